@@ -1,0 +1,66 @@
+// The headless game loop: the first scene, fixed-delta frames, optional real-time pacing.
+#include "app/GameApp.h"
+
+#include <chrono>
+#include <thread>
+
+#include "platform/engine/Application.h"
+#include "platform/engine/PlayerPrefs.h"
+#include "platform/engine/Random.h"
+#include "platform/engine/Runtime.h"
+#include "platform/engine/Scene.h"
+
+namespace kingdom {
+
+namespace {
+constexpr const char* FirstScene = "Boot";
+}
+
+GameApp::GameApp(GameAppOptions options, std::function<void(const std::string&)> status)
+    : options(std::move(options)), status(std::move(status))
+{
+}
+
+int GameApp::Run()
+{
+    if (!options.dataFolder.empty()) {
+        engine::Application::SetPersistentDataPath(options.dataFolder);
+    }
+    if (!options.seedGiven) {
+        options.seed = static_cast<int32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    }
+    engine::Random::InitState(options.seed);
+
+    engine::Runtime runtime;
+    if (!runtime.LoadSceneNow(FirstScene)) {
+        status("error: the first scene could not be loaded");
+        return 1;
+    }
+    status("started: scene " + runtime.ActiveScene().Name() + ", seed " + std::to_string(options.seed) +
+           ", data " + engine::Application::PersistentDataPath());
+
+    std::string sceneName = runtime.ActiveScene().Name();
+    auto next = std::chrono::steady_clock::now();
+    const auto frameDuration = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+        std::chrono::duration<double>(options.frameSeconds));
+    int64_t frame = 0;
+    while ((options.frames == 0 || frame < options.frames) && !engine::Application::IsQuitRequested()) {
+        runtime.Step(options.frameSeconds);
+        ++frame;
+        if (runtime.ActiveScene().Name() != sceneName) {
+            sceneName = runtime.ActiveScene().Name();
+            status("scene: " + sceneName + " at frame " + std::to_string(frame));
+        }
+        if (options.realtime) {
+            next += frameDuration;
+            std::this_thread::sleep_until(next);
+        }
+    }
+    status("frames run: " + std::to_string(frame));
+    runtime.Quit();
+    engine::PlayerPrefs::Save();
+    status("stopped");
+    return 0;
+}
+
+} // namespace kingdom

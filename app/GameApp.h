@@ -1,0 +1,31 @@
+// The headless game: boots the first scene and runs frames until asked to stop.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace kingdom {
+
+struct GameAppOptions {
+    // Frames to run; 0 runs until the game asks to quit.
+    int64_t frames = 0;
+    bool realtime = false;
+    float frameSeconds = 1.0f / 30.0f;
+    std::string dataFolder;
+    int32_t seed = 0;
+    bool seedGiven = false;
+};
+
+class GameApp {
+public:
+    explicit GameApp(GameAppOptions options, std::function<void(const std::string&)> status);
+    // Runs the game; the process exit code.
+    int Run();
+
+private:
+    GameAppOptions options;
+    std::function<void(const std::string&)> status;
+};
+
+} // namespace kingdom

@@ -1,0 +1,24 @@
+// Command line of the headless game.
+#include <CLI/CLI.hpp>
+#include <cstdio>
+
+#include "app/GameApp.h"
+
+int main(int argc, char** argv)
+{
+    CLI::App cli{"The kingdom life-simulation game, headless"};
+    kingdom::GameAppOptions options;
+    cli.add_option("--frames", options.frames, "Frames to run (0: until the game quits)")->check(CLI::NonNegativeNumber);
+    cli.add_flag("--realtime", options.realtime, "Pace frames in real time instead of as fast as possible");
+    cli.add_option("--frame-seconds", options.frameSeconds, "Seconds per frame")->check(CLI::Range(0.001f, 1.0f));
+    cli.add_option("--data", options.dataFolder, "Device data folder");
+    auto* seed = cli.add_option("--seed", options.seed, "Random seed");
+    CLI11_PARSE(cli, argc, argv);
+    options.seedGiven = seed->count() > 0;
+
+    kingdom::GameApp app(options, [](const std::string& line) {
+        std::printf("%s\n", line.c_str());
+        std::fflush(stdout);
+    });
+    return app.Run();
+}

@@ -1,0 +1,513 @@
+// The frame loop and the lifecycle of scene objects and components.
+#include "platform/engine/Runtime.h"
+
+#include <algorithm>
+#include <map>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/SceneLoader.h"
+#include "platform/engine/Time.h"
+
+namespace engine {
+
+namespace {
+Runtime* current = nullptr;
+
+std::map<std::string, Runtime::SceneBuilder>& SceneBuilders()
+{
+    static std::map<std::string, Runtime::SceneBuilder> builders;
+    return builders;
+}
+
+constexpr int MaxDestroyPasses = 64;
+} // namespace
+
+Runtime::Runtime()
+{
+    if (current) {
+        Debug::LogError("a second engine runtime was created while one exists");
+    }
+    current = this;
+    Time::Reset();
+    activeScene = std::make_unique<Scene>("");
+    persistentScene = std::make_unique<Scene>("DontDestroyOnLoad");
+}
+
+Runtime::~Runtime()
+{
+    // Tear every object down with its callbacks while the runtime still answers.
+    for (Scene* scene : {activeScene.get(), persistentScene.get()}) {
+        while (!scene->roots.empty()) {
+            DestroyNow(*scene->roots.back());
+        }
+    }
+    routines.clear();
+    invokes.clear();
+    if (current == this) {
+        current = nullptr;
+    }
+}
+
+Runtime* Runtime::Current() { return current; }
+
+void Runtime::RegisterScene(const std::string& name, SceneBuilder builder) { SceneBuilders()[name] = std::move(builder); }
+
+void Runtime::UnregisterScene(const std::string& name) { SceneBuilders().erase(name); }
+
+bool Runtime::SceneExists(const std::string& name)
+{
+    return SceneBuilders().count(name) != 0 || SceneLoader::SceneResourceExists(name);
+}
+
+void Runtime::AddSceneLoadedListener(std::function<void(Scene&)> listener)
+{
+    sceneLoadedListeners.push_back(std::move(listener));
+}
+
+// ---- frame ---------------------------------------------------------------------------------
+
+void Runtime::Step(float deltaSeconds)
+{
+    Time::Advance(deltaSeconds);
+    const size_t count = liveComponents.size();
+
+    // Start runs once, just before a component's first update.
+    for (size_t i = 0; i < count && i < liveComponents.size(); ++i) {
+        Component* c = liveComponents[i].Get();
+        if (c && !c->started && !c->IsDestroyRequested() && c->IsActiveAndEnabled()) {
+            c->started = true;
+            c->Start();
+        }
+    }
+    for (size_t i = 0; i < count && i < liveComponents.size(); ++i) {
+        Component* c = liveComponents[i].Get();
+        if (c && c->started && !c->IsDestroyRequested() && c->IsActiveAndEnabled()) {
+            c->Update();
+        }
+    }
+
+    // Delayed calls whose time has come; calls added now wait for a later frame.
+    const size_t invokeCount = invokes.size();
+    for (size_t i = 0; i < invokeCount && i < invokes.size(); ++i) {
+        InvokeEntry& e = invokes[i];
+        if (e.cancelled || !e.owner || e.owner->IsDestroyRequested()) {
+            e.cancelled = true;
+            continue;
+        }
+        if (Time::GetTime() < e.at) {
+            continue;
+        }
+        std::function<void()> call = e.call;
+        if (e.rate > 0.0f) {
+            e.at += e.rate;
+        } else {
+            e.cancelled = true;
+        }
+        call();
+    }
+    std::erase_if(invokes, [](const InvokeEntry& e) { return e.cancelled; });
+
+    // Routines, except those started in this frame (they ran up to their first wait already).
+    steppingRoutines = true;
+    const size_t routineCount = routines.size();
+    for (size_t i = 0; i < routineCount && i < routines.size(); ++i) {
+        RoutineEntry& e = *routines[i];
+        if (e.stopped || e.startFrame == Time::FrameCount()) {
+            continue;
+        }
+        Component* owner = e.owner.Get();
+        if (!owner || owner->IsDestroyRequested() || !owner->IsActiveAndEnabled()) {
+            e.stopped = true;
+            continue;
+        }
+        if (!e.routine->Step()) {
+            e.stopped = true;
+        }
+    }
+    steppingRoutines = false;
+    SweepRoutines();
+
+    for (size_t i = 0; i < count && i < liveComponents.size(); ++i) {
+        Component* c = liveComponents[i].Get();
+        if (c && c->started && !c->IsDestroyRequested() && c->IsActiveAndEnabled()) {
+            c->LateUpdate();
+        }
+    }
+
+    // Destructions whose delay ran out join this frame's.
+    for (auto& d : delayedDestroys) {
+        if (d.target && Time::GetTime() >= d.at) {
+            RequestDestroy(*d.target, 0.0f);
+            d.target.Reset();
+        }
+    }
+    std::erase_if(delayedDestroys, [](const DelayedDestroy& d) { return !d.target; });
+    FlushDestroys();
+
+    if (!pendingScene.empty()) {
+        std::string name = std::move(pendingScene);
+        pendingScene.clear();
+        LoadSceneNow(name);
+    }
+    std::erase_if(liveComponents, [](const Ref<Component>& r) { return !r; });
+}
+
+// ---- scenes --------------------------------------------------------------------------------
+
+void Runtime::LoadScene(const std::string& name) { pendingScene = name; }
+
+bool Runtime::LoadSceneNow(const std::string& name)
+{
+    if (!SceneExists(name)) {
+        Debug::LogError("scene '" + name + "' could not be loaded: it does not exist");
+        return false;
+    }
+    while (!activeScene->roots.empty()) {
+        DestroyNow(*activeScene->roots.back());
+    }
+    FlushDestroys();
+    activeScene = std::make_unique<Scene>(name);
+    BuildScene(name);
+    Time::MarkLevelLoad();
+    auto listeners = sceneLoadedListeners;
+    for (auto& listener : listeners) {
+        listener(*activeScene);
+    }
+    return true;
+}
+
+bool Runtime::BuildScene(const std::string& name)
+{
+    BeginBatch();
+    bool ok = true;
+    if (auto it = SceneBuilders().find(name); it != SceneBuilders().end()) {
+        SceneBuilder builder = it->second;
+        builder(*activeScene);
+    } else {
+        ok = SceneLoader::BuildSceneFromResource(name);
+    }
+    EndBatch();
+    return ok;
+}
+
+void Runtime::BeginBatch() { ++batchDepth; }
+
+void Runtime::EndBatch()
+{
+    if (batchDepth == 0 || --batchDepth > 0) {
+        return;
+    }
+    auto pending = std::move(batchAwaken);
+    batchAwaken.clear();
+    for (auto& ref : pending) {
+        Component* c = ref.Get();
+        if (c && !c->awoken && c->GetGameObject().ActiveInHierarchy()) {
+            c->awoken = true;
+            c->Awake();
+        }
+    }
+    for (auto& ref : pending) {
+        Component* c = ref.Get();
+        if (c && c->awoken && c->enabled && !c->enableCalled && c->IsActiveAndEnabled()) {
+            c->enableCalled = true;
+            c->OnEnable();
+        }
+    }
+}
+
+// ---- application ---------------------------------------------------------------------------
+
+void Runtime::SetApplicationPause(bool paused)
+{
+    applicationPaused = paused;
+    auto snapshot = liveComponents;
+    for (auto& ref : snapshot) {
+        if (Component* c = ref.Get(); c && c->awoken) {
+            c->OnApplicationPause(paused);
+        }
+    }
+}
+
+void Runtime::Quit()
+{
+    auto snapshot = liveComponents;
+    for (auto& ref : snapshot) {
+        if (Component* c = ref.Get(); c && c->awoken) {
+            c->OnApplicationQuit();
+        }
+    }
+}
+
+// ---- lifecycle -----------------------------------------------------------------------------
+
+void Runtime::OnComponentAttached(Component& component)
+{
+    component.creationOrder = nextCreationOrder++;
+    liveComponents.emplace_back(&component);
+    if (batchDepth > 0) {
+        batchAwaken.emplace_back(&component);
+        return;
+    }
+    if (component.GetGameObject().ActiveInHierarchy()) {
+        component.awoken = true;
+        component.Awake();
+        if (component.enabled && !component.enableCalled && component.IsActiveAndEnabled() &&
+            !component.IsDestroyRequested()) {
+            component.enableCalled = true;
+            component.OnEnable();
+        }
+    }
+}
+
+void Runtime::ActivateTree(GameObject& root)
+{
+    if (batchDepth > 0) {
+        return; // the batch wakes everything once it closes
+    }
+    std::vector<Ref<Component>> affected;
+    root.ForEachDescendant([&](GameObject& o) {
+        if (o.ActiveInHierarchy()) {
+            for (auto& c : o.components) {
+                affected.emplace_back(c.get());
+            }
+        }
+    });
+    for (auto& ref : affected) {
+        if (Component* c = ref.Get(); c && !c->awoken && c->GetGameObject().ActiveInHierarchy()) {
+            c->awoken = true;
+            c->Awake();
+        }
+    }
+    for (auto& ref : affected) {
+        if (Component* c = ref.Get(); c && c->awoken) {
+            EnableComponent(*c);
+        }
+    }
+}
+
+void Runtime::DeactivateTree(GameObject& root)
+{
+    std::vector<Ref<Component>> affected;
+    root.ForEachDescendant([&](GameObject& o) {
+        for (auto& c : o.components) {
+            affected.emplace_back(c.get());
+        }
+    });
+    for (auto& ref : affected) {
+        if (Component* c = ref.Get()) {
+            DisableComponent(*c);
+        }
+    }
+}
+
+void Runtime::EnableComponent(Component& c)
+{
+    if (c.enabled && !c.enableCalled && c.IsActiveAndEnabled() && !c.IsDestroyRequested()) {
+        c.enableCalled = true;
+        c.OnEnable();
+    }
+}
+
+void Runtime::DisableComponent(Component& c)
+{
+    if (c.enableCalled) {
+        c.enableCalled = false;
+        StopRoutinesOf(c);
+        c.OnDisable();
+    }
+}
+
+// ---- routines and delayed calls ------------------------------------------------------------
+
+RoutineId Runtime::StartRoutine(Component& owner, Routine routine)
+{
+    if (!routine.Valid() || !owner.IsActiveAndEnabled() || owner.IsDestroyRequested()) {
+        return {};
+    }
+    auto entry = std::make_unique<RoutineEntry>();
+    entry->id = RoutineId{nextRoutineId++};
+    entry->owner = Ref<Component>(&owner);
+    entry->routine = std::make_unique<Routine>(std::move(routine));
+    entry->startFrame = Time::FrameCount();
+    RoutineId id = entry->id;
+    // Kept in the list before it runs so that the body can stop itself.
+    RoutineEntry* raw = entry.get();
+    routines.push_back(std::move(entry));
+    if (!raw->routine->Begin()) {
+        raw->stopped = true;
+    }
+    if (!steppingRoutines) {
+        SweepRoutines();
+    }
+    return id;
+}
+
+void Runtime::StopRoutine(RoutineId id)
+{
+    for (auto& e : routines) {
+        if (e->id == id) {
+            e->stopped = true;
+        }
+    }
+}
+
+void Runtime::StopRoutinesOf(const Component& owner)
+{
+    for (auto& e : routines) {
+        if (e->owner.RawPointer() == &owner) {
+            e->stopped = true;
+        }
+    }
+}
+
+void Runtime::SweepRoutines()
+{
+    // A routine may be sweeping itself from inside its own body: leave those for later.
+    if (steppingRoutines) {
+        return;
+    }
+    std::vector<std::unique_ptr<RoutineEntry>> dead;
+    std::vector<std::unique_ptr<RoutineEntry>> keep;
+    keep.reserve(routines.size());
+    for (auto& e : routines) {
+        (e->stopped ? dead : keep).push_back(std::move(e));
+    }
+    routines = std::move(keep);
+    // Destroying a routine frame runs its locals' destructors, which may touch the runtime.
+    dead.clear();
+}
+
+void Runtime::AddInvoke(Component& owner, std::function<void()> call, float delay, float rate)
+{
+    InvokeEntry e;
+    e.owner = Ref<Component>(&owner);
+    e.at = Time::GetTime() + std::max(delay, 0.0f);
+    e.rate = rate;
+    e.call = std::move(call);
+    invokes.push_back(std::move(e));
+}
+
+void Runtime::CancelInvokes(const Component& owner)
+{
+    for (auto& e : invokes) {
+        if (e.owner.RawPointer() == &owner) {
+            e.cancelled = true;
+        }
+    }
+}
+
+bool Runtime::HasInvokes(const Component& owner) const
+{
+    return std::any_of(invokes.begin(), invokes.end(),
+                       [&](const InvokeEntry& e) { return !e.cancelled && e.owner.RawPointer() == &owner; });
+}
+
+// ---- destruction ---------------------------------------------------------------------------
+
+void Runtime::RequestDestroy(Object& object, float delay)
+{
+    if (object.destroyRequested) {
+        return;
+    }
+    if (delay > 0.0f) {
+        delayedDestroys.push_back({Ref<Object>(&object), Time::GetTime() + delay});
+        return;
+    }
+    object.destroyRequested = true;
+    destroyQueue.emplace_back(&object);
+}
+
+void Runtime::FlushDestroys()
+{
+    // Callbacks of destroyed objects may destroy more: repeat until the queue is empty.
+    for (int pass = 0; pass < MaxDestroyPasses && !destroyQueue.empty(); ++pass) {
+        auto queue = std::move(destroyQueue);
+        destroyQueue.clear();
+        for (auto& ref : queue) {
+            if (Object* o = ref.Get()) {
+                DestroyNow(*o);
+            }
+        }
+    }
+    if (!destroyQueue.empty()) {
+        Debug::LogError("destruction did not settle: objects kept destroying others");
+        destroyQueue.clear();
+    }
+}
+
+void Runtime::TeardownComponent(Component& c)
+{
+    c.destroyRequested = true;
+    DisableComponent(c);
+    StopRoutinesOf(c);
+    CancelInvokes(c);
+    if (c.awoken) {
+        c.awoken = false;
+        c.OnDestroy();
+    }
+}
+
+void Runtime::Teardown(GameObject& object)
+{
+    object.destroyRequested = true;
+    for (size_t i = 0; i < object.components.size(); ++i) {
+        TeardownComponent(*object.components[i]);
+    }
+    for (size_t i = 0; i < object.children.size(); ++i) {
+        Teardown(*object.children[i]);
+    }
+}
+
+void Runtime::DestroyNow(Object& object)
+{
+    if (auto* go = dynamic_cast<GameObject*>(&object)) {
+        Ref<GameObject> alive(go);
+        Teardown(*go);
+        if (!alive) {
+            return;
+        }
+        auto& siblings = go->parent ? go->parent->children : go->scene->roots;
+        auto it = std::find_if(siblings.begin(), siblings.end(), [&](auto& p) { return p.get() == go; });
+        if (it != siblings.end()) {
+            std::unique_ptr<GameObject> owned = std::move(*it);
+            siblings.erase(it);
+            SweepRoutines();
+            owned.reset();
+        }
+        return;
+    }
+    if (auto* c = dynamic_cast<Component*>(&object)) {
+        Ref<Component> alive(c);
+        TeardownComponent(*c);
+        if (!alive) {
+            return;
+        }
+        auto& list = c->owner->components;
+        auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == c; });
+        if (it != list.end()) {
+            std::unique_ptr<Component> owned = std::move(*it);
+            list.erase(it);
+            SweepRoutines();
+            owned.reset();
+        }
+    }
+}
+
+void Destroy(Object* object, float delay)
+{
+    if (object && current) {
+        current->RequestDestroy(*object, delay);
+    }
+}
+
+void DestroyImmediate(Object* object)
+{
+    if (object && current) {
+        current->DestroyNow(*object);
+    }
+}
+
+} // namespace engine

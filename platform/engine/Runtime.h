@@ -1,0 +1,128 @@
+// The frame loop: owns the scenes and their objects and steps one frame at a time.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Object.h"
+#include "platform/engine/Routine.h"
+
+namespace engine {
+
+class Component;
+class GameObject;
+class Scene;
+
+// Destroys an object (a scene object with its children and components, or one component) at the end
+// of the frame, or once delay scaled seconds have passed. Handles read null after that.
+void Destroy(Object* object, float delay = 0.0f);
+// Destroys at once; for tear-down code that cannot wait for the frame's end.
+void DestroyImmediate(Object* object);
+
+class Runtime {
+public:
+    // Fills a newly created scene: objects made with GameObject::Create land in it.
+    using SceneBuilder = std::function<void(Scene&)>;
+
+    Runtime();
+    ~Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    // The one runtime that exists, or null.
+    static Runtime* Current();
+
+    // One frame: time advance, first-frame starts, updates, delayed calls, routines, late updates,
+    // then the frame's destructions and a requested scene change.
+    void Step(float deltaSeconds);
+
+    // Scenes come from registered builders first, else from the resource "Scenes/<name>".
+    static void RegisterScene(const std::string& name, SceneBuilder builder);
+    static void UnregisterScene(const std::string& name);
+    static bool SceneExists(const std::string& name);
+    // Replaces the active scene now (for boot); false when no scene of that name exists.
+    bool LoadSceneNow(const std::string& name);
+    // Replaces the active scene at the end of the current frame.
+    void LoadScene(const std::string& name);
+    bool IsSceneChangePending() const { return !pendingScene.empty(); }
+    Scene& ActiveScene() { return *activeScene; }
+    Scene& PersistentScene() { return *persistentScene; }
+    void AddSceneLoadedListener(std::function<void(Scene&)> listener);
+
+    // Application pause and resume (the device sent the app to the background or back).
+    void SetApplicationPause(bool paused);
+    bool IsApplicationPaused() const { return applicationPaused; }
+    // Tells every component that the application quits; the runtime stays usable until destroyed.
+    void Quit();
+
+    // Objects created while a batch is open are awoken together when it closes, as a loaded scene
+    // or an instantiated template is awoken only once it is whole.
+    void BeginBatch();
+    void EndBatch();
+
+private:
+    friend class Component;
+    friend class GameObject;
+    friend void Destroy(Object*, float);
+    friend void DestroyImmediate(Object*);
+
+    struct RoutineEntry {
+        RoutineId id;
+        Ref<Component> owner;
+        std::unique_ptr<Routine> routine;
+        int64_t startFrame = 0;
+        bool stopped = false;
+    };
+    struct InvokeEntry {
+        Ref<Component> owner;
+        double at = 0;
+        float rate = 0;
+        std::function<void()> call;
+        bool cancelled = false;
+    };
+    struct DelayedDestroy {
+        Ref<Object> target;
+        double at = 0;
+    };
+
+    // Called by scene objects and components.
+    void OnComponentAttached(Component& component);
+    void ActivateTree(GameObject& root);   // the object became active in the hierarchy
+    void DeactivateTree(GameObject& root); // it stopped being active
+    void EnableComponent(Component& component);
+    void DisableComponent(Component& component);
+    RoutineId StartRoutine(Component& owner, Routine routine);
+    void StopRoutine(RoutineId id);
+    void StopRoutinesOf(const Component& owner);
+    void AddInvoke(Component& owner, std::function<void()> call, float delay, float rate);
+    void CancelInvokes(const Component& owner);
+    bool HasInvokes(const Component& owner) const;
+
+    void RequestDestroy(Object& object, float delay);
+    void DestroyNow(Object& object);
+    void Teardown(GameObject& object);
+    void TeardownComponent(Component& component);
+    void FlushDestroys();
+    void SweepRoutines();
+    bool BuildScene(const std::string& name);
+
+    std::unique_ptr<Scene> activeScene;
+    std::unique_ptr<Scene> persistentScene;
+    std::vector<Ref<Component>> liveComponents; // creation order
+    std::vector<Ref<Component>> batchAwaken;
+    int batchDepth = 0;
+    std::vector<std::unique_ptr<RoutineEntry>> routines;
+    bool steppingRoutines = false;
+    uint64_t nextRoutineId = 1;
+    std::vector<InvokeEntry> invokes;
+    std::vector<Ref<Object>> destroyQueue;
+    std::vector<DelayedDestroy> delayedDestroys;
+    std::string pendingScene;
+    std::vector<std::function<void(Scene&)>> sceneLoadedListeners;
+    uint64_t nextCreationOrder = 1;
+    bool applicationPaused = false;
+};
+
+} // namespace engine

@@ -1,0 +1,30 @@
+// Loaded scenes and their root objects.
+#include "platform/engine/Scene.h"
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Runtime.h"
+
+namespace engine {
+
+Scene::~Scene() = default;
+
+std::vector<GameObject*> Scene::Roots() const
+{
+    std::vector<GameObject*> list;
+    list.reserve(roots.size());
+    for (auto& r : roots) {
+        list.push_back(r.get());
+    }
+    return list;
+}
+
+std::vector<Scene*> Scene::Loaded()
+{
+    Runtime* rt = Runtime::Current();
+    if (!rt) {
+        return {};
+    }
+    return {&rt->ActiveScene(), &rt->PersistentScene()};
+}
+
+} // namespace engine

@@ -1,0 +1,162 @@
+// Scene and template data turned into scene objects.
+#include "platform/engine/SceneLoader.h"
+
+#include <map>
+
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/Runtime.h"
+
+namespace engine {
+
+namespace {
+std::map<std::string, nlohmann::ordered_json, std::less<>>& TemplateCache()
+{
+    static std::map<std::string, nlohmann::ordered_json, std::less<>> cache;
+    return cache;
+}
+
+std::optional<Vector3> ReadVector(const nlohmann::ordered_json& obj, const char* key)
+{
+    auto it = obj.find(key);
+    if (it == obj.end() || !it->is_array() || it->size() != 3) {
+        return std::nullopt;
+    }
+    Vector3 v;
+    float* out[3] = {&v.x, &v.y, &v.z};
+    for (size_t i = 0; i < 3; ++i) {
+        if (!(*it)[i].is_number()) {
+            return std::nullopt;
+        }
+        *out[i] = (*it)[i].get<float>();
+    }
+    return v;
+}
+
+std::string SceneResourcePath(const std::string& sceneName) { return "Scenes/" + sceneName; }
+} // namespace
+
+bool SceneLoader::SceneResourceExists(const std::string& sceneName)
+{
+    return Resources::Exists(SceneResourcePath(sceneName));
+}
+
+bool SceneLoader::BuildSceneFromResource(const std::string& sceneName)
+{
+    auto data = Resources::LoadJson(SceneResourcePath(sceneName));
+    if (!data || !data->is_object()) {
+        Debug::LogError("scene resource '" + sceneName + "' is missing or not a JSON object");
+        return false;
+    }
+    auto objects = data->find("objects");
+    if (objects == data->end() || !objects->is_array()) {
+        return true; // an empty scene
+    }
+    for (const auto& description : *objects) {
+        Build(description, nullptr);
+    }
+    return true;
+}
+
+GameObject* SceneLoader::Create(const nlohmann::ordered_json& description, GameObject* parent)
+{
+    Runtime* rt = Runtime::Current();
+    if (!rt) {
+        return nullptr;
+    }
+    rt->BeginBatch();
+    GameObject* made = Build(description, parent);
+    rt->EndBatch();
+    return made;
+}
+
+GameObject* SceneLoader::Build(const nlohmann::ordered_json& d, GameObject* parent)
+{
+    if (!d.is_object()) {
+        Debug::LogError("a scene object description is not a JSON object");
+        return nullptr;
+    }
+    std::string name = d.value("name", std::string("GameObject"));
+    GameObject* o = GameObject::Create(name, parent);
+    if (!o) {
+        return nullptr;
+    }
+    if (auto it = d.find("tag"); it != d.end() && it->is_string()) {
+        o->SetTag(it->get<std::string>());
+    }
+    if (auto it = d.find("layer"); it != d.end() && it->is_number_integer()) {
+        o->SetLayer(it->get<int>());
+    }
+    if (auto v = ReadVector(d, "position")) {
+        o->GetTransform().SetLocalPosition(*v);
+    }
+    if (auto v = ReadVector(d, "rotation")) {
+        o->GetTransform().SetLocalEulerAngles(*v);
+    }
+    if (auto v = ReadVector(d, "scale")) {
+        o->GetTransform().SetLocalScale(*v);
+    }
+    if (auto it = d.find("active"); it != d.end() && it->is_boolean()) {
+        o->SetActive(it->get<bool>());
+    }
+    if (auto comps = d.find("components"); comps != d.end() && comps->is_array()) {
+        for (const auto& c : *comps) {
+            if (!c.is_object() || !c.contains("type") || !c["type"].is_string()) {
+                Debug::LogError("component description without a type on '" + name + "'");
+                continue;
+            }
+            std::string type = c["type"].get<std::string>();
+            auto component = ComponentRegistry::Create(type);
+            if (!component) {
+                Debug::LogError("unknown component type '" + type + "' on '" + name + "'");
+                continue;
+            }
+            if (auto f = c.find("fields"); f != c.end() && f->is_object()) {
+                component->ReadFields(*f);
+            }
+            if (auto e = c.find("enabled"); e != c.end() && e->is_boolean()) {
+                component->SetEnabled(e->get<bool>());
+            }
+            o->AddComponent(std::move(component));
+        }
+    }
+    if (auto kids = d.find("children"); kids != d.end() && kids->is_array()) {
+        for (const auto& k : *kids) {
+            Build(k, o);
+        }
+    }
+    return o;
+}
+
+const nlohmann::ordered_json* SceneLoader::LoadTemplate(std::string_view path)
+{
+    auto& cache = TemplateCache();
+    if (auto it = cache.find(path); it != cache.end()) {
+        return &it->second;
+    }
+    auto data = Resources::LoadJson(std::string(path));
+    if (!data || !data->is_object()) {
+        return nullptr;
+    }
+    return &cache.emplace(std::string(path), std::move(*data)).first->second;
+}
+
+GameObject* SceneLoader::Instantiate(std::string_view templatePath, GameObject* parent)
+{
+    const nlohmann::ordered_json* t = LoadTemplate(templatePath);
+    if (!t) {
+        Debug::LogError("template '" + std::string(templatePath) + "' does not exist");
+        return nullptr;
+    }
+    GameObject* o = Create(*t, parent);
+    if (o) {
+        o->SetName(o->Name() + "(Clone)");
+    }
+    return o;
+}
+
+void SceneLoader::ClearTemplateCache() { TemplateCache().clear(); }
+
+} // namespace engine

@@ -1,0 +1,36 @@
+// Scenes and templates as data: JSON trees of scene objects with their components and fields.
+#pragma once
+
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class GameObject;
+
+// Object form: {"name", "tag", "layer", "active", "position": [x,y,z], "rotation": [x,y,z] (Euler
+// degrees), "scale": [x,y,z], "components": [{"type", "enabled", "fields": {...}}], "children": [...]}.
+// A scene resource "Scenes/<name>" is {"objects": [object, ...]}; a template resource is one object.
+class SceneLoader {
+public:
+    static bool SceneResourceExists(const std::string& sceneName);
+    // Fills the active scene from its resource; false when the resource is missing or malformed.
+    static bool BuildSceneFromResource(const std::string& sceneName);
+
+    // Creates an object tree from its description under parent (a root when null); the whole tree is
+    // awoken once built. Null when the description is not an object.
+    static GameObject* Create(const nlohmann::ordered_json& description, GameObject* parent = nullptr);
+
+    // The description of a template by resource path ("Panel/AlertPanel"), cached after first read.
+    static const nlohmann::ordered_json* LoadTemplate(std::string_view path);
+    // An instance of a template, named "<name>(Clone)"; null when the template does not exist.
+    static GameObject* Instantiate(std::string_view templatePath, GameObject* parent = nullptr);
+    static void ClearTemplateCache();
+
+private:
+    static GameObject* Build(const nlohmann::ordered_json& description, GameObject* parent);
+};
+
+} // namespace engine
