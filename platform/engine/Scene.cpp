@@ -6,6 +6,8 @@
 
 namespace engine {
 
+Scene::Scene(std::string name) : name(std::move(name)) {}
+
 Scene::~Scene() = default;
 
 std::vector<GameObject*> Scene::Roots() const

@@ -1,0 +1,125 @@
+// The engine debug log: a mutex-guarded ring of entries with sequence numbers for scoped captures.
+#include "platform/engine/Debug.h"
+
+#include <cstdio>
+#include <deque>
+#include <mutex>
+
+namespace engine {
+
+namespace {
+struct Stored {
+    uint64_t sequence;
+    Debug::Entry entry;
+};
+
+// Worker threads (the HTTP facility, for one) may log too, hence the lock.
+struct LogState {
+    std::mutex mutex;
+    std::deque<Stored> ring;
+    uint64_t nextSequence = 0;
+    bool echo = false;
+};
+
+LogState& State()
+{
+    static LogState state;
+    return state;
+}
+
+const char* LevelPrefix(Debug::Level level)
+{
+    switch (level) {
+    case Debug::Level::Warning:
+        return "warning: ";
+    case Debug::Level::Error:
+        return "error: ";
+    case Debug::Level::Log:
+        break;
+    }
+    return "";
+}
+
+std::vector<Debug::Entry> EntriesFrom(uint64_t start)
+{
+    LogState& s = State();
+    std::lock_guard lock(s.mutex);
+    std::vector<Debug::Entry> out;
+    for (const Stored& stored : s.ring) {
+        if (stored.sequence >= start) {
+            out.push_back(stored.entry);
+        }
+    }
+    return out;
+}
+} // namespace
+
+void Debug::Log(std::string_view text) { Write(Level::Log, text); }
+void Debug::LogWarning(std::string_view text) { Write(Level::Warning, text); }
+void Debug::LogError(std::string_view text) { Write(Level::Error, text); }
+
+void Debug::Write(Level level, std::string_view text)
+{
+    LogState& s = State();
+    std::lock_guard lock(s.mutex);
+    if (s.ring.size() >= Capacity) {
+        s.ring.pop_front();
+    }
+    s.ring.push_back(Stored{s.nextSequence++, Entry{level, std::string(text)}});
+    if (s.echo) {
+        std::fprintf(stderr, "%s%.*s\n", LevelPrefix(level), static_cast<int>(text.size()), text.data());
+    }
+}
+
+void Debug::SetEcho(bool echo)
+{
+    LogState& s = State();
+    std::lock_guard lock(s.mutex);
+    s.echo = echo;
+}
+
+bool Debug::IsEcho()
+{
+    LogState& s = State();
+    std::lock_guard lock(s.mutex);
+    return s.echo;
+}
+
+std::vector<Debug::Entry> Debug::Entries() { return EntriesFrom(0); }
+
+void Debug::Clear()
+{
+    LogState& s = State();
+    std::lock_guard lock(s.mutex);
+    s.ring.clear();
+}
+
+Debug::Capture::Capture()
+{
+    LogState& s = State();
+    std::lock_guard lock(s.mutex);
+    start = s.nextSequence;
+}
+
+std::vector<Debug::Entry> Debug::Capture::Entries() const { return EntriesFrom(start); }
+
+bool Debug::Capture::Contains(Level level, std::string_view fragment) const
+{
+    for (const Entry& e : Entries()) {
+        if (e.level == level && e.text.find(fragment) != std::string::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
+size_t Debug::Capture::Count(Level level) const
+{
+    size_t n = 0;
+    for (const Entry& e : Entries()) {
+        n += e.level == level ? 1 : 0;
+    }
+    return n;
+}
+
+} // namespace engine

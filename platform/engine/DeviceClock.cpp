@@ -1,0 +1,90 @@
+// The machine's local time turned into ticks, or a fixed tick count that tests control.
+#include "platform/engine/DeviceClock.h"
+
+#include <chrono>
+#include <ctime>
+
+namespace engine {
+
+namespace {
+// Ticks from 0001-01-01 to 1970-01-01.
+constexpr int64_t UnixEpochTicks = 621355968000000000;
+
+struct ClockState {
+    bool fixed = false;
+    int64_t fixedTicks = 0;
+    int64_t shift = 0; // added to the machine's time
+};
+
+ClockState& State()
+{
+    static ClockState state;
+    return state;
+}
+
+int64_t Clamp(int64_t ticks)
+{
+    return ticks < DeviceClock::MinTicks ? DeviceClock::MinTicks
+           : ticks > DeviceClock::MaxTicks ? DeviceClock::MaxTicks
+                                           : ticks;
+}
+
+// a + b limited to the date-time range, without signed overflow.
+int64_t AddClamped(int64_t a, int64_t b)
+{
+    int64_t sum = 0;
+    if (__builtin_add_overflow(a, b, &sum)) {
+        return b > 0 ? DeviceClock::MaxTicks : DeviceClock::MinTicks;
+    }
+    return Clamp(sum);
+}
+
+int64_t SystemLocalTicks()
+{
+    using namespace std::chrono;
+    using Ticks = duration<int64_t, std::ratio<1, DeviceClock::TicksPerSecond>>;
+    const auto now = system_clock::now();
+    const int64_t utcTicks = floor<Ticks>(now.time_since_epoch()).count();
+    const std::time_t seconds = system_clock::to_time_t(floor<std::chrono::seconds>(now));
+    std::tm local{};
+    int64_t offsetTicks = 0;
+    if (localtime_r(&seconds, &local)) {
+        offsetTicks = static_cast<int64_t>(local.tm_gmtoff) * DeviceClock::TicksPerSecond;
+    }
+    return AddClamped(AddClamped(UnixEpochTicks, utcTicks), offsetTicks);
+}
+} // namespace
+
+int64_t DeviceClock::Now()
+{
+    const ClockState& s = State();
+    return s.fixed ? s.fixedTicks : AddClamped(SystemLocalTicks(), s.shift);
+}
+
+void DeviceClock::SetFixed(int64_t ticks)
+{
+    ClockState& s = State();
+    s.fixed = true;
+    s.fixedTicks = Clamp(ticks);
+}
+
+void DeviceClock::Advance(int64_t ticks)
+{
+    ClockState& s = State();
+    if (s.fixed) {
+        s.fixedTicks = AddClamped(s.fixedTicks, ticks);
+        return;
+    }
+    // A shift beyond the whole range cannot matter more than the range itself.
+    int64_t shift = 0;
+    if (__builtin_add_overflow(s.shift, ticks, &shift) || shift > MaxTicks || shift < -MaxTicks) {
+        shift = (ticks > 0) ? MaxTicks : -MaxTicks;
+    }
+    s.shift = shift;
+}
+
+void DeviceClock::UseSystem() { State() = ClockState{}; }
+
+bool DeviceClock::IsFixed() { return State().fixed; }
+
+} // namespace engine

@@ -1,0 +1,279 @@
+// The preference store's memory image, its lazy load and its atomic write of "prefs.json".
+#include "platform/engine/PlayerPrefs.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <optional>
+#include <system_error>
+#include <unistd.h>
+#include <variant>
+
+#include <tsl/ordered_map.h>
+
+#include "platform/codec/Json.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/Debug.h"
+
+namespace engine {
+
+namespace {
+namespace fs = std::filesystem;
+
+using Value = std::variant<int32_t, float, std::string>;
+
+// File form: {"<key>": {"int": 5}, "<key>": {"float": 0.5}, "<key>": {"string": "text"}, ...} in the
+// order the keys were first set. Floats that JSON cannot hold travel as the texts below.
+constexpr const char* intTag = "int";
+constexpr const char* floatTag = "float";
+constexpr const char* stringTag = "string";
+
+struct PrefsState {
+    bool loaded = false;
+    bool dirty = false;
+    std::string folder; // the data folder the entries were read from
+    tsl::ordered_map<std::string, Value> entries;
+};
+
+PrefsState& State()
+{
+    static PrefsState state;
+    return state;
+}
+
+fs::path StorePath(const std::string& folder) { return fs::path(folder) / std::string(PlayerPrefs::FileName); }
+
+JsonValue FloatToJson(float v)
+{
+    if (std::isnan(v)) {
+        return "NaN";
+    }
+    if (std::isinf(v)) {
+        return v > 0 ? "Infinity" : "-Infinity";
+    }
+    return static_cast<double>(v); // a float widens exactly, and the double's text reads back exactly
+}
+
+std::optional<float> FloatFromJson(const JsonValue& j)
+{
+    if (auto d = Json::AsDouble(j)) {
+        return static_cast<float>(*d);
+    }
+    if (auto s = Json::AsString(j)) {
+        if (*s == "NaN") {
+            return std::nanf("");
+        }
+        if (*s == "Infinity") {
+            return HUGE_VALF;
+        }
+        if (*s == "-Infinity") {
+            return -HUGE_VALF;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<Value> ValueFromJson(const JsonValue& j)
+{
+    if (!j.is_object() || j.size() != 1) {
+        return std::nullopt;
+    }
+    if (const JsonValue* v = Json::Find(j, intTag)) {
+        auto i = Json::AsInt(*v);
+        if (i && *i >= INT32_MIN && *i <= INT32_MAX) {
+            return Value(static_cast<int32_t>(*i));
+        }
+    } else if (const JsonValue* v = Json::Find(j, floatTag)) {
+        if (auto f = FloatFromJson(*v)) {
+            return Value(*f);
+        }
+    } else if (auto s = Json::GetString(j, stringTag)) {
+        return Value(std::move(*s));
+    }
+    return std::nullopt;
+}
+
+void Load(PrefsState& s, const std::string& folder)
+{
+    s.entries.clear();
+    s.dirty = false;
+    s.loaded = true;
+    s.folder = folder;
+
+    const fs::path file = StorePath(folder);
+    std::error_code ec;
+    if (!fs::exists(file, ec)) {
+        return; // a new install
+    }
+    std::string text;
+    if (std::FILE* f = std::fopen(file.c_str(), "rb")) {
+        char chunk[8192];
+        size_t n = 0;
+        while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0) {
+            text.append(chunk, n);
+        }
+        std::fclose(f);
+    } else {
+        Debug::LogError("preferences could not be opened: " + file.string());
+        return;
+    }
+    auto root = Json::Parse(text);
+    if (!root || !root->is_object()) {
+        Debug::LogError("preferences file is damaged and was ignored: " + file.string());
+        return;
+    }
+    for (const auto& [key, item] : root->items()) {
+        if (auto value = ValueFromJson(item)) {
+            s.entries.insert_or_assign(key, std::move(*value));
+        } else {
+            Debug::LogWarning("preference '" + key + "' has an unreadable value and was dropped");
+        }
+    }
+}
+
+// Binds the memory image to the current data folder, reading it on first use.
+PrefsState& Loaded()
+{
+    PrefsState& s = State();
+    std::string folder = Application::PersistentDataPath();
+    if (!s.loaded || folder != s.folder) {
+        if (s.loaded && s.dirty) {
+            Debug::LogWarning("unsaved preferences of " + s.folder + " were dropped: the data folder changed");
+        }
+        Load(s, folder);
+    }
+    return s;
+}
+
+template <class T>
+const T* Find(std::string_view key)
+{
+    PrefsState& s = Loaded();
+    auto it = s.entries.find(std::string(key));
+    return it == s.entries.end() ? nullptr : std::get_if<T>(&it->second);
+}
+
+void Store(std::string_view key, Value value)
+{
+    PrefsState& s = Loaded();
+    s.entries.insert_or_assign(std::string(key), std::move(value));
+    s.dirty = true;
+}
+
+bool WriteAll(int fd, const std::string& data)
+{
+    size_t done = 0;
+    while (done < data.size()) {
+        const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return false;
+        }
+        done += static_cast<size_t>(n);
+    }
+    return true;
+}
+} // namespace
+
+void PlayerPrefs::SetInt(std::string_view key, int32_t value) { Store(key, value); }
+
+int32_t PlayerPrefs::GetInt(std::string_view key, int32_t defaultValue)
+{
+    const int32_t* v = Find<int32_t>(key);
+    return v ? *v : defaultValue;
+}
+
+void PlayerPrefs::SetFloat(std::string_view key, float value) { Store(key, value); }
+
+float PlayerPrefs::GetFloat(std::string_view key, float defaultValue)
+{
+    const float* v = Find<float>(key);
+    return v ? *v : defaultValue;
+}
+
+void PlayerPrefs::SetString(std::string_view key, std::string_view value) { Store(key, std::string(value)); }
+
+std::string PlayerPrefs::GetString(std::string_view key, std::string_view defaultValue)
+{
+    const std::string* v = Find<std::string>(key);
+    return v ? *v : std::string(defaultValue);
+}
+
+bool PlayerPrefs::HasKey(std::string_view key)
+{
+    const PrefsState& s = Loaded();
+    return s.entries.find(std::string(key)) != s.entries.end();
+}
+
+void PlayerPrefs::DeleteKey(std::string_view key)
+{
+    PrefsState& s = Loaded();
+    if (s.entries.erase(std::string(key)) > 0) {
+        s.dirty = true;
+    }
+}
+
+void PlayerPrefs::DeleteAll()
+{
+    PrefsState& s = Loaded();
+    if (!s.entries.empty()) {
+        s.entries.clear();
+        s.dirty = true;
+    }
+}
+
+bool PlayerPrefs::Save()
+{
+    PrefsState& s = Loaded();
+    if (!s.dirty) {
+        return true;
+    }
+    JsonValue root = JsonValue::object();
+    for (const auto& [key, value] : s.entries) {
+        JsonValue item = JsonValue::object();
+        if (const auto* i = std::get_if<int32_t>(&value)) {
+            item[intTag] = *i;
+        } else if (const auto* f = std::get_if<float>(&value)) {
+            item[floatTag] = FloatToJson(*f);
+        } else {
+            item[stringTag] = std::get<std::string>(value);
+        }
+        root[key] = std::move(item);
+    }
+    const std::string text = Json::Dump(root);
+
+    const fs::path file = StorePath(s.folder);
+    const fs::path temp = file.string() + ".tmp";
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        Debug::LogError("preferences could not be written to " + temp.string() + ": " + std::strerror(errno));
+        return false;
+    }
+    // The data must be on disk before the rename makes it the store.
+    const bool written = WriteAll(fd, text) && ::fsync(fd) == 0;
+    const bool closed = ::close(fd) == 0;
+    std::error_code ec;
+    if (!written || !closed) {
+        Debug::LogError("preferences could not be written to " + temp.string());
+        fs::remove(temp, ec);
+        return false;
+    }
+    fs::rename(temp, file, ec);
+    if (ec) {
+        Debug::LogError("preferences could not replace " + file.string() + ": " + ec.message());
+        fs::remove(temp, ec);
+        return false;
+    }
+    s.dirty = false;
+    return true;
+}
+
+void PlayerPrefs::Reset() { State() = PrefsState{}; }
+
+} // namespace engine
