@@ -1,0 +1,23 @@
+// zlib streams (RFC 1950: header, deflate data, Adler-32) compressed and inflated whole in memory.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace engine {
+
+class Zlib {
+public:
+    static constexpr int DefaultLevel = -1; // zlib's default, which is level 6
+
+    // One complete zlib stream of the bytes; level -1..9 (values outside are clamped).
+    static std::vector<uint8_t> Compress(std::span<const uint8_t> bytes, int level = DefaultLevel);
+    // The input must be exactly one whole zlib stream. nullopt when it is corrupt, truncated, needs a
+    // preset dictionary, has bytes after the stream's end, or would inflate to more than maxSize.
+    static std::optional<std::vector<uint8_t>> Inflate(std::span<const uint8_t> stream, size_t maxSize);
+};
+
+} // namespace engine
