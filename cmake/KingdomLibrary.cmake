@@ -52,7 +52,9 @@ function(kingdom_module name)
     target_link_libraries(${name} PUBLIC kingdom_platform)
     set_property(GLOBAL APPEND PROPERTY KINGDOM_MODULES ${name})
   endif()
-  set_property(GLOBAL APPEND PROPERTY KINGDOM_MODULE_TESTS "${name}|${tests}")
+  # One entry per module: its test files joined with "|" so that the list stays one element.
+  string(REPLACE ";" "|" joined "${tests}")
+  set_property(GLOBAL APPEND PROPERTY KINGDOM_MODULE_TESTS "${name}|${joined}")
 endfunction()
 
 # Joins every subsystem into kingdom_game and makes the subsystems' test executables.
