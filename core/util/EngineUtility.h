@@ -1,0 +1,146 @@
+// EngineUtility: the shared static helpers: lenient parses, clamps, random draws, lotteries, decimal float arithmetic, guards.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <iterator>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "platform/engine/Math.h"
+#include "platform/engine/Object.h"
+
+namespace engine {
+class SerialInfo;
+}
+
+namespace kingdom {
+
+class EngineUtility {
+public:
+    // ---- Parsing. A parse never fails loudly: empty or invalid text gives 0 / false. ----
+
+    // [white space][+|-]digits[white space]; a value outside the type fails.
+    static int32_t ParseInt(std::string_view str_value);
+    static uint32_t ParseUInt(std::string_view str_value);
+    static int64_t ParseLong(std::string_view str_value);
+    // "true" or "false" in any letter case, white space around allowed.
+    static bool ParseBool(std::string_view str_value);
+
+    // The fixed number culture's style: white space around, a sign in front or behind, ","
+    // separators in the integer part, one "."; no exponent. out_value is 0 unless the text
+    // parses; the value is the correctly rounded float / double of the decimal text.
+    static bool TryParseFloat(std::string_view str_value, float& out_value);
+    static bool TryParseDouble(std::string_view str_value, double& out_value);
+    static float ParseFloat(std::string_view str_value);
+    static double ParseDouble(std::string_view str_value);
+
+    // Digits grouped by three with ",", "-" in front: 1234567 -> "1,234,567".
+    static std::string CommaNumber3(int32_t num);
+
+    // ---- Clamps: min(maxVal, max(minVal, chkVal)), so maxVal wins when the bounds cross. ----
+
+    static int32_t Range(int32_t minVal, int32_t maxVal, int32_t chkVal);
+    static float Range(float minVal, float maxVal, float chkVal);
+    static engine::Vector3 Range(const engine::Vector3& minVal, const engine::Vector3& maxVal, const engine::Vector3& chkVal);
+
+    // ---- Random draws. ----
+
+    // The engine random source's draw in [0, 2147483647).
+    static int32_t Random();
+    // [min, max) from the engine random source once enabled; before that from a clock-seeded
+    // fallback, which gives 0 (not min) when max - min < 1.
+    static int32_t RangeRandom(int32_t min, int32_t max);
+    // Switches RangeRandom to the engine random source for the rest of the run.
+    static void SetEnableRandomAwake();
+    // Test support only: returns RangeRandom to its fallback so that tests can see both paths.
+    static void ResetRandomForTests();
+
+    // Weighted pick: an index into waits. The draw (0..sum inclusive by default) falls into the
+    // cumulative range of a non-zero weight; a draw past every range goes to the largest weight
+    // (the first of equals); a sum below 1 gives 0 without drawing.
+    static int32_t Lottery(std::span<const int32_t> waits);
+    static int32_t Lottery(std::span<const int32_t> waits, const std::function<int32_t(int32_t)>& randomFunc);
+
+    // ---- Decimal arithmetic: each float is taken as its 7-significant-digit decimal, the
+    // operation is exact decimal arithmetic, and the result is the nearest float. ----
+
+    // Truncated toward zero after the 7-digit rounding; saturates at the int range, NaN gives 0.
+    static int32_t FloatToInt(float value);
+    static float AddFloat(float x, float y);
+    static float MultipleFloat(float x, float y);
+    // Division by zero gives 0.
+    static float DivisionFloat(float x, float y);
+
+    // ---- Colours. ----
+
+    // Each channel c is 0 when c < 1, else c / 255 (no upper clamp).
+    static engine::Color MakeColor(int32_t r, int32_t g, int32_t b, int32_t a);
+    static engine::Color HalfColor(const engine::Color& color);
+    static engine::Color DoubleColor(const engine::Color& color);
+
+    // ---- Guards. ----
+
+    // True when any argument is null, tested in order; false for none. An engine handle counts
+    // as present once it was given an object, even if that object has been destroyed since.
+    template <class... Ts>
+    static bool AnyNull(const Ts&... objects)
+    {
+        return (IsNullReference(objects) || ...);
+    }
+
+    // True when 0 <= index < the collection's size; a null collection gives false.
+    template <class C>
+        requires requires(const C& c) { std::size(c); }
+    static bool IsValidRange(const C& my, int32_t index)
+    {
+        return index >= 0 && static_cast<size_t>(index) < static_cast<size_t>(std::size(my));
+    }
+    template <class C>
+        requires requires(const C& c) { std::size(c); }
+    static bool IsValidRange(const C* my, int32_t index)
+    {
+        return my != nullptr && IsValidRange(*my, index);
+    }
+    template <class C>
+    static bool IsValidRange(const std::shared_ptr<C>& my, int32_t index)
+    {
+        return my != nullptr && IsValidRange(*my, index);
+    }
+
+    // ---- Lenient reads of an object being read back by the object serializer: a missing entry
+    // gives 0 / nullopt; a present entry that cannot be converted fails the read (info.Fail()). ----
+
+    static int32_t GetSerializationInfoInt32(engine::SerialInfo& info, std::string_view name);
+    static uint32_t GetSerializationInfoUInt32(engine::SerialInfo& info, std::string_view name);
+    static std::optional<std::string> GetSerializationInfoString(engine::SerialInfo& info, std::string_view name);
+    // Any type with engine::SerialTraits; defined in core/util/ObjectExtension.h.
+    template <class T>
+    static std::optional<T> GetSerializationInfoValue(engine::SerialInfo& info, std::string_view name);
+
+private:
+    static bool IsNullReference(std::nullptr_t) { return true; }
+    template <class T>
+    static bool IsNullReference(const T* p)
+    {
+        return p == nullptr;
+    }
+    template <class T>
+    static bool IsNullReference(const std::shared_ptr<T>& p)
+    {
+        return p == nullptr;
+    }
+    template <class T>
+    static bool IsNullReference(const engine::Ref<T>& r)
+    {
+        return !r.IsAssigned();
+    }
+
+    static bool isEnableRandom;
+};
+
+} // namespace kingdom
