@@ -10,7 +10,8 @@ struct Mathf {
     static constexpr float PI = 3.14159265358979f;
     static constexpr float Deg2Rad = PI / 180.0f;
     static constexpr float Rad2Deg = 180.0f / PI;
-    static constexpr float Epsilon = 1.17549435e-38f;
+    // The smallest positive (denormal) float.
+    static constexpr float Epsilon = 1.40129846e-45f;
 
     static float Clamp(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
     static float Clamp01(float v) { return Clamp(v, 0.0f, 1.0f); }

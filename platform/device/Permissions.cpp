@@ -1,0 +1,56 @@
+// Granted and withheld permissions and the one open dialog.
+#include "platform/device/Permissions.h"
+
+#include <map>
+
+namespace engine {
+
+namespace {
+struct PermissionState {
+    std::map<std::string, bool, std::less<>> explicitState;
+    std::optional<std::string> pending;
+};
+
+PermissionState& State()
+{
+    static PermissionState state;
+    return state;
+}
+} // namespace
+
+bool Permissions::HasUserAuthorizedPermission(std::string_view permission)
+{
+    const auto& map = State().explicitState;
+    auto it = map.find(permission);
+    return it == map.end() || it->second;
+}
+
+void Permissions::RequestUserPermission(std::string_view permission)
+{
+    if (HasUserAuthorizedPermission(permission) || State().pending) {
+        return;
+    }
+    State().pending = std::string(permission);
+}
+
+std::optional<std::string> Permissions::PendingRequest() { return State().pending; }
+
+bool Permissions::Answer(bool granted)
+{
+    PermissionState& s = State();
+    if (!s.pending) {
+        return false;
+    }
+    s.explicitState[*s.pending] = granted;
+    s.pending.reset();
+    return true;
+}
+
+void Permissions::SetGranted(std::string_view permission, bool granted)
+{
+    State().explicitState[std::string(permission)] = granted;
+}
+
+void Permissions::Reset() { State() = PermissionState{}; }
+
+} // namespace engine

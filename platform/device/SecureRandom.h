@@ -1,0 +1,21 @@
+// Bytes from the operating system's cryptographic random source (getrandom(2)).
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace engine {
+
+// Never seeded and never repeatable: for identifiers that must not be guessed, not for game draws
+// (those go through the engine random source).
+class SecureRandom {
+public:
+    // Fills the whole span; false (contents unspecified) when the source fails.
+    static bool Fill(std::span<uint8_t> out);
+    // n random bytes; empty when the source fails.
+    static std::vector<uint8_t> Bytes(size_t n);
+};
+
+} // namespace engine

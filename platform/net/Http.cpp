@@ -1,0 +1,122 @@
+// The multi handle, the list of running transfers and the per-frame poll that finishes them.
+#include "platform/net/Http.h"
+
+#include <algorithm>
+#include <curl/curl.h>
+#include <vector>
+
+#include "platform/engine/Debug.h"
+#include "platform/net/HttpTransfer.h"
+
+namespace engine {
+
+namespace {
+
+struct HttpState {
+    CURLM* multi = nullptr;
+    // Holds each running transfer alive; a transfer whose only holder is this list was abandoned.
+    std::vector<std::shared_ptr<HttpTransfer>> running;
+
+    // At exit: a transfer's own clean-up takes its handle off the multi handle first.
+    ~HttpState()
+    {
+        running.clear();
+        if (multi != nullptr) {
+            curl_multi_cleanup(multi);
+        }
+    }
+};
+
+HttpState& State()
+{
+    static HttpState state;
+    return state;
+}
+
+} // namespace
+
+bool Http::Add(std::shared_ptr<HttpTransfer> transfer, std::string& failure)
+{
+    HttpState& s = State();
+    if (s.multi == nullptr) {
+        s.multi = curl_multi_init();
+        if (s.multi == nullptr) {
+            failure = "the HTTP facility could not start";
+            return false;
+        }
+    }
+    const CURLMcode code = curl_multi_add_handle(s.multi, static_cast<CURL*>(transfer->easy));
+    if (code != CURLM_OK) {
+        failure = curl_multi_strerror(code);
+        return false;
+    }
+    s.running.push_back(std::move(transfer));
+    return true;
+}
+
+void Http::Remove(HttpTransfer& transfer)
+{
+    HttpState& s = State();
+    if (s.multi != nullptr && transfer.easy != nullptr) {
+        curl_multi_remove_handle(s.multi, static_cast<CURL*>(transfer.easy));
+    }
+    std::erase_if(s.running, [&](const std::shared_ptr<HttpTransfer>& t) { return t.get() == &transfer; });
+}
+
+void Http::Poll()
+{
+    HttpState& s = State();
+    if (s.running.empty()) {
+        return;
+    }
+    // Nobody waits for these any more.
+    std::vector<std::shared_ptr<HttpTransfer>> abandoned;
+    for (const auto& t : s.running) {
+        if (t.use_count() == 1) {
+            abandoned.push_back(t);
+        }
+    }
+    for (const auto& t : abandoned) {
+        t->Abort();
+    }
+
+    int stillRunning = 0;
+    const CURLMcode code = curl_multi_perform(s.multi, &stillRunning);
+    if (code != CURLM_OK) {
+        Debug::LogError(std::string("HTTP poll failed: ") + curl_multi_strerror(code));
+    }
+    int queued = 0;
+    while (CURLMsg* msg = curl_multi_info_read(s.multi, &queued)) {
+        if (msg->msg != CURLMSG_DONE) {
+            continue;
+        }
+        CURL* easy = msg->easy_handle;
+        const CURLcode result = msg->data.result;
+        auto it = std::find_if(s.running.begin(), s.running.end(),
+                               [&](const std::shared_ptr<HttpTransfer>& t) { return t->easy == easy; });
+        curl_multi_remove_handle(s.multi, easy);
+        if (it == s.running.end()) {
+            continue; // every handle on the multi handle belongs to a listed transfer
+        }
+        std::shared_ptr<HttpTransfer> done = std::move(*it);
+        s.running.erase(it);
+        done->Complete(result);
+    }
+}
+
+size_t Http::RunningCount() { return State().running.size(); }
+
+void Http::Reset()
+{
+    HttpState& s = State();
+    const std::vector<std::shared_ptr<HttpTransfer>> all = s.running;
+    for (const auto& t : all) {
+        t->Abort();
+    }
+    if (s.multi != nullptr) {
+        curl_multi_cleanup(s.multi);
+        s.multi = nullptr;
+    }
+}
+
+} // namespace engine
