@@ -10,6 +10,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/engine/Math.h"
 #include "platform/engine/Object.h"
@@ -19,6 +20,8 @@ class SerialInfo;
 }
 
 namespace kingdom {
+
+class DateTime; // core/util/DateTime.h, for the text utilities
 
 class EngineUtility {
 public:
@@ -121,6 +124,58 @@ public:
     // Any type with engine::SerialTraits; defined in core/util/ObjectExtension.h.
     template <class T>
     static std::optional<T> GetSerializationInfoValue(engine::SerialInfo& info, std::string_view name);
+
+    // ==== Text utilities: line breaking, katakana, name characters, server date fields, link tags.
+    // Lengths, positions and character tests count UTF-16 code units (core/util/Utf16.h). ====
+
+    // Japanese line breaking: every visible unit is fontSize wide; a line break goes in before the
+    // unit that would pass width, or before the last unit that fits when the unit after it may not
+    // open a line or the unit itself may not end one. Text between "[" and "]" (colour codes) takes
+    // no width; a newline restarts the count. A unit that opens a line is never pushed down, so
+    // every width ends with every unit kept (below 2 x fontSize the no-break rules give way).
+    // nullopt for no text.
+    static std::optional<std::string> GetKinsokuText(std::optional<std::string_view> text, int32_t width, int32_t fontSize);
+    // The units that may not open a line / may not end a line.
+    static bool IsTopKinsoku(char16_t c);
+    static bool IsBottomKinsoku(char16_t c);
+    // English line break: at most one newline followed by indent spaces, at unit limit when a space
+    // stands there (the space stays), else in place of the nearest space at limit - 2 down to 1.
+    static std::string SetBreakLine(std::string_view text, int32_t limit, int32_t indent);
+    // Backslash followed by n becomes a newline; nullopt for an empty text.
+    static std::optional<std::string> ReplaceLineCode(std::string_view text);
+
+    // Half-width katakana: U+FF61, U+FF64 and U+FF66..U+FF9F; a text when not empty and all of it.
+    static bool IsKatakanaHalf(char16_t ch);
+    static bool IsKatakanaHalf(std::string_view text);
+    // Half-width katakana (voiced forms first) replaced by the full-width forms.
+    static std::string ToKatakanaFromKatakanaHalf(std::string_view srcString);
+
+    // True when every unit is allowed in a name in the current language and the name holds more
+    // than the name separator (the system text NameSeparator); false for an empty name.
+    static bool TestCharacterNameCode(std::string_view name);
+    // True when the text holds a barred character (quotes, comma, semicolon, emoji and other
+    // symbols, anything outside the basic plane); in English also when TestCharacterNameCode
+    // fails. False for no text.
+    static bool IsContainsSymbol(std::optional<std::string_view> text);
+
+    // Fields of a server date text "yyyy-MM-dd HH:mm:ss"; 0 when the field is not a number or the
+    // text is too short to hold it.
+    static int32_t ConvertServerDateYear(std::string_view date);
+    static int32_t ConvertServerDateMonth(std::string_view date);
+    static int32_t ConvertServerDateDay(std::string_view date);
+    static int32_t ConvertServerDateHour(std::string_view date);
+    static int32_t ConvertServerDateMinute(std::string_view date);
+    static int32_t ConvertServerDateSecond(std::string_view date);
+    // The end date when it comes before the server-corrected now moved on by the given years,
+    // months and days, else DateTime::MaxValue() (no limit to show); an unreadable end text reads
+    // as 2001-01-01 00:00:00.
+    static DateTime TestLimitDate(std::string_view endTime, int32_t addYear, int32_t addMonth, int32_t addDay);
+
+    // The links of the tags <url = "..."> in order ("url" in any letter case).
+    static std::vector<std::string> GetATag(std::string_view text);
+    // The text without its tags <url = "..."> (lower-case "url" only).
+    static std::string DeleteATag(std::string_view text);
+    // ==== End of the text utilities. ====
 
 private:
     static bool IsNullReference(std::nullptr_t) { return true; }

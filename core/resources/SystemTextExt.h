@@ -1,0 +1,27 @@
+// SystemTextExt: the texts of the system text ids in the current language, from its text table.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/resources/SystemText.h"
+
+namespace kingdom {
+
+class SystemTextExt {
+public:
+    // The text of the id in the current language; nullopt when the table lacks it or holds an
+    // empty text for it, or when the table cannot be read.
+    static std::optional<std::string> GetText(SystemText id);
+
+    // True when text is a member name (exact letter case) or the decimal value of a declared
+    // member; id is then that member, else SystemText::None.
+    static bool tryParse(std::string_view text, SystemText& id);
+
+    // Forgets the texts read so far; the next GetText reads the table again (a language change,
+    // a different resource folder).
+    static void ClearCache();
+};
+
+} // namespace kingdom

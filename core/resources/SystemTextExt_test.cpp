@@ -1,0 +1,253 @@
+// Tests of SystemText and SystemTextExt: the ids other code computes with, the text table rules and the shipped English table.
+#include "core/resources/SystemTextExt.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <unistd.h>
+
+#include "core/resources/LanguageSettings.h"
+#include "core/resources/ResourceLoad.h"
+#include "core/util/EnumUtility.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/Runtime.h"
+
+namespace kingdom {
+namespace {
+
+namespace fs = std::filesystem;
+
+int32_t Id(SystemText t) { return static_cast<int32_t>(t); }
+
+TEST(SystemTextTest, IdsThatOtherCodeComputesWithHold)
+{
+    struct Anchor {
+        SystemText id;
+        int32_t value;
+    };
+    const Anchor anchors[] = {
+        {SystemText::None, 0},
+        {SystemText::Agility, 72},
+        {SystemText::OK, 83},
+        {SystemText::Yes, 84},
+        {SystemText::No, 85},
+        {SystemText::Event, 199},
+        {SystemText::YearDayFormat2, 263},
+        {SystemText::MoneyFormat, 267},
+        {SystemText::ButtonList, 378},
+        {SystemText::SkipActionNone, 394},
+        {SystemText::DungeonCannotEnter, 454},
+        {SystemText::DungeonLicenseAll, 462},
+        {SystemText::DailyHappyNewYear, 476},
+        {SystemText::DailyEndTravelPC, 518},
+        {SystemText::MissionSortOrderNew, 522},
+        {SystemText::HomeCategoryAll, 557},
+        {SystemText::HomeCategoryTavern, 557 + 8},
+        {SystemText::MovingErrorMinor, 643 + 1},
+        {SystemText::FortuneMessage, 802},
+        {SystemText::NewMarryLabel, 822},
+        {SystemText::MotyuLabel, 847},
+        {SystemText::GibblePurchaseMessage, 853 + 1},
+        {SystemText::SkillEffectValueAttack, 863},
+        {SystemText::ActionCheck, 881},
+        {SystemText::DictionaryTypeInsect, 913},
+        {SystemText::DictionaryTypeRelic, 918},
+        {SystemText::DungeonOutOfPeriod, 951},
+        {SystemText::CharacterSelect, 952},
+        {SystemText::HairColorWhite, 1004},
+        {SystemText::BeardFull, 1016},
+        {SystemText::MisisonGroupDaily, 1118 + 1},
+        {SystemText::CalendarDescriptionFormat1, 1203},
+        {SystemText::MorningKoku, 1222},
+        {SystemText::HarvestDay, 1230},
+        {SystemText::RelationUnknown, 1244},
+        {SystemText::RelationOthers, 1244 + 61},
+        {SystemText::Personality_0_0_0, 1320},
+        {SystemText::Personality_3_3_3, 1320 + 63},
+        {SystemText::HistoryDungeonSuccess, 1404},
+        {SystemText::EffectValue, 1493},
+        {SystemText::DungeonLicenseDragonSlayer, 1509},
+        {SystemText::FullNameFormat, 1552},
+        {SystemText::OutOfDatePvP, 1577},
+        {SystemText::DungeonLicensePlayer, 1617},
+        {SystemText::PlayerOfTheParty, 1654},
+        {SystemText::CollectCostumesTelop, 1673},
+        {SystemText::RemoveInteriorInArea, 1700},
+        {SystemText::CriticalEventStartFormat2, 1720},
+        {SystemText::TopicTitle, 1751},
+        {SystemText::SortCategory, 1853},
+    };
+    for (const Anchor& a : anchors) {
+        EXPECT_EQ(Id(a.id), a.value) << EnumUtility::GetName(a.id);
+    }
+}
+
+TEST(SystemTextTest, DeclarationOrderAscendsWithoutSharedValuesAndNamesTravel)
+{
+#define KINGDOM_TEST_MEMBER(N, ...) SystemText::N,
+    const SystemText declared[] = {KINGDOM_SYSTEM_TEXT_LIST(KINGDOM_TEST_MEMBER)};
+#undef KINGDOM_TEST_MEMBER
+    ASSERT_EQ(std::size(declared), 1819u);
+    EXPECT_EQ(EnumUtility::Length<SystemText>(), 1819);
+    std::set<std::string_view> names;
+    for (size_t i = 0; i < std::size(declared); ++i) {
+        if (i > 0) {
+            EXPECT_GT(Id(declared[i]), Id(declared[i - 1])) << "after " << EnumUtility::GetName(declared[i - 1]);
+        }
+        const std::string_view name = EnumUtility::GetName(declared[i]);
+        EXPECT_TRUE(names.insert(name).second) << name;
+        EXPECT_EQ(EnumUtility::Parse<SystemText>(name), declared[i]) << name;
+    }
+}
+
+TEST(SystemTextTest, TryParseTakesExactNamesAndValuesOfDeclaredMembers)
+{
+    struct Case {
+        const char* text;
+        bool ok;
+        SystemText id;
+    };
+    const Case cases[] = {
+        {"OK", true, SystemText::OK},
+        {"83", true, SystemText::OK},
+        {"0", true, SystemText::None},
+        {"1853", true, SystemText::SortCategory},
+        {"ok", false, SystemText::None},
+        {" OK", false, SystemText::None},
+        {"197", false, SystemText::None}, // an unused id between Overwrite and Event
+        {"1854", false, SystemText::None},
+        {"-1", false, SystemText::None},
+        {"OK,Yes", false, SystemText::None},
+        {"", false, SystemText::None},
+    };
+    for (const Case& c : cases) {
+        SystemText id = SystemText::Name;
+        EXPECT_EQ(SystemTextExt::tryParse(c.text, id), c.ok) << c.text;
+        EXPECT_EQ(id, c.id) << c.text;
+    }
+}
+
+// The text table comes from a temporary resource folder.
+class SystemTextTableTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        dir = fs::temp_directory_path() /
+              ("system_text_test_" + std::to_string(::getpid()) + "_" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir / "Text");
+        engine::Resources::SetRoot(dir.string());
+        SystemTextExt::ClearCache();
+        engine::GameObject::Create("GameSystem")->AddComponent<ResourceLoad>();
+    }
+    void TearDown() override
+    {
+        engine::Resources::SetRoot("");
+        LanguageSettings::SetCurrentLanguage(Languages::English);
+        SystemTextExt::ClearCache();
+        fs::remove_all(dir);
+    }
+    void WriteTable(const std::string& name, const std::string& text) { std::ofstream(dir / "Text" / name) << text; }
+
+    engine::Runtime runtime;
+    fs::path dir;
+};
+
+TEST_F(SystemTextTableTest, TableRulesForNamesValuesAndLineBreaks)
+{
+    WriteTable("SystemText_en.json", R"({
+        "OK": "Fine",
+        "ok": "lower case is no member",
+        "Yes": "",
+        "No": "one\\ntwo",
+        "85": "by value, later wins",
+        "Close": 5,
+        "NoSuchMember": "ignored",
+        "Exist": "first",
+        "Exist": "second"
+    })");
+    EXPECT_EQ(SystemTextExt::GetText(SystemText::OK), "Fine");
+    EXPECT_EQ(SystemTextExt::GetText(SystemText::Yes), std::nullopt) << "an empty text is no text";
+    EXPECT_EQ(SystemTextExt::GetText(SystemText::No), "by value, later wins");
+    EXPECT_EQ(SystemTextExt::GetText(SystemText::Close), std::nullopt);
+    EXPECT_EQ(SystemTextExt::GetText(SystemText::Exist), "second");
+    EXPECT_EQ(SystemTextExt::GetText(SystemText::Cancel), std::nullopt) << "not in the table";
+    EXPECT_EQ(SystemTextExt::GetText(static_cast<SystemText>(99999)), std::nullopt);
+    EXPECT_EQ(SystemTextExt::GetText(static_cast<SystemText>(-1)), std::nullopt);
+
+    WriteTable("SystemText_en.json", R"({"OK": "changed"})");
+    EXPECT_EQ(SystemTextExt::GetText(SystemText::OK), "Fine") << "the table is read once per language";
+}
+
+TEST_F(SystemTextTableTest, BackslashNBecomesALineBreak)
+{
+    WriteTable("SystemText_en.json", R"({"OK": "a\\nb\\\\nc", "Yes": "x\ny"})");
+    EXPECT_EQ(SystemTextExt::GetText(SystemText::OK), "a\nb\\\nc");
+    EXPECT_EQ(SystemTextExt::GetText(SystemText::Yes), "x\ny");
+}
+
+TEST_F(SystemTextTableTest, AMissingOrUnreadableTableGivesNoTexts)
+{
+    EXPECT_EQ(SystemTextExt::GetText(SystemText::OK), std::nullopt);
+
+    WriteTable("SystemText_en.json", R"(["OK"])");
+    SystemTextExt::ClearCache();
+    EXPECT_EQ(SystemTextExt::GetText(SystemText::OK), std::nullopt);
+    EXPECT_EQ(SystemTextExt::GetText(SystemText::None), std::nullopt);
+}
+
+TEST_F(SystemTextTableTest, ALanguageChangeReadsTheOtherTable)
+{
+    WriteTable("SystemText_en.json", R"({"OK": "OK"})");
+    WriteTable("SystemText_jp.json", R"({"OK": "はい"})");
+    EXPECT_EQ(SystemTextExt::GetText(SystemText::OK), "OK");
+    LanguageSettings::SetCurrentLanguage(Languages::Japanese);
+    EXPECT_EQ(SystemTextExt::GetText(SystemText::OK), "はい");
+    LanguageSettings::SetCurrentLanguage(Languages::English);
+    EXPECT_EQ(SystemTextExt::GetText(SystemText::OK), "OK");
+}
+
+// The shipped English table, read from the real resource folder.
+class ShippedSystemTextTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        SystemTextExt::ClearCache();
+        engine::GameObject::Create("GameSystem")->AddComponent<ResourceLoad>();
+    }
+    void TearDown() override { SystemTextExt::ClearCache(); }
+    engine::Runtime runtime;
+};
+
+TEST_F(ShippedSystemTextTest, EveryTextTheBuiltScreensUseIsThere)
+{
+    const SystemText used[] = {
+        SystemText::OK,           SystemText::CommunicationError,      SystemText::UpdateGoTitle,
+        SystemText::BrokenSave,   SystemText::BrokenReload,            SystemText::BrokenReport,
+        SystemText::PausePanelMessage, SystemText::DateTimeViewFormatShort, SystemText::DateTimeViewFormatLong,
+        SystemText::NameSeparator,
+    };
+    for (SystemText id : used) {
+        auto text = SystemTextExt::GetText(id);
+        ASSERT_TRUE(text.has_value()) << EnumUtility::GetName(id);
+        EXPECT_EQ(text->find('\\'), std::string::npos) << EnumUtility::GetName(id);
+    }
+    EXPECT_EQ(SystemTextExt::GetText(SystemText::OK), "OK");
+    EXPECT_NE(SystemTextExt::GetText(SystemText::CommunicationError)->find('\n'), std::string::npos);
+    EXPECT_EQ(SystemTextExt::GetText(SystemText::Unknown), std::nullopt);
+}
+
+TEST(ShippedSystemTextWithoutInstanceTest, TheDevelopmentCopyServesBeforeTheGameSystemExists)
+{
+    SystemTextExt::ClearCache();
+    ASSERT_EQ(ResourceLoad::Instance(), nullptr);
+    EXPECT_EQ(SystemTextExt::GetText(SystemText::OK), "OK");
+    SystemTextExt::ClearCache();
+}
+
+} // namespace
+} // namespace kingdom
