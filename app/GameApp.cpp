@@ -4,11 +4,14 @@
 #include <chrono>
 #include <thread>
 
+#include "core/system/CoreComponents.h"
+#include "core/system/GameSystem.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Runtime.h"
 #include "platform/engine/Scene.h"
+#include "server/account/GooglePlayZeroTapSignIn.h"
 
 namespace kingdom {
 
@@ -31,6 +34,9 @@ int GameApp::Run()
     }
     engine::Random::InitState(options.seed);
 
+    // Component factories by type name, before any scene data is read.
+    RegisterCoreComponents();
+
     engine::Runtime runtime;
     if (!runtime.LoadSceneNow(FirstScene)) {
         status("error: the first scene could not be loaded");
@@ -38,13 +44,24 @@ int GameApp::Run()
     }
     status("started: scene " + runtime.ActiveScene().Name() + ", seed " + std::to_string(options.seed) +
            ", data " + engine::Application::PersistentDataPath());
+    status(GameSystem::Instance() ? "game system: ready" : "game system: missing from the first scene");
 
     std::string sceneName = runtime.ActiveScene().Name();
     auto next = std::chrono::steady_clock::now();
     const auto frameDuration = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
         std::chrono::duration<double>(options.frameSeconds));
     int64_t frame = 0;
+    // The sign-in state as last reported: none yet, busy (the start-up waits) or idle.
+    enum class SignIn { Unknown, Busy, Idle } signIn = SignIn::Unknown;
     while ((options.frames == 0 || frame < options.frames) && !engine::Application::IsQuitRequested()) {
+        const bool busy = GooglePlayZeroTapSignIn::IsBusy();
+        if (busy && signIn != SignIn::Busy) {
+            status("sign-in: busy, start-up waits at frame " + std::to_string(frame + 1));
+            signIn = SignIn::Busy;
+        } else if (!busy && signIn != SignIn::Idle) {
+            status("sign-in: idle at frame " + std::to_string(frame + 1));
+            signIn = SignIn::Idle;
+        }
         runtime.Step(options.frameSeconds);
         ++frame;
         if (runtime.ActiveScene().Name() != sceneName) {

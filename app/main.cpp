@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "app/GameApp.h"
+#include "core/system/AppSettings.h"
 
 int main(int argc, char** argv)
 {
@@ -13,8 +14,19 @@ int main(int argc, char** argv)
     cli.add_option("--frame-seconds", options.frameSeconds, "Seconds per frame")->check(CLI::Range(0.001f, 1.0f));
     cli.add_option("--data", options.dataFolder, "Device data folder");
     auto* seed = cli.add_option("--seed", options.seed, "Random seed");
+    std::string settingsFile;
+    cli.add_option("--settings", settingsFile,
+                   "Settings file (cipher key, server addresses, guest password); default: the development settings");
     CLI11_PARSE(cli, argc, argv);
     options.seedGiven = seed->count() > 0;
+
+    if (settingsFile.empty()) {
+        settingsFile = kingdom::AppSettings::DefaultPath();
+    }
+    if (!kingdom::AppSettings::Load(settingsFile)) {
+        std::fprintf(stderr, "error: the settings file %s could not be read\n", settingsFile.c_str());
+        return 1;
+    }
 
     kingdom::GameApp app(options, [](const std::string& line) {
         std::printf("%s\n", line.c_str());

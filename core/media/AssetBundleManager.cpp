@@ -1,0 +1,2 @@
+// AssetBundleManager: the component's type, registered with the other core components.
+#include "core/media/AssetBundleManager.h"

@@ -1,0 +1,50 @@
+// The settings the app reads at start: the cipher key, the server base addresses and the guest password.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kingdom {
+
+// A JSON object file:
+//   "cipher_key"        text of exactly 32 ASCII characters (the cipher of local files and requests)
+//   "app_server_url"    base address of the application server
+//   "asset_server_urls" the two base addresses of the asset server (cache enabled, cache disabled)
+//   "web_server_url"    base address of the web pages
+//   "guest_password"    the password of the guest account known to the server
+// The repository ships only the development settings (testing/dev_settings.json); a production
+// build supplies its own file. The key is never written to the log.
+class AppSettings {
+public:
+    // Reads the file. On success every setting is replaced; on failure (missing file, not a JSON
+    // object, a missing or mistyped entry, a key that is not 32 ASCII characters) nothing changes
+    // and the reason is logged.
+    static bool Load(const std::string& path);
+    // The development settings shipped with the sources, used when the app is given no file.
+    static std::string DefaultPath();
+    // True once a settings file was read.
+    static bool IsLoaded() { return loaded; }
+
+    static const std::string& CipherKey() { return cipherKey; }
+    static const std::string& AppServerUrl() { return appServerUrl; }
+    static const std::vector<std::string>& AssetServerUrls() { return assetServerUrls; }
+    static const std::string& WebServerUrl() { return webServerUrl; }
+    static const std::string& GuestPassword() { return guestPassword; }
+
+    // A valid cipher key: exactly 32 characters, each ASCII.
+    static bool IsValidCipherKey(std::string_view key);
+
+    // Back to the start state: nothing loaded, every setting empty.
+    static void Reset();
+
+private:
+    static bool loaded;
+    static std::string cipherKey;
+    static std::string appServerUrl;
+    static std::vector<std::string> assetServerUrls;
+    static std::string webServerUrl;
+    static std::string guestPassword;
+};
+
+} // namespace kingdom

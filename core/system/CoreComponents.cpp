@@ -1,0 +1,35 @@
+// RegisterCoreComponents: one registration per component type, by the type name its scene data uses.
+#include "core/system/CoreComponents.h"
+
+#include "core/media/AssetBundleManager.h"
+#include "core/media/AudioSystem.h"
+#include "core/resources/ResourceLoad.h"
+#include "core/storage/FileSystem.h"
+#include "core/system/GameSystem.h"
+#include "core/system/Startup.h"
+#include "events/ScheduleSystem.h"
+#include "platform/engine/ComponentRegistry.h"
+#include "server/account/GooglePlayZeroTapSignIn.h"
+#include "server/http/HttpSystem.h"
+#include "ui/framework/AbstractRoot.h"
+#include "ui/framework/AlertPanel.h"
+
+namespace kingdom {
+
+void RegisterCoreComponents()
+{
+    using engine::ComponentRegistry;
+    ComponentRegistry::Register<GameSystem>("GameSystem");
+    ComponentRegistry::Register<Startup>("Startup");
+    ComponentRegistry::Register<FileSystem>("FileSystem");
+    ComponentRegistry::Register<ResourceLoad>("ResourceLoad");
+    ComponentRegistry::Register<AudioSystem>("AudioSystem");
+    ComponentRegistry::Register<AssetBundleManager>("AssetBundleManager");
+    ComponentRegistry::Register<HttpSystem>("HttpSystem");
+    ComponentRegistry::Register<ScheduleSystem>("ScheduleSystem");
+    ComponentRegistry::Register<GooglePlayZeroTapSignIn>("GooglePlayZeroTapSignIn");
+    ComponentRegistry::Register<AbstractRoot>("AbstractRoot");
+    ComponentRegistry::Register<AlertPanel>("AlertPanel");
+}
+
+} // namespace kingdom

@@ -1,0 +1,196 @@
+// GameSystem: creation as the single instance, siblings, application pause and quit, resources and the local configuration.
+#include "core/system/GameSystem.h"
+
+#include "core/media/AssetBundleManager.h"
+#include "core/media/AudioSystem.h"
+#include "core/resources/ResourceLoad.h"
+#include "core/storage/FileSystem.h"
+#include "core/system/LocalEventPoint.h"
+#include "core/system/NoticeInfo.h"
+#include "core/system/PointReceiveMark.h"
+#include "core/util/EngineUtility.h"
+#include "events/ScheduleSystem.h"
+#include "master/Master.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/MessageTable.h"
+#include "platform/engine/Runtime.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/Time.h"
+#include "server/account/GooglePlayZeroTapSignIn.h"
+#include "server/http/HttpSystem.h"
+#include "world/WorldData.h"
+
+namespace kingdom {
+
+GameSystem::~GameSystem() = default;
+
+void GameSystem::Awake()
+{
+    EngineUtility::SetEnableRandomAwake();
+    if (instanceSingleton && instanceSingleton.Get() != this) {
+        // A later scene brought another copy of the persistent object: it goes, with its siblings.
+        engine::Destroy(&GetGameObject());
+        return;
+    }
+    instanceSingleton = this;
+    GetGameObject().DontDestroyOnLoad();
+    diffDateTimeSec = TimeSpan();
+    flagPause = false;
+    jumpGuardTimer = 0;
+    loadingIconTextureTimer = 0;
+
+    engine::GameObject& self = GetGameObject();
+    fileManager = self.GetComponent<FileSystem>();
+    audioManager = self.GetComponent<AudioSystem>();
+    httpManager = self.GetComponent<HttpSystem>();
+    scheduleManager = self.GetComponent<ScheduleSystem>();
+    assetBundleManager = self.GetComponent<kingdom::AssetBundleManager>();
+
+    // The end of every scene change releases the pause of the pause alert and restarts the
+    // jump guard.
+    if (engine::Runtime* runtime = engine::Runtime::Current()) {
+        engine::Ref<GameSystem> ref(this);
+        runtime->AddSceneLoadedListener([ref](engine::Scene&) {
+            GameSystem* gs = ref.Get();
+            if (!gs || gs != Instance() || !gs->loadingScene) {
+                return;
+            }
+            gs->loadingScene.reset();
+            if (WorldData::IsBackground()) {
+                gs->endPausePanel();
+            }
+            gs->jumpGuardTimer = initJumpGuardTime;
+        });
+    }
+
+    self.AddComponent<GooglePlayZeroTapSignIn>();
+}
+
+void GameSystem::Start()
+{
+    if (Instance() != this) {
+        return;
+    }
+    LoadLocalSaveData();
+    Master::Initialize();
+}
+
+void GameSystem::OnDestroy()
+{
+    if (instanceSingleton.Get() == this) {
+        instanceSingleton.Reset();
+    }
+}
+
+bool GameSystem::HandleMessage(std::string_view name, const std::any& argument)
+{
+    static const engine::MessageTable<GameSystem> table{
+        {"comErrorGoTitle", [](GameSystem& gs, const std::any&) { gs.comErrorGoTitle(); }},
+        {"comAssetBundleError", [](GameSystem& gs, const std::any&) { gs.comAssetBundleError(); }},
+        {"saveBrokenReload", [](GameSystem& gs, const std::any&) { gs.saveBrokenReload(); }},
+        {"saveBrokenReport", [](GameSystem& gs, const std::any&) { gs.saveBrokenReport(); }},
+        {"endPausePanel", [](GameSystem& gs, const std::any&) { gs.endPausePanel(); }},
+    };
+    return table.Dispatch(*this, name, argument) || Component::HandleMessage(name, argument);
+}
+
+FileSystem* GameSystem::FileManager() const { return fileManager.Get(); }
+AudioSystem* GameSystem::AudioManager() const { return audioManager.Get(); }
+HttpSystem* GameSystem::HttpManager() const { return httpManager.Get(); }
+ScheduleSystem* GameSystem::ScheduleManager() const { return scheduleManager.Get(); }
+AssetBundleManager* GameSystem::AssetBundleManager() const { return assetBundleManager.Get(); }
+
+GameSystem::HttpErrorCode GameSystem::IsHttpFailed() const
+{
+    return HttpSystem::IsReachable() ? isHttpFailed : HttpErrorCode::IsNotReachable;
+}
+
+float GameSystem::TimeScale() const { return engine::Time::TimeScale(); }
+
+void GameSystem::SetTimeScale(float value)
+{
+    if (engine::Time::TimeScale() != value) {
+        engine::Time::SetTimeScale(value);
+    }
+}
+
+void GameSystem::OnApplicationPause(bool paused)
+{
+    if (Instance() != this) {
+        return;
+    }
+    // The local notifications, the web view and the platform audio session join these steps with
+    // their own services.
+    if (paused) {
+        begPausePanel();
+        if (AudioSystem* audio = AudioManager()) {
+            audio->PauseBGM(true);
+        }
+    } else if (AudioSystem* audio = AudioManager()) {
+        audio->PauseBGM(false);
+    }
+}
+
+void GameSystem::OnApplicationQuit()
+{
+    if (Instance() != this) {
+        return;
+    }
+    if (HttpSystem* http = HttpManager()) {
+        http->StopHttpQueue();
+    }
+}
+
+void GameSystem::ExecResourceUnload()
+{
+    if (resourceUnloadCount > resourceUnloadCountLimit - 1) {
+        ResourceLoad::Unload();
+        resourceUnloadCount = 0;
+    }
+}
+
+// ---- Local configuration and preference records ----
+
+void GameSystem::SetSaveDataInfo(std::shared_ptr<LocalSaveData> value)
+{
+    saveDataInfo = value ? std::move(value) : std::make_shared<LocalSaveData>();
+}
+
+bool GameSystem::LoadLocalSaveData()
+{
+    std::shared_ptr<LocalSaveData> read;
+    if (FileSystem* files = FileManager()) {
+        read = LocalSaveData::ReadFile(*files);
+    }
+    saveDataInfo = read ? read : std::make_shared<LocalSaveData>();
+    return read != nullptr;
+}
+
+bool GameSystem::WriteLocalSaveData()
+{
+    FileSystem* files = FileManager();
+    return files && LocalSaveData::WriteFile(*files, *saveDataInfo);
+}
+
+void GameSystem::NeedReloadData()
+{
+    if (GameSystem* gs = Instance()) {
+        gs->saveDataInfo->SetIsNeedCacheClear(true);
+    }
+}
+
+void GameSystem::SaveLocalEventPoint(int32_t totalPoint, std::string_view opt) { LocalEventPoint::Save(totalPoint, opt); }
+int32_t GameSystem::LoadLocalEventPoint() { return LocalEventPoint::Load(); }
+std::optional<std::string> GameSystem::LoadLocalEventOption() { return LocalEventPoint::LoadOption(); }
+void GameSystem::ResetLocalEventPoint() { LocalEventPoint::Reset(); }
+void GameSystem::SaveNoticeInfo(uint32_t noticeId) { NoticeInfo::Save(noticeId); }
+std::vector<uint32_t> GameSystem::GetNoticeInfo() { return NoticeInfo::Get(); }
+void GameSystem::ResetNoticeInfo() { NoticeInfo::Reset(); }
+void GameSystem::ChangeServerSaveCondition(ServerSaveCondition condition) { ServerSaveConditionRecord::Change(condition); }
+GameSystem::ServerSaveCondition GameSystem::GetServerSaveCondition() { return ServerSaveConditionRecord::Get(); }
+void GameSystem::ResetServerSaveCondition() { ServerSaveConditionRecord::Reset(); }
+void GameSystem::EnablePointReceive() { PointReceiveMark::Enable(); }
+bool GameSystem::TestPointReceiveSave() { return PointReceiveMark::Test(); }
+void GameSystem::ClearPointReceiveMark() { PointReceiveMark::Clear(); }
+
+} // namespace kingdom

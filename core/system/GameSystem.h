@@ -1,0 +1,275 @@
+// GameSystem: the one persistent game-system object: start-up, the frame step, errors and alerts, the server clock and scene returns.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/system/LocalSaveData.h"
+#include "core/system/ServerSaveConditionRecord.h"
+#include "core/util/DateTime.h"
+#include "core/util/EnumTable.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Math.h"
+#include "platform/engine/Object.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace kingdom {
+
+class AssetBundleManager;
+class AudioSystem;
+class FileSystem;
+class HttpRequest;
+class HttpSystem;
+class ScheduleSystem;
+
+// The component lives on the first scene's persistent object beside its siblings (FileSystem,
+// AudioSystem, HttpSystem, ScheduleSystem, AssetBundleManager) and survives every scene change.
+// The first instance is the single one; any later copy destroys its scene object at creation.
+class GameSystem : public engine::Component {
+public:
+    // The communication error codes shown in the communication-error alert.
+#define KINGDOM_GAME_SYSTEM_HTTP_ERROR_CODE(X)                                                       \
+    X(NoError, 0) X(WorldSaveFailed, 2018) X(WorldLoadFailed, 2028) X(WeaponSaveFailed, 3017)          \
+    X(ItemSaveFailed, 3027) X(SkillSaveFailed, 3037) X(RightSaveFailed, 3047) X(RenameSaveFailed, 3057) \
+    X(DictSaveFailed, 3067) X(PremiumFailed, 3077) X(BoostSaveFailed, 4006) X(ServerLoadFailed, 5005)  \
+    X(SkipSaveFailed, 6004) X(AssetBundleError, 7003) X(IlligalGem, 8012) X(IlligalPvP, 8022)          \
+    X(IlligalMigrant, 8032) X(IsNotReachable, 9001)
+    KINGDOM_ENUM_IN_CLASS(HttpErrorCode, int32_t, KINGDOM_GAME_SYSTEM_HTTP_ERROR_CODE)
+#undef KINGDOM_GAME_SYSTEM_HTTP_ERROR_CODE
+
+    using LocalSaveData = kingdom::LocalSaveData;
+    using ServerSaveCondition = kingdom::ServerSaveCondition;
+
+    // Two places far outside every scene where objects that must exist but not be seen wait.
+    static constexpr engine::Vector3 SubspacePosition1{0, 1000, 1000};
+    static constexpr engine::Vector3 SubspacePosition2{100, 1000, 1000};
+    static constexpr float DefaultTimeScale = 1.0f;
+    static constexpr int32_t resourceUnloadCountLimit = 100;
+    static constexpr float initJumpGuardTime = 0.3f;
+
+    // The English month names of the display form of dates, January first.
+    static constexpr std::string_view strEnglishMonth[12] = {"Jan.", "Feb.", "Mar.", "Apr.", "May",  "June",
+                                                             "July", "Aug.", "Sep.", "Oct.", "Nov.", "Dec."};
+
+    GameSystem() = default;
+    ~GameSystem() override;
+
+    std::string_view TypeName() const override { return "GameSystem"; }
+    bool HandleMessage(std::string_view name, const std::any& argument) override;
+
+    // The single instance; null before the first one is created and after it is destroyed.
+    static GameSystem* Instance() { return instanceSingleton.Get(); }
+
+    // ---- Siblings (found on the same scene object at creation) ----
+    FileSystem* FileManager() const;
+    AudioSystem* AudioManager() const;
+    HttpSystem* HttpManager() const;
+    ScheduleSystem* ScheduleManager() const;
+    kingdom::AssetBundleManager* AssetBundleManager() const;
+
+    // ---- Error state ----
+
+    // IsNotReachable while the network is unreachable, else the stored code.
+    HttpErrorCode IsHttpFailed() const;
+    void SetIsHttpFailed(HttpErrorCode code) { isHttpFailed = code; }
+    // The text of the last failed request; none when there is none.
+    const std::optional<std::string>& MsgAssetBundleFailed() const { return msgAssetBundleFailed; }
+    void SetMsgAssetBundleFailed(std::optional<std::string> text) { msgAssetBundleFailed = std::move(text); }
+    // An error, pause or reload alert of this object is on screen, or an upload runs; no further
+    // communication-error or broken-save alert opens meanwhile.
+    bool IsViewFailed() const { return isViewFailed; }
+    void SetIsViewFailed(bool value) { isViewFailed = value; }
+    // The game pause flag, set and cleared by the world's pause reasons.
+    bool IsPause() const { return flagPause; }
+    void SetIsPause(bool value) { flagPause = value; }
+    // The engine's time scale; set only when the value differs.
+    float TimeScale() const;
+    void SetTimeScale(float value);
+    bool IsDebugMode() const { return false; }
+    bool EnablePreload() const { return true; }
+
+    // ---- Dialog handlers (also reached by name from alert buttons) ----
+    void comErrorGoTitle();
+    void comAssetBundleError();
+    void saveBrokenReload();
+    void saveBrokenReport();
+    void begPausePanel();
+    void endPausePanel();
+    // A world recovery or the user-table reload after it failed.
+    void onErrorRecovRequest(HttpRequest* request);
+    void failedServerLoad();
+
+    // The pause alert is suppressed while disabled (the title and the field controllers' set-up).
+    static void SetDisablePausePanel() { disablePausePanel = true; }
+    static void SetEnablePausePanel() { disablePausePanel = false; }
+    static bool IsDisablePausePanel() { return disablePausePanel; }
+
+    // ---- Refresh code (the server asks for a reload to the title) ----
+
+    // The value of the answer key "$_sys_refresh_$": a code, optionally a comma and a moment from
+    // which the reload is required. A text whose code is not an unsigned decimal number is ignored.
+    static void UpdateServerMaintenanceCheckCode(std::string_view text);
+    // False while a save runs; otherwise whether a reload to the title is due (also once the
+    // stored moment has come, checked about once a second).
+    bool testChangedMaintenanceCode();
+    // Opens the reload-to-title alert when one is due and none is open; true when it opened it.
+    bool checkReloadToTitle();
+    uint32_t ServerRefreshCode() const { return serverRefreshCode; }
+    const std::optional<std::string>& BegMaintenanceTime() const { return begMaintenanceTime; }
+
+    // ---- Scene changes and returns ----
+
+    // Changes to the scene (for now without fades; the scene changes at the end of the frame).
+    void LoadScene(std::string_view sceneName, float fadeTime, bool interiorModeFlag);
+    // A fade or a scene change runs, or the screen stays faded out.
+    bool IsNowFade() const { return isFade; }
+    const std::optional<std::string>& loadingSceneName() const { return loadingScene; }
+    bool IsJumpGuard() const { return jumpGuardTimer != 0.0f; }
+    float JumpGuardTimer() const { return jumpGuardTimer; }
+    void CancelJumpGuard() { jumpGuardTimer = 0; }
+    void GoTitle();
+    static void GoMaintenanceScene();
+    static void GoVersionUpScene();
+    static bool IsDisableCommunicationByMaintenance() { return isDisableCommunicationByMaintenance; }
+
+    // The class-wide flags back to their start (a new process, tests).
+    static void ResetClassState()
+    {
+        disablePausePanel = false;
+        isDisableCommunicationByMaintenance = false;
+    }
+
+    // ---- Save runs ----
+    // A save run goes (set by the save procedure).
+    bool IsNowSaving() const { return nowSaving; }
+    void SetNowSaving(bool value) { nowSaving = value; }
+
+    // ---- Resources ----
+    void IncResourceUnloadCount() { ++resourceUnloadCount; }
+    // Frees the resources that nothing references once 100 requests were counted, and restarts the count.
+    void ExecResourceUnload();
+    int32_t ResourceUnloadCount() const { return resourceUnloadCount; }
+
+    // ---- Server-corrected clock and date texts ----
+
+    // Seconds since 1970-01-01 00:00:00 of the server, taken without a time-zone conversion; the
+    // offset to the device clock replaces the previous one.
+    void UpdateServerDate(int32_t serverDate);
+    // A server time has been received since start.
+    bool IsReceivedServerDate() const { return receivedServerDate; }
+    TimeSpan DiffDateTimeSec() const { return diffDateTimeSec; }
+    // The device's local date-time in the Gregorian calendar.
+    static DateTime GetNowDateTimeForCancelBuddhistCalendar();
+    // The device time plus the server offset.
+    DateTime GetNowDateTime() const;
+    DateTime ConvertRealDate(const DateTime& cur) const;
+    // The corrected time as "yyyy-MM-dd HH:mm:ss".
+    std::string NowDateString() const;
+    // "yyyy-MM-dd HH:mm:ss" with Gregorian years.
+    static std::string Date2String(const DateTime& dt);
+    // A date text ("yyyy-MM-dd HH:mm:ss", also with "/" in the date or "." in the time, the time
+    // optional); err when the text is no readable date: missing pieces, a piece that is not a
+    // decimal integer, a year, month or day of 0 or below, or a date or time that does not exist.
+    static DateTime DateString2Time(std::string_view str, const DateTime& err);
+    // begin <= now < end on the corrected time cut to whole seconds; false for an empty text.
+    bool IsDateWithin(std::string_view begDate, std::string_view endDate) const;
+    // The display form of a server date text in the current language (English moves it from
+    // Japan to US Eastern time).
+    std::string ChangeFormatDateStringJST2EST(std::string_view org, bool skipTime) const;
+
+    // ---- Local configuration ("sys_config") and the preference records ----
+    const std::shared_ptr<LocalSaveData>& SaveDataInfo() const { return saveDataInfo; }
+    void SetSaveDataInfo(std::shared_ptr<LocalSaveData> value);
+    // Reads "sys_config"; a missing or damaged file gives the defaults. True when the file was read.
+    bool LoadLocalSaveData();
+    // Writes "sys_config"; false without a file store or when the write failed.
+    bool WriteLocalSaveData();
+    // Marks that the title should offer a cache clear.
+    static void NeedReloadData();
+    static void SaveLocalEventPoint(int32_t totalPoint, std::string_view opt);
+    static int32_t LoadLocalEventPoint();
+    static std::optional<std::string> LoadLocalEventOption();
+    static void ResetLocalEventPoint();
+    static void SaveNoticeInfo(uint32_t noticeId);
+    static std::vector<uint32_t> GetNoticeInfo();
+    static void ResetNoticeInfo();
+    static void ChangeServerSaveCondition(ServerSaveCondition condition);
+    static ServerSaveCondition GetServerSaveCondition();
+    static void ResetServerSaveCondition();
+    static void EnablePointReceive();
+    static bool TestPointReceiveSave();
+    static void ClearPointReceiveMark();
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
+
+private:
+    // Frame step parts.
+    void updateJumpGuardAndAlerts(float deltaTime);
+    void checkBrokenSave();
+    // The communication-error alert; false when no UI root can show it.
+    bool openCommunicationErrorAlert();
+    // One button of this object's alerts: a label and either a handler name on this object or
+    // an action; every such button closes the alert, is green and enabled.
+    struct AlertButton {
+        std::string label;
+        std::optional<std::string> handlerName;
+        std::function<void()> action;
+    };
+    // Opens an alert of the root's alert type value without title, with line breaking; null
+    // without a UI root.
+    engine::GameObject* openAlert(int32_t alertType, std::string message, std::vector<AlertButton> buttons);
+    void clearReloadState();
+
+    static inline engine::Ref<GameSystem> instanceSingleton;
+    static inline bool disablePausePanel = false;
+    static inline bool isDisableCommunicationByMaintenance = false;
+
+    HttpErrorCode isHttpFailed = HttpErrorCode::NoError;
+    bool isViewFailed = false;
+    std::optional<std::string> msgAssetBundleFailed;
+    engine::Ref<FileSystem> fileManager;
+    engine::Ref<AudioSystem> audioManager;
+    engine::Ref<HttpSystem> httpManager;
+    engine::Ref<ScheduleSystem> scheduleManager;
+    engine::Ref<kingdom::AssetBundleManager> assetBundleManager;
+    bool flagPause = false;
+    int32_t resourceUnloadCount = 0;
+    uint32_t serverRefreshCode = 0;
+    bool isChangedMaintenanceCode = false;
+    std::optional<std::string> begMaintenanceTime;
+    float delayMainteCheck = 0;
+    engine::Ref<engine::GameObject> abortPlayPanel;
+
+    // Scene changes.
+    bool isFade = false;
+    float jumpGuardTimer = 0;
+    std::optional<std::string> loadingScene;
+    bool isLoadingSceneAsset = false;
+    float loadingIconTextureTimer = 0;
+
+    // Save runs.
+    bool nowSaving = false;
+
+    // Clock.
+    TimeSpan diffDateTimeSec;
+    bool receivedServerDate = false;
+
+    // Local configuration.
+    std::shared_ptr<LocalSaveData> saveDataInfo = std::make_shared<LocalSaveData>();
+};
+
+} // namespace kingdom

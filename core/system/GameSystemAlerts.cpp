@@ -1,0 +1,214 @@
+// GameSystem: the communication-error, reload-to-title, broken-save and pause alerts, their handlers and the refresh codes.
+#include "core/system/GameSystem.h"
+
+#include "core/resources/SystemTextExt.h"
+#include "core/util/IntegerText.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Time.h"
+#include "ui/framework/AbstractRoot.h"
+#include "world/WorldData.h"
+
+namespace kingdom {
+
+namespace {
+
+std::string Text(SystemText id)
+{
+    return SystemTextExt::GetText(id).value_or("");
+}
+
+} // namespace
+
+engine::GameObject* GameSystem::openAlert(int32_t alertType, std::string message, std::vector<AlertButton> buttons)
+{
+    AbstractRoot* root = AbstractRoot::Find();
+    if (!root) {
+        return nullptr;
+    }
+    std::vector<AlertPanel::ButtonParam> params;
+    for (auto& b : buttons) {
+        if (b.handlerName) {
+            params.emplace_back(std::move(b.label), &GetGameObject(), std::move(b.handlerName), true,
+                                AtlasImage::button_foot_green, false, true);
+        } else {
+            params.emplace_back(std::move(b.label), std::move(b.action), true, AtlasImage::button_foot_green, false,
+                                true);
+        }
+    }
+    return root->AddAlertPanel(static_cast<AbstractRoot::AlertType>(alertType), std::move(message), std::move(params),
+                               std::nullopt, true);
+}
+
+bool GameSystem::openCommunicationErrorAlert()
+{
+    std::string message = Text(SystemText::CommunicationError);
+    if (!message.empty()) {
+        message += "(" + std::to_string(static_cast<int32_t>(IsHttpFailed())) + ")";
+    }
+    std::string handler = "comErrorGoTitle";
+    if (msgAssetBundleFailed && !msgAssetBundleFailed->empty() &&
+        msgAssetBundleFailed->find("password missmatch") == std::string::npos) {
+        handler = "comAssetBundleError";
+    }
+    std::vector<AlertButton> buttons;
+    buttons.push_back({Text(SystemText::OK), handler, {}});
+    return openAlert(static_cast<int32_t>(AbstractRoot::AlertType::Normal), std::move(message), std::move(buttons)) !=
+           nullptr;
+}
+
+void GameSystem::comErrorGoTitle()
+{
+    isHttpFailed = HttpErrorCode::NoError;
+    isViewFailed = false;
+    GoTitle();
+}
+
+void GameSystem::comAssetBundleError()
+{
+    isHttpFailed = HttpErrorCode::NoError;
+    isViewFailed = false;
+    msgAssetBundleFailed.reset();
+    // The waiting weapon, skill and item writes are sent again here, in that order, once the
+    // user-table write requests exist; the gem-record retry hook does nothing.
+}
+
+void GameSystem::saveBrokenReload()
+{
+    isViewFailed = false;
+    WorldData::PauseAllAnimals(WorldData::PauseMode::Background);
+    // The world recovery request (success: reload the world and the user tables; error:
+    // onErrorRecovRequest) is sent here once the world save requests exist.
+}
+
+void GameSystem::onErrorRecovRequest(HttpRequest* /*request*/)
+{
+    failedServerLoad();
+}
+
+void GameSystem::failedServerLoad()
+{
+    isHttpFailed = HttpErrorCode::WorldLoadFailed;
+    isViewFailed = false;
+    msgAssetBundleFailed.reset();
+}
+
+void GameSystem::saveBrokenReport()
+{
+    ResetServerSaveCondition();
+    isViewFailed = false;
+    // The contact page opens in the web panel once the web view exists.
+}
+
+void GameSystem::begPausePanel()
+{
+    if (disablePausePanel) {
+        return;
+    }
+    if (loadingScene && WorldData::IsSceneAreaOrDungeon(*loadingScene)) {
+        return;
+    }
+    if (WorldData::IsPauseWorld()) {
+        return;
+    }
+    WorldData::PauseAllAnimals(WorldData::PauseMode::Background);
+    isViewFailed = true;
+    std::vector<AlertButton> buttons;
+    buttons.push_back({Text(SystemText::OK), "endPausePanel", {}});
+    if (!openAlert(static_cast<int32_t>(AbstractRoot::AlertType::Small), Text(SystemText::PausePanelMessage),
+                   std::move(buttons))) {
+        // Nothing could show the alert, so nothing could ever end the pause: undo it.
+        endPausePanel();
+    }
+}
+
+void GameSystem::endPausePanel()
+{
+    WorldData::ResumeAllAnimals(WorldData::PauseMode::Background);
+    isViewFailed = false;
+}
+
+// ---- Reload to the title ----
+
+void GameSystem::UpdateServerMaintenanceCheckCode(std::string_view text)
+{
+    if (text.empty()) {
+        return;
+    }
+    GameSystem* gs = Instance();
+    if (!gs) {
+        return;
+    }
+    std::string_view codePart = text;
+    std::string_view moment;
+    if (const size_t comma = text.find(','); comma != std::string_view::npos) {
+        codePart = text.substr(0, comma);
+        moment = text.substr(comma + 1);
+        moment = moment.substr(0, moment.find(','));
+    }
+    uint64_t code = 0;
+    if (IntegerText::ParseUnsigned(codePart, 4, code) != IntegerText::Status::Ok) {
+        return;
+    }
+    if (!moment.empty() && moment >= gs->NowDateString()) {
+        gs->begMaintenanceTime = std::string(moment);
+    }
+    if (code == 0) {
+        return;
+    }
+    if (code != gs->serverRefreshCode) {
+        if (gs->serverRefreshCode != 0) {
+            gs->isChangedMaintenanceCode = true;
+        }
+        gs->serverRefreshCode = static_cast<uint32_t>(code);
+    }
+}
+
+bool GameSystem::testChangedMaintenanceCode()
+{
+    if (nowSaving) {
+        return false;
+    }
+    if (!isChangedMaintenanceCode && begMaintenanceTime) {
+        delayMainteCheck += engine::Time::DeltaTime();
+        if (delayMainteCheck > 1.0f) {
+            delayMainteCheck = 0;
+            if (*begMaintenanceTime <= NowDateString()) {
+                isChangedMaintenanceCode = true;
+            }
+        }
+    }
+    return isChangedMaintenanceCode;
+}
+
+bool GameSystem::checkReloadToTitle()
+{
+    if (abortPlayPanel || !testChangedMaintenanceCode()) {
+        return false;
+    }
+    engine::Ref<GameSystem> self(this);
+    std::vector<AlertButton> buttons;
+    buttons.push_back({Text(SystemText::OK), std::nullopt, [self] {
+                           if (GameSystem* gs = self.Get()) {
+                               gs->clearReloadState();
+                               gs->GoTitle();
+                           }
+                       }});
+    engine::GameObject* alert = openAlert(static_cast<int32_t>(AbstractRoot::AlertType::Normal),
+                                          Text(SystemText::UpdateGoTitle), std::move(buttons));
+    if (!alert) {
+        return false;
+    }
+    abortPlayPanel = alert;
+    return true;
+}
+
+void GameSystem::clearReloadState()
+{
+    begMaintenanceTime.reset();
+    isChangedMaintenanceCode = false;
+    abortPlayPanel.Reset();
+    isHttpFailed = HttpErrorCode::NoError;
+    isViewFailed = false;
+}
+
+} // namespace kingdom

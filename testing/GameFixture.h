@@ -1,0 +1,110 @@
+// GameFixture: a headless game for tests: boots a runtime with the Boot scene in a temporary data folder and pumps frames.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include <unistd.h>
+
+#include "core/system/AppSettings.h"
+#include "core/system/CoreComponents.h"
+#include "core/system/GameSystem.h"
+#include "platform/device/ConnectivityManager.h"
+#include "platform/device/GamesSignIn.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/DeviceClock.h"
+#include "platform/engine/PlayerPrefs.h"
+#include "platform/engine/Runtime.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/Time.h"
+#include "platform/net/Network.h"
+#include "world/WorldData.h"
+
+namespace kingdom::testing {
+
+// Each fixture owns a fresh data folder under the system's temporary folder (removed at its end),
+// a fresh runtime and registries reset to their start, so that a boot, a run and a shut-down can
+// follow each other in one process.
+class GameFixture {
+public:
+    static constexpr float FrameSeconds = 1.0f / 30.0f;
+
+    // Boots the scene (normally "Boot"); Booted() tells whether it loaded.
+    explicit GameFixture(const std::string& firstScene = "Boot")
+    {
+        static int serial = 0;
+        dataFolder = std::filesystem::temp_directory_path() /
+                     ("kingdom_fixture_" + std::to_string(::getpid()) + "_" + std::to_string(++serial));
+        std::filesystem::create_directories(dataFolder);
+        ResetState();
+        engine::Application::SetPersistentDataPath(dataFolder.string());
+        // The development settings (cipher key, server addresses) that the app reads at start.
+        AppSettings::Load(AppSettings::DefaultPath());
+        RegisterCoreComponents();
+        runtime = std::make_unique<engine::Runtime>();
+        booted = runtime->LoadSceneNow(firstScene);
+    }
+
+    ~GameFixture()
+    {
+        runtime->Quit();
+        runtime.reset();
+        ResetState();
+        AppSettings::Reset();
+        std::error_code ignored;
+        std::filesystem::remove_all(dataFolder, ignored);
+    }
+
+    GameFixture(const GameFixture&) = delete;
+    GameFixture& operator=(const GameFixture&) = delete;
+
+    bool Booted() const { return booted; }
+    engine::Runtime& Runtime() { return *runtime; }
+    GameSystem* System() const { return GameSystem::Instance(); }
+    std::string SceneName() { return runtime->ActiveScene().Name(); }
+    const std::filesystem::path& DataFolder() const { return dataFolder; }
+    int64_t FramesRun() const { return framesRun; }
+
+    void RunFrames(int frames, float deltaSeconds = FrameSeconds)
+    {
+        for (int i = 0; i < frames; ++i) {
+            runtime->Step(deltaSeconds);
+            ++framesRun;
+        }
+    }
+
+    // Steps frames until the predicate holds (checked before each frame and after the last);
+    // false when it still does not hold after maxFrames frames.
+    bool RunUntil(const std::function<bool()>& predicate, int maxFrames, float deltaSeconds = FrameSeconds)
+    {
+        for (int i = 0; i < maxFrames; ++i) {
+            if (predicate()) {
+                return true;
+            }
+            RunFrames(1, deltaSeconds);
+        }
+        return predicate();
+    }
+
+private:
+    static void ResetState()
+    {
+        WorldData::Reset();
+        GameSystem::ResetClassState();
+        engine::Network::Reset();
+        engine::ConnectivityManager::Reset();
+        engine::GamesSignIn::Reset();
+        engine::PlayerPrefs::Reset();
+        engine::DeviceClock::UseSystem();
+        engine::Time::SetTimeScale(1.0f);
+    }
+
+    std::filesystem::path dataFolder;
+    std::unique_ptr<engine::Runtime> runtime;
+    bool booted = false;
+    int64_t framesRun = 0;
+};
+
+} // namespace kingdom::testing

@@ -1,0 +1,90 @@
+// AlertPanel: the modal message dialog: its message, optional title and up to three buttons that call handlers by name.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Object.h"
+#include "ui/framework/AtlasImage.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace kingdom {
+
+class AlertPanel : public engine::Component {
+public:
+    // One button: its label and what a press does (a handler called by name on a target object,
+    // or a callable when there is no target and name).
+    struct ButtonParam {
+        std::string ButtonText;
+        engine::Ref<engine::GameObject> MethodObject;
+        std::optional<std::string> MethodName;
+        bool IsClose = false;
+        AtlasImage ButtonImage = AtlasImage::None;
+        std::function<void()> CallAction;
+        bool FourceAutoClose = false;
+        bool ButtonEnable = true;
+
+        ButtonParam() = default;
+        ButtonParam(std::string buttonText, engine::GameObject* methodObject, std::optional<std::string> methodName,
+                    bool isClose, AtlasImage buttonImage, bool fourceAutoClose, bool buttonEnable);
+        ButtonParam(std::string buttonText, std::function<void()> callAction, bool isClose, AtlasImage buttonImage,
+                    bool fourceAutoClose, bool buttonEnable);
+
+        bool IsExist() const { return !ButtonText.empty(); }
+        // Runs the handler: by name on the target's components, else the callable, else nothing.
+        void SendMessage() const;
+    };
+
+    static constexpr int buttonMax = 3;
+
+    std::string_view TypeName() const override { return "AlertPanel"; }
+    bool HandleMessage(std::string_view name, const std::any& argument) override;
+
+    // Fills the dialog. When the world is not paused yet, the dialog pauses it for Alert until
+    // it closes.
+    void Initialize(std::string messageText, std::vector<ButtonParam> buttonParams,
+                    std::optional<std::string> titleText, bool kinsoku);
+
+    const std::string& MessageText() const { return messageText; }
+    const std::optional<std::string>& TitleText() const { return titleText; }
+    bool Kinsoku() const { return kinsoku; }
+    const std::vector<ButtonParam>& ButtonParams() const { return buttonParams; }
+    // The buttons shown: the parameters up to the three slots.
+    int ButtonCount() const;
+    // This dialog paused the world.
+    bool NewPause() const { return newPause; }
+    bool IsClosed() const { return closed; }
+    // The value of the root's alert type the dialog was opened with.
+    int32_t AlertTypeValue() const { return alertType; }
+    void SetAlertTypeValue(int32_t value) { alertType = value; }
+
+    // Presses the button of a slot (0 to 2): a closing button closes the dialog first, then the
+    // handler runs. False when the slot shows no button or the button is disabled.
+    bool ButtonClick(int index);
+    // Presses the first shown button whose label is the text; false when there is none.
+    bool PressButton(std::string_view buttonText);
+    // Closes the dialog (once): releases its pause and destroys its scene object.
+    void Close();
+
+protected:
+    void OnDestroy() override;
+
+private:
+    std::string messageText;
+    std::optional<std::string> titleText;
+    bool kinsoku = false;
+    std::vector<ButtonParam> buttonParams;
+    bool newPause = false;
+    bool closed = false;
+    int32_t alertType = 0;
+};
+
+} // namespace kingdom

@@ -1,0 +1,144 @@
+// Tests of the alert dialog and its opener: button presses, closing, the Alert pause and the root lookup.
+#include "ui/framework/AlertPanel.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/MessageTable.h"
+#include "platform/engine/Runtime.h"
+#include "ui/framework/AbstractRoot.h"
+#include "world/WorldData.h"
+
+namespace kingdom {
+namespace {
+
+using Param = AlertPanel::ButtonParam;
+using Mode = WorldData::PauseMode;
+
+// Receives handler calls by name and notes whether the dialog was already closed at that moment.
+class Receiver : public engine::Component {
+public:
+    std::string_view TypeName() const override { return "Receiver"; }
+    bool HandleMessage(std::string_view name, const std::any& arg) override
+    {
+        static const engine::MessageTable<Receiver> table{
+            {"onYes", [](Receiver& r, const std::any&) { r.Note("onYes"); }},
+            {"onNo", [](Receiver& r, const std::any&) { r.Note("onNo"); }},
+        };
+        return table.Dispatch(*this, name, arg) || Component::HandleMessage(name, arg);
+    }
+    void Note(const std::string& what) { calls.push_back(what + (watched && watched->IsClosed() ? ":closed" : ":open")); }
+    std::vector<std::string> calls;
+    AlertPanel* watched = nullptr;
+};
+
+class AlertPanelTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        WorldData::Reset();
+        engine::GameObject* rootObject = engine::GameObject::Create("UI Root (2D)");
+        root = rootObject->AddComponent<AbstractRoot>();
+        target = engine::GameObject::Create("Opener");
+        receiver = target->AddComponent<Receiver>();
+    }
+    void TearDown() override { WorldData::Reset(); }
+
+    AlertPanel* Open(std::vector<Param> params, std::optional<std::string> title = std::nullopt)
+    {
+        engine::GameObject* object =
+            root->AddAlertPanel(AbstractRoot::AlertType::Normal, "Message", std::move(params), std::move(title), true);
+        AlertPanel* panel = object ? object->GetComponent<AlertPanel>() : nullptr;
+        receiver->watched = panel;
+        return panel;
+    }
+    Param Standard(const char* text, const char* handler, bool close = true)
+    {
+        return Param(text, target, std::string(handler), close, AtlasImage::button_foot_green, false, true);
+    }
+
+    engine::Runtime runtime;
+    AbstractRoot* root = nullptr;
+    engine::GameObject* target = nullptr;
+    Receiver* receiver = nullptr;
+};
+
+TEST_F(AlertPanelTest, ARootIsFoundUnderEitherName)
+{
+    EXPECT_EQ(AbstractRoot::Find(), root);
+    EXPECT_EQ(AbstractRoot::AlertTemplatePath(AbstractRoot::AlertType::Large, true), "Alert/NormalAlertPanel");
+    EXPECT_EQ(AbstractRoot::AlertTemplatePath(AbstractRoot::AlertType::Small, false), "Alert/NonTitleAlertPanel");
+    EXPECT_EQ(AbstractRoot::AlertTemplatePath(AbstractRoot::AlertType::Bigest, false), "Alert/BigestAlertPanel");
+}
+
+TEST_F(AlertPanelTest, AClosingButtonClosesFirstThenCallsItsHandler)
+{
+    AlertPanel* alert = Open({Standard("Yes", "onYes"), Standard("No", "onNo")}, std::string("Title"));
+    ASSERT_NE(alert, nullptr);
+    EXPECT_EQ(alert->GetGameObject().Name(), "NormalAlertPanel(Clone)");
+    EXPECT_EQ(alert->GetGameObject().Parent(), &root->GetGameObject());
+    EXPECT_EQ(alert->MessageText(), "Message");
+    EXPECT_EQ(alert->TitleText(), std::optional<std::string>("Title"));
+    EXPECT_EQ(alert->ButtonCount(), 2);
+    EXPECT_TRUE(alert->NewPause());
+    EXPECT_TRUE(WorldData::IsAlert());
+
+    engine::Ref<engine::GameObject> object(&alert->GetGameObject());
+    EXPECT_TRUE(alert->PressButton("No"));
+    EXPECT_EQ(receiver->calls, (std::vector<std::string>{"onNo:closed"}));
+    EXPECT_FALSE(WorldData::IsPauseWorld());
+    EXPECT_FALSE(alert->ButtonClick(0)); // a closed dialog takes no more presses
+    runtime.Step(0.1f);
+    EXPECT_FALSE(object); // destroyed at the frame's end
+}
+
+TEST_F(AlertPanelTest, ButtonsThatKeepTheDialogCallablesAndEmptyHandlers)
+{
+    int actions = 0;
+    AlertPanel* alert = Open({Standard("Stay", "onYes", false),
+                              Param("Act", [&] { ++actions; }, false, AtlasImage::button_foot_red, false, true),
+                              Param("Off", target, std::string("onNo"), true, AtlasImage::button_foot_green, false, false),
+                              Standard("Fourth", "onNo")});
+    ASSERT_NE(alert, nullptr);
+    EXPECT_EQ(alert->ButtonCount(), 3); // only three slots
+    EXPECT_TRUE(alert->ButtonClick(0));
+    EXPECT_TRUE(alert->ButtonClick(1));
+    EXPECT_FALSE(alert->ButtonClick(2)); // disabled
+    EXPECT_FALSE(alert->ButtonClick(3)); // no such slot
+    EXPECT_FALSE(alert->IsClosed());
+    EXPECT_EQ(receiver->calls, (std::vector<std::string>{"onYes:open"}));
+    EXPECT_EQ(actions, 1);
+
+    alert->Close();
+    AlertPanel* closeOnly = Open({Param("Close", nullptr, std::nullopt, true, AtlasImage::button_foot_green, false, true)});
+    ASSERT_NE(closeOnly, nullptr);
+    EXPECT_TRUE(closeOnly->ButtonClick(0));
+    EXPECT_TRUE(closeOnly->IsClosed());
+    EXPECT_EQ(receiver->calls.size(), 1u);
+    EXPECT_EQ(root->AddAlertPanel(AbstractRoot::AlertType::Small, "none", std::vector<Param>{}, std::nullopt, false),
+              nullptr);
+}
+
+TEST_F(AlertPanelTest, OnlyADialogThatPausedTheWorldResumesIt)
+{
+    WorldData::PauseAllAnimals(Mode::Menu);
+    AlertPanel* alert = Open({Standard("OK", "onYes")});
+    EXPECT_FALSE(alert->NewPause());
+    EXPECT_FALSE(WorldData::IsAlert());
+    alert->ButtonClick(0);
+    EXPECT_TRUE(WorldData::IsMenu());
+    WorldData::ResumeAllAnimals(Mode::Menu);
+
+    // Destroyed without Close (a scene change): the pause goes with it.
+    AlertPanel* second = Open({Standard("OK", "onYes")});
+    ASSERT_TRUE(second->NewPause());
+    engine::Destroy(&second->GetGameObject());
+    runtime.Step(0.1f);
+    EXPECT_FALSE(WorldData::IsPauseWorld());
+}
+
+} // namespace
+} // namespace kingdom
