@@ -1,17 +1,12 @@
-// Master: table names, the cache date index in its enciphered object file, and the item rows.
+// Master: table names, Initialize, the lottery date window and the calls that reach a table by its type.
 #include "master/Master.h"
 
-#include <algorithm>
-
-#include "core/storage/FileSystem.h"
+#include "core/system/GameSystem.h"
 #include "core/util/EnumUtility.h"
-#include "platform/engine/Debug.h"
 
 namespace kingdom {
 
 namespace {
-
-constexpr std::string_view cashIndexType = "CashIndex";
 
 // "EnemyGroup" -> "enemy_group".
 std::string SnakeCase(std::string_view name)
@@ -29,6 +24,21 @@ std::string SnakeCase(std::string_view name)
         }
     }
     return out;
+}
+
+bool IsNullWord(std::string_view text)
+{
+    constexpr std::string_view word = "null";
+    if (text.size() != word.size()) {
+        return false;
+    }
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i] >= 'A' && text[i] <= 'Z' ? static_cast<char>(text[i] - 'A' + 'a') : text[i];
+        if (c != word[i]) {
+            return false;
+        }
+    }
+    return true;
 }
 
 } // namespace
@@ -56,151 +66,61 @@ std::string Master::GetCashName(Type type)
     return name;
 }
 
-void Master::Initialize()
+std::optional<Master::Type> Master::FindType(std::string_view serverName)
 {
-    initCashIndex();
-    cacheMasterItem.reset();
-    cacheMasterLimitedEvent.reset();
-}
-
-void Master::initCashIndex()
-{
-    cashIndex.clear();
-    if (FileSystem* fs = FileSystem::Current()) {
-        if (auto stored = fs->ReadCryptoObj(fileNameCashIndex, true)) {
-            if (const auto* list = stored->Get<engine::SerialValue::List>()) {
-                for (const auto& item : *list) {
-                    const auto* object = item.Get<std::shared_ptr<engine::SerialObject>>();
-                    if (!object || !*object) {
-                        continue;
-                    }
-                    engine::SerialInfo info(**object);
-                    const auto* key = info.Find("key");
-                    const auto* date = info.Find("date");
-                    auto keyText = key ? key->ToString() : std::nullopt;
-                    auto dateText = date ? date->ToString() : std::nullopt;
-                    if (keyText && dateText) {
-                        cashIndex.push_back({std::move(*keyText), std::move(*dateText)});
-                    }
-                }
-            }
-        }
-    }
-    bool changed = false;
     for (int32_t i = 0; i < TypeCount; ++i) {
-        changed = SetCashDate(static_cast<Type>(i), InitialDate) || changed;
-    }
-    if (changed) {
-        writeCashIndex();
-    }
-}
-
-bool Master::writeCashIndex()
-{
-    FileSystem* fs = FileSystem::Current();
-    if (!fs) {
-        return false;
-    }
-    engine::SerialValue::List list;
-    for (const auto& entry : cashIndex) {
-        engine::SerialObject object;
-        object.type = std::string(cashIndexType);
-        object.members.insert({"key", engine::SerialValue(entry.key)});
-        object.members.insert({"date", engine::SerialValue(entry.date)});
-        list.emplace_back(std::move(object));
-    }
-    return fs->WriteCryptoObj(fileNameCashIndex, engine::SerialValue(std::move(list)));
-}
-
-bool Master::SetCashDate(Type type, std::string_view date)
-{
-    const std::string key(EnumUtility::GetName(type));
-    auto it = std::find_if(cashIndex.begin(), cashIndex.end(), [&](const CashIndex& e) { return e.key == key; });
-    if (it != cashIndex.end() && it->date >= date) {
-        return false;
-    }
-    if (it != cashIndex.end()) {
-        cashIndex.erase(it);
-    }
-    cashIndex.push_back({key, std::string(date)});
-    return true;
-}
-
-std::optional<std::string> Master::GetCashDate(Type type)
-{
-    const std::string_view key = EnumUtility::GetName(type);
-    for (const auto& entry : cashIndex) {
-        if (entry.key == key) {
-            return entry.date;
+        const Type type = static_cast<Type>(i);
+        if (GetName(type) == serverName) {
+            return type;
         }
     }
     return std::nullopt;
 }
 
-bool Master::SaveCashIndex(Type type, std::string_view date)
+void Master::Initialize()
 {
-    SetCashDate(type, date);
-    return writeCashIndex();
-}
-
-const std::vector<MasterItem>& Master::Item()
-{
-    // Reading the table back from its cache file comes with the download of the tables; until
-    // then a table that was never filled is empty.
-    if (!cacheMasterItem) {
-        cacheMasterItem.emplace();
-    }
-    return *cacheMasterItem;
-}
-
-void Master::AddItemRecord(const MasterItem& row)
-{
-    Item();
-    auto& rows = *cacheMasterItem;
-    rows.erase(std::remove_if(rows.begin(), rows.end(), [&](const MasterItem& r) { return r.id == row.id; }),
-               rows.end());
-    rows.push_back(row);
-}
-
-const MasterItem* Master::GetItemRecord(uint32_t id)
-{
-    if (id == 0) {
-        return nullptr;
-    }
-    for (const auto& row : Item()) {
-        if (row.id == id) {
-            return &row;
+    initCashIndex();
+    for (int32_t i = 0; i < TypeCount; ++i) {
+        if (const TableOps* ops = tableOps(static_cast<Type>(i))) {
+            ops->reset();
         }
     }
-    return nullptr;
 }
 
-const std::vector<MasterLimitedEvent>& Master::LimitedEvent()
+bool Master::TestRangeLotteryDate(std::string_view begDate, std::string_view endDate)
 {
-    if (!cacheMasterLimitedEvent) {
-        cacheMasterLimitedEvent.emplace();
+    if (begDate.empty() || endDate.empty() || IsNullWord(begDate) || IsNullWord(endDate)) {
+        return true;
     }
-    return *cacheMasterLimitedEvent;
-}
-
-void Master::AddLimitedEventRecord(const MasterLimitedEvent& row)
-{
-    LimitedEvent();
-    auto& rows = *cacheMasterLimitedEvent;
-    rows.erase(std::remove_if(rows.begin(), rows.end(),
-                              [&](const MasterLimitedEvent& r) { return r.eventId == row.eventId; }),
-               rows.end());
-    rows.push_back(row);
-}
-
-const MasterLimitedEvent* Master::GetLimitedEventRecord()
-{
-    for (const auto& row : LimitedEvent()) {
-        if (row.IsActiveDate()) {
-            return &row;
-        }
+    if (const GameSystem* gs = GameSystem::Instance()) {
+        return gs->IsDateWithin(begDate, endDate);
     }
-    return nullptr;
+    return true;
+}
+
+void Master::LoadTable(Type type)
+{
+    if (const TableOps* ops = tableOps(type)) {
+        ops->load();
+    }
+}
+
+bool Master::IsTableLoaded(Type type)
+{
+    const TableOps* ops = tableOps(type);
+    return ops && ops->isLoaded();
+}
+
+bool Master::AddJsonRecord(Type type, const engine::JsonValue& row)
+{
+    const TableOps* ops = tableOps(type);
+    return ops && ops->addJson && ops->addJson(row);
+}
+
+bool Master::DelJsonRecord(Type type, const engine::JsonValue& row)
+{
+    const TableOps* ops = tableOps(type);
+    return ops && ops->delJson && ops->delJson(row);
 }
 
 } // namespace kingdom

@@ -1,4 +1,4 @@
-// Master: the static registry of the design tables: table names, the cache date index, Initialize and the item rows.
+// Master: the static registry of the 40 design tables: names, lazy loads from the cache files, the add steps, the date index and the lookups.
 #pragma once
 
 #include <cstdint>
@@ -10,10 +10,21 @@
 
 #include "core/util/EnumTable.h"
 #include "master/MasterItem.h"
+#include "master/MasterJson.h"
 #include "master/MasterLimitedEvent.h"
+#include "platform/codec/ObjectSerializer.h"
 
 namespace kingdom {
 
+class MasterEffect;
+class MasterExp;
+class MasterVersion;
+template <class Row>
+class MasterTable;
+
+// Every table is absent until first used; its first use reads it from its cache file (an empty
+// table when there is none). Only the download adds rows. A table whose row type is not built yet
+// holds no rows, and the download adds none to it.
 class Master {
 public:
 #define KINGDOM_MASTER_TYPE(X)                                                                       \
@@ -26,6 +37,10 @@ public:
 #undef KINGDOM_MASTER_TYPE
     static constexpr int32_t TypeCount = 40;
 
+    // A table's rows in list order, shared with the callers that hold them.
+    template <class Row>
+    using Rows = std::vector<std::shared_ptr<Row>>;
+
     // One entry of the cache date index: the table's member name and its cache date.
     struct CashIndex {
         std::string key;
@@ -36,15 +51,38 @@ public:
     static constexpr std::string_view InitialDate = "2014-01-01 00:00:00";
     static constexpr std::string_view fileNameCashIndex = "c_index";
 
+    // ---- Names ----
+
     // The server table name ("master_skill"); empty for a value outside the list.
     static std::string GetName(Type type);
     // The cache file name: the server name with "master" replaced by "c" ("c_skill").
     static std::string GetCashName(Type type);
+    // The table of a server table name; nullopt for any other name.
+    static std::optional<Type> FindType(std::string_view serverName);
+
+    // ---- Registry ----
 
     // Re-reads the date index (giving every table without a date the initial date, and writing
-    // the index when that changed it) and forgets every loaded table, so that each is read again
-    // when first used.
+    // the index when that changed it) and forgets every loaded table with its derived indexes
+    // and lottery caches, so that each is read again from its cache file when first used.
     static void Initialize();
+
+    // True when either text is empty or "NULL" (any letter case); otherwise whether now lies in
+    // [begDate, endDate) on the server-corrected clock (true without a game-system object).
+    static bool TestRangeLotteryDate(std::string_view begDate, std::string_view endDate);
+
+    // Reads the table from its cache file unless it is loaded (what a first lookup does).
+    static void LoadTable(Type type);
+    static bool IsTableLoaded(Type type);
+    // Builds a row of the table's type from one downloaded JSON row and adds it with the table's
+    // add step. False when the row is unreadable or the table's row type is not built yet.
+    static bool AddJsonRecord(Type type, const engine::JsonValue& row);
+    // Removes the rows that a downloaded row is to replace as a set (the sale table's rows of the
+    // row's sale id, before the answer's rows are appended). False when the row is unreadable or
+    // the table has no such step.
+    static bool DelJsonRecord(Type type, const engine::JsonValue& row);
+
+    // ---- Date index and cache files ----
 
     // The date index in its stored order.
     static const std::vector<CashIndex>& CashIndexList() { return cashIndex; }
@@ -55,31 +93,84 @@ public:
     static std::optional<std::string> GetCashDate(Type type);
     // Sets the table's date and writes the index; true when the file was written.
     static bool SaveCashIndex(Type type, std::string_view date);
+    // Writes the table (loading it first when absent) to its cache file and then, once that
+    // succeeded, dates it with the server-corrected now in the index. True when both were written;
+    // a failed table write leaves the index as it was.
+    static bool SaveCash(Type type);
 
-    // ---- Item table ----
+    // ---- Version (one row) ----
 
-    // The item rows in table order (empty until the table is filled by the download).
-    static const std::vector<MasterItem>& Item();
+    // The table's row; null for an empty table.
+    static const MasterVersion* GetVersionRecord();
+    // Replaces the first row, so the table holds one row.
+    static void AddVersionRecord(MasterVersion row);
+
+    // ---- Experience curves ----
+
+    // The rows of one curve in table order, gathered once per curve; the list stays valid until
+    // the table changes.
+    static const Rows<MasterExp>& GetExpRecords(uint32_t id);
+    // The first row of the curve at that level; null when none.
+    static const MasterExp* GetExpRecord(uint32_t id, int32_t level);
+    // Replaces the rows of the same curve and level; the new row goes to the end.
+    static void AddExpRecord(MasterExp row);
+    // The level reached with exp on the curve, from 1 up to levelMax; 0 when levelMax is below 1.
+    static int32_t GetLevelFromExp(uint32_t expId, int32_t exp, int32_t levelMax);
+    // The experience total at which the level begins (the next_exp of levels 1 .. level - 1).
+    static int32_t GetExpFromLevel(uint32_t expId, int32_t level);
+
+    // ---- Effects ----
+
+    static const Rows<MasterEffect>& Effect();
+    // Replaces the rows of the same id; the new row goes to the end.
+    static void AddEffectRecord(MasterEffect row);
+    static const MasterEffect* GetEffectRecord(uint32_t id);
+    // The effect object's name; nullopt when no row has the id (or the row names none).
+    static std::optional<std::string> GetEffectName(uint32_t id);
+
+    // ---- Items ----
+
+    // The item rows in table order.
+    static const Rows<MasterItem>& Item();
     // Replaces a row of the same id (the new row goes to the end) or appends it.
-    static void AddItemRecord(const MasterItem& row);
-    // The row of that id; null for id 0 or an id that no row has.
+    static void AddItemRecord(MasterItem row);
+    // The row of that id through the two-level index; null for id 0 or an id that no row has.
     static const MasterItem* GetItemRecord(uint32_t id);
 
-    // ---- Limited-event table ----
+    // ---- Limited events ----
 
-    static const std::vector<MasterLimitedEvent>& LimitedEvent();
+    static const Rows<MasterLimitedEvent>& LimitedEvent();
     // Replaces a row of the same event id (the new row goes to the end) or appends it.
-    static void AddLimitedEventRecord(const MasterLimitedEvent& row);
+    static void AddLimitedEventRecord(MasterLimitedEvent row);
     // The first row that is active now; null when none is or the table is empty.
     static const MasterLimitedEvent* GetLimitedEventRecord();
 
 private:
+    template <class Row>
+    friend class MasterTable;
+
+    // What the registry does with a table without knowing its row type.
+    struct TableOps {
+        void (*reset)();                              // forget the rows and every derived cache
+        void (*load)();                               // read from the cache file unless loaded
+        bool (*isLoaded)();
+        bool (*addJson)(const engine::JsonValue& row); // null while the row type is not built
+        bool (*delJson)(const engine::JsonValue& row); // only for tables whose rows come as sets
+        bool (*save)();                               // write the cache file
+    };
+    static const TableOps* tableOps(Type type);
+
     static void initCashIndex();
     static bool writeCashIndex();
+    // The table's cache file as its list of entries; nullopt when it is missing or unreadable (its
+    // date then goes back to the initial date, so the next check loads the table again).
+    static std::optional<engine::SerialValue::List> loadCache(Type type);
+    // The table's cache file holds entries that are no rows of the table: as loadCache's nullopt.
+    static void cacheUnreadable(Type type);
+    static bool writeCache(Type type, engine::SerialValue::List entries);
+    static std::string nowDateString();
 
     static inline std::vector<CashIndex> cashIndex;
-    static inline std::optional<std::vector<MasterItem>> cacheMasterItem;
-    static inline std::optional<std::vector<MasterLimitedEvent>> cacheMasterLimitedEvent;
 };
 
 } // namespace kingdom

@@ -1,0 +1,267 @@
+// Master: the tables whose row types are built, their add steps, lookups and derived caches, and the per-type dispatch.
+#include <algorithm>
+#include <limits>
+#include <utility>
+
+#include "master/Master.h"
+#include "master/MasterEffect.h"
+#include "master/MasterExp.h"
+#include "master/MasterIdIndex.h"
+#include "master/MasterTable.h"
+#include "master/MasterVersion.h"
+
+namespace kingdom {
+
+namespace {
+
+MasterTable<MasterVersion>& versionTable()
+{
+    static MasterTable<MasterVersion> table{Master::Type::Version};
+    return table;
+}
+
+MasterTable<MasterItem>& itemTable()
+{
+    static MasterTable<MasterItem> table{Master::Type::Item};
+    return table;
+}
+
+MasterDerived<MasterIdIndex<MasterItem>>& itemIndex()
+{
+    static MasterDerived<MasterIdIndex<MasterItem>> index;
+    return index;
+}
+
+MasterTable<MasterExp>& expTable()
+{
+    static MasterTable<MasterExp> table{Master::Type::Exp};
+    return table;
+}
+
+MasterGroupCache<MasterExp>& expCurves()
+{
+    static MasterGroupCache<MasterExp> curves;
+    return curves;
+}
+
+MasterTable<MasterLimitedEvent>& limitedEventTable()
+{
+    static MasterTable<MasterLimitedEvent> table{Master::Type::LimitedEvent};
+    return table;
+}
+
+MasterTable<MasterEffect>& effectTable()
+{
+    static MasterTable<MasterEffect> table{Master::Type::Effect};
+    return table;
+}
+
+// A downloaded row through the row type's JSON reader into the table's add step.
+template <class Row, void (*Add)(Row)>
+bool AddFromJson(const engine::JsonValue& json)
+{
+    std::optional<Row> row = Row::FromJson(json);
+    if (!row) {
+        return false;
+    }
+    Add(std::move(*row));
+    return true;
+}
+
+} // namespace
+
+const Master::TableOps* Master::tableOps(Type type)
+{
+    static const TableOps version{
+        [] { versionTable().Reset(); },
+        [] { versionTable().List(); },
+        [] { return versionTable().IsLoaded(); },
+        &AddFromJson<MasterVersion, &Master::AddVersionRecord>,
+        nullptr,
+        [] { return versionTable().Save(); },
+    };
+    static const TableOps item{
+        [] {
+            itemTable().Reset();
+            itemIndex().Reset();
+        },
+        [] { itemTable().List(); },
+        [] { return itemTable().IsLoaded(); },
+        nullptr, // the item row's download form comes with the item table's own rules
+        nullptr,
+        [] { return itemTable().Save(); },
+    };
+    static const TableOps exp{
+        [] {
+            expTable().Reset();
+            expCurves().Reset();
+        },
+        [] { expTable().List(); },
+        [] { return expTable().IsLoaded(); },
+        &AddFromJson<MasterExp, &Master::AddExpRecord>,
+        nullptr,
+        [] { return expTable().Save(); },
+    };
+    static const TableOps limitedEvent{
+        [] { limitedEventTable().Reset(); },
+        [] { limitedEventTable().List(); },
+        [] { return limitedEventTable().IsLoaded(); },
+        nullptr, // the limited-event row's download form comes with the limited-event rules
+        nullptr,
+        [] { return limitedEventTable().Save(); },
+    };
+    static const TableOps effect{
+        [] { effectTable().Reset(); },
+        [] { effectTable().List(); },
+        [] { return effectTable().IsLoaded(); },
+        &AddFromJson<MasterEffect, &Master::AddEffectRecord>,
+        nullptr,
+        [] { return effectTable().Save(); },
+    };
+    switch (type) {
+    case Type::Version:
+        return &version;
+    case Type::Item:
+        return &item;
+    case Type::Exp:
+        return &exp;
+    case Type::LimitedEvent:
+        return &limitedEvent;
+    case Type::Effect:
+        return &effect;
+    default:
+        return nullptr;
+    }
+}
+
+// ---- Version ----
+
+const MasterVersion* Master::GetVersionRecord()
+{
+    const auto& rows = versionTable().List();
+    return rows.empty() ? nullptr : rows.front().get();
+}
+
+void Master::AddVersionRecord(MasterVersion row)
+{
+    versionTable().AddSingle(std::move(row));
+}
+
+// ---- Experience curves ----
+
+const Master::Rows<MasterExp>& Master::GetExpRecords(uint32_t id)
+{
+    return expCurves().Get(expTable(), id, [](const MasterExp& row) { return row.Id(); });
+}
+
+const MasterExp* Master::GetExpRecord(uint32_t id, int32_t level)
+{
+    for (const auto& row : GetExpRecords(id)) {
+        if (row->Level() == level) {
+            return row.get();
+        }
+    }
+    return nullptr;
+}
+
+void Master::AddExpRecord(MasterExp row)
+{
+    expTable().AddReplace(std::move(row), [](const MasterExp& r) { return std::pair(r.Id(), r.Level()); });
+    expCurves().Reset();
+}
+
+int32_t Master::GetLevelFromExp(uint32_t expId, int32_t exp, int32_t levelMax)
+{
+    if (levelMax < 1) {
+        return 0;
+    }
+    int32_t level = 1;
+    int32_t remainder = exp;
+    while (level < levelMax) {
+        const MasterExp* row = GetExpRecord(expId, level);
+        if (!row || row->NextExp() < 1 || remainder < row->NextExp()) {
+            break;
+        }
+        remainder -= row->NextExp();
+        ++level;
+    }
+    return level;
+}
+
+int32_t Master::GetExpFromLevel(uint32_t expId, int32_t level)
+{
+    int64_t sum = 0;
+    for (int32_t k = level - 1; k >= 1; --k) {
+        if (const MasterExp* row = GetExpRecord(expId, k)) {
+            sum += row->NextExp();
+        }
+    }
+    return static_cast<int32_t>(std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(),
+                                                    std::numeric_limits<int32_t>::max()));
+}
+
+// ---- Effects ----
+
+const Master::Rows<MasterEffect>& Master::Effect()
+{
+    return effectTable().List();
+}
+
+void Master::AddEffectRecord(MasterEffect row)
+{
+    effectTable().AddReplace(std::move(row), [](const MasterEffect& r) { return r.Id(); });
+}
+
+const MasterEffect* Master::GetEffectRecord(uint32_t id)
+{
+    return effectTable().Find([id](const MasterEffect& row) { return row.Id() == id; });
+}
+
+std::optional<std::string> Master::GetEffectName(uint32_t id)
+{
+    const MasterEffect* row = GetEffectRecord(id);
+    return row ? row->Name() : std::nullopt;
+}
+
+// ---- Items ----
+
+const Master::Rows<MasterItem>& Master::Item()
+{
+    return itemTable().List();
+}
+
+void Master::AddItemRecord(MasterItem row)
+{
+    itemTable().AddReplace(std::move(row), [](const MasterItem& r) { return r.id; });
+    itemIndex().Reset();
+}
+
+const MasterItem* Master::GetItemRecord(uint32_t id)
+{
+    if (id == 0 || itemTable().List().empty()) {
+        return nullptr;
+    }
+    const auto& index = itemIndex().Get(itemTable(), [](const Rows<MasterItem>& rows) {
+        return MasterIdIndex<MasterItem>::Build(rows, [](const MasterItem& r) { return r.id; });
+    });
+    return index.Find(id);
+}
+
+// ---- Limited events ----
+
+const Master::Rows<MasterLimitedEvent>& Master::LimitedEvent()
+{
+    return limitedEventTable().List();
+}
+
+void Master::AddLimitedEventRecord(MasterLimitedEvent row)
+{
+    limitedEventTable().AddReplace(std::move(row), [](const MasterLimitedEvent& r) { return r.eventId; });
+}
+
+const MasterLimitedEvent* Master::GetLimitedEventRecord()
+{
+    return limitedEventTable().Find([](const MasterLimitedEvent& row) { return row.IsActiveDate(); });
+}
+
+} // namespace kingdom
