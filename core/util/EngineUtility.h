@@ -17,7 +17,12 @@
 
 namespace engine {
 class SerialInfo;
-}
+class Animator;
+class Component;
+class GameObject;
+class Transform;
+struct Bounds;
+} // namespace engine
 
 namespace kingdom {
 
@@ -176,6 +181,42 @@ public:
     // The text without its tags <url = "..."> (lower-case "url" only).
     static std::string DeleteATag(std::string_view text);
     // ==== End of the text utilities. ====
+
+    // ==== Scene side: lookups by name, platform, layers, animation state, removal, bounds and
+    // component copies. Null arguments are tolerated (nothing happens, or null / false). The
+    // templates are defined in core/util/SceneObjectExtensions.h. ====
+
+    // The active object of that name or path ("A/B"); failing that, and when the name does not
+    // already hold "(Clone)", the active object named name + "(Clone)" (a template's copy).
+    static engine::GameObject* FindSceneObject(std::string_view name);
+    // Inside the editor, or a desktop player for macOS or Windows (mouse in place of touches).
+    static bool IsPlatformPC();
+    // The descendant at the exact path (inactive ones included); else the first object, depth
+    // first from root itself, whose name contains the text (inactive ones only when asked).
+    static engine::Transform* FindChild(engine::Transform* root, std::string_view name, bool includeInactive);
+    static engine::GameObject* FindChild(engine::GameObject* root, std::string_view name, bool includeInactive);
+    // The layer of the object and of every descendant, inactive ones included. By name: a name no
+    // layer has changes nothing (logged).
+    static void SetLayer(engine::GameObject* target, int layer);
+    static void SetLayer(engine::GameObject* target, std::string_view layerName);
+    // Whether layer 0 is in the state of that short name or full path.
+    static bool IsPlayingAnimation(const engine::Animator* animator, std::string_view animationName);
+    // Deactivates and destroys the object / each of its direct children, active or not.
+    static void DisableAndDestroy(engine::GameObject* gobj);
+    static void DisableAndDestroyChild(engine::GameObject* gobj);
+    // The box that holds the origin and the own bounds of every mesh under the object (inactive
+    // ones included, transforms not applied); an empty box at the origin for a null object.
+    static engine::Bounds GetMaxBounds(engine::GameObject* gobj);
+    // The component T of the object itself, also when the object or its parents are inactive.
+    template <class T>
+    static T* GetInactiveComponent(engine::GameObject* go);
+    // The destination's component of the original's actual type (added when missing) given the
+    // original's public fields (engine::FieldWriter), then its enabled flag and tag; null for a
+    // null argument or a type that cannot be added.
+    template <class T>
+    static T* CopyComponent(T* original, engine::GameObject* destination);
+    static engine::Component* CopyComponentUntyped(engine::Component* original, engine::GameObject* destination);
+    // ==== End of the scene side. ====
 
 private:
     static bool IsNullReference(std::nullptr_t) { return true; }

@@ -1,0 +1,186 @@
+// Animator: layer states, their hashes and their play time.
+#include "platform/engine/Animator.h"
+
+#include <nlohmann/json.hpp>
+#include <zlib.h>
+
+#include "platform/engine/Debug.h"
+#include "platform/engine/Fields.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Time.h"
+
+namespace engine {
+
+namespace {
+// Transitions through states of length 0 could go on for ever within one advance.
+constexpr int MaxTransitionsPerAdvance = 64;
+
+int FullPathHash(const Animator::Layer& layer, const Animator::State& state)
+{
+    return Animator::StringToHash(layer.Name + "." + state.Name);
+}
+} // namespace
+
+bool AnimatorStateInfo::IsName(std::string_view name) const
+{
+    if (FullPathHash == 0 && ShortNameHash == 0) {
+        return false;
+    }
+    int hash = Animator::StringToHash(name);
+    return hash == FullPathHash || hash == ShortNameHash;
+}
+
+int Animator::StringToHash(std::string_view name)
+{
+    uLong crc = crc32(0L, Z_NULL, 0);
+    crc = crc32(crc, reinterpret_cast<const Bytef*>(name.data()), static_cast<uInt>(name.size()));
+    return static_cast<int>(static_cast<uint32_t>(crc));
+}
+
+void Animator::ReadFields(const nlohmann::ordered_json& fields)
+{
+    Fields::Read(fields, "speed", speed);
+    auto it = fields.find("layers");
+    if (it == fields.end() || !it->is_array()) {
+        return;
+    }
+    std::vector<Layer> read;
+    for (const auto& l : *it) {
+        Layer layer;
+        Fields::Read(l, "name", layer.Name);
+        Fields::Read(l, "default", layer.DefaultState);
+        if (auto s = l.find("states"); l.is_object() && s != l.end() && s->is_array()) {
+            for (const auto& sd : *s) {
+                State state;
+                Fields::Read(sd, "name", state.Name);
+                Fields::Read(sd, "length", state.Length);
+                Fields::Read(sd, "loop", state.Loop);
+                Fields::Read(sd, "next", state.Next);
+                layer.States.push_back(std::move(state));
+            }
+        }
+        read.push_back(std::move(layer));
+    }
+    SetLayers(std::move(read));
+}
+
+void Animator::SetLayers(std::vector<Layer> value)
+{
+    layers = std::move(value);
+    playing.assign(layers.size(), Playing{});
+    for (size_t i = 0; i < layers.size(); ++i) {
+        const Layer& l = layers[i];
+        if (l.States.empty()) {
+            continue;
+        }
+        int start = l.DefaultState.empty() ? 0 : FindState(static_cast<int>(i), StringToHash(l.DefaultState));
+        playing[i].state = start < 0 ? 0 : start;
+    }
+}
+
+std::string Animator::GetLayerName(int layer) const
+{
+    return layer >= 0 && layer < LayerCount() ? layers[layer].Name : std::string();
+}
+
+int Animator::GetLayerIndex(std::string_view layerName) const
+{
+    for (int i = 0; i < LayerCount(); ++i) {
+        if (layers[i].Name == layerName) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+int Animator::FindState(int layer, int hash) const
+{
+    if (layer < 0 || layer >= LayerCount()) {
+        return -1;
+    }
+    const Layer& l = layers[layer];
+    for (size_t i = 0; i < l.States.size(); ++i) {
+        if (StringToHash(l.States[i].Name) == hash || FullPathHash(l, l.States[i]) == hash) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const
+{
+    AnimatorStateInfo info;
+    if (layer < 0 || layer >= LayerCount() || playing[layer].state < 0) {
+        return info;
+    }
+    const Layer& l = layers[layer];
+    const State& s = l.States[playing[layer].state];
+    info.FullPathHash = FullPathHash(l, s);
+    info.ShortNameHash = StringToHash(s.Name);
+    info.NormalizedTime = playing[layer].normalizedTime;
+    info.Length = s.Length;
+    info.Loop = s.Loop;
+    return info;
+}
+
+bool Animator::HasState(int layer, int stateHash) const { return FindState(layer, stateHash) >= 0; }
+
+void Animator::Play(std::string_view stateName, int layer, float normalizedTime)
+{
+    Play(StringToHash(stateName), layer, normalizedTime);
+}
+
+void Animator::Play(int stateNameHash, int layer, float normalizedTime)
+{
+    int from = layer < 0 ? 0 : layer;
+    int to = layer < 0 ? LayerCount() - 1 : layer;
+    for (int i = from; i <= to; ++i) {
+        int state = FindState(i, stateNameHash);
+        if (state >= 0) {
+            playing[i].state = state;
+            playing[i].normalizedTime = normalizedTime;
+            return;
+        }
+    }
+    Debug::LogWarning("animator on '" + GetGameObject().Name() + "' has no state of hash " +
+                      std::to_string(stateNameHash));
+}
+
+void Animator::Advance(float seconds)
+{
+    float step = seconds * speed;
+    for (size_t i = 0; i < layers.size(); ++i) {
+        Playing& p = playing[i];
+        if (p.state < 0) {
+            continue;
+        }
+        const Layer& l = layers[i];
+        float left = step; // seconds still to play on this layer
+        for (int n = 0; n < MaxTransitionsPerAdvance; ++n) {
+            const State& s = l.States[p.state];
+            if (s.Length <= 0.0f) {
+                p.normalizedTime = 1.0f;
+            } else {
+                p.normalizedTime += left / s.Length;
+            }
+            if (s.Loop || s.Next.empty() || p.normalizedTime < 1.0f) {
+                break;
+            }
+            int next = FindState(static_cast<int>(i), StringToHash(s.Next));
+            if (next < 0) {
+                break;
+            }
+            // The time played past the end goes on in the next state.
+            left = s.Length > 0.0f ? (p.normalizedTime - 1.0f) * s.Length : 0.0f;
+            p.state = next;
+            p.normalizedTime = 0.0f;
+            if (left <= 0.0f) {
+                break;
+            }
+        }
+    }
+}
+
+void Animator::Update() { Advance(Time::DeltaTime()); }
+
+} // namespace engine

@@ -1,0 +1,89 @@
+// Animator: animation states on layers, each with a full-path hash and a normalised play time.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/engine/Component.h"
+
+namespace engine {
+
+// What a layer plays at the moment.
+struct AnimatorStateInfo {
+    int FullPathHash = 0;  // hash of "<layer name>.<state name>"
+    int ShortNameHash = 0; // hash of the state name
+    // 0 at the state's start, 1 after one full play; a looping state goes on counting (2 after two).
+    float NormalizedTime = 0;
+    float Length = 0; // seconds of one play
+    bool Loop = false;
+    // The state's short name or its full path.
+    bool IsName(std::string_view name) const;
+};
+
+// The controller is data: layers of named states, each with a length, a loop flag and, for a state
+// that does not loop, the state that follows once it has played through (none: it holds its end).
+// Fields: {"layers": [{"name": "Base Layer", "default": "Idle",
+//                      "states": [{"name": "Idle", "length": 1.0, "loop": true, "next": ""}]}],
+//          "speed": 1.0}
+class Animator : public Component {
+public:
+    struct State {
+        std::string Name;
+        float Length = 1.0f;
+        bool Loop = false;
+        std::string Next;
+    };
+    struct Layer {
+        std::string Name;
+        std::vector<State> States;
+        std::string DefaultState; // the first state when empty
+    };
+
+    // The hash of a state name or path (CRC-32 of its UTF-8 bytes), as the engine names states.
+    static int StringToHash(std::string_view name);
+
+    std::string_view TypeName() const override { return "Animator"; }
+    void ReadFields(const nlohmann::ordered_json& fields) override;
+
+    // Replaces the controller; every layer starts its default state at time 0.
+    void SetLayers(std::vector<Layer> layers);
+    int LayerCount() const { return static_cast<int>(layers.size()); }
+    // Empty / -1 when there is no such layer.
+    std::string GetLayerName(int layer) const;
+    int GetLayerIndex(std::string_view layerName) const;
+
+    // An empty info (hashes 0) for a layer that does not exist or has no states.
+    AnimatorStateInfo GetCurrentAnimatorStateInfo(int layer) const;
+    // Whether the layer has a state of that short-name or full-path hash.
+    bool HasState(int layer, int stateHash) const;
+
+    // Switches to the state at once, at the given normalised time. The state is a short name or a
+    // full path (or the hash of one); layer -1 takes the first layer that has it. An unknown state
+    // is a logged no-op.
+    void Play(std::string_view stateName, int layer = -1, float normalizedTime = 0.0f);
+    void Play(int stateNameHash, int layer = -1, float normalizedTime = 0.0f);
+
+    float Speed() const { return speed; }
+    void SetSpeed(float value) { speed = value; }
+
+    // Advances every layer by that many seconds (times the speed). Update does it once a frame
+    // with the frame's scaled time.
+    void Advance(float seconds);
+
+protected:
+    void Update() override;
+
+private:
+    struct Playing {
+        int state = -1;
+        float normalizedTime = 0;
+    };
+    int FindState(int layer, int hash) const;
+
+    std::vector<Layer> layers;
+    std::vector<Playing> playing; // one per layer
+    float speed = 1.0f;
+};
+
+} // namespace engine

@@ -1,0 +1,101 @@
+// Animator states: play time, transitions at a state's end, hashes and names, playing by name or hash.
+#include "platform/engine/Animator.h"
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/engine/Debug.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Runtime.h"
+
+namespace engine {
+namespace {
+
+class AnimatorTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        animator = GameObject::Create("Model")->AddComponent<Animator>();
+        animator->ReadFields(nlohmann::ordered_json::parse(R"({"layers": [
+            {"name": "Base Layer", "default": "Idle", "states": [
+                {"name": "Idle", "length": 2.0, "loop": true},
+                {"name": "Jump", "length": 1.0, "next": "Land"},
+                {"name": "Land", "length": 0.5, "next": "Idle"},
+                {"name": "Die", "length": 1.0}]},
+            {"name": "Face", "states": [{"name": "Smile", "length": 1.0}, {"name": "Jump", "length": 3.0}]}]})"));
+    }
+    Runtime runtime;
+    Animator* animator = nullptr;
+};
+
+TEST_F(AnimatorTest, LayersStartInTheirDefaultStateAndStatesCarryTheirHashes)
+{
+    ASSERT_EQ(animator->LayerCount(), 2);
+    AnimatorStateInfo base = animator->GetCurrentAnimatorStateInfo(0);
+    EXPECT_EQ(base.FullPathHash, Animator::StringToHash("Base Layer.Idle"));
+    EXPECT_EQ(base.ShortNameHash, Animator::StringToHash("Idle"));
+    EXPECT_TRUE(base.IsName("Idle"));
+    EXPECT_TRUE(base.IsName("Base Layer.Idle"));
+    EXPECT_FALSE(base.IsName("Face.Idle"));
+    // Without a default the first state plays.
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(1).IsName("Smile"));
+    // A layer that does not exist reads as no state at all.
+    EXPECT_EQ(animator->GetCurrentAnimatorStateInfo(5).FullPathHash, 0);
+    EXPECT_FALSE(animator->GetCurrentAnimatorStateInfo(5).IsName(""));
+}
+
+TEST_F(AnimatorTest, PlayTimeCountsInPlaysAndALoopingStateKeepsCounting)
+{
+    runtime.Step(0.5f);
+    EXPECT_FLOAT_EQ(animator->GetCurrentAnimatorStateInfo(0).NormalizedTime, 0.25f);
+    animator->Advance(4.0f);
+    EXPECT_FLOAT_EQ(animator->GetCurrentAnimatorStateInfo(0).NormalizedTime, 2.25f);
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Idle"));
+}
+
+TEST_F(AnimatorTest, AStateThatEndsHandsOverToItsNextStateWithTheTimeLeft)
+{
+    animator->Play("Jump");
+    animator->Advance(0.75f);
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Jump"));
+    animator->Advance(0.5f); // 0.25 s past the jump's end
+    AnimatorStateInfo land = animator->GetCurrentAnimatorStateInfo(0);
+    EXPECT_TRUE(land.IsName("Land"));
+    EXPECT_FLOAT_EQ(land.NormalizedTime, 0.5f);
+    animator->Advance(0.25f);
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Idle"));
+    // A state without a next one holds at its end, its time going past 1.
+    animator->Play("Die");
+    animator->Advance(1.5f);
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Die"));
+    EXPECT_FLOAT_EQ(animator->GetCurrentAnimatorStateInfo(0).NormalizedTime, 1.5f);
+}
+
+TEST_F(AnimatorTest, PlayFindsTheStateByNamePathOrHashOnTheRightLayer)
+{
+    // Layer -1 takes the first layer holding the state; a layer given plays there only.
+    animator->Play("Jump");
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Jump"));
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(1).IsName("Smile"));
+    animator->Play("Jump", 1);
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(1).IsName("Face.Jump"));
+    animator->Play(Animator::StringToHash("Base Layer.Die"), -1, 0.5f);
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Die"));
+    EXPECT_FLOAT_EQ(animator->GetCurrentAnimatorStateInfo(0).NormalizedTime, 0.5f);
+
+    Debug::Capture capture;
+    animator->Play("Fly");
+    EXPECT_TRUE(capture.Contains(Debug::Level::Warning, "no state"));
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Die"));
+}
+
+TEST_F(AnimatorTest, ADisabledAnimatorHoldsItsTime)
+{
+    animator->SetEnabled(false);
+    runtime.Step(0.5f);
+    EXPECT_FLOAT_EQ(animator->GetCurrentAnimatorStateInfo(0).NormalizedTime, 0.0f);
+}
+
+} // namespace
+} // namespace engine

@@ -1,0 +1,22 @@
+// RegisterEngineComponents: one registration per engine component type.
+#include "platform/engine/EngineComponents.h"
+
+#include "platform/engine/Animator.h"
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/MeshFilter.h"
+#include "platform/engine/MeshRenderer.h"
+#include "platform/engine/ParticleSystem.h"
+#include "platform/engine/Renderer.h"
+
+namespace engine {
+
+void RegisterEngineComponents()
+{
+    ComponentRegistry::Register<Animator>("Animator");
+    ComponentRegistry::Register<Renderer>("Renderer");
+    ComponentRegistry::Register<MeshRenderer>("MeshRenderer");
+    ComponentRegistry::Register<MeshFilter>("MeshFilter");
+    ComponentRegistry::Register<ParticleSystem>("ParticleSystem");
+}
+
+} // namespace engine

@@ -1,0 +1,53 @@
+// Material: colour properties and the table of shared materials.
+#include "platform/engine/Material.h"
+
+namespace engine {
+
+namespace {
+std::map<std::string, std::shared_ptr<Material>, std::less<>>& SharedTable()
+{
+    static std::map<std::string, std::shared_ptr<Material>, std::less<>> table;
+    return table;
+}
+} // namespace
+
+Material::Material(std::string name) : name(std::move(name)) { colors["_Color"] = engine::Color::White(); }
+
+Color Material::GetColor(std::string_view property) const
+{
+    auto it = colors.find(property);
+    return it == colors.end() ? engine::Color::Black() : it->second;
+}
+
+void Material::SetColor(std::string_view property, const engine::Color& value)
+{
+    if (auto it = colors.find(property); it != colors.end()) {
+        it->second = value;
+    } else {
+        colors.emplace(std::string(property), value);
+    }
+}
+
+bool Material::HasProperty(std::string_view property) const { return colors.find(property) != colors.end(); }
+
+std::shared_ptr<Material> Material::Instantiate(const Material& source)
+{
+    auto copy = std::make_shared<Material>(source);
+    copy->name = source.name + " (Instance)";
+    return copy;
+}
+
+std::shared_ptr<Material> Material::Shared(std::string_view name)
+{
+    auto& table = SharedTable();
+    if (auto it = table.find(name); it != table.end()) {
+        return it->second;
+    }
+    auto made = std::make_shared<Material>(std::string(name));
+    table.emplace(std::string(name), made);
+    return made;
+}
+
+void Material::ClearShared() { SharedTable().clear(); }
+
+} // namespace engine

@@ -1,0 +1,43 @@
+// Material: a named set of shader properties (colours by property name) that renderers share.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/engine/Math.h"
+
+namespace engine {
+
+// Renderers hold materials by shared pointer, so one material changed shows on every renderer that
+// uses it; a renderer that needs its own colours takes a copy (Instantiate).
+class Material {
+public:
+    explicit Material(std::string name = "Default-Material");
+
+    const std::string& Name() const { return name; }
+    void SetName(std::string value) { name = std::move(value); }
+
+    // The main colour, the property "_Color" (white until set).
+    engine::Color Color() const { return GetColor("_Color"); }
+    void SetColor(const engine::Color& value) { SetColor("_Color", value); }
+    // A colour property; black for one never set (except "_Color").
+    engine::Color GetColor(std::string_view property) const;
+    void SetColor(std::string_view property, const engine::Color& value);
+    bool HasProperty(std::string_view property) const;
+
+    // A private copy with the same properties, named "<name> (Instance)".
+    static std::shared_ptr<Material> Instantiate(const Material& source);
+
+    // The project's shared materials by name: the first request makes one (white), later requests
+    // give the same object. ClearShared forgets them all (tests, scene resets).
+    static std::shared_ptr<Material> Shared(std::string_view name);
+    static void ClearShared();
+
+private:
+    std::string name;
+    std::map<std::string, engine::Color, std::less<>> colors;
+};
+
+} // namespace engine

@@ -1,0 +1,34 @@
+// UILabel: a widget that shows a text; colour codes in the text ("[rrggbb]", "[rrggbbaa]", "[-]") colour parts of it.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/widgets/UIWidget.h"
+
+namespace engine {
+
+// Fields: those of UIWidget and {"text": "...", "fontSize": 20}.
+class UILabel : public UIWidget {
+public:
+    std::string_view TypeName() const override { return "UILabel"; }
+    void ReadFields(const nlohmann::ordered_json& fields) override;
+    void WriteFields(nlohmann::ordered_json& fields) const override;
+
+    // The text as set, colour codes included.
+    const std::string& Text() const { return text; }
+    void SetText(std::string value) { text = std::move(value); }
+    int FontSize() const { return fontSize; }
+    void SetFontSize(int value) { fontSize = value; }
+
+    // The text as read on screen: without its colour codes.
+    std::string PlainText() const { return StripColorCodes(text); }
+    // Removes "[" + 6 or 8 hex digits + "]" and "[-]"; other brackets stay.
+    static std::string StripColorCodes(std::string_view text);
+
+private:
+    std::string text;
+    int fontSize = 20;
+};
+
+} // namespace engine

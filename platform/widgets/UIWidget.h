@@ -1,0 +1,46 @@
+// UIWidget: the base of every drawn widget: depth, colour with alpha, size, and whether it shows.
+#pragma once
+
+#include "platform/engine/Component.h"
+#include "platform/engine/FieldWriter.h"
+#include "platform/engine/Math.h"
+
+namespace engine {
+
+// Fields: {"depth": 0, "color": [r, g, b, a], "alpha": 1, "width": 100, "height": 100}.
+class UIWidget : public Component, public FieldWriter {
+public:
+    std::string_view TypeName() const override { return "UIWidget"; }
+    void ReadFields(const nlohmann::ordered_json& fields) override;
+    void WriteFields(nlohmann::ordered_json& fields) const override;
+
+    // Drawing order among widgets: higher depths draw over lower ones.
+    int Depth() const { return depth; }
+    void SetDepth(int value) { depth = value; }
+
+    const engine::Color& Color() const { return color; }
+    void SetColor(const engine::Color& value) { color = value; }
+    float Alpha() const { return color.a; }
+    void SetAlpha(float value) { color.a = value; }
+
+    int Width() const { return width; }
+    int Height() const { return height; }
+    void SetWidth(int value) { width = value < 0 ? 0 : value; }
+    void SetHeight(int value) { height = value < 0 ? 0 : value; }
+    void SetDimensions(int w, int h)
+    {
+        SetWidth(w);
+        SetHeight(h);
+    }
+
+    // Shown: enabled, its object active in the hierarchy, and not fully transparent.
+    bool IsVisible() const { return IsActiveAndEnabled() && color.a > 0.0f; }
+
+private:
+    int depth = 0;
+    engine::Color color = engine::Color::White();
+    int width = 100;
+    int height = 100;
+};
+
+} // namespace engine
