@@ -11,6 +11,7 @@
 #include "core/system/AppSettings.h"
 #include "core/system/CoreComponents.h"
 #include "core/system/GameSystem.h"
+#include "core/util/UtilityComponents.h"
 #include "platform/device/ConnectivityManager.h"
 #include "platform/device/GamesSignIn.h"
 #include "platform/engine/Application.h"
@@ -43,6 +44,7 @@ public:
         // The development settings (cipher key, server addresses) that the app reads at start.
         AppSettings::Load(AppSettings::DefaultPath());
         RegisterCoreComponents();
+        RegisterUtilityComponents();
         runtime = std::make_unique<engine::Runtime>();
         booted = runtime->LoadSceneNow(firstScene);
     }
