@@ -70,6 +70,7 @@ function(kingdom_finish_game)
   foreach(entry IN LISTS entries)
     string(REPLACE "|" ";" parts "${entry}")
     list(POP_FRONT parts name)
-    kingdom_add_tests(${name} "${parts}" kingdom_game)
+    # Tests may run a loopback HTTP server, so they link its library.
+    kingdom_add_tests(${name} "${parts}" kingdom_game ${HTTPLIB_LIBRARY})
   endforeach()
 endfunction()
