@@ -15,6 +15,7 @@
 #include "platform/engine/MessageTable.h"
 #include "platform/engine/Runtime.h"
 #include "platform/engine/Scene.h"
+#include "platform/engine/Screen.h"
 #include "platform/engine/Time.h"
 #include "server/account/GooglePlayZeroTapSignIn.h"
 #include "server/http/HttpSystem.h"
@@ -37,7 +38,6 @@ void GameSystem::Awake()
     diffDateTimeSec = TimeSpan();
     flagPause = false;
     jumpGuardTimer = 0;
-    loadingIconTextureTimer = 0;
 
     engine::GameObject& self = GetGameObject();
     fileManager = self.GetComponent<FileSystem>();
@@ -46,21 +46,9 @@ void GameSystem::Awake()
     scheduleManager = self.GetComponent<ScheduleSystem>();
     assetBundleManager = self.GetComponent<kingdom::AssetBundleManager>();
 
-    // The end of every scene change releases the pause of the pause alert and restarts the
-    // jump guard.
+    loadFadeTextures();
     if (engine::Runtime* runtime = engine::Runtime::Current()) {
-        engine::Ref<GameSystem> ref(this);
-        runtime->AddSceneLoadedListener([ref](engine::Scene&) {
-            GameSystem* gs = ref.Get();
-            if (!gs || gs != Instance() || !gs->loadingScene) {
-                return;
-            }
-            gs->loadingScene.reset();
-            if (WorldData::IsBackground()) {
-                gs->endPausePanel();
-            }
-            gs->jumpGuardTimer = initJumpGuardTime;
-        });
+        runtime->AddOverlayDrawer(*this, [this] { drawOverlay(); });
     }
 
     self.AddComponent<GooglePlayZeroTapSignIn>();
@@ -136,6 +124,7 @@ void GameSystem::OnApplicationQuit()
     if (Instance() != this) {
         return;
     }
+    engine::Screen::SetSleepTimeout(engine::Screen::SystemSetting);
     if (HttpSystem* http = HttpManager()) {
         http->StopHttpQueue();
     }

@@ -1,6 +1,7 @@
-// GameSystem: the one persistent game-system object: start-up, the frame step, errors and alerts, the server clock and scene returns.
+// GameSystem: the one persistent game-system object: start-up, the frame step, errors and alerts, scene changes and fades, the server clock and scene returns.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -16,10 +17,14 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Object.h"
+#include "world/AreaName.h"
 
 namespace engine {
+class AssetBundle;
+class AsyncOperation;
 class GameObject;
-}
+class Texture2D;
+} // namespace engine
 
 namespace kingdom {
 
@@ -54,6 +59,18 @@ public:
     static constexpr float DefaultTimeScale = 1.0f;
     static constexpr int32_t resourceUnloadCountLimit = 100;
     static constexpr float initJumpGuardTime = 0.3f;
+    // The loading icon: its frames and their rate.
+    static constexpr int loadingIconFrameCount = 8;
+    static constexpr float loadingIconFramesPerSecond = 10.0f;
+    // The progress at which an asynchronous scene load waits for its activation.
+    static constexpr float asyncLoadReadyProgress = 0.9f;
+    // Frames in which a missing "AreaController" scene object is looked for again before the
+    // change gives up and returns to the title.
+    static constexpr int areaControllerSearchFrames = 10;
+
+    enum class FadeColor : int32_t { FadeBlack = 0, FadeWhite = 1 };
+    // FadeOutEnd: faded out and holding.
+    enum class FadeMode : int32_t { None = 0, FadeIn = 1, FadeOut = 2, FadeOutEnd = 3 };
 
     // The English month names of the display form of dates, January first.
     static constexpr std::string_view strEnglishMonth[12] = {"Jan.", "Feb.", "Mar.", "Apr.", "May",  "June",
@@ -125,16 +142,48 @@ public:
     uint32_t ServerRefreshCode() const { return serverRefreshCode; }
     const std::optional<std::string>& BegMaintenanceTime() const { return begMaintenanceTime; }
 
-    // ---- Scene changes and returns ----
+    // ---- Scene changes, fades and returns ----
 
-    // Changes to the scene (for now without fades; the scene changes at the end of the frame).
+    // Changes the scene behind a fade-out and a fade-in of fadeTime seconds each; interiorModeFlag
+    // selects the interior-mode controller of an area scene. While a change or fade runs (or the
+    // screen is held faded out) only the name is kept, and the last one asked for follows.
     void LoadScene(std::string_view sceneName, float fadeTime, bool interiorModeFlag);
+    // Fades the screen to black or white and holds it there, until a fade-in ends.
+    void BegFadeOut(float fadeTime, FadeColor color);
+    // Fades the screen back from black or white.
+    void BegFadeIn(float fadeTime, FadeColor color);
+    float FadeAlpha() const { return fadeAlpha; }
+    FadeMode CurrentFadeMode() const { return fadeMode; }
+    FadeColor CurrentFadeColor() const { return fadeColor; }
     // A fade or a scene change runs, or the screen stays faded out.
     bool IsNowFade() const { return isFade; }
+    // A scene change runs until its scene is loaded, its controller made and the player drawn.
+    bool IsSceneChangeNow() const { return loadingScene.has_value(); }
+    bool isLoadingScene() const { return loadingScene.has_value(); }
     const std::optional<std::string>& loadingSceneName() const { return loadingScene; }
+    // The scene being changed to is an area or dungeon scene.
+    bool isLoadingGameScene() const;
+    // The scene asked for while a change or fade ran.
+    const std::optional<std::string>& StockScene() const { return stockScene; }
     bool IsJumpGuard() const { return jumpGuardTimer != 0.0f; }
     float JumpGuardTimer() const { return jumpGuardTimer; }
     void CancelJumpGuard() { jumpGuardTimer = 0; }
+    // The next fade-in is skipped: a scripted event moves the player and takes over the screen.
+    void SetEventWarpPlayer() { isEventWarpPlayerFlag = true; }
+    bool IsEventWarpPlayerFlag() const { return isEventWarpPlayerFlag; }
+    // The scene's asset bundle is being fetched.
+    bool IsLoadingSceneAsset() const { return isLoadingSceneAsset; }
+    float LoadingIconTextureTimer() const { return loadingIconTextureTimer; }
+    // The loading icon frame drawn now, 0 to 7.
+    int LoadingIconFrame() const;
+    // The bundle of the current area or dungeon scene; null when none.
+    const std::shared_ptr<engine::AssetBundle>& SceneAssetBundle() const { return sceneAssetBundle; }
+    // Unloads the current scene's bundle, keeping what was made from it, and forgets it.
+    void unloadSceneAssetBundle();
+    // Adds the scene controller to the scene object "AreaController" and initialises it: the
+    // dungeon controller in a dungeon area, else the interior-mode controller when asked for,
+    // else the area controller. False when the scene has no such object.
+    bool createAreaConrtoller(AreaName areaName, bool interiorModeFlag);
     void GoTitle();
     static void GoMaintenanceScene();
     static void GoVersionUpScene();
@@ -234,6 +283,20 @@ private:
     engine::GameObject* openAlert(int32_t alertType, std::string message, std::vector<AlertButton> buttons);
     void clearReloadState();
 
+    // Scene changes and fades.
+    void setLoadingSceneName(std::optional<std::string> name);
+    engine::Routine changeSceneRoutine(std::string sceneName, float fadeTime, bool interiorModeFlag);
+    engine::Routine sceneAssetRoutine(std::string sceneName);
+    void startSceneLoad(const std::string& sceneName);
+    void sceneAssetLoaded(const std::shared_ptr<engine::Object>& asset);
+    engine::Routine waitRunningFade();
+    engine::Routine fadeOutRoutine(float fadeTime);
+    engine::Routine fadeInRoutine(float fadeTime, bool abortCheck);
+    // A requested scene that does not exist or cannot be set up: logged, then back to the title.
+    void failSceneChange(const std::string& sceneName, std::string_view why);
+    void loadFadeTextures();
+    void drawOverlay();
+
     static inline engine::Ref<GameSystem> instanceSingleton;
     static inline bool disablePausePanel = false;
     static inline bool isDisableCommunicationByMaintenance = false;
@@ -254,12 +317,23 @@ private:
     float delayMainteCheck = 0;
     engine::Ref<engine::GameObject> abortPlayPanel;
 
-    // Scene changes.
+    // Scene changes and fades.
+    std::shared_ptr<engine::AsyncOperation> aoAsyncLoader;
+    FadeColor fadeColor = FadeColor::FadeBlack;
+    std::shared_ptr<engine::Texture2D> fadeTexture;
+    std::shared_ptr<engine::Texture2D> nowLoadingTexture;
+    std::array<std::shared_ptr<engine::Texture2D>, loadingIconFrameCount> loadingIconTexture;
+    float loadingIconTextureTimer = 0;
+    float fadeAlpha = 0;
     bool isFade = false;
     float jumpGuardTimer = 0;
+    std::optional<std::string> stockScene;
+    FadeMode fadeMode = FadeMode::None;
+    std::shared_ptr<engine::AssetBundle> sceneAssetBundle;
     std::optional<std::string> loadingScene;
     bool isLoadingSceneAsset = false;
-    float loadingIconTextureTimer = 0;
+    bool waitLoadSceneFlag = false;
+    bool isEventWarpPlayerFlag = false;
 
     // Save runs.
     bool nowSaving = false;

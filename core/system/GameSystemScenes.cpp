@@ -1,31 +1,208 @@
-// GameSystem: scene changes and the returns to the title, maintenance and version-up scenes.
+// GameSystem: scene changes (fade, load held at 0.9, activation, scene controller, fade back) and the returns to the title, maintenance and version-up scenes.
 #include "core/system/GameSystem.h"
 
+#include "core/media/AssetBundleManager.h"
 #include "core/resources/ResourceLoad.h"
+#include "field/AreaController.h"
+#include "field/InteriorModeController.h"
+#include "platform/engine/AssetBundle.h"
+#include "platform/engine/AsyncOperation.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Runtime.h"
+#include "platform/engine/Screen.h"
+#include "world/WorldData.h"
 
 namespace kingdom {
 
-void GameSystem::LoadScene(std::string_view sceneName, float /*fadeTime*/, bool /*interiorModeFlag*/)
+namespace {
+constexpr std::string_view TitleSceneName = "Title";
+}
+
+bool GameSystem::isLoadingGameScene() const
 {
-    engine::Runtime* runtime = engine::Runtime::Current();
-    if (!runtime) {
+    return loadingScene && WorldData::IsSceneAreaOrDungeon(*loadingScene);
+}
+
+void GameSystem::setLoadingSceneName(std::optional<std::string> name)
+{
+    loadingScene = std::move(name);
+    // The screen stays lit while a change runs; afterwards the device decides again.
+    engine::Screen::SetSleepTimeout(loadingScene ? engine::Screen::NeverSleep : engine::Screen::SystemSetting);
+}
+
+void GameSystem::LoadScene(std::string_view sceneName, float fadeTime, bool interiorModeFlag)
+{
+    if (isFade) {
+        // The running change or fade loads it once it has faded in; the last name asked for wins.
+        stockScene = std::string(sceneName);
         return;
     }
-    // Fades, the stock of scenes requested meanwhile and the area controllers join this with
-    // the scene change routine; for now the scene changes at the end of this frame.
+    stockScene.reset();
+    isFade = true;
+    setLoadingSceneName(std::string(sceneName));
+    StartCoroutine(changeSceneRoutine(std::string(sceneName), fadeTime, interiorModeFlag));
+}
+
+engine::Routine GameSystem::changeSceneRoutine(std::string sceneName, float fadeTime, bool interiorModeFlag)
+{
+    for (;;) {
+        jumpGuardTimer = initJumpGuardTime;
+        StartCoroutine(sceneAssetRoutine(sceneName));
+        fadeColor = FadeColor::FadeBlack;
+        co_await fadeOutRoutine(fadeTime);
+
+        // The area music of an event is chosen again in every scene; the area table's choice is
+        // cleared here once the area table exists.
+        ResourceLoad::Unload();
+        resourceUnloadCount = 0;
+
+        while (waitLoadSceneFlag) {
+            co_await engine::NextFrame{};
+        }
+
+        bool loaded = true;
+        if (!aoAsyncLoader) {
+            engine::Runtime* runtime = engine::Runtime::Current();
+            if (runtime && engine::Runtime::SceneExists(sceneName)) {
+                runtime->LoadScene(sceneName);
+                co_await engine::NextFrame{};
+            } else {
+                loaded = false;
+                failSceneChange(sceneName, "it does not exist");
+            }
+        } else {
+            while (aoAsyncLoader->Progress() < asyncLoadReadyProgress) {
+                co_await engine::NextFrame{};
+            }
+            aoAsyncLoader->SetAllowSceneActivation(true);
+            while (!aoAsyncLoader->IsDone()) {
+                co_await engine::NextFrame{};
+            }
+            aoAsyncLoader.reset();
+            co_await engine::NextFrame{};
+        }
+
+        if (loaded && isLoadingGameScene()) {
+            bool created = false;
+            for (int frame = 0; frame < areaControllerSearchFrames; ++frame) {
+                if (createAreaConrtoller(WorldData::LoadCurrentAreaName(), interiorModeFlag)) {
+                    created = true;
+                    break;
+                }
+                co_await engine::NextFrame{};
+            }
+            if (!created) {
+                failSceneChange(sceneName, "it has no \"AreaController\" object");
+            }
+            // The wait for the player's figure to be drawn joins here with the creature records.
+        }
+
+        setLoadingSceneName(std::nullopt);
+        if (WorldData::IsBackground()) {
+            endPausePanel();
+        }
+        co_await fadeInRoutine(fadeTime, true);
+
+        if (!stockScene) {
+            break;
+        }
+        sceneName = std::move(*stockScene);
+        stockScene.reset();
+        isFade = true;
+        setLoadingSceneName(sceneName);
+    }
+
     jumpGuardTimer = initJumpGuardTime;
-    loadingScene = std::string(sceneName);
-    ResourceLoad::Unload();
-    resourceUnloadCount = 0;
-    runtime->LoadScene(std::string(sceneName));
+    if (WorldData::IsDailyAngel()) {
+        if (AreaController::Instance()) {
+            // The day-change event is started on the area controller here once the event
+            // schedule's name table exists.
+        } else if (WorldData::IsGuideView()) {
+            WorldData::ResumeAllAnimals(WorldData::PauseMode::Guide);
+        }
+    }
+}
+
+engine::Routine GameSystem::sceneAssetRoutine(std::string sceneName)
+{
+    waitLoadSceneFlag = true;
+    if (WorldData::IsSceneAreaOrDungeon(sceneName)) {
+        unloadSceneAssetBundle();
+        if (kingdom::AssetBundleManager* bundles = AssetBundleManager()) {
+            isLoadingSceneAsset = true;
+            bundles->LoadScene(
+                sceneName, [this](const std::shared_ptr<engine::Object>& asset) { sceneAssetLoaded(asset); }, this);
+        }
+        while (isLoadingSceneAsset) {
+            co_await engine::NextFrame{};
+        }
+    }
+    // A bundle that failed leaves no scene bundle; the scene is tried all the same.
+    startSceneLoad(sceneName);
+    waitLoadSceneFlag = false;
+}
+
+void GameSystem::startSceneLoad(const std::string& sceneName)
+{
+    aoAsyncLoader.reset();
+    if (engine::Runtime* runtime = engine::Runtime::Current()) {
+        aoAsyncLoader = runtime->LoadSceneAsync(sceneName);
+        if (aoAsyncLoader) {
+            aoAsyncLoader->SetAllowSceneActivation(false);
+        }
+    }
+}
+
+void GameSystem::sceneAssetLoaded(const std::shared_ptr<engine::Object>& asset)
+{
+    if (auto bundle = std::dynamic_pointer_cast<engine::AssetBundle>(asset)) {
+        sceneAssetBundle = std::move(bundle);
+    }
+    isLoadingSceneAsset = false;
+}
+
+void GameSystem::unloadSceneAssetBundle()
+{
+    if (sceneAssetBundle) {
+        sceneAssetBundle->Unload(false);
+        sceneAssetBundle.reset();
+    }
+}
+
+bool GameSystem::createAreaConrtoller(AreaName areaName, bool interiorModeFlag)
+{
+    engine::GameObject* holder = engine::GameObject::Find(AbstractController::ControllerObjectName);
+    if (!holder) {
+        return false;
+    }
+    // Dungeon areas take the dungeon controller first, whatever the interior flag says; the test
+    // of the area's kind joins here with the area table.
+    (void)areaName;
+    AbstractController* controller = nullptr;
+    if (interiorModeFlag) {
+        controller = holder->AddComponent<InteriorModeController>();
+    } else {
+        controller = holder->AddComponent<AreaController>();
+    }
+    controller->Initialize();
+    return true;
+}
+
+void GameSystem::failSceneChange(const std::string& sceneName, std::string_view why)
+{
+    engine::Debug::LogError("the scene '" + sceneName + "' cannot be shown: " + std::string(why));
+    // The title itself failing would only ask for itself again.
+    if (sceneName != TitleSceneName) {
+        GoTitle();
+    }
 }
 
 void GameSystem::GoTitle()
 {
-    // The current scene's asset bundle is unloaded here once scene bundles are loaded.
+    unloadSceneAssetBundle();
     isDisableCommunicationByMaintenance = false;
-    LoadScene("Title", 0.5f, false);
+    LoadScene(TitleSceneName, 0.5f, false);
 }
 
 void GameSystem::GoMaintenanceScene()

@@ -36,6 +36,7 @@ std::string Text(SystemText id) { return SystemTextExt::GetText(id).value_or("")
 // A request whose state the test moves by hand, as the request base will once it exists.
 class ManualRequest : public HttpRequest {
 public:
+    ManualRequest() { SetCondition(ReqCondition::Wait); }
     void Finish() { SetCondition(ReqCondition::Done); }
 };
 
@@ -64,7 +65,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(game.Booted());
-        ASSERT_TRUE(game.RunUntil([&] { return game.SceneName() == "Title"; }, 5));
+        ASSERT_TRUE(game.RunUntil([&] { return game.SceneName() == "Title"; }, 10));
         AddUiRoot();
         SettleJumpGuard();
         runtimeLoads = 0;
@@ -74,7 +75,10 @@ protected:
         });
     }
     void AddUiRoot() { engine::GameObject::Create("UI Root")->AddComponent<AbstractRoot>(); }
-    void SettleJumpGuard() { game.RunUntil([&] { return !gs()->IsJumpGuard(); }, 30); }
+    // Lets a running change fade in and its jump guard run out.
+    void SettleJumpGuard() { game.RunUntil([&] { return !gs()->IsNowFade() && !gs()->IsJumpGuard(); }, 120); }
+    // Runs until the scene-loaded count reaches the value (a change with its fades).
+    bool RunUntilLoads(int loads) { return game.RunUntil([&] { return runtimeLoads >= loads; }, 120); }
     GameSystem* gs() { return game.System(); }
     AlertPanel* OnlyAlert()
     {
@@ -135,7 +139,8 @@ TEST(GameSystemBoot, ASecondCopyDestroysItselfAndTheFirstKeepsItsState)
         copy->AddComponent<GameSystem>();
     });
     first->LoadScene("WithCopy", 0, false);
-    game.RunFrames(2);
+    ASSERT_TRUE(game.RunUntil([&] { return game.SceneName() == "WithCopy"; }, 20));
+    game.RunFrames(1);
     engine::Runtime::UnregisterScene("WithCopy");
 
     EXPECT_EQ(game.SceneName(), "WithCopy");
@@ -163,7 +168,11 @@ TEST(StartupTest, ChangesTheSceneInTheFirstIdleFrameOnlyOnce)
 
     engine::GamesSignIn::SetBusy(false);
     game.RunFrames(1);
-    EXPECT_EQ(game.SceneName(), "Title");
+    EXPECT_TRUE(game.System()->IsSceneChangeNow());
+    EXPECT_EQ(game.System()->loadingSceneName(), std::optional<std::string>("Title"));
+    // Without fade time: covered at once, loaded a few frames later.
+    EXPECT_FLOAT_EQ(game.System()->FadeAlpha(), 1.0f);
+    EXPECT_TRUE(game.RunUntil([&] { return game.SceneName() == "Title"; }, 5));
     EXPECT_EQ(loads, 1);
     auto* startup = engine::GameObject::FindObjectOfType<Startup>(true);
     ASSERT_NE(startup, nullptr);
@@ -215,8 +224,7 @@ TEST_F(BootedGame, UnreachableNetworkOpensOneAlertWithCode9001ThatGoesToTheTitle
     ASSERT_TRUE(alert->ButtonClick(0));
     EXPECT_FALSE(gs()->IsViewFailed());
     EXPECT_FALSE(WorldData::IsPauseWorld());
-    game.RunFrames(1);
-    EXPECT_EQ(runtimeLoads, 1); // back to the title
+    EXPECT_TRUE(RunUntilLoads(1)); // back to the title
     EXPECT_EQ(game.SceneName(), "Title");
 }
 
@@ -258,14 +266,14 @@ TEST_F(BootedGame, TheFailureTextDecidesTheAlertButton)
         EXPECT_EQ(alert->ButtonParams()[0].MethodName, std::optional<std::string>(c.handler));
         const int loadsBefore = runtimeLoads;
         alert->ButtonClick(0);
-        game.RunFrames(1);
         EXPECT_EQ(gs()->IsHttpFailed(), Code::NoError);
         EXPECT_FALSE(gs()->IsViewFailed());
         if (std::string_view(c.handler) == "comAssetBundleError") {
-            EXPECT_EQ(runtimeLoads, loadsBefore); // play goes on in this scene
+            EXPECT_FALSE(gs()->IsNowFade()); // play goes on in this scene
             EXPECT_FALSE(gs()->MsgAssetBundleFailed().has_value());
         } else {
-            EXPECT_EQ(runtimeLoads, loadsBefore + 1);
+            EXPECT_TRUE(gs()->IsNowFade());
+            EXPECT_TRUE(RunUntilLoads(loadsBefore + 1));
         }
         SettleJumpGuard();
         EXPECT_TRUE(OpenAlerts().empty());
@@ -321,8 +329,7 @@ TEST_F(BootedGame, RefreshCodesReloadOnlyOnAChangeAfterTheFirstAndOnceNoSaveRuns
     alert->ButtonClick(0);
     EXPECT_FALSE(gs()->IsViewFailed());
     EXPECT_EQ(gs()->IsHttpFailed(), Code::NoError);
-    game.RunFrames(1);
-    EXPECT_EQ(runtimeLoads, 1);
+    EXPECT_TRUE(RunUntilLoads(1));
     SettleJumpGuard();
     game.RunFrames(3);
     EXPECT_TRUE(OpenAlerts().empty());
@@ -358,8 +365,7 @@ TEST_F(BootedGame, ARefreshMomentOpensTheReloadAboutASecondAfterTheClockReachesI
     EXPECT_EQ(OnlyAlert()->MessageText(), Text(SystemText::UpdateGoTitle));
     OnlyAlert()->ButtonClick(0);
     EXPECT_FALSE(gs()->BegMaintenanceTime().has_value());
-    game.RunFrames(1);
-    EXPECT_EQ(runtimeLoads, 1);
+    EXPECT_TRUE(RunUntilLoads(1));
 }
 
 TEST_F(BootedGame, JumpGuardEndResumesCreaturesOnlyForPanelPauses)
@@ -478,15 +484,15 @@ TEST_F(BootedGame, ScenesReturnsSetAndClearTheMaintenanceFlag)
 {
     GameSystem::GoMaintenanceScene();
     EXPECT_TRUE(GameSystem::IsDisableCommunicationByMaintenance());
-    game.RunFrames(1);
+    SettleJumpGuard();
     EXPECT_EQ(game.SceneName(), "Maintenance");
     GameSystem::GoVersionUpScene();
-    game.RunFrames(1);
+    SettleJumpGuard();
     EXPECT_EQ(game.SceneName(), "VersionUP");
     EXPECT_TRUE(GameSystem::IsDisableCommunicationByMaintenance());
     gs()->GoTitle();
     EXPECT_FALSE(GameSystem::IsDisableCommunicationByMaintenance());
-    game.RunFrames(1);
+    SettleJumpGuard();
     EXPECT_EQ(game.SceneName(), "Title");
 }
 

@@ -4,11 +4,16 @@
 #include <algorithm>
 #include <map>
 
+#include <nlohmann/json.hpp>
+
+#include "platform/engine/AsyncOperation.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Debug.h"
+#include "platform/engine/GUI.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneLoader.h"
+#include "platform/engine/Screen.h"
 #include "platform/engine/Time.h"
 
 namespace engine {
@@ -23,6 +28,8 @@ std::map<std::string, Runtime::SceneBuilder>& SceneBuilders()
 }
 
 constexpr int MaxDestroyPasses = 64;
+// The progress at which a scene load waits for its activation.
+constexpr float LoadedProgress = 0.9f;
 } // namespace
 
 Runtime::Runtime()
@@ -32,6 +39,8 @@ Runtime::Runtime()
     }
     current = this;
     Time::Reset();
+    Screen::Reset();
+    GUI::Reset();
     activeScene = std::make_unique<Scene>("");
     persistentScene = std::make_unique<Scene>("DontDestroyOnLoad");
 }
@@ -46,6 +55,10 @@ Runtime::~Runtime()
     }
     routines.clear();
     invokes.clear();
+    asyncLoads.clear();
+    additiveLoads.clear();
+    overlayDrawers.clear();
+    GUI::Reset();
     if (current == this) {
         current = nullptr;
     }
@@ -59,7 +72,8 @@ void Runtime::UnregisterScene(const std::string& name) { SceneBuilders().erase(n
 
 bool Runtime::SceneExists(const std::string& name)
 {
-    return SceneBuilders().count(name) != 0 || SceneLoader::SceneResourceExists(name);
+    return SceneBuilders().count(name) != 0 || SceneLoader::BundleSceneExists(name) ||
+           SceneLoader::SceneResourceExists(name);
 }
 
 void Runtime::AddSceneLoadedListener(std::function<void(Scene&)> listener)
@@ -136,6 +150,7 @@ void Runtime::Step(float deltaSeconds)
             c->LateUpdate();
         }
     }
+    RunOverlayPass();
 
     // Destructions whose delay ran out join this frame's.
     for (auto& d : delayedDestroys) {
@@ -147,10 +162,18 @@ void Runtime::Step(float deltaSeconds)
     std::erase_if(delayedDestroys, [](const DelayedDestroy& d) { return !d.target; });
     FlushDestroys();
 
+    StepAsyncLoads();
     if (!pendingScene.empty()) {
         std::string name = std::move(pendingScene);
         pendingScene.clear();
         LoadSceneNow(name);
+    }
+    if (!additiveLoads.empty()) {
+        auto loads = std::move(additiveLoads);
+        additiveLoads.clear();
+        for (const auto& [name, source] : loads) {
+            BuildFromSource(name, *source);
+        }
     }
     std::erase_if(liveComponents, [](const Ref<Component>& r) { return !r; });
 }
@@ -159,38 +182,133 @@ void Runtime::Step(float deltaSeconds)
 
 void Runtime::LoadScene(const std::string& name) { pendingScene = name; }
 
+std::shared_ptr<Runtime::SceneSource> Runtime::FindScene(const std::string& name)
+{
+    auto source = std::make_shared<SceneSource>();
+    if (auto it = SceneBuilders().find(name); it != SceneBuilders().end()) {
+        source->builder = it->second;
+        return source;
+    }
+    // The bundle's description is shared: it does not change while the bundle lives, and the load
+    // keeps it after the bundle is unloaded.
+    if (auto bundled = SceneLoader::LoadBundleScene(name)) {
+        source->description = std::move(bundled);
+        return source;
+    }
+    if (!SceneLoader::SceneResourceExists(name)) {
+        return nullptr;
+    }
+    if (auto data = SceneLoader::LoadSceneResource(name)) {
+        source->description = std::make_shared<const nlohmann::ordered_json>(std::move(*data));
+    }
+    return source;
+}
+
 bool Runtime::LoadSceneNow(const std::string& name)
 {
-    if (!SceneExists(name)) {
+    std::shared_ptr<SceneSource> source = FindScene(name);
+    if (!source) {
         Debug::LogError("scene '" + name + "' could not be loaded: it does not exist");
         return false;
     }
+    ActivateScene(name, *source);
+    return true;
+}
+
+void Runtime::ActivateScene(const std::string& name, const SceneSource& source)
+{
     while (!activeScene->roots.empty()) {
         DestroyNow(*activeScene->roots.back());
     }
     FlushDestroys();
     activeScene = std::make_unique<Scene>(name);
-    BuildScene(name);
+    BuildFromSource(name, source);
     Time::MarkLevelLoad();
     auto listeners = sceneLoadedListeners;
     for (auto& listener : listeners) {
         listener(*activeScene);
     }
+}
+
+void Runtime::BuildFromSource(const std::string& name, const SceneSource& source)
+{
+    BeginBatch();
+    if (source.builder) {
+        source.builder(*activeScene);
+    } else if (source.description) {
+        SceneLoader::BuildScene(*source.description, name);
+    } else {
+        Debug::LogError("scene '" + name + "' is not valid JSON; it stays empty");
+    }
+    EndBatch();
+}
+
+bool Runtime::LoadSceneAdditive(const std::string& name)
+{
+    std::shared_ptr<SceneSource> source = FindScene(name);
+    if (!source) {
+        Debug::LogError("scene '" + name + "' could not be added: it does not exist");
+        return false;
+    }
+    additiveLoads.emplace_back(name, std::move(source));
     return true;
 }
 
-bool Runtime::BuildScene(const std::string& name)
+std::shared_ptr<AsyncOperation> Runtime::LoadSceneAsync(const std::string& name)
 {
-    BeginBatch();
-    bool ok = true;
-    if (auto it = SceneBuilders().find(name); it != SceneBuilders().end()) {
-        SceneBuilder builder = it->second;
-        builder(*activeScene);
-    } else {
-        ok = SceneLoader::BuildSceneFromResource(name);
+    std::shared_ptr<SceneSource> source = FindScene(name);
+    if (!source) {
+        Debug::LogError("scene '" + name + "' could not be loaded: it does not exist");
+        return nullptr;
     }
-    EndBatch();
-    return ok;
+    auto operation = std::make_shared<AsyncOperation>(name);
+    asyncLoads.push_back({operation, std::move(source), Time::FrameCount()});
+    return operation;
+}
+
+void Runtime::StepAsyncLoads()
+{
+    // Only the first load in line moves: later ones wait until it has been activated.
+    if (asyncLoads.empty()) {
+        return;
+    }
+    AsyncLoad& front = asyncLoads.front();
+    AsyncOperation& op = *front.operation;
+    if (op.progress < LoadedProgress) {
+        if (front.requestFrame == Time::FrameCount()) {
+            return; // reading takes until the end of the next frame
+        }
+        op.progress = LoadedProgress;
+    }
+    if (!op.allowSceneActivation) {
+        return;
+    }
+    AsyncLoad load = std::move(front);
+    asyncLoads.pop_front();
+    ActivateScene(load.operation->sceneName, *load.source);
+    load.operation->progress = 1.0f;
+    load.operation->done = true;
+}
+
+void Runtime::AddOverlayDrawer(Component& owner, std::function<void()> draw)
+{
+    overlayDrawers.push_back({Ref<Component>(&owner), std::move(draw)});
+}
+
+void Runtime::RunOverlayPass()
+{
+    std::erase_if(overlayDrawers, [](const OverlayDrawer& d) { return !d.owner || d.owner->IsDestroyRequested(); });
+    GUI::BeginPass();
+    const size_t count = overlayDrawers.size();
+    for (size_t i = 0; i < count && i < overlayDrawers.size(); ++i) {
+        OverlayDrawer& d = overlayDrawers[i];
+        Component* owner = d.owner.Get();
+        if (owner && !owner->IsDestroyRequested() && owner->IsActiveAndEnabled()) {
+            auto draw = d.draw; // a drawer may add others while it runs
+            draw();
+        }
+    }
+    GUI::EndPass();
 }
 
 void Runtime::BeginBatch() { ++batchDepth; }

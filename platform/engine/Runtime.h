@@ -1,8 +1,10 @@
 // The frame loop: owns the scenes and their objects and steps one frame at a time.
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
 
@@ -11,6 +13,7 @@
 
 namespace engine {
 
+class AsyncOperation;
 class Component;
 class GameObject;
 class Scene;
@@ -38,7 +41,8 @@ public:
     // then the frame's destructions and a requested scene change.
     void Step(float deltaSeconds);
 
-    // Scenes come from registered builders first, else from the resource "Scenes/<name>".
+    // Scenes come from registered builders first, then from the loaded asset bundles (through the
+    // scene loader's bundle provider), else from the resource "Scenes/<name>".
     static void RegisterScene(const std::string& name, SceneBuilder builder);
     static void UnregisterScene(const std::string& name);
     static bool SceneExists(const std::string& name);
@@ -47,6 +51,17 @@ public:
     // Replaces the active scene at the end of the current frame.
     void LoadScene(const std::string& name);
     bool IsSceneChangePending() const { return !pendingScene.empty(); }
+    // Starts loading a scene over the next frames (see AsyncOperation); the scene's data is taken
+    // now, so a bundle unloaded after this call does not disturb the load. Null (and a log entry)
+    // when no scene of that name exists.
+    std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name);
+    // Asynchronous loads not activated yet.
+    size_t PendingAsyncLoads() const { return asyncLoads.size(); }
+    // Builds the scene's objects (builder, bundle or resource, found now) as roots of the active
+    // scene at the end of the current frame, after any scene change of that frame, awoken
+    // together; the active scene stays the active scene. False (logged) when no scene of that
+    // name exists.
+    bool LoadSceneAdditive(const std::string& name);
     Scene& ActiveScene() { return *activeScene; }
     Scene& PersistentScene() { return *persistentScene; }
     void AddSceneLoadedListener(std::function<void(Scene&)> listener);
@@ -56,6 +71,11 @@ public:
     bool IsApplicationPaused() const { return applicationPaused; }
     // Tells every component that the application quits; the runtime stays usable until destroyed.
     void Quit();
+
+    // The screen's overlay pass: once a frame, after the late updates, every drawer whose owner is
+    // active and enabled runs, in the order added; engine::GUI takes its draws. A drawer goes with
+    // its owner.
+    void AddOverlayDrawer(Component& owner, std::function<void()> draw);
 
     // Objects created while a batch is open are awoken together when it closes, as a loaded scene
     // or an instantiated template is awoken only once it is whole.
@@ -86,6 +106,21 @@ private:
         Ref<Object> target;
         double at = 0;
     };
+    // What a scene is built from: a registered builder, else a description (null when its
+    // resource is not valid JSON: the scene is then empty).
+    struct SceneSource {
+        SceneBuilder builder;
+        std::shared_ptr<const nlohmann::ordered_json> description;
+    };
+    struct AsyncLoad {
+        std::shared_ptr<AsyncOperation> operation;
+        std::shared_ptr<SceneSource> source;
+        int64_t requestFrame = 0;
+    };
+    struct OverlayDrawer {
+        Ref<Component> owner;
+        std::function<void()> draw;
+    };
 
     // Called by scene objects and components.
     void OnComponentAttached(Component& component);
@@ -106,7 +141,11 @@ private:
     void TeardownComponent(Component& component);
     void FlushDestroys();
     void SweepRoutines();
-    bool BuildScene(const std::string& name);
+    static std::shared_ptr<SceneSource> FindScene(const std::string& name);
+    void ActivateScene(const std::string& name, const SceneSource& source);
+    void BuildFromSource(const std::string& name, const SceneSource& source);
+    void StepAsyncLoads();
+    void RunOverlayPass();
 
     std::unique_ptr<Scene> activeScene;
     std::unique_ptr<Scene> persistentScene;
@@ -120,6 +159,9 @@ private:
     std::vector<Ref<Object>> destroyQueue;
     std::vector<DelayedDestroy> delayedDestroys;
     std::string pendingScene;
+    std::deque<AsyncLoad> asyncLoads;
+    std::vector<std::pair<std::string, std::shared_ptr<SceneSource>>> additiveLoads;
+    std::vector<OverlayDrawer> overlayDrawers;
     std::vector<std::function<void(Scene&)>> sceneLoadedListeners;
     uint64_t nextCreationOrder = 1;
     bool applicationPaused = false;

@@ -6,9 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/AsyncOperation.h"
+#include "platform/engine/GUI.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/MessageTable.h"
 #include "platform/engine/Scene.h"
+#include "platform/engine/Texture2D.h"
 #include "platform/engine/Time.h"
 
 namespace engine {
@@ -58,7 +61,11 @@ private:
 
 class RuntimeTest : public ::testing::Test {
 protected:
-    void TearDown() override { Runtime::UnregisterScene("Next"); }
+    void TearDown() override
+    {
+        Runtime::UnregisterScene("Next");
+        Runtime::UnregisterScene("Other");
+    }
     std::vector<std::string> log; // outlives the runtime, whose tear-down still records
     Runtime runtime;
 };
@@ -326,6 +333,129 @@ TEST_F(RuntimeTest, LoadingAnUnknownSceneKeepsTheCurrentOne)
     GameObject::Create("stay");
     EXPECT_FALSE(runtime.LoadSceneNow("NoSuchScene"));
     EXPECT_NE(GameObject::Find("stay"), nullptr);
+}
+
+TEST_F(RuntimeTest, AsyncLoadWaitsAtNinetyPercentUntilActivationIsAllowed)
+{
+    Runtime::RegisterScene("Next", [](Scene&) { GameObject::Create("fresh"); });
+    GameObject::Create("old");
+    auto op = runtime.LoadSceneAsync("Next");
+    ASSERT_NE(op, nullptr);
+    op->SetAllowSceneActivation(false);
+    EXPECT_EQ(op->Progress(), 0.0f);
+
+    runtime.Step(Frame);
+    EXPECT_FLOAT_EQ(op->Progress(), 0.9f);
+    for (int i = 0; i < 5; ++i) {
+        runtime.Step(Frame);
+    }
+    // Held: the old scene stays on screen.
+    EXPECT_FLOAT_EQ(op->Progress(), 0.9f);
+    EXPECT_FALSE(op->IsDone());
+    EXPECT_NE(GameObject::Find("old"), nullptr);
+    EXPECT_EQ(runtime.PendingAsyncLoads(), 1u);
+
+    op->SetAllowSceneActivation(true);
+    EXPECT_EQ(GameObject::Find("fresh"), nullptr); // activation waits for the frame's end
+    runtime.Step(Frame);
+    EXPECT_TRUE(op->IsDone());
+    EXPECT_FLOAT_EQ(op->Progress(), 1.0f);
+    EXPECT_EQ(runtime.ActiveScene().Name(), "Next");
+    EXPECT_EQ(GameObject::Find("old"), nullptr);
+    EXPECT_NE(GameObject::Find("fresh"), nullptr);
+    EXPECT_EQ(runtime.PendingAsyncLoads(), 0u);
+}
+
+TEST_F(RuntimeTest, AsyncLoadsActivateInRequestOrderAndUnknownScenesGiveNull)
+{
+    Runtime::RegisterScene("Next", [](Scene&) { GameObject::Create("next"); });
+    Runtime::RegisterScene("Other", [](Scene&) { GameObject::Create("other"); });
+    EXPECT_EQ(runtime.LoadSceneAsync("NoSuchScene"), nullptr);
+
+    auto first = runtime.LoadSceneAsync("Next");
+    auto second = runtime.LoadSceneAsync("Other");
+    first->SetAllowSceneActivation(false);
+    runtime.Step(Frame);
+    runtime.Step(Frame);
+    // The second is free to go but waits behind the held first one.
+    EXPECT_FALSE(second->IsDone());
+    EXPECT_EQ(second->Progress(), 0.0f);
+    first->SetAllowSceneActivation(true);
+    runtime.Step(Frame);
+    EXPECT_TRUE(first->IsDone());
+    EXPECT_EQ(runtime.ActiveScene().Name(), "Next");
+    runtime.Step(Frame);
+    EXPECT_TRUE(second->IsDone());
+    EXPECT_EQ(runtime.ActiveScene().Name(), "Other");
+    EXPECT_NE(GameObject::Find("other"), nullptr);
+}
+
+TEST_F(RuntimeTest, AdditiveLoadsJoinTheActiveSceneAtTheFrameEndEvenAfterAChange)
+{
+    Runtime::RegisterScene("Next", [](Scene&) { GameObject::Create("next"); });
+    Runtime::RegisterScene("Other", [](Scene&) { GameObject::Create("extra")->AddComponent<Spy>(nullptr); });
+    EXPECT_FALSE(runtime.LoadSceneAdditive("NoSuchScene"));
+    ASSERT_TRUE(runtime.LoadSceneAdditive("Other"));
+    runtime.LoadScene("Next");
+    EXPECT_EQ(GameObject::Find("extra"), nullptr);
+    runtime.Step(Frame);
+    EXPECT_EQ(runtime.ActiveScene().Name(), "Next");
+    EXPECT_NE(GameObject::Find("next"), nullptr);
+    GameObject* extra = GameObject::Find("extra");
+    ASSERT_NE(extra, nullptr);
+    EXPECT_EQ(extra->GetScene(), &runtime.ActiveScene());
+    runtime.Step(Frame);
+    EXPECT_EQ(extra->GetComponent<Spy>()->updates, 1);
+}
+
+// Draws one marker a frame while active and enabled.
+class OverlaySpy : public Component {
+public:
+    explicit OverlaySpy(int* drawn) : drawn(drawn) {}
+    std::string_view TypeName() const override { return "OverlaySpy"; }
+
+protected:
+    void Awake() override
+    {
+        Runtime::Current()->AddOverlayDrawer(*this, [this] {
+            ++*drawn;
+            GUI::SetColor(Color(0, 0, 0, 0.5f));
+            GUI::DrawTexture(Rect{1, 2, 3, 4}, &texture);
+        });
+    }
+
+private:
+    int* drawn;
+    Texture2D texture{2, 2};
+};
+
+TEST_F(RuntimeTest, OverlayPassRunsOncePerFrameForActiveOwnersOnly)
+{
+    int drawn = 0;
+    GameObject* o = GameObject::Create("overlay");
+    o->AddComponent<OverlaySpy>(&drawn);
+    runtime.Step(Frame);
+    EXPECT_EQ(drawn, 1);
+    ASSERT_EQ(GUI::Drawn().size(), 1u);
+    EXPECT_EQ(GUI::Drawn()[0].rect, (Rect{1, 2, 3, 4}));
+    EXPECT_EQ(GUI::Drawn()[0].color, Color(0, 0, 0, 0.5f));
+
+    o->SetActive(false);
+    runtime.Step(Frame);
+    EXPECT_EQ(drawn, 1);
+    EXPECT_TRUE(GUI::Drawn().empty()); // each pass starts empty
+
+    o->SetActive(true);
+    Destroy(o);
+    runtime.Step(Frame); // still drawn in the frame of the request, gone at its end
+    EXPECT_EQ(drawn, 2);
+    runtime.Step(Frame);
+    EXPECT_EQ(drawn, 2);
+    EXPECT_TRUE(GUI::Drawn().empty());
+    // Outside the pass nothing is taken.
+    Texture2D loose(1, 1);
+    GUI::DrawTexture(Rect{}, &loose);
+    EXPECT_TRUE(GUI::Drawn().empty());
 }
 
 TEST_F(RuntimeTest, FindsByNamePathAndTagSkippingInactiveObjects)

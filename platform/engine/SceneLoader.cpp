@@ -36,22 +36,59 @@ std::optional<Vector3> ReadVector(const nlohmann::ordered_json& obj, const char*
 }
 
 std::string SceneResourcePath(const std::string& sceneName) { return "Scenes/" + sceneName; }
+
+SceneLoader::BundleSceneProvider& Provider()
+{
+    static SceneLoader::BundleSceneProvider provider;
+    return provider;
+}
 } // namespace
+
+void SceneLoader::SetBundleSceneProvider(BundleSceneProvider provider) { Provider() = std::move(provider); }
+
+bool SceneLoader::HasBundleSceneProvider() { return static_cast<bool>(Provider()); }
+
+bool SceneLoader::BundleSceneExists(const std::string& sceneName)
+{
+    // A copy of the provider: it may replace itself while answering.
+    BundleSceneProvider provider = Provider();
+    return provider && provider(sceneName) != nullptr;
+}
+
+std::shared_ptr<const nlohmann::ordered_json> SceneLoader::LoadBundleScene(const std::string& sceneName)
+{
+    BundleSceneProvider provider = Provider();
+    return provider ? provider(sceneName) : nullptr;
+}
 
 bool SceneLoader::SceneResourceExists(const std::string& sceneName)
 {
     return Resources::Exists(SceneResourcePath(sceneName));
 }
 
+std::optional<nlohmann::ordered_json> SceneLoader::LoadSceneResource(const std::string& sceneName)
+{
+    return Resources::LoadJson(SceneResourcePath(sceneName));
+}
+
 bool SceneLoader::BuildSceneFromResource(const std::string& sceneName)
 {
-    auto data = Resources::LoadJson(SceneResourcePath(sceneName));
-    if (!data || !data->is_object()) {
+    auto data = LoadSceneResource(sceneName);
+    if (!data) {
         Debug::LogError("scene resource '" + sceneName + "' is missing or not a JSON object");
         return false;
     }
-    auto objects = data->find("objects");
-    if (objects == data->end() || !objects->is_array()) {
+    return BuildScene(*data, sceneName);
+}
+
+bool SceneLoader::BuildScene(const nlohmann::ordered_json& data, const std::string& sceneName)
+{
+    if (!data.is_object()) {
+        Debug::LogError("scene '" + sceneName + "' is not a JSON object");
+        return false;
+    }
+    auto objects = data.find("objects");
+    if (objects == data.end() || !objects->is_array()) {
         return true; // an empty scene
     }
     for (const auto& description : *objects) {

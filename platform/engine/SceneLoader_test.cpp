@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/engine/AsyncOperation.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
@@ -90,6 +91,40 @@ TEST_F(SceneLoaderTest, TemplatesInstantiateAsClonesUnderAParent)
     EXPECT_EQ(parent->ChildCount(), 2u);
     EXPECT_EQ(b->GetComponent<Greeter>()->greeting, "hi");
     EXPECT_EQ(SceneLoader::Instantiate("Panel/Missing", parent), nullptr);
+}
+
+TEST_F(SceneLoaderTest, BundleScenesComeBeforeResourcesAndBuildersBeforeBoth)
+{
+    Write("Scenes/Area.json", R"({"objects": [{"name": "FromResource"}]})");
+    auto bundled = std::make_shared<const nlohmann::ordered_json>(
+        nlohmann::ordered_json::parse(R"({"objects": [{"name": "FromBundle"}]})"));
+    bool loaded = true;
+    SceneLoader::SetBundleSceneProvider([&](std::string_view name) -> std::shared_ptr<const nlohmann::ordered_json> {
+        return loaded && (name == "Area" || name == "OnlyInBundle") ? bundled : nullptr;
+    });
+    EXPECT_TRUE(Runtime::SceneExists("OnlyInBundle"));
+    EXPECT_TRUE(runtime.LoadSceneNow("Area"));
+    EXPECT_NE(GameObject::Find("FromBundle"), nullptr);
+    EXPECT_EQ(GameObject::Find("FromResource"), nullptr);
+
+    // The data is taken when the load starts: unloading the bundle afterwards does not matter.
+    auto op = runtime.LoadSceneAsync("OnlyInBundle");
+    ASSERT_NE(op, nullptr);
+    loaded = false;
+    runtime.Step(1.0f / 60);
+    EXPECT_TRUE(op->IsDone());
+    EXPECT_NE(GameObject::Find("FromBundle"), nullptr);
+    EXPECT_FALSE(Runtime::SceneExists("OnlyInBundle"));
+
+    runtime.LoadSceneNow("Area");
+    EXPECT_NE(GameObject::Find("FromResource"), nullptr);
+    Runtime::RegisterScene("Area", [](Scene&) { GameObject::Create("FromBuilder"); });
+    loaded = true;
+    runtime.LoadSceneNow("Area");
+    EXPECT_NE(GameObject::Find("FromBuilder"), nullptr);
+    Runtime::UnregisterScene("Area");
+    SceneLoader::SetBundleSceneProvider({});
+    EXPECT_FALSE(SceneLoader::HasBundleSceneProvider());
 }
 
 TEST_F(SceneLoaderTest, MalformedSceneDataLoadsNothingAndKeepsGoing)

@@ -1,0 +1,20 @@
+// DungeonController: the scene controller of the dungeon stages.
+#pragma once
+
+#include <string_view>
+
+#include "field/AbstractController.h"
+
+namespace kingdom {
+
+// The party, the run record and the exploration's state machine come with the dungeon's own
+// services; the pause alert stays suppressed in dungeons.
+class DungeonController : public AbstractController {
+public:
+    std::string_view TypeName() const override { return "DungeonController"; }
+
+    // The scene's controller when it is a dungeon controller, else null.
+    static DungeonController* Instance();
+};
+
+} // namespace kingdom

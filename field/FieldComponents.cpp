@@ -1,0 +1,17 @@
+// RegisterFieldComponents: one registration per field component type.
+#include "field/FieldComponents.h"
+
+#include "field/Animal.h"
+#include "field/AreaCamera.h"
+#include "platform/engine/ComponentRegistry.h"
+
+namespace kingdom {
+
+void RegisterFieldComponents()
+{
+    using engine::ComponentRegistry;
+    ComponentRegistry::Register<AreaCamera>("AreaCamera");
+    ComponentRegistry::Register<Animal>("Animal");
+}
+
+} // namespace kingdom
