@@ -17,6 +17,10 @@ int main(int argc, char** argv)
     std::string settingsFile;
     cli.add_option("--settings", settingsFile,
                    "Settings file (cipher key, server addresses, guest password); default: the development settings");
+    std::string serverUrl;
+    cli.add_option("--server", serverUrl,
+                   "Base address of the game server, e.g. http://127.0.0.1:18080/ for a kingdom-devserver "
+                   "(default: the settings file's app_server_url)");
     CLI11_PARSE(cli, argc, argv);
     options.seedGiven = seed->count() > 0;
 
@@ -26,6 +30,13 @@ int main(int argc, char** argv)
     if (!kingdom::AppSettings::Load(settingsFile)) {
         std::fprintf(stderr, "error: the settings file %s could not be read\n", settingsFile.c_str());
         return 1;
+    }
+
+    if (!serverUrl.empty()) {
+        if (serverUrl.back() != '/') {
+            serverUrl += '/';
+        }
+        kingdom::AppSettings::SetAppServerUrl(serverUrl);
     }
 
     kingdom::GameApp app(options, [](const std::string& line) {

@@ -9,7 +9,9 @@
 #include "core/system/Startup.h"
 #include "events/ScheduleSystem.h"
 #include "platform/engine/ComponentRegistry.h"
+#include "platform/net/HttpPoller.h"
 #include "server/account/GooglePlayZeroTapSignIn.h"
+#include "server/device/LobiWrapper.h"
 #include "server/http/HttpSystem.h"
 #include "ui/framework/AbstractRoot.h"
 #include "ui/framework/AlertPanel.h"
@@ -26,8 +28,10 @@ void RegisterCoreComponents()
     ComponentRegistry::Register<AudioSystem>("AudioSystem");
     ComponentRegistry::Register<AssetBundleManager>("AssetBundleManager");
     ComponentRegistry::Register<HttpSystem>("HttpSystem");
+    ComponentRegistry::Register<engine::HttpPoller>("HttpPoller");
     ComponentRegistry::Register<ScheduleSystem>("ScheduleSystem");
     ComponentRegistry::Register<GooglePlayZeroTapSignIn>("GooglePlayZeroTapSignIn");
+    ComponentRegistry::Register<LobiWrapper>("LobiWrapper");
     ComponentRegistry::Register<AbstractRoot>("AbstractRoot");
     ComponentRegistry::Register<AlertPanel>("AlertPanel");
 }

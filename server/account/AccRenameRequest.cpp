@@ -1,0 +1,27 @@
+// AccRenameRequest: parameters.
+#include "server/account/AccRenameRequest.h"
+
+#include "server/account/LoginRequest.h"
+#include "server/http/WorldLink.h"
+
+namespace kingdom {
+
+namespace {
+RequestParams MakeParam(std::string newName, std::string newPass)
+{
+    RequestParams params = world_link::MakeSkipParam();
+    params["new_name"] = std::move(newName);
+    params["new_pass"] = std::move(newPass);
+    LoginRequest::addLoginKey(params);
+    return HttpRequest::addUniqArg(params);
+}
+} // namespace
+
+AccRenameRequest::AccRenameRequest(std::string newName, std::string newPass, SuccessDelegate successDelegate,
+                                   ErrorDelegate errorDelegate)
+    : HttpRequest(MakeParam(std::move(newName), std::move(newPass)), std::move(successDelegate),
+                  std::move(errorDelegate))
+{
+}
+
+} // namespace kingdom

@@ -1,0 +1,131 @@
+// Tests of the account requests against the development server: guest login, create, typed login, rename, remove, logout.
+#include "server/account/LoginRequest.h"
+
+#include <gtest/gtest.h>
+
+#include "core/system/AppSettings.h"
+#include "core/system/GameSystem.h"
+#include "platform/engine/PlayerPrefs.h"
+#include "server/account/AccRemoveRequest.h"
+#include "server/account/AccRenameRequest.h"
+#include "server/account/CreateRequest.h"
+#include "server/account/LogoutRequest.h"
+#include "server/account/TovikGem.h"
+#include "server/http/HttpSystem.h"
+#include "testing/devserver/ServerGameFixture.h"
+
+namespace kingdom {
+namespace {
+
+class AccountRequestTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(fixture.Started()) << fixture.Server().Error(); }
+    template <class T>
+    void Finish(const std::shared_ptr<T>& request)
+    {
+        ASSERT_TRUE(fixture.RunUntil([&] { return request->IsFinished(); }));
+    }
+    HttpSystem& queue() { return *fixture.Game().System()->HttpManager(); }
+    std::vector<devserver::DevAccount> Accounts()
+    {
+        return fixture.Server().WithState([](devserver::DevServerState& s) { return s.Accounts(); });
+    }
+    engine::JsonValue LastParams(std::string_view script)
+    {
+        engine::JsonValue found;
+        for (const auto& call : fixture.Server().Received()) {
+            if (call.script == script) {
+                found = call.params;
+            }
+        }
+        return found;
+    }
+    testing::ServerGameFixture fixture;
+};
+
+// A first start logs in as the guest; the server makes an account whose pair the game then uses.
+TEST_F(AccountRequestTest, GuestLoginThenCreateThenTypedLoginThenRenameAndRemove)
+{
+    const RequestParams guest{{"user_name", std::string(LoginRequest::AnonymousName)},
+                              {"user_pass", LoginRequest::AnonymousPass()}};
+    EXPECT_EQ(LoginRequest::AnonymousPass(), AppSettings::GuestPassword());
+    int ok = 0;
+    auto login = HttpRequest::Make<LoginRequest>(guest, [&](HttpRequest*) { ++ok; }, nullptr);
+    Finish(login);
+    ASSERT_EQ(login->ResultCode(), "Done.") << login->ErrorMessage().value_or("");
+    EXPECT_EQ(ok, 1);
+    engine::JsonValue sent = LastParams("login.php");
+    EXPECT_EQ(sent["user_name"], "anonymous");
+    EXPECT_EQ(sent["local_gem"], "0");
+    EXPECT_TRUE(sent.contains("user_uniq"));
+    EXPECT_FALSE(sent.contains("user_id")); // the login carries no user info pair
+    ASSERT_EQ(Accounts().size(), 1u);
+    const devserver::DevAccount generated = Accounts()[0];
+    EXPECT_EQ(queue().UserNumberOnServer(), std::to_string(generated.id));
+    EXPECT_EQ(queue().CryptKeyOnServer(), generated.cryptKey);
+    EXPECT_EQ(engine::PlayerPrefs::GetString("login_key"), generated.loginKey);
+    EXPECT_TRUE(TovikGem::IsReady());
+
+    auto create = HttpRequest::Make<CreateRequest>("alice", "secret", nullptr, nullptr);
+    Finish(create);
+    ASSERT_EQ(create->ResultCode(), "Done.");
+    EXPECT_EQ(Accounts().size(), 2u);
+
+    // A typed login waits with its account until the screen flushes it.
+    const std::string storedKey = engine::PlayerPrefs::GetString("login_key");
+    EXPECT_FALSE(storedKey.empty());
+    auto typed = HttpRequest::Make<LoginRequest>("alice", "secret", nullptr, nullptr);
+    Finish(typed);
+    ASSERT_EQ(typed->ResultCode(), "Done.");
+    EXPECT_TRUE(typed->IsPanel());
+    EXPECT_TRUE(typed->EnableSaveAccount());
+    typed->FlushSaveAccountCache();
+    EXPECT_FALSE(typed->EnableSaveAccount());
+    EXPECT_EQ(LastParams("login.php")["login_key"], storedKey); // the stored login key travels
+
+    const std::string keyBefore = queue().CryptKeyOnServer().value_or("");
+    auto rename = HttpRequest::Make<AccRenameRequest>("bob", "hidden", nullptr, nullptr);
+    Finish(rename);
+    ASSERT_EQ(rename->ResultCode(), "Done.");
+    EXPECT_NE(queue().CryptKeyOnServer().value_or(""), keyBefore); // the answer rolled the key
+    EXPECT_EQ(LastParams("rename.php")["crypt_key"], keyBefore);
+
+    auto wrong = HttpRequest::Make<LoginRequest>("alice", "secret", nullptr, nullptr);
+    Finish(wrong);
+    EXPECT_EQ(wrong->ResultCode(), "Err:102");
+
+    auto relog = HttpRequest::Make<LoginRequest>("bob", "hidden", nullptr, nullptr);
+    Finish(relog);
+    ASSERT_EQ(relog->ResultCode(), "Done.");
+    const uint32_t bob = static_cast<uint32_t>(std::stoul(queue().UserNumberOnServer().value_or("0")));
+    auto remove = HttpRequest::Make<AccRemoveRequest>(bob, "bob", "hidden", nullptr, nullptr);
+    Finish(remove);
+    ASSERT_EQ(remove->ResultCode(), "Done.");
+    EXPECT_EQ(Accounts().size(), 1u);
+    EXPECT_EQ(LastParams("rem0ve.php")["del_uid"], std::to_string(bob));
+}
+
+TEST_F(AccountRequestTest, LogoutEndsTheSessionAndAnOldKeyIsRefused)
+{
+    auto create = HttpRequest::Make<CreateRequest>("carol", "pw", nullptr, nullptr);
+    Finish(create);
+    ASSERT_EQ(create->ResultCode(), "Done.");
+    auto logout = HttpRequest::Make<LogoutRequest>(nullptr, nullptr);
+    Finish(logout);
+    EXPECT_EQ(logout->ResultCode(), "Done.");
+    auto rename = HttpRequest::Make<AccRenameRequest>("dave", "pw", nullptr, nullptr);
+    Finish(rename);
+    EXPECT_EQ(rename->ResultCode(), "Err:101");
+}
+
+TEST_F(AccountRequestTest, ANameInUseCannotBeCreated)
+{
+    auto first = HttpRequest::Make<CreateRequest>("erin", "pw", nullptr, nullptr);
+    auto second = HttpRequest::Make<CreateRequest>("erin", "other", nullptr, nullptr);
+    Finish(second);
+    EXPECT_EQ(first->ResultCode(), "Done.");
+    EXPECT_EQ(second->ResultCode(), "Err:103");
+}
+
+} // namespace
+} // namespace kingdom

@@ -1,0 +1,20 @@
+// LogoutRequest: parameters and the end event.
+#include "server/account/LogoutRequest.h"
+
+#include "server/account/TovikKPI.h"
+#include "server/http/WorldLink.h"
+
+namespace kingdom {
+
+LogoutRequest::LogoutRequest(SuccessDelegate successDelegate, ErrorDelegate errorDelegate)
+    : HttpRequest(world_link::MakeSkipParam(), std::move(successDelegate), std::move(errorDelegate))
+{
+}
+
+void LogoutRequest::success()
+{
+    HttpRequest::success();
+    TovikKPI::SendEnd();
+}
+
+} // namespace kingdom

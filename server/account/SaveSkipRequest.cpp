@@ -1,0 +1,23 @@
+// SaveSkipRequest: parameters and failure handling.
+#include "server/account/SaveSkipRequest.h"
+
+#include "core/system/GameSystem.h"
+#include "server/http/WorldLink.h"
+
+namespace kingdom {
+
+SaveSkipRequest::SaveSkipRequest(SuccessDelegate successDelegate, ErrorDelegate errorDelegate)
+    : HttpRequest(world_link::MakeSkipParam(), std::move(successDelegate), std::move(errorDelegate))
+{
+}
+
+void SaveSkipRequest::error()
+{
+    HttpRequest::error();
+    if (GameSystem* system = GameSystem::Instance()) {
+        system->SetIsHttpFailed(GameSystem::HttpErrorCode::SkipSaveFailed);
+    }
+    setErrorMsg();
+}
+
+} // namespace kingdom

@@ -1,0 +1,36 @@
+// VerifyGoogleTokenRequest: parameters and the one-shot report.
+#include "server/account/VerifyGoogleTokenRequest.h"
+
+#include "server/http/WorldLink.h"
+
+namespace kingdom {
+
+namespace {
+RequestParams MakeParam(std::string googleId, std::string tokenId)
+{
+    RequestParams params = world_link::MakeSkipParam();
+    params["google_id"] = std::move(googleId);
+    params["token_id"] = std::move(tokenId);
+    return params;
+}
+} // namespace
+
+VerifyGoogleTokenRequest::VerifyGoogleTokenRequest(std::string googleId, std::string tokenId, Callback callback)
+    : HttpRequest(MakeParam(std::move(googleId), std::move(tokenId)), nullptr, nullptr), callback(std::move(callback))
+{
+}
+
+void VerifyGoogleTokenRequest::success() { report(true); }
+
+void VerifyGoogleTokenRequest::error() { report(false); }
+
+void VerifyGoogleTokenRequest::report(bool verified)
+{
+    Callback once = std::move(callback);
+    callback = nullptr;
+    if (once) {
+        once(verified);
+    }
+}
+
+} // namespace kingdom

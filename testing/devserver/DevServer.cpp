@@ -1,0 +1,367 @@
+// DevServer: start and stop, the form and the envelope, the session check and the answer's info.
+#include "testing/devserver/DevServer.h"
+
+#include <charconv>
+#include <chrono>
+#include <filesystem>
+#include <map>
+
+#include <httplib.h>
+
+#include "platform/codec/Base64.h"
+#include "platform/codec/Rijndael.h"
+#include "testing/devserver/AccountScripts.h"
+#include "testing/devserver/DevSettings.h"
+
+// Routes that other parts of the project add to the server, mounted when they are in the tree.
+#if __has_include("testing/devserver/MasterRoutes.h")
+#include "testing/devserver/MasterRoutes.h"
+#define KINGDOM_DEVSERVER_MASTER_ROUTES 1
+#endif
+#if __has_include("testing/devserver/AssetRoutes.h")
+#include "testing/devserver/AssetRoutes.h"
+#define KINGDOM_DEVSERVER_ASSET_ROUTES 1
+#endif
+
+namespace kingdom::devserver {
+
+namespace {
+
+constexpr std::string_view ScriptPrefix = "/qpx04/";
+constexpr std::string_view CustomHeaderName = "X-VESSGARD";
+constexpr std::string_view CustomHeaderValue = "VessgardApplication";
+
+int HexValue(char c)
+{
+    if (c >= '0' && c <= '9') {
+        return c - '0';
+    }
+    if (c >= 'a' && c <= 'f') {
+        return c - 'a' + 10;
+    }
+    if (c >= 'A' && c <= 'F') {
+        return c - 'A' + 10;
+    }
+    return -1;
+}
+
+// application/x-www-form-urlencoded decoding of one name or value.
+std::string FormDecode(std::string_view text)
+{
+    std::string out;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '+') {
+            out.push_back(' ');
+        } else if (c == '%' && i + 2 < text.size() && HexValue(text[i + 1]) >= 0 && HexValue(text[i + 2]) >= 0) {
+            out.push_back(static_cast<char>(HexValue(text[i + 1]) * 16 + HexValue(text[i + 2])));
+            i += 2;
+        } else {
+            out.push_back(c);
+        }
+    }
+    return out;
+}
+
+// The first value of each field of a form body.
+std::map<std::string, std::string> ParseForm(std::string_view body)
+{
+    std::map<std::string, std::string> fields;
+    size_t start = 0;
+    while (start <= body.size()) {
+        size_t end = body.find('&', start);
+        if (end == std::string_view::npos) {
+            end = body.size();
+        }
+        std::string_view pair = body.substr(start, end - start);
+        if (!pair.empty()) {
+            const size_t eq = pair.find('=');
+            std::string name = FormDecode(pair.substr(0, eq));
+            std::string value = eq == std::string_view::npos ? std::string() : FormDecode(pair.substr(eq + 1));
+            fields.emplace(std::move(name), std::move(value));
+        }
+        start = end + 1;
+    }
+    return fields;
+}
+
+std::span<const uint8_t> Bytes(std::string_view text)
+{
+    return {reinterpret_cast<const uint8_t*>(text.data()), text.size()};
+}
+
+} // namespace
+
+DevServer::DevServer(DevServerOptions options) : options(std::move(options)), server(std::make_unique<httplib::Server>())
+{
+    if (this->options.settingsFile.empty()) {
+        this->options.settingsFile = DevSettings::DefaultPath();
+    }
+    std::string reason;
+    std::optional<DevSettings> settings = DevSettings::Load(this->options.settingsFile, reason);
+    if (settings) {
+        cipherKey = settings->cipherKey;
+        state = std::make_unique<DevServerState>(settings->guestPassword, this->options.dataDir);
+    } else {
+        error = reason;
+        state = std::make_unique<DevServerState>(std::string(), this->options.dataDir);
+    }
+
+    RegisterAccountScripts(scripts);
+#ifdef KINGDOM_DEVSERVER_MASTER_ROUTES
+    RegisterMasterRoutes(*this);
+#endif
+#ifdef KINGDOM_DEVSERVER_ASSET_ROUTES
+    if (!this->options.dataDir.empty()) {
+        MountAssetRoutes(*server, std::filesystem::path(this->options.dataDir) / "bundles");
+    }
+#endif
+
+    server->set_keep_alive_timeout(1);
+    server->Post(std::string(ScriptPrefix) + "([^/]+)", [this](const httplib::Request& req, httplib::Response& res) {
+        int status = 200;
+        std::string answer;
+        handle(req.matches[1], req.body, req.get_header_value("Content-Type"),
+               req.get_header_value(std::string(CustomHeaderName)), status, answer);
+        res.status = status;
+        res.set_content(answer, "text/plain; charset=utf-8");
+    });
+}
+
+DevServer::~DevServer()
+{
+    Stop();
+}
+
+bool DevServer::Start()
+{
+    if (IsRunning()) {
+        return true;
+    }
+    if (cipherKey.empty()) {
+        if (error.empty()) {
+            error = "no cipher key";
+        }
+        return false;
+    }
+    if (options.port == 0) {
+        port = server->bind_to_any_port(options.host);
+    } else {
+        port = server->bind_to_port(options.host, options.port) ? options.port : -1;
+    }
+    if (port <= 0) {
+        error = "cannot listen on " + options.host + ":" + std::to_string(options.port);
+        port = 0;
+        return false;
+    }
+    thread = std::thread([this] { server->listen_after_bind(); });
+    // stop() only reaches a server that has begun listening.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!server->is_running() && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    if (!server->is_running()) {
+        error = "the server did not start";
+        Stop();
+        return false;
+    }
+    return true;
+}
+
+void DevServer::Stop()
+{
+    if (server) {
+        server->stop();
+    }
+    if (thread.joinable()) {
+        thread.join();
+    }
+}
+
+bool DevServer::IsRunning() const
+{
+    return server && server->is_running();
+}
+
+std::string DevServer::BaseUrl() const
+{
+    return "http://" + options.host + ":" + std::to_string(port) + "/";
+}
+
+void DevServer::Register(std::string script, ScriptAccess access, ScriptHandler handler)
+{
+    std::lock_guard lock(mutex);
+    scripts.Register(std::move(script), access, std::move(handler));
+}
+
+void DevServer::Unregister(std::string_view script)
+{
+    std::lock_guard lock(mutex);
+    scripts.Unregister(script);
+}
+
+httplib::Server& DevServer::HttpServer()
+{
+    return *server;
+}
+
+std::vector<ReceivedCall> DevServer::Received() const
+{
+    std::lock_guard lock(mutex);
+    return received;
+}
+
+void DevServer::ClearReceived()
+{
+    std::lock_guard lock(mutex);
+    received.clear();
+}
+
+std::string DevServer::EncodeAnswer(const engine::JsonValue& answer) const
+{
+    const std::string text = engine::Json::Dump(answer);
+    const std::vector<uint8_t> cipher = engine::Rijndael256::EncryptEcbZeroFill(Bytes(cipherKey), Bytes(text));
+    return "." + engine::Base64::Encode(cipher) + "\n";
+}
+
+std::optional<std::string> DevServer::DecodeAcc(const std::string& acc) const
+{
+    auto cipher = engine::Base64::Decode(acc);
+    if (!cipher || cipherKey.empty()) {
+        return std::nullopt;
+    }
+    auto plain = engine::Rijndael256::DecryptEcb(Bytes(cipherKey), *cipher);
+    if (!plain) {
+        return std::nullopt;
+    }
+    std::string text(plain->begin(), plain->end());
+    while (!text.empty() && text.back() == '\0') {
+        text.pop_back();
+    }
+    return text;
+}
+
+engine::JsonValue DevServer::makeInfo(const ScriptReply& reply) const
+{
+    engine::JsonValue info = engine::JsonValue::object();
+    info["$_sys_ver_$"] = state->serverStamp;
+    info["$_sys_time_$"] = std::to_string(state->ServerSeconds());
+    info["$_sys_result_$"] = reply.code;
+    if (state->refreshCode) {
+        info["$_sys_refresh_$"] = *state->refreshCode;
+    }
+    if (state->adLeft) {
+        info["$_sys_ad_left_$"] = std::to_string(*state->adLeft);
+    }
+    if (state->cacheMode) {
+        info["$_sys_cache_$"] = *state->cacheMode;
+    }
+    if (state->serviceMode) {
+        info["$_sys_service_$"] = *state->serviceMode;
+    }
+    if (reply.info.is_object()) {
+        for (auto it = reply.info.begin(); it != reply.info.end(); ++it) {
+            info[it.key()] = it.value();
+        }
+    }
+    return info;
+}
+
+void DevServer::handle(const std::string& script, const std::string& body, const std::string& contentType,
+                       const std::string& customHeader, int& status, std::string& answer)
+{
+    std::lock_guard lock(mutex);
+    ReceivedCall call;
+    call.script = script;
+    call.contentType = contentType;
+    call.customHeader = customHeader;
+    if (customHeader != CustomHeaderValue) {
+        status = 403;
+        answer = "forbidden";
+        received.push_back(std::move(call));
+        return;
+    }
+    const auto form = ParseForm(body);
+    if (auto it = form.find("acc"); it != form.end()) {
+        call.acc = it->second;
+    }
+    if (auto it = form.find("lang"); it != form.end()) {
+        call.lang = it->second;
+    }
+    engine::JsonValue params;
+    if (auto text = DecodeAcc(call.acc)) {
+        call.json = *text;
+        if (auto parsed = engine::Json::Parse(*text); parsed && parsed->is_object()) {
+            params = std::move(*parsed);
+        }
+    }
+    call.params = params;
+    received.push_back(call);
+
+    const ScriptRegistry::Entry* entry = scripts.Find(script);
+    if (!entry && !ScriptRegistry::InCatalogue(script)) {
+        status = 404;
+        answer = "not found";
+        return;
+    }
+    ScriptReply reply;
+    DevAccount* account = nullptr;
+    if (!params.is_object()) {
+        reply = ScriptReply::Error(ServerCode::BadRequest);
+    } else if (!entry) {
+        reply = ScriptReply::Error(ServerCode::NotBuilt);
+    } else {
+        bool allowed = true;
+        if (entry->access == ScriptAccess::User) {
+            const auto uid = ParamText(params, "user_id");
+            const auto key = ParamText(params, "crypt_key");
+            const uint32_t id = uid ? ParseNumber<uint32_t>(*uid).value_or(0) : 0;
+            account = id ? state->FindById(id) : nullptr;
+            if (!account || account->cryptKey.empty() || !key || *key != account->cryptKey) {
+                allowed = false;
+                account = nullptr;
+                reply = ScriptReply::Error(ServerCode::BadSession);
+            } else {
+                // The skip counter travels with the common parameters after every change.
+                if (auto count = ParamText(params, "skip_count")) {
+                    if (auto value = ParseNumber<int32_t>(*count)) {
+                        account->skipCount = *value;
+                    }
+                }
+                if (auto date = ParamText(params, "skip_date")) {
+                    account->skipDate = *date;
+                }
+                if (auto uniq = ParamText(params, "user_uniq")) {
+                    account->uniq = *uniq;
+                }
+            }
+        }
+        if (allowed) {
+            const uint32_t accountId = account ? account->id : 0;
+            ScriptCall scriptCall{script, params, call.lang, account};
+            reply = entry->handler(scriptCall, *state);
+            if (entry->access == ScriptAccess::User && reply.IsOk()) {
+                // The account may be gone (removal) or logged out; otherwise the key rolls.
+                if (DevAccount* still = state->FindById(accountId); still && !still->cryptKey.empty()) {
+                    reply.result["user_id"] = std::to_string(still->id);
+                    reply.result["crypt_key"] = state->IssueCryptKey(*still);
+                }
+            }
+            state->Save();
+        }
+    }
+
+    status = 200;
+    if (reply.plainBody) {
+        answer = *reply.plainBody;
+    } else if (reply.rawAnswer) {
+        answer = EncodeAnswer(*reply.rawAnswer);
+    } else {
+        engine::JsonValue whole = engine::JsonValue::object();
+        whole["result"] = reply.result;
+        whole["info"] = makeInfo(reply);
+        answer = EncodeAnswer(whole);
+    }
+}
+
+} // namespace kingdom::devserver

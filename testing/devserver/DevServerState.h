@@ -1,0 +1,90 @@
+// DevServerState: the development server's accounts, sessions, clock and switches, kept in memory and optionally in a data folder.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/codec/Json.h"
+
+namespace kingdom::devserver {
+
+struct DevAccount {
+    uint32_t id = 0;
+    std::string name;
+    std::string pass;
+    std::string cryptKey; // the current session key; empty when logged out
+    std::string loginKey;
+    std::string nickname;
+    int32_t group = 1;    // 2: staff
+    int64_t gem = 0;
+    int32_t skipCount = 24;
+    std::string skipDate; // "yyyy-MM-dd HH:mm:ss"
+    std::string createDate;
+    std::string uniq;     // the install id last seen
+};
+
+// Not thread-safe by itself: the server locks it for every call, tests through DevServer::WithState.
+class DevServerState {
+public:
+    // The accepted build stamp answered by default.
+    static constexpr std::string_view DefaultServerStamp = "2610011724";
+    static constexpr size_t CryptKeyLength = 16;
+    static constexpr size_t LoginKeyLength = 24;
+
+    // With a data folder, the accounts are read from it now and written back after every change.
+    DevServerState(std::string guestPassword, std::string dataDir);
+
+    const std::string& GuestPassword() const { return guestPassword; }
+    // Empty when the server keeps everything in memory only.
+    const std::string& DataDir() const { return dataDir; }
+
+    // ---- Accounts ----
+    DevAccount* FindById(uint32_t id);
+    DevAccount* FindByName(std::string_view name);
+    // A new account (the caller checked the name); created now.
+    DevAccount& CreateAccount(std::string name, std::string pass);
+    bool RemoveAccount(uint32_t id);
+    // A free generated name and a password of 8 lower-case letters for the guest login.
+    std::string NewGuestName();
+    std::string NewGuestPassword();
+    // A new session key (the previous one stops working) and login key.
+    std::string IssueCryptKey(DevAccount& account);
+    std::string IssueLoginKey(DevAccount& account);
+    // Writes the accounts to the data folder (nothing without one); false when that failed.
+    bool Save();
+    std::vector<DevAccount> Accounts() const;
+    // A name is usable for an account: 1 to 32 bytes, not the guest identity.
+    static bool IsValidName(std::string_view name);
+
+    // ---- Answer switches (tests) ----
+    std::string serverStamp = std::string(DefaultServerStamp);
+    std::optional<std::string> serviceMode;  // "$_sys_service_$" when set
+    std::optional<std::string> refreshCode;  // "$_sys_refresh_$" when set
+    std::optional<int32_t> adLeft;           // "$_sys_ad_left_$" when set
+    std::optional<std::string> cacheMode;    // "$_sys_cache_$" when set
+    // Seconds since 1970 of the server clock; the machine's local wall time when unset.
+    std::optional<int64_t> fixedClock;
+
+    int64_t ServerSeconds() const;
+    // The server clock as "yyyy-MM-dd HH:mm:ss".
+    std::string NowText() const;
+    static std::string SecondsText(int64_t seconds);
+
+    // Usage events received ("kpi.php"), oldest first.
+    std::vector<engine::JsonValue> usageEvents;
+
+private:
+    std::string RandomText(size_t length, std::string_view alphabet);
+    void Load();
+
+    std::string guestPassword;
+    std::string dataDir;
+    std::map<uint32_t, DevAccount> accounts;
+    uint32_t nextId = 1001;
+};
+
+} // namespace kingdom::devserver

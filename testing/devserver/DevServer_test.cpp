@@ -1,0 +1,92 @@
+// Tests of the development server on its own: refused calls, the envelope it speaks, scripts not built and the data folder.
+#include "testing/devserver/DevServer.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include <httplib.h>
+#include <unistd.h>
+
+#include "platform/net/HttpForm.h"
+
+namespace kingdom::devserver {
+namespace {
+
+class DevServerTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        folder = std::filesystem::temp_directory_path() / ("kingdom_devserver_" + std::to_string(::getpid()));
+        std::filesystem::remove_all(folder);
+    }
+    void TearDown() override
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }
+    // Posts parameters as the game does and returns the body.
+    static httplib::Result Post(DevServer& server, const std::string& script, const engine::JsonValue& params,
+                                bool withHeader = true)
+    {
+        const std::string acc = server.EncodeAnswer(params); // "." + Base64 + "\n" of the same cipher
+        const std::string base64 = acc.substr(1, acc.size() - 2);
+        httplib::Client client("127.0.0.1", server.Port());
+        httplib::Headers headers;
+        if (withHeader) {
+            headers.emplace("X-VESSGARD", "VessgardApplication");
+        }
+        return client.Post(("/qpx04/" + script).c_str(), headers,
+                           "acc=" + engine::HttpForm::EncodeComponent(base64) + "&lang=en",
+                           "application/x-www-form-urlencoded");
+    }
+    engine::JsonValue Decode(DevServer& server, const std::string& body)
+    {
+        EXPECT_FALSE(body.empty());
+        EXPECT_EQ(body.front(), '.');
+        auto text = server.DecodeAcc(body.substr(1, body.find('\n') - 1));
+        EXPECT_TRUE(text);
+        auto json = engine::Json::Parse(text.value_or(""));
+        return json.value_or(engine::JsonValue());
+    }
+    std::filesystem::path folder;
+};
+
+TEST_F(DevServerTest, AnswersScriptsRefusesStrangersAndKeepsAccountsInItsFolder)
+{
+    DevServerOptions options;
+    options.dataDir = folder.string();
+    {
+        DevServer server(options);
+        ASSERT_TRUE(server.Start()) << server.Error();
+        auto refused = Post(server, "login.php", {{"user_name", "x"}}, false);
+        ASSERT_TRUE(refused);
+        EXPECT_EQ(refused->status, 403);
+        auto unknown = Post(server, "nothing.php", engine::JsonValue::object());
+        ASSERT_TRUE(unknown);
+        EXPECT_EQ(unknown->status, 404);
+
+        auto notBuilt = Post(server, "mail.php", engine::JsonValue::object());
+        ASSERT_TRUE(notBuilt);
+        engine::JsonValue answer = Decode(server, notBuilt->body);
+        EXPECT_EQ(answer["info"]["$_sys_result_$"], "Err:501");
+        EXPECT_EQ(answer["info"]["$_sys_ver_$"], "2610011724");
+
+        auto created = Post(server, "create.php", {{"user_name", "frank"}, {"user_pass", "pw"}});
+        ASSERT_TRUE(created);
+        answer = Decode(server, created->body);
+        EXPECT_EQ(answer["info"]["$_sys_result_$"], "Done.");
+        EXPECT_TRUE(answer["result"].contains("crypt_key"));
+        EXPECT_EQ(server.Received().size(), 4u);
+        EXPECT_EQ(server.Received().back().params["user_name"], "frank");
+        server.Stop();
+    }
+    DevServer again(options);
+    ASSERT_TRUE(again.Start());
+    auto login = Post(again, "login.php", {{"user_name", "frank"}, {"user_pass", "pw"}});
+    ASSERT_TRUE(login);
+    EXPECT_EQ(Decode(again, login->body)["info"]["$_sys_result_$"], "Done.");
+}
+
+} // namespace
+} // namespace kingdom::devserver

@@ -1,0 +1,63 @@
+// ServerGameFixture: a headless game pointed at an in-process development server on a free loopback port.
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <thread>
+
+#include "core/system/AppSettings.h"
+#include "platform/net/Http.h"
+#include "testing/GameFixture.h"
+#include "testing/devserver/DevServer.h"
+
+namespace kingdom::testing {
+
+// The server starts first and stops last; the game's settings name its address. The client's
+// kept-alive connections are closed before the server stops, so the stop is immediate.
+class ServerGameFixture {
+public:
+    explicit ServerGameFixture(devserver::DevServerOptions options = {})
+        : server(std::make_unique<devserver::DevServer>(std::move(options)))
+    {
+        started = server->Start();
+        game = std::make_unique<GameFixture>();
+        AppSettings::SetAppServerUrl(server->BaseUrl());
+    }
+
+    ~ServerGameFixture()
+    {
+        game.reset();
+        engine::Http::Reset();
+        server->Stop();
+    }
+
+    ServerGameFixture(const ServerGameFixture&) = delete;
+    ServerGameFixture& operator=(const ServerGameFixture&) = delete;
+
+    bool Started() const { return started && game->Booted(); }
+    devserver::DevServer& Server() { return *server; }
+
+    // Steps frames (a millisecond of real time apart, so that transfers can run) until the
+    // predicate holds; false when it still does not after the given real seconds.
+    bool RunUntil(const std::function<bool()>& predicate, double seconds = 20)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (!predicate()) {
+            if (std::chrono::steady_clock::now() > deadline) {
+                return false;
+            }
+            game->RunFrames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return true;
+    }
+    GameFixture& Game() { return *game; }
+
+private:
+    std::unique_ptr<devserver::DevServer> server;
+    std::unique_ptr<GameFixture> game;
+    bool started = false;
+};
+
+} // namespace kingdom::testing
