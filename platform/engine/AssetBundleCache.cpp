@@ -1,0 +1,132 @@
+// AssetBundleCache: finding, storing and clearing cached bundle versions on disk.
+#include "platform/engine/AssetBundleCache.h"
+
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+#include "platform/engine/Application.h"
+#include "platform/engine/Debug.h"
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool IsPlainFileName(std::string_view name)
+{
+    if (name.empty() || name == "." || name == ".." || name.size() > 200) {
+        return false;
+    }
+    for (char c : name) {
+        const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' ||
+                        c == '_' || c == '-';
+        if (!ok) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::optional<std::vector<uint8_t>> ReadWholeFile(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        return std::nullopt;
+    }
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) {
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+} // namespace
+
+bool AssetBundleCache::Ready() { return true; }
+
+std::string AssetBundleCache::Folder() { return Application::PersistentDataPath() + "/" + std::string(FolderName); }
+
+std::string AssetBundleCache::EntryKey(std::string_view url)
+{
+    std::string_view path = url.substr(0, url.find_first_of("?#"));
+    const size_t slash = path.rfind('/');
+    const std::string_view last = slash == std::string_view::npos ? path : path.substr(slash + 1);
+    if (IsPlainFileName(last)) {
+        return std::string(last);
+    }
+    return "url-" + AssetBundleHash::Compute(path).ToString();
+}
+
+std::optional<std::vector<uint8_t>> AssetBundleCache::Find(std::string_view url, const AssetBundleHash& hash)
+{
+    if (!hash.IsValid()) {
+        return std::nullopt;
+    }
+    const fs::path file = fs::path(Folder()) / EntryKey(url) / hash.ToString();
+    std::error_code ec;
+    if (!fs::is_regular_file(file, ec)) {
+        return std::nullopt;
+    }
+    auto bytes = ReadWholeFile(file);
+    if (!bytes || AssetBundleHash::Compute(*bytes) != hash) {
+        Debug::LogWarning("asset bundle cache: dropping a damaged copy of " + std::string(url));
+        fs::remove(file, ec);
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+bool AssetBundleCache::IsVersionCached(std::string_view url, const AssetBundleHash& hash)
+{
+    std::error_code ec;
+    return hash.IsValid() && fs::is_regular_file(fs::path(Folder()) / EntryKey(url) / hash.ToString(), ec);
+}
+
+bool AssetBundleCache::Store(std::string_view url, const AssetBundleHash& hash, std::span<const uint8_t> bytes)
+{
+    if (!hash.IsValid() || AssetBundleHash::Compute(bytes) != hash) {
+        return false;
+    }
+    const fs::path entry = fs::path(Folder()) / EntryKey(url);
+    std::error_code ec;
+    fs::create_directories(entry, ec);
+    const std::string name = hash.ToString();
+    const fs::path temporary = entry / (name + ".tmp");
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        out.close();
+        if (!out) {
+            fs::remove(temporary, ec);
+            return false;
+        }
+    }
+    fs::rename(temporary, entry / name, ec);
+    if (ec) {
+        fs::remove(temporary, ec);
+        return false;
+    }
+    // Only the newest version of a bundle file is kept.
+    std::vector<fs::path> older;
+    for (fs::directory_iterator it(entry, ec), end; !ec && it != end; it.increment(ec)) {
+        if (it->path().filename() != name) {
+            older.push_back(it->path());
+        }
+    }
+    for (const fs::path& path : older) {
+        std::error_code ignored;
+        fs::remove_all(path, ignored);
+    }
+    return true;
+}
+
+bool AssetBundleCache::ClearCache()
+{
+    std::error_code ec;
+    fs::remove_all(Folder(), ec);
+    return !ec;
+}
+
+} // namespace engine
