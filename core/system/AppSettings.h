@@ -3,6 +3,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace kingdom {
@@ -31,6 +32,11 @@ public:
     static const std::vector<std::string>& AssetServerUrls() { return assetServerUrls; }
     static const std::string& WebServerUrl() { return webServerUrl; }
     static const std::string& GuestPassword() { return guestPassword; }
+
+    // Point the game at another server (the development server on a free port, for example);
+    // nothing else changes, the loaded mark included.
+    static void SetAppServerUrl(std::string url) { appServerUrl = std::move(url); }
+    static void SetAssetServerUrls(std::vector<std::string> urls) { assetServerUrls = std::move(urls); }
 
     // A valid cipher key: exactly 32 characters, each ASCII.
     static bool IsValidCipherKey(std::string_view key);

@@ -70,6 +70,19 @@ TEST_F(AppSettingsTest, AllEntriesAreRead)
     EXPECT_EQ(AppSettings::GuestPassword(), "abcdefgh");
 }
 
+TEST_F(AppSettingsTest, ServerAddressesCanBeRedirectedAfterTheLoad)
+{
+    const std::string key(32, 'k');
+    ASSERT_TRUE(AppSettings::Load(Write(Settings(key))));
+    AppSettings::SetAppServerUrl("http://127.0.0.1:40001/");
+    AppSettings::SetAssetServerUrls({"http://127.0.0.1:40001/a/", "http://127.0.0.1:40001/b/"});
+    EXPECT_EQ(AppSettings::AppServerUrl(), "http://127.0.0.1:40001/");
+    EXPECT_EQ(AppSettings::AssetServerUrls()[1], "http://127.0.0.1:40001/b/");
+    EXPECT_EQ(AppSettings::CipherKey(), key);
+    EXPECT_EQ(AppSettings::WebServerUrl(), "http://d/");
+    EXPECT_TRUE(AppSettings::IsLoaded());
+}
+
 TEST_F(AppSettingsTest, ARefusedFileChangesNothingAndNeverLogsTheKey)
 {
     const std::string good(32, 'g');

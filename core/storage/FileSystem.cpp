@@ -1,0 +1,260 @@
+// The file store's save root, whole-file operations, name patterns and zlib files.
+#include "core/storage/FileSystem.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+#include "platform/codec/Zlib.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/Debug.h"
+
+namespace kingdom {
+
+namespace fs = std::filesystem;
+
+engine::Ref<FileSystem> FileSystem::current;
+bool FileSystem::isBrokenSave = false;
+
+namespace {
+
+constexpr int RootAttempts = 6;
+constexpr int ZipLevel = 6;
+
+// '*' matches any run of characters (also none); every other character matches itself.
+bool MatchPattern(std::string_view name, std::string_view pattern)
+{
+    size_t n = 0;
+    size_t p = 0;
+    size_t starP = std::string_view::npos;
+    size_t starN = 0;
+    while (n < name.size()) {
+        if (p < pattern.size() && pattern[p] == '*') {
+            starP = p++;
+            starN = n;
+        } else if (p < pattern.size() && pattern[p] == name[n]) {
+            ++p;
+            ++n;
+        } else if (starP != std::string_view::npos) {
+            p = starP + 1;
+            n = ++starN;
+        } else {
+            return false;
+        }
+    }
+    while (p < pattern.size() && pattern[p] == '*') {
+        ++p;
+    }
+    return p == pattern.size();
+}
+
+bool WriteWhole(const std::string& path, std::span<const uint8_t> bytes)
+{
+    if (path.empty()) {
+        return false;
+    }
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f) {
+        return false;
+    }
+    bool ok = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+    ok = (std::fclose(f) == 0) && ok;
+    return ok;
+}
+
+std::optional<std::vector<uint8_t>> ReadWhole(const std::string& path)
+{
+    if (path.empty()) {
+        return std::nullopt;
+    }
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) {
+        return std::nullopt;
+    }
+    std::vector<uint8_t> bytes;
+    uint8_t chunk[16384];
+    size_t got = 0;
+    while ((got = std::fread(chunk, 1, sizeof chunk, f)) > 0) {
+        bytes.insert(bytes.end(), chunk, chunk + got);
+    }
+    const bool failed = std::ferror(f) != 0;
+    std::fclose(f);
+    if (failed) {
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+} // namespace
+
+FileSystem::FileSystem()
+{
+    current = engine::Ref<FileSystem>(this);
+    FilePath();
+    RecoverInterruptedCommit();
+}
+
+// ---- Save root ----
+
+std::string FileSystem::ComputeFilePath()
+{
+    try {
+        std::string base = engine::Application::Platform() == engine::RuntimePlatform::IPhonePlayer
+                               ? engine::Application::TemporaryCachePath()
+                               : engine::Application::PersistentDataPath();
+        if (base.empty()) {
+            return {};
+        }
+        std::string root = base + std::string(contentsFolder);
+        for (size_t at = root.find("//"); at != std::string::npos; at = root.find("//")) {
+            root.replace(at, 2, "/");
+        }
+        std::error_code ec;
+        if (!fs::is_directory(root, ec)) {
+            fs::create_directories(root, ec);
+            if (ec) {
+                engine::Debug::LogError("file store: cannot create the save root " + root + ": " + ec.message());
+                return {};
+            }
+        }
+        return root;
+    } catch (...) {
+        return {};
+    }
+}
+
+const std::string& FileSystem::FilePath()
+{
+    for (int attempt = 0; filePath.empty() && attempt < RootAttempts; ++attempt) {
+        filePath = ComputeFilePath();
+    }
+    if (filePath.empty()) {
+        engine::Debug::LogError("file store: no save root");
+    }
+    return filePath;
+}
+
+std::string FileSystem::FullPath(std::string_view name)
+{
+    const std::string& root = FilePath();
+    if (root.empty() || name.empty()) {
+        return {};
+    }
+    return root + std::string(name);
+}
+
+std::string FileSystem::MakeDocumentSavePath(std::string_view name, bool plain, bool tmp, bool /*isCache*/)
+{
+    const std::string& root = FilePath();
+    if (root.empty()) {
+        return {};
+    }
+    std::string path = root;
+    path += tmp ? std::string(tmpSaveFolder) : getSaveFolder();
+    path += name;
+    if (plain) {
+        path += orgFileKey;
+    }
+    return path;
+}
+
+// ---- Whole files ----
+
+bool FileSystem::IsFileExists(std::string_view name)
+{
+    const std::string path = FullPath(name);
+    std::error_code ec;
+    return !path.empty() && fs::is_regular_file(path, ec);
+}
+
+bool FileSystem::WriteFile(std::string_view name, std::span<const uint8_t> bytes)
+{
+    const bool ok = WriteWhole(FullPath(name), bytes);
+    if (!ok) {
+        engine::Debug::LogError("file store: cannot write " + std::string(name));
+    }
+    return ok;
+}
+
+std::optional<std::vector<uint8_t>> FileSystem::ReadFile(std::string_view name)
+{
+    if (!IsFileExists(name)) {
+        return std::nullopt;
+    }
+    return ReadWhole(FullPath(name));
+}
+
+void FileSystem::DeleteFile(std::string_view name)
+{
+    const std::string path = FullPath(name);
+    if (path.empty()) {
+        return;
+    }
+    std::error_code ec;
+    fs::remove(path, ec);
+}
+
+std::vector<std::string> FileSystem::ListFiles(std::string_view pattern)
+{
+    std::vector<std::string> names;
+    const std::string& root = FilePath();
+    if (root.empty()) {
+        return names;
+    }
+    std::error_code ec;
+    for (fs::directory_iterator it(root, ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code typeError;
+        if (!it->is_regular_file(typeError)) {
+            continue;
+        }
+        std::string name = it->path().filename().string();
+        if (MatchPattern(name, pattern)) {
+            names.push_back(std::move(name));
+        }
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+void FileSystem::DeleteFiles(std::string_view pattern)
+{
+    for (const std::string& name : ListFiles(pattern)) {
+        DeleteFile(name);
+    }
+}
+
+bool FileSystem::FileWriteByFullPath(const std::string& path, std::span<const uint8_t> bytes)
+{
+    const bool ok = WriteWhole(path, bytes);
+    if (!ok) {
+        engine::Debug::LogError("file store: cannot write " + path);
+    }
+    return ok;
+}
+
+// ---- zlib files ----
+
+bool FileSystem::CompressZip::Compress(const std::string& path, std::span<const uint8_t> bytes)
+{
+    std::vector<uint8_t> stream = engine::Zlib::Compress(bytes, ZipLevel);
+    if (stream.empty()) {
+        return false;
+    }
+    return FileWriteByFullPath(path, stream);
+}
+
+std::optional<std::vector<uint8_t>> FileSystem::CompressZip::Decompress(const std::string& path)
+{
+    auto stream = ReadWhole(path);
+    if (!stream) {
+        return std::nullopt;
+    }
+    auto bytes = engine::Zlib::Inflate(*stream, MaxInflatedSize);
+    if (!bytes || bytes->empty()) {
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+} // namespace kingdom

@@ -1,0 +1,187 @@
+// The game's folder of files: save root, whole files, zlib files, save runs, safe-save records and object files.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/codec/ObjectSerializer.h"
+#include "platform/engine/Component.h"
+
+namespace kingdom {
+
+class SaveVersion;
+
+// A component of the persistent game-system object. The save root is "<base>/Contents/" with the
+// base from the platform's data folder; file names are relative to it unless an operation says
+// "path". The static operations work on the file store of the running game (the latest FileSystem
+// created, while it lives); without one they report false / null.
+//
+// When the save root cannot be found (empty), nothing is written or read: writes give false,
+// reads null, and no file lands in the process's working folder.
+class FileSystem : public engine::Component {
+public:
+    static constexpr std::string_view contentsFolder = "/Contents/";
+    static constexpr std::string_view tmpSaveFolder = "tmp_";
+    static constexpr std::string_view orgFileKey = "_org";
+    // Present in the save root only while a commit renames its files (see FinalyzeSaveTemp).
+    static constexpr std::string_view commitMarkerName = "save_commit";
+
+    // Becomes Current(), computes the save root and finishes an interrupted commit.
+    FileSystem();
+
+    std::string_view TypeName() const override { return "FileSystem"; }
+
+    // The file store of the running game: the latest created, null once it is destroyed.
+    static FileSystem* Current() { return current.Get(); }
+
+    // ---- Save root and names ----
+
+    // The save root, ending in "/"; computed when still empty (at most 6 attempts), then cached.
+    // Empty when no base folder can be found.
+    const std::string& FilePath();
+    // The current slot's prefix, "sv1_" .. "sv9_".
+    static std::string getSaveFolder();
+    // Save root + ("tmp_" when tmp, else the slot prefix) + name + ("_org" when plain); isCache
+    // changes nothing. Empty when the save root is empty.
+    std::string MakeDocumentSavePath(std::string_view name, bool plain, bool tmp, bool isCache = false);
+
+    // ---- Whole files (names relative to the save root) ----
+
+    bool IsFileExists(std::string_view name);
+    // Creates or truncates the file and writes all bytes; false on any error.
+    bool WriteFile(std::string_view name, std::span<const uint8_t> bytes);
+    // The whole content; nullopt when missing or unreadable.
+    std::optional<std::vector<uint8_t>> ReadFile(std::string_view name);
+    void DeleteFile(std::string_view name);
+    // Deletes every regular file of the save root whose name matches the pattern ('*' matches any
+    // run of characters, every other character itself), e.g. "tmp_ws*".
+    void DeleteFiles(std::string_view pattern);
+    // The names (not paths) of the save root's files that match the pattern, sorted.
+    std::vector<std::string> ListFiles(std::string_view pattern);
+    // As WriteFile for an absolute path (its folder must exist).
+    static bool FileWriteByFullPath(const std::string& path, std::span<const uint8_t> bytes);
+
+    // zlib files: exactly one zlib stream (level 6) of the whole content, nothing else.
+    class CompressZip {
+    public:
+        // Creates or truncates the file at path; false on any error.
+        static bool Compress(const std::string& path, std::span<const uint8_t> bytes);
+        // Inflates the whole file; nullopt when it cannot be opened, is not one valid zlib stream,
+        // or inflates to no bytes.
+        static std::optional<std::vector<uint8_t>> Decompress(const std::string& path);
+        // A bound on the inflated size of one file, so that a hostile file cannot exhaust memory.
+        static constexpr size_t MaxInflatedSize = size_t{256} * 1024 * 1024;
+    };
+
+    // ---- Save runs ----
+
+    // Starts a save run: deletes the leftover temporary files of earlier runs ("tmp_ws*" and the
+    // quick save "tmp_pc_autosave_d*"). Pending files of other writers under "tmp_" names stay.
+    void CreateSaveTemp();
+    // Commits every "tmp_" file into the current slot: writes the commit marker, renames each file
+    // ("tmp_" -> slot prefix), with delOrg deletes the plain "_org" twin of each compressed file,
+    // writes the safe-save records, flushes the preference store, then removes the marker.
+    // False when a step failed; the files not yet moved keep their "tmp_" names and the marker
+    // stays, so that the next start finishes the commit.
+    bool FinalyzeSaveTemp(bool delOrg);
+    // Ends a save run that is not committed: deletes the temporary files that the run's own steps
+    // write ("tmp_ws*" and "tmp_pc_autosave_d*"), so a later commit never picks up a half set.
+    void AbandonSaveTemp();
+    // Finishes a commit that a crash interrupted (the marker is still there): renames the rest of
+    // the recorded "tmp_" set, writes their records and removes the marker. Runs at creation.
+    // True when a commit was finished; false when there was none or it failed again.
+    bool RecoverInterruptedCommit();
+
+    // ---- Safe-save records and the broken-save mark ----
+
+    // Stores "<last-write time>,<size>" under the file's base name; false when the file is missing.
+    static bool UpdateSafeSave(std::string_view fileName);
+    // Compares the plain ("_org") form of the file with its record; see the source for the rules.
+    static bool IsSafeSave(std::string_view fileName);
+    // The record key of a file name: the slot prefix and every "_org" removed.
+    static std::string SafeSaveKey(std::string_view fileName);
+    // Returns the broken-save mark and clears it.
+    static bool IsBrokenSave();
+    static void SetBrokenSave();
+
+    // ---- Version text, first play, local save ----
+
+    // Writes the UTF-8 bytes of the version to "tmp_" + name + "_org".
+    bool WriteVersionText(std::string_view name, std::string_view version);
+    // The slot's plain version text when it is a known save version; else an older generation's
+    // serialized version object (a text); null when nothing is found.
+    std::shared_ptr<SaveVersion> ReadVersionText(std::string_view name);
+    // True when there is no file store or no file matches slot prefix + "ws*".
+    static bool IsFirstPlay();
+    // Deletes the world save, the mailbox files and the quick save of the slot and resets the
+    // event-point, server-condition and notice preference records and the rental-weapon ids.
+    // The flag changes nothing.
+    void DeleteLocalSaveData(bool backup = false);
+    // Deletes every file matching slot prefix + "pc_autosave_d*".
+    void DeleteLocalSavePC();
+
+    // ---- Starting data ----
+
+    // Starting money of one citizen of a new game: adults by institution, children by age, others
+    // nothing. r is the draw 0..999. Group values 1..6 are the well-paid institutions. The new-game
+    // set-up adds it only when it is at least 1.
+    static int32_t StartingMoney(int32_t age, bool isAdult, bool isChild, int32_t group, int32_t r);
+
+    // ---- Object files ----
+
+    // Serializes, enciphers and writes the object; the result of the write.
+    bool WriteCryptoObj(std::string_view name, const engine::SerialValue& object);
+    // With silent set, null at once when the file is missing. Null when the file is missing,
+    // empty, cannot be deciphered or does not deserialize.
+    std::optional<engine::SerialValue> ReadCryptoObj(std::string_view name, bool silent);
+    // Serializes the object plainly to "tmp_" + name + "_org" (committed with the next save run);
+    // when that fails, zlib-compressed straight to slot prefix + name. True when either succeeded.
+    bool WriteCompressObj(std::string_view name, const engine::SerialValue& object);
+    // The slot's plain form first (and a broken-save mark when it fails its safe-save record),
+    // else the slot's zlib form; null when nothing deserializes.
+    std::optional<engine::SerialValue> ReadCompressObj(std::string_view name, bool silent);
+    // Writes the bytes zlib-compressed to slot prefix + name.
+    bool writeBufGip(std::string_view name, std::span<const uint8_t> bytes);
+
+    // Typed forms over engine::SerialTraits<T>.
+    template <class T>
+    bool WriteCryptoObj(std::string_view name, const T& object)
+    {
+        return WriteCryptoObj(name, engine::SerialTraits<T>::To(object));
+    }
+    template <class T>
+    std::optional<T> ReadCryptoObj(std::string_view name, bool silent)
+    {
+        auto value = ReadCryptoObj(name, silent);
+        return value ? engine::SerialTraits<T>::From(*value) : std::nullopt;
+    }
+    template <class T>
+    bool WriteCompressObj(std::string_view name, const T& object)
+    {
+        return WriteCompressObj(name, engine::SerialTraits<T>::To(object));
+    }
+    template <class T>
+    std::optional<T> ReadCompressObj(std::string_view name, bool silent)
+    {
+        auto value = ReadCompressObj(name, silent);
+        return value ? engine::SerialTraits<T>::From(*value) : std::nullopt;
+    }
+
+private:
+    std::string filePath;
+    static engine::Ref<FileSystem> current;
+    static bool isBrokenSave;
+
+    static std::string SafeSaveKey(std::string_view fileName, std::string_view prefix);
+    static bool UpdateSafeSave(std::string_view fileName, std::string_view prefix);
+    std::string ComputeFilePath();
+    std::string FullPath(std::string_view name);
+    bool CommitFiles(const std::vector<std::string>& tmpNames, const std::string& prefix, bool delOrg);
+};
+
+} // namespace kingdom

@@ -1,0 +1,313 @@
+// The file store's save runs with their two-phase commit, safe-save records, version text and local save.
+#include <charconv>
+#include <filesystem>
+#include <system_error>
+
+#include "core/storage/FileSystem.h"
+#include "core/system/LocalEventPoint.h"
+#include "core/system/NoticeInfo.h"
+#include "core/system/ServerSaveConditionRecord.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/PlayerPrefs.h"
+#include "world/SaveInfo.h"
+
+namespace kingdom {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::string_view QuickSaveName = "pc_autosave_d";
+constexpr std::string_view MailboxOldPattern = "pl_mbox*";
+constexpr std::string_view MailboxRecordName = "pl_mbox8885";
+// The marker is first written under this name and then renamed, so it is never seen half written.
+constexpr std::string_view CommitMarkerWriting = "save_commit_w";
+
+std::string ReplaceAll(std::string text, std::string_view from, std::string_view to)
+{
+    if (from.empty()) {
+        return text;
+    }
+    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+        text.replace(at, from.size(), to);
+    }
+    return text;
+}
+
+std::span<const uint8_t> AsBytes(std::string_view text)
+{
+    return {reinterpret_cast<const uint8_t*>(text.data()), text.size()};
+}
+
+// The last-write time as a decimal count of the file clock's ticks (no comma, fixed form).
+std::optional<std::string> WriteTimeText(const std::string& path)
+{
+    std::error_code ec;
+    const auto time = fs::last_write_time(path, ec);
+    if (ec) {
+        return std::nullopt;
+    }
+    return std::to_string(time.time_since_epoch().count());
+}
+
+std::optional<int64_t> ParseDecimal(std::string_view text)
+{
+    int64_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || text.empty()) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+// A name that the commit may take from its marker: a bare "tmp_" file name of the save root.
+bool IsCommitName(std::string_view name)
+{
+    return name.starts_with(FileSystem::tmpSaveFolder) && name.find('/') == std::string_view::npos &&
+           name.find('\\') == std::string_view::npos && name != "." && name != "..";
+}
+
+} // namespace
+
+// ---- Save runs ----
+
+void FileSystem::CreateSaveTemp()
+{
+    // A commit that could not be finished at start owns the "tmp_" files it lists: finish it first.
+    if (IsFileExists(commitMarkerName)) {
+        RecoverInterruptedCommit();
+    }
+    DeleteFiles("tmp_ws*");
+    DeleteFiles(std::string(tmpSaveFolder) + std::string(QuickSaveName) + "*");
+}
+
+void FileSystem::AbandonSaveTemp()
+{
+    DeleteFiles("tmp_ws*");
+    DeleteFiles(std::string(tmpSaveFolder) + std::string(QuickSaveName) + "*");
+}
+
+bool FileSystem::FinalyzeSaveTemp(bool delOrg)
+{
+    const std::string& root = FilePath();
+    if (root.empty()) {
+        return false;
+    }
+    const std::vector<std::string> names = ListFiles(std::string(tmpSaveFolder) + "*");
+    if (names.empty()) {
+        return true;
+    }
+    const std::string prefix = getSaveFolder();
+
+    // The marker records the whole set before anything moves: a crash in the middle of the renames
+    // is finished from it at the next start, so a mixed set of old and new files never loads.
+    std::string marker = prefix + "\n" + (delOrg ? "1" : "0") + "\n";
+    for (const std::string& name : names) {
+        marker += name + "\n";
+    }
+    if (!WriteFile(CommitMarkerWriting, AsBytes(marker))) {
+        DeleteFile(CommitMarkerWriting);
+        return false;
+    }
+    std::error_code ec;
+    fs::rename(FullPath(CommitMarkerWriting), FullPath(commitMarkerName), ec);
+    if (ec) {
+        engine::Debug::LogError("file store: cannot write the commit marker: " + ec.message());
+        DeleteFile(CommitMarkerWriting);
+        return false;
+    }
+
+    if (!CommitFiles(names, prefix, delOrg)) {
+        return false; // the marker stays: the next start finishes the commit
+    }
+    if (!engine::PlayerPrefs::Save()) {
+        return false; // without the records flushed the commit is not finished either
+    }
+    DeleteFile(commitMarkerName);
+    return true;
+}
+
+bool FileSystem::CommitFiles(const std::vector<std::string>& tmpNames, const std::string& prefix, bool delOrg)
+{
+    for (const std::string& tmpName : tmpNames) {
+        const std::string newName = ReplaceAll(tmpName, tmpSaveFolder, prefix);
+        if (IsFileExists(tmpName)) {
+            std::error_code ec;
+            fs::rename(FullPath(tmpName), FullPath(newName), ec); // replaces a file of the new name
+            if (ec) {
+                engine::Debug::LogError("file store: cannot commit " + tmpName + ": " + ec.message());
+                return false;
+            }
+        } else if (!IsFileExists(newName)) {
+            // Neither form exists: not part of what can be committed any more.
+            engine::Debug::LogWarning("file store: committed file " + newName + " is missing");
+            continue;
+        }
+        if (delOrg && newName.find(orgFileKey) == std::string::npos) {
+            DeleteFile(newName + std::string(orgFileKey));
+        }
+        UpdateSafeSave(newName, prefix);
+    }
+    return true;
+}
+
+bool FileSystem::RecoverInterruptedCommit()
+{
+    if (FilePath().empty()) {
+        return false;
+    }
+    DeleteFile(CommitMarkerWriting); // a marker never finished: its commit never started
+    auto bytes = ReadFile(commitMarkerName);
+    if (!bytes) {
+        return false;
+    }
+    std::string_view text(reinterpret_cast<const char*>(bytes->data()), bytes->size());
+    std::vector<std::string> lines;
+    while (!text.empty()) {
+        const size_t end = text.find('\n');
+        lines.emplace_back(text.substr(0, end));
+        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+    }
+    const bool wellFormed = lines.size() >= 2 && lines[0].size() == 4 && lines[0].starts_with("sv") &&
+                            lines[0].ends_with("_") && (lines[1] == "0" || lines[1] == "1");
+    std::vector<std::string> names;
+    for (size_t i = 2; wellFormed && i < lines.size(); ++i) {
+        if (IsCommitName(lines[i])) {
+            names.push_back(lines[i]);
+        }
+    }
+    if (!wellFormed) {
+        engine::Debug::LogError("file store: the commit marker is unreadable and was removed");
+        DeleteFile(commitMarkerName);
+        return false;
+    }
+    engine::Debug::LogWarning("file store: finishing a save commit that was interrupted");
+    if (!CommitFiles(names, lines[0], lines[1] == "1") || !engine::PlayerPrefs::Save()) {
+        return false;
+    }
+    DeleteFile(commitMarkerName);
+    return true;
+}
+
+// ---- Safe-save records ----
+
+std::string FileSystem::SafeSaveKey(std::string_view fileName) { return SafeSaveKey(fileName, getSaveFolder()); }
+
+std::string FileSystem::SafeSaveKey(std::string_view fileName, std::string_view prefix)
+{
+    std::string key = ReplaceAll(std::string(fileName), prefix, "");
+    return ReplaceAll(std::move(key), orgFileKey, "");
+}
+
+bool FileSystem::UpdateSafeSave(std::string_view fileName) { return UpdateSafeSave(fileName, getSaveFolder()); }
+
+// The commit passes its own slot prefix: a commit finished at start-up runs before the world has
+// told which slot is current.
+bool FileSystem::UpdateSafeSave(std::string_view fileName, std::string_view prefix)
+{
+    FileSystem* store = Current();
+    if (!store || !store->IsFileExists(fileName)) {
+        return false;
+    }
+    const std::string path = store->FullPath(fileName);
+    std::error_code ec;
+    const auto size = fs::file_size(path, ec);
+    auto time = WriteTimeText(path);
+    if (ec || !time) {
+        return false;
+    }
+    engine::PlayerPrefs::SetString(SafeSaveKey(fileName, prefix), *time + "," + std::to_string(size));
+    return true;
+}
+
+bool FileSystem::IsSafeSave(std::string_view fileName)
+{
+    FileSystem* store = Current();
+    if (!store) {
+        return false;
+    }
+    std::string plain(fileName);
+    if (plain.find(orgFileKey) == std::string::npos) {
+        plain += orgFileKey;
+    }
+    if (!store->IsFileExists(plain)) {
+        return false;
+    }
+    const std::string record = engine::PlayerPrefs::GetString(SafeSaveKey(fileName));
+    if (record.empty()) {
+        return true;
+    }
+    const size_t comma = record.find(',');
+    if (comma == std::string::npos) {
+        return false;
+    }
+    const std::string_view timePart = std::string_view(record).substr(0, comma);
+    std::string_view sizePart = std::string_view(record).substr(comma + 1);
+    sizePart = sizePart.substr(0, sizePart.find(','));
+    const auto recordedSize = ParseDecimal(sizePart);
+    if (!recordedSize) {
+        return false;
+    }
+    const std::string path = store->FullPath(plain);
+    std::error_code ec;
+    const auto size = fs::file_size(path, ec);
+    auto time = WriteTimeText(path);
+    return !ec && time && *time == timePart && static_cast<int64_t>(size) == *recordedSize;
+}
+
+bool FileSystem::IsBrokenSave()
+{
+    const bool was = isBrokenSave;
+    isBrokenSave = false;
+    return was;
+}
+
+void FileSystem::SetBrokenSave() { isBrokenSave = true; }
+
+// ---- Version text, first play, local save ----
+
+bool FileSystem::WriteVersionText(std::string_view name, std::string_view version)
+{
+    return FileWriteByFullPath(MakeDocumentSavePath(name, true, true), AsBytes(version));
+}
+
+bool FileSystem::IsFirstPlay()
+{
+    FileSystem* store = Current();
+    return !store || store->ListFiles(getSaveFolder() + "ws*").empty();
+}
+
+void FileSystem::DeleteLocalSaveData(bool /*backup*/)
+{
+    const std::string prefix = getSaveFolder();
+    DeleteFiles(MailboxOldPattern);
+    DeleteFiles(prefix + std::string(MailboxRecordName) + "*");
+    DeleteFiles(prefix + "ws*");
+    DeleteLocalSavePC();
+    LocalEventPoint::Reset();
+    ServerSaveConditionRecord::Reset();
+    NoticeInfo::Reset();
+    SaveInfo::ResetRentalWeaponId();
+}
+
+void FileSystem::DeleteLocalSavePC()
+{
+    DeleteFiles(getSaveFolder() + std::string(QuickSaveName) + "*");
+}
+
+// ---- Starting data ----
+
+int32_t FileSystem::StartingMoney(int32_t age, bool isAdult, bool isChild, int32_t group, int32_t r)
+{
+    constexpr int32_t ageAdult = 6;
+    if (isAdult) {
+        const bool wellPaid = group >= 1 && group <= 6; // Royal, Temple, Knight, Striker, Gunner, Farmer
+        return (age - ageAdult + 1) * (wellPaid ? 2500 : 1000) + r;
+    }
+    if (isChild) {
+        return age * 100 + r;
+    }
+    return 0;
+}
+
+} // namespace kingdom
