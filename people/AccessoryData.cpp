@@ -7,6 +7,15 @@
 
 namespace kingdom {
 
+uint32_t AccessoryData::GetCurrentEquip(AccessoryType type) const
+{
+    if (!dicCurrent) {
+        return 0;
+    }
+    auto it = dicCurrent->find(type);
+    return it == dicCurrent->end() ? 0 : it->second;
+}
+
 void AccessoryData::Save5792() const
 {
     if (!dicCurrent || dicCurrent->empty()) {

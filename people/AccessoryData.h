@@ -24,6 +24,9 @@ public:
     AccessoryData(const AccessoryData& copy) = default;
     AccessoryData& operator=(const AccessoryData&) = default;
 
+    // The item worn in the slot, 0 when none.
+    uint32_t GetCurrentEquip(AccessoryType type) const;
+
     // The number of worn accessories (1 byte, 0 when none), then per slot in the map's order the
     // slot (1 byte) and the item id (uint32).
     void Save5792() const;

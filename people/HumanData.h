@@ -1,15 +1,24 @@
-// HumanData: the record of one person of the kingdom; so far its id, person flags, institution and the player tests.
+// HumanData: the record of a citizen, the kind of being of tribe Human; so far its profile, names, person flags, institution, points and the player tests.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
+#include <string>
 
 #include "core/util/EnumTable.h"
+#include "people/AnimalData.h"
 #include "people/ManID.h"
+#include "society/EarnedPoints.h"
 
 namespace kingdom {
 
-class HumanData {
+class GameDate;
+class ProfileData;
+
+// The citizen's own saved fields follow the base record in its file; they join with the citizen
+// record, so for now a citizen is saved and read as its base record.
+class HumanData : public AnimalData {
 public:
     // Bits of the person flag word.
 #define KINGDOM_HUMAN_FLAGS(X)                                                                       \
@@ -27,10 +36,36 @@ public:
     KINGDOM_ENUM_IN_CLASS(Group, int32_t, KINGDOM_HUMAN_GROUP)
 #undef KINGDOM_HUMAN_GROUP
 
-    explicit HumanData(uint32_t manId) : manId(manId) {}
+    // A new citizen (through AnimalData::Create) with its profile.
+    HumanData(NewId id, const GameDate* today, std::shared_ptr<ProfileData> profile = nullptr);
+    // A citizen record with that id that is not part of the world (a reference, a test).
+    explicit HumanData(uint32_t manId);
+    explicit HumanData(Loading);
+    ~HumanData() override;
 
-    // The creature id.
-    uint32_t ManId() const { return manId; }
+    // Reads a citizen's record after its tribe byte.
+    static std::shared_ptr<HumanData> LoadHuman5792();
+
+    // The citizen id (the creature id).
+    uint32_t ManId() const { return AnimalId(); }
+    // The player's citizen id from the kingdom record, 0 without one.
+    static uint32_t PlayerId();
+
+    // The lasting person record; the names, life and sex come from it.
+    const std::shared_ptr<ProfileData>& Profile() const { return profile; }
+    void SetProfile(std::shared_ptr<ProfileData> value) { profile = std::move(value); }
+
+    bool IsLiving() const override;
+    bool IsFetus() const;
+    std::shared_ptr<GameDate> BirthDay() const;
+    ProfileData::SexCode Sex() const override;
+    bool IsFemale() const override;
+    bool IsMale() const override;
+    // The given name; none without a profile.
+    std::optional<std::string> Name() const override;
+    // The family name; empty without a household.
+    std::string FamilyName() const;
+    std::optional<std::string> FullName() const override;
 
     uint32_t PhFlags() const { return phFlags; }
     bool TestFlag(humanFlags flag) const { return (phFlags & static_cast<uint32_t>(flag)) != 0; }
@@ -40,16 +75,40 @@ public:
     void SetDeadEndPcFlag(bool value) { SetFlag(humanFlags::Ending, value); }
     // Critically ill, death expected.
     bool IsCriticalCondition() const { return TestFlag(humanFlags::Dangerously); }
+    // Came as a migrant; setting true also marks today's arrival, setting false changes nothing.
+    bool IsMigrantFlag() const { return TestFlag(humanFlags::Migrant); }
+    void SetIsMigrantFlag(bool value);
     // In the traveller group.
     bool IsTraveler() const { return hcg == static_cast<uint8_t>(Group::Traveler); }
     Group Company() const { return static_cast<Group>(hcg); }
 
+    // The job and explore points of the citizen.
+    EarnedPoints& JobPoint() { return jobPoint; }
+    const EarnedPoints& JobPoint() const { return jobPoint; }
+    EarnedPoints& ExplorePoint() { return explorePoint; }
+    const EarnedPoints& ExplorePoint() const { return explorePoint; }
+
     // The record is the player's and still carries the previous, dead player character.
     bool IsDeadViewPC() const;
 
-    // A player exists whose line has not ended and who is not a critically ill traveller. The
-    // player is the world registry's player record (none until the citizens are loaded).
+    // A player exists whose line has not ended and who is not a critically ill traveller.
     static bool IsEnablePlayer();
+
+    // Orders of citizen lists: negative puts x first, 0 keeps the two as they are.
+    static int32_t SortAgeAscendingOrder(const HumanData& x, const HumanData& y);
+    static int32_t SortAgeDescendingOrder(const HumanData& x, const HumanData& y);
+    static int32_t SortOlderAscendingOrder(const HumanData& x, const HumanData& y);
+    static int32_t SortOlderDescendingOrder(const HumanData& x, const HumanData& y);
+    static int32_t SortAgilityAscendingOrder(const HumanData& x, const HumanData& y);
+    static int32_t SortAgilityDescendingOrder(const HumanData& x, const HumanData& y);
+    static int32_t SortStrengthAscendingOrder(const HumanData& x, const HumanData& y);
+    static int32_t SortStrengthDescendingOrder(const HumanData& x, const HumanData& y);
+    static int32_t SortSpiritAscendingOrder(const HumanData& x, const HumanData& y);
+    static int32_t SortSpiritDescendingOrder(const HumanData& x, const HumanData& y);
+    static int32_t SortJobPointYearAscendingOrder(const HumanData& x, const HumanData& y);
+    static int32_t SortJobPointYearDescendingOrder(const HumanData& x, const HumanData& y);
+    static int32_t SortExplorePointYearAscendingOrder(const HumanData& x, const HumanData& y);
+    static int32_t SortExplorePointYearDescendingOrder(const HumanData& x, const HumanData& y);
 
 private:
     void SetFlag(humanFlags flag, bool value)
@@ -60,10 +119,13 @@ private:
             phFlags &= ~static_cast<uint32_t>(flag);
         }
     }
+    int32_t BirthValue() const;
 
-    uint32_t manId = 0;
+    std::shared_ptr<ProfileData> profile;
     uint32_t phFlags = 0;
     uint8_t hcg = 0;
+    EarnedPoints jobPoint;
+    EarnedPoints explorePoint;
     std::optional<ManID> deadPlayer;
 };
 

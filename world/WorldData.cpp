@@ -1,22 +1,69 @@
-// WorldData: the world's top records, the current area preference and the registry's reset.
+// WorldData: the world's top records, the save-file names, the application version and notice, the current area preference and the registry's reset.
 #include "world/WorldData.h"
 
+#include <algorithm>
+
+#include <nlohmann/json.hpp>
+
+#include "core/resources/ResourceLoad.h"
 #include "core/util/EnumUtility.h"
+#include "people/AnimalData.h"
+#include "people/FamilyData.h"
 #include "people/HumanData.h"
+#include "people/ProfileData.h"
 #include "platform/engine/PlayerPrefs.h"
+#include "society/CompanyData.h"
+#include "world/SaveInfo.h"
 
 namespace kingdom {
 
-std::shared_ptr<HumanData> WorldData::FindHuman(uint32_t id)
+std::string WorldData::GetSaveFileName(SaveFileName file)
 {
-    if (id == 0) {
-        return nullptr;
+    const auto index = static_cast<size_t>(file);
+    return index < saveFileNames.size() ? std::string(saveFileNames[index]) : std::string();
+}
+
+std::vector<std::string> WorldData::GetSaveFileNames(bool isServerSave)
+{
+    std::vector<std::string> names;
+    names.reserve(saveFileNames.size());
+    for (size_t i = 0; i < saveFileNames.size(); ++i) {
+        const auto file = static_cast<SaveFileName>(i);
+        if (isServerSave && std::find(cancelSaveFiles.begin(), cancelSaveFiles.end(), file) != cancelSaveFiles.end()) {
+            continue;
+        }
+        names.emplace_back(saveFileNames[i]);
     }
-    // The only citizen the registry holds so far is the player's record.
-    if (playerData && playerData->ManId() == id) {
-        return playerData;
+    return names;
+}
+
+bool WorldData::IsSkipSaveFile(std::string_view fname)
+{
+    if (fname.empty()) {
+        return false;
     }
-    return nullptr;
+    return std::any_of(cancelSaveFiles.begin(), cancelSaveFiles.end(),
+                       [&](SaveFileName file) { return saveFileNames[static_cast<size_t>(file)] == fname; });
+}
+
+const std::optional<std::string>& WorldData::AppVersion()
+{
+    if (!appVersionRead) {
+        appVersionRead = true;
+        if (const std::optional<nlohmann::ordered_json> versions = ResourceLoad::Json("Versions")) {
+            auto it = versions->find("Android");
+            if (it != versions->end() && it->is_string()) {
+                appVersion = it->get<std::string>();
+            }
+        }
+    }
+    return appVersion;
+}
+
+void WorldData::UpdateNoticeMessage(std::optional<std::string> title, std::optional<std::string> details)
+{
+    noticeTitle = std::move(title);
+    noticeDetails = std::move(details);
 }
 
 AreaName WorldData::LoadCurrentAreaName()
@@ -28,6 +75,13 @@ AreaName WorldData::LoadCurrentAreaName()
         }
     }
     return currentAreaName;
+}
+
+void WorldData::SaveCurrentAreaName(AreaName name)
+{
+    engine::PlayerPrefs::SetString(keyCurrentAreaName, EnumUtility::GetName(name));
+    engine::PlayerPrefs::Save();
+    currentAreaName = name;
 }
 
 bool WorldData::IsSceneAreaOrDungeon(std::string_view sceneName)
@@ -48,8 +102,35 @@ void WorldData::Reset()
     saveData.reset();
     companys.reset();
     tutorialInfo.reset();
-    playerData.reset();
     currentAreaName = AreaName::unknown;
+
+    dictAnimals.clear();
+    dicProfiles.clear();
+    listFamilys.clear();
+    listDelFamilys.clear();
+    listActiveAnimals.clear();
+    currentAreaAnimals.clear();
+    listWaitDraw.reset();
+    listBattleFast.reset();
+    listInchikiNPC.reset();
+    cacheHuman.reset();
+    cachePlayer.reset();
+    countMofu = -1;
+    listCountAnimals.clear();
+    listCountReserve.clear();
+
+    alreadySavedVersion = false;
+    isDisableSimpleSavePC = true;
+    isMakingInitialData = false;
+    isPending = true;
+    isLoadSaveDataFromServer = false;
+    appVersionRead = false;
+    appVersion.reset();
+    noticeTitle.reset();
+    noticeDetails.reset();
+    AnimalData::ResetClassState();
+    ProfileData::ChangeCancel();
+    FamilyData::ChangeCancel();
 }
 
 } // namespace kingdom

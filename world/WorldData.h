@@ -1,24 +1,84 @@
-// WorldData: the static registry of the world: the pause reasons, the frame upkeep and the world's top records.
+// WorldData: the static registry of the world: every being by id, profiles, households, the scene lists of the player's area, the pause reasons, the frame upkeep and the world's top records.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
+
+#include <tsl/ordered_map.h>
 
 #include "core/util/EnumTable.h"
 #include "world/AreaName.h"
 
 namespace kingdom {
 
+class AnimalData;
 class CompanyData;
+class FamilyData;
 class HumanData;
+class LadaData;
+class ProfileData;
 class SaveInfo;
 class TutorialData;
 
+// A class with static members only. The registry owns the beings, profiles and households by
+// std::shared_ptr; its caches hold them by std::weak_ptr, so a being that leaves the world is not
+// kept alive by them. Maps whose order decides anything (heirs, judges, rebuilds, first matches)
+// are insertion-ordered.
+//
+// Sources by concern: WorldData.cpp (records, flags, save-file names, version and notice, reset),
+// WorldDataAnimals.cpp (beings, citizens, profiles, households, caches, area traffic),
+// WorldDataLists.cpp (the player's area lists, the drawing queue, population lists and sorting),
+// WorldDataRecords.cpp (the creature files), WorldDataPause.cpp, WorldDataFrame.cpp.
 class WorldData {
 public:
+    using AnimalMap = tsl::ordered_map<uint32_t, std::shared_ptr<AnimalData>>;
+    using ProfileMap = tsl::ordered_map<uint32_t, std::shared_ptr<ProfileData>>;
+    using AnimalList = std::vector<std::shared_ptr<AnimalData>>;
+    using HumanList = std::vector<std::shared_ptr<HumanData>>;
+    using FamilyList = std::vector<std::shared_ptr<FamilyData>>;
+    // A comparison of two citizens: negative puts the first one first.
+    using DelegateSort = std::function<int32_t(const HumanData&, const HumanData&)>;
+
+    static constexpr int32_t MaxMoney = 9999999;
+    static constexpr int32_t CountLadaShed = 8;
+    static constexpr int32_t ItemNameLimit = 12;
+    static constexpr int32_t NicknameLimit = 12;
+    static constexpr int32_t AccountNameLimit = 16;
+    static constexpr int32_t AccountPassLimit = 16;
+
+#define KINGDOM_WORLD_SAVE_FILE_NAME(X)                                                              \
+    X(Achievement, 0) X(Animals0, 1) X(Animals1, 2) X(Animals2, 3) X(Animals3, 4) X(Animals4, 5)       \
+    X(Animals5, 6) X(Battle, 7) X(Companys, 8) X(Delete, 9) X(Drops, 10) X(Familys, 11) X(Farms, 12)   \
+    X(FreeHouse, 13) X(Info, 14) X(Party, 15) X(Profiles, 16) X(Telop, 17) X(Tutorial, 18)             \
+    X(Version, 19) X(Weather, 20) X(Wedding, 21) X(History, 22) X(Actives, 23)
+    KINGDOM_ENUM_IN_CLASS(SaveFileName, int32_t, KINGDOM_WORLD_SAVE_FILE_NAME)
+#undef KINGDOM_WORLD_SAVE_FILE_NAME
+
+    // The steps of the full save, in order.
+#define KINGDOM_WORLD_SAVE_PROC(X)                                                                   \
+    X(Version, 0) X(Control, 1) X(Profile, 2) X(Familys, 3) X(FreeHouse, 4) X(Company, 5)              \
+    X(Animals0, 6) X(Animals1, 7) X(Animals2, 8) X(Animals3, 9) X(Animals4, 10) X(Animals5, 11)        \
+    X(Active, 12) X(Farm, 13) X(Drop, 14) X(Dungeon, 15) X(Wedding, 16) X(Weather, 17) X(Tutorial, 18) \
+    X(Telop, 19) X(Battle, 20) X(Achievement, 21) X(History, 22)
+    KINGDOM_ENUM_IN_CLASS(SaveProc, int32_t, KINGDOM_WORLD_SAVE_PROC)
+#undef KINGDOM_WORLD_SAVE_PROC
+
+    // The orders of citizen lists.
+#define KINGDOM_WORLD_SORT_TYPE(X)                                                                   \
+    X(AgeAscendingOrder, 0) X(AgeDescendingOrder, 1) X(OlderAscendingOrder, 2)                         \
+    X(OlderDescendingOrder, 3) X(AgilityAscendingOrder, 4) X(AgilityDescendingOrder, 5)                \
+    X(StrengthAscendingOrder, 6) X(StrengthDescendingOrder, 7) X(SpiritAscendingOrder, 8)              \
+    X(SpiritDescendingOrder, 9) X(JobPointYearAscendingOrder, 10) X(JobPointYearDescendingOrder, 11)   \
+    X(ExplorePointYearAscendingOrder, 12) X(ExplorePointYearDescendingOrder, 13)
+    KINGDOM_ENUM_IN_CLASS(SortType, int32_t, KINGDOM_WORLD_SORT_TYPE)
+#undef KINGDOM_WORLD_SORT_TYPE
+
     // Why the world stands still: one bit per reason, any number of them at once.
 #define KINGDOM_WORLD_PAUSE_MODE(X)                                                                  \
     X(None, 0) X(DailyAngel, 1) X(Item, 2) X(Mission, 4) X(Map, 8) X(Config, 16) X(Menu, 32) X(Boost, 64) \
@@ -93,6 +153,163 @@ public:
     // The name is not empty and holds "area_" or "dungeon_".
     static bool IsSceneAreaOrDungeon(std::string_view sceneName);
 
+    // ---- Beings ----
+
+    // Every being of the world by id, in the order they were entered.
+    static const AnimalMap& DictAnimals() { return dictAnimals; }
+    // The being of the id; null for 0 or an id not present.
+    static std::shared_ptr<AnimalData> FindAnimal(uint32_t animalId);
+    static bool IsExistAnimal(uint32_t who) { return FindAnimal(who) != nullptr; }
+    static int32_t AnimalsCount() { return static_cast<int32_t>(dictAnimals.size()); }
+    // Stores the being under its id, replacing a being of the same id; a citizen first drops the
+    // cached pool of adults. Nothing for null or id 0.
+    static void AddAnimal(const std::shared_ptr<AnimalData>& mob);
+    // Takes a being out of every registry: the player's area, the being map (a traveller stays
+    // there), the active queue, the citizen registry and the other citizens' friend lists, and
+    // forgets it in the caches.
+    static void RemoveAnimal(const std::shared_ptr<AnimalData>& mob);
+    // Where newcomers and new beings appear.
+    static constexpr AreaName NewPortArea() { return AreaName::area_port1; }
+
+    // ---- Citizens, profiles, households ----
+
+    // The citizen of an id, living or not: the citizen registry first, then every being; null
+    // for 0 or an id that no citizen has. The last answer is cached.
+    static std::shared_ptr<HumanData> FindHuman(uint32_t id);
+    // The living, visible citizen of a person id, or null.
+    static std::shared_ptr<HumanData> FindLifeHuman(uint32_t animalId);
+    // Every person's profile, living or dead, by person id.
+    static ProfileMap& DicProfiles() { return dicProfiles; }
+    static std::shared_ptr<ProfileData> FindProfile(uint32_t manId);
+    // Every household; the ones given up since the last day's friends phase.
+    static FamilyList& ListFamilys() { return listFamilys; }
+    static FamilyList& ListDelFamilys() { return listDelFamilys; }
+    static std::shared_ptr<FamilyData> FindFamily(uint32_t famId);
+    // The first household where the person is a parent, else the first where it is a child.
+    static std::shared_ptr<FamilyData> ScanFamilyByHumanID(uint32_t manId);
+    // Some citizen, in any state, bears that given name / family name (exact comparison).
+    static bool IsAlreadyUsedFirstName(std::string_view name);
+    static bool IsAlreadyUsedFamilyName(std::string_view name);
+
+    // Drops the cached pool of living adults and the mofu count (citizens came or went).
+    static void CleanInchikiList();
+    static void ResetCountMofu() { countMofu = -1; }
+
+    // ---- Population lists (new lists owned by the caller, in the registry's order) ----
+
+    // Visible, living beings whose current area is the area.
+    static AnimalList GetAreaAnimals(AreaName area);
+    // The same without dungeon members and opponents.
+    static AnimalList GetDungeonWaitFreeAnimals(AreaName area);
+    static AnimalList GetLadaListAll();
+    // Ladas in a milking area with happiness above 0 / at most 4.
+    static std::vector<std::shared_ptr<LadaData>> GetMilkLadaList();
+    static std::vector<std::shared_ptr<LadaData>> GetBrushLadaList();
+    // Empty for any area but area_ranch2.
+    static AnimalList GetLadaListArea(AreaName area);
+    static AnimalList GetMofuListArea(AreaName area);
+    // Living, born, visible citizens who are not opponents.
+    static HumanList GetHumans();
+    // Living, born, visible citizens (opponents included) whose given or family name contains
+    // the word; in English the test ignores letter case. An empty word gives GetHumans().
+    static HumanList GetHumansFromName(std::string_view word);
+    // Sorts the list in place by the order (stable, so ties keep their order) and returns it.
+    static HumanList& SortHuman(SortType order, HumanList& list);
+
+    // ---- The player's area and the drawing queue ----
+
+    // The beings of the player's area (the registry's own list).
+    static const AnimalList& CurrentAreaAnimals() { return currentAreaAnimals; }
+    // False for none; for a citizen whether it is unborn; for any other being whether it is hidden.
+    static bool testFetus(const AnimalData* ad);
+    // Adds the being to the area list once and, while it has no actor and is not unborn, to the
+    // drawing queue once (when the queue exists).
+    static void AppendCurrentAreaAnimals(const std::shared_ptr<AnimalData>& man);
+    static void DeleteCurrentAreaAnimals(AnimalData* man);
+    // The drawing queue: beings of the player's area that wait for their actor; none before the
+    // first area entry.
+    static const std::optional<AnimalList>& ListDelayViewMember() { return listWaitDraw; }
+    static int32_t ListDelayViewCount() { return listWaitDraw ? static_cast<int32_t>(listWaitDraw->size()) : 0; }
+    static bool IsDelayDrawing(const AnimalData* ad);
+    // Removes every queue entry with the being's id.
+    static void CancelWaitDraw(const AnimalData* ad);
+    // A new empty queue.
+    static void ResetWaitDraw();
+    // When the being waits in the queue, puts it once on the list a starting battle draws first.
+    static bool CancelDelayForBattle(const std::shared_ptr<AnimalData>& ad);
+    static const std::optional<AnimalList>& ListBattleFast() { return listBattleFast; }
+    // False only while the player waits for its actor: true without a player or once the
+    // player is shown. (A player in a dungeon area also counts as drawn; that test joins with the
+    // area table.)
+    static bool TestFinishedDrawPC();
+    // The queue of active beings.
+    static const AnimalList& ListActiveAnimals() { return listActiveAnimals; }
+
+    // ---- Area traffic (the area unknown is never counted) ----
+
+    // Beings in the area, plus with enablePurpose the ones heading for it.
+    static int32_t GetAreaTraffic(AreaName area, bool enablePurpose);
+    static void AppendAreaTraffic(AreaName area);
+    static void RemoveAreaTraffic(AreaName area);
+    static void ReserveAreaTraffic(AreaName area);
+    static void RemoveReservedTraffic(AreaName area);
+    static void UpdateAreaTraffic(AreaName oldArea, AreaName nextArea);
+
+    // ---- Creature files: a 16-bit count, then each being's record ----
+
+    // Reads the beings of the open stream; an unknown tribe byte discards the list read so far.
+    // Records with id 0 name no being and are left out.
+    static AnimalList readAnimals5792();
+    // Writes the count of the beings that can be written (up to the first null or id-0 being)
+    // and their records to the open stream; false when not all could be written.
+    static bool writeAnimals5792(const AnimalList& list);
+    // The same on the save file of that name (a temporary file of the save run when isTmp);
+    // nullopt when the file cannot be read.
+    static std::optional<AnimalList> loadAnimals5792(std::string_view fileName);
+    static bool saveAnimals5792(std::string_view fileName, const AnimalList& list, bool isTmp = true);
+
+    // ---- Save files ----
+
+    static constexpr std::array<std::string_view, 24> saveFileNames{
+        "ws_achievement", "ws_animals0", "ws_animals1", "ws_animals2", "ws_animals3", "ws_animals4",
+        "ws_animals5",    "ws_battle",   "ws_companys", "ws_delete",   "ws_drops",    "ws_familys",
+        "ws_farms",       "ws_freehouse", "ws_info",    "ws_party",    "ws_profiles", "ws_telop",
+        "ws_tutorial",    "ws_version",  "ws_weather",  "ws_wedding",  "ws_history",  "ws_actives"};
+    // The files left out of the server copy of the save.
+    static constexpr std::array<SaveFileName, 5> cancelSaveFiles{SaveFileName::Battle, SaveFileName::Weather,
+                                                                 SaveFileName::Actives, SaveFileName::Telop,
+                                                                 SaveFileName::FreeHouse};
+    static constexpr std::string_view FileNameAccount = "ws_account";
+    static std::string GetSaveFileName(SaveFileName file);
+    // Every save file in the enumeration's order; for a server save without the cancelled ones.
+    static std::vector<std::string> GetSaveFileNames(bool isServerSave);
+    // The name is one of the files left out of the server copy.
+    static bool IsSkipSaveFile(std::string_view fname);
+
+    // The player's next quick save must be a full one.
+    static bool IsDisableSimpleSavePC() { return isDisableSimpleSavePC; }
+    static void SetDisableSimleSavePC() { isDisableSimpleSavePC = true; }
+    static bool IsAlreadySaved() { return alreadySavedVersion; }
+
+    // True while a new world is being made.
+    static bool IsMakingInitialData() { return isMakingInitialData; }
+    static void SetIsMakingInitialData(bool value) { isMakingInitialData = value; }
+    // The server's service mode is Pending.
+    static bool IsPending() { return isPending; }
+    static void SetIsPending(bool value) { isPending = value; }
+    static bool IsLoadSaveDataFromServer() { return isLoadSaveDataFromServer; }
+    static void SetIsLoadSaveDataFromServer(bool value) { isLoadSaveDataFromServer = value; }
+
+    // ---- Application version and the server notice ----
+
+    // The member "Android" of the resource "Versions", read once; none while it is missing.
+    static const std::optional<std::string>& AppVersion();
+    static const std::optional<std::string>& NoticeTitle() { return noticeTitle; }
+    static const std::optional<std::string>& NoticeDetails() { return noticeDetails; }
+    static bool IsNoticeTitle() { return noticeTitle && !noticeTitle->empty(); }
+    static bool IsNoticeDetails() { return noticeDetails && !noticeDetails->empty(); }
+    static void UpdateNoticeMessage(std::optional<std::string> title, std::optional<std::string> details);
+
     // ---- The world's records ----
 
     // The kingdom's progress record; null while no world is loaded.
@@ -102,14 +319,15 @@ public:
     static const std::shared_ptr<CompanyData>& Companys() { return companys; }
     // The tutorial record; null while no world is loaded.
     static const std::shared_ptr<TutorialData>& TutorialInfo() { return tutorialInfo; }
-    // The player's citizen record; null while there is no player (the citizen registry that holds
-    // it is not part of the world yet, so for now there never is one).
-    static HumanData* PlayerData() { return playerData.get(); }
-    // The citizen of an id; null for 0 or an id that no citizen has.
-    static std::shared_ptr<HumanData> FindHuman(uint32_t id);
+    static void SetCompanys(std::shared_ptr<CompanyData> value) { companys = std::move(value); }
+    // The player's citizen record, found by the kingdom record's player id and cached; null while
+    // there is no player.
+    static HumanData* PlayerData();
 
     // The player's current area; while unknown, read from the preference "Current Area Name".
     static AreaName LoadCurrentAreaName();
+    // Stores the area as the player's current area, in the registry and in the preferences.
+    static void SaveCurrentAreaName(AreaName name);
     static constexpr std::string_view keyCurrentAreaName = "Current Area Name";
 
     // Back to the start state of a process (new game, back to title, tests).
@@ -130,11 +348,38 @@ private:
     static inline float tick1sec = 0;
     static inline bool isSkipping = false;
 
+    static void forgetCaches(const AnimalData* mob);
+    static bool removeCount(tsl::ordered_map<AreaName, int32_t>& counts, AreaName area);
+
     static inline std::shared_ptr<SaveInfo> saveData;
     static inline std::shared_ptr<CompanyData> companys;
     static inline std::shared_ptr<TutorialData> tutorialInfo;
-    static inline std::shared_ptr<HumanData> playerData;
     static inline AreaName currentAreaName = AreaName::unknown;
+
+    static inline AnimalMap dictAnimals;
+    static inline ProfileMap dicProfiles;
+    static inline FamilyList listFamilys;
+    static inline FamilyList listDelFamilys;
+    static inline AnimalList listActiveAnimals;
+    static inline AnimalList currentAreaAnimals;
+    static inline std::optional<AnimalList> listWaitDraw;
+    static inline std::optional<AnimalList> listBattleFast;
+    static inline std::optional<HumanList> listInchikiNPC;
+    static inline std::weak_ptr<HumanData> cacheHuman;
+    static inline std::weak_ptr<HumanData> cachePlayer;
+    static inline int32_t countMofu = -1;
+    static inline tsl::ordered_map<AreaName, int32_t> listCountAnimals;
+    static inline tsl::ordered_map<AreaName, int32_t> listCountReserve;
+
+    static inline bool alreadySavedVersion = false;
+    static inline bool isDisableSimpleSavePC = true;
+    static inline bool isMakingInitialData = false;
+    static inline bool isPending = true;
+    static inline bool isLoadSaveDataFromServer = false;
+    static inline bool appVersionRead = false;
+    static inline std::optional<std::string> appVersion;
+    static inline std::optional<std::string> noticeTitle;
+    static inline std::optional<std::string> noticeDetails;
 };
 
 } // namespace kingdom

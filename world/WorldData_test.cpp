@@ -64,7 +64,8 @@ TEST_F(WorldPause, TheFirstReasonEndsTheJumpGuard)
     ASSERT_TRUE(gs()->IsJumpGuard());
     WorldData::PauseAllAnimals(Mode::Map);
     EXPECT_FALSE(gs()->IsJumpGuard());
-    game.RunFrames(1); // the change's end starts a new guard, which a second reason leaves alone
+    // The change's end starts a new guard, which a second reason leaves alone.
+    ASSERT_TRUE(game.RunUntil([&] { return !gs()->IsNowFade(); }, 10));
     ASSERT_TRUE(gs()->IsJumpGuard());
     WorldData::PauseAllAnimals(Mode::Mail);
     EXPECT_TRUE(gs()->IsJumpGuard());

@@ -1,0 +1,48 @@
+// SkillData: one owned skill (master id, equip slot, experience) and its saved record.
+#pragma once
+
+#include <cstdint>
+
+#include "core/util/EnumTable.h"
+
+namespace kingdom {
+
+// The equip slots of a weapon attribute's skills.
+#define KINGDOM_SKILL_SLOT(X) X(None, 0) X(Skill_1, 1) X(Skill_2, 2) X(Skill_3, 3) X(Skill_4, 4) X(Skill_5, 5) X(SpSkill, 6)
+KINGDOM_ENUM(SkillSlot, uint8_t, KINGDOM_SKILL_SLOT)
+#undef KINGDOM_SKILL_SLOT
+
+// A value record, copied on assignment. What a skill does comes from its master row, which joins
+// with the skill tables.
+class SkillData {
+public:
+    // The empty skill (id 0), marked changed.
+    SkillData() = default;
+    SkillData(uint32_t skillId, SkillSlot slot, int32_t exp) : skillId(skillId), slot(slot), exp(exp) {}
+
+    static SkillData None() { return SkillData(); }
+
+    bool IsExist() const { return skillId != 0; }
+    bool IsEquipped() const { return slot != SkillSlot::None; }
+    uint32_t SkillId() const { return skillId; }
+    SkillSlot Slot() const { return slot; }
+    // Marks the record changed only when the slot changes.
+    void SetSlot(SkillSlot value);
+    int32_t Exp() const { return exp; }
+    bool IsChanged() const { return changed; }
+    void SetIsChanged(bool value) { changed = value; }
+
+    // skillId (uint32); when it is not 0, the slot (byte) and exp (int32).
+    void Save5792() const;
+    static SkillData Load5792();
+
+    bool operator==(const SkillData&) const = default;
+
+private:
+    bool changed = true;
+    uint32_t skillId = 0;
+    SkillSlot slot = SkillSlot::None;
+    int32_t exp = 0;
+};
+
+} // namespace kingdom

@@ -1,0 +1,33 @@
+// WeaponData: the equip bit and the saved record.
+#include "battle/WeaponData.h"
+
+#include "core/storage/SaveManager.h"
+
+namespace kingdom {
+
+void WeaponData::SetEquipped(bool isEquipped)
+{
+    const uint8_t bit = static_cast<uint8_t>(StatusFlag::Equip);
+    const uint8_t next = isEquipped ? static_cast<uint8_t>(equipFlag | bit) : static_cast<uint8_t>(equipFlag & ~bit);
+    if (next != equipFlag) {
+        equipFlag = next;
+        changed = true;
+    }
+}
+
+void WeaponData::Save5792() const
+{
+    SaveManager::Write(weaponId);
+    SaveManager::Write(exp);
+    SaveManager::Write(equipFlag);
+}
+
+WeaponData WeaponData::Load5792()
+{
+    const uint32_t id = SaveManager::ReadUInt();
+    const int32_t experience = SaveManager::ReadInt();
+    const uint8_t status = SaveManager::ReadByte();
+    return WeaponData(id, experience, status);
+}
+
+} // namespace kingdom

@@ -1,0 +1,81 @@
+// ActionData: the current action of a being (code, progress, target area, talk partner) and its eight-byte saved record.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "core/util/EnumTable.h"
+#include "world/AreaName.h"
+
+namespace kingdom {
+
+class AnimalData;
+
+// Owned by its being's record. The planning and stepping of actions join with the day planning;
+// the record, its code bookkeeping and the talk partner are here.
+class ActionData {
+public:
+    // How far the action has got.
+#define KINGDOM_ACTION_RESULT_CODE(X) X(None, 0) X(Moving, 1) X(Stay, 2) X(Motion, 3) X(Finish, 4) X(Pause, 5)
+    KINGDOM_ENUM_IN_CLASS(ResultCode, uint8_t, KINGDOM_ACTION_RESULT_CODE)
+#undef KINGDOM_ACTION_RESULT_CODE
+
+#define KINGDOM_ACTION_CODE(X)                                                                       \
+    X(None, 0) X(Clear, 1) X(PickupItem, 2) X(Fishing, 3) X(Talk, 4) X(DateChase, 5) X(DateLead, 6)    \
+    X(FreeRandom, 7) X(PickFree, 8) X(Shearing, 9) X(Mine, 10) X(Herb, 11) X(Wheat, 12)                \
+    X(Vegetable, 13) X(Garden, 14) X(Shed, 15) X(Fodder, 16) X(MakeCheese, 17) X(MatureCheese, 18)     \
+    X(Loom, 19) X(StockBold, 20) X(MakeCraft, 21) X(StockCraft, 22) X(MakeMedicine, 23)                 \
+    X(StockMedicine, 24) X(MakePerfume, 25) X(ExtractPerfume, 26) X(Flower, 27) X(Tropical, 28)        \
+    X(Fruit, 29) X(Kitchen, 30) X(Pub, 31) X(ShopWeapon, 32) X(ShopOther, 33) X(ShopFood, 34)          \
+    X(ShopGift, 35) X(ShopImport, 36) X(ReceiptK, 37) X(ReceiptG, 38) X(LeaderBox, 39)                 \
+    X(GunnerBox, 40) X(Granary, 41) X(Brushing, 42) X(Milking, 43) X(Atrium, 44) X(SitDown, 45)        \
+    X(StandUp, 46) X(Sleep, 47) X(GetUp, 48) X(ItemGet, 49) X(NormalDelivery, 50) X(CleanPoo, 51)      \
+    X(Basket, 52) X(StockApple, 53) X(FarmTable, 54) X(PutFoodHome, 55) X(PutFoodTavern, 56)           \
+    X(EatFoodTable, 57) X(Bathing, 58) X(BuyFoodBazaar, 59) X(BuyItemBazaar, 60) X(EatLunch, 61)       \
+    X(HugBaby, 62) X(StarFlower, 63) X(SaleBazaar, 64) X(GambleGibble, 65) X(PutItem, 66)              \
+    X(Smith, 67) X(Interior, 68) X(Handicraft, 69) X(Praying, 70) X(FeyCollect, 71) X(RiverCollect, 72)
+    KINGDOM_ENUM_IN_CLASS(ActionCode, uint8_t, KINGDOM_ACTION_CODE)
+#undef KINGDOM_ACTION_CODE
+
+    // An empty record: no code, no target, no partner.
+    ActionData() = default;
+
+    ResultCode Result() const { return result; }
+    void setResult(ResultCode value) { result = value; }
+    void SetFinish() { result = ResultCode::Finish; }
+    void SetWorkingMotion() { result = ResultCode::Motion; }
+    // Finished or resting after it.
+    bool IsFinished() const { return result == ResultCode::Finish || result == ResultCode::Pause; }
+    bool IsWorkingMotion() const { return result == ResultCode::Motion; }
+    bool IsUnknown() const { return action == ActionCode::None; }
+
+    ActionCode Action() const { return action; }
+    // The previous code is remembered, and replaced by the new one unless that is None.
+    void SetAction(ActionCode value);
+    ActionCode OldActionCode() const { return oldActionCode; }
+    void ClrOldAction() { oldActionCode = ActionCode::None; }
+
+    // The stored target area (no area: unknown).
+    AreaName StoredTargetArea() const { return static_cast<AreaName>(targetArea); }
+
+    // The partner id of a Talk action, 0 for any other code.
+    uint32_t TalkWho() const { return action == ActionCode::Talk ? talkWho : 0; }
+    // A non-zero id makes the record a Talk; 0 ends a Talk and leaves other codes alone.
+    void SetTalkWho(uint32_t who);
+    // The living partner of a Talk action, looked up once by id; null otherwise.
+    std::shared_ptr<AnimalData> TalkTarget();
+
+    // result, action (one byte each), targetArea (uint16), talkWho (uint32).
+    void Save5792() const;
+    static std::shared_ptr<ActionData> Load5792();
+
+private:
+    ResultCode result = ResultCode::None;
+    ActionCode oldActionCode = ActionCode::None;
+    ActionCode action = ActionCode::None;
+    uint16_t targetArea = 0;
+    uint32_t talkWho = 0;
+    std::weak_ptr<AnimalData> talkTargetCache;
+};
+
+} // namespace kingdom

@@ -1,0 +1,494 @@
+// AnimalData: the record of every being of the kingdom (identity, flags, needs, friends, abilities, place, action, weapon and skills) and its kinds by tribe.
+#pragma once
+
+#include <any>
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "battle/SkillData.h"
+#include "battle/WeaponData.h"
+#include "behaviour/ActionData.h"
+#include "core/util/EnumTable.h"
+#include "people/ProfileData.h"
+#include "platform/engine/Object.h"
+#include "society/FriendInfo.h"
+#include "world/AreaName.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace kingdom {
+
+class AccessoryData;
+class Animal;
+class AppearanceData;
+class BeastData;
+class DragonData;
+class EnchantData;
+class FriendData;
+class GameDate;
+class GamePoint;
+class HumanData;
+class ImuData;
+class LadaData;
+class MofuData;
+class MonsterData;
+class StewardData;
+enum class AccessoryType : uint8_t;
+
+// Every kind of being is a class derived from this one and is held by std::shared_ptr in the
+// world registry; everything else refers to a being by id or std::weak_ptr. The kind is also the
+// tribe byte that leads the saved record, from which the reader picks the kind's reader.
+//
+// Sources by concern: AnimalData.cpp (construction, kinds, flags, change flag), AnimalDataRecord.cpp
+// (saved record, reader dispatch, conversion of older saves), AnimalDataNames.cpp (names, profile
+// texts, markers, events, places, costume hooks), AnimalDataScene.cpp (the scene actor).
+class AnimalData : public std::enable_shared_from_this<AnimalData> {
+public:
+#define KINGDOM_ANIMAL_TRIBE_CODE(X)                                                                 \
+    X(Unknown, 0) X(Human, 1) X(Dragon, 2) X(Imu, 3) X(SacredBeast, 4) X(Mofu, 5) X(Lada, 6)           \
+    X(Monster, 7) X(Steward, 8)
+    KINGDOM_ENUM_IN_CLASS(TribeCode, uint8_t, KINGDOM_ANIMAL_TRIBE_CODE)
+#undef KINGDOM_ANIMAL_TRIBE_CODE
+
+    // Bits of the flag word.
+#define KINGDOM_ANIMAL_FLAGS(X)                                                                      \
+    X(Hide, 0x1) X(MaxHappy, 0x2) X(MinHappy, 0x4) X(BattleMember, 0x8) X(RivalMorning, 0x10)          \
+    X(RivalAfternoon, 0x20) X(RivalEvening, 0x40) X(RivalNight, 0x80) X(StopWalk, 0x100)               \
+    X(OldView, 0x200) X(AlreadyPos, 0x400) X(NeedSaveBattle, 0x800) X(StockMonster, 0x1000)            \
+    X(EnemyPvP, 0x2000) X(Dungeon, 0x4000) X(GaveCostume, 0x8000) X(GaveGlass, 0x10000)                \
+    X(GaveShoulder, 0x20000) X(GaveHead, 0x40000) X(GaveHip, 0x80000)
+    KINGDOM_ENUM_IN_CLASS(animalFlags, uint32_t, KINGDOM_ANIMAL_FLAGS)
+#undef KINGDOM_ANIMAL_FLAGS
+
+#define KINGDOM_ANIMAL_PARAM_CODE(X) X(Agility, 0) X(Strength, 1) X(Spirit, 2)
+    KINGDOM_ENUM_IN_CLASS(ParamCode, int32_t, KINGDOM_ANIMAL_PARAM_CODE)
+#undef KINGDOM_ANIMAL_PARAM_CODE
+
+#define KINGDOM_ANIMAL_IDLE_CODE(X) X(Standing, 0) X(Sitting, 1) X(Sleeping, 2)
+    KINGDOM_ENUM_IN_CLASS(IdleCode, uint8_t, KINGDOM_ANIMAL_IDLE_CODE)
+#undef KINGDOM_ANIMAL_IDLE_CODE
+
+#define KINGDOM_ANIMAL_SCALE_SIZE(X) X(S, 0) X(M, 1) X(L, 2)
+    KINGDOM_ENUM_IN_CLASS(ScaleSize, int32_t, KINGDOM_ANIMAL_SCALE_SIZE)
+#undef KINGDOM_ANIMAL_SCALE_SIZE
+
+#define KINGDOM_ANIMAL_WORKING_MOTIONS(X)                                                            \
+    X(None, 0) X(WorkTop, 1) X(WorkMiddle, 2) X(WorkBottom, 3) X(Mining, 4) X(FishingStart, 5)         \
+    X(NormalItemGet, 6) X(RareItemGet, 7) X(ShearingNormal, 8) X(ShearingMonster, 9) X(SitDown, 10)    \
+    X(Sleep, 11) X(PutItem, 12) X(StandEat, 13) X(SitDownEat, 14) X(HugBaby, 15) X(PickupItem, 16)     \
+    X(WorkSitDown, 17) X(Praying, 18)
+    KINGDOM_ENUM_IN_CLASS(WorkingMotions, int32_t, KINGDOM_ANIMAL_WORKING_MOTIONS)
+#undef KINGDOM_ANIMAL_WORKING_MOTIONS
+
+    // One ability: the level, the level from which each further level costs double, the
+    // experience toward the next level, and two counters of the ability rules.
+    struct Param {
+        uint16_t Now = 0;
+        uint16_t Max = 0;
+        int32_t Exp = 0;
+        int16_t Add = 0;
+        int32_t Timer = 0;
+
+        Param() = default;
+        // Now, Max and Add are clamped to 0..255; Exp and Timer are kept as given.
+        Param(int32_t now, int32_t max, int32_t exp, int32_t add, int32_t timer);
+        static Param None() { return Param(); }
+        bool operator==(const Param&) const = default;
+    };
+
+    // Progress toward a goal object of the scene.
+    struct RemainTimer {
+        engine::Ref<engine::GameObject> goal;
+        float remain = 0.0f; // remaining path length
+        float timer = 0.0f;  // seconds without moving
+        float total = 0.0f;  // seconds since the goal was set
+    };
+
+    // The id of a new being, taken from the kingdom's counter by Create; nothing else can make one.
+    class NewId {
+    public:
+        uint32_t Value() const { return id; }
+
+    private:
+        friend class AnimalData;
+        explicit NewId(uint32_t id) : id(id) {}
+        uint32_t id;
+    };
+
+    // Marks the constructors that a kind's reader uses before it reads the record.
+    struct Loading {
+        explicit Loading() = default;
+    };
+
+    static constexpr uint16_t LimitLevel = 255;
+    static constexpr uint16_t LimitHuman = 255;
+    static constexpr uint16_t LimitParam = 384;
+    static constexpr int32_t MinHappyValue = -127;
+    static constexpr int32_t MaxHappyValue = 127;
+    static constexpr int32_t HappyRange = 115;
+    static constexpr int32_t happyRange2 = 96;
+    static constexpr float workingMotionTimeoutLimit = 7.0f;
+    static constexpr int32_t BodyColorNone = 0;
+    static constexpr int32_t markerLimit = 8;
+    static constexpr std::array<ParamCode, 3> ParamCodes{ParamCode::Agility, ParamCode::Strength, ParamCode::Spirit};
+
+    virtual ~AnimalData();
+    AnimalData(const AnimalData&) = delete;
+    AnimalData& operator=(const AnimalData&) = delete;
+
+    // Makes a new being of a kind with the next id of the kingdom's counter: Kind's constructor
+    // takes the NewId first, then args. Null (and nothing counted anywhere) when the counter has
+    // no id left or no kingdom record exists.
+    template <class Kind, class... Args>
+    static std::shared_ptr<Kind> Create(Args&&... args)
+    {
+        const uint32_t id = NewSerialID();
+        if (id == 0) {
+            return nullptr;
+        }
+        return std::make_shared<Kind>(NewId(id), std::forward<Args>(args)...);
+    }
+
+    // ---- Identity and kind ----
+
+    uint32_t AnimalId() const { return animalId; }
+    TribeCode Tribe() const { return tribe; }
+    // Marks the records changed.
+    void SetTribe(TribeCode value);
+    // Not while a new world is being made; otherwise the id is not 0 and is the player's.
+    bool IsPlayer() const;
+
+    bool IsHuman() const { return tribe == TribeCode::Human; }
+    bool IsDragon() const { return tribe == TribeCode::Dragon; }
+    bool IsBeast() const { return tribe == TribeCode::SacredBeast; }
+    bool IsMofu() const { return tribe == TribeCode::Mofu; }
+    bool IsLada() const { return tribe == TribeCode::Lada; }
+    bool IsSteward() const { return tribe == TribeCode::Steward; }
+    // The being as that kind, or null when its tribe is another.
+    HumanData* GetHuman();
+    const HumanData* GetHuman() const;
+    DragonData* GetDragon();
+    ImuData* GetImu();
+    BeastData* GetBeast();
+    MofuData* GetMofu();
+    LadaData* GetLada();
+    MonsterData* GetMonster();
+    StewardData* GetSteward();
+
+    // ---- Flags ----
+
+    uint32_t basicFlags() const { return bFlags; }
+    // Any of the masked bits set. The three writers below do not mark the records changed.
+    bool chkBasicFlags(uint32_t mask) const { return (bFlags & mask) != 0; }
+    void setBasicFlags(uint32_t mask) { bFlags |= mask; }
+    void clrBasicFlags(uint32_t mask) { bFlags &= ~mask; }
+    bool chkBasicFlags(animalFlags flag) const { return chkBasicFlags(static_cast<uint32_t>(flag)); }
+
+    bool IsHide() const { return chkBasicFlags(animalFlags::Hide); }
+    void SetIsHide(bool value);
+    bool IsHappy() const { return chkBasicFlags(animalFlags::MaxHappy); }
+    bool IsUnHappy() const { return chkBasicFlags(animalFlags::MinHappy); }
+    bool IsBattleMember() const { return chkBasicFlags(animalFlags::BattleMember); }
+    // Joining also marks the being for the next battle save.
+    void SetIsBattleMember(bool value);
+    bool IsOldView() const { return chkBasicFlags(animalFlags::OldView); }
+    void SetIsOldView(bool value);
+    bool IsAlreadyPos() const { return chkBasicFlags(animalFlags::AlreadyPos); }
+    void SetIsAlreadyPos(bool value);
+    // A citizen whose record must go into the next battle or dungeon save.
+    bool IsNeedSaveDungeon() const;
+    bool IsStockSave() const { return chkBasicFlags(animalFlags::StockMonster); }
+    void SetIsStockSave(bool value);
+    bool IsEnemyPvP() const { return chkBasicFlags(animalFlags::EnemyPvP); }
+    // Marks the records changed only when set.
+    void SetIsEnemyPvP(bool value);
+    bool IsDungeon() const { return chkBasicFlags(animalFlags::Dungeon); }
+
+    // Whether the player gave this being a costume, or an accessory for that slot.
+    virtual bool IsGaveCostume() const { return chkBasicFlags(animalFlags::GaveCostume); }
+    virtual void SetIsGaveCostume(bool value) { setGaveFlag(animalFlags::GaveCostume, value); }
+    virtual bool IsGaveGlass() const { return chkBasicFlags(animalFlags::GaveGlass); }
+    virtual void SetIsGaveGlass(bool value) { setGaveFlag(animalFlags::GaveGlass, value); }
+    virtual bool IsGaveShoulder() const { return chkBasicFlags(animalFlags::GaveShoulder); }
+    virtual void SetIsGaveShoulder(bool value) { setGaveFlag(animalFlags::GaveShoulder, value); }
+    virtual bool IsGaveHead() const { return chkBasicFlags(animalFlags::GaveHead); }
+    virtual void SetIsGaveHead(bool value) { setGaveFlag(animalFlags::GaveHead, value); }
+    virtual bool IsGaveHip() const { return chkBasicFlags(animalFlags::GaveHip); }
+    virtual void SetIsGaveHip(bool value) { setGaveFlag(animalFlags::GaveHip, value); }
+
+    // ---- Change tracking (class-wide) ----
+
+    // Some being changed since the being files were last saved.
+    static bool IsChanged() { return changeFlag; }
+    static void MarkChanged() { changeFlag = true; }
+    // Clears the change flag; after a full save also clears every registered being's save mark.
+    static void ChangeCancel(bool fullSave);
+    // False (nothing changed) for a citizen in a dungeon party or battle; else clears NeedSaveBattle.
+    bool ClearNeedSaveFlag();
+    // The player's quick save becomes a full one; every being is marked for the battle save.
+    void setDisableSimleSavePC();
+
+    // Back to the start state of the class-wide values (new game, back to title, tests).
+    static void ResetClassState()
+    {
+        changeFlag = false;
+        friendListUpdateCount = 0;
+    }
+
+    static int32_t FriendListUpdateCount() { return friendListUpdateCount; }
+    static void changeMarkFriendList() { ++friendListUpdateCount; }
+
+    // ---- Needs, friends, abilities, fatigue (their rules join with their own parts) ----
+
+    uint8_t Hungry() const { return hungry; }
+    int8_t Happy() const { return happy; }
+    // Fullness below 7.
+    virtual bool IsHungry() const { return hungry < 7; }
+    int32_t FatiguePoint() const { return fatiguePoint; }
+    // The friend list, highest relation first; none when the being keeps none.
+    const std::optional<std::vector<FriendInfo>>& ListFriends() const { return friendInfos; }
+    uint16_t ThinkId() const { return thinkId; }
+    const std::array<Param, 3>& GetParams() const { return param; }
+    Param GetParam(ParamCode code) const { return param[static_cast<size_t>(code)]; }
+    uint16_t AgilityNow() const { return param[0].Now; }
+    uint16_t StrengthNow() const { return param[1].Now; }
+    uint16_t SpiritNow() const { return param[2].Now; }
+    // Clears the greeting mark of every relation.
+    void CleanAutoHello();
+    // Removes every relation toward that being.
+    void RemoveFriend(const AnimalData* other);
+    // The being keeps no friends unless its kind says otherwise.
+    virtual int32_t limitFriendCount() const { return 0; }
+
+    // ---- Place, action, weapon, skills, enchantments ----
+
+    const std::shared_ptr<GamePoint>& NowPoint() const { return nowPoint; }
+    // The area of the being's point; unknown without one.
+    AreaName NowArea() const;
+    AreaName OldArea() const { return static_cast<AreaName>(saveOldArea); }
+    const std::shared_ptr<GameDate>& LastActionDate() const { return lastActionDate; }
+    const std::shared_ptr<ActionData>& GetActionData() const { return actionData; }
+    IdleCode GetIdle() const { return idle; }
+    const WeaponData& EquipWeapon() const { return equipWeapon; }
+    const std::optional<std::vector<SkillData>>& EquipSkills() const { return equipSkills; }
+    const std::shared_ptr<EnchantData>& Enchant() const { return enchantData; }
+    int32_t GetChangeBagChecker() const { return changeBagChecker; }
+
+    // ---- Virtual operations (base behaviour; the kinds replace them) ----
+
+    virtual bool IsRunning() const { return false; }
+    virtual ProfileData::SexCode Sex() const { return ProfileData::SexCode::Unknown; }
+    virtual bool IsFemale() const { return false; }
+    virtual bool IsMale() const { return false; }
+    virtual bool IsLiving() const { return true; }
+    virtual std::optional<std::string> Name() const { return std::nullopt; }
+    virtual std::optional<std::string> PlateName() const { return Name(); }
+    virtual std::optional<std::string> FullName() const { return Name(); }
+    virtual bool DropPoo() { return false; }
+    virtual bool IsCanEngagement() const { return false; }
+    virtual bool IsCanLover() const { return false; }
+    virtual bool SetLover(HumanData* /*man*/) { return false; }
+    virtual bool SetFiance(HumanData* /*man*/) { return false; }
+    virtual bool SetHusband(HumanData* /*man*/, bool /*check*/) { return false; }
+    virtual AreaName HomeArea() const { return AreaName::unknown; }
+    virtual AreaName BedArea() const { return HomeArea(); }
+    // Stores the posture; marks the records changed.
+    virtual void SetIdle(IdleCode code);
+    virtual bool IsStanding() const { return idle == IdleCode::Standing; }
+    virtual bool IsSitting() const { return idle == IdleCode::Sitting; }
+    virtual bool IsSleeping() const { return idle == IdleCode::Sleeping; }
+    virtual int32_t WeaponLayer() const { return 0; }
+    // 0.5, or 0.8 when shown and talking to a partner in the same area.
+    virtual float ArrivedGoalDistance();
+    virtual std::optional<std::string> BaseName() const { return std::nullopt; }
+    virtual std::optional<std::string> ModelName() const { return std::nullopt; }
+    virtual std::optional<std::string> TextureName() const { return std::nullopt; }
+    virtual ScaleSize GetScaleSize() const { return ScaleSize::S; }
+    virtual int32_t BodyColor() const { return BodyColorNone; }
+    virtual std::shared_ptr<AppearanceData> Appearance() const { return nullptr; }
+    virtual void ChangeFace(int32_t /*face*/) {}
+    virtual std::optional<std::string> AutoHelloText() const { return std::nullopt; }
+    virtual int32_t ActionWaitMin() const { return 1; }
+    virtual int32_t ActionWaitMax() const { return 3; }
+    // Leaves the world: forgets its date and point (taking it out of the area's count), the tribe
+    // becomes Unknown, and the actor is destroyed or the pending drawing cancelled.
+    virtual void Clean();
+    virtual bool npcSystemThink() { return false; }
+    virtual bool EatItem(uint32_t /*itemId*/) { return false; }
+    virtual bool IsCanDungeon() const { return false; }
+    virtual void SetDungeonFlag(bool /*on*/) {}
+    virtual bool TestItemFlag(uint32_t /*itemId*/) const { return false; }
+    virtual uint32_t CurrentCostumeItemId() const { return 0; }
+    virtual uint32_t ViewCostumeId() const { return 0; }
+    virtual bool SetCostume(uint32_t /*itemId*/) { return false; }
+    virtual bool SetCostume(HumanData* /*giver*/, uint32_t /*itemId*/) { return false; }
+    virtual std::shared_ptr<AccessoryData> Accessory() const { return nullptr; }
+    virtual bool IsShowAccessory(AccessoryType /*type*/) const { return false; }
+    virtual void RemoveAccessory(AccessoryType /*type*/) {}
+    virtual bool SetAccessory(HumanData* /*giver*/, AccessoryType /*type*/, uint32_t /*itemId*/, bool /*updateModel*/)
+    {
+        return false;
+    }
+    virtual float TalkMoveTimeoutTime() const { return 50.0f; }
+
+    // ---- Saved record ----
+
+    // Writes the tribe byte and the base record; false (after the tribe and the id) for id 0 or on
+    // a writer error. The kinds append their own fields after a successful base.
+    virtual bool Save5792();
+    // Reads a tribe byte and that kind's record from the open stream; null for a tribe outside
+    // 1..8 (nothing more is read then).
+    static std::shared_ptr<AnimalData> Load5792();
+    // Turns the lists of the older save generation into the current fields, once after a load.
+    void ConvertSaveData();
+
+    // ---- Names, profile texts, markers, events ----
+
+    // "Player_9" for the player, else the tribe's name and the id ("Mofu_57").
+    std::string ViewObjectName() const;
+    // "shadow_" and the scale size's name.
+    std::string ShadowName() const;
+    // The being's object of the profile-help texts; none when missing.
+    const nlohmann::ordered_json* jsonProfileHelp() const;
+    std::optional<std::string> EasyProfileHelp() const;
+    std::optional<std::string> EasyProfileJob() const;
+    // The text under "name{n:D2}" of the being's profile-help object.
+    std::optional<std::string> getInitialName(int32_t n) const;
+    // A living citizen, imu or steward.
+    bool IsPossibleSpeak() const;
+    int32_t Marker() const { return marker; }
+    // Clamped to 0..8; marks the records changed when it differs.
+    void SetMarker(int32_t value);
+    std::string MarkerName() const;
+    // The label of the scheduled event the being takes part in (0: none).
+    uint8_t curEvent() const { return curEvt; }
+    // A non-player citizen leaving an event gains 7 fullness; marks the records changed.
+    void SetcurEvent(uint8_t label);
+    uint8_t CurrentEvent() const { return curEvt; }
+    // As SetcurEvent, and the player's quick save becomes a full one.
+    void SetCurrentEvent(uint8_t label);
+    bool IsTalkCostumeButtonEnable() const { return talkCostumeButtonEnable; }
+    void SetIsTalkCostumeButtonEnable(bool value) { talkCostumeButtonEnable = value; }
+
+    // ---- Places ----
+
+    bool IsArrivedRanch() const;
+    bool IsArrivedStoneBridge() const;
+    bool IsArrivedWaterFall() const;
+    bool IsArrivedHugerock() const;
+    bool IsArrivedThermae() const;
+    bool IsArrivedToweroffortune() const;
+    bool IsArrivedAtriumGarden() const;
+    bool IsArrivedArena1() const;
+    bool IsArrivedArena3() const;
+    bool IsArrivedGatePark() const;
+    bool IsArrivedSchool() const;
+    bool IsArrivedClassroom() const;
+
+    // ---- Costume and accessory hooks ----
+
+    bool IsEquipCostume() const { return CurrentCostumeItemId() != 0; }
+    // The item worn in that slot, 0 without an accessory record.
+    uint32_t GetCurrentAccessory(AccessoryType type) const;
+    bool IsEquipAccessory(AccessoryType type) const { return GetCurrentAccessory(type) != 0; }
+    bool IsEquipGlass() const;
+    bool IsEquipShoulder() const;
+    bool IsEquipHead() const;
+    bool IsEquipHip() const;
+    // The gave flag of an accessory slot; false for any other type.
+    bool IsGiveAccessoryPC(AccessoryType type) const;
+    void ResetGaveFlag();
+
+    // ---- Scene actor ----
+
+    Animal* ViewObject() const { return viewObject.Get(); }
+    void SetViewObject(Animal* actor);
+    void ClearViewObject() { viewObject.Reset(); }
+    // The actor exists and finished its initialisation, and no new world is being made.
+    bool IsView() const;
+    bool IsStoppedWalk() const;
+    bool IsBattle() const;
+    void reloadModel();
+    void AddEffectToTop(std::string_view name);
+    void AddEffectToOverhead(std::string_view name);
+    void updatePermanencyEffect();
+    const RemainTimer& RemainGoal() const { return remainGoal; }
+    void SetRemainGoal(const RemainTimer& value) { remainGoal = value; }
+    void ClearRemainGoal() { remainGoal = RemainTimer{}; }
+
+protected:
+    // A new being with the id that Create took: abilities at 30 with a ceiling drawn from 140 to
+    // 149, a copy of today as its last action date, a random point in the port area (counted in
+    // the area's traffic) and an empty action. The tribe is Unknown until the kind sets it.
+    AnimalData(NewId id, const GameDate* today);
+    // A record for a kind's reader (id 0 until the base record is read).
+    AnimalData(Loading, TribeCode tribe);
+    // A record with a given id that is not part of the world.
+    AnimalData(TribeCode tribe, uint32_t id);
+
+    // Reads the base record after the tribe byte; false when the id is 0 (the record ends there).
+    bool readBase5792();
+    // The base record, after the tribe byte and the id.
+    void writeBase5792();
+
+    static uint32_t NewSerialID();
+    void setGaveFlag(animalFlags flag, bool value);
+    // Asks an existing actor to destroy itself after a delay and forgets it; false without one.
+    bool destroyViewObject();
+    // The point the player's record stores instead of its live one while the interior
+    // arrangement shows its virtual room (the point remembered when it began); null otherwise.
+    const GamePoint* interiorSavedPoint() const;
+
+    bool talkCostumeButtonEnable = false;
+    uint32_t bFlags = 0;
+    uint8_t hungry = 0;
+    int8_t happy = 0;
+    std::optional<std::vector<std::shared_ptr<FriendData>>> listFriends;
+    std::optional<std::vector<FriendInfo>> friendInfos;
+    uint32_t animalId = 0;
+    uint16_t thinkId = 0;
+    std::array<Param, 3> param{};
+    int32_t fatiguePoint = 0;
+    std::shared_ptr<GameDate> lastActionDate;
+    std::shared_ptr<GamePoint> nowPoint;
+    uint16_t saveOldArea = 0;
+    int32_t countRescue = 0;
+    TribeCode tribe = TribeCode::Unknown;
+    std::shared_ptr<ActionData> actionData;
+    IdleCode idle = IdleCode::Standing;
+    WorkingMotions currentMotion = WorkingMotions::None;
+    float safeMotionBegTime = 0.0f;
+    std::any endWorkingMotionParam;
+    ActionData::ActionCode saveActionCode = ActionData::ActionCode::None;
+    int32_t changeBagChecker = 0;
+    WeaponData equipWeapon;
+    std::optional<std::vector<WeaponData>> weapons;
+    std::optional<std::vector<SkillData>> skills;
+    std::optional<std::vector<SkillData>> equipSkills;
+    engine::Ref<Animal> viewObject;
+    RemainTimer remainGoal;
+    bool enableReload = true;
+    uint8_t marker = 0;
+    std::weak_ptr<HumanData> ctrlOwner;
+    uint32_t repeatBlockTalk = 0;
+    uint8_t curEvt = 0;
+    std::shared_ptr<EnchantData> enchantData;
+
+private:
+    friend class AnimalDataTestAccess; // tests set the fields the older-save reader and the rules fill
+
+    static inline bool changeFlag = false;
+    static inline int32_t friendListUpdateCount = 0;
+};
+
+} // namespace kingdom

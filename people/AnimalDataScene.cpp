@@ -1,0 +1,96 @@
+// AnimalData: the tie to the being's scene actor and the interior arrangement's saved point.
+#include "people/AnimalData.h"
+
+#include "field/Animal.h"
+#include "field/InteriorModeController.h"
+#include "ui/screens/life_town/InteriorModeButton.h"
+#include "world/GamePoint.h"
+#include "world/WorldData.h"
+
+namespace kingdom {
+
+void AnimalData::SetViewObject(Animal* actor)
+{
+    viewObject = actor;
+}
+
+bool AnimalData::IsView() const
+{
+    const Animal* actor = viewObject.Get();
+    return actor != nullptr && actor->isInitialized && !WorldData::IsMakingInitialData();
+}
+
+bool AnimalData::IsStoppedWalk() const
+{
+    return IsView() && viewObject->isStoppedWalk;
+}
+
+bool AnimalData::IsBattle() const
+{
+    const Animal* actor = viewObject.Get();
+    return actor != nullptr && actor->IsBattle();
+}
+
+void AnimalData::reloadModel()
+{
+    if (IsView() && enableReload) {
+        viewObject->ReloadModel();
+    }
+}
+
+void AnimalData::AddEffectToTop(std::string_view name)
+{
+    if (IsView()) {
+        viewObject->AddEffectToTop(name);
+    }
+}
+
+void AnimalData::AddEffectToOverhead(std::string_view name)
+{
+    if (IsView()) {
+        viewObject->AddEffectToOverhead(name);
+    }
+}
+
+void AnimalData::updatePermanencyEffect()
+{
+    if (IsView()) {
+        viewObject->UpdatePermanencyEffect();
+    }
+}
+
+float AnimalData::ArrivedGoalDistance()
+{
+    if (IsView() && actionData) {
+        const std::shared_ptr<AnimalData> partner = actionData->TalkTarget();
+        if (partner && partner->NowArea() == NowArea()) {
+            return 0.8f;
+        }
+    }
+    return 0.5f;
+}
+
+bool AnimalData::destroyViewObject()
+{
+    Animal* actor = viewObject.Get();
+    if (actor == nullptr) {
+        return false;
+    }
+    actor->SetDelayDestroyMyself();
+    viewObject.Reset();
+    return true;
+}
+
+const GamePoint* AnimalData::interiorSavedPoint() const
+{
+    if (!nowPoint || !IsPlayer() || !InteriorModeController::IsVirtualMode()) {
+        return nullptr;
+    }
+    const std::shared_ptr<GamePoint>& remembered = InteriorModeButton::PlayerPoint();
+    if (!remembered || remembered->Area() != nowPoint->Area()) {
+        return nullptr;
+    }
+    return remembered.get();
+}
+
+} // namespace kingdom

@@ -1,0 +1,261 @@
+// WorldData: the being map, citizens and their caches, profiles, households and the area traffic counts.
+#include "world/WorldData.h"
+
+#include <algorithm>
+
+#include "people/AnimalData.h"
+#include "people/FamilyData.h"
+#include "people/HumanData.h"
+#include "people/ProfileData.h"
+#include "society/CompanyData.h"
+#include "world/AreaNameExt.h"
+
+namespace kingdom {
+
+std::shared_ptr<AnimalData> WorldData::FindAnimal(uint32_t animalId)
+{
+    if (animalId == 0) {
+        return nullptr;
+    }
+    auto it = dictAnimals.find(animalId);
+    return it == dictAnimals.end() ? nullptr : it->second;
+}
+
+void WorldData::AddAnimal(const std::shared_ptr<AnimalData>& mob)
+{
+    if (!mob || mob->AnimalId() == 0) {
+        return;
+    }
+    if (mob->IsHuman()) {
+        CleanInchikiList();
+    }
+    auto it = dictAnimals.find(mob->AnimalId());
+    if (it != dictAnimals.end()) {
+        if (it->second != mob) {
+            forgetCaches(it->second.get());
+        }
+        it.value() = mob;
+    } else {
+        dictAnimals.emplace(mob->AnimalId(), mob);
+    }
+}
+
+void WorldData::RemoveAnimal(const std::shared_ptr<AnimalData>& mob)
+{
+    if (!mob) {
+        return;
+    }
+    const uint32_t id = mob->AnimalId();
+    DeleteCurrentAreaAnimals(mob.get());
+    const HumanData* man = mob->GetHuman();
+    if (man) {
+        CleanInchikiList();
+    }
+    // A traveller keeps its place in the being map: it can come back.
+    if (!(man && man->IsTraveler())) {
+        auto it = dictAnimals.find(id);
+        if (it != dictAnimals.end() && it->second == mob) {
+            dictAnimals.erase(it);
+        }
+    }
+    listActiveAnimals.erase(std::remove_if(listActiveAnimals.begin(), listActiveAnimals.end(),
+                                           [id](const std::shared_ptr<AnimalData>& a) { return a && a->AnimalId() == id; }),
+                            listActiveAnimals.end());
+    forgetCaches(mob.get());
+    if (man && companys) {
+        auto it = companys->dictHumansData.find(id);
+        if (it != companys->dictHumansData.end() && it->second == mob) {
+            companys->dictHumansData.erase(it);
+        }
+        // Every remaining citizen forgets it as a friend.
+        for (const auto& [otherId, other] : companys->dictHumansData) {
+            if (other) {
+                other->RemoveFriend(mob.get());
+            }
+        }
+    }
+    // A monster's end of use comes with the monsters.
+}
+
+void WorldData::forgetCaches(const AnimalData* mob)
+{
+    if (!mob) {
+        return;
+    }
+    if (cacheHuman.lock().get() == mob) {
+        cacheHuman.reset();
+    }
+    if (cachePlayer.lock().get() == mob) {
+        cachePlayer.reset();
+    }
+}
+
+std::shared_ptr<HumanData> WorldData::FindHuman(uint32_t id)
+{
+    if (id == 0) {
+        return nullptr;
+    }
+    if (std::shared_ptr<HumanData> cached = cacheHuman.lock(); cached && cached->ManId() == id) {
+        return cached;
+    }
+    std::shared_ptr<HumanData> found = companys ? companys->FindHuman(id) : nullptr;
+    if (!found) {
+        const std::shared_ptr<AnimalData> mob = FindAnimal(id);
+        if (mob && mob->IsHuman()) {
+            found = std::dynamic_pointer_cast<HumanData>(mob);
+        }
+    }
+    cacheHuman = found;
+    return found;
+}
+
+std::shared_ptr<HumanData> WorldData::FindLifeHuman(uint32_t animalId)
+{
+    if (animalId == 0) {
+        return nullptr;
+    }
+    std::shared_ptr<HumanData> cached = cacheHuman.lock();
+    if (!cached || cached->ManId() != animalId) {
+        const std::shared_ptr<ProfileData> prof = FindProfile(animalId);
+        if (!prof || !prof->IsLiving()) {
+            return nullptr;
+        }
+        cached = prof->LifeData();
+        cacheHuman = cached;
+        if (!cached) {
+            return nullptr;
+        }
+    }
+    return cached->IsLiving() && !cached->IsHide() ? cached : nullptr;
+}
+
+HumanData* WorldData::PlayerData()
+{
+    const uint32_t playerId = HumanData::PlayerId();
+    if (playerId == 0) {
+        return nullptr;
+    }
+    std::shared_ptr<HumanData> player = cachePlayer.lock();
+    if (!player || player->ManId() != playerId) {
+        player = FindHuman(playerId);
+        cachePlayer = player;
+    }
+    return player.get();
+}
+
+std::shared_ptr<ProfileData> WorldData::FindProfile(uint32_t manId)
+{
+    auto it = dicProfiles.find(manId);
+    return it == dicProfiles.end() ? nullptr : it->second;
+}
+
+std::shared_ptr<FamilyData> WorldData::FindFamily(uint32_t famId)
+{
+    auto it = std::find_if(listFamilys.begin(), listFamilys.end(),
+                           [famId](const std::shared_ptr<FamilyData>& f) { return f && f->FamilyId() == famId; });
+    return it == listFamilys.end() ? nullptr : *it;
+}
+
+std::shared_ptr<FamilyData> WorldData::ScanFamilyByHumanID(uint32_t manId)
+{
+    for (const std::shared_ptr<FamilyData>& family : listFamilys) {
+        if (family && family->IsParentZone(manId)) {
+            return family;
+        }
+    }
+    for (const std::shared_ptr<FamilyData>& family : listFamilys) {
+        if (family && family->IsChildZone(manId)) {
+            return family;
+        }
+    }
+    return nullptr;
+}
+
+bool WorldData::IsAlreadyUsedFirstName(std::string_view name)
+{
+    if (!companys) {
+        return false;
+    }
+    return std::any_of(companys->dictHumansData.begin(), companys->dictHumansData.end(), [&](const auto& entry) {
+        const std::optional<std::string> given = entry.second ? entry.second->Name() : std::nullopt;
+        return given && *given == name;
+    });
+}
+
+bool WorldData::IsAlreadyUsedFamilyName(std::string_view name)
+{
+    if (!companys) {
+        return false;
+    }
+    return std::any_of(companys->dictHumansData.begin(), companys->dictHumansData.end(),
+                       [&](const auto& entry) { return entry.second && entry.second->FamilyName() == name; });
+}
+
+void WorldData::CleanInchikiList()
+{
+    listInchikiNPC.reset();
+    ResetCountMofu();
+}
+
+int32_t WorldData::GetAreaTraffic(AreaName area, bool enablePurpose)
+{
+    if (AreaNameExt::IsUnknown(area)) {
+        return 0;
+    }
+    int32_t count = 0;
+    if (auto it = listCountAnimals.find(area); it != listCountAnimals.end()) {
+        count += it->second;
+    }
+    if (enablePurpose) {
+        if (auto it = listCountReserve.find(area); it != listCountReserve.end()) {
+            count += it->second;
+        }
+    }
+    return count;
+}
+
+void WorldData::AppendAreaTraffic(AreaName area)
+{
+    if (!AreaNameExt::IsUnknown(area)) {
+        listCountAnimals[area] += 1;
+    }
+}
+
+bool WorldData::removeCount(tsl::ordered_map<AreaName, int32_t>& counts, AreaName area)
+{
+    auto it = counts.find(area);
+    if (AreaNameExt::IsUnknown(area) || it == counts.end()) {
+        return false;
+    }
+    if (it->second - 1 < 1) {
+        counts.erase(it);
+    } else {
+        it.value() -= 1;
+    }
+    return true;
+}
+
+void WorldData::RemoveAreaTraffic(AreaName area)
+{
+    removeCount(listCountAnimals, area);
+}
+
+void WorldData::ReserveAreaTraffic(AreaName area)
+{
+    if (!AreaNameExt::IsUnknown(area)) {
+        listCountReserve[area] += 1;
+    }
+}
+
+void WorldData::RemoveReservedTraffic(AreaName area)
+{
+    removeCount(listCountReserve, area);
+}
+
+void WorldData::UpdateAreaTraffic(AreaName oldArea, AreaName nextArea)
+{
+    RemoveAreaTraffic(oldArea);
+    AppendAreaTraffic(nextArea);
+}
+
+} // namespace kingdom

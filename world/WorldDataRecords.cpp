@@ -1,0 +1,66 @@
+// WorldData: the creature files, a 16-bit count followed by each being's record.
+#include "world/WorldData.h"
+
+#include <algorithm>
+
+#include "core/storage/SaveManager.h"
+#include "people/AnimalData.h"
+
+namespace kingdom {
+
+WorldData::AnimalList WorldData::readAnimals5792()
+{
+    AnimalList list;
+    const uint16_t count = SaveManager::ReadUShort();
+    list.reserve(count);
+    for (uint16_t i = 0; i < count; ++i) {
+        std::shared_ptr<AnimalData> mob = AnimalData::Load5792();
+        if (!mob) {
+            // An unknown tribe: nothing after it can be read, and what was read is not trusted.
+            list.clear();
+            break;
+        }
+        if (mob->AnimalId() != 0) {
+            list.push_back(std::move(mob));
+        }
+    }
+    return list;
+}
+
+bool WorldData::writeAnimals5792(const AnimalList& list)
+{
+    // The writer stops at the first being it cannot write; the count says what follows.
+    const auto end = std::find_if(list.begin(), list.end(),
+                                  [](const std::shared_ptr<AnimalData>& mob) { return !mob || mob->AnimalId() == 0; });
+    const size_t count = std::min<size_t>(static_cast<size_t>(end - list.begin()), SaveManager::MaxCount);
+    SaveManager::Write(static_cast<uint16_t>(count));
+    for (size_t i = 0; i < count; ++i) {
+        if (!list[i]->Save5792()) {
+            return false;
+        }
+    }
+    return count == list.size() && !SaveManager::IsError();
+}
+
+std::optional<WorldData::AnimalList> WorldData::loadAnimals5792(std::string_view fileName)
+{
+    if (!SaveManager::LoadOpen(fileName, true)) {
+        SaveManager::Dispose();
+        return std::nullopt;
+    }
+    AnimalList list = readAnimals5792();
+    SaveManager::Dispose();
+    return list;
+}
+
+bool WorldData::saveAnimals5792(std::string_view fileName, const AnimalList& list, bool isTmp)
+{
+    if (!SaveManager::CreateOpen(fileName, isTmp)) {
+        return false;
+    }
+    const bool written = writeAnimals5792(list);
+    const bool closed = SaveManager::CloseSave();
+    return written && closed;
+}
+
+} // namespace kingdom
