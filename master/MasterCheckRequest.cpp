@@ -12,20 +12,6 @@
 
 namespace kingdom {
 
-namespace {
-
-// The world keeps the notice for the title screen; until the world registry has its notice, the
-// request's own copy is the only one.
-template <class World = WorldData>
-void UpdateWorldNotice(const std::string& title, const std::string& details)
-{
-    if constexpr (requires { World::UpdateNoticeMessage(title, details); }) {
-        World::UpdateNoticeMessage(title, details);
-    }
-}
-
-} // namespace
-
 MasterCheckRequest::MasterCheckRequest() : HttpRequest(RequestParams{}, nullptr, nullptr)
 {
     listMasters.reserve(Master::TypeCount);
@@ -108,7 +94,7 @@ void MasterCheckRequest::ApplyResult(const JsonValue& result, bool changed)
         }
     }
     if (noticeTitle && !noticeTitle->empty()) {
-        UpdateWorldNotice(*noticeTitle, noticeDetails.value_or(std::string()));
+        WorldData::UpdateNoticeMessage(*noticeTitle, noticeDetails.value_or(std::string()));
     }
 }
 

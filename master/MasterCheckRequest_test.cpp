@@ -7,6 +7,7 @@
 #include "core/storage/FileSystem.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "testing/GameFixture.h"
+#include "world/WorldData.h"
 
 namespace kingdom {
 namespace {
@@ -93,6 +94,9 @@ TEST_F(MasterCheckTest, AfterAVersionChangeNothingIsSkippedButTheNoticePasses)
     EXPECT_TRUE(check.MasterSkipList().empty());
     EXPECT_EQ(check.NoticeTitle(), std::optional<std::string>("Maintenance"));
     EXPECT_EQ(check.NoticeDetails(), std::optional<std::string>("Tonight"));
+    // The world registry keeps it for the title screen.
+    EXPECT_EQ(WorldData::NoticeTitle(), std::optional<std::string>("Maintenance"));
+    EXPECT_EQ(WorldData::NoticeDetails(), std::optional<std::string>("Tonight"));
 }
 
 TEST_F(MasterCheckTest, ANewAppVersionClearsEveryCacheFile)
