@@ -94,8 +94,12 @@ engine::Routine GameSystem::changeSceneRoutine(std::string sceneName, float fade
             }
             if (!created) {
                 failSceneChange(sceneName, "it has no \"AreaController\" object");
+            } else {
+                // The screen stays black until the player's figure stands in the new scene.
+                while (!WorldData::TestFinishedDrawPC()) {
+                    co_await engine::NextFrame{};
+                }
             }
-            // The wait for the player's figure to be drawn joins here with the creature records.
         }
 
         setLoadingSceneName(std::nullopt);

@@ -10,6 +10,10 @@
 #include "core/media/AssetBundleManager.h"
 #include "field/AreaCamera.h"
 #include "field/AreaController.h"
+#include "world/SaveInfo.h"
+#include "people/HumanData.h"
+#include "people/AnimalData.h"
+#include "field/Animal.h"
 #include "field/InteriorModeController.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GUI.h"
@@ -227,6 +231,29 @@ TEST_F(SceneChange, AreaScenesGetTheControllerThatTheChangeAsksFor)
     gs()->LoadScene("SceneA", 0, false);
     ASSERT_TRUE(Settle());
     EXPECT_FALSE(InteriorModeController::IsVirtualMode()); // gone with its scene
+}
+
+// After an area change the screen stays black until the player's figure stands in the scene.
+TEST_F(SceneChange, TheFadeInWaitsForThePlayersFigure)
+{
+    WithoutBundles();
+    WorldData::SetSaveData(std::make_shared<SaveInfo>());
+    auto player = AnimalData::Create<HumanData>(WorldData::SaveData()->Today().get());
+    ASSERT_NE(player, nullptr);
+    WorldData::AddAnimal(player);
+    WorldData::SaveData()->SetPlayerId(player->ManId());
+    ASSERT_EQ(WorldData::PlayerData(), player.get());
+
+    gs()->LoadScene("area_test", 0, false);
+    EXPECT_FALSE(Settle(60));
+    EXPECT_EQ(game.SceneName(), "area_test");
+    EXPECT_TRUE(gs()->IsNowFade());
+
+    Animal* actor = engine::GameObject::Create("actor")->AddComponent<Animal>();
+    actor->isInitialized = true;
+    player->SetViewObject(actor);
+    EXPECT_TRUE(Settle());
+    player->SetViewObject(nullptr);
 }
 
 TEST_F(SceneChange, AnEventWarpSkipsTheFadeInAndSwitchesTheCameraOff)
