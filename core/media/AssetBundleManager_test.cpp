@@ -27,6 +27,8 @@
 #include "platform/net/Http.h"
 #include "platform/net/HttpPoller.h"
 #include "server/http/HttpRequest.h"
+#include "testing/LoopbackServer.h"
+#include "testing/LoopbackSettings.h"
 
 namespace kingdom {
 namespace {
@@ -53,23 +55,10 @@ protected:
         engine::PlayerPrefs::Reset();
         engine::Resources::SetRoot((folder / "res").string());
 
-        server.new_task_queue = [] { return new httplib::ThreadPool(24); };
-        server.Get("/(.*)", [this](const httplib::Request& req, httplib::Response& res) { Answer(req, res); });
-        port = server.bind_to_any_port("127.0.0.1");
-        ASSERT_GT(port, 0);
-        thread = std::thread([this] { server.listen_after_bind(); });
-        while (!server.is_running()) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        const fs::path settings = folder / "settings.json";
-        const std::string base = "http://127.0.0.1:" + std::to_string(port) + "/";
-        std::ofstream(settings) << nlohmann::json{{"cipher_key", std::string(32, 'k')},
-                                                  {"app_server_url", base},
-                                                  {"asset_server_urls", {base + "cache/", base + "nocache/"}},
-                                                  {"web_server_url", base + "web/"},
-                                                  {"guest_password", "guest"}}
-                                       .dump();
-        ASSERT_TRUE(AppSettings::Load(settings.string()));
+        server.Server().new_task_queue = [] { return new httplib::ThreadPool(24); };
+        server.Server().Get("/(.*)", [this](const httplib::Request& req, httplib::Response& res) { Answer(req, res); });
+        ASSERT_TRUE(server.Start());
+        ASSERT_TRUE(testing::LoadLoopbackSettings(folder / "settings.json", server.BaseUrl()));
         HttpRequest::EnableCacheServerForAssetBundle();
         runtime = std::make_unique<engine::Runtime>();
     }
@@ -82,8 +71,7 @@ protected:
         }
         runtime.reset();
         engine::Http::Reset();
-        server.stop();
-        thread.join();
+        server.Stop();
         AppSettings::Reset();
         engine::Resources::SetRoot("");
         engine::PlayerPrefs::Reset();
@@ -177,9 +165,7 @@ protected:
     }
 
     fs::path folder;
-    httplib::Server server;
-    std::thread thread;
-    int port = 0;
+    testing::LoopbackServer server;
     std::unique_ptr<engine::Runtime> runtime;
     AssetBundleManager* manager = nullptr;
 

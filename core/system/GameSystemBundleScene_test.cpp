@@ -6,13 +6,10 @@
 
 #include <atomic>
 #include <chrono>
-#include <filesystem>
-#include <fstream>
 #include <map>
 #include <mutex>
 #include <thread>
 
-#include "core/system/AppSettings.h"
 #include "field/AreaCamera.h"
 #include "field/AreaController.h"
 #include "field/FieldComponents.h"
@@ -22,11 +19,12 @@
 #include "platform/engine/GameObject.h"
 #include "server/http/HttpRequest.h"
 #include "testing/GameFixture.h"
+#include "testing/LoopbackServer.h"
+#include "testing/LoopbackSettings.h"
 
 namespace kingdom {
 namespace {
 
-namespace fs = std::filesystem;
 using testing::GameFixture;
 
 // Serves one scene bundle and its manifest; the bundle's answer waits until the gate opens.
@@ -48,8 +46,8 @@ protected:
         const auto manifest = *engine::AssetBundlePacker::PackManifest({{file, bundle}});
         files["Android"] = std::string(manifest.begin(), manifest.end());
 
-        server.set_keep_alive_max_count(1);
-        server.Get("/(.*)", [this](const httplib::Request& req, httplib::Response& res) {
+        server.Server().set_keep_alive_max_count(1);
+        server.Server().Get("/(.*)", [this](const httplib::Request& req, httplib::Response& res) {
             const std::string path = req.matches[1];
             const std::string name = path.substr(path.rfind('/') + 1);
             if (name != "Android") {
@@ -65,21 +63,8 @@ protected:
             }
             res.set_content(it->second, "application/octet-stream");
         });
-        port = server.bind_to_any_port("127.0.0.1");
-        ASSERT_GT(port, 0);
-        thread = std::thread([this] { server.listen_after_bind(); });
-        while (!server.is_running()) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        settings = game.DataFolder() / "asset_settings.json";
-        const std::string base = "http://127.0.0.1:" + std::to_string(port) + "/";
-        std::ofstream(settings) << nlohmann::json{{"cipher_key", std::string(32, 'k')},
-                                                  {"app_server_url", base},
-                                                  {"asset_server_urls", {base + "cache/", base + "nocache/"}},
-                                                  {"web_server_url", base + "web/"},
-                                                  {"guest_password", "guest"}}
-                                       .dump();
-        ASSERT_TRUE(AppSettings::Load(settings.string()));
+        ASSERT_TRUE(server.Start());
+        ASSERT_TRUE(testing::LoadLoopbackSettings(game.DataFolder() / "asset_settings.json", server.BaseUrl()));
         HttpRequest::EnableCacheServerForAssetBundle();
         ASSERT_TRUE(game.RunUntil([&] { return game.SceneName() == "Title"; }, 10));
         ASSERT_TRUE(Run([&] { return !game.System()->IsNowFade() && !game.System()->IsJumpGuard(); }, 100));
@@ -87,8 +72,7 @@ protected:
     void TearDown() override
     {
         gateOpen = true;
-        server.stop();
-        thread.join();
+        server.Stop();
     }
     // Frames with a moment of real time for the server's answers.
     bool Run(const std::function<bool()>& done, int maxFrames, float seconds = 1.0f / 30.0f)
@@ -101,10 +85,7 @@ protected:
     }
 
     GameFixture game;
-    httplib::Server server;
-    std::thread thread;
-    int port = 0;
-    fs::path settings;
+    testing::LoopbackServer server;
     std::mutex mutex;
     std::map<std::string, std::string> files;
     std::atomic<bool> gateOpen{false};

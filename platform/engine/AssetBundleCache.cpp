@@ -7,6 +7,7 @@
 
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
+#include "platform/engine/FileBytes.h"
 
 namespace engine {
 
@@ -27,19 +28,6 @@ bool IsPlainFileName(std::string_view name)
         }
     }
     return true;
-}
-
-std::optional<std::vector<uint8_t>> ReadWholeFile(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        return std::nullopt;
-    }
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) {
-        return std::nullopt;
-    }
-    return bytes;
 }
 
 } // namespace
@@ -69,7 +57,7 @@ std::optional<std::vector<uint8_t>> AssetBundleCache::Find(std::string_view url,
     if (!fs::is_regular_file(file, ec)) {
         return std::nullopt;
     }
-    auto bytes = ReadWholeFile(file);
+    auto bytes = ReadFileBytes(file);
     if (!bytes || AssetBundleHash::Compute(*bytes) != hash) {
         Debug::LogWarning("asset bundle cache: dropping a damaged copy of " + std::string(url));
         fs::remove(file, ec);

@@ -19,6 +19,7 @@
 #include "platform/engine/AssetBundleCache.h"
 #include "platform/engine/AssetBundlePacker.h"
 #include "platform/net/Http.h"
+#include "testing/LoopbackServer.h"
 
 namespace engine {
 namespace {
@@ -34,7 +35,7 @@ protected:
         fs::create_directories(folder);
         Application::SetPersistentDataPath(folder.string());
         chair = *AssetBundlePacker::PackJson("chair", {{"name", "chair"}});
-        server.Get("/(.*)", [this](const httplib::Request& req, httplib::Response& res) {
+        server.Server().Get("/(.*)", [this](const httplib::Request& req, httplib::Response& res) {
             std::lock_guard lock(mutex);
             ++hits[req.matches[1]];
             const auto it = files.find(req.matches[1]);
@@ -44,18 +45,12 @@ protected:
             }
             res.set_content(it->second, "application/octet-stream");
         });
-        port = server.bind_to_any_port("127.0.0.1");
-        ASSERT_GT(port, 0);
-        thread = std::thread([this] { server.listen_after_bind(); });
-        while (!server.is_running()) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
+        ASSERT_TRUE(server.Start());
     }
     void TearDown() override
     {
         Http::Reset();
-        server.stop();
-        thread.join();
+        server.Stop();
         Application::Reset();
         fs::remove_all(folder);
     }
@@ -70,7 +65,7 @@ protected:
         std::lock_guard lock(mutex);
         return hits[path];
     }
-    std::string Url(const std::string& path) { return "http://127.0.0.1:" + std::to_string(port) + "/" + path; }
+    std::string Url(const std::string& path) { return server.BaseUrl() + path; }
 
     // Polls until the request is done (at most 5 s).
     static bool Finish(AssetBundleDownload& request)
@@ -85,9 +80,7 @@ protected:
 
     fs::path folder;
     std::vector<uint8_t> chair;
-    httplib::Server server;
-    std::thread thread;
-    int port = 0;
+    kingdom::testing::LoopbackServer server;
     std::mutex mutex;
     std::map<std::string, std::string> files;
     std::map<std::string, int> hits;

@@ -3,6 +3,8 @@
 
 #include <cstring>
 
+#include "platform/codec/Hex.h"
+
 namespace engine {
 
 namespace {
@@ -58,20 +60,6 @@ void ProcessBlock(uint32_t state[4], const uint8_t* block)
     state[1] += b;
     state[2] += c;
     state[3] += d;
-}
-
-int HexValue(char c)
-{
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    return -1;
 }
 
 } // namespace

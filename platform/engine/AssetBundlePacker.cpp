@@ -8,6 +8,7 @@
 #include "platform/engine/AssetBundleFile.h"
 #include "platform/engine/AssetBundleHash.h"
 #include "platform/engine/AssetBundleManifest.h"
+#include "platform/engine/FileBytes.h"
 
 namespace engine {
 
@@ -25,19 +26,6 @@ void SetError(std::string* error, std::string text)
     if (error) {
         *error = std::move(text);
     }
-}
-
-std::optional<std::vector<uint8_t>> ReadFile(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        return std::nullopt;
-    }
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) {
-        return std::nullopt;
-    }
-    return bytes;
 }
 
 bool WriteFile(const fs::path& path, const std::vector<uint8_t>& bytes)
@@ -95,7 +83,7 @@ std::optional<std::vector<uint8_t>> AssetBundlePacker::PackFolder(const fs::path
             SetError(error, file.string() + ": not an asset file (.json, .scene.json, .sound.json or .png)");
             return std::nullopt;
         }
-        auto bytes = ReadFile(file);
+        auto bytes = ReadFileBytes(file);
         if (!bytes) {
             SetError(error, file.string() + ": cannot be read");
             return std::nullopt;

@@ -24,6 +24,7 @@
 #include "platform/net/Http.h"
 #include "platform/net/HttpPoller.h"
 #include "platform/net/Network.h"
+#include "testing/LoopbackServer.h"
 
 namespace engine {
 namespace {
@@ -90,19 +91,19 @@ protected:
     void SetUp() override
     {
         Network::Reset();
-        server.Post("/echo", [this](const httplib::Request& req, httplib::Response& res) {
+        server.Server().Post("/echo", [this](const httplib::Request& req, httplib::Response& res) {
             Record(req);
             res.set_content("answer:" + req.body, "text/plain");
         });
-        server.Get("/binary", [this](const httplib::Request& req, httplib::Response& res) {
+        server.Server().Get("/binary", [this](const httplib::Request& req, httplib::Response& res) {
             Record(req);
             res.set_content(std::string("\x00\x01\xfe\xff" "bundle", 10), "application/octet-stream");
         });
-        server.Get("/large", [this](const httplib::Request& req, httplib::Response& res) {
+        server.Server().Get("/large", [this](const httplib::Request& req, httplib::Response& res) {
             Record(req);
             res.set_content(std::string(LargeSize, 'x'), "application/octet-stream");
         });
-        server.Get("/moved", [this](const httplib::Request& req, httplib::Response& res) {
+        server.Server().Get("/moved", [this](const httplib::Request& req, httplib::Response& res) {
             Record(req);
             res.set_redirect("/binary");
         });
@@ -111,23 +112,16 @@ protected:
             res.status = std::stoi(req.matches[1]);
             res.set_content("status page", "text/plain");
         };
-        server.Get("/status/(\\d+)", status);
-        server.Post("/status/(\\d+)", status);
+        server.Server().Get("/status/(\\d+)", status);
+        server.Server().Post("/status/(\\d+)", status);
         // Hangs until the test ends (or 10 s pass), so the client's time-out must end the transfer.
-        server.Post("/hang", [this](const httplib::Request& req, httplib::Response& res) {
+        server.Server().Post("/hang", [this](const httplib::Request& req, httplib::Response& res) {
             Record(req);
             std::unique_lock lock(mutex);
             released.wait_for(lock, std::chrono::seconds(10), [this] { return stopping; });
             res.set_content("late", "text/plain");
         });
-        port = server.bind_to_any_port("127.0.0.1");
-        ASSERT_GT(port, 0);
-        thread = std::thread([this] { server.listen_after_bind(); });
-        const auto deadline = Clock::now() + std::chrono::seconds(5);
-        while (!server.is_running() && Clock::now() < deadline) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        ASSERT_TRUE(server.is_running());
+        ASSERT_TRUE(server.Start());
     }
 
     void TearDown() override
@@ -138,10 +132,7 @@ protected:
             stopping = true;
         }
         released.notify_all();
-        server.stop();
-        if (thread.joinable()) {
-            thread.join();
-        }
+        server.Stop();
         Network::Reset();
     }
 
@@ -163,7 +154,7 @@ protected:
         return seen;
     }
 
-    std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port) + path; }
+    std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(server.Port()) + path; }
 
     // Polls as a frame loop would until the transfer is done; false when it is still running after
     // the bound.
@@ -179,9 +170,7 @@ protected:
 
     static constexpr size_t LargeSize = 3 * 1024 * 1024;
 
-    httplib::Server server;
-    std::thread thread;
-    int port = 0;
+    kingdom::testing::LoopbackServer server;
     std::mutex mutex;
     std::condition_variable released;
     bool stopping = false;

@@ -4,15 +4,14 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <thread>
 
 #include <unistd.h>
 
 #include "platform/engine/AssetBundle.h"
 #include "platform/engine/AssetBundlePacker.h"
+#include "testing/LoopbackServer.h"
 
 namespace kingdom::devserver {
 namespace {
@@ -31,15 +30,10 @@ TEST(AssetRoutesTest, ServesPackedBundlesAndNothingOutsideTheFolder)
                                                     ".android.bundle", &error))
         << error;
 
-    httplib::Server server;
-    MountAssetRoutes(server, root / "bundles");
-    const int port = server.bind_to_any_port("127.0.0.1");
-    ASSERT_GT(port, 0);
-    std::thread thread([&] { server.listen_after_bind(); });
-    while (!server.is_running()) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    httplib::Client client("127.0.0.1", port);
+    kingdom::testing::LoopbackServer server;
+    MountAssetRoutes(server.Server(), root / "bundles");
+    ASSERT_TRUE(server.Start());
+    httplib::Client client("127.0.0.1", server.Port());
 
     for (const char* path : {"/cache/qpx04/AssetBundle/Android/Area01.android.bundle",
                              "/nocache/AssetBundle/e11/Android/Area01.android.bundle"}) {
@@ -62,8 +56,7 @@ TEST(AssetRoutesTest, ServesPackedBundlesAndNothingOutsideTheFolder)
         ASSERT_TRUE(res) << path;
         EXPECT_EQ(res->status, 404) << path;
     }
-    server.stop();
-    thread.join();
+    server.Stop();
     fs::remove_all(root);
 }
 

@@ -9,6 +9,7 @@
 #include <httplib.h>
 
 #include "platform/codec/Base64.h"
+#include "platform/codec/Hex.h"
 #include "platform/codec/Rijndael.h"
 #include "testing/devserver/AccountScripts.h"
 #include "testing/devserver/DevSettings.h"
@@ -31,20 +32,6 @@ constexpr std::string_view ScriptPrefix = "/qpx04/";
 constexpr std::string_view CustomHeaderName = "X-VESSGARD";
 constexpr std::string_view CustomHeaderValue = "VessgardApplication";
 
-int HexValue(char c)
-{
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    return -1;
-}
-
 // application/x-www-form-urlencoded decoding of one name or value.
 std::string FormDecode(std::string_view text)
 {
@@ -53,8 +40,8 @@ std::string FormDecode(std::string_view text)
         const char c = text[i];
         if (c == '+') {
             out.push_back(' ');
-        } else if (c == '%' && i + 2 < text.size() && HexValue(text[i + 1]) >= 0 && HexValue(text[i + 2]) >= 0) {
-            out.push_back(static_cast<char>(HexValue(text[i + 1]) * 16 + HexValue(text[i + 2])));
+        } else if (c == '%' && i + 2 < text.size() && engine::HexValue(text[i + 1]) >= 0 && engine::HexValue(text[i + 2]) >= 0) {
+            out.push_back(static_cast<char>(engine::HexValue(text[i + 1]) * 16 + engine::HexValue(text[i + 2])));
             i += 2;
         } else {
             out.push_back(c);
