@@ -128,6 +128,7 @@ void WorldData::Reset()
     appVersion.reset();
     noticeTitle.reset();
     noticeDetails.reset();
+    resetAccount();
     AnimalData::ResetClassState();
     ProfileData::ChangeCancel();
     FamilyData::ChangeCancel();

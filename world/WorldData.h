@@ -13,12 +13,15 @@
 #include <tsl/ordered_map.h>
 
 #include "core/util/EnumTable.h"
+#include "server/http/RequestParams.h"
 #include "world/AreaName.h"
 
 namespace kingdom {
 
+class AccountData;
 class AnimalData;
 class CompanyData;
+class DateTime;
 class FamilyData;
 class HumanData;
 class LadaData;
@@ -34,7 +37,8 @@ class TutorialData;
 // Sources by concern: WorldData.cpp (records, flags, save-file names, version and notice, reset),
 // WorldDataAnimals.cpp (beings, citizens, profiles, households, caches, area traffic),
 // WorldDataLists.cpp (the player's area lists, the drawing queue, population lists and sorting),
-// WorldDataRecords.cpp (the creature files), WorldDataPause.cpp, WorldDataFrame.cpp.
+// WorldDataRecords.cpp (the creature files), WorldDataPause.cpp, WorldDataFrame.cpp,
+// WorldDataAccount.cpp (the online account, its skip counter and the boost dates).
 class WorldData {
 public:
     using AnimalMap = tsl::ordered_map<uint32_t, std::shared_ptr<AnimalData>>;
@@ -310,6 +314,40 @@ public:
     static bool IsNoticeDetails() { return noticeDetails && !noticeDetails->empty(); }
     static void UpdateNoticeMessage(std::optional<std::string> title, std::optional<std::string> details);
 
+    // ---- The online account ----
+
+    // The current account; null until one is read or stored.
+    static const std::shared_ptr<AccountData>& Account() { return accountData; }
+    // The stored account's login parameters ("user_name", "user_pass"), read from "ws_account"
+    // when none is held; none when there is no account.
+    static std::optional<RequestParams> LoadLocalAccount();
+    // The guest's login parameters; nothing is kept or written.
+    static RequestParams LoadGuestAccount();
+    // Makes a new current account (the skip state falls back to the old one's) and writes it as
+    // "ws_account"; false when the write failed.
+    static bool SaveAccount(const std::string& name, const std::string& pass, int32_t left,
+                            const std::optional<std::string>& nickname, bool isStaff,
+                            const std::optional<std::string>& begSkip);
+    // Renames the current account and rewrites "ws_account"; nothing without an account.
+    static void ChangeAccount(const std::string& name, const std::string& pass);
+    // The server's skip state; nothing without an account.
+    static void UpdateSkipEnviron(const std::optional<std::string>& begTime, int32_t leftCount);
+    // The common parameters: the queue's user info pair, plus the skip state when it changed.
+    static RequestParams MakeSkipParam();
+    static std::optional<std::string> MyAccountName();
+    // The queue's user id as a number; 0 when none or unreadable.
+    static uint32_t MyAccountNumber();
+    // Skips left and seconds until the next one comes back; 0 without an account.
+    static int32_t GetLeftSkipCount();
+    static int32_t GetLeftSkipSec();
+
+    // The end of the boost period and its update time from the server's date texts; an empty,
+    // unreadable or "0000-00-00 00:00:00" text means none.
+    static void InitBoostCom(const std::optional<std::string>& text);
+    static void UpdateBoostCom(const std::optional<std::string>& text);
+    static std::optional<DateTime> BoostLimitDate();
+    static std::optional<DateTime> BoostUpdateDate();
+
     // ---- The world's records ----
 
     // The kingdom's progress record; null while no world is loaded.
@@ -334,6 +372,8 @@ public:
     static void Reset();
 
 private:
+    static void resetAccount();
+
     // Clears the pause flag; the quick save of the player that may follow comes with the citizens.
     static void resumeAllAnimals(PauseMode bits);
     static void appendPauseArea();
@@ -380,6 +420,7 @@ private:
     static inline std::optional<std::string> appVersion;
     static inline std::optional<std::string> noticeTitle;
     static inline std::optional<std::string> noticeDetails;
+    static inline std::shared_ptr<AccountData> accountData;
 };
 
 } // namespace kingdom

@@ -108,6 +108,9 @@ public:
     // Returns the broken-save mark and clears it.
     static bool IsBrokenSave();
     static void SetBrokenSave();
+    // Removes the records of every world save file and of the quick save, clears the broken-save
+    // mark and flushes the preference store.
+    static void CleanSafeSave();
 
     // ---- Version text, first play, local save ----
 
@@ -131,6 +134,13 @@ public:
     // nothing. r is the draw 0..999. Group values 1..6 are the well-paid institutions. The new-game
     // set-up adds it only when it is at least 1.
     static int32_t StartingMoney(int32_t age, bool isAdult, bool isChild, int32_t group, int32_t r);
+    // The file part of a new game's set-up: a random starting kingdom is copied into the slot and
+    // every other world file of the slot removed. False, with the local save deleted, when a
+    // starting file is missing or cannot be written.
+    bool CopyInitialData();
+
+    // The user name of the stored account; none without an account or name.
+    static std::optional<std::string> getLocalname();
 
     // ---- Object files ----
 

@@ -1,14 +1,76 @@
-// The file store's ties to the world registry: the current save slot.
+// The file store's ties to the world registry: the current save slot, the safe-save records of the world files, the starting data and the stored account's name.
 #include "core/storage/FileSystem.h"
+
+#include <set>
+
+#include "core/resources/ResourceLoad.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/PlayerPrefs.h"
 #include "world/SaveInfo.h"
 #include "world/WorldData.h"
 
 namespace kingdom {
 
+namespace {
+
+constexpr std::string_view QuickSaveName = "pc_autosave_d";
+constexpr std::string_view VersionFileName = "ws_version";
+
+} // namespace
+
 std::string FileSystem::getSaveFolder()
 {
     const std::shared_ptr<SaveInfo>& info = WorldData::SaveData();
     return (info ? info->GetSaveFolder() : std::string("sv1")) + "_";
+}
+
+void FileSystem::CleanSafeSave()
+{
+    for (const std::string& name : WorldData::GetSaveFileNames(false)) {
+        engine::PlayerPrefs::DeleteKey(name);
+    }
+    engine::PlayerPrefs::DeleteKey(std::string(QuickSaveName));
+    isBrokenSave = false;
+    engine::PlayerPrefs::Save();
+}
+
+bool FileSystem::CopyInitialData()
+{
+    const std::string prefix = getSaveFolder();
+    ResourceLoad::SelectRandomInitialData();
+    std::set<std::string> written;
+    for (std::string name : WorldData::GetSaveFileNames(false)) {
+        if (name == VersionFileName) {
+            name += orgFileKey;
+        }
+        auto bytes = ResourceLoad::InitialData(name);
+        if (!bytes || !WriteFile(prefix + name, *bytes)) {
+            engine::Debug::LogError("file store: the starting data " + name + " could not be copied");
+            DeleteLocalSaveData();
+            return false;
+        }
+        written.insert(prefix + name);
+    }
+    for (const std::string& name : ListFiles(prefix + "ws*")) {
+        if (!written.contains(name)) {
+            DeleteFile(name);
+        }
+    }
+    if (written.empty()) {
+        DeleteLocalSaveData();
+        return false;
+    }
+    return true;
+}
+
+std::optional<std::string> FileSystem::getLocalname()
+{
+    const std::optional<RequestParams> account = WorldData::LoadLocalAccount();
+    if (!account) {
+        return std::nullopt;
+    }
+    const auto it = account->find("user_name");
+    return it == account->end() ? std::nullopt : it->second;
 }
 
 } // namespace kingdom

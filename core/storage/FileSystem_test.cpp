@@ -4,14 +4,20 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <map>
 
+#include "core/resources/LanguageSettings.h"
+#include "core/resources/ResourceLoad.h"
 #include "core/system/LocalEventPoint.h"
 #include "core/system/NoticeInfo.h"
 #include "core/system/ServerSaveConditionRecord.h"
+#include "core/util/EnumUtility.h"
 #include "platform/codec/Zlib.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/PlayerPrefs.h"
+#include "platform/engine/Random.h"
+#include "platform/engine/Resources.h"
 #include "testing/StorageFixture.h"
 #include "world/SaveInfo.h"
 #include "world/SaveVersion.h"
@@ -497,6 +503,97 @@ TEST_F(FileSystemTest, StartingMoneyByAgeAndInstitution)
         EXPECT_EQ(FileSystem::StartingMoney(c.age, c.adult, c.child, c.group, c.r), c.money)
             << c.age << " " << c.adult << " " << c.child << " " << c.group;
     }
+}
+
+TEST_F(FileSystemTest, CleanSafeSaveRemovesTheSaveRecordsOnly)
+{
+    for (const std::string& name : WorldData::GetSaveFileNames(false)) {
+        PlayerPrefs::SetString(name, "1,1");
+    }
+    PlayerPrefs::SetString("pc_autosave_d", "1,1");
+    PlayerPrefs::SetString("ps_dragon", "1,1");
+    PlayerPrefs::SetString("login_key", "session");
+    FileSystem::SetBrokenSave();
+    FileSystem::CleanSafeSave();
+    EXPECT_FALSE(FileSystem::IsBrokenSave());
+    RestartProcess(); // flushed
+    for (const std::string& name : WorldData::GetSaveFileNames(false)) {
+        EXPECT_FALSE(PlayerPrefs::HasKey(name)) << name;
+    }
+    EXPECT_FALSE(PlayerPrefs::HasKey("pc_autosave_d"));
+    EXPECT_TRUE(PlayerPrefs::HasKey("ps_dragon"));
+    EXPECT_TRUE(PlayerPrefs::HasKey("login_key"));
+}
+
+TEST_F(FileSystemTest, TheLocalNameIsTheStoredAccountsUserName)
+{
+    EXPECT_EQ(FileSystem::getLocalname(), std::nullopt);
+    ASSERT_TRUE(WorldData::SaveAccount("ivan", "pw", -1, std::nullopt, false, std::nullopt));
+    EXPECT_TRUE(Exists("ws_account"));
+    EXPECT_EQ(FileSystem::getLocalname(), "ivan");
+    WorldData::Reset(); // a new start reads it back from the file
+    WorldData::SetSaveData(std::make_shared<SaveInfo>());
+    EXPECT_EQ(FileSystem::getLocalname(), "ivan");
+}
+
+class InitialDataTest : public FileSystemTest {
+protected:
+    void SetUp() override
+    {
+        FileSystemTest::SetUp();
+        resources = temp / "resources";
+        for (const char* zone : {"new1", "new2", "new3", "new4", "new5", "new6", "new7", "new8"}) {
+            for (std::string name : WorldData::GetSaveFileNames(false)) {
+                if (name == "ws_version") {
+                    name += "_org";
+                }
+                WriteResource(std::string("init7943/en/") + zone + "/sv1_" + name, std::string(zone) + ":" + name);
+            }
+        }
+        engine::Resources::SetRoot(resources.string());
+        LanguageSettings::SetCurrentLanguage(Languages::English);
+        holder->AddComponent<ResourceLoad>();
+        engine::Random::InitState(20240601);
+    }
+    void TearDown() override
+    {
+        engine::Resources::SetRoot("");
+        FileSystemTest::TearDown();
+    }
+    void WriteResource(const std::string& path, const std::string& text) const
+    {
+        fs::create_directories((resources / path).parent_path());
+        std::ofstream(resources / path, std::ios::binary) << text;
+    }
+
+    fs::path resources;
+};
+
+TEST_F(InitialDataTest, StartingDataIsCopiedIntoTheSlotAndReplacesEveryOtherWorldFile)
+{
+    SetSlot(SaveInfo::saveZone::sv2);
+    WriteRaw("sv2_ws_stale", "from an older game");
+    WriteRaw("sv2_ws_info", "old info");
+    WriteRaw("ws_account", "account");
+    ASSERT_TRUE(files->CopyInitialData());
+    const std::string zone(EnumUtility::GetName(ResourceLoad::Iz()));
+    const auto names = WorldData::GetSaveFileNames(false);
+    EXPECT_EQ(files->ListFiles("sv2_ws*").size(), names.size());
+    EXPECT_FALSE(Exists("sv2_ws_stale"));
+    EXPECT_EQ(ReadRaw("sv2_ws_info"), zone + ":ws_info");
+    EXPECT_EQ(ReadRaw("sv2_ws_version_org"), zone + ":ws_version_org");
+    EXPECT_FALSE(Exists("sv2_ws_version"));
+    EXPECT_TRUE(Exists("ws_account"));
+}
+
+TEST_F(InitialDataTest, AMissingStartingFileLeavesNoWorldSave)
+{
+    for (const char* zone : {"new1", "new2", "new3", "new4", "new5", "new6", "new7", "new8"}) {
+        fs::remove(resources / "init7943/en" / zone / "sv1_ws_farms");
+    }
+    WriteRaw("sv1_ws_info", "old info");
+    EXPECT_FALSE(files->CopyInitialData());
+    EXPECT_TRUE(files->ListFiles("sv1_ws*").empty());
 }
 
 } // namespace

@@ -2,14 +2,14 @@
 #include "server/account/AccRemoveRequest.h"
 
 #include "server/account/LoginRequest.h"
-#include "server/http/WorldLink.h"
+#include "world/WorldData.h"
 
 namespace kingdom {
 
 namespace {
 RequestParams MakeParam(uint32_t userId, std::string name, std::string pass)
 {
-    RequestParams params = world_link::MakeSkipParam();
+    RequestParams params = WorldData::MakeSkipParam();
     params["del_uid"] = std::to_string(userId);
     params["del_name"] = std::move(name);
     params["del_pass"] = std::move(pass);

@@ -2,14 +2,14 @@
 #include "server/account/AccRenameRequest.h"
 
 #include "server/account/LoginRequest.h"
-#include "server/http/WorldLink.h"
+#include "world/WorldData.h"
 
 namespace kingdom {
 
 namespace {
 RequestParams MakeParam(std::string newName, std::string newPass)
 {
-    RequestParams params = world_link::MakeSkipParam();
+    RequestParams params = WorldData::MakeSkipParam();
     params["new_name"] = std::move(newName);
     params["new_pass"] = std::move(newPass);
     LoginRequest::addLoginKey(params);

@@ -6,7 +6,7 @@
 #include "server/account/LoginRequest.h"
 #include "server/account/TovikGem.h"
 #include "server/account/TovikKPI.h"
-#include "server/http/WorldLink.h"
+#include "world/WorldData.h"
 
 namespace kingdom {
 
@@ -37,7 +37,7 @@ void CreateRequest::success()
         auto it = Param().find(std::string(key));
         return it != Param().end() ? it->second.value_or("") : std::string();
     };
-    world_link::SaveAccount(sent(LoginRequest::keyUserName), sent(LoginRequest::keyUserPass), common.skipCount,
+    WorldData::SaveAccount(sent(LoginRequest::keyUserName), sent(LoginRequest::keyUserPass), common.skipCount,
                            std::nullopt, false, common.skipDate);
     HttpRequest::success();
     TovikKPI::SendStart(common.createDate);

@@ -10,7 +10,7 @@
 #include "server/account/GooglePlayZeroTapSignIn.h"
 #include "server/account/TovikGem.h"
 #include "server/account/TovikKPI.h"
-#include "server/http/WorldLink.h"
+#include "world/WorldData.h"
 
 namespace kingdom {
 
@@ -67,11 +67,11 @@ LoginRequest::CommonAnswer LoginRequest::applyCommonAnswer(const JsonValue& answ
         engine::PlayerPrefs::Save();
     }
     if (auto limit = engine::Json::GetString(answer, "boost_limit_date")) {
-        world_link::InitBoostCom(limit);
-        world_link::UpdateBoostCom(engine::Json::GetString(answer, "boost_update_date"));
+        WorldData::InitBoostCom(limit);
+        WorldData::UpdateBoostCom(engine::Json::GetString(answer, "boost_update_date"));
     } else {
-        world_link::InitBoostCom(std::nullopt);
-        world_link::UpdateBoostCom(std::nullopt);
+        WorldData::InitBoostCom(std::nullopt);
+        WorldData::UpdateBoostCom(std::nullopt);
     }
     TovikGem::Login(&answer);
     common.createDate = engine::Json::GetString(answer, "create_date");
@@ -111,7 +111,7 @@ void LoginRequest::saveAccount(const std::string& name, const std::string& pass,
                                const std::optional<std::string>& begSkip)
 {
     if (!isPanel) {
-        world_link::SaveAccount(name, pass, left, nickname, isStaff, begSkip);
+        WorldData::SaveAccount(name, pass, left, nickname, isStaff, begSkip);
         return;
     }
     enableSaveAccount = true;
@@ -129,7 +129,7 @@ void LoginRequest::FlushSaveAccountCache()
         return;
     }
     enableSaveAccount = false;
-    world_link::SaveAccount(login9101name, login9101pass, login9101left, login9101nick, login9101staff, login9101skip);
+    WorldData::SaveAccount(login9101name, login9101pass, login9101left, login9101nick, login9101staff, login9101skip);
 }
 
 } // namespace kingdom

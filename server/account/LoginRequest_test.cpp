@@ -5,14 +5,17 @@
 
 #include "core/system/AppSettings.h"
 #include "core/system/GameSystem.h"
+#include "core/util/DateTime.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "server/account/AccRemoveRequest.h"
 #include "server/account/AccRenameRequest.h"
 #include "server/account/CreateRequest.h"
 #include "server/account/LogoutRequest.h"
 #include "server/account/TovikGem.h"
+#include "server/account/AccountData.h"
 #include "server/http/HttpSystem.h"
 #include "testing/devserver/ServerGameFixture.h"
+#include "world/WorldData.h"
 
 namespace kingdom {
 namespace {
@@ -103,6 +106,69 @@ TEST_F(AccountRequestTest, GuestLoginThenCreateThenTypedLoginThenRenameAndRemove
     ASSERT_EQ(remove->ResultCode(), "Done.");
     EXPECT_EQ(Accounts().size(), 1u);
     EXPECT_EQ(LastParams("rem0ve.php")["del_uid"], std::to_string(bob));
+}
+
+// The title screen's path: no stored account, so the guest logs in and the generated account is
+// stored; a create replaces it; a later start logs in with the account read back from its file.
+TEST_F(AccountRequestTest, TheStoredAccountFollowsGuestLoginAndCreateAndServesTheNextLogin)
+{
+    EXPECT_EQ(WorldData::LoadLocalAccount(), std::nullopt);
+    EXPECT_EQ(WorldData::MyAccountName(), std::nullopt);
+    EXPECT_EQ(WorldData::MyAccountNumber(), 0u);
+    EXPECT_EQ(WorldData::GetLeftSkipCount(), 0);
+    const RequestParams guest = WorldData::LoadGuestAccount();
+    EXPECT_EQ(guest, (RequestParams{{"user_name", "anonymous"}, {"user_pass", LoginRequest::AnonymousPass()}}));
+    EXPECT_EQ(WorldData::Account(), nullptr); // the guest is not kept
+
+    auto login = HttpRequest::Make<LoginRequest>(guest, nullptr, nullptr);
+    Finish(login);
+    ASSERT_EQ(login->ResultCode(), "Done.") << login->ErrorMessage().value_or("");
+    ASSERT_EQ(Accounts().size(), 1u);
+    const devserver::DevAccount generated = Accounts()[0];
+    ASSERT_NE(WorldData::Account(), nullptr);
+    EXPECT_EQ(WorldData::MyAccountName(), generated.name);
+    EXPECT_EQ(WorldData::Account()->UserPass(), generated.pass);
+    EXPECT_EQ(WorldData::MyAccountNumber(), generated.id);
+    EXPECT_EQ(WorldData::GetLeftSkipCount(), generated.skipCount);
+
+    auto create = HttpRequest::Make<CreateRequest>("grace", "secret", nullptr, nullptr);
+    Finish(create);
+    ASSERT_EQ(create->ResultCode(), "Done.");
+    EXPECT_EQ(WorldData::MyAccountName(), "grace");
+
+    // A new start: the account comes back from "ws_account".
+    WorldData::Reset();
+    EXPECT_EQ(WorldData::Account(), nullptr);
+    const std::optional<RequestParams> stored = WorldData::LoadLocalAccount();
+    ASSERT_TRUE(stored.has_value());
+    EXPECT_EQ(*stored, (RequestParams{{"user_name", "grace"}, {"user_pass", "secret"}}));
+    auto relog = HttpRequest::Make<LoginRequest>(*stored, nullptr, nullptr);
+    Finish(relog);
+    ASSERT_EQ(relog->ResultCode(), "Done.");
+    EXPECT_EQ(LastParams("login.php")["user_name"], "grace");
+    EXPECT_EQ(WorldData::MyAccountName(), "grace");
+    EXPECT_EQ(Accounts().size(), 2u);
+
+    // A rename rewrites the stored file.
+    WorldData::ChangeAccount("heidi", "other");
+    WorldData::Reset();
+    EXPECT_EQ(WorldData::LoadLocalAccount(), (RequestParams{{"user_name", "heidi"}, {"user_pass", "other"}}));
+}
+
+TEST_F(AccountRequestTest, TheBoostDatesOfAnAnswerAreKeptAndTheZeroDateMeansNone)
+{
+    WorldData::InitBoostCom(std::string("2026-03-04 05:06:07"));
+    ASSERT_TRUE(WorldData::BoostLimitDate().has_value());
+    EXPECT_EQ(GameSystem::Date2String(*WorldData::BoostLimitDate()), "2026-03-04 05:06:07");
+    for (const std::optional<std::string>& none :
+         {std::optional<std::string>(), std::optional<std::string>(""), std::optional<std::string>("0000-00-00 00:00:00"),
+          std::optional<std::string>("garbage")}) {
+        WorldData::UpdateBoostCom(std::string("2026-03-04 05:06:07"));
+        WorldData::UpdateBoostCom(none);
+        EXPECT_EQ(WorldData::BoostUpdateDate(), std::nullopt) << none.value_or("null");
+    }
+    WorldData::Reset();
+    EXPECT_EQ(WorldData::BoostLimitDate(), std::nullopt);
 }
 
 TEST_F(AccountRequestTest, LogoutEndsTheSessionAndAnOldKeyIsRefused)

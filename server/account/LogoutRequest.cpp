@@ -2,12 +2,12 @@
 #include "server/account/LogoutRequest.h"
 
 #include "server/account/TovikKPI.h"
-#include "server/http/WorldLink.h"
+#include "world/WorldData.h"
 
 namespace kingdom {
 
 LogoutRequest::LogoutRequest(SuccessDelegate successDelegate, ErrorDelegate errorDelegate)
-    : HttpRequest(world_link::MakeSkipParam(), std::move(successDelegate), std::move(errorDelegate))
+    : HttpRequest(WorldData::MakeSkipParam(), std::move(successDelegate), std::move(errorDelegate))
 {
 }
 

@@ -2,12 +2,12 @@
 #include "server/account/SaveSkipRequest.h"
 
 #include "core/system/GameSystem.h"
-#include "server/http/WorldLink.h"
+#include "world/WorldData.h"
 
 namespace kingdom {
 
 SaveSkipRequest::SaveSkipRequest(SuccessDelegate successDelegate, ErrorDelegate errorDelegate)
-    : HttpRequest(world_link::MakeSkipParam(), std::move(successDelegate), std::move(errorDelegate))
+    : HttpRequest(WorldData::MakeSkipParam(), std::move(successDelegate), std::move(errorDelegate))
 {
 }
 

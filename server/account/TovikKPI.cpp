@@ -8,7 +8,7 @@
 #include "server/account/KpiRequest.h"
 #include "server/account/TovikGem.h"
 #include "server/device/UuidPlugin.h"
-#include "server/http/WorldLink.h"
+#include "world/WorldData.h"
 
 namespace kingdom {
 
@@ -40,7 +40,7 @@ RequestParams TovikKPI::makeBaseKPI(ActionID act)
 {
     RequestParams params;
     params["action"] = std::string(EnumUtility::GetName(act));
-    if (const auto& version = world_link::AppVersion()) {
+    if (const auto& version = WorldData::AppVersion()) {
         std::vector<std::string> words;
         size_t start = 0;
         while (start <= version->size()) {
@@ -56,7 +56,7 @@ RequestParams TovikKPI::makeBaseKPI(ActionID act)
     params["os"] = std::string(kindOS);
     params["osver"] = getOsVer(engine::SystemInfo::OperatingSystem());
     params["udid"] = UuidPlugin::GetUUID();
-    params["guid"] = world_link::MyAccountName();
+    params["guid"] = WorldData::MyAccountName();
     return params;
 }
 

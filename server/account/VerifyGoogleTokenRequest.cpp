@@ -1,14 +1,14 @@
 // VerifyGoogleTokenRequest: parameters and the one-shot report.
 #include "server/account/VerifyGoogleTokenRequest.h"
 
-#include "server/http/WorldLink.h"
+#include "world/WorldData.h"
 
 namespace kingdom {
 
 namespace {
 RequestParams MakeParam(std::string googleId, std::string tokenId)
 {
-    RequestParams params = world_link::MakeSkipParam();
+    RequestParams params = WorldData::MakeSkipParam();
     params["google_id"] = std::move(googleId);
     params["token_id"] = std::move(tokenId);
     return params;

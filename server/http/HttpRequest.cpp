@@ -17,7 +17,7 @@
 #include "server/features/AdManager.h"
 #include "server/features/PremiumData.h"
 #include "server/http/HttpSystem.h"
-#include "server/http/WorldLink.h"
+#include "world/WorldData.h"
 
 namespace kingdom {
 
@@ -154,7 +154,7 @@ HttpRequest::HttpRequest() : HttpRequest(RequestParams{}, nullptr, nullptr) {}
 HttpRequest::HttpRequest(RequestParams param, SuccessDelegate successDelegate, ErrorDelegate errorDelegate)
     : postParam(std::move(param)), successDelegate(std::move(successDelegate)), errorDelegate(std::move(errorDelegate))
 {
-    postParam[std::string(key_server_sys_ver)] = world_link::AppVersion();
+    postParam[std::string(key_server_sys_ver)] = WorldData::AppVersion();
 }
 
 HttpRequest::~HttpRequest() = default;
@@ -422,17 +422,17 @@ void HttpRequest::applyInfo(const JsonValue& info)
         serviceMode = MemberText(info, key_server_service);
         if (serviceMode && !serviceMode->empty()) {
             const std::string& mode = *serviceMode;
-            const std::optional<std::string>& appVersion = world_link::AppVersion();
+            const std::optional<std::string>& appVersion = WorldData::AppVersion();
             if (mode == EnumUtility::GetName(ServiceType::Release)) {
-                world_link::SetIsPending(false);
+                WorldData::SetIsPending(false);
             } else if (mode == EnumUtility::GetName(ServiceType::Pending)) {
-                world_link::SetIsPending(true);
+                WorldData::SetIsPending(true);
             } else if (appVersion && appVersion->find(mode) != std::string::npos) {
-                world_link::SetIsPending(true);
+                WorldData::SetIsPending(true);
             } else if (mode == EnumUtility::GetName(ServiceType::Maintenance)) {
                 isMaintenance = true;
             } else {
-                world_link::SetIsPending(false);
+                WorldData::SetIsPending(false);
             }
         }
     }
@@ -497,7 +497,7 @@ void HttpRequest::HttpNotify(std::unique_ptr<JsonValue> dispatch)
             } else if (count >= 48) {
                 begin = "2001-01-01 00:00:00";
             }
-            world_link::UpdateSkipEnviron(begin, count);
+            WorldData::UpdateSkipEnviron(begin, count);
         }
         PremiumData::UpdatePremium(*response);
         if (response->size() == 1 && engine::Json::Has(*response, "comment")) {

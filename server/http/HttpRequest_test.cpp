@@ -6,8 +6,11 @@
 #include "core/storage/FileSystem.h"
 #include "core/system/GameSystem.h"
 #include "platform/net/Network.h"
+#include "server/account/AccountData.h"
+#include "server/account/SaveSkipRequest.h"
 #include "server/http/HttpSystem.h"
 #include "testing/devserver/ServerGameFixture.h"
+#include "world/WorldData.h"
 
 namespace kingdom {
 namespace {
@@ -76,6 +79,8 @@ TEST_F(HttpRequestTest, TheServerReceivesTheParametersInOrderAndTheAnswerIsDecod
         keys.push_back(it.key());
     }
     EXPECT_EQ(keys, (std::vector<std::string>{"b", "a", "z", "$_sys_ver_$"}));
+    ASSERT_TRUE(WorldData::AppVersion().has_value());
+    EXPECT_EQ(received[0].params["$_sys_ver_$"], *WorldData::AppVersion());
     EXPECT_EQ(received[0].params["b"], "2");
     EXPECT_TRUE(received[0].params["z"].is_null());
     EXPECT_EQ(received[0].lang, "en");
@@ -245,6 +250,49 @@ TEST_F(HttpRequestTest, AnAnswerOfOnlyACommentWithAPairIsAWarning)
     EXPECT_EQ(request->WarningComment(), "be careful");
     EXPECT_EQ(request->errors, 1);
     EXPECT_EQ(request->ResultCode(), "Done.");
+}
+
+// The common parameters carry the skip state once after it changed, then only the user info pair.
+TEST_F(HttpRequestTest, TheSkipStateTravelsInTheCommonParametersOnceAfterAChange)
+{
+    Answer("skip.php", ScriptReply::Ok());
+    Answer("plain.php", ScriptReply::Ok());
+    ASSERT_TRUE(WorldData::SaveAccount("frank", "pw", 10, std::nullopt, false, std::string("2026-01-02 03:04:05")));
+    const std::shared_ptr<AccountData> account = WorldData::Account();
+    ASSERT_NE(account, nullptr);
+    ASSERT_TRUE(account->DecSkipCount(3)); // sends a skip report built on the common parameters
+    ASSERT_EQ(account->ReqSaveSkips().size(), 1u);
+    const auto report = account->ReqSaveSkips()[0];
+    ASSERT_TRUE(fixture.RunUntil([&] { return report->IsFinished(); }));
+    Send("plain.php", WorldData::MakeSkipParam());
+
+    const auto received = fixture.Server().Received();
+    ASSERT_EQ(received.size(), 2u);
+    EXPECT_EQ(received[0].script, "skip.php");
+    EXPECT_EQ(received[0].params["skip_count"], "7");
+    ASSERT_TRUE(received[0].params.contains("skip_date"));
+    EXPECT_EQ(received[0].params["skip_date"].get<std::string>().size(), 19u); // "yyyy-MM-dd HH:mm:ss"
+    EXPECT_TRUE(received[0].params.contains("user_id"));
+    EXPECT_TRUE(received[0].params.contains("crypt_key"));
+    EXPECT_EQ(received[1].script, "plain.php");
+    EXPECT_FALSE(received[1].params.contains("skip_count"));
+    EXPECT_FALSE(received[1].params.contains("skip_date"));
+    EXPECT_TRUE(received[1].params.contains("user_id"));
+}
+
+TEST_F(HttpRequestTest, TheServiceModeSetsThePendingFlag)
+{
+    Answer("echo.php", ScriptReply::Ok());
+    EXPECT_TRUE(WorldData::IsPending()); // true at start
+    const struct {
+        const char* mode;
+        bool pending;
+    } cases[] = {{"Release", false}, {"Pending", true}, {"Release", false}, {"Something", false}};
+    for (const auto& c : cases) {
+        fixture.Server().WithState([&](devserver::DevServerState& s) { s.serviceMode = c.mode; });
+        Send("echo.php");
+        EXPECT_EQ(WorldData::IsPending(), c.pending) << c.mode;
+    }
 }
 
 TEST_F(HttpRequestTest, ServiceModeAndInfoSwitches)
