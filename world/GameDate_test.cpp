@@ -409,8 +409,32 @@ TEST(GameDateCup, DragonDropPhasesAndSortCancel)
     }
 }
 
+// Points the device data folder at a fresh temporary folder for one test (the lottery season reads
+// the player's area from the preference store), and back to the default at its end.
+struct TempDataFolder {
+    std::string path = (std::filesystem::temp_directory_path() / "kingdom-date-XXXXXX").string();
+    bool ok = false;
+    TempDataFolder()
+    {
+        ok = ::mkdtemp(path.data()) != nullptr;
+        engine::Application::SetPersistentDataPath(path);
+        engine::PlayerPrefs::Reset();
+        WorldData::Reset();
+    }
+    ~TempDataFolder()
+    {
+        engine::PlayerPrefs::Reset();
+        WorldData::Reset();
+        engine::Application::Reset();
+        std::error_code ec;
+        std::filesystem::remove_all(path, ec);
+    }
+};
+
 TEST(GameDateLottery, SeasonConditionsOfLotteryRows)
 {
+    TempDataFolder data;
+    ASSERT_TRUE(data.ok);
     const GameDate harvestMorning(192, 7, Hour::Morning, Koku::Second);  // a holiday in spring
     const GameDate summerNight(192, 9, Hour::Night, Koku::First);
     const GameDate whiteNight(193, 20, Hour::Evening, Koku::Third);
@@ -442,11 +466,8 @@ TEST(GameDateLottery, SeasonConditionsOfLotteryRows)
 
 TEST(GameDateLottery, FixedDayAndTimeConditionsFailInTheFomosAreaUnlessAllowed)
 {
-    std::string pattern = (std::filesystem::temp_directory_path() / "kingdom-fomos-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    engine::Application::SetPersistentDataPath(pattern);
-    engine::PlayerPrefs::Reset();
-    WorldData::Reset();
+    TempDataFolder data;
+    ASSERT_TRUE(data.ok);
     engine::PlayerPrefs::SetString(WorldData::keyCurrentAreaName, "area_fomos");
 
     const GameDate harvest(192, 7, Hour::Morning, Koku::First);
@@ -458,12 +479,6 @@ TEST(GameDateLottery, FixedDayAndTimeConditionsFailInTheFomosAreaUnlessAllowed)
     EXPECT_FALSE(harvest.IsMatchLotterySeason(Season::Holiday, false));
     EXPECT_TRUE(harvest.IsMatchLotterySeason(Season::HarvestDay, true));
     EXPECT_TRUE(harvest.IsMatchLotterySeason(Season::Holiday, true));
-
-    engine::PlayerPrefs::Reset();
-    WorldData::Reset();
-    engine::Application::Reset();
-    std::error_code ec;
-    std::filesystem::remove_all(pattern, ec);
 }
 
 TEST(GameDateText, ScheduleTextsParseByNameElseLimit)
