@@ -9,9 +9,13 @@
 #include <vector>
 
 #include "core/util/EnumTable.h"
-#include "master/MasterItem.h"
 #include "master/MasterJson.h"
-#include "master/MasterLimitedEvent.h"
+#include "master/MasterGroupGoods.h"
+#include "master/MasterGroupLibrary.h"
+#include "master/MasterGroupPremium.h"
+#include "master/MasterGroupBattle.h"
+#include "master/MasterGroupQuests.h"
+#include "master/MasterGroupLife.h"
 #include "platform/codec/ObjectSerializer.h"
 
 namespace kingdom {
@@ -128,22 +132,13 @@ public:
     // The effect object's name; nullopt when no row has the id (or the row names none).
     static std::optional<std::string> GetEffectName(uint32_t id);
 
-    // ---- Items ----
-
-    // The item rows in table order.
-    static const Rows<MasterItem>& Item();
-    // Replaces a row of the same id (the new row goes to the end) or appends it.
-    static void AddItemRecord(MasterItem row);
-    // The row of that id through the two-level index; null for id 0 or an id that no row has.
-    static const MasterItem* GetItemRecord(uint32_t id);
-
-    // ---- Limited events ----
-
-    static const Rows<MasterLimitedEvent>& LimitedEvent();
-    // Replaces a row of the same event id (the new row goes to the end) or appends it.
-    static void AddLimitedEventRecord(MasterLimitedEvent row);
-    // The first row that is active now; null when none is or the table is empty.
-    static const MasterLimitedEvent* GetLimitedEventRecord();
+    // The lookups of each group of tables, one fragment per group.
+#include "master/MasterGroupGoods.inc"
+#include "master/MasterGroupLibrary.inc"
+#include "master/MasterGroupPremium.inc"
+#include "master/MasterGroupBattle.inc"
+#include "master/MasterGroupQuests.inc"
+#include "master/MasterGroupLife.inc"
 
 private:
     template <class Row>
@@ -159,6 +154,13 @@ private:
         bool (*save)();                               // write the cache file
     };
     static const TableOps* tableOps(Type type);
+    // Each group's tables; null for a type outside the group.
+    static const TableOps* tableOpsGoods(Type type);
+    static const TableOps* tableOpsLibrary(Type type);
+    static const TableOps* tableOpsPremium(Type type);
+    static const TableOps* tableOpsBattle(Type type);
+    static const TableOps* tableOpsQuests(Type type);
+    static const TableOps* tableOpsLife(Type type);
 
     static void initCashIndex();
     static bool writeCashIndex();

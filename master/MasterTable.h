@@ -232,4 +232,17 @@ private:
     uint64_t builtFrom = 0;
 };
 
+// A downloaded row through the row type's JSON reader into the table's add step (a table
+// operation's addJson).
+template <class Row, void (*Add)(Row)>
+bool MasterAddFromJson(const engine::JsonValue& json)
+{
+    std::optional<Row> row = Row::FromJson(json);
+    if (!row) {
+        return false;
+    }
+    Add(std::move(*row));
+    return true;
+}
+
 } // namespace kingdom

@@ -20,18 +20,6 @@ MasterTable<MasterVersion>& versionTable()
     return table;
 }
 
-MasterTable<MasterItem>& itemTable()
-{
-    static MasterTable<MasterItem> table{Master::Type::Item};
-    return table;
-}
-
-MasterDerived<MasterIdIndex<MasterItem>>& itemIndex()
-{
-    static MasterDerived<MasterIdIndex<MasterItem>> index;
-    return index;
-}
-
 MasterTable<MasterExp>& expTable()
 {
     static MasterTable<MasterExp> table{Master::Type::Exp};
@@ -44,28 +32,10 @@ MasterGroupCache<MasterExp>& expCurves()
     return curves;
 }
 
-MasterTable<MasterLimitedEvent>& limitedEventTable()
-{
-    static MasterTable<MasterLimitedEvent> table{Master::Type::LimitedEvent};
-    return table;
-}
-
 MasterTable<MasterEffect>& effectTable()
 {
     static MasterTable<MasterEffect> table{Master::Type::Effect};
     return table;
-}
-
-// A downloaded row through the row type's JSON reader into the table's add step.
-template <class Row, void (*Add)(Row)>
-bool AddFromJson(const engine::JsonValue& json)
-{
-    std::optional<Row> row = Row::FromJson(json);
-    if (!row) {
-        return false;
-    }
-    Add(std::move(*row));
-    return true;
 }
 
 } // namespace
@@ -76,20 +46,9 @@ const Master::TableOps* Master::tableOps(Type type)
         [] { versionTable().Reset(); },
         [] { versionTable().List(); },
         [] { return versionTable().IsLoaded(); },
-        &AddFromJson<MasterVersion, &Master::AddVersionRecord>,
+        &MasterAddFromJson<MasterVersion, &Master::AddVersionRecord>,
         nullptr,
         [] { return versionTable().Save(); },
-    };
-    static const TableOps item{
-        [] {
-            itemTable().Reset();
-            itemIndex().Reset();
-        },
-        [] { itemTable().List(); },
-        [] { return itemTable().IsLoaded(); },
-        nullptr, // the item row's download form comes with the item table's own rules
-        nullptr,
-        [] { return itemTable().Save(); },
     };
     static const TableOps exp{
         [] {
@@ -98,40 +57,35 @@ const Master::TableOps* Master::tableOps(Type type)
         },
         [] { expTable().List(); },
         [] { return expTable().IsLoaded(); },
-        &AddFromJson<MasterExp, &Master::AddExpRecord>,
+        &MasterAddFromJson<MasterExp, &Master::AddExpRecord>,
         nullptr,
         [] { return expTable().Save(); },
-    };
-    static const TableOps limitedEvent{
-        [] { limitedEventTable().Reset(); },
-        [] { limitedEventTable().List(); },
-        [] { return limitedEventTable().IsLoaded(); },
-        nullptr, // the limited-event row's download form comes with the limited-event rules
-        nullptr,
-        [] { return limitedEventTable().Save(); },
     };
     static const TableOps effect{
         [] { effectTable().Reset(); },
         [] { effectTable().List(); },
         [] { return effectTable().IsLoaded(); },
-        &AddFromJson<MasterEffect, &Master::AddEffectRecord>,
+        &MasterAddFromJson<MasterEffect, &Master::AddEffectRecord>,
         nullptr,
         [] { return effectTable().Save(); },
     };
     switch (type) {
     case Type::Version:
         return &version;
-    case Type::Item:
-        return &item;
     case Type::Exp:
         return &exp;
-    case Type::LimitedEvent:
-        return &limitedEvent;
     case Type::Effect:
         return &effect;
     default:
-        return nullptr;
+        break;
     }
+    for (auto group : {&tableOpsGoods, &tableOpsLibrary, &tableOpsPremium, &tableOpsBattle, &tableOpsQuests,
+                       &tableOpsLife}) {
+        if (const TableOps* ops = group(type)) {
+            return ops;
+        }
+    }
+    return nullptr;
 }
 
 // ---- Version ----
@@ -221,47 +175,6 @@ std::optional<std::string> Master::GetEffectName(uint32_t id)
 {
     const MasterEffect* row = GetEffectRecord(id);
     return row ? row->Name() : std::nullopt;
-}
-
-// ---- Items ----
-
-const Master::Rows<MasterItem>& Master::Item()
-{
-    return itemTable().List();
-}
-
-void Master::AddItemRecord(MasterItem row)
-{
-    itemTable().AddReplace(std::move(row), [](const MasterItem& r) { return r.id; });
-    itemIndex().Reset();
-}
-
-const MasterItem* Master::GetItemRecord(uint32_t id)
-{
-    if (id == 0 || itemTable().List().empty()) {
-        return nullptr;
-    }
-    const auto& index = itemIndex().Get(itemTable(), [](const Rows<MasterItem>& rows) {
-        return MasterIdIndex<MasterItem>::Build(rows, [](const MasterItem& r) { return r.id; });
-    });
-    return index.Find(id);
-}
-
-// ---- Limited events ----
-
-const Master::Rows<MasterLimitedEvent>& Master::LimitedEvent()
-{
-    return limitedEventTable().List();
-}
-
-void Master::AddLimitedEventRecord(MasterLimitedEvent row)
-{
-    limitedEventTable().AddReplace(std::move(row), [](const MasterLimitedEvent& r) { return r.eventId; });
-}
-
-const MasterLimitedEvent* Master::GetLimitedEventRecord()
-{
-    return limitedEventTable().Find([](const MasterLimitedEvent& row) { return row.IsActiveDate(); });
 }
 
 } // namespace kingdom

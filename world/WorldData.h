@@ -371,6 +371,9 @@ public:
     // Back to the start state of a process (new game, back to title, tests).
     static void Reset();
 
+    // Scene tags, exits, entrances, layers and the traffic rebuild.
+#include "world/WorldDataAreas.inc"
+
 private:
     static void resetAccount();
 
