@@ -106,14 +106,17 @@ float ParseFloatText(std::string_view text);
 //   }
 //
 // Supported members: integers of every width (decimal texts; one that does not parse or fit fails
-// the row), float (EngineUtility::ParseFloat: bad text reads 0), std::string and
-// std::optional<std::string> (the text itself), and enumerations declared by KINGDOM_ENUM
-// (EnumUtility::Parse by member name: an unknown name reads the first member and leaves the
-// sticky enumeration error set). In a JSON row every value must be a JSON string.
+// the row; Int32Field reads an unsigned member from a signed text), float (EngineUtility::ParseFloat:
+// bad text reads 0), std::string and std::optional<std::string> (the text itself), and enumerations
+// declared by KINGDOM_ENUM (EnumUtility::Parse by member name: an unknown name reads the first
+// member and leaves the sticky enumeration error set). In a JSON row every value must be a JSON
+// string (a JSON null only where the field is EmptyIsMissing).
 template <class Row>
 class MasterRowReader {
 public:
-    enum Presence { Optional, Required };
+    // Optional: a missing key keeps the default. Required: a missing key fails the row.
+    // EmptyIsMissing: a missing key, a JSON null or an empty text keeps the default.
+    enum Presence { Optional, Required, EmptyIsMissing };
 
     struct FieldInfo {
         std::string_view key;
@@ -194,6 +197,25 @@ public:
         return info;
     }
 
+    // An unsigned integer member whose text is read as a signed 32-bit number and kept as its two's
+    // complement (a negative text thus wraps instead of failing the row).
+    template <auto Member>
+    static FieldInfo Int32Field(std::string_view key, Presence presence = Optional)
+    {
+        using T = typename master_detail::MemberOf<decltype(Member)>::Type;
+        static_assert(std::is_integral_v<T> && std::is_unsigned_v<T> && sizeof(T) == 4, "a 32-bit unsigned member");
+        FieldInfo info = Field<Member>(key, presence);
+        info.fromText = [](Row& row, std::string_view text) {
+            int32_t value = 0;
+            if (!master_detail::ParseInteger(text, value)) {
+                return false;
+            }
+            row.*Member = static_cast<T>(value);
+            return true;
+        };
+        return info;
+    }
+
     MasterRowReader(std::initializer_list<FieldInfo> fields) : fields(fields) {}
 
     // Fills the row from a downloaded JSON row; false when the row is unreadable: not an object, a
@@ -205,6 +227,10 @@ public:
         }
         for (const FieldInfo& field : fields) {
             const engine::JsonValue* value = engine::Json::Find(json, field.key);
+            if (value && field.presence == EmptyIsMissing &&
+                (value->is_null() || (value->is_string() && value->template get_ref<const std::string&>().empty()))) {
+                value = nullptr;
+            }
             if (!value) {
                 if (field.presence == Required) {
                     return false;
