@@ -161,7 +161,18 @@ private:
                     Master::cacheUnreadable(type);
                     return;
                 }
-                read.push_back(std::make_shared<Row>(Row::FromCache(engine::SerialInfo(**object))));
+                const engine::SerialInfo info(**object);
+                // A row type that can refuse an entry makes the whole table unreadable with it.
+                if constexpr (requires { { Row::FromCacheChecked(info) } -> std::same_as<std::optional<Row>>; }) {
+                    std::optional<Row> row = Row::FromCacheChecked(info);
+                    if (!row) {
+                        Master::cacheUnreadable(type);
+                        return;
+                    }
+                    read.push_back(std::make_shared<Row>(std::move(*row)));
+                } else {
+                    read.push_back(std::make_shared<Row>(Row::FromCache(info)));
+                }
             }
             *rows = std::move(read);
         }

@@ -208,5 +208,43 @@ TEST(MasterTableCache, RowsSurviveTheCacheFileAndABrokenFileIsLoadedAgain)
     Master::Initialize();
 }
 
+// A row that refuses a cache entry without its id.
+struct CheckedLine : Line {
+    static constexpr std::string_view SerialTypeName = "Line";
+    static CheckedLine FromCache(const engine::SerialInfo& entry) { return {Line::FromCache(entry)}; }
+    static std::optional<CheckedLine> FromCacheChecked(const engine::SerialInfo& entry)
+    {
+        if (!entry.Has("id")) {
+            return std::nullopt;
+        }
+        return FromCache(entry);
+    }
+};
+
+TEST(MasterTableCache, ARefusedEntryMakesTheWholeTableUnreadable)
+{
+    testing::GameFixture game;
+    game.RunFrames(1);
+    FileSystem* files = FileSystem::Current();
+    ASSERT_NE(files, nullptr);
+    ASSERT_TRUE(Master::SaveCashIndex(Master::Type::EnemyGroup, "2024-05-01 00:00:00"));
+    engine::SerialObject good = Line{7, 1, "seven"}.GetObjectData();
+    engine::SerialObject noId = good;
+    noId.members.erase("id");
+    ASSERT_TRUE(files->WriteCryptoObj(
+        "c_enemy_group", engine::SerialValue(engine::SerialValue::List{engine::SerialValue(good), engine::SerialValue(noId)})));
+
+    MasterTable<CheckedLine> table{Master::Type::EnemyGroup};
+    EXPECT_TRUE(table.List().empty());
+    EXPECT_EQ(Master::GetCashDate(Master::Type::EnemyGroup), std::optional<std::string>(Master::InitialDate));
+
+    // The same file through a row type that takes every entry: both rows, the second without id.
+    ASSERT_TRUE(Master::SaveCashIndex(Master::Type::EnemyGroup, "2024-05-01 00:00:00"));
+    MasterTable<Line> lenient{Master::Type::EnemyGroup};
+    ASSERT_EQ(lenient.List().size(), 2u);
+    EXPECT_EQ(lenient.List()[1]->id, 0u);
+    Master::Initialize();
+}
+
 } // namespace
 } // namespace kingdom

@@ -73,6 +73,12 @@ public:
     static void SetIsServerSave(bool value) { isZip = value; }
     // The error flag of the open (or last) file.
     static bool IsError() { return isError; }
+    // The bytes left unread in the open load stream; 0 when none is open. A reader checks a stored
+    // count against it before it builds that many records.
+    static size_t RemainingLoadBytes()
+    {
+        return loadStream && loadPos < loadStream->size() ? loadStream->size() - loadPos : 0;
+    }
 
     // Back to the start state: nothing open, no error, IsServerSave clear.
     static void Reset();
