@@ -5,6 +5,8 @@
 #include <string>
 
 #include "core/util/EnumUtility.h"
+#include "master/Master.h"
+#include "master/MasterItem.h"
 #include "master/MasterRowReader.h"
 
 namespace kingdom {
@@ -123,6 +125,74 @@ std::optional<std::string> MasterCostume::GetHairModelName(const std::optional<s
 std::optional<std::string> MasterCostume::GetHairTextureName(const std::optional<std::string>& baseName, uint8_t variant)
 {
     return GetHairModelName(baseName, variant);
+}
+
+uint8_t MasterCostume::getHairNo(AppearanceData::HairType hairType) const
+{
+    const int32_t index = static_cast<int32_t>(hairType);
+    return HairVariant(index >= 0 && index < HairStyleCount ? index + 1 : 1);
+}
+
+std::optional<std::string> MasterCostume::GetHairModelName(AppearanceData::HairType hairType) const
+{
+    return GetHairModelName(hairModelPrefix, getHairNo(hairType));
+}
+
+std::optional<std::string> MasterCostume::GetHairTextureName(AppearanceData::HairType hairType) const
+{
+    return GetHairTextureName(hairTexturePrefix, getHairNo(hairType));
+}
+
+ProfileData::FaceBaseType MasterCostume::CostumeTargetToFaceBaseType(CostumeTarget target)
+{
+    switch (target) {
+    case CostumeTarget::AdultMale:
+    case CostumeTarget::AdultFemale:
+    case CostumeTarget::ChildMale:
+    case CostumeTarget::ChildFemale:
+        return ProfileData::FaceBaseType::Normal;
+    default:
+        return ProfileData::FaceBaseType::Baby;
+    }
+}
+
+ProfileData::FacePartsType MasterCostume::CostumeTargetToFacePartsType(CostumeTarget target)
+{
+    switch (target) {
+    case CostumeTarget::AdultMale:
+        return ProfileData::FacePartsType::AdultMale;
+    case CostumeTarget::AdultFemale:
+        return ProfileData::FacePartsType::AdultFemale;
+    case CostumeTarget::ChildMale:
+        return ProfileData::FacePartsType::ChildMale;
+    case CostumeTarget::ChildFemale:
+        return ProfileData::FacePartsType::ChildFemale;
+    default:
+        return ProfileData::FacePartsType::Baby;
+    }
+}
+
+const MasterCostume* MasterCostume::CvtItem2Costume(uint32_t itemId, ProfileData::SexCode sex)
+{
+    if (itemId == 0) {
+        return nullptr;
+    }
+    const MasterItem* item = Master::GetItemRecord(itemId);
+    if (!item) {
+        return nullptr;
+    }
+    if (sex != ProfileData::SexCode::Unknown && (item->IsCostume() || item->IsAccessory()) && item->TestDisableSex(sex)) {
+        return nullptr;
+    }
+    if (item->Attribute() != ItemAttribute::Bag || !item->IsCostume()) {
+        return nullptr;
+    }
+    const float value = sex == ProfileData::SexCode::Female ? item->EffectValue2() : item->EffectValue();
+    // Truncation toward zero; values beyond the id range name no costume.
+    if (!(value >= 1.0f && value < 4294967296.0f)) {
+        return nullptr;
+    }
+    return Master::GetCostumeRecord(static_cast<uint32_t>(value));
 }
 
 bool MasterCostume::IsShowAccessory(AccessoryType type) const

@@ -9,7 +9,9 @@
 #include "core/util/EnumTable.h"
 #include "master/MasterJson.h"
 #include "people/AccessoryData.h"
+#include "people/AppearanceData.h"
 #include "people/HumanData.h"
+#include "people/ProfileData.h"
 
 namespace kingdom {
 
@@ -64,10 +66,24 @@ public:
     const std::optional<std::string>& HairTexturePrefix() const { return hairTexturePrefix; }
     // The variant number of hair style 1 .. 16 under this costume (0: no model); 0 outside 1 .. 16.
     uint8_t HairVariant(int32_t style) const;
+    // The variant of a hair type: HairStyle01 .. HairStyle16 take hair_1 .. hair_16, any other value hair_1.
+    uint8_t getHairNo(AppearanceData::HairType hairType) const;
+    // The hair model and texture names of a hair type under this costume; none without a prefix or
+    // with variant 0.
+    std::optional<std::string> GetHairModelName(AppearanceData::HairType hairType) const;
+    std::optional<std::string> GetHairTextureName(AppearanceData::HairType hairType) const;
     // The name of a hair model or texture: none for an empty base or variant 0, else the base
     // followed by the variant in at least two digits ("07", "123").
     static std::optional<std::string> GetHairModelName(const std::optional<std::string>& baseName, uint8_t variant);
     static std::optional<std::string> GetHairTextureName(const std::optional<std::string>& baseName, uint8_t variant);
+
+    // Adults and children take the normal face base; every other target the baby one.
+    static ProfileData::FaceBaseType CostumeTargetToFaceBaseType(CostumeTarget target);
+    // Adults, children and babies take the parts of the same name; every other target the baby parts.
+    static ProfileData::FacePartsType CostumeTargetToFacePartsType(CostumeTarget target);
+    // The costume a costume item dresses a person of that sex in; null for item 0, an unknown item,
+    // an item barred for the sex, an item that is no costume in the bag, or no such costume row.
+    static const MasterCostume* CvtItem2Costume(uint32_t itemId, ProfileData::SexCode sex);
 
     // The accessory types (bits) this costume hides.
     uint32_t Permission() const { return permission; }

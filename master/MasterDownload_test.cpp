@@ -1,4 +1,4 @@
-// Tests of the whole master download over the development server's scripts and table files: check, loads, and a second run that loads nothing.
+// Tests of the whole master download of all tables over the development server's scripts and table files: check, loads, and a second run that loads nothing.
 #include <algorithm>
 #include <chrono>
 #include <functional>
@@ -15,6 +15,7 @@
 #include "master/MasterEffect.h"
 #include "master/MasterExp.h"
 #include "master/MasterRequest.h"
+#include "master/MasterItem.h"
 #include "master/MasterVersion.h"
 #include "testing/GameFixture.h"
 #include "testing/devserver/MasterRoutes.h"
@@ -70,13 +71,15 @@ TEST(MasterDownload, TheSampleTablesLoadOnceAndThenComeFromTheCache)
     EXPECT_TRUE(Master::GetEffectRecord(2)->IsChild());
     EXPECT_EQ(Master::GetCashDate(Master::Type::Exp), std::optional<std::string>("2026-01-02 03:04:05"));
     EXPECT_TRUE(FileSystem::Current()->IsFileExists("c_exp"));
-    // Tables the server has no file for stay at the initial date and are asked for again.
-    EXPECT_EQ(Master::GetCashDate(Master::Type::Skill), std::optional<std::string>(Master::InitialDate));
+    for (int32_t i = 0; i < Master::TypeCount; ++i) {
+        const auto type = static_cast<Master::Type>(i);
+        EXPECT_NE(Master::GetCashDate(type), std::optional<std::string>(Master::InitialDate)) << Master::GetName(type);
+    }
 
-    // The next start: the tables with a cache are current, the rest is asked for again.
+    // The next start: every table has its cache and is current, so nothing is loaded again.
     Master::Initialize();
     EXPECT_FALSE(Master::IsTableLoaded(Master::Type::Effect));
-    EXPECT_EQ(RunDownload(), Master::TypeCount - 3);
+    EXPECT_EQ(RunDownload(), 0);
     EXPECT_EQ(Master::GetEffectName(4), std::optional<std::string>("eff_sparkle"));
     EXPECT_EQ(Master::GetExpRecords(MasterExp::ParamId).size(), 12u);
     Master::Initialize();
@@ -127,14 +130,19 @@ TEST(MasterDownload, CheckAndLoadsAgainstTheDevelopmentServer)
     EXPECT_EQ(Master::GetEffectName(1), std::optional<std::string>("eff_heal"));
     ASSERT_NE(Master::GetVersionRecord(), nullptr);
 
+    ASSERT_NE(Master::GetCostumeRecord(1), nullptr);
+    ASSERT_NE(Master::GetItemRecord(4420), nullptr);
+
+    // The second check with the same cache dates loads nothing: every table is current.
     Master::Initialize();
-    EXPECT_EQ(runTitle(skipped), static_cast<size_t>(Master::TypeCount - 3));
-    EXPECT_EQ(skipped.size(), 3u);
-    for (Master::Type type : {Master::Type::Version, Master::Type::Exp, Master::Type::Effect}) {
+    EXPECT_EQ(runTitle(skipped), 0u);
+    EXPECT_EQ(skipped.size(), static_cast<size_t>(Master::TypeCount));
+    for (Master::Type type : {Master::Type::Version, Master::Type::Exp, Master::Type::Effect, Master::Type::Quest}) {
         EXPECT_NE(std::find(skipped.begin(), skipped.end(), type), skipped.end()) << Master::GetName(type);
         EXPECT_FALSE(Master::IsTableLoaded(type)); // read from the cache only when first used
     }
     EXPECT_EQ(Master::GetEffectName(1), std::optional<std::string>("eff_heal"));
+    ASSERT_NE(Master::GetCostumeRecord(1), nullptr);
     Master::Initialize();
 }
 

@@ -288,5 +288,54 @@ TEST_F(MasterLifeTables, LookupsReplaceAndMoveLast)
     EXPECT_EQ(Master::GetInteriorRecord(9)->InteriorType(), MasterInterior::Category::Wall);
 }
 
+TEST_F(MasterLifeTables, CostumeItemsDressByTheWearersSex)
+{
+    ASSERT_TRUE(Master::AddJsonRecord(Master::Type::Costume, Row({{"id", "10"}, {"licence", ""}})));
+    ASSERT_TRUE(Master::AddJsonRecord(Master::Type::Costume, Row({{"id", "11"}, {"licence", ""}})));
+    const auto item = [](const char* id, const char* type, const char* attribute, const char* flags) {
+        return Row({{"item_id", id}, {"type", type}, {"attribute", attribute}, {"effect_value", "10.9"},
+                    {"effect_value2", "11"}, {"flags", flags}});
+    };
+    ASSERT_TRUE(Master::AddJsonRecord(Master::Type::Item, item("700", "Costume", "Bag", "0")));
+    ASSERT_TRUE(Master::AddJsonRecord(Master::Type::Item, item("701", "Costume", "Bag", "32768"))); // barred for women
+    ASSERT_TRUE(Master::AddJsonRecord(Master::Type::Item, item("702", "Food", "Bag", "0")));
+    ASSERT_TRUE(Master::AddJsonRecord(Master::Type::Item, item("703", "Costume", "Enchant", "0")));
+    using Sex = ProfileData::SexCode;
+    const auto costumeOf = [](uint32_t itemId, Sex sex) -> uint32_t {
+        const MasterCostume* costume = MasterCostume::CvtItem2Costume(itemId, sex);
+        return costume ? costume->Id() : 0;
+    };
+    EXPECT_EQ(costumeOf(700, Sex::Male), 10u) << "the first effect value, truncated";
+    EXPECT_EQ(costumeOf(700, Sex::Female), 11u) << "women take the second effect value";
+    EXPECT_EQ(costumeOf(701, Sex::Female), 0u);
+    EXPECT_EQ(costumeOf(701, Sex::Unknown), 10u);
+    EXPECT_EQ(costumeOf(702, Sex::Male), 0u) << "no costume item";
+    EXPECT_EQ(costumeOf(703, Sex::Male), 0u) << "not in the bag";
+    EXPECT_EQ(costumeOf(0, Sex::Male), 0u);
+    EXPECT_EQ(costumeOf(999, Sex::Male), 0u);
+}
+
+TEST(MasterCostumeRow, HairTypesAndFaceTypes)
+{
+    auto row = MasterCostume::FromJson(Row({{"licence", ""}, {"hair_model_prefix", "hm"}, {"hair_texture_prefix", "ht"},
+                                            {"hair_1", "1"}, {"hair_16", "16"}}));
+    ASSERT_TRUE(row);
+    using Hair = AppearanceData::HairType;
+    EXPECT_EQ(row->getHairNo(Hair::HairStyle16), 16);
+    EXPECT_EQ(row->getHairNo(static_cast<Hair>(40)), 1) << "outside the styles: hair_1";
+    EXPECT_EQ(row->GetHairModelName(Hair::HairStyle16), "hm16");
+    EXPECT_EQ(row->GetHairTextureName(Hair::HairStyle01), "ht01");
+    EXPECT_EQ(row->GetHairModelName(Hair::HairStyle02), std::nullopt);
+
+    using Base = ProfileData::FaceBaseType;
+    using Parts = ProfileData::FacePartsType;
+    EXPECT_EQ(MasterCostume::CostumeTargetToFaceBaseType(CostumeTarget::ChildFemale), Base::Normal);
+    EXPECT_EQ(MasterCostume::CostumeTargetToFaceBaseType(CostumeTarget::Imu), Base::Baby);
+    EXPECT_EQ(MasterCostume::CostumeTargetToFaceBaseType(CostumeTarget::None), Base::Baby);
+    EXPECT_EQ(MasterCostume::CostumeTargetToFacePartsType(CostumeTarget::AdultFemale), Parts::AdultFemale);
+    EXPECT_EQ(MasterCostume::CostumeTargetToFacePartsType(CostumeTarget::Baby), Parts::Baby);
+    EXPECT_EQ(MasterCostume::CostumeTargetToFacePartsType(CostumeTarget::None), Parts::Baby);
+}
+
 } // namespace
 } // namespace kingdom

@@ -56,9 +56,9 @@ TEST_F(MasterLoadTest, AnAnswerWithoutRowsWritesNothing)
     EXPECT_FALSE(FileSystem::Current()->IsFileExists("c_effect"));
     ASSERT_EQ(Master::CashIndexList().size(), indexBefore.size());
     EXPECT_EQ(Master::GetCashDate(Master::Type::Effect), std::optional<std::string>(Master::InitialDate));
-    // Rows of a table whose row type is not built yet are not taken either.
-    EXPECT_EQ(MasterRequest::ApplyRows(Master::Type::Skill, {{"0", {{"id", "1"}}}}), 0);
-    EXPECT_FALSE(FileSystem::Current()->IsFileExists("c_skill"));
+    // Rows that lack their table's required keys are not taken either.
+    EXPECT_EQ(MasterRequest::ApplyRows(Master::Type::Interior, {{"0", {{"id", "1"}}}}), 0);
+    EXPECT_FALSE(FileSystem::Current()->IsFileExists("c_interior"));
 }
 
 TEST_F(MasterLoadTest, AnEnumerationErrorAsksForACacheClear)

@@ -209,10 +209,19 @@ const MasterFishLottery* Master::GetFishLotteryResult(uint32_t lotteryId, Master
 {
     const std::shared_ptr<SaveInfo>& info = WorldData::SaveData();
     const GameDate* today = info ? info->Today().get() : nullptr;
+    const int32_t countryLevel = info ? info->CurrentCountryLevel() : 0;
+    const HumanData* player = WorldData::PlayerData();
     std::vector<const MasterFishLottery*> entries;
     std::vector<int32_t> waits;
     for (const auto& row : fishLotteryTable().List()) {
         if (row->LotteryId() != lotteryId || row->Attribute() != attribute) {
+            continue;
+        }
+        // A quest condition needs a player who completed the quest.
+        if (row->FinishedQuestId() != 0 && (!player || !player->IsCompletedQuest(row->FinishedQuestId(), false))) {
+            continue;
+        }
+        if (row->CountryLevel() > countryLevel) {
             continue;
         }
         // Without a kingdom clock only the rows without a season condition can hold.

@@ -79,10 +79,10 @@ TEST(MasterItems, LookupByIdAndReplaceByKey)
     EXPECT_EQ(Master::GetItemRecord(0), nullptr); // id 0 is never found
     EXPECT_EQ(Master::GetItemRecord(150), nullptr);
     ASSERT_NE(Master::GetItemRecord(307), nullptr);
-    EXPECT_EQ(Master::GetItemRecord(307)->attribute, 3);
+    EXPECT_EQ(Master::GetItemRecord(307)->Attribute(), ItemAttribute::Sphere);
     Master::AddItemRecord({5, 2});
     EXPECT_TRUE(Master::GetItemRecord(5)->IsEnchant());
-    EXPECT_EQ(Master::Item().back()->id, 5u);
+    EXPECT_EQ(Master::Item().back()->Id(), 5u);
     EXPECT_EQ(Master::Item().size(), 3u);
     Master::Initialize(); // forgets loaded tables
     EXPECT_EQ(Master::GetItemRecord(307), nullptr);
@@ -117,7 +117,7 @@ TEST(MasterItems, TheIdIndexFollowsEveryChangeAndInitialize)
     EXPECT_TRUE(Master::GetItemRecord(150)->IsEnchant());
     Master::AddItemRecord({2000000, 3}); // a far id
     ASSERT_NE(Master::GetItemRecord(2000000), nullptr);
-    EXPECT_EQ(Master::GetItemRecord(2000000)->attribute, 3);
+    EXPECT_EQ(Master::GetItemRecord(2000000)->Attribute(), ItemAttribute::Sphere);
     Master::Initialize();
     EXPECT_EQ(Master::GetItemRecord(5), nullptr);
     EXPECT_EQ(Master::GetItemRecord(2000000), nullptr);
@@ -137,16 +137,22 @@ TEST(MasterVersionTable, HoldsOneRowAndNeedsBothKeys)
     Master::Initialize();
 }
 
-TEST(MasterDispatch, TablesWithoutTheirRowTypeTakeNoRows)
+TEST(MasterDispatch, EveryTableHasItsRowTypeAndCacheForm)
 {
+    testing::GameFixture game;
+    game.RunFrames(1);
     Master::Initialize();
-    const engine::JsonValue row = {{"id", "1"}, {"item_id", "1"}, {"name", "x"}};
-    for (Master::Type type : {Master::Type::Skill, Master::Type::Item, Master::Type::Book, Master::Type::Sale,
-                              Master::Type::LimitedEvent}) {
-        EXPECT_FALSE(Master::AddJsonRecord(type, row)) << Master::GetName(type);
-        EXPECT_FALSE(Master::SaveCash(type)) << Master::GetName(type);
+    for (int32_t i = 0; i < Master::TypeCount; ++i) {
+        const auto type = static_cast<Master::Type>(i);
+        // A row that is no object is refused by every row type; an empty table still writes its cache.
+        EXPECT_FALSE(Master::AddJsonRecord(type, engine::JsonValue::array())) << Master::GetName(type);
+        EXPECT_TRUE(Master::SaveCash(type)) << Master::GetName(type);
     }
-    EXPECT_TRUE(Master::Item().empty());
+    // Rows without their required keys are refused.
+    const engine::JsonValue row = {{"id", "1"}, {"item_id", "1"}, {"name", "x"}};
+    for (Master::Type type : {Master::Type::Book, Master::Type::LimitedEvent, Master::Type::Interior, Master::Type::Crop}) {
+        EXPECT_FALSE(Master::AddJsonRecord(type, row)) << Master::GetName(type);
+    }
     EXPECT_TRUE(Master::AddJsonRecord(Master::Type::Exp, row));
     EXPECT_TRUE(Master::AddJsonRecord(Master::Type::Effect, row));
     EXPECT_FALSE(Master::AddJsonRecord(Master::Type::Effect, {{"id", "1"}, {"flag", "-1"}}));

@@ -16,6 +16,23 @@ uint32_t AccessoryData::GetCurrentEquip(AccessoryType type) const
     return it == dicCurrent->end() ? 0 : it->second;
 }
 
+uint32_t AccessoryData::SetEquip(AccessoryType type, uint32_t what)
+{
+    const uint32_t prev = GetCurrentEquip(type);
+    if (what == prev) {
+        return prev;
+    }
+    if (!dicCurrent) {
+        dicCurrent.emplace();
+    }
+    if (what != 0) {
+        (*dicCurrent)[type] = what;
+    } else {
+        dicCurrent->erase(type);
+    }
+    return prev;
+}
+
 void AccessoryData::Save5792() const
 {
     if (!dicCurrent || dicCurrent->empty()) {

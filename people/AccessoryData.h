@@ -26,6 +26,11 @@ public:
 
     // The item worn in the slot, 0 when none.
     uint32_t GetCurrentEquip(AccessoryType type) const;
+    // Wears what in the slot (0 takes it off); returns the item worn there before, or 0 when
+    // nothing changed because what is the same item.
+    uint32_t SetEquip(AccessoryType type, uint32_t what);
+    // The worn set, none until the first accessory.
+    const std::optional<Slots>& Current() const { return dicCurrent; }
 
     // The number of worn accessories (1 byte, 0 when none), then per slot in the map's order the
     // slot (1 byte) and the item id (uint32).

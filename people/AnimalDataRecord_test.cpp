@@ -109,6 +109,11 @@ Bytes RecordBytes(Tribe tribe, uint32_t id, unsigned parts, uint16_t now = 77)
     } else {
         b.u8(0);
     }
+    if (tribe == Tribe::Human) {
+        // The citizen's own fields follow: all zero, every optional part absent, and the costume
+        // record (always there) without an item.
+        b.raw(Bytes(51, 0)).u8(1).u32(0).u8(0).u8(0);
+    }
     return b.out;
 }
 

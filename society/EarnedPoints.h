@@ -5,17 +5,23 @@
 
 namespace kingdom {
 
+// A plain value owned by the citizen record; the yearly cap of this year's points is the owner's.
 class EarnedPoints {
 public:
     EarnedPoints() = default;
+    // A first year with these points.
+    EarnedPoints(int32_t local, int32_t total) : localPoint(local), totalPoint(total) {}
 
-    int32_t TotalYear() const { return totalYear; }
-    int32_t LocalPoint() const { return localPoint; }
-    int32_t TotalPoint() const { return totalPoint; }
+    int32_t Year() const { return totalYear; }
+    int32_t Local() const { return localPoint; }
+    int32_t Total() const { return totalPoint; }
+    // Total points per year counted (integer division); 0 when no year is counted.
+    int32_t AveragePerYear() const { return totalYear > 0 ? totalPoint / totalYear : 0; }
 
-    // Adds n to this year's points and the total when n is above 0; false otherwise.
+    // Adds n to this year's points and the total when n is above 0; false otherwise. The sums
+    // stop at the largest 32-bit value instead of wrapping.
     bool AddPoint(int32_t n);
-    // One more year counted; this year's points start again at 0.
+    // One more year counted; this year's points start again at 0, the total stays.
     void ResetLocal();
     // Back to a first year without points.
     void ResetYear();
@@ -23,6 +29,8 @@ public:
     // totalYear, localPoint, totalPoint as three int32.
     void Save5792() const;
     static EarnedPoints Load5792();
+
+    bool operator==(const EarnedPoints&) const = default;
 
 private:
     int32_t totalYear = 1;

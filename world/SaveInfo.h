@@ -1,57 +1,314 @@
-// The world's progress record: so far the kingdom clock, the player id, the creature id counter, the save-folder id and the rental-weapon preference ids.
+// SaveInfo: the kingdom's progress record: the clock, the id counters, the people of the day, king, parliament, contest, players' log, kingdom level, character slots, saved events and the smaller kingdom-wide lists.
 #pragma once
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
+#include "core/util/DateTime.h"
 #include "core/util/EnumTable.h"
+#include "people/ManID.h"
+#include "people/ProfileData.h"
+#include "world/AreaName.h"
+#include "world/SaveEvent.h"
+#include "world/SlotPC.h"
 
 namespace kingdom {
 
+class BeastData;
+class CoordinateNoteData;
+class DragonData;
 class GameDate;
+class HumanData;
+class KingData;
+class MonsterData;
+class ParliamentaryData;
+class PlayersLogData;
+class VoskConData;
 
+// The world registry holds exactly one (WorldData::SaveData); the world save writes it as "ws_info".
+// Every operation that stores something marks the record changed unless its comment says otherwise.
 class SaveInfo {
 public:
-    // A new kingdom: the clock one period before the start date, no player, no id handed out.
-    SaveInfo();
+    using SlotPC = kingdom::SlotPC;
+    using SaveEvent = kingdom::SaveEvent;
+    using SlotList = std::vector<std::shared_ptr<SlotPC>>;
+    using EventList = std::vector<std::shared_ptr<SaveEvent>>;
+    using MonsterList = std::vector<std::shared_ptr<MonsterData>>;
+
+    static constexpr int32_t LimitSlotMax = 10;
+    static constexpr int32_t defaultLimitWarpArea = 3;
+    static constexpr int32_t LimitWarpAreaMax = 20;
+    static constexpr int32_t countryLimitLevel = 255;
+    // The item whose every piece held opens one more warp slot.
+    static constexpr uint32_t WarpSlotItemId = 4440;
 
 #define KINGDOM_SAVE_INFO_SAVE_ZONE(X) X(sv1, 0) X(sv2) X(sv3) X(sv4) X(sv5) X(sv6) X(sv7) X(sv8) X(sv9)
     KINGDOM_ENUM_IN_CLASS(saveZone, int32_t, KINGDOM_SAVE_INFO_SAVE_ZONE)
 #undef KINGDOM_SAVE_INFO_SAVE_ZONE
 
+    // A new kingdom: the clock one period before the start date, no player, no id handed out, sex
+    // Male, a new king, parliament, contest and players' log, nobody of the day, the smallest
+    // date-time as the last automatic boost, folder sv1, 3 slots, every list absent.
+    SaveInfo();
+    ~SaveInfo();
+    SaveInfo(const SaveInfo&) = delete;
+    SaveInfo& operator=(const SaveInfo&) = delete;
+
+    // ---- Record ----
+
+    // The record in its order (see the reader).
+    void Save5792() const;
+    // Reads the record; null when the reader reports an error after the warp destinations (the
+    // caller then restores or resets the world). The outfit block is read only when the loaded save
+    // version has it; a failure inside it keeps the record read so far.
+    static std::shared_ptr<SaveInfo> Load5792();
+
+    // ---- Changes ----
+
+    // The record's own mark or the parliament's, the contest's or the players' log's.
+    bool IsChanged() const;
+    // Sets or clears all four marks.
+    void SetIsChanged(bool value);
+
+    // ---- Clock, player and ids ----
+
     // The kingdom clock, shared by every reader; other records copy its value.
     const std::shared_ptr<GameDate>& Today() const { return today; }
 
-    // The creature id of the player's citizen, 0 for none; setting it marks the record changed.
     uint32_t PlayerId() const { return playerId; }
     void SetPlayerId(uint32_t value);
 
-    // The next creature id: the counter plus one, stored. Once the counter holds the largest
-    // value it stays there and 0 (no id) is returned.
-    uint32_t NextAnimalId();
-    // The last id handed out (the record's reader restores it).
+    // The counter plus one, stored. Once a counter holds the largest value it stays there and 0
+    // (no id) is returned.
+    uint32_t NextAnimalId() { return nextId(nextAnimalId); }
+    uint32_t NextFamilyId() { return nextId(nextFamilyId); }
+    uint32_t NextBattleId() { return nextId(nextBattleId); }
+    // The last ids handed out (the readers restore them).
     uint32_t LastAnimalId() const { return nextAnimalId; }
     void SetNextAnimalId(uint32_t value) { nextAnimalId = value; }
+    uint32_t LastFamilyId() const { return nextFamilyId; }
+    void SetNextFamilyId(uint32_t value) { nextFamilyId = value; }
+    uint32_t LastBattleId() const { return nextBattleId; }
+    void SetNextBattleId(uint32_t value) { nextBattleId = value; }
 
-    // Unsaved changes in this record.
-    bool IsChanged() const { return changed; }
-    void SetIsChanged(bool value) { changed = value; }
+    // The sex handed out last.
+    ProfileData::SexCode Sex() const { return sex; }
+    // Male gives Female, anything else Male; returns the new value.
+    ProfileData::SexCode NextSex();
+    // Female when a draw of 0..999 is below 500, else Male.
+    void InitialRandomSex();
+    // Against a surplus of more than two boys (girls) among the kingdom's children, babies and
+    // unborn (travellers left out) a girl (boy), leaving the alternation alone; otherwise NextSex.
+    ProfileData::SexCode NextBabySex();
+
+    // ---- People of the day ----
+
+    uint32_t TodayBaby() const { return todayBaby; }
+    void SetTodayBaby(uint32_t value);
+    const std::optional<ManID>& TodayBorn() const { return todayBorn; }
+    void SetTodayBorn(std::optional<ManID> value);
+    const std::optional<ManID>& TodayStudent() const { return todayStudentPC; }
+    void SetTodayStudent(std::optional<ManID> value);
+    const std::optional<ManID>& TodayAdult() const { return todayAdultPC; }
+    void SetTodayAdult(std::optional<ManID> value);
+    uint32_t PregnancyTodayID() const { return pregnancyToday; }
+    void SetPregnancyTodayID(uint32_t value);
+    const std::optional<ManID>& TomorrowDead() const { return tomorrowDead; }
+    // The old value moves into TodayDead first.
+    void SetTomorrowDead(std::optional<ManID> value);
+    const std::optional<ManID>& TodayDead() const { return todayDead; }
+
+    // ---- Embedded records ----
+
+    const std::shared_ptr<kingdom::KingData>& KingData() const { return kingData; }
+    const std::shared_ptr<ParliamentaryData>& Parliament() const { return parliamentaryData; }
+    const std::shared_ptr<VoskConData>& Contest() const { return voskconDat; }
+    const std::shared_ptr<PlayersLogData>& PlayersLog() const { return playersLog; }
+
+    // ---- Boosts and the roaming beast ----
+
+    int32_t PcCharmBoostValue() const { return pcCharmBoostValue; }
+    int32_t PcCharmBoostTime() const { return pcCharmBoostTime; }
+    void SetPcCharmBoost(int32_t value, int32_t time);
+    uint32_t BeastId() const { return beastId; }
+    void SetBeastId(uint32_t value);
+    int32_t BeastCount() const { return beastCount; }
+    void SetBeastCount(int32_t value);
+    const DateTime& LastAutoBoostTime() const { return lastAutoBoostTime; }
+    void SetLastAutoBoostTime(const DateTime& value);
+
+    // ---- Save folder ----
 
     saveZone SaveFolderId() const { return saveFolderId; }
     void SetSaveFolderId(saveZone value) { saveFolderId = value; }
-    // The member name of the save-folder id, "sv1" .. "sv9" (a value outside the list reads as sv1).
+    // "sv1" .. "sv9" (a value outside the list reads as sv1).
     std::string GetSaveFolder() const;
+    static std::vector<std::string> GetListSaveFolders();
 
-    // Deletes the ten preference keys "csc0_rw_id" .. "csc9_rw_id".
+    // ---- Generations ----
+
+    int32_t PlayersGeneration() const { return playerGenerations; }
+    void IncPlayersGeneration();
+
+    // ---- Character slots ----
+
+    int32_t LimitSlot() const { return limitSlot; }
+    // False for count < 1 or a full limit; otherwise the limit rises, at most to LimitSlotMax.
+    bool AddLimitSlot(int32_t count);
+    bool IsAddLimitSlot(int32_t count) const { return count >= 1 && limitSlot <= LimitSlotMax - 1; }
+    const std::optional<SlotList>& ListSlotPC() const { return saveSlotPC; }
+    // False for index < 1 or beyond LimitSlot; otherwise true for a missing, none or empty entry.
+    bool IsEmptySlot(int32_t index) const;
+    // The entry, none when IsEmptySlot or missing; index 0 gives the latest snapshot.
+    std::shared_ptr<SlotPC> GetSlotPC(int32_t index) const;
+    // Nothing for index < 0 or beyond LimitSlot; otherwise slot is placed at index, the missing
+    // positions before it filled with empty slots.
+    void AddSlotPC(int32_t index, std::shared_ptr<SlotPC> slot);
+    // For index >= 1 and a present list: the numbered slot holds the same snapshot as entry 0.
+    void SetPlayerCharacterSlot(int32_t index);
+
+    // ---- The yearly Mr and Miss contest (the contest keeps its own change mark) ----
+
+    std::vector<std::shared_ptr<HumanData>> ListVoskMembersMale() const;
+    std::vector<std::shared_ptr<HumanData>> ListVoskMembersFemale() const;
+    std::shared_ptr<HumanData> GetVoskMemberMale(int32_t index) const;
+    std::shared_ptr<HumanData> GetVoskMemberFemale(int32_t index) const;
+    void IncVoskMemberMale(int32_t index);
+    void IncVoskMemberFemale(int32_t index);
+    // A man among the male entrants or a woman among the female ones has the citizen's id.
+    bool IsVoskconMember(const HumanData* man) const;
+
+    // ---- Kingdom level (no change mark) ----
+
+    int32_t CurrentCountryLevel() const { return countryLevelNow; }
+    int32_t CountryLevelOldYear() const { return countryLevelOld; }
+    int32_t CurrentCountryExp() const { return countryExp; }
+    // The experience the current level needs; 0 without a row.
+    int32_t countryNextExp() const;
+    // Adds experience; reaching the need rises one level and drops the experience (one level per
+    // call, never above 255). Nothing for add < 1 or at 255.
+    void AddCountryExp(int32_t add);
+    // The yearly experience from the citizens' job points (summed in float, then truncated).
+    void AddExpOnNewYear();
+    // False for add < 1 or at 255; otherwise the level rises (clamped) and the experience drops.
+    bool AddCountryLevel(int32_t add);
+    void ResetCountryLevel();
+
+    // ---- The dragon ----
+
+    uint32_t DragonId() const { return dragonId; }
+    // The cached dragon, else the creature of dragonId as a dragon (cached); null for id 0 or none.
+    std::shared_ptr<kingdom::DragonData> DragonData();
+    // False when a dragon exists; otherwise a new dragon born today joins the world (no change mark).
+    bool CreateDragon();
+
+    // ---- Saved outfits ----
+
+    // Made on first use (also when the notes read have no slot array); setting stores without marking.
+    const std::shared_ptr<CoordinateNoteData>& Coordinate();
+    void SetCoordinate(std::shared_ptr<CoordinateNoteData> value) { coordinate = std::move(value); }
+
+    // ---- Saved events ----
+
+    const std::optional<EventList>& ListEvents() const { return listEvents; }
+    // Appends a new saved event (the list made when absent).
+    void AddEventList(const std::string& name, const std::shared_ptr<HumanData>& owner1,
+                      const std::shared_ptr<HumanData>& owner2);
+
+    // ---- Home meals of the day ----
+
+    // True outside the morning; in the morning whether the person's home is listed.
+    bool IsEndEatEvent(const HumanData* man) const;
+    // Lists the person's home unless already listed.
+    void AddEndEatEvent(const HumanData* man);
+    // The list becomes absent (the day pipeline calls it each day).
+    void CleanEndEatEvent();
+    const std::optional<std::vector<AreaName>>& EndEatEvents() const { return endEatEvent; }
+
+    // ---- Monster stock ----
+
+    bool IsStockedMonster(uint32_t id) const;
+    // False when that id is stocked; otherwise marks the monster stocked and appends it.
+    bool AddStockMonster(const std::shared_ptr<MonsterData>& monster);
+    // Takes the first stocked monster out, clearing its stock mark; null for an empty stock.
+    std::shared_ptr<MonsterData> GetStockMonster();
+    // Removes every stocked monster of that id (no change mark).
+    void RemoveStockMonster(uint32_t id);
+    const std::optional<MonsterList>& StockMonsters() const { return freeMonsterId; }
+    void SetStockMonsters(std::optional<MonsterList> value);
+
+    // ---- Warp destinations ----
+
+    // defaultLimitWarpArea plus the pieces of WarpSlotItemId the player holds.
+    int32_t LimitWarpArea() const;
+    bool IsAddWarpSlot() const { return LimitWarpArea() < LimitWarpAreaMax; }
+    // The non-zero entries.
+    int32_t WarpAreaCount() const;
+    // False for index < 0 or beyond LimitWarpArea; otherwise true for a missing or 0 entry.
+    bool IsEmptyWarpArea(int32_t index) const;
+    AreaName GetWarpArea(int32_t index) const;
+    // Nothing for index < 0 or beyond LimitWarpArea; otherwise area is placed at index, the
+    // missing positions before it 0.
+    void AddWarpArea(int32_t index, AreaName area);
+    const std::optional<std::vector<uint16_t>>& SaveWarpAreas() const { return saveWarpAreas; }
+
+    // ---- Preference store ----
+
+    // The rental weapon of the limited-event party kept for a slot ("csc{index}_rw_id"), 0 when missing.
+    static uint32_t LoadRentalWeaponId(int32_t index);
+    // Stores it and writes the store at once.
+    static void SaveRentalWeaponId(int32_t index, uint32_t weaponId);
+    // Deletes the keys of every slot index 0 .. LimitSlotMax.
     static void ResetRentalWeaponId();
 
 private:
+    static uint32_t nextId(uint32_t& counter);
+    static std::string rentalWeaponKey(int32_t index);
+    void markChanged() { changed = true; }
+
     bool changed = true;
     std::shared_ptr<GameDate> today;
     uint32_t playerId = 0;
     uint32_t nextAnimalId = 0;
+    uint32_t nextFamilyId = 0;
+    uint32_t nextBattleId = 0;
+    ProfileData::SexCode sex = ProfileData::SexCode::Male;
+    uint32_t todayBaby = 0;
+    std::shared_ptr<kingdom::KingData> kingData;
+    std::optional<ManID> tomorrowDead;
+    std::optional<ManID> todayDead;
+    std::optional<ManID> todayBorn;
+    std::optional<ManID> todayStudentPC;
+    std::optional<ManID> todayAdultPC;
+    std::shared_ptr<ParliamentaryData> parliamentaryData;
+    int32_t pcCharmBoostValue = 0;
+    int32_t pcCharmBoostTime = 0;
+    uint32_t beastId = 0;
+    std::weak_ptr<BeastData> beastData;
+    int32_t beastCount = 0;
+    DateTime lastAutoBoostTime = DateTime::MinValue();
     saveZone saveFolderId = saveZone::sv1;
+    int32_t playerGenerations = 0;
+    int32_t limitSlot = 3;
+    std::optional<SlotList> saveSlotPC;
+    std::shared_ptr<VoskConData> voskconDat;
+    int32_t countryLevelOld = 0;
+    int32_t countryLevelNow = 0;
+    int32_t countryExp = 0;
+    uint32_t dragonId = 0;
+    std::weak_ptr<kingdom::DragonData> dragonData;
+    std::shared_ptr<PlayersLogData> playersLog;
+    std::shared_ptr<CoordinateNoteData> coordinate;
+    std::optional<EventList> listEvents;
+    std::optional<std::vector<AreaName>> endEatEvent;
+    uint32_t pregnancyToday = 0;
+    std::optional<MonsterList> freeMonsterId;
+    int32_t limitWarpArea = 0;
+    std::optional<std::vector<uint16_t>> saveWarpAreas;
 };
 
 } // namespace kingdom

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/resources/ResourceLoad.h"
+#include "core/util/EngineUtility.h"
 #include "core/util/EnumUtility.h"
 #include "people/AnimalData.h"
 #include "people/FamilyData.h"
@@ -84,6 +85,27 @@ void WorldData::SaveCurrentAreaName(AreaName name)
     currentAreaName = name;
 }
 
+void WorldData::InitCurrentAreaName()
+{
+    if (!engine::PlayerPrefs::HasKey(keyCurrentAreaName)) {
+        SaveCurrentAreaName(AreaName::area_port1);
+    }
+}
+
+uint32_t WorldData::EventDungeonId5488()
+{
+    const std::string stored = engine::PlayerPrefs::GetString(KeySaveDungeonId);
+    return stored.empty() ? 0 : EngineUtility::ParseUInt(stored);
+}
+
+void WorldData::CleanDungeonId5591(bool flush)
+{
+    engine::PlayerPrefs::SetString(KeySaveDungeonId, "0");
+    if (flush) {
+        engine::PlayerPrefs::Save();
+    }
+}
+
 bool WorldData::IsSceneAreaOrDungeon(std::string_view sceneName)
 {
     return !sceneName.empty() &&
@@ -103,6 +125,9 @@ void WorldData::Reset()
     companys.reset();
     tutorialInfo.reset();
     currentAreaName = AreaName::unknown;
+    saveVersionId = SaveVersion();
+    weathers.reset();
+    changedWeather = false;
 
     dictAnimals.clear();
     dicProfiles.clear();
@@ -120,6 +145,9 @@ void WorldData::Reset()
     listCountReserve.clear();
 
     alreadySavedVersion = false;
+    areaFreeHouseNormal.reset();
+    changeFreeHouse = true;
+    isChangeActiveList = true;
     isDisableSimpleSavePC = true;
     isMakingInitialData = false;
     isPending = true;

@@ -14,7 +14,13 @@
 
 #include "core/util/EnumTable.h"
 #include "server/http/RequestParams.h"
+#include "world/AreaData.h"
 #include "world/AreaName.h"
+#include "world/SaveVersion.h"
+
+namespace engine {
+class GameObject;
+}
 
 namespace kingdom {
 
@@ -28,6 +34,7 @@ class LadaData;
 class ProfileData;
 class SaveInfo;
 class TutorialData;
+class WeatherData;
 
 // A class with static members only. The registry owns the beings, profiles and households by
 // std::shared_ptr; its caches hold them by std::weak_ptr, so a being that leaves the world is not
@@ -38,7 +45,9 @@ class TutorialData;
 // WorldDataAnimals.cpp (beings, citizens, profiles, households, caches, area traffic),
 // WorldDataLists.cpp (the player's area lists, the drawing queue, population lists and sorting),
 // WorldDataRecords.cpp (the creature files), WorldDataPause.cpp, WorldDataFrame.cpp,
-// WorldDataAccount.cpp (the online account, its skip counter and the boost dates).
+// WorldDataAccount.cpp (the online account, its skip counter and the boost dates),
+// WorldDataWeather.cpp (the weather of the zones and "ws_weather"), WorldDataLoad.cpp (the world load
+// and its readers), WorldDataLoadRepair.cpp (the repairs that follow a load).
 class WorldData {
 public:
     using AnimalMap = tsl::ordered_map<uint32_t, std::shared_ptr<AnimalData>>;
@@ -268,7 +277,7 @@ public:
     // and their records to the open stream; false when not all could be written.
     static bool writeAnimals5792(const AnimalList& list);
     // The same on the save file of that name (a temporary file of the save run when isTmp);
-    // nullopt when the file cannot be read.
+    // nullopt when the file is missing or its stream failed.
     static std::optional<AnimalList> loadAnimals5792(std::string_view fileName);
     static bool saveAnimals5792(std::string_view fileName, const AnimalList& list, bool isTmp = true);
 
@@ -367,6 +376,102 @@ public:
     // Stores the area as the player's current area, in the registry and in the preferences.
     static void SaveCurrentAreaName(AreaName name);
     static constexpr std::string_view keyCurrentAreaName = "Current Area Name";
+    // Without a stored current area, stores the new-game port.
+    static void InitCurrentAreaName();
+
+    // The preference key under which the dungeon controller keeps the limited-event dungeon the
+    // player is in.
+    static constexpr std::string_view KeySaveDungeonId = "EventDungeonId";
+    // That value as a decimal number, 0 when empty.
+    static uint32_t EventDungeonId5488();
+    // Sets the value to "0"; with flush the preferences are written out at once.
+    static void CleanDungeonId5591(bool flush);
+
+    // The paused areas are rebuilt on the next pause.
+    static void clearPauseAreaList() { listPauseArea.reset(); }
+
+    // ---- The loaded save version ----
+
+    // The version of the world loaded last (the current version for a new world).
+    static const SaveVersion& SaveVersionId() { return saveVersionId; }
+    static void SetSaveVersionId(SaveVersion value) { saveVersionId = std::move(value); }
+    // The loaded version carries the saved outfits ("save201912240" and later).
+    static bool IsCoordinateVersion() { return saveVersionId.VersionNumber() > 201912239; }
+
+    // ---- Weather ----
+
+    using WeatherMap = tsl::ordered_map<AreaData::WeatherZone, std::shared_ptr<WeatherData>>;
+    // The weather of each zone; none before a new world or a load fills it.
+    static const std::optional<WeatherMap>& Weathers() { return weathers; }
+    static void SetWeathers(std::optional<WeatherMap> value) { weathers = std::move(value); }
+    // The table changed since "ws_weather" was last written.
+    static bool IsChangedWeather() { return changedWeather; }
+    static void SetChangedWeather(bool value) { changedWeather = value; }
+    // A new table with one fresh weather for each zone Plain .. DarkCave; marks it changed.
+    static void initWeathers();
+    // Every zone draws its weather anew; a draw that gives a weather marks the table changed.
+    static void UpdateWeathers();
+    // The table on the open stream: int32 count, then per zone the zone byte and its weather byte.
+    static void writeWeathers5792();
+    // The table from the open stream; none for a count of 0.
+    static std::optional<WeatherMap> readWeathers5792();
+    // Writes "ws_weather" (a temporary file of the save run) when the table changed; the mark is
+    // cleared first. False when nothing needed writing or the write failed.
+    static bool saveWeathers5792();
+    // Reads "ws_weather"; a missing or empty table is made anew and drawn. False when the stream
+    // failed; the change mark is clear afterwards.
+    static bool loadWeathers5792();
+
+    // ---- Loading the world (WorldDataLoad*.cpp) ----
+
+    // Rebuilds the registry from the save slot; false, with the world reset to an empty one,
+    // when the version is not accepted, a required file is missing or broken, no being was read
+    // or the player's check sum does not match. initialFlag: the slot holds fresh starting data
+    // (no quick save is read, every check sum passes).
+    static bool Load(bool initialFlag);
+    // Resets every registry to a new empty world.
+    static void InitialCleanupWorldData();
+
+    // The reader of the record-stream generations ("save201703170" and later).
+    static bool loadNew5792(bool initialFlag);
+    // The object-stream generations are not read: always false.
+    static bool loadOld5792(bool initialFlag);
+    // "ws_profiles" / "ws_familys"; none when missing or broken.
+    static std::optional<ProfileMap> loadNewProfile();
+    static std::optional<FamilyList> loadNewFamilys();
+    // The six creature files, the quick save and the check sums.
+    static bool loadObjAnimals(bool initialFlag, bool new5792);
+    // Adds the beings of one creature file; with stock, stocked monsters go to the kingdom
+    // record's stock list. False when the file is missing or broken.
+    static bool appendObjAnimals(std::string_view fname, bool stock, bool new5792);
+    // Two records of one id: true keeps the old one.
+    static bool checkConflictAnimals3789(const AnimalData& old, const AnimalData& add);
+    // Lays "pc_autosave_d" over the registry.
+    static bool loadPC(bool new5792);
+    // Refreshes every living citizen's check sum; false only when the player's did not match.
+    static bool testLoadSumList(const AnimalMap& dict, bool initialFlag);
+    // "ws_actives": the ids, in file order, that name a registered being.
+    static bool loadListActiveAnimals(bool new5792);
+    // The home areas nobody lives in, cheapest first; false when there is none.
+    static bool remakeAreaFreeHouseNormal();
+    // The repairs of the citizens after a load (in their fixed order).
+    static void recoverCitizens(bool initialFlag);
+
+    // The free homes; none until a load or the rebuild makes the list.
+    static const std::optional<std::vector<AreaName>>& AreaFreeHouseNormal() { return areaFreeHouseNormal; }
+    static void SetAreaFreeHouseNormal(std::optional<std::vector<AreaName>> value)
+    {
+        areaFreeHouseNormal = std::move(value);
+    }
+    // The free-home list changed since "ws_freehouse" was last written.
+    static bool IsChangeFreeHouse() { return changeFreeHouse; }
+    static void SetChangeFreeHouse(bool value) { changeFreeHouse = value; }
+    // The active queue changed since "ws_actives" was last written.
+    static bool IsChangeActiveList() { return isChangeActiveList; }
+    static void SetChangeActiveList(bool value) { isChangeActiveList = value; }
+
+    // The quick save of the player.
+    static constexpr std::string_view FileNamePC = "pc_autosave_d";
 
     // Back to the start state of a process (new game, back to title, tests).
     static void Reset();
@@ -374,8 +479,13 @@ public:
     // Scene tags, exits, entrances, layers and the traffic rebuild.
 #include "world/WorldDataAreas.inc"
 
+    // The save steps, the step tables and the quick save of the player.
+#include "world/WorldDataSave.inc"
+
 private:
     static void resetAccount();
+    // Rebuilds the institutions' citizen registry from the beings and drops the citizen caches.
+    static void cleanupListHuman();
 
     // Clears the pause flag; the quick save of the player that may follow comes with the citizens.
     static void resumeAllAnimals(PauseMode bits);
@@ -398,6 +508,9 @@ private:
     static inline std::shared_ptr<CompanyData> companys;
     static inline std::shared_ptr<TutorialData> tutorialInfo;
     static inline AreaName currentAreaName = AreaName::unknown;
+    static inline SaveVersion saveVersionId;
+    static inline std::optional<WeatherMap> weathers;
+    static inline bool changedWeather = false;
 
     static inline AnimalMap dictAnimals;
     static inline ProfileMap dicProfiles;
@@ -415,6 +528,9 @@ private:
     static inline tsl::ordered_map<AreaName, int32_t> listCountReserve;
 
     static inline bool alreadySavedVersion = false;
+    static inline std::optional<std::vector<AreaName>> areaFreeHouseNormal;
+    static inline bool changeFreeHouse = true;
+    static inline bool isChangeActiveList = true;
     static inline bool isDisableSimpleSavePC = true;
     static inline bool isMakingInitialData = false;
     static inline bool isPending = true;

@@ -227,9 +227,9 @@ TEST_F(WorldPopulation, SortHumanOrdersStablyByEachSortType)
     AnimalDataTestAccess::SetParam(*old, AnimalData::ParamCode::Agility, AnimalData::Param(90, 140, 0, 0, 0));
     AnimalDataTestAccess::SetParam(*young, AnimalData::ParamCode::Agility, AnimalData::Param(10, 140, 0, 0, 0));
     AnimalDataTestAccess::SetParam(*twin, AnimalData::ParamCode::Agility, AnimalData::Param(50, 140, 0, 0, 0));
-    old->JobPoint().AddPoint(5);
-    twin->JobPoint().AddPoint(50);
-    young->ExplorePoint().AddPoint(7);
+    old->JobPoint()->AddPoint(5);
+    twin->JobPoint()->AddPoint(50);
+    young->ExplorePoint()->AddPoint(7);
 
     using Sort = WorldData::SortType;
     const struct {

@@ -49,7 +49,9 @@ std::optional<WorldData::AnimalList> WorldData::loadAnimals5792(std::string_view
         return std::nullopt;
     }
     AnimalList list = readAnimals5792();
-    SaveManager::Dispose();
+    if (!SaveManager::Dispose()) {
+        return std::nullopt;
+    }
     return list;
 }
 

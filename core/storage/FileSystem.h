@@ -1,4 +1,4 @@
-// The game's folder of files: save root, whole files, zlib files, save runs, safe-save records and object files.
+// The game's folder of files: save root, whole files, zlib files, save runs, safe-save records, the server copy of the save and object files.
 #pragma once
 
 #include <cstdint>
@@ -8,6 +8,9 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+#include <tsl/ordered_map.h>
 
 #include "platform/codec/ObjectSerializer.h"
 #include "platform/engine/Component.h"
@@ -138,9 +141,33 @@ public:
     // every other world file of the slot removed. False, with the local save deleted, when a
     // starting file is missing or cannot be written.
     bool CopyInitialData();
+    // A new game's starting world: the starting data is copied into the slot and loaded, and the
+    // citizens other than the player who have no money get their starting money. False, with the
+    // local save deleted, when the copy or the load fails.
+    bool LoadInitialData();
 
     // The user name of the stored account; none without an account or name.
     static std::optional<std::string> getLocalname();
+
+    // ---- Server copy of the save ----
+
+    // Draws the batch check value that every file of the next upload carries (never 0).
+    void CreateServerChecker();
+    uint32_t ServerChecker() const { return serverSaveChecker; }
+    // The server copy of one save file, {"<name>": "<text>"} as JSON text: the plain version text
+    // for the version file, else the Base64 of the stored bytes followed by the check value's four
+    // bytes, lowest first. None when the file is missing or empty.
+    std::optional<std::string> ConvertServerData(std::string_view fileName);
+    // Restores the slot from a server copy (the members of the answer in order). The whole answer
+    // is checked first: exactly the server-save files, each once, with one shared non-zero check
+    // value and a known version. Only then are the files written under "tmp_" names, the local
+    // save deleted and the files committed. False, with the slot as it was, when any check or
+    // temporary write fails. The "reload_gift" entries become the pending gifts on success.
+    bool RecoverWorldFromServer(const nlohmann::ordered_json& answer);
+    // The gifts to hand to the player again after a restore (item id -> count); none when none.
+    using ReloadGifts = tsl::ordered_map<uint32_t, int32_t>;
+    static const std::optional<ReloadGifts>& PendingReloadGifts() { return reloadGifts; }
+    static void ClearReloadGift() { reloadGifts.reset(); }
 
     // ---- Object files ----
 
@@ -184,6 +211,8 @@ public:
 
 private:
     std::string filePath;
+    uint32_t serverSaveChecker = 0;
+    static inline std::optional<ReloadGifts> reloadGifts;
     static engine::Ref<FileSystem> current;
     static bool isBrokenSave;
 

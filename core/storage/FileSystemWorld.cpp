@@ -4,6 +4,9 @@
 #include <set>
 
 #include "core/resources/ResourceLoad.h"
+#include "core/util/EngineUtility.h"
+#include "people/HumanData.h"
+#include "society/CompanyData.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "world/SaveInfo.h"
@@ -59,6 +62,34 @@ bool FileSystem::CopyInitialData()
     if (written.empty()) {
         DeleteLocalSaveData();
         return false;
+    }
+    return true;
+}
+
+bool FileSystem::LoadInitialData()
+{
+    if (!CopyInitialData()) {
+        return false;
+    }
+    if (!WorldData::Load(true)) {
+        DeleteLocalSaveData();
+        return false;
+    }
+    const std::shared_ptr<CompanyData>& companys = WorldData::Companys();
+    if (!companys) {
+        return true;
+    }
+    const uint32_t playerId = HumanData::PlayerId();
+    for (const auto& entry : companys->dictHumansData) {
+        HumanData* man = entry.second.get();
+        if (!man || man->Money() != 0 || man->ManId() == playerId) {
+            continue;
+        }
+        const int32_t amount = StartingMoney(man->Age(), man->IsAdult(), man->IsChild(),
+                                             static_cast<int32_t>(man->Company()), EngineUtility::RangeRandom(0, 1000));
+        if (amount >= 1) {
+            man->SetMoney(man->Money() + amount);
+        }
     }
     return true;
 }

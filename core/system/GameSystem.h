@@ -196,10 +196,24 @@ public:
         isDisableCommunicationByMaintenance = false;
     }
 
-    // ---- Save runs ----
+    // ---- Save runs (GameSystemSave.cpp) ----
+    using SaveSuccessCB = std::function<void()>;
+    using SaveErrorCB = std::function<void()>;
     // A save run goes (set by the save procedure).
     bool IsNowSaving() const { return nowSaving; }
     void SetNowSaving(bool value) { nowSaving = value; }
+    // The progress of the running save, 0..1.
+    float StepSaving() const { return saveStep; }
+    // Starts a full save run, one step a frame; with server the files are written compressed and
+    // uploaded afterwards, one request each. A run already going refuses through cbNG; a local
+    // run with nothing changed calls cbOK at once. Either callback may be empty.
+    void StartSaveProc(SaveSuccessCB cbOK, SaveErrorCB cbNG, bool server, bool isShowProgress);
+    // Starts the player's quick save (a full local run when households or profiles changed);
+    // nothing while a run goes or when nothing changed.
+    void StartLocalSavePcProc(bool isShowProgress);
+    // proc / count, at most 1; now + add, at most 1.
+    static float calcStep(int32_t proc, int32_t count);
+    static float addStep(float now, float add);
 
     // ---- Resources ----
     void IncResourceUnloadCount() { ++resourceUnloadCount; }
@@ -336,7 +350,10 @@ private:
     bool isEventWarpPlayerFlag = false;
 
     // Save runs.
+    engine::Routine saveProcRoutine(SaveSuccessCB cbOK, SaveErrorCB cbNG, bool server);
+    engine::Routine localSavePcRoutine();
     bool nowSaving = false;
+    float saveStep = 0;
 
     // Clock.
     TimeSpan diffDateTimeSec;

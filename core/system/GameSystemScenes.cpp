@@ -4,6 +4,7 @@
 #include "core/media/AssetBundleManager.h"
 #include "core/resources/ResourceLoad.h"
 #include "field/AreaController.h"
+#include "field/DungeonController.h"
 #include "field/InteriorModeController.h"
 #include "platform/engine/AssetBundle.h"
 #include "platform/engine/AsyncOperation.h"
@@ -11,6 +12,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Runtime.h"
 #include "platform/engine/Screen.h"
+#include "world/AreaData.h"
 #include "world/WorldData.h"
 
 namespace kingdom {
@@ -180,11 +182,11 @@ bool GameSystem::createAreaConrtoller(AreaName areaName, bool interiorModeFlag)
     if (!holder) {
         return false;
     }
-    // Dungeon areas take the dungeon controller first, whatever the interior flag says; the test
-    // of the area's kind joins here with the area table.
-    (void)areaName;
+    // Dungeon areas take the dungeon controller first, whatever the interior flag says.
     AbstractController* controller = nullptr;
-    if (interiorModeFlag) {
+    if (AreaData::IsDungeon(areaName)) {
+        controller = holder->AddComponent<DungeonController>();
+    } else if (interiorModeFlag) {
         controller = holder->AddComponent<InteriorModeController>();
     } else {
         controller = holder->AddComponent<AreaController>();

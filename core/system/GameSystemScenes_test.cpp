@@ -14,7 +14,10 @@
 #include "people/HumanData.h"
 #include "people/AnimalData.h"
 #include "field/Animal.h"
+#include "field/DungeonController.h"
 #include "field/InteriorModeController.h"
+#include "core/util/EnumUtility.h"
+#include "world/AreaData.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GUI.h"
 #include "platform/engine/GameObject.h"
@@ -231,6 +234,32 @@ TEST_F(SceneChange, AreaScenesGetTheControllerThatTheChangeAsksFor)
     gs()->LoadScene("SceneA", 0, false);
     ASSERT_TRUE(Settle());
     EXPECT_FALSE(InteriorModeController::IsVirtualMode()); // gone with its scene
+}
+
+// A dungeon area takes the dungeon controller even when the change asks for the interior mode.
+TEST_F(SceneChange, DungeonAreasGetTheDungeonController)
+{
+    WithoutBundles();
+    std::optional<AreaName> dungeon;
+    for (const EnumItem& item : EnumUtility::Items<AreaName>()) {
+        if (AreaData::IsDungeon(static_cast<AreaName>(item.value))) {
+            dungeon = static_cast<AreaName>(item.value);
+            break;
+        }
+    }
+    ASSERT_TRUE(dungeon) << "the area table names no dungeon";
+    WorldData::SaveCurrentAreaName(*dungeon);
+    gs()->LoadScene("area_test", 0, true);
+    ASSERT_TRUE(Settle());
+    EXPECT_NE(DungeonController::Instance(), nullptr);
+    EXPECT_FALSE(InteriorModeController::IsVirtualMode());
+    EXPECT_EQ(engine::GameObject::Find("AreaController")->GetComponents<AbstractController>().size(), 1u);
+
+    WorldData::SaveCurrentAreaName(AreaName::area_school);
+    gs()->LoadScene("area_test", 0, false);
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(DungeonController::Instance(), nullptr);
+    EXPECT_NE(AreaController::Instance(), nullptr);
 }
 
 // After an area change the screen stays black until the player's figure stands in the scene.

@@ -12,6 +12,7 @@
 #include "platform/codec/Hex.h"
 #include "platform/codec/Rijndael.h"
 #include "testing/devserver/AccountScripts.h"
+#include "testing/devserver/SaveScripts.h"
 #include "testing/devserver/DevSettings.h"
 
 // Routes that other parts of the project add to the server, mounted when they are in the tree.
@@ -95,6 +96,7 @@ DevServer::DevServer(DevServerOptions options) : options(std::move(options)), se
     }
 
     RegisterAccountScripts(scripts);
+    RegisterSaveScripts(scripts);
 #ifdef KINGDOM_DEVSERVER_MASTER_ROUTES
     RegisterMasterRoutes(*this);
 #endif

@@ -1,0 +1,223 @@
+// world_save_load: measures a full local save, a compressed server save and a load of kingdoms of 100, 300 and 1,000 citizens with profiles and households.
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "core/resources/LanguageSettings.h"
+#include "core/storage/FileSystem.h"
+#include "core/storage/SaveManager.h"
+#include "core/system/AppSettings.h"
+#include "core/system/GameSystem.h"
+#include "core/util/EngineUtility.h"
+#include "people/FamilyData.h"
+#include "people/HumanData.h"
+#include "people/ProfileData.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/PlayerPrefs.h"
+#include "platform/engine/Random.h"
+#include "platform/engine/Runtime.h"
+#include "society/CompanyData.h"
+#include "world/GameDate.h"
+#include "world/SaveInfo.h"
+#include "world/WorldData.h"
+
+namespace kingdom {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A data folder with the game-system object and its file store, for the whole run.
+class Harness {
+public:
+    Harness()
+    {
+        folder = fs::temp_directory_path() / ("kingdom-bench-" + std::to_string(::getpid()));
+        fs::create_directories(folder);
+        engine::Application::SetPersistentDataPath(folder.string());
+        engine::PlayerPrefs::Reset();
+        AppSettings::Load(AppSettings::DefaultPath());
+        runtime.emplace();
+        holder = engine::GameObject::Create("GameSystem");
+        files = holder->AddComponent<FileSystem>();
+        holder->AddComponent<GameSystem>();
+    }
+    ~Harness()
+    {
+        SaveManager::Reset();
+        engine::DestroyImmediate(holder);
+        runtime.reset();
+        WorldData::Reset();
+        engine::PlayerPrefs::Reset();
+        std::error_code ec;
+        fs::remove_all(folder, ec);
+    }
+
+    // Bytes of every file of the save root.
+    uint64_t SlotBytes() const
+    {
+        uint64_t total = 0;
+        std::error_code ec;
+        for (const auto& entry : fs::directory_iterator(folder / "Contents", ec)) {
+            if (entry.is_regular_file()) {
+                total += entry.file_size();
+            }
+        }
+        return total;
+    }
+    void ClearSlot() const
+    {
+        std::error_code ec;
+        for (const auto& entry : fs::directory_iterator(folder / "Contents", ec)) {
+            fs::remove(entry.path(), ec);
+        }
+    }
+
+    fs::path folder;
+    std::optional<engine::Runtime> runtime;
+    engine::GameObject* holder = nullptr;
+    FileSystem* files = nullptr;
+};
+
+Harness& harness()
+{
+    static Harness h;
+    return h;
+}
+
+// A kingdom of the population in couples with two children each; the first citizen plays.
+void buildKingdom(int32_t population)
+{
+    WorldData::Reset();
+    SaveManager::Reset();
+    LanguageSettings::SetCurrentLanguage(Languages::English);
+    engine::Random::InitState(4711);
+    EngineUtility::SetEnableRandomAwake();
+    WorldData::SetSaveData(std::make_shared<SaveInfo>());
+    WorldData::SetCompanys(std::make_shared<CompanyData>());
+    WorldData::initWeathers();
+    const std::shared_ptr<GameDate> today = WorldData::SaveData()->Today();
+    const auto citizen = [&](uint8_t age, ProfileData::SexCode sex) {
+        auto man = AnimalData::Create<HumanData>(today.get());
+        const GameDate birth(today->Value() - (age * ProfileData::DaysOfYear + 1) * 16);
+        auto prof = std::make_shared<ProfileData>(man->ManId(), "Name", birth, age, sex, nullptr);
+        man->SetProfile(prof);
+        WorldData::DicProfiles().insert_or_assign(man->ManId(), prof);
+        WorldData::AddAnimal(man);
+        WorldData::Companys()->AddListHuman(man);
+        return man;
+    };
+    uint32_t playerId = 0;
+    for (int32_t made = 0; made < population; made += 4) {
+        auto husband = citizen(12, ProfileData::SexCode::Male);
+        auto wife = citizen(11, ProfileData::SexCode::Female);
+        auto family = FamilyData::CreateMarried("Family", AreaName::area_castletown_1_1_1F, husband->ManId(),
+                                                wife->ManId(), today.get());
+        husband->Profile()->SetMarriage(family->FamilyId());
+        wife->Profile()->SetMarriage(family->FamilyId());
+        for (int32_t c = 0; c < 2; ++c) {
+            auto kid = citizen(static_cast<uint8_t>(2 + c), ProfileData::SexCode::Male);
+            kid->Profile()->SetNewPerson(family->FamilyId());
+            family->AddChild(kid->ManId());
+        }
+        WorldData::ListFamilys().push_back(family);
+        if (playerId == 0) {
+            playerId = husband->ManId();
+        }
+    }
+    for (const auto& entry : WorldData::DictAnimals()) {
+        if (HumanData* man = entry.second->GetHuman()) {
+            man->UpdateSum();
+        }
+    }
+    HumanData::SetPlayerId(playerId);
+}
+
+bool serverSave()
+{
+    WorldData::SaveProcInitialyze(true);
+    bool ok = true;
+    for (int32_t step = 0; ok && step < static_cast<int32_t>(WorldData::FunctionsSaveProc().size()); ++step) {
+        ok = WorldData::SaveProcFunc(step);
+    }
+    WorldData::SaveProcFinalyze(true, ok);
+    return ok;
+}
+
+void BM_LocalSave(benchmark::State& state)
+{
+    Harness& h = harness();
+    buildKingdom(static_cast<int32_t>(state.range(0)));
+    uint64_t bytes = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        h.ClearSlot();
+        WorldData::OnChangedSaveFolder();
+        state.ResumeTiming();
+        if (!WorldData::Save()) {
+            state.SkipWithError("the save failed");
+            break;
+        }
+        state.PauseTiming();
+        bytes = h.SlotBytes();
+        state.ResumeTiming();
+    }
+    state.counters["bytes"] = static_cast<double>(bytes);
+}
+
+void BM_ServerSave(benchmark::State& state)
+{
+    Harness& h = harness();
+    buildKingdom(static_cast<int32_t>(state.range(0)));
+    uint64_t bytes = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        h.ClearSlot();
+        WorldData::OnChangedSaveFolder();
+        state.ResumeTiming();
+        if (!serverSave()) {
+            state.SkipWithError("the server save failed");
+            break;
+        }
+        state.PauseTiming();
+        bytes = h.SlotBytes();
+        SaveManager::SetIsServerSave(false);
+        state.ResumeTiming();
+    }
+    state.counters["bytes"] = static_cast<double>(bytes);
+}
+
+void BM_Load(benchmark::State& state)
+{
+    Harness& h = harness();
+    buildKingdom(static_cast<int32_t>(state.range(0)));
+    h.ClearSlot();
+    WorldData::OnChangedSaveFolder();
+    if (!WorldData::Save()) {
+        state.SkipWithError("the save failed");
+        return;
+    }
+    const uint64_t bytes = h.SlotBytes();
+    for (auto _ : state) {
+        if (!WorldData::Load(false)) {
+            state.SkipWithError("the load failed");
+            break;
+        }
+    }
+    state.counters["bytes"] = static_cast<double>(bytes);
+}
+
+BENCHMARK(BM_LocalSave)->Arg(100)->Arg(300)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ServerSave)->Arg(100)->Arg(300)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Load)->Arg(100)->Arg(300)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace kingdom
+
+BENCHMARK_MAIN();

@@ -1,0 +1,151 @@
+// Tests of the save procedure: local runs over frames, refusals, a failing step, the quick save and the gauge arithmetic.
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "core/resources/LanguageSettings.h"
+#include "core/storage/SaveManager.h"
+#include "core/system/GameSystem.h"
+#include "core/util/EngineUtility.h"
+#include "people/HumanData.h"
+#include "people/MofuData.h"
+#include "people/ProfileData.h"
+#include "platform/engine/Random.h"
+#include "society/CompanyData.h"
+#include "testing/GameFixture.h"
+#include "world/GameDate.h"
+#include "world/SaveInfo.h"
+#include "world/WeatherData.h"
+#include "world/WorldData.h"
+
+namespace kingdom {
+namespace {
+
+class SaveProcedureTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(game.Booted());
+        LanguageSettings::SetCurrentLanguage(Languages::English);
+        engine::Random::InitState(20240615);
+        EngineUtility::SetEnableRandomAwake();
+        WorldData::SetSaveData(std::make_shared<SaveInfo>());
+        WorldData::SetCompanys(std::make_shared<CompanyData>());
+        WorldData::initWeathers();
+        const std::shared_ptr<GameDate>& today = WorldData::SaveData()->Today();
+        auto man = AnimalData::Create<HumanData>(today.get());
+        const GameDate birth(today->Value() - (20 * ProfileData::DaysOfYear + 1) * 16);
+        auto prof = std::make_shared<ProfileData>(man->ManId(), "Alan", birth, 20, ProfileData::SexCode::Male, nullptr);
+        prof->SetNewPerson(0);
+        man->SetProfile(prof);
+        WorldData::DicProfiles().insert_or_assign(man->ManId(), prof);
+        WorldData::AddAnimal(man);
+        WorldData::Companys()->AddListHuman(man);
+        HumanData::SetPlayerId(man->ManId());
+        WorldData::AddAnimal(AnimalData::Create<MofuData>(today.get()));
+    }
+
+    void TearDown() override { WeatherData::ResetResource(); }
+
+    GameSystem& System() { return *game.System(); }
+    std::filesystem::path Root() const { return game.DataFolder() / "Contents"; }
+
+    std::set<std::string> SlotNames() const
+    {
+        std::set<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(Root())) {
+            const std::string name = entry.path().filename().string();
+            if (entry.is_regular_file() && (name.rfind("sv1_ws", 0) == 0 || name.rfind("sv1_pc", 0) == 0)) {
+                names.insert(name);
+            }
+        }
+        return names;
+    }
+
+    void RemoveSlotFiles() const
+    {
+        for (const std::string& name : SlotNames()) {
+            std::filesystem::remove(Root() / name);
+        }
+    }
+
+    bool RunToEnd() { return game.RunUntil([&] { return !System().IsNowSaving(); }, 200); }
+
+    testing::GameFixture game;
+    int ok = 0;
+    int ng = 0;
+};
+
+TEST_F(SaveProcedureTest, ALocalRunWritesEveryFileOverFramesAndRefusesASecondStart)
+{
+    System().StartSaveProc([&] { ++ok; }, [&] { ++ng; }, false, true);
+    EXPECT_TRUE(System().IsNowSaving());
+    int refused = 0;
+    System().StartSaveProc(nullptr, [&] { ++refused; }, false, false);
+    EXPECT_EQ(refused, 1);
+
+    ASSERT_TRUE(RunToEnd());
+    EXPECT_EQ(ok, 1);
+    EXPECT_EQ(ng, 0);
+    EXPECT_FLOAT_EQ(System().StepSaving(), 1.0f);
+    EXPECT_FALSE(SaveManager::IsServerSave());
+    std::set<std::string> expected;
+    for (const std::string& name : WorldData::GetSaveFileNames(false)) {
+        expected.insert("sv1_" + name + "_org");
+    }
+    EXPECT_EQ(SlotNames(), expected);
+
+    // Nothing changed since: the success callback runs at once, no run starts.
+    System().StartSaveProc([&] { ++ok; }, [&] { ++ng; }, false, true);
+    EXPECT_EQ(ok, 2);
+    EXPECT_FALSE(System().IsNowSaving());
+}
+
+TEST_F(SaveProcedureTest, AStepFailingAtFarmStopsTheRunAtItsFraction)
+{
+    ASSERT_TRUE(WorldData::Save());
+    const std::set<std::string> before = SlotNames();
+    WorldData::OnChangedSaveFolder(); // every step writes again
+    std::filesystem::create_directory(Root() / "tmp_ws_farms_org");
+
+    System().StartSaveProc([&] { ++ok; }, [&] { ++ng; }, false, false);
+    ASSERT_TRUE(RunToEnd());
+    EXPECT_EQ(ok, 0);
+    EXPECT_EQ(ng, 1);
+    EXPECT_FLOAT_EQ(System().StepSaving(), GameSystem::calcStep(13, 23));
+    EXPECT_EQ(SlotNames(), before);
+    EXPECT_FALSE(WorldData::IsAlreadySaved());
+}
+
+TEST_F(SaveProcedureTest, TheQuickSaveWritesThePlayersFileAndNoCreatureFile)
+{
+    WorldData::SaveData()->Today()->Set(WorldData::SaveData()->Today()->Value() + 16, 0);
+    ASSERT_TRUE(WorldData::Save());
+    RemoveSlotFiles();
+    AnimalData::MarkChanged();
+
+    System().StartLocalSavePcProc(false);
+    EXPECT_TRUE(System().IsNowSaving());
+    ASSERT_TRUE(RunToEnd());
+    EXPECT_FLOAT_EQ(System().StepSaving(), 1.0f);
+    EXPECT_EQ(SlotNames(), std::set<std::string>{"sv1_pc_autosave_d_org"});
+
+    // The frame-by-frame quick save of the world registry is this one.
+    RemoveSlotFiles();
+    EXPECT_FALSE(WorldData::SavePC(false, false));
+    ASSERT_TRUE(RunToEnd());
+    EXPECT_EQ(SlotNames(), std::set<std::string>{"sv1_pc_autosave_d_org"});
+}
+
+TEST(SaveGauge, StepsStopAtOne)
+{
+    EXPECT_FLOAT_EQ(GameSystem::calcStep(3, 2), 1.0f);
+    EXPECT_FLOAT_EQ(GameSystem::calcStep(13, 23), 13.0f / 23.0f);
+    EXPECT_FLOAT_EQ(GameSystem::addStep(0.95f, 0.1f), 1.0f);
+    EXPECT_FLOAT_EQ(GameSystem::addStep(0.5f, 0.01f), 0.51f);
+}
+
+} // namespace
+} // namespace kingdom

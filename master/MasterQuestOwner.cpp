@@ -1,0 +1,368 @@
+// MasterQuest: the owner tests, which decide whether a citizen, a steward or a shop may offer a quest.
+#include <concepts>
+#include <optional>
+
+#include "master/MasterQuest.h"
+#include "people/HumanData.h"
+#include "people/ProfileData.h"
+#include "people/StewardData.h"
+#include "society/FriendInfo.h"
+#include "world/AreaNameExt.h"
+#include "world/WorldData.h"
+
+namespace kingdom {
+
+namespace {
+
+// The citizen queries are asked through these helpers. Each forwards to the citizen record's own
+// query; a query that the record does not answer yet reads false, so a condition that needs it
+// does not hold (the institutions' offices, the assembly and blood relations are not yet
+// answerable at all and read false below).
+#define KINGDOM_QUEST_QUERY(Helper, Query)                                                           \
+    template <class H>                                                                               \
+    bool Helper(const H& man)                                                                        \
+    {                                                                                                \
+        if constexpr (requires { { man.Query() } -> std::convertible_to<bool>; }) {                  \
+            return man.Query();                                                                      \
+        } else {                                                                                     \
+            return false;                                                                            \
+        }                                                                                            \
+    }
+KINGDOM_QUEST_QUERY(isKing, IsKing)
+KINGDOM_QUEST_QUERY(isRoyal, IsRoyal)
+KINGDOM_QUEST_QUERY(isDragonSlayer, IsDragonSlayer)
+KINGDOM_QUEST_QUERY(isAdult, IsAdult)
+KINGDOM_QUEST_QUERY(isChild, IsChild)
+KINGDOM_QUEST_QUERY(isStudent, IsStudent)
+KINGDOM_QUEST_QUERY(isBaby, IsBaby)
+#undef KINGDOM_QUEST_QUERY
+
+// A relation of the citizen to another one (the other given by pointer or by reference).
+#define KINGDOM_QUEST_RELATION(Helper, Query)                                                        \
+    template <class H>                                                                               \
+    bool Helper(const H& self, const H& other)                                                       \
+    {                                                                                                \
+        if constexpr (requires { { self.Query(&other) } -> std::convertible_to<bool>; }) {           \
+            return self.Query(&other);                                                               \
+        } else if constexpr (requires { { self.Query(other) } -> std::convertible_to<bool>; }) {     \
+            return self.Query(other);                                                                \
+        } else {                                                                                     \
+            return false;                                                                            \
+        }                                                                                            \
+    }
+KINGDOM_QUEST_RELATION(isLover, IsLover)
+KINGDOM_QUEST_RELATION(isFiance, IsFiance)
+KINGDOM_QUEST_RELATION(isHusband, IsHusband)
+KINGDOM_QUEST_RELATION(isParent, IsParent)
+#undef KINGDOM_QUEST_RELATION
+
+// The parent ids of a profile, when the profile keeps them.
+template <class P>
+std::optional<std::vector<uint32_t>> parentsOf(const P& profile)
+{
+    if constexpr (requires { profile.Parents(); }) {
+        const auto& parents = profile.Parents();
+        if (!parents) {
+            return std::nullopt;
+        }
+        return std::vector<uint32_t>(parents->begin(), parents->end());
+    } else {
+        return std::nullopt;
+    }
+}
+
+bool inGroup(const HumanData& man, HumanData::Group group)
+{
+    return man.Company() == group;
+}
+
+bool isFighter(const HumanData& man)
+{
+    return inGroup(man, HumanData::Group::Knight) || inGroup(man, HumanData::Group::Striker);
+}
+
+bool isMartial(const HumanData& man)
+{
+    return isFighter(man) || inGroup(man, HumanData::Group::Gunner);
+}
+
+// The relation record that self keeps for the other citizen; null when none.
+const FriendInfo* findFriend(const HumanData& self, uint32_t otherId)
+{
+    const auto& friends = self.ListFriends();
+    if (!friends) {
+        return nullptr;
+    }
+    for (const FriendInfo& info : *friends) {
+        if (info.Who() == otherId) {
+            return &info;
+        }
+    }
+    return nullptr;
+}
+
+bool hasRank(const HumanData& self, const HumanData& other, std::initializer_list<FriendRank> ranks)
+{
+    const FriendInfo* info = findFriend(self, other.ManId());
+    if (!info) {
+        return false;
+    }
+    for (FriendRank rank : ranks) {
+        if (info->Rank() == rank) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool sameHome(const HumanData& a, const HumanData& b)
+{
+    return AreaNameExt::IsEqual(a.HomeArea(), b.HomeArea());
+}
+
+bool isPlayerKind(MasterQuest::PreOwnType kind)
+{
+    return MasterQuest::ClassOf(kind) == MasterQuest::OwnerClass::Player;
+}
+
+} // namespace
+
+MasterQuest::OwnerClass MasterQuest::ClassOf(PreOwnType kind)
+{
+    switch (kind) {
+    case PreOwnType::None:
+        return OwnerClass::Any;
+    case PreOwnType::TravelerPC:
+    case PreOwnType::AdultPC:
+    case PreOwnType::ChildPC:
+    case PreOwnType::StudentPC:
+    case PreOwnType::PeoplePC:
+    case PreOwnType::KnightPC:
+    case PreOwnType::GunnerPC:
+    case PreOwnType::StrikerPC:
+    case PreOwnType::FarmerPC:
+    case PreOwnType::AssemblyPC:
+    case PreOwnType::PriestPC:
+    case PreOwnType::MalePC:
+    case PreOwnType::FemalePC:
+    case PreOwnType::KingPC:
+    case PreOwnType::RoyalPC:
+    case PreOwnType::DragonPC:
+    case PreOwnType::NotKnightPC:
+    case PreOwnType::NotGunnerPC:
+    case PreOwnType::NotStrikerPC:
+    case PreOwnType::NotFarmerPC:
+    case PreOwnType::NotPriestPC:
+    case PreOwnType::MartialArtsOrgPC:
+    case PreOwnType::NotMartialArtsPC:
+        return OwnerClass::Player;
+    default:
+        return OwnerClass::Other;
+    }
+}
+
+bool MasterQuest::isOwnerCheckPC(PreOwnType kind)
+{
+    if (kind == PreOwnType::None) {
+        return true;
+    }
+    if (!isPlayerKind(kind)) {
+        return false;
+    }
+    const HumanData* p = WorldData::PlayerData();
+    if (!p) {
+        return false;
+    }
+    using G = HumanData::Group;
+    const bool adult = isAdult(*p);
+    switch (kind) {
+    case PreOwnType::TravelerPC:
+        return p->IsTraveler();
+    case PreOwnType::AdultPC:
+        return adult;
+    case PreOwnType::ChildPC:
+        return isChild(*p);
+    case PreOwnType::StudentPC:
+        return isStudent(*p);
+    case PreOwnType::PeoplePC:
+        return adult && !p->IsTraveler();
+    case PreOwnType::KnightPC:
+        return adult && inGroup(*p, G::Knight);
+    case PreOwnType::GunnerPC:
+        return adult && inGroup(*p, G::Gunner);
+    case PreOwnType::StrikerPC:
+        return adult && inGroup(*p, G::Striker);
+    case PreOwnType::FarmerPC:
+        return adult && inGroup(*p, G::Farmer);
+    case PreOwnType::AssemblyPC:
+        return false; // the assembly's members are not answerable yet
+    case PreOwnType::PriestPC:
+        return inGroup(*p, G::Temple);
+    case PreOwnType::MalePC:
+        return p->IsMale();
+    case PreOwnType::FemalePC:
+        return p->IsFemale();
+    case PreOwnType::KingPC:
+        return isKing(*p);
+    case PreOwnType::RoyalPC:
+        return isRoyal(*p);
+    case PreOwnType::DragonPC:
+        return isDragonSlayer(*p);
+    case PreOwnType::NotKnightPC:
+        return adult && !inGroup(*p, G::Knight);
+    case PreOwnType::NotGunnerPC:
+        return adult && !inGroup(*p, G::Gunner);
+    case PreOwnType::NotStrikerPC:
+        return adult && !inGroup(*p, G::Striker);
+    case PreOwnType::NotFarmerPC:
+        return adult && !inGroup(*p, G::Farmer);
+    case PreOwnType::NotPriestPC:
+        return adult && !inGroup(*p, G::Temple);
+    case PreOwnType::MartialArtsOrgPC:
+        return isMartial(*p);
+    case PreOwnType::NotMartialArtsPC:
+        return !isMartial(*p);
+    default:
+        return false;
+    }
+}
+
+bool MasterQuest::testOther(const HumanData& man, const HumanData* p, PreOwnType kind)
+{
+    using G = HumanData::Group;
+    switch (kind) {
+    case PreOwnType::King:
+        return isKing(man);
+    case PreOwnType::PriestMaster:
+    case PreOwnType::MikoMaster:
+    case PreOwnType::PriestSlave:
+    case PreOwnType::MikoSlave:
+    case PreOwnType::Knight:
+    case PreOwnType::Gunner:
+    case PreOwnType::Striker:
+    case PreOwnType::Farmer:
+    case PreOwnType::Chairman:
+    case PreOwnType::AllAssembly:
+        return false; // the temple's offices, the company leaders and the assembly are not answerable yet
+    case PreOwnType::Friend:
+        return p && hasRank(*p, man, {FriendRank::Friends, FriendRank::GoodFriend});
+    case PreOwnType::BestFriend:
+        return p && hasRank(*p, man, {FriendRank::BestFriend});
+    case PreOwnType::Lover:
+        return p && isLover(*p, man);
+    case PreOwnType::Fiance:
+        return p && isFiance(*p, man);
+    case PreOwnType::Husband:
+        return p && isHusband(*p, man);
+    case PreOwnType::Parent:
+        return p && isParent(*p, man);
+    case PreOwnType::Child:
+        return p && isParent(man, *p);
+    case PreOwnType::AllFarmer:
+        return inGroup(man, G::Farmer);
+    case PreOwnType::AllKnight:
+        return inGroup(man, G::Knight);
+    case PreOwnType::AllGunner:
+        return inGroup(man, G::Gunner);
+    case PreOwnType::AllStriker:
+        return inGroup(man, G::Striker);
+    case PreOwnType::AllPriest:
+        return inGroup(man, G::Temple);
+    case PreOwnType::Others:
+        // Needs the blood-relation test, which is not answerable yet: read as not holding.
+        return false;
+    case PreOwnType::Unrelated:
+        return p && !sameHome(man, *p);
+    case PreOwnType::Adult:
+        return isAdult(man) && !man.IsTraveler();
+    case PreOwnType::Minority:
+        return isChild(man);
+    case PreOwnType::RoyalFamily:
+        return isRoyal(man);
+    case PreOwnType::DragonKnight:
+        return isDragonSlayer(man);
+    case PreOwnType::Traveler:
+        return man.IsTraveler();
+    case PreOwnType::Male:
+        return man.IsMale() && !isBaby(man);
+    case PreOwnType::Female:
+        return man.IsFemale() && !isBaby(man);
+    case PreOwnType::Family:
+        // The same home, or family by blood (not answerable yet, so only the home counts).
+        return p && !isBaby(man) && sameHome(man, *p);
+    case PreOwnType::Sibling:
+        return isSibling(p, &man);
+    case PreOwnType::People:
+        return isAdult(man) && inGroup(man, G::People);
+    case PreOwnType::MartialArtsOrg:
+        return isMartial(man);
+    case PreOwnType::AllFriend:
+        return isAllFriend(&man);
+    default:
+        return false;
+    }
+}
+
+bool MasterQuest::TestOwner(const HumanData* man, PreOwnType kind)
+{
+    const OwnerClass ownerClass = ClassOf(kind);
+    if (ownerClass == OwnerClass::Any) {
+        return true;
+    }
+    const bool other = man && man->IsLiving() && !man->IsPlayer();
+    if (ownerClass == OwnerClass::Other) {
+        return other && testOther(*man, WorldData::PlayerData(), kind);
+    }
+    // A player condition: asked of the player when no citizen is given or the citizen is another
+    // living one; never for the player's own record or a dead citizen.
+    if (!man || other) {
+        return isOwnerCheckPC(kind);
+    }
+    return false;
+}
+
+bool MasterQuest::IsHumanOwner(const HumanData* man) const
+{
+    return TestOwner(man, preOwner1) && TestOwner(man, preOwner2);
+}
+
+bool MasterQuest::IsStewardOwner(const StewardData* mob) const
+{
+    return mob && IsShopMissionOwnerCheck();
+}
+
+bool MasterQuest::IsShopMissionOwnerCheck() const
+{
+    return isOwnerCheckPC(preOwner1) && isOwnerCheckPC(preOwner2);
+}
+
+bool MasterQuest::isSibling(const HumanData* player, const HumanData* man)
+{
+    if (!player || !man || isBaby(*player) || isBaby(*man) || !player->Profile() || !man->Profile()) {
+        return false;
+    }
+    const auto mine = parentsOf(*player->Profile());
+    const auto theirs = parentsOf(*man->Profile());
+    if (!mine || !theirs || mine->size() != theirs->size() || mine->empty()) {
+        return false;
+    }
+    for (uint32_t parent : *mine) {
+        if (parent == 0) {
+            continue;
+        }
+        for (uint32_t other : *theirs) {
+            if (other == parent) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+bool MasterQuest::isAllFriend(const HumanData* man)
+{
+    const HumanData* p = WorldData::PlayerData();
+    return man && p && hasRank(*p, *man, {FriendRank::Friends, FriendRank::GoodFriend, FriendRank::BestFriend});
+}
+
+} // namespace kingdom

@@ -1,0 +1,58 @@
+// CoordinateData: an outfit's entries and comparisons.
+#include "people/CoordinateData.h"
+
+#include <algorithm>
+
+namespace kingdom {
+
+CoordinateData::CoordinateData(std::string name) : name(std::move(name)) {}
+
+CoordinateData::CoordinateData(std::string name, std::span<const uint32_t> items, std::span<const uint32_t> views)
+    : name(std::move(name))
+{
+    std::copy_n(items.begin(), std::min(items.size(), data.size()), data.begin());
+    std::copy_n(views.begin(), std::min(views.size(), viewData.size()), viewData.begin());
+}
+
+uint32_t CoordinateData::Get(Type type) const
+{
+    const auto i = static_cast<size_t>(type);
+    return i < data.size() ? data[i] : 0;
+}
+
+void CoordinateData::Set(Type type, uint32_t itemId)
+{
+    if (const auto i = static_cast<size_t>(type); i < data.size()) {
+        data[i] = itemId;
+    }
+}
+
+uint32_t CoordinateData::GetView(ViewType type) const
+{
+    const auto i = static_cast<size_t>(type);
+    return i < viewData.size() ? viewData[i] : 0;
+}
+
+void CoordinateData::SetView(ViewType type, uint32_t value)
+{
+    if (const auto i = static_cast<size_t>(type); i < viewData.size()) {
+        viewData[i] = value;
+    }
+}
+
+std::shared_ptr<CoordinateData> CoordinateData::Copy() const
+{
+    return std::make_shared<CoordinateData>(name, data, viewData);
+}
+
+bool CoordinateData::Equals(const CoordinateData* other) const
+{
+    return other && (other == this || (name == other->name && data == other->data && viewData == other->viewData));
+}
+
+bool CoordinateData::EqualCoordinate(const CoordinateData* other) const
+{
+    return other && (other == this || data == other->data);
+}
+
+} // namespace kingdom

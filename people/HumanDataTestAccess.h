@@ -1,0 +1,50 @@
+// HumanDataTestAccess: lets tests fill the citizen fields whose rules join later (bag, equipment, party, nested records).
+#pragma once
+
+#include "people/HumanData.h"
+
+namespace kingdom {
+
+class HumanDataTestAccess {
+public:
+#define KINGDOM_HUMAN_TEST_FIELD(name) \
+    static auto& name(HumanData& m) { return m.name; }
+    KINGDOM_HUMAN_TEST_FIELD(sum)
+    KINGDOM_HUMAN_TEST_FIELD(phFlags)
+    KINGDOM_HUMAN_TEST_FIELD(life)
+    KINGDOM_HUMAN_TEST_FIELD(peopleDays)
+    KINGDOM_HUMAN_TEST_FIELD(tomorrowDate)
+    KINGDOM_HUMAN_TEST_FIELD(todayDate)
+    KINGDOM_HUMAN_TEST_FIELD(afterDateMan)
+    KINGDOM_HUMAN_TEST_FIELD(countLover)
+    KINGDOM_HUMAN_TEST_FIELD(brokenHeart)
+    KINGDOM_HUMAN_TEST_FIELD(questData)
+    KINGDOM_HUMAN_TEST_FIELD(money)
+    KINGDOM_HUMAN_TEST_FIELD(deadPlayer)
+    KINGDOM_HUMAN_TEST_FIELD(jobPoint)
+    KINGDOM_HUMAN_TEST_FIELD(explorePoint)
+    KINGDOM_HUMAN_TEST_FIELD(schoolPoint)
+    KINGDOM_HUMAN_TEST_FIELD(matchPointLocal)
+    KINGDOM_HUMAN_TEST_FIELD(matchPointTotal)
+    KINGDOM_HUMAN_TEST_FIELD(talentsData)
+    KINGDOM_HUMAN_TEST_FIELD(personality)
+    KINGDOM_HUMAN_TEST_FIELD(hcg)
+    KINGDOM_HUMAN_TEST_FIELD(companyRank)
+    KINGDOM_HUMAN_TEST_FIELD(jobTitle)
+    KINGDOM_HUMAN_TEST_FIELD(accessoryData)
+    KINGDOM_HUMAN_TEST_FIELD(costumeData)
+    KINGDOM_HUMAN_TEST_FIELD(endLicenceCostume)
+    KINGDOM_HUMAN_TEST_FIELD(flgT)
+    KINGDOM_HUMAN_TEST_FIELD(bagItems)
+    KINGDOM_HUMAN_TEST_FIELD(equipItem)
+    KINGDOM_HUMAN_TEST_FIELD(dateMode)
+    KINGDOM_HUMAN_TEST_FIELD(mySmell)
+    KINGDOM_HUMAN_TEST_FIELD(wantDungeon)
+    KINGDOM_HUMAN_TEST_FIELD(dungeonMember)
+    KINGDOM_HUMAN_TEST_FIELD(dungeonLeader)
+    KINGDOM_HUMAN_TEST_FIELD(leftMotyuDays)
+    KINGDOM_HUMAN_TEST_FIELD(wrapSlotNo)
+#undef KINGDOM_HUMAN_TEST_FIELD
+};
+
+} // namespace kingdom

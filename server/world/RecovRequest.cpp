@@ -1,0 +1,13 @@
+// RecovRequest: the parameters of a recovery call.
+#include "server/world/RecovRequest.h"
+
+#include "world/WorldData.h"
+
+namespace kingdom {
+
+RequestParams RecovRequest::makeParam()
+{
+    return WorldData::MakeSkipParam();
+}
+
+} // namespace kingdom

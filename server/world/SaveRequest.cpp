@@ -1,0 +1,15 @@
+// SaveRequest: the parameters of a save call.
+#include "server/world/SaveRequest.h"
+
+#include "world/WorldData.h"
+
+namespace kingdom {
+
+RequestParams SaveRequest::makeParam(const std::string& saveData)
+{
+    RequestParams params = WorldData::MakeSkipParam();
+    params["savedata"] = saveData;
+    return params;
+}
+
+} // namespace kingdom

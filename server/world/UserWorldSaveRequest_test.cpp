@@ -1,0 +1,236 @@
+// Tests of the server save and restore against the development server: the upload of the save files, upload failures, the restore and rejected restores.
+#include "server/world/UserWorldSaveRequest.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "core/resources/LanguageSettings.h"
+#include "core/storage/FileSystem.h"
+#include "core/system/GameSystem.h"
+#include "core/util/EngineUtility.h"
+#include "people/HumanData.h"
+#include "people/MofuData.h"
+#include "people/ProfileData.h"
+#include "platform/codec/Base64.h"
+#include "platform/engine/Random.h"
+#include "server/account/CreateRequest.h"
+#include "server/http/HttpSystem.h"
+#include "server/world/UserWorldRecovRequest.h"
+#include "society/CompanyData.h"
+#include "testing/devserver/ServerGameFixture.h"
+#include "world/GameDate.h"
+#include "world/SaveInfo.h"
+#include "world/WeatherData.h"
+#include "world/WorldData.h"
+
+namespace kingdom {
+namespace {
+
+using Files = std::map<std::string, std::vector<uint8_t>>;
+
+class ServerSaveTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(fixture.Started()) << fixture.Server().Error();
+        auto create = HttpRequest::Make<CreateRequest>("saver", "secret", nullptr, nullptr);
+        ASSERT_TRUE(fixture.RunUntil([&] { return create->IsFinished(); }));
+        ASSERT_FALSE(create->IsError());
+        MakeKingdom();
+    }
+
+    void TearDown() override { WeatherData::ResetResource(); }
+
+    static void MakeKingdom()
+    {
+        LanguageSettings::SetCurrentLanguage(Languages::English);
+        engine::Random::InitState(20240614);
+        EngineUtility::SetEnableRandomAwake();
+        WorldData::SetSaveData(std::make_shared<SaveInfo>());
+        WorldData::SetCompanys(std::make_shared<CompanyData>());
+        WorldData::initWeathers();
+        const std::shared_ptr<GameDate>& today = WorldData::SaveData()->Today();
+        auto man = AnimalData::Create<HumanData>(today.get());
+        const GameDate birth(today->Value() - (20 * ProfileData::DaysOfYear + 1) * 16);
+        auto prof = std::make_shared<ProfileData>(man->ManId(), "Alan", birth, 20, ProfileData::SexCode::Male, nullptr);
+        prof->SetNewPerson(0);
+        man->SetProfile(prof);
+        WorldData::DicProfiles().insert_or_assign(man->ManId(), prof);
+        WorldData::AddAnimal(man);
+        WorldData::Companys()->AddListHuman(man);
+        HumanData::SetPlayerId(man->ManId());
+        WorldData::AddAnimal(AnimalData::Create<MofuData>(today.get()));
+    }
+
+    // Runs a server save to its end; true when the success callback ran.
+    bool ServerSave(bool* failed = nullptr)
+    {
+        bool ok = false;
+        bool ng = false;
+        GameSystem* system = GameSystem::Instance();
+        system->StartSaveProc([&] { ok = true; }, [&] { ng = true; }, true, false);
+        EXPECT_TRUE(fixture.RunUntil([&] { return !system->IsNowSaving(); }));
+        if (failed) {
+            *failed = ng;
+        }
+        EXPECT_NE(ok, ng);
+        return ok;
+    }
+
+    std::filesystem::path Root() { return fixture.Game().DataFolder() / "Contents"; }
+
+    Files SlotFiles()
+    {
+        Files files;
+        for (const auto& entry : std::filesystem::directory_iterator(Root())) {
+            const std::string name = entry.path().filename().string();
+            if (entry.is_regular_file() && name.rfind("sv1_ws", 0) == 0) {
+                std::ifstream in(entry.path(), std::ios::binary);
+                files[name] = std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+            }
+        }
+        return files;
+    }
+
+    // The "savedata" texts the server received, in order.
+    std::vector<std::string> Uploads()
+    {
+        std::vector<std::string> texts;
+        for (const auto& call : fixture.Server().Received()) {
+            if (call.script == "save2.php") {
+                texts.push_back(devserver::ParamText(call.params, "savedata").value_or(""));
+            }
+        }
+        return texts;
+    }
+
+    testing::ServerGameFixture fixture;
+};
+
+TEST_F(ServerSaveTest, AServerSaveUploadsTheNineteenFilesInOrderWithOneCheckValue)
+{
+    ASSERT_TRUE(ServerSave());
+    EXPECT_EQ(GameSystem::GetServerSaveCondition(), ServerSaveCondition::Finished);
+    EXPECT_FLOAT_EQ(GameSystem::Instance()->StepSaving(), 1.0f);
+
+    const std::vector<std::string> names = WorldData::GetSaveFileNames(true);
+    const std::vector<std::string> texts = Uploads();
+    ASSERT_EQ(texts.size(), names.size());
+    std::optional<std::vector<uint8_t>> check;
+    for (size_t i = 0; i < names.size(); ++i) {
+        SCOPED_TRACE(names[i]);
+        const std::optional<engine::JsonValue> one = engine::Json::Parse(texts[i]);
+        ASSERT_TRUE(one && one->is_object() && one->size() == 1u);
+        ASSERT_TRUE(one->contains(names[i]));
+        const std::string value = one->at(names[i]).get<std::string>();
+        if (names[i] == "ws_version") {
+            EXPECT_EQ(value, "save201912240");
+            continue;
+        }
+        const std::optional<std::vector<uint8_t>> bytes = engine::Base64::Decode(value);
+        ASSERT_TRUE(bytes && bytes->size() > 4);
+        const std::vector<uint8_t> tail(bytes->end() - 4, bytes->end());
+        EXPECT_NE(tail, std::vector<uint8_t>(4, 0));
+        if (check) {
+            EXPECT_EQ(tail, *check);
+        }
+        check = tail;
+        // The stored file of the slot, as it is, before the check value.
+        const Files slot = SlotFiles();
+        ASSERT_TRUE(slot.contains("sv1_" + names[i]));
+        EXPECT_EQ(std::vector<uint8_t>(bytes->begin(), bytes->end() - 4), slot.at("sv1_" + names[i]));
+    }
+    // Without the point-receive mark no save carries it.
+    EXPECT_FALSE(fixture.Server().Received().empty());
+    for (const auto& call : fixture.Server().Received()) {
+        EXPECT_FALSE(call.params.contains("enable7748"));
+    }
+}
+
+TEST_F(ServerSaveTest, ThePointReceiveMarkTravelsWithTheSave)
+{
+    GameSystem::EnablePointReceive();
+    ASSERT_TRUE(ServerSave());
+    size_t marked = 0;
+    for (const auto& call : fixture.Server().Received()) {
+        if (call.script == "save2.php") {
+            EXPECT_EQ(devserver::ParamText(call.params, "enable7748"), "true");
+            ++marked;
+        }
+    }
+    EXPECT_EQ(marked, WorldData::GetSaveFileNames(true).size());
+    GameSystem::ClearPointReceiveMark();
+}
+
+TEST_F(ServerSaveTest, AnUploadErrorStopsTheUploadAndStoresTheCode)
+{
+    int calls = 0;
+    fixture.Server().Register("save2.php", devserver::ScriptAccess::User,
+                              [&](const devserver::ScriptCall&, devserver::DevServerState&) {
+                                  return ++calls < 3 ? devserver::ScriptReply::Ok()
+                                                     : devserver::ScriptReply::Error(devserver::ServerCode::BadRequest);
+                              });
+    bool failed = false;
+    EXPECT_FALSE(ServerSave(&failed));
+    EXPECT_TRUE(failed);
+    EXPECT_EQ(calls, 3);
+    EXPECT_EQ(GameSystem::Instance()->IsHttpFailed(), GameSystem::HttpErrorCode::WorldSaveFailed);
+    EXPECT_EQ(GameSystem::GetServerSaveCondition(), ServerSaveCondition::ServerSaving);
+    EXPECT_LT(GameSystem::Instance()->StepSaving(), 1.0f);
+}
+
+TEST_F(ServerSaveTest, TheServerCopyRestoresTheSlot)
+{
+    ASSERT_TRUE(ServerSave());
+    Files saved = SlotFiles();
+    for (const std::string name : {"ws_battle", "ws_freehouse", "ws_telop", "ws_weather", "ws_actives"}) {
+        ASSERT_EQ(saved.erase("sv1_" + name), 1u) << name;
+    }
+    FileSystem::Current()->DeleteLocalSaveData();
+    ASSERT_TRUE(SlotFiles().empty());
+
+    int ok = 0;
+    int ng = 0;
+    auto recov = HttpRequest::Make<UserWorldRecovRequest>([&](HttpRequest*) { ++ok; }, [&](HttpRequest*) { ++ng; });
+    ASSERT_TRUE(fixture.RunUntil([&] { return recov->IsFinished(); }));
+    EXPECT_FALSE(recov->IsError());
+    EXPECT_EQ(ok, 1);
+    EXPECT_EQ(ng, 0);
+    EXPECT_EQ(SlotFiles(), saved);
+    EXPECT_EQ(GameSystem::GetServerSaveCondition(), ServerSaveCondition::Unknown);
+
+    // The restored slot is a world the load accepts.
+    ASSERT_TRUE(WorldData::Load(false));
+    ASSERT_NE(WorldData::PlayerData(), nullptr);
+}
+
+TEST_F(ServerSaveTest, ARestoreThatDoesNotFitEndsInErrorAndChangesNothing)
+{
+    ASSERT_TRUE(ServerSave());
+    const Files before = SlotFiles();
+    fixture.Server().Register("recov2.php", devserver::ScriptAccess::User,
+                              [](const devserver::ScriptCall&, devserver::DevServerState&) {
+                                  engine::JsonValue copy = engine::JsonValue::object();
+                                  copy["ws_version"] = "save201912240";
+                                  copy["ws_info"] = "AAAAAAAA";
+                                  return devserver::ScriptReply::Ok(copy);
+                              });
+    int ok = 0;
+    int ng = 0;
+    auto recov = HttpRequest::Make<UserWorldRecovRequest>([&](HttpRequest*) { ++ok; }, [&](HttpRequest*) { ++ng; });
+    ASSERT_TRUE(fixture.RunUntil([&] { return recov->IsFinished(); }));
+    EXPECT_TRUE(recov->IsError());
+    EXPECT_EQ(ok, 0);
+    EXPECT_EQ(ng, 1);
+    EXPECT_EQ(SlotFiles(), before);
+    EXPECT_EQ(GameSystem::GetServerSaveCondition(), ServerSaveCondition::Finished);
+}
+
+} // namespace
+} // namespace kingdom

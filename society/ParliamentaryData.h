@@ -1,0 +1,112 @@
+// ParliamentaryData: the kingdom's parliament: each assembly day's standing policy, today's proposal and votes, and the dragon cup prize fund.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include <tsl/ordered_map.h>
+
+#include "core/util/EnumTable.h"
+
+namespace kingdom {
+
+class ParliamentaryData {
+public:
+#define KINGDOM_PARLIAMENT_POLICY(X)                                                                 \
+    X(Unknown, 0) X(EmphasisMartial, 1) X(EmphasisFarm, 2) X(EmphasisLife, 3) X(EducationQuick, 4)     \
+    X(EducationPower, 5) X(EducationMind, 6) X(PromoteMartial, 7) X(PromoteProcessed, 8)               \
+    X(PromoteDragon, 9) X(WorkFarm, 10) X(WorkHarvest, 11) X(WorkBudget, 12) X(Gunner1, 13)            \
+    X(Gunner2, 14) X(Gunner3, 15) X(Gunner4, 16) X(KnightMember, 17) X(StrikerMember, 18)              \
+    X(GunnerMember, 19) X(FarmerMember, 20)
+    KINGDOM_ENUM_IN_CLASS(Policy, uint8_t, KINGDOM_PARLIAMENT_POLICY)
+#undef KINGDOM_PARLIAMENT_POLICY
+
+#define KINGDOM_PARLIAMENT_RESOLUTION(X) X(Approval, 0) X(Disapproval, 1) X(KingResolution, 2)
+    KINGDOM_ENUM_IN_CLASS(Resolution, int32_t, KINGDOM_PARLIAMENT_RESOLUTION)
+#undef KINGDOM_PARLIAMENT_RESOLUTION
+
+    // The assembly days, 1-based days of the year.
+    static constexpr std::array<int32_t, 5> allParliamentaryDays{3, 11, 19, 27, 30};
+
+    // One assembly day's debate record.
+    class Discussion {
+    public:
+        Discussion(int32_t day, Policy curPolicy, std::vector<Policy> policys);
+
+        int32_t Day() const { return day; }
+        Policy CurrentPolicy() const { return curPolicy; }
+        void ChangeCurrentPolicy(Policy pol) { curPolicy = pol; }
+        const std::vector<Policy>& ListPolicys() const { return listPolicys; }
+        // The election candidates' ids as saved (day 30), resolved by the election.
+        const std::optional<std::vector<uint32_t>>& CandidateIds() const { return tmpListCache; }
+        void CleanList() { tmpListCache.reset(); }
+
+        // day (int32), policy (byte), policy count (byte) and the policies, candidate ids as a list.
+        void Save5792() const;
+        static std::shared_ptr<Discussion> Load5792();
+
+    private:
+        int32_t day = 0;
+        Policy curPolicy = Policy::Unknown;
+        std::vector<Policy> listPolicys;
+        std::optional<std::vector<uint32_t>> tmpListCache;
+    };
+
+    using DiscussionMap = tsl::ordered_map<int32_t, std::shared_ptr<Discussion>>;
+    using VoteMap = tsl::ordered_map<uint32_t, uint32_t>;
+
+    // Prize fund 0, changed; for each assembly day a debate record over the day's policies in the
+    // resource "ParliamentaryData", its standing policy drawn among them with equal chance.
+    ParliamentaryData();
+
+    // The 1-based day whose resource entry holds the policy's texts; 0 for Unknown or a value
+    // outside 1..20.
+    static int32_t GetPolicyDay(Policy policy);
+
+    bool IsChanged() const { return changedFlag; }
+    void SetIsChanged(bool value) { changedFlag = value; }
+    int32_t DragonDropPrize() const { return dragonDropPrize; }
+    void ResetDragonPrize();
+    Policy TargetPolicy() const { return targetPolicy; }
+    const DiscussionMap& DiscussionData() const { return discussionData; }
+    const std::shared_ptr<Discussion>& TargetDiscussion() const { return targetDiscussion; }
+    const VoteMap& TargetCount() const { return targetCount; }
+    // Today's assembly's standing policy, Unknown without an assembly today.
+    Policy CurrentPolicy() const { return targetDiscussion ? targetDiscussion->CurrentPolicy() : Policy::Unknown; }
+
+    // The standing policy of the assembly of that day is pol.
+    bool testDiscusstion(int32_t day, Policy pol) const;
+    bool IsEmphasisMartial() const { return testDiscusstion(3, Policy::EmphasisMartial); }
+    bool IsEmphasisFarm() const { return testDiscusstion(3, Policy::EmphasisFarm); }
+    bool IsEmphasisLife() const { return testDiscusstion(3, Policy::EmphasisLife); }
+    bool IsEducationQuick() const { return testDiscusstion(11, Policy::EducationQuick); }
+    bool IsEducationPower() const { return testDiscusstion(11, Policy::EducationPower); }
+    bool IsEducationMind() const { return testDiscusstion(11, Policy::EducationMind); }
+    bool IsPromoteMartial() const { return testDiscusstion(19, Policy::PromoteMartial); }
+    bool IsPromoteProcessed() const { return testDiscusstion(19, Policy::PromoteProcessed); }
+    bool IsPromoteDragon() const { return testDiscusstion(19, Policy::PromoteDragon); }
+    bool IsWorkFarm() const { return testDiscusstion(27, Policy::WorkFarm); }
+    bool IsWorkHarvest() const { return testDiscusstion(27, Policy::WorkHarvest); }
+    bool IsWorkBudget() const { return testDiscusstion(27, Policy::WorkBudget); }
+
+    // The saved form inside the kingdom's progress record.
+    void Save5792() const;
+    // A fresh parliament (the resource read again) whose saved parts are replaced; unchanged.
+    static std::shared_ptr<ParliamentaryData> Load5792();
+
+    // Drops the cached resource, so that the next parliament reads it again.
+    static void ClearResource();
+
+private:
+    bool changedFlag = true;
+    int32_t dragonDropPrize = 0;
+    DiscussionMap discussionData;
+    Policy targetPolicy = Policy::Unknown;
+    std::shared_ptr<Discussion> targetDiscussion;
+    VoteMap targetCount;
+};
+
+} // namespace kingdom

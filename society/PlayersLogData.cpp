@@ -1,0 +1,117 @@
+// PlayersLogData: the chronicle's entries and their saved form.
+#include "society/PlayersLogData.h"
+
+#include <algorithm>
+
+#include "core/storage/SaveManager.h"
+#include "world/GameDate.h"
+
+namespace kingdom {
+
+namespace {
+
+// A byte count (0 for an absent map), then at most that many entries through write.
+template <class Map, class Fn>
+void writeMap(const std::optional<Map>& map, Fn&& write)
+{
+    const size_t count = map ? std::min<size_t>(map->size(), 255) : 0;
+    SaveManager::Write(static_cast<uint8_t>(count));
+    size_t written = 0;
+    for (auto it = map ? map->begin() : typename Map::const_iterator(); written < count; ++it, ++written) {
+        write(it->first, it->second);
+    }
+}
+
+} // namespace
+
+PlayersLogData::LogInfo::LogInfo(int32_t generation, uint32_t profileId) : generation(generation), profileId(profileId) {}
+
+std::shared_ptr<GameDate> PlayersLogData::LogInfo::When(LogType type) const
+{
+    if (!when) {
+        return nullptr;
+    }
+    auto it = when->find(type);
+    return it == when->end() ? nullptr : it->second;
+}
+
+void PlayersLogData::LogInfo::Save5792() const
+{
+    SaveManager::Write(generation);
+    SaveManager::Write(profileId);
+    SaveManager::Write(nextProf);
+    SaveManager::Write(costumeId);
+    writeMap(dicAccessory, [](uint8_t type, uint32_t item) {
+        SaveManager::Write(type);
+        SaveManager::Write(item);
+    });
+    SaveManager::Write(companys);
+    SaveManager::Write(jobTitle);
+    writeMap(jobKeys, [](LogType type, uint8_t job) {
+        SaveManager::Write(static_cast<uint8_t>(type));
+        SaveManager::Write(job);
+    });
+    writeMap(when, [](LogType type, const std::shared_ptr<GameDate>& date) {
+        SaveManager::Write(static_cast<uint8_t>(type));
+        SaveManager::Write(date);
+    });
+}
+
+std::shared_ptr<PlayersLogData::LogInfo> PlayersLogData::LogInfo::Load5792()
+{
+    const int32_t generation = SaveManager::ReadInt();
+    auto entry = std::make_shared<LogInfo>(generation, SaveManager::ReadUInt());
+    entry->nextProf = SaveManager::ReadUInt();
+    entry->costumeId = SaveManager::ReadUInt();
+    if (const uint8_t count = SaveManager::ReadByte(); count != 0) {
+        entry->dicAccessory.emplace();
+        for (uint8_t i = 0; i < count; ++i) {
+            const uint8_t type = SaveManager::ReadByte();
+            entry->dicAccessory->insert_or_assign(type, SaveManager::ReadUInt());
+        }
+    }
+    entry->companys = SaveManager::ReadByte();
+    entry->jobTitle = SaveManager::ReadByte();
+    if (const uint8_t count = SaveManager::ReadByte(); count != 0) {
+        entry->jobKeys.emplace();
+        for (uint8_t i = 0; i < count; ++i) {
+            const auto type = static_cast<LogType>(SaveManager::ReadByte());
+            entry->jobKeys->insert_or_assign(type, SaveManager::ReadByte());
+        }
+    }
+    if (const uint8_t count = SaveManager::ReadByte(); count != 0) {
+        entry->when.emplace();
+        for (uint8_t i = 0; i < count; ++i) {
+            const auto type = static_cast<LogType>(SaveManager::ReadByte());
+            entry->when->insert_or_assign(type, SaveManager::ReadGameDate());
+        }
+    }
+    return entry;
+}
+
+void PlayersLogData::Save5792() const
+{
+    const size_t count = std::min<size_t>(listLog.size(), SaveManager::MaxCount);
+    SaveManager::Write(static_cast<uint16_t>(count));
+    for (size_t i = 0; i < count; ++i) {
+        if (listLog[i]) {
+            listLog[i]->Save5792();
+        } else {
+            LogInfo(0, 0).Save5792();
+        }
+    }
+}
+
+std::shared_ptr<PlayersLogData> PlayersLogData::Load5792()
+{
+    auto log = std::make_shared<PlayersLogData>();
+    const uint16_t count = SaveManager::ReadUShort();
+    log->listLog.reserve(count);
+    for (uint16_t i = 0; i < count; ++i) {
+        log->listLog.push_back(LogInfo::Load5792());
+    }
+    log->changed = false;
+    return log;
+}
+
+} // namespace kingdom

@@ -1,0 +1,206 @@
+// AreaData: who may enter a dungeon (or the PvP arena) now, by the dungeon's licence class and the citizen's standing.
+#include "world/AreaData.h"
+
+#include "core/resources/SystemTextExt.h"
+#include "core/util/EngineUtility.h"
+#include "master/Master.h"
+#include "master/MasterDungeon.h"
+#include "master/MasterLimitedEvent.h"
+#include "people/AnimalData.h"
+#include "people/HumanData.h"
+#include "server/features/PremiumData.h"
+#include "world/GameDate.h"
+#include "world/SaveInfo.h"
+#include "world/WorldData.h"
+
+namespace kingdom {
+
+namespace {
+
+// The citizen's standing read through the status queries it offers; a query the record does not
+// offer answers false.
+template <class Citizen>
+void readStanding(const Citizen& man, AreaData::LicenseHolder& who)
+{
+    if constexpr (requires { man.IsAdult(); }) {
+        who.isAdult = man.IsAdult();
+    }
+    if constexpr (requires { man.IsRoyal(); }) {
+        who.isRoyal = man.IsRoyal();
+    }
+    if constexpr (requires { man.IsKing(); }) {
+        who.isKing = man.IsKing();
+    }
+    if constexpr (requires { man.IsDragonSlayer(); }) {
+        who.isDragonSlayer = man.IsDragonSlayer();
+    }
+    if constexpr (requires { man.IsKnightOld(); }) {
+        who.isKnightOld = man.IsKnightOld();
+    } else {
+        who.isKnightOld = man.Company() == HumanData::Group::Knight;
+    }
+    if constexpr (requires { man.IsStrikerOld(); }) {
+        who.isStrikerOld = man.IsStrikerOld();
+    } else {
+        who.isStrikerOld = man.Company() == HumanData::Group::Striker;
+    }
+    if constexpr (requires { man.IsGunnerOld(); }) {
+        who.isGunnerOld = man.IsGunnerOld();
+    } else {
+        who.isGunnerOld = man.Company() == HumanData::Group::Gunner;
+    }
+    if constexpr (requires { man.IsCostumeLicence(HumanData::Group::Royal); }) {
+        who.licenceRoyal = man.IsCostumeLicence(HumanData::Group::Royal);
+        who.licenceKnight = man.IsCostumeLicence(HumanData::Group::Knight);
+        who.licenceStriker = man.IsCostumeLicence(HumanData::Group::Striker);
+        who.licenceGunner = man.IsCostumeLicence(HumanData::Group::Gunner);
+        who.licenceFarmer = man.IsCostumeLicence(HumanData::Group::Farmer);
+        who.licenceTemple = man.IsCostumeLicence(HumanData::Group::Temple);
+        who.licencePeople = man.IsCostumeLicence(HumanData::Group::People);
+    }
+}
+
+} // namespace
+
+AreaData::LicenseHolder AreaData::GetLicenseHolder(const HumanData& man)
+{
+    LicenseHolder who;
+    who.isPlayer = man.IsPlayer();
+    who.isTraveler = man.IsTraveler();
+    readStanding(man, who);
+    return who;
+}
+
+bool AreaData::TestLicenseClass(DungeonLicense license, const LicenseHolder& who)
+{
+    if (license == DungeonLicense::PlayerOnly || license == DungeonLicense::Invittes) {
+        return who.isPlayer;
+    }
+    if (who.isDragonSlayer || who.isKing || who.licenceRoyal) {
+        return license != DungeonLicense::DragonSlayer || who.isPlayer;
+    }
+    const bool anyWorkLicence = who.licenceKnight || who.licenceStriker || who.licenceGunner || who.licenceFarmer ||
+                                who.licenceTemple || who.licencePeople;
+    switch (license) {
+    case DungeonLicense::All:
+        return true;
+    case DungeonLicense::Adult:
+        return who.isAdult || anyWorkLicence;
+    case DungeonLicense::AdultNotTraveler:
+        return (who.isAdult && !who.isTraveler) || anyWorkLicence;
+    case DungeonLicense::Fighter:
+        return (who.isAdult && (who.isRoyal || who.isKnightOld || who.isStrikerOld || who.isGunnerOld)) ||
+               who.licenceKnight || who.licenceStriker || who.licenceGunner;
+    case DungeonLicense::Knight:
+        return (who.isAdult && who.isKnightOld) || who.licenceKnight;
+    case DungeonLicense::Striker:
+        return (who.isAdult && who.isStrikerOld) || who.licenceStriker;
+    case DungeonLicense::Gunner:
+        return (who.isAdult && who.isGunnerOld) || who.licenceGunner;
+    default:
+        // DragonSlayer for anyone who is none, and values outside the list.
+        return false;
+    }
+}
+
+bool AreaData::TestDungeonLicense(const AnimalData* mob, AreaName area, bool testReserve, bool skipPremium)
+{
+    if (!mob) {
+        return false;
+    }
+    const bool isPlayer = mob->IsPlayer();
+    if (!isPlayer && IsCanNotEnterNPCArea(area)) {
+        return false;
+    }
+    if (!IsDungeon(area)) {
+        if (IsPvpArea(area)) {
+            const MasterLimitedEvent* event = Master::GetLimitedEventRecord();
+            return isPlayer && event && event->IsPvp() && event->IsHoldingPeriod();
+        }
+        return true;
+    }
+    const HumanData* man = mob->GetHuman();
+    if (!man || !man->IsCanDungeon()) {
+        return false;
+    }
+    const MasterDungeon* row = Master::GetDungeonRecord(area);
+    if (!row || !row->IsActiveDate()) {
+        return false;
+    }
+    if (!skipPremium && IsPremiumArea(area) && !PremiumData::IsPremium()) {
+        return false;
+    }
+    if (testReserve && reserveQuery && reserveQuery(*man, area)) {
+        return false;
+    }
+    return TestLicenseClass(row->License(), GetLicenseHolder(*man));
+}
+
+std::optional<std::string> AreaData::GetDungeonLicenseText(AreaName area)
+{
+    const MasterDungeon* row = Master::GetDungeonRecord(area);
+    if (!row) {
+        return std::nullopt;
+    }
+    return row->LicenseText();
+}
+
+std::optional<std::string> AreaData::CheckDungeonLicense(AreaName area, const HumanData* man)
+{
+    if (!man || !IsDungeon(area)) {
+        return std::nullopt;
+    }
+    const MasterDungeon* row = Master::GetDungeonRecord(area);
+    if (!row || !row->IsActiveDate()) {
+        return SystemTextExt::GetText(SystemText::DungeonOutOfPeriod);
+    }
+    const std::shared_ptr<SaveInfo>& info = WorldData::SaveData();
+    if (info && info->Today() && info->Today()->IsMidNight()) {
+        return SystemTextExt::GetText(SystemText::DungeonCancelNight);
+    }
+    const AreaName standing = man->NowArea();
+    if (TestDungeonLicense(man, standing, false, false)) {
+        const HumanData* player = WorldData::PlayerData();
+        const bool held = reserveQuery && player && reserveQuery(*player, area);
+        if (!held) {
+            return std::nullopt;
+        }
+        return SystemTextExt::GetText(SystemText::DungeonCancelEnter);
+    }
+    std::string text = SystemTextExt::GetText(SystemText::DungeonCannotEnter).value_or("");
+    const std::string licence = GetDungeonLicenseText(standing).value_or("");
+    if (const size_t at = text.find("{0}"); at != std::string::npos) {
+        text.replace(at, 3, licence);
+    }
+    return text;
+}
+
+AreaName AreaData::ChoiceRandomDungeon(const HumanData* man, bool isHoliday)
+{
+    if (!man) {
+        return AreaName::unknown;
+    }
+    AreaList candidates;
+    auto categoryAreas = [&candidates](MasterDungeon::Categories category) {
+        const auto areas = MasterDungeon::GetCategoryAreas(category);
+        candidates.assign(areas.begin(), areas.end());
+    };
+    if (isHoliday) {
+        candidates = DungeonAreas();
+    } else if (man->IsKnight()) {
+        categoryAreas(MasterDungeon::Categories::NorthForest);
+    } else if (man->IsGunner()) {
+        categoryAreas(MasterDungeon::Categories::OldCity);
+    } else if (man->IsStriker()) {
+        categoryAreas(MasterDungeon::Categories::Mountain);
+    } else {
+        candidates = DungeonAreas();
+    }
+    std::erase_if(candidates, [man](AreaName area) { return !TestDungeonLicense(man, area, true, false); });
+    if (candidates.empty()) {
+        return AreaName::unknown;
+    }
+    return candidates[static_cast<size_t>(EngineUtility::RangeRandom(0, static_cast<int32_t>(candidates.size())))];
+}
+
+} // namespace kingdom

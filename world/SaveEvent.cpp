@@ -1,0 +1,40 @@
+// SaveEvent: a running event's owners and its saved form.
+#include "world/SaveEvent.h"
+
+#include "core/storage/SaveManager.h"
+#include "people/HumanData.h"
+#include "world/WorldData.h"
+
+namespace kingdom {
+
+namespace {
+
+uint32_t idOf(const std::weak_ptr<HumanData>& owner)
+{
+    const std::shared_ptr<HumanData> man = owner.lock();
+    return man ? man->ManId() : 0;
+}
+
+} // namespace
+
+SaveEvent::SaveEvent(std::string name, const std::shared_ptr<HumanData>& owner1, const std::shared_ptr<HumanData>& owner2)
+    : evtName(std::move(name)), own1(owner1), own2(owner2)
+{
+}
+
+void SaveEvent::Save5792() const
+{
+    SaveManager::Write(evtName);
+    SaveManager::Write(idOf(own1));
+    SaveManager::Write(idOf(own2));
+}
+
+std::shared_ptr<SaveEvent> SaveEvent::Load5792()
+{
+    std::string name = SaveManager::ReadString();
+    const uint32_t first = SaveManager::ReadUInt();
+    const uint32_t second = SaveManager::ReadUInt();
+    return std::make_shared<SaveEvent>(std::move(name), WorldData::FindHuman(first), WorldData::FindHuman(second));
+}
+
+} // namespace kingdom

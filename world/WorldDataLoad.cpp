@@ -1,0 +1,463 @@
+// WorldData: the world load (version choice, the record readers of the slot's files, the creature files, the quick-save overlay, check sums, derived lists) and the world reset.
+#include "world/WorldData.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+#include "core/storage/FileSystem.h"
+#include "core/storage/SaveManager.h"
+#include "people/AnimalData.h"
+#include "people/FamilyData.h"
+#include "people/HouseLeader.h"
+#include "people/JobTitle.h"
+#include "people/HumanData.h"
+#include "people/MonsterData.h"
+#include "people/ProfileData.h"
+#include "platform/engine/Debug.h"
+#include "society/CompanyData.h"
+#include "world/AreaNameExt.h"
+#include "world/GameDate.h"
+#include "world/SaveInfo.h"
+
+namespace kingdom {
+
+namespace {
+
+// Opens a save file of the slot for reading; a missing file leaves no stream open.
+bool openSaveFile(std::string_view name)
+{
+    if (SaveManager::LoadOpen(name, true)) {
+        return true;
+    }
+    SaveManager::Dispose();
+    return false;
+}
+
+// The home of a being: its own, else for a citizen its household's.
+AreaName homeOf(const AnimalData& mob)
+{
+    AreaName home = mob.HomeArea();
+    if (AreaNameExt::IsUnknown(home)) {
+        if (const HumanData* man = mob.GetHuman()) {
+            if (const std::shared_ptr<FamilyData> family = man->Familys()) {
+                home = family->HomeArea();
+            }
+        }
+    }
+    return home;
+}
+
+// The stocked monster of a record, or null when it is no monster or not stocked.
+std::shared_ptr<MonsterData> stockedMonster(const std::shared_ptr<AnimalData>& mob)
+{
+    if (!mob || !mob->IsStockSave() || !mob->GetMonster()) {
+        return nullptr;
+    }
+    return std::shared_ptr<MonsterData>(mob, mob->GetMonster());
+}
+
+} // namespace
+
+bool WorldData::Load(bool initialFlag)
+{
+    alreadySavedVersion = false;
+    isLoadSaveDataFromServer = false;
+
+    FileSystem* store = FileSystem::Current();
+    const std::shared_ptr<SaveVersion> version =
+        store ? store->ReadVersionText(GetSaveFileName(SaveFileName::Version)) : nullptr;
+    if (!version || !version->IsCurrentVersion()) {
+        InitialCleanupWorldData();
+        return false;
+    }
+    saveVersionId = *version;
+
+    bool loaded = false;
+    if (version->IsNewSave5792()) {
+        loaded = loadNew5792(initialFlag);
+    } else {
+        loaded = loadOld5792(initialFlag);
+        if (loaded) {
+            SetDisableSimleSavePC();
+        }
+    }
+    if (!loaded) {
+        InitialCleanupWorldData();
+        return false;
+    }
+
+    for (auto& entry : dictAnimals) {
+        entry.second->ConvertSaveData();
+    }
+    recoverCitizens(initialFlag);
+    return true;
+}
+
+bool WorldData::loadNew5792(bool initialFlag)
+{
+    if (!openSaveFile(GetSaveFileName(SaveFileName::Info))) {
+        return false;
+    }
+    // The record's own reader yields a fresh record for a broken stream.
+    saveData = SaveInfo::Load5792();
+    SaveManager::Dispose();
+    if (!saveData) {
+        return false;
+    }
+    saveData->SetIsChanged(false);
+
+    std::optional<ProfileMap> profiles = loadNewProfile();
+    if (!profiles) {
+        return false;
+    }
+    dicProfiles = std::move(*profiles);
+    std::optional<FamilyList> familys = loadNewFamilys();
+    if (!familys) {
+        return false;
+    }
+    listFamilys = std::move(*familys);
+
+    if (openSaveFile(GetSaveFileName(SaveFileName::Delete))) {
+        FamilyList deleted;
+        const int32_t count = SaveManager::ReadInt();
+        for (int32_t i = 0; i < count && !SaveManager::IsError(); ++i) {
+            if (std::shared_ptr<FamilyData> family = FamilyData::Load5792()) {
+                deleted.push_back(std::move(family));
+            }
+        }
+        if (!SaveManager::Dispose()) {
+            deleted.clear();
+        }
+        listDelFamilys = std::move(deleted);
+    }
+    FamilyData::ChangeCancel();
+
+    if (!loadObjAnimals(initialFlag, true)) {
+        return false;
+    }
+    initAreaTraffic();
+    AnimalData::ChangeCancel(false);
+
+    // The institutions' own record is not kept in this build's save; the citizen registry is
+    // rebuilt from the beings.
+    cleanupListHuman();
+
+    areaFreeHouseNormal.reset();
+    if (openSaveFile(GetSaveFileName(SaveFileName::FreeHouse))) {
+        std::vector<AreaName> areas;
+        const uint16_t count = SaveManager::ReadUShort();
+        areas.reserve(count);
+        for (uint16_t i = 0; i < count; ++i) {
+            areas.push_back(static_cast<AreaName>(SaveManager::ReadUShort()));
+        }
+        const bool ok = SaveManager::Dispose();
+        if (!ok) {
+            areas.clear();
+        }
+        areaFreeHouseNormal = std::move(areas);
+        if (!ok) {
+            return false;
+        }
+    }
+    if (!areaFreeHouseNormal || areaFreeHouseNormal->empty()) {
+        remakeAreaFreeHouseNormal();
+    }
+    changeFreeHouse = false;
+
+    // Without "ws_farms" the slot ends here and the weather table stays as it is.
+    if (!openSaveFile(GetSaveFileName(SaveFileName::Farms))) {
+        return true;
+    }
+    SaveManager::Dispose();
+
+    return loadWeathers5792();
+}
+
+bool WorldData::loadOld5792(bool /*initialFlag*/)
+{
+    // Slots of the object-stream generations are not read.
+    engine::Debug::LogError("world load: the save " + saveVersionId.Version().value_or(std::string()) +
+                            " is of an older generation that this build does not read");
+    return false;
+}
+
+std::optional<WorldData::ProfileMap> WorldData::loadNewProfile()
+{
+    if (!openSaveFile(GetSaveFileName(SaveFileName::Profiles))) {
+        return std::nullopt;
+    }
+    ProfileMap profiles;
+    const int32_t count = SaveManager::ReadInt();
+    for (int32_t i = 0; i < count && !SaveManager::IsError(); ++i) {
+        const uint32_t id = SaveManager::ReadUInt();
+        std::shared_ptr<ProfileData> profile = ProfileData::Load5792();
+        profiles.insert_or_assign(id, std::move(profile));
+    }
+    if (!SaveManager::Dispose()) {
+        return std::nullopt;
+    }
+    return profiles;
+}
+
+std::optional<WorldData::FamilyList> WorldData::loadNewFamilys()
+{
+    if (!openSaveFile(GetSaveFileName(SaveFileName::Familys))) {
+        return std::nullopt;
+    }
+    FamilyList familys;
+    const int32_t count = SaveManager::ReadInt();
+    for (int32_t i = 0; i < count && !SaveManager::IsError(); ++i) {
+        if (std::shared_ptr<FamilyData> family = FamilyData::Load5792()) {
+            familys.push_back(std::move(family));
+        }
+    }
+    if (!SaveManager::Dispose()) {
+        return std::nullopt;
+    }
+    return familys;
+}
+
+bool WorldData::loadObjAnimals(bool initialFlag, bool new5792)
+{
+    CleanInchikiList();
+    dictAnimals = AnimalMap();
+    if (!appendObjAnimals(GetSaveFileName(SaveFileName::Animals0), true, new5792)) {
+        return false;
+    }
+    for (SaveFileName file : {SaveFileName::Animals1, SaveFileName::Animals2, SaveFileName::Animals3,
+                              SaveFileName::Animals4, SaveFileName::Animals5}) {
+        if (!appendObjAnimals(GetSaveFileName(file), false, new5792)) {
+            return false;
+        }
+    }
+    if (initialFlag) {
+        cacheHuman.reset();
+        cachePlayer.reset();
+        cleanupListHuman();
+    } else {
+        loadPC(new5792);
+    }
+    if (dictAnimals.empty() || !testLoadSumList(dictAnimals, initialFlag)) {
+        return false;
+    }
+    loadListActiveAnimals(new5792);
+    return true;
+}
+
+bool WorldData::appendObjAnimals(std::string_view fname, bool stock, bool new5792)
+{
+    if (!new5792) {
+        return false;
+    }
+    std::optional<AnimalList> list = loadAnimals5792(fname);
+    if (!list) {
+        return false;
+    }
+    if (list->empty()) {
+        return true;
+    }
+    SaveInfo::MonsterList stocked;
+    for (std::shared_ptr<AnimalData>& mob : *list) {
+        if (stock) {
+            if (std::shared_ptr<MonsterData> monster = stockedMonster(mob)) {
+                stocked.push_back(std::move(monster));
+                continue;
+            }
+        }
+        const uint32_t id = mob->AnimalId();
+        if (auto it = dictAnimals.find(id); it != dictAnimals.end()) {
+            if (checkConflictAnimals3789(*it->second, *mob)) {
+                continue;
+            }
+            dictAnimals.erase(id);
+        }
+        dictAnimals.emplace(id, std::move(mob));
+    }
+    if (stock && saveData) {
+        saveData->SetStockMonsters(std::move(stocked));
+    }
+    CleanInchikiList();
+    return true;
+}
+
+bool WorldData::checkConflictAnimals3789(const AnimalData& old, const AnimalData& add)
+{
+    if (old.Tribe() != add.Tribe()) {
+        // A citizen wins over any other kind; otherwise the first record stays.
+        return !(!old.IsHuman() && add.IsHuman());
+    }
+    const HumanData* oldMan = old.GetHuman();
+    const HumanData* addMan = add.GetHuman();
+    if (!oldMan || !addMan || !oldMan->Profile() || !addMan->Profile()) {
+        return true;
+    }
+    const int32_t oldAge = oldMan->Age();
+    const int32_t addAge = addMan->Age();
+    if (oldAge == 0 && addAge > 0) {
+        return false;
+    }
+    if (oldAge > 0 && addAge == 0) {
+        return true;
+    }
+    const bool oldLiving = oldMan->IsLiving();
+    const bool addLiving = addMan->IsLiving();
+    if (oldLiving && addLiving) {
+        const auto birth = [](const HumanData& man) {
+            const std::shared_ptr<GameDate> day = man.BirthDay();
+            return day ? day->Value() : 0;
+        };
+        if (birth(*oldMan) < birth(*addMan)) {
+            return false;
+        }
+        const auto job = [](const HumanData& man) {
+            return man.GetJobTitle() ? static_cast<int32_t>(man.GetJobTitle()->Value()) : 0;
+        };
+        return !(job(*addMan) < job(*oldMan));
+    }
+    return !addLiving;
+}
+
+bool WorldData::loadPC(bool new5792)
+{
+    if (!new5792) {
+        return true;
+    }
+    std::optional<AnimalList> list = loadAnimals5792(FileNamePC);
+    if (!list || list->empty()) {
+        return true;
+    }
+    SaveInfo::MonsterList stocked;
+    AnimalList others;
+    for (std::shared_ptr<AnimalData>& mob : *list) {
+        if (std::shared_ptr<MonsterData> monster = stockedMonster(mob)) {
+            stocked.push_back(std::move(monster));
+        } else {
+            others.push_back(std::move(mob));
+        }
+    }
+    if (saveData) {
+        if (stocked.empty()) {
+            saveData->SetStockMonsters(std::nullopt);
+        } else {
+            for (const std::shared_ptr<MonsterData>& monster : stocked) {
+                dictAnimals.erase(monster->AnimalId());
+            }
+            saveData->SetStockMonsters(std::move(stocked));
+        }
+    }
+    for (const std::shared_ptr<AnimalData>& mob : others) {
+        AddAnimal(mob);
+    }
+    cacheHuman.reset();
+    cachePlayer.reset();
+    cleanupListHuman();
+    return true;
+}
+
+bool WorldData::testLoadSumList(const AnimalMap& dict, bool initialFlag)
+{
+    const uint32_t playerId = HumanData::PlayerId();
+    for (const auto& entry : dict) {
+        HumanData* man = entry.second ? entry.second->GetHuman() : nullptr;
+        if (!man || !man->IsLiving()) {
+            continue;
+        }
+        // Every living citizen's sum is refreshed; only the player's must have matched.
+        if (!man->TestSum(initialFlag) && playerId != 0 && man->ManId() == playerId) {
+            engine::Debug::LogError("world load: the player's record check sum does not match");
+            return false;
+        }
+    }
+    return true;
+}
+
+bool WorldData::loadListActiveAnimals(bool new5792)
+{
+    listActiveAnimals = AnimalList();
+    isChangeActiveList = false;
+    if (!new5792 || !openSaveFile(GetSaveFileName(SaveFileName::Actives))) {
+        return false;
+    }
+    const std::optional<std::vector<uint32_t>> ids = SaveManager::ReadListUInt();
+    if (!SaveManager::Dispose() || !ids) {
+        return false;
+    }
+    for (uint32_t id : *ids) {
+        if (auto it = dictAnimals.find(id); it != dictAnimals.end()) {
+            listActiveAnimals.push_back(it->second);
+        }
+    }
+    return true;
+}
+
+bool WorldData::remakeAreaFreeHouseNormal()
+{
+    areaFreeHouseNormal.emplace();
+    std::unordered_set<int32_t> taken;
+    for (const auto& entry : dictAnimals) {
+        if (entry.second && entry.second->IsLiving()) {
+            taken.insert(static_cast<int32_t>(homeOf(*entry.second)));
+        }
+    }
+    std::vector<AreaName>& free = *areaFreeHouseNormal;
+    for (AreaName area : AreaData::HomeAreas()) {
+        if (AreaNameExt::IsUnknown(area) || taken.contains(static_cast<int32_t>(area)) ||
+            std::find(free.begin(), free.end(), area) != free.end()) {
+            continue;
+        }
+        free.push_back(area);
+        changeFreeHouse = true;
+    }
+    if (free.empty()) {
+        return false;
+    }
+    std::stable_sort(free.begin(), free.end(), [](AreaName a, AreaName b) {
+        return AreaData::HomePrice(a, nullptr) < AreaData::HomePrice(b, nullptr);
+    });
+    return true;
+}
+
+void WorldData::cleanupListHuman()
+{
+    if (!companys) {
+        companys = std::make_shared<CompanyData>();
+    }
+    companys->dictHumansData.clear();
+    for (const auto& entry : dictAnimals) {
+        if (entry.second && entry.second->IsHuman()) {
+            companys->AddListHuman(std::static_pointer_cast<HumanData>(entry.second));
+        }
+    }
+    cacheHuman.reset();
+    cachePlayer.reset();
+}
+
+void WorldData::InitialCleanupWorldData()
+{
+    pauseMode = PauseMode::None;
+    cacheHuman.reset();
+    cachePlayer.reset();
+    listPauseArea.reset();
+    listWaitDraw.reset();
+    secFrame = 0;
+    tick1sec = 0;
+    saveVersionId = SaveVersion();
+    alreadySavedVersion = false;
+    saveData = std::make_shared<SaveInfo>();
+    dicProfiles = ProfileMap();
+    CleanInchikiList();
+    listFamilys = FamilyList();
+    listDelFamilys = FamilyList();
+    dictAnimals = AnimalMap();
+    listActiveAnimals = AnimalList();
+    isChangeActiveList = true;
+    initAreaTraffic();
+    companys = std::make_shared<CompanyData>();
+    areaFreeHouseNormal.reset();
+    changeFreeHouse = true;
+    tutorialInfo.reset();
+    initWeathers();
+    HouseLeader::Cleanup();
+}
+
+} // namespace kingdom

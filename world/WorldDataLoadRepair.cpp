@@ -1,0 +1,73 @@
+// WorldData: the repairs of the citizens that follow every world load; each one only acts on a broken state, so a second load changes nothing more.
+#include "world/WorldData.h"
+
+#include "people/AnimalData.h"
+#include "people/FamilyData.h"
+#include "people/HouseLeader.h"
+#include "people/HumanData.h"
+#include "people/ProfileData.h"
+
+namespace kingdom {
+
+namespace {
+
+// Children listed in the profile that are living babies without a being of their own leave the
+// citizen's household (the later children move up).
+void recoverBabies4150(const HumanData& man)
+{
+    const std::shared_ptr<ProfileData>& prof = man.Profile();
+    const std::shared_ptr<FamilyData> family = man.Familys();
+    if (!prof || !family) {
+        return;
+    }
+    const std::optional<std::vector<uint32_t>> children = prof->Children();
+    if (!children) {
+        return;
+    }
+    for (uint32_t child : *children) {
+        const std::shared_ptr<ProfileData> childProfile = WorldData::FindProfile(child);
+        if (childProfile && childProfile->IsLiving() && childProfile->IsBaby() && !WorldData::FindAnimal(child)) {
+            family->RecoverBaby4150(child);
+        }
+    }
+}
+
+void recoverCitizen(HumanData& man)
+{
+    const std::shared_ptr<ProfileData>& prof = man.Profile();
+    if (!prof) {
+        return;
+    }
+    if (man.IsLiving() && man.IsAdult() && !man.IsTraveler()) {
+        recoverBabies4150(man);
+        // The reigning king carries the king mark in the lasting record.
+        if (man.IsKing() && !prof->IsKing()) {
+            prof->SetIsKing(true);
+        }
+    }
+    // An expecting mother keeps only the unborn children that have a being.
+    if (man.IsFemale() && man.TestFlag(HumanData::humanFlags::Pregnant)) {
+        if (const std::shared_ptr<FamilyData> family = man.Familys()) {
+            family->RecoverData3599();
+        }
+    }
+}
+
+} // namespace
+
+void WorldData::recoverCitizens(bool /*initialFlag*/)
+{
+    for (const auto& entry : dictAnimals) {
+        AnimalData* mob = entry.second.get();
+        if (!mob || mob->IsEnemyPvP()) {
+            continue;
+        }
+        if (HumanData* man = mob->GetHuman()) {
+            recoverCitizen(*man);
+        }
+    }
+    HouseLeader::Cleanup();
+    cleanupListHuman();
+}
+
+} // namespace kingdom

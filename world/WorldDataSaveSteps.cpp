@@ -1,0 +1,274 @@
+// WorldData: the save steps, one file each, under the skip-if-unchanged rule.
+#include "world/WorldData.h"
+
+#include <functional>
+#include <unordered_set>
+
+#include "core/storage/FileSystem.h"
+#include "core/storage/SaveManager.h"
+#include "people/AnimalData.h"
+#include "people/FamilyData.h"
+#include "people/HumanData.h"
+#include "people/MonsterData.h"
+#include "people/ProfileData.h"
+#include "world/SaveInfo.h"
+
+namespace kingdom {
+
+namespace {
+
+// Writes one temporary save file: open, the writer, close. False when the open, the writer or
+// the close failed.
+bool writeSaveFile(WorldData::SaveFileName file, const std::function<bool()>& writer)
+{
+    if (!SaveManager::CreateOpen(WorldData::GetSaveFileName(file), true, false)) {
+        SaveManager::Dispose();
+        return false;
+    }
+    const bool written = writer() && !SaveManager::IsError();
+    const bool closed = SaveManager::CloseSave();
+    return written && closed;
+}
+
+// A file whose record this build does not keep yet: the registry holds no record, written as
+// the absent-record byte.
+bool writeNoRecord(WorldData::SaveFileName file)
+{
+    return writeSaveFile(file, [] { return SaveManager::Write(false); });
+}
+
+bool writeFamilyList(const WorldData::FamilyList& list)
+{
+    int32_t count = 0;
+    for (const std::shared_ptr<FamilyData>& family : list) {
+        count += family ? 1 : 0;
+    }
+    SaveManager::Write(count);
+    for (const std::shared_ptr<FamilyData>& family : list) {
+        if (SaveManager::IsError()) {
+            return false;
+        }
+        if (family) {
+            family->Save5792();
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+bool WorldData::saveProcVersion()
+{
+    if (alreadySavedVersion) {
+        return true;
+    }
+    FileSystem* store = FileSystem::Current();
+    if (!store) {
+        return false;
+    }
+    saveVersionId = SaveVersion();
+    return store->WriteVersionText(GetSaveFileName(SaveFileName::Version), saveVersionId.Version().value_or(""));
+}
+
+bool WorldData::saveProcControl()
+{
+    if (alreadySavedVersion && !(saveData && saveData->IsChanged())) {
+        return true;
+    }
+    if (!saveData) {
+        return false;
+    }
+    if (!writeSaveFile(SaveFileName::Info, [] {
+            saveData->Save5792();
+            return true;
+        })) {
+        return false;
+    }
+    markWritten(SavedMark::Info);
+    return true;
+}
+
+bool WorldData::saveProcProfile()
+{
+    if (alreadySavedVersion && !ProfileData::IsChanged()) {
+        return true;
+    }
+    if (!writeSaveFile(SaveFileName::Profiles, [] {
+            int32_t count = 0;
+            for (const auto& entry : dicProfiles) {
+                count += entry.second ? 1 : 0;
+            }
+            SaveManager::Write(count);
+            for (const auto& [id, profile] : dicProfiles) {
+                if (SaveManager::IsError()) {
+                    return false;
+                }
+                if (profile) {
+                    SaveManager::Write(id);
+                    profile->Save5792();
+                }
+            }
+            return true;
+        })) {
+        return false;
+    }
+    markWritten(SavedMark::Profile);
+    return true;
+}
+
+bool WorldData::saveProcFamilys()
+{
+    if (alreadySavedVersion && !FamilyData::IsChanged()) {
+        return true;
+    }
+    if (!writeSaveFile(SaveFileName::Familys, [] { return writeFamilyList(listFamilys); })) {
+        return false;
+    }
+    if (!writeSaveFile(SaveFileName::Delete, [] { return writeFamilyList(listDelFamilys); })) {
+        return false;
+    }
+    markWritten(SavedMark::Familys);
+    return true;
+}
+
+bool WorldData::saveProcFreeHouse()
+{
+    if (alreadySavedVersion && !changeFreeHouse) {
+        return true;
+    }
+    if (!writeSaveFile(SaveFileName::FreeHouse, [] {
+            const size_t count = areaFreeHouseNormal ? areaFreeHouseNormal->size() : 0;
+            if (count > SaveManager::MaxCount) {
+                return false;
+            }
+            SaveManager::Write(static_cast<uint16_t>(count));
+            for (size_t i = 0; i < count; ++i) {
+                SaveManager::Write(static_cast<uint16_t>((*areaFreeHouseNormal)[i]));
+            }
+            return true;
+        })) {
+        return false;
+    }
+    markWritten(SavedMark::FreeHouse);
+    return true;
+}
+
+bool WorldData::saveProcCompany()
+{
+    // The institutions keep no record of their own in this build's save.
+    return alreadySavedVersion || writeNoRecord(SaveFileName::Companys);
+}
+
+bool WorldData::saveAnimalsStep(int32_t index)
+{
+    if (alreadySavedVersion && !AnimalData::IsChanged()) {
+        return true;
+    }
+    if (index == 0 || !tmpListAnimals) {
+        tmpListAnimals = SplitSaveAnimals();
+    }
+    const auto file = static_cast<SaveFileName>(static_cast<int32_t>(SaveFileName::Animals0) + index);
+    AnimalList& list = (*tmpListAnimals)[static_cast<size_t>(index)];
+    bool ok = false;
+    if (index == 0) {
+        // The retired monsters kept for reuse travel with the other creatures.
+        std::unordered_set<uint32_t> ids;
+        for (const std::shared_ptr<AnimalData>& mob : list) {
+            ids.insert(mob->AnimalId());
+        }
+        AnimalList withStock = list;
+        if (saveData && saveData->StockMonsters()) {
+            for (const std::shared_ptr<MonsterData>& monster : *saveData->StockMonsters()) {
+                if (monster && ids.insert(monster->AnimalId()).second) {
+                    withStock.push_back(monster);
+                }
+            }
+        }
+        ok = saveAnimals5792(GetSaveFileName(file), withStock);
+    } else {
+        updateSumSave(list);
+        ok = saveAnimals5792(GetSaveFileName(file), list);
+    }
+    if (index == 5) {
+        tmpListAnimals.reset();
+        if (ok) {
+            markWritten(SavedMark::AnimalsFull);
+        }
+    }
+    return ok;
+}
+
+bool WorldData::saveProcAnimals0a() { return saveAnimalsStep(0); }
+bool WorldData::saveProcAnimals1a() { return saveAnimalsStep(1); }
+bool WorldData::saveProcAnimals2a() { return saveAnimalsStep(2); }
+bool WorldData::saveProcAnimals3a() { return saveAnimalsStep(3); }
+bool WorldData::saveProcAnimals4a() { return saveAnimalsStep(4); }
+bool WorldData::saveProcAnimals5a() { return saveAnimalsStep(5); }
+
+bool WorldData::saveProcAnimals0()
+{
+    if (alreadySavedVersion && !AnimalData::IsChanged()) {
+        return true;
+    }
+    return saveAnimals5792(GetSaveFileName(SaveFileName::Animals0), getSaveMonsterList());
+}
+
+bool WorldData::saveListActiveAnimals()
+{
+    return writeSaveFile(SaveFileName::Actives, [] {
+        std::vector<uint32_t> ids;
+        ids.reserve(listActiveAnimals.size());
+        for (const std::shared_ptr<AnimalData>& mob : listActiveAnimals) {
+            if (mob) {
+                ids.push_back(mob->AnimalId());
+            }
+        }
+        return SaveManager::Write(std::optional<std::vector<uint32_t>>(std::move(ids)));
+    });
+}
+
+bool WorldData::saveProcActive()
+{
+    if (alreadySavedVersion && !isChangeActiveList) {
+        return true;
+    }
+    if (!saveListActiveAnimals()) {
+        return false;
+    }
+    markWritten(SavedMark::Active);
+    return true;
+}
+
+bool WorldData::saveProcFarm() { return alreadySavedVersion || writeNoRecord(SaveFileName::Farms); }
+bool WorldData::saveProcDrop() { return alreadySavedVersion || writeNoRecord(SaveFileName::Drops); }
+bool WorldData::saveProcDungeon() { return alreadySavedVersion || writeNoRecord(SaveFileName::Party); }
+bool WorldData::saveProcWedding() { return alreadySavedVersion || writeNoRecord(SaveFileName::Wedding); }
+
+bool WorldData::saveProcWeather()
+{
+    if (alreadySavedVersion && !changedWeather) {
+        return true;
+    }
+    if (!writeSaveFile(SaveFileName::Weather, [] {
+            writeWeathers5792();
+            return true;
+        })) {
+        return false;
+    }
+    markWritten(SavedMark::Weather);
+    return true;
+}
+
+bool WorldData::saveProcTutorial() { return alreadySavedVersion || writeNoRecord(SaveFileName::Tutorial); }
+bool WorldData::saveProcTelop() { return alreadySavedVersion || writeNoRecord(SaveFileName::Telop); }
+
+bool WorldData::saveProcBattle()
+{
+    // No battle is kept between saves yet: the list is empty.
+    return alreadySavedVersion || writeSaveFile(SaveFileName::Battle, [] { return SaveManager::Write(uint16_t{0}); });
+}
+
+bool WorldData::saveProcAchievement() { return alreadySavedVersion || writeNoRecord(SaveFileName::Achievement); }
+bool WorldData::saveProcHistory() { return alreadySavedVersion || writeNoRecord(SaveFileName::History); }
+
+} // namespace kingdom

@@ -1,0 +1,136 @@
+// Tests of the zones' weather (the draw, the records, "ws_weather") and of the registry's preference lookups.
+#include "world/WeatherData.h"
+
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/engine/PlayerPrefs.h"
+#include "testing/GameFixture.h"
+#include "testing/WorldFixture.h"
+#include "world/GameDate.h"
+#include "world/WorldData.h"
+
+namespace kingdom {
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+using Zone = AreaData::WeatherZone;
+using Weather = WeatherData::WeatherType;
+
+class WeatherTest : public testing::WorldFixture {
+protected:
+    void TearDown() override
+    {
+        WeatherData::ResetResource();
+        WorldFixture::TearDown();
+    }
+
+    static Bytes Written()
+    {
+        SaveManagerTestAccess::OpenWrite();
+        WorldData::writeWeathers5792();
+        Bytes out = SaveManagerTestAccess::Written();
+        SaveManager::Reset();
+        return out;
+    }
+
+    static std::optional<WorldData::WeatherMap> Read(const Bytes& bytes)
+    {
+        SaveManagerTestAccess::OpenRead(bytes);
+        auto table = WorldData::readWeathers5792();
+        SaveManager::Reset();
+        return table;
+    }
+};
+
+TEST_F(WeatherTest, ANewWorldHasNineZones)
+{
+    WorldData::initWeathers();
+    ASSERT_TRUE(WorldData::Weathers());
+    const WorldData::WeatherMap& table = *WorldData::Weathers();
+    EXPECT_EQ(table.size(), 9u);
+    EXPECT_EQ(table.count(Zone::Unknown), 0u);
+    EXPECT_EQ(table.count(Zone::Indoor), 0u);
+    EXPECT_EQ(table.begin()->first, Zone::Plain);
+    EXPECT_EQ((table.end() - 1)->first, Zone::DarkCave);
+    EXPECT_TRUE(WorldData::IsChangedWeather());
+    // The dark zones draw their own fixed kind every time.
+    EXPECT_EQ(table.at(Zone::DarkCave)->CurrentWeather(), Weather::DarkCave);
+    EXPECT_EQ(table.at(Zone::ShadyForest)->CurrentWeather(), Weather::ShadyForest);
+    for (const auto& [zone, weather] : table) {
+        EXPECT_EQ(weather->Zone(), zone);
+    }
+}
+
+TEST_F(WeatherTest, TheWeatherFileHoldsZoneAndWeatherBytes)
+{
+    const Bytes bytes{0x02, 0x00, 0x00, 0x00, 0x02, 0x01, 0x03, 0x04};
+    std::optional<WorldData::WeatherMap> table = Read(bytes);
+    ASSERT_TRUE(table);
+    ASSERT_EQ(table->size(), 2u);
+    EXPECT_EQ(table->at(Zone::Plain)->CurrentWeather(), Weather::Fine);
+    EXPECT_EQ(table->at(Zone::Forest)->CurrentWeather(), Weather::Rain);
+    EXPECT_EQ(table->at(Zone::Forest)->Zone(), Zone::Unknown) << "a loaded record learns its zone at the next draw";
+    WorldData::SetWeathers(std::move(table));
+    EXPECT_EQ(Written(), bytes);
+
+    EXPECT_FALSE(Read({0x00, 0x00, 0x00, 0x00}));
+    WorldData::SetWeathers(std::nullopt);
+    EXPECT_EQ(Written(), (Bytes{0x00, 0x00, 0x00, 0x00}));
+}
+
+TEST_F(WeatherTest, ALoadedWeatherHoldsUntilTheNextDraw)
+{
+    std::optional<WorldData::WeatherMap> table = Read({0x01, 0x00, 0x00, 0x00, 0x0A, 0x04});
+    ASSERT_TRUE(table);
+    std::shared_ptr<WeatherData> cave = table->at(Zone::DarkCave);
+    EXPECT_EQ(cave->CurrentWeather(), Weather::Rain);
+    WorldData::SetWeathers(std::move(table));
+    WorldData::SetChangedWeather(false);
+    WorldData::UpdateWeathers();
+    EXPECT_EQ(cave->CurrentWeather(), Weather::DarkCave);
+    EXPECT_EQ(cave->Zone(), Zone::DarkCave);
+    EXPECT_TRUE(WorldData::IsChangedWeather());
+}
+
+TEST_F(WeatherTest, DrawsFollowTheDesignData)
+{
+    // Plain on a winter day (day 25 of the year, key "26") never draws rain; every draw gives a weather.
+    Info().Today()->Set(GameDate(192, 25, GameDate::Hour::Afternoon, GameDate::Koku::First).Value(), 0);
+    WeatherData plain(Zone::Plain);
+    for (int i = 0; i < 50; ++i) {
+        EXPECT_TRUE(plain.UpdateWeather(Zone::Plain));
+        const Weather w = plain.CurrentWeather();
+        EXPECT_TRUE(w == Weather::Snow || w == Weather::Cloudy || w == Weather::Fine) << static_cast<int>(w);
+    }
+    // A zone without design data draws nothing.
+    WeatherData indoor(Zone::Indoor);
+    EXPECT_EQ(indoor.CurrentWeather(), Weather::Unknown);
+    EXPECT_FALSE(indoor.UpdateWeather(Zone::Indoor));
+}
+
+TEST(WorldDataPreferences, CurrentAreaAndEventDungeon)
+{
+    testing::GameFixture game; // fresh preferences in a fresh data folder
+    EXPECT_EQ(WorldData::EventDungeonId5488(), 0u);
+    engine::PlayerPrefs::SetString(WorldData::KeySaveDungeonId, "4711");
+    EXPECT_EQ(WorldData::EventDungeonId5488(), 4711u);
+    WorldData::CleanDungeonId5591(true);
+    EXPECT_EQ(engine::PlayerPrefs::GetString(WorldData::KeySaveDungeonId), "0");
+    EXPECT_EQ(WorldData::EventDungeonId5488(), 0u);
+
+    engine::PlayerPrefs::SetString(WorldData::keyCurrentAreaName, "");
+    EXPECT_EQ(WorldData::LoadCurrentAreaName(), AreaName::unknown) << "an empty value leaves it unknown";
+    WorldData::InitCurrentAreaName();
+    EXPECT_EQ(WorldData::LoadCurrentAreaName(), AreaName::unknown) << "the key exists, so nothing is stored";
+    engine::PlayerPrefs::DeleteKey(WorldData::keyCurrentAreaName);
+    WorldData::InitCurrentAreaName();
+    EXPECT_EQ(engine::PlayerPrefs::GetString(WorldData::keyCurrentAreaName), "area_port1");
+    EXPECT_EQ(WorldData::LoadCurrentAreaName(), AreaName::area_port1);
+    WorldData::Reset();
+    EXPECT_EQ(WorldData::LoadCurrentAreaName(), AreaName::area_port1) << "read back from the preferences";
+}
+
+} // namespace
+} // namespace kingdom
