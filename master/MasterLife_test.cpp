@@ -11,6 +11,8 @@
 #include "platform/codec/ObjectSerializer.h"
 #include "platform/engine/DeviceClock.h"
 #include "testing/GameFixture.h"
+#include "world/SaveInfo.h"
+#include "world/WorldData.h"
 
 namespace kingdom {
 namespace {
@@ -335,6 +337,27 @@ TEST(MasterCostumeRow, HairTypesAndFaceTypes)
     EXPECT_EQ(MasterCostume::CostumeTargetToFacePartsType(CostumeTarget::AdultFemale), Parts::AdultFemale);
     EXPECT_EQ(MasterCostume::CostumeTargetToFacePartsType(CostumeTarget::Baby), Parts::Baby);
     EXPECT_EQ(MasterCostume::CostumeTargetToFacePartsType(CostumeTarget::None), Parts::Baby);
+}
+
+TEST_F(MasterLifeTables, FishLotteryKingdomLevelAndQuestConditions)
+{
+    auto info = std::make_shared<SaveInfo>();
+    WorldData::SetSaveData(info);
+    const auto entry = [](const char* id, const char* level, const char* quest) {
+        return Row({{"id", id}, {"lottery_id", "40"}, {"attribute", "Hit"}, {"wait", "1"}, {"fish_id", id},
+                    {"country_level", level}, {"finished_quest_id", quest}});
+    };
+    const int32_t level = info->CurrentCountryLevel();
+    ASSERT_TRUE(Master::AddJsonRecord(Master::Type::FishLottery, entry("1", std::to_string(level + 1).c_str(), "0")));
+    ASSERT_TRUE(Master::AddJsonRecord(Master::Type::FishLottery, entry("2", "0", "205"))); // no player: never
+    EXPECT_EQ(Master::GetFishLotteryResult(40, MasterFishLottery::LotteryAttribute::Hit), nullptr);
+
+    // At the row's level it takes part; one level below it does not.
+    ASSERT_TRUE(info->AddCountryLevel(1));
+    const MasterFishLottery* drawn = Master::GetFishLotteryResult(40, MasterFishLottery::LotteryAttribute::Hit);
+    ASSERT_NE(drawn, nullptr);
+    EXPECT_EQ(drawn->FishId(), 1u);
+    WorldData::Reset();
 }
 
 } // namespace
