@@ -159,6 +159,7 @@ void AreaData::Reset()
     }
     cacheFountainPrice = 0;
     cacheRndTypes.clear();
+    eventBGM.reset();
 }
 
 // ---- Per-area fields: one lookup each; an area without a row answers the defaults ----

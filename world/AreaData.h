@@ -132,6 +132,8 @@ public:
     static int32_t GetEventCameraType(AreaName key);
     static float GetColliderRadius(AreaName area);
     // The fields of the area being loaded or shown.
+    // The event music chosen for the next area; every scene change clears it.
+    static inline std::optional<std::string> eventBGM;
     static std::optional<std::string> CurrentSceneName();
     static std::optional<std::string> CurrentAreaName();
     static AreaType CurrentAreaType();

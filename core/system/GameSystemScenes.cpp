@@ -54,8 +54,8 @@ engine::Routine GameSystem::changeSceneRoutine(std::string sceneName, float fade
         fadeColor = FadeColor::FadeBlack;
         co_await fadeOutRoutine(fadeTime);
 
-        // The area music of an event is chosen again in every scene; the area table's choice is
-        // cleared here once the area table exists.
+        // The area music of an event is chosen again in every scene.
+        AreaData::eventBGM.reset();
         ResourceLoad::Unload();
         resourceUnloadCount = 0;
 

@@ -249,10 +249,12 @@ TEST_F(SceneChange, DungeonAreasGetTheDungeonController)
     }
     ASSERT_TRUE(dungeon) << "the area table names no dungeon";
     WorldData::SaveCurrentAreaName(*dungeon);
+    AreaData::eventBGM = "bgm_event";
     gs()->LoadScene("area_test", 0, true);
     ASSERT_TRUE(Settle());
     EXPECT_NE(DungeonController::Instance(), nullptr);
     EXPECT_FALSE(InteriorModeController::IsVirtualMode());
+    EXPECT_EQ(AreaData::eventBGM, std::nullopt) << "every change clears the event music";
     EXPECT_EQ(engine::GameObject::Find("AreaController")->GetComponents<AbstractController>().size(), 1u);
 
     WorldData::SaveCurrentAreaName(AreaName::area_school);
