@@ -176,7 +176,8 @@ void HttpRequest::Enqueue(std::shared_ptr<HttpRequest> request)
 
 bool HttpRequest::IsError() const
 {
-    return IsFinished() && IsErrorCode(resultCode);
+    // A kind may fail a good answer that it could not apply (the condition says so).
+    return IsFinished() && (condition == ReqCondition::Error || IsErrorCode(resultCode));
 }
 
 bool HttpRequest::IsMaintenance() const

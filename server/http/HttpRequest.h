@@ -109,7 +109,7 @@ public:
     ReqCondition Condition() const { return condition; }
     // The answer was handled (success or failure), or the request was not sent.
     bool IsFinished() const { return condition == ReqCondition::Done || condition == ReqCondition::Error; }
-    // Finished with a result code other than "Done.".
+    // Finished with a result code other than "Done.", or failed by the kind after the answer.
     bool IsError() const;
     // The answer (or the failure) meant maintenance or an unsupported server version, or
     // communication is disabled since a change to the maintenance or version-up scene.
