@@ -81,7 +81,7 @@ TEST_F(UuidPluginTest, DeviceIdsNeverBecomeTheInstallId)
     engine::AndroidDevice::SetSdkInt(28);
     const std::string id = UuidPlugin::GetUUID();
     EXPECT_EQ(id.size(), 41u);
-    EXPECT_EQ(id.find("S-"), std::string::npos);
+    EXPECT_EQ(id.find("356938035643809"), std::string::npos); // not made from the IMEI
     EXPECT_EQ(id.find("ZZZZ"), std::string::npos);
 }
 
