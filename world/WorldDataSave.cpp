@@ -116,7 +116,8 @@ bool WorldData::SaveProcFinalyze(bool isServerSave, bool result)
     FileSystem* store = FileSystem::Current();
     if (saveTempBegin == saveTempCheck) {
         if (store && store->FinalyzeSaveTemp(result && isServerSave)) {
-            if (isServerSave) {
+            // A committed run of the whole table (server, or local with result) leaves a complete set.
+            if (isServerSave || result) {
                 alreadySavedVersion = true;
             }
             clearWrittenMarks();

@@ -225,6 +225,7 @@ TEST_F(ServerSaveTest, ARestoreThatDoesNotFitEndsInErrorAndChangesNothing)
     int ng = 0;
     auto recov = HttpRequest::Make<UserWorldRecovRequest>([&](HttpRequest*) { ++ok; }, [&](HttpRequest*) { ++ng; });
     ASSERT_TRUE(fixture.RunUntil([&] { return recov->IsFinished(); }));
+    EXPECT_EQ(recov->Condition(), HttpRequest::ReqCondition::Error);
     EXPECT_TRUE(recov->IsError());
     EXPECT_EQ(ok, 0);
     EXPECT_EQ(ng, 1);

@@ -1,0 +1,723 @@
+// Tests of the world load: the version table, required and optional files, creature files and their conflicts, the quick-save overlay, check sums, the free-house rebuild, the round trip of a small kingdom and the repairs after a load.
+#include "world/WorldData.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "core/resources/LanguageSettings.h"
+#include "core/resources/ResourceLoad.h"
+#include "core/storage/FileSystem.h"
+#include "core/storage/SaveManager.h"
+#include "core/util/EngineUtility.h"
+#include "people/FamilyData.h"
+#include "people/HumanData.h"
+#include "people/HumanDataTestAccess.h"
+#include "people/JobTitle.h"
+#include "people/MofuData.h"
+#include "people/MonsterData.h"
+#include "people/ProfileData.h"
+#include "platform/engine/Random.h"
+#include "platform/engine/Resources.h"
+#include "society/CompanyData.h"
+#include "society/KingData.h"
+#include "testing/RecordFileFixture.h"
+#include "testing/WorldFixture.h"
+#include "world/GameDate.h"
+#include "world/SaveInfo.h"
+#include "world/WeatherData.h"
+
+namespace kingdom {
+namespace {
+
+using Sex = ProfileData::SexCode;
+using Files = std::map<std::string, std::vector<uint8_t>>;
+
+constexpr std::string_view CurrentVersion = "save201912240";
+// Periods of the kingdom clock in one day.
+constexpr int32_t PeriodsPerDay = 16;
+
+// The bytes one writer call leaves on a fresh stream.
+std::vector<uint8_t> Capture(const std::function<void()>& write)
+{
+    SaveManagerTestAccess::OpenWrite();
+    write();
+    std::vector<uint8_t> out = SaveManagerTestAccess::Written();
+    SaveManager::Reset();
+    return out;
+}
+
+// The world fixture's household maker, for a fixture that also needs the file store.
+struct FamilyMaker : testing::WorldFixture {
+    using WorldFixture::MakeFamily;
+};
+
+class WorldLoadTest : public RecordFileFixture {
+protected:
+    void SetUp() override
+    {
+        RecordFileFixture::SetUp();
+        LanguageSettings::SetCurrentLanguage(Languages::English);
+        engine::Random::InitState(20240612);
+        EngineUtility::SetEnableRandomAwake();
+        WorldData::SetSaveData(std::make_shared<SaveInfo>());
+        WorldData::SetCompanys(std::make_shared<CompanyData>());
+        WorldData::initWeathers();
+    }
+
+    void TearDown() override
+    {
+        WeatherData::ResetResource();
+        RecordFileFixture::TearDown();
+    }
+
+    int32_t Today() { return WorldData::SaveData()->Today()->Value(); }
+
+    // A citizen of the age (in years) with a profile in the household; an age of 0 with a
+    // negative bornDays makes an unborn child.
+    std::shared_ptr<HumanData> AddCitizen(const std::string& name, uint8_t age, Sex sex, uint32_t familyId,
+                                          bool addBeing = true, int32_t bornDays = -1)
+    {
+        auto man = AnimalData::Create<HumanData>(WorldData::SaveData()->Today().get());
+        const int32_t days = bornDays >= 0 ? bornDays : age * ProfileData::DaysOfYear + 1;
+        const GameDate birth(Today() - days * PeriodsPerDay);
+        std::shared_ptr<ProfileData> prof;
+        if (age == 0) {
+            prof = std::make_shared<ProfileData>(man->ManId(), familyId, name, birth, sex, nullptr);
+        } else {
+            prof = std::make_shared<ProfileData>(man->ManId(), name, birth, age, sex, nullptr);
+            prof->SetNewPerson(familyId);
+        }
+        man->SetProfile(prof);
+        WorldData::DicProfiles().insert_or_assign(man->ManId(), prof);
+        if (addBeing) {
+            WorldData::AddAnimal(man);
+            WorldData::Companys()->AddListHuman(man);
+        }
+        return man;
+    }
+
+    // A household in its saved form (leader, partner and children in their slots), in the registry.
+    static std::shared_ptr<FamilyData> AddFamily(uint32_t id, const std::string& name, uint32_t leader,
+                                                 uint32_t partner, const std::vector<uint32_t>& children)
+    {
+        std::shared_ptr<FamilyData> family = FamilyMaker::MakeFamily(id, name, leader, partner, children);
+        WorldData::ListFamilys().push_back(family);
+        return family;
+    }
+
+    // The small kingdom: a player married to a citizen, their child, a neighbour.
+    void MakeKingdom()
+    {
+        player = AddCitizen("Alan", 12, Sex::Male, 1);
+        wife = AddCitizen("Bea", 11, Sex::Female, 1);
+        child = AddCitizen("Cid", 2, Sex::Male, 1);
+        neighbour = AddCitizen("Dora", 20, Sex::Female, 2);
+        AddFamily(1, "Stone", player->ManId(), wife->ManId(), {child->ManId()});
+        AddFamily(2, "Reed", neighbour->ManId(), 0, {});
+        HumanDataTestAccess::money(*player) = 1200;
+        HumanDataTestAccess::money(*neighbour) = 45;
+        HumanData::SetPlayerId(player->ManId());
+        SettleStages();
+    }
+
+    // Reading a citizen's stage marks a grown-up profile as graduated, as the game's own reads do;
+    // the world is saved in that settled state.
+    static void SettleStages()
+    {
+        for (const auto& entry : WorldData::DictAnimals()) {
+            if (HumanData* man = entry.second->GetHuman()) {
+                man->IsAdult();
+            }
+        }
+    }
+
+    static void UpdateSums()
+    {
+        for (const auto& entry : WorldData::DictAnimals()) {
+            if (HumanData* man = entry.second->GetHuman()) {
+                man->UpdateSum();
+            }
+        }
+    }
+
+    // Every file the load reads, written from the registry by the records' own writers. The
+    // stocked monsters of the kingdom record go into "ws_animals0", every being into "ws_animals1".
+    static Files Snapshot()
+    {
+        Files files;
+        files["ws_info"] = Capture([] { WorldData::SaveData()->Save5792(); });
+        files["ws_profiles"] = Capture([] {
+            SaveManager::Write(static_cast<int32_t>(WorldData::DicProfiles().size()));
+            for (const auto& [id, prof] : WorldData::DicProfiles()) {
+                SaveManager::Write(id);
+                prof->Save5792();
+            }
+        });
+        files["ws_familys"] = Capture([] {
+            SaveManager::Write(static_cast<int32_t>(WorldData::ListFamilys().size()));
+            for (const auto& family : WorldData::ListFamilys()) {
+                family->Save5792();
+            }
+        });
+        files["ws_delete"] = Capture([] {
+            SaveManager::Write(static_cast<int32_t>(WorldData::ListDelFamilys().size()));
+            for (const auto& family : WorldData::ListDelFamilys()) {
+                family->Save5792();
+            }
+        });
+        files["ws_animals0"] = Capture([] {
+            WorldData::AnimalList stock;
+            if (const auto& monsters = WorldData::SaveData()->StockMonsters()) {
+                stock.assign(monsters->begin(), monsters->end());
+            }
+            WorldData::writeAnimals5792(stock);
+        });
+        files["ws_animals1"] = Capture([] {
+            WorldData::AnimalList all;
+            for (const auto& entry : WorldData::DictAnimals()) {
+                all.push_back(entry.second);
+            }
+            WorldData::writeAnimals5792(all);
+        });
+        for (const char* name : {"ws_animals2", "ws_animals3", "ws_animals4", "ws_animals5"}) {
+            files[name] = Capture([] { WorldData::writeAnimals5792({}); });
+        }
+        files["ws_actives"] = Capture([] {
+            std::vector<uint32_t> ids;
+            for (const auto& mob : WorldData::ListActiveAnimals()) {
+                ids.push_back(mob->AnimalId());
+            }
+            SaveManager::Write(std::optional<std::vector<uint32_t>>(ids));
+        });
+        files["ws_freehouse"] = Capture([] {
+            const auto& free = WorldData::AreaFreeHouseNormal();
+            SaveManager::Write(static_cast<uint16_t>(free ? free->size() : 0));
+            if (free) {
+                for (AreaName area : *free) {
+                    SaveManager::Write(static_cast<uint16_t>(area));
+                }
+            }
+        });
+        files["ws_weather"] = Capture([] { WorldData::writeWeathers5792(); });
+        // The farm record's own form is not compared; the load only needs the file to exist.
+        files["ws_farms"] = {0};
+        return files;
+    }
+
+    void WriteSlot(const Files& files, std::string_view version = CurrentVersion)
+    {
+        for (const auto& [name, bytes] : files) {
+            WriteRootFile("sv1_" + name + "_org", bytes);
+        }
+        WriteRootFile("sv1_ws_version_org", std::vector<uint8_t>(version.begin(), version.end()));
+    }
+
+    void Remove(const std::string& name) { std::filesystem::remove(Root() / ("sv1_" + name + "_org")); }
+
+    // The process ends: the registry forgets everything before the next load.
+    static void ForgetWorld()
+    {
+        WorldData::Reset();
+        SaveManager::Reset();
+    }
+
+    // Writes the kingdom, forgets it and loads it back.
+    bool SaveAndLoad(bool initialFlag = false, std::string_view version = CurrentVersion)
+    {
+        UpdateSums();
+        WriteSlot(Snapshot(), version);
+        ForgetWorld();
+        return WorldData::Load(initialFlag);
+    }
+
+    static void ExpectEmptyWorld()
+    {
+        EXPECT_TRUE(WorldData::DictAnimals().empty());
+        EXPECT_TRUE(WorldData::DicProfiles().empty());
+        EXPECT_TRUE(WorldData::ListFamilys().empty());
+        ASSERT_TRUE(WorldData::SaveData());
+        EXPECT_EQ(HumanData::PlayerId(), 0u);
+        EXPECT_EQ(WorldData::SaveVersionId().Version(), std::optional<std::string>(CurrentVersion));
+    }
+
+    std::shared_ptr<HumanData> player, wife, child, neighbour;
+};
+
+TEST_F(WorldLoadTest, TheVersionTextDecidesWhetherTheSlotIsRead)
+{
+    MakeKingdom();
+    UpdateSums();
+    const Files files = Snapshot();
+    struct Case {
+        std::string text;
+        bool loads;
+    };
+    const std::vector<Case> cases{
+        {"save201912240", true},  {"save201703170", true},  {"save201610070", false}, {"save201607200", false},
+        {"save201504280", false}, {"save201912241", false}, {"Save201912240", false}, {"", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        WriteSlot(files, c.text);
+        ForgetWorld();
+        const bool loaded = WorldData::Load(false);
+        EXPECT_EQ(loaded, c.loads);
+        if (c.loads) {
+            EXPECT_EQ(WorldData::SaveVersionId().Version(), std::optional<std::string>(c.text));
+            EXPECT_EQ(WorldData::DictAnimals().size(), 4u);
+            EXPECT_FALSE(WorldData::IsAlreadySaved());
+        } else {
+            ExpectEmptyWorld();
+        }
+    }
+    // No version file at all.
+    std::filesystem::remove(Root() / "sv1_ws_version_org");
+    ForgetWorld();
+    EXPECT_FALSE(WorldData::Load(false));
+    ExpectEmptyWorld();
+}
+
+TEST_F(WorldLoadTest, SaveLoadSaveGivesTheSameFiles)
+{
+    MakeKingdom();
+    auto mofu = AnimalData::Create<MofuData>(WorldData::SaveData()->Today().get());
+    WorldData::AddAnimal(mofu);
+    UpdateSums();
+    WorldData::remakeAreaFreeHouseNormal();
+    const Files before = Snapshot();
+    WriteSlot(before);
+    ForgetWorld();
+    ASSERT_TRUE(WorldData::Load(false));
+
+    // The same kingdom in a fresh registry.
+    ASSERT_NE(WorldData::PlayerData(), nullptr);
+    EXPECT_EQ(WorldData::PlayerData()->ManId(), player->ManId());
+    EXPECT_EQ(WorldData::PlayerData()->Money(), 1200);
+    EXPECT_EQ(WorldData::DictAnimals().size(), 5u);
+    EXPECT_EQ(WorldData::DicProfiles().size(), 4u);
+    ASSERT_EQ(WorldData::ListFamilys().size(), 2u);
+    EXPECT_EQ(WorldData::FindFamily(1)->Husband(), wife->ManId());
+    EXPECT_EQ(WorldData::Companys()->dictHumansData.size(), 4u) << "the citizen registry is rebuilt";
+    EXPECT_NE(WorldData::FindHuman(neighbour->ManId()), nullptr);
+    EXPECT_NE(WorldData::FindHuman(neighbour->ManId()), neighbour) << "a new record was read";
+
+    const Files after = Snapshot();
+    for (const auto& [name, bytes] : before) {
+        EXPECT_EQ(after.at(name), bytes) << name;
+    }
+}
+
+TEST_F(WorldLoadTest, RequiredAndOptionalFiles)
+{
+    MakeKingdom();
+    UpdateSums();
+    const Files files = Snapshot();
+    struct Case {
+        std::string missing;
+        bool loads;
+    };
+    const std::vector<Case> cases{
+        {"ws_info", false},      {"ws_profiles", false},  {"ws_familys", false},  {"ws_animals0", false},
+        {"ws_animals1", false},  {"ws_animals2", false},  {"ws_animals3", false}, {"ws_animals4", false},
+        {"ws_animals5", false},  {"ws_delete", true},     {"ws_actives", true},   {"ws_freehouse", true},
+        {"ws_weather", true},    {"ws_farms", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.missing);
+        WriteSlot(files);
+        Remove(c.missing);
+        ForgetWorld();
+        EXPECT_EQ(WorldData::Load(false), c.loads);
+        if (!c.loads) {
+            ExpectEmptyWorld();
+        } else {
+            EXPECT_EQ(WorldData::DictAnimals().size(), 4u);
+        }
+    }
+}
+
+TEST_F(WorldLoadTest, WithoutFarmsTheWeatherIsNeitherReadNorMade)
+{
+    MakeKingdom();
+    UpdateSums();
+    WriteSlot(Snapshot());
+    Remove("ws_farms");
+    ForgetWorld();
+    WorldData::WeatherMap marker;
+    marker.emplace(AreaData::WeatherZone::Plain, std::make_shared<WeatherData>(AreaData::WeatherZone::Plain));
+    WorldData::SetWeathers(marker);
+    ASSERT_TRUE(WorldData::Load(false));
+    ASSERT_TRUE(WorldData::Weathers());
+    EXPECT_EQ(WorldData::Weathers()->size(), 1u) << "the table held before the load stays";
+
+    // With the farms file the weather file is read, and a missing one is made anew.
+    WriteSlot(Snapshot());
+    Remove("ws_weather");
+    ForgetWorld();
+    WorldData::SetWeathers(marker);
+    ASSERT_TRUE(WorldData::Load(false));
+    ASSERT_TRUE(WorldData::Weathers());
+    EXPECT_EQ(WorldData::Weathers()->size(), 9u);
+    EXPECT_FALSE(WorldData::IsChangedWeather());
+}
+
+TEST_F(WorldLoadTest, AFailedStreamFailsARequiredFileAndEmptiesTheDeletedHouseholds)
+{
+    MakeKingdom();
+    UpdateSums();
+    WorldData::ListDelFamilys().push_back(WorldData::ListFamilys().back());
+    const Files files = Snapshot();
+    // One household whose name claims a text of length 0: the reader reports a failed stream.
+    const std::vector<uint8_t> badHousehold = Capture([] {
+        SaveManager::Write(int32_t{1});
+        SaveManager::Write(uint32_t{7});
+        SaveManager::Write(uint8_t{1});
+        SaveManager::Write(uint8_t{0});
+    });
+    struct Case {
+        std::string name;
+        bool loads;
+    };
+    for (const Case& c : std::vector<Case>{{"ws_familys", false}, {"ws_delete", true}}) {
+        SCOPED_TRACE(c.name);
+        Files broken = files;
+        broken[c.name] = badHousehold;
+        WriteSlot(broken);
+        ForgetWorld();
+        EXPECT_EQ(WorldData::Load(false), c.loads);
+        if (c.loads) {
+            EXPECT_TRUE(WorldData::ListDelFamilys().empty());
+            EXPECT_EQ(WorldData::ListFamilys().size(), 2u);
+        } else {
+            ExpectEmptyWorld();
+        }
+    }
+    WriteSlot(files);
+    ForgetWorld();
+    ASSERT_TRUE(WorldData::Load(false));
+    EXPECT_EQ(WorldData::ListDelFamilys().size(), 1u);
+}
+
+TEST_F(WorldLoadTest, TheActiveListKeepsFileOrderAndSkipsUnknownIds)
+{
+    MakeKingdom();
+    UpdateSums();
+    Files files = Snapshot();
+    files["ws_actives"] = Capture([&] {
+        SaveManager::Write(std::optional<std::vector<uint32_t>>(
+            std::vector<uint32_t>{neighbour->ManId(), 999999u, player->ManId()}));
+    });
+    WriteSlot(files);
+    ForgetWorld();
+    ASSERT_TRUE(WorldData::Load(false));
+    ASSERT_EQ(WorldData::ListActiveAnimals().size(), 2u);
+    EXPECT_EQ(WorldData::ListActiveAnimals()[0]->AnimalId(), neighbour->ManId());
+    EXPECT_EQ(WorldData::ListActiveAnimals()[1]->AnimalId(), player->ManId());
+    EXPECT_FALSE(WorldData::IsChangeActiveList());
+}
+
+TEST_F(WorldLoadTest, AnUnknownKindByteEmptiesThatFileOnly)
+{
+    MakeKingdom();
+    auto mofu = AnimalData::Create<MofuData>(WorldData::SaveData()->Today().get());
+    UpdateSums();
+    Files files = Snapshot();
+    // A readable Mofu, then a record of kind 99.
+    files["ws_animals2"] = Capture([&] {
+        SaveManager::Write(static_cast<uint16_t>(2));
+        mofu->Save5792();
+        SaveManager::Write(static_cast<uint8_t>(99));
+    });
+    WriteSlot(files);
+    ForgetWorld();
+    ASSERT_TRUE(WorldData::Load(false));
+    EXPECT_EQ(WorldData::DictAnimals().size(), 4u);
+    EXPECT_EQ(WorldData::FindAnimal(mofu->AnimalId()), nullptr);
+
+    // Without the bad record the Mofu comes in.
+    files["ws_animals2"] = Capture([&] { WorldData::writeAnimals5792({mofu}); });
+    WriteSlot(files);
+    ForgetWorld();
+    ASSERT_TRUE(WorldData::Load(false));
+    EXPECT_NE(WorldData::FindAnimal(mofu->AnimalId()), nullptr);
+}
+
+TEST_F(WorldLoadTest, ASecondRecordOfTheSameIdInALaterFileFollowsTheConflictRule)
+{
+    MakeKingdom();
+    HumanDataTestAccess::jobTitle(*neighbour) = std::make_shared<JobTitle>(JobTitle::Index::KnightLight);
+    UpdateSums();
+    const Files files = Snapshot();
+    struct Case {
+        JobTitle::Index laterJob;
+        int32_t money;
+    };
+    // One profile, so the same birthday: the later record wins only with a smaller job index.
+    for (const Case& c : std::vector<Case>{{JobTitle::Index::KnightCaptain, 77}, {JobTitle::Index::KnightLight, 45}}) {
+        SCOPED_TRACE(static_cast<int>(c.laterJob));
+        Files withCopy = files;
+        withCopy["ws_animals3"] = Capture([&] {
+            const auto saved = HumanDataTestAccess::money(*neighbour);
+            const auto savedJob = HumanDataTestAccess::jobTitle(*neighbour);
+            HumanDataTestAccess::money(*neighbour) = 77;
+            HumanDataTestAccess::jobTitle(*neighbour) = std::make_shared<JobTitle>(c.laterJob);
+            neighbour->UpdateSum();
+            WorldData::writeAnimals5792({neighbour});
+            HumanDataTestAccess::money(*neighbour) = saved;
+            HumanDataTestAccess::jobTitle(*neighbour) = savedJob;
+            neighbour->UpdateSum();
+        });
+        WriteSlot(withCopy);
+        ForgetWorld();
+        ASSERT_TRUE(WorldData::Load(false));
+        const auto loaded = WorldData::FindHuman(neighbour->ManId());
+        ASSERT_NE(loaded, nullptr);
+        EXPECT_EQ(WorldData::DictAnimals().size(), 4u);
+        EXPECT_EQ(loaded->Money(), c.money);
+        if (c.money == 77) {
+            EXPECT_EQ(WorldData::DictAnimals().back().first, neighbour->ManId()) << "the winner is added at the end";
+        }
+    }
+}
+
+TEST_F(WorldLoadTest, ConflictRuleTable)
+{
+    const auto today = WorldData::SaveData()->Today();
+    const auto citizen = [&](uint8_t age, int32_t bornDaysAgo, bool living, uint8_t job) {
+        auto man = std::make_shared<HumanData>(uint32_t{500});
+        const GameDate birth(Today() - bornDaysAgo * PeriodsPerDay);
+        auto prof = age == 0 ? std::make_shared<ProfileData>(500, 0, "X", birth, Sex::Male, nullptr)
+                             : std::make_shared<ProfileData>(500, "X", birth, age, Sex::Male, nullptr);
+        if (!living) {
+            prof->Kill(GameDate(Today() - PeriodsPerDay));
+        }
+        man->SetProfile(prof);
+        HumanDataTestAccess::jobTitle(*man) = std::make_shared<JobTitle>(static_cast<JobTitle::Index>(job));
+        return man;
+    };
+    struct Case {
+        const char* what;
+        std::shared_ptr<HumanData> old, add;
+        bool keepOld;
+    };
+    const std::vector<Case> cases{
+        {"aged 0 gives way", citizen(0, 5, true, 3), citizen(8, 300, true, 3), false},
+        {"aged above 0 stays", citizen(8, 300, true, 3), citizen(0, 5, true, 3), true},
+        {"the later-born living one wins", citizen(8, 300, true, 3), citizen(8, 200, true, 3), false},
+        {"the earlier-born new one loses", citizen(8, 200, true, 3), citizen(8, 300, true, 9), true},
+        {"same birthday, smaller job wins", citizen(8, 300, true, 3), citizen(8, 300, true, 2), false},
+        {"same birthday, same job stays", citizen(8, 300, true, 3), citizen(8, 300, true, 3), true},
+        {"a living one wins over a dead one", citizen(8, 300, false, 3), citizen(8, 300, true, 3), false},
+        {"a dead new one loses", citizen(8, 300, true, 3), citizen(8, 300, false, 3), true},
+        {"between two dead the first stays", citizen(8, 300, false, 3), citizen(8, 200, false, 1), true},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(WorldData::checkConflictAnimals3789(*c.old, *c.add), c.keepOld) << c.what;
+    }
+    const auto mofu = AnimalData::Create<MofuData>(today.get());
+    EXPECT_FALSE(WorldData::checkConflictAnimals3789(*mofu, *cases[0].add)) << "a citizen replaces another kind";
+    EXPECT_TRUE(WorldData::checkConflictAnimals3789(*cases[0].add, *mofu)) << "another kind never replaces a citizen";
+    const auto mofu2 = AnimalData::Create<MofuData>(today.get());
+    EXPECT_TRUE(WorldData::checkConflictAnimals3789(*mofu, *mofu2)) << "same other kind: the first stays";
+}
+
+TEST_F(WorldLoadTest, CheckSums)
+{
+    MakeKingdom();
+    UpdateSums();
+    // A wrong stored sum on another citizen only refreshes it.
+    HumanDataTestAccess::sum(*neighbour) += 1;
+    WriteSlot(Snapshot());
+    ForgetWorld();
+    ASSERT_TRUE(WorldData::Load(false));
+    const auto loaded = WorldData::FindHuman(neighbour->ManId());
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(loaded->Sum(), loaded->ComputeSum());
+
+    // A wrong sum on the player fails the load, except for fresh starting data.
+    ForgetWorld();
+    WorldData::SetSaveData(std::make_shared<SaveInfo>());
+    WorldData::SetCompanys(std::make_shared<CompanyData>());
+    WorldData::initWeathers();
+    Files files;
+    {
+        MakeKingdom();
+        UpdateSums();
+        HumanDataTestAccess::sum(*player) += 1;
+        files = Snapshot();
+    }
+    WriteSlot(files);
+    ForgetWorld();
+    EXPECT_FALSE(WorldData::Load(false));
+    ExpectEmptyWorld();
+    ForgetWorld();
+    ASSERT_TRUE(WorldData::Load(true));
+    ASSERT_NE(WorldData::PlayerData(), nullptr);
+    EXPECT_EQ(WorldData::PlayerData()->Sum(), WorldData::PlayerData()->ComputeSum());
+}
+
+TEST_F(WorldLoadTest, TheQuickSaveIsLaidOverTheCreatureFiles)
+{
+    MakeKingdom();
+    UpdateSums();
+    auto stocked = AnimalData::Create<MonsterData>(WorldData::SaveData()->Today().get());
+    stocked->SetIsStockSave(true);
+    auto loose = AnimalData::Create<MonsterData>(WorldData::SaveData()->Today().get());
+    WorldData::AddAnimal(loose);
+    // The creature files hold the stocked monster in the stock file and the loose one in the registry.
+    WorldData::SaveData()->SetStockMonsters(SaveInfo::MonsterList{stocked});
+    Files files = Snapshot();
+
+    // The quick save: the player with more money, the loose monster now stocked.
+    HumanDataTestAccess::money(*player) = 5000;
+    player->UpdateSum();
+    loose->SetIsStockSave(true);
+    WriteSlot(files);
+    WriteRootFile("sv1_pc_autosave_d_org", Capture([&] { WorldData::writeAnimals5792({player, loose}); }));
+    ForgetWorld();
+
+    ASSERT_TRUE(WorldData::Load(true)) << "starting data: the quick save is ignored";
+    EXPECT_EQ(WorldData::PlayerData()->Money(), 1200);
+    ASSERT_TRUE(WorldData::SaveData()->StockMonsters());
+    ASSERT_EQ(WorldData::SaveData()->StockMonsters()->size(), 1u);
+    EXPECT_EQ(WorldData::SaveData()->StockMonsters()->front()->AnimalId(), stocked->AnimalId());
+    EXPECT_EQ(WorldData::FindAnimal(stocked->AnimalId()), nullptr) << "a stocked monster is not in the registry";
+    EXPECT_NE(WorldData::FindAnimal(loose->AnimalId()), nullptr);
+
+    ForgetWorld();
+    ASSERT_TRUE(WorldData::Load(false));
+    ASSERT_NE(WorldData::PlayerData(), nullptr);
+    EXPECT_EQ(WorldData::PlayerData()->Money(), 5000);
+    EXPECT_EQ(WorldData::DictAnimals().begin()->first, player->ManId()) << "replaced in its place";
+    ASSERT_TRUE(WorldData::SaveData()->StockMonsters());
+    ASSERT_EQ(WorldData::SaveData()->StockMonsters()->size(), 1u);
+    EXPECT_EQ(WorldData::SaveData()->StockMonsters()->front()->AnimalId(), loose->AnimalId());
+    EXPECT_EQ(WorldData::FindAnimal(loose->AnimalId()), nullptr);
+    EXPECT_EQ(WorldData::Companys()->FindHuman(player->ManId())->Money(), 5000);
+
+    // A quick save without stocked monsters clears the stock list.
+    WriteRootFile("sv1_pc_autosave_d_org", Capture([&] { WorldData::writeAnimals5792({player}); }));
+    ForgetWorld();
+    ASSERT_TRUE(WorldData::Load(false));
+    EXPECT_FALSE(WorldData::SaveData()->StockMonsters());
+}
+
+TEST_F(WorldLoadTest, FreeHousesAreRebuiltCheapestFirst)
+{
+    MakeKingdom();
+    UpdateSums();
+    Files files = Snapshot();
+    files.erase("ws_freehouse");
+    WriteSlot(files);
+    Remove("ws_freehouse");
+    ForgetWorld();
+    ASSERT_TRUE(WorldData::Load(false));
+    const auto& free = WorldData::AreaFreeHouseNormal();
+    ASSERT_TRUE(free);
+    ASSERT_FALSE(free->empty());
+    EXPECT_FALSE(WorldData::IsChangeFreeHouse());
+    for (size_t i = 1; i < free->size(); ++i) {
+        EXPECT_LE(AreaData::HomePrice((*free)[i - 1], nullptr), AreaData::HomePrice((*free)[i], nullptr));
+    }
+    EXPECT_EQ(std::count(free->begin(), free->end(), AreaName::area_castletown_1_1_1F), 0)
+        << "the households' home is taken";
+    const auto homes = AreaData::HomeAreas();
+    for (AreaName area : *free) {
+        EXPECT_NE(std::find(homes.begin(), homes.end(), area), homes.end());
+        EXPECT_EQ(std::count(free->begin(), free->end(), area), 1);
+    }
+}
+
+TEST_F(WorldLoadTest, RepairsOfTheHouseholdsAreDoneOnceAndThenChangeNothing)
+{
+    MakeKingdom();
+    // The neighbour lists a baby that has no being before a child that has one.
+    auto baby = AddCitizen("Eli", 0, Sex::Male, 2, false, 3);
+    auto born = AddCitizen("Fay", 1, Sex::Female, 2);
+    WorldData::ListFamilys().pop_back();
+    AddFamily(2, "Reed", neighbour->ManId(), 0, {baby->ManId(), born->ManId()});
+    // An expecting traveller whose two youngest babies have no being.
+    auto mother = AddCitizen("Hana", 9, Sex::Female, 3);
+    HumanDataTestAccess::hcg(*mother) = static_cast<uint8_t>(HumanData::Group::Traveler);
+    HumanDataTestAccess::phFlags(*mother) |= static_cast<uint32_t>(HumanData::humanFlags::Pregnant);
+    auto elder = AddCitizen("Ivo", 3, Sex::Male, 3);
+    auto twin1 = AddCitizen("Jan", 0, Sex::Male, 3, false, 2);
+    auto twin2 = AddCitizen("Kim", 0, Sex::Female, 3, false, 2);
+    AddFamily(3, "Moss", mother->ManId(), 0, {elder->ManId(), twin1->ManId(), twin2->ManId()});
+    // The player reigns without the king mark on the profile.
+    WorldData::SaveData()->KingData()->Chain().NewGeneration(player->ManId());
+    ASSERT_TRUE(player->IsKing());
+    ASSERT_FALSE(player->Profile()->IsKing());
+    SettleStages();
+
+    ASSERT_TRUE(SaveAndLoad());
+    ASSERT_NE(WorldData::FindFamily(2), nullptr);
+    EXPECT_EQ(WorldData::FindFamily(2)->GetChildrenID(), (std::vector<uint32_t>{born->ManId()}))
+        << "the being-less baby leaves the household and the next child moves up";
+    ASSERT_NE(WorldData::FindFamily(3), nullptr);
+    EXPECT_EQ(WorldData::FindFamily(3)->GetChildrenID(), (std::vector<uint32_t>{elder->ManId()}))
+        << "the youngest being-less babies go, up to the child with a being";
+    EXPECT_TRUE(WorldData::FindProfile(player->ManId())->IsKing());
+
+    // A second load of what the repaired world saves changes nothing more.
+    const Files repaired = Snapshot();
+    WriteSlot(repaired);
+    ForgetWorld();
+    ASSERT_TRUE(WorldData::Load(false));
+    const Files again = Snapshot();
+    for (const auto& [name, bytes] : repaired) {
+        EXPECT_EQ(again.at(name), bytes) << name;
+    }
+}
+
+TEST_F(WorldLoadTest, ANewGameLoadsTheStartingDataAndHandsOutStartingMoney)
+{
+    MakeKingdom();
+    HumanDataTestAccess::money(*player) = 0;
+    HumanDataTestAccess::money(*wife) = 0;
+    UpdateSums();
+    HumanDataTestAccess::sum(*player) += 1; // starting data: every check sum passes
+    const Files files = Snapshot();
+    // The eight starting kingdoms as resources: compressed record files and a plain version text.
+    const std::filesystem::path resources = temp / "resources";
+    for (const char* zone : {"new1", "new2", "new3", "new4", "new5", "new6", "new7", "new8"}) {
+        const std::filesystem::path dir = resources / "init7943/en" / zone;
+        std::filesystem::create_directories(dir);
+        for (const std::string& name : WorldData::GetSaveFileNames(false)) {
+            if (name == "ws_version") {
+                std::ofstream(dir / "sv1_ws_version_org", std::ios::binary) << CurrentVersion;
+                continue;
+            }
+            const auto it = files.find(name);
+            const std::vector<uint8_t> bytes = it != files.end() ? it->second : std::vector<uint8_t>{0};
+            ASSERT_TRUE(FileSystem::CompressZip::Compress((dir / ("sv1_" + name)).string(), bytes)) << name;
+        }
+    }
+    ForgetWorld();
+    engine::Resources::SetRoot(resources.string());
+    holder->AddComponent<ResourceLoad>();
+    FileSystem* store = FileSystem::Current();
+    ASSERT_NE(store, nullptr);
+    const bool loaded = store->LoadInitialData();
+    engine::Resources::SetRoot("");
+    ASSERT_TRUE(loaded);
+    ASSERT_NE(WorldData::PlayerData(), nullptr);
+    EXPECT_EQ(WorldData::PlayerData()->Money(), 0) << "the player gets no starting money";
+    const auto loadedWife = WorldData::FindHuman(wife->ManId());
+    ASSERT_NE(loadedWife, nullptr);
+    // An adult of the institution People: (age - 6 + 1) * 1000 + a draw below 1000.
+    EXPECT_GE(loadedWife->Money(), (11 - 6 + 1) * 1000);
+    EXPECT_LT(loadedWife->Money(), (11 - 6 + 1) * 1000 + 1000);
+    EXPECT_EQ(WorldData::FindHuman(neighbour->ManId())->Money(), 45) << "money already held stays";
+}
+
+} // namespace
+} // namespace kingdom

@@ -1,0 +1,409 @@
+// Tests of the world save: the committed file set, the skip rule, a failing step, the creature split, the quick save and the server copy with its restore.
+#include "world/WorldData.h"
+
+#include <array>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "core/resources/LanguageSettings.h"
+#include "core/storage/FileSystem.h"
+#include "core/storage/SaveManager.h"
+#include "core/util/EngineUtility.h"
+#include "platform/codec/Base64.h"
+#include "people/FamilyData.h"
+#include "people/HumanData.h"
+#include "people/MofuData.h"
+#include "people/ProfileData.h"
+#include "platform/engine/Random.h"
+#include "society/CompanyData.h"
+#include "testing/RecordFileFixture.h"
+#include "world/GameDate.h"
+#include "world/SaveInfo.h"
+#include "world/WeatherData.h"
+
+namespace kingdom {
+namespace {
+
+using Sex = ProfileData::SexCode;
+using Files = std::map<std::string, std::vector<uint8_t>>;
+
+class WorldSaveTest : public RecordFileFixture {
+protected:
+    void SetUp() override
+    {
+        RecordFileFixture::SetUp();
+        LanguageSettings::SetCurrentLanguage(Languages::English);
+        engine::Random::InitState(20240613);
+        EngineUtility::SetEnableRandomAwake();
+        WorldData::SetSaveData(std::make_shared<SaveInfo>());
+        WorldData::SetCompanys(std::make_shared<CompanyData>());
+        WorldData::initWeathers();
+    }
+
+    void TearDown() override
+    {
+        SaveManager::SetIsServerSave(false);
+        WeatherData::ResetResource();
+        RecordFileFixture::TearDown();
+    }
+
+    int32_t Today() { return WorldData::SaveData()->Today()->Value(); }
+
+    std::shared_ptr<HumanData> AddCitizen(const std::string& name, uint8_t age, Sex sex, uint32_t familyId = 0)
+    {
+        auto man = AnimalData::Create<HumanData>(WorldData::SaveData()->Today().get());
+        const GameDate birth(Today() - (age * ProfileData::DaysOfYear + 1) * 16);
+        auto prof = std::make_shared<ProfileData>(man->ManId(), name, birth, age, sex, nullptr);
+        prof->SetNewPerson(familyId);
+        man->SetProfile(prof);
+        WorldData::DicProfiles().insert_or_assign(man->ManId(), prof);
+        WorldData::AddAnimal(man);
+        WorldData::Companys()->AddListHuman(man);
+        return man;
+    }
+
+    // A player, a neighbour and a mofu.
+    void MakeKingdom()
+    {
+        player = AddCitizen("Alan", 20, Sex::Male);
+        AddCitizen("Dora", 20, Sex::Female);
+        AnimalData::Create<MofuData>(WorldData::SaveData()->Today().get());
+        WorldData::AddAnimal(AnimalData::Create<MofuData>(WorldData::SaveData()->Today().get()));
+        HumanData::SetPlayerId(player->ManId());
+    }
+
+    // Every file of the save root whose name starts with the prefix, by name without it.
+    Files SlotFiles(const std::string& prefix = "sv1_") const
+    {
+        Files files;
+        for (const auto& entry : std::filesystem::directory_iterator(Root())) {
+            const std::string name = entry.path().filename().string();
+            if (entry.is_regular_file() && name.rfind(prefix, 0) == 0) {
+                files[name.substr(prefix.size())] = ReadRootFile(name);
+            }
+        }
+        return files;
+    }
+
+    void RemoveSlotFiles() const
+    {
+        for (const auto& [name, bytes] : SlotFiles()) {
+            std::filesystem::remove(Root() / ("sv1_" + name));
+        }
+    }
+
+    // Runs the full table the way the server save procedure does, compressed.
+    static bool ServerSave()
+    {
+        SaveManager::SetIsServerSave(true);
+        bool result = true;
+        WorldData::SaveProcInitialyze(true);
+        for (int32_t step = 0; step < 23 && result; ++step) {
+            result = WorldData::SaveProcFunc(step);
+        }
+        WorldData::SaveProcFinalyze(true, result);
+        SaveManager::SetIsServerSave(false);
+        return result && WorldData::IsLastCommitDone();
+    }
+
+    static std::set<std::string> PlainNames(const std::vector<std::string>& names)
+    {
+        std::set<std::string> out;
+        for (const std::string& name : names) {
+            out.insert(name + "_org");
+        }
+        return out;
+    }
+
+    static std::set<std::string> Keys(const Files& files)
+    {
+        std::set<std::string> out;
+        for (const auto& entry : files) {
+            out.insert(entry.first);
+        }
+        return out;
+    }
+
+    std::shared_ptr<HumanData> player;
+};
+
+TEST_F(WorldSaveTest, TheFirstSaveCommitsEveryWorldFileAsPlainFiles)
+{
+    MakeKingdom();
+    ASSERT_TRUE(WorldData::Save());
+    EXPECT_TRUE(WorldData::IsAlreadySaved());
+    EXPECT_FALSE(WorldData::IsDisableSimpleSavePC());
+
+    const Files files = SlotFiles();
+    EXPECT_EQ(Keys(files), PlainNames(WorldData::GetSaveFileNames(false)));
+    EXPECT_TRUE(SlotFiles("tmp_").empty());
+    const std::vector<uint8_t>& version = files.at("ws_version_org");
+    EXPECT_EQ(std::string(version.begin(), version.end()), "save201912240");
+    for (const auto& [name, bytes] : files) {
+        EXPECT_FALSE(bytes.empty()) << name;
+    }
+
+    // The committed set is what the world load reads back.
+    const size_t beings = WorldData::DictAnimals().size();
+    ASSERT_TRUE(WorldData::Load(false));
+    EXPECT_EQ(WorldData::DictAnimals().size(), beings);
+    ASSERT_NE(WorldData::PlayerData(), nullptr);
+}
+
+TEST_F(WorldSaveTest, WithNothingChangedASaveWritesNothingAndDropsTheQuickSave)
+{
+    MakeKingdom();
+    ASSERT_TRUE(WorldData::Save());
+    RemoveSlotFiles();
+    WriteRootFile("sv1_pc_autosave_d_org", {1, 2, 3});
+    ASSERT_FALSE(WorldData::IsNeedSave());
+
+    EXPECT_TRUE(WorldData::saveBlock(WorldData::FunctionsSaveProc()));
+    EXPECT_EQ(SlotFiles().size(), 1u); // saveBlock leaves the quick save alone
+    EXPECT_TRUE(WorldData::Save());
+    EXPECT_TRUE(SlotFiles().empty());
+}
+
+// Each change mark against a complete slot: exactly that record's files are written again.
+TEST_F(WorldSaveTest, OnlyTheChangedRecordsAreWrittenAgain)
+{
+    MakeKingdom();
+    std::shared_ptr<FamilyData> family = FamilyData::Create(player->ManId(), "Stone", AreaName::area_castletown_1_1_1F);
+    ASSERT_NE(family, nullptr);
+    WorldData::ListFamilys().push_back(family);
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        std::set<std::string> files;
+    };
+    const std::vector<Case> cases{
+        {"progress record", [] { WorldData::SaveData()->SetIsChanged(true); }, {"ws_info"}},
+        {"profiles", [this] { ASSERT_TRUE(player->Profile()->ChangeSex(Sex::Female)); }, {"ws_profiles"}},
+        {"households", [&] { family->SetName("Reed"); }, {"ws_familys", "ws_delete"}},
+        {"free houses", [] { WorldData::SetChangeFreeHouse(true); }, {"ws_freehouse"}},
+        {"beings",
+         [] { AnimalData::MarkChanged(); },
+         {"ws_animals0", "ws_animals1", "ws_animals2", "ws_animals3", "ws_animals4", "ws_animals5"}},
+        {"active list", [] { WorldData::SetChangeActiveList(true); }, {"ws_actives"}},
+        {"weather", [] { WorldData::SetChangedWeather(true); }, {"ws_weather"}},
+    };
+    ASSERT_TRUE(WorldData::Save());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RemoveSlotFiles();
+        ASSERT_FALSE(WorldData::IsNeedSave());
+        c.change();
+        ASSERT_TRUE(WorldData::IsNeedSave());
+        ASSERT_TRUE(WorldData::Save());
+        std::set<std::string> expected;
+        for (const std::string& name : c.files) {
+            expected.insert(name + "_org");
+        }
+        EXPECT_EQ(Keys(SlotFiles()), expected);
+        EXPECT_FALSE(WorldData::IsNeedSave());
+    }
+
+    // A new slot (or a load) forgets that the slot is complete: every file is written again.
+    RemoveSlotFiles();
+    WorldData::OnChangedSaveFolder();
+    ASSERT_TRUE(WorldData::Save());
+    EXPECT_EQ(Keys(SlotFiles()), PlainNames(WorldData::GetSaveFileNames(false)));
+}
+
+TEST_F(WorldSaveTest, AFailingStepLeavesTheSlotAsItWasAndKeepsTheMarks)
+{
+    MakeKingdom();
+    ASSERT_TRUE(WorldData::Save());
+    WriteRootFile("sv1_pc_autosave_d_org", {1, 2, 3});
+    const Files before = SlotFiles();
+
+    WorldData::SaveData()->SetIsChanged(true);
+    AnimalData::MarkChanged();
+    WorldData::SetChangedWeather(true);
+    // The temporary name of the household file is taken by a folder: step Familys cannot write.
+    WorldData::ListFamilys().push_back(FamilyData::Create(player->ManId(), "Stone", AreaName::area_castletown_1_1_1F));
+    std::filesystem::create_directory(Root() / "tmp_ws_familys_org");
+    ASSERT_TRUE(FamilyData::IsChanged());
+
+    EXPECT_FALSE(WorldData::Save());
+    EXPECT_EQ(SlotFiles(), before);
+    EXPECT_TRUE(WorldData::SaveData()->IsChanged());
+    EXPECT_TRUE(AnimalData::IsChanged());
+    EXPECT_TRUE(WorldData::IsChangedWeather());
+    EXPECT_TRUE(FamilyData::IsChanged());
+    for (const auto& [name, bytes] : SlotFiles("tmp_")) {
+        ADD_FAILURE() << "left over: tmp_" << name;
+    }
+
+    // Once the step can write again, the next save commits every marked record.
+    std::filesystem::remove(Root() / "tmp_ws_familys_org");
+    RemoveSlotFiles();
+    ASSERT_TRUE(WorldData::Save());
+    const std::set<std::string> names = Keys(SlotFiles());
+    for (const char* name : {"ws_info_org", "ws_familys_org", "ws_delete_org", "ws_animals0_org", "ws_animals1_org",
+                             "ws_animals2_org", "ws_animals3_org", "ws_animals4_org", "ws_animals5_org",
+                             "ws_weather_org"}) {
+        EXPECT_TRUE(names.contains(name)) << name;
+    }
+    for (const char* name : {"ws_version_org", "ws_companys_org", "ws_freehouse_org", "ws_actives_org",
+                             "pc_autosave_d_org"}) {
+        EXPECT_FALSE(names.contains(name)) << name;
+    }
+}
+
+TEST_F(WorldSaveTest, TheCreatureSplit)
+{
+    auto knightWoman = AddCitizen("Kara", 20, Sex::Female);
+    knightWoman->SetCompany(HumanData::Group::Knight);
+    auto striker = AddCitizen("Sam", 25, Sex::Male);
+    striker->SetCompany(HumanData::Group::Striker);
+    auto woman = AddCitizen("Wen", 30, Sex::Female);
+    auto man = AddCitizen("Mat", 30, Sex::Male);
+    auto girl = AddCitizen("Gil", 3, Sex::Female);
+    auto boy = AddCitizen("Bob", 3, Sex::Male);
+    auto knightBoy = AddCitizen("Kit", 3, Sex::Male);
+    knightBoy->SetCompany(HumanData::Group::Knight);
+    auto mofu = AnimalData::Create<MofuData>(WorldData::SaveData()->Today().get());
+    WorldData::AddAnimal(mofu);
+
+    const std::array<WorldData::AnimalList, 6> lists = WorldData::SplitSaveAnimals();
+    const auto ids = [](const WorldData::AnimalList& list) {
+        std::vector<uint32_t> out;
+        for (const auto& mob : list) {
+            out.push_back(mob->AnimalId());
+        }
+        return out;
+    };
+    EXPECT_EQ(ids(lists[0]), std::vector<uint32_t>{mofu->AnimalId()});
+    EXPECT_EQ(ids(lists[1]), std::vector<uint32_t>{woman->AnimalId()});
+    EXPECT_EQ(ids(lists[2]), std::vector<uint32_t>{man->AnimalId()});
+    EXPECT_EQ(ids(lists[3]), std::vector<uint32_t>{girl->AnimalId()});
+    EXPECT_EQ(ids(lists[4]), (std::vector<uint32_t>{boy->AnimalId(), knightBoy->AnimalId()}));
+    EXPECT_EQ(ids(lists[5]), (std::vector<uint32_t>{knightWoman->AnimalId(), striker->AnimalId()}));
+}
+
+TEST_F(WorldSaveTest, ThePlayersQuickSave)
+{
+    MakeKingdom();
+    // Before the start date nothing is saved.
+    ASSERT_TRUE(WorldData::SaveData()->Today()->IsBeforeStart());
+    EXPECT_FALSE(WorldData::SavePC(true, false));
+    EXPECT_TRUE(SlotFiles().empty());
+
+    WorldData::SaveData()->Today()->Set(Today() + 16, 0);
+    ASSERT_FALSE(WorldData::SaveData()->Today()->IsBeforeStart());
+    ASSERT_TRUE(WorldData::Save());
+    RemoveSlotFiles();
+
+    // A quick save writes the player's file and no creature file.
+    AnimalData::MarkChanged();
+    WorldData::SetChangeActiveList(true);
+    EXPECT_TRUE(WorldData::SavePC(true, false));
+    EXPECT_EQ(Keys(SlotFiles()), std::set<std::string>{"pc_autosave_d_org"});
+    EXPECT_TRUE(AnimalData::IsChanged());
+
+    // After a change of households the quick save is a full one, which drops the quick-save file.
+    RemoveSlotFiles();
+    WriteRootFile("sv1_pc_autosave_d_org", {1, 2, 3});
+    WorldData::ListFamilys().push_back(FamilyData::Create(player->ManId(), "Stone", AreaName::area_castletown_1_1_1F));
+    ASSERT_TRUE(FamilyData::IsChanged());
+    EXPECT_TRUE(WorldData::SavePC(true, false));
+    const std::set<std::string> names = Keys(SlotFiles());
+    EXPECT_FALSE(names.contains("pc_autosave_d_org"));
+    EXPECT_TRUE(names.contains("ws_animals2_org"));
+    EXPECT_TRUE(names.contains("ws_actives_org"));
+}
+
+TEST_F(WorldSaveTest, TheServerCopyRestoresIntoAnotherFolderByteForByte)
+{
+    MakeKingdom();
+    ASSERT_TRUE(WorldData::Save()); // plain files first
+    ASSERT_TRUE(ServerSave());
+    const Files saved = SlotFiles();
+    std::set<std::string> expected;
+    for (const std::string& name : WorldData::GetSaveFileNames(false)) {
+        expected.insert(name == "ws_version" ? name + "_org" : name);
+    }
+    EXPECT_EQ(Keys(saved), expected); // compressed, the plain twins gone
+
+    FileSystem* files = FileSystem::Current();
+    files->CreateServerChecker();
+    nlohmann::ordered_json answer = nlohmann::ordered_json::object();
+    for (const std::string& name : WorldData::GetSaveFileNames(true)) {
+        const std::optional<std::string> text = files->ConvertServerData(name);
+        ASSERT_TRUE(text) << name;
+        const nlohmann::ordered_json one = nlohmann::ordered_json::parse(*text);
+        ASSERT_EQ(one.size(), 1u);
+        answer[name] = one.at(name);
+    }
+    EXPECT_EQ(answer.at("ws_version"), "save201912240");
+    answer["reload_gift"] = {{"a", {{"item_id", "5"}, {"item_count", "2"}}},
+                             {"b", {{"item_id", "5"}, {"item_count", "3"}}}};
+
+    // A second device: a new data folder.
+    TearDown();
+    SetUp();
+    FileSystem* second = FileSystem::Current();
+    ASSERT_NE(second, nullptr);
+
+    // Answers that do not fit change nothing.
+    WriteRootFile("sv1_ws_info_org", {9, 9});
+    const Files untouched = SlotFiles();
+    const auto rejected = [&](const char* what, const std::function<void(nlohmann::ordered_json&)>& spoil) {
+        SCOPED_TRACE(what);
+        nlohmann::ordered_json bad = answer;
+        spoil(bad);
+        EXPECT_FALSE(second->RecoverWorldFromServer(bad));
+        EXPECT_EQ(SlotFiles(), untouched);
+        EXPECT_TRUE(SlotFiles("tmp_").empty());
+    };
+    rejected("foreign file name", [](auto& a) { a["ws_../../evil"] = a["ws_info"]; });
+    rejected("unknown version", [](auto& a) { a["ws_version"] = "save209912310"; });
+    rejected("missing file", [](auto& a) { a.erase("ws_history"); });
+    rejected("mismatched check value", [&](auto& a) {
+        std::optional<std::vector<uint8_t>> bytes = engine::Base64::Decode(a["ws_profiles"].template get<std::string>());
+        ASSERT_TRUE(bytes);
+        bytes->back() ^= 0x40;
+        a["ws_profiles"] = engine::Base64::Encode(*bytes);
+    });
+
+    ASSERT_TRUE(second->RecoverWorldFromServer(answer));
+    Files restored = SlotFiles();
+    Files sent = saved;
+    for (const char* skipped : {"ws_battle", "ws_freehouse", "ws_telop", "ws_weather", "ws_actives"}) {
+        sent.erase(skipped);
+    }
+    EXPECT_EQ(restored, sent);
+    ASSERT_TRUE(FileSystem::PendingReloadGifts());
+    EXPECT_EQ(FileSystem::PendingReloadGifts()->at(5), 5);
+    FileSystem::ClearReloadGift();
+}
+
+TEST_F(WorldSaveTest, AServerUploadAfterALocalSaveSendsTheNewestFiles)
+{
+    MakeKingdom();
+    ASSERT_TRUE(ServerSave());
+    WorldData::SaveData()->SetIsChanged(true);
+    ASSERT_TRUE(WorldData::Save()); // a local save: ws_info now plain and newer
+    const std::vector<uint8_t> plain = ReadRootFile("sv1_ws_info_org");
+    ASSERT_FALSE(plain.empty());
+
+    FileSystem* files = FileSystem::Current();
+    files->CreateServerChecker();
+    const std::optional<std::string> text = files->ConvertServerData("ws_info");
+    ASSERT_TRUE(text);
+    const std::optional<std::vector<uint8_t>> unpacked =
+        FileSystem::CompressZip::Decompress((Root() / "sv1_ws_info").string());
+    ASSERT_TRUE(unpacked);
+    EXPECT_EQ(*unpacked, plain);
+}
+
+} // namespace
+} // namespace kingdom
