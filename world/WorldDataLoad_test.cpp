@@ -29,6 +29,7 @@
 #include "society/CompanyData.h"
 #include "society/KingData.h"
 #include "testing/RecordFileFixture.h"
+#include "testing/SmallKingdom.h"
 #include "testing/WorldFixture.h"
 #include "world/GameDate.h"
 #include "world/SaveInfo.h"
@@ -64,12 +65,7 @@ protected:
     void SetUp() override
     {
         RecordFileFixture::SetUp();
-        LanguageSettings::SetCurrentLanguage(Languages::English);
-        engine::Random::InitState(20240612);
-        EngineUtility::SetEnableRandomAwake();
-        WorldData::SetSaveData(std::make_shared<SaveInfo>());
-        WorldData::SetCompanys(std::make_shared<CompanyData>());
-        WorldData::initWeathers();
+        testing::StartEmptyKingdom(20240612);
     }
 
     void TearDown() override

@@ -24,6 +24,7 @@
 #include "platform/engine/Random.h"
 #include "society/CompanyData.h"
 #include "testing/RecordFileFixture.h"
+#include "testing/SmallKingdom.h"
 #include "world/GameDate.h"
 #include "world/SaveInfo.h"
 #include "world/WeatherData.h"
@@ -39,12 +40,7 @@ protected:
     void SetUp() override
     {
         RecordFileFixture::SetUp();
-        LanguageSettings::SetCurrentLanguage(Languages::English);
-        engine::Random::InitState(20240613);
-        EngineUtility::SetEnableRandomAwake();
-        WorldData::SetSaveData(std::make_shared<SaveInfo>());
-        WorldData::SetCompanys(std::make_shared<CompanyData>());
-        WorldData::initWeathers();
+        testing::StartEmptyKingdom(20240613);
     }
 
     void TearDown() override
@@ -58,15 +54,7 @@ protected:
 
     std::shared_ptr<HumanData> AddCitizen(const std::string& name, uint8_t age, Sex sex, uint32_t familyId = 0)
     {
-        auto man = AnimalData::Create<HumanData>(WorldData::SaveData()->Today().get());
-        const GameDate birth(Today() - (age * ProfileData::DaysOfYear + 1) * 16);
-        auto prof = std::make_shared<ProfileData>(man->ManId(), name, birth, age, sex, nullptr);
-        prof->SetNewPerson(familyId);
-        man->SetProfile(prof);
-        WorldData::DicProfiles().insert_or_assign(man->ManId(), prof);
-        WorldData::AddAnimal(man);
-        WorldData::Companys()->AddListHuman(man);
-        return man;
+        return testing::AddKingdomCitizen(name, age, sex, familyId);
     }
 
     // A player, a neighbour and a mofu.

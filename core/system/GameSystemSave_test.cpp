@@ -15,6 +15,7 @@
 #include "platform/engine/Random.h"
 #include "society/CompanyData.h"
 #include "testing/GameFixture.h"
+#include "testing/SmallKingdom.h"
 #include "world/GameDate.h"
 #include "world/SaveInfo.h"
 #include "world/WeatherData.h"
@@ -28,23 +29,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(game.Booted());
-        LanguageSettings::SetCurrentLanguage(Languages::English);
-        engine::Random::InitState(20240615);
-        EngineUtility::SetEnableRandomAwake();
-        WorldData::SetSaveData(std::make_shared<SaveInfo>());
-        WorldData::SetCompanys(std::make_shared<CompanyData>());
-        WorldData::initWeathers();
-        const std::shared_ptr<GameDate>& today = WorldData::SaveData()->Today();
-        auto man = AnimalData::Create<HumanData>(today.get());
-        const GameDate birth(today->Value() - (20 * ProfileData::DaysOfYear + 1) * 16);
-        auto prof = std::make_shared<ProfileData>(man->ManId(), "Alan", birth, 20, ProfileData::SexCode::Male, nullptr);
-        prof->SetNewPerson(0);
-        man->SetProfile(prof);
-        WorldData::DicProfiles().insert_or_assign(man->ManId(), prof);
-        WorldData::AddAnimal(man);
-        WorldData::Companys()->AddListHuman(man);
-        HumanData::SetPlayerId(man->ManId());
-        WorldData::AddAnimal(AnimalData::Create<MofuData>(today.get()));
+        testing::MakeSmallKingdom(20240615);
     }
 
     void TearDown() override { WeatherData::ResetResource(); }

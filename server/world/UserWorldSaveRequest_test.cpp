@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include "testing/SmallKingdom.h"
+
 #include "core/resources/LanguageSettings.h"
 #include "core/storage/FileSystem.h"
 #include "core/system/GameSystem.h"
@@ -49,23 +51,7 @@ protected:
 
     static void MakeKingdom()
     {
-        LanguageSettings::SetCurrentLanguage(Languages::English);
-        engine::Random::InitState(20240614);
-        EngineUtility::SetEnableRandomAwake();
-        WorldData::SetSaveData(std::make_shared<SaveInfo>());
-        WorldData::SetCompanys(std::make_shared<CompanyData>());
-        WorldData::initWeathers();
-        const std::shared_ptr<GameDate>& today = WorldData::SaveData()->Today();
-        auto man = AnimalData::Create<HumanData>(today.get());
-        const GameDate birth(today->Value() - (20 * ProfileData::DaysOfYear + 1) * 16);
-        auto prof = std::make_shared<ProfileData>(man->ManId(), "Alan", birth, 20, ProfileData::SexCode::Male, nullptr);
-        prof->SetNewPerson(0);
-        man->SetProfile(prof);
-        WorldData::DicProfiles().insert_or_assign(man->ManId(), prof);
-        WorldData::AddAnimal(man);
-        WorldData::Companys()->AddListHuman(man);
-        HumanData::SetPlayerId(man->ManId());
-        WorldData::AddAnimal(AnimalData::Create<MofuData>(today.get()));
+        testing::MakeSmallKingdom(20240614);
     }
 
     // Runs a server save to its end; true when the success callback ran.

@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the benchmarks in the release build (no sanitizers) and runs them; arguments go to Google Benchmark.
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+bash "$root/scripts/setup.sh"
+
+build="$root/build/release"
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKINGDOM_TESTS=OFF -DKINGDOM_BENCH=ON >/dev/null
+cmake --build "$build" -j "$(nproc)" --target world_save_load >/dev/null
+exec "$build/bench/world_save_load" "$@"
