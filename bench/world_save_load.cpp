@@ -141,6 +141,8 @@ void buildKingdom(int32_t population)
 
 bool serverSave()
 {
+    // As the save procedure does it: a server run writes the compressed forms.
+    SaveManager::SetIsServerSave(true);
     WorldData::SaveProcInitialyze(true);
     bool ok = true;
     for (int32_t step = 0; ok && step < static_cast<int32_t>(WorldData::FunctionsSaveProc().size()); ++step) {
