@@ -30,8 +30,48 @@ void AbstractController::Initialize()
     charactersParent = engine::GameObject::Create("Characters");
 }
 
+void AbstractController::initFieldObjects()
+{
+    fieldObjects.emplace();
+    for (const std::string& name : WorldData::TagStrings()) {
+        std::vector<engine::GameObject*> tagged = engine::GameObject::FindGameObjectsWithTag(name);
+        if (tagged.empty()) {
+            continue;
+        }
+        auto& list = (*fieldObjects)[name];
+        for (engine::GameObject* object : tagged) {
+            list.emplace_back(object);
+        }
+    }
+}
+
+std::optional<std::vector<engine::GameObject*>> AbstractController::GetFieldObjects(WorldData::Tag tag) const
+{
+    if (!fieldObjects) {
+        return std::nullopt;
+    }
+    const auto it = fieldObjects->find(WorldData::TagToString(tag));
+    if (it == fieldObjects->end()) {
+        return std::nullopt;
+    }
+    std::vector<engine::GameObject*> objects;
+    for (const auto& ref : it->second) {
+        if (engine::GameObject* object = ref.Get()) {
+            objects.push_back(object);
+        }
+    }
+    return objects.empty() ? std::nullopt : std::optional(std::move(objects));
+}
+
+engine::GameObject* AbstractController::GetFieldObject(WorldData::Tag tag) const
+{
+    const std::optional<std::vector<engine::GameObject*>> objects = GetFieldObjects(tag);
+    return objects ? objects->front() : nullptr;
+}
+
 void AbstractController::initializeField()
 {
+    initFieldObjects();
     field = engine::GameObject::FindWithTag(FieldTag);
     if (!field) {
         return; // no field: no camera and no map parts

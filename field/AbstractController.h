@@ -1,10 +1,16 @@
 // AbstractController: the base of the scene controllers of field areas, interior mode and dungeons.
 #pragma once
 
+#include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
+
+#include <tsl/ordered_map.h>
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
+#include "world/WorldData.h"
 
 namespace engine {
 class GameObject;
@@ -40,12 +46,22 @@ public:
 
     engine::Ref<AreaCamera> areaCamera;
 
+    // The scene's objects that carry the tag, as gathered at the field's set-up (destroyed ones
+    // left out); none when the registry is not built or holds no object of the tag.
+    std::optional<std::vector<engine::GameObject*>> GetFieldObjects(WorldData::Tag tag) const;
+    // The first of them; null when there is none.
+    engine::GameObject* GetFieldObject(WorldData::Tag tag) const;
+
 protected:
     // Finds the field (the first object tagged "Field") and, in a scene with a field, its camera.
     virtual void initializeField();
 
+    // Gathers every scene object that carries one of the world's tag names, by tag name.
+    void initFieldObjects();
+
     engine::Ref<engine::GameObject> field;
     engine::Ref<engine::GameObject> charactersParent;
+    std::optional<tsl::ordered_map<std::string, std::vector<engine::Ref<engine::GameObject>>>> fieldObjects;
 
 private:
     static inline engine::Ref<AbstractController> instance;

@@ -51,23 +51,18 @@ AreaName linkOfZone(AreaName now, WorldData::Tag tag, WorldData::Tag first, Worl
     return (*adjoin)[index];
 }
 
-// The controller's field objects of the tags first .. last, skipping absent ones; a controller
-// that holds no field objects holds none of them.
-template <class Controller>
-std::vector<engine::GameObject*> fieldObjects(Controller* controller, WorldData::Tag first, WorldData::Tag last)
+// The area controller's field objects of the tags first .. last, skipping absent ones; none
+// without an area controller.
+std::vector<engine::GameObject*> fieldObjects(const AbstractController* controller, WorldData::Tag first, WorldData::Tag last)
 {
     std::vector<engine::GameObject*> found;
-    if constexpr (requires { controller->GetFieldObject(first); }) {
-        if (controller) {
-            for (int32_t tag = value(first); tag <= value(last); ++tag) {
-                if (engine::GameObject* object = controller->GetFieldObject(static_cast<WorldData::Tag>(tag))) {
-                    found.push_back(object);
-                }
-            }
+    if (!controller) {
+        return found;
+    }
+    for (int32_t tag = value(first); tag <= value(last); ++tag) {
+        if (engine::GameObject* object = controller->GetFieldObject(static_cast<WorldData::Tag>(tag))) {
+            found.push_back(object);
         }
-    } else {
-        (void)controller;
-        (void)last;
     }
     return found;
 }

@@ -10,6 +10,7 @@
 #include "core/util/EnumUtility.h"
 #include "platform/engine/LayerMask.h"
 #include "core/resources/ResourceLoad.h"
+#include "field/AreaController.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Runtime.h"
@@ -164,6 +165,29 @@ TEST_F(WorldExits, SceneObjectsAreFoundByTheTagsName)
     EXPECT_EQ(WorldData::FindWithTag(Tag::Bed), nullptr);
     EXPECT_TRUE(WorldData::FindExitObjects().empty()) << "no area controller";
     EXPECT_EQ(WorldData::FindExitObject(), nullptr);
+}
+
+TEST_F(WorldExits, TheAreaControllerHoldsTheFieldObjectsByTag)
+{
+    engine::GameObject* exit3 = engine::GameObject::Create("exit c");
+    exit3->SetTag("Exit3");
+    engine::GameObject* exit1 = engine::GameObject::Create("exit a");
+    exit1->SetTag("Exit1");
+    engine::GameObject* entrance2 = engine::GameObject::Create("entrance b");
+    entrance2->SetTag("Entrance2");
+    auto* controller = engine::GameObject::Create("AreaController")->AddComponent<AreaController>();
+    controller->Initialize();
+
+    EXPECT_EQ(WorldData::FindExitObjects(), (std::vector<engine::GameObject*>{exit1, exit3})) << "in tag order";
+    EXPECT_EQ(WorldData::FindExitObject(), exit1);
+    EXPECT_EQ(WorldData::FindEntranceObjects(), (std::vector<engine::GameObject*>{entrance2}));
+    EXPECT_EQ(controller->GetFieldObjects(Tag::Bed), std::nullopt);
+    EXPECT_EQ(controller->GetFieldObject(Tag::Bed), nullptr);
+
+    // Objects made after the set-up are not in the registry; destroyed ones drop out of it.
+    engine::GameObject::Create("late")->SetTag("Exit2");
+    engine::DestroyImmediate(exit1);
+    EXPECT_EQ(WorldData::FindExitObjects(), (std::vector<engine::GameObject*>{exit3}));
 }
 
 using WorldTraffic = testing::WorldFixture;
