@@ -152,7 +152,8 @@ bool serverSave()
     return ok;
 }
 
-void BM_LocalSave(benchmark::State& state)
+// Saves the kingdom into an empty slot once per iteration and reports the bytes the slot holds.
+void runSave(benchmark::State& state, bool (*save)(), const char* failure)
 {
     Harness& h = harness();
     buildKingdom(static_cast<int32_t>(state.range(0)));
@@ -162,37 +163,27 @@ void BM_LocalSave(benchmark::State& state)
         h.ClearSlot();
         WorldData::OnChangedSaveFolder();
         state.ResumeTiming();
-        if (!WorldData::Save()) {
-            state.SkipWithError("the save failed");
+        const bool ok = save();
+        state.PauseTiming();
+        SaveManager::SetIsServerSave(false);
+        if (!ok) {
+            state.SkipWithError(failure);
             break;
         }
-        state.PauseTiming();
         bytes = h.SlotBytes();
         state.ResumeTiming();
     }
     state.counters["bytes"] = static_cast<double>(bytes);
 }
 
+void BM_LocalSave(benchmark::State& state)
+{
+    runSave(state, &WorldData::Save, "the save failed");
+}
+
 void BM_ServerSave(benchmark::State& state)
 {
-    Harness& h = harness();
-    buildKingdom(static_cast<int32_t>(state.range(0)));
-    uint64_t bytes = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        h.ClearSlot();
-        WorldData::OnChangedSaveFolder();
-        state.ResumeTiming();
-        if (!serverSave()) {
-            state.SkipWithError("the server save failed");
-            break;
-        }
-        state.PauseTiming();
-        bytes = h.SlotBytes();
-        SaveManager::SetIsServerSave(false);
-        state.ResumeTiming();
-    }
-    state.counters["bytes"] = static_cast<double>(bytes);
+    runSave(state, &serverSave, "the server save failed");
 }
 
 void BM_Load(benchmark::State& state)

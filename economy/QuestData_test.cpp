@@ -15,11 +15,7 @@ using Bytes = std::vector<uint8_t>;
 
 Bytes SaveBook(const QuestData& book)
 {
-    SaveManagerTestAccess::OpenWrite();
-    book.Save5792();
-    Bytes bytes = SaveManagerTestAccess::Written();
-    SaveManager::Reset();
-    return bytes;
+    return SavedRecord(book);
 }
 
 QuestData LoadBook(Bytes bytes)

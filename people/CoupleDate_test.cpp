@@ -15,11 +15,7 @@ using Bytes = std::vector<uint8_t>;
 
 Bytes SaveDate(const CoupleDate& date)
 {
-    SaveManagerTestAccess::OpenWrite();
-    date.Save5792();
-    Bytes bytes = SaveManagerTestAccess::Written();
-    SaveManager::Reset();
-    return bytes;
+    return SavedRecord(date);
 }
 
 std::shared_ptr<CoupleDate> LoadDate(Bytes bytes)

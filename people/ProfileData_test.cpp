@@ -24,14 +24,7 @@ protected:
         return std::make_shared<ProfileData>(Info().NextAnimalId(), "Ina", birth, age, sex, looks);
     }
 
-    static Bytes Saved(const ProfileData& prof)
-    {
-        SaveManagerTestAccess::OpenWrite();
-        prof.Save5792();
-        Bytes bytes = SaveManagerTestAccess::Written();
-        SaveManager::Reset();
-        return bytes;
-    }
+    static Bytes Saved(const ProfileData& prof) { return SavedRecord(prof); }
 };
 
 TEST_F(ProfileDataTest, RecordRoundTripsWithAndWithoutItsOptionalParts)

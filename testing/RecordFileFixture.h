@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <optional>
@@ -41,6 +42,23 @@ public:
     }
 };
 
+// The bytes that one writer call leaves on a fresh stream.
+inline std::vector<uint8_t> CaptureWrite(const std::function<void()>& write)
+{
+    SaveManagerTestAccess::OpenWrite();
+    write();
+    std::vector<uint8_t> out = SaveManagerTestAccess::Written();
+    SaveManager::Reset();
+    return out;
+}
+
+// The saved form of one record, through its own writer.
+template <class Record>
+std::vector<uint8_t> SavedRecord(const Record& record)
+{
+    return CaptureWrite([&] { record.Save5792(); });
+}
+
 // Loads one record of type Record from the bytes through its own reader, saves it again through its
 // own writer and returns what was written: the round trip of a saved record.
 template <class Record>
@@ -49,11 +67,7 @@ std::vector<uint8_t> ResaveRecord(const std::vector<uint8_t>& bytes)
     SaveManagerTestAccess::OpenRead(bytes);
     auto record = Record::Load5792();
     EXPECT_TRUE(SaveManager::Dispose());
-    SaveManagerTestAccess::OpenWrite();
-    record->Save5792();
-    std::vector<uint8_t> out = SaveManagerTestAccess::Written();
-    SaveManager::Reset();
-    return out;
+    return SavedRecord(*record);
 }
 
 // Each test gets its own data folder, the game-system object with its file store over that folder

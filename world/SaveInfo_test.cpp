@@ -31,11 +31,7 @@ using Bytes = std::vector<uint8_t>;
 
 Bytes Saved(const SaveInfo& info)
 {
-    SaveManagerTestAccess::OpenWrite();
-    info.Save5792();
-    Bytes out = SaveManagerTestAccess::Written();
-    SaveManager::Reset();
-    return out;
+    return SavedRecord(info);
 }
 
 std::shared_ptr<SaveInfo> Loaded(const Bytes& bytes, bool* errorAfter = nullptr)

@@ -45,15 +45,6 @@ constexpr std::string_view CurrentVersion = "save201912240";
 // Periods of the kingdom clock in one day.
 constexpr int32_t PeriodsPerDay = 16;
 
-// The bytes one writer call leaves on a fresh stream.
-std::vector<uint8_t> Capture(const std::function<void()>& write)
-{
-    SaveManagerTestAccess::OpenWrite();
-    write();
-    std::vector<uint8_t> out = SaveManagerTestAccess::Written();
-    SaveManager::Reset();
-    return out;
-}
 
 // The world fixture's household maker, for a fixture that also needs the file store.
 struct FamilyMaker : testing::WorldFixture {
@@ -149,34 +140,34 @@ protected:
     static Files Snapshot()
     {
         Files files;
-        files["ws_info"] = Capture([] { WorldData::SaveData()->Save5792(); });
-        files["ws_profiles"] = Capture([] {
+        files["ws_info"] = CaptureWrite([] { WorldData::SaveData()->Save5792(); });
+        files["ws_profiles"] = CaptureWrite([] {
             SaveManager::Write(static_cast<int32_t>(WorldData::DicProfiles().size()));
             for (const auto& [id, prof] : WorldData::DicProfiles()) {
                 SaveManager::Write(id);
                 prof->Save5792();
             }
         });
-        files["ws_familys"] = Capture([] {
+        files["ws_familys"] = CaptureWrite([] {
             SaveManager::Write(static_cast<int32_t>(WorldData::ListFamilys().size()));
             for (const auto& family : WorldData::ListFamilys()) {
                 family->Save5792();
             }
         });
-        files["ws_delete"] = Capture([] {
+        files["ws_delete"] = CaptureWrite([] {
             SaveManager::Write(static_cast<int32_t>(WorldData::ListDelFamilys().size()));
             for (const auto& family : WorldData::ListDelFamilys()) {
                 family->Save5792();
             }
         });
-        files["ws_animals0"] = Capture([] {
+        files["ws_animals0"] = CaptureWrite([] {
             WorldData::AnimalList stock;
             if (const auto& monsters = WorldData::SaveData()->StockMonsters()) {
                 stock.assign(monsters->begin(), monsters->end());
             }
             WorldData::writeAnimals5792(stock);
         });
-        files["ws_animals1"] = Capture([] {
+        files["ws_animals1"] = CaptureWrite([] {
             WorldData::AnimalList all;
             for (const auto& entry : WorldData::DictAnimals()) {
                 all.push_back(entry.second);
@@ -184,16 +175,16 @@ protected:
             WorldData::writeAnimals5792(all);
         });
         for (const char* name : {"ws_animals2", "ws_animals3", "ws_animals4", "ws_animals5"}) {
-            files[name] = Capture([] { WorldData::writeAnimals5792({}); });
+            files[name] = CaptureWrite([] { WorldData::writeAnimals5792({}); });
         }
-        files["ws_actives"] = Capture([] {
+        files["ws_actives"] = CaptureWrite([] {
             std::vector<uint32_t> ids;
             for (const auto& mob : WorldData::ListActiveAnimals()) {
                 ids.push_back(mob->AnimalId());
             }
             SaveManager::Write(std::optional<std::vector<uint32_t>>(ids));
         });
-        files["ws_freehouse"] = Capture([] {
+        files["ws_freehouse"] = CaptureWrite([] {
             const auto& free = WorldData::AreaFreeHouseNormal();
             SaveManager::Write(static_cast<uint16_t>(free ? free->size() : 0));
             if (free) {
@@ -202,7 +193,7 @@ protected:
                 }
             }
         });
-        files["ws_weather"] = Capture([] { WorldData::writeWeathers5792(); });
+        files["ws_weather"] = CaptureWrite([] { WorldData::writeWeathers5792(); });
         // The farm record's own form is not compared; the load only needs the file to exist.
         files["ws_farms"] = {0};
         return files;
@@ -372,7 +363,7 @@ TEST_F(WorldLoadTest, AFailedStreamFailsARequiredFileAndEmptiesTheDeletedHouseho
     WorldData::ListDelFamilys().push_back(WorldData::ListFamilys().back());
     const Files files = Snapshot();
     // One household whose name claims a text of length 0: the reader reports a failed stream.
-    const std::vector<uint8_t> badHousehold = Capture([] {
+    const std::vector<uint8_t> badHousehold = CaptureWrite([] {
         SaveManager::Write(int32_t{1});
         SaveManager::Write(uint32_t{7});
         SaveManager::Write(uint8_t{1});
@@ -407,7 +398,7 @@ TEST_F(WorldLoadTest, TheActiveListKeepsFileOrderAndSkipsUnknownIds)
     MakeKingdom();
     UpdateSums();
     Files files = Snapshot();
-    files["ws_actives"] = Capture([&] {
+    files["ws_actives"] = CaptureWrite([&] {
         SaveManager::Write(std::optional<std::vector<uint32_t>>(
             std::vector<uint32_t>{neighbour->ManId(), 999999u, player->ManId()}));
     });
@@ -427,7 +418,7 @@ TEST_F(WorldLoadTest, AnUnknownKindByteEmptiesThatFileOnly)
     UpdateSums();
     Files files = Snapshot();
     // A readable Mofu, then a record of kind 99.
-    files["ws_animals2"] = Capture([&] {
+    files["ws_animals2"] = CaptureWrite([&] {
         SaveManager::Write(static_cast<uint16_t>(2));
         mofu->Save5792();
         SaveManager::Write(static_cast<uint8_t>(99));
@@ -439,7 +430,7 @@ TEST_F(WorldLoadTest, AnUnknownKindByteEmptiesThatFileOnly)
     EXPECT_EQ(WorldData::FindAnimal(mofu->AnimalId()), nullptr);
 
     // Without the bad record the Mofu comes in.
-    files["ws_animals2"] = Capture([&] { WorldData::writeAnimals5792({mofu}); });
+    files["ws_animals2"] = CaptureWrite([&] { WorldData::writeAnimals5792({mofu}); });
     WriteSlot(files);
     ForgetWorld();
     ASSERT_TRUE(WorldData::Load(false));
@@ -460,7 +451,7 @@ TEST_F(WorldLoadTest, ASecondRecordOfTheSameIdInALaterFileFollowsTheConflictRule
     for (const Case& c : std::vector<Case>{{JobTitle::Index::KnightCaptain, 77}, {JobTitle::Index::KnightLight, 45}}) {
         SCOPED_TRACE(static_cast<int>(c.laterJob));
         Files withCopy = files;
-        withCopy["ws_animals3"] = Capture([&] {
+        withCopy["ws_animals3"] = CaptureWrite([&] {
             const auto saved = HumanDataTestAccess::money(*neighbour);
             const auto savedJob = HumanDataTestAccess::jobTitle(*neighbour);
             HumanDataTestAccess::money(*neighbour) = 77;
@@ -577,7 +568,7 @@ TEST_F(WorldLoadTest, TheQuickSaveIsLaidOverTheCreatureFiles)
     player->UpdateSum();
     loose->SetIsStockSave(true);
     WriteSlot(files);
-    WriteRootFile("sv1_pc_autosave_d_org", Capture([&] { WorldData::writeAnimals5792({player, loose}); }));
+    WriteRootFile("sv1_pc_autosave_d_org", CaptureWrite([&] { WorldData::writeAnimals5792({player, loose}); }));
     ForgetWorld();
 
     ASSERT_TRUE(WorldData::Load(true)) << "starting data: the quick save is ignored";
@@ -600,7 +591,7 @@ TEST_F(WorldLoadTest, TheQuickSaveIsLaidOverTheCreatureFiles)
     EXPECT_EQ(WorldData::Companys()->FindHuman(player->ManId())->Money(), 5000);
 
     // A quick save without stocked monsters clears the stock list.
-    WriteRootFile("sv1_pc_autosave_d_org", Capture([&] { WorldData::writeAnimals5792({player}); }));
+    WriteRootFile("sv1_pc_autosave_d_org", CaptureWrite([&] { WorldData::writeAnimals5792({player}); }));
     ForgetWorld();
     ASSERT_TRUE(WorldData::Load(false));
     EXPECT_FALSE(WorldData::SaveData()->StockMonsters());
