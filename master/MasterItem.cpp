@@ -42,7 +42,7 @@ bool worldBoost()
 }
 
 // The diminishing-returns constants of the types that strengthen a value.
-struct EnchantSpec {
+struct EnchantRule {
     float decayStart;
     float decayRate;
     float decayMax;
@@ -50,9 +50,9 @@ struct EnchantSpec {
     SystemText text;
 };
 
-constexpr EnchantSpec DefaultEnchant{25, 1, 25, 25, SystemText::None};
+constexpr EnchantRule DefaultEnchant{25, 1, 25, 25, SystemText::None};
 
-EnchantSpec enchantSpec(ItemType t)
+EnchantRule enchantRule(ItemType t)
 {
     switch (t) {
     case ItemType::BoostAgility:
@@ -457,31 +457,31 @@ bool MasterItem::IsAddHP(TrapRange range) const
 
 float MasterItem::GetEnchantDecayStartValue(ItemType t)
 {
-    return enchantSpec(t).decayStart;
+    return enchantRule(t).decayStart;
 }
 
 float MasterItem::GetEnchantDecayRate(ItemType t)
 {
-    return enchantSpec(t).decayRate;
+    return enchantRule(t).decayRate;
 }
 
 float MasterItem::GetEnchantDecayEffectMax(ItemType t)
 {
-    return enchantSpec(t).decayMax;
+    return enchantRule(t).decayMax;
 }
 
 float MasterItem::GetEnchantEffectMax(ItemType t)
 {
-    return enchantSpec(t).effectMax;
+    return enchantRule(t).effectMax;
 }
 
 float MasterItem::CalcEnchantDecay(ItemType t, float value)
 {
-    const EnchantSpec spec = enchantSpec(t);
-    if (value > spec.decayStart) {
-        value = spec.decayStart + (value - spec.decayStart) * spec.decayRate;
+    const EnchantRule rule = enchantRule(t);
+    if (value > rule.decayStart) {
+        value = rule.decayStart + (value - rule.decayStart) * rule.decayRate;
     }
-    return EngineUtility::Range(0.0f, spec.decayMax, value);
+    return EngineUtility::Range(0.0f, rule.decayMax, value);
 }
 
 float MasterItem::GetEnchantIncrease() const
@@ -511,7 +511,7 @@ std::optional<std::string> MasterItem::GetEnchantEffectText(int32_t count) const
     if (count < 1 || (attribute != ItemAttribute::Enchant && attribute != ItemAttribute::Sphere)) {
         return std::nullopt;
     }
-    const SystemText textId = enchantSpec(type).text;
+    const SystemText textId = enchantRule(type).text;
     if (textId == SystemText::None) {
         return std::nullopt;
     }
