@@ -484,6 +484,10 @@ protected:
     uint8_t curEvt = 0;
     std::shared_ptr<EnchantData> enchantData;
 
+public:
+    // Homes and zones.
+#include "people/AnimalDataPlaces.inc"
+
 private:
     friend class AnimalDataTestAccess; // tests set the fields the older-save reader and the rules fill
 

@@ -419,6 +419,14 @@ public:
     static int32_t SortExplorePointYearAscendingOrder(const HumanData& x, const HumanData& y);
     static int32_t SortExplorePointYearDescendingOrder(const HumanData& x, const HumanData& y);
 
+    // Further concerns, one fragment each.
+#include "people/HumanDataFamily.inc"
+#include "people/HumanDataCalendar.inc"
+#include "people/HumanDataCostume.inc"
+#include "people/HumanDataStriker.inc"
+#include "people/HumanDataTalk.inc"
+#include "people/HumanDataBag.inc"
+
 private:
     friend class HumanDataTestAccess; // tests fill the fields whose rules join later
 

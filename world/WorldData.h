@@ -482,6 +482,11 @@ public:
     // The save steps, the step tables and the quick save of the player.
 #include "world/WorldDataSave.inc"
 
+    // Further concerns, one fragment each.
+#include "world/WorldDataDungeon.inc"
+#include "world/WorldDataProgress.inc"
+#include "world/WorldDataCalendar.inc"
+
 private:
     static void resetAccount();
     // Rebuilds the institutions' citizen registry from the beings and drops the citizen caches.
