@@ -5,6 +5,8 @@
 
 #include "core/storage/SaveManager.h"
 #include "people/HumanData.h"
+#include "society/CompanyData.h"
+#include "world/WorldData.h"
 
 namespace kingdom {
 
@@ -66,6 +68,122 @@ void VoskConData::incMember(std::optional<EntryList>& list, int32_t index)
     if (list && index >= 0 && static_cast<size_t>(index) < list->size()) {
         (*list)[static_cast<size_t>(index)].IncPoint();
     }
+}
+
+int64_t VoskConData::calcEntry3S(const HumanData& man)
+{
+    int64_t sum = 0;
+    for (const AnimalData::Param& p : man.GetParams()) {
+        sum += p.Now;
+    }
+    return sum + (man.IsYoung() ? 1000 : 0);
+}
+
+int64_t VoskConData::calcEntryJob(const HumanData& man)
+{
+    return int64_t{man.JobPointTotal()} + (man.IsYoung() ? 1000000 : 0);
+}
+
+int64_t VoskConData::calcEntryExplore(const HumanData& man)
+{
+    return int64_t{man.ExplorePointTotal()} + (man.IsYoung() ? 1000000 : 0);
+}
+
+int64_t VoskConData::calcEntryGold(const HumanData& man)
+{
+    return int64_t{man.Money()} + (man.IsYoung() ? 1000000 : 0);
+}
+
+std::optional<VoskConData::EntryList> VoskConData::makeMember(HumanList candidates)
+{
+    static constexpr int64_t (*scores[])(const HumanData&) = {calcEntry3S, calcEntryJob, calcEntryExplore, calcEntryGold};
+    EntryList entries;
+    for (auto score : scores) {
+        if (candidates.empty()) {
+            break;
+        }
+        std::stable_sort(candidates.begin(), candidates.end(),
+                         [score](const std::shared_ptr<HumanData>& a, const std::shared_ptr<HumanData>& b) {
+                             return score(*a) > score(*b);
+                         });
+        entries.emplace_back(ManID(candidates.front()->ManId()));
+        candidates.erase(candidates.begin());
+    }
+    if (entries.empty()) {
+        return std::nullopt;
+    }
+    return entries;
+}
+
+bool VoskConData::Initialyze()
+{
+    changed = true;
+    HumanList men;
+    HumanList women;
+    if (const std::shared_ptr<CompanyData>& companys = WorldData::Companys()) {
+        for (const auto& [id, man] : companys->dictHumansData) {
+            if (!man || !man->IsLiving() || !man->IsAdult() || !man->IsSingle() || man->IsTraveler() ||
+                man->IsTemple() || man->IsEnemyPvP()) {
+                continue;
+            }
+            if (man->IsMale()) {
+                men.push_back(man);
+            } else if (man->IsFemale()) {
+                women.push_back(man);
+            }
+        }
+    }
+    listMale = makeMember(std::move(men));
+    if (listMale) {
+        listFemale = makeMember(std::move(women));
+    }
+    if (listMale && listFemale) {
+        return true;
+    }
+    listMale.reset();
+    listFemale.reset();
+    return false;
+}
+
+VoskConData::EntryList VoskConData::listAll() const
+{
+    EntryList all;
+    if (listMale) {
+        all.insert(all.end(), listMale->begin(), listMale->end());
+    }
+    if (listFemale) {
+        all.insert(all.end(), listFemale->begin(), listFemale->end());
+    }
+    return all;
+}
+
+std::optional<VoskConData::VoskInfo> VoskConData::topMember(const std::optional<EntryList>& list)
+{
+    if (!list) {
+        return std::nullopt;
+    }
+    EntryList voted;
+    for (const VoskInfo& entry : *list) {
+        if (entry.Point() >= 1) {
+            voted.push_back(entry);
+        }
+    }
+    if (voted.empty()) {
+        return std::nullopt;
+    }
+    std::stable_sort(voted.begin(), voted.end(), [](const VoskInfo& a, const VoskInfo& b) { return a.Point() > b.Point(); });
+    const int32_t best = voted.front().Point();
+    for (const VoskInfo& entry : voted) {
+        if (entry.Point() != best) {
+            break;
+        }
+        const std::shared_ptr<HumanData> man = entry.Human();
+        if (man && man->IsVoskChild()) {
+            // Last year's winner keeps the title on a tie.
+            return entry;
+        }
+    }
+    return voted.front();
 }
 
 void VoskConData::saveList(const std::optional<EntryList>& list)

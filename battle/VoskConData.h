@@ -59,12 +59,32 @@ public:
     void IncMemberMale(int32_t index) { incMember(listMale, index); }
     void IncMemberFemale(int32_t index) { incMember(listFemale, index); }
 
+    // A new contest among the living, single adult citizens (no travellers, temple staff or arena
+    // opponents): up to four men by parameters, job points, explore points and money, then as
+    // many women; true when both sexes have entrants, otherwise both lists are dropped.
+    bool Initialyze();
+    // The male entries followed by the female ones.
+    EntryList listAll() const;
+    // The entry with the most votes (at least one); on a tie the first holder of the winner's
+    // title among the leaders wins. None without a list or without votes.
+    std::optional<VoskInfo> TopMemberMale() const { return topMember(listMale); }
+    std::optional<VoskInfo> TopMemberFemale() const { return topMember(listFemale); }
+
+    // The nomination scores; each favours the young.
+    static int64_t calcEntry3S(const HumanData& man);
+    static int64_t calcEntryJob(const HumanData& man);
+    static int64_t calcEntryExplore(const HumanData& man);
+    static int64_t calcEntryGold(const HumanData& man);
+
     // Male count (byte) and entries, then female count and entries; 0 for an absent list.
     void Save5792() const;
     // A count of 0 leaves its list absent; both marks are clear afterwards.
     static std::shared_ptr<VoskConData> Load5792();
 
 private:
+    static std::optional<VoskInfo> topMember(const std::optional<EntryList>& list);
+    // Up to four entrants taken from the candidates, one per score in turn.
+    static std::optional<EntryList> makeMember(HumanList candidates);
     static HumanList listOf(const std::optional<EntryList>& list);
     static std::shared_ptr<HumanData> memberOf(const std::optional<EntryList>& list, int32_t index);
     static void incMember(std::optional<EntryList>& list, int32_t index);

@@ -5,14 +5,47 @@
 
 #include <gtest/gtest.h>
 
+#include "people/HumanData.h"
+#include "people/HumanDataTestAccess.h"
+#include "society/CompanyData.h"
+#include "testing/SmallKingdom.h"
 #include "testing/WorldFixture.h"
+#include "world/SaveInfo.h"
+#include "world/WorldData.h"
 
 namespace kingdom {
 namespace {
 
 using Bytes = std::vector<uint8_t>;
 
-class VoskConTest : public testing::WorldFixture {};
+using Sex = ProfileData::SexCode;
+
+class VoskConTest : public testing::WorldFixture {
+protected:
+    static constexpr uint8_t Young = 8;  // graduated, not yet in the prime of life
+    static constexpr uint8_t Older = 14; // in the prime of life
+
+    // A single citizen of that age whose three parameters add up to sum3 (no money).
+    std::shared_ptr<HumanData> Entrant(const std::string& name, Sex sex, uint8_t age, int32_t sum3)
+    {
+        auto man = testing::AddKingdomCitizen(name, age, sex);
+        AnimalDataTestAccess::SetParam(*man, AnimalData::ParamCode::Agility, AnimalData::Param(sum3 / 3, 255, 0, 0, 0));
+        AnimalDataTestAccess::SetParam(*man, AnimalData::ParamCode::Strength, AnimalData::Param(sum3 / 3, 255, 0, 0, 0));
+        AnimalDataTestAccess::SetParam(*man, AnimalData::ParamCode::Spirit,
+                                                AnimalData::Param(sum3 - 2 * (sum3 / 3), 255, 0, 0, 0));
+        HumanDataTestAccess::money(*man) = 0;
+        return man;
+    }
+
+    static std::vector<uint32_t> Ids(const VoskConData::HumanList& list)
+    {
+        std::vector<uint32_t> ids;
+        for (const auto& m : list) {
+            ids.push_back(m->ManId());
+        }
+        return ids;
+    }
+};
 
 TEST_F(VoskConTest, ANewContestHasNoEntrants)
 {
@@ -56,6 +89,78 @@ TEST_F(VoskConTest, EntrantsVotesAndMarks)
 
     bytes[6] = 4; // Bob's votes after the vote
     EXPECT_EQ(ResaveRecord<VoskConData>(bytes), bytes);
+}
+
+TEST_F(VoskConTest, ANewContestNominatesUpToFourOfEachSex)
+{
+    auto a = Entrant("A", Sex::Male, Older, 90);
+    auto b = Entrant("B", Sex::Male, Older, 60);
+    auto c = Entrant("C", Sex::Male, Older, 30);
+    auto traveller = Entrant("T", Sex::Male, Older, 240);
+    HumanDataTestAccess::hcg(*traveller) = static_cast<uint8_t>(HumanData::Group::Traveler);
+    auto priest = Entrant("P", Sex::Male, Older, 240);
+    HumanDataTestAccess::hcg(*priest) = static_cast<uint8_t>(HumanData::Group::Temple);
+    Entrant("Kid", Sex::Male, 3, 240);
+    auto w = Entrant("W", Sex::Female, Older, 60);
+
+    VoskConData contest;
+    ASSERT_TRUE(contest.Initialyze());
+    EXPECT_TRUE(contest.IsChanged());
+    // Three single men: the fourth pick is skipped; the parameter pick comes first.
+    EXPECT_EQ(Ids(contest.ListMale()).size(), 3u);
+    EXPECT_EQ(contest.GetMemberMale(0), a);
+    EXPECT_EQ(Ids(contest.ListFemale()), (std::vector<uint32_t>{w->ManId()}));
+    for (const auto& entry : contest.listAll()) {
+        EXPECT_EQ(entry.Point(), 0);
+    }
+    EXPECT_EQ(contest.listAll().size(), 4u);
+    (void)b;
+    (void)c;
+
+    // Without a single woman there is no contest at all.
+    HumanDataTestAccess::hcg(*w) = static_cast<uint8_t>(HumanData::Group::Traveler);
+    EXPECT_FALSE(contest.Initialyze());
+    EXPECT_FALSE(contest.EntriesMale());
+    EXPECT_TRUE(contest.ListMale().empty());
+}
+
+TEST_F(VoskConTest, TheParameterPickFavoursTheYoung)
+{
+    // Parameters stop at 255 each, so the young bonus of 1000 outweighs any older sum.
+    auto older = Entrant("Older", Sex::Male, Older, 700);
+    auto young = Entrant("Young", Sex::Male, Young, 30);
+    auto younger = Entrant("Younger", Sex::Male, Young, 60);
+    Entrant("W", Sex::Female, Older, 60);
+    ASSERT_TRUE(young->IsYoung());
+    ASSERT_FALSE(older->IsYoung());
+    EXPECT_EQ(VoskConData::calcEntry3S(*young), 1030);
+    EXPECT_EQ(VoskConData::calcEntry3S(*older), 700);
+    EXPECT_EQ(VoskConData::calcEntryJob(*young), 1000000 + young->JobPointTotal());
+    VoskConData contest;
+    ASSERT_TRUE(contest.Initialyze());
+    EXPECT_EQ(contest.GetMemberMale(0), younger) << "the highest young sum";
+}
+
+TEST_F(VoskConTest, TheWinnerHasTheMostVotesAndLastYearsWinnerKeepsATie)
+{
+    auto a = Entrant("A", Sex::Male, Older, 90);
+    auto b = Entrant("B", Sex::Male, Older, 60);
+    Entrant("W", Sex::Female, Older, 60);
+    VoskConData contest;
+    ASSERT_TRUE(contest.Initialyze());
+    EXPECT_FALSE(contest.TopMemberMale()) << "no votes, no winner";
+    EXPECT_FALSE(contest.TopMemberFemale());
+
+    for (int i = 0; i < 5; ++i) {
+        contest.IncMemberMale(0);
+        contest.IncMemberMale(1);
+    }
+    ASSERT_EQ(contest.GetMemberMale(1), b);
+    HumanDataTestAccess::flgT(*b) |= static_cast<uint32_t>(HumanData::Titles::VoskChild);
+    ASSERT_TRUE(contest.TopMemberMale());
+    EXPECT_EQ(contest.TopMemberMale()->Man().Who(), b->ManId());
+    contest.IncMemberMale(0);
+    EXPECT_EQ(contest.TopMemberMale()->Man().Who(), a->ManId()) << "more votes beat the title";
 }
 
 } // namespace

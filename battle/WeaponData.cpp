@@ -1,9 +1,17 @@
-// WeaponData: the equip bit and the saved record.
+// WeaponData: the master row's attribute, the equip bit and the saved record.
 #include "battle/WeaponData.h"
 
 #include "core/storage/SaveManager.h"
+#include "master/Master.h"
+#include "master/MasterWeapon.h"
 
 namespace kingdom {
+
+WeaponAttribute WeaponData::Attribute() const
+{
+    const MasterWeapon* row = weaponId != 0 ? Master::GetWeaponRecord(weaponId) : nullptr;
+    return row ? row->Attribute() : WeaponAttribute::None;
+}
 
 void WeaponData::SetEquipped(bool isEquipped)
 {

@@ -32,6 +32,8 @@ public:
 
     bool IsExist() const { return weaponId != 0; }
     uint32_t WeaponId() const { return weaponId; }
+    // The attribute of the weapon's master row; None without a weapon or a row.
+    WeaponAttribute Attribute() const;
     int32_t Exp() const { return exp; }
     uint8_t Status() const { return equipFlag; }
 

@@ -1,11 +1,226 @@
-// ActionData: the code bookkeeping, the talk partner and the saved record.
+// ActionData: making records, the code bookkeeping, the target and its reservation, the talk partner and the saved record.
 #include "behaviour/ActionData.h"
 
 #include "core/storage/SaveManager.h"
 #include "people/AnimalData.h"
+#include "people/HumanData.h"
+#include "world/AreaData.h"
+#include "world/AreaNameExt.h"
 #include "world/WorldData.h"
 
 namespace kingdom {
+
+ActionData::ActionData(ActionCode act, AnimalData* mob, AreaName def)
+{
+    // A talk record is made only toward a partner.
+    SetAction(act == ActionCode::Talk ? ActionCode::None : act);
+    const AreaName now = mob ? mob->NowArea() : AreaName::unknown;
+    setTargetArea(def, now);
+    initAction(mob);
+    if (mob) {
+        if (mob->IsStoppedWalk()) {
+            mob->ResumeWalk();
+        }
+        AnimalData::RemainTimer goal = mob->RemainGoal();
+        goal.remain = 0.0f;
+        goal.timer = 0.0f;
+        goal.total = 0.0f;
+        mob->SetRemainGoal(goal);
+    }
+    const AreaName target = StoredTargetArea();
+    if (AreaNameExt::IsEnable(target) && target == now) {
+        result = ResultCode::Moving;
+    }
+}
+
+ActionData::ActionData(AnimalData* partner)
+{
+    if (partner == nullptr || !partner->IsPossibleSpeak()) {
+        return;
+    }
+    SetAction(ActionCode::Talk);
+    const AreaName there = partner->NowArea();
+    setTargetArea(there, there);
+    talkWho = partner->AnimalId();
+    talkTargetCache = partner->weak_from_this();
+}
+
+ActionData::ActionData(AreaName goal)
+{
+    SetAction(ActionCode::FreeRandom);
+    setTargetArea(goal, AreaName::unknown);
+}
+
+ActionData::ActionData(ActionCode act, AreaName goal)
+{
+    SetAction(act);
+    setTargetArea(goal, AreaName::unknown);
+}
+
+std::shared_ptr<ActionData> ActionData::RemakeDefault(ActionCode act, AnimalData* mob, AreaName def)
+{
+    cleanTargetReserve();
+    return std::make_shared<ActionData>(act, mob, def);
+}
+
+std::shared_ptr<ActionData> ActionData::RemakeTalk(AnimalData* partner)
+{
+    cleanTargetReserve();
+    return std::make_shared<ActionData>(partner);
+}
+
+std::shared_ptr<ActionData> ActionData::RemakeMove(AreaName goal)
+{
+    cleanTargetReserve();
+    return std::make_shared<ActionData>(goal);
+}
+
+std::shared_ptr<ActionData> ActionData::RemakeDate(ActionCode act, AreaName goal)
+{
+    cleanTargetReserve();
+    return std::make_shared<ActionData>(act, goal);
+}
+
+AreaName ActionData::TargetArea()
+{
+    if (action == ActionCode::Talk) {
+        const std::shared_ptr<AnimalData> partner = TalkTarget();
+        if (partner) {
+            setTargetArea(partner->NowArea(), AreaName::unknown);
+        }
+    }
+    return StoredTargetArea();
+}
+
+void ActionData::setTargetArea(AreaName area, AreaName now)
+{
+    const AreaName old = StoredTargetArea();
+    if (AreaNameExt::IsEnable(old)) {
+        WorldData::RemoveReservedTraffic(old);
+    }
+    targetArea = static_cast<uint16_t>(area);
+    if (AreaNameExt::IsEnable(area) && area != now) {
+        WorldData::ReserveAreaTraffic(area);
+    }
+}
+
+void ActionData::cleanTargetReserve()
+{
+    const AreaName target = StoredTargetArea();
+    if (AreaNameExt::IsEnable(target)) {
+        WorldData::RemoveReservedTraffic(target);
+    }
+}
+
+void ActionData::initAction(AnimalData* mob)
+{
+    if (mob == nullptr) {
+        return;
+    }
+    const AreaName now = mob->NowArea();
+    const HumanData* citizen = mob->GetHuman();
+    AreaName target = AreaName::unknown;
+    switch (action) {
+    case ActionCode::Clear:
+        target = AreaName::area_orchard;
+        break;
+    case ActionCode::DateChase: {
+        const std::shared_ptr<HumanData> partner = citizen ? citizen->GetActiveCouple() : nullptr;
+        if (!partner) {
+            return;
+        }
+        // The chaser walks after a partner on screen with the field's actors; off screen it only
+        // takes the partner's goal.
+        target = partner->GoalArea();
+        break;
+    }
+    case ActionCode::Shed:
+    case ActionCode::Fodder:
+        target = AreaData::LadaHouse();
+        break;
+    case ActionCode::MakeCheese:
+    case ActionCode::MatureCheese:
+        target = AreaData::CraftCheeseArea();
+        break;
+    case ActionCode::Loom:
+        target = AreaData::CraftKnightArea();
+        break;
+    case ActionCode::MakeCraft:
+    case ActionCode::StockCraft:
+        target = AreaData::CraftStrikerArea();
+        break;
+    case ActionCode::Smith:
+        if (!citizen) {
+            return;
+        }
+        target = AreaData::CraftStrikerArea();
+        break;
+    case ActionCode::MakeMedicine:
+        target = AreaData::CraftGunnerArea();
+        break;
+    case ActionCode::MakePerfume:
+    case ActionCode::ExtractPerfume:
+    case ActionCode::Flower:
+    case ActionCode::Atrium:
+        target = AreaData::AtriumGardenArea();
+        break;
+    case ActionCode::Tropical:
+        target = AreaData::GreenHouseArea();
+        break;
+    case ActionCode::Fruit:
+    case ActionCode::Basket:
+    case ActionCode::StockApple:
+        target = AreaData::OrchardArea();
+        break;
+    case ActionCode::Kitchen:
+    case ActionCode::PutFoodHome:
+        if (!citizen) {
+            return;
+        }
+        target = citizen->HomeArea();
+        break;
+    case ActionCode::Pub:
+    case ActionCode::PutFoodTavern:
+    case ActionCode::GambleGibble:
+        target = AreaData::PubArea();
+        break;
+    case ActionCode::ShopWeapon:
+    case ActionCode::ShopOther:
+    case ActionCode::ShopFood:
+    case ActionCode::ShopGift:
+        target = AreaData::MarketArea();
+        break;
+    case ActionCode::ShopImport:
+        target = AreaData::ImportShopArea();
+        break;
+    case ActionCode::ReceiptK:
+        target = AreaData::Stadium2Area();
+        break;
+    case ActionCode::ReceiptG:
+    case ActionCode::GunnerBox:
+        target = AreaData::SocietyHallArea();
+        break;
+    case ActionCode::LeaderBox:
+        target = AreaData::ParliamentArea();
+        break;
+    case ActionCode::Sleep:
+        target = mob->BedArea();
+        break;
+    case ActionCode::EatFoodTable:
+        target = now;
+        break;
+    case ActionCode::Bathing:
+        target = AreaData::ThermaeArea();
+        break;
+    case ActionCode::SaleBazaar:
+        target = AreaName::area_fountainpark;
+        break;
+    default:
+        // No init work, or a choice that joins with its work (see the header).
+        return;
+    }
+    setTargetArea(target, now);
+}
 
 void ActionData::SetAction(ActionCode value)
 {

@@ -1,4 +1,4 @@
-// ActionData: the current action of a being (code, progress, target area, talk partner) and its eight-byte saved record.
+// ActionData: the current action of a being (code, progress, target area with its traffic reservation, talk partner) and its eight-byte saved record.
 #pragma once
 
 #include <cstdint>
@@ -11,8 +11,10 @@ namespace kingdom {
 
 class AnimalData;
 
-// Owned by its being's record. The planning and stepping of actions join with the day planning;
-// the record, its code bookkeeping and the talk partner are here.
+// Owned by its being's record, which replaces the whole record when a new action begins (the
+// Remake forms release the old record's reservation first). The planning and stepping of actions
+// join with the day planning; the record, its code bookkeeping, its target and the talk partner
+// are here.
 class ActionData {
 public:
     // How far the action has got.
@@ -39,6 +41,25 @@ public:
 
     // An empty record: no code, no target, no partner.
     ActionData() = default;
+    // A default record of the code for the being (a requested Talk becomes None): the target def,
+    // with the being's area as where it stands, then the code's own target; a stopped walk
+    // resumes, the being's walking goal keeps its object with its timers at 0, and a record whose
+    // target is the being's own known area starts Moving.
+    ActionData(ActionCode act, AnimalData* mob, AreaName def);
+    // A Talk toward the partner (its area as the target, not reserved), or an empty record when
+    // the partner is none or cannot speak.
+    explicit ActionData(AnimalData* partner);
+    // A free move to goal, reserved when known.
+    explicit ActionData(AreaName goal);
+    // A date action of the code heading for goal, reserved when known.
+    ActionData(ActionCode act, AreaName goal);
+
+    // The next record of the being: this record's reservation is released, then the new record is
+    // made by the matching constructor.
+    std::shared_ptr<ActionData> RemakeDefault(ActionCode act, AnimalData* mob, AreaName def);
+    std::shared_ptr<ActionData> RemakeTalk(AnimalData* partner);
+    std::shared_ptr<ActionData> RemakeMove(AreaName goal);
+    std::shared_ptr<ActionData> RemakeDate(ActionCode act, AreaName goal);
 
     ResultCode Result() const { return result; }
     void setResult(ResultCode value) { result = value; }
@@ -57,6 +78,17 @@ public:
 
     // The stored target area (no area: unknown).
     AreaName StoredTargetArea() const { return static_cast<AreaName>(targetArea); }
+    // The area the action heads for; a Talk first moves its target (and reservation) to the
+    // living partner's current area.
+    AreaName TargetArea();
+    // Releases the old target's reservation, stores area, and reserves it when known and not now.
+    void setTargetArea(AreaName area, AreaName now);
+    // Releases the reservation of a known target; the target itself stays.
+    void cleanTargetReserve();
+    // The code's own choice of target, once when a default record is made. Codes whose choice
+    // draws from the area lotteries, drops, farms or ranch join with their work; until then such
+    // a record keeps its default target.
+    void initAction(AnimalData* mob);
 
     // The partner id of a Talk action, 0 for any other code.
     uint32_t TalkWho() const { return action == ActionCode::Talk ? talkWho : 0; }

@@ -5,6 +5,10 @@
 
 namespace kingdom {
 
+class MasterItem;
+class MasterItemFusion;
+enum class FusionRank : int32_t;
+
 // A value record, copied on assignment. Saved wherever a record stores it as the id (uint32)
 // and the count (int32), 8 bytes, without a presence byte (SaveManager::Write(ItemData)).
 class ItemData {
@@ -19,6 +23,14 @@ public:
 
     // The id is not 0 and the item master has a row for it.
     bool IsExist() const;
+    // The item's master row; null for id 0 or an id without a row.
+    const MasterItem* Item() const;
+
+    // The first handicraft recipe, in table order, that takes this item as its first or second
+    // material at that rank (or at any rank); none for a lunch, table food, an ingredient, id 0
+    // or an item without a row.
+    const MasterItemFusion* GetHandicraft(FusionRank fusionRank) const;
+    bool TestHandicraftRank(FusionRank fusionRank) const { return GetHandicraft(fusionRank) != nullptr; }
 
     bool operator==(const ItemData& other) const { return id == other.id && count == other.count; }
 };

@@ -17,6 +17,10 @@ public:
     void CleanupCacheEventReserve();
     // True while an event for the player is held back; none is held before the schedule runs.
     bool IsSkipTimeEvent() const { return false; }
+
+    // True while the player leaves a dungeon for an accepted event: from the moment the dungeon is
+    // told to end until the player is out of it.
+    static inline bool isReservedEvent = false;
 };
 
 } // namespace kingdom

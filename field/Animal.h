@@ -2,10 +2,15 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Object.h"
+#include "world/WorldData.h"
 
 namespace kingdom {
+
+class Zone;
 
 // The actor's model, walking agent, animations and effects come with the field's actor services;
 // until then the record's calls reach this component and change nothing on screen.
@@ -32,6 +37,31 @@ public:
     void UpdatePermanencyEffect() {}
     // Destroys this actor's object after a short delay.
     void SetDelayDestroyMyself();
+
+    // ---- The zones the actor stands in (registered on trigger entry, removed on exit) ----
+
+    // Adds a zone unless present (null adds nothing), dropping zones destroyed since.
+    void SetStayZone(Zone* zone);
+    void RemoveStayZone(Zone* zone);
+    bool IsStayZone(const Zone* zone) const;
+    // Any live zone left.
+    bool IsStayZone();
+    int32_t GetZoneCount();
+    bool IsStayZoneTag(WorldData::Tag tag) const { return GetStayZone(tag) != nullptr; }
+    // The first zone with the tag; null when none.
+    Zone* GetStayZone(WorldData::Tag tag) const;
+    // The zone at that place of the list; null outside it.
+    Zone* GetStayZone(int32_t index);
+    // The first zone with the tag whose user is this actor.
+    Zone* GetStayCharacterZone(WorldData::Tag tag) const;
+    // Standing in any entrance zone.
+    bool IsStayEntranceZone() const;
+
+private:
+    // Drops the zones destroyed since they were entered.
+    void dropDestroyedZones();
+
+    std::vector<engine::Ref<Zone>> stayZones;
 };
 
 } // namespace kingdom

@@ -2,6 +2,8 @@
 #include "master/MasterDungeonLottery.h"
 
 #include "master/MasterRowReader.h"
+#include "people/HumanData.h"
+#include "world/WorldData.h"
 
 namespace kingdom {
 
@@ -48,6 +50,21 @@ bool MasterDungeonLottery::TestLottery(const MasterLotteryParty* pd, const Maste
         return false;
     }
     return testFlag(pd);
+}
+
+bool MasterDungeonLottery::TestLottery(const PartyManager::PartyData* pd) const
+{
+    const HumanData* player = WorldData::PlayerData();
+    const std::optional<MasterLotteryCitizen> playerRecord =
+        player ? std::optional<MasterLotteryCitizen>(MasterLotteryCitizen::Of(*player)) : std::nullopt;
+    if (finishedQuestId != 0 && !(playerRecord && playerRecord->IsCompletedQuest(finishedQuestId))) {
+        return false;
+    }
+    if (!pd) {
+        return true;
+    }
+    const MasterLotteryParty party = MasterLotteryParty::Of(*pd);
+    return testFlag(&party);
 }
 
 bool MasterDungeonLottery::testFlag(const MasterLotteryParty* pd) const

@@ -60,6 +60,8 @@ public:
     // The quest condition on the player's record (player null: no player, so a quest condition
     // fails), then the party test.
     bool TestLottery(const MasterLotteryParty* pd, const MasterLotteryCitizen* player) const;
+    // The same for a real party (pd null: no party), with the world's player for the quest condition.
+    bool TestLottery(const PartyManager::PartyData* pd) const;
     // The party conditions over the active members; pd null (no party) passes.
     bool testFlag(const MasterLotteryParty* pd) const;
 

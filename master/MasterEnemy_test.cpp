@@ -7,10 +7,14 @@
 #include "core/util/EnumUtility.h"
 #include "master/Master.h"
 #include "master/MasterLimitedEvent.h"
+#include "people/HumanData.h"
+#include "people/HumanDataTestAccess.h"
+#include "people/ProfileData.h"
 #include "platform/codec/Json.h"
 #include "platform/codec/ObjectSerializer.h"
 #include "platform/engine/DeviceClock.h"
 #include "testing/GameFixture.h"
+#include "testing/WorldFixture.h"
 #include "world/SaveInfo.h"
 #include "world/WorldData.h"
 
@@ -343,6 +347,43 @@ TEST_F(MasterEnemyLotteryConditions, TheDrawOverTheWeightsOfPassingRows)
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->Id(), 1u);
     EXPECT_FALSE(first->TestLottery(nullptr));
+}
+
+// The draw over a real citizen: his age, group, carried weapon and quest book decide.
+TEST_F(MasterEnemyLotteryConditions, TheDrawReadsARealCitizensRecord)
+{
+    constexpr uint32_t L = 6400;
+    auto weapon = MasterWeapon::FromJson({{"id", "101"}, {"attribute", "Slash"}});
+    Master::AddWeaponRecord(*weapon);
+    Master::AddEnemyLotteryRecord(LotteryRow({{"id", "1"}, {"lottery_id", std::to_string(L)}, {"wait", "5"}}));
+    // Bits 2 and 3: an adult who is not a traveller, carrying a slash weapon; and quest 205.
+    Master::AddEnemyLotteryRecord(LotteryRow(
+        {{"id", "2"}, {"lottery_id", std::to_string(L)}, {"wait", "5"}, {"flag", "12"}, {"need_quest_id", "205"}}));
+    const auto citizen = [](uint8_t age) {
+        const std::shared_ptr<GameDate>& today = WorldData::SaveData()->Today();
+        auto man = AnimalData::Create<HumanData>(today.get());
+        man->SetProfile(std::make_shared<ProfileData>(man->ManId(), "Ada", GameDate(today->Value() - (age * 30 + 1) * 16),
+                                                      age, ProfileData::SexCode::Female, nullptr));
+        AnimalDataTestAccess::SetEquipWeapon(*man, WeaponData(101, 0, 1));
+        HumanDataTestAccess::questData(*man).emplace().ListCompleted().emplace_back(205, DateTime(), 0, -1);
+        return man;
+    };
+    // The last number of the sum: the second row when it weighs, else the first.
+    const auto last = [](int32_t sum) { return sum - 1; };
+
+    auto adult = citizen(20);
+    EXPECT_EQ(Master::GetEnemyLotteryResult(L, adult.get(), last)->Id(), 2u);
+    EXPECT_EQ(Master::GetEnemyLotteryResult(L, nullptr, last)->Id(), 1u) << "no citizen: the quest fails";
+    EXPECT_EQ(Master::GetEnemyLotteryResult(L, citizen(4).get(), last)->Id(), 1u) << "a child";
+    auto traveler = citizen(20);
+    HumanDataTestAccess::hcg(*traveler) = static_cast<uint8_t>(HumanData::Group::Traveler);
+    EXPECT_EQ(Master::GetEnemyLotteryResult(L, traveler.get(), last)->Id(), 1u);
+    auto unarmed = citizen(20);
+    AnimalDataTestAccess::SetEquipWeapon(*unarmed, WeaponData());
+    EXPECT_EQ(Master::GetEnemyLotteryResult(L, unarmed.get(), last)->Id(), 1u);
+    auto noQuest = citizen(20);
+    HumanDataTestAccess::questData(*noQuest).reset();
+    EXPECT_EQ(Master::GetEnemyLotteryResult(L, noQuest.get(), last)->Id(), 1u);
 }
 
 TEST_F(MasterEnemyLotteryConditions, TheRowsOfALotteryAreGatheredOnceUntilTheTableChanges)

@@ -1,4 +1,5 @@
 // Tests of what the skill, weapon and item rows derive: kinds, ranges, levels and power, item filters, use texts, classification and the decimal rules.
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -9,6 +10,9 @@
 #include "master/MasterEffect.h"
 #include "master/MasterExp.h"
 #include "platform/codec/Json.h"
+#include "core/system/GameSystem.h"
+#include "testing/GameFixture.h"
+#include "world/WorldData.h"
 
 namespace kingdom {
 namespace {
@@ -375,6 +379,17 @@ TEST(MasterItemDerived, EventPointsWithoutTheWorldBoost)
 {
     EXPECT_EQ(Item({{"event_point", "3"}}).EventPoint(), 3);
     EXPECT_EQ(Item({{"event_point", "-2"}}).EventPoint(), -2);
+}
+
+TEST(MasterItemDerived, EventPointsAreFiveTimesDuringTheWorldBoost)
+{
+    testing::GameFixture game;
+    WorldData::InitBoostCom(GameSystem::Date2String(game.System()->GetNowDateTime().AddSeconds(600)));
+    EXPECT_EQ(Item({{"event_point", "3"}}).EventPoint(), 15);
+    EXPECT_EQ(Item({{"event_point", "0"}}).EventPoint(), 0);
+    EXPECT_EQ(Item({{"event_point", "500000000"}}).EventPoint(), std::numeric_limits<int32_t>::max());
+    WorldData::InitBoostCom(std::nullopt);
+    EXPECT_EQ(Item({{"event_point", "3"}}).EventPoint(), 3);
 }
 
 } // namespace

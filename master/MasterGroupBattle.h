@@ -12,3 +12,7 @@
 #include "master/MasterLotteryCitizen.h"
 #include "master/MasterTrap.h"
 #include "master/MasterTrapLottery.h"
+
+namespace kingdom {
+class HumanData;
+}

@@ -30,17 +30,6 @@ int32_t truncToInt(float value)
     return static_cast<int32_t>(value);
 }
 
-// The world boost, read where the world record offers it (off otherwise).
-template <class W>
-bool worldBoost()
-{
-    if constexpr (requires { W::IsBoost(); }) {
-        return static_cast<bool>(W::IsBoost());
-    } else {
-        return false;
-    }
-}
-
 // The diminishing-returns constants of the types that strengthen a value.
 struct EnchantRule {
     float decayStart;
@@ -197,7 +186,7 @@ int32_t MasterItem::RatePrice(float rate) const
 
 int32_t MasterItem::EventPoint() const
 {
-    if (eventPoint <= 0 || !worldBoost<WorldData>()) {
+    if (eventPoint <= 0 || !WorldData::IsBoost()) {
         return eventPoint;
     }
     const MasterLimitedEvent* active = Master::GetLimitedEventRecord();

@@ -5,11 +5,14 @@
 #include <cstdint>
 #include <vector>
 
+#include "battle/PartyManager.h"
 #include "battle/WeaponData.h"
 
 namespace kingdom {
 
-// The callers fill it from the being's record; the lottery rows read nothing else.
+class HumanData;
+
+// Filled from the being's record (Of) or by a caller; the lottery rows read nothing else.
 struct MasterLotteryCitizen {
     bool IsActive = true; // an active member of its party
     bool IsPlayer = false;
@@ -29,11 +32,20 @@ struct MasterLotteryCitizen {
     {
         return std::find(CompletedQuests.begin(), CompletedQuests.end(), questId) != CompletedQuests.end();
     }
+
+    // The citizen's record as the rows read it: a human, its age, group, weapon and quest book.
+    static MasterLotteryCitizen Of(const HumanData& hd);
+    // One party member as the party conditions read it (a missing creature reads as a non-human
+    // without marks).
+    static MasterLotteryCitizen Of(const PartyManager::PartyData::PartyMember& pm);
 };
 
 // A party in member order.
 struct MasterLotteryParty {
     std::vector<MasterLotteryCitizen> Members;
+
+    // Every member of the party, in list order, whatever its condition.
+    static MasterLotteryParty Of(const PartyManager::PartyData& pd);
 };
 
 } // namespace kingdom

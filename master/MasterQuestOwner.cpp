@@ -1,8 +1,10 @@
 // MasterQuest: the owner tests, which decide whether a citizen, a steward or a shop may offer a quest.
 #include <concepts>
 #include <optional>
+#include <vector>
 
 #include "master/MasterQuest.h"
+#include "people/BloodData.h"
 #include "people/HumanData.h"
 #include "people/ProfileData.h"
 #include "people/StewardData.h"
@@ -13,63 +15,6 @@
 namespace kingdom {
 
 namespace {
-
-// The citizen queries are asked through these helpers. Each forwards to the citizen record's own
-// query; a query that the record does not answer yet reads false, so a condition that needs it
-// does not hold (the institutions' offices, the assembly and blood relations are not yet
-// answerable at all and read false below).
-#define KINGDOM_QUEST_QUERY(Helper, Query)                                                           \
-    template <class H>                                                                               \
-    bool Helper(const H& man)                                                                        \
-    {                                                                                                \
-        if constexpr (requires { { man.Query() } -> std::convertible_to<bool>; }) {                  \
-            return man.Query();                                                                      \
-        } else {                                                                                     \
-            return false;                                                                            \
-        }                                                                                            \
-    }
-KINGDOM_QUEST_QUERY(isKing, IsKing)
-KINGDOM_QUEST_QUERY(isRoyal, IsRoyal)
-KINGDOM_QUEST_QUERY(isDragonSlayer, IsDragonSlayer)
-KINGDOM_QUEST_QUERY(isAdult, IsAdult)
-KINGDOM_QUEST_QUERY(isChild, IsChild)
-KINGDOM_QUEST_QUERY(isStudent, IsStudent)
-KINGDOM_QUEST_QUERY(isBaby, IsBaby)
-#undef KINGDOM_QUEST_QUERY
-
-// A relation of the citizen to another one (the other given by pointer or by reference).
-#define KINGDOM_QUEST_RELATION(Helper, Query)                                                        \
-    template <class H>                                                                               \
-    bool Helper(const H& self, const H& other)                                                       \
-    {                                                                                                \
-        if constexpr (requires { { self.Query(&other) } -> std::convertible_to<bool>; }) {           \
-            return self.Query(&other);                                                               \
-        } else if constexpr (requires { { self.Query(other) } -> std::convertible_to<bool>; }) {     \
-            return self.Query(other);                                                                \
-        } else {                                                                                     \
-            return false;                                                                            \
-        }                                                                                            \
-    }
-KINGDOM_QUEST_RELATION(isLover, IsLover)
-KINGDOM_QUEST_RELATION(isFiance, IsFiance)
-KINGDOM_QUEST_RELATION(isHusband, IsHusband)
-KINGDOM_QUEST_RELATION(isParent, IsParent)
-#undef KINGDOM_QUEST_RELATION
-
-// The parent ids of a profile, when the profile keeps them.
-template <class P>
-std::optional<std::vector<uint32_t>> parentsOf(const P& profile)
-{
-    if constexpr (requires { profile.Parents(); }) {
-        const auto& parents = profile.Parents();
-        if (!parents) {
-            return std::nullopt;
-        }
-        return std::vector<uint32_t>(parents->begin(), parents->end());
-    } else {
-        return std::nullopt;
-    }
-}
 
 bool inGroup(const HumanData& man, HumanData::Group group)
 {
@@ -115,9 +60,11 @@ bool hasRank(const HumanData& self, const HumanData& other, std::initializer_lis
     return false;
 }
 
+// Both have a home and it is the same one: citizens without a household share no home.
 bool sameHome(const HumanData& a, const HumanData& b)
 {
-    return AreaNameExt::IsEqual(a.HomeArea(), b.HomeArea());
+    const AreaName home = a.HomeArea();
+    return home != AreaName::unknown && AreaNameExt::IsEqual(home, b.HomeArea());
 }
 
 bool isPlayerKind(MasterQuest::PreOwnType kind)
@@ -174,16 +121,16 @@ bool MasterQuest::isOwnerCheckPC(PreOwnType kind)
         return false;
     }
     using G = HumanData::Group;
-    const bool adult = isAdult(*p);
+    const bool adult = p->IsAdult();
     switch (kind) {
     case PreOwnType::TravelerPC:
         return p->IsTraveler();
     case PreOwnType::AdultPC:
         return adult;
     case PreOwnType::ChildPC:
-        return isChild(*p);
+        return p->IsChild();
     case PreOwnType::StudentPC:
-        return isStudent(*p);
+        return p->IsStudent();
     case PreOwnType::PeoplePC:
         return adult && !p->IsTraveler();
     case PreOwnType::KnightPC:
@@ -203,11 +150,11 @@ bool MasterQuest::isOwnerCheckPC(PreOwnType kind)
     case PreOwnType::FemalePC:
         return p->IsFemale();
     case PreOwnType::KingPC:
-        return isKing(*p);
+        return p->IsKing();
     case PreOwnType::RoyalPC:
-        return isRoyal(*p);
+        return p->IsRoyal();
     case PreOwnType::DragonPC:
-        return isDragonSlayer(*p);
+        return p->IsDragonSlayer();
     case PreOwnType::NotKnightPC:
         return adult && !inGroup(*p, G::Knight);
     case PreOwnType::NotGunnerPC:
@@ -232,7 +179,7 @@ bool MasterQuest::testOther(const HumanData& man, const HumanData* p, PreOwnType
     using G = HumanData::Group;
     switch (kind) {
     case PreOwnType::King:
-        return isKing(man);
+        return man.IsKing();
     case PreOwnType::PriestMaster:
     case PreOwnType::MikoMaster:
     case PreOwnType::PriestSlave:
@@ -249,15 +196,15 @@ bool MasterQuest::testOther(const HumanData& man, const HumanData* p, PreOwnType
     case PreOwnType::BestFriend:
         return p && hasRank(*p, man, {FriendRank::BestFriend});
     case PreOwnType::Lover:
-        return p && isLover(*p, man);
+        return p && p->IsLover(&man);
     case PreOwnType::Fiance:
-        return p && isFiance(*p, man);
+        return p && p->IsFiance(&man);
     case PreOwnType::Husband:
-        return p && isHusband(*p, man);
+        return p && p->IsHusband(&man);
     case PreOwnType::Parent:
-        return p && isParent(*p, man);
+        return p && p->IsParent(&man);
     case PreOwnType::Child:
-        return p && isParent(man, *p);
+        return p && man.IsParent(p);
     case PreOwnType::AllFarmer:
         return inGroup(man, G::Farmer);
     case PreOwnType::AllKnight:
@@ -269,31 +216,30 @@ bool MasterQuest::testOther(const HumanData& man, const HumanData* p, PreOwnType
     case PreOwnType::AllPriest:
         return inGroup(man, G::Temple);
     case PreOwnType::Others:
-        // Needs the blood-relation test, which is not answerable yet: read as not holding.
-        return false;
+        return p && !sameHome(man, *p) && !BloodData::TestSpeakRelation3(p, &man) &&
+               !p->TestOverFriend(&man, FriendRank::DontLike);
     case PreOwnType::Unrelated:
         return p && !sameHome(man, *p);
     case PreOwnType::Adult:
-        return isAdult(man) && !man.IsTraveler();
+        return man.IsAdult() && !man.IsTraveler();
     case PreOwnType::Minority:
-        return isChild(man);
+        return man.IsChild();
     case PreOwnType::RoyalFamily:
-        return isRoyal(man);
+        return man.IsRoyal();
     case PreOwnType::DragonKnight:
-        return isDragonSlayer(man);
+        return man.IsDragonSlayer();
     case PreOwnType::Traveler:
         return man.IsTraveler();
     case PreOwnType::Male:
-        return man.IsMale() && !isBaby(man);
+        return man.IsMale() && !man.IsBaby();
     case PreOwnType::Female:
-        return man.IsFemale() && !isBaby(man);
+        return man.IsFemale() && !man.IsBaby();
     case PreOwnType::Family:
-        // The same home, or family by blood (not answerable yet, so only the home counts).
-        return p && !isBaby(man) && sameHome(man, *p);
+        return p && !man.IsBaby() && (sameHome(man, *p) || BloodData::TestSpeakFamily(p, &man));
     case PreOwnType::Sibling:
         return isSibling(p, &man);
     case PreOwnType::People:
-        return isAdult(man) && inGroup(man, G::People);
+        return man.IsAdult() && inGroup(man, G::People);
     case PreOwnType::MartialArtsOrg:
         return isMartial(man);
     case PreOwnType::AllFriend:
@@ -338,11 +284,11 @@ bool MasterQuest::IsShopMissionOwnerCheck() const
 
 bool MasterQuest::isSibling(const HumanData* player, const HumanData* man)
 {
-    if (!player || !man || isBaby(*player) || isBaby(*man) || !player->Profile() || !man->Profile()) {
+    if (!player || !man || player->IsBaby() || man->IsBaby() || !player->Profile() || !man->Profile()) {
         return false;
     }
-    const auto mine = parentsOf(*player->Profile());
-    const auto theirs = parentsOf(*man->Profile());
+    const std::optional<std::vector<uint32_t>> mine = player->Profile()->Parents();
+    const std::optional<std::vector<uint32_t>> theirs = man->Profile()->Parents();
     if (!mine || !theirs || mine->size() != theirs->size() || mine->empty()) {
         return false;
     }

@@ -1,10 +1,13 @@
 // The master tables of enemies, enemy groups and lotteries, traps and trap lotteries, dungeons, stages and dungeon lotteries: their tables, add steps, lookups and derived caches.
+#include <optional>
 #include <utility>
 #include <vector>
 
 #include "core/util/EngineUtility.h"
 #include "master/Master.h"
 #include "master/MasterTable.h"
+#include "people/HumanData.h"
+#include "world/WorldData.h"
 
 namespace kingdom {
 
@@ -166,17 +169,19 @@ const Master::Rows<MasterEnemyLottery>& Master::GetEnemyLotteryRecords(uint32_t 
                                 [](const MasterEnemyLottery& row) { return row.LotteryId(); });
 }
 
-const MasterEnemyLottery* Master::GetEnemyLotteryResult(uint32_t lotteryId, const MasterLotteryCitizen* hd,
+const MasterEnemyLottery* Master::GetEnemyLotteryResult(uint32_t lotteryId, const HumanData* hd,
                                                         const LotteryDraw& draw)
 {
     const Rows<MasterEnemyLottery>& rows = GetEnemyLotteryRecords(lotteryId);
     if (rows.empty()) {
         return nullptr;
     }
+    const std::optional<MasterLotteryCitizen> citizen =
+        hd ? std::optional<MasterLotteryCitizen>(MasterLotteryCitizen::Of(*hd)) : std::nullopt;
     std::vector<int32_t> waits;
     waits.reserve(rows.size());
     for (const auto& row : rows) {
-        waits.push_back(row->TestLottery(hd) ? row->Wait() : 0);
+        waits.push_back(row->TestLottery(citizen ? &*citizen : nullptr) ? row->Wait() : 0);
     }
     return rows[static_cast<size_t>(lotteryIndex(waits, draw))].get();
 }
@@ -308,6 +313,17 @@ const MasterDungeonLottery* Master::GetDungeonLotteryResult(uint32_t lotteryId, 
         return confirmed;
     }
     return rows[static_cast<size_t>(lotteryIndex(waits, draw))].get();
+}
+
+const MasterDungeonLottery* Master::GetDungeonLotteryResult(uint32_t lotteryId, const PartyManager::PartyData* pd,
+                                                            const LotteryDraw& draw)
+{
+    const std::optional<MasterLotteryParty> party =
+        pd ? std::optional<MasterLotteryParty>(MasterLotteryParty::Of(*pd)) : std::nullopt;
+    const HumanData* player = WorldData::PlayerData();
+    const std::optional<MasterLotteryCitizen> playerRecord =
+        player ? std::optional<MasterLotteryCitizen>(MasterLotteryCitizen::Of(*player)) : std::nullopt;
+    return GetDungeonLotteryResult(lotteryId, party ? &*party : nullptr, playerRecord ? &*playerRecord : nullptr, draw);
 }
 
 } // namespace kingdom

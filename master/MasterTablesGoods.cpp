@@ -82,20 +82,6 @@ MasterGroupCache<MasterRewardLottery>& rewardLotteries()
     return cache;
 }
 
-// The player's completed quests, read where the citizen record offers them.
-template <class H>
-std::function<bool(uint32_t)> completedQuestTest(const H* player)
-{
-    if (!player) {
-        return {};
-    }
-    if constexpr (requires { player->IsCompletedQuest(uint32_t{1}, false); }) {
-        return [player](uint32_t questId) { return static_cast<bool>(player->IsCompletedQuest(questId, false)); };
-    } else {
-        return {};
-    }
-}
-
 } // namespace
 
 const Master::TableOps* Master::tableOpsGoods(Type type)
@@ -210,7 +196,9 @@ const MasterItem* Master::GetItemRecord(uint32_t id)
 Master::ItemLotteryState Master::CurrentItemLotteryState()
 {
     ItemLotteryState state;
-    state.IsCompletedQuest = completedQuestTest(WorldData::PlayerData());
+    if (const HumanData* player = WorldData::PlayerData()) {
+        state.IsCompletedQuest = [player](uint32_t questId) { return player->IsCompletedQuest(questId, false); };
+    }
     if (const std::shared_ptr<SaveInfo>& info = WorldData::SaveData()) {
         state.CountryLevel = info->CurrentCountryLevel();
         state.Today = info->Today().get();

@@ -20,6 +20,7 @@
 #include "people/ProfileData.h"
 #include "platform/engine/Object.h"
 #include "society/FriendInfo.h"
+#include "society/HappyData.h"
 #include "world/AreaName.h"
 
 namespace engine {
@@ -51,7 +52,9 @@ enum class AccessoryType : uint8_t;
 //
 // Sources by concern: AnimalData.cpp (construction, kinds, flags, change flag), AnimalDataRecord.cpp
 // (saved record, reader dispatch, conversion of older saves), AnimalDataNames.cpp (names, profile
-// texts, markers, events, places, costume hooks), AnimalDataScene.cpp (the scene actor).
+// texts, markers, events, places, costume hooks), AnimalDataScene.cpp (the scene actor),
+// AnimalDataNeeds.cpp (fullness, happiness, fatigue, daily reset), AnimalDataActions.cpp (actions,
+// postures, working motions, manual control).
 class AnimalData : public std::enable_shared_from_this<AnimalData> {
 public:
 #define KINGDOM_ANIMAL_TRIBE_CODE(X)                                                                 \
@@ -250,11 +253,61 @@ public:
 
     // ---- Needs, friends, abilities, fatigue (their rules join with their own parts) ----
 
+    static constexpr int32_t limitHungry = 15;
+    static constexpr int32_t pooHungry = 12;
+    static constexpr int32_t pooResetHungry = 10;
+    static constexpr int32_t stuffedHungry = 7;
+    static constexpr int32_t talkHungry = 2;
+
+    // Fullness, 0 (empty) to 15 (full); writing clamps and marks the records changed.
     uint8_t Hungry() const { return hungry; }
+    void SetHungry(int32_t value);
+    // One step up or down within 0..15.
+    void IncHungry() { SetHungry(hungry + 1); }
+    void DecHungry() { SetHungry(hungry - 1); }
+    bool IsFullHungry() const { return hungry == limitHungry; }
+    bool IsZeroHungry() const { return hungry == 0; }
+    // Fullness below 7 (a citizen's own test is below 2).
+    virtual bool IsHungry() const { return hungry < stuffedHungry; }
+    bool isTavernaHungry() const { return hungry < stuffedHungry + 1; }
+    bool IsTalkHungry7() const { return hungry < stuffedHungry; }
+    bool IsTalkHungry() const { return hungry < talkHungry; }
+    bool IsFullyFed() const { return hungry > 11; }
+
+    // Happiness, -127..127. Writing and adding clamp, mark the records changed and refresh the
+    // MaxHappy and MinHappy flags (at 115 and -115); adding returns the new happiness.
     int8_t Happy() const { return happy; }
-    // Fullness below 7.
-    virtual bool IsHungry() const { return hungry < 7; }
+    void SetHappy(int32_t value);
+    int32_t AddHappy(int32_t add);
+    int32_t AddHappy(HappyData::Type type);
+
+    // Fatigue, 0..MaxFatigue.
     int32_t FatiguePoint() const { return fatiguePoint; }
+    int32_t NowFatigue() const { return fatiguePoint; }
+    // (agility / 4 + strength + spirit * 3 / 4) * 100 / 512 of the current levels, in single
+    // precision, toward zero: 11 at 30 each, 99 at 255 each.
+    int32_t MaxFatigue() const;
+    // Adds within 0..MaxFatigue. A gain does nothing in the fomos area; with halvePC the player's
+    // gains above 1 are halved. A gain shows the tiredness emotion on the being.
+    void AddFatigue(int32_t value, bool halvePC);
+    // Fills fatigue up.
+    void AddFatigueMax() { AddFatigue(MaxFatigue(), false); }
+    // The player's fatigue back to 0 (when the field begins).
+    void ClearFatigue();
+    bool IsFatigueHalf() const;
+    // The same limit as IsFatigueHalf: half, not 80 percent.
+    bool IsFatigue80Per() const;
+    bool IsFatigueMax() const;
+    // Whether a being off the player's hands counts as tired: never below a quarter (below half
+    // when on screen), always from 90 percent, else by a draw weighted by the fatigue.
+    bool IsFatigueNPC() const;
+    // Whether gathering is broken off for tiredness: from 80 percent, by a draw of 50, 75 or 100
+    // in 100 as fatigue reaches 80 percent, 90 percent or the maximum.
+    bool TestFatigueByGather() const;
+
+    // The being's part of the start of a day: fullness to 0 (15 while a new world is being made),
+    // happiness fades, the relations fade, the rival marks of the day's parts and StopWalk clear.
+    virtual void ToZeroImpression();
     // The friend list, highest relation first; none when the being keeps none.
     const std::optional<std::vector<FriendInfo>>& ListFriends() const { return friendInfos; }
     uint16_t ThinkId() const { return thinkId; }
@@ -279,7 +332,14 @@ public:
     const std::shared_ptr<GameDate>& LastActionDate() const { return lastActionDate; }
     const std::shared_ptr<ActionData>& GetActionData() const { return actionData; }
     IdleCode GetIdle() const { return idle; }
+    IdleCode idleCondition() const { return idle; }
+    // Marks the records changed.
+    void SetidleCondition(IdleCode value);
     const WeaponData& EquipWeapon() const { return equipWeapon; }
+    // The carried weapon: the player's joins with the user tables (none until then); others equipWeapon.
+    WeaponData Weapon() const;
+    // The attribute of Weapon's master row; None without a weapon.
+    ::kingdom::WeaponAttribute WeaponAttribute() const;
     const std::optional<std::vector<SkillData>>& EquipSkills() const { return equipSkills; }
     const std::shared_ptr<EnchantData>& Enchant() const { return enchantData; }
     int32_t GetChangeBagChecker() const { return changeBagChecker; }
@@ -340,6 +400,53 @@ public:
         return false;
     }
     virtual float TalkMoveTimeoutTime() const { return 50.0f; }
+
+    // ---- Actions and working motions ----
+
+    // The current action re-made in place of the old one (a new record when the being has none).
+    std::shared_ptr<ActionData> remakeDefaultAction(ActionData::ActionCode act, AnimalData* mob, AreaName def);
+    std::shared_ptr<ActionData> remakeTalkAction(AnimalData* partner);
+    std::shared_ptr<ActionData> remakeMoveAction(AreaName goal);
+    std::shared_ptr<ActionData> remakeDateAction(ActionData::ActionCode act, AreaName goal);
+    // Begins an action of the code with its partner (the starters pass the being itself) and
+    // default area: a traveller sent to field work fishes; a tired or crowded adult at its field
+    // goes fishing in the afternoon when diligent and in the evening when positive; otherwise a
+    // citizen's farm work is counted. Always true.
+    bool setActionData(ActionData::ActionCode act, AnimalData* mob, AreaName def);
+    // Begins a free move to goal; false (nothing changed) for a being other than the player that
+    // may not enter it.
+    bool setActionData(AreaName goal);
+    // Begins a date action heading for goal. Always true.
+    bool setActionData(ActionData::ActionCode act, AreaName goal);
+    // An empty action (unless the being is a citizen on a date).
+    void ResetAction();
+    // Ends a running working motion, then the walk goes on.
+    void ResumeWalk();
+    // Frees a being whose walk has stopped; the base record has nothing to free.
+    virtual void rescueStopWalk() {}
+
+    // The clip of a working motion; none for None or a value outside the table.
+    static std::optional<std::string_view> GetWorkMotionName(WorkingMotions motion);
+    WorkingMotions CurrentMotion() const { return currentMotion; }
+    bool IsHugBabyMotion() const { return currentMotion == WorkingMotions::HugBaby; }
+    // Whether the working motion still plays: only on screen, in the player's area, while the
+    // action is in its motion; once its time (real seconds) has passed the motion is ended.
+    bool IsWorkingMotion();
+    // Finishes the motion: its fields clear, and the action (unless a date) is finished for the
+    // player, for a bathing action, or when the motion did not belong to bathing.
+    void EndWorkingMotion();
+    // Ends a working motion that still plays.
+    void CancelWorkingMotion();
+    // Forgets a food-table errand in the motion's code and in the current action.
+    void CancelFoodEventCollision();
+    // Takes part in a scheduled event.
+    bool IsEvent() const { return curEvt != 0; }
+
+    // Under the player's hand: the player, not held at home away from home, neither leading nor
+    // following a date, not watching its own death.
+    bool isManualNormal() const;
+    // isManualNormal, and the current action is finished or has no code.
+    bool IsManual() const;
 
     // ---- Saved record ----
 
@@ -435,6 +542,12 @@ protected:
     AnimalData(Loading, TribeCode tribe);
     // A record with a given id that is not part of the world.
     AnimalData(TribeCode tribe, uint32_t id);
+
+    // Sets MaxHappy and MinHappy by the happiness; a shown being refreshes its lasting effect.
+    void updateHappyFlags();
+    // The daily fading of happiness: a hungry citizen that is not happy keeps it; every other
+    // being keeps 95 percent, toward zero.
+    void updateZeroHappy();
 
     // Reads the base record after the tribe byte; false when the id is 0 (the record ends there).
     bool readBase5792();

@@ -1,11 +1,51 @@
-// CostumeData: the costume rows that items dress, the job keys of titles and the saved record of a worn costume.
+// CostumeData: the costume rows that items dress, the job keys, the rules that choose the costume shown from the design-data table, and the saved record of a worn costume.
 #include "people/CostumeData.h"
 
+#include <nlohmann/json.hpp>
+
+#include "core/resources/ResourceLoad.h"
 #include "core/storage/SaveManager.h"
+#include "core/util/EnumUtility.h"
 #include "master/Master.h"
+#include "master/MasterCostume.h"
+#include "people/AnimalData.h"
+#include "people/HumanData.h"
 #include "people/JobTitle.h"
+#include "society/KingData.h"
+#include "world/AreaData.h"
+#include "world/AreaNameExt.h"
+#include "world/SaveInfo.h"
+#include "world/WorldData.h"
 
 namespace kingdom {
+
+namespace {
+
+// The quest whose completion by the player dresses the pupils of the school as students.
+constexpr uint32_t studentCostumeQuest = 5519;
+
+std::optional<nlohmann::ordered_json>& costumeTable()
+{
+    static std::optional<nlohmann::ordered_json> table;
+    return table;
+}
+
+// The body texture of a skin colour: the costume's texture name, an underscore and the colour + 1.
+std::optional<std::string> bodyTextureName(const std::optional<std::string>& name, uint8_t skinColor)
+{
+    if (!name || name->empty()) {
+        return std::nullopt;
+    }
+    return *name + "_" + std::to_string(static_cast<int32_t>(skinColor) + 1);
+}
+
+bool isKingCrowned(const HumanData& man)
+{
+    const std::shared_ptr<SaveInfo>& info = WorldData::SaveData();
+    return man.IsKing() && info && info->KingData() && info->KingData()->IsCoronation();
+}
+
+} // namespace
 
 const MasterItem* CostumeData::Item() const
 {
@@ -86,6 +126,309 @@ CostumeData::keyJob CostumeData::getKeyJob(uint8_t jobTitle)
     default:
         return keyJob::people;
     }
+}
+
+CostumeData::keyJob CostumeData::getKeyJob(HumanData::Group company, bool isKing)
+{
+    using G = HumanData::Group;
+    switch (company) {
+    case G::Unknown:
+    case G::School:
+        return keyJob::child;
+    case G::Royal:
+        return isKing ? keyJob::king : keyJob::royal;
+    case G::Temple:
+        return keyJob::temple;
+    case G::Knight:
+        return keyJob::knight;
+    case G::Striker:
+        return keyJob::striker;
+    case G::Gunner:
+        return keyJob::gunner;
+    case G::Farmer:
+        return keyJob::farmer;
+    case G::Traveler:
+        return keyJob::traveler;
+    default:
+        return keyJob::people;
+    }
+}
+
+std::optional<CostumeData::keyJob> CostumeData::getKeyJob(const AnimalData& ad)
+{
+    if (const HumanData* man = ad.GetHuman()) {
+        switch (man->Company()) {
+        case HumanData::Group::Unknown:
+            return man->IsBaby() ? keyJob::baby : keyJob::child;
+        case HumanData::Group::School:
+            return StudentCostumeEnable() ? keyJob::student : keyJob::child;
+        default:
+            return getKeyJob(man->Company(), isKingCrowned(*man));
+        }
+    }
+    if (ad.Tribe() == AnimalData::TribeCode::Imu) {
+        return keyJob::imu;
+    }
+    // The staff's key follows its post (tavern or library), which the staff record does not
+    // carry yet: no key, so nothing is shown rather than a guess.
+    if (ad.IsSteward()) {
+        return std::nullopt;
+    }
+    return keyJob::baby;
+}
+
+CostumeData::keyMarry CostumeData::getMarryKey(const AnimalData& ad)
+{
+    const HumanData* man = ad.GetHuman();
+    if (!man) {
+        return keyMarry::single;
+    }
+    const std::shared_ptr<ProfileData>& prof = man->Profile();
+    if (prof && prof->IsOverPrime()) {
+        return keyMarry::elder;
+    }
+    return man->IsMarriaged() ? keyMarry::marriaged : keyMarry::single;
+}
+
+// ---- The design-data table ----
+
+const nlohmann::ordered_json* CostumeData::costumeData()
+{
+    std::optional<nlohmann::ordered_json>& table = costumeTable();
+    if (!table) {
+        table = ResourceLoad::Json("CostumeData");
+    }
+    return table ? &*table : nullptr;
+}
+
+void CostumeData::ResetResource()
+{
+    costumeTable().reset();
+}
+
+bool CostumeData::StudentCostumeEnable()
+{
+    const HumanData* player = WorldData::PlayerData();
+    return player && player->IsCompletedQuest(studentCostumeQuest, false);
+}
+
+uint32_t CostumeData::parseLeaf(const nlohmann::ordered_json& leaf)
+{
+    if (!leaf.is_string()) {
+        return 0;
+    }
+    const std::string& text = leaf.get_ref<const std::string&>();
+    if (text.empty() || text.size() > 10) {
+        return 0;
+    }
+    uint64_t value = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') {
+            return 0;
+        }
+        value = value * 10 + static_cast<uint64_t>(c - '0');
+    }
+    return value > UINT32_MAX ? 0 : static_cast<uint32_t>(value);
+}
+
+namespace {
+
+// The object under key, or null when the level is missing or no object.
+const nlohmann::ordered_json* child(const nlohmann::ordered_json* node, std::string_view key)
+{
+    if (!node || !node->is_object()) {
+        return nullptr;
+    }
+    auto it = node->find(key);
+    return it == node->end() ? nullptr : &*it;
+}
+
+// The marriage level of a job, sex and marriage key: null when any level is missing.
+const nlohmann::ordered_json* marriageLevel(CostumeData::keyJob job, ProfileData::SexCode sex,
+                                            CostumeData::keyMarry marry)
+{
+    const nlohmann::ordered_json* node = child(CostumeData::costumeData(), EnumUtility::GetName(job));
+    node = child(node, EnumUtility::GetName(sex));
+    node = child(node, EnumUtility::GetName(marry));
+    return node && node->is_object() ? node : nullptr;
+}
+
+} // namespace
+
+uint32_t CostumeData::lookup(keyJob job, ProfileData::SexCode sex, keyMarry marry, keyArea area)
+{
+    const nlohmann::ordered_json* leaf = child(marriageLevel(job, sex, marry), EnumUtility::GetName(area));
+    return leaf ? parseLeaf(*leaf) : 0;
+}
+
+// ---- Costume shown ----
+
+CostumeData::Situation CostumeData::situationOf(const AnimalData& ad, int32_t changeType)
+{
+    Situation s;
+    const bool environment = (changeType & static_cast<int32_t>(AutoChangeType::Environment)) != 0;
+    const AreaName thermae = AreaData::ThermaeArea();
+    s.thermae = environment && !AreaNameExt::IsUnknown(thermae) && ad.NowArea() == thermae;
+    // The wedding and funeral dresses and the cup champion's clothes follow the running event and
+    // the cup's results, which the being's records do not reach yet: they stay off.
+    s.atHome = ad.TestHome(ad.NowArea());
+    return s;
+}
+
+CostumeData::keyArea CostumeData::citizenArea(const Situation& s, const MasterCostume* worn, bool& keepWorn)
+{
+    if (keepWorn) {
+        const bool changed = (s.thermae && !(worn && worn->IsOverwriteThermae())) ||
+                             (s.white && !(worn && worn->IsOverwriteWhite())) ||
+                             (s.black && !(worn && worn->IsOverwriteBlack()));
+        keepWorn = !changed;
+    }
+    if (s.thermae) {
+        return keyArea::naked;
+    }
+    if (s.white) {
+        return keyArea::white;
+    }
+    if (s.black) {
+        return keyArea::black;
+    }
+    if (s.atHome) {
+        return s.champion ? keyArea::ddhome : keyArea::home;
+    }
+    return s.champion ? keyArea::ddwin : keyArea::normal;
+}
+
+uint32_t CostumeData::GetCostumeID(const AnimalData* ad, bool disableEvent) const
+{
+    const int32_t env = static_cast<int32_t>(AutoChangeType::Environment);
+    return GetCostumeID(ad, current, disableEvent ? env : env | static_cast<int32_t>(AutoChangeType::Event));
+}
+
+uint32_t CostumeData::GetCostumeID(const AnimalData* ad, uint32_t costumeItemId, int32_t changeType)
+{
+    if (!ad || !costumeData()) {
+        return 0;
+    }
+    const std::optional<keyJob> job = getKeyJob(*ad);
+    if (!job) {
+        return 0;
+    }
+    const ProfileData::SexCode sex = ad->Sex();
+    const Situation s = situationOf(*ad, changeType);
+    if (ad->IsHuman()) {
+        const keyMarry marry = getMarryKey(*ad);
+        if (!marriageLevel(*job, sex, marry)) {
+            return 0;
+        }
+        const uint32_t wornId = costumeItemId != 0 ? GetItemCostumeId(costumeItemId, sex) : 0;
+        bool keepWorn = wornId != 0;
+        const keyArea area = citizenArea(s, keepWorn ? Master::GetCostumeRecord(wornId) : nullptr, keepWorn);
+        return keepWorn ? wornId : lookup(*job, sex, marry, area);
+    }
+    if (ad->Tribe() == AnimalData::TribeCode::Imu || ad->IsSteward()) {
+        if (!marriageLevel(*job, sex, keyMarry::single)) {
+            return 0;
+        }
+        if (s.thermae) {
+            return lookup(*job, sex, keyMarry::single, keyArea::naked);
+        }
+        if (costumeItemId != 0) {
+            return GetItemCostumeId(costumeItemId, sex);
+        }
+        return lookup(*job, sex, keyMarry::single, keyArea::normal);
+    }
+    return 0;
+}
+
+uint32_t CostumeData::DefaultCostumeId(const AnimalData* ad)
+{
+    if (!ad || !costumeData()) {
+        return 0;
+    }
+    const std::optional<keyJob> job = getKeyJob(*ad);
+    if (!job) {
+        return 0;
+    }
+    if (ad->IsHuman()) {
+        // No cup champion is known to the records yet (see situationOf): always the normal key.
+        return lookup(*job, ad->Sex(), getMarryKey(*ad), keyArea::normal);
+    }
+    if (ad->Tribe() == AnimalData::TribeCode::Imu || ad->IsSteward()) {
+        return lookup(*job, ad->Sex(), keyMarry::single, keyArea::normal);
+    }
+    return 0;
+}
+
+uint32_t CostumeData::RoomCostumeId(const HumanData* man, uint32_t costumeItemId)
+{
+    if (!man || !costumeData()) {
+        return 0;
+    }
+    const std::optional<keyJob> job = getKeyJob(*man);
+    if (!job) {
+        return 0;
+    }
+    const ProfileData::SexCode sex = man->Sex();
+    const keyMarry marry = getMarryKey(*man);
+    if (!marriageLevel(*job, sex, marry)) {
+        return 0;
+    }
+    if (costumeItemId != 0) {
+        return GetItemCostumeId(costumeItemId, sex);
+    }
+    const Situation s = situationOf(*man, 0);
+    return lookup(*job, sex, marry, s.champion ? keyArea::ddhome : keyArea::home);
+}
+
+uint32_t CostumeData::GetCostumeID(HumanData::Group job, const ProfileData& prof)
+{
+    return GetCostumeID(job, prof.IsKing(), prof.Sex(), prof.IsOverPrime(), prof.IsMarriaged(), prof.IsHeroSlot());
+}
+
+uint32_t CostumeData::GetCostumeID(HumanData::Group job, bool isKing, ProfileData::SexCode sex, bool isOverPrime,
+                                   bool isMarriaged, bool isHero)
+{
+    const keyMarry marry = isOverPrime ? keyMarry::elder : isMarriaged ? keyMarry::marriaged : keyMarry::single;
+    return lookup(getKeyJob(job, isKing), sex, marry, isHero ? keyArea::ddwin : keyArea::normal);
+}
+
+std::optional<std::string> CostumeData::GetModelName(uint32_t cID)
+{
+    const MasterCostume* row = cID == 0 ? nullptr : Master::GetCostumeRecord(cID);
+    return row ? row->ModelName() : std::nullopt;
+}
+
+std::optional<std::string> CostumeData::ModelName(const AnimalData* ad) const
+{
+    return GetModelName(GetCostumeID(ad, false));
+}
+
+std::optional<std::string> CostumeData::TextureName(const AnimalData* ad) const
+{
+    const uint32_t id = GetCostumeID(ad, false);
+    const MasterCostume* row = id == 0 ? nullptr : Master::GetCostumeRecord(id);
+    if (!row) {
+        return std::nullopt;
+    }
+    if (ad->IsHuman() || ad->IsSteward()) {
+        const std::shared_ptr<AppearanceData> looks = ad->Appearance();
+        return bodyTextureName(row->TextureName(), looks ? looks->SkinColor() : 0);
+    }
+    return row->TextureName();
+}
+
+bool CostumeData::IsShowAccessory(const AnimalData* ad, AccessoryType type) const
+{
+    const uint32_t id = GetCostumeID(ad, false);
+    const MasterCostume* row = id == 0 ? nullptr : Master::GetCostumeRecord(id);
+    return row && row->IsShowAccessory(type);
+}
+
+bool CostumeData::IsShowAccessory(HumanData::Group job, const ProfileData& prof, AccessoryType type)
+{
+    const uint32_t id = GetCostumeID(job, prof);
+    const MasterCostume* row = id == 0 ? nullptr : Master::GetCostumeRecord(id);
+    return row && row->IsShowAccessory(type);
 }
 
 void CostumeData::Save5792() const

@@ -3,8 +3,11 @@
 
 #include "core/storage/SaveManager.h"
 #include "people/HouseLeader.h"
+#include "people/HumanData.h"
 #include "people/NameData.h"
 #include "people/ProfileData.h"
+#include "society/CompanyData.h"
+#include "society/CompanyStriker.h"
 #include "society/KingData.h"
 #include "world/GameDate.h"
 #include "world/SaveInfo.h"
@@ -178,6 +181,34 @@ bool FamilyData::ChangeHome(AreaName newHome)
     return true;
 }
 
+namespace {
+
+// The king, the king's heir and the heads of the striker families with their successors keep
+// the house they lead: their households do not change leaders.
+bool holdsHouseKeepingPost(uint32_t leader)
+{
+    const std::shared_ptr<SaveInfo>& info = WorldData::SaveData();
+    if (info && info->KingData()) {
+        const std::shared_ptr<KingData>& king = info->KingData();
+        if (king->KingId() == leader) {
+            return true;
+        }
+        const std::shared_ptr<HumanData> heir = king->PrinceData();
+        if (heir && heir->ManId() == leader) {
+            return true;
+        }
+    }
+    const std::shared_ptr<CompanyData>& companys = WorldData::Companys();
+    const CompanyStriker* strikers = companys ? companys->Strikers.get() : nullptr;
+    if (strikers == nullptr) {
+        return false;
+    }
+    const std::shared_ptr<HumanData> man = WorldData::FindHuman(leader);
+    return strikers->IsPatriarch(man.get()) || strikers->IsSuccessor(man.get()) || strikers->IsNextSuccessor(man.get());
+}
+
+} // namespace
+
 bool FamilyData::ChangeLeader(uint32_t person)
 {
     if (person == 0) {
@@ -191,8 +222,7 @@ bool FamilyData::ChangeLeader(uint32_t person)
         return false;
     }
     const uint32_t leader = Leader();
-    const std::shared_ptr<SaveInfo>& info = WorldData::SaveData();
-    if (leader != 0 && info && info->KingData() && info->KingData()->KingId() == leader) {
+    if (leader != 0 && holdsHouseKeepingPost(leader)) {
         return false;
     }
     (*dicPersons)[FamilyIndex::Leader] = person;

@@ -3,7 +3,9 @@
 
 #include <algorithm>
 
+#include "core/util/EnumUtility.h"
 #include "people/CostumeData.h"
+#include "people/FamilyData.h"
 
 #include "people/ProfileData.h"
 #include "world/GameDate.h"
@@ -177,6 +179,29 @@ std::shared_ptr<FamilyData> HumanData::Familys() const
     return prof ? prof->CurFamilyData() : nullptr;
 }
 
+AreaName HumanData::HomeArea() const
+{
+    const std::shared_ptr<FamilyData> family = Familys();
+    return family ? family->HomeArea() : AreaName::unknown;
+}
+
+AreaName HumanData::BedArea() const
+{
+    const AreaName home = HomeArea();
+    const std::string_view name = EnumUtility::GetName(home);
+    if (name.size() <= 2 || !name.ends_with("1F")) {
+        return home;
+    }
+    // A house without an upper floor in the area list keeps its ground floor as the bed.
+    const std::string upper = std::string(name.substr(0, name.size() - 2)) + "2F";
+    for (const EnumItem& item : EnumUtility::Items<AreaName>()) {
+        if (item.name == upper) {
+            return static_cast<AreaName>(item.value);
+        }
+    }
+    return home;
+}
+
 uint32_t HumanData::FamilyId() const
 {
     const std::shared_ptr<ProfileData>& prof = Profile();
@@ -213,12 +238,6 @@ void HumanData::SetIsMigrantFlag(bool value)
     if (value) {
         phFlags |= static_cast<uint32_t>(humanFlags::Migrant) | static_cast<uint32_t>(humanFlags::MigrantToday);
     }
-}
-
-void HumanData::SetCompany(Group value)
-{
-    MarkChanged();
-    hcg = static_cast<uint8_t>(value);
 }
 
 bool HumanData::IsDeadViewPC() const

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "battle/WinLossRecord.h"
+#include "core/resources/SystemText.h"
 #include "core/storage/SaveManager.h"
 #include "core/util/EnumTable.h"
 #include "economy/QuestData.h"
@@ -243,6 +244,10 @@ public:
     // ---- Household ----
 
     std::shared_ptr<FamilyData> Familys() const;
+    // The current household's home; unknown without a household.
+    AreaName HomeArea() const override;
+    // The upper floor "..._2F" of a home named "..._1F", else the home itself.
+    AreaName BedArea() const override;
     uint32_t FamilyId() const;
     uint32_t ParentsHomeId() const;
     // The spouse's citizen record, or none.
@@ -293,19 +298,21 @@ public:
 
     // ---- Institution ----
 
-    Group Company() const { return static_cast<Group>(hcg); }
     void SetCompany(Group value);
     bool IsTemple() const { return hcg == static_cast<uint8_t>(Group::Temple); }
     bool IsKnight() const { return hcg == static_cast<uint8_t>(Group::Knight); }
     bool IsStriker() const { return hcg == static_cast<uint8_t>(Group::Striker); }
     bool IsGunner() const { return hcg == static_cast<uint8_t>(Group::Gunner); }
     bool IsFarmer() const { return hcg == static_cast<uint8_t>(Group::Farmer); }
-    int8_t CompanyRank() const { return companyRank; }
+    // A knight, striker or gunner now, or one who earned that institution's title (SwordMan 128,
+    // Warrior 256, Gunner 512): counts as "was once" one.
+    bool IsKnightOld() const { return IsKnight() || (flgT & 128u) != 0; }
+    bool IsStrikerOld() const { return IsStriker() || (flgT & 256u) != 0; }
+    bool IsGunnerOld() const { return IsGunner() || (flgT & 512u) != 0; }
     // The citizen is the reigning king.
     bool IsKing() const;
     // The spouse exists and is the king.
     bool IsKingHusband() const;
-    uint32_t Titles() const { return flgT; }
 
     // ---- Dates ----
 
@@ -318,8 +325,6 @@ public:
     AreaName TodayDateRendezvous() const { return todayDate ? todayDate->Rendezvous() : AreaName::unknown; }
     std::shared_ptr<HumanData> GetActiveCouple() const;
     uint32_t TestAfterDate() const { return afterDateMan; }
-    void BeginDateMarkLeader();
-    void EndDateMarkLeader(uint32_t partner);
     DateType DateMode() const { return static_cast<DateType>(dateMode); }
 
     // ---- Friends and talk ----
@@ -333,8 +338,6 @@ public:
     // The player: 52 plus the friend-list slot items in the bag, within 52..102; others 32.
     int32_t limitFriendCount() const override;
     uint8_t CountBrokenHeart() const { return brokenHeart; }
-    // One more broken heart, stopping at 255.
-    void incBrokenHeart();
     uint8_t PeopleDays() const { return peopleDays; }
     bool TestNewPeople3Days() const { return peopleDays != 0; }
     bool TestNewPeopleToday() const { return peopleDays == 2; }

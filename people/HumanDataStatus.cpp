@@ -65,19 +65,6 @@ std::shared_ptr<HumanData> HumanData::GetActiveCouple() const
     return todayDate ? todayDate->Data() : nullptr;
 }
 
-void HumanData::BeginDateMarkLeader()
-{
-    SetFlag(humanFlags::DateLeader, true);
-}
-
-void HumanData::EndDateMarkLeader(uint32_t partner)
-{
-    SetFlag(humanFlags::DateLeader, false);
-    // The date's action ends: an empty action record, as a new being starts with.
-    actionData = std::make_shared<ActionData>();
-    afterDateMan = partner;
-}
-
 bool HumanData::TestOverFriend(const AnimalData* you, FriendRank rank) const
 {
     if (you == nullptr || !friendInfos) {
@@ -120,15 +107,6 @@ int32_t HumanData::limitFriendCount() const
     }
     const int64_t slots = int64_t{limitFriendCountDefaultPC} + CountItem(FriendListSlotItemId);
     return static_cast<int32_t>(std::clamp<int64_t>(slots, limitFriendCountDefaultPC, LimitFriendCountMaxPC));
-}
-
-void HumanData::incBrokenHeart()
-{
-    if (brokenHeart < 255) {
-        ++brokenHeart;
-        MarkChanged();
-    }
-    // The happiness change and the talk emotion of a broken heart join with the needs and talk rules.
 }
 
 void HumanData::SetMoney(int32_t value)

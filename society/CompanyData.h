@@ -1,22 +1,39 @@
-// CompanyData: the registry that holds the kingdom's institutions and the citizen registry.
+// CompanyData: the registry that holds the kingdom's institutions and yearly contests, the citizen registry, and the "ws_companys" record.
 #pragma once
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include <tsl/ordered_map.h>
 
+#include "people/HumanData.h"
 #include "society/RivalData.h"
 
 namespace kingdom {
 
+class CompanyFarmer;
+class CompanyGunner;
+class CompanyKnight;
+class CompanyLeaders;
+class CompanySchool;
+class CompanyStriker;
+class CompanyTemple;
+class CompanyTraveler;
+class DragonDropCup;
+class FishingCompetition;
 class HumanData;
+class MatchData;
 
+// The institutions share no base class: the registry calls each by name. It owns them; the
+// citizens of the registry belong to the world's creature table and are only referenced here.
 class CompanyData {
 public:
     using HumanMap = tsl::ordered_map<uint32_t, std::shared_ptr<HumanData>>;
 
+    // Fresh institutions and contests, changed; the citizen registry is built from the world.
     CompanyData();
+    ~CompanyData();
 
     // Called at every period step of the clock; does nothing.
     void OnChangeKoku();
@@ -26,11 +43,66 @@ public:
     void AddListHuman(const std::shared_ptr<HumanData>& man);
     // The citizen of the registry with that id, or null.
     std::shared_ptr<HumanData> FindHuman(uint32_t id) const;
+    // The citizen registry becomes every living citizen of the world's creature table; changed.
+    void CleanupListHuman();
+    HumanMap& DictHumans() { return dictHumansData; }
+    // A citizen of the registry drawn uniformly, null when it is empty.
+    std::shared_ptr<HumanData> RandomHuman() const;
 
+    // Citizens of the registry that are not hidden; babies and children among them.
+    int32_t AllCount() const;
+    int32_t BabyCount() const;
+    int32_t ChildCount() const;
+    // Unborn children among all creatures of the world.
+    int32_t FetusCount() const;
+
+    // Today's living members of the knights, strikers, gunners and farmers, and the living adult
+    // commoners.
+    void InitCountPeopleDaily();
+    // The count of that group (counted first when needed), 0 for a group that is not counted.
+    int32_t CountPeople(HumanData::Group team);
+    // The group is one of the four companies and at or below its shortage threshold.
+    bool TestCountPeople(HumanData::Group team);
+    // Whether the kingdom wants another commoner.
+    bool TestTravelPeople();
+
+    // The registry or any member but the rivals has unsaved changes (the match register by its
+    // shared flag).
+    bool IsChanged() const;
+    // Clears the change flags of the registry and of the same members.
+    void ChangeCancel();
+
+    // The twelve members' records in order: council, knights, gunners, strikers, temple,
+    // farmers, travellers, school, dragon drop cup, fishing competition, matches, rivals. The
+    // registry writes nothing of its own.
+    void Save5792() const;
+    // Reads the twelve members; not changed. The citizen registry is left empty: the world loader
+    // calls CleanupListHuman once every creature is read.
+    static std::shared_ptr<CompanyData> Load5792();
+
+    std::shared_ptr<CompanyLeaders> Leaders;
+    std::shared_ptr<CompanyKnight> Knights;
+    std::shared_ptr<CompanyGunner> Gunners;
+    std::shared_ptr<CompanyStriker> Strikers;
+    std::shared_ptr<CompanyTemple> Temples;
+    std::shared_ptr<CompanyFarmer> Farmers;
+    std::shared_ptr<CompanyTraveler> Traveler;
+    std::shared_ptr<CompanySchool> School;
+    std::shared_ptr<DragonDropCup> DDCup;
+    std::shared_ptr<FishingCompetition> FishCompe;
+    std::shared_ptr<MatchData> Matches;
     // The player's rivals.
     std::shared_ptr<RivalData> Rivals;
-    // Every citizen, living and dead, opponents included, in the order they were entered.
+    // The citizens by id, in the order they were entered.
     HumanMap dictHumansData;
+
+private:
+    struct Loading {};
+    explicit CompanyData(Loading);
+
+    bool changed = true;
+    // Null until counted; cleared whenever the registry's people change.
+    std::optional<tsl::ordered_map<HumanData::Group, int32_t>> countCompany;
 };
 
 } // namespace kingdom

@@ -1,4 +1,4 @@
-// FriendInfo: construction, the cached other being and the saved record.
+// FriendInfo: construction, the daily fading, the cached other being and the saved record.
 #include "society/FriendInfo.h"
 
 #include "core/storage/SaveManager.h"
@@ -73,6 +73,30 @@ FriendInfo FriendInfo::Load5792()
     info.costume = SaveManager::ReadUInt();
     info.glass = SaveManager::ReadUInt();
     return info;
+}
+
+void FriendInfo::ToZero()
+{
+    constexpr uint16_t daily = static_cast<uint16_t>(masks::MaskHello) | static_cast<uint16_t>(masks::MaskTalk) |
+                               static_cast<uint16_t>(masks::GiftDaily);
+    userMark = static_cast<uint16_t>(userMark & ~daily);
+    impression = static_cast<int16_t>(static_cast<float>(impression) * 0.9f);
+    if (impression < 0) {
+        return;
+    }
+    switch (rank) {
+    case FriendRank::Rival:
+        rank = FriendRank::Disagreeable;
+        break;
+    case FriendRank::Disagreeable:
+        rank = FriendRank::DontLike;
+        break;
+    case FriendRank::DontLike:
+        rank = FriendRank::Acquaintance;
+        break;
+    default:
+        break;
+    }
 }
 
 } // namespace kingdom

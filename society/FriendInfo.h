@@ -60,6 +60,10 @@ public:
     // The automatic greeting was said today.
     bool IsAutoHello() const { return (userMark & static_cast<uint16_t>(masks::MaskHello)) != 0; }
     void ResetAutoHello() { userMark = static_cast<uint16_t>(userMark & ~static_cast<uint16_t>(masks::MaskHello)); }
+    // The fading of one day: the day's greeting, talk and gift marks clear, the impression keeps 90
+    // percent (toward zero), and a relation not in the negative softens one step down the hostile
+    // ladder (Rival, Disagreeable, DontLike, Acquaintance).
+    void ToZero();
     // The other being, looked up once; null when it is not in the world.
     std::shared_ptr<AnimalData> Data() const;
 

@@ -27,6 +27,18 @@ public:
     uint32_t FirstKingId() const { return kingData->GetFirstGeneration(); }
     bool IsCoronation() const { return coronation; }
     void SetCoronation(bool value) { coronation = value; }
+    // The heir the succession would choose now, without recording anything; 0 when none.
+    uint32_t SuccessorId() const { return NextGeneration(*kingData, true); }
+    // The heir, looked up among the living when first asked and then kept until the monarch
+    // changes (a new record, as after a load, starts without one); a kept heir is still given
+    // after his or her death.
+    std::shared_ptr<HumanData> PrinceData() const;
+
+    // The heir search of a chain: for the current holder, then the previous one and the one
+    // before, first the person's descendants (children in order, depth first through the dead),
+    // then the person's siblings and their descendants; the current holder is never chosen. When
+    // onlyScan is false the heir is recorded as the chain's new holder. 0 when none.
+    static uint32_t NextGeneration(GenerationData& chain, bool onlyScan);
     const GenerationData& Chain() const { return *kingData; }
     GenerationData& Chain() { return *kingData; }
 
@@ -38,7 +50,10 @@ public:
 private:
     bool coronation = false;
     std::shared_ptr<GenerationData> kingData;
-    std::weak_ptr<HumanData> cachePrince;
+    // Held, not watched: the heir stays known after death until the monarch changes.
+    mutable std::shared_ptr<HumanData> cachePrince;
+    // The monarch for whom cachePrince was found.
+    mutable uint32_t cachePrinceKing = 0;
 };
 
 } // namespace kingdom

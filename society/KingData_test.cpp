@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "people/BloodDataTestTree.h"
 #include "testing/WorldFixture.h"
 
 namespace kingdom {
@@ -77,6 +78,112 @@ TEST_F(KingDataTest, NewGenerationsNeedALivingCitizen)
     EXPECT_EQ(king.Data(), first);
     Info().SetPlayerId(first->ManId());
     EXPECT_TRUE(king.IsKingPC());
+}
+
+// The royal house: the king and queen (household 1) with their children in slot order, each
+// child leading a household of its own (ids 10, 11, ...).
+class KingDataHeirs : public testing::KinTree {
+protected:
+    void SetUp() override
+    {
+        KinTree::SetUp();
+        king = Person("King", M, 40, 1);
+        queen = Person("Queen", F, 40, 1);
+    }
+
+    void Children(const std::shared_ptr<HumanData>& parent, uint32_t house, std::shared_ptr<HumanData> partner,
+                  const std::vector<std::shared_ptr<HumanData>>& children)
+    {
+        std::vector<uint32_t> ids;
+        for (const auto& child : children) {
+            ids.push_back(Id(child));
+        }
+        House(house, Id(parent), partner ? Id(partner) : 0, ids);
+    }
+
+    // A child born into household birth who leads household own.
+    std::shared_ptr<HumanData> Child(const std::string& name, uint8_t age, uint32_t birth, uint32_t own)
+    {
+        auto child = Person(name, M, age, birth);
+        MarryInto(child, own);
+        return child;
+    }
+
+    std::shared_ptr<HumanData> king, queen;
+};
+
+TEST_F(KingDataHeirs, TheElderLineFirst)
+{
+    auto eldest = Child("Eldest", 20, 1, 10);
+    auto younger = Child("Younger", 18, 1, 11);
+    auto granddaughter = Person("Granddaughter", F, 2, 10);
+    Children(king, 1, queen, {eldest, younger});
+    Children(eldest, 10, nullptr, {granddaughter});
+    Children(younger, 11, nullptr, {});
+    Crown(king);
+    EXPECT_EQ(King().SuccessorId(), Id(eldest));
+    Kill(eldest);
+    EXPECT_EQ(King().SuccessorId(), Id(granddaughter)) << "a dead child's line before the next child";
+    Kill(king);
+    EXPECT_EQ(King().KingId(), 0u);
+    EXPECT_EQ(KingData::NextGeneration(King().Chain(), true), Id(granddaughter));
+    EXPECT_EQ(King().Generation(), 0) << "a scan records nothing";
+    EXPECT_EQ(KingData::NextGeneration(King().Chain(), false), Id(granddaughter));
+    EXPECT_EQ(King().Generation(), 1);
+    EXPECT_EQ(King().KingId(), Id(granddaughter));
+    EXPECT_EQ(King().BeforeId(), Id(king));
+}
+
+TEST_F(KingDataHeirs, WithoutDescendantsSiblingsThenEarlierMonarchs)
+{
+    // The old king's children: the reigning king and his sister; the sister has a son.
+    auto oldKing = king;
+    auto reigning = Child("Reigning", 20, 1, 10);
+    auto sister = Child("Sister", 18, 1, 11);
+    auto nephew = Person("Nephew", M, 2, 11);
+    Children(oldKing, 1, queen, {reigning, sister});
+    Children(reigning, 10, nullptr, {});
+    Children(sister, 11, nullptr, {nephew});
+    Crown(oldKing);
+    Crown(reigning);
+    ASSERT_EQ(King().KingId(), Id(reigning));
+    EXPECT_EQ(King().SuccessorId(), Id(sister)) << "a living sibling";
+    Kill(sister);
+    EXPECT_EQ(King().SuccessorId(), Id(nephew)) << "a sibling's line";
+    Kill(nephew);
+    EXPECT_EQ(King().SuccessorId(), 0u) << "the reigning king is never his own heir";
+    // The previous monarch's other lines are searched when the current one has none.
+    auto late = Person("Late", M, 1, 1);
+    Children(oldKing, 1, queen, {reigning, sister, late});
+    WorldData::ListFamilys().erase(WorldData::ListFamilys().begin());
+    EXPECT_EQ(King().SuccessorId(), Id(late));
+}
+
+TEST_F(KingDataHeirs, ThePrinceIsKeptUntilTheMonarchChanges)
+{
+    auto prince = Child("Prince", 20, 1, 10);
+    auto second = Child("Second", 18, 1, 11);
+    Children(king, 1, queen, {prince, second});
+    Children(prince, 10, nullptr, {});
+    Children(second, 11, nullptr, {});
+    EXPECT_EQ(King().PrinceData(), nullptr) << "no monarch, no heir";
+    Crown(king);
+    ASSERT_EQ(King().PrinceData(), prince);
+    Kill(prince);
+    EXPECT_EQ(King().PrinceData(), prince) << "kept after death";
+    EXPECT_EQ(King().SuccessorId(), Id(second));
+
+    // A record read back from a save starts without the heir.
+    SaveManagerTestAccess::OpenWrite();
+    King().Save5792();
+    SaveManagerTestAccess::OpenRead(SaveManagerTestAccess::Written());
+    std::shared_ptr<KingData> loaded = KingData::Load5792();
+    SaveManager::Reset();
+    EXPECT_EQ(loaded->PrinceData(), second);
+
+    // A new monarch drops the kept heir.
+    ASSERT_TRUE(King().Chain().NewGeneration(Id(second)));
+    EXPECT_EQ(King().PrinceData(), nullptr) << "the new king has no heir";
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include <tsl/ordered_map.h>
@@ -12,6 +13,8 @@
 #include "core/util/EnumTable.h"
 
 namespace kingdom {
+
+class HumanData;
 
 class ParliamentaryData {
 public:
@@ -92,6 +95,49 @@ public:
     bool IsWorkHarvest() const { return testDiscusstion(27, Policy::WorkHarvest); }
     bool IsWorkBudget() const { return testDiscusstion(27, Policy::WorkBudget); }
 
+    // ---- Texts of the resource ----
+
+    // The day's "Title" text, none when missing.
+    static std::optional<std::string> getTitle(int32_t day);
+    // Today's assembly's title, none without an assembly today.
+    std::optional<std::string> Title() const;
+    // The policy's "Policy", "Option1" and "Option2" texts from the entry of its day; none when missing.
+    static std::optional<std::string> GetPolicyText(Policy pol);
+    static std::optional<std::string> GetPolicyOption1Text(Policy pol);
+    static std::optional<std::string> GetPolicyOption2Text(Policy pol);
+    // The policy's text while an assembly is held today, else none.
+    std::optional<std::string> Policy2String(Policy pol) const;
+
+    // ---- Today's assembly ----
+
+    // Today's assembly's policies other than the standing one (empty without an assembly).
+    std::vector<Policy> OtherPolicys() const;
+    // The daily reset: no proposal, today's debate record (by today's 1-based day) or none, no votes.
+    void InitDiscussion();
+    // A proposal by choice with the proposer's approval; without an assembly today the proposal
+    // becomes Unknown and nothing is stored. Returns the proposal. The chairperson election of
+    // day 30 is not handled here yet: it needs the institutions' next chiefs as candidates.
+    Policy SelectPolicy(const HumanData* man, Policy selPol);
+    // An automatic proposal: a proposer who wants change draws one of the other policies, else
+    // keeps the standing one; the proposer's vote is approval. Without a proposer the proposal is
+    // Unknown and no vote is stored. Returns the proposal. (Day 30 as above.)
+    Policy SelectPolicy(const HumanData* man, bool last30);
+    // The player's vote: approval stored as the player's id, disapproval as 0.
+    void SetApprovalOrDisapproval(const HumanData* pc, bool approval);
+    // The citizen has voted today.
+    bool IsSelected(const HumanData* man) const;
+    // Equal counts of approvals and disapprovals give KingResolution, more approvals Approval,
+    // otherwise Disapproval.
+    Resolution TestResolution() const;
+    // The monarch breaks a tie against the proposal: keeping is replaced by a drawn change, a
+    // change by the standing policy; the monarch's vote is approval.
+    void KingSelectPolicy(const HumanData* man);
+    // Applies the outcome to today's assembly (see the source); the prize fund grows when the
+    // dragon cup promotion now stands. Nothing without an assembly or without a proposal.
+    void FinalizeDiscussion();
+    // Drops the day-30 candidate list so that it is drawn anew.
+    void Init30thMorning();
+
     // The saved form inside the kingdom's progress record.
     void Save5792() const;
     // A fresh parliament (the resource read again) whose saved parts are replaced; unchanged.
@@ -101,6 +147,11 @@ public:
     static void ClearResource();
 
 private:
+    // Today's 1-based day of the year; 0 without a kingdom clock.
+    static int32_t todayDay();
+    // A policy drawn with equal chance among today's others; the standing one when there is none.
+    Policy drawOtherPolicy() const;
+
     bool changedFlag = true;
     int32_t dragonDropPrize = 0;
     DiscussionMap discussionData;

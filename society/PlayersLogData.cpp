@@ -4,7 +4,12 @@
 #include <algorithm>
 
 #include "core/storage/SaveManager.h"
+#include "master/MasterAccessory.h"
+#include "people/HumanData.h"
+#include "people/JobTitle.h"
 #include "world/GameDate.h"
+#include "world/SaveInfo.h"
+#include "world/WorldData.h"
 
 namespace kingdom {
 
@@ -33,6 +38,48 @@ std::shared_ptr<GameDate> PlayersLogData::LogInfo::When(LogType type) const
     }
     auto it = when->find(type);
     return it == when->end() ? nullptr : it->second;
+}
+
+void PlayersLogData::LogInfo::TakeSnapshot(const HumanData& man)
+{
+    companys = static_cast<uint8_t>(man.Company());
+    jobTitle = man.GetJobTitle() ? static_cast<uint8_t>(man.GetJobTitle()->Value()) : 0;
+    costumeId = man.ViewCostumeId();
+    dicAccessory.reset();
+    for (AccessoryType type : AccessoryTypeExt::Types) {
+        if (const uint32_t item = man.GetCurrentAccessory(type); item != 0) {
+            if (!dicAccessory) {
+                dicAccessory.emplace();
+            }
+            dicAccessory->insert_or_assign(static_cast<uint8_t>(type), item);
+        }
+    }
+}
+
+void PlayersLogData::LogInfo::AddDate(LogType type, const HumanData* self)
+{
+    const std::shared_ptr<SaveInfo>& info = WorldData::SaveData();
+    if (!info || !info->Today()) {
+        return;
+    }
+    const GameDate& today = *info->Today();
+    const int32_t value = type == LogType::Begin && today.IsBeforeStart() ? GameDate::beginDateValue : today.Value();
+    if (!when) {
+        when.emplace();
+    }
+    when->insert_or_assign(type, std::make_shared<GameDate>(value));
+    if (type == LogType::Begin && self) {
+        TakeSnapshot(*self);
+    }
+}
+
+void PlayersLogData::LogInfo::AddInherit(const HumanData& nextPC)
+{
+    AddDate(LogType::Inherit, nullptr);
+    nextProf = nextPC.Profile() ? nextPC.Profile()->ProfileId() : nextPC.ManId();
+    if (const std::shared_ptr<HumanData> self = WorldData::FindHuman(profileId)) {
+        TakeSnapshot(*self);
+    }
 }
 
 void PlayersLogData::LogInfo::Save5792() const
@@ -87,6 +134,27 @@ std::shared_ptr<PlayersLogData::LogInfo> PlayersLogData::LogInfo::Load5792()
         }
     }
     return entry;
+}
+
+void PlayersLogData::MakePlayerLog()
+{
+    HumanData* player = WorldData::PlayerData();
+    const std::shared_ptr<SaveInfo>& info = WorldData::SaveData();
+    if (!player || !info || !info->Today()) {
+        return;
+    }
+    if (info->Today()->IsBeforeStart() && !player->IsTraveler()) {
+        return;
+    }
+    const uint32_t profileId = player->Profile() ? player->Profile()->ProfileId() : player->ManId();
+    auto entry = std::make_shared<LogInfo>(info->PlayersGeneration(), profileId);
+    if (player->IsTraveler()) {
+        entry->AddDate(LogType::Begin, player);
+    } else if (!listLog.empty() && listLog.back()) {
+        listLog.back()->AddInherit(*player);
+    }
+    listLog.push_back(std::move(entry));
+    changed = true;
 }
 
 void PlayersLogData::Save5792() const

@@ -13,6 +13,7 @@
 namespace kingdom {
 
 class GameDate;
+class HumanData;
 
 class PlayersLogData {
 public:
@@ -42,6 +43,17 @@ public:
         // The recorded date of a type, null when none.
         std::shared_ptr<GameDate> When(LogType type) const;
 
+        // Records the date of a type on this entry: today, and for Begin before the start date
+        // the game's begin date; Begin also takes the snapshot of the entry's character.
+        void AddDate(LogType type, const HumanData* self);
+        // The hand-over to the heir: Inherit recorded, the heir's profile stored, then the
+        // snapshot of this entry's character (nothing of it when the character is gone).
+        void AddInherit(const HumanData& nextPC);
+        // The group, job, shown costume and worn accessories of the character.
+        void TakeSnapshot(const HumanData& man);
+        uint8_t Group() const { return companys; }
+        uint8_t Job() const { return jobTitle; }
+
         // The entry form: generation, profile, heir, costume, accessories, group, job, job records, dates.
         void Save5792() const;
         static std::shared_ptr<LogInfo> Load5792();
@@ -66,6 +78,11 @@ public:
     bool IsChanged() const { return changed; }
     void SetIsChanged(bool value) { changed = value; }
     const LogList& ListPlayersLog() const { return listLog; }
+
+    // Starts the current player's entry (generation from the kingdom record): a traveller starts
+    // a new line (Begin), otherwise the previous entry hands over to the new player. Nothing
+    // without a player, or before the start date unless the player is a traveller.
+    void MakePlayerLog();
 
     // The entry count (uint16), then each entry.
     void Save5792() const;

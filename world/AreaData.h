@@ -131,6 +131,9 @@ public:
     static float GetAutoMovePositionY(AreaName area);
     static int32_t GetEventCameraType(AreaName key);
     static float GetColliderRadius(AreaName area);
+    // The current dungeon stage's music when it names one, else the area's music by day / by night.
+    static std::optional<std::string> GetAreaBGM(AreaName key);
+    static std::optional<std::string> GetAreaNightBGM(AreaName key);
     // The fields of the area being loaded or shown.
     // The event music chosen for the next area; every scene change clears it.
     static inline std::optional<std::string> eventBGM;
@@ -232,6 +235,15 @@ public:
     static const AreaList& RiverCollectAreas();
     static const AreaList& DeliveryAreas();
 
+    // ---- Fishing spots ----
+
+    // Fish bite in the area now: never in area_fomos; only in the first three periods of a part
+    // of the day; then when the area's fishing hit value today is at least 1.
+    static bool IsFishingSpot(AreaName area);
+    // For a fishing master, the fishing areas where fish bite now, always keeping the master's own
+    // area; for anyone else, or when none is left, every fishing area.
+    static AreaList GetFishingSpotAreas(const AnimalData* mob);
+
     // ---- Houses ----
 
     // The SystemText id 557 + category for the categories Unknown .. Tavern; none for others.
@@ -249,10 +261,6 @@ public:
     // The price of area_fountain_1_1_1 for no citizen, computed once (a 0 is computed again).
     static int32_t GetFoutainPrice();
 
-    // Whether an achievement is completed. The world's achievement record joins here: until it
-    // is set, no achievement counts as completed.
-    using AchievementQuery = std::function<bool(AchievementData::Kind)>;
-    static void SetAchievementQuery(AchievementQuery query) { achievementQuery = std::move(query); }
 
     // ---- Dungeon licence ----
 
@@ -357,7 +365,6 @@ private:
     static inline int32_t cacheFountainPrice = 0;
     static inline AreaList cacheRndTypes;
 
-    static inline AchievementQuery achievementQuery;
     static inline ReserveQuery reserveQuery;
 };
 

@@ -1,6 +1,8 @@
 // AreaData: house categories and their labels, the player's locks on houses, and house prices.
 #include "world/AreaData.h"
 
+#include "world/WorldData.h"
+
 #include "core/resources/SystemTextExt.h"
 #include "people/FamilyData.h"
 #include "people/HumanData.h"
@@ -27,12 +29,13 @@ std::optional<std::string> AreaData::GetHomeCategoryLabel(HomeCategory category)
 
 bool AreaData::isAchievementCompleted(AchievementData::Kind kind)
 {
-    return achievementQuery && achievementQuery(kind);
+    const std::shared_ptr<AchievementData>& record = WorldData::Achievement();
+    return record && record->IsCompleted(kind);
 }
 
 AreaData::HomeCategory AreaData::IsUnlockedHouse(const HumanData* pc, AreaName house)
 {
-    if (!pc || !pc->IsPlayer() || pc->HomeArea() == house) {
+    if (!pc || !pc->IsPlayer() || pc->TestHome(house)) {
         return HomeCategory::Unknown;
     }
     const HomeCategory keyword = GetHomeKeyword(house);

@@ -3,6 +3,7 @@
 
 #include "core/resources/SystemTextExt.h"
 #include "core/util/EngineUtility.h"
+#include "events/ScheduleSystem.h"
 #include "master/Master.h"
 #include "master/MasterDungeon.h"
 #include "master/MasterLimitedEvent.h"
@@ -15,59 +16,25 @@
 
 namespace kingdom {
 
-namespace {
-
-// The citizen's standing read through the status queries it offers; a query the record does not
-// offer answers false.
-template <class Citizen>
-void readStanding(const Citizen& man, AreaData::LicenseHolder& who)
-{
-    if constexpr (requires { man.IsAdult(); }) {
-        who.isAdult = man.IsAdult();
-    }
-    if constexpr (requires { man.IsRoyal(); }) {
-        who.isRoyal = man.IsRoyal();
-    }
-    if constexpr (requires { man.IsKing(); }) {
-        who.isKing = man.IsKing();
-    }
-    if constexpr (requires { man.IsDragonSlayer(); }) {
-        who.isDragonSlayer = man.IsDragonSlayer();
-    }
-    if constexpr (requires { man.IsKnightOld(); }) {
-        who.isKnightOld = man.IsKnightOld();
-    } else {
-        who.isKnightOld = man.Company() == HumanData::Group::Knight;
-    }
-    if constexpr (requires { man.IsStrikerOld(); }) {
-        who.isStrikerOld = man.IsStrikerOld();
-    } else {
-        who.isStrikerOld = man.Company() == HumanData::Group::Striker;
-    }
-    if constexpr (requires { man.IsGunnerOld(); }) {
-        who.isGunnerOld = man.IsGunnerOld();
-    } else {
-        who.isGunnerOld = man.Company() == HumanData::Group::Gunner;
-    }
-    if constexpr (requires { man.IsCostumeLicence(HumanData::Group::Royal); }) {
-        who.licenceRoyal = man.IsCostumeLicence(HumanData::Group::Royal);
-        who.licenceKnight = man.IsCostumeLicence(HumanData::Group::Knight);
-        who.licenceStriker = man.IsCostumeLicence(HumanData::Group::Striker);
-        who.licenceGunner = man.IsCostumeLicence(HumanData::Group::Gunner);
-        who.licenceFarmer = man.IsCostumeLicence(HumanData::Group::Farmer);
-        who.licenceTemple = man.IsCostumeLicence(HumanData::Group::Temple);
-        who.licencePeople = man.IsCostumeLicence(HumanData::Group::People);
-    }
-}
-
-} // namespace
-
 AreaData::LicenseHolder AreaData::GetLicenseHolder(const HumanData& man)
 {
     LicenseHolder who;
     who.isPlayer = man.IsPlayer();
     who.isTraveler = man.IsTraveler();
-    readStanding(man, who);
+    who.isAdult = man.IsAdult();
+    who.isRoyal = man.IsRoyal();
+    who.isKing = man.IsKing();
+    who.isDragonSlayer = man.IsDragonSlayer();
+    who.isKnightOld = man.IsKnightOld();
+    who.isStrikerOld = man.IsStrikerOld();
+    who.isGunnerOld = man.IsGunnerOld();
+    who.licenceRoyal = man.IsCostumeLicence(HumanData::Group::Royal);
+    who.licenceKnight = man.IsCostumeLicence(HumanData::Group::Knight);
+    who.licenceStriker = man.IsCostumeLicence(HumanData::Group::Striker);
+    who.licenceGunner = man.IsCostumeLicence(HumanData::Group::Gunner);
+    who.licenceFarmer = man.IsCostumeLicence(HumanData::Group::Farmer);
+    who.licenceTemple = man.IsCostumeLicence(HumanData::Group::Temple);
+    who.licencePeople = man.IsCostumeLicence(HumanData::Group::People);
     return who;
 }
 
@@ -161,7 +128,7 @@ std::optional<std::string> AreaData::CheckDungeonLicense(AreaName area, const Hu
     const AreaName standing = man->NowArea();
     if (TestDungeonLicense(man, standing, false, false)) {
         const HumanData* player = WorldData::PlayerData();
-        const bool held = reserveQuery && player && reserveQuery(*player, area);
+        const bool held = ScheduleSystem::isReservedEvent || (reserveQuery && player && reserveQuery(*player, area));
         if (!held) {
             return std::nullopt;
         }

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/util/EnumUtility.h"
+#include "people/HumanDataTestAccess.h"
 #include "master/MasterDungeon.h"
 #include "people/ImuData.h"
 #include "core/resources/ResourceLoad.h"
@@ -107,7 +108,6 @@ protected:
     void TearDown() override
     {
         AreaData::Reset();
-        AreaData::SetAchievementQuery(nullptr);
         LinkAreaData::Reset();
         engine::Resources::SetRoot("");
         EnumUtility::ResetErrorForTests();
@@ -265,11 +265,12 @@ TEST_F(AreaTableFixture, HousePricesLocksAndTheTenthDiscount)
     EXPECT_EQ(AreaData::HomePrice(castle, nullptr), 1234);
     EXPECT_EQ(AreaData::GetFoutainPrice(), 80000);
 
-    std::map<AchievementData::Kind, bool> done{{AchievementData::Kind::Knight, true}};
-    AreaData::SetAchievementQuery([&done](AchievementData::Kind kind) { return done[kind]; });
+    AchievementData& achievements = *WorldData::Achievement();
+    Info().Today()->Set(Today() + 16, 0.0f); // achievements count once the kingdom has started
+    ASSERT_TRUE(achievements.SetComplete(AchievementData::Kind::Knight));
     EXPECT_EQ(AreaData::HomePrice(castle, pc.get()), 123) << "1234 less nine tenths, remainder dropped";
     EXPECT_EQ(AreaData::HomePrice(AreaName::area_oldtown1_1_1F, pc.get()), -2) << "Gunner houses wait for Gunner";
-    done[AchievementData::Kind::Gunner] = true;
+    ASSERT_TRUE(achievements.SetComplete(AchievementData::Kind::Gunner));
     EXPECT_EQ(AreaData::HomePrice(AreaName::area_oldtown1_1_1F, pc.get()), 999) << "a knight pays the full gunner price";
     pc->SetCompany(HumanData::Group::Gunner);
     EXPECT_EQ(AreaData::HomePrice(AreaName::area_oldtown1_1_1F, pc.get()), 99);
@@ -402,6 +403,42 @@ TEST_F(AreaTableFixture, EntranceLinks)
     EXPECT_EQ(AreaData::GetEntranceAreaExit(AreaName::area_castletown_1), AreaName::area_castlestreet)
         << "the first neighbour that is not a home";
     EXPECT_EQ(AreaData::GetEntranceAreaExit(AreaName::area_castlestreet), AreaName::unknown);
+}
+
+} // namespace
+} // namespace kingdom
+
+namespace kingdom {
+namespace {
+
+TEST_F(AreaTableFixture, FishingSpotsByTheHourAndTheFishingMastersOwnArea)
+{
+    using enum AreaName;
+    Write("AreaData_en", R"({"area_port1": {"Fishing": "true"}, "area_port2": {"Fishing": "true"},
+        "area_trail": {"Fishing": "true"}, "area_fomos": {"Fishing": "true"}})");
+    const AreaData::AreaList all{area_port1, area_port2, area_trail};
+    ASSERT_EQ(AreaData::FishingAreas(), all);
+    // A summer morning in its first period: only the wooden-bridge group bites.
+    Info().Today()->Set(GameDate(2, 10, GameDate::Hour::Morning, GameDate::Koku::First).Value(), 0.0f);
+    EXPECT_TRUE(AreaData::IsFishingSpot(area_port2));
+    EXPECT_FALSE(AreaData::IsFishingSpot(area_port1));
+    EXPECT_FALSE(AreaData::IsFishingSpot(area_fomos)) << "never a spot, whatever its hit value";
+
+    auto master = AddCitizen("Fisher");
+    HumanDataTestAccess::flgT(*master) = 524288; // the fishing master's title
+    MoveTo(*master, area_port1);
+    auto other = AddCitizen("Walker");
+    MoveTo(*other, area_port1);
+    EXPECT_EQ(AreaData::GetFishingSpotAreas(master.get()), (AreaData::AreaList{area_port1, area_port2}))
+        << "the master's own area stays although nothing bites there";
+    EXPECT_EQ(AreaData::GetFishingSpotAreas(other.get()), all);
+    EXPECT_EQ(AreaData::GetFishingSpotAreas(nullptr), all);
+
+    // The fourth period of a part of the day: no spot anywhere.
+    Info().Today()->Set(GameDate(2, 10, GameDate::Hour::Morning, GameDate::Koku::Fourth).Value(), 0.0f);
+    EXPECT_FALSE(AreaData::IsFishingSpot(area_port2));
+    MoveTo(*master, area_cave1);
+    EXPECT_EQ(AreaData::GetFishingSpotAreas(master.get()), all) << "none left: every fishing area";
 }
 
 } // namespace

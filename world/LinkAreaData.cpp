@@ -31,19 +31,6 @@ std::vector<std::string_view> split(std::string_view text, char separator)
     }
 }
 
-// Whether the actor stands in a zone of the tag; an actor without zone tests stands in none.
-template <class Actor>
-bool actorStaysIn(const Actor& actor, WorldData::Tag tag)
-{
-    if constexpr (requires { actor.IsStayZoneTag(tag); }) {
-        return actor.IsStayZoneTag(tag);
-    } else {
-        (void)actor;
-        (void)tag;
-        return false;
-    }
-}
-
 } // namespace
 
 LinkAreaData::areaRouter::areaRouter(AreaName name, std::vector<AreaName> adjoin)
@@ -178,7 +165,7 @@ AreaName LinkAreaData::Adjoin(AreaName from, AreaName to, const Animal* vo)
     if (!vo) {
         return Adjoin(from, to, std::function<bool(WorldData::Tag)>());
     }
-    return Adjoin(from, to, [vo](WorldData::Tag tag) { return actorStaysIn(*vo, tag); });
+    return Adjoin(from, to, [vo](WorldData::Tag tag) { return vo->IsStayZoneTag(tag); });
 }
 
 AreaName LinkAreaData::Adjoin(AreaName from, AreaName to, const std::function<bool(WorldData::Tag)>& isStayZone)

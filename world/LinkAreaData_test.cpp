@@ -8,6 +8,8 @@
 
 #include "core/util/EngineUtility.h"
 #include "core/util/EnumUtility.h"
+#include "field/Animal.h"
+#include "field/Zone.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Random.h"
 #include "core/resources/ResourceLoad.h"
@@ -192,6 +194,19 @@ TEST_F(LinkFixture, AdjoinFollowsTheZoneTheActorStandsIn)
                                            return tag == WorldData::Tag::Entrance2 || tag == WorldData::Tag::Exit3;
                                        }),
                   A::area_port3);
+    }
+}
+
+TEST_F(LinkFixture, AdjoinAsksTheActorsZones)
+{
+    Lines(diamond);
+    engine::GameObject* body = engine::GameObject::Create("Walker");
+    Animal* actor = body->AddComponent<Animal>();
+    engine::GameObject* exit = engine::GameObject::Create("Exit");
+    exit->SetTag("Exit3");
+    actor->SetStayZone(exit->AddComponent<Zone>());
+    for (int32_t i = 0; i < 20; ++i) {
+        EXPECT_EQ(LinkAreaData::Adjoin(A::area_port1, A::area_kinghome, actor), A::area_port3);
     }
 }
 

@@ -193,6 +193,22 @@ std::vector<std::string> SaveInfo::GetListSaveFolders()
     return names;
 }
 
+bool SaveInfo::ChangeSaveFolder(std::string_view name)
+{
+    for (const auto& item : EnumUtility::Items<saveZone>()) {
+        if (item.name == name) {
+            const auto zone = static_cast<saveZone>(item.value);
+            if (zone == saveFolderId) {
+                return false;
+            }
+            saveFolderId = zone;
+            WorldData::OnChangedSaveFolder();
+            return true;
+        }
+    }
+    return false;
+}
+
 void SaveInfo::IncPlayersGeneration()
 {
     playerGenerations += 1;

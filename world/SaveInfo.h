@@ -8,16 +8,19 @@
 #include <string_view>
 #include <vector>
 
+#include "battle/VoskConData.h"
 #include "core/util/DateTime.h"
 #include "core/util/EnumTable.h"
 #include "people/ManID.h"
 #include "people/ProfileData.h"
+#include "society/ParliamentaryData.h"
 #include "world/AreaName.h"
 #include "world/SaveEvent.h"
 #include "world/SlotPC.h"
 
 namespace kingdom {
 
+class AppearanceData;
 class BeastData;
 class CoordinateNoteData;
 class DragonData;
@@ -149,10 +152,18 @@ public:
     std::string GetSaveFolder() const;
     static std::vector<std::string> GetListSaveFolders();
 
+    // Parses the name as a folder; a different one is stored and the registry told. False for
+    // the current folder or a name that is no folder (no change mark).
+    bool ChangeSaveFolder(std::string_view name);
+
     // ---- Generations ----
 
     int32_t PlayersGeneration() const { return playerGenerations; }
     void IncPlayersGeneration();
+    // The count becomes 1 and a new players' log starts with the current player's entry.
+    void ResetPlayersLog();
+    // The player changed to another character: 1000 kingdom experience and a new log entry.
+    void AddExpOnSwapPC();
 
     // ---- Character slots ----
 
@@ -171,7 +182,79 @@ public:
     // For index >= 1 and a present list: the numbered slot holds the same snapshot as entry 0.
     void SetPlayerCharacterSlot(int32_t index);
 
+    // Reading a slot by index (entry 0: the latest snapshot); none or 0 for a missing slot.
+    int32_t GetSlotGenerationValue(int32_t index) const;
+    std::optional<std::string> GetSlotGenerationText(int32_t index) const;
+    std::optional<std::string> GetSlotFullName(int32_t index) const;
+    int32_t GetSlotAge(int32_t index) const;
+    // The job title's label for the person's sex.
+    std::optional<std::string> GetSlotJobLabel(int32_t index) const;
+    ProfileData::FaceBaseType GetSlotFaceBaseType(int32_t index) const;
+    ProfileData::FacePartsType GetSlotFacePartsType(int32_t index) const;
+    std::shared_ptr<AppearanceData> GetSlotAppearance(int32_t index) const;
+    uint32_t GetSlotAccessory(int32_t index, AccessoryType type) const;
+    // The slot's personality, made at random when it has none.
+    std::shared_ptr<PersonalityData> GetSlotPersonality(int32_t index) const;
+    int32_t GetCurrentSlotGenerationValue() const { return GetSlotGenerationValue(0); }
+    std::optional<std::string> GetCurrentSlotGenerationText() const { return GetSlotGenerationText(0); }
+    std::optional<std::string> GetCurrentSlotFullName() const { return GetSlotFullName(0); }
+
+    // Changing a slot by index: false for a missing slot (or profile) or when the slot refuses;
+    // otherwise the record is marked changed.
+    bool SetSlotHairColor(int32_t index, int32_t value);
+    bool SetSlotHairStyle(int32_t index, int32_t value);
+    bool SetSlotBeard(int32_t index, int32_t value);
+    bool SetSlotPersonality(int32_t index, const PersonalityData& pd);
+    bool SetSlotAccessory(int32_t index, AccessoryType type, uint32_t itemId);
+    // The first player or arena opponent of the citizen registry whose wrap slot is the index.
+    std::shared_ptr<HumanData> GetSlotWrapHuman(int32_t index) const;
+
+    // ---- Parliament (forwards to the parliament; the changing ones mark the record) ----
+
+    using Policy = ParliamentaryData::Policy;
+    using Resolution = ParliamentaryData::Resolution;
+
+    std::optional<std::string> Policy2String(Policy policy) const;
+    void InitDiscussion();
+    Policy SelectPolicy(const HumanData* man, Policy selPol);
+    Policy SelectPolicy(const HumanData* man, bool last30);
+    void SetApprovalOrDisapproval(const HumanData* pc, bool approval);
+    Resolution TestResolution() const;
+    void KingSelectPolicy(const HumanData* man);
+    void FinalizeDiscussion();
+    bool IsEmphasisMartial() const;
+    bool IsEmphasisFarm() const;
+    bool IsEmphasisLife() const;
+    bool IsEducationQuick() const;
+    bool IsEducationPower() const;
+    bool IsEducationMind() const;
+    bool IsPromoteMartial() const;
+    bool IsPromoteProcessed() const;
+    bool IsPromoteDragon() const;
+    bool IsWorkFarm() const;
+    bool IsWorkHarvest() const;
+    bool IsWorkBudget() const;
+    void ResetDragonPrize();
+    int32_t GetDragonPrize() const;
+    void Init30thMember();
+    Policy CurrentPolicy() const;
+    Policy TargetPolicy() const;
+    std::vector<Policy> OtherPolicys() const;
+    std::optional<std::string> DiscussionTitle() const;
+
     // ---- The yearly Mr and Miss contest (the contest keeps its own change mark) ----
+
+    // A new contest; true when both sexes have entrants.
+    bool InitVoskCon20th();
+    std::optional<VoskConData::VoskInfo> TopVoskMemberMale() const;
+    std::optional<VoskConData::VoskInfo> TopVoskMemberFemale() const;
+    // Every citizen who is not the player, not an arena opponent, living, adult and has not voted
+    // for the men (women) gives one vote: to the first entrant who is the voter's fiance, else
+    // lover, else best friend, else to one drawn at random; the voter's mark is set in any case.
+    void NpcVoskVoteMale();
+    void NpcVoskVoteFemale();
+    // The player's vote for an entrant of the target's sex; nothing when the target stands not.
+    void PcVoskVote(const HumanData* target);
 
     std::vector<std::shared_ptr<HumanData>> ListVoskMembersMale() const;
     std::vector<std::shared_ptr<HumanData>> ListVoskMembersFemale() const;
@@ -266,6 +349,8 @@ public:
     static void ResetRentalWeaponId();
 
 private:
+    // The votes of the citizens for one sex's entrants.
+    void npcVoskVote(bool male);
     static uint32_t nextId(uint32_t& counter);
     static std::string rentalWeaponKey(int32_t index);
     void markChanged() { changed = true; }

@@ -168,8 +168,11 @@ void SaveInfo::SetStockMonsters(std::optional<MonsterList> value)
 
 int32_t SaveInfo::LimitWarpArea() const
 {
-    // The pieces of the warp item join once the citizens hold items.
-    return defaultLimitWarpArea;
+    // The item's stack limit keeps the sum within LimitWarpAreaMax; the clamp also keeps a
+    // count from elsewhere from overflowing or opening slots past the last one.
+    const HumanData* player = WorldData::PlayerData();
+    const int32_t held = player ? std::max(player->CountItem(WarpSlotItemId), 0) : 0;
+    return std::min(defaultLimitWarpArea + std::min(held, LimitWarpAreaMax), LimitWarpAreaMax);
 }
 
 int32_t SaveInfo::WarpAreaCount() const

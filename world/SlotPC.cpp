@@ -1,14 +1,17 @@
 // SlotPC: a stored character's parts and its saved form.
 #include "world/SlotPC.h"
 
+#include "core/resources/SystemTextExt.h"
 #include "core/storage/SaveManager.h"
 #include "economy/EnchantData.h"
 #include "people/AccessoryData.h"
 #include "people/CostumeData.h"
+#include "people/HumanData.h"
 #include "people/JobTitle.h"
 #include "people/NativeAbility.h"
 #include "people/PersonalityData.h"
 #include "people/ProfileData.h"
+#include "world/WorldData.h"
 
 namespace kingdom {
 
@@ -20,6 +23,106 @@ SlotPC::SlotPC(int32_t generation, std::shared_ptr<JobTitle> job, std::shared_pt
       costumeData(std::move(costume)), accessoryData(std::move(accessory)), personality(std::move(personality)),
       talentData(std::move(talent)), enchantData(std::move(enchant))
 {
+}
+
+bool SlotPC::IsHero() const { return profData && profData->IsHeroSlot(); }
+bool SlotPC::IsPlayer() const { return profData && profData->IsPlayer(); }
+bool SlotPC::IsMale() const { return profData && profData->IsMale(); }
+bool SlotPC::IsAdult() const { return profData && profData->IsAdult(); }
+bool SlotPC::IsChild() const { return profData && profData->IsChild(); }
+
+ProfileData::SexCode SlotPC::Sex() const
+{
+    return profData ? profData->Sex() : ProfileData::SexCode::Unknown;
+}
+
+ProfileData::FaceBaseType SlotPC::GetFaceBaseType() const
+{
+    return profData ? profData->GetFaceBaseType() : ProfileData::FaceBaseType{};
+}
+
+ProfileData::FacePartsType SlotPC::GetFacePartsType() const
+{
+    return profData ? profData->GetFacePartsType() : ProfileData::FacePartsType{};
+}
+
+std::shared_ptr<AppearanceData> SlotPC::Appearance() const
+{
+    return profData ? profData->Appearance() : nullptr;
+}
+
+bool SlotPC::ChangeHairColor(int32_t value) { return profData && profData->ChangeHairColor(value); }
+bool SlotPC::ChangeHairStyle(int32_t value) { return profData && profData->ChangeHairStyle(value); }
+bool SlotPC::ChangeBeard(int32_t value) { return profData && profData->ChangeBeard(value); }
+
+std::optional<std::string> SlotPC::GenerationText() const
+{
+    if (!profData) {
+        return std::nullopt;
+    }
+    if (profData->IsPlayer()) {
+        return SystemTextExt::GetText(SystemText::NowCharacter);
+    }
+    if (generation == 1) {
+        return SystemTextExt::GetText(SystemText::FirstGeneration);
+    }
+    if (generation >= 2) {
+        std::optional<std::string> format = SystemTextExt::GetText(SystemText::GenerationFormat);
+        if (!format) {
+            return std::nullopt;
+        }
+        const size_t at = format->find("{0}");
+        if (at != std::string::npos) {
+            format->replace(at, 3, std::to_string(generation));
+        }
+        return format;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> SlotPC::FullName() const
+{
+    if (!profData) {
+        return std::nullopt;
+    }
+    std::string family = profData->FamilyName();
+    if (family.empty()) {
+        if (const HumanData* player = WorldData::PlayerData()) {
+            family = player->FamilyName();
+        }
+    }
+    return ProfileData::FormatFullName(profData->Name(), family);
+}
+
+uint32_t SlotPC::GetCurrentAccessory(AccessoryType type) const
+{
+    return accessoryData ? accessoryData->GetCurrentEquip(type) : 0;
+}
+
+bool SlotPC::SetAccessory(AccessoryType type, uint32_t itemId)
+{
+    if (!accessoryData) {
+        accessoryData = std::make_shared<AccessoryData>();
+    }
+    accessoryData->SetEquip(type, itemId);
+    return true;
+}
+
+const std::shared_ptr<PersonalityData>& SlotPC::Personality()
+{
+    if (!personality) {
+        personality = PersonalityData::CreateRandom();
+    }
+    return personality;
+}
+
+bool SlotPC::SetPersonality(const PersonalityData& pd)
+{
+    if (Personality()->IsEqual(&pd)) {
+        return false;
+    }
+    personality = std::make_shared<PersonalityData>(pd);
+    return true;
 }
 
 AnimalData::Param SlotPC::GetParam(AnimalData::ParamCode code) const

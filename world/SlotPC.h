@@ -5,8 +5,10 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "people/AnimalData.h"
+#include "people/ProfileData.h"
 
 namespace kingdom {
 
@@ -16,7 +18,6 @@ class EnchantData;
 class JobTitle;
 class NativeAbility;
 class PersonalityData;
-class ProfileData;
 
 class SlotPC {
 public:
@@ -42,6 +43,38 @@ public:
     const std::shared_ptr<PersonalityData>& PersonalityRecord() const { return personality; }
     const std::shared_ptr<NativeAbility>& Talent() const { return talentData; }
     const std::shared_ptr<EnchantData>& Enchant() const { return enchantData; }
+
+    // ---- From the profile (false, 0 or none without one) ----
+
+    bool IsHero() const;
+    bool IsPlayer() const;
+    bool IsMale() const;
+    bool IsAdult() const;
+    bool IsChild() const;
+    ProfileData::SexCode Sex() const;
+    ProfileData::FaceBaseType GetFaceBaseType() const;
+    ProfileData::FacePartsType GetFacePartsType() const;
+    std::shared_ptr<AppearanceData> Appearance() const;
+    bool ChangeHairColor(int32_t value);
+    bool ChangeHairStyle(int32_t value);
+    bool ChangeBeard(int32_t value);
+    // NowCharacter for the player's own profile, FirstGeneration for generation 1, GenerationFormat
+    // from generation 2 on; none otherwise and without a profile.
+    std::optional<std::string> GenerationText() const;
+    // FullNameFormat with the given name and the current household's name (the player's family
+    // name when that is empty); none without a profile.
+    std::optional<std::string> FullName() const;
+
+    // ---- Accessories and personality ----
+
+    // The accessory worn at that type, 0 without accessories.
+    uint32_t GetCurrentAccessory(AccessoryType type) const;
+    // Makes the accessories when missing and wears the item at that type; true.
+    bool SetAccessory(AccessoryType type, uint32_t itemId);
+    // Made at random when missing.
+    const std::shared_ptr<PersonalityData>& Personality();
+    // False when equal; otherwise the slot takes a copy of the values.
+    bool SetPersonality(const PersonalityData& pd);
 
     // generation, job title, profile, parameters, costume, accessories, personality, talents,
     // enchantments, each record behind its presence byte.

@@ -1,6 +1,8 @@
 // WorldData: the world's top records, the save-file names, the application version and notice, the current area preference and the registry's reset.
 #include "world/WorldData.h"
 
+#include "battle/PartyManager.h"
+
 #include <algorithm>
 
 #include <nlohmann/json.hpp>
@@ -123,6 +125,13 @@ void WorldData::Reset()
     isSkipping = false;
     saveData.reset();
     companys.reset();
+    resetCalendarRecords();
+    dungeonPartys = std::make_shared<PartyManager>();
+    farmDatas.reset();
+    bookData.reset();
+    cacheJudgeA.reset();
+    cacheJudgeB.reset();
+    cacheJudgeC.reset();
     tutorialInfo.reset();
     currentAreaName = AreaName::unknown;
     saveVersionId = SaveVersion();

@@ -15,6 +15,7 @@
 #include "core/util/EnumTable.h"
 #include "server/http/RequestParams.h"
 #include "world/AreaData.h"
+#include "world/WeatherData.h"
 #include "world/AreaName.h"
 #include "world/SaveVersion.h"
 
@@ -31,6 +32,8 @@ class DateTime;
 class FamilyData;
 class HumanData;
 class LadaData;
+class MasterDungeonStage;
+class PartyManager;
 class ProfileData;
 class SaveInfo;
 class TutorialData;
@@ -356,6 +359,12 @@ public:
     static void UpdateBoostCom(const std::optional<std::string>& text);
     static std::optional<DateTime> BoostLimitDate();
     static std::optional<DateTime> BoostUpdateDate();
+    // The part of an hour of world boost left (0 to 1): the server time to the boost's end, at
+    // most an hour; 0 without a boost, once it has ended, or without the game system's clock.
+    static float LeftBoost();
+    // A world boost runs.
+    static bool IsBoost() { return LeftBoost() > 0.0f; }
+    static constexpr int32_t limitBoost = 3600;
 
     // ---- The world's records ----
 

@@ -1,6 +1,7 @@
 // WorldData: the online account, its skip counter, the common request parameters and the boost dates.
 #include "world/WorldData.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "core/storage/FileSystem.h"
@@ -154,6 +155,19 @@ std::optional<DateTime> WorldData::BoostLimitDate()
 std::optional<DateTime> WorldData::BoostUpdateDate()
 {
     return boostUpdateDate;
+}
+
+float WorldData::LeftBoost()
+{
+    const GameSystem* system = GameSystem::Instance();
+    if (!boostLimitDate || !system) {
+        return 0.0f;
+    }
+    const double left = (*boostLimitDate - system->GetNowDateTime()).TotalSeconds();
+    if (left <= 0.0) {
+        return 0.0f;
+    }
+    return static_cast<float>(std::min(left, static_cast<double>(limitBoost))) / static_cast<float>(limitBoost);
 }
 
 void WorldData::resetAccount()

@@ -6,6 +6,9 @@
 
 #include "core/storage/FileSystem.h"
 #include "core/storage/SaveManager.h"
+#include "battle/PartyManager.h"
+#include "economy/FarmData.h"
+#include "economy/GardenData.h"
 #include "people/AnimalData.h"
 #include "people/FamilyData.h"
 #include "people/HouseLeader.h"
@@ -15,9 +18,11 @@
 #include "people/ProfileData.h"
 #include "platform/engine/Debug.h"
 #include "society/CompanyData.h"
+#include "world/AchievementData.h"
 #include "world/AreaNameExt.h"
 #include "world/GameDate.h"
 #include "world/SaveInfo.h"
+#include "world/WeddingData.h"
 
 namespace kingdom {
 
@@ -85,6 +90,10 @@ bool WorldData::Load(bool initialFlag)
         InitialCleanupWorldData();
         return false;
     }
+    // The achievements of limited events that no longer run are dropped.
+    if (achievement) {
+        achievement->CleanEventAchievement();
+    }
 
     for (auto& entry : dictAnimals) {
         entry.second->ConvertSaveData();
@@ -138,8 +147,19 @@ bool WorldData::loadNew5792(bool initialFlag)
     initAreaTraffic();
     AnimalData::ChangeCancel(false);
 
-    // The institutions' own record is not kept in this build's save; the citizen registry is
-    // rebuilt from the beings.
+    // The institutions: a missing file keeps the registry the reset made; the citizen index is
+    // rebuilt from the beings either way.
+    if (openSaveFile(GetSaveFileName(SaveFileName::Companys))) {
+        std::shared_ptr<CompanyData> loaded = CompanyData::Load5792();
+        if (!SaveManager::Dispose()) {
+            companys.reset();
+            return false;
+        }
+        if (loaded) {
+            companys = std::move(loaded);
+            companys->ChangeCancel();
+        }
+    }
     cleanupListHuman();
 
     areaFreeHouseNormal.reset();
@@ -164,11 +184,47 @@ bool WorldData::loadNew5792(bool initialFlag)
     }
     changeFreeHouse = false;
 
+    // An optional record file: missing keeps the member as it is; a failed stream leaves the
+    // member empty and fails the load.
+    const auto loadRecord = [](SaveFileName file, auto& member, auto read) {
+        if (!openSaveFile(GetSaveFileName(file))) {
+            return true;
+        }
+        auto record = read();
+        if (!SaveManager::Dispose()) {
+            member = nullptr;
+            return false;
+        }
+        member = std::move(record);
+        return true;
+    };
+    if (!loadRecord(SaveFileName::Party, dungeonPartys, [] { return PartyManager::Load5792(); })) {
+        return false;
+    }
+    if (!loadRecord(SaveFileName::Wedding, weddingSchedules, [] { return WeddingData::Load5792(); })) {
+        return false;
+    }
+    if (!loadRecord(SaveFileName::Achievement, achievement, [] { return AchievementData::Load5792(); })) {
+        return false;
+    }
+
     // Without "ws_farms" the slot ends here and the weather table stays as it is.
     if (!openSaveFile(GetSaveFileName(SaveFileName::Farms))) {
         return true;
     }
-    SaveManager::Dispose();
+    std::shared_ptr<FarmData> farms = FarmData::Load5792();
+    if (!SaveManager::Dispose()) {
+        farmDatas.reset();
+        return false;
+    }
+    if (std::shared_ptr<FarmData> merged = FarmData::LoadFarm(farms)) {
+        farms = std::move(merged);
+    }
+    farmDatas = std::move(farms);
+    if (farmDatas) {
+        farmDatas->SetIsChanged(false);
+    }
+    GardenData::ChangeCancel();
 
     return loadWeathers5792();
 }
@@ -422,12 +478,7 @@ void WorldData::cleanupListHuman()
     if (!companys) {
         companys = std::make_shared<CompanyData>();
     }
-    companys->dictHumansData.clear();
-    for (const auto& entry : dictAnimals) {
-        if (entry.second && entry.second->IsHuman()) {
-            companys->AddListHuman(std::static_pointer_cast<HumanData>(entry.second));
-        }
-    }
+    companys->CleanupListHuman();
     cacheHuman.reset();
     cachePlayer.reset();
 }
@@ -456,6 +507,10 @@ void WorldData::InitialCleanupWorldData()
     areaFreeHouseNormal.reset();
     changeFreeHouse = true;
     tutorialInfo.reset();
+    resetCalendarRecords();
+    dungeonPartys = std::make_shared<PartyManager>();
+    InitializeGarden();
+    CleanAllJudge(false);
     initWeathers();
     HouseLeader::Cleanup();
 }

@@ -1,6 +1,7 @@
 // WorldData: the repairs of the citizens that follow every world load; each one only acts on a broken state, so a second load changes nothing more.
 #include "world/WorldData.h"
 
+#include "battle/PartyManager.h"
 #include "people/AnimalData.h"
 #include "people/FamilyData.h"
 #include "people/HouseLeader.h"
@@ -34,6 +35,10 @@ void recoverBabies4150(const HumanData& man)
 
 void recoverCitizen(HumanData& man)
 {
+    // A costume worn by someone other than the player without an end date gets one.
+    if (!man.IsPlayer()) {
+        man.RescueCostumeLimit4474();
+    }
     const std::shared_ptr<ProfileData>& prof = man.Profile();
     if (!prof) {
         return;
@@ -68,6 +73,10 @@ void WorldData::recoverCitizens(bool /*initialFlag*/)
     }
     HouseLeader::Cleanup();
     cleanupListHuman();
+    // Party members who are not in their party's dungeon leave it.
+    if (dungeonPartys) {
+        dungeonPartys->Rescue5584();
+    }
 }
 
 } // namespace kingdom

@@ -33,6 +33,8 @@
 #include "testing/WorldFixture.h"
 #include "world/GameDate.h"
 #include "world/SaveInfo.h"
+#include "world/AchievementData.h"
+#include "world/WeddingData.h"
 #include "world/WeatherData.h"
 
 namespace kingdom {
@@ -194,6 +196,8 @@ protected:
             }
         });
         files["ws_weather"] = CaptureWrite([] { WorldData::writeWeathers5792(); });
+        files["ws_wedding"] = CaptureWrite([] { WorldData::WeddingSchedules()->Save5792(); });
+        files["ws_achievement"] = CaptureWrite([] { WorldData::Achievement()->Save5792(); });
         // The farm record's own form is not compared; the load only needs the file to exist.
         files["ws_farms"] = {0};
         return files;
@@ -300,6 +304,30 @@ TEST_F(WorldLoadTest, SaveLoadSaveGivesTheSameFiles)
     for (const auto& [name, bytes] : before) {
         EXPECT_EQ(after.at(name), bytes) << name;
     }
+}
+
+TEST_F(WorldLoadTest, TheWeddingCalendarAndTheAchievementsComeBack)
+{
+    MakeKingdom();
+    auto groom = AddCitizen("Eli", 8, Sex::Male, 2);
+    auto bride = AddCitizen("Fay", 8, Sex::Female, 2);
+    ASSERT_NE(WorldData::WeddingSchedules()->SetWedding(groom.get(), bride.get()), nullptr);
+    WorldData::SaveData()->Today()->Set(Today() + PeriodsPerDay, 0.0f);
+    ASSERT_TRUE(WorldData::Achievement()->SetComplete(AchievementData::Kind::Knight));
+    ASSERT_TRUE(SaveAndLoad());
+    ASSERT_NE(WorldData::WeddingSchedules()->Find(WorldData::FindHuman(groom->ManId()).get()), nullptr);
+    EXPECT_TRUE(WorldData::Achievement()->IsCompleted(AchievementData::Kind::Knight));
+    EXPECT_FALSE(WorldData::WeddingSchedules()->IsChanged());
+
+    // Without the two files a load keeps the fresh records of the reset.
+    UpdateSums();
+    WriteSlot(Snapshot());
+    Remove("ws_wedding");
+    Remove("ws_achievement");
+    ForgetWorld();
+    ASSERT_TRUE(WorldData::Load(false));
+    EXPECT_EQ(WorldData::WeddingSchedules()->Find(WorldData::FindHuman(groom->ManId()).get()), nullptr);
+    EXPECT_FALSE(WorldData::Achievement()->IsCompleted(AchievementData::Kind::Knight));
 }
 
 TEST_F(WorldLoadTest, RequiredAndOptionalFiles)

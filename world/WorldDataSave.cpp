@@ -4,11 +4,17 @@
 #include "core/storage/FileSystem.h"
 #include "core/storage/SaveManager.h"
 #include "core/system/GameSystem.h"
+#include "battle/PartyManager.h"
+#include "economy/FarmData.h"
+#include "economy/GardenData.h"
 #include "people/AnimalData.h"
 #include "people/FamilyData.h"
 #include "people/HumanData.h"
 #include "people/MonsterData.h"
 #include "people/ProfileData.h"
+#include "society/CompanyData.h"
+#include "world/AchievementData.h"
+#include "world/WeddingData.h"
 #include "world/GameDate.h"
 #include "world/SaveInfo.h"
 
@@ -156,6 +162,24 @@ void WorldData::clearWrittenMarks()
     }
     if (has(SavedMark::Weather)) {
         changedWeather = false;
+    }
+    if (has(SavedMark::Wedding) && weddingSchedules) {
+        weddingSchedules->SetIsChanged(false);
+    }
+    if (has(SavedMark::Companys) && companys) {
+        companys->ChangeCancel();
+    }
+    if (has(SavedMark::Farms)) {
+        if (farmDatas) {
+            farmDatas->SetIsChanged(false);
+        }
+        GardenData::ChangeCancel();
+    }
+    if (has(SavedMark::Party) && dungeonPartys) {
+        dungeonPartys->SetIsChanged(false);
+    }
+    if (has(SavedMark::Achievement) && achievement) {
+        achievement->SetIsChanged(false);
     }
 }
 

@@ -2,15 +2,22 @@
 #include "world/WorldData.h"
 
 #include <functional>
+#include <type_traits>
 #include <unordered_set>
 
 #include "core/storage/FileSystem.h"
 #include "core/storage/SaveManager.h"
+#include "battle/PartyManager.h"
+#include "economy/FarmData.h"
+#include "economy/GardenData.h"
 #include "people/AnimalData.h"
+#include "society/CompanyData.h"
 #include "people/FamilyData.h"
 #include "people/HumanData.h"
 #include "people/MonsterData.h"
 #include "people/ProfileData.h"
+#include "world/AchievementData.h"
+#include "world/WeddingData.h"
 #include "world/SaveInfo.h"
 
 namespace kingdom {
@@ -35,6 +42,23 @@ bool writeSaveFile(WorldData::SaveFileName file, const std::function<bool()>& wr
 bool writeNoRecord(WorldData::SaveFileName file)
 {
     return writeSaveFile(file, [] { return SaveManager::Write(false); });
+}
+
+// A record of the registry with its own change mark: written when the slot is new or the record
+// changed; a missing record is written as a fresh one.
+template <class Record>
+bool writeRecordFile(WorldData::SaveFileName file, const std::shared_ptr<Record>& record)
+{
+    return writeSaveFile(file, [&record] {
+        const Record fresh;
+        const Record& written = record ? *record : fresh;
+        if constexpr (std::is_same_v<decltype(written.Save5792()), bool>) {
+            return written.Save5792();
+        } else {
+            written.Save5792();
+            return true;
+        }
+    });
 }
 
 bool writeFamilyList(const WorldData::FamilyList& list)
@@ -155,8 +179,14 @@ bool WorldData::saveProcFreeHouse()
 
 bool WorldData::saveProcCompany()
 {
-    // The institutions keep no record of their own in this build's save.
-    return alreadySavedVersion || writeNoRecord(SaveFileName::Companys);
+    if (alreadySavedVersion && companys && !companys->IsChanged()) {
+        return true;
+    }
+    if (!writeRecordFile(SaveFileName::Companys, companys)) {
+        return false;
+    }
+    markWritten(SavedMark::Companys);
+    return true;
 }
 
 bool WorldData::saveAnimalsStep(int32_t index)
@@ -239,10 +269,40 @@ bool WorldData::saveProcActive()
     return true;
 }
 
-bool WorldData::saveProcFarm() { return alreadySavedVersion || writeNoRecord(SaveFileName::Farms); }
+bool WorldData::saveProcFarm()
+{
+    if (alreadySavedVersion && (!farmDatas || !farmDatas->IsChanged()) && !GardenData::IsChanged()) {
+        return true;
+    }
+    if (!writeRecordFile(SaveFileName::Farms, farmDatas)) {
+        return false;
+    }
+    markWritten(SavedMark::Farms);
+    return true;
+}
 bool WorldData::saveProcDrop() { return alreadySavedVersion || writeNoRecord(SaveFileName::Drops); }
-bool WorldData::saveProcDungeon() { return alreadySavedVersion || writeNoRecord(SaveFileName::Party); }
-bool WorldData::saveProcWedding() { return alreadySavedVersion || writeNoRecord(SaveFileName::Wedding); }
+bool WorldData::saveProcDungeon()
+{
+    if (alreadySavedVersion && dungeonPartys && !dungeonPartys->IsChanged()) {
+        return true;
+    }
+    if (!writeRecordFile(SaveFileName::Party, dungeonPartys)) {
+        return false;
+    }
+    markWritten(SavedMark::Party);
+    return true;
+}
+bool WorldData::saveProcWedding()
+{
+    if (alreadySavedVersion && weddingSchedules && !weddingSchedules->IsChanged()) {
+        return true;
+    }
+    if (!writeRecordFile(SaveFileName::Wedding, weddingSchedules)) {
+        return false;
+    }
+    markWritten(SavedMark::Wedding);
+    return true;
+}
 
 bool WorldData::saveProcWeather()
 {
@@ -268,7 +328,17 @@ bool WorldData::saveProcBattle()
     return alreadySavedVersion || writeSaveFile(SaveFileName::Battle, [] { return SaveManager::Write(uint16_t{0}); });
 }
 
-bool WorldData::saveProcAchievement() { return alreadySavedVersion || writeNoRecord(SaveFileName::Achievement); }
+bool WorldData::saveProcAchievement()
+{
+    if (alreadySavedVersion && achievement && !achievement->IsChanged()) {
+        return true;
+    }
+    if (!writeRecordFile(SaveFileName::Achievement, achievement)) {
+        return false;
+    }
+    markWritten(SavedMark::Achievement);
+    return true;
+}
 bool WorldData::saveProcHistory() { return alreadySavedVersion || writeNoRecord(SaveFileName::History); }
 
 } // namespace kingdom

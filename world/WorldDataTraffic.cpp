@@ -6,22 +6,6 @@
 
 namespace kingdom {
 
-namespace {
-
-// The area the being heads for; a record that keeps no goal heads nowhere.
-template <class Being>
-AreaName goalAreaOf(const Being& mob)
-{
-    if constexpr (requires { mob.GoalArea(); }) {
-        return mob.GoalArea();
-    } else {
-        (void)mob;
-        return AreaName::unknown;
-    }
-}
-
-} // namespace
-
 void WorldData::initAreaTraffic()
 {
     listCountAnimals = {};
@@ -32,7 +16,7 @@ void WorldData::initAreaTraffic()
         }
         const AreaName now = mob->NowArea();
         AppendAreaTraffic(now);
-        const AreaName goal = goalAreaOf(*mob);
+        const AreaName goal = mob->GoalArea();
         if (AreaNameExt::IsEnable(goal) && !AreaNameExt::IsEqual(goal, now)) {
             ReserveAreaTraffic(goal);
         }

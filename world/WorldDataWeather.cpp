@@ -2,6 +2,8 @@
 #include "world/WorldData.h"
 
 #include "core/storage/SaveManager.h"
+#include "economy/FarmData.h"
+#include "economy/GardenData.h"
 #include "world/WeatherData.h"
 
 namespace kingdom {
@@ -28,7 +30,26 @@ void WorldData::UpdateWeathers()
             changedWeather = true;
         }
     }
-    // Rain and snow tend the farm gardens once the farm table joins the world.
+    // Rain and snow tend every plot of the farm's area.
+    if (!farmDatas) {
+        return;
+    }
+    for (const std::shared_ptr<FarmData::FarmInfo>& farm : farmDatas->AllFarms()) {
+        if (!farm) {
+            continue;
+        }
+        const WeatherData::WeatherType weather = GetWeather(farm->Area());
+        if (weather != WeatherData::WeatherType::Rain && weather != WeatherData::WeatherType::Snow) {
+            continue;
+        }
+        if (std::optional<FarmData::GardenList> plots = farmDatas->Find(farm->Area())) {
+            for (const std::shared_ptr<GardenData>& plot : *plots) {
+                if (plot) {
+                    plot->Care();
+                }
+            }
+        }
+    }
 }
 
 void WorldData::writeWeathers5792()

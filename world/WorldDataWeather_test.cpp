@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "economy/FarmData.h"
+#include "economy/GardenData.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "testing/GameFixture.h"
 #include "testing/WorldFixture.h"
@@ -23,6 +25,7 @@ protected:
     void TearDown() override
     {
         WeatherData::ResetResource();
+        WorldData::SetFarmDatas(nullptr);
         WorldFixture::TearDown();
     }
 
@@ -108,6 +111,51 @@ TEST_F(WeatherTest, DrawsFollowTheDesignData)
     WeatherData indoor(Zone::Indoor);
     EXPECT_EQ(indoor.CurrentWeather(), Weather::Unknown);
     EXPECT_FALSE(indoor.UpdateWeather(Zone::Indoor));
+}
+
+TEST_F(WeatherTest, TheWeatherOfAnArea)
+{
+    Info().Today()->Set(GameDate(193, 5, GameDate::Hour::Morning, GameDate::Koku::First).Value(), 0);
+    EXPECT_EQ(WorldData::GetWeather(AreaName::area_port1), Weather::Unknown) << "no table yet";
+    EXPECT_EQ(WorldData::GetWeather(AreaName::area_kinghome), Weather::Fine) << "inside";
+    EXPECT_EQ(WorldData::GetWeather(AreaName::dungeon_3_s), Weather::DarkCave);
+    EXPECT_EQ(WorldData::GetWeather(AreaName::dungeon_2_k), Weather::DuskyForest);
+    WorldData::SetWeathers(Read({0x01, 0x00, 0x00, 0x00, 0x02, 0x04}));
+    EXPECT_EQ(WorldData::GetWeather(AreaName::area_port1), Weather::Rain);
+    EXPECT_EQ(WorldData::GetWeather(AreaName::area_trail), Weather::Unknown) << "the forest has no entry";
+    // The star day and the white night are clear outside.
+    Info().Today()->Set(GameDate(193, 19, GameDate::Hour::Morning, GameDate::Koku::First).Value(), 0);
+    EXPECT_EQ(WorldData::GetWeather(AreaName::area_port1), Weather::Clear);
+    Info().Today()->Set(GameDate(193, 20, GameDate::Hour::Night, GameDate::Koku::First).Value(), 0);
+    EXPECT_EQ(WorldData::GetWeather(AreaName::area_port1), Weather::Clear) << "year 193 is a dragon-cup year";
+    Info().Today()->Set(GameDate(194, 20, GameDate::Hour::Night, GameDate::Koku::First).Value(), 0);
+    EXPECT_EQ(WorldData::GetWeather(AreaName::area_port1), Weather::Rain);
+    EXPECT_EQ(WorldData::GetWeather(AreaName::area_kinghome), Weather::Fine);
+}
+
+TEST_F(WeatherTest, SnowTendsTheFarmsAndCloudsDoNot)
+{
+    // Winter on the plain: snow, clouds or fine weather, drawn anew by each update.
+    Info().Today()->Set(GameDate(193, 25, GameDate::Hour::Afternoon, GameDate::Koku::First).Value(), 0);
+    WorldData::initWeathers();
+    int snowy = 0;
+    int cloudy = 0;
+    for (int round = 0; round < 40; ++round) {
+        WorldData::InitializeGarden();
+        WorldData::UpdateWeathers();
+        const Weather weather = WorldData::GetWeather(AreaName::area_farm1);
+        const bool wet = weather == Weather::Snow || weather == Weather::Rain;
+        snowy += weather == Weather::Snow;
+        cloudy += weather == Weather::Cloudy;
+        const std::optional<FarmData::GardenList> plots = WorldData::FarmDatas()->Find(AreaName::area_farm1);
+        ASSERT_TRUE(plots);
+        for (const auto& plot : *plots) {
+            EXPECT_EQ(plot->CarePoint(), wet ? 1 : 0) << "weather " << static_cast<int>(weather);
+            EXPECT_EQ(plot->IsCareFinished(), wet);
+        }
+    }
+    EXPECT_GT(snowy, 0);
+    EXPECT_GT(cloudy, 0);
 }
 
 TEST(WorldDataPreferences, CurrentAreaAndEventDungeon)

@@ -168,6 +168,8 @@ public:
     using ReloadGifts = tsl::ordered_map<uint32_t, int32_t>;
     static const std::optional<ReloadGifts>& PendingReloadGifts() { return reloadGifts; }
     static void ClearReloadGift() { reloadGifts.reset(); }
+    // Gives the pending gifts of a server restore to the living player (bag items only), then forgets them.
+    static void AddReloadGift();
 
     // ---- Object files ----
 

@@ -1,4 +1,4 @@
-// FileSystem: the server copy of the save files (one JSON text per file) and the restore of a slot from it.
+// FileSystem: the server copy of the save files (one JSON text per file), the restore of a slot from it and the gifts handed out again after it.
 #include <set>
 #include <string>
 #include <vector>
@@ -6,6 +6,8 @@
 #include "core/storage/FileSystem.h"
 #include "core/storage/SaveManager.h"
 #include "core/util/EngineUtility.h"
+#include "master/Master.h"
+#include "people/HumanData.h"
 #include "platform/codec/Base64.h"
 #include "platform/codec/Json.h"
 #include "platform/engine/Debug.h"
@@ -177,6 +179,31 @@ bool FileSystem::RecoverWorldFromServer(const nlohmann::ordered_json& answer)
         reloadGifts = std::move(gifts);
     }
     return true;
+}
+
+void FileSystem::AddReloadGift()
+{
+    if (!reloadGifts) {
+        return;
+    }
+    // Taken first: the gifts are given once, and forgotten also when nobody can take them.
+    const ReloadGifts gifts = std::move(*reloadGifts);
+    reloadGifts.reset();
+    HumanData* player = WorldData::PlayerData();
+    if (player == nullptr || player->IsDeadViewPC() || !player->IsLiving()) {
+        return;
+    }
+    for (const auto& [itemId, count] : gifts) {
+        if (itemId == 0 || count < 1) {
+            continue;
+        }
+        const MasterItem* item = Master::GetItemRecord(itemId);
+        // Charged and ticket items come back with the account's own tables.
+        if (item != nullptr &&
+            (item->Category() == ArticleCategory::None || item->Category() == ArticleCategory::RightToUse)) {
+            player->AddItem(itemId, count, false, false);
+        }
+    }
 }
 
 } // namespace kingdom

@@ -171,6 +171,21 @@ TEST_F(AccountRequestTest, TheBoostDatesOfAnAnswerAreKeptAndTheZeroDateMeansNone
     EXPECT_EQ(WorldData::BoostLimitDate(), std::nullopt);
 }
 
+TEST_F(AccountRequestTest, TheBoostRunsUntilItsEndAndCountsAtMostAnHour)
+{
+    const DateTime now = fixture.Game().System()->GetNowDateTime();
+    EXPECT_FALSE(WorldData::IsBoost()) << "no boost date";
+    WorldData::InitBoostCom(GameSystem::Date2String(now.AddSeconds(1800)));
+    EXPECT_NEAR(WorldData::LeftBoost(), 0.5f, 0.01f);
+    EXPECT_TRUE(WorldData::IsBoost());
+    WorldData::InitBoostCom(GameSystem::Date2String(now.AddSeconds(5 * 3600)));
+    EXPECT_FLOAT_EQ(WorldData::LeftBoost(), 1.0f) << "capped at an hour";
+    WorldData::InitBoostCom(GameSystem::Date2String(now.AddSeconds(-10)));
+    EXPECT_FALSE(WorldData::IsBoost());
+    WorldData::InitBoostCom(std::string("0000-00-00 00:00:00"));
+    EXPECT_FALSE(WorldData::IsBoost());
+}
+
 TEST_F(AccountRequestTest, LogoutEndsTheSessionAndAnOldKeyIsRefused)
 {
     auto create = HttpRequest::Make<CreateRequest>("carol", "pw", nullptr, nullptr);

@@ -1,0 +1,58 @@
+// LeagueData: the strikers' yearly all-play-all league of up to six family heads, its fixed pairings and its saved record.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "core/util/EnumTable.h"
+#include "people/ManID.h"
+
+namespace kingdom {
+
+class HumanData;
+
+// The match results, standings and silent judgement come with the league's own rules; this holds
+// the members, the fifteen pairings and their record.
+class LeagueData {
+public:
+    // A member position: value k is the k-th entered member.
+#define KINGDOM_LEAGUE_INDEX(X) X(none, 0) X(areaA, 1) X(areaB, 2) X(areaC, 3) X(areaD, 4) X(areaE, 5) X(areaF, 6)
+    KINGDOM_ENUM_IN_CLASS(leagueIndex, uint8_t, KINGDOM_LEAGUE_INDEX)
+#undef KINGDOM_LEAGUE_INDEX
+
+    static constexpr int32_t limitLeague = 6;
+
+    struct leagueSchedule {
+        int32_t day = 0;
+        leagueIndex left = leagueIndex::none;
+        leagueIndex right = leagueIndex::none;
+        leagueIndex winner = leagueIndex::none;
+    };
+
+    // No members, the fifteen pairings.
+    LeagueData();
+
+    // Appends the citizen while fewer than six are entered and it is not entered yet.
+    bool AddEntry(const HumanData* man);
+    bool IsEntry(const HumanData* man) const;
+
+    const std::vector<std::optional<ManID>>& Members() const { return *listMembersId; }
+    const std::vector<leagueSchedule>& Schedules() const { return listSchedules; }
+    std::vector<leagueSchedule>& Schedules() { return listSchedules; }
+
+    // The members as a citizen-reference list, then the match count (byte) and per match day,
+    // left, right and winner (a byte each).
+    void Save5792() const;
+    static std::shared_ptr<LeagueData> Load5792();
+
+private:
+    struct Loading {};
+    explicit LeagueData(Loading) : listMembersId(std::in_place) {}
+
+    std::optional<std::vector<std::optional<ManID>>> listMembersId;
+    std::vector<leagueSchedule> listSchedules;
+};
+
+} // namespace kingdom

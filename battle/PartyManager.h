@@ -1,0 +1,279 @@
+// PartyManager: the registry of dungeon parties (parties, their members and gathered rewards) with the creatures still to be brought out of a dungeon, and its saved record "ws_party".
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "battle/WeaponData.h"
+#include "core/util/EnumTable.h"
+#include "master/ArticleType.h"
+#include "world/AreaName.h"
+
+namespace kingdom {
+
+class AnimalData;
+class DungeonData;
+class HumanData;
+
+// One article gathered on a run and not yet received.
+class RewardData {
+public:
+#define KINGDOM_REWARD_TREASURE_TYPES(X) X(None, 0) X(Normal, 1) X(Monster, 2) X(Imu, 3)
+    KINGDOM_ENUM_IN_CLASS(TreasureTypes, int32_t, KINGDOM_REWARD_TREASURE_TYPES)
+#undef KINGDOM_REWARD_TREASURE_TYPES
+
+    RewardData() = default;
+    RewardData(ArticleType type, uint32_t id, int32_t num, TreasureTypes treasureType)
+        : type(type), id(id), num(num), treasureType(static_cast<int32_t>(treasureType))
+    {
+    }
+
+    ArticleType Type() const { return type; }
+    uint32_t Id() const { return id; }
+    int32_t Num() const { return num; }
+    int32_t TreasureType() const { return treasureType; }
+
+    // type (byte), id (uint32), num (int32), treasureType (int32).
+    void Save5792() const;
+    static RewardData Load5792();
+
+    bool operator==(const RewardData&) const = default;
+
+private:
+    ArticleType type = ArticleType::Item;
+    uint32_t id = 0;
+    int32_t num = 0;
+    int32_t treasureType = 0;
+};
+
+// One instance lives in the world registry (WorldData::DungeonPartys). Every operation that changes
+// a party or the wait-return list marks the registry changed.
+class PartyManager {
+public:
+    // A group of at most four creatures exploring one dungeon area together, with its run record.
+    class PartyData {
+    public:
+#define KINGDOM_PARTY_CONDITION(X) X(Active, 0) X(Exit, 1) X(Dead, 2) X(Finish, 3)
+        KINGDOM_ENUM_IN_CLASS(Condition, uint8_t, KINGDOM_PARTY_CONDITION)
+#undef KINGDOM_PARTY_CONDITION
+#define KINGDOM_PARTY_RESULT(X) X(Ready, 0) X(Explore, 1) X(Finished, 2)
+        KINGDOM_ENUM_IN_CLASS(Result, uint8_t, KINGDOM_PARTY_RESULT)
+#undef KINGDOM_PARTY_RESULT
+
+        static constexpr int32_t HumanMembersLimit = 3;
+        static constexpr int32_t AllMembersLimit = 4;
+
+        // One creature of a party. Leaving only changes the condition; the entry stays.
+        class PartyMember {
+        public:
+            static constexpr size_t RewardExpCount = 3;      // one per ability (Agility, Strength, Spirit)
+            static constexpr size_t RewardSkillExpCount = 7; // one per skill slot (None .. SpSkill)
+
+            // A new Active member: zero experience counters, no reward list.
+            explicit PartyMember(const AnimalData& ad);
+
+            Condition GetCondition() const { return condition; }
+            bool IsActive() const { return condition == Condition::Active; }
+            bool IsExit() const { return condition == Condition::Exit; }
+            bool IsDead() const { return condition == Condition::Dead; }
+            uint32_t Who() const { return member; }
+            uint32_t AnimalId() const { return member; }
+
+            // The creature of the world registry with the member's id; null when it is gone.
+            std::shared_ptr<AnimalData> GetAnimal() const;
+            // The creature as a citizen; null for another kind or a missing creature.
+            HumanData* GetHuman() const;
+
+            // Forwarded to the creature; false or None when it is missing.
+            bool IsPlayer() const;
+            bool IsHuman() const;
+            bool IsImu() const;
+            bool IsAdult() const;
+            bool IsMale() const;
+            bool IsDungeon() const;
+            void SetDungeonFlag(bool on) const;
+            // A citizen whose shown institution is that one (wrap slot first, else the costume).
+            bool IsKnight() const;
+            bool IsStriker() const;
+            bool IsGunner() const;
+            // The attribute of the creature's carried weapon.
+            ::kingdom::WeaponAttribute WeaponAttribute() const;
+
+            // The run's gathered experience: none when absent (a loaded count of 0).
+            const std::optional<std::vector<int32_t>>& RewardExps() const { return rewardExps; }
+            const std::optional<std::vector<int32_t>>& RewardSkillExps() const { return rewardSkillExps; }
+            const std::optional<std::vector<RewardData>>& Rewards() const { return rewards; }
+            int32_t RewardCount() const { return rewards ? static_cast<int32_t>(rewards->size()) : 0; }
+            // Appends to the reward list (made on first use).
+            void AppendReward(const RewardData& reward);
+
+            int32_t PrevHP() const { return prevHP; }
+            int32_t NowHPValue() const { return nowHP; }
+            int32_t PrevSP() const { return prevSP; }
+            int32_t NowSPValue() const { return nowSP; }
+            void SetHPSP(int32_t prevHp, int32_t nowHp, int32_t prevSp, int32_t nowSp);
+            int32_t RetireRate() const { return retireRate; }
+
+            // Ends or continues the membership: a death drops the gathered rewards; then the
+            // condition becomes cond. The creature effects of a clear, exit or death (happiness,
+            // fatigue, explore points, receiving the rewards) join with the member values.
+            void FinishStage(Condition cond, bool isPlayersParty, bool isParentParty);
+
+            // condition, member, rewardExps, rewardSkillExps, rewards, prevHP, nowHP, prevSP, nowSP.
+            void Save5792() const;
+            static PartyMember Load5792();
+
+        private:
+            PartyMember() = default;
+
+            Condition condition = Condition::Active;
+            uint32_t member = 0;
+            std::optional<std::vector<int32_t>> rewardExps;
+            std::optional<std::vector<int32_t>> rewardSkillExps;
+            std::optional<std::vector<RewardData>> rewards;
+            int32_t prevHP = 0;
+            int32_t nowHP = 0;
+            int32_t prevSP = 0;
+            int32_t nowSP = 0;
+            int32_t retireRate = 0; // not saved
+        };
+
+        // A Ready party for the dungeon of area, led by leader (the leader joins Active).
+        PartyData(AreaName area, HumanData& leader);
+        ~PartyData();
+        PartyData(const PartyData&) = delete;
+        PartyData& operator=(const PartyData&) = delete;
+
+        // The run record; null for a loaded party saved without one.
+        DungeonData* Data() const { return dungeonData.get(); }
+        // The run's dungeon area; unknown without a run record.
+        AreaName DungeonArea() const;
+        Result PartyResult() const { return partyResult; }
+        bool IsReady() const { return partyResult == Result::Ready; }
+        bool IsFinished() const { return partyResult == Result::Finished; }
+
+        const std::vector<PartyMember>& Members() const { return listMembers; }
+        int32_t MembersCount() const { return static_cast<int32_t>(listMembers.size()); }
+        // The Active members in order (pointers into the list, valid until it grows).
+        std::vector<const PartyMember*> ActiveMember() const;
+        int32_t ActiveMemberCount() const;
+        // No Active member.
+        bool IsEmpty() const { return ActiveMemberCount() == 0; }
+        // The member at index i; null outside 0 .. count - 1.
+        const PartyMember* GetMember(int32_t i) const;
+        // The member with that id in any condition; null when none.
+        PartyMember* FindMember(uint32_t id);
+        const PartyMember* FindMember(uint32_t id) const;
+        // An Active member with that id.
+        bool TestMember(uint32_t id) const;
+
+        // The first member as a citizen while that member is Active; else null.
+        HumanData* Leader() const;
+        // The first Active member who is the player; null when none.
+        const PartyMember* GetPlayer() const;
+        bool IsPlayersParty() const { return GetPlayer() != nullptr; }
+        // The first Active pet member; null when none.
+        const PartyMember* FindImu() const;
+        bool IsImu() const { return FindImu() != nullptr; }
+
+        // A creature already in the list (any condition) is not added again; otherwise it joins
+        // Active with its dungeon flag set.
+        void AddMember(const AnimalData& add);
+        // The party is Finished.
+        void EndExplore() { partyResult = Result::Finished; }
+        // The run enters that stage.
+        void ChangeStage(uint32_t stageId);
+        // The stage named by the next-stage lottery row drawn for this stage when it still passes
+        // its test, else the stage's next stage; false when both give 0.
+        bool ChangeNextStage();
+
+        // Each ends (or continues) a membership; false when the id is no member.
+        bool StageClear(uint32_t who);
+        bool Exit(uint32_t who);
+        bool DeadEnd(uint32_t who);
+        bool DeadEnd(PartyMember& pm);
+        bool Finish(uint32_t who, bool isPlayersParty, bool isParentParty);
+        // Another Active citizen member is me's parent (an adult) or child (still a child), and
+        // one of the two is the player; false for id 0.
+        bool IsParentParty(uint32_t me) const;
+
+        // dungeon presence (+ the run record), member count, members, partyResult.
+        bool Save5792() const;
+        // Null when the stream failed.
+        static std::shared_ptr<PartyData> Load5792();
+
+    private:
+        PartyData() = default;
+        friend class PartyManager;
+
+        // A creature that left while standing in the dungeon area waits to be brought out; the
+        // party is Finished once no member is Active.
+        void afterLeave(const PartyMember& pm);
+
+        std::shared_ptr<DungeonData> dungeonData;
+        std::vector<PartyMember> listMembers;
+        Result partyResult = Result::Ready;
+    };
+
+    using PartyList = std::vector<std::shared_ptr<PartyData>>;
+
+    // A new world's registry: empty lists, marked changed.
+    PartyManager() = default;
+
+    bool IsChanged() const { return changeFlag; }
+    void SetIsChanged(bool value) { changeFlag = value; }
+
+    // ---- Creatures waiting to be brought out of a dungeon ----
+
+    // Appended without a duplicate test.
+    void AddWaitReturns(uint32_t who);
+    // Removes the first occurrence.
+    void DelWaitReturns(uint32_t who);
+    bool IsWaitReturns(uint32_t who) const;
+    int32_t LeftWaitReturns() const { return static_cast<int32_t>(waitReturns.size()); }
+    const std::vector<uint32_t>& WaitReturns() const { return waitReturns; }
+
+    // ---- Parties ----
+
+    const PartyList& ListPartys() const { return listPartys; }
+    // The Ready parties of that dungeon area, in list order.
+    PartyList ReadyList(AreaName area) const;
+    // The first party that is not Finished and has who as an Active member; null when none.
+    std::shared_ptr<PartyData> Find(uint32_t who) const;
+    PartyList FindAll(uint32_t who) const;
+    // The Ready parties of the area with at most 2 members (any condition).
+    PartyList ScanFreeParty(AreaName area) const;
+    // The leader's unfinished party when it has one; otherwise a new Ready party for the area's
+    // dungeon, none when that dungeon has no first stage.
+    std::shared_ptr<PartyData> CreateParty(AreaName area, HumanData* leader);
+    // add joins the leader's party (at most 4 members); a citizen Active in another party leaves
+    // it first when the leader is the player or that party must be dissolved.
+    bool AddParty(HumanData* leader, AnimalData* add);
+
+    // End memberships in the party of who; false when who is in no unfinished party.
+    bool Exit(uint32_t who);
+    bool DeadEnd(uint32_t who);
+    // Every Active member of who's party finishes.
+    bool Finish(uint32_t who);
+
+    // A citizen left the world: his first Active membership in any party dies; false for none.
+    bool GoneDungeon(const HumanData* man);
+    // Removes the Finished parties.
+    void CleanPartys();
+    // After a load: the Active members of Ready parties who stand outside the dungeon area leave.
+    void Rescue5584();
+
+    // wait-return list (presence, count, ids), party count, the parties (stopping at an error).
+    bool Save5792() const;
+    static std::shared_ptr<PartyManager> Load5792();
+
+private:
+    bool changeFlag = true;
+    std::vector<uint32_t> waitReturns;
+    PartyList listPartys;
+};
+
+} // namespace kingdom

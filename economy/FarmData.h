@@ -1,0 +1,99 @@
+// FarmData: the kingdom's farm land: every farm of the shipped farm layout with its area, owning household and garden plots by kind.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include <tsl/ordered_map.h>
+
+#include "master/MasterCrop.h"
+#include "world/AreaName.h"
+
+namespace kingdom {
+
+class GardenData;
+
+class FarmData {
+public:
+    using GardenList = std::vector<std::shared_ptr<GardenData>>;
+
+    // One farm: its id in the farm layout, owning household (0 none), area, single flag and its
+    // plots of each kind in soil order.
+    class FarmInfo {
+    public:
+        using BlockMap = tsl::ordered_map<GardenType, GardenList>;
+
+        FarmInfo(uint32_t farmId, AreaName farmArea, bool single);
+
+        uint32_t Id() const { return farmId; }
+        AreaName Area() const { return farmArea; }
+        bool IsSingle() const { return single; }
+        uint32_t StoredOwner() const { return farmOwner; }
+        void SetOwner(uint32_t who) { farmOwner = who; }
+        const BlockMap& Blocks() const { return farmBlocks; }
+        // The plots of a kind; null when the farm has no such kind.
+        const GardenList* List(GardenType type) const;
+        // No stored owner and wheat or vegetable plots: only such farms are handed out.
+        bool IsFree() const;
+
+        // Makes the empty plots of one kind: soils firstSoil .. firstSoil + count - 1 on the block.
+        void createList(GardenType type, int16_t block, int16_t firstSoil, int32_t count);
+        // Brings one kind in line with the layout's list (none: the kind is dropped): an equal
+        // length stays, a shorter list gains the layout's further plots, a longer or missing one
+        // becomes a copy of the layout's empty plots.
+        void UpdateBlock(GardenType type, const GardenList* list);
+
+        // id, owner (uint32), area (uint16), single (byte), list count (byte) and per list the
+        // kind (byte), plot count (byte) and the plots.
+        void Save5792() const;
+        static std::shared_ptr<FarmInfo> Load5792();
+
+    private:
+        uint32_t farmId = 0;
+        uint32_t farmOwner = 0;
+        AreaName farmArea = AreaName::unknown;
+        bool single = false;
+        BlockMap farmBlocks;
+    };
+
+    using FarmList = std::vector<std::shared_ptr<FarmInfo>>;
+
+    // The order in which a farm's plot lists are listed.
+    static constexpr GardenType listFarmTypes[] = {
+        GardenType::Wheat,         GardenType::Vegetable,     GardenType::TropicalBee, GardenType::TropicalFruit,
+        GardenType::TropicalFlower, GardenType::AtriumFlower1, GardenType::AtriumFlower2, GardenType::Garden,
+        GardenType::HouseWheat,    GardenType::HouseVegetable};
+
+    // A new registry from the shipped layout "FarmData" (empty without it), marked changed.
+    FarmData();
+    ~FarmData();
+
+    bool IsChanged() const { return changed; }
+    void SetIsChanged(bool value) { changed = value; }
+    const FarmList& AllFarms() const { return allFarms; }
+
+    // Every plot of every farm of the area: farms in list order, each farm's kinds in the order
+    // of listFarmTypes; none when no farm lies there.
+    std::optional<GardenList> Find(AreaName area) const;
+
+    // A 16-bit farm count, then each farm; writing stops between farms once the writer fails.
+    void Save5792() const;
+    // The saved registry, unchanged.
+    static std::shared_ptr<FarmData> Load5792();
+    // Merges a loaded registry with the current layout: the layout's farms missing from it are
+    // appended, and every kind of every loaded farm follows the layout's plot count. The
+    // registry comes back unchanged; null for null.
+    static std::shared_ptr<FarmData> LoadFarm(std::shared_ptr<FarmData> load);
+
+private:
+    struct Loaded {};
+    explicit FarmData(Loaded) {}
+    const FarmInfo* findFarm(uint32_t farmId) const;
+
+    bool changed = true;
+    FarmList allFarms;
+};
+
+} // namespace kingdom

@@ -1,0 +1,57 @@
+// Tests of a being's home, bed and home test over the shipped area table.
+#include "people/AnimalData.h"
+
+#include <gtest/gtest.h>
+
+#include "core/resources/ResourceLoad.h"
+#include "people/HumanData.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/Runtime.h"
+#include "testing/WorldFixture.h"
+#include "world/AreaData.h"
+
+namespace kingdom {
+namespace {
+
+using enum AreaName;
+
+class HomeTest : public testing::WorldFixture {
+protected:
+    void SetUp() override
+    {
+        testing::WorldFixture::SetUp();
+        engine::Resources::SetRoot("");
+        engine::GameObject::Create("GameSystem")->AddComponent<ResourceLoad>();
+        AreaData::Reset();
+    }
+    void TearDown() override
+    {
+        AreaData::Reset();
+        testing::WorldFixture::TearDown();
+    }
+    engine::Runtime runtime;
+};
+
+TEST_F(HomeTest, TheHouseholdsHomeAndItsUpperFloorCountAsHome)
+{
+    // The fixture's households live in area_castletown_1_1_1F.
+    WorldData::ListFamilys().push_back(MakeFamily(7, "Ashford", 0));
+    auto man = AddCitizen("Ash", 7);
+    ASSERT_EQ(man->HomeArea(), area_castletown_1_1_1F);
+    EXPECT_EQ(man->BedArea(), area_castletown_1_1_2F);
+    EXPECT_TRUE(man->TestHome(area_castletown_1_1_1F));
+    EXPECT_TRUE(man->TestHome(area_castletown_1_1_2F));
+    EXPECT_FALSE(man->TestHome(area_castletown_1_2_2F)) << "another house's upper floor";
+    EXPECT_FALSE(man->TestHome(area_port1));
+    EXPECT_FALSE(man->TestHome(unknown));
+
+    auto homeless = AddCitizen("Drifter");
+    EXPECT_EQ(homeless->HomeArea(), unknown);
+    EXPECT_EQ(homeless->BedArea(), unknown);
+    EXPECT_FALSE(homeless->TestHome(unknown));
+    EXPECT_FALSE(homeless->TestHome(area_castletown_1_1_2F));
+}
+
+} // namespace
+} // namespace kingdom

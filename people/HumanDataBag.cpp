@@ -1,0 +1,705 @@
+// HumanData: the bag of a citizen (adding and taking items, limits, views and finders), its equipped-item slots, the hand item and the smell.
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <iterator>
+
+#include "core/util/EngineUtility.h"
+#include "master/Master.h"
+#include "master/MasterItemFusion.h"
+#include "people/HumanData.h"
+#include "world/SaveInfo.h"
+#include "world/WorldData.h"
+
+namespace kingdom {
+
+namespace {
+
+// Item ids the bag rules name.
+constexpr uint32_t metal1Id = 700;
+constexpr uint32_t metal2Id = 701;
+constexpr uint32_t metal3Id = 702;
+constexpr uint32_t metal8Id = 707;
+constexpr uint32_t metalAId = 720;
+constexpr uint32_t metalBId = 721;
+constexpr uint32_t ladaMilkLowId = 900;
+constexpr uint32_t ladaMilkSpecialId = 903;
+constexpr uint32_t cheese1Id = 920;
+constexpr uint32_t cheese2Id = 921;
+constexpr uint32_t ladaPoohId = 961;
+constexpr uint32_t imuPoohId = 962;
+constexpr uint32_t deodorantId = 2210;
+constexpr uint32_t faceChangeId = 2501;
+constexpr uint32_t characterSlotId = 4020;
+constexpr uint32_t warpAreaAddSlotId = 4440;
+constexpr uint32_t enchantAddLimitId = 4900;
+
+// The most friend-list slot items the player can use: 52 + 50 = 102.
+constexpr int32_t friendListSlotMaxHeld = 50;
+
+// The item types of which a citizen other than the player keeps only the highest id when its
+// full bag must make room, in the order they are thinned.
+constexpr std::array<ItemType, 6> thinnedTypes{ItemType::Amulet,      ItemType::Trap,        ItemType::EnemyAvoid,
+                                               ItemType::TrapAvoid,   ItemType::StatusBoost, ItemType::ExpBoost};
+
+int32_t clampStack(int64_t count)
+{
+    return static_cast<int32_t>(std::clamp<int64_t>(count, 0, HumanData::LimitStackItem));
+}
+
+// Toward zero, saturating at the int range; NaN gives 0.
+int32_t truncateToInt(float value)
+{
+    if (std::isnan(value)) {
+        return 0;
+    }
+    if (value >= 2147483648.0f) {
+        return INT32_MAX;
+    }
+    if (value <= -2147483648.0f) {
+        return INT32_MIN;
+    }
+    return static_cast<int32_t>(value);
+}
+
+bool isServerHeld(const MasterItem* row)
+{
+    return row != nullptr && (row->Category() == ArticleCategory::Charges || row->Category() == ArticleCategory::Ticket);
+}
+
+bool isServerHeld(uint32_t itemId)
+{
+    return isServerHeld(Master::GetItemRecord(itemId));
+}
+
+// The summed counts of the stacks whose id passes the test reach count, added in array order.
+template <class Test>
+bool countsReach(const std::vector<ItemData>& stacks, int32_t count, Test isCounted)
+{
+    int64_t sum = 0;
+    for (const ItemData& stack : stacks) {
+        if (isCounted(stack.id)) {
+            sum += stack.count;
+            if (sum >= count) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+// ---- Adding and taking ----
+
+int32_t HumanData::AddItem(uint32_t what, int32_t count, bool chargesHttpBlockMode, bool fromGift)
+{
+    (void)chargesHttpBlockMode;
+    (void)fromGift;
+    const MasterItem* item = Master::GetItemRecord(what);
+    if (item == nullptr) {
+        return 0;
+    }
+    const bool isPlayer = IsPlayer();
+    if (item->Type() == ItemType::CharacterSlot && (isPlayer || IsDeadPC())) {
+        // Character slots of the player are kept in the account's item store.
+        forgetBagCache();
+        return 0;
+    }
+    if (!isPlayer && (!IsLiving() || item->IsMustNotHaveNPC())) {
+        return 0;
+    }
+    forgetBagCache();
+    if (what == ladaPoohId || what == imuPoohId) {
+        changeSmell(MySmell() == Smell::None ? Smell::Bad : Smell::Hell);
+    }
+    if (isPlayer && isObtainedListRecord() && Master::IsPremium(what)) {
+        // Premium tickets go to the premium membership, never into the bag.
+        return 0;
+    }
+
+    const ArticleCategory category = item->Category();
+    if (category == ArticleCategory::Charges || category == ArticleCategory::Ticket) {
+        // The account's item store and the arena's ticket counters hold these for the player;
+        // nobody else may have them.
+        return 0;
+    }
+
+    if (!bagItems) {
+        bagItems.emplace();
+        bagFreeSlots.clear();
+    }
+    if (const auto held = bagItems->find(what); held != bagItems->end()) {
+        const int32_t result = clampStack(int64_t{count} + held->second);
+        if (result == 0) {
+            eraseBagEntry(what);
+            removeEquipItem(what);
+        } else {
+            bagItems.value()[what] = result;
+        }
+        MarkChanged();
+        ++changeBagChecker;
+        return result;
+    }
+    if (count < 1) {
+        return 0;
+    }
+    const int32_t limit = limitBag();
+    if (static_cast<int64_t>(bagItems->size()) >= limit) {
+        if (isPlayer) {
+            return 0;
+        }
+        clearRoomNPC();
+    }
+    if (static_cast<int64_t>(bagItems->size()) >= limit) {
+        return 0;
+    }
+    const int32_t result = clampStack(count);
+    insertBagEntry(what, result);
+    MarkChanged();
+    ++changeBagChecker;
+    return result;
+}
+
+int32_t HumanData::AddItem(const ItemData& item, bool fromGift)
+{
+    return item.IsExist() ? AddItem(item.id, item.count, false, fromGift) : 0;
+}
+
+void HumanData::clearRoomNPC()
+{
+    std::vector<const MasterItem*> collected;
+    for (const auto& [id, count] : *bagItems) {
+        if (count >= 1) {
+            if (const MasterItem* row = Master::GetItemRecord(id)) {
+                collected.push_back(row);
+            }
+        }
+    }
+    std::vector<uint32_t> marked;
+    for (const MasterItem* row : collected) {
+        if (row->IsMustNotHaveNPC()) {
+            marked.push_back(row->Id());
+        }
+    }
+    if (marked.empty()) {
+        for (const ItemType type : thinnedTypes) {
+            std::vector<const MasterItem*> ofType;
+            std::copy_if(collected.begin(), collected.end(), std::back_inserter(ofType),
+                         [type](const MasterItem* row) { return row->Type() == type; });
+            if (ofType.size() <= 1) {
+                continue;
+            }
+            std::stable_sort(ofType.begin(), ofType.end(),
+                             [](const MasterItem* a, const MasterItem* b) { return a->Id() > b->Id(); });
+            for (size_t i = 1; i < ofType.size(); ++i) {
+                marked.push_back(ofType[i]->Id());
+            }
+        }
+    }
+    if (marked.empty() && !collected.empty()) {
+        const int32_t last = static_cast<int32_t>(collected.size()) - 1;
+        const int32_t pick = std::clamp(EngineUtility::RangeRandom(0, last + 1), 0, last);
+        marked.push_back(collected[static_cast<size_t>(pick)]->Id());
+    }
+    for (const uint32_t id : marked) {
+        eraseBagEntry(id);
+        removeEquipItem(id);
+        MarkChanged();
+        ++changeBagChecker;
+    }
+}
+
+// ---- Bag order ----
+
+void HumanData::insertBagEntry(uint32_t what, int32_t count)
+{
+    const size_t slots = bagItems->size() + bagFreeSlots.size();
+    if (std::any_of(bagFreeSlots.begin(), bagFreeSlots.end(), [slots](size_t slot) { return slot >= slots; })) {
+        bagFreeSlots.clear(); // the bag was replaced as a whole since: its order starts afresh
+    }
+    if (bagFreeSlots.empty()) {
+        bagItems->insert({what, count});
+        return;
+    }
+    const size_t slot = bagFreeSlots.back();
+    bagFreeSlots.pop_back();
+    const auto before = std::count_if(bagFreeSlots.begin(), bagFreeSlots.end(), [slot](size_t s) { return s < slot; });
+    const size_t position = std::min(slot - static_cast<size_t>(before), bagItems->size());
+    bagItems->insert_at_position(bagItems->begin() + static_cast<std::ptrdiff_t>(position), {what, count});
+}
+
+void HumanData::eraseBagEntry(uint32_t what)
+{
+    const auto found = bagItems->find(what);
+    if (found == bagItems->end()) {
+        return;
+    }
+    // The slot of the entry counts the places left empty before it.
+    size_t slot = static_cast<size_t>(found - bagItems->begin());
+    std::vector<size_t> holes = bagFreeSlots;
+    std::sort(holes.begin(), holes.end());
+    for (const size_t hole : holes) {
+        if (hole <= slot) {
+            ++slot;
+        }
+    }
+    bagItems->erase(found);
+    bagFreeSlots.push_back(slot);
+}
+
+// ---- Views ----
+
+void HumanData::forgetBagCache() const
+{
+    tmpBagItems.reset();
+    tmpBagItemArray.reset();
+}
+
+void HumanData::RefreshBagCache(bool equipItemClear)
+{
+    forgetBagCache();
+    if (equipItemClear) {
+        equipItem.reset();
+    }
+}
+
+int32_t HumanData::limitBag() const
+{
+    if (!IsPlayer()) {
+        return LimitBagNPC;
+    }
+    if (!Master::IsTableLoaded(Master::Type::Item)) {
+        return LimitBagPCDefault;
+    }
+    return static_cast<int32_t>(std::min<size_t>(Master::Item().size(), INT32_MAX));
+}
+
+const std::vector<ItemData>& HumanData::bagItemList() const
+{
+    if (!tmpBagItems) {
+        std::vector<ItemData> list;
+        if (bagItems) {
+            for (const auto& [id, count] : *bagItems) {
+                if (count >= 1) {
+                    list.emplace_back(id, count);
+                }
+            }
+        }
+        tmpBagItems = std::move(list);
+    }
+    if (!IsCharacterSlotPlayer()) {
+        std::erase_if(*tmpBagItems, [](const ItemData& stack) { return isServerHeld(stack.id); });
+    }
+    return *tmpBagItems;
+}
+
+const std::vector<ItemData>& HumanData::bagItemArray() const
+{
+    const std::vector<ItemData>& list = bagItemList();
+    if (!tmpBagItemArray) {
+        tmpBagItemArray = list;
+    }
+    return *tmpBagItemArray;
+}
+
+int32_t HumanData::BagItemsCount() const
+{
+    return bagItems ? static_cast<int32_t>(bagItems->size()) : 0;
+}
+
+bool HumanData::IsLimitStackItem(uint32_t what, int32_t add) const
+{
+    const bool isPlayer = IsPlayer();
+    if (Master::IsPremium(what)) {
+        // A new premium period is bought through the premium membership, which the bag does not reach.
+        return true;
+    }
+    const SaveInfo* info = WorldData::SaveData().get();
+    switch (what) {
+    case characterSlotId:
+        return !IsCharacterSlotPlayer() || info == nullptr || int64_t{add} + info->LimitSlot() > SaveInfo::LimitSlotMax;
+    case FriendListSlotItemId:
+        return !isPlayer || int64_t{add} + limitFriendCount() > LimitFriendCountMaxPC;
+    case warpAreaAddSlotId:
+        return !isPlayer || info == nullptr || int64_t{add} + info->LimitWarpArea() > SaveInfo::LimitWarpAreaMax;
+    case 0:
+        return add > LimitStackItem;
+    default:
+        return int64_t{add} + FindBagItem(what).count > LimitStackItem;
+    }
+}
+
+int32_t HumanData::RemainingStackItem(uint32_t what, int32_t count) const
+{
+    if (Master::IsPremium(what)) {
+        return 1;
+    }
+    const bool isPlayer = IsPlayer();
+    const SaveInfo* info = WorldData::SaveData().get();
+    switch (what) {
+    case characterSlotId:
+        return isPlayer && info ? static_cast<int32_t>(std::clamp<int64_t>(
+                                      int64_t{SaveInfo::LimitSlotMax} - count - info->LimitSlot(), 0, SaveInfo::LimitSlotMax))
+                                : 0;
+    case FriendListSlotItemId:
+        return isPlayer ? static_cast<int32_t>(std::clamp<int64_t>(int64_t{friendListSlotMaxHeld} - count, 0,
+                                                                   LimitFriendCountMaxPC))
+                        : 0;
+    case warpAreaAddSlotId:
+        return isPlayer && info ? std::clamp(SaveInfo::LimitWarpAreaMax - info->LimitWarpArea(), 0,
+                                             SaveInfo::LimitWarpAreaMax)
+                                : 0;
+    case enchantAddLimitId:
+        return 1;
+    default:
+        return clampStack(int64_t{LimitStackItem} - count);
+    }
+}
+
+int32_t HumanData::RemainingStackItem(uint32_t what) const
+{
+    return RemainingStackItem(what, what == 0 ? 0 : FindBagItem(what).count);
+}
+
+bool HumanData::IsHaveItem(uint32_t what) const
+{
+    return what != 0 && FindBagItem(what).count > 0;
+}
+
+// ---- Finders ----
+
+ItemData HumanData::FindBagItem(uint32_t id) const
+{
+    for (const ItemData& stack : bagItemArray()) {
+        if (stack.id == id) {
+            return stack;
+        }
+    }
+    return ItemData::None();
+}
+
+ItemData HumanData::FindBagItem(uint32_t idMin, uint32_t idMax) const
+{
+    const std::vector<ItemData>& stacks = bagItemArray();
+    for (auto it = stacks.rbegin(); it != stacks.rend(); ++it) {
+        if (it->id >= idMin && it->id <= idMax) {
+            return *it;
+        }
+    }
+    return ItemData::None();
+}
+
+ItemData HumanData::findBagItemOfType(int32_t type) const
+{
+    const std::vector<ItemData>& stacks = bagItemArray();
+    for (auto it = stacks.rbegin(); it != stacks.rend(); ++it) {
+        const MasterItem* row = it->Item();
+        if (row != nullptr && static_cast<int32_t>(row->Type()) == type) {
+            return *it;
+        }
+    }
+    return ItemData::None();
+}
+
+ItemData HumanData::FindBagItem(const std::function<bool(const ItemData&)>& match) const
+{
+    if (match) {
+        for (const ItemData& stack : bagItemArray()) {
+            if (match(stack)) {
+                return stack;
+            }
+        }
+    }
+    return ItemData::None();
+}
+
+std::vector<ItemData> HumanData::FindBagItems(const std::function<bool(const ItemData&)>& match) const
+{
+    std::vector<ItemData> found;
+    if (match) {
+        std::copy_if(bagItemArray().begin(), bagItemArray().end(), std::back_inserter(found), match);
+    }
+    return found;
+}
+
+std::vector<ItemData> HumanData::FindBagItemList(const std::function<bool(const ItemData&)>& match) const
+{
+    std::vector<ItemData> found;
+    if (match) {
+        const std::vector<ItemData>& list = bagItemList();
+        std::copy_if(list.begin(), list.end(), std::back_inserter(found), match);
+    }
+    return found;
+}
+
+bool HumanData::IsHandCheese(int32_t count) const
+{
+    return countsReach(bagItemArray(), count, [](uint32_t id) { return id == cheese1Id || id == cheese2Id; });
+}
+
+bool HumanData::IsHandLadaMilk(int32_t count) const
+{
+    return countsReach(bagItemArray(), count,
+                       [](uint32_t id) { return id >= ladaMilkLowId && id <= ladaMilkSpecialId; });
+}
+
+int32_t HumanData::TestHandMetal() const
+{
+    int32_t grade = -1;
+    for (const ItemData& stack : bagItemArray()) {
+        if ((stack.id >= metal3Id && stack.id <= metal8Id) || stack.id == metalAId || stack.id == metalBId) {
+            return 2;
+        }
+        if (stack.id == metal1Id || stack.id == metal2Id) {
+            grade = 1;
+        }
+    }
+    return grade;
+}
+
+// ---- Equipped-item slots ----
+
+uint32_t HumanData::getEquipItem(int32_t type) const
+{
+    if (type < 0 || !equipItem || static_cast<size_t>(type) >= equipItem->size()) {
+        return 0;
+    }
+    const uint32_t what = (*equipItem)[static_cast<size_t>(type)];
+    if (what != 0 && !IsCharacterSlotPlayer() && isServerHeld(what)) {
+        return 0;
+    }
+    return what;
+}
+
+void HumanData::setEquipItem(int32_t type, uint32_t what)
+{
+    if (type < 0 || type >= EquipItemTypeMax || what == getEquipItem(type)) {
+        return;
+    }
+    if (what != 0 && FindBagItem(what).count < 1) {
+        return;
+    }
+    if (!equipItem) {
+        equipItem.emplace(static_cast<size_t>(EquipItemTypeMax), 0u);
+    } else if (equipItem->size() < static_cast<size_t>(EquipItemTypeMax)) {
+        equipItem->resize(static_cast<size_t>(EquipItemTypeMax), 0u);
+    }
+    (*equipItem)[static_cast<size_t>(type)] = what;
+    MarkChanged();
+}
+
+void HumanData::removeEquipItem(uint32_t what)
+{
+    if (what == 0 || !equipItem) {
+        return;
+    }
+    for (int32_t i = 0; i < EquipItemTypeMax; ++i) {
+        if (getEquipItem(i) == what) {
+            setEquipItem(i, 0);
+        }
+    }
+}
+
+void HumanData::removeHandEquipAll()
+{
+    if (!equipItem) {
+        return;
+    }
+    for (uint32_t& slot : *equipItem) {
+        if (slot != 0) {
+            slot = 0;
+            MarkChanged();
+        }
+    }
+}
+
+// ---- Life stage and the player's predecessor ----
+
+bool HumanData::TestItemFlag(uint32_t what) const
+{
+    const MasterItem* row = Master::GetItemRecord(what);
+    if (row == nullptr) {
+        return false;
+    }
+    if (!row->IsBaby() && !row->IsChild() && !row->IsAdult() && !row->TestFlag(MasterItem::Flags::Imu)) {
+        return true;
+    }
+    return (row->IsAdult() && IsAdult()) || (row->IsChild() && IsChild()) || (row->IsBaby() && IsBaby());
+}
+
+bool HumanData::IsDeadPC() const
+{
+    if (IsPlayer()) {
+        return false;
+    }
+    const HumanData* player = WorldData::PlayerData();
+    return player != nullptr && player->IsPlayer() && player->deadPlayer.has_value() &&
+           player->deadPlayer->Who() != 0 && player->deadPlayer->Who() == ManId();
+}
+
+bool HumanData::isObtainedListRecord() const
+{
+    return IsPlayer() && !deadPlayer.has_value();
+}
+
+// ---- Hand and the other equipped items ----
+
+bool HumanData::IsCanHandItem(const ItemData& item) const
+{
+    const MasterItem* row = item.Item();
+    return row != nullptr && FindBagItem(item.id).count > 0 && row->Attribute() == ItemAttribute::Bag;
+}
+
+ItemData HumanData::HandItem()
+{
+    const uint32_t id = HandItemId();
+    if (id == 0) {
+        return ItemData::None();
+    }
+    const ItemData stack(id, FindBagItem(id).count);
+    if (IsCanHandItem(stack)) {
+        return stack;
+    }
+    SetHandItem(ItemData::None(), true);
+    return ItemData::None();
+}
+
+bool HumanData::SetHandItem(const ItemData& item, bool isUpdateObject)
+{
+    // The scene actor draws the hand from the slot when it is next built.
+    (void)isUpdateObject;
+    if (item.id != 0 && !IsCanHandItem(item)) {
+        return false;
+    }
+    setEquipItem(EquipItemTypeHand, item.id);
+    return true;
+}
+
+bool HumanData::SetHandItem(uint32_t itemId, bool isUpdateObject)
+{
+    return SetHandItem(itemId == 0 ? ItemData::None() : FindBagItem(itemId), isUpdateObject);
+}
+
+ItemData HumanData::FishingBaitItem() const
+{
+    const uint32_t id = FishingBaitItemId();
+    return id == 0 ? ItemData::None() : ItemData(id, FindBagItem(id).count);
+}
+
+ItemData HumanData::FatigueRecoveryItem() const
+{
+    const uint32_t id = FatigueRecoveryItemId();
+    return id == 0 ? ItemData::None() : ItemData(id, FindBagItem(id).count);
+}
+
+ItemData HumanData::MoveSpeedItem()
+{
+    const uint32_t id = MoveSpeedItemId();
+    if (id == 0) {
+        return ItemData::None();
+    }
+    if (cacheMoveSpeedItem.id != id) {
+        cacheMoveSpeedItem = ItemData(id, FindBagItem(id).count);
+    }
+    return cacheMoveSpeedItem;
+}
+
+bool HumanData::IsHaveHandicraftItem()
+{
+    const ItemData hand = HandItem();
+    return hand.IsExist() && hand.TestHandicraftRank(IsAdult() ? FusionRank::Adult : FusionRank::Child);
+}
+
+// ---- Using items ----
+
+bool HumanData::IsUseItem(uint32_t itemId, bool checkHave) const
+{
+    const MasterItem* what = Master::GetItemRecord(itemId);
+    if (what == nullptr) {
+        return false;
+    }
+    if (checkHave && (itemId == 0 || FindBagItem(itemId).count < 1)) {
+        return false;
+    }
+    if (!TestItemFlag(itemId) || (!IsCharacterSlotPlayer() && isServerHeld(what))) {
+        return false;
+    }
+    switch (what->Type()) {
+    case ItemType::Accessory:
+        return !what->TestDisableSex(Sex());
+    case ItemType::Barber:
+    case ItemType::FishingBait:
+    case ItemType::Perfume:
+    case ItemType::Toy:
+    case ItemType::Personality:
+    case ItemType::FatigueRecovery:
+        return true;
+    case ItemType::Costume:
+        return IsCanEquipCostume(itemId);
+    case ItemType::Dye:
+        return getDyeColor(itemId) != CustomHairColor();
+    case ItemType::Skip:
+    case ItemType::Summons:
+    case ItemType::MoveSpeed:
+    case ItemType::Picnic:
+        return IsPlayer();
+    case ItemType::CharacterSlot:
+        return IsCharacterSlotPlayer();
+    default:
+        break;
+    }
+    if (what->IsLunch()) {
+        return IsBaby() || IsStanding() || IsSitting();
+    }
+    switch (itemId) {
+    case deodorantId:
+        return IsStinking();
+    case faceChangeId:
+    case MasterItem::HairCatalogId:
+        return IsPlayer();
+    default:
+        return false;
+    }
+}
+
+int32_t HumanData::getDyeColor(uint32_t itemId) const
+{
+    const MasterItem* what = Master::GetItemRecord(itemId);
+    if (what == nullptr) {
+        return 0;
+    }
+    const int32_t color = truncateToInt(what->EffectValue());
+    if (color == 0 && !IsOld()) {
+        return OriginalHairColor();
+    }
+    return color;
+}
+
+// ---- Smell ----
+
+void HumanData::changeSmell(Smell value)
+{
+    if (MySmell() == value) {
+        return;
+    }
+    mySmell = static_cast<uint8_t>(value);
+    MarkChanged();
+    updatePermanencyEffect();
+}
+
+HumanData::Smell HumanData::IncPerfume()
+{
+    if (MySmell() != Smell::Hell) {
+        changeSmell(static_cast<Smell>(static_cast<uint8_t>(MySmell()) + 1));
+    }
+    return MySmell();
+}
+
+void HumanData::ResetSmell()
+{
+    changeSmell(Smell::None);
+}
+
+} // namespace kingdom

@@ -1,0 +1,319 @@
+// Tests of a citizen's royalty, family and love relation queries.
+#include "people/HumanData.h"
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "people/BloodDataTestTree.h"
+#include "world/AreaData.h"
+
+namespace kingdom {
+namespace {
+
+using G = HumanData::Group;
+
+// The royal house (household 1): the king and queen with their children in slot order; each
+// child married out into a household of its own.
+class HumanDataRoyalty : public testing::KinTree {
+protected:
+    void SetUp() override
+    {
+        KinTree::SetUp();
+        king = Person("King", M, 40, 1);
+        queen = Person("Queen", F, 40, 1);
+    }
+
+    // Children of the king in slot order; each leads a household of its own (ids 10, 11, ...).
+    void RoyalHouse(const std::vector<std::shared_ptr<HumanData>>& children)
+    {
+        std::vector<uint32_t> ids;
+        for (const auto& child : children) {
+            ids.push_back(Id(child));
+        }
+        House(1, Id(king), Id(queen), ids);
+        uint32_t own = 10;
+        for (const auto& child : children) {
+            House(own, Id(child));
+            MarryInto(child, own++);
+        }
+        Crown(king);
+    }
+
+    // The household of the same id gives way to this one, which keeps its home.
+    static void Replace(const std::shared_ptr<FamilyData>& family)
+    {
+        for (std::shared_ptr<FamilyData>& old : WorldData::ListFamilys()) {
+            if (old->FamilyId() == family->FamilyId()) {
+                family->ChangeHome(old->HomeArea());
+                old = family;
+                return;
+            }
+        }
+        ADD_FAILURE() << "no household " << family->FamilyId();
+    }
+
+    std::shared_ptr<HumanData> king, queen;
+};
+
+TEST_F(HumanDataRoyalty, TheKingHisHouseAndTheHeirsLine)
+{
+    auto prince = Person("Prince", M, 20, 1);
+    auto second = Person("Second", F, 18, 1);
+    RoyalHouse({prince, second});
+    King().SetCoronation(true);
+    ASSERT_EQ(King().PrinceData(), prince);
+
+    auto princess = Person("Princess", F, 20, prince->FamilyId());
+    auto grandson = Person("Grandson", M, 7, prince->FamilyId());
+    Replace(MakeFamily(prince->FamilyId(), "Prince", Id(prince), Id(princess), {Id(grandson)}));
+    auto grandsonWife = Person("Gw", F, 7, 30);
+    House(30, Id(grandson), Id(grandsonWife));
+    MarryInto(grandson, 30);
+    auto commoner = Person("Commoner", M, 20, 40);
+    House(40, Id(commoner));
+
+    EXPECT_TRUE(king->IsRoyal());
+    EXPECT_TRUE(king->IsKing());
+    EXPECT_TRUE(queen->IsRoyal()) << "the king's wife";
+    EXPECT_TRUE(queen->IsKingHusband());
+    EXPECT_TRUE(prince->IsRoyal());
+    EXPECT_TRUE(princess->IsRoyal()) << "the heir's wife";
+    EXPECT_TRUE(grandson->IsRoyal()) << "the heir's child";
+    EXPECT_TRUE(grandsonWife->IsRoyal()) << "married to the heir's child";
+    EXPECT_FALSE(second->IsRoyal()) << "a king's younger child after the coronation";
+    EXPECT_FALSE(commoner->IsRoyal());
+    commoner->SetCompany(G::Royal);
+    EXPECT_TRUE(commoner->IsRoyal()) << "of the royal group";
+}
+
+TEST_F(HumanDataRoyalty, LivingInTheKingsHouseIsRoyal)
+{
+    auto prince = Person("Prince", M, 20, 1);
+    RoyalHouse({prince});
+    King().SetCoronation(true);
+    auto steward = Person("Lodger", M, 20, 50);
+    House(50, Id(steward))->ChangeHome(AreaName::area_kinghome);
+    ASSERT_EQ(AreaData::GetAreaType(AreaName::area_kinghome), AreaData::AreaType::King);
+    EXPECT_TRUE(steward->IsRoyal());
+}
+
+TEST_F(HumanDataRoyalty, AKingsChildIsRoyalUntilTheCoronation)
+{
+    auto prince = Person("Prince", M, 20, 1);
+    auto second = Person("Second", F, 18, 1);
+    RoyalHouse({prince, second});
+    EXPECT_FALSE(King().IsCoronation());
+    EXPECT_TRUE(second->IsRoyal()) << "between the set-up and the coronation";
+    King().SetCoronation(true);
+    EXPECT_FALSE(second->IsRoyal());
+}
+
+TEST_F(HumanDataRoyalty, TheChildOfADeadElderBrotherOfTheHeir)
+{
+    // The elder brother died before his child could be found as heir; the child was kept out of
+    // view until the heir was known.
+    auto elder = Person("Elder", M, 22, 1);
+    auto prince = Person("Prince", M, 20, 1);
+    RoyalHouse({elder, prince});
+    King().SetCoronation(true);
+    auto orphan = Person("Orphan", M, 6, elder->FamilyId());
+    Replace(MakeFamily(elder->FamilyId(), "Elder", Id(elder), 0, {Id(orphan)}));
+    Kill(elder);
+    orphan->SetIsHide(true);
+    ASSERT_EQ(King().PrinceData(), prince);
+    orphan->SetIsHide(false);
+    EXPECT_TRUE(orphan->isGrandsonRoyal5590(prince.get()));
+    EXPECT_TRUE(orphan->IsRoyal());
+    EXPECT_FALSE(orphan->isGrandsonRoyal5590(nullptr));
+}
+
+TEST_F(HumanDataRoyalty, ADeadYoungerBrotherListedFirstEndsTheSearch)
+{
+    auto younger = Person("Younger", M, 15, 1);
+    auto elder = Person("Elder", M, 22, 1);
+    auto prince = Person("Prince", M, 20, 1);
+    RoyalHouse({younger, elder, prince});
+    King().SetCoronation(true);
+    auto orphan = Person("Orphan", M, 6, elder->FamilyId());
+    Replace(MakeFamily(elder->FamilyId(), "Elder", Id(elder), 0, {Id(orphan)}));
+    Kill(younger);
+    Kill(elder);
+    orphan->SetIsHide(true);
+    ASSERT_EQ(King().PrinceData(), prince);
+    orphan->SetIsHide(false);
+    EXPECT_FALSE(orphan->isGrandsonRoyal5590(prince.get()));
+    EXPECT_FALSE(orphan->IsRoyal());
+}
+
+// A household (1) of father, mother, an elder son and a daughter; the son married out with a
+// wife (household 2); a neighbour lives alone (household 3).
+class HumanDataFamilyList : public testing::KinTree {
+protected:
+    void SetUp() override
+    {
+        KinTree::SetUp();
+        father = Person("Father", M, 30, 1);
+        mother = Person("Mother", F, 31, 1);
+        son = Person("Son", M, 10, 1);
+        daughter = Person("Daughter", F, 8, 1);
+        wife = Person("Wife", F, 11, 2);
+        neighbour = Person("Neighbour", M, 40, 3);
+        House(1, Id(father), Id(mother), {Id(son), Id(daughter)});
+        House(2, Id(son), Id(wife));
+        MarryInto(son, 2);
+        House(3, Id(neighbour));
+    }
+
+    static std::vector<std::string> Names(const std::vector<std::shared_ptr<HumanData>>& list)
+    {
+        std::vector<std::string> names;
+        for (const auto& man : list) {
+            names.push_back(*man->Name());
+        }
+        return names;
+    }
+
+    std::shared_ptr<HumanData> father, mother, son, daughter, wife, neighbour;
+};
+
+TEST_F(HumanDataFamilyList, FamilyByHomeHouseholdOrCloseKin)
+{
+    EXPECT_TRUE(daughter->TestFamily(father.get())) << "one home";
+    EXPECT_TRUE(daughter->TestFamily(son.get())) << "a brother who married out";
+    EXPECT_TRUE(son->TestFamily(wife.get()));
+    EXPECT_FALSE(daughter->TestFamily(wife.get())) << "a sister-in-law";
+    EXPECT_FALSE(daughter->TestFamily(neighbour.get()));
+    EXPECT_FALSE(daughter->TestFamily(nullptr));
+    // A lodger of household 1 shares the home; a citizen without household has none to share.
+    auto lodger = Person("Lodger", M, 20, 1);
+    EXPECT_TRUE(lodger->TestFamily(father.get()));
+    auto loner = Person("Loner", M, 20, 0);
+    auto other = Person("Other", M, 20, 0);
+    EXPECT_FALSE(loner->TestFamily(other.get()));
+    EXPECT_FALSE(loner->TestFamily(father.get()));
+}
+
+TEST_F(HumanDataFamilyList, TheFamilyFromTheOldest)
+{
+    EXPECT_EQ(Names(daughter->ListFamily()), (std::vector<std::string>{"Mother", "Father", "Son"}));
+    EXPECT_EQ(Names(son->ListFamily()), (std::vector<std::string>{"Mother", "Father", "Wife", "Daughter"}));
+    // Hidden, unborn and opponent citizens are left out.
+    auto baby = Person("Baby", F, 0, 1, -40);
+    ASSERT_TRUE(baby->IsFetus());
+    father->SetIsHide(true);
+    mother->SetIsEnemyPvP(true);
+    EXPECT_EQ(Names(daughter->ListFamily()), (std::vector<std::string>{"Son"}));
+}
+
+TEST_F(HumanDataFamilyList, ParentsAndChildren)
+{
+    EXPECT_TRUE(son->IsParent(father.get()));
+    EXPECT_TRUE(son->IsParentID(Id(mother)));
+    EXPECT_FALSE(son->IsParent(daughter.get()));
+    EXPECT_FALSE(son->IsParent(nullptr));
+    EXPECT_FALSE(son->IsParentID(0));
+    EXPECT_TRUE(mother->IsChildren(Id(son)));
+    EXPECT_FALSE(son->IsChildren(Id(father)));
+    // Without a household of birth there are no recorded parents.
+    EXPECT_TRUE(father->IsFirstGeneration());
+    EXPECT_TRUE(neighbour->IsFirstGeneration());
+    EXPECT_FALSE(son->IsFirstGeneration());
+    EXPECT_FALSE(daughter->IsFirstGeneration());
+}
+
+// Love relations toward others: this citizen's friend list decides.
+class HumanDataLove : public testing::KinTree {
+protected:
+    void SetUp() override
+    {
+        KinTree::SetUp();
+        me = Person("Me", M, 9, 1);
+        her = Person("Her", F, 9, 2);
+        other = Person("Other", F, 9, 3);
+        pal = Person("Pal", M, 9, 4);
+        House(1, Id(me));
+        House(2, Id(her));
+        House(3, Id(other));
+        House(4, Id(pal));
+    }
+
+    static FriendInfo Record(const std::shared_ptr<HumanData>& who, FriendRank rank)
+    {
+        FriendInfo info(who->ManId());
+        info.setRank(rank);
+        return info;
+    }
+
+    void Friends(std::vector<FriendInfo> list) { AnimalDataTestAccess::SetFriends(*me, std::move(list)); }
+
+    std::shared_ptr<HumanData> me, her, other, pal;
+};
+
+TEST_F(HumanDataLove, LoversAndFiances)
+{
+    EXPECT_FALSE(me->IsLover(her.get())) << "no friend list";
+    EXPECT_EQ(me->GetLover(), nullptr);
+    for (FriendRank rank : {FriendRank::FreshLover, FriendRank::HandLover, FriendRank::KissLover, FriendRank::OldLover}) {
+        Friends({Record(her, rank)});
+        EXPECT_TRUE(me->IsLover(her.get())) << EnumUtility::GetName(rank);
+        EXPECT_EQ(me->GetLover(), her);
+        EXPECT_FALSE(me->IsFiance(her.get()));
+    }
+    Friends({Record(her, FriendRank::BestFriend), Record(pal, FriendRank::KissLover)});
+    EXPECT_FALSE(me->IsLover(her.get()));
+    EXPECT_FALSE(me->IsLover(pal.get())) << "not of the opposite sex";
+    EXPECT_EQ(me->GetLover(), pal) << "the first lover record, whatever the sex";
+    EXPECT_TRUE(me->IsBestFriend(her.get()));
+    EXPECT_FALSE(me->IsBestFriend(nullptr));
+
+    Friends({Record(her, FriendRank::Fiance), Record(other, FriendRank::FreshLover)});
+    EXPECT_TRUE(me->IsFiance(her.get()));
+    EXPECT_FALSE(me->IsLover(her.get()));
+    EXPECT_EQ(me->GetFiance(), her);
+    EXPECT_EQ(me->GetLover(), other);
+    EXPECT_FALSE(me->IsHusband(her.get()));
+}
+
+TEST_F(HumanDataLove, AMarriedCitizenHasNoLover)
+{
+    WorldData::ListFamilys().front() = MakeFamily(1, "Me", Id(me), Id(her));
+    her->Profile()->SetNewPerson(1);
+    Friends({Record(other, FriendRank::OldLover), Record(her, FriendRank::Husband)});
+    EXPECT_TRUE(me->IsHusband(her.get()));
+    EXPECT_TRUE(her->IsHusband(me.get()));
+    EXPECT_FALSE(me->IsHusband(other.get()));
+    EXPECT_FALSE(me->IsHusband(nullptr));
+    EXPECT_EQ(me->GetLover(), nullptr) << "an old lover record remains";
+    EXPECT_FALSE(me->IsLover(other.get()));
+    EXPECT_TRUE(me->IsOldLover(other.get()));
+}
+
+TEST_F(HumanDataLove, RecordRanks)
+{
+    struct Case {
+        FriendRank rank;
+        bool best, rival, good, friends, acquaintance;
+    };
+    const Case cases[] = {
+        {FriendRank::BestFriend, true, false, false, false, false},
+        {FriendRank::Rival, false, true, false, false, false},
+        {FriendRank::GoodFriend, false, false, true, false, false},
+        {FriendRank::Friends, false, false, false, true, false},
+        {FriendRank::Acquaintance, false, false, false, false, true},
+        {FriendRank::DontLike, false, false, false, false, false},
+    };
+    for (const Case& c : cases) {
+        Friends({Record(pal, c.rank)});
+        const std::string name(EnumUtility::GetName(c.rank));
+        EXPECT_EQ(me->IsBestFriend(pal.get()), c.best) << name;
+        EXPECT_EQ(me->IsRival(pal.get()), c.rival) << name;
+        EXPECT_EQ(me->IsGoodFriend(pal.get()), c.good) << name;
+        EXPECT_EQ(me->IsFriend(pal.get()), c.friends) << name;
+        EXPECT_EQ(me->IsAcquaintance(pal.get()), c.acquaintance) << name;
+    }
+}
+
+} // namespace
+} // namespace kingdom

@@ -1,0 +1,130 @@
+// HumanData: the talk partner, hunger, broken hearts, dates in progress, manual control and walking pace of a citizen.
+#include "people/HumanData.h"
+
+#include "behaviour/AutoCollectionManager.h"
+#include "society/HappyData.h"
+#include "talk/TalkData.h"
+#include "world/AreaData.h"
+#include "world/GameDate.h"
+#include "world/SaveInfo.h"
+#include "world/WorldData.h"
+
+namespace kingdom {
+
+namespace {
+
+constexpr int32_t BrokenHeartEmotion = 11;
+
+const GameDate* today()
+{
+    const std::shared_ptr<SaveInfo>& info = WorldData::SaveData();
+    return info ? info->Today().get() : nullptr;
+}
+
+} // namespace
+
+uint32_t HumanData::TalkWho() const
+{
+    return actionData ? actionData->TalkWho() : 0;
+}
+
+std::shared_ptr<AnimalData> HumanData::TalkYou() const
+{
+    return actionData ? actionData->TalkTarget() : nullptr;
+}
+
+bool HumanData::IsTavernaHungry() const
+{
+    const GameDate* now = today();
+    if (now != nullptr) {
+        const GameDate::Hour hour = now->ValueHour();
+        const GameDate::Koku koku = now->ValueKoku();
+        if (hour == GameDate::Hour::Morning ||
+            (hour == GameDate::Hour::Afternoon && (koku == GameDate::Koku::First || koku == GameDate::Koku::Second))) {
+            return IsTalkHungry();
+        }
+    }
+    return IsTalkHungry7();
+}
+
+void HumanData::incBrokenHeart()
+{
+    if (brokenHeart < 255) {
+        ++brokenHeart;
+        MarkChanged();
+    }
+    AddHappy(HappyData::Type::BrokenHeart);
+    TalkData::AddEmotionEffect(this, BrokenHeartEmotion, WorldData::IsTalk());
+}
+
+void HumanData::BeginDateMarkLeader()
+{
+    SetFlag(humanFlags::DateLeader, true);
+}
+
+void HumanData::EndDateMarkLeader(uint32_t partner)
+{
+    SetFlag(humanFlags::DateLeader, false);
+    ResetAction();
+    afterDateMan = partner;
+}
+
+void HumanData::BeginDateMarkChaser()
+{
+    SetFlag(humanFlags::DateChaser, true);
+    setActionData(ActionData::ActionCode::DateChase, this, AreaName::unknown);
+}
+
+void HumanData::EndDateMarkChaser(uint32_t partner)
+{
+    SetFlag(humanFlags::DateChaser, false);
+    ResetAction();
+    afterDateMan = partner;
+    AddFatigue(-fatiguePoint, false);
+}
+
+bool HumanData::IsHomeRestraint() const
+{
+    if (AreaData::IsFomosArea(NowArea())) {
+        return false;
+    }
+    if (TestFlag(humanFlags::Dangerously)) {
+        return true;
+    }
+    const GameDate* now = today();
+    return TestFlag(humanFlags::HaveBaby) && now != nullptr && now->ValueHour() > GameDate::Hour::Afternoon;
+}
+
+bool HumanData::IsManual8142() const
+{
+    if (!isManualNormal()) {
+        return false;
+    }
+    if (!actionData || actionData->IsFinished() || actionData->IsUnknown()) {
+        return true;
+    }
+    return AutoCollectionManager::TestAction(this);
+}
+
+bool HumanData::IsRunning() const
+{
+    if (IsArrivedThermae()) {
+        return false;
+    }
+    if (IsPlayer()) {
+        if (IsManual()) {
+            return false;
+        }
+    } else if (!IsChild() || ViewAction() != ActionData::ActionCode::FreeRandom) {
+        return false;
+    }
+    if (actionData && actionData->TargetArea() == NowArea()) {
+        return false;
+    }
+    if (IsDateLeader() || IsDateChaser()) {
+        return false;
+    }
+    return !IsDeadViewPC();
+}
+
+} // namespace kingdom

@@ -1,0 +1,65 @@
+// CompanySchool: the school's three grades, the player's hand-over candidates and the course teachers, with its saved record.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <tsl/ordered_map.h>
+
+#include "people/ManID.h"
+
+namespace kingdom {
+
+class HumanData;
+
+// Lessons, admissions, graduation and the teacher rules come with the school's own rules; this
+// holds the school's saved fields and record.
+class CompanySchool {
+public:
+    using RefList = std::optional<std::vector<std::optional<ManID>>>;
+    using HumanList = std::optional<std::vector<std::shared_ptr<HumanData>>>;
+
+    // The teacher of one course and the course's display name.
+    struct teacherData {
+        std::optional<ManID> manDat;
+        std::string strCourse;
+    };
+    // Course (a job title value) to its teacher, in the order the entries were made.
+    using Teachers = tsl::ordered_map<uint8_t, teacherData>;
+
+    // Three empty grades, no hand-over candidates, no teacher list, changed.
+    CompanySchool() : firstGrader(std::in_place), secondGrader(std::in_place), thirdGrader(std::in_place) {}
+
+    const RefList& FirstGrader() const { return firstGrader; }
+    RefList& FirstGrader() { return firstGrader; }
+    const RefList& SecondGrader() const { return secondGrader; }
+    RefList& SecondGrader() { return secondGrader; }
+    const RefList& ThirdGrader() const { return thirdGrader; }
+    RefList& ThirdGrader() { return thirdGrader; }
+    const HumanList& ListSwapPlayer() const { return listSwapPlayer; }
+    HumanList& ListSwapPlayer() { return listSwapPlayer; }
+    const std::optional<Teachers>& TeacherList() const { return teachers; }
+    std::optional<Teachers>& TeacherList() { return teachers; }
+
+    bool IsChanged() const { return changed; }
+    void SetIsChanged(bool value) { changed = value; }
+
+    // The three grades, the hand-over candidates (ids), the teacher count (byte) and per teacher
+    // the course (byte), the teacher reference and the course text.
+    void Save5792() const;
+    // Each grade comes back sorted by person id; the candidates are resolved to citizens.
+    static std::shared_ptr<CompanySchool> Load5792();
+
+private:
+    bool changed = true;
+    RefList firstGrader;
+    RefList secondGrader;
+    RefList thirdGrader;
+    HumanList listSwapPlayer;
+    std::optional<Teachers> teachers;
+};
+
+} // namespace kingdom

@@ -1,0 +1,105 @@
+// CompanyStriker: the striker families in ranking order with their heads and successors, the strikers' league, and its saved record.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "battle/LeagueData.h"
+
+namespace kingdom {
+
+class HumanData;
+
+// The head of the first family is the strikers' captain. Heads and successors are kept by id and
+// resolved on use, so a family whose head vanished reads an empty head until it is cleaned up.
+class CompanyStriker {
+public:
+    static constexpr int32_t limitStriker = 6;
+
+    // One striker family: its head and the head's designated successor.
+    class strikerFamily {
+    public:
+        // A family with that head and the successor chosen among the head's children and young
+        // brothers and sisters at home.
+        explicit strikerFamily(uint32_t iniLeader);
+        // A family as read from a record (no successor search).
+        strikerFamily(uint32_t leader, uint32_t successor) : leader(leader), successor(successor) {}
+
+        uint32_t LeaderId() const { return leader; }
+        uint32_t SuccessorId() const { return successor; }
+        // The citizens of the ids; null while an id resolves to nobody.
+        std::shared_ptr<HumanData> Leader() const;
+        std::shared_ptr<HumanData> Successor() const;
+
+        // Chooses the successor again: the first living child at the head's home, else the first
+        // living brother or sister at home who is not the player and (unless all) still a child.
+        bool CleanSuccessor(bool all);
+        // Accepts only a living, single child of the head.
+        bool SetSuccessor(const std::shared_ptr<HumanData>& man);
+
+    private:
+        uint32_t leader = 0;
+        mutable std::weak_ptr<HumanData> datLeader;
+        uint32_t successor = 0;
+        mutable std::weak_ptr<HumanData> datSuccessor;
+    };
+
+    // An empty family list, a new league, changed.
+    CompanyStriker();
+
+    // The head of the family at the index; null outside the list or for a head that resolves to
+    // nobody.
+    std::shared_ptr<HumanData> access(int32_t index) const;
+    std::shared_ptr<HumanData> Leader() const { return access(0); }
+    std::shared_ptr<HumanData> Teacher() const { return access(1); }
+    // The heads of families 0..5 / 1..5 that resolve, in ranking order.
+    std::vector<std::shared_ptr<HumanData>> AllMembers() const;
+    std::vector<std::shared_ptr<HumanData>> Members() const;
+    // The heads of every family that resolve, in ranking order.
+    std::vector<std::shared_ptr<HumanData>> ListStrikers() const;
+
+    // The citizen is living and the living head of the first family.
+    bool IsCaptain(const HumanData* man) const;
+    // The first family's head is the player, not critically ill.
+    bool IsLeaderPC() const;
+    // Some family's head is living and has this id.
+    bool IsPatriarch(uint32_t who) const;
+    // A striker who is a family's living head.
+    bool IsPatriarch(const HumanData* man) const;
+    bool IsLeader(const HumanData* man) const { return IsPatriarch(man); }
+    // Some family's successor is living and has this id.
+    bool IsSuccessor(uint32_t who) const;
+    // A striker who is a family's living successor.
+    bool IsSuccessor(const HumanData* man) const;
+    // The eldest living child of a family's living successor (the first parent found to be a
+    // successor decides).
+    bool IsNextSuccessor(const HumanData* man) const;
+    // The same for the living citizen of the id; false when there is none.
+    bool IsNextSuccessor(uint32_t who) const;
+    // The head of the first family whose head lives in the citizen's home area, or null.
+    std::shared_ptr<HumanData> ScanMyLeader(const HumanData* man) const;
+    static bool TestStriker(const HumanData* man);
+    // Families whose head resolves and is living.
+    int32_t CountLifeMember() const;
+
+    const std::optional<std::vector<strikerFamily>>& ListStrikerId() const { return listStrikerId; }
+    std::optional<std::vector<strikerFamily>>& ListStrikerId() { return listStrikerId; }
+    const std::shared_ptr<LeagueData>& League() const { return leagueData; }
+
+    bool IsChanged() const { return changed; }
+    void SetIsChanged(bool value) { changed = value; }
+
+    // Family count (byte), per family head and successor ids (uint32 each), then the league.
+    void Save5792() const;
+    // The read registry stays marked changed.
+    static std::shared_ptr<CompanyStriker> Load5792();
+
+private:
+    bool changed = true;
+    std::optional<std::vector<strikerFamily>> listStrikerId;
+    std::shared_ptr<LeagueData> leagueData;
+};
+
+} // namespace kingdom
