@@ -179,21 +179,12 @@ bool sameHome(const HumanData& a, const HumanData& b)
 [[maybe_unused]] bool sameCitizen(const HumanData* a, const HumanData* b) { return a && b && a == b; }
 [[maybe_unused]] bool sameCitizen(uint32_t a, const HumanData* b) { return a != 0 && b && a == b->ManId(); }
 
-template <class C>
-bool templeSlave(const C& companys, const HumanData* man, bool female)
+bool templeSlave(const CompanyData& companys, const HumanData* man, bool female)
 {
-    if constexpr (requires {
-                      sameCitizen(companys.Temples->GetMikoSlave(), man);
-                      sameCitizen(companys.Temples->GetPriestSlave(), man);
-                  }) {
-        if (!companys.Temples) {
-            return false;
-        }
-        return female ? sameCitizen(companys.Temples->GetMikoSlave(), man)
-                      : sameCitizen(companys.Temples->GetPriestSlave(), man);
-    } else {
+    if (!companys.Temples || !man) {
         return false;
     }
+    return female ? companys.Temples->WhoMikoSlave() == man->ManId() : companys.Temples->WhoPriestSlave() == man->ManId();
 }
 
 template <class C>

@@ -8,6 +8,8 @@
 #include "people/FamilyData.h"
 
 #include "people/ProfileData.h"
+#include "society/CompanyData.h"
+#include "society/CompanyTemple.h"
 #include "world/GameDate.h"
 #include "world/SaveInfo.h"
 #include "world/WorldData.h"
@@ -177,6 +179,19 @@ std::shared_ptr<FamilyData> HumanData::Familys() const
 {
     const std::shared_ptr<ProfileData>& prof = Profile();
     return prof ? prof->CurFamilyData() : nullptr;
+}
+
+bool HumanData::IsWantMarryFlag()
+{
+    if (!TestFlag(humanFlags::WantMarry)) {
+        return false;
+    }
+    const std::shared_ptr<CompanyData>& companys = WorldData::Companys();
+    if (companys && companys->Temples && companys->Temples->IsSlave(ManId())) {
+        return true;
+    }
+    SetFlag(humanFlags::WantMarry, false);
+    return false;
 }
 
 AreaName HumanData::HomeArea() const

@@ -281,6 +281,10 @@ public:
     // The player's line has ended.
     bool IsDeadEndPcFlag() const { return TestFlag(humanFlags::Ending); }
     void SetDeadEndPcFlag(bool value) { SetFlag(humanFlags::Ending, value); }
+    // The wish to marry, kept only while the citizen still serves the temple as an apprentice;
+    // reading it otherwise clears it (marking the records changed).
+    bool IsWantMarryFlag();
+    void SetIsWantMarryFlag(bool value) { SetFlag(humanFlags::WantMarry, value); }
     bool IsMigrantTodayFlag() const { return TestFlag(humanFlags::MigrantToday); }
     void SetIsMigrantTodayFlag(bool value) { SetFlag(humanFlags::MigrantToday, value); }
     // Setting true sets the bit; setting false leaves it.

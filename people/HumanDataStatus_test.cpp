@@ -9,6 +9,8 @@
 #include "people/HumanDataTestAccess.h"
 #include "people/NativeAbility.h"
 #include "people/PersonalityData.h"
+#include "society/CompanyData.h"
+#include "society/CompanyTemple.h"
 #include "testing/WorldFixture.h"
 
 namespace kingdom {
@@ -79,6 +81,29 @@ TEST_F(HumanStatusTest, EighteenthBirthdayTurnsUndyedHairWhite)
         EXPECT_EQ(man->OriginalHairColor(), 4);
         EXPECT_EQ(man->CurrentBeard(), 0);
     }
+}
+
+TEST_F(HumanStatusTest, TheWishToMarryLastsOnlyForATempleApprentice)
+{
+    auto miko = AddCitizen("Mio", 0, 30 * 9, ProfileData::SexCode::Female);
+    auto other = AddCitizen("Nia", 0, 30 * 9, ProfileData::SexCode::Female);
+    CompanyTemple& temple = *WorldData::Companys()->Temples;
+    temple.DicMembers()[static_cast<size_t>(CompanyTemple::TempleRank::MikoSlave)] = ManID(miko->ManId());
+    EXPECT_EQ(temple.findRank(miko->ManId()), CompanyTemple::TempleRank::MikoSlave);
+    EXPECT_EQ(temple.findRank(0), CompanyTemple::TempleRank::Limit);
+    EXPECT_TRUE(temple.IsSlave(miko->ManId()));
+    EXPECT_TRUE(temple.IsMiko(miko->ManId()));
+    EXPECT_FALSE(temple.IsMaster(miko->ManId()));
+    EXPECT_EQ(temple.GetMikoSlave(), miko);
+
+    EXPECT_FALSE(miko->IsWantMarryFlag());
+    miko->SetIsWantMarryFlag(true);
+    other->SetIsWantMarryFlag(true);
+    EXPECT_TRUE(miko->IsWantMarryFlag());
+    AnimalData::ChangeCancel(true);
+    EXPECT_FALSE(other->IsWantMarryFlag()) << "not an apprentice: the wish is dropped";
+    EXPECT_TRUE(AnimalData::IsChanged());
+    EXPECT_FALSE(other->TestFlag(HumanData::humanFlags::WantMarry));
 }
 
 TEST_F(HumanStatusTest, FlagSettersThatOnlyEverSet)

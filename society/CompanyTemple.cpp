@@ -25,4 +25,29 @@ std::shared_ptr<CompanyTemple> CompanyTemple::Load5792()
     return temple;
 }
 
+std::shared_ptr<HumanData> CompanyTemple::getValue(TempleRank rank) const
+{
+    const std::optional<ManID>& post = dicMembers[static_cast<size_t>(rank)];
+    return post ? post->Data() : nullptr;
+}
+
+uint32_t CompanyTemple::whoValue(TempleRank rank) const
+{
+    const std::optional<ManID>& post = dicMembers[static_cast<size_t>(rank)];
+    return post ? post->Who() : 0;
+}
+
+CompanyTemple::TempleRank CompanyTemple::findRank(uint32_t who) const
+{
+    if (who == 0) {
+        return TempleRank::Limit;
+    }
+    for (size_t i = 0; i < dicMembers.size(); ++i) {
+        if (dicMembers[i] && dicMembers[i]->Who() == who) {
+            return static_cast<TempleRank>(i);
+        }
+    }
+    return TempleRank::Limit;
+}
+
 } // namespace kingdom

@@ -27,6 +27,22 @@ public:
     const Posts& DicMembers() const { return dicMembers; }
     Posts& DicMembers() { return dicMembers; }
 
+    // The holder of each post; null or 0 for an empty post.
+    std::shared_ptr<HumanData> GetMikoMaster() const { return getValue(TempleRank::MikoMaster); }
+    std::shared_ptr<HumanData> GetPriestMaster() const { return getValue(TempleRank::PriestMaster); }
+    std::shared_ptr<HumanData> GetMikoSlave() const { return getValue(TempleRank::MikoSlave); }
+    std::shared_ptr<HumanData> GetPriestSlave() const { return getValue(TempleRank::PriestSlave); }
+    uint32_t WhoMikoMaster() const { return whoValue(TempleRank::MikoMaster); }
+    uint32_t WhoPriestMaster() const { return whoValue(TempleRank::PriestMaster); }
+    uint32_t WhoMikoSlave() const { return whoValue(TempleRank::MikoSlave); }
+    uint32_t WhoPriestSlave() const { return whoValue(TempleRank::PriestSlave); }
+    // The post who holds; Limit for id 0 or someone without a post.
+    TempleRank findRank(uint32_t who) const;
+    bool IsMiko(uint32_t who) const { return isRank(who, TempleRank::MikoMaster, TempleRank::MikoSlave); }
+    bool IsPriest(uint32_t who) const { return isRank(who, TempleRank::PriestMaster, TempleRank::PriestSlave); }
+    bool IsMaster(uint32_t who) const { return isRank(who, TempleRank::MikoMaster, TempleRank::PriestMaster); }
+    bool IsSlave(uint32_t who) const { return isRank(who, TempleRank::MikoSlave, TempleRank::PriestSlave); }
+
     bool IsChanged() const { return changed; }
     void SetIsChanged(bool value) { changed = value; }
 
@@ -36,6 +52,14 @@ public:
     static std::shared_ptr<CompanyTemple> Load5792();
 
 private:
+    std::shared_ptr<HumanData> getValue(TempleRank rank) const;
+    uint32_t whoValue(TempleRank rank) const;
+    bool isRank(uint32_t who, TempleRank a, TempleRank b) const
+    {
+        const TempleRank rank = findRank(who);
+        return rank == a || rank == b;
+    }
+
     bool changed = true;
     Posts dicMembers;
 };

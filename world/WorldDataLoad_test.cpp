@@ -12,7 +12,10 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/PartyManager.h"
 #include "core/resources/LanguageSettings.h"
+#include "economy/FarmData.h"
+#include "society/CompanyTemple.h"
 #include "core/resources/ResourceLoad.h"
 #include "core/storage/FileSystem.h"
 #include "core/storage/SaveManager.h"
@@ -197,6 +200,8 @@ protected:
         });
         files["ws_weather"] = CaptureWrite([] { WorldData::writeWeathers5792(); });
         files["ws_wedding"] = CaptureWrite([] { WorldData::WeddingSchedules()->Save5792(); });
+        files["ws_companys"] = CaptureWrite([] { WorldData::Companys()->Save5792(); });
+        files["ws_party"] = CaptureWrite([] { WorldData::DungeonPartys()->Save5792(); });
         files["ws_achievement"] = CaptureWrite([] { WorldData::Achievement()->Save5792(); });
         // The farm record's own form is not compared; the load only needs the file to exist.
         files["ws_farms"] = {0};
@@ -304,6 +309,28 @@ TEST_F(WorldLoadTest, SaveLoadSaveGivesTheSameFiles)
     for (const auto& [name, bytes] : before) {
         EXPECT_EQ(after.at(name), bytes) << name;
     }
+}
+
+TEST_F(WorldLoadTest, TheInstitutionsAndFarmsComeBack)
+{
+    MakeKingdom();
+    WorldData::Companys()->Temples->DicMembers()[2] = ManID(wife->ManId());
+    WorldData::InitializeGarden();
+    const size_t farms = WorldData::FarmDatas()->AllFarms().size();
+    ASSERT_GT(farms, 0u) << "the shipped farm layout";
+    UpdateSums();
+    Files files = Snapshot();
+    files["ws_farms"] = CaptureWrite([] { WorldData::FarmDatas()->Save5792(); });
+    WriteSlot(files);
+    ForgetWorld();
+    ASSERT_TRUE(WorldData::Load(false));
+    ASSERT_TRUE(WorldData::Companys()->Temples->DicMembers()[2].has_value());
+    EXPECT_EQ(WorldData::Companys()->Temples->DicMembers()[2]->Who(), wife->ManId());
+    ASSERT_NE(WorldData::DungeonPartys(), nullptr);
+    EXPECT_FALSE(WorldData::DungeonPartys()->IsChanged()) << "read from its file";
+    ASSERT_NE(WorldData::FarmDatas(), nullptr);
+    EXPECT_EQ(WorldData::FarmDatas()->AllFarms().size(), farms);
+    EXPECT_EQ(WorldData::Companys()->dictHumansData.size(), 4u) << "the living citizens are indexed";
 }
 
 TEST_F(WorldLoadTest, TheWeddingCalendarAndTheAchievementsComeBack)
