@@ -11,6 +11,9 @@
 #include "society/FriendInfo.h"
 #include "world/AreaNameExt.h"
 #include "world/WorldData.h"
+#include "society/CompanyData.h"
+#include "society/CompanyStriker.h"
+#include "society/CompanyTemple.h"
 
 namespace kingdom {
 
@@ -177,20 +180,29 @@ bool MasterQuest::isOwnerCheckPC(PreOwnType kind)
 bool MasterQuest::testOther(const HumanData& man, const HumanData* p, PreOwnType kind)
 {
     using G = HumanData::Group;
+    const std::shared_ptr<CompanyData>& companys = WorldData::Companys();
+    const CompanyTemple* temple = companys ? companys->Temples.get() : nullptr;
     switch (kind) {
     case PreOwnType::King:
         return man.IsKing();
     case PreOwnType::PriestMaster:
+        return temple && temple->WhoPriestMaster() == man.ManId();
     case PreOwnType::MikoMaster:
+        return temple && temple->WhoMikoMaster() == man.ManId();
     case PreOwnType::PriestSlave:
+        return temple && temple->WhoPriestSlave() == man.ManId();
     case PreOwnType::MikoSlave:
+        return temple && temple->WhoMikoSlave() == man.ManId();
+    case PreOwnType::Striker: {
+        const std::shared_ptr<HumanData> leader = companys && companys->Strikers ? companys->Strikers->Leader() : nullptr;
+        return leader && leader->ManId() == man.ManId();
+    }
     case PreOwnType::Knight:
     case PreOwnType::Gunner:
-    case PreOwnType::Striker:
     case PreOwnType::Farmer:
     case PreOwnType::Chairman:
     case PreOwnType::AllAssembly:
-        return false; // the temple's offices, the company leaders and the assembly are not answerable yet
+        return false; // the other companies' leaders and the assembly come with their own rules
     case PreOwnType::Friend:
         return p && hasRank(*p, man, {FriendRank::Friends, FriendRank::GoodFriend});
     case PreOwnType::BestFriend:

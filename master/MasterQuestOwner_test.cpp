@@ -7,6 +7,9 @@
 
 #include "core/util/EnumUtility.h"
 #include "people/BloodDataTestTree.h"
+#include "society/CompanyData.h"
+#include "society/CompanyTemple.h"
+#include "world/WorldData.h"
 
 namespace kingdom {
 namespace {
@@ -114,6 +117,18 @@ TEST_F(MasterQuestOwnerKin, LoverAndFianceOfASinglePlayer)
     EXPECT_FALSE(Q::TestOwner(nullptr, K::KingPC));
     HumanData::SetPlayerId(Id(king));
     EXPECT_TRUE(Q::TestOwner(nullptr, K::KingPC));
+}
+
+TEST_F(MasterQuestOwnerKin, TheTemplesOfficesAreAskedOfTheTemple)
+{
+    CompanyTemple& temple = *WorldData::Companys()->Temples;
+    temple.DicMembers()[static_cast<size_t>(CompanyTemple::TempleRank::PriestMaster)] = ManID(Id(father));
+    temple.DicMembers()[static_cast<size_t>(CompanyTemple::TempleRank::MikoSlave)] = ManID(Id(sister));
+    EXPECT_TRUE(Q::TestOwner(father.get(), K::PriestMaster));
+    EXPECT_FALSE(Q::TestOwner(father.get(), K::PriestSlave));
+    EXPECT_TRUE(Q::TestOwner(sister.get(), K::MikoSlave));
+    EXPECT_FALSE(Q::TestOwner(sister.get(), K::MikoMaster));
+    EXPECT_FALSE(Q::TestOwner(mother.get(), K::MikoMaster)) << "an empty office is nobody's";
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include "people/AnimalData.h"
 #include "people/CoupleDate.h"
 #include "people/ManID.h"
+#include "people/NativeAbility.h"
 #include "society/EarnedPoints.h"
 
 namespace kingdom {
@@ -222,6 +223,10 @@ public:
     bool IsLucky() const;
     bool IsAgriculture() const;
     bool IsEnableTalent() const;
+    // A talent drawn from the citizen's two inherited values (Limit without talents).
+    NativeAbility::Talent randomTalent() const;
+    // The fortune teller's text of the talent; none without one.
+    std::optional<std::string> GetFortuneTalentString() const;
     // With the talent of the ability, experience gains a fifth: exp + exp * 2 / 10, toward zero.
     int32_t GetExpBoost3S(ParamCode code, int32_t exp) const;
     bool IsPositive() const;
@@ -233,6 +238,30 @@ public:
     int32_t PositiveValue() const;
     int32_t DiligenceValue() const;
     int32_t GentleValue() const;
+    // The personality's label; none without a personality.
+    std::optional<std::string> PersonalityLabel() const;
+    // Copies the values of pd into the citizen's personality (made when missing); false for none
+    // or when nothing changed.
+    bool SetPersonality(const PersonalityData* pd);
+    // Exact ranks of the three traits, and the halves above 1 / below 2.
+    bool IsPositive0() const { return PositiveValue() == 0 && personality; }
+    bool IsPositive1() const { return PositiveValue() == 1; }
+    bool IsPositive2() const { return PositiveValue() == 2; }
+    bool IsPositive3() const { return PositiveValue() == 3; }
+    bool IsDiligent0() const { return DiligenceValue() == 0 && personality; }
+    bool IsDiligent1() const { return DiligenceValue() == 1; }
+    bool IsDiligent2() const { return DiligenceValue() == 2; }
+    bool IsDiligent3() const { return DiligenceValue() == 3; }
+    bool IsGentle0() const { return GentleValue() == 0 && personality; }
+    bool IsGentle1() const { return GentleValue() == 1; }
+    bool IsGentle2() const { return GentleValue() == 2; }
+    bool IsGentle3() const { return GentleValue() == 3; }
+    bool IsGentlePos() const { return GentleValue() > 1; }
+    bool IsDiligentPos() const { return DiligenceValue() > 1; }
+    bool IsGentleNeg() const { return personality && GentleValue() < 2; }
+    bool IsDiligentNeg() const { return personality && DiligenceValue() < 2; }
+    // The current action exists, is not finished and is fishing.
+    bool IsActionFishing() const;
     // Seconds a talk partner is walked to: the base time, +5 positive or -5 passive, then +5
     // gentle or -5 cruel.
     float TalkMoveTimeoutTime() const override;

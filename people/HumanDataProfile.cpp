@@ -115,6 +115,42 @@ KINGDOM_HUMAN_TALENT(IsAgriculture)
 
 bool HumanData::IsEnableTalent() const { return talentsData && talentsData->IsEnable(); }
 
+NativeAbility::Talent HumanData::randomTalent() const
+{
+    return talentsData ? talentsData->RandomTalent() : NativeAbility::Talent::Limit;
+}
+
+std::optional<std::string> HumanData::GetFortuneTalentString() const
+{
+    return talentsData ? talentsData->GetFortuneString() : std::nullopt;
+}
+
+std::optional<std::string> HumanData::PersonalityLabel() const
+{
+    return personality ? std::optional<std::string>(personality->ToString()) : std::nullopt;
+}
+
+bool HumanData::SetPersonality(const PersonalityData* pd)
+{
+    if (!pd) {
+        return false;
+    }
+    if (!personality) {
+        personality = PersonalityData::CreateRandom();
+    }
+    if (!personality->Copy(pd)) {
+        return false;
+    }
+    MarkChanged();
+    return true;
+}
+
+bool HumanData::IsActionFishing() const
+{
+    const std::shared_ptr<ActionData>& action = GetActionData();
+    return action && !action->IsFinished() && action->Action() == ActionData::ActionCode::Fishing;
+}
+
 int32_t HumanData::GetExpBoost3S(ParamCode code, int32_t exp) const
 {
     bool talent = false;

@@ -106,6 +106,26 @@ TEST_F(HumanStatusTest, TheWishToMarryLastsOnlyForATempleApprentice)
     EXPECT_FALSE(other->TestFlag(HumanData::humanFlags::WantMarry));
 }
 
+TEST_F(HumanStatusTest, PersonalityForwardersReadTheRanks)
+{
+    auto man = AddCitizen("Pip");
+    EXPECT_FALSE(man->IsGentle0()) << "no personality: no rank";
+    EXPECT_FALSE(man->IsGentleNeg());
+    EXPECT_EQ(man->PersonalityLabel(), std::nullopt);
+    auto wanted = PersonalityData::FromSaveString("3,1,0");
+    ASSERT_TRUE(wanted);
+    EXPECT_TRUE(man->SetPersonality(wanted.get()));
+    EXPECT_FALSE(man->SetPersonality(wanted.get())) << "the same values change nothing";
+    EXPECT_TRUE(man->IsPositive3());
+    EXPECT_TRUE(man->IsDiligent1());
+    EXPECT_TRUE(man->IsDiligentNeg());
+    EXPECT_TRUE(man->IsGentle0());
+    EXPECT_FALSE(man->IsGentlePos());
+    EXPECT_EQ(man->PersonalityLabel(), man->Personality()->ToString());
+    EXPECT_FALSE(man->SetPersonality(nullptr));
+    EXPECT_FALSE(man->IsActionFishing());
+}
+
 TEST_F(HumanStatusTest, FlagSettersThatOnlyEverSet)
 {
     HumanData man(91);
