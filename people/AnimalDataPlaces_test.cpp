@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "core/resources/ResourceLoad.h"
+#include "field/Animal.h"
+#include "field/Zone.h"
 #include "people/HumanData.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
@@ -51,6 +53,30 @@ TEST_F(HomeTest, TheHouseholdsHomeAndItsUpperFloorCountAsHome)
     EXPECT_EQ(homeless->BedArea(), unknown);
     EXPECT_FALSE(homeless->TestHome(unknown));
     EXPECT_FALSE(homeless->TestHome(area_castletown_1_1_2F));
+}
+
+TEST_F(HomeTest, PianoAndTableZonesAreAskedOfTheActor)
+{
+    WorldData::ListFamilys().push_back(MakeFamily(7, "Ashford", 0));
+    auto man = AddCitizen("Ash", 7);
+    MoveTo(*man, area_castletown_1_1_1F);
+    EXPECT_FALSE(man->IsPianoZone()) << "no actor";
+    EXPECT_FALSE(man->IsTableZone());
+
+    Animal* actor = engine::GameObject::Create("Ash")->AddComponent<Animal>();
+    man->SetViewObject(actor);
+    const auto zone = [](const char* tag) {
+        engine::GameObject* object = engine::GameObject::Create(tag);
+        object->SetTag(tag);
+        return object->AddComponent<Zone>();
+    };
+    actor->SetStayZone(zone("Piano"));
+    actor->SetStayZone(zone("Table"));
+    EXPECT_TRUE(man->IsPianoZone());
+    EXPECT_TRUE(man->IsTableZone()) << "at home";
+    MoveTo(*man, area_port1);
+    EXPECT_FALSE(man->IsTableZone()) << "away from home and not in a pub";
+    EXPECT_TRUE(man->IsPianoZone());
 }
 
 } // namespace

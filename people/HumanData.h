@@ -262,6 +262,10 @@ public:
     bool IsDiligentNeg() const { return personality && DiligenceValue() < 2; }
     // The current action exists, is not finished and is fishing.
     bool IsActionFishing() const;
+    // The citizen's actor stands in a piano zone; false without an actor.
+    bool IsPianoZone() const;
+    // At home, or in a pub on screen: the actor stands in a table zone; false otherwise.
+    bool IsTableZone() const;
     // Seconds a talk partner is walked to: the base time, +5 positive or -5 passive, then +5
     // gentle or -5 cruel.
     float TalkMoveTimeoutTime() const override;

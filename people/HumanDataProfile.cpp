@@ -4,11 +4,13 @@
 #include <algorithm>
 #include <array>
 
+#include "field/Animal.h"
 #include "people/FamilyData.h"
 #include "people/NativeAbility.h"
 #include "people/PersonalityData.h"
 #include "people/ProfileData.h"
 #include "society/KingData.h"
+#include "world/AreaData.h"
 #include "world/GameDate.h"
 #include "world/SaveInfo.h"
 #include "world/WorldData.h"
@@ -143,6 +145,21 @@ bool HumanData::SetPersonality(const PersonalityData* pd)
     }
     MarkChanged();
     return true;
+}
+
+bool HumanData::IsPianoZone() const
+{
+    const Animal* actor = ViewObject();
+    return actor && actor->IsStayZoneTag(WorldData::Tag::Piano);
+}
+
+bool HumanData::IsTableZone() const
+{
+    if (!TestHome(NowArea()) && AreaData::CurrentAreaType() != AreaData::AreaType::Pub) {
+        return false;
+    }
+    const Animal* actor = ViewObject();
+    return actor && actor->IsStayZoneTag(WorldData::Tag::Table);
 }
 
 bool HumanData::IsActionFishing() const
