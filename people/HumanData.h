@@ -17,6 +17,7 @@
 #include "people/CoupleDate.h"
 #include "people/ManID.h"
 #include "people/NativeAbility.h"
+#include "people/PersonalityData.h"
 #include "society/EarnedPoints.h"
 
 namespace kingdom {
@@ -244,14 +245,14 @@ public:
     // or when nothing changed.
     bool SetPersonality(const PersonalityData* pd);
     // Exact ranks of the three traits, and the halves above 1 / below 2.
-    bool IsPositive0() const { return PositiveValue() == 0 && personality; }
-    bool IsPositive1() const { return PositiveValue() == 1; }
-    bool IsPositive2() const { return PositiveValue() == 2; }
-    bool IsPositive3() const { return PositiveValue() == 3; }
-    bool IsDiligent0() const { return DiligenceValue() == 0 && personality; }
-    bool IsDiligent1() const { return DiligenceValue() == 1; }
-    bool IsDiligent2() const { return DiligenceValue() == 2; }
-    bool IsDiligent3() const { return DiligenceValue() == 3; }
+    bool IsPositive0() const { return personality && personality->IsPositive0(); }
+    bool IsPositive1() const { return personality && personality->IsPositive1(); }
+    bool IsPositive2() const { return personality && personality->IsPositive2(); }
+    bool IsPositive3() const { return personality && personality->IsPositive3(); }
+    bool IsDiligent0() const { return personality && personality->IsDiligent0(); }
+    bool IsDiligent1() const { return personality && personality->IsDiligent1(); }
+    bool IsDiligent2() const { return personality && personality->IsDiligent2(); }
+    bool IsDiligent3() const { return personality && personality->IsDiligent3(); }
     bool IsGentle0() const { return GentleValue() == 0 && personality; }
     bool IsGentle1() const { return GentleValue() == 1; }
     bool IsGentle2() const { return GentleValue() == 2; }
