@@ -6,6 +6,9 @@
 
 #include "core/storage/SaveManager.h"
 #include "people/HumanData.h"
+#include "society/CompanyData.h"
+#include "society/CompanyStriker.h"
+#include "world/WorldData.h"
 
 namespace kingdom {
 
@@ -38,6 +41,30 @@ bool LeagueData::AddEntry(const HumanData* man)
     }
     listMembersId->emplace_back(ManID(man->ManId()));
     return true;
+}
+
+std::vector<std::shared_ptr<HumanData>> LeagueData::LeagueFighters() const
+{
+    std::vector<std::shared_ptr<HumanData>> fighters;
+    const std::shared_ptr<CompanyData>& companys = WorldData::Companys();
+    const CompanyStriker* strikers = companys ? companys->Strikers.get() : nullptr;
+    if (!listMembersId || !strikers) {
+        return fighters;
+    }
+    for (const std::optional<ManID>& id : *listMembersId) {
+        if (!id || id->Who() == 0) {
+            continue;
+        }
+        std::shared_ptr<HumanData> man = WorldData::FindHuman(id->Who());
+        if (man && strikers->IsPatriarch(man.get())) {
+            fighters.push_back(std::move(man));
+        }
+    }
+    std::stable_sort(fighters.begin(), fighters.end(),
+                     [](const std::shared_ptr<HumanData>& a, const std::shared_ptr<HumanData>& b) {
+                         return a->LeagueWinPoint() > b->LeagueWinPoint();
+                     });
+    return fighters;
 }
 
 void LeagueData::Save5792() const

@@ -13,8 +13,8 @@ namespace kingdom {
 
 class HumanData;
 
-// The match results, standings and silent judgement come with the league's own rules; this holds
-// the members, the fifteen pairings and their record.
+// The match results and silent judgement come with the league's own rules; this holds the members,
+// the fifteen pairings, the standings and their record.
 class LeagueData {
 public:
     // A member position: value k is the k-th entered member.
@@ -37,6 +37,9 @@ public:
     // Appends the citizen while fewer than six are entered and it is not entered yet.
     bool AddEntry(const HumanData* man);
     bool IsEntry(const HumanData* man) const;
+    // The members who exist and still head a striker family, best standing first (equal standings
+    // keep their entry order).
+    std::vector<std::shared_ptr<HumanData>> LeagueFighters() const;
 
     const std::vector<std::optional<ManID>>& Members() const { return *listMembersId; }
     const std::vector<leagueSchedule>& Schedules() const { return listSchedules; }

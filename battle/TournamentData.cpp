@@ -1,9 +1,14 @@
 // TournamentData: the fixed bracket and the saved record of a knock-out tournament.
 #include "battle/TournamentData.h"
 
+#include <algorithm>
 #include <array>
 
 #include "core/storage/SaveManager.h"
+#include "people/HumanData.h"
+#include "world/GameDate.h"
+#include "world/SaveInfo.h"
+#include "world/WorldData.h"
 
 namespace kingdom {
 
@@ -11,7 +16,141 @@ namespace {
 
 constexpr std::array<int32_t, 15> matchDays{4, 5, 6, 8, 9, 10, 12, 13, 14, 16, 17, 18, 20, 21, 22};
 
+const GameDate* today()
+{
+    const std::shared_ptr<SaveInfo>& info = WorldData::SaveData();
+    return info ? info->Today().get() : nullptr;
+}
+
+// Moves the fighter with the citizen's id to the front when it stands elsewhere in the list.
+void moveToFront(std::vector<std::shared_ptr<HumanData>>& list, const std::shared_ptr<HumanData>& man)
+{
+    if (!man) {
+        return;
+    }
+    const auto it = std::find_if(list.begin(), list.end(), [&](const std::shared_ptr<HumanData>& f) {
+        return f->ManId() == man->ManId();
+    });
+    if (it != list.end() && it != list.begin()) {
+        std::rotate(list.begin(), it, it + 1);
+    }
+}
+
+// Highest key first; ties keep their seed order.
+template <class Key>
+void sortByKeyDescending(std::vector<std::shared_ptr<HumanData>>& list, Key key)
+{
+    std::stable_sort(list.begin(), list.end(), [&](const std::shared_ptr<HumanData>& a, const std::shared_ptr<HumanData>& b) {
+        return key(*a) > key(*b);
+    });
+}
+
 } // namespace
+
+std::shared_ptr<HumanData> TournamentData::tournamentSchedule::getFighter(const std::optional<ManID>& who)
+{
+    if (!who || who->Who() == 0) {
+        return nullptr;
+    }
+    std::shared_ptr<HumanData> man = who->Data();
+    if (!man || man->IsKing() || man->IsStriker()) {
+        return nullptr;
+    }
+    return man;
+}
+
+std::shared_ptr<HumanData> TournamentData::tournamentSchedule::Lose() const
+{
+    const std::shared_ptr<HumanData> winner = Win();
+    const std::shared_ptr<HumanData> l = Left();
+    const std::shared_ptr<HumanData> r = Right();
+    if (!winner || !l || !r) {
+        return nullptr;
+    }
+    if (l->ManId() == winner->ManId()) {
+        return r;
+    }
+    if (r->ManId() == winner->ManId()) {
+        return l;
+    }
+    return nullptr;
+}
+
+const std::array<TournamentData::initZone, TournamentData::LimitMembers>& TournamentData::InitializeList()
+{
+    // Seed 1 meets seed 16, seed 8 meets seed 9: the top four seeds open the four quarters.
+    static const std::array<initZone, LimitMembers> seeds{{
+        {Index::FirstMatch1, Zone::Left}, {Index::FirstMatch3, Zone::Left}, {Index::FirstMatch5, Zone::Left},
+        {Index::FirstMatch7, Zone::Left}, {Index::FirstMatch8, Zone::Right}, {Index::FirstMatch6, Zone::Right},
+        {Index::FirstMatch4, Zone::Right}, {Index::FirstMatch2, Zone::Right}, {Index::FirstMatch2, Zone::Left},
+        {Index::FirstMatch4, Zone::Left}, {Index::FirstMatch6, Zone::Left}, {Index::FirstMatch8, Zone::Left},
+        {Index::FirstMatch7, Zone::Right}, {Index::FirstMatch5, Zone::Right}, {Index::FirstMatch3, Zone::Right},
+        {Index::FirstMatch1, Zone::Right},
+    }};
+    return seeds;
+}
+
+const TournamentData::tournamentSchedule* TournamentData::getSchedule(Index index) const
+{
+    const auto it = std::find_if(schedules.begin(), schedules.end(),
+                                 [&](const tournamentSchedule& m) { return m.curGame == index; });
+    return it != schedules.end() ? &*it : nullptr;
+}
+
+const TournamentData::tournamentSchedule* TournamentData::getSchedule(int32_t day) const
+{
+    const auto it = std::find_if(schedules.begin(), schedules.end(),
+                                 [&](const tournamentSchedule& m) { return m.Day() == day; });
+    return it != schedules.end() ? &*it : nullptr;
+}
+
+std::shared_ptr<HumanData> TournamentData::TournamentWinner() const
+{
+    const tournamentSchedule* finalMatch = getSchedule(Index::FinalMatch);
+    return finalMatch ? finalMatch->Win() : nullptr;
+}
+
+std::shared_ptr<HumanData> TournamentData::TournamentSecond() const
+{
+    const tournamentSchedule* finalMatch = getSchedule(Index::FinalMatch);
+    return finalMatch ? finalMatch->Lose() : nullptr;
+}
+
+std::vector<std::shared_ptr<HumanData>> TournamentData::LifeFighters(bool total) const
+{
+    std::vector<std::shared_ptr<HumanData>> fighters;
+    for (const initZone& slot : InitializeList()) {
+        const tournamentSchedule* match = getSchedule(slot.gameId);
+        if (!match) {
+            continue;
+        }
+        std::shared_ptr<HumanData> man = slot.side == Zone::Left ? match->Left() : match->Right();
+        if (man && man->IsLiving()) {
+            fighters.push_back(std::move(man));
+        }
+    }
+    if (fighters.size() <= 1) {
+        return fighters;
+    }
+    const GameDate* date = today();
+    const int32_t year = date ? date->ValueYear() : 0;
+    const int32_t day = date ? date->ValueDay() : 0;
+    // Around the dragon cup the Choose entrants are ranked by their lifetime record instead.
+    const bool cupSeason = date && ((day <= 3 && year % 4 == 2) || (day >= 4 && year % 4 == 1));
+    if (total && cupSeason) {
+        sortByKeyDescending(fighters, [](const HumanData& m) { return m.TournamentWinPointForChoose(); });
+    } else {
+        if (!(date && date->IsCancelSortDD())) {
+            sortByKeyDescending(fighters, [](const HumanData& m) { return m.TournamentWinPoint(); });
+        }
+        if (!total) {
+            return fighters;
+        }
+    }
+    moveToFront(fighters, TournamentSecond());
+    moveToFront(fighters, TournamentWinner());
+    return fighters;
+}
 
 TournamentData::TournamentData()
 {

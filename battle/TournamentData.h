@@ -1,6 +1,7 @@
 // TournamentData: one knock-out bracket of sixteen entrants over fifteen match days, with its saved record.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -11,8 +12,10 @@
 
 namespace kingdom {
 
+class HumanData;
+
 // The knights own two of these (the Chivalric and the Choose tournament). Entry, pairing and
-// result rules come with the tournaments themselves; this holds the bracket and its record.
+// result rules join later; this holds the bracket, its record and the standings read from it.
 class TournamentData {
 public:
 #define KINGDOM_TOURNAMENT_INDEX(X)                                                                  \
@@ -37,6 +40,28 @@ public:
         std::optional<ManID> win;
         Index nextGame = Index::Unknown;
         Zone nextSide = Zone::Left;
+
+        // The citizen of a fighter reference; null for none, a citizen who no longer exists, the
+        // king or a striker (an entrant who became one drops out of the bracket this way).
+        static std::shared_ptr<HumanData> getFighter(const std::optional<ManID>& who);
+
+        // The match's day of the year, -1 for an index outside 1..15.
+        int32_t Day() const { return getIndexDay(curGame); }
+        std::shared_ptr<HumanData> Left() const { return getFighter(left); }
+        std::shared_ptr<HumanData> Right() const { return getFighter(right); }
+        std::shared_ptr<HumanData> Win() const { return getFighter(win); }
+        // The other fighter of a decided match; null until there is a winner and both fighters
+        // resolve, or when the winner fights on neither side.
+        std::shared_ptr<HumanData> Lose() const;
+        Index CurrentGame() const { return curGame; }
+        Index NextGame() const { return nextGame; }
+        Zone NextSide() const { return nextSide; }
+    };
+
+    // One entrant slot of the first round.
+    struct initZone {
+        Index gameId = Index::Unknown;
+        Zone side = Zone::Left;
     };
 
     // The fifteen empty matches of the bracket.
@@ -45,8 +70,25 @@ public:
     // The day of the year of a bracket match, -1 outside 1..15.
     static int32_t getIndexDay(Index index);
 
+    // The sixteen entrant slots in the order entrants fill them (seed 1 first).
+    static const std::array<initZone, LimitMembers>& InitializeList();
+
     const std::vector<tournamentSchedule>& Schedules() const { return schedules; }
     std::vector<tournamentSchedule>& Schedules() { return schedules; }
+
+    // The match of that index / of that day of the year; null when there is none.
+    const tournamentSchedule* getSchedule(Index index) const;
+    const tournamentSchedule* getSchedule(int32_t day) const;
+
+    // The final's winner and loser (null while undecided or absent).
+    std::shared_ptr<HumanData> TournamentWinner() const;
+    std::shared_ptr<HumanData> TournamentSecond() const;
+
+    // The living fighters of the entrant slots ordered by their results. Without total: seed
+    // order, sorted by TournamentWinPoint unless the dragon cup pauses sorting today. With total:
+    // in the cup season sorted by TournamentWinPointForChoose instead, and then the last
+    // runner-up and before it the last winner are moved to the front.
+    std::vector<std::shared_ptr<HumanData>> LifeFighters(bool total) const;
 
     // Match count (byte), then per match curGame, nextGame, nextSide and left, right, win as
     // citizen references.

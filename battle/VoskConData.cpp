@@ -186,6 +186,35 @@ std::optional<VoskConData::VoskInfo> VoskConData::topMember(const std::optional<
     return voted.front();
 }
 
+void VoskConData::Congraturations()
+{
+    const std::shared_ptr<CompanyData>& companys = WorldData::Companys();
+    std::vector<uint32_t> winners;
+    for (const std::optional<VoskInfo>& top : {TopMemberMale(), TopMemberFemale()}) {
+        if (!top) {
+            continue;
+        }
+        winners.push_back(top->Man().Who());
+        const std::shared_ptr<HumanData> man = top->Human();
+        if (!man || !man->IsLiving()) {
+            continue;
+        }
+        man->SetVoskChild();
+        if (companys) {
+            companys->Distribution(man, VoskConChamp, false);
+        }
+    }
+    for (const VoskInfo& entry : listAll()) {
+        if (std::find(winners.begin(), winners.end(), entry.Man().Who()) != winners.end()) {
+            continue;
+        }
+        const std::shared_ptr<HumanData> man = entry.Human();
+        if (man && man->IsLiving() && companys) {
+            companys->Distribution(man, VoskConMember, false);
+        }
+    }
+}
+
 void VoskConData::saveList(const std::optional<EntryList>& list)
 {
     const size_t count = list ? std::min<size_t>(list->size(), 255) : 0;

@@ -69,6 +69,13 @@ public:
     // title among the leaders wins. None without a list or without votes.
     std::optional<VoskInfo> TopMemberMale() const { return topMember(listMale); }
     std::optional<VoskInfo> TopMemberFemale() const { return topMember(listFemale); }
+    // The winner of each sex, when living, receives the contest title and the champion's kit;
+    // every other living entrant receives the entrant's kit.
+    void Congraturations();
+
+    // The distribution categories of the contest's kits.
+    static constexpr uint32_t VoskConChamp = 41;
+    static constexpr uint32_t VoskConMember = 42;
 
     // The nomination scores; each favours the young.
     static int64_t calcEntry3S(const HumanData& man);

@@ -1,15 +1,19 @@
-// Tests of the Mr and Miss contest's entrant lookups, votes, change marks and saved form.
+// Tests of the Mr and Miss contest's entrant lookups, votes, change marks, saved form and congratulations.
 #include "battle/VoskConData.h"
 
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "master/Master.h"
 #include "people/HumanData.h"
 #include "people/HumanDataTestAccess.h"
+#include "platform/codec/Json.h"
 #include "society/CompanyData.h"
 #include "testing/SmallKingdom.h"
 #include "testing/WorldFixture.h"
+#include "world/GameDate.h"
 #include "world/SaveInfo.h"
 #include "world/WorldData.h"
 
@@ -161,6 +165,73 @@ TEST_F(VoskConTest, TheWinnerHasTheMostVotesAndLastYearsWinnerKeepsATie)
     EXPECT_EQ(contest.TopMemberMale()->Man().Who(), b->ManId());
     contest.IncMemberMale(0);
     EXPECT_EQ(contest.TopMemberMale()->Man().Who(), a->ManId()) << "more votes beat the title";
+}
+
+// The contest's kits pay money only, so the rewards show in the purse.
+class VoskCongratulationsTest : public VoskConTest {
+protected:
+    void SetUp() override
+    {
+        VoskConTest::SetUp();
+        Master::Initialize();
+        Kit(1, VoskConData::VoskConChamp, 1000);
+        Kit(2, VoskConData::VoskConMember, 100);
+        a = Entrant("A", Sex::Male, Older, 90);
+        b = Entrant("B", Sex::Male, Older, 60);
+        c = Entrant("C", Sex::Male, Older, 30);
+        w = Entrant("W", Sex::Female, Older, 90);
+        x = Entrant("X", Sex::Female, Older, 60);
+        ASSERT_TRUE(contest.Initialyze());
+        ASSERT_EQ(contest.GetMemberMale(0), a);
+        ASSERT_EQ(contest.GetMemberFemale(0), w);
+    }
+    void TearDown() override
+    {
+        Master::Initialize();
+        VoskConTest::TearDown();
+    }
+
+    static void Kit(uint32_t id, uint32_t category, int32_t money)
+    {
+        ASSERT_TRUE(Master::AddJsonRecord(Master::Type::Distribution,
+                                          {{"id", std::to_string(id)}, {"category_id", std::to_string(category)},
+                                           {"article_type", "Money"}, {"article_id", "0"},
+                                           {"num", std::to_string(money)}, {"date", "2024-01-01 00:00:00"}}));
+    }
+
+    VoskConData contest;
+    std::shared_ptr<HumanData> a, b, c, w, x;
+};
+
+TEST_F(VoskCongratulationsTest, TheWinnersTakeTheTitleAndTheChampionsKitTheOthersTheEntrantsKit)
+{
+    contest.IncMemberMale(1);
+    contest.IncMemberMale(1); // B wins with 2 votes
+    contest.IncMemberMale(0);
+    contest.IncMemberFemale(0); // W wins with 1 vote
+    c->Profile()->Kill(GameDate(Today()));
+    contest.Congraturations();
+    EXPECT_TRUE(b->IsVoskChild());
+    EXPECT_EQ(b->Money(), 1000);
+    EXPECT_TRUE(w->IsVoskChild());
+    EXPECT_EQ(w->Money(), 1000);
+    EXPECT_FALSE(a->IsVoskChild());
+    EXPECT_EQ(a->Money(), 100);
+    EXPECT_EQ(x->Money(), 100);
+    EXPECT_EQ(c->Money(), 0) << "an entrant who died gets nothing";
+}
+
+TEST_F(VoskCongratulationsTest, WithoutVotesEveryEntrantIsRewardedAsAnEntrant)
+{
+    contest.IncMemberMale(0);
+    a->Profile()->Kill(GameDate(Today())); // the only man with a vote died
+    contest.Congraturations();
+    EXPECT_FALSE(a->IsVoskChild());
+    EXPECT_EQ(a->Money(), 0) << "a dead winner gets neither title nor kit";
+    for (const auto& man : {b, w, x}) {
+        EXPECT_FALSE(man->IsVoskChild());
+        EXPECT_EQ(man->Money(), 100);
+    }
 }
 
 } // namespace

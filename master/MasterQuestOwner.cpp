@@ -1,5 +1,4 @@
 // MasterQuest: the owner tests, which decide whether a citizen, a steward or a shop may offer a quest.
-#include <concepts>
 #include <optional>
 #include <vector>
 
@@ -12,6 +11,10 @@
 #include "world/AreaNameExt.h"
 #include "world/WorldData.h"
 #include "society/CompanyData.h"
+#include "society/CompanyFarmer.h"
+#include "society/CompanyGunner.h"
+#include "society/CompanyKnight.h"
+#include "society/CompanyLeaders.h"
 #include "society/CompanyStriker.h"
 #include "society/CompanyTemple.h"
 
@@ -27,6 +30,11 @@ bool inGroup(const HumanData& man, HumanData::Group group)
 bool isFighter(const HumanData& man)
 {
     return inGroup(man, HumanData::Group::Knight) || inGroup(man, HumanData::Group::Striker);
+}
+
+bool isSame(const std::shared_ptr<HumanData>& leader, const HumanData& man)
+{
+    return leader && leader->ManId() == man.ManId();
 }
 
 bool isMartial(const HumanData& man)
@@ -144,8 +152,10 @@ bool MasterQuest::isOwnerCheckPC(PreOwnType kind)
         return adult && inGroup(*p, G::Striker);
     case PreOwnType::FarmerPC:
         return adult && inGroup(*p, G::Farmer);
-    case PreOwnType::AssemblyPC:
-        return false; // the assembly's members are not answerable yet
+    case PreOwnType::AssemblyPC: {
+        const std::shared_ptr<CompanyData>& companys = WorldData::Companys();
+        return companys && companys->Leaders && companys->Leaders->IsMember(p);
+    }
     case PreOwnType::PriestPC:
         return inGroup(*p, G::Temple);
     case PreOwnType::MalePC:
@@ -193,16 +203,18 @@ bool MasterQuest::testOther(const HumanData& man, const HumanData* p, PreOwnType
         return temple && temple->WhoPriestSlave() == man.ManId();
     case PreOwnType::MikoSlave:
         return temple && temple->WhoMikoSlave() == man.ManId();
-    case PreOwnType::Striker: {
-        const std::shared_ptr<HumanData> leader = companys && companys->Strikers ? companys->Strikers->Leader() : nullptr;
-        return leader && leader->ManId() == man.ManId();
-    }
+    case PreOwnType::Striker:
+        return companys && companys->Strikers && isSame(companys->Strikers->Leader(), man);
     case PreOwnType::Knight:
+        return companys && companys->Knights && isSame(companys->Knights->Leader(), man);
     case PreOwnType::Gunner:
+        return companys && companys->Gunners && isSame(companys->Gunners->Leader(), man);
     case PreOwnType::Farmer:
+        return companys && companys->Farmers && isSame(companys->Farmers->Leader(), man);
     case PreOwnType::Chairman:
+        return companys && companys->Leaders && companys->Leaders->TestPresident(&man);
     case PreOwnType::AllAssembly:
-        return false; // the other companies' leaders and the assembly come with their own rules
+        return companys && companys->Leaders && companys->Leaders->IsMember(&man);
     case PreOwnType::Friend:
         return p && hasRank(*p, man, {FriendRank::Friends, FriendRank::GoodFriend});
     case PreOwnType::BestFriend:

@@ -8,7 +8,12 @@
 #include "core/util/EnumUtility.h"
 #include "people/BloodDataTestTree.h"
 #include "society/CompanyData.h"
+#include "society/CompanyFarmer.h"
+#include "society/CompanyGunner.h"
+#include "society/CompanyKnight.h"
+#include "society/CompanyLeaders.h"
 #include "society/CompanyTemple.h"
+#include "society/RankManager.h"
 #include "world/WorldData.h"
 
 namespace kingdom {
@@ -129,6 +134,29 @@ TEST_F(MasterQuestOwnerKin, TheTemplesOfficesAreAskedOfTheTemple)
     EXPECT_TRUE(Q::TestOwner(sister.get(), K::MikoSlave));
     EXPECT_FALSE(Q::TestOwner(sister.get(), K::MikoMaster));
     EXPECT_FALSE(Q::TestOwner(mother.get(), K::MikoMaster)) << "an empty office is nobody's";
+}
+
+TEST_F(MasterQuestOwnerKin, CompanyLeadersAndTheCouncilAreAskedOfTheirCompanies)
+{
+    CompanyData& companys = *WorldData::Companys();
+    companys.Knights->ListKnightsId()->emplace_back(ManID(Id(father)));
+    companys.Gunners->RankData()->Current().insert_or_assign(0, ManID(Id(mother)));
+    companys.Farmers->RankData()->Current().insert_or_assign(0, ManID(Id(stranger)));
+    EXPECT_TRUE(Q::TestOwner(father.get(), K::Knight));
+    EXPECT_FALSE(Q::TestOwner(mother.get(), K::Knight));
+    EXPECT_TRUE(Q::TestOwner(mother.get(), K::Gunner));
+    EXPECT_TRUE(Q::TestOwner(stranger.get(), K::Farmer));
+    EXPECT_FALSE(Q::TestOwner(stranger.get(), K::Chairman)) << "no chair yet";
+
+    companys.Leaders->SetLeader(sister);
+    EXPECT_TRUE(Q::TestOwner(sister.get(), K::Chairman));
+    EXPECT_FALSE(Q::TestOwner(father.get(), K::Chairman));
+    EXPECT_TRUE(Q::TestOwner(father.get(), K::AllAssembly)) << "the knights' deputy";
+    EXPECT_TRUE(Q::TestOwner(sister.get(), K::AllAssembly)) << "the chair";
+    EXPECT_FALSE(Q::TestOwner(wife.get(), K::AllAssembly));
+    EXPECT_FALSE(Q::TestOwner(nullptr, K::AssemblyPC));
+    HumanData::SetPlayerId(Id(mother));
+    EXPECT_TRUE(Q::TestOwner(nullptr, K::AssemblyPC)) << "the gunners' deputy as player";
 }
 
 } // namespace

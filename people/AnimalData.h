@@ -341,6 +341,24 @@ public:
     // The attribute of Weapon's master row; None without a weapon.
     ::kingdom::WeaponAttribute WeaponAttribute() const;
     const std::optional<std::vector<SkillData>>& EquipSkills() const { return equipSkills; }
+    // New weapons (experience 0, not equipped) of the ids not yet owned; a being other than the
+    // player carries the best of them. False when nothing was added.
+    bool AddWeapons(const std::vector<uint32_t>& ids);
+    // Chooses the weapon to carry among the current one and the list; false when it stays the same.
+    bool AutoEquipWeapon(const std::vector<WeaponData>& list);
+    // New skills (no slot, experience 0) of the ids not yet owned, then the slots are filled again;
+    // ids is refilled with the ids really added. False when nothing was added.
+    bool AddSkills(std::vector<uint32_t>& ids);
+    // Fills the six slots of every weapon attribute again; a being other than the player then
+    // drops its skills without a slot. True when a slot changed.
+    bool AutoEquipSkills();
+    bool AutoEquipSkills(::kingdom::WeaponAttribute attribute);
+    // Fills one slot of the attribute from the skills without a slot (see AutoEquipSkills); false
+    // when, without force, no candidate fits the slot's kind.
+    bool EquipSkillinSlot(::kingdom::WeaponAttribute attribute, SkillSlot slot, std::vector<SkillData>& work,
+                          std::vector<std::pair<uint32_t, SkillSlot>>& working, bool force);
+    // A being other than the player keeps only its skills with a slot.
+    void RemoveNoneEquipSkills();
     const std::shared_ptr<EnchantData>& Enchant() const { return enchantData; }
     int32_t GetChangeBagChecker() const { return changeBagChecker; }
 

@@ -172,12 +172,9 @@ bool sameHome(const HumanData& a, const HumanData& b)
     return home != AreaName::unknown && AreaNameExt::IsEqual(home, b.HomeArea());
 }
 
-// ---- Posts of the temple, knights and gunners, asked through what those institutions offer:
-// a post they do not answer yet reads as not held ----
+// ---- Posts of the temple, knights and gunners ----
 
-[[maybe_unused]] bool sameCitizen(const std::shared_ptr<HumanData>& a, const HumanData* b) { return a && b && a.get() == b; }
-[[maybe_unused]] bool sameCitizen(const HumanData* a, const HumanData* b) { return a && b && a == b; }
-[[maybe_unused]] bool sameCitizen(uint32_t a, const HumanData* b) { return a != 0 && b && a == b->ManId(); }
+bool sameCitizen(const std::shared_ptr<HumanData>& a, const HumanData* b) { return a && b && a->ManId() == b->ManId(); }
 
 bool templeSlave(const CompanyData& companys, const HumanData* man, bool female)
 {
@@ -187,24 +184,14 @@ bool templeSlave(const CompanyData& companys, const HumanData* man, bool female)
     return female ? companys.Temples->WhoMikoSlave() == man->ManId() : companys.Temples->WhoPriestSlave() == man->ManId();
 }
 
-template <class C>
-bool knightsLeader(const C& companys, const HumanData* man)
+bool knightsLeader(const CompanyData& companys, const HumanData* man)
 {
-    if constexpr (requires { sameCitizen(companys.Knights->Leader(), man); }) {
-        return companys.Knights && sameCitizen(companys.Knights->Leader(), man);
-    } else {
-        return false;
-    }
+    return companys.Knights && sameCitizen(companys.Knights->Leader(), man);
 }
 
-template <class C>
-bool gunnersLeader(const C& companys, const HumanData* man)
+bool gunnersLeader(const CompanyData& companys, const HumanData* man)
 {
-    if constexpr (requires { sameCitizen(companys.Gunners->Leader(), man); }) {
-        return companys.Gunners && sameCitizen(companys.Gunners->Leader(), man);
-    } else {
-        return false;
-    }
+    return companys.Gunners && sameCitizen(companys.Gunners->Leader(), man);
 }
 
 // Close kin (1..23), the person or the spouse.

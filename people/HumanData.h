@@ -91,6 +91,9 @@ public:
     static constexpr int32_t LimitSchoolPointLocal = 99999;
     static constexpr int32_t LimitStackItem = 999;
     static constexpr int32_t LimitMoney = 9999999;
+    // A gain of the player is shared with at most this many drawn citizens, each share at most 2000.
+    static constexpr int32_t shareDrawsOfIncome = 11;
+    static constexpr int32_t shareOfIncomeMax = 2000;
     static constexpr int32_t EquipItemTypeHand = 0;
     static constexpr int32_t EquipItemTypeFishingBait = 1;
     static constexpr int32_t EquipItemTypeMoveSpeed = 2;
@@ -385,6 +388,10 @@ public:
     int32_t Money() const { return money; }
     // Clamped to 0..9,999,999; marks the records changed when the money changes.
     void SetMoney(int32_t value);
+    // Adds money (within 0..9,999,999). A gain of the player completes Rich at the fountain's
+    // price, is shared with up to eleven drawn citizens (at most 2000 each, until it is used up)
+    // and counts a Gold activity; any gain shows the coin effect.
+    void AddMoney(int32_t value);
     int32_t RemainingMaxMoney() const { return LimitMoney - money; }
 
     // The point records; null when the citizen has none.
@@ -467,6 +474,8 @@ public:
 #include "people/HumanDataStriker.inc"
 #include "people/HumanDataTalk.inc"
 #include "people/HumanDataBag.inc"
+#include "people/HumanDataMatch.inc"
+#include "people/HumanDataCouncil.inc"
 
 private:
     friend class HumanDataTestAccess; // tests fill the fields whose rules join later

@@ -9,6 +9,7 @@
 #include "master/Master.h"
 #include "master/MasterItemFusion.h"
 #include "people/HumanData.h"
+#include "ui/screens/items_shops/ObtainedList.h"
 #include "world/SaveInfo.h"
 #include "world/WorldData.h"
 
@@ -73,6 +74,15 @@ bool isServerHeld(uint32_t itemId)
     return isServerHeld(Master::GetItemRecord(itemId));
 }
 
+// Reports a change of the bag to the kingdom's recently obtained list, which keeps only gains
+// (count 1 or more) and only when record is set.
+void recordObtained(uint32_t what, int32_t count, bool record)
+{
+    if (const std::shared_ptr<SaveInfo>& info = WorldData::SaveData()) {
+        info->ObtainedList()->Add(ObtainedList::DataType::Item, what, count, record);
+    }
+}
+
 // The summed counts of the stacks whose id passes the test reach count, added in array order.
 template <class Test>
 bool countsReach(const std::vector<ItemData>& stacks, int32_t count, Test isCounted)
@@ -116,6 +126,7 @@ int32_t HumanData::AddItem(uint32_t what, int32_t count, bool chargesHttpBlockMo
     }
     if (isPlayer && isObtainedListRecord() && Master::IsPremium(what)) {
         // Premium tickets go to the premium membership, never into the bag.
+        recordObtained(what, count, true);
         return 0;
     }
 
@@ -123,6 +134,9 @@ int32_t HumanData::AddItem(uint32_t what, int32_t count, bool chargesHttpBlockMo
     if (category == ArticleCategory::Charges || category == ArticleCategory::Ticket) {
         // The account's item store and the arena's ticket counters hold these for the player;
         // nobody else may have them.
+        if (isPlayer) {
+            recordObtained(what, count, isObtainedListRecord());
+        }
         return 0;
     }
 
@@ -130,6 +144,7 @@ int32_t HumanData::AddItem(uint32_t what, int32_t count, bool chargesHttpBlockMo
         bagItems.emplace();
         bagFreeSlots.clear();
     }
+    recordObtained(what, count, isObtainedListRecord());
     if (const auto held = bagItems->find(what); held != bagItems->end()) {
         const int32_t result = clampStack(int64_t{count} + held->second);
         if (result == 0) {

@@ -18,6 +18,8 @@
 #include "testing/SmallKingdom.h"
 #include "testing/StorageFixture.h"
 #include "testing/WorldFixture.h"
+#include "ui/screens/items_shops/ObtainedList.h"
+#include "world/SaveInfo.h"
 #include "world/SaveVersion.h"
 
 namespace kingdom {
@@ -588,6 +590,38 @@ TEST_F(HumanDataBagTest, TheDeadPredecessorIsKnownThroughThePlayer)
     EXPECT_FALSE(player->IsDeadPC());
     EXPECT_FALSE(player->isObtainedListRecord());
     EXPECT_FALSE(other->isObtainedListRecord());
+}
+
+// Gains of the living player enter the recently obtained list; removals and everybody else's do not.
+TEST_F(HumanDataBagTest, OnlyTheLivingPlayersGainsAreRecordedAsObtained)
+{
+    using Type = ObtainedList::DataType;
+    std::shared_ptr<HumanData> player = Player();
+    std::shared_ptr<HumanData> other = AddCitizen("Oth");
+    const std::shared_ptr<ObtainedList> list = Info().ObtainedList();
+    ASSERT_NE(list, nullptr);
+
+    EXPECT_EQ(player->AddItem(Plain, 2, false, false), 2);
+    EXPECT_EQ(other->AddItem(Plain + 2, 1, false, false), 1);
+    player->AddItem(PvpTicket, 1, false, false);
+    player->AddItem(Plain + 1, 1, false, false);
+    EXPECT_EQ(player->AddItem(Plain, -1, false, false), 1);
+    EXPECT_EQ(list->Count(), 3);
+    EXPECT_EQ(list->GetIndex(Type::Item, Plain + 1), 0);
+    EXPECT_EQ(list->GetIndex(Type::Item, PvpTicket), 1);
+    EXPECT_EQ(list->GetIndex(Type::Item, Plain), 2) << "the removal did not move it";
+    EXPECT_EQ(list->GetIndex(Type::Item, Plain + 2), 101) << "another citizen's gain";
+
+    // While a dead predecessor is recorded the player's gains are not.
+    Access::deadPlayer(*player) = ManID(other->ManId());
+    EXPECT_EQ(player->AddItem(Plain + 3, 1, false, false), 1);
+    EXPECT_EQ(list->GetIndex(Type::Item, Plain + 3), 101);
+
+    // Recording is off while the new game hands out the starting items.
+    Access::deadPlayer(*player).reset();
+    list->SetNotRecord(true);
+    player->AddItem(Plain + 4, 1, false, false);
+    EXPECT_EQ(list->GetIndex(Type::Item, Plain + 4), 101);
 }
 
 TEST_F(HumanDataBagTest, WhoMayUseWhichItem)

@@ -5,6 +5,8 @@
 
 #include "core/util/EngineUtility.h"
 #include "society/CompanyData.h"
+#include "world/AchievementData.h"
+#include "world/AreaData.h"
 #include "world/GameDate.h"
 #include "world/SaveInfo.h"
 #include "world/WorldData.h"
@@ -116,6 +118,38 @@ void HumanData::SetMoney(int32_t value)
         MarkChanged();
     }
     money = clamped;
+}
+
+void HumanData::AddMoney(int32_t value)
+{
+    SetMoney(static_cast<int32_t>(std::clamp<int64_t>(int64_t{money} + value, 0, LimitMoney)));
+    if (IsPlayer() && value > 0) {
+        const std::shared_ptr<AchievementData>& achievement = WorldData::Achievement();
+        if (achievement && money >= AreaData::GetFoutainPrice()) {
+            achievement->SetComplete(AchievementData::Kind::Rich);
+        }
+        int32_t rest = value;
+        for (int32_t draw = 0; draw < shareDrawsOfIncome && rest >= 1; ++draw) {
+            const std::shared_ptr<HumanData> other = WorldData::PeekActiveHuman();
+            if (!other) {
+                break;
+            }
+            if (other->IsPlayer()) {
+                continue;
+            }
+            const int32_t share = std::min(rest, shareOfIncomeMax);
+            other->AddMoney(share);
+            rest -= share;
+        }
+        if (achievement) {
+            achievement->UpdateCount(AchievementData::Condition::Gold, 1);
+        }
+    }
+    if (value >= 1) {
+        // The field's UI root would hide it behind two or more open panels; it is not part of
+        // this build, so the coin always shows.
+        AddEffectToTop("coin_1");
+    }
 }
 
 int32_t HumanData::CountItem(uint32_t itemId) const

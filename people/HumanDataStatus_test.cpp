@@ -12,6 +12,8 @@
 #include "society/CompanyData.h"
 #include "society/CompanyTemple.h"
 #include "testing/WorldFixture.h"
+#include "world/SaveInfo.h"
+#include "world/WorldData.h"
 
 namespace kingdom {
 namespace {
@@ -160,6 +162,51 @@ TEST_F(HumanStatusTest, MoneyStaysWithinItsBounds)
     AnimalData::ResetClassState();
     man.SetMoney(10000000);
     EXPECT_FALSE(AnimalData::IsChanged()) << "the clamped value did not change";
+}
+
+TEST_F(HumanStatusTest, ThePlayersIncomeIsSharedWithDrawnCitizensUntilItIsUsedUp)
+{
+    auto player = AddCitizen("Player", 0, 30 * 20);
+    Info().SetPlayerId(player->ManId());
+    auto other = AddCitizen("Other", 0, 30 * 20);
+    auto child = AddCitizen("Child", 0, 30 * 2);
+    for (const auto& man : {player, other, child}) {
+        man->IncDay();
+    }
+    Info().Today()->Set(Today() + 16, 0); // the pool is filled only once the kingdom has started
+
+    // Every draw finds the player or the only other adult: eleven draws at most, 2000 each.
+    player->AddMoney(50000);
+    EXPECT_EQ(player->Money(), 50000);
+    EXPECT_EQ(child->Money(), 0) << "children are not in the pool";
+    EXPECT_LE(other->Money(), 11 * 2000);
+    EXPECT_EQ(other->Money() % 2000, 0);
+
+    // A small gain is used up by the first share.
+    const int32_t before = other->Money();
+    player->SetMoney(0);
+    for (int i = 0; i < 20 && other->Money() == before; ++i) {
+        player->AddMoney(150);
+    }
+    EXPECT_EQ(other->Money() - before, 150);
+
+    // A citizen's own gain is not shared, and a loss stops at 0.
+    other->AddMoney(-10000000);
+    EXPECT_EQ(other->Money(), 0);
+    child->AddMoney(300);
+    EXPECT_EQ(other->Money(), 0);
+    EXPECT_EQ(child->Money(), 300);
+}
+
+TEST_F(HumanStatusTest, LastYearsTournamentKeysAreRememberedById)
+{
+    EXPECT_EQ(WorldData::PeekLocalMatchOld(7), 0);
+    WorldData::PushLocalMatchOld(7, 70300250);
+    WorldData::PushLocalMatchOld(7, 123);
+    EXPECT_EQ(WorldData::PeekLocalMatchOld(7), 123);
+    EXPECT_EQ(WorldData::PeekLocalMatchOld(8), 0);
+    WorldData::ClearLocalMatchOld();
+    EXPECT_EQ(WorldData::PeekLocalMatchOld(7), 0);
 }
 
 TEST_F(HumanStatusTest, BrokenHeartsStopAt255)

@@ -279,6 +279,20 @@ void HumanData::clearVoskChild()
     MarkChanged();
 }
 
+void HumanData::SetVoskChild()
+{
+    if (IsVoskChild()) {
+        return;
+    }
+    MarkChanged();
+    SetTitles(static_cast<uint32_t>(Titles::VoskChild));
+    if (IsPlayer()) {
+        if (const std::shared_ptr<AchievementData>& achievement = WorldData::Achievement()) {
+            achievement->SetComplete(Kind::VoskChild);
+        }
+    }
+}
+
 HumanData::TitleGroup HumanData::GetGroupTitle(uint32_t flag)
 {
     const TitleRow* row = findTitle(flag);
@@ -314,6 +328,16 @@ bool HumanData::IsTopStriker() const
 bool HumanData::IsStrikerHome() const
 {
     return AreaData::GetAreaType(HomeArea()) == AreaData::AreaType::Striker;
+}
+
+int64_t HumanData::LeagueWinPoint() const
+{
+    const WinLossRecord* local = MatchPointLocal();
+    const WinLossRecord* total = MatchPointTotal();
+    const int64_t wins = local ? local->Win() : 0;
+    const int64_t matches = local ? local->All() : 0;
+    const int64_t lifetime = total ? total->Win() : 0;
+    return wins * 100100 + matches * 10000 + lifetime;
 }
 
 } // namespace kingdom

@@ -1,4 +1,4 @@
-// Tests of a citizen's institution members: rank, rank classes, council seat, honorary titles with their groups, texts and achievements, and the striker house test.
+// Tests of a citizen's institution members: rank, rank classes, council seat, honorary titles with their groups, texts and achievements, the contest title, and the striker house test.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -231,6 +231,32 @@ TEST_F(HumanDataStrikerTest, ThePlayerCompletesTheAchievementsOfASingleTitle)
     auto npc = Citizen(20);
     npc->SetTitles(Bit(Titles::TopStudent));
     EXPECT_FALSE(achievement->IsCompleted(Kind::TopSeat)) << "only the player's titles count";
+}
+
+TEST_F(HumanDataStrikerTest, TheContestTitleIsGivenOnce)
+{
+    StartTheKingdom();
+    auto player = Citizen(20);
+    HumanData::SetPlayerId(player->ManId());
+    auto achievement = std::make_shared<AchievementData>();
+    WorldData::SetAchievement(achievement);
+    auto npc = Citizen(20);
+
+    AnimalData::ResetClassState();
+    npc->SetVoskChild();
+    EXPECT_TRUE(npc->IsVoskChild());
+    EXPECT_TRUE(AnimalData::IsChanged());
+    EXPECT_FALSE(achievement->IsCompleted(AchievementData::Kind::VoskChild)) << "only the player's title counts";
+
+    player->SetVoskChild();
+    EXPECT_TRUE(player->IsVoskChild());
+    EXPECT_TRUE(achievement->IsCompleted(AchievementData::Kind::VoskChild));
+
+    // Held already: nothing at all happens, not even a change mark.
+    AnimalData::ResetClassState();
+    npc->SetVoskChild();
+    EXPECT_FALSE(AnimalData::IsChanged());
+    EXPECT_EQ(npc->Titles(), Bit(Titles::VoskChild));
 }
 
 TEST_F(HumanDataStrikerTest, CheckUpdateCompanyForThePlayerAndThePlayersChildren)

@@ -1,13 +1,23 @@
 // PersonalityData: the daily mood draw, the trait tests, toys, labels, text form and saved record of a personality.
 #include "people/PersonalityData.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstdlib>
 
 #include "core/resources/SystemTextExt.h"
 #include "core/storage/SaveManager.h"
 #include "core/util/EngineUtility.h"
 #include "core/util/EnumUtility.h"
+#include "people/BloodData.h"
+#include "people/HumanData.h"
 #include "people/RecordText.h"
+#include "society/CompanyData.h"
+#include "society/CompanyLeaders.h"
+#include "society/FriendInfo.h"
+#include "world/GameDate.h"
+#include "world/SaveInfo.h"
+#include "world/WorldData.h"
 
 namespace kingdom {
 
@@ -20,6 +30,52 @@ constexpr int32_t labelCount = 64;
 bool Draw(int32_t chance)
 {
     return EngineUtility::RangeRandom(0, 1000) < chance;
+}
+
+// The sum of the three current parameter values.
+int32_t TotalValue3S(const HumanData& man)
+{
+    return static_cast<int32_t>(man.AgilityNow()) + man.StrengthNow() + man.SpiritNow();
+}
+
+// The birth date's clock value; a citizen without one counts as the earliest born.
+int32_t BirthValueOf(const HumanData& man)
+{
+    const std::shared_ptr<GameDate> birth = man.BirthDay();
+    return birth ? birth->Value() : INT32_MIN;
+}
+
+// The index of the citizen of that id among the candidates, -1 when not among them.
+int32_t IndexOf(const std::vector<std::shared_ptr<HumanData>>& candidates, uint32_t id)
+{
+    for (size_t i = 0; i < candidates.size(); ++i) {
+        if (candidates[i] && candidates[i]->ManId() == id) {
+            return static_cast<int32_t>(i);
+        }
+    }
+    return -1;
+}
+
+// On the four policy assembly days (0-based days 2, 10, 18, 26) the council seat whose member
+// proposes; Limit on every other day.
+CompanyLeaders::Groups ProposerSeatToday()
+{
+    const std::shared_ptr<SaveInfo>& info = WorldData::SaveData();
+    if (!info || !info->Today()) {
+        return CompanyLeaders::Groups::Limit;
+    }
+    switch (info->Today()->ValueDay()) {
+    case 2:
+        return CompanyLeaders::Groups::Knight;
+    case 10:
+        return CompanyLeaders::Groups::Gunner;
+    case 18:
+        return CompanyLeaders::Groups::Striker;
+    case 26:
+        return CompanyLeaders::Groups::Farmer;
+    default:
+        return CompanyLeaders::Groups::Limit;
+    }
 }
 
 uint8_t RaiseRank(uint8_t rank) { return rank < 3 ? static_cast<uint8_t>(rank + 1) : rank; }
@@ -112,6 +168,91 @@ bool PersonalityData::TestDateGentleTalkClear() const
 bool PersonalityData::TestChangeDiscussion() const
 {
     return !Draw(discussRate[At(vp)]);
+}
+
+bool PersonalityData::TestApprovalOrDisapproval(const HumanData* man, const HumanData* pc, uint32_t answer,
+                                                bool reverse) const
+{
+    int32_t chance = approvalRate[At(vp)];
+    if (man && pc) {
+        // The reference's vote counts as a disapproval when it is 0, except when the member who
+        // proposes today is the player.
+        bool disapproves = answer == 0;
+        const CompanyLeaders::Groups seat = ProposerSeatToday();
+        const std::shared_ptr<CompanyData>& companys = WorldData::Companys();
+        if (disapproves && seat != CompanyLeaders::Groups::Limit && companys && companys->Leaders) {
+            const std::shared_ptr<HumanData> proposer = companys->Leaders->GetMember(seat);
+            disapproves = !(proposer && proposer->IsPlayer());
+        }
+        int32_t weight = 0;
+        if (man->ManId() == pc->ManId()) {
+            weight = 1000;
+        } else if (BloodData::TestSpeakRelation3(man, pc)) {
+            weight = 600;
+        } else if (man->TestOverFriend(pc, FriendRank::BestFriend)) {
+            weight = 400;
+        } else if (man->TestOverFriend(pc, FriendRank::Friends)) {
+            weight = 200;
+        }
+        if (reverse) {
+            weight = -weight;
+        }
+        chance += disapproves ? -weight : weight;
+    }
+    const bool result = Draw(chance);
+    return reverse ? !result : result;
+}
+
+int32_t PersonalityData::PickupChairpersonCandidate(const HumanData* me,
+                                                    const std::vector<std::shared_ptr<HumanData>>& candidates)
+{
+    if (!me || candidates.empty()) {
+        return -1;
+    }
+    // Without a personality neither branch applies: the pick is the uniform one.
+    if (const std::shared_ptr<PersonalityData>& personality = me->Personality()) {
+        const std::array<int32_t, 2>& thresholds = leaderRate[At(personality->vg)];
+        const int32_t r = EngineUtility::RangeRandom(0, 1000);
+        if (r < thresholds[0]) {
+            // Leader branch: oneself when standing, else the strongest, the youngest among equals.
+            const int32_t self = IndexOf(candidates, me->ManId());
+            if (self >= 0) {
+                return self;
+            }
+            std::vector<std::shared_ptr<HumanData>> ranked;
+            for (const auto& c : candidates) {
+                if (c) {
+                    ranked.push_back(c);
+                }
+            }
+            if (!ranked.empty()) {
+                std::stable_sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) {
+                    return TotalValue3S(*a) > TotalValue3S(*b);
+                });
+                const int32_t best = TotalValue3S(*ranked.front());
+                std::erase_if(ranked, [best](const auto& c) { return TotalValue3S(*c) < best; });
+                std::stable_sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) {
+                    return BirthValueOf(*a) > BirthValueOf(*b);
+                });
+                return IndexOf(candidates, ranked.front()->ManId());
+            }
+        } else if (r < thresholds[1] && me->ListFriends()) {
+            // Friend branch: the first close-enough relation that stands as a candidate.
+            for (const FriendInfo& info : *me->ListFriends()) {
+                if (!info.IsExist()) {
+                    continue;
+                }
+                if (static_cast<uint8_t>(info.Rank()) < static_cast<uint8_t>(FriendRank::Friends)) {
+                    break;
+                }
+                const int32_t index = IndexOf(candidates, info.Who());
+                if (index >= 0) {
+                    return index;
+                }
+            }
+        }
+    }
+    return EngineUtility::RangeRandom(0, static_cast<int32_t>(candidates.size()));
 }
 
 int32_t PersonalityData::CalcCharm(const PersonalityData& you) const

@@ -7,10 +7,13 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/util/EnumTable.h"
 
 namespace kingdom {
+
+class HumanData;
 
 // Ranks are kept as read from texts and records, also above VeryHigh; where a rank picks an entry
 // of a four-entry table, a rank above VeryHigh reads the VeryHigh entry.
@@ -76,6 +79,13 @@ public:
 
     bool TestDateGentleTalkClear() const;
     bool TestChangeDiscussion() const;
+    // The council vote of man (whose personality this is) after the reference person pc, whose
+    // recorded vote is answer (non-zero for approval): true for approval; with reverse the test
+    // becomes a disapproval test and its result is inverted.
+    bool TestApprovalOrDisapproval(const HumanData* man, const HumanData* pc, uint32_t answer, bool reverse) const;
+    // The index in candidates of the one me votes for in the chairperson election, -1 without me
+    // or without candidates.
+    static int32_t PickupChairpersonCandidate(const HumanData* me, const std::vector<std::shared_ptr<HumanData>>& candidates);
     // 27 + 9 x (|positive diff| + |gentle diff| - |diligence diff|).
     int32_t CalcCharm(const PersonalityData& you) const;
 

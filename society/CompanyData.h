@@ -3,11 +3,13 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 #include <optional>
 
 #include <tsl/ordered_map.h>
 
 #include "people/HumanData.h"
+#include "society/CompanyLeaders.h"
 #include "society/RivalData.h"
 
 namespace kingdom {
@@ -65,6 +67,23 @@ public:
     bool TestCountPeople(HumanData::Group team);
     // Whether the kingdom wants another commoner.
     bool TestTravelPeople();
+
+    // ---- Dispatch to the institutions ----
+
+    // The deputy a company offers for its council seat (none for Limit), never one of disables.
+    std::shared_ptr<HumanData> ScanDeputy(CompanyLeaders::Groups group, std::vector<std::shared_ptr<HumanData>> disables);
+    // The next chief of the knights, strikers, gunners or farmers; null for every other group.
+    std::shared_ptr<HumanData> NextChief(HumanData::Group group);
+    // The council's chairperson becomes the citizen; changed.
+    void SetNewPresident(const std::shared_ptr<HumanData>& man);
+    // Whether the citizen may take a place among the knights or a leading place among the gunners.
+    bool TestDudaStriker(const HumanData* man, int32_t needF) const;
+    // Hands out the articles of a distribution category; with rescue7652 only the weapons and
+    // skills, so that a kit is restored without doubling items or money. Always false.
+    bool Distribution(const std::shared_ptr<HumanData>& man, uint32_t cid, bool rescue7652);
+    // The life-stage kit (only repaired unless the stage is new) and the kit of the citizen's job;
+    // rescue repairs every kit. Always false.
+    bool DistributionByNewJob(const std::shared_ptr<HumanData>& man, bool rescue, bool isNewStudent, bool isNewAdult);
 
     // The registry or any member but the rivals has unsaved changes (the match register by its
     // shared flag).

@@ -1,14 +1,67 @@
-// CompanyFarmer: the shop man test and the farmers' saved record.
+// CompanyFarmer: the farmers' ranking queries, the shop man and the farmers' saved record.
 #include "society/CompanyFarmer.h"
+
+#include <utility>
 
 #include "core/storage/SaveManager.h"
 #include "people/HumanData.h"
 
 namespace kingdom {
 
+std::shared_ptr<HumanData> CompanyFarmer::ShopMan() const { return shopMan ? shopMan->Data() : nullptr; }
+
 bool CompanyFarmer::IsShopMan(const HumanData* who) const
 {
     return who != nullptr && shopMan && who->ManId() != 0 && shopMan->Who() == who->ManId();
+}
+
+std::shared_ptr<HumanData> CompanyFarmer::Leader() const { return rankData ? rankData->Leader() : nullptr; }
+
+CompanyFarmer::HumanList CompanyFarmer::AllMembers() const
+{
+    return rankData ? rankData->AllMembers() : std::nullopt;
+}
+
+std::vector<std::shared_ptr<HumanData>> CompanyFarmer::NextMembers() const
+{
+    return rankData ? rankData->NextMembers() : std::vector<std::shared_ptr<HumanData>>{};
+}
+
+std::shared_ptr<HumanData> CompanyFarmer::GetMember(int32_t index) const
+{
+    const HumanList members = AllMembers();
+    if (!members || index < 0 || static_cast<size_t>(index) >= members->size()) {
+        return nullptr;
+    }
+    return (*members)[static_cast<size_t>(index)];
+}
+
+bool CompanyFarmer::IsLeaderPC() const
+{
+    const std::shared_ptr<HumanData> leader = Leader();
+    return leader && leader->IsPlayer() && !leader->IsCriticalCondition();
+}
+
+int32_t CompanyFarmer::Add(const std::shared_ptr<HumanData>& man)
+{
+    if (!rankData) {
+        rankData = std::make_shared<RankManager>();
+    }
+    const int32_t position = rankData->Add(man, totalCount);
+    changed = true;
+    return position;
+}
+
+std::shared_ptr<HumanData> CompanyFarmer::NextChief() { return rankData ? rankData->NextChief(true) : nullptr; }
+
+std::shared_ptr<HumanData> CompanyFarmer::DietMember() const
+{
+    return rankData ? rankData->DietMember(totalCount) : nullptr;
+}
+
+std::shared_ptr<HumanData> CompanyFarmer::ScanDeputy(std::vector<std::shared_ptr<HumanData>> disables)
+{
+    return rankData ? rankData->ScanDeputy(std::move(disables)) : nullptr;
 }
 
 void CompanyFarmer::Save5792() const

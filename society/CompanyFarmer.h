@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "people/ManID.h"
 #include "society/RankManager.h"
@@ -12,21 +13,56 @@ namespace kingdom {
 
 class HumanData;
 
-// The farmers' queries, sorting and new year come with the farmers' own rules; this holds the
-// company's saved fields and record.
+// Thirty-three ranked farmers in three tiers: rank 0 is the farmer leader, 1 and 2 the sub-leaders
+// (tier A), 3 to 12 the caretakers (tier B), 13 to 32 the administrators (tier C). The shop man
+// keeps the bazaar stall for the year.
 class CompanyFarmer {
 public:
+    using HumanList = std::optional<std::vector<std::shared_ptr<HumanData>>>;
+
+    static constexpr int32_t CountArank = 3;
+    static constexpr int32_t CountBrank = 10;
+    static constexpr int32_t CountCrank = 20;
+    static constexpr int32_t totalCount = CountArank + CountBrank + CountCrank;
+    static constexpr int32_t dropABcount = 3;
+    static constexpr int32_t dropCcount = 5;
+
     // A new ranking, no shop man, changed.
     CompanyFarmer() : rankData(std::make_shared<RankManager>()) {}
 
     const std::shared_ptr<RankManager>& RankData() const { return rankData; }
     const std::optional<ManID>& ShopManId() const { return shopMan; }
     void SetShopManId(std::optional<ManID> value) { shopMan = std::move(value); }
+    // The shop man's citizen, or null.
+    std::shared_ptr<HumanData> ShopMan() const;
     // The citizen is the year's shop man (by id).
     bool IsShopMan(const HumanData* who) const;
 
+    // ---- The ranking ----
+
+    // The ranking's first living member, or null.
+    std::shared_ptr<HumanData> Leader() const;
+    // Every ranked farmer whose citizen exists, in rank order; none when there is none.
+    HumanList AllMembers() const;
+    // Next year's ranking as citizens (empty when none is prepared).
+    std::vector<std::shared_ptr<HumanData>> NextMembers() const;
+    // The entry at index of AllMembers, null outside it.
+    std::shared_ptr<HumanData> GetMember(int32_t index) const;
     // The ranking's living members.
     int32_t CountLifeMember() const { return rankData ? rankData->CountLifeMember() : 0; }
+    // The leader is the player and not critically ill.
+    bool IsLeaderPC() const;
+    // Adds the citizen to the ranking (at most 33 ranks); its position or -1. Changed.
+    int32_t Add(const std::shared_ptr<HumanData>& man);
+
+    // ---- The council ----
+    // The council member among the 33 ranks.
+    std::shared_ptr<HumanData> DietMember() const;
+
+    // Next year's chief by the farmers' rule (never one of the gunners' next year).
+    std::shared_ptr<HumanData> NextChief();
+    // The ranking's deputy scan.
+    std::shared_ptr<HumanData> ScanDeputy(std::vector<std::shared_ptr<HumanData>> disables);
 
     bool IsChanged() const { return changed; }
     void SetIsChanged(bool value) { changed = value; }

@@ -5,8 +5,12 @@
 
 #include "core/storage/SaveManager.h"
 #include "people/HumanData.h"
+#include "people/JobTitle.h"
 #include "people/ProfileData.h"
+#include "society/CompanyData.h"
+#include "society/CompanyLeaders.h"
 #include "world/GameDate.h"
+#include "world/SaveInfo.h"
 #include "world/WorldData.h"
 
 namespace kingdom {
@@ -264,6 +268,95 @@ int32_t CompanyStriker::CountLifeMember() const
         }
     }
     return count;
+}
+
+std::shared_ptr<HumanData> CompanyStriker::DietMember() const
+{
+    if (!listStrikerId) {
+        return nullptr;
+    }
+    const std::shared_ptr<CompanyData>& companys = WorldData::Companys();
+    CompanyLeaders* leaders = companys ? companys->Leaders.get() : nullptr;
+    for (const strikerFamily& family : *listStrikerId) {
+        std::shared_ptr<HumanData> head = family.Leader();
+        if (!isLiving(head) || head->CurrentJob() == static_cast<uint8_t>(JobTitle::Index::Chairperson)) {
+            continue;
+        }
+        if (leaders && leaders->TestPresident(head.get())) {
+            continue;
+        }
+        return head;
+    }
+    return nullptr;
+}
+
+std::shared_ptr<HumanData> CompanyStriker::ScanDeputy(std::vector<std::shared_ptr<HumanData>> disables) const
+{
+    if (!listStrikerId) {
+        return nullptr;
+    }
+    for (const strikerFamily& family : *listStrikerId) {
+        std::shared_ptr<HumanData> head = family.Leader();
+        if (!isLiving(head) || head->IsKing()) {
+            continue;
+        }
+        const uint32_t id = head->ManId();
+        const bool disabled = std::any_of(disables.begin(), disables.end(),
+                                          [id](const std::shared_ptr<HumanData>& man) { return man && man->ManId() == id; });
+        if (!disabled) {
+            return head;
+        }
+    }
+    return nullptr;
+}
+
+bool CompanyStriker::isLeagueFinished()
+{
+    const std::shared_ptr<SaveInfo>& info = WorldData::SaveData();
+    const GameDate* today = info ? info->Today().get() : nullptr;
+    if (today == nullptr) {
+        return false;
+    }
+    const int32_t day = today->ValueDay();
+    return day > 22 || (day == 22 && static_cast<int32_t>(today->ValueHour()) >= 2);
+}
+
+std::vector<std::shared_ptr<HumanData>> CompanyStriker::LeagueFighters() const
+{
+    return leagueData ? leagueData->LeagueFighters() : std::vector<std::shared_ptr<HumanData>>{};
+}
+
+std::shared_ptr<HumanData> CompanyStriker::LeagueWinner() const
+{
+    const std::shared_ptr<SaveInfo>& info = WorldData::SaveData();
+    const GameDate* today = info ? info->Today().get() : nullptr;
+    if (today != nullptr && today->IsDDCupYear()) {
+        return Leader();
+    }
+    if (!isLeagueFinished()) {
+        return nullptr;
+    }
+    const std::vector<std::shared_ptr<HumanData>> fighters = LeagueFighters();
+    return fighters.empty() ? nullptr : fighters[0];
+}
+
+std::shared_ptr<HumanData> CompanyStriker::LeagueSecond() const
+{
+    if (!isLeagueFinished()) {
+        return nullptr;
+    }
+    const std::vector<std::shared_ptr<HumanData>> fighters = LeagueFighters();
+    return fighters.size() < 2 ? nullptr : fighters[1];
+}
+
+std::shared_ptr<HumanData> CompanyStriker::NextChief() const
+{
+    for (std::shared_ptr<HumanData> man : {LeagueWinner(), LeagueSecond()}) {
+        if (isLiving(man) && !man->IsCriticalCondition()) {
+            return man;
+        }
+    }
+    return nullptr;
 }
 
 void CompanyStriker::Save5792() const

@@ -84,6 +84,25 @@ public:
     // Families whose head resolves and is living.
     int32_t CountLifeMember() const;
 
+    // The strikers' member of the council: the first family head who is living, not the
+    // chairperson by job and not the president; null when none.
+    std::shared_ptr<HumanData> DietMember() const;
+    // The first family head who is living, not the king and not one of disables (by id).
+    std::shared_ptr<HumanData> ScanDeputy(std::vector<std::shared_ptr<HumanData>> disables) const;
+
+    // ---- League ----
+
+    // After day 22, or on day 22 from the Evening on.
+    static bool isLeagueFinished();
+    // In a dragon-drop-cup year the first family's head; otherwise, once the league is finished,
+    // the best of the league's standings; else null.
+    std::shared_ptr<HumanData> LeagueWinner() const;
+    // Once the league is finished the second of its standings, else null (cup years too).
+    std::shared_ptr<HumanData> LeagueSecond() const;
+    // The league winner when living and not critically ill, else the runner-up on the same test.
+    std::shared_ptr<HumanData> NextChief() const;
+    std::vector<std::shared_ptr<HumanData>> LeagueFighters() const;
+
     const std::optional<std::vector<strikerFamily>>& ListStrikerId() const { return listStrikerId; }
     std::optional<std::vector<strikerFamily>>& ListStrikerId() { return listStrikerId; }
     const std::shared_ptr<LeagueData>& League() const { return leagueData; }

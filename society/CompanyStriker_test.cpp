@@ -1,8 +1,11 @@
-// Tests of the striker families: heads, successors, next successors, the choice of a successor, the household rule they keep, and the strikers' record.
+// Tests of the striker families: heads, successors, next successors, the choice of a successor, the household rule they keep, the league's winner and the council answers, and the strikers' record.
 #include <gtest/gtest.h>
+
+#include "people/HumanDataTestAccess.h"
 
 #include "people/FamilyData.h"
 #include "people/HumanData.h"
+#include "people/JobTitle.h"
 #include "people/ProfileData.h"
 #include "society/CompanyData.h"
 #include "society/CompanyStriker.h"
@@ -16,7 +19,6 @@
 
 namespace kingdom {
 namespace {
-
 using Group = HumanData::Group;
 
 class CompanyStrikerTest : public testing::WorldFixture {
@@ -37,21 +39,6 @@ protected:
         man->SetCompany(group);
         return man;
     }
-
-    // A household whose leader and partner moved in from their households of birth.
-    std::shared_ptr<FamilyData> Household(uint32_t id, const std::shared_ptr<HumanData>& leader,
-                                          const std::shared_ptr<HumanData>& partner = nullptr)
-    {
-        auto family = MakeFamily(id, "House" + std::to_string(id), leader->ManId(), partner ? partner->ManId() : 0);
-        WorldData::ListFamilys().push_back(family);
-        leader->Profile()->SetMarriage(id);
-        if (partner) {
-            partner->Profile()->SetMarriage(id);
-        }
-        return family;
-    }
-
-    void Kill(const std::shared_ptr<HumanData>& man) { man->Profile()->Kill(GameDate(Today())); }
 
     CompanyStriker* strikers = nullptr;
 };
@@ -239,6 +226,143 @@ TEST_F(StrikerKingdomTest, TheStrikersRecordRoundTrips)
     EXPECT_EQ(back->Leader(), head);
     EXPECT_TRUE(back->IsSuccessor(elder.get()));
     EXPECT_TRUE(back->League()->IsEntry(head.get()));
+}
+
+// Four family heads entered in the league in ranking order, and a day of the year to stand on.
+class StrikerLeagueTest : public CompanyStrikerTest {
+protected:
+    void SetUp() override
+    {
+        CompanyStrikerTest::SetUp();
+        for (const char* name : {"Axe", "Brick", "Cliff", "Dune"}) {
+            auto man = Citizen(name, 20, 0, Group::Striker);
+            strikers->ListStrikerId()->emplace_back(man->ManId(), 0u);
+            ASSERT_TRUE(strikers->League()->AddEntry(man.get()));
+            heads.push_back(man);
+        }
+    }
+
+    void SetDay(int32_t year, int32_t day, GameDate::Hour hour)
+    {
+        Info().Today()->Set(GameDate(year, day, hour, GameDate::Koku::First).Value(), 0);
+    }
+
+    // This year's record (matches, wins) and the lifetime wins.
+    static void Record(HumanData& man, int32_t matches, int32_t wins, int32_t lifetimeWins)
+    {
+        HumanDataTestAccess::matchPointLocal(man) = WinLossRecord(matches, wins, matches - wins);
+        HumanDataTestAccess::matchPointTotal(man) = WinLossRecord(lifetimeWins, lifetimeWins, 0);
+    }
+
+    static void SetCritical(HumanData& man) { man.setHumanFlags(static_cast<uint32_t>(HumanData::humanFlags::Dangerously)); }
+
+    static constexpr int32_t LeagueYear = 192; // not a cup year
+    static constexpr int32_t CupYear = 193;
+    std::vector<std::shared_ptr<HumanData>> heads;
+};
+
+TEST_F(StrikerLeagueTest, TheStandingsRankWinsThenMatchesThenLifetimeWins)
+{
+    Record(*heads[0], 3, 3, 3);  // 3 wins in 3
+    Record(*heads[1], 4, 3, 3);  // 3 wins in 4: one match more
+    Record(*heads[2], 4, 1, 50); // many lifetime wins do not outweigh this year's
+    Record(*heads[3], 4, 1, 51);
+    EXPECT_EQ(heads[1]->LeagueWinPoint(), 3 * 100100 + 4 * 10000 + 3);
+    EXPECT_EQ((strikers->LeagueFighters()), (std::vector<std::shared_ptr<HumanData>>{heads[1], heads[0], heads[3], heads[2]}));
+
+    // A member who no longer heads a family, or left the strikers, is no fighter.
+    strikers->ListStrikerId()->erase(strikers->ListStrikerId()->begin() + 1);
+    heads[3]->SetCompany(Group::People);
+    EXPECT_EQ((strikers->LeagueFighters()), (std::vector<std::shared_ptr<HumanData>>{heads[0], heads[2]}));
+}
+
+TEST_F(StrikerLeagueTest, TheLeagueEndsOnDay22InTheEvening)
+{
+    struct Case {
+        int32_t day;
+        GameDate::Hour hour;
+        bool finished;
+    };
+    const std::vector<Case> cases = {
+        {21, GameDate::Hour::Night, false},   {22, GameDate::Hour::Afternoon, false},
+        {22, GameDate::Hour::Evening, true},  {22, GameDate::Hour::Night, true},
+        {23, GameDate::Hour::Morning, true},  {0, GameDate::Hour::Morning, false},
+    };
+    Record(*heads[2], 5, 5, 5);
+    Record(*heads[0], 5, 4, 4);
+    for (const Case& c : cases) {
+        SetDay(LeagueYear, c.day, c.hour);
+        EXPECT_EQ(CompanyStriker::isLeagueFinished(), c.finished) << "day " << c.day;
+        EXPECT_EQ(strikers->LeagueWinner(), c.finished ? heads[2] : nullptr) << "day " << c.day;
+        EXPECT_EQ(strikers->LeagueSecond(), c.finished ? heads[0] : nullptr) << "day " << c.day;
+        EXPECT_EQ(strikers->NextChief(), c.finished ? heads[2] : nullptr) << "day " << c.day;
+    }
+}
+
+TEST_F(StrikerLeagueTest, InACupYearTheFirstHeadWinsAllYear)
+{
+    Record(*heads[2], 5, 5, 5);
+    Record(*heads[1], 5, 4, 4);
+    SetDay(CupYear, 3, GameDate::Hour::Morning);
+    EXPECT_EQ(strikers->LeagueWinner(), heads[0]);
+    EXPECT_EQ(strikers->LeagueSecond(), nullptr) << "the runner-up still waits for the league's end";
+    SetDay(CupYear, 25, GameDate::Hour::Morning);
+    EXPECT_EQ(strikers->LeagueWinner(), heads[0]);
+    EXPECT_EQ(strikers->LeagueSecond(), heads[1]) << "the standings' second, not the first family's";
+}
+
+TEST_F(StrikerLeagueTest, TheNextChiefMustBeLivingAndNotCriticallyIll)
+{
+    SetDay(LeagueYear, 25, GameDate::Hour::Morning);
+    Record(*heads[3], 5, 5, 0);
+    Record(*heads[1], 5, 4, 0);
+    Record(*heads[0], 5, 3, 0);
+    SetCritical(*heads[3]);
+    EXPECT_EQ(strikers->NextChief(), heads[1]) << "a critically ill winner gives way to the runner-up";
+    Kill(heads[1]);
+    EXPECT_EQ(strikers->LeagueSecond(), heads[0]) << "a dead head is no fighter";
+    EXPECT_EQ(strikers->NextChief(), heads[0]);
+    SetCritical(*heads[0]);
+    EXPECT_EQ(strikers->NextChief(), nullptr) << "the third is never asked";
+
+    // Nobody left in the standings.
+    for (auto& man : heads) {
+        Kill(man);
+    }
+    EXPECT_EQ(strikers->LeagueWinner(), nullptr);
+    EXPECT_EQ(strikers->NextChief(), nullptr);
+}
+
+TEST_F(StrikerLeagueTest, TheDeputyIsTheFirstLivingHeadWhoIsNeitherKingNorExcluded)
+{
+    EXPECT_EQ(strikers->ScanDeputy({}), heads[0]);
+    Kill(heads[0]);
+    EXPECT_EQ(strikers->ScanDeputy({}), heads[1]) << "the dead are passed over";
+    Info().KingData()->Chain().NewGeneration(heads[1]->ManId());
+    ASSERT_TRUE(heads[1]->IsKing());
+    EXPECT_EQ(strikers->ScanDeputy({}), heads[2]) << "the king is passed over";
+    EXPECT_EQ(strikers->ScanDeputy({nullptr, heads[2]}), heads[3]);
+    EXPECT_EQ(strikers->ScanDeputy({heads[2], heads[3]}), nullptr);
+    strikers->ListStrikerId().reset();
+    EXPECT_EQ(strikers->ScanDeputy({}), nullptr);
+}
+
+TEST_F(StrikerLeagueTest, TheCouncilMemberIsTheFirstLivingHeadWhoIsNeitherChairpersonNorPresident)
+{
+    SetDay(LeagueYear, 5, GameDate::Hour::Morning);
+    EXPECT_EQ(strikers->DietMember(), heads[0]);
+    Kill(heads[0]);
+    EXPECT_EQ(strikers->DietMember(), heads[1]);
+    // The president, even while its job still reads otherwise.
+    WorldData::Companys()->SetNewPresident(heads[1]);
+    HumanDataTestAccess::jobTitle(*heads[1]) = std::make_shared<JobTitle>(JobTitle::Index::StrikerLeader);
+    ASSERT_TRUE(WorldData::Companys()->Leaders->TestPresident(heads[1].get()));
+    EXPECT_EQ(strikers->DietMember(), heads[2]);
+    // A chairperson by job who is not the president.
+    HumanDataTestAccess::jobTitle(*heads[2]) = std::make_shared<JobTitle>(JobTitle::Index::Chairperson);
+    EXPECT_EQ(strikers->DietMember(), heads[3]);
+    Kill(heads[3]);
+    EXPECT_EQ(strikers->DietMember(), nullptr);
 }
 
 TEST_F(CompanyStrikerTest, AnEmptyRegistryWritesTheCountAndAFreshLeague)

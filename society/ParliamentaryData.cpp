@@ -1,17 +1,24 @@
-// ParliamentaryData: the parliament's default assemblies from its resource, the policy tests and the saved form.
+// ParliamentaryData: the parliament's assemblies from its resource, the votes, the chairperson election, the notice board and the saved form.
 #include "society/ParliamentaryData.h"
 
 #include <algorithm>
+#include <initializer_list>
+#include <optional>
 
 #include <nlohmann/json.hpp>
 
 #include "core/resources/LanguageSettings.h"
 #include "core/resources/ResourceLoad.h"
+#include "core/resources/SystemText.h"
+#include "core/resources/SystemTextExt.h"
 #include "core/storage/SaveManager.h"
 #include "core/util/EngineUtility.h"
 #include "core/util/EnumUtility.h"
+#include "core/util/StringExt.h"
 #include "people/HumanData.h"
 #include "people/PersonalityData.h"
+#include "society/CompanyData.h"
+#include "society/CompanyLeaders.h"
 #include "world/GameDate.h"
 #include "world/SaveInfo.h"
 #include "world/WorldData.h"
@@ -71,6 +78,64 @@ std::optional<std::string> policyText(ParliamentaryData::Policy pol, std::string
     return it != entry->end() ? textOf(*it, key) : std::nullopt;
 }
 
+std::string formatSystemText(SystemText id, std::initializer_list<std::optional<std::string>> args)
+{
+    const std::optional<std::string> format = SystemTextExt::GetText(id);
+    return format ? StringExt::FormatText(*format, args) : std::string();
+}
+
+// U+3000 in UTF-8: the indent before each option line of the board.
+constexpr std::string_view ideographicSpace = "\xE3\x80\x80";
+
+// An option text as the board shows it: broken once on the English build; empty when missing.
+std::string boardOption(const std::optional<std::string>& text)
+{
+    if (!text) {
+        return {};
+    }
+    return LanguageSettings::IsEnglish() ? EngineUtility::SetBreakLine(*text, 35, 3) : *text;
+}
+
+// The group an election choice names, Unknown for every other policy.
+HumanData::Group memberGroup(ParliamentaryData::Policy pol)
+{
+    switch (pol) {
+    case ParliamentaryData::Policy::KnightMember:
+        return HumanData::Group::Knight;
+    case ParliamentaryData::Policy::StrikerMember:
+        return HumanData::Group::Striker;
+    case ParliamentaryData::Policy::GunnerMember:
+        return HumanData::Group::Gunner;
+    case ParliamentaryData::Policy::FarmerMember:
+        return HumanData::Group::Farmer;
+    default:
+        return HumanData::Group::Unknown;
+    }
+}
+
+// The election choice of a candidate's group, Unknown for a group without one.
+ParliamentaryData::Policy memberPolicy(HumanData::Group group)
+{
+    switch (group) {
+    case HumanData::Group::Knight:
+        return ParliamentaryData::Policy::KnightMember;
+    case HumanData::Group::Striker:
+        return ParliamentaryData::Policy::StrikerMember;
+    case HumanData::Group::Gunner:
+        return ParliamentaryData::Policy::GunnerMember;
+    case HumanData::Group::Farmer:
+        return ParliamentaryData::Policy::FarmerMember;
+    default:
+        return ParliamentaryData::Policy::Unknown;
+    }
+}
+
+// A candidate who can no longer stand: gone, dead, critically ill or pregnant.
+bool cannotStand(const std::shared_ptr<HumanData>& man)
+{
+    return !man || !man->IsLiving() || man->IsCriticalCondition() || man->TestFlag(HumanData::humanFlags::Pregnant);
+}
+
 } // namespace
 
 ParliamentaryData::Discussion::Discussion(int32_t day, Policy curPolicy, std::vector<Policy> policys)
@@ -87,7 +152,54 @@ void ParliamentaryData::Discussion::Save5792() const
     for (size_t i = 0; i < count; ++i) {
         SaveManager::Write(static_cast<uint8_t>(listPolicys[i]));
     }
-    SaveManager::Write(tmpListCache);
+    if (cacheListMembers) {
+        std::vector<uint32_t> ids;
+        ids.reserve(cacheListMembers->size());
+        for (const std::shared_ptr<HumanData>& man : *cacheListMembers) {
+            ids.push_back(man ? man->ManId() : 0u);
+        }
+        SaveManager::Write(std::optional<std::vector<uint32_t>>(std::move(ids)));
+    } else {
+        SaveManager::Write(tmpListCache);
+    }
+}
+
+std::vector<std::shared_ptr<HumanData>> ParliamentaryData::Discussion::ListMembers(bool* drawn)
+{
+    if (drawn) {
+        *drawn = false;
+    }
+    if (!cacheListMembers && tmpListCache) {
+        std::vector<std::shared_ptr<HumanData>> resolved;
+        for (uint32_t id : *tmpListCache) {
+            resolved.push_back(id != 0 ? WorldData::FindHuman(id) : nullptr);
+        }
+        tmpListCache.reset();
+        if (!resolved.empty()) {
+            cacheListMembers = std::move(resolved);
+        }
+    }
+    if (cacheListMembers && std::any_of(cacheListMembers->begin(), cacheListMembers->end(), cannotStand)) {
+        cacheListMembers.reset();
+    }
+    if (!cacheListMembers) {
+        std::vector<std::shared_ptr<HumanData>> list;
+        if (const std::shared_ptr<CompanyData>& companys = WorldData::Companys()) {
+            for (HumanData::Group group : {HumanData::Group::Knight, HumanData::Group::Striker, HumanData::Group::Gunner,
+                                           HumanData::Group::Farmer}) {
+                if (std::shared_ptr<HumanData> chief = companys->NextChief(group)) {
+                    list.push_back(std::move(chief));
+                }
+            }
+        }
+        if (!list.empty()) {
+            cacheListMembers = std::move(list);
+        }
+        if (drawn) {
+            *drawn = true;
+        }
+    }
+    return cacheListMembers.value_or(std::vector<std::shared_ptr<HumanData>>{});
 }
 
 std::shared_ptr<ParliamentaryData::Discussion> ParliamentaryData::Discussion::Load5792()
@@ -193,6 +305,48 @@ int32_t ParliamentaryData::todayDay()
     return info && info->Today() ? info->Today()->ValueDay() + 1 : 0;
 }
 
+std::vector<ParliamentaryData::BoardMessage> ParliamentaryData::GetBoardMessage() const
+{
+    std::vector<BoardMessage> board;
+    const std::shared_ptr<SaveInfo>& info = WorldData::SaveData();
+    const GameDate* today = info ? info->Today().get() : nullptr;
+    const int32_t todayOfYear = today ? today->ValueDay() + 1 : 0;
+    const int32_t thisYear = today ? today->ValueYear() : 0;
+    static constexpr std::array<int32_t, 4> boardDays{3, 11, 19, 27};
+    for (int32_t day : boardDays) {
+        auto it = discussionData.find(day);
+        if (it == discussionData.end() || !it->second) {
+            continue;
+        }
+        // The latest sitting: this year's from the afternoon of its day on, else last year's.
+        int32_t year = thisYear;
+        if (day > todayOfYear || (day == todayOfYear && today && today->IsMorning())) {
+            --year;
+        }
+        const Policy policy = it->second->CurrentPolicy();
+        const std::string title = getTitle(day).value_or(std::string());
+        const std::string policyText = GetPolicyText(policy).value_or(std::string());
+        const std::optional<std::string> option1 = GetPolicyOption1Text(policy);
+        const std::optional<std::string> option2 = GetPolicyOption2Text(policy);
+
+        BoardMessage line;
+        line.Title = formatSystemText(SystemText::ResolutionContentFormat, {title, std::to_string(year)});
+        line.Body = policyText;
+        for (const std::optional<std::string>& option : {option1, option2}) {
+            if (option) {
+                line.Body += "\n" + std::string(ideographicSpace) + boardOption(option);
+            }
+        }
+        line.DateStr = formatSystemText(SystemText::YearFormat, {std::to_string(year)}) + " " +
+                       formatSystemText(SystemText::DayFormat, {std::to_string(day)});
+        line.TitleStr = title;
+        line.PolicyStr = policyText;
+        line.OptionStr = boardOption(option1) + "\n" + boardOption(option2);
+        board.push_back(std::move(line));
+    }
+    return board;
+}
+
 std::vector<ParliamentaryData::Policy> ParliamentaryData::OtherPolicys() const
 {
     std::vector<Policy> others;
@@ -230,27 +384,47 @@ ParliamentaryData::Policy ParliamentaryData::SelectPolicy(const HumanData* man, 
         targetPolicy = Policy::Unknown;
         return targetPolicy;
     }
-    if (targetDiscussion->Day() == 30) {
-        return targetPolicy;
-    }
     targetPolicy = selPol;
     if (man) {
-        targetCount.insert_or_assign(man->ManId(), man->ManId());
+        uint32_t vote = man->ManId();
+        const HumanData::Group group = targetDiscussion->Day() == 30 ? memberGroup(selPol) : HumanData::Group::Unknown;
+        if (group != HumanData::Group::Unknown) {
+            for (const std::shared_ptr<HumanData>& candidate : ListMembers()) {
+                if (candidate && candidate->Company() == group) {
+                    vote = candidate->ManId();
+                    break;
+                }
+            }
+        }
+        targetCount.insert_or_assign(man->ManId(), vote);
     }
     changedFlag = true;
     return targetPolicy;
 }
 
-ParliamentaryData::Policy ParliamentaryData::SelectPolicy(const HumanData* man, bool /*last30*/)
+std::vector<std::shared_ptr<HumanData>> ParliamentaryData::ListMembers()
+{
+    if (!targetDiscussion || targetDiscussion->Day() != 30) {
+        return {};
+    }
+    bool drawn = false;
+    std::vector<std::shared_ptr<HumanData>> list = targetDiscussion->ListMembers(&drawn);
+    if (drawn) {
+        changedFlag = true;
+    }
+    return list;
+}
+
+ParliamentaryData::Policy ParliamentaryData::SelectPolicy(const HumanData* man, bool last30)
 {
     if (!targetDiscussion) {
         targetPolicy = Policy::Unknown;
         return targetPolicy;
     }
-    if (targetDiscussion->Day() == 30) {
-        return targetPolicy;
-    }
     changedFlag = true;
+    if (targetDiscussion->Day() == 30) {
+        return selectCandidate(man, last30);
+    }
     if (!man) {
         targetPolicy = Policy::Unknown;
         return targetPolicy;
@@ -259,6 +433,106 @@ ParliamentaryData::Policy ParliamentaryData::SelectPolicy(const HumanData* man, 
     targetPolicy = wantsChange ? drawOtherPolicy() : CurrentPolicy();
     targetCount.insert_or_assign(man->ManId(), man->ManId());
     return targetPolicy;
+}
+
+ParliamentaryData::Policy ParliamentaryData::selectCandidate(const HumanData* man, bool last30)
+{
+    targetPolicy = Policy::Unknown;
+    const std::vector<std::shared_ptr<HumanData>> candidates = ListMembers();
+    if (candidates.empty() || !man) {
+        return targetPolicy;
+    }
+    std::shared_ptr<HumanData> chosen;
+    if (last30 && !targetCount.empty()) {
+        // The last voter follows the lead: one of the voters named by the most votes.
+        std::vector<uint32_t> leading;
+        int32_t most = -1;
+        for (const auto& [voter, unused] : targetCount) {
+            int32_t count = 0;
+            for (const auto& [other, vote] : targetCount) {
+                count += vote == voter ? 1 : 0;
+            }
+            if (count > most) {
+                most = count;
+                leading.clear();
+            }
+            if (count == most) {
+                leading.push_back(voter);
+            }
+        }
+        const uint32_t pick = leading[static_cast<size_t>(EngineUtility::RangeRandom(0, static_cast<int32_t>(leading.size())))];
+        for (const std::shared_ptr<HumanData>& candidate : candidates) {
+            if (candidate && candidate->ManId() == pick) {
+                chosen = candidate;
+                break;
+            }
+        }
+    }
+    if (!chosen) {
+        const int32_t index = PersonalityData::PickupChairpersonCandidate(man, candidates);
+        if (index < 0 || static_cast<size_t>(index) >= candidates.size() || !candidates[static_cast<size_t>(index)]) {
+            return targetPolicy;
+        }
+        chosen = candidates[static_cast<size_t>(index)];
+    }
+    targetPolicy = memberPolicy(chosen->Company());
+    targetCount.insert_or_assign(man->ManId(), chosen->ManId());
+    return targetPolicy;
+}
+
+bool ParliamentaryData::TestApprovalOrDisapproval(const HumanData* man)
+{
+    if (!man) {
+        return false;
+    }
+    const std::shared_ptr<CompanyData>& companys = WorldData::Companys();
+    CompanyLeaders* council = companys ? companys->Leaders.get() : nullptr;
+    // The reference voter: the player when seated in the council, else today's proposer.
+    std::shared_ptr<HumanData> reference;
+    const HumanData* player = WorldData::PlayerData();
+    if (player && council && council->IsMember(player)) {
+        reference = WorldData::FindHuman(player->ManId());
+    } else if (council) {
+        const int32_t day = targetDiscussion ? targetDiscussion->Day() : 0;
+        const CompanyLeaders::Groups seat = day == 3    ? CompanyLeaders::Groups::Knight
+                                            : day == 11 ? CompanyLeaders::Groups::Gunner
+                                            : day == 19 ? CompanyLeaders::Groups::Striker
+                                            : day == 27 ? CompanyLeaders::Groups::Farmer
+                                                        : CompanyLeaders::Groups::Limit;
+        if (seat != CompanyLeaders::Groups::Limit) {
+            reference = council->GetMember(seat);
+        }
+    }
+    uint32_t answer = 0;
+    if (reference) {
+        auto it = targetCount.find(reference->ManId());
+        answer = it != targetCount.end() ? it->second : 0u;
+    }
+    const bool approval = man->TestApprovalOrDisapproval(reference.get(), answer, targetPolicy != CurrentPolicy());
+    targetCount.insert_or_assign(man->ManId(), approval ? man->ManId() : 0u);
+    changedFlag = true;
+    return approval;
+}
+
+std::shared_ptr<HumanData> ParliamentaryData::TestNewPredident() const
+{
+    std::optional<uint32_t> leader;
+    int32_t leaderVotes = 0;
+    for (const auto& [voter, unused] : targetCount) {
+        int32_t votes = 0;
+        for (const auto& [other, vote] : targetCount) {
+            votes += vote == voter ? 1 : 0;
+        }
+        if (!leader || leaderVotes == 0 || votes > leaderVotes) {
+            leader = voter;
+            leaderVotes = votes;
+        }
+    }
+    if (!leader) {
+        return nullptr;
+    }
+    std::shared_ptr<HumanData> man = WorldData::FindHuman(*leader);
+    return man && man->IsLiving() ? man : nullptr;
 }
 
 void ParliamentaryData::SetApprovalOrDisapproval(const HumanData* pc, bool approval)
@@ -328,6 +602,11 @@ void ParliamentaryData::Init30thMorning()
     auto it = discussionData.find(30);
     if (it != discussionData.end() && it->second) {
         it->second->CleanList();
+        changedFlag = true;
+    }
+    // After a load today's assembly is a record of its own.
+    if (targetDiscussion && targetDiscussion->Day() == 30) {
+        targetDiscussion->CleanList();
         changedFlag = true;
     }
 }

@@ -45,7 +45,17 @@ public:
         const std::vector<Policy>& ListPolicys() const { return listPolicys; }
         // The election candidates' ids as saved (day 30), resolved by the election.
         const std::optional<std::vector<uint32_t>>& CandidateIds() const { return tmpListCache; }
-        void CleanList() { tmpListCache.reset(); }
+        // The election candidates: the next chiefs of the knights, strikers, gunners and farmers
+        // that exist, in that order; cached, and drawn anew when a candidate died, is critically
+        // ill or pregnant. Saved ids are resolved on the first read. Empty without candidates;
+        // drawn (when given) tells whether the list was drawn anew.
+        std::vector<std::shared_ptr<HumanData>> ListMembers(bool* drawn = nullptr);
+        // Drops the cached candidates, so that the next read draws them anew.
+        void CleanList()
+        {
+            cacheListMembers.reset();
+            tmpListCache.reset();
+        }
 
         // day (int32), policy (byte), policy count (byte) and the policies, candidate ids as a list.
         void Save5792() const;
@@ -55,7 +65,18 @@ public:
         int32_t day = 0;
         Policy curPolicy = Policy::Unknown;
         std::vector<Policy> listPolicys;
+        std::optional<std::vector<std::shared_ptr<HumanData>>> cacheListMembers;
         std::optional<std::vector<uint32_t>> tmpListCache;
+    };
+
+    // One line of the parliament's notice board.
+    struct BoardMessage {
+        std::string Title;
+        std::string Body;
+        std::string DateStr;
+        std::string TitleStr;
+        std::string PolicyStr;
+        std::string OptionStr;
     };
 
     using DiscussionMap = tsl::ordered_map<int32_t, std::shared_ptr<Discussion>>;
@@ -108,20 +129,34 @@ public:
     // The policy's text while an assembly is held today, else none.
     std::optional<std::string> Policy2String(Policy pol) const;
 
+    // The notice board: one line for each policy assembly day (3, 11, 19, 27) with a debate
+    // record, in that order, dated with the year of its latest sitting.
+    std::vector<BoardMessage> GetBoardMessage() const;
+
     // ---- Today's assembly ----
 
     // Today's assembly's policies other than the standing one (empty without an assembly).
     std::vector<Policy> OtherPolicys() const;
     // The daily reset: no proposal, today's debate record (by today's 1-based day) or none, no votes.
     void InitDiscussion();
-    // A proposal by choice with the proposer's approval; without an assembly today the proposal
-    // becomes Unknown and nothing is stored. Returns the proposal. The chairperson election of
-    // day 30 is not handled here yet: it needs the institutions' next chiefs as candidates.
+    // Today's election candidates (day 30; empty on every other day).
+    std::vector<std::shared_ptr<HumanData>> ListMembers();
+    // A proposal by choice with the proposer's approval; on day 30 a vote for the candidate of
+    // the chosen group (KnightMember .. FarmerMember), or for the voter himself when that group
+    // has none. Without an assembly today the proposal becomes Unknown and nothing is stored.
+    // Returns the proposal.
     Policy SelectPolicy(const HumanData* man, Policy selPol);
     // An automatic proposal: a proposer who wants change draws one of the other policies, else
     // keeps the standing one; the proposer's vote is approval. Without a proposer the proposal is
-    // Unknown and no vote is stored. Returns the proposal. (Day 30 as above.)
+    // Unknown and no vote is stored. On day 30 an automatic election vote: the last voter (last30)
+    // follows the leading vote when it names a candidate, others and otherwise the personality
+    // picks; the proposal is the chosen candidate's group. Returns the proposal.
     Policy SelectPolicy(const HumanData* man, bool last30);
+    // A non-player member's vote, stored and returned (true for approval): the personality
+    // follows the player when the player sits in the council, else today's proposer.
+    bool TestApprovalOrDisapproval(const HumanData* man);
+    // The elected chairperson: the voter named by the most votes (see the source), if living.
+    std::shared_ptr<HumanData> TestNewPredident() const;
     // The player's vote: approval stored as the player's id, disapproval as 0.
     void SetApprovalOrDisapproval(const HumanData* pc, bool approval);
     // The citizen has voted today.
@@ -135,7 +170,7 @@ public:
     // Applies the outcome to today's assembly (see the source); the prize fund grows when the
     // dragon cup promotion now stands. Nothing without an assembly or without a proposal.
     void FinalizeDiscussion();
-    // Drops the day-30 candidate list so that it is drawn anew.
+    // Drops the day-30 candidate list (also today's copy) so that it is drawn anew.
     void Init30thMorning();
 
     // The saved form inside the kingdom's progress record.
@@ -151,6 +186,8 @@ private:
     static int32_t todayDay();
     // A policy drawn with equal chance among today's others; the standing one when there is none.
     Policy drawOtherPolicy() const;
+    // The automatic election vote of day 30; returns the proposal.
+    Policy selectCandidate(const HumanData* man, bool last30);
 
     bool changedFlag = true;
     int32_t dragonDropPrize = 0;

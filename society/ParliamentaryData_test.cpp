@@ -2,12 +2,16 @@
 #include "society/ParliamentaryData.h"
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "people/HumanData.h"
 #include "people/HumanDataTestAccess.h"
+#include "people/PersonalityData.h"
+#include "society/CompanyLeaders.h"
+#include "society/FriendInfo.h"
 #include "testing/WorldFixture.h"
 #include "world/GameDate.h"
 #include "world/SaveInfo.h"
@@ -41,6 +45,40 @@ protected:
         parliament.DiscussionData().at(day1)->ChangeCurrentPolicy(standing);
         parliament.InitDiscussion();
         ASSERT_NE(parliament.TargetDiscussion(), nullptr);
+    }
+
+    // A parliament read from a save on the election day: today's assembly is day 30 with those
+    // candidates (ids as saved) and votes (voter, vote) in that order.
+    std::shared_ptr<ParliamentaryData> LoadElection(const std::vector<uint32_t>& candidates,
+                                                    const std::vector<std::pair<uint32_t, uint32_t>>& votes = {})
+    {
+        SetDay(30);
+        SaveManagerTestAccess::OpenWrite();
+        SaveManager::Write(int32_t{0});
+        SaveManager::Write(uint8_t{0}); // the defaults of every assembly stay
+        SaveManager::Write(static_cast<uint8_t>(Policy::Unknown));
+        SaveManager::Write(true);
+        SaveManager::Write(int32_t{30});
+        SaveManager::Write(static_cast<uint8_t>(Policy::KnightMember));
+        SaveManager::Write(uint8_t{0});
+        SaveManager::Write(std::optional<std::vector<uint32_t>>(candidates));
+        SaveManager::Write(static_cast<uint8_t>(votes.size()));
+        for (const auto& [voter, vote] : votes) {
+            SaveManager::Write(voter);
+            SaveManager::Write(vote);
+        }
+        SaveManagerTestAccess::OpenRead(SaveManagerTestAccess::Written());
+        std::shared_ptr<ParliamentaryData> parliament = ParliamentaryData::Load5792();
+        EXPECT_FALSE(SaveManager::IsError());
+        SaveManager::Reset();
+        return parliament;
+    }
+
+    std::shared_ptr<HumanData> Member(const std::string& name, HumanData::Group group)
+    {
+        auto man = AddCitizen(name);
+        HumanDataTestAccess::hcg(*man) = static_cast<uint8_t>(group);
+        return man;
     }
 
     // Votes of that many approving and disapproving members.
@@ -269,6 +307,217 @@ TEST_F(ParliamentTest, AutomaticProposals)
     EXPECT_TRUE(parliament.IsSelected(proposer.get()));
     EXPECT_EQ(parliament.TargetCount().at(proposer->ManId()), proposer->ManId());
     EXPECT_FALSE(parliament.IsSelected(AddCitizen("Other").get()));
+}
+
+TEST_F(ParliamentTest, TheNoticeBoardDatesEachResultByItsLatestSitting)
+{
+    ParliamentaryData parliament;
+    parliament.DiscussionData().at(3)->ChangeCurrentPolicy(Policy::EmphasisMartial);
+    parliament.DiscussionData().at(11)->ChangeCurrentPolicy(Policy::EducationQuick);
+    parliament.DiscussionData().at(19)->ChangeCurrentPolicy(Policy::PromoteDragon);
+    parliament.DiscussionData().at(27)->ChangeCurrentPolicy(Policy::WorkBudget);
+    const int32_t year = GameDate::BeginYear + 2;
+    struct Case {
+        GameDate::Hour hour;
+        std::vector<int32_t> years; // shown for days 3, 11, 19, 27
+    };
+    for (const Case& c : {Case{GameDate::Hour::Morning, {year, year - 1, year - 1, year - 1}},
+                          Case{GameDate::Hour::Afternoon, {year, year, year - 1, year - 1}}}) {
+        Info().Today()->Set(GameDate(year, 10, c.hour, GameDate::Koku::First).Value(), 0);
+        const std::vector<ParliamentaryData::BoardMessage> board = parliament.GetBoardMessage();
+        ASSERT_EQ(board.size(), 4u) << "day 30 has no line";
+        for (size_t i = 0; i < board.size(); ++i) {
+            EXPECT_EQ(board[i].DateStr, "Year " + std::to_string(c.years[i]) + " Day " +
+                                            std::to_string(ParliamentaryData::allParliamentaryDays[i]));
+        }
+        EXPECT_EQ(board[1].Title, "Assembly on Education, Year " + std::to_string(c.years[1]));
+    }
+
+    const ParliamentaryData::BoardMessage emphasis = parliament.GetBoardMessage()[0];
+    EXPECT_EQ(emphasis.TitleStr, "Assembly on the Kingdom's Emphasis");
+    EXPECT_EQ(emphasis.PolicyStr, "Emphasis on martial arts");
+    // The second option is longer than a board line and is broken before its last word.
+    EXPECT_EQ(emphasis.Body, "Emphasis on martial arts\n\u3000Fighters receive more support gold.\n\u3000"
+                             "The dragon cup prize fund grows\n   faster.");
+    EXPECT_EQ(emphasis.OptionStr, "Fighters receive more support gold.\nThe dragon cup prize fund grows\n   faster.");
+
+    // A missing option leaves its line out of the body and empty in the options.
+    parliament.DiscussionData().at(3)->ChangeCurrentPolicy(Policy::EmphasisFarm);
+    const ParliamentaryData::BoardMessage farm = parliament.GetBoardMessage()[0];
+    EXPECT_EQ(farm.Body, "Emphasis on farming\n\u3000Farmers receive more support gold.");
+    EXPECT_EQ(farm.OptionStr, "Farmers receive more support gold.\n");
+}
+
+using HumanList = std::vector<std::shared_ptr<HumanData>>;
+
+TEST_F(ParliamentTest, AnElectionVoteByChoiceGoesToTheGroupsCandidate)
+{
+    // Nobody is a next chief: a vote for the gunners' candidate names the voter.
+    SetDay(30);
+    ParliamentaryData empty;
+    empty.InitDiscussion();
+    auto vera = AddCitizen("Vera");
+    EXPECT_TRUE(empty.ListMembers().empty());
+    EXPECT_EQ(empty.SelectPolicy(vera.get(), Policy::GunnerMember), Policy::GunnerMember);
+    EXPECT_EQ(empty.TargetCount().at(vera->ManId()), vera->ManId());
+
+    auto knight = Member("Kurt", HumanData::Group::Knight);
+    auto gunner = Member("Gina", HumanData::Group::Gunner);
+    auto parliament = LoadElection({knight->ManId(), gunner->ManId()});
+    EXPECT_EQ(parliament->ListMembers(), (HumanList{knight, gunner})) << "the saved candidates, resolved";
+    auto bob = AddCitizen("Bob");
+    auto fay = AddCitizen("Fay");
+    EXPECT_EQ(parliament->SelectPolicy(vera.get(), Policy::GunnerMember), Policy::GunnerMember);
+    EXPECT_EQ(parliament->SelectPolicy(bob.get(), Policy::KnightMember), Policy::KnightMember);
+    EXPECT_EQ(parliament->SelectPolicy(fay.get(), Policy::FarmerMember), Policy::FarmerMember);
+    EXPECT_EQ(parliament->TargetCount().at(vera->ManId()), gunner->ManId());
+    EXPECT_EQ(parliament->TargetCount().at(bob->ManId()), knight->ManId());
+    EXPECT_EQ(parliament->TargetCount().at(fay->ManId()), fay->ManId()) << "the farmers have no candidate";
+}
+
+TEST_F(ParliamentTest, TheCandidatesAreDrawnAnewWhenOneCannotStand)
+{
+    auto knight = Member("Kurt", HumanData::Group::Knight);
+    auto gunner = Member("Gina", HumanData::Group::Gunner);
+    {
+        // A healthy list stays and is saved as the candidates' ids.
+        auto parliament = LoadElection({knight->ManId(), gunner->ManId()});
+        ASSERT_EQ(parliament->ListMembers().size(), 2u);
+        SaveManagerTestAccess::OpenWrite();
+        parliament->Save5792();
+        SaveManagerTestAccess::OpenRead(SaveManagerTestAccess::Written());
+        std::shared_ptr<ParliamentaryData> back = ParliamentaryData::Load5792();
+        SaveManager::Reset();
+        ASSERT_NE(back->TargetDiscussion(), nullptr);
+        EXPECT_EQ(back->TargetDiscussion()->CandidateIds(), (std::vector<uint32_t>{knight->ManId(), gunner->ManId()}));
+    }
+    struct Case {
+        const char* story;
+        std::function<void(ParliamentaryData&)> fault;
+    };
+    const std::vector<Case> cases = {
+        {"critically ill", [&](ParliamentaryData&) { HumanDataTestAccess::phFlags(*gunner) |= static_cast<uint32_t>(HumanData::humanFlags::Dangerously); }},
+        {"pregnant", [&](ParliamentaryData&) { HumanDataTestAccess::phFlags(*gunner) |= static_cast<uint32_t>(HumanData::humanFlags::Pregnant); }},
+        {"the year-end reset", [&](ParliamentaryData& p) { p.Init30thMorning(); }},
+        {"dead", [&](ParliamentaryData&) { gunner->Profile()->Kill(*Info().Today()); }}, // last: for good
+    };
+    for (const Case& c : cases) {
+        HumanDataTestAccess::phFlags(*gunner) = 0;
+        auto parliament = LoadElection({knight->ManId(), gunner->ManId()});
+        ASSERT_EQ(parliament->ListMembers().size(), 2u) << c.story;
+        c.fault(*parliament);
+        // Nobody is a next chief in this kingdom, so the new list is empty.
+        EXPECT_TRUE(parliament->ListMembers().empty()) << c.story;
+        EXPECT_EQ(parliament->SelectPolicy(knight.get(), false), Policy::Unknown) << c.story;
+        EXPECT_TRUE(parliament->TargetCount().empty()) << c.story;
+    }
+    EXPECT_TRUE(LoadElection({knight->ManId(), 9999})->ListMembers().empty()) << "a vanished candidate";
+}
+
+TEST_F(ParliamentTest, AnAutomaticElectionVote)
+{
+    auto knight = Member("Kurt", HumanData::Group::Knight);
+    auto gunner = Member("Gina", HumanData::Group::Gunner);
+    auto farmer = Member("Finn", HumanData::Group::Farmer);
+    {
+        // The last voter follows the lead: the gunner is named twice, the knight once.
+        auto parliament = LoadElection({knight->ManId(), gunner->ManId()},
+                                       {{knight->ManId(), gunner->ManId()}, {gunner->ManId(), gunner->ManId()},
+                                        {farmer->ManId(), knight->ManId()}});
+        auto king = AddCitizen("King");
+        EXPECT_EQ(parliament->SelectPolicy(king.get(), true), Policy::GunnerMember);
+        EXPECT_EQ(parliament->TargetCount().at(king->ManId()), gunner->ManId());
+        EXPECT_EQ(parliament->TestNewPredident(), gunner);
+    }
+    {
+        // Any other voter picks by personality; with one candidate the pick is his.
+        auto parliament = LoadElection({knight->ManId()});
+        EXPECT_EQ(parliament->SelectPolicy(farmer.get(), false), Policy::KnightMember);
+        EXPECT_EQ(parliament->TargetCount().at(farmer->ManId()), knight->ManId());
+        EXPECT_EQ(parliament->SelectPolicy(static_cast<const HumanData*>(nullptr), false), Policy::Unknown);
+    }
+}
+
+TEST_F(ParliamentTest, TheNewChairpersonIsTheFirstVoterWithStrictlyMostVotes)
+{
+    auto a = AddCitizen("Ann");
+    auto b = AddCitizen("Ben");
+    auto c = AddCitizen("Cid");
+    auto d = AddCitizen("Dot");
+    auto outsider = AddCitizen("Eve");
+    const uint32_t A = a->ManId(), B = b->ManId(), C = c->ManId(), D = d->ManId(), E = outsider->ManId();
+    struct Case {
+        const char* story;
+        std::vector<std::pair<uint32_t, uint32_t>> votes;
+        std::shared_ptr<HumanData> expected;
+    };
+    const std::vector<Case> cases = {
+        {"a tie keeps the first", {{A, B}, {B, B}, {C, A}, {D, A}}, a},
+        {"a later voter needs strictly more", {{A, B}, {B, C}, {C, C}}, c},
+        {"a leader without votes gives way even to none", {{A, E}, {B, E}}, b},
+        {"no votes", {}, nullptr},
+    };
+    for (const Case& k : cases) {
+        EXPECT_EQ(LoadElection({}, k.votes)->TestNewPredident(), k.expected) << k.story;
+    }
+    a->Profile()->Kill(*Info().Today());
+    EXPECT_EQ(LoadElection({}, {{A, A}, {B, A}})->TestNewPredident(), nullptr) << "the elected died";
+}
+
+TEST_F(ParliamentTest, MembersVoteAfterThePlayerWhenSeatedElseAfterTheProposer)
+{
+    auto chair = AddCitizen("Chair");
+    auto proposer = AddCitizen("Pete");
+    auto player = AddCitizen("Pia");
+    HumanData::SetPlayerId(player->ManId());
+    auto member = AddCitizen("Mo");
+    // Rarely approving, but a best friend of both the player and the proposer.
+    HumanDataTestAccess::personality(*member) = std::make_shared<PersonalityData>(
+        PersonalityData::Rank::VeryHigh, PersonalityData::Rank::Low, PersonalityData::Rank::Low);
+    std::vector<FriendInfo> friends;
+    for (const auto& who : {player, proposer}) {
+        FriendInfo info(who->ManId());
+        info.setRank(FriendRank::BestFriend);
+        friends.push_back(info);
+    }
+    AnimalDataTestAccess::SetFriends(*member, friends);
+
+    struct Case {
+        const char* story;
+        std::vector<uint32_t> seats;
+        int lowApprovals; // of 100 votes
+        int highApprovals;
+    };
+    const uint32_t P = player->ManId(), K = proposer->ManId();
+    const std::vector<Case> cases = {
+        // The player sits and disapproves: the member follows the player (200 - 400 per mille).
+        {"the seated player leads", {K, 0, P, 0}, 0, 0},
+        // The player is no member: the member follows the proposer's approval (200 + 400).
+        {"the proposer leads", {K, 0, 0, 0}, 45, 75},
+        // The player proposes and disapproves: on the assembly day the proposer's 0 is no
+        // disapproval when the proposer is the player.
+        {"the player's own proposal", {P, 0, 0, 0}, 45, 75},
+    };
+    for (const Case& c : cases) {
+        WorldData::Companys()->Leaders->SetStoredLeader(ManID(chair->ManId()));
+        std::vector<ManID> seats;
+        for (uint32_t id : c.seats) {
+            seats.emplace_back(id);
+        }
+        WorldData::Companys()->Leaders->SetSeats(seats);
+        ParliamentaryData parliament;
+        OpenAssembly(parliament, 3, Policy::EmphasisLife);
+        parliament.SelectPolicy(proposer.get(), Policy::EmphasisLife);
+        parliament.SetApprovalOrDisapproval(player.get(), false);
+        int approvals = 0;
+        for (int i = 0; i < 100; ++i) {
+            const bool approval = parliament.TestApprovalOrDisapproval(member.get());
+            EXPECT_EQ(parliament.TargetCount().at(member->ManId()), approval ? member->ManId() : 0u);
+            approvals += approval ? 1 : 0;
+        }
+        EXPECT_GE(approvals, c.lowApprovals) << c.story;
+        EXPECT_LE(approvals, c.highApprovals) << c.story;
+    }
 }
 
 } // namespace

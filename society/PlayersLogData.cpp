@@ -82,6 +82,20 @@ void PlayersLogData::LogInfo::AddInherit(const HumanData& nextPC)
     }
 }
 
+void PlayersLogData::LogInfo::AddJobType(LogType type, uint8_t job)
+{
+    if (jobKeys) {
+        if (auto it = jobKeys->find(type); it != jobKeys->end() && (type == LogType::JobPresident || job >= it->second)) {
+            return;
+        }
+    }
+    if (!jobKeys) {
+        jobKeys.emplace();
+    }
+    jobKeys->insert_or_assign(type, job);
+    AddDate(type, nullptr);
+}
+
 void PlayersLogData::LogInfo::Save5792() const
 {
     SaveManager::Write(generation);
@@ -154,6 +168,40 @@ void PlayersLogData::MakePlayerLog()
         listLog.back()->AddInherit(*player);
     }
     listLog.push_back(std::move(entry));
+    changed = true;
+}
+
+void PlayersLogData::AddJob()
+{
+    HumanData* player = WorldData::PlayerData();
+    const std::shared_ptr<SaveInfo>& info = WorldData::SaveData();
+    if (!player || !player->GetJobTitle() || !info || !info->Today() || info->Today()->IsBeforeStart()) {
+        return;
+    }
+    if (listLog.empty() || !listLog.back()) {
+        return;
+    }
+    using Index = JobTitle::Index;
+    const Index job = player->GetJobTitle()->Value();
+    LogType type;
+    switch (job) {
+    case Index::Chairperson: type = LogType::JobPresident; break;
+    case Index::KnightCaptain:
+    case Index::KnightHeavy:
+    case Index::KnightLight: type = LogType::JobKnight; break;
+    case Index::StrikerCaptain:
+    case Index::StrikerLeader:
+    case Index::Striker: type = LogType::JobStriker; break;
+    case Index::GunnerMaster:
+    case Index::GunnerLeader:
+    case Index::Gunner: type = LogType::JobGunner; break;
+    case Index::FarmerLeader:
+    case Index::FarmerSubLeader:
+    case Index::FarmerCaretakers:
+    case Index::FarmerAdmin: type = LogType::JobFarmer; break;
+    default: return;
+    }
+    listLog.back()->AddJobType(type, static_cast<uint8_t>(job));
     changed = true;
 }
 

@@ -49,6 +49,9 @@ public:
         // The hand-over to the heir: Inherit recorded, the heir's profile stored, then the
         // snapshot of this entry's character (nothing of it when the character is gone).
         void AddInherit(const HumanData& nextPC);
+        // Records a job type with the job: a company job when none is recorded or the new job's
+        // index is lower (a promotion); JobPresident only the first time.
+        void AddJobType(LogType type, uint8_t job);
         // The group, job, shown costume and worn accessories of the character.
         void TakeSnapshot(const HumanData& man);
         uint8_t Group() const { return companys; }
@@ -83,6 +86,9 @@ public:
     // a new line (Begin), otherwise the previous entry hands over to the new player. Nothing
     // without a player, or before the start date unless the player is a traveller.
     void MakePlayerLog();
+    // Records the event of the player's current job on the last entry (chairperson the first
+    // time only; a company job when new or a promotion); nothing before the start date.
+    void AddJob();
 
     // The entry count (uint16), then each entry.
     void Save5792() const;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include <tsl/ordered_map.h>
 
@@ -11,30 +12,88 @@
 
 namespace kingdom {
 
-// The listings, the yearly promotion and the new year come with the rankings' own rules; this
-// holds the two rankings (position to citizen) and their record.
+class HumanData;
+
+// Positions need not be contiguous: a member who leaves leaves a gap. Every listing walks the
+// positions in ascending order and skips gaps and ids that no longer resolve to a citizen. The
+// member lists are caches, rebuilt on demand and dropped on every change.
 class RankManager {
 public:
     using Ranking = tsl::ordered_map<int32_t, ManID>;
+    using HumanList = std::vector<std::shared_ptr<HumanData>>;
 
     // An empty current ranking, none prepared for next year.
     RankManager() = default;
 
     const Ranking& Current() const { return dicData; }
-    Ranking& Current() { return dicData; }
+    // Writable access drops the member cache, since the caller may change the ranking.
+    Ranking& Current()
+    {
+        cacheMembers.reset();
+        return dicData;
+    }
     const std::optional<Ranking>& Next() const { return nextData; }
-    std::optional<Ranking>& Next() { return nextData; }
+    std::optional<Ranking>& Next()
+    {
+        cacheNextMembers.reset();
+        return nextData;
+    }
 
+    // ---- Listings ----
+
+    // The current members in position order whose citizen still exists (dead ones included);
+    // none when that list is empty.
+    std::optional<HumanList> AllMembers() const;
+    // Next year's ranking as citizens in position order; empty when none is prepared.
+    HumanList NextMembers() const;
+    // Rebuilds next year's list from the next ranking.
+    void remakeNextMemberCache() const;
+    // The need-th living member in position order (need counts from 1), or null.
+    std::shared_ptr<HumanData> Member(int32_t need) const;
+    std::shared_ptr<HumanData> Leader() const { return Member(1); }
     // Current members whose citizen resolves and is living.
     int32_t CountLifeMember() const;
+
+    // ---- Changes ----
+
+    // Stores the citizen after the last position in use (after the entry count when that is
+    // larger); -1 and nothing stored when that position reaches limit or for no citizen.
+    int32_t Add(const std::shared_ptr<HumanData>& man, int32_t limit);
+    // Removes the citizen's first entry from the current and from next year's ranking; the other
+    // positions keep their numbers.
+    void Kill(const HumanData* man);
+
+    // ---- The council ----
+
+    // The first living member who is not the king and not one of disables (by id): from next
+    // year's ranking on the last day of the year when one is prepared, else from the current.
+    std::shared_ptr<HumanData> ScanDeputy(std::vector<std::shared_ptr<HumanData>> disables) const;
+    // The council member: among the first limit entries of the member list, the first living
+    // one who is neither chairperson by job title nor the council's president; null when none.
+    std::shared_ptr<HumanData> DietMember(int32_t limit) const;
+    // Next year's chief: the first living member of next year's ranking whom the registry lets
+    // move and who is not among next year's knights or their next chief; for the farmers nor the
+    // gunners' next chief or next ranking, for the gunners nor the player unless a gunner.
+    std::shared_ptr<HumanData> NextChief(bool farmer) const;
+
+    // Whether the citizen may be ranked: never a missing, dead or king citizen or an arena
+    // opponent; royals and commoners may, gunners when curGun, farmers when curFarm, no one else.
+    static bool testEnableRanker(const HumanData* hd, bool curGun, bool curFarm);
 
     // Both rankings, each as an entry count (byte) and per entry position (int32) and id (uint32).
     void Save5792() const;
     static std::shared_ptr<RankManager> Load5792();
 
 private:
+    // The citizens of a ranking in ascending position order, unresolved ids skipped.
+    static HumanList listOf(const Ranking& ranking);
+    const HumanList& members() const;
+    const HumanList& nextMembers() const;
+
     Ranking dicData;
     std::optional<Ranking> nextData;
+    mutable std::optional<HumanList> cacheMembers;
+    mutable std::optional<HumanList> cacheNextMembers;
 };
 
 } // namespace kingdom

@@ -22,6 +22,8 @@
 #include "people/ProfileData.h"
 #include "platform/engine/Random.h"
 #include "society/CompanyData.h"
+#include "society/GenerationData.h"
+#include "society/KingData.h"
 #include "testing/RecordFileFixture.h"
 #include "world/GameDate.h"
 #include "world/GamePoint.h"
@@ -139,6 +141,35 @@ protected:
         WorldData::AddAnimal(man);
         WorldData::Companys()->AddListHuman(man);
         return man;
+    }
+
+    // The citizen dies today.
+    void Kill(const std::shared_ptr<HumanData>& man) { man->Profile()->Kill(GameDate(Today())); }
+
+    // The citizen becomes the reigning monarch.
+    void Crown(const std::shared_ptr<HumanData>& man) { ASSERT_TRUE(Info().KingData()->Chain().NewGeneration(man->ManId())); }
+
+    // The ids of a list of citizens, 0 for an empty entry.
+    static std::vector<uint32_t> Ids(const std::vector<std::shared_ptr<HumanData>>& list)
+    {
+        std::vector<uint32_t> ids;
+        for (const auto& man : list) {
+            ids.push_back(man ? man->ManId() : 0);
+        }
+        return ids;
+    }
+
+    // A household whose leader and partner moved in from their households of birth.
+    std::shared_ptr<FamilyData> Household(uint32_t id, const std::shared_ptr<HumanData>& leader,
+                                          const std::shared_ptr<HumanData>& partner = nullptr)
+    {
+        auto family = MakeFamily(id, "House" + std::to_string(id), leader->ManId(), partner ? partner->ManId() : 0);
+        WorldData::ListFamilys().push_back(family);
+        leader->Profile()->SetMarriage(id);
+        if (partner) {
+            partner->Profile()->SetMarriage(id);
+        }
+        return family;
     }
 
     // A being of a kind, entered in the being map.

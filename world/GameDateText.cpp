@@ -8,52 +8,11 @@
 #include "core/resources/LanguageSettings.h"
 #include "core/resources/SystemText.h"
 #include "core/resources/SystemTextExt.h"
+#include "core/util/StringExt.h"
 
 namespace kingdom {
 
 namespace {
-
-// Fills the numbered placeholders "{0}", "{1}", ... of a text-table format with the arguments;
-// "{{" and "}}" stand for single braces, and a format part after ":" is ignored (the arguments
-// arrive as text). An absent argument fills in as nothing; a placeholder without an argument
-// stays as it is.
-std::string FormatText(std::string_view format, std::initializer_list<std::optional<std::string>> args)
-{
-    std::string out;
-    out.reserve(format.size() + 16);
-    size_t i = 0;
-    while (i < format.size()) {
-        const char c = format[i];
-        if ((c == '{' || c == '}') && i + 1 < format.size() && format[i + 1] == c) {
-            out += c;
-            i += 2;
-            continue;
-        }
-        if (c == '{') {
-            const size_t close = format.find('}', i + 1);
-            size_t index = 0;
-            size_t j = i + 1;
-            bool digits = false;
-            while (j < close && j < format.size() && format[j] >= '0' && format[j] <= '9' && index < 1000) {
-                index = index * 10 + static_cast<size_t>(format[j] - '0');
-                digits = true;
-                ++j;
-            }
-            const bool wellFormed = close != std::string_view::npos && digits && (j == close || format[j] == ':');
-            if (wellFormed && index < args.size()) {
-                const std::optional<std::string>& arg = *(args.begin() + index);
-                if (arg) {
-                    out += *arg;
-                }
-                i = close + 1;
-                continue;
-            }
-        }
-        out += c;
-        ++i;
-    }
-    return out;
-}
 
 std::string Number(int32_t value)
 {
@@ -68,7 +27,7 @@ std::optional<std::string> GameDate::YearDayString() const
     if (!format) {
         return std::nullopt;
     }
-    return FormatText(*format, {Number(ValueYear()), Number(ValueDay() + 1)});
+    return StringExt::FormatText(*format, {Number(ValueYear()), Number(ValueDay() + 1)});
 }
 
 std::optional<std::string> GameDate::GetString() const
@@ -79,10 +38,10 @@ std::optional<std::string> GameDate::GetString() const
     }
     const std::optional<std::string> season = SeasonString(ValueSeason4());
     if (LanguageSettings::IsEnglish()) {
-        return FormatText(*base + " {2} {3}", {Number(ValueYear()), Number(ValueDay() + 1), season,
+        return StringExt::FormatText(*base + " {2} {3}", {Number(ValueYear()), Number(ValueDay() + 1), season,
                                                HourKokuString(ValueHour(), ValueKoku())});
     }
-    return FormatText(*base + " {2} {3} {4}", {Number(ValueYear()), Number(ValueDay() + 1), season,
+    return StringExt::FormatText(*base + " {2} {3} {4}", {Number(ValueYear()), Number(ValueDay() + 1), season,
                                                HourString(ValueHour()), KokuString(ValueKoku())});
 }
 
@@ -108,7 +67,7 @@ std::optional<std::string> GameDate::KokuString(Koku k)
     if (!format) {
         return std::nullopt;
     }
-    return FormatText(*format, {Number(static_cast<int32_t>(k) + 1)});
+    return StringExt::FormatText(*format, {Number(static_cast<int32_t>(k) + 1)});
 }
 
 std::optional<std::string> GameDate::HourKokuString(Hour hour, Koku koku)
@@ -134,7 +93,7 @@ std::optional<std::string> GameDate::HourKokuString(Hour hour, Koku koku)
     if (!format) {
         return std::nullopt;
     }
-    return FormatText(*format, {Number(static_cast<int32_t>(koku) + 1)});
+    return StringExt::FormatText(*format, {Number(static_cast<int32_t>(koku) + 1)});
 }
 
 std::optional<std::string> GameDate::SeasonString(Season s)

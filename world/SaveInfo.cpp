@@ -19,6 +19,7 @@
 #include "society/KingData.h"
 #include "society/ParliamentaryData.h"
 #include "society/PlayersLogData.h"
+#include "ui/screens/items_shops/ObtainedList.h"
 #include "world/GameDate.h"
 #include "world/WorldData.h"
 
@@ -381,6 +382,15 @@ const std::shared_ptr<CoordinateNoteData>& SaveInfo::Coordinate()
         coordinate = std::make_shared<CoordinateNoteData>();
     }
     return coordinate;
+}
+
+const std::shared_ptr<ObtainedList>& SaveInfo::ObtainedList()
+{
+    if (!obtainedList) {
+        obtainedList = std::make_shared<kingdom::ObtainedList>();
+        obtainedList->Load();
+    }
+    return obtainedList;
 }
 
 } // namespace kingdom

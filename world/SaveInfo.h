@@ -28,6 +28,7 @@ class GameDate;
 class HumanData;
 class KingData;
 class MonsterData;
+class ObtainedList;
 class ParliamentaryData;
 class PlayersLogData;
 class VoskConData;
@@ -241,6 +242,19 @@ public:
     Policy TargetPolicy() const;
     std::vector<Policy> OtherPolicys() const;
     std::optional<std::string> DiscussionTitle() const;
+    // A non-player member's vote; true for approval.
+    bool TestApprovalOrDisapproval(const HumanData* man);
+    // The chairperson the election chose, none when the choice is not living.
+    std::shared_ptr<HumanData> TestNewPresident() const;
+    // Today's assembly's candidates (day 30), the council members the year's events name.
+    std::vector<std::shared_ptr<HumanData>> LeaderMembers();
+    // The notice board: one line per held policy assembly.
+    std::vector<ParliamentaryData::BoardMessage> GetBulletinBoardMessage() const;
+    // On the four policy assembly days (0-based 2, 10, 18, 26) the council member of the day's
+    // company proposes; on any other day the standing policy is returned and nothing chosen.
+    Policy SelectPolicyAutoNPC();
+    // Every council member but the player votes; nothing for an empty council (no change mark).
+    void SetApprovalOrDisapprovalAutoNPC();
 
     // ---- The yearly Mr and Miss contest (the contest keeps its own change mark) ----
 
@@ -262,6 +276,10 @@ public:
     std::shared_ptr<HumanData> GetVoskMemberFemale(int32_t index) const;
     void IncVoskMemberMale(int32_t index);
     void IncVoskMemberFemale(int32_t index);
+    // The contest's rewards for its winners and entrants.
+    void VoskCongraturations();
+    // The winning man and woman, when they resolve to citizens, hold the contest child title.
+    void FinalizeVoskCon21th();
     // A man among the male entrants or a woman among the female ones has the citizen's id.
     bool IsVoskconMember(const HumanData* man) const;
 
@@ -294,6 +312,12 @@ public:
     // Made on first use (also when the notes read have no slot array); setting stores without marking.
     const std::shared_ptr<CoordinateNoteData>& Coordinate();
     void SetCoordinate(std::shared_ptr<CoordinateNoteData> value) { coordinate = std::move(value); }
+
+    // ---- Recently obtained items ----
+
+    // Made on first use and loaded from its own file at once; setting stores without marking.
+    const std::shared_ptr<kingdom::ObtainedList>& ObtainedList();
+    void SetObtainedList(std::shared_ptr<kingdom::ObtainedList> value) { obtainedList = std::move(value); }
 
     // ---- Saved events ----
 
@@ -388,6 +412,7 @@ private:
     std::weak_ptr<kingdom::DragonData> dragonData;
     std::shared_ptr<PlayersLogData> playersLog;
     std::shared_ptr<CoordinateNoteData> coordinate;
+    std::shared_ptr<kingdom::ObtainedList> obtainedList;
     std::optional<EventList> listEvents;
     std::optional<std::vector<AreaName>> endEatEvent;
     uint32_t pregnancyToday = 0;

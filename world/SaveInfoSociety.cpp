@@ -4,8 +4,10 @@
 #include "core/util/EngineUtility.h"
 #include "people/HumanData.h"
 #include "society/CompanyData.h"
+#include "society/CompanyLeaders.h"
 #include "society/FriendInfo.h"
 #include "society/PlayersLogData.h"
+#include "world/GameDate.h"
 #include "world/WorldData.h"
 
 namespace kingdom {
@@ -68,6 +70,51 @@ SaveInfo::Policy SaveInfo::SelectPolicy(const HumanData* man, bool last30)
 {
     markChanged();
     return parliamentaryData->SelectPolicy(man, last30);
+}
+
+bool SaveInfo::TestApprovalOrDisapproval(const HumanData* man)
+{
+    return parliamentaryData->TestApprovalOrDisapproval(man);
+}
+
+std::shared_ptr<HumanData> SaveInfo::TestNewPresident() const
+{
+    return parliamentaryData->TestNewPredident();
+}
+
+std::vector<std::shared_ptr<HumanData>> SaveInfo::LeaderMembers()
+{
+    return parliamentaryData->ListMembers();
+}
+
+void SaveInfo::SetApprovalOrDisapprovalAutoNPC()
+{
+    const std::shared_ptr<CompanyData>& companys = WorldData::Companys();
+    if (!companys || !companys->Leaders) {
+        return;
+    }
+    for (const std::shared_ptr<HumanData>& member : companys->Leaders->Members()) {
+        if (member && !member->IsPlayer()) {
+            parliamentaryData->TestApprovalOrDisapproval(member.get());
+        }
+    }
+}
+
+SaveInfo::Policy SaveInfo::SelectPolicyAutoNPC()
+{
+    markChanged();
+    const int32_t day = today ? today->ValueDay() : -1;
+    CompanyLeaders::Groups seat;
+    switch (day) {
+    case 2: seat = CompanyLeaders::Groups::Knight; break;
+    case 10: seat = CompanyLeaders::Groups::Gunner; break;
+    case 18: seat = CompanyLeaders::Groups::Striker; break;
+    case 26: seat = CompanyLeaders::Groups::Farmer; break;
+    default: return parliamentaryData->CurrentPolicy();
+    }
+    const std::shared_ptr<CompanyData>& companys = WorldData::Companys();
+    const std::shared_ptr<HumanData> proposer = companys && companys->Leaders ? companys->Leaders->GetMember(seat) : nullptr;
+    return parliamentaryData->SelectPolicy(proposer.get(), false);
 }
 
 void SaveInfo::SetApprovalOrDisapproval(const HumanData* pc, bool approval)
@@ -146,6 +193,25 @@ std::optional<std::string> SaveInfo::DiscussionTitle() const
 bool SaveInfo::InitVoskCon20th()
 {
     return voskconDat->Initialyze();
+}
+
+std::vector<ParliamentaryData::BoardMessage> SaveInfo::GetBulletinBoardMessage() const
+{
+    return parliamentaryData->GetBoardMessage();
+}
+
+void SaveInfo::VoskCongraturations()
+{
+    voskconDat->Congraturations();
+}
+
+void SaveInfo::FinalizeVoskCon21th()
+{
+    for (const std::optional<VoskConData::VoskInfo>& top : {voskconDat->TopMemberMale(), voskconDat->TopMemberFemale()}) {
+        if (const std::shared_ptr<HumanData> winner = top ? top->Human() : nullptr) {
+            winner->SetVoskChild();
+        }
+    }
 }
 
 std::optional<VoskConData::VoskInfo> SaveInfo::TopVoskMemberMale() const

@@ -10,9 +10,15 @@
 #include "battle/VoskConData.h"
 #include "people/HumanData.h"
 #include "people/HumanDataTestAccess.h"
+#include "society/CompanyData.h"
+#include "society/CompanyFarmer.h"
+#include "society/CompanyGunner.h"
+#include "society/CompanyKnight.h"
+#include "society/CompanyLeaders.h"
 #include "society/FriendInfo.h"
 #include "society/ParliamentaryData.h"
 #include "society/PlayersLogData.h"
+#include "society/RankManager.h"
 #include "testing/SmallKingdom.h"
 #include "testing/WorldFixture.h"
 #include "world/GameDate.h"
@@ -93,6 +99,63 @@ TEST_F(SaveInfoSocietyTest, ParliamentOperationsReachTheParliamentAndMarkTheReco
     EXPECT_EQ(Info().GetDragonPrize(), 0);
 }
 
+TEST_F(SaveInfoSocietyTest, TheCouncilMemberOfTheDaysCompanyProposes)
+{
+    auto knight = testing::AddKingdomCitizen("Kay", 20, Sex::Male);
+    auto chair = testing::AddKingdomCitizen("Cara", 20, Sex::Female);
+    knight->SetCompany(HumanData::Group::Knight);
+    CompanyData& companys = *WorldData::Companys();
+    companys.Knights->ListKnightsId()->emplace_back(ManID(knight));
+
+    SetDay(2);
+    Info().InitDiscussion();
+    EXPECT_EQ(Info().SelectPolicyAutoNPC(), Policy::Unknown) << "no council: nobody proposes";
+    EXPECT_FALSE(Info().Parliament()->IsSelected(knight.get()));
+
+    companys.Leaders->SetLeader(chair);
+    Info().SetIsChanged(false);
+    const Policy proposal = Info().SelectPolicyAutoNPC();
+    EXPECT_TRUE(Info().IsChanged());
+    EXPECT_NE(proposal, Policy::Unknown);
+    EXPECT_EQ(ParliamentaryData::GetPolicyDay(proposal), 3);
+    EXPECT_EQ(Info().TargetPolicy(), proposal);
+    EXPECT_TRUE(Info().Parliament()->IsSelected(knight.get()));
+
+    // Another day: the standing policy, nobody chooses.
+    SetDay(3);
+    Info().InitDiscussion();
+    EXPECT_EQ(Info().SelectPolicyAutoNPC(), Info().CurrentPolicy());
+    EXPECT_FALSE(Info().Parliament()->IsSelected(knight.get()));
+}
+
+TEST_F(SaveInfoSocietyTest, TheCouncilMembersButThePlayerVote)
+{
+    auto knight = testing::AddKingdomCitizen("Kay", 20, Sex::Male);
+    auto gunner = testing::AddKingdomCitizen("Gus", 20, Sex::Male);
+    auto farmer = testing::AddKingdomCitizen("Fay", 20, Sex::Female);
+    auto chair = testing::AddKingdomCitizen("Cara", 20, Sex::Female);
+    knight->SetCompany(HumanData::Group::Knight);
+    gunner->SetCompany(HumanData::Group::Gunner);
+    farmer->SetCompany(HumanData::Group::Farmer);
+    CompanyData& companys = *WorldData::Companys();
+    companys.Knights->ListKnightsId()->emplace_back(ManID(knight));
+    companys.Gunners->RankData()->Current().insert_or_assign(0, ManID(gunner));
+    companys.Farmers->RankData()->Current().insert_or_assign(0, ManID(farmer));
+    SetDay(10);
+    Info().InitDiscussion();
+
+    Info().SetApprovalOrDisapprovalAutoNPC();
+    EXPECT_TRUE(Info().Parliament()->TargetCount().empty()) << "an empty council casts nothing";
+
+    companys.Leaders->SetLeader(chair);
+    HumanData::SetPlayerId(gunner->ManId());
+    Info().SelectPolicy(gunner.get(), Info().CurrentPolicy());
+    Info().SetApprovalOrDisapprovalAutoNPC();
+    EXPECT_TRUE(Info().Parliament()->IsSelected(knight.get()));
+    EXPECT_TRUE(Info().Parliament()->IsSelected(farmer.get()));
+    EXPECT_EQ(Info().Parliament()->TargetCount().size(), 3u) << "the player's own proposal vote stays the only one";
+}
+
 TEST_F(SaveInfoSocietyTest, CitizensVoteForTheirFianceBeforeTheirLoverAndBestFriend)
 {
     SetDay(19);
@@ -161,6 +224,23 @@ TEST_F(SaveInfoSocietyTest, ThePlayerVotesForAnEntrantOfTheTargetsSex)
     Info().PcVoskVote(woman.get());
     EXPECT_EQ((*Info().Contest()->EntriesFemale())[0].Point(), 1);
     EXPECT_TRUE(pc->IsFinishedVoteF());
+}
+
+TEST_F(SaveInfoSocietyTest, TheContestsWinnersHoldTheContestChildTitle)
+{
+    auto man = testing::AddKingdomCitizen("Max", 20, Sex::Male);
+    auto rival = testing::AddKingdomCitizen("Rex", 20, Sex::Male);
+    auto woman = testing::AddKingdomCitizen("Wen", 20, Sex::Female);
+    auto pc = testing::AddKingdomCitizen("Kid", 3, Sex::Male);
+    HumanData::SetPlayerId(pc->ManId());
+    ASSERT_TRUE(Info().InitVoskCon20th());
+    Info().PcVoskVote(rival.get());
+    Info().PcVoskVote(woman.get());
+
+    Info().FinalizeVoskCon21th();
+    EXPECT_TRUE(rival->IsVoskChild());
+    EXPECT_TRUE(woman->IsVoskChild());
+    EXPECT_FALSE(man->IsVoskChild());
 }
 
 TEST_F(SaveInfoSocietyTest, ChangingTheSaveFolder)

@@ -147,6 +147,7 @@ void WorldData::Reset()
     listWaitDraw.reset();
     listBattleFast.reset();
     listInchikiNPC.reset();
+    localMatchOld.reset();
     cacheHuman.reset();
     cachePlayer.reset();
     countMofu = -1;

@@ -210,6 +210,17 @@ public:
     // Drops the cached pool of living adults and the mofu count (citizens came or went).
     static void CleanInchikiList();
     static void ResetCountMofu() { countMofu = -1; }
+    // A citizen drawn from the pool of living adults who share the player's gains (the pool is
+    // filled from the citizen registry when empty, unless the kingdom has not started); null when
+    // the pool is empty.
+    static std::shared_ptr<HumanData> PeekActiveHuman();
+
+    // Last year's tournament keys, remembered by citizen id at the yearly reset of points.
+    static void PushLocalMatchOld(uint32_t who, int32_t point);
+    // The remembered key, 0 when none.
+    static int32_t PeekLocalMatchOld(uint32_t who);
+    // Forgets every remembered key.
+    static void ClearLocalMatchOld() { localMatchOld.reset(); }
 
     // ---- Population lists (new lists owned by the caller, in the registry's order) ----
 
@@ -535,6 +546,7 @@ private:
     static inline std::optional<AnimalList> listWaitDraw;
     static inline std::optional<AnimalList> listBattleFast;
     static inline std::optional<HumanList> listInchikiNPC;
+    static inline std::optional<tsl::ordered_map<uint32_t, int32_t>> localMatchOld;
     static inline std::weak_ptr<HumanData> cacheHuman;
     static inline std::weak_ptr<HumanData> cachePlayer;
     static inline int32_t countMofu = -1;

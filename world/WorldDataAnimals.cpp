@@ -3,12 +3,15 @@
 
 #include <algorithm>
 
+#include "core/util/EngineUtility.h"
 #include "people/AnimalData.h"
 #include "people/FamilyData.h"
 #include "people/HumanData.h"
 #include "people/ProfileData.h"
 #include "society/CompanyData.h"
 #include "world/AreaNameExt.h"
+#include "world/GameDate.h"
+#include "world/SaveInfo.h"
 
 namespace kingdom {
 
@@ -195,6 +198,43 @@ void WorldData::CleanInchikiList()
 {
     listInchikiNPC.reset();
     ResetCountMofu();
+}
+
+std::shared_ptr<HumanData> WorldData::PeekActiveHuman()
+{
+    if ((!listInchikiNPC || listInchikiNPC->empty()) && !(saveData && saveData->Today() && saveData->Today()->IsBeforeStart())) {
+        listInchikiNPC.emplace();
+        if (companys) {
+            for (const auto& [id, man] : companys->dictHumansData) {
+                if (man && man->IsLiving() && man->IsAdult() && !man->IsTraveler() && !man->IsEnemyPvP()) {
+                    listInchikiNPC->push_back(man);
+                }
+            }
+        }
+    }
+    if (!listInchikiNPC || listInchikiNPC->empty()) {
+        return nullptr;
+    }
+    const int32_t count = static_cast<int32_t>(listInchikiNPC->size());
+    const int32_t index = std::clamp(EngineUtility::RangeRandom(0, count), 0, count - 1);
+    return (*listInchikiNPC)[static_cast<size_t>(index)];
+}
+
+void WorldData::PushLocalMatchOld(uint32_t who, int32_t point)
+{
+    if (!localMatchOld) {
+        localMatchOld.emplace();
+    }
+    localMatchOld->insert_or_assign(who, point);
+}
+
+int32_t WorldData::PeekLocalMatchOld(uint32_t who)
+{
+    if (!localMatchOld) {
+        return 0;
+    }
+    const auto it = localMatchOld->find(who);
+    return it == localMatchOld->end() ? 0 : it->second;
 }
 
 int32_t WorldData::GetAreaTraffic(AreaName area, bool enablePurpose)

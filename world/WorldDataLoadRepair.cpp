@@ -7,6 +7,8 @@
 #include "people/HouseLeader.h"
 #include "people/HumanData.h"
 #include "people/ProfileData.h"
+#include "society/CompanyData.h"
+#include "society/CompanyKnight.h"
 
 namespace kingdom {
 
@@ -71,11 +73,19 @@ void WorldData::recoverCitizens(bool /*initialFlag*/)
             recoverCitizen(*man);
         }
     }
+    // Repeated knights leave the list and the ranks close up.
+    if (companys && companys->Knights) {
+        companys->Knights->RecoverRedmine4013();
+    }
     HouseLeader::Cleanup();
     cleanupListHuman();
     // Party members who are not in their party's dungeon leave it.
     if (dungeonPartys) {
         dungeonPartys->Rescue5584();
+    }
+    // Knight entries that name nobody are dropped.
+    if (companys && companys->Knights) {
+        companys->Knights->Recover10866();
     }
 }
 

@@ -30,6 +30,7 @@
 #include "platform/engine/Random.h"
 #include "platform/engine/Resources.h"
 #include "society/CompanyData.h"
+#include "society/CompanyKnight.h"
 #include "society/KingData.h"
 #include "testing/RecordFileFixture.h"
 #include "testing/SmallKingdom.h"
@@ -331,6 +332,21 @@ TEST_F(WorldLoadTest, TheInstitutionsAndFarmsComeBack)
     ASSERT_NE(WorldData::FarmDatas(), nullptr);
     EXPECT_EQ(WorldData::FarmDatas()->AllFarms().size(), farms);
     EXPECT_EQ(WorldData::Companys()->dictHumansData.size(), 4u) << "the living citizens are indexed";
+}
+
+TEST_F(WorldLoadTest, TheKnightsListLosesRepeatedAndEmptyEntriesOnLoad)
+{
+    MakeKingdom();
+    auto& knights = *WorldData::Companys()->Knights->ListKnightsId();
+    knights = {ManID(wife->ManId()), std::nullopt, ManID(wife->ManId())};
+    UpdateSums();
+    WriteSlot(Snapshot());
+    ForgetWorld();
+    ASSERT_TRUE(WorldData::Load(false));
+    const auto& back = WorldData::Companys()->Knights->ListKnightsId();
+    ASSERT_TRUE(back.has_value());
+    ASSERT_EQ(back->size(), 1u);
+    EXPECT_EQ(back->front()->Who(), wife->ManId());
 }
 
 TEST_F(WorldLoadTest, TheWeddingCalendarAndTheAchievementsComeBack)

@@ -19,6 +19,7 @@
 #include "world/AchievementData.h"
 #include "world/WeddingData.h"
 #include "world/SaveInfo.h"
+#include "ui/screens/items_shops/ObtainedList.h"
 
 namespace kingdom {
 
@@ -108,6 +109,8 @@ bool WorldData::saveProcControl()
         })) {
         return false;
     }
+    // The recently obtained items have a file of their own, written at once outside the save run.
+    saveData->ObtainedList()->Save();
     markWritten(SavedMark::Info);
     return true;
 }

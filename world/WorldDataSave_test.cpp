@@ -73,7 +73,8 @@ protected:
         Files files;
         for (const auto& entry : std::filesystem::directory_iterator(Root())) {
             const std::string name = entry.path().filename().string();
-            if (entry.is_regular_file() && name.rfind(prefix, 0) == 0) {
+            // The recently obtained list keeps a file of its own beside the world's files.
+            if (entry.is_regular_file() && name.rfind(prefix, 0) == 0 && name != prefix + "sys_obtained") {
                 files[name.substr(prefix.size())] = ReadRootFile(name);
             }
         }

@@ -1,4 +1,4 @@
-// StringExt: line-end removal for single-line inputs.
+// StringExt: line-end removal for single-line inputs and the text-table formatter.
 #include "core/util/StringExt.h"
 
 namespace kingdom {
@@ -11,6 +11,44 @@ std::string StringExt::CutCR(std::string_view s)
         if (c != '\r' && c != '\n') {
             out.push_back(c);
         }
+    }
+    return out;
+}
+
+std::string StringExt::FormatText(std::string_view format, std::initializer_list<std::optional<std::string>> args)
+{
+    std::string out;
+    out.reserve(format.size() + 16);
+    size_t i = 0;
+    while (i < format.size()) {
+        const char c = format[i];
+        if ((c == '{' || c == '}') && i + 1 < format.size() && format[i + 1] == c) {
+            out += c;
+            i += 2;
+            continue;
+        }
+        if (c == '{') {
+            const size_t close = format.find('}', i + 1);
+            size_t index = 0;
+            size_t j = i + 1;
+            bool digits = false;
+            while (j < close && j < format.size() && format[j] >= '0' && format[j] <= '9' && index < 1000) {
+                index = index * 10 + static_cast<size_t>(format[j] - '0');
+                digits = true;
+                ++j;
+            }
+            const bool wellFormed = close != std::string_view::npos && digits && (j == close || format[j] == ':');
+            if (wellFormed && index < args.size()) {
+                const std::optional<std::string>& arg = *(args.begin() + index);
+                if (arg) {
+                    out += *arg;
+                }
+                i = close + 1;
+                continue;
+            }
+        }
+        out += c;
+        ++i;
     }
     return out;
 }

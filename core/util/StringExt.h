@@ -1,6 +1,8 @@
-// StringExt: small text helpers used by the input screens.
+// StringExt: small text helpers: line ends of single-line inputs and the placeholders of text-table formats.
 #pragma once
 
+#include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -10,6 +12,11 @@ class StringExt {
 public:
     // The text without any carriage return or line feed (an empty text stays empty).
     static std::string CutCR(std::string_view s);
+    // Fills the numbered placeholders "{0}", "{1}", ... of a text-table format with the arguments;
+    // "{{" and "}}" stand for single braces, and a format part after ":" is ignored (the arguments
+    // arrive as text). An absent argument fills in as nothing; a placeholder without an argument
+    // stays as it is.
+    static std::string FormatText(std::string_view format, std::initializer_list<std::optional<std::string>> args);
 };
 
 } // namespace kingdom

@@ -1,0 +1,206 @@
+// Tests of the tournament bracket's readings: fighters who drop out, the final's winner and runner-up, and the order of the living fighters.
+#include <gtest/gtest.h>
+
+#include "battle/TournamentData.h"
+#include "battle/WinLossRecord.h"
+#include "people/HumanData.h"
+#include "people/HumanDataTestAccess.h"
+#include "people/ProfileData.h"
+#include "society/KingData.h"
+#include "testing/WorldFixture.h"
+#include "world/GameDate.h"
+#include "world/SaveInfo.h"
+#include "world/WorldData.h"
+
+namespace kingdom {
+namespace {
+
+using Index = TournamentData::Index;
+using Zone = TournamentData::Zone;
+using Result = WinLossRecord::ResultCode;
+using Humans = std::vector<std::shared_ptr<HumanData>>;
+
+class TournamentDataTest : public testing::WorldFixture {
+protected:
+    void SetDay(int32_t year, int32_t day)
+    {
+        Info().Today()->Set(GameDate(year, day, GameDate::Hour::Morning, GameDate::Koku::First).Value(), 0);
+    }
+
+    std::shared_ptr<HumanData> Fighter(const std::string& name, int32_t seasonWins = 0, int32_t lifeWins = 0,
+                                       int32_t lifeFights = 0)
+    {
+        auto man = AddCitizen(name, 0, 20 * 30);
+        man->Profile()->IncDay();
+        man->SetCompany(HumanData::Group::Knight);
+        WinLossRecord season(seasonWins, seasonWins, 0);
+        season.SetResult(Result::Entry);
+        HumanDataTestAccess::matchPointLocal(*man) = season;
+        HumanDataTestAccess::matchPointTotal(*man) = WinLossRecord(lifeFights, lifeWins, lifeFights - lifeWins);
+        return man;
+    }
+
+    // Puts the citizen into the slot of that seed (1 first), as the entries fill them.
+    void Seat(int32_t seed, const std::shared_ptr<HumanData>& man)
+    {
+        const TournamentData::initZone& slot = TournamentData::InitializeList()[static_cast<size_t>(seed - 1)];
+        TournamentData::tournamentSchedule& match = Match(slot.gameId);
+        (slot.side == Zone::Left ? match.left : match.right) = ManID(man);
+    }
+
+    TournamentData::tournamentSchedule& Match(Index index)
+    {
+        return bracket.Schedules()[static_cast<size_t>(index) - 1];
+    }
+
+    void Final(const std::shared_ptr<HumanData>& left, const std::shared_ptr<HumanData>& right,
+               const std::shared_ptr<HumanData>& winner)
+    {
+        Match(Index::FinalMatch).left = ManID(left);
+        Match(Index::FinalMatch).right = ManID(right);
+        Match(Index::FinalMatch).win = winner ? std::optional<ManID>(ManID(winner)) : std::nullopt;
+    }
+
+    static std::vector<std::string> Names(const Humans& list)
+    {
+        std::vector<std::string> names;
+        for (const auto& man : list) {
+            names.push_back(man->Name().value_or("?"));
+        }
+        return names;
+    }
+
+    TournamentData bracket;
+};
+
+TEST_F(TournamentDataTest, SeedingPairsTheTopSeedsWithTheBottomOnes)
+{
+    // Each first-round match holds seeds that add up to 17.
+    std::array<int32_t, 8> sums{};
+    for (int32_t seed = 1; seed <= TournamentData::LimitMembers; ++seed) {
+        const auto& slot = TournamentData::InitializeList()[static_cast<size_t>(seed - 1)];
+        ASSERT_GE(static_cast<int32_t>(slot.gameId), 1);
+        ASSERT_LE(static_cast<int32_t>(slot.gameId), 8);
+        sums[static_cast<size_t>(slot.gameId) - 1] += seed;
+    }
+    for (int32_t sum : sums) {
+        EXPECT_EQ(sum, 17);
+    }
+    EXPECT_EQ(TournamentData::InitializeList()[0].gameId, Index::FirstMatch1);
+    EXPECT_EQ(TournamentData::InitializeList()[4].gameId, Index::FirstMatch8);
+    EXPECT_EQ(TournamentData::InitializeList()[4].side, Zone::Right);
+
+    EXPECT_EQ(bracket.getSchedule(22), bracket.getSchedule(Index::FinalMatch));
+    EXPECT_EQ(bracket.getSchedule(7), nullptr) << "a holiday has no match";
+    EXPECT_EQ(bracket.getSchedule(Index::Unknown), nullptr);
+    EXPECT_EQ(bracket.getSchedule(Index::SecondMatch2)->Day(), 16);
+}
+
+TEST_F(TournamentDataTest, WinnerAndRunnerUpOfTheFinal)
+{
+    auto a = Fighter("A");
+    auto b = Fighter("B");
+    EXPECT_EQ(bracket.TournamentWinner(), nullptr);
+    Final(a, b, nullptr);
+    EXPECT_EQ(bracket.TournamentSecond(), nullptr) << "no runner-up before the final is decided";
+    Final(a, b, b);
+    EXPECT_EQ(bracket.TournamentWinner(), b);
+    EXPECT_EQ(bracket.TournamentSecond(), a);
+    Final(a, b, a);
+    EXPECT_EQ(bracket.TournamentSecond(), b);
+
+    // Only one finalist: a winner but no runner-up.
+    Match(Index::FinalMatch).right.reset();
+    EXPECT_EQ(bracket.TournamentWinner(), a);
+    EXPECT_EQ(bracket.TournamentSecond(), nullptr);
+    // A recorded winner who fights on neither side leaves no runner-up.
+    auto c = Fighter("C");
+    Final(a, b, c);
+    EXPECT_EQ(bracket.TournamentSecond(), nullptr);
+
+    TournamentData empty;
+    empty.Schedules().clear();
+    EXPECT_EQ(empty.TournamentWinner(), nullptr);
+    EXPECT_EQ(empty.TournamentSecond(), nullptr);
+    EXPECT_TRUE(empty.LifeFighters(true).empty());
+}
+
+TEST_F(TournamentDataTest, AKingOrStrikerDropsOutOfTheBracket)
+{
+    auto a = Fighter("A");
+    auto b = Fighter("B");
+    Final(a, b, a);
+    Info().KingData()->Chain().NewGeneration(a->ManId());
+    ASSERT_TRUE(a->IsKing());
+    EXPECT_EQ(bracket.TournamentWinner(), nullptr) << "a crowned champion no longer counts";
+    EXPECT_EQ(Match(Index::FinalMatch).Left(), nullptr);
+    EXPECT_EQ(bracket.TournamentSecond(), nullptr);
+
+    b->SetCompany(HumanData::Group::Striker);
+    EXPECT_EQ(Match(Index::FinalMatch).Right(), nullptr);
+    EXPECT_EQ(TournamentData::tournamentSchedule::getFighter(ManID(987654)), nullptr) << "nobody has this id";
+    EXPECT_EQ(TournamentData::tournamentSchedule::getFighter(std::nullopt), nullptr);
+}
+
+TEST_F(TournamentDataTest, LifeFightersInSeedOrderOrByResults)
+{
+    SetDay(193, 10); // a cup year, after day 0: the seed order stands
+    auto low = Fighter("Low", 0);
+    auto high = Fighter("High", 3);
+    auto mid = Fighter("Mid", 1);
+    auto dead = Fighter("Dead", 4);
+    Seat(1, low);
+    Seat(2, high);
+    Seat(3, dead);
+    Seat(16, mid);
+    dead->Profile()->Kill(GameDate(Today()));
+    EXPECT_EQ(Names(bracket.LifeFighters(false)), (std::vector<std::string>{"Low", "High", "Mid"}));
+    // So on day 0 of the year after it.
+    SetDay(194, 0);
+    EXPECT_EQ(Names(bracket.LifeFighters(false)), (std::vector<std::string>{"Low", "High", "Mid"}));
+
+    SetDay(195, 10); // an ordinary year
+    EXPECT_EQ(Names(bracket.LifeFighters(false)), (std::vector<std::string>{"High", "Mid", "Low"}));
+
+    // One fighter is returned as it is.
+    TournamentData single;
+    single.Schedules()[0].left = ManID(low);
+    EXPECT_EQ(single.LifeFighters(true), Humans{low});
+}
+
+TEST_F(TournamentDataTest, TotalPutsTheLastWinnerAndRunnerUpFirst)
+{
+    SetDay(195, 28);
+    auto a = Fighter("A", 0);
+    auto b = Fighter("B", 2);
+    auto c = Fighter("C", 1);
+    auto d = Fighter("D", 3);
+    Seat(1, a);
+    Seat(2, b);
+    Seat(3, c);
+    Seat(4, d);
+    Final(a, c, c); // C won, A was runner-up
+    EXPECT_EQ(Names(bracket.LifeFighters(true)), (std::vector<std::string>{"C", "A", "D", "B"}));
+    EXPECT_EQ(Names(bracket.LifeFighters(false)), (std::vector<std::string>{"D", "B", "C", "A"}))
+        << "without total only the results count";
+
+    // Around the cup the Choose entrants are ranked by their lifetime ratio.
+    SetDay(193, 4);
+    auto e = Fighter("E", 0, 9, 10);
+    auto f = Fighter("F", 0, 1, 10);
+    TournamentData choose;
+    choose.Schedules()[0].left = ManID(f);
+    choose.Schedules()[2].left = ManID(e);
+    choose.Schedules()[4].left = ManID(a);
+    EXPECT_EQ(Names(choose.LifeFighters(true)), (std::vector<std::string>{"E", "F", "A"}));
+    EXPECT_EQ(Names(choose.LifeFighters(false)), (std::vector<std::string>{"F", "E", "A"}))
+        << "the cup's pause keeps the seed order without total";
+    SetDay(194, 3);
+    EXPECT_EQ(Names(choose.LifeFighters(true)), (std::vector<std::string>{"E", "F", "A"}));
+    SetDay(194, 4);
+    EXPECT_EQ(Names(choose.LifeFighters(true)), (std::vector<std::string>{"F", "E", "A"}))
+        << "past the cup season the season keys are all equal: seed order";
+}
+
+} // namespace
+} // namespace kingdom

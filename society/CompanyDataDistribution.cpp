@@ -1,0 +1,132 @@
+// CompanyData: the hand-out of starting kits and prizes from the master distribution table.
+#include <cstdint>
+#include <vector>
+
+#include "master/ArticleType.h"
+#include "master/Master.h"
+#include "master/MasterDistribution.h"
+#include "people/HumanData.h"
+#include "people/JobTitle.h"
+#include "society/CompanyData.h"
+#include "society/CompanyGunner.h"
+#include "society/CompanyKnight.h"
+#include "society/CompanyStriker.h"
+
+namespace kingdom {
+
+namespace {
+
+// The distribution categories of the life-stage and job kits.
+namespace kit {
+constexpr uint32_t Student = 18;
+constexpr uint32_t Adult = 19;
+constexpr uint32_t Traveler = 20;
+constexpr uint32_t Knight = 21;
+constexpr uint32_t KnightLeader = 22;
+constexpr uint32_t Striker = 23;
+constexpr uint32_t StrikerLeader = 24;
+constexpr uint32_t Gunner = 25;
+constexpr uint32_t GunnerLeader = 26;
+constexpr uint32_t King = 27;
+} // namespace kit
+
+bool isSame(const std::shared_ptr<HumanData>& a, const HumanData& b)
+{
+    return a && a->ManId() == b.ManId();
+}
+
+} // namespace
+
+bool CompanyData::Distribution(const std::shared_ptr<HumanData>& man, uint32_t cid, bool rescue7652)
+{
+    if (!man) {
+        return false;
+    }
+    const Master::Rows<MasterDistribution> rows = Master::GetDistributionRecords(cid);
+    std::vector<uint32_t> weapons;
+    std::vector<uint32_t> skills;
+    for (const std::shared_ptr<MasterDistribution>& row : rows) {
+        if (!row) {
+            continue;
+        }
+        switch (row->ArticleType()) {
+        case ArticleType::Item:
+            if (!rescue7652 && row->ArticleId() != 0 && row->Num() != 0) {
+                man->AddItem(row->ArticleId(), row->Num());
+            }
+            break;
+        case ArticleType::Weapon:
+            if (row->ArticleId() != 0) {
+                weapons.push_back(row->ArticleId());
+            }
+            break;
+        case ArticleType::Skill:
+            if (row->ArticleId() != 0) {
+                skills.push_back(row->ArticleId());
+            }
+            break;
+        case ArticleType::Money:
+            if (!rescue7652 && row->Num() != 0) {
+                man->AddMoney(row->Num());
+            }
+            break;
+        }
+    }
+    // One call each, so a being chooses its weapon and fills its skill slots once over the kit.
+    man->AddWeapons(weapons);
+    man->AddSkills(skills);
+    return false;
+}
+
+bool CompanyData::DistributionByNewJob(const std::shared_ptr<HumanData>& man, bool rescue, bool isNewStudent,
+                                       bool isNewAdult)
+{
+    if (!man) {
+        return false;
+    }
+    using Job = JobTitle::Index;
+    // A life-stage kit handed out at an earlier change is only repaired.
+    if (man->IsAdult()) {
+        Distribution(man, kit::Adult, !(isNewAdult && !rescue));
+    } else if (man->IsStudent()) {
+        Distribution(man, kit::Student, !(isNewStudent && !rescue));
+    }
+    switch (man->Company()) {
+    case HumanData::Group::Royal:
+        if (man->IsKing()) {
+            Distribution(man, kit::King, rescue);
+        }
+        break;
+    case HumanData::Group::Knight:
+        if (man->IsHandTitle(static_cast<uint8_t>(Job::KnightCaptain))) {
+            Distribution(man, kit::KnightLeader, rescue || !(Knights && isSame(Knights->Leader(), *man)));
+        } else {
+            Distribution(man, kit::Knight, rescue);
+        }
+        break;
+    case HumanData::Group::Striker: {
+        const bool captain = Strikers && Strikers->IsCaptain(man.get());
+        if (captain || man->IsHandTitle(static_cast<uint8_t>(Job::StrikerCaptain))) {
+            Distribution(man, kit::StrikerLeader, rescue || !captain);
+        } else {
+            Distribution(man, kit::Striker, rescue);
+        }
+        break;
+    }
+    case HumanData::Group::Gunner:
+        if (man->IsHandTitle(static_cast<uint8_t>(Job::GunnerMaster))) {
+            Distribution(man, kit::GunnerLeader, rescue || !(Gunners && isSame(Gunners->Leader(), *man)));
+        } else {
+            Distribution(man, kit::Gunner, rescue);
+        }
+        break;
+    case HumanData::Group::Traveler:
+        Distribution(man, kit::Traveler, rescue);
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+} // namespace kingdom
