@@ -316,6 +316,9 @@ public:
     uint16_t AgilityNow() const { return param[0].Now; }
     uint16_t StrengthNow() const { return param[1].Now; }
     uint16_t SpiritNow() const { return param[2].Now; }
+    // The sum of the three current levels, and that sum divided by 3 (cut toward zero).
+    int32_t TotalValue3S() const { return int32_t{param[0].Now} + param[1].Now + param[2].Now; }
+    int32_t AverageValue3S() const { return TotalValue3S() / 3; }
     // Clears the greeting mark of every relation.
     void CleanAutoHello();
     // Removes every relation toward that being.

@@ -332,6 +332,7 @@ public:
     void SetIsMigrantFlag(bool value);
     // Critically ill, death expected.
     bool IsCriticalCondition() const { return TestFlag(humanFlags::Dangerously); }
+    bool IsPregnancy() const { return TestFlag(humanFlags::Pregnant); }
     bool IsDate() const { return chkHumanFlags(static_cast<uint32_t>(humanFlags::DateLeader) |
                                                static_cast<uint32_t>(humanFlags::DateChaser)); }
     bool IsDateLeader() const { return TestFlag(humanFlags::DateLeader); }

@@ -32,12 +32,6 @@ bool Draw(int32_t chance)
     return EngineUtility::RangeRandom(0, 1000) < chance;
 }
 
-// The sum of the three current parameter values.
-int32_t TotalValue3S(const HumanData& man)
-{
-    return static_cast<int32_t>(man.AgilityNow()) + man.StrengthNow() + man.SpiritNow();
-}
-
 // The birth date's clock value; a citizen without one counts as the earliest born.
 int32_t BirthValueOf(const HumanData& man)
 {
@@ -227,10 +221,10 @@ int32_t PersonalityData::PickupChairpersonCandidate(const HumanData* me,
             }
             if (!ranked.empty()) {
                 std::stable_sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) {
-                    return TotalValue3S(*a) > TotalValue3S(*b);
+                    return a->TotalValue3S() > b->TotalValue3S();
                 });
-                const int32_t best = TotalValue3S(*ranked.front());
-                std::erase_if(ranked, [best](const auto& c) { return TotalValue3S(*c) < best; });
+                const int32_t best = ranked.front()->TotalValue3S();
+                std::erase_if(ranked, [best](const auto& c) { return c->TotalValue3S() < best; });
                 std::stable_sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) {
                     return BirthValueOf(*a) > BirthValueOf(*b);
                 });

@@ -133,7 +133,7 @@ ParliamentaryData::Policy memberPolicy(HumanData::Group group)
 // A candidate who can no longer stand: gone, dead, critically ill or pregnant.
 bool cannotStand(const std::shared_ptr<HumanData>& man)
 {
-    return !man || !man->IsLiving() || man->IsCriticalCondition() || man->TestFlag(HumanData::humanFlags::Pregnant);
+    return !man || !man->IsLiving() || man->IsCriticalCondition() || man->IsPregnancy();
 }
 
 } // namespace

@@ -53,7 +53,7 @@ void recoverCitizen(HumanData& man)
         }
     }
     // An expecting mother keeps only the unborn children that have a being.
-    if (man.IsFemale() && man.TestFlag(HumanData::humanFlags::Pregnant)) {
+    if (man.IsFemale() && man.IsPregnancy()) {
         if (const std::shared_ptr<FamilyData> family = man.Familys()) {
             family->RecoverData3599();
         }
