@@ -17,8 +17,10 @@
 #include "society/CompanyKnight.h"
 #include "society/CompanyStriker.h"
 #include "society/KingData.h"
+#include "society/PlayersLogData.h"
 #include "society/RankManager.h"
 #include "testing/WorldFixture.h"
+#include "world/AchievementData.h"
 #include "world/GameDate.h"
 #include "world/SaveInfo.h"
 #include "world/WorldData.h"
@@ -107,6 +109,24 @@ TEST_F(CompanyLeadersTest, ANewChairTakesTheJobAndTheFourCompaniesFillTheSeats)
     EXPECT_TRUE(council->IsMember(knights[0].get()));
     EXPECT_TRUE(council->IsMember(farmers[0].get()));
     EXPECT_FALSE(council->IsMember(farmers[1].get()));
+}
+
+TEST_F(CompanyLeadersTest, APlayerInTheChairIsRecordedInTheChronicleOnce)
+{
+    HumanData::SetPlayerId(commoner->ManId());
+    Info().ResetPlayersLog();
+    ASSERT_FALSE(Info().PlayersLog()->ListPlayersLog().empty());
+    ASSERT_NE(WorldData::Achievement(), nullptr);
+
+    council->SetLeader(commoner);
+    const auto& entry = *Info().PlayersLog()->ListPlayersLog().back();
+    const std::shared_ptr<GameDate> first = entry.When(PlayersLogData::LogType::JobPresident);
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(WorldData::Achievement()->IsCompleted(AchievementData::Kind::Chairman));
+
+    SetDay(9, GameDate::Hour::Afternoon);
+    council->SetLeader(commoner);
+    EXPECT_EQ(entry.When(PlayersLogData::LogType::JobPresident)->Value(), first->Value()) << "only the first time counts";
 }
 
 TEST_F(CompanyLeadersTest, SettingNoChairMarksTheCouncilAndKeepsTheOldChair)

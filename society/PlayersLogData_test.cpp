@@ -1,12 +1,17 @@
-// Tests of the players' log's saved form.
+// Tests of the players' log's saved form and of its job records.
 #include "society/PlayersLogData.h"
 
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "people/HumanData.h"
+#include "people/HumanDataTestAccess.h"
+#include "people/JobTitle.h"
 #include "testing/RecordFileFixture.h"
+#include "testing/WorldFixture.h"
 #include "world/GameDate.h"
+#include "world/SaveInfo.h"
 
 namespace kingdom {
 namespace {
@@ -65,6 +70,40 @@ TEST(PlayersLogData, EntriesRoundTrip)
     EXPECT_FALSE(second.DicAccessory()) << "a count of 0 reads as an absent map";
     EXPECT_FALSE(second.WhenDates());
     EXPECT_EQ(ResaveRecord<PlayersLogData>(bytes), bytes);
+}
+
+class PlayersLogJobTest : public testing::WorldFixture {};
+
+// A company job is recorded when new or a promotion (a lower job number), never on a step down.
+TEST_F(PlayersLogJobTest, AJobIsRecordedWhenNewOrAPromotion)
+{
+    Info().Today()->Set(Today() + 16, 0);
+    auto player = AddCitizen("Player", 0, 30 * 20);
+    HumanDataTestAccess::jobTitle(*player) = std::make_shared<JobTitle>(JobTitle::Index::People);
+    HumanData::SetPlayerId(player->ManId());
+    Info().ResetPlayersLog();
+    PlayersLogData& log = *Info().PlayersLog();
+    const auto& entry = *log.ListPlayersLog().back();
+
+    log.AddJob();
+    EXPECT_FALSE(entry.JobKeys()) << "a commoner's job is no company job";
+
+    struct Step {
+        JobTitle::Index job;
+        uint8_t recorded;
+    };
+    const Step steps[] = {
+        {JobTitle::Index::KnightLight, static_cast<uint8_t>(JobTitle::Index::KnightLight)},
+        {JobTitle::Index::KnightCaptain, static_cast<uint8_t>(JobTitle::Index::KnightCaptain)},
+        {JobTitle::Index::KnightHeavy, static_cast<uint8_t>(JobTitle::Index::KnightCaptain)},
+    };
+    for (const Step& step : steps) {
+        player->GetJobTitle()->SetValue(step.job);
+        log.AddJob();
+        ASSERT_TRUE(entry.JobKeys());
+        EXPECT_EQ(entry.JobKeys()->at(Type::JobKnight), step.recorded) << static_cast<int>(step.job);
+    }
+    EXPECT_NE(entry.When(Type::JobKnight), nullptr);
 }
 
 } // namespace
