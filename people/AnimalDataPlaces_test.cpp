@@ -1,12 +1,18 @@
 // Tests of a being's home, bed and home test over the shipped area table.
 #include "people/AnimalData.h"
 
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "core/resources/ResourceLoad.h"
 #include "field/Animal.h"
 #include "field/Zone.h"
 #include "people/HumanData.h"
+#include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Runtime.h"
@@ -23,6 +29,12 @@ protected:
     void SetUp() override
     {
         testing::WorldFixture::SetUp();
+        // The scene objects' engine may write the app's folder: keep it in a folder of the test's own.
+        std::string pattern = (std::filesystem::temp_directory_path() / "kingdom-home-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        dataFolder = pattern;
+        engine::Application::SetPersistentDataPath(dataFolder.string());
+        runtime.emplace();
         engine::Resources::SetRoot("");
         engine::GameObject::Create("GameSystem")->AddComponent<ResourceLoad>();
         AreaData::Reset();
@@ -31,8 +43,12 @@ protected:
     {
         AreaData::Reset();
         testing::WorldFixture::TearDown();
+        runtime.reset();
+        engine::Application::SetPersistentDataPath("");
+        std::filesystem::remove_all(dataFolder);
     }
-    engine::Runtime runtime;
+    std::filesystem::path dataFolder;
+    std::optional<engine::Runtime> runtime;
 };
 
 TEST_F(HomeTest, TheHouseholdsHomeAndItsUpperFloorCountAsHome)
