@@ -9,85 +9,17 @@
 #include "core/util/EngineUtility.h"
 #include "master/Master.h"
 #include "master/MasterSkill.h"
-#include "master/MasterWeapon.h"
 #include "people/HumanData.h"
 
 namespace kingdom {
 
 namespace {
 
-// ---- What a weapon's master row says about an owned weapon (0 without a row) ----
-
-const MasterWeapon* weaponRow(const WeaponData& weapon)
-{
-    return weapon.IsExist() ? Master::GetWeaponRecord(weapon.WeaponId()) : nullptr;
-}
-
-int32_t weaponRarity(const WeaponData& weapon)
-{
-    const MasterWeapon* row = weaponRow(weapon);
-    return row ? row->Rarity() : 0;
-}
-
-int32_t weaponLevel(const WeaponData& weapon)
-{
-    const MasterWeapon* row = weaponRow(weapon);
-    return row ? Master::GetLevelFromExp(row->ExpId(), weapon.Exp(), row->LevelMax()) : 0;
-}
-
-int32_t weaponPower(const WeaponData& weapon)
-{
-    const MasterWeapon* row = weaponRow(weapon);
-    if (!row) {
-        return 0;
-    }
-    const int32_t level = weaponLevel(weapon);
-    return level < 2 ? row->Power() : row->Power() + row->RisePower() * (level - 1);
-}
-
 // ---- What a skill's master row says about an owned skill (0 or false without a row) ----
 
 const MasterSkill* skillRow(const SkillData& skill)
 {
     return skill.IsExist() ? Master::GetSkillRecord(skill.SkillId()) : nullptr;
-}
-
-WeaponAttribute skillWeaponAttribute(const SkillData& skill)
-{
-    const MasterSkill* row = skillRow(skill);
-    return row ? row->WeaponAttribute() : WeaponAttribute::None;
-}
-
-int32_t skillRarity(const SkillData& skill)
-{
-    const MasterSkill* row = skillRow(skill);
-    return row ? row->Rarity() : 0;
-}
-
-int32_t skillCost(const SkillData& skill)
-{
-    const MasterSkill* row = skillRow(skill);
-    return row ? row->Cost() : 0;
-}
-
-bool skillIsSp(const SkillData& skill)
-{
-    const MasterSkill* row = skillRow(skill);
-    return row && row->IsSpSkill();
-}
-
-// The effect value at the skill's own level, in single precision.
-float skillEffectValue(const SkillData& skill)
-{
-    const MasterSkill* row = skillRow(skill);
-    if (!row) {
-        return 0.0f;
-    }
-    const int32_t level = Master::GetLevelFromExp(row->ExpId(), skill.Exp(), row->LevelMax());
-    if (level < 2) {
-        return row->EffectValue();
-    }
-    return row->EffectValue() + row->RiseEffectValue() * static_cast<float>(level - 1);
 }
 
 // The kind a slot asks for on its first, unforced attempt.
@@ -158,8 +90,8 @@ int32_t sizePriority(const SkillData& skill, SkillSlot slot)
 
 float effectPerCost(const SkillData& skill)
 {
-    const float ev = skillEffectValue(skill);
-    const int32_t cost = skillCost(skill);
+    const float ev = skill.EffectValue();
+    const int32_t cost = skill.Cost();
     return ev == 0.0f || cost == 0 ? 0.0f : ev / static_cast<float>(cost);
 }
 
@@ -184,16 +116,16 @@ int32_t compareForSlot(SkillSlot slot, const SkillData& a, const SkillData& b)
     switch (slot) {
     case SkillSlot::Skill_1:
         add(descending(typePriority(a, priorityTypeB), typePriority(b, priorityTypeB)));
-        add(descending(skillRarity(a), skillRarity(b)));
-        add(descending(skillEffectValue(a), skillEffectValue(b)));
-        add(ascending(skillCost(a), skillCost(b)));
+        add(descending(a.Rarity(), b.Rarity()));
+        add(descending(a.EffectValue(), b.EffectValue()));
+        add(ascending(a.Cost(), b.Cost()));
         break;
     case SkillSlot::Skill_2:
         add(descending(typePriority(a, priorityTypeA), typePriority(b, priorityTypeA)));
         add(descending(rangePriority(a, &priorityRangeD), rangePriority(b, &priorityRangeD)));
-        add(descending(skillRarity(a), skillRarity(b)));
-        add(descending(skillEffectValue(a), skillEffectValue(b)));
-        add(ascending(skillCost(a), skillCost(b)));
+        add(descending(a.Rarity(), b.Rarity()));
+        add(descending(a.EffectValue(), b.EffectValue()));
+        add(ascending(a.Cost(), b.Cost()));
         break;
     case SkillSlot::Skill_3:
     case SkillSlot::Skill_4:
@@ -201,21 +133,21 @@ int32_t compareForSlot(SkillSlot slot, const SkillData& a, const SkillData& b)
         add(descending(typePriority(a, priorityTypeA), typePriority(b, priorityTypeA)));
         add(descending(rangePriority(a, &priorityRangeC), rangePriority(b, &priorityRangeC)));
         add(descending(sizePriority(a, slot), sizePriority(b, slot)));
-        add(descending(skillRarity(a), skillRarity(b)));
+        add(descending(a.Rarity(), b.Rarity()));
         if (slot == SkillSlot::Skill_3) {
-            add(descending(skillEffectValue(a), skillEffectValue(b)));
-            add(ascending(skillCost(a), skillCost(b)));
+            add(descending(a.EffectValue(), b.EffectValue()));
+            add(ascending(a.Cost(), b.Cost()));
         } else if (slot == SkillSlot::Skill_4) {
             add(descending(effectPerCost(a), effectPerCost(b)));
         } else {
-            add(ascending(skillCost(a), skillCost(b)));
-            add(descending(skillEffectValue(a), skillEffectValue(b)));
+            add(ascending(a.Cost(), b.Cost()));
+            add(descending(a.EffectValue(), b.EffectValue()));
         }
         break;
     default:
-        add(descending(skillRarity(a), skillRarity(b)));
+        add(descending(a.Rarity(), b.Rarity()));
         add(descending(rangePriority(a, nullptr), rangePriority(b, nullptr)));
-        add(descending(skillEffectValue(a), skillEffectValue(b)));
+        add(descending(a.EffectValue(), b.EffectValue()));
         break;
     }
     add(descending(a.SkillId(), b.SkillId()));
@@ -337,13 +269,13 @@ bool AnimalData::AutoEquipWeapon(const std::vector<WeaponData>& list)
             best = candidate;
             continue;
         }
-        const int32_t bestRarity = weaponRarity(best);
-        const int32_t candidateRarity = weaponRarity(candidate);
+        const int32_t bestRarity = best.Rarity();
+        const int32_t candidateRarity = candidate.Rarity();
         if (candidateRarity < bestRarity || !IsHuman() || man == nullptr) {
             continue;
         }
         const int32_t chance = man->IsPositive1() ? 15 : man->IsPositive2() ? 35 : man->IsPositive3() ? 100 : 0;
-        const int32_t penalty = std::clamp(weaponLevel(best) * 10 - 20, 0, 100);
+        const int32_t penalty = std::clamp(best.Level() * 10 - 20, 0, 100);
         const ::kingdom::WeaponAttribute asked = institutionAttribute(*man);
         if (asked != ::kingdom::WeaponAttribute::None) {
             const bool bestHas = best.Attribute() == asked;
@@ -365,16 +297,16 @@ bool AnimalData::AutoEquipWeapon(const std::vector<WeaponData>& list)
             best = candidate;
             continue;
         }
-        const int32_t bestPower = weaponPower(best);
-        const int32_t candidatePower = weaponPower(candidate);
+        const int32_t bestPower = best.Power();
+        const int32_t candidatePower = candidate.Power();
         if (candidatePower != bestPower) {
             if (candidatePower > bestPower) {
                 best = candidate;
             }
             continue;
         }
-        const int32_t bestLevel = weaponLevel(best);
-        const int32_t candidateLevel = weaponLevel(candidate);
+        const int32_t bestLevel = best.Level();
+        const int32_t candidateLevel = candidate.Level();
         if (candidateLevel != bestLevel) {
             if (candidateLevel < bestLevel) {
                 best = candidate;
@@ -448,7 +380,7 @@ bool AnimalData::AutoEquipSkills(::kingdom::WeaponAttribute attribute)
     std::vector<SkillData> work = *equipSkills;
     SlotBook before;
     for (SkillData& skill : work) {
-        if (!skill.IsExist() || skillWeaponAttribute(skill) != attribute) {
+        if (!skill.IsExist() || skill.WeaponAttribute() != attribute) {
             continue;
         }
         if (!findInBook(before, skill.SkillId())) {
@@ -473,7 +405,7 @@ bool AnimalData::AutoEquipSkills(::kingdom::WeaponAttribute attribute)
     }
     bool anyMoved = false;
     for (SkillData& skill : work) {
-        if (!skill.IsExist() || skillWeaponAttribute(skill) != attribute) {
+        if (!skill.IsExist() || skill.WeaponAttribute() != attribute) {
             continue;
         }
         const auto* old = findInBook(before, skill.SkillId());
@@ -508,7 +440,7 @@ bool AnimalData::EquipSkillinSlot(::kingdom::WeaponAttribute attribute, SkillSlo
     const bool special = slot == SkillSlot::SpSkill;
     std::vector<SkillData> candidates;
     for (const SkillData& skill : work) {
-        if (skillWeaponAttribute(skill) == attribute && !skill.IsEquipped() && skillIsSp(skill) == special) {
+        if (skill.WeaponAttribute() == attribute && !skill.IsEquipped() && skill.IsSpSkill() == special) {
             candidates.push_back(skill);
         }
     }
@@ -517,10 +449,10 @@ bool AnimalData::EquipSkillinSlot(::kingdom::WeaponAttribute attribute, SkillSlo
     }
     std::stable_sort(candidates.begin(), candidates.end(),
                      [slot](const SkillData& a, const SkillData& b) { return compareForSlot(slot, a, b) < 0; });
-    const int32_t previousRarity = previous ? skillRarity(*previous) : 0;
+    const int32_t previousRarity = previous ? previous->Rarity() : 0;
     if (!force && !special) {
         const bool previousFits = previous && skillHasSlotKind(*previous, slot);
-        if (!previousFits && !(skillHasSlotKind(candidates.front(), slot) && skillRarity(candidates.front()) >= previousRarity)) {
+        if (!previousFits && !(skillHasSlotKind(candidates.front(), slot) && candidates.front().Rarity() >= previousRarity)) {
             return false;
         }
     }
@@ -530,7 +462,7 @@ bool AnimalData::EquipSkillinSlot(::kingdom::WeaponAttribute attribute, SkillSlo
             chosen = previous;
             break;
         }
-        if (!previous || skillRarity(candidate) >= previousRarity) {
+        if (!previous || candidate.Rarity() >= previousRarity) {
             chosen = candidate;
             if (previous) {
                 // The chosen skill now counts as the slot's former holder, the previous one as the

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "battle/WeaponData.h"
 #include "core/util/EnumTable.h"
 
 namespace kingdom {
@@ -29,6 +30,16 @@ public:
     // Marks the record changed only when the slot changes.
     void SetSlot(SkillSlot value);
     int32_t Exp() const { return exp; }
+    // Pass-throughs of the master row (0, None or false without a row).
+    int32_t Rarity() const;
+    int32_t Cost() const;
+    bool IsSpSkill() const;
+    ::kingdom::WeaponAttribute WeaponAttribute() const;
+    // The level the row's experience curve gives the skill's experience, and the effect value at
+    // that level (effectValue below level 2, else effectValue + riseEffectValue * (level - 1), in
+    // single precision); 0 without a row.
+    int32_t Level() const;
+    float EffectValue() const;
     bool IsChanged() const { return changed; }
     void SetIsChanged(bool value) { changed = value; }
 

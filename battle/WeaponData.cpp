@@ -13,6 +13,28 @@ WeaponAttribute WeaponData::Attribute() const
     return row ? row->Attribute() : WeaponAttribute::None;
 }
 
+int32_t WeaponData::Rarity() const
+{
+    const MasterWeapon* row = weaponId != 0 ? Master::GetWeaponRecord(weaponId) : nullptr;
+    return row ? row->Rarity() : 0;
+}
+
+int32_t WeaponData::Level() const
+{
+    const MasterWeapon* row = weaponId != 0 ? Master::GetWeaponRecord(weaponId) : nullptr;
+    return row ? Master::GetLevelFromExp(row->ExpId(), exp, row->LevelMax()) : 0;
+}
+
+int32_t WeaponData::Power() const
+{
+    const MasterWeapon* row = weaponId != 0 ? Master::GetWeaponRecord(weaponId) : nullptr;
+    if (!row) {
+        return 0;
+    }
+    const int32_t level = Level();
+    return level < 2 ? row->Power() : row->Power() + row->RisePower() * (level - 1);
+}
+
 void WeaponData::SetEquipped(bool isEquipped)
 {
     const uint8_t bit = static_cast<uint8_t>(StatusFlag::Equip);

@@ -34,6 +34,12 @@ public:
     uint32_t WeaponId() const { return weaponId; }
     // The attribute of the weapon's master row; None without a weapon or a row.
     WeaponAttribute Attribute() const;
+    // The rarity of the master row, the level its experience curve gives the weapon's experience,
+    // and the power at that level (power below level 2, else power + risePower * (level - 1));
+    // 0 without a row.
+    int32_t Rarity() const;
+    int32_t Level() const;
+    int32_t Power() const;
     int32_t Exp() const { return exp; }
     uint8_t Status() const { return equipFlag; }
 
