@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "core/storage/SaveManager.h"
+#include "master/MasterDistribution.h"
 #include "people/HumanData.h"
 #include "society/CompanyData.h"
 #include "world/WorldData.h"
@@ -201,7 +202,7 @@ void VoskConData::Congraturations()
         }
         man->SetVoskChild();
         if (companys) {
-            companys->Distribution(man, VoskConChamp, false);
+            companys->Distribution(man, static_cast<uint32_t>(MasterDistribution::CategoryIDs::VoskConChamp), false);
         }
     }
     for (const VoskInfo& entry : listAll()) {
@@ -210,7 +211,7 @@ void VoskConData::Congraturations()
         }
         const std::shared_ptr<HumanData> man = entry.Human();
         if (man && man->IsLiving() && companys) {
-            companys->Distribution(man, VoskConMember, false);
+            companys->Distribution(man, static_cast<uint32_t>(MasterDistribution::CategoryIDs::VoskConMember), false);
         }
     }
 }

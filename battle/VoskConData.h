@@ -73,10 +73,6 @@ public:
     // every other living entrant receives the entrant's kit.
     void Congraturations();
 
-    // The distribution categories of the contest's kits.
-    static constexpr uint32_t VoskConChamp = 41;
-    static constexpr uint32_t VoskConMember = 42;
-
     // The nomination scores; each favours the young.
     static int64_t calcEntry3S(const HumanData& man);
     static int64_t calcEntryJob(const HumanData& man);

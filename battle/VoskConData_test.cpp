@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "master/Master.h"
+#include "master/MasterDistribution.h"
 #include "people/HumanData.h"
 #include "people/HumanDataTestAccess.h"
 #include "platform/codec/Json.h"
@@ -174,8 +175,8 @@ protected:
     {
         VoskConTest::SetUp();
         Master::Initialize();
-        Kit(1, VoskConData::VoskConChamp, 1000);
-        Kit(2, VoskConData::VoskConMember, 100);
+        Kit(1, static_cast<uint32_t>(MasterDistribution::CategoryIDs::VoskConChamp), 1000);
+        Kit(2, static_cast<uint32_t>(MasterDistribution::CategoryIDs::VoskConMember), 100);
         a = Entrant("A", Sex::Male, Older, 90);
         b = Entrant("B", Sex::Male, Older, 60);
         c = Entrant("C", Sex::Male, Older, 30);

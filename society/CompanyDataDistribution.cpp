@@ -16,19 +16,7 @@ namespace kingdom {
 
 namespace {
 
-// The distribution categories of the life-stage and job kits.
-namespace kit {
-constexpr uint32_t Student = 18;
-constexpr uint32_t Adult = 19;
-constexpr uint32_t Traveler = 20;
-constexpr uint32_t Knight = 21;
-constexpr uint32_t KnightLeader = 22;
-constexpr uint32_t Striker = 23;
-constexpr uint32_t StrikerLeader = 24;
-constexpr uint32_t Gunner = 25;
-constexpr uint32_t GunnerLeader = 26;
-constexpr uint32_t King = 27;
-} // namespace kit
+using Category = MasterDistribution::CategoryIDs;
 
 bool isSame(const std::shared_ptr<HumanData>& a, const HumanData& b)
 {
@@ -87,41 +75,41 @@ bool CompanyData::DistributionByNewJob(const std::shared_ptr<HumanData>& man, bo
     using Job = JobTitle::Index;
     // A life-stage kit handed out at an earlier change is only repaired.
     if (man->IsAdult()) {
-        Distribution(man, kit::Adult, !(isNewAdult && !rescue));
+        Distribution(man, static_cast<uint32_t>(Category::Adult), !(isNewAdult && !rescue));
     } else if (man->IsStudent()) {
-        Distribution(man, kit::Student, !(isNewStudent && !rescue));
+        Distribution(man, static_cast<uint32_t>(Category::Student), !(isNewStudent && !rescue));
     }
     switch (man->Company()) {
     case HumanData::Group::Royal:
         if (man->IsKing()) {
-            Distribution(man, kit::King, rescue);
+            Distribution(man, static_cast<uint32_t>(Category::King), rescue);
         }
         break;
     case HumanData::Group::Knight:
         if (man->IsHandTitle(static_cast<uint8_t>(Job::KnightCaptain))) {
-            Distribution(man, kit::KnightLeader, rescue || !(Knights && isSame(Knights->Leader(), *man)));
+            Distribution(man, static_cast<uint32_t>(Category::KnightLeader), rescue || !(Knights && isSame(Knights->Leader(), *man)));
         } else {
-            Distribution(man, kit::Knight, rescue);
+            Distribution(man, static_cast<uint32_t>(Category::Knight), rescue);
         }
         break;
     case HumanData::Group::Striker: {
         const bool captain = Strikers && Strikers->IsCaptain(man.get());
         if (captain || man->IsHandTitle(static_cast<uint8_t>(Job::StrikerCaptain))) {
-            Distribution(man, kit::StrikerLeader, rescue || !captain);
+            Distribution(man, static_cast<uint32_t>(Category::StrikerLeader), rescue || !captain);
         } else {
-            Distribution(man, kit::Striker, rescue);
+            Distribution(man, static_cast<uint32_t>(Category::Striker), rescue);
         }
         break;
     }
     case HumanData::Group::Gunner:
         if (man->IsHandTitle(static_cast<uint8_t>(Job::GunnerMaster))) {
-            Distribution(man, kit::GunnerLeader, rescue || !(Gunners && isSame(Gunners->Leader(), *man)));
+            Distribution(man, static_cast<uint32_t>(Category::GunnerLeader), rescue || !(Gunners && isSame(Gunners->Leader(), *man)));
         } else {
-            Distribution(man, kit::Gunner, rescue);
+            Distribution(man, static_cast<uint32_t>(Category::Gunner), rescue);
         }
         break;
     case HumanData::Group::Traveler:
-        Distribution(man, kit::Traveler, rescue);
+        Distribution(man, static_cast<uint32_t>(Category::Traveler), rescue);
         break;
     default:
         break;
