@@ -68,7 +68,7 @@ LoadState AudioSystem::seInfo::LoadState() const { return StateOf(src); }
 
 float AudioSystem::seInfo::Time() const
 {
-    return LoadState() == LoadState::Loaded ? src->Clip()->Length() : lifeTimeSE;
+    return LoadState() == engine::AudioClip::AudioDataLoadState::Loaded ? src->Clip()->Length() : lifeTimeSE;
 }
 
 void AudioSystem::seInfo::Destroy()

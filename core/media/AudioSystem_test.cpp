@@ -342,7 +342,7 @@ TEST_F(AudioSystemTest, ACrossfadeTakesTheMusicVolumeInSeconds)
 
     game->RunFrames(1, frame);
     ASSERT_EQ(BGMs().size(), 1u) << "removed a frame later";
-    EXPECT_FALSE(old->obj.Get() && !old->obj->IsDestroyRequested());
+    EXPECT_FALSE(old->obj);
     EXPECT_EQ(fresh->src->Volume(), 0.5f) << "0.5 s of fading in";
     EXPECT_EQ(fresh->mode, FadeMode::Idle);
     game->RunFrames(20, frame);
