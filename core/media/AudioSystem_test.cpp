@@ -206,7 +206,7 @@ TEST_F(AudioSystemTest, ConcurrentEffectsTakeFactorsFromTheSharedList)
     EXPECT_EQ(Audio().ListUsedVolumes(), (std::vector<float>{initial[0], initial[1], initial[2]}));
     EXPECT_EQ(Audio().ListFreeVolumes().front(), initial[3]);
 
-    ASSERT_TRUE(RunUntil([&] { return !first->obj; }));
+    ASSERT_TRUE(RunUntil([&] { return !first->obj; }, 20, 0.001f));
     EXPECT_EQ(Audio().ListUsedVolumes(), (std::vector<float>{initial[1], initial[2]}));
     EXPECT_EQ(Audio().ListFreeVolumes().front(), 1.0f);
 
@@ -409,7 +409,7 @@ TEST_F(AudioSystemTest, APianoPieceIsOneTrackedEffect)
     EXPECT_EQ(SEs()[0]->obj.Get(), piece);
     Audio().StopPianoSE();
     EXPECT_FALSE(Audio().IsPlayingPiano());
-    game->RunFrames(1);
+    game->RunFrames(2); // destroyed at the frame's end, dropped from the list in the next
     EXPECT_TRUE(SEs().empty());
 
     // A built-in piece arrives at once and ends with its player.
@@ -417,6 +417,7 @@ TEST_F(AudioSystemTest, APianoPieceIsOneTrackedEffect)
     EXPECT_FALSE(Audio().IsLoadingPiano());
     EXPECT_TRUE(Audio().IsPlayingPiano());
     ASSERT_TRUE(RunUntil([&] { return !Audio().IsPlayingPiano(); }, 5));
+    game->RunFrames(1);
     EXPECT_TRUE(SEs().empty());
 
     // An empty id leaves the loading flag set until the piece is stopped.
