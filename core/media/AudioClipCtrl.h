@@ -18,8 +18,9 @@ namespace kingdom {
 
 // The load starts at construction and runs on behalf of the owner component `mono`: once the
 // sound's data is loaded the source holds it at volume 0 (not looping when nonLoop) and success
-// runs; when the data fails, failure runs; when the bundle yields no sound, or the owner is gone
-// by then, neither runs. Until the clip is loaded the operations do nothing and read 0 or false.
+// runs; when the data fails (or the source is gone by then), failure runs; when the bundle yields
+// no sound, or the owner is gone by then, neither runs. Until the clip is loaded the operations do
+// nothing and read 0 or false.
 class AudioClipCtrl {
 public:
     AudioClipCtrl(engine::Component* mono, engine::AudioSource* source, std::string_view id, bool nonLoop,

@@ -382,6 +382,13 @@ TEST_F(AudioSystemTest, AfterAResumeTheLastTrackStartsAgainFromItsBeginning)
 
 TEST_F(AudioSystemTest, ATrackWhoseBundleYieldsNothingPlaysNothingAndShowsNothing)
 {
+    // A resume before any track was asked for asks for none.
+    game->Runtime().SetApplicationPause(true);
+    game->Runtime().SetApplicationPause(false);
+    game->RunFrames(2);
+    EXPECT_EQ(Bundles().CountDownloading(), 0);
+    EXPECT_EQ(Audio().LoadingBgmName(), "");
+
     ASSERT_TRUE(Audio().PlayBGM("bgm_missing"));
     ASSERT_TRUE(RunUntilDownloadsEnd());
     EXPECT_TRUE(BGMs().empty());
