@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "core/resources/SystemTextExt.h"
 #include "core/util/EnumUtility.h"
