@@ -204,7 +204,7 @@ TEST_F(HistoryDataTest, KindTextsAndTheirNames)
         int32_t count;
     };
     for (const Count& c : {Count{"plain", 0}, Count{"{0} alone", 1}, Count{"{0} and {1}", 2}, Count{"{0} {1} {2}", 3},
-                           Count{"{0} {2}", 3}, Count{"{1} only", 0}}) {
+                           Count{"{0} {2}", 1}, Count{"{1} only", 0}}) {
         EXPECT_EQ(HistoryData::testArgCount(std::string(c.form)), c.count) << c.form;
     }
 
