@@ -3,6 +3,7 @@
 
 #include "field/Animal.h"
 #include "field/AreaCamera.h"
+#include "field/scenery/Ambient.h"
 #include "platform/engine/ComponentRegistry.h"
 
 namespace kingdom {
@@ -12,6 +13,7 @@ void RegisterFieldComponents()
     using engine::ComponentRegistry;
     ComponentRegistry::Register<AreaCamera>("AreaCamera");
     ComponentRegistry::Register<Animal>("Animal");
+    ComponentRegistry::Register<Ambient>("Ambient");
 }
 
 } // namespace kingdom
