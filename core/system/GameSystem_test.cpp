@@ -20,8 +20,8 @@
 #include "server/http/HttpRequest.h"
 #include "server/http/HttpSystem.h"
 #include "testing/GameFixture.h"
-#include "ui/framework/AbstractRoot.h"
-#include "ui/framework/AlertPanel.h"
+#include "ui/framework/root/AbstractRoot.h"
+#include "ui/screens/title_hud/AlertPanel.h"
 #include "world/WorldData.h"
 
 namespace kingdom {

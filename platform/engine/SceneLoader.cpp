@@ -5,6 +5,7 @@
 
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Debug.h"
+#include "platform/engine/FieldWriter.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Runtime.h"
@@ -152,6 +153,7 @@ GameObject* SceneLoader::Build(const nlohmann::ordered_json& d, GameObject* pare
             }
             if (auto f = c.find("fields"); f != c.end() && f->is_object()) {
                 component->ReadFields(*f);
+                component->SetSourceFields(std::make_shared<const nlohmann::ordered_json>(*f));
             }
             if (auto e = c.find("enabled"); e != c.end() && e->is_boolean()) {
                 component->SetEnabled(e->get<bool>());
@@ -162,6 +164,60 @@ GameObject* SceneLoader::Build(const nlohmann::ordered_json& d, GameObject* pare
     if (auto kids = d.find("children"); kids != d.end() && kids->is_array()) {
         for (const auto& k : *kids) {
             Build(k, o);
+        }
+    }
+    return o;
+}
+
+GameObject* SceneLoader::Clone(const GameObject& original, GameObject* parent)
+{
+    Runtime* rt = Runtime::Current();
+    if (!rt) {
+        return nullptr;
+    }
+    rt->BeginBatch();
+    GameObject* made = CloneTree(original, parent);
+    rt->EndBatch();
+    return made;
+}
+
+GameObject* SceneLoader::CloneTree(const GameObject& original, GameObject* parent)
+{
+    GameObject* o = GameObject::Create(original.Name(), parent);
+    if (!o) {
+        return nullptr;
+    }
+    o->SetTag(original.Tag());
+    o->SetLayer(original.Layer());
+    o->GetTransform().SetLocalPosition(original.GetTransform().LocalPosition());
+    o->GetTransform().SetLocalRotation(original.GetTransform().LocalRotation());
+    o->GetTransform().SetLocalScale(original.GetTransform().LocalScale());
+    o->SetActive(original.ActiveSelf());
+    for (const auto& c : original.AllComponents()) {
+        if (c->IsDestroyRequested()) {
+            continue;
+        }
+        auto component = ComponentRegistry::Create(std::string(c->TypeName()));
+        if (!component) {
+            Debug::LogError("a component of type '" + std::string(c->TypeName()) + "' on '" + original.Name() +
+                            "' cannot be copied");
+            continue;
+        }
+        if (const auto& fields = c->SourceFields()) {
+            component->ReadFields(*fields);
+            component->SetSourceFields(fields);
+        }
+        if (const auto* writer = dynamic_cast<const FieldWriter*>(c.get())) {
+            nlohmann::ordered_json now = nlohmann::ordered_json::object();
+            writer->WriteFields(now);
+            component->ReadFields(now);
+        }
+        component->SetEnabled(c->Enabled());
+        o->AddComponent(std::move(component));
+    }
+    for (GameObject* child : original.Children()) {
+        if (!child->IsDestroyRequested()) {
+            CloneTree(*child, o);
         }
     }
     return o;

@@ -41,6 +41,12 @@ public:
     // awoken once built. Null when the description is not an object.
     static GameObject* Create(const nlohmann::ordered_json& description, GameObject* parent = nullptr);
 
+    // A copy of a live object tree under parent (a root when null), awoken once whole: names,
+    // tags, layers, transforms, active flags and components, each component read from the
+    // fields it was made from and then from its written fields (FieldWriter). A component whose
+    // type has no factory is left out (logged).
+    static GameObject* Clone(const GameObject& original, GameObject* parent = nullptr);
+
     // The description of a template by resource path ("Panel/AlertPanel"), cached after first read.
     static const nlohmann::ordered_json* LoadTemplate(std::string_view path);
     // An instance of a template, named "<name>(Clone)"; null when the template does not exist.
@@ -49,6 +55,7 @@ public:
 
 private:
     static GameObject* Build(const nlohmann::ordered_json& description, GameObject* parent);
+    static GameObject* CloneTree(const GameObject& original, GameObject* parent);
 };
 
 } // namespace engine

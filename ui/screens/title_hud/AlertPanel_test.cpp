@@ -1,5 +1,5 @@
 // Tests of the alert dialog and its opener: button presses, closing, the Alert pause and the root lookup.
-#include "ui/framework/AlertPanel.h"
+#include "ui/screens/title_hud/AlertPanel.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/MessageTable.h"
 #include "platform/engine/Runtime.h"
-#include "ui/framework/AbstractRoot.h"
+#include "ui/framework/root/AbstractRoot.h"
 #include "world/WorldData.h"
 
 namespace kingdom {
