@@ -30,6 +30,8 @@ std::vector<GameObject*> UIToggledObjects::Activate() const
     return list;
 }
 
+void UIToggledObjects::Add(GameObject* object) { objects.emplace_back(object); }
+
 void UIToggledObjects::Apply(bool on) const
 {
     for (GameObject* o : Activate()) {

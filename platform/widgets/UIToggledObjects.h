@@ -19,7 +19,7 @@ public:
 
     // The listed objects that still exist, in list order.
     std::vector<GameObject*> Activate() const;
-    void Add(GameObject* object) { objects.emplace_back(object); }
+    void Add(GameObject* object);
     // Shows the objects when on, hides them when off.
     void Apply(bool on) const;
 
