@@ -3,7 +3,6 @@
 
 #include <any>
 #include <functional>
-#include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
@@ -33,11 +32,6 @@ public:
 
     // Reads the component's serialized fields from scene or template data (a JSON object).
     virtual void ReadFields(const nlohmann::ordered_json& fields);
-
-    // The serialized fields the component was read from (scene or template data); null for one
-    // made by code. A copy of the object reads them again.
-    const std::shared_ptr<const nlohmann::ordered_json>& SourceFields() const { return sourceFields; }
-    void SetSourceFields(std::shared_ptr<const nlohmann::ordered_json> fields) { sourceFields = std::move(fields); }
 
     // A call by method name; returns true when this component has a handler of that name.
     virtual bool HandleMessage(std::string_view name, const std::any& argument);
@@ -80,7 +74,6 @@ private:
     bool started = false;
     bool enableCalled = false; // OnEnable ran without a matching OnDisable yet
     uint64_t creationOrder = 0;
-    std::shared_ptr<const nlohmann::ordered_json> sourceFields;
 };
 
 } // namespace engine

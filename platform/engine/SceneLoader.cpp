@@ -1,7 +1,9 @@
 // Scene and template data turned into scene objects.
 #include "platform/engine/SceneLoader.h"
 
+#include <algorithm>
 #include <map>
+#include <unordered_map>
 
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Debug.h"
@@ -13,6 +15,20 @@
 namespace engine {
 
 namespace {
+
+// The fields each component was read from, for copies of live objects; an entry counts only while
+// its component lives (an address may be reused), and dead entries are swept as the table grows.
+struct SourceEntry {
+    std::weak_ptr<LifeToken> token;
+    std::shared_ptr<const nlohmann::ordered_json> fields;
+};
+std::unordered_map<const Component*, SourceEntry>& SourceTable()
+{
+    static std::unordered_map<const Component*, SourceEntry> table;
+    return table;
+}
+size_t sourceSweepAt = 1024;
+
 std::map<std::string, nlohmann::ordered_json, std::less<>>& TemplateCache()
 {
     static std::map<std::string, nlohmann::ordered_json, std::less<>> cache;
@@ -153,7 +169,7 @@ GameObject* SceneLoader::Build(const nlohmann::ordered_json& d, GameObject* pare
             }
             if (auto f = c.find("fields"); f != c.end() && f->is_object()) {
                 component->ReadFields(*f);
-                component->SetSourceFields(std::make_shared<const nlohmann::ordered_json>(*f));
+                RememberFields(*component, std::make_shared<const nlohmann::ordered_json>(*f));
             }
             if (auto e = c.find("enabled"); e != c.end() && e->is_boolean()) {
                 component->SetEnabled(e->get<bool>());
@@ -167,6 +183,33 @@ GameObject* SceneLoader::Build(const nlohmann::ordered_json& d, GameObject* pare
         }
     }
     return o;
+}
+
+void SceneLoader::RememberFields(const Component& component, std::shared_ptr<const nlohmann::ordered_json> fields)
+{
+    auto& table = SourceTable();
+    if (table.size() >= sourceSweepAt) {
+        std::erase_if(table, [](const auto& e) {
+            auto token = e.second.token.lock();
+            return !token || !token->alive;
+        });
+        sourceSweepAt = std::max<size_t>(1024, table.size() * 2);
+    }
+    table[&component] = {component.Token(), std::move(fields)};
+}
+
+std::shared_ptr<const nlohmann::ordered_json> SceneLoader::SourceFields(const Component& component)
+{
+    auto& table = SourceTable();
+    auto it = table.find(&component);
+    if (it == table.end()) {
+        return nullptr;
+    }
+    auto token = it->second.token.lock();
+    if (!token || token != component.Token() || !token->alive) {
+        return nullptr;
+    }
+    return it->second.fields;
 }
 
 GameObject* SceneLoader::Clone(const GameObject& original, GameObject* parent)
@@ -203,9 +246,9 @@ GameObject* SceneLoader::CloneTree(const GameObject& original, GameObject* paren
                             "' cannot be copied");
             continue;
         }
-        if (const auto& fields = c->SourceFields()) {
+        if (auto fields = SourceFields(*c)) {
             component->ReadFields(*fields);
-            component->SetSourceFields(fields);
+            RememberFields(*component, std::move(fields));
         }
         if (const auto* writer = dynamic_cast<const FieldWriter*>(c.get())) {
             nlohmann::ordered_json now = nlohmann::ordered_json::object();
