@@ -203,6 +203,8 @@ TEST_F(BootedGame, UnreachableNetworkOpensOneAlertWithCode9001ThatGoesToTheTitle
     AlertPanel* alert = OnlyAlert();
     EXPECT_EQ(alert->MessageText(), Text(SystemText::CommunicationError) + "(9001)");
     EXPECT_FALSE(Text(SystemText::CommunicationError).empty());
+    EXPECT_EQ(alert->GetGameObject().Name(), "NonTitleAlertPanel(Clone)"); // made from its template
+    EXPECT_EQ(alert->BaseDepth(), 10);
     EXPECT_EQ(alert->AlertTypeValue(), static_cast<int32_t>(AbstractRoot::AlertType::Normal));
     EXPECT_FALSE(alert->TitleText().has_value());
     EXPECT_TRUE(alert->Kinsoku());

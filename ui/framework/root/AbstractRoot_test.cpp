@@ -9,6 +9,7 @@
 #include "platform/engine/Camera.h"
 #include "platform/widgets/UIPanel.h"
 #include "platform/widgets/UIRoot.h"
+#include "platform/widgets/UISprite.h"
 #include "testing/UiFixture.h"
 #include "ui/screens/life_town/GuidePanel.h"
 

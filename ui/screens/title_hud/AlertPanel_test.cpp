@@ -35,17 +35,14 @@ public:
     AlertPanel* watched = nullptr;
 };
 
-class AlertPanelTest : public ::testing::Test {
+class AlertPanelTest : public testing::UiFixture {
 protected:
     void SetUp() override
     {
-        WorldData::Reset();
-        engine::GameObject* rootObject = engine::GameObject::Create("UI Root (2D)");
-        root = rootObject->AddComponent<AbstractRoot>();
+        UiFixture::SetUp();
         target = engine::GameObject::Create("Opener");
         receiver = target->AddComponent<Receiver>();
     }
-    void TearDown() override { WorldData::Reset(); }
 
     AlertPanel* Open(std::vector<Param> params, std::optional<std::string> title = std::nullopt)
     {
@@ -60,8 +57,6 @@ protected:
         return Param(text, target, std::string(handler), close, AtlasImage::button_foot_green, false, true);
     }
 
-    engine::Runtime runtime;
-    AbstractRoot* root = nullptr;
     engine::GameObject* target = nullptr;
     Receiver* receiver = nullptr;
 };
@@ -69,6 +64,11 @@ protected:
 TEST_F(AlertPanelTest, ARootIsFoundUnderEitherName)
 {
     EXPECT_EQ(AbstractRoot::Find(), root);
+    root->GetGameObject().SetName("UI Root (2D)");
+    engine::Destroy(&root->GetGameObject());
+    runtime.Step(0.1f);
+    engine::GameObject* other = engine::GameObject::Create("UI Root (2D)");
+    EXPECT_EQ(AbstractRoot::Find(), other->AddComponent<AbstractRoot>());
     EXPECT_EQ(AbstractRoot::AlertTemplatePath(AbstractRoot::AlertType::Large, true), "Alert/NormalAlertPanel");
     EXPECT_EQ(AbstractRoot::AlertTemplatePath(AbstractRoot::AlertType::Small, false), "Alert/NonTitleAlertPanel");
     EXPECT_EQ(AbstractRoot::AlertTemplatePath(AbstractRoot::AlertType::Bigest, false), "Alert/BigestAlertPanel");
@@ -93,6 +93,7 @@ TEST_F(AlertPanelTest, AClosingButtonClosesFirstThenCallsItsHandler)
     EXPECT_FALSE(alert->ButtonClick(0)); // a closed dialog takes no more presses
     runtime.Step(0.1f);
     EXPECT_FALSE(object); // destroyed at the frame's end
+    EXPECT_EQ(root->PanelCount(), 0);
 }
 
 TEST_F(AlertPanelTest, ButtonsThatKeepTheDialogCallablesAndEmptyHandlers)
@@ -132,12 +133,25 @@ TEST_F(AlertPanelTest, OnlyADialogThatPausedTheWorldResumesIt)
     EXPECT_TRUE(WorldData::IsMenu());
     WorldData::ResumeAllAnimals(Mode::Menu);
 
-    // Destroyed without Close (a scene change): the pause goes with it.
+    // Destroyed without Close (a scene change): the pause goes with it and the close callback
+    // runs once.
     AlertPanel* second = Open({Standard("OK", "onYes")});
     ASSERT_TRUE(second->NewPause());
+    int closed = 0;
+    second->SetCloseDelegate([&] { ++closed; });
     engine::Destroy(&second->GetGameObject());
     runtime.Step(0.1f);
     EXPECT_FALSE(WorldData::IsPauseWorld());
+    EXPECT_EQ(closed, 1);
+
+    // One that did not pause does nothing at its destruction.
+    WorldData::PauseAllAnimals(Mode::Menu);
+    AlertPanel* third = Open({Standard("OK", "onYes")});
+    third->SetCloseDelegate([&] { ++closed; });
+    engine::Destroy(&third->GetGameObject());
+    runtime.Step(0.1f);
+    EXPECT_EQ(closed, 1);
+    EXPECT_TRUE(WorldData::IsMenu());
 }
 
 } // namespace
