@@ -9,6 +9,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/MessageTable.h"
 #include "platform/engine/Runtime.h"
+#include "testing/UiFixture.h"
 #include "ui/framework/root/AbstractRoot.h"
 #include "world/WorldData.h"
 
