@@ -18,12 +18,12 @@ BoxCollider* BoxCollider::FullScreenAbove(int depth, const GameObject* ignore)
     BoxCollider* best = nullptr;
     int bestDepth = depth;
     std::function<void(GameObject&)> walk = [&](GameObject& o) {
-        if (!o.ActiveInHierarchy()) {
-            return;
+        if (!o.ActiveInHierarchy() || o.IsDestroyRequested()) {
+            return; // what is being destroyed takes no more touches
         }
         if (&o != ignore) {
             for (BoxCollider* c : o.GetComponents<BoxCollider>()) {
-                if (c->FullScreen && c->Enabled()) {
+                if (c->FullScreen && c->Enabled() && !c->IsDestroyRequested()) {
                     const int d = UIPanel::DepthOf(o);
                     if (d > bestDepth) {
                         best = c;

@@ -16,7 +16,8 @@ public:
     bool FullScreen = false;
 
     // The active, enabled full-screen collider of the highest panel depth above depth, in every
-    // loaded scene, other than one on ignore's object; null when none lies above.
+    // loaded scene, other than one on ignore's object and none that is being destroyed; null when
+    // none lies above.
     static BoxCollider* FullScreenAbove(int depth, const GameObject* ignore);
 };
 

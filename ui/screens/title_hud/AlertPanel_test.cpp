@@ -10,6 +10,7 @@
 #include "platform/engine/MessageTable.h"
 #include "platform/engine/Runtime.h"
 #include "testing/UiFixture.h"
+#include "ui/screens/life_town/GuidePanel.h"
 #include "ui/framework/root/AbstractRoot.h"
 #include "world/WorldData.h"
 
@@ -153,6 +154,51 @@ TEST_F(AlertPanelTest, OnlyADialogThatPausedTheWorldResumesIt)
     runtime.Step(0.1f);
     EXPECT_EQ(closed, 1);
     EXPECT_TRUE(WorldData::IsMenu());
+}
+
+// A scene with its root from the template stacks three guide screens and an alert; the player taps
+// the alert's button and then works down the stack by tapping each screen's mask.
+TEST_F(AlertPanelTest, ThreeScreensAndAnAlertAreTappedThroughFromTheTop)
+{
+    std::vector<std::string> log;
+    std::vector<GuidePanel*> guides;
+    for (int i = 0; i < 3; ++i) {
+        engine::GameObject* o = root->AddGuidePanel(0, [&log, i] { log.push_back("guide" + std::to_string(i)); });
+        ASSERT_NE(o, nullptr);
+        guides.push_back(o->GetComponent<GuidePanel>());
+    }
+    EXPECT_EQ(guides[0]->BaseDepth(), 10);
+    EXPECT_EQ(guides[1]->BaseDepth(), 20);
+    EXPECT_EQ(guides[2]->BaseDepth(), 30);
+    EXPECT_TRUE(guides[0]->IsGuidePauseStart());
+    EXPECT_FALSE(guides[2]->IsGuidePauseStart());
+
+    engine::GameObject* alertObject = root->AddAlertPanel(
+        AbstractRoot::AlertType::Normal, "Ready?",
+        Param(SystemTextExt::GetText(SystemText::OK).value_or(""), [&log] { log.push_back("ok"); }, true,
+              AtlasImage::button_foot_green, false, true),
+        std::nullopt, true);
+    ASSERT_NE(alertObject, nullptr);
+    auto* alert = alertObject->GetComponent<AlertPanel>();
+    EXPECT_EQ(alert->BaseDepth(), 40);
+    EXPECT_EQ(testing::UiHelper::TopPanel(), alertObject);
+    EXPECT_FALSE(alert->NewPause()); // the guides hold the world already
+    EXPECT_EQ(WorldData::CurrentPauseMode(), Mode::Guide);
+
+    Frames(4); // the guides' fade-in
+    EXPECT_FALSE(testing::UiHelper::TapObject(*guides[2]->MaskCollider())); // under the alert
+    EXPECT_TRUE(testing::UiHelper::TapAlertButton(SystemText::OK));
+    EXPECT_EQ(log, (std::vector<std::string>{"ok"}));
+    EXPECT_EQ(root->PanelCount(), 3);
+
+    for (int i = 2; i >= 0; --i) {
+        EXPECT_FALSE(i > 0 && testing::UiHelper::TapObject(*guides[i - 1]->MaskCollider()));
+        EXPECT_TRUE(testing::UiHelper::TapObject(*guides[i]->MaskCollider()));
+        EXPECT_EQ(WorldData::IsGuideView(), i > 0);
+    }
+    EXPECT_EQ(log, (std::vector<std::string>{"ok", "guide2", "guide1", "guide0"}));
+    EXPECT_EQ(root->PanelCount(), 0);
+    EXPECT_FALSE(WorldData::IsPauseWorld());
 }
 
 } // namespace
