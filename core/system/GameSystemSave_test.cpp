@@ -66,8 +66,9 @@ protected:
 
 TEST_F(SaveProcedureTest, ALocalRunWritesEveryFileOverFramesAndRefusesASecondStart)
 {
-    AbstractRoot* root = testing::UiHelper::MakeRoot();
-    ASSERT_NE(root, nullptr);
+    engine::Ref<AbstractRoot> root = testing::UiHelper::MakeRoot();
+    ASSERT_TRUE(root);
+    root->GetGameObject().DontDestroyOnLoad(); // the boot scene gives way to the title meanwhile
     System().StartSaveProc([&] { ++ok; }, [&] { ++ng; }, false, true);
     EXPECT_TRUE(System().IsNowSaving());
     EXPECT_TRUE(root->NowServerSaving()); // the root shows its overlay for the run

@@ -9,6 +9,7 @@
 
 #include "master/Master.h"
 #include "master/MasterGuide.h"
+#include "master/MasterLocalNotice.h"
 #include "platform/codec/Json.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Screen.h"
@@ -164,6 +165,35 @@ TEST_F(RootDuties, AGuideWhoseScreenCannotBeMadeIsPassedLikeIdZero)
     // With the screens back the queue works on.
     ASSERT_NE(root->StackGuidePanel(2, Note("two")), nullptr);
     EXPECT_EQ(TopGuideId(), 2u);
+}
+
+TEST_F(RootDuties, AShopNoticeLeadsToItsGuideOncePerDevice)
+{
+    engine::JsonValue row = engine::JsonValue::object();
+    row["notice_id"] = "7";
+    row["category"] = "Shop1";
+    row["guide_id"] = "2";
+    row["beg_date"] = "2000-01-01 00:00:00";
+    row["end_date"] = "2999-12-31 00:00:00";
+    Master::AddLocalNoticeRecord(*MasterLocalNotice::FromJson(row));
+
+    EXPECT_EQ(root->AddShopGuidePanel(static_cast<int32_t>(MasterLocalNotice::CategoryType::Unknown)), nullptr);
+    EXPECT_EQ(root->AddShopGuidePanel(static_cast<int32_t>(MasterLocalNotice::CategoryType::Shop2)), nullptr);
+    ASSERT_NE(root->AddShopGuidePanel(static_cast<int32_t>(MasterLocalNotice::CategoryType::Shop1)), nullptr);
+    EXPECT_EQ(TopGuideId(), 2u);
+    EXPECT_EQ(GameSystem::GetNoticeInfo(), (std::vector<uint32_t>{7}));
+    TopGuide()->Close();
+    EXPECT_EQ(root->AddShopGuidePanel(static_cast<int32_t>(MasterLocalNotice::CategoryType::Shop1)), nullptr);
+}
+
+TEST_F(RootDuties, EachRemovalCountsOneResourceUnloadRequest)
+{
+    const int32_t before = game.System()->ResourceUnloadCount();
+    engine::GameObject* panel = root->AddPanel("GuidePanel", true);
+    root->RemovePanel(panel);
+    root->RemovePanel(panel); // not in the stack any more: nothing
+    root->RemovePanel(nullptr);
+    EXPECT_EQ(game.System()->ResourceUnloadCount(), before + 1);
 }
 
 } // namespace
