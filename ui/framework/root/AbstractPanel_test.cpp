@@ -6,7 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "core/util/EngineUtility.h"
+#include "platform/engine/SceneLoader.h"
 #include "platform/widgets/BoxCollider.h"
 #include "platform/widgets/UIButton.h"
 #include "platform/widgets/UIPanel.h"
@@ -167,6 +170,20 @@ TEST_F(AbstractPanelTest, CommonPartsKeepWhatIsAskedFor)
     auto* label = titled->CommonParts()->FindChildByName("TitleLabel")->GetComponent<engine::UILabel>();
     EXPECT_EQ(label->Text(), "Bag");
     EXPECT_EQ(titled->CommonParts()->FindChildByName("Footer"), nullptr);
+}
+
+TEST_F(AbstractPanelTest, LanguageAndDebugObjectsFollowTheSetUp)
+{
+    for (Languages language : {Languages::English, Languages::Japanese}) {
+        LanguageSettings::SetCurrentLanguage(language);
+        engine::GameObject* o = engine::SceneLoader::Create(nlohmann::ordered_json::parse(R"({
+            "name": "Panel", "components": [{"type": "UIPanel"},
+                {"type": "AbstractPanel", "fields": {"JapaneseObjects": ["Jp"], "DebugObjects": ["Debug"]}}],
+            "children": [{"name": "Jp"}, {"name": "Debug"}]})"));
+        o->GetComponent<AbstractPanel>()->initialize();
+        EXPECT_EQ(o->FindChild("Jp")->ActiveSelf(), language == Languages::Japanese);
+        EXPECT_FALSE(o->FindChild("Debug")->ActiveSelf());
+    }
 }
 
 TEST(AbstractWidgetNgWords, EnglishEntriesCountAsWholeWordsOnly)

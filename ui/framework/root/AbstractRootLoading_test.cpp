@@ -196,5 +196,23 @@ TEST_F(RootDuties, EachRemovalCountsOneResourceUnloadRequest)
     EXPECT_EQ(game.System()->ResourceUnloadCount(), before + 1);
 }
 
+TEST_F(RootDuties, ButtonsWaitForATimeSkipInAreaScenesAndForTheirOwnFade)
+{
+    engine::GameObject* o = root->AddAlertPanel(
+        AbstractRoot::AlertType::Small, "m",
+        AlertPanel::ButtonParam("OK", nullptr, std::nullopt, true, AtlasImage::button_foot_green, false, true),
+        std::nullopt, false);
+    auto* panel = o->GetComponent<AlertPanel>();
+    WorldData::SetIsSkipping(true);
+    EXPECT_TRUE(panel->isEnableButtons()); // the title is no area scene
+    WorldData::SaveCurrentAreaName(AreaName::area_port1);
+    EXPECT_FALSE(panel->isEnableButtons());
+    WorldData::SetIsSkipping(false);
+    EXPECT_TRUE(panel->isEnableButtons());
+    panel->FadeOut(nullptr, 1.0f, 0.0f);
+    EXPECT_FALSE(panel->isEnableButtons());
+    EXPECT_FALSE(panel->IsEnableVirtualJoystick());
+}
+
 } // namespace
 } // namespace kingdom
