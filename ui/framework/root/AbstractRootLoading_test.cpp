@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/media/AudioSystem.h"
 #include "master/Master.h"
 #include "master/MasterGuide.h"
 #include "master/MasterLocalNotice.h"
@@ -212,6 +213,18 @@ TEST_F(RootDuties, ButtonsWaitForATimeSkipInAreaScenesAndForTheirOwnFade)
     panel->FadeOut(nullptr, 1.0f, 0.0f);
     EXPECT_FALSE(panel->isEnableButtons());
     EXPECT_FALSE(panel->IsEnableVirtualJoystick());
+}
+
+TEST_F(RootDuties, TheCloseButtonPlaysItsSoundThroughTheGameSystem)
+{
+    engine::GameObject* o = root->AddAlertPanel(
+        AbstractRoot::AlertType::Small, "m",
+        AlertPanel::ButtonParam("OK", nullptr, std::nullopt, true, AtlasImage::button_foot_green, false, true),
+        std::nullopt, false);
+    o->GetComponent<AlertPanel>()->CloseButtonClick();
+    const auto& players = game.System()->AudioManager()->AudioSourceSE();
+    ASSERT_FALSE(players.empty());
+    EXPECT_EQ(players.back()->name, "se_cancel");
 }
 
 } // namespace

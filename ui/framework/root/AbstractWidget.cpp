@@ -16,19 +16,6 @@
 
 namespace kingdom {
 
-namespace {
-
-// pending: AudioSystem::PlaySE joins with the audio system; until then a sound plays nowhere.
-template <class Audio>
-void playOn(Audio* audio, std::string_view fileName)
-{
-    if constexpr (requires { audio->PlaySE(std::string(fileName)); }) {
-        audio->PlaySE(std::string(fileName));
-    }
-}
-
-} // namespace
-
 bool AbstractWidget::HandleMessage(std::string_view name, const std::any& argument)
 {
     static const engine::MessageTable<AbstractWidget> table{
@@ -67,7 +54,7 @@ void AbstractWidget::playSE(std::string_view fileName)
 {
     if (GameSystem* gs = GameSystem::Instance()) {
         if (AudioSystem* audio = gs->AudioManager()) {
-            playOn(audio, fileName);
+            audio->PlaySE(fileName);
         }
     }
 }
