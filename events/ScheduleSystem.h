@@ -1,6 +1,7 @@
-// ScheduleSystem: the event schedule component on the persistent game-system object; so far its reserved-event cache and held-back event.
+// ScheduleSystem: the event schedule component on the persistent game-system object; so far its reserved-event cache, held-back event and guide test.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -17,6 +18,11 @@ public:
     void CleanupCacheEventReserve();
     // True while an event for the player is held back; none is held before the schedule runs.
     bool IsSkipTimeEvent() const { return false; }
+    // A guide panel may open now: no guide is shown, no event warp runs and no event of the
+    // player is held back.
+    bool TestCollisionGuideEvent() const;
+    // Announces the player's held-back event, if any; cb follows an accepted announcement.
+    void PrintDelayPanel(std::function<void()> cb);
 
     // True while the player leaves a dungeon for an accepted event: from the moment the dungeon is
     // told to end until the player is out of it.

@@ -14,8 +14,7 @@
 #include "server/account/GooglePlayZeroTapSignIn.h"
 #include "server/device/LobiWrapper.h"
 #include "server/http/HttpSystem.h"
-#include "ui/framework/AbstractRoot.h"
-#include "ui/framework/AlertPanel.h"
+#include "ui/framework/UiComponents.h"
 
 namespace kingdom {
 
@@ -34,8 +33,7 @@ void RegisterCoreComponents()
     ComponentRegistry::Register<ScheduleSystem>("ScheduleSystem");
     ComponentRegistry::Register<GooglePlayZeroTapSignIn>("GooglePlayZeroTapSignIn");
     ComponentRegistry::Register<LobiWrapper>("LobiWrapper");
-    ComponentRegistry::Register<AbstractRoot>("AbstractRoot");
-    ComponentRegistry::Register<AlertPanel>("AlertPanel");
+    RegisterUiComponents();
 }
 
 } // namespace kingdom

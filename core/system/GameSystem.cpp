@@ -119,6 +119,11 @@ void GameSystem::OnApplicationPause(bool paused)
     }
 }
 
+void GameSystem::SetSleepEnabled(bool enabled)
+{
+    engine::Screen::SetSleepTimeout(enabled ? engine::Screen::SystemSetting : engine::Screen::NeverSleep);
+}
+
 void GameSystem::OnApplicationQuit()
 {
     if (Instance() != this) {

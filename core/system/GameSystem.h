@@ -215,6 +215,10 @@ public:
     static float calcStep(int32_t proc, int32_t count);
     static float addStep(float now, float add);
 
+    // ---- Screen ----
+    // True lets the screen sleep by the device's setting; false keeps it lit.
+    static void SetSleepEnabled(bool enabled);
+
     // ---- Resources ----
     void IncResourceUnloadCount() { ++resourceUnloadCount; }
     // Frees the resources that nothing references once 100 requests were counted, and restarts the count.

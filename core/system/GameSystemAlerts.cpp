@@ -5,7 +5,7 @@
 #include "core/util/IntegerText.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
-#include "ui/framework/AbstractRoot.h"
+#include "ui/framework/root/AbstractRoot.h"
 #include "world/WorldData.h"
 
 namespace kingdom {

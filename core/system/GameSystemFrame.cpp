@@ -5,7 +5,7 @@
 #include "core/storage/FileSystem.h"
 #include "platform/engine/Time.h"
 #include "server/http/HttpSystem.h"
-#include "ui/framework/AbstractRoot.h"
+#include "ui/framework/root/AbstractRoot.h"
 #include "world/WorldData.h"
 
 namespace kingdom {

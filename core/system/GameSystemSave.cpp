@@ -11,6 +11,7 @@
 #include "server/http/HttpRequest.h"
 #include "server/http/HttpSystem.h"
 #include "server/world/UserWorldSaveRequest.h"
+#include "ui/framework/root/AbstractRoot.h"
 #include "world/WorldData.h"
 
 namespace kingdom {
@@ -70,6 +71,11 @@ engine::Routine GameSystem::saveProcRoutine(SaveSuccessCB cbOK, SaveErrorCB cbNG
 {
     bool result = true;
     int32_t procCount = saveStepCount;
+    // The scene's root shows its loading overlay for the length of the run.
+    engine::Ref<AbstractRoot> root = AbstractRoot::Find();
+    if (root) {
+        root->SetNowServerSaving(true);
+    }
     saveStep = 0;
     nowSaving = true;
     SaveManager::SetIsServerSave(server);
@@ -145,6 +151,9 @@ engine::Routine GameSystem::saveProcRoutine(SaveSuccessCB cbOK, SaveErrorCB cbNG
         }
     }
 
+    if (root) {
+        root->SetNowServerSaving(false);
+    }
     if (result) {
         saveStep = 1;
         if (server) {

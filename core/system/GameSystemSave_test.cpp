@@ -16,6 +16,7 @@
 #include "society/CompanyData.h"
 #include "testing/GameFixture.h"
 #include "testing/SmallKingdom.h"
+#include "testing/UiHelper.h"
 #include "world/GameDate.h"
 #include "world/SaveInfo.h"
 #include "world/WeatherData.h"
@@ -65,8 +66,14 @@ protected:
 
 TEST_F(SaveProcedureTest, ALocalRunWritesEveryFileOverFramesAndRefusesASecondStart)
 {
+    engine::Ref<AbstractRoot> root = testing::UiHelper::MakeRoot();
+    ASSERT_TRUE(root);
+    root->GetGameObject().DontDestroyOnLoad(); // the boot scene gives way to the title meanwhile
     System().StartSaveProc([&] { ++ok; }, [&] { ++ng; }, false, true);
     EXPECT_TRUE(System().IsNowSaving());
+    EXPECT_TRUE(root->NowServerSaving()); // the root shows its overlay for the run
+    game.RunFrames(1);
+    EXPECT_TRUE(root->IsNowLoadingPanel());
     int refused = 0;
     System().StartSaveProc(nullptr, [&] { ++refused; }, false, false);
     EXPECT_EQ(refused, 1);
@@ -74,6 +81,7 @@ TEST_F(SaveProcedureTest, ALocalRunWritesEveryFileOverFramesAndRefusesASecondSta
     ASSERT_TRUE(RunToEnd());
     EXPECT_EQ(ok, 1);
     EXPECT_EQ(ng, 0);
+    EXPECT_FALSE(root->NowServerSaving());
     EXPECT_FLOAT_EQ(System().StepSaving(), 1.0f);
     EXPECT_FALSE(SaveManager::IsServerSave());
     std::set<std::string> expected;

@@ -20,8 +20,8 @@
 #include "server/http/HttpRequest.h"
 #include "server/http/HttpSystem.h"
 #include "testing/GameFixture.h"
-#include "ui/framework/AbstractRoot.h"
-#include "ui/framework/AlertPanel.h"
+#include "ui/framework/root/AbstractRoot.h"
+#include "ui/screens/title_hud/AlertPanel.h"
 #include "world/WorldData.h"
 
 namespace kingdom {
@@ -203,6 +203,8 @@ TEST_F(BootedGame, UnreachableNetworkOpensOneAlertWithCode9001ThatGoesToTheTitle
     AlertPanel* alert = OnlyAlert();
     EXPECT_EQ(alert->MessageText(), Text(SystemText::CommunicationError) + "(9001)");
     EXPECT_FALSE(Text(SystemText::CommunicationError).empty());
+    EXPECT_EQ(alert->GetGameObject().Name(), "NonTitleAlertPanel(Clone)"); // made from its template
+    EXPECT_EQ(alert->BaseDepth(), 10);
     EXPECT_EQ(alert->AlertTypeValue(), static_cast<int32_t>(AbstractRoot::AlertType::Normal));
     EXPECT_FALSE(alert->TitleText().has_value());
     EXPECT_TRUE(alert->Kinsoku());

@@ -1,10 +1,13 @@
 // Scene and template data turned into scene objects.
 #include "platform/engine/SceneLoader.h"
 
+#include <algorithm>
 #include <map>
+#include <unordered_map>
 
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Debug.h"
+#include "platform/engine/FieldWriter.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Runtime.h"
@@ -12,6 +15,20 @@
 namespace engine {
 
 namespace {
+
+// The fields each component was read from, for copies of live objects; an entry counts only while
+// its component lives (an address may be reused), and dead entries are swept as the table grows.
+struct SourceEntry {
+    std::weak_ptr<LifeToken> token;
+    std::shared_ptr<const nlohmann::ordered_json> fields;
+};
+std::unordered_map<const Component*, SourceEntry>& SourceTable()
+{
+    static std::unordered_map<const Component*, SourceEntry> table;
+    return table;
+}
+size_t sourceSweepAt = 1024;
+
 std::map<std::string, nlohmann::ordered_json, std::less<>>& TemplateCache()
 {
     static std::map<std::string, nlohmann::ordered_json, std::less<>> cache;
@@ -152,6 +169,7 @@ GameObject* SceneLoader::Build(const nlohmann::ordered_json& d, GameObject* pare
             }
             if (auto f = c.find("fields"); f != c.end() && f->is_object()) {
                 component->ReadFields(*f);
+                RememberFields(*component, std::make_shared<const nlohmann::ordered_json>(*f));
             }
             if (auto e = c.find("enabled"); e != c.end() && e->is_boolean()) {
                 component->SetEnabled(e->get<bool>());
@@ -162,6 +180,87 @@ GameObject* SceneLoader::Build(const nlohmann::ordered_json& d, GameObject* pare
     if (auto kids = d.find("children"); kids != d.end() && kids->is_array()) {
         for (const auto& k : *kids) {
             Build(k, o);
+        }
+    }
+    return o;
+}
+
+void SceneLoader::RememberFields(const Component& component, std::shared_ptr<const nlohmann::ordered_json> fields)
+{
+    auto& table = SourceTable();
+    if (table.size() >= sourceSweepAt) {
+        std::erase_if(table, [](const auto& e) {
+            auto token = e.second.token.lock();
+            return !token || !token->alive;
+        });
+        sourceSweepAt = std::max<size_t>(1024, table.size() * 2);
+    }
+    table[&component] = {component.Token(), std::move(fields)};
+}
+
+std::shared_ptr<const nlohmann::ordered_json> SceneLoader::SourceFields(const Component& component)
+{
+    auto& table = SourceTable();
+    auto it = table.find(&component);
+    if (it == table.end()) {
+        return nullptr;
+    }
+    auto token = it->second.token.lock();
+    if (!token || token != component.Token() || !token->alive) {
+        return nullptr;
+    }
+    return it->second.fields;
+}
+
+GameObject* SceneLoader::Clone(const GameObject& original, GameObject* parent)
+{
+    Runtime* rt = Runtime::Current();
+    if (!rt) {
+        return nullptr;
+    }
+    rt->BeginBatch();
+    GameObject* made = CloneTree(original, parent);
+    rt->EndBatch();
+    return made;
+}
+
+GameObject* SceneLoader::CloneTree(const GameObject& original, GameObject* parent)
+{
+    GameObject* o = GameObject::Create(original.Name(), parent);
+    if (!o) {
+        return nullptr;
+    }
+    o->SetTag(original.Tag());
+    o->SetLayer(original.Layer());
+    o->GetTransform().SetLocalPosition(original.GetTransform().LocalPosition());
+    o->GetTransform().SetLocalRotation(original.GetTransform().LocalRotation());
+    o->GetTransform().SetLocalScale(original.GetTransform().LocalScale());
+    o->SetActive(original.ActiveSelf());
+    for (const auto& c : original.AllComponents()) {
+        if (c->IsDestroyRequested()) {
+            continue;
+        }
+        auto component = ComponentRegistry::Create(std::string(c->TypeName()));
+        if (!component) {
+            Debug::LogError("a component of type '" + std::string(c->TypeName()) + "' on '" + original.Name() +
+                            "' cannot be copied");
+            continue;
+        }
+        if (auto fields = SourceFields(*c)) {
+            component->ReadFields(*fields);
+            RememberFields(*component, std::move(fields));
+        }
+        if (const auto* writer = dynamic_cast<const FieldWriter*>(c.get())) {
+            nlohmann::ordered_json now = nlohmann::ordered_json::object();
+            writer->WriteFields(now);
+            component->ReadFields(now);
+        }
+        component->SetEnabled(c->Enabled());
+        o->AddComponent(std::move(component));
+    }
+    for (GameObject* child : original.Children()) {
+        if (!child->IsDestroyRequested()) {
+            CloneTree(*child, o);
         }
     }
     return o;

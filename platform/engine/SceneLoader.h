@@ -10,6 +10,7 @@
 
 namespace engine {
 
+class Component;
 class GameObject;
 
 // Object form: {"name", "tag", "layer", "active", "position": [x,y,z], "rotation": [x,y,z] (Euler
@@ -41,6 +42,14 @@ public:
     // awoken once built. Null when the description is not an object.
     static GameObject* Create(const nlohmann::ordered_json& description, GameObject* parent = nullptr);
 
+    // A copy of a live object tree under parent (a root when null), awoken once whole: names,
+    // tags, layers, transforms, active flags and components, each component read from the
+    // fields it was made from and then from its written fields (FieldWriter). A component whose
+    // type has no factory is left out (logged).
+    static GameObject* Clone(const GameObject& original, GameObject* parent = nullptr);
+    // The serialized fields a component was read from; null for one made by code.
+    static std::shared_ptr<const nlohmann::ordered_json> SourceFields(const Component& component);
+
     // The description of a template by resource path ("Panel/AlertPanel"), cached after first read.
     static const nlohmann::ordered_json* LoadTemplate(std::string_view path);
     // An instance of a template, named "<name>(Clone)"; null when the template does not exist.
@@ -49,6 +58,8 @@ public:
 
 private:
     static GameObject* Build(const nlohmann::ordered_json& description, GameObject* parent);
+    static GameObject* CloneTree(const GameObject& original, GameObject* parent);
+    static void RememberFields(const Component& component, std::shared_ptr<const nlohmann::ordered_json> fields);
 };
 
 } // namespace engine

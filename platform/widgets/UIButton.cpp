@@ -5,6 +5,8 @@
 
 #include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
+#include "platform/widgets/BoxCollider.h"
+#include "platform/widgets/UIPanel.h"
 
 namespace engine {
 
@@ -31,7 +33,15 @@ bool UIButton::Tap(std::string_view nameOrPath)
 {
     GameObject* o = GameObject::Find(nameOrPath);
     UIButton* button = o ? o->GetComponent<UIButton>() : nullptr;
-    return button && button->Click();
+    if (!button || IsBlocked(*o)) {
+        return false;
+    }
+    return button->Click();
+}
+
+bool UIButton::IsBlocked(const GameObject& object)
+{
+    return BoxCollider::FullScreenAbove(UIPanel::DepthOf(object), &object) != nullptr;
 }
 
 } // namespace engine

@@ -10,6 +10,8 @@
 
 namespace engine {
 
+class GameObject;
+
 // Fields: {"isEnabled": true, "defaultColor": [..], "hover": [..], "pressed": [..],
 //          "disabledColor": [..], "onClick": [{"target": "<path>", "method": "<name>"}]}.
 class UIButton : public Component {
@@ -35,9 +37,12 @@ public:
 
     // A press: runs the click handlers when the button is enabled and active; false otherwise.
     bool Click();
-    // Presses the button of the active object found by that name or path (GameObject::Find);
-    // false when there is none or it did not act.
+    // A finger on the button of the active object found by that name or path (GameObject::Find):
+    // refused when an enabled full-screen collider draws in a panel above the button's; false
+    // when there is none, it is covered or it did not act.
     static bool Tap(std::string_view nameOrPath);
+    // An enabled full-screen collider lies above the object's panel.
+    static bool IsBlocked(const GameObject& object);
 
 private:
     bool isEnabled = true;

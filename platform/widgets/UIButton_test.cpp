@@ -12,6 +12,9 @@
 #include "platform/engine/MessageTable.h"
 #include "platform/engine/Runtime.h"
 #include "platform/engine/SceneLoader.h"
+#include "platform/widgets/BoxCollider.h"
+#include "platform/widgets/UILabel.h"
+#include "platform/widgets/UIPanel.h"
 #include "platform/widgets/WidgetComponents.h"
 
 namespace engine {
@@ -98,6 +101,50 @@ TEST_F(UIButtonTest, AHandlerWhoseTargetIsGoneDoesNothing)
     EXPECT_FALSE(button->OnClick.front().IsValid());
     EXPECT_TRUE(button->Click());
     EXPECT_TRUE(calls.empty());
+}
+
+TEST_F(UIButtonTest, AnEnabledFullScreenColliderInAHigherPanelSwallowsTheTap)
+{
+    SceneLoader::Create(nlohmann::ordered_json::parse(R"({
+        "name": "Lower", "components": [{"type": "UIPanel", "fields": {"depth": 10}}],
+        "children": [{"name": "Ok", "components": [{"type": "UIButton", "fields": {
+            "onClick": [{"target": "/Lower/Ok", "method": "OnOk"}]}}, {"type": "Receiver"}]}]})"));
+    GameObject* upper = SceneLoader::Create(nlohmann::ordered_json::parse(R"({
+        "name": "Upper", "components": [{"type": "UIPanel", "fields": {"depth": 20}}],
+        "children": [{"name": "Mask", "components": [{"type": "UIButton"},
+            {"type": "BoxCollider", "fields": {"fullScreen": true}}]}]})"));
+    EXPECT_FALSE(UIButton::Tap("Lower/Ok"));
+    EXPECT_TRUE(UIButton::Tap("Upper/Mask")); // the mask itself takes the tap
+
+    upper->FindChild("Mask")->GetComponent<BoxCollider>()->SetEnabled(false);
+    EXPECT_TRUE(UIButton::Tap("Lower/Ok"));
+    upper->FindChild("Mask")->GetComponent<BoxCollider>()->SetEnabled(true);
+    upper->GetComponent<UIPanel>()->SetDepth(5); // below the button's panel
+    EXPECT_TRUE(UIButton::Tap("Lower/Ok"));
+    EXPECT_EQ(calls, (std::vector<std::string>{"Ok.OnOk", "Ok.OnOk"}));
+}
+
+TEST_F(UIButtonTest, ACloneOfALiveTreeKeepsItsComponentsFieldsAndState)
+{
+    GameObject* original = SceneLoader::Create(nlohmann::ordered_json::parse(R"({
+        "name": "Cell", "active": false, "position": [1, 2, 3],
+        "components": [{"type": "UILabel", "fields": {"text": "from data", "fontSize": 30}}],
+        "children": [{"name": "Ok", "components": [{"type": "UIButton", "fields": {
+            "onClick": [{"target": "..", "method": "OnOk"}]}}]}]})"));
+    original->GetComponent<UILabel>()->SetText("changed");
+    original->AddComponent<Receiver>();
+    GameObject* parent = GameObject::Create("Parent");
+    GameObject* copy = SceneLoader::Clone(*original, parent);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->Parent(), parent);
+    EXPECT_FALSE(copy->ActiveSelf());
+    EXPECT_EQ(copy->GetTransform().LocalPosition().y, 2.0f);
+    EXPECT_EQ(copy->GetComponent<UILabel>()->Text(), "changed");
+    EXPECT_EQ(copy->GetComponent<UILabel>()->FontSize(), 30);
+    copy->SetActive(true);
+    copy->SetName("Copy");
+    EXPECT_TRUE(UIButton::Tap("Parent/Copy/Ok")); // handler paths resolve from the copy
+    EXPECT_EQ(calls, (std::vector<std::string>{"Copy.OnOk"}));
 }
 
 } // namespace

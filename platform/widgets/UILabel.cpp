@@ -38,6 +38,7 @@ void UILabel::ReadFields(const nlohmann::ordered_json& fields)
     UIWidget::ReadFields(fields);
     Fields::Read(fields, "text", text);
     Fields::Read(fields, "fontSize", fontSize);
+    Fields::Read(fields, "font", fontName);
 }
 
 void UILabel::WriteFields(nlohmann::ordered_json& fields) const
@@ -45,6 +46,7 @@ void UILabel::WriteFields(nlohmann::ordered_json& fields) const
     UIWidget::WriteFields(fields);
     fields["text"] = text;
     fields["fontSize"] = fontSize;
+    fields["font"] = fontName;
 }
 
 std::string UILabel::StripColorCodes(std::string_view text)

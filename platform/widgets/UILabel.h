@@ -8,7 +8,7 @@
 
 namespace engine {
 
-// Fields: those of UIWidget and {"text": "...", "fontSize": 20}.
+// Fields: those of UIWidget and {"text": "...", "fontSize": 20, "font": "<bitmap font name>"}.
 class UILabel : public UIWidget {
 public:
     std::string_view TypeName() const override { return "UILabel"; }
@@ -18,6 +18,9 @@ public:
     // The text as set, colour codes included.
     const std::string& Text() const { return text; }
     void SetText(std::string value) { text = std::move(value); }
+    // The bitmap font the label draws with, by name (BitmapFont::Find); empty for none.
+    const std::string& FontName() const { return fontName; }
+    void SetFontName(std::string value) { fontName = std::move(value); }
     int FontSize() const { return fontSize; }
     void SetFontSize(int value) { fontSize = value; }
 
@@ -28,6 +31,7 @@ public:
 
 private:
     std::string text;
+    std::string fontName;
     int fontSize = 20;
 };
 

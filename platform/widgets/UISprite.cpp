@@ -12,6 +12,10 @@ void UISprite::ReadFields(const nlohmann::ordered_json& fields)
     UIWidget::ReadFields(fields);
     Fields::Read(fields, "atlas", atlasName);
     Fields::Read(fields, "sprite", spriteName);
+    float fill = fillAmount;
+    if (Fields::Read(fields, "fillAmount", fill)) {
+        SetFillAmount(fill);
+    }
 }
 
 void UISprite::WriteFields(nlohmann::ordered_json& fields) const
@@ -19,6 +23,7 @@ void UISprite::WriteFields(nlohmann::ordered_json& fields) const
     UIWidget::WriteFields(fields);
     fields["atlas"] = atlasName;
     fields["sprite"] = spriteName;
+    fields["fillAmount"] = fillAmount;
 }
 
 const SpriteAtlas::Entry* UISprite::GetAtlasSprite() const

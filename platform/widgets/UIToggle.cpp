@@ -6,6 +6,7 @@
 
 #include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
+#include "platform/widgets/UIToggledObjects.h"
 
 namespace engine {
 
@@ -40,6 +41,9 @@ void UIToggle::Set(bool state)
         }
     }
     value = state;
+    if (UIToggledObjects* shown = GetGameObject().GetComponent<UIToggledObjects>()) {
+        shown->Apply(value);
+    }
     WidgetHandler::ExecuteAll(OnChange, &GetGameObject());
 }
 

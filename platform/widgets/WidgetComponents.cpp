@@ -2,12 +2,22 @@
 #include "platform/widgets/WidgetComponents.h"
 
 #include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/Camera.h"
+#include "platform/tween/TweenAlpha.h"
 #include "platform/tween/TweenColor.h"
+#include "platform/tween/TweenScale.h"
+#include "platform/widgets/BoxCollider.h"
 #include "platform/widgets/UIButton.h"
 #include "platform/widgets/UIGrid.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UISprite.h"
+#include "platform/widgets/UIPanel.h"
+#include "platform/widgets/UIRoot.h"
+#include "platform/widgets/UIScrollView.h"
+#include "platform/widgets/UISlider.h"
+#include "platform/widgets/UITable.h"
 #include "platform/widgets/UIToggle.h"
+#include "platform/widgets/UIToggledObjects.h"
 #include "platform/widgets/UIWidget.h"
 
 namespace engine {
@@ -21,6 +31,16 @@ void RegisterWidgetComponents()
     ComponentRegistry::Register<UIToggle>("UIToggle");
     ComponentRegistry::Register<UIGrid>("UIGrid");
     ComponentRegistry::Register<TweenColor>("TweenColor");
+    ComponentRegistry::Register<TweenAlpha>("TweenAlpha");
+    ComponentRegistry::Register<TweenScale>("TweenScale");
+    ComponentRegistry::Register<UIPanel>("UIPanel");
+    ComponentRegistry::Register<UIRoot>("UIRoot");
+    ComponentRegistry::Register<UISlider>("UISlider");
+    ComponentRegistry::Register<UIScrollView>("UIScrollView");
+    ComponentRegistry::Register<UITable>("UITable");
+    ComponentRegistry::Register<BoxCollider>("BoxCollider");
+    ComponentRegistry::Register<UIToggledObjects>("UIToggledObjects");
+    ComponentRegistry::Register<Camera>("Camera");
 }
 
 } // namespace engine

@@ -3,7 +3,8 @@
 
 namespace engine {
 
-// UIWidget, UISprite, UILabel, UIButton, UIToggle, UIGrid and TweenColor under their type names.
+// The widgets (UIWidget, UISprite, UILabel, UIButton, UIToggle, UIGrid, UIPanel, UIRoot, UISlider,
+// UIScrollView, UITable, BoxCollider), the UI camera and the tweens under their type names.
 // Calling it again changes nothing.
 void RegisterWidgetComponents();
 

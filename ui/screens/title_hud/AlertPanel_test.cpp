@@ -1,5 +1,5 @@
 // Tests of the alert dialog and its opener: button presses, closing, the Alert pause and the root lookup.
-#include "ui/framework/AlertPanel.h"
+#include "ui/screens/title_hud/AlertPanel.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,9 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/MessageTable.h"
 #include "platform/engine/Runtime.h"
-#include "ui/framework/AbstractRoot.h"
+#include "testing/UiFixture.h"
+#include "ui/screens/life_town/GuidePanel.h"
+#include "ui/framework/root/AbstractRoot.h"
 #include "world/WorldData.h"
 
 namespace kingdom {
@@ -35,17 +37,14 @@ public:
     AlertPanel* watched = nullptr;
 };
 
-class AlertPanelTest : public ::testing::Test {
+class AlertPanelTest : public testing::UiFixture {
 protected:
     void SetUp() override
     {
-        WorldData::Reset();
-        engine::GameObject* rootObject = engine::GameObject::Create("UI Root (2D)");
-        root = rootObject->AddComponent<AbstractRoot>();
+        UiFixture::SetUp();
         target = engine::GameObject::Create("Opener");
         receiver = target->AddComponent<Receiver>();
     }
-    void TearDown() override { WorldData::Reset(); }
 
     AlertPanel* Open(std::vector<Param> params, std::optional<std::string> title = std::nullopt)
     {
@@ -60,8 +59,6 @@ protected:
         return Param(text, target, std::string(handler), close, AtlasImage::button_foot_green, false, true);
     }
 
-    engine::Runtime runtime;
-    AbstractRoot* root = nullptr;
     engine::GameObject* target = nullptr;
     Receiver* receiver = nullptr;
 };
@@ -69,6 +66,11 @@ protected:
 TEST_F(AlertPanelTest, ARootIsFoundUnderEitherName)
 {
     EXPECT_EQ(AbstractRoot::Find(), root);
+    root->GetGameObject().SetName("UI Root (2D)");
+    engine::Destroy(&root->GetGameObject());
+    runtime.Step(0.1f);
+    engine::GameObject* other = engine::GameObject::Create("UI Root (2D)");
+    EXPECT_EQ(AbstractRoot::Find(), other->AddComponent<AbstractRoot>());
     EXPECT_EQ(AbstractRoot::AlertTemplatePath(AbstractRoot::AlertType::Large, true), "Alert/NormalAlertPanel");
     EXPECT_EQ(AbstractRoot::AlertTemplatePath(AbstractRoot::AlertType::Small, false), "Alert/NonTitleAlertPanel");
     EXPECT_EQ(AbstractRoot::AlertTemplatePath(AbstractRoot::AlertType::Bigest, false), "Alert/BigestAlertPanel");
@@ -93,6 +95,7 @@ TEST_F(AlertPanelTest, AClosingButtonClosesFirstThenCallsItsHandler)
     EXPECT_FALSE(alert->ButtonClick(0)); // a closed dialog takes no more presses
     runtime.Step(0.1f);
     EXPECT_FALSE(object); // destroyed at the frame's end
+    EXPECT_EQ(root->PanelCount(), 0);
 }
 
 TEST_F(AlertPanelTest, ButtonsThatKeepTheDialogCallablesAndEmptyHandlers)
@@ -132,11 +135,69 @@ TEST_F(AlertPanelTest, OnlyADialogThatPausedTheWorldResumesIt)
     EXPECT_TRUE(WorldData::IsMenu());
     WorldData::ResumeAllAnimals(Mode::Menu);
 
-    // Destroyed without Close (a scene change): the pause goes with it.
+    // Destroyed without Close (a scene change): the pause goes with it and the close callback
+    // runs once.
     AlertPanel* second = Open({Standard("OK", "onYes")});
     ASSERT_TRUE(second->NewPause());
+    int closed = 0;
+    second->SetCloseDelegate([&] { ++closed; });
     engine::Destroy(&second->GetGameObject());
     runtime.Step(0.1f);
+    EXPECT_FALSE(WorldData::IsPauseWorld());
+    EXPECT_EQ(closed, 1);
+
+    // One that did not pause does nothing at its destruction.
+    WorldData::PauseAllAnimals(Mode::Menu);
+    AlertPanel* third = Open({Standard("OK", "onYes")});
+    third->SetCloseDelegate([&] { ++closed; });
+    engine::Destroy(&third->GetGameObject());
+    runtime.Step(0.1f);
+    EXPECT_EQ(closed, 1);
+    EXPECT_TRUE(WorldData::IsMenu());
+}
+
+// A scene with its root from the template stacks three guide screens and an alert; the player taps
+// the alert's button and then works down the stack by tapping each screen's mask.
+TEST_F(AlertPanelTest, ThreeScreensAndAnAlertAreTappedThroughFromTheTop)
+{
+    std::vector<std::string> log;
+    std::vector<GuidePanel*> guides;
+    for (int i = 0; i < 3; ++i) {
+        engine::GameObject* o = root->AddGuidePanel(0, [&log, i] { log.push_back("guide" + std::to_string(i)); });
+        ASSERT_NE(o, nullptr);
+        guides.push_back(o->GetComponent<GuidePanel>());
+    }
+    EXPECT_EQ(guides[0]->BaseDepth(), 10);
+    EXPECT_EQ(guides[1]->BaseDepth(), 20);
+    EXPECT_EQ(guides[2]->BaseDepth(), 30);
+    EXPECT_TRUE(guides[0]->IsGuidePauseStart());
+    EXPECT_FALSE(guides[2]->IsGuidePauseStart());
+
+    engine::GameObject* alertObject = root->AddAlertPanel(
+        AbstractRoot::AlertType::Normal, "Ready?",
+        Param(SystemTextExt::GetText(SystemText::OK).value_or(""), [&log] { log.push_back("ok"); }, true,
+              AtlasImage::button_foot_green, false, true),
+        std::nullopt, true);
+    ASSERT_NE(alertObject, nullptr);
+    auto* alert = alertObject->GetComponent<AlertPanel>();
+    EXPECT_EQ(alert->BaseDepth(), 40);
+    EXPECT_EQ(testing::UiHelper::TopPanel(), alertObject);
+    EXPECT_FALSE(alert->NewPause()); // the guides hold the world already
+    EXPECT_EQ(WorldData::CurrentPauseMode(), Mode::Guide);
+
+    Frames(4); // the guides' fade-in
+    EXPECT_FALSE(testing::UiHelper::TapObject(*guides[2]->MaskCollider())); // under the alert
+    EXPECT_TRUE(testing::UiHelper::TapAlertButton(SystemText::OK));
+    EXPECT_EQ(log, (std::vector<std::string>{"ok"}));
+    EXPECT_EQ(root->PanelCount(), 3);
+
+    for (int i = 2; i >= 0; --i) {
+        EXPECT_FALSE(i > 0 && testing::UiHelper::TapObject(*guides[i - 1]->MaskCollider()));
+        EXPECT_TRUE(testing::UiHelper::TapObject(*guides[i]->MaskCollider()));
+        EXPECT_EQ(WorldData::IsGuideView(), i > 0);
+    }
+    EXPECT_EQ(log, (std::vector<std::string>{"ok", "guide2", "guide1", "guide0"}));
+    EXPECT_EQ(root->PanelCount(), 0);
     EXPECT_FALSE(WorldData::IsPauseWorld());
 }
 

@@ -1,6 +1,7 @@
 // AlertPanel: the modal message dialog: its message, optional title and up to three buttons that call handlers by name.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -8,17 +9,19 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/engine/Component.h"
+#include "platform/engine/Math.h"
 #include "platform/engine/Object.h"
-#include "ui/framework/AtlasImage.h"
+#include "ui/framework/controls/AtlasImage.h"
+#include "ui/framework/root/AbstractPanel.h"
 
 namespace engine {
 class GameObject;
-}
+class UILabel;
+} // namespace engine
 
 namespace kingdom {
 
-class AlertPanel : public engine::Component {
+class AlertPanel : public AbstractPanel {
 public:
     // One button: its label and what a press does (a handler called by name on a target object,
     // or a callable when there is no target and name).
@@ -46,6 +49,9 @@ public:
     static constexpr int buttonMax = 3;
 
     std::string_view TypeName() const override { return "AlertPanel"; }
+    // Fields: those of AbstractPanel and {"Buttons": ["<slot path>", x3], "MessageLabel":
+    // "<path>", "TitleLabel": "<path>"} (paths from the dialog's object).
+    void ReadFields(const nlohmann::ordered_json& fields) override;
     bool HandleMessage(std::string_view name, const std::any& argument) override;
 
     // Fills the dialog. When the world is not paused yet, the dialog pauses it for Alert until
@@ -61,29 +67,43 @@ public:
     int ButtonCount() const;
     // This dialog paused the world.
     bool NewPause() const { return newPause; }
-    bool IsClosed() const { return closed; }
     // The value of the root's alert type the dialog was opened with.
     int32_t AlertTypeValue() const { return alertType; }
     void SetAlertTypeValue(int32_t value) { alertType = value; }
 
-    // Presses the button of a slot (0 to 2): a closing button closes the dialog first, then the
-    // handler runs. False when the slot shows no button or the button is disabled.
+    // The slot objects (null where the template has none) and their recorded positions.
+    engine::GameObject* ButtonSlot(int index) const;
+    engine::Vector3 ButtonPosition(int index) const;
+    engine::UILabel* MessageLabelWidget() const;
+    engine::UILabel* TitleLabelWidget() const;
+
+    // The press of slot index (0 to 2): a closing button (or a slot without a parameter) closes
+    // the dialog first, then the handler runs. False when the dialog is closed, the slot shows
+    // no button or the button is disabled.
     bool ButtonClick(int index);
+    void Button1Click() { ButtonClick(0); }
+    void Button2Click() { ButtonClick(1); }
+    void Button3Click() { ButtonClick(2); }
     // Presses the first shown button whose label is the text; false when there is none.
     bool PressButton(std::string_view buttonText);
-    // Closes the dialog (once): releases its pause and destroys its scene object.
-    void Close();
+    // Releases the dialog's pause, then closes as every panel does.
+    void Close() override;
 
 protected:
+    void Awake() override;
     void OnDestroy() override;
 
 private:
+    std::array<std::string, buttonMax> buttonPaths;
+    std::string messageLabelPath;
+    std::string titleLabelPath;
+    std::array<engine::Vector3, buttonMax> buttonPositions{};
+
     std::string messageText;
     std::optional<std::string> titleText;
     bool kinsoku = false;
     std::vector<ButtonParam> buttonParams;
     bool newPause = false;
-    bool closed = false;
     int32_t alertType = 0;
 };
 

@@ -1,0 +1,29 @@
+// Camera: a view of the scene that maps world positions to the viewport (0..1 from bottom left).
+#pragma once
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Math.h"
+
+namespace engine {
+
+// Fields: {"orthographicSize": 1, "aspect": 0}. An orthographic view centred on the camera's
+// position: it sees orthographicSize world units above and below its centre and aspect times as
+// much to each side (aspect 0 takes the screen's width / height).
+class Camera : public Component {
+public:
+    std::string_view TypeName() const override { return "Camera"; }
+    void ReadFields(const nlohmann::ordered_json& fields) override;
+
+    float OrthographicSize = 1.0f;
+    float Aspect = 0.0f;
+
+    float EffectiveAspect() const;
+    // x and y from 0 (left, bottom) to 1 (right, top); z the distance in front of the camera.
+    Vector3 WorldToViewportPoint(const Vector3& world) const;
+    // The world point at a viewport point (z: the distance in front of the camera).
+    Vector3 ViewportToWorldPoint(const Vector3& viewport) const;
+    // The same from screen pixels.
+    Vector3 ScreenToWorldPoint(const Vector3& screen) const;
+};
+
+} // namespace engine

@@ -1,0 +1,22 @@
+// TweenScale: tweens the local scale of its object.
+#pragma once
+
+#include "platform/engine/Math.h"
+#include "platform/tween/Tweener.h"
+
+namespace engine {
+
+// Fields: those of Tweener and {"from": [x, y, z], "to": [x, y, z]}.
+class TweenScale : public Tweener {
+public:
+    std::string_view TypeName() const override { return "TweenScale"; }
+    void ReadFields(const nlohmann::ordered_json& fields) override;
+
+    Vector3 From = Vector3::One();
+    Vector3 To = Vector3::One();
+
+protected:
+    void OnUpdate(float t) override;
+};
+
+} // namespace engine

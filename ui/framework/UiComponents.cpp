@@ -1,0 +1,38 @@
+// RegisterUiComponents: one registration per UI component type, by the type name its scene data uses.
+#include "ui/framework/UiComponents.h"
+
+#include "platform/engine/ComponentRegistry.h"
+#include "ui/framework/controls/AtlasManager.h"
+#include "ui/framework/controls/AtlasSwitcher.h"
+#include "ui/framework/controls/BilingualPositionSwitcher.h"
+#include "ui/framework/controls/FontSwitcher.h"
+#include "ui/framework/controls/ToggleController.h"
+#include "ui/framework/lists/AbstractListCell.h"
+#include "ui/framework/root/AbstractRoot.h"
+#include "ui/screens/life_town/GuidePanel.h"
+#include "ui/screens/title_hud/AlertPanel.h"
+#include "ui/screens/title_hud/NowLoadingPanel.h"
+#include "ui/screens/title_hud/SliderGauge.h"
+#include "ui/screens/title_hud/SpriteGauge.h"
+
+namespace kingdom {
+
+void RegisterUiComponents()
+{
+    using engine::ComponentRegistry;
+    ComponentRegistry::Register<AbstractRoot>("AbstractRoot");
+    ComponentRegistry::Register<AbstractPanel>("AbstractPanel");
+    ComponentRegistry::Register<AbstractListCell>("AbstractListCell");
+    ComponentRegistry::Register<AtlasManager>("AtlasManager");
+    ComponentRegistry::Register<AtlasSwitcher>("AtlasSwitcher");
+    ComponentRegistry::Register<FontSwitcher>("FontSwitcher");
+    ComponentRegistry::Register<BilingualPositionSwitcher>("BilingualPositionSwitcher");
+    ComponentRegistry::Register<ToggleController>("ToggleController");
+    ComponentRegistry::Register<AlertPanel>("AlertPanel");
+    ComponentRegistry::Register<NowLoadingPanel>("NowLoadingPanel");
+    ComponentRegistry::Register<GuidePanel>("GuidePanel");
+    ComponentRegistry::Register<SliderGauge>("SliderGauge");
+    ComponentRegistry::Register<SpriteGauge>("SpriteGauge");
+}
+
+} // namespace kingdom

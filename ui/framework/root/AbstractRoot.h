@@ -1,0 +1,229 @@
+// AbstractRoot: the scene's UI root: the panel stack and its depths, alerts, the loading overlay, the guide queue, drawing pause and shared colours.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/util/EnumTable.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Math.h"
+#include "platform/engine/Object.h"
+#include "ui/framework/root/AbstractPanel.h"
+#include "ui/screens/title_hud/AlertPanel.h"
+
+namespace engine {
+class Camera;
+class UIPanel;
+class UIRoot;
+} // namespace engine
+
+namespace kingdom {
+
+class AnimalData;
+class AtlasManager;
+
+class AbstractRoot : public engine::Component {
+public:
+#define KINGDOM_ABSTRACT_ROOT_ALERT_TYPE(X) X(Small, 0) X(Normal, 1) X(Large, 2) X(Bigest, 3)
+    KINGDOM_ENUM_IN_CLASS(AlertType, int32_t, KINGDOM_ABSTRACT_ROOT_ALERT_TYPE)
+#undef KINGDOM_ABSTRACT_ROOT_ALERT_TYPE
+
+    // A guide waiting in the queue and the callback of whoever asked for it.
+    struct guidePanelArg {
+        uint32_t guideId = 0;
+        AbstractPanel::CloseDelegate closeDelegate;
+    };
+
+    static constexpr int32_t sreenWidthMin = 640;
+    static constexpr int32_t screenHeightMin = 1136;
+    static constexpr int32_t depthGainValue = 10;
+
+    // Shared colours and their label mark-up.
+    static const engine::Color DefaultTextColor;
+    static const engine::Color WarningTextColor;
+    static const engine::Color ImuCellColor;
+    static const engine::Color CharacterSlotCellColor;
+    static const engine::Color SelectedCellColor;
+    static const engine::Color SaleCellColor;
+    static const engine::Color RankingMyNode;
+    static const engine::Color TitleTextColor;
+    static const engine::Color GardenCareColor;
+    static const engine::Color GardenHarvestableColor;
+    static const engine::Color GardenDuringCultivationColor;
+    static const engine::Color EnchantSphereColor;
+    static constexpr std::string_view DefaultTextColorHex = "[543733]";
+    static constexpr std::string_view WarningTextColorHex = "[E7262B]";
+    static constexpr std::string_view TitleTextColorHex = "[FFFFFF]";
+
+    AbstractRoot() = default;
+    std::string_view TypeName() const override { return "AbstractRoot"; }
+    bool HandleMessage(std::string_view name, const std::any& argument) override;
+
+    // ---- Finding the root and its parts ----
+
+    // The cached root while its object lives, else the root of the scene object "UI Root" (or a
+    // copy of it), else of "UI Root (2D)"; null when there is none.
+    static AbstractRoot* Find();
+    static engine::GameObject* FindObject();
+    engine::Camera* MainCamera();
+    void SetMainCamera(engine::Camera* camera);
+    void ResetMainCamera() { mainCamera.Reset(); }
+    // The first camera among the root's children.
+    engine::Camera* Camera();
+    // The widget kit's root component on the root object (added when the scene data has none).
+    engine::UIRoot* Root();
+    AtlasManager* GetAtlasManager();
+    int32_t ScreenWidth();
+    int32_t ScreenHeight() const { return screenHeightMin; }
+    static void playSE(std::string_view fileName);
+
+    // ---- Virtual operations ----
+    virtual void initialize();
+    virtual void onClickFallThrough() {}
+
+    // ---- Panel stack ----
+
+    // Instantiates the panel template under the root; with addList it is pushed on the stack
+    // after the destroyed entries on top are dropped. Null when the template cannot be made.
+    engine::GameObject* AddPanel(std::string_view path, bool addList);
+    // Takes the panel out of the stack and counts one resource-unload request.
+    void RemovePanel(engine::GameObject* panel);
+    // 10 above the panel below this one once that one has its depth, else stack count x 10.
+    int32_t GetBaseDepth(const AbstractPanel* panel) const;
+    int32_t PanelCount() const { return static_cast<int32_t>(panels.size()); }
+    bool CheckFocusPanel(const AbstractPanel* p) const;
+    // The stack entries' scene objects, bottom first (destroyed ones read null).
+    std::vector<engine::GameObject*> StackObjects() const;
+    template <class T>
+    T* FindPanel() const
+    {
+        for (const auto& entry : panels) {
+            if (engine::GameObject* o = entry.Get()) {
+                if (T* t = o->GetComponent<T>()) {
+                    return t;
+                }
+            }
+        }
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> FindPanels() const
+    {
+        std::vector<T*> found;
+        for (const auto& entry : panels) {
+            if (engine::GameObject* o = entry.Get()) {
+                if (T* t = o->GetComponent<T>()) {
+                    found.push_back(t);
+                }
+            }
+        }
+        return found;
+    }
+
+    // The plain opener: pushes the template, takes the panel class's component and calls its
+    // Initialize with the arguments; null without template or component (the object then stays).
+    template <class T, class... Args>
+    engine::GameObject* AddPlainPanel(std::string_view path, Args&&... args)
+    {
+        engine::GameObject* object = AddPanel(path, true);
+        T* panel = object ? object->GetComponent<T>() : nullptr;
+        if (!panel) {
+            return nullptr;
+        }
+        panel->Initialize(std::forward<Args>(args)...);
+        return object;
+    }
+
+    // ---- Openers whose screens come later ----
+
+    // The profile of a citizen or an Imu; none for any other creature.
+    engine::GameObject* AddProfilePanel(AnimalData* ad, AbstractPanel::CloseDelegate closeDelegate,
+                                        std::function<void()> familyTreeDelegate, int32_t tabId);
+    engine::GameObject* AddWebPanel(std::string url, AbstractPanel::CloseDelegate closeDelegate);
+
+    // ---- Alerts ----
+
+    // The dialog of that type; null without buttons or when the template cannot be made.
+    engine::GameObject* AddAlertPanel(AlertType type, std::string messageText,
+                                      std::vector<AlertPanel::ButtonParam> buttonParams,
+                                      std::optional<std::string> titleText, bool kinsoku);
+    engine::GameObject* AddAlertPanel(AlertType type, std::string messageText, AlertPanel::ButtonParam buttonParam,
+                                      std::optional<std::string> titleText, bool kinsoku);
+    // Small, no title, no line breaking; the dialog gets the right button first.
+    engine::GameObject* AddSmallAlertPanel(std::string messageText, AlertPanel::ButtonParam leftButtonParam,
+                                           AlertPanel::ButtonParam rightButtonParam);
+    engine::GameObject* AddSmallAlertPanel(std::string messageText, AlertPanel::ButtonParam buttonParam);
+    // The template an alert of that type and title uses.
+    static std::string AlertTemplatePath(AlertType type, bool hasTitle);
+
+    // ---- Drawing pause ----
+    void PausePanelRendering(engine::GameObject* ignore);
+    void ResumePanelRendering();
+
+    // ---- World to screen ----
+    engine::Vector3 WorldToRootPosition(const engine::Vector3& worldPosition, const engine::Camera* camera);
+
+    // ---- Loading overlay ----
+    void AddNowLoadingPanel(const engine::Color& color, const engine::Vector3& iconPosition);
+    void AddNowLoadingPanel();
+    void RemoveNowLoadingPanel();
+    bool IsNowLoadingPanel() const { return static_cast<bool>(nowLoadingPanel); }
+    engine::GameObject* NowLoadingPanelObject() const { return nowLoadingPanel.Get(); }
+    bool AutoNowLoading() const { return autoNowLoading; }
+    void SetAutoNowLoading(bool value) { autoNowLoading = value; }
+    bool NowServerSaving() const { return nowServerSaving; }
+    void SetNowServerSaving(bool value) { nowServerSaving = value; }
+
+    // ---- Guides ----
+
+    // Queues the guide; opens the front of the queue when a guide may open now, else null.
+    engine::GameObject* StackGuidePanel(uint32_t guideId, AbstractPanel::CloseDelegate closeDelegate);
+    // Opens a guide at once, outside the queue.
+    engine::GameObject* AddGuidePanel(uint32_t guideId, AbstractPanel::CloseDelegate closeDelegate);
+    // The close callback of every guide opened from the queue.
+    void closeLink();
+    // The guide of the first unseen, current server notice of that category.
+    engine::GameObject* AddShopGuidePanel(int32_t shopGuideId);
+    float StackGuideTimer() const { return stackGuideTimer; }
+    // The queue shared by every root (created on first use); empty for tests.
+    static size_t StackGuideCount() { return stackGuides ? stackGuides->size() : 0; }
+    static void ResetStackGuides() { stackGuides.reset(); }
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
+
+    void initializeScreen();
+    void procNowLoading();
+    void recoverStackGuide();
+
+private:
+    // closeLink of this root, as long as it lives.
+    AbstractPanel::CloseDelegate linkDelegate();
+
+    static inline engine::Ref<AbstractRoot> instanceSingleton;
+    static inline std::unique_ptr<std::deque<guidePanelArg>> stackGuides;
+
+    engine::Ref<engine::Camera> mainCamera;
+    engine::Ref<AtlasManager> atlasManager;
+    bool isInitializeScreen = false;
+    std::vector<engine::Ref<engine::UIPanel>> backupEnablePanel;
+    float stackGuideTimer = 0;
+    bool autoNowLoading = true;
+    bool nowServerSaving = false;
+    engine::Ref<engine::GameObject> nowLoadingPanel;
+    engine::Ref<engine::UIRoot> root;
+    engine::Ref<engine::Camera> _camera;
+    std::vector<engine::Ref<engine::GameObject>> panels;
+};
+
+} // namespace kingdom
