@@ -476,8 +476,7 @@ std::optional<std::string> PlayersLogData::LogInfo::Message(LogType type) const
         const std::shared_ptr<FamilyData> family = prof->CurFamilyData();
         return formatOf("Fullname", {prof->Name(), family ? family->Name() : std::string()});
     }
-    case LogType::LifeRange:
-    case LogType::LifeNow: {
+    case LogType::LifeRange: {
         if (!prof || !prof->BirthDay()) {
             return std::nullopt;
         }

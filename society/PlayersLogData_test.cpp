@@ -275,5 +275,27 @@ TEST_F(PlayersLogTextTest, TheHandOverStartsTheHeirsEntry)
     EXPECT_EQ(previous.AccessoryModelName(AccessoryType::Glass), std::nullopt);
 }
 
+TEST_F(PlayersLogTextTest, TheDeathIsRecordedWithTheDeadPlayersSnapshot)
+{
+    Info().Today()->Set(Today() + 16, 0);
+    auto player = StartPlayer("Ada", false);
+    auto dead = AddCitizen("Old Ada", 0, 30 * 30);
+    HumanDataTestAccess::hcg(*dead) = static_cast<uint8_t>(HumanData::Group::Knight);
+    HumanDataTestAccess::jobTitle(*dead) = std::make_shared<JobTitle>(JobTitle::Index::KnightCaptain);
+    HumanDataTestAccess::deadPlayer(*player) = ManID(dead->ManId());
+    ASSERT_EQ(player->GetDeadPlayer(), dead);
+    EXPECT_EQ(dead->GetDeadPlayer(), nullptr) << "only the player has a dead predecessor";
+
+    Log().AddDeadEnd();
+    ASSERT_NE(Entry().When(Type::Dead), nullptr);
+    EXPECT_EQ(Entry().When(Type::Dead)->Value(), Today());
+    EXPECT_EQ(Entry().Group(), static_cast<uint8_t>(HumanData::Group::Knight));
+    EXPECT_EQ(Entry().Job(), static_cast<uint8_t>(JobTitle::Index::KnightCaptain));
+    EXPECT_EQ(Entry().Job(Type::JobKnight), static_cast<uint8_t>(JobTitle::Index::KnightCaptain)) << "the snapshot's job";
+    EXPECT_NE(Entry().StrWhen(Type::Dead), std::nullopt);
+    EXPECT_EQ(Entry().Message(Type::LifeNow), std::nullopt) << "the life text is asked as LifeRange";
+    EXPECT_NE(Entry().Message(Type::LifeRange), std::nullopt);
+}
+
 } // namespace
 } // namespace kingdom
