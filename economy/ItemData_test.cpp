@@ -6,6 +6,7 @@
 #include "master/Master.h"
 #include "master/MasterItemFusion.h"
 #include "platform/codec/Json.h"
+#include "testing/WorldFixture.h"
 
 namespace kingdom {
 namespace {
@@ -88,6 +89,34 @@ TEST_F(ItemDataTest, CountValuesFollowTheStack)
     EXPECT_EQ(stones.GetPowerupBonusExp(3), 20);
     EXPECT_EQ(stones.GetPowerupBonusExp(4), 0) << "the bonus needs the item's rarity at least the weapon's";
     EXPECT_EQ(stones.GetPowerupTotalExp(1), 80);
+}
+
+class ItemDataEatTest : public testing::WorldFixture {
+protected:
+    void SetUp() override
+    {
+        WorldFixture::SetUp();
+        Master::Initialize();
+        Master::AddItemRecord(Row({{"item_id", "1300"}, {"type", "Food"}}));
+        Master::AddItemRecord(Row({{"item_id", "1301"}, {"type", "Food"}, {"flags", "256"}})); // for grown-ups
+        Master::AddItemRecord(Row({{"item_id", "1400"}, {"type", "Materials"}, {"flags", "8"}})); // a lunch
+    }
+    void TearDown() override
+    {
+        Master::Initialize();
+        WorldFixture::TearDown();
+    }
+};
+
+TEST_F(ItemDataEatTest, TableFoodAndLunchesFollowTheCitizensAgeFlags)
+{
+    auto man = AddCitizen("Eater");
+    EXPECT_TRUE(ItemData(1300, 1).IsCanEatTableFood(*man));
+    EXPECT_FALSE(ItemData(1301, 1).IsCanEatTableFood(*man)) << "food for grown-ups, and the citizen has not graduated";
+    EXPECT_FALSE(ItemData(1400, 1).IsCanEatTableFood(*man)) << "no table food";
+    EXPECT_TRUE(ItemData(1400, 1).IsCanEatLunch(*man));
+    EXPECT_FALSE(ItemData(1300, 1).IsCanEatLunch(*man));
+    EXPECT_FALSE(ItemData(0, 1).IsCanEatTableFood(*man));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "people/AppearanceData.h"
+#include "society/FriendData.h"
 #include "people/MofuData.h"
 #include "testing/RecordFileFixture.h"
 #include "testing/WorldFixture.h"
@@ -254,6 +255,22 @@ TEST_F(FriendInfoLooks, ARelationNotesACitizensLooksAndSeesThemChange)
     EXPECT_FALSE(pet.IsChangeHairStyle());
     EXPECT_FALSE(FriendInfo(9999).IsChangeCostume());
     EXPECT_FALSE(FriendInfo(other->ManId()).IsCanEngagement());
+}
+
+TEST_F(FriendInfoLooks, TheOldRecordNotesAFullCopyOfTheLooks)
+{
+    auto other = AddLookingCitizen("Other");
+    FriendData old(other->ManId(), FriendRank::Friends, 50, 0, nullptr, 0, 0);
+    old.UpdateAppearanceTalkEnd();
+    ASSERT_NE(old.Appearance(), nullptr);
+    EXPECT_NE(old.Appearance(), other->Appearance()) << "a copy, not the citizen's own";
+    EXPECT_EQ(old.Appearance()->HairStyle(), other->HairStyle());
+
+    // The conversion takes the noted looks and runs no note of its own.
+    const FriendInfo info(old);
+    EXPECT_EQ(info.Hair(), other->HairStyle());
+    EXPECT_EQ(info.Impression(), 50);
+    EXPECT_EQ(info.Rank(), FriendRank::Friends);
 }
 
 TEST_F(FriendInfoLooks, RankLabelsOutsideTheRanksAreNone)
