@@ -35,7 +35,6 @@ function(kingdom_platform_library name)
   add_library(${name} ${KINGDOM_LIBRARY_KIND} ${sources})
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
-  target_compile_definitions(${name} PUBLIC KINGDOM_RESOURCE_DIR="${KINGDOM_RESOURCE_DIR}")
   kingdom_add_tests(${name} "${tests}" ${name} ${ARG_TEST_LIBS})
 endfunction()
 

@@ -36,8 +36,8 @@ apt_run() {
       return 0
     fi
     if grep -q "Could not get lock\|Unable to acquire\|Unable to lock" "$log" && [ "$waited" -lt 1200 ]; then
-      holder="$(grep -o "held by process [0-9]* ([^)]*)" "$log" | head -1)"
-      echo "setup: waiting for the package manager's lock${holder:+ (${holder})}: another install is in progress"
+      holder="$(grep -o "process [0-9]* ([^)]*)" "$log" | head -1)"
+      echo "setup: another install holds the package manager's lock${holder:+, ${holder}}; waiting"
       sleep 10
       waited=$((waited + 10))
       continue

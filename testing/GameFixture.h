@@ -21,6 +21,7 @@
 #include "platform/engine/Scene.h"
 #include "platform/engine/Time.h"
 #include "platform/net/Network.h"
+#include "world/BackLogData.h"
 #include "world/WorldData.h"
 
 namespace kingdom::testing {
@@ -94,6 +95,7 @@ private:
     static void ResetState()
     {
         WorldData::Reset();
+        BackLogData::ResetClassState();
         GameSystem::ResetClassState();
         engine::Network::Reset();
         engine::ConnectivityManager::Reset();

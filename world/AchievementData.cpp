@@ -11,14 +11,21 @@
 #include "core/util/EngineUtility.h"
 #include "core/util/EnumUtility.h"
 #include "master/Master.h"
+#include "master/MasterDungeon.h"
+#include "master/MasterDungeonStage.h"
+#include "master/MasterEnemy.h"
+#include "master/MasterEnemyGroup.h"
 #include "master/MasterLimitedEvent.h"
 #include "people/HumanData.h"
 #include "people/ProfileData.h"
+#include "platform/engine/Debug.h"
 #include "platform/engine/PlayerPrefs.h"
+#include "server/account/TovikKPI.h"
 #include "society/KingData.h"
 #include "world/AreaData.h"
 #include "world/AreaName.h"
 #include "world/GameDate.h"
+#include "world/HistoryData.h"
 #include "world/SaveInfo.h"
 #include "world/WorldData.h"
 
@@ -105,6 +112,61 @@ const MasterLimitedEvent* ActiveLimitedEvent()
 {
     const MasterLimitedEvent* event = Master::GetLimitedEventRecord();
     return event && event->IsActiveDate() ? event : nullptr;
+}
+
+// The name of the boss of a dungeon area: the leader of the first boss group along the area
+// dungeon's stages, else the group's last enemy that exists; "???" when there is none.
+std::string BossName(AreaName area)
+{
+    constexpr std::string_view unknownBoss = "???";
+    constexpr int32_t maxStages = 30;
+    const MasterDungeon* dungeon = Master::GetDungeonRecord(area);
+    if (!dungeon) {
+        return std::string(unknownBoss);
+    }
+    uint32_t stageId = dungeon->StageNum();
+    for (int32_t walked = 0; walked < maxStages; ++walked) {
+        const MasterDungeonStage* stage = Master::GetDungeonStageRecord(dungeon->Id(), stageId);
+        if (!stage) {
+            break;
+        }
+        if (stage->BossGroupId() != 0) {
+            const MasterEnemyGroup* group = Master::GetEnemyGroupRecord(stage->BossGroupId());
+            if (!group) {
+                break;
+            }
+            if (const MasterEnemy* leader = Master::GetEnemyRecord(group->LeaderEnemyId())) {
+                return leader->Name();
+            }
+            for (int32_t slot = MasterEnemyGroup::EnemyNumLimit - 1; slot >= 0; --slot) {
+                if (const MasterEnemy* enemy = Master::GetEnemyRecord(group->GetEnemyId(slot))) {
+                    return enemy->Name();
+                }
+            }
+            break;
+        }
+        const uint32_t next = stage->NextStageId();
+        if (next == 0 || next == stageId) {
+            break;
+        }
+        stageId = next;
+    }
+    return std::string(unknownBoss);
+}
+
+// The chronicle line of a first dungeon or a first boss kill, in the player's area.
+void WriteDungeonChronicle(Kind org, const HumanData& player)
+{
+    const std::shared_ptr<HistoryData>& history = WorldData::History();
+    if (!history) {
+        return;
+    }
+    const AreaName area = player.NowArea();
+    if (org == Kind::FirstDungeon) {
+        history->AddHistoryString(HistoryData::Kind::DungeonSuccess, player.FullName(), AreaData::GetAreaName(area));
+    } else {
+        history->AddHistoryBossKill(player.FullName(), AreaData::GetAreaName(area), BossName(area));
+    }
 }
 
 } // namespace
@@ -323,13 +385,14 @@ bool AchievementData::SetComplete(Kind org)
     if (need >= 1 && CurrentCount(kind) < need) {
         return false;
     }
-    if (kind == Kind::People) {
-        // Becoming a resident needs the traveller institution to take the player in; until it
-        // can, the kind stays open.
+    if (kind == Kind::People && !changeTravelerToPeople()) {
         return false;
     }
     listCompleted.push_back(kind);
     changed = true;
+    if (player && (org == Kind::FirstDungeon || org == Kind::FirstBossKill)) {
+        WriteDungeonChronicle(org, *player);
+    }
     if (GetViewFlag(kind) || GetGuide(kind) != 0) {
         appendWaitView(kind);
     }
@@ -339,6 +402,7 @@ bool AchievementData::SetComplete(Kind org)
         buildLists();
     }
     WorldData::SavePC(true, false);
+    TovikKPI::SendAchievement(kind);
     if (IsEventKind(kind)) {
         const MasterLimitedEvent* event = ActiveLimitedEvent();
         if (!eventAchievements) {
@@ -347,6 +411,16 @@ bool AchievementData::SetComplete(Kind org)
         eventAchievements->insert_or_assign(kind, event ? event->EventId() : 0u);
     }
     return true;
+}
+
+bool AchievementData::changeTravelerToPeople()
+{
+    // pending: CompanyTraveler::ChangeTraveler2People, which settles the traveller player as a resident
+    if (!loggedPeopleRefusal) {
+        loggedPeopleRefusal = true;
+        engine::Debug::LogWarning("achievement People: the travellers cannot settle the player yet");
+    }
+    return false;
 }
 
 bool AchievementData::SetCompletes(std::span<const Kind> org)
@@ -468,8 +542,7 @@ AchievementData::KindList AchievementData::ActiveList()
 
 void AchievementData::appendWaitView(Kind what)
 {
-    // (While the world is paused the field controller's announcement delay is to restart; the
-    // controller joins with the field scene.)
+    // pending: the field controller's announcement delay (AbstractController::ResetDelayTimerAchievementPanel), to restart here while the world is paused
     if (!listWaitView) {
         listWaitView.emplace();
     }

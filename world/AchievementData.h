@@ -167,6 +167,8 @@ private:
     void buildLists();
     void appendWaitView(Kind what);
     bool isCompletedNow(Kind what) const;
+    // The traveller institution settles the player as a resident; false while it cannot.
+    bool changeTravelerToPeople();
     static const nlohmann::ordered_json* loadJson();
 
     bool changed = true;
@@ -180,6 +182,8 @@ private:
     std::shared_ptr<const nlohmann::ordered_json> cacheJson;
     CountMap saveCount;
     std::optional<EventMap> eventAchievements;
+    // The refusal of People was logged for this record.
+    bool loggedPeopleRefusal = false;
 
     static std::shared_ptr<const nlohmann::ordered_json> jsonData;
 };

@@ -1,17 +1,30 @@
 // Tests of the achievement record: counters reaching their goal, completion rules, the derived lists, event ties and "ws_achievement".
 #include "world/AchievementData.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
+#include "core/resources/SystemTextExt.h"
+#include "core/util/EnumUtility.h"
+#include "master/Master.h"
+#include "master/MasterDungeon.h"
+#include "master/MasterDungeonStage.h"
+#include "master/MasterEnemy.h"
+#include "master/MasterEnemyGroup.h"
 #include "people/HumanData.h"
 #include "people/HumanDataTestAccess.h"
+#include "platform/engine/Debug.h"
 #include "platform/engine/Resources.h"
+#include "server/account/TovikKPI.h"
 #include "testing/RecordFileFixture.h"
 #include "testing/WorldFixture.h"
+#include "world/AreaData.h"
 #include "world/AreaName.h"
+#include "world/HistoryData.h"
 #include "world/GameDate.h"
 #include "world/WorldData.h"
 
@@ -45,7 +58,15 @@ protected:
                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::create_directories(root / "Text");
         std::ofstream(root / "Text" / "AchievementData_en.txt") << kDefinitions;
+        // The chronicle's texts and the area names come from the shipped tables.
+        const fs::path shipped = engine::Resources::Root();
+        for (const char* name : {"SystemText_en.txt", "AreaData_en.txt"}) {
+            fs::copy_file(shipped / "Text" / name, root / "Text" / name);
+        }
         engine::Resources::SetRoot(root.string());
+        SystemTextExt::ClearCache();
+        AreaData::Reset();
+        Master::Initialize();
         AchievementData::RefreshJson();
         WorldData::resetCalendarRecords();
         Info().Today()->Set(GameDate(200, 5, GameDate::Hour::Morning, GameDate::Koku::First).Value(), 0);
@@ -56,13 +77,68 @@ protected:
     {
         AchievementData::RefreshJson();
         WorldData::resetCalendarRecords();
+        Master::Initialize();
         engine::Resources::SetRoot("");
+        SystemTextExt::ClearCache();
+        AreaData::Reset();
         std::error_code ignored;
         fs::remove_all(root, ignored);
         testing::WorldFixture::TearDown();
     }
 
     AchievementData& Record() { return *WorldData::Achievement(); }
+
+    // The chronicle's lines, in order.
+    static std::vector<std::string> ChronicleLines()
+    {
+        std::vector<std::string> lines;
+        for (const auto& entry : WorldData::History()->Entries()) {
+            for (const std::string& line : entry->Lines().value_or(std::vector<std::string>{})) {
+                lines.push_back(line);
+            }
+        }
+        return lines;
+    }
+
+    static void AddDungeon(uint32_t id, AreaName area, uint32_t stageNum)
+    {
+        auto row = MasterDungeon::FromJson({{"id", std::to_string(id)},
+                                            {"area", std::string(EnumUtility::GetName(area))},
+                                            {"stage_num", std::to_string(stageNum)}});
+        ASSERT_TRUE(row);
+        Master::AddDungeonRecord(*row);
+    }
+    static void AddStage(uint32_t dungeonId, uint32_t stageId, uint32_t next, uint32_t bossGroup)
+    {
+        auto row = MasterDungeonStage::FromJson({{"dungeon_id", std::to_string(dungeonId)},
+                                                 {"stage_id", std::to_string(stageId)},
+                                                 {"next_stage_id", std::to_string(next)},
+                                                 {"boss_group_id", std::to_string(bossGroup)}});
+        ASSERT_TRUE(row);
+        Master::AddDungeonStageRecord(*row);
+    }
+    // An enemy group with the enemies in the first slots and a leader.
+    static void AddGroup(uint32_t id, std::vector<uint32_t> slots, uint32_t leader)
+    {
+        slots.resize(9, 0);
+        engine::JsonValue json{{"id", std::to_string(id)},
+                               {"reward_lottery_id", "0"},
+                               {"leader_enemy_id", std::to_string(leader)},
+                               {"exp", "0"},
+                               {"date", ""}};
+        for (size_t i = 0; i < slots.size(); ++i) {
+            json["enemy_id_" + std::to_string(i + 1)] = std::to_string(slots[i]);
+        }
+        auto row = MasterEnemyGroup::FromJson(json);
+        ASSERT_TRUE(row);
+        Master::AddEnemyGroupRecord(*row);
+    }
+    static void AddEnemy(uint32_t id, const std::string& name)
+    {
+        auto row = MasterEnemy::FromJson({{"id", std::to_string(id)}, {"name", name}});
+        ASSERT_TRUE(row);
+        Master::AddEnemyRecord(*row);
+    }
 
     fs::path root;
     std::shared_ptr<HumanData> player;
@@ -179,6 +255,91 @@ TEST_F(AchievementDataTest, TheBossKillCountsAndCompletesThePerDungeonKind)
     EXPECT_FALSE(Record().SetComplete(Kind::FirstDungeon));
 }
 
+TEST_F(AchievementDataTest, AFirstBossKillWritesItsChronicleLineWithTheBossName)
+{
+    // dungeon_4_m: stage 1 leads to the boss stage 2, whose group's leader is unknown, so the
+    // last existing enemy of its slots names the boss.
+    AddDungeon(40, AreaName::dungeon_4_m, 1);
+    AddStage(40, 1, 2, 0);
+    AddStage(40, 2, 0, 77);
+    AddGroup(77, {501, 0, 502}, 999);
+    AddEnemy(501, "Slime");
+    AddEnemy(502, "Ogre King");
+    MoveTo(*player, AreaName::dungeon_4_m);
+    const std::string who = player->FullName().value_or("");
+    ASSERT_FALSE(who.empty());
+
+    EXPECT_TRUE(Record().SetComplete(Kind::FirstBossKill));
+    EXPECT_TRUE(Record().IsCompleted(Kind::FirstBossKill_4_m));
+    EXPECT_EQ(Record().CurrentCount(Condition::Boss), 1);
+    EXPECT_EQ(Record().CurrentCount(Condition::Boss4M), 1);
+    EXPECT_EQ(ChronicleLines(), (std::vector<std::string>{who + " slew Ogre King, the master of Old City Depths 4."}));
+    EXPECT_FALSE(Record().SetComplete(Kind::FirstBossKill)) << "the second kill";
+    EXPECT_EQ(Record().CurrentCount(Condition::Boss), 2);
+    EXPECT_EQ(Record().CurrentCount(Condition::Boss4M), 2);
+    EXPECT_EQ(ChronicleLines().size(), 1u);
+
+    // The boss of other chains: a leader that exists; a chain that returns to its stage; no row.
+    AddDungeon(10, AreaName::dungeon_1_k, 5);
+    AddStage(10, 5, 6, 0);
+    AddStage(10, 6, 0, 78);
+    AddGroup(78, {501, 502}, 501);
+    AddDungeon(20, AreaName::dungeon_2_k, 1);
+    AddStage(20, 1, 1, 0);
+    AddDungeon(30, AreaName::dungeon_3_k, 1);
+    AddStage(30, 2, 0, 77);
+    struct Case {
+        AreaName area;
+        Kind kind;
+        const char* boss;
+    };
+    for (const Case& c : {Case{AreaName::dungeon_1_k, Kind::FirstBossKill_1_k, "Slime"},
+                          Case{AreaName::dungeon_2_k, Kind::FirstBossKill_2_k, "???"},
+                          Case{AreaName::dungeon_3_k, Kind::FirstBossKill_3_k, "???"},
+                          Case{AreaName::dungeon_4_k, Kind::FirstBossKill_4_k, "???"}}) {
+        SCOPED_TRACE(EnumUtility::GetName(c.area));
+        MoveTo(*player, c.area);
+        ASSERT_TRUE(Record().SetComplete(Kind::FirstBossKill));
+        EXPECT_TRUE(Record().IsCompleted(c.kind));
+        const std::string line = ChronicleLines().back();
+        EXPECT_EQ(line.rfind(who + " slew " + c.boss + ", the master of ", 0), 0u) << line;
+    }
+    EXPECT_EQ(Record().CurrentCount(Condition::Boss4K), 1);
+
+    // A first dungeon names the player and the area.
+    MoveTo(*player, AreaName::dungeon_1_k);
+    EXPECT_TRUE(Record().SetComplete(Kind::FirstDungeon));
+    EXPECT_EQ(ChronicleLines().back(), who + " conquered North Forest Depths 1.");
+    EXPECT_FALSE(Record().SetComplete(Kind::FirstDungeon));
+    EXPECT_EQ(ChronicleLines().size(), 6u);
+    // Any other completion writes no line.
+    EXPECT_TRUE(Record().SetComplete(Kind::Knight));
+    EXPECT_EQ(ChronicleLines().size(), 6u);
+}
+
+TEST_F(AchievementDataTest, EachCompletionSendsItsUsageEvent)
+{
+    HumanDataTestAccess::money(*player) = 321;
+    const RequestParams pair = TovikKPI::createDefaultPair12(TovikKPI::ActionID::Achievement, true);
+    EXPECT_EQ(pair.at("action"), "Achievement");
+    EXPECT_EQ(pair.at("opt01"), Info().Today()->GetString());
+    EXPECT_EQ(pair.at("opt02"), "321");
+
+    // Without a game system the event is not sent, and says so.
+    engine::Debug::Capture log;
+    const auto sent = [&log] {
+        const auto entries = log.Entries();
+        return std::count_if(entries.begin(), entries.end(), [](const engine::Debug::Entry& e) {
+            return e.text.find("\"kpi.php\"") != std::string::npos;
+        });
+    };
+    EXPECT_TRUE(Record().SetComplete(Kind::Knight));
+    EXPECT_EQ(sent(), 1);
+    EXPECT_FALSE(Record().SetComplete(Kind::Knight));
+    EXPECT_FALSE(Record().SetComplete(Kind::FishingMaster)) << "its count is not reached";
+    EXPECT_EQ(sent(), 1) << "nothing new completed, nothing sent";
+}
+
 TEST_F(AchievementDataTest, ArenaKindsOutsideAPvpEventAreCancelledTogether)
 {
     EXPECT_TRUE(Record().SetComplete(Kind::QuestArena_win1));
@@ -273,7 +434,12 @@ TEST_F(AchievementDataTest, CookedRecipesAreRecordedOnce)
 
 TEST_F(AchievementDataTest, PeopleIsGivenUpWhenThePlayerTravelsAgain)
 {
+    engine::Debug::Capture log;
     EXPECT_FALSE(Record().SetComplete(Kind::People)) << "the traveller institution is to take the player in first";
+    EXPECT_FALSE(Record().SetComplete(Kind::People));
+    EXPECT_FALSE(Record().IsCompleted(Kind::People));
+    EXPECT_EQ(log.Count(engine::Debug::Level::Warning), 1u) << "the refusal is logged once";
+    EXPECT_TRUE(log.Contains(engine::Debug::Level::Warning, "People"));
     Record().SetComplete(Kind::Knight);
     Record().RestartAchievement();
     EXPECT_TRUE(Record().IsCompleted(Kind::Knight));

@@ -13,6 +13,7 @@
 #include <tsl/ordered_map.h>
 
 #include "core/util/EnumTable.h"
+#include "server/features/BonusRequest.h"
 #include "server/http/RequestParams.h"
 #include "world/AreaData.h"
 #include "world/WeatherData.h"
@@ -48,7 +49,7 @@ class WeatherData;
 // WorldDataAnimals.cpp (beings, citizens, profiles, households, caches, area traffic),
 // WorldDataLists.cpp (the player's area lists, the drawing queue, population lists and sorting),
 // WorldDataRecords.cpp (the creature files), WorldDataPause.cpp, WorldDataFrame.cpp,
-// WorldDataAccount.cpp (the online account, its skip counter and the boost dates),
+// WorldDataAccount.cpp (the online account, its skip counter, the gift-check dates and the boost dates),
 // WorldDataWeather.cpp (the weather of the zones and "ws_weather"), WorldDataLoad.cpp (the world load
 // and its readers), WorldDataLoadRepair.cpp (the repairs that follow a load).
 class WorldData {
@@ -341,28 +342,62 @@ public:
 
     // The current account; null until one is read or stored.
     static const std::shared_ptr<AccountData>& Account() { return accountData; }
-    // The stored account's login parameters ("user_name", "user_pass"), read from "ws_account"
-    // when none is held; none when there is no account.
+    // The account's login parameters, read from "ws_account" (which holds only name and password)
+    // when none is held; none when there is no account. Drops the gift-check dates.
     static std::optional<RequestParams> LoadLocalAccount();
-    // The guest's login parameters; nothing is kept or written.
+    // The guest's login parameters; nothing is kept or written. Drops the gift-check dates.
     static RequestParams LoadGuestAccount();
     // Makes a new current account (the skip state falls back to the old one's) and writes it as
-    // "ws_account"; false when the write failed.
+    // "ws_account"; false when the write failed. Drops the gift-check dates.
     static bool SaveAccount(const std::string& name, const std::string& pass, int32_t left,
                             const std::optional<std::string>& nickname, bool isStaff,
                             const std::optional<std::string>& begSkip);
-    // Renames the current account and rewrites "ws_account"; nothing without an account.
-    static void ChangeAccount(const std::string& name, const std::string& pass);
+    // Keeps the server's user number and login key in the current account (not in the file);
+    // false without an account, a number or a key.
+    static bool SaveAccount(uint32_t uid, const std::optional<std::string>& cryptCode);
+    // Renames the current account and rewrites "ws_account"; false without an account or when
+    // the write failed.
+    static bool ChangeAccount(const std::string& name, const std::string& pass);
+    // The nickname of the event rankings; nothing (none) without an account.
+    static void UpdateNickname(const std::optional<std::string>& nickname);
+    static std::optional<std::string> MyNickname();
+    static void SetMyNickname(const std::optional<std::string>& nickname) { UpdateNickname(nickname); }
     // The server's skip state; nothing without an account.
     static void UpdateSkipEnviron(const std::optional<std::string>& begTime, int32_t leftCount);
     // The common parameters: the queue's user info pair, plus the skip state when it changed.
     static RequestParams MakeSkipParam();
+    // The account's user number; 0 without an account.
+    static uint32_t MyAccountID();
+    // The account's name and password; none without an account.
     static std::optional<std::string> MyAccountName();
+    static std::optional<std::string> MyAccountPass();
     // The queue's user id as a number; 0 when none or unreadable.
     static uint32_t MyAccountNumber();
+    static bool IsAccountStaff();
+    // The outside social service's name, encrypted external id and its vector; none without an
+    // account.
+    static std::optional<std::string> MyLobiName();
+    static std::optional<std::string> LobiEncryptedExternalId();
+    static std::optional<std::string> LobiEncryptIv();
+    // The account's login parameters; none without an account.
+    static std::optional<RequestParams> GetAccountPair();
+    // The account name has at least 6 characters and begins with "Guest".
+    static bool IsGuestAccount();
+    // Forgets the last gift checks.
+    static void ResetDateGiftCheck();
+    // Forgets the current account (removed on the server) and the gift-check dates.
+    static void CacheClear();
+    // When each gift mode was last asked in this run; none until the first check.
+    using GiftCheckDates = tsl::ordered_map<BonusRequest::GiftMode, DateTime>;
+    static const std::optional<GiftCheckDates>& CacheDateGiftCheck();
+    // Records the server-corrected now as the mode's last check.
+    static void UpdateGiftCheckDate(BonusRequest::GiftMode mode);
     // Skips left and seconds until the next one comes back; 0 without an account.
     static int32_t GetLeftSkipCount();
     static int32_t GetLeftSkipSec();
+    // Spends or adds skips on the account's counter; false without an account.
+    static bool DecSkipCount(int32_t dec);
+    static bool AddSkipCount(int32_t add);
 
     // The end of the boost period and its update time from the server's date texts; an empty,
     // unreadable or "0000-00-00 00:00:00" text means none.
@@ -566,6 +601,8 @@ private:
     static inline std::optional<std::string> noticeTitle;
     static inline std::optional<std::string> noticeDetails;
     static inline std::shared_ptr<AccountData> accountData;
+    // Defined with the account, where DateTime is complete.
+    static std::optional<GiftCheckDates> cacheDateGiftCheck;
 };
 
 } // namespace kingdom

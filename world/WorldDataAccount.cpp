@@ -1,4 +1,4 @@
-// WorldData: the online account, its skip counter, the common request parameters and the boost dates.
+// WorldData: the online account, its skip counter, the gift-check dates, the common request parameters and the boost dates.
 #include "world/WorldData.h"
 
 #include <algorithm>
@@ -7,6 +7,7 @@
 #include "core/storage/FileSystem.h"
 #include "core/system/GameSystem.h"
 #include "core/util/DateTime.h"
+#include "core/util/Utf16.h"
 #include "server/account/AccountData.h"
 #include "server/account/LoginRequest.h"
 #include "server/http/HttpSystem.h"
@@ -37,10 +38,23 @@ HttpSystem* requestQueue()
     return system ? system->HttpManager() : nullptr;
 }
 
+// A text field of the current account; none without one.
+std::optional<std::string> accountText(const std::shared_ptr<AccountData>& account,
+                                       const std::string& (AccountData::*field)() const)
+{
+    if (!account) {
+        return std::nullopt;
+    }
+    return ((*account).*field)();
+}
+
 } // namespace
+
+std::optional<WorldData::GiftCheckDates> WorldData::cacheDateGiftCheck;
 
 std::optional<RequestParams> WorldData::LoadLocalAccount()
 {
+    ResetDateGiftCheck();
     if (!accountData) {
         FileSystem* files = FileSystem::Current();
         if (!files) {
@@ -57,6 +71,7 @@ std::optional<RequestParams> WorldData::LoadLocalAccount()
 
 RequestParams WorldData::LoadGuestAccount()
 {
+    ResetDateGiftCheck();
     return AccountData(std::string(LoginRequest::AnonymousName), LoginRequest::AnonymousPass(), -1, std::nullopt,
                        nullptr)
         .MakeParam();
@@ -66,6 +81,7 @@ bool WorldData::SaveAccount(const std::string& name, const std::string& pass, in
                             const std::optional<std::string>& nickname, bool isStaff,
                             const std::optional<std::string>& begSkip)
 {
+    ResetDateGiftCheck();
     auto account = std::make_shared<AccountData>(name, pass, left, begSkip, accountData.get());
     account->SetNickname(nickname.value_or(""));
     account->SetIsStaff(isStaff);
@@ -74,15 +90,37 @@ bool WorldData::SaveAccount(const std::string& name, const std::string& pass, in
     return files && files->WriteCryptoObj(FileNameAccount, *account);
 }
 
-void WorldData::ChangeAccount(const std::string& name, const std::string& pass)
+bool WorldData::SaveAccount(uint32_t uid, const std::optional<std::string>& cryptCode)
+{
+    if (uid == 0 || !cryptCode || cryptCode->empty() || !accountData) {
+        return false;
+    }
+    return accountData->UpdateCrypt(uid, *cryptCode);
+}
+
+bool WorldData::ChangeAccount(const std::string& name, const std::string& pass)
 {
     if (!accountData) {
-        return;
+        return false;
     }
     accountData->ChangeAccount(name, pass);
-    if (FileSystem* files = FileSystem::Current()) {
-        files->WriteCryptoObj(FileNameAccount, *accountData);
+    FileSystem* files = FileSystem::Current();
+    return files && files->WriteCryptoObj(FileNameAccount, *accountData);
+}
+
+void WorldData::UpdateNickname(const std::optional<std::string>& nickname)
+{
+    if (accountData) {
+        accountData->SetNickname(nickname.value_or(""));
     }
+}
+
+std::optional<std::string> WorldData::MyNickname()
+{
+    if (!accountData) {
+        return std::nullopt;
+    }
+    return accountData->Nickname();
 }
 
 void WorldData::UpdateSkipEnviron(const std::optional<std::string>& begTime, int32_t leftCount)
@@ -104,12 +142,80 @@ RequestParams WorldData::MakeSkipParam()
     return params;
 }
 
+uint32_t WorldData::MyAccountID()
+{
+    return accountData ? accountData->UserNumber() : 0;
+}
+
 std::optional<std::string> WorldData::MyAccountName()
+{
+    return accountText(accountData, &AccountData::UserName);
+}
+
+std::optional<std::string> WorldData::MyAccountPass()
+{
+    return accountText(accountData, &AccountData::UserPass);
+}
+
+bool WorldData::IsAccountStaff()
+{
+    return accountData && accountData->IsStaff();
+}
+
+std::optional<std::string> WorldData::MyLobiName()
+{
+    return accountText(accountData, &AccountData::LobiName);
+}
+
+std::optional<std::string> WorldData::LobiEncryptedExternalId()
+{
+    return accountText(accountData, &AccountData::LobiCipher);
+}
+
+std::optional<std::string> WorldData::LobiEncryptIv()
+{
+    return accountText(accountData, &AccountData::LobiIv);
+}
+
+std::optional<RequestParams> WorldData::GetAccountPair()
 {
     if (!accountData) {
         return std::nullopt;
     }
-    return accountData->UserName();
+    return accountData->MakeParam();
+}
+
+bool WorldData::IsGuestAccount()
+{
+    // Counted in characters: a name of six bytes may be fewer characters.
+    const std::optional<std::string> name = MyAccountName();
+    return name && Utf16::Length(*name) >= 6 && name->starts_with("Guest");
+}
+
+void WorldData::ResetDateGiftCheck()
+{
+    cacheDateGiftCheck.reset();
+}
+
+void WorldData::CacheClear()
+{
+    accountData.reset();
+    ResetDateGiftCheck();
+}
+
+const std::optional<WorldData::GiftCheckDates>& WorldData::CacheDateGiftCheck()
+{
+    return cacheDateGiftCheck;
+}
+
+void WorldData::UpdateGiftCheckDate(BonusRequest::GiftMode mode)
+{
+    const GameSystem* system = GameSystem::Instance();
+    const DateTime now = system ? system->GetNowDateTime() : GameSystem::GetNowDateTimeForCancelBuddhistCalendar();
+    if (!cacheDateGiftCheck) {
+        cacheDateGiftCheck.emplace();
+    }
+    cacheDateGiftCheck->insert_or_assign(mode, now);
 }
 
 uint32_t WorldData::MyAccountNumber()
@@ -135,6 +241,16 @@ int32_t WorldData::GetLeftSkipCount()
 int32_t WorldData::GetLeftSkipSec()
 {
     return accountData ? accountData->GetLeftSkipSec() : 0;
+}
+
+bool WorldData::DecSkipCount(int32_t dec)
+{
+    return accountData && accountData->DecSkipCount(dec);
+}
+
+bool WorldData::AddSkipCount(int32_t add)
+{
+    return accountData && accountData->AddSkipCount(add);
 }
 
 void WorldData::InitBoostCom(const std::optional<std::string>& text)
@@ -172,7 +288,7 @@ float WorldData::LeftBoost()
 
 void WorldData::resetAccount()
 {
-    accountData.reset();
+    CacheClear();
     boostLimitDate.reset();
     boostUpdateDate.reset();
 }

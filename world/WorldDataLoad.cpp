@@ -21,6 +21,7 @@
 #include "world/AchievementData.h"
 #include "world/AreaNameExt.h"
 #include "world/GameDate.h"
+#include "world/HistoryData.h"
 #include "world/SaveInfo.h"
 #include "world/WeddingData.h"
 
@@ -205,6 +206,9 @@ bool WorldData::loadNew5792(bool initialFlag)
         return false;
     }
     if (!loadRecord(SaveFileName::Achievement, achievement, [] { return AchievementData::Load5792(); })) {
+        return false;
+    }
+    if (!loadRecord(SaveFileName::History, history, [] { return HistoryData::Load5792(); })) {
         return false;
     }
 

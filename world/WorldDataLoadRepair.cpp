@@ -2,6 +2,7 @@
 #include "world/WorldData.h"
 
 #include "battle/PartyManager.h"
+#include "core/resources/LanguageSettings.h"
 #include "people/AnimalData.h"
 #include "people/FamilyData.h"
 #include "people/HouseLeader.h"
@@ -9,6 +10,7 @@
 #include "people/ProfileData.h"
 #include "society/CompanyData.h"
 #include "society/CompanyKnight.h"
+#include "world/AchievementData.h"
 
 namespace kingdom {
 
@@ -52,6 +54,9 @@ void recoverCitizen(HumanData& man)
             prof->SetIsKing(true);
         }
     }
+    if (man.IsPlayer()) {
+        WorldData::recoverPeopleAchievement3828(man);
+    }
     // An expecting mother keeps only the unborn children that have a being.
     if (man.IsFemale() && man.IsPregnancy()) {
         if (const std::shared_ptr<FamilyData> family = man.Familys()) {
@@ -62,7 +67,7 @@ void recoverCitizen(HumanData& man)
 
 } // namespace
 
-void WorldData::recoverCitizens(bool /*initialFlag*/)
+void WorldData::recoverCitizens(bool initialFlag)
 {
     for (const auto& entry : dictAnimals) {
         AnimalData* mob = entry.second.get();
@@ -86,6 +91,18 @@ void WorldData::recoverCitizens(bool /*initialFlag*/)
     // Knight entries that name nobody are dropped.
     if (companys && companys->Knights) {
         companys->Knights->Recover10866();
+    }
+    // The achievements that earlier builds left open although they were earned.
+    if (HumanData* pc = PlayerData()) {
+        RecoverRoyal4134();
+        rescue6609(*pc);
+        rescue6585();
+        recoverFirstChild(*pc);
+        if (LanguageSettings::IsJapanese() && achievement) {
+            achievement->UpdateKing8605();
+        }
+    } else if (initialFlag && LanguageSettings::IsJapanese() && achievement) {
+        achievement->UpdateKing8605();
     }
 }
 

@@ -17,6 +17,8 @@
 #include "economy/FarmData.h"
 #include "society/CompanyTemple.h"
 #include "core/resources/ResourceLoad.h"
+#include "core/resources/SystemTextExt.h"
+#include "core/util/EnumUtility.h"
 #include "core/storage/FileSystem.h"
 #include "core/storage/SaveManager.h"
 #include "core/util/EngineUtility.h"
@@ -38,6 +40,8 @@
 #include "world/GameDate.h"
 #include "world/SaveInfo.h"
 #include "world/AchievementData.h"
+#include "world/AreaData.h"
+#include "world/HistoryData.h"
 #include "world/WeddingData.h"
 #include "world/WeatherData.h"
 
@@ -204,6 +208,7 @@ protected:
         files["ws_companys"] = CaptureWrite([] { WorldData::Companys()->Save5792(); });
         files["ws_party"] = CaptureWrite([] { WorldData::DungeonPartys()->Save5792(); });
         files["ws_achievement"] = CaptureWrite([] { WorldData::Achievement()->Save5792(); });
+        files["ws_history"] = CaptureWrite([] { WorldData::History()->Save5792(); });
         // The farm record's own form is not compared; the load only needs the file to exist.
         files["ws_farms"] = {0};
         return files;
@@ -371,6 +376,159 @@ TEST_F(WorldLoadTest, TheWeddingCalendarAndTheAchievementsComeBack)
     ASSERT_TRUE(WorldData::Load(false));
     EXPECT_EQ(WorldData::WeddingSchedules()->Find(WorldData::FindHuman(groom->ManId()).get()), nullptr);
     EXPECT_FALSE(WorldData::Achievement()->IsCompleted(AchievementData::Kind::Knight));
+}
+
+TEST_F(WorldLoadTest, TheChronicleComesBack)
+{
+    MakeKingdom();
+    WorldData::SaveData()->Today()->Set(Today() + PeriodsPerDay, 0.0f);
+    WorldData::History()->addHistoryToday("The bridge was built.");
+    ASSERT_TRUE(SaveAndLoad());
+    ASSERT_EQ(WorldData::History()->Entries().size(), 1u);
+    EXPECT_EQ(WorldData::History()->Entries()[0]->Messages(), (std::vector<std::string>{"The bridge was built."}));
+    EXPECT_FALSE(WorldData::History()->IsChanged());
+
+    // The one-byte file that the slot held while no chronicle was kept reads as an empty one.
+    UpdateSums();
+    Files files = Snapshot();
+    files["ws_history"] = {0};
+    WriteSlot(files);
+    ForgetWorld();
+    ASSERT_TRUE(WorldData::Load(false));
+    EXPECT_TRUE(WorldData::History()->Entries().empty());
+    EXPECT_FALSE(WorldData::History()->IsChanged());
+
+    // Without the file the load keeps the chronicle the reset made.
+    Remove("ws_history");
+    ForgetWorld();
+    ASSERT_TRUE(WorldData::Load(false));
+    EXPECT_TRUE(WorldData::History()->Entries().empty());
+    EXPECT_TRUE(WorldData::History()->IsChanged()) << "a fresh chronicle, never written";
+}
+
+// The shipped texts and an achievement definition table in a resource folder of the test's own.
+class AchievementResources {
+public:
+    AchievementResources(const std::filesystem::path& temp, const std::string& definitions)
+    {
+        const std::filesystem::path shipped = engine::Resources::Root();
+        const std::filesystem::path res = temp / "res";
+        std::filesystem::create_directories(res);
+        std::filesystem::copy(shipped / "Text", res / "Text", std::filesystem::copy_options::recursive);
+        std::ofstream(res / "Text" / "AchievementData_en.txt") << definitions;
+        engine::Resources::SetRoot(res.string());
+        Refresh();
+    }
+    ~AchievementResources()
+    {
+        engine::Resources::SetRoot("");
+        LanguageSettings::SetCurrentLanguage(Languages::English);
+        Refresh();
+    }
+
+private:
+    static void Refresh()
+    {
+        AreaData::Reset();
+        SystemTextExt::ClearCache();
+        AchievementData::RefreshJson();
+    }
+};
+
+// Achievements that earlier builds left open are completed by the load; a second load changes
+// nothing more.
+TEST_F(WorldLoadTest, TheAchievementRepairsCompleteWhatThePlayerEarned)
+{
+    using Kind = AchievementData::Kind;
+    const AchievementResources resources(temp, R"({"Spd200": {"target": "Speed", "count": "200"}})");
+    struct Case {
+        AreaName home;
+        bool royal;
+        bool mansion;
+    };
+    for (const Case& c : {Case{AreaName::area_kinghome, true, false}, Case{AreaName::area_residence1_1F, false, true},
+                          Case{AreaName::area_castletown_1_2_1F, false, false}}) {
+        SCOPED_TRACE(EnumUtility::GetName(c.home));
+        ForgetWorld();
+        testing::StartEmptyKingdom(20240612);
+        MakeKingdom();
+        WorldData::SaveData()->Today()->Set(Today() + PeriodsPerDay, 0.0f);
+        ASSERT_TRUE(WorldData::FindFamily(1)->ChangeHome(c.home));
+        // A traveller player who once held the People title, with People already completed.
+        HumanDataTestAccess::hcg(*player) = static_cast<uint8_t>(HumanData::Group::Traveler);
+        HumanDataTestAccess::jobTitle(*player) = std::make_shared<JobTitle>(JobTitle::Index::People);
+        player->GetJobTitle()->SetValue(JobTitle::Index::Traveler);
+        AnimalDataTestAccess::SetParam(*player, AnimalData::ParamCode::Agility, AnimalData::Param(250, 250, 0, 0, 0));
+        SettleStages();
+        UpdateSums();
+        Files files = Snapshot();
+        files["ws_achievement"] = {0, 0, 1, 0, static_cast<uint8_t>(Kind::People), 0, 0, 0, 0, 0, 0, 0};
+        ASSERT_FALSE(WorldData::Achievement()->IsCompleted(Kind::FirstChild));
+        WriteSlot(files);
+        ForgetWorld();
+        ASSERT_TRUE(WorldData::Load(false));
+
+        const HumanData* pc = WorldData::PlayerData();
+        ASSERT_NE(pc, nullptr);
+        EXPECT_EQ(pc->CurrentJob(), static_cast<uint8_t>(JobTitle::Index::People));
+        EXPECT_EQ(pc->Company(), HumanData::Group::People);
+        AchievementData& record = *WorldData::Achievement();
+        EXPECT_EQ(record.IsCompleted(Kind::Royal), c.royal);
+        EXPECT_EQ(record.IsCompleted(Kind::BuyMansion), c.mansion);
+        EXPECT_TRUE(record.IsCompleted(Kind::Spd200)) << "the agility of 250 reaches its count";
+        EXPECT_TRUE(record.IsCompleted(Kind::FirstChild)) << "the player's first child is born";
+        EXPECT_FALSE(record.IsCompleted(Kind::King0)) << "English text";
+
+        const Files repaired = Snapshot();
+        WriteSlot(repaired);
+        ForgetWorld();
+        ASSERT_TRUE(WorldData::Load(false));
+        const Files again = Snapshot();
+        for (const auto& [name, bytes] : repaired) {
+            EXPECT_EQ(again.at(name), bytes) << name;
+        }
+    }
+}
+
+TEST_F(WorldLoadTest, TheMonarchRepairRunsForJapaneseWithAPlayerOrForANewGame)
+{
+    using Kind = AchievementData::Kind;
+    const AchievementResources resources(temp, "{}");
+    MakeKingdom();
+    WorldData::SaveData()->Today()->Set(Today() + PeriodsPerDay, 0.0f);
+    UpdateSums();
+    const Files withPlayer = Snapshot();
+    HumanData::SetPlayerId(0);
+    const Files withoutPlayer = Snapshot();
+    struct Case {
+        const char* what;
+        const Files* files;
+        Languages language;
+        bool initialFlag;
+        bool king0;
+    };
+    for (const Case& c : {Case{"English", &withPlayer, Languages::English, false, false},
+                          Case{"Japanese", &withPlayer, Languages::Japanese, false, true},
+                          Case{"no player", &withoutPlayer, Languages::Japanese, false, false},
+                          Case{"no player, new game", &withoutPlayer, Languages::Japanese, true, true},
+                          Case{"no player, new game, English", &withoutPlayer, Languages::English, true, false}}) {
+        SCOPED_TRACE(c.what);
+        LanguageSettings::SetCurrentLanguage(c.language);
+        WriteSlot(*c.files);
+        ForgetWorld();
+        LanguageSettings::SetCurrentLanguage(c.language);
+        ASSERT_TRUE(WorldData::Load(c.initialFlag));
+        EXPECT_EQ(WorldData::Achievement()->IsCompleted(Kind::King0), c.king0);
+        if (c.king0) {
+            // Loaded again, the kind stays completed once.
+            WriteSlot(Snapshot());
+            ForgetWorld();
+            ASSERT_TRUE(WorldData::Load(c.initialFlag));
+            const auto& done = WorldData::Achievement()->CompletedList();
+            EXPECT_EQ(std::count(done.begin(), done.end(), Kind::King0), 1);
+        }
+    }
+    LanguageSettings::SetCurrentLanguage(Languages::English);
 }
 
 TEST_F(WorldLoadTest, RequiredAndOptionalFiles)

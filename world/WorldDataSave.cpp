@@ -14,6 +14,7 @@
 #include "people/ProfileData.h"
 #include "society/CompanyData.h"
 #include "world/AchievementData.h"
+#include "world/HistoryData.h"
 #include "world/WeddingData.h"
 #include "world/GameDate.h"
 #include "world/SaveInfo.h"
@@ -84,8 +85,11 @@ bool WorldData::IsNeedSave()
     if (!alreadySavedVersion) {
         return true;
     }
-    return FamilyData::IsChanged() || AnimalData::IsChanged() || ProfileData::IsChanged() || changedWeather ||
-           isChangeActiveList || changeFreeHouse || (saveData && saveData->IsChanged());
+    const auto changed = [](const auto& record) { return record && record->IsChanged(); };
+    return FamilyData::IsChanged() || AnimalData::IsChanged() || GardenData::IsChanged() || ProfileData::IsChanged() ||
+           changedWeather || changed(weddingSchedules) || changed(dungeonPartys) || changed(achievement) ||
+           changed(history) || isChangeActiveList || changeFreeHouse || changed(saveData) || changed(companys) ||
+           changed(farmDatas);
 }
 
 bool WorldData::SaveProcInitialyze(bool isServerSave)
@@ -180,6 +184,9 @@ void WorldData::clearWrittenMarks()
     }
     if (has(SavedMark::Achievement) && achievement) {
         achievement->SetIsChanged(false);
+    }
+    if (has(SavedMark::History) && history) {
+        history->SetIsChanged(false);
     }
 }
 

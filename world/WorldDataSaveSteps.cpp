@@ -17,6 +17,7 @@
 #include "people/MonsterData.h"
 #include "people/ProfileData.h"
 #include "world/AchievementData.h"
+#include "world/HistoryData.h"
 #include "world/WeddingData.h"
 #include "world/SaveInfo.h"
 #include "ui/screens/items_shops/ObtainedList.h"
@@ -342,6 +343,16 @@ bool WorldData::saveProcAchievement()
     markWritten(SavedMark::Achievement);
     return true;
 }
-bool WorldData::saveProcHistory() { return alreadySavedVersion || writeNoRecord(SaveFileName::History); }
+bool WorldData::saveProcHistory()
+{
+    if (alreadySavedVersion && history && !history->IsChanged()) {
+        return true;
+    }
+    if (!writeRecordFile(SaveFileName::History, history)) {
+        return false;
+    }
+    markWritten(SavedMark::History);
+    return true;
+}
 
 } // namespace kingdom

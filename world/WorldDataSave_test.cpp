@@ -16,6 +16,9 @@
 #include "core/storage/FileSystem.h"
 #include "core/storage/SaveManager.h"
 #include "core/util/EngineUtility.h"
+#include "battle/PartyManager.h"
+#include "economy/FarmData.h"
+#include "economy/GardenData.h"
 #include "platform/codec/Base64.h"
 #include "people/FamilyData.h"
 #include "people/HumanData.h"
@@ -23,10 +26,14 @@
 #include "people/ProfileData.h"
 #include "platform/engine/Random.h"
 #include "society/CompanyData.h"
+#include "society/CompanyTraveler.h"
 #include "testing/RecordFileFixture.h"
 #include "testing/SmallKingdom.h"
 #include "world/GameDate.h"
+#include "world/AchievementData.h"
+#include "world/HistoryData.h"
 #include "world/SaveInfo.h"
+#include "world/WeddingData.h"
 #include "world/WeatherData.h"
 
 namespace kingdom {
@@ -164,6 +171,7 @@ TEST_F(WorldSaveTest, WithNothingChangedASaveWritesNothingAndDropsTheQuickSave)
 TEST_F(WorldSaveTest, OnlyTheChangedRecordsAreWrittenAgain)
 {
     MakeKingdom();
+    WorldData::InitializeGarden();
     std::shared_ptr<FamilyData> family = FamilyData::Create(player->ManId(), "Stone", AreaName::area_castletown_1_1_1F);
     ASSERT_NE(family, nullptr);
     WorldData::ListFamilys().push_back(family);
@@ -182,6 +190,13 @@ TEST_F(WorldSaveTest, OnlyTheChangedRecordsAreWrittenAgain)
          {"ws_animals0", "ws_animals1", "ws_animals2", "ws_animals3", "ws_animals4", "ws_animals5"}},
         {"active list", [] { WorldData::SetChangeActiveList(true); }, {"ws_actives"}},
         {"weather", [] { WorldData::SetChangedWeather(true); }, {"ws_weather"}},
+        {"garden plots", [] { GardenData::ChangeOwner(); }, {"ws_farms"}},
+        {"wedding calendar", [] { WorldData::WeddingSchedules()->SetIsChanged(true); }, {"ws_wedding"}},
+        {"dungeon parties", [] { WorldData::DungeonPartys()->SetIsChanged(true); }, {"ws_party"}},
+        {"achievements", [] { WorldData::Achievement()->SetIsChanged(true); }, {"ws_achievement"}},
+        {"chronicle", [] { WorldData::History()->SetIsChanged(true); }, {"ws_history"}},
+        {"institutions", [] { WorldData::Companys()->Traveler->SetIsChanged(true); }, {"ws_companys"}},
+        {"farms", [] { WorldData::FarmDatas()->SetIsChanged(true); }, {"ws_farms"}},
     };
     ASSERT_TRUE(WorldData::Save());
     for (const Case& c : cases) {

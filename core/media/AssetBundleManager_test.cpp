@@ -350,8 +350,9 @@ TEST_F(AssetBundleManagerTest, AWaitedSceneNeverTimesOut)
     for (int i = 0; i < 50; ++i) {
         Frame(10.0f); // 500 s of frame time
     }
-    // Lets the third attempt's request reach the server without any more frame time passing.
-    for (int i = 0; i < 1000 && Hits("se_gate.android.bundle") < 3; ++i) {
+    // Lets the third attempt's request reach the server without any more frame time passing (up to
+    // 10 s of wall time, so that a loaded machine does not fail the test).
+    for (int i = 0; i < 10000 && Hits("se_gate.android.bundle") < 3; ++i) {
         engine::Http::Poll();
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }

@@ -4,6 +4,7 @@
 #include "core/resources/LanguageSettings.h"
 #include "core/util/EnumUtility.h"
 #include "platform/codec/Json.h"
+#include "platform/engine/AudioClip.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
@@ -142,6 +143,12 @@ std::optional<nlohmann::ordered_json> ResourceLoad::Json(std::string_view name)
         engine::Debug::LogWarning("text table '" + std::string(name) + "' is not a JSON object");
     }
     return value;
+}
+
+std::shared_ptr<engine::AudioClip> ResourceLoad::Audio(std::string_view name)
+{
+    AssetPtr asset = Load(Join(pathAudio, name));
+    return asset ? engine::AudioClip::FromStandIn(std::string(name), asset->Bytes()) : nullptr;
 }
 
 std::shared_ptr<const nlohmann::ordered_json> ResourceLoad::Prefab(std::string_view name)

@@ -15,8 +15,9 @@
 #include "platform/engine/Component.h"
 
 namespace engine {
+class AudioClip;
 class GameObject;
-}
+} // namespace engine
 
 namespace kingdom {
 
@@ -83,6 +84,10 @@ public:
     // That text parsed as a JSON object (member order kept); nullopt when it is missing or not an
     // object. Without an instance the file "Text/" + name + ".txt" is read directly, uncached.
     static std::optional<nlohmann::ordered_json> Json(std::string_view name);
+
+    // The sound clip "Audio2/" + name (a sound stand-in, {"length": seconds}), a new clip named
+    // name; null when missing or no valid stand-in.
+    static std::shared_ptr<engine::AudioClip> Audio(std::string_view name);
 
     // The template "Prefab/" + name itself, not a copy.
     static std::shared_ptr<const nlohmann::ordered_json> Prefab(std::string_view name);

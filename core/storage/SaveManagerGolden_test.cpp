@@ -11,6 +11,7 @@
 
 #include "core/util/DateTime.h"
 #include "economy/ItemData.h"
+#include "platform/engine/Resources.h"
 #include "people/AccessoryData.h"
 #include "people/CostumeData.h"
 #include "people/JobTitle.h"
@@ -28,7 +29,7 @@ using Bytes = std::vector<uint8_t>;
 Bytes Golden(const std::string& name)
 {
     // The golden files sit beside the built-in resources, under testing/golden of the source tree.
-    auto path = std::filesystem::path(KINGDOM_RESOURCE_DIR).parent_path() / "testing" / "golden" / name;
+    auto path = std::filesystem::path(engine::Resources::BuiltInRoot()).parent_path() / "testing" / "golden" / name;
     std::ifstream in(path, std::ios::binary);
     EXPECT_TRUE(in.good()) << path;
     return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());

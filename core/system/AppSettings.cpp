@@ -7,6 +7,7 @@
 
 #include "platform/codec/Json.h"
 #include "platform/engine/Debug.h"
+#include "platform/engine/Resources.h"
 
 namespace kingdom {
 
@@ -85,7 +86,7 @@ bool AppSettings::Load(const std::string& path)
 
 std::string AppSettings::DefaultPath()
 {
-    return (std::filesystem::path(KINGDOM_RESOURCE_DIR).parent_path() / "testing" / "dev_settings.json").string();
+    return (std::filesystem::path(engine::Resources::BuiltInRoot()).parent_path() / "testing" / "dev_settings.json").string();
 }
 
 void AppSettings::Reset()

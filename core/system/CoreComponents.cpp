@@ -3,6 +3,7 @@
 
 #include "core/media/AssetBundleManager.h"
 #include "core/media/AudioSystem.h"
+#include "core/media/AudioSystemPlaySE.h"
 #include "core/resources/ResourceLoad.h"
 #include "core/storage/FileSystem.h"
 #include "core/system/GameSystem.h"
@@ -26,6 +27,7 @@ void RegisterCoreComponents()
     ComponentRegistry::Register<FileSystem>("FileSystem");
     ComponentRegistry::Register<ResourceLoad>("ResourceLoad");
     ComponentRegistry::Register<AudioSystem>("AudioSystem");
+    ComponentRegistry::Register<AudioSystemPlaySE>("AudioSystemPlaySE");
     ComponentRegistry::Register<AssetBundleManager>("AssetBundleManager");
     ComponentRegistry::Register<HttpSystem>("HttpSystem");
     ComponentRegistry::Register<engine::HttpPoller>("HttpPoller");

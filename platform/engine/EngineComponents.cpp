@@ -2,6 +2,7 @@
 #include "platform/engine/EngineComponents.h"
 
 #include "platform/engine/Animator.h"
+#include "platform/engine/AudioSource.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/MeshFilter.h"
 #include "platform/engine/MeshRenderer.h"
@@ -13,6 +14,7 @@ namespace engine {
 void RegisterEngineComponents()
 {
     ComponentRegistry::Register<Animator>("Animator");
+    ComponentRegistry::Register<AudioSource>("AudioSource");
     ComponentRegistry::Register<Renderer>("Renderer");
     ComponentRegistry::Register<MeshRenderer>("MeshRenderer");
     ComponentRegistry::Register<MeshFilter>("MeshFilter");

@@ -3,7 +3,7 @@
 
 namespace engine {
 
-// Animator, Renderer, MeshRenderer, MeshFilter and ParticleSystem under their type names.
+// Animator, AudioSource, Renderer, MeshRenderer, MeshFilter and ParticleSystem under their type names.
 // Calling it again changes nothing.
 void RegisterEngineComponents();
 

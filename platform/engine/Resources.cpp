@@ -114,8 +114,10 @@ std::string Resources::Root()
     if (const char* env = std::getenv("KINGDOM_RESOURCE_DIR"); env && env[0] != '\0') {
         return env;
     }
-    return KINGDOM_RESOURCE_DIR;
+    return BuiltInRoot();
 }
+
+std::string Resources::BuiltInRoot() { return KINGDOM_RESOURCE_DIR; }
 
 void Resources::SetRoot(const std::string& path) { RootOverride() = path; }
 

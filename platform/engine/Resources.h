@@ -19,6 +19,8 @@ public:
     // The folder that resources are read from: the one given to SetRoot, else the environment
     // variable KINGDOM_RESOURCE_DIR when set, else the folder the build was configured with.
     static std::string Root();
+    // The folder the build was configured with (the checkout's resources), whatever Root says.
+    static std::string BuiltInRoot();
     // An empty path returns to the default.
     static void SetRoot(const std::string& path);
 

@@ -37,6 +37,11 @@ AccountData::AccountData(std::string name, std::string pass, int32_t left, const
 RequestParams AccountData::MakeParam() const
 {
     RequestParams params;
+    if (user_number != 0 && !oneTimePass.empty()) {
+        params[std::string(IdKey)] = std::to_string(user_number);
+        params[std::string(CryptKey)] = oneTimePass;
+        return params;
+    }
     params[std::string(NameKey)] = user_name;
     params[std::string(PassKey)] = user_pass;
     return params;
@@ -46,6 +51,13 @@ void AccountData::ChangeAccount(std::string name, std::string pass)
 {
     user_name = std::move(name);
     user_pass = std::move(pass);
+}
+
+bool AccountData::UpdateCrypt(uint32_t uid, std::string cryptCode)
+{
+    user_number = uid;
+    oneTimePass = std::move(cryptCode);
+    return true;
 }
 
 bool AccountData::DecSkipCount(int32_t dec)

@@ -22,6 +22,8 @@ class AccountData {
 public:
     static constexpr std::string_view NameKey = "user_name";
     static constexpr std::string_view PassKey = "user_pass";
+    static constexpr std::string_view IdKey = "user_id";
+    static constexpr std::string_view CryptKey = "crypt_key";
     static constexpr std::string_view SerialTypeName = "AccountData";
 
     static constexpr int32_t LimitSkipCount = 48;
@@ -43,11 +45,20 @@ public:
     void SetNickname(std::string value) { eventNickname = std::move(value); }
     bool IsStaff() const { return isStaff; }
     void SetIsStaff(bool value) { isStaff = value; }
+    uint32_t UserNumber() const { return user_number; }
+    const std::string& OneTimePass() const { return oneTimePass; }
+    const std::string& LobiName() const { return lobi_name; }
+    const std::string& LobiEid() const { return lobi_eid; }
+    const std::string& LobiIv() const { return lobi_iv; }
+    const std::string& LobiCipher() const { return lobi_cipher; }
 
+    // {"user_id": number, "crypt_key": login key} when both are known, else
     // {"user_name": name, "user_pass": password}.
     RequestParams MakeParam() const;
     // After a rename.
     void ChangeAccount(std::string name, std::string pass);
+    // Keeps the user number and the login key for the run (they are never stored).
+    bool UpdateCrypt(uint32_t uid, std::string cryptCode);
 
     // ---- Skip counter ----
 
@@ -81,7 +92,13 @@ private:
     int32_t updateLeftSkipCount();
 
     std::string user_name;
+    uint32_t user_number = 0;
     std::string user_pass;
+    std::string oneTimePass;
+    std::string lobi_name;
+    std::string lobi_eid;
+    std::string lobi_iv;
+    std::string lobi_cipher;
     std::string eventNickname;
     bool isStaff = false;
     bool changeSkip = false;

@@ -119,12 +119,38 @@ TEST_F(AccountDataTest, ANewRecordWithoutABeginKeepsTheOldOnesValues)
     EXPECT_EQ(fresh.MakeParam(), (RequestParams{{"user_name", "c"}, {"user_pass", "r"}}));
 }
 
+TEST_F(AccountDataTest, TheLoginPairIsTheNumberAndKeyWhenBothAreKnown)
+{
+    struct Case {
+        uint32_t number;
+        std::string key;
+        RequestParams pair;
+    };
+    const std::vector<Case> cases = {
+        {0, "", {{"user_name", "a"}, {"user_pass", "p"}}},
+        {12, "", {{"user_name", "a"}, {"user_pass", "p"}}},
+        {0, "key", {{"user_name", "a"}, {"user_pass", "p"}}},
+        {4294967295u, "key", {{"user_id", "4294967295"}, {"crypt_key", "key"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.number << " " << c.key);
+        AccountData account = Account(20);
+        EXPECT_TRUE(account.UpdateCrypt(c.number, c.key));
+        EXPECT_EQ(account.UserNumber(), c.number);
+        EXPECT_EQ(account.OneTimePass(), c.key);
+        EXPECT_EQ(account.MakeParam(), c.pair);
+    }
+}
+
 TEST_F(AccountDataTest, OnlyNameAndPasswordAreStored)
 {
     AccountData account = Account(20);
     account.SetNickname("nick");
     account.SetIsStaff(true);
+    account.UpdateCrypt(3, "key");
     const auto bytes = engine::ObjectSerializer::Write(engine::SerialTraits<AccountData>::To(account));
+    EXPECT_EQ(bytes, engine::ObjectSerializer::Write(engine::SerialTraits<AccountData>::To(Account(0))))
+        << "the run-time fields leave the stored form as it was";
     auto read = engine::ObjectSerializer::Read(bytes);
     ASSERT_TRUE(read);
     auto back = engine::SerialTraits<AccountData>::From(*read);
@@ -134,6 +160,9 @@ TEST_F(AccountDataTest, OnlyNameAndPasswordAreStored)
     EXPECT_EQ(back->Nickname(), "");
     EXPECT_FALSE(back->IsStaff());
     EXPECT_EQ(back->CurLeftSkip(), 0);
+    EXPECT_EQ(back->UserNumber(), 0u);
+    EXPECT_EQ(back->OneTimePass(), "");
+    EXPECT_EQ(back->MakeParam(), (RequestParams{{"user_name", "a"}, {"user_pass", "p"}}));
     EXPECT_FALSE(engine::SerialTraits<AccountData>::From(engine::SerialValue("text")));
 }
 

@@ -8,6 +8,9 @@
 #include "server/account/KpiRequest.h"
 #include "server/account/TovikGem.h"
 #include "server/device/UuidPlugin.h"
+#include "people/HumanData.h"
+#include "world/GameDate.h"
+#include "world/SaveInfo.h"
 #include "world/WorldData.h"
 
 namespace kingdom {
@@ -58,6 +61,27 @@ RequestParams TovikKPI::makeBaseKPI(ActionID act)
     params["udid"] = UuidPlugin::GetUUID();
     params["guid"] = WorldData::MyAccountName();
     return params;
+}
+
+RequestParams TovikKPI::createDefaultPair12(ActionID act, bool isMoney2)
+{
+    RequestParams params = makeBaseKPI(act);
+    const std::shared_ptr<SaveInfo>& info = WorldData::SaveData();
+    params[std::string(optKey1)] = info && info->Today() ? info->Today()->GetString() : std::nullopt;
+    if (isMoney2) {
+        const HumanData* player = WorldData::PlayerData();
+        params[std::string(optKey2)] = std::to_string(player ? player->Money() : -1);
+    } else {
+        params[std::string(optKey2)] = std::to_string(info ? info->CurrentCountryLevel() : 0);
+    }
+    return params;
+}
+
+void TovikKPI::SendAchievement(AchievementData::Kind what)
+{
+    RequestParams params = createDefaultPair12(ActionID::Achievement, true);
+    params[std::string(optKey3)] = std::string(EnumUtility::GetName(what));
+    connectHttp(std::move(params));
 }
 
 void TovikKPI::SendStart(const std::optional<std::string>& createDate)

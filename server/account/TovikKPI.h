@@ -1,4 +1,4 @@
-// TovikKPI: the senders of usage events; so far the start and the end of play.
+// TovikKPI: the senders of usage events; so far the start and the end of play and the achievements.
 #pragma once
 
 #include <cstdint>
@@ -8,6 +8,7 @@
 
 #include "core/util/EnumTable.h"
 #include "server/http/RequestParams.h"
+#include "world/AchievementData.h"
 
 namespace kingdom {
 
@@ -34,9 +35,16 @@ public:
     // join once the world's progress record carries its clock and level.)
     static void SendEnd();
 
+    // "Achievement" when the player completes an achievement: the date pair with the money and
+    // the kind's member name.
+    static void SendAchievement(AchievementData::Kind what);
+
     // "action", "appver" (third word of the app version, when it has more than two), "os",
     // "osver", "udid" (install id), "guid" (account name).
     static RequestParams makeBaseKPI(ActionID act);
+    // The base, then "opt01" = the kingdom clock's date text and "opt02" = with isMoney2 the
+    // player's money (-1 without a player), else the kingdom's level.
+    static RequestParams createDefaultPair12(ActionID act, bool isMoney2);
     // The version word of an operating-system description: the word around its first ".".
     static std::string getOsVer(std::string_view description);
 

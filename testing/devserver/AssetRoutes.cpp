@@ -9,6 +9,8 @@
 
 #include <httplib.h>
 
+#include "platform/engine/AssetBundlePacker.h"
+
 namespace kingdom::devserver {
 
 namespace {
@@ -58,6 +60,16 @@ void MountAssetRoutes(httplib::Server& server, std::filesystem::path folder)
         }
         res.set_content(std::move(bytes), "application/octet-stream");
     });
+}
+
+std::filesystem::path DevBundleSource() { return KINGDOM_DEV_BUNDLE_SOURCE; }
+
+bool PackDevBundles(const std::filesystem::path& dataDir, std::string* error)
+{
+    return engine::AssetBundlePacker::PackTree(DevBundleSource(), dataDir / "bundles/Android", "Android",
+                                               ".android.bundle", error) &&
+           engine::AssetBundlePacker::PackTree(DevBundleSource(), dataDir / "bundles/iOS", "iOS", ".iphone.bundle",
+                                               error);
 }
 
 } // namespace kingdom::devserver

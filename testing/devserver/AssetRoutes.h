@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 namespace httplib {
 class Server;
@@ -15,5 +16,11 @@ namespace kingdom::devserver {
 // outside the folder is ever served. The folder is read at each request, so packing into it while
 // the server runs is seen at once. Mount before the server starts.
 void MountAssetRoutes(httplib::Server& server, std::filesystem::path folder);
+
+// The development server's own bundle sources (one sub-folder per bundle: a few sound stand-ins).
+std::filesystem::path DevBundleSource();
+// Packs them into <dataDir>/bundles/Android and <dataDir>/bundles/iOS, where a server with that
+// data folder serves them; false with the reason when packing failed.
+bool PackDevBundles(const std::filesystem::path& dataDir, std::string* error = nullptr);
 
 } // namespace kingdom::devserver

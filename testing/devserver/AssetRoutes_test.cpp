@@ -6,10 +6,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <vector>
 
 #include <unistd.h>
 
 #include "platform/engine/AssetBundle.h"
+#include "platform/engine/AssetBundleAsset.h"
 #include "platform/engine/AssetBundlePacker.h"
 #include "testing/LoopbackServer.h"
 
@@ -57,6 +60,35 @@ TEST(AssetRoutesTest, ServesPackedBundlesAndNothingOutsideTheFolder)
         EXPECT_EQ(res->status, 404) << path;
     }
     server.Stop();
+    fs::remove_all(root);
+}
+
+// Every bundle of the server's own sources packs for both platforms and holds one sound of its name.
+TEST(AssetRoutesTest, TheDevelopmentBundlesAreSounds)
+{
+    const fs::path root = fs::temp_directory_path() / ("kingdom_devbundles_" + std::to_string(::getpid()));
+    fs::remove_all(root);
+    std::string error;
+    ASSERT_TRUE(PackDevBundles(root, &error)) << error;
+    int bundles = 0;
+    for (const auto& entry : fs::directory_iterator(DevBundleSource())) {
+        const std::string name = entry.path().filename().string();
+        for (const auto& [folder, extension] : {std::pair{"bundles/Android", ".android.bundle"},
+                                                {"bundles/iOS", ".iphone.bundle"}}) {
+            const fs::path packed = root / folder / (name + extension);
+            std::ifstream in(packed, std::ios::binary);
+            const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            auto bundle = engine::AssetBundle::LoadFromMemory(bytes);
+            ASSERT_TRUE(bundle) << packed;
+            auto asset = bundle->LoadAsset(name);
+            ASSERT_TRUE(asset) << packed;
+            EXPECT_EQ(asset->GetKind(), engine::AssetBundleAsset::Kind::Sound) << packed;
+        }
+        ++bundles;
+    }
+    EXPECT_GT(bundles, 0);
+    EXPECT_TRUE(fs::exists(root / "bundles/Android/Android"));
+    EXPECT_TRUE(fs::exists(root / "bundles/iOS/iOS"));
     fs::remove_all(root);
 }
 
