@@ -1,6 +1,7 @@
 // MasterItem: one row of the item table: kind, category, effect values, price, points, picture and flags, with the item rules fixed by the row.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -8,6 +9,7 @@
 
 #include "core/resources/SystemText.h"
 #include "core/util/EnumTable.h"
+#include "economy/ItemLabel.h"
 #include "master/ArticleCategory.h"
 #include "master/ItemType.h"
 #include "master/MasterCrop.h"
@@ -65,14 +67,12 @@ public:
 #undef KINGDOM_MASTER_ITEM_FLAGS
 
     // Fixed item ids that the rules of this row test.
-    static constexpr uint32_t BarleyId = 200;
-    static constexpr uint32_t BarleyBId = 201;
-    static constexpr uint32_t PasaPasaPanId = 1710;
-    static constexpr uint32_t MatoraSetMenuId = 1900;
-    static constexpr uint32_t HarvestPlateId = 1903;
-    static constexpr uint32_t HairCatalogId = 2502;
-    static constexpr uint32_t CurrencyTradeShop2Id = 3201;
-    static constexpr uint32_t CurrencyTradeShop4Id = 3203;
+    static constexpr uint32_t PasaPasaPanId = ItemLabel::PasaPasaPan;
+    static constexpr uint32_t MatoraSetMenuId = ItemLabel::MatoraSetMenu;
+    static constexpr uint32_t HarvestPlateId = ItemLabel::HarvestPlate;
+    static constexpr uint32_t HairCatalogId = ItemLabel::HairCatalog;
+    static constexpr uint32_t CurrencyTradeShop2Id = ItemLabel::CurrencyTradeShop2;
+    static constexpr uint32_t CurrencyTradeShop4Id = ItemLabel::CurrencyTradeShop4;
 
     MasterItem() = default;
     // A hand-built row of that id and attribute value; every other field keeps its default.
@@ -174,7 +174,10 @@ public:
     bool IsThanksGivingDish() const { return TestThanksGivingDish(id); }
     static bool TestThanksGivingDish(uint32_t itemId) { return itemId >= MatoraSetMenuId && itemId <= HarvestPlateId; }
     bool IsDistribution() const { return id == PasaPasaPanId; }
-    bool IsBarley() const { return id == BarleyId || id == BarleyBId; }
+    bool IsBarley() const
+    {
+        return std::find(ItemLabel::ListBarley.begin(), ItemLabel::ListBarley.end(), id) != ItemLabel::ListBarley.end();
+    }
     bool IsRollbackTarget() const;
 
     // The effect value as the id of a row of another table (truncated; a negative value gives 0).

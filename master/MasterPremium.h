@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "economy/ItemLabel.h"
 #include "master/MasterJson.h"
 
 namespace kingdom {
@@ -17,7 +18,7 @@ class MasterPremium {
 public:
     static constexpr std::string_view SerialTypeName = "MasterPremium";
     // The premium ticket item, a premium ticket whatever the table holds.
-    static constexpr uint32_t PremiumTicketId = 4420;
+    static constexpr uint32_t PremiumTicketId = ItemLabel::PremiumTicket;
 
     MasterPremium() = default;
     // Every key is optional; nullopt when a number does not read or a value is no JSON string.

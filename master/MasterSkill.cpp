@@ -1,6 +1,7 @@
 // MasterSkill: the skill row's fields as the download and the cache carry them, and its derived tests.
 #include "master/MasterSkill.h"
 
+#include "battle/SkillData.h"
 #include "core/util/EnumUtility.h"
 #include "master/Master.h"
 #include "master/MasterRowReader.h"
@@ -153,10 +154,7 @@ std::optional<std::string> MasterSkill::TargetEffectName() const
 
 float MasterSkill::EffectValueAt(int32_t level) const
 {
-    if (level < 2) {
-        return effectValue;
-    }
-    return effectValue + static_cast<float>(level - 1) * riseEffectValue;
+    return SkillData::getEffectValueFromLevel(effectValue, riseEffectValue, level);
 }
 
 int32_t MasterSkill::LevelFromExp(int32_t exp) const

@@ -1,6 +1,7 @@
 // MasterWeapon: the weapon row's fields as the download and the cache carry them, and its derived values.
 #include "master/MasterWeapon.h"
 
+#include "battle/WeaponAttributeExt.h"
 #include "master/Master.h"
 #include "master/MasterRowReader.h"
 
@@ -63,33 +64,17 @@ engine::SerialObject MasterWeapon::GetObjectData() const
 
 ::kingdom::SkillAttribute MasterWeapon::SkillAttribute() const
 {
-    using S = ::kingdom::SkillAttribute;
-    switch (attribute) {
-    case WeaponAttribute::Slash:
-        return S::Slash;
-    case WeaponAttribute::Blow:
-        return S::Blow;
-    case WeaponAttribute::Shoot:
-        return S::Shoot;
-    default:
-        return S::None;
-    }
+    return WeaponAttributeExt::GetSkillAttribute(attribute);
 }
 
 int32_t MasterWeapon::PowerAt(int32_t level) const
 {
-    if (level < 2) {
-        return power;
-    }
-    return static_cast<int32_t>(static_cast<int64_t>(power) + static_cast<int64_t>(risePower) * (level - 1));
+    return WeaponData::getPowerFromLevel(power, risePower, level);
 }
 
 int32_t MasterWeapon::DefenseAt(int32_t level) const
 {
-    if (level < 2) {
-        return defense;
-    }
-    return static_cast<int32_t>(static_cast<int64_t>(defense) + static_cast<int64_t>(riseDefense) * (level - 1));
+    return WeaponData::getPowerFromLevel(defense, riseDefense, level);
 }
 
 int32_t MasterWeapon::LevelFromExp(int32_t exp) const

@@ -211,4 +211,30 @@ void AnimalData::Clean()
     }
 }
 
+const std::shared_ptr<EnchantData>& AnimalData::Enchant() const
+{
+    if (!enchantData && (IsHuman() || tribe == TribeCode::Imu)) {
+        enchantData = std::make_shared<EnchantData>(static_cast<uint8_t>(defaultLimitEquipEnchant()));
+    }
+    return enchantData;
+}
+
+int32_t AnimalData::defaultLimitEquipEnchant() const
+{
+    if (const HumanData* man = GetHuman()) {
+        if (IsPlayer()) {
+            const std::shared_ptr<SaveInfo>& info = WorldData::SaveData();
+            return std::clamp(info ? info->PlayersGeneration() : 1, 1, static_cast<int32_t>(EnchantData::LimitEquipGeneration));
+        }
+        return man->IsFirstGeneration() ? 1 : 2;
+    }
+    return tribe == TribeCode::Imu ? 1 : 0;
+}
+
+float AnimalData::GetEnchantEffectValue(ItemType type, bool slotPc) const
+{
+    const std::shared_ptr<EnchantData> set = slotPc ? WrapEnchant() : Enchant();
+    return set ? set->GetEffectValue(type) : 0.0f;
+}
+
 } // namespace kingdom

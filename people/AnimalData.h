@@ -45,6 +45,7 @@ class MofuData;
 class MonsterData;
 class StewardData;
 enum class AccessoryType : uint8_t;
+enum class ItemType : int32_t;
 
 // Every kind of being is a class derived from this one and is held by std::shared_ptr in the
 // world registry; everything else refers to a being by id or std::weak_ptr. The kind is also the
@@ -362,7 +363,17 @@ public:
                           std::vector<std::pair<uint32_t, SkillSlot>>& working, bool force);
     // A being other than the player keeps only its skills with a slot.
     void RemoveNoneEquipSkills();
-    const std::shared_ptr<EnchantData>& Enchant() const { return enchantData; }
+    // A citizen's or an imu's own enchantment set, made on first use with defaultLimitEquipEnchant
+    // slots; none for every other kind.
+    const std::shared_ptr<EnchantData>& Enchant() const;
+    // The slots a new set starts with: the player 1 to 3 by the kingdom's player generations, a
+    // first-generation citizen 1, another citizen 2, an imu 1, any other kind 0.
+    int32_t defaultLimitEquipEnchant() const;
+    // The set of what the being is shown as (a citizen standing for a stored character slot shows
+    // that slot's); its own Enchant otherwise.
+    virtual std::shared_ptr<EnchantData> WrapEnchant() const { return Enchant(); }
+    // The summed strength of an item type in the shown set (slotPc) or the own one; 0 without a set.
+    float GetEnchantEffectValue(ItemType type, bool slotPc) const;
     int32_t GetChangeBagChecker() const { return changeBagChecker; }
 
     // ---- Virtual operations (base behaviour; the kinds replace them) ----
@@ -616,7 +627,7 @@ protected:
     std::weak_ptr<HumanData> ctrlOwner;
     uint32_t repeatBlockTalk = 0;
     uint8_t curEvt = 0;
-    std::shared_ptr<EnchantData> enchantData;
+    mutable std::shared_ptr<EnchantData> enchantData;
 
 public:
     // Homes and zones.

@@ -155,7 +155,7 @@ TEST_F(AnimalRecordTest, EveryCombinationOfOptionalPartsRoundTripsByteForByte)
         EXPECT_EQ(mob->LastActionDate() != nullptr, (parts & LastDate) != 0);
         EXPECT_EQ(mob->NowPoint() != nullptr, (parts & Point) != 0);
         EXPECT_EQ(mob->GetActionData() != nullptr, (parts & Action) != 0);
-        EXPECT_EQ(mob->Enchant() != nullptr, (parts & Enchant) != 0);
+        EXPECT_EQ(AnimalDataTestAccess::StoredEnchant(*mob) != nullptr, (parts & Enchant) != 0);
         EXPECT_EQ(mob->ThinkId(), 513);
         EXPECT_EQ(mob->GetParam(AnimalData::ParamCode::Spirit), AnimalData::Param(79, 145, 1002, 2, -2));
         EXPECT_EQ(mob->FatiguePoint(), 321);

@@ -25,7 +25,7 @@ namespace {
 constexpr int32_t MaxShape = AppearanceData::CountEyes - 1;
 constexpr int32_t DefaultHairStyles = 12;
 // The item whose second effect value is the number of hair styles a player may choose.
-constexpr uint32_t HairStyleItemId = 2502;
+constexpr uint32_t HairStyleItemId = ItemLabel::HairCatalog;
 
 // The member names of the text form, in record order.
 constexpr std::array<const char*, 8> JsonKeys{"orgHairCol", "skinCol", "eyes", "eyeBrow",

@@ -12,6 +12,8 @@
 #include "core/resources/SystemText.h"
 #include "core/storage/SaveManager.h"
 #include "core/util/EnumTable.h"
+#include "economy/ItemData.h"
+#include "economy/ItemLabel.h"
 #include "economy/QuestData.h"
 #include "people/AnimalData.h"
 #include "people/CoupleDate.h"
@@ -85,7 +87,7 @@ public:
     static constexpr int32_t limitFriendCountDefaultPC = 52;
     static constexpr int32_t limitFriendCountDefaultNPC = 32;
     static constexpr int32_t LimitFriendCountMaxPC = 102;
-    static constexpr uint32_t FriendListSlotItemId = 4021;
+    static constexpr uint32_t FriendListSlotItemId = ItemLabel::FriendListSlot;
     static constexpr int32_t LimitJobPointLocal = 99999;
     static constexpr int32_t LimitExplorePointLocal = 99999;
     static constexpr int32_t LimitSchoolPointLocal = 99999;
@@ -210,6 +212,9 @@ public:
     uint8_t CustomHairColor() const;
     uint8_t HairStyle() const;
     uint8_t CurrentBeard() const;
+    // The face the scene draws, from the profile (Normal and AdultMale without one).
+    ProfileData::FaceBaseType GetFaceBaseType() const;
+    ProfileData::FacePartsType GetFacePartsType() const;
     bool ChangeSkinColor(int32_t value);
     bool ChangeEyes(int32_t value);
     bool ChangeEyebrow(int32_t value);
@@ -439,6 +444,8 @@ public:
     uint16_t WantDungeon() const { return wantDungeon; }
     uint8_t LeftMotyuDays() const { return leftMotyuDays; }
     uint8_t WrapSlotNo() const { return wrapSlotNo; }
+    // The enchantments of the stored character slot the citizen stands for, else its own.
+    std::shared_ptr<EnchantData> WrapEnchant() const override;
     Smell MySmell() const { return static_cast<Smell>(mySmell); }
     uint32_t AfterDateMan() const { return afterDateMan; }
 

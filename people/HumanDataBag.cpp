@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "core/util/EngineUtility.h"
+#include "economy/EnchantData.h"
 #include "master/Master.h"
 #include "master/MasterItemFusion.h"
 #include "people/HumanData.h"
@@ -18,23 +19,23 @@ namespace kingdom {
 namespace {
 
 // Item ids the bag rules name.
-constexpr uint32_t metal1Id = 700;
-constexpr uint32_t metal2Id = 701;
-constexpr uint32_t metal3Id = 702;
-constexpr uint32_t metal8Id = 707;
-constexpr uint32_t metalAId = 720;
-constexpr uint32_t metalBId = 721;
-constexpr uint32_t ladaMilkLowId = 900;
-constexpr uint32_t ladaMilkSpecialId = 903;
-constexpr uint32_t cheese1Id = 920;
-constexpr uint32_t cheese2Id = 921;
-constexpr uint32_t ladaPoohId = 961;
-constexpr uint32_t imuPoohId = 962;
-constexpr uint32_t deodorantId = 2210;
-constexpr uint32_t faceChangeId = 2501;
-constexpr uint32_t characterSlotId = 4020;
-constexpr uint32_t warpAreaAddSlotId = 4440;
-constexpr uint32_t enchantAddLimitId = 4900;
+constexpr uint32_t metal1Id = ItemLabel::Metal1;
+constexpr uint32_t metal2Id = ItemLabel::Metal2;
+constexpr uint32_t metal3Id = ItemLabel::Metal3;
+constexpr uint32_t metal8Id = ItemLabel::Metal8;
+constexpr uint32_t metalAId = ItemLabel::MetalA;
+constexpr uint32_t metalBId = ItemLabel::MetalB;
+constexpr uint32_t ladaMilkLowId = ItemLabel::LadaMilkLow;
+constexpr uint32_t ladaMilkSpecialId = ItemLabel::LadaMilkSpecial;
+constexpr uint32_t cheese1Id = ItemLabel::Cheese1;
+constexpr uint32_t cheese2Id = ItemLabel::Cheese2;
+constexpr uint32_t ladaPoohId = ItemLabel::LadaPooh;
+constexpr uint32_t imuPoohId = ItemLabel::ImuPooh;
+constexpr uint32_t deodorantId = ItemLabel::Deodorant;
+constexpr uint32_t faceChangeId = ItemLabel::FaceChange;
+constexpr uint32_t characterSlotId = ItemLabel::CharacterSlot;
+constexpr uint32_t warpAreaAddSlotId = ItemLabel::WarpAreaAddSlot;
+constexpr uint32_t enchantAddLimitId = ItemLabel::EnchantAddLimit;
 
 // The most friend-list slot items the player can use: 52 + 50 = 102.
 constexpr int32_t friendListSlotMaxHeld = 50;
@@ -554,6 +555,11 @@ bool HumanData::IsDeadPC() const
            player->deadPlayer->Who() != 0 && player->deadPlayer->Who() == ManId();
 }
 
+std::shared_ptr<HumanData> HumanData::GetDeadPlayer() const
+{
+    return IsPlayer() && deadPlayer ? deadPlayer->Data() : nullptr;
+}
+
 bool HumanData::isObtainedListRecord() const
 {
     return IsPlayer() && !deadPlayer.has_value();
@@ -715,6 +721,29 @@ HumanData::Smell HumanData::IncPerfume()
 void HumanData::ResetSmell()
 {
     changeSmell(Smell::None);
+}
+
+std::shared_ptr<EnchantData> HumanData::WrapEnchant() const
+{
+    const std::shared_ptr<SaveInfo>& info = WorldData::SaveData();
+    if (wrapSlotNo != 0 && info) {
+        if (const std::shared_ptr<SlotPC> slot = info->GetSlotPC(wrapSlotNo)) {
+            return slot->Enchant();
+        }
+    }
+    return Enchant();
+}
+
+void HumanData::ClearAllGiftList()
+{
+    // pending: the picked-up food, lunch and sweet lists
+    ClearTravelGifts();
+}
+
+void HumanData::ClearTravelGifts()
+{
+    // pending: the travel-gift list
+    saleTravelGift = TravelPrice::Unknown;
 }
 
 } // namespace kingdom

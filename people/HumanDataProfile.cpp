@@ -65,6 +65,18 @@ KINGDOM_HUMAN_PROFILE_CHANGE(ChangeHairStyle)
 KINGDOM_HUMAN_PROFILE_CHANGE(ChangeBeard)
 #undef KINGDOM_HUMAN_PROFILE_CHANGE
 
+ProfileData::FaceBaseType HumanData::GetFaceBaseType() const
+{
+    const std::shared_ptr<ProfileData>& prof = Profile();
+    return prof ? prof->GetFaceBaseType() : ProfileData::FaceBaseType::Normal;
+}
+
+ProfileData::FacePartsType HumanData::GetFacePartsType() const
+{
+    const std::shared_ptr<ProfileData>& prof = Profile();
+    return prof ? prof->GetFacePartsType() : ProfileData::FacePartsType::AdultMale;
+}
+
 bool HumanData::IncDay()
 {
     const std::shared_ptr<ProfileData>& prof = Profile();

@@ -1,7 +1,10 @@
 // FriendData: construction and the cached other being.
 #include "society/FriendData.h"
 
+#include "people/AccessoryData.h"
 #include "people/AnimalData.h"
+#include "people/AppearanceData.h"
+#include "people/HumanData.h"
 #include "world/WorldData.h"
 
 namespace kingdom {
@@ -22,6 +25,23 @@ std::shared_ptr<AnimalData> FriendData::Data() const
         animalData = other;
     }
     return other;
+}
+
+void FriendData::UpdateAppearanceTalkEnd()
+{
+    const std::shared_ptr<AnimalData> other = Data();
+    HumanData* man = other ? other->GetHuman() : nullptr;
+    if (!man) {
+        return;
+    }
+    const std::shared_ptr<AppearanceData> looks = man->Appearance();
+    saveAppearance = looks ? std::make_shared<AppearanceData>(*looks) : nullptr;
+    curCostume = man->CurrentCostumeItemId();
+    curGlass = man->GetCurrentAccessory(AccessoryType::Glass);
+    curShoulder = man->GetCurrentAccessory(AccessoryType::Shoulder);
+    curHead = man->GetCurrentAccessory(AccessoryType::Head);
+    curHip = man->GetCurrentAccessory(AccessoryType::Hip);
+    man->ClearTravelGifts();
 }
 
 } // namespace kingdom

@@ -15,6 +15,8 @@ class AppearanceData;
 // older-save reader fills it; the creature record turns each one into a FriendInfo.
 class FriendData {
 public:
+    static constexpr int32_t ImpEngagement = 20000;
+
     FriendData(uint32_t who, FriendRank rank, int16_t impression, uint16_t userMark,
                std::shared_ptr<AppearanceData> saveAppearance, uint32_t curCostume, uint32_t curGlass,
                uint32_t curShoulder = 0, uint32_t curHead = 0, uint32_t curHip = 0);
@@ -32,6 +34,9 @@ public:
     uint32_t Hip() const { return curHip; }
     // The other being when it is in the world, looked up once; null otherwise.
     std::shared_ptr<AnimalData> Data() const;
+    // Notes a citizen's whole appearance, costume and four accessories, then empties its travel
+    // gifts; nothing for another kind of being or one not found.
+    void UpdateAppearanceTalkEnd();
 
 private:
     mutable std::weak_ptr<AnimalData> animalData;

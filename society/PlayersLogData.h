@@ -4,16 +4,20 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include <tsl/ordered_map.h>
 
 #include "core/util/EnumTable.h"
+#include "people/ProfileData.h"
 
 namespace kingdom {
 
+class AppearanceData;
 class GameDate;
 class HumanData;
+enum class AccessoryType : uint8_t;
 
 class PlayersLogData {
 public:
@@ -56,6 +60,43 @@ public:
         void TakeSnapshot(const HumanData& man);
         uint8_t Group() const { return companys; }
         uint8_t Job() const { return jobTitle; }
+        // The job recorded with a type, else the snapshot's job.
+        uint8_t Job(LogType type) const;
+
+        // ---- Reading, for the chronicle screens ----
+
+        // The recorded events Begin .. Inherit in date order, earliest first; nullopt when none.
+        std::optional<std::vector<LogType>> ListLog() const;
+        // The text of a type from the "PlayersLog" resource; nullopt for a type without text, an
+        // event not recorded, or a text the resource lacks.
+        std::optional<std::string> Message(LogType type) const;
+        // The date of a type as year and day (from 1); nullopt when there is none.
+        std::optional<std::string> StrWhen(LogType type) const;
+        // The character's profile; null when it is unknown.
+        std::shared_ptr<ProfileData> GetProf() const;
+        std::optional<std::string> fullName() const { return Message(LogType::Fullname); }
+        std::optional<std::string> lifeRange() const { return Message(LogType::LifeRange); }
+        ProfileData::SexCode sex() const;
+        // The year of death, else the game's first year.
+        int32_t DeathYear() const;
+        std::shared_ptr<AppearanceData> Face() const;
+        ProfileData::FaceBaseType GetFaceBaseType() const;
+        ProfileData::FacePartsType GetFacePartsType() const;
+        // The snapshot's accessory of a type (0 when none), whether it shows with the snapshot's
+        // group, and its model name (nullopt unless an accessory item names an accessory row).
+        uint32_t GetCurrentAccessory(AccessoryType aType) const;
+        bool IsShowAccessory(AccessoryType aType) const;
+        std::optional<std::string> AccessoryModelName(AccessoryType aType) const;
+
+        // The marriage day of the character's current household, the birth day of its first child,
+        // the hand-over day when the heir is known, and their texts.
+        std::shared_ptr<GameDate> dayMarry() const;
+        std::optional<std::string> msgMarry() const;
+        std::shared_ptr<GameDate> dayBorn() const;
+        std::optional<std::string> msgBorn() const;
+        std::shared_ptr<GameDate> dayInherit() const;
+        std::optional<std::string> msgInherit() const;
+        std::optional<std::string> msgDead() const;
 
         // The entry form: generation, profile, heir, costume, accessories, group, job, job records, dates.
         void Save5792() const;
@@ -89,12 +130,23 @@ public:
     // Records the event of the player's current job on the last entry (chairperson the first
     // time only; a company job when new or a promotion); nothing before the start date.
     void AddJob();
+    // Record on the last entry, dated today (the latest occurrence counts): the player became a
+    // citizen, married, had a child; nothing before the start date or without an entry.
+    void AddNewPeople();
+    void AddMarry();
+    void AddBorn();
+    // Records the player's death and the snapshot of the dead player's record.
+    void AddDeadEnd();
 
     // The entry count (uint16), then each entry.
     void Save5792() const;
     static std::shared_ptr<PlayersLogData> Load5792();
 
 private:
+    // The last entry when recording is open (a chronicle with an entry, on or after the start date).
+    LogInfo* recordingEntry() const;
+    void addDate(LogType type);
+
     bool changed = true;
     LogList listLog;
 };

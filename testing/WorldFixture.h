@@ -54,6 +54,8 @@ public:
     static void SetActionData(AnimalData& a, std::shared_ptr<ActionData> action) { a.actionData = std::move(action); }
     static void SetLastActionDate(AnimalData& a, std::shared_ptr<GameDate> date) { a.lastActionDate = std::move(date); }
     static void SetEnchant(AnimalData& a, std::shared_ptr<EnchantData> enchant) { a.enchantData = std::move(enchant); }
+    // The set as stored, without making one.
+    static const auto& StoredEnchant(const AnimalData& a) { return a.enchantData; }
     static void SetParam(AnimalData& a, AnimalData::ParamCode code, const AnimalData::Param& value)
     {
         a.param[static_cast<size_t>(code)] = value;

@@ -11,6 +11,7 @@
 #include "battle/VoskConData.h"
 #include "core/util/DateTime.h"
 #include "core/util/EnumTable.h"
+#include "economy/ItemLabel.h"
 #include "people/ManID.h"
 #include "people/ProfileData.h"
 #include "society/ParliamentaryData.h"
@@ -48,7 +49,7 @@ public:
     static constexpr int32_t LimitWarpAreaMax = 20;
     static constexpr int32_t countryLimitLevel = 255;
     // The item whose every piece held opens one more warp slot.
-    static constexpr uint32_t WarpSlotItemId = 4440;
+    static constexpr uint32_t WarpSlotItemId = ItemLabel::WarpAreaAddSlot;
 
 #define KINGDOM_SAVE_INFO_SAVE_ZONE(X) X(sv1, 0) X(sv2) X(sv3) X(sv4) X(sv5) X(sv6) X(sv7) X(sv8) X(sv9)
     KINGDOM_ENUM_IN_CLASS(saveZone, int32_t, KINGDOM_SAVE_INFO_SAVE_ZONE)

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "core/util/Utf16.h"
+#include "economy/ItemData.h"
 
 namespace kingdom {
 

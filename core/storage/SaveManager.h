@@ -11,7 +11,6 @@
 
 #include <tsl/ordered_map.h>
 
-#include "economy/ItemData.h"
 #include "people/ManID.h"
 
 namespace kingdom {
@@ -22,6 +21,7 @@ class DateTime;
 class EnchantData;
 class GameDate;
 class HumanData;
+class ItemData;
 class JobTitle;
 class NativeAbility;
 class PersonalityData;

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "core/util/DateTime.h"
+#include "economy/ItemData.h"
 #include "platform/engine/Resources.h"
 #include "people/AccessoryData.h"
 #include "people/CostumeData.h"

@@ -88,4 +88,22 @@ IntegerText::Status IntegerText::ParseUnsigned(std::string_view text, int bytes,
     return Status::Ok;
 }
 
+std::optional<int64_t> IntegerText::Signed(const std::optional<std::string>& text, int bytes)
+{
+    int64_t value = 0;
+    if (!text || ParseSigned(*text, bytes, value) != Status::Ok) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::optional<uint64_t> IntegerText::Unsigned(const std::optional<std::string>& text, int bytes)
+{
+    uint64_t value = 0;
+    if (!text || ParseUnsigned(*text, bytes, value) != Status::Ok) {
+        return std::nullopt;
+    }
+    return value;
+}
+
 } // namespace kingdom

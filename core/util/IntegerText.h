@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace kingdom {
@@ -17,6 +19,9 @@ public:
     static Status ParseSigned(std::string_view text, int bytes, int64_t& value);
     // "-0" reads as 0; any other negative value overflows.
     static Status ParseUnsigned(std::string_view text, int bytes, uint64_t& value);
+    // The value of a text that may be absent; nullopt when it is absent or does not read.
+    static std::optional<int64_t> Signed(const std::optional<std::string>& text, int bytes);
+    static std::optional<uint64_t> Unsigned(const std::optional<std::string>& text, int bytes);
 };
 
 } // namespace kingdom
