@@ -117,16 +117,6 @@ bool AnimalData::IsPlayersChase() const
 
 namespace {
 
-std::shared_ptr<AnimalData> sharedOf(AnimalData* being)
-{
-    const auto& all = WorldData::DictAnimals();
-    const auto it = all.find(being->AnimalId());
-    if (it != all.end() && it->second.get() == being) {
-        return it->second;
-    }
-    return being->weak_from_this().lock();
-}
-
 // A citizen coming home renews the talk marks toward its family, or toward one friend.
 void clearTalkMarksComingHome(HumanData& citizen)
 {
@@ -157,7 +147,7 @@ void AnimalData::InitNowArea(AreaName area)
     nowPoint = std::make_shared<GamePoint>(area);
     SetIdle(IdleCode::Standing);
     WorldData::UpdateAreaTraffic(old, area);
-    WorldData::AppendCurrentAreaAnimals(sharedOf(this));
+    WorldData::AppendCurrentAreaAnimals(weak_from_this().lock());
     SetIsAlreadyPos(false);
     if (HumanData* citizen = GetHuman()) {
         citizen->ClearOutDungeon();
@@ -192,7 +182,7 @@ void AnimalData::SetNowArea(AreaName value)
     WorldData::UpdateAreaTraffic(old, value);
     const bool activeNow = IsActive();
     if (!IsHide() && (activeNow || player)) {
-        WorldData::AppendCurrentAreaAnimals(sharedOf(this));
+        WorldData::AppendCurrentAreaAnimals(weak_from_this().lock());
     }
     SetIsOldView(activeNow || wasActive);
     SetIsAlreadyPos(false);

@@ -17,7 +17,10 @@
 #include "core/system/GameSystem.h"
 #include "master/Master.h"
 #include "master/MasterItem.h"
+#include "field/AbstractController.h"
+#include "people/CoupleDate.h"
 #include "people/HumanData.h"
+#include "people/MofuData.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/Scene.h"
 #include "world/AchievementData.h"
@@ -319,6 +322,108 @@ TEST_F(AreaChangeTest, ThePlayersSceneChangeSkipsTheActiveScene)
     player->ChangeCurrentArea(area_marketstreet, false);
     EXPECT_EQ(player->NowArea(), area_marketstreet);
     EXPECT_EQ(engine::PlayerPrefs::GetString("Current Area Name"), "area_school");
+}
+
+TEST_F(AreaChangeTest, AnActorIsErasedByTheControllerOrOnlyLeavesTheQueue)
+{
+    WorldData::ResetWaitDraw();
+    auto man = AddCitizen("Ash");
+    WorldData::AppendCurrentAreaAnimals(man);
+    Animal* actor = engine::GameObject::Create("Ash")->AddComponent<Animal>();
+    man->SetViewObject(actor);
+    engine::Ref<Animal> held(actor);
+
+    // Without a controller: off the queue, the actor stays.
+    WorldData::EraseAnimalView(man.get());
+    EXPECT_EQ(WorldData::ListDelayViewCount(), 0);
+    EXPECT_EQ(man->ViewObject(), actor);
+
+    // With one: the actor's object goes and the being forgets it.
+    engine::GameObject::Create(std::string(AbstractController::ControllerObjectName))->AddComponent<AbstractController>();
+    ASSERT_NE(AbstractController::GetInstance(), nullptr);
+    WorldData::EraseAnimalView(man.get());
+    EXPECT_EQ(man->ViewObject(), nullptr);
+    runtime->Step(0.02f);
+    EXPECT_EQ(held.Get(), nullptr);
+    WorldData::EraseAnimalView(nullptr);
+}
+
+TEST_F(AreaChangeTest, PlacesPointsAndTags)
+{
+    auto man = AddCitizen("Ash", 7);
+    auto mofu = AddBeing<MofuData>();
+    EXPECT_TRUE(player->IsActive());
+    EXPECT_TRUE(man->IsActive()) << "in the player's area";
+    EXPECT_EQ(player->ViewObjectTag(), WorldData::Tag::PC);
+    EXPECT_EQ(mofu->ViewObjectTag(), WorldData::Tag::NPC);
+    EXPECT_FALSE(mofu->IsMonster());
+    EXPECT_FALSE(mofu->IsImu());
+
+    man->SetNowPoint({1.0f, 2.0f, 3.0f}, {0.0f, 90.0f, 0.0f});
+    EXPECT_EQ(man->PointV3(), (engine::Vector3{1.0f, 2.0f, 3.0f}));
+    EXPECT_EQ(man->NowPoint()->Angle(), (engine::Vector3{0.0f, 90.0f, 0.0f}));
+    man->SetNowPoint({4.0f, 5.0f, 6.0f});
+    EXPECT_EQ(man->PointV3(), (engine::Vector3{4.0f, 5.0f, 6.0f}));
+    EXPECT_EQ(man->NowPoint()->Angle(), (engine::Vector3{0.0f, 90.0f, 0.0f}));
+
+    EXPECT_FALSE(man->IsArrivedHome());
+    man->SetNowArea(area_castletown_1_1_2F);
+    EXPECT_TRUE(man->IsArrivedHome()) << "the upper floor";
+    EXPECT_FALSE(man->IsActive());
+    EXPECT_FALSE(man->IsArrivedTavern());
+    man->SetNowArea(AreaData::PubArea());
+    EXPECT_TRUE(man->IsArrivedTavern());
+    EXPECT_EQ(man->GoalAreaName(), AreaData::GetAreaName(AreaData::PubArea())) << "no action: where it stands";
+
+    // Seen around its last change, while the player's previous area is not known yet.
+    EXPECT_FALSE(man->IsPlayersChase());
+    man->SetNowArea(area_port1);
+    player->SetNowArea(area_school);
+    man->SetNowArea(area_school);
+    EXPECT_TRUE(man->IsOldView());
+    EXPECT_TRUE(man->IsPlayersChase());
+}
+
+TEST_F(AreaChangeTest, AFirstPlacementHasNoHideRule)
+{
+    WorldData::ResetWaitDraw();
+    auto rival = AddCitizen("Rex");
+    MoveTo(*rival, area_school);
+    rival->SetIsEnemyPvP(true);
+    rival->SetIsAlreadyPos(true);
+    rival->setHumanFlags(static_cast<uint32_t>(HumanData::humanFlags::OutDungeon));
+    rival->SetIdle(AnimalData::IdleCode::Sitting);
+    const int32_t port = WorldData::GetAreaTraffic(area_port1, false);
+    rival->InitNowArea(area_port1);
+    EXPECT_FALSE(rival->IsHide());
+    EXPECT_EQ(rival->NowArea(), area_port1);
+    EXPECT_EQ(rival->OldArea(), area_school);
+    EXPECT_TRUE(rival->IsStanding());
+    EXPECT_FALSE(rival->IsAlreadyPos());
+    EXPECT_FALSE(rival->TestFlag(HumanData::humanFlags::OutDungeon));
+    EXPECT_EQ(WorldData::GetAreaTraffic(area_port1, false), port + 1);
+    ASSERT_EQ(WorldData::CurrentAreaAnimals().size(), 1u);
+    EXPECT_EQ(WorldData::CurrentAreaAnimals()[0], rival);
+}
+
+TEST_F(AreaChangeTest, AWarpEndsTheDateOfTheDay)
+{
+    auto lead = AddCitizen("Lea");
+    auto chase = AddCitizen("Cha");
+    const CoupleDate date(chase->ManId(), GameDate::Hour::Afternoon, area_gatepark);
+    lead->SetTodayDate(&date);
+    const CoupleDate back(lead->ManId(), GameDate::Hour::Afternoon, area_gatepark);
+    chase->SetTodayDate(&back);
+    lead->BeginDateMarkLeader();
+    chase->BeginDateMarkChaser();
+    lead->EventWarp(area_school);
+    for (const auto& man : {lead, chase}) {
+        EXPECT_FALSE(man->IsDate());
+        EXPECT_EQ(man->TodayDate(), nullptr);
+        EXPECT_EQ(man->AfterDateMan(), 0u) << "no after-date partner";
+    }
+    EXPECT_EQ(lead->NowArea(), area_school);
+    EXPECT_EQ(chase->NowArea(), area_port1);
 }
 
 } // namespace
