@@ -30,6 +30,7 @@
 #include "platform/engine/Runtime.h"
 #include "testing/WorldFixture.h"
 #include "world/AreaData.h"
+#include "world/LinkAreaData.h"
 
 namespace kingdom {
 namespace {
@@ -424,6 +425,37 @@ TEST_F(AreaChangeTest, AWarpEndsTheDateOfTheDay)
     }
     EXPECT_EQ(lead->NowArea(), area_school);
     EXPECT_EQ(chase->NowArea(), area_port1);
+}
+
+TEST_F(AreaChangeTest, ADateChaserThePlayerTalksToAtAnEntranceIsSentOnItsWay)
+{
+    using Code = ActionData::ActionCode;
+    LinkAreaData::Setup();
+    auto chaser = AddCitizen("Cha", 7);
+    auto homebound = AddCitizen("Hom", 7);
+    for (const auto& man : {chaser, homebound}) {
+        MoveTo(*man, area_castletown_1);
+        man->BeginDateMarkChaser();
+    }
+    ASSERT_TRUE(AreaData::IsEntranceArea(area_castletown_1));
+    chaser->setActionData(Code::DateChase, area_port1);
+    MoveTo(*player, area_castletown_1);
+
+    // Toward its goal: the next area on the way.
+    player->setActionData(Code::Talk, chaser.get(), unknown);
+    player->ChangeCurrentArea(area_castlestreet, false);
+    EXPECT_EQ(chaser->NowArea(), area_castlestreet);
+
+    // Without a goal to reach: home.
+    MoveTo(*player, area_castletown_1);
+    player->setActionData(Code::Talk, homebound.get(), unknown);
+    player->ChangeCurrentArea(area_castlestreet, false);
+    EXPECT_EQ(homebound->NowArea(), area_castletown_1_1_1F);
+
+    // A partner outside an entrance area stays where it is.
+    player->setActionData(Code::Talk, homebound.get(), unknown);
+    player->ChangeCurrentArea(area_port1, false);
+    EXPECT_EQ(homebound->NowArea(), area_castletown_1_1_1F);
 }
 
 } // namespace
