@@ -21,4 +21,12 @@ bool AutoCollectionManager::TestAction(const HumanData* citizen)
     }
 }
 
+void AutoCollectionManager::Cancel(const HumanData* citizen)
+{
+    if (citizen != nullptr && citizen->IsPlayer()) {
+        isAuto = false;
+        waitCounter = 0;
+    }
+}
+
 } // namespace kingdom

@@ -1,6 +1,8 @@
 // AutoCollectionManager: the player's automatic repetition of gathering (so far its action test).
 #pragma once
 
+#include <cstdint>
+
 namespace kingdom {
 
 class HumanData;
@@ -14,6 +16,15 @@ public:
     // The citizen is the player and its current action is picking plants, mining, collecting herbs
     // or collecting at the river.
     static bool TestAction(const HumanData* citizen);
+    // For the player: switches automatic gathering off and resets its wait counter.
+    static void Cancel(const HumanData* citizen);
+    static bool IsAuto() { return isAuto; }
+    static void SetIsAuto(bool value) { isAuto = value; }
+    static int32_t WaitCounter() { return waitCounter; }
+
+private:
+    static inline bool isAuto = false;
+    static inline int32_t waitCounter = 0;
 };
 
 } // namespace kingdom

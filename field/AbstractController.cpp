@@ -2,7 +2,10 @@
 #include "field/AbstractController.h"
 
 #include "core/system/GameSystem.h"
+#include "field/Animal.h"
 #include "field/AreaCamera.h"
+#include "people/AnimalData.h"
+#include "platform/engine/Runtime.h"
 #include "platform/engine/GameObject.h"
 
 namespace kingdom {
@@ -79,6 +82,17 @@ void AbstractController::initializeField()
     // The camera of the field is the one the scene brings; its settings, lights and map parts
     // come with the field camera's own set-up.
     areaCamera = engine::GameObject::FindObjectOfType<AreaCamera>();
+}
+
+void AbstractController::EraseAnimalView(AnimalData* data, bool destroyFlag)
+{
+    if (data == nullptr) {
+        return;
+    }
+    if (Animal* actor = data->ViewObject(); actor != nullptr && destroyFlag) {
+        engine::Destroy(&actor->GetGameObject());
+    }
+    data->ClearViewObject();
 }
 
 } // namespace kingdom

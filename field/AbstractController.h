@@ -18,6 +18,7 @@ class GameObject;
 
 namespace kingdom {
 
+class AnimalData;
 class AreaCamera;
 
 // The game-system object adds one controller to the scene object "AreaController" of every area
@@ -45,6 +46,10 @@ public:
     engine::GameObject* CharactersParent() const { return charactersParent.Get(); }
 
     engine::Ref<AreaCamera> areaCamera;
+
+    // Removes a being's actor from the scene: with destroyFlag its object is destroyed; the being
+    // forgets it in every case.
+    void EraseAnimalView(AnimalData* data, bool destroyFlag);
 
     // The scene's objects that carry the tag, as gathered at the field's set-up (destroyed ones
     // left out); none when the registry is not built or holds no object of the tag.

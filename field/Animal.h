@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Math.h"
 #include "platform/engine/Object.h"
 #include "world/WorldData.h"
 
@@ -37,6 +38,11 @@ public:
     void UpdatePermanencyEffect() {}
     // Destroys this actor's object after a short delay.
     void SetDelayDestroyMyself();
+    // Stops the walk, or lets it go on.
+    void StopWalk() {}
+    void ResumeWalk() {}
+    // A sitting actor stands up, a sleeping one gets up, and the actor walks to the position.
+    void PlayerMove(const engine::Vector3& /*position*/) {}
 
     // ---- The zones the actor stands in (registered on trigger entry, removed on exit) ----
 

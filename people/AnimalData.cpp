@@ -178,6 +178,11 @@ void AnimalData::CleanAutoHello()
     }
 }
 
+void AnimalData::ClearTodayTalkMark(const AnimalData* other)
+{
+    (void)other; // pending: FriendInfo::ClearTodayTalkMark of the relation records
+}
+
 void AnimalData::RemoveFriend(const AnimalData* other)
 {
     if (!other || !friendInfos || friendInfos->empty()) {

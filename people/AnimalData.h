@@ -21,7 +21,9 @@
 #include "platform/engine/Object.h"
 #include "society/FriendInfo.h"
 #include "society/HappyData.h"
+#include "platform/engine/Math.h"
 #include "world/AreaName.h"
+#include "world/WorldData.h"
 
 namespace engine {
 class GameObject;
@@ -178,6 +180,8 @@ public:
     bool IsMofu() const { return tribe == TribeCode::Mofu; }
     bool IsLada() const { return tribe == TribeCode::Lada; }
     bool IsSteward() const { return tribe == TribeCode::Steward; }
+    bool IsMonster() const { return tribe == TribeCode::Monster; }
+    bool IsImu() const { return tribe == TribeCode::Imu; }
     // The being as that kind, or null when its tribe is another.
     HumanData* GetHuman();
     const HumanData* GetHuman() const;
@@ -322,6 +326,8 @@ public:
     int32_t AverageValue3S() const { return TotalValue3S() / 3; }
     // Clears the greeting mark of every relation.
     void CleanAutoHello();
+    // Forgets that the being talked with other today, when the relation exists.
+    void ClearTodayTalkMark(const AnimalData* other);
     // Removes every relation toward that being.
     void RemoveFriend(const AnimalData* other);
     // The being keeps no friends unless its kind says otherwise.
@@ -452,7 +458,7 @@ public:
     bool setActionData(ActionData::ActionCode act, AreaName goal);
     // An empty action (unless the being is a citizen on a date).
     void ResetAction();
-    // Ends a running working motion, then the walk goes on.
+    // Ends a running working motion, then a shown actor walks on.
     void ResumeWalk();
     // Frees a being whose walk has stopped; the base record has nothing to free.
     virtual void rescueStopWalk() {}
@@ -495,6 +501,8 @@ public:
 
     // "Player_9" for the player, else the tribe's name and the id ("Mofu_57").
     std::string ViewObjectName() const;
+    // The actor's scene tag: PC for the player, NPC for every other being.
+    WorldData::Tag ViewObjectTag() const { return IsPlayer() ? WorldData::Tag::PC : WorldData::Tag::NPC; }
     // "shadow_" and the scale size's name.
     std::string ShadowName() const;
     // The being's object of the profile-help texts; none when missing.
@@ -521,6 +529,10 @@ public:
 
     // ---- Places ----
 
+    // TestHome of the current area.
+    bool IsArrivedHome() const { return TestHome(NowArea()); }
+    // In the area of type Pub.
+    bool IsArrivedTavern() const;
     bool IsArrivedRanch() const;
     bool IsArrivedStoneBridge() const;
     bool IsArrivedWaterFall() const;

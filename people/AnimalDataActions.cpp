@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "field/Animal.h"
 #include "people/HumanData.h"
 #include "platform/engine/Time.h"
 #include "world/AreaData.h"
@@ -130,7 +131,9 @@ void AnimalData::ResetAction()
 void AnimalData::ResumeWalk()
 {
     EndWorkingMotion();
-    // A shown actor walks on again with the field's walking agents.
+    if (IsView()) {
+        ViewObject()->ResumeWalk();
+    }
 }
 
 std::optional<std::string_view> AnimalData::GetWorkMotionName(WorkingMotions motion)

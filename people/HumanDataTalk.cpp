@@ -1,7 +1,10 @@
 // HumanData: the talk partner, hunger, broken hearts, dates in progress, manual control and walking pace of a citizen.
 #include "people/HumanData.h"
 
+#include <vector>
+
 #include "behaviour/AutoCollectionManager.h"
+#include "core/util/EngineUtility.h"
 #include "society/HappyData.h"
 #include "talk/TalkData.h"
 #include "world/AreaData.h"
@@ -81,6 +84,53 @@ void HumanData::EndDateMarkChaser(uint32_t partner)
     ResetAction();
     afterDateMan = partner;
     AddFatigue(-fatiguePoint, false);
+}
+
+void HumanData::ClearOutDungeon()
+{
+    afterDateMan = 0;
+    SetFlag(humanFlags::OutDungeon, false);
+    SetFlag(humanFlags::EndOfDateTalk, false);
+}
+
+namespace {
+
+// A relation toward a citizen other than the player that was talked with today.
+bool isTalkedCitizen(const FriendInfo& info)
+{
+    if (!info.IsExist() || (info.UserMark() & static_cast<uint16_t>(FriendInfo::masks::MaskTalk)) == 0) {
+        return false;
+    }
+    const std::shared_ptr<AnimalData> you = info.Data();
+    return you && you->IsHuman() && !you->IsPlayer();
+}
+
+} // namespace
+
+void HumanData::ClearTodayTalkMarkRandom()
+{
+    if (IsPlayer() || !friendInfos) {
+        return;
+    }
+    // pending: an adult below its friend limit first gains an impression of 1 toward a random
+    // living citizen (AddImpression of the friend list)
+    std::vector<FriendInfo> work = *friendInfos;
+    for (int32_t i = 0; i < 8 && !work.empty(); ++i) {
+        const FriendInfo pick = work[static_cast<size_t>(EngineUtility::RangeRandom(0, static_cast<int32_t>(work.size())))];
+        if (isTalkedCitizen(pick)) {
+            ClearTodayTalkMark(pick.Data().get());
+            return;
+        }
+        const uint32_t who = pick.Who();
+        std::erase_if(work, [who](const FriendInfo& f) { return f.Who() == who; });
+    }
+    const std::vector<FriendInfo>& scan = work.empty() ? *friendInfos : work;
+    for (const FriendInfo& info : scan) {
+        if (isTalkedCitizen(info)) {
+            ClearTodayTalkMark(info.Data().get());
+            return;
+        }
+    }
 }
 
 bool HumanData::IsHomeRestraint() const

@@ -1,7 +1,8 @@
-// TalkData: the emotion effects.
+// TalkData: the emotion effects and the end of a date.
 #include "talk/TalkData.h"
 
 #include "people/AnimalData.h"
+#include "people/HumanData.h"
 
 namespace kingdom {
 
@@ -23,6 +24,27 @@ void TalkData::AddEmotionEffect(AnimalData* target, int32_t emotion, bool isTalk
         target->AddEffectToOverhead(*name);
     } else {
         target->AddEffectToTop(*name);
+    }
+}
+
+void TalkData::ExitDate(HumanData* hdSpk, HumanData* hdLsn, bool after)
+{
+    if (hdSpk == nullptr || hdLsn == nullptr) {
+        return;
+    }
+    const auto endMark = [after](HumanData& self, const HumanData& other) {
+        const uint32_t partner = after ? other.ManId() : 0;
+        if (self.IsDateLeader()) {
+            self.EndDateMarkLeader(partner);
+        } else if (self.IsDateChaser()) {
+            self.EndDateMarkChaser(partner);
+        }
+    };
+    endMark(*hdSpk, *hdLsn);
+    endMark(*hdLsn, *hdSpk);
+    for (HumanData* side : {hdSpk, hdLsn}) {
+        side->SetTodayDate(nullptr);
+        side->ResetAction();
     }
 }
 

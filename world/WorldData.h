@@ -153,8 +153,16 @@ public:
     static void ResumeAllAnimals();
     // Sets the pause flag and the WarpEvent reason without the first-pause steps.
     static void PauseEventWarp();
-    // Removes WarpEvent; the pause flag stays as it is.
+    // Removes WarpEvent; when no reason is left, forgets the recorded areas and clears the pause
+    // flag (otherwise nothing would ever clear it).
     static void ClearEventWarp();
+    // Called whenever the player's area is set: a pause recorded in another area is released.
+    static void RecoverPauseTrouble();
+    // Stops or restarts one creature's walk; nothing for none.
+    static void PauseSingleAnimal(AnimalData* mob);
+    static void CancelSinglePause(AnimalData* mob);
+    // The areas the player stood in while the current pause lasted; none outside a pause.
+    static const std::optional<std::vector<AreaName>>& ListPauseArea() { return listPauseArea; }
 
     // ---- Frame upkeep ----
 
@@ -263,6 +271,9 @@ public:
     static void CancelWaitDraw(const AnimalData* ad);
     // A new empty queue.
     static void ResetWaitDraw();
+    // With an area scene controller, has it destroy the being's actor; without one, only takes
+    // the being off the drawing queue.
+    static void EraseAnimalView(AnimalData* clr);
     // When the being waits in the queue, puts it once on the list a starting battle draws first.
     static bool CancelDelayForBattle(const std::shared_ptr<AnimalData>& ad);
     static const std::optional<AnimalList>& ListBattleFast() { return listBattleFast; }
@@ -547,7 +558,7 @@ private:
     // Rebuilds the institutions' citizen registry from the beings and drops the citizen caches.
     static void cleanupListHuman();
 
-    // Clears the pause flag; the quick save of the player that may follow comes with the citizens.
+    // Clears the pause flag; the end of a scripted event quick-saves the player.
     static void resumeAllAnimals(PauseMode bits);
     static void appendPauseArea();
     static void SetGamePauseFlag(bool value);

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "core/resources/LanguageSettings.h"
+#include "field/AbstractController.h"
 #include "people/AnimalData.h"
 #include "people/HumanData.h"
 #include "people/LadaData.h"
@@ -129,6 +130,15 @@ void WorldData::CancelWaitDraw(const AnimalData* ad)
 void WorldData::ResetWaitDraw()
 {
     listWaitDraw.emplace();
+}
+
+void WorldData::EraseAnimalView(AnimalData* clr)
+{
+    if (AbstractController* controller = AbstractController::GetInstance()) {
+        controller->EraseAnimalView(clr, true);
+    } else {
+        CancelWaitDraw(clr);
+    }
 }
 
 bool WorldData::CancelDelayForBattle(const std::shared_ptr<AnimalData>& ad)

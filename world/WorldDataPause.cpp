@@ -1,7 +1,12 @@
-// WorldData: the pause reasons and the game pause flag that follows the first and the last of them.
+// WorldData: the pause reasons, the game pause flag that follows the first and the last of them, and the release of a pause when the player changes area.
 #include "world/WorldData.h"
 
+#include <algorithm>
+
 #include "core/system/GameSystem.h"
+#include "people/HumanData.h"
+#include "world/GameDate.h"
+#include "world/SaveInfo.h"
 
 namespace kingdom {
 
@@ -18,9 +23,16 @@ void WorldData::PauseAllAnimals(PauseMode mode)
         if (GameSystem* gs = GameSystem::Instance()) {
             gs->CancelJumpGuard();
         }
-        // A DailyAngel pause first quick-saves the player as of the moment before the day change;
-        // that save needs the kingdom clock and the player's quick save, which the world gains
-        // with its calendar and citizens.
+        // The day change saves the player as of the moment just before it.
+        if (mode == PauseMode::DailyAngel && saveData && saveData->Today()) {
+            GameDate& today = *saveData->Today();
+            today.BackSecAngel();
+            saveData->SetIsChanged(true);
+            if (!today.IsBeforeBegin()) {
+                SavePC(true, false);
+            }
+            today.RecoverSecAngel();
+        }
         SetGamePauseFlag(true);
     }
     pauseMode = pauseMode | mode;
@@ -56,11 +68,13 @@ void WorldData::ResumeAllAnimals()
     }
 }
 
-void WorldData::resumeAllAnimals(PauseMode /*bits*/)
+void WorldData::resumeAllAnimals(PauseMode bits)
 {
     SetGamePauseFlag(false);
-    // The end of a scripted event (Event without SkipSave) quick-saves the player here once the
-    // citizens and their quick save exist.
+    const auto has = [bits](PauseMode bit) { return (bits & bit) != PauseMode::None; };
+    if (has(PauseMode::Event) && !has(PauseMode::SkipSave) && (!has(PauseMode::Alert) || alreadySavedVersion)) {
+        SavePC(false, false);
+    }
 }
 
 void WorldData::PauseEventWarp()
@@ -75,13 +89,52 @@ void WorldData::ClearEventWarp()
     pauseMode = pauseMode & ~PauseMode::WarpEvent;
     if (pauseMode == PauseMode::None) {
         listPauseArea.reset();
+        // A warp that no event follows would otherwise leave the world frozen: no reason is left
+        // for any resume to remove. An event that follows pauses again as a first reason.
+        SetGamePauseFlag(false);
     }
 }
 
 void WorldData::appendPauseArea()
 {
-    // Records the player's area (once per area) so that a change of area releases the pause. The
-    // player and its current area come with the citizens; without a player nothing is recorded.
+    const HumanData* player = PlayerData();
+    if (player == nullptr) {
+        return;
+    }
+    if (!listPauseArea) {
+        listPauseArea.emplace();
+    }
+    const AreaName area = player->NowArea();
+    if (std::find(listPauseArea->begin(), listPauseArea->end(), area) == listPauseArea->end()) {
+        listPauseArea->push_back(area);
+    }
+}
+
+void WorldData::RecoverPauseTrouble()
+{
+    const HumanData* player = PlayerData();
+    if (!listPauseArea || player == nullptr) {
+        return;
+    }
+    const AreaName now = player->NowArea();
+    if (std::any_of(listPauseArea->begin(), listPauseArea->end(), [now](AreaName a) { return a != now; })) {
+        ResumeAllAnimals(PauseMode::None);
+        listPauseArea.reset();
+    }
+}
+
+void WorldData::PauseSingleAnimal(AnimalData* mob)
+{
+    if (mob != nullptr) {
+        mob->StopWalk();
+    }
+}
+
+void WorldData::CancelSinglePause(AnimalData* mob)
+{
+    if (mob != nullptr) {
+        mob->ResumeWalk();
+    }
 }
 
 } // namespace kingdom

@@ -1,12 +1,19 @@
 // Tests of the world registry's pause reasons, their pause flag, the frame count and the small lookups.
 #include "world/WorldData.h"
 
+#include <filesystem>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "core/system/GameSystem.h"
 #include "people/HumanData.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "testing/GameFixture.h"
+#include "testing/SmallKingdom.h"
+#include "world/GameDate.h"
+#include "world/SaveInfo.h"
+#include "world/WeatherData.h"
 
 namespace kingdom {
 namespace {
@@ -83,19 +90,141 @@ TEST_F(WorldPause, ResumeWithoutArgumentClearsTheFlagAndKeepsTheBits)
     EXPECT_FALSE(WorldData::CheckPauseMode(Mode::Web));
 }
 
-TEST_F(WorldPause, AWarpClearedAloneLeavesTheFlagSet)
+TEST_F(WorldPause, AWarpClearedAloneReleasesTheWorld)
 {
     WorldData::PauseEventWarp();
     EXPECT_TRUE(gs()->IsPause());
     EXPECT_TRUE(WorldData::IsWarpEvent());
     WorldData::ClearEventWarp();
     EXPECT_FALSE(WorldData::IsPauseWorld());
-    EXPECT_TRUE(gs()->IsPause());
-    WorldData::ResumeAllAnimals(Mode::Event);
-    EXPECT_TRUE(gs()->IsPause());
+    EXPECT_FALSE(gs()->IsPause()) << "no reason left to clear the flag later";
+
+    // The event that follows a warp pauses again at once.
+    WorldData::PauseEventWarp();
+    WorldData::ClearEventWarp();
     WorldData::PauseAllAnimals(Mode::Event);
-    WorldData::ResumeAllAnimals(Mode::Event);
+    EXPECT_TRUE(gs()->IsPause());
+    EXPECT_EQ(WorldData::CurrentPauseMode(), Mode::Event);
+    WorldData::ResumeAllAnimals(Mode::Event | Mode::SkipSave);
     EXPECT_FALSE(gs()->IsPause());
+}
+
+// A small kingdom whose player stands in area_port1, on year 192 day 5.
+class WorldPauseSave : public WorldPause {
+protected:
+    static constexpr int32_t Day5 = 192 * 480 + 5 * 16;
+
+    void SetUp() override
+    {
+        WorldPause::SetUp();
+        testing::MakeSmallKingdom(20240617);
+        Today().Set(Day5, 0);
+        AnimalData::MarkChanged();
+    }
+    void TearDown() override
+    {
+        EXPECT_TRUE(game.RunUntil([&] { return !gs()->IsNowSaving(); }, 200));
+        WeatherData::ResetResource();
+    }
+    static GameDate& Today() { return *WorldData::SaveData()->Today(); }
+    bool SlotWritten() const
+    {
+        const std::filesystem::path root = game.DataFolder() / "Contents";
+        if (!std::filesystem::exists(root)) {
+            return false;
+        }
+        for (const auto& entry : std::filesystem::directory_iterator(root)) {
+            if (entry.path().filename().string().rfind("sv1_", 0) == 0) {
+                return true;
+            }
+        }
+        return false;
+    }
+};
+
+TEST_F(WorldPauseSave, OnlyTheEndOfAnEventSavesThePlayer)
+{
+    struct Case {
+        const char* what;
+        Mode paused;
+        Mode resumed;
+        bool save;
+    };
+    // In this order: the first save made is a full one, after which an alert may save too.
+    const Case cases[] = {
+        {"alert with the event before any full save", Mode::Alert | Mode::Event, Mode::Alert | Mode::Event, false},
+        {"event marked to skip its save", Mode::Event | Mode::SkipSave, Mode::Event, false},
+        {"everything resumed at once", Mode::Event, Mode::None, false},
+        {"a panel", Mode::Menu, Mode::Menu, false},
+        {"event", Mode::Event, Mode::Event, true},
+        {"alert with the event after a full save", Mode::Alert | Mode::Event, Mode::Alert | Mode::Event, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WorldData::PauseAllAnimals(c.paused);
+        WorldData::ResumeAllAnimals(c.resumed);
+        EXPECT_EQ(WorldData::CurrentPauseMode(), Mode::None);
+        EXPECT_FALSE(gs()->IsPause());
+        EXPECT_EQ(gs()->IsNowSaving(), c.save);
+        ASSERT_TRUE(game.RunUntil([&] { return !gs()->IsNowSaving(); }, 200));
+        AnimalData::MarkChanged();
+    }
+    EXPECT_TRUE(WorldData::IsAlreadySaved());
+}
+
+TEST_F(WorldPauseSave, TheDayChangeSavesTheMomentBefore)
+{
+    WorldData::PauseAllAnimals(Mode::DailyAngel);
+    EXPECT_TRUE(SlotWritten()) << "a blocking save";
+    EXPECT_FALSE(gs()->IsNowSaving());
+    EXPECT_EQ(Today().Value(), Day5) << "the clock is back where it was";
+    EXPECT_EQ(Today().RunSec(), 0.0f);
+    EXPECT_TRUE(WorldData::IsDailyAngel());
+    EXPECT_TRUE(gs()->IsPause());
+    WorldData::ResumeAllAnimals(Mode::DailyAngel);
+}
+
+TEST_F(WorldPauseSave, TheDayChangeBeforeTheStartDateSavesNothing)
+{
+    Today().Set(192 * 480 + 16, 10.0f);
+    WorldData::PauseAllAnimals(Mode::DailyAngel);
+    EXPECT_FALSE(SlotWritten());
+    EXPECT_EQ(Today().Value(), 192 * 480 + 16);
+    EXPECT_EQ(Today().RunSec(), 0.0f) << "the clock was moved and restored";
+    WorldData::ResumeAllAnimals(Mode::DailyAngel);
+}
+
+TEST_F(WorldPauseSave, TheDayChangeDuringAnotherPauseOnlyAddsItsBit)
+{
+    Today().Set(Day5, 10.0f);
+    WorldData::PauseAllAnimals(Mode::Item);
+    WorldData::PauseAllAnimals(Mode::DailyAngel);
+    EXPECT_FALSE(SlotWritten());
+    EXPECT_EQ(Today().RunSec(), 10.0f);
+    EXPECT_EQ(WorldData::CurrentPauseMode(), Mode::Item | Mode::DailyAngel);
+    WorldData::ResumeAllAnimals(Mode::None);
+}
+
+TEST_F(WorldPauseSave, ThePlayersChangeOfAreaReleasesThePause)
+{
+    HumanData* player = WorldData::PlayerData();
+    ASSERT_NE(player, nullptr);
+    ASSERT_EQ(player->NowArea(), AreaName::area_port1);
+    WorldData::PauseAllAnimals(Mode::Menu);
+    WorldData::PauseEventWarp();
+    ASSERT_TRUE(WorldData::ListPauseArea());
+    EXPECT_EQ(*WorldData::ListPauseArea(), std::vector<AreaName>{AreaName::area_port1}) << "once per area";
+
+    player->SetNowArea(AreaName::area_marketstreet);
+    EXPECT_EQ(WorldData::CurrentPauseMode(), Mode::None);
+    EXPECT_FALSE(gs()->IsPause());
+    EXPECT_FALSE(WorldData::ListPauseArea());
+
+    // A pause that began in the area the player stands in stays.
+    WorldData::PauseAllAnimals(Mode::Talk);
+    player->SetNowArea(AreaName::area_marketstreet);
+    EXPECT_TRUE(WorldData::IsTalk());
+    WorldData::ResumeAllAnimals(Mode::Talk);
 }
 
 TEST(WorldDataTick, CountsFramesPerSecondWithoutAGameSystem)
