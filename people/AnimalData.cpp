@@ -180,7 +180,16 @@ void AnimalData::CleanAutoHello()
 
 void AnimalData::ClearTodayTalkMark(const AnimalData* other)
 {
-    (void)other; // pending: FriendInfo::ClearTodayTalkMark of the relation records
+    if (!other || !friendInfos) {
+        return;
+    }
+    const uint32_t id = other->AnimalId();
+    for (FriendInfo& info : *friendInfos) {
+        if (info.Who() == id) {
+            info.ClearTodayTalkMark();
+            return;
+        }
+    }
 }
 
 void AnimalData::RemoveFriend(const AnimalData* other)

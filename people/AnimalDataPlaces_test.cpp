@@ -253,6 +253,29 @@ TEST_F(AreaChangeTest, ANpcWhoseTalkPartnerIsInADungeonLosesItsAction)
     EXPECT_EQ(man->GetActionData()->Action(), Code::None);
 }
 
+// A husband coming home may talk to his wife again today; his other talk marks stay.
+TEST_F(AreaChangeTest, AMarriedCitizenComingHomeRenewsItsTalkWithItsSpouse)
+{
+    auto him = AddCitizen("Hal");
+    auto her = AddCitizen("Hana", 0, 30 * 7, ProfileData::SexCode::Female);
+    auto pal = AddCitizen("Pal");
+    Household(8, him, her);
+    ASSERT_EQ(him->GetHusband(), her);
+    std::vector<FriendInfo> list;
+    for (const auto& who : {her, pal}) {
+        FriendInfo info(who->ManId());
+        info.AddImpression(1); // sets today's talk mark
+        ASSERT_TRUE(info.IsAlreadyTalk());
+        list.push_back(info);
+    }
+    AnimalDataTestAccess::SetFriends(*him, list);
+    him->SetNowArea(area_castletown_1_1_1F);
+    ASSERT_TRUE(him->TestHome(him->NowArea()));
+    const std::vector<FriendInfo>& friends = *him->ListFriends();
+    EXPECT_FALSE(friends[0].IsAlreadyTalk()) << "toward the spouse";
+    EXPECT_TRUE(friends[1].IsAlreadyTalk()) << "toward a friend";
+}
+
 TEST_F(AreaChangeTest, AChildLeavingHomeLosesALunchInHand)
 {
     auto kid = AddCitizen("Kit", 7);
