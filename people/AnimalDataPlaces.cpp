@@ -7,6 +7,8 @@
 #include "people/HumanData.h"
 #include "world/AreaData.h"
 #include "world/AreaNameExt.h"
+#include "world/GamePoint.h"
+#include "world/WorldData.h"
 
 namespace kingdom {
 
@@ -27,6 +29,19 @@ bool AnimalData::TestHome(AreaName area) const
     const std::string_view areaName = EnumUtility::GetName(area);
     return homeName.size() > 2 && homeName.size() == areaName.size() && homeName.ends_with("1F") &&
            homeName.substr(0, homeName.size() - 2) == areaName.substr(0, areaName.size() - 2);
+}
+
+void AnimalData::SetNowArea(AreaName value)
+{
+    const AreaName old = NowArea();
+    if (AreaNameExt::IsEnable(old) && old == value) {
+        return;
+    }
+    saveOldArea = static_cast<uint16_t>(old);
+    // pending: the hide rule, the working motion, the roster and actor, fatigue relief, the posture and the citizen's steps of a change of area
+    nowPoint = std::make_shared<GamePoint>(value);
+    WorldData::UpdateAreaTraffic(old, value);
+    SetIsAlreadyPos(false);
 }
 
 AreaName AnimalData::GoalArea() const

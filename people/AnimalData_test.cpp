@@ -35,8 +35,8 @@ TEST_F(AnimalDataTest, ANewBeingStartsAtThirtyInThePortWithItsOwnCopyOfToday)
             EXPECT_EQ(ability.Timer, 0);
         }
     }
-    auto mob = AnimalData::Create<MofuData>(Info().Today().get());
-    EXPECT_EQ(mob->Tribe(), Tribe::Mofu);
+    auto mob = AnimalData::Create<LadaData>(Info().Today().get());
+    EXPECT_EQ(mob->Tribe(), Tribe::Lada);
     ASSERT_NE(mob->NowPoint(), nullptr);
     EXPECT_EQ(mob->NowArea(), AreaName::area_port1);
     EXPECT_TRUE(mob->NowPoint()->IsRandomPoint());

@@ -6,9 +6,11 @@
 #include "people/FamilyData.h"
 #include "people/HouseLeader.h"
 #include "people/HumanData.h"
+#include "people/ImuData.h"
 #include "people/ProfileData.h"
 #include "society/CompanyData.h"
 #include "society/CompanyKnight.h"
+#include "world/AreaData.h"
 
 namespace kingdom {
 
@@ -71,6 +73,14 @@ void WorldData::recoverCitizens(bool /*initialFlag*/)
         }
         if (HumanData* man = mob->GetHuman()) {
             recoverCitizen(*man);
+        } else if (ImuData* imu = mob->GetImu()) {
+            // A stray imu without an imu home of its own takes the first free one.
+            if (!AreaData::IsImuHome(imu->NoraHomeArea())) {
+                const AreaData::AreaList free = AreaData::FreeImuHomes();
+                if (!free.empty()) {
+                    imu->SetNoraHomeArea(free.front());
+                }
+            }
         }
     }
     // Repeated knights leave the list and the ranks close up.
