@@ -2,17 +2,21 @@
 #include "people/StewardData.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 
+#include "master/Master.h"
+#include "master/MasterEnemyLottery.h"
 #include "people/AppearanceData.h"
 #include "people/BeastData.h"
 #include "people/DragonData.h"
 #include "people/LadaData.h"
 #include "people/MofuData.h"
+#include "people/MonsterData.h"
 #include "platform/engine/Resources.h"
 #include "testing/WorldFixture.h"
 
@@ -121,6 +125,81 @@ TEST_F(KindsTest, FarmAnimalsTakeTheirKindsNamesInTurn)
     }
     EXPECT_EQ(mofus, (std::vector<std::string>{"M0", "M1", "M2", "M3", "M0", "M1", "M2", "M3", "M0", "M1"}));
     EXPECT_EQ(Make<LadaData>(AreaName::area_ranch2)->Name(), "L1");
+}
+
+// Monsters and mofus read the enemy tables.
+class EnemyKindsTest : public KindsTest {
+protected:
+    void SetUp() override
+    {
+        KindsTest::SetUp();
+        Master::Initialize();
+    }
+    void TearDown() override
+    {
+        Master::Initialize();
+        KindsTest::TearDown();
+    }
+    // A monster read from a record that names the enemy row.
+    static std::shared_ptr<MonsterData> MonsterOf(uint32_t enemyId)
+    {
+        auto base = AnimalData::Create<MonsterData>(nullptr);
+        SaveManagerTestAccess::OpenWrite();
+        base->Save5792();
+        std::vector<uint8_t> bytes = SaveManagerTestAccess::Written();
+        // The same record with the wanted enemy id in its last four bytes.
+        for (int i = 0; i < 4; ++i) {
+            bytes[bytes.size() - 4 + static_cast<size_t>(i)] = static_cast<uint8_t>(enemyId >> (8 * i));
+        }
+        SaveManagerTestAccess::OpenRead(bytes);
+        std::shared_ptr<AnimalData> mob = AnimalData::Load5792();
+        SaveManager::Reset();
+        return mob ? std::shared_ptr<MonsterData>(mob, mob->GetMonster()) : nullptr;
+    }
+};
+
+TEST_F(EnemyKindsTest, AMonsterTellsItsEnemyRow)
+{
+    Master::AddEnemyRecord(MasterEnemy::FromJson({{"id", "10100"}, {"name", "Slime"}, {"type", "Plant"}, {"hp", "40"},
+                                                  {"sp", "7"}, {"model_name", "slime"}, {"texture_id", "3"},
+                                                  {"color", "5"}, {"size", "L"}})
+                               .value());
+    Master::AddEnemyRecord(MasterEnemy::FromJson({{"id", "10200"}, {"name", "Bat"}, {"model_name", "bat"}}).value());
+    auto slime = MonsterOf(10100);
+    ASSERT_NE(slime, nullptr);
+    EXPECT_EQ(slime->EnemyId(), 10100u);
+    EXPECT_EQ(slime->Name(), "Slime");
+    EXPECT_EQ(slime->MaxHP(), 40);
+    EXPECT_EQ(slime->MaxSP(), 7);
+    EXPECT_EQ(slime->ModelName(), "slime");
+    EXPECT_EQ(slime->TextureName(), "slime_3");
+    EXPECT_EQ(slime->BodyColor(), 5);
+    EXPECT_EQ(slime->GetScaleSize(), AnimalData::ScaleSize::L);
+    EXPECT_EQ(slime->EnemyType(), EnemyType::Plant);
+    EXPECT_EQ(MonsterOf(10200)->TextureName(), std::nullopt) << "no texture id";
+    auto unknown = MonsterOf(4242);
+    EXPECT_EQ(unknown->Name(), std::nullopt);
+    EXPECT_EQ(unknown->MaxHP(), 0);
+    EXPECT_EQ(unknown->limitFriendCount(), 0);
+}
+
+TEST_F(EnemyKindsTest, AMofuHidesAMonsterWhenTheLotteryNamesAGroup)
+{
+    auto row = [](uint32_t id, uint32_t group) {
+        return MasterEnemyLottery::FromJson({{"id", std::to_string(id)},
+                                             {"lottery_id", std::to_string(MofuData::monsterLotteryId)},
+                                             {"wait", "1"},
+                                             {"enemy_group_id", std::to_string(group)},
+                                             {"season", "None"}})
+            .value();
+    };
+    Master::AddEnemyLotteryRecord(row(1, 900));
+    auto hiding = Make<MofuData>(AreaName::area_gatepark);
+    EXPECT_TRUE(hiding->IsInMonster());
+    EXPECT_FALSE(hiding->IsNaked());
+    Master::AddEnemyLotteryRecord(row(1, 0));
+    hiding->initFlag();
+    EXPECT_EQ(hiding->flags(), 0) << "a row without a group hides nothing";
 }
 
 } // namespace
