@@ -65,6 +65,15 @@ TEST_F(KindsTest, AStewardIsSetUpByHerWorkplace)
     EXPECT_EQ(drawn.HairStyle(), static_cast<uint8_t>(AppearanceData::HairType::HairStyle01));
     EXPECT_LT(drawn.Eyes(), AppearanceData::CountEyes) << "drawn looks, no staff face";
 
+    // Each workplace names its steward; a name once read is kept.
+    EXPECT_EQ(tavern->Name(), "Marta");
+    EXPECT_EQ(library->FullName(), "Iris");
+    EXPECT_FALSE(street->Name().has_value());
+    library->Clean();
+    EXPECT_FALSE(library->Name().has_value()) << "forgotten with the tribe";
+    EXPECT_EQ(WorldData::FindSteward(StewardData::Group::Library), nullptr);
+    library = Make<StewardData>(AreaName::area_library);
+
     EXPECT_EQ(WorldData::FindSteward(StewardData::Group::Library), library);
     EXPECT_EQ(WorldData::FindSteward(StewardData::Group::Tavern), tavern);
     street->Clean();
