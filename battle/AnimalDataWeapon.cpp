@@ -494,4 +494,105 @@ void AnimalData::RemoveNoneEquipSkills()
     std::erase_if(*equipSkills, [](const SkillData& skill) { return !skill.IsEquipped(); });
 }
 
+bool AnimalData::IsHaveWeapon(uint32_t weaponId) const
+{
+    if (weaponId == 0) {
+        return false;
+    }
+    // pending: the player's weapons are the user weapon table (User::Weapon)
+    return !IsPlayer() && equipWeapon.WeaponId() == weaponId;
+}
+
+bool AnimalData::AddWeapon(uint32_t weaponId)
+{
+    return weaponId != 0 && AddWeapon(WeaponData(weaponId, 0, 0));
+}
+
+bool AnimalData::AddWeapon(const WeaponData& weapon)
+{
+    if (!weapon.IsExist() || IsHaveWeapon(weapon.WeaponId())) {
+        return false;
+    }
+    if (IsPlayer()) {
+        // pending: the player's new weapon joins the user weapon table and is written to the server
+        return false;
+    }
+    if (equipWeapon.IsExist()) {
+        AutoEquipWeapon({equipWeapon, weapon});
+    } else {
+        equipWeapon = weapon;
+    }
+    MarkChanged();
+    ++changeBagChecker;
+    return true;
+}
+
+void AnimalData::RemoveWeaponAll()
+{
+    if (IsPlayer()) {
+        return;
+    }
+    if (equipWeapon.IsExist()) {
+        MarkChanged();
+    }
+    equipWeapon = WeaponData::None();
+}
+
+bool AnimalData::IsHaveSkill(uint32_t skillId) const
+{
+    if (skillId == 0) {
+        return false;
+    }
+    // pending: the player's skills are the user skill table (User::Skill)
+    return !IsPlayer() && equipSkills &&
+           std::any_of(equipSkills->begin(), equipSkills->end(),
+                       [skillId](const SkillData& skill) { return skill.SkillId() == skillId; });
+}
+
+bool AnimalData::AddSkill(uint32_t skillId, SkillSlot slot, int32_t exp)
+{
+    return skillId != 0 && AddSkill(SkillData(skillId, slot, exp), true);
+}
+
+bool AnimalData::AddSkill(const SkillData& skill, bool autoEquip)
+{
+    if (!skill.IsExist() || IsHaveSkill(skill.SkillId())) {
+        return false;
+    }
+    if (IsPlayer()) {
+        // pending: the player's new skill joins the user skill table and is written to the server
+        return false;
+    }
+    if (skill.Slot() != SkillSlot::None && equipSkills) {
+        const ::kingdom::WeaponAttribute attribute = skill.WeaponAttribute();
+        for (SkillData& owned : *equipSkills) {
+            if (owned.Slot() == skill.Slot() && owned.WeaponAttribute() == attribute) {
+                owned.SetSlot(SkillSlot::None);
+                break;
+            }
+        }
+    }
+    if (!equipSkills) {
+        equipSkills.emplace();
+    }
+    equipSkills->push_back(skill);
+    if (autoEquip) {
+        AutoEquipSkills();
+    }
+    MarkChanged();
+    ++changeBagChecker;
+    return true;
+}
+
+void AnimalData::RemoveSkillAll()
+{
+    if (IsPlayer()) {
+        return;
+    }
+    if (equipSkills) {
+        MarkChanged();
+    }
+    equipSkills.reset();
+}
+
 } // namespace kingdom

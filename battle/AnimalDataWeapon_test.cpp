@@ -7,7 +7,7 @@
 #include "master/Master.h"
 #include "people/HumanData.h"
 #include "people/HumanDataTestAccess.h"
-#include "people/MofuData.h"
+#include "people/LadaData.h"
 #include "people/PersonalityData.h"
 #include "platform/codec/Json.h"
 #include "testing/WorldFixture.h"
@@ -108,11 +108,11 @@ TEST_F(AnimalDataWeaponTest, EqualRarityAndPowerPrefersTheLowerLevel)
 
 TEST_F(AnimalDataWeaponTest, ABeastNeverReplacesItsWeapon)
 {
-    auto mofu = AddBeing<MofuData>();
-    ASSERT_TRUE(mofu->AddWeapons({101}));
-    EXPECT_EQ(mofu->EquipWeapon().WeaponId(), 101u) << "a being without a weapon takes one";
-    EXPECT_TRUE(mofu->AddWeapons({104, 301}));
-    EXPECT_EQ(mofu->EquipWeapon().WeaponId(), 101u);
+    auto lada = AddBeing<LadaData>(); // a new mofu would already carry its own weapon
+    ASSERT_TRUE(lada->AddWeapons({101}));
+    EXPECT_EQ(lada->EquipWeapon().WeaponId(), 101u) << "a being without a weapon takes one";
+    EXPECT_TRUE(lada->AddWeapons({104, 301}));
+    EXPECT_EQ(lada->EquipWeapon().WeaponId(), 101u);
 }
 
 TEST_F(AnimalDataWeaponTest, AFightersInstitutionHoldsOnToItsAttribute)

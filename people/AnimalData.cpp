@@ -49,6 +49,15 @@ AnimalData::AnimalData(TribeCode tribe, uint32_t id) : animalId(id), tribe(tribe
 
 AnimalData::~AnimalData() = default;
 
+void AnimalData::ResetClassState()
+{
+    changeFlag = false;
+    friendListUpdateCount = 0;
+    LadaData::ResetInitCount();
+    MofuData::ResetInitCount();
+    ImuData::ResetInitCount();
+}
+
 uint32_t AnimalData::NewSerialID()
 {
     const std::shared_ptr<SaveInfo>& info = WorldData::SaveData();
@@ -199,6 +208,37 @@ void AnimalData::RemoveFriend(const AnimalData* other)
     }
     const uint32_t id = other->AnimalId();
     std::erase_if(*friendInfos, [id](const FriendInfo& info) { return info.Who() == id; });
+}
+
+FriendInfo AnimalData::FindFriend(uint32_t who) const
+{
+    if (friendInfos) {
+        for (const FriendInfo& info : *friendInfos) {
+            if (info.IsExist() && info.Who() == who) {
+                return info;
+            }
+        }
+    }
+    return FriendInfo::None();
+}
+
+void AnimalData::addFriend(const FriendInfo& info)
+{
+    if (!info.IsExist()) {
+        return;
+    }
+    if (friendInfos && !friendInfos->empty() && static_cast<int32_t>(friendInfos->size()) >= limitFriendCount()) {
+        FriendInfo& last = friendInfos->back();
+        if (last.Rank() == FriendRank::Acquaintance) {
+            last = info;
+            return;
+        }
+        last.AddImpression(-1);
+    }
+    if (!friendInfos) {
+        friendInfos.emplace();
+    }
+    friendInfos->push_back(info);
 }
 
 AreaName AnimalData::NowArea() const

@@ -43,6 +43,7 @@ class GamePoint;
 class HumanData;
 class ImuData;
 class LadaData;
+class MasterCostume;
 class MofuData;
 class MonsterData;
 class StewardData;
@@ -247,11 +248,8 @@ public:
     void setDisableSimleSavePC();
 
     // Back to the start state of the class-wide values (new game, back to title, tests).
-    static void ResetClassState()
-    {
-        changeFlag = false;
-        friendListUpdateCount = 0;
-    }
+    // Also the kinds' counters of initial names.
+    static void ResetClassState();
 
     static int32_t FriendListUpdateCount() { return friendListUpdateCount; }
     static void changeMarkFriendList() { ++friendListUpdateCount; }
@@ -330,6 +328,13 @@ public:
     void ClearTodayTalkMark(const AnimalData* other);
     // Removes every relation toward that being.
     void RemoveFriend(const AnimalData* other);
+    // The being keeps no list any more.
+    void removeAllFriends() { friendInfos.reset(); }
+    // The first relation that names somebody with that id, else the empty relation.
+    FriendInfo FindFriend(uint32_t who) const;
+    // Appends a relation (none for id 0); a full list gives up its last acquaintance for it. The
+    // caller sorts the list.
+    void addFriend(const FriendInfo& info);
     // The being keeps no friends unless its kind says otherwise.
     virtual int32_t limitFriendCount() const { return 0; }
 
@@ -351,6 +356,23 @@ public:
     // The attribute of Weapon's master row; None without a weapon.
     ::kingdom::WeaponAttribute WeaponAttribute() const;
     const std::optional<std::vector<SkillData>>& EquipSkills() const { return equipSkills; }
+    // The being owns a weapon of that id (never for id 0).
+    bool IsHaveWeapon(uint32_t weaponId) const;
+    // A new weapon of that id (experience 0, not equipped); false for id 0.
+    bool AddWeapon(uint32_t weaponId);
+    // False for no weapon or one already owned; a being without a weapon carries it, one with a
+    // weapon chooses between the two.
+    bool AddWeapon(const WeaponData& weapon);
+    // A being other than the player loses its weapon.
+    void RemoveWeaponAll();
+    bool IsHaveSkill(uint32_t skillId) const;
+    // A new skill of these values, equipped automatically; false for id 0.
+    bool AddSkill(uint32_t skillId, SkillSlot slot, int32_t exp);
+    // False for no skill or one already owned; a skill with a slot takes it from the owned skill of
+    // the same slot and weapon attribute.
+    bool AddSkill(const SkillData& skill, bool autoEquip);
+    // A being other than the player loses all its skills.
+    void RemoveSkillAll();
     // New weapons (experience 0, not equipped) of the ids not yet owned; a being other than the
     // player carries the best of them. False when nothing was added.
     bool AddWeapons(const std::vector<uint32_t>& ids);
@@ -428,6 +450,8 @@ public:
     virtual bool TestItemFlag(uint32_t /*itemId*/) const { return false; }
     virtual uint32_t CurrentCostumeItemId() const { return 0; }
     virtual uint32_t ViewCostumeId() const { return 0; }
+    // The master costume row of ViewCostumeId; null without one.
+    const MasterCostume* ViewCostume() const;
     virtual bool SetCostume(uint32_t /*itemId*/) { return false; }
     virtual bool SetCostume(HumanData* /*giver*/, uint32_t /*itemId*/) { return false; }
     virtual std::shared_ptr<AccessoryData> Accessory() const { return nullptr; }
@@ -505,6 +529,8 @@ public:
     WorldData::Tag ViewObjectTag() const { return IsPlayer() ? WorldData::Tag::PC : WorldData::Tag::NPC; }
     // "shadow_" and the scale size's name.
     std::string ShadowName() const;
+    // Forgets the profile-help texts read (tests, a change of resources).
+    static void ResetProfileHelp();
     // The being's object of the profile-help texts; none when missing.
     const nlohmann::ordered_json* jsonProfileHelp() const;
     std::optional<std::string> EasyProfileHelp() const;
@@ -599,6 +625,15 @@ protected:
     void writeBase5792();
 
     static uint32_t NewSerialID();
+    // The initial name of number counter, which then grows by one; past the last name the counter
+    // becomes 1 and the name is number 0.
+    std::optional<std::string> nextInitialName(int32_t& counter) const;
+    // A kind's name that is taken from the initial names on first read: an empty one becomes
+    // initial name 0 and is kept.
+    const std::optional<std::string>& storedInitialName(std::optional<std::string>& name) const;
+    // A kind's name in its record: a text, none written as absent and read back as none.
+    static void writeName(const std::optional<std::string>& name);
+    static std::optional<std::string> readName();
     void setGaveFlag(animalFlags flag, bool value);
     // Asks an existing actor to destroy itself after a delay and forgets it; false without one.
     bool destroyViewObject();

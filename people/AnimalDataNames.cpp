@@ -9,6 +9,7 @@
 #include "core/resources/LanguageSettings.h"
 #include "core/resources/ResourceLoad.h"
 #include "core/util/EnumUtility.h"
+#include "master/Master.h"
 #include "people/AccessoryData.h"
 #include "people/HumanData.h"
 #include "world/AreaNameExt.h"
@@ -17,11 +18,20 @@ namespace kingdom {
 
 namespace {
 
-// The profile-help resource, read on first use and kept for the run.
+// The profile-help resource, read on first use and kept for the run; while it is missing the read
+// is tried again next time.
+std::optional<nlohmann::ordered_json>& ProfileHelpTable()
+{
+    static std::optional<nlohmann::ordered_json> table;
+    return table;
+}
+
 const nlohmann::ordered_json* ProfileHelp()
 {
-    static const std::optional<nlohmann::ordered_json> table =
-        ResourceLoad::Json(LanguageSettings::GetResourceFileName("", "ProfileHelp", ""));
+    std::optional<nlohmann::ordered_json>& table = ProfileHelpTable();
+    if (!table) {
+        table = ResourceLoad::Json(LanguageSettings::GetResourceFileName("", "ProfileHelp", ""));
+    }
     return table ? &*table : nullptr;
 }
 
@@ -49,6 +59,8 @@ std::string AnimalData::ShadowName() const
 {
     return "shadow_" + std::string(EnumUtility::GetName(GetScaleSize()));
 }
+
+void AnimalData::ResetProfileHelp() { ProfileHelpTable().reset(); }
 
 const nlohmann::ordered_json* AnimalData::jsonProfileHelp() const
 {
@@ -91,6 +103,25 @@ std::optional<std::string> AnimalData::getInitialName(int32_t n) const
     char digits[16];
     std::snprintf(digits, sizeof(digits), n < 0 ? "-%02u" : "%02u", static_cast<unsigned>(n < 0 ? -static_cast<int64_t>(n) : n));
     return TextMember(jsonProfileHelp(), std::string("name") + digits);
+}
+
+std::optional<std::string> AnimalData::nextInitialName(int32_t& counter) const
+{
+    std::optional<std::string> name = getInitialName(counter);
+    if (name) {
+        ++counter;
+        return name;
+    }
+    counter = 1;
+    return getInitialName(0);
+}
+
+const std::optional<std::string>& AnimalData::storedInitialName(std::optional<std::string>& name) const
+{
+    if (!name || name->empty()) {
+        name = getInitialName(0);
+    }
+    return name;
 }
 
 bool AnimalData::IsPossibleSpeak() const
@@ -140,6 +171,12 @@ bool AnimalData::IsArrivedArena3() const { return NowArea() == AreaName::area_ar
 bool AnimalData::IsArrivedGatePark() const { return NowArea() == AreaName::area_gatepark; }
 bool AnimalData::IsArrivedSchool() const { return NowArea() == AreaName::area_school; }
 bool AnimalData::IsArrivedClassroom() const { return NowArea() == AreaName::area_classroom; }
+
+const MasterCostume* AnimalData::ViewCostume() const
+{
+    const uint32_t id = ViewCostumeId();
+    return id == 0 ? nullptr : Master::GetCostumeRecord(id);
+}
 
 uint32_t AnimalData::GetCurrentAccessory(AccessoryType type) const
 {

@@ -146,6 +146,20 @@ bool AnimalData::readBase5792()
     return true;
 }
 
+void AnimalData::writeName(const std::optional<std::string>& name)
+{
+    SaveManager::Write(name.value_or(std::string()));
+}
+
+std::optional<std::string> AnimalData::readName()
+{
+    std::string text = SaveManager::ReadString();
+    if (text.empty()) {
+        return std::nullopt;
+    }
+    return text;
+}
+
 std::shared_ptr<AnimalData> AnimalData::Load5792()
 {
     switch (static_cast<TribeCode>(SaveManager::ReadByte())) {

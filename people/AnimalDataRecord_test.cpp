@@ -4,11 +4,19 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 
 #include "economy/EnchantData.h"
 #include "field/InteriorModeController.h"
+#include "people/AppearanceData.h"
+#include "people/BeastData.h"
+#include "people/CostumeData.h"
+#include "people/DragonData.h"
+#include "people/ImuData.h"
 #include "people/LadaData.h"
 #include "people/MofuData.h"
+#include "people/MonsterData.h"
+#include "people/StewardData.h"
 #include "society/FriendData.h"
 #include "testing/WorldFixture.h"
 #include "ui/screens/life_town/InteriorModeButton.h"
@@ -63,6 +71,43 @@ Bytes EnchantBytes()
     return bytes;
 }
 
+// The own fields of a kind that follow its base record, every one zero or absent.
+Bytes EmptyKindFields(Tribe tribe)
+{
+    ByteBuilder b;
+    switch (tribe) {
+    case Tribe::Human:
+        // All zero, every optional part absent, and the costume record (always there) without an
+        // item.
+        b.raw(Bytes(51, 0)).u8(1).u32(0).u8(0).u8(0);
+        break;
+    case Tribe::Dragon:
+        b.u8(0);
+        break;
+    case Tribe::Imu:
+        b.u8(0).u16(0).u8(0).i32(0).u8(0).u8(0);
+        break;
+    case Tribe::SacredBeast:
+        b.u16(0);
+        break;
+    case Tribe::Mofu:
+        b.u16(0).u8(0).u8(0);
+        break;
+    case Tribe::Lada:
+        b.u16(0).u8(0);
+        break;
+    case Tribe::Monster:
+        b.u32(0);
+        break;
+    case Tribe::Steward:
+        b.u16(0).u8(0).u8(0).u8(0);
+        break;
+    default:
+        break;
+    }
+    return b.out;
+}
+
 // A whole base record (tribe byte first) with the parts of the mask.
 Bytes RecordBytes(Tribe tribe, uint32_t id, unsigned parts, uint16_t now = 77)
 {
@@ -109,11 +154,7 @@ Bytes RecordBytes(Tribe tribe, uint32_t id, unsigned parts, uint16_t now = 77)
     } else {
         b.u8(0);
     }
-    if (tribe == Tribe::Human) {
-        // The citizen's own fields follow: all zero, every optional part absent, and the costume
-        // record (always there) without an item.
-        b.raw(Bytes(51, 0)).u8(1).u32(0).u8(0).u8(0);
-    }
+    b.raw(EmptyKindFields(tribe));
     return b.out;
 }
 
@@ -355,6 +396,160 @@ TEST_F(AnimalRecordTest, ConvertingAnOlderSaveKeepsLivingAndDeadFriendsAndTheEqu
     EXPECT_FALSE(alive->EquipWeapon().IsExist());
     EXPECT_FALSE(AnimalDataTestAccess::Weapons(*alive).has_value());
     EXPECT_FALSE(alive->EquipSkills().has_value()) << "no skill sits in a slot";
+}
+
+// The base record alone (tribe byte first), without the kind's own fields.
+Bytes BaseBytes(Tribe tribe, uint32_t id, unsigned parts)
+{
+    Bytes bytes = RecordBytes(tribe, id, parts);
+    bytes.resize(bytes.size() - EmptyKindFields(tribe).size());
+    return bytes;
+}
+
+Bytes Text(const std::string& text)
+{
+    ByteBuilder b;
+    b.u8(1).u8(static_cast<uint8_t>(text.size()));
+    for (char c : text) {
+        b.u8(static_cast<uint8_t>(c));
+    }
+    return b.out;
+}
+
+// The own fields of each kind after its base record, read and written back byte for byte, alone
+// and in a creature file between two citizens.
+TEST_F(AnimalRecordTest, EachKindsOwnFieldsFollowItsBaseRecord)
+{
+    struct Case {
+        Tribe tribe;
+        Bytes own;
+        std::function<void(AnimalData&)> check;
+    };
+    const Bytes looks{2, 3, 30, 30, 30, 0, 2, 0};
+    const std::vector<Case> cases{
+        {Tribe::SacredBeast, ByteBuilder().u16(static_cast<uint16_t>(AreaName::area_trail)).out,
+         [](AnimalData& mob) { EXPECT_EQ(mob.HomeArea(), AreaName::area_trail); }},
+        {Tribe::Dragon, Text("Fango"), [](AnimalData& mob) { EXPECT_EQ(mob.Name(), "Fango"); }},
+        {Tribe::Lada, ByteBuilder().u16(static_cast<uint16_t>(AreaName::area_ranch2)).raw(Text("Daisy")).out,
+         [](AnimalData& mob) {
+             EXPECT_EQ(mob.HomeArea(), AreaName::area_ranch2);
+             EXPECT_EQ(mob.Name(), "Daisy");
+         }},
+        {Tribe::Mofu, ByteBuilder().u16(static_cast<uint16_t>(AreaName::area_gatepark)).raw(Text("Moss")).u8(3).out,
+         [](AnimalData& mob) {
+             MofuData& mofu = *mob.GetMofu();
+             EXPECT_EQ(mofu.HomeArea(), AreaName::area_gatepark);
+             EXPECT_EQ(mofu.Name(), "Moss");
+             EXPECT_TRUE(mofu.IsNaked());
+             EXPECT_TRUE(mofu.IsInMonster());
+         }},
+        {Tribe::Imu,
+         ByteBuilder()
+             .u8(4)
+             .u16(static_cast<uint16_t>(AreaName::area_orchard))
+             .raw(Text("Pip"))
+             .i32(5)
+             .u8(1)
+             .u32(7001)
+             .u8(1)
+             .u8(1)
+             .u8(1)
+             .u32(2401)
+             .out,
+         [](AnimalData& mob) {
+             ImuData& imu = *mob.GetImu();
+             EXPECT_EQ(imu.BodyColor(), 4);
+             EXPECT_EQ(imu.NoraHomeArea(), AreaName::area_orchard);
+             EXPECT_EQ(imu.Name(), "Pip");
+             EXPECT_EQ(imu.CountFood(), 5);
+             EXPECT_TRUE(imu.IsFeces());
+             EXPECT_EQ(imu.CurrentCostumeItemId(), 7001u);
+             EXPECT_TRUE(imu.IsGaveCostume()) << "an imu was given what it wears";
+             EXPECT_EQ(imu.GetCurrentAccessory(AccessoryType::Glass), 2401u);
+             EXPECT_TRUE(imu.IsGaveGlass());
+             EXPECT_FALSE(imu.IsGaveHead());
+         }},
+        {Tribe::Monster, ByteBuilder().u32(10100).out,
+         [](AnimalData& mob) { EXPECT_EQ(mob.GetMonster()->EnemyId(), 10100u); }},
+        {Tribe::Steward,
+         ByteBuilder().u16(static_cast<uint16_t>(AreaName::area_tavern1)).u8(1).raw(looks).u8(1).u32(0).u8(0).out,
+         [looks](AnimalData& mob) {
+             StewardData& steward = *mob.GetSteward();
+             EXPECT_EQ(steward.HomeArea(), AreaName::area_tavern1);
+             EXPECT_EQ(steward.Company(), StewardData::Group::Tavern);
+             ASSERT_NE(steward.Appearance(), nullptr);
+             EXPECT_EQ(*steward.Appearance(), AppearanceData(2, 3, 30, 30, 30, 0, 2, 0));
+             EXPECT_EQ(steward.CurrentCostumeItemId(), 0u);
+         }},
+        // A steward without looks, costume or accessories: each presence byte alone.
+        {Tribe::Steward, ByteBuilder().u16(static_cast<uint16_t>(AreaName::area_library)).u8(0).u8(0).u8(0).out,
+         [](AnimalData& mob) {
+             EXPECT_EQ(mob.Appearance(), nullptr);
+             EXPECT_EQ(mob.GetSteward()->Company(), StewardData::Group::Library);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(EnumUtility::GetName(c.tribe)));
+        Bytes bytes = BaseBytes(c.tribe, 40, Point | Friends);
+        bytes.insert(bytes.end(), c.own.begin(), c.own.end());
+        std::shared_ptr<AnimalData> mob = Read(bytes);
+        ASSERT_NE(mob, nullptr);
+        EXPECT_EQ(mob->Tribe(), c.tribe);
+        c.check(*mob);
+        EXPECT_EQ(Write(*mob), bytes);
+
+        // A base record with id 0 is followed by nothing.
+        std::shared_ptr<AnimalData> nobody = Read(ByteBuilder().u8(static_cast<uint8_t>(c.tribe)).u32(0).out);
+        ASSERT_NE(nobody, nullptr);
+        EXPECT_EQ(Write(*nobody, false), (Bytes{static_cast<uint8_t>(c.tribe), 0, 0, 0, 0}));
+
+        // In a creature file between two citizens.
+        const Bytes before = RecordBytes(Tribe::Human, 1, Skills);
+        const Bytes after = RecordBytes(Tribe::Human, 2, Point);
+        const Bytes file = ByteBuilder().u16(3).raw(before).raw(bytes).raw(after).out;
+        SaveManagerTestAccess::OpenRead(file);
+        const WorldData::AnimalList list = WorldData::readAnimals5792();
+        EXPECT_FALSE(SaveManager::IsError());
+        SaveManager::Reset();
+        ASSERT_EQ(list.size(), 3u);
+        EXPECT_EQ(list[1]->Tribe(), c.tribe);
+        EXPECT_EQ(list[2]->AnimalId(), 2u);
+        EXPECT_NE(list[2]->GetHuman(), nullptr);
+        SaveManagerTestAccess::OpenWrite();
+        EXPECT_TRUE(WorldData::writeAnimals5792(list));
+        EXPECT_EQ(SaveManagerTestAccess::Written(), file);
+        SaveManager::Reset();
+    }
+}
+
+TEST_F(AnimalRecordTest, NewBeingsWriteTheirHomeAndInitialNameAfterTheBaseRecord)
+{
+    auto own = [](AnimalData& mob) {
+        Bytes all = Write(mob);
+        SaveManagerTestAccess::OpenWrite();
+        mob.AnimalData::Save5792();
+        const size_t base = SaveManagerTestAccess::Written().size();
+        SaveManager::Reset();
+        return Bytes(all.begin() + static_cast<std::ptrdiff_t>(base), all.end());
+    };
+    const GameDate* today = Info().Today().get();
+    auto lada = AnimalData::Create<LadaData>(today, AreaName::area_ranch2);
+    EXPECT_EQ(own(*lada), ByteBuilder().u16(static_cast<uint16_t>(AreaName::area_ranch2)).raw(Text("Daisy")).out);
+    auto mofu = AnimalData::Create<MofuData>(today, AreaName::area_gatepark);
+    EXPECT_EQ(own(*mofu), ByteBuilder().u16(static_cast<uint16_t>(AreaName::area_gatepark)).raw(Text("Fluff")).u8(0).out)
+        << "without the enemy lottery no monster hides in it";
+    EXPECT_EQ(mofu->EquipWeapon().WeaponId(), MofuData::mofuWeaponId);
+    ASSERT_TRUE(mofu->EquipSkills().has_value());
+    EXPECT_EQ(mofu->EquipSkills()->front(), SkillData(MofuData::mofuSkillId, SkillSlot::Skill_1, 0));
+    auto beast = AnimalData::Create<BeastData>(today, AreaName::area_trail);
+    EXPECT_EQ(beast->Name(), "Aurel");
+    EXPECT_EQ(own(*beast), ByteBuilder().u16(static_cast<uint16_t>(AreaName::area_trail)).out) << "the name is not saved";
+    auto dragon = AnimalData::Create<DragonData>(today);
+    EXPECT_EQ(own(*dragon), Bytes{0}) << "no name read yet";
+    EXPECT_EQ(dragon->Name(), "Volgo");
+    EXPECT_EQ(own(*dragon), Text("Volgo"));
+    auto imu = AnimalData::Create<ImuData>(today, AreaName::area_orchard);
+    EXPECT_EQ(own(*imu), ByteBuilder().u8(0).u16(static_cast<uint16_t>(AreaName::area_orchard)).raw(Text("Pip")).i32(0).u8(0).u8(0).out);
 }
 
 // The creature files through the file store: a file written by the save and read back.

@@ -47,7 +47,7 @@ TEST_F(AnimalSceneTest, ABeingIsShownOnlyWithAnInitialisedActorOutsideTheWorldsM
     WorldData::SetIsMakingInitialData(true);
     EXPECT_FALSE(lada->IsView());
     WorldData::SetIsMakingInitialData(false);
-    EXPECT_FLOAT_EQ(lada->ArrivedGoalDistance(), 0.5f);
+    EXPECT_FLOAT_EQ(lada->ArrivedGoalDistance(), 0.6f) << "the lada's own distance";
     lada->ClearViewObject();
     EXPECT_EQ(lada->ViewObject(), nullptr);
 }

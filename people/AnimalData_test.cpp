@@ -35,8 +35,8 @@ TEST_F(AnimalDataTest, ANewBeingStartsAtThirtyInThePortWithItsOwnCopyOfToday)
             EXPECT_EQ(ability.Timer, 0);
         }
     }
-    auto mob = AnimalData::Create<MofuData>(Info().Today().get());
-    EXPECT_EQ(mob->Tribe(), Tribe::Mofu);
+    auto mob = AnimalData::Create<LadaData>(Info().Today().get());
+    EXPECT_EQ(mob->Tribe(), Tribe::Lada);
     ASSERT_NE(mob->NowPoint(), nullptr);
     EXPECT_EQ(mob->NowArea(), AreaName::area_port1);
     EXPECT_TRUE(mob->NowPoint()->IsRandomPoint());
@@ -211,3 +211,32 @@ TEST_F(AnimalDataTest, CleanTakesTheBeingOutOfItsAreaCountAndTheDrawingQueue)
 
 } // namespace
 } // namespace kingdom
+
+// A full list (a lada keeps four) gives its last place to a newcomer only when that place holds an
+// acquaintance; a closer last relation cools by one and the newcomer is appended for the sort to settle.
+TEST_F(AnimalDataTest, AFullFriendListMakesRoomForANewcomer)
+{
+    auto lada = AddBeing<LadaData>();
+    auto relation = [](uint32_t who, FriendRank rank) {
+        FriendInfo info(who);
+        info.setRank(rank);
+        return info;
+    };
+    for (uint32_t who = 1; who <= 3; ++who) {
+        lada->addFriend(relation(who, FriendRank::Friends));
+    }
+    lada->addFriend(relation(4, FriendRank::Acquaintance));
+    lada->addFriend(relation(5, FriendRank::Acquaintance));
+    ASSERT_EQ(lada->ListFriends()->size(), 4u);
+    EXPECT_EQ(lada->ListFriends()->back().Who(), 5u) << "the acquaintance's place is taken";
+
+    lada->addFriend(relation(6, FriendRank::Friends));
+    ASSERT_EQ(lada->ListFriends()->size(), 4u);
+    lada->addFriend(relation(7, FriendRank::Acquaintance));
+    const std::vector<FriendInfo>& friends = *lada->ListFriends();
+    ASSERT_EQ(friends.size(), 5u) << "appended; the sort shrinks the list";
+    EXPECT_EQ(friends[3].Who(), 6u);
+    EXPECT_EQ(friends[3].Impression(), -1);
+    EXPECT_TRUE(friends[3].IsAlreadyTalk());
+    EXPECT_EQ(friends[4].Who(), 7u);
+}

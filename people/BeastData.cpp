@@ -1,9 +1,12 @@
-// BeastData: construction and the reader of the record.
+// BeastData: construction, the name and the saved record.
 #include "people/BeastData.h"
+
+#include "core/storage/SaveManager.h"
 
 namespace kingdom {
 
-BeastData::BeastData(NewId id, const GameDate* today) : AnimalData(id, today)
+BeastData::BeastData(NewId id, const GameDate* today, AreaName home)
+    : AnimalData(id, today), homeArea(static_cast<uint16_t>(home))
 {
     SetTribe(TribeCode::SacredBeast);
 }
@@ -12,10 +15,29 @@ BeastData::BeastData(Loading loading) : AnimalData(loading, TribeCode::SacredBea
 
 BeastData::~BeastData() = default;
 
+std::optional<std::string> BeastData::Name() const { return storedInitialName(name); }
+
+void BeastData::Clean()
+{
+    AnimalData::Clean();
+    name.reset();
+}
+
+bool BeastData::Save5792()
+{
+    if (!AnimalData::Save5792()) {
+        return false;
+    }
+    SaveManager::Write(homeArea);
+    return !SaveManager::IsError();
+}
+
 std::shared_ptr<BeastData> BeastData::LoadBeast5792()
 {
     auto mob = std::make_shared<BeastData>(Loading{});
-    mob->readBase5792();
+    if (mob->readBase5792()) {
+        mob->homeArea = SaveManager::ReadUShort();
+    }
     return mob;
 }
 

@@ -11,6 +11,7 @@
 #include "people/AnimalData.h"
 #include "people/HumanData.h"
 #include "people/JobTitle.h"
+#include "people/StewardData.h"
 #include "society/KingData.h"
 #include "world/AreaData.h"
 #include "world/AreaNameExt.h"
@@ -169,10 +170,15 @@ std::optional<CostumeData::keyJob> CostumeData::getKeyJob(const AnimalData& ad)
     if (ad.Tribe() == AnimalData::TribeCode::Imu) {
         return keyJob::imu;
     }
-    // The staff's key follows its post (tavern or library), which the staff record does not
-    // carry yet: no key, so nothing is shown rather than a guess.
-    if (ad.IsSteward()) {
-        return std::nullopt;
+    if (const StewardData* staff = dynamic_cast<const StewardData*>(&ad); staff && ad.IsSteward()) {
+        switch (staff->Company()) {
+        case StewardData::Group::Tavern:
+            return keyJob::steward1;
+        case StewardData::Group::Library:
+            return keyJob::steward2;
+        default:
+            return keyJob::baby;
+        }
     }
     return keyJob::baby;
 }

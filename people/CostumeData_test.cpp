@@ -20,6 +20,7 @@
 #include "master/MasterItem.h"
 #include "people/HumanDataTestAccess.h"
 #include "people/ImuData.h"
+#include "people/StewardData.h"
 #include "people/JobTitle.h"
 #include "platform/codec/Json.h"
 #include "platform/engine/GameObject.h"
@@ -408,6 +409,26 @@ TEST_F(ShownCostumeTest, PupilsBabiesAndImus)
     MoveTo(*imu, AreaData::ThermaeArea());
     EXPECT_EQ(CostumeData::GetCostumeID(imu.get(), BathDress, 1), 267u) << "an imu bathes naked even with an item";
     EXPECT_EQ(CostumeData::DefaultCostumeId(imu.get()), 266u);
+}
+
+TEST_F(ShownCostumeTest, StewardsDressByTheirWorkplace)
+{
+    const struct {
+        AreaName workplace;
+        uint32_t shown;
+    } cases[] = {
+        {AreaName::area_tavern1, 191},      // steward1, a woman's normal dress
+        {AreaName::area_library, 196},      // steward2
+        {AreaName::area_marketstreet, 180}, // no group: the baby key
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(EnumUtility::GetName(c.workplace)));
+        auto steward = AnimalData::Create<StewardData>(Info().Today().get(), c.workplace);
+        MoveTo(*steward, c.workplace);
+        EXPECT_EQ(CostumeData::DefaultCostumeId(steward.get()), c.shown);
+        EXPECT_EQ(steward->ViewCostumeId(), c.shown);
+        EXPECT_EQ(steward->ViewCostume(), Master::GetCostumeRecord(c.shown));
+    }
 }
 
 TEST_F(ShownCostumeTest, ModelTextureAndAccessoriesOfTheShownRow)

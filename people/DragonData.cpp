@@ -1,5 +1,7 @@
-// DragonData: construction and the reader of the record.
+// DragonData: construction, the name and the saved record.
 #include "people/DragonData.h"
+
+#include "core/storage/SaveManager.h"
 
 namespace kingdom {
 
@@ -12,10 +14,29 @@ DragonData::DragonData(Loading loading) : AnimalData(loading, TribeCode::Dragon)
 
 DragonData::~DragonData() = default;
 
+std::optional<std::string> DragonData::Name() const { return storedInitialName(name); }
+
+void DragonData::Clean()
+{
+    AnimalData::Clean();
+    name.reset();
+}
+
+bool DragonData::Save5792()
+{
+    if (!AnimalData::Save5792()) {
+        return false;
+    }
+    writeName(name);
+    return !SaveManager::IsError();
+}
+
 std::shared_ptr<DragonData> DragonData::LoadDragon5792()
 {
     auto mob = std::make_shared<DragonData>(Loading{});
-    mob->readBase5792();
+    if (mob->readBase5792()) {
+        mob->name = readName();
+    }
     return mob;
 }
 

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "people/AnimalData.h"
 
@@ -9,8 +11,7 @@ namespace kingdom {
 
 class GameDate;
 
-// Its own saved fields follow the base record in its file; they join with its kind's rules, so for
-// now it is saved and read as its base record.
+// A male that keeps up to four relations and refuses love; it lives at the arena.
 class DragonData : public AnimalData {
 public:
     // A new being of this kind (through AnimalData::Create).
@@ -18,8 +19,29 @@ public:
     explicit DragonData(Loading);
     ~DragonData() override;
 
-    // Reads the record after its tribe byte.
+    // Reads the record after its tribe byte: the base record, then the name.
     static std::shared_ptr<DragonData> LoadDragon5792();
+    // The base record, then the name (a text) when the base was written.
+    bool Save5792() override;
+
+    uint32_t DragonId() const { return AnimalId(); }
+    bool IsLiving() const override { return true; }
+    ProfileData::SexCode Sex() const override { return ProfileData::SexCode::Male; }
+    bool IsFemale() const override { return false; }
+    bool IsMale() const override { return true; }
+    ProfileData::SexCode Isei() const { return ProfileData::SexCode::Unknown; }
+    int32_t limitFriendCount() const override { return 4; }
+    std::optional<std::string> BaseName() const override { return "dragon"; }
+    std::optional<std::string> ModelName() const override { return "dragon"; }
+    ScaleSize GetScaleSize() const override { return ScaleSize::M; }
+    AreaName HomeArea() const override { return AreaName::area_arena2; }
+    // The saved name; an empty one takes the initial name on first read.
+    std::optional<std::string> Name() const override;
+    std::optional<std::string> FullName() const override { return Name(); }
+    void Clean() override;
+
+private:
+    mutable std::optional<std::string> name;
 };
 
 } // namespace kingdom

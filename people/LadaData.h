@@ -2,6 +2,8 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "people/AnimalData.h"
 
@@ -9,20 +11,49 @@ namespace kingdom {
 
 class GameDate;
 
-// Its own saved fields follow the base record in its file; they join with its kind's rules, so for
-// now it is saved and read as its base record.
+// Keeps up to four relations and refuses love; named from the kind's initial names in turn.
 class LadaData : public AnimalData {
 public:
-    // A new being of this kind (through AnimalData::Create).
-    LadaData(NewId id, const GameDate* today);
+    static constexpr uint32_t lotteryMilkMiss = 1200;
+    static constexpr uint32_t lotteryMilkHit = 1201;
+
+    // A new being of this kind (through AnimalData::Create) living at home, with the next
+    // initial name.
+    LadaData(NewId id, const GameDate* today, AreaName home = AreaName::unknown);
     explicit LadaData(Loading);
     ~LadaData() override;
 
-    // Reads the record after its tribe byte.
+    // Reads the record after its tribe byte: the base record, then home and name.
     static std::shared_ptr<LadaData> LoadLada5792();
+    // The base record, then home (2 bytes) and name (a text) when the base was written.
+    bool Save5792() override;
+
+    // The number of the next initial name back to 0 (start of the program, tests).
+    static void ResetInitCount() { initCount = 0; }
+
+    uint32_t LadaId() const { return AnimalId(); }
+    bool IsLiving() const override { return true; }
+    ProfileData::SexCode Isei() const { return ProfileData::SexCode::Unknown; }
+    int32_t limitFriendCount() const override { return 4; }
+    std::optional<std::string> BaseName() const override { return "Lada"; }
+    std::optional<std::string> ModelName() const override { return "lada"; }
+    ScaleSize GetScaleSize() const override { return ScaleSize::M; }
+    float ArrivedGoalDistance() override { return 0.6f; }
+    int32_t ActionWaitMin() const override { return 5; }
+    int32_t ActionWaitMax() const override { return 10; }
+    AreaName HomeArea() const override { return static_cast<AreaName>(homeArea); }
+    std::optional<std::string> Name() const override { return name; }
+    std::optional<std::string> FullName() const override { return name; }
+    void Clean() override;
 
     // The lada stands at the ranch, where it is milked and brushed.
     bool IsMilkArea() const { return IsArrivedRanch(); }
+
+private:
+    static inline int32_t initCount = 0;
+
+    uint16_t homeArea = 0;
+    std::optional<std::string> name;
 };
 
 } // namespace kingdom

@@ -2,24 +2,80 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "people/AnimalData.h"
+#include "people/StewardGroup.h"
 
 namespace kingdom {
 
+class AccessoryData;
+class CostumeData;
 class GameDate;
 
-// Its own saved fields follow the base record in its file; they join with its kind's rules, so for
-// now it is saved and read as its base record.
+// A woman who keeps up to four relations and refuses love; her group, and her name when none was
+// read, follow from her workplace, so neither is saved.
 class StewardData : public AnimalData {
 public:
-    // A new being of this kind (through AnimalData::Create).
-    StewardData(NewId id, const GameDate* today);
+    using Group = StewardGroup;
+
+    // A new being of this kind (through AnimalData::Create) working at home, with drawn looks that
+    // the tavern and the library replace by their own.
+    StewardData(NewId id, const GameDate* today, AreaName home = AreaName::unknown);
     explicit StewardData(Loading);
     ~StewardData() override;
 
-    // Reads the record after its tribe byte.
+    // Reads the record after its tribe byte: the base record, then workplace, looks (when
+    // present), costume and accessories.
     static std::shared_ptr<StewardData> LoadSteward5792();
+    // The base record, then the own fields when the base was written.
+    bool Save5792() override;
+
+    uint32_t StewardId() const { return AnimalId(); }
+    bool IsLiving() const override { return true; }
+    ProfileData::SexCode Sex() const override { return ProfileData::SexCode::Female; }
+    bool IsFemale() const override { return true; }
+    bool IsMale() const override { return false; }
+    ProfileData::SexCode Isei() const { return ProfileData::SexCode::Unknown; }
+    int32_t limitFriendCount() const override { return 4; }
+    std::optional<std::string> BaseName() const override
+    {
+        return IsMale() ? "HumanAdultMale" : "HumanAdultFemale";
+    }
+    // The model and texture of the costume shown.
+    std::optional<std::string> ModelName() const override;
+    std::optional<std::string> TextureName() const override;
+    ScaleSize GetScaleSize() const override { return ScaleSize::S; }
+    AreaName HomeArea() const override { return static_cast<AreaName>(homeArea); }
+    // An empty name takes the workplace's initial name 0 on first read.
+    std::optional<std::string> Name() const override;
+    std::optional<std::string> FullName() const override { return Name(); }
+    void Clean() override;
+
+    // Tavern for area_tavern1, Library for area_library, else Unknown; found once and kept.
+    Group Company() const;
+    std::shared_ptr<AppearanceData> Appearance() const override { return appearanceData; }
+    const std::shared_ptr<CostumeData>& Costume() const { return costumeData; }
+    uint32_t CurrentCostumeItemId() const override;
+    uint32_t ViewCostumeId() const override;
+    bool IsShowAccessory(AccessoryType type) const override;
+    ProfileData::FaceBaseType GetFaceBaseType() const { return ProfileData::FaceBaseType::Normal; }
+    ProfileData::FacePartsType GetFacePartsType() const
+    {
+        return IsMale() ? ProfileData::FacePartsType::AdultMale : ProfileData::FacePartsType::AdultFemale;
+    }
+
+private:
+    // The group a workplace gives.
+    static Group groupOf(AreaName workplace);
+
+    uint16_t homeArea = 0;
+    mutable std::optional<std::string> name;
+    mutable Group stewardGroup = Group::Unknown;
+    std::shared_ptr<AppearanceData> appearanceData;
+    std::shared_ptr<CostumeData> costumeData;
+    std::shared_ptr<AccessoryData> accessoryData;
 };
 
 } // namespace kingdom

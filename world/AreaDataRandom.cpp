@@ -5,6 +5,7 @@
 
 #include "core/util/EngineUtility.h"
 #include "people/AnimalData.h"
+#include "people/ImuData.h"
 #include "world/WorldData.h"
 
 namespace kingdom {
@@ -92,11 +93,12 @@ AreaData::AreaList AreaData::FreeImuHomes()
 {
     AreaList homes(ImuHomes.begin(), ImuHomes.end());
     for (const auto& [id, mob] : WorldData::DictAnimals()) {
-        if (!mob || !mob->GetImu() || !mob->IsLiving()) {
+        const ImuData* imu = mob ? mob->GetImu() : nullptr;
+        if (!imu || !imu->IsLiving()) {
             continue;
         }
-        // An imu's home is the area it was given to live in.
-        const AreaName home = mob->HomeArea();
+        // The stray home: an owned imu's home follows its owner, but its own home stays taken.
+        const AreaName home = imu->NoraHomeArea();
         if (auto it = std::find(homes.begin(), homes.end(), home); it != homes.end()) {
             homes.erase(it);
         }

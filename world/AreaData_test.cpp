@@ -1,6 +1,7 @@
 // Tests of AreaData: reading the area table, its predicates and lists, house prices, the dungeon licence classes and the random places.
 #include "world/AreaData.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -12,6 +13,7 @@
 #include "people/HumanDataTestAccess.h"
 #include "master/MasterDungeon.h"
 #include "people/ImuData.h"
+#include "people/MofuData.h"
 #include "core/resources/ResourceLoad.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
@@ -389,6 +391,71 @@ TEST_F(AreaTableFixture, FreeImuHomesWithoutImusAreAllTwelveInOrder)
 {
     const AreaData::AreaList all = AreaData::FreeImuHomes();
     EXPECT_EQ(all, AreaData::AreaList(AreaData::ImuHomes.begin(), AreaData::ImuHomes.end()));
+}
+
+TEST_F(AreaTableFixture, AnImuHomeStaysTakenWhileItsImuIsOwned)
+{
+    auto player = Player();
+    WorldData::ListFamilys().push_back(MakeFamily(1, "Oak", player->ManId()));
+    player->Profile()->SetMarriage(1);
+    auto imu = AnimalData::Create<ImuData>(Info().Today().get(), AreaName::area_garden_c);
+    WorldData::AddAnimal(imu);
+    imu->SetOwner(player);
+    ASSERT_NE(imu->HomeArea(), AreaName::area_garden_c);
+    const AreaData::AreaList free = AreaData::FreeImuHomes();
+    EXPECT_EQ(free.size(), 11u);
+    EXPECT_EQ(std::count(free.begin(), free.end(), AreaName::area_garden_c), 0);
+}
+
+// The mofus are topped up to twice the mofu areas, never in the player's area.
+TEST_F(AreaTableFixture, RecoverMofuFillsTheMofuAreasOtherThanThePlayers)
+{
+    Write("AreaData_en", R"({"area_gatepark": {"Mofu": "true"}, "area_ranch2": {"Mofu": "true"},
+        "area_belvederepark": {"Mofu": "true"}})");
+    auto player = Player();
+    MoveTo(*player, AreaName::area_ranch2);
+    for (int i = 0; i < 2; ++i) {
+        WorldData::AddAnimal(AnimalData::Create<MofuData>(Info().Today().get(), AreaName::area_gatepark));
+    }
+    EXPECT_EQ(WorldData::CountMofu(), 2);
+    WorldData::RecoverMofu(false);
+    EXPECT_EQ(WorldData::CountMofu(), 6);
+    WorldData::ResetCountMofu();
+    EXPECT_EQ(WorldData::CountMofu(), 6) << "the count kept matches a new count";
+    int made = 0;
+    for (const auto& [id, mob] : WorldData::DictAnimals()) {
+        MofuData* mofu = mob->GetMofu();
+        if (!mofu || mofu->NowArea() == AreaName::area_port1) {
+            continue;
+        }
+        ++made;
+        EXPECT_NE(mofu->NowArea(), AreaName::area_ranch2);
+        EXPECT_EQ(mofu->HomeArea(), mofu->NowArea());
+        EXPECT_TRUE(mofu->HomeArea() == AreaName::area_gatepark || mofu->HomeArea() == AreaName::area_belvederepark);
+    }
+    EXPECT_EQ(made, 4) << "seed " << Seed;
+    EXPECT_EQ(WorldData::GetAreaTraffic(AreaName::area_gatepark, false) +
+                  WorldData::GetAreaTraffic(AreaName::area_belvederepark, false),
+              4)
+        << "each new mofu counts in its area";
+
+    WorldData::RecoverMofu(false);
+    EXPECT_EQ(WorldData::CountMofu(), 6) << "nothing more when the areas are full";
+}
+
+TEST_F(AreaTableFixture, RecoverMofuMakesNoneWithoutALivingPlayerOrAnAreaLeft)
+{
+    Write("AreaData_en", R"({"area_gatepark": {"Mofu": "true"}})");
+    WorldData::RecoverMofu(false);
+    EXPECT_EQ(WorldData::CountMofu(), 0) << "no player";
+    auto player = Player();
+    MoveTo(*player, AreaName::area_gatepark);
+    WorldData::RecoverMofu(false);
+    EXPECT_EQ(WorldData::CountMofu(), 0) << "the player stands in the only mofu area";
+    MoveTo(*player, AreaName::area_port1);
+    Kill(player);
+    WorldData::RecoverMofu(false);
+    EXPECT_EQ(WorldData::CountMofu(), 0) << "a dead player";
 }
 
 TEST_F(AreaTableFixture, EntranceLinks)

@@ -15,6 +15,7 @@
 #include "core/util/EnumTable.h"
 #include "server/features/BonusRequest.h"
 #include "server/http/RequestParams.h"
+#include "people/StewardGroup.h"
 #include "world/AreaData.h"
 #include "world/WeatherData.h"
 #include "world/AreaName.h"
@@ -29,6 +30,7 @@ namespace kingdom {
 class AccountData;
 class AnimalData;
 class CompanyData;
+class BeastData;
 class DateTime;
 class FamilyData;
 class HumanData;
@@ -37,6 +39,7 @@ class MasterDungeonStage;
 class PartyManager;
 class ProfileData;
 class SaveInfo;
+class StewardData;
 class TutorialData;
 class WeatherData;
 
@@ -219,6 +222,16 @@ public:
     // Drops the cached pool of living adults and the mofu count (citizens came or went).
     static void CleanInchikiList();
     static void ResetCountMofu() { countMofu = -1; }
+    // The number of mofus, counted again when it is -1.
+    static int32_t CountMofu();
+    // With a living player, up to twice as many mofus as mofu areas: each new one lives in a mofu
+    // area drawn among those other than the player's (none when no other is left). The argument
+    // has no effect.
+    static void RecoverMofu(bool initialFlag);
+    // The sacred beast of today, at home on its start area, entered in the being map.
+    static std::shared_ptr<BeastData> CreateBeast();
+    // The first steward of that group; null when none.
+    static std::shared_ptr<StewardData> FindSteward(StewardGroup group);
     // A citizen drawn from the pool of living adults who share the player's gains (the pool is
     // filled from the citizen registry when empty, unless the kingdom has not started); null when
     // the pool is empty.

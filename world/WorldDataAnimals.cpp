@@ -5,9 +5,12 @@
 
 #include "core/util/EngineUtility.h"
 #include "people/AnimalData.h"
+#include "people/BeastData.h"
 #include "people/FamilyData.h"
 #include "people/HumanData.h"
+#include "people/MofuData.h"
 #include "people/ProfileData.h"
+#include "people/StewardData.h"
 #include "society/CompanyData.h"
 #include "world/AreaNameExt.h"
 #include "world/GameDate.h"
@@ -218,6 +221,65 @@ std::shared_ptr<HumanData> WorldData::PeekActiveHuman()
     const int32_t count = static_cast<int32_t>(listInchikiNPC->size());
     const int32_t index = std::clamp(EngineUtility::RangeRandom(0, count), 0, count - 1);
     return (*listInchikiNPC)[static_cast<size_t>(index)];
+}
+
+int32_t WorldData::CountMofu()
+{
+    if (countMofu < 0) {
+        countMofu = static_cast<int32_t>(std::count_if(dictAnimals.begin(), dictAnimals.end(), [](const auto& entry) {
+            return entry.second && entry.second->IsMofu();
+        }));
+    }
+    return countMofu;
+}
+
+void WorldData::RecoverMofu(bool /*initialFlag*/)
+{
+    const HumanData* player = PlayerData();
+    if (!player || !player->IsLiving() || !saveData) {
+        return;
+    }
+    const AreaData::AreaList& mofuAreas = AreaData::MofuAreas();
+    const int32_t target = static_cast<int32_t>(mofuAreas.size()) * 2;
+    if (CountMofu() >= target) {
+        return;
+    }
+    AreaData::AreaList candidates = mofuAreas;
+    std::erase(candidates, player->NowArea());
+    // With the player in the only mofu area there is nowhere to put a new one.
+    if (candidates.empty()) {
+        return;
+    }
+    for (int32_t missing = target - CountMofu(); missing > 0; --missing) {
+        const AreaName home =
+            candidates[static_cast<size_t>(EngineUtility::RangeRandom(0, static_cast<int32_t>(candidates.size())))];
+        std::shared_ptr<MofuData> mofu = AnimalData::Create<MofuData>(saveData->Today().get(), home);
+        if (!mofu) {
+            return;
+        }
+        mofu->SetNowArea(home);
+        AddAnimal(mofu);
+        ++countMofu;
+    }
+}
+
+std::shared_ptr<BeastData> WorldData::CreateBeast()
+{
+    std::shared_ptr<BeastData> beast =
+        AnimalData::Create<BeastData>(saveData ? saveData->Today().get() : nullptr, AreaData::BegBeastArea());
+    AddAnimal(beast);
+    return beast;
+}
+
+std::shared_ptr<StewardData> WorldData::FindSteward(StewardGroup group)
+{
+    for (const auto& [id, mob] : dictAnimals) {
+        StewardData* steward = mob ? mob->GetSteward() : nullptr;
+        if (steward && steward->Company() == group) {
+            return std::shared_ptr<StewardData>(mob, steward);
+        }
+    }
+    return nullptr;
 }
 
 void WorldData::PushLocalMatchOld(uint32_t who, int32_t point)

@@ -100,6 +100,7 @@ bool WorldData::Load(bool initialFlag)
         entry.second->ConvertSaveData();
     }
     recoverCitizens(initialFlag);
+    RecoverMofu(false);
     return true;
 }
 

@@ -7,10 +7,12 @@
 #include "people/FamilyData.h"
 #include "people/HouseLeader.h"
 #include "people/HumanData.h"
+#include "people/ImuData.h"
 #include "people/ProfileData.h"
 #include "society/CompanyData.h"
 #include "society/CompanyKnight.h"
 #include "world/AchievementData.h"
+#include "world/AreaData.h"
 
 namespace kingdom {
 
@@ -76,6 +78,14 @@ void WorldData::recoverCitizens(bool initialFlag)
         }
         if (HumanData* man = mob->GetHuman()) {
             recoverCitizen(*man);
+        } else if (ImuData* imu = mob->GetImu()) {
+            // A stray imu without an imu home of its own takes the first free one.
+            if (!AreaData::IsImuHome(imu->NoraHomeArea())) {
+                const AreaData::AreaList free = AreaData::FreeImuHomes();
+                if (!free.empty()) {
+                    imu->SetNoraHomeArea(free.front());
+                }
+            }
         }
     }
     // Repeated knights leave the list and the ranks close up.

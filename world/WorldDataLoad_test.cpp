@@ -26,8 +26,13 @@
 #include "people/HumanData.h"
 #include "people/HumanDataTestAccess.h"
 #include "people/JobTitle.h"
+#include "people/BeastData.h"
+#include "people/DragonData.h"
+#include "people/ImuData.h"
+#include "people/LadaData.h"
 #include "people/MofuData.h"
 #include "people/MonsterData.h"
+#include "people/StewardData.h"
 #include "people/ProfileData.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Resources.h"
@@ -240,6 +245,18 @@ protected:
         return WorldData::Load(initialFlag);
     }
 
+    // The ids of the beings other than the mofus the load tops up, in the registry's order.
+    static std::vector<uint32_t> Citizens()
+    {
+        std::vector<uint32_t> ids;
+        for (const auto& [id, mob] : WorldData::DictAnimals()) {
+            if (!mob->IsMofu()) {
+                ids.push_back(id);
+            }
+        }
+        return ids;
+    }
+
     static void ExpectEmptyWorld()
     {
         EXPECT_TRUE(WorldData::DictAnimals().empty());
@@ -274,7 +291,7 @@ TEST_F(WorldLoadTest, TheVersionTextDecidesWhetherTheSlotIsRead)
         EXPECT_EQ(loaded, c.loads);
         if (c.loads) {
             EXPECT_EQ(WorldData::SaveVersionId().Version(), std::optional<std::string>(c.text));
-            EXPECT_EQ(WorldData::DictAnimals().size(), 4u);
+            EXPECT_EQ(Citizens().size(), 4u);
             EXPECT_FALSE(WorldData::IsAlreadySaved());
         } else {
             ExpectEmptyWorld();
@@ -290,8 +307,11 @@ TEST_F(WorldLoadTest, TheVersionTextDecidesWhetherTheSlotIsRead)
 TEST_F(WorldLoadTest, SaveLoadSaveGivesTheSameFiles)
 {
     MakeKingdom();
-    auto mofu = AnimalData::Create<MofuData>(WorldData::SaveData()->Today().get());
-    WorldData::AddAnimal(mofu);
+    // As many mofus as the load keeps, so that it makes none.
+    const size_t mofus = AreaData::MofuAreas().size() * 2;
+    for (size_t i = 0; i < mofus; ++i) {
+        WorldData::AddAnimal(AnimalData::Create<MofuData>(WorldData::SaveData()->Today().get()));
+    }
     UpdateSums();
     WorldData::remakeAreaFreeHouseNormal();
     const Files before = Snapshot();
@@ -303,7 +323,7 @@ TEST_F(WorldLoadTest, SaveLoadSaveGivesTheSameFiles)
     ASSERT_NE(WorldData::PlayerData(), nullptr);
     EXPECT_EQ(WorldData::PlayerData()->ManId(), player->ManId());
     EXPECT_EQ(WorldData::PlayerData()->Money(), 1200);
-    EXPECT_EQ(WorldData::DictAnimals().size(), 5u);
+    EXPECT_EQ(WorldData::DictAnimals().size(), 4u + mofus);
     EXPECT_EQ(WorldData::DicProfiles().size(), 4u);
     ASSERT_EQ(WorldData::ListFamilys().size(), 2u);
     EXPECT_EQ(WorldData::FindFamily(1)->Husband(), wife->ManId());
@@ -315,6 +335,99 @@ TEST_F(WorldLoadTest, SaveLoadSaveGivesTheSameFiles)
     for (const auto& [name, bytes] : before) {
         EXPECT_EQ(after.at(name), bytes) << name;
     }
+}
+
+// A kingdom with one being of every kind is saved and loaded: each comes back with its own fields.
+TEST_F(WorldLoadTest, EveryKindComesBackWithItsOwnFields)
+{
+    MakeKingdom();
+    const GameDate* today = WorldData::SaveData()->Today().get();
+    auto beast = WorldData::CreateBeast();
+    ASSERT_NE(beast, nullptr);
+    EXPECT_EQ(beast->HomeArea(), AreaName::area_trail);
+    EXPECT_EQ(WorldData::FindAnimal(beast->AnimalId()), beast);
+    auto dragon = AnimalData::Create<DragonData>(today);
+    dragon->Name();
+    auto lada = AnimalData::Create<LadaData>(today, AreaName::area_ranch2);
+    auto imu = AnimalData::Create<ImuData>(today, AreaName::area_orchard);
+    imu->ChangeBodyColor(6);
+    imu->Rename("Biscuit");
+    imu->SetOwner(player);
+    imu->Accessory();
+    auto monster = AnimalData::Create<MonsterData>(today);
+    auto steward = AnimalData::Create<StewardData>(today, AreaName::area_tavern1);
+    for (const std::shared_ptr<AnimalData>& mob : std::vector<std::shared_ptr<AnimalData>>{dragon, lada, imu, monster, steward}) {
+        WorldData::AddAnimal(mob);
+    }
+    const size_t mofus = AreaData::MofuAreas().size() * 2;
+    std::vector<std::shared_ptr<MofuData>> herd;
+    for (size_t i = 0; i < mofus; ++i) {
+        herd.push_back(AnimalData::Create<MofuData>(today, AreaName::area_gatepark));
+        WorldData::AddAnimal(herd.back());
+    }
+    const std::string beastName = beast->Name().value_or("");
+    ASSERT_TRUE(SaveAndLoad());
+
+    auto back = [](const std::shared_ptr<AnimalData>& mob) { return WorldData::FindAnimal(mob->AnimalId()); };
+    auto beast2 = back(beast);
+    ASSERT_NE(beast2, nullptr);
+    ASSERT_NE(beast2->GetBeast(), nullptr);
+    EXPECT_NE(beast2, beast);
+    EXPECT_EQ(beast2->HomeArea(), AreaName::area_trail);
+    EXPECT_EQ(beast2->Name(), beastName) << "read again from the initial names";
+    DragonData* dragon2 = back(dragon)->GetDragon();
+    ASSERT_NE(dragon2, nullptr);
+    EXPECT_EQ(dragon2->Name(), dragon->Name());
+    LadaData* lada2 = back(lada)->GetLada();
+    ASSERT_NE(lada2, nullptr);
+    EXPECT_EQ(lada2->HomeArea(), AreaName::area_ranch2);
+    EXPECT_EQ(lada2->Name(), lada->Name());
+    ImuData* imu2 = back(imu)->GetImu();
+    ASSERT_NE(imu2, nullptr);
+    EXPECT_EQ(imu2->BodyColor(), 6);
+    EXPECT_EQ(imu2->Name(), "Biscuit");
+    EXPECT_EQ(imu2->NoraHomeArea(), AreaName::area_orchard);
+    EXPECT_EQ(imu2->CountFood(), 0);
+    EXPECT_EQ(imu2->GetOwner() ? imu2->GetOwner()->ManId() : 0u, player->ManId());
+    EXPECT_EQ(imu2->HomeArea(), WorldData::PlayerData()->HomeArea());
+    ASSERT_NE(back(monster)->GetMonster(), nullptr);
+    EXPECT_EQ(back(monster)->GetMonster()->EnemyId(), monster->EnemyId());
+    StewardData* steward2 = back(steward)->GetSteward();
+    ASSERT_NE(steward2, nullptr);
+    EXPECT_EQ(steward2->HomeArea(), AreaName::area_tavern1);
+    EXPECT_EQ(steward2->Company(), StewardData::Group::Tavern);
+    ASSERT_NE(steward2->Appearance(), nullptr);
+    EXPECT_EQ(*steward2->Appearance(), *steward->Appearance());
+    EXPECT_EQ(steward2->Name(), steward->Name());
+    EXPECT_EQ(WorldData::FindSteward(StewardData::Group::Tavern).get(), steward2);
+    for (const auto& mofu : herd) {
+        MofuData* mofu2 = back(mofu)->GetMofu();
+        ASSERT_NE(mofu2, nullptr);
+        EXPECT_EQ(mofu2->Name(), mofu->Name());
+        EXPECT_EQ(mofu2->HomeArea(), AreaName::area_gatepark);
+        EXPECT_EQ(mofu2->flags(), mofu->flags());
+        EXPECT_EQ(mofu2->EquipWeapon(), mofu->EquipWeapon());
+        EXPECT_EQ(mofu2->EquipSkills(), mofu->EquipSkills());
+    }
+    EXPECT_EQ(WorldData::CountMofu(), static_cast<int32_t>(mofus)) << "the load made no mofu";
+
+    // Saved again, the kingdom gives the same creature file.
+    const Files first = Snapshot();
+    ASSERT_TRUE(SaveAndLoad());
+    EXPECT_EQ(Snapshot().at("ws_animals1"), first.at("ws_animals1"));
+}
+
+TEST_F(WorldLoadTest, AStrayImuWithoutAnImuHomeTakesTheFirstFreeOneOnLoad)
+{
+    MakeKingdom();
+    const GameDate* today = WorldData::SaveData()->Today().get();
+    auto settled = AnimalData::Create<ImuData>(today, AreaData::ImuHomes[0]);
+    auto stray = AnimalData::Create<ImuData>(today, AreaName::area_port1);
+    WorldData::AddAnimal(settled);
+    WorldData::AddAnimal(stray);
+    ASSERT_TRUE(SaveAndLoad());
+    EXPECT_EQ(WorldData::FindAnimal(settled->AnimalId())->GetImu()->NoraHomeArea(), AreaData::ImuHomes[0]);
+    EXPECT_EQ(WorldData::FindAnimal(stray->AnimalId())->GetImu()->NoraHomeArea(), AreaData::ImuHomes[1]);
 }
 
 TEST_F(WorldLoadTest, TheInstitutionsAndFarmsComeBack)
@@ -555,7 +668,7 @@ TEST_F(WorldLoadTest, RequiredAndOptionalFiles)
         if (!c.loads) {
             ExpectEmptyWorld();
         } else {
-            EXPECT_EQ(WorldData::DictAnimals().size(), 4u);
+            EXPECT_EQ(Citizens().size(), 4u);
         }
     }
 }
@@ -655,7 +768,7 @@ TEST_F(WorldLoadTest, AnUnknownKindByteEmptiesThatFileOnly)
     WriteSlot(files);
     ForgetWorld();
     ASSERT_TRUE(WorldData::Load(false));
-    EXPECT_EQ(WorldData::DictAnimals().size(), 4u);
+    EXPECT_EQ(Citizens().size(), 4u);
     EXPECT_EQ(WorldData::FindAnimal(mofu->AnimalId()), nullptr);
 
     // Without the bad record the Mofu comes in.
@@ -696,10 +809,10 @@ TEST_F(WorldLoadTest, ASecondRecordOfTheSameIdInALaterFileFollowsTheConflictRule
         ASSERT_TRUE(WorldData::Load(false));
         const auto loaded = WorldData::FindHuman(neighbour->ManId());
         ASSERT_NE(loaded, nullptr);
-        EXPECT_EQ(WorldData::DictAnimals().size(), 4u);
+        EXPECT_EQ(Citizens().size(), 4u);
         EXPECT_EQ(loaded->Money(), c.money);
         if (c.money == 77) {
-            EXPECT_EQ(WorldData::DictAnimals().back().first, neighbour->ManId()) << "the winner is added at the end";
+            EXPECT_EQ(Citizens().back(), neighbour->ManId()) << "the winner is added at the end";
         }
     }
 }
