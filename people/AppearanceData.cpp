@@ -4,12 +4,16 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <vector>
 
+#include "core/resources/ResourceLoad.h"
 #include "core/resources/SystemTextExt.h"
 #include "core/storage/SaveManager.h"
 #include "core/util/EngineUtility.h"
 #include "core/util/EnumUtility.h"
+#include "field/models/HairColorData.h"
 #include "master/Master.h"
+#include "master/MasterCostume.h"
 #include "master/MasterItem.h"
 #include "people/HumanData.h"
 #include "platform/codec/Json.h"
@@ -208,6 +212,50 @@ std::string AppearanceData::GetBeardTextureName(int32_t beardType, int32_t /*hai
 {
     return "beard_" + std::to_string(beardType);
 }
+
+std::optional<std::string> AppearanceData::GetHairModelName(uint32_t cosId, HairType hairType)
+{
+    const MasterCostume* row = Master::GetCostumeRecord(cosId);
+    return row ? row->GetHairModelName(hairType) : std::nullopt;
+}
+
+std::optional<std::string> AppearanceData::GetHairTextureName(uint32_t cosId, HairType hairType)
+{
+    const MasterCostume* row = Master::GetCostumeRecord(cosId);
+    return row ? row->GetHairTextureName(hairType) : std::nullopt;
+}
+
+namespace {
+
+std::vector<std::shared_ptr<const HairColorData>>& hairColorDatas()
+{
+    static std::vector<std::shared_ptr<const HairColorData>> sets;
+    return sets;
+}
+
+} // namespace
+
+std::shared_ptr<const HairColorData> AppearanceData::GetHairColorData(int32_t hairColor)
+{
+    std::vector<std::shared_ptr<const HairColorData>>& sets = hairColorDatas();
+    if (sets.empty()) {
+        const std::optional<nlohmann::ordered_json> table = ResourceLoad::Json("HairColor");
+        if (!table) {
+            return nullptr;
+        }
+        for (int32_t no = 0; no < CountCustomHairColor; ++no) {
+            sets.push_back(std::make_shared<const HairColorData>(*table, no));
+        }
+    }
+    for (const std::shared_ptr<const HairColorData>& set : sets) {
+        if (set->ColorNo() == hairColor) {
+            return set;
+        }
+    }
+    return nullptr;
+}
+
+void AppearanceData::ResetResource() { hairColorDatas().clear(); }
 
 void AppearanceData::Save5792() const
 {

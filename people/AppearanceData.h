@@ -11,6 +11,7 @@
 
 namespace kingdom {
 
+class HairColorData;
 class HumanData;
 
 // The stored values are kept as read or given (a record or text may hold values past the ranges
@@ -126,6 +127,15 @@ public:
     static std::optional<std::string> GetBeardText(int32_t beardType);
     // "beard_" and the beard number; the hair colour does not change the texture.
     static std::string GetBeardTextureName(int32_t beardType, int32_t hairColor);
+    // The hair model and texture that costume row cosId gives for the hair style; none without
+    // the row.
+    static std::optional<std::string> GetHairModelName(uint32_t cosId, HairType hairType);
+    static std::optional<std::string> GetHairTextureName(uint32_t cosId, HairType hairType);
+    // The colour set of a current hair colour, from the 32 sets of "HairColor" read on first use
+    // (tried again while the resource is missing); none for a number without a set.
+    static std::shared_ptr<const HairColorData> GetHairColorData(int32_t hairColor);
+    // Forgets the colour sets, so the next lookup reads the resource again.
+    static void ResetResource();
 
     // The eight bytes in field order; the reader keeps them without range checks.
     void Save5792() const;

@@ -1,16 +1,27 @@
 // Tests of the looks: the saved record and JSON text, the setters' clamps, inheritance from the parents and random looks.
+#include <algorithm>
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include "core/resources/ResourceLoad.h"
+#include "field/models/HairColorData.h"
 #include "master/Master.h"
+#include "master/MasterCostume.h"
 #include "master/MasterItem.h"
 #include "platform/codec/Json.h"
 #include "people/AppearanceData.h"
 #include "people/HumanData.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/Runtime.h"
 #include "testing/WorldFixture.h"
 
 namespace kingdom {
@@ -219,6 +230,81 @@ TEST_F(HairStyleCountTest, SelectableHairStylesComeFromTheUnlockItem)
     AppearanceData looks(Sample);
     looks.SetHairStyle(40);
     EXPECT_EQ(looks.HairStyle(), 11);
+}
+
+// Hair models and textures come from the costume row the looks are drawn under.
+TEST_F(HairStyleCountTest, HairNamesComeFromTheCostumeRow)
+{
+    std::optional<MasterCostume> row = MasterCostume::FromJson(engine::JsonValue::object(
+        {{"id", "40"}, {"licence", ""}, {"hair_model_prefix", "hair_m"}, {"hair_texture_prefix", "hair_t"},
+         {"hair_1", "2"}, {"hair_3", "11"}}));
+    ASSERT_TRUE(row);
+    Master::AddCostumeRecord(*row);
+    using Hair = AppearanceData::HairType;
+    EXPECT_EQ(AppearanceData::GetHairModelName(40, Hair::HairStyle01), "hair_m02");
+    EXPECT_EQ(AppearanceData::GetHairTextureName(40, Hair::HairStyle03), "hair_t11");
+    EXPECT_EQ(AppearanceData::GetHairModelName(40, Hair::HairStyle02), std::nullopt) << "no variant for the style";
+    EXPECT_EQ(AppearanceData::GetHairModelName(41, Hair::HairStyle01), std::nullopt) << "no such row";
+    EXPECT_EQ(AppearanceData::GetHairTextureName(41, Hair::HairStyle01), std::nullopt);
+}
+
+namespace fs = std::filesystem;
+
+// The colour sets, read from the shipped table or from a resource folder of the test's own.
+class HairColorSetTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        engine::GameObject::Create("GameSystem")->AddComponent<ResourceLoad>();
+        AppearanceData::ResetResource();
+    }
+    void TearDown() override
+    {
+        AppearanceData::ResetResource();
+        engine::Resources::SetRoot("");
+        if (!root.empty()) {
+            std::error_code ignored;
+            fs::remove_all(root, ignored);
+        }
+    }
+    void UseOwnFolder()
+    {
+        root = fs::temp_directory_path() / ("haircolor_test_" + std::to_string(::getpid()));
+        fs::create_directories(root / "Text");
+        engine::Resources::SetRoot(root.string());
+    }
+    engine::Runtime runtime;
+    fs::path root;
+};
+
+TEST_F(HairColorSetTest, EveryShippedSetReadsAndZeroIsWhite)
+{
+    for (int32_t no = 0; no < AppearanceData::CountCustomHairColor; ++no) {
+        const std::shared_ptr<const HairColorData> set = AppearanceData::GetHairColorData(no);
+        ASSERT_NE(set, nullptr) << no;
+        EXPECT_EQ(set->ColorNo(), no);
+        for (const engine::Color* colour : {&set->HairColor(), &set->HairShadow(), &set->AcceColor(),
+                                            &set->AcceShadow(), &set->OptColor(), &set->OptShadow()}) {
+            EXPECT_EQ(colour->a, 1.0f) << "set " << no << " misses an entry or holds one that does not read";
+        }
+    }
+    const engine::Color& white = AppearanceData::GetHairColorData(0)->HairColor();
+    EXPECT_GT(std::min({white.r, white.g, white.b}), 0.9f);
+    EXPECT_EQ(AppearanceData::GetHairColorData(32), nullptr);
+    EXPECT_EQ(AppearanceData::GetHairColorData(-1), nullptr);
+}
+
+TEST_F(HairColorSetTest, AMissingTableIsReadAgainOnTheNextLookup)
+{
+    UseOwnFolder();
+    EXPECT_EQ(AppearanceData::GetHairColorData(0), nullptr);
+    std::ofstream(root / "Text" / "HairColor.txt") << R"({"31": {"HairColor": "10,20,30"}})";
+    const std::shared_ptr<const HairColorData> set = AppearanceData::GetHairColorData(31);
+    ASSERT_NE(set, nullptr);
+    EXPECT_EQ(set->ColorNo(), 31);
+    EXPECT_EQ(set->HairColor(), engine::Color(10 / 255.0f, 20 / 255.0f, 30 / 255.0f, 1.0f));
+    ASSERT_NE(AppearanceData::GetHairColorData(0), nullptr) << "a number the table does not give still has a set";
+    EXPECT_EQ(AppearanceData::GetHairColorData(0)->HairColor(), engine::Color::Clear());
 }
 
 } // namespace

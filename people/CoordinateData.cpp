@@ -2,6 +2,10 @@
 #include "people/CoordinateData.h"
 
 #include <algorithm>
+#include <functional>
+
+#include "people/AccessoryData.h"
+#include "people/AppearanceData.h"
 
 namespace kingdom {
 
@@ -43,6 +47,33 @@ void CoordinateData::SetView(ViewType type, uint32_t value)
 std::shared_ptr<CoordinateData> CoordinateData::Copy() const
 {
     return std::make_shared<CoordinateData>(name, data, viewData);
+}
+
+std::pair<uint32_t, std::shared_ptr<AccessoryData>> CoordinateData::GetCostumeAndAccessoryData() const
+{
+    auto accessory = std::make_shared<AccessoryData>();
+    accessory->SetEquip(AccessoryType::Glass, Get(Type::Glass));
+    accessory->SetEquip(AccessoryType::Head, Get(Type::Head));
+    accessory->SetEquip(AccessoryType::Hip, Get(Type::Hip));
+    accessory->SetEquip(AccessoryType::Shoulder, Get(Type::Shoulder));
+    return {Get(Type::Costume), std::move(accessory)};
+}
+
+std::shared_ptr<AppearanceData> CoordinateData::GetAppearanceData() const
+{
+    const auto byte = [this](ViewType type) { return static_cast<uint8_t>(GetView(type)); };
+    return std::make_shared<AppearanceData>(byte(ViewType::HairColor), byte(ViewType::SkinColor), byte(ViewType::Eyes),
+                                            byte(ViewType::EyeBrow), byte(ViewType::Mouth), byte(ViewType::HairStyle),
+                                            byte(ViewType::HairColor), byte(ViewType::Beard));
+}
+
+size_t CoordinateData::GetHashCode() const
+{
+    size_t items = 0;
+    for (uint32_t id : data) {
+        items = items * 31 + std::hash<uint32_t>{}(id);
+    }
+    return (items * 397) ^ (std::hash<std::string>{}(name) * 397);
 }
 
 bool CoordinateData::Equals(const CoordinateData* other) const

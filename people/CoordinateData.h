@@ -6,10 +6,14 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <utility>
 
 #include "core/util/EnumTable.h"
 
 namespace kingdom {
+
+class AccessoryData;
+class AppearanceData;
 
 class CoordinateData {
 public:
@@ -41,10 +45,18 @@ public:
     void SetView(ViewType type, uint32_t value);
     std::shared_ptr<CoordinateData> Copy() const;
 
+    // The costume item id and a new accessory set wearing the four accessory entries.
+    std::pair<uint32_t, std::shared_ptr<AccessoryData>> GetCostumeAndAccessoryData() const;
+    // Looks built from the view entries (each cut to a byte); the hair colour is both the original
+    // and the current one.
+    std::shared_ptr<AppearanceData> GetAppearanceData() const;
+
     // Same name, every item id and every view entry.
     bool Equals(const CoordinateData* other) const;
     // Every item id equal (name and view ignored).
     bool EqualCoordinate(const CoordinateData* other) const;
+    // From the item ids and the name, so equal outfits hash equal.
+    size_t GetHashCode() const;
 
 private:
     std::string name;

@@ -19,6 +19,7 @@
 #include "people/HumanData.h"
 #include "people/HumanDataTestAccess.h"
 #include "platform/codec/Json.h"
+#include "testing/MasterRows.h"
 #include "testing/SmallKingdom.h"
 #include "testing/WorldFixture.h"
 #include "world/AchievementData.h"
@@ -30,6 +31,10 @@ namespace {
 
 using Group = HumanData::Group;
 using Sex = ProfileData::SexCode;
+using testing::AddAccessoryRow;
+using testing::AddBagItemRow;
+using testing::AddCostumeItemRow;
+using testing::AddCostumeRow;
 
 // Costume items of the test table and the rows they dress (men / women).
 constexpr uint32_t Plain = 6001;      // rows 50 / 51, an ordinary costume
@@ -59,11 +64,11 @@ protected:
         WorldFixture::SetUp();
         Master::Initialize();
         CostumeData::ResetResource();
-        AddCostumeItem(Plain, 50, 51);
-        AddCostumeItem(Plain2, 52, 53);
-        AddCostumeItem(Ghost, 30, 30);
-        AddCostumeItem(GhostFree, 31, 31);
-        AddCostumeItem(Charged, 54, 54, "Charges");
+        AddCostumeItemRow(Plain, 50, 51);
+        AddCostumeItemRow(Plain2, 52, 53);
+        AddCostumeItemRow(Ghost, 30, 30);
+        AddCostumeItemRow(GhostFree, 31, 31);
+        AddCostumeItemRow(Charged, 54, 54, "Charges");
         AddCostumeRow(50, "AdultMale");
         AddCostumeRow(51, "AdultFemale");
         AddCostumeRow(52, "AdultMale");
@@ -77,12 +82,12 @@ protected:
             {FarmerLicence, 16, "Farmer"},
         };
         for (const auto& [item, row, group] : licences) {
-            AddCostumeItem(item, row, row);
+            AddCostumeItemRow(item, row, row);
             AddCostumeRow(row, "AdultMale", group, LicencePeriod);
         }
         uint32_t row = 1;
         for (uint32_t item : {Glasses, Glasses2, Shoulder, Head, Hip}) {
-            AddItem(item, {{"type", "Accessory"}, {"effect_value", std::to_string(row)}});
+            AddBagItemRow(item, {{"type", "Accessory"}, {"effect_value", std::to_string(row)}});
             ++row;
         }
         AddAccessoryRow(1, "Glass");
@@ -100,40 +105,6 @@ protected:
         Master::Initialize();
         CostumeData::ResetResource();
         WorldFixture::TearDown();
-    }
-
-    static void AddItem(uint32_t id, engine::JsonValue fields)
-    {
-        fields["item_id"] = std::to_string(id);
-        fields["attribute"] = "Bag";
-        std::optional<MasterItem> row = MasterItem::FromJson(fields);
-        ASSERT_TRUE(row) << fields.dump();
-        Master::AddItemRecord(*row);
-    }
-    static void AddCostumeItem(uint32_t id, uint32_t male, uint32_t female, const char* category = "None")
-    {
-        AddItem(id, {{"type", "Costume"},
-                     {"category", category},
-                     {"effect_value", std::to_string(male)},
-                     {"effect_value2", std::to_string(female)}});
-    }
-    static void AddCostumeRow(uint32_t id, const char* target, const char* licence = "", uint32_t period = 0,
-                              int32_t flags = 0)
-    {
-        std::optional<MasterCostume> row = MasterCostume::FromJson({{"id", std::to_string(id)},
-                                                                    {"target", target},
-                                                                    {"licence", licence},
-                                                                    {"period", std::to_string(period)},
-                                                                    {"flags", std::to_string(flags)}});
-        ASSERT_TRUE(row) << id;
-        Master::AddCostumeRecord(*row);
-    }
-    static void AddAccessoryRow(uint32_t id, const char* type)
-    {
-        std::optional<MasterAccessory> row = MasterAccessory::FromJson(
-            {{"id", std::to_string(id)}, {"type", type}, {"model_name", std::string("acc_") + std::to_string(id)}});
-        ASSERT_TRUE(row);
-        Master::AddAccessoryRecord(*row);
     }
 
     std::shared_ptr<HumanData> Adult(const std::string& name, Sex sex = Sex::Male)

@@ -1,0 +1,36 @@
+// HairColorData: one numbered colour set for hair, beard, accessories and options, read from a colour table such as "HairColor".
+#pragma once
+
+#include <cstdint>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "platform/engine/Math.h"
+
+namespace kingdom {
+
+class HairColorData {
+public:
+    // The set under the key of colorNo written in decimal. Each entry is the text "r,g,b" of three
+    // integers 0..255 (alpha 255); a missing or unreadable entry is transparent black.
+    HairColorData(const nlohmann::ordered_json& table, int32_t colorNo);
+
+    int32_t ColorNo() const { return colorNo; }
+    const engine::Color& HairColor() const { return hairColor; }
+    const engine::Color& HairShadow() const { return hairShadow; }
+    const engine::Color& AcceColor() const { return acceColor; }
+    const engine::Color& AcceShadow() const { return acceShadow; }
+    const engine::Color& OptColor() const { return optColor; }
+    const engine::Color& OptShadow() const { return optShadow; }
+
+private:
+    int32_t colorNo;
+    engine::Color hairColor = engine::Color::Clear();
+    engine::Color hairShadow = engine::Color::Clear();
+    engine::Color acceColor = engine::Color::Clear();
+    engine::Color acceShadow = engine::Color::Clear();
+    engine::Color optColor = engine::Color::Clear();
+    engine::Color optShadow = engine::Color::Clear();
+};
+
+} // namespace kingdom

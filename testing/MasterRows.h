@@ -1,0 +1,58 @@
+// MasterRows: helpers that add item, costume and accessory rows of a test's own to the master tables.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "master/Master.h"
+#include "master/MasterAccessory.h"
+#include "master/MasterCostume.h"
+#include "master/MasterItem.h"
+#include "platform/codec/Json.h"
+
+namespace kingdom::testing {
+
+// A bag item with the given fields.
+inline void AddBagItemRow(uint32_t id, engine::JsonValue fields)
+{
+    fields["item_id"] = std::to_string(id);
+    fields["attribute"] = "Bag";
+    std::optional<MasterItem> row = MasterItem::FromJson(fields);
+    ASSERT_TRUE(row) << fields.dump();
+    Master::AddItemRecord(*row);
+}
+
+// A costume item dressing costume row male for men and female for women.
+inline void AddCostumeItemRow(uint32_t id, uint32_t male, uint32_t female, const char* category = "None")
+{
+    AddBagItemRow(id, {{"type", "Costume"},
+                       {"category", category},
+                       {"effect_value", std::to_string(male)},
+                       {"effect_value2", std::to_string(female)}});
+}
+
+inline void AddCostumeRow(uint32_t id, const char* target, const char* licence = "", uint32_t period = 0,
+                          int32_t flags = 0)
+{
+    std::optional<MasterCostume> row = MasterCostume::FromJson({{"id", std::to_string(id)},
+                                                                {"target", target},
+                                                                {"licence", licence},
+                                                                {"period", std::to_string(period)},
+                                                                {"flags", std::to_string(flags)}});
+    ASSERT_TRUE(row) << id;
+    Master::AddCostumeRecord(*row);
+}
+
+// An accessory row of that slot type with the model "acc_" + id.
+inline void AddAccessoryRow(uint32_t id, const char* type)
+{
+    std::optional<MasterAccessory> row = MasterAccessory::FromJson(
+        {{"id", std::to_string(id)}, {"type", type}, {"model_name", std::string("acc_") + std::to_string(id)}});
+    ASSERT_TRUE(row);
+    Master::AddAccessoryRecord(*row);
+}
+
+} // namespace kingdom::testing
