@@ -210,8 +210,6 @@ TEST_F(AnimalDataTest, CleanTakesTheBeingOutOfItsAreaCountAndTheDrawingQueue)
 }
 
 } // namespace
-} // namespace kingdom
-
 // A full list (a lada keeps four) gives its last place to a newcomer only when that place holds an
 // acquaintance; a closer last relation cools by one and the newcomer is appended for the sort to settle.
 TEST_F(AnimalDataTest, AFullFriendListMakesRoomForANewcomer)
@@ -240,3 +238,5 @@ TEST_F(AnimalDataTest, AFullFriendListMakesRoomForANewcomer)
     EXPECT_TRUE(friends[3].IsAlreadyTalk());
     EXPECT_EQ(friends[4].Who(), 7u);
 }
+
+} // namespace kingdom
