@@ -13,17 +13,12 @@
 #include "platform/codec/Json.h"
 #include "platform/codec/ObjectSerializer.h"
 #include "testing/WorldFixture.h"
+#include "testing/MasterRows.h"
 
 namespace kingdom {
 namespace {
 
-template <class Row>
-Row Read(const engine::JsonValue& json)
-{
-    auto row = Row::FromJson(json);
-    EXPECT_TRUE(row.has_value()) << json.dump();
-    return row.value_or(Row());
-}
+using testing::ReadRow;
 
 class WeaponDataTest : public testing::WorldFixture {
 protected:
@@ -36,25 +31,25 @@ protected:
         WorldFixture::SetUp();
         Master::Initialize();
         for (int level = 1; level <= 3; ++level) {
-            Master::AddExpRecord(Read<MasterExp>({{"id", "7"}, {"level", std::to_string(level)},
+            Master::AddExpRecord(ReadRow<MasterExp>({{"id", "7"}, {"level", std::to_string(level)},
                                                   {"next_exp", std::to_string(100 * level)}}));
         }
-        Master::AddWeaponRecord(Read<MasterWeapon>({{"id", "101"}, {"name", "Sword"}, {"stance", "OneHand"},
+        Master::AddWeaponRecord(ReadRow<MasterWeapon>({{"id", "101"}, {"name", "Sword"}, {"stance", "OneHand"},
                                                     {"attribute", "Slash"}, {"level_max", "3"}, {"exp_id", "7"},
                                                     {"power", "40"}, {"rise_power", "5"}, {"defense", "12"},
                                                     {"rise_defense", "2"}, {"event_mag", "1.5"},
                                                     {"right_model_name", "sword_r"}}));
-        Master::AddWeaponRecord(Read<MasterWeapon>({{"id", "301"}, {"stance", "TwoHand"}, {"level_max", "3"},
+        Master::AddWeaponRecord(ReadRow<MasterWeapon>({{"id", "301"}, {"stance", "TwoHand"}, {"level_max", "3"},
                                                     {"exp_id", "7"}, {"power", "60"}, {"defense", "9"},
                                                     {"event_mag", "0"}}));
-        Master::AddWeaponRecord(Read<MasterWeapon>({{"id", "501"}, {"stance", "None"}, {"power", "30"},
+        Master::AddWeaponRecord(ReadRow<MasterWeapon>({{"id", "501"}, {"stance", "None"}, {"power", "30"},
                                                     {"level_max", "1"}}));
         // Spheres of the one-hand and two-hand specialisations and of defence.
-        Master::AddItemRecord(Read<MasterItem>({{"item_id", "58"}, {"type", "SpecializeOneHand"},
+        Master::AddItemRecord(ReadRow<MasterItem>({{"item_id", "58"}, {"type", "SpecializeOneHand"},
                                                 {"attribute", "Sphere"}, {"effect_value", "7"}}));
-        Master::AddItemRecord(Read<MasterItem>({{"item_id", "59"}, {"type", "SpecializeTwoHand"},
+        Master::AddItemRecord(ReadRow<MasterItem>({{"item_id", "59"}, {"type", "SpecializeTwoHand"},
                                                 {"attribute", "Sphere"}, {"effect_value", "50"}}));
-        Master::AddItemRecord(Read<MasterItem>({{"item_id", "57"}, {"type", "Defense"}, {"attribute", "Sphere"},
+        Master::AddItemRecord(ReadRow<MasterItem>({{"item_id", "57"}, {"type", "Defense"}, {"attribute", "Sphere"},
                                                 {"effect_value", "-5"}}));
     }
     void TearDown() override

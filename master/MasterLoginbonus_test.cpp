@@ -10,6 +10,7 @@
 #include "platform/engine/DeviceClock.h"
 #include "server/features/PremiumData.h"
 #include "testing/GameFixture.h"
+#include "testing/MasterRows.h"
 
 namespace kingdom {
 namespace {
@@ -32,13 +33,7 @@ engine::JsonValue OfflineJson(const char* id, const char* minutes)
     return json;
 }
 
-template <class Row>
-Row Read(const engine::JsonValue& json)
-{
-    auto row = Row::FromJson(json);
-    EXPECT_TRUE(row.has_value()) << json.dump();
-    return row.value_or(Row());
-}
+using testing::ReadRow;
 
 class MasterLoginbonusRows : public ::testing::Test {
 protected:
@@ -46,9 +41,9 @@ protected:
     {
         Master::Initialize();
         PremiumData::CleanCache();
-        Master::AddItemRecord(Read<MasterItem>({{"item_id", "2401"}, {"name", "Glasses"}, {"picture", "item_glasses"}}));
-        Master::AddWeaponRecord(Read<MasterWeapon>({{"id", "101"}, {"name", "Sword"}, {"icon", "icon_sword"}}));
-        Master::AddSkillRecord(Read<MasterSkill>({{"id", "5"}, {"name", "Heal"}, {"icon", "icon_heal"}}));
+        Master::AddItemRecord(ReadRow<MasterItem>({{"item_id", "2401"}, {"name", "Glasses"}, {"picture", "item_glasses"}}));
+        Master::AddWeaponRecord(ReadRow<MasterWeapon>({{"id", "101"}, {"name", "Sword"}, {"icon", "icon_sword"}}));
+        Master::AddSkillRecord(ReadRow<MasterSkill>({{"id", "5"}, {"name", "Heal"}, {"icon", "icon_heal"}}));
     }
     void TearDown() override
     {
@@ -62,17 +57,17 @@ TEST_F(MasterLoginbonusRows, OfflineKeysAreRequiredOfOfflineRowsOnly)
     engine::JsonValue monthly = BonusJson("1", "Monthly", "Money", "0", "500");
     monthly["tab"] = "3";
     monthly["off_minutes"] = "30";
-    const L row = Read<L>(monthly);
+    const L row = ReadRow<L>(monthly);
     EXPECT_EQ(row.Type(), L::TypeLogin::Monthly);
     EXPECT_EQ(row.Kind(), ArticleType::Money);
     EXPECT_EQ(row.Count(), 500u);
     EXPECT_EQ(row.Tab(), 0); // not read for a card row
     EXPECT_EQ(row.OfflineMinutes(), 0);
     EXPECT_TRUE(row.IsMonthlyType());
-    EXPECT_TRUE(Read<L>(BonusJson("2", "Premium", "Item", "1", "1")).IsMonthlyType());
-    EXPECT_FALSE(Read<L>(BonusJson("3", "Short", "Item", "1", "1")).IsMonthlyType());
+    EXPECT_TRUE(ReadRow<L>(BonusJson("2", "Premium", "Item", "1", "1")).IsMonthlyType());
+    EXPECT_FALSE(ReadRow<L>(BonusJson("3", "Short", "Item", "1", "1")).IsMonthlyType());
 
-    const L offline = Read<L>(OfflineJson("100", "60"));
+    const L offline = ReadRow<L>(OfflineJson("100", "60"));
     EXPECT_EQ(offline.OfflineName(), std::optional<std::string>("Forest walk"));
     EXPECT_EQ(offline.OfflineMinutes(), 60);
     EXPECT_EQ(offline.OfflineGold(), 100);
@@ -129,11 +124,11 @@ TEST_F(MasterLoginbonusRows, ArticleNamesAndIcons)
         {"Money", "2401", "500", std::nullopt, std::nullopt},
     };
     for (const Case& c : cases) {
-        const L row = Read<L>(BonusJson("1", "Monthly", c.kind, c.what, c.count));
+        const L row = ReadRow<L>(BonusJson("1", "Monthly", c.kind, c.what, c.count));
         EXPECT_EQ(row.ItemName(), c.name) << c.kind << " " << c.what << " x" << c.count;
         EXPECT_EQ(row.IconName(), c.icon) << c.kind << " " << c.what;
     }
-    const L weapon = Read<L>(BonusJson("1", "Monthly", "Weapon", "101", "1"));
+    const L weapon = ReadRow<L>(BonusJson("1", "Monthly", "Weapon", "101", "1"));
     EXPECT_EQ(weapon.item(), nullptr);
     EXPECT_EQ(weapon.skill(), nullptr);
     ASSERT_NE(weapon.weapon(), nullptr);
@@ -141,9 +136,9 @@ TEST_F(MasterLoginbonusRows, ArticleNamesAndIcons)
 
 TEST_F(MasterLoginbonusRows, AMissedArticleIsLookedUpAgainAndAFoundOneKept)
 {
-    const L row = Read<L>(BonusJson("1", "Monthly", "Item", "3000", "1"));
+    const L row = ReadRow<L>(BonusJson("1", "Monthly", "Item", "3000", "1"));
     EXPECT_EQ(row.item(), nullptr);
-    Master::AddItemRecord(Read<MasterItem>({{"item_id", "3000"}, {"name", "Apple"}}));
+    Master::AddItemRecord(ReadRow<MasterItem>({{"item_id", "3000"}, {"name", "Apple"}}));
     ASSERT_NE(row.item(), nullptr);
     EXPECT_EQ(row.ItemName(), std::optional<std::string>("Apple"));
     Master::Initialize(); // the item table is gone; the row keeps its copy
@@ -161,7 +156,7 @@ TEST(MasterLoginbonusPremium, OfflineMinutesHalveForPremiumPlayers)
         int32_t plain, premium;
     };
     for (const Case c : {Case{"1", 1, 1}, Case{"7", 7, 3}, Case{"0", 0, 0}, Case{"2", 2, 1}, Case{"-4", -4, -4}}) {
-        const L row = Read<L>(OfflineJson("100", c.minutes));
+        const L row = ReadRow<L>(OfflineJson("100", c.minutes));
         PremiumData::CleanCache();
         EXPECT_EQ(row.OfflineMinutes(), c.plain) << c.minutes;
         ASSERT_TRUE(PremiumData::UpdatePremium({{"premium", "2024-04-01 00:00:00"}}));
@@ -174,12 +169,12 @@ TEST(MasterLoginbonusPremium, OfflineMinutesHalveForPremiumPlayers)
 TEST_F(MasterLoginbonusRows, OfflineListAndLookups)
 {
     EXPECT_FALSE(Master::OfflineList().has_value());
-    Master::AddLoginbonusRecord(Read<L>(BonusJson("1", "Monthly", "Money", "0", "500")));
+    Master::AddLoginbonusRecord(ReadRow<L>(BonusJson("1", "Monthly", "Money", "0", "500")));
     ASSERT_TRUE(Master::OfflineList().has_value());
     EXPECT_TRUE(Master::OfflineList()->empty());
-    Master::AddLoginbonusRecord(Read<L>(OfflineJson("101", "7")));
-    Master::AddLoginbonusRecord(Read<L>(BonusJson("2", "Short", "Money", "0", "5")));
-    Master::AddLoginbonusRecord(Read<L>(OfflineJson("100", "60")));
+    Master::AddLoginbonusRecord(ReadRow<L>(OfflineJson("101", "7")));
+    Master::AddLoginbonusRecord(ReadRow<L>(BonusJson("2", "Short", "Money", "0", "5")));
+    Master::AddLoginbonusRecord(ReadRow<L>(OfflineJson("100", "60")));
     const auto offline = Master::OfflineList();
     ASSERT_TRUE(offline.has_value());
     ASSERT_EQ(offline->size(), 2u);
@@ -187,7 +182,7 @@ TEST_F(MasterLoginbonusRows, OfflineListAndLookups)
     EXPECT_EQ(offline->at(1)->Id(), 100u);
     EXPECT_EQ(Master::GetLoginBonusRecord(2)->Type(), L::TypeLogin::Short);
     EXPECT_EQ(Master::GetLoginBonusRecord(3), nullptr);
-    Master::AddLoginbonusRecord(Read<L>(BonusJson("101", "Monthly", "Money", "0", "1")));
+    Master::AddLoginbonusRecord(ReadRow<L>(BonusJson("101", "Monthly", "Money", "0", "1")));
     EXPECT_EQ(Master::OfflineList()->size(), 1u);
     EXPECT_EQ(Master::Loginbonus().back()->Id(), 101u);
 }
@@ -197,9 +192,9 @@ TEST_F(MasterLoginbonusRows, TheCacheKeepsResolvedArticles)
     testing::GameFixture game;
     game.RunFrames(1);
     SetUp();
-    Master::AddLoginbonusRecord(Read<L>(BonusJson("1", "Monthly", "Item", "2401", "3")));
-    Master::AddLoginbonusRecord(Read<L>(BonusJson("2", "Monthly", "Weapon", "101", "1")));
-    Master::AddLoginbonusRecord(Read<L>(OfflineJson("100", "60")));
+    Master::AddLoginbonusRecord(ReadRow<L>(BonusJson("1", "Monthly", "Item", "2401", "3")));
+    Master::AddLoginbonusRecord(ReadRow<L>(BonusJson("2", "Monthly", "Weapon", "101", "1")));
+    Master::AddLoginbonusRecord(ReadRow<L>(OfflineJson("100", "60")));
     ASSERT_NE(Master::GetLoginBonusRecord(1)->item(), nullptr);
     ASSERT_NE(Master::GetLoginBonusRecord(2)->weapon(), nullptr);
     const engine::SerialObject entry = Master::GetLoginBonusRecord(1)->GetObjectData();

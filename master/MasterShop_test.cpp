@@ -16,17 +16,12 @@
 #include "platform/codec/ObjectSerializer.h"
 #include "platform/engine/DeviceClock.h"
 #include "testing/GameFixture.h"
+#include "testing/MasterRows.h"
 
 namespace kingdom {
 namespace {
 
-template <class Row>
-Row Read(const engine::JsonValue& json)
-{
-    auto row = Row::FromJson(json);
-    EXPECT_TRUE(row.has_value()) << json.dump();
-    return row.value_or(Row());
-}
+using testing::ReadRow;
 
 // The item, weapon and skill rows the shops sell, and a user whose rights and sale counts the test sets.
 class MasterShopTables : public ::testing::Test {
@@ -34,12 +29,12 @@ protected:
     void SetUp() override
     {
         Master::Initialize();
-        Master::AddItemRecord(Read<MasterItem>({{"item_id", "2411"}, {"name", "Bait"}, {"rarity", "1"}}));
-        Master::AddItemRecord(Read<MasterItem>({{"item_id", "4420"}, {"name", "Ticket"}, {"category", "Charges"}, {"rarity", "4"}}));
-        Master::AddItemRecord(Read<MasterItem>({{"item_id", "77"}, {"name", "Deed"}, {"category", "RightToUse"}}));
-        Master::AddWeaponRecord(Read<MasterWeapon>({{"id", "77"}, {"name", "Blade"}, {"category", "RightToUse"}, {"rarity", "3"}}));
-        Master::AddWeaponRecord(Read<MasterWeapon>({{"id", "101"}, {"name", "Sword"}, {"rarity", "2"}}));
-        Master::AddSkillRecord(Read<MasterSkill>({{"id", "5"}, {"name", "Heal"}, {"rarity", "2"}}));
+        Master::AddItemRecord(ReadRow<MasterItem>({{"item_id", "2411"}, {"name", "Bait"}, {"rarity", "1"}}));
+        Master::AddItemRecord(ReadRow<MasterItem>({{"item_id", "4420"}, {"name", "Ticket"}, {"category", "Charges"}, {"rarity", "4"}}));
+        Master::AddItemRecord(ReadRow<MasterItem>({{"item_id", "77"}, {"name", "Deed"}, {"category", "RightToUse"}}));
+        Master::AddWeaponRecord(ReadRow<MasterWeapon>({{"id", "77"}, {"name", "Blade"}, {"category", "RightToUse"}, {"rarity", "3"}}));
+        Master::AddWeaponRecord(ReadRow<MasterWeapon>({{"id", "101"}, {"name", "Sword"}, {"rarity", "2"}}));
+        Master::AddSkillRecord(ReadRow<MasterSkill>({{"id", "5"}, {"name", "Heal"}, {"rarity", "2"}}));
         MasterShop::SetUserQueries({[this](ArticleType type, uint32_t id) { return rights.count({type, id}) > 0; },
                                     [this](uint32_t saleId) { return counts[saleId]; }});
     }
@@ -56,7 +51,7 @@ protected:
     }
     static MasterSale Sale(uint32_t saleId, uint32_t shopId, uint32_t limit, uint32_t price)
     {
-        return Read<MasterSale>({{"sale_id", std::to_string(saleId)}, {"master_shop_id", std::to_string(shopId)},
+        return ReadRow<MasterSale>({{"sale_id", std::to_string(saleId)}, {"master_shop_id", std::to_string(shopId)},
                                  {"limit_sale", std::to_string(limit)}, {"limit_price", std::to_string(price)}});
     }
     // A gem-shop row of the charges item at price 100.
@@ -64,7 +59,7 @@ protected:
     {
         engine::JsonValue json = ShopJson(id, 9, "Item", 4420);
         json["currency"] = "Gem";
-        return Read<MasterShop>(json);
+        return ReadRow<MasterShop>(json);
     }
 
     std::set<std::pair<ArticleType, uint32_t>> rights;
@@ -81,7 +76,7 @@ TEST(MasterShopRow, FieldsAndCacheForm)
                                  {"end_date", "2024-02-01 00:00:00"}, {"country_level", "3"},
                                  {"finished_quest_id", "205"}, {"season", "Summer"}, {"license", "OnlyGunner"},
                                  {"bonus_lottery", "6100"}, {"date", "2024-01-01 00:00:00"}};
-    const MasterShop row = Read<MasterShop>(json);
+    const MasterShop row = ReadRow<MasterShop>(json);
     EXPECT_EQ(row.Id(), 30u);
     EXPECT_EQ(row.ArticleType(), ArticleType::Weapon);
     EXPECT_TRUE(row.IsWeapon());
@@ -118,7 +113,7 @@ TEST(MasterShopRow, FieldsAndCacheForm)
         EXPECT_FALSE(MasterShop::FromJson(bad).has_value()) << key;
     }
     EnumUtility::ResetErrorForTests();
-    const MasterShop bare = Read<MasterShop>(engine::JsonValue::object());
+    const MasterShop bare = ReadRow<MasterShop>(engine::JsonValue::object());
     EXPECT_EQ(bare.Id(), 0u);
     EXPECT_EQ(bare.Range(), nullptr);
     EXPECT_FALSE(bare.IsEnableBonus());
@@ -131,19 +126,19 @@ TEST(MasterShopRow, RangeIsOpenFromBeginUntilBeforeEnd)
 {
     testing::GameFixture game;
     engine::JsonValue json{{"id", "1"}, {"start_date", "2024-03-01 00:00:00"}, {"end_date", "2024-03-10 12:00:00"}};
-    const MasterShop row = Read<MasterShop>(json);
+    const MasterShop row = ReadRow<MasterShop>(json);
     ASSERT_NE(row.Range(), nullptr);
     engine::DeviceClock::SetFixed(DateTime(2024, 3, 1).Ticks());
     EXPECT_TRUE(row.Range()->IsEnable());
     engine::DeviceClock::SetFixed(DateTime(2024, 3, 10, 12, 0, 0).Ticks());
     EXPECT_FALSE(row.Range()->IsEnable());
     json["end_date"] = "";
-    EXPECT_EQ(Read<MasterShop>(json).Range(), nullptr);
+    EXPECT_EQ(ReadRow<MasterShop>(json).Range(), nullptr);
 }
 
 TEST(MasterSaleRow, CamelCaseCacheKeys)
 {
-    const MasterSale sale = Read<MasterSale>(
+    const MasterSale sale = ReadRow<MasterSale>(
         {{"sale_id", "5"}, {"master_shop_id", "9001"}, {"limit_sale", "2"}, {"limit_price", "70"}, {"date", "d"}});
     EXPECT_EQ(sale.SaleId(), 5u);
     EXPECT_EQ(sale.MasterShopId(), 9001u);
@@ -168,13 +163,13 @@ TEST(MasterSaleRow, CamelCaseCacheKeys)
 
 TEST_F(MasterShopTables, ShopListSortsByIdAndHonoursRights)
 {
-    Master::AddShopRecord(Read<MasterShop>(ShopJson(30, 1, "Item", 2411)));
-    Master::AddShopRecord(Read<MasterShop>(ShopJson(10, 1, "Weapon", 101)));
-    Master::AddShopRecord(Read<MasterShop>(ShopJson(20, 1, "Money", 0)));
-    Master::AddShopRecord(Read<MasterShop>(ShopJson(40, 1, "Item", 77)));   // right to use
-    Master::AddShopRecord(Read<MasterShop>(ShopJson(50, 1, "Weapon", 77))); // right to use
-    Master::AddShopRecord(Read<MasterShop>(ShopJson(60, 1, "Item", 999)));  // no such item
-    Master::AddShopRecord(Read<MasterShop>(ShopJson(5, 2, "Skill", 5)));
+    Master::AddShopRecord(ReadRow<MasterShop>(ShopJson(30, 1, "Item", 2411)));
+    Master::AddShopRecord(ReadRow<MasterShop>(ShopJson(10, 1, "Weapon", 101)));
+    Master::AddShopRecord(ReadRow<MasterShop>(ShopJson(20, 1, "Money", 0)));
+    Master::AddShopRecord(ReadRow<MasterShop>(ShopJson(40, 1, "Item", 77)));   // right to use
+    Master::AddShopRecord(ReadRow<MasterShop>(ShopJson(50, 1, "Weapon", 77))); // right to use
+    Master::AddShopRecord(ReadRow<MasterShop>(ShopJson(60, 1, "Item", 999)));  // no such item
+    Master::AddShopRecord(ReadRow<MasterShop>(ShopJson(5, 2, "Skill", 5)));
     auto ids = [](uint32_t shopNo) {
         std::vector<uint32_t> out;
         for (const auto& row : Master::GetShopRecords(shopNo)) {
@@ -202,7 +197,7 @@ TEST_F(MasterShopTables, ShopListSortsByIdAndHonoursRights)
     EXPECT_EQ(Master::FindMasterShop(0), nullptr);
 
     // A replaced row goes to the end of the table but the list stays sorted.
-    Master::AddShopRecord(Read<MasterShop>(ShopJson(10, 1, "Money", 0)));
+    Master::AddShopRecord(ReadRow<MasterShop>(ShopJson(10, 1, "Money", 0)));
     EXPECT_EQ(ids(1), (std::vector<uint32_t>{10, 20, 30, 40, 50}));
     EXPECT_EQ(Master::FindMasterShop(10)->ArticleType(), ArticleType::Money);
 }
@@ -276,7 +271,7 @@ TEST_F(MasterShopTables, SalesApplyOnlyToChargesItemsPaidInGems)
     engine::JsonValue money = ShopJson(3, 9, "Money", 0);
     money["currency"] = "Gem";
     for (const engine::JsonValue& json : {gold, plainItem, money}) {
-        Master::AddShopRecord(Read<MasterShop>(json));
+        Master::AddShopRecord(ReadRow<MasterShop>(json));
     }
     for (uint32_t id : {1u, 2u, 3u}) {
         Master::AddSaleRecord(Sale(id, id, 5, 10));

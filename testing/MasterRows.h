@@ -1,4 +1,4 @@
-// MasterRows: helpers that add item, costume and accessory rows of a test's own to the master tables.
+// MasterRows: helpers that read master rows from JSON and add item, costume and accessory rows of a test's own to the master tables.
 #pragma once
 
 #include <cstdint>
@@ -14,6 +14,15 @@
 #include "platform/codec/Json.h"
 
 namespace kingdom::testing {
+
+// A row read from its JSON form; the test fails, and gets an empty row, when it does not read.
+template <class Row>
+Row ReadRow(const engine::JsonValue& json)
+{
+    auto row = Row::FromJson(json);
+    EXPECT_TRUE(row.has_value()) << json.dump();
+    return row.value_or(Row());
+}
 
 // A bag item with the given fields.
 inline void AddBagItemRow(uint32_t id, engine::JsonValue fields)

@@ -236,6 +236,19 @@ protected:
         SaveManager::Reset();
     }
 
+    // What the repaired world saves loads back and saves again byte for byte.
+    void ExpectASecondLoadChangesNothing()
+    {
+        const Files repaired = Snapshot();
+        WriteSlot(repaired);
+        ForgetWorld();
+        ASSERT_TRUE(WorldData::Load(false));
+        const Files again = Snapshot();
+        for (const auto& [name, bytes] : repaired) {
+            EXPECT_EQ(again.at(name), bytes) << name;
+        }
+    }
+
     // Writes the kingdom, forgets it and loads it back.
     bool SaveAndLoad(bool initialFlag = false, std::string_view version = CurrentVersion)
     {
@@ -592,14 +605,7 @@ TEST_F(WorldLoadTest, TheAchievementRepairsCompleteWhatThePlayerEarned)
         EXPECT_TRUE(record.IsCompleted(Kind::FirstChild)) << "the player's first child is born";
         EXPECT_FALSE(record.IsCompleted(Kind::King0)) << "English text";
 
-        const Files repaired = Snapshot();
-        WriteSlot(repaired);
-        ForgetWorld();
-        ASSERT_TRUE(WorldData::Load(false));
-        const Files again = Snapshot();
-        for (const auto& [name, bytes] : repaired) {
-            EXPECT_EQ(again.at(name), bytes) << name;
-        }
+        ExpectASecondLoadChangesNothing();
     }
 }
 
@@ -997,14 +1003,7 @@ TEST_F(WorldLoadTest, RepairsOfTheHouseholdsAreDoneOnceAndThenChangeNothing)
     EXPECT_TRUE(WorldData::FindProfile(player->ManId())->IsKing());
 
     // A second load of what the repaired world saves changes nothing more.
-    const Files repaired = Snapshot();
-    WriteSlot(repaired);
-    ForgetWorld();
-    ASSERT_TRUE(WorldData::Load(false));
-    const Files again = Snapshot();
-    for (const auto& [name, bytes] : repaired) {
-        EXPECT_EQ(again.at(name), bytes) << name;
-    }
+    ExpectASecondLoadChangesNothing();
 }
 
 TEST_F(WorldLoadTest, ANewGameLoadsTheStartingDataAndHandsOutStartingMoney)
