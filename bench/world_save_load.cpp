@@ -26,6 +26,7 @@
 #include "society/CompanyData.h"
 #include "world/GameDate.h"
 #include "world/SaveInfo.h"
+#include "testing/SmallKingdom.h"
 #include "world/WorldData.h"
 
 namespace kingdom {
@@ -96,47 +97,7 @@ void buildKingdom(int32_t population)
 {
     WorldData::Reset();
     SaveManager::Reset();
-    LanguageSettings::SetCurrentLanguage(Languages::English);
-    engine::Random::InitState(4711);
-    EngineUtility::SetEnableRandomAwake();
-    WorldData::SetSaveData(std::make_shared<SaveInfo>());
-    WorldData::SetCompanys(std::make_shared<CompanyData>());
-    WorldData::initWeathers();
-    const std::shared_ptr<GameDate> today = WorldData::SaveData()->Today();
-    const auto citizen = [&](uint8_t age, ProfileData::SexCode sex) {
-        auto man = AnimalData::Create<HumanData>(today.get());
-        const GameDate birth(today->Value() - (age * ProfileData::DaysOfYear + 1) * 16);
-        auto prof = std::make_shared<ProfileData>(man->ManId(), "Name", birth, age, sex, nullptr);
-        man->SetProfile(prof);
-        WorldData::DicProfiles().insert_or_assign(man->ManId(), prof);
-        WorldData::AddAnimal(man);
-        WorldData::Companys()->AddListHuman(man);
-        return man;
-    };
-    uint32_t playerId = 0;
-    for (int32_t made = 0; made < population; made += 4) {
-        auto husband = citizen(12, ProfileData::SexCode::Male);
-        auto wife = citizen(11, ProfileData::SexCode::Female);
-        auto family = FamilyData::CreateMarried("Family", AreaName::area_castletown_1_1_1F, husband->ManId(),
-                                                wife->ManId(), today.get());
-        husband->Profile()->SetMarriage(family->FamilyId());
-        wife->Profile()->SetMarriage(family->FamilyId());
-        for (int32_t c = 0; c < 2; ++c) {
-            auto kid = citizen(static_cast<uint8_t>(2 + c), ProfileData::SexCode::Male);
-            kid->Profile()->SetNewPerson(family->FamilyId());
-            family->AddChild(kid->ManId());
-        }
-        WorldData::ListFamilys().push_back(family);
-        if (playerId == 0) {
-            playerId = husband->ManId();
-        }
-    }
-    for (const auto& entry : WorldData::DictAnimals()) {
-        if (HumanData* man = entry.second->GetHuman()) {
-            man->UpdateSum();
-        }
-    }
-    HumanData::SetPlayerId(playerId);
+    testing::MakeFamilyKingdom(population, 4711);
 }
 
 bool serverSave()
