@@ -133,7 +133,9 @@ Decimal34 operator*(const Decimal34& a, const Decimal34& b)
     // Digits come off the bottom until the rest fits; they only decide the sticky fraction.
     int exponent = e;
     bool sticky = false;
-    const auto fits = [&] { return limbs[3] == 0 && limbs[2] == 0 && limbs[1] * Limit17 + limbs[0] < Limit37; };
+    // Below 10^37 the value is one coefficient; once digits came off it still has at least 36, so
+    // the lost ones lie below the rounding digit.
+    const auto fits = [&] { return limbs[3] == 0 && limbs[2] < 1000; };
     while (!fits()) {
         Coefficient remainder = 0;
         for (int i = 3; i >= 0; --i) {
@@ -144,7 +146,7 @@ Decimal34 operator*(const Decimal34& a, const Decimal34& b)
         sticky = sticky || remainder != 0;
         ++exponent;
     }
-    return Decimal34::Round(negative, limbs[1] * Limit17 + limbs[0], exponent, sticky);
+    return Decimal34::Round(negative, (limbs[2] * Limit17 + limbs[1]) * Limit17 + limbs[0], exponent, sticky);
 }
 
 Decimal34 operator/(const Decimal34& a, const Decimal34& b)

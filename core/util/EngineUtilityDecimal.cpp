@@ -31,7 +31,7 @@ Decimal FromParts(long long coefficient, int exponent)
 
 long long TruncateToLongLong(Decimal d)
 {
-    return TruncateToLongLong(d);
+    return std::decimal::decimal_to_long_long(d);
 }
 #else
 using Decimal = Decimal34;
