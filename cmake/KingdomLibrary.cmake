@@ -27,11 +27,12 @@ function(kingdom_add_tests name tests)
   endif()
 endfunction()
 
-# kingdom_platform_library(NAME DIRS ... DEPS ... TEST_LIBS ...): a static library of its own.
+# kingdom_platform_library(NAME DIRS ... DEPS ... TEST_LIBS ...): a library of its own (shared in the
+# test build).
 function(kingdom_platform_library name)
   cmake_parse_arguments(ARG "" "" "DIRS;DEPS;TEST_LIBS" ${ARGN})
   kingdom_collect(sources tests ${ARG_DIRS})
-  add_library(${name} STATIC ${sources})
+  add_library(${name} ${KINGDOM_LIBRARY_KIND} ${sources})
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
   target_compile_definitions(${name} PUBLIC KINGDOM_RESOURCE_DIR="${KINGDOM_RESOURCE_DIR}")
@@ -39,8 +40,8 @@ function(kingdom_platform_library name)
 endfunction()
 
 # kingdom_module(NAME DIRS ...): one subsystem of the game. Subsystems call each other both ways,
-# so each compiles to an object library and all of them join the one static library kingdom_game;
-# the subsystem's tests link that library.
+# so each compiles to an object library and all of them join the one library kingdom_game (shared in
+# the test build, static otherwise); the subsystem's tests link that library.
 function(kingdom_module name)
   cmake_parse_arguments(ARG "" "" "DIRS" ${ARGN})
   if(NOT ARG_DIRS)
@@ -64,7 +65,7 @@ function(kingdom_finish_game)
   foreach(m IN LISTS modules)
     list(APPEND objects $<TARGET_OBJECTS:${m}>)
   endforeach()
-  add_library(kingdom_game STATIC ${objects} "${CMAKE_SOURCE_DIR}/cmake/empty.cpp")
+  add_library(kingdom_game ${KINGDOM_LIBRARY_KIND} ${objects} "${CMAKE_SOURCE_DIR}/cmake/empty.cpp")
   target_link_libraries(kingdom_game PUBLIC kingdom_platform)
   get_property(entries GLOBAL PROPERTY KINGDOM_MODULE_TESTS)
   foreach(entry IN LISTS entries)

@@ -6,5 +6,6 @@ bash "$root/scripts/setup.sh"
 
 build="$root/build/release"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKINGDOM_TESTS=OFF -DKINGDOM_BENCH=ON >/dev/null
-cmake --build "$build" -j "$(nproc)" --target world_save_load >/dev/null
+# Ninja's progress and any build error go to standard error, so the program's own output stays clean.
+cmake --build "$build" -j "${KINGDOM_JOBS:-$(nproc)}" --target world_save_load >&2
 exec "$build/bench/world_save_load" "$@"

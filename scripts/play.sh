@@ -6,5 +6,6 @@ bash "$root/scripts/setup.sh"
 
 build="$root/build/release"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKINGDOM_TESTS=OFF >/dev/null
-cmake --build "$build" -j "$(nproc)" --target kingdom >/dev/null
+# Ninja's progress and any build error go to standard error, so the program's own output stays clean.
+cmake --build "$build" -j "${KINGDOM_JOBS:-$(nproc)}" --target kingdom >&2
 exec "$build/app/kingdom" "$@"
