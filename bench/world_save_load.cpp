@@ -26,6 +26,7 @@
 #include "society/CompanyData.h"
 #include "world/GameDate.h"
 #include "world/SaveInfo.h"
+#include "testing/GameDataFolder.h"
 #include "testing/SmallKingdom.h"
 #include "world/WorldData.h"
 
@@ -37,53 +38,22 @@ namespace fs = std::filesystem;
 // A data folder with the game-system object and its file store, for the whole run.
 class Harness {
 public:
-    Harness()
-    {
-        folder = fs::temp_directory_path() / ("kingdom-bench-" + std::to_string(::getpid()));
-        fs::create_directories(folder);
-        engine::Application::SetPersistentDataPath(folder.string());
-        engine::PlayerPrefs::Reset();
-        AppSettings::Load(AppSettings::DefaultPath());
-        runtime.emplace();
-        holder = engine::GameObject::Create("GameSystem");
-        files = holder->AddComponent<FileSystem>();
-        holder->AddComponent<GameSystem>();
-    }
-    ~Harness()
-    {
-        SaveManager::Reset();
-        engine::DestroyImmediate(holder);
-        runtime.reset();
-        WorldData::Reset();
-        engine::PlayerPrefs::Reset();
-        std::error_code ec;
-        fs::remove_all(folder, ec);
-    }
-
     // Bytes of every file of the save root.
     uint64_t SlotBytes() const
     {
         uint64_t total = 0;
         std::error_code ec;
-        for (const auto& entry : fs::directory_iterator(folder / "Contents", ec)) {
+        for (const auto& entry : fs::directory_iterator(data.Root(), ec)) {
             if (entry.is_regular_file()) {
                 total += entry.file_size();
             }
         }
         return total;
     }
-    void ClearSlot() const
-    {
-        std::error_code ec;
-        for (const auto& entry : fs::directory_iterator(folder / "Contents", ec)) {
-            fs::remove(entry.path(), ec);
-        }
-    }
+    void ClearSlot() const { data.ClearRoot(); }
 
-    fs::path folder;
-    std::optional<engine::Runtime> runtime;
-    engine::GameObject* holder = nullptr;
-    FileSystem* files = nullptr;
+private:
+    testing::GameDataFolder data{"kingdom-bench-"};
 };
 
 Harness& harness()

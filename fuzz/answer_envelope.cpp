@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include <nlohmann/json.hpp>
+
 #include "core/storage/Cipher.h"
 #include "fuzz/FuzzHarness.h"
 #include "server/http/HttpRequest.h"
@@ -13,7 +15,7 @@ namespace {
 // A request of some script whose handlers do nothing; only the decoding runs.
 class FuzzRequest : public kingdom::HttpRequest {
 public:
-    FuzzRequest() : HttpRequest(RequestParams{}, nullptr, nullptr) {}
+    FuzzRequest() : HttpRequest(kingdom::RequestParams{}, nullptr, nullptr) {}
     std::string_view File() const override { return "fuzz.php"; }
 };
 
