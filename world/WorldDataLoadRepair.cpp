@@ -71,7 +71,7 @@ bool WorldData::keepCitizenInHousehold(HumanData& man)
 {
     const uint32_t id = man.ManId();
     std::shared_ptr<ProfileData> prof = man.Profile();
-    if (id == 0 || (prof && (prof->CurrentFamilyId() != 0 || !prof->IsLiving()))) {
+    if (id == 0 || (prof && (!prof->IsLiving() || (prof->CurrentFamilyId() != 0 && FindFamily(prof->CurrentFamilyId()))))) {
         return false;
     }
     std::shared_ptr<FamilyData> family = ScanFamilyByHumanID(id);
@@ -99,7 +99,7 @@ bool WorldData::keepCitizenInHousehold(HumanData& man)
         man.SetProfile(prof);
     }
     prof->SetNewPerson(family->FamilyId());
-    engine::Debug::LogWarning("world: citizen " + std::to_string(id) + (made ? " had no profile; a new one was made" : " had no household") +
+    engine::Debug::LogWarning("world: citizen " + std::to_string(id) + (made ? " had no profile; a new one was made" : " had no household that exists") +
                               (founded ? " and household " : "; it joins household ") + std::to_string(family->FamilyId()) +
                               (founded ? " was founded for it" : ""));
     return true;

@@ -751,7 +751,7 @@ TEST_F(WorldLoadTest, ADamagedFileIsRefusedQuicklyAndNeitherLosesCitizensNorTouc
     // Files whose first field is a count: the huge count is refused as a failed read of that file.
     const std::map<std::string, bool> countFirst{
         {"ws_profiles", false}, {"ws_familys", false}, {"ws_delete", true},    {"ws_animals0", false},
-        {"ws_animals1", false}, {"ws_animals5", false}, {"ws_freehouse", false}, {"ws_weather", true},
+        {"ws_animals1", false}, {"ws_animals5", false}, {"ws_freehouse", false}, {"ws_weather", false},
         {"ws_wedding", false}};
     const auto slotOnDisk = [this] {
         Files disk;
