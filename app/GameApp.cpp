@@ -2,11 +2,15 @@
 #include "app/GameApp.h"
 
 #include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
 #include <thread>
 
 #include "core/system/CoreComponents.h"
 #include "core/system/GameSystem.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/Debug.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Runtime.h"
@@ -17,7 +21,36 @@ namespace kingdom {
 
 namespace {
 constexpr const char* FirstScene = "Boot";
+
+// The device data folder must exist and take a file, or nothing the game saves would last.
+bool CheckDataFolder(const std::string& folder)
+{
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (folder.empty()) {
+        engine::Debug::LogError("the data folder is not known");
+        return false;
+    }
+    fs::create_directories(folder, ec);
+    if (ec || !fs::is_directory(folder, ec)) {
+        engine::Debug::LogError("the data folder '" + folder + "' cannot be made: " +
+                                (ec ? ec.message() : std::string("it is not a folder")));
+        return false;
+    }
+    const fs::path probe = fs::path(folder) / ".kingdom_write_probe";
+    bool written = false;
+    {
+        std::ofstream out(probe, std::ios::binary | std::ios::trunc);
+        written = out && (out << 'k') && out.flush();
+    }
+    fs::remove(probe, ec);
+    if (!written) {
+        engine::Debug::LogError("the data folder '" + folder + "' cannot be written");
+        return false;
+    }
+    return true;
 }
+} // namespace
 
 GameApp::GameApp(GameAppOptions options, std::function<void(const std::string&)> status)
     : options(std::move(options)), status(std::move(status))
@@ -28,6 +61,9 @@ int GameApp::Run()
 {
     if (!options.dataFolder.empty()) {
         engine::Application::SetPersistentDataPath(options.dataFolder);
+    }
+    if (!CheckDataFolder(engine::Application::PersistentDataPath())) {
+        return 1;
     }
     if (!options.seedGiven) {
         options.seed = static_cast<int32_t>(std::chrono::steady_clock::now().time_since_epoch().count());

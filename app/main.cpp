@@ -4,6 +4,7 @@
 
 #include "app/GameApp.h"
 #include "core/system/AppSettings.h"
+#include "platform/engine/Debug.h"
 
 int main(int argc, char** argv)
 {
@@ -21,15 +22,22 @@ int main(int argc, char** argv)
     cli.add_option("--server", serverUrl,
                    "Base address of the game server, e.g. http://127.0.0.1:18080/ for a kingdom-devserver "
                    "(default: the settings file's app_server_url)");
+    std::string logLevel = "error";
+    cli.add_option("--log-level", logLevel, "Least level of the game's log shown on standard error")
+        ->check(CLI::IsMember({"log", "warning", "error"}));
     CLI11_PARSE(cli, argc, argv);
     options.seedGiven = seed->count() > 0;
+
+    // The game's own log is where every runtime error is told, so it reaches standard error.
+    engine::Debug::Level least = engine::Debug::Level::Error;
+    engine::Debug::ParseLevel(logLevel, least);
+    engine::Debug::SetEchoLevel(least);
 
     if (settingsFile.empty()) {
         settingsFile = kingdom::AppSettings::DefaultPath();
     }
     if (!kingdom::AppSettings::Load(settingsFile)) {
-        std::fprintf(stderr, "error: the settings file %s could not be read\n", settingsFile.c_str());
-        return 1;
+        return 1; // the log has said why
     }
 
     if (!serverUrl.empty()) {

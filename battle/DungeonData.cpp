@@ -348,7 +348,7 @@ std::shared_ptr<DungeonData> DungeonData::Load5792()
         data->eventCounts = std::move(counts);
     }
     const uint16_t boosts = SaveManager::ReadUShort();
-    if (boosts > 0) {
+    if (boosts > 0 && SaveManager::CheckCount(boosts, 8)) {
         std::vector<ItemData> items;
         items.reserve(boosts);
         for (uint16_t i = 0; i < boosts && !SaveManager::IsError(); ++i) {

@@ -254,7 +254,8 @@ PartyMember PartyMember::Load5792()
     pm.rewardExps = readIntArray();
     pm.rewardSkillExps = readIntArray();
     const uint16_t count = SaveManager::ReadUShort();
-    if (count > 0) {
+    // A reward is at least its type byte.
+    if (count > 0 && SaveManager::CheckCount(count, 1)) {
         std::vector<RewardData> list;
         list.reserve(count);
         for (uint16_t i = 0; i < count && !SaveManager::IsError(); ++i) {
@@ -485,7 +486,9 @@ std::shared_ptr<PartyData> PartyData::Load5792()
         pd->dungeonData = DungeonData::Load5792();
     }
     const uint16_t count = SaveManager::ReadUShort();
-    for (uint16_t i = 0; i < count && !SaveManager::IsError(); ++i) {
+    // A member is at least its condition byte and id.
+    const uint16_t reads = SaveManager::CheckCount(count, 5) ? count : 0;
+    for (uint16_t i = 0; i < reads && !SaveManager::IsError(); ++i) {
         pd->listMembers.push_back(PartyMember::Load5792());
     }
     pd->partyResult = static_cast<Result>(SaveManager::ReadByte());
@@ -700,7 +703,9 @@ std::shared_ptr<PartyManager> PartyManager::Load5792()
     auto registry = std::make_shared<PartyManager>();
     registry->waitReturns = SaveManager::ReadListUInt().value_or(std::vector<uint32_t>{});
     const uint16_t count = SaveManager::ReadUShort();
-    for (uint16_t i = 0; i < count; ++i) {
+    // A party is at least its dungeon presence byte.
+    const uint16_t reads = SaveManager::CheckCount(count, 1) ? count : 0;
+    for (uint16_t i = 0; i < reads; ++i) {
         std::shared_ptr<PartyData> pd = PartyData::Load5792();
         if (!pd) {
             break;

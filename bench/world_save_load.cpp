@@ -26,6 +26,8 @@
 #include "society/CompanyData.h"
 #include "world/GameDate.h"
 #include "world/SaveInfo.h"
+#include "testing/GameDataFolder.h"
+#include "testing/SmallKingdom.h"
 #include "world/WorldData.h"
 
 namespace kingdom {
@@ -36,53 +38,22 @@ namespace fs = std::filesystem;
 // A data folder with the game-system object and its file store, for the whole run.
 class Harness {
 public:
-    Harness()
-    {
-        folder = fs::temp_directory_path() / ("kingdom-bench-" + std::to_string(::getpid()));
-        fs::create_directories(folder);
-        engine::Application::SetPersistentDataPath(folder.string());
-        engine::PlayerPrefs::Reset();
-        AppSettings::Load(AppSettings::DefaultPath());
-        runtime.emplace();
-        holder = engine::GameObject::Create("GameSystem");
-        files = holder->AddComponent<FileSystem>();
-        holder->AddComponent<GameSystem>();
-    }
-    ~Harness()
-    {
-        SaveManager::Reset();
-        engine::DestroyImmediate(holder);
-        runtime.reset();
-        WorldData::Reset();
-        engine::PlayerPrefs::Reset();
-        std::error_code ec;
-        fs::remove_all(folder, ec);
-    }
-
     // Bytes of every file of the save root.
     uint64_t SlotBytes() const
     {
         uint64_t total = 0;
         std::error_code ec;
-        for (const auto& entry : fs::directory_iterator(folder / "Contents", ec)) {
+        for (const auto& entry : fs::directory_iterator(data.Root(), ec)) {
             if (entry.is_regular_file()) {
                 total += entry.file_size();
             }
         }
         return total;
     }
-    void ClearSlot() const
-    {
-        std::error_code ec;
-        for (const auto& entry : fs::directory_iterator(folder / "Contents", ec)) {
-            fs::remove(entry.path(), ec);
-        }
-    }
+    void ClearSlot() const { data.ClearRoot(); }
 
-    fs::path folder;
-    std::optional<engine::Runtime> runtime;
-    engine::GameObject* holder = nullptr;
-    FileSystem* files = nullptr;
+private:
+    testing::GameDataFolder data{"kingdom-bench-"};
 };
 
 Harness& harness()
@@ -96,47 +67,7 @@ void buildKingdom(int32_t population)
 {
     WorldData::Reset();
     SaveManager::Reset();
-    LanguageSettings::SetCurrentLanguage(Languages::English);
-    engine::Random::InitState(4711);
-    EngineUtility::SetEnableRandomAwake();
-    WorldData::SetSaveData(std::make_shared<SaveInfo>());
-    WorldData::SetCompanys(std::make_shared<CompanyData>());
-    WorldData::initWeathers();
-    const std::shared_ptr<GameDate> today = WorldData::SaveData()->Today();
-    const auto citizen = [&](uint8_t age, ProfileData::SexCode sex) {
-        auto man = AnimalData::Create<HumanData>(today.get());
-        const GameDate birth(today->Value() - (age * ProfileData::DaysOfYear + 1) * 16);
-        auto prof = std::make_shared<ProfileData>(man->ManId(), "Name", birth, age, sex, nullptr);
-        man->SetProfile(prof);
-        WorldData::DicProfiles().insert_or_assign(man->ManId(), prof);
-        WorldData::AddAnimal(man);
-        WorldData::Companys()->AddListHuman(man);
-        return man;
-    };
-    uint32_t playerId = 0;
-    for (int32_t made = 0; made < population; made += 4) {
-        auto husband = citizen(12, ProfileData::SexCode::Male);
-        auto wife = citizen(11, ProfileData::SexCode::Female);
-        auto family = FamilyData::CreateMarried("Family", AreaName::area_castletown_1_1_1F, husband->ManId(),
-                                                wife->ManId(), today.get());
-        husband->Profile()->SetMarriage(family->FamilyId());
-        wife->Profile()->SetMarriage(family->FamilyId());
-        for (int32_t c = 0; c < 2; ++c) {
-            auto kid = citizen(static_cast<uint8_t>(2 + c), ProfileData::SexCode::Male);
-            kid->Profile()->SetNewPerson(family->FamilyId());
-            family->AddChild(kid->ManId());
-        }
-        WorldData::ListFamilys().push_back(family);
-        if (playerId == 0) {
-            playerId = husband->ManId();
-        }
-    }
-    for (const auto& entry : WorldData::DictAnimals()) {
-        if (HumanData* man = entry.second->GetHuman()) {
-            man->UpdateSum();
-        }
-    }
-    HumanData::SetPlayerId(playerId);
+    testing::MakeFamilyKingdom(population, 4711);
 }
 
 bool serverSave()

@@ -293,7 +293,9 @@ std::shared_ptr<FarmData> FarmData::Load5792()
 {
     auto registry = std::shared_ptr<FarmData>(new FarmData(Loaded{}));
     const uint16_t count = SaveManager::ReadUShort();
-    for (uint16_t i = 0; i < count && !SaveManager::IsError(); ++i) {
+    // A farm is at least its id.
+    const uint16_t reads = SaveManager::CheckCount(count, 4) ? count : 0;
+    for (uint16_t i = 0; i < reads && !SaveManager::IsError(); ++i) {
         registry->allFarms.push_back(FarmInfo::Load5792());
     }
     registry->changed = false;

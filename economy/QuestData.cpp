@@ -20,16 +20,14 @@ int32_t SavedCount(size_t size)
                                                                            : static_cast<int32_t>(size);
 }
 
-// A stored count; reads past the end of the data give zeros without an error, so a damaged count
-// far beyond any book (every quest row at most once per list) stops at that bound.
+// A stored count of quest records (each at least its quest id); one that cannot fit in the rest of
+// the file is damage: the error flag is set and nothing is read.
 int32_t ReadCount()
 {
-    constexpr int32_t MaxRecords = static_cast<int32_t>(SaveManager::MaxCount);
     const int32_t count = SaveManager::ReadInt();
-    if (count > MaxRecords) {
-        engine::Debug::LogWarning("quest book count " + std::to_string(count) + " is damaged; reading " +
-                                  std::to_string(MaxRecords));
-        return MaxRecords;
+    if (!SaveManager::CheckCount(count, 4)) {
+        engine::Debug::LogWarning("quest book count " + std::to_string(count) + " is damaged");
+        return 0;
     }
     return count;
 }

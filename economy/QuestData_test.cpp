@@ -102,18 +102,19 @@ TEST(QuestDataTest, EmptyBookReadsWithAnEmptyCurrentList)
     EXPECT_FALSE(back.IsLimit());
 }
 
-// Negative counts read no records; a count far beyond the data stops instead of filling memory.
+// Negative counts and counts beyond what the data can hold read no records and fail the file,
+// instead of spinning or filling memory.
 TEST(QuestDataTest, DamagedCountsReadNoEndlessLists)
 {
-    QuestData negative = LoadBook(Bytes{0xFF, 0xFF, 0xFF, 0xFF, 0xFE, 0xFF, 0xFF, 0xFF});
-    EXPECT_FALSE(negative.CompletedRecords().has_value());
-    EXPECT_TRUE(negative.ListCurrent()->empty());
-
-    SaveManagerTestAccess::OpenRead(Bytes{0xFF, 0xFF, 0xFF, 0x7F});
-    QuestData huge = QuestData::Load5792();
-    SaveManager::Reset();
-    ASSERT_TRUE(huge.CompletedRecords().has_value());
-    EXPECT_LE(huge.CompletedRecords()->size(), SaveManager::MaxCount);
+    for (const Bytes& bytes : {Bytes{0xFF, 0xFF, 0xFF, 0xFF, 0xFE, 0xFF, 0xFF, 0xFF}, Bytes{0xFF, 0xFF, 0xFF, 0x7F},
+                               Bytes{2, 0, 0, 0, 7, 0, 0, 0}}) {
+        SaveManagerTestAccess::OpenRead(bytes);
+        QuestData book = QuestData::Load5792();
+        EXPECT_TRUE(SaveManager::IsError());
+        SaveManager::Reset();
+        EXPECT_FALSE(book.CompletedRecords().has_value());
+        EXPECT_TRUE(book.ListCurrent()->empty());
+    }
 }
 
 TEST(QuestDataTest, LimitIsTwentyCurrentQuests)

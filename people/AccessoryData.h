@@ -18,7 +18,7 @@ KINGDOM_ENUM(AccessoryType, uint8_t, KINGDOM_ACCESSORY_TYPE)
 #undef KINGDOM_ACCESSORY_TYPE
 
 class MasterAccessory;
-struct MasterItem;
+class MasterItem;
 
 class AccessoryData {
 public:

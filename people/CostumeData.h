@@ -17,7 +17,7 @@ namespace kingdom {
 class AccessoryData;
 class AnimalData;
 class MasterCostume;
-struct MasterItem;
+class MasterItem;
 
 // Never changed after construction: dressing or undressing gives the being a new CostumeData.
 class CostumeData {

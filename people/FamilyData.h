@@ -1,6 +1,7 @@
 // FamilyData: a household (id, family name, marriage day, home, up to eight members by slot), its rules and its saved record.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -93,6 +94,8 @@ public:
     // familyId (uint32; 0 or no members writes it alone), name, marriage day with presence byte,
     // home (uint16), member count (byte) with slot and id each, last access with presence byte.
     void Save5792() const;
+    // The fewest bytes a saved household takes (its id alone).
+    static constexpr size_t LeastSavedBytes = 4;
     // A household with id 0 and nothing else when the id read is 0. Clears the change flag.
     static std::shared_ptr<FamilyData> Load5792();
 

@@ -1,6 +1,7 @@
 // ProfileData: the lasting record of a person (id, given name, birth and death, looks, sex, age, households), kept after death.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -204,6 +205,8 @@ public:
     // currentFamilyId (uint32; 0 ends the record), flags, profileId, name, birth and death days
     // with presence bytes, looks with a presence byte, oldFamilyId, sex, age.
     void Save5792() const;
+    // The fewest bytes a saved profile takes (its household id alone).
+    static constexpr size_t LeastSavedBytes = 4;
     // None for a household id of 0. Clears the profiles' change flag.
     static std::shared_ptr<ProfileData> Load5792();
 

@@ -313,8 +313,10 @@ std::shared_ptr<PlayersLogData> PlayersLogData::Load5792()
 {
     auto log = std::make_shared<PlayersLogData>();
     const uint16_t count = SaveManager::ReadUShort();
-    log->listLog.reserve(count);
-    for (uint16_t i = 0; i < count; ++i) {
+    // An entry is at least its generation.
+    const uint16_t reads = SaveManager::CheckCount(count, 4) ? count : 0;
+    log->listLog.reserve(reads);
+    for (uint16_t i = 0; i < reads; ++i) {
         log->listLog.push_back(LogInfo::Load5792());
     }
     log->changed = false;

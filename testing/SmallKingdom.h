@@ -7,6 +7,7 @@
 
 #include "core/resources/LanguageSettings.h"
 #include "core/util/EngineUtility.h"
+#include "people/FamilyData.h"
 #include "people/HumanData.h"
 #include "people/MofuData.h"
 #include "people/ProfileData.h"
@@ -30,8 +31,9 @@ inline void StartEmptyKingdom(uint32_t seed)
     WorldData::initWeathers();
 }
 
-// A citizen of that age and sex with a new profile in the household (0: none yet), registered
-// with the world and the institutions.
+// A citizen of that age and sex with a new profile in the household, registered with the world
+// and the institutions. With familyId 0 the citizen leads a household of its own, founded for it
+// (a living citizen without a household is not something the game can keep).
 inline std::shared_ptr<HumanData> AddKingdomCitizen(const std::string& name, uint8_t age, ProfileData::SexCode sex,
                                                     uint32_t familyId = 0)
 {
@@ -39,6 +41,12 @@ inline std::shared_ptr<HumanData> AddKingdomCitizen(const std::string& name, uin
     auto man = AnimalData::Create<HumanData>(today.get());
     const GameDate birth(today->Value() - (age * ProfileData::DaysOfYear + 1) * 16);
     auto prof = std::make_shared<ProfileData>(man->ManId(), name, birth, age, sex, nullptr);
+    if (familyId == 0) {
+        if (std::shared_ptr<FamilyData> family = FamilyData::Create(man->ManId(), name + "s", AreaName::unknown)) {
+            familyId = family->FamilyId();
+            WorldData::ListFamilys().push_back(std::move(family));
+        }
+    }
     prof->SetNewPerson(familyId);
     man->SetProfile(prof);
     WorldData::DicProfiles().insert_or_assign(man->ManId(), prof);
@@ -54,6 +62,48 @@ inline void MakeSmallKingdom(uint32_t seed)
     auto player = AddKingdomCitizen("Alan", 20, ProfileData::SexCode::Male);
     HumanData::SetPlayerId(player->ManId());
     WorldData::AddAnimal(AnimalData::Create<MofuData>(WorldData::SaveData()->Today().get()));
+}
+
+// A kingdom of the population in married couples with two children each, every household in the
+// castle town; the first husband plays. The benchmarks measure it and the round-trip tests keep it.
+inline void MakeFamilyKingdom(int32_t population, uint32_t seed)
+{
+    StartEmptyKingdom(seed);
+    const std::shared_ptr<GameDate> today = WorldData::SaveData()->Today();
+    const auto citizen = [&](uint8_t age, ProfileData::SexCode sex) {
+        auto man = AnimalData::Create<HumanData>(today.get());
+        const GameDate birth(today->Value() - (age * ProfileData::DaysOfYear + 1) * 16);
+        auto prof = std::make_shared<ProfileData>(man->ManId(), "Name", birth, age, sex, nullptr);
+        man->SetProfile(prof);
+        WorldData::DicProfiles().insert_or_assign(man->ManId(), prof);
+        WorldData::AddAnimal(man);
+        WorldData::Companys()->AddListHuman(man);
+        return man;
+    };
+    uint32_t playerId = 0;
+    for (int32_t made = 0; made < population; made += 4) {
+        auto husband = citizen(12, ProfileData::SexCode::Male);
+        auto wife = citizen(11, ProfileData::SexCode::Female);
+        auto family = FamilyData::CreateMarried("Family", AreaName::area_castletown_1_1_1F, husband->ManId(),
+                                                wife->ManId(), today.get());
+        husband->Profile()->SetMarriage(family->FamilyId());
+        wife->Profile()->SetMarriage(family->FamilyId());
+        for (int32_t c = 0; c < 2; ++c) {
+            auto kid = citizen(static_cast<uint8_t>(2 + c), ProfileData::SexCode::Male);
+            kid->Profile()->SetNewPerson(family->FamilyId());
+            family->AddChild(kid->ManId());
+        }
+        WorldData::ListFamilys().push_back(family);
+        if (playerId == 0) {
+            playerId = husband->ManId();
+        }
+    }
+    for (const auto& entry : WorldData::DictAnimals()) {
+        if (HumanData* man = entry.second->GetHuman()) {
+            man->UpdateSum();
+        }
+    }
+    HumanData::SetPlayerId(playerId);
 }
 
 } // namespace kingdom::testing

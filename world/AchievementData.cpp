@@ -680,7 +680,10 @@ std::vector<Kind> ReadKinds()
 {
     std::vector<Kind> list;
     const uint16_t count = SaveManager::ReadUShort();
-    for (uint16_t i = 0; i < count && SaveManager::RemainingLoadBytes() >= 2; ++i) {
+    if (!SaveManager::CheckCount(count, 2)) {
+        return list;
+    }
+    for (uint16_t i = 0; i < count; ++i) {
         list.push_back(static_cast<Kind>(SaveManager::ReadUShort()));
     }
     return list;
@@ -725,15 +728,16 @@ std::shared_ptr<AchievementData> AchievementData::Load5792()
     record->listCompleted = ReadKinds();
 
     const uint16_t cooked = SaveManager::ReadUShort();
-    if (cooked != 0) {
+    if (cooked != 0 && SaveManager::CheckCount(cooked, 4)) {
         record->listCooked.emplace();
-        for (uint16_t i = 0; i < cooked && SaveManager::RemainingLoadBytes() >= 4; ++i) {
+        for (uint16_t i = 0; i < cooked; ++i) {
             record->listCooked->push_back(SaveManager::ReadUInt());
         }
     }
 
     const uint16_t counters = SaveManager::ReadUShort();
-    for (uint16_t i = 0; i < counters && SaveManager::RemainingLoadBytes() >= 5; ++i) {
+    const uint16_t counterReads = SaveManager::CheckCount(counters, 5) ? counters : 0;
+    for (uint16_t i = 0; i < counterReads; ++i) {
         const auto cond = static_cast<Condition>(SaveManager::ReadByte());
         const int32_t value = SaveManager::ReadInt();
         record->saveCount.insert_or_assign(cond, value);
@@ -745,7 +749,8 @@ std::shared_ptr<AchievementData> AchievementData::Load5792()
 
     record->eventAchievements.emplace();
     const uint16_t events = SaveManager::ReadUShort();
-    for (uint16_t i = 0; i < events && SaveManager::RemainingLoadBytes() >= 6; ++i) {
+    const uint16_t eventReads = SaveManager::CheckCount(events, 6) ? events : 0;
+    for (uint16_t i = 0; i < eventReads; ++i) {
         const auto kind = static_cast<Kind>(SaveManager::ReadUShort());
         const uint32_t eventId = SaveManager::ReadUInt();
         if (kind != Kind::None) {

@@ -322,7 +322,8 @@ std::shared_ptr<WeddingData> WeddingData::Load5792()
 {
     auto calendar = std::make_shared<WeddingData>();
     const uint16_t count = SaveManager::ReadUShort();
-    for (uint16_t i = 0; i < count && !SaveManager::IsError() && SaveManager::RemainingLoadBytes() > 0; ++i) {
+    const uint16_t reads = SaveManager::CheckCount(count, 1) ? count : 0;
+    for (uint16_t i = 0; i < reads && !SaveManager::IsError(); ++i) {
         if (std::shared_ptr<Info> info = Info::Load5792()) {
             calendar->weddingList.push_back(std::move(info));
         }

@@ -535,6 +535,12 @@ public:
     static bool remakeAreaFreeHouseNormal();
     // The repairs of the citizens after a load (in their fixed order).
     static void recoverCitizens(bool initialFlag);
+    // A citizen with a being and no profile, or whose living profile has no household (or one that
+    // does not exist), would be lost by the next save and load (a profile of household 0 is saved
+    // as none). Gives it a household
+    // (the one that lists it, else a new one) and, when missing, a new adult profile; logged. False
+    // when nothing was missing or no household id is left.
+    static bool keepCitizenInHousehold(HumanData& man);
 
     // The free homes; none until a load or the rebuild makes the list.
     static const std::optional<std::vector<AreaName>>& AreaFreeHouseNormal() { return areaFreeHouseNormal; }

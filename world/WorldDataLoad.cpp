@@ -131,7 +131,8 @@ bool WorldData::loadNew5792(bool initialFlag)
     if (openSaveFile(GetSaveFileName(SaveFileName::Delete))) {
         FamilyList deleted;
         const int32_t count = SaveManager::ReadInt();
-        for (int32_t i = 0; i < count && !SaveManager::IsError(); ++i) {
+        const int32_t reads = SaveManager::CheckCount(count, FamilyData::LeastSavedBytes) ? count : 0;
+        for (int32_t i = 0; i < reads && !SaveManager::IsError(); ++i) {
             if (std::shared_ptr<FamilyData> family = FamilyData::Load5792()) {
                 deleted.push_back(std::move(family));
             }
@@ -168,8 +169,9 @@ bool WorldData::loadNew5792(bool initialFlag)
     if (openSaveFile(GetSaveFileName(SaveFileName::FreeHouse))) {
         std::vector<AreaName> areas;
         const uint16_t count = SaveManager::ReadUShort();
-        areas.reserve(count);
-        for (uint16_t i = 0; i < count; ++i) {
+        const uint16_t reads = SaveManager::CheckCount(count, 2) ? count : 0;
+        areas.reserve(reads);
+        for (uint16_t i = 0; i < reads; ++i) {
             areas.push_back(static_cast<AreaName>(SaveManager::ReadUShort()));
         }
         const bool ok = SaveManager::Dispose();
@@ -249,7 +251,9 @@ std::optional<WorldData::ProfileMap> WorldData::loadNewProfile()
     }
     ProfileMap profiles;
     const int32_t count = SaveManager::ReadInt();
-    for (int32_t i = 0; i < count && !SaveManager::IsError(); ++i) {
+    // Each entry is its id and at least the profile's household id.
+    const int32_t reads = SaveManager::CheckCount(count, 4 + ProfileData::LeastSavedBytes) ? count : 0;
+    for (int32_t i = 0; i < reads && !SaveManager::IsError(); ++i) {
         const uint32_t id = SaveManager::ReadUInt();
         std::shared_ptr<ProfileData> profile = ProfileData::Load5792();
         profiles.insert_or_assign(id, std::move(profile));
@@ -267,7 +271,8 @@ std::optional<WorldData::FamilyList> WorldData::loadNewFamilys()
     }
     FamilyList familys;
     const int32_t count = SaveManager::ReadInt();
-    for (int32_t i = 0; i < count && !SaveManager::IsError(); ++i) {
+    const int32_t reads = SaveManager::CheckCount(count, FamilyData::LeastSavedBytes) ? count : 0;
+    for (int32_t i = 0; i < reads && !SaveManager::IsError(); ++i) {
         if (std::shared_ptr<FamilyData> family = FamilyData::Load5792()) {
             familys.push_back(std::move(family));
         }

@@ -3,16 +3,21 @@
 
 #include "battle/PartyManager.h"
 #include "core/resources/LanguageSettings.h"
+#include "core/util/EngineUtility.h"
 #include "people/AnimalData.h"
 #include "people/FamilyData.h"
 #include "people/HouseLeader.h"
 #include "people/HumanData.h"
 #include "people/ImuData.h"
+#include "people/NameData.h"
 #include "people/ProfileData.h"
+#include "platform/engine/Debug.h"
 #include "society/CompanyData.h"
 #include "society/CompanyKnight.h"
 #include "world/AchievementData.h"
 #include "world/AreaData.h"
+#include "world/GameDate.h"
+#include "world/SaveInfo.h"
 
 namespace kingdom {
 
@@ -69,6 +74,44 @@ void recoverCitizen(HumanData& man)
 
 } // namespace
 
+bool WorldData::keepCitizenInHousehold(HumanData& man)
+{
+    const uint32_t id = man.ManId();
+    std::shared_ptr<ProfileData> prof = man.Profile();
+    if (id == 0 || (prof && (!prof->IsLiving() || (prof->CurrentFamilyId() != 0 && FindFamily(prof->CurrentFamilyId()))))) {
+        return false;
+    }
+    std::shared_ptr<FamilyData> family = ScanFamilyByHumanID(id);
+    const bool founded = !family;
+    if (founded) {
+        family = FamilyData::Create(id, NameData::Family().value_or(std::string()), AreaName::unknown);
+        if (!family) {
+            engine::Debug::LogError("world: citizen " + std::to_string(id) + " has no household and no household id is left");
+            return false;
+        }
+        listFamilys.push_back(family);
+    }
+    const bool made = !prof;
+    if (made) {
+        // What the lost profile held is gone: a grown citizen of a random sex and name, born today
+        // the age of adulthood ago.
+        const auto sex = EngineUtility::RangeRandom(0, 2) == 0 ? ProfileData::SexCode::Female : ProfileData::SexCode::Male;
+        const int32_t today = saveData && saveData->Today() ? saveData->Today()->Value() : GameDate::beginDateValue;
+        const GameDate birth(today - (ProfileData::AgeAdult * ProfileData::DaysOfYear + 1) * 16);
+        prof = std::make_shared<ProfileData>(id, NameData::Name(sex).value_or(std::string()), birth, ProfileData::AgeAdult,
+                                             sex, nullptr);
+        prof->SetIsAdmission(true);
+        prof->SetIsGraduation(true);
+        dicProfiles.insert_or_assign(id, prof);
+        man.SetProfile(prof);
+    }
+    prof->SetNewPerson(family->FamilyId());
+    engine::Debug::LogWarning("world: citizen " + std::to_string(id) + (made ? " had no profile; a new one was made" : " had no household that exists") +
+                              (founded ? " and household " : "; it joins household ") + std::to_string(family->FamilyId()) +
+                              (founded ? " was founded for it" : ""));
+    return true;
+}
+
 void WorldData::recoverCitizens(bool initialFlag)
 {
     for (const auto& entry : dictAnimals) {
@@ -77,6 +120,7 @@ void WorldData::recoverCitizens(bool initialFlag)
             continue;
         }
         if (HumanData* man = mob->GetHuman()) {
+            keepCitizenInHousehold(*man);
             recoverCitizen(*man);
         } else if (ImuData* imu = mob->GetImu()) {
             // A stray imu without an imu home of its own takes the first free one.

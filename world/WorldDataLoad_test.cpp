@@ -2,6 +2,7 @@
 #include "world/WorldData.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -34,6 +35,7 @@
 #include "people/MonsterData.h"
 #include "people/StewardData.h"
 #include "people/ProfileData.h"
+#include "platform/engine/Debug.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Resources.h"
 #include "society/CompanyData.h"
@@ -1004,6 +1006,88 @@ TEST_F(WorldLoadTest, RepairsOfTheHouseholdsAreDoneOnceAndThenChangeNothing)
 
     // A second load of what the repaired world saves changes nothing more.
     ExpectASecondLoadChangesNothing();
+}
+
+// Each file of the slot damaged three ways: a huge count, one byte, its first half. The load ends at
+// once; it either refuses the slot (an empty world, as for a failed read of a required file) or
+// keeps every citizen; and the files on disk stay as they were.
+TEST_F(WorldLoadTest, ADamagedFileIsRefusedQuicklyAndNeitherLosesCitizensNorTouchesTheSlot)
+{
+    MakeKingdom();
+    UpdateSums();
+    WorldData::remakeAreaFreeHouseNormal();
+    const Files files = Snapshot();
+    const std::vector<uint32_t> citizens{player->ManId(), wife->ManId(), child->ManId(), neighbour->ManId()};
+    // Files whose first field is a count: the huge count is refused as a failed read of that file.
+    const std::map<std::string, bool> countFirst{
+        {"ws_profiles", false}, {"ws_familys", false}, {"ws_delete", true},    {"ws_animals0", false},
+        {"ws_animals1", false}, {"ws_animals5", false}, {"ws_freehouse", false}, {"ws_weather", false},
+        {"ws_wedding", false}};
+    const auto slotOnDisk = [this] {
+        Files disk;
+        for (const auto& entry : std::filesystem::directory_iterator(Root())) {
+            disk[entry.path().filename().string()] = ReadRootFile(entry.path().filename().string());
+        }
+        return disk;
+    };
+    for (const auto& [name, bytes] : files) {
+        if (bytes.size() < 2) {
+            continue;
+        }
+        const std::vector<std::pair<std::string, Bytes>> damages{
+            {"count 2,147,483,647", {0xff, 0xff, 0xff, 0x7f}},
+            {"one byte", {bytes[0]}},
+            {"first half", Bytes(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(bytes.size() / 2))}};
+        for (const auto& [damage, replaced] : damages) {
+            SCOPED_TRACE(name + ", " + damage);
+            Files broken = files;
+            broken[name] = replaced;
+            WriteSlot(broken);
+            const Files before = slotOnDisk();
+            ForgetWorld();
+            const auto start = std::chrono::steady_clock::now();
+            const bool loaded = WorldData::Load(false);
+            EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+            EXPECT_EQ(slotOnDisk(), before) << "the load changes nothing on disk";
+            if (const auto expected = countFirst.find(name); expected != countFirst.end() && damage.starts_with("count")) {
+                EXPECT_EQ(loaded, expected->second);
+            }
+            if (!loaded) {
+                ExpectEmptyWorld();
+                continue;
+            }
+            for (uint32_t id : citizens) {
+                const std::shared_ptr<HumanData> man = WorldData::FindHuman(id);
+                ASSERT_NE(man, nullptr) << "citizen " << id;
+                EXPECT_NE(man->Profile(), nullptr) << "citizen " << id;
+                EXPECT_NE(man->Familys(), nullptr) << "citizen " << id;
+            }
+        }
+    }
+}
+
+// A living citizen whose profile was saved without a household comes back with a profile and a
+// household of its own, and the repair is logged.
+TEST_F(WorldLoadTest, ALivingCitizenWhoseProfileIsMissingGetsANewProfileAndHousehold)
+{
+    MakeKingdom();
+    neighbour->Profile()->SetNewPerson(0); // written as "no profile"
+    engine::Debug::Capture log;
+    ASSERT_TRUE(SaveAndLoad());
+    const std::shared_ptr<HumanData> back = WorldData::FindHuman(neighbour->ManId());
+    ASSERT_NE(back, nullptr);
+    ASSERT_NE(back->Profile(), nullptr);
+    EXPECT_TRUE(back->IsLiving());
+    const std::shared_ptr<FamilyData> family = back->Familys();
+    ASSERT_NE(family, nullptr);
+    EXPECT_EQ(family->Leader(), neighbour->ManId()) << "the household that listed the citizen takes it back";
+    EXPECT_TRUE(log.Contains(engine::Debug::Level::Warning, "had no profile"));
+
+    // Saved and loaded again, nothing more is lost or repaired.
+    engine::Debug::Capture second;
+    ASSERT_TRUE(SaveAndLoad());
+    EXPECT_EQ(WorldData::FindHuman(neighbour->ManId())->Profile()->Name(), back->Profile()->Name());
+    EXPECT_FALSE(second.Contains(engine::Debug::Level::Warning, "had no"));
 }
 
 TEST_F(WorldLoadTest, ANewGameLoadsTheStartingDataAndHandsOutStartingMoney)

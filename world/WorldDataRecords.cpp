@@ -12,6 +12,10 @@ WorldData::AnimalList WorldData::readAnimals5792()
 {
     AnimalList list;
     const uint16_t count = SaveManager::ReadUShort();
+    // A being's record starts with its tribe byte at least.
+    if (!SaveManager::CheckCount(count, 1)) {
+        return list;
+    }
     list.reserve(count);
     for (uint16_t i = 0; i < count; ++i) {
         std::shared_ptr<AnimalData> mob = AnimalData::Load5792();

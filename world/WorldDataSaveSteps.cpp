@@ -118,6 +118,13 @@ bool WorldData::saveProcControl()
 
 bool WorldData::saveProcProfile()
 {
+    // A living citizen without a household would leave its profile behind in this file.
+    for (const auto& entry : dictAnimals) {
+        AnimalData* mob = entry.second.get();
+        if (HumanData* man = mob && !mob->IsEnemyPvP() ? mob->GetHuman() : nullptr) {
+            keepCitizenInHousehold(*man);
+        }
+    }
     if (alreadySavedVersion && !ProfileData::IsChanged()) {
         return true;
     }

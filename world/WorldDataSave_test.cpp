@@ -130,6 +130,63 @@ protected:
     std::shared_ptr<HumanData> player;
 };
 
+// What a save and load must keep: each citizen with its profile's name and household, and each
+// household's members by slot.
+std::map<uint32_t, std::string> KingdomPicture()
+{
+    std::map<uint32_t, std::string> picture;
+    for (const auto& entry : WorldData::DictAnimals()) {
+        if (const HumanData* man = entry.second->GetHuman()) {
+            const auto& prof = man->Profile();
+            picture[man->ManId()] = prof ? prof->Name() + " of " + std::to_string(prof->CurrentFamilyId()) : "no profile";
+        }
+    }
+    for (const auto& family : WorldData::ListFamilys()) {
+        std::string members = family->Name() + ":";
+        if (family->DicPersons()) {
+            for (const auto& [slot, person] : *family->DicPersons()) {
+                members += " " + std::to_string(static_cast<int>(slot)) + "=" + std::to_string(person);
+            }
+        }
+        picture[0x80000000u + family->FamilyId()] = members;
+    }
+    return picture;
+}
+
+TEST_F(WorldSaveTest, ThreeSaveLoadRoundsKeepEveryCitizenProfileAndHousehold)
+{
+    const std::vector<std::pair<std::string, std::function<void()>>> kingdoms{
+        {"the small kingdom", [] { testing::MakeSmallKingdom(20240615); }},
+        {"the benchmark's kingdom", [] { testing::MakeFamilyKingdom(40, 4711); }},
+        // A citizen left without a household (one that could not be founded, say) is given one.
+        {"a citizen without a household", [] {
+             testing::MakeSmallKingdom(20240616);
+             testing::AddKingdomCitizen("Wanda", 20, Sex::Female)->Profile()->SetNewPerson(0);
+         }}};
+    for (const auto& [what, make] : kingdoms) {
+        SCOPED_TRACE(what);
+        WorldData::Reset();
+        make();
+        const size_t citizens = WorldData::Companys()->dictHumansData.size();
+        ASSERT_TRUE(WorldData::Save());
+        const auto picture = KingdomPicture(); // after the save's own repairs
+        for (int round = 1; round <= 3; ++round) {
+            SCOPED_TRACE("round " + std::to_string(round));
+            WorldData::Reset();
+            SaveManager::Reset();
+            ASSERT_TRUE(WorldData::Load(false));
+            EXPECT_EQ(KingdomPicture(), picture);
+            EXPECT_EQ(WorldData::Companys()->dictHumansData.size(), citizens);
+            for (const auto& [id, text] : picture) {
+                EXPECT_EQ(text.find("no profile"), std::string::npos) << id;
+                EXPECT_EQ(text.find(" of 0"), std::string::npos) << id;
+            }
+            ASSERT_TRUE(WorldData::Save());
+        }
+        RemoveSlotFiles();
+    }
+}
+
 TEST_F(WorldSaveTest, TheFirstSaveCommitsEveryWorldFileAsPlainFiles)
 {
     MakeKingdom();

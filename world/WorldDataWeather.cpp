@@ -75,7 +75,8 @@ void WorldData::writeWeathers5792()
 std::optional<WorldData::WeatherMap> WorldData::readWeathers5792()
 {
     const int32_t count = SaveManager::ReadInt();
-    if (count <= 0) {
+    // An entry is its zone byte and the weather's one byte.
+    if (count == 0 || !SaveManager::CheckCount(count, 2)) {
         return std::nullopt;
     }
     WeatherMap table;

@@ -6,6 +6,9 @@
 #include <filesystem>
 #include <system_error>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include "platform/codec/Zlib.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
@@ -142,6 +145,26 @@ std::string FileSystem::FullPath(std::string_view name)
         return {};
     }
     return root + std::string(name);
+}
+
+bool FileSystem::FlushToDisk(std::string_view name)
+{
+    const std::string path = name.empty() ? FilePath() : FullPath(name);
+    if (path.empty()) {
+        return false;
+    }
+    const int fd = ::open(path.c_str(), (name.empty() ? O_DIRECTORY : 0) | O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        engine::Debug::LogError("file store: cannot open " + path + " to flush it");
+        return false;
+    }
+    // A folder's entries need fsync; a file's data with the size that reaches it, fdatasync.
+    const bool ok = (name.empty() ? ::fsync(fd) : ::fdatasync(fd)) == 0;
+    ::close(fd);
+    if (!ok) {
+        engine::Debug::LogError("file store: cannot flush " + path + " to disk");
+    }
+    return ok;
 }
 
 std::string FileSystem::MakeDocumentSavePath(std::string_view name, bool plain, bool tmp, bool /*isCache*/)

@@ -222,6 +222,9 @@ private:
     static bool UpdateSafeSave(std::string_view fileName, std::string_view prefix);
     std::string ComputeFilePath();
     std::string FullPath(std::string_view name);
+    // Flushes the file of the save root `name` to the disk; an empty name flushes the save root
+    // folder itself (its entries, so that renames survive a power cut). False when it cannot.
+    bool FlushToDisk(std::string_view name);
     bool CommitFiles(const std::vector<std::string>& tmpNames, const std::string& prefix, bool delOrg);
 };
 

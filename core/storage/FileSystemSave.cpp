@@ -1,4 +1,5 @@
 // The file store's save runs with their two-phase commit, safe-save records, version text and local save.
+#include <algorithm>
 #include <charconv>
 #include <filesystem>
 #include <system_error>
@@ -109,10 +110,20 @@ bool FileSystem::FinalyzeSaveTemp(bool delOrg)
         DeleteFile(CommitMarkerWriting);
         return false;
     }
+    // The new files and the marker reach the disk before any rename, so a power cut after a rename
+    // can never leave a renamed file empty; then the marker's own rename is made durable.
+    const bool flushed = std::all_of(names.begin(), names.end(), [this](const std::string& name) {
+        return FlushToDisk(name);
+    }) && FlushToDisk(CommitMarkerWriting);
+    if (!flushed) {
+        DeleteFile(CommitMarkerWriting);
+        return false;
+    }
     std::error_code ec;
     fs::rename(FullPath(CommitMarkerWriting), FullPath(commitMarkerName), ec);
-    if (ec) {
+    if (ec || !FlushToDisk("")) {
         engine::Debug::LogError("file store: cannot write the commit marker: " + ec.message());
+        DeleteFile(commitMarkerName);
         DeleteFile(CommitMarkerWriting);
         return false;
     }
@@ -148,7 +159,8 @@ bool FileSystem::CommitFiles(const std::vector<std::string>& tmpNames, const std
         }
         UpdateSafeSave(newName, prefix);
     }
-    return true;
+    // The renames themselves survive a power cut only once the folder is on disk.
+    return FlushToDisk("");
 }
 
 bool FileSystem::RecoverInterruptedCommit()

@@ -6,6 +6,7 @@
 
 #include "core/util/Utf16.h"
 #include "economy/ItemData.h"
+#include "platform/codec/CountBound.h"
 
 namespace kingdom {
 
@@ -87,6 +88,18 @@ bool SaveManager::Dispose()
     CloseAll();
     fixName.clear();
     return !isError;
+}
+
+bool SaveManager::CheckCount(int64_t count, size_t leastBytes)
+{
+    if (count == 0) {
+        return true;
+    }
+    if (isError || !engine::CountFits(count, leastBytes, RemainingLoadBytes())) {
+        isError = true;
+        return false;
+    }
+    return true;
 }
 
 bool SaveManager::Append(const void* data, size_t size)
@@ -278,6 +291,11 @@ std::vector<uint8_t> SaveManager::ReadByteArray(int32_t n)
     if (n <= 0 || !IsLoadOpen()) {
         return {};
     }
+    if (!engine::CountFits(n, 1, RemainingLoadBytes())) {
+        // Fewer bytes than asked: the rest is used up, as for a short number, and nothing is allocated.
+        loadPos = loadStream->size();
+        return {};
+    }
     std::vector<uint8_t> bytes(static_cast<size_t>(n));
     if (!Take(bytes.data(), bytes.size())) {
         return {};
@@ -387,7 +405,7 @@ bool SaveManager::Write(const std::vector<int32_t>& values)
 std::vector<uint32_t> SaveManager::ReadArrayUInt()
 {
     uint16_t count = ReadUShort();
-    if (count == 0) {
+    if (count == 0 || !CheckCount(count, 4)) {
         return {};
     }
     std::vector<uint32_t> values(count);
@@ -403,7 +421,7 @@ std::vector<uint32_t> SaveManager::ReadArrayUInt()
 std::vector<int32_t> SaveManager::ReadArrayInt()
 {
     uint16_t count = ReadUShort();
-    if (count == 0) {
+    if (count == 0 || !CheckCount(count, 4)) {
         return {};
     }
     std::vector<int32_t> values(count);
@@ -420,13 +438,18 @@ std::vector<int32_t> SaveManager::ReadArrayInt()
 
 namespace {
 
-// Presence byte and count of a list being read; nullopt when absent.
-std::optional<uint16_t> ReadHead()
+// Presence byte and count of a list being read, its elements taking at least leastBytes each;
+// nullopt when absent or when the count cannot fit (the error flag is then set).
+std::optional<uint16_t> ReadHead(size_t leastBytes)
 {
     if (SaveManager::ReadByte() == 0) {
         return std::nullopt;
     }
-    return SaveManager::ReadUShort();
+    const uint16_t count = SaveManager::ReadUShort();
+    if (!SaveManager::CheckCount(count, leastBytes)) {
+        return std::nullopt;
+    }
+    return count;
 }
 
 } // namespace
@@ -450,7 +473,7 @@ bool SaveManager::Write(const std::optional<DictUintInt>& dict)
 
 std::optional<SaveManager::DictUintInt> SaveManager::ReadDictUintInt()
 {
-    std::optional<uint16_t> count = ReadHead();
+    std::optional<uint16_t> count = ReadHead(8);
     if (!count) {
         return std::nullopt;
     }
@@ -485,7 +508,7 @@ bool SaveManager::Write(const std::optional<std::vector<std::optional<ManID>>>& 
 
 std::optional<std::vector<std::optional<ManID>>> SaveManager::ReadListManID()
 {
-    std::optional<uint16_t> count = ReadHead();
+    std::optional<uint16_t> count = ReadHead(1);
     if (!count) {
         return std::nullopt;
     }
@@ -523,7 +546,7 @@ bool SaveManager::Write(const std::optional<std::vector<uint32_t>>& list)
 
 std::optional<std::vector<uint32_t>> SaveManager::ReadListUInt()
 {
-    std::optional<uint16_t> count = ReadHead();
+    std::optional<uint16_t> count = ReadHead(4);
     if (!count) {
         return std::nullopt;
     }
@@ -556,7 +579,7 @@ bool SaveManager::Write(const std::optional<std::vector<uint16_t>>& list)
 
 std::optional<std::vector<uint16_t>> SaveManager::ReadListUShort()
 {
-    std::optional<uint16_t> count = ReadHead();
+    std::optional<uint16_t> count = ReadHead(2);
     if (!count) {
         return std::nullopt;
     }
@@ -589,7 +612,7 @@ bool SaveManager::Write(const std::optional<std::vector<std::string>>& list)
 
 std::optional<std::vector<std::string>> SaveManager::ReadListString()
 {
-    std::optional<uint16_t> count = ReadHead();
+    std::optional<uint16_t> count = ReadHead(1);
     if (!count) {
         return std::nullopt;
     }

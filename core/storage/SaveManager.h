@@ -79,6 +79,11 @@ public:
     {
         return loadStream && loadPos < loadStream->size() ? loadStream->size() - loadPos : 0;
     }
+    // A count just read: true when that many elements of at least leastBytes each can still follow
+    // (always for 0). A count that cannot fit, or is negative, is damage: it sets the error flag, so
+    // the file reads as failed, and the caller reads no element. Single values keep reading as 0
+    // past the end; only counts and lengths are bounded.
+    static bool CheckCount(int64_t count, size_t leastBytes);
 
     // Back to the start state: nothing open, no error, IsServerSave clear.
     static void Reset();

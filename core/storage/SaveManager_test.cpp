@@ -352,6 +352,52 @@ TEST_F(SaveManagerTest, ByteArraysNeedEveryByte)
     EXPECT_TRUE(SaveManager::Dispose()) << "a short byte array is no error";
 }
 
+TEST_F(SaveManagerTest, ACountThatCannotFitInTheRestIsAFailedRead)
+{
+    struct Case {
+        const char* what;
+        Bytes bytes;
+        std::function<bool()> readGivesNothing;
+    };
+    const std::vector<Case> cases{
+        {"array of uint: 3 elements, 8 bytes", {3, 0, 1, 0, 0, 0, 2, 0, 0, 0}, [] { return SaveManager::ReadArrayUInt().empty(); }},
+        {"array of int: 65,535 elements, none there", {0xff, 0xff}, [] { return SaveManager::ReadArrayInt().empty(); }},
+        {"dictionary: 2 pairs, 8 bytes", {1, 2, 0, 1, 0, 0, 0, 2, 0, 0, 0},
+         [] { return !SaveManager::ReadDictUintInt().has_value(); }},
+        {"list of ids: 2, one presence byte", {1, 2, 0, 0}, [] { return !SaveManager::ReadListManID().has_value(); }},
+        {"list of uint: 65,535", {1, 0xff, 0xff, 1, 2, 3, 4}, [] { return !SaveManager::ReadListUInt().has_value(); }},
+        {"list of ushort: 3, 4 bytes", {1, 3, 0, 1, 0, 2, 0}, [] { return !SaveManager::ReadListUShort().has_value(); }},
+        {"list of texts: 2, one byte", {1, 2, 0, 0}, [] { return !SaveManager::ReadListString().has_value(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Access::OpenRead(c.bytes);
+        EXPECT_TRUE(c.readGivesNothing());
+        EXPECT_TRUE(SaveManager::IsError());
+        EXPECT_FALSE(SaveManager::Dispose());
+    }
+
+    // The helper itself: 0 always fits, a negative count never; elements of at least n bytes.
+    Access::OpenRead(Bytes(10, 0));
+    EXPECT_TRUE(SaveManager::CheckCount(0, 100));
+    EXPECT_TRUE(SaveManager::CheckCount(5, 2));
+    EXPECT_TRUE(SaveManager::CheckCount(10, 1));
+    EXPECT_FALSE(SaveManager::IsError());
+    EXPECT_FALSE(SaveManager::CheckCount(2147483647, 1));
+    EXPECT_TRUE(SaveManager::IsError());
+    Access::OpenRead(Bytes(10, 0));
+    EXPECT_FALSE(SaveManager::CheckCount(-1, 1));
+    EXPECT_TRUE(SaveManager::IsError());
+    Access::OpenRead(Bytes(10, 0));
+    EXPECT_FALSE(SaveManager::CheckCount(6, 2));
+
+    // A list that fits still reads, and a byte array longer than the rest allocates nothing.
+    Access::OpenRead({1, 2, 0, 7, 0, 9, 0});
+    EXPECT_EQ(SaveManager::ReadListUShort(), (std::vector<uint16_t>{7, 9}));
+    EXPECT_TRUE(SaveManager::ReadByteArray(2147483647).empty());
+    EXPECT_TRUE(SaveManager::Dispose());
+}
+
 TEST_F(SaveManagerTest, DictionaryKeyMetTwiceKeepsTheLaterValueInItsFirstPlace)
 {
     Access::OpenRead({1, 3, 0, 4, 0, 0, 0, 1, 0, 0, 0, 5, 0, 0, 0, 2, 0, 0, 0, 4, 0, 0, 0, 3, 0, 0, 0});

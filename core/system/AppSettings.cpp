@@ -1,6 +1,7 @@
 // Reading and checking the app's settings file.
 #include "core/system/AppSettings.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -21,9 +22,9 @@ std::string AppSettings::guestPassword;
 namespace {
 constexpr size_t AssetServerUrlCount = 2;
 
-bool Fail(const std::string& path, std::string_view reason)
+bool Fail(const std::string& path, const std::string& reason)
 {
-    engine::Debug::LogError("settings file '" + path + "' not used: " + std::string(reason));
+    engine::Debug::LogError("settings file '" + path + "' not used: " + reason);
     return false;
 }
 } // namespace
@@ -43,26 +44,43 @@ bool AppSettings::IsValidCipherKey(std::string_view key)
 
 bool AppSettings::Load(const std::string& path)
 {
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) {
+        return Fail(path, "the file does not exist");
+    }
     std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        return Fail(path, "cannot be opened");
+    if (!in || std::filesystem::is_directory(path, ec)) {
+        return Fail(path, "the file cannot be opened");
     }
     std::ostringstream text;
     text << in.rdbuf();
     auto root = engine::Json::Parse(text.str());
-    if (!root || !root->is_object()) {
-        return Fail(path, "not a JSON object");
+    if (!root) {
+        return Fail(path, "the file is not JSON");
+    }
+    if (!root->is_object()) {
+        return Fail(path, "the file is not a JSON object");
     }
     auto key = engine::Json::GetString(*root, "cipher_key");
     auto app = engine::Json::GetString(*root, "app_server_url");
     auto web = engine::Json::GetString(*root, "web_server_url");
     auto guest = engine::Json::GetString(*root, "guest_password");
     const engine::JsonValue* assets = engine::Json::GetArray(*root, "asset_server_urls");
-    if (!key || !app || !web || !guest || !assets) {
-        return Fail(path, "an entry is missing or not a text");
+    for (const auto& [name, found] : {std::pair{"cipher_key", key.has_value()}, std::pair{"app_server_url", app.has_value()},
+                                      std::pair{"web_server_url", web.has_value()},
+                                      std::pair{"guest_password", guest.has_value()}}) {
+        if (!found) {
+            return Fail(path, "\"" + std::string(name) + "\" is missing or not a text");
+        }
+    }
+    if (!assets) {
+        return Fail(path, "\"asset_server_urls\" is missing or not a list");
     }
     if (!IsValidCipherKey(*key)) {
-        return Fail(path, "the cipher key is not 32 ASCII characters");
+        // The key itself never reaches the log; its length says what is wrong.
+        const bool ascii = std::all_of(key->begin(), key->end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+        return Fail(path, ascii ? "the cipher key has " + std::to_string(key->size()) + " characters, not 32"
+                                : std::string("the cipher key holds a character that is not ASCII"));
     }
     std::vector<std::string> assetUrls;
     for (const auto& item : *assets) {

@@ -4,33 +4,52 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <decimal/decimal>
 #include <limits>
+#include <string>
 #include <system_error>
+
+// GCC's decimal128 where the compiler has it; elsewhere (clang) the project's own 34-digit decimal,
+// which rounds the same way.
+#if defined(__GNUC__) && !defined(__clang__) && __has_include(<decimal/decimal>) && !defined(KINGDOM_DECIMAL34)
+#define KINGDOM_GCC_DECIMAL 1
+#include <decimal/decimal>
+#else
+#include "core/util/Decimal34.h"
+#endif
 
 namespace kingdom {
 
 namespace {
 
-using std::decimal::decimal128;
+#if KINGDOM_GCC_DECIMAL
+using Decimal = std::decimal::decimal128;
 
-// v * 10^exponent. Scaling by ten only moves the decimal exponent, so it is exact while the
-// result stays inside decimal128's range (far beyond any float).
-decimal128 ScaleByPowerOfTen(decimal128 v, int exponent)
+Decimal FromParts(long long coefficient, int exponent)
 {
-    const decimal128 ten = 10;
-    for (; exponent > 0; --exponent) {
-        v *= ten;
-    }
-    for (; exponent < 0; ++exponent) {
-        v /= ten;
-    }
-    return v;
+    return std::decimal::make_decimal128(coefficient, exponent);
 }
+
+long long TruncateToLongLong(Decimal d)
+{
+    return std::decimal::decimal_to_long_long(d);
+}
+#else
+using Decimal = Decimal34;
+
+Decimal FromParts(long long coefficient, int exponent)
+{
+    return Decimal34::FromParts(coefficient, exponent);
+}
+
+long long TruncateToLongLong(Decimal d)
+{
+    return d.TruncateToLongLong();
+}
+#endif
 
 // The float as an exact decimal of seven significant digits (correctly rounded). "%.6e" prints
 // exactly seven significant digits; the text's coefficient and exponent are then taken exactly.
-decimal128 ToDecimal7(float value)
+Decimal ToDecimal7(float value)
 {
     char text[32];
     std::snprintf(text, sizeof text, "%.6e", static_cast<double>(value));
@@ -49,25 +68,36 @@ decimal128 ToDecimal7(float value)
     ++p; // past 'e'
     int exponent = 0;
     std::from_chars(*p == '+' ? p + 1 : p, text + sizeof text, exponent);
-    decimal128 d = ScaleByPowerOfTen(decimal128(coefficient), exponent - 6);
-    return negative ? -d : d;
+    return FromParts(negative ? -coefficient : coefficient, exponent - 6);
 }
 
-// The decimal written out exactly as "[-]<coefficient>e<exponent>" and read back by from_chars,
-// which rounds to the nearest float.
-float ToNearestFloat(decimal128 d)
+// The decimal text read back by from_chars, which rounds to the nearest float.
+float NearestFloatOfText(const char* text, bool negative, int exponent)
 {
-    const decimal128 zero = 0;
+    float value = 0;
+    auto [ptr, ec] = std::from_chars(text, text + std::char_traits<char>::length(text), value);
+    (void)ptr;
+    if (ec == std::errc::result_out_of_range) {
+        value = exponent > 0 ? std::numeric_limits<float>::infinity() : 0.0f;
+    }
+    return negative ? -value : value;
+}
+
+#if KINGDOM_GCC_DECIMAL
+// The decimal written out exactly as "<coefficient>e<exponent>" and read back.
+float ToNearestFloat(Decimal d)
+{
+    const Decimal zero = 0;
     if (d == zero) {
         return 0.0f;
     }
     bool negative = d < zero;
-    decimal128 a = negative ? -d : d;
+    Decimal a = negative ? -d : d;
     // Bring the value into [10^33, 10^34): every decimal128 there is an integer of 34 digits.
-    const decimal128 low = std::decimal::make_decimal128(1LL, 33);
-    const decimal128 high = std::decimal::make_decimal128(1LL, 34);
-    const decimal128 step = std::decimal::make_decimal128(1LL, 17);
-    const decimal128 ten = 10;
+    const Decimal low = FromParts(1LL, 33);
+    const Decimal high = FromParts(1LL, 34);
+    const Decimal step = FromParts(1LL, 17);
+    const Decimal ten = 10;
     int exponent = 0;
     while (a >= high * step) {
         a /= step;
@@ -85,18 +115,22 @@ float ToNearestFloat(decimal128 d)
         a *= ten;
         --exponent;
     }
-    long long upper = std::decimal::decimal_to_long_long(a / step); // 17 digits, truncated
-    long long lower = std::decimal::decimal_to_long_long(a - decimal128(upper) * step);
+    long long upper = TruncateToLongLong(a / step); // 17 digits, truncated
+    long long lower = TruncateToLongLong(a - Decimal(upper) * step);
     char text[64];
     std::snprintf(text, sizeof text, "%lld%017llde%d", upper, lower, exponent);
-    float value = 0;
-    auto [ptr, ec] = std::from_chars(text, text + std::char_traits<char>::length(text), value);
-    (void)ptr;
-    if (ec == std::errc::result_out_of_range) {
-        value = exponent > 0 ? std::numeric_limits<float>::infinity() : 0.0f;
-    }
-    return negative ? -value : value;
+    return NearestFloatOfText(text, negative, exponent);
 }
+#else
+float ToNearestFloat(Decimal d)
+{
+    if (d.CoefficientValue() == 0) {
+        return 0.0f;
+    }
+    const std::string text = (d.IsNegative() ? -d : d).ExactText();
+    return NearestFloatOfText(text.c_str(), d.IsNegative(), d.Exponent());
+}
+#endif
 
 } // namespace
 
@@ -108,14 +142,14 @@ int32_t EngineUtility::FloatToInt(float value)
     if (std::isinf(value)) {
         return value > 0 ? INT32_MAX : INT32_MIN;
     }
-    decimal128 d = ToDecimal7(value);
-    if (d >= decimal128(2147483648LL)) {
+    Decimal d = ToDecimal7(value);
+    if (d >= Decimal(2147483648LL)) {
         return INT32_MAX;
     }
-    if (d <= decimal128(-2147483649LL)) {
+    if (d <= Decimal(-2147483649LL)) {
         return INT32_MIN;
     }
-    return static_cast<int32_t>(std::decimal::decimal_to_long_long(d)); // truncates toward zero
+    return static_cast<int32_t>(TruncateToLongLong(d)); // truncates toward zero
 }
 
 float EngineUtility::AddFloat(float x, float y)

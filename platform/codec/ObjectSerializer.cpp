@@ -9,6 +9,8 @@
 #include <limits>
 #include <type_traits>
 
+#include "platform/codec/CountBound.h"
+
 namespace engine {
 namespace {
 
@@ -469,7 +471,7 @@ public:
         case TagList: {
             uint32_t count = 0;
             // Every item takes at least its tag byte, so a count beyond the rest is a lie.
-            if (depth >= MaxDepth || !Fixed(count) || count > Remaining()) return false;
+            if (depth >= MaxDepth || !Fixed(count) || !CountFits(count, 1, Remaining())) return false;
             SerialValue::List list;
             list.reserve(count);
             for (uint32_t i = 0; i < count; ++i) {
@@ -484,7 +486,7 @@ public:
             auto object = std::make_shared<SerialObject>();
             uint32_t count = 0;
             constexpr size_t smallestMember = 4 + 1; // an empty name and a tag
-            if (depth >= MaxDepth || !Text(object->type) || !Fixed(count) || count > Remaining() / smallestMember) {
+            if (depth >= MaxDepth || !Text(object->type) || !Fixed(count) || !CountFits(count, smallestMember, Remaining())) {
                 return false;
             }
             object->members.reserve(count);

@@ -2,6 +2,7 @@
 #include "platform/codec/Rijndael.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 namespace engine {
@@ -31,18 +32,20 @@ struct Tables {
 };
 
 // The S-box is the multiplicative inverse followed by the affine map of the cipher's definition.
+// Inverses come from the powers of the generator 3 (x^-1 = 3^(255 - log x)), which keeps the
+// table's constant evaluation within every compiler's step limit.
 constexpr Tables MakeTables() {
     Tables t;
+    std::array<uint8_t, 256> power{};
+    std::array<uint8_t, 256> logarithm{};
+    uint8_t p = 1;
+    for (int i = 0; i < 255; ++i) {
+        power[i] = p;
+        logarithm[p] = static_cast<uint8_t>(i);
+        p = Mul(p, 3);
+    }
     for (int x = 0; x < 256; ++x) {
-        uint8_t inverse = 0;
-        if (x != 0) {
-            for (int y = 1; y < 256; ++y) {
-                if (Mul(static_cast<uint8_t>(x), static_cast<uint8_t>(y)) == 1) {
-                    inverse = static_cast<uint8_t>(y);
-                    break;
-                }
-            }
-        }
+        const uint8_t inverse = x == 0 ? 0 : power[(255 - logarithm[x]) % 255];
         uint8_t s = inverse;
         uint8_t value = 0x63;
         for (int i = 0; i < 5; ++i) {

@@ -8,6 +8,8 @@
 
 #include <zlib.h>
 
+#include "platform/codec/CountBound.h"
+
 namespace engine {
 
 namespace {
@@ -159,7 +161,7 @@ std::optional<std::vector<AssetBundleFile::Entry>> AssetBundleFile::Read(std::sp
         return std::nullopt;
     }
     // Every entry takes at least 8 bytes, so a count beyond that is damage, not a reason to reserve.
-    if (count > body.size() / 8) {
+    if (!CountFits(count, 8, body.size())) {
         return std::nullopt;
     }
     Reader in(body);

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <deque>
 #include <mutex>
+#include <utility>
 
 namespace engine {
 
@@ -19,6 +20,7 @@ struct LogState {
     std::deque<Stored> ring;
     uint64_t nextSequence = 0;
     bool echo = false;
+    Debug::Level echoLeast = Debug::Level::Log;
 };
 
 LogState& State()
@@ -66,7 +68,7 @@ void Debug::Write(Level level, std::string_view text)
         s.ring.pop_front();
     }
     s.ring.push_back(Stored{s.nextSequence++, Entry{level, std::string(text)}});
-    if (s.echo) {
+    if (s.echo && level >= s.echoLeast) {
         std::fprintf(stderr, "%s%.*s\n", LevelPrefix(level), static_cast<int>(text.size()), text.data());
     }
 }
@@ -76,6 +78,28 @@ void Debug::SetEcho(bool echo)
     LogState& s = State();
     std::lock_guard lock(s.mutex);
     s.echo = echo;
+    s.echoLeast = Level::Log;
+}
+
+void Debug::SetEchoLevel(Level least)
+{
+    LogState& s = State();
+    std::lock_guard lock(s.mutex);
+    s.echo = true;
+    s.echoLeast = least;
+}
+
+bool Debug::ParseLevel(std::string_view name, Level& out)
+{
+    static constexpr std::pair<std::string_view, Level> names[] = {
+        {"log", Level::Log}, {"warning", Level::Warning}, {"error", Level::Error}};
+    for (const auto& [text, level] : names) {
+        if (text == name) {
+            out = level;
+            return true;
+        }
+    }
+    return false;
 }
 
 bool Debug::IsEcho()

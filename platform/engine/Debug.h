@@ -26,8 +26,12 @@ public:
     static void LogError(std::string_view text);
 
     // Echo to stderr is off until someone turns it on (the app does at start), so test runs stay quiet.
+    // SetEcho(true) echoes every level; SetEchoLevel echoes the entries of that level and above.
     static void SetEcho(bool echo);
+    static void SetEchoLevel(Level least);
     static bool IsEcho();
+    // A level by its name ("log", "warning", "error"); false for any other text.
+    static bool ParseLevel(std::string_view name, Level& out);
 
     // The kept entries, oldest first.
     static std::vector<Entry> Entries();

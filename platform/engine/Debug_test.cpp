@@ -90,6 +90,22 @@ TEST_F(DebugTest, EchoGoesToStderrOnlyWhenOn)
     EXPECT_EQ(Debug::Entries().size(), 4u); // kept whether echoed or not
 }
 
+TEST_F(DebugTest, EchoLevelLeavesOutTheLowerLevels)
+{
+    Debug::Level level = Debug::Level::Log;
+    ASSERT_TRUE(Debug::ParseLevel("warning", level));
+    EXPECT_EQ(level, Debug::Level::Warning);
+    EXPECT_FALSE(Debug::ParseLevel("Warning", level));
+    EXPECT_FALSE(Debug::ParseLevel("", level));
+
+    Debug::SetEchoLevel(Debug::Level::Warning);
+    ::testing::internal::CaptureStderr();
+    Debug::Log("plain");
+    Debug::LogWarning("careful");
+    Debug::LogError("broken");
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "warning: careful\nerror: broken\n");
+}
+
 TEST_F(DebugTest, ConcurrentWritersLoseNothing)
 {
     constexpr int threads = 4;

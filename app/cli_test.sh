@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Start-up errors of the kingdom executable: a settings file that cannot be used and a data folder
+# that cannot be made each stop the game with exit code 1 and say why on standard error.
+set -u
+app="$1"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+failed=0
+
+# expect NAME EXPECTED_TEXT ARGS...: exit code 1 and the text on standard error.
+expect() {
+    local name="$1" text="$2"
+    shift 2
+    "$app" "$@" >"$work/out" 2>"$work/err"
+    local code=$?
+    if [ "$code" -ne 1 ] || ! grep -qF -- "$text" "$work/err"; then
+        echo "FAILED: $name (exit $code)"
+        sed 's/^/  stderr: /' "$work/err"
+        failed=$((failed + 1))
+    else
+        echo "ok: $name"
+    fi
+}
+
+cat >"$work/short_key.json" <<'JSON'
+{"cipher_key": "short", "app_server_url": "http://127.0.0.1:1/", "web_server_url": "http://127.0.0.1:1/web/",
+ "asset_server_urls": ["http://127.0.0.1:1/a/", "http://127.0.0.1:1/b/"], "guest_password": "x"}
+JSON
+printf '{ not json' >"$work/broken.json"
+: >"$work/plain_file"
+
+expect "settings key of 5 characters" "the cipher key has 5 characters, not 32" --settings "$work/short_key.json" --frames 1
+expect "settings file missing" "the file does not exist" --settings "$work/missing.json" --frames 1
+expect "settings file not JSON" "the file is not JSON" --settings "$work/broken.json" --frames 1
+expect "data folder under a file" "cannot be made" --data "$work/plain_file/x" --frames 1
+
+if [ "$failed" -ne 0 ]; then
+    exit 1
+fi
