@@ -1,6 +1,7 @@
 // Tests of the world save: the committed file set, the skip rule, a failing step, the creature split, the quick save and the server copy with its restore.
 #include "world/WorldData.h"
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <functional>
@@ -203,10 +204,14 @@ TEST_F(WorldSaveTest, TheFirstSaveCommitsEveryWorldFileAsPlainFiles)
         EXPECT_FALSE(bytes.empty()) << name;
     }
 
-    // The committed set is what the world load reads back.
-    const size_t beings = WorldData::DictAnimals().size();
+    // The committed set is what the world load reads back (the load tops the mofus up).
+    const auto beingsBesidesMofus = [] {
+        return std::count_if(WorldData::DictAnimals().begin(), WorldData::DictAnimals().end(),
+                             [](const auto& entry) { return !entry.second->IsMofu(); });
+    };
+    const auto beings = beingsBesidesMofus();
     ASSERT_TRUE(WorldData::Load(false));
-    EXPECT_EQ(WorldData::DictAnimals().size(), beings);
+    EXPECT_EQ(beingsBesidesMofus(), beings);
     ASSERT_NE(WorldData::PlayerData(), nullptr);
 }
 
