@@ -73,7 +73,6 @@ FriendInfo Relation(FriendRank rank, int16_t impression, uint16_t marks = 0)
     return info;
 }
 
-constexpr uint16_t Talk = static_cast<uint16_t>(FriendInfo::masks::MaskTalk);
 
 TEST(FriendInfoChanges, TheImpressionIsClampedInThirtyTwoBitsAndMarksTheTalk)
 {
