@@ -73,7 +73,6 @@ FriendInfo Relation(FriendRank rank, int16_t impression, uint16_t marks = 0)
     return info;
 }
 
-
 TEST(FriendInfoChanges, TheImpressionIsClampedInThirtyTwoBitsAndMarksTheTalk)
 {
     struct Case {
