@@ -178,69 +178,6 @@ void AnimalData::setDisableSimleSavePC()
     setBasicFlags(static_cast<uint32_t>(animalFlags::NeedSaveBattle));
 }
 
-void AnimalData::CleanAutoHello()
-{
-    if (friendInfos) {
-        for (FriendInfo& info : *friendInfos) {
-            info.ResetAutoHello();
-        }
-    }
-}
-
-void AnimalData::ClearTodayTalkMark(const AnimalData* other)
-{
-    if (!other || !friendInfos) {
-        return;
-    }
-    const uint32_t id = other->AnimalId();
-    for (FriendInfo& info : *friendInfos) {
-        if (info.Who() == id) {
-            info.ClearTodayTalkMark();
-            return;
-        }
-    }
-}
-
-void AnimalData::RemoveFriend(const AnimalData* other)
-{
-    if (!other || !friendInfos || friendInfos->empty()) {
-        return;
-    }
-    const uint32_t id = other->AnimalId();
-    std::erase_if(*friendInfos, [id](const FriendInfo& info) { return info.Who() == id; });
-}
-
-FriendInfo AnimalData::FindFriend(uint32_t who) const
-{
-    if (friendInfos) {
-        for (const FriendInfo& info : *friendInfos) {
-            if (info.IsExist() && info.Who() == who) {
-                return info;
-            }
-        }
-    }
-    return FriendInfo::None();
-}
-
-void AnimalData::addFriend(const FriendInfo& info)
-{
-    if (!info.IsExist()) {
-        return;
-    }
-    if (friendInfos && !friendInfos->empty() && static_cast<int32_t>(friendInfos->size()) >= limitFriendCount()) {
-        FriendInfo& last = friendInfos->back();
-        if (last.Rank() == FriendRank::Acquaintance) {
-            last = info;
-            return;
-        }
-        last.AddImpression(-1);
-    }
-    if (!friendInfos) {
-        friendInfos.emplace();
-    }
-    friendInfos->push_back(info);
-}
-
 AreaName AnimalData::NowArea() const
 {
     return nowPoint ? nowPoint->Area() : AreaName::unknown;

@@ -252,7 +252,8 @@ public:
     static void ResetClassState();
 
     static int32_t FriendListUpdateCount() { return friendListUpdateCount; }
-    static void changeMarkFriendList() { ++friendListUpdateCount; }
+    // Raises the friend-list update counter when this being is the player.
+    void changeMarkFriendList() const;
 
     // ---- Needs, friends, abilities, fatigue (their rules join with their own parts) ----
 
@@ -322,21 +323,59 @@ public:
     // The sum of the three current levels, and that sum divided by 3 (cut toward zero).
     int32_t TotalValue3S() const { return int32_t{param[0].Now} + param[1].Now + param[2].Now; }
     int32_t AverageValue3S() const { return TotalValue3S() / 3; }
+
+    // ---- Friend list (people/AnimalDataFriends.cpp) ----
+
+    // The being keeps no friends unless its kind says otherwise.
+    virtual int32_t limitFriendCount() const { return 0; }
+    int32_t LimitFriendCount() const { return limitFriendCount(); }
+    // The being keeps relations at all.
+    bool isFriendTribe() const { return limitFriendCount() > 0; }
+    int32_t ListFriendsCount() const { return friendInfos ? static_cast<int32_t>(friendInfos->size()) : 0; }
     // Clears the greeting mark of every relation.
     void CleanAutoHello();
     // Forgets that the being talked with other today, when the relation exists.
     void ClearTodayTalkMark(const AnimalData* other);
+    // Marks the records changed and clears today's talk mark of every relation.
+    void ClearTalkMarkAll();
     // Removes every relation toward that being.
     void RemoveFriend(const AnimalData* other);
     // The being keeps no list any more.
     void removeAllFriends() { friendInfos.reset(); }
     // The first relation that names somebody with that id, else the empty relation.
     FriendInfo FindFriend(uint32_t who) const;
-    // Appends a relation (none for id 0); a full list gives up its last acquaintance for it. The
-    // caller sorts the list.
+    // Its position, -1 when absent.
+    int32_t FindFriendIndex(uint32_t who) const;
+    // Its rank, Unknown when absent.
+    FriendRank FindFriendRank(uint32_t who) const { return FindFriend(who).Rank(); }
+    // The first relation that names somebody and carries the introduced mark, else the empty one.
+    FriendInfo FindIntroduce() const;
+    // The impression toward other, 0 when other is missing or not in the list.
+    int32_t ImpressionYou(const AnimalData* other) const;
+    // Brings the impression toward other back to 0 (marking today's talk), when both keep relations.
+    void ResetImpression(const AnimalData* other);
+    // Today's talk mark toward other; false when other is missing or not in the list. The base
+    // ignores the reverse check.
+    virtual bool IsAlreadyTalk(const AnimalData* other, bool reverse) const;
+    // The gift-today mark toward a citizen; the test is false toward any other kind.
+    void SetGifyDaily(const AnimalData* other);
+    bool isGifyDaily(const AnimalData* other) const;
+    // The relations whose being exists, lives and is not a citizen.
+    int32_t CountAnimalFriend() const;
+    // Appends a relation (none for id 0); a full list gives up its last acquaintance for it, or
+    // cools its last relation by one. The caller sorts the list.
     void addFriend(const FriendInfo& info);
-    // The being keeps no friends unless its kind says otherwise.
-    virtual int32_t limitFriendCount() const { return 0; }
+    // The impression toward other moves by amount (scaled between grown citizens), making the
+    // relation when there is none, and the list is sorted with other first among equals.
+    void AddImpression(AnimalData* other, int32_t amount);
+    // Sorts the list highest first, holds the caps (the player's and the priority relation are
+    // counted first and never demoted) and drops the last entry when the list is over the limit.
+    void sortFriends(uint32_t priority);
+    // Demotes the relations beyond the tier caps (top L - 4, good L - 3, friend L - 2 for the
+    // limit L); true when any fell.
+    bool limitCheckFriend(uint32_t priority);
+    // Adds one to each tier count that rank belongs to.
+    static void updateCountFriend(FriendRank rank, int32_t& top, int32_t& good, int32_t& friends);
 
     // ---- Place, action, weapon, skills, enchantments ----
 

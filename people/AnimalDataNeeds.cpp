@@ -170,8 +170,7 @@ void AnimalData::ToZeroImpression()
         for (FriendInfo& info : *friendInfos) {
             info.ToZero();
         }
-        // The list's order and caps are kept by the friend-list rules, which sort it again here
-        // once they are built.
+        sortFriends(0);
     }
     clrBasicFlags(static_cast<uint32_t>(animalFlags::RivalMorning) | static_cast<uint32_t>(animalFlags::RivalAfternoon) |
                   static_cast<uint32_t>(animalFlags::RivalEvening) | static_cast<uint32_t>(animalFlags::RivalNight));

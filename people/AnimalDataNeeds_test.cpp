@@ -295,7 +295,7 @@ TEST_F(AnimalNeedsTest, DailyResetFadesEveryRelation)
         {FriendRank::Friends, -10, 0x2000, FriendRank::Friends, -9, 0x2000},
         {FriendRank::Fiance, 30000, 0x4200, FriendRank::Fiance, 27000, 0},
     };
-    auto mob = AddBeing<MofuData>();
+    auto mob = AddCitizen("Ann"); // room for every case: a mofu keeps four
     std::vector<FriendInfo> list;
     uint32_t who = 1;
     for (const Case& c : cases) {

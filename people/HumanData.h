@@ -384,6 +384,8 @@ public:
     bool TestOverFriend(const AnimalData* you, FriendRank rank) const;
     // The player: 52 plus the friend-list slot items in the bag, within 52..102; others 32.
     int32_t limitFriendCount() const override;
+    // Removes clr's relations and sorts the list again; nothing for none.
+    void CleanFriend(const HumanData* clr);
     uint8_t CountBrokenHeart() const { return brokenHeart; }
     uint8_t PeopleDays() const { return peopleDays; }
     bool TestNewPeople3Days() const { return peopleDays != 0; }

@@ -81,6 +81,15 @@ bool HumanData::TestOverFriend(const AnimalData* you, FriendRank rank) const
     return false;
 }
 
+void HumanData::CleanFriend(const HumanData* clr)
+{
+    if (!clr) {
+        return;
+    }
+    RemoveFriend(clr);
+    sortFriends(0);
+}
+
 void HumanData::UpdateCountGoodFriends()
 {
     if (countLover >= 0) {

@@ -194,6 +194,7 @@ void FriendInfo::UpdateAppearanceTalkEnd()
     beard = looks ? looks->CurrentBeard() : 0;
     costume = man->CurrentCostumeItemId();
     glass = man->GetCurrentAccessory(AccessoryType::Glass);
+    // Last, the citizen's gift lists are emptied (most of those lists are still to come).
     man->ClearAllGiftList();
 }
 

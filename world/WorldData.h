@@ -434,6 +434,9 @@ public:
     static float LeftBoost();
     // A world boost runs.
     static bool IsBoost() { return LeftBoost() > 0.0f; }
+    // The citizens' love boost: the player is married, not yet grown or past prime; false
+    // without a player.
+    static bool IsBoostLoveNPC();
     static constexpr int32_t limitBoost = 3600;
 
     // ---- The world's records ----

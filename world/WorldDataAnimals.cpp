@@ -149,6 +149,16 @@ HumanData* WorldData::PlayerData()
     return player.get();
 }
 
+bool WorldData::IsBoostLoveNPC()
+{
+    const HumanData* player = PlayerData();
+    if (!player) {
+        return false;
+    }
+    const std::shared_ptr<ProfileData>& profile = player->Profile();
+    return player->IsMarriaged() || !player->IsAdult() || (profile && profile->IsOverPrime());
+}
+
 std::shared_ptr<ProfileData> WorldData::FindProfile(uint32_t manId)
 {
     auto it = dicProfiles.find(manId);

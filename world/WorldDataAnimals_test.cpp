@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/resources/LanguageSettings.h"
+#include "people/HumanData.h"
 #include "people/LadaData.h"
 #include "people/MofuData.h"
 #include "people/StewardData.h"
@@ -290,6 +291,31 @@ TEST(WorldDataFiles, SaveFileNamesAndTheServerCopy)
     EXPECT_FALSE(WorldData::IsSkipSaveFile("ws_info"));
     EXPECT_FALSE(WorldData::IsSkipSaveFile(""));
     EXPECT_EQ(WorldData::GetSaveFileName(WorldData::SaveFileName::Info), "ws_info");
+}
+
+// The citizens' love boost follows the player: married, not yet grown or past prime.
+TEST_F(WorldPopulation, TheLoveBoostFollowsThePlayersLife)
+{
+    EXPECT_FALSE(WorldData::IsBoostLoveNPC()) << "no player";
+    struct Case {
+        int32_t age;
+        bool married;
+        bool boost;
+    };
+    const Case cases[] = {{8, false, false}, {10, false, false}, {8, true, true}, {5, false, true}, {11, false, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.age << " " << c.married);
+        TearDown();
+        SetUp();
+        auto player = AddCitizen("Pia", 0, c.age * ProfileData::DaysOfYear);
+        player->Profile()->IncDay();
+        Info().SetPlayerId(player->ManId());
+        if (c.married) {
+            Household(1, player, AddCitizen("Sam", 0, c.age * ProfileData::DaysOfYear, ProfileData::SexCode::Female));
+        }
+        ASSERT_EQ(player->Age(), c.age);
+        EXPECT_EQ(WorldData::IsBoostLoveNPC(), c.boost);
+    }
 }
 
 TEST(WorldDataFiles, TheVersionIsReadOnceAndTheNoticeIsKeptUntilReset)
