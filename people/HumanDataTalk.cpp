@@ -5,6 +5,7 @@
 
 #include "behaviour/AutoCollectionManager.h"
 #include "core/util/EngineUtility.h"
+#include "society/CompanyData.h"
 #include "society/HappyData.h"
 #include "talk/TalkData.h"
 #include "world/AreaData.h"
@@ -112,8 +113,20 @@ void HumanData::ClearTodayTalkMarkRandom()
     if (IsPlayer() || !friendInfos) {
         return;
     }
-    // pending: an adult below its friend limit first gains an impression of 1 toward a random
-    // living citizen (AddImpression of the friend list)
+    // An adult with room in its list first takes note of a living citizen other than the player,
+    // drawn uniformly from the registry.
+    if (IsAdult() && ListFriendsCount() < limitFriendCount() && WorldData::Companys()) {
+        std::vector<HumanData*> others;
+        for (const auto& entry : WorldData::Companys()->DictHumans()) {
+            HumanData* other = entry.second.get();
+            if (other && other != this && !other->IsPlayer() && other->IsLiving()) {
+                others.push_back(other);
+            }
+        }
+        if (!others.empty()) {
+            AddImpression(others[static_cast<size_t>(EngineUtility::RangeRandom(0, static_cast<int32_t>(others.size())))], 1);
+        }
+    }
     std::vector<FriendInfo> work = *friendInfos;
     for (int32_t i = 0; i < 8 && !work.empty(); ++i) {
         const FriendInfo pick = work[static_cast<size_t>(EngineUtility::RangeRandom(0, static_cast<int32_t>(work.size())))];

@@ -5,6 +5,7 @@
 
 #include "people/HumanDataTestAccess.h"
 #include "people/MofuData.h"
+#include "platform/engine/Random.h"
 #include "testing/WorldFixture.h"
 
 namespace kingdom {
@@ -259,6 +260,48 @@ TEST_F(HumanTalkTest, WhoRunsOnTheWay)
     EXPECT_FALSE(child->IsRunning());
     child->setActionData(Code::Fishing, child.get(), AreaName::area_waterfall);
     EXPECT_FALSE(child->IsRunning());
+}
+
+// A citizen who changes area renews its talk with one citizen it talked with today, never the
+// player; the player's own list is left alone.
+TEST_F(HumanTalkTest, ChangingAreaRenewsOneTalkButNotWithThePlayer)
+{
+    engine::Random::InitState(7);
+    auto player = AddPlayer("Pia");
+    auto kid = AddCitizen("Kit"); // not grown: it meets nobody new
+    auto pal = AddCitizen("Bea");
+    std::vector<FriendInfo> list;
+    for (const auto& who : {player, pal}) {
+        FriendInfo info(who);
+        info.AddImpression(1); // talked today
+        list.push_back(info);
+    }
+    Access::SetFriends(*kid, list);
+    kid->ClearTodayTalkMarkRandom();
+    EXPECT_TRUE(kid->FindFriend(player->ManId()).IsAlreadyTalk());
+    EXPECT_FALSE(kid->FindFriend(pal->ManId()).IsAlreadyTalk());
+    EXPECT_EQ(kid->ListFriendsCount(), 2);
+
+    Access::SetFriends(*player, std::vector<FriendInfo>{list.back()});
+    player->ClearTodayTalkMarkRandom();
+    EXPECT_TRUE(player->FindFriend(pal->ManId()).IsAlreadyTalk());
+    EXPECT_EQ(player->ListFriendsCount(), 1);
+}
+
+// An adult with room in its list takes note of a citizen drawn from the registry, never the player.
+TEST_F(HumanTalkTest, AnAdultChangingAreaMeetsSomebody)
+{
+    auto player = AddPlayer("Pia");
+    auto man = AddCitizen("Ari");
+    auto stranger = AddCitizen("Cid");
+    for (const auto& grown : {player, man, stranger}) {
+        grown->Profile()->IncDay();
+    }
+    ASSERT_TRUE(man->IsAdult());
+    Access::SetFriends(*man, std::vector<FriendInfo>{FriendInfo(player)});
+    man->ClearTodayTalkMarkRandom();
+    EXPECT_TRUE(man->FindFriend(stranger->ManId()).IsExist()) << "the only citizen the draw may take";
+    EXPECT_EQ(man->ListFriendsCount(), 2);
 }
 
 } // namespace
