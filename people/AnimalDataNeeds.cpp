@@ -173,9 +173,7 @@ void AnimalData::ToZeroImpression()
         // The list's order and caps are kept by the friend-list rules, which sort it again here
         // once they are built.
     }
-    clrBasicFlags(static_cast<uint32_t>(animalFlags::RivalMorning) | static_cast<uint32_t>(animalFlags::RivalAfternoon) |
-                  static_cast<uint32_t>(animalFlags::RivalEvening) | static_cast<uint32_t>(animalFlags::RivalNight));
-    changeFlag = true;
+    SetisRivalHourEnd(false);
     clrBasicFlags(static_cast<uint32_t>(animalFlags::StopWalk));
 }
 
