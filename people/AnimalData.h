@@ -343,7 +343,7 @@ public:
     ParamCode Best3S() const;
     // A running value from 0 over the codes: kept while in 1..Now, else it becomes Now.
     int32_t MinValue3S() const;
-    static std::string GetParamText(ParamCode code);
+    static std::optional<std::string> GetParamText(ParamCode code);
 
     // ---- Experience and levels ----
 

@@ -134,9 +134,9 @@ int32_t AnimalData::MinValue3S() const
     return value;
 }
 
-std::string AnimalData::GetParamText(ParamCode code)
+std::optional<std::string> AnimalData::GetParamText(ParamCode code)
 {
-    return validCode(code) ? SystemTextExt::GetText(paramTexts[index(code)]) : std::string();
+    return validCode(code) ? SystemTextExt::GetText(paramTexts[index(code)]) : std::nullopt;
 }
 
 // ---- Experience and levels ----
