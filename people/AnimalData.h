@@ -1,6 +1,7 @@
 // AnimalData: the record of every being of the kingdom (identity, flags, needs, friends, abilities, place, action, weapon and skills) and its kinds by tribe.
 #pragma once
 
+#include <algorithm>
 #include <any>
 #include <array>
 #include <cstdint>
@@ -37,6 +38,7 @@ class AppearanceData;
 class BeastData;
 class DragonData;
 class EnchantData;
+class ItemData;
 class FriendData;
 class GameDate;
 class GamePoint;
@@ -111,6 +113,19 @@ public:
         Param(int32_t now, int32_t max, int32_t exp, int32_t add, int32_t timer);
         static Param None() { return Param(); }
         bool operator==(const Param&) const = default;
+
+        // The experience that level costs: 131070 above 254, 0 below 0 or without a table row,
+        // else the row's amount, doubled at or above Max.
+        int32_t getNextExp(int32_t level) const;
+        int32_t NextExp() const { return getNextExp(Now); }
+        // The cost of every level below Now plus Exp, saturating at the int32 range.
+        int32_t TotalExp() const;
+        bool IsLimitLevel() const { return Now > 254; }
+        // Adds experience and rises by the levels it pays; the number of levels gained.
+        int32_t AddExp(int32_t amount);
+        // A newborn's ceiling: the mother's or the father's Max (even odds) plus a bonus of the
+        // better parent's level above 109, at most 200.
+        void InheritParents(const Param& mother, const Param& father);
     };
 
     // Progress toward a goal object of the scene.
@@ -140,6 +155,8 @@ public:
     static constexpr uint16_t LimitLevel = 255;
     static constexpr uint16_t LimitHuman = 255;
     static constexpr uint16_t LimitParam = 384;
+    static constexpr int32_t limitOverExp = 131070;
+    static constexpr int32_t limitPrivate = 200;
     static constexpr int32_t MinHappyValue = -127;
     static constexpr int32_t MaxHappyValue = 127;
     static constexpr int32_t HappyRange = 115;
@@ -323,6 +340,68 @@ public:
     // The sum of the three current levels, and that sum divided by 3 (cut toward zero).
     int32_t TotalValue3S() const { return int32_t{param[0].Now} + param[1].Now + param[2].Now; }
     int32_t AverageValue3S() const { return TotalValue3S() / 3; }
+    // The code of the highest level, the first in code order winning ties.
+    ParamCode Best3S() const;
+    // A running value from 0 over the codes: kept while in 1..Now, else it becomes Now.
+    int32_t MinValue3S() const;
+    static std::optional<std::string> GetParamText(ParamCode code);
+
+    // ---- Experience and levels ----
+
+    // The player first shares the gain with a drawn citizen; a citizen's gain passes its boost; a
+    // fighting rival behind the player catches up by one level per part of the day.
+    void AddParamExp(ParamCode code, int32_t amount);
+    void AddParamLevel(ParamCode code, int32_t levels);
+    // total / 3 to each ability; nothing below 3.
+    void AddAllParamExp(int32_t total);
+    // Each ability its share by the carried weapon's attribute; nothing below 1.
+    void AddAllParamExpFromWeapon(int32_t total);
+    // Half of total for the ability of the weapon's attribute, a quarter otherwise; 0 below 1.
+    int32_t GetParamExpFromWeapon(ParamCode code, int32_t total) const;
+    void levelupEffect(ParamCode code);
+    // The player's achievements of that ability and of all three.
+    void updateAchivement3S(ParamCode code);
+    // Read: whether the current part of the day's rival catch-up is used up (and marks it used).
+    // Write: false clears the four marks; true does nothing.
+    bool isRivalHourEnd();
+    void SetisRivalHourEnd(bool value);
+    bool isRivalMorningEnd() const { return chkBasicFlags(animalFlags::RivalMorning); }
+
+    // ---- Boosts and enchantments ----
+
+    // The boost item's effect of the own set when something is equipped; else 0.
+    int32_t ParamBoost(ParamCode code) const;
+    int32_t AgilityBoost() const { return boosted(AgilityNow(), ParamBoost(ParamCode::Agility)); }
+    int32_t StrengthBoost() const { return boosted(StrengthNow(), ParamBoost(ParamCode::Strength)); }
+    int32_t SpiritBoost() const { return boosted(SpiritNow(), ParamBoost(ParamCode::Spirit)); }
+    bool IsEquipEnchant() const;
+    // The set's limit, or defaultLimitEquipEnchant without a set.
+    int32_t LimitEquipEnchant() const;
+    // Raises an existing set's limit to defaultLimitEquipEnchant.
+    void CorrectLimitEquipEnchant();
+    // Takes a copy of record; false for none, a kind without sets, or an equal set.
+    bool SetEnchant(const EnchantData* record);
+    ItemData GetEquipEnchant(int32_t slot) const;
+    // A being other than the player drops its set.
+    void RemoveEnchantAll();
+
+    // ---- Shown values (a citizen standing for a stored character slot shows that slot's) ----
+
+    virtual uint8_t WrapSlotNo() const { return 0; }
+    virtual bool IsWrapSlotPC() const { return false; }
+    virtual std::optional<std::string> WrapName() const { return Name(); }
+    virtual std::optional<std::string> WrapFullName() const { return FullName(); }
+    virtual Param WrapParam(ParamCode code) const { return GetParam(code); }
+    virtual uint16_t WrapAgilityNow() const { return WrapParam(ParamCode::Agility).Now; }
+    virtual uint16_t WrapStrengthNow() const { return WrapParam(ParamCode::Strength).Now; }
+    virtual uint16_t WrapSpiritNow() const { return WrapParam(ParamCode::Spirit).Now; }
+    int32_t WrapTotalValue3S() const { return int32_t{WrapAgilityNow()} + WrapStrengthNow() + WrapSpiritNow(); }
+    int32_t WrapAverageValue3S() const { return WrapTotalValue3S() / 3; }
+    // The wrap set's boost effect, equipped or not; 0 without a set.
+    int32_t WrapParamBoost(ParamCode code) const;
+    int32_t WrapAgilityBoost() const { return boosted(WrapAgilityNow(), WrapParamBoost(ParamCode::Agility)); }
+    int32_t WrapStrengthBoost() const { return boosted(WrapStrengthNow(), WrapParamBoost(ParamCode::Strength)); }
+    int32_t WrapSpiritBoost() const { return boosted(WrapSpiritNow(), WrapParamBoost(ParamCode::Spirit)); }
 
     // ---- Friend list (people/AnimalDataFriends.cpp) ----
 
@@ -664,6 +743,8 @@ protected:
     void writeBase5792();
 
     static uint32_t NewSerialID();
+    // level + boost in 0..LimitParam.
+    static int32_t boosted(int32_t level, int32_t boost) { return std::clamp(level + boost, 0, int32_t{LimitParam}); }
     // The initial name of number counter, which then grows by one; past the last name the counter
     // becomes 1 and the name is number 0.
     std::optional<std::string> nextInitialName(int32_t& counter) const;

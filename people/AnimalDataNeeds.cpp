@@ -172,9 +172,7 @@ void AnimalData::ToZeroImpression()
         }
         sortFriends(0);
     }
-    clrBasicFlags(static_cast<uint32_t>(animalFlags::RivalMorning) | static_cast<uint32_t>(animalFlags::RivalAfternoon) |
-                  static_cast<uint32_t>(animalFlags::RivalEvening) | static_cast<uint32_t>(animalFlags::RivalNight));
-    changeFlag = true;
+    SetisRivalHourEnd(false);
     clrBasicFlags(static_cast<uint32_t>(animalFlags::StopWalk));
 }
 

@@ -445,8 +445,12 @@ public:
     const std::shared_ptr<GameDate>& EndLicenceCostume() const { return endLicenceCostume; }
     uint16_t WantDungeon() const { return wantDungeon; }
     uint8_t LeftMotyuDays() const { return leftMotyuDays; }
-    uint8_t WrapSlotNo() const { return wrapSlotNo; }
-    // The enchantments of the stored character slot the citizen stands for, else its own.
+    uint8_t WrapSlotNo() const override { return wrapSlotNo; }
+    bool IsWrapSlotPC() const override { return wrapSlotNo != 0; }
+    // The values of the stored character slot the citizen stands for, else its own.
+    std::optional<std::string> WrapName() const override;
+    std::optional<std::string> WrapFullName() const override;
+    Param WrapParam(ParamCode code) const override;
     std::shared_ptr<EnchantData> WrapEnchant() const override;
     Smell MySmell() const { return static_cast<Smell>(mySmell); }
     uint32_t AfterDateMan() const { return afterDateMan; }

@@ -723,13 +723,45 @@ void HumanData::ResetSmell()
     changeSmell(Smell::None);
 }
 
-std::shared_ptr<EnchantData> HumanData::WrapEnchant() const
+namespace {
+
+// The stored character slot the citizen stands for; none when not wrapped or the slot is empty.
+std::shared_ptr<SlotPC> wrappedSlot(uint8_t slotNo)
 {
     const std::shared_ptr<SaveInfo>& info = WorldData::SaveData();
-    if (wrapSlotNo != 0 && info) {
-        if (const std::shared_ptr<SlotPC> slot = info->GetSlotPC(wrapSlotNo)) {
-            return slot->Enchant();
-        }
+    return slotNo != 0 && info ? info->GetSlotPC(slotNo) : nullptr;
+}
+
+} // namespace
+
+std::optional<std::string> HumanData::WrapName() const
+{
+    if (const std::shared_ptr<SlotPC> slot = wrappedSlot(wrapSlotNo)) {
+        return slot->Prof() ? std::optional<std::string>(slot->Prof()->Name()) : std::nullopt;
+    }
+    return Name();
+}
+
+std::optional<std::string> HumanData::WrapFullName() const
+{
+    if (const std::shared_ptr<SlotPC> slot = wrappedSlot(wrapSlotNo)) {
+        return slot->FullName();
+    }
+    return FullName();
+}
+
+AnimalData::Param HumanData::WrapParam(ParamCode code) const
+{
+    if (const std::shared_ptr<SlotPC> slot = wrappedSlot(wrapSlotNo)) {
+        return slot->GetParam(code);
+    }
+    return GetParam(code);
+}
+
+std::shared_ptr<EnchantData> HumanData::WrapEnchant() const
+{
+    if (const std::shared_ptr<SlotPC> slot = wrappedSlot(wrapSlotNo)) {
+        return slot->Enchant();
     }
     return Enchant();
 }
