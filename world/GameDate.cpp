@@ -9,7 +9,7 @@ namespace kingdom {
 
 namespace {
 
-// Date arithmetic takes any numbers; like the original's unchecked integers it wraps instead of
+// Date arithmetic takes any numbers and wraps in 32 bits (two's complement) instead of
 // overflowing.
 int32_t WrapAdd(int32_t a, int32_t b)
 {

@@ -284,7 +284,7 @@ int32_t EngineUtility::RangeRandom(int32_t min, int32_t max)
         return engine::Random::Range(min, max);
     }
     auto a = static_cast<uint32_t>(FallbackRandom()());
-    // The span and the sum wrap in 32 bits, as the original integer arithmetic does.
+    // The span and the sum wrap in 32 bits (two's complement), so that extreme bounds give a defined draw.
     auto span = static_cast<int32_t>(static_cast<uint32_t>(max) - static_cast<uint32_t>(min));
     if (span < 1) {
         return 0;

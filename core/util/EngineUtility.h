@@ -210,8 +210,8 @@ public:
     // The component T of the object itself, also when the object or its parents are inactive.
     template <class T>
     static T* GetInactiveComponent(engine::GameObject* go);
-    // The destination's component of the original's actual type (added when missing) given the
-    // original's public fields (engine::FieldWriter), then its enabled flag and tag; null for a
+    // The destination's component of the source component's actual type (added when missing) given the
+    // source's public fields (engine::FieldWriter), then its enabled flag and tag; null for a
     // null argument or a type that cannot be added.
     template <class T>
     static T* CopyComponent(T* original, engine::GameObject* destination);
