@@ -20,6 +20,7 @@
 #include "people/ImuData.h"
 #include "society/CompanyData.h"
 #include "society/RivalData.h"
+#include "testing/MasterRows.h"
 #include "testing/WorldFixture.h"
 #include "world/GameDate.h"
 #include "world/SaveInfo.h"
@@ -33,13 +34,7 @@ using Code = AnimalData::ParamCode;
 using Param = AnimalData::Param;
 using Flag = AnimalData::animalFlags;
 
-template <class Row>
-Row Read(const engine::JsonValue& json)
-{
-    auto row = Row::FromJson(json);
-    EXPECT_TRUE(row.has_value()) << json.dump();
-    return row.value_or(Row());
-}
+using testing::ReadRow;
 
 // The cost of a level in the test table: levels 0..200 and 254 have rows, 201..253 none.
 int32_t tableCost(int32_t level) { return 1000 + level; }
@@ -56,16 +51,16 @@ protected:
         Master::Initialize();
         for (int32_t level = 0; level <= 254; ++level) {
             if (level <= 200 || level == 254) {
-                Master::AddExpRecord(Read<MasterExp>({{"id", std::to_string(MasterExp::ParamId)},
+                Master::AddExpRecord(ReadRow<MasterExp>({{"id", std::to_string(MasterExp::ParamId)},
                                                       {"level", std::to_string(level)},
                                                       {"next_exp", std::to_string(tableCost(level))}}));
             }
         }
-        Master::AddItemRecord(Read<MasterItem>({{"item_id", std::to_string(AgilitySphere)}, {"type", "BoostAgility"},
+        Master::AddItemRecord(ReadRow<MasterItem>({{"item_id", std::to_string(AgilitySphere)}, {"type", "BoostAgility"},
                                                 {"attribute", "Sphere"}, {"effect_value", "20"}}));
-        Master::AddItemRecord(Read<MasterItem>({{"item_id", std::to_string(StrengthSphere)}, {"type", "BoostStrength"},
+        Master::AddItemRecord(ReadRow<MasterItem>({{"item_id", std::to_string(StrengthSphere)}, {"type", "BoostStrength"},
                                                 {"attribute", "Sphere"}, {"effect_value", "7"}}));
-        Master::AddWeaponRecord(Read<MasterWeapon>({{"id", std::to_string(Club)}, {"stance", "TwoHand"},
+        Master::AddWeaponRecord(ReadRow<MasterWeapon>({{"id", std::to_string(Club)}, {"stance", "TwoHand"},
                                                     {"attribute", "Blow"}, {"level_max", "1"}}));
     }
     void TearDown() override

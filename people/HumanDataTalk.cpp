@@ -114,17 +114,36 @@ void HumanData::ClearTodayTalkMarkRandom()
         return;
     }
     // An adult with room in its list first takes note of a living citizen other than the player,
-    // drawn uniformly from the registry.
+    // drawn uniformly from the registry: a few rejecting draws (every area change comes here), and a
+    // scan of the registry only when they all miss.
     if (IsAdult() && ListFriendsCount() < limitFriendCount() && WorldData::Companys()) {
-        std::vector<HumanData*> others;
-        for (const auto& entry : WorldData::Companys()->DictHumans()) {
-            HumanData* other = entry.second.get();
-            if (other && other != this && !other->IsPlayer() && other->IsLiving()) {
-                others.push_back(other);
+        CompanyData& registry = *WorldData::Companys();
+        const auto eligible = [this](const HumanData* other) {
+            return other && other != this && !other->IsPlayer() && other->IsLiving();
+        };
+        std::shared_ptr<HumanData> met;
+        for (int32_t draw = 0; draw < 8 && !met; ++draw) {
+            std::shared_ptr<HumanData> other = registry.RandomHuman();
+            if (!other) {
+                break;
+            }
+            if (eligible(other.get())) {
+                met = std::move(other);
             }
         }
-        if (!others.empty()) {
-            AddImpression(others[static_cast<size_t>(EngineUtility::RangeRandom(0, static_cast<int32_t>(others.size())))], 1);
+        if (!met) {
+            std::vector<std::shared_ptr<HumanData>> others;
+            for (const auto& entry : registry.DictHumans()) {
+                if (eligible(entry.second.get())) {
+                    others.push_back(entry.second);
+                }
+            }
+            if (!others.empty()) {
+                met = others[static_cast<size_t>(EngineUtility::RangeRandom(0, static_cast<int32_t>(others.size())))];
+            }
+        }
+        if (met) {
+            AddImpression(met.get(), 1);
         }
     }
     std::vector<FriendInfo> work = *friendInfos;

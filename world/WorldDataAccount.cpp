@@ -210,8 +210,7 @@ const std::optional<WorldData::GiftCheckDates>& WorldData::CacheDateGiftCheck()
 
 void WorldData::UpdateGiftCheckDate(BonusRequest::GiftMode mode)
 {
-    const GameSystem* system = GameSystem::Instance();
-    const DateTime now = system ? system->GetNowDateTime() : GameSystem::GetNowDateTimeForCancelBuddhistCalendar();
+    const DateTime now = GameSystem::CorrectedNow();
     if (!cacheDateGiftCheck) {
         cacheDateGiftCheck.emplace();
     }

@@ -237,6 +237,8 @@ public:
     static DateTime GetNowDateTimeForCancelBuddhistCalendar();
     // The device time plus the server offset.
     DateTime GetNowDateTime() const;
+    // GetNowDateTime of the game-system object; the device time before that object exists.
+    static DateTime CorrectedNow();
     DateTime ConvertRealDate(const DateTime& cur) const;
     // The corrected time as "yyyy-MM-dd HH:mm:ss".
     std::string NowDateString() const;

@@ -111,6 +111,12 @@ DateTime GameSystem::GetNowDateTime() const
     return GetNowDateTimeForCancelBuddhistCalendar() + diffDateTimeSec;
 }
 
+DateTime GameSystem::CorrectedNow()
+{
+    const GameSystem* system = Instance();
+    return system ? system->GetNowDateTime() : GetNowDateTimeForCancelBuddhistCalendar();
+}
+
 DateTime GameSystem::ConvertRealDate(const DateTime& cur) const
 {
     return cur + diffDateTimeSec;

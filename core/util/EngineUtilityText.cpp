@@ -326,8 +326,7 @@ DateTime EngineUtility::TestLimitDate(std::string_view endTime, int32_t addYear,
 {
     const DateTime end = GameSystem::DateString2Time(endTime, DateTime(2001, 1, 1));
     // Before the game-system object exists there is no server offset yet: the device time.
-    const GameSystem* system = GameSystem::Instance();
-    DateTime horizon = system ? system->GetNowDateTime() : GameSystem::GetNowDateTimeForCancelBuddhistCalendar();
+    DateTime horizon = GameSystem::CorrectedNow();
     if (addYear != 0) {
         horizon = horizon.AddYears(addYear);
     }

@@ -12,11 +12,7 @@ namespace kingdom {
 
 namespace {
 
-DateTime Now()
-{
-    GameSystem* system = GameSystem::Instance();
-    return system ? system->GetNowDateTime() : GameSystem::GetNowDateTimeForCancelBuddhistCalendar();
-}
+DateTime Now() { return GameSystem::CorrectedNow(); }
 
 } // namespace
 

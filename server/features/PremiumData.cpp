@@ -7,11 +7,7 @@
 namespace kingdom {
 
 namespace {
-DateTime Now()
-{
-    GameSystem* system = GameSystem::Instance();
-    return system ? system->GetNowDateTime() : GameSystem::GetNowDateTimeForCancelBuddhistCalendar();
-}
+DateTime Now() { return GameSystem::CorrectedNow(); }
 } // namespace
 
 bool PremiumData::UpdatePremium(const nlohmann::ordered_json& json)
