@@ -144,7 +144,9 @@ engine::JsonValue& TableOf(DevAccount& account, std::string_view name)
     return table;
 }
 
-ScriptReply Read(const ScriptCall& call, DevServerState&)
+} // namespace
+
+ScriptReply ReadScript(const ScriptCall& call, DevServerState&)
 {
     const std::optional<std::string> target = ParamText(call.params, "target");
     const Table* table = target ? FindTable(*target) : nullptr;
@@ -154,7 +156,7 @@ ScriptReply Read(const ScriptCall& call, DevServerState&)
     return ScriptReply::Ok(TableOf(*call.account, table->name));
 }
 
-ScriptReply Write(const ScriptCall& call, DevServerState&)
+ScriptReply WriteScript(const ScriptCall& call, DevServerState&)
 {
     const std::optional<std::string> target = ParamText(call.params, "target");
     const Table* table = target ? FindTable(*target) : nullptr;
@@ -201,7 +203,7 @@ ScriptReply Write(const ScriptCall& call, DevServerState&)
     return ScriptReply::Ok(std::move(answer));
 }
 
-ScriptReply Rank(const ScriptCall& call, DevServerState&)
+ScriptReply RankScript(const ScriptCall& call, DevServerState&)
 {
     const std::optional<std::string> eventText = ParamText(call.params, "event_id");
     const std::optional<uint32_t> eventId = eventText ? ParseNumber<uint32_t>(*eventText) : std::nullopt;
@@ -226,13 +228,11 @@ ScriptReply Rank(const ScriptCall& call, DevServerState&)
     return ScriptReply::Ok(std::move(result));
 }
 
-} // namespace
-
 void RegisterUserScripts(ScriptRegistry& registry)
 {
-    registry.Register("read.php", ScriptAccess::User, Read);
-    registry.Register("write.php", ScriptAccess::User, Write);
-    registry.Register("rank.php", ScriptAccess::User, Rank);
+    registry.Register("read.php", ScriptAccess::User, ReadScript);
+    registry.Register("write.php", ScriptAccess::User, WriteScript);
+    registry.Register("rank.php", ScriptAccess::User, RankScript);
 }
 
 } // namespace kingdom::devserver

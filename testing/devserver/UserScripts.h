@@ -18,4 +18,9 @@ namespace kingdom::devserver {
 // not built.
 void RegisterUserScripts(ScriptRegistry& registry);
 
+// The handlers, for tests that put their own in front of them.
+ScriptReply ReadScript(const ScriptCall& call, DevServerState& state);
+ScriptReply WriteScript(const ScriptCall& call, DevServerState& state);
+ScriptReply RankScript(const ScriptCall& call, DevServerState& state);
+
 } // namespace kingdom::devserver
