@@ -494,6 +494,7 @@ public:
 #include "people/HumanDataMatch.inc"
 #include "people/HumanDataCouncil.inc"
 #include "people/HumanDataBirth.inc"
+#include "people/HumanDataDaily.inc"
 
 private:
     friend class HumanDataTestAccess; // tests fill the fields whose rules join later
