@@ -18,6 +18,7 @@
 #include "battle/WeaponData.h"
 #include "behaviour/ActionData.h"
 #include "core/util/EnumTable.h"
+#include "events/ScheduleSystem.h"
 #include "people/ProfileData.h"
 #include "platform/engine/Object.h"
 #include "society/FriendInfo.h"
@@ -661,13 +662,13 @@ public:
     // Clamped to 0..8; marks the records changed when it differs.
     void SetMarker(int32_t value);
     std::string MarkerName() const;
-    // The label of the scheduled event the being takes part in (0: none).
-    uint8_t curEvent() const { return curEvt; }
+    // The label of the scheduled event the being takes part in (Unknown: none), kept in one byte.
+    ScheduleSystem::EventLabel curEvent() const { return static_cast<ScheduleSystem::EventLabel>(curEvt); }
     // A non-player citizen leaving an event gains 7 fullness; marks the records changed.
-    void SetcurEvent(uint8_t label);
-    uint8_t CurrentEvent() const { return curEvt; }
+    void SetcurEvent(ScheduleSystem::EventLabel label);
+    ScheduleSystem::EventLabel CurrentEvent() const { return curEvent(); }
     // As SetcurEvent, and the player's quick save becomes a full one.
-    void SetCurrentEvent(uint8_t label);
+    void SetCurrentEvent(ScheduleSystem::EventLabel label);
     bool IsTalkCostumeButtonEnable() const { return talkCostumeButtonEnable; }
     void SetIsTalkCostumeButtonEnable(bool value) { talkCostumeButtonEnable = value; }
 

@@ -143,16 +143,16 @@ std::string AnimalData::MarkerName() const
     return IsLiving() ? "marker_" + std::to_string(marker) : std::string("marker_dead");
 }
 
-void AnimalData::SetcurEvent(uint8_t label)
+void AnimalData::SetcurEvent(ScheduleSystem::EventLabel label)
 {
-    if (label == 0 && curEvt != 0 && IsHuman() && !IsPlayer()) {
+    if (label == ScheduleSystem::EventLabel::Unknown && curEvt != 0 && IsHuman() && !IsPlayer()) {
         hungry = static_cast<uint8_t>(std::min(hungry + 7, 15));
     }
-    curEvt = label;
+    curEvt = static_cast<uint8_t>(label);
     changeFlag = true;
 }
 
-void AnimalData::SetCurrentEvent(uint8_t label)
+void AnimalData::SetCurrentEvent(ScheduleSystem::EventLabel label)
 {
     changeFlag = true;
     SetcurEvent(label);

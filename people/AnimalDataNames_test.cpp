@@ -85,20 +85,20 @@ TEST_F(AnimalNamesTest, ACitizenLeavingAnEventEatsUntilFull)
     for (AnimalData* mob : {static_cast<AnimalData*>(man.get()), static_cast<AnimalData*>(player.get()),
                             static_cast<AnimalData*>(lada.get())}) {
         AnimalDataTestAccess::SetHungry(*mob, 12);
-        mob->SetcurEvent(5);
-        mob->SetcurEvent(0);
+        mob->SetcurEvent(ScheduleSystem::EventLabel::Critical);
+        mob->SetcurEvent(ScheduleSystem::EventLabel::Unknown);
     }
     EXPECT_EQ(man->Hungry(), 15);
     EXPECT_EQ(player->Hungry(), 12);
     EXPECT_EQ(lada->Hungry(), 12);
 
     AnimalDataTestAccess::SetHungry(*man, 3);
-    man->SetcurEvent(0); // it was in no event
+    man->SetcurEvent(ScheduleSystem::EventLabel::Unknown); // it was in no event
     EXPECT_EQ(man->Hungry(), 3);
-    man->SetCurrentEvent(6);
-    man->SetCurrentEvent(0);
+    man->SetCurrentEvent(ScheduleSystem::EventLabel::Funeral);
+    man->SetCurrentEvent(ScheduleSystem::EventLabel::Unknown);
     EXPECT_EQ(man->Hungry(), 10);
-    EXPECT_EQ(man->CurrentEvent(), 0);
+    EXPECT_EQ(man->CurrentEvent(), ScheduleSystem::EventLabel::Unknown);
 }
 
 TEST_F(AnimalNamesTest, OnlyLivingCitizensImusAndStewardsSpeak)

@@ -203,7 +203,7 @@ TEST_F(AnimalRecordTest, EveryCombinationOfOptionalPartsRoundTripsByteForByte)
         EXPECT_EQ(mob->OldArea(), AreaName::area_ranch2);
         EXPECT_EQ(mob->GetIdle(), AnimalData::IdleCode::Sitting);
         EXPECT_EQ(mob->Marker(), 4);
-        EXPECT_EQ(mob->curEvent(), 6);
+        EXPECT_EQ(mob->curEvent(), ScheduleSystem::EventLabel::Funeral);
         EXPECT_EQ(mob->EquipWeapon(), WeaponData(301, 250, 1));
         EXPECT_EQ(Write(*mob), bytes);
     }

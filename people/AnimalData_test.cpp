@@ -186,7 +186,7 @@ TEST_F(AnimalDataTest, ClearNeedSaveFlagKeepsTheMarkOfACitizenInADungeonOrBattle
 TEST_F(AnimalDataTest, AnEventEndMarksTheBeingForTheBattleSave)
 {
     auto lada = AddBeing<LadaData>();
-    lada->SetCurrentEvent(5);
+    lada->SetCurrentEvent(ScheduleSystem::EventLabel::Critical);
     EXPECT_TRUE(lada->chkBasicFlags(Flag::NeedSaveBattle));
     EXPECT_TRUE(WorldData::IsDisableSimpleSavePC());
 }
