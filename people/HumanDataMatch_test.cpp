@@ -2,6 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "battle/WinLossRecord.h"
+#include "economy/EnchantData.h"
+#include "master/Master.h"
+#include "master/MasterItem.h"
+#include "platform/codec/Json.h"
+#include "testing/MasterRows.h"
 #include "people/HumanData.h"
 #include "people/HumanDataTestAccess.h"
 #include "people/NativeAbility.h"
@@ -72,6 +77,31 @@ TEST_F(HumanDataMatchTest, JobPointsAreScaledByTheAgricultureTalentAndTestModeCh
     HumanDataTestAccess::talentsData(*plain) = std::make_shared<NativeAbility>(Talent::Agriculture, Talent::Lucky);
     EXPECT_EQ(plain->AddJobPoint(10, false), 10);
     EXPECT_FLOAT_EQ(plain->SaleMagnitude(), 1.0f) << "no enchantment equipped";
+}
+
+TEST_F(HumanDataMatchTest, EquippedEnchantmentsRaiseJobPointsAndSellingPrices)
+{
+    Master::Initialize();
+    constexpr uint32_t WorkSphere = 9101;
+    constexpr uint32_t TradeSphere = 9102;
+    Master::AddItemRecord(testing::ReadRow<MasterItem>(
+        {{"item_id", std::to_string(WorkSphere)}, {"type", "BoostJobPoint"}, {"attribute", "Sphere"}, {"effect_value", "30"}}));
+    Master::AddItemRecord(testing::ReadRow<MasterItem>(
+        {{"item_id", std::to_string(TradeSphere)}, {"type", "BusinessAcumen"}, {"attribute", "Sphere"}, {"effect_value", "15"}}));
+    auto man = Citizen(20);
+    auto set = std::make_shared<EnchantData>(2);
+    set->SetEquips(std::vector<EnchantData::EquipData>{{ItemData(WorkSphere, 1), false}, {ItemData(TradeSphere, 1), false}});
+    AnimalDataTestAccess::SetEnchant(*man, set);
+    ASSERT_TRUE(man->IsEquipEnchant());
+    const float work = man->GetEnchantEffectValue(ItemType::BoostJobPoint, false);
+    const float trade = man->GetEnchantEffectValue(ItemType::BusinessAcumen, false);
+    ASSERT_GT(work, 0.0f);
+    ASSERT_GT(trade, 0.0f);
+    EXPECT_FLOAT_EQ(man->JobPointMagnitude(), 1.0f + work / 100.0f);
+    EXPECT_FLOAT_EQ(man->SaleMagnitude(), 1.0f + trade / 100.0f);
+    HumanDataTestAccess::talentsData(*man) = std::make_shared<NativeAbility>(Talent::Agriculture, Talent::Agriculture);
+    EXPECT_FLOAT_EQ(man->JobPointMagnitude(), 1.2f + work / 100.0f);
+    Master::Initialize();
 }
 
 TEST_F(HumanDataMatchTest, OnlyAnAdultWithAJobRecordEarnsJobPoints)
