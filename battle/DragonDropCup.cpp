@@ -1,11 +1,36 @@
 // DragonDropCup: the cup's fixed bracket and its saved record with the betting pool.
 #include "battle/DragonDropCup.h"
 
+#include <algorithm>
 #include <array>
 
 #include "core/storage/SaveManager.h"
+#include "people/HumanData.h"
+#include "society/CompanyData.h"
+#include "society/CompanyGunner.h"
+#include "society/CompanyKnight.h"
+#include "society/CompanyStriker.h"
+#include "world/GameDate.h"
+#include "world/SaveInfo.h"
+#include "world/WorldData.h"
 
 namespace kingdom {
+
+namespace {
+
+// A side's fighter: the referenced citizen, none once he has become king.
+std::shared_ptr<HumanData> sideFighter(const std::optional<ManID>& who)
+{
+    std::shared_ptr<HumanData> man = who ? who->Data() : nullptr;
+    return man && !man->IsKing() ? man : nullptr;
+}
+
+void appendFirstFour(std::vector<std::shared_ptr<HumanData>>& list, const std::vector<std::shared_ptr<HumanData>>& from)
+{
+    list.insert(list.end(), from.begin(), from.begin() + static_cast<std::ptrdiff_t>(std::min<size_t>(from.size(), 4)));
+}
+
+} // namespace
 
 void DragonDropCup::GambleData::Save5792() const
 {
@@ -62,6 +87,66 @@ void DragonDropCup::cleanup()
     }
     gambleData = std::make_shared<GambleData>();
     changed = true;
+}
+
+std::shared_ptr<HumanData> DragonDropCup::TournamentWinner() const
+{
+    for (const tournamentSchedule& match : schedules) {
+        if (match.curGame == Index::FinalMatch) {
+            return sideFighter(match.win);
+        }
+    }
+    return nullptr;
+}
+
+std::vector<std::shared_ptr<HumanData>> DragonDropCup::Fighters() const
+{
+    std::vector<std::shared_ptr<HumanData>> list;
+    if (gambleData) {
+        for (const GambleData::GambleInfo& info : gambleData->listInfo) {
+            if (std::shared_ptr<HumanData> man = info.fighter ? info.fighter->Data() : nullptr) {
+                list.push_back(std::move(man));
+            }
+        }
+    }
+    if (!list.empty()) {
+        return list;
+    }
+    const std::shared_ptr<CompanyData>& companys = WorldData::Companys();
+    if (!companys) {
+        return list;
+    }
+    if (companys->Strikers) {
+        appendFirstFour(list, companys->Strikers->AllMembers());
+    }
+    if (companys->Gunners) {
+        appendFirstFour(list, companys->Gunners->CurrentMembers().value_or(std::vector<std::shared_ptr<HumanData>>{}));
+    }
+    if (companys->Knights) {
+        appendFirstFour(list, companys->Knights->AllMembers());
+    }
+    return list;
+}
+
+bool DragonDropCup::IsEntry(const HumanData* man) const
+{
+    if (man == nullptr) {
+        return false;
+    }
+    const std::vector<std::shared_ptr<HumanData>> fighters = Fighters();
+    return std::any_of(fighters.begin(), fighters.end(),
+                       [man](const std::shared_ptr<HumanData>& f) { return f && f->ManId() == man->ManId(); });
+}
+
+bool DragonDropCup::IsDisableCostumePeople(const HumanData* man) const
+{
+    const std::shared_ptr<SaveInfo>& info = WorldData::SaveData();
+    const GameDate* today = info ? info->Today().get() : nullptr;
+    if (man == nullptr || !today || !today->IsDDCupYear() || today->ValueDay() < 17 || today->ValueDay() > 20) {
+        return false;
+    }
+    const std::shared_ptr<HumanData> winner = TournamentWinner();
+    return winner && winner->ManId() == man->ManId();
 }
 
 void DragonDropCup::Save5792() const

@@ -11,6 +11,8 @@
 
 namespace kingdom {
 
+class HumanData;
+
 // The cup's set-up, matches and betting rules come with the cup itself; this holds its record.
 class DragonDropCup {
 public:
@@ -61,6 +63,14 @@ public:
     std::vector<tournamentSchedule>& Schedules() { return schedules; }
     const std::shared_ptr<GambleData>& Gamble() const { return gambleData; }
     bool DragonLose() const { return dragonLose; }
+
+    // The recorded winner of the final (null before it, or when he has become king).
+    std::shared_ptr<HumanData> TournamentWinner() const;
+    // The pool's fighters in slot order; without any, the first four strikers, gunners and knights.
+    std::vector<std::shared_ptr<HumanData>> Fighters() const;
+    bool IsEntry(const HumanData* man) const;
+    // The cup winner keeps his costume on days 17 to 20 of a cup year.
+    bool IsDisableCostumePeople(const HumanData* man) const;
 
     bool IsChanged() const { return changed; }
     void SetIsChanged(bool value) { changed = value; }

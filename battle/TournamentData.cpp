@@ -104,6 +104,22 @@ const TournamentData::tournamentSchedule* TournamentData::getSchedule(int32_t da
     return it != schedules.end() ? &*it : nullptr;
 }
 
+bool TournamentData::IsEntry(const HumanData* man) const
+{
+    if (man == nullptr) {
+        return false;
+    }
+    for (const initZone& slot : InitializeList()) {
+        const tournamentSchedule* match = getSchedule(slot.gameId);
+        const std::shared_ptr<HumanData> fighter =
+            match ? (slot.side == Zone::Left ? match->Left() : match->Right()) : nullptr;
+        if (fighter && fighter->ManId() == man->ManId()) {
+            return true;
+        }
+    }
+    return false;
+}
+
 std::shared_ptr<HumanData> TournamentData::TournamentWinner() const
 {
     const tournamentSchedule* finalMatch = getSchedule(Index::FinalMatch);

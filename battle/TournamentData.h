@@ -80,6 +80,9 @@ public:
     const tournamentSchedule* getSchedule(Index index) const;
     const tournamentSchedule* getSchedule(int32_t day) const;
 
+    // A seeding slot holds a fighter (one that resolves) with the citizen's id; false for null.
+    bool IsEntry(const HumanData* man) const;
+
     // The final's winner and loser (null while undecided or absent).
     std::shared_ptr<HumanData> TournamentWinner() const;
     std::shared_ptr<HumanData> TournamentSecond() const;

@@ -1,4 +1,4 @@
-// Tests of the tournament bracket's readings: fighters who drop out, the final's winner and runner-up, and the order of the living fighters.
+// Tests of the tournament bracket's readings: entrants, fighters who drop out, the final's winner and runner-up, and the order of the living fighters.
 #include <gtest/gtest.h>
 
 #include "battle/TournamentData.h"
@@ -140,6 +140,19 @@ TEST_F(TournamentDataTest, AKingOrStrikerDropsOutOfTheBracket)
     EXPECT_EQ(Match(Index::FinalMatch).Right(), nullptr);
     EXPECT_EQ(TournamentData::tournamentSchedule::getFighter(ManID(987654)), nullptr) << "nobody has this id";
     EXPECT_EQ(TournamentData::tournamentSchedule::getFighter(std::nullopt), nullptr);
+}
+
+TEST_F(TournamentDataTest, AnEntrantHoldsASeedingSlot)
+{
+    auto a = Fighter("A");
+    auto b = Fighter("B");
+    Seat(16, a);
+    Match(Index::SecondMatch1).left = ManID(b);
+    EXPECT_TRUE(bracket.IsEntry(a.get()));
+    EXPECT_FALSE(bracket.IsEntry(b.get())) << "only the first round's slots count";
+    EXPECT_FALSE(bracket.IsEntry(nullptr));
+    a->SetCompany(HumanData::Group::Striker);
+    EXPECT_FALSE(bracket.IsEntry(a.get())) << "a striker drops out";
 }
 
 TEST_F(TournamentDataTest, LifeFightersInSeedOrderOrByResults)

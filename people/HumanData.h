@@ -18,10 +18,12 @@
 #include "economy/QuestData.h"
 #include "people/AnimalData.h"
 #include "people/CoupleDate.h"
+#include "people/JobPointData.h"
 #include "people/ManID.h"
 #include "people/NativeAbility.h"
 #include "people/PersonalityData.h"
 #include "society/EarnedPoints.h"
+#include "world/AchievementData.h"
 
 namespace kingdom {
 
@@ -500,6 +502,8 @@ public:
 #include "people/HumanDataCouncil.inc"
 #include "people/HumanDataBirth.inc"
 #include "people/HumanDataDaily.inc"
+#include "people/HumanDataResign.inc"
+#include "people/HumanDataNames.inc"
 
 private:
     friend class HumanDataTestAccess; // tests fill the fields whose rules join later

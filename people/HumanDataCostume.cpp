@@ -32,9 +32,6 @@ constexpr std::array<std::pair<uint32_t, AchievementData::Kind>, 6> disguiseTest
     {5011, AchievementData::Kind::TestPriest},
 }};
 
-// Day of the year after which resignation notices are no longer taken.
-constexpr int32_t lastResignationDay = 26;
-
 void clearGaveFlag(HumanData& man, AccessoryType type)
 {
     switch (type) {
@@ -410,20 +407,26 @@ std::optional<SystemText> HumanData::CheckCostumeError(uint32_t itemId) const
         return std::nullopt;
     }
     if (row->Licence() == Group::People) {
-        // The cup's winner and the tournament and cup entries are not known to the records yet,
-        // and the council seats are not reached: those refusals wait for them.
-        if (GameDate(clockValue()).ValueDay() > lastResignationDay) {
+        // While worn this costume counts as a handed-in notice, so it is refused to those who may
+        // not resign.
+        if (isDDCupWinner()) {
+            return SystemText::CostumeDDWinnerError;
+        }
+        if (isAcceptingResignationNotices()) {
             return SystemText::CostumePeopleError3;
         }
-        if (IsTemple() || IsStriker() || IsKing()) {
+        if (isImportantPosition()) {
             return SystemText::CostumePeopleError2;
         }
-        if (TestFlag(humanFlags::ResignationNotices)) {
+        if (isCupEntry()) {
+            return SystemText::CostumePeopleError1;
+        }
+        if (IsResignationNotices()) {
             return SystemText::NoNeedWearDisguise;
         }
         return std::nullopt;
     }
-    if (TestFlag(humanFlags::ResignationNotices) && isCostumeLicenceItem(itemId)) {
+    if (IsResignationNotices() && isCostumeLicenceItem(itemId)) {
         return SystemText::CannotWearCostume;
     }
     return std::nullopt;

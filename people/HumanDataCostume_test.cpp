@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/DragonDropCup.h"
 #include "core/resources/SystemText.h"
 #include "economy/ItemData.h"
 #include "master/Master.h"
@@ -345,6 +346,19 @@ TEST_F(HumanDataCostumeTest, ThePeopleLicenceIsRefusedToThoseWhoCannotResign)
     auto priest = Adult("Pat");
     priest->SetCompany(Group::Temple);
     EXPECT_EQ(priest->CheckCostumeError(PeopleLicence), SystemText::CostumePeopleError2);
+
+    // A fighter of the dragon cup before it has a winner; its winner from the final to the dragon.
+    auto fighter = Adult("Uli");
+    fighter->SetCompany(Group::Knight);
+    DragonDropCup& cup = *WorldData::Companys()->DDCup;
+    cup.Gamble()->listInfo.push_back({ManID(fighter->ManId()), 0});
+    EXPECT_EQ(fighter->CheckCostumeError(PeopleLicence), SystemText::CostumePeopleError1);
+    cup.Schedules().back().win = ManID(fighter->ManId());
+    ASSERT_EQ(cup.TournamentWinner(), fighter);
+    EXPECT_EQ(fighter->CheckCostumeError(PeopleLicence), std::nullopt) << "the cup has its winner";
+    SetClock(GameDate(GameDate::BeginYear + 1, 18, GameDate::Hour::Morning, GameDate::Koku::First).Value());
+    EXPECT_EQ(fighter->CheckCostumeError(PeopleLicence), SystemText::CostumeDDWinnerError);
+    EXPECT_EQ(fighter->CheckCostumeError(KnightLicence), std::nullopt) << "only the People licence is refused";
 
     SetClock(GameDate(GameDate::BeginYear, 27, GameDate::Hour::Morning, GameDate::Koku::First).Value());
     EXPECT_EQ(man->CheckCostumeError(PeopleLicence), SystemText::CostumePeopleError3) << "day 28: the desk is closed";

@@ -1,4 +1,4 @@
-// HumanData: the citizen's part in the council's votes, decided by the personality.
+// HumanData: the citizen's part in the council's votes and the personality questions asked of it.
 #include "people/HumanData.h"
 
 #include "people/PersonalityData.h"
@@ -8,6 +8,18 @@ namespace kingdom {
 bool HumanData::TestApprovalOrDisapproval(const HumanData* pc, uint32_t answer, bool reverse) const
 {
     return personality ? personality->TestApprovalOrDisapproval(this, pc, answer, reverse) : false;
+}
+
+bool HumanData::TestChangeDiscussion() const
+{
+    return personality && personality->TestChangeDiscussion();
+}
+
+bool HumanData::IsRivalCharacter() const
+{
+    using Rank = PersonalityData::Rank;
+    return personality && personality->positive() >= Rank::High && personality->diligence() >= Rank::High &&
+           personality->gentle() <= Rank::Low;
 }
 
 } // namespace kingdom

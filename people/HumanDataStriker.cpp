@@ -109,10 +109,8 @@ void HumanData::SetCompany(Group value)
     if (!effect && IsView()) {
         reloadModel();
     }
-    if (value == Group::Royal && player && !WorldData::IsMakingInitialData()) {
-        if (const std::shared_ptr<AchievementData>& achievement = WorldData::Achievement()) {
-            achievement->SetComplete(AchievementData::Kind::Royal);
-        }
+    if (value == Group::Royal && !WorldData::IsMakingInitialData()) {
+        CompleteAchievement(Kind::Royal);
     }
     setDisableSimleSavePC();
 }
@@ -147,7 +145,7 @@ uint8_t HumanData::CurrentJob() const
 
 void HumanData::SetCurrentJob(uint8_t value)
 {
-    if (jobTitle && jobTitle->Value() == Job::King) {
+    if (CurrentJob() == static_cast<uint8_t>(Job::King)) {
         return;
     }
     MarkChanged();
@@ -156,11 +154,19 @@ void HumanData::SetCurrentJob(uint8_t value)
     }
     jobTitle->SetValue(static_cast<Job>(value));
     const Job now = jobTitle->Value();
-    if ((now == Job::King || now == Job::KingHusband) && IsPlayer() && !WorldData::IsMakingInitialData()) {
-        if (const std::shared_ptr<AchievementData>& achievement = WorldData::Achievement()) {
-            achievement->SetComplete(AchievementData::Kind::Royal);
-        }
+    if (!WorldData::IsMakingInitialData() && (now == Job::King || now == Job::KingHusband)) {
+        CompleteAchievement(Kind::Royal);
     }
+}
+
+std::optional<std::string> HumanData::JobTitleLabel() const
+{
+    return jobTitle ? jobTitle->GetIndexLabel(Sex(), IsLiving() && !IsCriticalCondition()) : std::nullopt;
+}
+
+std::optional<std::string> HumanData::JobTitleOldLabel() const
+{
+    return jobTitle ? jobTitle->GetOldIndexLabel(Sex()) : std::nullopt;
 }
 
 bool HumanData::IsHandTitle(uint8_t title) const
@@ -304,11 +310,7 @@ void HumanData::SetVoskChild()
     }
     MarkChanged();
     SetTitles(static_cast<uint32_t>(Titles::VoskChild));
-    if (IsPlayer()) {
-        if (const std::shared_ptr<AchievementData>& achievement = WorldData::Achievement()) {
-            achievement->SetComplete(Kind::VoskChild);
-        }
-    }
+    CompleteAchievement(Kind::VoskChild);
 }
 
 HumanData::TitleGroup HumanData::GetGroupTitle(uint32_t flag)

@@ -1,4 +1,4 @@
-// Tests of a citizen's institution members: rank, rank classes, council seat, honorary titles with their groups, texts and achievements, the contest title, and the striker house test.
+// Tests of a citizen's institution members: rank, rank classes, council seat, the job title with the king rule and its labels, honorary titles with their groups, texts and achievements, the contest title, and the striker house test.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -137,6 +137,59 @@ TEST_F(HumanDataStrikerTest, RankSeatAndInstitutionNames)
     EXPECT_FALSE(man->testRankGroup(nullptr));
     const std::vector<uint8_t> others = {static_cast<uint8_t>(Job::GunnerLeader)};
     EXPECT_FALSE(man->testRankGroup(&others));
+}
+
+TEST_F(HumanDataStrikerTest, AKingsTitleStaysAndBecomingRoyalCompletesRoyal)
+{
+    StartTheKingdom();
+    auto achievement = std::make_shared<AchievementData>();
+    WorldData::SetAchievement(achievement);
+    auto king = Citizen(30, Group::Royal, Job::King);
+    AnimalData::ResetClassState();
+    king->SetCurrentJob(static_cast<uint8_t>(Job::People));
+    EXPECT_EQ(king->CurrentJob(), static_cast<uint8_t>(Job::King));
+    EXPECT_FALSE(AnimalData::IsChanged()) << "nothing happens at all";
+
+    auto player = Citizen(25, Group::Knight, Job::KnightCaptain);
+    HumanData::SetPlayerId(player->ManId());
+    WorldData::SetIsMakingInitialData(true);
+    player->SetCurrentJob(static_cast<uint8_t>(Job::KingHusband));
+    WorldData::SetIsMakingInitialData(false);
+    EXPECT_EQ(player->CurrentJob(), static_cast<uint8_t>(Job::KingHusband));
+    EXPECT_TRUE(player->IsHandTitle(static_cast<uint8_t>(Job::KnightCaptain))) << "the history is written";
+    EXPECT_FALSE(achievement->IsCompleted(AchievementData::Kind::Royal)) << "not while the world is made";
+
+    auto captain = Citizen(25, Group::Knight, Job::KnightCaptain);
+    HumanData::SetPlayerId(captain->ManId());
+    captain->SetCurrentJob(static_cast<uint8_t>(Job::KingHusband));
+    EXPECT_TRUE(AnimalData::IsChanged());
+    EXPECT_TRUE(achievement->IsCompleted(AchievementData::Kind::Royal));
+
+    // A citizen without a title record gets one.
+    auto bare = Citizen(20);
+    HumanDataTestAccess::jobTitle(*bare).reset();
+    bare->SetCurrentJob(static_cast<uint8_t>(Job::Gunner));
+    EXPECT_EQ(bare->CurrentJob(), static_cast<uint8_t>(Job::Gunner));
+}
+
+TEST_F(HumanDataStrikerTest, JobTitleLabelsOfTheLivingKingAndOfAFormerPost)
+{
+    auto king = Citizen(30, Group::Royal, Job::King);
+    EXPECT_EQ(king->JobTitleLabel(), "King-to-be") << "not crowned yet";
+    king->setHumanFlags(static_cast<uint32_t>(HumanData::humanFlags::Dangerously));
+    EXPECT_EQ(king->JobTitleLabel(), "King") << "a critically ill king reads as king";
+    EXPECT_FALSE(king->JobTitleOldLabel().has_value());
+
+    // A knight captain keeps the post and records the royal past.
+    auto widow = Citizen(30, Group::Knight, Job::KnightCaptain);
+    widow->SetCurrentJob(static_cast<uint8_t>(Job::KingHusbandOld));
+    EXPECT_EQ(widow->CurrentJob(), static_cast<uint8_t>(Job::KnightCaptain));
+    EXPECT_EQ(widow->JobTitleOldLabel(), "Former Prince Consort");
+    HumanDataTestAccess::jobTitle(*widow).reset();
+    EXPECT_FALSE(widow->JobTitleLabel().has_value());
+
+    widow->SetEnableReload(false);
+    EXPECT_FALSE(widow->EnableReload());
 }
 
 TEST_F(HumanDataStrikerTest, TitleGroupsAndTexts)

@@ -1,8 +1,14 @@
-// Tests of the job title: the history rules, groups, labels, the text form and the saved record.
+// Tests of the job title: the history rules, groups, labels, the text form, the saved record and the shipped conversion table.
 #include "people/JobTitle.h"
 
 #include <gtest/gtest.h>
 
+#include "core/resources/ResourceLoad.h"
+#include "core/util/EnumUtility.h"
+#include "people/RecordText.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/Runtime.h"
 #include "testing/RecordFileFixture.h"
 
 namespace kingdom {
@@ -156,6 +162,41 @@ TEST(JobTitleRecord, ThroughTheRecordWriterBehindAPresenceByte)
     EXPECT_NE(SaveManager::ReadJobTitle(), nullptr);
     EXPECT_EQ(SaveManager::ReadJobTitle(), nullptr);
     EXPECT_TRUE(SaveManager::Dispose());
+}
+
+// The shipped "JobConvert": every line names two titles, and a consort or child of the king who
+// takes another title keeps the former post in the history.
+TEST(JobTitleConvert, EveryShippedLineNamesTwoTitles)
+{
+    engine::Runtime runtime;
+    engine::Resources::SetRoot("");
+    engine::GameObject::Create("GameSystem")->AddComponent<ResourceLoad>();
+    EnumUtility::ResetErrorForTests();
+    JobTitle::ResetConvert();
+    const std::optional<std::vector<std::string>> lines = ResourceLoad::Textlines("JobConvert");
+    ASSERT_TRUE(lines) << "resources/Text/JobConvert.txt is missing";
+    int32_t rows = 0;
+    for (const std::string& line : *lines) {
+        if (line.empty()) {
+            continue;
+        }
+        const std::vector<std::string_view> parts = RecordText::Split(line);
+        ASSERT_EQ(parts.size(), 2u) << "JobConvert: " << line;
+        for (std::string_view part : parts) {
+            EXPECT_NE(EnumUtility::Parse<J>(part), J::Unknown) << "JobConvert: " << line;
+        }
+        EXPECT_FALSE(EnumUtility::IsEnumError()) << "JobConvert: " << line << ": " << EnumUtility::ErrorEnum();
+        EXPECT_EQ(JobTitle::convertLabel(EnumUtility::Parse<J>(parts[0])), EnumUtility::Parse<J>(parts[1])) << line;
+        ++rows;
+    }
+    EXPECT_GT(rows, 0);
+
+    JobTitle consort(J::KingHusband);
+    consort.SetValue(J::People);
+    EXPECT_EQ(HistoryOf(consort), (std::vector<J>{J::KingHusbandOld}));
+    EXPECT_EQ(consort.OldLabelIndex(), J::KingHusbandOld);
+    JobTitle::ResetConvert();
+    EnumUtility::ResetErrorForTests();
 }
 
 } // namespace

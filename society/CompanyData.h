@@ -88,6 +88,8 @@ public:
     // The life-stage kit (only repaired unless the stage is new) and the kit of the citizen's job;
     // rescue repairs every kit. Always false.
     bool DistributionByNewJob(const std::shared_ptr<HumanData>& man, bool rescue, bool isNewStudent, bool isNewAdult);
+    // The dragon slayer's prize of a knight, striker or gunner; nothing for others.
+    void DistributionByDragonSlayer(const std::shared_ptr<HumanData>& man);
 
     // The registry or any member but the rivals has unsaved changes (the match register by its
     // shared flag).

@@ -117,4 +117,17 @@ bool CompanyData::DistributionByNewJob(const std::shared_ptr<HumanData>& man, bo
     return false;
 }
 
+void CompanyData::DistributionByDragonSlayer(const std::shared_ptr<HumanData>& man)
+{
+    if (!man) {
+        return;
+    }
+    switch (man->Company()) {
+    case HumanData::Group::Knight: Distribution(man, static_cast<uint32_t>(Category::HeroKnight), false); break;
+    case HumanData::Group::Striker: Distribution(man, static_cast<uint32_t>(Category::HeroStriker), false); break;
+    case HumanData::Group::Gunner: Distribution(man, static_cast<uint32_t>(Category::HeroGunner), false); break;
+    default: break;
+    }
+}
+
 } // namespace kingdom

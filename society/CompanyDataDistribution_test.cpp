@@ -163,5 +163,28 @@ TEST_F(CompanyDataDistributionTest, ANewJobOrLifeStageBringsItsKits)
     EXPECT_FALSE(Companys().DistributionByNewJob(nullptr, false, false, false));
 }
 
+TEST_F(CompanyDataDistributionTest, TheDragonSlayersPrizeGoesByTheFightingCompany)
+{
+    Row(40, 32, "Money", 0, 3000); // HeroKnight
+    Row(41, 33, "Money", 0, 4000); // HeroStriker
+    Row(42, 34, "Money", 0, 5000); // HeroGunner
+    struct Case {
+        HumanData::Group group;
+        int32_t money;
+    };
+    const std::vector<Case> cases = {
+        {HumanData::Group::Knight, 3000}, {HumanData::Group::Striker, 4000}, {HumanData::Group::Gunner, 5000},
+        {HumanData::Group::Farmer, 0},    {HumanData::Group::People, 0},
+    };
+    for (const Case& c : cases) {
+        auto man = AddCitizen("Slayer");
+        man->SetCompany(c.group);
+        HumanDataTestAccess::money(*man) = 0;
+        Companys().DistributionByDragonSlayer(man);
+        EXPECT_EQ(man->Money(), c.money) << static_cast<int>(c.group);
+    }
+    Companys().DistributionByDragonSlayer(nullptr);
+}
+
 } // namespace
 } // namespace kingdom

@@ -71,6 +71,21 @@ TournamentData* CompanyKnight::tournament(Category category) const
     return (*tournamentDatas)[index].get();
 }
 
+std::shared_ptr<HumanData> CompanyKnight::GetTournamentWinner(Category cat) const
+{
+    const TournamentData* data = cat == Category::Limit ? nullptr : tournament(cat);
+    return data ? data->TournamentWinner() : nullptr;
+}
+
+bool CompanyKnight::isEntry(const HumanData* man, Category cat) const
+{
+    if (cupDay().CupYear()) {
+        return false;
+    }
+    const TournamentData* data = cat == Category::Limit ? nullptr : tournament(cat);
+    return data && data->IsEntry(man);
+}
+
 int32_t CompanyKnight::LimitKnights() const
 {
     return tournament(Category::Chivalric) ? TournamentData::LimitMembers : 0;

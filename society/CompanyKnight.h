@@ -60,6 +60,15 @@ public:
     // Knights whose entry resolves to a living citizen.
     int32_t CountLifeMember() const;
 
+    // ---- Tournaments ----
+
+    // The champion of the category's tournament; null for Limit, without the tournament or
+    // before its final.
+    std::shared_ptr<HumanData> GetTournamentWinner(Category cat) const;
+    // The citizen is entered in that tournament; always false in a cup year.
+    bool IsChivalricEntry(const HumanData* man) const { return isEntry(man, Category::Chivalric); }
+    bool IsChoiceEntry(const HumanData* man) const { return isEntry(man, Category::Choose); }
+
     // ---- Succession ----
 
     // The knights' deputy for the council: the first living knight who is not the king and not
@@ -110,6 +119,7 @@ private:
     static bool testKingCouple(const HumanData* man);
     // The tournament of the category; null when missing.
     TournamentData* tournament(Category category) const;
+    bool isEntry(const HumanData* man, Category cat) const;
 
     bool changed = true;
     std::optional<std::vector<std::shared_ptr<TournamentData>>> tournamentDatas;

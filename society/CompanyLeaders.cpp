@@ -76,9 +76,7 @@ bool fitsSeat(CompanyLeaders::Groups seat, const HumanData& man)
 
 void setJob(HumanData& man, JobTitle::Index job)
 {
-    if (const std::shared_ptr<JobTitle>& title = man.GetJobTitle()) {
-        title->SetValue(job);
-    }
+    man.SetCurrentJob(static_cast<uint8_t>(job));
 }
 
 } // namespace
