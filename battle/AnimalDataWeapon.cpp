@@ -9,7 +9,12 @@
 #include "core/util/EngineUtility.h"
 #include "master/Master.h"
 #include "master/MasterSkill.h"
+#include "master/MasterWeapon.h"
 #include "people/HumanData.h"
+#include "server/user/User.h"
+#include "server/user/UserTableWriteRequest.h"
+#include "world/AchievementData.h"
+#include "world/WorldData.h"
 
 namespace kingdom {
 
@@ -222,22 +227,100 @@ bool drawBelow(int32_t percent)
     return EngineUtility::Random() % 100 < percent;
 }
 
+// The player's tables of the user records, made when absent.
+std::vector<WeaponData>& userWeapons()
+{
+    if (!User::Weapon()) {
+        User::SetWeapon(std::make_shared<std::vector<WeaponData>>());
+    }
+    return *User::Weapon();
+}
+
+std::vector<SkillData>& userSkills()
+{
+    if (!User::Skill()) {
+        User::SetSkill(std::make_shared<std::vector<SkillData>>());
+    }
+    return *User::Skill();
+}
+
+// The first entry of the list with that weapon id; null when none.
+WeaponData* findWeapon(std::vector<WeaponData>& list, uint32_t weaponId)
+{
+    auto it = std::find_if(list.begin(), list.end(), [weaponId](const WeaponData& w) { return w.WeaponId() == weaponId; });
+    return it == list.end() ? nullptr : &*it;
+}
+
+// The player's first weapons of the two monsters' lines complete their achievements.
+void completeWeaponAchievement(uint32_t weaponId)
+{
+    const std::shared_ptr<AchievementData>& achievement = WorldData::Achievement();
+    if (!achievement) {
+        return;
+    }
+    switch (weaponId) {
+    case 160:
+    case 360:
+    case 560:
+        achievement->SetComplete(AchievementData::Kind::FangoWeapon);
+        break;
+    case 161:
+    case 361:
+    case 561:
+        achievement->SetComplete(AchievementData::Kind::VolgoWeapon);
+        break;
+    default:
+        break;
+    }
+}
+
 } // namespace
 
 WeaponData AnimalData::Weapon() const
 {
-    // The player's weapons live in the user tables, which join later; until then the player
-    // carries none.
-    return IsPlayer() ? WeaponData::None() : equipWeapon;
+    return IsPlayer() ? User::EquippedWeapon() : equipWeapon;
+}
+
+int32_t AnimalData::WeaponPower(bool isEvent) const
+{
+    return WeaponData::GetPower(Weapon(), Enchant().get(), isEvent);
+}
+
+int32_t AnimalData::WeaponDefense(bool isEvent) const
+{
+    return WeaponData::GetDefense(Weapon(), Enchant().get(), isEvent);
+}
+
+::kingdom::WeaponStance AnimalData::WeaponStance() const
+{
+    return Weapon().Stance();
 }
 
 ::kingdom::WeaponAttribute AnimalData::WeaponAttribute() const { return Weapon().Attribute(); }
 
 bool AnimalData::AddWeapons(const std::vector<uint32_t>& ids)
 {
-    // The player's weapons belong to the user tables, which this record does not reach.
-    if (ids.empty() || IsPlayer()) {
+    if (ids.empty()) {
         return false;
+    }
+    if (IsPlayer()) {
+        std::vector<WeaponData>& list = userWeapons();
+        int32_t added = 0;
+        for (uint32_t id : ids) {
+            // The weapons added so far count as owned.
+            if (IsHaveWeapon(id)) {
+                continue;
+            }
+            list.emplace_back(id, 0, 0);
+            ++added;
+        }
+        if (added == 0) {
+            return false;
+        }
+        UserWeaponWriteRequest::SaveWeapon();
+        changeBagChecker += added;
+        MarkChanged();
+        return true;
     }
     std::vector<WeaponData> candidates;
     for (uint32_t id : ids) {
@@ -258,9 +341,6 @@ bool AnimalData::AddWeapons(const std::vector<uint32_t>& ids)
 
 bool AnimalData::AutoEquipWeapon(const std::vector<WeaponData>& list)
 {
-    if (IsPlayer()) {
-        return false;
-    }
     const WeaponData current = Weapon();
     const auto* man = dynamic_cast<const HumanData*>(this);
     WeaponData best = current;
@@ -323,16 +403,45 @@ bool AnimalData::AutoEquipWeapon(const std::vector<WeaponData>& list)
     if (!best.IsExist() || (current.IsExist() && current.WeaponId() == best.WeaponId())) {
         return false;
     }
-    equipWeapon = best;
+    if (IsPlayer()) {
+        std::vector<WeaponData>& owned = userWeapons();
+        if (WeaponData* chosen = findWeapon(owned, best.WeaponId())) {
+            chosen->SetEquipped(true);
+        }
+        if (WeaponData* previous = current.IsExist() ? findWeapon(owned, current.WeaponId()) : nullptr) {
+            previous->SetEquipped(false);
+        }
+    } else {
+        equipWeapon = best;
+    }
     MarkChanged();
     return true;
 }
 
 bool AnimalData::AddSkills(std::vector<uint32_t>& ids)
 {
-    // The player's skills belong to the user tables, which this record does not reach.
-    if (ids.empty() || IsPlayer()) {
+    if (ids.empty()) {
         return false;
+    }
+    if (IsPlayer()) {
+        std::vector<SkillData>& list = userSkills();
+        std::vector<uint32_t> added;
+        for (uint32_t id : ids) {
+            // The skills added so far count as owned.
+            if (IsHaveSkill(id)) {
+                continue;
+            }
+            list.emplace_back(id, SkillSlot::None, 0);
+            added.push_back(id);
+        }
+        if (added.empty()) {
+            return false;
+        }
+        UserSkillWriteRequest::SaveSkill();
+        changeBagChecker += static_cast<int32_t>(added.size());
+        MarkChanged();
+        ids = std::move(added);
+        return true;
     }
     std::vector<SkillData> work = equipSkills.value_or(std::vector<SkillData>{});
     std::vector<uint32_t> added;
@@ -374,10 +483,12 @@ bool AnimalData::AutoEquipSkills()
 
 bool AnimalData::AutoEquipSkills(::kingdom::WeaponAttribute attribute)
 {
-    if (attribute == ::kingdom::WeaponAttribute::None || IsPlayer() || !equipSkills || equipSkills->empty()) {
+    const bool player = IsPlayer();
+    const std::vector<SkillData>* own = player ? User::Skill().get() : (equipSkills ? &*equipSkills : nullptr);
+    if (attribute == ::kingdom::WeaponAttribute::None || !own || own->empty()) {
         return false;
     }
-    std::vector<SkillData> work = *equipSkills;
+    std::vector<SkillData> work = *own;
     SlotBook before;
     for (SkillData& skill : work) {
         if (!skill.IsExist() || skill.WeaponAttribute() != attribute) {
@@ -410,13 +521,18 @@ bool AnimalData::AutoEquipSkills(::kingdom::WeaponAttribute attribute)
         }
         const auto* old = findInBook(before, skill.SkillId());
         const bool moved = !old || old->second != skill.Slot();
-        skill.SetIsChanged(moved);
+        // A mark of the player's table is a write still owed to the server: it is never taken away.
+        skill.SetIsChanged(moved || (player && skill.IsChanged()));
         anyMoved = anyMoved || moved;
     }
     if (!anyMoved) {
         return false;
     }
-    equipSkills = std::move(work);
+    if (player) {
+        User::SetSkill(std::make_shared<std::vector<SkillData>>(std::move(work)));
+    } else {
+        equipSkills = std::move(work);
+    }
     MarkChanged();
     return true;
 }
@@ -499,8 +615,11 @@ bool AnimalData::IsHaveWeapon(uint32_t weaponId) const
     if (weaponId == 0) {
         return false;
     }
-    // pending: the player's weapons are the user weapon table (User::Weapon)
-    return !IsPlayer() && equipWeapon.WeaponId() == weaponId;
+    if (IsPlayer()) {
+        const User::WeaponList& list = User::Weapon();
+        return list && std::any_of(list->begin(), list->end(), [weaponId](const WeaponData& w) { return w.WeaponId() == weaponId; });
+    }
+    return equipWeapon.WeaponId() == weaponId;
 }
 
 bool AnimalData::AddWeapon(uint32_t weaponId)
@@ -514,16 +633,49 @@ bool AnimalData::AddWeapon(const WeaponData& weapon)
         return false;
     }
     if (IsPlayer()) {
-        // pending: the player's new weapon joins the user weapon table and is written to the server
-        return false;
-    }
-    if (equipWeapon.IsExist()) {
+        std::vector<WeaponData>& list = userWeapons();
+        const bool anyEquipped = std::any_of(list.begin(), list.end(), [](const WeaponData& w) { return w.IsEquipped(); });
+        if (weapon.IsEquipped()) {
+            for (WeaponData& other : list) {
+                other.SetEquipped(false);
+            }
+        }
+        list.push_back(weapon);
+        WeaponData& added = list.back();
+        // A new entry must reach the server whatever marks the given record carried.
+        added.RetrySaveMark();
+        if (!weapon.IsEquipped() && !anyEquipped) {
+            added.SetEquipped(true);
+        }
+        UserWeaponWriteRequest::SaveWeapon();
+        completeWeaponAchievement(weapon.WeaponId());
+    } else if (equipWeapon.IsExist()) {
         AutoEquipWeapon({equipWeapon, weapon});
     } else {
         equipWeapon = weapon;
     }
     MarkChanged();
     ++changeBagChecker;
+    return true;
+}
+
+bool AnimalData::RemoveWeapon(uint32_t weaponId)
+{
+    if (IsPlayer()) {
+        // Nothing is marked or written for a weapon the player does not have.
+        WeaponData* owned = User::Weapon() ? findWeapon(*User::Weapon(), weaponId) : nullptr;
+        if (!owned) {
+            return false;
+        }
+        owned->SetDeleteMark();
+        UserWeaponWriteRequest::SaveWeapon();
+        return true;
+    }
+    if (!equipWeapon.IsExist() || equipWeapon.WeaponId() != weaponId) {
+        return false;
+    }
+    equipWeapon = WeaponData::None();
+    MarkChanged();
     return true;
 }
 
@@ -543,10 +695,69 @@ bool AnimalData::IsHaveSkill(uint32_t skillId) const
     if (skillId == 0) {
         return false;
     }
-    // pending: the player's skills are the user skill table (User::Skill)
-    return !IsPlayer() && equipSkills &&
-           std::any_of(equipSkills->begin(), equipSkills->end(),
-                       [skillId](const SkillData& skill) { return skill.SkillId() == skillId; });
+    const std::vector<SkillData>* list = IsPlayer() ? User::Skill().get() : (equipSkills ? &*equipSkills : nullptr);
+    return list && std::any_of(list->begin(), list->end(), [skillId](const SkillData& skill) { return skill.SkillId() == skillId; });
+}
+
+std::optional<std::vector<SkillData>> AnimalData::Skills() const
+{
+    if (IsPlayer()) {
+        return User::Skill() ? std::optional<std::vector<SkillData>>(*User::Skill()) : std::nullopt;
+    }
+    return equipSkills;
+}
+
+SkillData AnimalData::getSkill(::kingdom::WeaponAttribute attribute, SkillSlot slot) const
+{
+    const bool player = IsPlayer();
+    const std::vector<SkillData>* list = player ? User::Skill().get() : (equipSkills ? &*equipSkills : nullptr);
+    if (list) {
+        for (const SkillData& skill : *list) {
+            if ((player || skill.IsExist()) && skill.Slot() == slot && skill.WeaponAttribute() == attribute) {
+                return skill;
+            }
+        }
+    }
+    return SkillData::None();
+}
+
+SkillData AnimalData::GetActiveSkill(SkillSlot slot) const
+{
+    return slot == SkillSlot::None ? SkillData::None() : getSkill(WeaponAttribute(), slot);
+}
+
+void AnimalData::AddSkillExp(::kingdom::WeaponAttribute attribute, SkillSlot slot, int32_t amount)
+{
+    if (slot == SkillSlot::None) {
+        return;
+    }
+    const bool player = IsPlayer();
+    std::vector<SkillData>* list = player ? User::Skill().get() : (equipSkills ? &*equipSkills : nullptr);
+    if (!list) {
+        return;
+    }
+    for (SkillData& skill : *list) {
+        if (skill.IsExist() && skill.Slot() == slot && skill.WeaponAttribute() == attribute) {
+            skill.AddExp(amount, player);
+            if (player) {
+                skill.SetIsChanged(true);
+            }
+            MarkChanged();
+            return;
+        }
+    }
+}
+
+bool AnimalData::RemoveSkill(uint32_t skillId)
+{
+    if (IsPlayer() || !IsHaveSkill(skillId)) {
+        return false;
+    }
+    std::erase_if(*equipSkills, [skillId](const SkillData& skill) { return skill.SkillId() == skillId; });
+    AutoEquipSkills();
+    // The record changed even when no slot moved.
+    MarkChanged();
+    return true;
 }
 
 bool AnimalData::AddSkill(uint32_t skillId, SkillSlot slot, int32_t exp)
@@ -559,25 +770,31 @@ bool AnimalData::AddSkill(const SkillData& skill, bool autoEquip)
     if (!skill.IsExist() || IsHaveSkill(skill.SkillId())) {
         return false;
     }
-    if (IsPlayer()) {
-        // pending: the player's new skill joins the user skill table and is written to the server
-        return false;
-    }
-    if (skill.Slot() != SkillSlot::None && equipSkills) {
+    const bool player = IsPlayer();
+    std::vector<SkillData>* list = player ? User::Skill().get() : (equipSkills ? &*equipSkills : nullptr);
+    if (skill.Slot() != SkillSlot::None && list) {
         const ::kingdom::WeaponAttribute attribute = skill.WeaponAttribute();
-        for (SkillData& owned : *equipSkills) {
+        for (SkillData& owned : *list) {
             if (owned.Slot() == skill.Slot() && owned.WeaponAttribute() == attribute) {
                 owned.SetSlot(SkillSlot::None);
                 break;
             }
         }
     }
-    if (!equipSkills) {
-        equipSkills.emplace();
-    }
-    equipSkills->push_back(skill);
-    if (autoEquip) {
-        AutoEquipSkills();
+    if (player) {
+        std::vector<SkillData>& skills = userSkills();
+        skills.push_back(skill);
+        // A new entry must reach the server whatever marks the given record carried.
+        skills.back().SetIsChanged(true);
+        UserSkillWriteRequest::SaveSkill();
+    } else {
+        if (!equipSkills) {
+            equipSkills.emplace();
+        }
+        equipSkills->push_back(skill);
+        if (autoEquip) {
+            AutoEquipSkills();
+        }
     }
     MarkChanged();
     ++changeBagChecker;

@@ -470,38 +470,78 @@ public:
     // Marks the records changed.
     void SetidleCondition(IdleCode value);
     const WeaponData& EquipWeapon() const { return equipWeapon; }
-    // The carried weapon: the player's joins with the user tables (none until then); others equipWeapon.
+    // The carried weapon: the player's is the equipped one of the user weapon table (which repairs
+    // the equip marks, User::EquippedWeapon); others equipWeapon.
     WeaponData Weapon() const;
+    // Weapon's id; 0 without a weapon.
+    uint32_t WeaponId() const { return Weapon().WeaponId(); }
     // The attribute of Weapon's master row; None without a weapon.
     ::kingdom::WeaponAttribute WeaponAttribute() const;
     const std::optional<std::vector<SkillData>>& EquipSkills() const { return equipSkills; }
-    // The being owns a weapon of that id (never for id 0).
+    // The being owns a weapon of that id (never for id 0); for the player any entry of the user
+    // weapon table, one marked deleted included.
     bool IsHaveWeapon(uint32_t weaponId) const;
     // A new weapon of that id (experience 0, not equipped); false for id 0.
     bool AddWeapon(uint32_t weaponId);
-    // False for no weapon or one already owned; a being without a weapon carries it, one with a
+    // False for no weapon or one already owned. The player's joins the user weapon table (one
+    // equipped weapon kept) and is written; another being without a weapon carries it, one with a
     // weapon chooses between the two.
     bool AddWeapon(const WeaponData& weapon);
+    // The player: the weapon's first entry is marked deleted and written; another being drops the
+    // weapon it carries. False when the being has no weapon of that id.
+    bool RemoveWeapon(uint32_t weaponId);
     // A being other than the player loses its weapon.
     void RemoveWeaponAll();
+    // Weapon's power and defence with the being's enchantments, under the event rules or the normal ones.
+    int32_t WeaponPower(bool isEvent) const;
+    int32_t WeaponDefense(bool isEvent) const;
+    // Weapon's stance; None without a weapon.
+    ::kingdom::WeaponStance WeaponStance() const;
     bool IsHaveSkill(uint32_t skillId) const;
+    // False for a skill that does not exist.
+    bool IsHaveSkill(const SkillData& skill) const { return skill.IsExist() && IsHaveSkill(skill.SkillId()); }
+    // The player: a copy of the user skill table (none without one); others their own skills.
+    std::optional<std::vector<SkillData>> Skills() const;
+    // The first skill of that weapon attribute in that slot; the empty skill when none.
+    SkillData getSkill(::kingdom::WeaponAttribute attribute, SkillSlot slot) const;
+    // The skill of the carried weapon's attribute in the slot; the empty skill for None.
+    SkillData GetActiveSkill(SkillSlot slot) const;
+    SkillData Skill1() const { return GetActiveSkill(SkillSlot::Skill_1); }
+    SkillData Skill2() const { return GetActiveSkill(SkillSlot::Skill_2); }
+    SkillData Skill3() const { return GetActiveSkill(SkillSlot::Skill_3); }
+    SkillData Skill4() const { return GetActiveSkill(SkillSlot::Skill_4); }
+    SkillData Skill5() const { return GetActiveSkill(SkillSlot::Skill_5); }
+    SkillData SpSkill() const { return GetActiveSkill(SkillSlot::SpSkill); }
+    bool IsSetSkill(SkillSlot slot) const { return getSkill(WeaponAttribute(), slot).IsExist(); }
+    bool IsSetSPSkill() const { return IsSetSkill(SkillSlot::SpSkill); }
     // A new skill of these values, equipped automatically; false for id 0.
     bool AddSkill(uint32_t skillId, SkillSlot slot, int32_t exp);
     // False for no skill or one already owned; a skill with a slot takes it from the owned skill of
-    // the same slot and weapon attribute.
+    // the same slot and weapon attribute. The player's joins the user skill table and is written
+    // (never equipped automatically).
     bool AddSkill(const SkillData& skill, bool autoEquip);
+    // A being other than the player drops every skill of that id and fills its slots again; false
+    // for the player, id 0 or a skill not owned.
+    bool RemoveSkill(uint32_t skillId);
     // A being other than the player loses all its skills.
     void RemoveSkillAll();
-    // New weapons (experience 0, not equipped) of the ids not yet owned; a being other than the
-    // player carries the best of them. False when nothing was added.
+    // The first skill of that attribute in that slot gains the experience; nothing for None or an
+    // empty slot.
+    void AddSkillExp(::kingdom::WeaponAttribute attribute, SkillSlot slot, int32_t amount);
+    // New weapons (experience 0, not equipped) of the ids not yet owned: the player's join the user
+    // weapon table with one write, another being carries the best of them. False when nothing was
+    // added.
     bool AddWeapons(const std::vector<uint32_t>& ids);
     // Chooses the weapon to carry among the current one and the list; false when it stays the same.
+    // For the player the equip marks of the user weapon table change (they go with its next write).
     bool AutoEquipWeapon(const std::vector<WeaponData>& list);
-    // New skills (no slot, experience 0) of the ids not yet owned, then the slots are filled again;
-    // ids is refilled with the ids really added. False when nothing was added.
+    // New skills (no slot, experience 0) of the ids not yet owned; ids is refilled with the ids
+    // really added. The player's join the user skill table with one write; another being fills its
+    // slots again. False when nothing was added.
     bool AddSkills(std::vector<uint32_t>& ids);
     // Fills the six slots of every weapon attribute again; a being other than the player then
-    // drops its skills without a slot. True when a slot changed.
+    // drops its skills without a slot. True when a slot changed. The player's user skill table is
+    // changed in place (moved skills are marked; they go with its next write).
     bool AutoEquipSkills();
     bool AutoEquipSkills(::kingdom::WeaponAttribute attribute);
     // Fills one slot of the attribute from the skills without a slot (see AutoEquipSkills); false

@@ -213,9 +213,9 @@ void AnimalData::ConvertSaveData()
                                          [](const WeaponData& w) { return w.IsExist() && w.IsEquipped(); });
             if (equipped != weapons->end()) {
                 equipWeapon = *equipped;
+            } else {
+                AutoEquipWeapon(*weapons);
             }
-            // Without a weapon marked equipped the being's automatic weapon choice picks one from
-            // the list; that choice joins with the weapon rules.
         }
         weapons.reset();
     }
