@@ -33,6 +33,7 @@ class NativeAbility;
 class PersonalityData;
 class ProfileData;
 class MasterFortune;
+class MasterQuest;
 
 // The lasting facts of a person (name, sex, birth and death, age, households, looks) are in its
 // ProfileData, reached through the same id; this record holds what only a living citizen has.
@@ -490,6 +491,7 @@ public:
 #include "people/HumanDataBag.inc"
 #include "people/HumanDataMatch.inc"
 #include "people/HumanDataCouncil.inc"
+#include "people/HumanDataDeath.inc"
 
 private:
     friend class HumanDataTestAccess; // tests fill the fields whose rules join later

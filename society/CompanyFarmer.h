@@ -64,6 +64,11 @@ public:
     // The ranking's deputy scan.
     std::shared_ptr<HumanData> ScanDeputy(std::vector<std::shared_ptr<HumanData>> disables);
 
+    // The ranking forgets the citizen; the year's shop man gives up the stall. Changed.
+    void Kill(const HumanData* man);
+    // The bazaar stall closes: the shop man is cleared.
+    void CleanupShop();
+
     bool IsChanged() const { return changed; }
     void SetIsChanged(bool value) { changed = value; }
 

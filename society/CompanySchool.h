@@ -44,6 +44,9 @@ public:
     const std::optional<Teachers>& TeacherList() const { return teachers; }
     std::optional<Teachers>& TeacherList() { return teachers; }
 
+    // The citizen leaves the teacher list and every grade; changed.
+    void Kill(const HumanData* kill);
+
     bool IsChanged() const { return changed; }
     void SetIsChanged(bool value) { changed = value; }
 
