@@ -13,6 +13,7 @@
 #include "core/storage/SaveManager.h"
 #include "core/util/EnumUtility.h"
 #include "economy/GardenData.h"
+#include "people/HumanData.h"
 
 namespace kingdom {
 
@@ -250,6 +251,38 @@ FarmData::FarmData()
 }
 
 FarmData::~FarmData() = default;
+
+bool FarmData::HaveOwn(const HumanData* man, bool single)
+{
+    if (!man) {
+        return false;
+    }
+    const uint32_t family = man->FamilyId();
+    // Without a household (id 0) every unowned farm matches: nothing is handed out.
+    const auto owned = [family](const std::shared_ptr<FarmInfo>& farm) { return farm && farm->StoredOwner() == family; };
+    if (std::any_of(allFarms.begin(), allFarms.end(), owned)) {
+        return false;
+    }
+    const auto freeFarm = [this](bool onlySingle) -> FarmInfo* {
+        for (const std::shared_ptr<FarmInfo>& farm : allFarms) {
+            if (farm && farm->IsFree() && (!onlySingle || farm->IsSingle())) {
+                return farm.get();
+            }
+        }
+        return nullptr;
+    };
+    FarmInfo* farm = single ? freeFarm(true) : nullptr;
+    if (!farm) {
+        farm = freeFarm(false);
+    }
+    if (!farm) {
+        return false;
+    }
+    farm->SetOwner(family);
+    changed = true;
+    GardenData::ChangeOwner();
+    return true;
+}
 
 std::optional<FarmData::GardenList> FarmData::Find(AreaName area) const
 {

@@ -14,6 +14,7 @@
 namespace kingdom {
 
 class GardenData;
+class HumanData;
 
 class FarmData {
 public:
@@ -77,6 +78,9 @@ public:
     // Every plot of every farm of the area: farms in list order, each farm's kinds in the order
     // of listFarmTypes; none when no farm lies there.
     std::optional<GardenList> Find(AreaName area) const;
+    // Hands a free farm to the citizen's household (with single, a farm for one first); false
+    // when the household owns one already, for none, or when no farm is free.
+    bool HaveOwn(const HumanData* man, bool single);
 
     // A 16-bit farm count, then each farm; writing stops between farms once the writer fails.
     void Save5792() const;

@@ -88,6 +88,36 @@ TEST_F(FarmTest, TheLayoutGivesBlocksByAreaAndFarmId)
     EXPECT_EQ(Soils(*Farm(farms, 71), GardenType::AtriumFlower2).front(), (std::pair<int, int>{1, 7}));
 }
 
+TEST_F(FarmTest, AFreeFarmGoesToAHouseholdWithoutOneSingleFarmsFirstForOne)
+{
+    FarmData farms;
+    farms.SetIsChanged(false);
+    GardenData::ChangeCancel();
+    const auto owner = [&](uint32_t id) { return Farm(farms, id)->StoredOwner(); };
+    EXPECT_FALSE(farms.HaveOwn(nullptr, false));
+    EXPECT_FALSE(farms.HaveOwn(AddCitizen("Hob").get(), false)) << "no household";
+
+    auto ned = AddCitizen("Ned", 5);
+    ASSERT_TRUE(farms.HaveOwn(ned.get(), false));
+    EXPECT_EQ(owner(11), 5u) << "the first free farm in list order";
+    EXPECT_TRUE(farms.IsChanged());
+    EXPECT_TRUE(GardenData::IsChanged());
+    EXPECT_FALSE(farms.HaveOwn(ned.get(), true)) << "the household owns one already";
+
+    ASSERT_TRUE(farms.HaveOwn(AddCitizen("Sol", 6).get(), true));
+    EXPECT_EQ(owner(13), 6u) << "the first free single farm";
+    ASSERT_TRUE(farms.HaveOwn(AddCitizen("Una", 7).get(), true));
+    EXPECT_EQ(owner(23), 7u);
+    // Five ordinary farms are left; then none, single or not.
+    for (uint32_t family = 8; family < 13; ++family) {
+        EXPECT_TRUE(farms.HaveOwn(AddCitizen("F", family).get(), true)) << family;
+    }
+    EXPECT_EQ(owner(12), 8u) << "without a single farm left, the first free one";
+    EXPECT_EQ(owner(32), 12u);
+    EXPECT_FALSE(farms.HaveOwn(AddCitizen("Late", 13).get(), false));
+    EXPECT_EQ(owner(51), 0u) << "a garden with house plots is no family farm";
+}
+
 TEST_F(FarmTest, FindGathersEveryPlotOfAnArea)
 {
     FarmData farms;

@@ -36,6 +36,7 @@ class NativeAbility;
 class PersonalityData;
 class ProfileData;
 class MasterFortune;
+class MasterQuest;
 
 // The lasting facts of a person (name, sex, birth and death, age, households, looks) are in its
 // ProfileData, reached through the same id; this record holds what only a living citizen has.
@@ -504,6 +505,7 @@ public:
 #include "people/HumanDataDaily.inc"
 #include "people/HumanDataResign.inc"
 #include "people/HumanDataNames.inc"
+#include "people/HumanDataDeath.inc"
 
 private:
     friend class HumanDataTestAccess; // tests fill the fields whose rules join later

@@ -14,6 +14,8 @@
 #include "society/CompanyStriker.h"
 #include "society/CompanyTemple.h"
 #include "society/CompanyTraveler.h"
+#include "society/KingData.h"
+#include "world/SaveInfo.h"
 #include "world/WorldData.h"
 
 namespace kingdom {
@@ -47,6 +49,40 @@ void CompanyData::AddListHuman(const std::shared_ptr<HumanData>& man)
         dictHumansData.insert_or_assign(man->ManId(), man);
         countCompany.reset();
     }
+}
+
+void CompanyData::KillData(const HumanData* man)
+{
+    if (!man) {
+        return;
+    }
+    changed = true;
+    if (const std::shared_ptr<SaveInfo>& info = WorldData::SaveData(); info && info->KingData()) {
+        info->KingData()->KillKing(man);
+    }
+    if (Knights) {
+        Knights->Kill(man);
+    }
+    if (Gunners) {
+        Gunners->Kill(man);
+    }
+    if (Strikers) {
+        Strikers->Kill(man);
+    }
+    if (Temples) {
+        Temples->Kill(man);
+    }
+    if (Farmers) {
+        Farmers->Kill(man);
+    }
+    if (School) {
+        School->Kill(man);
+    }
+    if (Leaders) {
+        Leaders->Kill(man);
+    }
+    dictHumansData.erase(man->ManId());
+    countCompany.reset();
 }
 
 std::shared_ptr<HumanData> CompanyData::FindHuman(uint32_t id) const

@@ -45,6 +45,9 @@ public:
     void AddListHuman(const std::shared_ptr<HumanData>& man);
     // The citizen of the registry with that id, or null.
     std::shared_ptr<HumanData> FindHuman(uint32_t id) const;
+    // A citizen died or left the kingdom: the king record and every institution forget it, and it
+    // leaves the registry; changed.
+    void KillData(const HumanData* man);
     // The citizen registry becomes every living citizen of the world's creature table; changed.
     void CleanupListHuman();
     HumanMap& DictHumans() { return dictHumansData; }

@@ -201,6 +201,46 @@ TEST_F(CompanyDataTest, CleanupListHumanKeepsTheLivingCitizensOnly)
     EXPECT_EQ(companys->DictHumans().size(), 1u);
 }
 
+TEST_F(CompanyDataTest, TheDeadLeaveTheTempleTheFarmersTheSchoolAndTheRegistry)
+{
+    using Rank = CompanyTemple::TempleRank;
+    CompanyData& companys = *WorldData::Companys();
+    auto master = AddCitizen("Mas");
+    auto slave = AddCitizen("Sla");
+    auto teacher = AddCitizen("Tea");
+    auto other = AddCitizen("Oth");
+    companys.Temples->DicMembers()[static_cast<size_t>(Rank::PriestMaster)] = ManID(master->ManId());
+    companys.Temples->DicMembers()[static_cast<size_t>(Rank::MikoSlave)] = ManID(slave->ManId());
+    companys.Temples->SetIsChanged(false);
+    EXPECT_FALSE(companys.Temples->Kill(other.get())) << "no post";
+    EXPECT_TRUE(companys.Temples->IsChanged());
+    EXPECT_FALSE(companys.Temples->Kill(master.get())) << "a master's post";
+    EXPECT_EQ(companys.Temples->WhoPriestMaster(), 0u);
+    EXPECT_TRUE(companys.Temples->Kill(slave.get())) << "an apprentice's post";
+    EXPECT_EQ(companys.Temples->WhoMikoSlave(), 0u);
+
+    companys.Farmers->SetShopManId(ManID(other->ManId()));
+    companys.Farmers->Kill(teacher.get());
+    EXPECT_TRUE(companys.Farmers->ShopManId());
+    companys.School->TeacherList().emplace();
+    companys.School->TeacherList()->insert_or_assign(1, CompanySchool::teacherData{ManID(teacher->ManId()), "Sword"});
+    companys.School->TeacherList()->insert_or_assign(2, CompanySchool::teacherData{ManID(other->ManId()), "Farm"});
+    companys.School->SecondGrader()->push_back(ManID(other->ManId()));
+    companys.School->SecondGrader()->push_back(ManID(teacher->ManId()));
+
+    companys.ChangeCancel();
+    companys.KillData(other.get());
+    EXPECT_TRUE(companys.IsChanged());
+    EXPECT_FALSE(companys.Farmers->ShopManId()) << "the shop man gives up the stall";
+    ASSERT_EQ(companys.School->TeacherList()->size(), 1u);
+    EXPECT_EQ(companys.School->TeacherList()->begin()->second.manDat->Who(), teacher->ManId());
+    ASSERT_EQ(companys.School->SecondGrader()->size(), 1u);
+    EXPECT_EQ(companys.School->SecondGrader()->front()->Who(), teacher->ManId());
+    EXPECT_EQ(companys.FindHuman(other->ManId()), nullptr);
+    EXPECT_EQ(companys.FindHuman(teacher->ManId()), teacher);
+    companys.KillData(nullptr);
+}
+
 TEST_F(CompanyDataTest, ShortHandedCompaniesByTheirThresholds)
 {
     using Group = HumanData::Group;

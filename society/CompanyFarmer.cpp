@@ -10,6 +10,23 @@
 
 namespace kingdom {
 
+void CompanyFarmer::Kill(const HumanData* man)
+{
+    changed = true;
+    if (rankData) {
+        rankData->Kill(man);
+    }
+    if (IsShopMan(man)) {
+        CleanupShop();
+    }
+}
+
+void CompanyFarmer::CleanupShop()
+{
+    // pending: the bazaar's goods are recalled (DropData.RecalledBazaar) once the bazaar joins
+    shopMan.reset();
+}
+
 std::shared_ptr<HumanData> CompanyFarmer::ShopMan() const { return shopMan ? shopMan->Data() : nullptr; }
 
 bool CompanyFarmer::IsShopMan(const HumanData* who) const

@@ -74,6 +74,11 @@ public:
     // pending: next year's ranking by the year's job points and the shop man
     void SortFarm(const std::vector<std::optional<ManID>>& /*nextKnights*/) {}
 
+    // The ranking forgets the citizen; the year's shop man gives up the stall. Changed.
+    void Kill(const HumanData* man);
+    // The bazaar stall closes: the shop man is cleared.
+    void CleanupShop();
+
     bool IsChanged() const { return changed; }
     void SetIsChanged(bool value) { changed = value; }
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "core/storage/SaveManager.h"
+#include "people/HumanData.h"
 
 namespace kingdom {
 
@@ -61,6 +62,26 @@ std::shared_ptr<CompanySchool> CompanySchool::Load5792()
     }
     school->changed = false;
     return school;
+}
+
+void CompanySchool::Kill(const HumanData* kill)
+{
+    changed = true;
+    if (!kill) {
+        return;
+    }
+    const uint32_t who = kill->ManId();
+    const auto isKill = [who](const std::optional<ManID>& ref) { return ref && ref->Who() == who; };
+    if (teachers) {
+        for (auto it = teachers->begin(); it != teachers->end();) {
+            it = isKill(it->second.manDat) ? teachers->erase(it) : std::next(it);
+        }
+    }
+    for (RefList* grade : {&firstGrader, &secondGrader, &thirdGrader}) {
+        if (*grade) {
+            std::erase_if(**grade, isKill);
+        }
+    }
 }
 
 } // namespace kingdom

@@ -65,6 +65,9 @@ public:
     // pending: the year's top-student title
     void UpdateSchoolTop() {}
 
+    // The citizen leaves the teacher list and every grade; changed.
+    void Kill(const HumanData* kill);
+
     bool IsChanged() const { return changed; }
     void SetIsChanged(bool value) { changed = value; }
 

@@ -383,4 +383,39 @@ std::shared_ptr<CompanyStriker> CompanyStriker::Load5792()
     return strikers;
 }
 
+void CompanyStriker::Kill(const HumanData* kill)
+{
+    changed = true;
+    if (!kill || !listStrikerId) {
+        return;
+    }
+    const uint32_t who = kill->ManId();
+    std::vector<strikerFamily>& families = *listStrikerId;
+    for (auto it = families.begin(); it != families.end(); ++it) {
+        if (it->LeaderId() == who) {
+            if (it->SuccessorId() == 0) {
+                it->CleanSuccessor(true);
+            }
+            const std::shared_ptr<HumanData> successor = it->Successor();
+            families.erase(it);
+            std::shared_ptr<HumanData> head;
+            const std::shared_ptr<HumanData> spouse = kill->GetHusband();
+            if (successor && successor->IsLiving()) {
+                head = !successor->IsAdult() && spouse && spouse->IsLiving() ? spouse : successor;
+            } else if (spouse && spouse->IsLiving()) {
+                head = spouse;
+            }
+            if (head) {
+                families.emplace_back(head->ManId());
+                // pending: the new head's job StrikerLeader, its move into the family's home and the striker log
+            }
+            return;
+        }
+        if (it->SuccessorId() == who) {
+            it->CleanSuccessor(false);
+            return;
+        }
+    }
+}
+
 } // namespace kingdom

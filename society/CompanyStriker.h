@@ -112,6 +112,9 @@ public:
     std::optional<std::vector<strikerFamily>>& ListStrikerId() { return listStrikerId; }
     const std::shared_ptr<LeagueData>& League() const { return leagueData; }
 
+    // A citizen died or left the strikers: its family is handed on or its successor chosen again.
+    void Kill(const HumanData* kill);
+
     bool IsChanged() const { return changed; }
     void SetIsChanged(bool value) { changed = value; }
 

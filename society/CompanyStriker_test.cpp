@@ -209,6 +209,44 @@ TEST_F(StrikerKingdomTest, AHouseholdKeepsAStrikerLeader)
     EXPECT_FALSE(plain->ChangeLeader(plain->Husband()));
 }
 
+TEST_F(StrikerKingdomTest, ADeadHeadHandsTheFamilyOnAndADeadSuccessorIsChosenAgain)
+{
+    using Heads = std::vector<std::pair<uint32_t, uint32_t>>;
+    const auto heads = [this] {
+        Heads out;
+        for (const auto& family : *strikers->ListStrikerId()) {
+            out.emplace_back(family.LeaderId(), family.SuccessorId());
+        }
+        return out;
+    };
+    auto lone = Citizen("Lone", 40, 906, Group::Striker);
+    strikers->ListStrikerId()->emplace_back(lone->ManId());
+    ASSERT_EQ(strikers->ListStrikerId()->front().SuccessorId(), elder->ManId());
+
+    // The successor is still a child: the living wife heads the family, appended at the end.
+    Kill(head);
+    strikers->SetIsChanged(false);
+    strikers->Kill(head.get());
+    EXPECT_TRUE(strikers->IsChanged());
+    EXPECT_EQ(heads(), (Heads{{head2->ManId(), heir->ManId()}, {lone->ManId(), 0}, {wife->ManId(), elder->ManId()}}));
+
+    // An adult successor heads the family and chooses his own eldest child.
+    Kill(head2);
+    strikers->Kill(head2.get());
+    EXPECT_EQ(heads(), (Heads{{lone->ManId(), 0}, {wife->ManId(), elder->ManId()}, {heir->ManId(), grandElder->ManId()}}));
+
+    // A dead successor is replaced by the head's next choice.
+    Kill(grandElder);
+    strikers->Kill(grandElder.get());
+    EXPECT_EQ(strikers->ListStrikerId()->back().SuccessorId(), grandYounger->ManId());
+
+    // A head without successor or spouse takes the family with him; an outsider changes nothing.
+    Kill(lone);
+    strikers->Kill(lone.get());
+    strikers->Kill(commoner.get());
+    EXPECT_EQ(heads(), (Heads{{wife->ManId(), elder->ManId()}, {heir->ManId(), grandYounger->ManId()}}));
+}
+
 TEST_F(StrikerKingdomTest, TheStrikersRecordRoundTrips)
 {
     strikers->League()->AddEntry(head.get());

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/storage/SaveManager.h"
+#include "people/HumanData.h"
 
 namespace kingdom {
 
@@ -23,6 +24,17 @@ std::shared_ptr<CompanyTemple> CompanyTemple::Load5792()
     }
     temple->changed = false;
     return temple;
+}
+
+bool CompanyTemple::Kill(const HumanData* kill)
+{
+    changed = true;
+    const TempleRank rank = findRank(kill ? kill->ManId() : 0);
+    if (rank == TempleRank::Limit) {
+        return false;
+    }
+    dicMembers[static_cast<size_t>(rank)].reset();
+    return rank == TempleRank::MikoSlave || rank == TempleRank::PriestSlave;
 }
 
 std::shared_ptr<HumanData> CompanyTemple::getValue(TempleRank rank) const

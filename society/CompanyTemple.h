@@ -43,6 +43,10 @@ public:
     bool IsMaster(uint32_t who) const { return isRank(who, TempleRank::MikoMaster, TempleRank::PriestMaster); }
     bool IsSlave(uint32_t who) const { return isRank(who, TempleRank::MikoSlave, TempleRank::PriestSlave); }
 
+    // Empties the post the citizen holds; true when it was an apprentice's post. Changed in any
+    // case.
+    bool Kill(const HumanData* kill);
+
     bool IsChanged() const { return changed; }
     void SetIsChanged(bool value) { changed = value; }
 

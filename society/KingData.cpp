@@ -100,6 +100,13 @@ uint32_t KingData::NextGeneration(GenerationData& chain, bool onlyScan)
     return 0;
 }
 
+bool KingData::KillKing(const HumanData* dead)
+{
+    // pending: the monarch's death, the heir and its installation come with the monarchs' rules
+    (void)dead;
+    return false;
+}
+
 std::shared_ptr<HumanData> KingData::PrinceData() const
 {
     const uint32_t king = KingId();

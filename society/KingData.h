@@ -39,6 +39,8 @@ public:
     // then the person's siblings and their descendants; the current holder is never chosen. When
     // onlyScan is false the heir is recorded as the chain's new holder. 0 when none.
     static uint32_t NextGeneration(GenerationData& chain, bool onlyScan);
+    // A citizen died: when it was the reigning monarch the heir is installed; true when one was.
+    bool KillKing(const HumanData* dead);
     const GenerationData& Chain() const { return *kingData; }
     GenerationData& Chain() { return *kingData; }
 

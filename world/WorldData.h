@@ -15,6 +15,8 @@
 #include "core/util/EnumTable.h"
 #include "server/features/BonusRequest.h"
 #include "server/http/RequestParams.h"
+#include "battle/PartyManager.h"
+#include "people/ProfileData.h"
 #include "people/StewardGroup.h"
 #include "world/AreaData.h"
 #include "world/WeatherData.h"
@@ -55,7 +57,8 @@ class WeatherData;
 // WorldDataRecords.cpp (the creature files), WorldDataPause.cpp, WorldDataFrame.cpp,
 // WorldDataAccount.cpp (the online account, its skip counter, the gift-check dates and the boost dates),
 // WorldDataWeather.cpp (the weather of the zones and "ws_weather"), WorldDataLoad.cpp (the world load
-// and its readers), WorldDataLoadRepair.cpp (the repairs that follow a load).
+// and its readers), WorldDataLoadRepair.cpp (the repairs that follow a load), WorldDataHouses.cpp (the
+// free houses), WorldDataPopulation.cpp (making and removing citizens).
 class WorldData {
 public:
     using AnimalMap = tsl::ordered_map<uint32_t, std::shared_ptr<AnimalData>>;
@@ -589,6 +592,8 @@ public:
     // Further concerns, one fragment each.
 #include "world/WorldDataDungeon.inc"
 #include "world/WorldDataProgress.inc"
+#include "world/WorldDataHouses.inc"
+#include "world/WorldDataPopulation.inc"
 #include "world/WorldDataCalendar.inc"
 
 private:

@@ -56,6 +56,7 @@ void WorldData::RemoveAnimal(const std::shared_ptr<AnimalData>& mob)
     const HumanData* man = mob->GetHuman();
     if (man) {
         CleanInchikiList();
+        cleanFriends(man);
     }
     // A traveller keeps its place in the being map: it can come back.
     if (!(man && man->IsTraveler())) {

@@ -477,9 +477,7 @@ bool WorldData::remakeAreaFreeHouseNormal()
     if (free.empty()) {
         return false;
     }
-    std::stable_sort(free.begin(), free.end(), [](AreaName a, AreaName b) {
-        return AreaData::HomePrice(a, nullptr) < AreaData::HomePrice(b, nullptr);
-    });
+    sortFreeHouse(free);
     return true;
 }
 

@@ -979,6 +979,30 @@ TEST_F(WorldLoadTest, FreeHousesAreRebuiltCheapestFirst)
     }
 }
 
+// The player dies with a toddler child: the child plays on, and the kingdom saves and loads with it.
+TEST_F(WorldLoadTest, ThePlayersToddlerChildInheritsAndTheKingdomLoadsWithIt)
+{
+    MakeKingdom();
+    WorldData::SaveData()->Today()->Set(GameDate::beginDateValue, 0.0f);
+    const uint32_t dead = player->ManId();
+    player->Kill();
+    ASSERT_EQ(HumanData::PlayerId(), child->ManId());
+    EXPECT_EQ(WorldData::PlayerData(), child.get());
+    EXPECT_EQ(WorldData::Companys()->FindHuman(dead), nullptr);
+
+    ASSERT_TRUE(SaveAndLoad());
+    EXPECT_EQ(HumanData::PlayerId(), child->ManId());
+    HumanData* heir = WorldData::PlayerData();
+    ASSERT_NE(heir, nullptr);
+    ASSERT_TRUE(heir->DeadPlayer());
+    EXPECT_EQ(heir->DeadPlayer()->Who(), dead);
+    const std::shared_ptr<ProfileData> prof = WorldData::FindProfile(dead);
+    ASSERT_NE(prof, nullptr);
+    ASSERT_TRUE(prof->DeathDay());
+    EXPECT_EQ(prof->DeathDay()->Value(), GameDate::beginDateValue);
+    EXPECT_FALSE(prof->IsLiving());
+}
+
 TEST_F(WorldLoadTest, RepairsOfTheHouseholdsAreDoneOnceAndThenChangeNothing)
 {
     MakeKingdom();

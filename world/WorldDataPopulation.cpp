@@ -1,0 +1,123 @@
+// WorldData: making and removing citizens, the citizens' friend clean-up, the given-up households and the population lookups by home and dungeon entrance.
+#include "world/WorldData.h"
+
+#include <algorithm>
+
+#include "battle/PartyManager.h"
+#include "people/AnimalData.h"
+#include "people/FamilyData.h"
+#include "people/HumanData.h"
+#include "people/ProfileData.h"
+#include "society/CompanyData.h"
+#include "world/AreaData.h"
+#include "world/SaveInfo.h"
+#include "world/SlotPC.h"
+
+namespace kingdom {
+
+bool WorldData::TestMakeBabyLife(const HumanData* mama)
+{
+    if (!mama) {
+        return false;
+    }
+    const std::shared_ptr<HumanData> husband = mama->GetHusband();
+    if (!husband) {
+        return false;
+    }
+    // The spouse with more life left (the mother on a tie) must carry the child's early years.
+    const bool husbandLonger = husband->Life() > mama->Life();
+    const HumanData& longer = husbandLonger ? *husband : *mama;
+    const HumanData& shorter = husbandLonger ? *mama : *husband;
+    return longer.IsLifeOver6Year() && shorter.IsLifeOver2Year();
+}
+
+bool WorldData::DeleteHuman(uint32_t man)
+{
+    const std::shared_ptr<AnimalData> mob = FindAnimal(man);
+    if (!mob) {
+        return false;
+    }
+    if (HumanData* human = mob->GetHuman()) {
+        if (human->IsLiving()) {
+            human->Kill();
+            if (companys) {
+                companys->KillData(human);
+            }
+        }
+        if (dungeonPartys) {
+            dungeonPartys->GoneDungeon(human);
+        }
+        human->SetNowArea(AreaData::YomiArea());
+        RemoveAnimal(mob);
+        if (human->IsTraveler()) {
+            human->SetIsHide(true);
+        }
+        return true;
+    }
+    RemoveAnimal(mob);
+    // A removed monster waits in the save's monster stock: cleared, its tribe would read as
+    // Unknown and the creature file holding it would be refused.
+    if (!mob->IsMonster()) {
+        mob->Clean();
+    }
+    return true;
+}
+
+void WorldData::cleanFriends(const HumanData* clr)
+{
+    if (!clr || !companys) {
+        return;
+    }
+    for (const auto& [id, man] : companys->dictHumansData) {
+        if (man) {
+            man->CleanFriend(clr);
+        }
+    }
+}
+
+bool WorldData::addDietList(std::vector<uint32_t>& list, uint32_t add)
+{
+    if (add == 0 ||
+        std::any_of(listDelFamilys.begin(), listDelFamilys.end(),
+                    [add](const std::shared_ptr<FamilyData>& family) { return family && family->FamilyId() == add; }) ||
+        std::find(list.begin(), list.end(), add) != list.end()) {
+        return false;
+    }
+    list.push_back(add);
+    return true;
+}
+
+bool WorldData::testDelFamilySlot(const FamilyData* fd)
+{
+    if (!saveData || !fd) {
+        return false;
+    }
+    for (int32_t index = 1; index <= saveData->LimitSlot(); ++index) {
+        const std::shared_ptr<SlotPC> slot = saveData->GetSlotPC(index);
+        if (!slot || slot->IsEmpty() || !slot->Prof()) {
+            continue;
+        }
+        const ProfileData& prof = *slot->Prof();
+        if (prof.CurrentFamilyId() != 0 && prof.ProfileId() != 0 &&
+            (fd->FamilyId() == prof.CurrentFamilyId() || fd->FamilyId() == prof.OldFamilyId())) {
+            return true;
+        }
+    }
+    return false;
+}
+
+WorldData::HumanList WorldData::GetHumansFromHomeCategory(AreaData::HomeCategory category)
+{
+    HumanList list = GetHumans();
+    std::erase_if(list, [category](const std::shared_ptr<HumanData>& man) {
+        return AreaData::GetHomeKeyword(man->HomeArea()) != category;
+    });
+    return list;
+}
+
+PartyManager::PartyList WorldData::GetDungeonWaitParty(AreaName area)
+{
+    return dungeonPartys ? dungeonPartys->ReadyList(area) : PartyManager::PartyList{};
+}
+
+} // namespace kingdom
