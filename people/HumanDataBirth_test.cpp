@@ -14,6 +14,7 @@
 #include "society/CompanyData.h"
 #include "society/FriendInfo.h"
 #include "society/PlayersLogData.h"
+#include "testing/MasterRows.h"
 #include "world/AchievementData.h"
 #include "world/AreaData.h"
 
@@ -150,6 +151,29 @@ TEST_F(BirthTest, WithoutAHouseholdIdNoGrownCitizenIsMade)
     EXPECT_EQ(HumanData::PlayerId(), 0u) << "nobody became the player";
     EXPECT_EQ(WorldData::DicProfiles().size(), profiles);
     EXPECT_TRUE(WorldData::ListFamilys().empty());
+}
+
+TEST_F(BirthTest, TheStartingItemsComeFromThePlayersKitOrADrawnOne)
+{
+    // Kit c (1..17) holds one piece of item 8000 + c.
+    for (uint32_t c = 1; c <= 17; ++c) {
+        testing::AddBagItemRow(8000 + c, {});
+        ASSERT_TRUE(Master::AddJsonRecord(Master::Type::Distribution,
+                                          {{"id", std::to_string(c)}, {"category_id", std::to_string(c)},
+                                           {"article_type", "Item"}, {"article_id", std::to_string(8000 + c)},
+                                           {"num", "1"}, {"date", "2024-01-01 00:00:00"}}));
+    }
+    auto player = Person("Pc", M, 20, 0);
+    HumanData::SetPlayerId(Id(player));
+    player->AddInitialItem();
+    EXPECT_EQ(player->CountItem(8017), 1);
+    EXPECT_EQ(player->BagItemsCount(), 1);
+    for (int i = 0; i < 20; ++i) {
+        auto man = Person("Npc", M, 20, 0);
+        man->AddInitialItem();
+        ASSERT_EQ(man->BagItemsCount(), 1);
+        EXPECT_EQ(man->CountItem(8017), 0) << "never the player's kit";
+    }
 }
 
 // ---- Babies ----

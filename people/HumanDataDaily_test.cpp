@@ -308,6 +308,44 @@ TEST_F(DailyTest, LeavingAPlannedDungeonParty)
     EXPECT_EQ(leader->WantDungeon(), 0);
 }
 
+TEST_F(DailyTest, ABirthMissedWhileHiddenHappensInTheMorning)
+{
+    auto baby = Person("Bab", F, 0, 0);
+    baby->SetIsHide(true);
+    auto pupil = Person("Pup", M, 4, 0);
+    pupil->Profile()->SetIsAdmission(true);
+    HumanDataTestAccess::hcg(*pupil) = static_cast<uint8_t>(G::School);
+    HumanDataTestAccess::jobTitle(*pupil) = std::make_shared<JobTitle>(Job::Student);
+    pupil->SetIsHide(true);
+
+    baby->ToZeroImpression();
+    pupil->ToZeroImpression();
+    EXPECT_FALSE(baby->IsHide());
+    EXPECT_EQ(static_cast<Job>(baby->CurrentJob()), Job::Baby) << "born now";
+    EXPECT_FALSE(pupil->IsHide());
+    EXPECT_EQ(static_cast<Job>(pupil->CurrentJob()), Job::Student) << "a student is only shown";
+}
+
+TEST_F(DailyTest, ACitizenLeftInADungeonIsBroughtHome)
+{
+    auto man = Adult("Dun");
+    House(1, Id(man));
+    MarryInto(man, 1);
+    MoveTo(*man, AreaName::dungeon_challenge1);
+    man->setBasicFlags(static_cast<uint32_t>(AnimalData::animalFlags::Dungeon));
+    man->ToZeroImpression();
+    EXPECT_EQ(man->NowArea(), man->HomeArea());
+
+    auto player = Adult("Pc");
+    House(2, Id(player));
+    MarryInto(player, 2);
+    HumanData::SetPlayerId(Id(player));
+    MoveTo(*player, AreaName::dungeon_challenge1);
+    player->setBasicFlags(static_cast<uint32_t>(AnimalData::animalFlags::Dungeon));
+    player->ToZeroImpression();
+    EXPECT_EQ(player->NowArea(), AreaName::dungeon_challenge1) << "the player stays";
+}
+
 TEST_F(DailyTest, StarFacesOnTheStarDay)
 {
     auto child = Person("Kid", F, 4, 0);
