@@ -63,7 +63,8 @@ TEST(AssetRoutesTest, ServesPackedBundlesAndNothingOutsideTheFolder)
     fs::remove_all(root);
 }
 
-// Every bundle of the server's own sources packs for both platforms and holds one sound of its name.
+// Every bundle of the server's own sources packs for both platforms and holds one asset of its name, of
+// the kind its source file names (sounds, and the area scenes).
 TEST(AssetRoutesTest, TheDevelopmentBundlesAreSounds)
 {
     const fs::path root = fs::temp_directory_path() / ("kingdom_devbundles_" + std::to_string(::getpid()));
@@ -82,7 +83,10 @@ TEST(AssetRoutesTest, TheDevelopmentBundlesAreSounds)
             ASSERT_TRUE(bundle) << packed;
             auto asset = bundle->LoadAsset(name);
             ASSERT_TRUE(asset) << packed;
-            EXPECT_EQ(asset->GetKind(), engine::AssetBundleAsset::Kind::Sound) << packed;
+            const auto source = engine::AssetBundlePacker::AssetOf(
+                fs::exists(entry.path() / (name + ".scene.json")) ? name + ".scene.json" : name + ".sound.json");
+            ASSERT_TRUE(source) << entry.path();
+            EXPECT_EQ(asset->GetKind(), source->second) << packed;
         }
         ++bundles;
     }
