@@ -9,6 +9,7 @@
 
 #include "core/system/CoreComponents.h"
 #include "core/system/GameSystem.h"
+#include "field/FieldComponents.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/PlayerPrefs.h"
@@ -72,6 +73,7 @@ int GameApp::Run()
 
     // Component factories by type name, before any scene data is read.
     RegisterCoreComponents();
+    RegisterFieldComponents();
 
     engine::Runtime runtime;
     if (!runtime.LoadSceneNow(FirstScene)) {

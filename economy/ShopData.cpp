@@ -20,4 +20,10 @@ float ShopData::GetPriceUpRate(JobPointData::Type jobType)
     return barley && IsWorkHarvest() ? priceUpRate : 1.0f;
 }
 
+
+void ShopData::RecoverSaveAmber()
+{
+    // pending: the shop's amber payments kept for an interrupted save
+}
+
 } // namespace kingdom

@@ -14,6 +14,8 @@ public:
     // 1.2 for StoreBarleyA and StoreBarleyB while the parliament's harvest-work policy holds, else
     // 1. The policies come with the parliament; until it exists none holds.
     static float GetPriceUpRate(JobPointData::Type jobType);
+    // Pays again the amber an interrupted save did not keep.
+    static void RecoverSaveAmber();
 };
 
 } // namespace kingdom

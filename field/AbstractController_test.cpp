@@ -2,32 +2,22 @@
 #include "field/AbstractController.h"
 
 #include <cctype>
-#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include "core/media/AudioSystem.h"
-#include "core/resources/ResourceLoad.h"
-#include "core/storage/FileSystem.h"
-#include "core/system/CoreComponents.h"
 #include "core/system/GameSystem.h"
 #include "core/util/EnumUtility.h"
-#include "core/util/UtilityComponents.h"
-#include "events/ScheduleSystem.h"
 #include "field/Animal.h"
 #include "people/HumanDataTestAccess.h"
 #include "people/MofuData.h"
-#include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Runtime.h"
-#include "platform/engine/Scene.h"
 #include "platform/engine/Time.h"
-#include "testing/RecordFileFixture.h"
+#include "testing/FieldFixture.h"
 #include "testing/SmallKingdom.h"
 #include "testing/UiHelper.h"
 #include "world/AreaData.h"
@@ -63,57 +53,11 @@ protected:
     }
 };
 
-// A kingdom of the player (in area_port1) and a fur animal on a clock at the start date, a scene
-// with the game-system object, a UI root and a ticking controller.
-class FieldTick : public ::testing::Test {
+// The fixture's field scene with a ticking controller.
+class FieldTick : public testing::FieldFixture {
 public:
-    static constexpr uint32_t Seed = 48;
     // Year 192, day index 19 (the star day), Morning First.
     static constexpr int32_t StarDayMorning = 92464;
-
-    void SetUp() override
-    {
-        dataFolder = std::filesystem::temp_directory_path() / ("kingdom_field_tick_" + std::to_string(::getpid()));
-        std::filesystem::create_directories(dataFolder);
-        engine::Application::SetPersistentDataPath(dataFolder.string());
-        WorldData::Reset();
-        AbstractController::ResetClassState();
-        MapPartsData::Reset();
-        RegisterCoreComponents();
-        RegisterUtilityComponents();
-        runtime.emplace();
-        engine::Runtime::RegisterScene("field_tick", [](engine::Scene&) {});
-        ASSERT_TRUE(runtime->LoadSceneNow("field_tick"));
-        engine::GameObject* holder = engine::GameObject::Create("GameSystem");
-        holder->AddComponent<ResourceLoad>();
-        holder->AddComponent<FileSystem>();
-        holder->AddComponent<AudioSystem>();
-        holder->AddComponent<ScheduleSystem>();
-        gs = holder->AddComponent<GameSystem>();
-        ASSERT_NE(testing::UiHelper::MakeRoot(), nullptr);
-
-        testing::MakeSmallKingdom(Seed);
-        player = WorldData::PlayerData();
-        ASSERT_NE(player, nullptr);
-        WorldData::SaveCurrentAreaName(area_port1);
-        Today().Set(GameDate::beginDateValue, 0.0f);
-    }
-
-    void TearDown() override
-    {
-        AreaData::eventBGM.reset();
-        WorldData::InitBoostCom(std::nullopt);
-        runtime.reset();
-        engine::Runtime::UnregisterScene("field_tick");
-        WorldData::Reset();
-        AbstractController::ResetClassState();
-        MapPartsData::Reset();
-        engine::Application::SetPersistentDataPath("");
-        std::filesystem::remove_all(dataFolder);
-        if (HasFailure()) {
-            std::cout << "random seed " << Seed << "\n";
-        }
-    }
 
     TickController* MakeController()
     {
@@ -122,32 +66,6 @@ public:
         return controller;
     }
 
-    static GameDate& Today() { return *WorldData::SaveData()->Today(); }
-    void Frame(float seconds) { runtime->Step(seconds); }
-
-    // A weather of the type, read back as the weather file stores it.
-    static std::shared_ptr<WeatherData> Weather(WeatherData::WeatherType type)
-    {
-        SaveManagerTestAccess::OpenWrite();
-        SaveManager::Write(static_cast<uint8_t>(type));
-        const std::vector<uint8_t> bytes = SaveManagerTestAccess::Written();
-        SaveManagerTestAccess::OpenRead(bytes);
-        std::shared_ptr<WeatherData> weather = WeatherData::Load5792();
-        SaveManager::Reset();
-        return weather;
-    }
-    static void SetPlainWeather(WeatherData::WeatherType type)
-    {
-        WorldData::WeatherMap map;
-        map.insert_or_assign(AreaData::WeatherZone::Plain, Weather(type));
-        WorldData::SetWeathers(std::move(map));
-    }
-    void MakeGhost() { HumanDataTestAccess::deadPlayer(*player) = ManID(player->ManId() + 1000); }
-
-    std::filesystem::path dataFolder;
-    std::optional<engine::Runtime> runtime;
-    GameSystem* gs = nullptr;
-    HumanData* player = nullptr;
     TickController* controller = nullptr;
 };
 

@@ -46,6 +46,14 @@ public:
     bool IsBattle() const { return false; }
     // Rebuilds the actor's model (now, or once the current model has loaded).
     void ReloadModel() {}
+    // Runs the action once the reloaded model is there; the stand-in has no model to wait for.
+    void waitReload(const std::function<void()>& action)
+    {
+        // pending: the creature model's reload
+        if (action) {
+            action();
+        }
+    }
     // Plays the named effect above the actor or over its head.
     void AddEffectToTop(std::string_view /*name*/) {}
     void AddEffectToOverhead(std::string_view /*name*/) {}

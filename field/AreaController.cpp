@@ -1,16 +1,175 @@
-// AreaController: the field area's controller and its set-up.
+// AreaController: the walking scene's set-up, its zones and plants, and the helpers other subsystems call.
 #include "field/AreaController.h"
 
+#include "core/storage/FileSystem.h"
 #include "core/system/GameSystem.h"
+#include "core/util/EnumUtility.h"
+#include "field/Animal.h"
+#include "field/AreaCamera.h"
+#include "field/Zone.h"
+#include "people/HumanData.h"
+#include "platform/engine/Camera.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/MeshFilter.h"
+#include "ui/screens/title_hud/AreaRoot.h"
+#include "world/SaveInfo.h"
 
 namespace kingdom {
 
 AreaController* AreaController::Instance() { return dynamic_cast<AreaController*>(GetInstance()); }
 
+GameDate::Season AreaController::nowSeason()
+{
+    const SaveInfo* info = WorldData::SaveData().get();
+    return info && info->Today() ? info->Today()->ValueSeason4() : GameDate::Season::None;
+}
+
 void AreaController::Initialize()
 {
+    adsObject();
     AbstractController::Initialize();
     GameSystem::SetEnablePausePanel();
+    dropItemsParent = engine::GameObject::Create("DropItems");
+    initializeZone();
+    engine::GameObject* uiRoot = createUIRoot();
+    root = uiRoot ? uiRoot->AddComponent<AreaRoot>() : nullptr;
+    if (!root) {
+        return; // no HUD, no player and no creatures of the area
+    }
+    root->SetMainCamera(areaCamera ? areaCamera->GetGameObject().GetComponent<engine::Camera>() : nullptr);
+    if (!IsPvpArea()) {
+        root->AddMainPanel();
+    }
+    WorldData::ClearChangeCompanyEffect();
+    engine::Ref<AreaController> self(this);
+    noneEventCallback = [self] {
+        AreaController* controller = self.Get();
+        return controller != nullptr && controller->changeCompanyEffect();
+    };
+    addPlayer();
+    if (WorldData::AreaJumpPlayer(CurrentArea())) {
+        FileSystem::AddReloadGift();
+        WorldData::SavePC(false, true);
+    }
+    // pending: the area's drops (DropData) at their fixed spots, the random ones waiting for the player
+    makeEventPicnic();
+}
+
+void AreaController::initializeField()
+{
+    AbstractController::initializeField();
+    engine::GameObject* collision = field ? field->FindChild("area_collision") : nullptr;
+    const engine::MeshFilter* filter = collision ? collision->GetComponent<engine::MeshFilter>() : nullptr;
+    if (filter && filter->SharedMesh()) {
+        WorldData::SetCurrentAreaBounds(filter->SharedMesh()->Bounds);
+    }
+}
+
+void AreaController::adsObject()
+{
+    // pending: the advert reward items of the area (ZoneAdsItem) and their object
+}
+
+void AreaController::initializeZone()
+{
+    for (const EnumItem& item : EnumUtility::Items<WorldData::Tag>()) {
+        const auto tag = static_cast<WorldData::Tag>(item.value);
+        if (!WorldData::IsZoneTag(tag)) {
+            continue;
+        }
+        for (engine::GameObject* object : GetFieldObjects(tag).value_or(std::vector<engine::GameObject*>{})) {
+            if (tag == WorldData::Tag::Plant) {
+                zonePlantDisplaySwitching(*object);
+            }
+            // The zone kinds by tag come with the zones; every zone is the base kind until then.
+            if (!object->GetComponent<Zone>()) {
+                object->AddComponent<Zone>();
+            }
+        }
+    }
+}
+
+void AreaController::zonePlantDisplaySwitching(engine::GameObject& zone)
+{
+    const GameDate::Season now = nowSeason();
+    const GameDate::Season seasons[4] = {GameDate::Season::Spring, GameDate::Season::Summer,
+                                         GameDate::Season::Autumn, GameDate::Season::Winter};
+    for (size_t i = 0; i < 4; ++i) {
+        for (engine::GameObject* child : zone.Children()) {
+            if (child->Name() == SeasonChildNames[i]) {
+                child->SetActive(seasons[i] == now);
+                break;
+            }
+        }
+    }
+}
+
+void AreaController::zonePlantDisplaySwitching()
+{
+    const GameDate::Season now = nowSeason();
+    if (now == oldSeason) {
+        return;
+    }
+    for (engine::GameObject* plant : GetFieldObjects(WorldData::Tag::Plant).value_or(std::vector<engine::GameObject*>{})) {
+        zonePlantDisplaySwitching(*plant);
+    }
+    oldSeason = now;
+}
+
+void AreaController::AddSpeakMessage(uint32_t /*who*/, uint32_t /*talkId*/)
+{
+    // pending: the HUD's main panel and its speech balloons
+}
+
+engine::GameObject* AreaController::AddGuidePanel(uint32_t guideId, std::function<void()> closeDelegate)
+{
+    return root ? root->AddGuidePanel(guideId, std::move(closeDelegate)) : nullptr;
+}
+
+void AreaController::WaitReload(Animal* actor, std::function<void()> action)
+{
+    if (actor) {
+        actor->ReloadModel();
+        actor->waitReload(std::move(action));
+    } else if (action) {
+        action();
+    }
+}
+
+bool AreaController::changeCompanyEffect()
+{
+    if (!playerData() || WorldData::IsPauseWorld() || !WorldData::IsChangeCompanyEffect()) {
+        return false;
+    }
+    // pending: the "WhiteOut" animation panel with its two marks
+    return false;
+}
+
+// ---- Neighbours that come with their own Parts ----
+
+void AreaController::pvpInitialize()
+{
+    // pending: the arena flow
+}
+
+void AreaController::checkLoginBonus()
+{
+    // pending: the login bonus panel and its request
+}
+
+void AreaController::StartPointRequest()
+{
+    // pending: the ranking point requests
+}
+
+void AreaController::startServerSave()
+{
+    // pending: the server save with its retry
+}
+
+void AreaController::makeEventPicnic()
+{
+    // pending: the picnic event's staging
 }
 
 } // namespace kingdom

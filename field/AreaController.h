@@ -1,21 +1,96 @@
-// AreaController: the scene controller of the field areas.
+// AreaController: the scene controller of the walking scenes: its start-up, its four states, the placing of loaded actors, the seasonal plants and the institution change effect.
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <string_view>
 
 #include "field/AbstractController.h"
+#include "platform/engine/Object.h"
+#include "world/GameDate.h"
 
 namespace kingdom {
 
+class AreaRoot;
+
+// Sources: AreaController.cpp (set-up, zones, plants, helpers), AreaControllerStates.cpp (the
+// states, the save resume and the placing of loaded actors).
 class AreaController : public AbstractController {
 public:
+    enum class State : int32_t { Init = 0, Walking = 1, Battle = 2, BattleEnd = 3 };
+
+    // The names of the plant zones' season children, in season order.
+    static constexpr std::string_view SeasonChildNames[4] = {"Spring", "Summer", "Autumn", "Winter"};
+
     std::string_view TypeName() const override { return "AreaController"; }
 
     // The scene's controller when it is an area controller, else null.
     static AreaController* Instance();
 
-    // The common set-up, after which the pause alert is allowed again.
+    // The set-up in its fixed order (see the source); it ends early when the UI root cannot be made.
     void Initialize() override;
+    void addCharacterFinished(AnimalData* data) override;
+
+    State CurrentState() const { return currentState; }
+    AreaRoot* Root() const { return root.Get(); }
+    engine::GameObject* DropItemsParent() const { return dropItemsParent.Get(); }
+    // A scripted event's panel is open.
+    bool IsEvent() const { return static_cast<bool>(eventPanel); }
+    // The season of today (Spring, Summer, Autumn or Winter).
+    static GameDate::Season nowSeason();
+
+    // Enters the state and runs its entry action.
+    void changeState(State next);
+
+    // A speech balloon over the citizen through the HUD; nothing without the HUD's main panel.
+    void AddSpeakMessage(uint32_t who, uint32_t talkId);
+    // A guide panel through the root; null without a root.
+    engine::GameObject* AddGuidePanel(uint32_t guideId, std::function<void()> closeDelegate);
+    // Reloads the actor's model and runs the action once that is done; without an actor the action
+    // runs at once.
+    void WaitReload(Animal* actor, std::function<void()> action);
+    // The institution change effect, asked before the achievement and quest panels; true when it
+    // opened its screen.
+    bool changeCompanyEffect();
+
+    // Shows exactly the season's child of every plant zone when the season changed.
+    void zonePlantDisplaySwitching();
+    static void zonePlantDisplaySwitching(engine::GameObject& zone);
+
+protected:
+    void Start() override;
+    void Update() override;
+    void initializeField() override;
+
+private:
+    void startState();
+    void stateProc();
+    // The entry action of Init: door plate, arena flow or login bonus.
+    void startInit();
+    // Init's frame: music, then wait; then battle, or the save resume and Walking.
+    void procInit();
+    // The last save ended unfinished: resume it by its condition, then Walking.
+    void resumeServerSave();
+    void startWalking();
+    void procBattle();
+    // Every zone tag's objects get their zone component.
+    void initializeZone();
+    // The advert reward item's object, made before the tagged objects are gathered.
+    void adsObject();
+
+    // Neighbours that come with their own Parts.
+    void pvpInitialize();
+    void checkLoginBonus();
+    void StartPointRequest();
+    void startServerSave();
+    void makeEventPicnic();
+
+    State currentState = State::Init;
+    engine::Ref<AreaRoot> root;
+    engine::Ref<engine::GameObject> eventPanel;
+    AreaName selectPcNewHouse = AreaName::unknown;
+    engine::Ref<engine::GameObject> dropItemsParent;
+    GameDate::Season oldSeason = GameDate::Season::None;
 };
 
 } // namespace kingdom

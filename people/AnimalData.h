@@ -714,6 +714,9 @@ public:
 
     // ---- Places ----
 
+    // Where the being stands when the area is shown; none when nothing fits.
+    std::shared_ptr<GamePoint> InitializeCurrentPoint(AreaName area);
+
     // TestHome of the current area.
     bool IsArrivedHome() const { return TestHome(NowArea()); }
     // In the area of type Pub.

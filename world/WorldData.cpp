@@ -124,6 +124,7 @@ void WorldData::Reset()
     tick1sec = 0;
     isSkipping = false;
     stopWorldFlag = false;
+    currentAreaBounds.reset();
     saveData.reset();
     companys.reset();
     resetCalendarRecords();

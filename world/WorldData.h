@@ -13,6 +13,7 @@
 #include <tsl/ordered_map.h>
 
 #include "core/util/EnumTable.h"
+#include "platform/engine/Bounds.h"
 #include "server/features/BonusRequest.h"
 #include "server/http/RequestParams.h"
 #include "battle/PartyManager.h"
@@ -184,6 +185,17 @@ public:
     // While set the world tick does not advance.
     static bool StopWorldFlag() { return stopWorldFlag; }
     static void SetStopWorldFlag(bool value) { stopWorldFlag = value; }
+
+    // The bounds of the walkable ground of the current area, set by the area controller; none
+    // before a field set them.
+    static const std::optional<engine::Bounds>& CurrentAreaBounds() { return currentAreaBounds; }
+    static void SetCurrentAreaBounds(std::optional<engine::Bounds> value) { currentAreaBounds = value; }
+    // Citizens whose change of institution waits to be shown to the player.
+    static bool IsChangeCompanyEffect();
+    static void ClearChangeCompanyEffect();
+    // Enters the player into the area: its creature list and drawing queue; none when it is no
+    // area or there is no player.
+    static std::optional<AnimalList> AreaJumpPlayer(AreaName toArea);
 
     // The name is not empty and holds "area_" or "dungeon_".
     static bool IsSceneAreaOrDungeon(std::string_view sceneName);
@@ -615,6 +627,7 @@ private:
     static inline float tick1sec = 0;
     static inline bool isSkipping = false;
     static inline bool stopWorldFlag = false;
+    static inline std::optional<engine::Bounds> currentAreaBounds;
 
     static void forgetCaches(const AnimalData* mob);
     static bool removeCount(tsl::ordered_map<AreaName, int32_t>& counts, AreaName area);

@@ -63,8 +63,9 @@ TEST(AssetRoutesTest, ServesPackedBundlesAndNothingOutsideTheFolder)
     fs::remove_all(root);
 }
 
-// Every bundle of the server's own sources packs for both platforms and holds one sound of its name.
-TEST(AssetRoutesTest, TheDevelopmentBundlesAreSounds)
+// Every bundle of the server's own sources packs for both platforms and holds one asset of its name, of
+// the kind its source file names (sounds, and the area scenes).
+TEST(AssetRoutesTest, TheDevelopmentBundlesHoldTheAssetOfTheirName)
 {
     const fs::path root = fs::temp_directory_path() / ("kingdom_devbundles_" + std::to_string(::getpid()));
     fs::remove_all(root);
@@ -80,9 +81,17 @@ TEST(AssetRoutesTest, TheDevelopmentBundlesAreSounds)
             const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
             auto bundle = engine::AssetBundle::LoadFromMemory(bytes);
             ASSERT_TRUE(bundle) << packed;
+            const auto source = engine::AssetBundlePacker::AssetOf(
+                fs::exists(entry.path() / (name + ".scene.json")) ? name + ".scene.json" : name + ".sound.json");
+            ASSERT_TRUE(source) << entry.path();
+            if (source->second == engine::AssetBundleAsset::Kind::Scene) {
+                EXPECT_TRUE(bundle->IsStreamedSceneAssetBundle()) << packed;
+                EXPECT_EQ(bundle->GetAllScenePaths(), std::vector<std::string>{name}) << packed;
+                continue;
+            }
             auto asset = bundle->LoadAsset(name);
             ASSERT_TRUE(asset) << packed;
-            EXPECT_EQ(asset->GetKind(), engine::AssetBundleAsset::Kind::Sound) << packed;
+            EXPECT_EQ(asset->GetKind(), source->second) << packed;
         }
         ++bundles;
     }

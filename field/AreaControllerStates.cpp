@@ -1,0 +1,181 @@
+// AreaController: the four states, the resume of an unfinished save and the placing of actors whose model has loaded.
+#include "field/AreaController.h"
+
+#include "core/system/GameSystem.h"
+#include "economy/ShopData.h"
+#include "field/Animal.h"
+#include "field/AreaCamera.h"
+#include "people/HumanData.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Time.h"
+#include "ui/framework/TutorialData.h"
+#include "ui/screens/items_shops/OfflineList.h"
+#include "world/GamePoint.h"
+
+namespace kingdom {
+
+void AreaController::Start() { changeState(State::Init); }
+
+void AreaController::Update()
+{
+    stateProc();
+    zonePlantDisplaySwitching();
+}
+
+void AreaController::changeState(State next)
+{
+    currentState = next;
+    startState();
+}
+
+void AreaController::startState()
+{
+    switch (currentState) {
+    case State::Init:
+        startInit();
+        break;
+    case State::Walking:
+        startWalking();
+        break;
+    case State::Battle:
+        startBattle();
+        break;
+    case State::BattleEnd:
+        endBattle();
+        break;
+    }
+}
+
+void AreaController::stateProc()
+{
+    switch (currentState) {
+    case State::Init:
+        procInit();
+        break;
+    case State::Walking:
+        playAreaBGM();
+        worldProc(engine::Time::DeltaTime());
+        // pending: the drops waiting for the player's actor
+        break;
+    case State::Battle:
+        procBattle();
+        break;
+    case State::BattleEnd:
+        if (IsPvpArea()) {
+            playAreaBGM();
+        }
+        break;
+    }
+}
+
+void AreaController::startInit()
+{
+    if (AreaData::IsEntranceArea(CurrentArea())) {
+        // pending: the door plate zones (ZoneDoorPlate) of the RoomList objects and their panel
+        return;
+    }
+    if (IsPvpArea()) {
+        pvpInitialize();
+        return;
+    }
+    checkLoginBonus();
+    if (IsFomosArea()) {
+        if (HumanData* player = playerData()) {
+            player->ClearFatigue();
+        }
+    }
+}
+
+void AreaController::procInit()
+{
+    playAreaBGM();
+    const GameSystem* gs = GameSystem::Instance();
+    if ((gs && gs->IsNowFade()) || WorldData::IsPauseWorld() || IsPvpArea()) {
+        return;
+    }
+    if (currentBattleData) {
+        changeState(State::Battle);
+        return;
+    }
+    if (gs && gs->IsNowSaving()) {
+        return;
+    }
+    resumeServerSave();
+    changeState(State::Walking);
+}
+
+void AreaController::resumeServerSave()
+{
+    switch (GameSystem::GetServerSaveCondition()) {
+    case ServerSaveCondition::AddPointStart:
+        StartPointRequest();
+        break;
+    case ServerSaveCondition::ServerSaving:
+        startServerSave();
+        break;
+    case ServerSaveCondition::LocalSaving:
+        // The payments the interrupted save did not keep are made again first.
+        OfflineList::RecoverCaravanPay();
+        ShopData::RecoverSaveAmber();
+        startServerSave();
+        break;
+    default:
+        break;
+    }
+}
+
+void AreaController::startWalking()
+{
+    // pending: the fish master's HUD toast (the FishMaster title and the HUD)
+}
+
+void AreaController::procBattle()
+{
+    if (isExistBattlePanel()) {
+        return;
+    }
+    // pending: the field battle's result; until a battle starts it is asked to start again
+    startBattle();
+}
+
+void AreaController::addCharacterFinished(AnimalData* data)
+{
+    AbstractController::addCharacterFinished(data);
+    if (data == nullptr || data->ViewObject() == nullptr) {
+        return;
+    }
+    if (data->NowArea() != CurrentArea()) {
+        EraseAnimalView(data, true);
+        return;
+    }
+    Animal* actor = data->ViewObject();
+    const std::shared_ptr<GamePoint> point = data->InitializeCurrentPoint(CurrentArea());
+    engine::Transform& transform = actor->GetTransform();
+    transform.SetPosition(point ? point->Point() : engine::Vector3());
+    transform.SetEulerAngles(point ? point->Angle() : engine::Vector3());
+    if (data->IsPlayer()) {
+        // pending: the player's name plate on the HUD
+        if (AreaCamera* camera = areaCamera.Get()) {
+            const GameSystem* gs = GameSystem::Instance();
+            camera->SetTarget(&actor->GetGameObject(), gs && gs->IsEventWarpPlayerFlag());
+        }
+        // pending: the player-nearness sensor ("PlayerNearCollider")
+        if (!WorldData::IsWarpEvent()) {
+            if (TutorialData* tutorial = WorldData::TutorialInfo().get()) {
+                tutorial->EnterArea(data->GetHuman());
+            }
+        }
+    } else {
+        // pending: the creature's name plate on the HUD
+    }
+    // pending: the fighter of the current battle
+    if (data->IsBattle()) {
+        actor->changeState(Animal::State::Battle);
+    } else if (IsPvpArea()) {
+        actor->changeState(Animal::State::None);
+    } else {
+        actor->changeState(Animal::State::Area);
+    }
+}
+
+} // namespace kingdom

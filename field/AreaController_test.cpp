@@ -1,0 +1,237 @@
+// Tests of the area controller: its states, the save resume, the placing of loaded actors, the seasonal plants and the shipped port scene.
+#include "field/AreaController.h"
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "core/util/EnumUtility.h"
+#include "field/Animal.h"
+#include "field/AreaCamera.h"
+#include "field/Zone.h"
+#include "people/MofuData.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneLoader.h"
+#include "testing/FieldFixture.h"
+#include "testing/devserver/AssetRoutes.h"
+#include "ui/screens/title_hud/AreaRoot.h"
+
+namespace kingdom {
+namespace {
+
+using enum AreaName;
+using State = AreaController::State;
+
+// An area controller whose actors the tests can adopt.
+class TestAreaController : public AreaController {
+public:
+    void Adopt(AnimalData& data, Animal* actor)
+    {
+        data.SetViewObject(actor);
+        characters.emplace_back(actor);
+    }
+};
+
+class AreaStates : public testing::FieldFixture {
+protected:
+    TestAreaController* MakeController()
+    {
+        controller = engine::GameObject::Create("AreaController")->AddComponent<TestAreaController>();
+        controller->Initialize();
+        return controller;
+    }
+    // Year 192 at the day index, Morning First.
+    static int32_t Day(int32_t day) { return (192 * 30 + day) * 16; }
+    Animal* ActorOf(AnimalData& data)
+    {
+        Animal* actor = engine::GameObject::Create(data.ViewObjectName())->AddComponent<Animal>();
+        actor->GetTransform().SetPosition(GameSystem::SubspacePosition1);
+        controller->Adopt(data, actor);
+        return actor;
+    }
+
+    TestAreaController* controller = nullptr;
+};
+
+TEST_F(AreaStates, InitWaitsForTheFadeAndThePauseThenWalkingRunsTheClock)
+{
+    MakeController();
+    ASSERT_NE(controller->Root(), nullptr) << "the UI root template";
+    WorldData::PauseAllAnimals(WorldData::PauseMode::Menu);
+    Frame(0.1f);
+    Frame(0.1f);
+    EXPECT_EQ(controller->CurrentState(), State::Init) << "a pause reason holds it";
+    WorldData::ResumeAllAnimals(WorldData::PauseMode::Menu);
+    gs->BegFadeOut(0.2f, GameSystem::FadeColor::FadeBlack);
+    Frame(0.1f);
+    EXPECT_EQ(controller->CurrentState(), State::Init) << "the screen fades";
+    gs->BegFadeIn(0.2f, GameSystem::FadeColor::FadeBlack);
+    for (int i = 0; i < 30 && controller->CurrentState() == State::Init; ++i) {
+        Frame(0.1f);
+    }
+    ASSERT_EQ(controller->CurrentState(), State::Walking);
+
+    const int32_t start = Today().Value();
+    Today().Set(start, 0.0f);
+    int frames = 0;
+    while (Today().Value() == start && frames < 2000) {
+        Frame(1.0f / 30.0f);
+        ++frames;
+    }
+    EXPECT_EQ(Today().Value(), start + 1);
+    EXPECT_NEAR(frames / 30.0f, GameDate::KokuSec, 0.05f);
+}
+
+TEST_F(AreaStates, ThePvpArenaNeverLeavesInitAndItsActorsStartInNone)
+{
+    WorldData::SaveCurrentAreaName(area_pvp_arena);
+    MakeController();
+    for (int i = 0; i < 10; ++i) {
+        Frame(0.5f);
+    }
+    EXPECT_EQ(controller->CurrentState(), State::Init);
+    EXPECT_EQ(Today().RunSec(), 0.0f) << "no tick in the arena";
+
+    player->SetNowArea(area_pvp_arena);
+    Animal* actor = ActorOf(*player);
+    controller->addCharacterFinished(player);
+    EXPECT_EQ(actor->CurrentState(), Animal::State::None);
+}
+
+TEST_F(AreaStates, ALoadedActorIsPlacedOrErasedWhenItsCreatureLeft)
+{
+    MakeController();
+    auto* camera = engine::GameObject::Create("Camera")->AddComponent<AreaCamera>();
+    (void)camera;
+
+    // The player's actor: no stored point yet, so the origin and no turn; it is walking in the area.
+    Animal* actor = ActorOf(*player);
+    controller->addCharacterFinished(player);
+    EXPECT_EQ(actor->GetTransform().Position(), engine::Vector3());
+    EXPECT_EQ(actor->GetTransform().EulerAngles(), engine::Vector3());
+    EXPECT_EQ(actor->CurrentState(), Animal::State::Area);
+
+    // A fur animal whose model loaded after it went elsewhere goes at once, its object after its delay.
+    auto mofu = AnimalData::Create<MofuData>(&Today());
+    mofu->SetNowArea(area_port2);
+    Animal* gone = ActorOf(*mofu);
+    engine::Ref<Animal> held(gone);
+    const int32_t before = controller->CharactersCount();
+    controller->addCharacterFinished(mofu.get());
+    EXPECT_EQ(mofu->ViewObject(), nullptr);
+    EXPECT_EQ(controller->CharactersCount(), before - 1);
+    Frame(0.2f);
+    EXPECT_EQ(held.Get(), nullptr);
+
+    // A record whose actor was already forgotten is left alone.
+    controller->addCharacterFinished(mofu.get());
+    controller->addCharacterFinished(nullptr);
+}
+
+TEST_F(AreaStates, AnUnfinishedSaveIsResumedByItsConditionAndInitWaitsWhileSaving)
+{
+    for (ServerSaveCondition condition : {ServerSaveCondition::AddPointStart, ServerSaveCondition::ServerSaving,
+                                          ServerSaveCondition::LocalSaving, ServerSaveCondition::Finished}) {
+        SCOPED_TRACE(EnumUtility::ToString(condition));
+        if (controller) {
+            engine::DestroyImmediate(&controller->GetGameObject());
+        }
+        GameSystem::ChangeServerSaveCondition(condition);
+        MakeController();
+        gs->SetNowSaving(true);
+        Frame(0.1f);
+        Frame(0.1f);
+        EXPECT_EQ(controller->CurrentState(), State::Init);
+        gs->SetNowSaving(false);
+        Frame(0.1f);
+        EXPECT_EQ(controller->CurrentState(), State::Walking);
+    }
+}
+
+TEST_F(AreaStates, PlantZonesShowTheSeasonOfToday)
+{
+    const auto plant = [](const char* name) {
+        engine::GameObject* zone = engine::GameObject::Create(name);
+        zone->SetTag("Plant");
+        for (std::string_view season : AreaController::SeasonChildNames) {
+            engine::GameObject::Create(std::string(season), zone);
+        }
+        return zone;
+    };
+    engine::GameObject* first = plant("FlowerBed");
+    engine::GameObject* second = plant("Hedge");
+    const auto shown = [](engine::GameObject* zone) {
+        std::vector<std::string> names;
+        for (engine::GameObject* child : zone->Children()) {
+            if (child->ActiveSelf()) {
+                names.push_back(child->Name());
+            }
+        }
+        return names;
+    };
+    Today().Set(Day(10), 0.0f); // summer
+    MakeController();
+    EXPECT_EQ(shown(first), std::vector<std::string>{"Summer"}) << "switched at set-up";
+    EXPECT_NE(first->GetComponent<Zone>(), nullptr);
+
+    Today().Set(Day(18), 0.0f); // autumn
+    Frame(0.1f);
+    EXPECT_EQ(shown(first), std::vector<std::string>{"Autumn"});
+    EXPECT_EQ(shown(second), std::vector<std::string>{"Autumn"});
+}
+
+TEST_F(AreaStates, ASceneWithoutPlantsIsUntouched)
+{
+    engine::GameObject* bush = engine::GameObject::Create("Bush");
+    for (std::string_view season : AreaController::SeasonChildNames) {
+        engine::GameObject::Create(std::string(season), bush);
+    }
+    MakeController();
+    Today().Set(Day(18), 0.0f);
+    Frame(0.1f);
+    for (engine::GameObject* child : bush->Children()) {
+        EXPECT_TRUE(child->ActiveSelf()) << child->Name();
+    }
+}
+
+// The shipped port scene, loaded as the game loads it, reaches Walking and runs the clock.
+class PortScene : public testing::FieldFixture {
+protected:
+    void SetUp() override
+    {
+        std::ifstream in(devserver::DevBundleSource() / "area_port1" / "area_port1.scene.json");
+        ASSERT_TRUE(in) << "the port scene's source";
+        scene = nlohmann::ordered_json::parse(in, nullptr, false);
+        ASSERT_FALSE(scene.is_discarded());
+        sceneName = "area_port1";
+        sceneBuilder = [this](engine::Scene&) { engine::SceneLoader::BuildScene(scene, "area_port1"); };
+        testing::FieldFixture::SetUp();
+    }
+    nlohmann::ordered_json scene;
+};
+
+TEST_F(PortScene, GoesFromInitToWalkingAndCompletesAKoku)
+{
+    ASSERT_TRUE(gs->createAreaConrtoller(area_port1, false));
+    AreaController* controller = AreaController::Instance();
+    ASSERT_NE(controller, nullptr);
+    ASSERT_NE(controller->Field(), nullptr);
+    EXPECT_NE(controller->Camera(), nullptr);
+    ASSERT_TRUE(WorldData::CurrentAreaBounds().has_value()) << "from the field's area_collision";
+    EXPECT_EQ(WorldData::CurrentAreaBounds()->Size, engine::Vector3(80, 4, 60));
+    EXPECT_EQ(controller->GetFieldObjects(WorldData::Tag::Exit1)->size(), 1u);
+    EXPECT_FALSE(controller->mapParts().front()->ActiveSelf()) << "the banner waits for level 3";
+
+    Frame(1.0f / 30.0f);
+    ASSERT_EQ(controller->CurrentState(), State::Walking);
+    const int32_t start = Today().Value();
+    for (int frame = 0; frame < 1700 && Today().Value() == start; ++frame) {
+        Frame(1.0f / 30.0f);
+    }
+    EXPECT_EQ(Today().Value(), start + 1);
+}
+
+} // namespace
+} // namespace kingdom

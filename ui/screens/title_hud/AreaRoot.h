@@ -1,0 +1,21 @@
+// AreaRoot: the UI root of the walking scenes, on the copy of the widget template "UI Root"; so far the root itself and its HUD opener.
+#pragma once
+
+#include <string_view>
+
+#include "ui/framework/root/AbstractRoot.h"
+
+namespace kingdom {
+
+class AreaRoot : public AbstractRoot {
+public:
+    std::string_view TypeName() const override { return "AreaRoot"; }
+
+    // Opens the field HUD.
+    void AddMainPanel()
+    {
+        // pending: the field HUD ("AreaMainPanel")
+    }
+};
+
+} // namespace kingdom
