@@ -490,6 +490,7 @@ public:
 #include "people/HumanDataBag.inc"
 #include "people/HumanDataMatch.inc"
 #include "people/HumanDataCouncil.inc"
+#include "people/HumanDataLove.inc"
 
 private:
     friend class HumanDataTestAccess; // tests fill the fields whose rules join later
