@@ -2,6 +2,7 @@
 #include "people/HumanData.h"
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -89,6 +90,19 @@ protected:
     }
 
     void MakePlayer(const std::shared_ptr<HumanData>& man) { Info().SetPlayerId(Id(man)); }
+
+    // The next save of the citizen must be a full one.
+    static bool FullSaveAsked(const HumanData& man)
+    {
+        return man.chkBasicFlags(AnimalData::animalFlags::NeedSaveBattle);
+    }
+
+    static void ForgetFullSave(std::initializer_list<HumanData*> list)
+    {
+        for (HumanData* man : list) {
+            man->clrBasicFlags(static_cast<uint32_t>(AnimalData::animalFlags::NeedSaveBattle));
+        }
+    }
 
     static bool Completed(Kind kind) { return WorldData::Achievement()->IsCompleted(kind); }
 
@@ -392,6 +406,7 @@ TEST_F(LoveTest, SetLoverLeavesEveryOtherLoverBrokenHearted)
     House(5, Id(first));
     MakePlayer(he);
     Relations(*he, {Record(first, Rank::KissLover, 40), Record(other, Rank::FreshLover, 30), Record(she, Rank::Friends, 20)});
+    ForgetFullSave({he.get(), she.get(), other.get()});
     ASSERT_TRUE(he->SetLover(she.get()));
     EXPECT_EQ(Order(*he), (std::vector<uint32_t>{Id(she), Id(first), Id(other)}));
     EXPECT_EQ(RankOf(he, she), Rank::FreshLover);
@@ -403,6 +418,9 @@ TEST_F(LoveTest, SetLoverLeavesEveryOtherLoverBrokenHearted)
     EXPECT_EQ(he->CountBrokenHeart(), 0);
     EXPECT_EQ(she->ListFriendsCount(), 0) << "only this side changes";
     EXPECT_TRUE(Completed(Kind::FirstLover));
+    EXPECT_TRUE(FullSaveAsked(*he));
+    EXPECT_TRUE(FullSaveAsked(*she));
+    EXPECT_FALSE(FullSaveAsked(*other));
 }
 
 TEST_F(LoveTest, SetLoverRefusals)
@@ -444,7 +462,9 @@ TEST_F(LoveTest, StepupLoveClimbsOneRankAtATime)
     EXPECT_FALSE(he->StepupLove(she.get(), Rank::KissLover)) << "two steps";
     EXPECT_EQ(RankOf(he, she), Rank::FreshLover);
     EXPECT_FALSE(AnimalData::IsChanged());
+    ForgetFullSave({he.get(), she.get()});
     ASSERT_TRUE(he->StepupLove(she.get(), Rank::HandLover));
+    EXPECT_FALSE(FullSaveAsked(*he)) << "a step needs no full save";
     EXPECT_EQ(RankOf(he, she), Rank::HandLover);
     EXPECT_EQ(he->FindFriend(Id(she)).Impression(), 0);
     EXPECT_TRUE(AnimalData::IsChanged());
@@ -606,6 +626,7 @@ TEST_F(LoveTest, SetFianceEngagesBothSides)
     MakePlayer(she);
     Relations(*he, {Record(she, Rank::OldLover, 9), Record(other, Rank::KissLover)});
     Relations(*she, {Record(he, Rank::KissLover, 9)});
+    ForgetFullSave({he.get(), she.get()});
     ASSERT_TRUE(he->SetFiance(she.get()));
     EXPECT_EQ(RankOf(he, she), Rank::Fiance);
     EXPECT_EQ(RankOf(she, he), Rank::Fiance);
@@ -614,6 +635,8 @@ TEST_F(LoveTest, SetFianceEngagesBothSides)
     EXPECT_EQ(other->CountBrokenHeart(), 1);
     EXPECT_TRUE(he->IsEngaged());
     EXPECT_TRUE(Completed(Kind::FirstFiance));
+    EXPECT_TRUE(FullSaveAsked(*he));
+    EXPECT_TRUE(FullSaveAsked(*she));
     EXPECT_FALSE(he->SetFiance(she.get())) << "already engaged";
 }
 
