@@ -11,6 +11,7 @@
 #include "society/HappyData.h"
 #include "world/AchievementData.h"
 #include "world/AreaNameExt.h"
+#include "world/SaveInfo.h"
 #include "world/WorldData.h"
 
 namespace kingdom {
@@ -188,6 +189,11 @@ int32_t HumanData::CalcCharmYou(const HumanData* you) const
         charm += you->IsCharisma() ? 20 : 10;
     }
     charm += (3 - GentleValue()) * homeCharmWeight(you->HomeArea());
+    if (you->IsPlayer()) {
+        if (const std::shared_ptr<SaveInfo>& info = WorldData::SaveData()) {
+            charm += info->LeftBoostCharmPC();
+        }
+    }
     if (you->IsEquipEnchant()) {
         charm += truncateSaturated(you->GetEnchantEffectValue(ItemType::BoostCharm, false));
     }
@@ -428,6 +434,8 @@ bool HumanData::SetHusband(HumanData* man, bool isCanCheck)
     // pending: the news ticker (WorldData::TelopMessages) is not kept yet; without one the report is skipped
     setDisableSimleSavePC();
     man->setDisableSimleSavePC();
+    cleanReportPregnancy(man);
+    man->cleanReportPregnancy(this);
     return true;
 }
 

@@ -331,6 +331,19 @@ TEST_F(CharmTest, EachTermChangesTheSum)
     }
 }
 
+TEST_F(CharmTest, ThePlayersCharmBoostWhileItLasts)
+{
+    auto you = Partner();
+    MakePlayer(you);
+    ASSERT_TRUE(Info().AddBoostCharmPC(30));
+    EXPECT_EQ(me->CalcCharmYou(you.get()), 175);
+    EXPECT_EQ(me->CalcCharmYou(Partner().get()), 145) << "only the player's charm";
+    for (int period = 0; period < 4; ++period) {
+        Info().DecBoostCharmPC();
+    }
+    EXPECT_EQ(me->CalcCharmYou(you.get()), 145) << "worn off";
+}
+
 TEST_F(CharmTest, HomesOfTheResidenceQuarters)
 {
     // With gentleness 3 the homes add nothing; with gentleness 1 each missing point counts.
@@ -693,6 +706,24 @@ TEST_F(LoveTest, SetHusbandMarriesTwoFiances)
     EXPECT_EQ(first->CountBrokenHeart(), 1);
     EXPECT_EQ(he->Happy(), HappyData::Value(HappyData::Type::Marry));
     EXPECT_EQ(she->Happy(), HappyData::Value(HappyData::Type::Marry));
+}
+
+TEST_F(LoveTest, SetHusbandForgetsThePregnancyNewsBetweenTheTwo)
+{
+    auto known = [](const std::shared_ptr<HumanData>& who, Rank rank) {
+        FriendInfo info = Record(who, rank);
+        info.SetIsKnownPregnancy(true);
+        info.SetIsKnownBornLeft5(true);
+        return info;
+    };
+    Relations(*he, {known(she, Rank::Fiance), known(other, Rank::Friends)});
+    Relations(*she, {known(he, Rank::Fiance)});
+    ASSERT_TRUE(he->SetHusband(she.get(), true));
+    EXPECT_FALSE(he->FindFriend(Id(she)).IsKnownPregnancy());
+    EXPECT_FALSE(he->FindFriend(Id(she)).IsKnownBornLeft5());
+    EXPECT_FALSE(she->FindFriend(Id(he)).IsKnownPregnancy());
+    EXPECT_FALSE(she->FindFriend(Id(he)).IsKnownBornLeft5());
+    EXPECT_TRUE(he->FindFriend(Id(other)).IsKnownPregnancy()) << "news about others stays";
 }
 
 TEST_F(LoveTest, SetHusbandNeedsEachOthersFirstRecord)
