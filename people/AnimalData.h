@@ -794,6 +794,8 @@ protected:
     void writeBase5792();
 
     static uint32_t NewSerialID();
+    // Cut toward zero and held within the int range; NaN gives 0.
+    static int32_t truncateSaturated(float value);
     // level + boost in 0..LimitParam.
     static int32_t boosted(int32_t level, int32_t boost) { return std::clamp(level + boost, 0, int32_t{LimitParam}); }
     // The initial name of number counter, which then grows by one; past the last name the counter

@@ -10,10 +10,7 @@
 
 namespace kingdom {
 
-namespace {
-
-// The scaled amount cut toward zero, held within the int range.
-int32_t truncateSaturated(float value)
+int32_t AnimalData::truncateSaturated(float value)
 {
     if (std::isnan(value)) {
         return 0;
@@ -26,6 +23,8 @@ int32_t truncateSaturated(float value)
     }
     return static_cast<int32_t>(value);
 }
+
+namespace {
 
 // Between two grown citizens a gain counts more, and more again under the kingdom's love boost.
 float impressionFactor(const HumanData& a, const HumanData& b)

@@ -506,6 +506,7 @@ public:
 #include "people/HumanDataResign.inc"
 #include "people/HumanDataNames.inc"
 #include "people/HumanDataDeath.inc"
+#include "people/HumanDataLove.inc"
 
 private:
     friend class HumanDataTestAccess; // tests fill the fields whose rules join later

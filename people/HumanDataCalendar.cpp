@@ -45,7 +45,8 @@ bool HumanData::CancelFiance()
     }
     for (FriendInfo& info : *friendInfos) {
         if (info.IsExist() && info.Rank() == FriendRank::Fiance) {
-            info.setRank(FriendRank::OldLover);
+            info.CancelFiance();
+            MarkChanged();
             return true;
         }
     }

@@ -1,4 +1,4 @@
-// Tests of a citizen's royalty, family and love relation queries.
+// Tests of a citizen's royalty and family queries.
 #include "people/HumanData.h"
 
 #include <string>
@@ -221,98 +221,6 @@ TEST_F(HumanDataFamilyList, ParentsAndChildren)
     EXPECT_TRUE(neighbour->IsFirstGeneration());
     EXPECT_FALSE(son->IsFirstGeneration());
     EXPECT_FALSE(daughter->IsFirstGeneration());
-}
-
-// Love relations toward others: this citizen's friend list decides.
-class HumanDataLove : public testing::KinTree {
-protected:
-    void SetUp() override
-    {
-        KinTree::SetUp();
-        me = Person("Me", M, 9, 1);
-        her = Person("Her", F, 9, 2);
-        other = Person("Other", F, 9, 3);
-        pal = Person("Pal", M, 9, 4);
-        House(1, Id(me));
-        House(2, Id(her));
-        House(3, Id(other));
-        House(4, Id(pal));
-    }
-
-    static FriendInfo Record(const std::shared_ptr<HumanData>& who, FriendRank rank)
-    {
-        FriendInfo info(who->ManId());
-        info.setRank(rank);
-        return info;
-    }
-
-    void Friends(std::vector<FriendInfo> list) { AnimalDataTestAccess::SetFriends(*me, std::move(list)); }
-
-    std::shared_ptr<HumanData> me, her, other, pal;
-};
-
-TEST_F(HumanDataLove, LoversAndFiances)
-{
-    EXPECT_FALSE(me->IsLover(her.get())) << "no friend list";
-    EXPECT_EQ(me->GetLover(), nullptr);
-    for (FriendRank rank : {FriendRank::FreshLover, FriendRank::HandLover, FriendRank::KissLover, FriendRank::OldLover}) {
-        Friends({Record(her, rank)});
-        EXPECT_TRUE(me->IsLover(her.get())) << EnumUtility::GetName(rank);
-        EXPECT_EQ(me->GetLover(), her);
-        EXPECT_FALSE(me->IsFiance(her.get()));
-    }
-    Friends({Record(her, FriendRank::BestFriend), Record(pal, FriendRank::KissLover)});
-    EXPECT_FALSE(me->IsLover(her.get()));
-    EXPECT_FALSE(me->IsLover(pal.get())) << "not of the opposite sex";
-    EXPECT_EQ(me->GetLover(), pal) << "the first lover record, whatever the sex";
-    EXPECT_TRUE(me->IsBestFriend(her.get()));
-    EXPECT_FALSE(me->IsBestFriend(nullptr));
-
-    Friends({Record(her, FriendRank::Fiance), Record(other, FriendRank::FreshLover)});
-    EXPECT_TRUE(me->IsFiance(her.get()));
-    EXPECT_FALSE(me->IsLover(her.get()));
-    EXPECT_EQ(me->GetFiance(), her);
-    EXPECT_EQ(me->GetLover(), other);
-    EXPECT_FALSE(me->IsHusband(her.get()));
-}
-
-TEST_F(HumanDataLove, AMarriedCitizenHasNoLover)
-{
-    WorldData::ListFamilys().front() = MakeFamily(1, "Me", Id(me), Id(her));
-    her->Profile()->SetNewPerson(1);
-    Friends({Record(other, FriendRank::OldLover), Record(her, FriendRank::Husband)});
-    EXPECT_TRUE(me->IsHusband(her.get()));
-    EXPECT_TRUE(her->IsHusband(me.get()));
-    EXPECT_FALSE(me->IsHusband(other.get()));
-    EXPECT_FALSE(me->IsHusband(nullptr));
-    EXPECT_EQ(me->GetLover(), nullptr) << "an old lover record remains";
-    EXPECT_FALSE(me->IsLover(other.get()));
-    EXPECT_TRUE(me->IsOldLover(other.get()));
-}
-
-TEST_F(HumanDataLove, RecordRanks)
-{
-    struct Case {
-        FriendRank rank;
-        bool best, rival, good, friends, acquaintance;
-    };
-    const Case cases[] = {
-        {FriendRank::BestFriend, true, false, false, false, false},
-        {FriendRank::Rival, false, true, false, false, false},
-        {FriendRank::GoodFriend, false, false, true, false, false},
-        {FriendRank::Friends, false, false, false, true, false},
-        {FriendRank::Acquaintance, false, false, false, false, true},
-        {FriendRank::DontLike, false, false, false, false, false},
-    };
-    for (const Case& c : cases) {
-        Friends({Record(pal, c.rank)});
-        const std::string name(EnumUtility::GetName(c.rank));
-        EXPECT_EQ(me->IsBestFriend(pal.get()), c.best) << name;
-        EXPECT_EQ(me->IsRival(pal.get()), c.rival) << name;
-        EXPECT_EQ(me->IsGoodFriend(pal.get()), c.good) << name;
-        EXPECT_EQ(me->IsFriend(pal.get()), c.friends) << name;
-        EXPECT_EQ(me->IsAcquaintance(pal.get()), c.acquaintance) << name;
-    }
 }
 
 } // namespace

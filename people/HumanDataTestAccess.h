@@ -44,6 +44,7 @@ public:
     KINGDOM_HUMAN_TEST_FIELD(dungeonLeader)
     KINGDOM_HUMAN_TEST_FIELD(leftMotyuDays)
     KINGDOM_HUMAN_TEST_FIELD(wrapSlotNo)
+    KINGDOM_HUMAN_TEST_FIELD(aloneCheckLevel)
 #undef KINGDOM_HUMAN_TEST_FIELD
 };
 
