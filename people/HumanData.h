@@ -488,6 +488,7 @@ public:
 #include "people/HumanDataStriker.inc"
 #include "people/HumanDataTalk.inc"
 #include "people/HumanDataBag.inc"
+#include "people/HumanDataUse.inc"
 #include "people/HumanDataMatch.inc"
 #include "people/HumanDataCouncil.inc"
 
