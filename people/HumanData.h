@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "battle/WinLossRecord.h"
@@ -40,7 +41,8 @@ class MasterFortune;
 //
 // Sources by concern: HumanData.cpp (construction, profile readings, person flags, sort orders),
 // HumanDataRecord.cpp (saved record and check sum), HumanDataStatus.cpp (status queries, dates,
-// friends, points and money).
+// friends, points and money), HumanDataBirth.cpp (new citizens, pregnancy, birth and the life
+// stages), and one source for each fragment included below.
 class HumanData : public AnimalData {
 public:
     using CoupleDate = kingdom::CoupleDate;
@@ -147,6 +149,11 @@ public:
     // The record is the player's and still carries the previous, dead player character.
     bool IsDeadViewPC() const;
     bool IsTraveler() const { return hcg == static_cast<uint8_t>(Group::Traveler); }
+    // The citizen's automatic action step (hide: the citizen is not shown); true when the action's
+    // timer is to be advanced.
+    bool UpdateActionNPC(bool hide);
+    // The citizen fights a match today.
+    bool IsTodayFight() const;
     ActionData::ActionCode ViewAction() const;
     static int32_t GetChangedCountFriendPC() { return FriendListUpdateCount(); }
 
@@ -189,6 +196,7 @@ public:
 
     // ---- Age stages (the profile's; false without one) ----
 
+    // Never for an arena opponent; a hidden citizen once born; else the profile's baby stage.
     bool IsBaby() const;
     bool IsToddler() const;
     bool IsStudent() const;
@@ -491,6 +499,8 @@ public:
 #include "people/HumanDataUse.inc"
 #include "people/HumanDataMatch.inc"
 #include "people/HumanDataCouncil.inc"
+#include "people/HumanDataBirth.inc"
+#include "people/HumanDataDaily.inc"
 
 private:
     friend class HumanDataTestAccess; // tests fill the fields whose rules join later
