@@ -29,6 +29,7 @@ class AccessoryData;
 class CostumeData;
 class FamilyData;
 class GameDate;
+class Human;
 class JobTitle;
 class NativeAbility;
 class PersonalityData;

@@ -4,7 +4,7 @@
 #include "core/media/AudioSystem.h"
 #include "core/system/GameSystem.h"
 #include "core/util/EngineUtility.h"
-#include "field/Animal.h"
+#include "field/actors/Human.h"
 #include "master/Master.h"
 #include "people/AppearanceData.h"
 #include "people/HumanData.h"
@@ -131,7 +131,7 @@ void HumanData::showUse(const MasterItem& what, bool showEffect)
         playSE("se_hairdo");
         break;
     case ItemType::Costume:
-        if (Animal* actor = HumanObject()) {
+        if (Human* actor = HumanObject()) {
             actor->ReloadModel();
         }
         playSE("se_dressdo");
@@ -153,6 +153,11 @@ void HumanData::showUse(const MasterItem& what, bool showEffect)
         break;
     }
     // pending: the citizen's actor redraws the hand item (Human::UpdateHandItem)
+}
+
+Human* HumanData::HumanObject() const
+{
+    return IsView() ? dynamic_cast<Human*>(ViewObject()) : nullptr;
 }
 
 ItemType HumanData::HandItemType()

@@ -9,7 +9,7 @@
 #include "core/media/AudioSystem.h"
 #include "core/system/GameSystem.h"
 #include "economy/ItemData.h"
-#include "field/Animal.h"
+#include "field/actors/Human.h"
 #include "master/Master.h"
 #include "people/CostumeData.h"
 #include "people/HumanData.h"
@@ -355,7 +355,7 @@ protected:
         game = std::make_unique<testing::GameFixture>();
         ASSERT_TRUE(game->Booted());
         HumanDataUseTest::SetUp();
-        actor = engine::GameObject::Create("actor")->AddComponent<Animal>();
+        actor = engine::GameObject::Create("actor")->AddComponent<Human>();
         actor->isInitialized = true;
         man->SetViewObject(actor);
     }
@@ -368,7 +368,7 @@ protected:
     std::vector<std::string> Played() const { return game->System()->AudioManager()->PlayedSE(); }
 
     std::unique_ptr<testing::GameFixture> game;
-    Animal* actor = nullptr;
+    Human* actor = nullptr;
 };
 
 TEST_F(HumanDataUseShownTest, AShownCitizenHoldsTheItemAndTheUseIsHeard)
