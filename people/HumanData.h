@@ -31,6 +31,7 @@ class AccessoryData;
 class CostumeData;
 class FamilyData;
 class GameDate;
+class Human;
 class JobTitle;
 class NativeAbility;
 class PersonalityData;
@@ -499,6 +500,7 @@ public:
 #include "people/HumanDataStriker.inc"
 #include "people/HumanDataTalk.inc"
 #include "people/HumanDataBag.inc"
+#include "people/HumanDataUse.inc"
 #include "people/HumanDataMatch.inc"
 #include "people/HumanDataCouncil.inc"
 #include "people/HumanDataBirth.inc"

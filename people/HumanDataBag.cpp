@@ -1,4 +1,4 @@
-// HumanData: the bag of a citizen (adding and taking items, limits, views and finders), its equipped-item slots, the hand item and the smell.
+// HumanData: the bag of a citizen (adding and taking items, limits, views and finders), its equipped-item slots and the hand item.
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -123,7 +123,7 @@ int32_t HumanData::AddItem(uint32_t what, int32_t count, bool chargesHttpBlockMo
     }
     forgetBagCache();
     if (what == ladaPoohId || what == imuPoohId) {
-        changeSmell(MySmell() == Smell::None ? Smell::Bad : Smell::Hell);
+        SetBadSmell();
     }
     if (isPlayer && isObtainedListRecord() && Master::IsPremium(what)) {
         // Premium tickets go to the premium membership, never into the bag.
@@ -529,6 +529,7 @@ void HumanData::removeHandEquipAll()
             MarkChanged();
         }
     }
+    // pending: a shown citizen's actor redraws the emptied hand (Human::UpdateHandItem)
 }
 
 // ---- Life stage and the player's predecessor ----
@@ -589,12 +590,12 @@ ItemData HumanData::HandItem()
 
 bool HumanData::SetHandItem(const ItemData& item, bool isUpdateObject)
 {
-    // The scene actor draws the hand from the slot when it is next built.
-    (void)isUpdateObject;
     if (item.id != 0 && !IsCanHandItem(item)) {
         return false;
     }
     setEquipItem(EquipItemTypeHand, item.id);
+    // pending: with isUpdateObject the citizen's actor redraws the hand (Human::UpdateHandItem)
+    (void)isUpdateObject;
     return true;
 }
 
@@ -696,39 +697,6 @@ int32_t HumanData::getDyeColor(uint32_t itemId) const
         return OriginalHairColor();
     }
     return color;
-}
-
-// ---- Smell ----
-
-void HumanData::changeSmell(Smell value)
-{
-    if (MySmell() == value) {
-        return;
-    }
-    mySmell = static_cast<uint8_t>(value);
-    MarkChanged();
-    updatePermanencyEffect();
-}
-
-HumanData::Smell HumanData::IncPerfume()
-{
-    if (MySmell() != Smell::Hell) {
-        changeSmell(static_cast<Smell>(static_cast<uint8_t>(MySmell()) + 1));
-    }
-    return MySmell();
-}
-
-HumanData::Smell HumanData::DecPerfume()
-{
-    if (MySmell() == Smell::Good) {
-        changeSmell(Smell::None);
-    }
-    return MySmell();
-}
-
-void HumanData::ResetSmell()
-{
-    changeSmell(Smell::None);
 }
 
 namespace {

@@ -8,6 +8,7 @@
 #include "core/system/GameSystem.h"
 #include "core/util/DateTime.h"
 #include "core/util/Utf16.h"
+#include "field/AreaController.h"
 #include "server/account/AccountData.h"
 #include "server/account/LoginRequest.h"
 #include "server/http/HttpSystem.h"
@@ -267,7 +268,10 @@ void WorldData::SuccessBoost(const DateTime& value)
 {
     boostLimitDate = value;
     reqBoost.reset();
-    // pending: the area controller shows or hides its boost map parts again (AbstractController::ReloadMapParts)
+    // The field shows or hides its boost-only map parts at once.
+    if (AreaController* controller = AreaController::Instance()) {
+        controller->ReloadMapParts();
+    }
 }
 
 bool WorldData::AddBoostSec(float sec)

@@ -1,0 +1,263 @@
+// HumanData: using an item of the bag by its type, the smell and the toys.
+#include <string_view>
+
+#include "core/media/AudioSystem.h"
+#include "core/system/GameSystem.h"
+#include "core/util/EngineUtility.h"
+#include "field/actors/Human.h"
+#include "master/Master.h"
+#include "people/AppearanceData.h"
+#include "people/HumanData.h"
+#include "people/PersonalityData.h"
+#include "society/HappyData.h"
+#include "world/AchievementData.h"
+#include "world/SaveInfo.h"
+#include "world/WorldData.h"
+
+namespace kingdom {
+
+namespace {
+
+constexpr uint32_t babyMilkId = ItemLabel::BabyMilk;
+constexpr uint32_t deodorantId = ItemLabel::Deodorant;
+// A barber draws one of the first eight hair styles, HairStyle01 .. HairStyle08.
+constexpr int32_t barberStyles = 8;
+
+// The achievement for the player; nothing for anybody else.
+bool completeAchievement(const HumanData& man, AchievementData::Kind kind)
+{
+    const std::shared_ptr<AchievementData>& achievement = WorldData::Achievement();
+    return man.IsPlayer() && achievement && achievement->SetComplete(kind);
+}
+
+void playSE(std::string_view id)
+{
+    if (GameSystem* system = GameSystem::Instance()) {
+        if (AudioSystem* audio = system->AudioManager()) {
+            audio->PlaySE(id);
+        }
+    }
+}
+
+} // namespace
+
+// ---- Using items ----
+
+bool HumanData::UseItem(uint32_t itemId, bool showEffect)
+{
+    return UseItem(Master::GetItemRecord(itemId), showEffect);
+}
+
+bool HumanData::UseItem(const MasterItem* what, bool showEffect)
+{
+    if (what == nullptr || !IsUseItem(what->Id(), true)) {
+        return false;
+    }
+    const uint32_t id = what->Id();
+    if (IsView() && HandItemId() != id && what->Attribute() == ItemAttribute::Bag) {
+        SetHandItem(id, true);
+    }
+    if (id == babyMilkId || (id != deodorantId && what->IsLunch())) {
+        if (!EatItem(id)) {
+            return false;
+        }
+    } else if (id == deodorantId) {
+        ResetSmell();
+    } else if (!applyUseEffect(*what)) {
+        return false;
+    }
+    if (!what->IsEquipment()) {
+        AddItem(id, -1);
+    }
+    if (IsView()) {
+        showUse(*what, showEffect);
+    }
+    return true;
+}
+
+bool HumanData::applyUseEffect(const MasterItem& what)
+{
+    const uint32_t id = what.Id();
+    const int32_t value = EngineUtility::FloatToInt(what.EffectValue());
+    const std::shared_ptr<SaveInfo>& info = WorldData::SaveData();
+    switch (what.Type()) {
+    case ItemType::Accessory:
+        return SetAccessory(id, true);
+    case ItemType::Barber:
+        return !IsPlayer() && ChangeHairStyle(EngineUtility::RangeRandom(0, barberStyles));
+    case ItemType::Costume:
+        return SetCostume(id);
+    case ItemType::Dye:
+        return ChangeHairColor(getDyeColor(id));
+    case ItemType::FishingBait:
+        SetFishingBaitItem(id);
+        return true;
+    case ItemType::Perfume:
+        IncPerfume();
+        if (IsPlayer() && info) {
+            info->AddBoostCharmPC(value);
+        }
+        return true;
+    case ItemType::Toy:
+        useToy(id);
+        return true;
+    case ItemType::Skip:
+        return IsPlayer() && WorldData::AddSkipCount(value);
+    case ItemType::Summons:
+        if (!info || !info->ResetBoost(what.EffectValue() * 60.0f, true)) {
+            return false;
+        }
+        completeAchievement(*this, AchievementData::Kind::Summon);
+        return true;
+    case ItemType::CharacterSlot:
+        return IsCharacterSlotPlayer() && info && info->AddLimitSlot(value);
+    case ItemType::MoveSpeed:
+        SetMoveSpeedItem(id);
+        return true;
+    case ItemType::FatigueRecovery:
+        AddFatigue(-value, false);
+        return true;
+    case ItemType::Picnic:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void HumanData::showUse(const MasterItem& what, bool showEffect)
+{
+    switch (what.Type()) {
+    case ItemType::Barber:
+        playSE("se_hairdo");
+        break;
+    case ItemType::Costume:
+        if (Human* actor = HumanObject()) {
+            actor->ReloadModel();
+        }
+        playSE("se_dressdo");
+        break;
+    case ItemType::Dye:
+        // pending: the citizen's actor repaints its hair (Human::UpdateHairColor)
+        break;
+    case ItemType::Perfume:
+        playSE("se_perfumedo");
+        break;
+    case ItemType::Skip:
+        playSE("se_skipcharge");
+        break;
+    case ItemType::FatigueRecovery:
+        // pending: the recovery effect on the citizen's actor when showEffect (Human::FatigueRecoveryEffect)
+        (void)showEffect;
+        break;
+    default:
+        break;
+    }
+    // pending: the citizen's actor redraws the hand item (Human::UpdateHandItem)
+}
+
+Human* HumanData::HumanObject() const
+{
+    return IsView() ? dynamic_cast<Human*>(ViewObject()) : nullptr;
+}
+
+ItemType HumanData::HandItemType()
+{
+    const MasterItem* row = HandItem().Item();
+    return row != nullptr ? row->Type() : ItemType::None;
+}
+
+// ---- Smell ----
+
+void HumanData::changeSmell(Smell value)
+{
+    if (MySmell() == value) {
+        return;
+    }
+    const bool wasStinking = IsStinking();
+    mySmell = static_cast<uint8_t>(value);
+    MarkChanged();
+    if (!wasStinking && IsStinking()) {
+        completeAchievement(*this, AchievementData::Kind::FirstSmell);
+    }
+    updatePermanencyEffect();
+}
+
+HumanData::Smell HumanData::SetBadSmell()
+{
+    changeSmell(MySmell() == Smell::None ? Smell::Bad : Smell::Hell);
+    AddHappy(HappyData::Type::BadSmell);
+    return MySmell();
+}
+
+HumanData::Smell HumanData::IncPerfume()
+{
+    if (MySmell() != Smell::Hell) {
+        changeSmell(static_cast<Smell>(static_cast<uint8_t>(MySmell()) + 1));
+    }
+    return MySmell();
+}
+
+HumanData::Smell HumanData::DecPerfume()
+{
+    if (MySmell() == Smell::Good) {
+        changeSmell(Smell::None);
+    }
+    return MySmell();
+}
+
+void HumanData::ResetSmell()
+{
+    changeSmell(Smell::None);
+}
+
+// ---- Toys ----
+
+void HumanData::useToy(uint32_t toy)
+{
+    switch (toy) {
+    case ItemLabel::ToyA:
+        UseToyA();
+        break;
+    case ItemLabel::ToyB:
+        UseToyB();
+        break;
+    case ItemLabel::ToyC:
+        UseToyC();
+        break;
+    case ItemLabel::ToyD:
+        UseToyD();
+        break;
+    default:
+        break;
+    }
+}
+
+void HumanData::UseToyA()
+{
+    if (personality) {
+        personality->UseToyA();
+    }
+}
+
+void HumanData::UseToyB()
+{
+    if (personality) {
+        personality->UseToyB();
+    }
+}
+
+void HumanData::UseToyC()
+{
+    if (personality) {
+        personality->UseToyC();
+    }
+}
+
+void HumanData::UseToyD()
+{
+    if (personality) {
+        personality->UseToyD();
+    }
+}
+
+} // namespace kingdom
