@@ -289,8 +289,7 @@ bool HumanData::updateFaceStar()
         });
         if (!glasses.empty()) {
             const ItemData& pick = glasses[static_cast<size_t>(EngineUtility::RangeRandom(0, static_cast<int32_t>(glasses.size())))];
-            // pending: UseItem of the item-use rules puts the drawn glasses on
-            SetAccessory(AccessoryType::Glass, pick.Id(), true);
+            UseItem(pick.Id(), true);
         }
         return true;
     }

@@ -23,13 +23,6 @@ constexpr uint32_t deodorantId = ItemLabel::Deodorant;
 // A barber draws one of the first eight hair styles, HairStyle01 .. HairStyle08.
 constexpr int32_t barberStyles = 8;
 
-// The achievement for the player; nothing for anybody else.
-bool completeAchievement(const HumanData& man, AchievementData::Kind kind)
-{
-    const std::shared_ptr<AchievementData>& achievement = WorldData::Achievement();
-    return man.IsPlayer() && achievement && achievement->SetComplete(kind);
-}
-
 void playSE(std::string_view id)
 {
     if (GameSystem* system = GameSystem::Instance()) {
@@ -107,7 +100,7 @@ bool HumanData::applyUseEffect(const MasterItem& what)
         if (!info || !info->ResetBoost(what.EffectValue() * 60.0f, true)) {
             return false;
         }
-        completeAchievement(*this, AchievementData::Kind::Summon);
+        CompleteAchievement(AchievementData::Kind::Summon);
         return true;
     case ItemType::CharacterSlot:
         return IsCharacterSlotPlayer() && info && info->AddLimitSlot(value);
@@ -177,7 +170,7 @@ void HumanData::changeSmell(Smell value)
     mySmell = static_cast<uint8_t>(value);
     MarkChanged();
     if (!wasStinking && IsStinking()) {
-        completeAchievement(*this, AchievementData::Kind::FirstSmell);
+        CompleteAchievement(AchievementData::Kind::FirstSmell);
     }
     updatePermanencyEffect();
 }
