@@ -5,6 +5,7 @@
 
 #include "master/Master.h"
 #include "platform/codec/Json.h"
+#include "server/user/User.h"
 
 namespace kingdom {
 namespace {
@@ -59,6 +60,12 @@ TEST_F(MasterDistributionTest, HandsOutExistingFreeArticlesInIdOrder)
     EXPECT_EQ(Ids(2), (std::vector<uint32_t>{12}));
     EXPECT_TRUE(Ids(3).empty());
     EXPECT_EQ(Master::Distribution().size(), 13u);
+
+    // Rights the user holds are handed out; a right of another type does not count.
+    User::SetRight(std::make_shared<std::vector<std::shared_ptr<UserRight>>>(std::vector<std::shared_ptr<UserRight>>{
+        std::make_shared<UserRight>(12, UserRight::Type::Item), std::make_shared<UserRight>(8, UserRight::Type::Item)}));
+    EXPECT_EQ(Ids(1), (std::vector<uint32_t>{1, 5, 6, 7, 9, 11}));
+    User::ResetClassState();
 }
 
 TEST(MasterDistributionRow, CategoriesOfAKingdomStart)

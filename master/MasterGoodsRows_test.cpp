@@ -7,8 +7,10 @@
 
 #include "core/util/EnumUtility.h"
 #include "master/Master.h"
+#include "master/MasterItem.h"
 #include "platform/codec/Json.h"
 #include "platform/codec/ObjectSerializer.h"
+#include "server/user/User.h"
 
 namespace kingdom {
 namespace {
@@ -201,6 +203,22 @@ TEST(MasterGoodsRows, UnknownEnumerationNamesReadTheFirstMemberAndMarkTheError)
     EXPECT_EQ(MasterWeapon::FromJson({{"stance", "onehand"}}).value().Stance(), WeaponStance::None);
     EXPECT_TRUE(EnumUtility::IsEnumError());
     EnumUtility::ResetErrorForTests();
+}
+
+TEST(MasterGoodsRows, AnItemShowsThePlayersNameForIt)
+{
+    const auto row = MasterItem::FromJson({{"item_id", "7"}, {"name", "Crown"}});
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->Name(), "Crown") << "no renames read";
+    const engine::JsonValue renames = {{"1", {{"item_id", "8"}, {"name", "Other"}}},
+                                       {"2", {{"item_id", "7"}, {"name", "Old Hat"}}}};
+    User::ApplyAnswer(User::Type::Rename, &renames, false);
+    EXPECT_EQ(row->Name(), "Old Hat");
+    EXPECT_EQ(row->OrdinalName(), "Crown");
+    const engine::JsonValue empty = {{"1", {{"item_id", "7"}, {"name", ""}}}};
+    User::ApplyAnswer(User::Type::Rename, &empty, false);
+    EXPECT_EQ(row->Name(), "Crown") << "an empty rename";
+    User::ResetClassState();
 }
 
 } // namespace

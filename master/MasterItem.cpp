@@ -9,6 +9,8 @@
 #include "core/util/EnumUtility.h"
 #include "master/Master.h"
 #include "master/MasterRowReader.h"
+#include "server/user/User.h"
+#include "server/user/UserRename.h"
 #include "world/WorldData.h"
 
 namespace kingdom {
@@ -393,6 +395,21 @@ bool MasterItem::IsDeliveryNPC() const
         return false;
     }
     return type == ItemType::Delivery || type == ItemType::Mature || type == ItemType::Jar1 || type == ItemType::Jar2;
+}
+
+std::optional<std::string> MasterItem::Name() const
+{
+    if (const User::RenameList& renames = User::RenameItem()) {
+        for (const std::shared_ptr<UserRename>& rename : *renames) {
+            if (rename && rename->ItemId() == id) {
+                if (rename->Name() && !rename->Name()->empty()) {
+                    return rename->Name();
+                }
+                break;
+            }
+        }
+    }
+    return name;
 }
 
 bool MasterItem::IsRollbackTarget() const

@@ -89,7 +89,10 @@ public:
     uint32_t Id() const { return id; }
     // The display name. The user's own names for items are not kept on the device, so it is the
     // table name.
-    const std::optional<std::string>& Name() const { return name; }
+    // The player's name for the item when there is one that is not empty (the first rename entry of
+    // the id), else the table name.
+    std::optional<std::string> Name() const;
+    // The table name.
     const std::optional<std::string>& OrdinalName() const { return name; }
     ItemType Type() const { return type; }
     ArticleCategory Category() const { return category; }

@@ -9,16 +9,11 @@
 #include "master/MasterRemembered.h"
 #include "master/MasterRowReader.h"
 #include "master/MasterSale.h"
+#include "server/user/User.h"
 
 namespace kingdom {
 
 namespace {
-
-MasterShop::UserQueries& userQueries()
-{
-    static MasterShop::UserQueries queries;
-    return queries;
-}
 
 template <class E>
 E parseText(const std::optional<std::string>& text)
@@ -27,23 +22,6 @@ E parseText(const std::optional<std::string>& text)
 }
 
 } // namespace
-
-void MasterShop::SetUserQueries(UserQueries queries)
-{
-    userQueries() = std::move(queries);
-}
-
-bool MasterShop::UserHasRight(kingdom::ArticleType type, uint32_t id)
-{
-    const auto& hook = userQueries().hasRight;
-    return hook && hook(type, id);
-}
-
-int32_t MasterShop::UserCountSale(uint32_t saleId)
-{
-    const auto& hook = userQueries().countSale;
-    return hook ? hook(saleId) : 0;
-}
 
 MasterShop::DateRange::DateRange(std::string_view begin, std::string_view end)
     : begDay(GameSystem::DateString2Time(begin, DateTime(2001, 1, 1))),
@@ -231,7 +209,7 @@ const MasterSale* MasterShop::masterSale() const
         if (sale->MasterShopId() != id) {
             continue;
         }
-        const int32_t bought = UserCountSale(sale->SaleId());
+        const int32_t bought = User::CountSale(sale->SaleId());
         if (bought >= 0 && static_cast<uint32_t>(bought) >= sale->LimitCount()) {
             continue;
         }
@@ -274,7 +252,7 @@ int32_t MasterShop::RatePrice() const
 bool MasterShop::GetSpecialPurchasedAndLimit(int32_t& purchased, int32_t& limit) const
 {
     if (const MasterSale* sale = masterSale()) {
-        purchased = UserCountSale(sale->SaleId());
+        purchased = User::CountSale(sale->SaleId());
         limit = static_cast<int32_t>(sale->LimitCount());
         return true;
     }

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,16 +30,6 @@ class MasterShop {
 public:
     static constexpr std::string_view SerialTypeName = "MasterShop";
 
-    // What shops ask of the user's account: whether its right list holds an entry of the article
-    // type (Item, Weapon or Skill) with that id, and how often it bought at a sale. Without a
-    // hook no right is held and every count is 0.
-    struct UserQueries {
-        std::function<bool(ArticleType type, uint32_t id)> hasRight;
-        std::function<int32_t(uint32_t saleId)> countSale;
-    };
-    static void SetUserQueries(UserQueries queries);
-    static bool UserHasRight(ArticleType type, uint32_t id);
-    static int32_t UserCountSale(uint32_t saleId);
 
     // A real date range: open while begin <= the server-corrected now < end.
     struct DateRange {

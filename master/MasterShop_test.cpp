@@ -3,8 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
-#include <set>
 #include <utility>
 
 #include "core/resources/SystemText.h"
@@ -15,6 +13,8 @@
 #include "platform/codec/Json.h"
 #include "platform/codec/ObjectSerializer.h"
 #include "platform/engine/DeviceClock.h"
+#include "server/user/User.h"
+#include "server/user/UserSale.h"
 #include "testing/GameFixture.h"
 #include "testing/MasterRows.h"
 
@@ -35,13 +35,28 @@ protected:
         Master::AddWeaponRecord(ReadRow<MasterWeapon>({{"id", "77"}, {"name", "Blade"}, {"category", "RightToUse"}, {"rarity", "3"}}));
         Master::AddWeaponRecord(ReadRow<MasterWeapon>({{"id", "101"}, {"name", "Sword"}, {"rarity", "2"}}));
         Master::AddSkillRecord(ReadRow<MasterSkill>({{"id", "5"}, {"name", "Heal"}, {"rarity", "2"}}));
-        MasterShop::SetUserQueries({[this](ArticleType type, uint32_t id) { return rights.count({type, id}) > 0; },
-                                    [this](uint32_t saleId) { return counts[saleId]; }});
+        User::ResetClassState();
     }
     void TearDown() override
     {
-        MasterShop::SetUserQueries({});
+        User::ResetClassState();
         Master::Initialize();
+    }
+
+    // The user's rights list gains the right; a sale row of the user's sale table says how often
+    // the user bought at the sale.
+    static void Grant(UserRight::Type type, uint32_t id)
+    {
+        if (!User::Right()) {
+            User::SetRight(std::make_shared<std::vector<std::shared_ptr<UserRight>>>());
+        }
+        User::Right()->push_back(std::make_shared<UserRight>(id, type));
+    }
+    static void Bought(uint32_t saleId, int32_t count)
+    {
+        const engine::JsonValue rows = {
+            {"1", {{"id", "1"}, {"sale_id", std::to_string(saleId)}, {"buy_count", std::to_string(count)}}}};
+        User::ApplyAnswer(User::Type::Sale, &rows, false);
     }
 
     static engine::JsonValue ShopJson(uint32_t id, uint32_t shopNo, const char* type, uint32_t article)
@@ -62,8 +77,6 @@ protected:
         return ReadRow<MasterShop>(json);
     }
 
-    std::set<std::pair<ArticleType, uint32_t>> rights;
-    std::map<uint32_t, int32_t> counts;
 };
 
 TEST(MasterShopRow, FieldsAndCacheForm)
@@ -179,9 +192,9 @@ TEST_F(MasterShopTables, ShopListSortsByIdAndHonoursRights)
     };
     EXPECT_EQ(ids(1), (std::vector<uint32_t>{10, 20, 30}));
     // A weapon right does not unlock the item of the same id.
-    rights.insert({ArticleType::Weapon, 77});
+    Grant(UserRight::Type::Weapon, 77);
     EXPECT_EQ(ids(1), (std::vector<uint32_t>{10, 20, 30, 50}));
-    rights.insert({ArticleType::Item, 77});
+    Grant(UserRight::Type::Item, 77);
     EXPECT_EQ(ids(1), (std::vector<uint32_t>{10, 20, 30, 40, 50}));
     EXPECT_EQ(ids(2), (std::vector<uint32_t>{5}));
     EXPECT_EQ(ids(257), std::vector<uint32_t>{});
@@ -216,18 +229,18 @@ TEST_F(MasterShopTables, TheSmallestUnusedSaleApplies)
     EXPECT_EQ(row->RatePrice(), 30);
     EXPECT_TRUE(row->IsSpecialPrice());
     int32_t purchased = -1, limit = -1;
-    counts[5] = 1;
+    Bought(5, 1);
     EXPECT_TRUE(row->GetSpecialPurchasedAndLimit(purchased, limit));
     EXPECT_EQ(purchased, 1);
     EXPECT_EQ(limit, 2);
 
-    counts[5] = 2;
+    Bought(5, 2);
     ASSERT_NE(row->masterSale(), nullptr);
     EXPECT_EQ(row->masterSale()->SaleId(), 7u);
     EXPECT_EQ(row->Price(), 90u);
     EXPECT_EQ(row->RatePrice(), 10);
 
-    counts[7] = 1;
+    Bought(7, 1);
     EXPECT_EQ(row->masterSale(), nullptr);
     EXPECT_EQ(row->Price(), 100u);
     EXPECT_EQ(row->specialPrice(), 0u);

@@ -7,6 +7,7 @@
 #include "master/Master.h"
 #include "master/MasterTable.h"
 #include "master/MasterTableOps.h"
+#include "server/user/User.h"
 
 namespace kingdom {
 
@@ -183,24 +184,15 @@ void Master::AddLocalNoticeRecord(MasterLocalNotice row)
 
 namespace {
 
-// Whether the user holds the right to use that article. The user's rights list is not kept on the
-// device yet, so no right is held: right-to-use articles are not handed out.
-bool userHoldsRight(ArticleType type, uint32_t id)
-{
-    (void)type;
-    (void)id;
-    return false;
-}
-
 // An article row is handed out when it exists, is not bought with the paid currency, and is no
 // right or a right the user holds.
 template <class Row>
-bool isArticleHandedOut(const Row* row, ArticleType type, uint32_t id)
+bool isArticleHandedOut(const Row* row, UserRight::Type type, uint32_t id)
 {
     if (!row || row->Category() == ArticleCategory::Charges) {
         return false;
     }
-    return !row->IsRightToUse() || userHoldsRight(type, id);
+    return !row->IsRightToUse() || User::IsHaveRight(id, type);
 }
 
 bool isHandedOut(const MasterDistribution& row)
@@ -209,11 +201,11 @@ bool isHandedOut(const MasterDistribution& row)
     const uint32_t id = row.ArticleId();
     switch (type) {
     case ArticleType::Item:
-        return isArticleHandedOut(Master::GetItemRecord(id), type, id);
+        return isArticleHandedOut(Master::GetItemRecord(id), UserRight::Type::Item, id);
     case ArticleType::Weapon:
-        return isArticleHandedOut(Master::GetWeaponRecord(id), type, id);
+        return isArticleHandedOut(Master::GetWeaponRecord(id), UserRight::Type::Weapon, id);
     case ArticleType::Skill:
-        return isArticleHandedOut(Master::GetSkillRecord(id), type, id);
+        return isArticleHandedOut(Master::GetSkillRecord(id), UserRight::Type::Skill, id);
     default:
         return true;
     }

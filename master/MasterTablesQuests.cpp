@@ -7,6 +7,7 @@
 #include "master/Master.h"
 #include "master/MasterTable.h"
 #include "master/MasterTableOps.h"
+#include "server/user/User.h"
 
 namespace kingdom {
 
@@ -240,21 +241,21 @@ Master::Rows<MasterShop> Master::GetShopRecords(uint32_t shopNo)
         switch (row->ArticleType()) {
         case ArticleType::Item: {
             const MasterItem* item = row->Item();
-            if (!item || (item->IsRightToUse() && !MasterShop::UserHasRight(ArticleType::Item, row->ArticleId()))) {
+            if (!item || (item->IsRightToUse() && !User::IsHaveRight(row->ArticleId(), UserRight::Type::Item))) {
                 continue;
             }
             break;
         }
         case ArticleType::Weapon: {
             const MasterWeapon* weapon = row->Weapon();
-            if (!weapon || (weapon->IsRightToUse() && !MasterShop::UserHasRight(ArticleType::Weapon, row->ArticleId()))) {
+            if (!weapon || (weapon->IsRightToUse() && !User::IsHaveRight(row->ArticleId(), UserRight::Type::Weapon))) {
                 continue;
             }
             break;
         }
         case ArticleType::Skill: {
             const MasterSkill* skill = row->Skill();
-            if (!skill || (skill->IsRightToUse() && !MasterShop::UserHasRight(ArticleType::Skill, row->ArticleId()))) {
+            if (!skill || (skill->IsRightToUse() && !User::IsHaveRight(row->ArticleId(), UserRight::Type::Skill))) {
                 continue;
             }
             break;

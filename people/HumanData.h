@@ -38,6 +38,7 @@ class PersonalityData;
 class ProfileData;
 class MasterFortune;
 class MasterQuest;
+class MasterItem;
 
 // The lasting facts of a person (name, sex, birth and death, age, households, looks) are in its
 // ProfileData, reached through the same id; this record holds what only a living citizen has.

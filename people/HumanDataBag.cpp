@@ -10,6 +10,12 @@
 #include "master/Master.h"
 #include "master/MasterItemFusion.h"
 #include "people/HumanData.h"
+#include "server/account/TovikKPI.h"
+#include "server/http/HttpRequest.h"
+#include "server/user/User.h"
+#include "server/user/UserDict.h"
+#include "server/user/UserItem.h"
+#include "server/user/UserTableWriteRequest.h"
 #include "ui/screens/items_shops/ObtainedList.h"
 #include "world/SaveInfo.h"
 #include "world/WorldData.h"
@@ -106,8 +112,6 @@ bool countsReach(const std::vector<ItemData>& stacks, int32_t count, Test isCoun
 
 int32_t HumanData::AddItem(uint32_t what, int32_t count, bool chargesHttpBlockMode, bool fromGift)
 {
-    (void)chargesHttpBlockMode;
-    (void)fromGift;
     const MasterItem* item = Master::GetItemRecord(what);
     if (item == nullptr) {
         return 0;
@@ -116,7 +120,7 @@ int32_t HumanData::AddItem(uint32_t what, int32_t count, bool chargesHttpBlockMo
     if (item->Type() == ItemType::CharacterSlot && (isPlayer || IsDeadPC())) {
         // Character slots of the player are kept in the account's item store.
         forgetBagCache();
-        return 0;
+        return updateChargesItem(*item, count, chargesHttpBlockMode, fromGift);
     }
     if (!isPlayer && (!IsLiving() || item->IsMustNotHaveNPC())) {
         return 0;
@@ -135,10 +139,15 @@ int32_t HumanData::AddItem(uint32_t what, int32_t count, bool chargesHttpBlockMo
     if (category == ArticleCategory::Charges || category == ArticleCategory::Ticket) {
         // The account's item store and the arena's ticket counters hold these for the player;
         // nobody else may have them.
-        if (isPlayer) {
-            recordObtained(what, count, isObtainedListRecord());
+        if (!isPlayer || !isObtainedListRecord()) {
+            return 0;
         }
-        return 0;
+        recordObtained(what, count, true);
+        if (category == ArticleCategory::Ticket) {
+            // pending: the arena's ticket counters (UserArenaData) take the ticket items
+            return 0;
+        }
+        return updateChargesItem(*item, count, chargesHttpBlockMode, fromGift);
     }
 
     if (!bagItems) {
@@ -175,7 +184,72 @@ int32_t HumanData::AddItem(uint32_t what, int32_t count, bool chargesHttpBlockMo
     insertBagEntry(what, result);
     MarkChanged();
     ++changeBagChecker;
+    if (isPlayer && what != 0) {
+        User::DiscoverItem(*this, what);
+    }
     return result;
+}
+
+int32_t HumanData::updateChargesItem(const MasterItem& item, int32_t count, bool chargesHttpBlockMode, bool fromGift)
+{
+    const uint32_t id = item.Id();
+    // Gifts are written by whoever gave them; the medal's gains are never written.
+    const bool write = !fromGift && !(count > 0 && id == UserItem::Medal);
+    if (!User::Item()) {
+        User::SetItem(std::make_shared<std::vector<std::shared_ptr<UserItem>>>());
+    }
+    std::vector<std::shared_ptr<UserItem>>& store = *User::Item();
+    const auto held = std::find_if(store.begin(), store.end(),
+                                   [id](const std::shared_ptr<UserItem>& row) { return row && row->ItemId() == id; });
+    if (held != store.end()) {
+        const int32_t result = clampStack(int64_t{count} + (*held)->Count());
+        (*held)->SetCount(result);
+        if (write) {
+            UserItemWriteRequest::SaveChages(chargesHttpBlockMode);
+        }
+        if (result == 0) {
+            removeEquipItem(id);
+        }
+        ++changeBagChecker;
+        if (count < 0 && IsPlayer()) {
+            TovikKPI::SendUse(ArticleType::Item, id, result);
+        }
+        return result;
+    }
+    if (count < 1) {
+        return 0;
+    }
+    const int32_t result = clampStack(count);
+    store.push_back(std::make_shared<UserItem>(id, result));
+    if (write) {
+        UserItemWriteRequest::SaveChages(chargesHttpBlockMode);
+        User::DiscoverItem(*this, id);
+    }
+    ++changeBagChecker;
+    return result;
+}
+
+void HumanData::RecoverDictionary()
+{
+    const User::DictList& dictionary = User::DictItem();
+    if (!IsPlayer() || !dictionary) {
+        return;
+    }
+    User::RowSet rows;
+    for (const ItemData& stack : bagItemList()) {
+        const uint32_t id = stack.id;
+        if (id == 0 || !User::IsDictionaryItem(id) ||
+            std::any_of(dictionary->begin(), dictionary->end(),
+                        [id](const std::shared_ptr<UserDict>& row) { return row && row->ItemId() == id; })) {
+            continue;
+        }
+        auto row = std::make_shared<UserDict>(id, *this);
+        dictionary->push_back(row);
+        rows.insert_or_assign(std::to_string(rows.size() + 1), row->JsonValue());
+    }
+    if (!rows.empty()) {
+        HttpRequest::Make<UserDictWriteRequest>(rows);
+    }
 }
 
 int32_t HumanData::AddItem(const ItemData& item, bool fromGift)
@@ -303,6 +377,14 @@ const std::vector<ItemData>& HumanData::bagItemList() const
                 }
             }
         }
+        if (IsCharacterSlotPlayer() && User::Item()) {
+            for (const std::shared_ptr<UserItem>& row : *User::Item()) {
+                if (row && row->Count() >= 1) {
+                    list.emplace_back(row->ItemId(), row->Count());
+                }
+            }
+        }
+        // pending: the arena's ticket counters (UserArenaData) join the player's list
         tmpBagItems = std::move(list);
     }
     if (!IsCharacterSlotPlayer()) {
@@ -322,7 +404,13 @@ const std::vector<ItemData>& HumanData::bagItemArray() const
 
 int32_t HumanData::BagItemsCount() const
 {
-    return bagItems ? static_cast<int32_t>(bagItems->size()) : 0;
+    int32_t count = bagItems ? static_cast<int32_t>(bagItems->size()) : 0;
+    if (IsPlayer() && User::Item()) {
+        count += static_cast<int32_t>(std::count_if(User::Item()->begin(), User::Item()->end(),
+                                                     [](const std::shared_ptr<UserItem>& row) { return row && row->Count() > 0; }));
+    }
+    // pending: the arena's ticket counters (UserArenaData) count for the player
+    return count;
 }
 
 bool HumanData::IsLimitStackItem(uint32_t what, int32_t add) const

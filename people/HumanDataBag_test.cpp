@@ -341,12 +341,13 @@ TEST_F(HumanDataBagTest, ThePlayersServerHeldItemsDoNotEnterTheBag)
     struct Case {
         const char* what;
         uint32_t id;
+        int32_t given; // charged items and character slots go to the user item store
     };
-    const Case cases[] = {{"charged", Gem}, {"arena ticket", PvpTicket}, {"character slot", CharacterSlot},
-                          {"premium ticket", PremiumTicket}};
+    const Case cases[] = {{"charged", Gem, 2}, {"arena ticket", PvpTicket, 0}, {"character slot", CharacterSlot, 2},
+                          {"premium ticket", PremiumTicket, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(player->AddItem(c.id, 2), 0);
+        EXPECT_EQ(player->AddItem(c.id, 2), c.given);
         EXPECT_EQ(player->CountItem(c.id), 0);
     }
     EXPECT_EQ(player->AddItem(SkipItem, 2), 2) << "the player may hold what citizens may not";

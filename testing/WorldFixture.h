@@ -21,6 +21,7 @@
 #include "people/HumanData.h"
 #include "people/ProfileData.h"
 #include "platform/engine/Random.h"
+#include "server/user/User.h"
 #include "society/CompanyData.h"
 #include "society/GenerationData.h"
 #include "society/KingData.h"
@@ -73,6 +74,7 @@ protected:
     void SetUp() override
     {
         WorldData::Reset();
+        User::ResetClassState();
         SaveManager::Reset();
         LanguageSettings::SetCurrentLanguage(Languages::English);
         engine::Random::InitState(Seed);
@@ -88,6 +90,7 @@ protected:
         }
         SaveManager::Reset();
         WorldData::Reset();
+        User::ResetClassState();
     }
 
     SaveInfo& Info() { return *WorldData::SaveData(); }

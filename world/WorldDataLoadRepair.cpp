@@ -172,6 +172,7 @@ void WorldData::recoverCitizens(bool initialFlag)
         rescue6609(*pc);
         rescue6585();
         recoverFirstChild(*pc);
+        pc->RecoverDictionary();
         if (LanguageSettings::IsJapanese() && achievement) {
             achievement->UpdateKing8605();
         }

@@ -5,6 +5,8 @@
 #include "core/util/IntegerText.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
+#include "server/account/TovikGem.h"
+#include "server/user/UserTableWriteRequest.h"
 #include "ui/framework/root/AbstractRoot.h"
 #include "world/WorldData.h"
 
@@ -68,8 +70,11 @@ void GameSystem::comAssetBundleError()
     isHttpFailed = HttpErrorCode::NoError;
     isViewFailed = false;
     msgAssetBundleFailed.reset();
-    // The waiting weapon, skill and item writes are sent again here, in that order, once the
-    // user-table write requests exist; the gem-record retry hook does nothing.
+    // The user-table writes that gave up are waiting in their tables' changed marks.
+    UserWeaponWriteRequest::SaveWeapon();
+    UserSkillWriteRequest::SaveSkill();
+    UserItemWriteRequest::SaveChages(false);
+    TovikGem::RetrySaveGem();
 }
 
 void GameSystem::saveBrokenReload()

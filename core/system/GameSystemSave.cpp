@@ -10,6 +10,7 @@
 #include "platform/engine/Screen.h"
 #include "server/http/HttpRequest.h"
 #include "server/http/HttpSystem.h"
+#include "server/user/User.h"
 #include "server/world/UserWorldSaveRequest.h"
 #include "ui/framework/root/AbstractRoot.h"
 #include "world/WorldData.h"
@@ -146,6 +147,8 @@ engine::Routine GameSystem::saveProcRoutine(SaveSuccessCB cbOK, SaveErrorCB cbNG
         isViewFailed = false;
         engine::Screen::SetSleepTimeout(engine::Screen::SystemSetting);
         if (result) {
+            // What the player consumed until this save stays consumed after a restore from it.
+            User::ResetRepaymentItem();
             saveStep = 1;
             co_await engine::NextFrame{};
         }

@@ -21,6 +21,9 @@ public:
     static void Login(const nlohmann::ordered_json* answer);
     // Balance 0 and not ready (the title screen on entry).
     static void ResetGemCache();
+    // The retry of the gem records after a communication error: the gem records retry on their own,
+    // so it has nothing to do.
+    static void RetrySaveGem() {}
 
 private:
     static inline uint32_t gem = 0;

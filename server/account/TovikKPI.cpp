@@ -84,6 +84,15 @@ void TovikKPI::SendAchievement(AchievementData::Kind what)
     connectHttp(std::move(params));
 }
 
+void TovikKPI::SendUse(ArticleType aType, uint32_t what, int32_t cnt)
+{
+    RequestParams params = makeBaseKPI(ActionID::Use);
+    params[std::string(optKey1)] = std::string(EnumUtility::GetName(aType));
+    params[std::string(optKey2)] = std::to_string(what);
+    params[std::string(optKey3)] = std::to_string(cnt);
+    connectHttp(std::move(params));
+}
+
 void TovikKPI::SendStart(const std::optional<std::string>& createDate)
 {
     RequestParams params = makeBaseKPI(ActionID::Start);

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "core/util/EnumTable.h"
+#include "master/ArticleType.h"
 #include "server/http/RequestParams.h"
 #include "world/AchievementData.h"
 
@@ -38,6 +39,9 @@ public:
     // "Achievement" when the player completes an achievement: the date pair with the money and
     // the kind's member name.
     static void SendAchievement(AchievementData::Kind what);
+    // "Use" when the player spends a charged article: the base, the article type's name, the id and
+    // the count left.
+    static void SendUse(ArticleType aType, uint32_t what, int32_t cnt);
 
     // "action", "appver" (third word of the app version, when it has more than two), "os",
     // "osver", "udid" (install id), "guid" (account name).

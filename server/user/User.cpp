@@ -369,9 +369,7 @@ bool User::addRightRecord(uint32_t id, UserRight::Type type)
 {
     // The list is absent after a failed rights read: it is made, as the other tables' adders do.
     std::vector<std::shared_ptr<UserRight>>& list = Ensure(right);
-    if (std::any_of(list.begin(), list.end(), [&](const std::shared_ptr<UserRight>& row) {
-            return row && row->ItemId() == id && row->ArticleType() == type;
-        })) {
+    if (IsHaveRight(id, type)) {
         return false;
     }
     auto row = std::make_shared<UserRight>(id, type);
@@ -380,6 +378,13 @@ bool User::addRightRecord(uint32_t id, UserRight::Type type)
     rows.insert_or_assign("1", row->JsonValue());
     HttpRequest::Make<UserRightWriteRequest>(rows);
     return true;
+}
+
+bool User::IsHaveRight(uint32_t id, UserRight::Type type)
+{
+    return right && std::any_of(right->begin(), right->end(), [&](const std::shared_ptr<UserRight>& row) {
+               return row && row->ItemId() == id && row->ArticleType() == type;
+           });
 }
 
 int32_t User::CountSale(uint32_t saleId)

@@ -127,6 +127,8 @@ public:
     static bool SetItemUseToRight(uint32_t id, UserRight::Type type);
     // Adds and writes one right; false when the player holds it already.
     static bool addRightRecord(uint32_t id, UserRight::Type type);
+    // The rights list holds the right of that type and id.
+    static bool IsHaveRight(uint32_t id, UserRight::Type type);
     // The purchase count of the sale; 0 without a row.
     static int32_t CountSale(uint32_t saleId);
 
