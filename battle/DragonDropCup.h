@@ -53,6 +53,9 @@ public:
     // A new world: no last champion's company, the eleven empty matches, an empty pool.
     DragonDropCup();
 
+    // pending: the cup's bracket from the ranked fighters and their betting slots
+    void Setup() {}
+
     uint8_t OldChampionTeam() const { return oldChampionTeam; }
     const std::vector<tournamentSchedule>& Schedules() const { return schedules; }
     std::vector<tournamentSchedule>& Schedules() { return schedules; }

@@ -716,4 +716,9 @@ std::shared_ptr<PartyManager> PartyManager::Load5792()
     return registry;
 }
 
+void PartyManager::SilentDungeon()
+{
+    // pending: the parties' silent exploration steps
+}
+
 } // namespace kingdom

@@ -236,6 +236,12 @@ public:
     int32_t LeftWaitReturns() const { return static_cast<int32_t>(waitReturns.size()); }
     const std::vector<uint32_t>& WaitReturns() const { return waitReturns; }
 
+    // ---- The silent simulation ----
+
+    // One pass over every party of the world tick: members who cannot go on drop out, empty
+    // parties finish, exploring ones take their silent steps and finished ones are removed.
+    void SilentDungeon();
+
     // ---- Parties ----
 
     const PartyList& ListPartys() const { return listPartys; }

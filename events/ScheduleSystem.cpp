@@ -11,6 +11,11 @@ void ScheduleSystem::CleanupCacheEventReserve()
     // event tables; there is nothing to drop yet.
 }
 
+void ScheduleSystem::Check(const GameDate& /*now*/)
+{
+    // pending: the schedule rows and the day's event list
+}
+
 bool ScheduleSystem::TestCollisionGuideEvent() const
 {
     if (WorldData::IsGuideView() || WorldData::IsWarpEvent()) {

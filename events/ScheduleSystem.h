@@ -9,6 +9,8 @@
 
 namespace kingdom {
 
+class GameDate;
+
 class ScheduleSystem : public engine::Component {
 public:
     std::string_view TypeName() const override { return "ScheduleSystem"; }
@@ -16,6 +18,9 @@ public:
     // Drops the reserved-event cache. At the first period of the morning the day's event list is
     // built again, which comes with the schedule's event tables.
     void CleanupCacheEventReserve();
+    // The schedule's work at a moment of the clock: at the first period of the morning the day's
+    // event list is built; every period's events are started or resolved silently.
+    void Check(const GameDate& now);
     // True while an event for the player is held back; none is held before the schedule runs.
     bool IsSkipTimeEvent() const { return false; }
     // A guide panel may open now: no guide is shown, no event warp runs and no event of the

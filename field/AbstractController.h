@@ -1,6 +1,9 @@
-// AbstractController: the base of the scene controllers of field areas, interior mode and dungeons.
+// AbstractController: the base of the scene controllers of field areas, interior mode and dungeons: the tagged objects, the field's looks, the world tick, the actor factory and the music.
 #pragma once
 
+#include <cstdint>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,66 +13,213 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
+#include "world/AreaName.h"
+#include "world/WeatherData.h"
 #include "world/WorldData.h"
 
 namespace engine {
 class GameObject;
-}
+class Transform;
+} // namespace engine
 
 namespace kingdom {
 
+class Animal;
 class AnimalData;
 class AreaCamera;
+class BattleData;
+class HumanData;
+class ZoneInterior;
 
 // The game-system object adds one controller to the scene object "AreaController" of every area
-// and dungeon scene and calls Initialize once, right after adding it.
+// and dungeon scene and calls Initialize once, right after adding it. Sources: AbstractController.cpp
+// (instance, set-up, tagged objects, looks, dialogs), AbstractControllerTick.cpp (the world tick),
+// AbstractControllerActors.cpp (the actor factory and the music).
 class AbstractController : public engine::Component {
 public:
+    // Which half-second background job runs next.
+    enum class backNPC : int32_t { BusyArea = 0, Dungeon = 1 };
+
     // The name of the scene object that carries the controller.
     static constexpr std::string_view ControllerObjectName = "AreaController";
     // The tag of the field object of a scene.
     static constexpr std::string_view FieldTag = "Field";
+    // The background jobs run every this many seconds of play.
+    static constexpr float npcJobInterval = 0.5f;
+    // Real seconds without a pause before the achievement and quest panels are offered.
+    static constexpr float panelEnableDelay = 1.0f;
 
     std::string_view TypeName() const override { return "AbstractController"; }
+    bool HandleMessage(std::string_view name, const std::any& argument) override;
 
     // The cached controller; when none is cached (or it went with its scene), the controller on
     // the active scene object "AreaController", cached from then on. Null when neither exists.
     static AbstractController* GetInstance();
 
-    // Sets the controller up for its scene: suppresses the pause alert, sets up the field and
-    // makes the "Characters" node.
-    virtual void Initialize();
+    // ---- Virtual operations ----
 
+    // Sets the controller up for its scene: suppresses the pause alert, sets up the field, makes
+    // the area's ambient sounds and the "Characters" node, and adopts a battle of this area.
+    virtual void Initialize();
+    // Called by an actor once its model has loaded; the area controller places it.
+    virtual void addCharacterFinished(AnimalData* data);
+    virtual void startBattle() {}
+    virtual void endBattle() {}
+    virtual void pointRequestOK() {}
+
+    // ---- Queries of the current area ----
+
+    static AreaName CurrentArea() { return WorldData::LoadCurrentAreaName(); }
+    static std::optional<std::string> CurrentAreaName();
+    static bool IsDungeon();
+    static bool IsEventDungeon();
+    static bool IsPvpArea();
+    static bool IsFomosArea();
+    static bool IsPremiumArea();
+    // The first neighbour of the current area, unknown when it has none.
+    static AreaName LinkArea() { return GetLinkAreaName(CurrentArea()); }
+    static std::optional<std::string> LinkAreaName();
+    static AreaName GetLinkAreaName(AreaName area);
+    static HumanData* playerData();
+
+    // ---- Field, camera and actors ----
+
+    // The player's zoom choice, kept for the life of the program.
+    static bool IsZoom() { return isCameraZoom; }
     // The field camera; null when the scene has no field.
     AreaCamera* Camera() const { return areaCamera.Get(); }
     engine::GameObject* Field() const { return field.Get(); }
+    std::vector<engine::GameObject*> mapParts() const;
     engine::GameObject* CharactersParent() const { return charactersParent.Get(); }
+    int32_t CharactersCount() const { return static_cast<int32_t>(characters.size()); }
+    // The actors of this scene in the order made (destroyed ones left out).
+    std::vector<Animal*> Characters() const;
+    const std::shared_ptr<BattleData>& CurrentBattleData() const { return currentBattleData; }
+    bool isExistBattlePanel() const { return static_cast<bool>(battlePanel); }
+    // The empty text when no gramophone music is chosen.
+    const std::string& OverwriteBgmGramophone() const { return mOverwriteBgmGramophone; }
+    void SetOverwriteBgmGramophone(std::string value) { mOverwriteBgmGramophone = std::move(value); }
+    WeatherData::Background CurrentFieldBG() const { return currentFieldBG; }
+    backNPC BackMode() const { return backMode; }
+    float NpcSec() const { return npcSec; }
+    float PanelEnableTimer() const { return panelEnableTimer; }
+    bool IsAlreadyBoost() const { return isAlreadyBoost; }
 
-    engine::Ref<AreaCamera> areaCamera;
-
-    // Removes a being's actor from the scene: with destroyFlag its object is destroyed; the being
-    // forgets it in every case.
-    void EraseAnimalView(AnimalData* data, bool destroyFlag);
+    // ---- Tagged objects ----
 
     // The scene's objects that carry the tag, as gathered at the field's set-up (destroyed ones
-    // left out); none when the registry is not built or holds no object of the tag.
+    // left out; empty for a tag without objects); none before the registry is built.
     std::optional<std::vector<engine::GameObject*>> GetFieldObjects(WorldData::Tag tag) const;
     // The first of them; null when there is none.
     engine::GameObject* GetFieldObject(WorldData::Tag tag) const;
+    // The furniture zones of the scene, gathered on the first call.
+    const std::vector<ZoneInterior*>& GetZoneInteriorNowArea();
+
+    // ---- The world tick ----
+
+    // Advances the clock by sec seconds of play and steps the simulation and the area's creatures.
+    void worldProc(float sec);
+    // Steps each creature of the list from the last one down, checking isPaused before each; the
+    // steps may add creatures (first stepped on the next call) or remove any, and nobody is
+    // skipped or stepped twice.
+    static void stepAreaAnimals(const WorldData::AnimalList& list, const std::function<bool()>& isPaused,
+                                const std::function<void(AnimalData&)>& step);
+    void ResetDelayTimerAchievementPanel() { panelEnableTimer = 0; }
+
+    // ---- Actors ----
+
+    // Makes the record's actor by its tribe, under "Characters"; null for a tribe without a kind
+    // or when the kind made none.
+    Animal* AddCharacter(AnimalData* data);
+    // The player's actor, when there is a player.
+    void addPlayer();
+    // Forgets the record's actor (destroyed after its delay with destroyFlag); a record without
+    // an actor leaves the drawing queue.
+    void EraseAnimalView(AnimalData* data, bool destroyFlag);
+
+    // ---- Music and sound ----
+
+    // The music of the moment in this area.
+    std::string CurrentAreaBGM() const;
+    void playAreaBGM();
+    static void playSE(std::string_view fileName);
+
+    // ---- Field looks and camera ----
+
+    void ReloadMapParts();
+    void updateField();
+    void ToggleZoom();
+    void RefleshZoom();
+    bool ForceIsZoom() const;
+    void SetForceIsZoom(bool value);
+    // A copy of the widget template "UI Root"; null when it cannot be made.
+    engine::GameObject* createUIRoot();
+    // Moves the player to the current area's first neighbour.
+    void changeLinkArea(bool sceneChange);
+
+    // ---- Dialog handlers (also reached by name) ----
+
+    void alertOKButtonClick();
+    void alertCloseButtonClick();
+    void goTitle();
+    void expelAreaFomosOKButtonClick();
+
+    // ---- Battles and quest guides ----
+
+    // Adopts a battle that the world holds for this area; true when one was adopted.
+    bool ScanBattleData();
+    // Offers the next quest guide panel.
+    void nextmissionPanel();
+
+    // The class-wide state back to its start (tests).
+    static void ResetClassState()
+    {
+        isCameraZoom = false;
+        questList.clear();
+    }
 
 protected:
-    // Finds the field (the first object tagged "Field") and, in a scene with a field, its camera.
+    // Builds the tagged-object registry and, in a scene with a field, its camera and looks.
     virtual void initializeField();
 
     // Gathers every scene object that carries one of the world's tag names, by tag name.
     void initFieldObjects();
+    // Opens a one-button alert (OK, green, closing) whose button calls the handler on this
+    // controller's object; null without a UI root.
+    engine::GameObject* openOneButtonAlert(std::string message, std::string_view handlerName);
 
+    static inline engine::Ref<AbstractController> instance;
+    backNPC backMode = backNPC::BusyArea;
+    float npcSec = 0;
+    engine::Ref<AreaCamera> areaCamera;
+    static inline bool isCameraZoom = false;
+    std::string mOverwriteBgmGramophone;
+    float panelEnableTimer = 0;
+    bool isAlreadyBoost = false;
+    // Asked before the achievement and quest panels are offered; true when it opened a screen of
+    // its own.
+    std::function<bool()> noneEventCallback;
     engine::Ref<engine::GameObject> field;
-    engine::Ref<engine::GameObject> charactersParent;
+    WeatherData::Background currentFieldBG = WeatherData::Background::Unknown;
     std::optional<tsl::ordered_map<std::string, std::vector<engine::Ref<engine::GameObject>>>> fieldObjects;
+    int32_t currentCountryLevel = -1;
+    int32_t currentDay = -1;
+    engine::Ref<engine::GameObject> charactersParent;
+    std::vector<engine::Ref<Animal>> characters;
+    engine::Ref<engine::GameObject> battlePanel;
+    std::shared_ptr<BattleData> currentBattleData;
+    static inline std::vector<uint32_t> questList;
+    engine::Ref<engine::GameObject> missionPanel;
+    std::optional<std::vector<ZoneInterior*>> interiorList;
 
 private:
-    static inline engine::Ref<AbstractController> instance;
+    // The steps of a completed period (step 12 of the tick).
+    void completeKoku(bool wasBeforeStart);
+    // One half-second job or one background citizen (step 13).
+    void stepBackground(float sec);
+    // The achievement and quest panels once the world has run a second without a pause; true
+    // when the tick is to end (the game got paused).
+    bool panelGate(HumanData* player);
 };
 
 } // namespace kingdom

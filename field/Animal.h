@@ -1,6 +1,7 @@
 // Animal: the scene actor of a being (citizen, creature or monster); so far what the being's record calls.
 #pragma once
 
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -11,6 +12,7 @@
 
 namespace kingdom {
 
+class AnimalData;
 class Zone;
 
 // The actor's model, walking agent, animations and effects come with the field's actor services;
@@ -21,6 +23,19 @@ public:
     static constexpr float DelayDestroySeconds = 0.1f;
 
     std::string_view TypeName() const override { return "Animal"; }
+
+    // The actor's states.
+    enum class State : int32_t { None = -1, Area = 0, Dungeon = 1, Battle = 2 };
+    // Called once with the record whose actor finished initialising (its model loaded).
+    using InitializedDelegate = std::function<void(AnimalData*)>;
+
+    State CurrentState() const { return currentState; }
+    // Enters the state.
+    void changeState(State next)
+    {
+        // pending: the states' start, step and end actions come with the creature actor
+        currentState = next;
+    }
 
     // The actor finished its initialisation (its model is loaded).
     bool isInitialized = false;
@@ -64,6 +79,8 @@ public:
     bool IsStayEntranceZone() const;
 
 private:
+    State currentState = State::None;
+
     // Drops the zones destroyed since they were entered.
     void dropDestroyedZones();
 

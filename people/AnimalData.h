@@ -717,6 +717,13 @@ public:
     void AddEffectToTop(std::string_view name);
     void AddEffectToOverhead(std::string_view name);
     void updatePermanencyEffect();
+    // The world tick's steps of a shown being: the player's actor position back into the record,
+    // and a moving being's position and goal timer, then its action step.
+    void UpdateViewPC();
+    void UpdateViewMove();
+    // The last action date becomes now's date value (without its seconds), in a date object of
+    // the record's own; nothing for none.
+    void UpdateTimer(const GameDate* now);
     const RemainTimer& RemainGoal() const { return remainGoal; }
     void SetRemainGoal(const RemainTimer& value) { remainGoal = value; }
     void ClearRemainGoal() { remainGoal = RemainTimer{}; }

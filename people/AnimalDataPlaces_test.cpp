@@ -362,13 +362,13 @@ TEST_F(AreaChangeTest, AnActorIsErasedByTheControllerOrOnlyLeavesTheQueue)
     EXPECT_EQ(WorldData::ListDelayViewCount(), 0);
     EXPECT_EQ(man->ViewObject(), actor);
 
-    // With one: the actor's object goes and the being forgets it.
+    // With one: the being forgets it; an actor the controller did not make is not its to destroy.
     engine::GameObject::Create(std::string(AbstractController::ControllerObjectName))->AddComponent<AbstractController>();
     ASSERT_NE(AbstractController::GetInstance(), nullptr);
     WorldData::EraseAnimalView(man.get());
     EXPECT_EQ(man->ViewObject(), nullptr);
-    runtime->Step(0.02f);
-    EXPECT_EQ(held.Get(), nullptr);
+    runtime->Step(0.2f);
+    EXPECT_EQ(held.Get(), actor);
     WorldData::EraseAnimalView(nullptr);
 }
 

@@ -4,7 +4,9 @@
 #include "field/Animal.h"
 #include "field/InteriorModeController.h"
 #include "ui/screens/life_town/InteriorModeButton.h"
+#include "world/GameDate.h"
 #include "world/GamePoint.h"
+#include "world/SaveInfo.h"
 #include "world/WorldData.h"
 
 namespace kingdom {
@@ -91,6 +93,29 @@ const GamePoint* AnimalData::interiorSavedPoint() const
         return nullptr;
     }
     return remembered.get();
+}
+
+void AnimalData::UpdateViewPC()
+{
+    // pending: the actor's position copied back into the record comes with the creature actor
+}
+
+void AnimalData::UpdateViewMove()
+{
+    // pending: the moving actor's position and goal timer, then the action step
+}
+
+void AnimalData::UpdateTimer(const GameDate* now)
+{
+    if (now == nullptr) {
+        return;
+    }
+    const SaveInfo* info = WorldData::SaveData().get();
+    if (!lastActionDate || (info && lastActionDate == info->Today())) {
+        lastActionDate = std::make_shared<GameDate>(now->Value());
+    } else {
+        lastActionDate->Set(now->Value(), 0.0f);
+    }
 }
 
 } // namespace kingdom

@@ -148,6 +148,11 @@ public:
     // The record is the player's and still carries the previous, dead player character.
     bool IsDeadViewPC() const;
     bool IsTraveler() const { return hcg == static_cast<uint8_t>(Group::Traveler); }
+    // The citizen's automatic action step (hide: the citizen is not shown); true when the action's
+    // timer is to be advanced.
+    bool UpdateActionNPC(bool hide);
+    // The citizen fights a match today.
+    bool IsTodayFight() const;
     ActionData::ActionCode ViewAction() const;
     static int32_t GetChangedCountFriendPC() { return FriendListUpdateCount(); }
 

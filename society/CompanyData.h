@@ -70,6 +70,10 @@ public:
     bool TestCountPeople(HumanData::Group team);
     // Whether the kingdom wants another commoner.
     bool TestTravelPeople();
+    // pending: the choice of the player's rivals for the year
+    void InitialyzeRivals() {}
+    // pending: the payroll of every living adult citizen; answers the player's pay
+    int32_t CalcPayroll() { return 0; }
 
     // ---- Dispatch to the institutions ----
 

@@ -5,6 +5,8 @@
 
 #include "core/storage/SaveManager.h"
 #include "people/HumanData.h"
+#include "world/SaveInfo.h"
+#include "world/WorldData.h"
 
 namespace kingdom {
 
@@ -79,6 +81,23 @@ std::shared_ptr<HumanData> CompanyFarmer::DietMember() const
 std::shared_ptr<HumanData> CompanyFarmer::ScanDeputy(std::vector<std::shared_ptr<HumanData>> disables)
 {
     return rankData ? rankData->ScanDeputy(std::move(disables)) : nullptr;
+}
+
+int32_t CompanyFarmer::FarmerSupportGold() const
+{
+    const std::shared_ptr<SaveInfo>& info = WorldData::SaveData();
+    if (!info || !info->IsWorkFarm()) {
+        return 0;
+    }
+    const int32_t gold = info->IsEmphasisFarm() ? 5000 : 2500;
+    bool paidPlayer = false;
+    for (const std::shared_ptr<HumanData>& man : AllMembers().value_or(HumanList::value_type{})) {
+        if (man) {
+            man->AddMoney(gold);
+            paidPlayer = paidPlayer || man->IsPlayer();
+        }
+    }
+    return paidPlayer ? gold : 0;
 }
 
 void CompanyFarmer::Save5792() const

@@ -69,6 +69,16 @@ public:
     // The bazaar stall closes: the shop man is cleared.
     void CleanupShop();
 
+    // ---- The calendar's farm days ----
+
+    // While the farm-work policy holds, every ranked farmer gets 2500 gold (5000 under the
+    // farm-emphasis policy); the amount when the player was among them, else 0.
+    int32_t FarmerSupportGold() const;
+    // pending: the new year's ranking of the ranking manager
+    void SetupNewYear() {}
+    // pending: next year's ranking by the year's job points and the shop man
+    void SortFarm(const std::vector<std::optional<ManID>>& /*nextKnights*/) {}
+
     bool IsChanged() const { return changed; }
     void SetIsChanged(bool value) { changed = value; }
 

@@ -108,6 +108,17 @@ public:
     // the leader's child, not married to the leader or to a child of the leader.
     bool TestGunTopHouse(const HumanData* man) const;
 
+    // ---- The calendar's gunner days ----
+
+    // pending: the new year's ranking of the ranking manager
+    void SetupNewYear() {}
+    // pending: qualified non-player adults applying as candidates
+    void AutoCandidate() {}
+    // pending: common people moving out of the gunner leader's house
+    void GoOutGunTopHouse() {}
+    // pending: next year's ranking by the year's explore points
+    void SortGunner(const std::vector<std::optional<ManID>>& /*nextKnights*/) {}
+
     bool IsChanged() const { return changed; }
     void SetIsChanged(bool value) { changed = value; }
 

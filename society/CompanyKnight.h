@@ -81,6 +81,12 @@ public:
     // Forgets the next chief (every day) / next year's list (before it is rebuilt).
     void CleanNextChiefCache() { cacheNextChief.reset(); }
     void ResetNextCache() { cacheNextList.reset(); }
+    // pending: the yearly change of the knight list (newcomers, dropped knights, the houses)
+    void NewYear() {}
+    // pending: the tournament set-up of a category
+    void SetupTournament(Category /*category*/) {}
+    // pending: the Choose tournament's entries of non-player applicants
+    void SetupChoiceEntryForNPC(bool /*young*/, bool /*lastDay*/) {}
     // After loading: drops the empty entries of the list (changed when any).
     void Recover10866();
     // After loading: drops repeated knights, keeping the first place, and closes up the ranks.

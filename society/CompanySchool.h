@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <tsl/ordered_map.h>
@@ -29,6 +30,8 @@ public:
     };
     // Course (a job title value) to its teacher, in the order the entries were made.
     using Teachers = tsl::ordered_map<uint8_t, teacherData>;
+    // Today's school lunch: person id to (lunch item id, brought its own lunch); not saved.
+    using LunchList = tsl::ordered_map<uint32_t, std::pair<uint32_t, bool>>;
 
     // Three empty grades, no hand-over candidates, no teacher list, changed.
     CompanySchool() : firstGrader(std::in_place), secondGrader(std::in_place), thirdGrader(std::in_place) {}
@@ -47,6 +50,24 @@ public:
     // The citizen leaves the teacher list and every grade; changed.
     void Kill(const HumanData* kill);
 
+    const std::optional<LunchList>& ListLunch() const { return listLunch; }
+    std::optional<LunchList>& ListLunch() { return listLunch; }
+
+    // ---- The calendar's school days ----
+
+    // Each day starts with an empty lunch list.
+    void InitLunchList() { listLunch.emplace(); }
+    // Drops the teacher list (the next teacher query builds it from the current heads); changed.
+    void InitSchoolEnv()
+    {
+        teachers.reset();
+        changed = true;
+    }
+    // pending: the grade repair from the citizens' ages and birthdays
+    void RecoverStudents() {}
+    // pending: the year's top-student title
+    void UpdateSchoolTop() {}
+
     bool IsChanged() const { return changed; }
     void SetIsChanged(bool value) { changed = value; }
 
@@ -63,6 +84,7 @@ private:
     RefList thirdGrader;
     HumanList listSwapPlayer;
     std::optional<Teachers> teachers;
+    std::optional<LunchList> listLunch;
 };
 
 } // namespace kingdom

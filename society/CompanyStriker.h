@@ -103,6 +103,11 @@ public:
     std::shared_ptr<HumanData> NextChief() const;
     std::vector<std::shared_ptr<HumanData>> LeagueFighters() const;
 
+    // pending: the year's league of the family heads
+    void SetupLeague() {}
+    // pending: the year-end order of the families by the league's standing
+    void Init30th() {}
+
     const std::optional<std::vector<strikerFamily>>& ListStrikerId() const { return listStrikerId; }
     std::optional<std::vector<strikerFamily>>& ListStrikerId() { return listStrikerId; }
     const std::shared_ptr<LeagueData>& League() const { return leagueData; }

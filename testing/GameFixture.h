@@ -21,6 +21,8 @@
 #include "platform/engine/Scene.h"
 #include "platform/engine/Time.h"
 #include "platform/net/Network.h"
+#include "server/features/RankingData.h"
+#include "server/user/User.h"
 #include "world/BackLogData.h"
 #include "world/WorldData.h"
 
@@ -97,6 +99,8 @@ private:
         WorldData::Reset();
         BackLogData::ResetClassState();
         GameSystem::ResetClassState();
+        User::ResetClassState();
+        RankingData::ResetClassState();
         engine::Network::Reset();
         engine::ConnectivityManager::Reset();
         engine::GamesSignIn::Reset();

@@ -18,6 +18,11 @@ public:
     KINGDOM_ENUM_IN_CLASS(WeatherType, uint8_t, KINGDOM_WEATHER_TYPE)
 #undef KINGDOM_WEATHER_TYPE
 
+    // The sky backdrop variants of a field; scenes name the variant children after them in lower case.
+#define KINGDOM_WEATHER_BACKGROUND(X) X(Unknown, 0) X(Fine, 1) X(Cloudy, 2) X(Night, 3)
+    KINGDOM_ENUM_IN_CLASS(Background, int32_t, KINGDOM_WEATHER_BACKGROUND)
+#undef KINGDOM_WEATHER_BACKGROUND
+
     // Zone Unknown (the zone of the player's area, fixed at the next draw), drawn at once.
     WeatherData();
     // The weather of that zone, drawn at once.

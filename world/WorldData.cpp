@@ -123,6 +123,7 @@ void WorldData::Reset()
     viewFrameCount = 0;
     tick1sec = 0;
     isSkipping = false;
+    stopWorldFlag = false;
     saveData.reset();
     companys.reset();
     resetCalendarRecords();

@@ -180,6 +180,9 @@ public:
     // A time skip runs (set and cleared by the field scene's skip command).
     static bool IsSkipping() { return isSkipping; }
     static void SetIsSkipping(bool value) { isSkipping = value; }
+    // While set the world tick does not advance.
+    static bool StopWorldFlag() { return stopWorldFlag; }
+    static void SetStopWorldFlag(bool value) { stopWorldFlag = value; }
 
     // The name is not empty and holds "area_" or "dungeon_".
     static bool IsSceneAreaOrDungeon(std::string_view sceneName);
@@ -598,6 +601,7 @@ private:
     static inline int32_t viewFrameCount = 0;
     static inline float tick1sec = 0;
     static inline bool isSkipping = false;
+    static inline bool stopWorldFlag = false;
 
     static void forgetCaches(const AnimalData* mob);
     static bool removeCount(tsl::ordered_map<AreaName, int32_t>& counts, AreaName area);

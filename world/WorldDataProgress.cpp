@@ -2,6 +2,7 @@
 #include "world/WorldData.h"
 
 #include "economy/FarmData.h"
+#include "people/HumanData.h"
 #include "world/BookData.h"
 #include "world/GameDate.h"
 #include "world/SaveInfo.h"
@@ -58,6 +59,72 @@ WeatherData::WeatherType WorldData::GetWeather(AreaName area)
     }
     auto it = weathers->find(zone);
     return it != weathers->end() && it->second ? it->second->CurrentWeather() : Type::Unknown;
+}
+
+} // namespace kingdom
+
+namespace kingdom {
+
+WeatherData::WeatherType WorldData::CurrentWeather()
+{
+    const HumanData* player = PlayerData();
+    if (!player) {
+        return WeatherData::WeatherType::Unknown;
+    }
+    if (player->IsDeadViewPC()) {
+        return WeatherData::WeatherType::Dead;
+    }
+    return GetWeather(player->NowArea());
+}
+
+WeatherData::Background WorldData::getOutsideBG()
+{
+    using BG = WeatherData::Background;
+    using Zone = AreaData::WeatherZone;
+    const HumanData* player = PlayerData();
+    switch (player ? AreaData::GetWeatherZone(player->NowArea()) : Zone::Unknown) {
+    case Zone::ShadyForest:
+    case Zone::ShadyCave:
+        return BG::Fine;
+    case Zone::DuskyForest:
+    case Zone::DarkForest:
+    case Zone::DuskyCave:
+    case Zone::DarkCave:
+        return BG::Cloudy;
+    default:
+        break;
+    }
+    const GameDate* today = saveData ? saveData->Today().get() : nullptr;
+    return today && today->IsWhiteNight() ? BG::Fine : BG::Unknown;
+}
+
+WeatherData::Background WorldData::CurrentBackground()
+{
+    using BG = WeatherData::Background;
+    const GameDate* today = saveData ? saveData->Today().get() : nullptr;
+    if (today && !today->IsWhiteNight() && (today->IsNight() || today->IsStarDay())) {
+        return BG::Night;
+    }
+    const HumanData* player = PlayerData();
+    if (!player) {
+        return BG::Unknown;
+    }
+    AreaData::WeatherZone zone = AreaData::WeatherZone::Plain;
+    if (!AreaData::IsInside(player->NowArea())) {
+        if (const BG forced = getOutsideBG(); forced != BG::Unknown) {
+            return forced;
+        }
+        zone = AreaData::GetWeatherZone(player->NowArea());
+    }
+    if (!weathers) {
+        return BG::Unknown;
+    }
+    const auto it = weathers->find(zone);
+    if (it == weathers->end() || !it->second) {
+        return BG::Unknown;
+    }
+    const WeatherData::WeatherType now = it->second->CurrentWeather();
+    return now == WeatherData::WeatherType::Fine || now == WeatherData::WeatherType::Clear ? BG::Fine : BG::Cloudy;
 }
 
 } // namespace kingdom

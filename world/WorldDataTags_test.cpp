@@ -181,7 +181,7 @@ TEST_F(WorldExits, TheAreaControllerHoldsTheFieldObjectsByTag)
     EXPECT_EQ(WorldData::FindExitObjects(), (std::vector<engine::GameObject*>{exit1, exit3})) << "in tag order";
     EXPECT_EQ(WorldData::FindExitObject(), exit1);
     EXPECT_EQ(WorldData::FindEntranceObjects(), (std::vector<engine::GameObject*>{entrance2}));
-    EXPECT_EQ(controller->GetFieldObjects(Tag::Bed), std::nullopt);
+    EXPECT_EQ(controller->GetFieldObjects(Tag::Bed), std::vector<engine::GameObject*>{}) << "a tag without objects";
     EXPECT_EQ(controller->GetFieldObject(Tag::Bed), nullptr);
 
     // Objects made after the set-up are not in the registry; destroyed ones drop out of it.

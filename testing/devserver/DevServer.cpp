@@ -13,6 +13,7 @@
 #include "platform/codec/Rijndael.h"
 #include "testing/devserver/AccountScripts.h"
 #include "testing/devserver/SaveScripts.h"
+#include "testing/devserver/UserScripts.h"
 #include "testing/devserver/DevSettings.h"
 
 // Routes that other parts of the project add to the server, mounted when they are in the tree.
@@ -97,6 +98,7 @@ DevServer::DevServer(DevServerOptions options) : options(std::move(options)), se
 
     RegisterAccountScripts(scripts);
     RegisterSaveScripts(scripts);
+    RegisterUserScripts(scripts);
 #ifdef KINGDOM_DEVSERVER_MASTER_ROUTES
     RegisterMasterRoutes(*this);
 #endif

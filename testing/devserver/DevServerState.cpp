@@ -157,7 +157,8 @@ bool DevServerState::Save()
         list.push_back({{"id", a.id},           {"name", a.name},         {"pass", a.pass},
                         {"login_key", a.loginKey}, {"nickname", a.nickname}, {"group", a.group},
                         {"gem", a.gem},         {"skip_count", a.skipCount}, {"skip_date", a.skipDate},
-                        {"create_date", a.createDate}, {"uniq", a.uniq}});
+                        {"create_date", a.createDate}, {"uniq", a.uniq}, {"tables", a.tables},
+                        {"ranking", a.ranking}});
     }
     root["accounts"] = std::move(list);
     std::error_code ec;
@@ -213,6 +214,12 @@ void DevServerState::Load()
         a.skipDate = engine::Json::GetString(item, "skip_date").value_or("");
         a.createDate = engine::Json::GetString(item, "create_date").value_or("");
         a.uniq = engine::Json::GetString(item, "uniq").value_or("");
+        if (const engine::JsonValue* tables = engine::Json::GetObject(item, "tables")) {
+            a.tables = *tables;
+        }
+        if (const engine::JsonValue* ranking = engine::Json::GetObject(item, "ranking")) {
+            a.ranking = *ranking;
+        }
         nextId = std::max(nextId, a.id + 1);
         accounts.insert_or_assign(a.id, std::move(a));
     }

@@ -25,6 +25,11 @@ struct DevAccount {
     std::string skipDate; // "yyyy-MM-dd HH:mm:ss"
     std::string createDate;
     std::string uniq;     // the install id last seen
+    // The user tables by name ("user_skill"), each an object of rows by the server's row key; every
+    // row is an object of texts.
+    engine::JsonValue tables = engine::JsonValue::object();
+    // Event points by event id: {"fixed": n, "pending": n}, the pending ones earned since the last fix.
+    engine::JsonValue ranking = engine::JsonValue::object();
 };
 
 // Not thread-safe by itself: the server locks it for every call, tests through DevServer::WithState.

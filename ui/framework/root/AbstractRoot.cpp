@@ -235,6 +235,12 @@ engine::GameObject* AbstractRoot::AddWebPanel(std::string /*url*/, AbstractPanel
     return nullptr;
 }
 
+engine::GameObject* AbstractRoot::AddAchievementGetPanel(AchievementData::Kind /*kind*/, AbstractPanel::CloseDelegate /*closeDelegate*/)
+{
+    // pending: the achievement announcement panel ("AchievementGetPanel") comes with the system screens
+    return nullptr;
+}
+
 // ---- Alerts ----
 
 std::string AbstractRoot::AlertTemplatePath(AlertType type, bool hasTitle)

@@ -17,6 +17,7 @@
 #include "platform/engine/Object.h"
 #include "ui/framework/root/AbstractPanel.h"
 #include "ui/screens/title_hud/AlertPanel.h"
+#include "world/AchievementData.h"
 
 namespace engine {
 class Camera;
@@ -147,6 +148,8 @@ public:
     engine::GameObject* AddProfilePanel(AnimalData* ad, AbstractPanel::CloseDelegate closeDelegate,
                                         std::function<void()> familyTreeDelegate, int32_t tabId);
     engine::GameObject* AddWebPanel(std::string url, AbstractPanel::CloseDelegate closeDelegate);
+    // The announcement of a completed achievement.
+    engine::GameObject* AddAchievementGetPanel(AchievementData::Kind kind, AbstractPanel::CloseDelegate closeDelegate);
 
     // ---- Alerts ----
 

@@ -1,0 +1,26 @@
+// Imu: the imu's actor, made by the scene controller's actor factory.
+#pragma once
+
+#include <string_view>
+
+#include "field/Animal.h"
+#include "platform/engine/Math.h"
+
+namespace kingdom {
+
+class ImuData;
+
+class Imu : public Animal {
+public:
+    std::string_view TypeName() const override { return "Imu"; }
+
+    // The actor of the record made from its base template under "Character/Base/" at the
+    // position; the delegate runs once its model has loaded. Null when none could be made.
+    static Imu* Create(ImuData* /*record*/, const engine::Vector3& /*position*/, InitializedDelegate /*initialized*/)
+    {
+        // pending: the imu actor and its model
+        return nullptr;
+    }
+};
+
+} // namespace kingdom

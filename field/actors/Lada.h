@@ -1,0 +1,26 @@
+// Lada: the ranch animal's actor, made by the scene controller's actor factory.
+#pragma once
+
+#include <string_view>
+
+#include "field/Animal.h"
+#include "platform/engine/Math.h"
+
+namespace kingdom {
+
+class LadaData;
+
+class Lada : public Animal {
+public:
+    std::string_view TypeName() const override { return "Lada"; }
+
+    // The actor of the record made from its base template under "Character/Base/" at the
+    // position; the delegate runs once its model has loaded. Null when none could be made.
+    static Lada* Create(LadaData* /*record*/, const engine::Vector3& /*position*/, InitializedDelegate /*initialized*/)
+    {
+        // pending: the ranch animal actor
+        return nullptr;
+    }
+};
+
+} // namespace kingdom

@@ -1,0 +1,26 @@
+// Mofu: the fur animal's actor, made by the scene controller's actor factory.
+#pragma once
+
+#include <string_view>
+
+#include "field/Animal.h"
+#include "platform/engine/Math.h"
+
+namespace kingdom {
+
+class MofuData;
+
+class Mofu : public Animal {
+public:
+    std::string_view TypeName() const override { return "Mofu"; }
+
+    // The actor of the record made from its base template under "Character/Base/" at the
+    // position; the delegate runs once its model has loaded. Null when none could be made.
+    static Mofu* Create(MofuData* /*record*/, const engine::Vector3& /*position*/, InitializedDelegate /*initialized*/)
+    {
+        // pending: the fur animal actor
+        return nullptr;
+    }
+};
+
+} // namespace kingdom

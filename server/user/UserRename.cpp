@@ -1,0 +1,59 @@
+// UserRename: the rename row's forms.
+#include "server/user/UserRename.h"
+
+#include "master/Master.h"
+#include "server/user/UserRowFields.h"
+
+namespace kingdom {
+
+namespace {
+constexpr std::string_view keyItemId = "item_id";
+constexpr std::string_view keyName = "name";
+} // namespace
+
+UserRename::UserRename(uint32_t itemId, std::optional<std::string> name) : itemId(itemId), name(std::move(name)), changed(true) {}
+
+std::optional<UserRename> UserRename::FromJson(const engine::JsonValue& row)
+{
+    const std::optional<uint32_t> id = user_row::Unsigned(row, keyItemId);
+    std::optional<std::optional<std::string>> text = user_row::Name(row, keyName);
+    if (!id || !text) {
+        return std::nullopt;
+    }
+    UserRename rename;
+    rename.itemId = *id;
+    rename.name = std::move(*text);
+    return rename;
+}
+
+std::optional<UserRename> UserRename::FromSerial(engine::SerialInfo& info)
+{
+    UserRename rename;
+    rename.itemId = info.GetUInt32(keyItemId);
+    rename.name = user_row::SerialName(info, keyName);
+    if (info.Failed()) {
+        return std::nullopt;
+    }
+    return rename;
+}
+
+engine::SerialObject UserRename::GetObjectData() const
+{
+    engine::SerialObject object{std::string(SerialTypeName), {}};
+    object.members.insert_or_assign(std::string(keyItemId), engine::SerialValue(itemId));
+    object.members.insert_or_assign(std::string(keyName), user_row::SerialNameValue(name));
+    return object;
+}
+
+engine::JsonValue UserRename::JsonValue()
+{
+    changed = false;
+    return {{std::string(keyItemId), std::to_string(itemId)}, {std::string(keyName), user_row::NameValue(name)}};
+}
+
+const MasterItem* UserRename::MasterItem() const
+{
+    return Master::GetItemRecord(itemId);
+}
+
+} // namespace kingdom

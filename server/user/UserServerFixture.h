@@ -1,0 +1,77 @@
+// UserServerFixture: a headless game logged in to an in-process development server, with the user tables and the master tables empty, for the user-table tests.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "core/util/EngineUtility.h"
+#include "master/Master.h"
+#include "master/MasterItem.h"
+#include "master/MasterWeapon.h"
+#include "server/account/CreateRequest.h"
+#include "server/http/HttpSystem.h"
+#include "server/user/User.h"
+#include "testing/devserver/ServerGameFixture.h"
+
+namespace kingdom::testing {
+
+class UserServerFixture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(fixture.Started()) << fixture.Server().Error();
+        Master::Initialize();
+        auto create = HttpRequest::Make<CreateRequest>("player", "secret", nullptr, nullptr);
+        ASSERT_TRUE(fixture.RunUntil([&] { return create->IsFinished(); }));
+        ASSERT_FALSE(create->IsError());
+        fixture.Server().ClearReceived();
+    }
+    void TearDown() override { Master::Initialize(); }
+
+    HttpSystem& Queue() { return *fixture.Game().System()->HttpManager(); }
+    // Runs frames until every request was answered.
+    bool Idle() { return fixture.RunUntil([&] { return !Queue().IsCommunication(); }); }
+
+    // The calls of a script the server received, of one table when given.
+    std::vector<devserver::ReceivedCall> Calls(std::string_view script, std::string_view target = {})
+    {
+        std::vector<devserver::ReceivedCall> calls;
+        for (auto& call : fixture.Server().Received()) {
+            if (call.script == script && (target.empty() || call.params.value("target", std::string()) == target)) {
+                calls.push_back(std::move(call));
+            }
+        }
+        return calls;
+    }
+
+    // The rows the server keeps for the player's account.
+    engine::JsonValue Stored(std::string_view table)
+    {
+        const uint32_t id = EngineUtility::ParseUInt(Queue().UserNumberOnServer().value_or(""));
+        return fixture.Server().WithState([&](devserver::DevServerState& state) {
+            devserver::DevAccount* account = state.FindById(id);
+            return account ? account->tables.value(std::string(table), engine::JsonValue::object()) : engine::JsonValue();
+        });
+    }
+
+    static void AddItemRow(uint32_t id, engine::JsonValue fields)
+    {
+        fields["item_id"] = std::to_string(id);
+        auto row = MasterItem::FromJson(fields);
+        ASSERT_TRUE(row) << fields.dump();
+        Master::AddItemRecord(*row);
+    }
+    static void AddWeaponRow(uint32_t id, int32_t rarity)
+    {
+        auto row = MasterWeapon::FromJson({{"id", std::to_string(id)}, {"rarity", std::to_string(rarity)}});
+        ASSERT_TRUE(row);
+        Master::AddWeaponRecord(*row);
+    }
+
+    ServerGameFixture fixture;
+};
+
+} // namespace kingdom::testing
