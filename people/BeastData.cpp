@@ -2,6 +2,8 @@
 #include "people/BeastData.h"
 
 #include "core/storage/SaveManager.h"
+#include "world/AreaData.h"
+#include "world/WorldData.h"
 
 namespace kingdom {
 
@@ -21,6 +23,27 @@ void BeastData::Clean()
 {
     AnimalData::Clean();
     name.reset();
+}
+
+void BeastData::ResetStartArea()
+{
+    const std::shared_ptr<AnimalData> self = weak_from_this().lock();
+    if (!self) {
+        return;
+    }
+    if (!WorldData::IsExistAnimal(AnimalId())) {
+        WorldData::AddAnimal(self);
+    }
+    if (IsActive()) {
+        WorldData::EraseAnimalView(this);
+        WorldData::DeleteCurrentAreaAnimals(this);
+    }
+    SetNowArea(AreaData::BegBeastArea());
+    SetOldArea(AreaData::BegBeastArea());
+    if (IsActive()) {
+        WorldData::AppendCurrentAreaAnimals(self);
+    }
+    SetIsHide(false);
 }
 
 bool BeastData::Save5792()

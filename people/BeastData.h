@@ -37,6 +37,11 @@ public:
     std::optional<std::string> FullName() const override { return Name(); }
     void Clean() override;
 
+    // Back at the start area and shown again: entered in the being map when missing, moved to
+    // the start area (also its previous area), on the current area's roster when active there,
+    // the hide mark cleared.
+    void ResetStartArea();
+
 private:
     uint16_t homeArea = 0;
     mutable std::optional<std::string> name;

@@ -326,7 +326,10 @@ bool FamilyData::RecoverData3599()
         if (!prof) {
             continue;
         }
-        if (!prof->IsLiving() || prof->Age() > 0 || WorldData::FindAnimal(person)) {
+        // An unborn child without a being goes too; only the dead, the grown and those with a
+        // being end the walk.
+        const bool dead = prof->DeathDay() && !prof->IsLiving();
+        if (dead || prof->Age() > 0 || WorldData::FindAnimal(person)) {
             break;
         }
         dicPersons->erase(index);

@@ -86,8 +86,8 @@ public:
     // Empties the household (id 0).
     void Clean();
 
-    // Load repairs: drops babies whose creature record is missing from the youngest end; closes
-    // the gap a missing baby left.
+    // Load repairs: drops babies, born or unborn, whose creature record is missing from the
+    // youngest end; closes the gap a missing baby left.
     bool RecoverData3599();
     bool RecoverBaby4150(uint32_t person);
 

@@ -155,6 +155,9 @@ TEST_F(FamilyDataTest, RecoverData3599DropsRecordlessBabiesFromTheYoungestEndOnl
     const uint32_t babyA = AddLooseProfile(0);
     const uint32_t babyB = AddLooseProfile(0);
     const uint32_t deadBaby = AddLooseProfile(0, true);
+    const uint32_t unborn = Info().NextAnimalId();
+    WorldData::DicProfiles().insert_or_assign(
+        unborn, std::make_shared<ProfileData>(unborn, 7, "Unborn", GameDate(Today() + 5 * 16), ProfileData::SexCode::Male, nullptr));
     struct Case {
         std::vector<uint32_t> children;
         bool removed;
@@ -165,6 +168,7 @@ TEST_F(FamilyDataTest, RecoverData3599DropsRecordlessBabiesFromTheYoungestEndOnl
         {{babyA, child3}, false, {babyA, child3}},           // the walk stops at the child
         {{babyA, deadBaby}, false, {babyA, deadBaby}},       // and at a dead one
         {{babyA, 4242}, true, {}},                           // a person without a profile is passed over
+        {{child3, babyA, unborn}, true, {child3}},           // an unborn child without a being goes too
         {{}, false, {}},
     };
     for (const Case& c : cases) {

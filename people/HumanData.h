@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "battle/WinLossRecord.h"
@@ -41,7 +42,8 @@ class MasterQuest;
 //
 // Sources by concern: HumanData.cpp (construction, profile readings, person flags, sort orders),
 // HumanDataRecord.cpp (saved record and check sum), HumanDataStatus.cpp (status queries, dates,
-// friends, points and money).
+// friends, points and money), HumanDataBirth.cpp (new citizens, pregnancy, birth and the life
+// stages), and one source for each fragment included below.
 class HumanData : public AnimalData {
 public:
     using CoupleDate = kingdom::CoupleDate;
@@ -195,6 +197,7 @@ public:
 
     // ---- Age stages (the profile's; false without one) ----
 
+    // Never for an arena opponent; a hidden citizen once born; else the profile's baby stage.
     bool IsBaby() const;
     bool IsToddler() const;
     bool IsStudent() const;
@@ -497,6 +500,8 @@ public:
 #include "people/HumanDataMatch.inc"
 #include "people/HumanDataCouncil.inc"
 #include "people/HumanDataDeath.inc"
+#include "people/HumanDataBirth.inc"
+#include "people/HumanDataDaily.inc"
 
 private:
     friend class HumanDataTestAccess; // tests fill the fields whose rules join later

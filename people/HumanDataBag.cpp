@@ -718,6 +718,14 @@ HumanData::Smell HumanData::IncPerfume()
     return MySmell();
 }
 
+HumanData::Smell HumanData::DecPerfume()
+{
+    if (MySmell() == Smell::Good) {
+        changeSmell(Smell::None);
+    }
+    return MySmell();
+}
+
 void HumanData::ResetSmell()
 {
     changeSmell(Smell::None);

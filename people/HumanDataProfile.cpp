@@ -30,7 +30,6 @@ constexpr std::array<int32_t, 4> FarmWorkRetryLimit{4, 8, 16, 32};
         const std::shared_ptr<ProfileData>& prof = Profile();                                        \
         return prof ? prof->name() : none;                                                           \
     }
-KINGDOM_HUMAN_PROFILE_QUERY(bool, IsBaby, false)
 KINGDOM_HUMAN_PROFILE_QUERY(bool, IsToddler, false)
 KINGDOM_HUMAN_PROFILE_QUERY(bool, IsStudent, false)
 KINGDOM_HUMAN_PROFILE_QUERY(bool, IsAdult, false)
@@ -64,6 +63,19 @@ KINGDOM_HUMAN_PROFILE_CHANGE(ChangeHairColor)
 KINGDOM_HUMAN_PROFILE_CHANGE(ChangeHairStyle)
 KINGDOM_HUMAN_PROFILE_CHANGE(ChangeBeard)
 #undef KINGDOM_HUMAN_PROFILE_CHANGE
+
+bool HumanData::IsBaby() const
+{
+    // An arena opponent is never a baby; a hidden citizen still counts as one once born.
+    if (IsEnemyPvP()) {
+        return false;
+    }
+    if (IsHide()) {
+        return !IsFetus();
+    }
+    const std::shared_ptr<ProfileData>& prof = Profile();
+    return prof && prof->IsBaby();
+}
 
 ProfileData::FaceBaseType HumanData::GetFaceBaseType() const
 {

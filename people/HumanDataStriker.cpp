@@ -145,6 +145,24 @@ uint8_t HumanData::CurrentJob() const
     return jobTitle ? static_cast<uint8_t>(jobTitle->Value()) : static_cast<uint8_t>(Job::Unknown);
 }
 
+void HumanData::SetCurrentJob(uint8_t value)
+{
+    if (jobTitle && jobTitle->Value() == Job::King) {
+        return;
+    }
+    MarkChanged();
+    if (!jobTitle) {
+        jobTitle = std::make_shared<JobTitle>();
+    }
+    jobTitle->SetValue(static_cast<Job>(value));
+    const Job now = jobTitle->Value();
+    if ((now == Job::King || now == Job::KingHusband) && IsPlayer() && !WorldData::IsMakingInitialData()) {
+        if (const std::shared_ptr<AchievementData>& achievement = WorldData::Achievement()) {
+            achievement->SetComplete(AchievementData::Kind::Royal);
+        }
+    }
+}
+
 bool HumanData::IsHandTitle(uint8_t title) const
 {
     return jobTitle && jobTitle->IsTitle(static_cast<Job>(title));

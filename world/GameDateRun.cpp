@@ -9,6 +9,7 @@
 #include "ui/framework/TutorialData.h"
 #include "world/AreaData.h"
 #include "world/AreaName.h"
+#include "world/SaveInfo.h"
 #include "world/WorldData.h"
 
 namespace kingdom {
@@ -24,12 +25,21 @@ bool IsDeadViewPlayer()
     return player != nullptr && player->IsDeadViewPC();
 }
 
-// The kingdom record's daily boost rule, run with every addition of time. The boosts are kept by
-// the kingdom progress record, which does not hold them yet, so there is nothing to update.
-void UpdateBoost(float /*sec*/) {}
+// The kingdom record's daily boost rule, run with every addition of time.
+void UpdateBoost(float sec)
+{
+    if (const std::shared_ptr<SaveInfo>& info = WorldData::SaveData()) {
+        info->UpdateBoost(sec);
+    }
+}
 
-// The player's charm boost counts one period down; it too waits for the progress record's boosts.
-void DecBoostCharmPC() {}
+// The player's charm boost counts one period down.
+void DecBoostCharmPC()
+{
+    if (const std::shared_ptr<SaveInfo>& info = WorldData::SaveData()) {
+        info->DecBoostCharmPC();
+    }
+}
 
 ScheduleSystem* Schedule()
 {
@@ -74,11 +84,12 @@ void CompanyOnChangeKoku()
     }
 }
 
-// The parliament's work-budget policy, read from the kingdom progress record; without the
-// parliament no policy holds.
+// The parliament's work-budget policy, read from the kingdom progress record; without a record
+// no policy holds.
 bool IsWorkBudget()
 {
-    return false;
+    const std::shared_ptr<SaveInfo>& info = WorldData::SaveData();
+    return info && info->IsWorkBudget();
 }
 
 } // namespace

@@ -22,7 +22,9 @@
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Resources.h"
+#include "society/ParliamentaryData.h"
 #include "testing/RecordFileFixture.h"
+#include "world/SaveInfo.h"
 #include "world/WorldData.h"
 
 namespace kingdom {
@@ -479,6 +481,26 @@ TEST(GameDateLottery, FixedDayAndTimeConditionsFailInTheFomosAreaUnlessAllowed)
     EXPECT_FALSE(harvest.IsMatchLotterySeason(Season::Holiday, false));
     EXPECT_TRUE(harvest.IsMatchLotterySeason(Season::HarvestDay, true));
     EXPECT_TRUE(harvest.IsMatchLotterySeason(Season::Holiday, true));
+}
+
+TEST(GameDateLottery, HarvestDaysAAndBFollowTheParliamentsWorkBudgetPolicy)
+{
+    TempDataFolder data;
+    ASSERT_TRUE(data.ok);
+    const GameDate harvest(193, 7, Hour::Afternoon, Koku::Second);
+    auto info = std::make_shared<SaveInfo>();
+    WorldData::SetSaveData(info);
+    info->Parliament()->DiscussionData().at(27)->ChangeCurrentPolicy(ParliamentaryData::Policy::WorkFarm);
+    EXPECT_FALSE(harvest.IsMatchLotterySeason(Season::HarvestDayA, false)) << "another policy stands";
+    EXPECT_TRUE(harvest.IsMatchLotterySeason(Season::HarvestDayB, false));
+
+    info->Parliament()->DiscussionData().at(27)->ChangeCurrentPolicy(ParliamentaryData::Policy::WorkBudget);
+    ASSERT_TRUE(info->IsWorkBudget());
+    EXPECT_TRUE(harvest.IsMatchLotterySeason(Season::HarvestDayA, false));
+    EXPECT_FALSE(harvest.IsMatchLotterySeason(Season::HarvestDayB, false));
+    const GameDate otherDay(193, 8, Hour::Afternoon, Koku::Second);
+    EXPECT_FALSE(otherDay.IsMatchLotterySeason(Season::HarvestDayA, false)) << "only on the harvest day";
+    WorldData::SetSaveData(nullptr);
 }
 
 TEST(GameDateText, ScheduleTextsParseByNameElseLimit)

@@ -146,6 +146,43 @@ public:
     const DateTime& LastAutoBoostTime() const { return lastAutoBoostTime; }
     void SetLastAutoBoostTime(const DateTime& value);
 
+    // Boost time is left (the world's boost end lies ahead of the server-corrected now).
+    static bool IsBoost();
+    // The boost left as a fraction of one hour, 0 .. 1.
+    static float LeftBoost();
+    // The length of the daily boost: 1800 s for a premium player, else 300 s.
+    static int32_t autoBoostSec();
+    // The daily boost, run with every addition of clock time (the argument is not used): while a
+    // boost runs or before the start, the day counts as used; otherwise, at the first period of a
+    // morning on a real day later than the reference time, autoBoostSec is granted, the day noted
+    // and the player quick-saved.
+    void UpdateBoost(float timer);
+    // The time the daily boost is counted from, with last the last automatic boost and update the
+    // server's boost update time (the smallest date-time when it sent none): last without an
+    // update time; of two times ahead of now the earlier; of one time past, that one; of two past
+    // the later.
+    static DateTime getBoostUpdateTime(const DateTime& last, const DateTime& update, const DateTime& now);
+    // Adds an hour of boost (half an hour for half), never leaving more than an hour, and summons
+    // the beast; with view the summons is heard and shown.
+    void ResetBoost(bool half, bool view);
+    // Adds sec seconds of boost and summons the beast; false (nothing else done) when no time
+    // could be added.
+    bool ResetBoost(float sec, bool view);
+    bool ResetBoost(int32_t sec, bool view) { return ResetBoost(static_cast<float>(sec), view); }
+    // The roaming beast: the cached record, else the being of beastId as a beast (cached); null
+    // before its first summons or when beastId no longer resolves.
+    std::shared_ptr<kingdom::BeastData> BeastData();
+    // The beast finished a move: away from the orchard it goes on clearing; at the orchard it is
+    // sent round once more when runs are owed, else it leaves the world (hidden, in the afterlife).
+    void ArrivedBeast();
+    // The player's charm boost: its strength while at least one period is left, else 0.
+    int32_t LeftBoostCharmPC() const { return pcCharmBoostTime >= 1 ? pcCharmBoostValue : 0; }
+    // Four more periods of charm boost; a running boost takes the time-weighted mean strength.
+    bool AddBoostCharmPC(int32_t value);
+    // One period of charm boost runs out; the last one wears off the player's perfume. Nothing
+    // when no time is left.
+    void DecBoostCharmPC();
+
     // ---- Save folder ----
 
     saveZone SaveFolderId() const { return saveFolderId; }
@@ -374,6 +411,11 @@ public:
     static void ResetRentalWeaponId();
 
 private:
+    // The daily boost's own start test: year 192 on days 0 and 1, and the start day's first period.
+    bool isBeforeBegin() const;
+    // After a grant (record marked): sends the beast out, or counts one more run of it; with view
+    // the summons is heard and the HUD's boost animation shown.
+    void summonBeast(bool view);
     // The votes of the citizens for one sex's entrants.
     void npcVoskVote(bool male);
     static uint32_t nextId(uint32_t& counter);
@@ -398,7 +440,8 @@ private:
     int32_t pcCharmBoostValue = 0;
     int32_t pcCharmBoostTime = 0;
     uint32_t beastId = 0;
-    std::weak_ptr<BeastData> beastData;
+    // Holds the beast itself: once it leaves the world the registry no longer does.
+    std::shared_ptr<kingdom::BeastData> beastData;
     int32_t beastCount = 0;
     DateTime lastAutoBoostTime = DateTime::MinValue();
     saveZone saveFolderId = saveZone::sv1;

@@ -33,6 +33,7 @@ class AccountData;
 class AnimalData;
 class CompanyData;
 class BeastData;
+class BoostRequest;
 class DateTime;
 class FamilyData;
 class HumanData;
@@ -440,6 +441,18 @@ public:
     static float LeftBoost();
     // A world boost runs.
     static bool IsBoost() { return LeftBoost() > 0.0f; }
+    // The boost ends at value (a local grant or the server's answer); the request in flight is
+    // forgotten.
+    static void SuccessBoost(const DateTime& value);
+    // The boost request last sent, until the next end is applied; null when none.
+    static const std::shared_ptr<BoostRequest>& ReqBoost();
+    // Extends the boost by sec seconds from the later of now and its current end, and reports
+    // the old and the new end to the server; false for sec not above 0 or an end at the greatest
+    // date-time.
+    static bool AddBoostSec(float sec);
+    // Grants an hour of boost (half an hour for half) through AddBoostSec, topped so that never
+    // more than an hour is left: nothing with an hour or more left.
+    static void ResetBoost(bool half);
     // The citizens' love boost: the player is married, not yet grown or past prime; false
     // without a player.
     static bool IsBoostLoveNPC();

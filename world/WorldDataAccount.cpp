@@ -1,4 +1,4 @@
-// WorldData: the online account, its skip counter, the gift-check dates, the common request parameters and the boost dates.
+// WorldData: the online account, its skip counter, the gift-check dates, the common request parameters and the boost dates and grants.
 #include "world/WorldData.h"
 
 #include <algorithm>
@@ -11,6 +11,7 @@
 #include "server/account/AccountData.h"
 #include "server/account/LoginRequest.h"
 #include "server/http/HttpSystem.h"
+#include "server/world/BoostRequest.h"
 
 namespace kingdom {
 
@@ -18,6 +19,7 @@ namespace {
 
 std::optional<DateTime> boostLimitDate;
 std::optional<DateTime> boostUpdateDate;
+std::shared_ptr<BoostRequest> reqBoost;
 
 // A server date text; none for null, empty, the zero date or an unreadable text.
 std::optional<DateTime> boostDate(const std::optional<std::string>& text)
@@ -254,7 +256,52 @@ bool WorldData::AddSkipCount(int32_t add)
 
 void WorldData::InitBoostCom(const std::optional<std::string>& text)
 {
-    boostLimitDate = boostDate(text);
+    if (const std::optional<DateTime> end = boostDate(text)) {
+        SuccessBoost(*end);
+    } else {
+        boostLimitDate.reset();
+    }
+}
+
+void WorldData::SuccessBoost(const DateTime& value)
+{
+    boostLimitDate = value;
+    reqBoost.reset();
+    // pending: the area controller shows or hides its boost map parts again (AbstractController::ReloadMapParts)
+}
+
+bool WorldData::AddBoostSec(float sec)
+{
+    if (!(sec > 0.0f) || boostLimitDate == DateTime::MaxValue()) {
+        return false;
+    }
+    const DateTime now = GameSystem::CorrectedNow();
+    const DateTime oldEnd = boostLimitDate.value_or(DateTime::MinValue());
+    const DateTime base = oldEnd > now ? oldEnd : now;
+    const DateTime newEnd = base.AddSeconds(sec);
+    SuccessBoost(newEnd);
+    reqBoost = HttpRequest::Make<BoostRequest>(oldEnd, newEnd);
+    return true;
+}
+
+const std::shared_ptr<BoostRequest>& WorldData::ReqBoost()
+{
+    return reqBoost;
+}
+
+void WorldData::ResetBoost(bool half)
+{
+    double grant = half ? limitBoost / 2 : limitBoost;
+    if (boostLimitDate) {
+        const double left = (*boostLimitDate - GameSystem::CorrectedNow()).TotalSeconds();
+        if (left >= limitBoost) {
+            return;
+        }
+        if (left > 0.0) {
+            grant = std::min(grant, limitBoost - left);
+        }
+    }
+    AddBoostSec(static_cast<float>(grant));
 }
 
 void WorldData::UpdateBoostCom(const std::optional<std::string>& text)
@@ -290,6 +337,7 @@ void WorldData::resetAccount()
     CacheClear();
     boostLimitDate.reset();
     boostUpdateDate.reset();
+    reqBoost.reset();
 }
 
 } // namespace kingdom

@@ -9,6 +9,7 @@
 #include "people/HouseLeader.h"
 #include "people/HumanData.h"
 #include "people/ImuData.h"
+#include "people/JobTitle.h"
 #include "people/NameData.h"
 #include "people/ProfileData.h"
 #include "platform/engine/Debug.h"
@@ -44,8 +45,19 @@ void recoverBabies4150(const HumanData& man)
     }
 }
 
+// A child's job title (Baby, Toddler, Student) or group (School, Unknown).
+bool isChildStage(const HumanData& man)
+{
+    using Job = JobTitle::Index;
+    const auto job = static_cast<Job>(man.CurrentJob());
+    return job == Job::Baby || job == Job::Toddler || job == Job::Student || man.Company() == HumanData::Group::School ||
+           man.Company() == HumanData::Group::Unknown;
+}
+
 void recoverCitizen(HumanData& man)
 {
+    const std::shared_ptr<SaveInfo>& info = WorldData::SaveData();
+    const GameDate* today = info ? info->Today().get() : nullptr;
     // A costume worn by someone other than the player without an end date gets one.
     if (!man.IsPlayer()) {
         man.RescueCostumeLimit4474();
@@ -60,6 +72,12 @@ void recoverCitizen(HumanData& man)
         if (man.IsKing() && !prof->IsKing()) {
             prof->SetIsKing(true);
         }
+        // A graduate still holding a child's title or group grows up now. Other titles are the
+        // graduate's own work (knights, farmers, priests, royals) and stay.
+        if (today && today->ValueDay() != GameDate::GraduationDay && prof->IsGraduation() && isChildStage(man)) {
+            man.ChangeToAdult();
+        }
+        man.RecoverRoyal4595();
     }
     if (man.IsPlayer()) {
         WorldData::recoverPeopleAchievement3828(man);
@@ -69,6 +87,8 @@ void recoverCitizen(HumanData& man)
         if (const std::shared_ptr<FamilyData> family = man.Familys()) {
             family->RecoverData3599();
         }
+    } else if (man.IsFemale() && man.IsAdult()) {
+        man.RecoverPregnant3619();
     }
 }
 

@@ -128,6 +128,12 @@ protected:
         AddFamily(2, "Reed", neighbour->ManId(), 0, {});
         HumanDataTestAccess::money(*player) = 1200;
         HumanDataTestAccess::money(*neighbour) = 45;
+        // The grown-ups work among the people, the child is a toddler.
+        for (const auto& man : {player, wife, neighbour}) {
+            HumanDataTestAccess::jobTitle(*man) = std::make_shared<JobTitle>(JobTitle::Index::People);
+            HumanDataTestAccess::hcg(*man) = static_cast<uint8_t>(HumanData::Group::People);
+        }
+        HumanDataTestAccess::jobTitle(*child) = std::make_shared<JobTitle>(JobTitle::Index::Toddler);
         HumanData::SetPlayerId(player->ManId());
         SettleStages();
     }
@@ -1029,6 +1035,44 @@ TEST_F(WorldLoadTest, RepairsOfTheHouseholdsAreDoneOnceAndThenChangeNothing)
     EXPECT_TRUE(WorldData::FindProfile(player->ManId())->IsKing());
 
     // A second load of what the repaired world saves changes nothing more.
+    ExpectASecondLoadChangesNothing();
+}
+
+TEST_F(WorldLoadTest, TheStageRepairsBringBackAPregnancyAndGrowUpOnlyGraduatesInChildsTitles)
+{
+    MakeKingdom();
+    // The wife's last child is still unborn, but her pregnancy mark was lost.
+    auto unborn = AnimalData::Create<HumanData>(WorldData::SaveData()->Today().get());
+    const GameDate due(Today() + 10 * PeriodsPerDay);
+    auto unbornProfile = std::make_shared<ProfileData>(unborn->ManId(), 1, "Una", due, Sex::Female, nullptr);
+    unborn->SetProfile(unbornProfile);
+    unborn->SetIsHide(true);
+    WorldData::DicProfiles().insert_or_assign(unborn->ManId(), unbornProfile);
+    WorldData::AddAnimal(unborn);
+    WorldData::Companys()->AddListHuman(unborn);
+    WorldData::ListFamilys().erase(WorldData::ListFamilys().begin());
+    AddFamily(1, "Stone", player->ManId(), wife->ManId(), {child->ManId(), unborn->ManId()});
+    ASSERT_FALSE(wife->IsPregnancy());
+    // A graduated knight, and a graduate who still holds the student's title and group.
+    HumanDataTestAccess::jobTitle(*neighbour) = std::make_shared<JobTitle>(JobTitle::Index::KnightLight);
+    HumanDataTestAccess::hcg(*neighbour) = static_cast<uint8_t>(HumanData::Group::Knight);
+    auto graduate = AddCitizen("Gil", 7, Sex::Male, 3);
+    AddFamily(3, "Gil", graduate->ManId(), 0, {});
+    HumanDataTestAccess::jobTitle(*graduate) = std::make_shared<JobTitle>(JobTitle::Index::Student);
+    HumanDataTestAccess::hcg(*graduate) = static_cast<uint8_t>(HumanData::Group::School);
+    SettleStages();
+
+    ASSERT_TRUE(SaveAndLoad());
+    EXPECT_TRUE(WorldData::FindHuman(wife->ManId())->IsPregnancy()) << "the mark comes back";
+    const std::shared_ptr<HumanData> knight = WorldData::FindHuman(neighbour->ManId());
+    EXPECT_EQ(static_cast<JobTitle::Index>(knight->CurrentJob()), JobTitle::Index::KnightLight);
+    EXPECT_EQ(knight->Company(), HumanData::Group::Knight);
+    const std::shared_ptr<HumanData> grown = WorldData::FindHuman(graduate->ManId());
+    EXPECT_EQ(static_cast<JobTitle::Index>(grown->CurrentJob()), JobTitle::Index::People);
+    EXPECT_EQ(grown->Company(), HumanData::Group::People);
+    ASSERT_NE(WorldData::FindFamily(1), nullptr);
+    EXPECT_EQ(WorldData::FindFamily(1)->GetLastChildID(), unborn->ManId()) << "the unborn child has its being";
+
     ExpectASecondLoadChangesNothing();
 }
 

@@ -171,6 +171,10 @@ bool AudioSystem::requestSE(std::string_view id, bool halfVolume)
     if (seVolume() <= 0 || id.empty()) {
         return false;
     }
+    if (playedSE.size() >= limitPlayedSE) {
+        playedSE.erase(playedSE.begin());
+    }
+    playedSE.emplace_back(id);
     loadSEClip(id, [this, halfVolume](const std::shared_ptr<engine::AudioClip>& clip) {
         playSEClip(clip, halfVolume ? seVolume() * 0.5f : seVolume());
     });

@@ -68,6 +68,8 @@ public:
     static constexpr float delayedStartInterval = 0.01f;
     // The delay of the track's restart after the application resumes.
     static constexpr float resumeDelay = 0.01f;
+    // How many of the latest accepted effect ids PlayedSE keeps.
+    static constexpr size_t limitPlayedSE = 32;
 
     std::string_view TypeName() const override { return "AudioSystem"; }
 
@@ -108,6 +110,9 @@ public:
     const std::string& CurBgmName() const { return curBgmName; }
     const std::string& ResumeBGM() const { return resumeBGM; }
     engine::GameObject* PianoSeObj() const { return mPianoSeObj.Get(); }
+    // The ids of the latest effects accepted for playing, oldest first (their clips may still
+    // be on their way).
+    const std::vector<std::string>& PlayedSE() const { return playedSE; }
 
 protected:
     void Awake() override;
@@ -153,6 +158,7 @@ private:
     std::string resumeBGM;
     bool isLoadingPiano = false;
     engine::Ref<engine::GameObject> mPianoSeObj;
+    std::vector<std::string> playedSE;
 };
 
 } // namespace kingdom

@@ -7,7 +7,9 @@
 #include <cmath>
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include <unistd.h>
 
@@ -243,6 +245,9 @@ TEST_F(AudioSystemTest, EffectRequestsAreRefusedWithoutVolumeOrId)
     game->RunFrames(2);
     EXPECT_TRUE(SEs().empty());
     EXPECT_EQ(Bundles().CountDownloading(), 0);
+    EXPECT_TRUE(Audio().PlayedSE().empty()) << "a refused effect is not remembered";
+    EXPECT_TRUE(Audio().PlaySE("se_ok"));
+    EXPECT_EQ(Audio().PlayedSE(), std::vector<std::string>{"se_ok"});
 }
 
 TEST_F(AudioSystemTest, OtherCreaturesAreCappedAndHalvedThePlayerIsNot)
