@@ -14,6 +14,10 @@
 #include "platform/engine/Resources.h"
 #include "platform/engine/Runtime.h"
 #include "testing/WorldFixture.h"
+#include "economy/FarmData.h"
+#include "master/Master.h"
+#include "people/AccessoryData.h"
+#include "testing/MasterRows.h"
 #include "world/AreaData.h"
 
 namespace kingdom {
@@ -21,6 +25,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using List = std::vector<AreaName>;
+using Sex = ProfileData::SexCode;
+constexpr uint32_t InitialGlass = 2401;
 
 // The fixture's households live in this house.
 constexpr AreaName Taken = AreaName::area_castletown_1_1_1F;
@@ -67,6 +73,14 @@ protected:
     }
 
     static List Free() { return WorldData::AreaFreeHouseNormal().value_or(List{}); }
+    // The table keeps only the fixture's lived-in house as a home.
+    void OnlyTheTakenHome()
+    {
+        AreaData::Reset();
+        std::ofstream(root / "Text" / "AreaData_en.txt", std::ios::binary)
+            << R"({"area_castletown_1_1_1F": {"type": "Home", "keyword": "Castle", "price": "300"}})";
+        ResourceLoad::Unload();
+    }
 
     engine::Runtime runtime;
     fs::path root;
@@ -118,10 +132,7 @@ TEST_F(FreeHouseTest, WithEveryHomeTakenNoHouseIsGiven)
     Resident(1);
     WorldData::SetAreaFreeHouseNormal(List{});
     // The only home left in the table is lived in.
-    AreaData::Reset();
-    std::ofstream(root / "Text" / "AreaData_en.txt", std::ios::binary)
-        << R"({"area_castletown_1_1_1F": {"type": "Home", "keyword": "Residence", "price": "300"}})";
-    ResourceLoad::Unload();
+    OnlyTheTakenHome();
     EXPECT_EQ(WorldData::freeHouse(), AreaName::unknown);
     EXPECT_EQ(WorldData::FreeHouse(), AreaName::unknown);
     EXPECT_EQ(WorldData::CountFreeHouse(), 0);
@@ -194,6 +205,53 @@ TEST_F(FreeHouseTest, CitizensByTheCategoryOfTheirHome)
               (std::vector<uint32_t>{homeless->ManId()}));
     Kill(resident);
     EXPECT_TRUE(WorldData::GetHumansFromHomeCategory(AreaData::HomeCategory::Castle).empty());
+}
+
+TEST_F(FreeHouseTest, ANewAdultNeedsAFreeHouseAndIsRegisteredHousedGivenAFarmAndItsGlasses)
+{
+    Master::Initialize();
+    testing::AddBagItemRow(InitialGlass, {{"type", "Accessory"}, {"effect_value", "1"}});
+    testing::AddAccessoryRow(1, "Glass");
+    // Every starting kit of a citizen who is not the player holds the glasses.
+    for (uint32_t category = 1; category <= 16; ++category) {
+        ASSERT_TRUE(Master::AddJsonRecord(Master::Type::Distribution,
+                                          {{"id", std::to_string(category)}, {"category_id", std::to_string(category)},
+                                           {"article_type", "Item"}, {"article_id", std::to_string(InitialGlass)},
+                                           {"num", "1"}, {"date", "2024-01-01 00:00:00"}}));
+    }
+    std::ofstream(root / "Text" / "FarmData.txt", std::ios::binary)
+        << R"({"11": {"area": "area_farm1", "Vegetable": "4", "Wheat": "4"}})";
+    ResourceLoad::Unload();
+    WorldData::SetFarmDatas(std::make_shared<FarmData>());
+    HumanData::SetPlayerId(AddCitizen("Pia")->ManId());
+
+    // Every home taken and none to rebuild: nothing is made and no id is used.
+    Resident(1);
+    OnlyTheTakenHome();
+    WorldData::SetAreaFreeHouseNormal(std::vector<AreaName>{});
+    const int32_t beings = WorldData::AnimalsCount();
+    const uint32_t lastId = Info().LastAnimalId();
+    EXPECT_EQ(WorldData::CreateAdult("Ada", "Vale", Sex::Female), nullptr);
+    EXPECT_EQ(WorldData::AnimalsCount(), beings);
+    EXPECT_EQ(Info().LastAnimalId(), lastId);
+
+    WorldData::SetAreaFreeHouseNormal(std::vector<AreaName>{CheapA});
+    const std::shared_ptr<HumanData> man = WorldData::CreateAdult("Ada", "Vale", Sex::Female);
+    ASSERT_NE(man, nullptr);
+    EXPECT_EQ(WorldData::FindAnimal(man->ManId()), man);
+    EXPECT_EQ(WorldData::Companys()->FindHuman(man->ManId()), man);
+    EXPECT_EQ(man->HomeArea(), CheapA);
+    EXPECT_EQ(WorldData::CountFreeHouse(), 0) << "the house is taken";
+    EXPECT_EQ(man->Age(), ProfileData::AgeAdult);
+    EXPECT_EQ(man->FamilyName(), "Vale");
+    EXPECT_NE(HumanData::PlayerId(), man->ManId());
+    const auto& farms = WorldData::FarmDatas()->AllFarms();
+    EXPECT_TRUE(std::any_of(farms.begin(), farms.end(),
+                            [&](const auto& farm) { return farm->StoredOwner() == man->FamilyId(); }))
+        << "the household owns a farm";
+    EXPECT_EQ(man->GetCurrentAccessory(AccessoryType::Glass), InitialGlass);
+    EXPECT_EQ(man->CountItem(InitialGlass), 0) << "worn, not in the bag";
+    Master::Initialize();
 }
 
 } // namespace

@@ -4,16 +4,66 @@
 #include <algorithm>
 
 #include "battle/PartyManager.h"
+#include "economy/FarmData.h"
+#include "economy/ItemLabel.h"
+#include "people/AccessoryData.h"
 #include "people/AnimalData.h"
 #include "people/FamilyData.h"
 #include "people/HumanData.h"
 #include "people/ProfileData.h"
 #include "society/CompanyData.h"
 #include "world/AreaData.h"
+#include "world/AreaNameExt.h"
 #include "world/SaveInfo.h"
 #include "world/SlotPC.h"
 
 namespace kingdom {
+
+std::shared_ptr<HumanData> WorldData::CreateAdult(const std::string& pname, const std::string& fname,
+                                              ProfileData::SexCode sex)
+{
+    // The house first: without one nothing is made and no id is taken.
+    const AreaName house = FreeHouse();
+    if (!AreaNameExt::IsEnable(house)) {
+        return nullptr;
+    }
+    std::shared_ptr<HumanData> man = HumanData::NewGrown(pname, fname, saveData ? saveData->Today().get() : nullptr, sex,
+                                                         ProfileData::AgeAdult, nullptr, nullptr, house, nullptr);
+    if (!man) {
+        // Nobody moved in: the house stays free.
+        PushFreeHouse(house, nullptr);
+        return nullptr;
+    }
+    man->AddInitialItem();
+    if (man->IsHaveItem(ItemLabel::InitialGlass)) {
+        man->SetAccessory(AccessoryType::Glass, ItemLabel::InitialGlass, true);
+    }
+    AddAnimal(man);
+    if (companys) {
+        companys->AddListHuman(man);
+    }
+    if (farmDatas) {
+        farmDatas->HaveOwn(man.get(), false);
+    }
+    if (companys) {
+        companys->DistributionByNewJob(man, false, false, false);
+    }
+    return man;
+}
+
+std::shared_ptr<HumanData> WorldData::CreateBaby(const std::shared_ptr<HumanData>& mama, const std::string& pname,
+                                             ProfileData::SexCode sex, bool yesterday)
+{
+    if (!TestMakeBabyLife(mama.get()) || !AreaNameExt::IsEnable(mama->HomeArea())) {
+        return nullptr;
+    }
+    // The child joins its mother's household through the record; the institutions take it in at
+    // its birth.
+    std::shared_ptr<HumanData> baby =
+        HumanData::NewBaby(*mama, pname, saveData ? saveData->Today().get() : nullptr, sex, yesterday);
+    AddAnimal(baby);
+    return baby;
+}
 
 bool WorldData::TestMakeBabyLife(const HumanData* mama)
 {

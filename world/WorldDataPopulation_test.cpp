@@ -21,6 +21,7 @@ namespace kingdom {
 namespace {
 
 constexpr int16_t DaysOfYear = 30;
+using Sex = ProfileData::SexCode;
 
 class PopulationTest : public testing::WorldFixture {
 protected:
@@ -36,6 +37,39 @@ protected:
     }
 };
 
+TEST_F(PopulationTest, ABabyIsMadeOnlyForACoupleWithLifeAndAHomeAndOnlyInTheBeingMap)
+{
+    auto husband = AddCitizen("Hal");
+    auto wife = AddCitizen("Wyn", 0, 30 * 7, Sex::Female);
+    auto family = Household(1, husband, wife);
+    husband->SetLife(10 * DaysOfYear);
+    wife->SetLife(2 * DaysOfYear);
+    const int32_t beings = WorldData::AnimalsCount();
+    EXPECT_EQ(WorldData::CreateBaby(wife, "Bab", Sex::Male, false), nullptr) << "too little life";
+    EXPECT_EQ(WorldData::AnimalsCount(), beings);
+
+    wife->SetLife(10 * DaysOfYear);
+    const std::shared_ptr<HumanData> baby = WorldData::CreateBaby(wife, "Bab", Sex::Male, false);
+    ASSERT_NE(baby, nullptr);
+    EXPECT_EQ(WorldData::FindAnimal(baby->ManId()), baby);
+    EXPECT_FALSE(InRegistry(baby->ManId())) << "the institutions take it in at its birth";
+    EXPECT_TRUE(baby->IsFetus());
+    EXPECT_EQ(family->GetChildrenID().back(), baby->ManId());
+
+    // A couple whose household has no home gets no child.
+    auto homelessHusband = AddCitizen("Hob");
+    auto homelessWife = AddCitizen("Hel", 0, 30 * 7, Sex::Female);
+    auto homeless = FamilyData::CreateMarried("Nowhere", AreaName::unknown, homelessHusband->ManId(),
+                                              homelessWife->ManId(), Info().Today().get());
+    WorldData::ListFamilys().push_back(homeless);
+    homelessHusband->Profile()->SetMarriage(homeless->FamilyId());
+    homelessWife->Profile()->SetMarriage(homeless->FamilyId());
+    homelessHusband->SetLife(10 * DaysOfYear);
+    homelessWife->SetLife(10 * DaysOfYear);
+    EXPECT_EQ(WorldData::CreateBaby(homelessWife, "Nob", Sex::Male, false), nullptr);
+    EXPECT_EQ(WorldData::CreateBaby(nullptr, "Nob", Sex::Male, false), nullptr);
+}
+
 TEST_F(PopulationTest, ACoupleNeedsSixYearsOfLifeInOneSpouseAndTwoInTheOther)
 {
     struct Case {
@@ -47,13 +81,13 @@ TEST_F(PopulationTest, ACoupleNeedsSixYearsOfLifeInOneSpouseAndTwoInTheOther)
                           Case{7, 7, true}, Case{6, 10, true}, Case{6, 6, false}}) {
         WorldData::ListFamilys().clear();
         auto husband = AddCitizen("Hal");
-        auto wife = AddCitizen("Wyn", 0, 30 * 7, ProfileData::SexCode::Female);
+        auto wife = AddCitizen("Wyn", 0, 30 * 7, Sex::Female);
         Household(1, husband, wife);
         husband->SetLife(static_cast<int16_t>(c.husbandYears * DaysOfYear));
         wife->SetLife(static_cast<int16_t>(c.wifeYears * DaysOfYear));
         EXPECT_EQ(WorldData::TestMakeBabyLife(wife.get()), c.expected) << c.husbandYears << " / " << c.wifeYears;
     }
-    auto single = AddCitizen("Sol", 0, 30 * 7, ProfileData::SexCode::Female);
+    auto single = AddCitizen("Sol", 0, 30 * 7, Sex::Female);
     single->SetLife(10 * DaysOfYear);
     EXPECT_FALSE(WorldData::TestMakeBabyLife(single.get())) << "no husband";
     EXPECT_FALSE(WorldData::TestMakeBabyLife(nullptr));
