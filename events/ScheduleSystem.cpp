@@ -164,7 +164,7 @@ void ScheduleSystem::CleanupCacheEventReserve()
 
 void ScheduleSystem::Check(const GameDate& /*now*/)
 {
-    // pending: the schedule rows and the day's event list
+    // pending: the rows due now are checked and their events held (the event schedule)
 }
 
 bool ScheduleSystem::TestCollisionGuideEvent() const
