@@ -20,6 +20,7 @@
 #include "world/WeatherData.h"
 #include "world/AreaName.h"
 #include "world/SaveVersion.h"
+#include "events/ScheduleSystem.h"
 
 namespace engine {
 class GameObject;
@@ -590,6 +591,7 @@ public:
 #include "world/WorldDataDungeon.inc"
 #include "world/WorldDataProgress.inc"
 #include "world/WorldDataCalendar.inc"
+#include "world/WorldDataNews.inc"
 
 private:
     static void resetAccount();
