@@ -138,6 +138,19 @@ bool DragonDropCup::IsEntry(const HumanData* man) const
                        [man](const std::shared_ptr<HumanData>& f) { return f && f->ManId() == man->ManId(); });
 }
 
+bool DragonDropCup::IsTodayFighter(const HumanData* man) const
+{
+    const std::shared_ptr<SaveInfo>& info = WorldData::SaveData();
+    const GameDate* today = info ? info->Today().get() : nullptr;
+    if (man == nullptr || today == nullptr) {
+        return false;
+    }
+    const auto isMan = [man](const std::optional<ManID>& who) { return who && who->Who() == man->ManId(); };
+    return std::any_of(schedules.begin(), schedules.end(), [&](const tournamentSchedule& match) {
+        return match.day == today->ValueDay() && (isMan(match.left) || isMan(match.right));
+    });
+}
+
 bool DragonDropCup::IsDisableCostumePeople(const HumanData* man) const
 {
     const std::shared_ptr<SaveInfo>& info = WorldData::SaveData();

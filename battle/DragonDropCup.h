@@ -69,6 +69,8 @@ public:
     // The pool's fighters in slot order; without any, the first four strikers, gunners and knights.
     std::vector<std::shared_ptr<HumanData>> Fighters() const;
     bool IsEntry(const HumanData* man) const;
+    // The citizen (by id) is a side of the match dated today.
+    bool IsTodayFighter(const HumanData* man) const;
     // The cup winner keeps his costume on days 17 to 20 of a cup year.
     bool IsDisableCostumePeople(const HumanData* man) const;
 

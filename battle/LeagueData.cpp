@@ -8,6 +8,8 @@
 #include "people/HumanData.h"
 #include "society/CompanyData.h"
 #include "society/CompanyStriker.h"
+#include "world/GameDate.h"
+#include "world/SaveInfo.h"
 #include "world/WorldData.h"
 
 namespace kingdom {
@@ -97,6 +99,44 @@ std::shared_ptr<LeagueData> LeagueData::Load5792()
         data->listSchedules.push_back(match);
     }
     return data;
+}
+
+LeagueData::Matches LeagueData::GetMatch(int32_t day) const
+{
+    for (size_t i = 0; i < listSchedules.size(); ++i) {
+        if (listSchedules[i].day == day) {
+            return static_cast<Matches>(i + 1);
+        }
+    }
+    return Matches::Unknown;
+}
+
+LeagueData::Matches LeagueData::MatchToday() const
+{
+    const std::shared_ptr<SaveInfo>& info = WorldData::SaveData();
+    const GameDate* today = info ? info->Today().get() : nullptr;
+    return today ? GetMatch(today->ValueDay()) : Matches::Unknown;
+}
+
+bool LeagueData::IsGameToday(const HumanData* man) const
+{
+    const std::shared_ptr<CompanyData>& companys = WorldData::Companys();
+    if (man == nullptr || !listMembersId || !companys || !companys->Strikers || !companys->Strikers->IsPatriarch(man)) {
+        return false;
+    }
+    const Matches match = MatchToday();
+    if (match == Matches::Unknown) {
+        return false;
+    }
+    const leagueSchedule& game = listSchedules[static_cast<size_t>(match) - 1];
+    for (size_t k = 0; k < listMembersId->size(); ++k) {
+        const std::optional<ManID>& id = (*listMembersId)[k];
+        if (id && id->Who() == man->ManId()) {
+            const auto position = static_cast<leagueIndex>(k + 1);
+            return game.left == position || game.right == position;
+        }
+    }
+    return false;
 }
 
 } // namespace kingdom

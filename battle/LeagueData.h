@@ -24,6 +24,14 @@ public:
 
     static constexpr int32_t limitLeague = 6;
 
+    // A match by its place in the season, Unknown for a day without one.
+#define KINGDOM_LEAGUE_MATCHES(X)                                                                    \
+    X(Unknown, 0) X(Match1, 1) X(Match2, 2) X(Match3, 3) X(Match4, 4) X(Match5, 5) X(Match6, 6)        \
+    X(Match7, 7) X(Match8, 8) X(Match9, 9) X(Match10, 10) X(Match11, 11) X(Match12, 12)                \
+    X(Match13, 13) X(Match14, 14) X(Match15, 15)
+    KINGDOM_ENUM_IN_CLASS(Matches, int32_t, KINGDOM_LEAGUE_MATCHES)
+#undef KINGDOM_LEAGUE_MATCHES
+
     struct leagueSchedule {
         int32_t day = 0;
         leagueIndex left = leagueIndex::none;
@@ -40,6 +48,12 @@ public:
     // The members who exist and still head a striker family, best standing first (equal standings
     // keep their entry order).
     std::vector<std::shared_ptr<HumanData>> LeagueFighters() const;
+
+    // The match played on that day of the year / today (no match, or no kingdom clock: Unknown).
+    Matches GetMatch(int32_t day) const;
+    Matches MatchToday() const;
+    // The citizen heads a striker family and plays in today's match.
+    bool IsGameToday(const HumanData* man) const;
 
     const std::vector<std::optional<ManID>>& Members() const { return *listMembersId; }
     const std::vector<leagueSchedule>& Schedules() const { return listSchedules; }

@@ -77,6 +77,43 @@ std::shared_ptr<HumanData> CompanyKnight::GetTournamentWinner(Category cat) cons
     return data ? data->TournamentWinner() : nullptr;
 }
 
+int32_t CompanyKnight::GetTargetGame(Category cat, int32_t day) const
+{
+    const TournamentData* data = cat == Category::Limit ? nullptr : tournament(cat);
+    const TournamentData::tournamentSchedule* match = data ? data->getSchedule(day) : nullptr;
+    return match ? static_cast<int32_t>(match->CurrentGame()) : 0;
+}
+
+int32_t CompanyKnight::GetTodayGame(Category cat) const
+{
+    const std::shared_ptr<SaveInfo>& info = WorldData::SaveData();
+    const GameDate* today = info ? info->Today().get() : nullptr;
+    return today ? GetTargetGame(cat, today->ValueDay()) : 0;
+}
+
+bool CompanyKnight::IsTodayFighter(const HumanData* man, Category cat) const
+{
+    if (man == nullptr) {
+        return false;
+    }
+    if (cat == Category::Limit) {
+        return IsTodayFighter(man, Category::Chivalric) || IsTodayFighter(man, Category::Choose);
+    }
+    const TournamentData* data = tournament(cat);
+    const std::shared_ptr<SaveInfo>& info = WorldData::SaveData();
+    const GameDate* today = info ? info->Today().get() : nullptr;
+    const TournamentData::tournamentSchedule* match = data && today ? data->getSchedule(today->ValueDay()) : nullptr;
+    if (match == nullptr) {
+        return false;
+    }
+    for (const std::shared_ptr<HumanData>& fighter : {match->Left(), match->Right()}) {
+        if (fighter && fighter->ManId() == man->ManId()) {
+            return true;
+        }
+    }
+    return false;
+}
+
 bool CompanyKnight::isEntry(const HumanData* man, Category cat) const
 {
     if (cupDay().CupYear()) {

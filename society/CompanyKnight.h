@@ -65,6 +65,12 @@ public:
     // The champion of the category's tournament; null for Limit, without the tournament or
     // before its final.
     std::shared_ptr<HumanData> GetTournamentWinner(Category cat) const;
+    // The bracket index of today's / that day's bout as a number; 0 for Limit, without the
+    // tournament or without a bout that day.
+    int32_t GetTodayGame(Category cat) const;
+    int32_t GetTargetGame(Category cat, int32_t day) const;
+    // The citizen is today's left or right fighter of that tournament; for Limit of either one.
+    bool IsTodayFighter(const HumanData* man, Category cat) const;
     // The citizen is entered in that tournament; always false in a cup year.
     bool IsChivalricEntry(const HumanData* man) const { return isEntry(man, Category::Chivalric); }
     bool IsChoiceEntry(const HumanData* man) const { return isEntry(man, Category::Choose); }

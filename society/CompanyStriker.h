@@ -110,6 +110,13 @@ public:
 
     const std::optional<std::vector<strikerFamily>>& ListStrikerId() const { return listStrikerId; }
     std::optional<std::vector<strikerFamily>>& ListStrikerId() { return listStrikerId; }
+    // Today's / that day's league match; Unknown without a league or a match.
+    LeagueData::Matches TodayMatch() const { return leagueData ? leagueData->MatchToday() : LeagueData::Matches::Unknown; }
+    LeagueData::Matches GetMatch(int32_t day) const
+    {
+        return leagueData ? leagueData->GetMatch(day) : LeagueData::Matches::Unknown;
+    }
+    bool IsGameToday(const HumanData* man) const { return leagueData && leagueData->IsGameToday(man); }
     const std::shared_ptr<LeagueData>& League() const { return leagueData; }
 
     // A citizen died or left the strikers: its family is handed on or its successor chosen again.

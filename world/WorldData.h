@@ -23,6 +23,7 @@
 #include "world/WeatherData.h"
 #include "world/AreaName.h"
 #include "world/SaveVersion.h"
+#include "events/ScheduleSystem.h"
 
 namespace engine {
 class GameObject;
@@ -607,6 +608,7 @@ public:
 #include "world/WorldDataHouses.inc"
 #include "world/WorldDataPopulation.inc"
 #include "world/WorldDataCalendar.inc"
+#include "world/WorldDataNews.inc"
 
 private:
     static void resetAccount();
