@@ -1,6 +1,8 @@
 // Tests of the usage events as the development server receives them: the action names, the joined ids, the dungeon's interior rewards, the version word and offline events.
 #include "server/account/TovikKPI.h"
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,11 +11,13 @@
 
 #include "battle/DungeonData.h"
 #include "battle/PartyManager.h"
+#include "core/resources/ResourceLoad.h"
 #include "core/system/GameSystem.h"
 #include "core/util/EnumUtility.h"
 #include "field/DungeonController.h"
 #include "master/MasterDungeon.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Resources.h"
 #include "platform/net/Network.h"
 #include "server/account/TovikGem.h"
 #include "server/user/UserServerFixture.h"
@@ -110,6 +114,27 @@ TEST_F(TovikKPITest, SendersWithoutTheirIdOrDataSendNothing)
     EXPECT_EQ(enchant.value("opt02", std::string()), "a:b:c");
     EXPECT_EQ(enchant.value("opt03", std::string()), "d:e");
     EXPECT_EQ(enchant.value("price", std::string()), "2");
+}
+
+TEST_F(TovikKPITest, AnAppVersionOfTwoWordsSendsNoVersionWord)
+{
+    const std::filesystem::path root = fixture.Game().DataFolder() / "res";
+    std::filesystem::create_directories(root / "Text");
+    std::ofstream(root / "Text" / "Versions.txt") << R"({"Android": "kingdom android"})";
+    const auto useRoot = [](const std::string& path) {
+        engine::Resources::SetRoot(path);
+        ResourceLoad::Unload();
+        WorldData::Reset();
+    };
+    useRoot(root.string());
+    ASSERT_EQ(WorldData::AppVersion(), std::optional<std::string>("kingdom android"));
+    TovikKPI::SendBoss(4, 9);
+    useRoot("");
+    const engine::JsonValue event = Only("Boss");
+    EXPECT_FALSE(event.contains("appver")) << event.dump();
+    EXPECT_EQ(event.value("opt01", std::string()), "4");
+    EXPECT_EQ(event.value("opt02", std::string()), "9");
+    EXPECT_FALSE(event.contains("opt03"));
 }
 
 TEST_F(TovikKPITest, AnOfflineEventLeavesNoCodeAndNoAlert)
