@@ -31,6 +31,12 @@ uint32_t DungeonData::DungeonId() const
     return row ? row->Id() : 0;
 }
 
+std::string DungeonData::DungeonName() const
+{
+    const MasterDungeon* row = DungeonRecord();
+    return row ? row->Name() : std::string();
+}
+
 uint32_t DungeonData::FirstStageId() const
 {
     const MasterDungeon* row = DungeonRecord();

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "battle/PartyManager.h"
@@ -42,6 +43,8 @@ public:
     const MasterDungeon* DungeonRecord() const;
     bool IsValid() const { return DungeonRecord() != nullptr; }
     uint32_t DungeonId() const;
+    // The dungeon row's name; empty without a row.
+    std::string DungeonName() const;
     uint32_t FirstStageId() const;
     uint32_t DustItemId() const;
     uint32_t SwapItemId() const;

@@ -6,12 +6,22 @@
 #include "battle/DungeonData.h"
 #include "core/storage/SaveManager.h"
 #include "master/Master.h"
+#include "master/MasterItem.h"
 #include "people/AnimalData.h"
 #include "people/HumanData.h"
 #include "people/ProfileData.h"
 #include "world/WorldData.h"
 
 namespace kingdom {
+
+bool RewardData::IsRewardInterior() const
+{
+    if (type != ArticleType::Item) {
+        return false;
+    }
+    const MasterItem* row = Master::GetItemRecord(id);
+    return row != nullptr && row->IsInterior();
+}
 
 namespace {
 

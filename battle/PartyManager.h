@@ -9,6 +9,7 @@
 
 #include "battle/WeaponData.h"
 #include "core/util/EnumTable.h"
+#include "economy/ArticleData.h"
 #include "master/ArticleType.h"
 #include "world/AreaName.h"
 
@@ -35,6 +36,9 @@ public:
     uint32_t Id() const { return id; }
     int32_t Num() const { return num; }
     int32_t TreasureType() const { return treasureType; }
+    ArticleData Data() const { return ArticleData(type, id, num); }
+    // An item reward whose item is of the interior type.
+    bool IsRewardInterior() const;
 
     // type (byte), id (uint32), num (int32), treasureType (int32).
     void Save5792() const;

@@ -4,6 +4,7 @@
 #include "core/resources/SystemTextExt.h"
 #include "core/storage/FileSystem.h"
 #include "platform/engine/Time.h"
+#include "server/account/TovikKPI.h"
 #include "server/http/HttpSystem.h"
 #include "ui/framework/root/AbstractRoot.h"
 #include "world/WorldData.h"
@@ -80,7 +81,7 @@ void GameSystem::checkBrokenSave()
         return;
     }
     isViewFailed = true;
-    // The usage event of a broken save is sent here once the usage events exist.
+    TovikKPI::SendBrokenSave();
 }
 
 } // namespace kingdom

@@ -430,10 +430,12 @@ TEST_F(BootedGame, ABrokenSaveIsReportedOnceAfterAServerTimeArrived)
     EXPECT_TRUE(OpenAlerts().empty()); // no server time yet: the mark waits
 
     gs()->UpdateServerDate(1893456000);
+    const size_t queued = gs()->HttpManager()->QueueCount();
     game.RunFrames(1);
     AlertPanel* alert = OnlyAlert();
     ASSERT_NE(alert, nullptr);
     EXPECT_EQ(alert->MessageText(), Text(SystemText::BrokenSave));
+    EXPECT_EQ(gs()->HttpManager()->QueueCount(), queued + 1) << "the broken-save usage event";
     EXPECT_EQ(alert->AlertTypeValue(), static_cast<int32_t>(AbstractRoot::AlertType::Large));
     ASSERT_EQ(alert->ButtonCount(), 2);
     EXPECT_EQ(alert->ButtonParams()[0].ButtonText, Text(SystemText::BrokenReload));

@@ -134,6 +134,26 @@ TEST_F(UserRequestTest, EveryTableComesBackAsItWasWritten)
     }
 }
 
+TEST_F(UserRequestTest, ThePlayersKitComesBackFromTheServer)
+{
+    AddWeaponRow(101, 2);
+    AddWeaponRow(102, 3);
+    testing::MakeSmallKingdom(20261227);
+    HumanData& player = *WorldData::PlayerData();
+    User::ResetUserData();
+    ASSERT_TRUE(player.AddWeapon(101));
+    ASSERT_TRUE(player.AddWeapon(102));
+    ASSERT_TRUE(player.AddSkill(SkillData(11, SkillSlot::Skill_1, 5), false));
+    ASSERT_EQ(player.Weapon().WeaponId(), 101u) << "the first weapon is equipped";
+    ASSERT_TRUE(Idle());
+    EXPECT_EQ(StoredCode(), GameSystem::HttpErrorCode::NoError);
+
+    ASSERT_TRUE(ReadAll());
+    EXPECT_EQ(player.Weapon().WeaponId(), 101u);
+    EXPECT_TRUE(player.IsHaveWeapon(102));
+    EXPECT_TRUE(player.IsHaveSkill(11));
+}
+
 TEST_F(UserRequestTest, AReadMergesItemsByIdAndSkipsBadRows)
 {
     Seed("user_item", {{"a", {{"item_id", "5"}, {"count", "2"}}},

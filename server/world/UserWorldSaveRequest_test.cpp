@@ -23,6 +23,8 @@
 #include "platform/engine/Random.h"
 #include "server/account/CreateRequest.h"
 #include "server/http/HttpSystem.h"
+#include "server/user/User.h"
+#include "server/user/UserItem.h"
 #include "server/world/UserWorldRecovRequest.h"
 #include "society/CompanyData.h"
 #include "testing/devserver/ServerGameFixture.h"
@@ -152,6 +154,31 @@ TEST_F(ServerSaveTest, ThePointReceiveMarkTravelsWithTheSave)
     }
     EXPECT_EQ(marked, WorldData::GetSaveFileNames(true).size());
     GameSystem::ClearPointReceiveMark();
+}
+
+TEST_F(ServerSaveTest, ACompletedSaveMakesTheConsumptionFinalWithOneItemWrite)
+{
+    const auto row = [](uint32_t id, int32_t count, int32_t repayment) {
+        auto read = UserItem::FromJson({{"item_id", std::to_string(id)}, {"count", std::to_string(count)},
+                                        {"repayment", std::to_string(repayment)}});
+        return read ? std::make_shared<UserItem>(*read) : nullptr;
+    };
+    User::SetItem(std::make_shared<std::vector<std::shared_ptr<UserItem>>>(
+        std::vector<std::shared_ptr<UserItem>>{row(10, 2, 3), row(11, 4, 0), row(12, 1, 1)}));
+    fixture.Server().ClearReceived();
+    ASSERT_TRUE(ServerSave());
+    ASSERT_TRUE(fixture.RunUntil([&] { return !GameSystem::Instance()->HttpManager()->IsCommunication(); }));
+    for (const auto& item : *User::Item()) {
+        EXPECT_EQ(item->RepaymentCount(), 0) << item->ItemId();
+    }
+    size_t writes = 0;
+    for (const auto& call : fixture.Server().Received()) {
+        if (call.script == "write.php" && call.params.value("target", std::string()) == "user_item") {
+            ++writes;
+        }
+    }
+    EXPECT_EQ(writes, 1u);
+    User::SetItem(nullptr);
 }
 
 TEST_F(ServerSaveTest, AnUploadErrorStopsTheUploadAndStoresTheCode)
