@@ -5,18 +5,16 @@
 
 namespace kingdom::Drelk {
 
+// The listener set and its one-time disposal, shared by both arities.
 template <class... Args>
-class Event;
-
-template <class T>
-class Event<T> {
+class EventBase {
 public:
-    using ListenerType = Listener<T>;
+    using ListenerType = Listener<Args...>;
 
-    Event() = default;
-    Event(const Event&) = delete;
-    Event& operator=(const Event&) = delete;
-    ~Event()
+    EventBase() = default;
+    EventBase(const EventBase&) = delete;
+    EventBase& operator=(const EventBase&) = delete;
+    ~EventBase()
     {
         if (!disposed) {
             onEvent.RemoveAll();
@@ -24,9 +22,7 @@ public:
     }
 
     void AddListener(const ListenerType& act) { onEvent.Add(act); }
-    void Issue(const T& data) const { onEvent.Notify(data); }
-    void ClearListener(const ListenerType& act) { onEvent.Remove(act); }
-    void ClearAllListener() { onEvent.RemoveAll(); }
+    void Issue(const Args&... data) const { onEvent.Notify(data...); }
     // Drops every listener once; later listeners stay through a second call.
     void Dispose()
     {
@@ -38,43 +34,28 @@ public:
     }
     bool IsDisposed() const { return disposed; }
 
+protected:
+    ListenerSet<Args...> onEvent;
+
 private:
-    ListenerSet<T> onEvent;
     bool disposed = false;
 };
 
-template <class T1, class T2>
-class Event<T1, T2> {
+template <class... Args>
+class Event;
+
+template <class T>
+class Event<T> : public EventBase<T> {
 public:
-    using ListenerType = Listener<T1, T2>;
+    void ClearListener(const typename EventBase<T>::ListenerType& act) { this->onEvent.Remove(act); }
+    void ClearAllListener() { this->onEvent.RemoveAll(); }
+};
 
-    Event() = default;
-    Event(const Event&) = delete;
-    Event& operator=(const Event&) = delete;
-    ~Event()
-    {
-        if (!disposed) {
-            onEvent.RemoveAll();
-        }
-    }
-
-    void AddListener(const ListenerType& act) { onEvent.Add(act); }
-    void Issue(const T1& data1, const T2& data2) const { onEvent.Notify(data1, data2); }
-    void RemoveListener(const ListenerType& act) { onEvent.Remove(act); }
-    void RemoveAllListener() { onEvent.RemoveAll(); }
-    void Dispose()
-    {
-        if (disposed) {
-            return;
-        }
-        disposed = true;
-        onEvent.RemoveAll();
-    }
-    bool IsDisposed() const { return disposed; }
-
-private:
-    ListenerSet<T1, T2> onEvent;
-    bool disposed = false;
+template <class T1, class T2>
+class Event<T1, T2> : public EventBase<T1, T2> {
+public:
+    void RemoveListener(const typename EventBase<T1, T2>::ListenerType& act) { this->onEvent.Remove(act); }
+    void RemoveAllListener() { this->onEvent.RemoveAll(); }
 };
 
 } // namespace kingdom::Drelk
