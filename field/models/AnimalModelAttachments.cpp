@@ -3,6 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/resources/ResourceLoad.h"
 #include "core/util/EngineUtility.h"
 #include "master/MasterCostume.h"
 #include "people/AccessoryData.h"
@@ -36,8 +37,8 @@ void AnimalModel::CreateShadow(std::string_view shadowName)
     if (!anchor || anchor->GetGameObject().ChildCount() > 0) {
         return;
     }
-    engine::GameObject* shadow =
-        engine::SceneLoader::Instantiate("Character/Shadow/" + std::string(shadowName), &anchor->GetGameObject());
+    std::shared_ptr<const nlohmann::ordered_json> prefab = ResourceLoad::Prefab("Character/Shadow/" + std::string(shadowName));
+    engine::GameObject* shadow = prefab ? engine::SceneLoader::Create(*prefab, &anchor->GetGameObject()) : nullptr;
     if (!shadow) {
         return;
     }
