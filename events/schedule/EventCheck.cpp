@@ -5,7 +5,6 @@
 
 #include "battle/FishingCompetition.h"
 #include "core/system/GameSystem.h"
-#include "events/schedule/EventLabelExt.h"
 #include "people/BloodData.h"
 #include "people/HumanData.h"
 #include "people/ProfileData.h"
@@ -43,6 +42,13 @@ bool isFit(const HumanData* man, bool allowCritical, bool allowHaveBaby)
 }
 
 bool isSame(const HumanData* a, const HumanData* b) { return a && b && a->ManId() == b->ManId(); }
+
+// Citizens without a house share no home with anybody.
+bool sameHome(const HumanData* a, const HumanData* b)
+{
+    const AreaName home = a->HomeArea();
+    return AreaNameExt::IsEnable(home) && home == b->HomeArea();
+}
 
 // Living and neither unborn nor a baby.
 bool isGrown(const HumanData* man) { return man && man->IsLiving() && !man->IsFetus() && !man->IsBaby(); }
@@ -173,9 +179,8 @@ void addHomeFamily(HumanList& result, const HumanData* man)
     if (!man || !data) {
         return;
     }
-    const AreaName home = man->HomeArea();
     for (const auto& [id, you] : data->dictHumansData) {
-        if (you && you->IsLiving() && !you->IsFetus() && !you->IsBaby() && !you->IsEnemyPvP() && you->HomeArea() == home) {
+        if (you && you->IsLiving() && !you->IsFetus() && !you->IsBaby() && !you->IsEnemyPvP() && sameHome(you.get(), man)) {
             addList(result, you, nullptr);
         }
     }
@@ -209,9 +214,8 @@ void addIzoku(HumanList& result, const HumanData* dead)
     if (!data) {
         return;
     }
-    const AreaName home = dead->HomeArea();
     for (const auto& [id, you] : data->dictHumansData) {
-        if (!you || you->IsFetus() || you->IsHide() || you->IsEnemyPvP() || isSame(you.get(), dead) || you->HomeArea() == home ||
+        if (!you || you->IsFetus() || you->IsHide() || you->IsEnemyPvP() || isSame(you.get(), dead) || sameHome(you.get(), dead) ||
             !(BloodData::TestSpeakRelation3(dead, you.get()) || BloodData::TestDeadHusbandRelation3(dead, you.get()))) {
             continue;
         }
@@ -810,14 +814,10 @@ bool EventCheck::IsWaitingLabel(EventLabel label)
 {
     // pending: the school's entrants, students and teacher, the cups' and tournaments' pairs,
     // champions and fighters are not cast yet; these events do not take place until they are
-    switch (label) {
-    case EventLabel::Admission:
-    case EventLabel::School:
-    case EventLabel::Graduation:
-        return true;
-    default:
-        return EventLabelExt::IsFightEvent(label);
-    }
+    const auto in = [label](EventLabel first, EventLabel last) { return first <= label && label <= last; };
+    return in(EventLabel::Admission, EventLabel::Graduation) || in(EventLabel::OpenDDCup, EventLabel::DragonBattle2) ||
+           in(EventLabel::OpenKnight, EventLabel::KnightCup2) || in(EventLabel::OpenChoose, EventLabel::ChooseCup2) ||
+           in(EventLabel::OpenStrikersLeague, EventLabel::StrikersLeague2);
 }
 
 std::shared_ptr<HumanData> EventCheck::FindTemple5143(bool isMale, uint32_t mosyuId)
