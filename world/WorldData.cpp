@@ -10,6 +10,7 @@
 #include "core/resources/ResourceLoad.h"
 #include "core/util/EngineUtility.h"
 #include "core/util/EnumUtility.h"
+#include "events/schedule/EventCheck.h"
 #include "people/AnimalData.h"
 #include "people/FamilyData.h"
 #include "people/HumanData.h"
@@ -116,6 +117,7 @@ bool WorldData::IsSceneAreaOrDungeon(std::string_view sceneName)
 
 void WorldData::Reset()
 {
+    EventCheck::CleanAllEventCheck();
     pauseMode = PauseMode::None;
     listPauseArea.reset();
     secFrame = 0;

@@ -8,6 +8,7 @@
 #include "core/storage/SaveManager.h"
 #include "battle/PartyManager.h"
 #include "economy/FarmData.h"
+#include "events/schedule/EventCheck.h"
 #include "economy/GardenData.h"
 #include "people/AnimalData.h"
 #include "people/FamilyData.h"
@@ -68,6 +69,7 @@ bool WorldData::Load(bool initialFlag)
 {
     alreadySavedVersion = false;
     isLoadSaveDataFromServer = false;
+    EventCheck::CleanAllEventCheck();
 
     FileSystem* store = FileSystem::Current();
     const std::shared_ptr<SaveVersion> version =
