@@ -82,6 +82,18 @@ public:
     // when the household owns one already, for none, or when no farm is free.
     bool HaveOwn(const HumanData* man, bool single);
 
+    // The plot kinds a household's ownership covers.
+    static constexpr GardenType normalGroups[] = {GardenType::HouseWheat, GardenType::HouseVegetable,
+                                                  GardenType::Wheat, GardenType::Vegetable};
+    // A newly married couple (both already in their new household) gets the first free farm,
+    // emptied; the crops of a spouse's abandoned farm move over to it. The player is handled
+    // first. Nothing without a free farm.
+    void MarriagedOwn(const HumanData* man1, const HumanData* man2);
+    // Frees the farms of households no living citizen belongs to any more, emptying their plots.
+    void FarmCleaner();
+    // No living citizen (arena opponents aside) belongs to the household.
+    static bool testFreeFamily(uint32_t oldFam);
+
     // A 16-bit farm count, then each farm; writing stops between farms once the writer fails.
     void Save5792() const;
     // The saved registry, unchanged.
@@ -95,6 +107,17 @@ private:
     struct Loaded {};
     explicit FarmData(Loaded) {}
     const FarmInfo* findFarm(uint32_t farmId) const;
+    // The first farm stored as the household's; null when none (or for household 0).
+    FarmInfo* ownedFarm(uint32_t familyId) const;
+    // Empties the farm's plots of the kinds ownership covers.
+    static void cleanupNormalFarm(FarmInfo& farm);
+    // The farm gives up its owner and its crops move to the first empty plots of the same kind
+    // on the other farm; nothing for no farm.
+    static void copyOwn(FarmInfo* from, FarmInfo& to);
+    // One kind: planted plots in soil order, until one finds no empty plot.
+    static void copyFarmOne(const FarmInfo& from, FarmInfo& to, GardenType type);
+    // The planted plot moves to the first empty plot of the list; false when none is empty.
+    static bool copySoil(GardenData& soil, const GardenList& to);
 
     bool changed = true;
     FarmList allFarms;

@@ -123,6 +123,10 @@ public:
     bool IsGameToday(const HumanData* man) const { return leagueData && leagueData->IsGameToday(man); }
     const std::shared_ptr<LeagueData>& League() const { return leagueData; }
 
+    // The player's chronicle records the player's new striker job and the striker achievements
+    // of that job are completed; nothing for anybody else or while the first world is made.
+    void SetStrikerLog(const HumanData* man) const;
+
     // A citizen died or left the strikers: its family is handed on or its successor chosen again.
     void Kill(const HumanData* kill);
 

@@ -606,6 +606,7 @@ public:
 #include "world/WorldDataDungeon.inc"
 #include "world/WorldDataProgress.inc"
 #include "world/WorldDataHouses.inc"
+#include "world/WorldDataMarriage.inc"
 #include "world/WorldDataPopulation.inc"
 #include "world/WorldDataCalendar.inc"
 #include "world/WorldDataNews.inc"
