@@ -129,6 +129,7 @@ void WorldData::Reset()
     companys.reset();
     resetCalendarRecords();
     dungeonPartys = std::make_shared<PartyManager>();
+    listBattles.clear();
     farmDatas.reset();
     bookData.reset();
     cacheJudgeA.reset();
