@@ -1,6 +1,7 @@
 // WorldData: the world's top records, the save-file names, the application version and notice, the current area preference and the registry's reset.
 #include "world/WorldData.h"
 
+#include "battle/BattleData.h"
 #include "battle/PartyManager.h"
 
 #include <algorithm>
@@ -131,6 +132,8 @@ void WorldData::Reset()
     companys.reset();
     resetCalendarRecords();
     dungeonPartys = std::make_shared<PartyManager>();
+    listBattles.clear();
+    BattleData::ChangeCancel();
     farmDatas.reset();
     bookData.reset();
     cacheJudgeA.reset();
