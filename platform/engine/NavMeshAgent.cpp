@@ -1,6 +1,8 @@
 // NavMeshAgent: planning, walking the corners, halting at obstacles, warping.
 #include "platform/engine/NavMeshAgent.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/Fields.h"
@@ -16,6 +18,8 @@ namespace {
 
 // How far from the mesh a destination or a warp may lie.
 constexpr float SnapDistance = 5.0f;
+// The longest piece of a move between two obstacle tests.
+constexpr float ObstacleProbe = 0.1f;
 
 bool blocked(const Vector3& point)
 {
@@ -110,21 +114,21 @@ void NavMeshAgent::Update()
         path.clear();
         return;
     }
+    // Moves in short pieces so that a fast agent cannot pass through a thin obstacle.
     float step = speed * Time::DeltaTime();
     Vector3 position = GetTransform().Position();
     while (step > 0.0f && !path.empty()) {
         const Vector3 corner = path.front();
         const float distance = Vector3::Distance(position, corner);
-        const Vector3 next = distance <= step ? corner : position + (corner - position) * (step / distance);
+        const float piece = std::min({step, distance, ObstacleProbe});
+        const Vector3 next = distance <= piece ? corner : position + (corner - position) * (piece / distance);
         if (blocked(next)) {
             break;
         }
         position = next;
-        if (distance <= step) {
+        step -= piece;
+        if (distance <= piece) {
             path.erase(path.begin());
-            step -= distance;
-        } else {
-            step = 0.0f;
         }
     }
     GetTransform().SetPosition(position);
