@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "core/util/EnumTable.h"
+#include "platform/engine/Math.h"
 #include "world/AreaName.h"
 
 namespace kingdom {
@@ -96,6 +97,9 @@ public:
     void SetTalkWho(uint32_t who);
     // The living partner of a Talk action, looked up once by id; null otherwise.
     std::shared_ptr<AnimalData> TalkTarget();
+
+    // A random walkable point of the being's area, shifted by up to half the diffusion.
+    static engine::Vector3 GetRandomNavMesh(AnimalData* mob, float diffusion);
 
     // result, action (one byte each), targetArea (uint16), talkWho (uint32).
     void Save5792() const;

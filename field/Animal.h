@@ -1,96 +1,193 @@
-// Animal: the scene actor of a being (citizen, creature or monster); so far what the being's record calls.
+// Animal: the scene actor of a being (citizen, creature or monster): its model, its walk over the navigation mesh, its states, taps and removal.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string_view>
 #include <vector>
 
+#include "battle/MatchData.h"
+#include "people/AnimalData.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
+#include "platform/engine/NavMeshAgent.h"
 #include "platform/engine/Object.h"
-#include "battle/MatchData.h"
+#include "platform/engine/TouchData.h"
 #include "world/WorldData.h"
+
+namespace engine {
+class GameObject;
+} // namespace engine
 
 namespace kingdom {
 
-class AnimalData;
+class AbstractRoot;
+class AnimalModel;
+class AnimalTestAccess;
+class AreaRoot;
+class BattleMember;
+class HumanData;
 class Zone;
 
-// The actor's model, walking agent, animations and effects come with the field's actor services;
-// until then the record's calls reach this component and change nothing on screen.
+// The kinds (Human, Imu, Lada, Mofu, Monster, Steward, Beast, Dragon) derive from it and add
+// their own work to the virtual operations, in the slot order below.
 class Animal : public engine::Component {
 public:
-    // Seconds after which an actor asked to go destroys its object.
-    static constexpr float DelayDestroySeconds = 0.1f;
-
     std::string_view TypeName() const override { return "Animal"; }
 
     // The actor's states.
     enum class State : int32_t { None = -1, Area = 0, Dungeon = 1, Battle = 2 };
+    enum class FaceAngle : int32_t { Center = 0, Left = 1, Right = 2 };
     // Called once with the record whose actor finished initialising (its model loaded).
     using InitializedDelegate = std::function<void(AnimalData*)>;
 
-    State CurrentState() const { return currentState; }
-    // Enters the state.
-    void changeState(State next)
-    {
-        // pending: the states' start, step and end actions come with the creature actor
-        currentState = next;
-    }
+    // Seconds of still time after which a walking creature counts as stuck.
+    static constexpr float FrozenSeconds = 30.0f;
+    // Growths of the remaining distance before the move-loop check escalates.
+    static constexpr int32_t MoveLoopCount = 4;
 
-    // The actor finished its initialisation (its model is loaded).
-    bool isInitialized = false;
-    // The actor's walk was stopped.
-    bool isStoppedWalk = false;
+    // ---- Virtual operations, in slot order ----
+    virtual float agentSpeed() const;
+    virtual void touchEvent(const engine::TouchData& touch);
+    virtual void startAreaState(State prevState);
+    virtual void procAreaState();
+    virtual void endAreaState(State nextState);
+    virtual void procWalk();
+    virtual void startDungeonState(State prevState);
+    virtual void procDungeonState();
+    virtual void endDungeonState(State nextState);
+    virtual void startBattleState(State prevState);
+    virtual void procBattleState();
+    virtual void endBattleState(State nextState);
+    virtual void initializeAnimalModel();
+    virtual void createModel();
+    virtual void setModel(engine::GameObject* model);
+    virtual int32_t GetAnimationLayer() const { return 0; }
+    virtual void setWalking(bool walking);
+    virtual void setRunning(bool running);
+    virtual void SetSwimming(bool swimming);
+    virtual void BattleStartAnimation(MatchData::Group group);
+    virtual void BattleEndAnimation();
+    virtual void DieAnimation(bool isTransition, bool IsMatch);
+    virtual void RevivalAnimation() {}
+    virtual void ZoneAction(Zone* zone);
+    virtual bool IsCanZoneAction(Zone* /*zone*/) { return true; }
+    virtual void EatItem() {}
+    virtual bool IsStandingAnimation() const { return false; }
+    virtual void SitDown();
+    virtual void StandUp(const engine::Vector3& position);
+    virtual void Sleep();
+    virtual void GetUp(const engine::Vector3& position);
 
-    // In a battle; actors join battles with the field's battle services.
-    bool IsBattle() const { return false; }
-    // Rebuilds the actor's model (now, or once the current model has loaded).
-    void ReloadModel() {}
-    // Runs the action once the reloaded model is there; the stand-in has no model to wait for.
-    void waitReload(const std::function<void()>& action)
-    {
-        // pending: the creature model's reload
-        if (action) {
-            action();
-        }
-    }
-    // Plays the named effect above the actor or over its head.
-    void AddEffectToTop(std::string_view /*name*/) {}
-    void AddEffectToOverhead(std::string_view /*name*/) {}
-    // Shows again the effects that last as long as the being's state.
-    void UpdatePermanencyEffect() {}
-    // Destroys this actor's object after a short delay.
+    // ---- Creation and life ----
+    // Right after the actor was made from its base template: model component, links, name and
+    // tag, then the model load.
+    void Initialize(AnimalData* record, InitializedDelegate delegate);
+    // Relinks the actor to another record (both directions).
+    void UpdateAnimalData(AnimalData* me);
+    bool IsInitialized() const { return isInitialized; }
+    AnimalData* Data() const { return data; }
+    AnimalModel* GetAnimalModel() const { return animalModel.Get(); }
+    engine::GameObject* Model() const;
+    engine::NavMeshAgent* Agent() const { return agent.Get(); }
+    // The capsule collider of the base template, looked up by its type name; null when the
+    // template has none (or no collider type is registered).
+    engine::Component* Collider() const;
+    bool IsLoadingModel() const;
+    bool IsLoadedModel() const;
+    void SetEnableModel(bool enabled);
+    // Now when the model has loaded; otherwise once the current load ends.
+    void ReloadModel();
+    // Calls the action (when given) once the model has loaded, waiting a frame at a time.
+    void WaitReload(std::function<void()> action);
+    // Removes the actor: cancels the model's load, waits for it, then destroys the object.
     void SetDelayDestroyMyself();
-    // Stops the walk, or lets it go on.
-    void StopWalk() {}
-    void ResumeWalk() {}
-    // A sitting actor stands up, a sleeping one gets up, and the actor walks to the position.
-    void PlayerMove(const engine::Vector3& /*position*/) {}
 
-    // ---- Battle presentation: the animator, model and weapon join with the creature actor ----
+    // ---- States ----
+    State CurrentState() const { return currentState; }
+    void changeState(State next);
+    void ChangeNoneState() { changeState(State::None); }
+    void ChangeAreaState() { changeState(State::Area); }
+    void ChangeDungeonState() { changeState(State::Dungeon); }
+    void ChangeBattleState() { changeState(State::Battle); }
+    void stateStart(State prevState);
+    void stateEnd(State nextState);
+    void stateProc();
+    bool IsBattle() const { return battleMember != nullptr; }
+    BattleMember* GetBattleMember() const { return battleMember; }
+    void SetBattleMember(BattleMember* member) { battleMember = member; }
+    // Releases the record from its scheduled event.
+    void RecoverEventEnd();
 
-    void AnimatorPlay(std::string_view /*name*/, int32_t /*layer*/) {}
-    void AnimatorCrossFade(std::string_view /*name*/, float /*seconds*/, int32_t /*layer*/) {}
-    void AnimatorSetBool(std::string_view /*name*/, bool /*value*/) {}
-    void AnimatorSetTrigger(std::string_view /*name*/) {}
-    void SetAnimatorSpeed(float /*speed*/) {}
-    bool IsPlayingAnimation(std::string_view /*name*/) const { return false; }
-    int32_t GetAnimationLayer() const { return 0; }
-    bool IsLoadedModel() const { return false; }
-    void BattleStandAnimation() {}
-    void BattleStartAnimation(MatchData::Group /*group*/) {}
-    void BattleEndAnimation() {}
-    void SetWoundedAnimation(float /*percent*/) {}
-    void VictoryAnimation() {}
-    void BossVictoryAnimation() {}
-    void DieAnimation(bool /*isTransition*/, bool /*isMatch*/) {}
-    void SetEnableModel(bool /*on*/) {}
-    void RemoveWeapon() {}
-    void ChangeFace(int32_t /*face*/) {}
+    // ---- Walking ----
+    bool SetDestination(const engine::Vector3& position);
+    void CancelDestination();
+    void SetSpeed(float speed);
+    void StopWalk();
+    void ResumeWalk();
+    bool IsArrivedGoal();
+    bool IsMoving() const { return currentSpeed > 0.1f; }
+    bool IsStoppedWalk() const { return isStoppedWalk; }
+    bool AgentEnabled() const;
+    void SetAgentEnabled(bool value);
+    void resetFrozenTimer();
+    bool IsCalled();
+    float CurrentSpeed() const { return currentSpeed; }
+    float AgentSpeedDefault() const { return agentSpeedDefault; }
+    // The nearest mesh point within range of the centre (shifted at random by up to half the
+    // diffusion on x and z) on the walkable area or "AdsItem"; the zero vector when none.
+    static bool RandomPoint(const engine::Vector3& center, float range, engine::Vector3& result, float diffusion);
+
+    // ---- Player movement and hails ----
+    bool IsPlayerMoveOK();
+    void PlayerMove(const engine::Vector3& position);
+    void PlayerMoveEnd() { CancelDestination(); }
+    bool Hail();
+
+    // ---- Queries forwarded to the record ----
+    bool IsView() const { return data && data->IsView(); }
+    bool IsPlayer() const { return data && data->IsPlayer(); }
+    bool IsHuman() const { return data && data->IsHuman(); }
+    HumanData* GetHuman() const { return data ? data->GetHuman() : nullptr; }
+    bool IsSteward() const { return data && data->IsSteward(); }
+    bool IsImu() const { return data && data->IsImu(); }
+    bool IsLada() const { return data && data->IsLada(); }
+    bool IsMofu() const { return data && data->IsMofu(); }
+    bool IsBeast() const { return data && data->IsBeast(); }
+
+    // ---- UI queries ----
+    static AbstractRoot* root();
+    static AreaRoot* areaRoot();
+    bool IsShowNamePlate() const;
+    void SetIsShowNamePlate(bool value) { isShowNamePlate = value; }
+    bool IsVisibleInCamera() const;
+    AnimalData* CollisionTarget();
+    void alertCloseButtonClick();
+    void alertOKButtonClick();
+
+    // ---- Effects that come with the actor's animations ----
+    void AddEffectToTop(std::string_view name);
+    void AddEffectToOverhead(std::string_view name);
+    void UpdatePermanencyEffect();
+    void RemovePermanencyEffectAll();
+
+    // ---- Battle presentation: the animator, model and weapon wait for the actor's animation and effects ----
+
+    void AnimatorPlay(std::string_view /*name*/, int32_t /*layer*/) {} // pending: the actor's animation and effects
+    void AnimatorCrossFade(std::string_view /*name*/, float /*seconds*/, int32_t /*layer*/) {} // pending: the actor's animation and effects
+    void AnimatorSetBool(std::string_view /*name*/, bool /*value*/) {} // pending: the actor's animation and effects
+    void AnimatorSetTrigger(std::string_view /*name*/) {} // pending: the actor's animation and effects
+    void SetAnimatorSpeed(float /*speed*/) {} // pending: the actor's animation and effects
+    bool IsPlayingAnimation(std::string_view /*name*/) const { return false; } // pending: the actor's animation and effects
+    void BattleStandAnimation() {} // pending: the actor's animation and effects
+    void SetWoundedAnimation(float /*percent*/) {} // pending: the actor's animation and effects
+    void VictoryAnimation() {} // pending: the actor's animation and effects
+    void BossVictoryAnimation() {} // pending: the actor's animation and effects
+    void RemoveWeapon() {} // pending: the actor's animation and effects
+    void ChangeFace(int32_t /*face*/) {} // pending: the actor's animation and effects
     // A monster's run from the battle and its fade.
-    void EscapeAnimation() {}
-    bool isFadeOut() const { return false; }
+    void EscapeAnimation() {} // pending: the actor's animation and effects
+    bool isFadeOut() const { return false; } // pending: the actor's animation and effects
 
     // ---- The zones the actor stands in (registered on trigger entry, removed on exit) ----
 
@@ -111,13 +208,66 @@ public:
     // Standing in any entrance zone.
     bool IsStayEntranceZone() const;
 
+    bool HandleMessage(std::string_view name, const std::any& argument) override;
+
+protected:
+    void Update() override;
+    void OnDestroy() override;
+
+    // The stuck timer.
+    void createFrozenCheck();
+    bool testFrozen();
+    // The record's now-point on the mesh near where it stands (or around a random mesh point).
+    void setRandomPoint();
+    // Counts growths of the remaining distance; true when the agent should be warped.
+    bool addMoveLoopCheck(float remaining);
+    bool isEntranceArea() const;
+
 private:
-    State currentState = State::None;
+    friend class AnimalTestAccess;
 
     // Drops the zones destroyed since they were entered.
     void dropDestroyedZones();
+    void modelLoaded(engine::GameObject* model);
+    void destroyNow();
 
+    // The fields, in declaration order.
+    State currentState = State::None;
+    AnimalData* data = nullptr;
+    AnimalData* collisionTarget = nullptr;
+    bool isShowNamePlate = true;
+    float agentSpeedDefault = 0.0f;
+    bool markDestroy = false;
+    float guardJumpLoopTimer = 0.0f;
+    bool isDungeonDisablePanelView = false;
+    std::vector<AnimalData*> collisionHistory;
+    InitializedDelegate initializedDelegate;
+    bool isInitialized = false;
+    engine::Vector3 lastFramePosition;
+    float currentSpeed = 0.0f;
+    engine::Ref<engine::NavMeshAgent> agent;
+    int32_t backDistance = 0;
+    float oldDistance = 0.0f;
+    std::optional<engine::ObstacleAvoidanceType> oldObstacleAvoidance;
+    bool autoStop = false;
+    int32_t countStopped = 0;
+    AnimalData::RemainTimer frozen;
+    AreaName freezeGoal = AreaName::unknown;
+    bool calledFlag = false;
+    bool isStoppedWalk = false;
+    BattleMember* battleMember = nullptr;
+    engine::Ref<AnimalModel> animalModel;
+    float animationWait = 0.0f;
+    // The body's visibility listener and the animation-event relay come with the actor's
+    // animation and effects; until then the body counts as visible.
+    bool reloadDelay = false;
     std::vector<engine::Ref<Zone>> stayZones;
+    engine::Ref<Zone> currentActionZone;
+
+    // Whether the actor already runs its frozen-time check (agent cached once).
+    bool agentLooked = false;
+    // The removal reached the record (so it is cleared once).
+    bool viewCleared = false;
 };
 
 } // namespace kingdom

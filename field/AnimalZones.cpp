@@ -81,4 +81,9 @@ bool Animal::IsStayEntranceZone() const
     });
 }
 
+void Animal::ZoneAction(Zone* /*zone*/)
+{
+    // pending: the actions of the zones an actor enters come with the zones and contacts
+}
+
 } // namespace kingdom

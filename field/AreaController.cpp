@@ -130,7 +130,7 @@ void AreaController::WaitReload(Animal* actor, std::function<void()> action)
 {
     if (actor) {
         actor->ReloadModel();
-        actor->waitReload(std::move(action));
+        actor->WaitReload(std::move(action));
     } else if (action) {
         action();
     }

@@ -135,6 +135,17 @@ public:
         float remain = 0.0f; // remaining path length
         float timer = 0.0f;  // seconds without moving
         float total = 0.0f;  // seconds since the goal was set
+
+        // Seconds without moving after which a walker counts as stuck.
+        static constexpr float FrozenSeconds = 30.0f;
+        // One frame of the actor's walk: while its agent is enabled and its record's action is not
+        // paused, the total grows; with no path pending the remaining distance is taken and the
+        // still time grows while the actor does not move, else returns to 0.
+        void UpdateTimer(const Animal& actor);
+        // Everything but the goal back to 0.
+        void ResetTimer();
+        bool IsFrozen() const { return timer >= FrozenSeconds; }
+        bool IsExist() const { return static_cast<bool>(goal); }
     };
 
     // The id of a new being, taken from the kingdom's counter by Create; nothing else can make one.
@@ -768,6 +779,16 @@ public:
     // The last action date becomes now's date value (without its seconds), in a date object of
     // the record's own; nothing for none.
     void UpdateTimer(const GameDate* now);
+    // Sends the actor to a point of the object's box and makes the object the walking goal; false
+    // without an object, when the being is not shown or its actor refuses the destination.
+    bool GotoObject(engine::GameObject* object);
+    bool GotoObject(engine::GameObject* object, const engine::Vector3& position);
+    // A uniform point in the central 90 % of the object's box (rotated); zero for none.
+    static engine::Vector3 GetObjectPosition(const engine::GameObject* object);
+    // The citizen that leads this creature is shown, in a working motion and in its area.
+    bool TestOwnerWaiting();
+    // Walks the being to talk with the other; true when it set out.
+    bool StartTalkMove(AnimalData* you);
     const RemainTimer& RemainGoal() const { return remainGoal; }
     void SetRemainGoal(const RemainTimer& value) { remainGoal = value; }
     void ClearRemainGoal() { remainGoal = RemainTimer{}; }

@@ -4,6 +4,10 @@
 #include "field/Animal.h"
 #include "field/InteriorModeController.h"
 #include "ui/screens/life_town/InteriorModeButton.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/NavMeshAgent.h"
+#include "platform/engine/Random.h"
+#include "platform/engine/Time.h"
 #include "world/GameDate.h"
 #include "world/GamePoint.h"
 #include "world/SaveInfo.h"
@@ -19,12 +23,12 @@ void AnimalData::SetViewObject(Animal* actor)
 bool AnimalData::IsView() const
 {
     const Animal* actor = viewObject.Get();
-    return actor != nullptr && actor->isInitialized && !WorldData::IsMakingInitialData();
+    return actor != nullptr && actor->IsInitialized() && !WorldData::IsMakingInitialData();
 }
 
 bool AnimalData::IsStoppedWalk() const
 {
-    return IsView() && viewObject->isStoppedWalk;
+    return IsView() && viewObject->IsStoppedWalk();
 }
 
 bool AnimalData::IsBattle() const
@@ -59,6 +63,70 @@ void AnimalData::updatePermanencyEffect()
     if (IsView()) {
         viewObject->UpdatePermanencyEffect();
     }
+}
+
+void AnimalData::RemainTimer::UpdateTimer(const Animal& actor)
+{
+    const AnimalData* record = actor.Data();
+    const ActionData* action = record ? record->GetActionData().get() : nullptr;
+    if (!actor.AgentEnabled() || (action && action->Result() == ActionData::ResultCode::Pause)) {
+        return;
+    }
+    const float delta = engine::Time::DeltaTime();
+    total += delta;
+    const engine::NavMeshAgent* agent = actor.Agent();
+    if (agent && !agent->PathPending()) {
+        remain = agent->RemainingDistance();
+        timer = actor.IsMoving() ? 0.0f : timer + delta;
+    }
+}
+
+void AnimalData::RemainTimer::ResetTimer()
+{
+    remain = 0.0f;
+    timer = 0.0f;
+    total = 0.0f;
+}
+
+engine::Vector3 AnimalData::GetObjectPosition(const engine::GameObject* object)
+{
+    if (!object) {
+        return engine::Vector3::Zero();
+    }
+    const engine::Transform& transform = object->GetTransform();
+    const engine::Vector3 s = transform.LocalScale() * 0.9f;
+    const engine::Vector3 offset(engine::Random::Range(-s.x * 0.5f, s.x * 0.5f),
+                                 engine::Random::Range(-s.y * 0.5f, s.y * 0.5f),
+                                 engine::Random::Range(-s.z * 0.5f, s.z * 0.5f));
+    return transform.Position() + transform.Rotation() * offset;
+}
+
+bool AnimalData::GotoObject(engine::GameObject* object)
+{
+    const engine::Vector3 position = GetObjectPosition(object);
+    if (position.SqrMagnitude() < 1e-10f) {
+        return false;
+    }
+    return GotoObject(object, position);
+}
+
+bool AnimalData::GotoObject(engine::GameObject* object, const engine::Vector3& position)
+{
+    remainGoal = RemainTimer{};
+    remainGoal.goal = object;
+    return IsView() && viewObject->SetDestination(position);
+}
+
+bool AnimalData::TestOwnerWaiting()
+{
+    // pending: the owner a creature waits for (SetWaitOwner) comes with the beings' actions
+    return false;
+}
+
+bool AnimalData::StartTalkMove(AnimalData* /*you*/)
+{
+    // pending: walking up to talk comes with the beings' actions
+    return false;
 }
 
 float AnimalData::ArrivedGoalDistance()

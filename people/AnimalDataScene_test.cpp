@@ -10,6 +10,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Runtime.h"
 #include "testing/WorldFixture.h"
+#include "testing/AnimalTestAccess.h"
 
 namespace kingdom {
 namespace {
@@ -29,7 +30,7 @@ protected:
     Animal* MakeActor(bool initialized)
     {
         Animal* actor = engine::GameObject::Create("actor")->AddComponent<Animal>();
-        actor->isInitialized = initialized;
+        AnimalTestAccess::SetInitialized(*actor, initialized);
         return actor;
     }
     std::optional<engine::Runtime> runtime;
@@ -42,7 +43,7 @@ TEST_F(AnimalSceneTest, ABeingIsShownOnlyWithAnInitialisedActorOutsideTheWorldsM
     Animal* actor = MakeActor(false);
     lada->SetViewObject(actor);
     EXPECT_FALSE(lada->IsView());
-    actor->isInitialized = true;
+    AnimalTestAccess::SetInitialized(*actor, true);
     EXPECT_TRUE(lada->IsView());
     WorldData::SetIsMakingInitialData(true);
     EXPECT_FALSE(lada->IsView());

@@ -41,4 +41,10 @@ bool HumanData::IsTodayFight() const
            (companys->Strikers && companys->Strikers->IsGameToday(this));
 }
 
+bool HumanData::RescueFreeze()
+{
+    // pending: the rescue of a stuck citizen comes with the citizens' day rules
+    return false;
+}
+
 } // namespace kingdom

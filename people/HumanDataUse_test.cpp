@@ -26,6 +26,7 @@
 #include "world/GameDate.h"
 #include "world/SaveInfo.h"
 #include "world/WorldData.h"
+#include "testing/AnimalTestAccess.h"
 
 namespace kingdom {
 namespace {
@@ -356,7 +357,7 @@ protected:
         ASSERT_TRUE(game->Booted());
         HumanDataUseTest::SetUp();
         actor = engine::GameObject::Create("actor")->AddComponent<Human>();
-        actor->isInitialized = true;
+        AnimalTestAccess::SetInitialized(*actor, true);
         man->SetViewObject(actor);
     }
     void TearDown() override

@@ -27,6 +27,7 @@
 #include "platform/engine/Texture2D.h"
 #include "testing/GameFixture.h"
 #include "world/WorldData.h"
+#include "testing/AnimalTestAccess.h"
 
 namespace kingdom {
 namespace {
@@ -281,7 +282,7 @@ TEST_F(SceneChange, TheFadeInWaitsForThePlayersFigure)
     EXPECT_TRUE(gs()->IsNowFade());
 
     Animal* actor = engine::GameObject::Create("actor")->AddComponent<Animal>();
-    actor->isInitialized = true;
+    AnimalTestAccess::SetInitialized(*actor, true);
     player->SetViewObject(actor);
     EXPECT_TRUE(Settle());
     player->SetViewObject(nullptr);

@@ -29,29 +29,12 @@
 #include "platform/engine/Texture2D.h"
 #include "platform/net/Http.h"
 #include "server/http/HttpRequest.h"
+#include "testing/AnimalModelTestAccess.h"
 #include "testing/GameFixture.h"
 #include "testing/devserver/AssetRoutes.h"
 #include "testing/devserver/DevServer.h"
 
 namespace kingdom {
-
-// Stands in for the bundle manager: requests wait until the test answers them.
-class AnimalModelTestAccess {
-public:
-    struct Request {
-        std::string name;
-        AssetBundleManager::FileType type;
-        AssetBundleManager::FinishDelegate finish;
-    };
-    static void Capture(std::vector<Request>& requests)
-    {
-        AnimalModel::assetSource() = [&requests](std::string_view name, AssetBundleManager::FileType type,
-                                                 AssetBundleManager::FinishDelegate finish) {
-            requests.push_back({std::string(name), type, std::move(finish)});
-        };
-    }
-    static void Release() { AnimalModel::assetSource() = nullptr; }
-};
 
 namespace {
 

@@ -6,6 +6,9 @@
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/MeshFilter.h"
 #include "platform/engine/MeshRenderer.h"
+#include "platform/engine/NavMeshAgent.h"
+#include "platform/engine/NavMeshObstacle.h"
+#include "platform/engine/NavMeshSurface.h"
 #include "platform/engine/ParticleSystem.h"
 #include "platform/engine/Renderer.h"
 #include "platform/engine/SkinnedMeshRenderer.h"
@@ -21,6 +24,9 @@ void RegisterEngineComponents()
     ComponentRegistry::Register<MeshFilter>("MeshFilter");
     ComponentRegistry::Register<SkinnedMeshRenderer>("SkinnedMeshRenderer");
     ComponentRegistry::Register<ParticleSystem>("ParticleSystem");
+    ComponentRegistry::Register<NavMeshSurface>("NavMeshSurface");
+    ComponentRegistry::Register<NavMeshAgent>("NavMeshAgent");
+    ComponentRegistry::Register<NavMeshObstacle>("NavMeshObstacle");
 }
 
 } // namespace engine

@@ -1,0 +1,79 @@
+// NavMeshSurface: reading the polygons and taking part in the navigation mesh while enabled.
+#include "platform/engine/NavMeshSurface.h"
+
+#include <algorithm>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/engine/Fields.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/NavMesh.h"
+
+namespace engine {
+
+void NavMeshSurface::ReadFields(const nlohmann::ordered_json& fields)
+{
+    std::vector<Area> readAreas;
+    if (auto it = fields.find("areas"); it != fields.end() && it->is_array()) {
+        for (const auto& a : *it) {
+            Area area;
+            Fields::Read(a, "name", area.Name);
+            Fields::Read(a, "index", area.Index);
+            if (!area.Name.empty() && area.Index >= 0 && area.Index < 32) {
+                readAreas.push_back(std::move(area));
+            }
+        }
+    }
+    std::vector<Polygon> readPolygons;
+    if (auto it = fields.find("polygons"); it != fields.end() && it->is_array()) {
+        for (const auto& p : *it) {
+            Polygon polygon;
+            Fields::Read(p, "area", polygon.Area);
+            if (auto points = p.is_object() ? p.find("points") : p.end(); p.is_object() && points != p.end() &&
+                                                                          points->is_array()) {
+                for (const auto& v : *points) {
+                    if (v.is_array() && v.size() == 3 && v[0].is_number() && v[1].is_number() && v[2].is_number()) {
+                        polygon.Points.emplace_back(v[0].get<float>(), v[1].get<float>(), v[2].get<float>());
+                    }
+                }
+            }
+            if (polygon.Points.size() >= 3 && polygon.Area >= 0 && polygon.Area < 32) {
+                readPolygons.push_back(std::move(polygon));
+            }
+        }
+    }
+    SetMesh(std::move(readAreas), std::move(readPolygons));
+}
+
+void NavMeshSurface::SetMesh(std::vector<Area> areaList, std::vector<Polygon> polygonList)
+{
+    areas = std::move(areaList);
+    polygons = std::move(polygonList);
+}
+
+std::vector<Vector3> NavMeshSurface::WorldPoints(size_t polygon) const
+{
+    std::vector<Vector3> points;
+    if (polygon >= polygons.size()) {
+        return points;
+    }
+    const Vector3 origin = GetGameObject().GetTransform().Position();
+    for (const Vector3& p : polygons[polygon].Points) {
+        points.push_back(origin + p);
+    }
+    return points;
+}
+
+void NavMeshSurface::OnEnable()
+{
+    auto& list = NavMesh::surfaces();
+    if (std::find(list.begin(), list.end(), this) == list.end()) {
+        list.push_back(this);
+    }
+}
+
+void NavMeshSurface::OnDisable() { std::erase(NavMesh::surfaces(), this); }
+
+void NavMeshSurface::OnDestroy() { std::erase(NavMesh::surfaces(), this); }
+
+} // namespace engine
