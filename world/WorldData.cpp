@@ -117,6 +117,7 @@ bool WorldData::IsSceneAreaOrDungeon(std::string_view sceneName)
 void WorldData::Reset()
 {
     pauseMode = PauseMode::None;
+    dropData.reset();
     listPauseArea.reset();
     secFrame = 0;
     countFrame = 0;

@@ -10,6 +10,8 @@
 
 namespace engine {
 
+class Texture2D;
+
 // Renderers hold materials by shared pointer, so one material changed shows on every renderer that
 // uses it; a renderer that needs its own colours takes a copy (Instantiate).
 class Material {
@@ -27,6 +29,10 @@ public:
     void SetColor(std::string_view property, const engine::Color& value);
     bool HasProperty(std::string_view property) const;
 
+    // The main texture, the property "_MainTex"; null until set.
+    const std::shared_ptr<Texture2D>& MainTexture() const { return mainTexture; }
+    void SetMainTexture(std::shared_ptr<Texture2D> value) { mainTexture = std::move(value); }
+
     // A private copy with the same properties, named "<name> (Instance)".
     static std::shared_ptr<Material> Instantiate(const Material& source);
 
@@ -38,6 +44,7 @@ public:
 private:
     std::string name;
     std::map<std::string, engine::Color, std::less<>> colors;
+    std::shared_ptr<Texture2D> mainTexture;
 };
 
 } // namespace engine
