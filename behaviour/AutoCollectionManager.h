@@ -3,8 +3,11 @@
 
 #include <cstdint>
 
+#include "world/WorldData.h"
+
 namespace kingdom {
 
+class Animal;
 class HumanData;
 
 // A static switch without instances; the switch, its wait counter and the automatic starts join
@@ -21,6 +24,12 @@ public:
     static bool IsAuto() { return isAuto; }
     static void SetIsAuto(bool value) { isAuto = value; }
     static int32_t WaitCounter() { return waitCounter; }
+    // Automatic gathering may start for the actor at a zone of the tag.
+    static bool IsAutoStartCollection(const Animal* /*actor*/, WorldData::Tag /*tag*/)
+    {
+        // pending: the automatic gathering's start test
+        return false;
+    }
 
 private:
     static inline bool isAuto = false;

@@ -18,6 +18,7 @@
 namespace kingdom {
 
 class GameDate;
+class HumanData;
 class ScheduleData;
 
 class ScheduleSystem : public engine::Component {
@@ -64,6 +65,13 @@ public:
 
     // ---- Held events ----
 
+    // Whether the citizen is held by the coming events (or it is late night for the player heading
+    // into a dungeon).
+    bool TestReserve(HumanData* /*man*/, AreaName /*nextArea*/)
+    {
+        // pending: the reservations of the coming events
+        return false;
+    }
     // Drops the reserved-event cache; at the first period of the morning today's rows are built again.
     void CleanupCacheEventReserve();
     // The schedule's work at a moment of the clock: at the first period of the morning the day's

@@ -392,6 +392,10 @@ bool Animal::HandleMessage(std::string_view name, const std::any& argument)
          }},
         {"alertCloseButtonClick", [](Animal& self, const std::any&) { self.alertCloseButtonClick(); }},
         {"alertOKButtonClick", [](Animal& self, const std::any&) { self.alertOKButtonClick(); }},
+        {"cannotExploreOk", [](Animal& self, const std::any&) { self.cannotExploreOk(); }},
+        {"dungeonCannotEnterShopButtonClick",
+         [](Animal& self, const std::any&) { self.dungeonCannotEnterShopButtonClick(); }},
+        {"premiumPanelClosed7969", [](Animal& self, const std::any&) { self.premiumPanelClosed7969(); }},
     };
     return table.Dispatch(*this, name, argument) || Component::HandleMessage(name, argument);
 }

@@ -1,10 +1,14 @@
 // Animal: the scene actor of a being (citizen, creature or monster): its model, its walk over the navigation mesh, its states, taps and removal.
 #pragma once
 
+#include <any>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string_view>
 #include <vector>
+
+#include <tsl/ordered_map.h>
 
 #include "battle/MatchData.h"
 #include "people/AnimalData.h"
@@ -13,15 +17,18 @@
 #include "platform/engine/NavMeshAgent.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/TouchData.h"
+#include "world/AreaName.h"
 #include "world/WorldData.h"
 
 namespace engine {
+class Collider;
 class GameObject;
 } // namespace engine
 
 namespace kingdom {
 
 class AbstractRoot;
+class AnimalData;
 class AnimalModel;
 class AnimalTestAccess;
 class AreaRoot;
@@ -70,8 +77,10 @@ public:
     virtual void BattleEndAnimation();
     virtual void DieAnimation(bool isTransition, bool IsMatch);
     virtual void RevivalAnimation() {}
-    virtual void ZoneAction(Zone* zone);
-    virtual bool IsCanZoneAction(Zone* /*zone*/) { return true; }
+    // What the creature does at the zone (the base: eating, sleeping, a steward's work); false when
+    // it may not act there.
+    virtual bool ZoneAction(Zone* zone);
+    virtual bool IsCanZoneAction(Zone* zone) { return zone != nullptr; }
     virtual void EatItem() {}
     virtual bool IsStandingAnimation() const { return false; }
     virtual void SitDown();
@@ -207,12 +216,58 @@ public:
     Zone* GetStayCharacterZone(WorldData::Tag tag) const;
     // Standing in any entrance zone.
     bool IsStayEntranceZone() const;
+    // Standing in a granary or farm table zone.
+    bool IsStayFarmTableZone() const;
+    // The furniture zone of the last zone action, else the first furniture zone stood in; null when none.
+    Zone* GetStayInteriorZone() const;
+    // The zones stood in, grouped by tag in list order; none when there are none.
+    std::optional<tsl::ordered_map<WorldData::Tag, std::vector<Zone*>>> GetStayZoneTag();
+
+    // ---- Zone actions, contacts and area exits (AnimalZones.cpp, AnimalContacts.cpp, AnimalAreaJump.cpp) ----
+
+    bool ZoneAction(WorldData::Tag tag);
+    Zone* CurrentActionZone() const { return currentActionZone.Get(); }
+
+    // Whether the creature may use an exit now.
+    bool TestEnableExitZone();
+    // Moves the creature (and the player with a scene change) to the area, with the pasture rule
+    // of fur animals, the closed areas and the dungeon refusals.
+    void JumpNextArea(AreaName area);
+    // The target corrected for entrance areas when the player (or the player's date) walks.
+    AreaName hoseiEntranceAutoPC(AreaName exitNext);
+
+    // Contacts count: not paused, and the record active, shown, not working, in no dungeon or event.
+    bool isEnableCollision();
+    // A citizen stands where chance talks do not start (entrances, farm tables, farms at the wheat
+    // days, the fountain park on a bazaar day).
+    static bool testDisableAutoTalkNPC(HumanData* man);
+    // The creatures recently met (17 at most; a creature met again moves to the end).
+    void addCollisionHistory(const AnimalData* ad);
+    const AnimalData* findCollisionHistory(const AnimalData* ad) const;
+    bool isAlreadyCollisionAnimal(const AnimalData* ad) const { return findCollisionHistory(ad) != nullptr; }
+    size_t CollisionHistoryCount() const { return collisionHistory.size(); }
+    // The hit object is the record's goal, a table for a chair goal, or of the goal's tag.
+    bool isGoalObject(const engine::GameObject* hit) const;
+    void playAnimalSE(std::string_view name);
+    bool IsDungeonDisablePanelView() const { return isDungeonDisablePanelView; }
+    // Seconds since the actor became initialised.
+    float GuardJumpLoopTimer() const { return guardJumpLoopTimer; }
+
+    // Dialog buttons of the dungeon refusals ("cannotExploreOk", "dungeonCannotEnterShopButtonClick",
+    // "premiumPanelClosed7969"), reached through HandleMessage.
+    void cannotExploreOk();
+    void dungeonCannotEnterShopButtonClick();
+    void premiumPanelClosed7969();
 
     bool HandleMessage(std::string_view name, const std::any& argument) override;
 
 protected:
     void Update() override;
     void OnDestroy() override;
+    void OnTriggerEnter(engine::Collider& other) override;
+    void OnTriggerStay(engine::Collider& other) override;
+    void OnTriggerExit(engine::Collider& other) override;
+    void prepareZoneAction(Zone* zone);
 
     // The stuck timer.
     void createFrozenCheck();
@@ -226,6 +281,17 @@ protected:
 private:
     friend class AnimalTestAccess;
 
+    // The record this actor shows; null when none.
+    AnimalData* record() const;
+    void triggerEnterCreature(AnimalData& self, engine::GameObject& other);
+    void triggerEnterZone(AnimalData* self, Zone& zone);
+    void enterExitZone(AnimalData* self, Zone& zone);
+    void triggerStayZone(AnimalData* self, Zone& zone);
+    void triggerStayCreature(AnimalData& self, engine::GameObject& other);
+    // The dungeon checks of JumpNextArea; true when the entry is refused.
+    bool refuseDungeon(AnimalData& self, AreaName area);
+    void showCannotExplore(const std::string& message, bool withShop);
+
     // Drops the zones destroyed since they were entered.
     void dropDestroyedZones();
     void modelLoaded(engine::GameObject* model);
@@ -234,13 +300,13 @@ private:
     // The fields, in declaration order.
     State currentState = State::None;
     AnimalData* data = nullptr;
-    AnimalData* collisionTarget = nullptr;
+    uint32_t collisionTarget = 0; // creature id
     bool isShowNamePlate = true;
     float agentSpeedDefault = 0.0f;
     bool markDestroy = false;
     float guardJumpLoopTimer = 0.0f;
     bool isDungeonDisablePanelView = false;
-    std::vector<AnimalData*> collisionHistory;
+    std::vector<uint32_t> collisionHistory; // creature ids, oldest first
     InitializedDelegate initializedDelegate;
     bool isInitialized = false;
     engine::Vector3 lastFramePosition;

@@ -96,13 +96,6 @@ bool Animal::IsVisibleInCamera() const
     return false;
 }
 
-AnimalData* Animal::CollisionTarget()
-{
-    AnimalData* target = collisionTarget;
-    collisionTarget = nullptr;
-    return target;
-}
-
 void Animal::alertCloseButtonClick()
 {
     if (GameSystem* system = GameSystem::Instance(); system && system->AudioManager()) {

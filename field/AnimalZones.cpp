@@ -1,9 +1,12 @@
-// Animal: the zones the actor stands in.
+// Animal: the zones the actor stands in, its goal objects and the base zone actions.
 #include "field/Animal.h"
 
 #include <algorithm>
 
 #include "field/Zone.h"
+#include "people/AnimalData.h"
+#include "platform/engine/GameObject.h"
+#include "world/WorldData.h"
 
 namespace kingdom {
 
@@ -81,9 +84,95 @@ bool Animal::IsStayEntranceZone() const
     });
 }
 
-void Animal::ZoneAction(Zone* /*zone*/)
+bool Animal::IsStayFarmTableZone() const
 {
-    // pending: the actions of the zones an actor enters come with the zones and contacts
+    return std::any_of(stayZones.begin(), stayZones.end(), [](const engine::Ref<Zone>& z) {
+        Zone* zone = z.Get();
+        return zone && WorldData::IsFarmTableTag(zone->Tag());
+    });
+}
+
+Zone* Animal::GetStayInteriorZone() const
+{
+    if (Zone* current = currentActionZone.Get(); current && WorldData::IsInteriorTag(current->Tag())) {
+        return current;
+    }
+    for (const engine::Ref<Zone>& z : stayZones) {
+        if (Zone* zone = z.Get(); zone && WorldData::IsInteriorTag(zone->Tag())) {
+            return zone;
+        }
+    }
+    return nullptr;
+}
+
+std::optional<tsl::ordered_map<WorldData::Tag, std::vector<Zone*>>> Animal::GetStayZoneTag()
+{
+    dropDestroyedZones();
+    if (stayZones.empty()) {
+        return std::nullopt;
+    }
+    tsl::ordered_map<WorldData::Tag, std::vector<Zone*>> byTag;
+    for (const engine::Ref<Zone>& z : stayZones) {
+        byTag[z->Tag()].push_back(z.Get());
+    }
+    return byTag;
+}
+
+bool Animal::isGoalObject(const engine::GameObject* hit) const
+{
+    const AnimalData* self = record();
+    const engine::GameObject* goal = self ? self->RemainGoal().goal.Get() : nullptr;
+    if (!goal || !hit) {
+        return false;
+    }
+    return hit == goal || (hit->CompareTag("Table") && goal->CompareTag("Chair")) || hit->Tag() == goal->Tag();
+}
+
+void Animal::prepareZoneAction(Zone* zone)
+{
+    currentActionZone = zone;
+    if (engine::GameObject* look = zone->LookMarker()) {
+        const engine::Vector3 at = look->GetTransform().Position();
+        GetTransform().LookAt({at.x, GetTransform().Position().y, at.z});
+    }
+}
+
+bool Animal::ZoneAction(WorldData::Tag tag) { return ZoneAction(GetStayZone(tag)); }
+
+bool Animal::ZoneAction(Zone* zone)
+{
+    if (!IsCanZoneAction(zone)) {
+        return false;
+    }
+    prepareZoneAction(zone);
+    AnimalData* self = record();
+    if (!self) {
+        return true;
+    }
+    switch (zone->Tag()) {
+    case WorldData::Tag::DropItem:
+    case WorldData::Tag::Feed:
+        // pending: the imu's and the lada's meals at their zones (Imu.EatItem, Lada.EatItem)
+        break;
+    case WorldData::Tag::BookShelf:
+    case WorldData::Tag::Counter:
+    case WorldData::Tag::TavernKitchen:
+    case WorldData::Tag::Cabinet:
+        // pending: the steward's working motions (AnimalData.SetWorkingMotion)
+        break;
+    case WorldData::Tag::ImuBed:
+        if (self->IsImu()) {
+            if (zone->IsStayCharacter()) {
+                return false;
+            }
+            StopWalk();
+            // pending: the imu's sleep in its bed (Imu.Sleep)
+        }
+        break;
+    default:
+        break;
+    }
+    return true;
 }
 
 } // namespace kingdom

@@ -7,6 +7,7 @@
 #include "field/Animal.h"
 #include "field/AreaCamera.h"
 #include "field/Zone.h"
+#include "field/zones/ZoneKinds.h"
 #include "people/HumanData.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
@@ -81,10 +82,7 @@ void AreaController::initializeZone()
             if (tag == WorldData::Tag::Plant) {
                 zonePlantDisplaySwitching(*object);
             }
-            // The zone kinds by tag come with the zones; every zone is the base kind until then.
-            if (!object->GetComponent<Zone>()) {
-                object->AddComponent<Zone>();
-            }
+            ZoneKinds::Attach(*object, tag);
         }
     }
 }

@@ -12,6 +12,7 @@
 #include "field/AreaCamera.h"
 #include "field/Zone.h"
 #include "people/MofuData.h"
+#include "platform/engine/Collider.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneLoader.h"
 #include "testing/FieldFixture.h"
@@ -231,6 +232,25 @@ TEST_F(PortScene, GoesFromInitToWalkingAndCompletesAKoku)
         Frame(1.0f / 30.0f);
     }
     EXPECT_EQ(Today().Value(), start + 1);
+}
+
+// In the port the player's actor walks into the exit to the town, and the player's area changes.
+TEST_F(PortScene, ThePlayerWalkingIntoAnExitChangesTheArea)
+{
+    ASSERT_TRUE(gs->createAreaConrtoller(area_port1, false));
+    Frame(1.0f / 30.0f);
+    engine::GameObject* object = engine::GameObject::Create(player->ViewObjectName());
+    object->SetTag("PC");
+    object->AddComponent<engine::SphereCollider>()->SetIsTrigger(true);
+    Animal* actor = object->AddComponent<Animal>();
+    player->SetViewObject(actor);
+    actor->isInitialized = true;
+    Frame(1.0f / 30.0f);
+    for (float z = 0; z <= 28.0f && player->NowArea() == area_port1; z += 0.5f) {
+        actor->GetTransform().SetPosition({0, 0, z});
+        Frame(1.0f / 30.0f);
+    }
+    EXPECT_EQ(player->NowArea(), area_castlestreet);
 }
 
 } // namespace

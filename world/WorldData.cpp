@@ -120,6 +120,7 @@ void WorldData::Reset()
 {
     EventCheck::CleanAllEventCheck();
     pauseMode = PauseMode::None;
+    dropData.reset();
     listPauseArea.reset();
     secFrame = 0;
     countFrame = 0;

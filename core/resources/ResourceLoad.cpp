@@ -157,14 +157,14 @@ std::shared_ptr<const nlohmann::ordered_json> ResourceLoad::Prefab(std::string_v
     return asset ? asset->Template() : nullptr;
 }
 
-engine::GameObject* ResourceLoad::Copy(std::string_view folder, std::string_view name)
+engine::GameObject* ResourceLoad::Copy(std::string_view folder, std::string_view name, engine::GameObject* parent)
 {
     AssetPtr asset = Load(Join(folder, name), Kind::Template);
     if (!asset) {
         engine::Debug::LogWarning("template '" + Join(folder, name) + "' does not exist");
         return nullptr;
     }
-    engine::GameObject* copy = engine::SceneLoader::Create(*asset->Template());
+    engine::GameObject* copy = engine::SceneLoader::Create(*asset->Template(), parent);
     if (copy) {
         copy->SetName(copy->Name() + "(Clone)");
     }
@@ -181,6 +181,15 @@ engine::GameObject* ResourceLoad::CharacterBase(std::string_view name) { return 
 engine::GameObject* ResourceLoad::CharacterShadow(std::string_view name) { return Copy(Join(pathPrefab, "Character/Shadow/"), name); }
 engine::GameObject* ResourceLoad::Particle(std::string_view name) { return Copy(Join(pathPrefab, "Particle/"), name); }
 engine::GameObject* ResourceLoad::Etc(std::string_view name) { return Copy(Join(pathPrefab, "Etc/"), name); }
+
+engine::GameObject* ResourceLoad::Item(MasterItem::ItemSize size, engine::GameObject* parent)
+{
+    engine::GameObject* copy = Copy(Join(pathPrefab, "Item/"), "Item" + std::string(EnumUtility::ToString(size)), parent);
+    if (copy) {
+        copy->GetTransform().SetLocalPosition(engine::Vector3());
+    }
+    return copy;
+}
 
 engine::GameObject* ResourceLoad::Interior(const nlohmann::ordered_json* interiorTemplate, engine::GameObject* parent)
 {

@@ -12,6 +12,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "core/util/EnumTable.h"
+#include "master/MasterItem.h"
 #include "platform/engine/Component.h"
 
 namespace engine {
@@ -103,6 +104,9 @@ public:
     static engine::GameObject* CharacterShadow(std::string_view name);
     static engine::GameObject* Particle(std::string_view name);
     static engine::GameObject* Etc(std::string_view name);
+    // A copy of the item model template "Item/Item" + the size name (S, M or L) under parent at
+    // local position 0; null when the template is missing.
+    static engine::GameObject* Item(MasterItem::ItemSize size, engine::GameObject* parent);
     // A copy of a template handed in by the caller, as a child of parent at local position 0 with
     // no rotation; null when either is missing.
     static engine::GameObject* Interior(const nlohmann::ordered_json* interiorTemplate, engine::GameObject* parent);
@@ -123,7 +127,7 @@ public:
     static std::optional<std::vector<uint8_t>> InitialData(std::string_view fileName);
 
 private:
-    static engine::GameObject* Copy(std::string_view folder, std::string_view name);
+    static engine::GameObject* Copy(std::string_view folder, std::string_view name, engine::GameObject* parent = nullptr);
 
     std::unordered_map<std::string, AssetPtr> cache;
 

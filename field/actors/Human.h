@@ -9,10 +9,39 @@
 namespace kingdom {
 
 class HumanData;
+class Lada;
+class Mofu;
 
 class Human : public Animal {
 public:
     std::string_view TypeName() const override { return "Human"; }
+
+    // The ranch work a citizen starts on touching an animal.
+    bool IsCanBrushing(Lada* /*lada*/) const
+    {
+        // pending: the citizen's ranch and shearing work
+        return false;
+    }
+    bool IsCanMilking(Lada* /*lada*/) const
+    {
+        // pending: the citizen's ranch and shearing work
+        return false;
+    }
+    bool StartBrushing(Lada* /*lada*/)
+    {
+        // pending: the citizen's ranch and shearing work
+        return false;
+    }
+    bool StartMilking(Lada* /*lada*/)
+    {
+        // pending: the citizen's ranch and shearing work
+        return false;
+    }
+    bool StartShearing(Mofu* /*mofu*/)
+    {
+        // pending: the citizen's ranch and shearing work
+        return false;
+    }
 
     // The actor of the record made from its base template under "Character/Base/" at the
     // position; the delegate runs once its model has loaded. Null when none could be made.

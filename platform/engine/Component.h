@@ -12,6 +12,7 @@
 
 namespace engine {
 
+class Collider;
 class GameObject;
 class Transform;
 
@@ -63,10 +64,16 @@ protected:
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationQuit() {}
+    // Contacts of a trigger with another collider, told by the physics step to the components of
+    // both objects: the first step they touch, every later step, and the step they part.
+    virtual void OnTriggerEnter(Collider& /*other*/) {}
+    virtual void OnTriggerStay(Collider& /*other*/) {}
+    virtual void OnTriggerExit(Collider& /*other*/) {}
 
 private:
     friend class GameObject;
     friend class Runtime;
+    friend class PhysicsWorld;
 
     GameObject* owner = nullptr;
     bool enabled = true;

@@ -3,6 +3,7 @@
 
 #include "platform/engine/Animator.h"
 #include "platform/engine/AudioSource.h"
+#include "platform/engine/Collider.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/MeshFilter.h"
 #include "platform/engine/MeshRenderer.h"
@@ -27,6 +28,8 @@ void RegisterEngineComponents()
     ComponentRegistry::Register<NavMeshSurface>("NavMeshSurface");
     ComponentRegistry::Register<NavMeshAgent>("NavMeshAgent");
     ComponentRegistry::Register<NavMeshObstacle>("NavMeshObstacle");
+    ComponentRegistry::Register<SphereCollider>("SphereCollider");
+    ComponentRegistry::Register<CapsuleCollider>("CapsuleCollider");
 }
 
 } // namespace engine

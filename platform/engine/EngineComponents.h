@@ -3,7 +3,8 @@
 
 namespace engine {
 
-// Animator, AudioSource, Renderer, MeshRenderer, MeshFilter and ParticleSystem under their type names.
+// Animator, AudioSource, Renderer, MeshRenderer, MeshFilter, ParticleSystem and the sphere and capsule
+// colliders under their type names (the box collider registers with the widgets).
 // Calling it again changes nothing.
 void RegisterEngineComponents();
 

@@ -7,10 +7,12 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/AsyncOperation.h"
+#include "platform/engine/Collider.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GUI.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/PhysicsWorld.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneLoader.h"
 #include "platform/engine/Screen.h"
@@ -41,6 +43,7 @@ Runtime::Runtime()
     Time::Reset();
     Screen::Reset();
     GUI::Reset();
+    physics = std::make_unique<PhysicsWorld>();
     activeScene = std::make_unique<Scene>("");
     persistentScene = std::make_unique<Scene>("DontDestroyOnLoad");
 }
@@ -96,6 +99,7 @@ void Runtime::Step(float deltaSeconds)
             c->Start();
         }
     }
+    physics->Step();
     for (size_t i = 0; i < count && i < liveComponents.size(); ++i) {
         Component* c = liveComponents[i].Get();
         if (c && c->started && !c->IsDestroyRequested() && c->IsActiveAndEnabled()) {
@@ -365,6 +369,9 @@ void Runtime::OnComponentAttached(Component& component)
 {
     component.creationOrder = nextCreationOrder++;
     liveComponents.emplace_back(&component);
+    if (auto* collider = dynamic_cast<Collider*>(&component)) {
+        physics->Add(*collider);
+    }
     if (batchDepth > 0) {
         batchAwaken.emplace_back(&component);
         return;

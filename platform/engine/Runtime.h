@@ -16,6 +16,7 @@ namespace engine {
 class AsyncOperation;
 class Component;
 class GameObject;
+class PhysicsWorld;
 class Scene;
 
 // Destroys an object (a scene object with its children and components, or one component) at the end
@@ -37,8 +38,9 @@ public:
     // The one runtime that exists, or null.
     static Runtime* Current();
 
-    // One frame: time advance, first-frame starts, updates, delayed calls, routines, late updates,
-    // then the frame's destructions and a requested scene change.
+    // One frame: time advance, first-frame starts, the physics step with its trigger messages,
+    // updates, delayed calls, routines, late updates, then the frame's destructions and a
+    // requested scene change.
     void Step(float deltaSeconds);
 
     // Scenes come from registered builders first, then from the loaded asset bundles (through the
@@ -147,6 +149,7 @@ private:
     void StepAsyncLoads();
     void RunOverlayPass();
 
+    std::unique_ptr<PhysicsWorld> physics;
     std::unique_ptr<Scene> activeScene;
     std::unique_ptr<Scene> persistentScene;
     std::vector<Ref<Component>> liveComponents; // creation order

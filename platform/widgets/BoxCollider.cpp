@@ -1,6 +1,7 @@
-// BoxCollider: its field and the search for a blocking full-screen collider.
+// BoxCollider: its fields, its world box and the search for a blocking full-screen collider.
 #include "platform/widgets/BoxCollider.h"
 
+#include <cmath>
 #include <functional>
 #include <nlohmann/json.hpp>
 
@@ -11,7 +12,20 @@
 
 namespace engine {
 
-void BoxCollider::ReadFields(const nlohmann::ordered_json& fields) { Fields::Read(fields, "fullScreen", FullScreen); }
+void BoxCollider::ReadFields(const nlohmann::ordered_json& fields)
+{
+    Collider::ReadFields(fields);
+    Fields::Read(fields, "size", size);
+    Fields::Read(fields, "fullScreen", FullScreen);
+}
+
+Collider::Shape BoxCollider::WorldShape() const
+{
+    Vector3 scale;
+    Shape s = placedShape(Shape::Kind::Box, scale);
+    s.halfExtents = Vector3(std::fabs(size.x * scale.x), std::fabs(size.y * scale.y), std::fabs(size.z * scale.z)) * 0.5f;
+    return s;
+}
 
 BoxCollider* BoxCollider::FullScreenAbove(int depth, const GameObject* ignore)
 {

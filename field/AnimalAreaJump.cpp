@@ -1,0 +1,259 @@
+// Animal: leaving the area through an exit: who may use exits, the pasture rule, the dungeon refusals with their dialogs, and the correction through entrance areas.
+#include <algorithm>
+
+#include "core/media/AudioSystem.h"
+#include "core/resources/SystemTextExt.h"
+#include "core/system/GameSystem.h"
+#include "events/ScheduleSystem.h"
+#include "core/util/EngineUtility.h"
+#include "core/util/StringExt.h"
+#include "field/Animal.h"
+#include "master/Master.h"
+#include "people/AnimalData.h"
+#include "people/HumanData.h"
+#include "people/MofuData.h"
+#include "people/StewardData.h"
+#include "platform/engine/GameObject.h"
+#include "server/features/PremiumData.h"
+#include "talk/TalkData.h"
+#include "ui/framework/root/AbstractRoot.h"
+#include "world/AreaData.h"
+#include "world/AreaNameExt.h"
+#include "world/GameDate.h"
+#include "world/LinkAreaData.h"
+#include "world/SaveInfo.h"
+
+namespace kingdom {
+
+namespace {
+
+std::string text(SystemText id) { return SystemTextExt::GetText(id).value_or(""); }
+
+void playOk()
+{
+    GameSystem* gs = GameSystem::Instance();
+    if (AudioSystem* audio = gs ? gs->AudioManager() : nullptr) {
+        audio->PlaySE("se_ok");
+    }
+}
+
+// A uniform choice; none from an empty list.
+AreaName choose(const std::vector<AreaName>& candidates)
+{
+    if (candidates.empty()) {
+        return AreaName::unknown;
+    }
+    return candidates[static_cast<size_t>(EngineUtility::RangeRandom(0, static_cast<int32_t>(candidates.size())))];
+}
+
+} // namespace
+
+bool Animal::TestEnableExitZone()
+{
+    AnimalData* self = record();
+    if (!self) {
+        return true;
+    }
+    if (const HumanData* me = self->GetHuman(); me && me->IsDate()) {
+        const AreaName goal = self->GoalArea();
+        if (goal != AreaName::unknown && goal == self->NowArea()) {
+            return false;
+        }
+    }
+    if (self->IsPlayer()) {
+        return !WorldData::IsSkipping() && !WorldData::IsPauseWorld();
+    }
+    if (self->IsSteward()) {
+        const auto* steward = dynamic_cast<const StewardData*>(self);
+        return !steward || self->NowArea() != steward->HomeArea();
+    }
+    return true;
+}
+
+void Animal::JumpNextArea(AreaName area)
+{
+    AnimalData* self = record();
+    if (!self) {
+        return;
+    }
+    if (self->IsMofu()) {
+        // pending: a shorn fur animal regrows before it moves on (MofuData.InitialyzeMofuObject)
+        std::vector<AreaName> others;
+        for (AreaName pasture : AreaData::MofuAreas()) {
+            if (pasture != self->NowArea()) {
+                others.push_back(pasture);
+            }
+        }
+        if (const AreaName next = choose(others); next != AreaName::unknown) {
+            self->SetNowArea(next);
+        }
+        return;
+    }
+    if (!AreaNameExt::IsEnable(area) || (!self->IsPlayer() && AreaData::IsCanNotEnterNPCArea(area))) {
+        return;
+    }
+    if (AreaData::IsDungeon(area) && refuseDungeon(*self, area)) {
+        return;
+    }
+    HumanData* me = self->GetHuman();
+    const std::shared_ptr<HumanData> partner = me ? me->GetActiveCouple() : nullptr;
+    if (self->IsPlayer() || (me && me->IsDateLeader() && partner && partner->IsPlayer())) {
+        area = hoseiEntranceAutoPC(area);
+    }
+    if (area != self->NowArea()) {
+        WorldData::EraseAnimalView(self);
+        self->ChangeCurrentArea(area, true);
+    }
+}
+
+bool Animal::refuseDungeon(AnimalData& self, AreaName area)
+{
+    HumanData* me = self.GetHuman();
+    if (me && me->IsDate() && self.GoalArea() != area) {
+        return true;
+    }
+    const GameDate* today = WorldData::SaveData() ? WorldData::SaveData()->Today().get() : nullptr;
+    const MasterDungeon* dungeon = Master::GetDungeonRecord(area);
+    std::optional<std::string> refusal;
+    bool licence = false;
+    if (!dungeon || !dungeon->IsActiveDate()) {
+        refusal = text(SystemText::DungeonOutOfPeriod);
+    } else if (today && today->IsMidNight()) {
+        refusal = text(SystemText::DungeonCancelNight);
+    } else if (AreaData::TestDungeonLicense(&self, area, false, false)) {
+        GameSystem* gs = GameSystem::Instance();
+        ScheduleSystem* schedule = gs ? gs->ScheduleManager() : nullptr;
+        if (me && schedule && schedule->TestReserve(me, area)) {
+            refusal = text(SystemText::DungeonCancelEnter);
+        }
+    } else if (self.IsPlayer() && AreaData::IsPremiumArea(area) && !PremiumData::IsPremium()) {
+        // pending: the premium panel in its Induction mode, closing through premiumPanelClosed7969
+        return true;
+    } else {
+        refusal = StringExt::FormatText(text(SystemText::DungeonCannotEnter), {AreaData::GetDungeonLicenseText(area)});
+        licence = true;
+    }
+    if (!refusal) {
+        return false;
+    }
+    if (self.IsPlayer()) {
+        showCannotExplore(*refusal, licence);
+    }
+    if (me && me->IsDate() && self.GoalArea() == area) {
+        const std::shared_ptr<HumanData> partner = me->GetActiveCouple();
+        TalkData::ExitDate(me, partner.get(), false);
+    }
+    return true;
+}
+
+void Animal::showCannotExplore(const std::string& message, bool withShop)
+{
+    AbstractRoot* root = AbstractRoot::Find();
+    if (!root) {
+        return;
+    }
+    std::vector<AlertPanel::ButtonParam> buttons;
+    buttons.emplace_back(text(SystemText::OK), &GetGameObject(), "cannotExploreOk", true, AtlasImage::button_foot_green,
+                         false, true);
+    if (withShop) {
+        buttons.emplace_back(text(SystemText::Shop), &GetGameObject(), "dungeonCannotEnterShopButtonClick", true,
+                             AtlasImage::button_foot_red, false, true);
+    }
+    root->AddAlertPanel(AbstractRoot::AlertType::Normal, message, std::move(buttons),
+                        text(SystemText::DungeonCannotExplore), true);
+    isDungeonDisablePanelView = true;
+}
+
+AreaName Animal::hoseiEntranceAutoPC(AreaName exitNext)
+{
+    AnimalData* self = record();
+    HumanData* me = self ? self->GetHuman() : nullptr;
+    if (!me) {
+        return exitNext;
+    }
+    const AreaName nowArea = self->NowArea();
+    const std::vector<AreaName>* around = LinkAreaData::GetAdjoin(exitNext);
+    const auto othersThanHere = [&] {
+        std::vector<AreaName> candidates;
+        if (around) {
+            std::copy_if(around->begin(), around->end(), std::back_inserter(candidates),
+                         [nowArea](AreaName a) { return a != nowArea; });
+        }
+        return candidates;
+    };
+    if (AreaData::IsHomeArea(nowArea)) {
+        if (const std::vector<AreaName>* fromHome = LinkAreaData::GetAdjoin(nowArea)) {
+            for (AreaName next : *fromHome) {
+                if (AreaData::IsEntranceArea(next)) {
+                    return AreaData::GetEntranceAreaExit(next);
+                }
+            }
+        }
+        return exitNext;
+    }
+    if (!AreaData::IsEntranceArea(exitNext)) {
+        return exitNext;
+    }
+    std::vector<AreaName> candidates;
+    if (const std::shared_ptr<AnimalData> talkYou = me->TalkYou()) {
+        const AreaName yourArea = talkYou->NowArea();
+        if (yourArea != exitNext && around && std::find(around->begin(), around->end(), yourArea) != around->end()) {
+            return yourArea;
+        }
+        candidates = othersThanHere();
+    } else {
+        if (self->IsManual()) {
+            return exitNext;
+        }
+        const AnimalData* goalOf = self;
+        std::shared_ptr<HumanData> partner;
+        if (me->IsDateChaser() && (partner = me->GetActiveCouple())) {
+            goalOf = partner.get();
+        }
+        const AreaName goal = goalOf->GoalArea();
+        if (goal != AreaName::unknown) {
+            if (const AreaName step = LinkAreaData::Adjoin(exitNext, goal, this); step != AreaName::unknown) {
+                return step;
+            }
+        }
+        candidates = othersThanHere();
+    }
+    const AreaName chosen = choose(candidates);
+    return chosen != AreaName::unknown ? chosen : exitNext;
+}
+
+void Animal::cannotExploreOk()
+{
+    HumanData* player = WorldData::PlayerData();
+    if (player && !player->IsManual()) {
+        player->ResetAction();
+    }
+    playOk();
+}
+
+void Animal::dungeonCannotEnterShopButtonClick()
+{
+    playOk();
+    // pending: the shop panel of the licence shop (AbstractRoot.AddShopPanel with shop id 123, no close callback)
+}
+
+void Animal::premiumPanelClosed7969()
+{
+    if (PremiumData::IsPremium()) {
+        return; // standing in the exit, the player jumps from the trigger stay
+    }
+    AbstractRoot* root = AbstractRoot::Find();
+    HumanData* player = WorldData::PlayerData();
+    if (!root || !player) {
+        return;
+    }
+    const std::string message = StringExt::FormatText(text(SystemText::PremiumNotMemberInductionCaution),
+                                                      {AreaData::GetDungeonLicenseText(player->GoalArea())});
+    root->AddAlertPanel(AbstractRoot::AlertType::Normal, message,
+                        AlertPanel::ButtonParam(text(SystemText::OK), &GetGameObject(), "cannotExploreOk", true,
+                                                AtlasImage::button_foot_green, false, true),
+                        text(SystemText::DungeonCannotExplore), true);
+    isDungeonDisablePanelView = true;
+}
+
+} // namespace kingdom

@@ -1,0 +1,119 @@
+// ZoneKinds: the table of zone kinds by tag and the attachment of their components.
+#include "field/zones/ZoneKinds.h"
+
+#include <initializer_list>
+
+#include "field/Zone.h"
+#include "field/zones/ZoneExit.h"
+#include "platform/engine/Collider.h"
+#include "platform/engine/GameObject.h"
+
+namespace kingdom {
+
+namespace {
+
+using Tag = WorldData::Tag;
+
+struct Kind {
+    std::string_view name;
+    std::vector<Tag> tags;
+    // Null while the kind's own component is not built: its tags get the base zone.
+    Zone* (*make)(engine::GameObject&);
+};
+
+template <class T>
+Zone* make(engine::GameObject& object)
+{
+    return object.AddComponent<T>();
+}
+
+std::vector<Tag> range(Tag first, Tag last)
+{
+    std::vector<Tag> tags;
+    for (auto t = static_cast<int32_t>(first); t <= static_cast<int32_t>(last); ++t) {
+        tags.push_back(static_cast<Tag>(t));
+    }
+    return tags;
+}
+
+const std::vector<Kind>& kinds()
+{
+    static const std::vector<Kind> table = {
+        {"ZoneFeed", {Tag::Feed}, nullptr},
+        {"ZoneGranary", {Tag::Granary}, nullptr},
+        {"ZoneStarFlower", {Tag::StarFlower}, nullptr},
+        {"ZoneChair", {Tag::Chair, Tag::Piano}, nullptr},
+        {"ZoneBed", {Tag::Bed}, nullptr},
+        {"ZoneFarmTable", {Tag::FarmTable}, nullptr},
+        {"ZoneBazaar", {Tag::Bazaar}, nullptr},
+        {"ZoneTable", {Tag::Table}, nullptr},
+        {"ZoneRoomList", {Tag::RoomList}, nullptr},
+        {"ZoneFarm", {Tag::Farm}, nullptr},
+        {"ZoneStair", {Tag::StairUp, Tag::StairDown}, nullptr},
+        {"ZoneMatch", {Tag::Match}, nullptr},
+        {"ZoneIncubator", {Tag::Incubator}, nullptr},
+        {"ZoneAdsItem", {Tag::AdsItem}, nullptr},
+        {"ZonePraying", {Tag::Praying}, nullptr},
+        {"ZoneBird", {Tag::Bird1, Tag::Bird2}, nullptr},
+        {"ZoneBird2", {Tag::Bird3}, nullptr},
+        {"ZoneExit", range(Tag::Exit1, Tag::Exit10), &make<ZoneExit>},
+        {"ZoneEntrance", range(Tag::Entrance1, Tag::Entrance10), nullptr},
+        {"ZoneDoorPlate", range(Tag::DoorPlate1, Tag::DoorPlate10), nullptr},
+        {"ZoneInterior",
+         {Tag::InteriorWall, Tag::InteriorPlant, Tag::InteriorWindow, Tag::InteriorMantlepiece, Tag::InteriorTabletop,
+          Tag::InteriorFigureL, Tag::InteriorFigureM},
+         nullptr},
+    };
+    return table;
+}
+
+const Kind* kindOf(Tag tag)
+{
+    for (const Kind& kind : kinds()) {
+        for (Tag t : kind.tags) {
+            if (t == tag) {
+                return &kind;
+            }
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+std::string_view ZoneKinds::KindName(Tag tag)
+{
+    const Kind* kind = kindOf(tag);
+    return kind ? kind->name : "Zone";
+}
+
+Zone* ZoneKinds::Attach(engine::GameObject& object, Tag tag)
+{
+    if (!WorldData::IsZoneTag(tag)) {
+        return nullptr;
+    }
+    if (Zone* existing = object.GetComponent<Zone>()) {
+        return existing;
+    }
+    const Kind* kind = kindOf(tag);
+    Zone* zone = kind && kind->make ? kind->make(object) : object.AddComponent<Zone>();
+    if (WorldData::IsInteriorTag(tag)) {
+        for (engine::Collider* collider : object.GetComponents<engine::Collider>()) {
+            collider->SetEnabled(false);
+        }
+    }
+    return zone;
+}
+
+std::vector<std::string_view> ZoneKinds::KindsAttachedAsBase()
+{
+    std::vector<std::string_view> names;
+    for (const Kind& kind : kinds()) {
+        if (!kind.make) {
+            names.push_back(kind.name);
+        }
+    }
+    return names;
+}
+
+} // namespace kingdom
