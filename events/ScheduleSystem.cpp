@@ -154,7 +154,7 @@ bool ScheduleSystem::IsEnableCancel(EventLabel label) const
 
 void ScheduleSystem::CleanupCacheEventReserve()
 {
-    // The reserved-event cache is filled by the environment checks, which come later.
+    cacheEventReserve.reset();
     const std::shared_ptr<SaveInfo>& info = WorldData::SaveData();
     if (info && info->Today() && info->Today()->ValueHour() == GameDate::Hour::Morning &&
         info->Today()->ValueKoku() == GameDate::Koku::First) {
@@ -162,10 +162,6 @@ void ScheduleSystem::CleanupCacheEventReserve()
     }
 }
 
-void ScheduleSystem::Check(const GameDate& /*now*/)
-{
-    // pending: the rows due now are checked and their events held (the event schedule)
-}
 
 bool ScheduleSystem::TestCollisionGuideEvent() const
 {

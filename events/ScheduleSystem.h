@@ -1,6 +1,7 @@
 // ScheduleSystem: the event schedule component on the persistent game-system object: the event labels, the schedule rows and today's rows, the "EventName" table, the reserved-event cache, held-back event and guide test.
 #pragma once
 
+#include <any>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -17,6 +18,8 @@
 
 namespace kingdom {
 
+class AnimalData;
+class EventCheck;
 class GameDate;
 class HumanData;
 class ScheduleData;
@@ -27,7 +30,52 @@ public:
 
     using RowList = std::vector<std::shared_ptr<ScheduleData>>;
 
+    // One happening event: its label, the row that made it due and its cast.
+    class delayEventPC {
+    public:
+        delayEventPC(EventLabel label, std::shared_ptr<ScheduleData> row, std::shared_ptr<EventCheck> check)
+            : evtLabel(label), scheduleData(std::move(row)), evtCheck(std::move(check))
+        {
+        }
+        EventLabel Label() const { return evtLabel; }
+        const std::shared_ptr<ScheduleData>& Row() const { return scheduleData; }
+        const std::shared_ptr<EventCheck>& Check() const { return evtCheck; }
+        // The row's resolved area; whether it is the player's current area.
+        AreaName GetArea() const;
+        bool TestArea() const;
+
+    private:
+        EventLabel evtLabel;
+        std::shared_ptr<ScheduleData> scheduleData;
+        std::shared_ptr<EventCheck> evtCheck;
+    };
+
+    // An event requested by a talk between two creatures.
+    class EventFromTalk {
+    public:
+        EventFromTalk(std::string name, std::shared_ptr<AnimalData> a1, std::shared_ptr<AnimalData> a2)
+            : evtName(std::move(name)), own1(std::move(a1)), own2(std::move(a2))
+        {
+        }
+        const std::string& EventName() const { return evtName; }
+        const std::shared_ptr<AnimalData>& Animal1() const { return own1; }
+        const std::shared_ptr<AnimalData>& Animal2() const { return own2; }
+        bool IsMatch(std::string_view name) const { return !name.empty() && !evtName.empty() && evtName == name; }
+
+    private:
+        std::string evtName;
+        std::shared_ptr<AnimalData> own1;
+        std::shared_ptr<AnimalData> own2;
+    };
+
     std::string_view TypeName() const override { return "ScheduleSystem"; }
+    // The silent outcomes, "silentEvent" + the label's name.
+    bool HandleMessage(std::string_view name, const std::any& argument) override;
+
+    // Clears the world registry and loads the schedule (before any world is made).
+    void Awake() override;
+    // Loads the rows and the names again and builds today's rows.
+    void ResetSchedule();
 
     // ---- Schedule rows ----
 
@@ -74,11 +122,33 @@ public:
     }
     // Drops the reserved-event cache; at the first period of the morning today's rows are built again.
     void CleanupCacheEventReserve();
-    // The schedule's work at a moment of the clock: at the first period of the morning the day's
-    // event list is built; every period's events are started or resolved silently.
-    void Check(const GameDate& now);
-    // True while an event for the player is held back; none is held before the schedule runs.
-    bool IsSkipTimeEvent() const { return false; }
+    // The koku step: the due rows are cast, sorted, one may be held for the player, the others are
+    // sent to their places and resolved silently; the day change starts at once. Always false.
+    bool Check(const GameDate& today);
+    // True while an event for the player is held.
+    bool IsSkipTimeEvent() const { return static_cast<bool>(cacheEventPC); }
+    const std::shared_ptr<delayEventPC>& HeldEvent() const { return cacheEventPC; }
+    void SetHeldEvent(std::shared_ptr<delayEventPC> held) { cacheEventPC = std::move(held); }
+    const std::optional<std::vector<std::shared_ptr<delayEventPC>>>& ListNowEvent() const { return listNowEvent; }
+    // The frame step of the held event: true when it made the event scene.
+    bool DelayEventPC();
+    // Whether the held event is played as a scene.
+    bool testSpectator() const;
+    // Dispatches the pending events: each is sent to its place and resolved silently, except (unless
+    // isAll) the first in the player's area that does not list the player, which is held.
+    void cleanupDustEventList(bool isAll);
+    // Whether the coming events reserve the citizen; nextArea is where the player is heading.
+    bool TestReserve(const HumanData* man, AreaName nextArea);
+    // Drops the reserved-event cache of the running schedule (the title screen starts).
+    static void ResetTitle();
+    // Resolves the label's event without a scene: "silentEvent" + its name.
+    void SilentEvent(EventLabel label);
+
+    // ---- Events requested by talks ----
+
+    void AddTalkEventArg(std::string e, std::shared_ptr<AnimalData> a1, std::shared_ptr<AnimalData> a2);
+    // Takes out the oldest request of that name; null when none.
+    std::shared_ptr<EventFromTalk> pickupTalkEvent(std::string_view eName);
     // A guide panel may open now: no guide is shown, no event warp runs and no event of the
     // player is held back.
     bool TestCollisionGuideEvent() const;
@@ -94,6 +164,11 @@ private:
     std::shared_ptr<const nlohmann::ordered_json> dicEvents;
     std::optional<RowList> listEvents;
     std::optional<RowList> listTodays;
+    std::shared_ptr<delayEventPC> cacheEventPC;
+    std::optional<std::vector<std::shared_ptr<delayEventPC>>> listNowEvent;
+    std::optional<std::vector<uint32_t>> cacheEventReserve;
+    std::function<void()> callbackDungeon;
+    std::optional<std::vector<std::shared_ptr<EventFromTalk>>> listTalkEventArg;
 };
 
 } // namespace kingdom

@@ -199,9 +199,10 @@ TEST_F(ScheduleSystemTest, TheMorningsFirstKokuBuildsTodaysRowsAgain)
 {
     Write("Schedule", "* 5 Morning Second area_thrones NewYear Public\n");
     schedule->initialLoad();
+    schedule->createTodayList(GameDate(195, 0, Hour::Morning, Koku::First));
     SetClock(195, 4, Hour::Morning, Koku::Second);
     schedule->CleanupCacheEventReserve();
-    EXPECT_FALSE(schedule->ListTodays().has_value()) << "only at the first koku of the morning";
+    EXPECT_EQ(Labels(schedule->ListTodays()), std::vector<Label>{}) << "only at the first koku of the morning";
     SetClock(195, 4, Hour::Morning, Koku::First);
     schedule->CleanupCacheEventReserve();
     EXPECT_EQ(Labels(schedule->ListTodays()), (std::vector<Label>{Label::NewYear}));

@@ -12,8 +12,11 @@
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/MeshFilter.h"
+#include "platform/engine/SceneLoader.h"
+#include "platform/engine/Debug.h"
 #include "ui/screens/title_hud/AreaRoot.h"
 #include "world/SaveInfo.h"
+#include "world/WorldData.h"
 
 namespace kingdom {
 
@@ -168,6 +171,23 @@ void AreaController::startServerSave()
 void AreaController::makeEventPicnic()
 {
     // pending: the picnic event's staging
+}
+
+bool AreaController::MakeEvent(const std::string& evtName, const std::shared_ptr<HumanData>& owner1,
+                               const std::shared_ptr<HumanData>& owner2)
+{
+    if (GetGameObject().FindChildByName(evtName + "(Clone)")) {
+        return true;
+    }
+    if (!engine::SceneLoader::Instantiate("Prefab/Event/" + evtName, &GetGameObject())) {
+        engine::Debug::LogWarning("AreaController: no event template " + evtName);
+        return false;
+    }
+    // pending: the event panel, the field camera and the runner's owners (EventData)
+    if (const std::shared_ptr<SaveInfo>& info = WorldData::SaveData()) {
+        info->AddEventList(evtName, owner1, owner2);
+    }
+    return true;
 }
 
 } // namespace kingdom

@@ -36,6 +36,10 @@ public:
     engine::GameObject* DropItemsParent() const { return dropItemsParent.Get(); }
     // A scripted event's panel is open.
     bool IsEvent() const { return static_cast<bool>(eventPanel); }
+    // Makes the event scene of the template "Event/" + evtName under the controller, once, and
+    // records it as running; false when the template is missing.
+    bool MakeEvent(const std::string& evtName, const std::shared_ptr<HumanData>& owner1,
+                   const std::shared_ptr<HumanData>& owner2);
     // The season of today (Spring, Summer, Autumn or Winter).
     static GameDate::Season nowSeason();
 

@@ -126,6 +126,7 @@ void WorldData::Reset()
     countFrame = 0;
     viewFrameCount = 0;
     tick1sec = 0;
+    blankTime = 0;
     isSkipping = false;
     stopWorldFlag = false;
     currentAreaBounds.reset();

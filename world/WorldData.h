@@ -635,6 +635,8 @@ private:
     static inline int32_t countFrame = 0;
     static inline int32_t viewFrameCount = 0;
     static inline float tick1sec = 0;
+    // Frames of quiet after a held event started, in seconds.
+    static inline float blankTime = 0;
     static inline bool isSkipping = false;
     static inline bool stopWorldFlag = false;
     static inline std::optional<engine::Bounds> currentAreaBounds;

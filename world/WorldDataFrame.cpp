@@ -2,6 +2,7 @@
 #include "world/WorldData.h"
 
 #include "core/system/GameSystem.h"
+#include "events/ScheduleSystem.h"
 
 namespace kingdom {
 
@@ -35,6 +36,15 @@ void WorldData::TickFrame(float deltaTime)
     }
     // The drawing queue, the parties' return and the delayed work that waits for the player in
     // the field join here with the field scene; before the first area entry there is none of it.
+    if ((gs && gs->IsPause()) || IsDailyAngel() || IsLoginBonus()) {
+        return;
+    }
+    // pending: the stop in the PvP arena (isPvP5765) and the pending house offer come with the frame tick
+    // The held event starts once the player stands in its place.
+    if (ScheduleSystem* schedule = gs ? gs->ScheduleManager() : nullptr; schedule && schedule->DelayEventPC()) {
+        blankTime = 1.0f;
+        return;
+    }
 }
 
 } // namespace kingdom

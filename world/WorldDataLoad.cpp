@@ -8,7 +8,9 @@
 #include "core/storage/SaveManager.h"
 #include "battle/BattleData.h"
 #include "battle/PartyManager.h"
+#include "core/system/GameSystem.h"
 #include "economy/FarmData.h"
+#include "events/ScheduleSystem.h"
 #include "events/schedule/EventCheck.h"
 #include "economy/GardenData.h"
 #include "people/AnimalData.h"
@@ -104,6 +106,9 @@ bool WorldData::Load(bool initialFlag)
     }
     recoverCitizens(initialFlag);
     RecoverMofu(false);
+    if (GameSystem* gs = GameSystem::Instance(); gs && gs->ScheduleManager()) {
+        gs->ScheduleManager()->ResetSchedule();
+    }
     return true;
 }
 

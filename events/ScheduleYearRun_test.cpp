@@ -1,0 +1,142 @@
+// A whole year of the shipped schedule koku by koku, as the world tick runs it, with an area controller.
+#include "events/ScheduleSystem.h"
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "core/resources/ResourceLoad.h"
+#include "core/resources/SystemTextExt.h"
+#include "events/schedule/EventCheck.h"
+#include "field/AreaController.h"
+#include "people/HumanDataTestAccess.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/Runtime.h"
+#include "platform/engine/SceneLoader.h"
+#include "society/CompanyData.h"
+#include "society/CompanyKnight.h"
+#include "society/CompanyLeaders.h"
+#include "society/CompanyTemple.h"
+#include "testing/WorldFixture.h"
+#include "world/GameDate.h"
+#include "world/SaveInfo.h"
+#include "world/WorldData.h"
+
+namespace kingdom {
+namespace {
+
+using Sex = ProfileData::SexCode;
+using HumanPtr = std::shared_ptr<HumanData>;
+
+// A schedule that counts the assemblies it closes silently.
+class CountingSchedule : public ScheduleSystem {
+public:
+    bool HandleMessage(std::string_view name, const std::any& argument) override
+    {
+        closedAssemblies += name == "silentEventAssemblyPartC";
+        return ScheduleSystem::HandleMessage(name, argument);
+    }
+    int32_t closedAssemblies = 0;
+};
+
+// The shipped "Schedule" with a test template for the day change, a king, a priest, a miko, a
+// knight on the council and the player at home.
+class ScheduleYearRun : public testing::WorldFixture {
+protected:
+    void SetUp() override
+    {
+        WorldFixture::SetUp();
+        engine::Resources::SetRoot("");
+        const std::optional<std::string> shipped = engine::Resources::LoadText("Text/Schedule.txt");
+        ASSERT_TRUE(shipped.has_value());
+        std::string pattern = (std::filesystem::temp_directory_path() / "kingdom-year-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        root = pattern;
+        std::filesystem::create_directories(root / "Text");
+        std::filesystem::create_directories(root / "Prefab" / "Event");
+        std::ofstream(root / "Text" / "Schedule.txt", std::ios::binary) << *shipped;
+        std::ofstream(root / "Text" / "EventName_en.txt") << R"({"DailyAngel": {"title": "A New Day", "prefab": "DayChange"}})";
+        std::ofstream(root / "Prefab" / "Event" / "DayChange.json") << R"({"name": "DayChange"})";
+        engine::Resources::SetRoot(root.string());
+        engine::SceneLoader::ClearTemplateCache();
+        SystemTextExt::ClearCache();
+        engine::GameObject* holder = engine::GameObject::Create("Schedule");
+        holder->AddComponent<ResourceLoad>();
+        schedule = holder->AddComponent<CountingSchedule>();
+        controller = engine::GameObject::Create(std::string(AbstractController::ControllerObjectName))->AddComponent<AreaController>();
+
+        HumanPtr king = Adult("King", 40, Sex::Male);
+        Crown(king);
+        Post(Adult("Priest", 30, Sex::Male), CompanyTemple::TempleRank::PriestMaster);
+        Post(Adult("Miko", 30, Sex::Female), CompanyTemple::TempleRank::MikoMaster);
+        HumanPtr knight = Adult("Knight", 30, Sex::Male);
+        knight->SetCompany(HumanData::Group::Knight);
+        WorldData::Companys()->Knights->ListKnightsId().emplace();
+        WorldData::Companys()->Knights->ListKnightsId()->emplace_back(ManID(knight));
+        WorldData::Companys()->Leaders->SetSeats(std::vector<ManID>{ManID(knight)});
+        player = Adult("Player", 20, Sex::Male);
+        HumanData::SetPlayerId(player->ManId());
+        MoveTo(*player, AreaName::area_castletown_1_1_1F);
+    }
+
+    void TearDown() override
+    {
+        engine::Resources::SetRoot("");
+        engine::SceneLoader::ClearTemplateCache();
+        SystemTextExt::ClearCache();
+        std::error_code ec;
+        std::filesystem::remove_all(root, ec);
+        WorldFixture::TearDown();
+    }
+
+    HumanPtr Adult(const std::string& name, int32_t years, Sex sex)
+    {
+        HumanPtr man = AddCitizen(name, 0, 0, sex);
+        man->Profile()->ImpersonationBirthdayForNewWorld(years, false);
+        return man;
+    }
+    static void Post(const HumanPtr& man, CompanyTemple::TempleRank rank)
+    {
+        HumanDataTestAccess::hcg(*man) = static_cast<uint8_t>(HumanData::Group::Temple);
+        WorldData::Companys()->Temples->DicMembers()[static_cast<size_t>(rank)] = ManID(man);
+    }
+
+    engine::Runtime runtime;
+    std::filesystem::path root;
+    CountingSchedule* schedule = nullptr;
+    AreaController* controller = nullptr;
+    HumanPtr player;
+};
+
+TEST_F(ScheduleYearRun, EveryDayStartsOnceTheAssembliesCloseAndNothingIsHeldOvernight)
+{
+    const int32_t year = GameDate::BeginYear + 1;
+    const int32_t start = GameDate(year, 0, GameDate::Hour::Morning, GameDate::Koku::First).Value();
+    int32_t dayChanges = 0;
+    for (int32_t koku = 0; koku < 30 * 16; ++koku) {
+        // The tick keeps the clock while an event is held; the frame step plays it once the player
+        // stands in its place (the player is sent there).
+        for (int32_t frame = 0; frame < 3 && schedule->IsSkipTimeEvent(); ++frame) {
+            MoveTo(*player, schedule->HeldEvent()->GetArea());
+            schedule->DelayEventPC();
+        }
+        ASSERT_FALSE(schedule->IsSkipTimeEvent()) << "koku " << koku;
+        Info().Today()->Set(start + koku, 0);
+        schedule->Check(*Info().Today());
+        if (engine::GameObject* scene = controller->GetGameObject().FindChildByName("DayChange(Clone)")) {
+            ++dayChanges;
+            // The day change is over before the next day begins.
+            scene->SetName("DayChange(Ended)");
+        }
+    }
+    EXPECT_EQ(dayChanges, 30);
+    ASSERT_TRUE(Info().ListEvents().has_value());
+    EXPECT_EQ(Info().ListEvents()->size(), 30u) << "each day change is recorded as running";
+    EXPECT_EQ(schedule->closedAssemblies, 4) << "days 3, 11, 19 and 27";
+}
+
+} // namespace
+} // namespace kingdom
