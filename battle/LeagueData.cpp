@@ -4,7 +4,10 @@
 #include <algorithm>
 #include <array>
 
+#include "battle/MatchData.h"
+#include "battle/MatchInfo.h"
 #include "core/storage/SaveManager.h"
+#include "master/MasterDistribution.h"
 #include "people/HumanData.h"
 #include "society/CompanyData.h"
 #include "society/CompanyStriker.h"
@@ -118,25 +121,180 @@ LeagueData::Matches LeagueData::MatchToday() const
     return today ? GetMatch(today->ValueDay()) : Matches::Unknown;
 }
 
-bool LeagueData::IsGameToday(const HumanData* man) const
+namespace {
+
+constexpr std::array<int32_t, 15> leagueDays{4, 5, 6, 8, 9, 10, 12, 13, 14, 16, 17, 18, 20, 21, 22};
+
+int32_t todayValue()
+{
+    const std::shared_ptr<SaveInfo>& info = WorldData::SaveData();
+    return info && info->Today() ? info->Today()->ValueDay() : -1;
+}
+
+} // namespace
+
+int32_t LeagueData::getMatchDay(Matches match)
+{
+    const auto n = static_cast<int32_t>(match);
+    return n >= 1 && n <= 15 ? leagueDays[static_cast<size_t>(n - 1)] : -1;
+}
+
+LeagueData::Matches LeagueData::getDayMatch(int32_t day)
+{
+    const auto it = std::find(leagueDays.begin(), leagueDays.end(), day);
+    return it == leagueDays.end() ? Matches::Unknown : static_cast<Matches>(it - leagueDays.begin() + 1);
+}
+
+std::shared_ptr<HumanData> LeagueData::area2data(leagueIndex index) const
+{
+    const auto k = static_cast<size_t>(index);
+    if (index == leagueIndex::none || !listMembersId || k > listMembersId->size()) {
+        return nullptr;
+    }
+    const std::optional<ManID>& id = (*listMembersId)[k - 1];
+    if (!id || id->Who() == 0) {
+        return nullptr;
+    }
+    std::shared_ptr<HumanData> man = WorldData::FindHuman(id->Who());
+    const std::shared_ptr<CompanyData>& companys = WorldData::Companys();
+    if (!man || man->IsKing() || !companys || !companys->Strikers || !companys->Strikers->IsPatriarch(man.get())) {
+        return nullptr;
+    }
+    return man;
+}
+
+const LeagueData::leagueSchedule* LeagueData::scheduleOf(int32_t day) const
+{
+    for (const leagueSchedule& game : listSchedules) {
+        if (game.day == day) {
+            return &game;
+        }
+    }
+    return nullptr;
+}
+
+std::vector<MatchInfo> LeagueData::LeagueInformation() const
+{
+    std::vector<MatchInfo> list;
+    for (const leagueSchedule& game : listSchedules) {
+        list.emplace_back(game.day, area2data(game.left), area2data(game.right), area2data(game.winner));
+    }
+    return list;
+}
+
+std::shared_ptr<HumanData> LeagueData::LeftToday() const
+{
+    const leagueSchedule* game = scheduleOf(todayValue());
+    return game ? area2data(game->left) : nullptr;
+}
+
+std::shared_ptr<HumanData> LeagueData::RightToday() const
+{
+    const leagueSchedule* game = scheduleOf(todayValue());
+    return game ? area2data(game->right) : nullptr;
+}
+
+std::shared_ptr<HumanData> LeagueData::WinToday() const
+{
+    const leagueSchedule* game = scheduleOf(todayValue());
+    return game ? area2data(game->winner) : nullptr;
+}
+
+std::optional<std::vector<std::shared_ptr<HumanData>>> LeagueData::GetPairFighter(int32_t day) const
+{
+    const leagueSchedule* game = scheduleOf(day);
+    if (game == nullptr) {
+        return std::nullopt;
+    }
+    std::vector<std::shared_ptr<HumanData>> list;
+    for (std::shared_ptr<HumanData> man : {area2data(game->left), area2data(game->right)}) {
+        if (man) {
+            list.push_back(std::move(man));
+        }
+    }
+    if (list.empty()) {
+        return std::nullopt;
+    }
+    return list;
+}
+
+bool LeagueData::isGameOn(const HumanData* man, int32_t day) const
 {
     const std::shared_ptr<CompanyData>& companys = WorldData::Companys();
     if (man == nullptr || !listMembersId || !companys || !companys->Strikers || !companys->Strikers->IsPatriarch(man)) {
         return false;
     }
-    const Matches match = MatchToday();
-    if (match == Matches::Unknown) {
+    const leagueSchedule* game = scheduleOf(day);
+    if (game == nullptr) {
         return false;
     }
-    const leagueSchedule& game = listSchedules[static_cast<size_t>(match) - 1];
     for (size_t k = 0; k < listMembersId->size(); ++k) {
         const std::optional<ManID>& id = (*listMembersId)[k];
         if (id && id->Who() == man->ManId()) {
             const auto position = static_cast<leagueIndex>(k + 1);
-            return game.left == position || game.right == position;
+            return game->left == position || game->right == position;
         }
     }
     return false;
+}
+
+bool LeagueData::IsGameToday(const HumanData* man) const
+{
+    const int32_t day = todayValue();
+    return day >= 0 && isGameOn(man, day);
+}
+
+bool LeagueData::IsGameTommorow(const HumanData* man) const
+{
+    const int32_t day = todayValue();
+    return day >= 0 && isGameOn(man, day + 1);
+}
+
+bool LeagueData::SetWinner(const std::shared_ptr<HumanData>& winner)
+{
+    const int32_t day = todayValue();
+    auto it = std::find_if(listSchedules.begin(), listSchedules.end(),
+                           [day](const leagueSchedule& g) { return g.day == day; });
+    // A second result for today's match would count the wins, losses and rewards twice.
+    if (it == listSchedules.end() || it->winner != leagueIndex::none) {
+        return false;
+    }
+    WorldData::SetDisableSimleSavePC();
+    std::shared_ptr<HumanData> winning;
+    for (const leagueIndex side : {it->left, it->right}) {
+        std::shared_ptr<HumanData> man = area2data(side);
+        if (!man) {
+            continue;
+        }
+        if (winner && man->ManId() == winner->ManId()) {
+            it->winner = side;
+            winning = man;
+        } else {
+            man->IncLose();
+        }
+    }
+    const std::shared_ptr<CompanyData>& companys = WorldData::Companys();
+    if (day == 22 && companys && companys->Strikers) {
+        using Category = MasterDistribution::CategoryIDs;
+        if (const std::shared_ptr<HumanData> first = companys->Strikers->LeagueWinner()) {
+            first->SetTitles(static_cast<uint32_t>(HumanData::Titles::MasterAxe));
+            companys->Distribution(first, static_cast<uint32_t>(Category::StrikersLeagueChamp), false);
+        }
+        if (const std::shared_ptr<HumanData> second = companys->Strikers->LeagueSecond()) {
+            companys->Distribution(second, static_cast<uint32_t>(Category::StrikersLeagueSecond), false);
+        }
+    }
+    if (winning) {
+        winning->IncWin();
+    }
+    return true;
+}
+
+bool LeagueData::SilentBattle()
+{
+    const std::shared_ptr<AnimalData> won = MatchData::JudgeSilentMatch(LeftToday(), RightToday());
+    const std::shared_ptr<HumanData> man = std::dynamic_pointer_cast<HumanData>(won);
+    return man && SetWinner(man);
 }
 
 } // namespace kingdom

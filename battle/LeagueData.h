@@ -12,6 +12,7 @@
 namespace kingdom {
 
 class HumanData;
+class MatchInfo;
 
 // The match results and silent judgement come with the league's own rules; this holds the members,
 // the fifteen pairings, the standings and their record.
@@ -54,6 +55,27 @@ public:
     Matches MatchToday() const;
     // The citizen heads a striker family and plays in today's match.
     bool IsGameToday(const HumanData* man) const;
+    // The same for tomorrow's match (today plus one).
+    bool IsGameTommorow(const HumanData* man) const;
+
+    // The day of a match (-1 for Unknown or beyond Match15) and the match of a day (Unknown).
+    static int32_t getMatchDay(Matches match);
+    static Matches getDayMatch(int32_t day);
+    // The member at a position: none for an empty position, a citizen gone, the king or one who
+    // no longer heads a striker family.
+    std::shared_ptr<HumanData> area2data(leagueIndex index) const;
+    // One summary per match in schedule order.
+    std::vector<MatchInfo> LeagueInformation() const;
+    std::shared_ptr<HumanData> LeftToday() const;
+    std::shared_ptr<HumanData> RightToday() const;
+    std::shared_ptr<HumanData> WinToday() const;
+    // The resolved fighters of the day's match, left first; none when there are none.
+    std::optional<std::vector<std::shared_ptr<HumanData>>> GetPairFighter(int32_t day) const;
+    // Records today's result once (a second result is refused): losses, the day-22 rewards of the
+    // standings so far, then the win.
+    bool SetWinner(const std::shared_ptr<HumanData>& winner);
+    // Today's match judged without a fight; false when nobody could win it.
+    bool SilentBattle();
 
     const std::vector<std::optional<ManID>>& Members() const { return *listMembersId; }
     const std::vector<leagueSchedule>& Schedules() const { return listSchedules; }
@@ -65,6 +87,8 @@ public:
     static std::shared_ptr<LeagueData> Load5792();
 
 private:
+    bool isGameOn(const HumanData* man, int32_t day) const;
+    const leagueSchedule* scheduleOf(int32_t day) const;
     struct Loading {};
     explicit LeagueData(Loading) : listMembersId(std::in_place) {}
 
