@@ -25,8 +25,7 @@ using RewardType = MasterQuest::RewardType;
 
 DateTime Now()
 {
-    const GameSystem* system = GameSystem::Instance();
-    return system ? system->GetNowDateTime() : DateTime::MinValue();
+    return GameSystem::CorrectedNow();
 }
 
 QuestData::RowPtr rowOf(uint32_t qID)
