@@ -1,6 +1,7 @@
 // Tests of the garden plots (sowing rules, growth, tending, harvests), the farms' workers, flower areas and name plates, and the automatic sowing of the tropical and atrium plots.
 #include "economy/GardenData.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -14,6 +15,7 @@
 #include "core/resources/ResourceLoad.h"
 #include "economy/FarmData.h"
 #include "economy/GardenTypeExt.h"
+#include "economy/QuestData.h"
 #include "master/Master.h"
 #include "master/MasterItemLottery.h"
 #include "platform/engine/GameObject.h"
@@ -394,6 +396,77 @@ TEST_F(AutoFarmTest, EmptyPlotsAreSownRipeByWeightAndPlantedOnesAreLeft)
         first += bees->front()->CropId() == 4 ? 1 : 0;
     }
     EXPECT_NEAR(first / 200.0, 0.5, 0.1);
+}
+
+} // namespace
+} // namespace kingdom
+
+namespace kingdom {
+namespace {
+
+// Thirty days of the day pipeline's farm and quest steps on a small kingdom: plots stepped and
+// sown by themselves, the player's wheat sown, grown and harvested, quests counted down, dropped
+// and handed out again.
+TEST_F(GardenTest, ThirtyDaysOfFarmsAndQuests)
+{
+    testing::AddBagItemRow(304, {{"type", "Seed"}, {"effect_value", "4"}});
+    testing::AddBagItemRow(501, {{"type", "Food"}});
+    testing::AddBagItemRow(502, {{"type", "Food"}});
+    Master::AddQuestRecord(testing::ReadRow<MasterQuest>(
+        {{"quest_id", "900"}, {"owner", "Unknown"}, {"title", "Daily"}, {"message", "m"}, {"limit_days", "3"},
+         {"reward_type1", "Gold"}, {"reward_count1", "10"}}));
+    auto player = testing::AddKingdomCitizen("Alan", 20, ProfileData::SexCode::Male);
+    Info().SetPlayerId(player->ManId());
+    FarmData farms;
+    ASSERT_TRUE(farms.HaveOwn(player.get(), false));
+    SetDay(1, 23);
+
+    int harvested = 0;
+    int dropped = 0;
+    int taken = 0;
+    std::vector<AreaName> areas;
+    for (const auto& farm : farms.AllFarms()) {
+        if (std::find(areas.begin(), areas.end(), farm->Area()) == areas.end()) {
+            areas.push_back(farm->Area());
+        }
+    }
+    for (int day = 0; day < 30; ++day) {
+        NextDay();
+        for (AreaName area : areas) {
+            for (const auto& plot : farms.Find(area).value_or(FarmData::GardenList{})) {
+                plot->UpdateStage();
+            }
+        }
+        farms.UpdateAutoSeed();
+        if (!player->UpdateLeftDayQuest().empty() && player->CancelDailyQuest()) {
+            ++dropped;
+        }
+        taken += QuestData::StartNewSystemQuest(player.get());
+        for (const auto& plot : farms.Find(player.get(), GardenType::Wheat, GardenStage::Harvest).value_or(FarmData::GardenList{})) {
+            harvested += plot->Harvest(player.get()).Id() != 0 ? 1 : 0;
+        }
+        for (const auto& plot : farms.Find(player.get(), GardenType::Wheat, GardenStage::None).value_or(FarmData::GardenList{})) {
+            plot->Care();
+            plot->Plant(1, 1);
+        }
+    }
+    EXPECT_GT(harvested, 0);
+    EXPECT_GE(dropped, 9) << "a three-day quest runs out every third day";
+    EXPECT_EQ(taken, dropped + 1) << "each drop lets the next day's offer hand it out again";
+    // The shipped seed table sows the bee plots with seed 304; the other seeds have no item
+    // rows here, so their plots stay empty.
+    for (const auto& farm : farms.AllFarms()) {
+        if (const auto* bees = farm->List(GardenType::TropicalBee)) {
+            for (const auto& plot : *bees) {
+                EXPECT_EQ(plot->CropId(), 4u);
+            }
+        }
+        if (const auto* atrium = farm->List(GardenType::AtriumFlower1)) {
+            for (const auto& plot : *atrium) {
+                EXPECT_EQ(plot->CropId(), 0u);
+            }
+        }
+    }
 }
 
 } // namespace
