@@ -179,7 +179,7 @@ void FarmData::UpdateAutoSeed()
             }
         }
     }
-    // FARMCLEANER
+    // pending: FarmCleaner frees the farms of households without a living member
 }
 
 } // namespace kingdom
