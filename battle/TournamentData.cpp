@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <array>
 
+#include "battle/MatchData.h"
+#include "battle/MatchInfo.h"
 #include "core/storage/SaveManager.h"
 #include "people/HumanData.h"
 #include "world/GameDate.h"
@@ -118,6 +120,190 @@ bool TournamentData::IsEntry(const HumanData* man) const
         }
     }
     return false;
+}
+
+bool TournamentData::AddEntry(const std::shared_ptr<HumanData>& man)
+{
+    if (!man || !man->IsLiving()) {
+        return false;
+    }
+    if (IsEntry(man.get())) {
+        return true;
+    }
+    for (const initZone& slot : InitializeList()) {
+        auto it = std::find_if(schedules.begin(), schedules.end(),
+                               [&](const tournamentSchedule& m) { return m.curGame == slot.gameId; });
+        if (it == schedules.end()) {
+            continue;
+        }
+        std::optional<ManID>& side = slot.side == Zone::Left ? it->left : it->right;
+        if (!tournamentSchedule::getFighter(side)) {
+            side = ManID(man);
+            man->MatchEntry();
+            return true;
+        }
+    }
+    return false;
+}
+
+int32_t TournamentData::CountFreeFighter() const
+{
+    int32_t taken = 0;
+    for (const initZone& slot : InitializeList()) {
+        const tournamentSchedule* match = getSchedule(slot.gameId);
+        if (match && (slot.side == Zone::Left ? match->Left() : match->Right())) {
+            ++taken;
+        }
+    }
+    return LimitMembers - taken;
+}
+
+bool TournamentData::isExistDay(int32_t day)
+{
+    return std::find(matchDays.begin(), matchDays.end(), day) != matchDays.end();
+}
+
+TournamentData::Index TournamentData::GetGameData(int32_t day) const
+{
+    const tournamentSchedule* match = isExistDay(day) ? getSchedule(day) : nullptr;
+    return match ? match->curGame : Index::Unknown;
+}
+
+std::optional<std::vector<std::shared_ptr<HumanData>>> TournamentData::GetPairFighter(int32_t day) const
+{
+    const tournamentSchedule* match = isExistDay(day) ? getSchedule(day) : nullptr;
+    if (match == nullptr) {
+        return std::nullopt;
+    }
+    std::vector<std::shared_ptr<HumanData>> list;
+    for (std::shared_ptr<HumanData> fighter : {match->Left(), match->Right()}) {
+        if (fighter) {
+            list.push_back(std::move(fighter));
+        }
+    }
+    if (list.empty()) {
+        return std::nullopt;
+    }
+    return list;
+}
+
+const TournamentData::tournamentSchedule* TournamentData::TodaySchedule() const
+{
+    const GameDate* date = today();
+    return date && isExistDay(date->ValueDay()) ? getSchedule(date->ValueDay()) : nullptr;
+}
+
+const TournamentData::tournamentSchedule* TournamentData::TomorrowSchedule() const
+{
+    const GameDate* date = today();
+    const int32_t day = date ? date->ValueDay() + 1 : -1;
+    return isExistDay(day) ? getSchedule(day) : nullptr;
+}
+
+TournamentData::Index TournamentData::TodayGame() const
+{
+    const tournamentSchedule* match = TodaySchedule();
+    return match ? match->curGame : Index::Unknown;
+}
+
+std::shared_ptr<HumanData> TournamentData::TodayLeft() const
+{
+    const tournamentSchedule* match = TodaySchedule();
+    return match ? match->Left() : nullptr;
+}
+
+std::shared_ptr<HumanData> TournamentData::TodayRight() const
+{
+    const tournamentSchedule* match = TodaySchedule();
+    return match ? match->Right() : nullptr;
+}
+
+std::shared_ptr<HumanData> TournamentData::TodayWinner() const
+{
+    const tournamentSchedule* match = TodaySchedule();
+    return match ? match->Win() : nullptr;
+}
+
+std::shared_ptr<HumanData> TournamentData::TomorrowLeft() const
+{
+    const tournamentSchedule* match = TomorrowSchedule();
+    return match ? match->Left() : nullptr;
+}
+
+std::shared_ptr<HumanData> TournamentData::TomorrowRight() const
+{
+    const tournamentSchedule* match = TomorrowSchedule();
+    return match ? match->Right() : nullptr;
+}
+
+TournamentData::tournamentSchedule* TournamentData::findSchedule(int32_t day)
+{
+    const auto it = std::find_if(schedules.begin(), schedules.end(),
+                                 [&](const tournamentSchedule& m) { return m.Day() == day; });
+    return it != schedules.end() ? &*it : nullptr;
+}
+
+bool TournamentData::SetWinner(const std::shared_ptr<HumanData>& winner)
+{
+    const GameDate* date = today();
+    tournamentSchedule* match = winner && date && isExistDay(date->ValueDay()) ? findSchedule(date->ValueDay()) : nullptr;
+    if (match == nullptr || match->Win()) {
+        return false;
+    }
+    WorldData::SetDisableSimleSavePC();
+    bool winnerFought = false;
+    for (const std::shared_ptr<HumanData>& fighter : {match->Left(), match->Right()}) {
+        if (!fighter) {
+            continue;
+        }
+        if (fighter->ManId() == winner->ManId()) {
+            match->win = ManID(winner);
+            winnerFought = true;
+        } else {
+            fighter->IncLose();
+        }
+    }
+    if (match->Win()) {
+        auto next = std::find_if(schedules.begin(), schedules.end(),
+                                 [&](const tournamentSchedule& m) { return m.curGame == match->nextGame; });
+        if (next != schedules.end() && match->nextSide != Zone::Win) {
+            (match->nextSide == Zone::Left ? next->left : next->right) = ManID(winner);
+        }
+    }
+    if (winnerFought) {
+        winner->IncWin();
+    }
+    return true;
+}
+
+bool TournamentData::SilentBattle()
+{
+    const std::shared_ptr<AnimalData> won = MatchData::JudgeSilentMatch(TodayLeft(), TodayRight());
+    const std::shared_ptr<HumanData> man = std::dynamic_pointer_cast<HumanData>(won);
+    return man && SetWinner(man);
+}
+
+bool TournamentData::SetNextSword()
+{
+    const tournamentSchedule* finalMatch = getSchedule(Index::FinalMatch);
+    if (finalMatch == nullptr) {
+        return false;
+    }
+    for (const std::shared_ptr<HumanData>& fighter : {finalMatch->Left(), finalMatch->Right()}) {
+        if (fighter) {
+            fighter->SetTitles(static_cast<uint32_t>(HumanData::Titles::NextSword));
+        }
+    }
+    return true;
+}
+
+std::optional<MatchInfo> TournamentData::GetMatchInfo(Index index) const
+{
+    const tournamentSchedule* match = schedules.empty() ? nullptr : getSchedule(index);
+    if (match == nullptr || match->Day() < 0) {
+        return std::nullopt;
+    }
+    return MatchInfo(match->Day(), match->Left(), match->Right(), match->Win());
 }
 
 std::shared_ptr<HumanData> TournamentData::TournamentWinner() const

@@ -13,6 +13,7 @@
 namespace kingdom {
 
 class HumanData;
+class MatchInfo;
 
 // The knights own two of these (the Chivalric and the Choose tournament). Entry, pairing and
 // result rules join later; this holds the bracket, its record and the standings read from it.
@@ -82,6 +83,36 @@ public:
 
     // A seeding slot holds a fighter (one that resolves) with the citizen's id; false for null.
     bool IsEntry(const HumanData* man) const;
+    // Enters a living citizen into the first free slot in seed order (marking its record);
+    // true when entered or already in, false when every slot is taken.
+    bool AddEntry(const std::shared_ptr<HumanData>& man);
+    // The entrant slots still free.
+    int32_t CountFreeFighter() const;
+
+    // The day is one of the fifteen match days.
+    static bool isExistDay(int32_t day);
+    // The match of the day; Unknown when there is none.
+    Index GetGameData(int32_t day) const;
+    // The fighters of the day's match, left first; none when there is no match or no fighter.
+    std::optional<std::vector<std::shared_ptr<HumanData>>> GetPairFighter(int32_t day) const;
+    // Today's and tomorrow's matches (tomorrow is today plus one; day 29 has none).
+    const tournamentSchedule* TodaySchedule() const;
+    const tournamentSchedule* TomorrowSchedule() const;
+    Index TodayGame() const;
+    std::shared_ptr<HumanData> TodayLeft() const;
+    std::shared_ptr<HumanData> TodayRight() const;
+    std::shared_ptr<HumanData> TodayWinner() const;
+    std::shared_ptr<HumanData> TomorrowLeft() const;
+    std::shared_ptr<HumanData> TomorrowRight() const;
+
+    // Records today's winner once: losses and the win are counted and the winner moves on.
+    bool SetWinner(const std::shared_ptr<HumanData>& winner);
+    // Today's match judged without a fight; false when nobody could win it.
+    bool SilentBattle();
+    // Both finalists become next year's sword candidates.
+    bool SetNextSword();
+    // The summary of a match; none without matches or for an index not in the bracket.
+    std::optional<MatchInfo> GetMatchInfo(Index index) const;
 
     // The final's winner and loser (null while undecided or absent).
     std::shared_ptr<HumanData> TournamentWinner() const;
@@ -99,6 +130,7 @@ public:
     static std::shared_ptr<TournamentData> Load5792();
 
 private:
+    tournamentSchedule* findSchedule(int32_t day);
     struct Loading {};
     explicit TournamentData(Loading) {}
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/TournamentData.h"
+#include "battle/MatchInfo.h"
 #include "battle/WinLossRecord.h"
 #include "people/HumanData.h"
 #include "people/HumanDataTestAccess.h"
@@ -213,6 +214,109 @@ TEST_F(TournamentDataTest, TotalPutsTheLastWinnerAndRunnerUpFirst)
     SetDay(194, 4);
     EXPECT_EQ(Names(choose.LifeFighters(true)), (std::vector<std::string>{"F", "E", "A"}))
         << "past the cup season the season keys are all equal: seed order";
+}
+
+
+TEST_F(TournamentDataTest, EntriesFillTheSeedsInOrderAndRefuseASeventeenth)
+{
+    EXPECT_EQ(bracket.CountFreeFighter(), 16);
+    Humans knights;
+    for (int i = 0; i < 16; ++i) {
+        knights.push_back(Fighter("K" + std::to_string(i)));
+        ASSERT_TRUE(bracket.AddEntry(knights.back()));
+        EXPECT_EQ(HumanDataTestAccess::matchPointLocal(*knights.back())->Result(), Result::Entry);
+    }
+    EXPECT_TRUE(bracket.AddEntry(knights[3])) << "one citizen twice keeps one slot";
+    EXPECT_EQ(bracket.CountFreeFighter(), 0);
+    EXPECT_FALSE(bracket.AddEntry(Fighter("Seventeenth")));
+    for (int seed = 1; seed <= 16; ++seed) {
+        const TournamentData::initZone& slot = TournamentData::InitializeList()[static_cast<size_t>(seed - 1)];
+        const auto& match = Match(slot.gameId);
+        const auto fighter = slot.side == Zone::Left ? match.Left() : match.Right();
+        ASSERT_NE(fighter, nullptr);
+        EXPECT_EQ(fighter->ManId(), knights[static_cast<size_t>(seed - 1)]->ManId()) << seed;
+    }
+    EXPECT_FALSE(bracket.AddEntry(nullptr));
+}
+
+TEST_F(TournamentDataTest, TodayAndTomorrowFollowTheMatchDays)
+{
+    Humans knights;
+    for (int i = 0; i < 16; ++i) {
+        knights.push_back(Fighter("K" + std::to_string(i)));
+        bracket.AddEntry(knights.back());
+    }
+    SetDay(195, 4);
+    EXPECT_EQ(bracket.TodayGame(), Index::FirstMatch1);
+    SetDay(195, 7);
+    EXPECT_EQ(bracket.TodayGame(), Index::Unknown);
+    EXPECT_EQ(bracket.TodayLeft(), nullptr);
+    EXPECT_EQ(bracket.TomorrowLeft(), Match(Index::FirstMatch4).Left());
+    SetDay(195, 6);
+    EXPECT_EQ(bracket.TomorrowLeft(), nullptr);
+    SetDay(195, 22);
+    EXPECT_EQ(bracket.TodayGame(), Index::FinalMatch);
+    SetDay(195, 29);
+    EXPECT_EQ(bracket.TomorrowLeft(), nullptr);
+    EXPECT_EQ(bracket.GetGameData(5), Index::FirstMatch2);
+    EXPECT_EQ(bracket.GetGameData(11), Index::Unknown);
+    EXPECT_FALSE(bracket.GetPairFighter(11));
+    ASSERT_TRUE(bracket.GetPairFighter(4));
+    EXPECT_EQ(bracket.GetPairFighter(4)->size(), 2u);
+    Match(Index::FirstMatch3).right.reset();
+    EXPECT_EQ(bracket.GetPairFighter(6)->size(), 1u) << "a match with one fighter";
+    EXPECT_TRUE(TournamentData::isExistDay(22));
+    EXPECT_FALSE(TournamentData::isExistDay(19));
+}
+
+TEST_F(TournamentDataTest, AWinnerMovesOnOnceADay)
+{
+    const auto a = Fighter("A");
+    const auto b = Fighter("B");
+    Match(Index::FirstMatch2).left = ManID(a);
+    Match(Index::FirstMatch2).right = ManID(b);
+    SetDay(195, 5);
+    ASSERT_TRUE(bracket.SetWinner(a));
+    EXPECT_EQ(Match(Index::SecondMatch1).Right(), a) << "FirstMatch2's winner fills SecondMatch1's right";
+    EXPECT_EQ(HumanDataTestAccess::matchPointLocal(*a)->Win(), 1);
+    EXPECT_EQ(HumanDataTestAccess::matchPointLocal(*b)->Loss(), 1);
+    EXPECT_FALSE(bracket.SetWinner(b)) << "a second result on one day is refused";
+    EXPECT_EQ(HumanDataTestAccess::matchPointLocal(*b)->Loss(), 1);
+    const auto info = bracket.GetMatchInfo(Index::FirstMatch2);
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->Day(), 5);
+    EXPECT_TRUE(info->IsWinLeft());
+    EXPECT_TRUE(info->IsToday());
+    EXPECT_FALSE(bracket.GetMatchInfo(Index::Unknown));
+    SetDay(195, 7);
+    EXPECT_FALSE(bracket.SetWinner(a)) << "no match today";
+}
+
+TEST_F(TournamentDataTest, AWinnerOnNeitherSideRecordsNoWinner)
+{
+    const auto a = Fighter("A");
+    const auto b = Fighter("B");
+    Match(Index::FirstMatch1).left = ManID(a);
+    Match(Index::FirstMatch1).right = ManID(b);
+    SetDay(195, 4);
+    EXPECT_TRUE(bracket.SetWinner(Fighter("Stranger")));
+    EXPECT_EQ(Match(Index::FirstMatch1).Win(), nullptr);
+    EXPECT_EQ(HumanDataTestAccess::matchPointLocal(*a)->Loss(), 1);
+    EXPECT_EQ(HumanDataTestAccess::matchPointLocal(*b)->Loss(), 1);
+}
+
+TEST_F(TournamentDataTest, TheSilentBoutGoesToTheOnlyFighter)
+{
+    const auto a = Fighter("A");
+    Match(Index::FinalMatch).left = ManID(a);
+    SetDay(195, 22);
+    ASSERT_TRUE(bracket.SilentBattle());
+    EXPECT_EQ(bracket.TournamentWinner(), a);
+    EXPECT_EQ(Match(Index::FinalMatch).Win(), a) << "the final's winner stays in the final";
+    ASSERT_TRUE(bracket.SetNextSword());
+    EXPECT_TRUE(a->TestTitles(static_cast<uint32_t>(HumanData::Titles::NextSword)));
+    SetDay(195, 21);
+    EXPECT_FALSE(bracket.SilentBattle()) << "nobody fights";
 }
 
 } // namespace

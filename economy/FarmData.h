@@ -105,13 +105,11 @@ public:
         bool IsEnable(GardenType type) const;
     };
 
-    // The plot kinds a household's ownership covers.
-    static constexpr GardenType normalGroups[] = {GardenType::HouseWheat, GardenType::HouseVegetable,
-                                                  GardenType::Wheat, GardenType::Vegetable};
     // The kinds sown automatically, in this order.
     static constexpr GardenType listAutoTypes[] = {GardenType::TropicalBee, GardenType::TropicalFruit,
                                                    GardenType::TropicalFlower, GardenType::AtriumFlower1,
                                                    GardenType::AtriumFlower2};
+
     // The order in which a farm's plot lists are listed.
     static constexpr GardenType listFarmTypes[] = {
         GardenType::Wheat,         GardenType::Vegetable,     GardenType::TropicalBee, GardenType::TropicalFruit,
@@ -139,14 +137,24 @@ public:
     // Hands a free farm to the citizen's household (with single, a farm for one first); false
     // when the household owns one already, for none, or when no farm is free.
     bool HaveOwn(const HumanData* man, bool single);
+
+    // The plot kinds a household's ownership covers.
+    static constexpr GardenType normalGroups[] = {GardenType::HouseWheat, GardenType::HouseVegetable,
+                                                  GardenType::Wheat, GardenType::Vegetable};
+    // A newly married couple (both already in their new household) gets the first free farm,
+    // emptied; the crops of a spouse's abandoned farm move over to it. The player is handled
+    // first. Nothing without a free farm.
+    void MarriagedOwn(const HumanData* man1, const HumanData* man2);
+    // Frees the farms of households no living citizen belongs to any more, emptying their plots.
+    void FarmCleaner();
+    // No living citizen (arena opponents aside) belongs to the household.
+    static bool testFreeFamily(uint32_t oldFam);
     // The public space next to the citizen's home (through its first entrance); unknown for none.
     static AreaName GetFlowerArea(const HumanData* man);
     static bool testSpecialFlowerArea(AreaName area);
     std::vector<FarmPlate> GetFarmPlates(AreaName area) const;
     std::optional<FarmPlate> GetFarmPlateFromFamilyId(AreaName area, uint32_t familyId) const;
     std::optional<FarmPlate> GetFarmPlateFromBlockId(AreaName area, int32_t blockId) const;
-    // No living citizen belongs to the household.
-    static bool testFreeFamily(uint32_t oldFam);
 
     // The daily sowing of the tropical and atrium plots.
     void UpdateAutoSeed();
@@ -169,6 +177,17 @@ private:
     const FarmInfo* firstAdmitted(const HumanData* man, GardenType type) const;
     // Reads "AutoFarm" unless read; false when it is missing.
     bool loadAutoList();
+    // The first farm stored as the household's; null when none (or for household 0).
+    FarmInfo* ownedFarm(uint32_t familyId) const;
+    // Empties the farm's plots of the kinds ownership covers.
+    static void cleanupNormalFarm(FarmInfo& farm);
+    // The farm gives up its owner and its crops move to the first empty plots of the same kind
+    // on the other farm; nothing for no farm.
+    static void copyOwn(FarmInfo* from, FarmInfo& to);
+    // One kind: planted plots in soil order, until one finds no empty plot.
+    static void copyFarmOne(const FarmInfo& from, FarmInfo& to, GardenType type);
+    // The planted plot moves to the first empty plot of the list; false when none is empty.
+    static bool copySoil(GardenData& soil, const GardenList& to);
 
     bool changed = true;
     FarmList allFarms;

@@ -179,7 +179,7 @@ void FarmData::UpdateAutoSeed()
             }
         }
     }
-    // pending: FarmCleaner frees the farms of households without a living member
+    FarmCleaner();
 }
 
 } // namespace kingdom

@@ -118,6 +118,62 @@ TEST_F(FarmTest, AFreeFarmGoesToAHouseholdWithoutOneSingleFarmsFirstForOne)
     EXPECT_EQ(owner(51), 0u) << "a garden with house plots is no family farm";
 }
 
+// A newly married couple: one spouse's household of birth is gone, the other's still lives.
+TEST_F(FarmTest, AWeddingGivesTheCoupleAFreeFarmWithTheCropsOfAnAbandonedOne)
+{
+    FarmData farms;
+    const auto farm = [&](uint32_t id) { return const_cast<FarmData::FarmInfo*>(Farm(farms, id)); };
+    const auto plot = [&](uint32_t id, GardenType type, size_t index) { return (*farm(id)->List(type))[index]; };
+    farm(12)->SetOwner(5);
+    plot(12, GardenType::Wheat, 1)->setCrop(301, 2);
+    plot(12, GardenType::Wheat, 3)->setCrop(302, 5);
+    plot(12, GardenType::Vegetable, 0)->setCrop(303, 3);
+    farm(13)->SetOwner(6);
+    plot(13, GardenType::Wheat, 0)->setCrop(304, 2);
+    farm(21)->SetOwner(7);
+    plot(21, GardenType::Wheat, 0)->setCrop(305, 2);
+    plot(11, GardenType::Wheat, 2)->setCrop(306, 4);
+
+    auto he = AddCitizen("He", 5);
+    auto she = AddCitizen("She", 6);
+    AddCitizen("Sister", 6);
+    he->Profile()->SetMarriage(9);
+    she->Profile()->SetMarriage(9);
+    farms.SetIsChanged(false);
+    GardenData::ChangeCancel();
+    farms.MarriagedOwn(he.get(), she.get());
+
+    EXPECT_EQ(farm(11)->StoredOwner(), 9u) << "the first free farm";
+    EXPECT_EQ(plot(11, GardenType::Wheat, 0)->CropId(), 301u) << "moved in soil order to the first empty plots";
+    EXPECT_EQ(plot(11, GardenType::Wheat, 1)->CropId(), 302u);
+    EXPECT_EQ(plot(11, GardenType::Wheat, 1)->StageId(), 5u);
+    EXPECT_EQ(plot(11, GardenType::Wheat, 2)->StageId(), 0u) << "emptied before the move";
+    EXPECT_EQ(plot(11, GardenType::Vegetable, 0)->CropId(), 303u);
+    EXPECT_EQ(farm(12)->StoredOwner(), 0u);
+    EXPECT_EQ(plot(12, GardenType::Wheat, 1)->StageId(), 0u);
+    EXPECT_EQ(farm(13)->StoredOwner(), 6u) << "the sister keeps her household's farm";
+    EXPECT_EQ(plot(13, GardenType::Wheat, 0)->CropId(), 304u);
+    EXPECT_EQ(farm(21)->StoredOwner(), 0u) << "the cleaner frees a farm of a household nobody lives in";
+    EXPECT_EQ(plot(21, GardenType::Wheat, 0)->StageId(), 0u);
+    EXPECT_TRUE(farms.IsChanged());
+    EXPECT_TRUE(GardenData::IsChanged());
+
+    // With every family farm taken no farm changes hands.
+    for (const auto& each : farms.AllFarms()) {
+        if (each->IsFree()) {
+            each->SetOwner(9);
+        }
+    }
+    auto late = AddCitizen("Late", 8);
+    auto bride = AddCitizen("Bride", 8);
+    farm(13)->SetOwner(8);
+    late->Profile()->SetMarriage(10);
+    bride->Profile()->SetMarriage(10);
+    farms.MarriagedOwn(late.get(), bride.get());
+    EXPECT_EQ(farm(13)->StoredOwner(), 8u);
+    EXPECT_EQ(plot(13, GardenType::Wheat, 0)->CropId(), 304u);
+}
+
 TEST_F(FarmTest, FindGathersEveryPlotOfAnArea)
 {
     FarmData farms;

@@ -8,6 +8,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Object.h"
+#include "battle/MatchData.h"
 #include "world/WorldData.h"
 
 namespace kingdom {
@@ -66,6 +67,30 @@ public:
     void ResumeWalk() {}
     // A sitting actor stands up, a sleeping one gets up, and the actor walks to the position.
     void PlayerMove(const engine::Vector3& /*position*/) {}
+
+    // ---- Battle presentation: the animator, model and weapon join with the creature actor ----
+
+    void AnimatorPlay(std::string_view /*name*/, int32_t /*layer*/) {}
+    void AnimatorCrossFade(std::string_view /*name*/, float /*seconds*/, int32_t /*layer*/) {}
+    void AnimatorSetBool(std::string_view /*name*/, bool /*value*/) {}
+    void AnimatorSetTrigger(std::string_view /*name*/) {}
+    void SetAnimatorSpeed(float /*speed*/) {}
+    bool IsPlayingAnimation(std::string_view /*name*/) const { return false; }
+    int32_t GetAnimationLayer() const { return 0; }
+    bool IsLoadedModel() const { return false; }
+    void BattleStandAnimation() {}
+    void BattleStartAnimation(MatchData::Group /*group*/) {}
+    void BattleEndAnimation() {}
+    void SetWoundedAnimation(float /*percent*/) {}
+    void VictoryAnimation() {}
+    void BossVictoryAnimation() {}
+    void DieAnimation(bool /*isTransition*/, bool /*isMatch*/) {}
+    void SetEnableModel(bool /*on*/) {}
+    void RemoveWeapon() {}
+    void ChangeFace(int32_t /*face*/) {}
+    // A monster's run from the battle and its fade.
+    void EscapeAnimation() {}
+    bool isFadeOut() const { return false; }
 
     // ---- The zones the actor stands in (registered on trigger entry, removed on exit) ----
 

@@ -41,6 +41,12 @@ public:
 
     // Enters the state and runs its entry action.
     void changeState(State next);
+    // The player's arena boost for the player's creature, 1 for any other.
+    float GetPvpBoostValue(const AnimalData* /*ad*/) const
+    {
+        // pending: the arena state's boost value
+        return 1.0f;
+    }
 
     // A speech balloon over the citizen through the HUD; nothing without the HUD's main panel.
     void AddSpeakMessage(uint32_t who, uint32_t talkId);

@@ -3,6 +3,7 @@
 
 #include "field/Animal.h"
 #include "field/AreaCamera.h"
+#include "field/models/AnimalModel.h"
 #include "field/scenery/Ambient.h"
 #include "platform/engine/ComponentRegistry.h"
 
@@ -14,6 +15,7 @@ void RegisterFieldComponents()
     ComponentRegistry::Register<AreaCamera>("AreaCamera");
     ComponentRegistry::Register<Animal>("Animal");
     ComponentRegistry::Register<Ambient>("Ambient");
+    ComponentRegistry::Register<AnimalModel>("AnimalModel");
 }
 
 } // namespace kingdom

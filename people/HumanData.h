@@ -465,6 +465,7 @@ public:
     std::optional<std::string> WrapFullName() const override;
     Param WrapParam(ParamCode code) const override;
     std::shared_ptr<EnchantData> WrapEnchant() const override;
+    std::shared_ptr<PersonalityData> WrapPersonality() const;
     Smell MySmell() const { return static_cast<Smell>(mySmell); }
     uint32_t AfterDateMan() const { return afterDateMan; }
 

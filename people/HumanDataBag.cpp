@@ -833,6 +833,14 @@ std::shared_ptr<EnchantData> HumanData::WrapEnchant() const
     return Enchant();
 }
 
+std::shared_ptr<PersonalityData> HumanData::WrapPersonality() const
+{
+    if (const std::shared_ptr<SlotPC> slot = wrappedSlot(wrapSlotNo)) {
+        return slot->PersonalityRecord();
+    }
+    return personality;
+}
+
 void HumanData::ClearAllGiftList()
 {
     // pending: the picked-up food, lunch and sweet lists

@@ -8,7 +8,10 @@
 #include "people/BloodData.h"
 #include "people/FamilyData.h"
 #include "people/ProfileData.h"
+#include "society/CompanyData.h"
+#include "society/CompanyStriker.h"
 #include "society/HappyData.h"
+#include "society/KingData.h"
 #include "world/AchievementData.h"
 #include "world/AreaNameExt.h"
 #include "world/SaveInfo.h"
@@ -482,6 +485,23 @@ bool HumanData::Marriage(uint32_t newFamilyId)
     prof->SetMarriage(newFamilyId);
     setDisableSimleSavePC();
     return true;
+}
+
+bool HumanData::isPrinceFamilyName() const
+{
+    const std::shared_ptr<SaveInfo>& info = WorldData::SaveData();
+    const uint32_t successor = info && info->KingData() ? info->KingData()->SuccessorId() : 0;
+    return successor != 0 && (ManId() == successor || IsParentID(successor));
+}
+
+bool HumanData::IsPriorityFamilyName() const
+{
+    if (IsKing() || isPrinceFamilyName()) {
+        return true;
+    }
+    const std::shared_ptr<CompanyData>& companys = WorldData::Companys();
+    const std::shared_ptr<CompanyStriker> strikers = companys ? companys->Strikers : nullptr;
+    return strikers && (strikers->IsPatriarch(this) || strikers->IsSuccessor(this) || strikers->IsNextSuccessor(this));
 }
 
 } // namespace kingdom

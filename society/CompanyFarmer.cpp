@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/storage/SaveManager.h"
+#include "events/schedule/EventLabelExt.h"
 #include "people/HumanData.h"
 #include "world/SaveInfo.h"
 #include "world/WorldData.h"
@@ -113,6 +114,12 @@ std::shared_ptr<CompanyFarmer> CompanyFarmer::Load5792()
     farmers->shopMan = SaveManager::ReadManID();
     farmers->changed = false;
     return farmers;
+}
+
+std::shared_ptr<HumanData> CompanyFarmer::EventLifeLeader(ScheduleSystem::EventLabel curEvt) const
+{
+    return rankData ? rankData->EventLifeLeader(curEvt, EventLabelExt::IsNewYearEvent(curEvt) || EventLabelExt::IsYearEndEvent(curEvt))
+                    : nullptr;
 }
 
 } // namespace kingdom

@@ -52,6 +52,8 @@ public:
     int32_t CountLifeMember() const { return rankData ? rankData->CountLifeMember() : 0; }
     // The leader is the player and not critically ill.
     bool IsLeaderPC() const;
+    // Who leads the farmers at the event; a mother of today may at a new-year or year-end event.
+    std::shared_ptr<HumanData> EventLifeLeader(ScheduleSystem::EventLabel curEvt) const;
     // Adds the citizen to the ranking (at most 33 ranks); its position or -1. Changed.
     int32_t Add(const std::shared_ptr<HumanData>& man);
 

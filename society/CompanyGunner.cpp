@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/storage/SaveManager.h"
+#include "events/schedule/EventLabelExt.h"
 #include "people/HumanData.h"
 #include "society/CompanyData.h"
 #include "society/CompanyKnight.h"
@@ -308,6 +309,12 @@ std::shared_ptr<CompanyGunner> CompanyGunner::Load5792()
     gunners->nextChief = SaveManager::ReadManID();
     gunners->changed = false;
     return gunners;
+}
+
+std::shared_ptr<HumanData> CompanyGunner::EventLifeLeader(ScheduleSystem::EventLabel curEvt) const
+{
+    return rankData ? rankData->EventLifeLeader(curEvt, EventLabelExt::IsNewYearEvent(curEvt) || EventLabelExt::IsYearEndEvent(curEvt))
+                    : nullptr;
 }
 
 } // namespace kingdom

@@ -5,10 +5,12 @@
 #include <utility>
 
 #include "core/storage/SaveManager.h"
+#include "events/schedule/EventLabelExt.h"
 #include "people/HumanData.h"
 #include "people/JobTitle.h"
 #include "society/CompanyData.h"
 #include "society/CompanyLeaders.h"
+#include "society/RankManager.h"
 #include "world/GameDate.h"
 #include "world/SaveInfo.h"
 #include "world/WorldData.h"
@@ -448,6 +450,13 @@ std::shared_ptr<CompanyKnight> CompanyKnight::Load5792()
     knights->cacheNextList = SaveManager::ReadListManID();
     knights->changed = false;
     return knights;
+}
+
+std::shared_ptr<HumanData> CompanyKnight::LifeLeader(ScheduleSystem::EventLabel curEvt) const
+{
+    const bool anyMother = EventLabelExt::IsFightEvent(curEvt) || EventLabelExt::IsNewYearEvent(curEvt) ||
+                           EventLabelExt::IsYearEndEvent(curEvt);
+    return RankManager::FirstEventLeader(ListKnights(), curEvt, anyMother);
 }
 
 } // namespace kingdom

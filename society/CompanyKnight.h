@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "battle/TournamentData.h"
+#include "events/ScheduleSystem.h"
 #include "core/util/EnumTable.h"
 #include "people/ManID.h"
 
@@ -57,6 +58,9 @@ public:
     std::vector<std::shared_ptr<HumanData>> ListKnights() const;
     // The captain is the player and not critically ill.
     bool IsLeaderPC() const;
+    // The first knight in list order who may represent the company at the event; a mother of
+    // today only at a fight, new-year or year-end event.
+    std::shared_ptr<HumanData> LifeLeader(ScheduleSystem::EventLabel curEvt) const;
     // Knights whose entry resolves to a living citizen.
     int32_t CountLifeMember() const;
 

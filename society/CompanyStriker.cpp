@@ -4,11 +4,13 @@
 #include <algorithm>
 
 #include "core/storage/SaveManager.h"
+#include "events/schedule/EventLabelExt.h"
 #include "people/HumanData.h"
 #include "people/JobTitle.h"
 #include "people/ProfileData.h"
 #include "society/CompanyData.h"
 #include "society/CompanyLeaders.h"
+#include "society/RankManager.h"
 #include "world/GameDate.h"
 #include "world/SaveInfo.h"
 #include "world/WorldData.h"
@@ -416,6 +418,13 @@ void CompanyStriker::Kill(const HumanData* kill)
             return;
         }
     }
+}
+
+std::shared_ptr<HumanData> CompanyStriker::LifeLeader(ScheduleSystem::EventLabel curEvt) const
+{
+    const bool anyMother = EventLabelExt::IsFightEvent(curEvt) || EventLabelExt::IsNewYearEvent(curEvt) ||
+                           EventLabelExt::IsYearEndEvent(curEvt);
+    return RankManager::FirstEventLeader(ListStrikers(), curEvt, anyMother);
 }
 
 } // namespace kingdom

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "battle/LeagueData.h"
+#include "events/ScheduleSystem.h"
 
 namespace kingdom {
 
@@ -64,6 +65,9 @@ public:
     bool IsCaptain(const HumanData* man) const;
     // The first family's head is the player, not critically ill.
     bool IsLeaderPC() const;
+    // The first family head in ranking order who may lead the strikers at the event; a mother of
+    // today only at a fight, new-year or year-end event.
+    std::shared_ptr<HumanData> LifeLeader(ScheduleSystem::EventLabel curEvt) const;
     // Some family's head is living and has this id.
     bool IsPatriarch(uint32_t who) const;
     // A striker who is a family's living head.
@@ -118,6 +122,10 @@ public:
     }
     bool IsGameToday(const HumanData* man) const { return leagueData && leagueData->IsGameToday(man); }
     const std::shared_ptr<LeagueData>& League() const { return leagueData; }
+
+    // The player's chronicle records the player's new striker job and the striker achievements
+    // of that job are completed; nothing for anybody else or while the first world is made.
+    void SetStrikerLog(const HumanData* man) const;
 
     // A citizen died or left the strikers: its family is handed on or its successor chosen again.
     void Kill(const HumanData* kill);

@@ -13,6 +13,8 @@
 #include "society/KingData.h"
 #include "testing/RecordFileFixture.h"
 #include "testing/WorldFixture.h"
+#include "world/AchievementData.h"
+#include "core/util/EnumUtility.h"
 #include "world/GameDate.h"
 #include "world/SaveInfo.h"
 #include "world/WorldData.h"
@@ -414,6 +416,54 @@ TEST_F(CompanyStrikerTest, AnEmptyRegistryWritesTheCountAndAFreshLeague)
     EXPECT_EQ(strikers->Leader(), nullptr);
     EXPECT_EQ(strikers->access(-1), nullptr);
     EXPECT_TRUE(strikers->AllMembers().empty());
+}
+
+// The player's new striker job goes into the chronicle and completes the achievements of that job.
+TEST_F(CompanyStrikerTest, TheStrikerLogCompletesThePlayersAchievementsByJob)
+{
+    using Job = JobTitle::Index;
+    using Kind = AchievementData::Kind;
+    struct Case {
+        Job job;
+        bool marriedIn;
+        std::vector<Kind> completed;
+    };
+    const Case cases[] = {
+        {Job::Striker, false, {Kind::Striker}},
+        {Job::StrikerLeader, false, {Kind::StrikerSenior}},
+        {Job::StrikerCaptain, false, {Kind::StrikerSenior, Kind::StrikerLeader}},
+        {Job::StrikerHonorary, true, {}},
+        {Job::StrikerHonorary, false, {Kind::StrikerSenior}},
+        {Job::Chairperson, true, {Kind::Chairman}},
+        {Job::Chairperson, false, {Kind::StrikerSenior, Kind::StrikerLeader, Kind::Chairman}},
+        {Job::ChairpersonOld, false, {Kind::StrikerSenior}},
+        {Job::People, false, {}},
+    };
+    for (const Case& c : cases) {
+        WorldData::resetCalendarRecords();
+        Info().Today()->Set(GameDate(200, 5, GameDate::Hour::Morning, GameDate::Koku::First).Value(), 0);
+        auto player = Citizen("Player", 20, 0, Group::Striker);
+        HumanData::SetPlayerId(player->ManId());
+        Info().ResetPlayersLog();
+        player->SetCurrentJob(static_cast<uint8_t>(c.job));
+        if (c.marriedIn) {
+            player->SetIsMarryStriker(true);
+        }
+        strikers->SetStrikerLog(player.get());
+        EXPECT_EQ(WorldData::Achievement()->CompletedList(), c.completed) << EnumUtility::GetName(c.job);
+    }
+
+    // Nobody but the player, and nothing while the first world is made.
+    WorldData::resetCalendarRecords();
+    auto other = Citizen("Other", 20, 0, Group::Striker);
+    other->SetCurrentJob(static_cast<uint8_t>(Job::Striker));
+    strikers->SetStrikerLog(other.get());
+    EXPECT_TRUE(WorldData::Achievement()->CompletedList().empty());
+    HumanData::SetPlayerId(other->ManId());
+    WorldData::SetIsMakingInitialData(true);
+    strikers->SetStrikerLog(other.get());
+    WorldData::SetIsMakingInitialData(false);
+    EXPECT_TRUE(WorldData::Achievement()->CompletedList().empty());
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include "core/storage/SaveManager.h"
 #include "people/HumanData.h"
+#include "people/JobTitle.h"
 #include "people/ProfileData.h"
 #include "world/WorldData.h"
 
@@ -138,6 +139,27 @@ std::shared_ptr<KingData> KingData::Load5792()
         king->kingData = GenerationData::Load5792();
     }
     return king;
+}
+
+void KingData::UpdateKingsHusbandJob() const
+{
+    if (const std::shared_ptr<HumanData> king = Data()) {
+        UpdateKingsHusbandJob(king->GetHusband().get());
+    }
+}
+
+void KingData::UpdateKingsHusbandJob(HumanData* hus)
+{
+    if (!hus) {
+        return;
+    }
+    const uint8_t before = hus->CurrentJob();
+    hus->SetCurrentJob(static_cast<uint8_t>(JobTitle::Index::KingHusband));
+    if (hus->Company() == HumanData::Group::People) {
+        hus->SetCompany(HumanData::Group::Royal);
+    } else {
+        hus->SetCurrentJob(before);
+    }
 }
 
 } // namespace kingdom

@@ -39,6 +39,10 @@ public:
     // then the person's siblings and their descendants; the current holder is never chosen. When
     // onlyScan is false the heir is recorded as the chain's new holder. 0 when none.
     static uint32_t NextGeneration(GenerationData& chain, bool onlyScan);
+    // The monarch's spouse (or hus) takes the job KingHusband, which completes its Royal
+    // achievement; a commoner keeps it and joins the royals, anyone else gets the previous job back.
+    void UpdateKingsHusbandJob() const;
+    static void UpdateKingsHusbandJob(HumanData* hus);
     // A citizen died: when it was the reigning monarch the heir is installed; true when one was.
     bool KillKing(const HumanData* dead);
     const GenerationData& Chain() const { return *kingData; }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "people/BloodDataTestTree.h"
+#include "people/JobTitle.h"
 #include "testing/WorldFixture.h"
 
 namespace kingdom {
@@ -184,6 +185,26 @@ TEST_F(KingDataHeirs, ThePrinceIsKeptUntilTheMonarchChanges)
     // A new monarch drops the kept heir.
     ASSERT_TRUE(King().Chain().NewGeneration(Id(second)));
     EXPECT_EQ(King().PrinceData(), nullptr) << "the new king has no heir";
+}
+
+TEST_F(KingDataHeirs, TheMonarchsSpouseBecomesTheKingsHusbandUnlessInAnotherJob)
+{
+    using Job = JobTitle::Index;
+    using Group = HumanData::Group;
+    KingData().UpdateKingsHusbandJob();  // no monarch: nothing to do
+    House(1, Id(king), Id(queen));
+    Crown(king);
+    queen->SetCompany(Group::People);
+    King().UpdateKingsHusbandJob();
+    EXPECT_EQ(queen->CurrentJob(), static_cast<uint8_t>(Job::KingHusband));
+    EXPECT_EQ(queen->Company(), Group::Royal);
+
+    auto knight = Person("Knight", M, 30, 0);
+    knight->SetCompany(Group::Knight);
+    knight->SetCurrentJob(static_cast<uint8_t>(Job::KnightLight));
+    KingData::UpdateKingsHusbandJob(knight.get());
+    EXPECT_EQ(knight->CurrentJob(), static_cast<uint8_t>(Job::KnightLight)) << "the previous job comes back";
+    EXPECT_EQ(knight->Company(), Group::Knight);
 }
 
 } // namespace

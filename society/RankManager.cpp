@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/storage/SaveManager.h"
+#include "battle/VoskConData.h"
 #include "people/HumanData.h"
 #include "people/JobTitle.h"
 #include "society/CompanyData.h"
@@ -281,6 +282,39 @@ std::shared_ptr<RankManager> RankManager::Load5792()
         rank->nextData = std::move(next);
     }
     return rank;
+}
+
+std::shared_ptr<HumanData> RankManager::EventLifeLeader(ScheduleSystem::EventLabel curEvt, bool allowHaveBaby) const
+{
+    return FirstEventLeader(members(), curEvt, allowHaveBaby);
+}
+
+std::shared_ptr<HumanData> RankManager::FirstEventLeader(const HumanList& list, ScheduleSystem::EventLabel curEvt,
+                                                         bool allowHaveBaby)
+{
+    for (const std::shared_ptr<HumanData>& man : list) {
+        if (IsEventLeader(man.get(), curEvt, allowHaveBaby)) {
+            return man;
+        }
+    }
+    return nullptr;
+}
+
+bool RankManager::IsEventLeader(const HumanData* man, ScheduleSystem::EventLabel curEvt, bool allowHaveBaby)
+{
+    if (!man || !man->IsLiving() || man->IsCriticalCondition() || (!allowHaveBaby && man->IsHaveBaby())) {
+        return false;
+    }
+    if (curEvt != ScheduleSystem::EventLabel::FarmerFestival) {
+        return true;
+    }
+    const std::shared_ptr<SaveInfo>& info = WorldData::SaveData();
+    if (!info) {
+        return true;
+    }
+    const std::optional<VoskConData::VoskInfo> top = man->IsFemale() ? info->TopVoskMemberFemale() : info->TopVoskMemberMale();
+    const std::shared_ptr<HumanData> leading = top ? top->Human() : nullptr;
+    return !leading || leading->ManId() != man->ManId();
 }
 
 } // namespace kingdom

@@ -1,6 +1,7 @@
 // WorldData: the world's top records, the save-file names, the application version and notice, the current area preference and the registry's reset.
 #include "world/WorldData.h"
 
+#include "battle/BattleData.h"
 #include "battle/PartyManager.h"
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include "core/resources/ResourceLoad.h"
 #include "core/util/EngineUtility.h"
 #include "core/util/EnumUtility.h"
+#include "events/schedule/EventCheck.h"
 #include "people/AnimalData.h"
 #include "people/FamilyData.h"
 #include "people/HumanData.h"
@@ -116,6 +118,7 @@ bool WorldData::IsSceneAreaOrDungeon(std::string_view sceneName)
 
 void WorldData::Reset()
 {
+    EventCheck::CleanAllEventCheck();
     pauseMode = PauseMode::None;
     listPauseArea.reset();
     secFrame = 0;
@@ -129,6 +132,8 @@ void WorldData::Reset()
     companys.reset();
     resetCalendarRecords();
     dungeonPartys = std::make_shared<PartyManager>();
+    listBattles.clear();
+    BattleData::ChangeCancel();
     farmDatas.reset();
     bookData.reset();
     cacheJudgeA.reset();

@@ -16,6 +16,7 @@
 #include "platform/engine/Bounds.h"
 #include "server/features/BonusRequest.h"
 #include "server/http/RequestParams.h"
+#include "battle/MatchData.h"
 #include "battle/PartyManager.h"
 #include "people/ProfileData.h"
 #include "people/StewardGroup.h"
@@ -38,6 +39,7 @@ class BeastData;
 class BoostRequest;
 class DateTime;
 class FamilyData;
+class GamePoint;
 class HumanData;
 class LadaData;
 class MasterDungeonStage;
@@ -604,8 +606,10 @@ public:
 
     // Further concerns, one fragment each.
 #include "world/WorldDataDungeon.inc"
+#include "world/WorldDataBattles.inc"
 #include "world/WorldDataProgress.inc"
 #include "world/WorldDataHouses.inc"
+#include "world/WorldDataMarriage.inc"
 #include "world/WorldDataPopulation.inc"
 #include "world/WorldDataCalendar.inc"
 #include "world/WorldDataNews.inc"

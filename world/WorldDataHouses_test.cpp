@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Runtime.h"
+#include "testing/AreaTableFolder.h"
 #include "testing/WorldFixture.h"
 #include "economy/FarmData.h"
 #include "master/Master.h"
@@ -39,28 +41,19 @@ protected:
     void SetUp() override
     {
         testing::WorldFixture::SetUp();
-        root = fs::temp_directory_path() / ("freehouse_test_" + std::to_string(::getpid()) + "_" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(root / "Text");
-        engine::Resources::SetRoot(root.string());
-        engine::GameObject::Create("GameSystem")->AddComponent<ResourceLoad>();
-        AreaData::Reset();
+        folder.emplace("freehouse_test_");
+        root = folder->Root();
         // The dear house stands first in the table: the list sorts by price, not table order.
-        std::ofstream(root / "Text" / "AreaData_en.txt", std::ios::binary) << R"({
+        folder->WriteAreas(R"({
             "area_suburb1_3": {"type": "Home", "keyword": "Residence", "price": "150"},
             "area_suburb1_1": {"type": "Home", "keyword": "Residence", "price": "100"},
             "area_castletown_1_1_1F": {"type": "Home", "keyword": "Castle", "price": "300"},
             "area_suburb1_2": {"type": "Home", "keyword": "Residence", "price": "100"},
-            "area_marketstreet": {"type": "Public", "price": "10"}})";
-        ResourceLoad::Unload();
+            "area_marketstreet": {"type": "Public", "price": "10"}})");
     }
     void TearDown() override
     {
-        AreaData::Reset();
-        engine::Resources::SetRoot("");
-        EnumUtility::ResetErrorForTests();
-        std::error_code ignored;
-        fs::remove_all(root, ignored);
+        folder.reset();
         testing::WorldFixture::TearDown();
     }
 
@@ -76,13 +69,10 @@ protected:
     // The table keeps only the fixture's lived-in house as a home.
     void OnlyTheTakenHome()
     {
-        AreaData::Reset();
-        std::ofstream(root / "Text" / "AreaData_en.txt", std::ios::binary)
-            << R"({"area_castletown_1_1_1F": {"type": "Home", "keyword": "Castle", "price": "300"}})";
-        ResourceLoad::Unload();
+        folder->WriteAreas(R"({"area_castletown_1_1_1F": {"type": "Home", "keyword": "Castle", "price": "300"}})");
     }
 
-    engine::Runtime runtime;
+    std::optional<testing::AreaTableFolder> folder;
     fs::path root;
 };
 

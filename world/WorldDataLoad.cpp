@@ -6,8 +6,10 @@
 
 #include "core/storage/FileSystem.h"
 #include "core/storage/SaveManager.h"
+#include "battle/BattleData.h"
 #include "battle/PartyManager.h"
 #include "economy/FarmData.h"
+#include "events/schedule/EventCheck.h"
 #include "economy/GardenData.h"
 #include "people/AnimalData.h"
 #include "people/FamilyData.h"
@@ -68,6 +70,7 @@ bool WorldData::Load(bool initialFlag)
 {
     alreadySavedVersion = false;
     isLoadSaveDataFromServer = false;
+    EventCheck::CleanAllEventCheck();
 
     FileSystem* store = FileSystem::Current();
     const std::shared_ptr<SaveVersion> version =
@@ -204,6 +207,16 @@ bool WorldData::loadNew5792(bool initialFlag)
     };
     if (!loadRecord(SaveFileName::Party, dungeonPartys, [] { return PartyManager::Load5792(); })) {
         return false;
+    }
+    // The battles in progress: a damaged file empties the list and fails the load.
+    if (openSaveFile(GetSaveFileName(SaveFileName::Battle))) {
+        std::optional<BattleList> battles = readBattles5792();
+        if (!SaveManager::Dispose() || !battles) {
+            listBattles.clear();
+            return false;
+        }
+        listBattles = std::move(*battles);
+        BattleData::ChangeCancel();
     }
     if (!loadRecord(SaveFileName::Wedding, weddingSchedules, [] { return WeddingData::Load5792(); })) {
         return false;
@@ -517,6 +530,7 @@ void WorldData::InitialCleanupWorldData()
     tutorialInfo.reset();
     resetCalendarRecords();
     dungeonPartys = std::make_shared<PartyManager>();
+    listBattles.clear();
     InitializeGarden();
     CleanAllJudge(false);
     initWeathers();

@@ -4,6 +4,7 @@
 #include "core/storage/FileSystem.h"
 #include "core/storage/SaveManager.h"
 #include "core/system/GameSystem.h"
+#include "battle/BattleData.h"
 #include "battle/PartyManager.h"
 #include "economy/FarmData.h"
 #include "economy/GardenData.h"
@@ -89,7 +90,7 @@ bool WorldData::IsNeedSave()
     return FamilyData::IsChanged() || AnimalData::IsChanged() || GardenData::IsChanged() || ProfileData::IsChanged() ||
            changedWeather || changed(weddingSchedules) || changed(dungeonPartys) || changed(achievement) ||
            changed(history) || isChangeActiveList || changeFreeHouse || changed(saveData) || changed(companys) ||
-           changed(farmDatas);
+           changed(farmDatas) || BattleData::IsChanged();
 }
 
 bool WorldData::SaveProcInitialyze(bool isServerSave)

@@ -7,6 +7,7 @@
 
 #include "core/storage/FileSystem.h"
 #include "core/storage/SaveManager.h"
+#include "battle/BattleData.h"
 #include "battle/PartyManager.h"
 #include "economy/FarmData.h"
 #include "economy/GardenData.h"
@@ -335,8 +336,14 @@ bool WorldData::saveProcTelop() { return alreadySavedVersion || writeNoRecord(Sa
 
 bool WorldData::saveProcBattle()
 {
-    // No battle is kept between saves yet: the list is empty.
-    return alreadySavedVersion || writeSaveFile(SaveFileName::Battle, [] { return SaveManager::Write(uint16_t{0}); });
+    if (alreadySavedVersion && !BattleData::IsChanged()) {
+        return true;
+    }
+    if (!writeSaveFile(SaveFileName::Battle, [] { return writeBattles5792(); })) {
+        return false;
+    }
+    BattleData::ChangeCancel();
+    return true;
 }
 
 bool WorldData::saveProcAchievement()

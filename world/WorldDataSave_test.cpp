@@ -17,6 +17,8 @@
 #include "core/storage/FileSystem.h"
 #include "core/storage/SaveManager.h"
 #include "core/util/EngineUtility.h"
+#include "battle/BattleData.h"
+#include "battle/BattleMember.h"
 #include "battle/PartyManager.h"
 #include "economy/FarmData.h"
 #include "economy/GardenData.h"
@@ -259,6 +261,7 @@ TEST_F(WorldSaveTest, OnlyTheChangedRecordsAreWrittenAgain)
         {"chronicle", [] { WorldData::History()->SetIsChanged(true); }, {"ws_history"}},
         {"institutions", [] { WorldData::Companys()->Traveler->SetIsChanged(true); }, {"ws_companys"}},
         {"farms", [] { WorldData::FarmDatas()->SetIsChanged(true); }, {"ws_farms"}},
+        {"battles", [] { BattleData::SetIsChanged(true); }, {"ws_battle"}},
     };
     ASSERT_TRUE(WorldData::Save());
     for (const Case& c : cases) {
@@ -281,6 +284,34 @@ TEST_F(WorldSaveTest, OnlyTheChangedRecordsAreWrittenAgain)
     WorldData::OnChangedSaveFolder();
     ASSERT_TRUE(WorldData::Save());
     EXPECT_EQ(Keys(SlotFiles()), PlainNames(WorldData::GetSaveFileNames(false)));
+}
+
+// A battle in progress when the world is saved comes back with the same fighters and numbers.
+TEST_F(WorldSaveTest, AWorldSavedMidBattleReloadsTheSameFighters)
+{
+    MakeKingdom();
+    auto battle = WorldData::CreateBattle(MatchData::Group::KnightT, AreaName::area_port1, std::nullopt);
+    const auto dora = WorldData::GetHumansFromName("Dora").front();
+    battle->AddMember(player->AnimalId(), 120, 150, 0, 0, 10, 20, 30, 0);
+    battle->AddMember(dora->AnimalId(), 80, 150, 0, 0, 30, 20, 10, 4);
+    battle->NextTurn();
+    ASSERT_TRUE(WorldData::Save());
+    const uint32_t id = battle->BattleId();
+    battle.reset();
+    WorldData::Reset();
+    SaveManager::Reset();
+    ASSERT_TRUE(WorldData::Load(false));
+    ASSERT_EQ(WorldData::ListBattles().size(), 1u);
+    const auto back = WorldData::FindBattle(id);
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->Turn(), 1);
+    ASSERT_EQ(back->MembersCount(), 2);
+    EXPECT_EQ(back->Members()[0]->Who(), player->AnimalId());
+    EXPECT_EQ(back->Members()[0]->NowHP(), 120);
+    EXPECT_EQ(back->Members()[1]->Who(), dora->AnimalId());
+    EXPECT_EQ(back->Members()[1]->GetLocation(), 4);
+    EXPECT_EQ(WorldData::ScanBattleByAnimalID(dora->AnimalId()), back);
+    EXPECT_FALSE(BattleData::IsChanged());
 }
 
 TEST_F(WorldSaveTest, AFailingStepLeavesTheSlotAsItWasAndKeepsTheMarks)

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/util/EnumUtility.h"
+#include "events/schedule/EventCheck.h"
 #include "people/HumanData.h"
 #include "people/ManID.h"
 #include "world/SaveInfo.h"
@@ -221,6 +222,12 @@ GameDate::Koku ScheduleData::GetKoku() const
 {
     const std::string& word = Word(CronIndex::Koku);
     return isPattern(word) ? GameDate::Koku::Limit : GameDate::String2Koku(word);
+}
+
+std::optional<std::vector<std::shared_ptr<HumanData>>> ScheduleData::TestEnvironment(int32_t year, int32_t day) const
+{
+    const std::shared_ptr<EventCheck> check = EventCheck::CheckEnvironment(GetLabel(), year, day);
+    return check->IsEnable() ? check->ListHumans() : std::nullopt;
 }
 
 } // namespace kingdom

@@ -3,8 +3,11 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/util/EnumTable.h"
 #include "events/ScheduleSystem.h"
@@ -12,6 +15,8 @@
 #include "world/GameDate.h"
 
 namespace kingdom {
+
+class HumanData;
 
 // The words, by position: Year, Day (1-based), Hour, Koku, Area, Name (the label) and Display.
 // A word is matched with a small pattern language: "*", a plain text, a comma list of patterns,
@@ -56,6 +61,9 @@ public:
     bool TestArea() const;
     // Today's part of the day is before the row's, or the same part and an earlier koku.
     bool TestBeforeEvent(const GameDate& today) const;
+
+    // The cast of the row's event on that day (0-based); none when it does not take place.
+    std::optional<std::vector<std::shared_ptr<HumanData>>> TestEnvironment(int32_t year, int32_t day) const;
 
     Display Category() const;
     // The Area word resolved: the bed area of tomorrow's dying ("$KITOKUHOME$"), of today's mother

@@ -41,6 +41,13 @@ std::optional<engine::Color> parseColor(std::string_view text)
 
 } // namespace
 
+HairColorData::HairColorData()
+    : colorNo(-1), hairColor(engine::Color::White()), hairShadow(engine::Color::White()),
+      acceColor(engine::Color::White()), acceShadow(engine::Color::White()), optColor(engine::Color::White()),
+      optShadow(engine::Color::White())
+{
+}
+
 HairColorData::HairColorData(const nlohmann::ordered_json& table, int32_t colorNo) : colorNo(colorNo)
 {
     const engine::JsonValue* set = engine::Json::GetObject(table, std::to_string(colorNo));

@@ -14,6 +14,8 @@ public:
     // The set under the key of colorNo written in decimal. Each entry is the text "r,g,b" of three
     // integers 0..255 (alpha 255); a missing or unreadable entry is transparent black.
     HairColorData(const nlohmann::ordered_json& table, int32_t colorNo);
+    // The default set: number -1, white in all six colours.
+    HairColorData();
 
     int32_t ColorNo() const { return colorNo; }
     const engine::Color& HairColor() const { return hairColor; }

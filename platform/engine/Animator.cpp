@@ -1,12 +1,15 @@
 // Animator: layer states, their hashes and their play time.
 #include "platform/engine/Animator.h"
 
+#include <optional>
+
 #include <nlohmann/json.hpp>
 #include <zlib.h>
 
 #include "platform/engine/Debug.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/RuntimeAnimatorController.h"
 #include "platform/engine/Time.h"
 
 namespace engine {
@@ -37,21 +40,22 @@ int Animator::StringToHash(std::string_view name)
     return static_cast<int>(static_cast<uint32_t>(crc));
 }
 
-void Animator::ReadFields(const nlohmann::ordered_json& fields)
+namespace {
+// The layers of a controller's JSON form; none without a "layers" array.
+std::optional<std::vector<Animator::Layer>> ReadLayers(const nlohmann::ordered_json& fields)
 {
-    Fields::Read(fields, "speed", speed);
-    auto it = fields.find("layers");
-    if (it == fields.end() || !it->is_array()) {
-        return;
+    auto it = fields.is_object() ? fields.find("layers") : fields.end();
+    if (!fields.is_object() || it == fields.end() || !it->is_array()) {
+        return std::nullopt;
     }
-    std::vector<Layer> read;
+    std::vector<Animator::Layer> read;
     for (const auto& l : *it) {
-        Layer layer;
+        Animator::Layer layer;
         Fields::Read(l, "name", layer.Name);
         Fields::Read(l, "default", layer.DefaultState);
         if (auto s = l.find("states"); l.is_object() && s != l.end() && s->is_array()) {
             for (const auto& sd : *s) {
-                State state;
+                Animator::State state;
                 Fields::Read(sd, "name", state.Name);
                 Fields::Read(sd, "length", state.Length);
                 Fields::Read(sd, "loop", state.Loop);
@@ -61,7 +65,32 @@ void Animator::ReadFields(const nlohmann::ordered_json& fields)
         }
         read.push_back(std::move(layer));
     }
-    SetLayers(std::move(read));
+    return read;
+}
+} // namespace
+
+std::shared_ptr<RuntimeAnimatorController> RuntimeAnimatorController::FromJson(std::string name,
+                                                                               const nlohmann::ordered_json& json)
+{
+    std::optional<std::vector<Animator::Layer>> layers = ReadLayers(json);
+    if (!layers) {
+        return nullptr;
+    }
+    return std::make_shared<RuntimeAnimatorController>(std::move(name), std::move(*layers));
+}
+
+void Animator::ReadFields(const nlohmann::ordered_json& fields)
+{
+    Fields::Read(fields, "speed", speed);
+    if (auto read = RuntimeAnimatorController::FromJson("", fields)) {
+        SetRuntimeAnimatorController(std::move(read));
+    }
+}
+
+void Animator::SetRuntimeAnimatorController(std::shared_ptr<RuntimeAnimatorController> value)
+{
+    controller = std::move(value);
+    SetLayers(controller ? controller->Layers() : std::vector<Layer>{});
 }
 
 void Animator::SetLayers(std::vector<Layer> value)

@@ -1,6 +1,7 @@
 // Animator: animation states on layers, each with a full-path hash and a normalised play time.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -8,6 +9,8 @@
 #include "platform/engine/Component.h"
 
 namespace engine {
+
+class RuntimeAnimatorController;
 
 // What a layer plays at the moment.
 struct AnimatorStateInfo {
@@ -26,6 +29,8 @@ struct AnimatorStateInfo {
 // Fields: {"layers": [{"name": "Base Layer", "default": "Idle",
 //                      "states": [{"name": "Idle", "length": 1.0, "loop": true, "next": ""}]}],
 //          "speed": 1.0}
+// Layers given in the fields are the controller asset the animator carries; an animator read
+// without them has no controller until one is assigned.
 class Animator : public Component {
 public:
     struct State {
@@ -48,6 +53,10 @@ public:
 
     // Replaces the controller; every layer starts its default state at time 0.
     void SetLayers(std::vector<Layer> layers);
+    // The assigned controller asset; null when none is assigned.
+    const std::shared_ptr<RuntimeAnimatorController>& GetRuntimeAnimatorController() const { return controller; }
+    // Assigns a controller asset (its layers replace the current ones); null removes it and every layer.
+    void SetRuntimeAnimatorController(std::shared_ptr<RuntimeAnimatorController> value);
     int LayerCount() const { return static_cast<int>(layers.size()); }
     // Empty / -1 when there is no such layer.
     std::string GetLayerName(int layer) const;
@@ -81,6 +90,7 @@ private:
     };
     int FindState(int layer, int hash) const;
 
+    std::shared_ptr<RuntimeAnimatorController> controller;
     std::vector<Layer> layers;
     std::vector<Playing> playing; // one per layer
     float speed = 1.0f;

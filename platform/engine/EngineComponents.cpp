@@ -8,6 +8,7 @@
 #include "platform/engine/MeshRenderer.h"
 #include "platform/engine/ParticleSystem.h"
 #include "platform/engine/Renderer.h"
+#include "platform/engine/SkinnedMeshRenderer.h"
 
 namespace engine {
 
@@ -18,6 +19,7 @@ void RegisterEngineComponents()
     ComponentRegistry::Register<Renderer>("Renderer");
     ComponentRegistry::Register<MeshRenderer>("MeshRenderer");
     ComponentRegistry::Register<MeshFilter>("MeshFilter");
+    ComponentRegistry::Register<SkinnedMeshRenderer>("SkinnedMeshRenderer");
     ComponentRegistry::Register<ParticleSystem>("ParticleSystem");
 }
 

@@ -1,6 +1,8 @@
 // Material: colour properties and the table of shared materials.
 #include "platform/engine/Material.h"
 
+#include "platform/engine/Texture2D.h"
+
 namespace engine {
 
 namespace {
@@ -29,6 +31,21 @@ void Material::SetColor(std::string_view property, const engine::Color& value)
 }
 
 bool Material::HasProperty(std::string_view property) const { return colors.find(property) != colors.end(); }
+
+std::shared_ptr<Texture2D> Material::GetTexture(std::string_view property) const
+{
+    auto it = textures.find(property);
+    return it == textures.end() ? nullptr : it->second;
+}
+
+void Material::SetTexture(std::string_view property, std::shared_ptr<Texture2D> value)
+{
+    if (auto it = textures.find(property); it != textures.end()) {
+        it->second = std::move(value);
+    } else {
+        textures.emplace(std::string(property), std::move(value));
+    }
+}
 
 std::shared_ptr<Material> Material::Instantiate(const Material& source)
 {

@@ -1,4 +1,4 @@
-// Material: a named set of shader properties (colours by property name) that renderers share.
+// Material: a named set of shader properties (colours and textures by property name) that renderers share.
 #pragma once
 
 #include <map>
@@ -7,6 +7,10 @@
 #include <string_view>
 
 #include "platform/engine/Math.h"
+
+namespace engine {
+class Texture2D;
+}
 
 namespace engine {
 
@@ -27,6 +31,12 @@ public:
     void SetColor(std::string_view property, const engine::Color& value);
     bool HasProperty(std::string_view property) const;
 
+    // A texture property; null for one never set. The main texture is "_MainTex".
+    std::shared_ptr<Texture2D> GetTexture(std::string_view property) const;
+    void SetTexture(std::string_view property, std::shared_ptr<Texture2D> value);
+    std::shared_ptr<Texture2D> MainTexture() const { return GetTexture("_MainTex"); }
+    void SetMainTexture(std::shared_ptr<Texture2D> value) { SetTexture("_MainTex", std::move(value)); }
+
     // A private copy with the same properties, named "<name> (Instance)".
     static std::shared_ptr<Material> Instantiate(const Material& source);
 
@@ -38,6 +48,7 @@ public:
 private:
     std::string name;
     std::map<std::string, engine::Color, std::less<>> colors;
+    std::map<std::string, std::shared_ptr<Texture2D>, std::less<>> textures;
 };
 
 } // namespace engine

@@ -3,7 +3,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/engine/Debug.h"
 #include "platform/engine/Fields.h"
+#include "platform/engine/Texture2D.h"
 
 namespace engine {
 
@@ -29,9 +31,35 @@ void Renderer::ReadFields(const nlohmann::ordered_json& fields)
         if (Fields::Read(m, "color", c)) {
             material->SetColor(c);
         }
+        if (auto textures = m.is_object() ? m.find("textures") : m.end(); m.is_object() && textures != m.end() &&
+                                                                          textures->is_object()) {
+            for (const auto& [property, path] : textures->items()) {
+                std::shared_ptr<Texture2D> texture =
+                    path.is_string() ? Texture2D::LoadResource(path.get<std::string>()) : nullptr;
+                if (!texture) {
+                    Debug::LogWarning("Renderer: no texture for " + property + " of " + name);
+                    continue;
+                }
+                material->SetTexture(property, std::move(texture));
+            }
+        }
         read.push_back(std::move(material));
     }
     materials = std::move(read);
+    ownMaterials = false;
+}
+
+const std::vector<std::shared_ptr<Material>>& Renderer::OwnMaterials()
+{
+    if (!ownMaterials) {
+        for (auto& material : materials) {
+            if (material) {
+                material = Material::Instantiate(*material);
+            }
+        }
+        ownMaterials = true;
+    }
+    return materials;
 }
 
 } // namespace engine

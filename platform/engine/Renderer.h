@@ -9,8 +9,10 @@
 
 namespace engine {
 
-// Fields: {"materials": ["Wood", {"name": "Leaf", "color": [r, g, b, a]}]}: shared materials by
-// name (Material::Shared); a colour given here is set on the shared material.
+// Fields: {"materials": ["Wood", {"name": "Leaf", "color": [r, g, b, a],
+//                                 "textures": {"_MainTex": "Texture/leaf"}}]}: shared materials by
+// name (Material::Shared); a colour or texture (a texture resource's path) given here is set on
+// the shared material.
 class Renderer : public Component {
 public:
     std::string_view TypeName() const override { return "Renderer"; }
@@ -21,9 +23,13 @@ public:
     void SetMaterials(std::vector<std::shared_ptr<Material>> value) { materials = std::move(value); }
     // The first material, or null.
     std::shared_ptr<Material> GetMaterial() const { return materials.empty() ? nullptr : materials.front(); }
+    // The materials as this renderer's own: each shared one is replaced by its copy at the first
+    // call, so that changing them shows on this renderer alone.
+    const std::vector<std::shared_ptr<Material>>& OwnMaterials();
 
 private:
     std::vector<std::shared_ptr<Material>> materials;
+    bool ownMaterials = false;
 };
 
 } // namespace engine

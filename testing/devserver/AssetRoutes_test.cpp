@@ -7,6 +7,9 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include <unistd.h>
@@ -81,9 +84,13 @@ TEST(AssetRoutesTest, TheDevelopmentBundlesHoldTheAssetOfTheirName)
             const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
             auto bundle = engine::AssetBundle::LoadFromMemory(bytes);
             ASSERT_TRUE(bundle) << packed;
-            const auto source = engine::AssetBundlePacker::AssetOf(
-                fs::exists(entry.path() / (name + ".scene.json")) ? name + ".scene.json" : name + ".sound.json");
+            // The bundle's one source file names its asset's kind.
+            std::optional<std::pair<std::string, engine::AssetBundleAsset::Kind>> source;
+            for (const auto& file : fs::directory_iterator(entry.path())) {
+                source = engine::AssetBundlePacker::AssetOf(file.path().filename().string());
+            }
             ASSERT_TRUE(source) << entry.path();
+            EXPECT_EQ(source->first, name) << entry.path();
             if (source->second == engine::AssetBundleAsset::Kind::Scene) {
                 EXPECT_TRUE(bundle->IsStreamedSceneAssetBundle()) << packed;
                 EXPECT_EQ(bundle->GetAllScenePaths(), std::vector<std::string>{name}) << packed;

@@ -1,0 +1,266 @@
+// AnimalModel: what is attached to the loaded body: the shadow, the region models (weapons) and the accessories.
+#include "field/models/AnimalModel.h"
+
+#include <nlohmann/json.hpp>
+
+#include "core/resources/ResourceLoad.h"
+#include "core/util/EngineUtility.h"
+#include "master/MasterCostume.h"
+#include "people/AccessoryData.h"
+#include "platform/engine/AssetBundleAsset.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Runtime.h"
+#include "platform/engine/SceneLoader.h"
+
+namespace kingdom {
+
+namespace {
+
+size_t slotOf(AccessoryType type)
+{
+    const int32_t offset = AccessoryTypeExt::GetOffset(type);
+    return offset > 0 && offset < AnimalModel::AccessorySlotCount ? static_cast<size_t>(offset) : 0;
+}
+
+void placeUnder(engine::GameObject& object, engine::Transform& anchor)
+{
+    object.SetParent(&anchor.GetGameObject(), false);
+    object.GetTransform().SetLocalPosition(engine::Vector3::Zero());
+    object.GetTransform().SetLocalRotation(engine::Quaternion::Identity());
+}
+
+} // namespace
+
+void AnimalModel::CreateShadow(std::string_view shadowName)
+{
+    engine::Transform* anchor = ShadowTarget();
+    if (!anchor || anchor->GetGameObject().ChildCount() > 0) {
+        return;
+    }
+    std::shared_ptr<const nlohmann::ordered_json> prefab = ResourceLoad::Prefab("Character/Shadow/" + std::string(shadowName));
+    engine::GameObject* shadow = prefab ? engine::SceneLoader::Create(*prefab, &anchor->GetGameObject()) : nullptr;
+    if (!shadow) {
+        return;
+    }
+    shadow->GetTransform().SetLocalPosition(engine::Vector3::Zero());
+    EngineUtility::SetLayer(shadow, RootModel() ? RootModel()->Layer() : anchor->GetGameObject().Layer());
+}
+
+// ---- Region models ----
+
+engine::Transform* AnimalModel::FindRegionTarget(Region region) const
+{
+    if (IsLoadingModel()) {
+        return nullptr;
+    }
+    switch (region) {
+    case Region::RightHand:
+        return RightHandTarget();
+    case Region::LeftHand:
+        return LeftHandTarget();
+    case Region::RightSlash:
+        return RightSlashTarget();
+    case Region::LeftSlash:
+        return LeftSlashTarget();
+    case Region::BackSlash:
+        return BackSlashTarget();
+    case Region::RightBlow:
+        return RightBlowTarget();
+    case Region::LeftBlow:
+        return LeftBlowTarget();
+    case Region::BackBlow:
+        return BackBlowTarget();
+    case Region::RightShoot:
+        return RightShootTarget();
+    case Region::LeftShoot:
+        return LeftShootTarget();
+    case Region::BackShoot:
+        return BackShootTarget();
+    }
+    return nullptr;
+}
+
+void AnimalModel::addWeaponModel(Region region, engine::GameObject* model)
+{
+    if (model) {
+        AddRegionModel(region, model);
+    }
+}
+
+void AnimalModel::AddRegionModel(Region region, engine::GameObject* model)
+{
+    const auto index = static_cast<size_t>(region);
+    engine::Transform* anchor = model && index < regionModels.size() ? FindRegionTarget(region) : nullptr;
+    if (!anchor) {
+        return;
+    }
+    RemoveRegionModel(region, true);
+    const engine::Quaternion rotation = anchor->Rotation();
+    model->SetParent(&anchor->GetGameObject(), true);
+    model->GetTransform().SetRotation(rotation);
+    model->GetTransform().SetLocalPosition(engine::Vector3::Zero());
+    EngineUtility::SetLayer(model, RootModel() ? RootModel()->Layer() : model->Layer());
+    if (region == Region::LeftHand) {
+        engine::Vector3 scale = model->GetTransform().LocalScale();
+        scale.x = -scale.x;
+        model->GetTransform().SetLocalScale(scale);
+    }
+    regionModels[index] = model;
+}
+
+void AnimalModel::RemoveRegionModel(Region region, bool isDestroy)
+{
+    const auto index = static_cast<size_t>(region);
+    if (index >= regionModels.size()) {
+        return;
+    }
+    if (engine::GameObject* model = regionModels[index].Get(); model && isDestroy) {
+        engine::Destroy(model);
+    }
+    regionModels[index].Reset();
+}
+
+engine::GameObject* AnimalModel::RegionModel(Region region) const
+{
+    const auto index = static_cast<size_t>(region);
+    return index < regionModels.size() ? regionModels[index].Get() : nullptr;
+}
+
+// ---- Accessories ----
+
+void AnimalModel::LoadAccessoryModel(const MasterCostume* row, const std::shared_ptr<AccessoryData>& accessories)
+{
+    if (!row || !accessories) {
+        return;
+    }
+    for (AccessoryType type : AccessoryTypeExt::Types) {
+        // pending: the hair override of the head accessory (HairModelOverride) comes with the citizens' hair models
+        const std::optional<std::string> name =
+            accessories->GetCurrentEquip(type) != 0 ? accessories->ModelName(type) : std::nullopt;
+        if (row->IsShowAccessory(type) && name && !name->empty()) {
+            LoadAccessoryPrefab(name, type);
+        } else {
+            RemoveAccessoryModel(type);
+        }
+    }
+}
+
+void AnimalModel::LoadAccessoryPrefab(const std::optional<std::string>& name, AccessoryType type)
+{
+    const size_t slot = slotOf(type);
+    accessoryPrefabs[slot].reset();
+    if (!name || name->empty() || slot == 0) {
+        return;
+    }
+    isLoadingAccessoryPrefabs[slot] = true;
+    requestAsset(*name, AssetBundleManager::FileType::AccessoryPrefab,
+                 [this, type](const std::shared_ptr<engine::Object>& asset) { loadAccessoryPreafabFinished(asset, type); });
+}
+
+void AnimalModel::loadAccessoryPreafabFinished(const std::shared_ptr<engine::Object>& asset, AccessoryType type)
+{
+    const size_t slot = slotOf(type);
+    auto bundleAsset = std::dynamic_pointer_cast<engine::AssetBundleAsset>(asset);
+    std::shared_ptr<const nlohmann::ordered_json> prefab =
+        bundleAsset && !bundleAsset->IsDestroyed() && bundleAsset->GetKind() == engine::AssetBundleAsset::Kind::Json
+            ? bundleAsset->Json()
+            : nullptr;
+    if (prefab && prefab->is_object()) {
+        accessoryPrefabs[slot] = prefab;
+        if (findAccessoryTarget(type)) {
+            setAccessoryModel(prefab, type);
+            setEnableAccessoryModel(type, IsEnabledBodyModel());
+        }
+    }
+    isLoadingAccessoryPrefabs[slot] = false;
+}
+
+void AnimalModel::RemoveAccessoryModel(AccessoryType type)
+{
+    if (type == AccessoryType::None) {
+        return;
+    }
+    if (engine::Transform* anchor = findAccessoryTarget(type)) {
+        for (engine::GameObject* child : anchor->GetGameObject().Children()) {
+            engine::Destroy(child);
+        }
+    }
+    accessoryPrefabs[slotOf(type)].reset();
+}
+
+void AnimalModel::setEnableAccessoryModel(AccessoryType type, bool enabled)
+{
+    if (engine::Transform* anchor = findAccessoryTarget(type)) {
+        for (engine::GameObject* child : anchor->GetGameObject().Children()) {
+            child->SetActive(enabled);
+        }
+    }
+}
+
+void AnimalModel::updateAccessoryModel()
+{
+    for (AccessoryType type : AccessoryTypeExt::Types) {
+        if (std::shared_ptr<const nlohmann::ordered_json> prefab = accessoryPrefabs[slotOf(type)]) {
+            setAccessoryModel(prefab, type);
+        }
+    }
+}
+
+engine::Transform* AnimalModel::findAccessoryTarget(AccessoryType type) const
+{
+    switch (type) {
+    case AccessoryType::Glass:
+        return GlassTarget();
+    case AccessoryType::Shoulder:
+        return ShoulderTarget();
+    case AccessoryType::Head:
+        return HeadTarget();
+    case AccessoryType::Hip:
+        return HipTarget();
+    default:
+        return nullptr;
+    }
+}
+
+void AnimalModel::setAccessoryModel(const std::shared_ptr<const nlohmann::ordered_json>& prefab, AccessoryType type)
+{
+    engine::Transform* anchor = findAccessoryTarget(type);
+    if (!anchor || !prefab) {
+        return;
+    }
+    engine::GameObject* object = engine::SceneLoader::Create(*prefab);
+    if (!object) {
+        return;
+    }
+    // pending: particle systems in the accessory play only while the body shows (ParticleController)
+    RemoveAccessoryModel(type);
+    headAccessoryOverride(object, type);
+    placeUnder(*object, *anchor);
+    EngineUtility::SetLayer(object, RootModel() ? RootModel()->Layer() : object->Layer());
+    // pending: the accessory's colours follow hairColorChangeEvent (SynchronizeMaterialColors)
+}
+
+void AnimalModel::headAccessoryOverride(engine::GameObject* model, AccessoryType type)
+{
+    if (!model || type != AccessoryType::Head) {
+        return;
+    }
+    engine::GameObject* target = nullptr;
+    engine::GameObject* moved = nullptr;
+    for (engine::GameObject* child : model->Children()) {
+        if (!target && child->Name() == "imurOverride") {
+            target = child;
+        } else if (!moved && child->Name() == "imurOverrideObject") {
+            moved = child;
+        }
+    }
+    if (!target || !moved) {
+        return;
+    }
+    moved->SetParent(target, false);
+    moved->GetTransform().SetLocalPosition(engine::Vector3::Zero());
+    moved->GetTransform().SetLocalRotation(engine::Quaternion::Identity());
+    moved->GetTransform().SetLocalScale(engine::Vector3::One());
+}
+
+} // namespace kingdom

@@ -1,0 +1,61 @@
+// AreaTableFolder: a temporary resource folder holding the area table a test writes, read through the game's resource loader.
+#pragma once
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+#include <gtest/gtest.h>
+
+#include "core/resources/ResourceLoad.h"
+#include "core/util/EnumUtility.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/Runtime.h"
+#include "world/AreaData.h"
+
+namespace kingdom::testing {
+
+// Made for one test (the folder is named after it) and removed at its end, with the area table's
+// caches dropped on both sides.
+class AreaTableFolder {
+public:
+    explicit AreaTableFolder(const std::string& prefix)
+        : root(std::filesystem::temp_directory_path() /
+               (prefix + std::to_string(::getpid()) + "_" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name()))
+    {
+        std::filesystem::create_directories(root / "Text");
+        engine::Resources::SetRoot(root.string());
+        engine::GameObject::Create("GameSystem")->AddComponent<ResourceLoad>();
+    }
+    ~AreaTableFolder()
+    {
+        AreaData::Reset();
+        engine::Resources::SetRoot("");
+        EnumUtility::ResetErrorForTests();
+        std::error_code ignored;
+        std::filesystem::remove_all(root, ignored);
+    }
+    AreaTableFolder(const AreaTableFolder&) = delete;
+    AreaTableFolder& operator=(const AreaTableFolder&) = delete;
+
+    // The area table becomes the JSON text given.
+    void WriteAreas(std::string_view json) const
+    {
+        AreaData::Reset();
+        std::ofstream(root / "Text" / "AreaData_en.txt", std::ios::binary) << json;
+        ResourceLoad::Unload();
+    }
+    const std::filesystem::path& Root() const { return root; }
+
+private:
+    engine::Runtime runtime;
+    std::filesystem::path root;
+};
+
+} // namespace kingdom::testing
