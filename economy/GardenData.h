@@ -3,12 +3,26 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
+#include <tsl/ordered_map.h>
+
+#include "core/util/EnumTable.h"
+#include "economy/ItemData.h"
 #include "master/MasterCrop.h"
+#include "master/MasterItemLottery.h"
 
 namespace kingdom {
 
 class GameDate;
+class HumanData;
+
+// The names of the stage ids the farm lookups use.
+#define KINGDOM_GARDEN_STAGE(X) X(None, 0) X(Seed, 1) X(Bud, 2) X(Growing_1, 3) X(Growing_2, 4) X(Harvest, 5) X(Withered, 6)
+KINGDOM_ENUM(GardenStage, int32_t, KINGDOM_GARDEN_STAGE)
+#undef KINGDOM_GARDEN_STAGE
 
 class GardenData {
 public:
@@ -26,8 +40,38 @@ public:
     const std::shared_ptr<GameDate>& StageDate() const { return stageDate; }
     int16_t CarePoint() const { return carePoint; }
     const std::shared_ptr<GameDate>& CareDate() const { return careDate; }
+    GardenStage Stage() const { return static_cast<GardenStage>(stageId); }
     // Crop, stage and stage date are all set.
     bool IsCrop() const { return cropId != 0 && stageId != 0 && stageDate != nullptr; }
+
+    // The values of the crop row of (cropId, stageId); 0 or none without a row.
+    int32_t Days() const;
+    int32_t care() const;
+    int32_t Fatigue() const;
+    uint32_t ItemLotteryId() const;
+    uint32_t FailItemLotteryId() const;
+    std::optional<std::string> ModelName() const;
+    std::optional<std::string> CropName() const;
+    GardenType CropType() const;
+
+    // Whether a crop kind may be sown on a plot kind today (house kinds count as their field
+    // kind; no wheat on days 2 to 22; wheat and vegetable plots take each other's seeds).
+    static bool IsPlantType(GardenType seedType, GardenType farmType);
+    // An empty plot, a crop row for the stage and a kind that fits.
+    bool IsPlant(uint32_t newCropId, uint32_t newStageId) const;
+    bool Plant(uint32_t newCropId, uint32_t newStageId);
+    // The daily step: once the stage's days have passed, the next stage (none: the plot empties).
+    void UpdateStage();
+    // The harvest of the citizen: the good lottery when its luck holds (better when well tended),
+    // else the poor one; a drawn row empties the plot, nothing drawn keeps the crop.
+    ItemData Harvest(const HumanData* man);
+    // The crop straight to stage 5, counted as well tended.
+    void ForceHarvest();
+    // Item id to the largest count the stage-5 lotteries can give.
+    tsl::ordered_map<uint32_t, int32_t> GetExpectedHarvest() const;
+    bool IsExistHarvestItem() const;
+    int32_t progressDays() const;
+    int32_t RemainDays() const;
 
     // Empties the plot: no crop, stage or dates, no care points.
     void Reset();
@@ -56,6 +100,9 @@ public:
     static std::shared_ptr<GardenData> Load5792();
 
 private:
+    const MasterCrop* crop() const;
+    std::vector<std::shared_ptr<MasterItemLottery>> getItemLotteryRecord() const;
+
     GardenType type = GardenType::None;
     int16_t blockNo = 0;
     int16_t soilNo = 0;
@@ -64,6 +111,7 @@ private:
     std::shared_ptr<GameDate> stageDate;
     int16_t carePoint = 0;
     std::shared_ptr<GameDate> careDate;
+    mutable std::shared_ptr<MasterCrop> _masterCrop;
 
     static inline bool changeFlag = false;
 };

@@ -179,7 +179,7 @@ bool QuestData::IsCompleted(uint32_t qID, bool retry) const
     if (!retry) {
         return true;
     }
-    const DateTime now = NowOrMin();
+    const DateTime now = GameSystem::CorrectedNow();
     switch (found->Mode()) {
     case ModeWeekly:
         return !IsChangeWeekly(found->RealDay(), now);

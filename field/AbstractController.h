@@ -1,6 +1,7 @@
 // AbstractController: the base of the scene controllers of field areas, interior mode and dungeons: the tagged objects, the field's looks, the world tick, the actor factory and the music.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -170,6 +171,14 @@ public:
     bool ScanBattleData();
     // Offers the next quest guide panel.
     void nextmissionPanel();
+    // A quest whose guide is to be shown (once).
+    static void AddQuestList(uint32_t qid)
+    {
+        if (std::find(questList.begin(), questList.end(), qid) == questList.end()) {
+            questList.push_back(qid);
+        }
+    }
+    static const std::vector<uint32_t>& QuestList() { return questList; }
 
     // The class-wide state back to its start (tests).
     static void ResetClassState()

@@ -511,6 +511,7 @@ public:
 #include "people/HumanDataNames.inc"
 #include "people/HumanDataDeath.inc"
 #include "people/HumanDataLove.inc"
+#include "people/HumanDataQuest.inc"
 
 private:
     friend class HumanDataTestAccess; // tests fill the fields whose rules join later
@@ -518,6 +519,8 @@ private:
     void SetFlag(humanFlags flag, bool value);
     int32_t BirthValue() const;
     void writeHuman5792() const;
+    // Opens the mission report of the quest whose completion effect played.
+    void questEffectReport();
     void readHuman5792();
 
     int32_t sum = 0;
@@ -531,6 +534,9 @@ private:
     uint8_t brokenHeart = 0;
     std::optional<QuestData> questData;
     bool disableTravelerReload = false;
+    // The quest whose completion effect is playing, and the group its citizen had before.
+    std::optional<QuestData::Current> effectCompleteQuest;
+    uint8_t effectGroup = 0;
     mutable std::shared_ptr<ProfileData> profile;
     int32_t money = 0;
     std::optional<ManID> deadPlayer;

@@ -129,6 +129,9 @@ int32_t HumanData::AddItem(uint32_t what, int32_t count, bool chargesHttpBlockMo
     if (what == ladaPoohId || what == imuPoohId) {
         SetBadSmell();
     }
+    if (count >= 1 && isPlayer) {
+        testItemBlink(what);
+    }
     if (isPlayer && isObtainedListRecord() && Master::IsPremium(what)) {
         // Premium tickets go to the premium membership, never into the bag.
         recordObtained(what, count, true);

@@ -63,7 +63,9 @@ int32_t HumanData::AddJobPoint(int32_t add, bool test)
     if (test || !addPoint(*jobPoint, grant)) {
         return grant;
     }
-    // The quest button's blink for job points comes with the quest hooks.
+    if (IsPlayer()) {
+        testPointBlink(MasterQuest::RewardType::Job);
+    }
     AddEffectToTop("uppoint");
     return grant;
 }
@@ -78,8 +80,13 @@ bool HumanData::AddExplorePoint(int32_t add, bool inchiki)
         add = static_cast<int32_t>(std::clamp<int64_t>(int64_t{add} * 2, std::numeric_limits<int32_t>::min(),
                                                        std::numeric_limits<int32_t>::max()));
     }
-    // The quest button's blink for explore points comes with the quest hooks.
-    return addPoint(*explorePoint, capLocal(*explorePoint, add, LimitExplorePointLocal));
+    if (!addPoint(*explorePoint, capLocal(*explorePoint, add, LimitExplorePointLocal))) {
+        return false;
+    }
+    if (IsPlayer()) {
+        testPointBlink(MasterQuest::RewardType::Explore);
+    }
+    return true;
 }
 
 bool HumanData::AddSchoolPoint(int32_t add)
@@ -87,8 +94,13 @@ bool HumanData::AddSchoolPoint(int32_t add)
     if (!IsStudent() || !schoolPoint) {
         return false;
     }
-    // The quest button's blink for school points comes with the quest hooks.
-    return addPoint(*schoolPoint, capLocal(*schoolPoint, add, LimitSchoolPointLocal));
+    if (!addPoint(*schoolPoint, capLocal(*schoolPoint, add, LimitSchoolPointLocal))) {
+        return false;
+    }
+    if (IsPlayer()) {
+        testPointBlink(MasterQuest::RewardType::School);
+    }
+    return true;
 }
 
 WinLossRecord::ResultCode HumanData::MatchResult() const

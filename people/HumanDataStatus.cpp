@@ -153,7 +153,7 @@ void HumanData::AddMoney(int32_t value)
         if (achievement) {
             achievement->UpdateCount(AchievementData::Condition::Gold, 1);
         }
-        // The quest button's blink for gold belongs to the quest screens, which are not built yet.
+        testGoldBlink();
     }
     if (value >= 1) {
         // The field's UI root would hide it behind two or more open panels; it is not part of

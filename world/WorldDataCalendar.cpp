@@ -1,4 +1,6 @@
 // WorldData: the wedding calendar, the achievement record and the chronicle of the world, and the achievement repairs that follow a load.
+#include <algorithm>
+
 #include "world/AchievementData.h"
 #include "world/AreaData.h"
 #include "world/HistoryData.h"
@@ -8,6 +10,7 @@
 #include "people/HumanData.h"
 #include "people/JobTitle.h"
 #include "people/ProfileData.h"
+#include "server/user/User.h"
 
 namespace kingdom {
 
@@ -72,6 +75,30 @@ void WorldData::rescue6609(const HumanData& pc)
         return;
     }
     complete(Kind::BuyMansion);
+}
+
+void WorldData::Rescue6653(uint32_t qid)
+{
+    constexpr uint32_t weaponQuest = 40002;
+    HumanData* pc = PlayerData();
+    if (!pc || isCompleted(Kind::WeaponLv_Max)) {
+        return;
+    }
+    if (qid == 0) {
+        qid = weaponQuest;
+    }
+    const QuestData* book = pc->Quests();
+    if (qid != weaponQuest || !book || !book->ListCurrent()) {
+        return;
+    }
+    const auto& current = *book->ListCurrent();
+    const bool holds = std::any_of(current.begin(), current.end(),
+                                   [qid](const QuestData::Current& c) { return c.QuestID() == qid; });
+    const auto& weapons = User::Weapon();
+    if (holds && weapons &&
+        std::any_of(weapons->begin(), weapons->end(), [](const WeaponData& w) { return w.IsLevelMax(); })) {
+        complete(Kind::WeaponLv_Max);
+    }
 }
 
 void WorldData::rescue6585()

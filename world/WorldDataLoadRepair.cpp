@@ -62,6 +62,12 @@ void recoverCitizen(HumanData& man)
     if (!man.IsPlayer()) {
         man.RescueCostumeLimit4474();
     }
+    // Quests whose rows left the master data are dropped.
+    if (man.IsLiving()) {
+        if (QuestData* book = man.Quests()) {
+            book->CleanDustQuest();
+        }
+    }
     const std::shared_ptr<ProfileData>& prof = man.Profile();
     if (!prof) {
         return;

@@ -345,4 +345,41 @@ engine::Vector3 AbstractRoot::WorldToRootPosition(const engine::Vector3& worldPo
     return engine::Vector3((2.0f * v.x - 1.0f) * halfWidth, (2.0f * v.y - 1.0f) * halfHeight, 0.0f);
 }
 
+// ---- Effect, mission report and animator panels ----
+
+engine::GameObject* AbstractRoot::AddSlideInEffectPanel(SlideInEffectType /*type*/, std::function<void()> finished)
+{
+    // pending: the slide-in effect panel ("SlideInEffectPanel"); without it the effect ends at once
+    if (finished) {
+        finished();
+    }
+    return nullptr;
+}
+
+engine::GameObject* AbstractRoot::AddMissionReportPanel(uint32_t /*questId*/, AbstractPanel::CloseDelegate /*closed*/)
+{
+    // pending: the mission report panel ("MissionReportPanel")
+    return nullptr;
+}
+
+engine::GameObject* AbstractRoot::AddAnimatorPanel(AnimatorType /*type*/, AbstractPanel::CloseDelegate closed,
+                                                   std::vector<AnimatorCallback> callbacks)
+{
+    // pending: the animator panel ("AnimatorPanel"); without it its stops and its end follow at once
+    for (const AnimatorCallback& callback : callbacks) {
+        if (callback) {
+            callback(nullptr);
+        }
+    }
+    if (closed) {
+        closed();
+    }
+    return nullptr;
+}
+
+void AbstractRoot::CloseEffectPanel()
+{
+    // pending: the slide-in effect panel ("SlideInEffectPanel")
+}
+
 } // namespace kingdom

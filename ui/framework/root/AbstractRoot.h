@@ -184,6 +184,26 @@ public:
     bool NowServerSaving() const { return nowServerSaving; }
     void SetNowServerSaving(bool value) { nowServerSaving = value; }
 
+    // ---- Effect, mission report and animator panels ----
+
+#define KINGDOM_ABSTRACT_ROOT_SLIDE_IN_EFFECT_TYPE(X) X(MissionComplete, 9)
+    KINGDOM_ENUM_IN_CLASS(SlideInEffectType, int32_t, KINGDOM_ABSTRACT_ROOT_SLIDE_IN_EFFECT_TYPE)
+#undef KINGDOM_ABSTRACT_ROOT_SLIDE_IN_EFFECT_TYPE
+#define KINGDOM_ABSTRACT_ROOT_ANIMATOR_TYPE(X) X(WhiteOut, 0)
+    KINGDOM_ENUM_IN_CLASS(AnimatorType, int32_t, KINGDOM_ABSTRACT_ROOT_ANIMATOR_TYPE)
+#undef KINGDOM_ABSTRACT_ROOT_ANIMATOR_TYPE
+    // Called with the animator panel at each of its stops.
+    using AnimatorCallback = std::function<void(engine::GameObject* panel)>;
+
+    // A slide-in effect that calls finished at its end.
+    engine::GameObject* AddSlideInEffectPanel(SlideInEffectType type, std::function<void()> finished);
+    // The mission report of a taken quest; null when it cannot open.
+    engine::GameObject* AddMissionReportPanel(uint32_t questId, AbstractPanel::CloseDelegate closed);
+    // A full-screen animation that calls the callbacks at its stops and closed at its end.
+    engine::GameObject* AddAnimatorPanel(AnimatorType type, AbstractPanel::CloseDelegate closed,
+                                         std::vector<AnimatorCallback> callbacks);
+    void CloseEffectPanel();
+
     // ---- Guides ----
 
     // Queues the guide; opens the front of the queue when a guide may open now, else null.

@@ -11,6 +11,14 @@ class AreaRoot : public AbstractRoot {
 public:
     std::string_view TypeName() const override { return "AreaRoot"; }
 
+    // The field's UI root; null elsewhere.
+    static AreaRoot* FindAreaRoot() { return dynamic_cast<AreaRoot*>(Find()); }
+    // Starts the mission button's progress animation.
+    void StartMisisonProgressAnimation()
+    {
+        // pending: the field HUD's mission button ("AreaMainPanel")
+    }
+
     // Opens the field HUD.
     void AddMainPanel()
     {
