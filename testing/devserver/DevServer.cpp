@@ -13,6 +13,7 @@
 #include "platform/codec/Rijndael.h"
 #include "testing/devserver/AccountScripts.h"
 #include "testing/devserver/SaveScripts.h"
+#include "testing/devserver/ArenaScripts.h"
 #include "testing/devserver/MailScripts.h"
 #include "testing/devserver/UserScripts.h"
 #include "testing/devserver/DevSettings.h"
@@ -101,6 +102,7 @@ DevServer::DevServer(DevServerOptions options) : options(std::move(options)), se
     RegisterSaveScripts(scripts);
     RegisterUserScripts(scripts);
     RegisterMailScripts(scripts);
+    RegisterArenaScripts(scripts);
 #ifdef KINGDOM_DEVSERVER_MASTER_ROUTES
     RegisterMasterRoutes(*this);
 #endif

@@ -8,6 +8,7 @@
 #include <iterator>
 #include <vector>
 
+#include "testing/devserver/ArenaScripts.h"
 #include "testing/devserver/DevServerState.h"
 #include "testing/devserver/MasterRoutes.h"
 
@@ -163,7 +164,9 @@ ScriptReply MailRead(DevAccount& account, const engine::JsonValue& params, DevSe
     const engine::JsonValue sent = Answered(*row);
     const uint32_t itemId = ParseNumber<uint32_t>(Text(sent, "item_id")).value_or(0);
     const int64_t count = ParseNumber<uint32_t>(Text(sent, "item_count")).value_or(0);
-    if (firstRead && Text(sent, "attach_type") == "Item" && itemId != 0 && count > 0 && !IsArenaTicket(itemId)) {
+    if (firstRead && Text(sent, "attach_type") == "Item" && itemId != 0 && count > 0 && IsArenaTicket(itemId)) {
+        CreditArenaTicket(account, itemId, count);
+    } else if (firstRead && Text(sent, "attach_type") == "Item" && itemId != 0 && count > 0) {
         const std::string category = ItemCategory(state, itemId);
         if (category == "Charges" || category == "Ticket") {
             CreditItem(account, itemId, count);

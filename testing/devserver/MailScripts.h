@@ -22,8 +22,8 @@ inline constexpr std::string_view NotAllowed = "Err:112";      // an alliance de
 //   List: "mail_limit", "unreadList" (the ids of the unread mails within their limit) and those
 //         mails, newest first.
 //   Read: marks the mail read and answers its row; an item attachment of the article category
-//         Charges or Ticket (the master item table) is added to "user_item". Arena tickets and
-//         gems are not credited here.
+//         Charges or Ticket (the master item table) is added to "user_item", an arena ticket to
+//         the account's arena stocks; gems change only through the device's gem record.
 //   Delete: marks the mail deleted.
 //   Send: a mail to the account named by "mail_to" (unknown: UnknownReceiver), its first line the
 //         sender's account name; attachments are not delivered.
