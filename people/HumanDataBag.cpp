@@ -7,10 +7,12 @@
 
 #include "core/util/EngineUtility.h"
 #include "economy/EnchantData.h"
+#include "economy/ItemLabel.h"
 #include "master/Master.h"
 #include "master/MasterItemFusion.h"
 #include "people/HumanData.h"
 #include "server/account/TovikKPI.h"
+#include "server/features/UserArenaData.h"
 #include "server/http/HttpRequest.h"
 #include "server/user/User.h"
 #include "server/user/UserDict.h"
@@ -108,6 +110,82 @@ bool countsReach(const std::vector<ItemData>& stacks, int32_t count, Test isCoun
 
 } // namespace
 
+namespace {
+
+constexpr int32_t ArenaTicketLimit = 999;
+
+// The arena ticket items and their stocks, in the bag list's order.
+std::array<std::pair<uint32_t, int32_t>, 5> arenaTicketStocks()
+{
+    return {{{ItemLabel::PvpTicket, UserArenaData::CountTickets()},
+             {ItemLabel::PvpComplimentary, UserArenaData::CountComplimentary()},
+             {ItemLabel::PvpPreferential, UserArenaData::CountPreferential()},
+             {ItemLabel::PvpAnnihilation, UserArenaData::CountAnnihilation()},
+             {ItemLabel::PvpFreeExperienceTicket, UserArenaData::CountExperience()}}};
+}
+
+// Hands an arena ticket to its stock, capped at 999 (4603 may be taken away, never below 0); the
+// count handed on.
+int32_t addArenaTicket(uint32_t what, int32_t count, bool fromGift)
+{
+    // The server holds the stocks; each stays at most 999.
+    const auto addTo = [&](int32_t stock, void (*add)(int32_t, bool), int32_t amount) {
+        add(amount, fromGift);
+        TovikKPI::SendTicket(what, amount, stock);
+    };
+    switch (what) {
+    case ItemLabel::PvpTicket:
+    case ItemLabel::PvpPreferential:
+    case ItemLabel::PvpComplimentary:
+    case ItemLabel::PvpFreeExperienceTicket: {
+        if (count < 1) {
+            return count == 0 ? 0 : count;
+        }
+        int32_t stock = 0;
+        void (*add)(int32_t, bool) = nullptr;
+        switch (what) {
+        case ItemLabel::PvpTicket:
+            stock = UserArenaData::CountTickets();
+            add = &UserArenaData::AddTicket;
+            break;
+        case ItemLabel::PvpPreferential:
+            stock = UserArenaData::CountPreferential();
+            add = &UserArenaData::AddPreferential;
+            break;
+        case ItemLabel::PvpComplimentary:
+            stock = UserArenaData::CountComplimentary();
+            add = &UserArenaData::AddComplimentary;
+            break;
+        default:
+            stock = UserArenaData::CountExperience();
+            add = &UserArenaData::AddFreeExperienceTicket;
+            break;
+        }
+        const int32_t capped = std::min<int32_t>(count, ArenaTicketLimit - stock);
+        if (capped > 0) {
+            addTo(stock, add, capped);
+        }
+        return capped;
+    }
+    case ItemLabel::PvpAnnihilation: {
+        if (count == 0) {
+            return 0;
+        }
+        const int32_t stock = UserArenaData::CountAnnihilation();
+        const int32_t result =
+            count > 0 ? std::max(0, std::min<int32_t>(count, ArenaTicketLimit - stock)) : -std::min<int32_t>(-count, stock);
+        if (result != 0) {
+            addTo(stock, &UserArenaData::AddAnnihilation, result);
+        }
+        return result;
+    }
+    default:
+        return count;
+    }
+}
+
+} // namespace
+
 // ---- Adding and taking ----
 
 int32_t HumanData::AddItem(uint32_t what, int32_t count, bool chargesHttpBlockMode, bool fromGift)
@@ -147,8 +225,7 @@ int32_t HumanData::AddItem(uint32_t what, int32_t count, bool chargesHttpBlockMo
         }
         recordObtained(what, count, true);
         if (category == ArticleCategory::Ticket) {
-            // pending: the arena's ticket counters (UserArenaData) take the ticket items
-            return 0;
+            return addArenaTicket(what, count, fromGift);
         }
         return updateChargesItem(*item, count, chargesHttpBlockMode, fromGift);
     }
@@ -387,7 +464,13 @@ const std::vector<ItemData>& HumanData::bagItemList() const
                 }
             }
         }
-        // pending: the arena's ticket counters (UserArenaData) join the player's list
+        if (IsCharacterSlotPlayer()) {
+            for (const auto& [id, stock] : arenaTicketStocks()) {
+                if (stock > 0) {
+                    list.emplace_back(id, stock);
+                }
+            }
+        }
         tmpBagItems = std::move(list);
     }
     if (!IsCharacterSlotPlayer()) {
@@ -412,7 +495,11 @@ int32_t HumanData::BagItemsCount() const
         count += static_cast<int32_t>(std::count_if(User::Item()->begin(), User::Item()->end(),
                                                      [](const std::shared_ptr<UserItem>& row) { return row && row->Count() > 0; }));
     }
-    // pending: the arena's ticket counters (UserArenaData) count for the player
+    if (IsPlayer()) {
+        for (const auto& [id, stock] : arenaTicketStocks()) {
+            count += stock > 0 ? 1 : 0;
+        }
+    }
     return count;
 }
 

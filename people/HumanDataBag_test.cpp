@@ -341,9 +341,9 @@ TEST_F(HumanDataBagTest, ThePlayersServerHeldItemsDoNotEnterTheBag)
     struct Case {
         const char* what;
         uint32_t id;
-        int32_t given; // charged items and character slots go to the user item store
+        int32_t given; // charged items and character slots go to the user item store, arena tickets to their stock
     };
-    const Case cases[] = {{"charged", Gem, 2}, {"arena ticket", PvpTicket, 0}, {"character slot", CharacterSlot, 2},
+    const Case cases[] = {{"charged", Gem, 2}, {"arena ticket", PvpTicket, 2}, {"character slot", CharacterSlot, 2},
                           {"premium ticket", PremiumTicket, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

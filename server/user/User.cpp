@@ -12,6 +12,7 @@
 #include "server/features/RankingData.h"
 #include "server/user/UserDict.h"
 #include "server/user/UserItem.h"
+#include "server/user/UserMailRequest.h"
 #include "server/user/UserRename.h"
 #include "server/user/UserSale.h"
 #include "server/user/UserTableWriteRequest.h"
@@ -123,6 +124,7 @@ void User::ResetClassState()
     ResetUserData();
     readedCount = 0;
     UserItem::SetIsEnableIncrease(false);
+    UserMailRequest::ResetClassState();
 }
 
 // ---- Skills and weapons ----

@@ -18,6 +18,7 @@
 namespace kingdom {
 
 class HumanData;
+class ItemData;
 class MailData;
 class UserDict;
 class UserItem;
@@ -131,6 +132,36 @@ public:
     static bool IsHaveRight(uint32_t id, UserRight::Type type);
     // The purchase count of the sale; 0 without a row.
     static int32_t CountSale(uint32_t saleId);
+
+    // ---- Mailbox ----
+
+    // The mailbox file, and the earlier enciphered list it replaced.
+    static constexpr std::string_view mailFile = "pl_mbox";
+    static constexpr std::string_view mailFile8885 = "pl_mbox8885";
+
+    // Installs the mail list from "pl_mbox8885" (plain, else compressed), else from the earlier
+    // "pl_mbox" (the player's mails), else empty. The file's header count (also when records were
+    // refused), the earlier file's mails kept, or 0.
+    static int32_t LoadMail();
+    // With a changed mail: sends the read confirmations and delete commands, drops those mails,
+    // sorts the rest by id descending and writes "pl_mbox8885" uncompressed, then deletes
+    // "pl_mbox". False when nothing changed or the file was not written; the changed marks stay
+    // set after a failed write, so the next save writes again.
+    static bool SaveMail(bool isBulk);
+    static std::shared_ptr<MailData> FindMail(uint32_t msgId);
+    // Marks the mail read; outside a bulk receipt the result of SaveMail(false). False when missing.
+    static bool SetReadedMail(uint32_t msgId, bool isBulkReceipt);
+    // Marks the mail deleted and returns SaveMail(false). False when missing.
+    static bool DeleteMail(uint32_t msgId);
+    // The id of the list's last (lowest) mail; 0 for an absent or empty list.
+    static uint32_t FindLastMailID();
+    static bool IsUnreadMail();
+    static bool isChangeMail();
+    // A stack that reaches the bag only once the server confirmed its mail's read: count above 0
+    // and the item's article category Charges or Ticket.
+    static bool IsEnableGiftDelay(const ItemData& stack);
+    // Attachments given by read confirmations since the last SaveMail.
+    static int32_t GetReadedBulkMailCount() { return readedCount; }
 
     // ---- Answers ----
 

@@ -9,6 +9,8 @@ namespace kingdom {
 
 UserRequest::UserRequest(User::Type table) : HttpRequest(makeParam(table), nullptr, nullptr), table(table) {}
 
+UserRequest::UserRequest(User::Type table, RequestParams params) : HttpRequest(std::move(params), nullptr, nullptr), table(table) {}
+
 RequestParams UserRequest::makeParam(User::Type table)
 {
     RequestParams params = WorldData::MakeSkipParam();

@@ -21,6 +21,8 @@ public:
 
 protected:
     explicit UserRequest(User::Type table);
+    // A kind with parameters of its own instead of the table read's.
+    UserRequest(User::Type table, RequestParams params);
     void success() override;
 
 private:

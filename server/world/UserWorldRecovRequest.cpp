@@ -4,6 +4,7 @@
 #include "core/storage/FileSystem.h"
 #include "core/system/GameSystem.h"
 #include "platform/codec/Json.h"
+#include "server/features/UserArenaData.h"
 
 namespace kingdom {
 
@@ -23,6 +24,8 @@ void UserWorldRecovRequest::success()
     }
     FileSystem::CleanSafeSave();
     HttpRequest::success();
+    // The server drops a run that the restored world no longer knows.
+    UserArenaData::CancelPVP();
     GameSystem::ResetServerSaveCondition();
 }
 

@@ -13,6 +13,8 @@
 #include "platform/codec/Rijndael.h"
 #include "testing/devserver/AccountScripts.h"
 #include "testing/devserver/SaveScripts.h"
+#include "testing/devserver/ArenaScripts.h"
+#include "testing/devserver/MailScripts.h"
 #include "testing/devserver/UserScripts.h"
 #include "testing/devserver/DevSettings.h"
 
@@ -99,6 +101,8 @@ DevServer::DevServer(DevServerOptions options) : options(std::move(options)), se
     RegisterAccountScripts(scripts);
     RegisterSaveScripts(scripts);
     RegisterUserScripts(scripts);
+    RegisterMailScripts(scripts);
+    RegisterArenaScripts(scripts);
 #ifdef KINGDOM_DEVSERVER_MASTER_ROUTES
     RegisterMasterRoutes(*this);
 #endif

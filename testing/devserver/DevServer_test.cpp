@@ -66,7 +66,7 @@ TEST_F(DevServerTest, AnswersScriptsRefusesStrangersAndKeepsAccountsInItsFolder)
         ASSERT_TRUE(unknown);
         EXPECT_EQ(unknown->status, 404);
 
-        auto notBuilt = Post(server, "mail.php", engine::JsonValue::object());
+        auto notBuilt = Post(server, "gift.php", engine::JsonValue::object());
         ASSERT_TRUE(notBuilt);
         engine::JsonValue answer = Decode(server, notBuilt->body);
         EXPECT_EQ(answer["info"]["$_sys_result_$"], "Err:501");

@@ -2,6 +2,9 @@
 #include "ui/framework/UiComponents.h"
 
 #include "platform/engine/ComponentRegistry.h"
+#include "server/features/AllianceManager.h"
+#include "server/features/AlliancePanel.h"
+#include "server/features/TouchAlliancePanel.h"
 #include "ui/framework/controls/AtlasManager.h"
 #include "ui/framework/controls/AtlasSwitcher.h"
 #include "ui/framework/controls/BilingualPositionSwitcher.h"
@@ -33,6 +36,9 @@ void RegisterUiComponents()
     ComponentRegistry::Register<GuidePanel>("GuidePanel");
     ComponentRegistry::Register<SliderGauge>("SliderGauge");
     ComponentRegistry::Register<SpriteGauge>("SpriteGauge");
+    ComponentRegistry::Register<AllianceManager>("AllianceManager");
+    ComponentRegistry::Register<AlliancePanel>("AlliancePanel");
+    ComponentRegistry::Register<TouchAlliancePanel>("TouchAlliancePanel");
 }
 
 } // namespace kingdom

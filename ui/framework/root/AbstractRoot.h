@@ -150,6 +150,8 @@ public:
     engine::GameObject* AddWebPanel(std::string url, AbstractPanel::CloseDelegate closeDelegate);
     // The announcement of a completed achievement.
     engine::GameObject* AddAchievementGetPanel(AchievementData::Kind kind, AbstractPanel::CloseDelegate closeDelegate);
+    // The player's alliance list ("AlliancePanel"); no screen opens it.
+    engine::GameObject* AddAlliancePanel();
 
     // ---- Alerts ----
 
