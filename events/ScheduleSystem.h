@@ -113,13 +113,6 @@ public:
 
     // ---- Held events ----
 
-    // Whether the citizen is held by the coming events (or it is late night for the player heading
-    // into a dungeon).
-    bool TestReserve(HumanData* /*man*/, AreaName /*nextArea*/)
-    {
-        // pending: the reservations of the coming events
-        return false;
-    }
     // Drops the reserved-event cache; at the first period of the morning today's rows are built again.
     void CleanupCacheEventReserve();
     // The koku step: the due rows are cast, sorted, one may be held for the player, the others are

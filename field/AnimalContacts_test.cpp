@@ -15,6 +15,7 @@
 #include "platform/engine/Collider.h"
 #include "platform/engine/GameObject.h"
 #include "platform/widgets/BoxCollider.h"
+#include "testing/AnimalTestAccess.h"
 #include "testing/FieldFixture.h"
 #include "testing/UiHelper.h"
 #include "world/AreaData.h"
@@ -35,8 +36,8 @@ protected:
         object->GetTransform().SetPosition(at);
         object->AddComponent<engine::SphereCollider>()->SetIsTrigger(true);
         Animal* actor = object->AddComponent<Animal>();
-        data.SetViewObject(actor);
-        actor->isInitialized = true;
+        actor->UpdateAnimalData(&data);
+        AnimalTestAccess::SetInitialized(*actor, true);
         return actor;
     }
     // A zone of the tag: a trigger box of 2 m at the point.
@@ -154,7 +155,7 @@ TEST_F(Contacts, AFurAnimalInAnExitGoesToAnotherPastureNeverToTheLink)
     mofu->SetNowArea(pastures.front());
     engine::GameObject* object = engine::GameObject::Create("Mofu");
     Animal* actor = object->AddComponent<Animal>();
-    mofu->SetViewObject(actor);
+    actor->UpdateAnimalData(mofu.get());
     WorldData::AddAnimal(mofu);
     actor->JumpNextArea(area_port2);
     EXPECT_NE(mofu->NowArea(), pastures.front());

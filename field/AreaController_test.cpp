@@ -15,6 +15,7 @@
 #include "platform/engine/Collider.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneLoader.h"
+#include "testing/AnimalTestAccess.h"
 #include "testing/FieldFixture.h"
 #include "testing/devserver/AssetRoutes.h"
 #include "ui/screens/title_hud/AreaRoot.h"
@@ -243,8 +244,8 @@ TEST_F(PortScene, ThePlayerWalkingIntoAnExitChangesTheArea)
     object->SetTag("PC");
     object->AddComponent<engine::SphereCollider>()->SetIsTrigger(true);
     Animal* actor = object->AddComponent<Animal>();
-    player->SetViewObject(actor);
-    actor->isInitialized = true;
+    actor->UpdateAnimalData(player);
+    AnimalTestAccess::SetInitialized(*actor, true);
     Frame(1.0f / 30.0f);
     for (float z = 0; z <= 28.0f && player->NowArea() == area_port1; z += 0.5f) {
         actor->GetTransform().SetPosition({0, 0, z});
