@@ -510,6 +510,8 @@ public:
 #include "people/HumanDataNames.inc"
 #include "people/HumanDataDeath.inc"
 #include "people/HumanDataLove.inc"
+#include "people/HumanDataHome.inc"
+#include "people/HumanDataTraveler.inc"
 
 private:
     friend class HumanDataTestAccess; // tests fill the fields whose rules join later
