@@ -80,6 +80,7 @@ std::shared_ptr<FamilyData> FamilyData::Create(uint32_t person, std::string_view
     (*family->dicPersons)[FamilyIndex::Leader] = person;
     family->lastAccess = TodayCopy();
     changeFlag = true;
+    WorldData::UseHouse(home);
     HouseLeader::Cleanup();
     return family;
 }
@@ -101,6 +102,7 @@ std::shared_ptr<FamilyData> FamilyData::CreateMarried(std::string_view familyNam
     (*family->dicPersons)[FamilyIndex::Partner] = partner;
     family->lastAccess = TodayCopy();
     changeFlag = true;
+    WorldData::UseHouse(home);
     HouseLeader::Cleanup();
     return family;
 }
@@ -177,6 +179,7 @@ bool FamilyData::ChangeHome(AreaName newHome)
 {
     homeArea = static_cast<uint16_t>(newHome);
     Touch();
+    WorldData::UseHouse(newHome);
     HouseLeader::Cleanup();
     return true;
 }

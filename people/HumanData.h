@@ -512,6 +512,8 @@ public:
 #include "people/HumanDataDeath.inc"
 #include "people/HumanDataLove.inc"
 #include "people/HumanDataQuest.inc"
+#include "people/HumanDataHome.inc"
+#include "people/HumanDataTraveler.inc"
 
 private:
     friend class HumanDataTestAccess; // tests fill the fields whose rules join later

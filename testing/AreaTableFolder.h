@@ -25,7 +25,7 @@ namespace kingdom::testing {
 class AreaTableFolder {
 public:
     explicit AreaTableFolder(const std::string& prefix)
-        : root(std::filesystem::temp_directory_path() /
+        : shipped(engine::Resources::Root()), root(std::filesystem::temp_directory_path() /
                (prefix + std::to_string(::getpid()) + "_" +
                 ::testing::UnitTest::GetInstance()->current_test_info()->name()))
     {
@@ -52,9 +52,17 @@ public:
         ResourceLoad::Unload();
     }
     const std::filesystem::path& Root() const { return root; }
+    // A text resource of the shipped game ("Text/" + name) is copied into the folder.
+    void CopyShipped(std::string_view name) const
+    {
+        std::error_code ignored;
+        std::filesystem::copy_file(shipped / "Text" / name, root / "Text" / name,
+                                   std::filesystem::copy_options::overwrite_existing, ignored);
+    }
 
 private:
     engine::Runtime runtime;
+    std::filesystem::path shipped;
     std::filesystem::path root;
 };
 

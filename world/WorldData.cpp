@@ -143,6 +143,7 @@ void WorldData::Reset()
     cacheJudgeC.reset();
     tutorialInfo.reset();
     currentAreaName = AreaName::unknown;
+    newJobHouse = AreaName::unknown;
     saveVersionId = SaveVersion();
     weathers.reset();
     changedWeather = false;
