@@ -130,6 +130,8 @@ void WorldData::Reset()
     resetCalendarRecords();
     dungeonPartys = std::make_shared<PartyManager>();
     farmDatas.reset();
+    dropData.reset();
+    incubatorDatas.reset();
     bookData.reset();
     cacheJudgeA.reset();
     cacheJudgeB.reset();

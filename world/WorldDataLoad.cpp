@@ -7,7 +7,9 @@
 #include "core/storage/FileSystem.h"
 #include "core/storage/SaveManager.h"
 #include "battle/PartyManager.h"
+#include "economy/DropData.h"
 #include "economy/FarmData.h"
+#include "economy/IncubatorData.h"
 #include "economy/GardenData.h"
 #include "people/AnimalData.h"
 #include "people/FamilyData.h"
@@ -187,6 +189,11 @@ bool WorldData::loadNew5792(bool initialFlag)
         remakeAreaFreeHouseNormal();
     }
     changeFreeHouse = false;
+
+    // The drops file's result is not tested: a missing or broken one leaves what it read.
+    dropData = std::make_shared<class DropData>();
+    incubatorDatas = std::make_shared<IncubatorData>();
+    dropData->Load(true);
 
     // An optional record file: missing keeps the member as it is; a failed stream leaves the
     // member empty and fails the load.
@@ -518,6 +525,7 @@ void WorldData::InitialCleanupWorldData()
     resetCalendarRecords();
     dungeonPartys = std::make_shared<PartyManager>();
     InitializeGarden();
+    InitializeDrops();
     CleanAllJudge(false);
     initWeathers();
     HouseLeader::Cleanup();

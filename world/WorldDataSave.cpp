@@ -5,6 +5,7 @@
 #include "core/storage/SaveManager.h"
 #include "core/system/GameSystem.h"
 #include "battle/PartyManager.h"
+#include "economy/DropData.h"
 #include "economy/FarmData.h"
 #include "economy/GardenData.h"
 #include "people/AnimalData.h"
@@ -89,7 +90,7 @@ bool WorldData::IsNeedSave()
     return FamilyData::IsChanged() || AnimalData::IsChanged() || GardenData::IsChanged() || ProfileData::IsChanged() ||
            changedWeather || changed(weddingSchedules) || changed(dungeonPartys) || changed(achievement) ||
            changed(history) || isChangeActiveList || changeFreeHouse || changed(saveData) || changed(companys) ||
-           changed(farmDatas);
+           changed(farmDatas) || changed(dropData);
 }
 
 bool WorldData::SaveProcInitialyze(bool isServerSave)
@@ -228,6 +229,19 @@ bool WorldData::saveBlock(const std::vector<funcSaveProc>& listFunc)
         return true;
     }
     return runTable(listFunc);
+}
+
+bool WorldData::SaveDropsNow()
+{
+    if (isGameSaving() || !dropData) {
+        return false;
+    }
+    SaveProcInitialyze(false);
+    if (!dropData->Save(true)) {
+        ++saveTempCheck;
+    }
+    SaveProcFinalyze(false, false);
+    return lastCommitDone;
 }
 
 void WorldData::OkSimpleCB()
