@@ -510,6 +510,7 @@ public:
 #include "people/HumanDataNames.inc"
 #include "people/HumanDataDeath.inc"
 #include "people/HumanDataLove.inc"
+#include "people/HumanDataGoods.inc"
 
 private:
     friend class HumanDataTestAccess; // tests fill the fields whose rules join later
