@@ -283,6 +283,16 @@ std::shared_ptr<DropData::DropInfo> DropData::firstAt(const GamePoint* point) co
     return nullptr;
 }
 
+std::shared_ptr<DropData::DropInfo> DropData::firstBuyable(const HumanData* man, const GamePoint* point, Kind need, bool buy) const
+{
+    for (const auto& d : listDrops) {
+        if (d->Point()->SamePoint(point) && d->IsBuy(man, need, buy)) {
+            return d;
+        }
+    }
+    return nullptr;
+}
+
 DropData::DropList DropData::FindInterior(AreaName area) const
 {
     DropList out;
