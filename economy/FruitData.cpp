@@ -1,6 +1,8 @@
-// FruitData: the harvest time from the game clock.
+// FruitData: the harvest time and the basket rules of the orchard.
 #include "economy/FruitData.h"
 
+#include "economy/ItemLabel.h"
+#include "people/HumanData.h"
 #include "world/GameDate.h"
 #include "world/SaveInfo.h"
 #include "world/WorldData.h"
@@ -9,9 +11,50 @@ namespace kingdom {
 
 bool FruitData::IsEnable()
 {
-    const SaveInfo* save = WorldData::SaveData().get();
-    const GameDate* today = save ? save->Today().get() : nullptr;
-    return today && today->ValueDay() == 21 && (today->Value() / 4) % 4 == 1;
+    const auto& info = WorldData::SaveData();
+    const GameDate* d = info ? info->Today().get() : nullptr;
+    return d && d->ValueDay() == 21 && d->ValueHour() == GameDate::Hour::Afternoon;
+}
+
+bool FruitData::TestGetBasket(const HumanData* man)
+{
+    return man && IsEnable() && man->IsFarmerCostume() && !man->IsHaveItem(ItemLabel::EmptyBasket) &&
+           !man->IsHaveItem(ItemLabel::AppleBasket);
+}
+
+bool FruitData::GetBasket(HumanData* man)
+{
+    if (!TestGetBasket(man)) {
+        return false;
+    }
+    man->AddItem(ItemLabel::EmptyBasket, 1);
+    man->SetHandItem(ItemLabel::EmptyBasket, true);
+    return true;
+}
+
+bool FruitData::TestGetFruit(const HumanData* man)
+{
+    return man && IsEnable() && man->IsHaveItem(ItemLabel::EmptyBasket);
+}
+
+bool FruitData::GetFruit(HumanData* man)
+{
+    if (!TestGetFruit(man)) {
+        return false;
+    }
+    man->AddItem(ItemLabel::EmptyBasket, -1);
+    man->AddItem(ItemLabel::AppleBasket, 1);
+    man->SetHandItem(ItemLabel::AppleBasket, true);
+    return true;
+}
+
+bool FruitData::DeliveryFruit(HumanData* man)
+{
+    if (!man || !IsEnable()) {
+        return false;
+    }
+    // pending: the delivery to the apple stock place (HumanData.ItemDelivery with StockApple, issue 90)
+    return false;
 }
 
 } // namespace kingdom

@@ -120,7 +120,7 @@ std::string Zone::resolveChoice(const std::string& text)
         if (key == "notgunner") return !player->IsGunnerCostume();
         if (key == "alreadywheatseed") return now && now->IsWheatPlantDay() && !now->IsNight() && holds(*player, 100);
         if (key == "fullfodder") {
-            const DropData* drops = WorldData::DropData_().get();
+            const DropData* drops = WorldData::DropData().get();
             return drops && drops->FindFeeds(player->NowArea()).size() > 7;
         }
         if (key == "alreadyfodder") return holds(*player, 960);

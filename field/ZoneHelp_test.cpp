@@ -53,12 +53,12 @@ protected:
     // n feed drops in the area.
     static void Feeds(int n, AreaName area)
     {
-        if (!WorldData::DropData_()) {
+        if (!WorldData::DropData()) {
             WorldData::SetDropData(std::make_shared<DropData>());
         }
         for (int i = 0; i < n; ++i) {
-            WorldData::DropData_()->ListDrops().push_back(std::make_shared<DropData::DropInfo>(
-                960, 0, GamePoint(area, {static_cast<float>(i), 0, 0}, {}), 0, DropData::Kind::Feed));
+            const GamePoint point(area, {static_cast<float>(i), 0, 0}, {});
+            WorldData::DropData()->Drop(nullptr, &point, 960, DropData::Kind::Feed);
         }
     }
 };
@@ -136,7 +136,7 @@ TEST_F(ZoneTexts, AChoiceGivesOneValueByThePlayersCostume)
     for (const Case& c : cases) {
         EXPECT_EQ(loom->resolveChoice(c.text), c.result) << c.text;
     }
-    loom->SetInfo(std::make_shared<DropData::DropInfo>(777, 0, GamePoint(AreaName::area_port1, {}, {}), 0,
+    loom->SetInfo(std::make_shared<DropData::DropInfo>(777, 0, GamePoint(AreaName::area_port1, {}, {}), GameDate(0),
                                                        DropData::Kind::Normal));
     EXPECT_EQ(loom->resolveChoice("$(put|true)$a|b"), "a") << "a thing is placed, even one without a model";
 }

@@ -123,7 +123,7 @@ protected:
     }
     static std::shared_ptr<DropData::DropInfo> Drop(uint32_t itemId, float angleY)
     {
-        return std::make_shared<DropData::DropInfo>(itemId, 0, GamePoint(AreaName::area_port1, {}, {0, angleY, 0}), 0,
+        return std::make_shared<DropData::DropInfo>(itemId, 0, GamePoint(AreaName::area_port1, {}, {0, angleY, 0}), GameDate(0),
                                                     DropData::Kind::Interior);
     }
     static constexpr const char* model = R"({"name": "pot", "rotation": [0, 10, 0]})";
@@ -176,7 +176,7 @@ TEST_F(ZoneItems, AModelArrivingForAnEarlierPlacementIsIgnored)
 TEST_F(ZoneItems, OtherThingsStandAsTheirSizedBoardAtTheItemMarker)
 {
     ItemZone* table = MakeZone("Table", {});
-    table->SetInfo(std::make_shared<DropData::DropInfo>(1300, 0, GamePoint(AreaName::area_port1, {}, {}), 0,
+    table->SetInfo(std::make_shared<DropData::DropInfo>(1300, 0, GamePoint(AreaName::area_port1, {}, {}), GameDate(0),
                                                         DropData::Kind::Food));
     ASSERT_NE(table->ItemObject(), nullptr);
     EXPECT_EQ(table->ItemObject()->Name(), "ItemM(Clone)");

@@ -652,6 +652,17 @@ public:
     bool setActionData(ActionData::ActionCode act, AreaName goal);
     // An empty action (unless the being is a citizen on a date).
     void ResetAction();
+    // Starts a working motion with its end parameter, under the action code (0: the current
+    // action's); a being not shown, or motion None, only finishes its action.
+    void SetWorkingMotion(WorkingMotions motion, std::any value, ActionData::ActionCode action);
+    // The work actions of the seven work places, with the being itself as partner. Always true.
+    bool StartKitchen() { return setActionData(ActionData::ActionCode::Kitchen, this, AreaName::unknown); }
+    bool StartMakeMedicine() { return setActionData(ActionData::ActionCode::MakeMedicine, this, AreaName::unknown); }
+    bool StartMakeCheese() { return setActionData(ActionData::ActionCode::MakeCheese, this, AreaName::unknown); }
+    bool StartMakeCraft() { return setActionData(ActionData::ActionCode::MakeCraft, this, AreaName::unknown); }
+    bool StartMakePerfume() { return setActionData(ActionData::ActionCode::MakePerfume, this, AreaName::unknown); }
+    bool StartLoom() { return setActionData(ActionData::ActionCode::Loom, this, AreaName::unknown); }
+    bool StartHandicraft() { return setActionData(ActionData::ActionCode::Handicraft, this, AreaName::unknown); }
     // Ends a running working motion, then a shown actor walks on.
     void ResumeWalk();
     // Frees a being whose walk has stopped; the base record has nothing to free.

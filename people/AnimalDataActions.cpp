@@ -128,6 +128,28 @@ void AnimalData::ResetAction()
     // A shown actor also drops its walking destination, with the field's walking agents.
 }
 
+void AnimalData::SetWorkingMotion(WorkingMotions motion, std::any value, ActionData::ActionCode action)
+{
+    if (motion == WorkingMotions::None || !IsView()) {
+        if (actionData) {
+            actionData->SetFinish();
+        }
+        return;
+    }
+    EndWorkingMotion();
+    if (Animal* actor = ViewObject()) {
+        actor->StopWalk();
+    }
+    safeMotionBegTime = static_cast<float>(engine::Time::RealtimeSinceStartup());
+    saveActionCode = action != Code::None ? action : (actionData ? actionData->Action() : Code::None);
+    currentMotion = motion;
+    endWorkingMotionParam = std::move(value);
+    // pending: the actor plays the motion's clip (the creature actor's animation, issue 51)
+    if (actionData) {
+        actionData->SetWorkingMotion();
+    }
+}
+
 void AnimalData::ResumeWalk()
 {
     EndWorkingMotion();

@@ -514,6 +514,7 @@ public:
 #include "people/HumanDataQuest.inc"
 #include "people/HumanDataHome.inc"
 #include "people/HumanDataTraveler.inc"
+#include "people/HumanDataGoods.inc"
 
 private:
     friend class HumanDataTestAccess; // tests fill the fields whose rules join later

@@ -117,6 +117,25 @@ std::shared_ptr<HumanData> HumanData::GetOldLover() const
     return nullptr;
 }
 
+FriendRank HumanData::LoveRank() const
+{
+    if (IsMarriaged()) {
+        return FriendRank::Husband;
+    }
+    if (friendInfos) {
+        for (const FriendInfo& info : *friendInfos) {
+            if (!info.IsExist() || info.Rank() <= FriendRank::BestFriend) {
+                continue;
+            }
+            const std::shared_ptr<AnimalData> being = info.Data();
+            if (being && being->IsLiving()) {
+                return info.Rank();
+            }
+        }
+    }
+    return FriendRank::Unknown;
+}
+
 std::optional<std::string> HumanData::LoversLabel() const
 {
     if (friendInfos) {

@@ -417,7 +417,7 @@ void HumanData::WaitReload(std::function<void()> action)
 {
     reloadModel();
     if (Animal* actor = ViewObject()) {
-        actor->waitReload(action);
+        actor->WaitReload(action);
     } else if (action) {
         action();
     }

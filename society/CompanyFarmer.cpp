@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/storage/SaveManager.h"
+#include "economy/DropData.h"
 #include "events/schedule/EventLabelExt.h"
 #include "people/HumanData.h"
 #include "world/SaveInfo.h"
@@ -24,7 +25,9 @@ void CompanyFarmer::Kill(const HumanData* man)
 
 void CompanyFarmer::CleanupShop()
 {
-    // pending: the bazaar's goods are recalled (DropData.RecalledBazaar) once the bazaar joins
+    if (const auto& drops = WorldData::DropData()) {
+        drops->RecalledBazaar();
+    }
     shopMan.reset();
 }
 

@@ -120,7 +120,6 @@ void WorldData::Reset()
 {
     EventCheck::CleanAllEventCheck();
     pauseMode = PauseMode::None;
-    dropData.reset();
     listPauseArea.reset();
     secFrame = 0;
     countFrame = 0;
@@ -137,6 +136,8 @@ void WorldData::Reset()
     listBattles.clear();
     BattleData::ChangeCancel();
     farmDatas.reset();
+    dropData.reset();
+    incubatorDatas.reset();
     bookData.reset();
     cacheJudgeA.reset();
     cacheJudgeB.reset();

@@ -479,9 +479,6 @@ public:
     // The kingdom's progress record; null while no world is loaded.
     static const std::shared_ptr<SaveInfo>& SaveData() { return saveData; }
     static void SetSaveData(std::shared_ptr<SaveInfo> value) { saveData = std::move(value); }
-    // The things lying in the world; null until the world is made or loaded.
-    static const std::shared_ptr<kingdom::DropData>& DropData_() { return dropData; }
-    static void SetDropData(std::shared_ptr<kingdom::DropData> value) { dropData = std::move(value); }
     // The institutions; null while no world is loaded.
     static const std::shared_ptr<CompanyData>& Companys() { return companys; }
     // The tutorial record; null while no world is loaded.
@@ -645,7 +642,6 @@ private:
     static bool removeCount(tsl::ordered_map<AreaName, int32_t>& counts, AreaName area);
 
     static inline std::shared_ptr<SaveInfo> saveData;
-    static inline std::shared_ptr<kingdom::DropData> dropData;
     static inline std::shared_ptr<CompanyData> companys;
     static inline std::shared_ptr<TutorialData> tutorialInfo;
     static inline AreaName currentAreaName = AreaName::unknown;

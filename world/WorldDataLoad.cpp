@@ -9,7 +9,9 @@
 #include "battle/BattleData.h"
 #include "battle/PartyManager.h"
 #include "core/system/GameSystem.h"
+#include "economy/DropData.h"
 #include "economy/FarmData.h"
+#include "economy/IncubatorData.h"
 #include "events/ScheduleSystem.h"
 #include "events/schedule/EventCheck.h"
 #include "economy/GardenData.h"
@@ -195,6 +197,11 @@ bool WorldData::loadNew5792(bool initialFlag)
         remakeAreaFreeHouseNormal();
     }
     changeFreeHouse = false;
+
+    // The drops file's result is not tested: a missing or broken one leaves what it read.
+    dropData = std::make_shared<class DropData>();
+    incubatorDatas = std::make_shared<IncubatorData>();
+    dropData->Load(true);
 
     // An optional record file: missing keeps the member as it is; a failed stream leaves the
     // member empty and fails the load.
@@ -537,6 +544,7 @@ void WorldData::InitialCleanupWorldData()
     dungeonPartys = std::make_shared<PartyManager>();
     listBattles.clear();
     InitializeGarden();
+    InitializeDrops();
     CleanAllJudge(false);
     initWeathers();
     HouseLeader::Cleanup();

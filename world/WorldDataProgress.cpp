@@ -1,7 +1,9 @@
 // WorldData: the farm table, the cached judges, the free-house count, the book reader and the weather of an area.
 #include "world/WorldData.h"
 
+#include "economy/DropData.h"
 #include "economy/FarmData.h"
+#include "economy/IncubatorData.h"
 #include "people/HumanData.h"
 #include "world/BookData.h"
 #include "world/GameDate.h"
@@ -13,6 +15,12 @@ namespace kingdom {
 void WorldData::InitializeGarden()
 {
     farmDatas = std::make_shared<FarmData>();
+}
+
+void WorldData::InitializeDrops()
+{
+    dropData = std::make_shared<class DropData>();
+    incubatorDatas = std::make_shared<IncubatorData>();
 }
 
 void WorldData::CleanAllJudge(bool isDaily)

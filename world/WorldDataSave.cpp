@@ -6,6 +6,7 @@
 #include "core/system/GameSystem.h"
 #include "battle/BattleData.h"
 #include "battle/PartyManager.h"
+#include "economy/DropData.h"
 #include "economy/FarmData.h"
 #include "economy/GardenData.h"
 #include "people/AnimalData.h"
@@ -90,7 +91,7 @@ bool WorldData::IsNeedSave()
     return FamilyData::IsChanged() || AnimalData::IsChanged() || GardenData::IsChanged() || ProfileData::IsChanged() ||
            changedWeather || changed(weddingSchedules) || changed(dungeonPartys) || changed(achievement) ||
            changed(history) || isChangeActiveList || changeFreeHouse || changed(saveData) || changed(companys) ||
-           changed(farmDatas) || BattleData::IsChanged();
+           changed(farmDatas) || changed(dropData) || BattleData::IsChanged();
 }
 
 bool WorldData::SaveProcInitialyze(bool isServerSave)
@@ -229,6 +230,19 @@ bool WorldData::saveBlock(const std::vector<funcSaveProc>& listFunc)
         return true;
     }
     return runTable(listFunc);
+}
+
+bool WorldData::SaveDropsNow()
+{
+    if (isGameSaving() || !dropData) {
+        return false;
+    }
+    SaveProcInitialyze(false);
+    if (!dropData->Save(true)) {
+        ++saveTempCheck;
+    }
+    SaveProcFinalyze(false, false);
+    return lastCommitDone;
 }
 
 void WorldData::OkSimpleCB()

@@ -9,6 +9,7 @@
 #include "core/storage/SaveManager.h"
 #include "battle/BattleData.h"
 #include "battle/PartyManager.h"
+#include "economy/DropData.h"
 #include "economy/FarmData.h"
 #include "economy/GardenData.h"
 #include "people/AnimalData.h"
@@ -292,7 +293,16 @@ bool WorldData::saveProcFarm()
     markWritten(SavedMark::Farms);
     return true;
 }
-bool WorldData::saveProcDrop() { return alreadySavedVersion || writeNoRecord(SaveFileName::Drops); }
+bool WorldData::saveProcDrop()
+{
+    if (!dropData) {
+        dropData = std::make_shared<class DropData>();
+    }
+    if (alreadySavedVersion && !dropData->IsChanged()) {
+        return true;
+    }
+    return dropData->Save(!alreadySavedVersion);
+}
 bool WorldData::saveProcDungeon()
 {
     if (alreadySavedVersion && dungeonPartys && !dungeonPartys->IsChanged()) {

@@ -10,6 +10,7 @@
 #include "battle/FishingCompetition.h"
 #include "core/storage/FileSystem.h"
 #include "core/system/GameSystem.h"
+#include "economy/DropData.h"
 #include "people/HumanData.h"
 #include "people/ManID.h"
 #include "society/CompanyData.h"
@@ -31,17 +32,27 @@ namespace {
 constexpr int32_t martialSupportGold = 2500;
 constexpr int32_t martialEmphasisGold = 5000;
 
+// One day clean-up of the drops registry, when there is one.
+void cleanupDrops(void (DropData::*cleanup)())
+{
+    if (const auto& drops = WorldData::DropData()) {
+        ((*drops).*cleanup)();
+    }
+}
+
 // The work of the new year (day 0).
 void newYear(SaveInfo& info, CompanyData& companys, const GameDate& today)
 {
     companys.School->RecoverStudents();
     info.AddExpOnNewYear();
     companys.School->InitSchoolEnv();
-    // pending: in a cup after-year DropData::CleanupGibble removes the betting tickets (the drops)
+    if (today.IsDDCupAfter()) {
+        cleanupDrops(&DropData::CleanupGibble);
+    }
     companys.Knights->NewYear();
     companys.Gunners->SetupNewYear();
     if (today.IsDDCupYear()) {
-        // pending: DropData::CleanupGibble removes the betting tickets before the cup (the drops)
+        cleanupDrops(&DropData::CleanupGibble);
         companys.DDCup->Setup();
     } else {
         companys.Knights->SetupTournament(CompanyKnight::Category::Choose);
@@ -55,7 +66,7 @@ void newYear(SaveInfo& info, CompanyData& companys, const GameDate& today)
 // The payroll and next year's rankings (day 28); the player's pay when above 0, else 0.
 int32_t payday(CompanyData& companys, const GameDate& today)
 {
-    // pending: DropData::RecalledBazaar ends the bazaar (the drops)
+    cleanupDrops(&DropData::RecalledBazaar);
     const int32_t pay = companys.CalcPayroll();
     companys.Knights->ResetNextCache();
     const std::vector<std::optional<ManID>> nextKnights = companys.Knights->GetNextList();
@@ -115,7 +126,7 @@ int32_t WorldInit::InitialyzeDaily()
         }
         return 0;
     case 5:
-        // pending: DropData::CleanupDelivery clears the delivery drops (the drops)
+        cleanupDrops(&DropData::CleanupDelivery);
         return 0;
     case 7:
         companys->FishCompe = std::make_shared<FishingCompetition>();
@@ -132,7 +143,7 @@ int32_t WorldInit::InitialyzeDaily()
         info->FinalizeVoskCon21th();
         return 0;
     case 25:
-        // pending: DropData::CleanupSeed clears the unsold seed drops (the drops)
+        cleanupDrops(&DropData::CleanupSeed);
         return 0;
     case 27:
         return info->IsWorkFarm() ? std::max(companys->Farmers->FarmerSupportGold(), 0) : 0;

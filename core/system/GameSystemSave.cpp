@@ -4,6 +4,7 @@
 #include "core/storage/FileSystem.h"
 #include "core/storage/SaveManager.h"
 #include "core/system/GameSystem.h"
+#include "economy/ShopData.h"
 #include "people/FamilyData.h"
 #include "people/ProfileData.h"
 #include "platform/engine/Routine.h"
@@ -149,6 +150,8 @@ engine::Routine GameSystem::saveProcRoutine(SaveSuccessCB cbOK, SaveErrorCB cbNG
         if (result) {
             // What the player consumed until this save stays consumed after a restore from it.
             User::ResetRepaymentItem();
+            // The trade kept for an interrupted save is in the server copy now.
+            ShopData::ClearSaveAmber();
             saveStep = 1;
             co_await engine::NextFrame{};
         }
