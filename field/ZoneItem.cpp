@@ -131,9 +131,9 @@ void Zone::Rotate(float steps)
     }
     const MasterInterior* row = Master::GetInteriorRecord(info->ItemId());
     const float step = static_cast<float>(row ? row->Rotate() : 0);
-    const engine::Vector3 stored = info->Point().Angle();
+    const engine::Vector3 stored = info->Point()->Angle();
     const float y = std::fmod(step * steps + stored.y, 360.0f); // keeps the dividend's sign
-    info->Point().SetAngle({stored.x, y, stored.z});
+    info->Point()->SetAngle({stored.x, y, stored.z});
     itemObject->GetTransform().SetLocalEulerAngles({targetAngle.x, std::fmod(targetAngle.y + y, 360.0f), targetAngle.z});
 }
 

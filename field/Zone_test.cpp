@@ -137,20 +137,20 @@ TEST_F(ZoneItems, TurningAPlantPotStoresTheAngleModulo360AndTurnsTheModel)
     ZoneTestAccess::Furniture(*pot, model, ZoneTestAccess::Placement(*pot));
     ASSERT_NE(pot->ItemObject(), nullptr);
     EXPECT_EQ(pot->ItemObject()->GetTransform().Parent(), &pot->ItemMarker()->GetTransform());
-    EXPECT_NEAR(pot->Info()->Point().Angle().y, 300.0f, 1e-4f) << "Rotate(0) on arrival keeps the angle";
+    EXPECT_NEAR(pot->Info()->Point()->Angle().y, 300.0f, 1e-4f) << "Rotate(0) on arrival keeps the angle";
 
     pot->Rotate(1);
-    EXPECT_NEAR(pot->Info()->Point().Angle().y, 30.0f, 1e-4f);
+    EXPECT_NEAR(pot->Info()->Point()->Angle().y, 30.0f, 1e-4f);
     EXPECT_NEAR(pot->ItemObject()->GetTransform().LocalEulerAngles().y, 30.0f, 1e-3f)
         << "the model comes unturned, then takes the stored angle";
     pot->Rotate(-1);
-    EXPECT_NEAR(pot->Info()->Point().Angle().y, -60.0f, 1e-4f) << "the dividend's sign stays";
+    EXPECT_NEAR(pot->Info()->Point()->Angle().y, -60.0f, 1e-4f) << "the dividend's sign stays";
 
     ItemZone* wall = MakeZone("InteriorWall", {});
     wall->SetInfo(Drop(6001, 300.0f));
     ZoneTestAccess::Furniture(*wall, model, ZoneTestAccess::Placement(*wall));
     wall->Rotate(1);
-    EXPECT_NEAR(wall->Info()->Point().Angle().y, 300.0f, 1e-4f) << "walls do not turn";
+    EXPECT_NEAR(wall->Info()->Point()->Angle().y, 300.0f, 1e-4f) << "walls do not turn";
     ItemZone* figure = MakeZone("InteriorPlant", {});
     figure->SetInfo(Drop(6002, 0.0f));
     EXPECT_FALSE(figure->ValidRotate()) << "a plant spot turns only plants";
