@@ -23,7 +23,7 @@ constexpr uint32_t Bread = 5403;
 constexpr uint32_t Cloth = 5404;
 constexpr uint32_t Rag = 5405;
 constexpr uint32_t Secret = 5406;
-constexpr uint32_t Ticket = 5407;
+constexpr uint32_t Unlisted = 5407; // no item row: no bag takes it
 
 void AddFusion(uint32_t id, uint32_t product, const char* place, const char* rank, uint32_t mat1 = 0, int32_t num1 = 0,
                uint32_t mat2 = 0, int32_t num2 = 0)
@@ -148,8 +148,7 @@ TEST_F(KitchenTest, MakingAndAFullBag)
     EXPECT_EQ(WorldData::Achievement()->CurrentCount(AchievementData::Condition::Weave), 2);
     EXPECT_TRUE(WorldData::Achievement()->IsCooked(Bread));
 
-    testing::AddBagItemRow(Ticket, {{"price", "1"}, {"category", "Ticket"}});
-    AddFusion(2, Ticket, "Loom", "None", Flour, 2, Egg, 1);
+    AddFusion(2, Unlisted, "Loom", "None", Flour, 2, Egg, 1);
     pc->AddItem(Flour, 2);
     pc->AddItem(Egg, 1);
     EXPECT_FALSE(KitchenData::executeCooking(pc.get(), Recipe(2), 1)) << "the bag cannot take the product";

@@ -50,13 +50,13 @@ protected:
         object->SetTag(tag);
         return object->AddComponent<Zone>();
     }
-    // n feed drops in the area.
-    static void Feeds(int n, AreaName area)
+    // n feed drops in the area, one metre apart from x = from (a place holds one drop).
+    static void Feeds(int n, AreaName area, int from = 0)
     {
         if (!WorldData::DropData()) {
             WorldData::SetDropData(std::make_shared<DropData>());
         }
-        for (int i = 0; i < n; ++i) {
+        for (int i = from; i < from + n; ++i) {
             const GamePoint point(area, {static_cast<float>(i), 0, 0}, {});
             WorldData::DropData()->Drop(nullptr, &point, 960, DropData::Kind::Feed);
         }
@@ -148,7 +148,7 @@ TEST_F(ZoneTexts, FullFodderNeedsEightFeedDropsInThePlayersArea)
     Feeds(7, AreaName::area_port1);
     Feeds(3, AreaName::area_port2);
     EXPECT_EQ(feed->resolveChoice(text), "Room") << "7 here, the others elsewhere";
-    Feeds(1, AreaName::area_port1);
+    Feeds(1, AreaName::area_port1, 7);
     EXPECT_EQ(feed->resolveChoice(text), "Full");
 }
 
