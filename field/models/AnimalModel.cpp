@@ -148,19 +148,7 @@ bool AnimalModel::CreateModel(const std::optional<std::string>& name, const std:
     accessoryData = std::move(accessories);
     bodyColor = color;
     loadedDelegate = std::move(delegate);
-    if (!modelName || modelName->empty()) {
-        return false;
-    }
-    isLoadingCharacterPrefab = true;
-    const uint32_t serial = modelSerial;
-    requestAsset(*modelName, FileType::CharacterPrefab, [this, serial](const std::shared_ptr<engine::Object>& asset) {
-        if (serial == modelSerial) {
-            loadCharacterPrefabFinished(asset);
-        }
-    });
-    LoadBodyTexture(textureName);
-    LoadAccessoryModel(costume(), accessoryData);
-    return true;
+    return requestCharacterPrefab(textureName, &AnimalModel::loadCharacterPrefabFinished);
 }
 
 bool AnimalModel::CreateModel(uint32_t id, LoadedDelegate delegate, std::shared_ptr<AccessoryData> accessories,
@@ -174,6 +162,25 @@ bool AnimalModel::CreateModel(uint32_t id, LoadedDelegate delegate, std::shared_
     }
     return CreateModel(row->ModelName(), costumeTextureName(), std::move(delegate), std::move(accessories), color,
                        optionData);
+}
+
+bool AnimalModel::requestCharacterPrefab(const std::optional<std::string>& textureName,
+                                         void (AnimalModel::*finished)(const std::shared_ptr<engine::Object>&))
+{
+    if (!modelName || modelName->empty()) {
+        return false;
+    }
+    isLoadingCharacterPrefab = true;
+    const uint32_t serial = modelSerial;
+    requestAsset(*modelName, FileType::CharacterPrefab,
+                 [this, serial, finished](const std::shared_ptr<engine::Object>& asset) {
+                     if (serial == modelSerial) {
+                         (this->*finished)(asset); // the kinds' overrides are called
+                     }
+                 });
+    LoadBodyTexture(textureName);
+    LoadAccessoryModel(costume(), accessoryData);
+    return true;
 }
 
 void AnimalModel::loadCharacterPrefabFinished(const std::shared_ptr<engine::Object>& asset)
@@ -204,19 +211,7 @@ bool AnimalModel::CreateEventModel(engine::GameObject* container, const std::opt
     loadedDelegate = std::move(delegate);
     accessoryData = std::move(accessories);
     bodyColor = color;
-    if (!modelName || modelName->empty()) {
-        return false;
-    }
-    isLoadingCharacterPrefab = true;
-    const uint32_t serial = modelSerial;
-    requestAsset(*modelName, FileType::CharacterPrefab, [this, serial](const std::shared_ptr<engine::Object>& asset) {
-        if (serial == modelSerial) {
-            loadEventCharacterPrefabFinished(asset);
-        }
-    });
-    LoadBodyTexture(textureName);
-    LoadAccessoryModel(costume(), accessoryData);
-    return true;
+    return requestCharacterPrefab(textureName, &AnimalModel::loadEventCharacterPrefabFinished);
 }
 
 bool AnimalModel::CreateEventModel(engine::GameObject* container, uint32_t id, LoadedDelegate delegate,

@@ -95,6 +95,10 @@ public:
                              LoadedDelegate loadedDelegate, std::shared_ptr<AccessoryData> accessoryData,
                              uint8_t bodyColor, const std::any& optionData);
     virtual void loadCharacterPrefabFinished(const std::shared_ptr<engine::Object>& asset);
+    // Requests the model's template (the answer goes to finished unless a newer load started),
+    // then the body texture and the accessories; false without a model name.
+    bool requestCharacterPrefab(const std::optional<std::string>& textureName,
+                                void (AnimalModel::*finished)(const std::shared_ptr<engine::Object>&));
     virtual void loadAnimatorFinished(const std::shared_ptr<engine::Object>& asset);
     virtual bool CreateEventModel(engine::GameObject* rootModel, const std::optional<std::string>& modelName,
                                   const std::optional<std::string>& textureName, LoadedDelegate loadedDelegate,
