@@ -12,6 +12,7 @@
 #include "field/zones/ZoneKinds.h"
 #include "master/Master.h"
 #include "people/MofuData.h"
+#include "people/StewardData.h"
 #include "platform/engine/Collider.h"
 #include "platform/engine/GameObject.h"
 #include "platform/widgets/BoxCollider.h"
@@ -92,6 +93,28 @@ TEST_F(Contacts, ACitizenKeepsOnlyItsGoalZoneAndThePlayerKeepsEvery)
     Move(me, {-50, 0, -50});
     Step();
     EXPECT_FALSE(me->IsStayZone(chair)) << "left on trigger exit";
+}
+
+TEST_F(Contacts, AStewardWorksAtItsFurnitureAndACitizenDoesNot)
+{
+    struct Case {
+        const char* tag;
+        AnimalData::WorkingMotions motion;
+    };
+    for (const Case& c : {Case{"BookShelf", AnimalData::WorkingMotions::WorkTop},
+                          Case{"Cabinet", AnimalData::WorkingMotions::WorkTop},
+                          Case{"Counter", AnimalData::WorkingMotions::WorkMiddle},
+                          Case{"TavernKitchen", AnimalData::WorkingMotions::WorkMiddle}}) {
+        auto steward = AnimalData::Create<StewardData>(&Today(), area_port1);
+        WorldData::AddAnimal(steward);
+        Animal* actor = ActorOf(*steward, {0, 0, 0});
+        EXPECT_TRUE(actor->ZoneAction(ZoneAt(c.tag, {0, 0, 0}))) << c.tag;
+        EXPECT_EQ(steward->CurrentMotion(), c.motion) << c.tag;
+    }
+    HumanData* man = Citizen();
+    Animal* actor = ActorOf(*man, {0, 0, 0});
+    EXPECT_TRUE(actor->ZoneAction(ZoneAt("BookShelf", {0, 0, 0})));
+    EXPECT_EQ(man->CurrentMotion(), AnimalData::WorkingMotions::None);
 }
 
 TEST_F(Contacts, CitizensWhoMeetAreRememberedOnceAndForgottenAfterSeventeenOthers)

@@ -155,10 +155,16 @@ bool Animal::ZoneAction(Zone* zone)
         // pending: the imu's and the lada's meals at their zones (Imu.EatItem, Lada.EatItem)
         break;
     case WorldData::Tag::BookShelf:
+    case WorldData::Tag::Cabinet:
+        if (self->IsSteward()) {
+            self->SetWorkingMotion(AnimalData::WorkingMotions::WorkTop, {}, ActionData::ActionCode::None);
+        }
+        break;
     case WorldData::Tag::Counter:
     case WorldData::Tag::TavernKitchen:
-    case WorldData::Tag::Cabinet:
-        // pending: the steward's working motions (AnimalData.SetWorkingMotion)
+        if (self->IsSteward()) {
+            self->SetWorkingMotion(AnimalData::WorkingMotions::WorkMiddle, {}, ActionData::ActionCode::None);
+        }
         break;
     case WorldData::Tag::ImuBed:
         if (self->IsImu()) {
