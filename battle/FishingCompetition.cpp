@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "core/storage/SaveManager.h"
+#include "events/schedule/EventCheck.h"
 #include "master/MasterDistribution.h"
 #include "people/HumanData.h"
 #include "society/CompanyData.h"
@@ -81,7 +82,7 @@ bool FishingCompetition::UpdateRank(const std::shared_ptr<HumanData>& who, int32
         }
         rankFish.erase(mine);
     }
-    // pending: EventCheck::CleanFishingEventCheck (the fishing festival's check is evaluated again)
+    EventCheck::CleanFishingEventCheck(); // the fishing festival's cast is worked out again
     rankFish.push_back(FishInfo{ManID(who), size});
     changed = true;
     if (rankFish.size() > 1) {

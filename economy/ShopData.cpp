@@ -9,6 +9,7 @@
 #include "core/resources/SystemTextExt.h"
 #include "core/system/GameSystem.h"
 #include "core/util/EngineUtility.h"
+#include "economy/GardenData.h"
 #include "economy/ItemLabel.h"
 #include "master/MasterCrop.h"
 #include "master/MasterItem.h"
@@ -75,8 +76,7 @@ bool testSeed(const MasterItem* item, GardenType gType)
     }
     const auto cropId = static_cast<uint32_t>(EngineUtility::FloatToInt(item->EffectValue()));
     const MasterCrop* crop = cropId != 0 ? Master::GetCropRecord(cropId, 1) : nullptr;
-    // pending: the sowing rule of the plot kinds (GardenData::IsPlantType, issue 63)
-    return crop && crop->GardenType() == gType;
+    return crop && GardenData::IsPlantType(crop->GardenType(), gType);
 }
 
 // The whole text as a number; none when it is not one.

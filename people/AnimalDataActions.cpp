@@ -144,7 +144,7 @@ void AnimalData::SetWorkingMotion(WorkingMotions motion, std::any value, ActionD
     saveActionCode = action != Code::None ? action : (actionData ? actionData->Action() : Code::None);
     currentMotion = motion;
     endWorkingMotionParam = std::move(value);
-    // pending: the actor plays the motion's clip (the creature actor's animation, issue 51)
+    // pending: the actor plays the motion's clip (the actor's animation and effects)
     if (actionData) {
         actionData->SetWorkingMotion();
     }
