@@ -131,14 +131,24 @@ HumanData::HumanData(NewId id, std::string_view name, std::string_view familyNam
     WorldData::DicProfiles().insert_or_assign(ManId(), prof);
     profile = prof;
     jobTitle = std::make_shared<JobTitle>(JobTitle::Index::People);
+    auto ownTalents = talents ? std::make_shared<NativeAbility>(*talents) : std::make_shared<NativeAbility>(false);
+    resetAdultRecords(std::move(ownTalents), givenPersonality ? givenPersonality : PersonalityData::CreateRandom());
+    for (ParamCode code : ParamCodes) {
+        AddParamExp(code, (age - ProfileData::AgeAdult) * 12000 + EngineUtility::RangeRandom(150000, 450000));
+    }
+    setDisableSimleSavePC();
+}
+
+void HumanData::resetAdultRecords(std::shared_ptr<NativeAbility> talents, std::shared_ptr<PersonalityData> character)
+{
     SetCompany(Group::People);
     jobPoint = EarnedPoints();
     explorePoint = EarnedPoints();
     schoolPoint = EarnedPoints();
     matchPointLocal = WinLossRecord();
     matchPointTotal = WinLossRecord();
-    talentsData = talents ? std::make_shared<NativeAbility>(*talents) : std::make_shared<NativeAbility>(false);
-    personality = givenPersonality ? givenPersonality : PersonalityData::CreateRandom();
+    talentsData = std::move(talents);
+    personality = std::move(character);
     todayDate.reset();
     tomorrowDate.reset();
     questData = QuestData();
@@ -146,10 +156,6 @@ HumanData::HumanData(NewId id, std::string_view name, std::string_view familyNam
     accessoryData = std::make_shared<AccessoryData>();
     countLover = 0;
     mySmell = static_cast<uint8_t>(Smell::None);
-    for (ParamCode code : ParamCodes) {
-        AddParamExp(code, (age - ProfileData::AgeAdult) * 12000 + EngineUtility::RangeRandom(150000, 450000));
-    }
-    setDisableSimleSavePC();
 }
 
 HumanData::HumanData(NewId id, HumanData& mother, std::string_view name, const GameDate* today,

@@ -92,21 +92,8 @@ void HumanData::RecycleTraveler(ProfileData::SexCode sex, int32_t age, AreaName 
     money = 0;
 
     jobTitle = std::make_shared<JobTitle>(Job::People);
-    SetCompany(Group::People);
-    jobPoint = EarnedPoints();
-    explorePoint = EarnedPoints();
-    schoolPoint = EarnedPoints();
-    matchPointLocal = WinLossRecord();
-    matchPointTotal = WinLossRecord();
-    talentsData = std::make_shared<NativeAbility>(false);
-    personality = PersonalityData::CreateRandom();
-    todayDate.reset();
-    tomorrowDate.reset();
-    questData = QuestData();
-    costumeData = std::make_shared<CostumeData>();
-    accessoryData = std::make_shared<AccessoryData>();
-    countLover = 0;
-    mySmell = static_cast<uint8_t>(Smell::None);
+    auto talents = std::make_shared<NativeAbility>(false); // drawn before the personality
+    resetAdultRecords(std::move(talents), PersonalityData::CreateRandom());
 
     ChangeToTraveler(true, nullptr);
     SetMarker(0);
