@@ -711,7 +711,7 @@ std::shared_ptr<DropData::DropInfo> DropData::FindBazaar(HumanData* man, bool fo
 
 void DropData::forgetBazaarPlaces(const GamePoint* /*point*/)
 {
-    // pending: the bazaar stands forget their shown drop (Zone.Info of the scene places, issue 52)
+    // pending: the bazaar stands forget their shown drop (Zone.Info of the scene places)
 }
 
 void DropData::RecalledBazaar()
@@ -755,7 +755,7 @@ void DropData::CleanupGibble()
     if (anyTicket) {
         std::erase_if(listDrops, [](const auto& d) { return d->IsGibble(); });
         changed = true;
-        // pending: the ticket drop-item places are destroyed (ZoneDropItem.ItemId of the scene places, issue 52)
+        // pending: the ticket drop-item places are destroyed (ZoneDropItem.ItemId of the scene places)
     }
     if (!WorldData::Companys()) {
         return;
@@ -780,7 +780,7 @@ void DropData::CleanupDustFood()
         return;
     }
     DropList foods = listOf(player->NowArea(), Kind::Food);
-    // pending: the dishes shown on the scene's tables stay (Zone.Info of the Table places, issue 52)
+    // pending: the dishes shown on the scene's tables stay (Zone.Info of the Table places)
     for (const auto& d : foods) {
         Pickup(player, d->Point().get());
     }

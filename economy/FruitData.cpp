@@ -53,7 +53,7 @@ bool FruitData::DeliveryFruit(HumanData* man)
     if (!man || !IsEnable()) {
         return false;
     }
-    // pending: the delivery to the apple stock place (HumanData.ItemDelivery with StockApple, issue 90)
+    // pending: the delivery to the apple stock place (HumanData.ItemDelivery with StockApple)
     return false;
 }
 

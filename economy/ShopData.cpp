@@ -406,11 +406,11 @@ bool ShopData::Buy(HumanData* man, const MasterShop* shop, int32_t sel, BuyDeleg
     }
     const CurrencyUnit currency = shop->Currency();
     if (currency == CurrencyUnit::Gem) {
-        // pending: gem payments and limited-sale purchases on the server (TovikGem.SetUse, UserSaleBuyRequest, issue 101)
+        // pending: gem payments and limited-sale purchases on the server (TovikGem.SetUse, UserSaleBuyRequest)
         return false;
     }
     if (currency == CurrencyUnit::Ad) {
-        // pending: the rewarded advert that pays for a row (AdManager.BuyItem, issue 106)
+        // pending: the rewarded advert that pays for a row (AdManager.BuyItem)
         return false;
     }
     const int32_t price = GetBuyPriceDiscount(man, shop, sel);
