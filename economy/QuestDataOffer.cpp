@@ -2,6 +2,8 @@
 #include "economy/QuestData.h"
 
 #include <algorithm>
+#include <functional>
+#include <limits>
 
 #include "field/AbstractController.h"
 #include "field/AreaController.h"
@@ -225,6 +227,22 @@ bool mayScan(const HumanData* man)
     return book && !book->IsLimit() && !(man->IsPlayer() && man->IsDeadViewPC());
 }
 
+// The ids of the quest rows that are offered, in table order, at most limit of them.
+std::vector<uint32_t> offeredIds(const std::function<bool(const QuestData::RowPtr&)>& offered,
+                                 size_t limit = std::numeric_limits<size_t>::max())
+{
+    std::vector<uint32_t> list;
+    for (const QuestData::RowPtr& row : Master::Quest()) {
+        if (list.size() >= limit) {
+            break;
+        }
+        if (row && offered(row)) {
+            list.push_back(row->QuestId());
+        }
+    }
+    return list;
+}
+
 } // namespace
 
 std::optional<std::vector<uint32_t>> QuestData::ScanNewer(HumanData* man, HumanData* own)
@@ -236,13 +254,8 @@ std::optional<std::vector<uint32_t>> QuestData::ScanNewer(HumanData* man, HumanD
     if (std::optional<std::vector<uint32_t>> cached = getCacheNewList(man->ManId(), ownId)) {
         return cached;
     }
-    std::vector<uint32_t> list;
-    for (const RowPtr& row : Master::Quest()) {
-        if (row && begin(man, row, true, own, OwnerType::Unknown)) {
-            list.push_back(row->QuestId());
-        }
-    }
-    std::optional<std::vector<uint32_t>> result(std::move(list));
+    std::optional<std::vector<uint32_t>> result(
+        offeredIds([&](const RowPtr& row) { return begin(man, row, true, own, OwnerType::Unknown); }));
     setCacheNewList(man->ManId(), ownId, result);
     return result;
 }
@@ -256,15 +269,9 @@ std::optional<std::vector<uint32_t>> QuestData::ScanNewSteward(HumanData* man, A
     if (std::optional<std::vector<uint32_t>> cached = getCacheNewList(man->ManId(), ownId)) {
         return cached;
     }
-    std::vector<uint32_t> list;
-    for (const RowPtr& row : Master::Quest()) {
-        if (list.size() >= limitStewardOffers) {
-            break;
-        }
-        if (row && row->QuestId() != 0 && begin(man, row, true, own, OwnerType::Unknown)) {
-            list.push_back(row->QuestId());
-        }
-    }
+    std::vector<uint32_t> list = offeredIds(
+        [&](const RowPtr& row) { return row->QuestId() != 0 && begin(man, row, true, own, OwnerType::Unknown); },
+        limitStewardOffers);
     if (list.empty()) {
         return std::nullopt;
     }
@@ -278,13 +285,7 @@ std::optional<std::vector<uint32_t>> QuestData::ScanShopNewer(HumanData* man, Ow
     if (!mayScan(man)) {
         return std::nullopt;
     }
-    std::vector<uint32_t> list;
-    for (const RowPtr& row : Master::Quest()) {
-        if (row && begin(man, row, true, nullptr, ownerType)) {
-            list.push_back(row->QuestId());
-        }
-    }
-    return list;
+    return offeredIds([&](const RowPtr& row) { return begin(man, row, true, nullptr, ownerType); });
 }
 
 int32_t QuestData::StartNewSystemQuest(HumanData* hd)
