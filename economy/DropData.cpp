@@ -164,9 +164,9 @@ bool DropData::DropInfo::IsBuy(const AnimalData* mob, Kind need, bool buy) const
     }
     switch (kind) {
     case Kind::Delivery:
-        return d->ValueDay() == 4 && man->IsFarmerCostume();
+        return d->IsWheatCropDay() && man->IsFarmerCostume();
     case Kind::Seed:
-        return d->ValueDay() == 24;
+        return d->IsWheatPlantDay();
     case Kind::Bazaar:
         if (!d->IsBazaarDay() || !shopMan()) {
             return false;
@@ -186,7 +186,7 @@ int32_t DropData::DropInfo::GetPrice(const HumanData* man) const
     const GameDate* d = today();
     switch (kind) {
     case Kind::Seed:
-        if (!d || d->ValueDay() != 24) {
+        if (!d || !d->IsWheatPlantDay()) {
             return -1;
         }
         break;

@@ -75,8 +75,11 @@ TEST_F(FishingTest, TheLineTensionDecides)
     ASSERT_EQ(man->FishingTensionMax(), 120);
     OnlyFish(300, 60);
     FishingData landed(man);
-    ASSERT_TRUE(landed.LotteryFish());
-    EXPECT_EQ(landed.LotteryFish(), landed.LotteryFish()) << "drawn once";
+    const MasterFish* first = landed.LotteryFish();
+    ASSERT_TRUE(first);
+    man->SetFishingBaitItem(0);
+    EXPECT_EQ(landed.LotteryFish(), first) << "drawn once: taking the bait away afterwards changes nothing";
+    man->SetFishingBaitItem(Bait);
     EXPECT_EQ(landed.GetResult(), FishingData::Result::Success);
 
     OnlyFish(301, 60);

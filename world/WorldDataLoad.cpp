@@ -199,8 +199,7 @@ bool WorldData::loadNew5792(bool initialFlag)
     changeFreeHouse = false;
 
     // The drops file's result is not tested: a missing or broken one leaves what it read.
-    dropData = std::make_shared<class DropData>();
-    incubatorDatas = std::make_shared<IncubatorData>();
+    InitializeDrops();
     dropData->Load(true);
 
     // An optional record file: missing keeps the member as it is; a failed stream leaves the

@@ -235,7 +235,6 @@ bool WorldData::MarriageHumans(std::shared_ptr<HumanData> leader, std::shared_pt
     if (leader->IsDate() || partner->IsDate()) {
         TalkData::ExitDate(leader.get(), partner.get(), false);
     }
-    UseHouse(newHome);
     leader->SetHusband(partner.get(), false);
     leader->Marriage(family->FamilyId());
     partner->Marriage(family->FamilyId());

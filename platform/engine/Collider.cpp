@@ -144,9 +144,8 @@ void Collider::ReadFields(const nlohmann::ordered_json& fields)
     Fields::Read(fields, "center", center);
 }
 
-Bounds Collider::WorldBounds() const
+Bounds Collider::BoundsOf(const Shape& s)
 {
-    const Shape s = WorldShape();
     Bounds bounds;
     if (s.kind == Shape::Kind::Capsule) {
         const Vector3 r{s.radius, s.radius, s.radius};

@@ -38,7 +38,9 @@ public:
 
     virtual Shape WorldShape() const = 0;
     // An axis-aligned box around the world shape.
-    Bounds WorldBounds() const;
+    Bounds WorldBounds() const { return BoundsOf(WorldShape()); }
+    // The axis-aligned box around a world shape.
+    static Bounds BoundsOf(const Shape& shape);
     // Whether the two world shapes share a point (touching counts).
     static bool Overlap(const Shape& first, const Shape& second);
 

@@ -35,7 +35,8 @@ void PhysicsWorld::Step()
     std::vector<Entry> live;
     for (const Ref<Collider>& ref : colliders) {
         if (Collider* c = ref.Get(); counts(c)) {
-            live.push_back({c, c->WorldShape(), c->WorldBounds()});
+            const Collider::Shape shape = c->WorldShape();
+            live.push_back({c, shape, Collider::BoundsOf(shape)});
         }
     }
     std::stable_sort(live.begin(), live.end(),
