@@ -1,11 +1,15 @@
 // Tests of the development server's ranking script on its own: points kept apart until fixed, the view's ranks and windows, nicknames and the reward.
 #include "testing/devserver/RankScripts.h"
 
+#include <filesystem>
+#include <memory>
 #include <string>
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "testing/devserver/DevServerState.h"
+#include "testing/devserver/AssetRoutes.h"
 
 namespace kingdom::devserver {
 namespace {
@@ -13,21 +17,41 @@ namespace {
 constexpr int64_t jan10 = 1704844800; // 2024-01-10 00:00:00, within both sample events' holding periods
 constexpr int64_t jan28 = 1706400000; // 2024-01-28 00:00:00, after event 2's holding period
 
+// The server keeps its data in a folder of the test's own, with the sample event tables.
 class RankScriptsTest : public ::testing::Test {
 protected:
-    RankScriptsTest() { state.fixedClock = jan10; }
+    void SetUp() override
+    {
+        folder = std::filesystem::temp_directory_path() / ("kingdom_rankscripts_" + std::to_string(::getpid()));
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder / "master");
+        for (const char* name : {"master_limited_event.json", "event_ranking.json"}) {
+            // Beside the bundle sources, whatever folder the test runs in.
+            std::filesystem::copy_file(DevBundleSource().parent_path() / "master" / name, folder / "master" / name);
+        }
+        owned = std::make_unique<DevServerState>("guest", folder.string());
+        owned->fixedClock = jan10;
+    }
+    void TearDown() override
+    {
+        owned.reset();
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }
 
     ScriptReply Call(DevAccount& account, uint32_t eventId, const std::string& mode, const std::string& value)
     {
-        return RankScript(ScriptCall{"rank.php", {{"event_id", std::to_string(eventId)}, {mode, value}}, "en", &account}, state);
+        return RankScript(ScriptCall{"rank.php", {{"event_id", std::to_string(eventId)}, {mode, value}}, "en", &account}, state());
     }
+    DevServerState& state() { return *owned; }
 
-    DevServerState state{"guest", ""};
+    std::filesystem::path folder;
+    std::unique_ptr<DevServerState> owned;
 };
 
 TEST_F(RankScriptsTest, PointsSinceTheLastFixAreFixedOrDropped)
 {
-    DevAccount& account = state.CreateAccount("ann", "pw");
+    DevAccount& account = state().CreateAccount("ann", "pw");
     account.ranking["7"] = {{"fixed", 10}, {"pending", 5}};
     ScriptReply fixed = Call(account, 7, "fixedPoint", "fixedPoint");
     ASSERT_TRUE(fixed.IsOk());
@@ -36,14 +60,14 @@ TEST_F(RankScriptsTest, PointsSinceTheLastFixAreFixedOrDropped)
     ScriptReply dropped = Call(account, 7, "rollback", "rollback");
     EXPECT_EQ(dropped.result["myPoint"], "15");
     EXPECT_EQ(account.ranking["7"]["pending"], 0);
-    EXPECT_EQ(RankScript(ScriptCall{"rank.php", {{"fixedPoint", "fixedPoint"}}, "en", &account}, state).code, ServerCode::BadRequest);
+    EXPECT_EQ(RankScript(ScriptCall{"rank.php", {{"fixedPoint", "fixedPoint"}}, "en", &account}, state()).code, ServerCode::BadRequest);
 }
 
 TEST_F(RankScriptsTest, TheViewRanksByPointsThenAccountNumber)
 {
-    DevAccount& ann = state.CreateAccount("ann", "pw");
-    DevAccount& bob = state.CreateAccount("bob", "pw");
-    DevAccount& cid = state.CreateAccount("cid", "pw");
+    DevAccount& ann = state().CreateAccount("ann", "pw");
+    DevAccount& bob = state().CreateAccount("bob", "pw");
+    DevAccount& cid = state().CreateAccount("cid", "pw");
     ASSERT_TRUE(Call(ann, 1, "append", "40").IsOk());
     ASSERT_TRUE(Call(bob, 1, "append", "60,boss").IsOk());
     ASSERT_TRUE(Call(cid, 1, "append", "20").IsOk());
@@ -87,7 +111,7 @@ TEST_F(RankScriptsTest, TheViewAnswersTheWindowsAroundThePlayer)
     // 60 accounts with 600, 590, ... points: ranks 1 to 60.
     std::vector<DevAccount*> accounts;
     for (int i = 0; i < 60; ++i) {
-        DevAccount& account = state.CreateAccount("p" + std::to_string(i), "pw");
+        DevAccount& account = state().CreateAccount("p" + std::to_string(i), "pw");
         account.ranking["1"] = {{"fixed", 600 - 10 * i}, {"pending", 0}};
         accounts.push_back(&account);
     }
@@ -105,14 +129,14 @@ TEST_F(RankScriptsTest, TheViewAnswersTheWindowsAroundThePlayer)
 
 TEST_F(RankScriptsTest, PointsStopAndTheRewardOpensAfterTheHoldingPeriod)
 {
-    DevAccount& ann = state.CreateAccount("ann", "pw");
-    DevAccount& bob = state.CreateAccount("bob", "pw");
+    DevAccount& ann = state().CreateAccount("ann", "pw");
+    DevAccount& bob = state().CreateAccount("bob", "pw");
     EXPECT_EQ(Call(ann, 2, "append", "enable").result["enableAdd"], "enable");
     Call(ann, 2, "append", "30");
     Call(ann, 2, "receive", "1");
     EXPECT_EQ(Call(ann, 2, "view", "view").result["receive"], "disable") << "nothing taken during the holding period";
 
-    state.fixedClock = jan28;
+    state().fixedClock = jan28;
     ScriptReply late = Call(ann, 2, "append", "30");
     EXPECT_EQ(late.result["enableAdd"], "disable");
     EXPECT_EQ(late.result["myPoint"], "30");
