@@ -19,6 +19,7 @@
 #include "platform/engine/PlayerPrefs.h"
 #include "society/CompanyData.h"
 #include "world/SaveInfo.h"
+#include "world/SkipData.h"
 
 namespace kingdom {
 
@@ -132,6 +133,7 @@ void WorldData::Reset()
     saveData.reset();
     companys.reset();
     resetCalendarRecords();
+    SkipData::Reset();
     dungeonPartys = std::make_shared<PartyManager>();
     listBattles.clear();
     BattleData::ChangeCancel();
