@@ -1,0 +1,455 @@
+// Tests of the talk condition evaluator (memo, list walk, ids outside the table) and of the slots' edge cases.
+#include "talk/TalkCondition.h"
+
+#include <gtest/gtest.h>
+
+#include "master/Master.h"
+#include "people/BloodData.h"
+#include "people/FamilyData.h"
+#include "people/HumanDataTestAccess.h"
+#include "people/ImuData.h"
+#include "people/MofuData.h"
+#include "society/CompanyStriker.h"
+#include "testing/MasterRows.h"
+#include "testing/SmallKingdom.h"
+#include "testing/WorldFixture.h"
+
+namespace kingdom {
+namespace {
+
+using Access = HumanDataTestAccess;
+using Sex = ProfileData::SexCode;
+using HumanPtr = std::shared_ptr<HumanData>;
+
+class TalkConditionTest : public testing::WorldFixture {
+protected:
+    void SetUp() override
+    {
+        WorldFixture::SetUp();
+        Master::Initialize();
+        SetDay(2, 10, GameDate::Hour::Morning);
+    }
+
+    void TearDown() override
+    {
+        Master::Initialize();
+        WorldFixture::TearDown();
+    }
+
+    void SetDay(int32_t year, int32_t day, GameDate::Hour hour)
+    {
+        Info().Today()->Set(GameDate(year, day, hour, GameDate::Koku::First).Value(), 0);
+    }
+
+    // A citizen in a household of its own, each household in another home.
+    HumanPtr Citizen(const std::string& name, uint8_t age = 20, Sex sex = Sex::Male)
+    {
+        HumanPtr man = testing::AddKingdomCitizen(name, age, sex);
+        man->Familys()->ChangeHome(static_cast<AreaName>(static_cast<int32_t>(AreaName::area_castletown_1_1_1F) + homes++));
+        return man;
+    }
+
+    static void Relate(AnimalData& keeper, const std::shared_ptr<AnimalData>& other, FriendRank rank)
+    {
+        std::vector<FriendInfo> list = keeper.ListFriends().value_or(std::vector<FriendInfo>{});
+        std::erase_if(list, [&](const FriendInfo& f) { return f.Who() == other->AnimalId(); });
+        FriendInfo info(other);
+        info.setRank(rank);
+        list.push_back(info);
+        AnimalDataTestAccess::SetFriends(keeper, std::move(list));
+    }
+
+    static bool Slot(int32_t id, const std::shared_ptr<AnimalData>& spk, const std::shared_ptr<AnimalData>& lsn)
+    {
+        return TalkCondition(spk.get(), lsn.get()).isCondition(id);
+    }
+
+    int32_t homes = 0;
+};
+
+TEST_F(TalkConditionTest, ListsAndIdsOutsideTheTable)
+{
+    HumanPtr a = Citizen("Abe");
+    HumanPtr b = Citizen("Bea", 20, Sex::Female);
+    TalkCondition eval(a.get(), b.get());
+    EXPECT_TRUE(eval.IsConditions({}));
+    EXPECT_TRUE(eval.IsConditions({0}));
+    EXPECT_FALSE(eval.IsConditions({593}));
+    EXPECT_FALSE(eval.IsConditions({-1}));
+    EXPECT_FALSE(eval.IsConditions({0, 593}));
+    EXPECT_FALSE(eval.isCondition(600));
+    // An empty slot answers false.
+    EXPECT_FALSE(TalkCondition::IsBuiltSlot(300));
+    EXPECT_FALSE(eval.isCondition(300));
+    EXPECT_TRUE(TalkCondition::IsBuiltSlot(416));
+}
+
+TEST_F(TalkConditionTest, EachSlotRunsOncePerEvaluator)
+{
+    HumanPtr a = Citizen("Abe");
+    HumanPtr b = Citizen("Bea", 20, Sex::Female);
+    AnimalDataTestAccess::SetHungry(*a, 1);
+    TalkCondition eval(a.get(), b.get());
+    EXPECT_TRUE(eval.IsConditions({194, 194}));
+    AnimalDataTestAccess::SetHungry(*a, 10);
+    EXPECT_TRUE(eval.isCondition(194)) << "the first answer is kept";
+    // A second evaluator of the same pair sees the change.
+    EXPECT_FALSE(TalkCondition(a.get(), b.get()).isCondition(194));
+
+    // Ids after the first false one are not run, so they leave no answer behind.
+    AnimalDataTestAccess::SetHungry(*a, 1);
+    TalkCondition walk(a.get(), b.get());
+    EXPECT_FALSE(walk.IsConditions({75, 194}));
+    AnimalDataTestAccess::SetHungry(*a, 10);
+    EXPECT_FALSE(walk.isCondition(194)) << "194 is run now, with the new fullness";
+}
+
+TEST_F(TalkConditionTest, TheAnsweringPlayerIsTheSpeaker)
+{
+    HumanPtr npc = Citizen("Abe");
+    HumanPtr pc = Citizen("Pia", 20, Sex::Female);
+    HumanData::SetPlayerId(pc->ManId());
+    // The answer lines of a talk the citizen opened are tested with the player as speaker.
+    EXPECT_TRUE(Slot(57, pc, npc));
+    EXPECT_FALSE(Slot(58, pc, npc));
+    EXPECT_FALSE(Slot(57, npc, pc));
+}
+
+TEST_F(TalkConditionTest, RelationsLookOneWay)
+{
+    HumanPtr a = Citizen("Abe");
+    HumanPtr b = Citizen("Bea", 20, Sex::Female);
+    Relate(*a, b, FriendRank::Friends);
+    Relate(*b, a, FriendRank::Rival);
+    EXPECT_TRUE(Slot(9, a, b));
+    EXPECT_TRUE(Slot(25, a, b));
+    EXPECT_FALSE(Slot(22, a, b));
+    EXPECT_FALSE(Slot(12, a, b));
+    // Any being with a friend list answers the rank family.
+    auto mob = AddBeing<MofuData>();
+    Relate(*mob, a, FriendRank::Friends);
+    EXPECT_TRUE(Slot(9, mob, a));
+}
+
+TEST_F(TalkConditionTest, LoverRanks)
+{
+    HumanPtr a = Citizen("Abe");
+    HumanPtr b = Citizen("Bea", 20, Sex::Female);
+    for (int32_t r = 8; r <= 13; ++r) {
+        const auto rank = static_cast<FriendRank>(r);
+        Relate(*a, b, rank);
+        EXPECT_EQ(Slot(20, a, b), r <= 12) << r;
+        EXPECT_EQ(Slot(6, a, b), r <= 11) << r;
+        EXPECT_EQ(Slot(153, a, b), r <= 11) << r;
+        EXPECT_EQ(Slot(205, a, b), r <= 10) << r;
+    }
+    Relate(*a, b, FriendRank::FreshLover);
+    HumanPtr wife = Citizen("Cat", 20, Sex::Female);
+    Household(90, a, wife);
+    EXPECT_FALSE(Slot(6, a, b)) << "a married man has no simple lover";
+    EXPECT_TRUE(Slot(20, a, b));
+}
+
+TEST_F(TalkConditionTest, NewLoversNeedGoodFriendsBothWays)
+{
+    HumanPtr a = Citizen("Abe");
+    HumanPtr b = Citizen("Bea", 20, Sex::Female);
+    Relate(*a, b, FriendRank::GoodFriend);
+    Relate(*b, a, FriendRank::GoodFriend);
+    ASSERT_TRUE(BloodData::IsCanLover(a.get(), b.get()));
+    EXPECT_TRUE(Slot(7, a, b));
+    Relate(*b, a, FriendRank::BestFriend);
+    EXPECT_FALSE(Slot(7, a, b));
+    Relate(*b, a, FriendRank::GoodFriend);
+    Relate(*a, b, FriendRank::BestFriend);
+    EXPECT_FALSE(Slot(7, a, b));
+}
+
+TEST_F(TalkConditionTest, AnAnimalListener)
+{
+    HumanPtr a = Citizen("Abe");
+    auto mob = AddBeing<MofuData>();
+    EXPECT_TRUE(Slot(37, a, mob));
+    EXPECT_TRUE(Slot(52, a, mob));
+    EXPECT_TRUE(Slot(84, a, mob));
+    EXPECT_FALSE(Slot(83, a, mob));
+    EXPECT_TRUE(Slot(258, mob, a)) << "not a citizen, so not on an arena date";
+    EXPECT_FALSE(Slot(257, mob, a));
+    for (int32_t never : {75, 80, 81, 82}) {
+        EXPECT_FALSE(Slot(never, a, mob)) << never;
+    }
+}
+
+TEST_F(TalkConditionTest, ContestDaysOfBothKindsOfYear)
+{
+    HumanPtr a = Citizen("Abe");
+    HumanPtr b = Citizen("Bea");
+    const std::vector<int32_t> battle(TalkCondition::battleDays.begin(), TalkCondition::battleDays.end());
+    for (const int32_t year : {2, 5}) {
+        const bool cup = year % 4 == 1;
+        for (int32_t day = 0; day < 30; ++day) {
+            const bool listed = std::find(battle.begin(), battle.end(), day) != battle.end();
+            const bool fights = listed && !(cup && (day == 18 || day > 20));
+            SetDay(year, day, GameDate::Hour::Afternoon);
+            EXPECT_EQ(Slot(88, a, b), fights) << year << "/" << day;
+            EXPECT_FALSE(Slot(89, a, b)) << year << "/" << day;
+            const bool none = day < 4 || day > (cup ? 20 : 22) || day == 7 || day == 11 || day == 15 || day == 19;
+            EXPECT_EQ(Slot(221, a, b), none) << year << "/" << day;
+            SetDay(year, day, GameDate::Hour::Night);
+            EXPECT_EQ(Slot(89, a, b), fights) << year << "/" << day;
+            EXPECT_FALSE(Slot(88, a, b));
+        }
+    }
+    for (const int32_t day : {7, 11, 15, 19}) {
+        SetDay(2, day, GameDate::Hour::Morning);
+        EXPECT_FALSE(Slot(88, a, b)) << day;
+    }
+}
+
+TEST_F(TalkConditionTest, FixedDaysSplitByMorning)
+{
+    HumanPtr a = Citizen("Abe");
+    HumanPtr b = Citizen("Bea");
+    struct Case {
+        int32_t day;
+        int32_t before;
+        int32_t after;
+    };
+    for (const Case c : {Case{19, 112, 113}, Case{7, 178, 179}}) {
+        for (const auto hour : {GameDate::Hour::Morning, GameDate::Hour::Afternoon, GameDate::Hour::Evening,
+                                GameDate::Hour::Night}) {
+            SetDay(2, c.day, hour);
+            const bool morning = hour == GameDate::Hour::Morning;
+            EXPECT_EQ(Slot(c.before, a, b), morning) << c.day;
+            EXPECT_EQ(Slot(c.after, a, b), !morning) << c.day;
+        }
+        SetDay(2, c.day + 1, GameDate::Hour::Morning);
+        EXPECT_FALSE(Slot(c.before, a, b));
+    }
+    SetDay(2, 0, GameDate::Hour::Morning);
+    EXPECT_TRUE(Slot(104, a, b));
+    EXPECT_FALSE(Slot(105, a, b));
+}
+
+TEST_F(TalkConditionTest, LunchAndCookedDishInHand)
+{
+    constexpr uint32_t Lunch = 1114;
+    constexpr uint32_t Dish = 1115;
+    testing::AddBagItemRow(Lunch, {{"type", "Food"}, {"flags", "264"}}); // lunch for adults
+    testing::AddBagItemRow(Dish, {{"type", "Food"}, {"flags", "256"}});
+    HumanPtr cook = Citizen("Abe");
+    HumanPtr guest = Citizen("Bea");
+    auto mob = AddBeing<MofuData>();
+    cook->AddItem(Dish, 1);
+    cook->AddItem(Lunch, 1);
+    ASSERT_TRUE(cook->SetHandItem(Dish, false));
+    EXPECT_TRUE(Slot(129, cook, mob)) << "a dish for an animal";
+    EXPECT_TRUE(Slot(129, cook, guest));
+    EXPECT_FALSE(Slot(120, cook, guest)) << "not a lunch";
+    ASSERT_TRUE(cook->SetHandItem(Lunch, false));
+    EXPECT_TRUE(Slot(120, cook, guest));
+    EXPECT_FALSE(Slot(129, cook, guest));
+}
+
+TEST_F(TalkConditionTest, PregnancyAfterAnotherBirth)
+{
+    HumanPtr mother = Citizen("Ann", 20, Sex::Female);
+    HumanPtr father = Citizen("Abe");
+    auto family = Household(91, mother, father);
+    Access::phFlags(*mother) |= static_cast<uint32_t>(HumanData::humanFlags::Pregnant);
+    EXPECT_TRUE(Slot(167, mother, father)) << "nobody born today";
+    HumanPtr other = Citizen("Kid", 0);
+    Info().SetTodayBaby(other->ManId());
+    EXPECT_TRUE(Slot(167, mother, father));
+    HumanPtr own = Citizen("Own", 0);
+    family->AddChild(own->ManId());
+    Info().SetTodayBaby(own->ManId());
+    EXPECT_FALSE(Slot(167, mother, father));
+    EXPECT_TRUE(Slot(168, father, mother) == Slot(167, mother, father));
+}
+
+TEST_F(TalkConditionTest, DaysOfLifeAndTold)
+{
+    HumanPtr a = Citizen("Abe");
+    HumanPtr b = Citizen("Bea");
+    Access::life(*a) = 5;
+    EXPECT_TRUE(Slot(173, a, b));
+    EXPECT_TRUE(Slot(174, b, a));
+    Access::life(*a) = 6;
+    EXPECT_FALSE(Slot(173, a, b));
+    // Neither has heard of the other's coming birth: no test that one is near.
+    EXPECT_TRUE(Slot(172, a, b));
+    Relate(*b, a, FriendRank::Friends);
+    EXPECT_TRUE(b->IsAlreadyReportBorn5(a.get(), false));
+    EXPECT_FALSE(Slot(172, a, b));
+    EXPECT_FALSE(a->IsAlreadyReportBorn5(b.get(), false)) << "no record to mark";
+}
+
+TEST_F(TalkConditionTest, FriendlyRanks)
+{
+    HumanPtr a = Citizen("Abe");
+    HumanPtr b = Citizen("Bea");
+    for (int32_t r = 1; r <= 13; ++r) {
+        Relate(*a, b, static_cast<FriendRank>(r));
+        EXPECT_EQ(Slot(133, a, b), r >= 3 && r != 4 && r != 6) << r;
+        EXPECT_EQ(Slot(177, a, b), r >= 5 && r != 6) << r;
+        EXPECT_EQ(Slot(239, a, b), r >= 3) << r;
+        EXPECT_EQ(Slot(238, a, b), r >= 5) << r;
+        EXPECT_EQ(Slot(237, a, b), r == 7) << r;
+    }
+    // One family holds the family slots whatever the ranks say.
+    Relate(*a, b, FriendRank::Acquaintance);
+    b->Familys()->ChangeHome(a->HomeArea());
+    EXPECT_TRUE(Slot(237, a, b));
+    EXPECT_TRUE(Slot(246, a, b));
+}
+
+TEST_F(TalkConditionTest, MarriageRulePairs)
+{
+    HumanPtr man = Citizen("Abe");
+    HumanPtr woman = Citizen("Bea", 20, Sex::Female);
+    HumanPtr other = Citizen("Cat", 20, Sex::Female);
+    for (const HumanPtr& h : {man, woman, other}) {
+        Access::hcg(*h) = static_cast<uint8_t>(HumanData::Group::People);
+    }
+    EXPECT_TRUE(Slot(118, man, woman));
+    EXPECT_FALSE(Slot(192, man, woman));
+    // Two women; one family; a temple member; a traveller.
+    EXPECT_FALSE(Slot(118, woman, other));
+    EXPECT_TRUE(Slot(192, woman, other));
+    other->Familys()->ChangeHome(man->HomeArea());
+    Access::hcg(*other) = static_cast<uint8_t>(HumanData::Group::People);
+    Access::hcg(*woman) = static_cast<uint8_t>(HumanData::Group::Temple);
+    EXPECT_FALSE(Slot(118, man, woman));
+    EXPECT_TRUE(Slot(192, man, woman));
+    Access::hcg(*woman) = static_cast<uint8_t>(HumanData::Group::Traveler);
+    EXPECT_FALSE(Slot(118, man, woman));
+    EXPECT_TRUE(Slot(192, man, woman));
+}
+
+TEST_F(TalkConditionTest, SchoolDaysNeedDayZero)
+{
+    HumanPtr a = Citizen("Abe", 4);
+    HumanPtr b = Citizen("Bea");
+    SetDay(2, 1, GameDate::Hour::Morning);
+    EXPECT_FALSE(Slot(181, a, b));
+    EXPECT_FALSE(Slot(183, a, b));
+}
+
+TEST_F(TalkConditionTest, StrikerLeaderAndHisSon)
+{
+    HumanPtr leader = Citizen("Abe", 40);
+    HumanPtr wife = Citizen("Ann", 38, Sex::Female);
+    auto family = Household(92, leader, wife);
+    HumanPtr son = testing::AddKingdomCitizen("Sam", 12, Sex::Male, 92);
+    family->AddChild(son->ManId());
+    HumanPtr brother = Citizen("Bob", 30);
+    for (const HumanPtr& h : {leader, son, brother}) {
+        Access::hcg(*h) = static_cast<uint8_t>(HumanData::Group::Striker);
+    }
+    auto& st = WorldData::Companys()->Strikers;
+    ASSERT_NE(st, nullptr);
+    st->ListStrikerId() = std::vector<CompanyStriker::strikerFamily>{CompanyStriker::strikerFamily(leader->ManId(), 0)};
+    ASSERT_TRUE(st->IsLeader(leader.get()));
+    ASSERT_TRUE(son->IsAdult());
+    EXPECT_TRUE(Slot(186, leader, son));
+    EXPECT_FALSE(Slot(186, son, leader)) << "the son is younger and no head";
+    EXPECT_FALSE(Slot(186, leader, brother)) << "a head's candidates are his children";
+    EXPECT_TRUE(Slot(247, leader, son));
+    EXPECT_TRUE(Slot(248, son, leader));
+    EXPECT_FALSE(Slot(185, leader, son)) << "the head is not the successor";
+    EXPECT_FALSE(Slot(236, leader, son)) << "a son is near kin";
+    EXPECT_TRUE(Slot(236, leader, brother)) << "no kin";
+}
+
+TEST_F(TalkConditionTest, Happiness)
+{
+    HumanPtr a = Citizen("Abe");
+    HumanPtr b = Citizen("Bea");
+    AnimalDataTestAccess::SetHappy(*b, 115);
+    EXPECT_TRUE(Slot(197, a, b));
+    AnimalDataTestAccess::SetHappy(*b, 114);
+    EXPECT_FALSE(Slot(197, a, b));
+    AnimalDataTestAccess::SetHappy(*b, -115);
+    EXPECT_TRUE(Slot(198, a, b));
+    AnimalDataTestAccess::SetHappy(*b, 0);
+    EXPECT_FALSE(Slot(198, a, b));
+    AnimalDataTestAccess::SetHappy(*a, 0);
+    EXPECT_TRUE(Slot(200, a, b));
+    AnimalDataTestAccess::SetHappy(*a, 115);
+    EXPECT_FALSE(Slot(200, a, b));
+}
+
+TEST_F(TalkConditionTest, MoneyThresholds)
+{
+    HumanPtr a = Citizen("Abe");
+    HumanPtr b = Citizen("Bea");
+    a->SetMoney(120);
+    EXPECT_TRUE(Slot(224, a, b));
+    EXPECT_FALSE(Slot(225, a, b));
+    a->SetMoney(119);
+    EXPECT_FALSE(Slot(224, a, b));
+    EXPECT_TRUE(Slot(225, a, b));
+    a->SetMoney(60);
+    EXPECT_TRUE(Slot(226, a, b));
+    EXPECT_FALSE(Slot(227, a, b));
+    a->SetMoney(59);
+    EXPECT_FALSE(Slot(226, a, b));
+    EXPECT_TRUE(Slot(227, a, b));
+    auto mob = AddBeing<MofuData>();
+    EXPECT_FALSE(Slot(225, mob, a)) << "only a citizen has money";
+}
+
+TEST_F(TalkConditionTest, FreeDateTimesByDay)
+{
+    HumanPtr student = Citizen("Sam", 4);
+    HumanPtr farmer = Citizen("Fay");
+    HumanPtr farmer2 = Citizen("Fox");
+    Access::hcg(*farmer) = static_cast<uint8_t>(HumanData::Group::Farmer);
+    Access::hcg(*farmer2) = static_cast<uint8_t>(HumanData::Group::Farmer);
+    student->Profile()->IsAdmission();
+    ASSERT_TRUE(student->IsStudent());
+    SetDay(2, 10, GameDate::Hour::Morning); // a working morning
+    EXPECT_FALSE(Slot(220, student, farmer));
+    EXPECT_TRUE(Slot(220, farmer, farmer2));
+    SetDay(2, 11, GameDate::Hour::Morning); // a holiday
+    EXPECT_TRUE(Slot(220, student, farmer));
+    for (const auto hour : {GameDate::Hour::Morning, GameDate::Hour::Afternoon}) {
+        SetDay(2, 0, hour);
+        EXPECT_FALSE(Slot(220, student, farmer));
+    }
+    SetDay(2, 0, GameDate::Hour::Evening);
+    EXPECT_TRUE(Slot(220, student, farmer));
+    SetDay(2, 10, GameDate::Hour::Night);
+    EXPECT_FALSE(Slot(220, farmer, farmer2));
+}
+
+TEST_F(TalkConditionTest, KinshipAndHandedItems)
+{
+    HumanPtr a = Citizen("Abe");
+    auto mob = AddBeing<MofuData>();
+    EXPECT_TRUE(Slot(236, a, mob));
+    HumanPtr b = Citizen("Bea");
+    EXPECT_TRUE(Slot(236, a, b)) << "strangers";
+
+    constexpr uint32_t ImuSnack = 1116;
+    constexpr uint32_t BabyToy = 1117;
+    testing::AddBagItemRow(ImuSnack, {{"flags", "8192"}});
+    testing::AddBagItemRow(BabyToy, {{"flags", "64"}});
+    auto imu = AddBeing<ImuData>();
+    HumanPtr baby = Citizen("Bab", 0);
+    ASSERT_TRUE(baby->IsBaby());
+    a->AddItem(ImuSnack, 1);
+    a->AddItem(BabyToy, 1);
+    ASSERT_TRUE(a->SetHandItem(ImuSnack, false));
+    EXPECT_TRUE(Slot(241, a, imu));
+    EXPECT_FALSE(Slot(241, a, baby));
+    EXPECT_FALSE(Slot(241, a, mob));
+    ASSERT_TRUE(a->SetHandItem(BabyToy, false));
+    EXPECT_FALSE(Slot(241, a, imu));
+    EXPECT_TRUE(Slot(241, a, baby));
+    EXPECT_FALSE(Slot(241, a, b)) << "an adult needs the adult flag";
+}
+
+} // namespace
+} // namespace kingdom
