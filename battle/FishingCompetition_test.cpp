@@ -117,6 +117,9 @@ TEST_F(FishingCompetitionTest, AFishWeighsByItsKindAndTheCatcher)
     auto man = Adult("W");
     EXPECT_EQ(man->GetFishWeight(317, 5), 0);
     EXPECT_EQ(man->GetFishWeight(322, 1), 0);
+    for (const auto code : AnimalData::ParamCodes) {
+        AnimalDataTestAccess::SetParam(*man, code, AnimalData::Param(0, 0, 0, 0, 0));
+    }
     for (int32_t i = 0; i < 50; ++i) {
         const int32_t w = man->GetFishWeight(320, 1);
         EXPECT_GE(w, 0);
