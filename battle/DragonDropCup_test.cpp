@@ -321,6 +321,9 @@ TEST_F(DragonDropCupTest, ACupYearFromSetUpToThePayout)
     EXPECT_EQ(SavedRecord(*back), bytes);
     EXPECT_EQ(back->TournamentWinner(), winner);
     EXPECT_FALSE(back->IsChanged());
+    // And so does the institutions' record that holds it.
+    const std::vector<uint8_t> companys = SavedRecord(Companys());
+    EXPECT_EQ(ResaveRecord<CompanyData>(companys), companys);
 }
 
 } // namespace

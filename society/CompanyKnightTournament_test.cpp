@@ -229,6 +229,9 @@ TEST_F(CompanyKnightTournamentTest, AKnightsYearToTheFinalsRewards)
             EXPECT_TRUE(man->TestTitles(static_cast<uint32_t>(HumanData::Titles::NextSword)));
         }
     }
+    // The institutions' record with both brackets round-trips.
+    const std::vector<uint8_t> bytes = SavedRecord(*WorldData::Companys());
+    EXPECT_EQ(ResaveRecord<CompanyData>(bytes), bytes);
 }
 
 TEST_F(CompanyKnightTournamentTest, BothBoutsSettledTogetherGiveNoRewards)
