@@ -3,11 +3,15 @@
 
 #include <algorithm>
 
+#include "battle/DragonDropCup.h"
 #include "master/Master.h"
 #include "master/MasterItem.h"
 #include "people/AccessoryData.h"
 #include "people/FamilyData.h"
 #include "people/ProfileData.h"
+#include "society/CompanyData.h"
+#include "society/CompanyKnight.h"
+#include "society/CompanyStriker.h"
 #include "talk/TalkConditionParty.h"
 #include "world/GameDate.h"
 #include "world/SaveInfo.h"
@@ -114,18 +118,64 @@ bool TalkCondition::isRoyalMarryNgPair(const HumanData* a, const HumanData* b)
     return a && b && (barred(*a, *b) || barred(*b, *a));
 }
 
+namespace {
+
+bool sameCitizen(const std::shared_ptr<HumanData>& a, const HumanData* b)
+{
+    return a && b && a->ManId() == b->ManId();
+}
+
+// The other fighter of a match holding the citizen, or none.
+std::shared_ptr<HumanData> opponentIn(const std::shared_ptr<HumanData>& left, const std::shared_ptr<HumanData>& right,
+                                      const HumanData* man)
+{
+    if (sameCitizen(left, man)) {
+        return right;
+    }
+    if (sameCitizen(right, man)) {
+        return left;
+    }
+    return nullptr;
+}
+
+} // namespace
+
 bool TalkCondition::isTodayWinner(const HumanData* man)
 {
-    // pending: today's winners of the dragon cup, the knights' tournaments and the league (issue 66)
-    (void)man;
-    return false;
+    const std::shared_ptr<CompanyData>& data = WorldData::Companys();
+    if (man == nullptr || !data) {
+        return false;
+    }
+    // A cup year looks only at the dragon cup.
+    if (IsDDCupYear()) {
+        return data->DDCup && sameCitizen(data->DDCup->TodayWinner(), man);
+    }
+    if (data->Knights && (sameCitizen(data->Knights->GetTodayWinner(CompanyKnight::Category::Choose), man) ||
+                          sameCitizen(data->Knights->GetTodayWinner(CompanyKnight::Category::Chivalric), man))) {
+        return true;
+    }
+    return data->Strikers && sameCitizen(data->Strikers->TodayWinner(), man);
 }
 
 std::shared_ptr<HumanData> TalkCondition::getEnemy(const HumanData* man)
 {
-    // pending: today's fighters of the dragon cup, the knights' tournaments and the league (issue 66)
-    (void)man;
-    return nullptr;
+    const std::shared_ptr<CompanyData>& data = WorldData::Companys();
+    if (man == nullptr || !data) {
+        return nullptr;
+    }
+    if (IsDDCupYear()) {
+        return data->DDCup ? opponentIn(data->DDCup->TodayLeft(), data->DDCup->TodayRight(), man) : nullptr;
+    }
+    if (data->Knights) {
+        for (const CompanyKnight::Category category : {CompanyKnight::Category::Choose, CompanyKnight::Category::Chivalric}) {
+            if (std::shared_ptr<HumanData> enemy = opponentIn(data->Knights->GetTodayLeftFighter(category),
+                                                              data->Knights->GetTodayRightFighter(category), man)) {
+                return enemy;
+            }
+        }
+    }
+    return data->Strikers ? opponentIn(data->Strikers->TodayLeftFighter(), data->Strikers->TodayRightFighter(), man)
+                          : nullptr;
 }
 
 bool TalkCondition::testHandItemId(HumanData* man, uint32_t itemId)

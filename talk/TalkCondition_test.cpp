@@ -206,6 +206,34 @@ TEST_F(TalkConditionTest, ContestDaysOfBothKindsOfYear)
     }
 }
 
+TEST_F(TalkConditionTest, TodaysLeagueMatchNamesTheEnemyAndTheWinner)
+{
+    std::vector<HumanPtr> heads;
+    std::vector<CompanyStriker::strikerFamily> families;
+    for (int i = 0; i < 6; ++i) {
+        HumanPtr man = Citizen("Head" + std::to_string(i), 40);
+        HumanDataTestAccess::hcg(*man) = static_cast<uint8_t>(HumanData::Group::Striker);
+        heads.push_back(man);
+        families.emplace_back(man->ManId(), 0);
+    }
+    const std::shared_ptr<CompanyStriker>& strikers = WorldData::Companys()->Strikers;
+    strikers->ListStrikerId() = families;
+    for (const HumanPtr& man : heads) {
+        ASSERT_TRUE(strikers->League()->AddEntry(man.get()));
+    }
+    SetDay(2, 4, GameDate::Hour::Afternoon); // the first match: the first entry against the fifth
+    EXPECT_TRUE(Slot(87, heads[0], heads[4]));
+    EXPECT_TRUE(Slot(87, heads[4], heads[0]));
+    EXPECT_FALSE(Slot(87, heads[0], heads[1]));
+    EXPECT_FALSE(Slot(85, heads[0], heads[4])) << "no result yet";
+    ASSERT_TRUE(strikers->League()->SetWinner(heads[0]));
+    EXPECT_TRUE(Slot(85, heads[0], heads[4]));
+    EXPECT_TRUE(Slot(83, heads[4], heads[0]));
+    EXPECT_TRUE(Slot(86, heads[4], heads[0]));
+    SetDay(5, 4, GameDate::Hour::Afternoon);
+    EXPECT_FALSE(Slot(87, heads[0], heads[4])) << "a cup year looks only at the dragon cup";
+}
+
 TEST_F(TalkConditionTest, FixedDaysSplitByMorning)
 {
     HumanPtr a = Citizen("Abe");
