@@ -88,6 +88,93 @@ class AnimalData;
     X(259, chkPairOption13) X(260, chkNotPairOption13) X(261, chkPairOption15)                        \
     X(416, chkYouGoodFriendRel3)
 
+#define KINGDOM_TALK_SLOTS_PLACES(X)                                                                 \
+    X(262, chkNotPairOption15) X(263, chkPlaceBar) X(264, chkPlaceLuckTower) X(265, chkNotYouHome)   \
+    X(266, chkPairOption05) X(267, chkNotPairOption05) X(271, chkNotYouPurposeNow)                    \
+    X(287, chkMeNotInBar) X(288, chkMeNotInHappyTower) X(289, chkMeNotInAtriumGarden)                 \
+    X(290, chkMeNotInTemple) X(291, chkMeNotInArena1) X(292, chkMeNotInArena3) X(293, chkMeNotInRanch) \
+    X(294, chkMeNotInWaterFall) X(295, chkMeNotInNiveRock) X(296, chkMeNotInThermae)                  \
+    X(314, chkMorningAfternoon1) X(323, chkDateOpt6) X(324, chkNotDateOpt6) X(325, chkNotDatePromiss) \
+    X(326, chkMeChildDate) X(327, chkYouChildDate) X(328, chkMeStudentMorning)                        \
+    X(329, chkYouStudentMorning) X(330, chkMeStudentDay1st) X(331, chkYouStudentDay1st)               \
+    X(332, chkTimeOnlyMorning) X(342, chkOutside) X(343, chkInside) X(344, chkTimeEveningNight)       \
+    X(345, chkDayTime) X(346, chkTimeNight) X(347, chkTimeAfternoon) X(353, chkThisWhiteYear)         \
+    X(354, chkThisNormalYear) X(358, chkDayGamble1_4) X(359, chkDayGamble22_29) X(363, chkStudentOr)  \
+    X(364, chkMorning1st326_327) X(365, chkNot364) X(385, chkYouPurposeNow)                           \
+    X(498, chkArrivalDateFishing) X(499, chkArrivalDatePlant) X(500, chkArrivalDateMine)              \
+    X(501, chkArrivalDateHerb) X(502, chkArrivalDateLover) X(503, chkArrivalDateFriend)               \
+    X(504, chkArrivalDateMaster) X(505, chkArrivalDateSlave) X(506, chkArrivalDateWaterfall)          \
+    X(507, chkArrivalDateBar) X(508, chkArrivalDateRanch) X(509, chkArrivalDateNiveRock)              \
+    X(510, chkArrivalDatePublicSpa) X(511, chkNowRanch) X(512, chkNowWaterfall) X(513, chkNowNiveRock) \
+    X(514, chkNowPublicSpa) X(515, chkArrivalDateLuckTower) X(560, nowPlantArea) X(561, nowHerbArea)  \
+    X(562, nowMineArea) X(563, nowArenaArena) X(572, notArrivedMyHome) X(573, notHoliday)             \
+    X(574, todayIsHoliday) X(581, curPickupArea) X(585, chkMeNotInSchool) X(586, chkMeNotInClassroom) \
+    X(587, chkArrivalDateSchool) X(588, chkArrivalDateClassroom) X(590, nowRiverCollectArea)          \
+    X(591, chkArrivalDateRiverCollect)
+
+#define KINGDOM_TALK_SLOTS_STANDING(X)                                                               \
+    X(273, chkNotElite) X(278, chkAllNPC) X(279, chkEmptyPeople) X(286, chkYouNotTraveler)            \
+    X(297, chkViewTempleGlass) X(298, chkViewTravelSholder) X(300, chkMeRoyal) X(301, chkYouRoyal)    \
+    X(302, chkMeKingOrPrince) X(303, chkYouKingOrPrince) X(304, chkMeStrikerLeadChild)                \
+    X(305, chkYouStrikerLeadChild) X(306, chkMeTopGunner) X(307, chkYouTopGunner)                     \
+    X(308, chkMeTopKnight) X(309, chkYouTopKnight) X(310, chkMeFirst) X(311, chkYouFirst)             \
+    X(312, chkMeGunner) X(313, chkMeKnight) X(316, chkSpkStriker) X(334, chkMeMasterTemple)           \
+    X(335, chkYouMasterTemple) X(351, chkMeNPC) X(355, chkYouNPC) X(361, chkMeNotTraveler)            \
+    X(424, chkFreeTravelerNPC) X(443, chkYouElite) X(444, chkYouNotElite) X(445, chkYouNotFarmer)     \
+    X(446, chkYouNotImu) X(447, chkMeNotImu) X(465, chkMeMigrant) X(466, chkYouMigrant)               \
+    X(467, chkTodayMigrant) X(493, chkMeNotPC) X(556, notTalkCheck304) X(557, notTalkCheck305)        \
+    X(558, notTalkCheck308) X(559, notTalkCheck309) X(575, youElite) X(576, youPeople)                \
+    X(589, chkNotMySlaveTemple)
+
+#define KINGDOM_TALK_SLOTS_FRIENDS(X)                                                                \
+    X(270, chkGoHomeTogether) X(272, chkOkMeByeByeLover) X(274, chkYouHaveLover)                      \
+    X(275, chkYouNotHaveLover) X(277, chkMeNotEndLove) X(285, chkPairAdultPeople) X(317, chkCoupleKiss) \
+    X(318, chkNotCoupleKiss) X(333, chkMeLoverAndFamily) X(338, chkYouOthers) X(356, chkLowImpress)   \
+    X(362, chkYouNotLover) X(382, chkNotYouOthers) X(393, chkMyFreeLove) X(411, chkYouOthers2)        \
+    X(412, chkYouLowFriend) X(413, chkMyNotYourFriend) X(414, chkYouNotMyFriend)                      \
+    X(415, chkYouFriendRel3) X(417, chkYouRel3) X(418, chkLoverYou) X(459, chkOwnerMan)               \
+    X(460, chkOwnerImu) X(461, chkNotOwnerMan) X(462, chkNotOwnerImu) X(463, chkYouOwnerMan)          \
+    X(464, chkNotYouOwnerMan) X(468, chkNotYouHusband) X(469, chkYouChangeHead)                       \
+    X(470, chkYouChangeGlass) X(471, chkYouChangeBack) X(582, youFamilyOrLover)                       \
+    X(583, notYouFamilyOrLover)
+
+#define KINGDOM_TALK_SLOTS_LIFE(X)                                                                   \
+    X(268, chkMyFight) X(269, chkYouFight) X(280, chkEnableAutoMove) X(281, chkNotKitoku5)            \
+    X(283, chkMeFatigueOver50) X(284, chkMeFatigueLow) X(299, chkNotExploreDungeon)                   \
+    X(315, chkEndEffect52) X(319, chkYouBadSmell) X(320, chkCoupleLeft2Life) X(322, chkMeNewPeople)   \
+    X(348, chkYouHappyM115) X(349, chkMeManpuku8over) X(350, chkMeManpuku8lower)                      \
+    X(352, chkYouHungry2Upper) X(360, chkYouHappyLow115) X(366, chkNotYouTodayEnemy)                  \
+    X(378, chkMeBoneToday) X(379, chkMeKitokuToday) X(380, chkYouBoneToday) X(381, chkYouKitokuToday) \
+    X(388, chkMeLifeLow2Year) X(389, chkYouNotBadSmell) X(394, chkMeNotBattleToday)                   \
+    X(395, chkYouBattleToday) X(396, chkYouNotBattleToday) X(429, chkMeNotOldman)                     \
+    X(430, chkYouNotOldman) X(431, chkMeNotEmptyChild) X(432, chkMeEmptyChild) X(435, chkLifeLeft2to6) \
+    X(436, chkYouLowLeft2Year) X(437, chkAgeUpper25) X(438, chkAgeLower25)                            \
+    X(441, chkMyLeftLifeUpper2) X(442, chkYouLeftLifeUpper2) X(448, chkMeWeddingToday)                \
+    X(449, chkYouWeddingToday) X(450, chkMeWeddingTomorrow) X(451, chkYouWeddingTomorrow)             \
+    X(516, chkMyLifeOver6) X(517, chkYouLifeOver6) X(518, chkMyLifeRange2and6)                        \
+    X(519, chkYouLifeRange2and6) X(542, chkYouNotBornToday) X(543, chkYouNotKitokuToday)              \
+    X(544, chkMeNotBornToday) X(545, chkMeNotKitokuToday) X(569, chkMyHungry2up)
+
+#define KINGDOM_TALK_SLOTS_ITEMS(X)                                                                  \
+    X(282, chkMeOutAccessory) X(321, chkMeHandGift) X(336, chkYouNotEquipFaceMask)                    \
+    X(357, chkHandWelcome) X(386, chkNotMyHandFlower) X(390, chkMyHand4401) X(391, chkMyNoHand4401)   \
+    X(397, chkMyHandByeByeItem) X(398, chkMyNotHandByeByeItem) X(419, chkHandRenameChild)             \
+    X(420, chkHandYouMoney120) X(421, chkHandYouMoney060) X(425, chkNotMeHandAmulet)                  \
+    X(426, chkMeHandMudDumpling) X(427, chkMeEquipFaceMask) X(428, chkNotMeEquipFaceMask)             \
+    X(433, chkHandEgg) X(434, chkNotHandEgg) X(452, chkHandRenameImu) X(453, chkMeHandHighQuality)    \
+    X(454, chkYouHandHighQuality) X(455, chkMeHandLowQuality) X(456, chkYouHandLowQuality)            \
+    X(457, chkHandImuFood) X(458, chkHandImuFriend) X(472, chkMeHandHead) X(473, chkYouEquipHead)     \
+    X(474, chkMeHandImuDye) X(475, chkHandHeartDrop) X(476, chkHandEnchantChange) X(477, chkHandForImu) \
+    X(478, chkHandFetusSexChange) X(494, chkHandFaceChange) X(495, chkMeHandDeodorant)                \
+    X(496, chkMeHandHip) X(497, chkYouEquipHip) X(520, chkGaveCostume) X(521, chkGaveGlass)           \
+    X(522, chkGaveShoulder) X(523, chkGaveHead) X(524, chkGaveHip) X(525, chkNotGaveCostume)          \
+    X(526, chkNotGaveGlass) X(527, chkNotGaveShoulder) X(528, chkNotGaveHead) X(529, chkNotGaveHip)   \
+    X(530, chkMeHandGlass) X(531, chkMeHandShoulder) X(532, chkYouNotEquipCostume)                    \
+    X(533, chkYouNotEquipGlass) X(534, chkYouNotEquipShoulder) X(535, chkYouNotEquipHead)             \
+    X(536, chkYouNotEquipHip) X(537, chkNotMyHandPerfume) X(570, notMeHandHighQuality)                \
+    X(571, notYouHandHighQuality) X(577, myHandBugs) X(578, myHandOtherBugs) X(579, myHandDelvOrMat)  \
+    X(580, myHandAutoMove) X(584, notHandDorodango)
+
 // One evaluator per pair of parties and per list build: each slot runs at most once and its answer
 // is kept for the evaluator's life. The parties are not const: some reads tidy their records.
 class TalkCondition {
@@ -130,12 +217,19 @@ public:
     static bool isNormalPeople(const HumanData* man);
     static bool isFamily(const HumanData* a, const HumanData* b);
     static bool testDateType(const HumanData* man, HumanData::DateType type);
+    // Slot 415 for screens that ask it directly: false when either party is missing.
+    static bool ChkYouFriendRel3(AnimalData* speaker, AnimalData* listener);
 
     // ---- The slots ----
 #define KINGDOM_TALK_SLOT_DECLARE(id, name) static bool name(AnimalData* spk, AnimalData* lsn);
     KINGDOM_TALK_SLOTS_PEOPLE(KINGDOM_TALK_SLOT_DECLARE)
     KINGDOM_TALK_SLOTS_EVENTS(KINGDOM_TALK_SLOT_DECLARE)
     KINGDOM_TALK_SLOTS_KIN(KINGDOM_TALK_SLOT_DECLARE)
+    KINGDOM_TALK_SLOTS_PLACES(KINGDOM_TALK_SLOT_DECLARE)
+    KINGDOM_TALK_SLOTS_STANDING(KINGDOM_TALK_SLOT_DECLARE)
+    KINGDOM_TALK_SLOTS_FRIENDS(KINGDOM_TALK_SLOT_DECLARE)
+    KINGDOM_TALK_SLOTS_LIFE(KINGDOM_TALK_SLOT_DECLARE)
+    KINGDOM_TALK_SLOTS_ITEMS(KINGDOM_TALK_SLOT_DECLARE)
 #undef KINGDOM_TALK_SLOT_DECLARE
 
     // The calendar as the slots read it: the zero-based day, the part of the day, a cup year.

@@ -79,8 +79,8 @@ TEST_F(TalkConditionTest, ListsAndIdsOutsideTheTable)
     EXPECT_FALSE(eval.IsConditions({0, 593}));
     EXPECT_FALSE(eval.isCondition(600));
     // An empty slot answers false.
-    EXPECT_FALSE(TalkCondition::IsBuiltSlot(300));
-    EXPECT_FALSE(eval.isCondition(300));
+    EXPECT_FALSE(TalkCondition::IsBuiltSlot(276));
+    EXPECT_FALSE(eval.isCondition(276));
     EXPECT_TRUE(TalkCondition::IsBuiltSlot(416));
 }
 
@@ -477,6 +477,315 @@ TEST_F(TalkConditionTest, KinshipAndHandedItems)
     EXPECT_FALSE(Slot(241, a, imu));
     EXPECT_TRUE(Slot(241, a, baby));
     EXPECT_FALSE(Slot(241, a, b)) << "an adult needs the adult flag";
+}
+
+TEST_F(TalkConditionTest, PartsOfTheEveningAndMornings)
+{
+    HumanPtr a = Citizen("Abe");
+    HumanPtr b = Citizen("Bea");
+    const auto at = [this](int32_t year, int32_t day, GameDate::Hour hour, GameDate::Koku koku) {
+        Info().Today()->Set(GameDate(year, day, hour, koku).Value(), 0);
+    };
+    at(2, 10, GameDate::Hour::Evening, GameDate::Koku::First);
+    EXPECT_TRUE(Slot(314, a, b));
+    at(2, 10, GameDate::Hour::Evening, GameDate::Koku::Second);
+    EXPECT_FALSE(Slot(314, a, b));
+    at(2, 10, GameDate::Hour::Night, GameDate::Koku::First);
+    EXPECT_FALSE(Slot(314, a, b));
+    // Day 0 is a holiday, yet its afternoon counts as a school time.
+    at(2, 0, GameDate::Hour::Afternoon, GameDate::Koku::First);
+    EXPECT_TRUE(Slot(365, a, b));
+    EXPECT_FALSE(Slot(364, a, b));
+    at(2, 3, GameDate::Hour::Morning, GameDate::Koku::First);
+    EXPECT_TRUE(Slot(364, a, b));
+    EXPECT_TRUE(Slot(574, a, b));
+    EXPECT_FALSE(Slot(573, a, b));
+}
+
+TEST_F(TalkConditionTest, GambleDaysOfTheCupYear)
+{
+    HumanPtr a = Citizen("Abe");
+    HumanPtr b = Citizen("Bea");
+    struct Case {
+        int32_t day;
+        bool early;
+        bool late;
+    };
+    for (const Case c : {Case{3, true, false}, Case{4, false, false}, Case{20, false, false}, Case{21, false, true},
+                         Case{28, false, true}, Case{29, false, false}}) {
+        SetDay(5, c.day, GameDate::Hour::Morning);
+        EXPECT_EQ(Slot(358, a, b), c.early) << c.day;
+        EXPECT_EQ(Slot(359, a, b), c.late) << c.day;
+        EXPECT_TRUE(Slot(353, a, b));
+        SetDay(6, c.day, GameDate::Hour::Morning);
+        EXPECT_FALSE(Slot(358, a, b)) << c.day;
+        EXPECT_FALSE(Slot(359, a, b)) << c.day;
+        EXPECT_TRUE(Slot(354, a, b));
+    }
+}
+
+TEST_F(TalkConditionTest, ArrivalNeedsTheLeaderAndHisOwnChaser)
+{
+    HumanPtr leader = Citizen("Abe");
+    HumanPtr chaser = Citizen("Bea", 20, Sex::Female);
+    HumanPtr other = Citizen("Cat", 20, Sex::Female);
+    Access::phFlags(*leader) |= static_cast<uint32_t>(HumanData::humanFlags::DateLeader);
+    Access::phFlags(*chaser) |= static_cast<uint32_t>(HumanData::humanFlags::DateChaser);
+    Access::phFlags(*other) |= static_cast<uint32_t>(HumanData::humanFlags::DateChaser);
+    const CoupleDate date(chaser, GameDate::Hour::Morning, AreaName::area_ranch2);
+    leader->SetTodayDate(&date);
+    Access::dateMode(*leader) = static_cast<uint8_t>(HumanData::DateType::Ranch);
+    EXPECT_TRUE(Slot(508, leader, chaser));
+    EXPECT_FALSE(Slot(507, leader, chaser)) << "another kind of date";
+    EXPECT_FALSE(Slot(508, leader, other)) << "somebody else's chaser";
+    Access::dateMode(*chaser) = static_cast<uint8_t>(HumanData::DateType::Ranch);
+    EXPECT_FALSE(Slot(508, chaser, leader)) << "the speaker must lead";
+    Access::dateMode(*leader) = static_cast<uint8_t>(HumanData::DateType::Fiance);
+    EXPECT_TRUE(Slot(502, leader, chaser));
+    EXPECT_FALSE(Slot(325, leader, chaser)) << "a date is promised today";
+}
+
+TEST_F(TalkConditionTest, AnAnimalSpeakerAndABeingWithoutAPlace)
+{
+    auto mob = AddBeing<MofuData>();
+    AnimalDataTestAccess::SetNowPoint(*mob, nullptr);
+    ASSERT_EQ(mob->NowArea(), AreaName::unknown);
+    HumanPtr a = Citizen("Abe");
+    for (const int32_t holds : {262, 267, 324, 287, 290, 291, 585, 586}) {
+        EXPECT_TRUE(Slot(holds, mob, a)) << holds;
+    }
+    for (const int32_t fails : {266, 323, 263, 342, 511, 560, 563, 590, 572}) {
+        EXPECT_FALSE(Slot(fails, mob, a)) << fails;
+    }
+    MoveTo(*mob, AreaName::area_arena2);
+    EXPECT_TRUE(Slot(563, mob, a));
+    MoveTo(*mob, AreaName::area_ranch2);
+    EXPECT_TRUE(Slot(511, mob, a));
+    EXPECT_FALSE(Slot(293, mob, a));
+}
+
+TEST_F(TalkConditionTest, AListenerHeadingForTheSpeaker)
+{
+    HumanPtr a = Citizen("Abe");
+    HumanPtr b = Citizen("Bea");
+    MoveTo(*a, AreaName::area_ranch2);
+    MoveTo(*b, AreaName::area_waterfall);
+    // Without an action the listener's goal is where it stands.
+    EXPECT_TRUE(Slot(271, a, b));
+    EXPECT_FALSE(Slot(385, a, b));
+    MoveTo(*a, AreaName::area_waterfall);
+    EXPECT_FALSE(Slot(271, a, b));
+    EXPECT_TRUE(Slot(385, a, b));
+}
+
+TEST_F(TalkConditionTest, ThePlayerAndKindsOfBeing)
+{
+    HumanPtr npc = Citizen("Abe");
+    HumanPtr pc = Citizen("Pia", 20, Sex::Female);
+    HumanData::SetPlayerId(pc->ManId());
+    for (const int32_t id : {278, 351, 493}) {
+        EXPECT_FALSE(Slot(id, pc, npc)) << id;
+    }
+    EXPECT_FALSE(Slot(278, npc, pc));
+    EXPECT_FALSE(Slot(355, npc, pc));
+    EXPECT_TRUE(Slot(493, npc, pc));
+    EXPECT_TRUE(Slot(351, npc, pc));
+
+    auto mob = AddBeing<MofuData>();
+    auto imu = AddBeing<ImuData>();
+    for (const int32_t id : {286, 445, 446}) {
+        EXPECT_TRUE(Slot(id, npc, mob)) << id;
+    }
+    EXPECT_FALSE(Slot(446, npc, imu));
+    for (const int32_t id : {443, 444, 575, 576}) {
+        EXPECT_FALSE(Slot(id, npc, mob)) << id;
+    }
+    EXPECT_FALSE(Slot(298, npc, pc));
+}
+
+TEST_F(TalkConditionTest, ChildrenOfAnInstitution)
+{
+    HumanPtr a = Citizen("Abe");
+    HumanPtr kid = Citizen("Kid", 4);
+    Access::hcg(*kid) = static_cast<uint8_t>(HumanData::Group::Traveler);
+    EXPECT_FALSE(Slot(70, a, kid)) << "a child is no traveller of the institution";
+    EXPECT_TRUE(Slot(286, a, kid));
+    Access::hcg(*kid) = static_cast<uint8_t>(HumanData::Group::Farmer);
+    EXPECT_TRUE(Slot(445, a, kid));
+    Access::hcg(*a) = static_cast<uint8_t>(HumanData::Group::Farmer);
+    EXPECT_FALSE(Slot(445, kid, a));
+}
+
+TEST_F(TalkConditionTest, StrangersAndLowFriends)
+{
+    HumanPtr a = Citizen("Abe");
+    HumanPtr b = Citizen("Bea");
+    EXPECT_TRUE(Slot(338, a, b)) << "strangers";
+    EXPECT_TRUE(Slot(412, a, b));
+    Relate(*b, a, FriendRank::Friends);
+    EXPECT_FALSE(Slot(338, a, b)) << "the listener knows the speaker as a friend";
+    EXPECT_FALSE(Slot(413, a, b));
+    struct Case {
+        FriendRank rank;
+        bool low;
+        bool rel3;
+    };
+    for (const Case c : {Case{FriendRank::DontLike, true, false}, Case{FriendRank::Disagreeable, false, true},
+                         Case{FriendRank::Friends, true, true}, Case{FriendRank::Rival, false, true},
+                         Case{FriendRank::Acquaintance, true, false}}) {
+        Relate(*a, b, c.rank);
+        EXPECT_EQ(Slot(412, a, b), c.low) << static_cast<int>(c.rank);
+        EXPECT_EQ(Slot(415, a, b), c.rel3) << static_cast<int>(c.rank);
+        EXPECT_EQ(TalkCondition::ChkYouFriendRel3(a.get(), b.get()), c.rel3);
+    }
+    EXPECT_FALSE(TalkCondition::ChkYouFriendRel3(a.get(), nullptr));
+    // One home makes them near friends: never low, always related.
+    b->Familys()->ChangeHome(a->HomeArea());
+    Relate(*a, b, FriendRank::DontLike);
+    EXPECT_FALSE(Slot(412, a, b));
+    EXPECT_TRUE(Slot(415, a, b));
+    EXPECT_FALSE(Slot(469, a, b));
+    EXPECT_FALSE(Slot(471, a, b));
+}
+
+TEST_F(TalkConditionTest, AMarriedCitizenHasNoLover)
+{
+    HumanPtr a = Citizen("Abe");
+    HumanPtr wife = Citizen("Ann", 20, Sex::Female);
+    HumanPtr old = Citizen("Liz", 20, Sex::Female);
+    Relate(*a, old, FriendRank::OldLover);
+    ASSERT_TRUE(a->GetLover());
+    EXPECT_TRUE(Slot(274, old, a));
+    Household(93, a, wife);
+    EXPECT_FALSE(Slot(274, old, a));
+    EXPECT_TRUE(Slot(275, old, a));
+}
+
+TEST_F(TalkConditionTest, ImuOwners)
+{
+    HumanPtr a = Citizen("Abe");
+    auto imu = AddBeing<ImuData>();
+    Relate(*a, imu, FriendRank::Friends);
+    EXPECT_TRUE(Slot(459, a, imu));
+    EXPECT_FALSE(Slot(461, a, imu));
+    EXPECT_FALSE(Slot(463, a, imu)) << "the imu keeps no record of the man";
+    EXPECT_FALSE(Slot(460, imu, a));
+    EXPECT_TRUE(Slot(462, imu, a));
+    Relate(*imu, a, FriendRank::Friends);
+    EXPECT_TRUE(Slot(463, a, imu));
+    EXPECT_TRUE(Slot(460, imu, a));
+    EXPECT_FALSE(Slot(464, a, imu));
+}
+
+TEST_F(TalkConditionTest, YearsAndDaysOfLife)
+{
+    HumanPtr a = Citizen("Abe");
+    HumanPtr b = Citizen("Bea");
+    Access::life(*b) = 120;
+    Access::life(*a) = 90;
+    EXPECT_TRUE(Slot(441, a, b));
+    EXPECT_TRUE(Slot(435, a, b));
+    EXPECT_TRUE(Slot(518, a, b));
+    EXPECT_FALSE(Slot(388, a, b));
+    Access::life(*a) = 89;
+    EXPECT_FALSE(Slot(441, a, b));
+    EXPECT_FALSE(Slot(435, a, b));
+    EXPECT_FALSE(Slot(518, a, b));
+    EXPECT_TRUE(Slot(388, a, b));
+    Access::life(*a) = 5;
+    EXPECT_FALSE(Slot(281, a, b));
+    Access::life(*a) = 6;
+    EXPECT_TRUE(Slot(281, a, b));
+}
+
+TEST_F(TalkConditionTest, AnAnimalsOwnFullnessAndMood)
+{
+    HumanPtr a = Citizen("Abe");
+    auto mob = AddBeing<MofuData>();
+    AnimalDataTestAccess::SetHungry(*mob, 2);
+    AnimalDataTestAccess::SetHappy(*mob, 114);
+    EXPECT_TRUE(Slot(352, a, mob));
+    EXPECT_TRUE(Slot(360, a, mob));
+    AnimalDataTestAccess::SetHungry(*mob, 1);
+    AnimalDataTestAccess::SetHappy(*mob, 115);
+    EXPECT_FALSE(Slot(352, a, mob));
+    EXPECT_FALSE(Slot(360, a, mob));
+    EXPECT_FALSE(Slot(348, a, mob)) << "a citizen row";
+    EXPECT_FALSE(Slot(389, a, mob));
+}
+
+TEST_F(TalkConditionTest, AgeOfTwentyFive)
+{
+    HumanPtr young = Citizen("Yon", 24);
+    HumanPtr old = Citizen("Old", 25);
+    HumanPtr older = Citizen("Olv", 30);
+    EXPECT_TRUE(Slot(437, old, older));
+    EXPECT_FALSE(Slot(437, young, older));
+    EXPECT_TRUE(Slot(438, young, older));
+    EXPECT_FALSE(Slot(438, old, older));
+}
+
+TEST_F(TalkConditionTest, HeldItemsByKindAndFlag)
+{
+    constexpr uint32_t GiftToy = 1120;
+    constexpr uint32_t GiftFood = 1121;
+    constexpr uint32_t Fine = 1122;
+    constexpr uint32_t Poor = 1123;
+    constexpr uint32_t Egg = 4407;
+    testing::AddBagItemRow(GiftToy, {{"type", "Toy"}, {"flags", "4"}});
+    testing::AddBagItemRow(GiftFood, {{"type", "Food"}, {"flags", "4"}});
+    testing::AddBagItemRow(Fine, {{"flags", "512"}});
+    testing::AddBagItemRow(Poor, {{"flags", "4096"}});
+    testing::AddBagItemRow(Egg, {});
+    HumanPtr a = Citizen("Abe");
+    HumanPtr b = Citizen("Bea");
+    EXPECT_FALSE(Slot(537, a, b)) << "an empty hand";
+    EXPECT_TRUE(Slot(386, a, b));
+    for (const uint32_t id : {GiftToy, GiftFood, Fine, Poor}) {
+        a->AddItem(id, 1);
+    }
+    ASSERT_TRUE(a->SetHandItem(GiftToy, false));
+    EXPECT_FALSE(Slot(321, a, b)) << "a toy is no gift line";
+    ASSERT_TRUE(a->SetHandItem(GiftFood, false));
+    EXPECT_TRUE(Slot(321, a, b));
+    ASSERT_TRUE(a->SetHandItem(Fine, false));
+    EXPECT_TRUE(Slot(453, a, b));
+    EXPECT_FALSE(Slot(455, a, b));
+    EXPECT_FALSE(Slot(570, a, b));
+    ASSERT_TRUE(a->SetHandItem(Poor, false));
+    EXPECT_TRUE(Slot(455, a, b));
+    EXPECT_FALSE(Slot(570, a, b));
+    EXPECT_TRUE(Slot(578, a, b));
+    // Only the listener has an egg: the bag is searched, not the hand.
+    EXPECT_FALSE(Slot(433, a, b));
+    b->AddItem(Egg, 1);
+    EXPECT_TRUE(Slot(433, a, b));
+    EXPECT_FALSE(Slot(434, a, b));
+}
+
+TEST_F(TalkConditionTest, ListenerMoney)
+{
+    HumanPtr a = Citizen("Abe");
+    HumanPtr b = Citizen("Bea");
+    b->SetMoney(120);
+    EXPECT_TRUE(Slot(420, a, b));
+    b->SetMoney(60);
+    EXPECT_FALSE(Slot(420, a, b));
+    EXPECT_FALSE(Slot(421, a, b));
+    b->SetMoney(59);
+    EXPECT_TRUE(Slot(421, a, b));
+}
+
+TEST_F(TalkConditionTest, AccessoriesOfAnAnimal)
+{
+    HumanPtr a = Citizen("Abe");
+    auto mob = AddBeing<MofuData>();
+    for (const int32_t id : {533, 534, 535, 536}) {
+        EXPECT_TRUE(Slot(id, a, mob)) << id;
+    }
+    EXPECT_FALSE(Slot(473, a, mob));
+    EXPECT_FALSE(Slot(497, a, mob));
+    EXPECT_FALSE(Slot(282, a, mob));
 }
 
 } // namespace
