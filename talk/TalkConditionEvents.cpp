@@ -75,10 +75,10 @@ bool kitokuLeft5(AnimalData* a)
     return h && h->Life() < 6;
 }
 
-// pending: the children the school admits this year, CompanySchool::Kindergarten (issue 67)
+// pending: the children the school admits this year, CompanySchool::Kindergarten
 bool isAdmitted(const HumanData*) { return false; }
 
-// pending: the living third-year students, CompanySchool::Student3rd (issue 67)
+// pending: the living third-year students, CompanySchool::Student3rd
 bool isThirdYear(const HumanData*) { return false; }
 
 bool admission(AnimalData* child, AnimalData* other)

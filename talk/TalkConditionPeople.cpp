@@ -171,25 +171,25 @@ bool TalkCondition::chkArrivalDateSpot(AnimalData* spk, AnimalData* lsn)
 
 bool TalkCondition::chkYouPriestMasterCandidate(AnimalData*, AnimalData*)
 {
-    // pending: CompanyTemple::TestPriestMasterCandidate, asked when a temple elder names a successor (issue 67)
+    // pending: CompanyTemple::TestPriestMasterCandidate, asked when a temple elder names a successor
     return false;
 }
 
 bool TalkCondition::chkYouMikoMasterCandidate(AnimalData*, AnimalData*)
 {
-    // pending: CompanyTemple::TestMikoMasterCandidate, asked when a temple elder names a successor (issue 67)
+    // pending: CompanyTemple::TestMikoMasterCandidate, asked when a temple elder names a successor
     return false;
 }
 
 bool TalkCondition::chkYouPriestSlaveCandidate(AnimalData*, AnimalData*)
 {
-    // pending: CompanyTemple::TestPriestSlaveCandidate, asked when a temple elder names a successor (issue 67)
+    // pending: CompanyTemple::TestPriestSlaveCandidate, asked when a temple elder names a successor
     return false;
 }
 
 bool TalkCondition::chkYouMikoSlaveCandidate(AnimalData*, AnimalData*)
 {
-    // pending: CompanyTemple::TestMikoSlaveCandidate, asked when a temple elder names a successor (issue 67)
+    // pending: CompanyTemple::TestMikoSlaveCandidate, asked when a temple elder names a successor
     return false;
 }
 
