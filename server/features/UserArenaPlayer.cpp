@@ -110,7 +110,7 @@ Player::UserArenaPlayer(const SlotPC* slot, std::optional<std::string> win) : wh
     if (std::shared_ptr<AppearanceData> looks = slot->Appearance()) {
         face = std::make_shared<AppearanceData>(*looks);
     }
-    enchantData = fighter_forms::CopyEnchant(slot->Enchant().get(), false);
+    enchantData = fighter_forms::CopyEnchant(slot->EnchantRecord().get(), false);
     msgWin = std::move(win);
 }
 
