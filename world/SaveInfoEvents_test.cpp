@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/resources/ResourceLoad.h"
 #include "core/system/GameSystem.h"
 #include "events/ScheduleSystem.h"
 #include "field/AbstractController.h"
@@ -46,6 +47,8 @@ protected:
         std::ofstream(root / "Text" / "EventName_en.txt", std::ios::trunc) << names << ", \"Festival1\": {}}";
         engine::Resources::SetRoot(root.string());
         engine::SceneLoader::ClearTemplateCache();
+        // A loader of its own, so that the names are read from this folder and not the cache.
+        engine::GameObject::Create("Loader")->AddComponent<ResourceLoad>();
         gs->ScheduleManager()->initialLoad();
     }
 

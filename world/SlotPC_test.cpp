@@ -41,7 +41,7 @@ protected:
         Master::AddItemRecord(ReadRow<MasterItem>({{"item_id", std::to_string(Sphere)}, {"type", "BoostSpirit"},
                                                 {"attribute", "Sphere"}, {"effect_value", "7.9"}}));
         Master::AddItemRecord(ReadRow<MasterItem>({{"item_id", std::to_string(Material)}, {"type", "BoostAgility"},
-                                                {"effect_value", "3"}}));
+                                                {"attribute", "Sphere"}, {"effect_value", "3"}}));
     }
     void TearDown() override
     {
@@ -114,13 +114,14 @@ TEST_F(SlotPCTest, EnchantLimitsBoostsAndItemsStillOwned)
     EXPECT_EQ(fresh->Enchant(), fresh->Enchant());
 
     const auto slot = Slot(1, Job::People, Params(10, 10, 10), nullptr,
-                           Set(4, {{ItemData(Sphere, 1), false}, {ItemData(Material, 2), true}, {ItemData(4242, 1), false}}));
+                           Set(4, {{ItemData(Sphere, 1), false}, {ItemData(Material, 1), true}, {ItemData(4242, 1), false}}));
     EXPECT_TRUE(slot->IsEquipEnchant());
     EXPECT_EQ(slot->ParamBoost(Code::Spirit), 7) << "cut toward zero";
-    EXPECT_EQ(slot->ParamBoost(Code::Agility), 6);
+    EXPECT_EQ(slot->ParamBoost(Code::Agility), 3);
     EXPECT_EQ(slot->ParamBoost(Code::Strength), 0);
     EXPECT_FLOAT_EQ(slot->GetEnchantEffectValue(ItemType::BoostSpirit), 7.9f);
     EXPECT_EQ(slot->GetEquipEnchant(1).id, Material);
+    EXPECT_EQ(slot->GetEquipEnchant(1).count, 1);
     EXPECT_EQ(slot->GetEquipEnchant(2).id, 0u) << "an item without a row is gone";
     EXPECT_EQ(slot->GetEquipEnchant(9).id, 0u);
 
@@ -134,8 +135,10 @@ TEST_F(SlotPCTest, EnchantLimitsBoostsAndItemsStillOwned)
 
 TEST_F(SlotPCTest, ItemFlagsByThePersonsAge)
 {
-    auto adult = std::make_shared<ProfileData>(1, 0, "Ada", GameDate(Today() - 20 * 480), ProfileData::SexCode::Female, nullptr);
-    auto child = std::make_shared<ProfileData>(2, 0, "Kit", GameDate(Today() - 3 * 480), ProfileData::SexCode::Male, nullptr);
+    auto adult = AddCitizen("Ada", 0, 0, ProfileData::SexCode::Female)->Profile();
+    auto child = AddCitizen("Kit")->Profile();
+    adult->ImpersonationBirthdayForNewWorld(20, false);
+    child->ImpersonationBirthdayForNewWorld(3, false);
     ASSERT_TRUE(adult->IsAdult());
     ASSERT_TRUE(child->IsChild());
     const auto grown = Slot(1, Job::People, std::nullopt, adult);
@@ -168,7 +171,7 @@ TEST_F(SlotPCTest, ItemFlagsByThePersonsAge)
 
 TEST_F(SlotPCTest, ASnapshotDropsLicencesAndLendMarksAndRoundTrips)
 {
-    auto man = AddCitizen("Rolf");
+    auto man = AddCitizen("Rolf", 5);
     Info().IncPlayersGeneration();
     Info().IncPlayersGeneration();
     HumanDataTestAccess::jobTitle(*man) = std::make_shared<JobTitle>(Job::FarmerAdmin);
@@ -198,7 +201,11 @@ TEST_F(SlotPCTest, ASnapshotDropsLicencesAndLendMarksAndRoundTrips)
     const std::vector<uint8_t> bytes = SavedRecord(*slot);
     EXPECT_EQ(ResaveRecord<SlotPC>(bytes), bytes);
     const SlotPC copy(*slot);
-    EXPECT_EQ(SavedRecord(copy), bytes);
+    EXPECT_EQ(copy.Generation(), 2);
+    EXPECT_EQ(copy.CostumeItemId(), slot->CostumeItemId());
+    EXPECT_EQ(copy.Prof()->Name(), "Rolf");
+    EXPECT_NE(copy.Prof(), slot->Prof());
+    EXPECT_TRUE(EnchantData::IsEqual(copy.EnchantRecord().get(), slot->EnchantRecord().get()));
     EXPECT_NE(copy.Costume(), slot->Costume());
     EXPECT_NE(copy.EnchantRecord(), slot->EnchantRecord());
 

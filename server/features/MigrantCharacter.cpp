@@ -27,15 +27,6 @@ std::shared_ptr<T> copyOf(const T* part)
     return part ? std::make_shared<T>(*part) : nullptr;
 }
 
-fighter_forms::SkillMap activeSkills(const AnimalData& ad)
-{
-    fighter_forms::SkillMap skills;
-    for (const auto& [key, slot] : fighter_forms::keySkills) {
-        skills[slot] = ad.GetActiveSkill(slot);
-    }
-    return skills;
-}
-
 } // namespace
 
 MigrantCharacter::MigrantCharacter(const HumanData* man)
@@ -57,7 +48,7 @@ MigrantCharacter::MigrantCharacter(const HumanData* man)
     accessoryHead = man->GetCurrentAccessory(AccessoryType::Head);
     accessoryHip = man->GetCurrentAccessory(AccessoryType::Hip);
     equipWeapon = fighter_forms::CopyWeapon(man->Weapon());
-    equipSkill = activeSkills(*man);
+    equipSkill = fighter_forms::ActiveSkills(*man);
     job = copyOf(man->GetJobTitle().get());
     face = copyOf(man->Appearance().get());
     personality = copyOf(man->Personality().get());
@@ -87,7 +78,7 @@ MigrantCharacter::MigrantCharacter(SlotPC* slot)
     accessoryHip = slot->GetCurrentAccessory(AccessoryType::Hip);
     if (const HumanData* player = WorldData::PlayerData()) {
         equipWeapon = fighter_forms::CopyWeapon(player->Weapon());
-        equipSkill = activeSkills(*player);
+        equipSkill = fighter_forms::ActiveSkills(*player);
     }
     job = copyOf(slot->Job().get());
     face = copyOf(slot->Appearance().get());
@@ -135,20 +126,11 @@ std::optional<MigrantCharacter> MigrantCharacter::FromJson(const engine::JsonVal
     mig.spirit = *spirit;
     mig.age = *age;
     mig.setCostume(*costume);
-    const std::string sexName = engine::Json::GetString(record, "sex").value_or("");
-    for (const EnumItem& item : EnumUtility::Items<ProfileData::SexCode>()) {
-        if (item.name == sexName) {
-            mig.sex = static_cast<ProfileData::SexCode>(item.value);
-        }
-    }
+    mig.sex = fighter_forms::ReadSex(record);
     mig.accessoryGlass = *glass;
     mig.accessoryShoulder = *shoulder;
-    if (fighter_forms::Present(record, "head")) {
-        mig.accessoryHead = user_row::Unsigned(record, "head").value_or(0);
-    }
-    if (fighter_forms::Present(record, "hip")) {
-        mig.accessoryHip = user_row::Unsigned(record, "hip").value_or(0);
-    }
+    mig.accessoryHead = fighter_forms::ReadLaterAccessory(record, "head");
+    mig.accessoryHip = fighter_forms::ReadLaterAccessory(record, "hip");
     mig.equipWeapon = fighter_forms::ReadWeapon(record);
     mig.equipSkill = fighter_forms::ReadSkills(record);
     mig.job = fighter_forms::ReadJob(record);
@@ -266,33 +248,15 @@ uint32_t MigrantCharacter::CostumeId() const
 
 std::shared_ptr<AccessoryData> MigrantCharacter::GetAccessoryData() const
 {
-    auto set = std::make_shared<AccessoryData>();
-    set->SetEquip(AccessoryType::Glass, accessoryGlass);
-    set->SetEquip(AccessoryType::Shoulder, accessoryShoulder);
-    set->SetEquip(AccessoryType::Head, accessoryHead);
-    set->SetEquip(AccessoryType::Hip, accessoryHip);
-    return set;
+    return fighter_forms::AccessorySet(accessoryGlass, accessoryShoulder, accessoryHead, accessoryHip);
 }
 
 uint32_t MigrantCharacter::GetCurrentAccessory(AccessoryType type) const
 {
-    switch (type) {
-    case AccessoryType::Glass: return accessoryGlass;
-    case AccessoryType::Shoulder: return accessoryShoulder;
-    case AccessoryType::Head: return accessoryHead;
-    case AccessoryType::Hip: return accessoryHip;
-    default: return 0;
-    }
+    return fighter_forms::AccessoryAt(type, accessoryGlass, accessoryShoulder, accessoryHead, accessoryHip);
 }
 
-SkillData MigrantCharacter::GetSkill(SkillSlot slot) const
-{
-    if (!equipSkill) {
-        return SkillData::None();
-    }
-    const auto found = equipSkill->find(slot);
-    return found == equipSkill->end() ? SkillData::None() : found->second;
-}
+SkillData MigrantCharacter::GetSkill(SkillSlot slot) const { return fighter_forms::SkillAt(equipSkill, slot); }
 
 int32_t MigrantCharacter::LimitEquipEnchant() const { return baseEnchantData ? baseEnchantData->LimitEquip() : 0; }
 

@@ -37,7 +37,8 @@ public:
     static std::shared_ptr<MigrantData> ViewList(CallbackSuccess cbOK, CallbackFailed cbNG);
 
     const std::optional<std::vector<MigrantCharacter>>& ListMigrant() const { return listMigrant; }
-    const std::shared_ptr<MigrantRequest>& Request() const { return reqHttp; }
+    // The request while the queue holds it (it holds this exchange until its answer).
+    std::shared_ptr<MigrantRequest> Request() const { return reqHttp.lock(); }
 
     // The answer: "one_migrant" merged, else every value of a "list_migrant" object ("empty"
     // merges nothing); then the success callback.
@@ -54,7 +55,7 @@ private:
     void cleanCB();
 
     std::optional<std::vector<MigrantCharacter>> listMigrant;
-    std::shared_ptr<MigrantRequest> reqHttp;
+    std::weak_ptr<MigrantRequest> reqHttp;
     CallbackSuccess userCBok;
     CallbackFailed userCBng;
 };

@@ -23,8 +23,8 @@
 #include "platform/engine/Random.h"
 #include "server/user/UserServerFixture.h"
 #include "testing/SmallKingdom.h"
+#include "testing/WorldFixture.h"
 #include "testing/devserver/DevServerState.h"
-#include "testing/devserver/MigrantScripts.h"
 #include "world/SlotPC.h"
 #include "world/WorldData.h"
 
@@ -89,6 +89,9 @@ TEST_F(MigrantDataTest, ARecordOfACitizenKeepsEverythingAndReadsBack)
     auto enchant = std::make_shared<EnchantData>(3);
     enchant->SetEquips(std::vector<EnchantData::EquipData>{{ItemData(4242, 2), true}});
     AnimalDataTestAccess::SetEnchant(*player, enchant);
+    AddItemRow(4242, {{"name", "Sphere"}, {"type", "BoostAgility"}, {"attribute", "Sphere"}});
+    HumanDataTestAccess::personality(*player) = std::make_shared<PersonalityData>(
+        PersonalityData::Rank::High, PersonalityData::Rank::Low, PersonalityData::Rank::VeryHigh);
 
     const Mig mine(player);
     EXPECT_EQ(mine.Code(), std::nullopt);
@@ -234,7 +237,7 @@ TEST_F(MigrantDataTest, AFailedRequestCallsItsFailureOnceAndIsNotSentAgain)
     int ng = 0;
     const auto one = MigrantData::ViewOne("ABCDEFGHIJKLMNOPQRSTUVWXYZ12", [&] { ++ok; }, [&] { ++ng; });
     ASSERT_TRUE(Idle());
-    fixture.RunFrames(30);
+    fixture.Game().RunFrames(30);
     EXPECT_EQ(ok, 0);
     EXPECT_EQ(ng, 1);
     EXPECT_EQ(Calls("migrant.php").size(), 1u);
@@ -244,7 +247,6 @@ TEST_F(MigrantDataTest, AFailedRequestCallsItsFailureOnceAndIsNotSentAgain)
 TEST_F(MigrantDataTest, AMigrantTravelsThroughTheDevelopmentServer)
 {
     const std::string me = Queue().UserNumberOnServer().value_or("");
-    const std::string myKey = Queue().CryptKeyOnServer().value_or("");
     std::shared_ptr<MigrantData> upload = MigrantData::Append(Mig(player), nullptr, nullptr);
     ASSERT_TRUE(Idle());
     ASSERT_TRUE(upload->ListMigrant());
@@ -256,6 +258,15 @@ TEST_F(MigrantDataTest, AMigrantTravelsThroughTheDevelopmentServer)
     EXPECT_TRUE(std::all_of(code.begin(), code.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)); }));
     EXPECT_EQ(std::to_string(stored.Owner()), me);
     EXPECT_NE(stored.MigrantId(), 0u);
+
+    // The player lists the migrants it issued.
+    bool listed = false;
+    const auto mine = MigrantData::ViewList([&] { listed = true; }, nullptr);
+    ASSERT_TRUE(Idle());
+    ASSERT_TRUE(listed);
+    ASSERT_TRUE(mine->ListMigrant());
+    ASSERT_EQ(mine->ListMigrant()->size(), 1u);
+    EXPECT_EQ(mine->ListMigrant()->front().Code(), code);
 
     // Another player enters the code.
     std::string otherId;
@@ -273,16 +284,11 @@ TEST_F(MigrantDataTest, AMigrantTravelsThroughTheDevelopmentServer)
     ASSERT_TRUE(found->ListMigrant());
     EXPECT_EQ(found->ListMigrant()->front().NameFirst(), player->Name().value_or(""));
     EXPECT_EQ(std::to_string(found->ListMigrant()->front().Owner()), me);
-    const auto none = MigrantData::ViewList(nullptr, nullptr);
+    bool answered = false;
+    const auto none = MigrantData::ViewList([&] { answered = true; }, nullptr);
     ASSERT_TRUE(Idle());
+    EXPECT_TRUE(answered);
     EXPECT_FALSE(none->ListMigrant()) << "the traveller issued none";
-
-    Queue().UpdateUserInfoPair(me, myKey);
-    const auto mine = MigrantData::ViewList(nullptr, nullptr);
-    ASSERT_TRUE(Idle());
-    ASSERT_TRUE(mine->ListMigrant());
-    ASSERT_EQ(mine->ListMigrant()->size(), 1u);
-    EXPECT_EQ(mine->ListMigrant()->front().Code(), code);
 }
 
 } // namespace

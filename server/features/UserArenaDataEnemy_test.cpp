@@ -7,11 +7,13 @@
 
 #include <gtest/gtest.h>
 
+#include "people/FamilyData.h"
 #include "people/HumanData.h"
 #include "people/ProfileData.h"
 #include "server/user/UserServerFixture.h"
 #include "testing/SmallKingdom.h"
 #include "world/AreaName.h"
+#include "world/AreaNameExt.h"
 #include "world/WorldData.h"
 
 namespace kingdom {
@@ -49,6 +51,11 @@ protected:
         UserArenaData::ResetClassState();
         testing::MakeSmallKingdom(20261228);
         ASSERT_NE(WorldData::PlayerData(), nullptr);
+        const std::shared_ptr<FamilyData> family = WorldData::PlayerData()->Familys();
+        ASSERT_NE(family, nullptr);
+        if (!AreaNameExt::IsEnable(WorldData::PlayerData()->HomeArea())) {
+            family->ChangeHome(AreaName::area_castletown_1_1_1F);
+        }
     }
     void TearDown() override
     {
@@ -77,6 +84,9 @@ TEST_F(UserArenaEnemyTest, TheOpponentBecomesACitizenOfTheArenaOnceAndIsRetiredA
     Opponent("501", "Ann Marie Van Dyke", "Female", "4", "39");
     UserArenaData arena(0, nullptr, nullptr);
     ASSERT_TRUE(Idle());
+    ASSERT_EQ(arena.EnemyId(), 501u);
+    ASSERT_EQ(arena.EnemySex(), ProfileData::SexCode::Female);
+    ASSERT_TRUE(AreaNameExt::IsEnable(WorldData::PlayerData()->HomeArea()));
     const std::shared_ptr<HumanData> enemy = arena.EnemyHumanData();
     ASSERT_NE(enemy, nullptr);
     EXPECT_EQ(arena.EnemyHumanData(), enemy) << "kept for the battle";
