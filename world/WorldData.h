@@ -298,6 +298,9 @@ public:
     // drawing queue once (when the queue exists).
     static void AppendCurrentAreaAnimals(const std::shared_ptr<AnimalData>& man);
     static void DeleteCurrentAreaAnimals(AnimalData* man);
+    // Retires every arena opponent citizen: no weapons, skills or worn slot, off the area list and
+    // out of view, out of its dungeon party, hidden.
+    static void FinishdAllEnemyPvP();
     // The drawing queue: beings of the player's area that wait for their actor; none before the
     // first area entry.
     static const std::optional<AnimalList>& ListDelayViewMember() { return listWaitDraw; }

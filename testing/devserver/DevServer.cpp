@@ -15,6 +15,7 @@
 #include "testing/devserver/SaveScripts.h"
 #include "testing/devserver/ArenaScripts.h"
 #include "testing/devserver/MailScripts.h"
+#include "testing/devserver/MigrantScripts.h"
 #include "testing/devserver/UserScripts.h"
 #include "testing/devserver/DevSettings.h"
 
@@ -103,6 +104,7 @@ DevServer::DevServer(DevServerOptions options) : options(std::move(options)), se
     RegisterUserScripts(scripts);
     RegisterMailScripts(scripts);
     RegisterArenaScripts(scripts);
+    RegisterMigrantScripts(scripts);
 #ifdef KINGDOM_DEVSERVER_MASTER_ROUTES
     RegisterMasterRoutes(*this);
 #endif
