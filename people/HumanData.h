@@ -36,6 +36,7 @@ class JobTitle;
 class NativeAbility;
 class PersonalityData;
 class ProfileData;
+class SlotPC;
 class MasterFortune;
 class MasterQuest;
 class MasterItem;
@@ -515,6 +516,7 @@ public:
 #include "people/HumanDataHome.inc"
 #include "people/HumanDataTraveler.inc"
 #include "people/HumanDataGoods.inc"
+#include "people/HumanDataWrap.inc"
 
 private:
     friend class HumanDataTestAccess; // tests fill the fields whose rules join later
