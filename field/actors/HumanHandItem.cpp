@@ -43,12 +43,14 @@ void Human::createHandItemObject(const ItemData& item)
 {
     const std::optional<std::string> picture = item.PictureName();
     const MasterItem::ItemSize size = item.Size();
-    // The same picture and size keep the object, as long as it still hangs on the model (a model
-    // reload takes it away with the old body).
-    if (handItemObject && picture == handItemPictureName && size == handItemPictureSize) {
+    // The same picture and size keep the object, as long as it still hangs on the current model (a
+    // model reload takes it away with the old body).
+    engine::Transform* target = ItemTarget();
+    const engine::GameObject* shown = handItemObject.Get();
+    if (shown && target && shown->GetTransform().Parent() == target && picture == handItemPictureName &&
+        size == handItemPictureSize) {
         return;
     }
-    engine::Transform* target = ItemTarget();
     if (!target) {
         return;
     }
