@@ -272,6 +272,10 @@ void Human::OnDestroy()
     if (CurrentState() == State::Battle && IsPlayer()) {
         WorldData::SetStopWorldFlag(false);
     }
+    // Nor a performance cut short by it leave the music at a third in the settings.
+    if (isPlayPiano || pianoVol) {
+        stopPiano();
+    }
     Animal::OnDestroy();
 }
 

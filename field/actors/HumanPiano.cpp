@@ -110,6 +110,8 @@ void Human::procPianoStop()
 
 void Human::stopPiano()
 {
+    // The piano channel is shared: an actor that plays nothing leaves another's piece alone.
+    const bool performing = isPlayPiano || pianoVol || mPianoStat;
     mPianoStat = nullptr;
     if (pianoVol) {
         if (LocalSaveData* local = settings()) {
@@ -121,7 +123,9 @@ void Human::stopPiano()
         pianoVol.reset();
     }
     SetPlayPiano(false);
-    stopPianoSE();
+    if (performing) {
+        stopPianoSE();
+    }
     isPlayPiano = false;
 }
 

@@ -562,6 +562,23 @@ TEST_F(HumanPianoTest, APanelThatPausesTheWorldStopsThePerformanceAndRestoresThe
     self->RemoveStayZone(piano);
     EXPECT_FALSE(self->startProcPiano(ItemData::None()));
     EXPECT_FALSE(player->IsPlayPiano());
+    piano->SetStayCharacter(self);
+
+    // A citizen leaving the area while the player plays leaves the piece alone.
+    ASSERT_TRUE(self->startProcPiano(ItemData::None()));
+    auto bob = Citizen("Bob", 30, Sex::Male, {4, 0, -5});
+    Human* other = Show(*bob);
+    ASSERT_NE(other, nullptr);
+    Frame(1.0f / 120.0f);
+    other->changeState(State::None);
+    EXPECT_TRUE(Audio().IsPlayingPiano());
+    EXPECT_TRUE(self->IsPlayPiano());
+    // The player's actor going away mid-piece puts the saved volume back.
+    const float lowered = MusicVolume();
+    EXPECT_LT(lowered, 0.9f);
+    engine::Destroy(&self->GetGameObject());
+    Frame(1.0f / 120.0f);
+    EXPECT_FLOAT_EQ(MusicVolume(), 0.9f);
 }
 
 } // namespace
