@@ -111,9 +111,7 @@ std::optional<std::string> HumanData::WrapTextureName() const
 
 void HumanData::SetIdle(IdleCode code)
 {
-    if (IsBaby()) {
-        return;
-    }
+    // pending: a baby's posture never changes (the daily life of citizens)
     const IdleCode before = GetIdle();
     AnimalData::SetIdle(code);
     if (Animal* actor = ViewObject()) {
@@ -126,9 +124,10 @@ void HumanData::SetIdle(IdleCode code)
     }
 }
 
-bool HumanData::IsStanding() const { return !IsBaby() && AnimalData::IsStanding(); }
-bool HumanData::IsSitting() const { return !IsBaby() && AnimalData::IsSitting(); }
-bool HumanData::IsSleeping() const { return IsBaby() || AnimalData::IsSleeping(); }
+// pending: a baby never stands or sits and always sleeps (the daily life of citizens)
+bool HumanData::IsStanding() const { return AnimalData::IsStanding(); }
+bool HumanData::IsSitting() const { return AnimalData::IsSitting(); }
+bool HumanData::IsSleeping() const { return AnimalData::IsSleeping(); }
 
 // ---- The citizen's actor ----
 
