@@ -3,7 +3,10 @@
 
 #include "field/Animal.h"
 #include "field/AreaCamera.h"
+#include "field/actors/AnimatorListener.h"
+#include "field/actors/Human.h"
 #include "field/models/AnimalModel.h"
+#include "field/models/HumanModel.h"
 #include "field/scenery/Ambient.h"
 #include "platform/engine/ComponentRegistry.h"
 
@@ -16,6 +19,9 @@ void RegisterFieldComponents()
     ComponentRegistry::Register<Animal>("Animal");
     ComponentRegistry::Register<Ambient>("Ambient");
     ComponentRegistry::Register<AnimalModel>("AnimalModel");
+    ComponentRegistry::Register<Human>("Human");
+    ComponentRegistry::Register<HumanModel>("HumanModel");
+    ComponentRegistry::Register<AnimatorListener>("AnimatorListener");
 }
 
 } // namespace kingdom

@@ -522,6 +522,7 @@ public:
 #include "people/HumanDataNews.inc"
 #include "people/HumanDataSlot.inc"
 #include "people/HumanDataEnemyPvP.inc"
+#include "people/HumanDataWrap.inc"
 
 private:
     friend class HumanDataTestAccess; // tests fill the fields whose rules join later

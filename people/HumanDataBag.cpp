@@ -8,6 +8,7 @@
 #include "core/util/EngineUtility.h"
 #include "economy/EnchantData.h"
 #include "economy/ItemLabel.h"
+#include "field/actors/Human.h"
 #include "master/Master.h"
 #include "master/MasterItemFusion.h"
 #include "people/HumanData.h"
@@ -707,7 +708,9 @@ void HumanData::removeHandEquipAll()
             MarkChanged();
         }
     }
-    // pending: a shown citizen's actor redraws the emptied hand (Human::UpdateHandItem)
+    if (Human* actor = HumanObject()) {
+        actor->UpdateHandItem();
+    }
 }
 
 // ---- Life stage and the player's predecessor ----
@@ -772,8 +775,9 @@ bool HumanData::SetHandItem(const ItemData& item, bool isUpdateObject)
         return false;
     }
     setEquipItem(EquipItemTypeHand, item.id);
-    // pending: with isUpdateObject the citizen's actor redraws the hand (Human::UpdateHandItem)
-    (void)isUpdateObject;
+    if (Human* actor = isUpdateObject ? HumanObject() : nullptr) {
+        actor->UpdateHandItem();
+    }
     return true;
 }
 
