@@ -85,8 +85,7 @@ std::optional<std::string> HumanData::WrapBaseName() const
 uint32_t HumanData::WrapCostumeId() const
 {
     if (const std::shared_ptr<SlotPC> slot = WrapSlotPC()) {
-        // pending: the slot's own costume id (SlotPC::CostumeId); until then the costume shown
-        return ViewCostumeId();
+        return slot->CostumeId();
     }
     return ViewCostumeId();
 }
