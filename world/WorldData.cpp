@@ -1,6 +1,7 @@
 // WorldData: the world's top records, the save-file names, the application version and notice, the current area preference and the registry's reset.
 #include "world/WorldData.h"
 
+#include "behaviour/ThinkData.h"
 #include "battle/BattleData.h"
 #include "battle/PartyManager.h"
 
@@ -116,6 +117,11 @@ bool WorldData::IsSceneAreaOrDungeon(std::string_view sceneName)
            (sceneName.find("area_") != std::string_view::npos || sceneName.find("dungeon_") != std::string_view::npos);
 }
 
+void WorldData::RemakeThinkData()
+{
+    thinkData = std::make_shared<kingdom::ThinkData>();
+}
+
 void WorldData::Reset()
 {
     EventCheck::CleanAllEventCheck();
@@ -130,6 +136,7 @@ void WorldData::Reset()
     stopWorldFlag = false;
     currentAreaBounds.reset();
     saveData.reset();
+    RemakeThinkData();
     companys.reset();
     resetCalendarRecords();
     dungeonPartys = std::make_shared<PartyManager>();
