@@ -30,16 +30,7 @@ constexpr std::string_view localKeys[] = {"hour", "area", "gold", "item", "chara
 template <typename T>
 bool parseNumber(std::string_view text, T& out)
 {
-    if (!text.empty() && text.front() == '+') {
-        text.remove_prefix(1);
-    }
-    T value{};
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || ec != std::errc{} || end != text.data() + text.size()) {
-        return false;
-    }
-    out = value;
-    return true;
+    return ThinkData::TryNumber(text, out);
 }
 
 const std::string* value(const ThinkData::Row& row, std::string_view key)
@@ -72,6 +63,28 @@ std::shared_ptr<HumanData> templeCandidate(CompanyTemple::TempleRank /*rank*/)
 }
 
 } // namespace
+
+template <typename T>
+bool ThinkData::TryNumber(std::string_view text, T& out)
+{
+    if (!text.empty() && text.front() == '+') {
+        text.remove_prefix(1);
+        if (!text.empty() && text.front() == '-') {
+            return false;
+        }
+    }
+    T value{};
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || ec != std::errc{} || end != text.data() + text.size()) {
+        return false;
+    }
+    out = value;
+    return true;
+}
+
+template bool ThinkData::TryNumber<int32_t>(std::string_view, int32_t&);
+template bool ThinkData::TryNumber<uint32_t>(std::string_view, uint32_t&);
+template bool ThinkData::TryNumber<uint16_t>(std::string_view, uint16_t&);
 
 ThinkData::ThinkData()
 {

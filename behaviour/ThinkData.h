@@ -116,6 +116,10 @@ public:
     static int32_t PickHuman(std::span<const int32_t> weights, int32_t r);
     static int32_t PickAnimal(std::span<const int32_t> weights, int32_t r);
 
+    // Decimal text with an optional sign; false for anything else or a value outside the type.
+    template <typename T>
+    static bool TryNumber(std::string_view text, T& out);
+
 private:
     class keyBase;
     class keySex;

@@ -22,26 +22,10 @@ namespace kingdom {
 
 namespace {
 
-// Decimal text with an optional sign; false for anything else or a value outside the type.
 template <typename T>
 bool tryNumber(std::string_view text, T& out)
 {
-    if (!text.empty() && text.front() == '+') {
-        text.remove_prefix(1);
-        if (!text.empty() && text.front() == '-') {
-            return false;
-        }
-    }
-    if (text.empty()) {
-        return false;
-    }
-    T value{};
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc{} || end != text.data() + text.size()) {
-        return false;
-    }
-    out = value;
-    return true;
+    return ThinkData::TryNumber(text, out);
 }
 
 std::vector<std::string_view> split(std::string_view text, char sep)

@@ -276,8 +276,9 @@ TEST_F(ThinkDataTest, GoalExpression)
 TEST_F(ThinkDataTest, CriticalCitizenGoesHomeWithoutTheTable)
 {
     Rows(R"({"1": {"action": "free", "choice": "100"}})");
-    auto man = Person("Me", M, 20, 0);
+    auto man = Person("Me", M, 20, 1);
     House(1, Id(man));
+    ASSERT_TRUE(AreaNameExt::IsEnable(man->HomeArea()));
     MoveTo(*man, A::area_fountainpark);
     HumanDataTestAccess::phFlags(*man) |= static_cast<uint32_t>(HumanData::humanFlags::Dangerously);
     EXPECT_EQ(table->ChoiceAndExecute(man.get()), ThinkData::IdCritical);
@@ -290,7 +291,7 @@ TEST_F(ThinkDataTest, WordsThatStartNothingFallToTheFreeMove)
     Rows(R"({"1": {"action": "delivery", "goal": "area_workshop_s"}, "2": {"action": "farm"},
              "3": {"action": "pickupItem"}, "4": {"action": "nosuch"}, "5": {"choice": "3"},
              "6": {"action": "move"}})");
-    auto man = Person("Me", M, 20, 0);
+    auto man = Person("Me", M, 20, 1);
     House(1, Id(man));
     MoveTo(*man, A::area_fountainpark);
     EXPECT_EQ(table->ChoiceAndExecute(man.get()), ThinkData::IdFreeMove);
@@ -300,7 +301,7 @@ TEST_F(ThinkDataTest, WordsThatStartNothingFallToTheFreeMove)
 TEST_F(ThinkDataTest, SmithWhileSkippingImprovesAndDrawsAnother)
 {
     Rows(R"({"1": {"action": "smith", "choice": "1000"}, "2": {"action": "free", "choice": "1"}})");
-    auto man = Person("Me", M, 20, 0);
+    auto man = Person("Me", M, 20, 1);
     House(1, Id(man));
     MoveTo(*man, A::area_fountainpark);
     WorldData::SetIsSkipping(true);

@@ -265,6 +265,32 @@ bool HumanData::IsTomorrowFight() const
     return false;
 }
 
+AreaName HumanData::GetPrayArea() const
+{
+    const std::shared_ptr<SaveInfo>& info = WorldData::SaveData();
+    const GameDate* today = info ? info->Today().get() : nullptr;
+    if (today == nullptr) {
+        return AreaName::unknown;
+    }
+    const GameDate::Hour hour = today->ValueHour();
+    const auto koku = static_cast<int32_t>(today->ValueKoku());
+    if (DiligenceValue() == 3) {
+        const bool time = (hour == GameDate::Hour::Morning && koku == 3) || (hour == GameDate::Hour::Afternoon && koku <= 2);
+        if (time && IsUnHappy()) {
+            return AreaName::area_altar;
+        }
+    } else if (DiligenceValue() == 2) {
+        const bool time = (hour == GameDate::Hour::Evening && koku >= 1) || (hour == GameDate::Hour::Night && koku == 0);
+        const uint8_t days = LeftMotyuDays();
+        const bool mourning = days != 0 && days != 5 && days != 30;
+        const int32_t gentle = personality ? personality->GentleValue() : 0;
+        if (time && mourning && gentle >= 2 && !info->TodayDead()) {
+            return AreaName::area_catacombe;
+        }
+    }
+    return AreaName::unknown;
+}
+
 bool HumanData::PowerupWeaponNPC()
 {
     if (IsPlayer() || !equipWeapon.IsExist() || equipWeapon.IsLevelMax()) {

@@ -186,6 +186,7 @@ void WorldData::Reset()
     noticeDetails.reset();
     resetAccount();
     AnimalData::ResetClassState();
+    ActionData::ResetClassState();
     ProfileData::ChangeCancel();
     FamilyData::ChangeCancel();
 }
