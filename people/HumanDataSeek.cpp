@@ -16,6 +16,7 @@
 #include "society/CompanyStriker.h"
 #include "society/CompanyTemple.h"
 #include "world/AreaData.h"
+#include "world/AreaNameExt.h"
 #include "world/GameDate.h"
 #include "world/SaveInfo.h"
 #include "world/WorldData.h"
@@ -46,6 +47,21 @@ std::shared_ptr<HumanData> servantCandidate(bool /*priest*/)
 }
 
 } // namespace
+
+bool HumanData::IsAlreadyTalk(const AnimalData* other, bool reverse) const
+{
+    if (other == nullptr) {
+        return false;
+    }
+    if (!other->IsEnableTalk() || (other->AnimalId() == afterDateMan && AreaNameExt::IsDateSpot(NowArea()))) {
+        return true;
+    }
+    const bool mine = AnimalData::IsAlreadyTalk(other, reverse);
+    if (mine || reverse) {
+        return mine;
+    }
+    return other->IsAlreadyTalk(this, true);
+}
 
 std::shared_ptr<HumanData> HumanData::SelectTalkFriend() const
 {
