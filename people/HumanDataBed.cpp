@@ -80,7 +80,9 @@ bool HumanData::StartFreeMove(AreaName goal)
     if (!IsPlayer()) {
         const GameDate* now = today();
         const bool night = now && now->ValueHour() == GameDate::Hour::Night;
-        if (night && !AreaData::IsInside(NowArea()) && (goal == AreaName::unknown || !AreaData::IsInside(goal))) {
+        // At home already, the walk home would only come back here.
+        if (night && !AreaData::IsInside(NowArea()) && (goal == AreaName::unknown || !AreaData::IsInside(goal)) &&
+            !IsArrivedHome()) {
             return GoHome();
         }
         if (goal == AreaName::unknown) {
