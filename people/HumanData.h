@@ -523,6 +523,7 @@ public:
 #include "people/HumanDataSlot.inc"
 #include "people/HumanDataEnemyPvP.inc"
 #include "people/HumanDataWrap.inc"
+#include "people/HumanDataThink.inc"
 
 private:
     friend class HumanDataTestAccess; // tests fill the fields whose rules join later
