@@ -271,14 +271,15 @@ bool HumanData::IsTomorrowFight() const
         if (!cup) {
             return false;
         }
-        // The champion fights the dragon on day 20.
-        const std::shared_ptr<HumanData> winner = today->ValueDay() == 19 ? cup->TournamentWinner() : nullptr;
-        if (winner && winner->ManId() == ManId()) {
+        if (cup->IsTomorrowFighter(this)) {
             return true;
         }
+        // The champion fights the dragon on day 20.
+        const std::shared_ptr<HumanData> winner = today->ValueDay() == 19 ? cup->TournamentWinner() : nullptr;
+        return winner && winner->ManId() == ManId();
     }
-    // pending: tomorrow's fighters of the cup, the knights' tournaments and the strikers' league (DragonDropCup::IsTomorrowFighter, CompanyKnight::IsTomorrowFighter, CompanyStriker::IsGameTommorow, issue 66)
-    return false;
+    return (companys->Knights && companys->Knights->IsTomorrowFighter(this, CompanyKnight::Category::Limit)) ||
+           (companys->Strikers && companys->Strikers->IsGameTommorow(this));
 }
 
 AreaName HumanData::GetPrayArea() const

@@ -221,7 +221,12 @@ TEST_F(TalkConditionTest, TodaysLeagueMatchNamesTheEnemyAndTheWinner)
     for (const HumanPtr& man : heads) {
         ASSERT_TRUE(strikers->League()->AddEntry(man.get()));
     }
+    SetDay(2, 3, GameDate::Hour::Afternoon);
+    EXPECT_TRUE(heads[0]->IsTomorrowFight());
+    EXPECT_TRUE(heads[4]->IsTomorrowFight());
+    EXPECT_FALSE(heads[1]->IsTomorrowFight());
     SetDay(2, 4, GameDate::Hour::Afternoon); // the first match: the first entry against the fifth
+    EXPECT_TRUE(heads[0]->IsTodayFight());
     EXPECT_TRUE(Slot(87, heads[0], heads[4]));
     EXPECT_TRUE(Slot(87, heads[4], heads[0]));
     EXPECT_FALSE(Slot(87, heads[0], heads[1]));
