@@ -21,6 +21,8 @@
 #include "platform/engine/Scene.h"
 #include "platform/engine/Time.h"
 #include "platform/net/Network.h"
+#include "server/account/TovikGem.h"
+#include "server/features/PremiumData.h"
 #include "server/features/RankingData.h"
 #include "server/user/User.h"
 #include "world/BackLogData.h"
@@ -101,6 +103,8 @@ private:
         GameSystem::ResetClassState();
         User::ResetClassState();
         RankingData::ResetClassState();
+        TovikGem::ResetClassState();
+        PremiumData::ResetClassState();
         engine::Network::Reset();
         engine::ConnectivityManager::Reset();
         engine::GamesSignIn::Reset();

@@ -6,6 +6,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "server/account/TovikGem.h"
+#include "server/features/PremiumData.h"
 #include "server/user/UserTableWriteRequest.h"
 #include "ui/framework/root/AbstractRoot.h"
 #include "world/WorldData.h"
@@ -75,6 +76,8 @@ void GameSystem::comAssetBundleError()
     UserSkillWriteRequest::SaveSkill();
     UserItemWriteRequest::SaveChages(false);
     TovikGem::RetrySaveGem();
+    // A premium ticket whose report gave up is already out of the bag: it is reported again.
+    PremiumData::RetryPendingTicket();
 }
 
 void GameSystem::saveBrokenReload()

@@ -14,6 +14,7 @@
 #include "testing/devserver/AccountScripts.h"
 #include "testing/devserver/SaveScripts.h"
 #include "testing/devserver/ArenaScripts.h"
+#include "testing/devserver/GemScripts.h"
 #include "testing/devserver/MailScripts.h"
 #include "testing/devserver/UserScripts.h"
 #include "testing/devserver/DevSettings.h"
@@ -103,6 +104,7 @@ DevServer::DevServer(DevServerOptions options) : options(std::move(options)), se
     RegisterUserScripts(scripts);
     RegisterMailScripts(scripts);
     RegisterArenaScripts(scripts);
+    RegisterGemScripts(scripts);
 #ifdef KINGDOM_DEVSERVER_MASTER_ROUTES
     RegisterMasterRoutes(*this);
 #endif
@@ -340,6 +342,7 @@ void DevServer::handle(const std::string& script, const std::string& body, const
                 if (DevAccount* still = state->FindById(accountId); still && !still->cryptKey.empty()) {
                     reply.result["user_id"] = std::to_string(still->id);
                     reply.result["crypt_key"] = state->IssueCryptKey(*still);
+                    AddPremium(*still, reply.result);
                 }
             }
             state->Save();
