@@ -23,17 +23,6 @@ using devserver::ScriptReply;
 
 class TovikGemTest : public testing::UserServerFixture {
 protected:
-    // Device and server both start with the balance.
-    void StartWith(int64_t balance)
-    {
-        const nlohmann::ordered_json answer = {{"gem_data", {{"gem", std::to_string(balance)}}}};
-        TovikGem::Login(&answer);
-        fixture.Server().WithState([&](DevServerState& state) {
-            state.FindById(AccountId())->gem = balance;
-            return 0;
-        });
-    }
-    uint32_t AccountId() { return EngineUtility::ParseUInt(Queue().UserNumberOnServer().value_or("")); }
     int64_t ServerBalance()
     {
         return fixture.Server().WithState([&](DevServerState& state) { return state.FindById(AccountId())->gem; });
@@ -42,12 +31,11 @@ protected:
     {
         return call.params.value(std::string(key), std::string("<none>"));
     }
-    GameSystem::HttpErrorCode StoredCode() { return fixture.Game().System()->IsHttpFailed(); }
 };
 
 TEST_F(TovikGemTest, SpendingSendsAUseRecordAndTheServerBalanceFollows)
 {
-    StartWith(100);
+    SetGemBalance(100);
     EXPECT_FALSE(TovikGem::SetUse(0, 5, 0));
     EXPECT_FALSE(TovikGem::SetUse(12, 5, 0));
     EXPECT_TRUE(TovikGem::ListCom().empty()) << "no record for a use of 0 or above";
@@ -80,7 +68,7 @@ TEST_F(TovikGemTest, SpendingSendsAUseRecordAndTheServerBalanceFollows)
 
 TEST_F(TovikGemTest, ReceivingSendsAGiftRecordWithoutAnItem)
 {
-    StartWith(70);
+    SetGemBalance(70);
     EXPECT_FALSE(TovikGem::SetGift(0));
     ASSERT_TRUE(TovikGem::SetGift(50));
     EXPECT_EQ(TovikGem::GetGemCount(), 120);
@@ -95,7 +83,7 @@ TEST_F(TovikGemTest, ReceivingSendsAGiftRecordWithoutAnItem)
 
 TEST_F(TovikGemTest, ThreeChangesQueueThreeRecordsEachWithItsOwnBalance)
 {
-    StartWith(100);
+    SetGemBalance(100);
     ASSERT_TRUE(TovikGem::SetUse(-30, 5, 0));
     ASSERT_TRUE(TovikGem::SetGift(10));
     ASSERT_TRUE(TovikGem::SetUse(-200, 7, 0)) << "overspending clamps at 0";
@@ -116,7 +104,7 @@ TEST_F(TovikGemTest, ThreeChangesQueueThreeRecordsEachWithItsOwnBalance)
 
 TEST_F(TovikGemTest, AFailingRecordIsSentAgainUntilItIsSaved)
 {
-    StartWith(100);
+    SetGemBalance(100);
     auto left = std::make_shared<int>(4);
     fixture.Server().Register("gem.php", ScriptAccess::User, [left](const ScriptCall& call, DevServerState& state) {
         if (*left > 0) {
@@ -134,7 +122,7 @@ TEST_F(TovikGemTest, AFailingRecordIsSentAgainUntilItIsSaved)
 
 TEST_F(TovikGemTest, InMaintenanceAFailingRecordIsSentOnceAndStoresItsCode)
 {
-    StartWith(100);
+    SetGemBalance(100);
     fixture.Server().Register("gem.php", ScriptAccess::User,
                               [](const ScriptCall&, DevServerState&) { return ScriptReply::Error("Err:500"); });
     fixture.Server().WithState([](DevServerState& state) {
@@ -154,7 +142,7 @@ TEST_F(TovikGemTest, OnlyGemsGivenGrowTheGemAchievementCounter)
     const std::shared_ptr<AchievementData>& achievement = WorldData::Achievement();
     ASSERT_TRUE(achievement);
     const int32_t before = achievement->CurrentCount(AchievementData::Condition::Gem);
-    StartWith(100);
+    SetGemBalance(100);
     ASSERT_TRUE(TovikGem::SetUse(-30, 5, 0));
     EXPECT_EQ(achievement->CurrentCount(AchievementData::Condition::Gem), before);
     ASSERT_TRUE(TovikGem::SetGift(50));

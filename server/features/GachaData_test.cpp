@@ -123,7 +123,7 @@ TEST_F(GachaDataTest, TheDevelopmentServerDrawsAndMailsThePrizes)
 {
     HoldTickets(5);
     fixture.Server().WithState([&](DevServerState& state) {
-        state.FindById(EngineUtility::ParseUInt(Queue().UserNumberOnServer().value_or("")))->tables["user_item"] = {
+        state.FindById(AccountId())->tables["user_item"] = {
             {"1", {{"item_id", std::to_string(Ticket)}, {"count", "5"}, {"repayment", "0"}}}};
         return 0;
     });

@@ -106,7 +106,6 @@ protected:
             return devserver::PremiumScript(call, state);
         });
     }
-    GameSystem::HttpErrorCode StoredCode() { return fixture.Game().System()->IsHttpFailed(); }
 };
 
 TEST_F(PremiumServerTest, BuyWithoutTicketsSendsNothing)

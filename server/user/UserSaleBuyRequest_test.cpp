@@ -21,16 +21,6 @@ using devserver::ScriptReply;
 
 class UserSaleBuyRequestTest : public testing::UserServerFixture {
 protected:
-    void SetBalance(int64_t balance)
-    {
-        const nlohmann::ordered_json answer = {{"gem_data", {{"gem", std::to_string(balance)}}}};
-        TovikGem::Login(&answer);
-        fixture.Server().WithState([&](DevServerState& state) {
-            state.FindById(AccountId())->gem = balance;
-            return 0;
-        });
-    }
-    uint32_t AccountId() { return EngineUtility::ParseUInt(Queue().UserNumberOnServer().value_or("")); }
     void Answer(engine::JsonValue result)
     {
         fixture.Server().Register("sale.php", ScriptAccess::User,
@@ -48,12 +38,11 @@ protected:
     {
         return {{"pay", "100"}, {"left", "400"}, {"cgi_key", "x"}, {"what", "55"}, {"count", "3"}};
     }
-    GameSystem::HttpErrorCode StoredCode() { return fixture.Game().System()->IsHttpFailed(); }
 };
 
 TEST_F(UserSaleBuyRequestTest, AnAnswerThatAgreesWithTheBalanceAddsTheArticle)
 {
-    SetBalance(500);
+    SetGemBalance(500);
     User::SetItem(std::make_shared<std::vector<std::shared_ptr<UserItem>>>(
         std::vector<std::shared_ptr<UserItem>>{std::make_shared<UserItem>(55, 1), std::make_shared<UserItem>(56, 2)}));
     Answer(Purchase());
@@ -74,7 +63,7 @@ TEST_F(UserSaleBuyRequestTest, AnAnswerThatAgreesWithTheBalanceAddsTheArticle)
 
 TEST_F(UserSaleBuyRequestTest, BalancesThatDisagreeChangeNothingButRunTheOkAction)
 {
-    SetBalance(450);
+    SetGemBalance(450);
     Answer(Purchase());
     EXPECT_TRUE(Buy());
     EXPECT_EQ(TovikGem::GetGemCount(), 450);
@@ -96,7 +85,7 @@ TEST_F(UserSaleBuyRequestTest, AMalformedAnswerChangesNothingAndRunsNothing)
     cases[3].answer["left"] = "500";
     cases[4].answer["left"] = "four";
     for (const Case& c : cases) {
-        SetBalance(500);
+        SetGemBalance(500);
         Answer(c.answer);
         EXPECT_FALSE(Buy()) << c.what;
         EXPECT_EQ(TovikGem::GetGemCount(), 500) << c.what;
@@ -106,7 +95,7 @@ TEST_F(UserSaleBuyRequestTest, AMalformedAnswerChangesNothingAndRunsNothing)
 
 TEST_F(UserSaleBuyRequestTest, ASaleCountReplacesTheSaleRow)
 {
-    SetBalance(500);
+    SetGemBalance(500);
     User::SetSale(std::make_shared<std::vector<std::shared_ptr<UserSale>>>(
         std::vector<std::shared_ptr<UserSale>>{std::make_shared<UserSale>(7, 1)}));
     engine::JsonValue answer = Purchase();
@@ -121,7 +110,7 @@ TEST_F(UserSaleBuyRequestTest, ASaleCountReplacesTheSaleRow)
 
 TEST_F(UserSaleBuyRequestTest, APurchaseIsSentTenTimesThenStoresItsCode)
 {
-    SetBalance(500);
+    SetGemBalance(500);
     fixture.Server().Register("sale.php", ScriptAccess::User,
                               [](const ScriptCall&, DevServerState&) { return ScriptReply::Error("Err:500"); });
     EXPECT_FALSE(Buy());
@@ -132,7 +121,7 @@ TEST_F(UserSaleBuyRequestTest, APurchaseIsSentTenTimesThenStoresItsCode)
 // The player buys the premium ticket of the gem shop twice in its sale 5 (limit 1) and then sale 7.
 TEST_F(UserSaleBuyRequestTest, TheDevelopmentServerSellsFromItsOpenSale)
 {
-    SetBalance(500);
+    SetGemBalance(500);
     EXPECT_TRUE(Buy(9001));
     EXPECT_EQ(TovikGem::GetGemCount(), 430) << "sale 5 sells at 70";
     EXPECT_EQ(User::CountSale(5), 1);
@@ -150,7 +139,7 @@ TEST_F(UserSaleBuyRequestTest, TheDevelopmentServerSellsFromItsOpenSale)
     EXPECT_FALSE(Buy(101));
     EXPECT_EQ(Calls("sale.php").size(), 12u) << "an error answer is sent again (10 sends)";
     EXPECT_EQ(StoredCode(), GameSystem::HttpErrorCode::ItemSaveFailed);
-    SetBalance(20);
+    SetGemBalance(20);
     EXPECT_FALSE(Buy(9001));
     EXPECT_EQ(TovikGem::GetGemCount(), 20);
 }

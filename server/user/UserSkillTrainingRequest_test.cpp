@@ -40,7 +40,6 @@ protected:
         return *result;
     }
     int32_t Medals() const { return User::Item()->front()->Count(); }
-    GameSystem::HttpErrorCode StoredCode() { return fixture.Game().System()->IsHttpFailed(); }
 };
 
 TEST_F(UserSkillTrainingRequestTest, TheAnswerMergesTheSkillAndTakesTheMedals)
@@ -105,7 +104,7 @@ TEST_F(UserSkillTrainingRequestTest, TheDevelopmentServerTrainsAHeldSkill)
 {
     Hold(5);
     fixture.Server().WithState([&](DevServerState& state) {
-        devserver::DevAccount& account = *state.FindById(EngineUtility::ParseUInt(Queue().UserNumberOnServer().value_or("")));
+        devserver::DevAccount& account = *state.FindById(AccountId());
         account.tables["user_skill"] = {{"1", {{"skill_id", "11"}, {"slot", "1"}, {"exp", "10"}}}};
         account.tables["user_item"] = {{"1", {{"item_id", "3201"}, {"count", "5"}, {"repayment", "0"}}}};
         return 0;

@@ -23,20 +23,6 @@ constexpr std::string_view premiumTable = "server_premium";
 constexpr uint32_t medalItem = 3201;
 constexpr uint32_t premiumTicket = 4420;
 
-engine::JsonValue& TableOf(DevAccount& account, std::string_view name)
-{
-    engine::JsonValue& table = account.tables[std::string(name)];
-    if (!table.is_object()) {
-        table = engine::JsonValue::object();
-    }
-    return table;
-}
-
-std::string Text(const engine::JsonValue& row, std::string_view key)
-{
-    return engine::Json::GetString(row, key).value_or("");
-}
-
 template <class T>
 std::optional<T> Param(const engine::JsonValue& params, std::string_view key)
 {

@@ -20,20 +20,6 @@ constexpr std::string_view mailTable = "user_mailbox";
 constexpr std::string_view allianceTable = "user_alliance";
 constexpr int32_t mailLimit = 100;
 
-engine::JsonValue& TableOf(DevAccount& account, std::string_view name)
-{
-    engine::JsonValue& table = account.tables[std::string(name)];
-    if (!table.is_object()) {
-        table = engine::JsonValue::object();
-    }
-    return table;
-}
-
-std::string Text(const engine::JsonValue& row, std::string_view key)
-{
-    return engine::Json::GetString(row, key).value_or("");
-}
-
 bool Marked(const engine::JsonValue& row, std::string_view key)
 {
     return Text(row, key) == "1";
@@ -300,6 +286,20 @@ engine::JsonValue MasterTableRows(const DevServerState& state, std::string_view 
     const std::optional<engine::JsonValue> file = engine::Json::Parse(text);
     const engine::JsonValue* rows = file ? engine::Json::Find(*file, "rows") : nullptr;
     return rows && rows->is_array() ? *rows : engine::JsonValue::array();
+}
+
+engine::JsonValue& TableOf(DevAccount& account, std::string_view name)
+{
+    engine::JsonValue& table = account.tables[std::string(name)];
+    if (!table.is_object()) {
+        table = engine::JsonValue::object();
+    }
+    return table;
+}
+
+std::string Text(const engine::JsonValue& row, std::string_view key)
+{
+    return engine::Json::GetString(row, key).value_or("");
 }
 
 int64_t CreditItem(DevAccount& account, uint32_t itemId, int64_t count)
