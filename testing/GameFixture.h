@@ -22,6 +22,7 @@
 #include "platform/engine/Time.h"
 #include "platform/net/Network.h"
 #include "server/account/TovikGem.h"
+#include "server/features/OfflineData.h"
 #include "server/features/PremiumData.h"
 #include "server/features/RankingData.h"
 #include "server/user/User.h"
@@ -105,6 +106,7 @@ private:
         RankingData::ResetClassState();
         TovikGem::ResetClassState();
         PremiumData::ResetClassState();
+        OfflineData::ResetClassState();
         engine::Network::Reset();
         engine::ConnectivityManager::Reset();
         engine::GamesSignIn::Reset();

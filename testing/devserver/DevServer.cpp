@@ -15,6 +15,7 @@
 #include "testing/devserver/SaveScripts.h"
 #include "testing/devserver/ArenaScripts.h"
 #include "testing/devserver/GemScripts.h"
+#include "testing/devserver/GiftScripts.h"
 #include "testing/devserver/MailScripts.h"
 #include "testing/devserver/UserScripts.h"
 #include "testing/devserver/DevSettings.h"
@@ -105,6 +106,7 @@ DevServer::DevServer(DevServerOptions options) : options(std::move(options)), se
     RegisterMailScripts(scripts);
     RegisterArenaScripts(scripts);
     RegisterGemScripts(scripts);
+    RegisterGiftScripts(scripts);
 #ifdef KINGDOM_DEVSERVER_MASTER_ROUTES
     RegisterMasterRoutes(*this);
 #endif
