@@ -10,9 +10,11 @@
 #include "economy/ItemLabel.h"
 #include "field/actors/Human.h"
 #include "master/Master.h"
+#include "behaviour/AutoCollectionManager.h"
 #include "master/MasterItemFusion.h"
 #include "people/HumanData.h"
 #include "server/account/TovikKPI.h"
+#include "server/features/PremiumData.h"
 #include "server/features/UserArenaData.h"
 #include "server/http/HttpRequest.h"
 #include "server/user/User.h"
@@ -214,7 +216,12 @@ int32_t HumanData::AddItem(uint32_t what, int32_t count, bool chargesHttpBlockMo
     if (isPlayer && isObtainedListRecord() && Master::IsPremium(what)) {
         // Premium tickets go to the premium membership, never into the bag.
         recordObtained(what, count, true);
-        return 0;
+        if (count >= 1) {
+            PremiumData::Buy(what, count);
+            TovikKPI::SendBuyPremium(what, count);
+        }
+        AutoCollectionManager::Cancel(this);
+        return count;
     }
 
     const ArticleCategory category = item->Category();
@@ -508,8 +515,8 @@ bool HumanData::IsLimitStackItem(uint32_t what, int32_t add) const
 {
     const bool isPlayer = IsPlayer();
     if (Master::IsPremium(what)) {
-        // A new premium period is bought through the premium membership, which the bag does not reach.
-        return true;
+        // A ticket may be used only while a new premium period may be bought.
+        return !PremiumData::IsBuyPremium();
     }
     const SaveInfo* info = WorldData::SaveData().get();
     switch (what) {

@@ -231,6 +231,11 @@ public:
     void ExecResourceUnload();
     int32_t ResourceUnloadCount() const { return resourceUnloadCount; }
 
+    // ---- Gems ----
+
+    // Gems given (a count of 1 or more, not skipped) grow the achievement condition Gem; always true.
+    static bool AddGem(int32_t addCount, bool skip);
+
     // ---- Server-corrected clock and date texts ----
 
     // Seconds since 1970-01-01 00:00:00 of the server, taken without a time-zone conversion; the

@@ -8,6 +8,7 @@
 #include "platform/engine/Time.h"
 #include "server/account/LoadUserData.h"
 #include "server/account/TovikGem.h"
+#include "server/features/PremiumData.h"
 #include "server/user/UserTableWriteRequest.h"
 #include "server/world/UserWorldRecovRequest.h"
 #include "ui/framework/root/AbstractRoot.h"
@@ -78,6 +79,8 @@ void GameSystem::comAssetBundleError()
     UserSkillWriteRequest::SaveSkill();
     UserItemWriteRequest::SaveChages(false);
     TovikGem::RetrySaveGem();
+    // A premium ticket whose report gave up is already out of the bag: it is reported again.
+    PremiumData::RetryPendingTicket();
 }
 
 void GameSystem::saveBrokenReload()
