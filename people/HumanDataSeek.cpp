@@ -258,30 +258,6 @@ std::shared_ptr<HumanData> HumanData::testEndStriker() const
     return nullptr;
 }
 
-bool HumanData::IsTomorrowFight() const
-{
-    const std::shared_ptr<SaveInfo>& info = WorldData::SaveData();
-    const GameDate* today = info ? info->Today().get() : nullptr;
-    const std::shared_ptr<CompanyData>& companys = WorldData::Companys();
-    if (today == nullptr || !companys) {
-        return false;
-    }
-    if (today->IsDDCupYear()) {
-        const std::shared_ptr<DragonDropCup>& cup = companys->DDCup;
-        if (!cup) {
-            return false;
-        }
-        if (cup->IsTomorrowFighter(this)) {
-            return true;
-        }
-        // The champion fights the dragon on day 20.
-        const std::shared_ptr<HumanData> winner = today->ValueDay() == 19 ? cup->TournamentWinner() : nullptr;
-        return winner && winner->ManId() == ManId();
-    }
-    return (companys->Knights && companys->Knights->IsTomorrowFighter(this, CompanyKnight::Category::Limit)) ||
-           (companys->Strikers && companys->Strikers->IsGameTommorow(this));
-}
-
 AreaName HumanData::GetPrayArea() const
 {
     const std::shared_ptr<SaveInfo>& info = WorldData::SaveData();
