@@ -225,10 +225,8 @@ bool DragonDropCup::GibblePanelNPC(const std::shared_ptr<HumanData>& man)
         return false;
     }
     switch (date->TestDragonDrop()) {
-    case GameDate::PeriodDD::Cash: {
-        const std::shared_ptr<CompanyData>& companys = WorldData::Companys();
-        return companys && companys->DDCup && companys->DDCup->GetCash(man).has_value();
-    }
+    case GameDate::PeriodDD::Cash:
+        return GetCash(man).has_value();
     case GameDate::PeriodDD::Subscription:
         break;
     default:

@@ -363,7 +363,9 @@ bool CompanyKnight::SetWinner(Category cat, const std::shared_ptr<HumanData>& wi
     }
     const bool recorded = data->SetWinner(win);
     changed = true;
-    if (recorded) {
+    // A winner who fought on neither side records nothing, so the final's rewards wait for one who did.
+    const std::shared_ptr<HumanData> decided = recorded ? data->TodayWinner() : nullptr;
+    if (decided && decided->ManId() == win->ManId()) {
         finalRewards(cat, win);
     }
     return recorded;

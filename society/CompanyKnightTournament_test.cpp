@@ -252,5 +252,27 @@ TEST_F(CompanyKnightTournamentTest, BothBoutsSettledTogetherGiveNoRewards)
         static_cast<uint32_t>(HumanData::Titles::MasterSword)));
 }
 
+TEST_F(CompanyKnightTournamentTest, AWinnerWhoDidNotFightTheFinalIsNotRewarded)
+{
+    MoneyKit(35, 3500);
+    MoneyKit(36, 360);
+    const auto a = Citizen("A", Group::Knight);
+    const auto b = Citizen("B", Group::Knight);
+    const auto bystander = Citizen("C", Group::Knight);
+    for (const auto& man : {a, b, bystander}) {
+        HumanDataTestAccess::money(*man) = 0;
+    }
+    auto& last = knights->getTournamentData(Category::Chivalric)->Schedules().back();
+    last.left = ManID(a);
+    last.right = ManID(b);
+    SetDay(22);
+    knights->SetWinner(Category::Chivalric, bystander);
+    EXPECT_EQ(knights->GetTodayWinner(Category::Chivalric), nullptr) << "nobody is recorded";
+    EXPECT_EQ(a->Money() + b->Money() + bystander->Money(), 0);
+    EXPECT_FALSE(bystander->TestTitles(static_cast<uint32_t>(HumanData::Titles::MasterSword)));
+    ASSERT_TRUE(knights->SetWinner(Category::Chivalric, a)) << "the final can still be decided";
+    EXPECT_EQ(a->Money(), 3500);
+}
+
 } // namespace
 } // namespace kingdom

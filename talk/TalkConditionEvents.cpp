@@ -223,7 +223,10 @@ bool TalkCondition::chkMeHandFood(AnimalData* spk, AnimalData* lsn)
 bool TalkCondition::chkMeHandCook(AnimalData* spk, AnimalData* lsn)
 {
     HumanData* s = human(spk);
-    if (!s || !testHandItemType(s, ItemType::Food, true) || handRow(s)->TestFlag(Flags::Lunch)) {
+    if (!s || !testHandItemType(s, ItemType::Food, true)) {
+        return false;
+    }
+    if (const MasterItem* row = handRow(s); !row || row->TestFlag(Flags::Lunch)) {
         return false;
     }
     return !human(lsn) || testHandItemFlag(s, Flags::None, human(lsn));
