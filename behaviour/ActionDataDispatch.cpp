@@ -41,7 +41,7 @@ bool ActionData::moveAction(AnimalData* mob)
         break;
     }
     (void)mob;
-    // pending: the move routines of the action codes (issues 88, 89 and 90); until then the record finishes and the being plans again
+    // pending: the move routines of the action codes; until then the record finishes and the being plans again
     return false;
 }
 

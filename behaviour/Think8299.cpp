@@ -5,7 +5,7 @@ namespace kingdom {
 
 bool Think8299::IsChildDay8299(HumanData* /*man*/)
 {
-    // pending: the child's day rules (issue 93)
+    // pending: the child's day rules
     return false;
 }
 

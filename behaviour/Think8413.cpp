@@ -8,7 +8,7 @@ namespace kingdom {
 
 bool Think8413::IsAdultDay8413(HumanData* /*man*/, bool /*opt8647*/)
 {
-    // pending: the adult's day rules (issue 93)
+    // pending: the adult's day rules
     return false;
 }
 

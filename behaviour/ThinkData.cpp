@@ -58,7 +58,7 @@ int32_t weight(const ThinkData::Row& row)
 // The temple's candidate for a post.
 std::shared_ptr<HumanData> templeCandidate(CompanyTemple::TempleRank /*rank*/)
 {
-    // pending: the temple's candidate scans for its posts (CompanyTemple::ScanNewPriestMasterCandidate and the three others, issue 67)
+    // pending: the temple's candidate scans for its posts (CompanyTemple::ScanNewPriestMasterCandidate and the three others)
     return nullptr;
 }
 
@@ -523,7 +523,7 @@ bool ThinkData::startAnimal(const Row& row, AnimalData* mob)
         return AreaNameExt::IsEnable(goal) && mob->StartFreeMove(goal);
     }
     if (*action == "eat") {
-        // pending: an imu picking up food needs the pickup action of the gathering work (issue 90)
+        // pending: an imu picking up food needs the pickup action of the gathering work
         return false;
     }
     if (*action == "clear") {

@@ -42,7 +42,7 @@ std::shared_ptr<CompanyTemple> temple()
 // The temple's own candidate for a servant post.
 std::shared_ptr<HumanData> servantCandidate(bool /*priest*/)
 {
-    // pending: the temple's candidate scans for its posts (CompanyTemple::ScanNewPriestSlaveCandidate, ScanNewMikoSlaveCandidate, issue 67)
+    // pending: the temple's candidate scans for its posts (CompanyTemple::ScanNewPriestSlaveCandidate, ScanNewMikoSlaveCandidate)
     return nullptr;
 }
 

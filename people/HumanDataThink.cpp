@@ -178,7 +178,7 @@ bool HumanData::bagAndPerfumeRules()
 {
     // The full-bag lunch and the perfume use items in hand with HumanData::UseItem, which the
     // held-item rules of the bag bring.
-    // pending: the full-bag lunch and the perfume (HumanData::UseItem with the hand item, issue 93)
+    // pending: the full-bag lunch and the perfume (HumanData::UseItem with the hand item)
     return false;
 }
 
