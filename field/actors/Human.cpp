@@ -6,6 +6,7 @@
 #include "master/Master.h"
 #include "people/AccessoryData.h"
 #include "platform/engine/GameObject.h"
+#include "platform/tween/TransformTween.h"
 #include "world/WorldData.h"
 
 namespace kingdom {
@@ -276,6 +277,8 @@ void Human::OnDestroy()
     if (isPlayPiano || pianoVol) {
         stopPiano();
     }
+    // A stand-up tween must not call back into an actor that is gone.
+    engine::TransformTween::KillAll(GetGameObject());
     Animal::OnDestroy();
 }
 

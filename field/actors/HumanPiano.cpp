@@ -37,8 +37,11 @@ bool Human::startProcPiano(const ItemData& score)
     if (!AreaController::Instance() || !human || !human->IsPianoZone() || !human->IsView() || !local) {
         return false;
     }
+    // A second piece started mid-performance keeps the volume saved before the first one faded it.
+    if (!isPlayPiano || !pianoVol) {
+        pianoVol = local->VolumeBGM();
+    }
     isPlayPiano = true;
-    pianoVol = local->VolumeBGM();
     const MasterItem* row = score.Item();
     const int32_t index = row && row->IsMusicalScore() ? static_cast<int32_t>(row->EffectValue()) : 0;
     playPianoSE(ZoneBgmTable::GetBgmName(index));

@@ -45,6 +45,14 @@ void Human::standFromZone(WorldData::Tag tag, const engine::Vector3& position)
         marker = chair ? chair->StandUpMarker() : nullptr;
     }
     if (!marker) {
+        // A seat without its stand-up marker: the citizen stands where it is.
+        if (tag == WorldData::Tag::Bed) {
+            Animal::GetUp(position);
+        } else {
+            Animal::StandUp(position);
+        }
+        finishedStandingDestination = position;
+        finishedStanding();
         return;
     }
     if (tag == WorldData::Tag::Bed) {

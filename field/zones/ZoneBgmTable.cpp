@@ -57,7 +57,7 @@ const ZoneBgmTable::Table* ZoneBgmTable::zoneBgmTable()
         std::shared_ptr<const Table> read;
         ResourceLoad::AssetPtr asset = ResourceLoad::Load(assetPath);
         const std::shared_ptr<const nlohmann::ordered_json>& json = asset ? asset->Template() : nullptr;
-        if (json && json->value("type", std::string()) == "SO_ZoneBgmTable") {
+        if (json && json->is_object() && json->value("type", std::string()) == "SO_ZoneBgmTable") {
             auto table = std::make_shared<Table>();
             table->PianoDatas = readList(*json, "PianoDatas");
             table->GramophoneDatas = readList(*json, "GramophoneDatas");
