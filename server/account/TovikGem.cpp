@@ -2,6 +2,7 @@
 #include "server/account/TovikGem.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "core/system/GameSystem.h"
 #include "core/util/EngineUtility.h"
@@ -68,7 +69,8 @@ bool TovikGem::SetGift(int32_t give)
         return false;
     }
     GameSystem::AddGem(give, false);
-    gem += static_cast<uint32_t>(give);
+    // The balance is read back as a signed count, so it stops at the largest one.
+    gem = static_cast<uint32_t>(std::min<int64_t>(int64_t{gem} + give, std::numeric_limits<int32_t>::max()));
     item_id = 0;
     change_val = give;
     writeGemDB(actGem::gift, 0);

@@ -1,6 +1,8 @@
 // Tests of the gem balance on the device and the gem records it sends, against the development server.
 #include "server/account/TovikGem.h"
 
+#include <limits>
+
 #include <gtest/gtest.h>
 
 #include "core/system/GameSystem.h"
@@ -79,6 +81,13 @@ TEST_F(TovikGemTest, ReceivingSendsAGiftRecordWithoutAnItem)
     EXPECT_EQ(Param(calls[0], "change_val"), "50");
     EXPECT_FALSE(calls[0].params.contains("item_id"));
     EXPECT_EQ(ServerBalance(), 120);
+}
+
+TEST_F(TovikGemTest, AGiftStopsTheBalanceAtTheLargestCount)
+{
+    SetGemBalance(std::numeric_limits<int32_t>::max() - 10);
+    ASSERT_TRUE(TovikGem::SetGift(50));
+    EXPECT_EQ(TovikGem::GetGemCount(), std::numeric_limits<int32_t>::max());
 }
 
 TEST_F(TovikGemTest, ThreeChangesQueueThreeRecordsEachWithItsOwnBalance)

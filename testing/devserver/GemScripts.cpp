@@ -128,8 +128,10 @@ const engine::JsonValue* DrawPrize(const engine::JsonValue& prizes)
 
 ScriptReply GemScript(const ScriptCall& call, DevServerState& /*state*/)
 {
+    // A change beyond any real purchase is refused, so the balance cannot overflow.
+    constexpr int64_t changeLimit = 1'000'000'000;
     const std::optional<int64_t> change = Param<int64_t>(call.params, "change_val");
-    if (!change) {
+    if (!change || *change < -changeLimit || *change > changeLimit) {
         return ScriptReply::Error(ServerCode::BadRequest);
     }
     DevAccount& account = *call.account;

@@ -208,7 +208,8 @@ ScriptReply RankScript(const ScriptCall& call, DevServerState& state)
         if (*append != "enable") {
             const std::string count = append->substr(0, append->find(','));
             const std::optional<int64_t> add = ParseNumber<int64_t>(count);
-            if (!add || *add < 0) {
+            // Counts beyond any real event are refused, so the totals cannot overflow.
+            if (!add || *add < 0 || *add > 1'000'000'000) {
                 return ScriptReply::Error(ServerCode::BadRequest);
             }
             if (holding) {
