@@ -22,6 +22,9 @@ public:
 
     const std::string& Name() const { return name; }
     void SetName(std::string value) { name = std::move(value); }
+    // The shader's name ("Standard" until set); headless, it only tells materials apart.
+    const std::string& ShaderName() const { return shaderName; }
+    void SetShaderName(std::string value) { shaderName = std::move(value); }
 
     // The main colour, the property "_Color" (white until set).
     engine::Color Color() const { return GetColor("_Color"); }
@@ -47,6 +50,7 @@ public:
 
 private:
     std::string name;
+    std::string shaderName = "Standard";
     std::map<std::string, engine::Color, std::less<>> colors;
     std::map<std::string, std::shared_ptr<Texture2D>, std::less<>> textures;
 };

@@ -1,6 +1,8 @@
 // Renderer: its materials from scene data.
 #include "platform/engine/Renderer.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/Debug.h"
@@ -46,20 +48,43 @@ void Renderer::ReadFields(const nlohmann::ordered_json& fields)
         read.push_back(std::move(material));
     }
     materials = std::move(read);
-    ownMaterials = false;
+    ownCopies.clear();
 }
 
 const std::vector<std::shared_ptr<Material>>& Renderer::OwnMaterials()
 {
-    if (!ownMaterials) {
-        for (auto& material : materials) {
-            if (material) {
-                material = Material::Instantiate(*material);
-            }
+    for (auto& material : materials) {
+        if (material && std::find(ownCopies.begin(), ownCopies.end(), material.get()) == ownCopies.end()) {
+            material = Material::Instantiate(*material);
+            ownCopies.push_back(material.get());
         }
-        ownMaterials = true;
     }
     return materials;
+}
+
+void Renderer::SetMaterials(std::vector<std::shared_ptr<Material>> value)
+{
+    materials = std::move(value);
+    ownCopies.clear();
+    for (const auto& material : materials) {
+        ownCopies.push_back(material.get());
+    }
+}
+
+void Renderer::SetSharedMaterial(std::shared_ptr<Material> value)
+{
+    if (materials.empty()) {
+        materials.push_back(std::move(value));
+    } else {
+        std::erase(ownCopies, materials.front().get());
+        materials.front() = std::move(value);
+    }
+}
+
+std::shared_ptr<Material> Renderer::OwnMaterial()
+{
+    const std::vector<std::shared_ptr<Material>>& own = OwnMaterials();
+    return own.empty() ? nullptr : own.front();
 }
 
 } // namespace engine
