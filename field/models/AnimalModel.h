@@ -195,6 +195,8 @@ public:
     void updateAccessoryModel();
     engine::Transform* findAccessoryTarget(AccessoryType type) const;
     void setAccessoryModel(const std::shared_ptr<const nlohmann::ordered_json>& prefab, AccessoryType type);
+    // Every particle system under the object plays only while this model's body shows.
+    void setParticleEnable(engine::GameObject* object);
 
     // ---- Anchors (none without a root model) ----
     engine::Transform* NamePlateTarget();

@@ -5,6 +5,7 @@
 
 #include "core/resources/ResourceLoad.h"
 #include "core/util/EngineUtility.h"
+#include "field/scenery/ParticleController.h"
 #include "master/Master.h"
 #include "master/MasterAccessory.h"
 #include "master/MasterCostume.h"
@@ -12,8 +13,11 @@
 #include "people/AccessoryData.h"
 #include "platform/engine/AssetBundleAsset.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Hierarchy.h"
+#include "platform/engine/ParticleSystem.h"
 #include "platform/engine/Runtime.h"
 #include "platform/engine/SceneLoader.h"
+#include "ui/screens/characters/SynchronizeMaterialColors.h"
 
 namespace kingdom {
 
@@ -287,12 +291,28 @@ void AnimalModel::setAccessoryModel(const std::shared_ptr<const nlohmann::ordere
     if (!object) {
         return;
     }
-    // pending: particle systems in the accessory play only while the body shows (ParticleController)
+    setParticleEnable(object);
     RemoveAccessoryModel(type);
     headAccessoryOverride(object, type);
     placeUnder(*object, *anchor);
     EngineUtility::SetLayer(object, RootModel() ? RootModel()->Layer() : object->Layer());
-    // pending: the accessory's colours follow hairColorChangeEvent (SynchronizeMaterialColors)
+    if (type != AccessoryType::None) {
+        SynchronizeMaterialColors::Create(this, object);
+    }
+}
+
+void AnimalModel::setParticleEnable(engine::GameObject* object)
+{
+    if (!object) {
+        return;
+    }
+    for (engine::ParticleSystem* system : engine::Hierarchy::ComponentsInChildren<engine::ParticleSystem>(*object, true)) {
+        ParticleController* controller = system->GetGameObject().GetComponent<ParticleController>();
+        if (!controller) {
+            controller = system->GetGameObject().AddComponent<ParticleController>();
+        }
+        controller->Set(this);
+    }
 }
 
 void AnimalModel::headAccessoryOverride(engine::GameObject* model, AccessoryType type)

@@ -23,6 +23,8 @@
 #include "platform/engine/AssetBundleAsset.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Material.h"
+#include "platform/engine/ParticleSystem.h"
+#include "platform/engine/Renderer.h"
 #include "platform/engine/Runtime.h"
 #include "platform/engine/SkinnedMeshRenderer.h"
 #include "platform/engine/Texture2D.h"
@@ -384,6 +386,46 @@ TEST_F(HumanModelTest, AChildsWeaponIsHalfSizeAndTheAnchorsFollowTheBones)
     EXPECT_EQ(model->HairMesh(), nullptr);
     EXPECT_FALSE(model->SetHairColor(40));
     EXPECT_EQ(model->Appearance()->CustomHairColor(), 31);
+}
+
+TEST_F(HumanModelTest, AnAccessorysHairMaterialFollowsTheHairColourAndItsParticlesPlayWhileTheBodyShows)
+{
+    auto accessories = std::make_shared<AccessoryData>();
+    accessories->SetEquip(AccessoryType::Head, RibbonItem);
+    ASSERT_TRUE(Start(Man, 0, accessories));
+    ASSERT_TRUE(Answer("acc_903", JsonAsset("acc_903", nlohmann::ordered_json::parse(R"({"name": "ribbon", "children": [
+        {"name": "bow", "components": [{"type": "MeshRenderer", "fields": {"materials": [
+          {"name": "ribbon_hair", "shader": "Custom/CharaHair", "colors": {"_HairColor": [0, 0, 0, 1]}},
+          {"name": "ribbon_plain", "colors": {"_HairColor": [0, 0, 0, 1]}}]}}]},
+        {"name": "sparkle", "components": [{"type": "ParticleSystem", "fields": {"playOnAwake": true}}]}]})"))));
+    AnswerRest();
+    Frame();
+    ASSERT_EQ(loaded.size(), 1u);
+    engine::Transform* anchor = model->HeadTarget();
+    ASSERT_NE(anchor, nullptr);
+    engine::GameObject* bow = anchor->GetGameObject().FindChild("ribbon(Clone)/bow");
+    if (!bow) {
+        bow = anchor->GetGameObject().FindChildByName("bow");
+    }
+    ASSERT_NE(bow, nullptr);
+    auto* renderer = bow->GetComponent<engine::Renderer>();
+    ASSERT_NE(renderer, nullptr);
+    model->SetHairColor(6);
+    const std::shared_ptr<const HairColorData> set = AppearanceData::GetHairColorData(6);
+    ASSERT_NE(set, nullptr);
+    EXPECT_EQ(renderer->Materials()[0]->GetColor("_HairColor"), set->HairColor());
+    EXPECT_EQ(renderer->Materials()[1]->GetColor("_HairColor"), engine::Color(0, 0, 0, 1)) << "not a hair material";
+
+    auto* sparkle = anchor->GetGameObject().FindChildByName("sparkle")->GetComponent<engine::ParticleSystem>();
+    ASSERT_NE(sparkle, nullptr);
+    Frame();
+    EXPECT_TRUE(sparkle->IsPlaying());
+    model->FindBodyRenderer()->SetEnabled(false);
+    Frame();
+    EXPECT_FALSE(sparkle->IsPlaying());
+    model->FindBodyRenderer()->SetEnabled(true);
+    Frame();
+    EXPECT_TRUE(sparkle->IsPlaying());
 }
 
 TEST(HairModelOverrideTest, LinesReadWithoutBlanksAndShortOrZeroLinesAreSkipped)

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/engine/Math.h"
 
@@ -33,6 +34,8 @@ public:
     engine::Color GetColor(std::string_view property) const;
     void SetColor(std::string_view property, const engine::Color& value);
     bool HasProperty(std::string_view property) const;
+    // The names of the colour properties the material carries ("_Color" once set), in name order.
+    std::vector<std::string> ColorPropertyNames() const;
 
     // A texture property; null for one never set. The main texture is "_MainTex".
     std::shared_ptr<Texture2D> GetTexture(std::string_view property) const;

@@ -33,6 +33,17 @@ void Renderer::ReadFields(const nlohmann::ordered_json& fields)
         if (Fields::Read(m, "color", c)) {
             material->SetColor(c);
         }
+        if (std::string shader; Fields::Read(m, "shader", shader)) {
+            material->SetShaderName(std::move(shader));
+        }
+        if (auto colors = m.is_object() ? m.find("colors") : m.end(); m.is_object() && colors != m.end() &&
+                                                                      colors->is_object()) {
+            for (const auto& [property, value] : colors->items()) {
+                if (Color named; Fields::Read(*colors, property, named)) {
+                    material->SetColor(property, named);
+                }
+            }
+        }
         if (auto textures = m.is_object() ? m.find("textures") : m.end(); m.is_object() && textures != m.end() &&
                                                                           textures->is_object()) {
             for (const auto& [property, path] : textures->items()) {

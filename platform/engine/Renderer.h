@@ -9,10 +9,11 @@
 
 namespace engine {
 
-// Fields: {"materials": ["Wood", {"name": "Leaf", "color": [r, g, b, a],
+// Fields: {"materials": ["Wood", {"name": "Leaf", "shader": "Custom/CharaHair", "color": [r, g, b, a],
+//                                 "colors": {"_HairColor": [r, g, b, a]},
 //                                 "textures": {"_MainTex": "Texture/leaf"}}]}: shared materials by
-// name (Material::Shared); a colour or texture (a texture resource's path) given here is set on
-// the shared material.
+// name (Material::Shared); a shader, colour or texture (a texture resource's path) given here is
+// set on the shared material.
 class Renderer : public Component {
 public:
     std::string_view TypeName() const override { return "Renderer"; }
