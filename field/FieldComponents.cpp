@@ -6,6 +6,7 @@
 #include "field/models/AnimalModel.h"
 #include "field/scenery/Ambient.h"
 #include "platform/engine/ComponentRegistry.h"
+#include "world/DailyAngel.h"
 
 namespace kingdom {
 
@@ -14,6 +15,7 @@ void RegisterFieldComponents()
     using engine::ComponentRegistry;
     ComponentRegistry::Register<AreaCamera>("AreaCamera");
     ComponentRegistry::Register<Animal>("Animal");
+    ComponentRegistry::Register<DailyAngel>("DailyAngel");
     ComponentRegistry::Register<Ambient>("Ambient");
     ComponentRegistry::Register<AnimalModel>("AnimalModel");
 }

@@ -152,6 +152,9 @@ public:
     engine::GameObject* AddAchievementGetPanel(AchievementData::Kind kind, AbstractPanel::CloseDelegate closeDelegate);
     // The player's alliance list ("AlliancePanel"); no screen opens it.
     engine::GameObject* AddAlliancePanel();
+    // The angel's message window ("AngelPanel"); a tap calls screenButtonDelegate.
+    engine::GameObject* AddAngelPanel(std::string message, std::function<void()> screenButtonDelegate,
+                                      bool isCloseScreenButtonClick);
 
     // ---- Alerts ----
 

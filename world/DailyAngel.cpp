@@ -1,0 +1,400 @@
+// DailyAngel: the set-up, the phase loop, the message queue with the angel panel and the backlog, the alerts, the daily save and the neighbours still waiting to be built.
+#include "world/DailyAngel.h"
+
+#include <algorithm>
+
+#include "core/media/AudioSystem.h"
+#include "core/resources/SystemTextExt.h"
+#include "core/system/GameSystem.h"
+#include "field/AreaController.h"
+#include "people/HumanData.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/MessageTable.h"
+#include "platform/engine/Runtime.h"
+#include "ui/framework/controls/AtlasImage.h"
+#include "ui/framework/root/AbstractRoot.h"
+#include "ui/screens/life_town/AngelPanel.h"
+#include "ui/screens/title_hud/AlertPanel.h"
+#include "world/AchievementData.h"
+#include "world/BackLogData.h"
+#include "world/WorldData.h"
+
+namespace kingdom {
+
+namespace {
+
+struct NeighbourState {
+    DailyAngel::Calls calls;
+    std::vector<std::string> waiting;
+    std::vector<std::string> logged;
+};
+
+NeighbourState& neighbourState();
+
+void logWaiting(const std::string& name)
+{
+    NeighbourState& state = neighbourState();
+    if (std::find(state.logged.begin(), state.logged.end(), name) == state.logged.end()) {
+        state.logged.push_back(name);
+        engine::Debug::LogWarning("day pipeline: " + name + " is not built yet");
+    }
+}
+
+// A built-in entry of a neighbour not built yet: logs once, answers the empty value.
+template <class Result, class... Args>
+std::function<Result(Args...)> waiting(NeighbourState& state, std::string name)
+{
+    state.waiting.push_back(name);
+    return [name](Args...) -> Result {
+        logWaiting(name);
+        return Result();
+    };
+}
+
+void installNeighbours(NeighbourState& state)
+{
+    using HumanPtr = DailyAngel::HumanPtr;
+    state.waiting.clear();
+    state.logged.clear();
+    DailyAngel::Calls& c = state.calls;
+    // pending: ThinkData::InitialyzeDaily, with the citizens' day planning tables
+    c.ThinkDataInitialyzeDaily = waiting<void>(state, "ThinkData::InitialyzeDaily");
+    // pending: CompanyData::AdultNormalResignation, with the institutions' resignations
+    c.AdultNormalResignation = waiting<void, const HumanPtr&>(state, "CompanyData::AdultNormalResignation");
+    // pending: CompanySchool::ChangedPlayerControl, with the school's rules
+    c.ChangedPlayerControl = waiting<void>(state, "CompanySchool::ChangedPlayerControl");
+    // pending: CompanyStriker::UpdateSuccessor, with the striker families' succession
+    c.UpdateSuccessor = waiting<void>(state, "CompanyStriker::UpdateSuccessor");
+    // pending: CompanyTraveler::GoodBye, with the travellers
+    c.TravelerGoodBye = waiting<std::string>(state, "CompanyTraveler::GoodBye");
+    // pending: KingData::CreateNewKing, with the succession to the throne
+    c.CreateNewKing = waiting<HumanPtr>(state, "KingData::CreateNewKing");
+    // pending: CompanyTemple::ScanNewStaff and IsJoin, with the temple's ranks
+    c.ScanNewTempleStaff = waiting<HumanPtr>(state, "CompanyTemple::ScanNewStaff");
+    // pending: CompanyStriker::ScanNewStriker, with the striker families
+    c.ScanNewStriker = waiting<HumanPtr>(state, "CompanyStriker::ScanNewStriker");
+    // pending: the people supplement (new citizens, couples, conceptions)
+    c.SupplementPeople = waiting<void, DailyAngel&>(state, "DailyAngel::dailyPhaseSupplementPeople");
+    // pending: CompanyTraveler::People2Travel, with the travellers
+    c.People2Travel = waiting<HumanPtr>(state, "CompanyTraveler::People2Travel");
+    // pending: CompanyTraveler::Welcome, with the travellers
+    c.TravelerWelcome = waiting<HumanPtr, ProfileData::SexCode>(state, "CompanyTraveler::Welcome");
+    // pending: AbstractRoot::AddMissionListPanel, with the mission list screen
+    c.AddMissionListPanel = waiting<bool, std::function<void()>>(state, "AbstractRoot::AddMissionListPanel");
+    // pending: TutorialData::CloseAngelWindow, with the time-keyed guides
+    c.CloseAngelWindow = waiting<void>(state, "TutorialData::CloseAngelWindow");
+    // pending: HumanData::IsShopOwnerEnable, with the farmers' bazaar shop
+    c.IsShopOwnerEnable = waiting<bool, HumanData*>(state, "HumanData::IsShopOwnerEnable");
+    // pending: AreaController::EndEvent(Unknown) of the field controller, with the event runner
+    c.EndEvent = waiting<void>(state, "AreaController::EndEvent");
+    // pending: CompanyTraveler::LeftDayTravelerPC, with the travellers
+    c.LeftDayTravelerPC = [&state] {
+        logWaiting("CompanyTraveler::LeftDayTravelerPC");
+        return -1;
+    };
+    state.waiting.push_back("CompanyTraveler::LeftDayTravelerPC");
+}
+
+NeighbourState& neighbourState()
+{
+    static NeighbourState state = [] {
+        NeighbourState s;
+        installNeighbours(s);
+        return s;
+    }();
+    return state;
+}
+
+} // namespace
+
+DailyAngel::Calls& DailyAngel::Neighbours() { return neighbourState().calls; }
+
+void DailyAngel::ResetNeighbours() { installNeighbours(neighbourState()); }
+
+std::vector<std::string> DailyAngel::WaitingCalls() { return neighbourState().waiting; }
+
+DailyAngel::DailyAngel() = default;
+DailyAngel::~DailyAngel() = default;
+
+bool DailyAngel::HandleMessage(std::string_view name, const std::any& argument)
+{
+    static const engine::MessageTable<DailyAngel> table{
+        {"angelOKButtonClick", [](DailyAngel& d, const std::any&) { d.angelOKButtonClick(); }},
+        {"missionOKButtonClick", [](DailyAngel& d, const std::any&) { d.missionOKButtonClick(); }},
+        {"missionListButtonClick", [](DailyAngel& d, const std::any&) { d.missionListButtonClick(); }},
+        {"serverSaveOKButtonClick", [](DailyAngel& d, const std::any&) { d.serverSaveOKButtonClick(); }},
+    };
+    return table.Dispatch(*this, name, argument) || engine::Component::HandleMessage(name, argument);
+}
+
+void DailyAngel::Start()
+{
+    // Each run of the pipeline logs its waiting neighbours once.
+    neighbourState().logged.clear();
+    WorldData::PauseAllAnimals(WorldData::PauseMode::DailyAngel);
+    indexFunc = DailyFuncs::Init;
+    pauseFlag = false;
+    kitoku.reset();
+    if (const std::shared_ptr<AchievementData>& achievement = WorldData::Achievement()) {
+        achievement->Recover10305();
+    }
+}
+
+DailyAngel::Phase DailyAngel::execute()
+{
+    static constexpr Phase functions[] = {
+        &DailyAngel::dailyPhaseInit,
+        &DailyAngel::dailyPhaseHello,
+        &DailyAngel::dailyPhaseDailyInit,
+        &DailyAngel::dailyPhaseResignation,
+        &DailyAngel::dailyPhasePayment,
+        &DailyAngel::dailyPhaseFarmSupport,
+        &DailyAngel::dailyPhaseReportDate,
+        &DailyAngel::dailyPhaseReportDead,
+        &DailyAngel::dailyPhaseFriends,
+        &DailyAngel::dailyPhaseDeath,
+        &DailyAngel::dailyPhaseReportMarry,
+        &DailyAngel::dailyPhaseReportBorn,
+        &DailyAngel::dailyPhaseNotice,
+        &DailyAngel::dailyPhaseTravelerOut,
+        &DailyAngel::dailyPhaseSupplementKing,
+        &DailyAngel::dailyPhaseSupplementTemple,
+        &DailyAngel::dailyPhaseSuplementStriker,
+        &DailyAngel::dailyPhaseSupplementPeople,
+        &DailyAngel::dailyPhasePeopleToTraveler,
+        &DailyAngel::dailyPhaseTravelerIn,
+        &DailyAngel::dailyPhaseByeBye,
+        &DailyAngel::dailyPhaseCancelQuest,
+        &DailyAngel::dailyPhaseNewQuest,
+        &DailyAngel::dailyPhaseSave,
+        &DailyAngel::dailyPhaseTutorialGuide,
+        &DailyAngel::dailyPhaseFinish,
+    };
+    pauseFlag = true;
+    return functions[static_cast<size_t>(indexFunc)];
+}
+
+void DailyAngel::Update()
+{
+    if (pauseFlag || ended) {
+        return;
+    }
+    while (true) {
+        (this->*execute())();
+        if (static_cast<int32_t>(indexFunc) > static_cast<int32_t>(DailyFuncs::TutorialGuide)) {
+            ended = true;
+            if (AreaController::Instance()) {
+                Neighbours().EndEvent();
+            }
+            engine::Destroy(&GetGameObject());
+            return;
+        }
+        indexFunc = static_cast<DailyFuncs>(static_cast<int32_t>(indexFunc) + 1);
+        if (pauseFlag) {
+            return;
+        }
+    }
+}
+
+void DailyAngel::OnDestroy()
+{
+    if (logData) {
+        logData->Dispose();
+        logData.reset();
+    }
+}
+
+// ---- Messages ----
+
+void DailyAngel::addMessage(std::optional<std::string> msg)
+{
+    if (!msg) {
+        return;
+    }
+    if (!listMessages) {
+        listMessages.emplace();
+    }
+    listMessages->push_back(std::move(*msg));
+}
+
+bool DailyAngel::showAngelPanel()
+{
+    if (!listMessages || listMessages->empty()) {
+        return false;
+    }
+    const std::string message = listMessages->front();
+    listMessages->erase(listMessages->begin());
+    return createAngelPanel(message);
+}
+
+bool DailyAngel::createAngelPanel(const std::optional<std::string>& message)
+{
+    if (!message) {
+        return false;
+    }
+    closeAlertPanel();
+    if (!logData && GameSystem::Instance()) {
+        logData = std::make_unique<BackLogData>();
+    }
+    if (logData) {
+        logData->Add(*message);
+    }
+    if (AngelPanel* open = angelPanel.Get()) {
+        open->SetMessage(*message);
+        return true;
+    }
+    if (AbstractRoot* root = AbstractRoot::Find()) {
+        const engine::Ref<DailyAngel> self = this;
+        if (engine::GameObject* object = root->AddAngelPanel(
+                *message, [self] { if (self) { self->angelOKButtonClick(); } }, false)) {
+            angelPanel = object->GetComponent<AngelPanel>();
+        }
+    }
+    return true;
+}
+
+void DailyAngel::closeAngelPanel()
+{
+    if (AngelPanel* open = angelPanel.Get()) {
+        open->Close();
+    }
+    angelPanel = nullptr;
+}
+
+void DailyAngel::closeAlertPanel()
+{
+    if (AlertPanel* open = alertPanel.Get()) {
+        open->Close();
+    }
+    alertPanel = nullptr;
+}
+
+void DailyAngel::finishPause()
+{
+    pauseFlag = showAngelPanel();
+    if (!pauseFlag && static_cast<int32_t>(indexFunc) > static_cast<int32_t>(DailyFuncs::TravelerIn)) {
+        closeAngelPanel();
+        closeAlertPanel();
+    }
+}
+
+bool DailyAngel::createAlertPanel(const std::optional<std::string>& message, std::vector<AlertButton> buttons)
+{
+    closeAngelPanel();
+    std::vector<AlertPanel::ButtonParam> params;
+    for (const AlertButton& button : buttons) {
+        if (!button.handler) {
+            continue;
+        }
+        AlertPanel::ButtonParam param;
+        param.ButtonText = SystemTextExt::GetText(button.text).value_or("");
+        param.MethodObject = &GetGameObject();
+        param.MethodName = button.handler;
+        param.IsClose = false;
+        param.ButtonImage = AtlasImage::button_foot_green;
+        param.FourceAutoClose = false;
+        param.ButtonEnable = true;
+        params.push_back(std::move(param));
+    }
+    if (params.empty()) {
+        return true;
+    }
+    if (AlertPanel* open = alertPanel.Get()) {
+        open->Initialize(message.value_or(""), std::move(params), std::nullopt, true);
+        return true;
+    }
+    if (AbstractRoot* root = AbstractRoot::Find()) {
+        if (engine::GameObject* object = root->AddAlertPanel(AbstractRoot::AlertType::Normal, message.value_or(""),
+                                                             std::move(params), std::nullopt, true)) {
+            alertPanel = object->GetComponent<AlertPanel>();
+        }
+    }
+    return true;
+}
+
+// ---- Handlers ----
+
+namespace {
+
+void playOK()
+{
+    if (GameSystem* gs = GameSystem::Instance(); gs && gs->AudioManager()) {
+        gs->AudioManager()->PlaySE("se_ok");
+    }
+}
+
+} // namespace
+
+void DailyAngel::angelOKButtonClick()
+{
+    playOK();
+    finishPause();
+}
+
+void DailyAngel::missionOKButtonClick()
+{
+    playOK();
+    if (HumanData* pc = WorldData::PlayerData()) {
+        pc->CancelDailyQuest();
+    }
+    finishPause();
+}
+
+void DailyAngel::missionListButtonClick()
+{
+    playOK();
+    const engine::Ref<DailyAngel> self = this;
+    Neighbours().AddMissionListPanel([self] {
+        if (self) {
+            self->missionListClosed();
+        }
+    });
+    if (AngelPanel* open = angelPanel.Get()) {
+        open->GetGameObject().SetActive(false);
+    }
+}
+
+void DailyAngel::missionListClosed()
+{
+    if (AngelPanel* open = angelPanel.Get()) {
+        open->GetGameObject().SetActive(true);
+        finishPause();
+    }
+}
+
+void DailyAngel::serverSaveOKButtonClick()
+{
+    playOK();
+    startSave(true);
+    closeAngelPanel();
+    closeAlertPanel();
+}
+
+// ---- Saving ----
+
+void DailyAngel::startSave(bool server)
+{
+    pauseFlag = true;
+    waitSave = true;
+    GameSystem* gs = GameSystem::Instance();
+    if (!gs) {
+        saveDone();
+        return;
+    }
+    const engine::Ref<DailyAngel> self = this;
+    const auto done = [self] {
+        if (self) {
+            self->saveDone();
+        }
+    };
+    gs->StartSaveProc(done, done, server, true);
+}
+
+void DailyAngel::saveDone()
+{
+    pauseFlag = false;
+    waitSave = false;
+}
+
+} // namespace kingdom

@@ -1,0 +1,262 @@
+// Tests of the start-of-day pipeline: the phase loop with its pause points, the greeting and save tables, the census's choice of the critically ill, the long dead leaving, and the travellers' sex.
+#include "world/DailyAngel.h"
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "core/resources/SystemTextExt.h"
+#include "core/util/StringExt.h"
+#include "people/BloodDataTestTree.h"
+#include "people/HumanDataTestAccess.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Runtime.h"
+
+namespace kingdom {
+namespace {
+
+using Hour = GameDate::Hour;
+using HumanPtr = std::shared_ptr<HumanData>;
+using Funcs = DailyAngel::DailyFuncs;
+using Choice = DailyAngel::SaveChoice;
+
+class DailyAngelTest : public testing::KinTree {
+protected:
+    void SetUp() override
+    {
+        KinTree::SetUp();
+        WorldData::resetCalendarRecords();
+        DailyAngel::ResetNeighbours();
+        SetClock(200, 10);
+        holder = engine::GameObject::Create("DailyAngel");
+        angel = holder->AddComponent<DailyAngel>();
+    }
+
+    void TearDown() override
+    {
+        DailyAngel::ResetNeighbours();
+        KinTree::TearDown();
+    }
+
+    void SetClock(int32_t year, int32_t day)
+    {
+        Info().Today()->Set(GameDate(year, day, Hour::Morning, GameDate::Koku::First).Value(), 0);
+    }
+
+    static std::string Text(SystemText id) { return SystemTextExt::GetText(id).value_or("?"); }
+
+    // A dying citizen: life used up.
+    HumanPtr Dying(const std::string& name, uint8_t age, uint32_t family = 0, int32_t daysEarlier = 0)
+    {
+        HumanPtr man = Person(name, M, age, family, daysEarlier);
+        HumanDataTestAccess::life(*man) = 0;
+        return man;
+    }
+
+    engine::Runtime runtime;
+    engine::GameObject* holder = nullptr;
+    DailyAngel* angel = nullptr;
+};
+
+TEST_F(DailyAngelTest, ThePhasesRunToTheMessagesInTheFirstFrameThenWaitForEachTap)
+{
+    std::vector<std::string> trace;
+    DailyAngel::Calls& calls = DailyAngel::Neighbours();
+    calls.ThinkDataInitialyzeDaily = [&] { trace.push_back("think"); };
+    calls.ChangedPlayerControl = [&] { trace.push_back("school"); };
+    calls.UpdateSuccessor = [&] { trace.push_back("successor"); };
+    calls.SupplementPeople = [&](DailyAngel&) { trace.push_back("people"); };
+    calls.TravelerWelcome = [&](ProfileData::SexCode) {
+        trace.push_back("welcome");
+        return HumanPtr();
+    };
+    calls.CloseAngelWindow = [&] { trace.push_back("guides"); };
+    angel->Start();
+    EXPECT_TRUE(WorldData::IsDailyAngel());
+    angel->Update();
+    EXPECT_EQ(trace, (std::vector<std::string>{"think", "school", "successor", "people", "welcome"}));
+    EXPECT_EQ(angel->IndexFunc(), Funcs::CancelQuest) << "every phase to ByeBye ran";
+    EXPECT_TRUE(angel->PauseFlag()) << "the greeting is shown";
+    ASSERT_TRUE(angel->ListMessages());
+    EXPECT_EQ(*angel->ListMessages(), std::vector<std::string>{Text(SystemText::DailyEndTravelPC)}) << "no player";
+
+    angel->Update();
+    EXPECT_EQ(angel->IndexFunc(), Funcs::CancelQuest) << "paused";
+    angel->angelOKButtonClick();
+    EXPECT_TRUE(angel->PauseFlag()) << "the closing message";
+    angel->angelOKButtonClick();
+    EXPECT_FALSE(angel->PauseFlag()) << "no message left";
+
+    angel->Update();
+    EXPECT_EQ(angel->IndexFunc(), Funcs::TutorialGuide) << "the server-save alert waits without a player";
+    EXPECT_TRUE(angel->PauseFlag());
+    angel->serverSaveOKButtonClick();
+    EXPECT_FALSE(angel->PauseFlag()) << "without a game-system object the save fails at once and goes on";
+    EXPECT_FALSE(angel->WaitSave());
+    angel->Update();
+    EXPECT_EQ(trace.back(), "guides");
+    EXPECT_FALSE(WorldData::IsDailyAngel()) << "the world resumes";
+}
+
+TEST_F(DailyAngelTest, WaitingNeighboursAreListedAndLogOncePerRun)
+{
+    const std::vector<std::string> waiting = DailyAngel::WaitingCalls();
+    EXPECT_NE(std::find(waiting.begin(), waiting.end(), "CompanyTraveler::Welcome"), waiting.end());
+    EXPECT_NE(std::find(waiting.begin(), waiting.end(), "AreaController::EndEvent"), waiting.end());
+    engine::Debug::Clear();
+    angel->Start();
+    DailyAngel::Neighbours().TravelerWelcome(ProfileData::SexCode::Male);
+    DailyAngel::Neighbours().TravelerWelcome(ProfileData::SexCode::Female);
+    int32_t lines = 0;
+    for (const engine::Debug::Entry& entry : engine::Debug::Entries()) {
+        lines += entry.text == "day pipeline: CompanyTraveler::Welcome is not built yet";
+    }
+    EXPECT_EQ(lines, 1);
+}
+
+TEST_F(DailyAngelTest, TheGreetingOfTheDay)
+{
+    struct Case {
+        int32_t year, day;
+        SystemText first;
+        std::optional<SystemText> third;
+    };
+    const Case cases[] = {
+        {200, 0, SystemText::DailyHappyNewYear, std::nullopt},
+        {192, 2, SystemText::DailyGoodMorning, SystemText::DailyDay3},
+        {201, 20, SystemText::DailyGoodMorning, SystemText::DailyDay21},
+        {200, 20, SystemText::DailyGoodMorning, std::nullopt},
+        {200, 29, SystemText::DailyGoodMorning, SystemText::DailyHoliday},
+        {200, 28, SystemText::DailyGoodMorning, SystemText::DailyDay29},
+        {200, 10, SystemText::DailyGoodMorning, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SetClock(c.year, c.day);
+        std::string expected = Text(c.first) + "\n" +
+                               StringExt::FormatText(Text(SystemText::DailyMorningDay),
+                                                     {std::to_string(c.year), std::to_string(c.day + 1)});
+        if (c.third) {
+            expected += "\n" + Text(*c.third);
+        }
+        EXPECT_EQ(angel->greeting(), expected) << c.year << "/" << c.day;
+    }
+}
+
+TEST_F(DailyAngelTest, TheDailySaveTable)
+{
+    struct Case {
+        int32_t year, day;
+        bool player, traveller, critical;
+        Choice choice;
+    };
+    const Case cases[] = {
+        {192, 2, true, false, false, Choice::None},         // the first day of a new game
+        {200, 3, true, false, false, Choice::ServerAlert},  // a holiday
+        {200, 29, true, false, false, Choice::Local},       // the year's last day
+        {201, 20, true, false, false, Choice::ServerAlert}, // the white night
+        {200, 20, true, false, false, Choice::Local},
+        {200, 10, true, true, false, Choice::Local},
+        {200, 10, true, true, true, Choice::ServerAlert},
+        {200, 10, false, false, false, Choice::ServerAlert},
+    };
+    for (const Case& c : cases) {
+        SetClock(c.year, c.day);
+        HumanData::SetPlayerId(0);
+        if (c.player) {
+            HumanPtr pc = Person("Pc", M, 20, 0);
+            HumanData::SetPlayerId(Id(pc));
+            if (c.traveller) {
+                HumanDataTestAccess::hcg(*pc) = static_cast<uint8_t>(HumanData::Group::Traveler);
+            }
+            if (c.critical) {
+                pc->SetCriticalCondition();
+            }
+        }
+        EXPECT_EQ(angel->dailySaveChoice(), c.choice) << c.year << "/" << c.day << " " << c.player << c.traveller << c.critical;
+    }
+}
+
+TEST_F(DailyAngelTest, TheOldestDyingCitizenBecomesCriticallyIll)
+{
+    SetClock(200, 12);
+    HumanPtr first = Dying("One", 40, 0, 5);
+    HumanPtr same = Dying("Two", 40, 0, 5);
+    HumanPtr young = Dying("Yng", 20);
+    HumanPtr fit = Person("Fit", M, 60, 0);
+    HumanDataTestAccess::life(*fit) = 100;
+    angel->census(Info().Today()->AddDay(1));
+    EXPECT_EQ(angel->Kitoku(), first) << "equal birth dates keep the first visited";
+    EXPECT_FALSE(angel->kitokuUpdate(same));
+    EXPECT_FALSE(angel->kitokuUpdate(young)) << "a younger one never replaces the choice";
+}
+
+TEST_F(DailyAngelTest, NobodyIsChosenBeforeAHoliday)
+{
+    SetClock(200, 2); // tomorrow, day 3, is a holiday
+    Dying("One", 40);
+    angel->census(Info().Today()->AddDay(1));
+    EXPECT_EQ(angel->Kitoku(), nullptr);
+}
+
+TEST_F(DailyAngelTest, TheRulerIsSparedOnFixedDaysAndWithAYoungHeir)
+{
+    for (int32_t day : {1, 9, 17, 25, 5}) {
+        SCOPED_TRACE(day);
+        WorldData::Reset();
+        WorldData::SetSaveData(std::make_shared<SaveInfo>());
+        WorldData::SetCompanys(std::make_shared<CompanyData>());
+        SetClock(200, day);
+        HumanPtr king = Dying("Kng", 40);
+        Crown(king);
+        DailyAngel fresh;
+        EXPECT_EQ(fresh.kitokuUpdate(king), day == 5);
+    }
+}
+
+TEST_F(DailyAngelTest, TheLongDeadLeaveTheRegistry)
+{
+    HumanPtr old = Person("Old", M, 40, 0);
+    HumanPtr recent = Person("Rec", M, 40, 0);
+    HumanPtr traveller = Person("Trv", M, 40, 0);
+    HumanDataTestAccess::hcg(*traveller) = static_cast<uint8_t>(HumanData::Group::Traveler);
+    const int32_t now = Info().Today()->Value();
+    old->Profile()->Kill(GameDate(now - 481));
+    recent->Profile()->Kill(GameDate(now - 480));
+    traveller->Profile()->Kill(GameDate(now - 481));
+    angel->Start();
+    angel->Update();
+    EXPECT_EQ(WorldData::FindHuman(Id(old)), nullptr);
+    EXPECT_NE(WorldData::FindHuman(Id(recent)), nullptr) << "exactly a year: stays";
+    EXPECT_NE(WorldData::FindHuman(Id(traveller)), nullptr);
+}
+
+TEST_F(DailyAngelTest, TheSexWantedForTravellers)
+{
+    struct Case {
+        int women, men;
+        ProfileData::SexCode sex;
+    };
+    const Case cases[] = {{5, 2, ProfileData::SexCode::Male}, {2, 5, ProfileData::SexCode::Female},
+                          {3, 3, ProfileData::SexCode::Unknown}, {5, 3, ProfileData::SexCode::Unknown},
+                          {3, 5, ProfileData::SexCode::Unknown}, {0, 0, ProfileData::SexCode::Unknown}};
+    for (const Case& c : cases) {
+        WorldData::Reset();
+        WorldData::SetSaveData(std::make_shared<SaveInfo>());
+        WorldData::SetCompanys(std::make_shared<CompanyData>());
+        SetClock(200, 10);
+        for (int i = 0; i < c.women; ++i) {
+            Person("W" + std::to_string(i), F, 20, 0);
+        }
+        for (int i = 0; i < c.men; ++i) {
+            Person("M" + std::to_string(i), M, 20, 0);
+        }
+        DailyAngel fresh;
+        fresh.census(Info().Today()->AddDay(1));
+        EXPECT_EQ(fresh.getTravelSex(), c.sex) << c.women << " women, " << c.men << " men";
+    }
+}
+
+} // namespace
+} // namespace kingdom
