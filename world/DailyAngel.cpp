@@ -18,6 +18,7 @@
 #include "ui/screens/title_hud/AlertPanel.h"
 #include "world/AchievementData.h"
 #include "world/BackLogData.h"
+#include "world/SaveInfo.h"
 #include "world/WorldData.h"
 
 namespace kingdom {
@@ -108,6 +109,94 @@ NeighbourState& neighbourState()
 
 } // namespace
 
+struct DailyAngel::Progress {
+    int32_t clock = 0;
+    DailyFuncs indexFunc = DailyFuncs::Init;
+    bool pauseFlag = false;
+    HumanList listBirthday, listBorn, listNoChildCouple, listSingleMale, listSingleFemale;
+    HumanPtr minChildMama, kitoku;
+    int32_t payment = 0;
+    std::optional<std::vector<std::string>> listMessages;
+    bool birthdayPC = false;
+    std::optional<std::string> shownMessage;
+    std::optional<std::string> alertMessage;
+    std::vector<AlertButton> alertButtons;
+};
+
+namespace {
+
+std::optional<DailyAngel::Progress>& keptProgress()
+{
+    static std::optional<DailyAngel::Progress> progress;
+    return progress;
+}
+
+int32_t clockValue()
+{
+    const std::shared_ptr<SaveInfo>& info = WorldData::SaveData();
+    return info && info->Today() ? info->Today()->Value() : 0;
+}
+
+} // namespace
+
+bool DailyAngel::HasProgress() { return keptProgress().has_value(); }
+
+void DailyAngel::ResetProgress() { keptProgress().reset(); }
+
+void DailyAngel::keepProgress() const
+{
+    Progress p;
+    p.clock = clockValue();
+    p.indexFunc = indexFunc;
+    p.pauseFlag = pauseFlag && !waitSave;
+    p.listBirthday = listBirthday;
+    p.listBorn = listBorn;
+    p.listNoChildCouple = listNoChildCouple;
+    p.listSingleMale = listSingleMale;
+    p.listSingleFemale = listSingleFemale;
+    p.minChildMama = minChildMama;
+    p.kitoku = kitoku;
+    p.payment = payment;
+    p.listMessages = listMessages;
+    p.birthdayPC = birthdayPC;
+    p.shownMessage = shownMessage;
+    p.alertMessage = alertMessage;
+    p.alertButtons = alertButtons;
+    keptProgress() = std::move(p);
+}
+
+bool DailyAngel::resumeProgress()
+{
+    std::optional<Progress>& kept = keptProgress();
+    if (!kept || kept->clock != clockValue()) {
+        kept.reset();
+        return false;
+    }
+    Progress p = std::move(*kept);
+    kept.reset();
+    indexFunc = p.indexFunc;
+    listBirthday = std::move(p.listBirthday);
+    listBorn = std::move(p.listBorn);
+    listNoChildCouple = std::move(p.listNoChildCouple);
+    listSingleMale = std::move(p.listSingleMale);
+    listSingleFemale = std::move(p.listSingleFemale);
+    minChildMama = std::move(p.minChildMama);
+    kitoku = std::move(p.kitoku);
+    payment = p.payment;
+    listMessages = std::move(p.listMessages);
+    birthdayPC = p.birthdayPC;
+    pauseFlag = false;
+    if (p.pauseFlag && p.alertMessage) {
+        pauseFlag = createAlertPanel(p.alertMessage, std::move(p.alertButtons));
+    } else if (p.pauseFlag && p.shownMessage) {
+        // Shown again, not written to the backlog a second time.
+        shownMessage = p.shownMessage;
+        openAngelPanel(*p.shownMessage);
+        pauseFlag = true;
+    }
+    return true;
+}
+
 DailyAngel::Calls& DailyAngel::Neighbours() { return neighbourState().calls; }
 
 void DailyAngel::ResetNeighbours() { installNeighbours(neighbourState()); }
@@ -130,9 +219,13 @@ bool DailyAngel::HandleMessage(std::string_view name, const std::any& argument)
 
 void DailyAngel::Start()
 {
+    WorldData::PauseAllAnimals(WorldData::PauseMode::DailyAngel);
+    // A remade object of the same day change goes on where the destroyed one stopped.
+    if (resumeProgress()) {
+        return;
+    }
     // Each run of the pipeline logs its waiting neighbours once.
     neighbourState().logged.clear();
-    WorldData::PauseAllAnimals(WorldData::PauseMode::DailyAngel);
     indexFunc = DailyFuncs::Init;
     pauseFlag = false;
     kitoku.reset();
@@ -184,6 +277,7 @@ void DailyAngel::Update()
         (this->*execute())();
         if (static_cast<int32_t>(indexFunc) > static_cast<int32_t>(DailyFuncs::TutorialGuide)) {
             ended = true;
+            ResetProgress();
             if (AreaController::Instance()) {
                 Neighbours().EndEvent();
             }
@@ -199,6 +293,9 @@ void DailyAngel::Update()
 
 void DailyAngel::OnDestroy()
 {
+    if (!ended) {
+        keepProgress();
+    }
     if (logData) {
         logData->Dispose();
         logData.reset();
@@ -240,22 +337,29 @@ bool DailyAngel::createAngelPanel(const std::optional<std::string>& message)
     if (logData) {
         logData->Add(*message);
     }
+    shownMessage = message;
+    openAngelPanel(*message);
+    return true;
+}
+
+void DailyAngel::openAngelPanel(const std::string& message)
+{
     if (AngelPanel* open = angelPanel.Get()) {
-        open->SetMessage(*message);
-        return true;
+        open->SetMessage(message);
+        return;
     }
     if (AbstractRoot* root = AbstractRoot::Find()) {
         const engine::Ref<DailyAngel> self = this;
         if (engine::GameObject* object = root->AddAngelPanel(
-                *message, [self] { if (self) { self->angelOKButtonClick(); } }, false)) {
+                message, [self] { if (self) { self->angelOKButtonClick(); } }, false)) {
             angelPanel = object->GetComponent<AngelPanel>();
         }
     }
-    return true;
 }
 
 void DailyAngel::closeAngelPanel()
 {
+    shownMessage.reset();
     if (AngelPanel* open = angelPanel.Get()) {
         open->Close();
     }
@@ -264,6 +368,8 @@ void DailyAngel::closeAngelPanel()
 
 void DailyAngel::closeAlertPanel()
 {
+    alertMessage.reset();
+    alertButtons.clear();
     if (AlertPanel* open = alertPanel.Get()) {
         open->Close();
     }
@@ -282,6 +388,8 @@ void DailyAngel::finishPause()
 bool DailyAngel::createAlertPanel(const std::optional<std::string>& message, std::vector<AlertButton> buttons)
 {
     closeAngelPanel();
+    alertMessage = message;
+    alertButtons = buttons;
     std::vector<AlertPanel::ButtonParam> params;
     for (const AlertButton& button : buttons) {
         if (!button.handler) {

@@ -126,6 +126,13 @@ public:
 
     void addMessage(std::optional<std::string> msg);
 
+    // The progress of a day change whose object was destroyed before its end (a scene change);
+    // a new object for the same clock value continues from it. Forgotten at the end of the day
+    // change and by a world reset.
+    struct Progress;
+    static bool HasProgress();
+    static void ResetProgress();
+
 private:
     using Phase = void (DailyAngel::*)();
 
@@ -133,6 +140,8 @@ private:
     Phase execute();
     bool showAngelPanel();
     bool createAngelPanel(const std::optional<std::string>& message);
+    // Shows the message in the open angel panel, else opens one.
+    void openAngelPanel(const std::string& message);
     struct AlertButton {
         const char* handler;
         SystemText text;
@@ -143,6 +152,9 @@ private:
     void finishPause();
     void startSave(bool server);
     void saveDone();
+    // Keeps the state for a new object / takes it back; false when none was kept for today.
+    void keepProgress() const;
+    bool resumeProgress();
     void tutorialGuidePC(int32_t guide);
     void resignation();
 
@@ -190,6 +202,10 @@ private:
     std::unique_ptr<BackLogData> logData;
     // The census found the player's birthday.
     bool birthdayPC = false;
+    // The message shown in the angel panel, and the alert open, to show again after a remake.
+    std::optional<std::string> shownMessage;
+    std::optional<std::string> alertMessage;
+    std::vector<AlertButton> alertButtons;
     bool ended = false;
 };
 

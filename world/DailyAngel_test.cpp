@@ -232,6 +232,106 @@ TEST_F(DailyAngelTest, TheLongDeadLeaveTheRegistry)
     EXPECT_NE(WorldData::FindHuman(Id(traveller)), nullptr);
 }
 
+// Three babies were born today; their mothers are reported in census order.
+TEST_F(DailyAngelTest, EachNewbornsMotherIsReportedUntilADeadMother)
+{
+    for (bool deadMother : {false, true}) {
+        SCOPED_TRACE(deadMother);
+        WorldData::Reset();
+        WorldData::SetSaveData(std::make_shared<SaveInfo>());
+        WorldData::SetCompanys(std::make_shared<CompanyData>());
+        SetClock(200, 12);
+        std::vector<HumanPtr> mothers;
+        for (uint32_t house = 1; house <= 3; ++house) {
+            HumanPtr father = Person("Dad" + std::to_string(house), M, 20, 0);
+            HumanPtr mother = Person("Mum" + std::to_string(house), F, 20, 0);
+            HumanPtr baby = Person("Bab" + std::to_string(house), F, 0, house, -1);
+            House(house, Id(father), Id(mother), {Id(baby)});
+            MarryInto(father, house);
+            MarryInto(mother, house);
+            HumanDataTestAccess::life(*father) = 100;
+            HumanDataTestAccess::life(*mother) = 100;
+            HumanDataTestAccess::life(*baby) = 100;
+            mothers.push_back(mother);
+        }
+        if (deadMother) {
+            Kill(mothers[1]);
+        }
+        engine::GameObject* object = engine::GameObject::Create("DailyAngel");
+        DailyAngel* pipeline = object->AddComponent<DailyAngel>();
+        pipeline->Start();
+        pipeline->Update();
+        ASSERT_TRUE(pipeline->ListMessages());
+        std::vector<std::string> reported;
+        for (const std::string& message : *pipeline->ListMessages()) {
+            for (const HumanPtr& mother : mothers) {
+                if (message.find(mother->Name().value_or("?")) != std::string::npos) {
+                    reported.push_back(mother->Name().value_or(""));
+                }
+            }
+        }
+        if (deadMother) {
+            EXPECT_EQ(reported, std::vector<std::string>{"Mum1"}) << "a dead mother ends the reports";
+            EXPECT_EQ(Info().TodayBorn()->Who(), Id(mothers[0]));
+        } else {
+            EXPECT_EQ(reported, (std::vector<std::string>{"Mum1", "Mum2", "Mum3"}));
+            EXPECT_EQ(Info().TodayBorn()->Who(), Id(mothers[2])) << "the last mother";
+            EXPECT_TRUE(mothers[0]->IsHaveBaby());
+        }
+    }
+}
+
+TEST_F(DailyAngelTest, TenMessagesNeedTenTaps)
+{
+    angel->Start();
+    for (int i = 0; i < 8; ++i) {
+        angel->addMessage("line " + std::to_string(i));
+    }
+    angel->Update(); // greeting + eight + closing
+    int taps = 0;
+    while (angel->PauseFlag() && angel->IndexFunc() == Funcs::CancelQuest && taps < 20) {
+        angel->angelOKButtonClick();
+        ++taps;
+    }
+    EXPECT_EQ(taps, 10) << "the first is shown without a tap; the tenth tap finds nothing left";
+    EXPECT_TRUE(angel->ListMessages()->empty());
+}
+
+// The player is brought home from a dungeon while the greeting is up: the day change's object
+// is made again in the new scene and nobody ages twice.
+TEST_F(DailyAngelTest, ARemadeObjectGoesOnWhereTheOldOneStopped)
+{
+    SetClock(200, 12);
+    HumanPtr man = Person("Abe", M, 20, 0);
+    HumanDataTestAccess::life(*man) = 100;
+    angel->Start();
+    angel->Update();
+    ASSERT_EQ(angel->IndexFunc(), Funcs::CancelQuest);
+    const int16_t life = man->Life();
+    EXPECT_EQ(life, 99) << "one day of life less";
+    const size_t queued = angel->ListMessages()->size();
+    angel->OnDestroy(); // the scene changes
+    EXPECT_TRUE(DailyAngel::HasProgress());
+
+    engine::GameObject* again = engine::GameObject::Create("DailyAngel");
+    DailyAngel* remade = again->AddComponent<DailyAngel>();
+    remade->Start();
+    EXPECT_FALSE(DailyAngel::HasProgress());
+    EXPECT_EQ(remade->IndexFunc(), Funcs::CancelQuest);
+    EXPECT_TRUE(remade->PauseFlag()) << "the open message is shown again";
+    EXPECT_EQ(remade->ListMessages()->size(), queued);
+    remade->Update();
+    EXPECT_EQ(man->Life(), life) << "no second census";
+
+    // A day change of another day starts afresh.
+    remade->OnDestroy();
+    SetClock(200, 13);
+    engine::GameObject* next = engine::GameObject::Create("DailyAngel");
+    DailyAngel* tomorrow = next->AddComponent<DailyAngel>();
+    tomorrow->Start();
+    EXPECT_EQ(tomorrow->IndexFunc(), Funcs::Init);
+}
+
 TEST_F(DailyAngelTest, TheSexWantedForTravellers)
 {
     struct Case {

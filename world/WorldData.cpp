@@ -19,6 +19,7 @@
 #include "platform/engine/PlayerPrefs.h"
 #include "society/CompanyData.h"
 #include "world/SaveInfo.h"
+#include "world/DailyAngel.h"
 #include "world/SkipData.h"
 
 namespace kingdom {
@@ -134,6 +135,7 @@ void WorldData::Reset()
     companys.reset();
     resetCalendarRecords();
     SkipData::Reset();
+    DailyAngel::ResetProgress();
     dungeonPartys = std::make_shared<PartyManager>();
     listBattles.clear();
     BattleData::ChangeCancel();
