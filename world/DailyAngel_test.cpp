@@ -332,6 +332,34 @@ TEST_F(DailyAngelTest, ARemadeObjectGoesOnWhereTheOldOneStopped)
     EXPECT_EQ(tomorrow->IndexFunc(), Funcs::Init);
 }
 
+TEST_F(DailyAngelTest, TheClosingMessageAndThePlayersBirthday)
+{
+    EXPECT_EQ(angel->closingMessage(), Text(SystemText::DailyEndTravelPC)) << "no player";
+    SetClock(200, 0);
+    HumanPtr pc = Person("Pc", M, 20, 0, -1); // born on day 0
+    HumanDataTestAccess::life(*pc) = 100;
+    HumanData::SetPlayerId(Id(pc));
+    EXPECT_EQ(angel->closingMessage(), Text(SystemText::DailyHangInThereThisYear));
+    SetClock(200, 1);
+    EXPECT_EQ(angel->closingMessage(), Text(SystemText::DailyHangInThereToday));
+    HumanDataTestAccess::hcg(*pc) = static_cast<uint8_t>(HumanData::Group::Traveler);
+    pc->SetCriticalCondition();
+    EXPECT_EQ(angel->closingMessage(), Text(SystemText::DailyEndTravelPC)) << "a critically ill traveller";
+
+    // A birthday in the census greets the player, except on New Year's Day.
+    WorldData::Reset();
+    WorldData::SetSaveData(std::make_shared<SaveInfo>());
+    WorldData::SetCompanys(std::make_shared<CompanyData>());
+    SetClock(200, 12);
+    HumanPtr born = Person("Pc", M, 20, 0, -1);
+    HumanData::SetPlayerId(Id(born));
+    born->Profile()->BirthDay()->Set(GameDate(179, 12, Hour::Morning, GameDate::Koku::First).Value(), 0);
+    DailyAngel fresh;
+    fresh.census(Info().Today()->AddDay(1));
+    ASSERT_EQ(fresh.ListBirthday().size(), 1u);
+    EXPECT_EQ(fresh.greeting()->substr(0, Text(SystemText::DailyHappyBirthday).size()), Text(SystemText::DailyHappyBirthday));
+}
+
 TEST_F(DailyAngelTest, TheSexWantedForTravellers)
 {
     struct Case {
