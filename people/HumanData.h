@@ -515,7 +515,6 @@ public:
 #include "people/HumanDataHome.inc"
 #include "people/HumanDataTraveler.inc"
 #include "people/HumanDataGoods.inc"
-#include "people/HumanDataBazaar.inc"
 
 private:
     friend class HumanDataTestAccess; // tests fill the fields whose rules join later
