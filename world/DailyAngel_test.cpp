@@ -360,6 +360,33 @@ TEST_F(DailyAngelTest, TheClosingMessageAndThePlayersBirthday)
     EXPECT_EQ(fresh.greeting()->substr(0, Text(SystemText::DailyHappyBirthday).size()), Text(SystemText::DailyHappyBirthday));
 }
 
+TEST_F(DailyAngelTest, TheFirstNewbornsHouseholdIsSpared)
+{
+    for (bool withBaby : {true, false}) {
+        SCOPED_TRACE(withBaby);
+        WorldData::Reset();
+        WorldData::SetSaveData(std::make_shared<SaveInfo>());
+        WorldData::SetCompanys(std::make_shared<CompanyData>());
+        SetClock(200, 12);
+        HumanPtr mother = Person("Mum", F, 20, 0);
+        HumanDataTestAccess::life(*mother) = 100;
+        HumanPtr baby = withBaby ? Person("Bab", F, 0, 1, -1) : nullptr;
+        if (baby) {
+            HumanDataTestAccess::life(*baby) = 100;
+        }
+        HumanPtr father = Dying("Dad", 40);
+        HumanPtr stranger = Dying("Far", 30);
+        House(1, Id(father), Id(mother), baby ? std::vector<uint32_t>{Id(baby)} : std::vector<uint32_t>{});
+        MarryInto(father, 1);
+        MarryInto(mother, 1);
+        House(2, Id(stranger));
+        MarryInto(stranger, 2);
+        DailyAngel fresh;
+        fresh.census(Info().Today()->AddDay(1));
+        EXPECT_EQ(fresh.Kitoku(), withBaby ? stranger : father);
+    }
+}
+
 TEST_F(DailyAngelTest, TheSexWantedForTravellers)
 {
     struct Case {
