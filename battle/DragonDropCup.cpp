@@ -3,8 +3,11 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
+#include "battle/MatchData.h"
 #include "core/storage/SaveManager.h"
+#include "people/DragonData.h"
 #include "people/HumanData.h"
 #include "society/CompanyData.h"
 #include "society/CompanyGunner.h"
@@ -23,6 +26,17 @@ std::shared_ptr<HumanData> sideFighter(const std::optional<ManID>& who)
 {
     std::shared_ptr<HumanData> man = who ? who->Data() : nullptr;
     return man && !man->IsKing() ? man : nullptr;
+}
+
+const GameDate* today()
+{
+    const std::shared_ptr<SaveInfo>& info = WorldData::SaveData();
+    return info ? info->Today().get() : nullptr;
+}
+
+bool isSameMan(const std::optional<ManID>& who, const HumanData* man)
+{
+    return man != nullptr && who && who->Who() == man->ManId();
 }
 
 void appendFirstFour(std::vector<std::shared_ptr<HumanData>>& list, const std::vector<std::shared_ptr<HumanData>>& from)
@@ -89,14 +103,273 @@ void DragonDropCup::cleanup()
     changed = true;
 }
 
+const DragonDropCup::tournamentSchedule* DragonDropCup::getSchedule(Index index) const
+{
+    const auto it = std::find_if(schedules.begin(), schedules.end(),
+                                 [index](const tournamentSchedule& m) { return m.curGame == index; });
+    return it == schedules.end() ? nullptr : &*it;
+}
+
+const DragonDropCup::tournamentSchedule* DragonDropCup::getSchedule(int32_t day) const
+{
+    const auto it = std::find_if(schedules.begin(), schedules.end(),
+                                 [day](const tournamentSchedule& m) { return m.day == day; });
+    return it == schedules.end() ? nullptr : &*it;
+}
+
+DragonDropCup::tournamentSchedule* DragonDropCup::findSchedule(Index index)
+{
+    return const_cast<tournamentSchedule*>(std::as_const(*this).getSchedule(index));
+}
+
+DragonDropCup::tournamentSchedule* DragonDropCup::findSchedule(int32_t day)
+{
+    return const_cast<tournamentSchedule*>(std::as_const(*this).getSchedule(day));
+}
+
+namespace {
+
+// The match of today plus offset; null without a date or a match.
+const DragonDropCup::tournamentSchedule* dayMatch(const DragonDropCup& cup, int32_t offset)
+{
+    const GameDate* date = today();
+    return date ? cup.getSchedule(date->ValueDay() + offset) : nullptr;
+}
+
+} // namespace
+
+std::shared_ptr<HumanData> DragonDropCup::TodayLeft() const
+{
+    const tournamentSchedule* m = dayMatch(*this, 0);
+    return m ? sideFighter(m->left) : nullptr;
+}
+
+std::shared_ptr<HumanData> DragonDropCup::TodayRight() const
+{
+    const tournamentSchedule* m = dayMatch(*this, 0);
+    return m ? sideFighter(m->right) : nullptr;
+}
+
+std::shared_ptr<HumanData> DragonDropCup::TomorrowLeft() const
+{
+    const tournamentSchedule* m = dayMatch(*this, 1);
+    return m ? sideFighter(m->left) : nullptr;
+}
+
+std::shared_ptr<HumanData> DragonDropCup::TomorrowRight() const
+{
+    const tournamentSchedule* m = dayMatch(*this, 1);
+    return m ? sideFighter(m->right) : nullptr;
+}
+
+std::shared_ptr<HumanData> DragonDropCup::TodayWinner() const
+{
+    const GameDate* date = today();
+    if (date && date->IsDDCupYear() && date->ValueDay() == 20 && dragonLose &&
+        (date->ValueHour() == GameDate::Hour::Evening || date->ValueHour() == GameDate::Hour::Night)) {
+        return TournamentWinner();
+    }
+    const tournamentSchedule* m = dayMatch(*this, 0);
+    return m ? sideFighter(m->win) : nullptr;
+}
+
 std::shared_ptr<HumanData> DragonDropCup::TournamentWinner() const
 {
-    for (const tournamentSchedule& match : schedules) {
-        if (match.curGame == Index::FinalMatch) {
-            return sideFighter(match.win);
+    const tournamentSchedule* m = getSchedule(Index::FinalMatch);
+    return m ? sideFighter(m->win) : nullptr;
+}
+
+bool DragonDropCup::IsDragonSlayer() const
+{
+    const std::shared_ptr<HumanData> winner = TournamentWinner();
+    return dragonLose && winner && winner->IsDragonSlayer();
+}
+
+std::optional<MatchInfo> DragonDropCup::GetMatchInfo(Index index) const
+{
+    const tournamentSchedule* m = getSchedule(index);
+    if (m == nullptr) {
+        return std::nullopt;
+    }
+    return MatchInfo(m->day, sideFighter(m->left), sideFighter(m->right), sideFighter(m->win));
+}
+
+std::optional<std::vector<std::shared_ptr<HumanData>>> DragonDropCup::GetPairFighter(int32_t day, bool isAll) const
+{
+    const GameDate* date = today();
+    if (date && date->IsDDCupYear()) {
+        if ((day == 4 || day == 17) && isAll) {
+            return Fighters();
+        }
+        if (day == 18 || day == 20) {
+            std::shared_ptr<HumanData> winner = TournamentWinner();
+            if (!winner) {
+                return std::nullopt;
+            }
+            return std::vector<std::shared_ptr<HumanData>>{std::move(winner)};
         }
     }
-    return nullptr;
+    const tournamentSchedule* m = getSchedule(day);
+    if (m == nullptr) {
+        return std::nullopt;
+    }
+    std::vector<std::shared_ptr<HumanData>> pair;
+    for (const std::optional<ManID>& side : {m->left, m->right}) {
+        if (std::shared_ptr<HumanData> man = sideFighter(side)) {
+            pair.push_back(std::move(man));
+        }
+    }
+    if (pair.empty()) {
+        return std::nullopt;
+    }
+    return pair;
+}
+
+bool DragonDropCup::setFighter(Index index, Zone side, const std::shared_ptr<HumanData>& man, bool seed)
+{
+    tournamentSchedule* m = findSchedule(index);
+    if (!man || m == nullptr) {
+        return false;
+    }
+    std::optional<ManID>& place = side == Zone::Left ? m->left : m->right;
+    if (place) {
+        return false;
+    }
+    changed = true;
+    place = ManID(man);
+    if (seed) {
+        man->SkipEntryForSeed();
+    } else {
+        man->MatchEntry();
+    }
+    return true;
+}
+
+bool DragonDropCup::Setup()
+{
+    cleanup();
+    const std::shared_ptr<CompanyData>& companys = WorldData::Companys();
+    using List = std::vector<std::shared_ptr<HumanData>>;
+    const List S = companys && companys->Strikers ? companys->Strikers->AllMembers() : List{};
+    const List G = companys && companys->Gunners ? companys->Gunners->CurrentMembers().value_or(List{}) : List{};
+    const List K = companys && companys->Knights ? companys->Knights->AllMembers() : List{};
+    const List* A = &K;
+    const List* B = &G;
+    const List* C = &S;
+    switch (static_cast<HumanData::Group>(oldChampionTeam)) {
+    case HumanData::Group::Gunner: A = &G, B = &K, C = &S; break;
+    case HumanData::Group::Striker: A = &S, B = &G, C = &K; break;
+    case HumanData::Group::Knight: A = &K, B = &S, C = &G; break;
+    default: break;
+    }
+    const auto at = [](const List& list, size_t i) { return i < list.size() ? list[i] : nullptr; };
+    struct Place {
+        Index index;
+        Zone side;
+        std::shared_ptr<HumanData> man;
+        bool seed;
+    };
+    const Place places[] = {
+        {Index::FirstMatch1, Zone::Left, at(S, 2), false},  {Index::FirstMatch1, Zone::Right, at(G, 3), false},
+        {Index::FirstMatch2, Zone::Left, at(G, 2), false},  {Index::FirstMatch2, Zone::Right, at(K, 3), false},
+        {Index::FirstMatch3, Zone::Left, at(K, 2), false},  {Index::FirstMatch3, Zone::Right, at(S, 3), false},
+        {Index::FirstMatch4, Zone::Left, at(*B, 1), false}, {Index::FirstMatch4, Zone::Right, at(*C, 1), false},
+        {Index::SecondMatch1, Zone::Right, at(K, 0), true}, {Index::SecondMatch2, Zone::Right, at(S, 0), true},
+        {Index::SecondMatch3, Zone::Right, at(G, 0), true}, {Index::SecondMatch4, Zone::Right, at(*A, 1), true},
+    };
+    for (const Place& place : places) {
+        setFighter(place.index, place.side, place.man, place.seed);
+    }
+    for (const std::shared_ptr<HumanData>& man : Fighters()) {
+        gambleData->AddFighter(man);
+        man->CompleteAchievement(AchievementData::Kind::FirstDDC);
+    }
+    return true;
+}
+
+bool DragonDropCup::SetWinner(const std::shared_ptr<HumanData>& winner)
+{
+    const GameDate* date = today();
+    tournamentSchedule* match = winner && date ? findSchedule(date->ValueDay()) : nullptr;
+    if (match == nullptr || sideFighter(match->win)) {
+        return false;
+    }
+    WorldData::SetDisableSimleSavePC();
+    bool winnerFought = false;
+    std::shared_ptr<HumanData> loser;
+    for (const std::optional<ManID>& side : {match->left, match->right}) {
+        const std::shared_ptr<HumanData> fighter = sideFighter(side);
+        if (!fighter) {
+            continue;
+        }
+        if (fighter->ManId() == winner->ManId()) {
+            match->win = ManID(winner);
+            winnerFought = true;
+        } else {
+            fighter->IncLose();
+            loser = fighter;
+        }
+    }
+    if (winnerFought) {
+        if (tournamentSchedule* next = findSchedule(match->nextGame)) {
+            if (match->nextSide == Zone::Left) {
+                next->left = ManID(winner);
+            } else if (match->nextSide == Zone::Right) {
+                next->right = ManID(winner);
+            }
+            if (next == match) {
+                oldChampionTeam = static_cast<uint8_t>(winner->Company());
+                winner->SetTitles(static_cast<uint32_t>(HumanData::Titles::Hero));
+                if (const std::shared_ptr<CompanyData>& companys = WorldData::Companys()) {
+                    companys->DistributionByHero(winner);
+                    companys->DistributionByDDCupSecond(loser);
+                }
+            }
+        }
+        winner->IncWin();
+    }
+    changed = true;
+    return true;
+}
+
+bool DragonDropCup::SilentBattle()
+{
+    const std::shared_ptr<AnimalData> won = MatchData::JudgeSilentMatch(TodayLeft(), TodayRight());
+    const std::shared_ptr<HumanData> man = std::dynamic_pointer_cast<HumanData>(won);
+    return man && SetWinner(man);
+}
+
+bool DragonDropCup::SetDragonLose()
+{
+    const std::shared_ptr<HumanData> winner = TournamentWinner();
+    if (!winner) {
+        return false;
+    }
+    dragonLose = true;
+    changed = true;
+    winner->SetDragonSlayer();
+    return true;
+}
+
+bool DragonDropCup::SetDragonWin()
+{
+    dragonLose = false;
+    changed = true;
+    return true;
+}
+
+bool DragonDropCup::SilentVsDragon()
+{
+    const std::shared_ptr<SaveInfo>& info = WorldData::SaveData();
+    const std::shared_ptr<AnimalData> dragon = info ? std::shared_ptr<AnimalData>(info->DragonData()) : nullptr;
+    const std::shared_ptr<AnimalData> won = MatchData::JudgeSilentMatch(TournamentWinner(), dragon);
+    if (!won) {
+        return false;
+    }
+    if (std::dynamic_pointer_cast<HumanData>(won)) {
+        return SetDragonLose();
+    }
+    return SetDragonWin();
 }
 
 std::vector<std::shared_ptr<HumanData>> DragonDropCup::Fighters() const
@@ -140,15 +413,14 @@ bool DragonDropCup::IsEntry(const HumanData* man) const
 
 bool DragonDropCup::IsTodayFighter(const HumanData* man) const
 {
-    const std::shared_ptr<SaveInfo>& info = WorldData::SaveData();
-    const GameDate* today = info ? info->Today().get() : nullptr;
-    if (man == nullptr || today == nullptr) {
-        return false;
-    }
-    const auto isMan = [man](const std::optional<ManID>& who) { return who && who->Who() == man->ManId(); };
-    return std::any_of(schedules.begin(), schedules.end(), [&](const tournamentSchedule& match) {
-        return match.day == today->ValueDay() && (isMan(match.left) || isMan(match.right));
-    });
+    const tournamentSchedule* m = dayMatch(*this, 0);
+    return m && (isSameMan(m->left, man) || isSameMan(m->right, man));
+}
+
+bool DragonDropCup::IsTomorrowFighter(const HumanData* man) const
+{
+    const tournamentSchedule* m = dayMatch(*this, 1);
+    return m && (isSameMan(m->left, man) || isSameMan(m->right, man));
 }
 
 bool DragonDropCup::IsDisableCostumePeople(const HumanData* man) const

@@ -95,6 +95,15 @@ bool FishingCompetition::UpdateRank(const std::shared_ptr<HumanData>& who, int32
     return true;
 }
 
+bool FishingCompetition::FishDelivery(const std::shared_ptr<HumanData>& man, uint32_t fish)
+{
+    if (!man || !man->IsAdult() || !isCompetitionTime()) {
+        return false;
+    }
+    const int32_t weight = man->GetFishWeight(fish, 1);
+    return weight != 0 && UpdateRank(man, weight);
+}
+
 void FishingCompetition::Prize()
 {
     const std::shared_ptr<CompanyData>& companys = WorldData::Companys();

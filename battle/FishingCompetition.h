@@ -51,6 +51,9 @@ public:
 
     // A catch of that weight by an adult while the competition runs; true when it was ranked.
     bool UpdateRank(const std::shared_ptr<HumanData>& who, int32_t size);
+    // An adult's delivered fish while the competition runs, weighed for him; false when not
+    // allowed or the item weighs nothing.
+    bool FishDelivery(const std::shared_ptr<HumanData>& man, uint32_t fish);
     // The top three's rewards: the winner's title and the three distributions.
     void Prize();
 

@@ -107,3 +107,54 @@ TEST_F(FishingCompetitionTest, AGoneCitizenKeepsItsPlaceWithoutAName)
 
 } // namespace
 } // namespace kingdom
+
+namespace kingdom {
+namespace {
+
+// The weight follows the fish's factor, the citizen's parameters and the two 0..9 draws.
+TEST_F(FishingCompetitionTest, AFishWeighsByItsKindAndTheCatcher)
+{
+    auto man = Adult("W");
+    EXPECT_EQ(man->GetFishWeight(317, 5), 0);
+    EXPECT_EQ(man->GetFishWeight(322, 1), 0);
+    for (const auto code : AnimalData::ParamCodes) {
+        AnimalDataTestAccess::SetParam(*man, code, AnimalData::Param(0, 0, 0, 0, 0));
+    }
+    for (int32_t i = 0; i < 50; ++i) {
+        const int32_t w = man->GetFishWeight(320, 1);
+        EXPECT_GE(w, 0);
+        EXPECT_LE(w, 63 + static_cast<int32_t>(6.0f * (3.0f * man->DiligenceValue())));
+    }
+    AnimalDataTestAccess::SetParam(*man, AnimalData::ParamCode::Agility, AnimalData::Param(100, 0, 0, 0, 0));
+    AnimalDataTestAccess::SetParam(*man, AnimalData::ParamCode::Strength, AnimalData::Param(100, 0, 0, 0, 0));
+    AnimalDataTestAccess::SetParam(*man, AnimalData::ParamCode::Spirit, AnimalData::Param(100, 0, 0, 0, 0));
+    const int32_t base = 3 * man->DiligenceValue() + 30; // parameter sum 300 / 10
+    for (int32_t i = 0; i < 50; ++i) {
+        const int32_t w = man->GetFishWeight(318, 1);
+        EXPECT_GE(w, base);
+        EXPECT_LE(w, base + 18);
+    }
+    // The best of many tries is never below one try's floor and reaches high draws.
+    int32_t best = 0;
+    for (int32_t i = 0; i < 5; ++i) {
+        best = std::max(best, man->GetFishWeight(318, 40));
+    }
+    EXPECT_GE(best, base + 14);
+}
+
+TEST_F(FishingCompetitionTest, ADeliveredFishEntersByItsWeight)
+{
+    auto man = Adult("D");
+    auto child = AddCitizen("Kid", 0, 3 * 30);
+    EXPECT_FALSE(compe.FishDelivery(child, 320));
+    EXPECT_FALSE(compe.FishDelivery(man, 100)) << "no fish";
+    EXPECT_FALSE(compe.FishDelivery(nullptr, 320));
+    ASSERT_TRUE(compe.FishDelivery(man, 320));
+    ASSERT_TRUE(compe.GetInfo(man.get()).has_value());
+    EXPECT_GT(compe.GetInfo(man.get())->Weight(), 0);
+    SetTime(7, GameDate::Hour::Night);
+    EXPECT_FALSE(compe.FishDelivery(Adult("E"), 320));
+}
+
+} // namespace
+} // namespace kingdom

@@ -8,6 +8,7 @@
 #include <tsl/ordered_map.h>
 
 #include "core/util/EnumTable.h"
+#include "events/ScheduleSystem.h"
 #include "people/ManID.h"
 
 namespace kingdom {
@@ -48,6 +49,10 @@ public:
         // The dragon when vsDragon, else the right citizen; null when none.
         std::shared_ptr<AnimalData> Right() const;
 
+        // Runs the match once: with view it is fought on the field (amulets chosen, the player
+        // saved at once); without, the contest judges it silently.
+        void UpdateMatch(Group g, bool view);
+
         // Before a fought match: a citizen picks its best amulet for the contests and the boss
         // fights (true), puts its amulet away otherwise (false); false for none or the player.
         static bool selectAmulet(Group g, HumanData* hd);
@@ -77,6 +82,10 @@ public:
 
     // A new register (changed).
     MatchData() { changeFlag = true; }
+
+    // Sets up a fresh match for one of the five first-match labels (other labels do nothing) and
+    // runs it; without view the schedule then resolves the label's follow-up silently.
+    void UpdateMatch(ScheduleSystem::EventLabel m, bool view);
 
     const tsl::ordered_map<Group, MatchInfo>& Data() const { return data; }
     tsl::ordered_map<Group, MatchInfo>& Data() { return data; }

@@ -5,6 +5,8 @@
 
 #include "master/Master.h"
 #include "master/MasterWeapon.h"
+#include "society/CompanyData.h"
+#include "society/CompanyKnight.h"
 #include "testing/WorldFixture.h"
 
 namespace kingdom {
@@ -134,6 +136,55 @@ TEST_F(JudgeSilentMatchTest, EqualOrMissingAttributesGiveNoFactor)
         left = LeftWinsWithSeed(seed, 100, 100);
         EXPECT_EQ(MatchData::JudgeSilentMatch(none, a), left ? none : a) << seed;
     }
+}
+
+// The day's first match of a contest: only the five first-match labels set one up, each call
+// sets up a fresh match, and without a view the contest judges it.
+TEST_F(JudgeSilentMatchTest, TheFirstMatchLabelsSetUpAndJudgeTheDaysMatch)
+{
+    Info().Today()->Set(GameDate(200, 4, GameDate::Hour::Morning, GameDate::Koku::First).Value(), 0);
+    auto left = Fighter("L", 200);
+    auto right = Fighter("R", 1);
+    for (const auto& man : {left, right}) {
+        man->SetCompany(HumanData::Group::Knight);
+    }
+    CompanyKnight& knights = *WorldData::Companys()->Knights;
+    auto& first = knights.getTournamentData(CompanyKnight::Category::Chivalric)->Schedules().front();
+    first.left = ManID(left);
+    first.right = ManID(right);
+    MatchData matches;
+    MatchData::SetIsChanged(false);
+    matches.UpdateMatch(ScheduleSystem::EventLabel::OpenKnight, false);
+    matches.UpdateMatch(ScheduleSystem::EventLabel::KnightCup2, false);
+    EXPECT_TRUE(matches.Data().empty());
+    EXPECT_FALSE(MatchData::IsChanged());
+
+    left->SetCurrentEvent(ScheduleSystem::EventLabel::KnightCup1);
+    matches.UpdateMatch(ScheduleSystem::EventLabel::KnightCup1, false);
+    ASSERT_EQ(matches.Data().size(), 1u);
+    const MatchData::MatchInfo& info = matches.Data().at(MatchData::Group::KnightT);
+    EXPECT_TRUE(info.finished);
+    EXPECT_EQ(info.Left(), left);
+    EXPECT_TRUE(MatchData::IsChanged());
+    EXPECT_EQ(left->CurrentEvent(), ScheduleSystem::EventLabel::Unknown) << "released from the event";
+    EXPECT_EQ(knights.GetTodayWinner(CompanyKnight::Category::Chivalric), left);
+
+    // A second call sets up a fresh match; the bout is decided, so nothing more is recorded.
+    matches.UpdateMatch(ScheduleSystem::EventLabel::KnightCup1, false);
+    EXPECT_EQ(matches.Data().size(), 1u);
+    EXPECT_EQ(knights.GetTodayWinner(CompanyKnight::Category::Chivalric), left);
+
+    // A match object runs once.
+    MatchData::MatchInfo once(left, right);
+    once.finished = true;
+    MatchData::SetIsChanged(false);
+    once.UpdateMatch(MatchData::Group::KnightT, false);
+    EXPECT_FALSE(MatchData::IsChanged());
+
+    // Against the dragon only the left side is kept.
+    matches.UpdateMatch(ScheduleSystem::EventLabel::DragonBattle1, false);
+    EXPECT_TRUE(matches.Data().at(MatchData::Group::VsDragon).vsDragon);
+    EXPECT_FALSE(matches.Data().at(MatchData::Group::VsDragon).right);
 }
 
 } // namespace

@@ -215,8 +215,45 @@ void ActionData::initAction(AnimalData* mob)
     case ActionCode::SaleBazaar:
         target = AreaName::area_fountainpark;
         break;
+    case ActionCode::Fishing:
+        pickupTargetArea(AreaData::GetFishingSpotAreas(mob), mob);
+        return;
+    case ActionCode::PickFree:
+        pickupTargetArea(AreaData::PlantAreas(), mob);
+        return;
+    case ActionCode::Mine:
+        pickupTargetArea(AreaData::MineAreas(), mob);
+        return;
+    case ActionCode::Herb:
+        pickupTargetArea(AreaData::HerbAreas(), mob);
+        return;
+    case ActionCode::StockBold:
+    case ActionCode::StockMedicine:
+    case ActionCode::NormalDelivery:
+        pickupTargetArea(AreaData::DeliveryAreas(), mob);
+        return;
+    case ActionCode::RiverCollect:
+        if (citizen && citizen->IsChild()) {
+            pickupTargetArea(AreaData::RiverCollectAreas(), mob);
+        }
+        return;
+    case ActionCode::FreeRandom:
+        initFreeRandom(mob);
+        return;
+    case ActionCode::Praying:
+        initPray(mob);
+        return;
+    case ActionCode::FarmTable:
+    case ActionCode::Granary:
+        target = setFarmTableArea(mob->GetHuman());
+        break;
+    case ActionCode::Brushing:
+    case ActionCode::Milking:
+        selectLadaArea(mob);
+        return;
     default:
-        // No init work, or a choice that joins with its work (see the header).
+        // No init work, or a choice that comes with its family's work (drops, plots, mofus,
+        // bazaar stalls): the record keeps its default target.
         return;
     }
     setTargetArea(target, now);

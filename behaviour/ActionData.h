@@ -1,16 +1,23 @@
 // ActionData: the current action of a being (code, progress, target area with its traffic reservation, talk partner) and its eight-byte saved record.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <vector>
 
+#include "core/util/DateTime.h"
 #include "core/util/EnumTable.h"
 #include "platform/engine/Math.h"
+#include "society/ParliamentaryData.h"
 #include "world/AreaName.h"
 
 namespace kingdom {
 
 class AnimalData;
+class BattleData;
+class HumanData;
 
 // Owned by its being's record, which replaces the whole record when a new action begins (the
 // Remake forms release the old record's reservation first). The planning and stepping of actions
@@ -86,10 +93,47 @@ public:
     void setTargetArea(AreaName area, AreaName now);
     // Releases the reservation of a known target; the target itself stays.
     void cleanTargetReserve();
-    // The code's own choice of target, once when a default record is made. Codes whose choice
-    // draws from the area lotteries, drops, farms or ranch join with their work; until then such
-    // a record keeps its default target.
+    // The code's own choice of target, once when a default record is made; a code without one
+    // keeps its default target.
     void initAction(AnimalData* mob);
+    // The code's work in its target area: true while there is something to do there.
+    bool moveAction(AnimalData* mob);
+    // moveAction with its result settled: Finish when it answered false (a date with a living
+    // partner excepted); a ballot always ends with Finish.
+    bool callMove(AnimalData* me);
+    // Keeps a target among the areas, else takes the being's own area when listed, else draws
+    // one; false without a being or when nothing can be drawn.
+    bool pickupTargetArea(const std::vector<AreaName>& areas, AnimalData* mob);
+
+    // Steps a hidden mover has held back for the player.
+    int32_t PcWaitCount() const { return pcWaitCount; }
+    void SetPcWaitCount(int32_t value) { pcWaitCount = value; }
+    // The being rests for that many seconds of the corrected clock.
+    void SetPauseTimer(int32_t second);
+    bool IsPauseTimer() const;
+
+    // The farm where the citizen serves the wheat event; unknown without a citizen.
+    static AreaName setFarmTableArea(HumanData* man);
+    // The index-th of the eight farms; unknown outside 0..7.
+    static AreaName GetAreaFarm18(int32_t index);
+    // Targets the ranch area for the ranch work of the being by the time of day.
+    void selectLadaArea(AnimalData* mob);
+
+    // The eight farm areas in order.
+    static constexpr std::array<AreaName, 8> farmslist = {
+        AreaName::area_farm1, AreaName::area_farm2, AreaName::area_farm3, AreaName::area_farm4,
+        AreaName::area_farm5, AreaName::area_farm6, AreaName::area_farm7, AreaName::area_farm8};
+    // The gunners' four policies of the vote, in order.
+    static constexpr std::array<ParliamentaryData::Policy, 4> tblGunner = {
+        ParliamentaryData::Policy::Gunner1, ParliamentaryData::Policy::Gunner2, ParliamentaryData::Policy::Gunner3,
+        ParliamentaryData::Policy::Gunner4};
+    // The player's battle record cached by the priority tests; the feed positions of the cow shed
+    // and the stall positions of the bazaar, filled when first needed.
+    static inline std::weak_ptr<BattleData> pcBattle;
+    static inline std::optional<std::vector<engine::Vector3>> listFeedPos;
+    static inline std::optional<std::vector<engine::Vector3>> listBazaarPos;
+    // Forgets the class-wide caches (a new world, tests).
+    static void ResetClassState();
 
     // The partner id of a Talk action, 0 for any other code.
     uint32_t TalkWho() const { return action == ActionCode::Talk ? talkWho : 0; }
@@ -112,6 +156,11 @@ private:
     uint16_t targetArea = 0;
     uint32_t talkWho = 0;
     std::weak_ptr<AnimalData> talkTargetCache;
+    int32_t pcWaitCount = 0;
+    DateTime pauseTimer = DateTime::MinValue();
+
+    void initFreeRandom(AnimalData* mob);
+    void initPray(AnimalData* mob);
 };
 
 } // namespace kingdom

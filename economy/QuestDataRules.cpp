@@ -6,6 +6,7 @@
 #include "core/system/GameSystem.h"
 #include "field/AbstractController.h"
 #include "field/AreaController.h"
+#include "field/actors/Human.h"
 #include "master/Master.h"
 #include "people/AnimalData.h"
 #include "people/HumanData.h"
@@ -589,8 +590,8 @@ bool QuestData::giveQuestArg(const QuestArg* arg, HumanData* man, bool reverse, 
             }
         }
     }
-    if (man->IsView()) {
-        // pending: the citizen's actor redraws its hand item (Human::UpdateHandItem)
+    if (Human* actor = man->HumanObject()) {
+        actor->UpdateHandItem();
     }
     return true;
 }

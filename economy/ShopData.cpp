@@ -20,6 +20,7 @@
 #include "server/account/TovikGem.h"
 #include "server/account/TovikKPI.h"
 #include "server/features/AdManager.h"
+#include "server/user/UserSaleBuyRequest.h"
 #include "society/FriendInfo.h"
 #include "society/CompanyData.h"
 #include "society/CompanyGunner.h"
@@ -405,10 +406,6 @@ bool ShopData::Buy(HumanData* man, const MasterShop* shop, int32_t sel, BuyDeleg
         return false;
     }
     const CurrencyUnit currency = shop->Currency();
-    if (currency == CurrencyUnit::Gem) {
-        // pending: gem payments and limited-sale purchases on the server (TovikGem.SetUse, UserSaleBuyRequest)
-        return false;
-    }
     if (currency == CurrencyUnit::Ad) {
         // pending: the rewarded advert that pays for a row (AdManager.BuyItem)
         return false;
@@ -419,6 +416,30 @@ bool ShopData::Buy(HumanData* man, const MasterShop* shop, int32_t sel, BuyDeleg
     const int64_t need2 = IsNeedMaterial_2(shop) ? int64_t{sel} * shop->MaterialNum_2() : 0;
     if (HaveMaterialNum_1(man, shop) < need1 || HaveMaterialNum_2(man, shop) < need2) {
         return false;
+    }
+    const auto takeMaterials = [&] {
+        if (need1 > 0) {
+            man->AddItem(shop->MaterialItemId_1(), static_cast<int32_t>(-need1));
+        }
+        if (need2 > 0) {
+            man->AddItem(shop->MaterialItemId_2(), static_cast<int32_t>(-need2));
+        }
+    };
+    // A charged item bought with gems is a limited-sale purchase: the server's answer charges the gems
+    // and delivers the item.
+    const MasterItem* article = shop->IsItem() ? Master::GetItemRecord(shop->ArticleId()) : nullptr;
+    if (currency == CurrencyUnit::Gem && man->IsPlayer() && article && article->IsCharges()) {
+        takeMaterials();
+        const uint32_t articleId = shop->ArticleId();
+        UserSaleBuyRequest::BuyChages7744(shop->Id(), sel, [articleId, call = std::move(buyDelegate)]() mutable {
+            afterItem(WorldData::PlayerData(), articleId);
+            if (call) {
+                BuyDelegate once = std::move(call);
+                call = nullptr;
+                once();
+            }
+        });
+        return true;
     }
     // The article first: the materials are taken only once it was granted.
     bool granted = false;
@@ -439,12 +460,7 @@ bool ShopData::Buy(HumanData* man, const MasterShop* shop, int32_t sel, BuyDeleg
     if (!granted) {
         return false;
     }
-    if (need1 > 0) {
-        man->AddItem(shop->MaterialItemId_1(), static_cast<int32_t>(-need1));
-    }
-    if (need2 > 0) {
-        man->AddItem(shop->MaterialItemId_2(), static_cast<int32_t>(-need2));
-    }
+    takeMaterials();
     if (currency == CurrencyUnit::None) {
         TovikKPI::SendTrade(shop->ArticleType(), shop->ArticleId(), shop->Num(), shop->MaterialNum_1(), shop->ShopNo());
         saveAmberAbort(shop, man, sel);
@@ -455,6 +471,13 @@ bool ShopData::Buy(HumanData* man, const MasterShop* shop, int32_t sel, BuyDeleg
         }
         if (GameSystem* system = GameSystem::Instance()) {
             system->StartSaveProc(nullptr, nullptr, true, true);
+        }
+    } else if (currency == CurrencyUnit::Gem) {
+        TovikGem::SetUse(-price, shop->ArticleId(), static_cast<int32_t>(shop->BonusLotteryId()));
+        WorldData::SavePC(false, true);
+        if (man->IsPlayer()) {
+            TovikKPI::SendGem(shop->ArticleType(), shop->ArticleId(), price);
+            afterItem(man, shop->ArticleId());
         }
     } else {
         man->AddMoney(-price);

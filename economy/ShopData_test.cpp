@@ -133,6 +133,23 @@ TEST_F(ShopTest, GemRowsAreForThePlayerOnly)
     EXPECT_FALSE(ShopData(ShopData::PcCaravanShopId).ShopName());
 }
 
+// A gem row bought by the player: the item goes into the bag and the price leaves the gem balance.
+TEST_F(ShopTest, AGemRowChargesTheGemBalance)
+{
+    auto row = AddRow(1, ShopData::DefaultChargesShopId, Rope, 5, "Gem");
+    const nlohmann::ordered_json answer{{"gem_data", {{"gem", "100"}}}};
+    TovikGem::Login(&answer);
+    auto player = Citizen("Pia");
+    HumanData::SetPlayerId(player->ManId());
+    bool delegated = false;
+    ASSERT_TRUE(ShopData::Buy(player.get(), row.get(), 2, [&] { delegated = true; }));
+    EXPECT_EQ(player->CountItem(Rope), 2);
+    EXPECT_EQ(TovikGem::GetGemCount(), 90);
+    EXPECT_TRUE(delegated);
+    EXPECT_FALSE(ShopData::Buy(player.get(), row.get(), 19, nullptr)) << "19 ropes cost 95 gems, more than the 90 left";
+    EXPECT_EQ(TovikGem::GetGemCount(), 90);
+}
+
 // Three farm products of price 10 sold with a BusinessAcumen value of 20 under the harvest-work
 // policy bring floor(1.2 x (1.2 x 10 x 3)) = 43.
 TEST_F(ShopTest, SellingWithTheRates)

@@ -140,7 +140,9 @@ bool ScheduleSystem::Check(const GameDate& today)
         }
     }
     if (cacheEventPC && cacheEventPC->Label() == EventLabel::DailyAngel && AreaController::Instance()) {
-        // pending: the player leaves a dungeon for home with a scene change (AnimalData::ChangeCurrentArea)
+        if (HumanData* pc = player(); pc && pc->IsDungeon()) {
+            pc->ChangeCurrentArea(pc->HomeArea(), true);
+        }
         if (!makeEventScene(*this, EventLabel::DailyAngel)) {
             engine::Debug::LogWarning("ScheduleSystem: the day change could not start");
         }
@@ -162,7 +164,11 @@ void ScheduleSystem::cleanupDustEventList(bool isAll)
     for (const HeldPtr& entry : pending) {
         const std::shared_ptr<EventCheck>& check = entry->Check();
         if (AreaNameExt::IsEnable(check->Area())) {
-            // pending: the cast is sent to the event's place (AnimalData::EventWarp)
+            for (const std::shared_ptr<HumanData>& man : check->ListHumans().value_or(EventCheck::HumanList{})) {
+                if (man && man->IsLiving() && !man->IsPlayer() && !man->IsEvent()) {
+                    man->EventWarp(check->Area());
+                }
+            }
             if (!isAll && !picked && pc && pc->NowArea() == check->Area() && !check->IsPlayersEvent() && !pc->IsDate()) {
                 picked = entry;
                 continue;
@@ -214,7 +220,10 @@ bool ScheduleSystem::DelayEventPC()
         cacheEventPC.reset();
         return made;
     }
-    // pending: the player is sent to the held event's place every unpaused frame (AnimalData::EventWarp)
+    const GameSystem* system = GameSystem::Instance();
+    if (pc && !(system && system->IsPause())) {
+        pc->EventWarp(area);
+    }
     return false;
 }
 

@@ -259,6 +259,17 @@ TEST_F(ScheduleFlowTest, AHeldEventWithoutARealPlaceIsResolvedAtOnce)
     EXPECT_EQ(schedule->silent, Names{"StarDay"});
 }
 
+TEST_F(ScheduleFlowTest, AHeldEventElsewhereSendsThePlayerThere)
+{
+    Load("* 6 Morning First area_port1 StarDay Public\n");
+    auto row = (*schedule->ListEventsAll())[0];
+    schedule->SetHeldEvent(std::make_shared<ScheduleSystem::delayEventPC>(
+        Label::StarDay, row, EventCheck::CheckEnvironment(Label::StarDay, Info().Today()->ValueYear(), 5)));
+    EXPECT_FALSE(schedule->DelayEventPC());
+    EXPECT_EQ(player->NowArea(), AreaName::area_port1);
+    EXPECT_TRUE(schedule->IsSkipTimeEvent()) << "still held until the player stands there";
+}
+
 TEST_F(ScheduleFlowTest, AHeldDayChangeWaitsForAnAreaControllerAndIsNeverResolvedSilently)
 {
     Load("* 6 Morning First * DailyAngel None\n");

@@ -5,6 +5,7 @@
 
 #include "core/system/GameSystem.h"
 #include "core/util/EngineUtility.h"
+#include "field/actors/AnimatorListener.h"
 #include "field/models/AnimalModel.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/GameObject.h"
@@ -89,7 +90,12 @@ void Animal::setModel(engine::GameObject* model)
     model->GetTransform().SetLocalPosition(engine::Vector3::Zero());
     model->GetTransform().SetLocalRotation(engine::Quaternion::Identity());
     EngineUtility::SetLayer(model, GetGameObject().Layer());
-    // pending: the animation-event relay (AnimatorListener) and the body's visibility listener come with the actor's animation and effects
+    AnimatorListener* listener = model->GetComponent<AnimatorListener>();
+    if (!listener) {
+        listener = model->AddComponent<AnimatorListener>();
+    }
+    listener->SetTarget(this);
+    // pending: the body's visibility listener comes with the actor's animation and effects
     if (!data) {
         return;
     }
@@ -330,36 +336,6 @@ void Animal::GetUp(const engine::Vector3& /*position*/)
 }
 
 // ---- Animation and effects ----
-
-void Animal::setWalking(bool /*walking*/)
-{
-    // pending: the walk animation comes with the actor's animation and effects
-}
-
-void Animal::setRunning(bool /*running*/)
-{
-    // pending: the run animation comes with the actor's animation and effects
-}
-
-void Animal::SetSwimming(bool /*swimming*/)
-{
-    // pending: the swim animation comes with the actor's animation and effects
-}
-
-void Animal::BattleStartAnimation(MatchData::Group /*group*/)
-{
-    // pending: the battle animations come with the actor's animation and effects
-}
-
-void Animal::BattleEndAnimation()
-{
-    // pending: the battle animations come with the actor's animation and effects
-}
-
-void Animal::DieAnimation(bool /*isTransition*/, bool /*IsMatch*/)
-{
-    // pending: the battle animations come with the actor's animation and effects
-}
 
 void Animal::AddEffectToTop(std::string_view /*name*/)
 {

@@ -21,6 +21,7 @@
 #include "world/WorldData.h"
 
 namespace engine {
+class Animator;
 class Collider;
 class GameObject;
 } // namespace engine
@@ -180,23 +181,58 @@ public:
     void UpdatePermanencyEffect();
     void RemovePermanencyEffectAll();
 
-    // ---- Battle presentation: the animator, model and weapon wait for the actor's animation and effects ----
+    // ---- The model's animation controller (each does nothing, or answers false, without one) ----
 
-    void AnimatorPlay(std::string_view /*name*/, int32_t /*layer*/) {} // pending: the actor's animation and effects
-    void AnimatorCrossFade(std::string_view /*name*/, float /*seconds*/, int32_t /*layer*/) {} // pending: the actor's animation and effects
-    void AnimatorSetBool(std::string_view /*name*/, bool /*value*/) {} // pending: the actor's animation and effects
-    void AnimatorSetTrigger(std::string_view /*name*/) {} // pending: the actor's animation and effects
-    void SetAnimatorSpeed(float /*speed*/) {} // pending: the actor's animation and effects
-    bool IsPlayingAnimation(std::string_view /*name*/) const { return false; } // pending: the actor's animation and effects
-    void BattleStandAnimation() {} // pending: the actor's animation and effects
-    void SetWoundedAnimation(float /*percent*/) {} // pending: the actor's animation and effects
-    void VictoryAnimation() {} // pending: the actor's animation and effects
-    void BossVictoryAnimation() {} // pending: the actor's animation and effects
-    void RemoveWeapon() {} // pending: the actor's animation and effects
+    engine::Animator* Animator() const;
+    // The timed plays: the wait is 7 s until the played state's length is known.
+    void AnimatorPlayWorkingMotion(std::string_view name);
+    void AnimatorPlay(std::string_view name);
+    void AnimatorPlay(std::string_view name, int32_t layer);
+    // The duration is a share of the state's length (the stand-in animator switches at once).
+    void AnimatorCrossFade(std::string_view name, float duration, int32_t layer);
+    void AnimatorCrossFadeInFixedTime(std::string_view name, float seconds, int32_t layer);
+    void AnimatorSetBool(std::string_view name, bool value);
+    void AnimatorSetInt(std::string_view name, int32_t value);
+    void AnimatorSetFloat(std::string_view name, float value);
+    bool AnimatorGetBool(std::string_view name) const;
+    void AnimatorSetTrigger(std::string_view name);
+    // The base layer's current state has that name.
+    bool AnimatorIsPlay(std::string_view name) const;
+    bool IsPlayingAnimation(std::string_view name) const;
+    bool IsInTransition() const { return false; }
+    void SetAnimatorSpeed(float speed);
+    // 0 while time skips; the last measured length when it lies strictly between 0 and 7; else 7.
+    float AnimationWait() const;
+
+    // ---- Named animations ----
+
+    void StandAnimation() { AnimatorPlay("stand"); }
+    void BattleStandAnimation() { AnimatorPlay("attack_stand"); }
+    void RemoveWeapon() { RemoveWeaponModel(); }
+    void TrapDamageAnimation() { AnimatorPlay("trap_damage"); }
+    void DungeonWalkAnimation(bool walking) { AnimatorSetBool("dungeon_Walk", walking); }
+    // "wounded" is the share of hit points lost.
+    void SetWoundedAnimation(float percent) { AnimatorSetFloat("wounded", 1.0f - percent); }
+    void HappyAnimation() { AnimatorPlay("happy"); }
+    void SadAnimation() { AnimatorPlay("sad"); }
+    void SurprisedAnimation() { AnimatorPlay("surprised"); }
+    void VictoryAnimation() { AnimatorPlay("victory_pose"); }
+    void BossVictoryAnimation() { AnimatorPlay("boss_victory_pose"); }
     void ChangeFace(int32_t /*face*/) {} // pending: the actor's animation and effects
     // A monster's run from the battle and its fade.
     void EscapeAnimation() {} // pending: the actor's animation and effects
     bool isFadeOut() const { return false; } // pending: the actor's animation and effects
+
+    // ---- Weapons and animation events ----
+
+    // Loads the weapon template of that name onto the region (nothing for an empty name).
+    void AddWeaponModel(int32_t region, std::string_view name);
+    // Forgets and destroys every region model.
+    void RemoveWeaponModel();
+    // What the model's animation events ask for (AnimatorListener::EventType values); the battle
+    // events need a fighter.
+    void OnAnimationEvent(int32_t eventType, const std::string& parameter, int32_t number);
+    void playSE(std::string_view name);
 
     // ---- The zones the actor stands in (registered on trigger entry, removed on exit) ----
 
@@ -268,6 +304,8 @@ protected:
     void OnTriggerStay(engine::Collider& other) override;
     void OnTriggerExit(engine::Collider& other) override;
     void prepareZoneAction(Zone* zone);
+    // The model-loaded callback of createModel.
+    void modelLoaded(engine::GameObject* model);
 
     // The stuck timer.
     void createFrozenCheck();
@@ -294,7 +332,6 @@ private:
 
     // Drops the zones destroyed since they were entered.
     void dropDestroyedZones();
-    void modelLoaded(engine::GameObject* model);
     void destroyNow();
 
     // The fields, in declaration order.
@@ -323,9 +360,9 @@ private:
     bool isStoppedWalk = false;
     BattleMember* battleMember = nullptr;
     engine::Ref<AnimalModel> animalModel;
-    float animationWait = 0.0f;
-    // The body's visibility listener and the animation-event relay come with the actor's
-    // animation and effects; until then the body counts as visible.
+    float animationWait = 7.0f;
+    // The body's visibility listener comes with the actor's animation and effects; until then the
+    // body counts as visible.
     bool reloadDelay = false;
     std::vector<engine::Ref<Zone>> stayZones;
     engine::Ref<Zone> currentActionZone;

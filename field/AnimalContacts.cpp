@@ -207,7 +207,7 @@ void Animal::triggerEnterZone(AnimalData* self, Zone& zone)
         // pending: an idle star flower draws its lottery and is left (ZoneStarFlower.IsIdle, Lottery); a busy one stays
         return;
     case WorldData::Tag::Bathing:
-        // pending: the swimming look of the actor (SetSwimming)
+        SetSwimming(true);
         if (player) {
             if (const std::shared_ptr<AchievementData>& achievement = WorldData::Achievement()) {
                 achievement->UpdateCount(AchievementData::Condition::Bath, 1);
@@ -358,7 +358,10 @@ void Animal::OnTriggerExit(engine::Collider& other)
         if (self && self->IsPlayer() && WorldData::IsExitTag(tag)) {
             isDungeonDisablePanelView = false;
         }
-        // pending: the HUD's entrance and farm information hidden (AreaMainPanel.ZoneInfoHide, ZoneFarmInfoHide), the swimming look ended at Bathing (SetSwimming) and a sleeping imu woken at its bed (Imu.GetUp)
+        if (tag == WorldData::Tag::Bathing) {
+            SetSwimming(false);
+        }
+        // pending: the HUD's entrance and farm information hidden (AreaMainPanel.ZoneInfoHide, ZoneFarmInfoHide) and a sleeping imu woken at its bed (Imu.GetUp)
     }
     collisionTarget = 0;
 }

@@ -3,7 +3,10 @@
 
 #include "field/Animal.h"
 #include "field/AreaCamera.h"
+#include "field/actors/AnimatorListener.h"
+#include "field/actors/Human.h"
 #include "field/models/AnimalModel.h"
+#include "field/models/HumanModel.h"
 #include "field/scenery/Ambient.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "world/DailyAngel.h"
@@ -18,6 +21,9 @@ void RegisterFieldComponents()
     ComponentRegistry::Register<DailyAngel>("DailyAngel");
     ComponentRegistry::Register<Ambient>("Ambient");
     ComponentRegistry::Register<AnimalModel>("AnimalModel");
+    ComponentRegistry::Register<Human>("Human");
+    ComponentRegistry::Register<HumanModel>("HumanModel");
+    ComponentRegistry::Register<AnimatorListener>("AnimatorListener");
 }
 
 } // namespace kingdom

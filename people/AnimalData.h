@@ -884,6 +884,7 @@ protected:
 public:
     // Homes and zones.
 #include "people/AnimalDataPlaces.inc"
+#include "people/AnimalDataStarters.inc"
 
 private:
     friend class AnimalDataTestAccess; // tests set the fields the older-save reader and the rules fill

@@ -123,12 +123,6 @@ bool AnimalData::TestOwnerWaiting()
     return false;
 }
 
-bool AnimalData::StartTalkMove(AnimalData* /*you*/)
-{
-    // pending: walking up to talk comes with the beings' actions
-    return false;
-}
-
 float AnimalData::ArrivedGoalDistance()
 {
     if (IsView() && actionData) {

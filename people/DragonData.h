@@ -40,6 +40,13 @@ public:
     std::optional<std::string> FullName() const override { return Name(); }
     void Clean() override;
 
+    // Sets the dragon's strength for a challenger (by the citizen's average parameter); nothing
+    // without a challenger.
+    void InitialyzeDragon(const HumanData* challenger);
+    // Abilities, weapon and skills from the enemy row 10000 (average below 165), 10100 (below 200)
+    // or 10200; nothing without that row.
+    void InitialyzeDragon(int32_t average);
+
 private:
     mutable std::optional<std::string> name;
 };

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -36,6 +37,9 @@ class JobTitle;
 class NativeAbility;
 class PersonalityData;
 class ProfileData;
+class SlotPC;
+class MigrantCharacter;
+class UserArenaData;
 class MasterFortune;
 class MasterQuest;
 class MasterItem;
@@ -515,6 +519,11 @@ public:
 #include "people/HumanDataHome.inc"
 #include "people/HumanDataTraveler.inc"
 #include "people/HumanDataGoods.inc"
+#include "people/HumanDataNews.inc"
+#include "people/HumanDataSlot.inc"
+#include "people/HumanDataEnemyPvP.inc"
+#include "people/HumanDataWrap.inc"
+#include "people/HumanDataThink.inc"
 
 private:
     friend class HumanDataTestAccess; // tests fill the fields whose rules join later

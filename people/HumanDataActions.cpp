@@ -1,4 +1,4 @@
-// HumanData: the automatic action step and today's fights.
+// HumanData: the automatic action step and the fights of today and tomorrow.
 #include "people/HumanData.h"
 
 #include "battle/DragonDropCup.h"
@@ -17,7 +17,11 @@ bool HumanData::UpdateActionNPC(bool /*hide*/)
     return false;
 }
 
-bool HumanData::IsTodayFight() const
+namespace {
+
+// The citizen fights today, or tomorrow: in a cup year the cup's bouts and the champion's fight
+// against the dragon on day 20, in other years the knights' tournaments and the strikers' league.
+bool fightsOn(const HumanData& man, bool tomorrow)
 {
     const std::shared_ptr<SaveInfo>& info = WorldData::SaveData();
     const GameDate* today = info ? info->Today().get() : nullptr;
@@ -30,16 +34,28 @@ bool HumanData::IsTodayFight() const
         if (!cup) {
             return false;
         }
-        if (cup->IsTodayFighter(this)) {
+        if (tomorrow ? cup->IsTomorrowFighter(&man) : cup->IsTodayFighter(&man)) {
             return true;
         }
-        // The champion fights the dragon on day 20.
-        const std::shared_ptr<HumanData> winner = today->ValueDay() == 20 ? cup->TournamentWinner() : nullptr;
-        return winner && winner->ManId() == ManId();
+        const std::shared_ptr<HumanData> winner =
+            today->ValueDay() == (tomorrow ? 19 : 20) ? cup->TournamentWinner() : nullptr;
+        return winner && winner->ManId() == man.ManId();
     }
-    return (companys->Knights && companys->Knights->IsTodayFighter(this, CompanyKnight::Category::Limit)) ||
-           (companys->Strikers && companys->Strikers->IsGameToday(this));
+    const std::shared_ptr<CompanyKnight>& knights = companys->Knights;
+    const std::shared_ptr<CompanyStriker>& strikers = companys->Strikers;
+    if (tomorrow) {
+        return (knights && knights->IsTomorrowFighter(&man, CompanyKnight::Category::Limit)) ||
+               (strikers && strikers->IsGameTommorow(&man));
+    }
+    return (knights && knights->IsTodayFighter(&man, CompanyKnight::Category::Limit)) ||
+           (strikers && strikers->IsGameToday(&man));
 }
+
+} // namespace
+
+bool HumanData::IsTodayFight() const { return fightsOn(*this, false); }
+
+bool HumanData::IsTomorrowFight() const { return fightsOn(*this, true); }
 
 bool HumanData::RescueFreeze()
 {

@@ -8,10 +8,13 @@
 #include "core/util/EngineUtility.h"
 #include "economy/EnchantData.h"
 #include "economy/ItemLabel.h"
+#include "field/actors/Human.h"
 #include "master/Master.h"
+#include "behaviour/AutoCollectionManager.h"
 #include "master/MasterItemFusion.h"
 #include "people/HumanData.h"
 #include "server/account/TovikKPI.h"
+#include "server/features/PremiumData.h"
 #include "server/features/UserArenaData.h"
 #include "server/http/HttpRequest.h"
 #include "server/user/User.h"
@@ -213,7 +216,12 @@ int32_t HumanData::AddItem(uint32_t what, int32_t count, bool chargesHttpBlockMo
     if (isPlayer && isObtainedListRecord() && Master::IsPremium(what)) {
         // Premium tickets go to the premium membership, never into the bag.
         recordObtained(what, count, true);
-        return 0;
+        if (count >= 1) {
+            PremiumData::Buy(what, count);
+            TovikKPI::SendBuyPremium(what, count);
+        }
+        AutoCollectionManager::Cancel(this);
+        return count;
     }
 
     const ArticleCategory category = item->Category();
@@ -507,8 +515,8 @@ bool HumanData::IsLimitStackItem(uint32_t what, int32_t add) const
 {
     const bool isPlayer = IsPlayer();
     if (Master::IsPremium(what)) {
-        // A new premium period is bought through the premium membership, which the bag does not reach.
-        return true;
+        // A ticket may be used only while a new premium period may be bought.
+        return !PremiumData::IsBuyPremium();
     }
     const SaveInfo* info = WorldData::SaveData().get();
     switch (what) {
@@ -707,7 +715,9 @@ void HumanData::removeHandEquipAll()
             MarkChanged();
         }
     }
-    // pending: a shown citizen's actor redraws the emptied hand (Human::UpdateHandItem)
+    if (Human* actor = HumanObject()) {
+        actor->UpdateHandItem();
+    }
 }
 
 // ---- Life stage and the player's predecessor ----
@@ -772,8 +782,9 @@ bool HumanData::SetHandItem(const ItemData& item, bool isUpdateObject)
         return false;
     }
     setEquipItem(EquipItemTypeHand, item.id);
-    // pending: with isUpdateObject the citizen's actor redraws the hand (Human::UpdateHandItem)
-    (void)isUpdateObject;
+    if (Human* actor = isUpdateObject ? HumanObject() : nullptr) {
+        actor->UpdateHandItem();
+    }
     return true;
 }
 

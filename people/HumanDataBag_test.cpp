@@ -341,10 +341,11 @@ TEST_F(HumanDataBagTest, ThePlayersServerHeldItemsDoNotEnterTheBag)
     struct Case {
         const char* what;
         uint32_t id;
-        int32_t given; // charged items and character slots go to the user item store, arena tickets to their stock
+        int32_t given; // charged items and character slots go to the user item store, arena tickets to their
+                       // stock, premium tickets to the membership
     };
     const Case cases[] = {{"charged", Gem, 2}, {"arena ticket", PvpTicket, 2}, {"character slot", CharacterSlot, 2},
-                          {"premium ticket", PremiumTicket, 0}};
+                          {"premium ticket", PremiumTicket, 2}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(player->AddItem(c.id, 2), c.given);

@@ -57,6 +57,14 @@ bool isPresident(const HumanData* man)
 
 void HumanData::RecycleTraveler(ProfileData::SexCode sex, int32_t age, AreaName home)
 {
+    recycleVisitor(sex, age, home, {}, nullptr, true);
+    ChangeToTraveler(true, nullptr);
+    SetMarker(0);
+}
+
+void HumanData::recycleVisitor(ProfileData::SexCode sex, int32_t age, AreaName home, std::string_view name1st,
+                               const std::shared_ptr<AppearanceData>& face, bool traveler)
+{
     MarkChanged();
     const std::shared_ptr<SaveInfo>& info = WorldData::SaveData();
     const int32_t now = info && info->Today() ? info->Today()->Value() : GameDate::beginDateValue;
@@ -67,7 +75,9 @@ void HumanData::RecycleTraveler(ProfileData::SexCode sex, int32_t age, AreaName 
 
     SetTribe(TribeCode::Human);
     ResetAction();
-    ResetGaveFlag();
+    if (traveler) {
+        ResetGaveFlag();
+    }
     phFlags = 0;
     SetIsHide(false);
 
@@ -79,10 +89,12 @@ void HumanData::RecycleTraveler(ProfileData::SexCode sex, int32_t age, AreaName 
     const std::shared_ptr<ProfileData>& prof = Profile();
     if (prof) {
         prof->TravelerRecycle(birth, static_cast<uint8_t>(std::clamp(age, 0, 255)), sex, static_cast<uint16_t>(home),
-                              {}, nullptr);
+                              name1st, face);
     }
 
-    aloneCheckLevel = 0;
+    if (traveler) {
+        aloneCheckLevel = 0;
+    }
     RemoveWeaponAll();
     RemoveSkillAll();
     if (prof) {
@@ -94,9 +106,6 @@ void HumanData::RecycleTraveler(ProfileData::SexCode sex, int32_t age, AreaName 
     jobTitle = std::make_shared<JobTitle>(Job::People);
     auto talents = std::make_shared<NativeAbility>(false); // drawn before the personality
     resetAdultRecords(std::move(talents), PersonalityData::CreateRandom());
-
-    ChangeToTraveler(true, nullptr);
-    SetMarker(0);
 }
 
 void HumanData::ChangeToTraveler(bool initialize, const EnchantData* argEnchant)

@@ -130,7 +130,9 @@ void HumanData::showUse(const MasterItem& what, bool showEffect)
         playSE("se_dressdo");
         break;
     case ItemType::Dye:
-        // pending: the citizen's actor repaints its hair (Human::UpdateHairColor)
+        if (Human* actor = HumanObject()) {
+            actor->UpdateHairColor();
+        }
         break;
     case ItemType::Perfume:
         playSE("se_perfumedo");
@@ -145,7 +147,9 @@ void HumanData::showUse(const MasterItem& what, bool showEffect)
     default:
         break;
     }
-    // pending: the citizen's actor redraws the hand item (Human::UpdateHandItem)
+    if (Human* actor = HumanObject()) {
+        actor->UpdateHandItem();
+    }
 }
 
 Human* HumanData::HumanObject() const

@@ -56,6 +56,9 @@ public:
 
     uint8_t flags() const { return flgM; }
     bool IsNaked() const { return (flgM & static_cast<uint8_t>(flagMofu::Naked)) != 0; }
+    // A mofu area for the mofu: the proposed area when the mofu stands in a mofu area and one is
+    // proposed, else one of the mofu areas other than its own drawn uniformly.
+    AreaName RecoverMofuArea(AreaName proposed) const;
     bool IsInMonster() const { return (flgM & static_cast<uint8_t>(flagMofu::Monster)) != 0; }
     // A new draw of the enemy lottery: Monster when the drawn row names an enemy group, else
     // nothing; Naked is cleared either way.

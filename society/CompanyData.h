@@ -93,6 +93,11 @@ public:
     bool DistributionByNewJob(const std::shared_ptr<HumanData>& man, bool rescue, bool isNewStudent, bool isNewAdult);
     // The dragon slayer's prize of a knight, striker or gunner; nothing for others.
     void DistributionByDragonSlayer(const std::shared_ptr<HumanData>& man);
+    // The cup winner: the dragon is set for him, he gets the dragon prize up to 400,000 and the
+    // winner's kit of his company (knight, striker or gunner).
+    void DistributionByHero(const std::shared_ptr<HumanData>& man);
+    // The cup's runner-up: a quarter of a dragon prize of at least 4, up to 100,000, and his kit.
+    void DistributionByDDCupSecond(const std::shared_ptr<HumanData>& man);
 
     // The registry or any member but the rivals has unsaved changes (the match register by its
     // shared flag).

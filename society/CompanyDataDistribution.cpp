@@ -1,16 +1,20 @@
 // CompanyData: the hand-out of starting kits and prizes from the master distribution table.
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
 #include "master/ArticleType.h"
 #include "master/Master.h"
 #include "master/MasterDistribution.h"
+#include "people/DragonData.h"
 #include "people/HumanData.h"
 #include "people/JobTitle.h"
 #include "society/CompanyData.h"
 #include "society/CompanyGunner.h"
 #include "society/CompanyKnight.h"
 #include "society/CompanyStriker.h"
+#include "world/SaveInfo.h"
+#include "world/WorldData.h"
 
 namespace kingdom {
 
@@ -128,6 +132,39 @@ void CompanyData::DistributionByDragonSlayer(const std::shared_ptr<HumanData>& m
     case HumanData::Group::Gunner: Distribution(man, static_cast<uint32_t>(Category::HeroGunner), false); break;
     default: break;
     }
+}
+
+void CompanyData::DistributionByHero(const std::shared_ptr<HumanData>& man)
+{
+    if (!man) {
+        return;
+    }
+    if (const std::shared_ptr<SaveInfo>& info = WorldData::SaveData()) {
+        if (const std::shared_ptr<DragonData> dragon = info->DragonData()) {
+            dragon->InitialyzeDragon(man.get());
+        }
+        if (const int32_t prize = info->GetDragonPrize(); prize >= 1) {
+            man->AddMoney(std::min(prize, 400000));
+        }
+    }
+    switch (man->Company()) {
+    case HumanData::Group::Knight: Distribution(man, static_cast<uint32_t>(Category::DDWinKnight), false); break;
+    case HumanData::Group::Striker: Distribution(man, static_cast<uint32_t>(Category::DDWinStriker), false); break;
+    case HumanData::Group::Gunner: Distribution(man, static_cast<uint32_t>(Category::DDWinGunner), false); break;
+    default: break;
+    }
+}
+
+void CompanyData::DistributionByDDCupSecond(const std::shared_ptr<HumanData>& man)
+{
+    if (!man) {
+        return;
+    }
+    const std::shared_ptr<SaveInfo>& info = WorldData::SaveData();
+    if (const int32_t prize = info ? info->GetDragonPrize() : 0; prize >= 4) {
+        man->AddMoney(std::min(prize / 4, 100000));
+    }
+    Distribution(man, static_cast<uint32_t>(Category::DDCupSecond), false);
 }
 
 } // namespace kingdom

@@ -13,6 +13,7 @@
 #include "people/ProfileData.h"
 #include "society/CompanyData.h"
 #include "society/CompanyStriker.h"
+#include "testing/DragonPrize.h"
 #include "testing/WorldFixture.h"
 #include "world/WorldData.h"
 
@@ -184,6 +185,37 @@ TEST_F(CompanyDataDistributionTest, TheDragonSlayersPrizeGoesByTheFightingCompan
         EXPECT_EQ(man->Money(), c.money) << static_cast<int>(c.group);
     }
     Companys().DistributionByDragonSlayer(nullptr);
+}
+
+TEST_F(CompanyDataDistributionTest, TheCupChampionAndRunnerUpShareThePrizeWithinLimits)
+{
+    Row(20, 28, "Item", Potion, 1); // DDWinKnight
+    Row(21, 31, "Item", Potion, 2); // DDCupSecond
+    struct Case {
+        int32_t prize;
+        int32_t hero;
+        int32_t second;
+    };
+    for (const Case c : {Case{500000, 400000, 100000}, Case{1000000, 400000, 100000}, Case{3, 3, 0}, Case{8, 8, 2},
+                         Case{0, 0, 0}}) {
+        SCOPED_TRACE(c.prize);
+        testing::SetDragonPrize(Info(), c.prize);
+        auto hero = AddCitizen("Hero");
+        hero->SetCompany(HumanData::Group::Knight);
+        HumanDataTestAccess::money(*hero) = 0;
+        auto second = AddCitizen("Second");
+        HumanDataTestAccess::money(*second) = 0;
+        Companys().DistributionByHero(hero);
+        Companys().DistributionByDDCupSecond(second);
+        EXPECT_EQ(hero->Money(), c.hero);
+        EXPECT_EQ(second->Money(), c.second);
+        EXPECT_EQ(hero->CountItem(Potion), 1);
+        EXPECT_EQ(second->CountItem(Potion), 2) << "the kit comes even without money";
+    }
+    auto farmer = AddCitizen("Farmer");
+    farmer->SetCompany(HumanData::Group::Farmer);
+    Companys().DistributionByHero(farmer);
+    EXPECT_EQ(farmer->CountItem(Potion), 0) << "no company kit for a farmer";
 }
 
 } // namespace

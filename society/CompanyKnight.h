@@ -6,7 +6,9 @@
 #include <optional>
 #include <vector>
 
+#include "battle/MatchInfo.h"
 #include "battle/TournamentData.h"
+#include "behaviour/ActionData.h"
 #include "events/ScheduleSystem.h"
 #include "core/util/EnumTable.h"
 #include "people/ManID.h"
@@ -79,6 +81,58 @@ public:
     bool IsChivalricEntry(const HumanData* man) const { return isEntry(man, Category::Chivalric); }
     bool IsChoiceEntry(const HumanData* man) const { return isEntry(man, Category::Choose); }
 
+    // ---- Setting up the tournaments and taking entries ----
+
+    // Fresh tournaments (both for Limit); changed.
+    void cleanupTournament(Category initCat);
+    // A fresh tournament; for Chivalric every living knight is entered in list order.
+    void SetupTournament(Category initCat);
+    // An adult outside a cup year, not yet entered, not the king, of the royal, gunner, farmer or
+    // common people.
+    bool IsApplicationQualification(const HumanData* man) const;
+    // Days 0 to 3 of a year that is not a cup year.
+    static bool IsApplicationPeriod();
+    // Enters into the Choose tournament in the application period when qualified.
+    bool AddChoiceEntry(const std::shared_ptr<HumanData>& man);
+    // The same whatever the period.
+    bool addAutoEntryChoice5th(const std::shared_ptr<HumanData>& man);
+    bool IsChooseFull() const { return GetChooseFreeCount() == 0; }
+    // The Choose bracket's free seats; 0 without it.
+    int32_t GetChooseFreeCount() const;
+    // Living adult non-player citizens heading for that desk (ReceiptK or ReceiptG) and not yet
+    // entered there; 0 for any other action.
+    static int32_t ScanCountGoReceipt(ActionData::ActionCode receipt);
+    // One more citizen may head for the knights' desk today: the seats taken or promised stay
+    // below 4 x (day + 1) on days 0 to 3; on days 2 and 3 one seat is kept for a qualified player.
+    bool TestChooseLimitDaily() const;
+    // Automatic Choose entries of non-player citizens (young ones with young), up to 4 x day - 1
+    // seats, or every free seat on the lastDay.
+    void SetupChoiceEntryForNPC(bool young, bool lastDay);
+
+    // ---- The day's bouts (null, 0 or false for Limit unless told) ----
+
+    std::shared_ptr<HumanData> GetTodayLeftFighter(Category cat) const;
+    std::shared_ptr<HumanData> GetTodayRightFighter(Category cat) const;
+    std::optional<std::vector<std::shared_ptr<HumanData>>> GetPairFighter(Category cat, int32_t day) const;
+    std::shared_ptr<HumanData> GetTodayWinner(Category cat) const;
+    std::shared_ptr<HumanData> GetTournamentSecond(Category cat) const;
+    std::optional<MatchInfo> GetMatchInfo(Category cat, TournamentData::Index index) const;
+    std::vector<std::shared_ptr<HumanData>> ChivalricFighters() const;
+    std::vector<std::shared_ptr<HumanData>> ChooseFighters() const;
+    TournamentData* getTournamentData(Category cat) const { return cat == Category::Limit ? nullptr : tournament(cat); }
+    // Tomorrow's left or right fighter of that tournament; for Limit of either one.
+    bool IsTomorrowFighter(const HumanData* man, Category cat) const;
+
+    // ---- Settling bouts ----
+
+    // Today's bout judged without a fight (both for Limit, then no rewards); the final's rewards
+    // on day 22 when this call decided it.
+    bool SilentBattle(Category cat);
+    // Today's winner of a watched or fought bout; the final's rewards on day 22 when recorded.
+    bool SetWinner(Category cat, const std::shared_ptr<HumanData>& win);
+    // Both Choose finalists become next year's sword candidates.
+    bool UpdateNextSwordMark();
+
     // ---- Succession ----
 
     // The knights' deputy for the council: the first living knight who is not the king and not
@@ -102,10 +156,6 @@ public:
     void ResetNextCache() { cacheNextList.reset(); }
     // pending: the yearly change of the knight list (newcomers, dropped knights, the houses)
     void NewYear() {}
-    // pending: the tournament set-up of a category
-    void SetupTournament(Category /*category*/) {}
-    // pending: the Choose tournament's entries of non-player applicants
-    void SetupChoiceEntryForNPC(bool /*young*/, bool /*lastDay*/) {}
     // After loading: drops the empty entries of the list (changed when any).
     void Recover10866();
     // After loading: drops repeated knights, keeping the first place, and closes up the ranks.
@@ -130,6 +180,10 @@ private:
     // The tournament of the category; null when missing.
     TournamentData* tournament(Category category) const;
     bool isEntry(const HumanData* man, Category cat) const;
+    bool addEntry(const std::shared_ptr<HumanData>& man, Category cat);
+    // Day 22: the champion's and runner-up's titles and kits of the category.
+    void finalRewards(Category cat, const std::shared_ptr<HumanData>& champion);
+    bool SilentBattle(Category cat, bool rewards);
 
     bool changed = true;
     std::optional<std::vector<std::shared_ptr<TournamentData>>> tournamentDatas;

@@ -64,6 +64,9 @@ public:
     void RecoverStudents() {}
     // pending: the year's top-student title
     void UpdateSchoolTop() {}
+    // The teacher of that day, or none.
+    // pending: the lesson plan and the teacher list with its stand-ins
+    std::shared_ptr<HumanData> GetDayTeacher(int32_t /*day*/) const { return nullptr; }
 
     // The citizen leaves the teacher list and every grade; changed.
     void Kill(const HumanData* kill);

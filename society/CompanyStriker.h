@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "battle/LeagueData.h"
+#include "battle/MatchInfo.h"
 #include "events/ScheduleSystem.h"
 
 namespace kingdom {
@@ -121,6 +122,30 @@ public:
         return leagueData ? leagueData->GetMatch(day) : LeagueData::Matches::Unknown;
     }
     bool IsGameToday(const HumanData* man) const { return leagueData && leagueData->IsGameToday(man); }
+    bool IsGameTommorow(const HumanData* man) const { return leagueData && leagueData->IsGameTommorow(man); }
+    // The league's match records; empty without a league.
+    std::vector<MatchInfo> LeagueInformation() const
+    {
+        return leagueData ? leagueData->LeagueInformation() : std::vector<MatchInfo>{};
+    }
+    std::shared_ptr<HumanData> TodayLeftFighter() const { return leagueData ? leagueData->LeftToday() : nullptr; }
+    std::shared_ptr<HumanData> TodayRightFighter() const { return leagueData ? leagueData->RightToday() : nullptr; }
+    std::shared_ptr<HumanData> TodayWinner() const { return leagueData ? leagueData->WinToday() : nullptr; }
+    std::optional<std::vector<std::shared_ptr<HumanData>>> GetPairFighter(int32_t day) const
+    {
+        return leagueData ? leagueData->GetPairFighter(day) : std::nullopt;
+    }
+    // Today's league match judged without a fight / its watched result; both set changed.
+    bool SilentBattle()
+    {
+        changed = true;
+        return leagueData && leagueData->SilentBattle();
+    }
+    bool SetWinner(const std::shared_ptr<HumanData>& win)
+    {
+        changed = true;
+        return leagueData && leagueData->SetWinner(win);
+    }
     const std::shared_ptr<LeagueData>& League() const { return leagueData; }
 
     // The player's chronicle records the player's new striker job and the striker achievements

@@ -21,6 +21,9 @@
 #include "platform/engine/Scene.h"
 #include "platform/engine/Time.h"
 #include "platform/net/Network.h"
+#include "server/account/TovikGem.h"
+#include "server/features/OfflineData.h"
+#include "server/features/PremiumData.h"
 #include "server/features/RankingData.h"
 #include "server/user/User.h"
 #include "world/BackLogData.h"
@@ -101,6 +104,9 @@ private:
         GameSystem::ResetClassState();
         User::ResetClassState();
         RankingData::ResetClassState();
+        TovikGem::ResetClassState();
+        PremiumData::ResetClassState();
+        OfflineData::ResetClassState();
         engine::Network::Reset();
         engine::ConnectivityManager::Reset();
         engine::GamesSignIn::Reset();

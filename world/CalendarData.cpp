@@ -12,9 +12,11 @@
 #include "people/HumanData.h"
 #include "people/ManID.h"
 #include "people/ProfileData.h"
-#include "platform/engine/Debug.h"
+#include "battle/DragonDropCup.h"
 #include "society/CompanyData.h"
 #include "society/CompanyLeaders.h"
+#include "society/CompanySchool.h"
+#include "society/CompanyStriker.h"
 #include "society/CompanyTemple.h"
 #include "world/AreaNameExt.h"
 #include "world/GameDate.h"
@@ -33,62 +35,39 @@ using Display = ScheduleData::Display;
 
 // ---- The query table ----
 
-struct QueryState {
-    CalendarData::Queries queries;
-    std::vector<std::string> waiting;
-    std::vector<std::string> logged;
-};
+// The institutions of the world, or none before they exist.
+const std::shared_ptr<CompanyData>& companys() { return WorldData::Companys(); }
 
-// A built-in entry whose institution is not built yet: logs once and answers nobody.
-void logWaiting(QueryState& state, const std::string& name)
+void installDefaults(CalendarData::Queries& q)
 {
-    if (std::find(state.logged.begin(), state.logged.end(), name) != state.logged.end()) {
-        return;
-    }
-    state.logged.push_back(name);
-    engine::Debug::LogWarning("calendar: " + name + " is not built yet");
-}
-
-QueryState& queryState();
-
-void installDefaults(QueryState& state)
-{
-    state.logged.clear();
-    state.waiting = {"DragonDropCup::GetPairFighter", "CompanyKnight::GetPairFighter", "CompanyStriker::GetPairFighter",
-                     "CompanySchool::GetDayTeacher"};
-    CalendarData::Queries& q = state.queries;
-    // pending: DragonDropCup::GetPairFighter(day, all), with the cup's bracket
-    q.DragonDropCupPairFighter = [](int32_t, bool) -> std::optional<HumanList> {
-        logWaiting(queryState(), "DragonDropCup::GetPairFighter");
-        return std::nullopt;
+    q.DragonDropCupPairFighter = [](int32_t day, bool all) -> std::optional<HumanList> {
+        const std::shared_ptr<CompanyData>& data = companys();
+        return data && data->DDCup ? data->DDCup->GetPairFighter(day, all) : std::nullopt;
     };
-    // pending: CompanyKnight::GetPairFighter(category, day), with the knights' tournaments
-    q.KnightPairFighter = [](CompanyKnight::Category, int32_t) -> std::optional<HumanList> {
-        logWaiting(queryState(), "CompanyKnight::GetPairFighter");
-        return std::nullopt;
+    q.KnightPairFighter = [](CompanyKnight::Category category, int32_t day) -> std::optional<HumanList> {
+        const std::shared_ptr<CompanyData>& data = companys();
+        return data && data->Knights ? data->Knights->GetPairFighter(category, day) : std::nullopt;
     };
-    // pending: CompanyStriker::GetPairFighter(day), with the strikers' league
-    q.StrikerPairFighter = [](int32_t) -> std::optional<HumanList> {
-        logWaiting(queryState(), "CompanyStriker::GetPairFighter");
-        return std::nullopt;
+    q.StrikerPairFighter = [](int32_t day) -> std::optional<HumanList> {
+        const std::shared_ptr<CompanyData>& data = companys();
+        return data && data->Strikers ? data->Strikers->GetPairFighter(day) : std::nullopt;
     };
-    // pending: CompanySchool::GetDayTeacher(day), with the school's teachers
-    q.DayTeacher = [](int32_t) -> HumanPtr {
-        logWaiting(queryState(), "CompanySchool::GetDayTeacher");
-        return nullptr;
+    q.DayTeacher = [](int32_t day) -> HumanPtr {
+        const std::shared_ptr<CompanyData>& data = companys();
+        return data && data->School ? data->School->GetDayTeacher(day) : nullptr;
     };
     q.JudgeB = [](int32_t day) { return WorldData::ViewJudgeB(day); };
     q.JudgeC = [](int32_t day) { return WorldData::ViewJudgeC(day); };
 }
 
-QueryState& queryState()
+CalendarData::Queries& queryState()
 {
-    static QueryState state = [] {
-        QueryState s;
-        installDefaults(s);
-        return s;
+    static CalendarData::Queries queries = [] {
+        CalendarData::Queries q;
+        installDefaults(q);
+        return q;
     }();
-    return state;
+    return queries;
 }
 
 // ---- Small readers ----
@@ -167,11 +146,10 @@ std::string nameOf(const HumanPtr& man)
 
 } // namespace
 
-CalendarData::Queries& CalendarData::Query() { return queryState().queries; }
+CalendarData::Queries& CalendarData::Query() { return queryState(); }
 
 void CalendarData::ResetQueries() { installDefaults(queryState()); }
 
-std::vector<std::string> CalendarData::WaitingQueries() { return queryState().waiting; }
 
 // ---- CalendarInfo ----
 

@@ -76,8 +76,8 @@ public:
     };
     using CalendarList = std::vector<CalendarInfo>;
 
-    // The contest and school answers the calendar reads. Entries whose institution is not built
-    // yet answer "nobody" and log once; tests may replace any entry.
+    // The contest and school answers the calendar reads, from the world's institutions by
+    // default; tests may replace any entry.
     struct Queries {
         // The dragon-drop cup's fighters of the day (all: every fighter of the round).
         std::function<std::optional<HumanList>(int32_t day, bool all)> DragonDropCupPairFighter;
@@ -94,8 +94,6 @@ public:
     static Queries& Query();
     // Every entry back to its built-in answer.
     static void ResetQueries();
-    // The names of the built-in entries that still wait for their institution.
-    static std::vector<std::string> WaitingQueries();
 
     // Every entry of the coming days; none when the schedule has no event list.
     static std::optional<CalendarList> ListCalendars();

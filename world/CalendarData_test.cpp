@@ -13,7 +13,6 @@
 #include "people/BloodDataTestTree.h"
 #include "people/CoupleDate.h"
 #include "people/HumanDataTestAccess.h"
-#include "platform/engine/Debug.h"
 #include "testing/GameFixture.h"
 #include "world/WeddingData.h"
 
@@ -186,23 +185,16 @@ TEST_F(CalendarTest, AFightIsThePlayersWhenTheQueriesNameThePlayer)
     EXPECT_TRUE(Dates(list, Label::StrikersLeague1).empty()) << "personal entries only this year";
 }
 
-TEST_F(CalendarTest, WaitingQueriesAnswerNobodyAndLogOnce)
+TEST_F(CalendarTest, TheDefaultQueriesAskTheInstitutionsWhoFight)
 {
     MakePlayer();
-    EXPECT_EQ(CalendarData::WaitingQueries(),
-              (std::vector<std::string>{"DragonDropCup::GetPairFighter", "CompanyKnight::GetPairFighter",
-                                        "CompanyStriker::GetPairFighter", "CompanySchool::GetDayTeacher"}));
-    engine::Debug::Clear();
     AddRow("* * Afternoon First area_arena1 KnightCup1 Personal");
+    AddRow("* * Afternoon First area_arena1 DragonDropCup1 Personal");
     AddRow("* * Morning First area_school School School");
     const CalendarData::CalendarList list = List();
-    EXPECT_EQ(Dates(list, Label::KnightCup1), (std::vector<Date>{{200, 10}, {200, 11}}));
-    EXPECT_EQ(Dates(list, Label::School), (std::vector<Date>{{200, 10}, {200, 11}})) << "no teacher: not the player";
-    int32_t knightLines = 0;
-    for (const engine::Debug::Entry& entry : engine::Debug::Entries()) {
-        knightLines += entry.text == "calendar: CompanyKnight::GetPairFighter is not built yet";
+    for (const Label label : {Label::KnightCup1, Label::DragonDropCup1, Label::School}) {
+        EXPECT_EQ(Dates(list, label), (std::vector<Date>{{200, 10}, {200, 11}})) << "no bracket is set up yet";
     }
-    EXPECT_EQ(knightLines, 1);
 }
 
 TEST_F(CalendarTest, TheCoronationIsListedOnlyOnItsDayAndInTheMorning)

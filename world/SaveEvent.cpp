@@ -2,6 +2,7 @@
 #include "world/SaveEvent.h"
 
 #include "core/storage/SaveManager.h"
+#include "field/AreaController.h"
 #include "people/HumanData.h"
 #include "world/WorldData.h"
 
@@ -20,6 +21,12 @@ uint32_t idOf(const std::weak_ptr<HumanData>& owner)
 SaveEvent::SaveEvent(std::string name, const std::shared_ptr<HumanData>& owner1, const std::shared_ptr<HumanData>& owner2)
     : evtName(std::move(name)), own1(owner1), own2(owner2)
 {
+}
+
+bool SaveEvent::Recover() const
+{
+    AreaController* controller = AreaController::Instance();
+    return controller && controller->MakeEvent(evtName, own1.lock(), own2.lock());
 }
 
 void SaveEvent::Save5792() const

@@ -20,6 +20,9 @@ public:
     std::shared_ptr<HumanData> Owner2() const { return own2.lock(); }
     // The name equals this event's (ordinal).
     bool TestEvent(std::string_view name) const { return evtName == name; }
+    // Makes the event again through the area controller (which records it again); false without
+    // a controller or a template.
+    bool Recover() const;
 
     // The name, then each owner's citizen id (0 for none).
     void Save5792() const;

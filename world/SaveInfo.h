@@ -6,12 +6,14 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "battle/VoskConData.h"
 #include "core/util/DateTime.h"
 #include "core/util/EnumTable.h"
 #include "economy/ItemLabel.h"
+#include "events/ScheduleSystem.h"
 #include "people/ManID.h"
 #include "people/ProfileData.h"
 #include "society/ParliamentaryData.h"
@@ -25,6 +27,7 @@ class AppearanceData;
 class BeastData;
 class CoordinateNoteData;
 class DragonData;
+class EnchantData;
 class GameDate;
 class HumanData;
 class KingData;
@@ -247,6 +250,12 @@ public:
     bool SetSlotAccessory(int32_t index, AccessoryType type, uint32_t itemId);
     // The first player or arena opponent of the citizen registry whose wrap slot is the index.
     std::shared_ptr<HumanData> GetSlotWrapHuman(int32_t index) const;
+    // The slot's costume row (SlotPC::CostumeId), 0 without the slot.
+    uint32_t GetSlotCostumeId(int32_t index) const;
+    // The slot's enchantments (made when missing), none without the slot.
+    std::shared_ptr<EnchantData> GetSlotEnchant(int32_t index) const;
+    bool SetSlotCostume(int32_t index, uint32_t itemId);
+    bool SetSlotEnchant(int32_t index, const EnchantData* ed);
 
     // ---- Parliament (forwards to the parliament; the changing ones mark the record) ----
 
@@ -363,6 +372,25 @@ public:
     // Appends a new saved event (the list made when absent).
     void AddEventList(const std::string& name, const std::shared_ptr<HumanData>& owner1,
                       const std::shared_ptr<HumanData>& owner2);
+    using EventLabel = ScheduleSystem::EventLabel;
+    // Events told in two parts: while the second part is saved, the first needs no remaking.
+    static constexpr std::pair<EventLabel, EventLabel> eventPairs[] = {
+        {EventLabel::Born, EventLabel::BornPartB},
+        {EventLabel::MarriagePartA, EventLabel::MarriagePartB},
+    };
+    // A citizen's event after a load is broken: true when no events are saved, or the label has a
+    // template that no saved event names; false for Unknown and for a label without template.
+    bool TestBrokenEventLoad(EventLabel label) const;
+    // Remakes the saved events through the area controller (each records itself again): the
+    // first part of a pair whose second part is saved is dropped, and so are the arena's events
+    // outside the arena. False when nothing was saved.
+    bool RecoverEvent();
+    // The end of an event forgets its saved events (the first part of a pair stays for the
+    // second, which takes both) and, for most events, quick-saves the player.
+    void DelEventList(EventLabel label);
+    // Whether the end of that event quick-saves the player (the school, parliament, contest and
+    // date events never; the cups' and the arena's not while the world waits for a battle).
+    static bool IsQuickSaveAtEventEnd(EventLabel label);
 
     // ---- Home meals of the day ----
 

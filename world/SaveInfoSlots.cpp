@@ -1,6 +1,7 @@
 // SaveInfo: reading and changing the character slots by index, and the citizens who wear a slot.
 #include "world/SaveInfo.h"
 
+#include "economy/EnchantData.h"
 #include "people/HumanData.h"
 #include "people/JobTitle.h"
 #include "people/PersonalityData.h"
@@ -124,6 +125,38 @@ bool SaveInfo::SetSlotAccessory(int32_t index, AccessoryType type, uint32_t item
         return false;
     }
     slot->SetAccessory(type, itemId);
+    markChanged();
+    return true;
+}
+
+uint32_t SaveInfo::GetSlotCostumeId(int32_t index) const
+{
+    const std::shared_ptr<SlotPC> slot = GetSlotPC(index);
+    return slot ? slot->CostumeId() : 0;
+}
+
+std::shared_ptr<EnchantData> SaveInfo::GetSlotEnchant(int32_t index) const
+{
+    const std::shared_ptr<SlotPC> slot = GetSlotPC(index);
+    return slot ? slot->Enchant() : nullptr;
+}
+
+bool SaveInfo::SetSlotCostume(int32_t index, uint32_t itemId)
+{
+    const std::shared_ptr<SlotPC> slot = GetSlotPC(index);
+    if (!slot || !slot->SetCostume(itemId)) {
+        return false;
+    }
+    markChanged();
+    return true;
+}
+
+bool SaveInfo::SetSlotEnchant(int32_t index, const EnchantData* ed)
+{
+    const std::shared_ptr<SlotPC> slot = GetSlotPC(index);
+    if (!slot || !slot->SetEnchant(ed)) {
+        return false;
+    }
     markChanged();
     return true;
 }

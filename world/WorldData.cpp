@@ -1,6 +1,7 @@
 // WorldData: the world's top records, the save-file names, the application version and notice, the current area preference and the registry's reset.
 #include "world/WorldData.h"
 
+#include "behaviour/ThinkData.h"
 #include "battle/BattleData.h"
 #include "battle/PartyManager.h"
 
@@ -118,6 +119,11 @@ bool WorldData::IsSceneAreaOrDungeon(std::string_view sceneName)
            (sceneName.find("area_") != std::string_view::npos || sceneName.find("dungeon_") != std::string_view::npos);
 }
 
+void WorldData::RemakeThinkData()
+{
+    thinkData = std::make_shared<kingdom::ThinkData>();
+}
+
 void WorldData::Reset()
 {
     EventCheck::CleanAllEventCheck();
@@ -132,6 +138,7 @@ void WorldData::Reset()
     stopWorldFlag = false;
     currentAreaBounds.reset();
     saveData.reset();
+    RemakeThinkData();
     companys.reset();
     resetCalendarRecords();
     SkipData::Reset();
@@ -183,6 +190,7 @@ void WorldData::Reset()
     noticeDetails.reset();
     resetAccount();
     AnimalData::ResetClassState();
+    ActionData::ResetClassState();
     ProfileData::ChangeCancel();
     FamilyData::ChangeCancel();
 }

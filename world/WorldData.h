@@ -298,6 +298,9 @@ public:
     // drawing queue once (when the queue exists).
     static void AppendCurrentAreaAnimals(const std::shared_ptr<AnimalData>& man);
     static void DeleteCurrentAreaAnimals(AnimalData* man);
+    // Retires every arena opponent citizen: no weapons, skills or worn slot, off the area list and
+    // out of view, out of its dungeon party, hidden.
+    static void FinishdAllEnemyPvP();
     // The drawing queue: beings of the player's area that wait for their actor; none before the
     // first area entry.
     static const std::optional<AnimalList>& ListDelayViewMember() { return listWaitDraw; }
@@ -479,6 +482,9 @@ public:
     // The kingdom's progress record; null while no world is loaded.
     static const std::shared_ptr<SaveInfo>& SaveData() { return saveData; }
     static void SetSaveData(std::shared_ptr<SaveInfo> value) { saveData = std::move(value); }
+    // The think table of the loaded world: made at start and at each world load.
+    static const std::shared_ptr<class ThinkData>& ThinkData() { return thinkData; }
+    static void RemakeThinkData();
     // The institutions; null while no world is loaded.
     static const std::shared_ptr<CompanyData>& Companys() { return companys; }
     // The tutorial record; null while no world is loaded.
@@ -642,6 +648,7 @@ private:
     static bool removeCount(tsl::ordered_map<AreaName, int32_t>& counts, AreaName area);
 
     static inline std::shared_ptr<SaveInfo> saveData;
+    static inline std::shared_ptr<class ThinkData> thinkData;
     static inline std::shared_ptr<CompanyData> companys;
     static inline std::shared_ptr<TutorialData> tutorialInfo;
     static inline AreaName currentAreaName = AreaName::unknown;

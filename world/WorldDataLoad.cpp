@@ -108,6 +108,7 @@ bool WorldData::Load(bool initialFlag)
     }
     recoverCitizens(initialFlag);
     RecoverMofu(false);
+    RemakeThinkData();
     if (GameSystem* gs = GameSystem::Instance(); gs && gs->ScheduleManager()) {
         gs->ScheduleManager()->ResetSchedule();
     }

@@ -85,6 +85,10 @@ void recoverCitizen(HumanData& man)
         }
         man.RecoverRoyal4595();
     }
+    // An event that no saved event will remake is over for the citizen.
+    if (man.IsEvent() && info && info->TestBrokenEventLoad(man.CurrentEvent())) {
+        man.SetCurrentEvent(ScheduleSystem::EventLabel::Unknown);
+    }
     if (man.IsPlayer()) {
         WorldData::recoverPeopleAchievement3828(man);
     }

@@ -19,6 +19,7 @@
 #include "platform/engine/Time.h"
 #include "server/account/GooglePlayZeroTapSignIn.h"
 #include "server/http/HttpSystem.h"
+#include "world/AchievementData.h"
 #include "world/WorldData.h"
 
 namespace kingdom {
@@ -186,5 +187,16 @@ void GameSystem::ResetServerSaveCondition() { ServerSaveConditionRecord::Reset()
 void GameSystem::EnablePointReceive() { PointReceiveMark::Enable(); }
 bool GameSystem::TestPointReceiveSave() { return PointReceiveMark::Test(); }
 void GameSystem::ClearPointReceiveMark() { PointReceiveMark::Clear(); }
+
+bool GameSystem::AddGem(int32_t addCount, bool skip)
+{
+    if (addCount < 1 || skip) {
+        return true;
+    }
+    if (const std::shared_ptr<AchievementData>& achievement = WorldData::Achievement()) {
+        achievement->UpdateCount(AchievementData::Condition::Gem, addCount);
+    }
+    return true;
+}
 
 } // namespace kingdom

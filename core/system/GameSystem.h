@@ -33,6 +33,7 @@ class AudioSystem;
 class FileSystem;
 class HttpRequest;
 class HttpSystem;
+class LoadUserData;
 class ScheduleSystem;
 
 // The component lives on the first scene's persistent object beside its siblings (FileSystem,
@@ -120,9 +121,14 @@ public:
     void saveBrokenReport();
     void begPausePanel();
     void endPausePanel();
+    // The world restored from the server copy: reloaded, then the user tables (or WorldLoadFailed
+    // without a player).
+    void onFinishRecovRequest(HttpRequest* request);
     // A world recovery or the user-table reload after it failed.
     void onErrorRecovRequest(HttpRequest* request);
     void failedServerLoad();
+    // The user-table reload after a world recovery; null when none is pending.
+    const std::shared_ptr<LoadUserData>& ReloadUserData() const { return loadUserData; }
 
     // The pause alert is suppressed while disabled (the title and the field controllers' set-up).
     static void SetDisablePausePanel() { disablePausePanel = true; }
@@ -225,6 +231,11 @@ public:
     void ExecResourceUnload();
     int32_t ResourceUnloadCount() const { return resourceUnloadCount; }
 
+    // ---- Gems ----
+
+    // Gems given (a count of 1 or more, not skipped) grow the achievement condition Gem; always true.
+    static bool AddGem(int32_t addCount, bool skip);
+
     // ---- Server-corrected clock and date texts ----
 
     // Seconds since 1970-01-01 00:00:00 of the server, taken without a time-zone conversion; the
@@ -289,6 +300,8 @@ private:
     // Frame step parts.
     void updateJumpGuardAndAlerts(float deltaTime);
     void checkBrokenSave();
+    // Polls the user-table reload: Finished starts the game, Error fails the load.
+    void waitReloadUser();
     // The communication-error alert; false when no UI root can show it.
     bool openCommunicationErrorAlert();
     // One button of this object's alerts: a label and either a handler name on this object or
@@ -324,6 +337,7 @@ private:
     HttpErrorCode isHttpFailed = HttpErrorCode::NoError;
     bool isViewFailed = false;
     std::optional<std::string> msgAssetBundleFailed;
+    std::shared_ptr<LoadUserData> loadUserData;
     engine::Ref<FileSystem> fileManager;
     engine::Ref<AudioSystem> audioManager;
     engine::Ref<HttpSystem> httpManager;

@@ -4,9 +4,13 @@
 #include "core/resources/SystemTextExt.h"
 #include "core/util/IntegerText.h"
 #include "platform/engine/GameObject.h"
+#include "people/HumanData.h"
 #include "platform/engine/Time.h"
+#include "server/account/LoadUserData.h"
 #include "server/account/TovikGem.h"
+#include "server/features/PremiumData.h"
 #include "server/user/UserTableWriteRequest.h"
+#include "server/world/UserWorldRecovRequest.h"
 #include "ui/framework/root/AbstractRoot.h"
 #include "world/WorldData.h"
 
@@ -75,14 +79,37 @@ void GameSystem::comAssetBundleError()
     UserSkillWriteRequest::SaveSkill();
     UserItemWriteRequest::SaveChages(false);
     TovikGem::RetrySaveGem();
+    // A premium ticket whose report gave up is already out of the bag: it is reported again.
+    PremiumData::RetryPendingTicket();
 }
 
 void GameSystem::saveBrokenReload()
 {
     isViewFailed = false;
     WorldData::PauseAllAnimals(WorldData::PauseMode::Background);
-    // The world recovery request (success: reload the world and the user tables; error:
-    // onErrorRecovRequest) is sent here once the world save requests exist.
+    HttpRequest::Make<UserWorldRecovRequest>(
+        [](HttpRequest* request) {
+            if (GameSystem* gs = Instance()) {
+                gs->onFinishRecovRequest(request);
+            }
+        },
+        [](HttpRequest* request) {
+            if (GameSystem* gs = Instance()) {
+                gs->onErrorRecovRequest(request);
+            }
+        });
+}
+
+void GameSystem::onFinishRecovRequest(HttpRequest* /*request*/)
+{
+    WorldData::Load(false);
+    // The load clears the mark; the game start must give back what was consumed after the copy.
+    WorldData::SetIsLoadSaveDataFromServer(true);
+    if (HumanData::IsEnablePlayer()) {
+        loadUserData = std::make_shared<LoadUserData>();
+    } else {
+        failedServerLoad();
+    }
 }
 
 void GameSystem::onErrorRecovRequest(HttpRequest* /*request*/)

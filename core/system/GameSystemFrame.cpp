@@ -1,9 +1,10 @@
-// GameSystem: the frame step: jump guard, communication-error and reload alerts, broken-save check, world upkeep.
+// GameSystem: the frame step: jump guard, communication-error and reload alerts, the user-table reload, broken-save check, world upkeep.
 #include "core/system/GameSystem.h"
 
 #include "core/resources/SystemTextExt.h"
 #include "core/storage/FileSystem.h"
 #include "platform/engine/Time.h"
+#include "server/account/LoadUserData.h"
 #include "server/account/TovikKPI.h"
 #include "server/http/HttpSystem.h"
 #include "ui/framework/root/AbstractRoot.h"
@@ -20,8 +21,10 @@ void GameSystem::Update()
     if (!isFade) {
         updateJumpGuardAndAlerts(deltaTime);
     }
-    // The user-table reload after a world recovery is polled here once the user-table requests
-    // exist; until then none can be pending.
+    if (loadUserData) {
+        waitReloadUser();
+        return;
+    }
     checkBrokenSave();
     WorldData::TickFrame(deltaTime);
     if (isLoadingSceneAsset) {
@@ -55,6 +58,24 @@ void GameSystem::updateJumpGuardAndAlerts(float deltaTime)
         if (openCommunicationErrorAlert()) {
             isViewFailed = true;
         }
+    }
+}
+
+void GameSystem::waitReloadUser()
+{
+    switch (loadUserData->TestLoading(true)) {
+    case LoadUserData::Result::Finished: {
+        // The reference goes before the start, which may change the scene.
+        const std::shared_ptr<LoadUserData> loaded = std::move(loadUserData);
+        loaded->GameStart();
+        break;
+    }
+    case LoadUserData::Result::Error:
+        loadUserData.reset();
+        failedServerLoad();
+        break;
+    default:
+        break;
     }
 }
 

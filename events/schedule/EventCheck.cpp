@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "battle/DragonDropCup.h"
 #include "battle/FishingCompetition.h"
 #include "core/system/GameSystem.h"
 #include "people/BloodData.h"
@@ -296,6 +297,14 @@ private:
     void contest();
     void company(const HumanList& members, AreaName fallback, bool leaderPC, bool withKing);
     void gunnerElection();
+    // The contests' events: the dragon cup and its dragon battle, the two knight tournaments and
+    // the strikers' league.
+    void fight();
+    // The day's pair of a fight day: only today and tomorrow have one.
+    HumanList dayPair(const std::optional<HumanList>& pair) const
+    {
+        return (isToday || isTomorrow) && pair ? *pair : HumanList{};
+    }
 
     EventCheck& check;
     SaveInfo* info = nullptr;
@@ -515,6 +524,164 @@ void EventCheck::Evaluation::gunnerElection()
     enable(std::move(list), getEventArea(check.what, AreaName::area_hall), 0);
 }
 
+namespace {
+
+// Appends the living, not critical people who are neither babies nor unborn, without looking for
+// those already listed.
+void addRange(HumanList& result, const HumanList& add)
+{
+    for (const HumanPtr& man : add) {
+        if (man && man->IsLiving() && !man->IsCriticalCondition() && !man->IsBaby() && !man->IsFetus()) {
+            result.push_back(man);
+        }
+    }
+}
+
+void addPair(HumanList& result, const HumanList& pair)
+{
+    for (const HumanPtr& man : pair) {
+        addList(result, man, nullptr);
+    }
+}
+
+} // namespace
+
+void EventCheck::Evaluation::fight()
+{
+    const EventLabel label = check.what;
+    const std::shared_ptr<CompanyData>& data = companys();
+    if (!thisYear || !data) {
+        return;
+    }
+    HumanList list;
+    AreaName fallback = AreaName::area_arena1;
+    int32_t principals = -1;
+    switch (label) {
+    case EventLabel::OpenDDCup:
+    case EventLabel::CloseDDCup:
+    case EventLabel::DragonDropCup1:
+    case EventLabel::DragonDropCup2: {
+        list = roles(priest, label);
+        if (list.empty() || !data->DDCup) {
+            return;
+        }
+        if (label == EventLabel::OpenDDCup) {
+            addResult(list, EventCheck::king, label);
+            for (const HumanPtr& man : data->DDCup->Fighters()) {
+                addList(list, man, nullptr);
+            }
+        } else if (label == EventLabel::CloseDDCup) {
+            addResult(list, EventCheck::king, label);
+            addRange(list, dayPair(data->DDCup->GetPairFighter(day, true)));
+        } else {
+            addPair(list, dayPair(data->DDCup->GetPairFighter(day, false)));
+            if (day == 17) {
+                addResult(list, EventCheck::king, label);
+            }
+        }
+        break;
+    }
+    case EventLabel::DragonSlayer:
+    case EventLabel::DragonBattle1:
+    case EventLabel::DragonBattle2: {
+        list = roles(EventCheck::king | priest, label);
+        if (list.size() < 2 || !data->DDCup) {
+            return;
+        }
+        const HumanPtr champion = data->DDCup->TournamentWinner();
+        if (label == EventLabel::DragonSlayer) {
+            addList(list, champion, nullptr, false, true);
+        } else if (champion && champion->IsLiving() && !champion->IsCriticalCondition()) {
+            list.push_back(champion);
+        }
+        break;
+    }
+    case EventLabel::OpenKnight: {
+        list = roles(priest, label);
+        if (list.empty() || !data->Knights) {
+            return;
+        }
+        addResult(list, EventCheck::king | EventCheck::knight, label);
+        const HumanPtr judgeB = WorldData::GetJudgeB();
+        HumanList knights = data->Knights->AllMembers();
+        std::erase_if(knights, [&judgeB](const HumanPtr& man) { return isSame(man.get(), judgeB.get()); });
+        addRange(list, knights);
+        break;
+    }
+    case EventLabel::CloseKnight:
+        list = roles(EventCheck::king | priest, label);
+        if (list.size() < 2 || !data->Knights) {
+            return;
+        }
+        addPair(list, dayPair(data->Knights->GetPairFighter(CompanyKnight::Category::Chivalric, day)));
+        break;
+    case EventLabel::KnightCup1:
+    case EventLabel::KnightCup2:
+        list = roles(priest, label);
+        if (list.empty() || !data->Knights) {
+            return;
+        }
+        addPair(list, dayPair(data->Knights->GetPairFighter(CompanyKnight::Category::Chivalric, day)));
+        if (day == 22) {
+            addResult(list, EventCheck::king, label);
+        }
+        break;
+    case EventLabel::OpenChoose:
+    case EventLabel::CloseChoose:
+        fallback = AreaName::area_arena3;
+        list = roles(judgeA, label);
+        if (list.empty() || !data->Knights) {
+            return;
+        }
+        addPair(list, dayPair(data->Knights->GetPairFighter(CompanyKnight::Category::Choose, day)));
+        if (label == EventLabel::OpenChoose) {
+            addResult(list, judgeB, label);
+        }
+        break;
+    case EventLabel::ChooseCup1:
+    case EventLabel::ChooseCup2:
+        fallback = AreaName::area_arena3;
+        list = roles(judgeB, label);
+        if (list.empty() || !data->Knights) {
+            return;
+        }
+        addPair(list, dayPair(data->Knights->GetPairFighter(CompanyKnight::Category::Choose, day)));
+        if (day == 22) {
+            addResult(list, judgeA, label);
+        }
+        break;
+    case EventLabel::OpenStrikersLeague:
+    case EventLabel::CloseStrikersLeague:
+    case EventLabel::StrikersLeague1:
+    case EventLabel::StrikersLeague2: {
+        fallback = AreaName::area_arena2;
+        list = roles(judgeC, label);
+        if (list.empty() || !data->Strikers) {
+            return;
+        }
+        if (label == EventLabel::OpenStrikersLeague) {
+            addRange(list, data->Strikers->AllMembers());
+        } else if (label == EventLabel::CloseStrikersLeague) {
+            const HumanPtr winner = data->Strikers->LeagueWinner();
+            if (!winner) {
+                return;
+            }
+            addList(list, winner, nullptr);
+        } else {
+            addPair(list, dayPair(data->Strikers->GetPairFighter(day)));
+            if (day == 22) {
+                addRange(list, data->Strikers->AllMembers());
+                principals = 1;
+            }
+        }
+        break;
+    }
+    default:
+        return;
+    }
+    enable(std::move(list), getEventArea(label, fallback), principals);
+}
+
 void EventCheck::Evaluation::Run()
 {
     const EventLabel label = check.what;
@@ -627,6 +794,27 @@ void EventCheck::Evaluation::Run()
     case EventLabel::GunnerElection:
     case EventLabel::GunnerElectionPartB:
         gunnerElection();
+        return;
+    case EventLabel::OpenDDCup:
+    case EventLabel::CloseDDCup:
+    case EventLabel::DragonDropCup1:
+    case EventLabel::DragonDropCup2:
+    case EventLabel::DragonSlayer:
+    case EventLabel::DragonBattle1:
+    case EventLabel::DragonBattle2:
+    case EventLabel::OpenKnight:
+    case EventLabel::CloseKnight:
+    case EventLabel::KnightCup1:
+    case EventLabel::KnightCup2:
+    case EventLabel::OpenChoose:
+    case EventLabel::CloseChoose:
+    case EventLabel::ChooseCup1:
+    case EventLabel::ChooseCup2:
+    case EventLabel::OpenStrikersLeague:
+    case EventLabel::CloseStrikersLeague:
+    case EventLabel::StrikersLeague1:
+    case EventLabel::StrikersLeague2:
+        fight();
         return;
     case EventLabel::FarmerNewYear:
     case EventLabel::FarmerWheatCropBeg:
@@ -812,12 +1000,9 @@ bool EventCheck::IsKingEvent(EventLabel label)
 
 bool EventCheck::IsWaitingLabel(EventLabel label)
 {
-    // pending: the school's entrants, students and teacher, the cups' and tournaments' pairs,
-    // champions and fighters are not cast yet; these events do not take place until they are
-    const auto in = [label](EventLabel first, EventLabel last) { return first <= label && label <= last; };
-    return in(EventLabel::Admission, EventLabel::Graduation) || in(EventLabel::OpenDDCup, EventLabel::DragonBattle2) ||
-           in(EventLabel::OpenKnight, EventLabel::KnightCup2) || in(EventLabel::OpenChoose, EventLabel::ChooseCup2) ||
-           in(EventLabel::OpenStrikersLeague, EventLabel::StrikersLeague2);
+    // pending: the school's entrants, students and teacher are not cast yet; these events do not
+    // take place until they are
+    return EventLabel::Admission <= label && label <= EventLabel::Graduation;
 }
 
 std::shared_ptr<HumanData> EventCheck::FindTemple5143(bool isMale, uint32_t mosyuId)

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/DragonDropCup.h"
 #include "people/HumanDataTestAccess.h"
 #include "people/ProfileData.h"
 #include "society/CompanyData.h"
@@ -370,17 +371,40 @@ TEST_F(EventCheckTest, SortCodeRanksAFuneralListingThePlayer)
     EXPECT_EQ(EventCheck::CheckEnvironment(Label::Festival2, Year(), Day())->SortCode(false), 1000 - 22);
 }
 
-TEST_F(EventCheckTest, TheSchoolAndFightEventsWaitWhileTheDatesEventsAlwaysHappen)
+TEST_F(EventCheckTest, TheSchoolEventsWaitWhileTheDatesEventsAlwaysHappen)
 {
-    for (const Label label : {Label::Admission, Label::School, Label::Graduation, Label::OpenDDCup, Label::DragonBattle2,
-                              Label::OpenKnight, Label::KnightCup2, Label::OpenChoose, Label::ChooseCup2,
-                              Label::OpenStrikersLeague, Label::StrikersLeague2}) {
+    for (const Label label : {Label::Admission, Label::School, Label::Graduation}) {
         EXPECT_TRUE(Refused(label, Day())) << EnumUtility::GetName(label);
     }
     for (const Label label : {Label::LoverDate, Label::TeaTime, Label::BornPartB, Label::KnightNewYear}) {
         const auto check = EventCheck::CheckEnvironment(label, Year() + 3, 17);
         EXPECT_EQ(check->IsEnable(), label != Label::KnightNewYear) << EnumUtility::GetName(label);
     }
+}
+
+// The cup's match day casts the priest and the day's pair; only today and tomorrow have a pair,
+// and the final brings the king.
+TEST_F(EventCheckTest, ACupMatchCastsThePriestAndTheDaysPair)
+{
+    const HumanPtr a = Adult("FighterA", 25, Sex::Male);
+    const HumanPtr b = Adult("FighterB", 26, Sex::Male);
+    DragonDropCup& cup = *WorldData::Companys()->DDCup;
+    for (DragonDropCup::tournamentSchedule& match : cup.Schedules()) {
+        if (match.curGame == DragonDropCup::Index::FirstMatch1 || match.curGame == DragonDropCup::Index::FinalMatch) {
+            match.left = ManID(a);
+            match.right = ManID(b);
+        }
+    }
+    SetDay(4);
+    const IdList cast = Cast(Label::DragonDropCup1);
+    ASSERT_EQ(cast.size(), 3u);
+    EXPECT_EQ(cast[0], priestMaster->ManId());
+    EXPECT_EQ((IdList{cast[1], cast[2]}), (IdList{a->ManId(), b->ManId()}));
+    EXPECT_EQ(Cast(Label::DragonDropCup1, 17), (IdList{priestMaster->ManId(), king->ManId()}))
+        << "no pair on a later day, the king at the final";
+    SetDay(17);
+    EXPECT_EQ(Cast(Label::DragonDropCup2), (IdList{priestMaster->ManId(), a->ManId(), b->ManId(), king->ManId()}));
+    EXPECT_TRUE(Refused(Label::StrikersLeague1, Day())) << "no judge of the league";
 }
 
 } // namespace

@@ -173,6 +173,9 @@ public:
     // Once per model: the shadow template "Character/Shadow/<name>" under the shadow anchor.
     void CreateShadow(std::string_view shadowName);
     void AddRegionModel(Region region, engine::GameObject* model);
+    // Loads the weapon template of that name and attaches it to the region once it arrives (while
+    // this model exists); nothing for an empty name.
+    void AddWeaponModel(Region region, std::string_view fname);
     void RemoveRegionModel(Region region, bool isDestroy);
     engine::GameObject* RegionModel(Region region) const;
     void LoadAccessoryPrefab(const std::optional<std::string>& accessoryModelName, AccessoryType type);
@@ -214,13 +217,13 @@ protected:
     void OnDestroy() override;
 
     engine::Transform* findTarget(std::string_view name) const;
+    // Asks the asset bundles for the asset; without a bundle manager the load fails at once.
+    void requestAsset(std::string_view name, AssetBundleManager::FileType type, AssetBundleManager::FinishDelegate finish);
 
 private:
     friend class AnimalModelTestAccess;
     using FinishDelegate = AssetBundleManager::FinishDelegate;
 
-    // Asks the asset bundles for the asset; without a bundle manager the load fails at once.
-    void requestAsset(std::string_view name, AssetBundleManager::FileType type, FinishDelegate finish);
     // A new load: arrivals of earlier loads are dropped from now on.
     void beginLoad();
     void bodyTextureFinished(const std::shared_ptr<engine::Object>& asset);

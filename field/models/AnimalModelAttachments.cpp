@@ -87,6 +87,30 @@ void AnimalModel::addWeaponModel(Region region, engine::GameObject* model)
     }
 }
 
+void AnimalModel::AddWeaponModel(Region region, std::string_view fname)
+{
+    if (fname.empty()) {
+        return;
+    }
+    engine::Ref<AnimalModel> self(this);
+    requestAsset(fname, AssetBundleManager::FileType::WeaponPrefab,
+                 [self, region](const std::shared_ptr<engine::Object>& asset) {
+                     AnimalModel* model = self.Get();
+                     auto bundleAsset = std::dynamic_pointer_cast<engine::AssetBundleAsset>(asset);
+                     if (!model || !bundleAsset || bundleAsset->IsDestroyed() ||
+                         bundleAsset->GetKind() != engine::AssetBundleAsset::Kind::Json || !bundleAsset->Json() ||
+                         !bundleAsset->Json()->is_object()) {
+                         return;
+                     }
+                     engine::GameObject* weapon = engine::SceneLoader::Create(*bundleAsset->Json());
+                     model->addWeaponModel(region, weapon);
+                     // A weapon with no anchor to hang on does not stay in the scene.
+                     if (weapon && model->RegionModel(region) != weapon) {
+                         engine::Destroy(weapon);
+                     }
+                 });
+}
+
 void AnimalModel::AddRegionModel(Region region, engine::GameObject* model)
 {
     const auto index = static_cast<size_t>(region);

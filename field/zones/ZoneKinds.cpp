@@ -4,6 +4,8 @@
 #include <initializer_list>
 
 #include "field/Zone.h"
+#include "field/zones/ZoneBed.h"
+#include "field/zones/ZoneChair.h"
 #include "field/zones/ZoneExit.h"
 #include "platform/engine/Collider.h"
 #include "platform/engine/GameObject.h"
@@ -42,8 +44,8 @@ const std::vector<Kind>& kinds()
         {"ZoneFeed", {Tag::Feed}, nullptr},
         {"ZoneGranary", {Tag::Granary}, nullptr},
         {"ZoneStarFlower", {Tag::StarFlower}, nullptr},
-        {"ZoneChair", {Tag::Chair, Tag::Piano}, nullptr},
-        {"ZoneBed", {Tag::Bed}, nullptr},
+        {"ZoneChair", {Tag::Chair, Tag::Piano}, &make<ZoneChair>},
+        {"ZoneBed", {Tag::Bed}, &make<ZoneBed>},
         {"ZoneFarmTable", {Tag::FarmTable}, nullptr},
         {"ZoneBazaar", {Tag::Bazaar}, nullptr},
         {"ZoneTable", {Tag::Table}, nullptr},

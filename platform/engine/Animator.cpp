@@ -210,6 +210,27 @@ void Animator::Advance(float seconds)
     }
 }
 
+namespace {
+
+template <class T>
+T readParameter(const std::map<std::string, T, std::less<>>& map, std::string_view name)
+{
+    const auto it = map.find(name);
+    return it == map.end() ? T{} : it->second;
+}
+
+} // namespace
+
+void Animator::SetBool(std::string_view name, bool value) { bools.insert_or_assign(std::string(name), value); }
+bool Animator::GetBool(std::string_view name) const { return readParameter(bools, name); }
+void Animator::SetInteger(std::string_view name, int value) { integers.insert_or_assign(std::string(name), value); }
+int Animator::GetInteger(std::string_view name) const { return readParameter(integers, name); }
+void Animator::SetFloat(std::string_view name, float value) { floats.insert_or_assign(std::string(name), value); }
+float Animator::GetFloat(std::string_view name) const { return readParameter(floats, name); }
+void Animator::SetTrigger(std::string_view name) { triggers.insert_or_assign(std::string(name), true); }
+void Animator::ResetTrigger(std::string_view name) { triggers.insert_or_assign(std::string(name), false); }
+bool Animator::IsTriggerSet(std::string_view name) const { return readParameter(triggers, name); }
+
 void Animator::Update() { Advance(Time::DeltaTime()); }
 
 } // namespace engine

@@ -1,6 +1,7 @@
 // Animator: animation states on layers, each with a full-path hash and a normalised play time.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -73,6 +74,19 @@ public:
     void Play(std::string_view stateName, int layer = -1, float normalizedTime = 0.0f);
     void Play(int stateNameHash, int layer = -1, float normalizedTime = 0.0f);
 
+    // Parameters by name (flags, whole numbers, values, triggers). They belong to the animator, not
+    // to the controller, so they survive a change of controller; an unset one reads false or 0.
+    void SetBool(std::string_view name, bool value);
+    bool GetBool(std::string_view name) const;
+    void SetInteger(std::string_view name, int value);
+    int GetInteger(std::string_view name) const;
+    void SetFloat(std::string_view name, float value);
+    float GetFloat(std::string_view name) const;
+    // A trigger stays set until a state consumes it or it is reset.
+    void SetTrigger(std::string_view name);
+    void ResetTrigger(std::string_view name);
+    bool IsTriggerSet(std::string_view name) const;
+
     float Speed() const { return speed; }
     void SetSpeed(float value) { speed = value; }
 
@@ -93,6 +107,10 @@ private:
     std::shared_ptr<RuntimeAnimatorController> controller;
     std::vector<Layer> layers;
     std::vector<Playing> playing; // one per layer
+    std::map<std::string, bool, std::less<>> bools;
+    std::map<std::string, int, std::less<>> integers;
+    std::map<std::string, float, std::less<>> floats;
+    std::map<std::string, bool, std::less<>> triggers;
     float speed = 1.0f;
 };
 

@@ -97,5 +97,22 @@ TEST_F(AnimatorTest, ADisabledAnimatorHoldsItsTime)
     EXPECT_FLOAT_EQ(animator->GetCurrentAnimatorStateInfo(0).NormalizedTime, 0.0f);
 }
 
+TEST_F(AnimatorTest, ParametersKeepTheirValuesAndUnsetOnesReadAsZero)
+{
+    EXPECT_FALSE(animator->GetBool("walking"));
+    animator->SetBool("walking", true);
+    animator->SetInteger("face", 13);
+    animator->SetFloat("wounded", 0.25f);
+    animator->SetTrigger("die");
+    EXPECT_TRUE(animator->GetBool("walking"));
+    EXPECT_EQ(animator->GetInteger("face"), 13);
+    EXPECT_FLOAT_EQ(animator->GetFloat("wounded"), 0.25f);
+    EXPECT_TRUE(animator->IsTriggerSet("die"));
+    animator->ResetTrigger("die");
+    EXPECT_FALSE(animator->IsTriggerSet("die"));
+    animator->SetBool("walking", false);
+    EXPECT_FALSE(animator->GetBool("walking"));
+}
+
 } // namespace
 } // namespace engine

@@ -1,9 +1,12 @@
 // FighterForms: the shared value forms of the exchanged fighter records.
 #include "server/features/FighterForms.h"
 
+#include "core/util/EnumUtility.h"
 #include "economy/EnchantData.h"
+#include "people/AnimalData.h"
 #include "people/AppearanceData.h"
 #include "people/JobTitle.h"
+#include "server/user/UserRowFields.h"
 
 namespace kingdom::fighter_forms {
 
@@ -130,6 +133,61 @@ std::shared_ptr<EnchantData> CopyEnchant(const EnchantData* enchant, bool clearL
         copy->ClearLendFlag();
     }
     return copy;
+}
+
+ProfileData::SexCode ReadSex(const engine::JsonValue& record)
+{
+    const std::string sexName = engine::Json::GetString(record, "sex").value_or("");
+    for (const EnumItem& item : EnumUtility::Items<ProfileData::SexCode>()) {
+        if (item.name == sexName) {
+            return static_cast<ProfileData::SexCode>(item.value);
+        }
+    }
+    return ProfileData::SexCode::Unknown;
+}
+
+uint32_t ReadLaterAccessory(const engine::JsonValue& record, std::string_view key)
+{
+    return Present(record, key) ? user_row::Unsigned(record, key).value_or(0) : 0;
+}
+
+std::shared_ptr<AccessoryData> AccessorySet(uint32_t glass, uint32_t shoulder, uint32_t head, uint32_t hip)
+{
+    auto set = std::make_shared<AccessoryData>();
+    set->SetEquip(AccessoryType::Glass, glass);
+    set->SetEquip(AccessoryType::Shoulder, shoulder);
+    set->SetEquip(AccessoryType::Head, head);
+    set->SetEquip(AccessoryType::Hip, hip);
+    return set;
+}
+
+uint32_t AccessoryAt(AccessoryType type, uint32_t glass, uint32_t shoulder, uint32_t head, uint32_t hip)
+{
+    switch (type) {
+    case AccessoryType::Glass: return glass;
+    case AccessoryType::Shoulder: return shoulder;
+    case AccessoryType::Head: return head;
+    case AccessoryType::Hip: return hip;
+    default: return 0;
+    }
+}
+
+SkillMap ActiveSkills(const AnimalData& ad)
+{
+    SkillMap skills;
+    for (const auto& [key, slot] : keySkills) {
+        skills[slot] = ad.GetActiveSkill(slot);
+    }
+    return skills;
+}
+
+SkillData SkillAt(const std::optional<SkillMap>& skills, SkillSlot slot)
+{
+    if (!skills) {
+        return SkillData::None();
+    }
+    const auto found = skills->find(slot);
+    return found == skills->end() ? SkillData::None() : found->second;
 }
 
 } // namespace kingdom::fighter_forms

@@ -12,10 +12,13 @@
 
 #include "battle/SkillData.h"
 #include "battle/WeaponData.h"
+#include "people/AccessoryData.h"
+#include "people/ProfileData.h"
 #include "platform/codec/Json.h"
 
 namespace kingdom {
 
+class AnimalData;
 class AppearanceData;
 class EnchantData;
 class JobTitle;
@@ -57,6 +60,18 @@ std::optional<std::string> EnchantText(const EnchantData* enchant);
 std::shared_ptr<EnchantData> ReadEnchant(const engine::JsonValue& record, size_t minChars, bool clearLend);
 // A copy (none for none).
 std::shared_ptr<EnchantData> CopyEnchant(const EnchantData* enchant, bool clearLend);
+
+// "sex" by member name; Unknown for any other text.
+ProfileData::SexCode ReadSex(const engine::JsonValue& record);
+// "head" and "hip", which older records lack: read only when present and not empty, else 0.
+uint32_t ReadLaterAccessory(const engine::JsonValue& record, std::string_view key);
+// The four accessory slots as a new set, and the item of one slot (0 for any other type).
+std::shared_ptr<AccessoryData> AccessorySet(uint32_t glass, uint32_t shoulder, uint32_t head, uint32_t hip);
+uint32_t AccessoryAt(AccessoryType type, uint32_t glass, uint32_t shoulder, uint32_t head, uint32_t hip);
+// The being's active skill of each slot.
+SkillMap ActiveSkills(const AnimalData& ad);
+// The skill of the slot; the empty skill when the map is absent or holds none there.
+SkillData SkillAt(const std::optional<SkillMap>& skills, SkillSlot slot);
 
 } // namespace fighter_forms
 } // namespace kingdom

@@ -5,12 +5,19 @@
 #include <map>
 
 #include "core/util/EnumUtility.h"
+#include "core/resources/SystemTextExt.h"
 #include "core/util/IntegerText.h"
+#include "core/util/Utf16.h"
 #include "master/MasterCostume.h"
 #include "people/CostumeData.h"
+#include "people/AppearanceData.h"
+#include "people/FamilyData.h"
 #include "people/HumanData.h"
 #include "server/features/PvpArenaRequest.h"
+#include "society/CompanyData.h"
 #include "world/AchievementData.h"
+#include "world/AreaNameExt.h"
+#include "world/SaveInfo.h"
 #include "world/WorldData.h"
 
 namespace kingdom {
@@ -36,6 +43,8 @@ struct UserArenaData::Run {
     bool lastError = false;
     std::map<kindCom, CallbackSuccess> userCBok;
     std::map<kindCom, CallbackFailed> userCBng;
+    // The opponent citizen made for the battle; a new opponent record forgets it.
+    std::shared_ptr<HumanData> cacheEnemy;
 };
 
 namespace {
@@ -321,6 +330,7 @@ void UserArenaData::onFinishedLoad(const std::shared_ptr<Run>& run, const engine
     }
     if (const engine::JsonValue* enemy = engine::Json::GetObject(result, keyEnemyData)) {
         run->youArena = UserArenaPlayer::FromJson(*enemy);
+        run->cacheEnemy.reset();
         if (run->youArena) {
             run->enemyId = run->youArena->Who();
         }
@@ -492,5 +502,105 @@ void UserArenaData::ResetClassState()
     countPreferential = 0;
     countComplimentary = 0;
 }
+
+std::pair<std::string, std::string> UserArenaData::SplitEnemyName(const std::string& name, const std::string& separator)
+{
+    const std::string mark = Utf16::Substring(separator, 0, 1);
+    std::vector<std::string> parts;
+    if (mark.empty()) {
+        parts.push_back(name);
+    } else {
+        size_t from = 0;
+        for (size_t at = name.find(mark); at != std::string::npos; at = name.find(mark, from)) {
+            parts.push_back(name.substr(from, at - from));
+            from = at + mark.size();
+        }
+        parts.push_back(name.substr(from));
+    }
+    if (parts.size() == 1) {
+        return {parts[0], std::string()};
+    }
+    if (parts.size() == 2) {
+        return {parts[0], parts[1]};
+    }
+    // Two neighbouring empty parts stand for one separator written in the name.
+    for (size_t i = 0; i + 1 < parts.size();) {
+        if (parts[i].empty() && parts[i + 1].empty()) {
+            parts[i] = separator;
+            parts.erase(parts.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+            i = 0;
+        } else {
+            ++i;
+        }
+    }
+    std::string first;
+    std::string family;
+    bool anyFront = false;
+    bool anyBack = false;
+    size_t front = 0;
+    size_t back = parts.size();
+    for (bool fromFront = true; front < back; fromFront = !fromFront) {
+        if (fromFront) {
+            const std::string& part = parts[front++];
+            first += (anyFront || part.empty() ? separator : std::string()) + part;
+            anyFront = true;
+        } else {
+            const std::string& part = parts[--back];
+            family = part + (anyBack || part.empty() ? separator : std::string()) + family;
+            anyBack = true;
+        }
+    }
+    return {first.empty() ? separator : first, family.empty() ? separator : family};
+}
+
+std::shared_ptr<HumanData> UserArenaData::EnemyHumanData()
+{
+    HumanData* player = WorldData::PlayerData();
+    if (run->enemyId == 0 || !run->youArena || !player || !AreaNameExt::IsEnable(player->HomeArea()) ||
+        EnemySex() == ProfileData::SexCode::Unknown) {
+        return nullptr;
+    }
+    if (run->cacheEnemy) {
+        return run->cacheEnemy;
+    }
+    const auto [first, family] = SplitEnemyName(EnemyName().value_or(""),
+                                                SystemTextExt::GetText(SystemText::NameSeparator).value_or(" "));
+    const AreaName home = player->HomeArea();
+    // The opponent wears looks of its own, so that the record keeps its own.
+    const auto looks = [this] {
+        const std::shared_ptr<AppearanceData> face = EnemyFace();
+        return face ? std::make_shared<AppearanceData>(*face) : nullptr;
+    };
+    std::shared_ptr<HumanData> man;
+    for (const auto& [id, mob] : WorldData::DictAnimals()) {
+        if (mob && mob->IsEnemyPvP()) {
+            if ((man = std::dynamic_pointer_cast<HumanData>(mob))) {
+                break;
+            }
+        }
+    }
+    const std::shared_ptr<SaveInfo>& info = WorldData::SaveData();
+    if (!man) {
+        man = HumanData::NewGrown(first, family, info ? info->Today().get() : nullptr, EnemySex(), EnemyAge(), looks(),
+                                  nullptr, home, nullptr);
+        if (!man) {
+            return nullptr;
+        }
+    }
+    man->RecycleEnemyPvP(EnemySex(), EnemyAge(), home, first, looks());
+    if (const std::shared_ptr<FamilyData> household = man->Familys()) {
+        household->SetName(family);
+    }
+    man->ChangeToEnemyPvP(*this);
+    WorldData::AddAnimal(man);
+    if (const std::shared_ptr<CompanyData>& companys = WorldData::Companys()) {
+        companys->AddListHuman(man);
+    }
+    man->InitNowArea(AreaName::area_pvp_arena);
+    run->cacheEnemy = man;
+    return man;
+}
+
+void UserArenaData::FinishdEnemy() { WorldData::FinishdAllEnemyPvP(); }
 
 } // namespace kingdom

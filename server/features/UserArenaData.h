@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "battle/SkillData.h"
@@ -217,6 +218,18 @@ public:
     std::optional<std::string> EnemyWinMessage() const;
     // The costume item, or 0 when its costume for the opponent's sex stops ghost talk.
     uint32_t EnemyCostume() const;
+
+    // ---- The opponent in the world ----
+
+    // The opponent as a citizen of the arena for the battle, made once per opponent record (an
+    // opponent citizen already in the world is reused); none without an opponent, a player with
+    // a valid home, or a known sex.
+    std::shared_ptr<HumanData> EnemyHumanData();
+    // Retires every arena opponent citizen of the world.
+    static void FinishdEnemy();
+    // The opponent's name as first and family name: split at the separator's first character,
+    // the parts taken alternately from the front (first name) and the back (family name).
+    static std::pair<std::string, std::string> SplitEnemyName(const std::string& name, const std::string& separator);
 
     // The shared stocks back to 0.
     static void ResetClassState();

@@ -25,15 +25,6 @@ using Player = UserArenaData::UserArenaPlayer;
 
 namespace {
 
-fighter_forms::SkillMap activeSkills(const AnimalData& ad)
-{
-    fighter_forms::SkillMap skills;
-    for (const auto& [key, slot] : fighter_forms::keySkills) {
-        skills[slot] = ad.GetActiveSkill(slot);
-    }
-    return skills;
-}
-
 // Truncation toward zero that saturates at the int range; NaN gives 0.
 int32_t truncateSaturated(float value)
 {
@@ -71,7 +62,7 @@ Player::UserArenaPlayer(const HumanData* pc, std::optional<std::string> win) : w
     accessoryHead = pc->GetCurrentAccessory(AccessoryType::Head);
     accessoryHip = pc->GetCurrentAccessory(AccessoryType::Hip);
     equipWeapon = fighter_forms::CopyWeapon(pc->Weapon());
-    equipSkill = activeSkills(*pc);
+    equipSkill = fighter_forms::ActiveSkills(*pc);
     powerPoint = CalcPowerPoint(pc);
     if (pc->GetJobTitle()) {
         job = std::make_shared<JobTitle>(*pc->GetJobTitle());
@@ -101,7 +92,7 @@ Player::UserArenaPlayer(const SlotPC* slot, std::optional<std::string> win) : wh
     accessoryHip = slot->GetCurrentAccessory(AccessoryType::Hip);
     if (const HumanData* player = WorldData::PlayerData()) {
         equipWeapon = fighter_forms::CopyWeapon(player->Weapon());
-        equipSkill = activeSkills(*player);
+        equipSkill = fighter_forms::ActiveSkills(*player);
         powerPoint = CalcPowerPoint(player);
     }
     if (slot->Job()) {
@@ -110,7 +101,7 @@ Player::UserArenaPlayer(const SlotPC* slot, std::optional<std::string> win) : wh
     if (std::shared_ptr<AppearanceData> looks = slot->Appearance()) {
         face = std::make_shared<AppearanceData>(*looks);
     }
-    enchantData = fighter_forms::CopyEnchant(slot->Enchant().get(), false);
+    enchantData = fighter_forms::CopyEnchant(slot->EnchantRecord().get(), false);
     msgWin = std::move(win);
 }
 
@@ -140,20 +131,11 @@ std::optional<Player> Player::FromJson(const engine::JsonValue& record)
     player.powerPoint = *power;
     player.costumeId = *costume;
     player.age = *age;
-    const std::string sexName = engine::Json::GetString(record, "sex").value_or("");
-    for (const EnumItem& item : EnumUtility::Items<ProfileData::SexCode>()) {
-        if (item.name == sexName) {
-            player.sex = static_cast<ProfileData::SexCode>(item.value);
-        }
-    }
+    player.sex = fighter_forms::ReadSex(record);
     player.accessoryGlass = *glass;
     player.accessoryShoulder = *shoulder;
-    if (fighter_forms::Present(record, "head")) {
-        player.accessoryHead = user_row::Unsigned(record, "head").value_or(0);
-    }
-    if (fighter_forms::Present(record, "hip")) {
-        player.accessoryHip = user_row::Unsigned(record, "hip").value_or(0);
-    }
+    player.accessoryHead = fighter_forms::ReadLaterAccessory(record, "head");
+    player.accessoryHip = fighter_forms::ReadLaterAccessory(record, "hip");
     player.equipWeapon = fighter_forms::ReadWeapon(record);
     player.equipSkill = fighter_forms::ReadSkills(record);
     player.job = fighter_forms::ReadJob(record);
@@ -212,38 +194,16 @@ std::shared_ptr<CostumeData> Player::GetCostumeData() const { return std::make_s
 
 std::shared_ptr<AccessoryData> Player::GetAccessoryData() const
 {
-    auto set = std::make_shared<AccessoryData>();
-    set->SetEquip(AccessoryType::Glass, accessoryGlass);
-    set->SetEquip(AccessoryType::Shoulder, accessoryShoulder);
-    set->SetEquip(AccessoryType::Head, accessoryHead);
-    set->SetEquip(AccessoryType::Hip, accessoryHip);
-    return set;
+    return fighter_forms::AccessorySet(accessoryGlass, accessoryShoulder, accessoryHead, accessoryHip);
 }
 
 uint32_t Player::GetAccessory(int32_t type) const
 {
-    switch (static_cast<AccessoryType>(type)) {
-    case AccessoryType::Glass:
-        return accessoryGlass;
-    case AccessoryType::Shoulder:
-        return accessoryShoulder;
-    case AccessoryType::Head:
-        return accessoryHead;
-    case AccessoryType::Hip:
-        return accessoryHip;
-    default:
-        return 0;
-    }
+    return fighter_forms::AccessoryAt(static_cast<AccessoryType>(type), accessoryGlass, accessoryShoulder, accessoryHead,
+                                      accessoryHip);
 }
 
-SkillData Player::GetSkill(SkillSlot slot) const
-{
-    if (!equipSkill) {
-        return SkillData::None();
-    }
-    auto it = equipSkill->find(slot);
-    return it == equipSkill->end() ? SkillData::None() : it->second;
-}
+SkillData Player::GetSkill(SkillSlot slot) const { return fighter_forms::SkillAt(equipSkill, slot); }
 
 uint32_t Player::wrapCostume5054(uint32_t costumeId)
 {

@@ -170,6 +170,7 @@ TEST_F(HttpRequestTest, ATransportErrorEndsWithErr999AndTheTransportText)
 
 TEST_F(HttpRequestTest, ScriptsNotBuiltAnswerWithAnErrorCode)
 {
+    fixture.Server().Unregister("gacha.php");
     auto request = Send("gacha.php");
     EXPECT_EQ(request->ResultCode(), "Err:501");
     EXPECT_TRUE(request->IsError());

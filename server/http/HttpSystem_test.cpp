@@ -58,7 +58,12 @@ private:
 
 class HttpSystemTest : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(fixture.Started()) << fixture.Server().Error(); }
+    void SetUp() override
+    {
+        ASSERT_TRUE(fixture.Started()) << fixture.Server().Error();
+        // The writing request stands for any writing kind: its script always fails.
+        fixture.Server().Unregister("premium.php");
+    }
     testing::GameFixture& game() { return fixture.Game(); }
     HttpSystem& queue() { return *game().System()->HttpManager(); }
     size_t Sent(std::string_view script)

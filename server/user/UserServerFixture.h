@@ -7,13 +7,16 @@
 
 #include <gtest/gtest.h>
 
+#include "core/system/GameSystem.h"
 #include "core/util/EngineUtility.h"
 #include "master/Master.h"
 #include "master/MasterItem.h"
 #include "master/MasterWeapon.h"
+#include "server/account/TovikGem.h"
 #include "server/account/CreateRequest.h"
 #include "server/http/HttpSystem.h"
 #include "server/user/User.h"
+#include "testing/devserver/DevServerState.h"
 #include "testing/devserver/ServerGameFixture.h"
 
 namespace kingdom::testing {
@@ -47,10 +50,24 @@ protected:
         return calls;
     }
 
+    // The player's account number on the server.
+    uint32_t AccountId() { return EngineUtility::ParseUInt(Queue().UserNumberOnServer().value_or("")); }
+    // Device and server both hold this gem balance.
+    void SetGemBalance(int64_t balance)
+    {
+        const nlohmann::ordered_json answer = {{"gem_data", {{"gem", std::to_string(balance)}}}};
+        TovikGem::Login(&answer);
+        fixture.Server().WithState([&](devserver::DevServerState& state) {
+            state.FindById(AccountId())->gem = balance;
+            return 0;
+        });
+    }
+    GameSystem::HttpErrorCode StoredCode() { return fixture.Game().System()->IsHttpFailed(); }
+
     // The rows the server keeps for the player's account.
     engine::JsonValue Stored(std::string_view table)
     {
-        const uint32_t id = EngineUtility::ParseUInt(Queue().UserNumberOnServer().value_or(""));
+        const uint32_t id = AccountId();
         return fixture.Server().WithState([&](devserver::DevServerState& state) {
             devserver::DevAccount* account = state.FindById(id);
             return account ? account->tables.value(std::string(table), engine::JsonValue::object()) : engine::JsonValue();

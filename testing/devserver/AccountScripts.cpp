@@ -2,6 +2,7 @@
 #include "testing/devserver/AccountScripts.h"
 
 #include "testing/devserver/DevServerState.h"
+#include "testing/devserver/GemScripts.h"
 
 namespace kingdom::devserver {
 
@@ -125,6 +126,7 @@ engine::JsonValue LoginResult(DevAccount& account, DevServerState& state, bool w
         result["skip_date"] = account.skipDate;
     }
     result["gem_data"] = {{"gem", std::to_string(account.gem)}};
+    AddPremium(account, result);
     result["nick_name"] = account.nickname;
     result["user_group"] = std::to_string(account.group);
     result["create_date"] = account.createDate;

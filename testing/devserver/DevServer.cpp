@@ -14,7 +14,10 @@
 #include "testing/devserver/AccountScripts.h"
 #include "testing/devserver/SaveScripts.h"
 #include "testing/devserver/ArenaScripts.h"
+#include "testing/devserver/GemScripts.h"
+#include "testing/devserver/GiftScripts.h"
 #include "testing/devserver/MailScripts.h"
+#include "testing/devserver/MigrantScripts.h"
 #include "testing/devserver/UserScripts.h"
 #include "testing/devserver/DevSettings.h"
 
@@ -103,6 +106,9 @@ DevServer::DevServer(DevServerOptions options) : options(std::move(options)), se
     RegisterUserScripts(scripts);
     RegisterMailScripts(scripts);
     RegisterArenaScripts(scripts);
+    RegisterMigrantScripts(scripts);
+    RegisterGemScripts(scripts);
+    RegisterGiftScripts(scripts);
 #ifdef KINGDOM_DEVSERVER_MASTER_ROUTES
     RegisterMasterRoutes(*this);
 #endif
@@ -340,6 +346,7 @@ void DevServer::handle(const std::string& script, const std::string& body, const
                 if (DevAccount* still = state->FindById(accountId); still && !still->cryptKey.empty()) {
                     reply.result["user_id"] = std::to_string(still->id);
                     reply.result["crypt_key"] = state->IssueCryptKey(*still);
+                    AddPremium(*still, reply.result);
                 }
             }
             state->Save();

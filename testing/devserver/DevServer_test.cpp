@@ -66,6 +66,8 @@ TEST_F(DevServerTest, AnswersScriptsRefusesStrangersAndKeepsAccountsInItsFolder)
         ASSERT_TRUE(unknown);
         EXPECT_EQ(unknown->status, 404);
 
+        // A script of the protocol without a handler.
+        server.Unregister("gift.php");
         auto notBuilt = Post(server, "gift.php", engine::JsonValue::object());
         ASSERT_TRUE(notBuilt);
         engine::JsonValue answer = Decode(server, notBuilt->body);

@@ -20,20 +20,6 @@ constexpr std::string_view mailTable = "user_mailbox";
 constexpr std::string_view allianceTable = "user_alliance";
 constexpr int32_t mailLimit = 100;
 
-engine::JsonValue& TableOf(DevAccount& account, std::string_view name)
-{
-    engine::JsonValue& table = account.tables[std::string(name)];
-    if (!table.is_object()) {
-        table = engine::JsonValue::object();
-    }
-    return table;
-}
-
-std::string Text(const engine::JsonValue& row, std::string_view key)
-{
-    return engine::Json::GetString(row, key).value_or("");
-}
-
 bool Marked(const engine::JsonValue& row, std::string_view key)
 {
     return Text(row, key) == "1";
@@ -73,22 +59,10 @@ std::vector<engine::JsonValue> Rows(DevAccount& account, const std::function<boo
     return rows;
 }
 
-std::filesystem::path MasterFolder(const DevServerState& state)
-{
-    return state.DataDir().empty() ? SampleMasterFolder() : std::filesystem::path(state.DataDir()) / "master";
-}
-
 // The article category of the item in the server's master item table; empty when unknown.
 std::string ItemCategory(const DevServerState& state, uint32_t itemId)
 {
-    std::ifstream in(MasterFolder(state) / "master_item.json");
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const std::optional<engine::JsonValue> table = engine::Json::Parse(text);
-    const engine::JsonValue* rows = table ? engine::Json::Find(*table, "rows") : nullptr;
-    if (!rows || !rows->is_array()) {
-        return {};
-    }
-    for (const engine::JsonValue& row : *rows) {
+    for (const engine::JsonValue& row : MasterTableRows(state, "master_item")) {
         if (ParseNumber<uint32_t>(Text(row, "item_id")) == itemId) {
             return Text(row, "category");
         }
@@ -99,26 +73,6 @@ std::string ItemCategory(const DevServerState& state, uint32_t itemId)
 bool IsArenaTicket(uint32_t itemId)
 {
     return (itemId >= 4700 && itemId <= 4703) || itemId == 4603;
-}
-
-// Adds the count to the account's server-held item row of that id.
-void CreditItem(DevAccount& account, uint32_t itemId, int64_t count)
-{
-    engine::JsonValue& items = TableOf(account, "user_item");
-    for (auto& [key, row] : items.items()) {
-        if (ParseNumber<uint32_t>(Text(row, "item_id")) == itemId) {
-            const int64_t held = ParseNumber<int64_t>(Text(row, "count")).value_or(0);
-            row["count"] = std::to_string(held + count);
-            return;
-        }
-    }
-    uint32_t next = 1;
-    for (const auto& [key, row] : items.items()) {
-        if (auto number = ParseNumber<uint32_t>(key); number && *number >= next) {
-            next = *number + 1;
-        }
-    }
-    items[std::to_string(next)] = {{"item_id", std::to_string(itemId)}, {"count", std::to_string(count)}, {"repayment", "0"}};
 }
 
 engine::JsonValue* FindMailRow(DevAccount& account, const engine::JsonValue& params)
@@ -321,6 +275,51 @@ ScriptReply AllianceScript(const ScriptCall& call, DevServerState& state)
         return AllianceDecide(*call.account, command, call.params, state);
     }
     return ScriptReply::Error(ServerCode::BadRequest);
+}
+
+engine::JsonValue MasterTableRows(const DevServerState& state, std::string_view table)
+{
+    const std::filesystem::path folder =
+        state.DataDir().empty() ? SampleMasterFolder() : std::filesystem::path(state.DataDir()) / "master";
+    std::ifstream in(folder / (std::string(table) + ".json"));
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::optional<engine::JsonValue> file = engine::Json::Parse(text);
+    const engine::JsonValue* rows = file ? engine::Json::Find(*file, "rows") : nullptr;
+    return rows && rows->is_array() ? *rows : engine::JsonValue::array();
+}
+
+engine::JsonValue& TableOf(DevAccount& account, std::string_view name)
+{
+    engine::JsonValue& table = account.tables[std::string(name)];
+    if (!table.is_object()) {
+        table = engine::JsonValue::object();
+    }
+    return table;
+}
+
+std::string Text(const engine::JsonValue& row, std::string_view key)
+{
+    return engine::Json::GetString(row, key).value_or("");
+}
+
+int64_t CreditItem(DevAccount& account, uint32_t itemId, int64_t count)
+{
+    engine::JsonValue& items = TableOf(account, "user_item");
+    for (auto& [key, row] : items.items()) {
+        if (ParseNumber<uint32_t>(Text(row, "item_id")) == itemId) {
+            const int64_t held = ParseNumber<int64_t>(Text(row, "count")).value_or(0);
+            row["count"] = std::to_string(held + count);
+            return held + count;
+        }
+    }
+    uint32_t next = 1;
+    for (const auto& [key, row] : items.items()) {
+        if (auto number = ParseNumber<uint32_t>(key); number && *number >= next) {
+            next = *number + 1;
+        }
+    }
+    items[std::to_string(next)] = {{"item_id", std::to_string(itemId)}, {"count", std::to_string(count)}, {"repayment", "0"}};
+    return count;
 }
 
 uint32_t AddMail(DevServerState& state, uint32_t accountId, engine::JsonValue row)

@@ -42,6 +42,15 @@ ScriptReply AllianceScript(const ScriptCall& call, DevServerState& state);
 // Puts a mail into the account's box; missing fields get defaults (no attachment, no limit, the
 // server's now as date, a notice without sender). The new message id, or 0 without that account.
 uint32_t AddMail(DevServerState& state, uint32_t accountId, engine::JsonValue row);
+// The account's table of that name, made an empty object when it is missing or no object.
+engine::JsonValue& TableOf(DevAccount& account, std::string_view name);
+// A text value of a row; empty when missing or no text.
+std::string Text(const engine::JsonValue& row, std::string_view key);
+// The rows of a table of the server's master data ("master_shop"), an array (empty when unknown).
+engine::JsonValue MasterTableRows(const DevServerState& state, std::string_view table);
+// Adds the count to the account's server-held item row of that id (a new row when it has none);
+// the row's new count.
+int64_t CreditItem(DevAccount& account, uint32_t itemId, int64_t count);
 // A pending alliance from one account to another; false when either is missing or they are the same.
 bool AddAllianceInvitation(DevServerState& state, uint32_t fromId, uint32_t toId);
 

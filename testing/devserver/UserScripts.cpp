@@ -1,4 +1,4 @@
-// The user-table and ranking scripts of the development server.
+// The user-table scripts of the development server.
 #include "testing/devserver/UserScripts.h"
 
 #include <array>
@@ -201,31 +201,6 @@ ScriptReply WriteScript(const ScriptCall& call, DevServerState&)
         answer = stored;
     }
     return ScriptReply::Ok(std::move(answer));
-}
-
-ScriptReply RankScript(const ScriptCall& call, DevServerState&)
-{
-    const std::optional<std::string> eventText = ParamText(call.params, "event_id");
-    const std::optional<uint32_t> eventId = eventText ? ParseNumber<uint32_t>(*eventText) : std::nullopt;
-    if (!eventId) {
-        return ScriptReply::Error(ServerCode::BadRequest);
-    }
-    const bool fix = engine::Json::Has(call.params, "fixedPoint");
-    const bool rollback = engine::Json::Has(call.params, "rollback");
-    if (!fix && !rollback) {
-        return ScriptReply::Error(ServerCode::NotBuilt);
-    }
-    engine::JsonValue& points = call.account->ranking[std::to_string(*eventId)];
-    if (!points.is_object()) {
-        points = {{"fixed", 0}, {"pending", 0}};
-    }
-    const int64_t fixed = points.value("fixed", int64_t{0});
-    const int64_t pending = points.value("pending", int64_t{0});
-    points["fixed"] = fix ? fixed + pending : fixed;
-    points["pending"] = 0;
-    engine::JsonValue result = engine::JsonValue::object();
-    result["myPoint"] = std::to_string(points["fixed"].get<int64_t>());
-    return ScriptReply::Ok(std::move(result));
 }
 
 void RegisterUserScripts(ScriptRegistry& registry)

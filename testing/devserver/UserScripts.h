@@ -1,6 +1,7 @@
-// The development server's user-table scripts ("read.php", "write.php") and the ranking's fix and roll-back calls ("rank.php").
+// The development server's user-table scripts ("read.php", "write.php"), and where "rank.php" is registered.
 #pragma once
 
+#include "testing/devserver/RankScripts.h"
 #include "testing/devserver/ScriptRegistry.h"
 
 namespace kingdom::devserver {
@@ -13,14 +14,11 @@ namespace kingdom::devserver {
 // they were sent with; for "user_right" it answers the whole table. A weapon sent with a non-zero
 // "delete_flag" is removed and answered with the flag. Rows of id 0 are answered but not kept.
 // "user_mailbox" and "user_sale" cannot be written here (sales change through "sale.php").
-// "rank.php" answers the modes "fixedPoint" (the event's points earned since the last fix become
-// fixed) and "rollback" (they are dropped) with "myPoint", the fixed points; its other modes are
-// not built.
+// "rank.php" is RankScript (RankScripts.h).
 void RegisterUserScripts(ScriptRegistry& registry);
 
 // The handlers, for tests that put their own in front of them.
 ScriptReply ReadScript(const ScriptCall& call, DevServerState& state);
 ScriptReply WriteScript(const ScriptCall& call, DevServerState& state);
-ScriptReply RankScript(const ScriptCall& call, DevServerState& state);
 
 } // namespace kingdom::devserver

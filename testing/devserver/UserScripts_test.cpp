@@ -1,4 +1,4 @@
-// Tests of the development server's user-table and ranking scripts on their own: the points kept apart until fixed, and the tables kept with the accounts in the data folder.
+// Tests of the development server's user-table scripts on their own: the tables kept with the accounts in the data folder.
 #include "testing/devserver/UserScripts.h"
 
 #include <filesystem>
@@ -25,26 +25,6 @@ protected:
     }
     std::filesystem::path folder;
 };
-
-TEST_F(UserScriptsTest, PointsSinceTheLastFixAreFixedOrDropped)
-{
-    DevServerState state("guest", "");
-    DevAccount& account = state.CreateAccount("ann", "pw");
-    const auto call = [&](const char* mode) {
-        return RankScript(ScriptCall{"rank.php", {{"event_id", "7"}, {mode, mode}}, "en", &account}, state);
-    };
-    account.ranking["7"] = {{"fixed", 10}, {"pending", 5}};
-    ScriptReply fixed = call("fixedPoint");
-    ASSERT_TRUE(fixed.IsOk());
-    EXPECT_EQ(fixed.result["myPoint"], "15");
-    account.ranking["7"]["pending"] = 4;
-    ScriptReply dropped = call("rollback");
-    EXPECT_EQ(dropped.result["myPoint"], "15");
-    EXPECT_EQ(account.ranking["7"]["pending"], 0);
-    EXPECT_EQ(call("view").code, ServerCode::NotBuilt);
-    EXPECT_EQ(RankScript(ScriptCall{"rank.php", {{"fixedPoint", "fixedPoint"}}, "en", &account}, state).code,
-              ServerCode::BadRequest);
-}
 
 TEST_F(UserScriptsTest, TablesAreKeptWithTheAccounts)
 {

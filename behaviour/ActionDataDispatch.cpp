@@ -1,0 +1,238 @@
+// ActionData: the move dispatch and its settling, the target pick among areas, the rest timer, and the init choices of free walks, prayers, the wheat event and ranch work.
+#include "behaviour/ActionData.h"
+
+#include <algorithm>
+
+#include "core/system/GameSystem.h"
+#include "core/util/EngineUtility.h"
+#include "people/AnimalData.h"
+#include "people/HumanData.h"
+#include "people/MofuData.h"
+#include "society/CompanyData.h"
+#include "society/RivalData.h"
+#include "world/AreaData.h"
+#include "world/AreaNameExt.h"
+#include "world/GameDate.h"
+#include "world/SaveInfo.h"
+#include "world/WorldData.h"
+
+namespace kingdom {
+
+bool ActionData::moveAction(AnimalData* mob)
+{
+    switch (action) {
+    case ActionCode::HugBaby:
+    case ActionCode::StarFlower:
+    case ActionCode::Handicraft:
+        return true;
+    case ActionCode::EatFoodTable:
+    case ActionCode::Interior:
+        // These answer true whatever their routine does.
+        return true;
+    case ActionCode::None:
+    case ActionCode::SitDown:
+    case ActionCode::StandUp:
+    case ActionCode::GetUp:
+    case ActionCode::ItemGet:
+    case ActionCode::PutItem:
+    case ActionCode::FeyCollect:
+        return false;
+    default:
+        break;
+    }
+    (void)mob;
+    // pending: the move routines of the action codes; until then the record finishes and the being plans again
+    return false;
+}
+
+bool ActionData::callMove(AnimalData* me)
+{
+    const ActionCode code = action;
+    const bool ok = moveAction(me);
+    if (!ok) {
+        if (code == ActionCode::DateChase || code == ActionCode::DateLead) {
+            HumanData* man = me ? me->GetHuman() : nullptr;
+            if (man && man->IsDateLeader() && action == ActionCode::None) {
+                const std::shared_ptr<HumanData> partner = WorldData::FindLifeHuman(man->TodayDateWho());
+                if (partner && partner->IsDateChaser() && partner->TodayDateWho() == man->ManId()) {
+                    man->EndDateMarkLeader(0);
+                    partner->EndDateMarkChaser(0);
+                }
+            }
+            if (!TalkTarget()) {
+                result = ResultCode::Finish;
+            }
+        } else {
+            result = ResultCode::Finish;
+        }
+    }
+    if (code == ActionCode::LeaderBox || code == ActionCode::GunnerBox) {
+        result = ResultCode::Finish;
+    }
+    return ok;
+}
+
+bool ActionData::pickupTargetArea(const std::vector<AreaName>& areas, AnimalData* mob)
+{
+    if (mob == nullptr) {
+        return false;
+    }
+    const AreaName current = TargetArea();
+    if (std::find(areas.begin(), areas.end(), current) != areas.end()) {
+        return true;
+    }
+    const AreaName now = mob->NowArea();
+    AreaName area = now;
+    if (std::find(areas.begin(), areas.end(), now) == areas.end()) {
+        area = AreaData::LotteryRandomArea(&areas);
+        if (!AreaNameExt::IsEnable(area)) {
+            return false;
+        }
+    }
+    setTargetArea(area, now);
+    return true;
+}
+
+void ActionData::SetPauseTimer(int32_t second)
+{
+    pauseTimer = GameSystem::CorrectedNow().AddSeconds(second);
+}
+
+bool ActionData::IsPauseTimer() const
+{
+    return GameSystem::CorrectedNow() < pauseTimer;
+}
+
+void ActionData::ResetClassState()
+{
+    pcBattle.reset();
+    listFeedPos.reset();
+    listBazaarPos.reset();
+}
+
+void ActionData::initFreeRandom(AnimalData* mob)
+{
+    HumanData* man = mob->GetHuman();
+    if (man == nullptr || mob->IsPlayer()) {
+        if (MofuData* mofu = mob->GetMofu()) {
+            setTargetArea(mofu->RecoverMofuArea(AreaName::unknown), mob->NowArea());
+            return;
+        }
+    } else {
+        const std::shared_ptr<CompanyData>& companys = WorldData::Companys();
+        const std::shared_ptr<RivalData> rivals = companys ? companys->Rivals : nullptr;
+        if (rivals && rivals->IsFightRival(man)) {
+            const AreaName dungeon = AreaData::ChoiceRandomDungeon(man, false);
+            if (AreaNameExt::IsEnable(dungeon)) {
+                setTargetArea(dungeon, mob->NowArea());
+                return;
+            }
+        } else if (rivals && rivals->IsWorkRival(man)) {
+            SetAction(ActionCode::Fishing);
+            pickupTargetArea(AreaData::GetFishingSpotAreas(mob), mob);
+            return;
+        }
+    }
+    const std::optional<std::vector<AreaName>> areas = AreaData::FreeRandomAreas(mob);
+    const AreaName area = areas ? AreaData::LotteryRandomArea(&*areas) : AreaName::unknown;
+    if (AreaNameExt::IsEnable(area)) {
+        setTargetArea(area, mob->NowArea());
+    }
+}
+
+void ActionData::initPray(AnimalData* mob)
+{
+    HumanData* man = mob->GetHuman();
+    AreaName area = man ? man->GetPrayArea() : AreaName::unknown;
+    if (!AreaNameExt::IsEnable(area)) {
+        area = EngineUtility::RangeRandom(0, 99) > 49 ? AreaName::area_catacombe : AreaName::area_altar;
+    }
+    setTargetArea(area, mob->NowArea());
+}
+
+AreaName ActionData::GetAreaFarm18(int32_t index)
+{
+    if (index < 0 || index >= static_cast<int32_t>(farmslist.size())) {
+        return AreaName::unknown;
+    }
+    return farmslist[static_cast<size_t>(index)];
+}
+
+AreaName ActionData::setFarmTableArea(HumanData* man)
+{
+    if (man == nullptr) {
+        return AreaName::unknown;
+    }
+    if (man->Company() == HumanData::Group::Farmer && man->CompanyRank() >= 0 && man->CompanyRank() <= 31) {
+        return farmslist[static_cast<size_t>(man->CompanyRank() / 4)];
+    }
+    const auto position = [](AreaName area) -> int32_t {
+        const auto at = std::find(farmslist.begin(), farmslist.end(), area);
+        return at == farmslist.end() ? -1 : static_cast<int32_t>(at - farmslist.begin());
+    };
+    const int32_t own = position(man->NowArea());
+    int32_t i = own;
+    if (i < 0) {
+        const HumanData* pc = WorldData::PlayerData();
+        i = pc ? position(pc->NowArea()) : -1;
+    }
+    if (i < 0) {
+        i = EngineUtility::RangeRandom(0, 8);
+    }
+    const AreaName first = farmslist[static_cast<size_t>(i)];
+    if (WorldData::GetAreaTraffic(first, true) < 31) {
+        return first;
+    }
+    // Every farm's weight is worked out first; the lowest wins, the first in list order on ties.
+    int32_t best = -1;
+    int32_t bestWeight = 0;
+    for (int32_t k = 0; k < static_cast<int32_t>(farmslist.size()); ++k) {
+        int32_t weight = WorldData::GetAreaTraffic(farmslist[static_cast<size_t>(k)], true);
+        if (k == i) {
+            weight = weight < 60 ? weight * 9 / 10 : weight * 15 / 10;
+        }
+        if (k == own) {
+            weight = weight * 9 / 10;
+        }
+        if (best < 0 || weight < bestWeight) {
+            best = k;
+            bestWeight = weight;
+        }
+    }
+    return farmslist[static_cast<size_t>(best)];
+}
+
+void ActionData::selectLadaArea(AnimalData* mob)
+{
+    if (mob == nullptr) {
+        return;
+    }
+    const std::shared_ptr<SaveInfo>& info = WorldData::SaveData();
+    const GameDate* today = info && info->Today() ? info->Today().get() : nullptr;
+    const GameDate::Hour hour = today ? today->ValueHour() : GameDate::Hour::Morning;
+    AreaName area = AreaData::LadaHouse();
+    if (hour == GameDate::Hour::Morning || hour == GameDate::Hour::Afternoon) {
+        const std::vector<AreaName> ranches = AreaData::LadaRanch();
+        if (!ranches.empty()) {
+            const auto isRanch = [&ranches](AreaName a) { return std::find(ranches.begin(), ranches.end(), a) != ranches.end(); };
+            const HumanData* man = mob->GetHuman();
+            const HumanData* pc = WorldData::PlayerData();
+            if (man && man->Company() == HumanData::Group::Farmer) {
+                if (isRanch(AreaName::area_ranch2)) {
+                    area = AreaName::area_ranch2;
+                } else if (pc && WorldData::GetAreaTraffic(pc->NowArea(), false) <= 19 && isRanch(pc->NowArea())) {
+                    area = pc->NowArea();
+                } else if (isRanch(mob->NowArea())) {
+                    area = mob->NowArea();
+                } else {
+                    area = ranches[static_cast<size_t>(EngineUtility::RangeRandom(0, static_cast<int32_t>(ranches.size())))];
+                }
+            } else {
+                area = ranches[static_cast<size_t>(EngineUtility::RangeRandom(0, static_cast<int32_t>(ranches.size())))];
+            }
+        }
+    }
+    setTargetArea(area, mob->NowArea());
+}
+
+} // namespace kingdom

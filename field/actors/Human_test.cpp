@@ -1,0 +1,692 @@
+// Tests of the citizen actor: speeds, the hand item through reloads and battles, babies, explore weapons, stand-up moves, the piano, and a small area scene with the player and two citizens.
+#include "field/actors/Human.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "behaviour/ActionData.h"
+#include "core/media/AudioSystem.h"
+#include "core/system/GameSystem.h"
+#include "core/system/LocalSaveData.h"
+#include "field/AreaController.h"
+#include "field/Zone.h"
+#include "field/actors/AnimatorListener.h"
+#include "field/models/HumanModel.h"
+#include "field/zones/ZoneBgmTable.h"
+#include "field/zones/ZoneKinds.h"
+#include "master/Master.h"
+#include "master/MasterWeapon.h"
+#include "people/CostumeData.h"
+#include "people/HumanDataTestAccess.h"
+#include "platform/engine/Animator.h"
+#include "platform/engine/AssetBundleAsset.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/NavMeshAgent.h"
+#include "platform/engine/Random.h"
+#include "platform/engine/SceneLoader.h"
+#include "testing/AnimalModelTestAccess.h"
+#include "testing/FieldFixture.h"
+#include "testing/HumanTestAccess.h"
+#include "testing/MasterRows.h"
+#include "testing/SmallKingdom.h"
+#include "testing/WorldFixture.h"
+#include "world/GamePoint.h"
+
+namespace kingdom {
+namespace {
+
+using State = Animal::State;
+using Region = AnimalModel::Region;
+using Tag = WorldData::Tag;
+using Request = AnimalModelTestAccess::Request;
+using FileType = AssetBundleManager::FileType;
+using Sex = ProfileData::SexCode;
+
+constexpr uint32_t Dress = 6001;      // costume rows 50 (men), 51 (women)
+constexpr uint32_t Robe = 6002;       // costume rows 52 (men), 53 (women)
+constexpr uint32_t Apple = 7001;      // a small hand item
+constexpr uint32_t AppleRed = 7002;   // the same picture and size
+constexpr uint32_t Pumpkin = 7003;    // a large one
+constexpr uint32_t Boots = 7101;      // move speed 1 walking, 3 running
+constexpr uint32_t Score = 7201;      // a musical score of piano piece 1
+constexpr float Step = 1.0f / 30.0f;
+
+// Two walkable squares meeting at z = 0.
+nlohmann::ordered_json FieldScene()
+{
+    return nlohmann::ordered_json::parse(R"({"objects": [
+      {"name": "Ground", "components": [{"type": "NavMeshSurface", "fields": {
+        "areas": [{"name": "Walkable", "index": 0}],
+        "polygons": [
+          {"area": 0, "points": [[-20, 0, -20], [20, 0, -20], [20, 0, 0], [-20, 0, 0]]},
+          {"area": 0, "points": [[-20, 0, 0], [20, 0, 0], [20, 0, 20], [-20, 0, 20]]}]}}]}
+    ]})");
+}
+
+// A human body with the hand, weapon anchors and the states the actor plays.
+std::shared_ptr<engine::Object> Body(const std::string& name)
+{
+    nlohmann::ordered_json body = nlohmann::ordered_json::parse(R"({
+      "components": [{"type": "Animator", "fields": {"layers": [{"name": "Base Layer", "default": "stand", "states": [
+        {"name": "stand", "length": 2.0, "loop": true}, {"name": "sit_idle", "length": 2.0, "loop": true},
+        {"name": "standup", "length": 0.8}, {"name": "getup", "length": 1.5}, {"name": "die", "length": 1.2},
+        {"name": "die_idle", "length": 1.0, "loop": true}, {"name": "pvp_loser", "length": 2.5},
+        {"name": "attack_stand", "length": 1.0, "loop": true}]}]}}],
+      "children": [
+        {"name": "body", "components": [{"type": "SkinnedMeshRenderer", "fields": {"materials": ["bodyMaterial_h"]}}]},
+        {"name": "R_hand", "position": [0.4, 1, 0], "children": [{"name": "ItemTarget"}]},
+        {"name": "L_hand", "position": [-0.4, 1, 0]},
+        {"name": "RightSlashTarget"}, {"name": "LeftSlashTarget"}, {"name": "BackSlashTarget"},
+        {"name": "RightBlowTarget"}, {"name": "LeftBlowTarget"}, {"name": "BackBlowTarget"},
+        {"name": "RightShootTarget"}, {"name": "LeftShootTarget"}, {"name": "BackShootTarget"}]})");
+    body["name"] = name;
+    const std::string text = body.dump();
+    return engine::AssetBundleAsset::Create(name, engine::AssetBundleAsset::Kind::Json,
+                                            std::vector<uint8_t>(text.begin(), text.end()));
+}
+
+std::shared_ptr<engine::Object> Weapon(const std::string& name)
+{
+    const std::string text = R"({"name": ")" + name + R"("})";
+    return engine::AssetBundleAsset::Create(name, engine::AssetBundleAsset::Kind::Json,
+                                            std::vector<uint8_t>(text.begin(), text.end()));
+}
+
+class HumanTest : public testing::FieldFixture {
+protected:
+    HumanTest()
+    {
+        sceneBuilder = [](engine::Scene&) { engine::SceneLoader::BuildScene(FieldScene(), "human_test"); };
+    }
+    void SetUp() override
+    {
+        FieldFixture::SetUp();
+        AnimalModelTestAccess::Capture(requests);
+        CostumeData::ResetResource();
+        // The game system reads the master tables on its first frame; our rows come after.
+        Frame(Step);
+        Master::Initialize();
+        addCostume(Dress, 50, 51, "body_dress");
+        addCostume(Robe, 52, 53, "body_robe");
+        testing::AddBagItemRow(Apple, {{"type", "Food"}, {"picture", "apple"}, {"size", "S"}});
+        testing::AddBagItemRow(AppleRed, {{"type", "Food"}, {"picture", "apple"}, {"size", "S"}});
+        testing::AddBagItemRow(Pumpkin, {{"type", "Food"}, {"picture", "pumpkin"}, {"size", "L"}});
+        testing::AddBagItemRow(Boots, {{"type", "MoveSpeed"}, {"effect_value", "1"}, {"effect_value2", "3"}});
+        testing::AddBagItemRow(Score, {{"type", "MusicalScore"}, {"effect_value", "1"}});
+        // The player's bag holds as many kinds as the item table has rows.
+        for (uint32_t filler = 8000; filler < 8100; ++filler) {
+            testing::AddBagItemRow(filler, {{"type", "Food"}});
+        }
+        controller = engine::GameObject::Create("AreaController")->AddComponent<AreaController>();
+        controller->Initialize();
+    }
+    void TearDown() override
+    {
+        AnimalModelTestAccess::Release();
+        ZoneBgmTable::Reset();
+        CostumeData::ResetResource();
+        Master::Initialize();
+        FieldFixture::TearDown();
+    }
+
+    static void addCostume(uint32_t item, uint32_t male, uint32_t female, const std::string& model)
+    {
+        testing::AddCostumeItemRow(item, male, female);
+        for (auto [id, target] : {std::pair{male, "AdultMale"}, std::pair{female, "AdultFemale"}}) {
+            std::optional<MasterCostume> row = MasterCostume::FromJson({{"id", std::to_string(id)},
+                                                                        {"target", target},
+                                                                        {"licence", ""},
+                                                                        {"flags", "0"},
+                                                                        {"texture_name", ""},
+                                                                        {"model_name", model},
+                                                                        {"permission", "1"}});
+            ASSERT_TRUE(row);
+            Master::AddCostumeRecord(*row);
+        }
+    }
+
+    // Answers every waiting request of a kind: bodies with a body of their name, weapons with a
+    // small object; other kinds with nothing.
+    void AnswerAll()
+    {
+        while (!requests.empty()) {
+            Request request = std::move(requests.front());
+            requests.erase(requests.begin());
+            if (request.type == FileType::CharacterPrefab) {
+                request.finish(Body(request.name));
+            } else if (request.type == FileType::WeaponPrefab) {
+                request.finish(Weapon(request.name));
+            } else {
+                request.finish(nullptr);
+            }
+        }
+    }
+    std::vector<std::string> RequestNames(FileType type) const
+    {
+        std::vector<std::string> names;
+        for (const Request& r : requests) {
+            if (r.type == type) {
+                names.push_back(r.name);
+            }
+        }
+        return names;
+    }
+
+    static void PlaceAt(AnimalData& mob, const engine::Vector3& at)
+    {
+        AnimalDataTestAccess::SetNowPoint(mob, std::make_shared<GamePoint>(AreaName::area_port1, at, engine::Vector3::Zero()));
+    }
+    static void Dress_(HumanData& man, uint32_t item)
+    {
+        if (man.Company() == HumanData::Group::Unknown) {
+            man.SetCompany(HumanData::Group::People);
+        }
+        HumanDataTestAccess::costumeData(man) = std::make_shared<CostumeData>(item);
+    }
+    std::shared_ptr<HumanData> Citizen(const std::string& name, uint8_t age, Sex sex, const engine::Vector3& at)
+    {
+        auto man = testing::AddKingdomCitizen(name, age, sex);
+        man->SetCompany(HumanData::Group::People);
+        Dress_(*man, Dress);
+        PlaceAt(*man, at);
+        return man;
+    }
+    // The actor of the record, its body answered, placed in the area by the controller.
+    Human* Show(HumanData& record)
+    {
+        Human* actor = static_cast<Human*>(controller->AddCharacter(&record));
+        EXPECT_NE(record.WrapCostumeId(), 0u) << "the record shows a costume of the test";
+        for (int i = 0; i < 5 && actor && !actor->IsInitialized(); ++i) {
+            AnswerAll();
+            Frame(Step);
+        }
+        return actor;
+    }
+    void Seconds(float seconds)
+    {
+        for (float t = 0; t < seconds; t += Step) {
+            AnswerAll();
+            Frame(Step);
+        }
+    }
+    static AudioSystem& Audio() { return *GameSystem::Instance()->AudioManager(); }
+    static float MusicVolume() { return GameSystem::Instance()->SaveDataInfo()->VolumeBGM(); }
+    static void HoldItem(HumanData& man, uint32_t item)
+    {
+        man.AddItem(item, 1);
+        ASSERT_TRUE(man.SetHandItem(item, true));
+    }
+    // A seat of the tag with its stand-up marker (child "2") where given.
+    Zone* Seat(Tag tag, const engine::Vector3& at, const engine::Vector3* standUp)
+    {
+        engine::GameObject* seat = engine::GameObject::Create(std::string(WorldData::TagToString(tag)));
+        seat->SetTag(WorldData::TagToString(tag));
+        seat->GetTransform().SetPosition(at);
+        if (standUp) {
+            engine::GameObject* marker = engine::GameObject::Create("2");
+            marker->SetParent(seat, false);
+            marker->GetTransform().SetPosition(*standUp);
+            marker->GetTransform().SetEulerAngles({0, 90, 0});
+        }
+        return ZoneKinds::Attach(*seat, tag);
+    }
+    static engine::GameObject* ItemTargetOf(Human& actor)
+    {
+        engine::Transform* target = actor.ItemTarget();
+        return target ? &target->GetGameObject() : nullptr;
+    }
+
+    std::vector<Request> requests;
+    AreaController* controller = nullptr;
+};
+
+TEST_F(HumanTest, TheCitizenIsMadeFromTheBaseTemplateOfItsAgeAndSexWithItsCostumesBody)
+{
+    auto anna = Citizen("Anna", 24, Sex::Female, {2, 0, -2});
+    Human* actor = Show(*anna);
+    ASSERT_NE(actor, nullptr);
+    EXPECT_TRUE(actor->IsInitialized());
+    EXPECT_EQ(actor->CurrentState(), State::Area);
+    EXPECT_EQ(anna->ViewObject(), actor);
+    ASSERT_NE(actor->humanModel(), nullptr);
+    EXPECT_EQ(actor->humanModel()->ModelName(), "body_dress");
+    ASSERT_NE(actor->Model(), nullptr);
+    EXPECT_NE(actor->Model()->GetComponent<AnimatorListener>(), nullptr);
+    EXPECT_EQ(actor->Model()->GetComponent<AnimatorListener>()->Target(), actor);
+    EXPECT_NE(actor->ItemTarget(), nullptr);
+    EXPECT_EQ(HumanModel::GetBodyTextureName(std::string("c01"), 2), "c01_3");
+    EXPECT_EQ(HumanModel::GetBodyTextureName(std::string(""), 2), std::nullopt);
+
+    // Without a record there is no base template name: nothing is made.
+    EXPECT_EQ(Human::Create(nullptr, {}, nullptr), nullptr);
+}
+
+TEST_F(HumanTest, WalkingSpeedsFollowThePlayerTheItemTheDateAndTheBase)
+{
+    PlaceAt(*player, {0, 0, -5});
+    Dress_(*player, Dress);
+    Human* self = Show(*player);
+    ASSERT_NE(self, nullptr);
+    auto child = Citizen("Kit", 5, Sex::Male, {3, 0, -5});
+    Human* kit = Show(*child);
+    ASSERT_NE(kit, nullptr);
+    const float base = kit->AgentSpeedDefault();
+    ASSERT_GT(base, 0.0f);
+
+    const auto walking = [&] { AnimalDataTestAccess::SetActionData(*player, std::make_shared<ActionData>(AreaName::area_port1)); };
+    const auto running = [&] { AnimalDataTestAccess::SetActionData(*player, std::make_shared<ActionData>(AreaName::area_cave1)); };
+    struct Case {
+        const char* what;
+        std::function<void()> set;
+        Human* actor;
+        float expected;
+    };
+    const uint32_t dateFlags =
+        static_cast<uint32_t>(HumanData::humanFlags::DateLeader) | static_cast<uint32_t>(HumanData::humanFlags::DateChaser);
+    const std::vector<Case> cases{
+        {"player walking", walking, self, 5.0f},
+        {"player running", running, self, 9.0f},
+        {"walking with the item", [&] { walking(); player->AddItem(Boots, 1); player->SetMoveSpeedItem(Boots); }, self, 6.0f},
+        {"running with the item", running, self, 12.0f},
+        {"leading a date", [&] { HumanDataTestAccess::phFlags(*player) |= static_cast<uint32_t>(HumanData::humanFlags::DateLeader); }, self, 6.0f},
+        {"following a date", [&] { HumanDataTestAccess::phFlags(*player) &= ~dateFlags;
+                                   HumanDataTestAccess::phFlags(*player) |= static_cast<uint32_t>(HumanData::humanFlags::DateChaser); }, self, 7.0f},
+        {"another citizen walking", [&] { HumanDataTestAccess::phFlags(*player) &= ~dateFlags; }, kit, base},
+        {"another citizen running", [&] { AnimalDataTestAccess::SetActionData(*child, std::make_shared<ActionData>(ActionData::ActionCode::FreeRandom, AreaName::area_cave1)); }, kit, base * 1.8f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.set();
+        EXPECT_FLOAT_EQ(c.actor->agentSpeed(), c.expected);
+    }
+}
+
+TEST_F(HumanTest, TheHandItemKeepsItsObjectSurvivesAReloadAndHidesInBattle)
+{
+    auto bob = Citizen("Bob", 30, Sex::Male, {0, 0, -3});
+    Human* actor = Show(*bob);
+    ASSERT_NE(actor, nullptr);
+    HoldItem(*bob, Apple);
+    engine::GameObject* shown = actor->HandItemObject();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->GetTransform().Parent(), &ItemTargetOf(*actor)->GetTransform());
+    EXPECT_EQ(shown->Name().rfind("ItemS", 0), 0u);
+    EXPECT_TRUE(actor->AnimatorGetBool("haveItem"));
+    EXPECT_EQ(HumanTestAccess::HandItemPictureName(*actor), "apple");
+
+    // Another item of the same picture and size keeps the object.
+    HoldItem(*bob, AppleRed);
+    EXPECT_EQ(actor->HandItemObject(), shown);
+    // A new size makes a new one.
+    HoldItem(*bob, Pumpkin);
+    ASSERT_NE(actor->HandItemObject(), nullptr);
+    EXPECT_NE(actor->HandItemObject(), shown);
+    EXPECT_EQ(actor->HandItemObject()->Name().rfind("ItemL", 0), 0u);
+
+    // A costume change rebuilds the body; the item hangs on the new one.
+    Dress_(*bob, Robe);
+    actor->ReloadModel();
+    Seconds(0.2f);
+    ASSERT_EQ(actor->humanModel()->ModelName(), "body_robe");
+    ASSERT_NE(actor->HandItemObject(), nullptr);
+    EXPECT_EQ(actor->HandItemObject()->GetTransform().Parent(), &ItemTargetOf(*actor)->GetTransform());
+
+    // A battle hides it; its end shows it again while the citizen stands and holds it.
+    actor->changeState(State::Battle);
+    EXPECT_EQ(actor->HandItemObject(), nullptr);
+    EXPECT_FALSE(actor->AnimatorGetBool("haveItem"));
+    actor->changeState(State::Area);
+    EXPECT_NE(actor->HandItemObject(), nullptr);
+    // Emptying the hand in the record removes the object, the remembered size stays.
+    actor->RemoveHandItem();
+    Frame(Step);
+    EXPECT_EQ(actor->HandItemObject(), nullptr);
+    EXPECT_EQ(HumanTestAccess::HandItemPictureName(*actor), std::nullopt);
+    EXPECT_EQ(HumanTestAccess::HandItemPictureSize(*actor), MasterItem::ItemSize::L);
+}
+
+TEST_F(HumanTest, ThePlayersBattleStopsTheWorldUntilItEndsOrTheActorGoes)
+{
+    PlaceAt(*player, {0, 0, -5});
+    Dress_(*player, Dress);
+    Human* self = Show(*player);
+    ASSERT_NE(self, nullptr);
+    self->changeState(State::Battle);
+    EXPECT_TRUE(WorldData::StopWorldFlag());
+    self->changeState(State::Area);
+    EXPECT_FALSE(WorldData::StopWorldFlag());
+    self->changeState(State::Battle);
+    engine::Destroy(&self->GetGameObject());
+    Frame(Step);
+    EXPECT_FALSE(WorldData::StopWorldFlag()) << "a scene change in battle leaves the world running";
+}
+
+TEST_F(HumanTest, ABabyNeverSetsWalkingAndADyingCitizenLiesDown)
+{
+    auto baby = Citizen("Tiny", 0, Sex::Female, {1, 0, -1});
+    Human* little = Show(*baby);
+    ASSERT_NE(little, nullptr);
+    little->setWalking(true);
+    EXPECT_FALSE(little->AnimatorGetBool("walking"));
+
+    auto bob = Citizen("Bob", 30, Sex::Male, {0, 0, -3});
+    Human* actor = Show(*bob);
+    ASSERT_NE(actor, nullptr);
+    actor->setWalking(true);
+    EXPECT_TRUE(actor->AnimatorGetBool("walking"));
+    actor->setRunning(true);
+    EXPECT_TRUE(actor->AnimatorGetBool("running"));
+
+    actor->DieAnimation(true, false);
+    EXPECT_TRUE(actor->AnimatorGetBool("die"));
+    EXPECT_TRUE(actor->AnimatorIsPlay("die"));
+    EXPECT_FLOAT_EQ(actor->AnimationWait(), 1.2f);
+    actor->DieAnimation(false, true);
+    EXPECT_TRUE(actor->AnimatorIsPlay("pvp_loser")) << "an adult loses a match standing";
+    actor->RevivalAnimation();
+    EXPECT_FALSE(actor->AnimatorGetBool("die"));
+    EXPECT_TRUE(actor->AnimatorIsPlay("stand"));
+}
+
+TEST_F(HumanTest, ExploreWeaponsHangOnTheRegionsOfTheirStanceAndAttribute)
+{
+    struct Case {
+        const char* what;
+        const char* stance;
+        const char* attribute;
+        bool eventDungeon;
+        std::vector<std::pair<Region, std::string>> expected;
+    };
+    const std::vector<Case> cases{
+        {"one-handed shooter", "OneHand", "Shoot", false, {{Region::RightShoot, "w_right"}, {Region::LeftHand, "w_left"}}},
+        {"dual-wielded blows", "DuelWield", "Blow", false, {{Region::RightBlow, "w_right"}, {Region::LeftBlow, "w_left"}}},
+        {"two-handed slash", "TwoHand", "Slash", false, {{Region::BackSlash, "w_right"}, {Region::LeftHand, "w_left"}}},
+        {"event dungeon", "OneHand", "Slash", true, {{Region::RightSlash, "ev_right"}, {Region::LeftHand, "ev_left"}}},
+        {"no stance", "None", "Slash", false, {}},
+    };
+    uint32_t id = 900;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ++id;
+        std::optional<MasterWeapon> row = MasterWeapon::FromJson({{"id", std::to_string(id)},
+                                                                  {"stance", c.stance},
+                                                                  {"attribute", c.attribute},
+                                                                  {"right_model_name", "w_right"},
+                                                                  {"left_model_name", "w_left"},
+                                                                  {"event_right_model_name", "ev_right"},
+                                                                  {"event_left_model_name", "ev_left"}});
+        ASSERT_TRUE(row);
+        Master::AddWeaponRecord(*row);
+        auto man = Citizen("Rex" + std::to_string(id), 28, Sex::Male, {0, 0, -4});
+        AnimalDataTestAccess::SetEquipWeapon(*man, WeaponData(id, 0, 1));
+        Human* actor = Show(*man);
+        ASSERT_NE(actor, nullptr);
+        WorldData::SaveCurrentAreaName(c.eventDungeon ? AreaName::dungeon_event_1 : AreaName::area_port1);
+        actor->changeState(State::Dungeon);
+        AnswerAll();
+        for (int r = 0; r < AnimalModel::RegionCount; ++r) {
+            const auto region = static_cast<Region>(r);
+            engine::GameObject* model = actor->GetAnimalModel()->RegionModel(region);
+            std::string expected;
+            for (const auto& [at, name] : c.expected) {
+                if (at == region) {
+                    expected = name;
+                }
+            }
+            EXPECT_EQ(model ? model->Name() : std::string(), expected) << "region " << r;
+        }
+        actor->changeState(State::Area);
+        WorldData::SaveCurrentAreaName(AreaName::area_port1);
+    }
+}
+
+TEST_F(HumanTest, StandingUpWithoutAHeldSeatFinishesAtOnceAndAPausedWorldStartsNoWalk)
+{
+    auto eve = Citizen("Eve", 26, Sex::Female, {0, 0, -2});
+    Human* actor = Show(*eve);
+    ASSERT_NE(actor, nullptr);
+    eve->SetIdle(AnimalData::IdleCode::Sitting);
+    actor->StandUp({0, 0, 5});
+    EXPECT_FALSE(actor->IsStandingAnimation());
+    EXPECT_TRUE(eve->IsStanding());
+    EXPECT_TRUE(actor->Agent()->HasPath()) << "walks to the destination at once";
+
+    // A seat with its marker: the eased move, then the walk; while paused, no walk.
+    const engine::Vector3 marker{3, 0, -2};
+    Zone* chair = Seat(Tag::Chair, {2, 0, -2}, &marker);
+    actor->CancelDestination();
+    chair->SetStayCharacter(actor);
+    eve->SetIdle(AnimalData::IdleCode::Sitting);
+    WorldData::PauseAllAnimals(WorldData::PauseMode::Etc);
+    actor->StandUp({0, 0, 5});
+    EXPECT_TRUE(actor->IsStandingAnimation());
+    EXPECT_FALSE(chair->IsStayCharacter());
+    EXPECT_FALSE(actor->AgentEnabled());
+    EXPECT_TRUE(actor->AnimatorIsPlay("standup"));
+    Seconds(0.4f);
+    EXPECT_TRUE(actor->IsStandingAnimation());
+    Seconds(0.5f);
+    EXPECT_FALSE(actor->IsStandingAnimation());
+    EXPECT_NEAR(engine::Vector3::Distance(actor->GetTransform().Position(), marker), 0.0f, 1e-3f);
+    EXPECT_NEAR(actor->GetTransform().EulerAngles().y, 95.0f, 0.05f);
+    EXPECT_TRUE(actor->AgentEnabled());
+    EXPECT_FALSE(actor->Agent()->HasPath()) << "the world is paused";
+    WorldData::ResumeAllAnimals(WorldData::PauseMode::None);
+}
+
+TEST_F(HumanTest, GettingUpTakesASecondAndAHalf)
+{
+    auto eve = Citizen("Eve", 26, Sex::Female, {0, 0, -2});
+    Human* actor = Show(*eve);
+    ASSERT_NE(actor, nullptr);
+    const engine::Vector3 marker{-2, 0, -2};
+    Zone* bed = Seat(Tag::Bed, {-3, 0, -2}, &marker);
+    bed->SetStayCharacter(actor);
+    eve->SetIdle(AnimalData::IdleCode::Sleeping);
+    actor->GetUp({0, 0, 4});
+    EXPECT_TRUE(actor->AnimatorIsPlay("getup"));
+    Seconds(1.4f);
+    EXPECT_TRUE(actor->IsStandingAnimation());
+    Seconds(0.2f);
+    EXPECT_FALSE(actor->IsStandingAnimation());
+    EXPECT_TRUE(actor->Agent()->HasPath());
+    EXPECT_EQ(HumanTestAccess::StandingDestination(*actor), (engine::Vector3{0, 0, 4}));
+}
+
+// The player at the piano: the music fades under the piece and comes back.
+class HumanPianoTest : public HumanTest {
+protected:
+    void SetUp() override
+    {
+        HumanTest::SetUp();
+        auto table = std::make_shared<ZoneBgmTable::Table>();
+        table->PianoDatas = {{"se_cancel"}, {"se_ok"}};
+        ZoneBgmTable::SetTable(table);
+        GameSystem::Instance()->SaveDataInfo()->SetVolumeBGM(0.9f);
+        GameSystem::Instance()->SaveDataInfo()->SetVolumeSE(1.0f);
+        PlaceAt(*player, {0, 0, -5});
+        Dress_(*player, Dress);
+        self = Show(*player);
+        ASSERT_NE(self, nullptr);
+        piano = Seat(Tag::Piano, {0, 0, -5}, nullptr);
+        piano->SetStayCharacter(self);
+    }
+    Human* self = nullptr;
+    Zone* piano = nullptr;
+};
+
+TEST_F(HumanPianoTest, TheMusicFallsATenthAFrameToAThirdAndRisesBackAfterThePiece)
+{
+    player->AddItem(Score, 1);
+    ASSERT_TRUE(player->SetHandItem(Score, false));
+    ASSERT_TRUE(self->startProcPiano(player->HandItem()));
+    EXPECT_TRUE(player->IsPlayPiano());
+    EXPECT_TRUE(Audio().IsPlayingPiano() || Audio().IsLoadingPiano());
+    ASSERT_FLOAT_EQ(*HumanTestAccess::PianoVol(*self), 0.9f);
+    std::vector<float> volumes;
+    for (int i = 0; i < 60 && self->IsPlayPiano(); ++i) {
+        Frame(1.0f / 120.0f);
+        volumes.push_back(MusicVolume());
+    }
+    ASSERT_GE(volumes.size(), 8u);
+    EXPECT_NEAR(volumes[0], 0.8f, 1e-5f);
+    EXPECT_NEAR(volumes[1], 0.7f, 1e-5f);
+    EXPECT_NEAR(volumes[6], 0.3f, 1e-5f) << "floored at a third of 0.9";
+    EXPECT_TRUE(self->AnimatorGetBool("play piano") || !self->IsPlayPiano());
+    EXPECT_FALSE(self->IsPlayPiano()) << "the piece ended and the music came back";
+    EXPECT_NEAR(MusicVolume(), 0.9f, 1e-5f);
+    EXPECT_FALSE(self->AnimatorGetBool("play piano"));
+}
+
+TEST_F(HumanPianoTest, APanelThatPausesTheWorldStopsThePerformanceAndRestoresTheMusic)
+{
+    ASSERT_TRUE(self->startProcPiano(ItemData::None()));
+    Frame(1.0f / 120.0f);
+    Frame(1.0f / 120.0f);
+    ASSERT_LT(MusicVolume(), 0.9f);
+    WorldData::PauseAllAnimals(WorldData::PauseMode::Etc);
+    Frame(1.0f / 120.0f);
+    EXPECT_FALSE(self->IsPlayPiano());
+    EXPECT_FALSE(HumanTestAccess::PianoVol(*self).has_value());
+    EXPECT_FLOAT_EQ(MusicVolume(), 0.9f);
+    EXPECT_FALSE(Audio().IsPlayingPiano());
+    WorldData::ResumeAllAnimals(WorldData::PauseMode::None);
+
+    // Away from the piano it does not start; the record forwards to the actor.
+    piano->SetStayCharacter(nullptr);
+    self->RemoveStayZone(piano);
+    EXPECT_FALSE(self->startProcPiano(ItemData::None()));
+    EXPECT_FALSE(player->IsPlayPiano());
+    piano->SetStayCharacter(self);
+
+    // A citizen leaving the area while the player plays leaves the piece alone.
+    ASSERT_TRUE(self->startProcPiano(ItemData::None()));
+    auto bob = Citizen("Bob", 30, Sex::Male, {4, 0, -5});
+    Human* other = Show(*bob);
+    ASSERT_NE(other, nullptr);
+    Frame(1.0f / 120.0f);
+    other->changeState(State::None);
+    EXPECT_TRUE(Audio().IsPlayingPiano());
+    EXPECT_TRUE(self->IsPlayPiano());
+    // The player's actor going away mid-piece puts the saved volume back.
+    const float lowered = MusicVolume();
+    EXPECT_LT(lowered, 0.9f);
+    engine::Destroy(&self->GetGameObject());
+    Frame(1.0f / 120.0f);
+    EXPECT_FLOAT_EQ(MusicVolume(), 0.9f);
+}
+
+} // namespace
+} // namespace kingdom
+
+namespace kingdom {
+namespace {
+
+TEST_F(HumanTest, AnimationEventsReachTheActorOnlyThroughATarget)
+{
+    auto bob = Citizen("Bob", 30, Sex::Male, {0, 0, -3});
+    Human* actor = Show(*bob);
+    ASSERT_NE(actor, nullptr);
+    auto* listener = actor->Model()->GetComponent<AnimatorListener>();
+    ASSERT_NE(listener, nullptr);
+    GameSystem::Instance()->SaveDataInfo()->SetVolumeSE(1.0f);
+    const size_t before = Audio().PlayedSE().size();
+    actor->Model()->SendMessage("playSEEvent", std::string("se_ok"));
+    ASSERT_EQ(Audio().PlayedSE().size(), before + 1);
+    EXPECT_EQ(Audio().PlayedSE().back(), "se_ok");
+    // Attack events in the field have no fighter to reach; without a target nothing is relayed.
+    actor->Model()->SendMessage("hitAttackEvent", std::string());
+    listener->SetTarget(nullptr);
+    actor->Model()->SendMessage("playSEEvent", std::string("se_cancel"));
+    EXPECT_EQ(Audio().PlayedSE().size(), before + 1);
+}
+
+TEST(ZoneBgmTable, PianoNamesWrapToTheFirstEntryAndANegativeIndexHasNone)
+{
+    auto table = std::make_shared<ZoneBgmTable::Table>();
+    table->PianoDatas = {{"p0"}, {"p1"}, {"p2"}};
+    ZoneBgmTable::SetTable(table);
+    EXPECT_EQ(ZoneBgmTable::GetBgmName(2), "p2");
+    EXPECT_EQ(ZoneBgmTable::GetBgmName(7), "p0");
+    EXPECT_EQ(ZoneBgmTable::GetBgmName(-1), "");
+    engine::Random::InitState(5);
+    const ZoneBgmTable::ZoneBgmData pair{"a,b"};
+    for (int i = 0; i < 10; ++i) {
+        const std::string name = pair.BgmName();
+        EXPECT_TRUE(name == "a" || name == "b") << name;
+    }
+    ZoneBgmTable::SetTable(std::make_shared<ZoneBgmTable::Table>());
+    EXPECT_EQ(ZoneBgmTable::GetBgmName(0), "") << "an empty list";
+    ZoneBgmTable::Reset();
+}
+
+// The player and two citizens in the port: they walk at their own speeds, one sits and stands up,
+// the player keeps the apple in hand through a change of costume and plays the piano until a panel
+// opens.
+TEST_F(HumanPianoTest, APlayerAndTwoCitizensLiveAnAfternoonInThePort)
+{
+    auto anna = Citizen("Anna", 24, Sex::Female, {-6, 0, -6});
+    auto bob = Citizen("Bob", 30, Sex::Male, {6, 0, -6});
+    Human* annaActor = Show(*anna);
+    Human* bobActor = Show(*bob);
+    ASSERT_NE(annaActor, nullptr);
+    ASSERT_NE(bobActor, nullptr);
+    AnimalDataTestAccess::SetActionData(*anna, std::make_shared<ActionData>(ActionData::ActionCode::FreeRandom, AreaName::area_port1));
+    AnimalDataTestAccess::SetActionData(*bob, std::make_shared<ActionData>(ActionData::ActionCode::FreeRandom, AreaName::area_port1));
+
+    // Both walk four metres; the citizens go at the template's speed.
+    ASSERT_TRUE(annaActor->SetDestination({-6, 0, 6}));
+    ASSERT_TRUE(bobActor->SetDestination({6, 0, 6}));
+    Seconds(1.0f);
+    const float annaWalked = annaActor->GetTransform().Position().z + 6.0f;
+    EXPECT_NEAR(annaWalked, annaActor->AgentSpeedDefault(), 0.5f);
+    EXPECT_NEAR(bobActor->GetTransform().Position().z + 6.0f, annaWalked, 0.3f);
+
+    // Anna sits down at a chair and stands up off its marker.
+    const engine::Vector3 off{-5, 0, 0};
+    Zone* chair = Seat(Tag::Chair, {-6, 0, 0}, &off);
+    chair->SetStayCharacter(annaActor);
+    annaActor->SitDown();
+    EXPECT_TRUE(anna->IsSitting());
+    EXPECT_TRUE(annaActor->AnimatorIsPlay("sit_idle"));
+    EXPECT_TRUE(annaActor->SetDestination({-6, 0, 8})) << "a seated citizen stands up first";
+    EXPECT_TRUE(annaActor->IsStandingAnimation());
+    Seconds(1.0f);
+    EXPECT_FALSE(annaActor->IsStandingAnimation());
+    EXPECT_TRUE(anna->IsStanding());
+    EXPECT_FALSE(chair->IsStayCharacter());
+    Seconds(0.5f);
+    EXPECT_GT(annaActor->GetTransform().Position().z, 0.5f) << "walking on after the move";
+
+    // The player holds an apple through a change of costume.
+    HoldItem(*player, Apple);
+    ASSERT_NE(self->HandItemObject(), nullptr);
+    player->AddItem(Robe, 1);
+    Dress_(*player, Robe);
+    self->ReloadModel();
+    Seconds(0.2f);
+    EXPECT_EQ(self->humanModel()->ModelName(), "body_robe");
+    ASSERT_NE(self->HandItemObject(), nullptr);
+    EXPECT_EQ(self->HandItemObject()->GetTransform().Parent(), self->ItemTarget());
+
+    // At the piano the music sinks under the piece until a panel holds the world.
+    ASSERT_TRUE(self->startProcPiano(ItemData::None()));
+    for (int i = 0; i < 3; ++i) {
+        Frame(1.0f / 120.0f);
+    }
+    EXPECT_TRUE(player->IsPlayPiano());
+    EXPECT_LT(MusicVolume(), 0.9f);
+    WorldData::PauseAllAnimals(WorldData::PauseMode::Etc);
+    Frame(1.0f / 120.0f);
+    EXPECT_FALSE(player->IsPlayPiano());
+    EXPECT_FLOAT_EQ(MusicVolume(), 0.9f);
+    WorldData::ResumeAllAnimals(WorldData::PauseMode::None);
+}
+
+} // namespace
+} // namespace kingdom

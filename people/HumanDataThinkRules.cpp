@@ -1,0 +1,180 @@
+// HumanData: the rules of the decision chain that come with the citizens' errands, work and day rules; until then each starts nothing.
+#include "people/HumanData.h"
+
+namespace kingdom {
+
+bool HumanData::tryWithGoHome()
+{
+    // pending: a married citizen at home fetching its family at night
+    return false;
+}
+
+bool HumanData::GoTogetherDungeon()
+{
+    // pending: the citizens' dungeon parties
+    return false;
+}
+
+bool HumanData::talkToHusband()
+{
+    // pending: the family talk errands
+    return false;
+}
+
+bool HumanData::talkToChild()
+{
+    // pending: the family talk errands
+    return false;
+}
+
+bool HumanData::talkToLover(bool /*isNewLover*/, bool /*low30p*/)
+{
+    // pending: the love talk errands
+    return false;
+}
+
+bool HumanData::talkToParents(bool /*lunch*/)
+{
+    // pending: the family talk errands
+    return false;
+}
+
+bool HumanData::talkToBrother()
+{
+    // pending: the family talk errands
+    return false;
+}
+
+bool HumanData::talkAfterDate()
+{
+    // pending: the love talk errands
+    return false;
+}
+
+bool HumanData::talkStarDayChild()
+{
+    // pending: the star-day talk of children
+    return false;
+}
+
+bool HumanData::thinkTempleRetire()
+{
+    // pending: the daily life of citizens
+    return false;
+}
+
+bool HumanData::retryWorkingMotion()
+{
+    // pending: the daily life of citizens
+    return false;
+}
+
+bool HumanData::thinkSaleBazaar()
+{
+    // pending: the trade and bazaar decisions
+    return false;
+}
+
+bool HumanData::thinkGibble(bool /*first*/)
+{
+    // pending: the leisure and contest decisions
+    return false;
+}
+
+bool HumanData::thinkFarmerEvent()
+{
+    // pending: the leisure and contest decisions
+    return false;
+}
+
+bool HumanData::goCaravan()
+{
+    // pending: the trade and bazaar decisions
+    return false;
+}
+
+bool HumanData::goDelivery()
+{
+    // pending: the trade and bazaar decisions
+    return false;
+}
+
+bool HumanData::goToSaleItems()
+{
+    // pending: the trade and bazaar decisions
+    return false;
+}
+
+bool HumanData::thinkTavernaNight()
+{
+    // pending: the leisure and contest decisions
+    return false;
+}
+
+bool HumanData::thinkChooseKnight()
+{
+    // pending: the recruitment decisions
+    return false;
+}
+
+bool HumanData::thinkCandidateGunner()
+{
+    // pending: the recruitment decisions
+    return false;
+}
+
+bool HumanData::ThinkCandidateGunners()
+{
+    // pending: the recruitment decisions
+    return false;
+}
+
+bool HumanData::thinkBuyBazaar()
+{
+    // pending: the trade and bazaar decisions
+    return false;
+}
+
+bool HumanData::thinkPutItem()
+{
+    // pending: the trade and bazaar decisions
+    return false;
+}
+
+AreaName HumanData::getGayaArea()
+{
+    // pending: the contest crowd
+    return AreaName::unknown;
+}
+
+bool HumanData::eatHumanTable()
+{
+    // pending: the food decisions
+    return false;
+}
+
+bool HumanData::hungryBagRules()
+{
+    // pending: the lunch, table food and kitchen steps of the hunger rule
+    return false;
+}
+
+bool HumanData::hungryShopRules()
+{
+    // pending: the bazaar, pub and grocer steps of the hunger rule
+    return false;
+}
+
+bool HumanData::StartDelivery(AreaName /*area*/)
+{
+    // pending: the deliveries
+    return false;
+}
+
+bool HumanData::StartFarmMove(const std::optional<std::string>& /*option*/)
+{
+    // pending: the farm and ranch errands
+    return false;
+}
+
+} // namespace kingdom

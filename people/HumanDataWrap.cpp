@@ -1,0 +1,146 @@
+// HumanData: the looks of a wrapped citizen read from its stored character slot, and the forwards to the citizen's actor.
+#include "people/HumanData.h"
+
+#include "field/actors/Human.h"
+#include "people/CostumeData.h"
+#include "people/JobTitle.h"
+#include "people/ProfileData.h"
+#include "world/SaveInfo.h"
+#include "world/SlotPC.h"
+#include "world/WorldData.h"
+
+namespace kingdom {
+
+std::shared_ptr<SlotPC> HumanData::WrapSlotPC() const
+{
+    const std::shared_ptr<SaveInfo>& info = WorldData::SaveData();
+    return wrapSlotNo != 0 && info ? info->GetSlotPC(wrapSlotNo) : nullptr;
+}
+
+HumanData::Group HumanData::WrapCompany() const
+{
+    if (const std::shared_ptr<SlotPC> slot = WrapSlotPC()) {
+        return slot->Job() ? slot->Job()->Group() : Group::Unknown;
+    }
+    return Company();
+}
+
+bool HumanData::WrapIsAdult() const
+{
+    if (const std::shared_ptr<SlotPC> slot = WrapSlotPC()) {
+        return slot->IsAdult();
+    }
+    return IsAdult();
+}
+
+bool HumanData::WrapIsMale() const
+{
+    if (const std::shared_ptr<SlotPC> slot = WrapSlotPC()) {
+        return slot->IsMale();
+    }
+    return IsMale();
+}
+
+std::shared_ptr<AccessoryData> HumanData::WrapAccessory() const
+{
+    if (const std::shared_ptr<SlotPC> slot = WrapSlotPC()) {
+        return slot->Accessory();
+    }
+    return accessoryData;
+}
+
+std::shared_ptr<AppearanceData> HumanData::WrapAppearance() const
+{
+    if (const std::shared_ptr<SlotPC> slot = WrapSlotPC()) {
+        return slot->Appearance();
+    }
+    return Appearance();
+}
+
+ProfileData::FaceBaseType HumanData::WrapFaceBaseType() const
+{
+    if (const std::shared_ptr<SlotPC> slot = WrapSlotPC()) {
+        return slot->GetFaceBaseType();
+    }
+    return GetFaceBaseType();
+}
+
+ProfileData::FacePartsType HumanData::WrapFacePartsType() const
+{
+    if (const std::shared_ptr<SlotPC> slot = WrapSlotPC()) {
+        return slot->GetFacePartsType();
+    }
+    return GetFacePartsType();
+}
+
+std::optional<std::string> HumanData::WrapBaseName() const
+{
+    if (const std::shared_ptr<SlotPC> slot = WrapSlotPC()) {
+        return slot->Prof() ? slot->Prof()->ModelBaseName() : std::nullopt;
+    }
+    const std::shared_ptr<ProfileData>& own = Profile();
+    return own ? own->ModelBaseName() : std::nullopt;
+}
+
+uint32_t HumanData::WrapCostumeId() const
+{
+    if (const std::shared_ptr<SlotPC> slot = WrapSlotPC()) {
+        return slot->CostumeId();
+    }
+    return ViewCostumeId();
+}
+
+std::optional<std::string> HumanData::WrapModelName() const
+{
+    if (const std::shared_ptr<SlotPC> slot = WrapSlotPC(); slot && slot->Costume()) {
+        return slot->Costume()->ModelName(this);
+    }
+    return ModelName();
+}
+
+std::optional<std::string> HumanData::WrapTextureName() const
+{
+    if (const std::shared_ptr<SlotPC> slot = WrapSlotPC(); slot && slot->Costume()) {
+        return slot->Costume()->TextureName(this);
+    }
+    return TextureName();
+}
+
+// ---- Posture ----
+
+void HumanData::SetIdle(IdleCode code)
+{
+    // pending: a baby's posture never changes (the daily life of citizens)
+    const IdleCode before = GetIdle();
+    AnimalData::SetIdle(code);
+    if (Animal* actor = ViewObject()) {
+        actor->SetAgentEnabled(code == IdleCode::Standing);
+    }
+    if (code == IdleCode::Sleeping) {
+        ChangeFace(13);
+    } else if (code == IdleCode::Standing && before == IdleCode::Sleeping) {
+        ChangeFace(1);
+    }
+}
+
+// pending: a baby never stands or sits and always sleeps (the daily life of citizens)
+bool HumanData::IsStanding() const { return AnimalData::IsStanding(); }
+bool HumanData::IsSitting() const { return AnimalData::IsSitting(); }
+bool HumanData::IsSleeping() const { return AnimalData::IsSleeping(); }
+
+// ---- The citizen's actor ----
+
+bool HumanData::IsPlayPiano() const
+{
+    const Human* actor = HumanObject();
+    return actor && actor->IsPlayPiano();
+}
+
+void HumanData::StopPiano()
+{
+    if (Human* actor = HumanObject()) {
+        actor->StopPiano();
+    }
+}
+
+} // namespace kingdom

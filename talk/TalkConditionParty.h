@@ -1,0 +1,49 @@
+// TalkConditionParty: how the condition slots read a party: as a citizen, as a steward, its record of the other.
+#pragma once
+
+#include "people/AnimalData.h"
+#include "people/HumanData.h"
+#include "people/StewardData.h"
+#include "society/CompanyData.h"
+#include "society/CompanyStriker.h"
+#include "society/FriendInfo.h"
+#include "world/WorldData.h"
+
+namespace kingdom::talkparty {
+
+// The party as a citizen; null for any other kind of being.
+inline HumanData* human(AnimalData* a) { return a && a->IsHuman() ? dynamic_cast<HumanData*>(a) : nullptr; }
+
+inline StewardData* steward(AnimalData* a)
+{
+    return a && a->IsSteward() ? dynamic_cast<StewardData*>(a) : nullptr;
+}
+
+// The keeper's relation record of the other; the empty record when either is missing.
+inline FriendInfo record(const AnimalData* keeper, const AnimalData* other)
+{
+    return keeper && other ? keeper->FindFriend(other->AnimalId()) : FriendInfo::None();
+}
+
+inline bool bothHuman(AnimalData* a, AnimalData* b) { return human(a) && human(b); }
+
+inline std::shared_ptr<CompanyStriker> strikers()
+{
+    const auto& companys = WorldData::Companys();
+    return companys ? companys->Strikers : nullptr;
+}
+
+// The dungeon the citizen's party wants: its leader's when it has one, else its own.
+inline uint16_t partyDungeon(const HumanData* h)
+{
+    if (h->DungeonLeader()) {
+        if (const std::shared_ptr<HumanData> leader = WorldData::FindHuman(h->DungeonLeader()->Who())) {
+            return leader->WantDungeon();
+        }
+    }
+    return h->WantDungeon();
+}
+
+inline bool isRank(FriendRank rank, FriendRank low, FriendRank high) { return rank >= low && rank <= high; }
+
+} // namespace kingdom::talkparty

@@ -1,0 +1,21 @@
+// HumanTestAccess: lets tests read the citizen actor's hand-item memory, its stand-up state and its piano state.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "field/actors/Human.h"
+
+namespace kingdom {
+
+class HumanTestAccess {
+public:
+    static const std::optional<std::string>& HandItemPictureName(const Human& actor) { return actor.handItemPictureName; }
+    static MasterItem::ItemSize HandItemPictureSize(const Human& actor) { return actor.handItemPictureSize; }
+    static const std::optional<float>& PianoVol(const Human& actor) { return actor.pianoVol; }
+    static bool IsPianoStepping(const Human& actor) { return actor.mPianoStat != nullptr; }
+    static bool PianoMotionFlag(const Human& actor) { return actor.pianoMotionFlag; }
+    static const engine::Vector3& StandingDestination(const Human& actor) { return actor.finishedStandingDestination; }
+};
+
+} // namespace kingdom
