@@ -85,8 +85,6 @@ void installNeighbours(NeighbourState& state)
     c.AddMissionListPanel = waiting<bool, std::function<void()>>(state, "AbstractRoot::AddMissionListPanel");
     // pending: TutorialData::CloseAngelWindow, with the time-keyed guides
     c.CloseAngelWindow = waiting<void>(state, "TutorialData::CloseAngelWindow");
-    // pending: HumanData::IsShopOwnerEnable, with the farmers' bazaar shop
-    c.IsShopOwnerEnable = waiting<bool, HumanData*>(state, "HumanData::IsShopOwnerEnable");
     // pending: AreaController::EndEvent(Unknown) of the field controller, with the event runner
     c.EndEvent = waiting<void>(state, "AreaController::EndEvent");
     // pending: CompanyTraveler::LeftDayTravelerPC, with the travellers

@@ -57,8 +57,6 @@ public:
         std::function<bool(std::function<void()> closed)> AddMissionListPanel;
         std::function<void()> CloseAngelWindow;
         std::function<int32_t()> LeftDayTravelerPC;
-        // The player keeps the farmers' bazaar shop today.
-        std::function<bool(HumanData* pc)> IsShopOwnerEnable;
         // Ends the day-change event through the field controller.
         std::function<void()> EndEvent;
     };

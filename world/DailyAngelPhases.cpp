@@ -381,7 +381,7 @@ void DailyAngel::dailyPhaseNotice()
     const GameDate* t = today();
     if (pc && t && !pc->IsCriticalCondition()) {
         if (t->IsBazaarDay()) {
-            if (Neighbours().IsShopOwnerEnable(pc)) {
+            if (pc->IsShopOwnerEnable()) {
                 addMessage(text(SystemText::DailyReadyBazaar));
             }
         } else if (t->ValueDay() == 20) {
