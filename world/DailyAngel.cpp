@@ -1,4 +1,4 @@
-// DailyAngel: the set-up, the phase loop, the message queue with the angel panel and the backlog, the alerts, the daily save and the neighbours still waiting to be built.
+// DailyAngel: the set-up, the phase loop, the message queue with the angel panel and the backlog, the alerts, and the daily save.
 #include "world/DailyAngel.h"
 
 #include <algorithm>
@@ -8,7 +8,6 @@
 #include "core/system/GameSystem.h"
 #include "field/AreaController.h"
 #include "people/HumanData.h"
-#include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/MessageTable.h"
 #include "platform/engine/Runtime.h"
@@ -22,90 +21,6 @@
 #include "world/WorldData.h"
 
 namespace kingdom {
-
-namespace {
-
-struct NeighbourState {
-    DailyAngel::Calls calls;
-    std::vector<std::string> waiting;
-    std::vector<std::string> logged;
-};
-
-NeighbourState& neighbourState();
-
-void logWaiting(const std::string& name)
-{
-    NeighbourState& state = neighbourState();
-    if (std::find(state.logged.begin(), state.logged.end(), name) == state.logged.end()) {
-        state.logged.push_back(name);
-        engine::Debug::LogWarning("day pipeline: " + name + " is not built yet");
-    }
-}
-
-// A built-in entry of a neighbour not built yet: logs once, answers the empty value.
-template <class Result, class... Args>
-std::function<Result(Args...)> waiting(NeighbourState& state, std::string name)
-{
-    state.waiting.push_back(name);
-    return [name](Args...) -> Result {
-        logWaiting(name);
-        return Result();
-    };
-}
-
-void installNeighbours(NeighbourState& state)
-{
-    using HumanPtr = DailyAngel::HumanPtr;
-    state.waiting.clear();
-    state.logged.clear();
-    DailyAngel::Calls& c = state.calls;
-    // pending: ThinkData::InitialyzeDaily, with the citizens' day planning tables
-    c.ThinkDataInitialyzeDaily = waiting<void>(state, "ThinkData::InitialyzeDaily");
-    // pending: CompanyData::AdultNormalResignation, with the institutions' resignations
-    c.AdultNormalResignation = waiting<void, const HumanPtr&>(state, "CompanyData::AdultNormalResignation");
-    // pending: CompanySchool::ChangedPlayerControl, with the school's rules
-    c.ChangedPlayerControl = waiting<void>(state, "CompanySchool::ChangedPlayerControl");
-    // pending: CompanyStriker::UpdateSuccessor, with the striker families' succession
-    c.UpdateSuccessor = waiting<void>(state, "CompanyStriker::UpdateSuccessor");
-    // pending: CompanyTraveler::GoodBye, with the travellers
-    c.TravelerGoodBye = waiting<std::string>(state, "CompanyTraveler::GoodBye");
-    // pending: KingData::CreateNewKing, with the succession to the throne
-    c.CreateNewKing = waiting<HumanPtr>(state, "KingData::CreateNewKing");
-    // pending: CompanyTemple::ScanNewStaff and IsJoin, with the temple's ranks
-    c.ScanNewTempleStaff = waiting<HumanPtr>(state, "CompanyTemple::ScanNewStaff");
-    // pending: CompanyStriker::ScanNewStriker, with the striker families
-    c.ScanNewStriker = waiting<HumanPtr>(state, "CompanyStriker::ScanNewStriker");
-    // pending: the people supplement (new citizens, couples, conceptions)
-    c.SupplementPeople = waiting<void, DailyAngel&>(state, "DailyAngel::dailyPhaseSupplementPeople");
-    // pending: CompanyTraveler::People2Travel, with the travellers
-    c.People2Travel = waiting<HumanPtr>(state, "CompanyTraveler::People2Travel");
-    // pending: CompanyTraveler::Welcome, with the travellers
-    c.TravelerWelcome = waiting<HumanPtr, ProfileData::SexCode>(state, "CompanyTraveler::Welcome");
-    // pending: AbstractRoot::AddMissionListPanel, with the mission list screen
-    c.AddMissionListPanel = waiting<bool, std::function<void()>>(state, "AbstractRoot::AddMissionListPanel");
-    // pending: TutorialData::CloseAngelWindow, with the time-keyed guides
-    c.CloseAngelWindow = waiting<void>(state, "TutorialData::CloseAngelWindow");
-    // pending: AreaController::EndEvent(Unknown) of the field controller, with the event runner
-    c.EndEvent = waiting<void>(state, "AreaController::EndEvent");
-    // pending: CompanyTraveler::LeftDayTravelerPC, with the travellers
-    c.LeftDayTravelerPC = [&state] {
-        logWaiting("CompanyTraveler::LeftDayTravelerPC");
-        return -1;
-    };
-    state.waiting.push_back("CompanyTraveler::LeftDayTravelerPC");
-}
-
-NeighbourState& neighbourState()
-{
-    static NeighbourState state = [] {
-        NeighbourState s;
-        installNeighbours(s);
-        return s;
-    }();
-    return state;
-}
-
-} // namespace
 
 struct DailyAngel::Progress {
     int32_t clock = 0;
@@ -195,12 +110,6 @@ bool DailyAngel::resumeProgress()
     return true;
 }
 
-DailyAngel::Calls& DailyAngel::Neighbours() { return neighbourState().calls; }
-
-void DailyAngel::ResetNeighbours() { installNeighbours(neighbourState()); }
-
-std::vector<std::string> DailyAngel::WaitingCalls() { return neighbourState().waiting; }
-
 DailyAngel::DailyAngel() = default;
 DailyAngel::~DailyAngel() = default;
 
@@ -222,8 +131,6 @@ void DailyAngel::Start()
     if (resumeProgress()) {
         return;
     }
-    // Each run of the pipeline logs its waiting neighbours once.
-    neighbourState().logged.clear();
     indexFunc = DailyFuncs::Init;
     pauseFlag = false;
     kitoku.reset();
@@ -276,8 +183,8 @@ void DailyAngel::Update()
         if (static_cast<int32_t>(indexFunc) > static_cast<int32_t>(DailyFuncs::TutorialGuide)) {
             ended = true;
             ResetProgress();
-            if (AreaController::Instance()) {
-                Neighbours().EndEvent();
+            if (AreaController* area = AreaController::Instance()) {
+                area->EndEvent(ScheduleSystem::EventLabel::Unknown, "", "", nullptr, nullptr);
             }
             engine::Destroy(&GetGameObject());
             return;
@@ -451,11 +358,13 @@ void DailyAngel::missionListButtonClick()
 {
     playOK();
     const engine::Ref<DailyAngel> self = this;
-    Neighbours().AddMissionListPanel([self] {
-        if (self) {
-            self->missionListClosed();
-        }
-    });
+    if (AbstractRoot* root = AbstractRoot::Find()) {
+        root->AddMissionListPanel([self] {
+            if (self) {
+                self->missionListClosed();
+            }
+        });
+    }
     if (AngelPanel* open = angelPanel.Get()) {
         open->GetGameObject().SetActive(false);
     }

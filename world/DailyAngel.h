@@ -38,34 +38,6 @@ public:
     using HumanPtr = std::shared_ptr<HumanData>;
     using HumanList = std::vector<HumanPtr>;
 
-    // The neighbours the pipeline calls whose members are not built yet. Each built-in entry logs
-    // once per run "day pipeline: <name> is not built yet" and gives the empty answer; tests may
-    // replace any entry.
-    struct Calls {
-        std::function<void()> ThinkDataInitialyzeDaily;
-        std::function<void(const HumanPtr& man)> AdultNormalResignation;
-        std::function<void()> ChangedPlayerControl;
-        std::function<void()> UpdateSuccessor;
-        std::function<std::string()> TravelerGoodBye;
-        std::function<HumanPtr()> CreateNewKing;
-        std::function<HumanPtr()> ScanNewTempleStaff;
-        std::function<HumanPtr()> ScanNewStriker;
-        std::function<void(DailyAngel& angel)> SupplementPeople;
-        std::function<HumanPtr()> People2Travel;
-        std::function<HumanPtr(ProfileData::SexCode sex)> TravelerWelcome;
-        // Opens the mission list; the callback follows its closing. False when nothing opened.
-        std::function<bool(std::function<void()> closed)> AddMissionListPanel;
-        std::function<void()> CloseAngelWindow;
-        std::function<int32_t()> LeftDayTravelerPC;
-        // Ends the day-change event through the field controller.
-        std::function<void()> EndEvent;
-    };
-    static Calls& Neighbours();
-    // Every entry back to its built-in answer; the logged names are forgotten.
-    static void ResetNeighbours();
-    // The names of the built-in entries that still wait for their neighbour.
-    static std::vector<std::string> WaitingCalls();
-
     DailyAngel();
     ~DailyAngel() override;
 

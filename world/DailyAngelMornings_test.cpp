@@ -28,7 +28,6 @@ protected:
 
 TEST_F(ThreeMornings, EachMorningRunsOnePipelineAndKeepsItsMessages)
 {
-    DailyAngel::ResetNeighbours();
     controller = engine::GameObject::Create("AreaController")->AddComponent<AreaController>();
     controller->Initialize();
     HumanDataTestAccess::life(*player) = 300;

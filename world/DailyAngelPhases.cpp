@@ -2,6 +2,7 @@
 #include "world/DailyAngel.h"
 
 #include "battle/DragonDropCup.h"
+#include "behaviour/ThinkData.h"
 #include "core/media/AudioSystem.h"
 #include "core/resources/SystemTextExt.h"
 #include "core/system/GameSystem.h"
@@ -20,7 +21,12 @@
 #include "society/CompanyData.h"
 #include "society/CompanyFarmer.h"
 #include "society/CompanyKnight.h"
+#include "society/CompanySchool.h"
+#include "society/CompanyStriker.h"
+#include "society/CompanyTemple.h"
+#include "society/CompanyTraveler.h"
 #include "society/FriendInfo.h"
+#include "society/KingData.h"
 #include "ui/framework/TutorialData.h"
 #include "world/AchievementData.h"
 #include "world/AreaData.h"
@@ -64,6 +70,12 @@ std::shared_ptr<WeddingData::Info> todaysWedding()
     const std::shared_ptr<HumanData> groom = wedding ? wedding->Male() : nullptr;
     const std::shared_ptr<HumanData> bride = wedding ? wedding->Female() : nullptr;
     return groom && bride && groom->IsLiving() && bride->IsLiving() ? wedding : nullptr;
+}
+
+std::shared_ptr<CompanyTraveler> travelers()
+{
+    const std::shared_ptr<CompanyData>& companys = WorldData::Companys();
+    return companys ? companys->Traveler : nullptr;
 }
 
 void playSE(std::string_view id)
@@ -168,7 +180,9 @@ DailyAngel::SaveChoice DailyAngel::dailySaveChoice()
 
 void DailyAngel::dailyPhaseInit()
 {
-    Neighbours().ThinkDataInitialyzeDaily();
+    if (const std::shared_ptr<ThinkData>& think = WorldData::ThinkData()) {
+        think->InitialyzeDaily();
+    }
     if (const std::shared_ptr<SaveInfo>& info = WorldData::SaveData()) {
         info->CleanEndEatEvent();
     }
@@ -257,7 +271,7 @@ void DailyAngel::resignation()
         }
         man->SetIsResignationNotices(false);
         if (!(companys->DDCup && companys->DDCup->IsDisableCostumePeople(man.get()))) {
-            Neighbours().AdultNormalResignation(man);
+            companys->AdultNormalResignation(man.get());
             man->ChangeToPeople(removal);
         }
     }
@@ -317,8 +331,10 @@ void DailyAngel::dailyPhaseFriends()
 {
     WorldData::CleanupFamily();
     HumanData::ResetDailyPregnancy();
-    Neighbours().ChangedPlayerControl();
     if (const std::shared_ptr<CompanyData>& companys = WorldData::Companys()) {
+        if (companys->School) {
+            companys->School->ChangedPlayerControl();
+        }
         companys->InitCountPeopleDaily();
     }
     pauseFlag = false;
@@ -345,7 +361,9 @@ void DailyAngel::dailyPhaseDeath()
     for (uint32_t who : gone) {
         WorldData::DeleteHuman(who);
     }
-    Neighbours().UpdateSuccessor();
+    if (const std::shared_ptr<CompanyData>& companys = WorldData::Companys(); companys && companys->Strikers) {
+        companys->Strikers->UpdateSuccessor();
+    }
     pauseFlag = false;
 }
 
@@ -393,7 +411,9 @@ void DailyAngel::dailyPhaseNotice()
 
 void DailyAngel::dailyPhaseTravelerOut()
 {
-    if (const std::string name = Neighbours().TravelerGoodBye(); !name.empty()) {
+    const std::shared_ptr<CompanyTraveler> travellers = travelers();
+    if (const std::optional<std::string> name = travellers ? travellers->GoodBye() : std::nullopt;
+        name && !name->empty()) {
         addMessage(format(SystemText::DailyTravelGone, {name}));
     }
     pauseFlag = false;
@@ -401,7 +421,9 @@ void DailyAngel::dailyPhaseTravelerOut()
 
 void DailyAngel::dailyPhaseSupplementKing()
 {
-    if (const HumanPtr king = Neighbours().CreateNewKing()) {
+    const std::shared_ptr<SaveInfo>& info = WorldData::SaveData();
+    const std::shared_ptr<KingData> kings = info ? info->KingData() : nullptr;
+    if (const HumanPtr king = kings ? kings->CreateNewKing() : nullptr) {
         king->StopWalk();
         addMessage(format(SystemText::DailyNewKing, {king->AutoNameLong()}));
     }
@@ -410,7 +432,10 @@ void DailyAngel::dailyPhaseSupplementKing()
 
 void DailyAngel::dailyPhaseSupplementTemple()
 {
-    if (const HumanPtr man = Neighbours().ScanNewTempleStaff()) {
+    const std::shared_ptr<CompanyData>& companys = WorldData::Companys();
+    const std::shared_ptr<CompanyTemple> temple = companys ? companys->Temples : nullptr;
+    if (const HumanPtr man = temple ? temple->ScanNewStaff() : nullptr) {
+        temple->IsJoin(man, true);
         addMessage(format(SystemText::DailyNewTemple, {man->Name(), man->JobTitleLabel()}));
     }
     pauseFlag = false;
@@ -418,7 +443,8 @@ void DailyAngel::dailyPhaseSupplementTemple()
 
 void DailyAngel::dailyPhaseSuplementStriker()
 {
-    if (const HumanPtr man = Neighbours().ScanNewStriker()) {
+    const std::shared_ptr<CompanyData>& companys = WorldData::Companys();
+    if (const HumanPtr man = companys && companys->Strikers ? companys->Strikers->ScanNewStriker() : nullptr) {
         addMessage(format(SystemText::DailyNewStriker, {man->Name(), man->JobTitleLabel()}));
     }
     pauseFlag = false;
@@ -426,7 +452,7 @@ void DailyAngel::dailyPhaseSuplementStriker()
 
 void DailyAngel::dailyPhaseSupplementPeople()
 {
-    Neighbours().SupplementPeople(*this);
+    // pending: new citizens, couples and conceptions
     pauseFlag = false;
 }
 
@@ -434,9 +460,10 @@ void DailyAngel::dailyPhasePeopleToTraveler()
 {
     const int32_t day = todayDay();
     if (WorldData::CountFreeHouseNormal() <= 7 && day >= 1 && day <= 26) {
+        const std::shared_ptr<CompanyTraveler> travellers = travelers();
         HumanList leavers;
-        for (int i = 0; i < 4; ++i) {
-            HumanPtr man = Neighbours().People2Travel();
+        for (int i = 0; travellers && i < 4; ++i) {
+            HumanPtr man = travellers->People2Travel();
             if (!man) {
                 break;
             }
@@ -454,7 +481,8 @@ void DailyAngel::dailyPhasePeopleToTraveler()
 
 void DailyAngel::dailyPhaseTravelerIn()
 {
-    if (const HumanPtr man = Neighbours().TravelerWelcome(getTravelSex())) {
+    const std::shared_ptr<CompanyTraveler> travellers = travelers();
+    if (const HumanPtr man = travellers ? travellers->Welcome(getTravelSex()) : nullptr) {
         addMessage(format(SystemText::DailyTravelCome, {man->FullName()}));
         man->StopWalk();
     }
@@ -586,7 +614,8 @@ void DailyAngel::dailyPhaseTutorialGuide()
         return;
     }
     if (pc->IsTraveler()) {
-        switch (Neighbours().LeftDayTravelerPC()) {
+        const std::shared_ptr<CompanyTraveler> travellers = travelers();
+        switch (travellers ? travellers->LeftDayTravelerPC() : -1) {
         case 10: guide(ID::TravelLeft10); break;
         case 5: guide(ID::TravelLeft5); break;
         case 3: guide(ID::TravelLeft3); break;
@@ -664,7 +693,9 @@ void DailyAngel::dailyPhaseFinish()
     listSingleFemale.clear();
     pauseFlag = false;
     WorldData::ResumeAllAnimals(WorldData::PauseMode::DailyAngel);
-    Neighbours().CloseAngelWindow();
+    if (const std::shared_ptr<TutorialData>& tutorial = WorldData::TutorialInfo()) {
+        tutorial->CloseAngelWindow();
+    }
     if (const std::shared_ptr<AchievementData>& achievement = WorldData::Achievement()) {
         achievement->UpdateCount(AchievementData::Condition::Day, 1);
     }

@@ -1,6 +1,7 @@
 // Tests of the start-of-day pipeline: the phase loop with its pause points, the greeting and save tables, the census's choice of the critically ill, the long dead leaving, and the travellers' sex.
 #include "world/DailyAngel.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -10,9 +11,10 @@
 #include "core/util/StringExt.h"
 #include "people/BloodDataTestTree.h"
 #include "people/HumanDataTestAccess.h"
-#include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Runtime.h"
+#include "society/CompanyFarmer.h"
+#include "society/CompanySchool.h"
 
 namespace kingdom {
 namespace {
@@ -28,16 +30,9 @@ protected:
     {
         KinTree::SetUp();
         WorldData::resetCalendarRecords();
-        DailyAngel::ResetNeighbours();
         SetClock(200, 10);
         holder = engine::GameObject::Create("DailyAngel");
         angel = holder->AddComponent<DailyAngel>();
-    }
-
-    void TearDown() override
-    {
-        DailyAngel::ResetNeighbours();
-        KinTree::TearDown();
     }
 
     void SetClock(int32_t year, int32_t day)
@@ -62,22 +57,14 @@ protected:
 
 TEST_F(DailyAngelTest, ThePhasesRunToTheMessagesInTheFirstFrameThenWaitForEachTap)
 {
-    std::vector<std::string> trace;
-    DailyAngel::Calls& calls = DailyAngel::Neighbours();
-    calls.ThinkDataInitialyzeDaily = [&] { trace.push_back("think"); };
-    calls.ChangedPlayerControl = [&] { trace.push_back("school"); };
-    calls.UpdateSuccessor = [&] { trace.push_back("successor"); };
-    calls.SupplementPeople = [&](DailyAngel&) { trace.push_back("people"); };
-    calls.TravelerWelcome = [&](ProfileData::SexCode) {
-        trace.push_back("welcome");
-        return HumanPtr();
-    };
-    calls.CloseAngelWindow = [&] { trace.push_back("guides"); };
+    auto school = std::make_shared<CompanySchool>();
+    school->ListSwapPlayer().emplace();
+    WorldData::Companys()->School = school;
     angel->Start();
     EXPECT_TRUE(WorldData::IsDailyAngel());
     angel->Update();
-    EXPECT_EQ(trace, (std::vector<std::string>{"think", "school", "successor", "people", "welcome"}));
     EXPECT_EQ(angel->IndexFunc(), Funcs::CancelQuest) << "every phase to ByeBye ran";
+    EXPECT_FALSE(school->ListSwapPlayer()) << "the friends phase forgot the school's hand-over list";
     EXPECT_TRUE(angel->PauseFlag()) << "the greeting is shown";
     ASSERT_TRUE(angel->ListMessages());
     EXPECT_EQ(*angel->ListMessages(), std::vector<std::string>{Text(SystemText::DailyEndTravelPC)}) << "no player";
@@ -96,24 +83,7 @@ TEST_F(DailyAngelTest, ThePhasesRunToTheMessagesInTheFirstFrameThenWaitForEachTa
     EXPECT_FALSE(angel->PauseFlag()) << "without a game-system object the save fails at once and goes on";
     EXPECT_FALSE(angel->WaitSave());
     angel->Update();
-    EXPECT_EQ(trace.back(), "guides");
     EXPECT_FALSE(WorldData::IsDailyAngel()) << "the world resumes";
-}
-
-TEST_F(DailyAngelTest, WaitingNeighboursAreListedAndLogOncePerRun)
-{
-    const std::vector<std::string> waiting = DailyAngel::WaitingCalls();
-    EXPECT_NE(std::find(waiting.begin(), waiting.end(), "CompanyTraveler::Welcome"), waiting.end());
-    EXPECT_NE(std::find(waiting.begin(), waiting.end(), "AreaController::EndEvent"), waiting.end());
-    engine::Debug::Clear();
-    angel->Start();
-    DailyAngel::Neighbours().TravelerWelcome(ProfileData::SexCode::Male);
-    DailyAngel::Neighbours().TravelerWelcome(ProfileData::SexCode::Female);
-    int32_t lines = 0;
-    for (const engine::Debug::Entry& entry : engine::Debug::Entries()) {
-        lines += entry.text == "day pipeline: CompanyTraveler::Welcome is not built yet";
-    }
-    EXPECT_EQ(lines, 1);
 }
 
 TEST_F(DailyAngelTest, TheGreetingOfTheDay)
@@ -175,6 +145,49 @@ TEST_F(DailyAngelTest, TheDailySaveTable)
             }
         }
         EXPECT_EQ(angel->dailySaveChoice(), c.choice) << c.year << "/" << c.day << " " << c.player << c.traveller << c.critical;
+    }
+}
+
+// The notice of the day: the bazaar stall only for its keeper on a bazaar day, the wheat fields on day 20.
+TEST_F(DailyAngelTest, TheNoticeOfTheDay)
+{
+    struct Case {
+        int32_t day;
+        bool keeper, critical;
+        std::optional<SystemText> notice;
+    };
+    const Case cases[] = {
+        {7, true, false, SystemText::DailyReadyBazaar},  {3, true, false, SystemText::DailyReadyBazaar},
+        {7, false, false, std::nullopt},                 {10, true, false, std::nullopt},
+        {7, true, true, std::nullopt},                   {20, false, false, SystemText::DailyReadyWheatFarm},
+        {20, false, true, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.day);
+        WorldData::Reset();
+        WorldData::SetSaveData(std::make_shared<SaveInfo>());
+        WorldData::SetCompanys(std::make_shared<CompanyData>());
+        SetClock(200, c.day);
+        HumanPtr pc = Person("Pc", M, 20, 0);
+        HumanDataTestAccess::life(*pc) = 100;
+        HumanData::SetPlayerId(Id(pc));
+        if (c.keeper) {
+            WorldData::Companys()->Farmers->SetShopManId(ManID(Id(pc)));
+        }
+        if (c.critical) {
+            pc->SetCriticalCondition();
+        }
+        EXPECT_EQ(pc->IsShopOwnerEnable(), c.keeper && (c.day == 7 || c.day == 3));
+        engine::GameObject* object = engine::GameObject::Create("DailyAngel");
+        DailyAngel* pipeline = object->AddComponent<DailyAngel>();
+        pipeline->Start();
+        pipeline->Update();
+        ASSERT_TRUE(pipeline->ListMessages());
+        const std::vector<std::string>& queued = *pipeline->ListMessages();
+        for (SystemText notice : {SystemText::DailyReadyBazaar, SystemText::DailyReadyWheatFarm}) {
+            const bool shown = std::find(queued.begin(), queued.end(), Text(notice)) != queued.end();
+            EXPECT_EQ(shown, c.notice == notice) << Text(notice);
+        }
     }
 }
 
