@@ -24,13 +24,13 @@ void UIWidget::ReadFields(const nlohmann::ordered_json& fields)
 
 namespace {
 
-void collectBounds(const Transform& relativeTo, const GameObject& object, Bounds& box, bool& any)
+void collectBounds(const Transform& relativeTo, const GameObject& object, bool considerInactive, Bounds& box, bool& any)
 {
-    if (!object.ActiveInHierarchy()) {
+    if (!considerInactive && !object.ActiveInHierarchy()) {
         return;
     }
     for (UIWidget* w : object.GetComponents<UIWidget>()) {
-        if (!w->Enabled()) {
+        if (!considerInactive && !w->Enabled()) {
             continue;
         }
         const float hw = static_cast<float>(w->Width()) / 2.0f;
@@ -47,17 +47,18 @@ void collectBounds(const Transform& relativeTo, const GameObject& object, Bounds
         }
     }
     for (GameObject* child : object.Children()) {
-        collectBounds(relativeTo, *child, box, any);
+        collectBounds(relativeTo, *child, considerInactive, box, any);
     }
 }
 
 } // namespace
 
-Bounds UIWidget::CalculateRelativeWidgetBounds(const Transform& relativeTo, const GameObject& content)
+Bounds UIWidget::CalculateRelativeWidgetBounds(const Transform& relativeTo, const GameObject& content,
+                                               bool considerInactive)
 {
     Bounds box;
     bool any = false;
-    collectBounds(relativeTo, content, box, any);
+    collectBounds(relativeTo, content, considerInactive, box, any);
     return box;
 }
 

@@ -38,8 +38,10 @@ public:
     }
 
     // The box around the shown widgets of content and its descendants (active objects, enabled
-    // widgets, each its size centred on its object), in the space of relativeTo; zero without any.
-    static Bounds CalculateRelativeWidgetBounds(const Transform& relativeTo, const GameObject& content);
+    // widgets, each its size centred on its object; with considerInactive also the hidden ones),
+    // in the space of relativeTo; zero without any.
+    static Bounds CalculateRelativeWidgetBounds(const Transform& relativeTo, const GameObject& content,
+                                                bool considerInactive = false);
 
     // Shown: enabled, its object active in the hierarchy, and not fully transparent.
     bool IsVisible() const { return IsActiveAndEnabled() && color.a > 0.0f; }

@@ -13,6 +13,7 @@
 #include "platform/widgets/UIScrollBar.h"
 #include "platform/widgets/UIScrollView.h"
 #include "platform/widgets/UISprite.h"
+#include "testing/ScrollArea.h"
 #include "testing/SoundProbe.h"
 #include "testing/UiFixture.h"
 #include "ui/framework/lists/CascadeGrid.h"
@@ -22,44 +23,8 @@
 namespace kingdom {
 namespace {
 
-// A scroll area with a grid whose row template is 50 high.
-struct Area {
-    ScrollObject* scroll = nullptr;
-    LightweightGrid* grid = nullptr;
-    engine::UIScrollView* view = nullptr;
-    engine::UIScrollBar* bar = nullptr;
-};
-
-Area MakeArea()
-{
-    Area a;
-    engine::GameObject* root = engine::GameObject::Create("Scroll");
-    auto sprite = [root](const char* name) { return engine::GameObject::Create(name, root)->AddComponent<engine::UISprite>(); };
-    engine::GameObject* viewObject = engine::GameObject::Create("View", root);
-    auto* panel = viewObject->AddComponent<engine::UIPanel>();
-    panel->SetClipping(engine::UIPanel::Clipping::SoftClip);
-    a.view = viewObject->AddComponent<engine::UIScrollView>();
-    engine::GameObject* gridObject = engine::GameObject::Create("Grid", viewObject);
-    a.grid = gridObject->AddComponent<LightweightGrid>();
-    a.grid->scrollView = a.view;
-    a.grid->widget = gridObject->AddComponent<engine::UIWidget>();
-    engine::GameObject* node = engine::GameObject::Create("Node", gridObject);
-    node->AddComponent<engine::UIWidget>()->SetDimensions(300, 50); // measured while active; the grid hides it
-    engine::GameObject* barObject = engine::GameObject::Create("Bar", root);
-    a.bar = barObject->AddComponent<engine::UIScrollBar>();
-    a.bar->SetForegroundWidget(engine::GameObject::Create("Fg", barObject)->AddComponent<engine::UIWidget>());
-    a.bar->SetBackgroundWidget(engine::GameObject::Create("Bg", barObject)->AddComponent<engine::UIWidget>());
-    a.scroll = root->AddComponent<ScrollObject>();
-    a.scroll->ScrollView = a.view;
-    a.scroll->LightweightGrid = a.grid;
-    a.scroll->ScrollBar = a.bar;
-    a.scroll->ScrollBarSprite = sprite("BarSprite");
-    a.scroll->ScrollBarBackGround = sprite("BarBack");
-    a.scroll->ScrollBackGround = sprite("Back");
-    a.scroll->MicroWindow = engine::GameObject::Create("Empty", root)->AddComponent<engine::UILabel>();
-    a.scroll->NodeObject = node;
-    return a;
-}
+using Area = testing::ScrollArea;
+Area MakeArea() { return Area::Make(); }
 
 class ScrollObjectTest : public testing::UiFixture {};
 
