@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "core/util/EngineUtility.h"
 #include "core/resources/LanguageSettings.h"
 #include "core/resources/SystemTextExt.h"
 #include "master/Master.h"
@@ -14,19 +15,7 @@ namespace kingdom::UI::CharacterCustomize {
 
 namespace {
 
-int32_t truncated(float v)
-{
-    if (std::isnan(v)) {
-        return 0;
-    }
-    if (v >= 2147483647.0f) {
-        return std::numeric_limits<int32_t>::max();
-    }
-    if (v <= -2147483648.0f) {
-        return std::numeric_limits<int32_t>::min();
-    }
-    return static_cast<int32_t>(v);
-}
+int32_t truncated(float v) { return EngineUtility::TruncToInt(v); }
 
 void replaceAll(std::string& text, const std::string& from, const std::string& to)
 {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "core/util/EngineUtility.h"
 #include "core/resources/SystemTextExt.h"
 #include "master/Master.h"
 #include "master/MasterItem.h"
@@ -25,19 +26,7 @@ constexpr uint32_t excludedDye = 2599;
 constexpr int32_t faceChoices = 30;
 constexpr int32_t basicHairStyles = 8;
 
-int32_t truncated(float v)
-{
-    if (std::isnan(v)) {
-        return 0;
-    }
-    if (v >= 2147483647.0f) {
-        return std::numeric_limits<int32_t>::max();
-    }
-    if (v <= -2147483648.0f) {
-        return std::numeric_limits<int32_t>::min();
-    }
-    return static_cast<int32_t>(v);
-}
+int32_t truncated(float v) { return EngineUtility::TruncToInt(v); }
 
 template <class T>
 std::vector<T> numbered(int32_t n)

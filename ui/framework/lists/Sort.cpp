@@ -6,6 +6,7 @@
 
 #include "battle/SkillData.h"
 #include "battle/WeaponData.h"
+#include "core/util/EngineUtility.h"
 #include "core/util/Utf16.h"
 #include "economy/ItemData.h"
 #include "ui/framework/lists/PullDownBinding.h"
@@ -25,19 +26,7 @@ int cmp(const T& a, const T& b)
 }
 
 // Truncated toward zero, saturating at the 32-bit range; NaN gives 0.
-int32_t truncated(float v)
-{
-    if (std::isnan(v)) {
-        return 0;
-    }
-    if (v >= 2147483647.0f) {
-        return std::numeric_limits<int32_t>::max();
-    }
-    if (v <= -2147483648.0f) {
-        return std::numeric_limits<int32_t>::min();
-    }
-    return static_cast<int32_t>(v);
-}
+int32_t truncated(float v) { return EngineUtility::TruncToInt(v); }
 
 // The record position of an item id; none without a progress record.
 std::optional<int32_t> obtainedIndex(uint32_t id)
