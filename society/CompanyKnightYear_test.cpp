@@ -243,5 +243,65 @@ TEST_F(KnightYearTest, PayAndMoveKeepsThePlayerAndThoseShortOfMoney)
     EXPECT_EQ(poor->HomeArea(), target);
 }
 
+// The captain's house: the new captain's household, a grandson of his, a lodger's household of
+// two and a child lodger.
+TEST_F(KnightYearTest, ForeignHouseholdsLeaveTheLeadersHouseOnce)
+{
+    CompanyData& companys = *WorldData::Companys();
+    auto captain = Citizen("Captain", Group::Knight, AreaName::unknown);
+    auto wife = Citizen("Wife", Group::People, AreaName::unknown);
+    auto home = Household(300, captain, wife);
+    home->ChangeHome(leaderHouse);
+    auto son = AddCitizen("Son", 300, 15 * 30);
+    son->Profile()->IncDay();
+    home->AddChild(son->ManId());
+    auto sonWife = Citizen("SonWife", Group::People, AreaName::unknown);
+    Household(301, son, sonWife)->ChangeHome(leaderHouse);
+    auto grandson = AddCitizen("Grandson", 301, 7 * 30);
+    grandson->Profile()->IncDay();
+    WorldData::FindFamily(301)->AddChild(grandson->ManId());
+    auto lodger = Citizen("Lodger", Group::People, AreaName::unknown);
+    auto partner = Citizen("Partner", Group::People, AreaName::unknown);
+    Household(400, lodger, partner)->ChangeHome(leaderHouse);
+    auto child = AddCitizen("Child", 400, 2 * 30);
+    ASSERT_EQ(grandson->HomeArea(), leaderHouse);
+    ASSERT_TRUE(grandson->IsParentID(son->ManId()));
+
+    EXPECT_FALSE(companys.TestLeaderHouseExitFamily(wife.get(), captain.get(), leaderHouse)) << "his household";
+    EXPECT_FALSE(companys.TestLeaderHouseExitFamily(son.get(), captain.get(), leaderHouse)) << "his son";
+    EXPECT_FALSE(companys.TestLeaderHouseExitFamily(grandson.get(), captain.get(), leaderHouse)) << "his grandson";
+    EXPECT_TRUE(companys.TestLeaderHouseExitFamily(sonWife.get(), captain.get(), leaderHouse))
+        << "the son's wife has parents of her own";
+    EXPECT_TRUE(companys.TestLeaderHouseExitFamily(lodger.get(), captain.get(), leaderHouse));
+    EXPECT_FALSE(companys.TestLeaderHouseExitFamily(child.get(), captain.get(), leaderHouse)) << "not an adult";
+    EXPECT_FALSE(companys.TestLeaderHouseExitFamily(lodger.get(), nullptr, leaderHouse));
+    EXPECT_FALSE(companys.TestLeaderHouseExitFamily(lodger.get(), captain.get(), AreaName::area_castletown_1_1_2F));
+
+    std::vector<std::shared_ptr<HumanData>> exit{lodger, partner};
+    companys.ExpelLeaderHouse(exit, leaderHouse);
+    EXPECT_TRUE(exit.empty());
+    const AreaName moved = lodger->HomeArea();
+    EXPECT_NE(moved, leaderHouse);
+    EXPECT_EQ(partner->HomeArea(), moved) << "the household moves together, once";
+    EXPECT_EQ(child->HomeArea(), moved);
+    EXPECT_EQ(captain->HomeArea(), leaderHouse);
+}
+
+TEST_F(KnightYearTest, WithoutAFreeHouseNobodyIsExpelled)
+{
+    CompanyData& companys = *WorldData::Companys();
+    auto lodger = Citizen("Lodger", Group::People, leaderHouse);
+    WorldData::SetAreaFreeHouseNormal(std::vector<AreaName>{});
+    for (const AreaName home : AreaData::HomeAreas()) {
+        if (home != leaderHouse && AreaNameExt::IsEnable(home)) {
+            Citizen("In" + std::to_string(static_cast<int32_t>(home)), Group::People, home);
+        }
+    }
+    std::vector<std::shared_ptr<HumanData>> exit{lodger};
+    companys.ExpelLeaderHouse(exit, leaderHouse);
+    EXPECT_EQ(exit.size(), 1u) << "the list stays for a later try";
+    EXPECT_EQ(lodger->HomeArea(), leaderHouse);
+}
+
 } // namespace
 } // namespace kingdom
