@@ -161,6 +161,8 @@ public:
 
     // A citizen died or left the strikers: its family is handed on or its successor chosen again.
     void Kill(const HumanData* kill);
+    // pending: the strikers' salaries of the family heads and members
+    int32_t CalcPayroll(const std::shared_ptr<HumanData>& /*man*/) { return 0; }
 
     bool IsChanged() const { return changed; }
     void SetIsChanged(bool value) { changed = value; }

@@ -53,6 +53,8 @@ public:
     // Empties the post the citizen holds; true when it was an apprentice's post. Changed in any
     // case.
     bool Kill(const HumanData* kill);
+    // pending: the temple's salaries of its posts
+    int32_t CalcPayroll(const std::shared_ptr<HumanData>& /*man*/) { return 0; }
 
     bool IsChanged() const { return changed; }
     void SetIsChanged(bool value) { changed = value; }

@@ -166,6 +166,10 @@ void WorldData::recoverCitizens(bool initialFlag)
     if (companys && companys->Knights) {
         companys->Knights->RecoverRedmine4013();
     }
+    // Rivals who left the world leave the rival lists.
+    if (companys && companys->Rivals) {
+        companys->Rivals->Rescue5067();
+    }
     HouseLeader::Cleanup();
     cleanupListHuman();
     // Party members who are not in their party's dungeon leave it.
