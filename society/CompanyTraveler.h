@@ -49,6 +49,10 @@ public:
     // The commoner who sets out as a traveller today, or null.
     // pending: the commoners who leave as travellers
     std::shared_ptr<HumanData> People2Travel() { return nullptr; }
+    // A waiting traveller of that sex (Unknown: any) settles as a citizen and is given; null when
+    // none does.
+    // pending: the travellers who settle in the kingdom
+    std::shared_ptr<HumanData> Travel2People(ProfileData::SexCode /*sex*/) { return nullptr; }
     // The player's days left as a traveller, -1 when the player is not travelling.
     // pending: the player's own stay as a traveller
     int32_t LeftDayTravelerPC() const { return -1; }

@@ -57,6 +57,7 @@ protected:
 
 TEST_F(DailyAngelTest, ThePhasesRunToTheMessagesInTheFirstFrameThenWaitForEachTap)
 {
+    HumanData::SetPlayerId(99999); // a player who is not in the world; no newcomer takes the part
     auto school = std::make_shared<CompanySchool>();
     school->ListSwapPlayer().emplace();
     WorldData::Companys()->School = school;
@@ -407,7 +408,8 @@ TEST_F(DailyAngelTest, TheSexWantedForTravellers)
         ProfileData::SexCode sex;
     };
     const Case cases[] = {{5, 2, ProfileData::SexCode::Male}, {2, 5, ProfileData::SexCode::Female},
-                          {3, 3, ProfileData::SexCode::Unknown}, {5, 3, ProfileData::SexCode::Unknown},
+                          {3, 3, ProfileData::SexCode::Unknown}, {3, 2, ProfileData::SexCode::Male},
+                          {5, 3, ProfileData::SexCode::Unknown},
                           {3, 5, ProfileData::SexCode::Unknown}, {0, 0, ProfileData::SexCode::Unknown}};
     for (const Case& c : cases) {
         WorldData::Reset();
