@@ -11,6 +11,7 @@
 #include "core/util/StringExt.h"
 #include "field/Animal.h"
 #include "field/AreaCamera.h"
+#include "field/cameras/LookAtCamera.h"
 #include "people/HumanData.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/MessageTable.h"
@@ -153,9 +154,16 @@ void AbstractController::initializeField()
     if (!field) {
         return; // no field: no camera and no map parts
     }
-    // The camera is the one the scene brings; its parameter sets, lights, fish and map items come
-    // with the field camera and the scenery.
+    // The camera is the one the scene brings; its parameter sets, lights and fish come with the
+    // field camera and the scenery. Map items face the camera.
     areaCamera = engine::GameObject::FindObjectOfType<AreaCamera>();
+    if (const std::optional<std::vector<engine::GameObject*>> items = GetFieldObjects(WorldData::Tag::MapItem)) {
+        for (engine::GameObject* item : *items) {
+            if (!item->GetComponent<LookAtCamera>()) {
+                item->AddComponent<LookAtCamera>();
+            }
+        }
+    }
     updateField();
     if (areaCamera) {
         RefleshZoom();

@@ -335,28 +335,6 @@ void Animal::GetUp(const engine::Vector3& /*position*/)
     }
 }
 
-// ---- Animation and effects ----
-
-void Animal::AddEffectToTop(std::string_view /*name*/)
-{
-    // pending: effects at the model's anchors come with the actor's animation and effects
-}
-
-void Animal::AddEffectToOverhead(std::string_view /*name*/)
-{
-    // pending: effects at the model's anchors come with the actor's animation and effects
-}
-
-void Animal::UpdatePermanencyEffect()
-{
-    // pending: the lasting effects of a being's state come with the actor's animation and effects
-}
-
-void Animal::RemovePermanencyEffectAll()
-{
-    // pending: the lasting effects of a being's state come with the actor's animation and effects
-}
-
 bool Animal::HandleMessage(std::string_view name, const std::any& argument)
 {
     static const engine::MessageTable<Animal> table{

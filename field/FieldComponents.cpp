@@ -5,9 +5,11 @@
 #include "field/AreaCamera.h"
 #include "field/actors/AnimatorListener.h"
 #include "field/actors/Human.h"
+#include "field/effects/Effect.h"
 #include "field/models/AnimalModel.h"
 #include "field/models/HumanModel.h"
 #include "field/scenery/Ambient.h"
+#include "field/scenery/ParticleController.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "world/DailyAngel.h"
 
@@ -20,6 +22,10 @@ void RegisterFieldComponents()
     ComponentRegistry::Register<Animal>("Animal");
     ComponentRegistry::Register<DailyAngel>("DailyAngel");
     ComponentRegistry::Register<Ambient>("Ambient");
+    ComponentRegistry::Register<DestroyEffect>("DestroyEffect");
+    ComponentRegistry::Register<Effect>("Effect");
+    ComponentRegistry::Register<FadeoutEffect>("FadeoutEffect");
+    ComponentRegistry::Register<ParticleController>("ParticleController");
     ComponentRegistry::Register<AnimalModel>("AnimalModel");
     ComponentRegistry::Register<Human>("Human");
     ComponentRegistry::Register<HumanModel>("HumanModel");

@@ -144,7 +144,11 @@ void AnimalData::SetWorkingMotion(WorkingMotions motion, std::any value, ActionD
     saveActionCode = action != Code::None ? action : (actionData ? actionData->Action() : Code::None);
     currentMotion = motion;
     endWorkingMotionParam = std::move(value);
-    // pending: the actor plays the motion's clip (the actor's animation and effects)
+    if (Animal* actor = ViewObject()) {
+        if (const std::optional<std::string_view> clip = GetWorkMotionName(motion)) {
+            actor->AnimatorPlayWorkingMotion(*clip);
+        }
+    }
     if (actionData) {
         actionData->SetWorkingMotion();
     }

@@ -16,6 +16,12 @@ public:
 
     float OrthographicSize = 1.0f;
     float Aspect = 0.0f;
+    // The part of the screen it draws into, 0..1 from the bottom left (the whole screen by default).
+    struct ViewRect {
+        float x = 0, y = 0, width = 1, height = 1;
+        constexpr bool operator==(const ViewRect&) const = default;
+    };
+    ViewRect Rect;
 
     float EffectiveAspect() const;
     // x and y from 0 (left, bottom) to 1 (right, top); z the distance in front of the camera.
