@@ -14,6 +14,8 @@
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/life_town/AngelPanel.h"
 #include "ui/screens/life_town/GuidePanel.h"
+#include "ui/screens/title_hud/NumInputPanel.h"
+#include "ui/screens/title_hud/SaveGaugePanel.h"
 #include "ui/screens/title_hud/AlertPanel.h"
 #include "ui/screens/title_hud/NowLoadingPanel.h"
 #include "ui/screens/title_hud/SliderGauge.h"
@@ -36,6 +38,8 @@ void RegisterUiComponents()
     ComponentRegistry::Register<NowLoadingPanel>("NowLoadingPanel");
     ComponentRegistry::Register<GuidePanel>("GuidePanel");
     ComponentRegistry::Register<AngelPanel>("AngelPanel");
+    ComponentRegistry::Register<NumInputPanel>("NumInputPanel");
+    ComponentRegistry::Register<SaveGaugePanel>("SaveGaugePanel");
     ComponentRegistry::Register<SliderGauge>("SliderGauge");
     ComponentRegistry::Register<SpriteGauge>("SpriteGauge");
     ComponentRegistry::Register<AllianceManager>("AllianceManager");
