@@ -356,7 +356,6 @@ bool ActionData::HideMoverArea(AnimalData* mob)
     if (!onDate && (record.IsFinished() || record.action == ActionCode::None)) {
         return plan(mob);
     }
-    bool toTalk = man == nullptr;
     if (man) {
         if (man->IsDateChaser() && man->GetActiveCouple()) {
             const std::shared_ptr<HumanData> partner = man->GetActiveCouple();
@@ -376,7 +375,6 @@ bool ActionData::HideMoverArea(AnimalData* mob)
                 updateDateLeader(man);
                 return true;
             }
-            toTalk = true;
         } else if (man->IsLiving() && !man->IsEvent()) {
             const GameDate* now = today();
             if (man->TodayDate() && now && now->ValueHour() == GameDate::Hour::Afternoon && !man->IsArrivedGatePark() &&
@@ -384,7 +382,6 @@ bool ActionData::HideMoverArea(AnimalData* mob)
                 man->GoGatePark();
                 return true;
             }
-            toTalk = true;
             if (man->IsWheetEventFarmer()) {
                 const AreaName tgt = setFarmTableArea(man);
                 if (AreaNameExt::IsEnable(tgt)) {
@@ -407,7 +404,7 @@ bool ActionData::HideMoverArea(AnimalData* mob)
     }
     // The Talk approach out of view.
     const std::shared_ptr<AnimalData> partner =
-        toTalk && record.action == ActionCode::Talk && record.talkWho != 0 ? record.TalkTarget() : nullptr;
+        record.action == ActionCode::Talk && record.talkWho != 0 ? record.TalkTarget() : nullptr;
     if (partner) {
         if (partner->NowArea() == mob->NowArea()) {
             if (mob->IsView() && !WorldData::IsSkipping()) {

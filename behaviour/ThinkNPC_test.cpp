@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <optional>
 
 #include <gtest/gtest.h>
@@ -10,13 +11,17 @@
 
 #include "behaviour/ActionData.h"
 #include "core/resources/ResourceLoad.h"
+#include "field/Animal.h"
 #include "people/MofuData.h"
+#include "platform/engine/DeviceClock.h"
+#include "testing/AnimalTestAccess.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Runtime.h"
 #include "people/BloodDataTestTree.h"
 #include "world/AreaData.h"
+#include "world/AreaNameExt.h"
 #include "world/LinkAreaData.h"
 
 namespace kingdom {
@@ -280,6 +285,196 @@ TEST_F(SteppingTest, AWheatEventFarmerKeepsItsFarmTargetAndLeavesTheMarketForIts
     EXPECT_NE(std::find(ActionData::farmslist.begin(), ActionData::farmslist.end(), farmer->NowArea()),
               ActionData::farmslist.end())
         << "the market for its farm";
+}
+
+// Where the moment (Afternoon, First) or (Morning, Second) still lies ahead.
+TEST_F(SteppingTest, AMomentIsAheadWithinThePartOfTheDayOrDuringTheLastPeriodBeforeIt)
+{
+    using H = GameDate::Hour;
+    using K = GameDate::Koku;
+    struct Case {
+        H hour;
+        K koku;
+        bool afternoonFirst;
+        bool morningSecond;
+    };
+    const Case cases[] = {{H::Morning, K::First, false, true},     {H::Morning, K::Second, false, false},
+                          {H::Morning, K::Fourth, true, false},    {H::Afternoon, K::First, false, false},
+                          {H::Afternoon, K::Fourth, false, false}, {H::Night, K::Fourth, false, false}};
+    for (const Case& c : cases) {
+        Info().Today()->Set(GameDate(202, 5, c.hour, c.koku).Value(), 0);
+        EXPECT_EQ(ActionData::testFuture(H::Afternoon, K::First), c.afternoonFirst)
+            << static_cast<int>(c.hour) << "/" << static_cast<int>(c.koku);
+        EXPECT_EQ(ActionData::testFuture(H::Morning, K::Second), c.morningSecond)
+            << static_cast<int>(c.hour) << "/" << static_cast<int>(c.koku);
+        EXPECT_EQ(ActionData::testFuture(5, H::Afternoon, K::First), c.afternoonFirst);
+        EXPECT_FALSE(ActionData::testFuture(6, H::Afternoon, K::First)) << "another day";
+    }
+}
+
+TEST_F(SteppingTest, TheOneWhoDiesTomorrowIsDueOnlyDuringTheLastPeriodOfTheEvening)
+{
+    auto dying = Citizen("Dy", A::area_castlestreet);
+    auto other = Citizen("Ot", A::area_castlestreet);
+    Info().SetTomorrowDead(ManID(dying->ManId()));
+    struct Case {
+        GameDate::Hour hour;
+        GameDate::Koku koku;
+        bool due;
+    };
+    const Case cases[] = {{GameDate::Hour::Evening, GameDate::Koku::Third, false},
+                          {GameDate::Hour::Evening, GameDate::Koku::Fourth, true},
+                          {GameDate::Hour::Night, GameDate::Koku::First, false}};
+    for (const Case& c : cases) {
+        Info().Today()->Set(GameDate(202, 5, c.hour, c.koku).Value(), 0);
+        EXPECT_EQ(ActionData::IsReadyEventTime(dying.get()), c.due) << static_cast<int>(c.koku);
+        EXPECT_FALSE(ActionData::IsReadyEventTime(other.get()));
+    }
+    Info().Today()->Set(GameDate(202, 5, GameDate::Hour::Evening, GameDate::Koku::Fourth).Value(), 0);
+    EXPECT_TRUE(ActionData::TestPreference(dying.get(), false));
+}
+
+TEST_F(SteppingTest, ATravellerWithATalkPartnerIsNoPriorityBeingUnlessAnEarlierRuleHolds)
+{
+    Info().Today()->Set(GameDate(202, 5, GameDate::Hour::Afternoon, GameDate::Koku::Second).Value(), 0);
+    auto traveller = Citizen("Tra", A::area_castlestreet);
+    traveller->SetCompany(HumanData::Group::Traveler);
+    auto partner = Citizen("Par", A::area_castlestreet);
+    traveller->setActionData(Code::Talk, partner.get(), A::unknown);
+    ASSERT_NE(traveller->TalkWho(), 0u);
+    EXPECT_FALSE(ActionData::TestPreference(traveller.get(), false));
+    EXPECT_TRUE(ActionData::TestPreference(player.get(), false)) << "the player always";
+    traveller->SetIsFastViewTalk(true);
+    EXPECT_TRUE(ActionData::TestPreference(traveller.get(), false)) << "an earlier rule";
+    traveller->SetIsHide(true);
+    EXPECT_FALSE(ActionData::TestPreference(traveller.get(), false)) << "hidden";
+}
+
+// Fifty citizens live one day: at each period the catch-up, between periods the background calls
+// of a time skip.
+TEST_F(SteppingTest, FiftyCitizensSteppedThroughADayAllMoveAndAreCaughtUpAtEveryPeriod)
+{
+    const A areas[] = {A::area_castlestreet, A::area_marketstreet, A::area_castletown_1, A::area_port2,
+                       A::area_fountainpark};
+    std::vector<std::shared_ptr<HumanData>> people;
+    for (int32_t i = 0; i < 50; ++i) {
+        people.push_back(Citizen("P" + std::to_string(i), areas[i % 5]));
+    }
+    std::vector<A> start;
+    for (const auto& man : people) {
+        start.push_back(man->NowArea());
+    }
+    std::vector<bool> moved(people.size(), false);
+    for (int32_t period = 0; period < 16; ++period) {
+        Info().Today()->Set(Today() + 1, 0);
+        ThinkNPC::ExecuteNPC();
+        for (const auto& man : people) {
+            if (!man->IsActive()) {
+                EXPECT_LE(man->StoppedTime(Info().Today().get()), 8) << "caught up";
+            }
+        }
+        WorldData::SetIsSkipping(true);
+        for (int32_t i = 0; i < 19; ++i) {
+            ThinkNPC::BackgroundNPC();
+        }
+        WorldData::SetIsSkipping(false);
+        for (size_t i = 0; i < people.size(); ++i) {
+            moved[i] = moved[i] || people[i]->NowArea() != start[i];
+        }
+    }
+    EXPECT_EQ(std::count(moved.begin(), moved.end(), false), 0) << "every citizen moved";
+    // No reservation outlives its record: the counted reservations match the live targets.
+    std::map<A, int32_t> live;
+    for (const auto& [id, mob] : WorldData::DictAnimals()) {
+        const std::shared_ptr<ActionData>& record = mob->GetActionData();
+        if (record && AreaNameExt::IsEnable(record->StoredTargetArea()) && record->StoredTargetArea() != mob->NowArea()) {
+            ++live[record->StoredTargetArea()];
+        }
+    }
+    for (const A area : areas) {
+        const int32_t reserved = WorldData::GetAreaTraffic(area, true) - WorldData::GetAreaTraffic(area, false);
+        EXPECT_LE(reserved, live[area]) << static_cast<int>(area);
+    }
+}
+
+// A shown citizen of the player's area: its actor counts as initialised without a model.
+class InViewTest : public SteppingTest {
+protected:
+    std::shared_ptr<HumanData> Shown(const std::string& name)
+    {
+        auto man = Citizen(name, A::area_port1);
+        Animal* actor = engine::GameObject::Create(name)->AddComponent<Animal>();
+        AnimalTestAccess::SetInitialized(*actor, true);
+        man->SetViewObject(actor);
+        return man;
+    }
+    void TearDown() override
+    {
+        engine::DeviceClock::UseSystem();
+        SteppingTest::TearDown();
+    }
+};
+
+TEST_F(InViewTest, AWorkThatGoesOnInTheGoalAreaFinishesTheRecordAndTheStepAnswersFalse)
+{
+    auto man = Shown("Wor");
+    ASSERT_TRUE(man->IsView());
+    ASSERT_TRUE(man->IsActive());
+    man->setActionData(Code::Handicraft, man.get(), A::area_port1);
+    ASSERT_EQ(man->GoalArea(), A::area_port1);
+    EXPECT_FALSE(ActionData::UpdateNPC(man.get()));
+    EXPECT_EQ(man->GetActionData()->Result(), ActionData::ResultCode::Finish);
+    EXPECT_EQ(man->GetActionData()->Action(), Code::Handicraft);
+}
+
+TEST_F(InViewTest, ABeingRestsItsShortestWaitInACrowdDoubledWhenSeated)
+{
+    engine::DeviceClock::SetFixed(638000000000000000);
+    for (int32_t i = 0; i < 25; ++i) {
+        WorldData::AppendAreaTraffic(A::area_port1);
+    }
+    auto goal = engine::GameObject::Create("Chair");
+    for (const bool seated : {false, true}) {
+        auto man = Shown(seated ? "Sit" : "Sta");
+        if (seated) {
+            man->SetIdle(AnimalData::IdleCode::Sitting);
+        }
+        man->setActionData(Code::FreeRandom, man.get(), A::area_port1);
+        man->GetActionData()->SetFinish();
+        AnimalData::RemainTimer walk;
+        walk.goal = goal;
+        man->SetRemainGoal(walk);
+        ASSERT_FALSE(ActionData::TestPreference(man.get(), false));
+        EXPECT_TRUE(ActionData::UpdateNPC(man.get()));
+        const std::shared_ptr<ActionData>& record = man->GetActionData();
+        EXPECT_EQ(record->Result(), ActionData::ResultCode::Pause);
+        EXPECT_FALSE(man->RemainGoal().IsExist());
+        const int32_t seconds = std::max(man->ActionWaitMin() * (seated ? 2 : 1), 1);
+        engine::DeviceClock::Advance((seconds - 1) * engine::DeviceClock::TicksPerSecond);
+        EXPECT_TRUE(record->IsPauseTimer()) << "seated " << seated;
+        engine::DeviceClock::Advance(engine::DeviceClock::TicksPerSecond);
+        EXPECT_FALSE(record->IsPauseTimer()) << "seated " << seated;
+    }
+}
+
+TEST_F(InViewTest, NearTalkStartsOnlyWhenTheActorsTouchAndADatedPairNeverTalks)
+{
+    auto me = Shown("Me");
+    auto you = Shown("You");
+    me->SetNowPoint(engine::Vector3(0.0f, 0.0f, 0.0f));
+    you->SetNowPoint(engine::Vector3(1.5f, 0.0f, 0.0f));
+    me->setActionData(Code::Talk, you.get(), A::unknown);
+    ASSERT_EQ(me->GetActionData()->TalkWho(), you->ManId());
+    EXPECT_FALSE(ActionData::CheckNearTalk(me.get())) << "1.5 apart without touching";
+    EXPECT_EQ(me->GetActionData()->TalkWho(), you->ManId()) << "the approach goes on";
+
+    you->SetNowPoint(engine::Vector3(1.0f, 0.0f, 0.0f));
+    you->BeginDateMarkChaser();
+    EXPECT_TRUE(ActionData::CheckNearTalk(me.get()));
+    EXPECT_EQ(me->GetActionData()->Action(), Code::None) << "the Talk ends";
+    EXPECT_EQ(me->GetActionData()->OldActionCode(), Code::Talk);
+    EXPECT_EQ(me->GetActionData()->TalkWho(), 0u);
+    EXPECT_FALSE(me->IsAlreadyTalk(you.get(), false)) << "no conversation with a dated partner";
 }
 
 } // namespace
