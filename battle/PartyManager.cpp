@@ -372,6 +372,48 @@ void PartyData::ChangeStage(uint32_t stageId)
     }
 }
 
+void PartyData::StartExplore()
+{
+    partyResult = Result::Explore;
+    const AreaName area = DungeonArea();
+    std::vector<uint32_t> leaving;
+    for (PartyMember& pm : listMembers) {
+        const std::shared_ptr<AnimalData> ad = pm.GetAnimal();
+        if (!ad) {
+            continue;
+        }
+        if (ad->NowArea() != area) {
+            if (ad->IsPlayer() && !ad->IsDungeon()) {
+                leaving.push_back(pm.Who());
+                continue;
+            }
+            ad->SetNowArea(area);
+        }
+        if (!ad->IsDungeon()) {
+            ad->SetDungeonFlag(true);
+        }
+        // pending: the member's full hit points of the run values (the member's maximum HP)
+        HumanData* man = ad->GetHuman();
+        if (man == nullptr) {
+            continue;
+        }
+        for (const PartyMember& other : listMembers) {
+            HumanData* you = other.Who() != pm.Who() ? other.GetHuman() : nullptr;
+            if (you != nullptr) {
+                man->CancelTogetherDungeon(you, false);
+                // The other side's turn adds the way back.
+                man->AddImpression(you, 25);
+            }
+        }
+    }
+    for (uint32_t who : leaving) {
+        Exit(who);
+    }
+    if (dungeonData) {
+        ChangeStage(dungeonData->FirstStageId());
+    }
+}
+
 bool PartyData::ChangeNextStage()
 {
     if (!dungeonData) {
@@ -620,6 +662,39 @@ bool PartyManager::Exit(uint32_t who)
     }
     changeFlag = true;
     return pd->Exit(who);
+}
+
+bool PartyManager::Departure(const std::shared_ptr<PartyData>& pd)
+{
+    if (!pd) {
+        return false;
+    }
+    changeFlag = true;
+    pd->StartExplore();
+    return true;
+}
+
+bool PartyManager::CancelEnd(AnimalData* ad)
+{
+    if (ad == nullptr) {
+        return false;
+    }
+    if (ad->IsDungeon()) {
+        const std::shared_ptr<PartyData> pd = Find(ad->AnimalId());
+        if (PartyData::PartyMember* pm = pd ? pd->FindMember(ad->AnimalId()) : nullptr) {
+            changeFlag = true;
+            pm->FinishStage(PartyData::Condition::Dead, false, false);
+            if (ad->NowArea() == pd->DungeonArea()) {
+                AddWaitReturns(ad->AnimalId());
+            }
+            return true;
+        }
+        ad->SetDungeonFlag(false);
+    }
+    if (HumanData* man = ad->GetHuman()) {
+        man->GoHome();
+    }
+    return false;
 }
 
 bool PartyManager::DeadEnd(uint32_t who)

@@ -194,6 +194,10 @@ public:
         // its test, else the stage's next stage; false when both give 0.
         bool ChangeNextStage();
 
+        // The party sets off: every member is brought into the dungeon area (a player outside it
+        // and not yet inside leaves), the citizens drop their other dungeon plans and grow fond of
+        // each other, and the run enters the first stage.
+        void StartExplore();
         // Each ends (or continues) a membership; false when the id is no member.
         bool StageClear(uint32_t who);
         bool Exit(uint32_t who);
@@ -265,6 +269,13 @@ public:
 
     // End memberships in the party of who; false when who is in no unfinished party.
     bool Exit(uint32_t who);
+    // The party of who (or the given one) departs; false when there is none.
+    bool Departure(const std::shared_ptr<PartyData>& pd);
+    bool Departure(uint32_t who) { return Departure(Find(who)); }
+    // A creature in a dungeon leaves its party as dead (queued to be brought out when it stands in
+    // the dungeon area): true. A flagged non-member loses the flag; then and without the flag a
+    // citizen goes home: false.
+    bool CancelEnd(AnimalData* ad);
     bool DeadEnd(uint32_t who);
     // Every Active member of who's party finishes.
     bool Finish(uint32_t who);

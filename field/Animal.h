@@ -293,6 +293,8 @@ public:
     bool ZoneAction(WorldData::Tag tag);
     Zone* CurrentActionZone() const { return currentActionZone.Get(); }
 
+    // Handles the collider as if the actor had just touched it.
+    void EnterCollider(engine::Collider& other) { OnTriggerEnter(other); }
     // Whether the creature may use an exit now.
     bool TestEnableExitZone();
     // Moves the creature (and the player with a scene change) to the area, with the pasture rule

@@ -67,6 +67,9 @@ public:
     // The teacher of that day, or none.
     // pending: the lesson plan and the teacher list with its stand-ins
     std::shared_ptr<HumanData> GetDayTeacher(int32_t /*day*/) const { return nullptr; }
+    // The school holds lessons on that day of the year.
+    // pending: the lesson plan
+    bool IsLessonDay(int32_t /*day*/) const { return false; }
 
     // Forgets the citizens the player could be handed over to.
     void ChangedPlayerControl() { listSwapPlayer.reset(); }

@@ -129,6 +129,10 @@ public:
     // Shows the emotion over the being's head in a conversation, else on top of it; nothing for
     // emotion 0 or no being. Only a being on screen shows anything.
     static void AddEmotionEffect(AnimalData* target, int32_t emotion, bool isTalk);
+    // A whole conversation of two beings without a screen. With the player on either side only
+    // both impressions rise; otherwise the two shown sides stop and face each other, and with no
+    // line to say a leader and its chaser end their date.
+    static void SilentMode(AnimalData* from, AnimalData* to);
     // Ends the date of two citizens: each ends its leader or chaser mark (keeping the other as its
     // after-date partner only with after), forgets today's date and its action. Nothing when
     // either is none.

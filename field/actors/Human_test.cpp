@@ -795,6 +795,9 @@ TEST_F(HumanPianoTest, APlayerAndTwoCitizensLiveAnAfternoonInThePort)
     ASSERT_NE(bobActor, nullptr);
     AnimalDataTestAccess::SetActionData(*anna, std::make_shared<ActionData>(ActionData::ActionCode::FreeRandom, AreaName::area_port1));
     AnimalDataTestAccess::SetActionData(*bob, std::make_shared<ActionData>(ActionData::ActionCode::FreeRandom, AreaName::area_port1));
+    // Their own steps would choose idle places to walk to: held in an event, they walk where told.
+    anna->SetcurEvent(ScheduleSystem::EventLabel::Critical);
+    bob->SetcurEvent(ScheduleSystem::EventLabel::Critical);
 
     // Both walk four metres; the citizens go at the template's speed.
     ASSERT_TRUE(annaActor->SetDestination({-6, 0, 6}));
