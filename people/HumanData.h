@@ -365,6 +365,7 @@ public:
     bool IsKnight() const { return hcg == static_cast<uint8_t>(Group::Knight); }
     bool IsStriker() const { return hcg == static_cast<uint8_t>(Group::Striker); }
     bool IsGunner() const { return hcg == static_cast<uint8_t>(Group::Gunner); }
+    bool IsFighter() const { return IsKnight() || IsStriker(); }
     bool IsFarmer() const { return hcg == static_cast<uint8_t>(Group::Farmer); }
     // A knight, striker or gunner now, or one who earned that institution's title (SwordMan 128,
     // Warrior 256, Gunner 512): counts as "was once" one.

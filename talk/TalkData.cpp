@@ -12,6 +12,7 @@
 #include "platform/engine/Transform.h"
 #include "people/AnimalData.h"
 #include "people/HumanData.h"
+#include "talk/ConvertMessage.h"
 
 namespace kingdom {
 
@@ -231,6 +232,33 @@ int32_t TalkData::HeadIconID(int32_t index)
 {
     const msgData* m = getTalkData(index);
     return m ? m->HeadIcon() : 0;
+}
+
+std::optional<std::string> TalkData::MotionName(int32_t index, AnimalData* spk, AnimalData* lsn)
+{
+    const msgData* m = getTalkData(index);
+    if (m == nullptr) {
+        return std::nullopt;
+    }
+    if (spk == nullptr || m->MotionName().empty()) {
+        return m->MotionName();
+    }
+    const std::string motion = ConvertMessage::Convert(m->MotionName(), spk, lsn, true, false);
+    return motion.substr(0, motion.find(','));
+}
+
+int32_t TalkData::Face(int32_t index, AnimalData* spk, AnimalData* lsn)
+{
+    const msgData* m = getTalkData(index);
+    if (m == nullptr) {
+        return 0;
+    }
+    if (spk == nullptr || !spk->IsHuman() || m->MotionName().empty()) {
+        return m->Face();
+    }
+    const std::optional<int64_t> face =
+        IntegerText::Signed(ConvertMessage::Convert(m->MotionName(), spk, lsn, false, true), 4);
+    return face && *face > 0 ? static_cast<int32_t>(*face) : m->Face();
 }
 
 const std::vector<int32_t>& TalkData::TalkNewDatas() { return talkNewDatas ? *talkNewDatas : noIds; }

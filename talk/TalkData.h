@@ -107,6 +107,12 @@ public:
     static const msgData* getTalkData(int32_t index);
     // The line's emotion icon; 0 without the line.
     static int32_t HeadIconID(int32_t index);
+    // The line's motion with its keywords chosen for the two, up to its first comma; none without
+    // the line, the stored motion without speaker.
+    static std::optional<std::string> MotionName(int32_t index, AnimalData* spk, AnimalData* lsn);
+    // The face the motion's keyword gives the two when above 0, else the line's face; 0 without
+    // the line.
+    static int32_t Face(int32_t index, AnimalData* spk, AnimalData* lsn);
     // The ids of the lines that may open a talk, and of those between a date's leader and chaser,
     // in the order they are tried; empty while absent.
     static const std::vector<int32_t>& TalkNewDatas();

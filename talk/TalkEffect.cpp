@@ -1,8 +1,6 @@
 // TalkEffect: the birth rules.
 #include "talk/TalkEffect.h"
 
-#include <memory>
-
 #include "people/FamilyData.h"
 #include "people/HumanData.h"
 #include "people/ProfileData.h"
@@ -16,52 +14,53 @@ namespace kingdom {
 
 bool TalkEffect::TestLastChild(const HumanData* mama)
 {
-    if (!mama) {
+    if (mama == nullptr) {
         return false;
     }
     const std::shared_ptr<ProfileData> profile = mama->Profile();
-    if (!mama->IsMarriaged() || !profile || profile->LastChild() == 0) {
+    if (!profile || !profile->IsMarriaged() || profile->LastChild() == 0) {
         return true;
     }
-    const std::shared_ptr<HumanData> child = WorldData::FindHuman(profile->LastChild());
-    if (!child) {
+    const std::shared_ptr<HumanData> last = WorldData::FindHuman(profile->LastChild());
+    if (!last) {
         return true;
     }
-    return child->Age() > 0 && !child->IsFetus() && !child->IsBaby();
+    return last->Age() > 0 && !last->IsFetus() && !last->IsBaby();
 }
 
-bool TalkEffect::pregnantCheckerBaby(AreaName home, const HumanData* man)
+bool TalkEffect::pregnantCheckerBaby(const HumanData* chkHome, const AnimalData* chkMan)
 {
-    return man && !man->IsEnemyPvP() && AreaNameExt::IsEqual(man->HomeArea(), home) &&
+    const HumanData* man = chkMan ? chkMan->GetHuman() : nullptr;
+    return chkHome && man && !man->IsEnemyPvP() && AreaNameExt::IsEqual(man->HomeArea(), chkHome->HomeArea()) &&
            (man->IsFetus() || man->IsBaby());
 }
 
 bool TalkEffect::pregnantCheckerRoyal(const HumanData* mama, const HumanData* papa)
 {
     const std::shared_ptr<SaveInfo>& info = WorldData::SaveData();
-    const std::shared_ptr<KingData> kings = info ? info->KingData() : nullptr;
+    const KingData* kings = info ? info->KingData().get() : nullptr;
     const std::shared_ptr<HumanData> king = kings ? kings->Data() : nullptr;
     const std::shared_ptr<HumanData> prince = kings ? kings->PrinceData() : nullptr;
-    if (!king || !prince || !AreaNameExt::IsEqual(king->HomeArea(), prince->HomeArea())) {
+    if (!king || !prince || king->HomeArea() != prince->HomeArea()) {
         return true;
     }
-    const auto is = [](const HumanData* parent, const std::shared_ptr<HumanData>& who) {
-        return parent && parent->ManId() == who->ManId();
+    const auto is = [](const HumanData* a, const std::shared_ptr<HumanData>& b) {
+        return a && a->ManId() == b->ManId();
     };
-    HumanData* tested = nullptr;
-    if (!is(mama, prince) && !is(papa, prince)) {
-        if (!is(mama, king) && !is(papa, king)) {
-            return true;
-        }
+    const HumanData* tested = nullptr;
+    if (is(mama, prince) || is(papa, prince)) {
+        tested = king.get();
+    } else if (is(mama, king) || is(papa, king)) {
         tested = prince.get();
     } else {
-        tested = king.get();
+        return true;
     }
     if (tested->IsPregnancy()) {
         return false;
     }
     if (tested->IsMale()) {
-        if (const std::shared_ptr<HumanData> wife = tested->GetHusband(); wife && wife->IsPregnancy()) {
+        const std::shared_ptr<HumanData> spouse = tested->GetHusband();
+        if (spouse && spouse->IsPregnancy()) {
             return false;
         }
     }
@@ -71,32 +70,33 @@ bool TalkEffect::pregnantCheckerRoyal(const HumanData* mama, const HumanData* pa
 bool TalkEffect::TestInfertility(const HumanData* mama, bool disableLifeCheck)
 {
     const std::shared_ptr<SaveInfo>& info = WorldData::SaveData();
-    if (!mama || !mama->IsFemale() || !mama->IsAdult() || mama->IsPregnancy() || (info && info->TodayBaby() != 0)) {
+    if (mama == nullptr || !mama->IsFemale() || !mama->IsAdult() || mama->IsPregnancy() ||
+        (info && info->TodayBaby() != 0)) {
         return true;
     }
     const std::shared_ptr<HumanData> husband = mama->GetHusband();
     if (!husband || (!disableLifeCheck && !WorldData::TestMakeBabyLife(mama))) {
         return true;
     }
+    const bool withPlayer = mama->IsPlayer() || husband->IsPlayer();
     int32_t limit = 0;
     if (WorldData::CountFreeHouseNormal() >= 8) {
         limit = mama->IsOld() || husband->IsOld() ? 2 : 6;
     } else {
-        limit = mama->IsPlayer() || husband->IsPlayer() ? 2 : 0;
+        limit = withPlayer ? 2 : 0;
     }
-    const std::shared_ptr<FamilyData> family = mama->Familys();
-    if (family && family->CountChildren() >= limit) {
+    const std::shared_ptr<FamilyData> family = mama->Profile() ? mama->Profile()->accessFamily() : nullptr;
+    const int32_t children = family ? family->CountChildren() : 0;
+    if (children >= limit) {
         return true;
     }
     if (!TestLastChild(mama) || !pregnantCheckerRoyal(mama, husband.get())) {
         return true;
     }
-    const HumanData::Group company = mama->Company();
-    if (company == HumanData::Group::Royal || company == HumanData::Group::Striker ||
+    if (mama->Company() == HumanData::Group::Royal || mama->Company() == HumanData::Group::Striker ||
         AreaData::GetHomeKeyword(mama->HomeArea()) == AreaData::HomeCategory::Residence) {
-        for (const auto& [id, animal] : WorldData::DictAnimals()) {
-            const auto* man = animal && animal->IsHuman() ? dynamic_cast<const HumanData*>(animal.get()) : nullptr;
-            if (pregnantCheckerBaby(mama->HomeArea(), man)) {
+        for (const auto& [id, being] : WorldData::DictAnimals()) {
+            if (pregnantCheckerBaby(mama, being.get())) {
                 return true;
             }
         }

@@ -1,22 +1,28 @@
-// TalkEffect: what talks do to the world; here the birth rules that decide whether a mother may conceive now.
+// TalkEffect: what a spoken talk line does, and the birth rules the effects and the conditions share.
 #pragma once
 
-#include "world/AreaName.h"
+#include <cstdint>
 
 namespace kingdom {
 
+class AnimalData;
 class HumanData;
 
 class TalkEffect {
 public:
-    // True when mama cannot conceive now; disableLifeCheck skips the couple's life test.
-    static bool TestInfertility(const HumanData* mama, bool disableLifeCheck);
-    // Whether another child may come after mama's last child.
+    // ---- Birth rules ----
+
+    // Whether another child may come after the mother's last one: false for no mother; true
+    // unmarried, without a last child, or when it is no citizen; else once it is past its first
+    // year and neither unborn nor a baby.
     static bool TestLastChild(const HumanData* mama);
-    // man is a citizen of home who is a fetus or a baby (no contest opponent).
-    static bool pregnantCheckerBaby(AreaName home, const HumanData* man);
-    // The king's and the prince's households under one roof have no young children at once.
+    // The citizen lives in home, is no PvP opponent, and is unborn or a baby.
+    static bool pregnantCheckerBaby(const HumanData* chkHome, const AnimalData* chkMan);
+    // The king's and the heir's households, living together, have no unborn or young children at
+    // the same time.
     static bool pregnantCheckerRoyal(const HumanData* mama, const HumanData* papa);
+    // The mother cannot conceive now.
+    static bool TestInfertility(const HumanData* mama, bool disableLifeCheck);
 };
 
 } // namespace kingdom

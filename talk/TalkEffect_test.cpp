@@ -1,89 +1,138 @@
-// Tests of the birth rules: whether another child may follow the last one and whether a mother may conceive now.
+// Tests of the talk effects: the birth rules and the condition slots that ask them.
 #include "talk/TalkEffect.h"
-
-#include <string>
-#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "people/BloodDataTestTree.h"
 #include "people/HumanDataTestAccess.h"
+#include "talk/TalkCondition.h"
 
 namespace kingdom {
 namespace {
 
-using HumanPtr = std::shared_ptr<HumanData>;
+using Access = HumanDataTestAccess;
 
-class BirthRules : public testing::KinTree {
+class TalkEffectBirthTest : public testing::KinTree {
 protected:
     void SetUp() override
     {
         KinTree::SetUp();
-        FreeHomes(8);
+        FreeHouses(9);
+    }
+    void TearDown() override
+    {
+        WorldData::SetAreaFreeHouseNormal(std::nullopt);
+        KinTree::TearDown();
     }
 
-    static void FreeHomes(size_t count)
+    static void FreeHouses(int32_t n)
     {
-        WorldData::SetAreaFreeHouseNormal(std::vector<AreaName>(count, AreaName::area_castletown_1_1_1F));
+        std::vector<AreaName> homes(static_cast<size_t>(n), AreaName::area_castletown_2_1_1F);
+        WorldData::SetAreaFreeHouseNormal(std::move(homes));
     }
 
-    // A couple of household 1 with children of those ages (the last one is the profile's last child).
-    HumanPtr Mother(std::vector<uint8_t> childAges = {})
+    // A married couple of those ages in household id, with that many children of two.
+    std::shared_ptr<FamilyData> Couple(uint32_t id, uint8_t age, int32_t children)
     {
-        husband = Person("Hus", M, 8, 0);
-        HumanPtr wife = Person("Wif", F, 8, 0);
+        mama = Person("Ann" + std::to_string(id), F, age, 0);
+        papa = Person("Abe" + std::to_string(id), M, age, 0);
         std::vector<uint32_t> kids;
-        for (uint8_t age : childAges) {
-            HumanPtr kid = Person("Kid" + std::to_string(kids.size()), F, age, 1);
-            kids.push_back(Id(kid));
+        for (int32_t i = 0; i < children; ++i) {
+            kids.push_back(Id(Person("Kid" + std::to_string(id * 10 + static_cast<uint32_t>(i)), M, 2, id)));
         }
-        House(1, Id(husband), Id(wife), kids);
-        MarryInto(husband, 1);
-        MarryInto(wife, 1);
-        HumanDataTestAccess::life(*husband) = 300;
-        HumanDataTestAccess::life(*wife) = 300;
-        return wife;
+        auto family = House(id, Id(papa), Id(mama), kids);
+        MarryInto(papa, id);
+        MarryInto(mama, id);
+        return family;
     }
 
-    HumanPtr husband;
+    static bool Slot(int32_t id, const std::shared_ptr<HumanData>& spk, const std::shared_ptr<HumanData>& lsn)
+    {
+        return TalkCondition(spk.get(), lsn.get()).isCondition(id);
+    }
+
+    std::shared_ptr<HumanData> mama;
+    std::shared_ptr<HumanData> papa;
 };
 
-TEST_F(BirthRules, TheLastChildMustHaveGrownPastBabyhood)
+TEST_F(TalkEffectBirthTest, FreeHousesLimitTheChildren)
 {
-    EXPECT_FALSE(TalkEffect::TestLastChild(nullptr));
-    EXPECT_TRUE(TalkEffect::TestLastChild(Person("Sin", F, 8, 0).get())) << "unmarried";
-    EXPECT_TRUE(TalkEffect::TestLastChild(Mother().get())) << "no child yet";
-    WorldData::Reset();
-    WorldData::SetSaveData(std::make_shared<SaveInfo>());
-    WorldData::SetCompanys(std::make_shared<CompanyData>());
-    EXPECT_FALSE(TalkEffect::TestLastChild(Mother({0}).get())) << "the last child is a baby";
-    WorldData::Reset();
-    WorldData::SetSaveData(std::make_shared<SaveInfo>());
-    WorldData::SetCompanys(std::make_shared<CompanyData>());
-    EXPECT_TRUE(TalkEffect::TestLastChild(Mother({2}).get()));
+    Couple(1, 10, 2);
+    ASSERT_EQ(mama->GetHusband(), papa);
+    EXPECT_FALSE(TalkEffect::TestInfertility(mama.get(), true)) << "two children, nine free houses";
+    EXPECT_FALSE(Slot(422, papa, mama));
+    EXPECT_TRUE(Slot(423, mama, papa));
+    FreeHouses(7);
+    EXPECT_TRUE(TalkEffect::TestInfertility(mama.get(), true)) << "seven free houses and no player";
+    EXPECT_TRUE(Slot(422, papa, mama));
+    HumanData::SetPlayerId(papa->ManId());
+    EXPECT_TRUE(TalkEffect::TestInfertility(mama.get(), true)) << "a couple with the player stops at two";
 }
 
-TEST_F(BirthRules, WhoCannotConceiveNow)
+TEST_F(TalkEffectBirthTest, OldParentsStopAtTwo)
 {
-    HumanPtr wife = Mother({2});
-    EXPECT_FALSE(TalkEffect::TestInfertility(wife.get(), false));
-    EXPECT_TRUE(TalkEffect::TestInfertility(husband.get(), false)) << "a man";
-    EXPECT_TRUE(TalkEffect::TestInfertility(nullptr, false));
+    Couple(1, 20, 1);
+    ASSERT_TRUE(mama->IsOld());
+    EXPECT_FALSE(TalkEffect::TestInfertility(mama.get(), true));
+    Couple(2, 20, 2);
+    EXPECT_TRUE(TalkEffect::TestInfertility(mama.get(), true));
+}
 
-    HumanDataTestAccess::life(*husband) = 10;
-    EXPECT_TRUE(TalkEffect::TestInfertility(wife.get(), false)) << "too little life";
-    EXPECT_FALSE(TalkEffect::TestInfertility(wife.get(), true)) << "unless the life test is off";
-    HumanDataTestAccess::life(*husband) = 300;
+TEST_F(TalkEffectBirthTest, WhoCanConceive)
+{
+    Couple(1, 10, 0);
+    Access::life(*mama) = 300;
+    Access::life(*papa) = 300;
+    EXPECT_FALSE(TalkEffect::TestInfertility(mama.get(), false));
+    EXPECT_TRUE(TalkEffect::TestInfertility(papa.get(), true)) << "not female";
+    EXPECT_TRUE(TalkEffect::TestInfertility(nullptr, true));
+    Access::life(*papa) = 60;
+    EXPECT_TRUE(TalkEffect::TestInfertility(mama.get(), false)) << "the life test";
+    EXPECT_FALSE(TalkEffect::TestInfertility(mama.get(), true));
+    Info().SetTodayBaby(9999);
+    EXPECT_TRUE(TalkEffect::TestInfertility(mama.get(), true)) << "a baby was made today";
+    Info().SetTodayBaby(0);
+    auto single = Person("Sue", F, 10, 0);
+    EXPECT_TRUE(TalkEffect::TestInfertility(single.get(), true)) << "no husband";
+    auto tom = Person("Tom", M, 10, 0);
+    EXPECT_TRUE(Slot(422, tom, single)) << "the slot asks the female side";
+    EXPECT_FALSE(Slot(422, tom, Person("Tim", M, 10, 0))) << "no woman";
+}
 
-    FreeHomes(7);
-    EXPECT_TRUE(TalkEffect::TestInfertility(wife.get(), false)) << "a full kingdom: no child for other couples";
-    HumanData::SetPlayerId(Id(husband));
-    EXPECT_FALSE(TalkEffect::TestInfertility(wife.get(), false)) << "the player's couple may have two";
-    HumanData::SetPlayerId(0);
-    FreeHomes(8);
+TEST_F(TalkEffectBirthTest, TheLastChildMustBeGrown)
+{
+    auto family = Couple(1, 10, 0);
+    EXPECT_TRUE(TalkEffect::TestLastChild(mama.get())) << "no child yet";
+    EXPECT_FALSE(TalkEffect::TestLastChild(nullptr));
+    auto baby = Person("Bab", F, 0, 1);
+    family->AddChild(Id(baby));
+    ASSERT_TRUE(baby->IsBaby());
+    EXPECT_FALSE(TalkEffect::TestLastChild(mama.get()));
+    EXPECT_TRUE(TalkEffect::TestInfertility(mama.get(), true));
+    EXPECT_FALSE(Slot(387, papa, mama)) << "387 asks the same rule";
+    auto kid = Person("Kid", F, 2, 1);
+    family->AddChild(Id(kid));
+    EXPECT_TRUE(TalkEffect::TestLastChild(mama.get()));
+    EXPECT_TRUE(Slot(387, papa, mama));
+    EXPECT_FALSE(Slot(387, papa, Person("Sue", F, 10, 0))) << "only the spouse";
+}
 
-    Info().SetTodayBaby(Id(husband));
-    EXPECT_TRUE(TalkEffect::TestInfertility(wife.get(), false)) << "a child was made today already";
+TEST_F(TalkEffectBirthTest, OneYoungChildPerRoyalHome)
+{
+    Couple(1, 10, 0);
+    Access::hcg(*mama) = static_cast<uint8_t>(HumanData::Group::Royal);
+    EXPECT_FALSE(TalkEffect::TestInfertility(mama.get(), true));
+    // Another household of the same home already expects a child.
+    auto aunt = Person("Amy", F, 10, 0);
+    auto fetus = Person("Unborn", M, 0, 2, -40);
+    auto other = House(2, Id(aunt), 0, {Id(fetus)});
+    other->ChangeHome(mama->HomeArea());
+    MarryInto(aunt, 2);
+    ASSERT_TRUE(fetus->IsFetus() || fetus->IsBaby());
+    EXPECT_TRUE(TalkEffect::pregnantCheckerBaby(mama.get(), fetus.get()));
+    EXPECT_TRUE(TalkEffect::TestInfertility(mama.get(), true));
+    Access::hcg(*mama) = static_cast<uint8_t>(HumanData::Group::People);
+    EXPECT_FALSE(TalkEffect::TestInfertility(mama.get(), true)) << "an ordinary home may hold two";
 }
 
 } // namespace
