@@ -48,6 +48,8 @@ public:
     // A citizen died or left the kingdom: the king record and every institution forget it, and it
     // leaves the registry; changed.
     void KillData(const HumanData* man);
+    // An adult leaves its job: the knights, gunners, farmers and council forget it; changed.
+    void AdultNormalResignation(const HumanData* man);
     // The citizen registry becomes every living citizen of the world's creature table; changed.
     void CleanupListHuman();
     HumanMap& DictHumans() { return dictHumansData; }
