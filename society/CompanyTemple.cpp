@@ -302,21 +302,9 @@ std::shared_ptr<HumanData> CompanyTemple::scanNewPost(TempleRank rank) const
     return man;
 }
 
-std::shared_ptr<HumanData> CompanyTemple::scanNewSlave() const
+std::shared_ptr<HumanData> CompanyTemple::scanNewPosts(TempleRank female, TempleRank male) const
 {
-    for (TempleRank rank : {TempleRank::MikoSlave, TempleRank::PriestSlave}) {
-        if (!dicMembers[static_cast<size_t>(rank)]) {
-            if (std::shared_ptr<HumanData> man = scanNewPost(rank)) {
-                return man;
-            }
-        }
-    }
-    return nullptr;
-}
-
-std::shared_ptr<HumanData> CompanyTemple::scanNewMaster() const
-{
-    for (TempleRank rank : {TempleRank::MikoMaster, TempleRank::PriestMaster}) {
+    for (TempleRank rank : {female, male}) {
         if (!dicMembers[static_cast<size_t>(rank)]) {
             if (std::shared_ptr<HumanData> man = scanNewPost(rank)) {
                 return man;
@@ -328,8 +316,8 @@ std::shared_ptr<HumanData> CompanyTemple::scanNewMaster() const
 
 std::shared_ptr<HumanData> CompanyTemple::ScanNewStaff()
 {
-    std::shared_ptr<HumanData> man = scanNewSlave();
-    return man ? man : scanNewMaster();
+    std::shared_ptr<HumanData> man = scanNewPosts(TempleRank::MikoSlave, TempleRank::PriestSlave);
+    return man ? man : scanNewPosts(TempleRank::MikoMaster, TempleRank::PriestMaster);
 }
 
 int32_t CompanyTemple::CalcPayroll(HumanData* man) const

@@ -107,8 +107,8 @@ private:
     // Oldest first: a single one over prime age, an older one over prime before a young one, or
     // the first single one; else the youngest.
     static std::shared_ptr<HumanData> pickupNewMaster(Candidates list);
-    std::shared_ptr<HumanData> scanNewSlave() const;
-    std::shared_ptr<HumanData> scanNewMaster() const;
+    // The woman's post first, then the man's: the first empty one that finds somebody.
+    std::shared_ptr<HumanData> scanNewPosts(TempleRank female, TempleRank male) const;
     // The candidate for an empty post, else a new adult of the post's sex carrying Bishop.
     std::shared_ptr<HumanData> scanNewPost(TempleRank rank) const;
     void changeHome(const std::shared_ptr<HumanData>& man, TempleRank rank);
