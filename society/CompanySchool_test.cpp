@@ -12,6 +12,7 @@
 #include "society/CompanyTemple.h"
 #include "society/EarnedPoints.h"
 #include "society/ParliamentaryData.h"
+#include "testing/MasterRows.h"
 #include "testing/WorldFixture.h"
 #include "world/GameDate.h"
 #include "world/SaveInfo.h"
@@ -153,6 +154,8 @@ TEST_F(CompanySchoolTest, LunchDoublesTheLessonAndThePolicyMultiplies)
     for (auto& man : {brought, without}) {
         man->ChangeToStudent();
     }
+    // A bread roll for children as the lunch brought from home (lunch 8 | child 128).
+    testing::AddBagItemRow(1710, {{"price", "1"}, {"type", "Food"}, {"flags", "136"}});
     school->InitLunchList();
     school->AppendLunchList(brought->ManId(), 1710, true);
     const int32_t before[] = {brought->GetParam(AnimalData::ParamCode::Strength).Exp,
