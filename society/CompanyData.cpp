@@ -95,6 +95,24 @@ void CompanyData::KillData(const HumanData* man)
     countCompany.reset();
 }
 
+void CompanyData::AdultNormalResignation(const HumanData* man)
+{
+    changed = true;
+    if (Knights) {
+        Knights->Kill(man);
+    }
+    if (Gunners) {
+        Gunners->Kill(man);
+    }
+    if (Farmers) {
+        Farmers->Kill(man);
+    }
+    if (Leaders) {
+        Leaders->Kill(man);
+    }
+    countCompany.reset();
+}
+
 std::shared_ptr<HumanData> CompanyData::FindHuman(uint32_t id) const
 {
     auto it = dictHumansData.find(id);

@@ -48,6 +48,8 @@ public:
     // A citizen died or left the kingdom: the king record and every institution forget it, and it
     // leaves the registry; changed.
     void KillData(const HumanData* man);
+    // An adult leaves its job: the knights, gunners, farmers and council forget it; changed.
+    void AdultNormalResignation(const HumanData* man);
     // The citizen registry becomes every living citizen of the world's creature table; changed.
     void CleanupListHuman();
     HumanMap& DictHumans() { return dictHumansData; }
@@ -70,9 +72,6 @@ public:
     bool TestCountPeople(HumanData::Group team);
     // Whether the kingdom wants another commoner.
     bool TestTravelPeople();
-    // An adult leaves its job: the knights, gunners, farmers and council forget it.
-    // pending: the institutions forgetting a resigning adult
-    void AdultNormalResignation(const HumanData* /*man*/) {}
     // The player's rivals are chosen anew; changed.
     void InitialyzeRivals();
     // Pays every living adult citizen the year's salary of its institution; the player's pay.

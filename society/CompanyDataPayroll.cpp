@@ -97,9 +97,9 @@ int32_t CompanyData::CalcPayroll()
         int32_t pay = 0;
         switch (man->Company()) {
         case Group::Royal: pay = calcPayrollRoyal(man); break;
-        case Group::Temple: pay = Temples ? Temples->CalcPayroll(man) : 0; break;
+        case Group::Temple: pay = Temples ? Temples->CalcPayroll(man.get()) : 0; break;
         case Group::Knight: pay = Knights ? Knights->CalcPayroll(man) : 0; break;
-        case Group::Striker: pay = Strikers ? Strikers->CalcPayroll(man) : 0; break;
+        case Group::Striker: pay = Strikers ? Strikers->CalcPayroll(man.get()) : 0; break;
         case Group::Gunner: pay = Gunners ? Gunners->CalcPayroll(man) : 0; break;
         case Group::Farmer: pay = Farmers ? Farmers->CalcPayroll(man) : 0; break;
         case Group::People: pay = calcPayrollPeople(man); break;
