@@ -95,6 +95,10 @@ public:
     bool appendPeople();
     // The day's conception; true when a child was conceived.
     bool addNewBaby();
+    // Pairs two singles of at least age into lovers, travellers only on a second try; true on success.
+    bool makeCouple(int32_t age);
+    // The pairing draw over the given men and women (age is not used); true on the first couple.
+    bool makeNewCouple(int32_t age, const HumanList* men, HumanList* women);
     // Engagement steps of the single lists' lovers older than age; true when any was a candidate.
     bool stepupLover(int32_t age);
 

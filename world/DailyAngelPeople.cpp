@@ -1,4 +1,4 @@
-// DailyAngel: the kingdom's growth of the day: the couple check of the census, the birthday glasses, and the people supplement (settling travellers, conceptions, engagements and new adults).
+// DailyAngel: the kingdom's growth of the day: the couple check of the census, the birthday glasses, and the people supplement (settling travellers, conceptions, couples, engagements and new adults).
 #include "world/DailyAngel.h"
 
 #include <algorithm>
@@ -8,6 +8,7 @@
 #include "people/HumanData.h"
 #include "people/NameData.h"
 #include "people/ProfileData.h"
+#include "platform/engine/Random.h"
 #include "society/CompanyData.h"
 #include "society/CompanyTraveler.h"
 #include "talk/TalkEffect.h"
@@ -108,7 +109,7 @@ bool DailyAngel::appendPeople()
     // Without a player the age is that of an unmarried player.
     HumanData* pc = WorldData::PlayerData();
     const int32_t age = ProfileData::AgeAdult + (pc && pc->IsMarriaged() ? 1 : 3);
-    // pending: new couples drawn from the single lists, with the silent pairing of two citizens
+    makeCouple(age);
     stepupLover(age);
     if (settled || conceived || (companys && companys->AllCount() > 60)) {
         return false;
@@ -152,6 +153,73 @@ bool DailyAngel::addNewBaby()
     const HumanPtr mama = std::move(minChildMama);
     minChildMama.reset();
     return conceive(mama) != 0;
+}
+
+bool DailyAngel::makeCouple(int32_t age)
+{
+    if (listSingleMale.empty() || listSingleFemale.empty()) {
+        return false;
+    }
+    const auto candidates = [age](const HumanList& singles, bool travellers) {
+        HumanList list;
+        for (const HumanPtr& man : singles) {
+            if (man && !man->IsView() && man->IsCanLover() && man->Age() >= age && (travellers || !man->IsTraveler())) {
+                list.push_back(man);
+            }
+        }
+        return list;
+    };
+    HumanList men = candidates(listSingleMale, false);
+    HumanList women = candidates(listSingleFemale, false);
+    const std::shared_ptr<CompanyData>& companys = WorldData::Companys();
+    const int32_t population = companys ? companys->CountPeople(HumanData::Group::People) + companys->FetusCount() +
+                                              companys->BabyCount() + companys->ChildCount()
+                                        : 0;
+    if (population >= 160 && men.size() + women.size() < 60) {
+        return false;
+    }
+    if (makeNewCouple(age, &men, &women)) {
+        return true;
+    }
+    men = candidates(listSingleMale, true);
+    women = candidates(listSingleFemale, true);
+    // Travellers of an age that counts 14 or more citizens stay single.
+    for (int32_t i = age; i <= 15; ++i) {
+        int32_t count = 0;
+        for (const auto& [id, animal] : WorldData::DictAnimals()) {
+            const auto* man = animal && animal->IsHuman() ? dynamic_cast<const HumanData*>(animal.get()) : nullptr;
+            count += man && man->IsLiving() && !man->IsEnemyPvP() && man->Age() == i;
+        }
+        if (count >= 14) {
+            for (HumanList* list : {&men, &women}) {
+                std::erase_if(*list, [i](const HumanPtr& man) { return man->IsTraveler() && man->Age() == i; });
+            }
+        }
+    }
+    return makeNewCouple(age, &men, &women);
+}
+
+bool DailyAngel::makeNewCouple(int32_t /*age*/, const HumanList* men, HumanList* women)
+{
+    if (!men || !women || men->empty()) {
+        return false;
+    }
+    // The list of women shrinks while the counter rises: about half of them are drawn at most.
+    for (size_t i = 0; i < women->size(); ++i) {
+        const HumanPtr woman = (*women)[static_cast<size_t>(engine::Random::Range(0, static_cast<int32_t>(women->size())))];
+        const uint32_t who = woman->ManId();
+        std::erase_if(*women, [who](const HumanPtr& man) { return man->ManId() == who; });
+        for (size_t j = 0; j < men->size(); ++j) {
+            const HumanPtr& man = (*men)[static_cast<size_t>(engine::Random::Range(0, static_cast<int32_t>(men->size())))];
+            if (man->IsTraveler() && woman->IsTraveler()) {
+                continue;
+            }
+            if (man->MakeSilentCouple(woman.get())) {
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 bool DailyAngel::stepupLover(int32_t age)

@@ -28,6 +28,16 @@ protected:
         WorldData::SetAreaFreeHouseNormal(std::vector<AreaName>(8, AreaName::area_castletown_1_1_1F));
     }
 
+    // An empty world on that day of the year, for each case of a table.
+    void FreshWorld(int32_t day)
+    {
+        WorldData::Reset();
+        WorldData::SetSaveData(std::make_shared<SaveInfo>());
+        WorldData::SetCompanys(std::make_shared<CompanyData>());
+        WorldData::SetAreaFreeHouseNormal(std::vector<AreaName>(8, AreaName::area_castletown_1_1_1F));
+        SetDay(day);
+    }
+
     void SetDay(int32_t day) { Info().Today()->Set(GameDate(200, day, Hour::Morning, GameDate::Koku::First).Value(), 0); }
 
     // A married couple in household id with that many children, both with years of life left.
@@ -88,11 +98,7 @@ TEST_F(KingdomGrowth, AMotherWithChildrenInACrowdedKingdom)
 {
     for (int32_t day : {12, 15}) {
         SCOPED_TRACE(day);
-        WorldData::Reset();
-        WorldData::SetSaveData(std::make_shared<SaveInfo>());
-        WorldData::SetCompanys(std::make_shared<CompanyData>());
-        WorldData::SetAreaFreeHouseNormal(std::vector<AreaName>(8, AreaName::area_castletown_1_1_1F));
-        SetDay(day);
+        FreshWorld(day);
         HumanPtr mother = Wife(1, 1);
         DailyAngel fresh;
         fresh.census(Info().Today()->AddDay(1));
@@ -109,11 +115,7 @@ TEST_F(KingdomGrowth, PlayersNeverConceiveHere)
 {
     for (bool husbandPlays : {false, true}) {
         SCOPED_TRACE(husbandPlays);
-        WorldData::Reset();
-        WorldData::SetSaveData(std::make_shared<SaveInfo>());
-        WorldData::SetCompanys(std::make_shared<CompanyData>());
-        WorldData::SetAreaFreeHouseNormal(std::vector<AreaName>(8, AreaName::area_castletown_1_1_1F));
-        SetDay(12);
+        FreshWorld(12);
         HumanPtr wife = Wife(1);
         HumanData::SetPlayerId(husbandPlays ? Id(wife->GetHusband()) : Id(wife));
         DailyAngel fresh;
@@ -124,15 +126,73 @@ TEST_F(KingdomGrowth, PlayersNeverConceiveHere)
     }
 }
 
+TEST_F(KingdomGrowth, TwoSinglesBecomeLoversButNeverThePlayer)
+{
+    engine::Random::InitState(7);
+    HumanPtr he = Person("He", M, 10, 0);
+    HumanPtr she = Person("She", F, 10, 0);
+    HumanPtr pc = Person("Pc", F, 10, 0);
+    for (const HumanPtr& man : {he, she, pc}) {
+        HumanDataTestAccess::life(*man) = 300;
+        man->SetCompany(HumanData::Group::People);
+    }
+    House(1, Id(he));
+    House(2, Id(she));
+    House(3, Id(pc));
+    HumanData::SetPlayerId(Id(pc));
+    angel.census(Info().Today()->AddDay(1));
+    ASSERT_TRUE(angel.makeCouple(ProfileData::AgeAdult + 3));
+    EXPECT_EQ(he->FindFriendRank(Id(she)), FriendRank::FreshLover);
+    EXPECT_EQ(she->FindFriendRank(Id(he)), FriendRank::FreshLover);
+    EXPECT_NE(pc->FindFriendRank(Id(he)), FriendRank::FreshLover);
+    EXPECT_FALSE(angel.makeCouple(ProfileData::AgeAdult + 3)) << "nobody free is left";
+}
+
+// With three women and no man who can pair, two of them are drawn at most.
+TEST_F(KingdomGrowth, ThePairingDrawTakesAboutHalfTheWomen)
+{
+    engine::Random::InitState(3);
+    HumanPtr taken = Person("Tak", M, 10, 0);
+    HumanPtr lover = Person("Lov", F, 10, 0);
+    Lovers(taken, lover, FriendRank::FreshLover);
+    DailyAngel::HumanList women;
+    for (int i = 0; i < 3; ++i) {
+        women.push_back(Person("W" + std::to_string(i), F, 10, 0));
+    }
+    const DailyAngel::HumanList men{taken};
+    EXPECT_FALSE(angel.makeNewCouple(0, &men, &women));
+    EXPECT_EQ(women.size(), 1u) << "one woman was never drawn";
+    const DailyAngel::HumanList nobody;
+    EXPECT_FALSE(angel.makeNewCouple(0, &nobody, &women));
+    EXPECT_FALSE(angel.makeNewCouple(0, &men, nullptr));
+}
+
+// More than 60 living citizens: nobody moves in and the call answers false, so the supplement
+// stops after one call; with 60 a new adult moves in and the supplement goes on.
+TEST_F(KingdomGrowth, ACrowdedKingdomTakesNoNewAdult)
+{
+    for (int32_t citizens : {60, 61}) {
+        SCOPED_TRACE(citizens);
+        FreshWorld(12);
+        engine::Random::InitState(5);
+        for (int32_t i = 0; i < citizens; ++i) {
+            HumanPtr kid = Person("Kid" + std::to_string(i), i % 2 ? M : F, 3, 0);
+            HumanDataTestAccess::life(*kid) = 300;
+        }
+        const int32_t before = WorldData::AnimalsCount();
+        DailyAngel fresh;
+        fresh.census(Info().Today()->AddDay(1));
+        EXPECT_EQ(fresh.appendPeople(), citizens == 60);
+        EXPECT_EQ(WorldData::AnimalsCount() > before, citizens == 60);
+    }
+}
+
 // Old lovers on both sides book a wedding and get engaged; a refused engagement cancels the booking.
 TEST_F(KingdomGrowth, OldLoversGetEngaged)
 {
     for (bool refused : {false, true}) {
         SCOPED_TRACE(refused);
-        WorldData::Reset();
-        WorldData::SetSaveData(std::make_shared<SaveInfo>());
-        WorldData::SetCompanys(std::make_shared<CompanyData>());
-        SetDay(12);
+        FreshWorld(12);
         HumanPtr he = Person("He", M, 12, 0);
         HumanPtr she = Person("She", F, 12, 0);
         for (const HumanPtr& man : {he, she}) {

@@ -1,4 +1,4 @@
-// A kingdom of 300 citizens lives through a year of mornings: wives conceive, at most one a day.
+// A kingdom of 300 citizens lives through the 30 mornings of a year: wives conceive, at most one a day, singles pair up and old lovers get engaged.
 #include "world/DailyAngel.h"
 
 #include <iostream>
@@ -12,6 +12,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Runtime.h"
+#include "society/FriendInfo.h"
 #include "world/WeddingData.h"
 
 namespace kingdom {
@@ -25,6 +26,7 @@ protected:
     {
         HumanPtr man = Person(name, sex, age, family);
         HumanDataTestAccess::life(*man) = 600;
+        man->SetCompany(HumanData::Group::People);
         return man;
     }
 
@@ -47,9 +49,19 @@ TEST_F(KingdomYear, ThirtyMorningsOfThreeHundredCitizens)
         MarryInto(husband, house);
         MarryInto(wife, house);
     }
+    std::vector<HumanPtr> singles;
     for (int i = 0; i < 100; ++i) {
-        HumanPtr man = Citizen("S" + std::to_string(i), i % 2 ? F : M, static_cast<uint8_t>(9 + i % 4), 0);
+        HumanPtr man = Citizen("S" + std::to_string(i), i % 2 ? F : M, static_cast<uint8_t>(10 + i % 3), 0);
         House(++house, Id(man));
+        singles.push_back(man);
+    }
+    // Ten pairs of old lovers among them.
+    for (size_t i = 0; i < 20; i += 2) {
+        for (auto [from, to] : {std::pair{singles[i], singles[i + 1]}, std::pair{singles[i + 1], singles[i]}}) {
+            FriendInfo info(to->ManId());
+            info.setRank(FriendRank::OldLover);
+            AnimalDataTestAccess::SetFriends(*from, std::vector<FriendInfo>{info});
+        }
     }
     for (int32_t day = 0; day < 30; ++day) {
         SCOPED_TRACE(day);
@@ -65,14 +77,22 @@ TEST_F(KingdomYear, ThirtyMorningsOfThreeHundredCitizens)
         ASSERT_FALSE(WorldData::IsDailyAngel()) << "the morning ended";
     }
     int32_t unborn = 0;
+    int32_t inLove = 0;
     for (const auto& [id, animal] : WorldData::DictAnimals()) {
         const auto* man = animal && animal->IsHuman() ? dynamic_cast<const HumanData*>(animal.get()) : nullptr;
         unborn += man && man->IsFetus();
+        inLove += man && !man->IsMarriaged() && man->GetAllLover();
     }
-    std::cout << "unborn " << unborn << ", wedding bookings " << WorldData::WeddingSchedules()->Bookings().size()
-              << "\n";
+    int32_t engaged = 0;
+    for (size_t i = 0; i < 20; ++i) {
+        engaged += singles[i]->IsMarriaged() || singles[i]->IsFiance(singles[i ^ 1u].get());
+    }
+    std::cout << "engaged or married old lovers " << engaged << ", unborn " << unborn << ", singles in love " << inLove << ", wedding bookings "
+              << WorldData::WeddingSchedules()->Bookings().size() << "\n";
     EXPECT_GT(unborn, 0) << "wives conceived";
     EXPECT_LE(unborn, 30) << "one conception a day at most";
+    EXPECT_GT(inLove, 0) << "singles became lovers";
+    EXPECT_GT(engaged, 0) << "old lovers got engaged";
 }
 
 } // namespace
