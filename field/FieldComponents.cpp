@@ -11,6 +11,7 @@
 #include "field/scenery/Ambient.h"
 #include "field/scenery/ParticleController.h"
 #include "platform/engine/ComponentRegistry.h"
+#include "world/DailyAngel.h"
 
 namespace kingdom {
 
@@ -19,6 +20,7 @@ void RegisterFieldComponents()
     using engine::ComponentRegistry;
     ComponentRegistry::Register<AreaCamera>("AreaCamera");
     ComponentRegistry::Register<Animal>("Animal");
+    ComponentRegistry::Register<DailyAngel>("DailyAngel");
     ComponentRegistry::Register<Ambient>("Ambient");
     ComponentRegistry::Register<DestroyEffect>("DestroyEffect");
     ComponentRegistry::Register<Effect>("Effect");
