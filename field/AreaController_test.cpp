@@ -9,7 +9,7 @@
 
 #include "core/util/EnumUtility.h"
 #include "field/Animal.h"
-#include "field/AreaCamera.h"
+#include "field/cameras/AreaCamera.h"
 #include "field/Zone.h"
 #include "people/MofuData.h"
 #include "platform/engine/Collider.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/media/AssetBundleManager.h"
-#include "field/AreaCamera.h"
+#include "field/cameras/AreaCamera.h"
 #include "field/AreaController.h"
 #include "world/SaveInfo.h"
 #include "people/HumanData.h"
@@ -299,7 +299,7 @@ TEST_F(SceneChange, AnEventWarpSkipsTheFadeInAndSwitchesTheCameraOff)
     EXPECT_EQ(gs()->CurrentFadeMode(), Mode::None);
     EXPECT_FLOAT_EQ(gs()->FadeAlpha(), 1.0f); // kept, but no longer drawn
     ASSERT_NE(AreaController::Instance(), nullptr);
-    EXPECT_FALSE(AreaController::Instance()->Camera()->cameraEnabled);
+    EXPECT_FALSE(AreaController::Instance()->Camera()->CameraEnabled());
     game.RunFrames(1);
     EXPECT_TRUE(engine::GUI::Drawn().empty());
 }
