@@ -81,6 +81,9 @@ public:
     // others) plus 1.0, 1.1 or 1.2 times the year's job points and 8, 6 or 4 times its explore
     // points.
     static int32_t PayMartialSalary(const std::shared_ptr<HumanData>& man, float baseA, float baseB, float baseOther);
+    // An adult leaves its job: the knights, gunners, farmers and council forget it.
+    // pending: the institutions forgetting a resigning adult
+    void AdultNormalResignation(const HumanData* /*man*/) {}
 
     // ---- Dispatch to the institutions ----
 

@@ -12,6 +12,7 @@
 #include "ui/framework/controls/ToggleController.h"
 #include "ui/framework/lists/AbstractListCell.h"
 #include "ui/framework/root/AbstractRoot.h"
+#include "ui/screens/life_town/AngelPanel.h"
 #include "ui/screens/life_town/GuidePanel.h"
 #include "ui/screens/title_hud/AlertPanel.h"
 #include "ui/screens/title_hud/NowLoadingPanel.h"
@@ -34,6 +35,7 @@ void RegisterUiComponents()
     ComponentRegistry::Register<AlertPanel>("AlertPanel");
     ComponentRegistry::Register<NowLoadingPanel>("NowLoadingPanel");
     ComponentRegistry::Register<GuidePanel>("GuidePanel");
+    ComponentRegistry::Register<AngelPanel>("AngelPanel");
     ComponentRegistry::Register<SliderGauge>("SliderGauge");
     ComponentRegistry::Register<SpriteGauge>("SpriteGauge");
     ComponentRegistry::Register<AllianceManager>("AllianceManager");
