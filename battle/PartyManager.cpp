@@ -285,6 +285,7 @@ PartyMember PartyMember::Load5792()
 PartyData::PartyData(AreaName area, HumanData& leader) : dungeonData(std::make_shared<DungeonData>(area))
 {
     listMembers.emplace_back(leader);
+    listMembers.back().party = this;
     leader.SetDungeonFlag(true);
 }
 
@@ -362,6 +363,7 @@ void PartyData::AddMember(const AnimalData& add)
         return;
     }
     listMembers.emplace_back(add);
+    listMembers.back().party = this;
     listMembers.back().SetDungeonFlag(true);
 }
 
@@ -542,6 +544,7 @@ std::shared_ptr<PartyData> PartyData::Load5792()
     const uint16_t reads = SaveManager::CheckCount(count, 5) ? count : 0;
     for (uint16_t i = 0; i < reads && !SaveManager::IsError(); ++i) {
         pd->listMembers.push_back(PartyMember::Load5792());
+        pd->listMembers.back().party = pd.get();
     }
     pd->partyResult = static_cast<Result>(SaveManager::ReadByte());
     if (SaveManager::IsError()) {
