@@ -394,7 +394,7 @@ void PartyData::StartExplore()
         if (!ad->IsDungeon()) {
             ad->SetDungeonFlag(true);
         }
-        // pending: the member's full hit points of the run values (the member's maximum HP)
+        pm.SetNowHP(pm.MaxHP());
         HumanData* man = ad->GetHuman();
         if (man == nullptr) {
             continue;

@@ -607,7 +607,11 @@ bool ActionData::pauseTalkCall(HumanData* from, HumanData* to)
     if (to->IsPlayer() && (WorldData::IsPauseWorld() || !to->IsManual())) {
         return false;
     }
-    // pending: the effect lookup on the actor's top target (an "ef_call" already shown there)
+    // A call already shown over the citizen is not repeated.
+    Animal* actor = to->ViewObject();
+    if (actor == nullptr || Animal::IsExistEffect(actor->TopTarget(), "ef_call")) {
+        return false;
+    }
     from->AddEffectToTop("ef_call");
     TalkData::AddEmotionEffect(to, 3, false);
     to->StopWalk();
