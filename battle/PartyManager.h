@@ -116,9 +116,7 @@ public:
             void AppendReward(const RewardData& reward);
 
             int32_t PrevHP() const { return prevHP; }
-            int32_t NowHPValue() const { return nowHP; }
             int32_t PrevSP() const { return prevSP; }
-            int32_t NowSPValue() const { return nowSP; }
             void SetHPSP(int32_t prevHp, int32_t nowHp, int32_t prevSp, int32_t nowSp);
             // The chance in percent that the member gives up at the next choice; a citizen held
             // for a scheduled event reads 101 (he always leaves).
