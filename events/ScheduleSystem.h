@@ -142,6 +142,11 @@ public:
     void AddTalkEventArg(std::string e, std::shared_ptr<AnimalData> a1, std::shared_ptr<AnimalData> a2);
     // Takes out the oldest request of that name; null when none.
     std::shared_ptr<EventFromTalk> pickupTalkEvent(std::string_view eName);
+    // The temple request named key: the second creature's citizen hands the temple generation to
+    // the first's.
+    void silentTempleInherit(std::string_view key);
+    // The school day when the player stays away: every other student learns.
+    void skipPcSchool();
     // A guide panel may open now: no guide is shown, no event warp runs and no event of the
     // player is held back.
     bool TestCollisionGuideEvent() const;

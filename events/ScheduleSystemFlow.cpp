@@ -3,26 +3,32 @@
 
 #include <algorithm>
 
+#include "battle/FishingCompetition.h"
 #include "core/system/GameSystem.h"
 #include "core/util/EnumUtility.h"
 #include "events/schedule/EventCheck.h"
 #include "events/schedule/ScheduleData.h"
 #include "field/AreaController.h"
+#include "master/MasterDistribution.h"
 #include "people/AnimalData.h"
 #include "people/HumanData.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/MessageTable.h"
 #include "platform/engine/Random.h"
-#include "battle/FishingCompetition.h"
 #include "society/CompanyData.h"
 #include "society/CompanyGunner.h"
+#include "society/CompanyKnight.h"
 #include "society/CompanyLeaders.h"
+#include "society/CompanySchool.h"
+#include "society/CompanyStriker.h"
+#include "society/CompanyTemple.h"
 #include "society/KingData.h"
 #include "society/ParliamentaryData.h"
 #include "world/AreaData.h"
 #include "world/AreaNameExt.h"
 #include "world/GameDate.h"
 #include "world/SaveInfo.h"
+#include "world/WeddingData.h"
 #include "world/WorldData.h"
 
 namespace kingdom {
@@ -380,6 +386,190 @@ void silentPresident()
     }
 }
 
+void silentMarriagePartA()
+{
+    const std::shared_ptr<WeddingData>& weddings = WorldData::WeddingSchedules();
+    const std::shared_ptr<WeddingData::Info> today = weddings ? weddings->Today() : nullptr;
+    if (!today) {
+        return;
+    }
+    std::shared_ptr<HumanData> groom = today->Male();
+    std::shared_ptr<HumanData> bride = today->Female();
+    if (groom && bride) {
+        WorldData::MarriageHumans(std::move(groom), std::move(bride), AreaName::unknown);
+    }
+}
+
+void silentCritical()
+{
+    const std::shared_ptr<SaveInfo>& info = WorldData::SaveData();
+    const std::shared_ptr<HumanData> dead = info && info->TomorrowDead() ? WorldData::FindHuman(info->TomorrowDead()->Who()) : nullptr;
+    if (!dead) {
+        return;
+    }
+    dead->Kill();
+    const AreaName home = dead->HomeArea();
+    const std::shared_ptr<CompanyData>& companys = WorldData::Companys();
+    if (home == AreaName::unknown || !companys) {
+        return;
+    }
+    // The household mourns: nobody under that roof stays glad.
+    for (const auto& [id, man] : companys->DictHumans()) {
+        if (man && man->IsLiving() && !man->IsEnemyPvP() && man->HomeArea() == home && man->Happy() > 0) {
+            man->SetHappy(0);
+        }
+    }
+}
+
+void silentFuneral()
+{
+    const HumanData* player = WorldData::PlayerData();
+    AreaController* controller = AreaController::Instance();
+    if (player && player->IsDeadViewPC() && controller) {
+        controller->PlayerDeadEnding();
+    }
+}
+
+void silentBorn()
+{
+    const std::shared_ptr<SaveInfo>& info = WorldData::SaveData();
+    const std::shared_ptr<HumanData> mother = info && info->TodayBorn() ? WorldData::FindHuman(info->TodayBorn()->Who()) : nullptr;
+    if (!mother) {
+        return;
+    }
+    for (const std::shared_ptr<HumanData>& baby : mother->GetTodayBabys(true)) {
+        if (baby) {
+            baby->ChangeToBaby();
+        }
+    }
+}
+
+CompanySchool* school()
+{
+    const std::shared_ptr<CompanyData>& companys = WorldData::Companys();
+    return companys ? companys->School.get() : nullptr;
+}
+
+void silentAdmission()
+{
+    if (CompanySchool* s = school()) {
+        s->Admission(std::nullopt);
+    }
+}
+
+void silentSchool()
+{
+    if (CompanySchool* s = school()) {
+        for (const std::shared_ptr<HumanData>& man : s->AllStudents()) {
+            if (man) {
+                s->GetExpSchool(man.get());
+            }
+        }
+    }
+}
+
+void silentGraduation()
+{
+    CompanySchool* s = school();
+    if (!s) {
+        return;
+    }
+    s->Graduation(std::nullopt);
+    const std::shared_ptr<SaveInfo>& info = WorldData::SaveData();
+    const std::shared_ptr<CompanyData>& companys = WorldData::Companys();
+    if (info && info->Today() && !info->Today()->IsBeforeStart() && companys->Strikers) {
+        companys->Strikers->UpdateSuccessor();
+    }
+}
+
+void silentCoronation()
+{
+    const std::shared_ptr<SaveInfo>& info = WorldData::SaveData();
+    if (info && info->KingData() && info->KingData()->Data()) {
+        info->KingData()->CompleteCoronation();
+    }
+}
+
+void silentFestival1()
+{
+    const std::shared_ptr<CompanyData>& companys = WorldData::Companys();
+    if (companys && companys->FishCompe) {
+        companys->FishCompe->Prize();
+    }
+}
+
+// The match settles the day's bout silently and then runs its second round by name.
+void silentMatch(ScheduleSystem::EventLabel label)
+{
+    const std::shared_ptr<CompanyData>& companys = WorldData::Companys();
+    if (companys && companys->Matches) {
+        companys->Matches->UpdateMatch(label, false);
+    }
+}
+
+bool isDay22()
+{
+    const std::shared_ptr<SaveInfo>& info = WorldData::SaveData();
+    return info && info->Today() && info->Today()->ValueDay() == 22;
+}
+
+void silentKnightCup2()
+{
+    const std::shared_ptr<CompanyData>& companys = WorldData::Companys();
+    if (!isDay22() || !companys || !companys->Knights) {
+        return;
+    }
+    if (const std::shared_ptr<HumanData> winner = companys->Knights->GetTournamentWinner(CompanyKnight::Category::Chivalric)) {
+        winner->SetTitles(static_cast<uint32_t>(HumanData::Titles::MasterSword));
+    }
+}
+
+void silentChooseCup2()
+{
+    const std::shared_ptr<CompanyData>& companys = WorldData::Companys();
+    if (isDay22() && companys && companys->Knights) {
+        companys->Knights->UpdateNextSwordMark();
+    }
+}
+
+void silentStrikersLeague2()
+{
+    const std::shared_ptr<CompanyData>& companys = WorldData::Companys();
+    if (!isDay22() || !companys || !companys->Strikers || companys->Strikers->TodayWinner()) {
+        return;
+    }
+    using Category = MasterDistribution::CategoryIDs;
+    if (const std::shared_ptr<HumanData> champ = companys->Strikers->LeagueWinner()) {
+        champ->SetTitles(static_cast<uint32_t>(HumanData::Titles::MasterAxe));
+        companys->Distribution(champ, static_cast<uint32_t>(Category::StrikersLeagueChamp), false);
+    }
+    if (const std::shared_ptr<HumanData> second = companys->Strikers->LeagueSecond()) {
+        companys->Distribution(second, static_cast<uint32_t>(Category::StrikersLeagueSecond), false);
+    }
+}
+
+// The two citizens of a talk's request; false when the request or either creature is missing.
+bool requestPair(const std::shared_ptr<ScheduleSystem::EventFromTalk>& request, std::shared_ptr<HumanData>& first,
+                 std::shared_ptr<HumanData>& second)
+{
+    if (!request || !request->Animal1() || !request->Animal2()) {
+        return false;
+    }
+    first = request->Animal1()->IsHuman() ? std::static_pointer_cast<HumanData>(request->Animal1()) : nullptr;
+    second = request->Animal2()->IsHuman() ? std::static_pointer_cast<HumanData>(request->Animal2()) : nullptr;
+    return first && second;
+}
+
+void silentNextStriker(ScheduleSystem& self)
+{
+    std::shared_ptr<HumanData> first;
+    std::shared_ptr<HumanData> second;
+    const std::shared_ptr<CompanyData>& companys = WorldData::Companys();
+    if (requestPair(self.pickupTalkEvent("NextStriker"), first, second) && companys && companys->Strikers) {
+        companys->Strikers->Inherit(second, first);
+    }
+}
+
 void silentGunnerElection()
 {
     const std::shared_ptr<CompanyData>& data = WorldData::Companys();
@@ -397,6 +587,29 @@ void silentGunnerElection()
 void nothing(ScheduleSystem&, const std::any&) {}
 
 } // namespace
+
+void ScheduleSystem::silentTempleInherit(std::string_view key)
+{
+    std::shared_ptr<HumanData> first;
+    std::shared_ptr<HumanData> second;
+    const std::shared_ptr<CompanyData>& companys = WorldData::Companys();
+    if (requestPair(pickupTalkEvent(key), first, second) && companys && companys->Temples) {
+        companys->Temples->ChangeNextGeneration(second, first);
+    }
+}
+
+void ScheduleSystem::skipPcSchool()
+{
+    CompanySchool* s = school();
+    if (!s) {
+        return;
+    }
+    for (const std::shared_ptr<HumanData>& man : s->AllStudents()) {
+        if (man && !man->IsPlayer()) {
+            s->GetExpSchool(man.get());
+        }
+    }
+}
 
 bool ScheduleSystem::HandleMessage(std::string_view name, const std::any& argument)
 {
@@ -441,6 +654,33 @@ bool ScheduleSystem::HandleMessage(std::string_view name, const std::any& argume
              }
          }},
         {"silentEventGunnerElection", call(silentGunnerElection)},
+        {"silentEventMarriagePartA", call(silentMarriagePartA)},
+        {"silentEventCritical", call(silentCritical)},
+        {"silentEventFuneral", call(silentFuneral)},
+        {"silentEventBorn", call(silentBorn)},
+        {"silentEventAdmission", call(silentAdmission)},
+        {"silentEventSchool", call(silentSchool)},
+        {"silentEventGraduation", call(silentGraduation)},
+        {"silentEventCoronation", call(silentCoronation)},
+        {"silentEventFestival1", call(silentFestival1)},
+        {"silentEventOpenDDCup", [](ScheduleSystem& self, const std::any&) { self.SilentEvent(EventLabel::DragonDropCup1); }},
+        {"silentEventDragonDropCup1", [](ScheduleSystem&, const std::any&) { silentMatch(EventLabel::DragonDropCup1); }},
+        {"silentEventDragonBattle1", [](ScheduleSystem&, const std::any&) { silentMatch(EventLabel::DragonBattle1); }},
+        {"silentEventOpenKnight", [](ScheduleSystem& self, const std::any&) { self.SilentEvent(EventLabel::KnightCup1); }},
+        {"silentEventKnightCup1", [](ScheduleSystem&, const std::any&) { silentMatch(EventLabel::KnightCup1); }},
+        {"silentEventKnightCup2", call(silentKnightCup2)},
+        {"silentEventOpenChoose", [](ScheduleSystem& self, const std::any&) { self.SilentEvent(EventLabel::ChooseCup1); }},
+        {"silentEventChooseCup1", [](ScheduleSystem&, const std::any&) { silentMatch(EventLabel::ChooseCup1); }},
+        {"silentEventChooseCup2", call(silentChooseCup2)},
+        {"silentEventOpenStrikersLeague",
+         [](ScheduleSystem& self, const std::any&) { self.SilentEvent(EventLabel::StrikersLeague1); }},
+        {"silentEventStrikersLeague1", [](ScheduleSystem&, const std::any&) { silentMatch(EventLabel::StrikersLeague1); }},
+        {"silentEventStrikersLeague2", call(silentStrikersLeague2)},
+        {"silentEventNextStriker", [](ScheduleSystem& self, const std::any&) { silentNextStriker(self); }},
+        {"silentEventNewMikoMaster", [](ScheduleSystem& self, const std::any&) { self.silentTempleInherit("NewMikoMaster"); }},
+        {"silentEventNewMikoSlave", [](ScheduleSystem& self, const std::any&) { self.silentTempleInherit("NewMikoSlave"); }},
+        {"silentEventNewPriestMaster", [](ScheduleSystem& self, const std::any&) { self.silentTempleInherit("NewPriestMaster"); }},
+        {"silentEventNewPriestSlave", [](ScheduleSystem& self, const std::any&) { self.silentTempleInherit("NewPriestSlave"); }},
         // Events whose outcome is their scene alone.
         {"silentEventUnknown", nothing},
         {"silentEventevtTest", nothing},

@@ -356,6 +356,81 @@ TEST_F(ScheduleFlowTest, TalkRequestsAreTakenOldestFirstByName)
     EXPECT_EQ(schedule->pickupTalkEvent(""), nullptr);
 }
 
+TEST_F(ScheduleFlowTest, TheCriticalDiesAndHisHouseholdLosesItsGladness)
+{
+    schedule->SilentEvent(Label::Critical);
+    EXPECT_TRUE(player->IsLiving()) << "nobody dies tomorrow: nothing happens";
+
+    HumanPtr dying = DyingFather();
+    const auto wives = WorldData::GetHumansFromName("Wife");
+    ASSERT_EQ(wives.size(), 1u);
+    HumanPtr wife = wives.front();
+    HumanPtr neighbour = Adult("Neighbour", 30, Sex::Male);
+    struct Case {
+        HumanPtr man;
+        int8_t before;
+        int8_t after;
+    };
+    const std::vector<Case> cases{{wife, 40, 0}, {player, 5, 0}, {neighbour, 40, 40}};
+    AnimalDataTestAccess::SetHappy(*wife, -20);
+    schedule->SilentEvent(Label::Critical);
+    EXPECT_FALSE(dying->IsLiving());
+    EXPECT_EQ(wife->Happy(), -20) << "sadness stays";
+
+    Info().SetTomorrowDead(ManID(wife));
+    for (const Case& c : cases) {
+        AnimalDataTestAccess::SetHappy(*c.man, c.before);
+    }
+    schedule->SilentEvent(Label::Critical);
+    EXPECT_FALSE(wife->IsLiving());
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.man->Happy(), c.man == wife ? 40 : c.after) << c.man->Name().value_or("");
+    }
+}
+
+TEST_F(ScheduleFlowTest, TodaysMotherShowsTheBabiesSheBore)
+{
+    HumanPtr mother = Adult("Ann", 20, Sex::Female);
+    HumanPtr father = Adult("Abe", 22, Sex::Male);
+    auto family = Household(93, father, mother);
+    HumanPtr baby = AddCitizen("Bab", 93, 0, Sex::Female);
+    family->AddChild(baby->ManId());
+    baby->Profile()->SetNewPerson(93);
+    baby->SetIsHide(true);
+    schedule->SilentEvent(Label::Born);
+    EXPECT_TRUE(baby->IsHide()) << "nobody gave birth today";
+    Info().SetTodayBorn(ManID(mother));
+    schedule->SilentEvent(Label::Born);
+    EXPECT_FALSE(baby->IsHide());
+    EXPECT_EQ(baby->Company(), HumanData::Group::Unknown);
+}
+
+TEST_F(ScheduleFlowTest, TheOpeningsRunTheirFirstRounds)
+{
+    for (const auto& [open, chain] : std::vector<std::pair<Label, Names>>{
+             {Label::OpenDDCup, {"OpenDDCup", "DragonDropCup1"}},
+             {Label::OpenKnight, {"OpenKnight", "KnightCup1"}},
+             {Label::OpenChoose, {"OpenChoose", "ChooseCup1"}},
+             {Label::OpenStrikersLeague, {"OpenStrikersLeague", "StrikersLeague1"}}}) {
+        schedule->silent.clear();
+        schedule->SilentEvent(open);
+        EXPECT_EQ(schedule->silent, chain);
+    }
+}
+
+TEST_F(ScheduleFlowTest, ATalkRequestHandsOnTheTempleOnceAndOneWithoutItsPeopleIsDropped)
+{
+    HumanPtr heir = Adult("Heir", 20, Sex::Male);
+    heir->SetCompany(HumanData::Group::People);
+    Household(77, priest); // a house in town, so no new house is needed
+    schedule->AddTalkEventArg("NewPriestMaster", heir, priest);
+    schedule->AddTalkEventArg("NewPriestMaster", nullptr, priest);
+    schedule->SilentEvent(Label::NewPriestMaster);
+    EXPECT_NE(priest->Company(), HumanData::Group::Temple) << "the master handed on his post";
+    schedule->SilentEvent(Label::NewPriestMaster);
+    EXPECT_EQ(schedule->pickupTalkEvent("NewPriestMaster"), nullptr) << "the broken request was taken and dropped";
+}
+
 TEST_F(ScheduleFlowTest, LabelsWithoutAnOutcomeAreLoggedNoOps)
 {
     schedule->SilentEvent(Label::BornPartB);

@@ -45,6 +45,12 @@ public:
     // follow-up event next runs; nothing without an event panel.
     void EndEvent(ScheduleSystem::EventLabel oldEvent, const std::string& panel, const std::string& next,
                   const std::shared_ptr<HumanData>& hOwn1, const std::shared_ptr<HumanData>& hOwn2);
+    // The death ending while the player is a ghost: the players log, the chronicle and the end
+    // screen; nothing for a living player.
+    void PlayerDeadEnding()
+    {
+        // pending: the death ending's logs and end screen
+    }
     // The season of today (Spring, Summer, Autumn or Winter).
     static GameDate::Season nowSeason();
 
