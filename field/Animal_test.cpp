@@ -35,11 +35,12 @@ namespace {
 using State = Animal::State;
 using Avoidance = engine::ObstacleAvoidanceType;
 
-// A creature record that may run.
+// A creature record that may run, with the common action step (the dragon itself never walks the field).
 class RunnerData : public DragonData {
 public:
     using DragonData::DragonData;
     bool IsRunning() const override { return running; }
+    bool UpdateActionNPC(bool hide) override { return AnimalData::UpdateActionNPC(hide); }
     bool running = false;
 };
 
@@ -365,7 +366,7 @@ TEST_F(AnimalTest, RemovalWaitsForTheModelAndDestroysTheActorOnce)
 
 TEST_F(AnimalTest, ATemplateWithoutAnAgentNeverWalks)
 {
-    auto mob = Being<DragonData>({0, 0, -5});
+    auto mob = Being<RunnerData>({0, 0, -5});
     TestCreature* actor = Show(*mob, "Prefab/Character/Base/CreatureWithoutAgent");
     ASSERT_NE(actor, nullptr);
     ASSERT_EQ(actor->CurrentState(), State::Area);

@@ -2,6 +2,7 @@
 #include "people/DragonData.h"
 
 #include "core/storage/SaveManager.h"
+#include "world/WorldData.h"
 
 namespace kingdom {
 
@@ -20,6 +21,21 @@ void DragonData::Clean()
 {
     AnimalData::Clean();
     name.reset();
+}
+
+bool DragonData::UpdateActionNPC(bool /*hide*/)
+{
+    const bool shown = IsView();
+    if (shown && (IsEvent() || WorldData::IsBattlePause())) {
+        return true;
+    }
+    if (shown) {
+        WorldData::EraseAnimalView(this);
+    }
+    if (!IsHide()) {
+        SetIsHide(true);
+    }
+    return false;
 }
 
 bool DragonData::Save5792()

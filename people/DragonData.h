@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "people/AnimalData.h"
 
@@ -14,6 +15,9 @@ class GameDate;
 // A male that keeps up to four relations and refuses love; it lives at the arena.
 class DragonData : public AnimalData {
 public:
+    // The object file that holds the dragon's own state while it serves as an arena opponent.
+    static constexpr std::string_view dragonsFilename = "ps_dragon";
+
     // A new being of this kind (through AnimalData::Create).
     DragonData(NewId id, const GameDate* today);
     explicit DragonData(Loading);
@@ -46,6 +50,19 @@ public:
     // Abilities, weapon and skills from the enemy row 10000 (average below 165), 10100 (below 200)
     // or 10200; nothing without that row.
     void InitialyzeDragon(int32_t average);
+    // The dragon never walks the field: true, and nothing else, while shown at an event or a
+    // battle pause; otherwise a shown actor is erased and the dragon hidden. False then.
+    bool UpdateActionNPC(bool hide) override;
+
+    // Parks the kingdom's dragon (abilities, carried weapon, skills by slot) in dragonsFilename
+    // and marks it EnemyPvP. True when parked, also when it already was (nothing written then);
+    // false without a dragon or when the file cannot be written.
+    static bool PushDragon();
+    // Restores a parked dragon from dragonsFilename: its abilities whole, its weapon and its
+    // skills in their slots, then the EnemyPvP mark clears. False, with nothing changed, without
+    // a dragon, without the mark, or when the file holds no parked dragon (the mark stays, so a
+    // later load tries again and PushDragon keeps the file).
+    static bool PopDragon();
 
 private:
     mutable std::optional<std::string> name;

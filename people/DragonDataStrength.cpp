@@ -1,10 +1,9 @@
 // DragonData: the dragon's strength, weapon and skills set for its challenger.
-#include <algorithm>
-
 #include "master/Master.h"
 #include "master/MasterEnemy.h"
 #include "people/DragonData.h"
 #include "people/HumanData.h"
+#include "people/MonsterData.h"
 
 namespace kingdom {
 
@@ -22,19 +21,9 @@ void DragonData::InitialyzeDragon(int32_t average)
     if (row == nullptr) {
         return;
     }
-    const uint32_t values[3] = {row->Agility(), row->Strength(), row->Spirit()};
-    for (size_t i = 0; i < param.size(); ++i) {
-        param[i] = Param(static_cast<int32_t>(std::min<uint32_t>(values[i], 255)), 0, 0, 0, 0);
-    }
+    param = MonsterData::RowParams(*row);
     MarkChanged();
-    RemoveWeaponAll();
-    AddWeapon(row->WeaponId());
-    for (const SkillSlot slot : {SkillSlot::Skill_1, SkillSlot::Skill_2, SkillSlot::Skill_3, SkillSlot::Skill_4,
-                                 SkillSlot::Skill_5, SkillSlot::SpSkill}) {
-        if (const uint32_t skill = row->GetSkillId(slot); skill != 0) {
-            AddSkill(skill, slot, 0);
-        }
-    }
+    MonsterData::TakeRowArms(*this, *row);
 }
 
 } // namespace kingdom

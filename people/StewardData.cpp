@@ -2,9 +2,11 @@
 #include "people/StewardData.h"
 
 #include "core/storage/SaveManager.h"
+#include "master/MasterCostume.h"
 #include "people/AccessoryData.h"
 #include "people/AppearanceData.h"
 #include "people/CostumeData.h"
+#include "talk/TalkData.h"
 
 namespace kingdom {
 
@@ -66,6 +68,83 @@ std::optional<std::string> StewardData::ModelName() const
 std::optional<std::string> StewardData::TextureName() const
 {
     return costumeData ? costumeData->TextureName(this) : std::nullopt;
+}
+
+bool StewardData::SetCostume(uint32_t itemId)
+{
+    if ((costumeData && costumeData->Current() == itemId) || !TestEquipCostume(itemId)) {
+        return false;
+    }
+    MarkChanged();
+    costumeData = std::make_shared<CostumeData>(itemId);
+    return true;
+}
+
+bool StewardData::TestEquipCostume(uint32_t itemId) const
+{
+    if (itemId == 0) {
+        return true;
+    }
+    const MasterCostume* row = MasterCostume::CvtItem2Costume(itemId, ProfileData::SexCode::Unknown);
+    return row != nullptr && row->Target() == CostumeTarget::AdultFemale;
+}
+
+bool StewardData::SetAccessory(AccessoryType type, uint32_t itemId)
+{
+    if (!accessoryData) {
+        accessoryData = std::make_shared<AccessoryData>();
+    }
+    accessoryData->SetEquip(type, itemId);
+    if (accessoryData->GetCurrentEquip(type) != itemId) {
+        return false;
+    }
+    MarkChanged();
+    return true;
+}
+
+std::optional<std::string> StewardData::AccessoryModelName(AccessoryType type) const
+{
+    return accessoryData ? accessoryData->ModelName(type) : std::nullopt;
+}
+
+void StewardData::ChangeHairColor(int32_t value)
+{
+    MarkChanged();
+    if (appearanceData) {
+        appearanceData->SetCustomHairColor(value);
+    }
+}
+
+void StewardData::ChangeHairStyle(int32_t value)
+{
+    MarkChanged();
+    if (appearanceData) {
+        appearanceData->SetHairStyle(value);
+    }
+}
+
+void StewardData::ChangeBeard(int32_t value)
+{
+    MarkChanged();
+    if (appearanceData) {
+        appearanceData->SetCurrentBeard(value);
+    }
+}
+
+void StewardData::ChangeFace(int32_t face)
+{
+    if (face != 0) {
+        TalkData::ChangeFaceParts(this, face);
+    }
+}
+
+bool StewardData::UpdateActionNPC(bool hide)
+{
+    if (IsStoppedWalk() && !IsArrivedHome()) {
+        ResumeWalk();
+        setActionData(HomeArea());
+    }
+    return AnimalData::UpdateActionNPC(hide);
 }
 
 uint32_t StewardData::CurrentCostumeItemId() const { return costumeData ? costumeData->Current() : 0; }

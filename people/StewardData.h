@@ -57,9 +57,26 @@ public:
     Group Company() const;
     std::shared_ptr<AppearanceData> Appearance() const override { return appearanceData; }
     const std::shared_ptr<CostumeData>& Costume() const { return costumeData; }
+    // Dresses her in a new costume record of the item; false when she wears it already or may not
+    // wear it.
+    bool SetCostume(uint32_t itemId) override;
+    // Item 0 (no costume) always; otherwise a costume row for the item that targets adult women.
+    bool TestEquipCostume(uint32_t itemId) const;
     uint32_t CurrentCostumeItemId() const override;
     uint32_t ViewCostumeId() const override;
     bool IsShowAccessory(AccessoryType type) const override;
+    // The slot takes the item; true (the records marked changed) when the slot now holds it.
+    bool SetAccessory(AccessoryType type, uint32_t itemId);
+    std::optional<std::string> AccessoryModelName(AccessoryType type) const;
+    // Each marks the records changed and sets that value of her looks.
+    void ChangeHairColor(int32_t value);
+    void ChangeHairStyle(int32_t value);
+    void ChangeBeard(int32_t value);
+    // A face other than 0 is shown on her talking face.
+    void ChangeFace(int32_t face) override;
+    // She stays at her post: stopped on a walk away from her workplace, she walks on and heads
+    // back to it; then the common step runs and its result is returned.
+    bool UpdateActionNPC(bool hide) override;
     ProfileData::FaceBaseType GetFaceBaseType() const { return ProfileData::FaceBaseType::Normal; }
     ProfileData::FacePartsType GetFacePartsType() const
     {

@@ -8,7 +8,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
+#include "field/Animal.h"
 #include "master/Master.h"
 #include "master/MasterEnemyLottery.h"
 #include "people/AppearanceData.h"
@@ -17,7 +19,12 @@
 #include "people/LadaData.h"
 #include "people/MofuData.h"
 #include "people/MonsterData.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
+#include "platform/engine/Runtime.h"
+#include "talk/TalkData.h"
+#include "testing/AnimalTestAccess.h"
+#include "testing/MasterRows.h"
 #include "testing/WorldFixture.h"
 
 namespace kingdom {
@@ -78,6 +85,85 @@ TEST_F(KindsTest, AStewardIsSetUpByHerWorkplace)
     EXPECT_EQ(WorldData::FindSteward(StewardData::Group::Tavern), tavern);
     street->Clean();
     EXPECT_EQ(WorldData::FindSteward(StewardData::Group::Unknown), nullptr) << "a cleaned being is no steward";
+}
+
+// Stewards dress and restyle with her own rules, and stay at their posts.
+class StewardTest : public KindsTest {
+protected:
+    void SetUp() override
+    {
+        KindsTest::SetUp();
+        Master::Initialize();
+        runtime.emplace();
+    }
+    void TearDown() override
+    {
+        runtime.reset();
+        Master::Initialize();
+        KindsTest::TearDown();
+    }
+    std::optional<engine::Runtime> runtime;
+};
+
+TEST_F(StewardTest, SheWearsOnlyWomensCostumesAndTheAccessoriesOfHerSlots)
+{
+    testing::AddCostumeRow(51, "AdultFemale");
+    testing::AddCostumeRow(52, "AdultMale");
+    testing::AddCostumeItemRow(6051, 51, 0);
+    testing::AddCostumeItemRow(6052, 52, 0);
+    auto steward = Make<StewardData>(AreaName::area_tavern1);
+    struct Case {
+        uint32_t item;
+        bool worn;
+    };
+    for (const Case c : {Case{6052, false}, Case{6099, false}, Case{6051, true}, Case{6051, false}, Case{0, true}}) {
+        const uint32_t before = steward->CurrentCostumeItemId();
+        AnimalData::ChangeCancel(false);
+        EXPECT_EQ(steward->SetCostume(c.item), c.worn) << c.item;
+        EXPECT_EQ(steward->CurrentCostumeItemId(), c.worn ? c.item : before) << c.item;
+        EXPECT_EQ(AnimalData::IsChanged(), c.worn) << c.item;
+    }
+    EXPECT_TRUE(steward->TestEquipCostume(0)) << "no costume is always allowed";
+    EXPECT_FALSE(steward->TestEquipCostume(6052)) << "a costume for adult men";
+
+    testing::AddAccessoryRow(3, "Head");
+    testing::AddBagItemRow(7003, {{"type", "Accessory"}, {"effect_value", "3"}});
+    AnimalData::ChangeCancel(false);
+    EXPECT_TRUE(steward->SetAccessory(AccessoryType::Head, 7003));
+    EXPECT_TRUE(AnimalData::IsChanged());
+    EXPECT_EQ(steward->AccessoryModelName(AccessoryType::Head), "acc_3");
+    EXPECT_EQ(steward->AccessoryModelName(AccessoryType::Glass), std::nullopt);
+    AnimalData::ChangeCancel(false);
+    EXPECT_FALSE(steward->SetAccessory(AccessoryType::Glass, 6051)) << "a costume is no accessory";
+    EXPECT_FALSE(AnimalData::IsChanged());
+
+    AnimalData::ChangeCancel(false);
+    steward->ChangeHairColor(7);
+    steward->ChangeHairStyle(3);
+    steward->ChangeBeard(1);
+    EXPECT_TRUE(AnimalData::IsChanged());
+    EXPECT_EQ(steward->Appearance()->CustomHairColor(), 7);
+    EXPECT_EQ(steward->Appearance()->HairStyle(), 3);
+    EXPECT_EQ(steward->Appearance()->CurrentBeard(), 1);
+    steward->ChangeFace(0);
+    steward->ChangeFace(TalkData::FaceSmile1); // not shown: nothing to change
+}
+
+TEST_F(StewardTest, AStewardStoppedAwayFromHerWorkplaceHeadsHome)
+{
+    auto steward = Make<StewardData>(AreaName::area_tavern1);
+    MoveTo(*steward, AreaName::area_marketstreet);
+    Animal* actor = engine::GameObject::Create("steward")->AddComponent<Animal>();
+    AnimalTestAccess::SetInitialized(*actor, true);
+    AnimalTestAccess::SetState(*actor, Animal::State::Area);
+    steward->SetViewObject(actor);
+    actor->StopWalk();
+    ASSERT_TRUE(steward->IsStoppedWalk());
+
+    steward->UpdateActionNPC(false);
+    EXPECT_FALSE(actor->IsStoppedWalk()) << "she walks on";
+    ASSERT_NE(steward->GetActionData(), nullptr);
+    EXPECT_EQ(steward->GetActionData()->StoredTargetArea(), AreaName::area_tavern1);
 }
 
 TEST_F(KindsTest, TheDragonAndTheBeast)

@@ -13,6 +13,8 @@
 namespace kingdom {
 
 class AnimalData;
+class AppearanceData;
+class HumanModel;
 
 // A static class. The tables are read on first use and never change afterwards.
 class TalkData {
@@ -120,6 +122,13 @@ public:
     // The face's expressions, loading the face table when absent; null for faces outside 1..13 or
     // without data.
     static const faceData* getFaceData(int32_t face);
+    // Shows the face on a shown being's talking face: a citizen or a steward on its human model,
+    // an imu on its own model. False for a being not shown or of another kind.
+    static bool ChangeFaceParts(AnimalData* ad, int32_t face);
+    // The face's eyebrows, eyes and mouth on the model; false for face 0, no model or appearance,
+    // or a face without data.
+    static bool ChangeFaceParts(HumanModel* model, const AppearanceData* appearance, ProfileData::FacePartsType partsType,
+                                int32_t face);
 
     // The table readers, on lines as the resource gives them.
     static std::vector<msgData> ReadTalkLines(const std::vector<std::string>& lines);

@@ -9,6 +9,7 @@ class AnimalTestAccess {
 public:
     static void SetInitialized(Animal& actor, bool value) { actor.isInitialized = value; }
     static void SetCalled(Animal& actor, bool value) { actor.calledFlag = value; }
+    static void SetState(Animal& actor, Animal::State state) { actor.currentState = state; }
     static bool AutoStop(const Animal& actor) { return actor.autoStop; }
     static float FrozenTime(const Animal& actor) { return actor.frozen.timer; }
     static AreaName FreezeGoal(const Animal& actor) { return actor.freezeGoal; }

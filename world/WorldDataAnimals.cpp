@@ -9,6 +9,7 @@
 #include "people/FamilyData.h"
 #include "people/HumanData.h"
 #include "people/MofuData.h"
+#include "people/MonsterData.h"
 #include "people/ProfileData.h"
 #include "people/StewardData.h"
 #include "society/CompanyData.h"
@@ -80,8 +81,11 @@ void WorldData::RemoveAnimal(const std::shared_ptr<AnimalData>& mob)
                 other->RemoveFriend(mob.get());
             }
         }
+        return;
     }
-    // A monster's end of use comes with the monsters.
+    if (MonsterData* monster = mob->GetMonster()) {
+        monster->EndOfUseMonster();
+    }
 }
 
 void WorldData::forgetCaches(const AnimalData* mob)

@@ -7,6 +7,7 @@
 #include "core/resources/LanguageSettings.h"
 #include "core/util/EngineUtility.h"
 #include "people/AnimalData.h"
+#include "people/DragonData.h"
 #include "people/FamilyData.h"
 #include "people/HouseLeader.h"
 #include "people/HumanData.h"
@@ -189,6 +190,8 @@ void WorldData::recoverCitizens(bool initialFlag)
     if (companys && companys->Rivals) {
         companys->Rivals->Rescue5067();
     }
+    // The dragon parked while it served as an arena opponent takes its own state back.
+    DragonData::PopDragon();
     HouseLeader::Cleanup();
     // Living students who stand in no grade: the grades are rebuilt.
     if (!missingStudents.empty() && companys && companys->School) {

@@ -23,15 +23,20 @@
 #include "economy/FarmData.h"
 #include "economy/GardenData.h"
 #include "platform/codec/Base64.h"
+#include "people/DragonData.h"
 #include "people/FamilyData.h"
 #include "people/HumanData.h"
+#include "people/LadaData.h"
 #include "people/MofuData.h"
+#include "people/MonsterData.h"
+#include "people/StewardData.h"
 #include "people/ProfileData.h"
 #include "platform/engine/Random.h"
 #include "society/CompanyData.h"
 #include "society/CompanyTraveler.h"
 #include "testing/RecordFileFixture.h"
 #include "testing/SmallKingdom.h"
+#include "testing/WorldFixture.h"
 #include "world/GameDate.h"
 #include "world/AchievementData.h"
 #include "world/HistoryData.h"
@@ -215,6 +220,66 @@ TEST_F(WorldSaveTest, TheFirstSaveCommitsEveryWorldFileAsPlainFiles)
     ASSERT_TRUE(WorldData::Load(false));
     EXPECT_EQ(beingsBesidesMofus(), beings);
     ASSERT_NE(WorldData::PlayerData(), nullptr);
+}
+
+// A monster deleted from the world waits in the stock: the creature file keeps it and every being after it.
+TEST_F(WorldSaveTest, ADeletedMonsterIsSavedInTheStockBesideTheOtherCreatures)
+{
+    MakeKingdom();
+    const GameDate* today = WorldData::SaveData()->Today().get();
+    auto monster = AnimalData::Create<MonsterData>(today);
+    WorldData::AddAnimal(monster);
+    auto lada = AnimalData::Create<LadaData>(today, AreaName::area_ranch2);
+    WorldData::AddAnimal(lada);
+    auto steward = AnimalData::Create<StewardData>(today, AreaName::area_tavern1);
+    WorldData::AddAnimal(steward);
+    ASSERT_TRUE(WorldData::DeleteHuman(monster->AnimalId()));
+    ASSERT_TRUE(WorldData::SaveData()->IsStockedMonster(monster->AnimalId()));
+    std::vector<uint32_t> ids;
+    for (const auto& [id, mob] : WorldData::DictAnimals()) {
+        ids.push_back(id);
+    }
+
+    ASSERT_TRUE(WorldData::Save());
+    WorldData::Reset();
+    SaveManager::Reset();
+    ASSERT_TRUE(WorldData::Load(false));
+    for (const uint32_t id : ids) {
+        EXPECT_NE(WorldData::FindAnimal(id), nullptr) << id;
+    }
+    EXPECT_NE(WorldData::FindAnimal(steward->AnimalId())->GetSteward(), nullptr);
+    EXPECT_EQ(WorldData::FindAnimal(monster->AnimalId()), nullptr);
+    ASSERT_TRUE(WorldData::SaveData()->StockMonsters());
+    ASSERT_EQ(WorldData::SaveData()->StockMonsters()->size(), 1u);
+    const std::shared_ptr<MonsterData> stocked = WorldData::SaveData()->StockMonsters()->front();
+    EXPECT_EQ(stocked->AnimalId(), monster->AnimalId());
+    EXPECT_EQ(MonsterData::GetNewMonster(0, WorldData::SaveData()->Today().get(), nullptr), stocked);
+}
+
+// The dragon parked as an arena opponent is saved with the opponent's strength; the load restores its own.
+TEST_F(WorldSaveTest, TheLoadRestoresTheParkedDragon)
+{
+    MakeKingdom();
+    ASSERT_TRUE(WorldData::SaveData()->CreateDragon());
+    std::shared_ptr<DragonData> dragon = WorldData::SaveData()->DragonData();
+    AnimalDataTestAccess::SetParam(*dragon, AnimalData::ParamCode::Spirit, AnimalData::Param(180, 190, 12, 3, 4));
+    const std::array<AnimalData::Param, 3> own = dragon->GetParams();
+    ASSERT_TRUE(DragonData::PushDragon());
+    AnimalDataTestAccess::SetParam(*dragon, AnimalData::ParamCode::Spirit, AnimalData::Param(20, 0, 0, 0, 0));
+    ASSERT_TRUE(WorldData::Save());
+
+    for (int load = 0; load < 2; ++load) {
+        WorldData::Reset();
+        SaveManager::Reset();
+        ASSERT_TRUE(WorldData::Load(false));
+        dragon = WorldData::SaveData()->DragonData();
+        ASSERT_NE(dragon, nullptr);
+        EXPECT_EQ(dragon->GetParams(), own) << load;
+        EXPECT_FALSE(dragon->IsEnemyPvP()) << load;
+        if (load == 0) {
+            ASSERT_TRUE(WorldData::Save());
+        }
+    }
 }
 
 TEST_F(WorldSaveTest, WithNothingChangedASaveWritesNothingAndDropsTheQuickSave)
