@@ -27,9 +27,7 @@ class EventAnswersTest : public testing::FieldFixture {
 protected:
     void TearDown() override
     {
-        for (int i = 0; gs && i < 300 && gs->IsNowSaving(); ++i) {
-            Frame(1.0f / 30.0f);
-        }
+        FinishSaving();
         FieldFixture::TearDown();
     }
 };
@@ -43,9 +41,7 @@ TEST_F(EventAnswersTest, TheTestEventPlaysFromTheScheduleToItsEnd)
     Frame(1.0f / 30.0f);
     AreaController* controller = engine::GameObject::Create("AreaController")->AddComponent<AreaController>();
     controller->Initialize();
-    for (int i = 0; i < 300 && gs->IsNowSaving(); ++i) {
-        Frame(1.0f / 30.0f);
-    }
+    FinishSaving();
     const auto before = std::filesystem::file_time_type::clock::now();
     AnimalData::MarkChanged(); // something to save
     ScheduleData::Words words{"*", "*", "Morning", "First", "area_port1", "evtTest", "Personal"};

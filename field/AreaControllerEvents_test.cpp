@@ -32,9 +32,7 @@ protected:
     }
     void TearDown() override
     {
-        for (int i = 0; gs && i < 300 && gs->IsNowSaving(); ++i) {
-            Frame(1.0f / 30.0f);
-        }
+        FinishSaving();
         FieldFixture::TearDown();
     }
     int Scenes(const std::string& name) const

@@ -63,9 +63,7 @@ protected:
 
     void TearDown() override
     {
-        for (int i = 0; gs && i < 300 && gs->IsNowSaving(); ++i) {
-            Frame(1.0f / 30.0f);
-        }
+        FinishSaving();
         PremiumData::CleanCache();
         engine::Resources::SetRoot("");
         FieldFixture::TearDown();

@@ -19,9 +19,7 @@ class EventActorTest : public testing::FieldFixture {
 protected:
     void TearDown() override
     {
-        for (int i = 0; gs && i < 300 && gs->IsNowSaving(); ++i) {
-            Frame(1.0f / 30.0f);
-        }
+        FinishSaving();
         FieldFixture::TearDown();
     }
     // A scene of the test script whose one slot has those fields.
