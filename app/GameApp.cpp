@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "app/DayChangeAnswers.h"
+#include "app/EventAnswers.h"
 #include "core/system/CoreComponents.h"
 #include "core/system/GameSystem.h"
 #include "field/FieldComponents.h"
@@ -104,6 +105,7 @@ int GameApp::Run()
         runtime.Step(options.frameSeconds);
         ++frame;
         DayChangeAnswers::Answer();
+        EventAnswers::Answer();
         if (runtime.ActiveScene().Name() != sceneName) {
             sceneName = runtime.ActiveScene().Name();
             status("scene: " + sceneName + " at frame " + std::to_string(frame));

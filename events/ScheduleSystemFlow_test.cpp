@@ -219,8 +219,7 @@ TEST_F(ScheduleFlowTest, TheDayChangeStartsAtOnceAndPutsTheHeldEventBackInFront)
     EXPECT_EQ(Pending(), std::vector<Label>{Label::Critical});
     EXPECT_EQ(Held(), Label::Unknown) << "the day change is not held";
     EXPECT_NE(controller->GetGameObject().FindChildByName("DayChange(Clone)"), nullptr);
-    ASSERT_TRUE(Info().ListEvents().has_value());
-    EXPECT_EQ(Info().ListEvents()->size(), 1u);
+    EXPECT_TRUE(!Info().ListEvents() || Info().ListEvents()->empty()) << "a scene without a runner is not recorded";
 }
 
 TEST_F(ScheduleFlowTest, ReservationsAtLateNightAndForThePlayerHeadingForADungeon)

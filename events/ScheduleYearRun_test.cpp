@@ -133,8 +133,8 @@ TEST_F(ScheduleYearRun, EveryDayStartsOnceTheAssembliesCloseAndNothingIsHeldOver
         }
     }
     EXPECT_EQ(dayChanges, 30);
-    ASSERT_TRUE(Info().ListEvents().has_value());
-    EXPECT_EQ(Info().ListEvents()->size(), 30u) << "each day change is recorded as running";
+    EXPECT_TRUE(!Info().ListEvents() || Info().ListEvents()->empty())
+        << "the day change's scene has no runner and is not recorded as running";
     EXPECT_EQ(schedule->closedAssemblies, 4) << "days 3, 11, 19 and 27";
 }
 

@@ -4,6 +4,7 @@
 #include "core/storage/FileSystem.h"
 #include "core/system/GameSystem.h"
 #include "core/util/EnumUtility.h"
+#include "events/scripts/EventData.h"
 #include "field/Animal.h"
 #include "field/cameras/AreaCamera.h"
 #include "field/Zone.h"
@@ -14,6 +15,7 @@
 #include "platform/engine/MeshFilter.h"
 #include "platform/engine/SceneLoader.h"
 #include "platform/engine/Debug.h"
+#include "platform/engine/Runtime.h"
 #include "ui/screens/title_hud/AreaRoot.h"
 #include "world/SaveInfo.h"
 #include "world/WorldData.h"
@@ -173,31 +175,94 @@ void AreaController::makeEventPicnic()
     // pending: the picnic event's staging
 }
 
+void AreaController::pvpArenaEndEventFinished()
+{
+    // pending: the arena flow's end of its closing event
+}
+
+void AreaController::pvpStartBattle()
+{
+    // pending: the arena flow's battle
+}
+
+void AreaController::PlayerDeadEnding()
+{
+    // pending: the death ending's screens and the way back to the title
+}
+
 bool AreaController::MakeEvent(const std::string& evtName, const std::shared_ptr<HumanData>& owner1,
                                const std::shared_ptr<HumanData>& owner2)
 {
     if (GetGameObject().FindChildByName(evtName + "(Clone)")) {
         return true;
     }
-    if (!engine::SceneLoader::Instantiate("Prefab/Event/" + evtName, &GetGameObject())) {
+    engine::GameObject* scene = engine::SceneLoader::Instantiate("Prefab/Event/" + evtName, &GetGameObject());
+    if (!scene) {
         engine::Debug::LogWarning("AreaController: no event template " + evtName);
         return false;
     }
-    // pending: the event panel, the field camera and the runner's owners (EventData)
+    EventData* runner = scene->GetComponent<EventData>();
+    if (!runner) {
+        return true;
+    }
+    if (!eventPanel && root) {
+        // pending: the HUD hides while the event plays (AreaRoot::ActivePanels)
+        eventPanel = root->AddEventPanel();
+        if (areaCamera) {
+            areaCamera->SetCameraEnabled(false);
+        }
+        GameSystem::SetSleepEnabled(false);
+    }
     if (const std::shared_ptr<SaveInfo>& info = WorldData::SaveData()) {
         info->AddEventList(evtName, owner1, owner2);
+    }
+    if (owner1) {
+        runner->Initialyze(owner1, owner2);
     }
     return true;
 }
 
-void AreaController::EndEvent(ScheduleSystem::EventLabel /*oldEvent*/, const std::string& /*panel*/,
-                              const std::string& /*next*/, const std::shared_ptr<HumanData>& /*hOwn1*/,
-                              const std::shared_ptr<HumanData>& /*hOwn2*/)
+void AreaController::EndEvent(ScheduleSystem::EventLabel oldEvent, const std::string& panel, const std::string& next,
+                              const std::shared_ptr<HumanData>& /*hOwn1*/, const std::shared_ptr<HumanData>& /*hOwn2*/)
 {
     if (!eventPanel) {
         return;
     }
-    // pending: the end of an event scene with its outcomes
+    engine::Destroy(eventPanel.Get());
+    eventPanel.Reset();
+    prevEvent = oldEvent;
+    // pending: the HUD shows again (AreaRoot::ActivePanels)
+    if (HumanData* player = playerData()) {
+        if (player->ViewObject()) {
+            player->SetCurrentEvent(ScheduleSystem::EventLabel::Unknown);
+        }
+    }
+    if (oldEvent == ScheduleSystem::EventLabel::ArenaEnd) {
+        pvpArenaEndEventFinished();
+    } else if (oldEvent == ScheduleSystem::EventLabel::ArenaBegin) {
+        pvpStartBattle();
+        return;
+    }
+    if (panel.empty()) {
+        if (!next.empty()) {
+            MakeEvent(next, nullptr, nullptr);
+            // The camera stays off for the next event; without one it comes back on.
+            if (eventPanel) {
+                return;
+            }
+        }
+    }
+    // pending: the outcomes of the other panel names
+    endEventMode();
+}
+
+void AreaController::endEventMode()
+{
+    if (areaCamera) {
+        areaCamera->SetCameraEnabled(true);
+        areaCamera->UpdateLightSetting(areaCamera->CurrentType(), false, true);
+    }
+    GameSystem::SetSleepEnabled(true);
 }
 
 } // namespace kingdom

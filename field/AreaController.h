@@ -45,12 +45,10 @@ public:
     // follow-up event next runs; nothing without an event panel.
     void EndEvent(ScheduleSystem::EventLabel oldEvent, const std::string& panel, const std::string& next,
                   const std::shared_ptr<HumanData>& hOwn1, const std::shared_ptr<HumanData>& hOwn2);
-    // The death ending while the player is a ghost: the players log, the chronicle and the end
-    // screen; nothing for a living player.
-    void PlayerDeadEnding()
-    {
-        // pending: the death ending's logs and end screen
-    }
+    // The last ended event.
+    ScheduleSystem::EventLabel PrevEvent() const { return prevEvent; }
+    // The dead player's line ends: the ending screens, then the title.
+    void PlayerDeadEnding();
     // The season of today (Spring, Summer, Autumn or Winter).
     static GameDate::Season nowSeason();
 
@@ -105,10 +103,15 @@ private:
     void StartPointRequest();
     void startServerSave();
     void makeEventPicnic();
+    void pvpArenaEndEventFinished();
+    void pvpStartBattle();
+    // Back from event mode: the field camera on with its light renewed, the screen may sleep.
+    void endEventMode();
 
     State currentState = State::Init;
     engine::Ref<AreaRoot> root;
     engine::Ref<engine::GameObject> eventPanel;
+    ScheduleSystem::EventLabel prevEvent = ScheduleSystem::EventLabel::Unknown;
     AreaName selectPcNewHouse = AreaName::unknown;
     engine::Ref<engine::GameObject> dropItemsParent;
     GameDate::Season oldSeason = GameDate::Season::None;

@@ -1,6 +1,8 @@
 // RegisterFieldComponents: one registration per field component type.
 #include "field/FieldComponents.h"
 
+#include "events/scripts/EventData.h"
+#include "events/staging/EventActor.h"
 #include "field/Animal.h"
 #include "field/cameras/AreaCamera.h"
 #include "field/actors/AnimatorListener.h"
@@ -26,6 +28,8 @@ void RegisterFieldComponents()
     ComponentRegistry::Register<VisibleInCameraListener>("VisibleInCameraListener");
     ComponentRegistry::Register<Animal>("Animal");
     ComponentRegistry::Register<DailyAngel>("DailyAngel");
+    ComponentRegistry::Register<EventData>("EventData");
+    ComponentRegistry::Register<EventActor>("EventActor");
     ComponentRegistry::Register<Ambient>("Ambient");
     ComponentRegistry::Register<DestroyEffect>("DestroyEffect");
     ComponentRegistry::Register<Effect>("Effect");

@@ -93,6 +93,13 @@ public:
 
     static GameDate& Today() { return *WorldData::SaveData()->Today(); }
     void Frame(float seconds) { runtime->Step(seconds); }
+    // Runs frames until a running save is over (at most 10 s).
+    void FinishSaving()
+    {
+        for (int i = 0; gs && i < 300 && gs->IsNowSaving(); ++i) {
+            Frame(1.0f / 30.0f);
+        }
+    }
 
     // A weather of the type, read back as the weather file stores it.
     static std::shared_ptr<WeatherData> Weather(WeatherData::WeatherType type)

@@ -27,7 +27,7 @@ using Label = ScheduleSystem::EventLabel;
 using Names = std::vector<std::string>;
 
 // The field scene with event names and templates of its own: every label below has the template
-// of its own name, except Festival1, which has none.
+// of its own name with a runner, except Festival1, which has none.
 class SaveInfoEventsTest : public testing::FieldFixture {
 protected:
     void SetUp() override
@@ -42,7 +42,10 @@ protected:
         for (const char* name : {"Born", "BornPartB", "MarriagePartA", "MarriagePartB", "Contest", "KnightCup1",
                                  "ArenaBegin", "ArenaEnd", "StarDay"}) {
             names += std::string(names.size() > 1 ? "," : "") + "\"" + name + "\": {\"prefab\": \"" + name + "\"}";
-            std::ofstream(root / "Prefab" / "Event" / (std::string(name) + ".json")) << "{\"name\": \"" << name << "\"}";
+            // A runner without a script: an event scene that is recorded as running.
+            std::ofstream(root / "Prefab" / "Event" / (std::string(name) + ".json"))
+                << "{\"name\": \"" << name
+                << "\", \"components\": [{\"type\": \"EventData\", \"fields\": {\"ScriptFileName\": \"\"}}]}";
         }
         std::ofstream(root / "Text" / "EventName_en.txt", std::ios::trunc) << names << ", \"Festival1\": {}}";
         engine::Resources::SetRoot(root.string());

@@ -1,6 +1,7 @@
 // RegisterEngineComponents: one registration per engine component type.
 #include "platform/engine/EngineComponents.h"
 
+#include "platform/engine/Animation.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/AudioSource.h"
 #include "platform/engine/Collider.h"
@@ -19,6 +20,7 @@ namespace engine {
 
 void RegisterEngineComponents()
 {
+    ComponentRegistry::Register<Animation>("Animation");
     ComponentRegistry::Register<Animator>("Animator");
     ComponentRegistry::Register<AudioSource>("AudioSource");
     ComponentRegistry::Register<Renderer>("Renderer");

@@ -13,6 +13,7 @@
 #include "ui/framework/lists/AbstractListCell.h"
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/life_town/AngelPanel.h"
+#include "ui/screens/title_hud/EventPanel.h"
 #include "ui/screens/life_town/GuidePanel.h"
 #include "ui/screens/title_hud/NumInputPanel.h"
 #include "ui/screens/title_hud/SaveGaugePanel.h"
@@ -38,6 +39,7 @@ void RegisterUiComponents()
     ComponentRegistry::Register<NowLoadingPanel>("NowLoadingPanel");
     ComponentRegistry::Register<GuidePanel>("GuidePanel");
     ComponentRegistry::Register<AngelPanel>("AngelPanel");
+    ComponentRegistry::Register<EventPanel>("EventPanel");
     ComponentRegistry::Register<NumInputPanel>("NumInputPanel");
     ComponentRegistry::Register<SaveGaugePanel>("SaveGaugePanel");
     ComponentRegistry::Register<SliderGauge>("SliderGauge");

@@ -154,6 +154,8 @@ public:
     // The player's alliance list ("AlliancePanel"); no screen opens it.
     engine::GameObject* AddAlliancePanel();
     // The angel's message window ("AngelPanel"); a tap calls screenButtonDelegate.
+    // The overlay of a scripted event ("EventPanel").
+    engine::GameObject* AddEventPanel();
     engine::GameObject* AddAngelPanel(std::string message, std::function<void()> screenButtonDelegate,
                                       bool isCloseScreenButtonClick);
 

@@ -1,0 +1,12 @@
+// The headless player's answers to a playing event scene: the screen is tapped whenever the script waits for a tap.
+#pragma once
+
+namespace kingdom {
+
+class EventAnswers {
+public:
+    // Taps the event panel when a playing event waits for a tap. True when it tapped.
+    static bool Answer();
+};
+
+} // namespace kingdom

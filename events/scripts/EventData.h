@@ -1,0 +1,219 @@
+// EventData: the script runner at the root of an event scene: its template values, the loaded script, the frame step with its waits, one block's execution, the slot lookups and the end of the event.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/util/EnumTable.h"
+#include "events/ScheduleSystem.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Object.h"
+#include "world/AreaName.h"
+
+namespace engine {
+class Animation;
+class Camera;
+class GameObject;
+} // namespace engine
+
+namespace kingdom {
+
+class AnimalData;
+class EventActor;
+class EventPanel;
+class HumanData;
+
+// Sources: EventData.cpp (loading, lifecycle, frame step, blocks), EventDataTimeline.cpp (the
+// clips), EventDataActors.cpp (slot lookups and the loading check), EventDataEnd.cpp (the end).
+class EventData : public engine::Component {
+public:
+    class ExpansionEvent;
+
+#define KINGDOM_EVENT_DATA_KEYS(X)                                                                    \
+    X(Target, 0) X(Camera, 1) X(Need, 2) X(Speak, 3) X(BGM, 4) X(SE, 5) X(Scene, 6) X(Disable, 7)      \
+    X(Play, 8) X(Wait, 9) X(Effect, 10) X(Face, 11) X(End, 12) X(Panel, 13) X(Next, 14) X(Function, 15) \
+    X(Motion, 16) X(RightHand, 17) X(LeftHand, 18) X(FreeHand, 19) X(ZoneTable, 20) X(Mode, 21)        \
+    X(Goal, 22) X(Time, 23)
+    KINGDOM_ENUM_IN_CLASS(Keys, int32_t, KINGDOM_EVENT_DATA_KEYS)
+#undef KINGDOM_EVENT_DATA_KEYS
+
+#define KINGDOM_EVENT_DATA_WAIT_COND(X)                                                               \
+    X(none, 0) X(scene, 1) X(fadeout, 2) X(fadein, 3) X(fadeWidget, 4) X(key, 5) X(chain, 6)
+    KINGDOM_ENUM_IN_CLASS(waitCond, int32_t, KINGDOM_EVENT_DATA_WAIT_COND)
+#undef KINGDOM_EVENT_DATA_WAIT_COND
+
+#define KINGDOM_EVENT_DATA_EFFECT_VAL(X)                                                              \
+    X(Unknown, 0) X(BlackIn, 1) X(BlackOut, 2) X(WhiteIn, 3) X(WhiteOut, 4) X(Thunder, 5) X(Confetti, 6) \
+    X(BlackInWidget, 7) X(BlackOutWidget, 8) X(WhiteInWidget, 9) X(WhiteOutWidget, 10) X(Emotion_1, 11)  \
+    X(Emotion_2, 12) X(Emotion_3, 13) X(Emotion_4, 14) X(Emotion_5, 15) X(Emotion_6, 16) X(Emotion_7, 17) \
+    X(Emotion_8, 18) X(Emotion_9, 19) X(Emotion_10, 20) X(Emotion_11, 21) X(Emotion_12, 22) X(Emotion_13, 23)
+    KINGDOM_ENUM_IN_CLASS(EffectVal, int32_t, KINGDOM_EVENT_DATA_EFFECT_VAL)
+#undef KINGDOM_EVENT_DATA_EFFECT_VAL
+
+#define KINGDOM_EVENT_DATA_FUNC_COND(X)                                                               \
+    X(fishPrize, 0) X(kill, 1) X(inheritTemple, 2) X(coronation, 3) X(inheritStriker, 4)               \
+    X(voskCongraturations, 5) X(born, 6) X(silentBattle, 7) X(vote, 8) X(pause, 9) X(chainskip, 10)
+    KINGDOM_ENUM_IN_CLASS(funcCond, int32_t, KINGDOM_EVENT_DATA_FUNC_COND)
+#undef KINGDOM_EVENT_DATA_FUNC_COND
+
+    // One block of a script: the text of each key it holds.
+    using Block = std::map<Keys, std::string>;
+    using Slots = std::vector<engine::Ref<EventActor>>;
+
+    // The wait a condition stands for: no limit, only a value that holds the next blocks back.
+    static constexpr float ConditionWait = 180.0f;
+    // A zero wait under the function pause still stops the timeline on the next frame.
+    static constexpr float PauseZeroWait = 0.0001f;
+    // What a block that ends the event asks for.
+    static constexpr float EndWait = 0.01f;
+    // How long the timeline may stand still before the event ends.
+    static constexpr float StoppedLimit = 1.0f;
+
+    std::string_view TypeName() const override { return "EventData"; }
+    // Fields: {"EventID": label name or value, "ScriptFileName", "CenterObjectName",
+    // "Actor3": ["<path of a slot object>", ...], "Cameras": ["<path of a camera object>", ...]}.
+    void ReadFields(const nlohmann::ordered_json& fields) override;
+    bool HandleMessage(std::string_view name, const std::any& argument) override;
+
+    // The event camera and staging state every scene shares.
+    static ExpansionEvent& ExEvent();
+
+    // ---- Template values ----
+    ScheduleSystem::EventLabel EventID = ScheduleSystem::EventLabel::Unknown;
+    std::string ScriptFileName = "evtTest";
+    std::string CenterObjectName;
+    Slots Actor3 = Slots(1);
+    std::vector<engine::Ref<engine::Camera>> Cameras = std::vector<engine::Ref<engine::Camera>>(2);
+
+    // ---- Owners ----
+    void Initialyze(const std::shared_ptr<HumanData>& own1, const std::shared_ptr<HumanData>& own2);
+    std::shared_ptr<HumanData> HumanOwner1() const { return humanOwner1.lock(); }
+    std::shared_ptr<HumanData> HumanOwner2() const { return humanOwner2.lock(); }
+
+    // ---- The script ----
+    // Loads the script once; nothing when one is loaded already or none exists.
+    void initialyze(const std::string& fname);
+    const std::optional<std::vector<Block>>& ListScript() const { return listScript; }
+    const std::vector<int32_t>& BlockValue() const { return blockValue; }
+    // Runs one block and gives the wait it asks for.
+    float executeScript(const Block& block);
+    waitCond Condition() const { return condition; }
+    float WaitTimer() const { return waitTimer; }
+    const std::string& WaitScene() const { return waitScene; }
+    // The runner waits for nothing but a tap (the headless player answers it).
+    bool IsWaitTouch() const;
+
+    // ---- The event panel ----
+    EventPanel* eventPanel();
+    // Whether the screen was tapped since the last call.
+    bool testTouch();
+
+    // ---- The timeline ----
+    void AnimEndEvent(const std::string& endScene);
+    void playScene(const std::string& scene);
+    std::string scanNextScene(const std::string& scene) const;
+    bool analyzeScene(const Block& block) const;
+    bool testDisableScene(const std::string& scene) const;
+    bool analyzePlay(const Block& block);
+    bool analyzeDisable(const Block& block);
+    void addDisableScene(const std::string& name);
+    void sceneStopCheck();
+    const std::string& CurrentScene() const { return currentScene; }
+    engine::Animation* AnimationData() const;
+
+    // ---- Slots ----
+    static AnimalData* actor3Data(const Slots& slots, int index);
+    AnimalData* getActors(std::string_view key) const;
+    HumanData* GetActorHuman(std::string_view key) const;
+    EventActor* findViewActorObject(std::string_view key) const;
+    int countActors();
+    // True while a cast creature's model loads; once all have loaded, settles double casting.
+    bool checkLoadingAll();
+    static bool testLoadingList(const Slots& slots);
+    // Evaluates the block's Need list: its slot tests and conditions.
+    bool analyzeNeed(const Block& block) const;
+    AnimalData* TmpTarget() const { return tmpTarget.lock().get(); }
+    void SetPicnicItemId(uint32_t id) { picnicItemId = id; }
+    // The event's area: the area being loaded or shown when first asked, then kept.
+    AreaName CurrentArea();
+
+    // ---- The end ----
+    // The ending keys; true when the block ended the event.
+    bool analyzeEnd(const Block& block);
+    void eventEnd(const std::string& panel, const std::string& next);
+    // The day's babies appear, once per event.
+    void bornOut();
+    bool IsEnded() const { return isEnded; }
+
+    // ---- Effects ----
+    void initializeEffect();
+    void startEffect();
+    void destroyEffect();
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    friend class EventDataTestAccess;
+
+    // The events whose scene also holds the world with WaitBattle.
+    static bool isWaitBattleEvent(ScheduleSystem::EventLabel label);
+    // The events whose end releases WaitBattle.
+    static bool isReleaseBattleEvent(ScheduleSystem::EventLabel label);
+    void frameStep();
+    // Step 7 of the frame step: false stops the frame here.
+    bool conditionalWait(bool& tap);
+    // The slot index a script name gives; none when it is no actor name.
+    static std::optional<int> slotIndex(std::string_view key);
+    bool analyzeTarget(const Block& block);
+    float analyzeWait(const Block& block);
+    // The chain-skip part of Function: chainskip enables it, any other function ends it.
+    bool analyzeFunctionChainskip(const Block& block);
+    // Function: false when it ended the event.
+    bool analyzeFunction(const Block& block);
+    void analyzeEffect(const Block& block);
+    // Stands for the need conditions' table until it lands.
+    bool testNeedOne(std::string_view condition) const;
+
+    std::vector<std::string> actorPaths;
+    std::vector<std::string> cameraPaths;
+
+    std::vector<engine::Ref<engine::GameObject>> temporaryActiveOffObj;
+    std::optional<std::vector<Block>> listScript;
+    std::vector<int32_t> blockValue;
+    float waitTimer = 0;
+    std::string waitScene;
+    waitCond condition = waitCond::none;
+    std::weak_ptr<AnimalData> tmpTarget;
+    std::optional<std::vector<std::string>> disableScenes;
+    bool pauseFlag = false;
+    std::weak_ptr<HumanData> humanOwner1;
+    std::weak_ptr<HumanData> humanOwner2;
+    engine::Ref<engine::Animation> animationData;
+    std::string currentScene;
+    std::optional<std::vector<std::string>> listAnimations;
+    float stoppedTimer = 0;
+    std::optional<uint32_t> picnicItemId;
+    std::string stoppedScene;
+    int cacheCount = 0;
+    bool isLoadFinished = false;
+    float pauseSceneTime = 0;
+    AreaName curArea = AreaName::unknown;
+    engine::Ref<engine::Camera> currentCamera;
+    engine::Ref<EventPanel> refEventPanel;
+    bool flagAlreadyBorn = false;
+    bool isEnded = false;
+    // What the end handed to the area controller.
+    std::string endPanel;
+    std::string endNext;
+};
+
+} // namespace kingdom

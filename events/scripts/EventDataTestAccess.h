@@ -1,0 +1,24 @@
+// EventDataTestAccess: lets tests cast a slot directly and read what an ended event handed on.
+#pragma once
+
+#include <string>
+
+#include "events/scripts/EventData.h"
+#include "events/staging/EventActor.h"
+#include "people/AnimalData.h"
+
+namespace kingdom {
+
+class EventDataTestAccess {
+public:
+    // The slot casts the creature as if its role had found it.
+    static void Cast(EventActor& slot, AnimalData& who)
+    {
+        slot.isEnable = true;
+        slot.animalData = who.weak_from_this();
+    }
+    static const std::string& EndPanel(const EventData& e) { return e.endPanel; }
+    static const std::string& EndNext(const EventData& e) { return e.endNext; }
+};
+
+} // namespace kingdom
