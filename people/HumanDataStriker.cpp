@@ -104,9 +104,10 @@ void HumanData::SetCompany(Group value)
     hcg = static_cast<uint8_t>(value);
     MarkChanged();
     companyRank = -1;
-    // The institution-change effect redraws the citizen when it plays; its queue belongs to the
-    // world registry and joins with it, so only the immediate redraw is made here.
-    if (!effect && IsView()) {
+    // The institution-change effect redraws the citizen when it plays.
+    if (effect) {
+        WorldData::EntryChangeCompanyEffect(this);
+    } else if (IsView()) {
         reloadModel();
     }
     if (value == Group::Royal && !WorldData::IsMakingInitialData()) {

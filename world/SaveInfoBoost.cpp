@@ -64,7 +64,7 @@ void SaveInfo::UpdateBoost(float /*timer*/)
 {
     const DateTime now = GameSystem::CorrectedNow();
     const DateTime reference =
-        getBoostUpdateTime(lastAutoBoostTime, WorldData::BoostUpdateDate().value_or(DateTime::MinValue()), now);
+        getBoostUpdateTime(lastAutoBoostTime, WorldData::GetBoostUpdateTime(), now);
     // A day spent boosted, or before the start, uses up that day's automatic boost.
     if (IsBoost() || isBeforeBegin()) {
         lastAutoBoostTime = now;

@@ -137,6 +137,9 @@ void WorldData::Reset()
     blankTime = 0;
     isSkipping = false;
     stopWorldFlag = false;
+    swapPCBusy = false;
+    pushData.reset();
+    changeCompanyEffectList.clear();
     currentAreaBounds.reset();
     saveData.reset();
     RemakeThinkData();

@@ -33,6 +33,7 @@ class GameObject;
 namespace kingdom {
 
 class AccountData;
+class AchievementData;
 class AnimalData;
 class CompanyData;
 class BeastData;
@@ -67,7 +68,9 @@ class WeatherData;
 // WorldDataAccount.cpp (the online account, its skip counter, the gift-check dates and the boost dates),
 // WorldDataWeather.cpp (the weather of the zones and "ws_weather"), WorldDataLoad.cpp (the world load
 // and its readers), WorldDataLoadRepair.cpp (the repairs that follow a load), WorldDataHouses.cpp (the
-// free houses), WorldDataPopulation.cpp (making and removing citizens).
+// free houses), WorldDataPopulation.cpp (making and removing citizens), WorldDataPlayer.cpp (the change
+// of player character, the kept previous player, the institution-change effect queue, model reloads),
+// WorldDataSkip.cpp (the time skip).
 class WorldData {
 public:
     using AnimalMap = tsl::ordered_map<uint32_t, std::shared_ptr<AnimalData>>;
@@ -198,9 +201,6 @@ public:
     // before a field set them.
     static const std::optional<engine::Bounds>& CurrentAreaBounds() { return currentAreaBounds; }
     static void SetCurrentAreaBounds(std::optional<engine::Bounds> value) { currentAreaBounds = value; }
-    // Citizens whose change of institution waits to be shown to the player.
-    static bool IsChangeCompanyEffect();
-    static void ClearChangeCompanyEffect();
     // Enters the player into the area: its creature list and drawing queue; none when it is no
     // area or there is no player.
     static std::optional<AnimalList> AreaJumpPlayer(AreaName toArea);
@@ -448,6 +448,13 @@ public:
     static bool IsGuestAccount();
     // Forgets the last gift checks.
     static void ResetDateGiftCheck();
+    // Whether the gift mode must be asked again: never asked; asked on another calendar day; or,
+    // the same day, last asked before 10:00 while it is 10:00 or later now. OfflineCheck is asked
+    // again the same day until the offline state came from the server and no caravan is waiting
+    // at its end.
+    static bool TestNeedGiftCheck(BonusRequest::GiftMode mode);
+    // Forgets the last OfflineCheck.
+    static void CleanOfflineCache();
     // Forgets the current account (removed on the server) and the gift-check dates.
     static void CacheClear();
     // When each gift mode was last asked in this run; none until the first check.
@@ -468,6 +475,8 @@ public:
     static void UpdateBoostCom(const std::optional<std::string>& text);
     static std::optional<DateTime> BoostLimitDate();
     static std::optional<DateTime> BoostUpdateDate();
+    // The server's last boost update; the smallest date-time when none.
+    static DateTime GetBoostUpdateTime();
     // The part of an hour of world boost left (0 to 1): the server time to the boost's end, at
     // most an hour; 0 without a boost, once it has ended, or without the game system's clock.
     static float LeftBoost();
@@ -633,6 +642,7 @@ public:
 #include "world/WorldDataPopulation.inc"
 #include "world/WorldDataCalendar.inc"
 #include "world/WorldDataNews.inc"
+#include "world/WorldDataPlayer.inc"
 
 private:
     static void resetAccount();

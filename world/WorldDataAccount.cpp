@@ -11,6 +11,7 @@
 #include "field/AreaController.h"
 #include "server/account/AccountData.h"
 #include "server/account/LoginRequest.h"
+#include "server/features/OfflineData.h"
 #include "server/http/HttpSystem.h"
 #include "server/world/BoostRequest.h"
 
@@ -220,6 +221,35 @@ void WorldData::UpdateGiftCheckDate(BonusRequest::GiftMode mode)
     cacheDateGiftCheck->insert_or_assign(mode, now);
 }
 
+bool WorldData::TestNeedGiftCheck(BonusRequest::GiftMode mode)
+{
+    if (!cacheDateGiftCheck) {
+        return true;
+    }
+    const auto found = cacheDateGiftCheck->find(mode);
+    if (found == cacheDateGiftCheck->end()) {
+        return true;
+    }
+    const DateTime& last = found->second;
+    const DateTime now = GameSystem::CorrectedNow();
+    // The whole calendar date: the same day of another month is another day.
+    if (last.Date() != now.Date()) {
+        return true;
+    }
+    constexpr int32_t renewHour = 10;
+    if (mode != BonusRequest::GiftMode::OfflineCheck) {
+        return !(last.Hour() >= renewHour || now.Hour() < renewHour);
+    }
+    return !(OfflineData::IsCheckEnable() && (!OfflineData::IsOfflineActive() || OfflineData::LeftFinishSec() != 0.0));
+}
+
+void WorldData::CleanOfflineCache()
+{
+    if (cacheDateGiftCheck) {
+        cacheDateGiftCheck->erase(BonusRequest::GiftMode::OfflineCheck);
+    }
+}
+
 uint32_t WorldData::MyAccountNumber()
 {
     HttpSystem* queue = requestQueue();
@@ -321,6 +351,11 @@ std::optional<DateTime> WorldData::BoostLimitDate()
 std::optional<DateTime> WorldData::BoostUpdateDate()
 {
     return boostUpdateDate;
+}
+
+DateTime WorldData::GetBoostUpdateTime()
+{
+    return boostUpdateDate.value_or(DateTime::MinValue());
 }
 
 float WorldData::LeftBoost()

@@ -1,18 +1,7 @@
-// WorldData: the player's entry into an area and the institution change effect's waiting list.
+// WorldData: the player's entry into an area.
 #include "world/WorldData.h"
 
 namespace kingdom {
-
-bool WorldData::IsChangeCompanyEffect()
-{
-    // pending: the list of citizens whose institution changed
-    return false;
-}
-
-void WorldData::ClearChangeCompanyEffect()
-{
-    // pending: the list of citizens whose institution changed
-}
 
 std::optional<WorldData::AnimalList> WorldData::AreaJumpPlayer(AreaName /*toArea*/)
 {

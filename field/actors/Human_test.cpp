@@ -507,6 +507,26 @@ TEST_F(HumanTest, TheHandItemKeepsItsObjectSurvivesAReloadAndHidesInBattle)
     EXPECT_EQ(HumanTestAccess::HandItemPictureSize(*actor), MasterItem::ItemSize::L);
 }
 
+TEST_F(HumanTest, AModelReloadRebuildsTheShownBeingsOfTheAreaThatTheFilterTakes)
+{
+    auto bob = Citizen("Bob", 30, Sex::Male, {0, 0, -3});
+    auto carl = Citizen("Carl", 30, Sex::Male, {2, 0, -3});
+    Human* bobActor = Show(*bob);
+    Human* carlActor = Show(*carl);
+    ASSERT_NE(bobActor, nullptr);
+    ASSERT_NE(carlActor, nullptr);
+    WorldData::AppendCurrentAreaAnimals(bob);
+    WorldData::AppendCurrentAreaAnimals(carl);
+    const std::optional<std::string> carlModel = carlActor->humanModel()->ModelName();
+    Dress_(*bob, Robe);
+    Dress_(*carl, Robe);
+
+    WorldData::ModelReload([&bob](const AnimalData& mob) { return mob.AnimalId() == bob->AnimalId(); });
+    Seconds(0.2f);
+    EXPECT_EQ(bobActor->humanModel()->ModelName(), "body_robe");
+    EXPECT_EQ(carlActor->humanModel()->ModelName(), carlModel) << "left out by the filter";
+}
+
 TEST_F(HumanTest, ThePlayersBattleStopsTheWorldUntilItEndsOrTheActorGoes)
 {
     PlaceAt(*player, {0, 0, -5});
