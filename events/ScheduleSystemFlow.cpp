@@ -23,6 +23,7 @@
 #include "world/AreaNameExt.h"
 #include "world/GameDate.h"
 #include "world/SaveInfo.h"
+#include "talk/TelopData.h"
 #include "world/WorldData.h"
 
 namespace kingdom {
@@ -90,7 +91,9 @@ bool ScheduleSystem::Check(const GameDate& today)
         if (check->IsEnable()) {
             listNowEvent->push_back(std::make_shared<delayEventPC>(label, row, std::move(check)));
         } else if (IsEnableCancel(label)) {
-            // pending: the ticker line TelopCancelEvent with the label's title (TelopData)
+            if (const std::shared_ptr<TelopData>& telop = WorldData::TelopMessages()) {
+                telop->CancelEventReport(GetTitle(label));
+            }
         }
     }
     if (listNowEvent->empty()) {

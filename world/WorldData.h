@@ -48,6 +48,7 @@ class PartyManager;
 class ProfileData;
 class SaveInfo;
 class StewardData;
+class TelopData;
 class TutorialData;
 class WeatherData;
 

@@ -30,6 +30,7 @@
 #include "world/HistoryData.h"
 #include "world/SaveInfo.h"
 #include "world/WeddingData.h"
+#include "talk/TelopData.h"
 
 namespace kingdom {
 
@@ -239,6 +240,14 @@ bool WorldData::loadNew5792(bool initialFlag)
     if (!loadRecord(SaveFileName::History, history, [] { return HistoryData::Load5792(); })) {
         return false;
     }
+    // Without a ticker file the world keeps its ticker; it is unchanged after a load.
+    if (!loadRecord(SaveFileName::Telop, telopMessages, [] { return TelopData::Load5792(); })) {
+        return false;
+    }
+    if (!telopMessages) {
+        telopMessages = newTelop();
+    }
+    telopMessages->SetIsChanged(false);
 
     // Without "ws_farms" the slot ends here and the weather table stays as it is.
     if (!openSaveFile(GetSaveFileName(SaveFileName::Farms))) {
