@@ -5,7 +5,7 @@
 #include "core/system/GameSystem.h"
 #include "core/util/EnumUtility.h"
 #include "field/Animal.h"
-#include "field/AreaCamera.h"
+#include "field/cameras/AreaCamera.h"
 #include "field/Zone.h"
 #include "field/zones/ZoneKinds.h"
 #include "people/HumanData.h"
@@ -188,6 +188,16 @@ bool AreaController::MakeEvent(const std::string& evtName, const std::shared_ptr
         info->AddEventList(evtName, owner1, owner2);
     }
     return true;
+}
+
+void AreaController::EndEvent(ScheduleSystem::EventLabel /*oldEvent*/, const std::string& /*panel*/,
+                              const std::string& /*next*/, const std::shared_ptr<HumanData>& /*hOwn1*/,
+                              const std::shared_ptr<HumanData>& /*hOwn2*/)
+{
+    if (!eventPanel) {
+        return;
+    }
+    // pending: the end of an event scene with its outcomes
 }
 
 } // namespace kingdom

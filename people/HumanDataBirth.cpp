@@ -629,4 +629,21 @@ std::vector<std::shared_ptr<HumanData>> HumanData::GetTodayBabys(bool hide) cons
     return GetBabys(hide);
 }
 
+void HumanData::RecoverKing3644()
+{
+    SetCurrentJob(static_cast<uint8_t>(JobTitle::Index::People));
+    SetCompany(Group::People);
+    if (HomeArea() != AreaData::KingHomes()) {
+        return;
+    }
+    const AreaName house = WorldData::FreeHouse();
+    const std::shared_ptr<FamilyData> family = Familys();
+    if (house == AreaName::unknown || !family) {
+        return;
+    }
+    ResetAloneCheck();
+    family->ChangeHome(house);
+    setDisableSimleSavePC();
+}
+
 } // namespace kingdom

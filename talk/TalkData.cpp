@@ -8,6 +8,8 @@
 #include "core/util/EngineUtility.h"
 #include "core/util/EnumUtility.h"
 #include "core/util/IntegerText.h"
+#include "field/Animal.h"
+#include "platform/engine/Transform.h"
 #include "people/AnimalData.h"
 #include "people/HumanData.h"
 #include "talk/ConvertMessage.h"

@@ -150,7 +150,9 @@ public:
     // Speaks the line: bubble, motion and icon in view, both impressions, the line's effect; true
     // when the effect ends the conversation.
     static bool ExecuteEffect(int32_t talkId, AnimalData* speaker, AnimalData* listener);
-    // A whole conversation in the field without a screen: an opener and at most 20 answers.
+    // A whole conversation of two beings without a screen: an opener and at most 20 answers. With
+    // the player on either side only both impressions rise; otherwise the two shown sides stop and
+    // face each other, and with no line to say a leader and its chaser end their date.
     static void SilentMode(AnimalData* from, AnimalData* to);
     // Draws and speaks a line of the list; its id.
     static int32_t silentSelectNPC(const std::vector<int32_t>& talks, AnimalData* from, AnimalData* to);

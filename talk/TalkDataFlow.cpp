@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "behaviour/ActionData.h"
 #include "core/util/EngineUtility.h"
 #include "field/Animal.h"
 #include "field/AreaController.h"
@@ -166,21 +167,21 @@ void TalkData::SilentMode(AnimalData* from, AnimalData* to)
         return;
     }
     for (AnimalData* side : {from, to}) {
+        AnimalData* other = side == from ? to : from;
         if (!side->IsView()) {
             continue;
         }
         AddEmotionEffect(side, SilentIcon, false);
-        Animal* actor = side->ViewObject();
-        if (actor && !side->IsWorkingMotion() && side->IsStanding()) {
-            actor->StopWalk();
-            if (const std::shared_ptr<ActionData>& action = side->GetActionData()) {
-                action->SetPauseTimer(actor->IsStayEntranceZone() ? 1 : EngineUtility::RangeRandom(1, 3));
-            }
-            AnimalData* other = side == from ? to : from;
-            if (other->IsView() && other->ViewObject()) {
-                const engine::Vector3 at = other->ViewObject()->GetTransform().Position();
-                actor->GetTransform().LookAt({at.x, actor->GetTransform().Position().y, at.z});
-            }
+        if (side->IsWorkingMotion() || !side->IsStanding()) {
+            continue;
+        }
+        side->StopWalk();
+        const int32_t seconds = side->ViewObject()->IsStayEntranceZone() ? 1 : EngineUtility::RangeRandom(1, 3);
+        if (const std::shared_ptr<ActionData>& record = side->GetActionData()) {
+            record->SetPauseTimer(seconds);
+        }
+        if (other->IsView()) {
+            side->ViewObject()->GetTransform().LookAt(other->ViewObject()->GetTransform().Position());
         }
     }
     const std::optional<std::vector<int32_t>> openers = CreateTalkStartList(from, to);

@@ -2,6 +2,7 @@
 #include "world/WorldData.h"
 
 #include "behaviour/ThinkData.h"
+#include "behaviour/ThinkNPC.h"
 #include "battle/BattleData.h"
 #include "battle/PartyManager.h"
 
@@ -20,6 +21,7 @@
 #include "platform/engine/PlayerPrefs.h"
 #include "society/CompanyData.h"
 #include "world/SaveInfo.h"
+#include "world/DailyAngel.h"
 #include "world/SkipData.h"
 
 namespace kingdom {
@@ -141,6 +143,7 @@ void WorldData::Reset()
     companys.reset();
     resetCalendarRecords();
     SkipData::Reset();
+    DailyAngel::ResetProgress();
     dungeonPartys = std::make_shared<PartyManager>();
     listBattles.clear();
     BattleData::ChangeCancel();
@@ -189,6 +192,7 @@ void WorldData::Reset()
     resetAccount();
     AnimalData::ResetClassState();
     ActionData::ResetClassState();
+    ThinkNPC::ResetClassState();
     ProfileData::ChangeCancel();
     FamilyData::ChangeCancel();
 }

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,6 +23,7 @@
 #include "field/zones/ZoneBgmTable.h"
 #include "field/zones/ZoneKinds.h"
 #include "master/Master.h"
+#include "master/MasterEffect.h"
 #include "master/MasterWeapon.h"
 #include "people/CostumeData.h"
 #include "people/HumanDataTestAccess.h"
@@ -28,13 +32,17 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/NavMeshAgent.h"
 #include "platform/engine/Random.h"
+#include "platform/engine/Material.h"
 #include "platform/engine/SceneLoader.h"
+#include "platform/engine/SkinnedMeshRenderer.h"
+#include "platform/engine/Texture2D.h"
 #include "testing/AnimalModelTestAccess.h"
 #include "testing/FieldFixture.h"
 #include "testing/HumanTestAccess.h"
 #include "testing/MasterRows.h"
 #include "testing/SmallKingdom.h"
 #include "testing/WorldFixture.h"
+#include "testing/devserver/AssetRoutes.h"
 #include "world/GamePoint.h"
 
 namespace kingdom {
@@ -46,9 +54,12 @@ using Tag = WorldData::Tag;
 using Request = AnimalModelTestAccess::Request;
 using FileType = AssetBundleManager::FileType;
 using Sex = ProfileData::SexCode;
+using Kind = engine::AssetBundleAsset::Kind;
+namespace fs = std::filesystem;
 
 constexpr uint32_t Dress = 6001;      // costume rows 50 (men), 51 (women)
 constexpr uint32_t Robe = 6002;       // costume rows 52 (men), 53 (women)
+constexpr uint32_t Plain = 6003;      // costume rows 54 (men), 55 (women): the shipped human body with hair
 constexpr uint32_t Apple = 7001;      // a small hand item
 constexpr uint32_t AppleRed = 7002;   // the same picture and size
 constexpr uint32_t Pumpkin = 7003;    // a large one
@@ -76,7 +87,7 @@ std::shared_ptr<engine::Object> Body(const std::string& name)
         {"name": "stand", "length": 2.0, "loop": true}, {"name": "sit_idle", "length": 2.0, "loop": true},
         {"name": "standup", "length": 0.8}, {"name": "getup", "length": 1.5}, {"name": "die", "length": 1.2},
         {"name": "die_idle", "length": 1.0, "loop": true}, {"name": "pvp_loser", "length": 2.5},
-        {"name": "attack_stand", "length": 1.0, "loop": true}]}]}}],
+        {"name": "attack_stand", "length": 1.0, "loop": true}, {"name": "mining", "length": 2.5}]}]}}],
       "children": [
         {"name": "body", "components": [{"type": "SkinnedMeshRenderer", "fields": {"materials": ["bodyMaterial_h"]}}]},
         {"name": "R_hand", "position": [0.4, 1, 0], "children": [{"name": "ItemTarget"}]},
@@ -97,6 +108,13 @@ std::shared_ptr<engine::Object> Weapon(const std::string& name)
                                             std::vector<uint8_t>(text.begin(), text.end()));
 }
 
+std::shared_ptr<engine::Object> DevAsset(const fs::path& file, const std::string& name, engine::AssetBundleAsset::Kind kind)
+{
+    std::ifstream in(file, std::ios::binary);
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return engine::AssetBundleAsset::Create(name, kind, std::move(bytes));
+}
+
 class HumanTest : public testing::FieldFixture {
 protected:
     HumanTest()
@@ -113,6 +131,16 @@ protected:
         Master::Initialize();
         addCostume(Dress, 50, 51, "body_dress");
         addCostume(Robe, 52, 53, "body_robe");
+        testing::AddCostumeItemRow(Plain, 54, 55);
+        for (auto [id, target] : {std::pair{54u, "AdultMale"}, std::pair{55u, "AdultFemale"}}) {
+            std::optional<MasterCostume> row = MasterCostume::FromJson(
+                {{"id", std::to_string(id)}, {"target", target}, {"licence", ""}, {"flags", "0"},
+                 {"model_name", "body_people_m"}, {"texture_name", "tex_people_m"},
+                 {"hair_model_prefix", "hair_adultmale_"}, {"hair_texture_prefix", "hair_tex_adultmale_"},
+                 {"hair_1", "1"}, {"hair_2", "2"}, {"permission", "0"}});
+            ASSERT_TRUE(row);
+            Master::AddCostumeRecord(*row);
+        }
         testing::AddBagItemRow(Apple, {{"type", "Food"}, {"picture", "apple"}, {"size", "S"}});
         testing::AddBagItemRow(AppleRed, {{"type", "Food"}, {"picture", "apple"}, {"size", "S"}});
         testing::AddBagItemRow(Pumpkin, {{"type", "Food"}, {"picture", "pumpkin"}, {"size", "L"}});
@@ -150,14 +178,23 @@ protected:
         }
     }
 
-    // Answers every waiting request of a kind: bodies with a body of their name, weapons with a
-    // small object; other kinds with nothing.
+    // Answers every waiting request of a kind: the shipped human body, hair templates and body
+    // textures from the development bundles, other bodies with a body of their name, weapons with
+    // a small object; other kinds with nothing.
     void AnswerAll()
     {
         while (!requests.empty()) {
             Request request = std::move(requests.front());
             requests.erase(requests.begin());
-            if (request.type == FileType::CharacterPrefab) {
+            const fs::path dev = devserver::DevBundleSource() / request.name;
+            if ((request.name == "body_people_m" && request.type == FileType::CharacterPrefab) ||
+                request.type == FileType::HairPrefab) {
+                request.finish(fs::exists(dev / (request.name + ".json"))
+                                   ? DevAsset(dev / (request.name + ".json"), request.name, Kind::Json)
+                                   : nullptr);
+            } else if (request.type == FileType::CharacterTexture && fs::exists(dev / (request.name + ".png"))) {
+                request.finish(DevAsset(dev / (request.name + ".png"), request.name, Kind::Texture));
+            } else if (request.type == FileType::CharacterPrefab) {
                 request.finish(Body(request.name));
             } else if (request.type == FileType::WeaponPrefab) {
                 request.finish(Weapon(request.name));
@@ -244,6 +281,126 @@ protected:
     std::vector<Request> requests;
     AreaController* controller = nullptr;
 };
+
+// A bearded man walks into the port: he shows his hair template, beard and composed face, and a
+// second man with the same face gets it from the device's cached picture, not from the atlases.
+TEST_F(HumanTest, ACitizenInThePortShowsHairBeardAndFaceAndTheSameFaceComesFromTheCachedPicture)
+{
+    auto hugo = Citizen("Hugo", 12, Sex::Male, {2, 0, -2});
+    Dress_(*hugo, Plain);
+    std::shared_ptr<AppearanceData> looks = hugo->Appearance();
+    *looks = AppearanceData(2, 1, 12, 3, 5, 1, 2, 1);
+    Human* actor = Show(*hugo);
+    ASSERT_NE(actor, nullptr);
+    Seconds(0.2f);
+    ASSERT_TRUE(actor->IsInitialized());
+    HumanModel* model = actor->humanModel();
+    ASSERT_NE(model, nullptr);
+    ASSERT_TRUE(model->IsLoadedModel());
+    ASSERT_NE(model->HairMesh(), nullptr);
+    ASSERT_NE(model->HairMesh()->SharedMesh(), nullptr);
+    EXPECT_EQ(model->HairMesh()->SharedMesh()->Name, "hair_adultmale_02_mesh");
+    EXPECT_TRUE(model->HairMesh()->Enabled());
+    std::shared_ptr<engine::Material> beard = model->getBodyMaterial(HumanModel::beardMaterialOffset);
+    ASSERT_NE(beard, nullptr);
+    EXPECT_NE(beard->GetTexture("_MaskTex"), nullptr);
+    std::shared_ptr<engine::Material> face = model->getBodyMaterial(HumanModel::faceMaterialOffset);
+    ASSERT_NE(face, nullptr);
+    ASSERT_NE(face->MainTexture(), nullptr) << face->Name();
+    EXPECT_EQ(face->MainTexture()->Name(), "facebase_Normal_2");
+    ASSERT_NE(face->GetTexture("_DecalTex"), nullptr);
+    std::shared_ptr<engine::Material> body = model->getBodyMaterial(HumanModel::bodyMaterialOffset);
+    ASSERT_NE(body, nullptr);
+    ASSERT_NE(body->MainTexture(), nullptr) << body->Name();
+    EXPECT_EQ(body->MainTexture()->Name(), "tex_people_m_2");
+
+    // The cached picture is replaced by one no atlas could give.
+    const std::string cacheName = "f_0_3_12_5_0_0_0";
+    FileSystem* files = FileSystem::Current();
+    ASSERT_TRUE(files->IsFileExists(cacheName));
+    engine::Texture2D marked(128, 128);
+    for (int y = 0; y < 128; ++y) {
+        for (int x = 0; x < 128; ++x) {
+            marked.SetPixel(x, y, engine::Color(1.0f, 0.0f, 1.0f, 1.0f));
+        }
+    }
+    ASSERT_TRUE(files->WriteFile(cacheName, marked.EncodeToPNG()));
+
+    auto otto = Citizen("Otto", 30, Sex::Male, {-2, 0, -2});
+    Dress_(*otto, Plain);
+    *otto->Appearance() = AppearanceData(3, 0, 12, 3, 5, 0, 3, 0);
+    Human* second = Show(*otto);
+    ASSERT_NE(second, nullptr);
+    Seconds(0.2f);
+    std::shared_ptr<engine::Material> secondFace = second->humanModel()->getBodyMaterial(HumanModel::faceMaterialOffset);
+    ASSERT_NE(secondFace, nullptr);
+    ASSERT_NE(secondFace->GetTexture("_DecalTex"), nullptr);
+    EXPECT_EQ(secondFace->GetTexture("_DecalTex")->Pixels(), marked.Pixels());
+}
+
+// A citizen who became happy while his model loaded shows the rapture once it is attached; his
+// smell shows one cloud at a time; asking again never doubles an effect.
+TEST_F(HumanTest, LastingEffectsFollowTheCitizensConditionWithoutDoubling)
+{
+    uint32_t id = 100;
+    for (const char* name : {"ef_rapture", "ef_nadir", "angel_1", "angel_2", "ef_smell_1", "ef_smell_2", "ef_smell_3"}) {
+        std::optional<MasterEffect> row = MasterEffect::FromJson(
+            {{"id", std::to_string(++id)}, {"name", name}, {"duration", "0"}, {"flag", "1"}});
+        ASSERT_TRUE(row);
+        Master::AddEffectRecord(*row);
+    }
+    auto hugo = Citizen("Hugo", 12, Sex::Male, {2, 0, -2});
+    Dress_(*hugo, Plain);
+    hugo->SetHappy(AnimalData::MaxHappyValue);
+    ASSERT_TRUE(hugo->IsHappy());
+    Human* actor = Show(*hugo);
+    ASSERT_NE(actor, nullptr);
+    Seconds(0.2f);
+    ASSERT_TRUE(actor->IsLoadedModel());
+    engine::Transform* top = actor->TopTarget();
+    engine::Transform* center = actor->CenterTarget();
+    ASSERT_NE(top, nullptr);
+    ASSERT_NE(center, nullptr);
+    const auto named = [](engine::Transform* target, const std::string& name) {
+        int found = 0;
+        for (engine::GameObject* child : target->GetGameObject().Children()) {
+            found += child->Name() == name && !child->IsDestroyRequested() ? 1 : 0;
+        }
+        return found;
+    };
+    EXPECT_EQ(named(top, "ef_rapture"), 1);
+    actor->UpdatePermanencyEffect();
+    actor->UpdatePermanencyEffect();
+    EXPECT_EQ(named(top, "ef_rapture"), 1);
+
+    struct Case {
+        HumanData::Smell smell;
+        const char* shown;
+    };
+    for (const Case& c : {Case{HumanData::Smell::Bad, "ef_smell_2"}, Case{HumanData::Smell::Hell, "ef_smell_3"},
+                          Case{HumanData::Smell::None, ""}}) {
+        SCOPED_TRACE(static_cast<int>(c.smell));
+        HumanDataTestAccess::mySmell(*hugo) = static_cast<uint8_t>(c.smell);
+        actor->UpdatePermanencyEffect();
+        for (const char* cloud : {"ef_smell_1", "ef_smell_2", "ef_smell_3"}) {
+            EXPECT_EQ(Animal::IsExistEffect(center, cloud), std::string(cloud) == c.shown) << cloud;
+        }
+        Frame(Step);
+    }
+    actor->RemovePermanencyEffectAll();
+    EXPECT_FALSE(Animal::IsExistEffect(top, "ef_rapture"));
+    EXPECT_FALSE(Animal::IsExistEffect(nullptr, "ef_rapture"));
+}
+
+TEST_F(HumanTest, AWorkingMotionPlaysItsClipAndItsLengthIsTheWait)
+{
+    auto anna = Citizen("Anna", 24, Sex::Female, {2, 0, -2});
+    Human* actor = Show(*anna);
+    ASSERT_NE(actor, nullptr);
+    anna->SetWorkingMotion(AnimalData::WorkingMotions::Mining, {}, ActionData::ActionCode::None);
+    EXPECT_TRUE(actor->AnimatorIsPlay("mining"));
+    EXPECT_FLOAT_EQ(actor->AnimationWait(), 2.5f);
+}
 
 TEST_F(HumanTest, TheCitizenIsMadeFromTheBaseTemplateOfItsAgeAndSexWithItsCostumesBody)
 {
@@ -638,6 +795,9 @@ TEST_F(HumanPianoTest, APlayerAndTwoCitizensLiveAnAfternoonInThePort)
     ASSERT_NE(bobActor, nullptr);
     AnimalDataTestAccess::SetActionData(*anna, std::make_shared<ActionData>(ActionData::ActionCode::FreeRandom, AreaName::area_port1));
     AnimalDataTestAccess::SetActionData(*bob, std::make_shared<ActionData>(ActionData::ActionCode::FreeRandom, AreaName::area_port1));
+    // Their own steps would choose idle places to walk to: held in an event, they walk where told.
+    anna->SetcurEvent(ScheduleSystem::EventLabel::Critical);
+    bob->SetcurEvent(ScheduleSystem::EventLabel::Critical);
 
     // Both walk four metres; the citizens go at the template's speed.
     ASSERT_TRUE(annaActor->SetDestination({-6, 0, 6}));

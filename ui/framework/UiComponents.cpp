@@ -12,7 +12,10 @@
 #include "ui/framework/controls/ToggleController.h"
 #include "ui/framework/lists/AbstractListCell.h"
 #include "ui/framework/root/AbstractRoot.h"
+#include "ui/screens/life_town/AngelPanel.h"
 #include "ui/screens/life_town/GuidePanel.h"
+#include "ui/screens/title_hud/NumInputPanel.h"
+#include "ui/screens/title_hud/SaveGaugePanel.h"
 #include "ui/screens/title_hud/AlertPanel.h"
 #include "ui/screens/title_hud/NowLoadingPanel.h"
 #include "ui/screens/title_hud/SliderGauge.h"
@@ -34,6 +37,9 @@ void RegisterUiComponents()
     ComponentRegistry::Register<AlertPanel>("AlertPanel");
     ComponentRegistry::Register<NowLoadingPanel>("NowLoadingPanel");
     ComponentRegistry::Register<GuidePanel>("GuidePanel");
+    ComponentRegistry::Register<AngelPanel>("AngelPanel");
+    ComponentRegistry::Register<NumInputPanel>("NumInputPanel");
+    ComponentRegistry::Register<SaveGaugePanel>("SaveGaugePanel");
     ComponentRegistry::Register<SliderGauge>("SliderGauge");
     ComponentRegistry::Register<SpriteGauge>("SpriteGauge");
     ComponentRegistry::Register<AllianceManager>("AllianceManager");

@@ -17,6 +17,7 @@
 #include "platform/engine/Object.h"
 #include "ui/framework/root/AbstractPanel.h"
 #include "ui/screens/title_hud/AlertPanel.h"
+#include "ui/screens/title_hud/NumInputPanel.h"
 #include "world/AchievementData.h"
 
 namespace engine {
@@ -152,6 +153,9 @@ public:
     engine::GameObject* AddAchievementGetPanel(AchievementData::Kind kind, AbstractPanel::CloseDelegate closeDelegate);
     // The player's alliance list ("AlliancePanel"); no screen opens it.
     engine::GameObject* AddAlliancePanel();
+    // The angel's message window ("AngelPanel"); a tap calls screenButtonDelegate.
+    engine::GameObject* AddAngelPanel(std::string message, std::function<void()> screenButtonDelegate,
+                                      bool isCloseScreenButtonClick);
 
     // ---- Alerts ----
 
@@ -199,12 +203,21 @@ public:
 
     // A slide-in effect that calls finished at its end.
     engine::GameObject* AddSlideInEffectPanel(SlideInEffectType type, std::function<void()> finished);
+    // The quest list over the other panels; closed runs when it closes. Null when it cannot open.
+    engine::GameObject* AddMissionListPanel(AbstractPanel::CloseDelegate closed);
     // The mission report of a taken quest; null when it cannot open.
     engine::GameObject* AddMissionReportPanel(uint32_t questId, AbstractPanel::CloseDelegate closed);
     // A full-screen animation that calls the callbacks at its stops and closed at its end.
     engine::GameObject* AddAnimatorPanel(AnimatorType type, AbstractPanel::CloseDelegate closed,
                                          std::vector<AnimatorCallback> callbacks);
     void CloseEffectPanel();
+
+    // ---- Input dialogs and the save gauge ----
+
+    engine::GameObject* AddNumInputPanel(NumInputPanel::Mode mode, int32_t haveNum, int32_t now, int32_t max,
+                                         float magnitude, int32_t totalMax, NumInputPanel::CalcCallback calcCallback,
+                                         NumInputPanel::FinishDelegate finishDelegate);
+    engine::GameObject* AddSaveGaugePanel(bool server);
 
     // ---- Guides ----
 
