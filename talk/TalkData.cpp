@@ -8,10 +8,9 @@
 #include "core/util/EngineUtility.h"
 #include "core/util/EnumUtility.h"
 #include "core/util/IntegerText.h"
-#include "field/Animal.h"
-#include "platform/engine/Transform.h"
 #include "people/AnimalData.h"
 #include "people/HumanData.h"
+#include "people/PersonalityData.h"
 #include "talk/ConvertMessage.h"
 
 namespace kingdom {
@@ -347,6 +346,14 @@ void TalkData::ExitDate(HumanData* hdSpk, HumanData* hdLsn, bool after)
     for (HumanData* side : {hdSpk, hdLsn}) {
         side->SetTodayDate(nullptr);
         side->ResetAction();
+    }
+    // A gentle side still on a date may talk with the other again today; both marks have ended
+    // above, so this finds nobody.
+    for (HumanData* side : {hdSpk, hdLsn}) {
+        HumanData* other = side == hdSpk ? hdLsn : hdSpk;
+        if (side->IsDate() && side->Personality() && side->Personality()->TestDateGentleTalkClear()) {
+            side->ClearTodayTalkMark(other);
+        }
     }
 }
 

@@ -77,6 +77,8 @@ std::optional<std::vector<int32_t>> TalkData::CreateTalkStartList(AnimalData* fr
     HumanData* hdFrom = citizen(from);
     HumanData* hdTo = citizen(to);
     if (hdFrom && hdTo) {
+        hdFrom->CleanIntroduceCache();
+        hdTo->CleanIntroduceCache();
         if (hdFrom->IsDateLeader() && hdTo->IsDateChaser()) {
             source = &TalkSpotDatas();
         }
@@ -255,6 +257,8 @@ void TalkData::FinishedTalk(HumanData* speaker, HumanData* listener)
     } else if (listener->IsHugBabyActionFlag()) {
         listener->StartHugBabyAction(speaker);
     }
+    speaker->CleanIntroduceCache();
+    listener->CleanIntroduceCache();
     if (speaker->IsPlayer() || listener->IsPlayer()) {
         guideFriends();
     }

@@ -3,13 +3,24 @@
 
 #include <gtest/gtest.h>
 
+#include "core/resources/ResourceLoad.h"
+#include "core/storage/SaveManager.h"
 #include "core/util/EngineUtility.h"
+#include "events/ScheduleSystem.h"
+#include "field/AbstractController.h"
+#include "field/AreaController.h"
 #include "people/BloodDataTestTree.h"
 #include "people/HumanDataTestAccess.h"
 #include "people/MofuData.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Random.h"
+#include "platform/engine/Runtime.h"
 #include "society/CompanyData.h"
 #include "talk/TalkEffect.h"
+#include "talk/TelopData.h"
+#include "testing/FieldFixture.h"
+#include "testing/RecordFileFixture.h"
+#include "testing/SmallKingdom.h"
 #include "world/WeddingData.h"
 
 namespace kingdom {
@@ -22,7 +33,7 @@ TalkData::msgData Line(int32_t id, int32_t priority, const std::string& checks =
                        int32_t effect = 0, int32_t option = 0)
 {
     return TalkData::msgData::Parse("{ " + std::to_string(id) + ", " + std::to_string(priority) + ", {" + checks +
-                                    "}, {" + answers + "}, 1, \"\", 0, " + std::to_string(effect) + ", " +
+                                    "}, { " + answers + " }, 1, \"\", 0, " + std::to_string(effect) + ", " +
                                     std::to_string(option) + ", \"line\", \"\" },");
 }
 
@@ -129,8 +140,9 @@ TEST_F(TalkFlowTest, AnEndlessChainStopsAfterTwentyAnswers)
     Table({Line(1, 1, "0", "2", 44), Line(2, 1, "0", "3", 44), Line(3, 1, "0", "2", 44)}, {1});
     TalkData::SilentMode(a.get(), b.get());
     // 21 lines: a says 11 (the opener and 10 answers), b says 10; each line also raises both by 2.
-    EXPECT_EQ(a->ImpressionYou(b.get()), 11 * 10 + 21 * 2);
-    EXPECT_EQ(b->ImpressionYou(a.get()), 10 * 10 + 21 * 2);
+    // Grown-ups' gains count half again, so slot 44 gives 15 and each single 1 stays 1.
+    EXPECT_EQ(a->ImpressionYou(b.get()), 11 * 15 + 21 * 2);
+    EXPECT_EQ(b->ImpressionYou(a.get()), 10 * 15 + 21 * 2);
 }
 
 TEST_F(TalkFlowTest, WithThePlayerOrApartLittleHappens)
@@ -274,6 +286,143 @@ TEST_F(TalkFlowTest, AnNpcCoupleConceivesOnlyAtNight)
     }
     EXPECT_TRUE(mama->IsPregnancy());
     EXPECT_NE(Info().TodayBaby(), 0u);
+}
+
+// A man and a woman of the kingdom talk with the shipped lines, several times in each part of
+// each day, and live through the day changes: they become friends, lovers and fiances with a
+// booked wedding, hold a date on the way, marry with a ticker line that a save keeps, and conceive
+// at night.
+class ShippedTalkScenario : public TalkFlowTest {
+protected:
+    void SetUp() override
+    {
+        TalkFlowTest::SetUp();
+        engine::GameObject::Create("GameSystem")->AddComponent<ResourceLoad>();
+        TalkData::ResetClassState();
+    }
+    void TearDown() override
+    {
+        ResourceLoad::Unload();
+        TalkFlowTest::TearDown();
+    }
+
+    engine::Runtime runtime;
+};
+
+TEST_F(ShippedTalkScenario, FromStrangersToParents)
+{
+    engine::Random::InitState(86);
+    Pair();
+    a->SetCompany(HumanData::Group::People);
+    b->SetCompany(HumanData::Group::People);
+    HumanDataTestAccess::life(*a) = 400;
+    HumanDataTestAccess::life(*b) = 400;
+    WorldData::SetAreaFreeHouseNormal(std::vector<AreaName>(9, AreaName::area_castletown_2_1_1F));
+    WorldData::TelopMessages()->EnableTelop();
+    const AreaName meeting = AreaName::area_castletown_1_1_1F;
+
+    bool friends = false;
+    bool planned = false;
+    bool held = false;
+    bool lovers = false;
+    const GameDate::Hour hours[] = {GameDate::Hour::Morning, GameDate::Hour::Afternoon, GameDate::Hour::Evening};
+    int32_t day = 0;
+    for (; day < 120 && !a->IsEngaged(); ++day) {
+        for (const GameDate::Hour hour : hours) {
+            SetDay(2, day % 30, hour);
+            if (a->TodayDate() && !a->IsDate()) {
+                // The couple keeps its appointment.
+                MoveTo(*a, a->TodayDateRendezvous());
+                MoveTo(*b, a->TodayDateRendezvous());
+            }
+            for (int talk = 0; talk < 6; ++talk) {
+                TalkData::SilentMode(a.get(), b.get());
+                TalkData::SilentMode(b.get(), a.get());
+                friends = friends || a->FindFriendRank(b->ManId()) == Rank::Friends;
+                planned = planned || a->TomorrowDate() != nullptr;
+                held = held || a->IsDate();
+                lovers = lovers || a->IsLover(b.get());
+            }
+        }
+        MoveTo(*a, meeting);
+        MoveTo(*b, meeting);
+        a->ToZeroImpression();
+        b->ToZeroImpression();
+    }
+    EXPECT_TRUE(friends);
+    EXPECT_TRUE(planned) << "a date is planned";
+    EXPECT_TRUE(held) << "and held";
+    EXPECT_TRUE(lovers);
+    ASSERT_TRUE(a->IsEngaged()) << "after " << day << " days";
+    EXPECT_EQ(a->GetFiance(), b);
+    ASSERT_NE(WorldData::WeddingSchedules()->Find(a.get()), nullptr) << "the wedding is booked";
+
+    // The wedding day: the ticker reports it, and a save keeps the line.
+    ASSERT_TRUE(a->SetHusband(b.get(), true));
+    const std::optional<std::string> news = WorldData::TelopMessages()->GetLastMessage();
+    ASSERT_TRUE(news.has_value());
+    EXPECT_NE(news->find("Abe"), std::string::npos) << *news;
+    SaveManagerTestAccess::OpenWrite();
+    WorldData::TelopMessages()->Save5792();
+    const std::vector<uint8_t> bytes = SaveManagerTestAccess::Written();
+    SaveManager::Reset();
+    SaveManagerTestAccess::OpenRead(bytes);
+    const std::shared_ptr<TelopData> back = TelopData::Load5792();
+    SaveManager::Reset();
+    EXPECT_EQ(back->GetLastMessage(), news);
+    // The wedding's outcome gives the couple a household of their own.
+    House(3, Id(a), Id(b));
+    MarryInto(a, 3);
+    MarryInto(b, 3);
+    ASSERT_EQ(b->GetHusband(), a);
+
+    for (int night = 0; night < 20 && !b->IsPregnancy(); ++night) {
+        SetDay(3, night % 30, GameDate::Hour::Night);
+        Info().SetTodayBaby(0);
+        TalkData::SilentMode(a.get(), b.get());
+        TalkData::SilentMode(b.get(), a.get());
+    }
+    EXPECT_TRUE(b->IsPregnancy()) << "the married couple conceives at night";
+}
+
+// The pending event in the field: the player's event with a controller plays as a scene; two
+// citizens out of sight have it resolved by the schedule with their names queued.
+class TalkEventInTheField : public testing::FieldFixture {
+protected:
+    void TearDown() override
+    {
+        TalkEffect::clearEvent();
+        FieldFixture::TearDown();
+    }
+};
+
+TEST_F(TalkEventInTheField, SceneOrSilentEvent)
+{
+    ScheduleSystem* schedule = gs->ScheduleManager();
+    ASSERT_NE(schedule, nullptr);
+    auto ann = testing::AddKingdomCitizen("Ann", 20, ProfileData::SexCode::Female);
+    auto bob = testing::AddKingdomCitizen("Bob", 20, ProfileData::SexCode::Male);
+    ann->SetNowArea(AreaName::area_castletown_1_1_1F);
+    bob->SetNowArea(AreaName::area_castletown_1_1_1F);
+
+    TalkEffect::makeEvent(TalkEffect::EventLabel::TeaTime, ann.get(), bob.get());
+    TalkEffect::StartEvent();
+    EXPECT_FALSE(TalkEffect::isMakeEvent());
+    const auto queued = schedule->pickupTalkEvent("TeaTime");
+    ASSERT_NE(queued, nullptr) << "out of sight the schedule resolves it";
+    EXPECT_EQ(queued->Animal1(), ann);
+    EXPECT_EQ(queued->Animal2(), bob);
+
+    engine::GameObject::Create(std::string(AbstractController::ControllerObjectName))->AddComponent<AreaController>();
+    ASSERT_NE(AreaController::Instance(), nullptr);
+    TalkEffect::makeEvent(TalkEffect::EventLabel::TeaTime, ann.get(), bob.get());
+    TalkEffect::StartEvent();
+    EXPECT_NE(schedule->pickupTalkEvent("TeaTime"), nullptr) << "without the player it stays silent";
+
+    TalkEffect::makeEvent(TalkEffect::EventLabel::TeaTime, player, ann.get());
+    TalkEffect::StartEvent();
+    EXPECT_EQ(schedule->pickupTalkEvent("TeaTime"), nullptr) << "the player's event goes to the scene";
+    EXPECT_FALSE(TalkEffect::isMakeEvent());
 }
 
 } // namespace

@@ -6,24 +6,28 @@
 #include "core/system/GameSystem.h"
 #include "core/util/EngineUtility.h"
 #include "core/util/EnumUtility.h"
+#include "field/Animal.h"
 #include "field/AreaController.h"
 #include "people/CoupleDate.h"
 #include "people/FamilyData.h"
+#include "people/HumanData.h"
 #include "people/NameData.h"
+#include "people/ProfileData.h"
+#include "platform/engine/Transform.h"
 #include "society/CompanyData.h"
+#include "society/CompanyStriker.h"
 #include "society/CompanyTemple.h"
+#include "society/CompanyTraveler.h"
 #include "society/HappyData.h"
+#include "society/KingData.h"
 #include "talk/TalkCondition.h"
 #include "talk/TalkData.h"
 #include "world/AchievementData.h"
-#include "world/GameDate.h"
-#include "world/WeddingData.h"
-#include "people/HumanData.h"
-#include "people/ProfileData.h"
-#include "society/KingData.h"
 #include "world/AreaData.h"
 #include "world/AreaNameExt.h"
+#include "world/GameDate.h"
 #include "world/SaveInfo.h"
+#include "world/WeddingData.h"
 #include "world/WorldData.h"
 
 namespace kingdom {
@@ -89,7 +93,8 @@ void startDate(AnimalData* chaserMob, AnimalData* leaderMob, int32_t option)
         leader->SetTodayDate(&forLeader);
     } else {
         const auto dates = [](const HumanData* a, const HumanData* b) {
-            return a->TodayDate() && a->TodayDate()->Who() == b->ManId();
+            const std::shared_ptr<HumanData> couple = a->GetActiveCouple();
+            return couple && couple->ManId() == b->ManId();
         };
         if (!dates(chaser, leader) || !dates(leader, chaser)) {
             return;
@@ -405,18 +410,10 @@ struct TalkEffectSlots {
         if (!s || !s->IsAdult()) {
             return;
         }
-        const std::optional<std::vector<FriendInfo>>& friends = s->ListFriends();
-        if (!friends) {
-            return;
-        }
-        for (const FriendInfo& info : *friends) {
-            if (info.IsLover()) {
-                if (const std::shared_ptr<HumanData> lover = WorldData::FindHuman(info.Who())) {
-                    s->Lover2Friend(lover.get(), true);
-                    lover->Lover2Friend(s, true);
-                }
-                return;
-            }
+        const std::shared_ptr<HumanData> lover = s->GetLover();
+        if (lover && !s->IsFiance(lover.get())) {
+            s->Lover2Friend(lover.get(), true);
+            lover->Lover2Friend(s, true);
         }
     }
 
@@ -433,14 +430,54 @@ struct TalkEffectSlots {
         if (!l) {
             return;
         }
-        if (l->IsView() && l->ViewObject()) {
-            // pending: the model gets up at its current point (Animal::GetUp)
-            l->SetIdle(AnimalData::IdleCode::Standing);
+        if (Animal* actor = l->IsView() ? l->ViewObject() : nullptr) {
+            actor->GetUp(actor->GetTransform().Position());
         } else {
             l->SetIdle(AnimalData::IdleCode::Standing);
         }
         l->ResetAction();
     }
+
+    static void exeChangePeople(AnimalData* spk, AnimalData*, int32_t)
+    {
+        HumanData* s = citizen(spk);
+        const std::shared_ptr<CompanyData>& companys = WorldData::Companys();
+        if (!s || s->IsPlayer() || !s->IsTraveler() || !companys || !companys->Traveler) {
+            return;
+        }
+        s->SetIsNewPeople(true);
+        companys->Traveler->SetupDefaultLife(WorldData::FindHuman(s->ManId()));
+    }
+
+    static void exeInheritStrikerFunc(AnimalData* spk, AnimalData* lsn, int32_t)
+    {
+        HumanData* s = citizen(spk);
+        HumanData* l = citizen(lsn);
+        const std::shared_ptr<CompanyData>& companys = WorldData::Companys();
+        if (!s || !l || !companys || !companys->Strikers) {
+            return;
+        }
+        const std::shared_ptr<HumanData> heir = WorldData::FindHuman(l->ManId());
+        if (companys->Strikers->IsPatriarch(s)) {
+            companys->Strikers->SetNewSuccessor(s, heir);
+        } else if (companys->Strikers->IsSuccessor(s)) {
+            companys->Strikers->ChangeSuccessor(s, heir);
+        }
+    }
+
+    // Another slot of the table, as a step of this one.
+    static void runSlot(int32_t code, AnimalData* spk, AnimalData* lsn, int32_t o)
+    {
+        if (const TalkEffect::funcDelegate slot = TalkEffect::funcTables()[static_cast<size_t>(code)]) {
+            slot(spk, lsn, o);
+        }
+    }
+    template <int32_t then> static void exeHugThen(AnimalData* spk, AnimalData* lsn, int32_t o)
+    {
+        exeHugBaby(spk, lsn, o);
+        runSlot(then, spk, lsn, o);
+    }
+    static void exeGiveGift(AnimalData* spk, AnimalData* lsn, int32_t o) { runSlot(29, spk, lsn, o); }
 
     static void exeAbortTalk(AnimalData*, AnimalData*, int32_t) { TalkEffect::isAborted = true; }
 };
@@ -488,6 +525,7 @@ const std::array<TalkEffect::funcDelegate, TalkEffect::TableLength>& TalkEffect:
         t[53] = &S::exeReport<&HumanData::IsAlreadyReportBorn5>;
         t[54] = &S::exeReport<&HumanData::IsAlreadyReportKitoku5>;
         t[55] = &S::exeInheritStrikerEvent;
+        t[58] = &S::exeChangePeople;
         t[59] = &S::exeWantMarry;
         t[60] = &S::exeUpHappy20;
         t[61] = &S::exeUpHungry;
@@ -496,6 +534,7 @@ const std::array<TalkEffect::funcDelegate, TalkEffect::TableLength>& TalkEffect:
         t[67] = &S::exePayAll<TalkData::GoldArena>;
         t[68] = &S::exePayAll<TalkData::GoldTraining>;
         t[69] = &S::exeGoIntroduce;
+        t[72] = &S::exeInheritStrikerFunc;
         t[73] = &S::exeLoverEvent;
         t[74] = &S::eventExitKiss<Label::LoverDate09>;
         t[75] = &S::eventExitKiss<Label::LoverDate10>;
@@ -507,6 +546,9 @@ const std::array<TalkEffect::funcDelegate, TalkEffect::TableLength>& TalkEffect:
         t[81] = &S::exeCountKiss;
         t[83] = &S::exeClearDungeonExitMark;
         t[84] = &S::exeHugBaby;
+        t[85] = &S::exeHugThen<49>;
+        t[86] = &S::exeHugThen<50>;
+        t[87] = &S::exeGiveGift;
         t[95] = &S::exeChangeFriend<Rank::GoodFriend, Rank::Friends>;
         t[96] = &S::exeChangeFriend<Rank::Friends, Rank::Acquaintance>;
         t[98] = &S::exeGoodByeLove;
