@@ -207,6 +207,27 @@ TEST_F(TalkFlowTest, TheLaterEventSlotWins)
     EXPECT_FALSE(TalkEffect::isMakeEvent()) << "the end of the talk starts and clears it";
 }
 
+TEST_F(TalkFlowTest, OnlyATalkOfTwoCitizensKeepsItsEventToTheEnd)
+{
+    Pair();
+    auto mofu = AnimalData::Create<MofuData>(Info().Today().get());
+    WorldData::AddAnimal(mofu);
+    MoveTo(*mofu, AreaName::area_castletown_1_1_1F);
+    Table({Line(1, 1)}, {1});
+    TalkEffect::makeEvent(TalkEffect::EventLabel::TeaTime, a.get(), b.get());
+    TalkData::SilentMode(a.get(), mofu.get());
+    EXPECT_FALSE(TalkEffect::isMakeEvent()) << "no later talk starts it";
+}
+
+TEST_F(TalkFlowTest, AFailedEngagementCancelsTheBooking)
+{
+    Pair();
+    TalkEffect::OpenProposePanel(a.get(), b.get());
+    EXPECT_EQ(a->GetFiance(), nullptr) << "strangers cannot become fiances";
+    EXPECT_EQ(WorldData::WeddingSchedules()->Find(a.get()), nullptr);
+    EXPECT_EQ(WorldData::WeddingSchedules()->Find(b.get()), nullptr);
+}
+
 TEST_F(TalkFlowTest, RanksStepOneAtATime)
 {
     Pair();

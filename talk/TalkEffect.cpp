@@ -639,7 +639,7 @@ void TalkEffect::StartEvent()
 
 void TalkEffect::closeTalkPanel()
 {
-    // pending: the conversation screen of the area UI root closes (AreaRoot::FindAreaRoot)
+    // pending: the conversation screen that the area UI root holds ("TalkPanel") closes
 }
 
 void TalkEffect::incKissCount(AnimalData* mob)

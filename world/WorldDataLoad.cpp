@@ -240,12 +240,11 @@ bool WorldData::loadNew5792(bool initialFlag)
     if (!loadRecord(SaveFileName::History, history, [] { return HistoryData::Load5792(); })) {
         return false;
     }
-    // Without a ticker file the world keeps its ticker; it is unchanged after a load.
+    // Without a ticker file the world gets a new ticker that is off; either way it is unchanged.
+    telopMessages = newTelop();
     if (!loadRecord(SaveFileName::Telop, telopMessages, [] { return TelopData::Load5792(); })) {
-        return false;
-    }
-    if (!telopMessages) {
         telopMessages = newTelop();
+        return false;
     }
     telopMessages->SetIsChanged(false);
 

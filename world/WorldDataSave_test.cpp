@@ -308,6 +308,12 @@ TEST_F(WorldSaveTest, TheNewsTickerKeepsItsLines)
     EXPECT_FALSE(WorldData::TelopMessages()->IsChanged());
     EXPECT_EQ(WorldData::TelopMessages()->Count(), 2);
     EXPECT_EQ(WorldData::TelopMessages()->GetMessage(), "Ann and Abe were married.");
+
+    // Without its file the loaded world gets a new ticker that is off.
+    std::filesystem::remove(Root() / "sv1_ws_telop_org");
+    ASSERT_TRUE(WorldData::Load(false));
+    EXPECT_FALSE(WorldData::TelopMessages()->IsEnable());
+    EXPECT_FALSE(WorldData::TelopMessages()->IsChanged());
 }
 
 // A battle in progress when the world is saved comes back with the same fighters and numbers.
