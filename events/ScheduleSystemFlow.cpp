@@ -24,6 +24,7 @@
 #include "society/CompanyTemple.h"
 #include "society/KingData.h"
 #include "society/ParliamentaryData.h"
+#include "talk/TelopData.h"
 #include "world/AreaData.h"
 #include "world/AreaNameExt.h"
 #include "world/GameDate.h"
@@ -96,7 +97,9 @@ bool ScheduleSystem::Check(const GameDate& today)
         if (check->IsEnable()) {
             listNowEvent->push_back(std::make_shared<delayEventPC>(label, row, std::move(check)));
         } else if (IsEnableCancel(label)) {
-            // pending: the ticker line TelopCancelEvent with the label's title (TelopData)
+            if (const std::shared_ptr<TelopData>& telop = WorldData::TelopMessages()) {
+                telop->CancelEventReport(GetTitle(label));
+            }
         }
     }
     if (listNowEvent->empty()) {

@@ -445,6 +445,8 @@ public:
     int32_t ImpressionYou(const AnimalData* other) const;
     // Brings the impression toward other back to 0 (marking today's talk), when both keep relations.
     void ResetImpression(const AnimalData* other);
+    // The record of other notes its present looks (the end of a talk); false without a record.
+    bool UpdateAppearanceTalkEnd(const AnimalData* other);
     // Today's talk mark toward other; false when other is missing or not in the list. The base
     // ignores the reverse check.
     virtual bool IsAlreadyTalk(const AnimalData* other, bool reverse) const;
@@ -769,6 +771,9 @@ public:
     // The gave flag of an accessory slot; false for any other type.
     bool IsGiveAccessoryPC(AccessoryType type) const;
     void ResetGaveFlag();
+    // The news ticker tells that this being handed the player's gift back; nothing for item 0, the
+    // player, or while the world is paused for anything but an event or the day change.
+    void TelopBackCostume(uint32_t oldItem) const;
 
     // ---- Scene actor ----
 

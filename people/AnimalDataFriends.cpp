@@ -133,6 +133,16 @@ void AnimalData::ResetImpression(const AnimalData* other)
     }
 }
 
+bool AnimalData::UpdateAppearanceTalkEnd(const AnimalData* other)
+{
+    const int32_t index = other ? FindFriendIndex(other->AnimalId()) : -1;
+    if (index < 0) {
+        return false;
+    }
+    (*friendInfos)[static_cast<size_t>(index)].UpdateAppearanceTalkEnd();
+    return true;
+}
+
 bool AnimalData::IsAlreadyTalk(const AnimalData* other, bool /*reverse*/) const
 {
     return other && FindFriend(other->AnimalId()).IsAlreadyTalk();

@@ -8,10 +8,14 @@
 
 #include "core/resources/LanguageSettings.h"
 #include "core/resources/ResourceLoad.h"
+#include "core/resources/SystemTextExt.h"
 #include "core/util/EnumUtility.h"
+#include "core/util/StringExt.h"
 #include "master/Master.h"
+#include "master/MasterItem.h"
 #include "people/AccessoryData.h"
 #include "people/HumanData.h"
+#include "talk/TelopData.h"
 #include "world/AreaNameExt.h"
 
 namespace kingdom {
@@ -202,6 +206,20 @@ bool AnimalData::IsGiveAccessoryPC(AccessoryType type) const
         return IsGaveHip();
     default:
         return false;
+    }
+}
+
+void AnimalData::TelopBackCostume(uint32_t oldItem) const
+{
+    if (oldItem == 0 || IsPlayer() ||
+        (WorldData::IsPauseWorld() && !WorldData::IsEventPause() && !WorldData::IsDailyAngel())) {
+        return;
+    }
+    const MasterItem* row = Master::GetItemRecord(oldItem);
+    const std::optional<std::string> format = SystemTextExt::GetText(SystemText::CollectCostumesTelop);
+    const std::shared_ptr<TelopData>& telop = WorldData::TelopMessages();
+    if (row && format && telop) {
+        telop->Append(StringExt::FormatText(*format, {FullName(), row->Name()}));
     }
 }
 

@@ -579,6 +579,8 @@ private:
     uint8_t wrapSlotNo = 0;
     const MasterFortune* curFortune = nullptr;
     int32_t countFarmWork = 0;
+    // The people this citizen can introduce to the one last asked about (not saved).
+    std::optional<std::vector<uint32_t>> listIntroduce;
 };
 
 } // namespace kingdom

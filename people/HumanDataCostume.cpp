@@ -91,7 +91,7 @@ bool HumanData::SetAccessory(HumanData* giver, AccessoryType type, uint32_t what
             if (HumanData* player = WorldData::PlayerData()) {
                 player->AddItem(prev, 1);
             }
-            // The news line of the returned gift waits for the kingdom's ticker.
+            TelopBackCostume(prev);
         } else if (isGift && from->IsPlayer()) {
             from->AddItem(prev, 1);
         }
@@ -185,7 +185,7 @@ bool HumanData::SetCostume(HumanData* giver, uint32_t itemId)
             }
             if (receiver && receiver->IsPlayer() && (IsPlayer() || IsGaveCostume())) {
                 receiver->AddItem(old, 1, true);
-                // The news line of the returned gift waits for the kingdom's ticker.
+                TelopBackCostume(old);
             }
         }
         SetIsGaveCostume(false);

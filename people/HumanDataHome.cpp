@@ -19,6 +19,7 @@
 #include "world/AchievementData.h"
 #include "world/AreaData.h"
 #include "world/AreaNameExt.h"
+#include "talk/TelopData.h"
 #include "world/SaveInfo.h"
 #include "world/WorldData.h"
 
@@ -185,7 +186,9 @@ bool HumanData::ChangeNewHouseBySelectPanel(AreaName newHome, bool independence,
     } else {
         followNewHouse();
     }
-    // pending: the news ticker (WorldData::TelopMessages) is not kept yet; without one the report is skipped
+    if (const std::shared_ptr<TelopData>& telop = WorldData::TelopMessages()) {
+        telop->NewHouseReport(oldHome, newHome, this);
+    }
     if (IsPlayer()) {
         CompleteAchievement(AchievementData::Kind::FirstMoving);
         if (AreaData::GetHomeKeyword(newHome) == AreaData::HomeCategory::Residence) {

@@ -14,6 +14,7 @@
 #include "society/KingData.h"
 #include "world/AchievementData.h"
 #include "world/AreaNameExt.h"
+#include "talk/TelopData.h"
 #include "world/SaveInfo.h"
 #include "world/WorldData.h"
 
@@ -477,7 +478,9 @@ bool HumanData::SetHusband(HumanData* man, bool isCanCheck)
     man->lover2friend();
     AddHappy(HappyData::Type::Marry);
     man->AddHappy(HappyData::Type::Marry);
-    // pending: the news ticker (WorldData::TelopMessages) is not kept yet; without one the report is skipped
+    if (const std::shared_ptr<TelopData>& telop = WorldData::TelopMessages()) {
+        telop->MarriageReport(IsMale() ? this : man, IsMale() ? man : this);
+    }
     setDisableSimleSavePC();
     man->setDisableSimleSavePC();
     cleanReportPregnancy(man);

@@ -210,3 +210,44 @@ bool HumanData::IsRunning() const
 }
 
 } // namespace kingdom
+
+namespace kingdom {
+
+bool HumanData::CollisionTalk(HumanData* you)
+{
+    if (!you || IsPlayer() || you->IsPlayer() || you == this) {
+        return false;
+    }
+    for (const HumanData* side : {static_cast<const HumanData*>(this), static_cast<const HumanData*>(you)}) {
+        if (!side->ViewObject() || side->IsStoppedWalk() || side->CurrentEvent() != ScheduleSystem::EventLabel::Unknown ||
+            side->IsDate() || side->TalkWho() != 0) {
+            return false;
+        }
+    }
+    if (IsAlreadyTalk(you, false) || you->IsAlreadyTalk(this, false)) {
+        return false;
+    }
+    // Strangers talk only by day, and then on a coin flip.
+    if (!TestOverFriend(you, FriendRank::Acquaintance)) {
+        const std::shared_ptr<SaveInfo>& info = WorldData::SaveData();
+        const bool night = info && info->Today() && info->Today()->IsNight();
+        if (night || (EngineUtility::Random() & 1) != 0) {
+            return false;
+        }
+    }
+    TalkData::SilentMode(this, you);
+    return true;
+}
+
+void HumanData::StartHugBabyAction(HumanData* baby)
+{
+    if (!IsHugBabyActionFlag()) {
+        return;
+    }
+    SetIsHugBabyActionFlag(false);
+    if (baby && IsView() && baby->IsView()) {
+        // pending: the actor's hug of the baby (Human::StartHugBabyAction)
+    }
+}
+
+} // namespace kingdom

@@ -8,10 +8,9 @@
 #include "core/util/EngineUtility.h"
 #include "core/util/EnumUtility.h"
 #include "core/util/IntegerText.h"
-#include "field/Animal.h"
-#include "platform/engine/Transform.h"
 #include "people/AnimalData.h"
 #include "people/HumanData.h"
+#include "people/PersonalityData.h"
 #include "talk/ConvertMessage.h"
 
 namespace kingdom {
@@ -348,41 +347,13 @@ void TalkData::ExitDate(HumanData* hdSpk, HumanData* hdLsn, bool after)
         side->SetTodayDate(nullptr);
         side->ResetAction();
     }
-}
-
-void TalkData::SilentMode(AnimalData* from, AnimalData* to)
-{
-    if (from == nullptr || to == nullptr || from->AnimalId() == to->AnimalId()) {
-        return;
-    }
-    if (from->IsPlayer() || to->IsPlayer()) {
-        from->AddImpression(to, 1);
-        to->AddImpression(from, 1);
-        return;
-    }
-    for (AnimalData* side : {from, to}) {
-        AnimalData* other = side == from ? to : from;
-        if (!side->IsView()) {
-            continue;
+    // A gentle side still on a date may talk with the other again today; both marks have ended
+    // above, so this finds nobody.
+    for (HumanData* side : {hdSpk, hdLsn}) {
+        HumanData* other = side == hdSpk ? hdLsn : hdSpk;
+        if (side->IsDate() && side->Personality() && side->Personality()->TestDateGentleTalkClear()) {
+            side->ClearTodayTalkMark(other);
         }
-        AddEmotionEffect(side, 13, false);
-        if (side->IsWorkingMotion() || !side->IsStanding()) {
-            continue;
-        }
-        side->StopWalk();
-        const int32_t seconds = side->ViewObject()->IsStayEntranceZone() ? 1 : EngineUtility::RangeRandom(1, 3);
-        if (const std::shared_ptr<ActionData>& record = side->GetActionData()) {
-            record->SetPauseTimer(seconds);
-        }
-        if (other->IsView()) {
-            side->ViewObject()->GetTransform().LookAt(other->ViewObject()->GetTransform().Position());
-        }
-    }
-    // pending: the openers and answers of the talk lines (CreateTalkStartList, FindAnswerList, Choice, ExecuteEffect)
-    HumanData* leader = from->GetHuman();
-    HumanData* chaser = to->GetHuman();
-    if (leader && chaser && leader->IsDateLeader() && chaser->IsDateChaser()) {
-        ExitDate(leader, chaser, false);
     }
 }
 

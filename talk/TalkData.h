@@ -144,10 +144,36 @@ public:
     // Shows the emotion over the being's head in a conversation, else on top of it; nothing for
     // emotion 0 or no being. Only a being on screen shows anything.
     static void AddEmotionEffect(AnimalData* target, int32_t emotion, bool isTalk);
-    // A whole conversation of two beings without a screen. With the player on either side only
-    // both impressions rise; otherwise the two shown sides stop and face each other, and with no
-    // line to say a leader and its chaser end their date.
+
+    // ---- A conversation ----
+
+    static constexpr int32_t limitAnswers = 20;
+
+    // The openers from may say to to, ending in the total of their priorities; none when the two
+    // are in different areas.
+    static std::optional<std::vector<int32_t>> CreateTalkStartList(AnimalData* from, AnimalData* to);
+    // The lines with which listener may answer line talkId of speaker, ending in their total.
+    static std::vector<int32_t> FindAnswerList(AnimalData* speaker, int32_t talkId, AnimalData* listener);
+    // One line drawn by weight from a candidate list; 0 for an empty list.
+    static int32_t Choice(const std::vector<int32_t>& msgs);
+    // Speaks the line: bubble, motion and icon in view, both impressions, the line's effect; true
+    // when the effect ends the conversation.
+    static bool ExecuteEffect(int32_t talkId, AnimalData* speaker, AnimalData* listener);
+    // A whole conversation of two beings without a screen: an opener and at most 20 answers. With
+    // the player on either side only both impressions rise; otherwise the two shown sides stop and
+    // face each other, and with no line to say a leader and its chaser end their date.
     static void SilentMode(AnimalData* from, AnimalData* to);
+    // Draws and speaks a line of the list; its id.
+    static int32_t silentSelectNPC(const std::vector<int32_t>& talks, AnimalData* from, AnimalData* to);
+    // A parent about to feed its hungry baby holds a bottle of milk.
+    static void resqueMilk(AnimalData* spk, AnimalData* lsn);
+    // The looks each side notes of the other, and both gift lists cleared; either may be none.
+    static void UpdateAppearanceTalkEnd(HumanData* spk, HumanData* lsn);
+    // The end of a talk between two citizens: the hug of a baby, the introduction caches, the
+    // player's friend guides and the pending talk event.
+    static void FinishedTalk(HumanData* speaker, HumanData* listener);
+    static void guideFriends();
+
     // Ends the date of two citizens: each ends its leader or chaser mark (keeping the other as its
     // after-date partner only with after), forgets today's date and its action. Nothing when
     // either is none.

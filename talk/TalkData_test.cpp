@@ -16,6 +16,7 @@
 #include "platform/engine/Runtime.h"
 #include "talk/ConvertMessage.h"
 #include "talk/TalkCondition.h"
+#include "talk/TalkEffect.h"
 #include "testing/devserver/MasterRoutes.h"
 #include "testing/WorldFixture.h"
 
@@ -141,7 +142,7 @@ TEST_F(TalkDataTest, ShippedTablesLoad)
     EXPECT_EQ(TalkData::getFaceData(2)->mouse, HumanData::Expression::Positive);
 }
 
-// Every shipped line is usable and names only lines, slots, effects, faces and icons that exist.
+// Every shipped line is usable and names only lines, slots, effects, faces and icons that exist and work.
 TEST_F(TalkDataTest, ShippedLinesAreConsistent)
 {
     TalkData::Initialize();
@@ -160,7 +161,7 @@ TEST_F(TalkDataTest, ShippedLinesAreConsistent)
         for (const int32_t a : m.AnswerId()) {
             EXPECT_NE(TalkData::getTalkData(a), nullptr) << where << ": answer " << a;
         }
-        EXPECT_TRUE(m.EffectId() >= 0 && m.EffectId() < 130) << where << ": effect " << m.EffectId();
+        EXPECT_TRUE(TalkEffect::IsBuiltSlot(m.EffectId())) << where << ": effect " << m.EffectId() << " does nothing yet";
         EXPECT_TRUE(m.Face() >= 0 && m.Face() < TalkData::faceLimit) << where << ": face " << m.Face();
         EXPECT_TRUE(m.HeadIcon() >= 0 && m.HeadIcon() <= TalkData::Emotion13) << where << ": icon " << m.HeadIcon();
         EXPECT_FALSE(m.MessageText().empty()) << where;

@@ -6,6 +6,7 @@
 #include "core/storage/SaveManager.h"
 #include "people/HumanData.h"
 #include "world/GameDate.h"
+#include "talk/TelopData.h"
 #include "world/SaveInfo.h"
 #include "world/WorldData.h"
 
@@ -284,9 +285,12 @@ void WeddingData::CleanupOldWedding()
         walk.Next();
         Info& info = *weddingList[i];
         if (walk.IsBefore(info.Date())) {
-            // (When the player is one of the pair, the news ticker is to announce the new day;
-            // the world keeps no ticker yet.)
             info.ChangeDate(walk);
+            const std::shared_ptr<TelopData>& telop = WorldData::TelopMessages();
+            const auto isPlayer = [](const std::shared_ptr<HumanData>& man) { return man && man->IsPlayer(); };
+            if (telop && (isPlayer(info.Male()) || isPlayer(info.Female()))) {
+                telop->ChangeMarryDate(walk.Year(), walk.Day());
+            }
         }
     }
 }

@@ -3,7 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include "core/resources/ResourceLoad.h"
 #include "people/HumanData.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Runtime.h"
+#include "talk/TelopData.h"
 #include "testing/RecordFileFixture.h"
 #include "testing/WorldFixture.h"
 #include "world/GameDate.h"
@@ -292,6 +296,48 @@ TEST_F(WeddingDataTest, TheCleanUpDropsPastAndBrokenBookingsAndEndsThoseEngageme
     for (const FriendInfo& info : c->ListFriends().value()) {
         EXPECT_NE(info.Rank(), FriendRank::Fiance) << "the groom left alone is no longer engaged";
     }
+}
+
+// With the texts loaded: a moved wedding of the player's is told on the news ticker.
+class WeddingTickerTest : public WeddingDataTest {
+protected:
+    void SetUp() override
+    {
+        WeddingDataTest::SetUp();
+        engine::GameObject::Create("GameSystem")->AddComponent<ResourceLoad>();
+        WorldData::TelopMessages()->EnableTelop();
+    }
+    void TearDown() override
+    {
+        ResourceLoad::Unload();
+        HumanData::SetPlayerId(0);
+        WeddingDataTest::TearDown();
+    }
+
+    engine::Runtime runtime;
+};
+
+TEST_F(WeddingTickerTest, OnlyThePlayersMovedWeddingIsTold)
+{
+    auto [a, b] = Couple("A");
+    auto [c, d] = Couple("C");
+    auto [e, f] = Couple("E");
+    auto [g, h] = Couple("G");
+    HumanData::SetPlayerId(f->ManId());
+    Calendar().SetWedding(a.get(), b.get()); // 5
+    Calendar().SetWedding(c.get(), d.get()); // 6
+    Calendar().SetWedding(e.get(), f.get()); // 7
+    Calendar().SetWedding(g.get(), h.get()); // 8
+    Calendar().CancelWedding(c.get(), d.get());
+    SetToday(200, 3);
+    Calendar().CleanupOldWedding();
+    ASSERT_EQ(Dates(Calendar().Bookings()), (std::vector<std::pair<int32_t, int32_t>>{{200, 5}, {200, 6}, {200, 7}}));
+    const std::shared_ptr<TelopData>& telop = WorldData::TelopMessages();
+    ASSERT_EQ(telop->Count(), 1) << "the other couple's move is not news";
+    const std::string line = telop->GetLastMessage().value_or("");
+    EXPECT_NE(line.find("EF"), std::string::npos) << line;
+    EXPECT_NE(line.find("200"), std::string::npos) << line;
+    EXPECT_NE(line.find("7"), std::string::npos) << "day 6 is told as the seventh: " << line;
 }
 
 TEST_F(WeddingDataTest, ANewBookingTrimsTheBlankBookingsAtTheEnd)

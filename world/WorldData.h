@@ -53,6 +53,7 @@ class NativeAbility;
 class PersonalityData;
 class SaveInfo;
 class StewardData;
+class TelopData;
 class TutorialData;
 class WeatherData;
 

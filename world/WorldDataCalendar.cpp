@@ -1,6 +1,7 @@
 // WorldData: the wedding calendar, the achievement record and the chronicle of the world, and the achievement repairs that follow a load.
 #include <algorithm>
 
+#include "talk/TelopData.h"
 #include "world/AchievementData.h"
 #include "world/AreaData.h"
 #include "world/HistoryData.h"
@@ -17,12 +18,21 @@ namespace kingdom {
 std::shared_ptr<WeddingData> WorldData::weddingSchedules = std::make_shared<WeddingData>();
 std::shared_ptr<AchievementData> WorldData::achievement = std::make_shared<AchievementData>();
 std::shared_ptr<HistoryData> WorldData::history = std::make_shared<HistoryData>();
+std::shared_ptr<TelopData> WorldData::telopMessages = newTelop();
+
+std::shared_ptr<TelopData> WorldData::newTelop()
+{
+    auto telop = std::make_shared<TelopData>();
+    telop->SetIsChanged(false);
+    return telop;
+}
 
 void WorldData::resetCalendarRecords()
 {
     weddingSchedules = std::make_shared<WeddingData>();
     achievement = std::make_shared<AchievementData>();
     history = std::make_shared<HistoryData>();
+    telopMessages = newTelop();
 }
 
 namespace {

@@ -30,6 +30,7 @@
 #include "world/HistoryData.h"
 #include "world/SaveInfo.h"
 #include "world/WeddingData.h"
+#include "talk/TelopData.h"
 
 namespace kingdom {
 
@@ -239,6 +240,13 @@ bool WorldData::loadNew5792(bool initialFlag)
     if (!loadRecord(SaveFileName::History, history, [] { return HistoryData::Load5792(); })) {
         return false;
     }
+    // Without a ticker file the world gets a new ticker that is off; either way it is unchanged.
+    telopMessages = newTelop();
+    if (!loadRecord(SaveFileName::Telop, telopMessages, [] { return TelopData::Load5792(); })) {
+        telopMessages = newTelop();
+        return false;
+    }
+    telopMessages->SetIsChanged(false);
 
     // Without "ws_farms" the slot ends here and the weather table stays as it is.
     if (!openSaveFile(GetSaveFileName(SaveFileName::Farms))) {

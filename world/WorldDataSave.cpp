@@ -16,6 +16,7 @@
 #include "people/ProfileData.h"
 #include "society/CompanyData.h"
 #include "world/AchievementData.h"
+#include "talk/TelopData.h"
 #include "world/HistoryData.h"
 #include "world/WeddingData.h"
 #include "world/GameDate.h"
@@ -90,8 +91,8 @@ bool WorldData::IsNeedSave()
     const auto changed = [](const auto& record) { return record && record->IsChanged(); };
     return FamilyData::IsChanged() || AnimalData::IsChanged() || GardenData::IsChanged() || ProfileData::IsChanged() ||
            changedWeather || changed(weddingSchedules) || changed(dungeonPartys) || changed(achievement) ||
-           changed(history) || isChangeActiveList || changeFreeHouse || changed(saveData) || changed(companys) ||
-           changed(farmDatas) || changed(dropData) || BattleData::IsChanged();
+           changed(history) || changed(telopMessages) || isChangeActiveList || changeFreeHouse || changed(saveData) ||
+           changed(companys) || changed(farmDatas) || changed(dropData) || BattleData::IsChanged();
 }
 
 bool WorldData::SaveProcInitialyze(bool isServerSave)
@@ -189,6 +190,9 @@ void WorldData::clearWrittenMarks()
     }
     if (has(SavedMark::History) && history) {
         history->SetIsChanged(false);
+    }
+    if (has(SavedMark::Telop) && telopMessages) {
+        telopMessages->SetIsChanged(false);
     }
 }
 

@@ -19,6 +19,7 @@
 #include "people/MonsterData.h"
 #include "people/ProfileData.h"
 #include "world/AchievementData.h"
+#include "talk/TelopData.h"
 #include "world/HistoryData.h"
 #include "world/WeddingData.h"
 #include "world/SaveInfo.h"
@@ -342,7 +343,17 @@ bool WorldData::saveProcWeather()
 }
 
 bool WorldData::saveProcTutorial() { return alreadySavedVersion || writeNoRecord(SaveFileName::Tutorial); }
-bool WorldData::saveProcTelop() { return alreadySavedVersion || writeNoRecord(SaveFileName::Telop); }
+bool WorldData::saveProcTelop()
+{
+    if (alreadySavedVersion && telopMessages && !telopMessages->IsChanged()) {
+        return true;
+    }
+    if (!writeRecordFile(SaveFileName::Telop, telopMessages)) {
+        return false;
+    }
+    markWritten(SavedMark::Telop);
+    return true;
+}
 
 bool WorldData::saveProcBattle()
 {

@@ -34,6 +34,7 @@
 #include "platform/engine/Random.h"
 #include "society/CompanyData.h"
 #include "society/CompanyTraveler.h"
+#include "talk/TelopData.h"
 #include "testing/RecordFileFixture.h"
 #include "testing/SmallKingdom.h"
 #include "testing/WorldFixture.h"
@@ -324,6 +325,7 @@ TEST_F(WorldSaveTest, OnlyTheChangedRecordsAreWrittenAgain)
         {"dungeon parties", [] { WorldData::DungeonPartys()->SetIsChanged(true); }, {"ws_party"}},
         {"achievements", [] { WorldData::Achievement()->SetIsChanged(true); }, {"ws_achievement"}},
         {"chronicle", [] { WorldData::History()->SetIsChanged(true); }, {"ws_history"}},
+        {"news ticker", [] { WorldData::TelopMessages()->EnableTelop(); }, {"ws_telop"}},
         {"institutions", [] { WorldData::Companys()->Traveler->SetIsChanged(true); }, {"ws_companys"}},
         {"farms", [] { WorldData::FarmDatas()->SetIsChanged(true); }, {"ws_farms"}},
         {"battles", [] { BattleData::SetIsChanged(true); }, {"ws_battle"}},
@@ -349,6 +351,34 @@ TEST_F(WorldSaveTest, OnlyTheChangedRecordsAreWrittenAgain)
     WorldData::OnChangedSaveFolder();
     ASSERT_TRUE(WorldData::Save());
     EXPECT_EQ(Keys(SlotFiles()), PlainNames(WorldData::GetSaveFileNames(false)));
+}
+
+// The ticker's lines survive a save and load; a world saved with the ticker off loads it off.
+TEST_F(WorldSaveTest, TheNewsTickerKeepsItsLines)
+{
+    MakeKingdom();
+    ASSERT_TRUE(WorldData::Save());
+    WorldData::Reset();
+    ASSERT_TRUE(WorldData::Load(false));
+    ASSERT_NE(WorldData::TelopMessages(), nullptr);
+    EXPECT_FALSE(WorldData::TelopMessages()->IsEnable());
+
+    WorldData::TelopMessages()->EnableTelop();
+    ASSERT_TRUE(WorldData::TelopMessages()->Append("Ann and Abe were married."));
+    ASSERT_TRUE(WorldData::TelopMessages()->Append("A wedding moved."));
+    ASSERT_TRUE(WorldData::Save());
+    EXPECT_FALSE(WorldData::TelopMessages()->IsChanged());
+    WorldData::Reset();
+    ASSERT_TRUE(WorldData::Load(false));
+    EXPECT_FALSE(WorldData::TelopMessages()->IsChanged());
+    EXPECT_EQ(WorldData::TelopMessages()->Count(), 2);
+    EXPECT_EQ(WorldData::TelopMessages()->GetMessage(), "Ann and Abe were married.");
+
+    // Without its file the loaded world gets a new ticker that is off.
+    std::filesystem::remove(Root() / "sv1_ws_telop_org");
+    ASSERT_TRUE(WorldData::Load(false));
+    EXPECT_FALSE(WorldData::TelopMessages()->IsEnable());
+    EXPECT_FALSE(WorldData::TelopMessages()->IsChanged());
 }
 
 // A battle in progress when the world is saved comes back with the same fighters and numbers.

@@ -22,6 +22,7 @@
 #include "world/GameDate.h"
 #include "world/SaveInfo.h"
 #include "world/WeddingData.h"
+#include "talk/TelopData.h"
 #include "world/WorldData.h"
 
 namespace kingdom {
@@ -330,7 +331,12 @@ void EventCheck::Evaluation::wedding()
                                     (BloodData::IsKingOrSuccessor(groom.get()) && BloodData::IsStrikerOrSuccessor(bride.get()));
         if (isSame(dead.get(), bride.get()) || isSame(dead.get(), groom.get()) || !bride->IsLiving() || !groom->IsLiving() ||
             royalToStriker) {
-            // pending: the ticker line TelopCancelEvent with the wedding's title (TelopData)
+            GameSystem* gs = GameSystem::Instance();
+            const ScheduleSystem* schedule = gs ? gs->ScheduleManager() : nullptr;
+            const std::shared_ptr<TelopData>& telop = WorldData::TelopMessages();
+            if (schedule && telop) {
+                telop->CancelEventReport(schedule->GetTitle(EventLabel::MarriagePartA));
+            }
             weddings->CancelWedding(groom.get(), bride.get());
             return;
         }

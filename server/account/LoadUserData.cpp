@@ -9,6 +9,7 @@
 #include "ui/screens/items_shops/ObtainedList.h"
 #include "world/BackLogData.h"
 #include "world/LinkAreaData.h"
+#include "talk/TelopData.h"
 #include "world/SaveInfo.h"
 #include "world/WorldData.h"
 
@@ -96,7 +97,9 @@ void LoadUserData::GameStart()
     if (HumanData* player = WorldData::PlayerData()) {
         WorldData::SaveCurrentAreaName(player->NowArea());
     }
-    // pending: the news ticker switched on (TelopData::EnableTelop on WorldData::TelopMessages)
+    if (const std::shared_ptr<TelopData>& telop = WorldData::TelopMessages()) {
+        telop->EnableTelop();
+    }
     WorldData::LoadCurrentAreaScene(false);
     LinkAreaData::Setup();
     WorldData::Rescue6653(0);
