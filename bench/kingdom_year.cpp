@@ -135,7 +135,7 @@ private:
 // What the kingdom's people look like at one moment.
 struct Census {
     std::set<uint32_t> ids;
-    int64_t married = 0;
+    std::set<uint32_t> married;
     int64_t living = 0;
     int64_t dead = 0;
 
@@ -153,7 +153,9 @@ struct Census {
                 continue;
             }
             ++census.living;
-            census.married += man->IsMarriaged();
+            if (man->IsMarriaged()) {
+                census.married.insert(man->ManId());
+            }
         }
         return census;
     }
@@ -191,7 +193,12 @@ void BM_KingdomYear(benchmark::State& state)
                 ++births;
             }
         }
-        weddings += (after.married - before.married) / 2;
+        // Those married now who were not at the start, two to a wedding.
+        int64_t newlyMarried = 0;
+        for (const uint32_t id : after.married) {
+            newlyMarried += !before.married.count(id);
+        }
+        weddings += newlyMarried / 2;
         deaths += after.dead - before.dead;
         citizens += after.living;
         field.reset();
