@@ -83,7 +83,7 @@ public:
 private:
     static inline int32_t initCount = 0;
 
-    // The area the current action heads for; unknown without an action.
+    // The area the current action heads for; the current area without one.
     AreaName actionTargetArea() const;
 
     uint16_t homeArea = 0;

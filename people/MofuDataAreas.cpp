@@ -21,8 +21,10 @@ AreaName drawArea(const std::vector<AreaName>& areas)
 
 AreaName MofuData::actionTargetArea() const
 {
+    // A mofu without an action, or whose action names no area, heads for where it stands.
     const std::shared_ptr<ActionData>& action = GetActionData();
-    return action ? action->TargetArea() : AreaName::unknown;
+    const AreaName target = action ? action->TargetArea() : AreaName::unknown;
+    return AreaNameExt::IsEnable(target) ? target : NowArea();
 }
 
 AreaName MofuData::RecoverMofuArea(AreaName proposed) const
