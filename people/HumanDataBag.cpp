@@ -1,4 +1,4 @@
-// HumanData: the bag of a citizen (adding and taking items, limits, views and finders), its equipped-item slots and the hand item.
+// HumanData: the bag of a citizen (adding and taking items, limits, views and finders, what falls to the ground at the stack limit), its equipped-item slots and the hand item.
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -986,10 +986,6 @@ void HumanData::ClearTravelGifts()
     // pending: the travel-gift list
     saleTravelGift = TravelPrice::Unknown;
 }
-
-} // namespace kingdom
-
-namespace kingdom {
 
 bool HumanData::AddItemOrDrop(const ItemData& item, bool hold)
 {

@@ -6,9 +6,11 @@
 #include "behaviour/ActionData.h"
 #include "economy/DropData.h"
 #include "economy/ItemLabel.h"
+#include "field/Animal.h"
 #include "master/Master.h"
 #include "master/MasterEnemy.h"
 #include "people/HumanData.h"
+#include "platform/engine/GameObject.h"
 #include "testing/AreaTableFolder.h"
 #include "testing/MasterRows.h"
 #include "testing/WorldFixture.h"
@@ -154,6 +156,23 @@ TEST_F(MofuTest, TheHiddenMonstersValuesReplaceTheMofus)
     EXPECT_EQ(mofu->GetParam(AnimalData::ParamCode::Strength), AnimalData::Param(40, 0, 0, 0, 0));
     EXPECT_EQ(mofu->GetParam(AnimalData::ParamCode::Spirit), AnimalData::Param(7, 0, 0, 0, 0));
     EXPECT_FALSE(AnimalData::IsChanged()) << "the battle's values are not saved";
+}
+
+TEST_F(MofuTest, ARegrownMofuBoundElsewhereLetsItsActorGo)
+{
+    auto mofu = NewMofu(area_gatepark);
+    Animal* actor = engine::GameObject::Create("Mofu")->AddComponent<Animal>();
+    mofu->SetViewObject(actor);
+    mofu->remakeMoveAction(area_gatepark);
+    mofu->InitialyzeMofuObject();
+    EXPECT_EQ(mofu->ViewObject(), actor) << "staying: the actor is kept";
+
+    mofu->SetNaked();
+    ASSERT_NE(Target(*mofu), area_gatepark);
+    mofu->InitialyzeMofuObject();
+    EXPECT_FALSE(mofu->IsNaked());
+    EXPECT_EQ(mofu->ViewObject(), nullptr);
+    EXPECT_EQ(mofu->NowArea(), area_gatepark) << "it leaves by its own walk";
 }
 
 } // namespace
