@@ -76,8 +76,10 @@ void Animal::JumpNextArea(AreaName area)
     if (!self) {
         return;
     }
-    if (self->IsMofu()) {
-        // pending: a shorn fur animal regrows before it moves on (MofuData.InitialyzeMofuObject)
+    if (MofuData* mofu = self->GetMofu()) {
+        if (mofu->IsNaked()) {
+            mofu->InitialyzeMofuObject();
+        }
         std::vector<AreaName> others;
         for (AreaName pasture : AreaData::MofuAreas()) {
             if (pasture != self->NowArea()) {

@@ -1,4 +1,4 @@
-// HumanData: the bag of a citizen (adding and taking items, limits, views and finders), its equipped-item slots and the hand item.
+// HumanData: the bag of a citizen (adding and taking items, limits, views and finders, what falls to the ground at the stack limit), its equipped-item slots and the hand item.
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "core/util/EngineUtility.h"
+#include "economy/DropData.h"
 #include "economy/EnchantData.h"
 #include "economy/ItemLabel.h"
 #include "field/actors/Human.h"
@@ -405,7 +406,21 @@ void HumanData::insertBagEntry(uint32_t what, int32_t count)
     bagFreeSlots.pop_back();
     const auto before = std::count_if(bagFreeSlots.begin(), bagFreeSlots.end(), [slot](size_t s) { return s < slot; });
     const size_t position = std::min(slot - static_cast<size_t>(before), bagItems->size());
-    bagItems->insert_at_position(bagItems->begin() + static_cast<std::ptrdiff_t>(position), {what, count});
+    // The map is rebuilt rather than shifted in place: the packaged ordered map's
+    // insert_at_position leaves stale bucket indexes behind, so that later lookups miss entries.
+    SaveManager::DictUintInt rebuilt;
+    rebuilt.reserve(bagItems->size() + 1);
+    size_t index = 0;
+    for (const auto& [id, held] : *bagItems) {
+        if (index++ == position) {
+            rebuilt.insert({what, count});
+        }
+        rebuilt.insert({id, held});
+    }
+    if (position >= bagItems->size()) {
+        rebuilt.insert({what, count});
+    }
+    *bagItems = std::move(rebuilt);
 }
 
 void HumanData::eraseBagEntry(uint32_t what)
@@ -970,6 +985,42 @@ void HumanData::ClearTravelGifts()
 {
     // pending: the travel-gift list
     saleTravelGift = TravelPrice::Unknown;
+}
+
+bool HumanData::AddItemOrDrop(const ItemData& item, bool hold)
+{
+    const bool limit = IsLimitStackItem(item.Id(), 1);
+    if (limit) {
+        DropItemLimit(item);
+        if (!IsLimitStackItem(item.Id(), item.Count())) {
+            AddItem(item);
+        }
+    } else {
+        AddItem(item);
+    }
+    if (hold) {
+        SetHandItem(item, true);
+    }
+    return limit;
+}
+
+void HumanData::DropItemLimit(const ItemData& item)
+{
+    const std::shared_ptr<class DropData>& drops = WorldData::DropData();
+    if (!drops || item.Id() == 0) {
+        return;
+    }
+    if (drops->Add(this, NowPoint().get(), item.Id())) {
+        // pending: the field scene shows the new drop at once (AreaController.AddDropItem)
+    }
+}
+
+std::pair<ItemData, bool> HumanData::GetMofuFur()
+{
+    const ItemData fur(ItemLabel::MofuFur, 1);
+    const bool dropped = AddItemOrDrop(fur, true);
+    AddJobPoint(IsKnight() ? JobPointData::Type::MofuKnight : JobPointData::Type::Mofu);
+    return {fur, dropped};
 }
 
 } // namespace kingdom

@@ -253,6 +253,14 @@ TEST_F(HumanDataBagTest, ANewItemTakesThePlaceOfTheLatestRemoval)
     man->AddItem(Plain + 9, 1);
     EXPECT_EQ(Order(*man), (std::vector<uint32_t>{Plain + 9, Plain + 5, Plain + 8, Plain + 7, Plain + 6}));
     EXPECT_EQ(Ids(man->bagItemList()), Order(*man));
+    // Every entry moved by an insertion in the middle is still found by its id.
+    for (uint32_t id : Order(*man)) {
+        EXPECT_EQ(man->CountItem(id), 1) << id;
+    }
+    man->AddItem(Plain + 5, -1);
+    man->AddItem(Plain + 5, 1);
+    EXPECT_EQ(man->CountItem(Plain + 5), 1) << "taken out and put back";
+    EXPECT_EQ(man->CountItem(Plain + 6), 1);
 }
 
 TEST_F(HumanDataBagTest, AFullBagOfACitizenMakesRoomForTheNewItem)

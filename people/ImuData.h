@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "economy/ItemData.h"
 #include "people/AnimalData.h"
 
 namespace kingdom {
@@ -84,6 +85,37 @@ public:
     // More than two foods since the last droppings.
     bool IsFeces() const { return countFood > 2; }
     void OnFeces() { countFood = 0; }
+
+    // The food counts toward the droppings; its action ends. False without an item row.
+    bool EatItem(uint32_t itemId) override;
+    // What feeding the food gives back: for an imu food, an item of the lottery its effect value
+    // names; none otherwise.
+    static ItemData EatImuFood(uint32_t foodId);
+    // Night: sleep in its bed (or walk there); afternoon and evening: perhaps walk to its owner
+    // once a day. False leaves the ordinary choice.
+    bool npcSystemThink() override;
+    bool IsCanDungeon() const override { return IsLiving(); }
+    // On: in a dungeon, to be saved with the battle. Off: out, and a dungeon action ends.
+    void SetDungeonFlag(bool on) override;
+    // An item with wearer flags is for the imu only when it carries the imu's.
+    bool TestItemFlag(uint32_t itemId) const override;
+    // Item 0, or an item whose costume row is an imu costume.
+    static bool TestEquipCostume(uint32_t itemId);
+    // A new costume record of the item; false for the item worn or one an imu cannot wear.
+    bool SetCostume(uint32_t itemId) override;
+    // Dressed from the giver's bag: the item leaves it and the former costume goes back into it.
+    bool SetCostume(HumanData* giver, uint32_t itemId) override;
+    // Fitted from the giver's bag: the item leaves it and the former accessory goes back into
+    // it. The model flag is not used.
+    bool SetAccessory(HumanData* giver, AccessoryType type, uint32_t itemId, bool updateModel) override;
+    // The slot takes the item; true when it now holds it.
+    bool SetAccessory(AccessoryType type, uint32_t itemId);
+    // An accessory item into the slot its accessory row names.
+    bool SetAccessory(uint32_t itemId);
+    void RemoveAccessory(AccessoryType type) override;
+    void RemoveAccessoryAll();
+    std::optional<std::string> AccessoryModelName(AccessoryType type) const;
+    void ChangeFace(int32_t face) override;
 
     // The first relation's citizen that owns the imu; null when none.
     std::shared_ptr<HumanData> GetOwner() const;

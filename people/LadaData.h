@@ -4,7 +4,9 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
+#include "economy/ItemData.h"
 #include "people/AnimalData.h"
 
 namespace kingdom {
@@ -48,6 +50,24 @@ public:
 
     // The lada stands at the ranch, where it is milked and brushed.
     bool IsMilkArea() const { return IsArrivedRanch(); }
+
+    // Full again whatever it ate; its action ends. Always true.
+    bool EatItem(uint32_t itemId) override;
+    // Only when fully fed, by a chance that grows with fullness: fullness falls back, and dung
+    // lies at its point (or a random one of its area) in the kingdom's drops. True only when the
+    // dung was dropped while the lada stands in the player's area.
+    bool DropPoo() override;
+    // An adult brushes the lada at the ranch: fatigue for the citizen, happiness and impression
+    // for the lada. False when refused.
+    bool Brushing(HumanData* man);
+    // An adult, or a child in a farmer's costume, milks the lada at the ranch: the milk by the
+    // lada's fullness, with whether the player's milk fell to the ground. An empty item and false
+    // when refused or when nothing came.
+    std::pair<ItemData, bool> Milking(HumanData* man);
+    // Hungry in the morning and at night; only nearly empty at other times.
+    bool isNeedFood() const;
+    // Feed in the cow shed, dung, and the walks between the two ranch areas.
+    bool npcSystemThink() override;
 
 private:
     static inline int32_t initCount = 0;

@@ -1,8 +1,11 @@
-// MofuData: construction with the initial name, the hidden monster's draw and the saved record.
+// MofuData: construction with the initial name, the hidden monster's draw, its fighting values and the saved record.
 #include "people/MofuData.h"
+
+#include <algorithm>
 
 #include "core/storage/SaveManager.h"
 #include "master/Master.h"
+#include "master/MasterEnemy.h"
 #include "master/MasterEnemyLottery.h"
 
 namespace kingdom {
@@ -26,6 +29,25 @@ void MofuData::initFlag()
 {
     const MasterEnemyLottery* row = Master::GetEnemyLotteryResult(monsterLotteryId, nullptr);
     flgM = row && row->EnemyGroupId() != 0 ? static_cast<uint8_t>(flagMofu::Monster) : 0;
+}
+
+void MofuData::ChangeParam(uint32_t enemyId)
+{
+    const MasterEnemy* row = Master::GetEnemyRecord(enemyId);
+    if (row == nullptr) {
+        return;
+    }
+    const uint32_t values[3] = {row->Agility(), row->Strength(), row->Spirit()};
+    for (size_t i = 0; i < param.size(); ++i) {
+        param[i] = Param(static_cast<int32_t>(std::min<uint32_t>(values[i], 255)), 0, 0, 0, 0);
+    }
+    AddWeapon(row->WeaponId());
+    for (const SkillSlot slot : {SkillSlot::Skill_1, SkillSlot::Skill_2, SkillSlot::Skill_3, SkillSlot::Skill_4,
+                                 SkillSlot::Skill_5, SkillSlot::SpSkill}) {
+        if (const uint32_t skill = row->GetSkillId(slot); skill != 0) {
+            AddSkill(skill, slot, 0);
+        }
+    }
 }
 
 void MofuData::Clean()

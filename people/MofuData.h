@@ -4,7 +4,9 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
+#include "economy/ItemData.h"
 #include "people/AnimalData.h"
 
 namespace kingdom {
@@ -57,8 +59,22 @@ public:
     uint8_t flags() const { return flgM; }
     bool IsNaked() const { return (flgM & static_cast<uint8_t>(flagMofu::Naked)) != 0; }
     // A mofu area for the mofu: the proposed area when the mofu stands in a mofu area and one is
-    // proposed, else one of the mofu areas other than its own drawn uniformly.
+    // proposed, else one of the mofu areas other than its own drawn uniformly; its current area
+    // when there is no other.
     AreaName RecoverMofuArea(AreaName proposed) const;
+    // The action's target becomes a mofu area when it is not one.
+    void RecoverMofuTargetArea();
+    // The target kept in a mofu area; a mofu standing outside them moves to that target at once.
+    void RecoverMofuNowArea();
+    // A new draw of the hidden monster; an actor whose mofu is bound elsewhere is let go.
+    void InitialyzeMofuObject();
+    // Shorn: marked naked and sent on toward another mofu area.
+    void SetNaked();
+    // After shearing: the shearer's fur (none without a shearer), a new hidden monster, and the
+    // mofu gone on to another mofu area at once.
+    std::optional<std::pair<ItemData, bool>> Reset(HumanData* shearer);
+    // The fighting values of the enemy row (abilities, weapon, skills); nothing without the row.
+    void ChangeParam(uint32_t enemyId);
     bool IsInMonster() const { return (flgM & static_cast<uint8_t>(flagMofu::Monster)) != 0; }
     // A new draw of the enemy lottery: Monster when the drawn row names an enemy group, else
     // nothing; Naked is cleared either way.
@@ -66,6 +82,9 @@ public:
 
 private:
     static inline int32_t initCount = 0;
+
+    // The area the current action heads for; the current area without one.
+    AreaName actionTargetArea() const;
 
     uint16_t homeArea = 0;
     std::optional<std::string> name;

@@ -12,6 +12,7 @@
 #include "people/HouseLeader.h"
 #include "people/HumanData.h"
 #include "people/ImuData.h"
+#include "people/MofuData.h"
 #include "people/JobTitle.h"
 #include "people/NameData.h"
 #include "people/ProfileData.h"
@@ -176,6 +177,13 @@ void WorldData::recoverCitizens(bool initialFlag)
                 if (!free.empty()) {
                     imu->SetNoraHomeArea(free.front());
                 }
+            }
+        } else if (MofuData* mofu = mob->GetMofu()) {
+            // A mofu back in a mofu area; a shorn one that hides a monster no battle holds grows
+            // its fur back.
+            mofu->RecoverMofuNowArea();
+            if (mofu->IsNaked() && mofu->IsInMonster() && !mofu->IsBattleMember()) {
+                mofu->InitialyzeMofuObject();
             }
         }
     }

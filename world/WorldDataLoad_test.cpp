@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include "behaviour/ActionData.h"
 #include "battle/PartyManager.h"
 #include "core/resources/LanguageSettings.h"
 #include "economy/FarmData.h"
@@ -328,10 +329,13 @@ TEST_F(WorldLoadTest, TheVersionTextDecidesWhetherTheSlotIsRead)
 TEST_F(WorldLoadTest, SaveLoadSaveGivesTheSameFiles)
 {
     MakeKingdom();
-    // As many mofus as the load keeps, so that it makes none.
+    // As many mofus as the load keeps, so that it makes none, each in a mofu area so that the
+    // load leaves it there.
     const size_t mofus = AreaData::MofuAreas().size() * 2;
     for (size_t i = 0; i < mofus; ++i) {
-        WorldData::AddAnimal(AnimalData::Create<MofuData>(WorldData::SaveData()->Today().get()));
+        auto mofu = AnimalData::Create<MofuData>(WorldData::SaveData()->Today().get());
+        mofu->InitNowArea(AreaData::MofuAreas()[i % AreaData::MofuAreas().size()]);
+        WorldData::AddAnimal(mofu);
     }
     UpdateSums();
     WorldData::remakeAreaFreeHouseNormal();
@@ -449,6 +453,32 @@ TEST_F(WorldLoadTest, AStrayImuWithoutAnImuHomeTakesTheFirstFreeOneOnLoad)
     ASSERT_TRUE(SaveAndLoad());
     EXPECT_EQ(WorldData::FindAnimal(settled->AnimalId())->GetImu()->NoraHomeArea(), AreaData::ImuHomes[0]);
     EXPECT_EQ(WorldData::FindAnimal(stray->AnimalId())->GetImu()->NoraHomeArea(), AreaData::ImuHomes[1]);
+}
+
+// A mofu that strayed out of the mofu areas stands in one again after the load, heading there.
+TEST_F(WorldLoadTest, AStrayedMofuIsBackInAMofuAreaAfterTheLoad)
+{
+    MakeKingdom();
+    const GameDate* today = WorldData::SaveData()->Today().get();
+    const AreaData::AreaList& pastures = AreaData::MofuAreas();
+    ASSERT_FALSE(pastures.empty());
+    std::vector<std::shared_ptr<MofuData>> herd;
+    for (size_t i = 0; i < pastures.size() * 2; ++i) {
+        herd.push_back(AnimalData::Create<MofuData>(today, pastures.front()));
+        herd.back()->InitNowArea(pastures.front());
+        WorldData::AddAnimal(herd.back());
+    }
+    herd.front()->InitNowArea(AreaName::area_port1);
+    ASSERT_TRUE(SaveAndLoad());
+    for (const auto& mofu : herd) {
+        const std::shared_ptr<AnimalData> back = WorldData::FindAnimal(mofu->AnimalId());
+        ASSERT_NE(back, nullptr);
+        EXPECT_NE(std::find(pastures.begin(), pastures.end(), back->NowArea()), pastures.end());
+    }
+    const std::shared_ptr<AnimalData> strayed = WorldData::FindAnimal(herd.front()->AnimalId());
+    ASSERT_NE(strayed->GetActionData(), nullptr);
+    EXPECT_EQ(strayed->GetActionData()->TargetArea(), strayed->NowArea());
+    EXPECT_EQ(WorldData::FindAnimal(herd.back()->AnimalId())->NowArea(), pastures.front()) << "the others stay";
 }
 
 TEST_F(WorldLoadTest, TheInstitutionsAndFarmsComeBack)
