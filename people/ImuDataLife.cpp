@@ -8,6 +8,7 @@
 #include "master/MasterItem.h"
 #include "master/MasterItemLottery.h"
 #include "people/HumanData.h"
+#include "talk/TalkData.h"
 #include "world/AchievementData.h"
 #include "world/GameDate.h"
 #include "world/SaveInfo.h"
@@ -90,9 +91,9 @@ void ImuData::SetDungeonFlag(bool on)
     setDisableSimleSavePC();
 }
 
-void ImuData::ChangeFace(int32_t /*face*/)
+void ImuData::ChangeFace(int32_t face)
 {
-    // pending: a shown imu's talk face parts change to the face (TalkData::ChangeFaceParts)
+    TalkData::ChangeFaceParts(this, face);
 }
 
 } // namespace kingdom
