@@ -13,6 +13,13 @@
 #include "ui/framework/lists/AbstractListCell.h"
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/life_town/GuidePanel.h"
+#include "ui/screens/title_hud/AccountInputPanel.h"
+#include "ui/screens/title_hud/MaintenanceRoot.h"
+#include "ui/screens/title_hud/NoticeDetailsPanel.h"
+#include "ui/screens/title_hud/TermsOfServicePanel.h"
+#include "ui/screens/title_hud/TitlePanel.h"
+#include "ui/screens/title_hud/TitleRoot.h"
+#include "ui/screens/title_hud/WebPanel.h"
 #include "ui/screens/title_hud/AlertPanel.h"
 #include "ui/screens/title_hud/NowLoadingPanel.h"
 #include "ui/screens/title_hud/SliderGauge.h"
@@ -34,6 +41,16 @@ void RegisterUiComponents()
     ComponentRegistry::Register<AlertPanel>("AlertPanel");
     ComponentRegistry::Register<NowLoadingPanel>("NowLoadingPanel");
     ComponentRegistry::Register<GuidePanel>("GuidePanel");
+    ComponentRegistry::Register<TitleRoot>("TitleRoot");
+    ComponentRegistry::Register<TitlePanel>("TitlePanel");
+    ComponentRegistry::Register<AccountInputPanel>("AccountInputPanel");
+    ComponentRegistry::Register<TermsOfServicePanel>("TermsOfServicePanel");
+    ComponentRegistry::Register<NoticeDetailsPanel>("NoticeDetailsPanel");
+    ComponentRegistry::Register<WebPanel>("WebPanel");
+    ComponentRegistry::Register<MaintenanceRoot>("MaintenanceRoot");
+    ComponentRegistry::Register<VersionUpRoot>("VersionUpRoot");
+    ComponentRegistry::Register<MaintenancePanel>("MaintenancePanel");
+    ComponentRegistry::Register<VersionUpPanel>("VersionUpPanel");
     ComponentRegistry::Register<SliderGauge>("SliderGauge");
     ComponentRegistry::Register<SpriteGauge>("SpriteGauge");
     ComponentRegistry::Register<AllianceManager>("AllianceManager");

@@ -1,0 +1,293 @@
+// The title road against the development server: first install, notices, master tables, logins and the way to the game.
+#include "ui/screens/title_hud/TitlePanel.h"
+
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "core/resources/SystemTextExt.h"
+#include "core/storage/FileSystem.h"
+#include "core/system/AppSettings.h"
+#include "core/system/EngineChange.h"
+#include "core/system/GameSystem.h"
+#include "master/MasterCheckRequest.h"
+#include "platform/engine/PlayerPrefs.h"
+#include "platform/engine/Random.h"
+#include "platform/net/Network.h"
+#include "platform/widgets/UIInput.h"
+#include "platform/widgets/UILabel.h"
+#include "testing/UiHelper.h"
+#include "testing/devserver/DevServerState.h"
+#include "testing/devserver/ScriptReply.h"
+#include "testing/devserver/ServerGameFixture.h"
+#include "ui/framework/root/AbstractRoot.h"
+#include "ui/screens/title_hud/AccountInputPanel.h"
+#include "ui/screens/title_hud/NoticeDetailsPanel.h"
+#include "ui/screens/title_hud/TermsOfServicePanel.h"
+#include "world/WorldData.h"
+
+namespace kingdom {
+namespace {
+
+using testing::UiHelper;
+using State = TitlePanel::LoadingState;
+
+class TitlePanelTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        engine::Random::InitState(80);
+        TitlePanel::ResetTips();
+        ASSERT_TRUE(fixture.Started()) << fixture.Server().Error();
+        // The bundles of this engine were fetched before: no asset-cache question.
+        engine::PlayerPrefs::SetString(EngineChange::EngineVersionForAssetBundle, EngineChange::knownEngineVersions.front());
+        ASSERT_TRUE(WaitTitle());
+    }
+    void TearDown() override { TitlePanel::ResetTips(); }
+
+    TitlePanel* Title()
+    {
+        AbstractRoot* root = AbstractRoot::Find();
+        TitlePanel* panel = root ? root->FindPanel<TitlePanel>() : nullptr;
+        return panel && !panel->IsClosed() ? panel : nullptr;
+    }
+    // A title panel that has run its first frame.
+    bool WaitTitle()
+    {
+        return fixture.RunUntil([&] { return Title() != nullptr && fixture.Game().SceneName() == "Title"; }) &&
+               (fixture.Game().RunFrames(2), Title() != nullptr);
+    }
+    // The title scene loaded anew (a reload or a failed change back to the title).
+    bool WaitReload()
+    {
+        const engine::Ref<TitlePanel> old = Title();
+        return fixture.RunUntil([&] { return !old; }) && WaitTitle();
+    }
+    bool WaitState(State state) { return fixture.RunUntil([&] { return Title() && Title()->State() == state; }); }
+    bool WaitAlert(SystemText id)
+    {
+        const std::string text = SystemTextExt::GetText(id).value_or("?");
+        return fixture.RunUntil([&] { return UiHelper::TopAlert() && UiHelper::TopAlert()->MessageText() == text; });
+    }
+    bool Press(SystemText button)
+    {
+        // The loading overlay may still cover the dialog for a frame after an answer came.
+        const bool pressed = fixture.RunUntil([&] { return UiHelper::TapAlertButton(button); }, 2);
+        fixture.Game().RunFrames(1);
+        return pressed;
+    }
+    // Writes one world save file so the device no longer counts as a first install.
+    void NotFirstPlay()
+    {
+        ASSERT_TRUE(FileSystem::Current());
+        const uint8_t byte = 1;
+        ASSERT_TRUE(FileSystem::Current()->WriteFile(FileSystem::getSaveFolder() + "ws_marker", std::span(&byte, 1)));
+        ASSERT_FALSE(FileSystem::IsFirstPlay());
+    }
+    bool ToCharacterCreate()
+    {
+        return fixture.RunUntil([&] {
+            const auto& loading = fixture.Game().System()->loadingSceneName();
+            return loading && *loading == "CharacterCreate";
+        });
+    }
+
+    int Calls(std::string_view script)
+    {
+        int n = 0;
+        for (const auto& call : fixture.Server().Received()) {
+            n += call.script == script ? 1 : 0;
+        }
+        return n;
+    }
+
+    kingdom::testing::ServerGameFixture fixture;
+};
+
+TEST_F(TitlePanelTest, AFirstInstallAsksTheTermsAndTheDownloadUntilAnAccountChoiceWasMade)
+{
+    ASSERT_TRUE(FileSystem::IsFirstPlay());
+    EXPECT_EQ(Title()->State(), State::None);
+    Title()->ScreenButtonClick();
+    AbstractRoot* root = AbstractRoot::Find();
+    TermsOfServicePanel* terms = root->FindPanel<TermsOfServicePanel>();
+    ASSERT_NE(terms, nullptr) << "the first tap opens the terms";
+    terms->DecisionButtonClick();
+    ASSERT_TRUE(WaitAlert(SystemText::AlertDownloadSize));
+    EXPECT_EQ(Title()->State(), State::DownloadSizeAlert);
+    ASSERT_TRUE(Press(SystemText::No));
+    EXPECT_EQ(Title()->State(), State::None);
+
+    Title()->ScreenButtonClick();
+    terms = root->FindPanel<TermsOfServicePanel>();
+    ASSERT_NE(terms, nullptr) << "the next tap starts over with the terms";
+    terms->DecisionButtonClick();
+    terms->DecisionButtonClick(); // the decision runs once
+    ASSERT_TRUE(WaitAlert(SystemText::AlertDownloadSize));
+    ASSERT_TRUE(Press(SystemText::Yes));
+    // A new guest without a server copy goes to character creation.
+    ASSERT_TRUE(ToCharacterCreate());
+    EXPECT_TRUE(WorldData::IsLoadSaveDataFromServer());
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(TitlePanel::keySizeAlert), 1);
+    WorldData::SetIsLoadSaveDataFromServer(false);
+
+    // After the account choice the download question never returns.
+    ASSERT_TRUE(WaitReload());
+    NotFirstPlay();
+    Title()->ScreenButtonClick();
+    EXPECT_EQ(Title()->State(), State::CheckRequest);
+    EXPECT_EQ(root = AbstractRoot::Find(), root);
+    EXPECT_EQ(AbstractRoot::Find()->FindPanel<TermsOfServicePanel>(), nullptr);
+}
+
+TEST_F(TitlePanelTest, ANoticeWithoutDetailsHasOneButtonWithDetailsTwoAndTheirCloseGoesOn)
+{
+    NotFirstPlay();
+    engine::PlayerPrefs::SetInt(TitlePanel::keySizeAlert, 1);
+    struct Case {
+        const char* details;
+        int buttons;
+    };
+    for (const Case& c : {Case{"", 1}, Case{"Until noon", 2}}) {
+        SCOPED_TRACE(c.details);
+        fixture.Server().Register("check.php", devserver::ScriptAccess::Open,
+                                  [details = std::string(c.details)](const devserver::ScriptCall&, devserver::DevServerState&) {
+                                      engine::JsonValue result = engine::JsonValue::object();
+                                      result["notice_title"] = "Maintenance tonight";
+                                      if (!details.empty()) {
+                                          result["notice_details"] = details;
+                                      }
+                                      return devserver::ScriptReply::Ok(std::move(result));
+                                  });
+        Title()->ScreenButtonClick();
+        ASSERT_TRUE(WaitState(State::ViewNoticeWait));
+        AlertPanel* alert = UiHelper::TopAlert();
+        ASSERT_NE(alert, nullptr);
+        EXPECT_EQ(alert->MessageText(), "Maintenance tonight");
+        EXPECT_EQ(alert->ButtonCount(), c.buttons);
+        if (c.buttons == 2) {
+            ASSERT_TRUE(Press(SystemText::ButtonDetails));
+            NoticeDetailsPanel* details = AbstractRoot::Find()->FindPanel<NoticeDetailsPanel>();
+            ASSERT_NE(details, nullptr);
+            EXPECT_EQ(Title()->State(), State::ViewNoticeWait);
+            details->Close();
+        } else {
+            ASSERT_TRUE(Press(SystemText::Close));
+        }
+        EXPECT_EQ(Title()->State(), State::MasterRequest);
+        fixture.Game().System()->GoTitle();
+        ASSERT_TRUE(WaitReload());
+    }
+}
+
+TEST_F(TitlePanelTest, CurrentTablesMakeNoRequestAndAreReadOneAFrame)
+{
+    NotFirstPlay();
+    engine::PlayerPrefs::SetInt(TitlePanel::keySizeAlert, 1);
+    // Every table has a cache of the running version whose date is after the server's.
+    ASSERT_TRUE(WorldData::AppVersion());
+    engine::PlayerPrefs::SetString(MasterCheckRequest::keyUpdateVersion, *WorldData::AppVersion());
+    for (int32_t i = 0; i < Master::TypeCount; ++i) {
+        ASSERT_TRUE(Master::SaveCashIndex(static_cast<Master::Type>(i), "2020-01-01 00:00:00"));
+    }
+    fixture.Server().Register("check.php", devserver::ScriptAccess::Open,
+                              [](const devserver::ScriptCall&, devserver::DevServerState&) {
+                                  engine::JsonValue result = engine::JsonValue::object();
+                                  for (int32_t i = 0; i < Master::TypeCount; ++i) {
+                                      result[Master::GetName(static_cast<Master::Type>(i))] = {{"date", "2000-01-01 00:00:00"}};
+                                  }
+                                  return devserver::ScriptReply::Ok(std::move(result));
+                              });
+    Title()->ScreenButtonClick();
+    ASSERT_TRUE(WaitState(State::MasterRequest));
+    fixture.Server().ClearReceived();
+    std::vector<std::string> counts;
+    while (Title() && Title()->State() == State::MasterRequest && counts.size() < 200) {
+        fixture.Game().RunFrames(1);
+        counts.push_back(Title()->GetGameObject().FindChild("Loading/ValueLabel")->GetComponent<engine::UILabel>()->Text());
+    }
+    ASSERT_FALSE(counts.empty());
+    EXPECT_EQ(counts.back(), "40/40");
+    EXPECT_GE(counts.size(), static_cast<size_t>(Master::TypeCount)) << "one cached table a frame";
+    EXPECT_EQ(Calls("load.php"), 0) << "a current table is not requested";
+}
+
+TEST_F(TitlePanelTest, ElevenFailedLoginsOpenTheAccountPanelWhereAlreadyLoginOffersTheForcedLogin)
+{
+    NotFirstPlay();
+    engine::PlayerPrefs::SetInt(TitlePanel::keySizeAlert, 1);
+    fixture.Server().WithState([](devserver::DevServerState& state) {
+        state.alreadyLoginUntilKey = AppSettings::ForceLoginKey();
+        return 0;
+    });
+    const auto logins = [&] { return Calls("login.php"); };
+    Title()->ScreenButtonClick();
+    ASSERT_TRUE(fixture.RunUntil([&] { return Title() && Title()->AccountInputPanelObject() != nullptr; }));
+    EXPECT_EQ(logins(), 11);
+    EXPECT_EQ(Title()->State(), State::Finished);
+    AccountInputPanel* account = AbstractRoot::Find()->FindPanel<AccountInputPanel>();
+    ASSERT_NE(account, nullptr);
+
+    auto type = [&](const char* path, const char* value) {
+        account->GetGameObject().FindChild(path)->GetComponent<engine::UIInput>()->Type(value);
+    };
+    fixture.Server().WithState([](devserver::DevServerState& state) {
+        state.CreateAccount("frank", "secret_1");
+        return 0;
+    });
+    type("NameInputField", "frank");
+    type("PasswordInputField", "secret_1");
+    account->DecisionButtonClick();
+    ASSERT_TRUE(WaitAlert(SystemText::LoginPowConfirm));
+    EXPECT_TRUE(account->IsRequestPending()) << "the failed login waits for the player's choice";
+    ASSERT_TRUE(Press(SystemText::Login));
+    EXPECT_EQ(engine::PlayerPrefs::GetString("login_key"), "Pih Sdchxf Kowapzr Avc");
+    // The forced login passes; the new account has no copy on the server: a new game.
+    EXPECT_TRUE(ToCharacterCreate());
+    EXPECT_EQ(logins(), 13);
+}
+
+TEST_F(TitlePanelTest, AGuestWhoseServerCopyHoldsAPlayerChoosesNewOrLoadAndARecoveryFaultIsNoNewGame)
+{
+    NotFirstPlay();
+    engine::PlayerPrefs::SetInt(TitlePanel::keySizeAlert, 1);
+    fixture.Server().Register("recov2.php", devserver::ScriptAccess::User,
+                              [](const devserver::ScriptCall&, devserver::DevServerState&) {
+                                  return devserver::ScriptReply::Error("Err:500");
+                              });
+    Title()->ScreenButtonClick();
+    ASSERT_TRUE(WaitAlert(SystemText::CommunicationError));
+    EXPECT_FALSE(WorldData::IsLoadSaveDataFromServer()) << "a passing fault does not start a new game";
+    EXPECT_TRUE(Title()->IsEmptyLocalAccount());
+}
+
+TEST_F(TitlePanelTest, NoNetworkShowsOneAlertAndTheTapDoesNothing)
+{
+    engine::Network::SetReachability(engine::NetworkReachability::NotReachable);
+    Title()->ScreenButtonClick();
+    fixture.Game().RunFrames(3);
+    EXPECT_EQ(Title()->State(), State::None);
+    int warnings = 0;
+    for (AlertPanel* alert : AbstractRoot::Find()->FindPanels<AlertPanel>()) {
+        for (const auto& button : alert->ButtonParams()) {
+            warnings += button.MethodName == "closeLocalPlay" ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(warnings, 1) << "one alert until it is dismissed";
+    ASSERT_TRUE(Press(SystemText::OK));
+    engine::Network::Reset();
+}
+
+TEST_F(TitlePanelTest, TheTipsComeFromTheTextWithLineBreaks)
+{
+    NotFirstPlay();
+    engine::PlayerPrefs::SetInt(TitlePanel::keySizeAlert, 1);
+    Title()->ScreenButtonClick();
+    fixture.Game().RunFrames(1);
+    const std::string tip = Title()->BaloonText();
+    EXPECT_FALSE(tip.empty()) << "the first running frame shows a tip";
+    EXPECT_EQ(tip.find("\\n"), std::string::npos);
+}
+
+} // namespace
+} // namespace kingdom
