@@ -14,6 +14,7 @@
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/life_town/GuidePanel.h"
 #include "ui/screens/title_hud/AccountInputPanel.h"
+#include "ui/screens/title_hud/AccountSettingPanel.h"
 #include "ui/screens/title_hud/MaintenanceRoot.h"
 #include "ui/screens/title_hud/NoticeDetailsPanel.h"
 #include "ui/screens/title_hud/TermsOfServicePanel.h"
@@ -44,6 +45,8 @@ void RegisterUiComponents()
     ComponentRegistry::Register<TitleRoot>("TitleRoot");
     ComponentRegistry::Register<TitlePanel>("TitlePanel");
     ComponentRegistry::Register<AccountInputPanel>("AccountInputPanel");
+    ComponentRegistry::Register<AccountSettingPanel>("AccountSettingPanel");
+    ComponentRegistry::Register<PasswordInputPanel>("PasswordInputPanel");
     ComponentRegistry::Register<TermsOfServicePanel>("TermsOfServicePanel");
     ComponentRegistry::Register<NoticeDetailsPanel>("NoticeDetailsPanel");
     ComponentRegistry::Register<WebPanel>("WebPanel");

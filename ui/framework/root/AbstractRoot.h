@@ -30,6 +30,7 @@ namespace kingdom {
 
 class AnimalData;
 class AtlasManager;
+class IPasswordInputResult;
 
 class AbstractRoot : public engine::Component {
 public:
@@ -156,6 +157,9 @@ public:
     engine::GameObject* AddNoticeDetailsPanel(const std::string& title, const std::string& message,
                                               AbstractPanel::CloseDelegate closeDelegate);
     engine::GameObject* AddAccountInputPanel();
+    // "AccountSettingPanel" for a guest account, else "PasswordSettingPanel".
+    engine::GameObject* AddAccountSettingPanel(AbstractPanel::CloseDelegate closeDelegate);
+    engine::GameObject* AddPasswordInputPanel(IPasswordInputResult* passwordInput);
     // The announcement of a completed achievement.
     engine::GameObject* AddAchievementGetPanel(AchievementData::Kind kind, AbstractPanel::CloseDelegate closeDelegate);
     // The player's alliance list ("AlliancePanel"); no screen opens it.

@@ -1,9 +1,11 @@
 // AbstractRoot's openers of the system screens: the web page, the terms, the notice details and the account screen.
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/title_hud/AccountInputPanel.h"
+#include "ui/screens/title_hud/AccountSettingPanel.h"
 #include "ui/screens/title_hud/NoticeDetailsPanel.h"
 #include "ui/screens/title_hud/TermsOfServicePanel.h"
 #include "ui/screens/title_hud/WebPanel.h"
+#include "world/WorldData.h"
 
 namespace kingdom {
 
@@ -33,5 +35,16 @@ engine::GameObject* AbstractRoot::AddNoticeDetailsPanel(const std::string& title
 }
 
 engine::GameObject* AbstractRoot::AddAccountInputPanel() { return AddPlainPanel<AccountInputPanel>("AccountInputPanel"); }
+
+engine::GameObject* AbstractRoot::AddAccountSettingPanel(AbstractPanel::CloseDelegate closeDelegate)
+{
+    const char* path = WorldData::IsGuestAccount() ? "AccountSettingPanel" : "PasswordSettingPanel";
+    return AddPlainPanel<AccountSettingPanel>(path, std::move(closeDelegate));
+}
+
+engine::GameObject* AbstractRoot::AddPasswordInputPanel(IPasswordInputResult* passwordInput)
+{
+    return AddPlainPanel<PasswordInputPanel>("PasswordInputPanel", passwordInput);
+}
 
 } // namespace kingdom

@@ -20,6 +20,7 @@
 #include "server/world/UserWorldRecovRequest.h"
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/items_shops/ObtainedList.h"
+#include "ui/screens/title_hud/StandardAlert.h"
 #include "world/WorldData.h"
 
 namespace kingdom {
@@ -114,17 +115,7 @@ void AccountInputPanel::setFieldsEnabled(bool enabled)
 
 void AccountInputPanel::alert(int32_t type, std::string message, std::vector<std::pair<SystemText, std::string>> buttons)
 {
-    AbstractRoot* root = Root();
-    if (!root) {
-        return;
-    }
-    std::vector<AlertPanel::ButtonParam> params;
-    for (auto& [label, handler] : buttons) {
-        params.emplace_back(text(label), &GetGameObject(), std::optional<std::string>(handler), true,
-                            AtlasImage::button_foot_green, false, true);
-    }
-    root->AddAlertPanel(static_cast<AbstractRoot::AlertType>(type), std::move(message), std::move(params), std::nullopt,
-                        true);
+    OpenStandardAlert(static_cast<AbstractRoot::AlertType>(type), std::move(message), &GetGameObject(), buttons);
 }
 
 void AccountInputPanel::Initialize()

@@ -33,6 +33,7 @@
 #include "server/world/UserWorldRecovRequest.h"
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/title_hud/SliderGauge.h"
+#include "ui/screens/title_hud/StandardAlert.h"
 #include "world/WorldData.h"
 
 namespace kingdom {
@@ -205,18 +206,7 @@ void TitlePanel::openingChecks()
 
 void TitlePanel::showAlert(int32_t type, std::string message, std::vector<std::pair<SystemText, std::string>> buttons)
 {
-    AbstractRoot* root = Root();
-    if (!root) {
-        return;
-    }
-    std::vector<AlertPanel::ButtonParam> params;
-    for (auto& [label, handler] : buttons) {
-        params.emplace_back(text(label), &GetGameObject(),
-                            handler.empty() ? std::nullopt : std::optional<std::string>(handler), true,
-                            AtlasImage::button_foot_green, false, true);
-    }
-    root->AddAlertPanel(static_cast<AbstractRoot::AlertType>(type), std::move(message), std::move(params), std::nullopt,
-                        true);
+    OpenStandardAlert(static_cast<AbstractRoot::AlertType>(type), std::move(message), &GetGameObject(), buttons);
 }
 
 // ---- States ----

@@ -12,6 +12,7 @@
 #include "core/system/GameSystem.h"
 #include "master/MasterCheckRequest.h"
 #include "platform/engine/PlayerPrefs.h"
+#include "server/account/LoginRequest.h"
 #include "platform/engine/Random.h"
 #include "platform/net/Network.h"
 #include "platform/widgets/UIInput.h"
@@ -261,6 +262,62 @@ TEST_F(TitlePanelTest, AGuestWhoseServerCopyHoldsAPlayerChoosesNewOrLoadAndAReco
     EXPECT_TRUE(Title()->IsEmptyLocalAccount());
 }
 
+TEST_F(TitlePanelTest, LoggingInAgainKeepsTheLocalSaveAndAnotherAccountDropsIt)
+{
+    fixture.Server().WithState([](devserver::DevServerState& state) {
+        state.CreateAccount("frank", "pw_frank");
+        state.CreateAccount("gina", "pw_gina");
+        return 0;
+    });
+    struct Case {
+        const char* name;
+        const char* pass;
+        bool kept;
+    };
+    for (const Case& c : {Case{"frank", "pw_frank", true}, Case{"gina", "pw_gina", false}}) {
+        SCOPED_TRACE(c.name);
+        // frank is the account stored on the device, with a local save.
+        auto stored = HttpRequest::Make<LoginRequest>("frank", "pw_frank", nullptr, nullptr);
+        ASSERT_TRUE(fixture.RunUntil([&] { return stored->IsFinished(); }));
+        ASSERT_FALSE(stored->IsError());
+        stored->FlushSaveAccountCache();
+        NotFirstPlay();
+
+        engine::GameObject* object = AbstractRoot::Find()->AddAccountInputPanel();
+        ASSERT_NE(object, nullptr);
+        auto* account = object->GetComponent<AccountInputPanel>();
+        object->FindChild("NameInputField")->GetComponent<engine::UIInput>()->Type(c.name);
+        object->FindChild("PasswordInputField")->GetComponent<engine::UIInput>()->Type(c.pass);
+        account->DecisionButtonClick();
+        ASSERT_TRUE(WaitAlert(SystemText::AccountInputLoginFromLocalAccountConfirm));
+        ASSERT_TRUE(Press(SystemText::Yes));
+        ASSERT_TRUE(account->IsFinished());
+        EXPECT_EQ(FileSystem::IsFirstPlay(), !c.kept);
+        EXPECT_EQ(WorldData::MyAccountName(), std::optional<std::string>(c.name));
+        ASSERT_TRUE(ToCharacterCreate()) << "neither account has a copy on the server";
+        ASSERT_TRUE(WaitReload());
+    }
+}
+
+TEST_F(TitlePanelTest, AFailedTableShowsOneAlertAndTheTitleWaitsIdleForBack)
+{
+    NotFirstPlay();
+    engine::PlayerPrefs::SetInt(TitlePanel::keySizeAlert, 1);
+    fixture.Server().Register("load.php", devserver::ScriptAccess::Open,
+                              [](const devserver::ScriptCall&, devserver::DevServerState&) {
+                                  return devserver::ScriptReply::Error("Err:500");
+                              });
+    Title()->ScreenButtonClick();
+    ASSERT_TRUE(WaitAlert(SystemText::CommunicationError));
+    const int checks = Calls("check.php");
+    fixture.Game().RunFrames(30);
+    EXPECT_EQ(Title()->State(), State::None);
+    EXPECT_EQ(Calls("check.php"), checks) << "no new check, notice or loads while the alert waits";
+    EXPECT_EQ(AbstractRoot::Find()->FindPanels<AlertPanel>().size(), 1u);
+    ASSERT_TRUE(Press(SystemText::Back));
+    EXPECT_TRUE(WaitReload());
+}
+
 TEST_F(TitlePanelTest, NoNetworkShowsOneAlertAndTheTapDoesNothing)
 {
     engine::Network::SetReachability(engine::NetworkReachability::NotReachable);
@@ -278,8 +335,11 @@ TEST_F(TitlePanelTest, NoNetworkShowsOneAlertAndTheTapDoesNothing)
     engine::Network::Reset();
 }
 
-TEST_F(TitlePanelTest, TheTipsComeFromTheTextWithLineBreaks)
+TEST_F(TitlePanelTest, TheVersionShowsTheThirdWordAndTheTipsComeFromTheTextWithLineBreaks)
 {
+    ASSERT_TRUE(WorldData::AppVersion());
+    EXPECT_EQ(*WorldData::AppVersion(), "kingdom android 1.0.0");
+    EXPECT_EQ(Title()->GetGameObject().FindChild("VersionLabel")->GetComponent<engine::UILabel>()->Text(), "ver 1.0.0");
     NotFirstPlay();
     engine::PlayerPrefs::SetInt(TitlePanel::keySizeAlert, 1);
     Title()->ScreenButtonClick();
