@@ -7,6 +7,7 @@
 #include <system_error>
 #include <thread>
 
+#include "app/DayChangeAnswers.h"
 #include "core/system/AppSettings.h"
 #include "core/system/CoreComponents.h"
 #include "core/system/GameSystem.h"
@@ -142,6 +143,7 @@ int GameApp::Run()
         }
         runtime.Step(options.frameSeconds);
         ++frame;
+        DayChangeAnswers::Answer();
         if (runtime.ActiveScene().Name() != sceneName) {
             sceneName = runtime.ActiveScene().Name();
             status("scene: " + sceneName + " at frame " + std::to_string(frame));

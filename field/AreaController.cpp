@@ -190,4 +190,14 @@ bool AreaController::MakeEvent(const std::string& evtName, const std::shared_ptr
     return true;
 }
 
+void AreaController::EndEvent(ScheduleSystem::EventLabel /*oldEvent*/, const std::string& /*panel*/,
+                              const std::string& /*next*/, const std::shared_ptr<HumanData>& /*hOwn1*/,
+                              const std::shared_ptr<HumanData>& /*hOwn2*/)
+{
+    if (!eventPanel) {
+        return;
+    }
+    // pending: the end of an event scene with its outcomes
+}
+
 } // namespace kingdom

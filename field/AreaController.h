@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "field/AbstractController.h"
+#include "events/ScheduleSystem.h"
 #include "platform/engine/Object.h"
 #include "world/GameDate.h"
 
@@ -40,6 +41,10 @@ public:
     // records it as running; false when the template is missing.
     bool MakeEvent(const std::string& evtName, const std::shared_ptr<HumanData>& owner1,
                    const std::shared_ptr<HumanData>& owner2);
+    // The running event scene ended: its panel goes and its outcome (panel keyword) or the
+    // follow-up event next runs; nothing without an event panel.
+    void EndEvent(ScheduleSystem::EventLabel oldEvent, const std::string& panel, const std::string& next,
+                  const std::shared_ptr<HumanData>& hOwn1, const std::shared_ptr<HumanData>& hOwn2);
     // The season of today (Spring, Summer, Autumn or Winter).
     static GameDate::Season nowSeason();
 

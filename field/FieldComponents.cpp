@@ -9,6 +9,7 @@
 #include "field/models/HumanModel.h"
 #include "field/scenery/Ambient.h"
 #include "platform/engine/ComponentRegistry.h"
+#include "world/DailyAngel.h"
 
 namespace kingdom {
 
@@ -17,6 +18,7 @@ void RegisterFieldComponents()
     using engine::ComponentRegistry;
     ComponentRegistry::Register<AreaCamera>("AreaCamera");
     ComponentRegistry::Register<Animal>("Animal");
+    ComponentRegistry::Register<DailyAngel>("DailyAngel");
     ComponentRegistry::Register<Ambient>("Ambient");
     ComponentRegistry::Register<AnimalModel>("AnimalModel");
     ComponentRegistry::Register<Human>("Human");

@@ -524,6 +524,7 @@ public:
 #include "people/HumanDataEnemyPvP.inc"
 #include "people/HumanDataWrap.inc"
 #include "people/HumanDataThink.inc"
+#include "people/HumanDataBazaar.inc"
 
 private:
     friend class HumanDataTestAccess; // tests fill the fields whose rules join later

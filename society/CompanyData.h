@@ -70,6 +70,9 @@ public:
     bool TestCountPeople(HumanData::Group team);
     // Whether the kingdom wants another commoner.
     bool TestTravelPeople();
+    // An adult leaves its job: the knights, gunners, farmers and council forget it.
+    // pending: the institutions forgetting a resigning adult
+    void AdultNormalResignation(const HumanData* /*man*/) {}
     // pending: the choice of the player's rivals for the year
     void InitialyzeRivals() {}
     // pending: the payroll of every living adult citizen; answers the player's pay

@@ -68,6 +68,9 @@ public:
     // pending: the lesson plan and the teacher list with its stand-ins
     std::shared_ptr<HumanData> GetDayTeacher(int32_t /*day*/) const { return nullptr; }
 
+    // Forgets the citizens the player could be handed over to.
+    void ChangedPlayerControl() { listSwapPlayer.reset(); }
+
     // The citizen leaves the teacher list and every grade; changed.
     void Kill(const HumanData* kill);
 

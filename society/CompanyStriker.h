@@ -62,6 +62,13 @@ public:
     // The heads of every family that resolve, in ranking order.
     std::vector<std::shared_ptr<HumanData>> ListStrikers() const;
 
+    // When 5 or fewer families live, adds one and gives its new head; else null.
+    // pending: the striker families' supplement
+    std::shared_ptr<HumanData> ScanNewStriker() { return nullptr; }
+    // Each family keeps its successor only while it lives and descends from the head.
+    // pending: the striker families' succession
+    void UpdateSuccessor() {}
+
     // The citizen is living and the living head of the first family.
     bool IsCaptain(const HumanData* man) const;
     // The first family's head is the player, not critically ill.

@@ -43,6 +43,13 @@ public:
     bool IsMaster(uint32_t who) const { return isRank(who, TempleRank::MikoMaster, TempleRank::PriestMaster); }
     bool IsSlave(uint32_t who) const { return isRank(who, TempleRank::MikoSlave, TempleRank::PriestSlave); }
 
+    // A citizen fit for a free post, or none.
+    // pending: the temple's candidates for its free posts
+    std::shared_ptr<HumanData> ScanNewStaff() { return nullptr; }
+    // Whether the citizen fits a free post; with execute it takes the first that fits.
+    // pending: the temple's posts taken by a candidate
+    bool IsJoin(const std::shared_ptr<HumanData>& /*man*/, bool /*execute*/) { return false; }
+
     // Empties the post the citizen holds; true when it was an apprentice's post. Changed in any
     // case.
     bool Kill(const HumanData* kill);

@@ -4,9 +4,11 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "people/ManID.h"
+#include "people/ProfileData.h"
 
 namespace kingdom {
 
@@ -35,6 +37,21 @@ public:
 
     // No travellers, changed.
     CompanyTraveler() = default;
+
+    // ---- The day's comings and goings ----
+
+    // A new traveller of that sex (Unknown: any) in a free traveller home, or null.
+    // pending: the travellers' arrivals
+    std::shared_ptr<HumanData> Welcome(ProfileData::SexCode /*sex*/) { return nullptr; }
+    // The full name of the traveller who leaves today, or none.
+    // pending: the travellers' stays counted down and their departures
+    std::optional<std::string> GoodBye() { return std::nullopt; }
+    // The commoner who sets out as a traveller today, or null.
+    // pending: the commoners who leave as travellers
+    std::shared_ptr<HumanData> People2Travel() { return nullptr; }
+    // The player's days left as a traveller, -1 when the player is not travelling.
+    // pending: the player's own stay as a traveller
+    int32_t LeftDayTravelerPC() const { return -1; }
 
     const std::vector<PackTravel>& LeftTravel() const { return leftTravel; }
     std::vector<PackTravel>& LeftTravel() { return leftTravel; }

@@ -43,6 +43,10 @@ public:
     // achievement; a commoner keeps it and joins the royals, anyone else gets the previous job back.
     void UpdateKingsHusbandJob() const;
     static void UpdateKingsHusbandJob(HumanData* hus);
+    // Fills an empty throne and gives the new ruler; none while the throne is occupied or when
+    // no ruler could be made.
+    // pending: the succession to an empty throne
+    std::shared_ptr<HumanData> CreateNewKing() { return nullptr; }
     // A citizen died: when it was the reigning monarch the heir is installed; true when one was.
     bool KillKing(const HumanData* dead);
     const GenerationData& Chain() const { return *kingData; }

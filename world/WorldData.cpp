@@ -20,6 +20,7 @@
 #include "platform/engine/PlayerPrefs.h"
 #include "society/CompanyData.h"
 #include "world/SaveInfo.h"
+#include "world/DailyAngel.h"
 #include "world/SkipData.h"
 
 namespace kingdom {
@@ -141,6 +142,7 @@ void WorldData::Reset()
     companys.reset();
     resetCalendarRecords();
     SkipData::Reset();
+    DailyAngel::ResetProgress();
     dungeonPartys = std::make_shared<PartyManager>();
     listBattles.clear();
     BattleData::ChangeCancel();

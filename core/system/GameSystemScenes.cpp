@@ -3,6 +3,7 @@
 
 #include "core/media/AssetBundleManager.h"
 #include "core/resources/ResourceLoad.h"
+#include "events/ScheduleSystem.h"
 #include "field/AreaController.h"
 #include "field/DungeonController.h"
 #include "field/InteriorModeController.h"
@@ -121,9 +122,15 @@ engine::Routine GameSystem::changeSceneRoutine(std::string sceneName, float fade
 
     jumpGuardTimer = initJumpGuardTime;
     if (WorldData::IsDailyAngel()) {
-        if (AreaController::Instance()) {
-            // The day-change event is started on the area controller here once the event
-            // schedule's name table exists.
+        if (AreaController* controller = AreaController::Instance()) {
+            // The day change goes on in the new scene: its object is made again and continues
+            // where the one of the old scene stopped.
+            ScheduleSystem* schedule = ScheduleManager();
+            const std::optional<std::string> prefab =
+                schedule ? schedule->GetPrefabName(ScheduleSystem::EventLabel::DailyAngel) : std::nullopt;
+            if (prefab) {
+                controller->MakeEvent(*prefab, nullptr, nullptr);
+            }
         } else if (WorldData::IsGuideView()) {
             WorldData::ResumeAllAnimals(WorldData::PauseMode::Guide);
         }

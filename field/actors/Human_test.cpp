@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,13 +31,17 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/NavMeshAgent.h"
 #include "platform/engine/Random.h"
+#include "platform/engine/Material.h"
 #include "platform/engine/SceneLoader.h"
+#include "platform/engine/SkinnedMeshRenderer.h"
+#include "platform/engine/Texture2D.h"
 #include "testing/AnimalModelTestAccess.h"
 #include "testing/FieldFixture.h"
 #include "testing/HumanTestAccess.h"
 #include "testing/MasterRows.h"
 #include "testing/SmallKingdom.h"
 #include "testing/WorldFixture.h"
+#include "testing/devserver/AssetRoutes.h"
 #include "world/GamePoint.h"
 
 namespace kingdom {
@@ -46,9 +53,12 @@ using Tag = WorldData::Tag;
 using Request = AnimalModelTestAccess::Request;
 using FileType = AssetBundleManager::FileType;
 using Sex = ProfileData::SexCode;
+using Kind = engine::AssetBundleAsset::Kind;
+namespace fs = std::filesystem;
 
 constexpr uint32_t Dress = 6001;      // costume rows 50 (men), 51 (women)
 constexpr uint32_t Robe = 6002;       // costume rows 52 (men), 53 (women)
+constexpr uint32_t Plain = 6003;      // costume rows 54 (men), 55 (women): the shipped human body with hair
 constexpr uint32_t Apple = 7001;      // a small hand item
 constexpr uint32_t AppleRed = 7002;   // the same picture and size
 constexpr uint32_t Pumpkin = 7003;    // a large one
@@ -97,6 +107,13 @@ std::shared_ptr<engine::Object> Weapon(const std::string& name)
                                             std::vector<uint8_t>(text.begin(), text.end()));
 }
 
+std::shared_ptr<engine::Object> DevAsset(const fs::path& file, const std::string& name, engine::AssetBundleAsset::Kind kind)
+{
+    std::ifstream in(file, std::ios::binary);
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return engine::AssetBundleAsset::Create(name, kind, std::move(bytes));
+}
+
 class HumanTest : public testing::FieldFixture {
 protected:
     HumanTest()
@@ -113,6 +130,16 @@ protected:
         Master::Initialize();
         addCostume(Dress, 50, 51, "body_dress");
         addCostume(Robe, 52, 53, "body_robe");
+        testing::AddCostumeItemRow(Plain, 54, 55);
+        for (auto [id, target] : {std::pair{54u, "AdultMale"}, std::pair{55u, "AdultFemale"}}) {
+            std::optional<MasterCostume> row = MasterCostume::FromJson(
+                {{"id", std::to_string(id)}, {"target", target}, {"licence", ""}, {"flags", "0"},
+                 {"model_name", "body_people_m"}, {"texture_name", "tex_people_m"},
+                 {"hair_model_prefix", "hair_adultmale_"}, {"hair_texture_prefix", "hair_tex_adultmale_"},
+                 {"hair_1", "1"}, {"hair_2", "2"}, {"permission", "0"}});
+            ASSERT_TRUE(row);
+            Master::AddCostumeRecord(*row);
+        }
         testing::AddBagItemRow(Apple, {{"type", "Food"}, {"picture", "apple"}, {"size", "S"}});
         testing::AddBagItemRow(AppleRed, {{"type", "Food"}, {"picture", "apple"}, {"size", "S"}});
         testing::AddBagItemRow(Pumpkin, {{"type", "Food"}, {"picture", "pumpkin"}, {"size", "L"}});
@@ -150,14 +177,23 @@ protected:
         }
     }
 
-    // Answers every waiting request of a kind: bodies with a body of their name, weapons with a
-    // small object; other kinds with nothing.
+    // Answers every waiting request of a kind: the shipped human body, hair templates and body
+    // textures from the development bundles, other bodies with a body of their name, weapons with
+    // a small object; other kinds with nothing.
     void AnswerAll()
     {
         while (!requests.empty()) {
             Request request = std::move(requests.front());
             requests.erase(requests.begin());
-            if (request.type == FileType::CharacterPrefab) {
+            const fs::path dev = devserver::DevBundleSource() / request.name;
+            if ((request.name == "body_people_m" && request.type == FileType::CharacterPrefab) ||
+                request.type == FileType::HairPrefab) {
+                request.finish(fs::exists(dev / (request.name + ".json"))
+                                   ? DevAsset(dev / (request.name + ".json"), request.name, Kind::Json)
+                                   : nullptr);
+            } else if (request.type == FileType::CharacterTexture && fs::exists(dev / (request.name + ".png"))) {
+                request.finish(DevAsset(dev / (request.name + ".png"), request.name, Kind::Texture));
+            } else if (request.type == FileType::CharacterPrefab) {
                 request.finish(Body(request.name));
             } else if (request.type == FileType::WeaponPrefab) {
                 request.finish(Weapon(request.name));
@@ -244,6 +280,62 @@ protected:
     std::vector<Request> requests;
     AreaController* controller = nullptr;
 };
+
+// A bearded man walks into the port: he shows his hair template, beard and composed face, and a
+// second man with the same face gets it from the device's cached picture, not from the atlases.
+TEST_F(HumanTest, ACitizenInThePortShowsHairBeardAndFaceAndTheSameFaceComesFromTheCachedPicture)
+{
+    auto hugo = Citizen("Hugo", 12, Sex::Male, {2, 0, -2});
+    Dress_(*hugo, Plain);
+    std::shared_ptr<AppearanceData> looks = hugo->Appearance();
+    *looks = AppearanceData(2, 1, 12, 3, 5, 1, 2, 1);
+    Human* actor = Show(*hugo);
+    ASSERT_NE(actor, nullptr);
+    Seconds(0.2f);
+    ASSERT_TRUE(actor->IsInitialized());
+    HumanModel* model = actor->humanModel();
+    ASSERT_NE(model, nullptr);
+    ASSERT_TRUE(model->IsLoadedModel());
+    ASSERT_NE(model->HairMesh(), nullptr);
+    ASSERT_NE(model->HairMesh()->SharedMesh(), nullptr);
+    EXPECT_EQ(model->HairMesh()->SharedMesh()->Name, "hair_adultmale_02_mesh");
+    EXPECT_TRUE(model->HairMesh()->Enabled());
+    std::shared_ptr<engine::Material> beard = model->getBodyMaterial(HumanModel::beardMaterialOffset);
+    ASSERT_NE(beard, nullptr);
+    EXPECT_NE(beard->GetTexture("_MaskTex"), nullptr);
+    std::shared_ptr<engine::Material> face = model->getBodyMaterial(HumanModel::faceMaterialOffset);
+    ASSERT_NE(face, nullptr);
+    ASSERT_NE(face->MainTexture(), nullptr) << face->Name();
+    EXPECT_EQ(face->MainTexture()->Name(), "facebase_Normal_2");
+    ASSERT_NE(face->GetTexture("_DecalTex"), nullptr);
+    std::shared_ptr<engine::Material> body = model->getBodyMaterial(HumanModel::bodyMaterialOffset);
+    ASSERT_NE(body, nullptr);
+    ASSERT_NE(body->MainTexture(), nullptr) << body->Name();
+    EXPECT_EQ(body->MainTexture()->Name(), "tex_people_m_2");
+
+    // The cached picture is replaced by one no atlas could give.
+    const std::string cacheName = "f_0_3_12_5_0_0_0";
+    FileSystem* files = FileSystem::Current();
+    ASSERT_TRUE(files->IsFileExists(cacheName));
+    engine::Texture2D marked(128, 128);
+    for (int y = 0; y < 128; ++y) {
+        for (int x = 0; x < 128; ++x) {
+            marked.SetPixel(x, y, engine::Color(1.0f, 0.0f, 1.0f, 1.0f));
+        }
+    }
+    ASSERT_TRUE(files->WriteFile(cacheName, marked.EncodeToPNG()));
+
+    auto otto = Citizen("Otto", 30, Sex::Male, {-2, 0, -2});
+    Dress_(*otto, Plain);
+    *otto->Appearance() = AppearanceData(3, 0, 12, 3, 5, 0, 3, 0);
+    Human* second = Show(*otto);
+    ASSERT_NE(second, nullptr);
+    Seconds(0.2f);
+    std::shared_ptr<engine::Material> secondFace = second->humanModel()->getBodyMaterial(HumanModel::faceMaterialOffset);
+    ASSERT_NE(secondFace, nullptr);
+    ASSERT_NE(secondFace->GetTexture("_DecalTex"), nullptr);
+    EXPECT_EQ(secondFace->GetTexture("_DecalTex")->Pixels(), marked.Pixels());
+}
 
 TEST_F(HumanTest, TheCitizenIsMadeFromTheBaseTemplateOfItsAgeAndSexWithItsCostumesBody)
 {

@@ -13,6 +13,7 @@
 
 #include "core/media/AssetBundleManager.h"
 #include "field/models/HairColorData.h"
+#include "field/models/HairModelOverride.h"
 #include "master/MasterAccessory.h"
 #include "master/MasterCostume.h"
 #include "platform/engine/Component.h"
@@ -181,10 +182,21 @@ public:
     void LoadAccessoryPrefab(const std::optional<std::string>& accessoryModelName, AccessoryType type);
     void RemoveAccessoryModel(AccessoryType type);
     void ReloadAccessoryModel() { LoadAccessoryModel(costume(), accessoryData); }
+    // The accessory load; at Head the hair override is chosen first and the callback runs when it changed.
+    void loadAccessoryModel(const MasterCostume* costume, const std::shared_ptr<AccessoryData>& accessoryData,
+                            const std::function<void()>& hairUpdateCallback);
+    // The hair override of a head accessory for the costume; none without a row, an accessory row
+    // or a costume that shows head accessories. isOverrideHair tells whether it changed.
+    void setHairData(const MasterCostume* costume, uint32_t accessoryItemId);
+    void setHairData(uint32_t costumeId, uint32_t accessoryItemId);
+    const std::optional<HairModelOverride::HairData>& HairData() const { return hairData; }
+    bool IsOverrideHair() const { return isOverrideHair; }
     void setEnableAccessoryModel(AccessoryType type, bool enabled);
     void updateAccessoryModel();
     engine::Transform* findAccessoryTarget(AccessoryType type) const;
     void setAccessoryModel(const std::shared_ptr<const nlohmann::ordered_json>& prefab, AccessoryType type);
+    // Every particle system under the object plays only while this model's body shows.
+    void setParticleEnable(engine::GameObject* object);
 
     // ---- Anchors (none without a root model) ----
     engine::Transform* NamePlateTarget();
@@ -251,7 +263,7 @@ private:
     std::shared_ptr<AccessoryData> accessoryData;
     std::array<bool, AccessorySlotCount> isLoadingAccessoryPrefabs{};
     std::array<std::shared_ptr<const nlohmann::ordered_json>, AccessorySlotCount> accessoryPrefabs;
-    // The hair override chosen by the head accessory comes with the citizens' hair models.
+    std::optional<HairModelOverride::HairData> hairData;
     bool isOverrideHair = false;
 
     // Serials of the current model and texture loads; an arrival for an older one is dropped.

@@ -5,12 +5,19 @@
 
 #include "core/resources/ResourceLoad.h"
 #include "core/util/EngineUtility.h"
+#include "field/scenery/ParticleController.h"
+#include "master/Master.h"
+#include "master/MasterAccessory.h"
 #include "master/MasterCostume.h"
+#include "master/MasterItem.h"
 #include "people/AccessoryData.h"
 #include "platform/engine/AssetBundleAsset.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Hierarchy.h"
+#include "platform/engine/ParticleSystem.h"
 #include "platform/engine/Runtime.h"
 #include "platform/engine/SceneLoader.h"
+#include "ui/screens/characters/SynchronizeMaterialColors.h"
 
 namespace kingdom {
 
@@ -154,11 +161,39 @@ engine::GameObject* AnimalModel::RegionModel(Region region) const
 
 void AnimalModel::LoadAccessoryModel(const MasterCostume* row, const std::shared_ptr<AccessoryData>& accessories)
 {
+    loadAccessoryModel(row, accessories, nullptr);
+}
+
+void AnimalModel::setHairData(const MasterCostume* row, uint32_t accessoryItemId)
+{
+    std::optional<HairModelOverride::HairData> next;
+    const MasterItem* item = Master::GetItemRecord(accessoryItemId);
+    const MasterAccessory* accessory =
+        item && item->IsAccessory() ? Master::GetAccessoryRecord(static_cast<uint32_t>(item->EffectValue())) : nullptr;
+    if (row && accessory && row->IsShowAccessory(AccessoryType::Head)) {
+        if (const HairModelOverride::HairData* found = HairModelOverride::GetData(accessory->GroupId(), row->Target())) {
+            next = *found;
+        }
+    }
+    isOverrideHair = next != hairData;
+    hairData = std::move(next);
+}
+
+void AnimalModel::setHairData(uint32_t id, uint32_t accessoryItemId) { setHairData(Master::GetCostumeRecord(id), accessoryItemId); }
+
+void AnimalModel::loadAccessoryModel(const MasterCostume* row, const std::shared_ptr<AccessoryData>& accessories,
+                                     const std::function<void()>& hairUpdateCallback)
+{
     if (!row || !accessories) {
         return;
     }
     for (AccessoryType type : AccessoryTypeExt::Types) {
-        // pending: the hair override of the head accessory (HairModelOverride) comes with the citizens' hair models
+        if (type == AccessoryType::Head) {
+            setHairData(row, accessories->GetCurrentEquip(AccessoryType::Head));
+            if (hairUpdateCallback && isOverrideHair) {
+                hairUpdateCallback();
+            }
+        }
         const std::optional<std::string> name =
             accessories->GetCurrentEquip(type) != 0 ? accessories->ModelName(type) : std::nullopt;
         if (row->IsShowAccessory(type) && name && !name->empty()) {
@@ -256,12 +291,28 @@ void AnimalModel::setAccessoryModel(const std::shared_ptr<const nlohmann::ordere
     if (!object) {
         return;
     }
-    // pending: particle systems in the accessory play only while the body shows (ParticleController)
+    setParticleEnable(object);
     RemoveAccessoryModel(type);
     headAccessoryOverride(object, type);
     placeUnder(*object, *anchor);
     EngineUtility::SetLayer(object, RootModel() ? RootModel()->Layer() : object->Layer());
-    // pending: the accessory's colours follow hairColorChangeEvent (SynchronizeMaterialColors)
+    if (type != AccessoryType::None) {
+        SynchronizeMaterialColors::Create(this, object);
+    }
+}
+
+void AnimalModel::setParticleEnable(engine::GameObject* object)
+{
+    if (!object) {
+        return;
+    }
+    for (engine::ParticleSystem* system : engine::Hierarchy::ComponentsInChildren<engine::ParticleSystem>(*object, true)) {
+        ParticleController* controller = system->GetGameObject().GetComponent<ParticleController>();
+        if (!controller) {
+            controller = system->GetGameObject().AddComponent<ParticleController>();
+        }
+        controller->Set(this);
+    }
 }
 
 void AnimalModel::headAccessoryOverride(engine::GameObject* model, AccessoryType type)

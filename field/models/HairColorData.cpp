@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "platform/codec/Json.h"
+#include "platform/engine/Material.h"
 
 namespace kingdom {
 
@@ -54,9 +55,13 @@ HairColorData::HairColorData(const nlohmann::ordered_json& table, int32_t colorN
     if (!set) {
         return;
     }
-    const auto read = [set](std::string_view key, engine::Color& out) {
+    const auto read = [this, set](std::string_view key, engine::Color& out) {
         if (const std::optional<std::string> text = engine::Json::GetString(*set, key)) {
-            out = parseColor(*text).value_or(engine::Color::Clear());
+            const std::optional<engine::Color> color = parseColor(*text);
+            out = color.value_or(engine::Color::Clear());
+            if (color) {
+                colorData.emplace(std::string(key), *color);
+            }
         }
     };
     read("HairColor", hairColor);
@@ -65,6 +70,30 @@ HairColorData::HairColorData(const nlohmann::ordered_json& table, int32_t colorN
     read("AcceShadow", acceShadow);
     read("OptColor", optColor);
     read("OptShadow", optShadow);
+}
+
+std::optional<engine::Color> HairColorData::GetColor(std::string_view key) const
+{
+    if (!key.empty() && key.front() == '_') {
+        key.remove_prefix(1);
+    }
+    const auto found = colorData.find(key);
+    return found == colorData.end() ? std::nullopt : std::optional<engine::Color>(found->second);
+}
+
+bool HairColorData::CheckPropertyName(std::string_view name)
+{
+    for (std::string_view known : {"HairColor", "HairShadow", "AcceColor", "AcceShadow", "OptColor", "OptShadow"}) {
+        if (name == known) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool HairColorData::CheckHairMaterial(const engine::Material* material)
+{
+    return material && material->ShaderName().find("Custom/CharaHair") != std::string::npos;
 }
 
 } // namespace kingdom

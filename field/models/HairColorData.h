@@ -2,10 +2,18 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
 
 #include <nlohmann/json_fwd.hpp>
 
 #include "platform/engine/Math.h"
+
+namespace engine {
+class Material;
+}
 
 namespace kingdom {
 
@@ -24,6 +32,13 @@ public:
     const engine::Color& AcceShadow() const { return acceShadow; }
     const engine::Color& OptColor() const { return optColor; }
     const engine::Color& OptShadow() const { return optShadow; }
+    // The colour read under that key ("HairColor"; a leading "_" is dropped); none when it was
+    // not read.
+    std::optional<engine::Color> GetColor(std::string_view key) const;
+    // True for the six colour names.
+    static bool CheckPropertyName(std::string_view name);
+    // True for a material whose shader is the hair shader.
+    static bool CheckHairMaterial(const engine::Material* material);
 
 private:
     int32_t colorNo;
@@ -33,6 +48,7 @@ private:
     engine::Color acceShadow = engine::Color::Clear();
     engine::Color optColor = engine::Color::Clear();
     engine::Color optShadow = engine::Color::Clear();
+    std::map<std::string, engine::Color, std::less<>> colorData;
 };
 
 } // namespace kingdom

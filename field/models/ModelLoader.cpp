@@ -2,6 +2,7 @@
 #include "field/models/ModelLoader.h"
 
 #include "core/resources/ResourceLoad.h"
+#include "core/util/EnumUtility.h"
 #include "platform/engine/Texture2D.h"
 
 namespace kingdom {
@@ -71,6 +72,38 @@ std::shared_ptr<engine::Texture2D> textureOf(const std::shared_ptr<engine::Objec
 HumanFaceTextureLoader::HumanFaceTextureLoader(std::string modelName)
     : ModelLoader(std::move(modelName), &ResourceLoadWrap::Load)
 {
+}
+
+namespace {
+
+std::string partsPath(ProfileData::FacePartsType partsType, std::string_view part, HumanData::Expression ex)
+{
+    return std::string(HumanFaceTextureLoader::pathFacePartsTexture) + "Face" +
+           std::string(EnumUtility::GetName(partsType)) + std::string(part) + "_" +
+           std::to_string(static_cast<int32_t>(ex));
+}
+
+} // namespace
+
+std::string HumanFaceTextureLoader::GetBrowTextureName(ProfileData::FacePartsType partsType, HumanData::Expression ex)
+{
+    return partsPath(partsType, "Brow", ex);
+}
+
+std::string HumanFaceTextureLoader::GetEyesTextureName(ProfileData::FacePartsType partsType, HumanData::Expression ex)
+{
+    return partsPath(partsType, "Eyes", ex);
+}
+
+std::string HumanFaceTextureLoader::GetMouthTextureName(ProfileData::FacePartsType partsType, HumanData::Expression ex)
+{
+    return partsPath(partsType, "Mouth", ex);
+}
+
+std::string HumanFaceTextureLoader::GetFaceBaseTextureName(ProfileData::FaceBaseType faceBaseType, int32_t skinColor)
+{
+    return std::string(pathFaceBaseTexture) + "facebase_" + std::string(EnumUtility::GetName(faceBaseType)) + "_" +
+           std::to_string(skinColor + 1);
 }
 
 std::shared_ptr<engine::Texture2D> HumanFaceTextureLoader::Texture() const { return textureOf(ModelObject()); }

@@ -8,6 +8,8 @@
 #include <string_view>
 
 #include "core/media/AssetBundleManager.h"
+#include "people/HumanData.h"
+#include "people/ProfileData.h"
 
 namespace engine {
 class Object;
@@ -70,7 +72,16 @@ public:
 
 class HumanFaceTextureLoader : public ModelLoader {
 public:
+    static constexpr std::string_view pathFaceBaseTexture = "Character/Images/FaceBase/";
+    static constexpr std::string_view pathFacePartsTexture = "Character/Images/FaceParts/";
+
     explicit HumanFaceTextureLoader(std::string modelName);
+    // The resource paths of the atlases ("...FaceParts/FaceAdultMaleBrow_0") and of the face base
+    // ("...FaceBase/facebase_Normal_1", with skin colour + 1).
+    static std::string GetBrowTextureName(ProfileData::FacePartsType partsType, HumanData::Expression ex);
+    static std::string GetEyesTextureName(ProfileData::FacePartsType partsType, HumanData::Expression ex);
+    static std::string GetMouthTextureName(ProfileData::FacePartsType partsType, HumanData::Expression ex);
+    static std::string GetFaceBaseTextureName(ProfileData::FaceBaseType faceBaseType, int32_t skinColor);
     // The delivered 2D texture; null when none or disposed.
     std::shared_ptr<engine::Texture2D> Texture() const;
     // Forgets the texture (resource textures are shared, so it is not destroyed).

@@ -47,6 +47,15 @@ void Material::SetTexture(std::string_view property, std::shared_ptr<Texture2D> 
     }
 }
 
+std::vector<std::string> Material::ColorPropertyNames() const
+{
+    std::vector<std::string> names;
+    for (const auto& [property, value] : colors) {
+        names.push_back(property);
+    }
+    return names;
+}
+
 std::shared_ptr<Material> Material::Instantiate(const Material& source)
 {
     auto copy = std::make_shared<Material>(source);

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/engine/Math.h"
 
@@ -22,6 +23,9 @@ public:
 
     const std::string& Name() const { return name; }
     void SetName(std::string value) { name = std::move(value); }
+    // The shader's name ("Standard" until set); headless, it only tells materials apart.
+    const std::string& ShaderName() const { return shaderName; }
+    void SetShaderName(std::string value) { shaderName = std::move(value); }
 
     // The main colour, the property "_Color" (white until set).
     engine::Color Color() const { return GetColor("_Color"); }
@@ -30,6 +34,8 @@ public:
     engine::Color GetColor(std::string_view property) const;
     void SetColor(std::string_view property, const engine::Color& value);
     bool HasProperty(std::string_view property) const;
+    // The names of the colour properties the material carries ("_Color" once set), in name order.
+    std::vector<std::string> ColorPropertyNames() const;
 
     // A texture property; null for one never set. The main texture is "_MainTex".
     std::shared_ptr<Texture2D> GetTexture(std::string_view property) const;
@@ -47,6 +53,7 @@ public:
 
 private:
     std::string name;
+    std::string shaderName = "Standard";
     std::map<std::string, engine::Color, std::less<>> colors;
     std::map<std::string, std::shared_ptr<Texture2D>, std::less<>> textures;
 };

@@ -23,6 +23,49 @@ Color Texture2D::GetPixel(int x, int y) const
     return {pixels[at] / 255.0f, pixels[at + 1] / 255.0f, pixels[at + 2] / 255.0f, pixels[at + 3] / 255.0f};
 }
 
+namespace {
+
+uint8_t channel(float value)
+{
+    const float scaled = value * 255.0f + 0.5f;
+    return scaled <= 0.0f ? 0 : scaled >= 255.0f ? 255 : static_cast<uint8_t>(scaled);
+}
+
+} // namespace
+
+void Texture2D::SetPixel(int x, int y, const Color& color)
+{
+    if (x < 0 || y < 0 || x >= width || y >= height) {
+        return;
+    }
+    const size_t at = (static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4;
+    pixels[at] = channel(color.r);
+    pixels[at + 1] = channel(color.g);
+    pixels[at + 2] = channel(color.b);
+    pixels[at + 3] = channel(color.a);
+}
+
+std::vector<uint8_t> Texture2D::EncodeToPNG() const
+{
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = static_cast<png_uint_32>(width);
+    image.height = static_cast<png_uint_32>(height);
+    image.format = PNG_FORMAT_RGBA;
+    png_alloc_size_t size = 0;
+    if (!png_image_write_to_memory(&image, nullptr, &size, 0, pixels.data(), 0, nullptr) || size == 0) {
+        png_image_free(&image);
+        return {};
+    }
+    std::vector<uint8_t> encoded(size);
+    if (!png_image_write_to_memory(&image, encoded.data(), &size, 0, pixels.data(), 0, nullptr)) {
+        png_image_free(&image);
+        return {};
+    }
+    encoded.resize(size);
+    return encoded;
+}
+
 bool Texture2D::LoadImage(std::span<const uint8_t> png)
 {
     if (png.empty()) {

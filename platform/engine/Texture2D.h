@@ -30,6 +30,12 @@ public:
     const std::vector<uint8_t>& Pixels() const { return pixels; }
     // The pixel at (x, y) counted from the top left; transparent black outside the texture.
     Color GetPixel(int x, int y) const;
+    // Writes the pixel at (x, y) counted from the top left; nothing outside the texture. Writes
+    // show at once (Apply only keeps the engine's order of calls).
+    void SetPixel(int x, int y, const Color& color);
+    void Apply() {}
+    // The PNG encoding (RGBA, 8 bits a channel); empty when encoding fails.
+    std::vector<uint8_t> EncodeToPNG() const;
 
     // Replaces size and pixels with the decoded PNG; false, and the texture unchanged, when the
     // bytes are no readable PNG or the picture is larger than MaxSide on a side.

@@ -49,6 +49,25 @@ TEST(Texture2DTest, DecodesPngPixelsFromTheTopLeft)
     EXPECT_EQ(t.GetPixel(5, 0), Color::Clear());
 }
 
+TEST(Texture2DTest, WrittenPixelsSurviveAPngRoundTripAndWritesOutsideAreIgnored)
+{
+    Texture2D t(3, 2);
+    t.SetPixel(0, 0, Color(1.0f, 0.0f, 0.0f, 1.0f));
+    t.SetPixel(2, 1, Color(0.0f, 0.5f, 1.0f, 0.25f));
+    t.SetPixel(3, 0, Color(1.0f, 1.0f, 1.0f, 1.0f));
+    t.SetPixel(-1, 1, Color(1.0f, 1.0f, 1.0f, 1.0f));
+    t.Apply();
+    const std::vector<uint8_t> png = t.EncodeToPNG();
+    ASSERT_FALSE(png.empty());
+    Texture2D back(1, 1);
+    ASSERT_TRUE(back.LoadImage(png));
+    EXPECT_EQ(back.Width(), 3);
+    EXPECT_EQ(back.Height(), 2);
+    EXPECT_EQ(back.Pixels(), t.Pixels());
+    EXPECT_EQ(back.GetPixel(2, 1), Color(0.0f, 128 / 255.0f, 1.0f, 64 / 255.0f));
+    EXPECT_EQ(back.GetPixel(1, 0), Color::Clear());
+}
+
 TEST(Texture2DTest, DamagedOrOversizedDataLeavesTheTextureUnchanged)
 {
     const std::vector<uint8_t> good = MakePng(4, 4);

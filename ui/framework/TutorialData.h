@@ -21,6 +21,8 @@ public:
     // Shows the player the guides keyed by time ("year", "day", "hour", "mission") that are due;
     // the clock calls it when the part of the day changes to one other than the morning.
     void ChangeTime();
+    // The same guides at the end of the day change (the new morning).
+    void CloseAngelWindow() { ChangeTime(); }
 
     // Raises one guide for the player; true when it fired. Direct raises pass single true.
     bool Panel(HumanData* me, ID id, std::function<void()> closeDelegate, bool single);

@@ -12,6 +12,7 @@
 #include "ui/framework/controls/ToggleController.h"
 #include "ui/framework/lists/AbstractListCell.h"
 #include "ui/framework/root/AbstractRoot.h"
+#include "ui/screens/life_town/AngelPanel.h"
 #include "ui/screens/life_town/GuidePanel.h"
 #include "ui/screens/title_hud/AccountInputPanel.h"
 #include "ui/screens/title_hud/AccountSettingPanel.h"
@@ -54,6 +55,7 @@ void RegisterUiComponents()
     ComponentRegistry::Register<VersionUpRoot>("VersionUpRoot");
     ComponentRegistry::Register<MaintenancePanel>("MaintenancePanel");
     ComponentRegistry::Register<VersionUpPanel>("VersionUpPanel");
+    ComponentRegistry::Register<AngelPanel>("AngelPanel");
     ComponentRegistry::Register<SliderGauge>("SliderGauge");
     ComponentRegistry::Register<SpriteGauge>("SpriteGauge");
     ComponentRegistry::Register<AllianceManager>("AllianceManager");

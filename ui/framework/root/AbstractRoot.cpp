@@ -350,6 +350,12 @@ engine::GameObject* AbstractRoot::AddSlideInEffectPanel(SlideInEffectType /*type
     return nullptr;
 }
 
+engine::GameObject* AbstractRoot::AddMissionListPanel(AbstractPanel::CloseDelegate /*closed*/)
+{
+    // pending: the mission list panel ("MissionListPanel")
+    return nullptr;
+}
+
 engine::GameObject* AbstractRoot::AddMissionReportPanel(uint32_t /*questId*/, AbstractPanel::CloseDelegate /*closed*/)
 {
     // pending: the mission report panel ("MissionReportPanel")

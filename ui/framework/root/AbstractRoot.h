@@ -164,6 +164,9 @@ public:
     engine::GameObject* AddAchievementGetPanel(AchievementData::Kind kind, AbstractPanel::CloseDelegate closeDelegate);
     // The player's alliance list ("AlliancePanel"); no screen opens it.
     engine::GameObject* AddAlliancePanel();
+    // The angel's message window ("AngelPanel"); a tap calls screenButtonDelegate.
+    engine::GameObject* AddAngelPanel(std::string message, std::function<void()> screenButtonDelegate,
+                                      bool isCloseScreenButtonClick);
 
     // ---- Alerts ----
 
@@ -211,6 +214,8 @@ public:
 
     // A slide-in effect that calls finished at its end.
     engine::GameObject* AddSlideInEffectPanel(SlideInEffectType type, std::function<void()> finished);
+    // The quest list over the other panels; closed runs when it closes. Null when it cannot open.
+    engine::GameObject* AddMissionListPanel(AbstractPanel::CloseDelegate closed);
     // The mission report of a taken quest; null when it cannot open.
     engine::GameObject* AddMissionReportPanel(uint32_t questId, AbstractPanel::CloseDelegate closed);
     // A full-screen animation that calls the callbacks at its stops and closed at its end.

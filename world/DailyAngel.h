@@ -1,0 +1,182 @@
+// DailyAngel: the start-of-day pipeline on the day-change event's object: 26 phases run once a frame until one waits for a tap, an alert or a save.
+#pragma once
+
+#include <any>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/resources/SystemText.h"
+#include "core/util/EnumTable.h"
+#include "people/ProfileData.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Object.h"
+
+namespace kingdom {
+
+class AlertPanel;
+class AngelPanel;
+class BackLogData;
+class HumanData;
+
+// Sources: DailyAngel.cpp (set-up, loop, messages, panels, saving), DailyAngelPhases.cpp (the
+// phases), DailyAngelCensus.cpp (the morning census and its choices).
+class DailyAngel : public engine::Component {
+public:
+#define KINGDOM_DAILY_FUNCS(X)                                                                        \
+    X(Init, 0) X(Hello) X(DailyInit) X(Resignation) X(Payment) X(FarmSupport) X(ReportDate) X(ReportDead) \
+    X(Friends) X(Deaths) X(ReportMarry) X(ReportBorn) X(Notice) X(TravelerOut) X(SuplementK)              \
+    X(SuplementT) X(SuplementS) X(SuplementP) X(PeopleToTraveler) X(TravelerIn) X(ByeBye) X(CancelQuest)  \
+    X(NewQuest) X(Save) X(TutorialGuide) X(Finish)
+    KINGDOM_ENUM_IN_CLASS(DailyFuncs, int32_t, KINGDOM_DAILY_FUNCS)
+#undef KINGDOM_DAILY_FUNCS
+
+    using HumanPtr = std::shared_ptr<HumanData>;
+    using HumanList = std::vector<HumanPtr>;
+
+    DailyAngel();
+    ~DailyAngel() override;
+
+    std::string_view TypeName() const override { return "DailyAngel"; }
+    bool HandleMessage(std::string_view name, const std::any& argument) override;
+    // The set-up: the world paused for the day change, the first phase next.
+    void Start() override;
+    // The phase loop.
+    void Update() override;
+    // An open backlog is written back and forgotten.
+    void OnDestroy() override;
+
+    // ---- Handlers by name ----
+    void angelOKButtonClick();
+    void missionOKButtonClick();
+    void missionListButtonClick();
+    void serverSaveOKButtonClick();
+    void missionListClosed();
+    void localSaveProcOK() { saveDone(); }
+    void localSaveProcNG() { saveDone(); }
+    void serverSaveProcOK() { saveDone(); }
+    void serverSaveProcNG() { saveDone(); }
+
+    // ---- State ----
+    DailyFuncs IndexFunc() const { return indexFunc; }
+    bool PauseFlag() const { return pauseFlag; }
+    bool WaitSave() const { return waitSave; }
+    const std::optional<std::vector<std::string>>& ListMessages() const { return listMessages; }
+    const HumanList& ListBirthday() const { return listBirthday; }
+    const HumanList& ListBorn() const { return listBorn; }
+    const HumanList& ListSingleMale() const { return listSingleMale; }
+    const HumanList& ListSingleFemale() const { return listSingleFemale; }
+    HumanList& ListNoChildCouple() { return listNoChildCouple; }
+    HumanPtr& MinChildMama() { return minChildMama; }
+    const HumanPtr& Kitoku() const { return kitoku; }
+    AngelPanel* OpenAngelPanel() const { return angelPanel.Get(); }
+    AlertPanel* OpenAlertPanel() const { return alertPanel.Get(); }
+    int32_t Payment() const { return payment; }
+
+    // ---- The census and its choices ----
+    // The morning census over every creature; tomorrow is the date value of the next day.
+    void census(int32_t tomorrow);
+    // Whether hd replaces the current critically ill choice.
+    bool kitokuUpdate(const HumanPtr& hd) const;
+    // The sex wanted for travellers from the single lists.
+    ProfileData::SexCode getTravelSex() const;
+
+    // ---- Texts ----
+    // The greeting of the morning: two or three lines.
+    std::optional<std::string> greeting() const;
+    // The closing message of the day.
+    std::optional<std::string> closingMessage() const;
+    // What phase 23 does: nothing, a local save or the server-save alert.
+    enum class SaveChoice { None, Local, ServerAlert };
+    static SaveChoice dailySaveChoice();
+
+    void addMessage(std::optional<std::string> msg);
+
+    // The progress of a day change whose object was destroyed before its end (a scene change);
+    // a new object for the same clock value continues from it. Forgotten at the end of the day
+    // change and by a world reset.
+    struct Progress;
+    static bool HasProgress();
+    static void ResetProgress();
+
+private:
+    using Phase = void (DailyAngel::*)();
+
+    // Sets pauseFlag and gives the phase at indexFunc.
+    Phase execute();
+    bool showAngelPanel();
+    bool createAngelPanel(const std::optional<std::string>& message);
+    // Shows the message in the open angel panel, else opens one.
+    void openAngelPanel(const std::string& message);
+    struct AlertButton {
+        const char* handler;
+        SystemText text;
+    };
+    bool createAlertPanel(const std::optional<std::string>& message, std::vector<AlertButton> buttons);
+    void closeAngelPanel();
+    void closeAlertPanel();
+    void finishPause();
+    void startSave(bool server);
+    void saveDone();
+    // Keeps the state for a new object / takes it back; false when none was kept for today.
+    void keepProgress() const;
+    bool resumeProgress();
+    void tutorialGuidePC(int32_t guide);
+    void resignation();
+
+    void dailyPhaseInit();
+    void dailyPhaseHello();
+    void dailyPhaseDailyInit();
+    void dailyPhaseResignation();
+    void dailyPhasePayment();
+    void dailyPhaseFarmSupport();
+    void dailyPhaseReportDate();
+    void dailyPhaseReportDead();
+    void dailyPhaseFriends();
+    void dailyPhaseDeath();
+    void dailyPhaseReportMarry();
+    void dailyPhaseReportBorn();
+    void dailyPhaseNotice();
+    void dailyPhaseTravelerOut();
+    void dailyPhaseSupplementKing();
+    void dailyPhaseSupplementTemple();
+    void dailyPhaseSuplementStriker();
+    void dailyPhaseSupplementPeople();
+    void dailyPhasePeopleToTraveler();
+    void dailyPhaseTravelerIn();
+    void dailyPhaseByeBye();
+    void dailyPhaseCancelQuest();
+    void dailyPhaseNewQuest();
+    void dailyPhaseSave();
+    void dailyPhaseTutorialGuide();
+    void dailyPhaseFinish();
+
+    bool pauseFlag = false;
+    bool waitSave = false;
+    DailyFuncs indexFunc = DailyFuncs::Init;
+    HumanList listBirthday;
+    HumanList listBorn;
+    HumanList listNoChildCouple;
+    HumanList listSingleMale;
+    HumanList listSingleFemale;
+    HumanPtr minChildMama;
+    HumanPtr kitoku;
+    engine::Ref<AngelPanel> angelPanel;
+    engine::Ref<AlertPanel> alertPanel;
+    int32_t payment = 0;
+    std::optional<std::vector<std::string>> listMessages;
+    std::unique_ptr<BackLogData> logData;
+    // The census found the player's birthday.
+    bool birthdayPC = false;
+    // The message shown in the angel panel, and the alert open, to show again after a remake.
+    std::optional<std::string> shownMessage;
+    std::optional<std::string> alertMessage;
+    std::vector<AlertButton> alertButtons;
+    bool ended = false;
+};
+
+} // namespace kingdom
