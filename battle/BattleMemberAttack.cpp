@@ -5,6 +5,7 @@
 #include "core/system/GameSystem.h"
 #include "core/util/EngineUtility.h"
 #include "field/Animal.h"
+#include "field/effects/Effect.h"
 #include "master/MasterSkill.h"
 #include "people/HumanData.h"
 #include "people/PersonalityData.h"
@@ -50,12 +51,23 @@ void BattleMember::showWeakness(SkillAttribute /*attribute*/)
     // The weakness mark belongs to the fighter's status display on the battle screen.
 }
 
-void BattleMember::createEffect(BattleMember& target, const std::string& effectName, int32_t /*targetNo*/)
+void BattleMember::createEffect(BattleMember& target, const std::string& effectName, int32_t targetNo)
 {
-    if (effectName.empty() || target.ViewObject() == nullptr) {
+    Animal* actor = target.ViewObject();
+    if (effectName.empty() || actor == nullptr) {
         return;
     }
-    // pending: effect objects at the actor's effect anchors (Effect.Create)
+    std::vector<engine::Transform*> anchors = actor->GetEffectTargets(targetNo);
+    if (anchors.empty()) {
+        anchors.push_back(&actor->GetTransform());
+    }
+    for (engine::Transform* anchor : anchors) {
+        Effect* effect = Effect::Create(effectName, BattleLayer, anchor, true);
+        if (effect && !effect->IsChild()) {
+            effect->GetTransform().SetPosition(anchor->Position());
+            effect->GetTransform().SetEulerAngles(anchor->EulerAngles());
+        }
+    }
 }
 
 void BattleMember::lookAtEachOther(BattleMember& other)

@@ -61,6 +61,12 @@ bool DungeonData::IsActiveDate() const
     return row && row->IsActiveDate();
 }
 
+MasterDungeon::Categories DungeonData::Category() const
+{
+    const MasterDungeon* row = DungeonRecord();
+    return row ? row->Category() : MasterDungeon::Categories::None;
+}
+
 bool DungeonData::IsEventDungeon() const { return AreaData::IsEventDungeon(Area()); }
 
 // ---- The stage row ----
@@ -79,6 +85,18 @@ KINGDOM_STAGE_VALUE(uint32_t, BossGroupId, BossGroupId)
 KINGDOM_STAGE_VALUE(uint32_t, ClearPoint, ClearPoint)
 KINGDOM_STAGE_VALUE(float, ElapsedTime, ElapsedTime)
 KINGDOM_STAGE_VALUE(int32_t, ExitRate, ExitRate)
+KINGDOM_STAGE_VALUE(std::string, StageName, Name)
+KINGDOM_STAGE_VALUE(uint16_t, BlankWait, BlankWait)
+KINGDOM_STAGE_VALUE(uint32_t, EnemyLotteryId, EnemyLotteryId)
+KINGDOM_STAGE_VALUE(uint16_t, EnemyWait, EnemyWait)
+KINGDOM_STAGE_VALUE(uint32_t, EnemyLimit, EnemyLimit)
+KINGDOM_STAGE_VALUE(uint32_t, RewardLotteryId, RewardLotteryId)
+KINGDOM_STAGE_VALUE(uint16_t, RewardWait, RewardWait)
+KINGDOM_STAGE_VALUE(uint32_t, RewardLimit, RewardLimit)
+KINGDOM_STAGE_VALUE(uint32_t, TrapLotteryId, TrapLotteryId)
+KINGDOM_STAGE_VALUE(uint16_t, TrapWait, TrapWait)
+KINGDOM_STAGE_VALUE(uint32_t, TrapLimit, TrapLimit)
+KINGDOM_STAGE_VALUE(std::optional<std::string>, RewardEffectName, RewardEffectName)
 #undef KINGDOM_STAGE_VALUE
 
 // ---- Steps and events ----

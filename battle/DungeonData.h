@@ -10,6 +10,7 @@
 #include "core/util/EnumTable.h"
 #include "economy/ItemData.h"
 #include "master/ItemType.h"
+#include "master/MasterDungeon.h"
 #include "world/AreaName.h"
 
 namespace kingdom {
@@ -45,6 +46,8 @@ public:
     uint32_t DungeonId() const;
     // The dungeon row's name; empty without a row.
     std::string DungeonName() const;
+    // The dungeon's category (None without a row); it weighs the members' experience.
+    MasterDungeon::Categories Category() const;
     uint32_t FirstStageId() const;
     uint32_t DustItemId() const;
     uint32_t SwapItemId() const;
@@ -65,6 +68,21 @@ public:
     uint32_t ClearPoint() const;
     float ElapsedTime() const;
     int32_t ExitRate() const;
+    // The stage row's name; empty without a row.
+    std::string StageName() const;
+    // The stage's lottery ids, the weights of its kinds of event and their limits (0: no limit).
+    uint16_t BlankWait() const;
+    uint32_t EnemyLotteryId() const;
+    uint16_t EnemyWait() const;
+    uint32_t EnemyLimit() const;
+    uint32_t RewardLotteryId() const;
+    uint16_t RewardWait() const;
+    uint32_t RewardLimit() const;
+    uint32_t TrapLotteryId() const;
+    uint16_t TrapWait() const;
+    uint32_t TrapLimit() const;
+    // The name of the stage's treasure effect; none without a row or an effect row.
+    std::optional<std::string> RewardEffectName() const;
     int32_t UseSkipCount() const { return static_cast<int32_t>(ElapsedTime()); }
     bool IsNextStageLottery() const { return NextStageLotteryId() != 0; }
     bool IsExistBoss() const { return BossGroupId() != 0; }

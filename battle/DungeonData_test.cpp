@@ -1,6 +1,8 @@
 // Tests of a dungeon run record: its master values, steps, the event lottery, stage changes with the next-stage lottery, and its saved form.
 #include "battle/DungeonData.h"
 
+#include <array>
+
 #include <gtest/gtest.h>
 
 #include "core/util/EnumUtility.h"
@@ -58,7 +60,10 @@ protected:
 TEST_F(DungeonDataFixture, ValuesComeFromTheDungeonAndStageRows)
 {
     Stage(1, {{"step", "12"}, {"next_stage_id", "2"}, {"boss_group_id", "9"}, {"clear_point", "30"},
-              {"elapsed_time", "90.5"}, {"exit_rate", "7"}});
+              {"elapsed_time", "90.5"}, {"exit_rate", "7"}, {"name", "Roots"}, {"blank_wait", "4"},
+              {"enemy_lottery_id", "21"}, {"enemy_wait", "30"}, {"enemy_limit", "3"}, {"reward_lottery_id", "22"},
+              {"reward_wait", "20"}, {"reward_limit", "2"}, {"trap_lottery_id", "23"}, {"trap_wait", "10"},
+              {"trap_limit", "1"}});
     DungeonData run(Area);
     EXPECT_TRUE(run.IsValid());
     EXPECT_TRUE(run.IsEnableDungeon());
@@ -78,11 +83,21 @@ TEST_F(DungeonDataFixture, ValuesComeFromTheDungeonAndStageRows)
     EXPECT_EQ(run.UseSkipCount(), 90);
     EXPECT_EQ(run.ExitRate(), 7);
     EXPECT_FALSE(run.IsFinalStage());
+    EXPECT_EQ(run.Category(), MasterDungeon::Categories::NorthForest);
+    EXPECT_EQ(run.StageName(), "Roots");
+    const std::array<uint32_t, 10> weights{run.BlankWait(),     run.EnemyLotteryId(), run.EnemyWait(),  run.EnemyLimit(),
+                                           run.RewardLotteryId(), run.RewardWait(),   run.RewardLimit(), run.TrapLotteryId(),
+                                           run.TrapWait(),      run.TrapLimit()};
+    EXPECT_EQ(weights, (std::array<uint32_t, 10>{4, 21, 30, 3, 22, 20, 2, 23, 10, 1}));
+    EXPECT_EQ(run.RewardEffectName(), std::nullopt) << "no effect row";
 
     DungeonData nowhere(AreaName::area_port1);
     EXPECT_FALSE(nowhere.IsValid());
     EXPECT_FALSE(nowhere.IsEnableDungeon());
     EXPECT_EQ(nowhere.DungeonId(), 0u);
+    EXPECT_EQ(nowhere.Category(), MasterDungeon::Categories::None);
+    EXPECT_EQ(nowhere.StageName(), "");
+    EXPECT_EQ(nowhere.EnemyWait(), 0);
     nowhere.LotteryNextEvent();
     EXPECT_EQ(nowhere.NextEvent(), Event::None) << "without rows the lottery gives None at step 1";
     EXPECT_EQ(nowhere.NextEventStep(), 1);

@@ -285,6 +285,7 @@ PartyMember PartyMember::Load5792()
 PartyData::PartyData(AreaName area, HumanData& leader) : dungeonData(std::make_shared<DungeonData>(area))
 {
     listMembers.emplace_back(leader);
+    listMembers.back().party = this;
     leader.SetDungeonFlag(true);
 }
 
@@ -362,6 +363,7 @@ void PartyData::AddMember(const AnimalData& add)
         return;
     }
     listMembers.emplace_back(add);
+    listMembers.back().party = this;
     listMembers.back().SetDungeonFlag(true);
 }
 
@@ -369,6 +371,48 @@ void PartyData::ChangeStage(uint32_t stageId)
 {
     if (dungeonData) {
         dungeonData->ChangeStage(stageId, this);
+    }
+}
+
+void PartyData::StartExplore()
+{
+    partyResult = Result::Explore;
+    const AreaName area = DungeonArea();
+    std::vector<uint32_t> leaving;
+    for (PartyMember& pm : listMembers) {
+        const std::shared_ptr<AnimalData> ad = pm.GetAnimal();
+        if (!ad) {
+            continue;
+        }
+        if (ad->NowArea() != area) {
+            if (ad->IsPlayer() && !ad->IsDungeon()) {
+                leaving.push_back(pm.Who());
+                continue;
+            }
+            ad->SetNowArea(area);
+        }
+        if (!ad->IsDungeon()) {
+            ad->SetDungeonFlag(true);
+        }
+        pm.SetNowHP(pm.MaxHP());
+        HumanData* man = ad->GetHuman();
+        if (man == nullptr) {
+            continue;
+        }
+        for (const PartyMember& other : listMembers) {
+            HumanData* you = other.Who() != pm.Who() ? other.GetHuman() : nullptr;
+            if (you != nullptr) {
+                man->CancelTogetherDungeon(you, false);
+                // The other side's turn adds the way back.
+                man->AddImpression(you, 25);
+            }
+        }
+    }
+    for (uint32_t who : leaving) {
+        Exit(who);
+    }
+    if (dungeonData) {
+        ChangeStage(dungeonData->FirstStageId());
     }
 }
 
@@ -500,6 +544,7 @@ std::shared_ptr<PartyData> PartyData::Load5792()
     const uint16_t reads = SaveManager::CheckCount(count, 5) ? count : 0;
     for (uint16_t i = 0; i < reads && !SaveManager::IsError(); ++i) {
         pd->listMembers.push_back(PartyMember::Load5792());
+        pd->listMembers.back().party = pd.get();
     }
     pd->partyResult = static_cast<Result>(SaveManager::ReadByte());
     if (SaveManager::IsError()) {
@@ -620,6 +665,39 @@ bool PartyManager::Exit(uint32_t who)
     }
     changeFlag = true;
     return pd->Exit(who);
+}
+
+bool PartyManager::Departure(const std::shared_ptr<PartyData>& pd)
+{
+    if (!pd) {
+        return false;
+    }
+    changeFlag = true;
+    pd->StartExplore();
+    return true;
+}
+
+bool PartyManager::CancelEnd(AnimalData* ad)
+{
+    if (ad == nullptr) {
+        return false;
+    }
+    if (ad->IsDungeon()) {
+        const std::shared_ptr<PartyData> pd = Find(ad->AnimalId());
+        if (PartyData::PartyMember* pm = pd ? pd->FindMember(ad->AnimalId()) : nullptr) {
+            changeFlag = true;
+            pm->FinishStage(PartyData::Condition::Dead, false, false);
+            if (ad->NowArea() == pd->DungeonArea()) {
+                AddWaitReturns(ad->AnimalId());
+            }
+            return true;
+        }
+        ad->SetDungeonFlag(false);
+    }
+    if (HumanData* man = ad->GetHuman()) {
+        man->GoHome();
+    }
+    return false;
 }
 
 bool PartyManager::DeadEnd(uint32_t who)

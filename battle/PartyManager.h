@@ -11,6 +11,7 @@
 #include "core/util/EnumTable.h"
 #include "economy/ArticleData.h"
 #include "master/ArticleType.h"
+#include "master/MasterTrap.h"
 #include "world/AreaName.h"
 
 namespace kingdom {
@@ -115,11 +116,59 @@ public:
             void AppendReward(const RewardData& reward);
 
             int32_t PrevHP() const { return prevHP; }
-            int32_t NowHPValue() const { return nowHP; }
             int32_t PrevSP() const { return prevSP; }
-            int32_t NowSPValue() const { return nowSP; }
             void SetHPSP(int32_t prevHp, int32_t nowHp, int32_t prevSp, int32_t nowSp);
-            int32_t RetireRate() const { return retireRate; }
+            // The chance in percent that the member gives up at the next choice; a citizen held
+            // for a scheduled event reads 101 (he always leaves).
+            int32_t RetireRate() const;
+
+            // ---- Run values ----
+
+            // The shown parameter (code: an AnimalData::ParamCode value, Agility 0, Strength 1,
+            // Spirit 2) with its enchant boost, the run's status boost when asked, and for the
+            // player with an Active pet the pet's boost of that parameter; 0..384.
+            int32_t GetParamValue(int32_t code, bool isStatusBoost) const;
+            int32_t GetAgility() const { return GetParamValue(0, true); }
+            int32_t GetStrength() const { return GetParamValue(1, true); }
+            int32_t GetSpirit() const { return GetParamValue(2, true); }
+            int32_t GetTotalValue3S(bool isStatusBoost) const;
+            int32_t GetAverageValue3S(bool isStatusBoost) const { return GetTotalValue3S(isStatusBoost) / 3; }
+            // (Agility + Spirit + 3 x Strength) x 4 / 5 without the status boost; 0 without a
+            // creature.
+            int32_t MaxHP() const;
+            int32_t MaxSP() const { return GetTotalValue3S(false) / 6 + 75; }
+            // Clamped to 0..MaxHP (0..MaxSP); a change keeps the old value as the previous one.
+            void SetNowHP(int32_t value);
+            void AddHP(int32_t value);
+            void SetNowSP(int32_t value);
+            void AddSP(int32_t value);
+            int32_t NowHP() const { return nowHP; }
+            int32_t NowSP() const { return nowSP; }
+            // Percentages truncated and clamped to 0..100 (0..1); 0 for no HP or no maximum.
+            int32_t NowHPPersent() const;
+            float NowHPPersentF() const;
+            int32_t NowSPPersent() const;
+            bool IsMaxHP() const { return nowHP >= MaxHP(); }
+            bool IsMaxSP() const { return nowSP >= MaxSP(); }
+            bool IsEmptyHP() const { return nowHP == 0; }
+            // A third of the maximum or less left.
+            bool IsVergeOfDeath() const;
+            // Gathered parameter experience: the dungeon category's factor, then the run's
+            // experience boost on top; nothing below 1.
+            void AddRewardExp(int32_t code, int32_t value);
+            int32_t GetRewardExp(int32_t code) const;
+
+            // The citizen's personal rate of giving up a dungeon; 0 for a pet or a missing creature.
+            int32_t GetDungeonAbortValue() const;
+
+            // A trap's effect: avoided by the parameter it names, cut by the weapon's defence for
+            // damage; with test set only the result. 0 for a pet.
+            int32_t Trap(const MasterTrap& trap, bool test);
+            // The parameter (with the status boost) that avoids a trap; 0 for an unavoidable one.
+            int32_t getTrapParam(TrapParamator paramator) const;
+            // The chance of giving up after this step: night, low HP (eased for the player's kin
+            // and best friends) and the stage's exit rate against the member's strength.
+            void UpdateRetireRate(bool isKeep);
 
             // Ends or continues the membership: a death drops the gathered rewards; then the
             // condition becomes cond. The creature effects of a clear, exit or death (happiness,
@@ -142,7 +191,11 @@ public:
             int32_t nowHP = 0;
             int32_t prevSP = 0;
             int32_t nowSP = 0;
-            int32_t retireRate = 0; // not saved
+            mutable int32_t retireRate = 0; // not saved; a reservation raises it on reading
+            // Not saved: the party that holds the member (its run record and pet).
+            const PartyData* party = nullptr;
+
+            friend class PartyData;
         };
 
         // A Ready party for the dungeon of area, led by leader (the leader joins Active).
@@ -194,6 +247,10 @@ public:
         // its test, else the stage's next stage; false when both give 0.
         bool ChangeNextStage();
 
+        // The party sets off: every member is brought into the dungeon area (a player outside it
+        // and not yet inside leaves), the citizens drop their other dungeon plans and grow fond of
+        // each other, and the run enters the first stage.
+        void StartExplore();
         // Each ends (or continues) a membership; false when the id is no member.
         bool StageClear(uint32_t who);
         bool Exit(uint32_t who);
@@ -265,6 +322,13 @@ public:
 
     // End memberships in the party of who; false when who is in no unfinished party.
     bool Exit(uint32_t who);
+    // The party of who (or the given one) departs; false when there is none.
+    bool Departure(const std::shared_ptr<PartyData>& pd);
+    bool Departure(uint32_t who) { return Departure(Find(who)); }
+    // A creature in a dungeon leaves its party as dead (queued to be brought out when it stands in
+    // the dungeon area): true. A flagged non-member loses the flag; then and without the flag a
+    // citizen goes home: false.
+    bool CancelEnd(AnimalData* ad);
     bool DeadEnd(uint32_t who);
     // Every Active member of who's party finishes.
     bool Finish(uint32_t who);

@@ -409,7 +409,7 @@ TEST_F(PartyFixture, TheRecordKeepsItsLayoutAndSurvivesARoundTrip)
     const PartyMember* rewarded = back.FindMember(bo->ManId());
     ASSERT_EQ(rewarded->RewardCount(), 1);
     EXPECT_EQ((*rewarded->Rewards())[0], RewardData(ArticleType::Weapon, 301, 1, RewardData::TreasureTypes::Monster));
-    EXPECT_EQ(rewarded->NowSPValue(), -1);
+    EXPECT_EQ(rewarded->NowSP(), -1);
     EXPECT_EQ(rewarded->RetireRate(), 0);
 }
 

@@ -315,10 +315,4 @@ std::shared_ptr<ActionData> ActionData::Load5792()
     return data;
 }
 
-engine::Vector3 ActionData::GetRandomNavMesh(AnimalData* /*mob*/, float /*diffusion*/)
-{
-    // pending: the random points of an area's navigation mesh come with the beings' walking
-    return engine::Vector3::Zero();
-}
-
 } // namespace kingdom

@@ -12,12 +12,20 @@
 #include "platform/engine/Math.h"
 #include "society/ParliamentaryData.h"
 #include "world/AreaName.h"
+#include "world/GameDate.h"
+#include "world/WorldData.h"
+
+namespace engine {
+class GameObject;
+}
 
 namespace kingdom {
 
 class AnimalData;
 class BattleData;
+class GamePoint;
 class HumanData;
+class Zone;
 
 // Owned by its being's record, which replaces the whole record when a new action begins (the
 // Remake forms release the old record's reservation first). The planning and stepping of actions
@@ -142,8 +150,62 @@ public:
     // The living partner of a Talk action, looked up once by id; null otherwise.
     std::shared_ptr<AnimalData> TalkTarget();
 
-    // A random walkable point of the being's area, shifted by up to half the diffusion.
+    // ---- Steps ----
+
+    // One step of any being: walking on, hopping, working in the target area, resting or planning
+    // anew; true when it did something or keeps the being busy.
+    static bool UpdateNPC(AnimalData* me);
+    // One step of a being out of the player's area: it hops from area to area without walking.
+    static bool HideMoverArea(AnimalData* mob);
+    // The date leader once the walk is over (always true).
+    static bool updateDateLeader(HumanData* leader);
+    static bool isDateLeader(AnimalData* mob);
+    // True when the being may enter the area; otherwise its walk is cancelled and a citizen goes
+    // home (with a talk partner given, the mover's impression of it grows by 1 instead of the
+    // target being dropped).
+    static bool testTalkCancel(AnimalData* mob, AnimalData* talk, AreaName area);
+    // Starts the talk of a shown Talk mover whose partner is near.
+    static bool CheckNearTalk(AnimalData* me);
+    // The player calls out to the citizen it walks up to.
+    static bool pauseTalkCall(HumanData* from, HumanData* to);
+    // The basket or apple-stock step of the fruit harvest, when the actor is at the spot but its
+    // zone did not react.
+    static bool rescuePomu(HumanData* me, WorldData::Tag tag);
+
+    // ---- Priority beings ----
+
+    static bool TestPreference(AnimalData* mob, bool home);
+    // Due at one of the kingdom's scheduled events soon.
+    static bool IsReadyEventTime(HumanData* man);
+    // The moment is still ahead in the current part of the day, or opens the next one during its
+    // last period.
+    static bool testFuture(GameDate::Hour hour, GameDate::Koku koku);
+    static bool testFuture(int32_t day, GameDate::Hour hour, GameDate::Koku koku);
+    // A date today, past the first two periods of the morning.
+    static bool datePreference(HumanData* man);
+    // The being fights the player in the player's battle.
+    static bool testVsPlayer(AnimalData* enemy);
+
+    // ---- Purpose objects ----
+
+    // The scene objects of the tag; none without an area controller.
+    static std::optional<std::vector<engine::GameObject*>> getFieldObjects(WorldData::Tag tag);
+    // Appends the objects of the tag; true when any was added.
+    static bool setPurposeObjectsWithTag(WorldData::Tag tag, std::vector<engine::GameObject*>& list);
+    // The idle places of the being (the scene's entrances when it has none).
+    static std::vector<engine::GameObject*> getPurposeObjects(AnimalData* mob);
+    static engine::GameObject* getPurposeObject(AnimalData* mob);
+    // Sends the being to an object of the tag (only those at the point, when given).
+    static bool goPurposeObj(AnimalData* me, WorldData::Tag tag, const GamePoint* point = nullptr);
+    // Sends a shown being to an idle place; true out of view, false for the player.
+    static bool goRandomPurposeObj(AnimalData* me);
+    // A random walkable point for the being: near an idle place, else around a random point of
+    // the area; zero when none.
     static engine::Vector3 GetRandomNavMesh(AnimalData* mob, float diffusion);
+    // A uniform point of the box spanned by the extents around the origin.
+    static engine::Vector3 randomPoint(const engine::Bounds& bnd);
+    // A prayer zone of the scene (a later one replaces the choice on a fair coin); null when none.
+    static Zone* findZonePray();
 
     // result, action (one byte each), targetArea (uint16), talkWho (uint32).
     void Save5792() const;
@@ -161,6 +223,12 @@ private:
 
     void initFreeRandom(AnimalData* mob);
     void initPray(AnimalData* mob);
+    bool moveActionClear(AnimalData* mob);
+    bool moveActionFreeRandom(AnimalData* mob);
+    bool moveActionSleep(AnimalData* mob);
+    void moveActionInterior(AnimalData* mob);
+    bool moveActionBathing(AnimalData* mob);
+    bool moveActionPray(AnimalData* mob);
 };
 
 } // namespace kingdom

@@ -1,10 +1,14 @@
-// ActionData: the move dispatch and its settling, the target pick among areas, the rest timer, and the init choices of free walks, prayers, the wheat event and ranch work.
+// ActionData: the move dispatch with the free-move, rest and daily-life routines and its settling, the target pick among areas, the rest timer, and the init choices of free walks, prayers, the wheat event and ranch work.
 #include "behaviour/ActionData.h"
 
 #include <algorithm>
 
 #include "core/system/GameSystem.h"
 #include "core/util/EngineUtility.h"
+#include "field/Animal.h"
+#include "field/Zone.h"
+#include "platform/engine/GameObject.h"
+#include "world/GamePoint.h"
 #include "people/AnimalData.h"
 #include "people/HumanData.h"
 #include "people/MofuData.h"
@@ -26,8 +30,10 @@ bool ActionData::moveAction(AnimalData* mob)
     case ActionCode::Handicraft:
         return true;
     case ActionCode::EatFoodTable:
+        // It answers true whatever its routine does.
+        return true;
     case ActionCode::Interior:
-        // These answer true whatever their routine does.
+        moveActionInterior(mob);
         return true;
     case ActionCode::None:
     case ActionCode::SitDown:
@@ -37,12 +43,154 @@ bool ActionData::moveAction(AnimalData* mob)
     case ActionCode::PutItem:
     case ActionCode::FeyCollect:
         return false;
+    case ActionCode::Clear:
+        return moveActionClear(mob);
+    case ActionCode::FreeRandom:
+        return moveActionFreeRandom(mob);
+    case ActionCode::Sleep:
+        return moveActionSleep(mob);
+    case ActionCode::EatLunch:
+        return mob && (!mob->IsActive() || mob->IsWorkingMotion());
+    case ActionCode::Bathing:
+        return moveActionBathing(mob);
+    case ActionCode::Praying:
+        return moveActionPray(mob);
     default:
         break;
     }
-    (void)mob;
-    // pending: the move routines of the action codes; until then the record finishes and the being plans again
+    // pending: the move routines of the talk, date and work codes; until then the record finishes and the being plans again
     return false;
+}
+
+bool ActionData::moveActionClear(AnimalData* mob)
+{
+    if (mob == nullptr) {
+        return false;
+    }
+    if (mob->IsActive() && mob->IsBeast()) {
+        const std::vector<engine::GameObject*> targets = engine::GameObject::FindGameObjectsWithTag("Clear");
+        if (!targets.empty()) {
+            return mob->GotoObject(
+                targets[static_cast<size_t>(EngineUtility::RangeRandom(0, static_cast<int32_t>(targets.size())))]);
+        }
+    }
+    if (!mob->IsBeast()) {
+        return false;
+    }
+    if (const std::shared_ptr<SaveInfo>& info = WorldData::SaveData()) {
+        info->ArrivedBeast();
+    }
+    return true;
+}
+
+bool ActionData::moveActionFreeRandom(AnimalData* mob)
+{
+    if (mob == nullptr) {
+        return false;
+    }
+    if (mob->IsActive()) {
+        engine::GameObject* goal = mob->RemainGoal().goal.Get();
+        if (goal) {
+            if (mob->IsView()) {
+                mob->ViewObject()->SetDestination(goal->GetTransform().Position());
+            }
+            return true;
+        }
+        return goRandomPurposeObj(mob);
+    }
+    if (mob->NowPoint()) {
+        mob->NowPoint()->Random();
+    }
+    const std::shared_ptr<SaveInfo>& info = WorldData::SaveData();
+    mob->UpdateTimer(info ? info->Today().get() : nullptr);
+    return true;
+}
+
+bool ActionData::moveActionSleep(AnimalData* mob)
+{
+    if (mob == nullptr || !mob->IsView() || mob->NowArea() != mob->BedArea()) {
+        return false;
+    }
+    if (mob->IsSleeping()) {
+        const std::shared_ptr<SaveInfo>& info = WorldData::SaveData();
+        return info && info->Today() && info->Today()->IsNight();
+    }
+    if (!mob->IsHuman() && !mob->IsImu()) {
+        return false;
+    }
+    const std::optional<std::vector<engine::GameObject*>> beds =
+        getFieldObjects(mob->IsHuman() ? WorldData::Tag::Bed : WorldData::Tag::ImuBed);
+    std::vector<engine::GameObject*> free;
+    for (engine::GameObject* bed : beds.value_or(std::vector<engine::GameObject*>{})) {
+        const Zone* zone = bed ? bed->GetComponent<Zone>() : nullptr;
+        if (zone && !zone->IsStayCharacter()) {
+            free.push_back(bed);
+        }
+    }
+    if (free.empty()) {
+        return false;
+    }
+    return mob->GotoObject(free[static_cast<size_t>(EngineUtility::RangeRandom(0, static_cast<int32_t>(free.size())))]);
+}
+
+void ActionData::moveActionInterior(AnimalData* mob)
+{
+    if (mob == nullptr || !mob->IsPlayer() || !mob->IsView()) {
+        return;
+    }
+    for (WorldData::Tag tag : {WorldData::Tag::InteriorWall, WorldData::Tag::InteriorPlant, WorldData::Tag::InteriorWindow,
+                               WorldData::Tag::InteriorMantlepiece, WorldData::Tag::InteriorTabletop}) {
+        if (goPurposeObj(mob, tag)) {
+            return;
+        }
+    }
+}
+
+bool ActionData::moveActionBathing(AnimalData* mob)
+{
+    HumanData* man = mob ? mob->GetHuman() : nullptr;
+    if (man == nullptr) {
+        return false;
+    }
+    if (!mob->IsActive()) {
+        man->ResetSmell();
+        return true;
+    }
+    return mob->IsView() && goPurposeObj(mob, WorldData::Tag::Bathing);
+}
+
+bool ActionData::moveActionPray(AnimalData* mob)
+{
+    HumanData* man = mob ? mob->GetHuman() : nullptr;
+    if (man == nullptr) {
+        return false;
+    }
+    if (!mob->IsActive()) {
+        man->SetEndPrayMark();
+        return true;
+    }
+    Zone* zone = findZonePray();
+    if (zone == nullptr) {
+        return false;
+    }
+    engine::GameObject& object = zone->GetGameObject();
+    return mob->GotoObject(&object, object.GetTransform().Position());
+}
+
+Zone* ActionData::findZonePray()
+{
+    Zone* chosen = nullptr;
+    for (engine::GameObject* object : getFieldObjects(WorldData::Tag::Praying).value_or(std::vector<engine::GameObject*>{})) {
+        Zone* zone = object ? object->GetComponent<Zone>() : nullptr;
+        if (zone == nullptr) {
+            continue;
+        }
+        // Each later candidate replaces the choice on a fair coin.
+        if (chosen == nullptr || (EngineUtility::Random() & 1) == 1) {
+            chosen = zone;
+        }
+    }
+    return chosen;
 }
 
 bool ActionData::callMove(AnimalData* me)

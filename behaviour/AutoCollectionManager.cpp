@@ -1,7 +1,9 @@
-// AutoCollectionManager: the action test.
+// AutoCollectionManager: the action test, the switch and its cancel.
 #include "behaviour/AutoCollectionManager.h"
 
 #include "people/HumanData.h"
+#include "server/features/PremiumData.h"
+#include "world/WorldData.h"
 
 namespace kingdom {
 
@@ -19,6 +21,11 @@ bool AutoCollectionManager::TestAction(const HumanData* citizen)
     default:
         return false;
     }
+}
+
+bool AutoCollectionManager::IsEnableAutoCollection()
+{
+    return isAuto && PremiumData::IsPremium() && TestAction(WorldData::PlayerData());
 }
 
 void AutoCollectionManager::Cancel(const HumanData* citizen)

@@ -21,6 +21,8 @@ public:
     static bool TestAction(const HumanData* citizen);
     // For the player: switches automatic gathering off and resets its wait counter.
     static void Cancel(const HumanData* citizen);
+    // Switched on, premium membership active and the player's action a gathering.
+    static bool IsEnableAutoCollection();
     static bool IsAuto() { return isAuto; }
     static void SetIsAuto(bool value) { isAuto = value; }
     static int32_t WaitCounter() { return waitCounter; }

@@ -56,10 +56,20 @@ int32_t weight(const ThinkData::Row& row)
 }
 
 // The temple's candidate for a post.
-std::shared_ptr<HumanData> templeCandidate(CompanyTemple::TempleRank /*rank*/)
+std::shared_ptr<HumanData> templeCandidate(CompanyTemple::TempleRank rank)
 {
-    // pending: the temple's candidate scans for its posts (CompanyTemple::ScanNewPriestMasterCandidate and the three others)
-    return nullptr;
+    const std::shared_ptr<CompanyData>& companys = WorldData::Companys();
+    const std::shared_ptr<CompanyTemple> temple = companys ? companys->Temples : nullptr;
+    if (!temple) {
+        return nullptr;
+    }
+    switch (rank) {
+    case CompanyTemple::TempleRank::MikoMaster: return temple->ScanNewMikoMasterCandidate();
+    case CompanyTemple::TempleRank::PriestMaster: return temple->ScanNewPriestMasterCandidate();
+    case CompanyTemple::TempleRank::MikoSlave: return temple->ScanNewMikoSlaveCandidate();
+    case CompanyTemple::TempleRank::PriestSlave: return temple->ScanNewPriestSlaveCandidate();
+    default: return nullptr;
+    }
 }
 
 } // namespace

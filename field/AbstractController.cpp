@@ -10,7 +10,9 @@
 #include "core/util/EnumUtility.h"
 #include "core/util/StringExt.h"
 #include "field/Animal.h"
-#include "field/AreaCamera.h"
+#include "field/cameras/AreaCamera.h"
+#include "field/cameras/LookAtCamera.h"
+#include "platform/engine/Light.h"
 #include "people/HumanData.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/MessageTable.h"
@@ -153,9 +155,26 @@ void AbstractController::initializeField()
     if (!field) {
         return; // no field: no camera and no map parts
     }
-    // The camera is the one the scene brings; its parameter sets, lights, fish and map items come
-    // with the field camera and the scenery.
-    areaCamera = engine::GameObject::FindObjectOfType<AreaCamera>();
+    // The field camera from its template, with the area's parameter sets and the field's light.
+    AreaCameraSettings* settings = GetGameObject().GetComponent<AreaCameraSettings>();
+    if (!settings) {
+        settings = GetGameObject().AddComponent<AreaCameraSettings>();
+        settings->Initialize(CurrentArea());
+    }
+    if (engine::GameObject* cameraObject = AreaCamera::Create()) {
+        areaCamera = cameraObject->GetComponent<AreaCamera>();
+    }
+    if (AreaCamera* camera = areaCamera.Get()) {
+        camera->SetDirectionalLight(field->GetComponentInChildren<engine::Light>());
+        camera->Initialize(AreaCamera::GetCameraType(), settings);
+    }
+    if (const std::optional<std::vector<engine::GameObject*>> items = GetFieldObjects(WorldData::Tag::MapItem)) {
+        for (engine::GameObject* item : *items) {
+            if (!item->GetComponent<LookAtCamera>()) {
+                item->AddComponent<LookAtCamera>();
+            }
+        }
+    }
     updateField();
     if (areaCamera) {
         RefleshZoom();

@@ -9,7 +9,7 @@
 #include "core/system/GameSystem.h"
 #include "core/util/StringExt.h"
 #include "events/ScheduleSystem.h"
-#include "field/AreaCamera.h"
+#include "field/cameras/AreaCamera.h"
 #include "people/HumanData.h"
 #include "platform/engine/Time.h"
 #include "ui/framework/TutorialData.h"

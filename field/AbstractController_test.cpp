@@ -22,6 +22,8 @@
 #include "testing/UiHelper.h"
 #include "world/AreaData.h"
 #include "world/GameDate.h"
+#include "field/cameras/LookAtCamera.h"
+#include "platform/engine/Camera.h"
 #include "world/MapPartsData.h"
 #include "world/SaveInfo.h"
 
@@ -210,6 +212,32 @@ TEST_F(FieldTick, PanelsAreOfferedOnlyWhenTheCallbackIsSetAndDeclines)
 
 // A kingdom day at 1/30 s frames: 16 periods later the date is one day on, each part of the day
 // drew the weather anew and the map parts follow the new day.
+TEST_F(FieldTick, MapItemsTurnToTheMainCameraAboutTheirUpright)
+{
+    engine::GameObject* fieldObject = engine::GameObject::Create("Field");
+    fieldObject->SetTag("Field");
+    engine::GameObject* sign = engine::GameObject::Create("sign");
+    sign->SetTag("MapItem");
+    sign->GetTransform().SetPosition({0, 1, 0});
+    engine::GameObject* camera = engine::GameObject::Create("Main Camera");
+    camera->SetTag("MainCamera");
+    camera->AddComponent<engine::Camera>();
+    camera->GetTransform().SetPosition({10, 8, 0});
+    MakeController();
+    auto* billboard = sign->GetComponent<LookAtCamera>();
+    ASSERT_NE(billboard, nullptr);
+    Frame(1.0f / 30.0f);
+    const engine::Vector3 forward = sign->GetTransform().Forward();
+    EXPECT_NEAR(forward.x, 1.0f, 1e-4f);
+    EXPECT_NEAR(forward.y, 0.0f, 1e-4f) << "only turned about the vertical axis";
+    // Without FreezeY it looks straight at the camera; a null camera changes nothing.
+    billboard->FreezeY = false;
+    billboard->SetTarget(nullptr);
+    Frame(1.0f / 30.0f);
+    EXPECT_GT(sign->GetTransform().Forward().y, 0.5f);
+    EXPECT_EQ(billboard->Target(), &camera->GetTransform());
+}
+
 TEST_F(FieldTick, ADayOfFramesStepsTheCalendarWeatherAndMapParts)
 {
     engine::GameObject* fieldObject = engine::GameObject::Create("Field");

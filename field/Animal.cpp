@@ -6,6 +6,7 @@
 #include "core/system/GameSystem.h"
 #include "core/util/EngineUtility.h"
 #include "field/actors/AnimatorListener.h"
+#include "field/cameras/VisibleInCameraListener.h"
 #include "field/models/AnimalModel.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/GameObject.h"
@@ -95,7 +96,11 @@ void Animal::setModel(engine::GameObject* model)
         listener = model->AddComponent<AnimatorListener>();
     }
     listener->SetTarget(this);
-    // pending: the body's visibility listener comes with the actor's animation and effects
+    if (AnimalModel* component = animalModel.Get()) {
+        if (engine::GameObject* body = component->FindBodyModel(); body && !body->GetComponent<VisibleInCameraListener>()) {
+            body->AddComponent<VisibleInCameraListener>();
+        }
+    }
     if (!data) {
         return;
     }
@@ -333,28 +338,6 @@ void Animal::GetUp(const engine::Vector3& /*position*/)
     if (data) {
         data->SetIdle(AnimalData::IdleCode::Standing);
     }
-}
-
-// ---- Animation and effects ----
-
-void Animal::AddEffectToTop(std::string_view /*name*/)
-{
-    // pending: effects at the model's anchors come with the actor's animation and effects
-}
-
-void Animal::AddEffectToOverhead(std::string_view /*name*/)
-{
-    // pending: effects at the model's anchors come with the actor's animation and effects
-}
-
-void Animal::UpdatePermanencyEffect()
-{
-    // pending: the lasting effects of a being's state come with the actor's animation and effects
-}
-
-void Animal::RemovePermanencyEffectAll()
-{
-    // pending: the lasting effects of a being's state come with the actor's animation and effects
 }
 
 bool Animal::HandleMessage(std::string_view name, const std::any& argument)

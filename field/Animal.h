@@ -175,11 +175,40 @@ public:
     void alertCloseButtonClick();
     void alertOKButtonClick();
 
-    // ---- Effects that come with the actor's animations ----
+    // ---- Effects at the model's anchors ----
+    // The lasting effects that show a creature's condition (the last five for citizens only).
+    enum class PermanencyEffects : int32_t {
+        Happy = 0,
+        UnHappy = 1,
+        ChildBirth = 2,
+        Critical = 3,
+        SmellGood = 4,
+        SmellBad = 5,
+        SmellHell = 6,
+    };
+    static constexpr int32_t PermanencyEffectCount = 7;
     void AddEffectToTop(std::string_view name);
     void AddEffectToOverhead(std::string_view name);
+    // Once the model has loaded: a new effect under the target, unless one of that name is there.
+    void addEffect(engine::Transform* target, std::string_view name);
+    // Destroys every effect of that name under the target, last found first.
+    void removeEffect(engine::Transform* target, std::string_view name);
+    // An object of that name under the target (the target included).
+    static bool IsExistEffect(engine::Transform* target, std::string_view name);
     void UpdatePermanencyEffect();
     void RemovePermanencyEffectAll();
+    static std::optional<std::string_view> getPermanencyEffectName(PermanencyEffects effect);
+    engine::Transform* getPermanencyEffectTarget(PermanencyEffects effect) const;
+
+    // ---- Anchors of the model (none without one) ----
+    engine::Transform* FaceTarget() const;
+    engine::Transform* TopTarget() const;
+    engine::Transform* OverheadTarget() const;
+    engine::Transform* CenterTarget() const;
+    engine::Transform* ShadowTarget() const;
+    engine::Transform* CameraTarget() const;
+    std::vector<engine::Transform*> GetEffectTargets(int32_t no) const;
+    void SetShadowEnabled(bool enabled);
 
     // ---- The model's animation controller (each does nothing, or answers false, without one) ----
 
@@ -264,6 +293,8 @@ public:
     bool ZoneAction(WorldData::Tag tag);
     Zone* CurrentActionZone() const { return currentActionZone.Get(); }
 
+    // Handles the collider as if the actor had just touched it.
+    void EnterCollider(engine::Collider& other) { OnTriggerEnter(other); }
     // Whether the creature may use an exit now.
     bool TestEnableExitZone();
     // Moves the creature (and the player with a scene change) to the area, with the pasture rule

@@ -3,6 +3,8 @@
 
 #include "core/media/AudioSystem.h"
 #include "core/system/GameSystem.h"
+#include "field/cameras/VisibleInCameraListener.h"
+#include "field/models/AnimalModel.h"
 #include "people/HumanData.h"
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/title_hud/AreaRoot.h"
@@ -92,8 +94,10 @@ bool Animal::IsShowNamePlate() const { return !WorldData::IsPauseWorld() && IsVi
 
 bool Animal::IsVisibleInCamera() const
 {
-    // pending: the body's visibility listener (VisibleInCameraListener) comes with the actor's animation and effects
-    return false;
+    const AnimalModel* component = animalModel.Get();
+    const engine::GameObject* body = component ? component->FindBodyModel() : nullptr;
+    const VisibleInCameraListener* listener = body ? body->GetComponent<VisibleInCameraListener>() : nullptr;
+    return listener && listener->IsVisible();
 }
 
 void Animal::alertCloseButtonClick()

@@ -224,6 +224,8 @@ TEST_F(AnimalTest, ASlowAgentWalksAtTwoAndRunsFasterAndAnOrdinaryOneKeepsItsSpee
 TEST_F(AnimalTest, AStillCreatureIsSentToAnExitAfterThirtySecondsOfTheSameGoal)
 {
     auto mob = Being<DragonData>({-5, 0, -5});
+    // Held in an event, its own steps choose no walk of their own.
+    mob->SetcurEvent(ScheduleSystem::EventLabel::Critical);
     TestCreature* actor = Show(*mob);
     ASSERT_NE(actor, nullptr);
     ASSERT_TRUE(actor->IsInitialized());
@@ -256,6 +258,8 @@ TEST_F(AnimalTest, DatingCitizensStewardsLadasMofusAndBeastsAreNeverStuck)
     };
     std::vector<TestCreature*> actors;
     for (auto& [what, record] : cases) {
+        // Held in an event, their own steps choose no walk of their own.
+        record->SetcurEvent(ScheduleSystem::EventLabel::Critical);
         actors.push_back(Show(*record));
         ASSERT_NE(actors.back(), nullptr) << what;
         ASSERT_EQ(actors.back()->CurrentState(), State::Area) << what;
@@ -377,6 +381,8 @@ TEST_F(AnimalTest, ATemplateWithoutAnAgentNeverWalks)
 TEST_F(AnimalTest, ACreatureStuckBehindAWallIsSentToTheExit)
 {
     auto mob = Being<DragonData>({0, 0, -5});
+    // Held in an event, its own steps choose no walk of their own.
+    mob->SetcurEvent(ScheduleSystem::EventLabel::Critical);
     TestCreature* actor = Show(*mob);
     ASSERT_NE(actor, nullptr);
     EXPECT_TRUE(mob->IsView());

@@ -5,7 +5,7 @@
 #include "core/system/GameSystem.h"
 #include "core/util/EnumUtility.h"
 #include "field/Animal.h"
-#include "field/AreaCamera.h"
+#include "field/cameras/AreaCamera.h"
 #include "field/Zone.h"
 #include "field/zones/ZoneKinds.h"
 #include "people/HumanData.h"

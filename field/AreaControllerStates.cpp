@@ -4,7 +4,7 @@
 #include "core/system/GameSystem.h"
 #include "economy/ShopData.h"
 #include "field/Animal.h"
-#include "field/AreaCamera.h"
+#include "field/cameras/AreaCamera.h"
 #include "people/HumanData.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"

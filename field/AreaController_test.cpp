@@ -1,6 +1,7 @@
 // Tests of the area controller: its states, the save resume, the placing of loaded actors, the seasonal plants and the shipped port scene.
 #include "field/AreaController.h"
 
+#include <algorithm>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -9,11 +10,13 @@
 
 #include "core/util/EnumUtility.h"
 #include "field/Animal.h"
-#include "field/AreaCamera.h"
+#include "field/cameras/AreaCamera.h"
+#include "field/scenery/AmbientLightDefine.h"
 #include "field/Zone.h"
 #include "people/MofuData.h"
 #include "platform/engine/Collider.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Light.h"
 #include "platform/engine/SceneLoader.h"
 #include "testing/AnimalTestAccess.h"
 #include "testing/FieldFixture.h"
@@ -252,6 +255,61 @@ TEST_F(PortScene, ThePlayerWalkingIntoAnExitChangesTheArea)
         Frame(1.0f / 30.0f);
     }
     EXPECT_EQ(player->NowArea(), area_castlestreet);
+}
+
+// The port's field camera comes from its template, follows the player's actor, and at the koku
+// into the evening tweens the scene's ambient light over its tween time.
+TEST_F(PortScene, TheFieldCameraFollowsThePlayerAndTweensTheLightIntoTheEvening)
+{
+    SetPlainWeather(WeatherData::WeatherType::Fine);
+    const int32_t dayStart = Today().Value() / 16 * 16;
+    Today().Set(dayStart + static_cast<int32_t>(GameDate::Hour::Afternoon) * 4 + 3, GameDate::KokuSec - 0.5f);
+    ASSERT_TRUE(gs->createAreaConrtoller(area_port1, false));
+    AreaController* controller = AreaController::Instance();
+    ASSERT_NE(controller, nullptr);
+    AreaCamera* camera = controller->Camera();
+    ASSERT_NE(camera, nullptr);
+    EXPECT_EQ(camera->GetGameObject().Name(), "AreaCamera(Clone)");
+    EXPECT_EQ(camera->CurrentType(), AreaCamera::Type::Fine);
+    const engine::Color fine = engine::RenderSettings::AmbientLight;
+    EXPECT_EQ(fine, engine::Color(0.62f, 0.62f, 0.6f, 1.0f)) << "set at once at set-up";
+
+    engine::GameObject* object = engine::GameObject::Create(player->ViewObjectName());
+    object->SetTag("PC");
+    Animal* actor = object->AddComponent<Animal>();
+    actor->UpdateAnimalData(player);
+    AnimalTestAccess::SetInitialized(*actor, true);
+    controller->addCharacterFinished(player);
+    EXPECT_EQ(camera->Target(), object);
+    EXPECT_TRUE(camera->CameraEnabled());
+    Frame(1.0f / 30.0f);
+    EXPECT_EQ(camera->GetGameObject().GetTransform().Position(),
+              actor->GetTransform().Position() + engine::Vector3(0, 9, -11));
+
+    // The hour's new weather is drawn at the koku, so the evening's type follows it.
+    for (int frame = 0; frame < 30 && camera->CurrentType() == AreaCamera::Type::Fine; ++frame) {
+        Frame(1.0f / 30.0f);
+    }
+    const AreaCamera::Type evening = camera->CurrentType();
+    EXPECT_NE(evening, AreaCamera::Type::Fine);
+    engine::GameObject* setting = camera->GetGameObject().FindChild("LightSettings/" + EnumUtility::ToString(evening));
+    ASSERT_NE(setting, nullptr);
+    const AmbientLightDefine* target = setting->GetComponent<AmbientLightDefine>();
+    ASSERT_NE(target, nullptr);
+    ASSERT_NE(target->LightColor().g, fine.g);
+    for (int frame = 0; frame < 75; ++frame) {
+        Frame(1.0f / 30.0f);
+    }
+    const float halfway = engine::RenderSettings::AmbientLight.g;
+    EXPECT_GT(halfway, std::min(fine.g, target->LightColor().g) + 0.01f) << "still on its way after 2.5 s";
+    EXPECT_LT(halfway, std::max(fine.g, target->LightColor().g) - 0.01f);
+    for (int frame = 0; frame < 6 * 30; ++frame) {
+        Frame(1.0f / 30.0f);
+    }
+    EXPECT_NEAR(engine::RenderSettings::AmbientLight.g, target->LightColor().g, 1e-4f) << "there after 5 s";
+    EXPECT_NEAR(engine::RenderSettings::AmbientIntensity, target->Intensity(), 1e-4f);
+    AreaCamera::KillTween();
+    engine::RenderSettings::Reset();
 }
 
 } // namespace

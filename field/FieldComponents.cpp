@@ -2,12 +2,16 @@
 #include "field/FieldComponents.h"
 
 #include "field/Animal.h"
-#include "field/AreaCamera.h"
+#include "field/cameras/AreaCamera.h"
 #include "field/actors/AnimatorListener.h"
 #include "field/actors/Human.h"
+#include "field/cameras/VisibleInCameraListener.h"
+#include "field/effects/Effect.h"
 #include "field/models/AnimalModel.h"
 #include "field/models/HumanModel.h"
 #include "field/scenery/Ambient.h"
+#include "field/scenery/AmbientLightDefine.h"
+#include "field/scenery/ParticleController.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "world/DailyAngel.h"
 
@@ -17,9 +21,16 @@ void RegisterFieldComponents()
 {
     using engine::ComponentRegistry;
     ComponentRegistry::Register<AreaCamera>("AreaCamera");
+    ComponentRegistry::Register<AreaCameraSettings>("AreaCameraSettings");
+    ComponentRegistry::Register<AmbientLightDefine>("AmbientLightDefine");
+    ComponentRegistry::Register<VisibleInCameraListener>("VisibleInCameraListener");
     ComponentRegistry::Register<Animal>("Animal");
     ComponentRegistry::Register<DailyAngel>("DailyAngel");
     ComponentRegistry::Register<Ambient>("Ambient");
+    ComponentRegistry::Register<DestroyEffect>("DestroyEffect");
+    ComponentRegistry::Register<Effect>("Effect");
+    ComponentRegistry::Register<FadeoutEffect>("FadeoutEffect");
+    ComponentRegistry::Register<ParticleController>("ParticleController");
     ComponentRegistry::Register<AnimalModel>("AnimalModel");
     ComponentRegistry::Register<Human>("Human");
     ComponentRegistry::Register<HumanModel>("HumanModel");

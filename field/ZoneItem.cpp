@@ -6,6 +6,7 @@
 #include "core/system/GameSystem.h"
 #include "field/Animal.h"
 #include "field/Zone.h"
+#include "field/cameras/LookAtCamera.h"
 #include "master/Master.h"
 #include "people/AnimalData.h"
 #include "people/HumanData.h"
@@ -108,7 +109,11 @@ void Zone::LookAtCamera(engine::Camera* camera)
     if (!info || !camera || !ItemMarker()) {
         return;
     }
-    // pending: the billboard component (LookAtCamera) that turns the item marker's children
+    for (engine::GameObject* child : ItemMarker()->Children()) {
+        if (auto* billboard = child->GetComponent<kingdom::LookAtCamera>()) {
+            billboard->SetTarget(camera);
+        }
+    }
 }
 
 bool Zone::ValidRotate()

@@ -20,6 +20,7 @@
 
 namespace kingdom {
 
+class ConvertMessage;
 class MasterEffect;
 class MasterExp;
 class MasterVersion;

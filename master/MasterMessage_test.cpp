@@ -9,6 +9,7 @@
 #include "master/Master.h"
 #include "platform/codec/Json.h"
 #include "platform/codec/ObjectSerializer.h"
+#include "talk/ConvertMessage.h"
 #include "testing/GameFixture.h"
 
 namespace kingdom {
@@ -154,31 +155,30 @@ TEST(MasterMessageRow, CacheRoundTripAndOldCachesWithoutListenerCharacter)
     EXPECT_TRUE(GameSystem::Instance()->SaveDataInfo()->IsNeedCacheClear());
 }
 
-// A talk that fits rows by weather only.
-std::function<bool(const MasterMessage&)> Weather(MsgWeather now)
-{
-    return [now](const MasterMessage& row) { return row.Weather() == MsgWeather::None || row.Weather() == now; };
-}
-
 TEST(MasterMessageIndex, FirstFittingVariantInTableOrder)
 {
     Master::Initialize();
-    engine::JsonValue rain = MessageJson("1", "weather", "Wet today");
-    rain["weather"] = "Rain";
-    Master::AddMessageRecord(MessageRow(rain));
-    Master::AddMessageRecord(MessageRow(MessageJson("2", "weather", "Nice day")));
+    // Without speaker no row asking for a male speaker fits; the unconditioned row after it does.
+    engine::JsonValue male = MessageJson("1", "greet", "Sir");
+    male["speaker"] = "Male";
+    Master::AddMessageRecord(MessageRow(male));
+    Master::AddMessageRecord(MessageRow(MessageJson("2", "greet", "Hello")));
     Master::AddMessageRecord(MessageRow(MessageJson("3", "", "no keyword")));
+    engine::JsonValue onlyMale = male;
+    onlyMale["id"] = "4";
+    onlyMale["key"] = "sir";
+    Master::AddMessageRecord(MessageRow(onlyMale));
+    const ConvertMessage nobody(nullptr, nullptr);
 
-    EXPECT_EQ(Master::FindMatchMessage("weather", Weather(MsgWeather::Rain))->Id(), 1u);
-    EXPECT_EQ(Master::FindMatchMessage("weather", Weather(MsgWeather::Fine))->Id(), 2u);
+    EXPECT_EQ(Master::FindMatchMessage("greet", nobody)->Id(), 2u);
     EXPECT_TRUE(Master::IsMessageIndexBuilt());
     // Keywords are exact text.
-    EXPECT_EQ(Master::FindMatchMessage("Weather", Weather(MsgWeather::Rain)), nullptr);
-    EXPECT_EQ(Master::FindMatchMessage("", Weather(MsgWeather::Rain)), nullptr);
+    EXPECT_EQ(Master::FindMatchMessage("Greet", nobody), nullptr);
+    EXPECT_EQ(Master::FindMatchMessage("", nobody), nullptr);
     ASSERT_NE(Master::GetMessageRecord(3), nullptr);
     EXPECT_EQ(Master::GetMessageRecord(3)->Message(), "no keyword");
     // No fitting row.
-    EXPECT_EQ(Master::FindMatchMessage("weather", [](const MasterMessage&) { return false; }), nullptr);
+    EXPECT_EQ(Master::FindMatchMessage("sir", nobody), nullptr);
     Master::Initialize();
 }
 
@@ -187,7 +187,7 @@ TEST(MasterMessageIndex, AReplacedRowMovesBehindItsKeywordsOtherVariants)
     Master::Initialize();
     Master::AddMessageRecord(MessageRow(MessageJson("1", "hello", "first")));
     Master::AddMessageRecord(MessageRow(MessageJson("2", "hello", "second")));
-    const auto any = [](const MasterMessage&) { return true; };
+    const ConvertMessage any(nullptr, nullptr);
     EXPECT_EQ(Master::FindMatchMessage("hello", any)->Message(), "first");
 
     Master::AddMessageRecord(MessageRow(MessageJson("1", "hello", "first again")));
@@ -209,7 +209,7 @@ TEST(MasterMessageIndex, ReloadFromTheCacheRebuildsTheIndex)
     game.RunFrames(1);
     Master::Initialize();
     Master::AddMessageRecord(MessageRow(MessageJson("5", "night", "Sleep well")));
-    const auto any = [](const MasterMessage&) { return true; };
+    const ConvertMessage any(nullptr, nullptr);
     ASSERT_NE(Master::FindMatchMessage("night", any), nullptr);
     ASSERT_TRUE(Master::SaveCash(Master::Type::Message));
 

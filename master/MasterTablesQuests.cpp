@@ -7,6 +7,7 @@
 #include "master/Master.h"
 #include "master/MasterTable.h"
 #include "master/MasterTableOps.h"
+#include "talk/ConvertMessage.h"
 #include "server/user/User.h"
 
 namespace kingdom {
@@ -174,8 +175,7 @@ void Master::initCacheMessageIndex()
     state.builtFrom = messageTable().Stamp();
 }
 
-const MasterMessage* Master::FindMatchMessage(std::string_view key,
-                                              const std::function<bool(const MasterMessage&)>& testCondition)
+const MasterMessage* Master::FindMatchMessage(std::string_view key, const ConvertMessage& cm)
 {
     initCacheMessageIndex();
     const MessageIndex& index = *messageIndex().index;
@@ -184,7 +184,7 @@ const MasterMessage* Master::FindMatchMessage(std::string_view key,
         return nullptr;
     }
     for (const auto& row : it->second) {
-        if (testCondition && testCondition(*row)) {
+        if (cm.TestCondition(row.get())) {
             return row.get();
         }
     }

@@ -786,7 +786,7 @@ public:
     // The world tick's steps of a shown being: the player's actor position back into the record,
     // and a moving being's position and goal timer, then its action step.
     void UpdateViewPC();
-    void UpdateViewMove();
+    bool UpdateViewMove();
     // The last action date becomes now's date value (without its seconds), in a date object of
     // the record's own; nothing for none.
     void UpdateTimer(const GameDate* now);
@@ -796,8 +796,21 @@ public:
     bool GotoObject(engine::GameObject* object, const engine::Vector3& position);
     // A uniform point in the central 90 % of the object's box (rotated); zero for none.
     static engine::Vector3 GetObjectPosition(const engine::GameObject* object);
-    // The citizen that leads this creature is shown, in a working motion and in its area.
+    // The citizen that leads this creature is shown, in a working motion and in its area;
+    // otherwise the owner is forgotten.
     bool TestOwnerWaiting();
+    // Remembers a shown owner to wait for; anything else forgets the owner.
+    void SetWaitOwner(HumanData* owner);
+    // Periods between the last action date and now (0 without either).
+    int32_t StoppedTime(const GameDate* now) const;
+    // One step of the being's action (hide: the out-of-view form); true when it counts as activity.
+    virtual bool UpdateActionNPC(bool hide);
+    // The dungeon party of the being; without one and no return awaited, the dungeon flag clears.
+    std::shared_ptr<PartyManager::PartyData> findDungeonParty();
+    virtual void thinkDungeonParty() { findDungeonParty(); }
+    // Walks toward the next area: the exit when the actor stands in its zone, else an entrance or
+    // exit object; true out of view (the caller moves the record).
+    bool GoJumpArea(AreaName next);
     // Walks the being to talk with the other; true when it set out.
     bool StartTalkMove(AnimalData* you);
     const RemainTimer& RemainGoal() const { return remainGoal; }

@@ -125,7 +125,9 @@ void AnimalData::ResetAction()
         return;
     }
     setActionData(Code::None, this, AreaName::unknown);
-    // A shown actor also drops its walking destination, with the field's walking agents.
+    if (IsView()) {
+        ViewObject()->CancelDestination();
+    }
 }
 
 void AnimalData::SetWorkingMotion(WorkingMotions motion, std::any value, ActionData::ActionCode action)
@@ -144,7 +146,11 @@ void AnimalData::SetWorkingMotion(WorkingMotions motion, std::any value, ActionD
     saveActionCode = action != Code::None ? action : (actionData ? actionData->Action() : Code::None);
     currentMotion = motion;
     endWorkingMotionParam = std::move(value);
-    // pending: the actor plays the motion's clip (the actor's animation and effects)
+    if (Animal* actor = ViewObject()) {
+        if (const std::optional<std::string_view> clip = GetWorkMotionName(motion)) {
+            actor->AnimatorPlayWorkingMotion(*clip);
+        }
+    }
     if (actionData) {
         actionData->SetWorkingMotion();
     }
@@ -172,8 +178,8 @@ bool AnimalData::IsWorkingMotion()
     if (!IsView() || NowArea() != WorldData::LoadCurrentAreaName() || !actionData || !actionData->IsWorkingMotion()) {
         return false;
     }
-    // The actor's clips give no waits of their own yet, so every motion has the default time-out.
-    const double allowed = workingMotionTimeoutLimit;
+    const Animal* actor = ViewObject();
+    const double allowed = actor ? actor->AnimationWait() : workingMotionTimeoutLimit;
     if (engine::Time::RealtimeSinceStartup() - static_cast<double>(safeMotionBegTime) < allowed) {
         return true;
     }
@@ -193,6 +199,7 @@ void AnimalData::EndWorkingMotion()
     endWorkingMotionParam.reset();
     const std::shared_ptr<ActionData> action = actionData;
     const Code saved = saveActionCode;
+    const WorkingMotions motion = currentMotion;
     currentMotion = WorkingMotions::None;
     saveActionCode = Code::None;
 
@@ -202,16 +209,28 @@ void AnimalData::EndWorkingMotion()
             action->SetFinish();
         }
     }
-    // A shown citizen's actor finishes the work of the motion (items, fishing, meals ...) with the
-    // citizen actor's end handlers; a being off screen has nothing more to do.
+    HumanData* citizen = GetHuman();
+    if (citizen == nullptr || !IsView()) {
+        return;
+    }
+    if (!IsPlayer() && motion == WorkingMotions::SitDownEat) {
+        citizen->GoHome();
+    } else if (motion == WorkingMotions::SitDown && actionData &&
+               (actionData->Action() == Code::PutFoodHome || actionData->Action() == Code::PutFoodTavern)) {
+        setActionData(Code::EatFoodTable, this, AreaName::unknown);
+        ViewObject()->ZoneAction(WorldData::Tag::Table);
+    }
+    // pending: the citizen actor's end handlers of the saved action code with the remembered parameter
     (void)param;
+    (void)saved;
 }
 
 void AnimalData::CancelWorkingMotion()
 {
-    if (actionData && IsWorkingMotion()) {
+    if (actionData && IsView() && IsWorkingMotion()) {
         EndWorkingMotion();
         currentMotion = WorkingMotions::None;
+        ViewObject()->AnimatorPlay("stand");
     }
 }
 

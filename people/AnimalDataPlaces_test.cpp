@@ -28,6 +28,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Runtime.h"
+#include "testing/SmallKingdom.h"
 #include "testing/WorldFixture.h"
 #include "world/AreaData.h"
 #include "world/LinkAreaData.h"
@@ -314,12 +315,15 @@ TEST_F(AreaChangeTest, AnEventWarpMovesAtOnce)
     EXPECT_EQ(ill->OldArea(), area_school);
     EXPECT_EQ(ill->GetActionData()->Action(), Code::FreeRandom);
 
-    // Sitting at home, warped to where it stands: it keeps its posture.
-    MoveTo(*man, area_castletown_1_1_1F);
-    man->SetIdle(AnimalData::IdleCode::Sitting);
-    man->EventWarp(area_castletown_1_1_1F);
-    EXPECT_TRUE(man->IsSitting());
-    EXPECT_EQ(man->OldArea(), area_school);
+    // Sitting at home, warped to where it stands: it keeps its posture (a grown citizen: a baby
+    // never sits).
+    auto sitter = testing::AddKingdomCitizen("Sid", 20, ProfileData::SexCode::Male);
+    sitter->EventWarp(area_school);
+    MoveTo(*sitter, area_castletown_1_1_1F);
+    sitter->SetIdle(AnimalData::IdleCode::Sitting);
+    sitter->EventWarp(area_castletown_1_1_1F);
+    EXPECT_TRUE(sitter->IsSitting());
+    EXPECT_EQ(sitter->OldArea(), area_school);
 }
 
 TEST_F(AreaChangeTest, ThePlayersSceneChangeSkipsTheActiveScene)

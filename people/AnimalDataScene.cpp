@@ -117,12 +117,6 @@ bool AnimalData::GotoObject(engine::GameObject* object, const engine::Vector3& p
     return IsView() && viewObject->SetDestination(position);
 }
 
-bool AnimalData::TestOwnerWaiting()
-{
-    // pending: the owner a creature waits for (SetWaitOwner) comes with the beings' actions
-    return false;
-}
-
 float AnimalData::ArrivedGoalDistance()
 {
     if (IsView() && actionData) {
@@ -155,16 +149,6 @@ const GamePoint* AnimalData::interiorSavedPoint() const
         return nullptr;
     }
     return remembered.get();
-}
-
-void AnimalData::UpdateViewPC()
-{
-    // pending: the actor's position copied back into the record comes with the creature actor
-}
-
-void AnimalData::UpdateViewMove()
-{
-    // pending: the moving actor's position and goal timer, then the action step
 }
 
 void AnimalData::UpdateTimer(const GameDate* now)

@@ -158,9 +158,7 @@ public:
     // The record is the player's and still carries the previous, dead player character.
     bool IsDeadViewPC() const;
     bool IsTraveler() const { return hcg == static_cast<uint8_t>(Group::Traveler); }
-    // The citizen's automatic action step (hide: the citizen is not shown); true when the action's
-    // timer is to be advanced.
-    bool UpdateActionNPC(bool hide);
+#include "people/HumanDataStep.inc"
     // The citizen fights a match today.
     bool IsTodayFight() const;
     ActionData::ActionCode ViewAction() const;
@@ -367,6 +365,7 @@ public:
     bool IsKnight() const { return hcg == static_cast<uint8_t>(Group::Knight); }
     bool IsStriker() const { return hcg == static_cast<uint8_t>(Group::Striker); }
     bool IsGunner() const { return hcg == static_cast<uint8_t>(Group::Gunner); }
+    bool IsFighter() const { return IsKnight() || IsStriker(); }
     bool IsFarmer() const { return hcg == static_cast<uint8_t>(Group::Farmer); }
     // A knight, striker or gunner now, or one who earned that institution's title (SwordMan 128,
     // Warrior 256, Gunner 512): counts as "was once" one.
@@ -524,7 +523,6 @@ public:
 #include "people/HumanDataEnemyPvP.inc"
 #include "people/HumanDataWrap.inc"
 #include "people/HumanDataThink.inc"
-#include "people/HumanDataBazaar.inc"
 
 private:
     friend class HumanDataTestAccess; // tests fill the fields whose rules join later
@@ -572,6 +570,7 @@ private:
     int32_t aloneCheckLevel = 0;
     uint8_t dateMode = 0;
     uint8_t mySmell = 0;
+    std::optional<int32_t> rescue8797;
     uint16_t wantDungeon = 0;
     std::optional<std::vector<std::optional<ManID>>> dungeonMember;
     std::optional<ManID> dungeonLeader;

@@ -1,4 +1,4 @@
-// HumanData: the automatic action step and the fights of today and tomorrow.
+// HumanData: the fights of today and tomorrow.
 #include "people/HumanData.h"
 
 #include "battle/DragonDropCup.h"
@@ -10,12 +10,6 @@
 #include "world/WorldData.h"
 
 namespace kingdom {
-
-bool HumanData::UpdateActionNPC(bool /*hide*/)
-{
-    // pending: the citizens' action codes and their steps
-    return false;
-}
 
 namespace {
 

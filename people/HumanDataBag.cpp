@@ -939,6 +939,27 @@ std::shared_ptr<PersonalityData> HumanData::WrapPersonality() const
     return personality;
 }
 
+const MasterItem* HumanData::ScanLunch(int32_t opt) const
+{
+    const auto lunchOf = [opt](uint32_t id) {
+        const MasterItem* item = id == 0 ? nullptr : Master::GetItemRecord(id);
+        return item && item->IsLunch() && item->TestFlag(static_cast<MasterItem::Flags>(opt)) ? item : nullptr;
+    };
+    if (const MasterItem* hand = lunchOf(HandItemId())) {
+        return hand;
+    }
+    for (const bool plain : {true, false}) {
+        const std::vector<ItemData> found = FindBagItems([&lunchOf, plain](const ItemData& item) {
+            const MasterItem* lunch = lunchOf(item.Id());
+            return lunch && (!plain || !lunch->TestFlag(MasterItem::Flags::Ingredient));
+        });
+        if (!found.empty()) {
+            return lunchOf(found[static_cast<size_t>(EngineUtility::RangeRandom(0, static_cast<int32_t>(found.size())))].Id());
+        }
+    }
+    return nullptr;
+}
+
 void HumanData::ClearAllGiftList()
 {
     // pending: the picked-up food, lunch and sweet lists

@@ -598,3 +598,52 @@ void HumanData::ChangeToPeople(bool resignation)
 }
 
 } // namespace kingdom
+
+namespace kingdom {
+
+std::vector<std::shared_ptr<HumanData>> HumanData::GetBabys(bool hide) const
+{
+    std::vector<std::shared_ptr<HumanData>> babys;
+    const std::optional<std::vector<uint32_t>> children = Profile() ? Profile()->Children() : std::nullopt;
+    if (!children) {
+        return babys;
+    }
+    for (const uint32_t id : *children) {
+        std::shared_ptr<HumanData> child = WorldData::FindHuman(id);
+        if (!child) {
+            continue;
+        }
+        if (hide ? child->IsHide() : (child->IsBaby() && child->IsBirthday())) {
+            babys.push_back(std::move(child));
+        }
+    }
+    return babys;
+}
+
+std::vector<std::shared_ptr<HumanData>> HumanData::GetTodayBabys(bool hide) const
+{
+    const std::shared_ptr<SaveInfo>& info = WorldData::SaveData();
+    if (!info || !info->TodayBorn() || info->TodayBorn()->Who() != ManId()) {
+        return {};
+    }
+    return GetBabys(hide);
+}
+
+void HumanData::RecoverKing3644()
+{
+    SetCurrentJob(static_cast<uint8_t>(JobTitle::Index::People));
+    SetCompany(Group::People);
+    if (HomeArea() != AreaData::KingHomes()) {
+        return;
+    }
+    const AreaName house = WorldData::FreeHouse();
+    const std::shared_ptr<FamilyData> family = Familys();
+    if (house == AreaName::unknown || !family) {
+        return;
+    }
+    ResetAloneCheck();
+    family->ChangeHome(house);
+    setDisableSimleSavePC();
+}
+
+} // namespace kingdom

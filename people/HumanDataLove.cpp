@@ -302,6 +302,30 @@ bool HumanData::ChangeFriendRank(const AnimalData* man, FriendRank now, FriendRa
     return true;
 }
 
+bool HumanData::MakeSilentCouple(HumanData* love)
+{
+    if (!love || !love->IsLiving() || love->Sex() == Sex() || love->IsMarriaged() || love->IsPlayer() ||
+        !love->IsAdult() || GetAllLover() || love->GetAllLover() || !BloodData::IsCanLover(this, love)) {
+        return false;
+    }
+    const auto royalTakes = [](const HumanData& royal, const HumanData& other) {
+        return !royal.IsRoyal() || (other.Company() == Group::People && !other.IsFirstGeneration());
+    };
+    if (!royalTakes(*this, *love) || !royalTakes(*love, *this)) {
+        return false;
+    }
+    AddImpression(love, 1000);
+    love->AddImpression(this, 1000);
+    SetLover(love);
+    love->SetLover(this);
+    for (HumanData* man : {this, love}) {
+        if (man->IsTraveler()) {
+            man->SetIsNewPeople(true);
+        }
+    }
+    return true;
+}
+
 bool HumanData::SetLover(HumanData* man)
 {
     if (!man || GetHusband() || man->Sex() != Isei()) {

@@ -215,6 +215,28 @@ TEST_F(LoveTest, WhoMayLoveAndWhoMayGetEngaged)
     EXPECT_FALSE(she->IsCanEngagement());
 }
 
+// Two citizens become lovers without a scene, unless one of the refusals holds.
+TEST_F(LoveTest, ASilentCouple)
+{
+    EXPECT_FALSE(he->MakeSilentCouple(nullptr));
+    EXPECT_FALSE(he->MakeSilentCouple(pal.get())) << "same sex";
+    MakePlayer(other);
+    EXPECT_FALSE(he->MakeSilentCouple(other.get())) << "the player is never paired";
+    Info().SetPlayerId(0);
+    he->SetCompany(G::Royal);
+    EXPECT_FALSE(he->MakeSilentCouple(she.get())) << "a royal takes no first-generation citizen";
+    he->SetCompany(G::People);
+    ASSERT_TRUE(he->MakeSilentCouple(she.get()));
+    EXPECT_EQ(RankOf(he, she), Rank::FreshLover);
+    EXPECT_EQ(RankOf(she, he), Rank::FreshLover);
+    EXPECT_FALSE(other->MakeSilentCouple(he.get())) << "he has a lover now";
+    EXPECT_FALSE(he->IsNewPeople());
+    pal->SetCompany(G::Traveler);
+    ASSERT_TRUE(pal->MakeSilentCouple(other.get()));
+    EXPECT_TRUE(pal->IsNewPeople()) << "a paired traveller becomes a new citizen";
+    EXPECT_FALSE(other->IsNewPeople());
+}
+
 TEST_F(LoveTest, TheTopGoodFriendOfTheOppositeSex)
 {
     auto late = Adult("Late", F, 9, 6);

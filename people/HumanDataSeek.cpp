@@ -40,10 +40,13 @@ std::shared_ptr<CompanyTemple> temple()
 }
 
 // The temple's own candidate for a servant post.
-std::shared_ptr<HumanData> servantCandidate(bool /*priest*/)
+std::shared_ptr<HumanData> servantCandidate(bool priest)
 {
-    // pending: the temple's candidate scans for its posts (CompanyTemple::ScanNewPriestSlaveCandidate, ScanNewMikoSlaveCandidate)
-    return nullptr;
+    const std::shared_ptr<CompanyTemple> t = temple();
+    if (!t) {
+        return nullptr;
+    }
+    return priest ? t->ScanNewPriestSlaveCandidate() : t->ScanNewMikoSlaveCandidate();
 }
 
 } // namespace

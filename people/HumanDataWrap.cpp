@@ -124,9 +124,10 @@ void HumanData::SetIdle(IdleCode code)
 }
 
 // pending: a baby never stands or sits and always sleeps (the daily life of citizens)
-bool HumanData::IsStanding() const { return AnimalData::IsStanding(); }
-bool HumanData::IsSitting() const { return AnimalData::IsSitting(); }
-bool HumanData::IsSleeping() const { return AnimalData::IsSleeping(); }
+// A baby never stands or sits: it always sleeps, whatever posture is stored.
+bool HumanData::IsStanding() const { return !IsBaby() && AnimalData::IsStanding(); }
+bool HumanData::IsSitting() const { return !IsBaby() && AnimalData::IsSitting(); }
+bool HumanData::IsSleeping() const { return IsBaby() || AnimalData::IsSleeping(); }
 
 // ---- The citizen's actor ----
 

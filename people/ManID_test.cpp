@@ -48,7 +48,8 @@ TEST_F(ManIDResolve, AReferenceFollowsARecreatedRecordAndClearsForGoodWhenTheCit
     first.reset();
     auto again = std::make_shared<HumanData>(id);
     WorldData::AddAnimal(again);
-    WorldData::Companys()->AddListHuman(again);
+    // The registry keeps an entry it holds; a reload rebuilds it from the creatures.
+    WorldData::Companys()->CleanupListHuman();
     EXPECT_EQ(ref.Data(), again);
     EXPECT_EQ(ref.Who(), id);
 

@@ -43,10 +43,20 @@ CompanyData::~CompanyData() = default;
 
 void CompanyData::OnChangeKoku() {}
 
+void CompanyData::InitialyzeRivals()
+{
+    changed = true;
+    if (!Rivals) {
+        Rivals = std::make_shared<RivalData>();
+    }
+    Rivals->InitialyzeRivals();
+    countCompany.reset();
+}
+
 void CompanyData::AddListHuman(const std::shared_ptr<HumanData>& man)
 {
     if (man && man->ManId() != 0) {
-        dictHumansData.insert_or_assign(man->ManId(), man);
+        dictHumansData.try_emplace(man->ManId(), man);
         countCompany.reset();
     }
 }
@@ -82,6 +92,24 @@ void CompanyData::KillData(const HumanData* man)
         Leaders->Kill(man);
     }
     dictHumansData.erase(man->ManId());
+    countCompany.reset();
+}
+
+void CompanyData::AdultNormalResignation(const HumanData* man)
+{
+    changed = true;
+    if (Knights) {
+        Knights->Kill(man);
+    }
+    if (Gunners) {
+        Gunners->Kill(man);
+    }
+    if (Farmers) {
+        Farmers->Kill(man);
+    }
+    if (Leaders) {
+        Leaders->Kill(man);
+    }
     countCompany.reset();
 }
 
@@ -216,7 +244,8 @@ bool CompanyData::IsChanged() const
            (Gunners && Gunners->IsChanged()) || (Strikers && Strikers->IsChanged()) ||
            (Temples && Temples->IsChanged()) || (Farmers && Farmers->IsChanged()) ||
            (Traveler && Traveler->IsChanged()) || (School && School->IsChanged()) ||
-           (DDCup && DDCup->IsChanged()) || (FishCompe && FishCompe->IsChanged()) || MatchData::IsChanged();
+           (DDCup && DDCup->IsChanged()) || (FishCompe && FishCompe->IsChanged()) || MatchData::IsChanged() ||
+           (Rivals && Rivals->IsChanged());
 }
 
 void CompanyData::ChangeCancel()
@@ -237,6 +266,7 @@ void CompanyData::ChangeCancel()
     clear(School);
     clear(DDCup);
     clear(FishCompe);
+    clear(Rivals);
     MatchData::SetIsChanged(false);
 }
 

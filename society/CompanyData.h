@@ -40,14 +40,16 @@ public:
     // Called at every period step of the clock; does nothing.
     void OnChangeKoku();
 
-    // Enters a citizen into the citizen registry (replacing a record of the same id); nothing
-    // for null or id 0.
+    // Enters a citizen into the citizen registry unless one of the same id is there; nothing for
+    // null or id 0.
     void AddListHuman(const std::shared_ptr<HumanData>& man);
     // The citizen of the registry with that id, or null.
     std::shared_ptr<HumanData> FindHuman(uint32_t id) const;
     // A citizen died or left the kingdom: the king record and every institution forget it, and it
     // leaves the registry; changed.
     void KillData(const HumanData* man);
+    // An adult leaves its job: the knights, gunners, farmers and council forget it; changed.
+    void AdultNormalResignation(const HumanData* man);
     // The citizen registry becomes every living citizen of the world's creature table; changed.
     void CleanupListHuman();
     HumanMap& DictHumans() { return dictHumansData; }
@@ -70,13 +72,17 @@ public:
     bool TestCountPeople(HumanData::Group team);
     // Whether the kingdom wants another commoner.
     bool TestTravelPeople();
-    // An adult leaves its job: the knights, gunners, farmers and council forget it.
-    // pending: the institutions forgetting a resigning adult
-    void AdultNormalResignation(const HumanData* /*man*/) {}
-    // pending: the choice of the player's rivals for the year
-    void InitialyzeRivals() {}
-    // pending: the payroll of every living adult citizen; answers the player's pay
-    int32_t CalcPayroll() { return 0; }
+    // The player's rivals are chosen anew; changed.
+    void InitialyzeRivals();
+    // Pays every living adult citizen the year's salary of its institution; the player's pay.
+    int32_t CalcPayroll();
+    // A salary worked out in single precision: truncated toward zero (saturating), paid when it
+    // is at least 1; the amount either way.
+    static int32_t PaySalary(const std::shared_ptr<HumanData>& man, float salary);
+    // The knights' and gunners' salary: the base of the rank group (first post, second post,
+    // others) plus 1.0, 1.1 or 1.2 times the year's job points and 8, 6 or 4 times its explore
+    // points.
+    static int32_t PayMartialSalary(const std::shared_ptr<HumanData>& man, float baseA, float baseB, float baseOther);
 
     // ---- Dispatch to the institutions ----
 
@@ -94,6 +100,13 @@ public:
     // The life-stage kit (only repaired unless the stage is new) and the kit of the citizen's job;
     // rescue repairs every kit. Always false.
     bool DistributionByNewJob(const std::shared_ptr<HumanData>& man, bool rescue, bool isNewStudent, bool isNewAdult);
+    // The ids of every skill the distribution table hands out, in table order; kept once built.
+    const std::vector<uint32_t>& PickupAllInitSkillList();
+    // Whether the citizen must leave the leader's house lHouse that top now heads.
+    bool TestLeaderHouseExitFamily(const HumanData* man, const HumanData* top, AreaName lHouse) const;
+    // Moves the households of the people in exit out of the house, each once; emptied when done,
+    // left as it is when the kingdom runs out of free houses.
+    void ExpelLeaderHouse(std::vector<std::shared_ptr<HumanData>>& exit, AreaName from);
     // The dragon slayer's prize of a knight, striker or gunner; nothing for others.
     void DistributionByDragonSlayer(const std::shared_ptr<HumanData>& man);
     // The cup winner: the dragon is set for him, he gets the dragon prize up to 400,000 and the
@@ -139,6 +152,11 @@ private:
     bool changed = true;
     // Null until counted; cleared whenever the registry's people change.
     std::optional<tsl::ordered_map<HumanData::Group, int32_t>> countCompany;
+    // Not saved: the distribution table's skill ids.
+    std::vector<uint32_t> cacheInitSkills;
+
+    int32_t calcPayrollRoyal(const std::shared_ptr<HumanData>& man);
+    int32_t calcPayrollPeople(const std::shared_ptr<HumanData>& man);
 };
 
 } // namespace kingdom

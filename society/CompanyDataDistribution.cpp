@@ -167,4 +167,16 @@ void CompanyData::DistributionByDDCupSecond(const std::shared_ptr<HumanData>& ma
     Distribution(man, static_cast<uint32_t>(Category::DDCupSecond), false);
 }
 
+const std::vector<uint32_t>& CompanyData::PickupAllInitSkillList()
+{
+    if (cacheInitSkills.empty()) {
+        for (const std::shared_ptr<MasterDistribution>& row : Master::Distribution()) {
+            if (row && row->ArticleType() == ArticleType::Skill) {
+                cacheInitSkills.push_back(row->ArticleId());
+            }
+        }
+    }
+    return cacheInitSkills;
+}
+
 } // namespace kingdom

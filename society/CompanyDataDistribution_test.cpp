@@ -218,5 +218,14 @@ TEST_F(CompanyDataDistributionTest, TheCupChampionAndRunnerUpShareThePrizeWithin
     EXPECT_EQ(farmer->CountItem(Potion), 0) << "no company kit for a farmer";
 }
 
+TEST_F(CompanyDataDistributionTest, TheSkillsOfEveryKitAreListedOnceInTableOrder)
+{
+    Row(7, EmptyKit + 1, "Skill", 12, 1);
+    CompanyData& companys = *WorldData::Companys();
+    EXPECT_EQ(companys.PickupAllInitSkillList(), (std::vector<uint32_t>{Block, 12}));
+    Row(8, EmptyKit + 1, "Skill", 13, 1);
+    EXPECT_EQ(companys.PickupAllInitSkillList().size(), 2u) << "kept once built";
+}
+
 } // namespace
 } // namespace kingdom

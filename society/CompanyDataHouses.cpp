@@ -1,9 +1,14 @@
 // CompanyData: who may be moved into the houses of the knights and of the gunners' leaders.
 #include "society/CompanyData.h"
 
+#include <algorithm>
+
+#include "people/FamilyData.h"
 #include "people/HumanData.h"
+#include "people/ProfileData.h"
 #include "society/CompanyStriker.h"
 #include "society/CompanyTemple.h"
+#include "world/AreaNameExt.h"
 #include "world/WorldData.h"
 
 namespace kingdom {
@@ -46,6 +51,68 @@ bool CompanyData::TestDudaStriker(const HumanData* man, int32_t needF) const
         }
     }
     return true;
+}
+
+bool CompanyData::TestLeaderHouseExitFamily(const HumanData* man, const HumanData* top, AreaName lHouse) const
+{
+    if (!man || !man->IsLiving() || man->IsEnemyPvP() || man->HomeArea() != lHouse) {
+        return false;
+    }
+    if (!top || (man->FamilyId() != 0 && man->FamilyId() == top->FamilyId()) || !man->IsAdult()) {
+        return false;
+    }
+    // The new head's children and grandchildren may stay.
+    const std::shared_ptr<ProfileData>& prof = man->Profile();
+    const std::optional<std::vector<uint32_t>> parents = prof ? prof->Parents() : std::nullopt;
+    if (!parents) {
+        return true;
+    }
+    for (const uint32_t parent : *parents) {
+        if (parent != 0 && parent == top->ManId()) {
+            return false;
+        }
+        const auto found = WorldData::DicProfiles().find(parent);
+        const std::shared_ptr<ProfileData> parentProf = found == WorldData::DicProfiles().end() ? nullptr : found->second;
+        const std::optional<std::vector<uint32_t>> grand = parentProf ? parentProf->Parents() : std::nullopt;
+        if (grand && std::find(grand->begin(), grand->end(), top->ManId()) != grand->end()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void CompanyData::ExpelLeaderHouse(std::vector<std::shared_ptr<HumanData>>& exit, AreaName from)
+{
+    if (exit.empty()) {
+        return;
+    }
+    std::vector<uint32_t> families;
+    for (const std::shared_ptr<HumanData>& man : exit) {
+        const uint32_t family = man ? man->FamilyId() : 0;
+        if (family != 0 && std::find(families.begin(), families.end(), family) == families.end()) {
+            families.push_back(family);
+        }
+    }
+    for (const uint32_t familyId : families) {
+        const std::shared_ptr<FamilyData> family = WorldData::FindFamily(familyId);
+        if (!family) {
+            continue;
+        }
+        for (const uint32_t who : family->ListFamilys()) {
+            const std::shared_ptr<HumanData> member = WorldData::FindHuman(who);
+            if (!member || !member->IsLiving() || member->HomeArea() != from ||
+                std::find(families.begin(), families.end(), member->FamilyId()) == families.end()) {
+                continue;
+            }
+            const AreaName house = WorldData::FreeHouse();
+            if (AreaNameExt::IsUnknown(house)) {
+                return;
+            }
+            member->ChangeNewHouse(house, false, false);
+            break;
+        }
+    }
+    exit.clear();
 }
 
 } // namespace kingdom

@@ -171,7 +171,7 @@ TEST_F(CompanyDataTest, ReadingSortsTheGradesAndDropsAnUnfittingTempleList)
     SaveManager::Reset();
 }
 
-TEST_F(CompanyDataTest, ChangeFlagsCoverTheMembersButNotTheRivals)
+TEST_F(CompanyDataTest, ChangeFlagsCoverTheMembersAndTheRivals)
 {
     CompanyData companys;
     EXPECT_TRUE(companys.IsChanged());
@@ -186,8 +186,22 @@ TEST_F(CompanyDataTest, ChangeFlagsCoverTheMembersButNotTheRivals)
     MatchData::SetIsChanged(true);
     EXPECT_TRUE(companys.IsChanged()) << "the match register's flag is shared";
     companys.ChangeCancel();
+    companys.Rivals->SetIsChanged(true);
+    EXPECT_TRUE(companys.IsChanged()) << "rivals chosen anew are saved";
+    companys.ChangeCancel();
+    EXPECT_FALSE(companys.Rivals->IsChanged());
     companys.CleanupListHuman();
     EXPECT_TRUE(companys.IsChanged());
+}
+
+TEST_F(CompanyDataTest, AddListHumanKeepsTheEntryItHolds)
+{
+    auto man = AddCitizen("Ann");
+    auto other = std::make_shared<HumanData>(man->ManId());
+    WorldData::Companys()->AddListHuman(other);
+    EXPECT_EQ(WorldData::Companys()->FindHuman(man->ManId()), man);
+    WorldData::Companys()->AddListHuman(nullptr);
+    EXPECT_EQ(WorldData::Companys()->DictHumans().size(), 1u);
 }
 
 TEST_F(CompanyDataTest, CleanupListHumanKeepsTheLivingCitizensOnly)

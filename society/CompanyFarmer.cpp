@@ -6,7 +6,9 @@
 #include "core/storage/SaveManager.h"
 #include "economy/DropData.h"
 #include "events/schedule/EventLabelExt.h"
+#include "master/MasterItemFusion.h"
 #include "people/HumanData.h"
+#include "society/CompanyData.h"
 #include "world/SaveInfo.h"
 #include "world/WorldData.h"
 
@@ -102,6 +104,45 @@ int32_t CompanyFarmer::FarmerSupportGold() const
         }
     }
     return paidPlayer ? gold : 0;
+}
+
+void CompanyFarmer::SetupNewYear()
+{
+    changed = true;
+    if (rankData) {
+        rankData->SetupNewYear(HumanData::Group::Farmer);
+    }
+}
+
+void CompanyFarmer::SortFarm(const std::vector<std::optional<ManID>>& nextKnights)
+{
+    changed = true;
+    if (!rankData) {
+        rankData = std::make_shared<RankManager>();
+    }
+    const std::shared_ptr<HumanData> mvp =
+        rankData->SwapRanker(WorldData::SortType::JobPointYearDescendingOrder, CountArank + CountBrank, dropABcount,
+                             CountCrank, dropCcount, std::nullopt, nextKnights);
+    if (!mvp) {
+        CleanupShop();
+        return;
+    }
+    shopMan = ManID(mvp);
+    mvp->CompleteAchievement(AchievementData::Kind::FarmerMVP);
+}
+
+int32_t CompanyFarmer::CalcPayroll(const std::shared_ptr<HumanData>& man)
+{
+    if (!man) {
+        return 0;
+    }
+    const float job = static_cast<float>(man->JobPointLocal());
+    switch (man->RankGroup()) {
+    case FusionRank::A:
+    case FusionRank::B: return CompanyData::PaySalary(man, 10000.0f + 3.0f * job);
+    case FusionRank::C: return CompanyData::PaySalary(man, 5000.0f + 2.75f * job);
+    default: return CompanyData::PaySalary(man, 2500.0f + 2.5f * job);
+    }
 }
 
 void CompanyFarmer::Save5792() const

@@ -71,10 +71,13 @@ public:
     // While the farm-work policy holds, every ranked farmer gets 2500 gold (5000 under the
     // farm-emphasis policy); the amount when the player was among them, else 0.
     int32_t FarmerSupportGold() const;
-    // pending: the new year's ranking of the ranking manager
-    void SetupNewYear() {}
-    // pending: next year's ranking by the year's job points and the shop man
-    void SortFarm(const std::vector<std::optional<ManID>>& /*nextKnights*/) {}
+    // Day 0: next year's ranking takes effect. Changed.
+    void SetupNewYear();
+    // Day 28: next year's ranking by the year's job points among every eligible citizen; the
+    // first of the second tier keeps the bazaar stall, else the stall closes. Changed.
+    void SortFarm(const std::vector<std::optional<ManID>>& nextKnights);
+    // The farmers' salary by rank group from the year's job points.
+    int32_t CalcPayroll(const std::shared_ptr<HumanData>& man);
 
     // The ranking forgets the citizen; the year's shop man gives up the stall. Changed.
     void Kill(const HumanData* man);

@@ -112,14 +112,20 @@ public:
 
     // ---- The calendar's gunner days ----
 
-    // pending: the new year's ranking of the ranking manager
-    void SetupNewYear() {}
-    // pending: qualified non-player adults applying as candidates
-    void AutoCandidate() {}
-    // pending: common people moving out of the gunner leader's house
-    void GoOutGunTopHouse() {}
-    // pending: next year's ranking by the year's explore points
-    void SortGunner(const std::vector<std::optional<ManID>>& /*nextKnights*/) {}
+    // Day 0: next year's ranking takes effect; the elected next chief and the short list are
+    // forgotten. Changed.
+    void SetupNewYear();
+    // Day 1: qualified non-player adults apply until four candidates stand, commoners first.
+    void AutoCandidate();
+    // Day 0: commoners who do not belong in the gunner leader's house move out.
+    void GoOutGunTopHouse();
+    // Day 28: next year's ranking by the year's explore points with the candidates as applicants;
+    // the candidate list starts again empty. Changed.
+    void SortGunner(const std::vector<std::optional<ManID>>& nextKnights);
+    // Whether one more citizen may head for the gunners' desk today.
+    bool TestCandidateLimitDaily() const;
+    // The gunners' salary by rank group from the year's job and explore points.
+    int32_t CalcPayroll(const std::shared_ptr<HumanData>& man);
 
     bool IsChanged() const { return changed; }
     void SetIsChanged(bool value) { changed = value; }

@@ -201,7 +201,11 @@ std::shared_ptr<HumanData> CompanyKnight::ScanDeputy(std::vector<std::shared_ptr
     const CupDay today = cupDay();
     const bool useNext = today.known && (today.day == 29 || today.day == 0) && !today.CupYear() &&
                          !(today.day == 0 && today.AfterCup());
-    const std::vector<std::optional<ManID>> scan = useNext ? GetNextList() : *listKnightsId;
+    std::vector<std::optional<ManID>> scan = useNext ? GetNextList() : std::vector<std::optional<ManID>>{};
+    // The new year empties next year's list: the seat is then filled from the knights themselves.
+    if (scan.empty()) {
+        scan = *listKnightsId;
+    }
     for (const std::optional<ManID>& entry : scan) {
         const std::shared_ptr<HumanData> man = resolve(entry);
         if (!man || !man->IsLiving() || man->IsKing()) {

@@ -12,14 +12,15 @@
 #include "events/ScheduleSystem.h"
 #include "core/util/EnumTable.h"
 #include "people/ManID.h"
+#include "world/AreaName.h"
 
 namespace kingdom {
 
 class HumanData;
 
 // The list's place is the knight's rank: 0 the captain, 1 to 3 heavy knights, then light knights.
-// The yearly change, the houses and the tournaments' entries join later; this holds the list, the
-// succession (next chief, next year's list, the council's deputy) and the record.
+// It holds the list, the succession (next chief, next year's list, the council's deputy), the
+// yearly change with the knights' houses, the tournaments and the record.
 class CompanyKnight {
 public:
     static constexpr int32_t countHeavy = 4;
@@ -154,8 +155,22 @@ public:
     // Forgets the next chief (every day) / next year's list (before it is rebuilt).
     void CleanNextChiefCache() { cacheNextChief.reset(); }
     void ResetNextCache() { cacheNextList.reset(); }
-    // pending: the yearly change of the knight list (newcomers, dropped knights, the houses)
-    void NewYear() {}
+    // Day 0: next year's list is installed; newcomers leave their institutions and move into
+    // knight houses, dropped knights become commoners, the captain takes the leader's house.
+    void NewYear();
+    // Makes the citizen a knight of that rank (a chairperson stays Chairperson) with its kit.
+    void initKnightInfo(const std::shared_ptr<HumanData>& man, int32_t rank);
+    // One more knight outside the yearly change, with a house of its own; false when the list is
+    // full, the citizen may not be a knight or no house is free.
+    bool AddKnight(const std::shared_ptr<HumanData>& man);
+    // A knight house nobody lives in (the leader's house for an empty list); without one the
+    // unknown area when onlyKnight, else any free house.
+    AreaName scanFreeHouse(bool onlyKnight) const;
+    // Moves a knight or former knight, paying the price when pay; nothing for the player, for an
+    // unusable area, when the money is short, or where the player's or the king's house keeps it.
+    static void payAndMove(const std::shared_ptr<HumanData>& man, AreaName newHouse, bool independence, bool pay);
+    // The knights' salary by rank group from the year's job and explore points; paid when >= 1.
+    int32_t CalcPayroll(const std::shared_ptr<HumanData>& man);
     // After loading: drops the empty entries of the list (changed when any).
     void Recover10866();
     // After loading: drops repeated knights, keeping the first place, and closes up the ranks.
@@ -184,6 +199,9 @@ private:
     // Day 22: the champion's and runner-up's titles and kits of the category.
     void finalRewards(Category cat, const std::shared_ptr<HumanData>& champion);
     bool SilentBattle(Category cat, bool rewards);
+    // The list the new year installs: next year's knights who may move, one more free house asked
+    // for each single striker kept; the list it took is emptied.
+    std::vector<std::optional<ManID>> guardStriker2513();
 
     bool changed = true;
     std::optional<std::vector<std::shared_ptr<TournamentData>>> tournamentDatas;

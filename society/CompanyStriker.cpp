@@ -402,14 +402,20 @@ void CompanyStriker::Kill(const HumanData* kill)
             families.erase(it);
             std::shared_ptr<HumanData> head;
             const std::shared_ptr<HumanData> spouse = kill->GetHusband();
+            bool move = false;
             if (successor && successor->IsLiving()) {
                 head = !successor->IsAdult() && spouse && spouse->IsLiving() ? spouse : successor;
+                move = true;
             } else if (spouse && spouse->IsLiving()) {
                 head = spouse;
             }
             if (head) {
                 families.emplace_back(head->ManId());
-                // pending: the new head's job StrikerLeader, its move into the family's home and the striker log
+                head->SetCurrentJob(static_cast<uint8_t>(JobTitle::Index::StrikerLeader));
+                if (move && head->HomeArea() != kill->HomeArea()) {
+                    head->ChangeNewHouse(kill->HomeArea(), false, false);
+                }
+                SetStrikerLog(head.get());
             }
             return;
         }

@@ -9,6 +9,7 @@
 #include "battle/LeagueData.h"
 #include "battle/MatchInfo.h"
 #include "events/ScheduleSystem.h"
+#include "world/AreaName.h"
 
 namespace kingdom {
 
@@ -62,12 +63,6 @@ public:
     // The heads of every family that resolve, in ranking order.
     std::vector<std::shared_ptr<HumanData>> ListStrikers() const;
 
-    // When 5 or fewer families live, adds one and gives its new head; else null.
-    // pending: the striker families' supplement
-    std::shared_ptr<HumanData> ScanNewStriker() { return nullptr; }
-    // Each family keeps its successor only while it lives and descends from the head.
-    // pending: the striker families' succession
-    void UpdateSuccessor() {}
 
     // The citizen is living and the living head of the first family.
     bool IsCaptain(const HumanData* man) const;
@@ -115,10 +110,10 @@ public:
     std::shared_ptr<HumanData> NextChief() const;
     std::vector<std::shared_ptr<HumanData>> LeagueFighters() const;
 
-    // pending: the year's league of the family heads
-    void SetupLeague() {}
-    // pending: the year-end order of the families by the league's standing
-    void Init30th() {}
+    // Day 0: a new league of the living heads (none in a cup year); their jobs are handed out again.
+    void SetupLeague();
+    // Day 29: the families reordered by the league's standing; the first head becomes captain.
+    void Init30th();
 
     const std::optional<std::vector<strikerFamily>>& ListStrikerId() const { return listStrikerId; }
     std::optional<std::vector<strikerFamily>>& ListStrikerId() { return listStrikerId; }
@@ -161,6 +156,28 @@ public:
 
     // A citizen died or left the strikers: its family is handed on or its successor chosen again.
     void Kill(const HumanData* kill);
+    // A head hands the family on: from becomes honorary, to heads a new family at the end.
+    void Inherit(const std::shared_ptr<HumanData>& from, const std::shared_ptr<HumanData>& to);
+    // Every successor who is no descendant of the head, or a brother or sister, is chosen again.
+    void UpdateSuccessor();
+    // The family of the living head / successor takes the head's single living child as successor.
+    bool SetNewSuccessor(const HumanData* leader, const std::shared_ptr<HumanData>& child);
+    bool ChangeSuccessor(const HumanData* successor, const std::shared_ptr<HumanData>& brother);
+    // Drops families whose head vanished, or died before today without a successor; the rest.
+    int32_t countLifeStrikers();
+    // A striker house no family head lives in, drawn at random; unknown when none.
+    AreaName scanFreeHouse() const;
+    // The eldest adult living in a striker house that is no head's home, outside the player's home.
+    std::shared_ptr<HumanData> rescueOldStrikers() const;
+    // The citizen's living spouse and children at home are commoners outside the royal line.
+    static bool testNewStriker(const HumanData* hd);
+    // While fewer than six families live: a new family head (a former striker, a commoner or a
+    // settling traveller), or null.
+    std::shared_ptr<HumanData> ScanNewStriker();
+    // The citizen heads a new family; false, nothing changed, when a condition fails.
+    bool AddStriker(const std::shared_ptr<HumanData>& man, bool redmine4166);
+    // Pays the striker's yearly salary by rank group and returns it.
+    int32_t CalcPayroll(HumanData* man) const;
 
     bool IsChanged() const { return changed; }
     void SetIsChanged(bool value) { changed = value; }

@@ -3,6 +3,9 @@
 
 #include "people/HumanDataTestAccess.h"
 
+#include "battle/WinLossRecord.h"
+#include "society/EarnedPoints.h"
+
 #include "people/FamilyData.h"
 #include "people/HumanData.h"
 #include "people/JobTitle.h"
@@ -464,6 +467,81 @@ TEST_F(CompanyStrikerTest, TheStrikerLogCompletesThePlayersAchievementsByJob)
     strikers->SetStrikerLog(other.get());
     WorldData::SetIsMakingInitialData(false);
     EXPECT_TRUE(WorldData::Achievement()->CompletedList().empty());
+}
+
+TEST_F(StrikerKingdomTest, ADeadHeadWithoutSuccessorLeavesTheFamilyToTheSpouse)
+{
+    // The second family's named successor dies first; with no child at home the head's widow leads.
+    auto widow = Citizen("Widow", 28, 909, Group::Striker);
+    Household(300, head2, widow);
+    Kill(heir);
+    strikers->ListStrikerId()->at(1).CleanSuccessor(true);
+    ASSERT_EQ(strikers->ListStrikerId()->at(1).SuccessorId(), 0u);
+    Kill(head2);
+    strikers->Kill(head2.get());
+    ASSERT_EQ(strikers->ListStrikerId()->size(), 2u);
+    EXPECT_EQ(strikers->ListStrikerId()->back().LeaderId(), widow->ManId()) << "a new last family";
+    EXPECT_EQ(widow->CurrentJob(), static_cast<uint8_t>(JobTitle::Index::StrikerLeader));
+
+    // Neither successor nor spouse: the family is gone.
+    auto lone = Citizen("Lone", 25, 910, Group::Striker);
+    strikers->ListStrikerId()->emplace_back(lone->ManId(), 0u);
+    Kill(lone);
+    strikers->Kill(lone.get());
+    EXPECT_EQ(strikers->ListStrikerId()->size(), 2u);
+}
+
+TEST_F(StrikerKingdomTest, SixLivingFamiliesTakeNobody)
+{
+    for (int i = 0; i < 4; ++i) {
+        auto extra = Citizen("Extra" + std::to_string(i), 20, 920 + static_cast<uint32_t>(i), Group::Striker);
+        strikers->ListStrikerId()->emplace_back(extra->ManId(), 0u);
+    }
+    ASSERT_EQ(strikers->CountLifeMember(), 6);
+    EXPECT_EQ(strikers->ScanNewStriker(), nullptr);
+    EXPECT_EQ(commoner->Company(), Group::People);
+    EXPECT_FALSE(strikers->AddStriker(commoner, false));
+    EXPECT_EQ(strikers->ListStrikerId()->size(), 6u);
+}
+
+TEST_F(StrikerKingdomTest, TheYearEndOrderFollowsTheLeagueStanding)
+{
+    // Families A (head), B (head2), C, D; the standing B, D, A; C did not fight.
+    auto c = Citizen("HeadC", 25, 930, Group::Striker);
+    auto d = Citizen("HeadD", 25, 931, Group::Striker);
+    strikers->ListStrikerId()->emplace_back(c->ManId(), 0u);
+    strikers->ListStrikerId()->emplace_back(d->ManId(), 0u);
+    ASSERT_FALSE(Info().Today()->IsDDCupYear());
+    const struct {
+        std::shared_ptr<HumanData> man;
+        int32_t wins;
+    } standing[] = {{head, 1}, {head2, 3}, {d, 2}};
+    for (const auto& entry : standing) {
+        ASSERT_TRUE(strikers->League()->AddEntry(entry.man.get()));
+        HumanDataTestAccess::matchPointLocal(*entry.man) = WinLossRecord(3, entry.wins, 3 - entry.wins);
+    }
+    head->SetCurrentJob(static_cast<uint8_t>(JobTitle::Index::StrikerCaptain));
+    strikers->Init30th();
+    EXPECT_EQ(Ids(strikers->ListStrikers()), Ids({head2, d, head, c}));
+    EXPECT_EQ(head->CurrentJob(), static_cast<uint8_t>(JobTitle::Index::StrikerLeader));
+    EXPECT_EQ(head2->CurrentJob(), static_cast<uint8_t>(JobTitle::Index::StrikerCaptain));
+}
+
+TEST_F(CompanyStrikerTest, PayrollByRankGroup)
+{
+    struct Case {
+        JobTitle::Index job;
+        int32_t pay;
+    };
+    for (const Case& c : {Case{JobTitle::Index::StrikerLeader, 2600}, Case{JobTitle::Index::Striker, 2700}}) {
+        auto man = Citizen("Paid", 20, 940, Group::Striker);
+        man->SetCurrentJob(static_cast<uint8_t>(c.job));
+        HumanDataTestAccess::jobPoint(*man) = EarnedPoints(1000, 1000);
+        HumanDataTestAccess::explorePoint(*man) = EarnedPoints(100, 100);
+        HumanDataTestAccess::money(*man) = 0;
+        EXPECT_EQ(strikers->CalcPayroll(man.get()), c.pay) << static_cast<int>(man->RankGroup());
+        EXPECT_EQ(man->Money(), c.pay);
+    }
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -9,11 +10,14 @@
 
 #include "people/ManID.h"
 #include "people/ProfileData.h"
+#include "world/AreaName.h"
 
 namespace kingdom {
 
-// Arrivals, departures, settling and guests come with the travellers' own rules; this holds the
-// stays and their record.
+class HumanData;
+
+// Travellers live for a number of days in the traveller homes (taverns) and then leave unless they
+// settle as commoners; commoners crowded out of the houses become travellers for a day.
 class CompanyTraveler {
 public:
     static constexpr int32_t AgeMin = 6;
@@ -29,6 +33,8 @@ public:
         int32_t Left() const { return left; }
         void SetLeft(int32_t n) { left = n; }
         int32_t DecLeft() { return --left; }
+        std::shared_ptr<HumanData> Data() const { return who ? who->Data() : nullptr; }
+        bool TestWho(const HumanData* man) const;
 
     private:
         std::optional<ManID> who;
@@ -38,23 +44,37 @@ public:
     // No travellers, changed.
     CompanyTraveler() = default;
 
-    // ---- The day's comings and goings ----
-
-    // A new traveller of that sex (Unknown: any) in a free traveller home, or null.
-    // pending: the travellers' arrivals
-    std::shared_ptr<HumanData> Welcome(ProfileData::SexCode /*sex*/) { return nullptr; }
-    // The full name of the traveller who leaves today, or none.
-    // pending: the travellers' stays counted down and their departures
-    std::optional<std::string> GoodBye() { return std::nullopt; }
-    // The commoner who sets out as a traveller today, or null.
-    // pending: the commoners who leave as travellers
-    std::shared_ptr<HumanData> People2Travel() { return nullptr; }
-    // The player's days left as a traveller, -1 when the player is not travelling.
-    // pending: the player's own stay as a traveller
-    int32_t LeftDayTravelerPC() const { return -1; }
-
     const std::vector<PackTravel>& LeftTravel() const { return leftTravel; }
     std::vector<PackTravel>& LeftTravel() { return leftTravel; }
+
+    // A traveller home no traveller in good health lives in; with rnd one is offered only with
+    // the chance free / all. Unknown when none.
+    AreaName ScanFreeHome(bool rnd) const;
+    int32_t CountFreeHome() const { return static_cast<int32_t>(freeHomes().size()); }
+    // Sets the days left of the citizen's stay, adding a stay at the end when there is none.
+    void setLeftTravel(const std::shared_ptr<HumanData>& who, int32_t left);
+    // A stay of 10 to 14 days.
+    void SetupDefaultLife(const std::shared_ptr<HumanData>& man);
+    // The arriving traveller (a departed one reused when more than 3 exist), or null.
+    std::shared_ptr<HumanData> Welcome(ProfileData::SexCode sex);
+    // Every stay counts down; the first that ends leaves (the player falls ill instead). Its full
+    // name, or none.
+    std::optional<std::string> GoodBye();
+    // A commoner of the largest age group, crowded out, becomes a traveller for a day; or null.
+    std::shared_ptr<HumanData> People2Travel();
+    // A traveller who settles as a commoner, or null.
+    std::shared_ptr<HumanData> Travel2People(ProfileData::SexCode sex);
+    // The traveller settles in a free house; false, nothing changed, without one.
+    bool ChangeTraveler2People(const std::shared_ptr<HumanData>& hd);
+    // The first living non-player traveller who can settle, settled, for the strikers; or null.
+    std::shared_ptr<HumanData> ScanNewStriker();
+    // The players of earlier games who left (critically ill) are deleted.
+    void CleanOldTravelPC();
+    // The player's days left, -1 without a stay.
+    int32_t LeftDayTravelerPC() const;
+    int32_t DebugCountMeibo() const { return static_cast<int32_t>(leftTravel.size()); }
+    // Not empty, no symbol or pictograph, exactly 28 characters.
+    static bool CheckMakeGuestPassword(const std::string& pass);
 
     bool IsChanged() const { return changed; }
     void SetIsChanged(bool value) { changed = value; }
@@ -64,6 +84,9 @@ public:
     static std::shared_ptr<CompanyTraveler> Load5792();
 
 private:
+    std::vector<AreaName> freeHomes() const;
+    void removeEntries(uint32_t who);
+
     bool changed = true;
     std::vector<PackTravel> leftTravel;
 };

@@ -1,10 +1,24 @@
-// KingData: construction, the player test, the heir search and cache, and the saved form of the monarch's record.
+// KingData: the heir search and cache, the monarch's death and installation, the coronation, the royal family's order, the load repairs and the saved form of the monarch's record.
 #include "society/KingData.h"
 
 #include <optional>
 #include <vector>
 
+#include "core/resources/LanguageSettings.h"
 #include "core/storage/SaveManager.h"
+#include "people/NameData.h"
+#include "society/CompanyData.h"
+#include "society/CompanyFarmer.h"
+#include "society/CompanyGunner.h"
+#include "society/CompanyKnight.h"
+#include "society/CompanyLeaders.h"
+#include "society/CompanySchool.h"
+#include "society/CompanyStriker.h"
+#include "society/CompanyTemple.h"
+#include "world/AchievementData.h"
+#include "world/AreaData.h"
+#include "world/HistoryData.h"
+#include "world/SaveInfo.h"
 #include "people/HumanData.h"
 #include "people/JobTitle.h"
 #include "people/ProfileData.h"
@@ -103,9 +117,298 @@ uint32_t KingData::NextGeneration(GenerationData& chain, bool onlyScan)
 
 bool KingData::KillKing(const HumanData* dead)
 {
-    // pending: the monarch's death, the heir and its installation come with the monarchs' rules
-    (void)dead;
+    if (!dead || dead->CurrentJob() != static_cast<uint8_t>(JobTitle::Index::King)) {
+        return false;
+    }
+    if (const std::shared_ptr<HumanData> spouse = dead->GetHusband()) {
+        spouse->SetCurrentJob(static_cast<uint8_t>(JobTitle::Index::KingHusbandOld));
+    }
+    cachePrince.reset();
+    const uint32_t heir = NextGeneration(*kingData, false);
+    HistoryData::KingDead(dead);
+    if (heir == 0) {
+        return false;
+    }
+    setupNewKing();
+    return true;
+}
+
+void KingData::newRoyal(const std::shared_ptr<HumanData>& man)
+{
+    const std::shared_ptr<CompanyData>& companys = WorldData::Companys();
+    if (!companys) {
+        man->SetCompany(HumanData::Group::Royal);
+        return;
+    }
+    if (companys->Gunners) {
+        companys->Gunners->DelCandidate(man.get());
+    }
+    if (man->Company() != HumanData::Group::Royal) {
+        switch (man->Company()) {
+        case HumanData::Group::Temple:
+            if (companys->Temples) {
+                companys->Temples->Kill(man.get());
+            }
+            break;
+        case HumanData::Group::Knight:
+            if (companys->Knights) {
+                companys->Knights->Kill(man.get());
+            }
+            break;
+        case HumanData::Group::Striker:
+            if (companys->Strikers) {
+                companys->Strikers->Kill(man.get());
+            }
+            break;
+        case HumanData::Group::Gunner:
+            if (companys->Gunners) {
+                companys->Gunners->Kill(man.get());
+            }
+            break;
+        case HumanData::Group::Farmer:
+            if (companys->Farmers) {
+                companys->Farmers->Kill(man.get());
+            }
+            break;
+        default: break;
+        }
+        if (companys->School) {
+            companys->School->Kill(man.get());
+        }
+        if (companys->Leaders) {
+            companys->Leaders->Kill(man.get());
+        }
+        man->SetCompany(HumanData::Group::Royal);
+    }
+}
+
+void KingData::setupNewKing()
+{
+    cachePrince.reset();
+    coronation = false;
+    const std::shared_ptr<HumanData> king = Data();
+    if (!king) {
+        return;
+    }
+    newRoyal(king);
+    king->SetCurrentJob(static_cast<uint8_t>(JobTitle::Index::King));
+    const AreaName kingHome = AreaData::KingHomes();
+    if (king->HomeArea() != kingHome) {
+        king->ChangeNewHouse(kingHome, false, false);
+        const std::shared_ptr<ProfileData>& prof = king->Profile();
+        std::optional<std::vector<uint32_t>> kin = prof ? prof->Brothers() : std::nullopt;
+        if (!kin || kin->empty()) {
+            const std::shared_ptr<ProfileData> before = WorldData::FindProfile(BeforeId());
+            kin = before ? before->Children() : std::nullopt;
+        }
+        if (kin) {
+            for (uint32_t id : *kin) {
+                const std::shared_ptr<HumanData> man = id == king->ManId() ? nullptr : WorldData::FindHuman(id);
+                if (!man) {
+                    continue;
+                }
+                man->SetCurrentJob(static_cast<uint8_t>(JobTitle::Index::KingChildOld));
+                if (man->IsLiving() && man->IsAdult() && man->HomeArea() == kingHome) {
+                    const AreaName house = WorldData::FreeHouse();
+                    if (house != AreaName::unknown) {
+                        man->ChangeNewHouse(house, true, false);
+                    }
+                }
+            }
+        }
+    }
+    const std::shared_ptr<CompanyData>& companys = WorldData::Companys();
+    if (companys && companys->Gunners) {
+        companys->Gunners->DelCandidate(king.get());
+    }
+    UpdateKingsHusbandJob();
+    if (companys) {
+        companys->DistributionByNewJob(king, false, false, false);
+        if (companys->School) {
+            companys->School->InitSchoolEnv();
+        }
+    }
+    const std::shared_ptr<AchievementData>& achievement = WorldData::Achievement();
+    if (LanguageSettings::IsJapanese() && achievement) {
+        achievement->UpdateKing8605();
+    }
+}
+
+std::shared_ptr<HumanData> KingData::CreateNewKing()
+{
+    if (Data()) {
+        return nullptr;
+    }
+    if (recoverBeforeKing(nullptr)) {
+        return Data();
+    }
+    const std::shared_ptr<SaveInfo>& info = WorldData::SaveData();
+    const ProfileData::SexCode sex = info ? info->NextSex() : ProfileData::SexCode::Male;
+    const std::shared_ptr<HumanData> adult =
+        WorldData::CreateAdult(NameData::Name(sex).value_or(""), NameData::Family().value_or(""), sex);
+    if (!adult) {
+        return nullptr;
+    }
+    if (kingData->CurrentIndex() < 0) {
+        kingData = std::make_shared<GenerationData>(initGeneration, adult->ManId());
+    } else {
+        kingData->NewGeneration(adult->ManId());
+    }
+    setupNewKing();
+    return adult;
+}
+
+bool KingData::recoverBeforeKing(const std::shared_ptr<HumanData>& now)
+{
+    const std::shared_ptr<ProfileData> before = WorldData::FindProfile(BeforeId());
+    const std::optional<std::vector<uint32_t>> children = before ? before->Children() : std::nullopt;
+    if (!children) {
+        return false;
+    }
+    for (uint32_t id : *children) {
+        std::shared_ptr<HumanData> heir = WorldData::FindLifeHuman(id);
+        if (!heir) {
+            const std::shared_ptr<ProfileData> child = WorldData::FindProfile(id);
+            const std::optional<std::vector<uint32_t>> grand = child ? child->Children() : std::nullopt;
+            for (uint32_t g : grand.value_or(std::vector<uint32_t>{})) {
+                if ((heir = WorldData::FindLifeHuman(g))) {
+                    break;
+                }
+            }
+        }
+        if (heir && (!now || heir->ManId() != now->ManId())) {
+            recoverKing3644(now, heir);
+            return true;
+        }
+    }
     return false;
+}
+
+void KingData::recoverKing3644(const std::shared_ptr<HumanData>& now, const std::shared_ptr<HumanData>& next)
+{
+    if (now) {
+        now->RecoverKing3644();
+    }
+    kingData->NewGeneration(next->ManId());
+    setupNewKing();
+    CompleteCoronation();
+}
+
+void KingData::CompleteCoronation()
+{
+    coronation = true;
+    const std::shared_ptr<HumanData> king = Data();
+    if (!king) {
+        return;
+    }
+    const std::shared_ptr<HistoryData>& history = WorldData::History();
+    if (BeforeId() != 0 && WorldData::FindProfile(BeforeId()) && history) {
+        history->AddHistoryString(HistoryData::Kind::NewKing, king->FullName(), std::nullopt);
+    }
+    RecoverPrince();
+    king->CompleteAchievement(AchievementData::Kind::Monarch);
+    const std::shared_ptr<AchievementData>& achievement = WorldData::Achievement();
+    if (LanguageSettings::IsJapanese() && achievement) {
+        achievement->UpdateKing8605();
+    }
+}
+
+void KingData::RecoverPrince()
+{
+    const std::shared_ptr<HumanData> king = Data();
+    if (!king) {
+        return;
+    }
+    using Index = JobTitle::Index;
+    using Group = HumanData::Group;
+    const auto job = [](const HumanData& man) { return static_cast<Index>(man.CurrentJob()); };
+    if (const std::shared_ptr<HumanData> spouse = king->GetHusband();
+        spouse && (spouse->Company() == Group::People || job(*spouse) == Index::People)) {
+        spouse->SetCurrentJob(static_cast<uint8_t>(Index::KingHusband));
+        spouse->SetCompany(Group::Royal);
+    }
+    const std::shared_ptr<ProfileData>& prof = king->Profile();
+    const std::optional<std::vector<uint32_t>> children = prof ? prof->Children() : std::nullopt;
+    if (!children) {
+        return;
+    }
+    const auto royalJob = [&job](const HumanData& man) {
+        const Index j = job(man);
+        return j == Index::KingSuccessor || j == Index::KingChild || j == Index::People || j == Index::Toddler ||
+               j == Index::Baby;
+    };
+    std::shared_ptr<HumanData> successor;
+    bool first = true;
+    for (uint32_t id : *children) {
+        const std::shared_ptr<HumanData> child = WorldData::FindLifeHuman(id);
+        if (!child) {
+            continue;
+        }
+        if (first) {
+            first = false;
+            if (royalJob(*child)) {
+                child->SetCurrentJob(static_cast<uint8_t>(Index::KingSuccessor));
+                successor = child;
+            }
+        } else if (royalJob(*child)) {
+            child->SetCurrentJob(static_cast<uint8_t>(Index::KingChild));
+        }
+        const std::shared_ptr<HumanData> spouse = child->GetHusband();
+        const bool atHome = child->HomeArea() == king->HomeArea() || child == successor;
+        if (!atHome) {
+            if (child->IsAdult() && child->Company() == Group::Royal) {
+                child->SetCompany(Group::People);
+            }
+            if (spouse && spouse->IsLiving() && spouse->Company() == Group::Royal) {
+                spouse->SetCompany(Group::People);
+            }
+        } else {
+            if (child->Company() == Group::People) {
+                child->SetCompany(Group::Royal);
+            }
+            if (spouse && spouse->IsLiving() && spouse->Company() == Group::People) {
+                spouse->SetCompany(Group::Royal);
+            }
+        }
+    }
+    const std::shared_ptr<ProfileData>& sprof = successor ? successor->Profile() : nullptr;
+    const std::optional<std::vector<uint32_t>> grand = sprof ? sprof->Children() : std::nullopt;
+    for (uint32_t id : grand.value_or(std::vector<uint32_t>{})) {
+        const std::shared_ptr<HumanData> man = WorldData::FindLifeHuman(id);
+        if (!man) {
+            continue;
+        }
+        if (man->Company() == Group::People) {
+            man->SetCompany(Group::Royal);
+        }
+        if (const std::shared_ptr<HumanData> spouse = man->GetHusband();
+            spouse && spouse->IsLiving() && spouse->Company() == Group::People) {
+            spouse->SetCompany(Group::Royal);
+        }
+    }
+}
+
+void KingData::RecoverKing3644()
+{
+    const std::shared_ptr<HumanData> king = Data();
+    if (!king) {
+        recoverBeforeKing(nullptr);
+        return;
+    }
+    const std::shared_ptr<ProfileData>& prof = king->Profile();
+    const std::optional<std::vector<uint32_t>> parents = prof ? prof->Parents() : std::nullopt;
+    if ((parents && !parents->empty()) || king->GetHusband()) {
+        return;
+    }
+    if (recoverBeforeKing(king)) {
+        return;
+    }
+    for (const std::shared_ptr<HumanData>& man : WorldData::GetHumans()) {
+        if (man && man->ManId() != king->ManId() && man->IsHandTitle(static_cast<uint8_t>(JobTitle::Index::KingSuccessor))) {
+            recoverKing3644(king, man);
+            return;
+        }
+    }
 }
 
 std::shared_ptr<HumanData> KingData::PrinceData() const

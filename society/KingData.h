@@ -43,12 +43,18 @@ public:
     // achievement; a commoner keeps it and joins the royals, anyone else gets the previous job back.
     void UpdateKingsHusbandJob() const;
     static void UpdateKingsHusbandJob(HumanData* hus);
-    // Fills an empty throne and gives the new ruler; none while the throne is occupied or when
-    // no ruler could be made.
-    // pending: the succession to an empty throne
-    std::shared_ptr<HumanData> CreateNewKing() { return nullptr; }
     // A citizen died: when it was the reigning monarch the heir is installed; true when one was.
     bool KillKing(const HumanData* dead);
+    // Without a living monarch: the previous monarch's line is restored, else a new adult is made
+    // monarch (a new chain starting at generation 6). The new monarch, or null.
+    std::shared_ptr<HumanData> CreateNewKing();
+    // The coronation is held: the crowned mark, the chronicle line and the royal family's order.
+    void CompleteCoronation();
+    // The royal family's jobs and groups: the spouse, the successor and the other children.
+    void RecoverPrince();
+    // Load repair: a monarch without parents and spouse is replaced by the previous monarch's line
+    // or a KingSuccessor; with no living monarch the line is restored when possible.
+    void RecoverKing3644();
     const GenerationData& Chain() const { return *kingData; }
     GenerationData& Chain() { return *kingData; }
 
@@ -58,6 +64,14 @@ public:
     static std::shared_ptr<KingData> Load5792();
 
 private:
+    // Installs the chain's current holder: royal, King, in the king's house, the school reset.
+    void setupNewKing();
+    static void newRoyal(const std::shared_ptr<HumanData>& man);
+    // The first living child (or grandchild through a dead child) of the previous monarch becomes
+    // monarch; now, when given, is the monarch replaced. False when none is found.
+    bool recoverBeforeKing(const std::shared_ptr<HumanData>& now);
+    void recoverKing3644(const std::shared_ptr<HumanData>& now, const std::shared_ptr<HumanData>& next);
+
     bool coronation = false;
     std::shared_ptr<GenerationData> kingData;
     // Held, not watched: the heir stays known after death until the monarch changes.

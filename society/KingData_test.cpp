@@ -209,3 +209,73 @@ TEST_F(KingDataHeirs, TheMonarchsSpouseBecomesTheKingsHusbandUnlessInAnotherJob)
 
 } // namespace
 } // namespace kingdom
+
+namespace kingdom {
+namespace {
+
+// The royal house of the succession rules: a crowned king with a queen and children.
+class KingDataSuccession : public KingDataHeirs {
+protected:
+    void Reign()
+    {
+        Crown(king);
+        king->SetCurrentJob(static_cast<uint8_t>(JobTitle::Index::King));
+        king->SetCompany(HumanData::Group::Royal);
+    }
+};
+
+TEST_F(KingDataSuccession, TheDeadEldestSonsDaughterInheritsBeforeTheYoungerSon)
+{
+    auto eldest = Child("Eldest", 20, 1, 10);
+    auto younger = Child("Younger", 18, 1, 11);
+    auto granddaughter = Person("Granddaughter", F, 7, 10);
+    Children(king, 1, queen, {eldest, younger});
+    Children(eldest, 10, nullptr, {granddaughter});
+    Children(younger, 11, nullptr, {});
+    Reign();
+    Kill(eldest);
+    EXPECT_FALSE(King().KillKing(younger.get())) << "only the king's death counts";
+    Kill(king);
+    ASSERT_TRUE(King().KillKing(king.get()));
+    EXPECT_EQ(King().KingId(), Id(granddaughter));
+    EXPECT_EQ(granddaughter->CurrentJob(), static_cast<uint8_t>(JobTitle::Index::King));
+    EXPECT_EQ(granddaughter->Company(), HumanData::Group::Royal);
+    EXPECT_FALSE(King().IsCoronation()) << "crowned only by the coronation";
+    King().CompleteCoronation();
+    EXPECT_TRUE(King().IsCoronation());
+}
+
+TEST_F(KingDataSuccession, AKnightSpouseKeepsTheJobAndAKnightFirstChildBlocksTheSuccessor)
+{
+    auto first = Person("First", M, 8, 1);
+    auto second = Person("Second", M, 7, 1);
+    Children(king, 1, queen, {first, second});
+    Reign();
+    queen->SetCompany(HumanData::Group::Knight);
+    queen->SetCurrentJob(static_cast<uint8_t>(JobTitle::Index::KnightLight));
+    King().UpdateKingsHusbandJob();
+    EXPECT_EQ(queen->CurrentJob(), static_cast<uint8_t>(JobTitle::Index::KnightLight));
+    EXPECT_TRUE(queen->IsHandTitle(static_cast<uint8_t>(JobTitle::Index::KingHusband))) << "the Royal step was taken";
+
+    first->SetCompany(HumanData::Group::Knight);
+    first->SetCurrentJob(static_cast<uint8_t>(JobTitle::Index::KnightLight));
+    second->SetCurrentJob(static_cast<uint8_t>(JobTitle::Index::People));
+    King().RecoverPrince();
+    EXPECT_EQ(first->CurrentJob(), static_cast<uint8_t>(JobTitle::Index::KnightLight));
+    EXPECT_EQ(second->CurrentJob(), static_cast<uint8_t>(JobTitle::Index::KingChild)) << "no successor title";
+}
+
+TEST_F(KingDataSuccession, ANewLineStartsAtGenerationSix)
+{
+    WorldData::SetAreaFreeHouseNormal(std::vector<AreaName>{AreaName::area_castletown_1_2_1F});
+    KingData fresh;
+    const std::shared_ptr<HumanData> founder = fresh.CreateNewKing();
+    ASSERT_NE(founder, nullptr);
+    EXPECT_EQ(fresh.Generation(), KingData::initGeneration);
+    EXPECT_EQ(fresh.KingId(), founder->ManId());
+    EXPECT_EQ(founder->CurrentJob(), static_cast<uint8_t>(JobTitle::Index::King));
+    EXPECT_EQ(fresh.CreateNewKing(), nullptr) << "a living monarch reigns";
+}
+
+} // namespace
+} // namespace kingdom

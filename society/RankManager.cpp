@@ -44,17 +44,9 @@ RankManager::Ranking readRanking()
     return ranking;
 }
 
-// The positions of a ranking in ascending order.
-std::vector<int32_t> sortedPositions(const RankManager::Ranking& ranking)
-{
-    std::vector<int32_t> positions;
-    positions.reserve(ranking.size());
-    for (const auto& entry : ranking) {
-        positions.push_back(entry.first);
-    }
-    std::sort(positions.begin(), positions.end());
-    return positions;
-}
+using Positions = std::vector<int32_t>;
+
+Positions sortedPositions(const RankManager::Ranking& ranking) { return RankManager::SortedPositions(ranking); }
 
 bool isLiving(const std::shared_ptr<HumanData>& man) { return man && man->IsLiving(); }
 
@@ -77,6 +69,17 @@ bool removeFirst(RankManager::Ranking& ranking, uint32_t who)
 }
 
 } // namespace
+
+std::vector<int32_t> RankManager::SortedPositions(const Ranking& ranking)
+{
+    std::vector<int32_t> positions;
+    positions.reserve(ranking.size());
+    for (const auto& entry : ranking) {
+        positions.push_back(entry.first);
+    }
+    std::sort(positions.begin(), positions.end());
+    return positions;
+}
 
 RankManager::HumanList RankManager::listOf(const Ranking& ranking)
 {

@@ -9,7 +9,9 @@
 #include <tsl/ordered_map.h>
 
 #include "events/ScheduleSystem.h"
+#include "people/HumanData.h"
 #include "people/ManID.h"
+#include "world/WorldData.h"
 
 namespace kingdom {
 
@@ -41,6 +43,9 @@ public:
     }
 
     // ---- Listings ----
+
+    // The positions of a ranking in ascending order.
+    static std::vector<int32_t> SortedPositions(const Ranking& ranking);
 
     // The current members in position order whose citizen still exists (dead ones included);
     // none when that list is empty.
@@ -85,6 +90,27 @@ public:
     // gunners' next chief or next ranking, for the gunners nor the player unless a gunner.
     std::shared_ptr<HumanData> NextChief(bool farmer) const;
 
+    // ---- The yearly change ----
+
+    // Prepares next year's ranking: tier A (positions below countA) loses dropAcount to tier B
+    // and is refilled from B's best; B's worst give way to the best outside candidates (listC,
+    // or every eligible citizen without one), who get the newcomer's title; next year's knights
+    // and people who may not move are left out. Returns the first of tier B in sort order.
+    std::shared_ptr<HumanData> SwapRanker(WorldData::SortType sortType, int32_t countA, int32_t dropAcount,
+                                          int32_t countB, int32_t dropBcount,
+                                          const std::optional<HumanList>& listC,
+                                          const std::vector<std::optional<ManID>>& nextKnights);
+    // Day 0: next year's ranking becomes current and gives the members their jobs and houses;
+    // members of the team left out become commoners (team is Gunner or Farmer).
+    void SetupNewYear(HumanData::Group team);
+    // A ranked member's house after the new year.
+    static void houseMove(const std::shared_ptr<HumanData>& man);
+    // The citizen's household keeps its home whatever the company does.
+    static bool testSpecialHouse(const HumanData* target);
+    // A former member stays where a living member of the team in the family shares the home (or
+    // the home is not the team's kind of house).
+    static bool testRankerFamily(const HumanData* target, HumanData::Group team);
+
     // Whether the citizen may be ranked: never a missing, dead or king citizen or an arena
     // opponent; royals and commoners may, gunners when curGun, farmers when curFarm, no one else.
     static bool testEnableRanker(const HumanData* hd, bool curGun, bool curFarm);
@@ -94,6 +120,14 @@ public:
     static std::shared_ptr<RankManager> Load5792();
 
 private:
+    // Kept out of next year's ranking: next year's knights, for the farmers next year's gunners,
+    // and whoever the registry may not move.
+    static bool testNextKnight(const std::vector<std::optional<ManID>>& nextKnights, const HumanData* hd,
+                               WorldData::SortType sortType);
+    // A former member moves to the world's free house (free of charge out of the gunners'
+    // leader house); the player and those who cannot pay stay.
+    static void leaveRanking(const std::shared_ptr<HumanData>& man, HumanData::Group team);
+
     // The citizens of a ranking in ascending position order, unresolved ids skipped.
     static HumanList listOf(const Ranking& ranking);
     const HumanList& members() const;

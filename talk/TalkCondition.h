@@ -153,7 +153,12 @@ class AnimalData;
     X(449, chkYouWeddingToday) X(450, chkMeWeddingTomorrow) X(451, chkYouWeddingTomorrow)             \
     X(516, chkMyLifeOver6) X(517, chkYouLifeOver6) X(518, chkMyLifeRange2and6)                        \
     X(519, chkYouLifeRange2and6) X(542, chkYouNotBornToday) X(543, chkYouNotKitokuToday)              \
-    X(544, chkMeNotBornToday) X(545, chkMeNotKitokuToday) X(569, chkMyHungry2up)
+    X(544, chkMeNotBornToday) X(545, chkMeNotKitokuToday) X(569, chkMyHungry2up)                     \
+    X(337, chkMeStanding) X(367, chkYouStanding) X(368, chkMeSitting) X(369, chkYouSitting)           \
+    X(370, chkMeSleeping) X(371, chkYouSleeping) X(372, chkNotMeStanding) X(373, chkNotYouStanding)   \
+    X(374, chkNotMeSitting) X(375, chkNotYouSitting) X(376, chkNotMeSleeping)                         \
+    X(377, chkNotYouSleeping) X(387, chkOkMakeChild) X(392, chkYouBeforeBattle)                       \
+    X(422, chkInfertility) X(423, chkNotInfertility) X(592, chkNewMama)
 
 #define KINGDOM_TALK_SLOTS_ITEMS(X)                                                                  \
     X(282, chkMeOutAccessory) X(321, chkMeHandGift) X(336, chkYouNotEquipFaceMask)                    \
@@ -173,7 +178,7 @@ class AnimalData;
     X(533, chkYouNotEquipGlass) X(534, chkYouNotEquipShoulder) X(535, chkYouNotEquipHead)             \
     X(536, chkYouNotEquipHip) X(537, chkNotMyHandPerfume) X(570, notMeHandHighQuality)                \
     X(571, notYouHandHighQuality) X(577, myHandBugs) X(578, myHandOtherBugs) X(579, myHandDelvOrMat)  \
-    X(580, myHandAutoMove) X(584, notHandDorodango)
+    X(580, myHandAutoMove) X(584, notHandDorodango) X(439, chkHandCandy) X(440, chkNotHandCandy)
 
 // One evaluator per pair of parties and per list build: each slot runs at most once and its answer
 // is kept for the evaluator's life. The parties are not const: some reads tidy their records.

@@ -10,6 +10,7 @@
 #include "society/CompanyData.h"
 #include "society/CompanyGunner.h"
 #include "society/CompanyKnight.h"
+#include "society/CompanySchool.h"
 #include "society/CompanyStriker.h"
 #include "talk/TalkCondition.h"
 #include "talk/TalkConditionParty.h"
@@ -75,11 +76,20 @@ bool kitokuLeft5(AnimalData* a)
     return h && h->Life() < 6;
 }
 
-// pending: the children the school admits this year, CompanySchool::Kindergarten
-bool isAdmitted(const HumanData*) { return false; }
+bool listed(const std::vector<std::shared_ptr<HumanData>>& list, const HumanData* man)
+{
+    return man && std::any_of(list.begin(), list.end(), [man](const auto& h) { return h && h->ManId() == man->ManId(); });
+}
 
-// pending: the living third-year students, CompanySchool::Student3rd
-bool isThirdYear(const HumanData*) { return false; }
+// One of the children the school admits this year.
+bool isAdmitted(const HumanData* man) { return listed(CompanySchool::Kindergarten(), man); }
+
+// One of the living third-year students.
+bool isThirdYear(const HumanData* man)
+{
+    const std::shared_ptr<CompanyData>& companys = WorldData::Companys();
+    return companys && companys->School && listed(companys->School->Student3rd(), man);
+}
 
 bool admission(AnimalData* child, AnimalData* other)
 {

@@ -1,6 +1,7 @@
 // TalkCondition slots of held items, worn things, gifts given and money: items by id, by kind and flag, accessories, and eggs in the bag.
 #include <algorithm>
 
+#include "economy/ItemLabel.h"
 #include "people/AccessoryData.h"
 #include "talk/TalkCondition.h"
 #include "talk/TalkConditionParty.h"
@@ -77,6 +78,18 @@ bool TalkCondition::chkMyNoHand4401(AnimalData* spk, AnimalData* lsn) { return !
 bool TalkCondition::chkMyHandByeByeItem(AnimalData* spk, AnimalData*) { return holds(spk, 4402); }
 bool TalkCondition::chkMyNotHandByeByeItem(AnimalData* spk, AnimalData* lsn) { return !chkMyHandByeByeItem(spk, lsn); }
 bool TalkCondition::chkHandRenameChild(AnimalData* spk, AnimalData*) { return holds(spk, 4403); }
+bool TalkCondition::chkHandCandy(AnimalData* spk, AnimalData*)
+{
+    HumanData* s = human(spk);
+    if (s == nullptr) {
+        return false;
+    }
+    const ItemData hand = s->HandItem();
+    return hand.IsExist() && ItemLabel::IsCandy(hand.Id());
+}
+
+bool TalkCondition::chkNotHandCandy(AnimalData* spk, AnimalData* lsn) { return !chkHandCandy(spk, lsn); }
+
 bool TalkCondition::chkMeHandMudDumpling(AnimalData* spk, AnimalData*) { return holds(spk, 585); }
 bool TalkCondition::chkHandRenameImu(AnimalData* spk, AnimalData*) { return holds(spk, 4408); }
 bool TalkCondition::chkHandImuFriend(AnimalData* spk, AnimalData*) { return holds(spk, 4410); }

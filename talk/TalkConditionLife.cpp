@@ -1,5 +1,6 @@
 // TalkCondition slots of life and health: fights today, fatigue, fullness, mood, smell, births and critical illness, years of life, age, pregnancy news, children and weddings.
 #include "people/FamilyData.h"
+#include "talk/TalkEffect.h"
 #include "talk/TalkCondition.h"
 #include "talk/TalkConditionParty.h"
 
@@ -93,6 +94,27 @@ bool TalkCondition::chkMeNotBattleToday(AnimalData* spk, AnimalData* lsn) { retu
 bool TalkCondition::chkYouBattleToday(AnimalData* spk, AnimalData* lsn) { return chkTodayFighter(lsn, spk); }
 bool TalkCondition::chkYouNotBattleToday(AnimalData* spk, AnimalData* lsn) { return !chkYouBattleToday(spk, lsn); }
 
+bool TalkCondition::chkYouBeforeBattle(AnimalData*, AnimalData* lsn)
+{
+    const HumanData* l = human(lsn);
+    return l && (l->IsTomorrowFight() || (l->IsTodayFight() && PartOfDay() <= 1));
+}
+
+// ---- Posture ----
+
+bool TalkCondition::chkMeStanding(AnimalData* spk, AnimalData*) { return spk && spk->IsStanding(); }
+bool TalkCondition::chkYouStanding(AnimalData*, AnimalData* lsn) { return lsn && lsn->IsStanding(); }
+bool TalkCondition::chkMeSitting(AnimalData* spk, AnimalData*) { return spk && spk->IsSitting(); }
+bool TalkCondition::chkYouSitting(AnimalData*, AnimalData* lsn) { return lsn && lsn->IsSitting(); }
+bool TalkCondition::chkMeSleeping(AnimalData* spk, AnimalData*) { return spk && spk->IsSleeping(); }
+bool TalkCondition::chkYouSleeping(AnimalData*, AnimalData* lsn) { return lsn && lsn->IsSleeping(); }
+bool TalkCondition::chkNotMeStanding(AnimalData* spk, AnimalData* lsn) { return !chkMeStanding(spk, lsn); }
+bool TalkCondition::chkNotYouStanding(AnimalData* spk, AnimalData* lsn) { return !chkYouStanding(spk, lsn); }
+bool TalkCondition::chkNotMeSitting(AnimalData* spk, AnimalData* lsn) { return !chkMeSitting(spk, lsn); }
+bool TalkCondition::chkNotYouSitting(AnimalData* spk, AnimalData* lsn) { return !chkYouSitting(spk, lsn); }
+bool TalkCondition::chkNotMeSleeping(AnimalData* spk, AnimalData* lsn) { return !chkMeSleeping(spk, lsn); }
+bool TalkCondition::chkNotYouSleeping(AnimalData* spk, AnimalData* lsn) { return !chkYouSleeping(spk, lsn); }
+
 // ---- Health, fatigue, fullness, mood and smell ----
 
 bool TalkCondition::chkEnableAutoMove(AnimalData* spk, AnimalData* lsn)
@@ -145,6 +167,13 @@ bool TalkCondition::chkYouNotBornToday(AnimalData*, AnimalData* lsn) { return !b
 bool TalkCondition::chkYouNotKitokuToday(AnimalData*, AnimalData* lsn) { return !critical(lsn); }
 bool TalkCondition::chkMeNotBornToday(AnimalData* spk, AnimalData*) { return !bornToday(spk); }
 bool TalkCondition::chkMeNotKitokuToday(AnimalData* spk, AnimalData*) { return !critical(spk); }
+
+bool TalkCondition::chkNewMama(AnimalData*, AnimalData* lsn)
+{
+    // Only today's mother has babies of today; hidden children are never among them.
+    const HumanData* l = human(lsn);
+    return l && !l->GetTodayBabys(false).empty();
+}
 
 // ---- Years of life left and age ----
 
@@ -206,6 +235,34 @@ bool TalkCondition::chkMeEmptyChild(AnimalData* spk, AnimalData*)
     const HumanData* s = human(spk);
     return s && childCount(s) == 0;
 }
+
+bool TalkCondition::chkOkMakeChild(AnimalData* spk, AnimalData* lsn)
+{
+    HumanData* s = human(spk);
+    HumanData* l = human(lsn);
+    if (!s || !l || !s->IsHusband(l)) {
+        return false;
+    }
+    const HumanData* mama = s->IsFemale() ? s : (l->IsFemale() ? l : nullptr);
+    if (!TalkEffect::TestLastChild(mama)) {
+        return false;
+    }
+    return (!s->IsPregnancy() && !l->IsPregnancy()) ||
+           (!s->IsAlreadyReportPregnancy(l, true) && !l->IsAlreadyReportPregnancy(s, true));
+}
+
+bool TalkCondition::chkInfertility(AnimalData* spk, AnimalData* lsn)
+{
+    const HumanData* s = human(spk);
+    const HumanData* l = human(lsn);
+    if (!s || !l) {
+        return false;
+    }
+    const HumanData* mama = s->IsFemale() ? s : (l->IsFemale() ? l : nullptr);
+    return mama && TalkEffect::TestInfertility(mama, true);
+}
+
+bool TalkCondition::chkNotInfertility(AnimalData* spk, AnimalData* lsn) { return !chkInfertility(spk, lsn); }
 
 bool TalkCondition::chkMeWeddingToday(AnimalData* spk, AnimalData*) { return weddingToday(spk); }
 bool TalkCondition::chkYouWeddingToday(AnimalData*, AnimalData* lsn) { return weddingToday(lsn); }

@@ -169,28 +169,24 @@ bool TalkCondition::chkArrivalDateSpot(AnimalData* spk, AnimalData* lsn)
     return couple && couple->ManId() == l->ManId();
 }
 
-bool TalkCondition::chkYouPriestMasterCandidate(AnimalData*, AnimalData*)
+bool TalkCondition::chkYouPriestMasterCandidate(AnimalData*, AnimalData* lis)
 {
-    // pending: CompanyTemple::TestPriestMasterCandidate, asked when a temple elder names a successor
-    return false;
+    return CompanyTemple::TestPriestMasterCandidate(lis);
 }
 
-bool TalkCondition::chkYouMikoMasterCandidate(AnimalData*, AnimalData*)
+bool TalkCondition::chkYouMikoMasterCandidate(AnimalData*, AnimalData* lis)
 {
-    // pending: CompanyTemple::TestMikoMasterCandidate, asked when a temple elder names a successor
-    return false;
+    return CompanyTemple::TestMikoMasterCandidate(lis);
 }
 
-bool TalkCondition::chkYouPriestSlaveCandidate(AnimalData*, AnimalData*)
+bool TalkCondition::chkYouPriestSlaveCandidate(AnimalData*, AnimalData* lis)
 {
-    // pending: CompanyTemple::TestPriestSlaveCandidate, asked when a temple elder names a successor
-    return false;
+    return CompanyTemple::TestPriestSlaveCandidate(lis);
 }
 
-bool TalkCondition::chkYouMikoSlaveCandidate(AnimalData*, AnimalData*)
+bool TalkCondition::chkYouMikoSlaveCandidate(AnimalData*, AnimalData* lis)
 {
-    // pending: CompanyTemple::TestMikoSlaveCandidate, asked when a temple elder names a successor
-    return false;
+    return CompanyTemple::TestMikoSlaveCandidate(lis);
 }
 
 bool TalkCondition::chkPriestMaster(AnimalData* spk, AnimalData*)

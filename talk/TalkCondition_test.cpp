@@ -59,6 +59,27 @@ protected:
         AnimalDataTestAccess::SetFriends(keeper, std::move(list));
     }
 
+    // Six striker heads entered in the league, in entry order (empty when an entry fails).
+    std::vector<HumanPtr> LeagueHeads()
+    {
+        std::vector<HumanPtr> heads;
+        std::vector<CompanyStriker::strikerFamily> families;
+        for (int i = 0; i < 6; ++i) {
+            HumanPtr man = Citizen("Head" + std::to_string(i), 40);
+            HumanDataTestAccess::hcg(*man) = static_cast<uint8_t>(HumanData::Group::Striker);
+            heads.push_back(man);
+            families.emplace_back(man->ManId(), 0);
+        }
+        const std::shared_ptr<CompanyStriker>& strikers = WorldData::Companys()->Strikers;
+        strikers->ListStrikerId() = families;
+        for (const HumanPtr& man : heads) {
+            if (!strikers->League()->AddEntry(man.get())) {
+                return {};
+            }
+        }
+        return heads;
+    }
+
     static bool Slot(int32_t id, const std::shared_ptr<AnimalData>& spk, const std::shared_ptr<AnimalData>& lsn)
     {
         return TalkCondition(spk.get(), lsn.get()).isCondition(id);
@@ -208,19 +229,8 @@ TEST_F(TalkConditionTest, ContestDaysOfBothKindsOfYear)
 
 TEST_F(TalkConditionTest, TodaysLeagueMatchNamesTheEnemyAndTheWinner)
 {
-    std::vector<HumanPtr> heads;
-    std::vector<CompanyStriker::strikerFamily> families;
-    for (int i = 0; i < 6; ++i) {
-        HumanPtr man = Citizen("Head" + std::to_string(i), 40);
-        HumanDataTestAccess::hcg(*man) = static_cast<uint8_t>(HumanData::Group::Striker);
-        heads.push_back(man);
-        families.emplace_back(man->ManId(), 0);
-    }
-    const std::shared_ptr<CompanyStriker>& strikers = WorldData::Companys()->Strikers;
-    strikers->ListStrikerId() = families;
-    for (const HumanPtr& man : heads) {
-        ASSERT_TRUE(strikers->League()->AddEntry(man.get()));
-    }
+    const std::vector<HumanPtr> heads = LeagueHeads();
+    ASSERT_EQ(heads.size(), 6u);
     SetDay(2, 3, GameDate::Hour::Afternoon);
     EXPECT_TRUE(heads[0]->IsTomorrowFight());
     EXPECT_TRUE(heads[4]->IsTomorrowFight());
@@ -231,7 +241,7 @@ TEST_F(TalkConditionTest, TodaysLeagueMatchNamesTheEnemyAndTheWinner)
     EXPECT_TRUE(Slot(87, heads[4], heads[0]));
     EXPECT_FALSE(Slot(87, heads[0], heads[1]));
     EXPECT_FALSE(Slot(85, heads[0], heads[4])) << "no result yet";
-    ASSERT_TRUE(strikers->League()->SetWinner(heads[0]));
+    ASSERT_TRUE(WorldData::Companys()->Strikers->League()->SetWinner(heads[0]));
     EXPECT_TRUE(Slot(85, heads[0], heads[4]));
     EXPECT_TRUE(Slot(83, heads[4], heads[0]));
     EXPECT_TRUE(Slot(86, heads[4], heads[0]));
@@ -717,6 +727,87 @@ TEST_F(TalkConditionTest, AnAnimalsOwnFullnessAndMood)
     EXPECT_FALSE(Slot(360, a, mob));
     EXPECT_FALSE(Slot(348, a, mob)) << "a citizen row";
     EXPECT_FALSE(Slot(389, a, mob));
+}
+
+TEST_F(TalkConditionTest, ABabyAlwaysSleeps)
+{
+    HumanPtr a = Citizen("Abe");
+    HumanPtr baby = Citizen("Bab", 0);
+    ASSERT_TRUE(baby->IsBaby());
+    a->AnimalData::SetIdle(AnimalData::IdleCode::Sitting);
+    baby->AnimalData::SetIdle(AnimalData::IdleCode::Standing);
+    struct Case {
+        int32_t slot;
+        bool adultSpeaks;
+        bool babySpeaks;
+    };
+    // 337/368/370 ask the speaker, 367/369/371 the listener, 372 to 377 their negations.
+    for (const Case& c : std::vector<Case>{{337, false, false}, {368, true, false}, {370, false, true},
+                                           {367, false, false}, {369, false, true}, {371, true, false},
+                                           {372, true, true}, {374, false, true}, {376, true, false},
+                                           {373, true, true}, {375, true, false}, {377, false, true}}) {
+        EXPECT_EQ(Slot(c.slot, a, baby), c.adultSpeaks) << c.slot;
+        EXPECT_EQ(Slot(c.slot, baby, a), c.babySpeaks) << c.slot;
+    }
+    auto mob = AddBeing<MofuData>();
+    mob->SetIdle(AnimalData::IdleCode::Sleeping);
+    EXPECT_TRUE(Slot(370, mob, a)) << "any kind of being";
+    EXPECT_FALSE(Slot(337, nullptr, a));
+    EXPECT_TRUE(Slot(372, nullptr, a));
+}
+
+TEST_F(TalkConditionTest, ABabyOfTodayMakesANewMother)
+{
+    HumanPtr mother = Citizen("Ann", 20, Sex::Female);
+    HumanPtr father = Citizen("Abe");
+    auto family = Household(93, mother, father);
+    HumanPtr baby = Citizen("Bab", 0);
+    family->AddChild(baby->ManId());
+    baby->Profile()->SetNewPerson(93);
+    Info().Today()->Set(baby->BirthDay()->Value(), 0);
+    ASSERT_TRUE(baby->IsBirthday());
+    EXPECT_FALSE(Slot(592, father, mother)) << "nobody recorded as giving birth today";
+    Info().SetTodayBorn(ManID(mother->ManId()));
+    EXPECT_TRUE(Slot(592, father, mother));
+    EXPECT_FALSE(Slot(592, mother, father));
+    EXPECT_TRUE(father->GetTodayBabys(false).empty()) << "only the recorded parent answers";
+    baby->SetIsHide(true);
+    EXPECT_EQ(mother->GetBabys(true).size(), 1u);
+}
+
+TEST_F(TalkConditionTest, ListenersBeforeTheirBattle)
+{
+    const std::vector<HumanPtr> heads = LeagueHeads();
+    ASSERT_EQ(heads.size(), 6u);
+    HumanPtr a = Citizen("Abe");
+    SetDay(2, 3, GameDate::Hour::Night);
+    EXPECT_TRUE(Slot(392, a, heads[0])) << "fights tomorrow";
+    EXPECT_FALSE(Slot(392, a, heads[1]));
+    for (const auto hour : {GameDate::Hour::Morning, GameDate::Hour::Afternoon, GameDate::Hour::Evening}) {
+        SetDay(2, 4, hour);
+        const bool before = hour != GameDate::Hour::Evening || heads[0]->IsTomorrowFight();
+        EXPECT_EQ(Slot(392, a, heads[0]), before) << static_cast<int>(hour);
+        EXPECT_EQ(Slot(268, heads[0], a), hour == GameDate::Hour::Evening);
+        EXPECT_EQ(Slot(394, heads[0], a), hour == GameDate::Hour::Evening);
+    }
+    EXPECT_FALSE(Slot(392, heads[0], a)) << "only the listener is asked";
+    EXPECT_FALSE(Slot(392, a, AddBeing<MofuData>()));
+}
+
+TEST_F(TalkConditionTest, CandyInHand)
+{
+    HumanPtr a = Citizen("Abe");
+    HumanPtr b = Citizen("Bea");
+    for (const uint32_t id : {1600u, 1699u, 1700u, 1599u}) {
+        testing::AddBagItemRow(id, {});
+        a->AddItem(id, 1);
+        ASSERT_TRUE(a->SetHandItem(id, false)) << id;
+        const bool candy = id >= 1600 && id <= 1699;
+        EXPECT_EQ(Slot(439, a, b), candy) << id;
+        EXPECT_EQ(Slot(440, a, b), !candy) << id;
+    }
+    EXPECT_FALSE(Slot(439, b, a)) << "an empty hand";
+    EXPECT_FALSE(Slot(439, AddBeing<MofuData>(), a));
 }
 
 TEST_F(TalkConditionTest, AgeOfTwentyFive)

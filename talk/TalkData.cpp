@@ -8,8 +8,11 @@
 #include "core/util/EngineUtility.h"
 #include "core/util/EnumUtility.h"
 #include "core/util/IntegerText.h"
+#include "field/Animal.h"
+#include "platform/engine/Transform.h"
 #include "people/AnimalData.h"
 #include "people/HumanData.h"
+#include "talk/ConvertMessage.h"
 
 namespace kingdom {
 
@@ -231,6 +234,33 @@ int32_t TalkData::HeadIconID(int32_t index)
     return m ? m->HeadIcon() : 0;
 }
 
+std::optional<std::string> TalkData::MotionName(int32_t index, AnimalData* spk, AnimalData* lsn)
+{
+    const msgData* m = getTalkData(index);
+    if (m == nullptr) {
+        return std::nullopt;
+    }
+    if (spk == nullptr || m->MotionName().empty()) {
+        return m->MotionName();
+    }
+    const std::string motion = ConvertMessage::Convert(m->MotionName(), spk, lsn, true, false);
+    return motion.substr(0, motion.find(','));
+}
+
+int32_t TalkData::Face(int32_t index, AnimalData* spk, AnimalData* lsn)
+{
+    const msgData* m = getTalkData(index);
+    if (m == nullptr) {
+        return 0;
+    }
+    if (spk == nullptr || !spk->IsHuman() || m->MotionName().empty()) {
+        return m->Face();
+    }
+    const std::optional<int64_t> face =
+        IntegerText::Signed(ConvertMessage::Convert(m->MotionName(), spk, lsn, false, true), 4);
+    return face && *face > 0 ? static_cast<int32_t>(*face) : m->Face();
+}
+
 const std::vector<int32_t>& TalkData::TalkNewDatas() { return talkNewDatas ? *talkNewDatas : noIds; }
 
 const std::vector<int32_t>& TalkData::TalkSpotDatas() { return talkSpotDatas ? *talkSpotDatas : noIds; }
@@ -317,6 +347,42 @@ void TalkData::ExitDate(HumanData* hdSpk, HumanData* hdLsn, bool after)
     for (HumanData* side : {hdSpk, hdLsn}) {
         side->SetTodayDate(nullptr);
         side->ResetAction();
+    }
+}
+
+void TalkData::SilentMode(AnimalData* from, AnimalData* to)
+{
+    if (from == nullptr || to == nullptr || from->AnimalId() == to->AnimalId()) {
+        return;
+    }
+    if (from->IsPlayer() || to->IsPlayer()) {
+        from->AddImpression(to, 1);
+        to->AddImpression(from, 1);
+        return;
+    }
+    for (AnimalData* side : {from, to}) {
+        AnimalData* other = side == from ? to : from;
+        if (!side->IsView()) {
+            continue;
+        }
+        AddEmotionEffect(side, 13, false);
+        if (side->IsWorkingMotion() || !side->IsStanding()) {
+            continue;
+        }
+        side->StopWalk();
+        const int32_t seconds = side->ViewObject()->IsStayEntranceZone() ? 1 : EngineUtility::RangeRandom(1, 3);
+        if (const std::shared_ptr<ActionData>& record = side->GetActionData()) {
+            record->SetPauseTimer(seconds);
+        }
+        if (other->IsView()) {
+            side->ViewObject()->GetTransform().LookAt(other->ViewObject()->GetTransform().Position());
+        }
+    }
+    // pending: the openers and answers of the talk lines (CreateTalkStartList, FindAnswerList, Choice, ExecuteEffect)
+    HumanData* leader = from->GetHuman();
+    HumanData* chaser = to->GetHuman();
+    if (leader && chaser && leader->IsDateLeader() && chaser->IsDateChaser()) {
+        ExitDate(leader, chaser, false);
     }
 }
 

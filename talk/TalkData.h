@@ -107,6 +107,12 @@ public:
     static const msgData* getTalkData(int32_t index);
     // The line's emotion icon; 0 without the line.
     static int32_t HeadIconID(int32_t index);
+    // The line's motion with its keywords chosen for the two, up to its first comma; none without
+    // the line, the stored motion without speaker.
+    static std::optional<std::string> MotionName(int32_t index, AnimalData* spk, AnimalData* lsn);
+    // The face the motion's keyword gives the two when above 0, else the line's face; 0 without
+    // the line.
+    static int32_t Face(int32_t index, AnimalData* spk, AnimalData* lsn);
     // The ids of the lines that may open a talk, and of those between a date's leader and chaser,
     // in the order they are tried; empty while absent.
     static const std::vector<int32_t>& TalkNewDatas();
@@ -129,6 +135,10 @@ public:
     // Shows the emotion over the being's head in a conversation, else on top of it; nothing for
     // emotion 0 or no being. Only a being on screen shows anything.
     static void AddEmotionEffect(AnimalData* target, int32_t emotion, bool isTalk);
+    // A whole conversation of two beings without a screen. With the player on either side only
+    // both impressions rise; otherwise the two shown sides stop and face each other, and with no
+    // line to say a leader and its chaser end their date.
+    static void SilentMode(AnimalData* from, AnimalData* to);
     // Ends the date of two citizens: each ends its leader or chaser mark (keeping the other as its
     // after-date partner only with after), forgets today's date and its action. Nothing when
     // either is none.

@@ -6,10 +6,17 @@
 #include "core/resources/LanguageSettings.h"
 #include "core/resources/ResourceLoad.h"
 
+#include <fstream>
+#include <iterator>
+#include <map>
+
 #include "people/MofuData.h"
+#include "platform/codec/Json.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Runtime.h"
+#include "talk/ConvertMessage.h"
 #include "talk/TalkCondition.h"
+#include "testing/devserver/MasterRoutes.h"
 #include "testing/WorldFixture.h"
 
 namespace kingdom {
@@ -167,6 +174,40 @@ TEST_F(TalkDataTest, ShippedLinesAreConsistent)
     for (int32_t face = 1; face < TalkData::faceLimit; ++face) {
         EXPECT_NE(TalkData::getFaceData(face), nullptr) << "FaceData " << face;
     }
+}
+
+// Every keyword of a shipped line's text or motion has rows in the development server's message
+// table, and its last row holds without conditions, so every talk finds a variant.
+TEST_F(TalkDataTest, ShippedKeywordsEndInAnUnconditionedRow)
+{
+    const std::filesystem::path file = devserver::SampleMasterFolder() / "master_message.json";
+    std::ifstream in(file);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::optional<engine::JsonValue> json = engine::Json::Parse(text);
+    ASSERT_TRUE(json && json->contains("rows")) << file;
+    std::map<std::string, bool> lastIsOpen;
+    for (const engine::JsonValue& row : (*json)["rows"]) {
+        bool open = true;
+        for (const char* cond : {"hour", "weather", "season", "speaker", "listener", "character", "you_char"}) {
+            open = open && (!row.contains(cond) || row[cond].get<std::string>().empty() || row[cond] == "None");
+        }
+        lastIsOpen[row.value("key", "")] = open;
+    }
+    const auto lines = ResourceLoad::Textlines(LanguageSettings::GetResourceFileName({}, TalkData::fileTalkData, {}));
+    ASSERT_TRUE(lines.has_value());
+    int32_t keywords = 0;
+    for (const TalkData::msgData& m : TalkData::ReadTalkLines(*lines)) {
+        for (std::string rest : {m.MessageText(), m.MotionName()}) {
+            while (const std::optional<std::string> key = ConvertMessage::getKeyword(rest)) {
+                ++keywords;
+                const auto it = lastIsOpen.find(*key);
+                ASSERT_NE(it, lastIsOpen.end()) << "line " << m.MessageId() << ": no row for " << *key << " in " << file;
+                EXPECT_TRUE(it->second) << "line " << m.MessageId() << ": the last row of " << *key << " has conditions";
+                rest = rest.substr(rest.find(")$", rest.find("$(")) + 2);
+            }
+        }
+    }
+    EXPECT_GT(keywords, 0) << "the shipped lines use keywords";
 }
 
 TEST_F(TalkDataTest, EmotionNamesOfTheScreenAndTheField)

@@ -9,6 +9,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/widgets/UIButton.h"
 #include "platform/widgets/UILabel.h"
+#include "platform/widgets/UIScrollView.h"
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/title_hud/AlertPanel.h"
 
@@ -73,6 +74,8 @@ public:
         return false;
     }
 
+    // Drags the scroll view by pixels toward the end of its contents (negative: toward the start).
+    static void ScrollBy(engine::UIScrollView& view, float pixels) { view.MoveRelative({0, pixels, 0}); }
     // A finger on the button at that path (refused under a mask or the loading overlay).
     static bool Tap(std::string_view path) { return engine::UIButton::Tap(path); }
     // The same on that very object (names of stacked copies repeat).

@@ -21,6 +21,8 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "server/account/TovikKPI.h"
+#include "society/CompanyData.h"
+#include "society/CompanyTraveler.h"
 #include "society/KingData.h"
 #include "world/AreaData.h"
 #include "world/AreaName.h"
@@ -415,12 +417,9 @@ bool AchievementData::SetComplete(Kind org)
 
 bool AchievementData::changeTravelerToPeople()
 {
-    // pending: CompanyTraveler::ChangeTraveler2People, which settles the traveller player as a resident
-    if (!loggedPeopleRefusal) {
-        loggedPeopleRefusal = true;
-        engine::Debug::LogWarning("achievement People: the travellers cannot settle the player yet");
-    }
-    return false;
+    const std::shared_ptr<CompanyData>& companys = WorldData::Companys();
+    const std::shared_ptr<HumanData> player = WorldData::FindHuman(HumanData::PlayerId());
+    return player && companys && companys->Traveler && companys->Traveler->ChangeTraveler2People(player);
 }
 
 bool AchievementData::SetCompletes(std::span<const Kind> org)

@@ -84,6 +84,23 @@ public:
     bool kitokuUpdate(const HumanPtr& hd) const;
     // The sex wanted for travellers from the single lists.
     ProfileData::SexCode getTravelSex() const;
+    // The couple check of a married woman: she may become the mother with the fewest children
+    // or join the childless couples.
+    void makeCoupleList(const HumanPtr& hd);
+    // One in ten days with birthdays: glasses for the first fit citizen of the day's birthdays.
+    void giveBirthdayGlasses();
+
+    // ---- The people supplement ----
+    // One call of the supplement; true when a new adult moved in.
+    bool appendPeople();
+    // The day's conception; true when a child was conceived.
+    bool addNewBaby();
+    // Pairs two singles of at least age into lovers, travellers only on a second try; true on success.
+    bool makeCouple(int32_t age);
+    // The pairing draw over the given men and women (age is not used); true on the first couple.
+    bool makeNewCouple(int32_t age, const HumanList* men, HumanList* women);
+    // Engagement steps of the single lists' lovers older than age; true when any was a candidate.
+    bool stepupLover(int32_t age);
 
     // ---- Texts ----
     // The greeting of the morning: two or three lines.

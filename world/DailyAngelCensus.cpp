@@ -58,8 +58,9 @@ void DailyAngel::census(int32_t tomorrow)
                 if (man->IsAdult() && !man->IsTraveler()) {
                     if (!man->IsMarriaged()) {
                         (man->IsFemale() ? listSingleFemale : listSingleMale).push_back(man);
+                    } else if (man->IsFemale()) {
+                        makeCoupleList(man);
                     }
-                    // The couple check of a married woman comes with the conception rules.
                 }
                 man->DecPerfume();
             }

@@ -42,12 +42,17 @@ TEST_F(ThreeMornings, EachMorningRunsOnePipelineAndKeepsItsMessages)
         ASSERT_NE(Pipeline(), nullptr);
         EXPECT_EQ(pipeline->IndexFunc(), DailyAngel::DailyFuncs::CancelQuest);
         ASSERT_NE(pipeline->OpenAngelPanel(), nullptr) << "the greeting is up";
+        ASSERT_TRUE(pipeline->ListMessages());
+        // The morning's supplements (a new ruler, temple posts, strikers, arrivals) queue their
+        // lines before the closing message.
+        const int32_t queued = static_cast<int32_t>(pipeline->ListMessages()->size());
+        EXPECT_GE(queued, 1);
         int32_t taps = 0;
         while (Pipeline() && pipeline->OpenAngelPanel() && taps < 10) {
             pipeline->OpenAngelPanel()->ScreenButtonClick();
             ++taps;
         }
-        EXPECT_EQ(taps, 2) << "the greeting and the closing message";
+        EXPECT_EQ(taps, queued + 1) << "the greeting, then each queued line";
         for (int frame = 0; frame < 300 && Pipeline(); ++frame) {
             Frame(1.0f / 30.0f);
         }
@@ -55,7 +60,7 @@ TEST_F(ThreeMornings, EachMorningRunsOnePipelineAndKeepsItsMessages)
         EXPECT_FALSE(WorldData::IsDailyAngel());
         EXPECT_EQ(player->Life(), life - 1) << "one day of life less";
         BackLogData log;
-        EXPECT_EQ(log.Count(), 2) << "the morning's messages";
+        EXPECT_EQ(log.Count(), queued + 1) << "the morning's messages";
     }
 }
 

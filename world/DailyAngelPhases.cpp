@@ -225,6 +225,7 @@ void DailyAngel::dailyPhaseHello()
     if (kitoku) {
         kitoku->SetCriticalCondition();
     }
+    giveBirthdayGlasses();
     addMessage(greeting());
     pauseFlag = false;
 }
@@ -447,12 +448,6 @@ void DailyAngel::dailyPhaseSuplementStriker()
     if (const HumanPtr man = companys && companys->Strikers ? companys->Strikers->ScanNewStriker() : nullptr) {
         addMessage(format(SystemText::DailyNewStriker, {man->Name(), man->JobTitleLabel()}));
     }
-    pauseFlag = false;
-}
-
-void DailyAngel::dailyPhaseSupplementPeople()
-{
-    // pending: new citizens, couples and conceptions
     pauseFlag = false;
 }
 

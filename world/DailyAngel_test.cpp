@@ -57,6 +57,7 @@ protected:
 
 TEST_F(DailyAngelTest, ThePhasesRunToTheMessagesInTheFirstFrameThenWaitForEachTap)
 {
+    HumanData::SetPlayerId(99999); // a player who is not in the world; no newcomer takes the part
     auto school = std::make_shared<CompanySchool>();
     school->ListSwapPlayer().emplace();
     WorldData::Companys()->School = school;
@@ -67,12 +68,16 @@ TEST_F(DailyAngelTest, ThePhasesRunToTheMessagesInTheFirstFrameThenWaitForEachTa
     EXPECT_FALSE(school->ListSwapPlayer()) << "the friends phase forgot the school's hand-over list";
     EXPECT_TRUE(angel->PauseFlag()) << "the greeting is shown";
     ASSERT_TRUE(angel->ListMessages());
-    EXPECT_EQ(*angel->ListMessages(), std::vector<std::string>{Text(SystemText::DailyEndTravelPC)}) << "no player";
+    ASSERT_FALSE(angel->ListMessages()->empty());
+    EXPECT_EQ(angel->ListMessages()->back(), Text(SystemText::DailyEndTravelPC)) << "no player";
+    const size_t queued = angel->ListMessages()->size(); // the supplements' lines come first
 
     angel->Update();
     EXPECT_EQ(angel->IndexFunc(), Funcs::CancelQuest) << "paused";
-    angel->angelOKButtonClick();
-    EXPECT_TRUE(angel->PauseFlag()) << "the closing message";
+    for (size_t i = 0; i < queued; ++i) {
+        angel->angelOKButtonClick();
+        EXPECT_TRUE(angel->PauseFlag()) << "a queued line, the closing message last";
+    }
     angel->angelOKButtonClick();
     EXPECT_FALSE(angel->PauseFlag()) << "no message left";
 
@@ -300,13 +305,15 @@ TEST_F(DailyAngelTest, TenMessagesNeedTenTaps)
     for (int i = 0; i < 8; ++i) {
         angel->addMessage("line " + std::to_string(i));
     }
-    angel->Update(); // greeting + eight + closing
-    int taps = 0;
+    angel->Update(); // greeting + eight + the supplements' lines + closing
+    const size_t queued = angel->ListMessages()->size();
+    EXPECT_GE(queued, 9u);
+    size_t taps = 0;
     while (angel->PauseFlag() && angel->IndexFunc() == Funcs::CancelQuest && taps < 20) {
         angel->angelOKButtonClick();
         ++taps;
     }
-    EXPECT_EQ(taps, 10) << "the first is shown without a tap; the tenth tap finds nothing left";
+    EXPECT_EQ(taps, queued + 1) << "the first is shown without a tap; the last tap finds nothing left";
     EXPECT_TRUE(angel->ListMessages()->empty());
 }
 
@@ -407,7 +414,8 @@ TEST_F(DailyAngelTest, TheSexWantedForTravellers)
         ProfileData::SexCode sex;
     };
     const Case cases[] = {{5, 2, ProfileData::SexCode::Male}, {2, 5, ProfileData::SexCode::Female},
-                          {3, 3, ProfileData::SexCode::Unknown}, {5, 3, ProfileData::SexCode::Unknown},
+                          {3, 3, ProfileData::SexCode::Unknown}, {3, 2, ProfileData::SexCode::Male},
+                          {5, 3, ProfileData::SexCode::Unknown},
                           {3, 5, ProfileData::SexCode::Unknown}, {0, 0, ProfileData::SexCode::Unknown}};
     for (const Case& c : cases) {
         WorldData::Reset();

@@ -2,6 +2,7 @@
 #include "world/WorldData.h"
 
 #include "behaviour/ThinkData.h"
+#include "behaviour/ThinkNPC.h"
 #include "battle/BattleData.h"
 #include "battle/PartyManager.h"
 
@@ -191,6 +192,7 @@ void WorldData::Reset()
     resetAccount();
     AnimalData::ResetClassState();
     ActionData::ResetClassState();
+    ThinkNPC::ResetClassState();
     ProfileData::ChangeCancel();
     FamilyData::ChangeCancel();
 }

@@ -46,6 +46,10 @@ class LadaData;
 class MasterDungeonStage;
 class PartyManager;
 class ProfileData;
+class AppearanceData;
+class EnchantData;
+class NativeAbility;
+class PersonalityData;
 class SaveInfo;
 class StewardData;
 class TutorialData;
@@ -322,6 +326,15 @@ public:
     static bool TestFinishedDrawPC();
     // The queue of active beings.
     static const AnimalList& ListActiveAnimals() { return listActiveAnimals; }
+    // The next being of the queue that is living, not hidden and in no event (the queue is
+    // rebuilt from the registry and sorted when empty, once more when it runs out); null when none.
+    static std::shared_ptr<AnimalData> GetActiveAnimal();
+    // The beings left in the queue, or the whole population when it is empty.
+    static int32_t CountActiveAnimals();
+    // A shown being leaves the queue.
+    static void RemoveActiveList(AnimalData* mob);
+    // The player first, then the priority beings, those of the player's area, the rest.
+    static void sortListActiveAnimals();
 
     // ---- Area traffic (the area unknown is never counted) ----
 

@@ -1,6 +1,8 @@
 // WorldData: the repairs of the citizens that follow every world load; each one only acts on a broken state, so a second load changes nothing more.
 #include "world/WorldData.h"
 
+#include <algorithm>
+
 #include "battle/PartyManager.h"
 #include "core/resources/LanguageSettings.h"
 #include "core/util/EngineUtility.h"
@@ -15,6 +17,8 @@
 #include "platform/engine/Debug.h"
 #include "society/CompanyData.h"
 #include "society/CompanyKnight.h"
+#include "society/CompanySchool.h"
+#include "society/KingData.h"
 #include "world/AchievementData.h"
 #include "world/AreaData.h"
 #include "world/GameDate.h"
@@ -144,6 +148,14 @@ bool WorldData::keepCitizenInHousehold(HumanData& man)
 
 void WorldData::recoverCitizens(bool initialFlag)
 {
+    // The royal family's jobs and groups first, as the monarch's line stands.
+    const std::shared_ptr<kingdom::KingData> kingRecord = saveData ? saveData->KingData() : nullptr;
+    if (kingRecord) {
+        kingRecord->RecoverPrince();
+    }
+    const CompanySchool::HumanVector students =
+        companys && companys->School ? companys->School->AllStudents() : CompanySchool::HumanVector{};
+    CompanySchool::HumanVector missingStudents;
     for (const auto& entry : dictAnimals) {
         AnimalData* mob = entry.second.get();
         if (!mob || mob->IsEnemyPvP()) {
@@ -151,6 +163,10 @@ void WorldData::recoverCitizens(bool initialFlag)
         }
         if (HumanData* man = mob->GetHuman()) {
             keepCitizenInHousehold(*man);
+            if (man->IsLiving() && man->IsStudent() &&
+                std::none_of(students.begin(), students.end(), [man](const auto& s) { return s->ManId() == man->ManId(); })) {
+                missingStudents.push_back(std::static_pointer_cast<HumanData>(entry.second));
+            }
             recoverCitizen(*man);
         } else if (ImuData* imu = mob->GetImu()) {
             // A stray imu without an imu home of its own takes the first free one.
@@ -162,11 +178,22 @@ void WorldData::recoverCitizens(bool initialFlag)
             }
         }
     }
+    if (kingRecord) {
+        kingRecord->RecoverKing3644();
+    }
     // Repeated knights leave the list and the ranks close up.
     if (companys && companys->Knights) {
         companys->Knights->RecoverRedmine4013();
     }
+    // Rivals who left the world leave the rival lists.
+    if (companys && companys->Rivals) {
+        companys->Rivals->Rescue5067();
+    }
     HouseLeader::Cleanup();
+    // Living students who stand in no grade: the grades are rebuilt.
+    if (!missingStudents.empty() && companys && companys->School) {
+        companys->School->Recover4202(missingStudents);
+    }
     cleanupListHuman();
     // Party members who are not in their party's dungeon leave it.
     if (dungeonPartys) {

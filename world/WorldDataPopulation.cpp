@@ -9,6 +9,7 @@
 #include "people/AccessoryData.h"
 #include "people/AnimalData.h"
 #include "people/FamilyData.h"
+#include "people/NameData.h"
 #include "people/HumanData.h"
 #include "people/ProfileData.h"
 #include "society/CompanyData.h"
@@ -63,6 +64,39 @@ std::shared_ptr<HumanData> WorldData::CreateBaby(const std::shared_ptr<HumanData
         HumanData::NewBaby(*mama, pname, saveData ? saveData->Today().get() : nullptr, sex, yesterday);
     AddAnimal(baby);
     return baby;
+}
+
+std::shared_ptr<HumanData> WorldData::CreateTraveler(AreaName home, ProfileData::SexCode sex, int32_t age,
+                                                 const std::shared_ptr<AppearanceData>& appear,
+                                                 const std::shared_ptr<PersonalityData>& personality,
+                                                 std::optional<std::string> name, std::optional<std::string> family,
+                                                 const NativeAbility* tal, const EnchantData* enchant)
+{
+    if (!AreaNameExt::IsEnable(home)) {
+        return nullptr;
+    }
+    if (sex == ProfileData::SexCode::Unknown && saveData) {
+        sex = saveData->NextSex();
+    }
+    if (!name) {
+        name = NameData::Name(sex);
+    }
+    if (!family) {
+        family = NameData::Family();
+    }
+    std::shared_ptr<HumanData> man = HumanData::NewGrown(name.value_or(""), family.value_or(""),
+                                                         saveData ? saveData->Today().get() : nullptr, sex, age, appear,
+                                                         personality, home, tal);
+    if (!man) {
+        return nullptr;
+    }
+    man->ChangeToTraveler(tal == nullptr, enchant);
+    AddAnimal(man);
+    if (companys) {
+        companys->AddListHuman(man);
+    }
+    man->InitNowArea(NewPortArea());
+    return man;
 }
 
 bool WorldData::TestMakeBabyLife(const HumanData* mama)

@@ -10,7 +10,7 @@
 #include <mutex>
 #include <thread>
 
-#include "field/AreaCamera.h"
+#include "field/cameras/AreaCamera.h"
 #include "field/AreaController.h"
 #include "field/FieldComponents.h"
 #include "platform/engine/AssetBundle.h"
@@ -38,8 +38,7 @@ protected:
         const nlohmann::ordered_json scene = {
             {"objects",
              {{{"name", "AreaController"}},
-              {{"name", "Field"}, {"tag", "Field"}},
-              {{"name", "Camera"}, {"components", {{{"type", "AreaCamera"}}}}}}}};
+              {{"name", "Field"}, {"tag", "Field"}}}}};
         const auto bundle = *engine::AssetBundlePacker::PackScene(SceneName, scene);
         const std::string file = std::string(SceneName) + ".android.bundle";
         files[file] = std::string(bundle.begin(), bundle.end());
@@ -116,8 +115,10 @@ TEST_F(BundleSceneTest, TheAreaSceneComesFromItsBundleAndGetsItsController)
     EXPECT_TRUE(gs->SceneAssetBundle()->IsLoaded());
     AreaController* controller = AreaController::Instance();
     ASSERT_NE(controller, nullptr);
+    // The field camera comes from its template.
     ASSERT_NE(controller->Camera(), nullptr);
-    EXPECT_TRUE(controller->Camera()->cameraEnabled);
+    EXPECT_EQ(controller->Camera()->GetGameObject().Name(), "AreaCamera(Clone)");
+    EXPECT_FALSE(controller->Camera()->CameraEnabled()) << "no player actor to follow";
 
     // Back to the title: the scene's bundle is unloaded.
     std::shared_ptr<engine::AssetBundle> bundle = gs->SceneAssetBundle();

@@ -6,7 +6,7 @@
 
 #include "core/resources/LanguageSettings.h"
 #include "core/resources/ResourceLoad.h"
-#include "field/AreaCamera.h"
+#include "field/cameras/AreaCamera.h"
 #include "field/AreaController.h"
 #include "platform/engine/GUI.h"
 #include "platform/engine/Screen.h"
@@ -88,7 +88,7 @@ engine::Routine GameSystem::fadeInRoutine(float fadeTime, bool abortCheck)
         fadeMode = FadeMode::None;
         if (AreaController* controller = AreaController::Instance()) {
             if (AreaCamera* camera = controller->Camera()) {
-                camera->cameraEnabled = false;
+                camera->SetCameraEnabled(false);
             }
         }
         co_return;

@@ -8,13 +8,14 @@
 #include <vector>
 
 #include "core/media/AssetBundleManager.h"
-#include "field/AreaCamera.h"
+#include "field/cameras/AreaCamera.h"
 #include "field/AreaController.h"
 #include "world/SaveInfo.h"
 #include "people/HumanData.h"
 #include "people/AnimalData.h"
 #include "field/Animal.h"
 #include "field/DungeonController.h"
+#include "field/FieldComponents.h"
 #include "field/InteriorModeController.h"
 #include "core/util/EnumUtility.h"
 #include "world/AreaData.h"
@@ -41,7 +42,8 @@ void RegisterPlainScene(const std::string& name)
     engine::Runtime::RegisterScene(name, [name](engine::Scene&) { engine::GameObject::Create("marker_" + name); });
 }
 
-// An area scene: the controller's object, a field with its camera, unless told otherwise.
+// An area scene: the controller's object, unless told otherwise, and a field; the field camera
+// comes from its template.
 void RegisterAreaScene(const std::string& name, bool withController = true)
 {
     engine::Runtime::RegisterScene(name, [withController](engine::Scene&) {
@@ -49,7 +51,6 @@ void RegisterAreaScene(const std::string& name, bool withController = true)
             engine::GameObject::Create("AreaController");
         }
         engine::GameObject::Create("Field")->SetTag("Field");
-        engine::GameObject::Create("Camera")->AddComponent<AreaCamera>();
     });
 }
 
@@ -57,6 +58,7 @@ class SceneChange : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        RegisterFieldComponents();
         for (const char* name : {"SceneA", "SceneB", "SceneC", "SceneD"}) {
             RegisterPlainScene(name);
         }
@@ -299,7 +301,8 @@ TEST_F(SceneChange, AnEventWarpSkipsTheFadeInAndSwitchesTheCameraOff)
     EXPECT_EQ(gs()->CurrentFadeMode(), Mode::None);
     EXPECT_FLOAT_EQ(gs()->FadeAlpha(), 1.0f); // kept, but no longer drawn
     ASSERT_NE(AreaController::Instance(), nullptr);
-    EXPECT_FALSE(AreaController::Instance()->Camera()->cameraEnabled);
+    ASSERT_NE(AreaController::Instance()->Camera(), nullptr);
+    EXPECT_FALSE(AreaController::Instance()->Camera()->CameraEnabled());
     game.RunFrames(1);
     EXPECT_TRUE(engine::GUI::Drawn().empty());
 }

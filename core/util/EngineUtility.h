@@ -79,6 +79,8 @@ public:
 
     // Truncated toward zero after the 7-digit rounding; saturates at the int range, NaN gives 0.
     static int32_t FloatToInt(float value);
+    // Plainly truncated toward zero (no rounding first); saturates at the int range, NaN gives 0.
+    static int32_t TruncToInt(float value);
     static float AddFloat(float x, float y);
     static float MultipleFloat(float x, float y);
     // Division by zero gives 0.

@@ -134,6 +134,20 @@ float ToNearestFloat(Decimal d)
 
 } // namespace
 
+int32_t EngineUtility::TruncToInt(float value)
+{
+    if (std::isnan(value)) {
+        return 0;
+    }
+    if (value >= 2147483647.0f) {
+        return std::numeric_limits<int32_t>::max();
+    }
+    if (value <= -2147483648.0f) {
+        return std::numeric_limits<int32_t>::min();
+    }
+    return static_cast<int32_t>(value);
+}
+
 int32_t EngineUtility::FloatToInt(float value)
 {
     if (std::isnan(value)) {

@@ -192,4 +192,42 @@ std::string_view Utf16::Trim(std::string_view text)
     return text.substr(begin, end - begin);
 }
 
+char16_t Utf16::FoldCase(char16_t c)
+{
+    if ((c >= u'A' && c <= u'Z') || (c >= 0x00C0 && c <= 0x00DE && c != 0x00D7) || (c >= 0x0391 && c <= 0x03AB && c != 0x03A2) ||
+        (c >= 0x0410 && c <= 0x042F) || (c >= 0xFF21 && c <= 0xFF3A)) {
+        return static_cast<char16_t>(c + 0x20);
+    }
+    if (c >= 0x0400 && c <= 0x040F) {
+        return static_cast<char16_t>(c + 0x50);
+    }
+    // Latin Extended-A pairs: upper case at the even unit, except the two runs at odd units.
+    const bool oddRun = (c >= 0x0139 && c <= 0x0148) || (c >= 0x0179 && c <= 0x017E);
+    if (c >= 0x0100 && c <= 0x017F && c != 0x0130 && c != 0x0131 && c != 0x0138 && c != 0x0149 && c != 0x017F) {
+        if (oddRun ? (c % 2 == 1) : (c % 2 == 0 && !(c >= 0x0139 && c <= 0x0148) && !(c >= 0x0179 && c <= 0x017E))) {
+            return c == 0x0178 ? char16_t(0x00FF) : static_cast<char16_t>(c + 1);
+        }
+    }
+    return c;
+}
+
+int Utf16::CompareText(std::string_view a, std::string_view b)
+{
+    const std::u16string ua = ToUtf16(a);
+    const std::u16string ub = ToUtf16(b);
+    const size_t n = std::min(ua.size(), ub.size());
+    for (size_t i = 0; i < n; ++i) {
+        const char16_t fa = FoldCase(ua[i]);
+        const char16_t fb = FoldCase(ub[i]);
+        if (fa != fb) {
+            return fa < fb ? -1 : 1;
+        }
+    }
+    if (ua.size() != ub.size()) {
+        return ua.size() < ub.size() ? -1 : 1;
+    }
+    const int raw = ua.compare(ub);
+    return raw < 0 ? -1 : (raw > 0 ? 1 : 0);
+}
+
 } // namespace kingdom

@@ -42,6 +42,13 @@ public:
 
     // The text without the white space (as IsWhiteSpace) at both ends.
     static std::string_view Trim(std::string_view text);
+
+    // The simple lower-case folding of a unit (Latin, Greek, Cyrillic and full-width Latin
+    // letters); other units unchanged.
+    static char16_t FoldCase(char16_t c);
+    // The order of names shown to the player: -1, 0 or 1 comparing the folded UTF-16 units, and
+    // on a tie the units themselves, so that only equal texts compare equal.
+    static int CompareText(std::string_view a, std::string_view b);
 };
 
 } // namespace kingdom

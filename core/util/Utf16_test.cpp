@@ -98,5 +98,20 @@ TEST(Utf16, WhiteSpaceIsTheRuntimeSetAndTrimRemovesIt)
     EXPECT_EQ(Utf16::Trim(""), "");
 }
 
+TEST(Utf16, CompareTextFoldsCaseAndBreaksTiesByUnits)
+{
+    struct Case {
+        const char* a;
+        const char* b;
+        int expected;
+    };
+    for (const Case& c : {Case{"apple", "Banana", -1}, Case{"Zed", "apple", 1}, Case{"Pear", "pear", -1},
+                          Case{"pear", "pear", 0}, Case{"\u00C9cole", "\u00E9cole", -1}, Case{"\u00E9t\u00E9", "Ete", 1},
+                          Case{"ab", "ABC", -1}, Case{"\u0416", "\u0436a", -1}}) {
+        EXPECT_EQ(Utf16::CompareText(c.a, c.b), c.expected) << c.a << " / " << c.b;
+        EXPECT_EQ(Utf16::CompareText(c.b, c.a), -c.expected) << c.b << " / " << c.a;
+    }
+}
+
 } // namespace
 } // namespace kingdom

@@ -23,6 +23,7 @@
 #include "field/zones/ZoneBgmTable.h"
 #include "field/zones/ZoneKinds.h"
 #include "master/Master.h"
+#include "master/MasterEffect.h"
 #include "master/MasterWeapon.h"
 #include "people/CostumeData.h"
 #include "people/HumanDataTestAccess.h"
@@ -86,7 +87,7 @@ std::shared_ptr<engine::Object> Body(const std::string& name)
         {"name": "stand", "length": 2.0, "loop": true}, {"name": "sit_idle", "length": 2.0, "loop": true},
         {"name": "standup", "length": 0.8}, {"name": "getup", "length": 1.5}, {"name": "die", "length": 1.2},
         {"name": "die_idle", "length": 1.0, "loop": true}, {"name": "pvp_loser", "length": 2.5},
-        {"name": "attack_stand", "length": 1.0, "loop": true}]}]}}],
+        {"name": "attack_stand", "length": 1.0, "loop": true}, {"name": "mining", "length": 2.5}]}]}}],
       "children": [
         {"name": "body", "components": [{"type": "SkinnedMeshRenderer", "fields": {"materials": ["bodyMaterial_h"]}}]},
         {"name": "R_hand", "position": [0.4, 1, 0], "children": [{"name": "ItemTarget"}]},
@@ -335,6 +336,70 @@ TEST_F(HumanTest, ACitizenInThePortShowsHairBeardAndFaceAndTheSameFaceComesFromT
     ASSERT_NE(secondFace, nullptr);
     ASSERT_NE(secondFace->GetTexture("_DecalTex"), nullptr);
     EXPECT_EQ(secondFace->GetTexture("_DecalTex")->Pixels(), marked.Pixels());
+}
+
+// A citizen who became happy while his model loaded shows the rapture once it is attached; his
+// smell shows one cloud at a time; asking again never doubles an effect.
+TEST_F(HumanTest, LastingEffectsFollowTheCitizensConditionWithoutDoubling)
+{
+    uint32_t id = 100;
+    for (const char* name : {"ef_rapture", "ef_nadir", "angel_1", "angel_2", "ef_smell_1", "ef_smell_2", "ef_smell_3"}) {
+        std::optional<MasterEffect> row = MasterEffect::FromJson(
+            {{"id", std::to_string(++id)}, {"name", name}, {"duration", "0"}, {"flag", "1"}});
+        ASSERT_TRUE(row);
+        Master::AddEffectRecord(*row);
+    }
+    auto hugo = Citizen("Hugo", 12, Sex::Male, {2, 0, -2});
+    Dress_(*hugo, Plain);
+    hugo->SetHappy(AnimalData::MaxHappyValue);
+    ASSERT_TRUE(hugo->IsHappy());
+    Human* actor = Show(*hugo);
+    ASSERT_NE(actor, nullptr);
+    Seconds(0.2f);
+    ASSERT_TRUE(actor->IsLoadedModel());
+    engine::Transform* top = actor->TopTarget();
+    engine::Transform* center = actor->CenterTarget();
+    ASSERT_NE(top, nullptr);
+    ASSERT_NE(center, nullptr);
+    const auto named = [](engine::Transform* target, const std::string& name) {
+        int found = 0;
+        for (engine::GameObject* child : target->GetGameObject().Children()) {
+            found += child->Name() == name && !child->IsDestroyRequested() ? 1 : 0;
+        }
+        return found;
+    };
+    EXPECT_EQ(named(top, "ef_rapture"), 1);
+    actor->UpdatePermanencyEffect();
+    actor->UpdatePermanencyEffect();
+    EXPECT_EQ(named(top, "ef_rapture"), 1);
+
+    struct Case {
+        HumanData::Smell smell;
+        const char* shown;
+    };
+    for (const Case& c : {Case{HumanData::Smell::Bad, "ef_smell_2"}, Case{HumanData::Smell::Hell, "ef_smell_3"},
+                          Case{HumanData::Smell::None, ""}}) {
+        SCOPED_TRACE(static_cast<int>(c.smell));
+        HumanDataTestAccess::mySmell(*hugo) = static_cast<uint8_t>(c.smell);
+        actor->UpdatePermanencyEffect();
+        for (const char* cloud : {"ef_smell_1", "ef_smell_2", "ef_smell_3"}) {
+            EXPECT_EQ(Animal::IsExistEffect(center, cloud), std::string(cloud) == c.shown) << cloud;
+        }
+        Frame(Step);
+    }
+    actor->RemovePermanencyEffectAll();
+    EXPECT_FALSE(Animal::IsExistEffect(top, "ef_rapture"));
+    EXPECT_FALSE(Animal::IsExistEffect(nullptr, "ef_rapture"));
+}
+
+TEST_F(HumanTest, AWorkingMotionPlaysItsClipAndItsLengthIsTheWait)
+{
+    auto anna = Citizen("Anna", 24, Sex::Female, {2, 0, -2});
+    Human* actor = Show(*anna);
+    ASSERT_NE(actor, nullptr);
+    anna->SetWorkingMotion(AnimalData::WorkingMotions::Mining, {}, ActionData::ActionCode::None);
+    EXPECT_TRUE(actor->AnimatorIsPlay("mining"));
+    EXPECT_FLOAT_EQ(actor->AnimationWait(), 2.5f);
 }
 
 TEST_F(HumanTest, TheCitizenIsMadeFromTheBaseTemplateOfItsAgeAndSexWithItsCostumesBody)
@@ -730,6 +795,9 @@ TEST_F(HumanPianoTest, APlayerAndTwoCitizensLiveAnAfternoonInThePort)
     ASSERT_NE(bobActor, nullptr);
     AnimalDataTestAccess::SetActionData(*anna, std::make_shared<ActionData>(ActionData::ActionCode::FreeRandom, AreaName::area_port1));
     AnimalDataTestAccess::SetActionData(*bob, std::make_shared<ActionData>(ActionData::ActionCode::FreeRandom, AreaName::area_port1));
+    // Their own steps would choose idle places to walk to: held in an event, they walk where told.
+    anna->SetcurEvent(ScheduleSystem::EventLabel::Critical);
+    bob->SetcurEvent(ScheduleSystem::EventLabel::Critical);
 
     // Both walk four metres; the citizens go at the template's speed.
     ASSERT_TRUE(annaActor->SetDestination({-6, 0, 6}));

@@ -13,6 +13,12 @@ void Camera::ReadFields(const nlohmann::ordered_json& fields)
 {
     Fields::Read(fields, "orthographicSize", OrthographicSize);
     Fields::Read(fields, "aspect", Aspect);
+    Fields::Read(fields, "fieldOfView", FieldOfView);
+    Fields::Read(fields, "nearClipPlane", NearClipPlane);
+    Fields::Read(fields, "farClipPlane", FarClipPlane);
+    if (int mask = 0; Fields::Read(fields, "cullingMask", mask)) {
+        CullingMask = static_cast<uint32_t>(mask);
+    }
 }
 
 float Camera::EffectiveAspect() const

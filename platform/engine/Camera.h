@@ -1,6 +1,8 @@
 // Camera: a view of the scene that maps world positions to the viewport (0..1 from bottom left).
 #pragma once
 
+#include <cstdint>
+
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
 
@@ -16,6 +18,19 @@ public:
 
     float OrthographicSize = 1.0f;
     float Aspect = 0.0f;
+    // The part of the screen it draws into, 0..1 from the bottom left (the whole screen by default).
+    struct ViewRect {
+        float x = 0, y = 0, width = 1, height = 1;
+        constexpr bool operator==(const ViewRect&) const = default;
+    };
+    ViewRect Rect;
+    // The perspective the field draws with; headless they only shape what is asked of the camera.
+    // Fields: "fieldOfView" (vertical, degrees), "nearClipPlane", "farClipPlane", "cullingMask".
+    float FieldOfView = 60.0f;
+    float NearClipPlane = 0.3f;
+    float FarClipPlane = 1000.0f;
+    // The layers drawn, one bit per layer (0 draws nothing).
+    uint32_t CullingMask = 0xFFFFFFFFu;
 
     float EffectiveAspect() const;
     // x and y from 0 (left, bottom) to 1 (right, top); z the distance in front of the camera.

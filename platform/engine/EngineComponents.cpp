@@ -5,6 +5,7 @@
 #include "platform/engine/AudioSource.h"
 #include "platform/engine/Collider.h"
 #include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/Light.h"
 #include "platform/engine/MeshFilter.h"
 #include "platform/engine/MeshRenderer.h"
 #include "platform/engine/NavMeshAgent.h"
@@ -30,6 +31,8 @@ void RegisterEngineComponents()
     ComponentRegistry::Register<NavMeshObstacle>("NavMeshObstacle");
     ComponentRegistry::Register<SphereCollider>("SphereCollider");
     ComponentRegistry::Register<CapsuleCollider>("CapsuleCollider");
+    ComponentRegistry::Register<Light>("Light");
+    ComponentRegistry::Register<ImageEffect>("ImageEffect");
 }
 
 } // namespace engine

@@ -28,6 +28,7 @@ Table Defaults()
     t[15] = "Character";
     t[16] = "Weapon";
     t[17] = "CaptureCamera";
+    t[18] = "Wall";
     return t;
 }
 

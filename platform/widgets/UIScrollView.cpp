@@ -4,7 +4,10 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/Fields.h"
+#include "platform/engine/Bounds.h"
 #include "platform/engine/GameObject.h"
+#include "platform/widgets/UIPanel.h"
+#include "platform/widgets/UIWidget.h"
 
 namespace engine {
 
@@ -29,7 +32,34 @@ void UIScrollView::SetVerticalScrollBar(GameObject* bar)
 
 void UIScrollView::ResetPosition()
 {
+    UIPanel* panel = GetGameObject().GetComponent<UIPanel>();
+    if (panel && panel->HasClipping()) {
+        const Bounds box = UIWidget::CalculateRelativeWidgetBounds(GetTransform(), GetGameObject());
+        const UIPanel::Region& r = panel->BaseClipRegion();
+        const float clipTop = r.y + panel->ClipOffset().y + r.height / 2.0f;
+        const float dy = clipTop - box.Max().y;
+        if (dy != 0.0f) {
+            MoveRelative({0, dy, 0});
+        }
+    } else if (offset.x != 0.0f || offset.y != 0.0f) {
+        MoveRelative({-offset.x, -offset.y, 0});
+    }
     offset = Vector2();
+    UpdateScrollbars();
+}
+
+void UIScrollView::MoveRelative(const Vector3& rel)
+{
+    Transform& t = GetTransform();
+    t.SetLocalPosition(t.LocalPosition() + rel);
+    offset = offset + Vector2(rel.x, rel.y);
+    if (UIPanel* panel = GetGameObject().GetComponent<UIPanel>()) {
+        panel->SetClipOffset(panel->ClipOffset() - Vector2(rel.x, rel.y));
+        if (panel->OnClipMove) {
+            auto handler = panel->OnClipMove;
+            handler(*panel);
+        }
+    }
     UpdateScrollbars();
 }
 

@@ -21,15 +21,20 @@ public:
     GameObject* VerticalScrollBar() const;
     void SetVerticalScrollBar(GameObject* bar);
 
-    // Back to the start of the contents; the scroll bars follow.
+    // Back to the start of the contents: with a clipping panel the top of the contents' bounds
+    // meets the top of the clip region; otherwise the moves made so far are undone. The scroll
+    // bars follow.
     void ResetPosition();
     // Keeps the position and recomputes the contents' bounds.
     void UpdatePosition();
     void UpdateScrollbars();
+    // Moves the contents by rel (the object moves, its panel's clip offset the other way, so the
+    // region stays in place on screen) and tells the panel's clip-move handler.
+    void MoveRelative(const Vector3& rel);
 
-    // The scroll offset (0 at the start) and how often the bars were refreshed.
+    // The moves made since the last reset (y grows toward the end) and how often the bars were
+    // refreshed.
     const Vector2& Offset() const { return offset; }
-    void SetOffset(const Vector2& value) { offset = value; }
     int ScrollbarUpdates() const { return scrollbarUpdates; }
 
 private:

@@ -1,11 +1,15 @@
 // UIWidget: the base of every drawn widget: depth, colour with alpha, size, and whether it shows.
 #pragma once
 
+#include "platform/engine/Bounds.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/FieldWriter.h"
 #include "platform/engine/Math.h"
 
 namespace engine {
+
+class GameObject;
+class Transform;
 
 // Fields: {"depth": 0, "color": [r, g, b, a], "alpha": 1, "width": 100, "height": 100}.
 class UIWidget : public Component, public FieldWriter {
@@ -32,6 +36,12 @@ public:
         SetWidth(w);
         SetHeight(h);
     }
+
+    // The box around the shown widgets of content and its descendants (active objects, enabled
+    // widgets, each its size centred on its object; with considerInactive also the hidden ones),
+    // in the space of relativeTo; zero without any.
+    static Bounds CalculateRelativeWidgetBounds(const Transform& relativeTo, const GameObject& content,
+                                                bool considerInactive = false);
 
     // Shown: enabled, its object active in the hierarchy, and not fully transparent.
     bool IsVisible() const { return IsActiveAndEnabled() && color.a > 0.0f; }

@@ -13,6 +13,9 @@
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UISprite.h"
 #include "platform/widgets/UIPanel.h"
+#include "platform/widgets/UIPopupList.h"
+#include "platform/widgets/UIScrollBar.h"
+#include "platform/widgets/UITexture.h"
 #include "platform/widgets/UIRoot.h"
 #include "platform/widgets/UIScrollView.h"
 #include "platform/widgets/UISlider.h"
@@ -39,6 +42,9 @@ void RegisterWidgetComponents()
     ComponentRegistry::Register<UIRoot>("UIRoot");
     ComponentRegistry::Register<UISlider>("UISlider");
     ComponentRegistry::Register<UIScrollView>("UIScrollView");
+    ComponentRegistry::Register<UIScrollBar>("UIScrollBar");
+    ComponentRegistry::Register<UIPopupList>("UIPopupList");
+    ComponentRegistry::Register<UITexture>("UITexture");
     ComponentRegistry::Register<UITable>("UITable");
     ComponentRegistry::Register<BoxCollider>("BoxCollider");
     ComponentRegistry::Register<UIToggledObjects>("UIToggledObjects");

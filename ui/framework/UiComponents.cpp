@@ -18,6 +18,8 @@
 #include "ui/screens/title_hud/AccountSettingPanel.h"
 #include "ui/screens/title_hud/MaintenanceRoot.h"
 #include "ui/screens/title_hud/NoticeDetailsPanel.h"
+#include "ui/screens/title_hud/NumInputPanel.h"
+#include "ui/screens/title_hud/SaveGaugePanel.h"
 #include "ui/screens/title_hud/TermsOfServicePanel.h"
 #include "ui/screens/title_hud/TitlePanel.h"
 #include "ui/screens/title_hud/TitleRoot.h"
@@ -56,6 +58,8 @@ void RegisterUiComponents()
     ComponentRegistry::Register<MaintenancePanel>("MaintenancePanel");
     ComponentRegistry::Register<VersionUpPanel>("VersionUpPanel");
     ComponentRegistry::Register<AngelPanel>("AngelPanel");
+    ComponentRegistry::Register<NumInputPanel>("NumInputPanel");
+    ComponentRegistry::Register<SaveGaugePanel>("SaveGaugePanel");
     ComponentRegistry::Register<SliderGauge>("SliderGauge");
     ComponentRegistry::Register<SpriteGauge>("SpriteGauge");
     ComponentRegistry::Register<AllianceManager>("AllianceManager");

@@ -18,6 +18,7 @@
 #include "platform/engine/Object.h"
 #include "ui/framework/root/AbstractPanel.h"
 #include "ui/screens/title_hud/AlertPanel.h"
+#include "ui/screens/title_hud/NumInputPanel.h"
 #include "world/AchievementData.h"
 
 namespace engine {
@@ -222,6 +223,13 @@ public:
     engine::GameObject* AddAnimatorPanel(AnimatorType type, AbstractPanel::CloseDelegate closed,
                                          std::vector<AnimatorCallback> callbacks);
     void CloseEffectPanel();
+
+    // ---- Input dialogs and the save gauge ----
+
+    engine::GameObject* AddNumInputPanel(NumInputPanel::Mode mode, int32_t haveNum, int32_t now, int32_t max,
+                                         float magnitude, int32_t totalMax, NumInputPanel::CalcCallback calcCallback,
+                                         NumInputPanel::FinishDelegate finishDelegate);
+    engine::GameObject* AddSaveGaugePanel(bool server);
 
     // ---- Guides ----
 

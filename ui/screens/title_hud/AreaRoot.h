@@ -7,6 +7,8 @@
 
 namespace kingdom {
 
+class AnimalData;
+
 class AreaRoot : public AbstractRoot {
 public:
     std::string_view TypeName() const override { return "AreaRoot"; }
@@ -17,6 +19,12 @@ public:
     void StartMisisonProgressAnimation()
     {
         // pending: the field HUD's mission button ("AreaMainPanel")
+    }
+
+    // Opens the conversation screen of the two.
+    void AddTalkPanel(AnimalData* /*from*/, AnimalData* /*to*/)
+    {
+        // pending: the conversation screen ("TalkPanel")
     }
 
     // Opens the field HUD.

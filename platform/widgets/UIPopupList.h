@@ -1,0 +1,53 @@
+// UIPopupList: a drop-down of text items, each with a data object; announces a changed value to its change list.
+#pragma once
+
+#include <any>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Component.h"
+#include "platform/widgets/WidgetHandler.h"
+
+namespace engine {
+
+// Fields: {"items": ["..."], "value": "...", "position": "Auto|Above|Below",
+//          "onChange": [{"target", "method"}]}.
+class UIPopupList : public Component {
+public:
+    enum class Position { Auto = 0, Above = 1, Below = 2 };
+
+    std::string_view TypeName() const override { return "UIPopupList"; }
+    void ReadFields(const nlohmann::ordered_json& fields) override;
+
+    const std::vector<std::string>& Items() const { return items; }
+    const std::vector<std::any>& ItemData() const { return itemData; }
+    void AddItem(std::string text, std::any data = {});
+    void Clear();
+
+    // The shown value (none before one was set).
+    const std::optional<std::string>& Value() const { return value; }
+    // Shows the value; when it differs from the shown one the change list runs, with this list
+    // as Current() meanwhile. An equal value announces nothing.
+    void SetValue(std::string newValue);
+    // The data of the item whose text is the shown value; empty when none.
+    std::any SelectedData() const;
+
+    Position OpenPosition() const { return position; }
+    void SetOpenPosition(Position p) { position = p; }
+
+    // The list announcing a change right now; null outside an announcement.
+    static UIPopupList* Current() { return current; }
+
+    // Run in order by a change of value.
+    std::vector<WidgetHandler> OnChange;
+
+private:
+    std::vector<std::string> items;
+    std::vector<std::any> itemData;
+    std::optional<std::string> value;
+    Position position = Position::Auto;
+    static UIPopupList* current;
+};
+
+} // namespace engine

@@ -1,0 +1,149 @@
+// Tests of the travellers: departures one a day, reused departed travellers, commoners crowded out into the taverns, migrant codes and the player's stay.
+#include <gtest/gtest.h>
+
+#include "people/HumanDataTestAccess.h"
+
+#include "people/HumanData.h"
+#include "people/ProfileData.h"
+#include "society/CompanyData.h"
+#include "society/CompanyTraveler.h"
+#include "testing/WorldFixture.h"
+#include "world/AreaData.h"
+#include "world/WorldData.h"
+
+namespace kingdom {
+namespace {
+using Group = HumanData::Group;
+using Sex = ProfileData::SexCode;
+
+class CompanyTravelerTest : public testing::WorldFixture {
+protected:
+    void SetUp() override
+    {
+        WorldFixture::SetUp();
+        travelers = WorldData::Companys()->Traveler.get();
+        ASSERT_NE(travelers, nullptr);
+    }
+
+    std::shared_ptr<HumanData> Citizen(const std::string& name, int32_t age, Group group = Group::People)
+    {
+        auto man = AddCitizen(name, nextFamily++, age * 30 + 3);
+        man->Profile()->IncDay();
+        man->SetCompany(group);
+        return man;
+    }
+
+    CompanyTraveler* travelers = nullptr;
+    uint32_t nextFamily = 900;
+};
+
+TEST_F(CompanyTravelerTest, OnlyTheFirstEndedStayLeavesEachDay)
+{
+    auto first = Citizen("First", 8, Group::Traveler);
+    auto second = Citizen("Second", 8, Group::Traveler);
+    auto staying = Citizen("Staying", 8, Group::Traveler);
+    travelers->setLeftTravel(first, 1);
+    travelers->setLeftTravel(second, 1);
+    travelers->setLeftTravel(staying, 5);
+
+    EXPECT_EQ(travelers->GoodBye(), first->FullName());
+    ASSERT_EQ(travelers->DebugCountMeibo(), 2);
+    EXPECT_EQ(travelers->LeftTravel()[0].Left(), 0) << "the second waits a day";
+    EXPECT_EQ(travelers->GoodBye(), second->FullName());
+    EXPECT_EQ(travelers->DebugCountMeibo(), 1);
+    EXPECT_EQ(travelers->LeftTravel()[0].Left(), 3);
+    EXPECT_EQ(travelers->GoodBye(), std::nullopt);
+}
+
+TEST_F(CompanyTravelerTest, ThePlayerFallsIllInsteadOfLeaving)
+{
+    auto player = Citizen("Player", 6, Group::Traveler);
+    HumanData::SetPlayerId(player->ManId());
+    travelers->setLeftTravel(player, 1);
+    EXPECT_EQ(travelers->LeftDayTravelerPC(), 1);
+    EXPECT_EQ(travelers->GoodBye(), player->FullName());
+    EXPECT_TRUE(player->IsCriticalCondition());
+    EXPECT_EQ(travelers->DebugCountMeibo(), 1) << "the player's stay stays";
+    EXPECT_EQ(WorldData::FindHuman(player->ManId()), player);
+    travelers->CleanOldTravelPC();
+    EXPECT_EQ(travelers->DebugCountMeibo(), 0);
+    EXPECT_EQ(travelers->LeftDayTravelerPC(), -1);
+}
+
+TEST_F(CompanyTravelerTest, MoreThanThreeDepartedTravellersAreReused)
+{
+    for (const int dead : {3, 4}) {
+        SCOPED_TRACE(dead);
+        WorldData::Reset();
+        WorldData::SetSaveData(std::make_shared<SaveInfo>());
+        WorldData::SetCompanys(std::make_shared<CompanyData>());
+        travelers = WorldData::Companys()->Traveler.get();
+        std::vector<uint32_t> departed;
+        for (int i = 0; i < dead; ++i) {
+            auto man = Citizen("Gone" + std::to_string(i), 9, Group::Traveler);
+            Kill(man);
+            departed.push_back(man->ManId());
+        }
+        const std::shared_ptr<HumanData> came = travelers->Welcome(Sex::Female);
+        ASSERT_NE(came, nullptr) << "every tavern is free";
+        const bool reused = std::find(departed.begin(), departed.end(), came->ManId()) != departed.end();
+        EXPECT_EQ(reused, dead == 4);
+        EXPECT_TRUE(came->IsLiving());
+        EXPECT_TRUE(came->IsTraveler());
+        ASSERT_EQ(travelers->DebugCountMeibo(), 1);
+        EXPECT_GE(travelers->LeftTravel()[0].Left(), 10);
+        EXPECT_LE(travelers->LeftTravel()[0].Left(), 14);
+    }
+}
+
+TEST_F(CompanyTravelerTest, MigrantCodesAreExactly28PlainCharacters)
+{
+    const struct {
+        std::string code;
+        bool ok;
+    } cases[] = {
+        {std::string(28, 'a'), true},
+        {std::string(27, 'a'), false},
+        {std::string(29, 'a'), false},
+        {"", false},
+        {std::string(27, 'a') + "\xF0\x9F\x98\x80", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(CompanyTraveler::CheckMakeGuestPassword(c.code), c.ok) << c.code;
+    }
+}
+
+TEST_F(CompanyTravelerTest, CrowdedOutCommonersComeFromTheLargestAgeGroups)
+{
+    // 5 aged 6, 8 aged 7 and 3 aged 8: ages 6 and 7 are candidates, age 7 first.
+    struct Case {
+        const char* what;
+        bool sevensFit, sixesFit;
+        int32_t expectAge;
+    };
+    for (const Case& c : {Case{"all fit", true, true, 7}, Case{"no seven fits", false, true, 6},
+                          Case{"no six or seven fits", false, false, -1}}) {
+        SCOPED_TRACE(c.what);
+        WorldData::Reset();
+        WorldData::SetSaveData(std::make_shared<SaveInfo>());
+        WorldData::SetCompanys(std::make_shared<CompanyData>());
+        travelers = WorldData::Companys()->Traveler.get();
+        for (const auto& [age, count, fits] : {std::tuple{6, 5, c.sixesFit}, std::tuple{7, 8, c.sevensFit}, std::tuple{8, 3, true}}) {
+            for (int i = 0; i < count; ++i) {
+                Citizen("Age" + std::to_string(age) + "_" + std::to_string(i), age, fits ? Group::People : Group::Knight);
+            }
+        }
+        const std::shared_ptr<HumanData> gone = travelers->People2Travel();
+        if (c.expectAge < 0) {
+            EXPECT_EQ(gone, nullptr);
+            continue;
+        }
+        ASSERT_NE(gone, nullptr);
+        EXPECT_EQ(gone->Age(), c.expectAge);
+        EXPECT_TRUE(gone->IsTraveler());
+        EXPECT_EQ(travelers->LeftTravel().back().Left(), 1);
+    }
+}
+
+} // namespace
+} // namespace kingdom

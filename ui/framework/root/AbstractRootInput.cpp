@@ -1,0 +1,19 @@
+// AbstractRoot: the openers of the count dialog and the save gauge.
+#include "ui/framework/root/AbstractRoot.h"
+
+#include "ui/screens/title_hud/SaveGaugePanel.h"
+
+namespace kingdom {
+
+engine::GameObject* AbstractRoot::AddNumInputPanel(NumInputPanel::Mode mode, int32_t haveNum, int32_t now, int32_t max,
+                                                   float magnitude, int32_t totalMax,
+                                                   NumInputPanel::CalcCallback calcCallback,
+                                                   NumInputPanel::FinishDelegate finishDelegate)
+{
+    return AddPlainPanel<NumInputPanel>("NumInputPanel", mode, haveNum, now, max, magnitude, totalMax,
+                                        std::move(calcCallback), std::move(finishDelegate));
+}
+
+engine::GameObject* AbstractRoot::AddSaveGaugePanel(bool server) { return AddPlainPanel<SaveGaugePanel>("SaveGaugePanel", server); }
+
+} // namespace kingdom
