@@ -10,15 +10,21 @@
 #include "core/system/AppSettings.h"
 #include "core/system/EngineChange.h"
 #include "core/system/GameSystem.h"
+#include "core/util/EnumUtility.h"
 #include "master/MasterCheckRequest.h"
+#include "platform/codec/Json.h"
 #include "platform/engine/PlayerPrefs.h"
+#include "server/account/CreateRequest.h"
 #include "server/account/LoginRequest.h"
 #include "platform/engine/Random.h"
 #include "platform/net/Network.h"
 #include "platform/widgets/UIInput.h"
 #include "platform/widgets/UILabel.h"
+#include "testing/GameFixture.h"
+#include "testing/SmallKingdom.h"
 #include "testing/UiHelper.h"
 #include "testing/devserver/DevServerState.h"
+#include "testing/devserver/ScriptRegistry.h"
 #include "testing/devserver/ScriptReply.h"
 #include "testing/devserver/ServerGameFixture.h"
 #include "ui/framework/root/AbstractRoot.h"
@@ -91,6 +97,46 @@ protected:
             const auto& loading = fixture.Game().System()->loadingSceneName();
             return loading && *loading == "CharacterCreate";
         });
+    }
+
+    // The account "saver" (stored on the device) saves a small kingdom to the server; the server
+    // then hands that copy to whichever account asks for its copy.
+    void ServeASavedPlayer()
+    {
+        auto create = HttpRequest::Make<CreateRequest>("saver", "secret", nullptr, nullptr);
+        ASSERT_TRUE(fixture.RunUntil([&] { return create->IsFinished(); }));
+        ASSERT_FALSE(create->IsError());
+        kingdom::testing::MakeSmallKingdom(20240614);
+        GameSystem* gs = fixture.Game().System();
+        bool saved = false;
+        gs->StartSaveProc([&] { saved = true; }, nullptr, true, false);
+        ASSERT_TRUE(fixture.RunUntil([&] { return !gs->IsNowSaving(); }));
+        ASSERT_TRUE(saved);
+        ASSERT_FALSE(FileSystem::IsFirstPlay()) << "the local save was written too";
+        engine::JsonValue copy = engine::JsonValue::object();
+        for (const auto& call : fixture.Server().Received()) {
+            if (call.script == "save2.php") {
+                const auto files = engine::Json::Parse(devserver::ParamText(call.params, "savedata").value_or(""));
+                ASSERT_TRUE(files && files->is_object());
+                copy.update(*files);
+            }
+        }
+        fixture.Server().Register("recov2.php", devserver::ScriptAccess::User,
+                                  [copy](const devserver::ScriptCall&, devserver::DevServerState&) {
+                                      return devserver::ScriptReply::Ok(copy);
+                                  });
+        engine::PlayerPrefs::SetInt(TitlePanel::keySizeAlert, 1);
+        WorldData::InitialCleanupWorldData();
+    }
+    // Removes the local world, and the stored account when asked (the next login is the guest's).
+    void DropLocalWorld(bool dropAccount)
+    {
+        FileSystem::Current()->DeleteLocalSaveData(true);
+        if (dropAccount) {
+            FileSystem::Current()->DeleteFile(WorldData::FileNameAccount);
+        }
+        WorldData::CacheClear();
+        NotFirstPlay();
     }
 
     int Calls(std::string_view script)
@@ -248,7 +294,54 @@ TEST_F(TitlePanelTest, ElevenFailedLoginsOpenTheAccountPanelWhereAlreadyLoginOff
     EXPECT_EQ(logins(), 13);
 }
 
-TEST_F(TitlePanelTest, AGuestWhoseServerCopyHoldsAPlayerChoosesNewOrLoadAndARecoveryFaultIsNoNewGame)
+TEST_F(TitlePanelTest, AGuestWhoseServerCopyHoldsAPlayerChoosesANewGameOrTheLoad)
+{
+    ServeASavedPlayer();
+    // A new game drops the restored world and goes to character creation.
+    DropLocalWorld(true);
+    Title()->ScreenButtonClick();
+    ASSERT_TRUE(WaitAlert(SystemText::LoginFromLocalAccountConfirm));
+    EXPECT_TRUE(Title()->IsEmptyLocalAccount());
+    EXPECT_EQ(Title()->State(), State::Finished);
+    EXPECT_EQ(Calls("recov2.php"), 1);
+    ASSERT_TRUE(Press(SystemText::ButtonNewGame));
+    EXPECT_TRUE(FileSystem::IsFirstPlay()) << "the restored world is deleted";
+    ASSERT_TRUE(ToCharacterCreate());
+    ASSERT_TRUE(WaitReload());
+
+    // The load keeps the restored world and loads the user tables.
+    DropLocalWorld(true);
+    Title()->ScreenButtonClick();
+    ASSERT_TRUE(WaitAlert(SystemText::LoginFromLocalAccountConfirm));
+    ASSERT_TRUE(Press(SystemText::ButtonLoadGame));
+    EXPECT_EQ(Title()->State(), State::LoadUserData);
+    EXPECT_FALSE(FileSystem::IsFirstPlay());
+    EXPECT_TRUE(WorldData::IsLoadSaveDataFromServer());
+}
+
+TEST_F(TitlePanelTest, AStoredAccountLoadsItsServerCopyWithoutAQuestion)
+{
+    ServeASavedPlayer();
+    DropLocalWorld(false);
+    Title()->ScreenButtonClick();
+    ASSERT_TRUE(WaitState(State::LoadUserData));
+    EXPECT_FALSE(Title()->IsEmptyLocalAccount());
+    EXPECT_EQ(Calls("recov2.php"), 1);
+    EXPECT_TRUE(WorldData::IsLoadSaveDataFromServer());
+    EXPECT_EQ(UiHelper::TopAlert(), nullptr) << "no new-or-load question";
+}
+
+TEST_F(TitlePanelTest, APlayerInTheLocalWorldNeedsNoServerCopy)
+{
+    ServeASavedPlayer();
+    Title()->ScreenButtonClick();
+    ASSERT_TRUE(WaitState(State::LoadUserData));
+    EXPECT_FALSE(Title()->IsEmptyLocalAccount());
+    EXPECT_EQ(Calls("recov2.php"), 0);
+    EXPECT_FALSE(WorldData::IsLoadSaveDataFromServer());
+}
+
+TEST_F(TitlePanelTest, ARecoveryFaultShowsTheErrorAndStartsNoNewGame)
 {
     NotFirstPlay();
     engine::PlayerPrefs::SetInt(TitlePanel::keySizeAlert, 1);
@@ -347,6 +440,62 @@ TEST_F(TitlePanelTest, TheVersionShowsTheThirdWordAndTheTipsComeFromTheTextWithL
     const std::string tip = Title()->BaloonText();
     EXPECT_FALSE(tip.empty()) << "the first running frame shows a tip";
     EXPECT_EQ(tip.find("\\n"), std::string::npos);
+}
+
+TEST_F(TitlePanelTest, ClearingTheDataCacheKeepsTheWorldAndClearingAllDropsItAndTheAccount)
+{
+    NotFirstPlay();
+    auto stored = HttpRequest::Make<CreateRequest>("keeper", "secret", nullptr, nullptr);
+    ASSERT_TRUE(fixture.RunUntil([&] { return stored->IsFinished(); }));
+    ASSERT_FALSE(stored->IsError());
+    const uint8_t byte = 1;
+    ASSERT_TRUE(FileSystem::Current()->WriteFile("c_item", std::span(&byte, 1)));
+
+    Title()->startCacheClearButtonClick();
+    ASSERT_TRUE(WaitReload());
+    EXPECT_FALSE(FileSystem::Current()->IsFileExists("c_item"));
+    EXPECT_FALSE(FileSystem::IsFirstPlay());
+    EXPECT_TRUE(WorldData::LoadLocalAccount()) << "the stored account is kept";
+
+    Title()->startSaveClearButtonClick();
+    ASSERT_TRUE(WaitReload());
+    EXPECT_TRUE(FileSystem::IsFirstPlay());
+    EXPECT_FALSE(WorldData::LoadLocalAccount()) << "the next start logs in as a guest";
+}
+
+// Every system text the title road, the account screens and the maintenance scenes show has its
+// English text, without an unconverted line code, and the formatted ones take their value.
+TEST(TitleTextsTest, EveryTextTheTitleScreensShowIsInTheEnglishTable)
+{
+    kingdom::testing::GameFixture game;
+    ASSERT_TRUE(game.Booted());
+    const SystemText shown[] = {
+        SystemText::AccountInputFinished, SystemText::AccountInputLoginFromLocalAccountConfirm,
+        SystemText::AccountInputNameEmpty, SystemText::AccountInputNameIllegalCharacter,
+        SystemText::AccountInputNameLimit, SystemText::AccountInputNameOverlap,
+        SystemText::AccountInputNewPasswordMismatch, SystemText::AccountInputOldPasswordMismatch,
+        SystemText::AccountInputPasswordEmpty, SystemText::AccountInputPasswordIllegalCharacter,
+        SystemText::AccountInputPasswordLimit, SystemText::AccountSetting, SystemText::AlertDownloadSize,
+        SystemText::AreYouSureRemoveAccountMsg, SystemText::AreYouSureRemoveAccountTitle,
+        SystemText::AssetCacheClearConfirm, SystemText::AssetCacheClearConfirm8018, SystemText::Back,
+        SystemText::ButtonDetails, SystemText::ButtonLoadGame, SystemText::ButtonNewGame,
+        SystemText::CacheClearConfirm, SystemText::CacheClearStart, SystemText::CannotRemoveAccountMsg,
+        SystemText::CannotRemoveAccountTitle, SystemText::Close, SystemText::CommunicationError, SystemText::Login,
+        SystemText::LoginError, SystemText::LoginFromLocalAccountConfirm, SystemText::LoginPowConfirm,
+        SystemText::MaintenanceMessage1, SystemText::MaintenanceMessage2, SystemText::No,
+        SystemText::NotWifiWarning, SystemText::NowLoadingGameData, SystemText::NowLoadingGraphics, SystemText::OK,
+        SystemText::RemoveAccountFailed, SystemText::RemoveAccountSuccess, SystemText::SaveClearConfirm,
+        SystemText::TitleNoticeDetails, SystemText::VersionUpMessage, SystemText::Yes,
+    };
+    for (SystemText id : shown) {
+        const std::optional<std::string> text = SystemTextExt::GetText(id);
+        ASSERT_TRUE(text && !text->empty()) << EnumUtility::GetName(id);
+        EXPECT_EQ(text->find('\\'), std::string::npos) << EnumUtility::GetName(id);
+    }
+    for (SystemText id : {SystemText::AccountInputNameLimit, SystemText::AccountInputPasswordLimit,
+                          SystemText::MaintenanceMessage1}) {
+        EXPECT_NE(SystemTextExt::GetText(id)->find("{0}"), std::string::npos) << EnumUtility::GetName(id);
+    }
 }
 
 } // namespace
