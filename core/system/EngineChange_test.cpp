@@ -1,8 +1,13 @@
 // Tests of the engine-change question: a first start counts as the previous engine's bundles, and storing ends the question.
 #include "core/system/EngineChange.h"
 
-#include <gtest/gtest.h>
+#include <filesystem>
+#include <string>
 
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "platform/engine/Application.h"
 #include "platform/engine/PlayerPrefs.h"
 
 namespace kingdom {
@@ -10,8 +15,22 @@ namespace {
 
 class EngineChangeTest : public ::testing::Test {
 protected:
-    void SetUp() override { engine::PlayerPrefs::Reset(); }
-    void TearDown() override { engine::PlayerPrefs::Reset(); }
+    // The preferences live in a folder of this test's own.
+    void SetUp() override
+    {
+        folder = std::filesystem::temp_directory_path() / ("kingdom_engine_change_" + std::to_string(::getpid()));
+        std::filesystem::create_directories(folder);
+        engine::Application::SetPersistentDataPath(folder.string());
+        engine::PlayerPrefs::Reset();
+    }
+    void TearDown() override
+    {
+        engine::PlayerPrefs::Reset();
+        engine::Application::SetPersistentDataPath("");
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }
+    std::filesystem::path folder;
 };
 
 TEST_F(EngineChangeTest, AFirstStartAsksOnceAndStoringTheRunningVersionEndsTheQuestion)
