@@ -9,8 +9,10 @@
 
 #include "app/DayChangeAnswers.h"
 #include "app/EventAnswers.h"
+#include "core/system/AppSettings.h"
 #include "core/system/CoreComponents.h"
 #include "core/system/GameSystem.h"
+#include "core/util/UtilityComponents.h"
 #include "field/FieldComponents.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
@@ -18,7 +20,10 @@
 #include "platform/engine/Random.h"
 #include "platform/engine/Runtime.h"
 #include "platform/engine/Scene.h"
+#include "platform/net/Http.h"
 #include "server/account/GooglePlayZeroTapSignIn.h"
+#include "testing/ScriptPlayer.h"
+#include "testing/devserver/DevServer.h"
 
 namespace kingdom {
 
@@ -73,8 +78,34 @@ int GameApp::Run()
     }
     engine::Random::InitState(options.seed);
 
+    std::optional<testing::ScriptPlayer> player;
+    if (!options.scriptFile.empty()) {
+        auto lines = testing::ScriptPlayer::ReadLines(options.scriptFile);
+        if (!lines) {
+            status("error: the script '" + options.scriptFile + "' cannot be read");
+            return 1;
+        }
+        player.emplace(std::move(*lines), status);
+        status("script: " + std::to_string(player->StepCount()) + " steps from " + options.scriptFile);
+    }
+
+    // The development server lives until the game has stopped.
+    std::unique_ptr<devserver::DevServer> server;
+    if (options.embeddedServer) {
+        server = std::make_unique<devserver::DevServer>();
+        if (!server->Start()) {
+            status("error: the development server did not start: " + server->Error());
+            return 1;
+        }
+        const std::string base = server->BaseUrl();
+        AppSettings::SetAppServerUrl(base);
+        AppSettings::SetAssetServerUrls({base + "cache/", base + "nocache/"});
+        status("server: development server at " + base);
+    }
+
     // Component factories by type name, before any scene data is read.
     RegisterCoreComponents();
+    RegisterUtilityComponents();
     RegisterFieldComponents();
 
     engine::Runtime runtime;
@@ -91,6 +122,7 @@ int GameApp::Run()
     const auto frameDuration = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
         std::chrono::duration<double>(options.frameSeconds));
     int64_t frame = 0;
+    int exitCode = 0;
     // The sign-in state as last reported: none yet, busy (the start-up waits) or idle.
     enum class SignIn { Unknown, Busy, Idle } signIn = SignIn::Unknown;
     while ((options.frames == 0 || frame < options.frames) && !engine::Application::IsQuitRequested()) {
@@ -101,6 +133,14 @@ int GameApp::Run()
         } else if (!busy && signIn != SignIn::Idle) {
             status("sign-in: idle at frame " + std::to_string(frame + 1));
             signIn = SignIn::Idle;
+        }
+        if (player) {
+            const testing::ScriptPlayer::Status step = player->Step(runtime);
+            if (step != testing::ScriptPlayer::Status::Running) {
+                exitCode = step == testing::ScriptPlayer::Status::Done ? 0 : 1;
+                status(exitCode == 0 ? "script: done" : "script: failed");
+                break;
+            }
         }
         runtime.Step(options.frameSeconds);
         ++frame;
@@ -113,13 +153,20 @@ int GameApp::Run()
         if (options.realtime) {
             next += frameDuration;
             std::this_thread::sleep_until(next);
+        } else if (player) {
+            // A script waits on the server: its transfers need a little real time between frames.
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
     }
     status("frames run: " + std::to_string(frame));
     runtime.Quit();
     engine::PlayerPrefs::Save();
+    engine::Http::Reset();
+    if (server) {
+        server->Stop();
+    }
     status("stopped");
-    return 0;
+    return exitCode;
 }
 
 } // namespace kingdom

@@ -15,6 +15,10 @@ struct GameAppOptions {
     std::string dataFolder;
     int32_t seed = 0;
     bool seedGiven = false;
+    // Starts the development server in this process on a free loopback port and plays against it.
+    bool embeddedServer = false;
+    // A file of player steps to play; the run ends when they are done (exit 0) or one fails (exit 1).
+    std::string scriptFile;
 };
 
 class GameApp {

@@ -34,6 +34,17 @@ expect "settings file missing" "the file does not exist" --settings "$work/missi
 expect "settings file not JSON" "the file is not JSON" --settings "$work/broken.json" --frames 1
 expect "data folder under a file" "cannot be made" --data "$work/plain_file/x" --frames 1
 
+# The title road of the autoplay script against the development server started in the process.
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+if "$app" --data "$work/play" --seed 1 --script "$root/scripts/autoplay/title.txt" >"$work/out" 2>"$work/err" &&
+    grep -qF "script: done" "$work/out"; then
+    echo "ok: autoplay title road"
+else
+    echo "FAILED: autoplay title road"
+    sed 's/^/  stdout: /' "$work/out"
+    failed=$((failed + 1))
+fi
+
 if [ "$failed" -ne 0 ]; then
     exit 1
 fi

@@ -21,7 +21,8 @@ int main(int argc, char** argv)
     std::string serverUrl;
     cli.add_option("--server", serverUrl,
                    "Base address of the game server, e.g. http://127.0.0.1:18080/ for a kingdom-devserver "
-                   "(default: the settings file's app_server_url)");
+                   "(default: a development server started in this process)");
+    cli.add_option("--script", options.scriptFile, "A file of player steps to play (one a line)")->check(CLI::ExistingFile);
     std::string logLevel = "error";
     cli.add_option("--log-level", logLevel, "Least level of the game's log shown on standard error")
         ->check(CLI::IsMember({"log", "warning", "error"}));
@@ -40,6 +41,7 @@ int main(int argc, char** argv)
         return 1; // the log has said why
     }
 
+    options.embeddedServer = serverUrl.empty();
     if (!serverUrl.empty()) {
         if (serverUrl.back() != '/') {
             serverUrl += '/';

@@ -179,6 +179,8 @@ public:
         }
     }
     static const std::vector<uint32_t>& QuestList() { return questList; }
+    // Forgets the quests waiting to be guided (a return to the title).
+    static void ResetQuestList() { questList.clear(); }
 
     // The class-wide state back to its start (tests).
     static void ResetClassState()

@@ -10,6 +10,7 @@
 
 #include "core/system/AppSettings.h"
 #include "core/system/CoreComponents.h"
+#include "core/system/EngineChange.h"
 #include "core/system/GameSystem.h"
 #include "core/util/UtilityComponents.h"
 #include "platform/device/ConnectivityManager.h"
@@ -38,8 +39,12 @@ class GameFixture {
 public:
     static constexpr float FrameSeconds = 1.0f / 30.0f;
 
+    // What the device's bundle cache holds at boot: bundles of this engine, or nothing stored yet
+    // (a first start, which the title meets with the asset-cache question).
+    enum class Bundles { ThisEngine, FirstStart };
+
     // Boots the scene (normally "Boot"); Booted() tells whether it loaded.
-    explicit GameFixture(const std::string& firstScene = "Boot")
+    explicit GameFixture(const std::string& firstScene = "Boot", Bundles bundles = Bundles::ThisEngine)
     {
         static int serial = 0;
         dataFolder = std::filesystem::temp_directory_path() /
@@ -47,6 +52,10 @@ public:
         std::filesystem::create_directories(dataFolder);
         ResetState();
         engine::Application::SetPersistentDataPath(dataFolder.string());
+        if (bundles == Bundles::ThisEngine) {
+            engine::PlayerPrefs::SetString(EngineChange::EngineVersionForAssetBundle, EngineChange::knownEngineVersions.front());
+            engine::PlayerPrefs::Save();
+        }
         // The development settings (cipher key, server addresses) that the app reads at start.
         AppSettings::Load(AppSettings::DefaultPath());
         RegisterCoreComponents();

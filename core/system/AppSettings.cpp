@@ -17,6 +17,8 @@ std::string AppSettings::cipherKey;
 std::string AppSettings::appServerUrl;
 std::vector<std::string> AppSettings::assetServerUrls;
 std::string AppSettings::webServerUrl;
+std::string AppSettings::storeUrl;
+std::string AppSettings::forceLoginKey;
 std::string AppSettings::guestPassword;
 
 namespace {
@@ -65,6 +67,9 @@ bool AppSettings::Load(const std::string& path)
     auto app = engine::Json::GetString(*root, "app_server_url");
     auto web = engine::Json::GetString(*root, "web_server_url");
     auto guest = engine::Json::GetString(*root, "guest_password");
+    // Optional: the app's page in the device's store and the key of a forced login.
+    auto store = engine::Json::GetString(*root, "store_url");
+    auto forceLogin = engine::Json::GetString(*root, "force_login_key");
     const engine::JsonValue* assets = engine::Json::GetArray(*root, "asset_server_urls");
     for (const auto& [name, found] : {std::pair{"cipher_key", key.has_value()}, std::pair{"app_server_url", app.has_value()},
                                       std::pair{"web_server_url", web.has_value()},
@@ -97,6 +102,8 @@ bool AppSettings::Load(const std::string& path)
     appServerUrl = std::move(*app);
     webServerUrl = std::move(*web);
     guestPassword = std::move(*guest);
+    storeUrl = store.value_or("");
+    forceLoginKey = forceLogin.value_or("");
     assetServerUrls = std::move(assetUrls);
     loaded = true;
     return true;
@@ -115,6 +122,8 @@ void AppSettings::Reset()
     assetServerUrls.clear();
     webServerUrl.clear();
     guestPassword.clear();
+    storeUrl.clear();
+    forceLoginKey.clear();
 }
 
 } // namespace kingdom

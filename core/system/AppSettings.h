@@ -14,6 +14,8 @@ namespace kingdom {
 //   "asset_server_urls" the two base addresses of the asset server (cache enabled, cache disabled)
 //   "web_server_url"    base address of the web pages
 //   "guest_password"    the password of the guest account known to the server
+//   "store_url"         optional: the app's page in the device's store
+//   "force_login_key"   optional: the key that asks the server to end another device's session
 // The repository ships only the development settings (testing/dev_settings.json); a production
 // build supplies its own file. The key is never written to the log.
 class AppSettings {
@@ -32,6 +34,9 @@ public:
     static const std::vector<std::string>& AssetServerUrls() { return assetServerUrls; }
     static const std::string& WebServerUrl() { return webServerUrl; }
     static const std::string& GuestPassword() { return guestPassword; }
+    // Empty when the file names none.
+    static const std::string& StoreUrl() { return storeUrl; }
+    static const std::string& ForceLoginKey() { return forceLoginKey; }
 
     // Point the game at another server (the development server on a free port, for example);
     // nothing else changes, the loaded mark included.
@@ -51,6 +56,8 @@ private:
     static std::vector<std::string> assetServerUrls;
     static std::string webServerUrl;
     static std::string guestPassword;
+    static std::string storeUrl;
+    static std::string forceLoginKey;
 };
 
 } // namespace kingdom

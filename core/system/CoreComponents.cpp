@@ -9,6 +9,7 @@
 #include "core/system/GameSystem.h"
 #include "core/system/Startup.h"
 #include "events/ScheduleSystem.h"
+#include "platform/device/WebView.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/net/HttpPoller.h"
 #include "server/account/GooglePlayZeroTapSignIn.h"
@@ -33,6 +34,7 @@ void RegisterCoreComponents()
     ComponentRegistry::Register<ScheduleSystem>("ScheduleSystem");
     ComponentRegistry::Register<GooglePlayZeroTapSignIn>("GooglePlayZeroTapSignIn");
     ComponentRegistry::Register<LobiWrapper>("LobiWrapper");
+    ComponentRegistry::Register<engine::WebView>("WebViewObject");
     RegisterUiComponents();
 }
 

@@ -22,4 +22,18 @@ bool EngineChange::IsCleanCacheEngine()
     return true;
 }
 
+bool EngineChange::IsChangeEngine(bool isSaveEnable)
+{
+    const std::string key(EngineVersionForAssetBundle);
+    const std::string stored = engine::PlayerPrefs::GetString(key, std::string(knownEngineVersions.back()));
+    if (stored.empty() || stored == knownEngineVersions.front()) {
+        return false;
+    }
+    if (isSaveEnable) {
+        engine::PlayerPrefs::SetString(key, std::string(knownEngineVersions.front()));
+        engine::PlayerPrefs::Save();
+    }
+    return true;
+}
+
 } // namespace kingdom

@@ -22,6 +22,10 @@ public:
     // On the first call for the running engine version on this device: clears the bundle caches,
     // remembers that in the preference store and returns true; afterwards false.
     static bool IsCleanCacheEngine();
+    // Whether the stored engine version of the bundles (the previous release's when none is
+    // stored) is a different, non-empty one; with isSaveEnable such a difference is then replaced
+    // by the running version and the store flushed.
+    static bool IsChangeEngine(bool isSaveEnable);
     static std::string GetAssetBundleFolder() { return std::string(assetBundleFolder); }
 };
 

@@ -51,6 +51,14 @@ public:
     KINGDOM_ENUM_IN_CLASS(HttpErrorCode, int32_t, KINGDOM_GAME_SYSTEM_HTTP_ERROR_CODE)
 #undef KINGDOM_GAME_SYSTEM_HTTP_ERROR_CODE
 
+    // The kinds of web page the game links to.
+#define KINGDOM_GAME_SYSTEM_URL_TYPE(X)                                                               \
+    X(None, 0) X(AppDownload, 1) X(Regal, 2) X(TermsOfService, 3) X(ProductionStaff, 4) X(Contact, 5) \
+    X(WhatsNew, 6) X(ItemDetails, 7) X(CostumeGachaInfo, 8) X(FightGachaInfo, 9) X(InteriorGachaInfo, 10) \
+    X(Maintenance, 11)
+    KINGDOM_ENUM_IN_CLASS(URLType, int32_t, KINGDOM_GAME_SYSTEM_URL_TYPE)
+#undef KINGDOM_GAME_SYSTEM_URL_TYPE
+
     using LocalSaveData = kingdom::LocalSaveData;
     using ServerSaveCondition = kingdom::ServerSaveCondition;
 
@@ -220,6 +228,16 @@ public:
     // proc / count, at most 1; now + add, at most 1.
     static float calcStep(int32_t proc, int32_t count);
     static float addStep(float now, float add);
+
+    // ---- Web pages (GameSystemWeb.cpp) ----
+    // AppDownload: the app's store page (none when the settings name none); Regal to Maintenance:
+    // the header + "doc/" + the page file; none for any other kind.
+    static std::optional<std::string> GetURL(URLType type);
+    // The web server's base address and the language folder; the same for every kind.
+    static std::string GetURLHeader(URLType type);
+    // Shows the web view of this object on url inside the safe area below the status bar and
+    // keeps closeDelegate for when the user closes the view; nothing without a web view.
+    void OpenWebView(const std::string& url, std::function<void()> closeDelegate);
 
     // ---- Screen ----
     // True lets the screen sleep by the device's setting; false keeps it lit.

@@ -74,7 +74,21 @@ protected:
             AddUiRoot();
         });
     }
-    void AddUiRoot() { engine::GameObject::Create("UI Root")->AddComponent<AbstractRoot>(); }
+    // A bare root in place of the title's own, whose title road (its alerts, its pause and request
+    // settings) is not what these tests look at.
+    void AddUiRoot()
+    {
+        std::vector<engine::GameObject*> roots;
+        for (engine::GameObject* root : game.Runtime().ActiveScene().Roots()) {
+            if (root->Name() == "UI Root") {
+                roots.push_back(root);
+            }
+        }
+        for (engine::GameObject* root : roots) {
+            engine::DestroyImmediate(root);
+        }
+        engine::GameObject::Create("UI Root")->AddComponent<AbstractRoot>();
+    }
     // Lets a running change fade in and its jump guard run out.
     void SettleJumpGuard() { game.RunUntil([&] { return !gs()->IsNowFade() && !gs()->IsJumpGuard(); }, 120); }
     // Runs until the scene-loaded count reaches the value (a change with its fades).

@@ -19,6 +19,20 @@ void WebView::EvaluateJS(std::string script) { scripts.push_back(std::move(scrip
 
 void WebView::SetMargins(int left, int top, int right, int bottom) { margins = Margins{left, top, right, bottom}; }
 
+bool WebView::Close()
+{
+    if (!shown) {
+        return false;
+    }
+    shown = false;
+    ClosedCallback callback = std::move(onClosed);
+    onClosed = nullptr;
+    if (callback) {
+        callback();
+    }
+    return true;
+}
+
 bool WebView::ReceiveMessage(const std::string& message)
 {
     if (!initCalled) {

@@ -26,6 +26,7 @@ public:
         std::string userAgent; // empty: the default
         bool roundedCorners = false;
     };
+    using ClosedCallback = std::function<void()>;
     struct Margins {
         int left = 0;
         int top = 0;
@@ -53,6 +54,13 @@ public:
     void SetVisibility(bool visible) { shown = visible; }
     bool GetVisibility() const { return shown; }
 
+    // The callback for when the user closes the view (the back key or the view's own close);
+    // replaces the previous one.
+    void SetOnClosed(ClosedCallback callback) { onClosed = std::move(callback); }
+    // The user closes the view: it hides and reports once to the callback kept at that moment.
+    // False when it was not shown.
+    bool Close();
+
     // A page script posts a message; false, delivering nothing, before Init.
     bool ReceiveMessage(const std::string& message);
 
@@ -68,6 +76,7 @@ private:
     std::vector<std::string> scripts;
     Margins margins;
     bool shown = false;
+    ClosedCallback onClosed;
 };
 
 } // namespace engine

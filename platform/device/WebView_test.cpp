@@ -57,5 +57,21 @@ TEST(WebViewTest, PagesAndMessagesArriveThroughTheCallbacks)
     EXPECT_EQ(view->Url(), "https://web.example/qpx04/en/doc/inquiry.html");
 }
 
+TEST(WebViewTest, TheUsersCloseHidesTheViewAndReportsOnce)
+{
+    Runtime runtime;
+    auto* view = GameObject::Create("GameSystem")->AddComponent<WebView>();
+    int closed = 0;
+    view->SetOnClosed([&] { ++closed; });
+    EXPECT_FALSE(view->Close()) << "a hidden view cannot be closed";
+    EXPECT_EQ(closed, 0);
+    view->SetVisibility(true);
+    EXPECT_TRUE(view->Close());
+    EXPECT_FALSE(view->GetVisibility());
+    view->SetVisibility(true);
+    EXPECT_TRUE(view->Close());
+    EXPECT_EQ(closed, 1) << "the callback is used up by the first close";
+}
+
 } // namespace
 } // namespace engine

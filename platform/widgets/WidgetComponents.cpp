@@ -9,6 +9,7 @@
 #include "platform/widgets/BoxCollider.h"
 #include "platform/widgets/UIButton.h"
 #include "platform/widgets/UIGrid.h"
+#include "platform/widgets/UIInput.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UISprite.h"
 #include "platform/widgets/UIPanel.h"
@@ -30,6 +31,7 @@ void RegisterWidgetComponents()
     ComponentRegistry::Register<UIWidget>("UIWidget");
     ComponentRegistry::Register<UISprite>("UISprite");
     ComponentRegistry::Register<UILabel>("UILabel");
+    ComponentRegistry::Register<UIInput>("UIInput");
     ComponentRegistry::Register<UIButton>("UIButton");
     ComponentRegistry::Register<UIToggle>("UIToggle");
     ComponentRegistry::Register<UIGrid>("UIGrid");

@@ -168,9 +168,11 @@ TEST_F(LoadUserDataTest, AStartFromTheServerCopyGivesBackConsumedItemsAndForgets
     const AreaName area = WorldData::PlayerData()->NowArea();
     EXPECT_EQ(WorldData::LoadCurrentAreaName(), area);
     EXPECT_EQ(GameSystem::Instance()->loadingSceneName(), AreaData::GetSceneName(area));
-    ASSERT_TRUE(Idle());
+    // Read before the frames run: without area bundles the field cannot be shown, the game goes
+    // back to the title, and the title's new panel empties the user tables.
     ASSERT_TRUE(User::Item());
     EXPECT_EQ(User::Item()->front()->Count(), 5) << "the consumed pieces are given back";
+    ASSERT_TRUE(Idle());
     EXPECT_EQ(Calls("write.php", "user_item").size(), 1u);
     const auto ranks = Calls("rank.php");
     ASSERT_EQ(ranks.size(), 1u);

@@ -22,7 +22,11 @@ namespace {
 
 class AccountRequestTest : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(fixture.Started()) << fixture.Server().Error(); }
+    void SetUp() override
+    {
+        ASSERT_TRUE(fixture.Started()) << fixture.Server().Error();
+        ASSERT_TRUE(fixture.WaitTitleStarted());
+    }
     template <class T>
     void Finish(const std::shared_ptr<T>& request)
     {

@@ -14,6 +14,8 @@
 #include "server/user/UserServerFixture.h"
 #include "testing/UiHelper.h"
 #include "testing/devserver/MailScripts.h"
+#include "platform/engine/Runtime.h"
+#include "platform/engine/Scene.h"
 #include "ui/framework/root/AbstractRoot.h"
 #include "world/WorldData.h"
 
@@ -187,6 +189,16 @@ TEST_F(AllianceManagerTest, PanelRowsFollowTheList)
             devserver::AddAllianceInvitation(state, me, id);
         }
     });
+    // The test's root in place of the title's own, so that every window opens in it.
+    std::vector<engine::GameObject*> titleRoots;
+    for (engine::GameObject* o : fixture.Game().Runtime().ActiveScene().Roots()) {
+        if (o->Name() == "UI Root") {
+            titleRoots.push_back(o);
+        }
+    }
+    for (engine::GameObject* o : titleRoots) {
+        engine::DestroyImmediate(o);
+    }
     AbstractRoot* root = testing::UiHelper::MakeRoot();
     ASSERT_NE(root, nullptr);
     engine::GameObject* object = root->AddAlliancePanel();

@@ -48,7 +48,11 @@ private:
 
 class HttpRequestTest : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(fixture.Started()) << fixture.Server().Error(); }
+    void SetUp() override
+    {
+        ASSERT_TRUE(fixture.Started()) << fixture.Server().Error();
+        ASSERT_TRUE(fixture.WaitTitleStarted());
+    }
 
     std::shared_ptr<ScriptRequest> Send(std::string file, RequestParams params = {})
     {

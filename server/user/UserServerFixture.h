@@ -26,6 +26,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(fixture.Started()) << fixture.Server().Error();
+        ASSERT_TRUE(fixture.WaitTitleStarted());
         Master::Initialize();
         auto create = HttpRequest::Make<CreateRequest>("player", "secret", nullptr, nullptr);
         ASSERT_TRUE(fixture.RunUntil([&] { return create->IsFinished(); }));

@@ -15,6 +15,9 @@ ScriptReply Login(const ScriptCall& call, DevServerState& state)
     if (!name || !pass) {
         return ScriptReply::Error(ServerCode::BadRequest);
     }
+    if (state.alreadyLoginUntilKey && ParamText(call.params, "login_key") != state.alreadyLoginUntilKey) {
+        return ScriptReply::Plain("already login!");
+    }
     DevAccount* account = nullptr;
     bool generated = false;
     if (*name == "anonymous") {

@@ -44,6 +44,9 @@ public:
     DevServerState(std::string guestPassword, std::string dataDir);
 
     const std::string& GuestPassword() const { return guestPassword; }
+    // Test switch: while set, every login answers "already login!" (the account is busy on another
+    // device) unless it carries this login key, the forced login.
+    std::optional<std::string> alreadyLoginUntilKey;
     // Empty when the server keeps everything in memory only.
     const std::string& DataDir() const { return dataDir; }
 

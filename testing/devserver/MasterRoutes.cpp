@@ -119,7 +119,8 @@ void RegisterMasterRoutes(DevServer& server, std::filesystem::path folder)
 
 std::filesystem::path SampleMasterFolder()
 {
-    return std::filesystem::path(__FILE__).parent_path() / "data" / "master";
+    // The checkout's folder, whatever the working folder of the program that serves it.
+    return KINGDOM_DEV_MASTER_SOURCE;
 }
 
 void RegisterMasterRoutes(DevServer& server)

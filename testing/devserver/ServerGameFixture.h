@@ -10,6 +10,8 @@
 #include "platform/net/Http.h"
 #include "testing/GameFixture.h"
 #include "testing/devserver/DevServer.h"
+#include "ui/framework/root/AbstractRoot.h"
+#include "ui/screens/title_hud/TitlePanel.h"
 
 namespace kingdom::testing {
 
@@ -53,6 +55,18 @@ public:
         return true;
     }
     GameFixture& Game() { return *game; }
+
+    // Runs until the title shows its panel and the panel has run its first frame, which clears the
+    // request queue's user pair: a login or creation made before it would lose its pair.
+    bool WaitTitleStarted()
+    {
+        const bool shown = RunUntil([&] {
+            AbstractRoot* root = game->SceneName() == "Title" ? AbstractRoot::Find() : nullptr;
+            return root && root->FindPanel<TitlePanel>() != nullptr;
+        });
+        game->RunFrames(2);
+        return shown;
+    }
 
 private:
     std::unique_ptr<devserver::DevServer> server;

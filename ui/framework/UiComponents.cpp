@@ -15,8 +15,16 @@
 #include "ui/screens/life_town/AngelPanel.h"
 #include "ui/screens/title_hud/EventPanel.h"
 #include "ui/screens/life_town/GuidePanel.h"
+#include "ui/screens/title_hud/AccountInputPanel.h"
+#include "ui/screens/title_hud/AccountSettingPanel.h"
+#include "ui/screens/title_hud/MaintenanceRoot.h"
+#include "ui/screens/title_hud/NoticeDetailsPanel.h"
 #include "ui/screens/title_hud/NumInputPanel.h"
 #include "ui/screens/title_hud/SaveGaugePanel.h"
+#include "ui/screens/title_hud/TermsOfServicePanel.h"
+#include "ui/screens/title_hud/TitlePanel.h"
+#include "ui/screens/title_hud/TitleRoot.h"
+#include "ui/screens/title_hud/WebPanel.h"
 #include "ui/screens/title_hud/AlertPanel.h"
 #include "ui/screens/title_hud/NowLoadingPanel.h"
 #include "ui/screens/title_hud/SliderGauge.h"
@@ -38,6 +46,18 @@ void RegisterUiComponents()
     ComponentRegistry::Register<AlertPanel>("AlertPanel");
     ComponentRegistry::Register<NowLoadingPanel>("NowLoadingPanel");
     ComponentRegistry::Register<GuidePanel>("GuidePanel");
+    ComponentRegistry::Register<TitleRoot>("TitleRoot");
+    ComponentRegistry::Register<TitlePanel>("TitlePanel");
+    ComponentRegistry::Register<AccountInputPanel>("AccountInputPanel");
+    ComponentRegistry::Register<AccountSettingPanel>("AccountSettingPanel");
+    ComponentRegistry::Register<PasswordInputPanel>("PasswordInputPanel");
+    ComponentRegistry::Register<TermsOfServicePanel>("TermsOfServicePanel");
+    ComponentRegistry::Register<NoticeDetailsPanel>("NoticeDetailsPanel");
+    ComponentRegistry::Register<WebPanel>("WebPanel");
+    ComponentRegistry::Register<MaintenanceRoot>("MaintenanceRoot");
+    ComponentRegistry::Register<VersionUpRoot>("VersionUpRoot");
+    ComponentRegistry::Register<MaintenancePanel>("MaintenancePanel");
+    ComponentRegistry::Register<VersionUpPanel>("VersionUpPanel");
     ComponentRegistry::Register<AngelPanel>("AngelPanel");
     ComponentRegistry::Register<EventPanel>("EventPanel");
     ComponentRegistry::Register<NumInputPanel>("NumInputPanel");

@@ -229,12 +229,6 @@ engine::GameObject* AbstractRoot::AddProfilePanel(AnimalData* /*ad*/, AbstractPa
     return nullptr;
 }
 
-engine::GameObject* AbstractRoot::AddWebPanel(std::string /*url*/, AbstractPanel::CloseDelegate /*closeDelegate*/)
-{
-    // pending: the web view panel ("WebPanel") comes with the system screens
-    return nullptr;
-}
-
 engine::GameObject* AbstractRoot::AddAchievementGetPanel(AchievementData::Kind /*kind*/, AbstractPanel::CloseDelegate /*closeDelegate*/)
 {
     // pending: the achievement announcement panel ("AchievementGetPanel") comes with the system screens

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/system/GameSystem.h"
 #include "core/util/EnumTable.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
@@ -30,6 +31,7 @@ namespace kingdom {
 
 class AnimalData;
 class AtlasManager;
+class IPasswordInputResult;
 
 class AbstractRoot : public engine::Component {
 public:
@@ -148,7 +150,17 @@ public:
     // The profile of a citizen or an Imu; none for any other creature.
     engine::GameObject* AddProfilePanel(AnimalData* ad, AbstractPanel::CloseDelegate closeDelegate,
                                         std::function<void()> familyTreeDelegate, int32_t tabId);
+    // ---- System screens (AbstractRootSystemOpeners.cpp) ----
     engine::GameObject* AddWebPanel(std::string url, AbstractPanel::CloseDelegate closeDelegate);
+    // The page of that kind; nothing when the kind has no address.
+    engine::GameObject* AddWebPanel(GameSystem::URLType urlType, AbstractPanel::CloseDelegate closeDelegate);
+    engine::GameObject* AddTermsOfServicePanel(std::function<void()> decisionDelegate);
+    engine::GameObject* AddNoticeDetailsPanel(const std::string& title, const std::string& message,
+                                              AbstractPanel::CloseDelegate closeDelegate);
+    engine::GameObject* AddAccountInputPanel();
+    // "AccountSettingPanel" for a guest account, else "PasswordSettingPanel".
+    engine::GameObject* AddAccountSettingPanel(AbstractPanel::CloseDelegate closeDelegate);
+    engine::GameObject* AddPasswordInputPanel(IPasswordInputResult* passwordInput);
     // The announcement of a completed achievement.
     engine::GameObject* AddAchievementGetPanel(AchievementData::Kind kind, AbstractPanel::CloseDelegate closeDelegate);
     // The player's alliance list ("AlliancePanel"); no screen opens it.

@@ -13,6 +13,8 @@
 #include "master/MasterLocalNotice.h"
 #include "platform/codec/Json.h"
 #include "platform/engine/Resources.h"
+#include "platform/engine/Runtime.h"
+#include "platform/engine/Scene.h"
 #include "platform/engine/Screen.h"
 #include "platform/widgets/UIPanel.h"
 #include "server/http/HttpRequest.h"
@@ -42,6 +44,16 @@ protected:
         ASSERT_TRUE(game.Booted());
         ASSERT_TRUE(game.RunUntil([&] { return game.SceneName() == "Title"; }, 10));
         game.RunUntil([&] { return !game.System()->IsNowFade() && !game.System()->IsJumpGuard(); }, 120);
+        // The test's root in place of the title's own, whose title road is not looked at here.
+        std::vector<engine::GameObject*> titleRoots;
+        for (engine::GameObject* object : game.Runtime().ActiveScene().Roots()) {
+            if (object->Name() == "UI Root") {
+                titleRoots.push_back(object);
+            }
+        }
+        for (engine::GameObject* object : titleRoots) {
+            engine::DestroyImmediate(object);
+        }
         root = UiHelper::MakeRoot();
         ASSERT_NE(root, nullptr);
         for (uint32_t id = 1; id <= 4; ++id) {
@@ -204,8 +216,10 @@ TEST_F(RootDuties, ButtonsWaitForATimeSkipInAreaScenesAndForTheirOwnFade)
         AlertPanel::ButtonParam("OK", nullptr, std::nullopt, true, AtlasImage::button_foot_green, false, true),
         std::nullopt, false);
     auto* panel = o->GetComponent<AlertPanel>();
+    // The title root stored the first area as the current one: outside any area first.
+    WorldData::SaveCurrentAreaName(AreaName::unknown);
     WorldData::SetIsSkipping(true);
-    EXPECT_TRUE(panel->isEnableButtons()); // the title is no area scene
+    EXPECT_TRUE(panel->isEnableButtons()); // no area scene
     WorldData::SaveCurrentAreaName(AreaName::area_port1);
     EXPECT_FALSE(panel->isEnableButtons());
     WorldData::SetIsSkipping(false);

@@ -85,8 +85,7 @@ void GuidePanel::ScreenButtonClick()
             Close();
         } else {
             const engine::Ref<GuidePanel> self = this;
-            // pending: the page address is the web base of the legal pages followed by the link, once the web view exists
-            engine::GameObject* web = root->AddWebPanel(detailsUrl, [self] {
+            engine::GameObject* web = root->AddWebPanel(GameSystem::GetURLHeader(GameSystem::URLType::Regal) + detailsUrl, [self] {
                 if (self) {
                     self->Close();
                 }

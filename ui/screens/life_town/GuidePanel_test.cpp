@@ -5,10 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include "core/system/GameSystem.h"
 #include "master/Master.h"
 #include "master/MasterGuide.h"
 #include "platform/codec/Json.h"
 #include "testing/UiFixture.h"
+#include "ui/screens/title_hud/WebPanel.h"
 
 namespace kingdom {
 namespace {
@@ -58,8 +60,13 @@ TEST_F(GuidePanelTest, PagesFollowTapsAndTheFirstLinkIsKept)
     TapScreen(guide);
     EXPECT_EQ(guide->DetailsUrl(), "more.html"); // the later link does not replace it
     EXPECT_TRUE(guide->isEnableWebButton());
-    // The details page cannot open yet, so the last tap closes the guide.
+    // The last tap opens the details page on the web base; the guide closes with the page.
     TapScreen(guide);
+    WebPanel* web = root->FindPanel<WebPanel>();
+    ASSERT_NE(web, nullptr);
+    EXPECT_EQ(web->Url(), GameSystem::GetURLHeader(GameSystem::URLType::Regal) + "more.html");
+    EXPECT_FALSE(guide->IsClosed());
+    web->Close();
     EXPECT_TRUE(guide->IsClosed());
     EXPECT_EQ(closed, 1);
     EXPECT_FALSE(WorldData::IsGuideView());

@@ -1,0 +1,210 @@
+// ScriptPlayer: plays a list of player steps against the running game, one step at a time, with a status line per step.
+#pragma once
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/resources/SystemText.h"
+#include "core/system/GameSystem.h"
+#include "core/util/EnumUtility.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Runtime.h"
+#include "platform/engine/Scene.h"
+#include "platform/widgets/UIInput.h"
+#include "testing/UiHelper.h"
+#include "ui/framework/root/AbstractPanel.h"
+#include "ui/framework/root/AbstractRoot.h"
+
+namespace kingdom::testing {
+
+// One step a line; "#" starts a comment line. A step waits at most its limit in seconds of real
+// time (30 unless given), and a step prefixed "optional" is skipped when it does not come about
+// within its limit instead of failing the script:
+//   wait-scene NAME [SECONDS]     the active scene is NAME
+//   wait-panel CLASS [SECONDS]    an open stacked panel carries the component CLASS
+//   wait-change SCENE [SECONDS]   the game asked for a change to SCENE
+//   tap PATH                      a tap on the button at PATH (the rest of the line) is taken
+//   alert TEXTID [SECONDS]        the top alert's button labelled with the system text TEXTID is pressed
+//   type PATH = TEXT              the field at PATH takes TEXT
+//   frames N                      N frames run
+class ScriptPlayer {
+public:
+    enum class Status { Running, Done, Failed };
+    using StatusLine = std::function<void(const std::string&)>;
+
+    ScriptPlayer(std::vector<std::string> lines, StatusLine status) : status(std::move(status))
+    {
+        for (std::string& line : lines) {
+            const size_t begin = line.find_first_not_of(" \t\r");
+            if (begin == std::string::npos || line[begin] == '#') {
+                continue;
+            }
+            const size_t end = line.find_last_not_of(" \t\r");
+            steps.push_back(line.substr(begin, end - begin + 1));
+        }
+    }
+
+    // The file's lines; none when it cannot be read.
+    static std::optional<std::vector<std::string>> ReadLines(const std::string& path)
+    {
+        std::ifstream in(path);
+        if (!in) {
+            return std::nullopt;
+        }
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(in, line);) {
+            lines.push_back(line);
+        }
+        return lines;
+    }
+
+    size_t StepCount() const { return steps.size(); }
+
+    // Called once before each frame: tries the current step and moves on when it is done.
+    Status Step(engine::Runtime& runtime)
+    {
+        while (current < steps.size()) {
+            std::istringstream words(steps[current]);
+            std::string verb;
+            words >> verb;
+            bool optional = false;
+            if (verb == "optional") {
+                optional = true;
+                words >> verb;
+            }
+            if (!started) {
+                started = true;
+                stepStart = std::chrono::steady_clock::now();
+                framesLeft = -1;
+            }
+            std::optional<bool> outcome = attempt(runtime, verb, words);
+            if (!outcome) {
+                return fail("unknown step");
+            }
+            if (*outcome) {
+                report("ok");
+                continue;
+            }
+            if (std::chrono::steady_clock::now() - stepStart > limit) {
+                if (optional) {
+                    report("skipped");
+                    continue;
+                }
+                return fail("timeout");
+            }
+            return Status::Running;
+        }
+        return Status::Done;
+    }
+
+private:
+    // True when the step is done, false while it waits, none for a step that cannot be read.
+    std::optional<bool> attempt(engine::Runtime& runtime, const std::string& verb, std::istringstream& words)
+    {
+        std::string argument;
+        words >> argument;
+        std::string rest;
+        std::getline(words, rest);
+        rest = argument + rest;
+        words.clear();
+        words.str(rest);
+        words >> argument;
+        double seconds = 30;
+        limit = std::chrono::duration<double>(seconds);
+        const auto readLimit = [&] {
+            if (words >> seconds) {
+                limit = std::chrono::duration<double>(seconds);
+            }
+        };
+        if (verb == "frames") {
+            if (framesLeft < 0) {
+                framesLeft = std::max(0, std::atoi(argument.c_str()));
+            }
+            limit = std::chrono::hours(24);
+            return framesLeft-- <= 0;
+        }
+        if (argument.empty()) {
+            return std::nullopt;
+        }
+        if (verb == "wait-scene") {
+            readLimit();
+            return runtime.ActiveScene().Name() == argument;
+        }
+        if (verb == "wait-panel") {
+            readLimit();
+            return hasPanel(argument);
+        }
+        if (verb == "wait-change") {
+            readLimit();
+            const GameSystem* gs = GameSystem::Instance();
+            return gs && gs->loadingSceneName() == argument;
+        }
+        if (verb == "tap") {
+            return UiHelper::Tap(rest);
+        }
+        if (verb == "alert") {
+            readLimit();
+            for (const EnumItem& item : EnumUtility::Items<SystemText>()) {
+                if (item.name == argument) {
+                    return UiHelper::TapAlertButton(static_cast<SystemText>(item.value));
+                }
+            }
+            return std::nullopt;
+        }
+        if (verb == "type") {
+            const size_t equals = rest.find(" = ");
+            if (equals == std::string::npos) {
+                return std::nullopt;
+            }
+            const std::string text = rest.substr(equals + 3);
+            engine::GameObject* object = engine::GameObject::Find(rest.substr(0, equals));
+            auto* field = object ? object->GetComponent<engine::UIInput>() : nullptr;
+            return field && field->Type(text);
+        }
+        return std::nullopt;
+    }
+
+    static bool hasPanel(const std::string& className)
+    {
+        AbstractRoot* root = AbstractRoot::Find();
+        if (!root) {
+            return false;
+        }
+        for (engine::GameObject* object : root->StackObjects()) {
+            auto* panel = object ? dynamic_cast<AbstractPanel*>(object->GetComponentByTypeName(className)) : nullptr;
+            if (panel && !panel->IsClosed()) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    void report(const std::string& outcome)
+    {
+        status("step " + std::to_string(current + 1) + ": " + steps[current] + ": " + outcome);
+        ++current;
+        started = false;
+    }
+    Status fail(const std::string& why)
+    {
+        report(why);
+        return Status::Failed;
+    }
+
+    std::vector<std::string> steps;
+    StatusLine status;
+    size_t current = 0;
+    bool started = false;
+    std::chrono::steady_clock::time_point stepStart;
+    std::chrono::duration<double> limit{30};
+    int framesLeft = -1;
+};
+
+} // namespace kingdom::testing

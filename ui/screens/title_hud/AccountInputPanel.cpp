@@ -1,0 +1,385 @@
+// AccountInputPanel: the name and password rules, the login or creation, the forced login and the way into the game.
+#include "ui/screens/title_hud/AccountInputPanel.h"
+
+#include "core/resources/SystemTextExt.h"
+#include "core/storage/FileSystem.h"
+#include "core/system/AppSettings.h"
+#include "core/system/GameSystem.h"
+#include "core/util/StringExt.h"
+#include "core/util/Utf16.h"
+#include "people/HumanData.h"
+#include "platform/codec/Json.h"
+#include "platform/engine/Fields.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/MessageTable.h"
+#include "platform/engine/PlayerPrefs.h"
+#include "platform/widgets/UIInput.h"
+#include "server/account/CreateRequest.h"
+#include "server/account/LoadUserData.h"
+#include "server/account/LoginRequest.h"
+#include "server/world/UserWorldRecovRequest.h"
+#include "ui/framework/root/AbstractRoot.h"
+#include "ui/screens/items_shops/ObtainedList.h"
+#include "ui/screens/title_hud/StandardAlert.h"
+#include "world/WorldData.h"
+
+namespace kingdom {
+
+namespace {
+
+std::string text(SystemText id) { return SystemTextExt::GetText(id).value_or(""); }
+
+// Length first, then the character set, as the player reads the messages.
+std::optional<std::string> checkText(const std::optional<std::string>& value, SystemText empty, SystemText limit,
+                                     SystemText illegal)
+{
+    if (!value || value->empty()) {
+        return text(empty);
+    }
+    if (Utf16::Length(*value) > AccountInputPanel::lengthMax) {
+        return StringExt::FormatText(text(limit), {std::to_string(AccountInputPanel::lengthMax)});
+    }
+    if (value->find_first_not_of(AccountInputPanel::okCode) != std::string::npos) {
+        return text(illegal);
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+AccountInputPanel::AccountInputPanel() = default;
+AccountInputPanel::~AccountInputPanel() = default;
+
+void AccountInputPanel::ReadFields(const nlohmann::ordered_json& fields)
+{
+    AbstractPanel::ReadFields(fields);
+    engine::Fields::Read(fields, "NameInputField", nameInputPath);
+    engine::Fields::Read(fields, "PasswordInputField", passwordInputPath);
+    engine::Fields::Read(fields, "isNewEntry", isNewEntry);
+}
+
+bool AccountInputPanel::HandleMessage(std::string_view name, const std::any& argument)
+{
+    static const engine::MessageTable<AccountInputPanel> table{
+        {"DecisionButtonClick", [](AccountInputPanel& p, const std::any&) { p.DecisionButtonClick(); }},
+        {"closeOkButton", [](AccountInputPanel& p, const std::any&) { p.closeOkButton(); }},
+        {"alreadyBackButton", [](AccountInputPanel& p, const std::any&) { p.alreadyBackButton(); }},
+        {"loginButtonClick", [](AccountInputPanel& p, const std::any&) { p.loginButtonClick(); }},
+    };
+    return table.Dispatch(*this, name, argument) || AbstractPanel::HandleMessage(name, argument);
+}
+
+std::optional<std::string> AccountInputPanel::CheckInputName(const std::optional<std::string>& name)
+{
+    return checkText(name, SystemText::AccountInputNameEmpty, SystemText::AccountInputNameLimit,
+                     SystemText::AccountInputNameIllegalCharacter);
+}
+
+std::optional<std::string> AccountInputPanel::CheckInputPassword(const std::optional<std::string>& pass,
+                                                                 const std::optional<std::string>& confirm)
+{
+    if (auto error = checkText(pass, SystemText::AccountInputPasswordEmpty, SystemText::AccountInputPasswordLimit,
+                               SystemText::AccountInputPasswordIllegalCharacter)) {
+        return error;
+    }
+    if (pass != confirm) {
+        return text(SystemText::AccountInputNewPasswordMismatch);
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> AccountInputPanel::CheckInputNameAndPassword(const std::optional<std::string>& name,
+                                                                        const std::optional<std::string>& pass,
+                                                                        const std::optional<std::string>& confirm)
+{
+    if (auto error = CheckInputName(name)) {
+        return error;
+    }
+    return CheckInputPassword(pass, confirm);
+}
+
+engine::UIInput* AccountInputPanel::field(const std::string& path) const
+{
+    engine::GameObject* o = path.empty() ? nullptr : GetGameObject().FindChild(path);
+    return o ? o->GetComponent<engine::UIInput>() : nullptr;
+}
+
+void AccountInputPanel::setFieldsEnabled(bool enabled)
+{
+    for (const std::string* path : {&nameInputPath, &passwordInputPath}) {
+        if (engine::UIInput* f = field(*path)) {
+            f->SetInteractable(enabled);
+        }
+    }
+}
+
+void AccountInputPanel::alert(int32_t type, std::string message, std::vector<std::pair<SystemText, std::string>> buttons)
+{
+    OpenStandardAlert(static_cast<AbstractRoot::AlertType>(type), std::move(message), &GetGameObject(), buttons);
+}
+
+void AccountInputPanel::Initialize()
+{
+    initialize();
+    loadUserData.reset();
+    localAccount.reset();
+    finished = false;
+}
+
+void AccountInputPanel::DecisionButtonClick()
+{
+    if (finished || request) {
+        return;
+    }
+    engine::UIInput* nameField = field(nameInputPath);
+    engine::UIInput* passField = field(passwordInputPath);
+    const std::string name = StringExt::CutCR(nameField ? nameField->Value() : "");
+    const std::string pass = StringExt::CutCR(passField ? passField->Value() : "");
+    if (auto error = CheckInputNameAndPassword(name, pass, pass)) {
+        alert(1, *error, {{SystemText::OK, "closeOkButton"}});
+    } else {
+        inputName = name;
+        inputPass = pass;
+        setFieldsEnabled(false);
+        const engine::Ref<AccountInputPanel> self = this;
+        if (isNewEntry) {
+            request = HttpRequest::Make<CreateRequest>(
+                inputName, inputPass,
+                [self](HttpRequest* r) {
+                    if (self) {
+                        self->onSuccessCreateRequest(r);
+                    }
+                },
+                [self](HttpRequest* r) {
+                    if (self) {
+                        self->onErrorCreateRequest(r);
+                    }
+                });
+        } else {
+            localAccount = WorldData::LoadLocalAccount();
+            sendLogin(false);
+        }
+    }
+    playSE("se_ok");
+}
+
+void AccountInputPanel::sendLogin(bool forced)
+{
+    const engine::Ref<AccountInputPanel> self = this;
+    request = HttpRequest::Make<LoginRequest>(
+        inputName, inputPass,
+        [self, forced](HttpRequest* r) {
+            if (!self) {
+                return;
+            }
+            if (forced) {
+                self->onFinishLoginRequest2(r);
+            } else {
+                self->loginConfirm(r);
+            }
+        },
+        [self](HttpRequest* r) {
+            if (self) {
+                self->onErrorLoginRequest(r);
+            }
+        });
+}
+
+void AccountInputPanel::loginConfirm(HttpRequest* r)
+{
+    if (!localAccount) {
+        onFinishLoginRequest1(r);
+        return;
+    }
+    AbstractRoot* root = Root();
+    if (!root) {
+        return;
+    }
+    // The request lives on in this panel until a button decides.
+    const engine::Ref<AccountInputPanel> self = this;
+    std::vector<AlertPanel::ButtonParam> params;
+    params.emplace_back(
+        text(SystemText::Yes),
+        [self] {
+            if (self && self->request) {
+                self->onFinishLoginRequest1(self->request.get());
+            }
+        },
+        true, AtlasImage::button_foot_green, false, true);
+    params.emplace_back(
+        text(SystemText::No),
+        [self] {
+            if (self) {
+                self->CloseButtonClick();
+            }
+        },
+        true, AtlasImage::button_foot_green, false, true);
+    root->AddAlertPanel(AbstractRoot::AlertType::Normal, text(SystemText::AccountInputLoginFromLocalAccountConfirm),
+                        std::move(params), std::nullopt, true);
+}
+
+void AccountInputPanel::onFinishLoginRequest1(HttpRequest* r)
+{
+    if (auto* login = dynamic_cast<LoginRequest*>(r)) {
+        login->FlushSaveAccountCache();
+    }
+    finished = true;
+    ObtainedList::Delete();
+    // Another account's local save must go; the same account's may hold progress the server lacks.
+    const std::string keyName(LoginRequest::keyUserName);
+    const HttpRequest::JsonValue* answer = r ? r->Response() : nullptr;
+    const std::optional<std::string> answerName = answer ? engine::Json::GetString(*answer, keyName) : std::nullopt;
+    const auto stored = localAccount ? localAccount->find(keyName) : RequestParams::const_iterator();
+    if (localAccount && stored != localAccount->end() && stored->second && answerName && *stored->second != *answerName) {
+        if (FileSystem* files = FileSystem::Current()) {
+            files->DeleteLocalSaveData(true);
+        }
+    }
+    WorldData::Load(false);
+    if (HumanData::IsEnablePlayer()) {
+        loadUserData = std::make_unique<LoadUserData>();
+    } else {
+        sendRecovery();
+    }
+}
+
+void AccountInputPanel::sendRecovery()
+{
+    const engine::Ref<AccountInputPanel> self = this;
+    request = HttpRequest::Make<UserWorldRecovRequest>(
+        [self](HttpRequest* r) {
+            if (self) {
+                self->onFinishRecovRequest(r);
+            }
+        },
+        [self](HttpRequest* r) {
+            if (self) {
+                self->onErrorRecovRequest(r);
+            }
+        });
+}
+
+void AccountInputPanel::Update()
+{
+    AbstractPanel::Update();
+    if (!loadUserData) {
+        return;
+    }
+    switch (loadUserData->TestLoading(true)) {
+    case LoadUserData::Result::Finished: {
+        std::unique_ptr<LoadUserData> load = std::move(loadUserData);
+        load->GameStart();
+        break;
+    }
+    case LoadUserData::Result::Error:
+        loadUserData.reset();
+        alert(1, text(SystemText::CommunicationError), {{SystemText::Back, "alreadyBackButton"}});
+        break;
+    default:
+        break;
+    }
+}
+
+void AccountInputPanel::onErrorLoginRequest(HttpRequest* r)
+{
+    const std::string_view already = "already login!";
+    const std::optional<std::string>& message = r ? r->ErrorMessage() : std::optional<std::string>();
+    if (message && message->compare(0, already.size(), already) == 0) {
+        alert(2, text(SystemText::LoginPowConfirm), {{SystemText::Login, "loginButtonClick"}, {SystemText::Close, "alreadyBackButton"}});
+        return;
+    }
+    request.reset();
+    alert(1, text(SystemText::LoginError), {{SystemText::OK, "closeOkButton"}});
+}
+
+void AccountInputPanel::loginButtonClick()
+{
+    playSE("se_ok");
+    // The key that marks the login as forced comes from the settings and is never logged.
+    engine::PlayerPrefs::SetString(LoginRequest::nameKeySession, AppSettings::ForceLoginKey());
+    sendLogin(true);
+}
+
+void AccountInputPanel::onFinishLoginRequest2(HttpRequest* r)
+{
+    if (auto* login = dynamic_cast<LoginRequest*>(r)) {
+        login->FlushSaveAccountCache();
+    }
+    sendRecovery();
+}
+
+void AccountInputPanel::onFinishRecovRequest(HttpRequest* /*r*/)
+{
+    request.reset();
+    ObtainedList::Delete();
+    if (FileSystem* files = FileSystem::Current()) {
+        files->DeleteLocalSavePC();
+    }
+    WorldData::Load(false);
+    WorldData::SetIsLoadSaveDataFromServer(true);
+    if (!HumanData::IsEnablePlayer()) {
+        if (GameSystem* gs = GameSystem::Instance()) {
+            gs->LoadScene("CharacterCreate", 0.5f, false);
+        }
+        return;
+    }
+    loadUserData = std::make_unique<LoadUserData>();
+}
+
+void AccountInputPanel::onErrorRecovRequest(HttpRequest* r)
+{
+    request.reset();
+    // Only a server without a copy means a new game (see the title's recovery).
+    const std::optional<std::string>& message = r ? r->ErrorMessage() : std::optional<std::string>();
+    if (!(message && message->starts_with(HttpRequest::key_no_data))) {
+        alert(1, text(SystemText::CommunicationError), {{SystemText::Back, "alreadyBackButton"}});
+        return;
+    }
+    if (FileSystem* files = FileSystem::Current()) {
+        files->DeleteLocalSavePC();
+    }
+    WorldData::SetIsLoadSaveDataFromServer(true);
+    if (GameSystem* gs = GameSystem::Instance()) {
+        gs->LoadScene("CharacterCreate", 0.5f, false);
+    }
+}
+
+void AccountInputPanel::onSuccessCreateRequest(HttpRequest* /*r*/)
+{
+    finished = true;
+    if (GameSystem* gs = GameSystem::Instance()) {
+        gs->LoadScene("CharacterCreate", 0.5f, false);
+    }
+}
+
+void AccountInputPanel::onErrorCreateRequest(HttpRequest* /*r*/)
+{
+    alert(1, text(SystemText::AccountInputNameOverlap), {{SystemText::OK, "closeOkButton"}});
+}
+
+void AccountInputPanel::closeOkButton()
+{
+    request.reset();
+    playSE("se_ok");
+    setFieldsEnabled(true);
+}
+
+void AccountInputPanel::alreadyBackButton()
+{
+    request.reset();
+    playSE("se_cancel");
+    setFieldsEnabled(true);
+}
+
+void AccountInputPanel::Close()
+{
+    if (isClosed) {
+        return;
+    }
+    if (GameSystem* gs = GameSystem::Instance()) {
+        gs->GoTitle();
+    }
+    AbstractPanel::Close();
+}
+
+} // namespace kingdom

@@ -1,0 +1,87 @@
+// AccountInputPanel: the title's account screen: logs in with a named account (or creates one) and takes the player into the game.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "core/resources/SystemText.h"
+#include "server/http/RequestParams.h"
+#include "ui/framework/root/AbstractPanel.h"
+
+namespace engine {
+class UIInput;
+}
+
+namespace kingdom {
+
+class HttpRequest;
+class LoadUserData;
+
+class AccountInputPanel : public AbstractPanel {
+public:
+    // The characters of account names and passwords.
+    static constexpr std::string_view okCode = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_-";
+    static constexpr int32_t lengthMax = 16;
+
+    AccountInputPanel();
+    ~AccountInputPanel() override;
+    std::string_view TypeName() const override { return "AccountInputPanel"; }
+    // Fields: those of AbstractPanel and {"NameInputField": "<path>", "PasswordInputField":
+    // "<path>", "isNewEntry": false}.
+    void ReadFields(const nlohmann::ordered_json& fields) override;
+    bool HandleMessage(std::string_view name, const std::any& argument) override;
+
+    // The error text of a name or password, or none when it is valid.
+    static std::optional<std::string> CheckInputName(const std::optional<std::string>& inputName);
+    static std::optional<std::string> CheckInputPassword(const std::optional<std::string>& inputPass,
+                                                         const std::optional<std::string>& inputConfirmPass);
+    static std::optional<std::string> CheckInputNameAndPassword(const std::optional<std::string>& inputName,
+                                                                const std::optional<std::string>& inputPass,
+                                                                const std::optional<std::string>& inputConfirmPass);
+
+    void Initialize();
+    void DecisionButtonClick();
+    // Alert handlers.
+    void closeOkButton();
+    void alreadyBackButton();
+    void loginButtonClick();
+    // Reloads the title, then closes.
+    void Close() override;
+
+    bool IsFinished() const { return finished; }
+    bool IsRequestPending() const { return static_cast<bool>(request); }
+
+protected:
+    void Update() override;
+
+private:
+    void loginConfirm(HttpRequest* r);
+    void onErrorLoginRequest(HttpRequest* r);
+    void onSuccessCreateRequest(HttpRequest* r);
+    void onErrorCreateRequest(HttpRequest* r);
+    void onFinishLoginRequest1(HttpRequest* r);
+    void onFinishLoginRequest2(HttpRequest* r);
+    void onFinishRecovRequest(HttpRequest* r);
+    void onErrorRecovRequest(HttpRequest* r);
+    void sendLogin(bool forced);
+    void sendRecovery();
+    void setFieldsEnabled(bool enabled);
+    void alert(int32_t type, std::string message, std::vector<std::pair<SystemText, std::string>> buttons);
+    engine::UIInput* field(const std::string& path) const;
+
+    std::string nameInputPath;
+    std::string passwordInputPath;
+    bool finished = false;
+    std::string inputName;
+    std::string inputPass;
+    bool isNewEntry = false;
+    std::unique_ptr<LoadUserData> loadUserData;
+    std::optional<RequestParams> localAccount;
+    std::shared_ptr<HttpRequest> request;
+};
+
+} // namespace kingdom
