@@ -391,12 +391,6 @@ public:
     static void SetIsPending(bool value) { isPending = value; }
     static bool IsLoadSaveDataFromServer() { return isLoadSaveDataFromServer; }
     static void SetIsLoadSaveDataFromServer(bool value) { isLoadSaveDataFromServer = value; }
-    // Keeps the ended or travelling old player's data for the new game, and forgets it.
-    static void PushOldPlayerEnv()
-    {
-        // pending: the old player's environment kept for the new game (the dead or travelling player, tutorial and achievements)
-    }
-    static void DropOldPlayerEnv() {}
 
     // ---- Application version and the server notice ----
 
