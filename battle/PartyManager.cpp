@@ -85,7 +85,9 @@ bool contains(const std::optional<std::vector<uint32_t>>& ids, uint32_t id)
 // A creature cancelled out of no membership: a stale dungeon flag is cleared and a citizen goes home.
 bool cancelOutside(AnimalData& ad)
 {
-    ad.SetDungeonFlag(false);
+    if (ad.IsDungeon()) {
+        ad.SetDungeonFlag(false);
+    }
     if (HumanData* man = ad.GetHuman()) {
         man->GoHome();
     }
