@@ -8,6 +8,8 @@
 #include "master/Master.h"
 #include "master/MasterItem.h"
 #include "master/MasterLimitedEvent.h"
+#include "master/MasterLotteryCitizen.h"
+#include "people/HumanData.h"
 #include "world/AreaData.h"
 #include "world/WorldData.h"
 
@@ -215,6 +217,14 @@ const MasterEnemyLottery* DungeonData::GetEnemyLotteryResult(const HumanData* hd
     return Master::GetEnemyLotteryResult(row ? row->EnemyLotteryId() : 0, hd);
 }
 
+const MasterRewardLottery* DungeonData::GetRewardLotteryResult(const HumanData* hd) const
+{
+    const MasterDungeonStage* row = StageRecord();
+    const std::optional<MasterLotteryCitizen> citizen =
+        hd ? std::optional<MasterLotteryCitizen>(MasterLotteryCitizen::Of(*hd)) : std::nullopt;
+    return Master::GetRewardLotteryResult(row ? row->RewardLotteryId() : 0, citizen ? &*citizen : nullptr, false);
+}
+
 const MasterTrapLottery* DungeonData::TrapLotteryResult() const
 {
     const MasterDungeonStage* row = StageRecord();
@@ -319,6 +329,18 @@ ItemData DungeonData::UseBoostItem(uint32_t itemId)
         boostItems->push_back(boost);
     }
     return boost;
+}
+
+bool DungeonData::UseBoostItem(HumanData* man, uint32_t itemId)
+{
+    if (!man || !man->IsHaveItem(itemId)) {
+        return false;
+    }
+    if (!UseBoostItem(itemId).IsExist()) {
+        return false;
+    }
+    man->AddItem(itemId, -1, false, false);
+    return true;
 }
 
 bool DungeonData::ExpendBoostItem(ItemType type, int32_t dec)

@@ -120,6 +120,7 @@ public:
     // ---- Lotteries of the stage (hd: the citizen the rows' conditions are tested for) ----
 
     const MasterEnemyLottery* GetEnemyLotteryResult(const HumanData* hd) const;
+    const MasterRewardLottery* GetRewardLotteryResult(const HumanData* hd) const;
     const MasterTrapLottery* TrapLotteryResult() const;
 
     // ---- Points ----
@@ -156,6 +157,9 @@ public:
     // Puts the item's boost in force in place of any of its type: charges for the avoid items, the
     // whole stage for the others (a count of 0 only cancels). The empty item for any other item.
     ItemData UseBoostItem(uint32_t itemId);
+    // The same for an item from man's bag, which gives up one of it; false when man does not hold
+    // the item or it is no boost.
+    bool UseBoostItem(HumanData* man, uint32_t itemId);
     // Spends charges of the type's boost; false for dec <= 0, no boost or a stage-long one. A boost
     // with charges left goes to the end of the list.
     bool ExpendBoostItem(ItemType type, int32_t dec);

@@ -10,6 +10,8 @@
 #include "people/AnimalData.h"
 #include "people/HumanData.h"
 #include "people/ProfileData.h"
+#include "society/HappyData.h"
+#include "world/AchievementData.h"
 #include "world/WorldData.h"
 
 namespace kingdom {
@@ -78,6 +80,18 @@ bool mustDissolve(const Citizen& man)
 bool contains(const std::optional<std::vector<uint32_t>>& ids, uint32_t id)
 {
     return ids && std::find(ids->begin(), ids->end(), id) != ids->end();
+}
+
+// A creature cancelled out of no membership: a stale dungeon flag is cleared and a citizen goes home.
+bool cancelOutside(AnimalData& ad)
+{
+    if (ad.IsDungeon()) {
+        ad.SetDungeonFlag(false);
+    }
+    if (HumanData* man = ad.GetHuman()) {
+        man->GoHome();
+    }
+    return false;
 }
 
 void appendWaitReturn(uint32_t who)
@@ -212,11 +226,37 @@ void PartyMember::SetHPSP(int32_t prevHp, int32_t nowHp, int32_t prevSp, int32_t
     nowSP = nowSp;
 }
 
-void PartyMember::FinishStage(Condition cond, bool /*isPlayersParty*/, bool /*isParentParty*/)
+void PartyMember::FinishStage(Condition cond, bool isPlayersParty, bool isParentParty)
 {
-    if (cond == Condition::Dead) {
+    HumanData* man = GetHuman();
+    const DungeonData* run = party ? party->Data() : nullptr;
+    const int32_t points = run ? run->ClearPointTotal() : 0;
+    switch (cond) {
+    case Condition::Active:
+        if (man) {
+            man->AddHappy(run && run->IsFinalStage() ? HappyData::Type::DungeonAreaClear : HappyData::Type::DungeonStageClear);
+        }
+        break;
+    case Condition::Exit:
+    case Condition::Finish:
+        if (man) {
+            receiveRewards(isPlayersParty, isParentParty);
+            if (run && !run->IsEventDungeon()) {
+                man->AddExplorePoint(points, true);
+            }
+        }
+        break;
+    case Condition::Dead:
         // A death loses what was gathered; the experience counters stay but are never received.
-        rewards.reset();
+        removeRewards();
+        if (man) {
+            man->AddFatigueMax();
+            man->AddHappy(HappyData::Type::DungeonDead);
+            if (!man->IsPlayer()) {
+                man->AddExplorePoint(points / 2, true);
+            }
+        }
+        break;
     }
     condition = cond;
 }
@@ -487,8 +527,28 @@ bool PartyData::Finish(uint32_t who, bool isPlayersParty, bool isParentParty)
         return false;
     }
     pm->FinishStage(Condition::Finish, isPlayersParty, isParentParty);
+    if (HumanData* man = pm->GetHuman(); man && man->IsPlayer()) {
+        man->CompleteAchievement(AchievementData::Kind::FirstDungeon);
+    }
     afterLeave(*pm);
     return true;
+}
+
+bool PartyData::CancelEnd(AnimalData* ad)
+{
+    if (ad == nullptr) {
+        return false;
+    }
+    if (ad->IsDungeon()) {
+        if (PartyMember* pm = FindMember(ad->AnimalId())) {
+            pm->FinishStage(Condition::Dead, false, false);
+            if (ad->NowArea() == DungeonArea()) {
+                appendWaitReturn(ad->AnimalId());
+            }
+            return true;
+        }
+    }
+    return cancelOutside(*ad);
 }
 
 bool PartyData::IsParentParty(uint32_t me) const
@@ -682,22 +742,12 @@ bool PartyManager::CancelEnd(AnimalData* ad)
     if (ad == nullptr) {
         return false;
     }
-    if (ad->IsDungeon()) {
-        const std::shared_ptr<PartyData> pd = Find(ad->AnimalId());
-        if (PartyData::PartyMember* pm = pd ? pd->FindMember(ad->AnimalId()) : nullptr) {
-            changeFlag = true;
-            pm->FinishStage(PartyData::Condition::Dead, false, false);
-            if (ad->NowArea() == pd->DungeonArea()) {
-                AddWaitReturns(ad->AnimalId());
-            }
-            return true;
-        }
-        ad->SetDungeonFlag(false);
+    const std::shared_ptr<PartyData> pd = ad->IsDungeon() ? Find(ad->AnimalId()) : nullptr;
+    if (pd) {
+        changeFlag = true;
+        return pd->CancelEnd(ad);
     }
-    if (HumanData* man = ad->GetHuman()) {
-        man->GoHome();
-    }
-    return false;
+    return cancelOutside(*ad);
 }
 
 bool PartyManager::DeadEnd(uint32_t who)
@@ -802,11 +852,6 @@ std::shared_ptr<PartyManager> PartyManager::Load5792()
     }
     registry->changeFlag = false;
     return registry;
-}
-
-void PartyManager::SilentDungeon()
-{
-    // pending: the parties' silent exploration steps
 }
 
 } // namespace kingdom

@@ -5,12 +5,16 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
+#include "battle/SkillData.h"
 #include "battle/WeaponData.h"
+#include "economy/ItemData.h"
 #include "core/util/EnumTable.h"
 #include "economy/ArticleData.h"
 #include "master/ArticleType.h"
+#include "master/ItemType.h"
 #include "master/MasterTrap.h"
 #include "world/AreaName.h"
 
@@ -19,6 +23,7 @@ namespace kingdom {
 class AnimalData;
 class DungeonData;
 class HumanData;
+class MasterEnemyGroup;
 
 // One article gathered on a run and not yet received.
 class RewardData {
@@ -38,8 +43,14 @@ public:
     int32_t Num() const { return num; }
     int32_t TreasureType() const { return treasureType; }
     ArticleData Data() const { return ArticleData(type, id, num); }
+    // The name of the item, weapon or skill row; none for money or a missing row.
+    std::optional<std::string> GetName() const;
     // An item reward whose item is of the interior type.
     bool IsRewardInterior() const;
+    // For an item reward of at least one: the row's explore points (point type Explore) or event
+    // points, times the count; otherwise 0.
+    int32_t ExplorePoint() const;
+    int32_t EventPoint() const;
 
     // type (byte), id (uint32), num (int32), treasureType (int32).
     void Save5792() const;
@@ -106,6 +117,17 @@ public:
             bool IsGunner() const;
             // The attribute of the creature's carried weapon.
             ::kingdom::WeaponAttribute WeaponAttribute() const;
+            // The creature wears the look of one of the player's stored characters.
+            bool IsWrapSlotPC() const;
+            // The wrap slot's names when there is one; none without a creature.
+            std::optional<std::string> Name() const;
+            std::optional<std::string> FullName() const;
+            bool IsView() const;
+            WeaponData Weapon() const;
+            std::optional<std::vector<SkillData>> Skills() const;
+            SkillData GetActiveSkill(SkillSlot slot) const;
+            bool IsHaveWeapon(uint32_t id) const;
+            bool IsHaveSkill(uint32_t id) const;
 
             // The run's gathered experience: none when absent (a loaded count of 0).
             const std::optional<std::vector<int32_t>>& RewardExps() const { return rewardExps; }
@@ -158,6 +180,38 @@ public:
             void AddRewardExp(int32_t code, int32_t value);
             int32_t GetRewardExp(int32_t code) const;
 
+            // Skill experience gathered for a slot (added when value > 0).
+            void AddRewardSkillExp(SkillSlot slot, int32_t value);
+            int32_t GetRewardSkillExp(SkillSlot slot) const;
+            // The creature's share of an experience total for one parameter; 0 without a creature.
+            int32_t GetParamExpFromWeapon(int32_t code, int32_t total) const;
+
+            // ---- Rewards ----
+
+            // Appends to the reward list (made on first use).
+            void AddReward(const RewardData& reward) { AppendReward(reward); }
+            // The explore points of the gathered rewards (event points in an event dungeon that is
+            // no job dungeon); 0 without a reward list.
+            int32_t RewardExplorePointTotal() const;
+            // A citizen takes what he gathered: parameter experience (doubled below the maximum for
+            // a child with his parent), skill experience, weapons, items and skills; the list empties.
+            void receiveRewards(bool isPlayersParty, bool isParentParty);
+            void removeRewards() { rewards.reset(); }
+
+            // ---- Bag and hand (citizens only) ----
+
+            // The last stack in bag order with an id in [idMin, idMax] (or of the type); None when none.
+            ItemData FindBagItem(uint32_t idMin, uint32_t idMax) const;
+            ItemData FindBagItem(ItemType type) const;
+            // The citizen's bag gains (a negative count removes) the item; 0 for a pet.
+            int32_t AddItem(uint32_t what, int32_t count) const;
+            // The hand holds an amulet.
+            bool IsUseAmulet() const;
+            // Takes the amulet in hand and raises HP by its effect in percent of the maximum HP.
+            bool UseAmulet(const ItemData& item);
+            // A held amulet is put away and one of it taken from the bag.
+            void RemoveAmulet() const;
+
             // The citizen's personal rate of giving up a dungeon; 0 for a pet or a missing creature.
             int32_t GetDungeonAbortValue() const;
 
@@ -170,9 +224,9 @@ public:
             // and best friends) and the stage's exit rate against the member's strength.
             void UpdateRetireRate(bool isKeep);
 
-            // Ends or continues the membership: a death drops the gathered rewards; then the
-            // condition becomes cond. The creature effects of a clear, exit or death (happiness,
-            // fatigue, explore points, receiving the rewards) join with the member values.
+            // Ends or continues the membership: a clear gives happiness, an exit or finish receives
+            // the rewards and the run's clear points, a death drops the rewards, tires and saddens
+            // (a non-player citizen still gets half the points); then the condition becomes cond.
             void FinishStage(Condition cond, bool isPlayersParty, bool isParentParty);
 
             // condition, member, rewardExps, rewardSkillExps, rewards, prevHP, nowHP, prevSP, nowSP.
@@ -257,9 +311,43 @@ public:
         bool DeadEnd(uint32_t who);
         bool DeadEnd(PartyMember& pm);
         bool Finish(uint32_t who, bool isPlayersParty, bool isParentParty);
+        // A member in a dungeon leaves as dead (queued to be brought out when he stands in the
+        // dungeon area; the Result is untouched): true. A flagged non-member loses the flag; then and
+        // without the flag a citizen goes home: false.
+        bool CancelEnd(AnimalData* ad);
         // Another Active citizen member is me's parent (an adult) or child (still a child), and
         // one of the two is the player; false for id 0.
         bool IsParentParty(uint32_t me) const;
+
+        // ---- Rewards ----
+
+        // Shares a reward among the Active citizen members (the player or those without a wrap
+        // slot): an equal share of items, the remainder to receivers in random order, and for an
+        // owned weapon or skill a swap, powerup or dust item.
+        void AddReward(ArticleType type, uint32_t id, int32_t count, RewardData::TreasureTypes treasureType);
+        int32_t RewardExplorePointTotal(uint32_t who) const;
+        // The member's share of his gathered experience of a parameter; 0 for no member.
+        int32_t GetRewardExp(uint32_t who, int32_t code) const;
+        // Only for an Active citizen member who is the player or wears no wrap slot.
+        void AddRewardExp(uint32_t who, int32_t code, int32_t value);
+
+        // ---- The silent run of a non-player party ----
+
+        // Order in which a member considers his items.
+        static constexpr std::array<ItemType, 5> silentUseBoostItemTypes{
+            ItemType::Trap, ItemType::EnemyAvoid, ItemType::TrapAvoid, ItemType::StatusBoost, ItemType::ExpBoost};
+
+        // One step: straight to the next event (or the stage's end, its boss and the clear); true
+        // when a stage was cleared and the party entered the next one.
+        bool SilentStep();
+        // Members give up between stages (everybody when the player leaves an event dungeon or the
+        // party of a premium area has no player); the members who left, none when nobody did.
+        std::optional<std::vector<uint32_t>> ThinkNextStageForNPC(bool isUpdateRate, bool pcExit);
+        // A battle against the group; afterwards the members without HP are dead. Whether it was won.
+        bool battle(uint32_t enemyGroupId);
+        bool SilentBattle(uint32_t enemyGroupId);
+        // The battle by formula: HP lost against the stage's exit rate, spoils and experience.
+        bool SilentBattle(const MasterEnemyGroup& group);
 
         // dungeon presence (+ the run record), member count, members, partyResult.
         bool Save5792() const;
@@ -273,6 +361,15 @@ public:
         // A creature that left while standing in the dungeon area waits to be brought out; the
         // party is Finished once no member is Active.
         void afterLeave(const PartyMember& pm);
+
+        bool silentStageClear();
+        void silentEnemyEvent();
+        void silentRewardEvent();
+        void silentTrapEvent();
+        bool thinkUseBoostItem(PartyMember& pm);
+        bool thinkUseAmulet(PartyMember& pm);
+        // The Active members' ids in order (leaving changes the list while it is walked).
+        std::vector<uint32_t> activeIds() const;
 
         std::shared_ptr<DungeonData> dungeonData;
         std::vector<PartyMember> listMembers;
@@ -302,6 +399,8 @@ public:
     // One pass over every party of the world tick: members who cannot go on drop out, empty
     // parties finish, exploring ones take their silent steps and finished ones are removed.
     void SilentDungeon();
+    // The player leaves his party; the others may go on as a non-player party.
+    void ExitPlayer();
 
     // ---- Parties ----
 
@@ -332,6 +431,12 @@ public:
     bool DeadEnd(uint32_t who);
     // Every Active member of who's party finishes.
     bool Finish(uint32_t who);
+
+    // who's party shares the reward (nothing for id 0 or a count below 1).
+    void AddReward(uint32_t who, ArticleType type, uint32_t id, int32_t count, RewardData::TreasureTypes treasureType);
+    // The member's gathered explore points and rewards; 0 or none in no unfinished party.
+    int32_t RewardExplorePointTotal(uint32_t who) const;
+    std::optional<std::vector<RewardData>> Rewards(uint32_t who) const;
 
     // A citizen left the world: his first Active membership in any party dies; false for none.
     bool GoneDungeon(const HumanData* man);

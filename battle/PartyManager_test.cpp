@@ -13,6 +13,7 @@
 #include "testing/RecordFileFixture.h"
 #include "testing/SmallKingdom.h"
 #include "testing/WorldFixture.h"
+#include "battle/PartyTestKit.h"
 
 namespace kingdom {
 namespace {
@@ -20,70 +21,12 @@ namespace {
 using PartyData = PartyManager::PartyData;
 using PartyMember = PartyData::PartyMember;
 using Group = HumanData::Group;
-constexpr AreaName Dungeon = AreaName::dungeon_1;
-constexpr uint32_t DungeonId = 3;
+using testing::AddDungeon;
+using testing::AddStage;
+using testing::AddWeapon;
+using testing::PartyFixture;
+constexpr AreaName Dungeon = testing::PartyDungeon;
 constexpr uint32_t NextLottery = 40;
-
-void AddDungeon(AreaName area, uint32_t id, uint32_t firstStage)
-{
-    auto row = MasterDungeon::FromJson({{"id", std::to_string(id)},
-                                        {"area", std::string(EnumUtility::GetName(area))},
-                                        {"first_stage_id", std::to_string(firstStage)}});
-    ASSERT_TRUE(row);
-    Master::AddDungeonRecord(*row);
-}
-
-void AddStage(uint32_t dungeonId, uint32_t stageId, engine::JsonValue extra)
-{
-    extra["dungeon_id"] = std::to_string(dungeonId);
-    extra["stage_id"] = std::to_string(stageId);
-    auto row = MasterDungeonStage::FromJson(extra);
-    ASSERT_TRUE(row);
-    Master::AddDungeonStageRecord(*row);
-}
-
-void AddWeapon(uint32_t id, const char* attribute)
-{
-    auto row = MasterWeapon::FromJson({{"id", std::to_string(id)}, {"attribute", attribute}});
-    ASSERT_TRUE(row);
-    Master::AddWeaponRecord(*row);
-}
-
-class PartyFixture : public testing::WorldFixture {
-protected:
-    void SetUp() override
-    {
-        testing::WorldFixture::SetUp();
-        Master::Initialize();
-        WorldData::SetDungeonPartys(std::make_shared<PartyManager>());
-        AddDungeon(Dungeon, DungeonId, 1);
-        AddStage(DungeonId, 1, {{"step", "10"}, {"next_stage_id", "2"}, {"enemy_wait", "10"}});
-        AddStage(DungeonId, 2, {{"step", "5"}});
-        AddDungeon(AreaName::dungeon_1_k, 4, 0); // a dungeon without a first stage
-    }
-    void TearDown() override
-    {
-        WorldData::SetDungeonPartys(nullptr);
-        Master::Initialize();
-        testing::WorldFixture::TearDown();
-    }
-
-    PartyManager& Parties() { return *WorldData::DungeonPartys(); }
-
-    // A citizen standing in the area (adult unless a child is asked for).
-    std::shared_ptr<HumanData> Citizen(const std::string& name, AreaName area = Dungeon, bool child = false)
-    {
-        auto man = testing::AddKingdomCitizen(name, child ? 4 : 20, ProfileData::SexCode::Male);
-        MoveTo(*man, area);
-        return man;
-    }
-    std::shared_ptr<HumanData> Player(AreaName area = Dungeon)
-    {
-        auto man = Citizen("Pat", area);
-        HumanData::SetPlayerId(man->ManId());
-        return man;
-    }
-};
 
 TEST_F(PartyFixture, CreatePartyFormsOnceAndOnlyForADungeonWithAFirstStage)
 {
@@ -275,7 +218,7 @@ TEST_F(PartyFixture, ADeadMemberLosesHisRewardsAndFinishEndsEveryActiveMember)
     EXPECT_TRUE(Parties().Finish(lead->ManId()));
     EXPECT_EQ(pd->FindMember(lead->ManId())->GetCondition(), PartyData::Condition::Finish);
     EXPECT_EQ(pd->FindMember(cy->ManId())->GetCondition(), PartyData::Condition::Finish);
-    EXPECT_EQ(pd->FindMember(cy->ManId())->RewardCount(), 1);
+    EXPECT_EQ(pd->FindMember(cy->ManId())->RewardCount(), 0) << "received on finishing";
     EXPECT_EQ(pd->FindMember(bo->ManId())->GetCondition(), PartyData::Condition::Dead) << "only Active members finish";
     EXPECT_TRUE(pd->IsFinished());
     EXPECT_FALSE(Parties().Finish(lead->ManId()));

@@ -4,6 +4,8 @@
 #include <algorithm>
 
 #include "battle/PartyManager.h"
+#include "core/system/GameSystem.h"
+#include "events/ScheduleSystem.h"
 #include "behaviour/ActionData.h"
 #include "world/AreaData.h"
 #include "world/AreaNameExt.h"
@@ -249,6 +251,31 @@ void HumanData::thinkDungeonParty()
             AddItem(3803, 10 - have);
         }
     }
+}
+
+void HumanData::SetDungeonFlag(bool on)
+{
+    if (IsPlayer()) {
+        // The player's event reservations depend on where he is.
+        GameSystem* gs = GameSystem::Instance();
+        if (ScheduleSystem* schedule = gs ? gs->ScheduleManager() : nullptr) {
+            schedule->CleanupCacheEventReserve();
+        }
+    }
+    if (on) {
+        SetFlag(humanFlags::OutDungeon, false);
+        setBasicFlags(static_cast<uint32_t>(animalFlags::Dungeon) | static_cast<uint32_t>(animalFlags::NeedSaveBattle));
+    } else {
+        const bool wasInside = IsDungeon();
+        clrBasicFlags(static_cast<uint32_t>(animalFlags::Dungeon));
+        if (wasInside) {
+            SetFlag(humanFlags::OutDungeon, true);
+            ResetAction();
+        }
+        ResetWrapSlotPC();
+    }
+    MarkChanged();
+    setDisableSimleSavePC();
 }
 
 } // namespace kingdom
