@@ -302,6 +302,12 @@ public:
     // One pass over every party of the world tick: members who cannot go on drop out, empty
     // parties finish, exploring ones take their silent steps and finished ones are removed.
     void SilentDungeon();
+    // Brings the waiting creatures out (PartyManagerReturn.cpp): the land of the dead keeps its
+    // own, any other goes to the exit area of its area (one without an exit stays listed); a
+    // creature in an event outside a dungeon is not moved but counts as returned. The player
+    // waits while his dungeon flag is set and then ends his membership as dead. The returned
+    // leave the list with their dungeon flag cleared; finished parties are removed.
+    void RecoverArea();
 
     // ---- Parties ----
 

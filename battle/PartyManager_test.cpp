@@ -254,6 +254,41 @@ TEST_F(PartyFixture, LeavingInTheDungeonAreaListsTheCreatureForReturnAndTheLastO
     EXPECT_TRUE(Parties().ListPartys().empty());
 }
 
+// Creatures that left inside a dungeon come out on the next frame: to the exit area, or kept in
+// the land of the dead; one without an exit waits; the player waits for his own run to end.
+TEST_F(PartyFixture, RecoverAreaBringsTheWaitingOutOfTheDungeon)
+{
+    constexpr auto dungeonFlag = static_cast<uint32_t>(AnimalData::animalFlags::Dungeon);
+    auto player = Player();
+    player->setBasicFlags(dungeonFlag);
+    auto pd = Parties().CreateParty(Dungeon, player.get());
+    ASSERT_NE(pd, nullptr);
+    auto out = Citizen("Bo");
+    auto ghost = Citizen("Cy", AreaName::area_yomi);
+    auto stuck = Citizen("Di", AreaName::dungeon_challenge1);
+    auto watching = Citizen("Ed", AreaName::area_port1);
+    watching->SetcurEvent(ScheduleSystem::EventLabel::Funeral);
+    for (const auto& man : {player, out, ghost, stuck, watching}) {
+        Parties().AddWaitReturns(man->ManId());
+    }
+    Parties().AddWaitReturns(987654); // no creature of that id
+
+    Parties().RecoverArea();
+    EXPECT_EQ(out->NowArea(), AreaName::area_river_k) << "the dungeon's exit area";
+    EXPECT_EQ(ghost->NowArea(), AreaName::area_yomi);
+    EXPECT_EQ(stuck->NowArea(), AreaName::dungeon_challenge1);
+    EXPECT_EQ(watching->NowArea(), AreaName::area_port1) << "an event outside a dungeon keeps him";
+    EXPECT_EQ(Parties().WaitReturns(), (std::vector<uint32_t>{player->ManId(), stuck->ManId(), 987654}))
+        << "the player waits while his dungeon flag is set";
+    EXPECT_FALSE(pd->IsFinished());
+
+    player->clrBasicFlags(dungeonFlag);
+    Parties().RecoverArea();
+    EXPECT_EQ(Parties().WaitReturns(), (std::vector<uint32_t>{stuck->ManId(), 987654}));
+    EXPECT_EQ(pd->FindMember(player->ManId())->GetCondition(), PartyData::Condition::Dead);
+    EXPECT_TRUE(Parties().ListPartys().empty()) << "his finished party is cleaned away";
+}
+
 TEST_F(PartyFixture, ADeadMemberLosesHisRewardsAndFinishEndsEveryActiveMember)
 {
     auto lead = Citizen("Ada");
