@@ -18,6 +18,7 @@
 #include "platform/engine/Runtime.h"
 #include "platform/engine/Scene.h"
 #include "server/account/GooglePlayZeroTapSignIn.h"
+#include "world/WorldData.h"
 
 namespace kingdom {
 
@@ -92,6 +93,7 @@ int GameApp::Run()
     int64_t frame = 0;
     // The sign-in state as last reported: none yet, busy (the start-up waits) or idle.
     enum class SignIn { Unknown, Busy, Idle } signIn = SignIn::Unknown;
+    int32_t drawWaiting = 0;
     while ((options.frames == 0 || frame < options.frames) && !engine::Application::IsQuitRequested()) {
         const bool busy = GooglePlayZeroTapSignIn::IsBusy();
         if (busy && signIn != SignIn::Busy) {
@@ -107,6 +109,14 @@ int GameApp::Run()
         if (runtime.ActiveScene().Name() != sceneName) {
             sceneName = runtime.ActiveScene().Name();
             status("scene: " + sceneName + " at frame " + std::to_string(frame));
+        }
+        // The player's area is drawn creature by creature after an area change.
+        if (const int32_t waiting = WorldData::ListDelayViewCount(); waiting != drawWaiting) {
+            if (waiting < drawWaiting) {
+                status("drawing: " + sceneName + " " + std::to_string(WorldData::getCharactersCount()) + " actors, " +
+                       std::to_string(waiting) + " waiting at frame " + std::to_string(frame));
+            }
+            drawWaiting = waiting;
         }
         if (options.realtime) {
             next += frameDuration;
