@@ -4,15 +4,20 @@
 #include <gtest/gtest.h>
 
 #include "battle/DungeonData.h"
+#include "core/resources/ResourceLoad.h"
 #include "core/util/DateTime.h"
 #include "core/util/EnumUtility.h"
 #include "master/Master.h"
 #include "platform/codec/Json.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/Runtime.h"
 #include "people/HumanDataTestAccess.h"
 #include "people/ImuData.h"
 #include "testing/RecordFileFixture.h"
 #include "testing/SmallKingdom.h"
 #include "testing/WorldFixture.h"
+#include "world/LinkAreaData.h"
 
 namespace kingdom {
 namespace {
@@ -258,6 +263,11 @@ TEST_F(PartyFixture, LeavingInTheDungeonAreaListsTheCreatureForReturnAndTheLastO
 // the land of the dead; one without an exit waits; the player waits for his own run to end.
 TEST_F(PartyFixture, RecoverAreaBringsTheWaitingOutOfTheDungeon)
 {
+    // The shipped links between the areas give the exits.
+    engine::Runtime runtime;
+    engine::Resources::SetRoot("");
+    engine::GameObject::Create("GameSystem")->AddComponent<ResourceLoad>();
+    LinkAreaData::Reset();
     constexpr auto dungeonFlag = static_cast<uint32_t>(AnimalData::animalFlags::Dungeon);
     auto player = Player();
     player->setBasicFlags(dungeonFlag);
@@ -287,6 +297,7 @@ TEST_F(PartyFixture, RecoverAreaBringsTheWaitingOutOfTheDungeon)
     EXPECT_EQ(Parties().WaitReturns(), (std::vector<uint32_t>{stuck->ManId(), 987654}));
     EXPECT_EQ(pd->FindMember(player->ManId())->GetCondition(), PartyData::Condition::Dead);
     EXPECT_TRUE(Parties().ListPartys().empty()) << "his finished party is cleaned away";
+    LinkAreaData::Reset();
 }
 
 TEST_F(PartyFixture, ADeadMemberLosesHisRewardsAndFinishEndsEveryActiveMember)

@@ -39,7 +39,8 @@ TEST_F(ActiveQueue, TheQueueSkipsTheDeadTheHiddenAndTheBusy)
     HumanData::SetPlayerId(player->ManId());
     auto here = Citizen("Hal", area_port1);
     auto dead = Citizen("Dee", area_port1);
-    dead->SetProfile(nullptr);
+    dead->Profile()->Kill(*WorldData::SaveData()->Today());
+    ASSERT_FALSE(dead->IsLiving());
     auto hidden = AnimalData::Create<MofuData>(WorldData::SaveData()->Today().get());
     WorldData::AddAnimal(hidden);
     hidden->setBasicFlags(static_cast<uint32_t>(AnimalData::animalFlags::Hide));
