@@ -24,6 +24,7 @@
 #include "server/account/GooglePlayZeroTapSignIn.h"
 #include "testing/ScriptPlayer.h"
 #include "testing/devserver/DevServer.h"
+#include "world/WorldData.h"
 
 namespace kingdom {
 
@@ -125,6 +126,7 @@ int GameApp::Run()
     int exitCode = 0;
     // The sign-in state as last reported: none yet, busy (the start-up waits) or idle.
     enum class SignIn { Unknown, Busy, Idle } signIn = SignIn::Unknown;
+    int32_t drawWaiting = 0;
     while ((options.frames == 0 || frame < options.frames) && !engine::Application::IsQuitRequested()) {
         const bool busy = GooglePlayZeroTapSignIn::IsBusy();
         if (busy && signIn != SignIn::Busy) {
@@ -149,6 +151,14 @@ int GameApp::Run()
         if (runtime.ActiveScene().Name() != sceneName) {
             sceneName = runtime.ActiveScene().Name();
             status("scene: " + sceneName + " at frame " + std::to_string(frame));
+        }
+        // The player's area is drawn creature by creature after an area change.
+        if (const int32_t waiting = WorldData::ListDelayViewCount(); waiting != drawWaiting) {
+            if (waiting < drawWaiting) {
+                status("drawing: " + sceneName + " " + std::to_string(WorldData::getCharactersCount()) + " actors, " +
+                       std::to_string(waiting) + " waiting at frame " + std::to_string(frame));
+            }
+            drawWaiting = waiting;
         }
         if (options.realtime) {
             next += frameDuration;

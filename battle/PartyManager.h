@@ -401,6 +401,12 @@ public:
     void SilentDungeon();
     // The player leaves his party; the others may go on as a non-player party.
     void ExitPlayer();
+    // Brings the waiting creatures out (PartyManagerReturn.cpp): the land of the dead keeps its
+    // own, any other goes to the exit area of its area (one without an exit stays listed); a
+    // creature in an event outside a dungeon is not moved but counts as returned. The player
+    // waits while his dungeon flag is set and then ends his membership as dead. The returned
+    // leave the list with their dungeon flag cleared; finished parties are removed.
+    void RecoverArea();
 
     // ---- Parties ----
 

@@ -4,16 +4,21 @@
 #include <gtest/gtest.h>
 
 #include "battle/DungeonData.h"
+#include "core/resources/ResourceLoad.h"
 #include "core/util/DateTime.h"
 #include "core/util/EnumUtility.h"
 #include "master/Master.h"
 #include "platform/codec/Json.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/Runtime.h"
 #include "people/HumanDataTestAccess.h"
 #include "people/ImuData.h"
 #include "testing/RecordFileFixture.h"
 #include "testing/SmallKingdom.h"
 #include "testing/WorldFixture.h"
 #include "battle/PartyTestKit.h"
+#include "world/LinkAreaData.h"
 
 namespace kingdom {
 namespace {
@@ -195,6 +200,47 @@ TEST_F(PartyFixture, LeavingInTheDungeonAreaListsTheCreatureForReturnAndTheLastO
     EXPECT_EQ(Parties().LeftWaitReturns(), 0);
     Parties().CleanPartys();
     EXPECT_TRUE(Parties().ListPartys().empty());
+}
+
+// Creatures that left inside a dungeon come out on the next frame: to the exit area, or kept in
+// the land of the dead; one without an exit waits; the player waits for his own run to end.
+TEST_F(PartyFixture, RecoverAreaBringsTheWaitingOutOfTheDungeon)
+{
+    // The shipped links between the areas give the exits.
+    engine::Runtime runtime;
+    engine::Resources::SetRoot("");
+    engine::GameObject::Create("GameSystem")->AddComponent<ResourceLoad>();
+    LinkAreaData::Reset();
+    constexpr auto dungeonFlag = static_cast<uint32_t>(AnimalData::animalFlags::Dungeon);
+    auto player = Player();
+    player->setBasicFlags(dungeonFlag);
+    auto pd = Parties().CreateParty(Dungeon, player.get());
+    ASSERT_NE(pd, nullptr);
+    auto out = Citizen("Bo");
+    auto ghost = Citizen("Cy", AreaName::area_yomi);
+    auto stuck = Citizen("Di", AreaName::dungeon_challenge1);
+    auto watching = Citizen("Ed", AreaName::area_port1);
+    watching->SetcurEvent(ScheduleSystem::EventLabel::Funeral);
+    for (const auto& man : {player, out, ghost, stuck, watching}) {
+        Parties().AddWaitReturns(man->ManId());
+    }
+    Parties().AddWaitReturns(987654); // no creature of that id
+
+    Parties().RecoverArea();
+    EXPECT_EQ(out->NowArea(), AreaName::area_river_k) << "the dungeon's exit area";
+    EXPECT_EQ(ghost->NowArea(), AreaName::area_yomi);
+    EXPECT_EQ(stuck->NowArea(), AreaName::dungeon_challenge1);
+    EXPECT_EQ(watching->NowArea(), AreaName::area_port1) << "an event outside a dungeon keeps him";
+    EXPECT_EQ(Parties().WaitReturns(), (std::vector<uint32_t>{player->ManId(), stuck->ManId(), 987654}))
+        << "the player waits while his dungeon flag is set";
+    EXPECT_FALSE(pd->IsFinished());
+
+    player->clrBasicFlags(dungeonFlag);
+    Parties().RecoverArea();
+    EXPECT_EQ(Parties().WaitReturns(), (std::vector<uint32_t>{stuck->ManId(), 987654}));
+    EXPECT_EQ(pd->FindMember(player->ManId())->GetCondition(), PartyData::Condition::Dead);
+    EXPECT_TRUE(Parties().ListPartys().empty()) << "his finished party is cleaned away";
+    LinkAreaData::Reset();
 }
 
 TEST_F(PartyFixture, ADeadMemberLosesHisRewardsAndFinishEndsEveryActiveMember)

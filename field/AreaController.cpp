@@ -124,6 +124,21 @@ void AreaController::AddSpeakMessage(uint32_t /*who*/, uint32_t /*talkId*/)
     // pending: the HUD's main panel and its speech balloons
 }
 
+bool AreaController::SelectJobHousePanel(AreaName newJobHouse)
+{
+    const HumanData* player = playerData();
+    if (player == nullptr || player->HomeArea() == newJobHouse) {
+        return false;
+    }
+    // pending: the house choice panel between the present home and the job's house
+    return false;
+}
+
+void AreaController::CallDungeonPC()
+{
+    // pending: the alert that calls the player into his party's dungeon
+}
+
 engine::GameObject* AreaController::AddGuidePanel(uint32_t guideId, std::function<void()> closeDelegate)
 {
     return root ? root->AddGuidePanel(guideId, std::move(closeDelegate)) : nullptr;

@@ -61,6 +61,12 @@ public:
         return 1.0f;
     }
 
+    // Offers the player the house choice between the present home and the job's new house; false
+    // when the house already is the player's home.
+    bool SelectJobHousePanel(AreaName newJobHouse);
+    // Calls the player to the dungeon his party's leader wants.
+    void CallDungeonPC();
+
     // A speech balloon over the citizen through the HUD; nothing without the HUD's main panel.
     void AddSpeakMessage(uint32_t who, uint32_t talkId);
     // A guide panel through the root; null without a root.

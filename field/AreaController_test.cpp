@@ -229,7 +229,10 @@ TEST_F(PortScene, GoesFromInitToWalkingAndCompletesAKoku)
     EXPECT_EQ(controller->GetFieldObjects(WorldData::Tag::Exit1)->size(), 1u);
     EXPECT_FALSE(controller->mapParts().front()->ActiveSelf()) << "the banner waits for level 3";
 
-    Frame(1.0f / 30.0f);
+    // Entering the area saves the player first; Init waits for that save.
+    for (int frame = 0; frame < 60 && controller->CurrentState() == State::Init; ++frame) {
+        Frame(1.0f / 30.0f);
+    }
     ASSERT_EQ(controller->CurrentState(), State::Walking);
     const int32_t start = Today().Value();
     for (int frame = 0; frame < 1700 && Today().Value() == start; ++frame) {
@@ -273,6 +276,11 @@ TEST_F(PortScene, TheFieldCameraFollowsThePlayerAndTweensTheLightIntoTheEvening)
     EXPECT_EQ(camera->CurrentType(), AreaCamera::Type::Fine);
     const engine::Color fine = engine::RenderSettings::AmbientLight;
     EXPECT_EQ(fine, engine::Color(0.62f, 0.62f, 0.6f, 1.0f)) << "set at once at set-up";
+    // The clock stands while the entry's save of the player runs.
+    for (int frame = 0; frame < 60 && controller->CurrentState() == AreaController::State::Init; ++frame) {
+        Frame(1.0f / 30.0f);
+    }
+    ASSERT_EQ(controller->CurrentState(), AreaController::State::Walking);
 
     engine::GameObject* object = engine::GameObject::Create(player->ViewObjectName());
     object->SetTag("PC");

@@ -738,8 +738,14 @@ public:
 
     // ---- Places ----
 
-    // Where the being stands when the area is shown; none when nothing fits.
+    // Where the being stands when the scene of the area is built (defined in
+    // AnimalDataPlacement.cpp): a standing being keeps a valid kept spot; else beside its date, in
+    // the nearest free bed or chair with a marker, at the entrance it followed the player through,
+    // or at a purpose point (the origin without one). None without a point, for a monster, or for
+    // another area while the player is not in it.
     std::shared_ptr<GamePoint> InitializeCurrentPoint(AreaName area);
+    // The scene objects of the tags, nearest to the stored position first; none for no tags.
+    std::optional<std::vector<engine::GameObject*>> findNearChairOrBed(const std::vector<WorldData::Tag>& tags) const;
 
     // TestHome of the current area.
     bool IsArrivedHome() const { return TestHome(NowArea()); }

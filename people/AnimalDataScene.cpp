@@ -164,11 +164,4 @@ void AnimalData::UpdateTimer(const GameDate* now)
     }
 }
 
-
-std::shared_ptr<GamePoint> AnimalData::InitializeCurrentPoint(AreaName /*area*/)
-{
-    // pending: the stored point, the date partner, beds, chairs and entrances of the shown area
-    return nullptr;
-}
-
 } // namespace kingdom

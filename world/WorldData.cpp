@@ -135,6 +135,9 @@ void WorldData::Reset()
     viewFrameCount = 0;
     tick1sec = 0;
     blankTime = 0;
+    delayLoadTimer = 0;
+    frameTime = 0;
+    isVolgo25F = false;
     isSkipping = false;
     stopWorldFlag = false;
     swapPCBusy = false;
@@ -170,6 +173,7 @@ void WorldData::Reset()
     listDelFamilys.clear();
     listActiveAnimals.clear();
     currentAreaAnimals.clear();
+    currentAreaGardens.reset();
     listWaitDraw.reset();
     listBattleFast.reset();
     listInchikiNPC.reset();

@@ -34,8 +34,10 @@ namespace kingdom {
 
 class AccountData;
 class AchievementData;
+class Animal;
 class AnimalData;
 class CompanyData;
+class GardenData;
 class BeastData;
 class DropData;
 class BoostRequest;
@@ -321,10 +323,34 @@ public:
     // When the being waits in the queue, puts it once on the list a starting battle draws first.
     static bool CancelDelayForBattle(const std::shared_ptr<AnimalData>& ad);
     static const std::optional<AnimalList>& ListBattleFast() { return listBattleFast; }
-    // False only while the player waits for its actor: true without a player or once the
-    // player is shown. (A player in a dungeon area also counts as drawn; that test joins with the
-    // area table.)
+    // A queued being other than the player that must appear at once is drawn now and leaves the
+    // queue (the draw timer restarts); false when it is the player or not queued.
+    static bool WakeUpDelays(AnimalData* mob);
+    // The area scene controller makes the being's actor; null without one.
+    static Animal* addCharacter(AnimalData* mob);
+    // The actors of the area scene controller; 0 without one.
+    static int32_t getCharactersCount();
+    // False only while the player waits for its actor: true without a player, in a dungeon area,
+    // or once the player is shown (which restarts the draw timer under an area scene controller).
     static bool TestFinishedDrawPC();
+    // One step of the drawing queue (schedule: called by the frame tick rather than the area
+    // entry): the battle batch, a priority being, or a timed draw whose wait grows with the crowd;
+    // true when a being was drawn, moved on or dropped.
+    static bool loadDelayAnimals(bool schedule);
+    // Seconds since a being was last taken from the queue.
+    static float DelayLoadTimer() { return delayLoadTimer; }
+    // The player stands in an arena or Fomos area, or a battle or match battle pause is set.
+    static bool isPvP5765();
+    // The garden plots of an area; none when the farm table has none there.
+    static std::optional<std::vector<std::shared_ptr<GardenData>>> GetAreaGardens(AreaName area);
+    // The garden plots of the player's area, set by the area entry.
+    static const std::optional<std::vector<std::shared_ptr<GardenData>>>& CurrentAreaGardens() { return currentAreaGardens; }
+    // A job's house waits to be offered to the player by the frame tick.
+    static void PushJobHousePC(AreaName jobHouse) { newJobHouse = jobHouse; }
+    // Set by the dungeon when the player beat the boss of the last floor; the frame tick grants its
+    // achievement once the player is back in the field.
+    static bool IsVolgo25F() { return isVolgo25F; }
+    static void SetIsVolgo25F(bool value) { isVolgo25F = value; }
     // The queue of active beings.
     static const AnimalList& ListActiveAnimals() { return listActiveAnimals; }
     // The next being of the queue that is living, not hidden and in no event (the queue is
@@ -662,8 +688,13 @@ private:
     static inline int32_t countFrame = 0;
     static inline int32_t viewFrameCount = 0;
     static inline float tick1sec = 0;
-    // Frames of quiet after a held event started, in seconds.
+    // Seconds of quiet after delayed work started.
     static inline float blankTime = 0;
+    static inline float delayLoadTimer = 0;
+    // The time of the current frame, as the frame tick was given it.
+    static inline float frameTime = 0;
+    static inline bool isVolgo25F = false;
+    static inline std::optional<std::vector<std::shared_ptr<GardenData>>> currentAreaGardens;
     static inline bool isSkipping = false;
     static inline bool stopWorldFlag = false;
     static inline std::optional<engine::Bounds> currentAreaBounds;

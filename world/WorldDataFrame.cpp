@@ -1,13 +1,50 @@
-// WorldData: the frame upkeep: the frames-per-second count and the once-a-second timer.
+// WorldData: the frame tick: the frames-per-second count, the once-a-second quest test, the drawing queue, the parties' return and the delayed work that waits for the player in the field.
 #include "world/WorldData.h"
 
+#include "battle/PartyManager.h"
 #include "core/system/GameSystem.h"
 #include "events/ScheduleSystem.h"
+#include "field/AreaController.h"
+#include "field/InteriorModeController.h"
+#include "people/HumanData.h"
+#include "world/AchievementData.h"
+#include "world/AreaData.h"
+#include "world/AreaNameExt.h"
+#include "world/GameDate.h"
+#include "world/SaveInfo.h"
 
 namespace kingdom {
 
+namespace {
+
+// The leader of the player's dungeon party waits in the dungeon it wants, and the player may
+// follow him there.
+bool mayCallToDungeon(HumanData& player)
+{
+    const std::shared_ptr<HumanData> leader = player.DungeonLeader() ? WorldData::FindHuman(player.DungeonLeader()->Who()) : nullptr;
+    if (!leader || !leader->IsLiving() || leader->IsCriticalCondition() || leader->IsHaveBaby() || leader->IsEvent()) {
+        return false;
+    }
+    const auto dungeon = static_cast<AreaName>(leader->WantDungeon());
+    return AreaNameExt::IsEnable(dungeon) && leader->NowArea() == dungeon && player.NowArea() != dungeon &&
+           !player.IsDungeon() && AreaData::TestDungeonLicense(&player, dungeon, true, false);
+}
+
+} // namespace
+
+bool WorldData::isPvP5765()
+{
+    const HumanData* player = PlayerData();
+    if (player == nullptr) {
+        return false;
+    }
+    const AreaName area = player->NowArea();
+    return AreaData::IsPvpArea(area) || AreaData::IsFomosArea(area) || IsBattle5765();
+}
+
 void WorldData::TickFrame(float deltaTime)
 {
+    frameTime = deltaTime;
     countFrame += 1;
     secFrame += deltaTime;
     if (secFrame >= 1.0f) {
@@ -17,7 +54,7 @@ void WorldData::TickFrame(float deltaTime)
     }
 
     GameSystem* gs = GameSystem::Instance();
-    if (gs && gs->IsNowSaving()) {
+    if ((gs && gs->IsNowSaving()) || InteriorModeController::IsVirtualMode()) {
         return;
     }
 
@@ -27,23 +64,63 @@ void WorldData::TickFrame(float deltaTime)
         tick1sec += deltaTime;
         if (tick1sec >= 1.0f) {
             tick1sec = 0;
-            // The player's real-time quest limits are tested here once the player exists.
+            if (HumanData* player = PlayerData()) {
+                player->TestRealOverQuest();
+            }
         }
     }
 
-    if (isSkipping) {
+    HumanData* player = PlayerData();
+    if (isSkipping || (player && AreaData::IsFomosArea(player->NowArea()))) {
         return;
     }
-    // The drawing queue, the parties' return and the delayed work that waits for the player in
-    // the field join here with the field scene; before the first area entry there is none of it.
-    if ((gs && gs->IsPause()) || IsDailyAngel() || IsLoginBonus()) {
+    loadDelayAnimals(true);
+    if (dungeonPartys) {
+        dungeonPartys->RecoverArea();
+    }
+
+    if ((gs && gs->IsPause()) || IsDailyAngel() || IsLoginBonus() || isPvP5765()) {
         return;
     }
-    // pending: the stop in the PvP arena (isPvP5765) and the pending house offer come with the frame tick
-    // The held event starts once the player stands in its place.
+    AreaController* controller = AreaController::Instance();
+    if (AreaNameExt::IsEnable(newJobHouse)) {
+        if (controller) {
+            controller->SelectJobHousePanel(newJobHouse);
+        }
+        newJobHouse = AreaName::unknown;
+        return;
+    }
     if (ScheduleSystem* schedule = gs ? gs->ScheduleManager() : nullptr; schedule && schedule->DelayEventPC()) {
         blankTime = 1.0f;
         return;
+    }
+    // Delayed work may have changed who the player is.
+    player = PlayerData();
+    if (player == nullptr || !player->IsView()) {
+        return;
+    }
+    if (saveData && saveData->RecoverEvent()) {
+        blankTime = 1.0f;
+        return;
+    }
+    if ((gs && gs->IsNowFade()) || isSkipping) {
+        return;
+    }
+    if (blankTime > 0) {
+        blankTime -= deltaTime;
+        return;
+    }
+    if (player->IsDungeonMember() && !(saveData && saveData->Today() && saveData->Today()->IsNight()) && !player->IsEvent()) {
+        if (controller && mayCallToDungeon(*player)) {
+            controller->CallDungeonPC();
+        }
+        return;
+    }
+    if (!player->IsDungeon() && isVolgo25F) {
+        isVolgo25F = false;
+        if (const std::shared_ptr<AchievementData>& achievement = Achievement()) {
+            achievement->SetComplete(AchievementData::Kind::FitstBossKillCD2Final);
+        }
     }
 }
 

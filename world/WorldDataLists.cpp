@@ -155,12 +155,6 @@ bool WorldData::CancelDelayForBattle(const std::shared_ptr<AnimalData>& ad)
     return true;
 }
 
-bool WorldData::TestFinishedDrawPC()
-{
-    const HumanData* player = PlayerData();
-    return player == nullptr || player->IsView();
-}
-
 // ---- Ladas and mofus ----
 
 WorldData::AnimalList WorldData::GetLadaListAll()

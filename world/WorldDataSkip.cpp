@@ -38,7 +38,7 @@ void WorldData::ExecuteSkip()
         [] {
             if (dungeonPartys) {
                 dungeonPartys->SilentDungeon();
-                // pending: the return of the party members who came back (PartyManager::RecoverArea)
+                dungeonPartys->RecoverArea();
             }
             ThinkNPC::BackgroundNPC();
         },

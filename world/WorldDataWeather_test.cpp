@@ -9,6 +9,7 @@
 #include "economy/GardenData.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "testing/GameFixture.h"
+#include "testing/SmallKingdom.h"
 #include "testing/WorldFixture.h"
 #include "world/GameDate.h"
 #include "world/WorldData.h"
@@ -131,6 +132,41 @@ TEST_F(WeatherTest, TheWeatherOfAnArea)
     Info().Today()->Set(GameDate(194, 20, GameDate::Hour::Night, GameDate::Koku::First).Value(), 0);
     EXPECT_EQ(WorldData::GetWeather(AreaName::area_port1), Weather::Rain);
     EXPECT_EQ(WorldData::GetWeather(AreaName::area_kinghome), Weather::Fine);
+}
+
+// The player's weather and sky: inside it is fine and the sky follows the plain; the white night
+// is never dark, and a shady forest shows a fine sky.
+TEST_F(WeatherTest, ThePlayersWeatherAndSky)
+{
+    using BG = WeatherData::Background;
+    const auto at = [this](int32_t year, int32_t day, GameDate::Hour hour) {
+        Info().Today()->Set(GameDate(year, day, hour, GameDate::Koku::First).Value(), 0);
+    };
+    at(194, 5, GameDate::Hour::Morning);
+    EXPECT_EQ(WorldData::CurrentWeather(), Weather::Unknown) << "no player";
+    EXPECT_EQ(WorldData::CurrentBackground(), BG::Unknown);
+    auto player = testing::AddKingdomCitizen("Pat", 20, ProfileData::SexCode::Male);
+    HumanData::SetPlayerId(player->ManId());
+    WorldData::SetWeathers(Read({0x01, 0x00, 0x00, 0x00, 0x02, 0x04})); // the plain rains
+
+    MoveTo(*player, AreaName::area_kinghome);
+    EXPECT_EQ(WorldData::CurrentWeather(), Weather::Fine) << "inside";
+    EXPECT_EQ(WorldData::CurrentBackground(), BG::Cloudy) << "the sky of the plain";
+    MoveTo(*player, AreaName::area_port1);
+    EXPECT_EQ(WorldData::CurrentWeather(), Weather::Rain);
+    EXPECT_EQ(WorldData::getOutsideBG(), BG::Unknown);
+    EXPECT_EQ(WorldData::CurrentBackground(), BG::Cloudy);
+    at(194, 5, GameDate::Hour::Night);
+    EXPECT_EQ(WorldData::CurrentBackground(), BG::Night);
+
+    at(193, 20, GameDate::Hour::Night); // the white night of a dragon-cup year
+    EXPECT_EQ(WorldData::CurrentWeather(), Weather::Clear);
+    EXPECT_EQ(WorldData::CurrentBackground(), BG::Fine) << "never Night";
+    MoveTo(*player, AreaName::dungeon_1);
+    EXPECT_EQ(WorldData::CurrentWeather(), Weather::ShadyForest);
+    EXPECT_EQ(WorldData::CurrentBackground(), BG::Fine);
+    at(194, 19, GameDate::Hour::Morning);
+    EXPECT_EQ(WorldData::CurrentBackground(), BG::Night) << "the star day";
 }
 
 TEST_F(WeatherTest, SnowTendsTheFarmsAndCloudsDoNot)

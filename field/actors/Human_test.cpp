@@ -217,6 +217,8 @@ protected:
     static void PlaceAt(AnimalData& mob, const engine::Vector3& at)
     {
         AnimalDataTestAccess::SetNowPoint(mob, std::make_shared<GamePoint>(AreaName::area_port1, at, engine::Vector3::Zero()));
+        // A settled spot, so that the area controller puts the actor there.
+        mob.SetIsAlreadyPos(true);
     }
     static void Dress_(HumanData& man, uint32_t item)
     {

@@ -6,6 +6,7 @@
 #include "field/Zone.h"
 #include "field/zones/ZoneBed.h"
 #include "field/zones/ZoneChair.h"
+#include "field/zones/ZoneEntrance.h"
 #include "field/zones/ZoneExit.h"
 #include "platform/engine/Collider.h"
 #include "platform/engine/GameObject.h"
@@ -38,6 +39,13 @@ std::vector<Tag> range(Tag first, Tag last)
     return tags;
 }
 
+// The player's warp entrance is an entrance zone too, so that arrivals by warp stand there.
+std::vector<Tag> withWarp(std::vector<Tag> tags)
+{
+    tags.insert(tags.begin(), Tag::EntranceWarp);
+    return tags;
+}
+
 const std::vector<Kind>& kinds()
 {
     static const std::vector<Kind> table = {
@@ -59,7 +67,7 @@ const std::vector<Kind>& kinds()
         {"ZoneBird", {Tag::Bird1, Tag::Bird2}, nullptr},
         {"ZoneBird2", {Tag::Bird3}, nullptr},
         {"ZoneExit", range(Tag::Exit1, Tag::Exit10), &make<ZoneExit>},
-        {"ZoneEntrance", range(Tag::Entrance1, Tag::Entrance10), nullptr},
+        {"ZoneEntrance", withWarp(range(Tag::Entrance1, Tag::Entrance10)), &make<ZoneEntrance>},
         {"ZoneDoorPlate", range(Tag::DoorPlate1, Tag::DoorPlate10), nullptr},
         {"ZoneInterior",
          {Tag::InteriorWall, Tag::InteriorPlant, Tag::InteriorWindow, Tag::InteriorMantlepiece, Tag::InteriorTabletop,
