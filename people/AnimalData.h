@@ -441,6 +441,8 @@ public:
     FriendRank FindFriendRank(uint32_t who) const { return FindFriend(who).Rank(); }
     // The first relation that names somebody and carries the introduced mark, else the empty one.
     FriendInfo FindIntroduce() const;
+    // Every relation loses its introduced mark.
+    void ClearIntroduceMarks();
     // The impression toward other, 0 when other is missing or not in the list.
     int32_t ImpressionYou(const AnimalData* other) const;
     // Brings the impression toward other back to 0 (marking today's talk), when both keep relations.

@@ -116,6 +116,16 @@ FriendInfo AnimalData::FindIntroduce() const
     return FriendInfo::None();
 }
 
+void AnimalData::ClearIntroduceMarks()
+{
+    if (!friendInfos) {
+        return;
+    }
+    for (FriendInfo& info : *friendInfos) {
+        info.SetIsIntroduce(false);
+    }
+}
+
 int32_t AnimalData::ImpressionYou(const AnimalData* other) const
 {
     return other ? FindFriend(other->AnimalId()).Impression() : 0;

@@ -1,12 +1,11 @@
 // MofuData: construction with the initial name, the hidden monster's draw, its fighting values and the saved record.
 #include "people/MofuData.h"
 
-#include <algorithm>
-
 #include "core/storage/SaveManager.h"
 #include "master/Master.h"
 #include "master/MasterEnemy.h"
 #include "master/MasterEnemyLottery.h"
+#include "people/MonsterData.h"
 
 namespace kingdom {
 
@@ -37,10 +36,7 @@ void MofuData::ChangeParam(uint32_t enemyId)
     if (row == nullptr) {
         return;
     }
-    const uint32_t values[3] = {row->Agility(), row->Strength(), row->Spirit()};
-    for (size_t i = 0; i < param.size(); ++i) {
-        param[i] = Param(static_cast<int32_t>(std::min<uint32_t>(values[i], 255)), 0, 0, 0, 0);
-    }
+    param = MonsterData::RowParams(*row);
     AddWeapon(row->WeaponId());
     for (const SkillSlot slot : {SkillSlot::Skill_1, SkillSlot::Skill_2, SkillSlot::Skill_3, SkillSlot::Skill_4,
                                  SkillSlot::Skill_5, SkillSlot::SpSkill}) {

@@ -196,6 +196,26 @@ TEST_F(TalkFlowTest, EffectsRaiseImpressionsAndRunTheirSlot)
     WorldData::SetIsSkipping(false);
 }
 
+TEST_F(TalkFlowTest, TheIntroductionSlotClearsEveryIntroducedMarkOfTheSpeaker)
+{
+    Pair();
+    std::vector<FriendInfo> friends;
+    for (const std::shared_ptr<HumanData>& other : {b, Person("Cy", M, 10, 0), Person("Di", F, 10, 0)}) {
+        FriendInfo info(other->ManId());
+        info.setRank(FriendRank::Friends);
+        info.SetIsIntroduce(true);
+        friends.push_back(info);
+    }
+    AnimalDataTestAccess::SetFriends(*a, friends);
+    AnimalDataTestAccess::SetFriends(*b, std::vector<FriendInfo>{friends[1]});
+    ASSERT_TRUE(a->FindIntroduce().IsExist());
+    TalkEffect::Execute(71, a.get(), b.get(), 0);
+    EXPECT_FALSE(a->FindIntroduce().IsExist());
+    EXPECT_EQ(a->ListFriendsCount(), 3) << "the relations stay";
+    EXPECT_EQ(a->FindFriendRank(b->ManId()), FriendRank::Friends);
+    EXPECT_TRUE(b->FindIntroduce().IsExist()) << "only the speaker's marks go";
+}
+
 TEST_F(TalkFlowTest, TheLaterEventSlotWins)
 {
     Pair();

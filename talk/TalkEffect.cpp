@@ -307,6 +307,16 @@ struct TalkEffectSlots {
         }
     }
 
+    static void exeClearIntroduce(AnimalData* spk, AnimalData* lsn, int32_t)
+    {
+        if (spk) {
+            spk->ClearIntroduceMarks();
+        }
+        if (HumanData* l = citizen(lsn)) {
+            l->CleanIntroduceCache();
+        }
+    }
+
     static void exeGoIntroduce(AnimalData* spk, AnimalData*, int32_t)
     {
         if (!spk) {
@@ -534,6 +544,7 @@ const std::array<TalkEffect::funcDelegate, TalkEffect::TableLength>& TalkEffect:
         t[67] = &S::exePayAll<TalkData::GoldArena>;
         t[68] = &S::exePayAll<TalkData::GoldTraining>;
         t[69] = &S::exeGoIntroduce;
+        t[71] = &S::exeClearIntroduce;
         t[72] = &S::exeInheritStrikerFunc;
         t[73] = &S::exeLoverEvent;
         t[74] = &S::eventExitKiss<Label::LoverDate09>;
