@@ -3,6 +3,7 @@
 
 #include "core/storage/FileSystem.h"
 #include "core/system/GameSystem.h"
+#include "core/util/BehaviourExtensions.h"
 #include "core/util/EnumUtility.h"
 #include "events/scripts/EventData.h"
 #include "field/Animal.h"
@@ -16,6 +17,7 @@
 #include "platform/engine/SceneLoader.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Runtime.h"
+#include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/title_hud/AreaRoot.h"
 #include "world/SaveInfo.h"
 #include "world/WorldData.h"
@@ -159,8 +161,45 @@ bool AreaController::changeCompanyEffect()
     if (!playerData() || WorldData::IsPauseWorld() || !WorldData::IsChangeCompanyEffect()) {
         return false;
     }
-    // pending: the "WhiteOut" animation panel with its two marks
-    return false;
+    AbstractRoot* root = AbstractRoot::Find();
+    if (!root) {
+        return false;
+    }
+    std::vector<AbstractRoot::AnimatorCallback> callbacks;
+    // Screen white: the panels beneath stop drawing, and the animation goes on a second later.
+    callbacks.emplace_back([](engine::GameObject* panel) {
+        AbstractRoot* at = AbstractRoot::Find();
+        if (!at) {
+            AnimatorPanel::Resume(engine::Ref<engine::GameObject>(panel));
+            return;
+        }
+        at->PausePanelRendering(panel);
+        BehaviourExtensions::WaitFewSecondsAndRun(at, 1.0f,
+                                                  [held = engine::Ref<engine::GameObject>(panel)] { AnimatorPanel::Resume(held); });
+    });
+    // The player's new looks, and the animation goes on once the model is there.
+    callbacks.emplace_back([](engine::GameObject* panel) {
+        AbstractRoot::playSE("se_changecostume");
+        engine::Ref<engine::GameObject> held(panel);
+        if (HumanData* player = playerData()) {
+            player->WaitReload([held] { AnimatorPanel::Resume(held); });
+        } else {
+            AnimatorPanel::Resume(held);
+        }
+    });
+    root->AddAnimatorPanel(
+        AbstractRoot::AnimatorType::WhiteOut,
+        [] {
+            if (AbstractRoot* at = AbstractRoot::Find()) {
+                BehaviourExtensions::WaitFewSecondsAndRun(at, 2.0f, [] {
+                    if (AbstractRoot* last = AbstractRoot::Find()) {
+                        last->ResumePanelRendering();
+                    }
+                });
+            }
+        },
+        std::move(callbacks));
+    return true;
 }
 
 // ---- Neighbours that come with their own Parts ----

@@ -18,6 +18,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Light.h"
 #include "platform/engine/SceneLoader.h"
+#include "platform/widgets/UIPanel.h"
 #include "testing/AnimalTestAccess.h"
 #include "testing/FieldFixture.h"
 #include "testing/devserver/AssetRoutes.h"
@@ -87,6 +88,45 @@ TEST_F(AreaStates, InitWaitsForTheFadeAndThePauseThenWalkingRunsTheClock)
     }
     EXPECT_EQ(Today().Value(), start + 1);
     EXPECT_NEAR(frames / 30.0f, GameDate::KokuSec, 0.05f);
+}
+
+// The player's new institution is shown by a white-out: the panels beneath stop drawing at the
+// first mark, the player's model is reloaded at the second, and the panels draw again after the end.
+TEST_F(AreaStates, AChangeOfThePlayersInstitutionPlaysTheWhiteOutOnce)
+{
+    MakeController();
+    ASSERT_NE(player, nullptr);
+    EXPECT_FALSE(controller->changeCompanyEffect()) << "nothing waits";
+    WorldData::EntryChangeCompanyEffect(player);
+    WorldData::PauseAllAnimals(WorldData::PauseMode::Menu);
+    EXPECT_FALSE(controller->changeCompanyEffect()) << "not while the world is paused";
+    WorldData::ResumeAllAnimals(WorldData::PauseMode::Menu);
+
+    // A panel beneath the animation, on the scene's UI root.
+    AbstractRoot* root = AbstractRoot::Find();
+    ASSERT_NE(root, nullptr);
+    engine::GameObject* gauge = root->AddSaveGaugePanel(false);
+    ASSERT_NE(gauge, nullptr);
+    engine::UIPanel* beneath = gauge->GetComponent<engine::UIPanel>();
+    ASSERT_TRUE(beneath && beneath->Enabled());
+
+    ASSERT_TRUE(controller->changeCompanyEffect());
+    EXPECT_FALSE(WorldData::IsChangeCompanyEffect()) << "the opener forgets the queue";
+    engine::Ref<AnimatorPanel> panel(root->FindPanel<AnimatorPanel>());
+    ASSERT_TRUE(panel);
+    bool hidden = false;
+    for (int i = 0; i < 100 && panel; ++i) {
+        Frame(0.1f);
+        hidden = hidden || !beneath->Enabled();
+    }
+    EXPECT_TRUE(hidden) << "the panels beneath stopped drawing at the white screen";
+    EXPECT_FALSE(panel) << "the animation ran through both marks to its end";
+    EXPECT_FALSE(beneath->Enabled());
+    for (int i = 0; i < 21; ++i) {
+        Frame(0.1f);
+    }
+    EXPECT_TRUE(beneath->Enabled()) << "drawn again two seconds after the end";
+    EXPECT_FALSE(controller->changeCompanyEffect());
 }
 
 TEST_F(AreaStates, ThePvpArenaNeverLeavesInitAndItsActorsStartInNone)

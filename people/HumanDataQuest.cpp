@@ -372,17 +372,19 @@ void HumanData::questEffectFinished()
             }
             at->PausePanelRendering(panel);
             // pending: the talk panel's figures return to their original posture (TalkPanel::ReturnOriginalPosture)
-            BehaviourExtensions::WaitFewSecondsAndRun(at, 1.0f, [] {
-                // pending: the animator panel resumes (AnimatorPanel::Resume)
-            });
+            BehaviourExtensions::WaitFewSecondsAndRun(at, 1.0f,
+                                                      [held = engine::Ref<engine::GameObject>(panel)] { AnimatorPanel::Resume(held); });
         });
-        callbacks.emplace_back([id](engine::GameObject* /*panel*/) {
+        callbacks.emplace_back([id](engine::GameObject* panel) {
             AbstractRoot::playSE("se_changecostume");
+            engine::Ref<engine::GameObject> held(panel);
             if (HumanData* man = citizenOf(id)) {
-                man->WaitReload([] {
-                    // pending: the talk panel's figures return to their original posture and the
-                    // animator panel resumes (TalkPanel::ReturnOriginalPosture, AnimatorPanel::Resume)
+                man->WaitReload([held] {
+                    // pending: the talk panel's figures return to their original posture (TalkPanel::ReturnOriginalPosture)
+                    AnimatorPanel::Resume(held);
                 });
+            } else {
+                AnimatorPanel::Resume(held);
             }
         });
         whiteRoot->AddAnimatorPanel(

@@ -1,6 +1,8 @@
 // Animator: layer states, their hashes and their play time.
 #include "platform/engine/Animator.h"
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include <nlohmann/json.hpp>
@@ -60,6 +62,23 @@ std::optional<std::vector<Animator::Layer>> ReadLayers(const nlohmann::ordered_j
                 Fields::Read(sd, "length", state.Length);
                 Fields::Read(sd, "loop", state.Loop);
                 Fields::Read(sd, "next", state.Next);
+                if (auto c = sd.find("curves"); sd.is_object() && c != sd.end() && c->is_array()) {
+                    for (const auto& cd : *c) {
+                        Animator::Curve curve;
+                        Fields::Read(cd, "component", curve.Component);
+                        Fields::Read(cd, "field", curve.Field);
+                        if (auto k = cd.find("keys"); cd.is_object() && k != cd.end() && k->is_array()) {
+                            for (const auto& key : *k) {
+                                if (key.is_array() && key.size() == 2 && key[0].is_number() && key[1].is_number()) {
+                                    curve.Keys.emplace_back(key[0].get<float>(), key[1].get<float>());
+                                }
+                            }
+                        }
+                        std::stable_sort(curve.Keys.begin(), curve.Keys.end(),
+                                         [](const auto& a, const auto& b) { return a.first < b.first; });
+                        state.Curves.push_back(std::move(curve));
+                    }
+                }
                 layer.States.push_back(std::move(state));
             }
         }
@@ -205,6 +224,39 @@ void Animator::Advance(float seconds)
             p.normalizedTime = 0.0f;
             if (left <= 0.0f) {
                 break;
+            }
+        }
+        writeCurves(l.States[p.state], p.normalizedTime);
+    }
+}
+
+void Animator::AddFieldWriter(std::string component, FieldWriter writer)
+{
+    writers.emplace_back(std::move(component), std::move(writer));
+}
+
+void Animator::writeCurves(const State& state, float normalizedTime)
+{
+    if (state.Curves.empty()) {
+        return;
+    }
+    // Seconds into the current play: a looping state starts again each play, another holds its end.
+    const float played = state.Loop ? normalizedTime - std::floor(normalizedTime) : std::min(normalizedTime, 1.0f);
+    const float at = played * state.Length;
+    for (const Curve& curve : state.Curves) {
+        const std::pair<float, float>* value = nullptr;
+        for (const auto& key : curve.Keys) {
+            if (key.first > at) {
+                break;
+            }
+            value = &key;
+        }
+        if (!value) {
+            continue;
+        }
+        for (const auto& [component, writer] : writers) {
+            if (component == curve.Component && writer) {
+                writer(curve.Field, value->second);
             }
         }
     }

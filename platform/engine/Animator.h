@@ -1,6 +1,7 @@
 // Animator: animation states on layers, each with a full-path hash and a normalised play time.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -28,17 +29,28 @@ struct AnimatorStateInfo {
 // The controller is data: layers of named states, each with a length, a loop flag and, for a state
 // that does not loop, the state that follows once it has played through (none: it holds its end).
 // Fields: {"layers": [{"name": "Base Layer", "default": "Idle",
-//                      "states": [{"name": "Idle", "length": 1.0, "loop": true, "next": ""}]}],
+//                      "states": [{"name": "Idle", "length": 1.0, "loop": true, "next": "",
+//                                  "curves": [{"component": "Panel", "field": "Flag",
+//                                              "keys": [[0.0, 0], [0.5, 1]]}]}]}],
 //          "speed": 1.0}
+// A state's curves write named fields through the writers added for their component's name: each curve
+// holds its last key at or before the state's play time (seconds into the current play), so that
+// whole numbers and flags step from key to key. Before its first key a curve writes nothing.
 // Layers given in the fields are the controller asset the animator carries; an animator read
 // without them has no controller until one is assigned.
 class Animator : public Component {
 public:
+    struct Curve {
+        std::string Component; // the type name of the component written to
+        std::string Field;
+        std::vector<std::pair<float, float>> Keys; // (seconds, value), in time order
+    };
     struct State {
         std::string Name;
         float Length = 1.0f;
         bool Loop = false;
         std::string Next;
+        std::vector<Curve> Curves;
     };
     struct Layer {
         std::string Name;
@@ -90,8 +102,13 @@ public:
     float Speed() const { return speed; }
     void SetSpeed(float value) { speed = value; }
 
-    // Advances every layer by that many seconds (times the speed). Update does it once a frame
-    // with the frame's scaled time.
+    // Receives the values of the curves naming that component (usually one on the same object).
+    using FieldWriter = std::function<void(std::string_view field, float value)>;
+    void AddFieldWriter(std::string component, FieldWriter writer);
+
+    // Advances every layer by that many seconds (times the speed), then writes the curves of each
+    // layer's state at its new time. Update does it once a frame with the frame's scaled time;
+    // Advance(0) evaluates the states where they stand.
     void Advance(float seconds);
 
 protected:
@@ -103,6 +120,7 @@ private:
         float normalizedTime = 0;
     };
     int FindState(int layer, int hash) const;
+    void writeCurves(const State& state, float normalizedTime);
 
     std::shared_ptr<RuntimeAnimatorController> controller;
     std::vector<Layer> layers;
@@ -112,6 +130,7 @@ private:
     std::map<std::string, float, std::less<>> floats;
     std::map<std::string, bool, std::less<>> triggers;
     float speed = 1.0f;
+    std::vector<std::pair<std::string, FieldWriter>> writers;
 };
 
 } // namespace engine

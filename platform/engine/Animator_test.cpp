@@ -114,5 +114,44 @@ TEST_F(AnimatorTest, ParametersKeepTheirValuesAndUnsetOnesReadAsZero)
     EXPECT_FALSE(animator->GetBool("walking"));
 }
 
+// Curves step from key to key: nothing before the first key, the last key passed afterwards, again
+// from the start of each play of a looping state and held at the end of one that does not loop.
+TEST(AnimatorCurves, CurvesWriteTheirLastKeyToTheNamedComponentsWriters)
+{
+    Runtime runtime;
+    Animator* animator = GameObject::Create("Panel")->AddComponent<Animator>();
+    animator->ReadFields(nlohmann::ordered_json::parse(R"({"layers": [{"name": "Base Layer", "states": [
+        {"name": "Idle", "length": 1.0},
+        {"name": "Show", "length": 2.0, "curves": [
+            {"component": "Panel", "field": "Number", "keys": [[1.0, 2], [0.5, 1], [1.5, 0]]},
+            {"component": "Other", "field": "Flag", "keys": [[0.0, 1]]}]},
+        {"name": "Blink", "length": 1.0, "loop": true, "curves": [
+            {"component": "Panel", "field": "Number", "keys": [[0.0, 0], [0.5, 7]]}]}]}]})"));
+    std::vector<std::pair<std::string, float>> written;
+    animator->AddFieldWriter("Panel", [&](std::string_view field, float value) { written.emplace_back(field, value); });
+
+    animator->Play("Show");
+    animator->Advance(0.0f);
+    EXPECT_TRUE(written.empty()) << "before the first key nothing is written";
+    animator->Advance(0.75f);
+    ASSERT_EQ(written.size(), 1u);
+    EXPECT_EQ(written.back(), std::make_pair(std::string("Number"), 1.0f)) << "keys are read in time order";
+    animator->Advance(0.5f);
+    EXPECT_EQ(written.back().second, 2.0f);
+    animator->Advance(5.0f);
+    EXPECT_EQ(written.back().second, 0.0f) << "a state that does not loop holds its end";
+
+    animator->Play("Blink");
+    animator->Advance(1.75f);
+    EXPECT_EQ(written.back().second, 7.0f);
+    animator->Advance(0.5f);
+    EXPECT_EQ(written.back().second, 0.0f) << "a looping state starts its keys again";
+    animator->SetSpeed(0.0f);
+    const size_t count = written.size();
+    animator->Advance(3.0f);
+    EXPECT_EQ(written.size(), count + 1) << "a paused animator writes where it stands";
+    EXPECT_EQ(written.back().second, 0.0f);
+}
+
 } // namespace
 } // namespace engine

@@ -21,6 +21,9 @@
 #include "ui/screens/title_hud/NoticeDetailsPanel.h"
 #include "ui/screens/title_hud/NumInputPanel.h"
 #include "ui/screens/title_hud/SaveGaugePanel.h"
+#include "ui/screens/title_hud/AnimatorPanel.h"
+#include "ui/screens/title_hud/CommonPanel.h"
+#include "ui/framework/lists/WidgetLayout.h"
 #include "ui/screens/title_hud/TermsOfServicePanel.h"
 #include "ui/screens/title_hud/TitlePanel.h"
 #include "ui/screens/title_hud/TitleRoot.h"
@@ -62,6 +65,9 @@ void RegisterUiComponents()
     ComponentRegistry::Register<EventPanel>("EventPanel");
     ComponentRegistry::Register<NumInputPanel>("NumInputPanel");
     ComponentRegistry::Register<SaveGaugePanel>("SaveGaugePanel");
+    ComponentRegistry::Register<AnimatorPanel>("AnimatorPanel");
+    ComponentRegistry::Register<CommonPanel>("CommonPanel");
+    ComponentRegistry::Register<WidgetLayout::ViewModel>("WidgetLayout.ViewModel");
     ComponentRegistry::Register<SliderGauge>("SliderGauge");
     ComponentRegistry::Register<SpriteGauge>("SpriteGauge");
     ComponentRegistry::Register<AllianceManager>("AllianceManager");

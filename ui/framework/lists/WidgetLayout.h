@@ -40,6 +40,11 @@ using SceneObjectInfo = TableBase<engine::GameObject>;
 class ViewModel : public engine::Component {
 public:
     std::string_view TypeName() const override { return "WidgetLayout.ViewModel"; }
+    // Fields: {"Id": "<name>", "Label": [["<name>", "<path>"], ...], "Sprite": [...], "Toggle",
+    // "Button", "Slider", "Texture", "Popup", "View", "SceneObj"}: each entry names a widget by
+    // its path from the layout's object ("" the object itself). The widgets are looked up when the
+    // layout wakes; a path without a widget of the table's kind adds no entry.
+    void ReadFields(const nlohmann::ordered_json& fields) override;
 
     std::string Id;
     ActionPropaty<bool> enabledState{false};
@@ -93,9 +98,14 @@ public:
     bool SetPopupList(const std::string& id, std::function<void()> callback, const std::string& name);
 
 protected:
+    void Awake() override;
     void OnEnable() override { enabledState.SetValue(true); }
     void OnDisable() override { enabledState.SetValue(false); }
     void OnDestroy() override { enabledState.RemoveAll(); }
+
+private:
+    // The scene data's entries per table, in the tables' order, until the layout wakes.
+    std::vector<std::vector<std::pair<std::string, std::string>>> pendingEntries;
 };
 
 } // namespace kingdom::WidgetLayout

@@ -13,6 +13,7 @@
 #include "platform/widgets/UIPanel.h"
 #include "platform/widgets/UIRoot.h"
 #include "ui/framework/controls/AtlasManager.h"
+#include "world/WorldData.h"
 
 namespace kingdom {
 
@@ -362,19 +363,11 @@ engine::GameObject* AbstractRoot::AddMissionReportPanel(uint32_t /*questId*/, Ab
     return nullptr;
 }
 
-engine::GameObject* AbstractRoot::AddAnimatorPanel(AnimatorType /*type*/, AbstractPanel::CloseDelegate closed,
+engine::GameObject* AbstractRoot::AddAnimatorPanel(AnimatorType type, AbstractPanel::CloseDelegate closed,
                                                    std::vector<AnimatorCallback> callbacks)
 {
-    // pending: the animator panel ("AnimatorPanel"); without it its stops and its end follow at once
-    for (const AnimatorCallback& callback : callbacks) {
-        if (callback) {
-            callback(nullptr);
-        }
-    }
-    if (closed) {
-        closed();
-    }
-    return nullptr;
+    WorldData::ClearChangeCompanyEffect();
+    return AddPlainPanel<AnimatorPanel>("AnimatorPanel", type, std::move(closed), std::move(callbacks));
 }
 
 void AbstractRoot::CloseEffectPanel()

@@ -18,6 +18,8 @@
 #include "platform/engine/Object.h"
 #include "ui/framework/root/AbstractPanel.h"
 #include "ui/screens/title_hud/AlertPanel.h"
+#include "ui/screens/title_hud/AnimatorPanel.h"
+#include "ui/screens/title_hud/CommonPanel.h"
 #include "ui/screens/title_hud/NumInputPanel.h"
 #include "world/AchievementData.h"
 
@@ -209,11 +211,9 @@ public:
 #define KINGDOM_ABSTRACT_ROOT_SLIDE_IN_EFFECT_TYPE(X) X(MissionComplete, 9)
     KINGDOM_ENUM_IN_CLASS(SlideInEffectType, int32_t, KINGDOM_ABSTRACT_ROOT_SLIDE_IN_EFFECT_TYPE)
 #undef KINGDOM_ABSTRACT_ROOT_SLIDE_IN_EFFECT_TYPE
-#define KINGDOM_ABSTRACT_ROOT_ANIMATOR_TYPE(X) X(WhiteOut, 0)
-    KINGDOM_ENUM_IN_CLASS(AnimatorType, int32_t, KINGDOM_ABSTRACT_ROOT_ANIMATOR_TYPE)
-#undef KINGDOM_ABSTRACT_ROOT_ANIMATOR_TYPE
+    using AnimatorType = AnimatorPanel::AnimationType;
     // Called with the animator panel at each of its stops.
-    using AnimatorCallback = std::function<void(engine::GameObject* panel)>;
+    using AnimatorCallback = AnimatorPanel::Callback;
 
     // A slide-in effect that calls finished at its end.
     engine::GameObject* AddSlideInEffectPanel(SlideInEffectType type, std::function<void()> finished);
@@ -221,7 +221,8 @@ public:
     engine::GameObject* AddMissionListPanel(AbstractPanel::CloseDelegate closed);
     // The mission report of a taken quest; null when it cannot open.
     engine::GameObject* AddMissionReportPanel(uint32_t questId, AbstractPanel::CloseDelegate closed);
-    // A full-screen animation that calls the callbacks at its stops and closed at its end.
+    // A full-screen animation that calls the callbacks at its stops and closed at its end; the
+    // citizens waiting for the institution-change effect are forgotten first.
     engine::GameObject* AddAnimatorPanel(AnimatorType type, AbstractPanel::CloseDelegate closed,
                                          std::vector<AnimatorCallback> callbacks);
     void CloseEffectPanel();
@@ -232,6 +233,9 @@ public:
                                          float magnitude, int32_t totalMax, NumInputPanel::CalcCallback calcCallback,
                                          NumInputPanel::FinishDelegate finishDelegate);
     engine::GameObject* AddSaveGaugePanel(bool server);
+    // The framed panel "Common/" + panelName, laid out by the callback.
+    engine::GameObject* AddCommonItemInformationPanel(const std::string& panelName,
+                                                      const CommonPanel::SetupCallback& callback);
 
     // ---- Guides ----
 

@@ -1,6 +1,7 @@
-// AbstractRoot: the openers of the count dialog and the save gauge.
+// AbstractRoot: the openers of the count dialog, the save gauge and the common panel.
 #include "ui/framework/root/AbstractRoot.h"
 
+#include "ui/screens/title_hud/CommonPanel.h"
 #include "ui/screens/title_hud/SaveGaugePanel.h"
 
 namespace kingdom {
@@ -15,5 +16,11 @@ engine::GameObject* AbstractRoot::AddNumInputPanel(NumInputPanel::Mode mode, int
 }
 
 engine::GameObject* AbstractRoot::AddSaveGaugePanel(bool server) { return AddPlainPanel<SaveGaugePanel>("SaveGaugePanel", server); }
+
+engine::GameObject* AbstractRoot::AddCommonItemInformationPanel(const std::string& panelName,
+                                                                const CommonPanel::SetupCallback& callback)
+{
+    return AddPlainPanel<CommonPanel>("Common/" + panelName, callback);
+}
 
 } // namespace kingdom

@@ -1,0 +1,44 @@
+// CommonPanel: set-up through the caller, and closing with its sound.
+#include "ui/screens/title_hud/CommonPanel.h"
+
+#include "platform/engine/GameObject.h"
+#include "ui/framework/lists/WidgetLayout.h"
+#include "world/WorldData.h"
+
+namespace kingdom {
+
+void CommonPanel::Initialize(const SetupCallback& callback)
+{
+    initialize();
+    WorldData::PauseAllAnimals(WorldData::PauseMode::Alert);
+    paused = true;
+    if (callback) {
+        callback(this, GetGameObject().GetComponentInChildren<WidgetLayout::ViewModel>());
+    }
+}
+
+void CommonPanel::Close(std::string_view se)
+{
+    if (isClosed || !isEnableButtons()) {
+        return;
+    }
+    if (paused) {
+        paused = false;
+        WorldData::ResumeAllAnimals(WorldData::PauseMode::Alert);
+    }
+    playSE(se);
+    AbstractPanel::Close();
+}
+
+void CommonPanel::Close() { Close("se_cancel"); }
+
+void CommonPanel::OnDestroy()
+{
+    // Gone without its close (a scene change): the world must not stay paused for it.
+    if (paused) {
+        paused = false;
+        WorldData::ResumeAllAnimals(WorldData::PauseMode::Alert);
+    }
+}
+
+} // namespace kingdom
