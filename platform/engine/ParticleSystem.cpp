@@ -13,6 +13,8 @@ void ParticleSystem::ReadFields(const nlohmann::ordered_json& fields)
     Fields::Read(fields, "playOnAwake", PlayOnAwake);
     Fields::Read(fields, "duration", Duration);
     Fields::Read(fields, "loop", Loop);
+    Fields::Read(fields, "localScaling", LocalScaling);
+    Fields::Read(fields, "sortingOrder", SortingOrder);
 }
 
 void ParticleSystem::Play()

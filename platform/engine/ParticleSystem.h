@@ -5,7 +5,7 @@
 
 namespace engine {
 
-// Fields: {"playOnAwake": true, "duration": 5.0, "loop": true}.
+// Fields: {"playOnAwake": true, "duration": 5.0, "loop": true, "localScaling": false, "sortingOrder": 0}.
 class ParticleSystem : public Component {
 public:
     std::string_view TypeName() const override { return "ParticleSystem"; }
@@ -20,6 +20,9 @@ public:
     bool PlayOnAwake = true;
     float Duration = 5.0f;
     bool Loop = true;
+    // Scaled by its own transform only (not its parents'), and its drawing order among renderers.
+    bool LocalScaling = false;
+    int SortingOrder = 0;
 
 protected:
     void Awake() override;

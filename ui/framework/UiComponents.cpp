@@ -22,7 +22,10 @@
 #include "ui/screens/title_hud/NumInputPanel.h"
 #include "ui/screens/title_hud/SaveGaugePanel.h"
 #include "ui/screens/title_hud/AnimatorPanel.h"
+#include "ui/screens/title_hud/CoinEffect.h"
+#include "ui/screens/title_hud/CoinEffectPanel.h"
 #include "ui/screens/title_hud/CommonPanel.h"
+#include "ui/screens/title_hud/SlideInEffectPanel.h"
 #include "ui/framework/lists/WidgetLayout.h"
 #include "ui/screens/title_hud/TermsOfServicePanel.h"
 #include "ui/screens/title_hud/TitlePanel.h"
@@ -67,6 +70,10 @@ void RegisterUiComponents()
     ComponentRegistry::Register<SaveGaugePanel>("SaveGaugePanel");
     ComponentRegistry::Register<AnimatorPanel>("AnimatorPanel");
     ComponentRegistry::Register<CommonPanel>("CommonPanel");
+    ComponentRegistry::Register<CoinEffect>("CoinEffect");
+    ComponentRegistry::Register<CoinEffectPanel>("CoinEffectPanel");
+    ComponentRegistry::Register<SlideInEffectPanel>("SlideInEffectPanel");
+    ComponentRegistry::Register<SlideInParticleEffectPanel>("SlideInParticleEffectPanel");
     ComponentRegistry::Register<WidgetLayout::ViewModel>("WidgetLayout.ViewModel");
     ComponentRegistry::Register<SliderGauge>("SliderGauge");
     ComponentRegistry::Register<SpriteGauge>("SpriteGauge");

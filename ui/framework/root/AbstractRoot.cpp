@@ -13,6 +13,9 @@
 #include "platform/widgets/UIPanel.h"
 #include "platform/widgets/UIRoot.h"
 #include "ui/framework/controls/AtlasManager.h"
+#include "core/util/EnumUtility.h"
+#include "ui/screens/title_hud/SlideInEffectPanel.h"
+#include "ui/screens/title_hud/CoinEffectPanel.h"
 #include "world/WorldData.h"
 
 namespace kingdom {
@@ -342,13 +345,40 @@ engine::Vector3 AbstractRoot::WorldToRootPosition(const engine::Vector3& worldPo
 
 // ---- Effect, mission report and animator panels ----
 
-engine::GameObject* AbstractRoot::AddSlideInEffectPanel(SlideInEffectType /*type*/, std::function<void()> finished)
+template <class T, class Kind>
+engine::GameObject* AbstractRoot::addSlideIn(Kind effectType, std::function<void()> finished,
+                                             AbstractPanel::CloseDelegate closed, bool fourceAutoClose)
 {
-    // pending: the slide-in effect panel ("SlideInEffectPanel"); without it the effect ends at once
-    if (finished) {
-        finished();
+    engine::GameObject* object = AddPanel("Effect/" + std::string(EnumUtility::ToString(effectType)) + "EffectPanel", true);
+    T* panel = object ? object->GetComponent<T>() : nullptr;
+    if (!panel) {
+        return nullptr;
     }
-    return nullptr;
+    if (fourceAutoClose) {
+        panel->IsAutoClose = true;
+    }
+    panel->Initialize(std::move(finished), std::move(closed));
+    CloseEffectPanel();
+    effectPanel = object;
+    return object;
+}
+
+engine::GameObject* AbstractRoot::AddSlideInEffectPanel(SlideInEffectType effectType, std::function<void()> finished,
+                                                        AbstractPanel::CloseDelegate closed, bool fourceAutoClose)
+{
+    return addSlideIn<SlideInEffectPanel>(effectType, std::move(finished), std::move(closed), fourceAutoClose);
+}
+
+engine::GameObject* AbstractRoot::AddSlideInParticleEffectPanel(SlideInParticleEffectType effectType,
+                                                                std::function<void()> finished,
+                                                                AbstractPanel::CloseDelegate closed, bool fourceAutoClose)
+{
+    return addSlideIn<SlideInParticleEffectPanel>(effectType, std::move(finished), std::move(closed), fourceAutoClose);
+}
+
+engine::GameObject* AbstractRoot::AddCoinEffectPanel(bool plus, bool se, bool maskEnable, AbstractPanel::CloseDelegate closed)
+{
+    return AddPlainPanel<CoinEffectPanel>("Effect/CoinEffectPanel", plus, se, maskEnable, std::move(closed));
 }
 
 engine::GameObject* AbstractRoot::AddMissionListPanel(AbstractPanel::CloseDelegate /*closed*/)
@@ -372,7 +402,11 @@ engine::GameObject* AbstractRoot::AddAnimatorPanel(AnimatorType type, AbstractPa
 
 void AbstractRoot::CloseEffectPanel()
 {
-    // pending: the slide-in effect panel ("SlideInEffectPanel")
+    engine::GameObject* object = effectPanel.Get();
+    effectPanel = nullptr;
+    if (AbstractPanel* panel = object ? object->GetComponent<AbstractPanel>() : nullptr) {
+        panel->Close();
+    }
 }
 
 } // namespace kingdom

@@ -208,15 +208,29 @@ public:
 
     // ---- Effect, mission report and animator panels ----
 
-#define KINGDOM_ABSTRACT_ROOT_SLIDE_IN_EFFECT_TYPE(X) X(MissionComplete, 9)
+#define KINGDOM_ABSTRACT_ROOT_SLIDE_IN_EFFECT_TYPE(X)                                                               \
+    X(StageClear, 0) X(MonsterAppear, 1) X(BossAppear, 2) X(BigFish, 3) X(BattleWin, 4) X(BattleLose, 5) X(Boost, 6) \
+    X(Caravan, 7) X(WeaponFusion, 8) X(MissionComplete, 9) X(EnemyEscape, 10) X(EnemyAvoid, 11)                      \
+    X(ExtraLoginBonus, 12) X(SkillTraining, 13)
     KINGDOM_ENUM_IN_CLASS(SlideInEffectType, int32_t, KINGDOM_ABSTRACT_ROOT_SLIDE_IN_EFFECT_TYPE)
 #undef KINGDOM_ABSTRACT_ROOT_SLIDE_IN_EFFECT_TYPE
+#define KINGDOM_ABSTRACT_ROOT_SLIDE_IN_PARTICLE_EFFECT_TYPE(X)                                                      \
+    X(AreaClear, 0) X(WeaponLevelUp, 1) X(EnchantSmelt, 2) X(SkillLevelUp, 3)
+    KINGDOM_ENUM_IN_CLASS(SlideInParticleEffectType, int32_t, KINGDOM_ABSTRACT_ROOT_SLIDE_IN_PARTICLE_EFFECT_TYPE)
+#undef KINGDOM_ABSTRACT_ROOT_SLIDE_IN_PARTICLE_EFFECT_TYPE
     using AnimatorType = AnimatorPanel::AnimationType;
     // Called with the animator panel at each of its stops.
     using AnimatorCallback = AnimatorPanel::Callback;
 
-    // A slide-in effect that calls finished at its end.
-    engine::GameObject* AddSlideInEffectPanel(SlideInEffectType type, std::function<void()> finished);
+    // The banner "Effect/<kind>EffectPanel": finished runs at the end of its animation, closed when
+    // it closes; it closes by itself with fourceAutoClose. It replaces the effect panel open before.
+    engine::GameObject* AddSlideInEffectPanel(SlideInEffectType effectType, std::function<void()> finished,
+                                              AbstractPanel::CloseDelegate closed = nullptr, bool fourceAutoClose = false);
+    engine::GameObject* AddSlideInParticleEffectPanel(SlideInParticleEffectType effectType, std::function<void()> finished,
+                                                      AbstractPanel::CloseDelegate closed = nullptr,
+                                                      bool fourceAutoClose = false);
+    // One gain or loss of coins; not remembered as the effect panel.
+    engine::GameObject* AddCoinEffectPanel(bool plus, bool se, bool maskEnable, AbstractPanel::CloseDelegate closed);
     // The quest list over the other panels; closed runs when it closes. Null when it cannot open.
     engine::GameObject* AddMissionListPanel(AbstractPanel::CloseDelegate closed);
     // The mission report of a taken quest; null when it cannot open.
@@ -225,6 +239,7 @@ public:
     // citizens waiting for the institution-change effect are forgotten first.
     engine::GameObject* AddAnimatorPanel(AnimatorType type, AbstractPanel::CloseDelegate closed,
                                          std::vector<AnimatorCallback> callbacks);
+    // Closes the remembered effect panel and forgets it.
     void CloseEffectPanel();
 
     // ---- Input dialogs and the save gauge ----
@@ -277,6 +292,10 @@ private:
     bool autoNowLoading = true;
     bool nowServerSaving = false;
     engine::Ref<engine::GameObject> nowLoadingPanel;
+    engine::Ref<engine::GameObject> effectPanel; // the open slide-in banner
+    template <class T, class Kind>
+    engine::GameObject* addSlideIn(Kind effectType, std::function<void()> finished, AbstractPanel::CloseDelegate closed,
+                                   bool fourceAutoClose);
     engine::Ref<engine::UIRoot> root;
     engine::Ref<engine::Camera> _camera;
     std::vector<engine::Ref<engine::GameObject>> panels;
