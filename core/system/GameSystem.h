@@ -391,6 +391,9 @@ private:
     engine::Routine saveProcRoutine(SaveSuccessCB cbOK, SaveErrorCB cbNG, bool server);
     engine::Routine localSavePcRoutine();
     bool nowSaving = false;
+    engine::Ref<engine::GameObject> objSavePanel; // the save gauge of the running save, when shown
+    void openSaveGauge(bool server, bool isShowProgress);
+    void finishSaveGauge();
     float saveStep = 0;
 
     // Clock.

@@ -14,6 +14,7 @@
 #include "server/user/User.h"
 #include "server/world/UserWorldSaveRequest.h"
 #include "ui/framework/root/AbstractRoot.h"
+#include "ui/screens/title_hud/SaveGaugePanel.h"
 #include "world/WorldData.h"
 
 namespace kingdom {
@@ -36,7 +37,26 @@ float GameSystem::calcStep(int32_t proc, int32_t count)
 
 float GameSystem::addStep(float now, float add) { return std::min(1.0f, now + add); }
 
-void GameSystem::StartSaveProc(SaveSuccessCB cbOK, SaveErrorCB cbNG, bool server, bool /*isShowProgress*/)
+void GameSystem::openSaveGauge(bool server, bool isShowProgress)
+{
+    if (!isShowProgress) {
+        return;
+    }
+    if (AbstractRoot* root = AbstractRoot::Find()) {
+        objSavePanel = root->AddSaveGaugePanel(server);
+    }
+}
+
+void GameSystem::finishSaveGauge()
+{
+    engine::GameObject* object = objSavePanel.Get();
+    objSavePanel = nullptr;
+    if (SaveGaugePanel* gauge = object ? object->GetComponent<SaveGaugePanel>() : nullptr) {
+        gauge->Finish();
+    }
+}
+
+void GameSystem::StartSaveProc(SaveSuccessCB cbOK, SaveErrorCB cbNG, bool server, bool isShowProgress)
 {
     if (nowSaving) {
         if (cbNG) {
@@ -52,16 +72,18 @@ void GameSystem::StartSaveProc(SaveSuccessCB cbOK, SaveErrorCB cbNG, bool server
     }
     saveStep = 0;
     nowSaving = true;
+    openSaveGauge(server, isShowProgress);
     StartCoroutine(saveProcRoutine(std::move(cbOK), std::move(cbNG), server));
 }
 
-void GameSystem::StartLocalSavePcProc(bool /*isShowProgress*/)
+void GameSystem::StartLocalSavePcProc(bool isShowProgress)
 {
     if (nowSaving || !WorldData::IsNeedSave()) {
         return;
     }
     saveStep = 0;
     nowSaving = true;
+    openSaveGauge(false, isShowProgress);
     if (FamilyData::IsChanged() || ProfileData::IsChanged()) {
         StartCoroutine(saveProcRoutine(nullptr, nullptr, false));
     } else {
@@ -172,6 +194,7 @@ engine::Routine GameSystem::saveProcRoutine(SaveSuccessCB cbOK, SaveErrorCB cbNG
         cbNG();
     }
     nowSaving = false;
+    finishSaveGauge();
     SaveManager::SetIsServerSave(false);
 }
 
@@ -201,6 +224,7 @@ engine::Routine GameSystem::localSavePcRoutine()
         saveStep = 1;
     }
     nowSaving = false;
+    finishSaveGauge();
 }
 
 } // namespace kingdom

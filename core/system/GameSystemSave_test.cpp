@@ -17,6 +17,7 @@
 #include "testing/GameFixture.h"
 #include "testing/SmallKingdom.h"
 #include "testing/UiHelper.h"
+#include "ui/screens/title_hud/SaveGaugePanel.h"
 #include "world/GameDate.h"
 #include "world/SaveInfo.h"
 #include "world/WeatherData.h"
@@ -72,6 +73,8 @@ TEST_F(SaveProcedureTest, ALocalRunWritesEveryFileOverFramesAndRefusesASecondSta
     System().StartSaveProc([&] { ++ok; }, [&] { ++ng; }, false, true);
     EXPECT_TRUE(System().IsNowSaving());
     EXPECT_TRUE(root->NowServerSaving()); // the root shows its overlay for the run
+    engine::Ref<SaveGaugePanel> gauge(root->FindPanel<SaveGaugePanel>());
+    ASSERT_TRUE(gauge) << "the gauge shows the run";
     game.RunFrames(1);
     EXPECT_TRUE(root->IsNowLoadingPanel());
     int refused = 0;
@@ -82,6 +85,10 @@ TEST_F(SaveProcedureTest, ALocalRunWritesEveryFileOverFramesAndRefusesASecondSta
     EXPECT_EQ(ok, 1);
     EXPECT_EQ(ng, 0);
     EXPECT_FALSE(root->NowServerSaving());
+    ASSERT_TRUE(gauge);
+    EXPECT_EQ(gauge->State(), SaveGaugePanel::SavingState::Finishing) << "told that the run ended";
+    game.RunUntil([&] { return !gauge; }, 60);
+    EXPECT_FALSE(gauge) << "slid away and closed";
     EXPECT_FLOAT_EQ(System().StepSaving(), 1.0f);
     EXPECT_FALSE(SaveManager::IsServerSave());
     std::set<std::string> expected;
@@ -90,10 +97,11 @@ TEST_F(SaveProcedureTest, ALocalRunWritesEveryFileOverFramesAndRefusesASecondSta
     }
     EXPECT_EQ(SlotNames(), expected);
 
-    // Nothing changed since: the success callback runs at once, no run starts.
+    // Nothing changed since: the success callback runs at once, no run starts, no gauge opens.
     System().StartSaveProc([&] { ++ok; }, [&] { ++ng; }, false, true);
     EXPECT_EQ(ok, 2);
     EXPECT_FALSE(System().IsNowSaving());
+    EXPECT_EQ(root->FindPanel<SaveGaugePanel>(), nullptr);
 }
 
 TEST_F(SaveProcedureTest, AStepFailingAtFarmStopsTheRunAtItsFraction)
