@@ -20,6 +20,10 @@
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/life_town/AngelPanel.h"
 #include "ui/screens/title_hud/EventPanel.h"
+#include "ui/screens/title_hud/FooterButton.h"
+#include "ui/screens/title_hud/MainButton.h"
+#include "ui/screens/title_hud/SaveOrLogoutButton.h"
+#include "ui/screens/title_hud/UrlButton.h"
 #include "ui/screens/life_town/GuidePanel.h"
 #include "ui/screens/title_hud/AccountInputPanel.h"
 #include "ui/screens/title_hud/AccountSettingPanel.h"
@@ -55,6 +59,10 @@ void RegisterUiComponents()
     ComponentRegistry::Register<CutInSprite>("CutInSprite");
     ComponentRegistry::Register<GemCountLabel>("GemCountLabel");
     ComponentRegistry::Register<ButtonDisableAfterClick>("ButtonDisableAfterClick");
+    ComponentRegistry::Register<FooterButton>("FooterButton");
+    ComponentRegistry::Register<MainButton>("MainButton");
+    ComponentRegistry::Register<UrlButton>("UrlButton");
+    ComponentRegistry::Register<SaveOrLogoutButton>("SaveOrLogoutButton");
     ComponentRegistry::Register<AlertPanel>("AlertPanel");
     ComponentRegistry::Register<NowLoadingPanel>("NowLoadingPanel");
     ComponentRegistry::Register<GuidePanel>("GuidePanel");
