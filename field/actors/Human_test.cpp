@@ -37,6 +37,7 @@
 #include "platform/engine/SkinnedMeshRenderer.h"
 #include "platform/engine/Texture2D.h"
 #include "testing/AnimalModelTestAccess.h"
+#include "testing/AnimalTestAccess.h"
 #include "testing/FieldFixture.h"
 #include "testing/HumanTestAccess.h"
 #include "testing/MasterRows.h"
@@ -402,6 +403,55 @@ TEST_F(HumanTest, AWorkingMotionPlaysItsClipAndItsLengthIsTheWait)
     anna->SetWorkingMotion(AnimalData::WorkingMotions::Mining, {}, ActionData::ActionCode::None);
     EXPECT_TRUE(actor->AnimatorIsPlay("mining"));
     EXPECT_FLOAT_EQ(actor->AnimationWait(), 2.5f);
+
+    // Lengths of 7 s or more, or of none, wait 7 s; while time skips nothing waits.
+    for (auto [length, wait] : {std::pair{9.0f, 7.0f}, std::pair{7.0f, 7.0f}, std::pair{0.0f, 7.0f}, std::pair{6.9f, 6.9f}}) {
+        AnimalTestAccess::SetAnimationWait(*actor, length);
+        EXPECT_FLOAT_EQ(actor->AnimationWait(), wait) << length;
+    }
+    WorldData::SetIsSkipping(true);
+    EXPECT_FLOAT_EQ(actor->AnimationWait(), 0.0f);
+    WorldData::SetIsSkipping(false);
+}
+
+TEST_F(HumanTest, BattleWeaponsHangInTheHandsWithTheEventModelsInEventMatches)
+{
+    struct Case {
+        const char* what;
+        MatchData::Group group;
+        const char* left;
+        std::string right, leftShown;
+    };
+    uint32_t id = 950;
+    for (const Case& c : {Case{"right only", MatchData::Group::FreeBattle, "", "w_right", ""},
+                          Case{"both hands", MatchData::Group::KnightT, "w_left", "w_right", "w_left"},
+                          Case{"event match", MatchData::Group::EventPvp, "w_left", "ev_right", "ev_left"}}) {
+        SCOPED_TRACE(c.what);
+        ++id;
+        std::optional<MasterWeapon> row = MasterWeapon::FromJson({{"id", std::to_string(id)},
+                                                                  {"stance", "OneHand"},
+                                                                  {"attribute", "Slash"},
+                                                                  {"right_model_name", "w_right"},
+                                                                  {"left_model_name", c.left},
+                                                                  {"event_right_model_name", "ev_right"},
+                                                                  {"event_left_model_name", c.left[0] ? "ev_left" : ""}});
+        ASSERT_TRUE(row);
+        Master::AddWeaponRecord(*row);
+        auto man = Citizen("Fighter" + std::to_string(id), 28, Sex::Male, {0, 0, -4});
+        AnimalDataTestAccess::SetEquipWeapon(*man, WeaponData(id, 0, 1));
+        Human* actor = Show(*man);
+        ASSERT_NE(actor, nullptr);
+        actor->BattleStartAnimation(c.group);
+        AnswerAll();
+        const auto shown = [&](Region region) {
+            engine::GameObject* model = actor->GetAnimalModel()->RegionModel(region);
+            return model ? model->Name() : std::string();
+        };
+        EXPECT_EQ(shown(Region::RightHand), c.right);
+        EXPECT_EQ(shown(Region::LeftHand), c.leftShown);
+        actor->RemoveWeaponModel();
+        EXPECT_EQ(shown(Region::RightHand), "");
+    }
 }
 
 TEST_F(HumanTest, TheCitizenIsMadeFromTheBaseTemplateOfItsAgeAndSexWithItsCostumesBody)
