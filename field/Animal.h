@@ -407,8 +407,6 @@ private:
     BattleMember* battleMember = nullptr;
     engine::Ref<AnimalModel> animalModel;
     float animationWait = 7.0f;
-    // The body's visibility listener comes with the actor's animation and effects; until then the
-    // body counts as visible.
     bool reloadDelay = false;
     std::vector<engine::Ref<Zone>> stayZones;
     engine::Ref<Zone> currentActionZone;
