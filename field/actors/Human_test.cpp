@@ -395,6 +395,31 @@ TEST_F(HumanTest, LastingEffectsFollowTheCitizensConditionWithoutDoubling)
     EXPECT_FALSE(Animal::IsExistEffect(nullptr, "ef_rapture"));
 }
 
+TEST_F(HumanTest, AnEffectWithASoundPlaysOnTheCitizenAndEndsOnTime)
+{
+    auto hugo = Citizen("Hugo", 30, Sex::Male, {2, 0, -2});
+    Dress_(*hugo, Plain);
+    Human* actor = Show(*hugo);
+    ASSERT_NE(actor, nullptr);
+    Seconds(0.2f);
+    ASSERT_TRUE(actor->IsLoadedModel());
+    std::optional<MasterEffect> row = MasterEffect::FromJson(
+        {{"id", "190"}, {"name", "eff_heal"}, {"duration", "1.5"}, {"se", "se_get"}, {"se_delay", "0"}, {"flag", "1"}});
+    ASSERT_TRUE(row);
+    Master::AddEffectRecord(*row);
+    ASSERT_NE(actor->TopTarget(), nullptr);
+    const size_t before = Audio().PlayedSE().size();
+    actor->AddEffectToTop("eff_heal");
+    ASSERT_TRUE(Animal::IsExistEffect(actor->TopTarget(), "eff_heal"));
+    Frame(Step);
+    ASSERT_GT(Audio().PlayedSE().size(), before);
+    EXPECT_EQ(Audio().PlayedSE().back(), "se_get");
+    Seconds(1.3f);
+    EXPECT_TRUE(Animal::IsExistEffect(actor->TopTarget(), "eff_heal"));
+    Seconds(0.3f);
+    EXPECT_FALSE(Animal::IsExistEffect(actor->TopTarget(), "eff_heal")) << "gone after its 1.5 s";
+}
+
 TEST_F(HumanTest, AWorkingMotionPlaysItsClipAndItsLengthIsTheWait)
 {
     auto anna = Citizen("Anna", 24, Sex::Female, {2, 0, -2});
