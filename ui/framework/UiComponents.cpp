@@ -35,6 +35,7 @@
 #include "ui/screens/title_hud/CoinEffect.h"
 #include "ui/screens/title_hud/CoinEffectPanel.h"
 #include "ui/screens/title_hud/CommonPanel.h"
+#include "ui/screens/title_hud/ReportPanel.h"
 #include "ui/screens/title_hud/SlideInEffectPanel.h"
 #include "ui/framework/lists/WidgetLayout.h"
 #include "ui/screens/title_hud/TermsOfServicePanel.h"
@@ -90,6 +91,7 @@ void RegisterUiComponents()
     ComponentRegistry::Register<SaveGaugePanel>("SaveGaugePanel");
     ComponentRegistry::Register<AnimatorPanel>("AnimatorPanel");
     ComponentRegistry::Register<CommonPanel>("CommonPanel");
+    ComponentRegistry::Register<ReportPanel>("ReportPanel");
     ComponentRegistry::Register<CoinEffect>("CoinEffect");
     ComponentRegistry::Register<CoinEffectPanel>("CoinEffectPanel");
     ComponentRegistry::Register<SlideInEffectPanel>("SlideInEffectPanel");

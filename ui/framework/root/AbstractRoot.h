@@ -248,6 +248,10 @@ public:
                                          float magnitude, int32_t totalMax, NumInputPanel::CalcCallback calcCallback,
                                          NumInputPanel::FinishDelegate finishDelegate);
     engine::GameObject* AddSaveGaugePanel(bool server);
+    // A paged report: one message per page.
+    engine::GameObject* AddReportPanel(const std::string& header, const std::string& title, const engine::Color& titleColor,
+                                       const std::string& info1, const std::string& info2,
+                                       std::vector<std::string> message);
     // The framed panel "Common/" + panelName, laid out by the callback.
     engine::GameObject* AddCommonItemInformationPanel(const std::string& panelName,
                                                       const CommonPanel::SetupCallback& callback);

@@ -1,7 +1,8 @@
-// AbstractRoot: the openers of the count dialog, the save gauge and the common panel.
+// AbstractRoot: the openers of the count dialog, the save gauge, the report and the common panel.
 #include "ui/framework/root/AbstractRoot.h"
 
 #include "ui/screens/title_hud/CommonPanel.h"
+#include "ui/screens/title_hud/ReportPanel.h"
 #include "ui/screens/title_hud/SaveGaugePanel.h"
 
 namespace kingdom {
@@ -16,6 +17,13 @@ engine::GameObject* AbstractRoot::AddNumInputPanel(NumInputPanel::Mode mode, int
 }
 
 engine::GameObject* AbstractRoot::AddSaveGaugePanel(bool server) { return AddPlainPanel<SaveGaugePanel>("SaveGaugePanel", server); }
+
+engine::GameObject* AbstractRoot::AddReportPanel(const std::string& header, const std::string& title,
+                                                 const engine::Color& titleColor, const std::string& info1,
+                                                 const std::string& info2, std::vector<std::string> message)
+{
+    return AddPlainPanel<ReportPanel>("ReportPanel", header, title, titleColor, info1, info2, std::move(message));
+}
 
 engine::GameObject* AbstractRoot::AddCommonItemInformationPanel(const std::string& panelName,
                                                                 const CommonPanel::SetupCallback& callback)
