@@ -77,6 +77,15 @@ std::shared_ptr<AssetBundleAsset> AssetBundleAsset::Create(std::string name, Kin
     return asset;
 }
 
+std::shared_ptr<Texture2D> AssetBundleAsset::TextureOf(const std::shared_ptr<Object>& loaded)
+{
+    if (auto texture = std::dynamic_pointer_cast<Texture2D>(loaded)) {
+        return texture;
+    }
+    auto asset = std::dynamic_pointer_cast<AssetBundleAsset>(loaded);
+    return asset ? asset->Texture() : nullptr;
+}
+
 std::shared_ptr<Texture2D> AssetBundleAsset::Texture() const
 {
     if (kind != Kind::Texture || destroyed) {

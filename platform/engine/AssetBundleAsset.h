@@ -47,6 +47,8 @@ public:
     // The decoded picture of a texture, named after the asset, made at the first call; null for
     // other kinds, undecodable data and once destroyed.
     std::shared_ptr<Texture2D> Texture() const;
+    // The picture a load delivered: a texture itself, or the decoded picture of a texture asset.
+    static std::shared_ptr<Texture2D> TextureOf(const std::shared_ptr<Object>& loaded);
     // Seconds of a sound; 0 otherwise.
     float Length() const { return length; }
 

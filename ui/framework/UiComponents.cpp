@@ -34,7 +34,9 @@
 #include "ui/screens/title_hud/AnimatorPanel.h"
 #include "ui/screens/title_hud/CoinEffect.h"
 #include "ui/screens/title_hud/CoinEffectPanel.h"
+#include "ui/screens/title_hud/CommonInputPanel.h"
 #include "ui/screens/title_hud/CommonPanel.h"
+#include "ui/screens/title_hud/NoticeInfoPanel.h"
 #include "ui/screens/title_hud/ReportPanel.h"
 #include "ui/screens/title_hud/SlideInEffectPanel.h"
 #include "ui/framework/lists/WidgetLayout.h"
@@ -92,6 +94,8 @@ void RegisterUiComponents()
     ComponentRegistry::Register<AnimatorPanel>("AnimatorPanel");
     ComponentRegistry::Register<CommonPanel>("CommonPanel");
     ComponentRegistry::Register<ReportPanel>("ReportPanel");
+    ComponentRegistry::Register<NoticeInfoPanel>("NoticeInfoPanel");
+    ComponentRegistry::Register<CommonInputPanel>("CommonInputPanel");
     ComponentRegistry::Register<CoinEffect>("CoinEffect");
     ComponentRegistry::Register<CoinEffectPanel>("CoinEffectPanel");
     ComponentRegistry::Register<SlideInEffectPanel>("SlideInEffectPanel");

@@ -15,10 +15,12 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Math.h"
+#include "master/MasterLocalNotice.h"
 #include "platform/engine/Object.h"
 #include "ui/framework/root/AbstractPanel.h"
 #include "ui/screens/title_hud/AlertPanel.h"
 #include "ui/screens/title_hud/AnimatorPanel.h"
+#include "ui/screens/title_hud/CommonInputPanel.h"
 #include "ui/screens/title_hud/CommonPanel.h"
 #include "ui/screens/title_hud/NumInputPanel.h"
 #include "world/AchievementData.h"
@@ -248,6 +250,12 @@ public:
                                          float magnitude, int32_t totalMax, NumInputPanel::CalcCallback calcCallback,
                                          NumInputPanel::FinishDelegate finishDelegate);
     engine::GameObject* AddSaveGaugePanel(bool server);
+    // The local notice after the login bonus.
+    engine::GameObject* AddNoticeInfoPanel(std::optional<MasterLocalNotice> notice, AbstractPanel::CloseDelegate closeDelegate);
+    // A one-line text input with up to two buttons.
+    engine::GameObject* AddCommonInputPanel(const std::string& message, const std::string& defaultValue,
+                                            CommonInputPanel::InputTextCheck inputTextCheck,
+                                            std::vector<CommonInputPanel::ButtonParam> buttons);
     // A paged report: one message per page.
     engine::GameObject* AddReportPanel(const std::string& header, const std::string& title, const engine::Color& titleColor,
                                        const std::string& info1, const std::string& info2,

@@ -1,7 +1,8 @@
-// AbstractRoot: the openers of the count dialog, the save gauge, the report and the common panel.
+// AbstractRoot: the openers of the input dialogs, the save gauge, the local notice, the report and the common panel.
 #include "ui/framework/root/AbstractRoot.h"
 
 #include "ui/screens/title_hud/CommonPanel.h"
+#include "ui/screens/title_hud/NoticeInfoPanel.h"
 #include "ui/screens/title_hud/ReportPanel.h"
 #include "ui/screens/title_hud/SaveGaugePanel.h"
 
@@ -17,6 +18,20 @@ engine::GameObject* AbstractRoot::AddNumInputPanel(NumInputPanel::Mode mode, int
 }
 
 engine::GameObject* AbstractRoot::AddSaveGaugePanel(bool server) { return AddPlainPanel<SaveGaugePanel>("SaveGaugePanel", server); }
+
+engine::GameObject* AbstractRoot::AddNoticeInfoPanel(std::optional<MasterLocalNotice> notice,
+                                                     AbstractPanel::CloseDelegate closeDelegate)
+{
+    return AddPlainPanel<NoticeInfoPanel>("NoticeInfoPanel", std::move(notice), std::move(closeDelegate));
+}
+
+engine::GameObject* AbstractRoot::AddCommonInputPanel(const std::string& message, const std::string& defaultValue,
+                                                      CommonInputPanel::InputTextCheck inputTextCheck,
+                                                      std::vector<CommonInputPanel::ButtonParam> buttons)
+{
+    return AddPlainPanel<CommonInputPanel>("Common/CommonInputPanel", message, defaultValue, std::move(inputTextCheck),
+                                           std::move(buttons));
+}
 
 engine::GameObject* AbstractRoot::AddReportPanel(const std::string& header, const std::string& title,
                                                  const engine::Color& titleColor, const std::string& info1,

@@ -35,12 +35,7 @@ void HandItemTexture::Update()
 
 void HandItemTexture::loaded(const std::shared_ptr<engine::Object>& asset)
 {
-    std::shared_ptr<engine::Texture2D> texture = std::dynamic_pointer_cast<engine::Texture2D>(asset);
-    if (auto bundleAsset = std::dynamic_pointer_cast<engine::AssetBundleAsset>(asset); !texture && bundleAsset &&
-                                                                                        !bundleAsset->IsDestroyed()) {
-        texture = bundleAsset->Texture();
-    }
-    if (texture) {
+    if (std::shared_ptr<engine::Texture2D> texture = engine::AssetBundleAsset::TextureOf(asset)) {
         if (auto* renderer = GetGameObject().GetComponentInChildren<engine::MeshRenderer>(true)) {
             const auto& materials = renderer->OwnMaterials();
             if (!materials.empty() && materials.front()) {

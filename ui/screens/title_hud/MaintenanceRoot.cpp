@@ -7,6 +7,7 @@
 #include "core/system/GameSystem.h"
 #include "core/util/EnumUtility.h"
 #include "core/util/StringExt.h"
+#include "core/util/WebAddress.h"
 #include "platform/codec/ObjectSerializer.h"
 #include "platform/device/UrlOpener.h"
 #include "platform/engine/Fields.h"
@@ -25,8 +26,6 @@ engine::UILabel* findLabel(const engine::GameObject& owner, const std::string& p
     engine::GameObject* o = path.empty() ? nullptr : owner.FindChild(path);
     return o ? o->GetComponent<engine::UILabel>() : nullptr;
 }
-
-bool isWebAddress(const std::string& url) { return url.starts_with("http://") || url.starts_with("https://"); }
 
 } // namespace
 
@@ -101,7 +100,7 @@ void MaintenancePanel::Start()
     const std::string end = member("end_maintenance").value_or("");
     nextUrl = member("url_maintenance").value_or("");
     // Only a web page opens in the web view; anything else gives the standard page.
-    if (!isWebAddress(nextUrl)) {
+    if (!IsWebAddress(nextUrl)) {
         nextUrl = GameSystem::GetURL(GameSystem::URLType::Maintenance).value_or("");
     }
     const GameSystem* gs = GameSystem::Instance();
