@@ -14,11 +14,13 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneLoader.h"
 #include "society/CompanyData.h"
+#include "society/CompanyFarmer.h"
 #include "society/CompanyLeaders.h"
 #include "testing/FieldFixture.h"
 #include "testing/SmallKingdom.h"
 #include "world/GameDate.h"
 #include "world/SaveInfo.h"
+#include "world/WeddingData.h"
 #include "world/WorldData.h"
 
 namespace kingdom {
@@ -210,6 +212,32 @@ TEST_F(EventNeed, BirthdaysOfTheTargetAndTheCastSlotsOnlyForTheLiving)
     EXPECT_FALSE(Holds("SelfBD", "Actor00"));
     EXPECT_TRUE(Holds("NotSelfBD", "Actor00"));
     EXPECT_FALSE(Holds("Act00BD"));
+}
+
+TEST_F(EventNeed, TodaysWeddingMarksItsGroomAndBrideAndTheFarmKeeperMustLive)
+{
+    ASSERT_NE(Scene(Label::evtTest, 2), nullptr);
+    if (!WorldData::WeddingSchedules()) {
+        WorldData::SetWeddingSchedules(std::make_shared<WeddingData>());
+    }
+    auto groom = testing::AddKingdomCitizen("Gus", 20, ProfileData::SexCode::Male);
+    auto bride = testing::AddKingdomCitizen("Hal", 20, ProfileData::SexCode::Female);
+    auto guest = testing::AddKingdomCitizen("Ivy", 20, ProfileData::SexCode::Female);
+    Cast(0, *groom);
+    Cast(1, *guest);
+    auto booking = WorldData::WeddingSchedules()->SetWedding(groom.get(), bride.get());
+    ASSERT_NE(booking, nullptr);
+    EXPECT_FALSE(Holds("SelfMarry", "Actor00")) << "not the wedding day yet";
+    Today().Set(GameDate(booking->Year(), booking->Day(), GameDate::Hour::Morning, GameDate::Koku::First).Value(), 0);
+    EXPECT_TRUE(Holds("SelfMarry", "Actor00"));
+    EXPECT_FALSE(Holds("NotMarry", "Actor00"));
+    EXPECT_FALSE(Holds("SelfMarry", "Actor01"));
+    EXPECT_TRUE(Holds("NotMarry", "Actor01"));
+
+    EXPECT_TRUE(Holds("LackFarmMVP"));
+    WorldData::Companys()->Farmers->SetShopManId(ManID(guest));
+    EXPECT_TRUE(Holds("ExistFarmMVP"));
+    EXPECT_FALSE(Holds("LackFarmMVP"));
 }
 
 } // namespace
