@@ -99,6 +99,9 @@ public:
     static constexpr float EndWait = 0.01f;
     // How long the timeline may stand still before the event ends.
     static constexpr float StoppedLimit = 1.0f;
+    // The Confetti effect's name and layer.
+    static constexpr std::string_view ConfettiEffect = "confetti";
+    static constexpr int ConfettiLayer = 14;
 
     std::string_view TypeName() const override { return "EventData"; }
     // Fields: {"EventID": label name or value, "ScriptFileName", "CenterObjectName",
@@ -206,6 +209,8 @@ private:
     // Function: false when it ended the event.
     bool analyzeFunction(const Block& block);
     void analyzeEffect(const Block& block);
+    // The confetti effect under the scene root.
+    void startConfetti();
     // ---- Need conditions (EventDataNeed.cpp) ----
     // One condition of a Need list; pc is the player. Values outside the table hold.
     bool testNeedOne(const HumanData* pc, needCond nc) const;

@@ -1,4 +1,4 @@
-// Tests of the Need list's conditions: slot tests, misspelt names, dinners, parliament days, the player's cast and the target's kind.
+// Tests of the blocks' conditions and effects: slot tests, misspelt names, dinners, parliament days, the target's kind, weddings, confetti.
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,7 +31,7 @@ using Keys = EventData::Keys;
 using Json = nlohmann::ordered_json;
 
 // A runner of the label with empty slots, asked block by block without running frames.
-class EventNeed : public testing::FieldFixture {
+class EventBlocks : public testing::FieldFixture {
 protected:
     EventData* Scene(Label label, size_t slots)
     {
@@ -95,7 +95,7 @@ protected:
     engine::Ref<EventData> runner;
 };
 
-TEST_F(EventNeed, SlotNamesAndLackTestTheCastAndAMisspeltConditionHolds)
+TEST_F(EventBlocks, SlotNamesAndLackTestTheCastAndAMisspeltConditionHolds)
 {
     ASSERT_NE(Scene(Label::evtTest, 6), nullptr);
     auto ann = testing::AddKingdomCitizen("Ann", 30, ProfileData::SexCode::Female);
@@ -110,7 +110,7 @@ TEST_F(EventNeed, SlotNamesAndLackTestTheCastAndAMisspeltConditionHolds)
     EXPECT_TRUE(Holds("200")) << "a value outside the table holds";
 }
 
-TEST_F(EventNeed, FamilyAndSoloAreDinnerConditionsOnTheCastCount)
+TEST_F(EventBlocks, FamilyAndSoloAreDinnerConditionsOnTheCastCount)
 {
     auto ann = testing::AddKingdomCitizen("Ann", 30, ProfileData::SexCode::Female);
     auto ben = testing::AddKingdomCitizen("Ben", 30, ProfileData::SexCode::Male);
@@ -134,7 +134,7 @@ TEST_F(EventNeed, FamilyAndSoloAreDinnerConditionsOnTheCastCount)
     }
 }
 
-TEST_F(EventNeed, ParliamentDaysAskTheDayThenTheLeadingPlayersGroup)
+TEST_F(EventBlocks, ParliamentDaysAskTheDayThenTheLeadingPlayersGroup)
 {
     ASSERT_NE(Scene(Label::evtTest, 1), nullptr);
     player->SetCompany(HumanData::Group::Gunner);
@@ -163,7 +163,7 @@ TEST_F(EventNeed, ParliamentDaysAskTheDayThenTheLeadingPlayersGroup)
     EXPECT_FALSE(Holds("NotPcGikai11"));
 }
 
-TEST_F(EventNeed, TheDaysOfTheCupYearsCycle)
+TEST_F(EventBlocks, TheDaysOfTheCupYearsCycle)
 {
     ASSERT_NE(Scene(Label::evtTest, 1), nullptr);
     SetDay(22);
@@ -176,7 +176,7 @@ TEST_F(EventNeed, TheDaysOfTheCupYearsCycle)
     EXPECT_FALSE(Holds("Normal23"));
 }
 
-TEST_F(EventNeed, TheTargetsKindFailsOnACreatureThatIsNoCitizenAndItsNegationHolds)
+TEST_F(EventBlocks, TheTargetsKindFailsOnACreatureThatIsNoCitizenAndItsNegationHolds)
 {
     ASSERT_NE(Scene(Label::Dinner, 3), nullptr);
     auto man = testing::AddKingdomCitizen("Dan", 30, ProfileData::SexCode::Male);
@@ -195,7 +195,7 @@ TEST_F(EventNeed, TheTargetsKindFailsOnACreatureThatIsNoCitizenAndItsNegationHol
     EXPECT_TRUE(Holds("NotSelfBD,NotMarry,NotNextChief", "Actor02"));
 }
 
-TEST_F(EventNeed, BirthdaysOfTheTargetAndTheCastSlotsOnlyForTheLiving)
+TEST_F(EventBlocks, BirthdaysOfTheTargetAndTheCastSlotsOnlyForTheLiving)
 {
     ASSERT_NE(Scene(Label::Dinner, 2), nullptr);
     auto ann = testing::AddKingdomCitizen("Ann", 30, ProfileData::SexCode::Female);
@@ -214,7 +214,7 @@ TEST_F(EventNeed, BirthdaysOfTheTargetAndTheCastSlotsOnlyForTheLiving)
     EXPECT_FALSE(Holds("Act00BD"));
 }
 
-TEST_F(EventNeed, TodaysWeddingMarksItsGroomAndBrideAndTheFarmKeeperMustLive)
+TEST_F(EventBlocks, TodaysWeddingMarksItsGroomAndBrideAndTheFarmKeeperMustLive)
 {
     ASSERT_NE(Scene(Label::evtTest, 2), nullptr);
     if (!WorldData::WeddingSchedules()) {
@@ -238,6 +238,18 @@ TEST_F(EventNeed, TodaysWeddingMarksItsGroomAndBrideAndTheFarmKeeperMustLive)
     WorldData::Companys()->Farmers->SetShopManId(ManID(guest));
     EXPECT_TRUE(Holds("ExistFarmMVP"));
     EXPECT_FALSE(Holds("LackFarmMVP"));
+}
+
+TEST_F(EventBlocks, ConfettiAppearsUnderTheSceneRootOnItsLayer)
+{
+    ASSERT_NE(Scene(Label::evtTest, 1), nullptr);
+    EXPECT_EQ(runner->executeScript({{Keys::Effect, "Confetti"}}), 0.0f);
+    engine::GameObject* confetti = runner->GetGameObject().FindChildByName(EventData::ConfettiEffect);
+    ASSERT_NE(confetti, nullptr);
+    EXPECT_EQ(confetti->Parent(), &runner->GetGameObject());
+    EXPECT_EQ(confetti->Layer(), EventData::ConfettiLayer);
+    EXPECT_EQ(runner->executeScript({{Keys::Effect, "Confeti"}}), 0.0f) << "a misspelt effect does nothing";
+    EXPECT_EQ(runner->GetGameObject().Children().size(), 2u) << "the slots' holder and one confetti";
 }
 
 } // namespace
