@@ -11,6 +11,7 @@
 #include "events/scripts/EventDataTestAccess.h"
 #include "events/staging/EventActor.h"
 #include "people/HumanData.h"
+#include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneLoader.h"
 #include "society/CompanyData.h"
@@ -104,7 +105,11 @@ TEST_F(EventBlocks, SlotNamesAndLackTestTheCastAndAMisspeltConditionHolds)
     EXPECT_FALSE(Holds("Actor05")) << "an empty slot";
     EXPECT_FALSE(Holds("Lack02")) << "slot 2 is cast";
     EXPECT_FALSE(Holds("Actor02,Actor05"));
-    EXPECT_TRUE(Holds("Famliy")) << "a misspelt condition holds";
+    {
+        const engine::Debug::Capture log;
+        EXPECT_TRUE(Holds("Famliy")) << "a misspelt condition holds";
+        EXPECT_TRUE(log.Contains(engine::Debug::Level::Warning, "Famliy")) << "and is logged";
+    }
     EXPECT_TRUE(Holds("Lack00,Unknown,voskSetPC"));
     EXPECT_FALSE(Holds("voskNotPC"));
     EXPECT_TRUE(Holds("200")) << "a value outside the table holds";
