@@ -15,6 +15,7 @@
 #include "field/AreaController.h"
 #include "field/cameras/AreaCamera.h"
 #include "field/cameras/CameraAspectAdjustment.h"
+#include "field/effects/Effect.h"
 #include "people/HumanData.h"
 #include "platform/engine/Animation.h"
 #include "platform/engine/Camera.h"
@@ -602,11 +603,27 @@ void EventData::analyzeEffect(const Block& block)
     case EffectVal::Thunder:
         gs->BegFadeIn(0.1f, GameSystem::FadeColor::FadeWhite);
         break;
+    case EffectVal::Confetti:
+        startConfetti();
+        break;
+    case EffectVal::BlackInWidget:
+    case EffectVal::WhiteInWidget:
+    case EffectVal::BlackOutWidget:
+    case EffectVal::WhiteOutWidget:
+        // pending: the event panel's own fades (EventPanel::RecoverFade, BlackOut, WhiteOut)
+        break;
     case EffectVal::Unknown:
         break;
     default:
-        // pending: confetti, the event panel's fades and the emotions
+        // pending: the emotions on the block's target slots (getTargetActor, EventActor::AddEmotionEffect)
         break;
+    }
+}
+
+void EventData::startConfetti()
+{
+    if (Effect* confetti = Effect::Create(std::string(ConfettiEffect), ConfettiLayer, nullptr, false)) {
+        confetti->GetGameObject().SetParent(&GetGameObject(), false);
     }
 }
 

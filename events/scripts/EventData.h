@@ -55,6 +55,32 @@ public:
     KINGDOM_ENUM_IN_CLASS(EffectVal, int32_t, KINGDOM_EVENT_DATA_EFFECT_VAL)
 #undef KINGDOM_EVENT_DATA_EFFECT_VAL
 
+#define KINGDOM_EVENT_DATA_NEED_COND(X)                                                               \
+    X(Unknown, 0) X(LeftWin, 1) X(RightWin, 2) X(DDCupChampion, 3) X(KnightChampion, 4)                \
+    X(LeagueChampion, 5) X(ChooseChampion, 6) X(voskWinM0, 7) X(voskWinM1, 8) X(voskWinM2, 9)          \
+    X(voskWinM3, 10) X(voskWinF0, 11) X(voskWinF1, 12) X(voskWinF2, 13) X(voskWinF3, 14)              \
+    X(voskSetPC, 15) X(voskNotPC, 16) X(Tarent, 17) X(Lack00, 18) X(Lack01, 19) X(Lack02, 20)          \
+    X(Lack03, 21) X(Lack04, 22) X(Lack05, 23) X(Lack06, 24) X(Lack07, 25) X(Lack08, 26) X(Lack09, 27)  \
+    X(Lack10, 28) X(Lack11, 29) X(Lack12, 30) X(Lack13, 31) X(Lack14, 32) X(Lack15, 33) X(Family, 34)  \
+    X(Solo, 35) X(HeadBD, 36) X(MateBD, 37) X(FamilyBD, 38) X(HeadFuneral, 39) X(MateFuneral, 40)      \
+    X(FamilyFuneral, 41) X(SelfBD, 42) X(NotSelfBD, 43) X(Funeral, 44) X(NotFuneral, 45)              \
+    X(SelfMarry, 46) X(NotMarry, 47) X(PcLeader, 48) X(PcNotLeader, 49) X(NewLeaderK, 50)              \
+    X(NewLeaderS, 51) X(NewLeaderM, 52) X(NewLeaderF, 53) X(Gikai03, 54) X(PcGikai03, 55)              \
+    X(NotPcGikai03, 56) X(Gikai11, 57) X(PcGikai11, 58) X(NotPcGikai11, 59) X(Gikai19, 60)             \
+    X(PcGikai19, 61) X(NotPcGikai19, 62) X(Gikai27, 63) X(PcGikai27, 64) X(NotPcGikai27, 65)           \
+    X(PcVote, 66) X(NotPcVote, 67) X(VotePcKing, 68) X(NextChief, 69) X(NotNextChief, 70)              \
+    X(BeforeDDCupYear, 71) X(NotBeforeDDCupYear, 72) X(WePresident, 73) X(NotWePresident, 74)          \
+    X(DDCupYear, 75) X(NotDDCupYear, 76) X(Male, 77) X(Female, 78) X(Boy, 79) X(Girl, 80)              \
+    X(VoteGunnerPC, 81) X(NotVoteGunnerPC, 82) X(IsNextChief0, 83) X(IsNextChief1, 84)                 \
+    X(IsNextChief2, 85) X(IsNextChief3, 86) X(MaleLeadDate, 87) X(FemaleLeadDate, 88)                  \
+    X(ExistFarmMVP, 89) X(LackFarmMVP, 90) X(PCisCalled, 91) X(PCisSpectator, 92) X(DragonWin, 93)     \
+    X(DragonLose, 94) X(Act00BD, 95) X(Act01BD, 96) X(Act02BD, 97) X(Act03BD, 98) X(Act04BD, 99)       \
+    X(Act05BD, 100) X(Act06BD, 101) X(Act07BD, 102) X(Act08BD, 103) X(Act09BD, 104) X(Normal23, 105)   \
+    X(DDCup18, 106) X(Adult, 107) X(Child, 108) X(Contestant, 109) X(ContestantFamily, 110)            \
+    X(NotContestant, 111) X(NotFamilyMarry, 112)
+    KINGDOM_ENUM_IN_CLASS(needCond, int32_t, KINGDOM_EVENT_DATA_NEED_COND)
+#undef KINGDOM_EVENT_DATA_NEED_COND
+
 #define KINGDOM_EVENT_DATA_FUNC_COND(X)                                                               \
     X(fishPrize, 0) X(kill, 1) X(inheritTemple, 2) X(coronation, 3) X(inheritStriker, 4)               \
     X(voskCongraturations, 5) X(born, 6) X(silentBattle, 7) X(vote, 8) X(pause, 9) X(chainskip, 10)
@@ -73,6 +99,9 @@ public:
     static constexpr float EndWait = 0.01f;
     // How long the timeline may stand still before the event ends.
     static constexpr float StoppedLimit = 1.0f;
+    // The Confetti effect's name and layer.
+    static constexpr std::string_view ConfettiEffect = "confetti";
+    static constexpr int ConfettiLayer = 14;
 
     std::string_view TypeName() const override { return "EventData"; }
     // Fields: {"EventID": label name or value, "ScriptFileName", "CenterObjectName",
@@ -180,8 +209,30 @@ private:
     // Function: false when it ended the event.
     bool analyzeFunction(const Block& block);
     void analyzeEffect(const Block& block);
-    // Stands for the need conditions' table until it lands.
-    bool testNeedOne(std::string_view condition) const;
+    // The confetti effect under the scene root.
+    void startConfetti();
+    // ---- Need conditions (EventDataNeed.cpp) ----
+    // One condition of a Need list; pc is the player. Values outside the table hold.
+    bool testNeedOne(const HumanData* pc, needCond nc) const;
+    bool testWinnerSide(bool left) const;
+    static bool voskCheckIndexMale(int32_t index);
+    static bool voskCheckIndexFemale(int32_t index);
+    static bool testLeaderGroup(needCond nc);
+    static bool testGikaiDay(const HumanData* pc, needCond nc);
+    bool isNextChief() const;
+    bool isWePresident() const;
+    static bool gunCheckNextChief(int32_t index);
+    bool isDateLeader(bool male) const;
+    static bool isFarmMVP();
+    bool testBirthdayActor(int32_t index) const;
+    bool isFightFamily() const;
+    bool isFightDay() const;
+    bool isTodayMarriage() const;
+    static bool isTodayMarriageFamily(const std::vector<std::shared_ptr<HumanData>>* list);
+    bool isTodayFunnel(const HumanData* h) const;
+    bool isTodayFunnel(const std::vector<std::shared_ptr<HumanData>>* list) const;
+    HumanData* targetHuman() const;
+    int castCount() const;
 
     std::vector<std::string> actorPaths;
     std::vector<std::string> cameraPaths;

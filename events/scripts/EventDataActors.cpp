@@ -1,6 +1,7 @@
 // EventData: the slots by script name, the loading check with its double-cast rule, and the Need list's slot tests.
 #include <charconv>
 
+#include "core/util/EnumExt.h"
 #include "events/scripts/EventData.h"
 #include "events/staging/EventActor.h"
 #include "people/AnimalData.h"
@@ -87,9 +88,7 @@ AreaName EventData::CurrentArea()
 int EventData::countActors()
 {
     if (cacheCount == 0) {
-        for (size_t i = 0; i < Actor3.size(); ++i) {
-            cacheCount += actor3Data(Actor3, static_cast<int>(i)) ? 1 : 0;
-        }
+        cacheCount = castCount();
     }
     return cacheCount;
 }
@@ -157,16 +156,15 @@ bool EventData::analyzeNeed(const Block& block) const
             }
             continue;
         }
-        if (!testNeedOne(element)) {
+        needCond nc = needCond::Unknown;
+        if (!EnumExt::TryParse(element, nc)) {
+            engine::Debug::LogWarning("EventData: Need names no condition '" + std::string(element) + "'");
+            nc = needCond::Unknown;
+        }
+        if (!testNeedOne(WorldData::PlayerData(), nc)) {
             return false;
         }
     }
-    return true;
-}
-
-bool EventData::testNeedOne(std::string_view /*condition*/) const
-{
-    // pending: the needCond conditions
     return true;
 }
 

@@ -1,6 +1,7 @@
 // Tests of the event script runner: loading a script, the frame step with its waits, the slot lookups with the double-cast rule, the end of an event with its outcomes, and every shipped script.
 #include "events/scripts/EventData.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -14,6 +15,7 @@
 #include "core/resources/ResourceLoad.h"
 #include "core/system/GameSystem.h"
 #include "core/util/EngineUtility.h"
+#include "core/util/EnumExt.h"
 #include "core/util/EnumUtility.h"
 #include "events/scripts/EventDataTestAccess.h"
 #include "events/scripts/ExpansionEvent.h"
@@ -511,6 +513,22 @@ TEST(ShippedEventScripts, EveryScriptLoadsAndNamesOnlyKeysAndWaits)
                     }
                     EXPECT_TRUE(known) << "wait " << wait;
                 }
+                const std::string value = member.value().get<std::string>();
+                if (member.key() == "Need") {
+                    for (size_t start = 0; start <= value.size();) {
+                        const size_t comma = std::min(value.find(',', start), value.size());
+                        const std::string element = value.substr(start, comma - start);
+                        EventData::needCond nc{};
+                        EXPECT_TRUE(element.starts_with("Actor") || element.starts_with("Lack") ||
+                                    EnumExt::TryParse(element, nc))
+                            << "condition " << element;
+                        start = comma + 1;
+                    }
+                }
+                EventData::EffectVal effect{};
+                EXPECT_TRUE(member.key() != "Effect" || EnumExt::TryParse(value, effect)) << "effect " << value;
+                EventData::funcCond function{};
+                EXPECT_TRUE(member.key() != "Function" || EnumExt::TryParse(value, function)) << "function " << value;
             }
         }
     }

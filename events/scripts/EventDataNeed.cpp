@@ -1,0 +1,474 @@
+// EventData: the conditions of a block's Need list: contests and their winners, parliament days, the household's birthdays, funerals and weddings, and the target citizen's kind.
+#include <algorithm>
+
+#include "battle/DragonDropCup.h"
+#include "battle/VoskConData.h"
+#include "events/scripts/EventData.h"
+#include "people/AnimalData.h"
+#include "people/HumanData.h"
+#include "society/CompanyData.h"
+#include "society/CompanyFarmer.h"
+#include "society/CompanyGunner.h"
+#include "society/CompanyKnight.h"
+#include "society/CompanyLeaders.h"
+#include "society/CompanyStriker.h"
+#include "world/AreaNameExt.h"
+#include "world/GameDate.h"
+#include "world/SaveInfo.h"
+#include "world/WeddingData.h"
+#include "world/WorldData.h"
+
+namespace kingdom {
+
+namespace {
+
+using Label = ScheduleSystem::EventLabel;
+using HumanList = std::vector<std::shared_ptr<HumanData>>;
+
+const GameDate* today()
+{
+    const std::shared_ptr<SaveInfo>& info = WorldData::SaveData();
+    return info && info->Today() ? info->Today().get() : nullptr;
+}
+
+int32_t dayOfYear()
+{
+    const GameDate* date = today();
+    return date ? date->ValueDay() : -1;
+}
+
+CompanyData* companys()
+{
+    return WorldData::Companys().get();
+}
+
+bool isLeadersMember(const HumanData* man)
+{
+    CompanyData* c = companys();
+    return man && c && c->Leaders && c->Leaders->IsMember(man);
+}
+
+bool sameMan(const HumanData* a, const HumanData* b)
+{
+    return a && b && a->ManId() == b->ManId();
+}
+
+bool contains(const HumanList* list, const HumanData* man)
+{
+    return list && man &&
+           std::any_of(list->begin(), list->end(), [&](const std::shared_ptr<HumanData>& h) { return sameMan(h.get(), man); });
+}
+
+// Today's dead, when recorded and still known.
+std::shared_ptr<HumanData> todayDead()
+{
+    const std::shared_ptr<SaveInfo>& info = WorldData::SaveData();
+    return info && info->TodayDead() ? info->TodayDead()->Data() : nullptr;
+}
+
+// Today's wedding when it has both partners.
+std::shared_ptr<WeddingData::Info> todayWedding()
+{
+    const std::shared_ptr<WeddingData>& weddings = WorldData::WeddingSchedules();
+    std::shared_ptr<WeddingData::Info> info = weddings ? weddings->Today() : nullptr;
+    return info && info->Male() && info->Female() ? info : nullptr;
+}
+
+bool winnerIs(const std::shared_ptr<HumanData>& winner, const std::shared_ptr<HumanData>& side)
+{
+    return winner && side && sameMan(winner.get(), side.get());
+}
+
+bool expecting(const HumanData* h)
+{
+    return h->TestFlag(HumanData::humanFlags::HaveBaby);
+}
+
+bool livingBirthday(const HumanData* h)
+{
+    return h && h->IsLiving() && h->IsBirthday();
+}
+
+// The household of the event's area, as the event scanned it.
+const HumanList* homeMembers()
+{
+    // pending: the event's household (GetHomeMember)
+    return nullptr;
+}
+
+// The household without the house leader and her husband.
+const HumanList* familyMembers()
+{
+    // pending: the household's other members (scanFamilyMember)
+    return nullptr;
+}
+
+HumanData* houseLeader()
+{
+    // pending: the event's house leader (ScanHouseLeader)
+    return nullptr;
+}
+
+HumanData* houseHusband(bool /*isLiving*/)
+{
+    // pending: the house leader's husband (ScanHouseHusband)
+    return nullptr;
+}
+
+// Today's fighters of the event.
+const HumanList* currentFighters()
+{
+    // pending: today's fighters of the event (GetCurrentFighters)
+    return nullptr;
+}
+
+} // namespace
+
+int EventData::castCount() const
+{
+    int count = 0;
+    for (size_t i = 0; i < Actor3.size(); ++i) {
+        count += actor3Data(Actor3, static_cast<int>(i)) ? 1 : 0;
+    }
+    return count;
+}
+
+HumanData* EventData::targetHuman() const
+{
+    AnimalData* target = TmpTarget();
+    return target ? target->GetHuman() : nullptr;
+}
+
+bool EventData::testWinnerSide(bool left) const
+{
+    CompanyData* c = companys();
+    if (!c) {
+        return false;
+    }
+    switch (EventID) {
+    case Label::CloseDDCup:
+    case Label::DragonDropCup2:
+        return c->DDCup && winnerIs(c->DDCup->TodayWinner(), left ? c->DDCup->TodayLeft() : c->DDCup->TodayRight());
+    case Label::CloseKnight:
+    case Label::KnightCup2:
+    case Label::CloseChoose:
+    case Label::ChooseCup2: {
+        if (!c->Knights) {
+            return false;
+        }
+        const bool choose = EventID == Label::CloseChoose || EventID == Label::ChooseCup2;
+        const CompanyKnight::Category cat = choose ? CompanyKnight::Category::Choose : CompanyKnight::Category::Chivalric;
+        return winnerIs(c->Knights->GetTodayWinner(cat),
+                        left ? c->Knights->GetTodayLeftFighter(cat) : c->Knights->GetTodayRightFighter(cat));
+    }
+    case Label::CloseStrikersLeague:
+    case Label::StrikersLeague2:
+        return c->Strikers && winnerIs(c->Strikers->TodayWinner(),
+                                       left ? c->Strikers->TodayLeftFighter() : c->Strikers->TodayRightFighter());
+    case Label::ArenaEnd:
+        // pending: the area controller's arena state (UserArenaData::Status)
+        return false;
+    default:
+        return false;
+    }
+}
+
+bool EventData::voskCheckIndexMale(int32_t index)
+{
+    const std::shared_ptr<SaveInfo>& info = WorldData::SaveData();
+    if (!info) {
+        return false;
+    }
+    const std::optional<VoskConData::VoskInfo> top = info->TopVoskMemberMale();
+    const std::shared_ptr<HumanData> lead = top ? top->Human() : nullptr;
+    return lead && sameMan(lead.get(), info->GetVoskMemberMale(index).get());
+}
+
+bool EventData::voskCheckIndexFemale(int32_t index)
+{
+    const std::shared_ptr<SaveInfo>& info = WorldData::SaveData();
+    if (!info) {
+        return false;
+    }
+    const std::optional<VoskConData::VoskInfo> top = info->TopVoskMemberFemale();
+    const std::shared_ptr<HumanData> lead = top ? top->Human() : nullptr;
+    return lead && sameMan(lead.get(), info->GetVoskMemberFemale(index).get());
+}
+
+bool EventData::testLeaderGroup(needCond nc)
+{
+    CompanyData* c = companys();
+    const std::shared_ptr<HumanData> head = c && c->Leaders ? c->Leaders->Leader() : nullptr;
+    if (!head) {
+        return false;
+    }
+    switch (nc) {
+    case needCond::NewLeaderK: return head->IsKnight();
+    case needCond::NewLeaderS: return head->IsStriker();
+    case needCond::NewLeaderM: return head->IsGunner();
+    case needCond::NewLeaderF: return head->IsFarmer();
+    default: return false;
+    }
+}
+
+bool EventData::testGikaiDay(const HumanData* pc, needCond nc)
+{
+    struct Day {
+        needCond first;
+        int32_t day;
+        bool (HumanData::*belongs)() const;
+    };
+    static constexpr Day days[] = {{needCond::Gikai03, 2, &HumanData::IsKnight},
+                                   {needCond::Gikai11, 10, &HumanData::IsGunner},
+                                   {needCond::Gikai19, 18, &HumanData::IsStriker},
+                                   {needCond::Gikai27, 26, &HumanData::IsFarmer}};
+    const int32_t value = static_cast<int32_t>(nc);
+    for (const Day& d : days) {
+        const int32_t offset = value - static_cast<int32_t>(d.first);
+        if (offset < 0 || offset > 2) {
+            continue;
+        }
+        if (dayOfYear() != d.day) {
+            return false;
+        }
+        if (offset == 0) {
+            return true;
+        }
+        if (!isLeadersMember(pc)) {
+            return false;
+        }
+        return (pc->*d.belongs)() == (offset == 1);
+    }
+    switch (nc) {
+    case needCond::Normal23: {
+        const GameDate* date = today();
+        return date && !date->IsDDCupYear() && date->ValueDay() == 22;
+    }
+    case needCond::DDCup18: {
+        const GameDate* date = today();
+        return date && date->IsDDCupYear() && date->ValueDay() == 17;
+    }
+    default: return false;
+    }
+}
+
+bool EventData::isNextChief() const
+{
+    HumanData* target = targetHuman();
+    CompanyData* c = companys();
+    return target && c && sameMan(c->NextChief(target->Company()).get(), target);
+}
+
+bool EventData::isWePresident() const
+{
+    HumanData* target = targetHuman();
+    CompanyData* c = companys();
+    if (!target || !c || !c->Leaders) {
+        return false;
+    }
+    std::shared_ptr<HumanData> groupLeader;
+    if (target->IsKnight() && c->Knights) {
+        groupLeader = c->Knights->Leader();
+    } else if (target->IsStriker() && c->Strikers) {
+        groupLeader = c->Strikers->Leader();
+    } else if (target->IsGunner() && c->Gunners) {
+        groupLeader = c->Gunners->Leader();
+    } else if (target->IsFarmer() && c->Farmers) {
+        groupLeader = c->Farmers->Leader();
+    }
+    return groupLeader && sameMan(groupLeader.get(), c->Leaders->Leader().get());
+}
+
+bool EventData::gunCheckNextChief(int32_t index)
+{
+    CompanyData* c = companys();
+    if (!c || !c->Gunners) {
+        return false;
+    }
+    const std::shared_ptr<HumanData> next = c->Gunners->NextChief();
+    return next && sameMan(next.get(), c->Gunners->GetVoteMember(index).get());
+}
+
+bool EventData::isDateLeader(bool male) const
+{
+    const std::shared_ptr<HumanData> second = HumanOwner2();
+    return second && second->Sex() == (male ? ProfileData::SexCode::Male : ProfileData::SexCode::Female);
+}
+
+bool EventData::isFarmMVP()
+{
+    CompanyData* c = companys();
+    const std::shared_ptr<HumanData> keeper = c && c->Farmers ? c->Farmers->ShopMan() : nullptr;
+    return keeper && keeper->IsLiving();
+}
+
+bool EventData::testBirthdayActor(int32_t index) const
+{
+    AnimalData* cast = actor3Data(Actor3, index);
+    return livingBirthday(cast ? cast->GetHuman() : nullptr);
+}
+
+bool EventData::isFightFamily() const
+{
+    const HumanData* target = targetHuman();
+    if (!target || target->IsEnemyPvP() || target->IsHide() || target->IsBaby() || expecting(target) ||
+        target->IsCriticalCondition()) {
+        return false;
+    }
+    const HumanList* fighters = currentFighters();
+    if (!fighters) {
+        return false;
+    }
+    return std::any_of(fighters->begin(), fighters->end(), [&](const std::shared_ptr<HumanData>& f) {
+        return f && !sameMan(f.get(), target) && !f->IsEnemyPvP() && !f->IsHide() && !f->IsBaby() &&
+               !expecting(f.get()) && !f->IsCriticalCondition() && AreaNameExt::IsEqual(f->HomeArea(), target->HomeArea());
+    });
+}
+
+bool EventData::isFightDay() const
+{
+    const HumanData* target = targetHuman();
+    if (!target || target->IsEnemyPvP() || target->IsHide() || target->IsBaby()) {
+        return false;
+    }
+    return contains(currentFighters(), target);
+}
+
+bool EventData::isTodayMarriage() const
+{
+    const HumanData* target = targetHuman();
+    const std::shared_ptr<WeddingData::Info> wedding = todayWedding();
+    return target && target->IsLiving() && wedding &&
+           (sameMan(wedding->Male().get(), target) || sameMan(wedding->Female().get(), target));
+}
+
+bool EventData::isTodayMarriageFamily(const HumanList* list)
+{
+    const std::shared_ptr<WeddingData::Info> wedding = todayWedding();
+    return list && !list->empty() && wedding &&
+           (contains(list, wedding->Male().get()) || contains(list, wedding->Female().get()));
+}
+
+bool EventData::isTodayFunnel(const HumanData* h) const
+{
+    const std::shared_ptr<HumanData> dead = todayDead();
+    return EventID == Label::Dinner && dead && sameMan(dead.get(), h);
+}
+
+bool EventData::isTodayFunnel(const HumanList* list) const
+{
+    const std::shared_ptr<HumanData> dead = todayDead();
+    return EventID == Label::Dinner && list && !list->empty() && dead && contains(list, dead.get());
+}
+
+bool EventData::testNeedOne(const HumanData* pc, needCond nc) const
+{
+    const int32_t value = static_cast<int32_t>(nc);
+    const bool dinner = EventID == Label::Dinner;
+    const HumanData* target = targetHuman();
+    CompanyData* c = companys();
+    const GameDate* date = today();
+    if (value >= static_cast<int32_t>(needCond::voskWinM0) && value <= static_cast<int32_t>(needCond::voskWinM3)) {
+        return voskCheckIndexMale(value - static_cast<int32_t>(needCond::voskWinM0));
+    }
+    if (value >= static_cast<int32_t>(needCond::voskWinF0) && value <= static_cast<int32_t>(needCond::voskWinF3)) {
+        return voskCheckIndexFemale(value - static_cast<int32_t>(needCond::voskWinF0));
+    }
+    if (value >= static_cast<int32_t>(needCond::Lack00) && value <= static_cast<int32_t>(needCond::Lack15)) {
+        return true;
+    }
+    if (value >= static_cast<int32_t>(needCond::Gikai03) && value <= static_cast<int32_t>(needCond::NotPcGikai27)) {
+        return testGikaiDay(pc, nc);
+    }
+    if (value >= static_cast<int32_t>(needCond::NewLeaderK) && value <= static_cast<int32_t>(needCond::NewLeaderF)) {
+        return testLeaderGroup(nc);
+    }
+    if (value >= static_cast<int32_t>(needCond::IsNextChief0) && value <= static_cast<int32_t>(needCond::IsNextChief3)) {
+        return gunCheckNextChief(value - static_cast<int32_t>(needCond::IsNextChief0));
+    }
+    if (value >= static_cast<int32_t>(needCond::Act00BD) && value <= static_cast<int32_t>(needCond::Act09BD)) {
+        return testBirthdayActor(value - static_cast<int32_t>(needCond::Act00BD));
+    }
+    switch (nc) {
+    case needCond::Unknown: return true;
+    case needCond::LeftWin: return testWinnerSide(true);
+    case needCond::RightWin: return testWinnerSide(false);
+    case needCond::DDCupChampion: return c && c->DDCup && c->DDCup->TournamentWinner() != nullptr;
+    case needCond::KnightChampion:
+        return c && c->Knights && c->Knights->GetTournamentWinner(CompanyKnight::Category::Chivalric) != nullptr;
+    case needCond::LeagueChampion: return c && c->Strikers && c->Strikers->LeagueWinner() != nullptr;
+    case needCond::ChooseChampion:
+        return c && c->Knights && c->Knights->GetTournamentWinner(CompanyKnight::Category::Choose) != nullptr;
+    case needCond::voskSetPC: return true;
+    case needCond::voskNotPC: return false;
+    case needCond::Tarent:
+        // pending: the babies born today to a citizen (HumanData::GetTodayBabys)
+        return false;
+    case needCond::Family: return dinner && castCount() >= 2;
+    case needCond::Solo: return dinner && castCount() == 1;
+    case needCond::HeadBD: return dinner && livingBirthday(houseLeader());
+    case needCond::MateBD: return dinner && livingBirthday(houseHusband(true));
+    case needCond::FamilyBD: {
+        const HumanList* others = familyMembers();
+        return dinner && others &&
+               std::any_of(others->begin(), others->end(), [](const std::shared_ptr<HumanData>& h) { return h && h->IsBirthday(); });
+    }
+    case needCond::HeadFuneral: return isTodayFunnel(houseLeader());
+    case needCond::MateFuneral: return isTodayFunnel(houseHusband(false));
+    case needCond::FamilyFuneral: return isTodayFunnel(familyMembers());
+    case needCond::SelfBD: return dinner && livingBirthday(target);
+    case needCond::NotSelfBD: return !(dinner && livingBirthday(target));
+    case needCond::Funeral: return isTodayFunnel(homeMembers());
+    case needCond::NotFuneral: return !isTodayFunnel(homeMembers());
+    case needCond::SelfMarry: return isTodayMarriage();
+    case needCond::NotMarry: return !isTodayMarriage();
+    case needCond::PcLeader: return true;
+    case needCond::PcNotLeader: return !isLeadersMember(pc);
+    case needCond::PcVote: return isLeadersMember(pc);
+    case needCond::NotPcVote: return !isLeadersMember(pc);
+    case needCond::VotePcKing: {
+        const std::shared_ptr<SaveInfo>& info = WorldData::SaveData();
+        return info && info->TestResolution() == SaveInfo::Resolution::KingResolution;
+    }
+    case needCond::NextChief: return isNextChief();
+    case needCond::NotNextChief: return !isNextChief();
+    case needCond::BeforeDDCupYear: return date && date->IsDDCupBefore();
+    case needCond::NotBeforeDDCupYear: return !(date && date->IsDDCupBefore());
+    case needCond::WePresident: return isWePresident();
+    case needCond::NotWePresident: return !isWePresident();
+    case needCond::DDCupYear: return date && date->IsDDCupYear();
+    case needCond::NotDDCupYear: return !(date && date->IsDDCupYear());
+    case needCond::Male: return target && target->IsAdult() && target->IsMale();
+    case needCond::Female: return target && target->IsAdult() && target->IsFemale();
+    case needCond::Boy: return target && target->IsChild() && target->IsMale();
+    case needCond::Girl: return target && target->IsChild() && target->IsFemale();
+    case needCond::VoteGunnerPC:
+    case needCond::NotVoteGunnerPC: {
+        const CompanyGunner::HumanList members = c && c->Gunners ? c->Gunners->CurrentMembers() : std::nullopt;
+        const bool among = members && contains(&*members, pc);
+        return nc == needCond::VoteGunnerPC ? among : !among;
+    }
+    case needCond::MaleLeadDate: return isDateLeader(true);
+    case needCond::FemaleLeadDate: return isDateLeader(false);
+    case needCond::ExistFarmMVP: return isFarmMVP();
+    case needCond::LackFarmMVP: return !isFarmMVP();
+    case needCond::PCisCalled:
+    case needCond::PCisSpectator:
+        // pending: whether the player is cast in the event (testPlayersEvent)
+        return false;
+    case needCond::DragonWin: return c && c->DDCup && !c->DDCup->DragonLose();
+    case needCond::DragonLose: return c && c->DDCup && c->DDCup->DragonLose();
+    case needCond::Normal23:
+    case needCond::DDCup18: return testGikaiDay(pc, nc);
+    case needCond::Adult: return target && target->IsAdult();
+    case needCond::Child: return target && target->IsChild();
+    case needCond::Contestant:
+        return date && (date->IsMorning() || date->IsAfternoon()) && target && target->IsTodayFight();
+    case needCond::ContestantFamily: return isFightFamily();
+    case needCond::NotContestant: return !isFightDay();
+    case needCond::NotFamilyMarry: return !isTodayMarriageFamily(homeMembers());
+    default: return true;
+    }
+}
+
+} // namespace kingdom
