@@ -12,6 +12,11 @@
 #include "ui/framework/controls/ToggleController.h"
 #include "ui/framework/lists/AbstractListCell.h"
 #include "ui/framework/root/AbstractRoot.h"
+#include "ui/screens/characters/AnimalModelDrawer.h"
+#include "ui/screens/characters/CharacterCreatePanel.h"
+#include "ui/screens/characters/CharacterCreateRoot.h"
+#include "ui/screens/characters/HumanModelDrawer.h"
+#include "ui/screens/characters/WidgetViewport.h"
 #include "ui/screens/life_town/AngelPanel.h"
 #include "ui/screens/title_hud/EventPanel.h"
 #include "ui/screens/life_town/GuidePanel.h"
@@ -63,6 +68,11 @@ void RegisterUiComponents()
     ComponentRegistry::Register<NumInputPanel>("NumInputPanel");
     ComponentRegistry::Register<SaveGaugePanel>("SaveGaugePanel");
     ComponentRegistry::Register<SliderGauge>("SliderGauge");
+    ComponentRegistry::Register<WidgetViewport>("WidgetViewport");
+    ComponentRegistry::Register<AnimalModelDrawer>("AnimalModelDrawer");
+    ComponentRegistry::Register<HumanModelDrawer>("HumanModelDrawer");
+    ComponentRegistry::Register<CharacterCreateRoot>("CharacterCreateRoot");
+    ComponentRegistry::Register<CharacterCreatePanel>("CharacterCreatePanel");
     ComponentRegistry::Register<SpriteGauge>("SpriteGauge");
     ComponentRegistry::Register<AllianceManager>("AllianceManager");
     ComponentRegistry::Register<AlliancePanel>("AlliancePanel");

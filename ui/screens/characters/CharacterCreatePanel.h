@@ -131,6 +131,7 @@ public:
     bool IsSetGlass() const { return isSetGlass; }
     HumanData::Expression CurrentExpression() const { return currentExpression; }
     bool IsStartLoading() const { return static_cast<bool>(loadUserData); }
+    const LoadUserData* StartLoad() const { return loadUserData.get(); }
     int32_t currentHairStyle() const;
     int32_t currentHairColor() const;
     int32_t currentBeard() const;

@@ -27,7 +27,9 @@ void WidgetViewport::ReadFields(const nlohmann::ordered_json& fields)
     engine::Fields::Read(fields, "Far", Far);
 }
 
-void WidgetViewport::Awake()
+void WidgetViewport::Awake() { findMarkers(); }
+
+void WidgetViewport::findMarkers()
 {
     const auto find = [this](const std::string& path) -> engine::Transform* {
         engine::GameObject* o = path.empty() ? nullptr : GetGameObject().FindChild(path);
@@ -44,6 +46,7 @@ void WidgetViewport::Awake()
 void WidgetViewport::Initialize(engine::Camera* camera, int32_t cameraLayer)
 {
     layer = cameraLayer;
+    findMarkers();
     if (!topLeft || !bottomRight) {
         return;
     }

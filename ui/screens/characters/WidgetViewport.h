@@ -52,6 +52,7 @@ protected:
     void LateUpdate() override;
 
 private:
+    void findMarkers();
     void followMarkers();
 
     std::string topLeftPath;
