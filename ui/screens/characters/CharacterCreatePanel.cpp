@@ -334,22 +334,14 @@ void CharacterCreatePanel::AutoButtonClick()
     playSE("se_ok");
 }
 
-void CharacterCreatePanel::AutoMaleButtonClick()
-{
-    SetInputSex(ProfileData::SexCode::Male);
-    if (engine::UIInput* f = input(nameInputPath)) {
-        f->SetValue(NameData::Name(curSex).value_or(""));
-    }
-    if (engine::UIInput* f = input(familyInputPath)) {
-        f->SetValue(NameData::Family().value_or(""));
-    }
-    changeMode(Modes::Name);
-    playSE("se_ok");
-}
+void CharacterCreatePanel::AutoMaleButtonClick() { autoCharacter(ProfileData::SexCode::Male); }
 
-void CharacterCreatePanel::AutoFemaleButtonClick()
+void CharacterCreatePanel::AutoFemaleButtonClick() { autoCharacter(ProfileData::SexCode::Female); }
+
+// The random looks and personality of the set-up stay; names are drawn for the sex.
+void CharacterCreatePanel::autoCharacter(ProfileData::SexCode sex)
 {
-    SetInputSex(ProfileData::SexCode::Female);
+    SetInputSex(sex);
     if (engine::UIInput* f = input(nameInputPath)) {
         f->SetValue(NameData::Name(curSex).value_or(""));
     }

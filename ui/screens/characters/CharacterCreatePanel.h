@@ -152,6 +152,7 @@ private:
     HumanModel* femaleModel() const;
     std::optional<std::string> glassModelName();
 
+    void autoCharacter(ProfileData::SexCode sex);
     void startRequest();
     void beginNewGame();
     void showNameError(const std::string& message);
