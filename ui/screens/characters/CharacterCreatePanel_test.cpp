@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/resources/SystemTextExt.h"
+#include "core/util/EngineUtility.h"
 #include "people/AppearanceData.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Random.h"
@@ -27,6 +28,7 @@ protected:
     {
         UiFixture::SetUp();
         engine::Random::InitState(Seed);
+        EngineUtility::SetEnableRandomAwake();
         Master::Initialize();
         testing::AddCostumeRow(CharacterCreatePanel::maleCostumeID, "AdultMale");
         testing::AddCostumeRow(CharacterCreatePanel::femaleCostumeID, "AdultFemale");
@@ -88,6 +90,8 @@ TEST_F(CharacterCreateTest, TheBackButtonIsHiddenOnTheLooksAndLeadsFromAutoNames
     EXPECT_EQ(panel->currentBeard(), 0);
     EXPECT_TRUE(Part("CommonParts/PrevButton")->ActiveSelf());
     EXPECT_EQ(Label("CommonParts/PrevButton/Label"), Text(SystemText::Back));
+    Field("Modes/Name/NameInputField")->SetValue("Ada");
+    Field("Modes/Name/FamilyInputField")->SetValue("Vale");
     panel->PrevButtonClick();
     EXPECT_EQ(panel->CurrentMode(), Modes::Face);
 }
