@@ -1,6 +1,8 @@
 // DevServer: start and stop, the form and the envelope, the session check and the answer's info.
 #include "testing/devserver/DevServer.h"
 
+#include <unistd.h>
+
 #include <charconv>
 #include <chrono>
 #include <filesystem>
@@ -113,8 +115,22 @@ DevServer::DevServer(DevServerOptions options) : options(std::move(options)), se
     RegisterMasterRoutes(*this);
 #endif
 #ifdef KINGDOM_DEVSERVER_ASSET_ROUTES
-    if (!this->options.dataDir.empty()) {
-        MountAssetRoutes(*server, std::filesystem::path(this->options.dataDir) / "bundles");
+    // The bundles are packed from the checkout's sources at every start, so they follow them;
+    // without a data folder into a temporary one of the server's own.
+    std::filesystem::path bundleRoot = this->options.dataDir;
+    if (bundleRoot.empty()) {
+        std::string pattern = (std::filesystem::temp_directory_path() / "kingdom-devserver-XXXXXX").string();
+        if (::mkdtemp(pattern.data())) {
+            ownBundleRoot = pattern;
+            bundleRoot = ownBundleRoot;
+        }
+    }
+    if (!bundleRoot.empty()) {
+        std::string packError;
+        if (!PackDevBundles(bundleRoot, &packError)) {
+            error = "the asset bundles could not be packed: " + packError;
+        }
+        MountAssetRoutes(*server, bundleRoot / "bundles");
     }
 #endif
 
@@ -132,6 +148,10 @@ DevServer::DevServer(DevServerOptions options) : options(std::move(options)), se
 DevServer::~DevServer()
 {
     Stop();
+    if (!ownBundleRoot.empty()) {
+        std::error_code ec;
+        std::filesystem::remove_all(ownBundleRoot, ec);
+    }
 }
 
 bool DevServer::Start()
