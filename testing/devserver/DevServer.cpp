@@ -7,6 +7,7 @@
 #include <chrono>
 #include <filesystem>
 #include <map>
+#include <mutex>
 
 #include <httplib.h>
 
@@ -81,6 +82,19 @@ std::map<std::string, std::string> ParseForm(std::string_view body)
     return fields;
 }
 
+// The temporary bundle folders of the servers without a data folder, removed with their server.
+std::map<const DevServer*, std::filesystem::path>& ownedBundleRoots()
+{
+    static std::map<const DevServer*, std::filesystem::path> roots;
+    return roots;
+}
+
+std::mutex& ownedBundleMutex()
+{
+    static std::mutex m;
+    return m;
+}
+
 std::span<const uint8_t> Bytes(std::string_view text)
 {
     return {reinterpret_cast<const uint8_t*>(text.data()), text.size()};
@@ -121,8 +135,9 @@ DevServer::DevServer(DevServerOptions options) : options(std::move(options)), se
     if (bundleRoot.empty()) {
         std::string pattern = (std::filesystem::temp_directory_path() / "kingdom-devserver-XXXXXX").string();
         if (::mkdtemp(pattern.data())) {
-            ownBundleRoot = pattern;
-            bundleRoot = ownBundleRoot;
+            bundleRoot = pattern;
+            std::lock_guard lock(ownedBundleMutex());
+            ownedBundleRoots()[this] = bundleRoot;
         }
     }
     if (!bundleRoot.empty()) {
@@ -148,9 +163,17 @@ DevServer::DevServer(DevServerOptions options) : options(std::move(options)), se
 DevServer::~DevServer()
 {
     Stop();
-    if (!ownBundleRoot.empty()) {
+    std::filesystem::path own;
+    {
+        std::lock_guard lock(ownedBundleMutex());
+        if (const auto it = ownedBundleRoots().find(this); it != ownedBundleRoots().end()) {
+            own = it->second;
+            ownedBundleRoots().erase(it);
+        }
+    }
+    if (!own.empty()) {
         std::error_code ec;
-        std::filesystem::remove_all(ownBundleRoot, ec);
+        std::filesystem::remove_all(own, ec);
     }
 }
 

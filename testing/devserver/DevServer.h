@@ -2,7 +2,6 @@
 #pragma once
 
 #include <functional>
-#include <filesystem>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -94,8 +93,6 @@ private:
     engine::JsonValue makeInfo(const ScriptReply& reply) const;
 
     DevServerOptions options;
-    // The packed bundles of a server without a data folder, removed with it.
-    std::filesystem::path ownBundleRoot;
     std::unique_ptr<httplib::Server> server;
     std::thread thread;
     int port = 0;

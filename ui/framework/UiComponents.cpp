@@ -12,7 +12,9 @@
 #include "ui/framework/controls/ToggleController.h"
 #include "ui/framework/lists/AbstractListCell.h"
 #include "ui/framework/root/AbstractRoot.h"
+#include "ui/screens/characters/AnimalInfoDrawer.h"
 #include "ui/screens/characters/AnimalModelDrawer.h"
+#include "ui/screens/characters/CharacterMarkerIcon.h"
 #include "ui/screens/characters/CharacterCreatePanel.h"
 #include "ui/screens/characters/CharacterCreateRoot.h"
 #include "ui/screens/characters/HumanModelDrawer.h"
@@ -70,6 +72,8 @@ void RegisterUiComponents()
     ComponentRegistry::Register<SliderGauge>("SliderGauge");
     ComponentRegistry::Register<WidgetViewport>("WidgetViewport");
     ComponentRegistry::Register<AnimalModelDrawer>("AnimalModelDrawer");
+    ComponentRegistry::Register<AnimalInfoDrawer>("AnimalInfoDrawer");
+    ComponentRegistry::Register<CharacterMarkerIcon>("CharacterMarkerIcon");
     ComponentRegistry::Register<HumanModelDrawer>("HumanModelDrawer");
     ComponentRegistry::Register<CharacterCreateRoot>("CharacterCreateRoot");
     ComponentRegistry::Register<CharacterCreatePanel>("CharacterCreatePanel");

@@ -10,7 +10,11 @@
 #include "platform/engine/Random.h"
 #include "platform/widgets/UIInput.h"
 #include "platform/widgets/UILabel.h"
+#include "society/CompanyData.h"
+#include "society/CompanyTraveler.h"
 #include "testing/MasterRows.h"
+#include "world/AreaData.h"
+#include "world/SaveInfo.h"
 #include "testing/UiFixture.h"
 #include "ui/screens/title_hud/AlertPanel.h"
 
@@ -198,11 +202,47 @@ TEST_F(CharacterCreateTest, ChoicesWrapAndKeepAWomanBeardless)
     EXPECT_NE(panel->IsSetGlass(), glass);
 }
 
-TEST_F(CharacterCreateTest, AnEndedPlayerLineGoesOnWithoutCaution)
+TEST_F(CharacterCreateTest, AnEndedPlayerLineGoesOnInTheSameKingdom)
 {
-    // No stored environment: a new kingdom.
-    EXPECT_FALSE(CharacterCreatePanel::testOldPlay());
-    EXPECT_TRUE(panel->isNewPlay());
+    DismissAlerts();
+    EXPECT_TRUE(panel->isNewPlay()) << "no kingdom yet";
+
+    // The player, a traveller, fell ill on the last day of the stay.
+    WorldData::SetSaveData(std::make_shared<SaveInfo>());
+    WorldData::SetCompanys(std::make_shared<CompanyData>());
+    const std::shared_ptr<SaveInfo> kingdom = WorldData::SaveData();
+    CompanyTraveler* travelers = WorldData::Companys()->Traveler.get();
+    const std::vector<AreaName> homes = AreaData::TravelerHomes();
+    ASSERT_FALSE(homes.empty());
+    const std::shared_ptr<HumanData> old =
+        WorldData::CreateTraveler(homes[0], Sex::Male, 9, nullptr, nullptr, "Old", "Hand", nullptr, nullptr);
+    ASSERT_NE(old, nullptr);
+    HumanData::SetPlayerId(old->ManId());
+    old->SetMoney(700);
+    travelers->setLeftTravel(old, 1);
+    travelers->GoodBye();
+    ASSERT_TRUE(old->IsCriticalCondition());
+    ASSERT_FALSE(HumanData::IsEnablePlayer());
+    // The title keeps the ended player's environment before it asks for a new character.
+    WorldData::PushOldPlayerEnv();
+    ASSERT_TRUE(WorldData::TestOldPlayerEnv());
+
+    object->SetActive(false);
+    engine::GameObject* second = root->AddPlainPanel<CharacterCreatePanel>("CharacterCreatePanel");
+    ASSERT_NE(second, nullptr);
+    CharacterCreatePanel* next = second->GetComponent<CharacterCreatePanel>();
+    EXPECT_EQ(testing::UiHelper::TopAlert(), nullptr) << "no caution when the kingdom goes on";
+    EXPECT_FALSE(next->isNewPlay());
+
+    next->gameStart();
+    EXPECT_EQ(WorldData::SaveData(), kingdom) << "no new world";
+    const HumanData* player = WorldData::PlayerData();
+    ASSERT_NE(player, nullptr);
+    EXPECT_NE(player->ManId(), old->ManId());
+    EXPECT_TRUE(player->IsTraveler());
+    EXPECT_FALSE(old->IsLiving()) << "the old player leaves the kingdom";
+    EXPECT_EQ(player->Money(), 700) << "the new player takes over the belongings";
+    EXPECT_FALSE(WorldData::TestOldPlayerEnv());
 }
 
 TEST_F(CharacterCreateTest, ExpressionsCycleAndRandomKeepsTheSex)
