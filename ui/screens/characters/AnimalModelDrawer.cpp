@@ -1,9 +1,6 @@
 // AnimalModelDrawer: creating and parking the model, the ready handler, poses and the rotation buttons.
 #include "ui/screens/characters/AnimalModelDrawer.h"
 
-#include <set>
-
-#include "core/system/GameSystem.h"
 #include "core/util/EngineUtility.h"
 #include "field/models/AnimalModel.h"
 #include "people/AnimalData.h"
@@ -11,6 +8,7 @@
 #include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/MessageTable.h"
+#include "ui/framework/controls/LongPressButton.h"
 #include "ui/framework/root/AbstractWidget.h"
 #include "ui/screens/characters/WidgetViewport.h"
 
@@ -18,25 +16,14 @@ namespace kingdom {
 
 namespace {
 
-constexpr std::string_view parkingName = "Models";
 // The Imu's normal face.
 constexpr int32_t imuFacialNormal = 0;
-
-engine::GameObject* parking()
-{
-    if (engine::GameObject* found = engine::GameObject::Find(parkingName)) {
-        return found;
-    }
-    engine::GameObject* made = engine::GameObject::Create(std::string(parkingName));
-    made->GetTransform().SetPosition(GameSystem::SubspacePosition2);
-    return made;
-}
 
 } // namespace
 
 void AnimalModelDrawer::ReadFields(const nlohmann::ordered_json& fields)
 {
-    engine::Fields::Read(fields, "ModelViewport", viewportPath);
+    AbstractModelDrawer::ReadFields(fields);
     engine::Fields::Read(fields, "LeftRotationButton", leftButtonPath);
     engine::Fields::Read(fields, "RightRotationButton", rightButtonPath);
 }
@@ -55,12 +42,6 @@ bool AnimalModelDrawer::HandleMessage(std::string_view name, const std::any& arg
 engine::GameObject* AnimalModelDrawer::button(const std::string& path) const
 {
     return path.empty() ? nullptr : GetGameObject().FindChild(path);
-}
-
-WidgetViewport* AnimalModelDrawer::ModelViewport() const
-{
-    engine::GameObject* o = viewportPath.empty() ? &GetGameObject() : GetGameObject().FindChild(viewportPath);
-    return o ? o->GetComponent<WidgetViewport>() : nullptr;
 }
 
 bool AnimalModelDrawer::prepare(LoadedDelegate callback)
@@ -140,24 +121,9 @@ void AnimalModelDrawer::ReloadModel(AnimalData* ad, LoadedDelegate callback)
                              ad->Accessory(), static_cast<uint8_t>(ad->BodyColor()), option);
 }
 
-// Each parked model takes the lowest height 0, 100, 200 ... that no other parked model uses.
 void AnimalModelDrawer::setModel(engine::GameObject* model)
 {
-    if (model) {
-        engine::GameObject* models = parking();
-        std::set<float> used;
-        for (engine::GameObject* other : models->Children()) {
-            if (other != model) {
-                used.insert(other->GetTransform().LocalPosition().y);
-            }
-        }
-        float y = 0.0f;
-        while (used.contains(y)) {
-            y += ParkSpacing;
-        }
-        model->SetParent(models, false);
-        model->GetTransform().SetLocalPosition({0.0f, y, 0.0f});
-    }
+    AbstractModelDrawer::setModel(model);
     if (animalModel) {
         animalModel->SetRootModel(model);
     }
@@ -170,13 +136,19 @@ void AnimalModelDrawer::RemoveModel()
     }
 }
 
-void AnimalModelDrawer::OnDestroy() { RemoveModel(); }
-
 void AnimalModelDrawer::animalModelLoaded(engine::GameObject* model)
 {
     setModel(model);
     if (WidgetViewport* viewport = ModelViewport()) {
         viewport->SetCurrentTarget(model ? &model->GetTransform() : nullptr);
+    }
+    const std::pair<engine::GameObject*, std::pair<const char*, const char*>> buttons[] = {
+        {LeftRotationButton(), {"leftRotationButtonPress", "leftRotationModel"}},
+        {RightRotationButton(), {"rightRotationButtonPress", "rightRotationModel"}}};
+    for (const auto& [object, messages] : buttons) {
+        if (LongPressButton* press = object ? object->GetComponent<LongPressButton>() : nullptr) {
+            press->Initialize(&GetGameObject(), messages.first, messages.second, RotationInterval);
+        }
     }
     if (loadedDelegate) {
         loadedDelegate(this);

@@ -8,10 +8,10 @@
 #include <optional>
 #include <string>
 
-#include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Object.h"
+#include "ui/framework/root/AbstractModelDrawer.h"
 
 namespace engine {
 class Transform;
@@ -22,27 +22,24 @@ namespace kingdom {
 class AccessoryData;
 class AnimalData;
 class AnimalModel;
-class WidgetViewport;
 
-class AnimalModelDrawer : public engine::Component {
+class AnimalModelDrawer : public AbstractModelDrawer {
 public:
     using LoadedDelegate = std::function<void(AnimalModelDrawer* modelDrawer)>;
     // Degrees per repeat of a held rotation button, and the repeat's real-time interval.
     static constexpr float RotationStep = 10.0f;
     static constexpr float RotationInterval = 0.02f;
     static constexpr int32_t Layer = 15;
-    // Parked models stand this far apart under "Models".
-    static constexpr float ParkSpacing = 100.0f;
 
     std::string_view TypeName() const override { return "AnimalModelDrawer"; }
-    // Fields: {"ModelViewport": "<path>", "LeftRotationButton": "<path>", "RightRotationButton":
-    // "<path>"}; paths relative to the drawer's object, "" for the object itself.
+    // Fields: those of AbstractModelDrawer and {"LeftRotationButton": "<path>",
+    // "RightRotationButton": "<path>"}; paths relative to the drawer's object.
     void ReadFields(const nlohmann::ordered_json& fields) override;
     bool HandleMessage(std::string_view name, const std::any& argument) override;
 
     // ---- Virtual operations, in slot order ----
-    virtual void setModel(engine::GameObject* model);
-    virtual void RemoveModel();
+    void setModel(engine::GameObject* model) override;
+    void RemoveModel() override;
     virtual void Initialize(AnimalData* ad, LoadedDelegate loadedDelegate);
     virtual void ReloadModel(AnimalData* ad, LoadedDelegate loadedDelegate);
 
@@ -64,7 +61,6 @@ public:
     engine::GameObject* Model() const;
     engine::Transform* ModelFaceTarget() const;
     bool IsLoadedModel() const;
-    WidgetViewport* ModelViewport() const;
     engine::GameObject* LeftRotationButton() const { return button(leftButtonPath); }
     engine::GameObject* RightRotationButton() const { return button(rightButtonPath); }
 
@@ -83,7 +79,6 @@ public:
     void rightRotationModel() { turn(-RotationStep); }
 
 protected:
-    void OnDestroy() override;
     // Stores the callback and sets the viewport up; false without a viewport.
     bool prepare(LoadedDelegate loadedDelegate);
     void createFromCostume(uint32_t costumeId, std::shared_ptr<AccessoryData> accessoryData, uint8_t bodyColor);
@@ -96,7 +91,6 @@ protected:
     LoadedDelegate loadedDelegate;
 
 private:
-    std::string viewportPath;
     std::string leftButtonPath;
     std::string rightButtonPath;
 };
