@@ -6,7 +6,13 @@
 #include "core/storage/SaveManager.h"
 #include "core/util/EngineUtility.h"
 #include "core/util/Utf16.h"
+#include "economy/ItemLabel.h"
+#include "economy/QuestData.h"
 #include "people/HumanData.h"
+#include "server/user/User.h"
+#include "server/user/UserTableWriteRequest.h"
+#include "ui/screens/items_shops/ObtainedList.h"
+#include "world/AchievementData.h"
 #include "society/CompanyData.h"
 #include "society/CompanyGunner.h"
 #include "society/CompanyKnight.h"
@@ -283,6 +289,77 @@ void CompanyTraveler::CleanOldTravelPC()
             changed = true;
         }
     }
+}
+
+std::shared_ptr<HumanData> CompanyTraveler::MakePlayer(const std::string& name, const std::string& family,
+                                                       ProfileData::SexCode sex,
+                                                       const std::shared_ptr<AppearanceData>& appear,
+                                                       const std::shared_ptr<PersonalityData>& personality,
+                                                       bool isSetGlass)
+{
+    changed = true;
+    AreaName home = ScanFreeHome(false);
+    for (int32_t i = 0; i < makeRoomTries && home == AreaName::unknown; ++i) {
+        const auto shortest = std::min_element(leftTravel.begin(), leftTravel.end(),
+                                               [](const PackTravel& a, const PackTravel& b) { return a.Left() < b.Left(); });
+        if (shortest == leftTravel.end()) {
+            break;
+        }
+        const uint32_t who = shortest->Id();
+        HumanData::SetPlayerId(0);
+        WorldData::DeleteHuman(who);
+        removeEntries(who);
+        home = ScanFreeHome(false);
+    }
+    std::shared_ptr<HumanData> man;
+    if (home != AreaName::unknown) {
+        man = WorldData::CreateTraveler(home, sex, ProfileData::AgeAdult, appear, personality, name, family, nullptr,
+                                        nullptr);
+        if (man) {
+            setLeftTravel(man, playerStay);
+        }
+    }
+    if (!man) {
+        man = WorldData::CreateAdult(name, family, sex);
+        if (!man) {
+            return nullptr;
+        }
+    }
+
+    HumanData::SetPlayerId(man->ManId());
+    const std::shared_ptr<SaveInfo>& info = WorldData::SaveData();
+    if (info) {
+        info->ResetPlayersLog();
+    }
+    WorldData::SaveCurrentAreaName(WorldData::NewPortArea());
+
+    const std::shared_ptr<ObtainedList> obtained = info ? info->ObtainedList() : nullptr;
+    if (obtained) {
+        obtained->SetNotRecord(true);
+    }
+    man->AddInitialItem();
+    if (isSetGlass) {
+        man->SetAccessory(AccessoryType::Glass, ItemLabel::InitialGlass, false);
+    }
+    if (obtained) {
+        obtained->SetNotRecord(false);
+    }
+
+    static const std::vector<WeaponData> noWeapons;
+    const User::WeaponList& weapons = User::Weapon();
+    man->AutoEquipWeapon(weapons ? *weapons : noWeapons);
+    man->AutoEquipSkills();
+    if (QuestData* quests = man->Quests()) {
+        quests->RestartQuest();
+    }
+    if (const std::shared_ptr<AchievementData>& achievement = WorldData::Achievement()) {
+        achievement->RestartAchievement();
+    }
+    if (!WorldData::IsMakingInitialData()) {
+        UserWeaponWriteRequest::SaveWeapon();
+        UserSkillWriteRequest::SaveSkill();
+    }
+    return man;
 }
 
 int32_t CompanyTraveler::LeftDayTravelerPC() const

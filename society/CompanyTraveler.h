@@ -14,7 +14,9 @@
 
 namespace kingdom {
 
+class AppearanceData;
 class HumanData;
+class PersonalityData;
 
 // Travellers live for a number of days in the traveller homes (taverns) and then leave unless they
 // settle as commoners; commoners crowded out of the houses become travellers for a day.
@@ -23,6 +25,8 @@ public:
     static constexpr int32_t AgeMin = 6;
     static constexpr int32_t AgeMax = 15;
     static constexpr int32_t lengthMigrant = 28;
+    static constexpr int32_t playerStay = 30;
+    static constexpr int32_t makeRoomTries = 4;
 
     // One traveller's stay.
     class PackTravel {
@@ -70,6 +74,12 @@ public:
     std::shared_ptr<HumanData> ScanNewStriker();
     // The players of earlier games who left (critically ill) are deleted.
     void CleanOldTravelPC();
+    // The new player: a traveller of 30 days in a free traveller home (the shortest stays, at most
+    // four, make room), else a commoner in a free house; with its starting kit, at the port. Null
+    // when neither can be made.
+    std::shared_ptr<HumanData> MakePlayer(const std::string& name, const std::string& family, ProfileData::SexCode sex,
+                                          const std::shared_ptr<AppearanceData>& appear,
+                                          const std::shared_ptr<PersonalityData>& personality, bool isSetGlass);
     // The player's days left, -1 without a stay.
     int32_t LeftDayTravelerPC() const;
     int32_t DebugCountMeibo() const { return static_cast<int32_t>(leftTravel.size()); }

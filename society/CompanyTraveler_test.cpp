@@ -8,7 +8,12 @@
 #include "society/CompanyData.h"
 #include "society/CompanyTraveler.h"
 #include "testing/WorldFixture.h"
+#include "testing/MasterRows.h"
+#include "master/Master.h"
+#include "people/AccessoryData.h"
+#include "ui/screens/items_shops/ObtainedList.h"
 #include "world/AreaData.h"
+#include "world/SaveInfo.h"
 #include "world/WorldData.h"
 
 namespace kingdom {
@@ -30,6 +35,17 @@ protected:
         auto man = AddCitizen(name, nextFamily++, age * 30 + 3);
         man->Profile()->IncDay();
         man->SetCompany(group);
+        return man;
+    }
+
+    // A traveller living in the home, staying the days.
+    std::shared_ptr<HumanData> Lodger(AreaName home, int32_t left)
+    {
+        auto man = WorldData::CreateTraveler(home, Sex::Male, 8, nullptr, nullptr, std::nullopt, std::nullopt, nullptr,
+                                             nullptr);
+        if (man) {
+            travelers->setLeftTravel(man, left);
+        }
         return man;
     }
 
@@ -143,6 +159,70 @@ TEST_F(CompanyTravelerTest, CrowdedOutCommonersComeFromTheLargestAgeGroups)
         EXPECT_TRUE(gone->IsTraveler());
         EXPECT_EQ(travelers->LeftTravel().back().Left(), 1);
     }
+}
+
+TEST_F(CompanyTravelerTest, TheNewPlayerArrivesAsATravellerOfThirtyDaysAtThePort)
+{
+    Master::Initialize();
+    testing::AddBagItemRow(ItemLabel::InitialGlass, {{"type", "Accessory"}, {"effect_value", "1"}});
+    testing::AddAccessoryRow(1, "Glass");
+    WorldData::SaveCurrentAreaName(AreaName::area_castletown_1_1_1F);
+    const std::shared_ptr<HumanData> player =
+        travelers->MakePlayer("Ada", "Vale", Sex::Female, nullptr, nullptr, true);
+    ASSERT_NE(player, nullptr);
+    EXPECT_EQ(HumanData::PlayerId(), player->ManId());
+    EXPECT_TRUE(player->IsTraveler());
+    EXPECT_EQ(player->Age(), ProfileData::AgeAdult);
+    EXPECT_EQ(player->Profile()->Name(), "Ada");
+    EXPECT_EQ(travelers->LeftDayTravelerPC(), 30);
+    EXPECT_EQ(WorldData::LoadCurrentAreaName(), WorldData::NewPortArea());
+    const std::vector<AreaName> homes = AreaData::TravelerHomes();
+    EXPECT_NE(std::find(homes.begin(), homes.end(), player->HomeArea()), homes.end());
+    ASSERT_NE(player->Accessory(), nullptr);
+    EXPECT_EQ(player->Accessory()->GetCurrentEquip(AccessoryType::Glass), ItemLabel::InitialGlass);
+    const std::shared_ptr<ObtainedList>& obtained = Info().ObtainedList();
+    ASSERT_NE(obtained, nullptr);
+    EXPECT_EQ(obtained->Count(), 0) << "the starting items are not recorded";
+    EXPECT_FALSE(obtained->NotRecord()) << "recording resumes";
+}
+
+TEST_F(CompanyTravelerTest, WithoutAFreeHomeTheNewPlayerTakesTheShortestStayOrBecomesACommoner)
+{
+    const std::vector<AreaName> homes = AreaData::TravelerHomes();
+    ASSERT_FALSE(homes.empty());
+    // One lodger per home: the one with the fewest days left (the first of equals) makes room.
+    std::vector<std::shared_ptr<HumanData>> lodgers;
+    for (size_t i = 0; i < homes.size(); ++i) {
+        lodgers.push_back(Lodger(homes[i], i == 0 ? 9 : 3));
+        ASSERT_NE(lodgers.back(), nullptr);
+    }
+    ASSERT_EQ(travelers->CountFreeHome(), 0);
+    const std::shared_ptr<HumanData> player = travelers->MakePlayer("Bo", "Reed", Sex::Male, nullptr, nullptr, false);
+    ASSERT_NE(player, nullptr);
+    EXPECT_FALSE(lodgers[1]->IsLiving()) << "the first of the shortest stays is deleted";
+    EXPECT_TRUE(lodgers[2]->IsLiving());
+    EXPECT_EQ(player->HomeArea(), homes[1]);
+    EXPECT_TRUE(player->IsTraveler());
+    EXPECT_EQ(HumanData::PlayerId(), player->ManId());
+
+    // Five lodgers in one home and every other home taken: four deletions do not free it, so the
+    // player becomes a commoner in a free house.
+    WorldData::Reset();
+    WorldData::SetSaveData(std::make_shared<SaveInfo>());
+    WorldData::SetCompanys(std::make_shared<CompanyData>());
+    travelers = WorldData::Companys()->Traveler.get();
+    for (int i = 0; i < 5; ++i) {
+        ASSERT_NE(Lodger(homes[0], 1 + i), nullptr);
+    }
+    for (size_t i = 1; i < homes.size(); ++i) {
+        ASSERT_NE(Lodger(homes[i], 20), nullptr);
+    }
+    const std::shared_ptr<HumanData> commoner = travelers->MakePlayer("Cy", "Moss", Sex::Male, nullptr, nullptr, false);
+    ASSERT_NE(commoner, nullptr);
+    EXPECT_FALSE(commoner->IsTraveler());
+    EXPECT_EQ(HumanData::PlayerId(), commoner->ManId());
+    EXPECT_EQ(travelers->DebugCountMeibo(), static_cast<int32_t>(homes.size())) << "at most four deleted";
+    EXPECT_EQ(travelers->LeftDayTravelerPC(), -1);
 }
 
 } // namespace

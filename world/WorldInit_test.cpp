@@ -20,6 +20,9 @@
 #include "society/CompanyData.h"
 #include "society/CompanyFarmer.h"
 #include "society/CompanyLeaders.h"
+#include "society/CompanyTraveler.h"
+#include "core/resources/LanguageSettings.h"
+#include "platform/engine/Random.h"
 #include "society/CompanySchool.h"
 #include "society/EarnedPoints.h"
 #include "society/ParliamentaryData.h"
@@ -373,6 +376,41 @@ TEST_F(WorldInitNewGameTest, ANewGameStartsTheKingdomLevelFromZeroOnlyWhenTheSta
     SaveManager::Reset();
     ASSERT_TRUE(WorldData::Load(false));
     EXPECT_EQ(WorldData::SaveData()->CurrentCountryLevel(), 3);
+}
+
+// Every shipped starting kingdom of both languages holds every record file; a new game from any
+// of them has citizens and a free traveller home, so the new player arrives as a traveller.
+TEST_F(WorldInitNewGameTest, TheShippedStartingKingdomsLeaveATravellerHomeForTheNewPlayer)
+{
+    engine::Resources::SetRoot("");
+    holder->AddComponent<ResourceLoad>();
+    for (const Languages language : {Languages::English, Languages::Japanese}) {
+        LanguageSettings::SetCurrentLanguage(language);
+        for (int32_t zone = 0; zone < 8; ++zone) {
+            ResourceLoad::SetIz(static_cast<ResourceLoad::initialZone>(zone));
+            for (const std::string& name : WorldData::GetSaveFileNames(false)) {
+                const std::string file = name == "ws_version" ? name + "_org" : name;
+                EXPECT_TRUE(ResourceLoad::InitialData(file).has_value()) << ResourceLoad::InitialDataPath(file);
+            }
+        }
+    }
+    LanguageSettings::SetCurrentLanguage(Languages::English);
+    for (int32_t seed = 1; seed <= 4; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        engine::Random::InitState(seed);
+        HumanData::SetPlayerId(0);
+        WorldInit{};
+        ASSERT_NE(WorldData::Companys(), nullptr);
+        EXPECT_FALSE(WorldData::Companys()->dictHumansData.empty());
+        CompanyTraveler* travelers = WorldData::Companys()->Traveler.get();
+        ASSERT_NE(travelers, nullptr);
+        EXPECT_GT(travelers->CountFreeHome(), 0);
+        const std::shared_ptr<HumanData> player =
+            travelers->MakePlayer("Ada", "Vale", ProfileData::SexCode::Female, nullptr, nullptr, false);
+        ASSERT_NE(player, nullptr);
+        EXPECT_TRUE(player->IsTraveler());
+        EXPECT_EQ(WorldData::PlayerData(), player.get());
+    }
 }
 
 } // namespace

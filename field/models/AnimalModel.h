@@ -181,6 +181,8 @@ public:
     engine::GameObject* RegionModel(Region region) const;
     void LoadAccessoryPrefab(const std::optional<std::string>& accessoryModelName, AccessoryType type);
     void RemoveAccessoryModel(AccessoryType type);
+    // The slot of the type holds an accessory model or one on its way.
+    bool IsSetAccessory(AccessoryType type) const;
     void ReloadAccessoryModel() { LoadAccessoryModel(costume(), accessoryData); }
     // The accessory load; at Head the hair override is chosen first and the callback runs when it changed.
     void loadAccessoryModel(const MasterCostume* costume, const std::shared_ptr<AccessoryData>& accessoryData,

@@ -247,6 +247,15 @@ void AnimalModel::RemoveAccessoryModel(AccessoryType type)
     accessoryPrefabs[slotOf(type)].reset();
 }
 
+bool AnimalModel::IsSetAccessory(AccessoryType type) const
+{
+    if (type == AccessoryType::None) {
+        return false;
+    }
+    const size_t slot = slotOf(type);
+    return accessoryPrefabs[slot] != nullptr || isLoadingAccessoryPrefabs[slot];
+}
+
 void AnimalModel::setEnableAccessoryModel(AccessoryType type, bool enabled)
 {
     if (engine::Transform* anchor = findAccessoryTarget(type)) {

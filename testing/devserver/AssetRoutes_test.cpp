@@ -18,6 +18,8 @@
 #include "platform/engine/AssetBundleAsset.h"
 #include "platform/engine/AssetBundlePacker.h"
 #include "testing/LoopbackServer.h"
+#include "testing/devserver/MasterRoutes.h"
+#include "platform/codec/Json.h"
 
 namespace kingdom::devserver {
 namespace {
@@ -106,6 +108,47 @@ TEST(AssetRoutesTest, TheDevelopmentBundlesHoldTheAssetOfTheirName)
     EXPECT_TRUE(fs::exists(root / "bundles/Android/Android"));
     EXPECT_TRUE(fs::exists(root / "bundles/iOS/iOS"));
     fs::remove_all(root);
+}
+
+// Character creation shows costumes 62 and 63 with hair styles 1 to 8, the traveller bodies in four
+// skin colours and the glasses of accessory row 4: the development server holds all of them.
+TEST(DevServerData, TheCreationLooksAreServed)
+{
+    const auto rows = [](const char* table) {
+        std::ifstream in(SampleMasterFolder() / table);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const engine::JsonValue json = engine::JsonValue::parse(text, nullptr, false);
+        return json.is_object() && json.contains("rows") ? json["rows"] : engine::JsonValue::array();
+    };
+    const auto row = [](const engine::JsonValue& list, const char* id) -> engine::JsonValue {
+        for (const auto& r : list) {
+            if (r.value("id", "") == id) {
+                return r;
+            }
+        }
+        return nullptr;
+    };
+    const auto bundle = [](const std::string& name) { return fs::is_directory(DevBundleSource() / name); };
+    const engine::JsonValue costumes = rows("master_costume.json");
+    for (const char* id : {"62", "63"}) {
+        SCOPED_TRACE(id);
+        const engine::JsonValue c = row(costumes, id);
+        ASSERT_TRUE(c.is_object());
+        EXPECT_TRUE(bundle(c.value("model_name", "")));
+        const std::string texture = c.value("texture_name", "");
+        for (int skin = 1; skin <= 4; ++skin) {
+            EXPECT_TRUE(bundle(texture + "_" + std::to_string(skin))) << texture << " " << skin;
+        }
+        for (int style = 1; style <= 8; ++style) {
+            const std::string variant = c.value("hair_" + std::to_string(style), "");
+            const std::string name = c.value("hair_model_prefix", "") + (variant.size() < 2 ? "0" : "") + variant;
+            EXPECT_TRUE(bundle(name)) << name;
+        }
+    }
+    const engine::JsonValue glass = row(rows("master_accessory.json"), "4");
+    ASSERT_TRUE(glass.is_object());
+    EXPECT_EQ(glass.value("type", ""), "Glass");
+    EXPECT_TRUE(bundle(glass.value("model_name", "")));
 }
 
 } // namespace

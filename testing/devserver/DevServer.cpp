@@ -1,10 +1,13 @@
 // DevServer: start and stop, the form and the envelope, the session check and the answer's info.
 #include "testing/devserver/DevServer.h"
 
+#include <unistd.h>
+
 #include <charconv>
 #include <chrono>
 #include <filesystem>
 #include <map>
+#include <mutex>
 
 #include <httplib.h>
 
@@ -79,6 +82,19 @@ std::map<std::string, std::string> ParseForm(std::string_view body)
     return fields;
 }
 
+// The temporary bundle folders of the servers without a data folder, removed with their server.
+std::map<const DevServer*, std::filesystem::path>& ownedBundleRoots()
+{
+    static std::map<const DevServer*, std::filesystem::path> roots;
+    return roots;
+}
+
+std::mutex& ownedBundleMutex()
+{
+    static std::mutex m;
+    return m;
+}
+
 std::span<const uint8_t> Bytes(std::string_view text)
 {
     return {reinterpret_cast<const uint8_t*>(text.data()), text.size()};
@@ -113,8 +129,23 @@ DevServer::DevServer(DevServerOptions options) : options(std::move(options)), se
     RegisterMasterRoutes(*this);
 #endif
 #ifdef KINGDOM_DEVSERVER_ASSET_ROUTES
-    if (!this->options.dataDir.empty()) {
-        MountAssetRoutes(*server, std::filesystem::path(this->options.dataDir) / "bundles");
+    // The bundles are packed from the checkout's sources at every start, so they follow them;
+    // without a data folder into a temporary one of the server's own.
+    std::filesystem::path bundleRoot = this->options.dataDir;
+    if (bundleRoot.empty()) {
+        std::string pattern = (std::filesystem::temp_directory_path() / "kingdom-devserver-XXXXXX").string();
+        if (::mkdtemp(pattern.data())) {
+            bundleRoot = pattern;
+            std::lock_guard lock(ownedBundleMutex());
+            ownedBundleRoots()[this] = bundleRoot;
+        }
+    }
+    if (!bundleRoot.empty()) {
+        std::string packError;
+        if (!PackDevBundles(bundleRoot, &packError)) {
+            error = "the asset bundles could not be packed: " + packError;
+        }
+        MountAssetRoutes(*server, bundleRoot / "bundles");
     }
 #endif
 
@@ -132,6 +163,18 @@ DevServer::DevServer(DevServerOptions options) : options(std::move(options)), se
 DevServer::~DevServer()
 {
     Stop();
+    std::filesystem::path own;
+    {
+        std::lock_guard lock(ownedBundleMutex());
+        if (const auto it = ownedBundleRoots().find(this); it != ownedBundleRoots().end()) {
+            own = it->second;
+            ownedBundleRoots().erase(it);
+        }
+    }
+    if (!own.empty()) {
+        std::error_code ec;
+        std::filesystem::remove_all(own, ec);
+    }
 }
 
 bool DevServer::Start()

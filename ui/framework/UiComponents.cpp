@@ -18,6 +18,13 @@
 #include "ui/framework/controls/VirtualJoyStick.h"
 #include "ui/framework/lists/AbstractListCell.h"
 #include "ui/framework/root/AbstractRoot.h"
+#include "ui/screens/characters/AnimalInfoDrawer.h"
+#include "ui/screens/characters/AnimalModelDrawer.h"
+#include "ui/screens/characters/CharacterMarkerIcon.h"
+#include "ui/screens/characters/CharacterCreatePanel.h"
+#include "ui/screens/characters/CharacterCreateRoot.h"
+#include "ui/screens/characters/HumanModelDrawer.h"
+#include "ui/screens/characters/WidgetViewport.h"
 #include "ui/screens/life_town/AngelPanel.h"
 #include "ui/screens/title_hud/EventPanel.h"
 #include "ui/screens/title_hud/FooterButton.h"
@@ -102,6 +109,13 @@ void RegisterUiComponents()
     ComponentRegistry::Register<SlideInParticleEffectPanel>("SlideInParticleEffectPanel");
     ComponentRegistry::Register<WidgetLayout::ViewModel>("WidgetLayout.ViewModel");
     ComponentRegistry::Register<SliderGauge>("SliderGauge");
+    ComponentRegistry::Register<WidgetViewport>("WidgetViewport");
+    ComponentRegistry::Register<AnimalModelDrawer>("AnimalModelDrawer");
+    ComponentRegistry::Register<AnimalInfoDrawer>("AnimalInfoDrawer");
+    ComponentRegistry::Register<CharacterMarkerIcon>("CharacterMarkerIcon");
+    ComponentRegistry::Register<HumanModelDrawer>("HumanModelDrawer");
+    ComponentRegistry::Register<CharacterCreateRoot>("CharacterCreateRoot");
+    ComponentRegistry::Register<CharacterCreatePanel>("CharacterCreatePanel");
     ComponentRegistry::Register<SpriteGauge>("SpriteGauge");
     ComponentRegistry::Register<AllianceManager>("AllianceManager");
     ComponentRegistry::Register<AlliancePanel>("AlliancePanel");

@@ -14,11 +14,11 @@ void AbstractModelDrawer::ReadFields(const nlohmann::ordered_json& fields)
     engine::Fields::Read(fields, "ModelViewport", viewportPath);
 }
 
-engine::WidgetViewport* AbstractModelDrawer::ModelViewport() const
+WidgetViewport* AbstractModelDrawer::ModelViewport() const
 {
     if (!modelViewport && !viewportPath.empty()) {
         if (engine::GameObject* o = GetGameObject().FindChild(viewportPath)) {
-            const_cast<AbstractModelDrawer*>(this)->modelViewport = o->GetComponent<engine::WidgetViewport>();
+            const_cast<AbstractModelDrawer*>(this)->modelViewport = o->GetComponent<WidgetViewport>();
         }
     }
     return modelViewport.Get();
@@ -26,14 +26,14 @@ engine::WidgetViewport* AbstractModelDrawer::ModelViewport() const
 
 void AbstractModelDrawer::OnEnable()
 {
-    if (engine::WidgetViewport* viewport = ModelViewport()) {
+    if (WidgetViewport* viewport = ModelViewport()) {
         viewport->SetEnabled(true);
     }
 }
 
 void AbstractModelDrawer::OnDisable()
 {
-    if (engine::WidgetViewport* viewport = ModelViewport()) {
+    if (WidgetViewport* viewport = ModelViewport()) {
         viewport->SetEnabled(false);
     }
 }
@@ -42,7 +42,7 @@ void AbstractModelDrawer::OnDestroy() { RemoveModel(); }
 
 void AbstractModelDrawer::SetCameraTarget(engine::Transform* target)
 {
-    if (engine::WidgetViewport* viewport = ModelViewport()) {
+    if (WidgetViewport* viewport = ModelViewport()) {
         viewport->SetCurrentTarget(target);
     }
 }

@@ -6,7 +6,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Object.h"
-#include "platform/widgets/WidgetViewport.h"
+#include "ui/screens/characters/WidgetViewport.h"
 
 namespace kingdom {
 
@@ -21,8 +21,8 @@ public:
 
     // Enabling or disabling the drawer (SetEnabled) switches its viewport with it.
     void SetCameraTarget(engine::Transform* target);
-    engine::WidgetViewport* ModelViewport() const;
-    void SetModelViewport(engine::WidgetViewport* viewport) { modelViewport = viewport; }
+    WidgetViewport* ModelViewport() const;
+    void SetModelViewport(WidgetViewport* viewport) { modelViewport = viewport; }
 
     // Parks the model under the shared holder at the first free height.
     virtual void setModel(engine::GameObject* model);
@@ -36,7 +36,7 @@ protected:
 
 private:
     std::string viewportPath;
-    engine::Ref<engine::WidgetViewport> modelViewport;
+    engine::Ref<WidgetViewport> modelViewport;
     engine::Ref<engine::GameObject> models;
 };
 

@@ -56,7 +56,7 @@ TEST(AbstractModelDrawerTest, TheViewportFollowsTheDrawer)
 {
     engine::Runtime runtime;
     engine::GameObject* o = engine::GameObject::Create("Drawer");
-    auto* viewport = o->AddComponent<engine::WidgetViewport>();
+    auto* viewport = o->AddComponent<WidgetViewport>();
     auto* drawer = o->AddComponent<ModelDrawerSpy>();
     drawer->SetModelViewport(viewport);
     drawer->SetEnabled(false);

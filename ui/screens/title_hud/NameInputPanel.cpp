@@ -1,4 +1,4 @@
-// NameInputPanel: the item name rule.
+// NameInputPanel: the character and item name rules.
 #include "ui/screens/title_hud/NameInputPanel.h"
 
 #include "core/resources/SystemTextExt.h"
@@ -7,6 +7,7 @@
 #include "core/util/Utf16.h"
 #include "ui/framework/controls/AtlasManager.h"
 #include "ui/framework/root/AbstractRoot.h"
+#include "world/WorldData.h"
 
 namespace kingdom {
 
@@ -22,6 +23,14 @@ std::string cleaned(std::optional<std::string_view> input)
 
 std::string text(SystemText id) { return SystemTextExt::GetText(id).value_or(""); }
 
+// Every character has a glyph in the font of the slot; true without a root or font manager.
+bool drawable(const std::string& name, FontType type)
+{
+    AbstractRoot* root = AbstractRoot::Find();
+    const AtlasManager* fonts = root ? root->GetAtlasManager() : nullptr;
+    return !fonts || fonts->CheckBmFontId(name, type);
+}
+
 } // namespace
 
 std::string NameInputPanel::CheckItemName(std::optional<std::string_view> inputName, std::optional<std::string>& err)
@@ -36,11 +45,32 @@ std::string NameInputPanel::CheckItemName(std::optional<std::string_view> inputN
         err = text(SystemText::NameInputErrorSymbol);
     } else if (IsNGWord(name)) {
         err = text(SystemText::NameInputErrorNGWord);
-    } else if (AbstractRoot* root = AbstractRoot::Find()) {
-        const AtlasManager* fonts = root->GetAtlasManager();
-        if (fonts && !fonts->CheckBmFontId(name, FontType::Area)) {
-            err = text(SystemText::NameInputErrorSymbol);
-        }
+    } else if (!drawable(name, FontType::Area)) {
+        err = text(SystemText::NameInputErrorSymbol);
+    }
+    return name;
+}
+
+std::string NameInputPanel::CheckCharacterName(std::optional<std::string_view> inputName, std::optional<std::string>& err)
+{
+    err.reset();
+    std::string name = cleaned(inputName);
+    if (name.empty()) {
+        err = text(SystemText::NameInputErrorEmpty);
+        return name;
+    }
+    if (EngineUtility::IsKatakanaHalf(name)) {
+        name = EngineUtility::ToKatakanaFromKatakanaHalf(name);
+    }
+    const int32_t limit = WorldData::CharacterNameLimit();
+    if (Utf16::Length(name) > limit) {
+        err = StringExt::FormatText(text(SystemText::NameInputErrorLimitOver), {std::to_string(limit)});
+    } else if (!EngineUtility::TestCharacterNameCode(name)) {
+        err = text(SystemText::NameInputErrorInvalidCharacter);
+    } else if (IsNGWord(name)) {
+        err = text(SystemText::NameInputErrorNGWord);
+    } else if (!drawable(name, FontType::Name)) {
+        err = text(SystemText::NameInputErrorInvalidCharacter);
     }
     return name;
 }

@@ -1,4 +1,4 @@
-// NameInputPanel: the name dialog; for now the rule every item name the player types follows.
+// NameInputPanel: the name dialog; for now the rules every character and item name the player types follows.
 #pragma once
 
 #include <cstdint>
@@ -22,6 +22,10 @@ public:
 
     std::string_view TypeName() const override { return "NameInputPanel"; }
 
+    // The name cleaned as for items, half-width katakana widened; err is the first rule it breaks
+    // (empty, longer than WorldData::CharacterNameLimit, a character not allowed in names, a
+    // forbidden word, a character the name font cannot draw) or none when accepted.
+    static std::string CheckCharacterName(std::optional<std::string_view> inputName, std::optional<std::string>& err);
     // The name trimmed at both ends and without line feeds; err is the first rule it breaks
     // (empty, longer than 12, a barred symbol, a forbidden word, a character the area font cannot
     // draw) or none when accepted. A missing input counts as an empty name.

@@ -70,6 +70,15 @@ protected:
         const engine::Ref<TitlePanel> old = Title();
         return fixture.RunUntil([&] { return !old; }) && WaitTitle();
     }
+    // Character creation came up; the player goes back to the title from it.
+    bool BackToTitle()
+    {
+        if (!fixture.RunUntil([&] { return fixture.Game().SceneName() == "CharacterCreate"; })) {
+            return false;
+        }
+        fixture.Game().System()->GoTitle();
+        return WaitTitle();
+    }
     bool WaitState(State state) { return fixture.RunUntil([&] { return Title() && Title()->State() == state; }); }
     bool WaitAlert(SystemText id)
     {
@@ -179,7 +188,7 @@ TEST_F(TitlePanelTest, AFirstInstallAsksTheTermsAndTheDownloadUntilAnAccountChoi
     WorldData::SetIsLoadSaveDataFromServer(false);
 
     // After the account choice the download question never returns.
-    ASSERT_TRUE(WaitReload());
+    ASSERT_TRUE(BackToTitle());
     NotFirstPlay();
     Title()->ScreenButtonClick();
     EXPECT_EQ(Title()->State(), State::CheckRequest);
@@ -307,7 +316,7 @@ TEST_F(TitlePanelTest, AGuestWhoseServerCopyHoldsAPlayerChoosesANewGameOrTheLoad
     ASSERT_TRUE(Press(SystemText::ButtonNewGame));
     EXPECT_TRUE(FileSystem::IsFirstPlay()) << "the restored world is deleted";
     ASSERT_TRUE(ToCharacterCreate());
-    ASSERT_TRUE(WaitReload());
+    ASSERT_TRUE(BackToTitle());
 
     // The load keeps the restored world and loads the user tables.
     DropLocalWorld(true);
@@ -388,7 +397,7 @@ TEST_F(TitlePanelTest, LoggingInAgainKeepsTheLocalSaveAndAnotherAccountDropsIt)
         EXPECT_EQ(FileSystem::IsFirstPlay(), !c.kept);
         EXPECT_EQ(WorldData::MyAccountName(), std::optional<std::string>(c.name));
         ASSERT_TRUE(ToCharacterCreate()) << "neither account has a copy on the server";
-        ASSERT_TRUE(WaitReload());
+        ASSERT_TRUE(BackToTitle());
     }
 }
 

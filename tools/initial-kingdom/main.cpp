@@ -1,0 +1,165 @@
+// initial-kingdom: writes the starting kingdoms of a new game (init7943/<language>/new1..new8) with the game's own creation and save code.
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <CLI/CLI.hpp>
+
+#include "core/resources/LanguageSettings.h"
+#include "core/resources/ResourceLoad.h"
+#include "core/storage/FileSystem.h"
+#include "core/storage/SaveManager.h"
+#include "core/system/GameSystem.h"
+#include "core/util/EngineUtility.h"
+#include "economy/FarmData.h"
+#include "people/HumanData.h"
+#include "people/NameData.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/PlayerPrefs.h"
+#include "platform/engine/Random.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/Runtime.h"
+#include "society/CompanyData.h"
+#include "society/CompanyTraveler.h"
+#include "world/SaveInfo.h"
+#include "world/WorldData.h"
+
+namespace {
+
+using namespace kingdom;
+namespace fs = std::filesystem;
+using Sex = ProfileData::SexCode;
+
+struct Language {
+    Languages language;
+    const char* folder;
+};
+
+// A kingdom without a player: households of adults in the free houses and a few travellers,
+// leaving traveller homes free for the new player.
+bool makeKingdom(int32_t zone, int32_t seed)
+{
+    engine::Random::InitState(seed + zone);
+    EngineUtility::SetEnableRandomAwake();
+    WorldData::SetSaveData(std::make_shared<SaveInfo>());
+    WorldData::SetCompanys(std::make_shared<CompanyData>());
+    WorldData::SetFarmDatas(std::make_shared<FarmData>());
+    WorldData::initWeathers();
+    WorldData::SetIsMakingInitialData(true);
+    const int32_t adults = 6 + zone;
+    int32_t made = 0;
+    for (int32_t i = 0; i < adults; ++i) {
+        const Sex sex = i % 2 == 0 ? Sex::Male : Sex::Female;
+        const auto name = NameData::Name(sex);
+        const auto family = NameData::Family();
+        if (name && family && WorldData::CreateAdult(*name, *family, sex)) {
+            ++made;
+        }
+    }
+    if (const std::shared_ptr<CompanyData>& companys = WorldData::Companys(); companys && companys->Traveler) {
+        for (int32_t i = 0; i < 2 && companys->Traveler->CountFreeHome() > 2; ++i) {
+            companys->Traveler->Welcome(Sex::Unknown);
+        }
+    }
+    WorldData::SetIsMakingInitialData(false);
+    return made > 0;
+}
+
+bool readFile(const fs::path& path, std::vector<uint8_t>& bytes)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        return false;
+    }
+    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return true;
+}
+
+// The slot's record files compressed, the version text plain, as the file store copies them.
+bool writeSet(const fs::path& slot, const fs::path& dir)
+{
+    fs::create_directories(dir);
+    for (const std::string& name : WorldData::GetSaveFileNames(false)) {
+        std::vector<uint8_t> bytes;
+        if (!readFile(slot / ("sv1_" + name + "_org"), bytes)) {
+            std::cerr << "initial-kingdom: the save left no " << name << "\n";
+            return false;
+        }
+        if (name == "ws_version") {
+            std::ofstream(dir / "sv1_ws_version_org", std::ios::binary)
+                .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+            continue;
+        }
+        if (!FileSystem::CompressZip::Compress((dir / ("sv1_" + name)).string(), bytes)) {
+            std::cerr << "initial-kingdom: " << name << " could not be written\n";
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    CLI::App app{"Writes OUT/init7943/<en|jp>/new1..new8: eight small kingdoms per language, made and saved\n"
+                 "by the game itself, each with free traveller homes for the new player."};
+    std::string resources = engine::Resources::Root();
+    std::string out;
+    int32_t seed = 7943;
+    app.add_option("out", out, "resource folder to write into (usually resources)")->required();
+    app.add_option("--resources", resources, "resource folder the design data is read from");
+    app.add_option("--seed", seed, "base of the random seeds (zone n uses seed + n)");
+    CLI11_PARSE(app, argc, argv);
+
+    std::string pattern = (fs::temp_directory_path() / "initial-kingdom-XXXXXX").string();
+    if (!::mkdtemp(pattern.data())) {
+        std::cerr << "initial-kingdom: no temporary folder\n";
+        return 1;
+    }
+    const fs::path temp = pattern;
+    engine::Application::SetPersistentDataPath(temp.string());
+    engine::Resources::SetRoot(resources);
+
+    int rc = 0;
+    for (const Language& lang : {Language{Languages::English, "en"}, Language{Languages::Japanese, "jp"}}) {
+        for (int32_t zone = 1; zone <= 8 && rc == 0; ++zone) {
+            engine::PlayerPrefs::Reset();
+            SaveManager::Reset();
+            WorldData::Reset();
+            LanguageSettings::SetCurrentLanguage(lang.language);
+            engine::Runtime runtime;
+            engine::GameObject* holder = engine::GameObject::Create("GameSystem");
+            FileSystem* files = holder->AddComponent<FileSystem>();
+            holder->AddComponent<GameSystem>();
+            holder->AddComponent<ResourceLoad>();
+            if (!files || !makeKingdom(zone, seed)) {
+                std::cerr << "initial-kingdom: kingdom new" << zone << " (" << lang.folder << ") could not be made\n";
+                rc = 1;
+                break;
+            }
+            if (!WorldData::Save()) {
+                std::cerr << "initial-kingdom: kingdom new" << zone << " (" << lang.folder << ") could not be saved\n";
+                rc = 1;
+                break;
+            }
+            const fs::path dir = fs::path(out) / "init7943" / lang.folder / ("new" + std::to_string(zone));
+            if (!writeSet(temp / "Contents", dir)) {
+                rc = 1;
+                break;
+            }
+            std::cout << dir.string() << ": " << WorldData::Companys()->dictHumansData.size() << " citizens\n";
+            engine::DestroyImmediate(holder);
+        }
+    }
+    WorldData::Reset();
+    std::error_code ec;
+    fs::remove_all(temp, ec);
+    return rc;
+}
