@@ -299,8 +299,14 @@ void AdManager::rewardShow(FinishDelegateAds ok, ErrorDelegateAds ng, const Mast
     shopData = shop;
     begPause();
     const std::weak_ptr<ServiceState> weak = service;
-    service->rewardAds.load()->Show([weak](const engine::RewardedAds::Reward&) {
-        if (auto state = weak.lock()) {
+    const std::shared_ptr<engine::RewardedAds::Ad> ad = service->rewardAds.load();
+    const std::weak_ptr<engine::RewardedAds::Ad> shown = ad;
+    // A reward counts only for the advert still held: one that comes after its view already failed
+    // must not pay for the next advert.
+    ad->Show([weak, shown](const engine::RewardedAds::Reward&) {
+        auto state = weak.lock();
+        auto self = shown.lock();
+        if (state && self && state->rewardAds.load() == self) {
             state->isRewardAds = true;
         }
     });

@@ -49,6 +49,8 @@ public:
     // game-system object or while an advert request runs).
     static int32_t LeftCount();
     static const DateTime& LeftToday() { return leftToday; }
+    // The stored count as it stands, whatever its day and the request.
+    static int32_t StoredLeftCount() { return leftCount; }
     // The advert request runs; a finished one is forgotten at the first read.
     static bool IsCommunication();
 
