@@ -406,10 +406,6 @@ bool ShopData::Buy(HumanData* man, const MasterShop* shop, int32_t sel, BuyDeleg
         return false;
     }
     const CurrencyUnit currency = shop->Currency();
-    if (currency == CurrencyUnit::Ad) {
-        // pending: the rewarded advert that pays for a row (AdManager.BuyItem)
-        return false;
-    }
     const int32_t price = GetBuyPriceDiscount(man, shop, sel);
     // Both materials are checked before either is taken.
     const int64_t need1 = IsNeedMaterial_1(shop) ? int64_t{sel} * shop->MaterialNum_1() : 0;
@@ -454,7 +450,8 @@ bool ShopData::Buy(HumanData* man, const MasterShop* shop, int32_t sel, BuyDeleg
         }
         break;
     default:
-        granted = man->AddItem(shop->ArticleId(), sel * shop->Num()) > 0;
+        // An item paid by advert comes with the advert's reward.
+        granted = currency == CurrencyUnit::Ad || man->AddItem(shop->ArticleId(), sel * shop->Num()) > 0;
         break;
     }
     if (!granted) {
@@ -478,6 +475,10 @@ bool ShopData::Buy(HumanData* man, const MasterShop* shop, int32_t sel, BuyDeleg
         if (man->IsPlayer()) {
             TovikKPI::SendGem(shop->ArticleType(), shop->ArticleId(), price);
             afterItem(man, shop->ArticleId());
+        }
+    } else if (currency == CurrencyUnit::Ad) {
+        if (man->IsPlayer()) {
+            AdManager::BuyItem(shop);
         }
     } else {
         man->AddMoney(-price);

@@ -14,6 +14,8 @@
 #include "server/account/TovikGem.h"
 #include "society/ParliamentaryData.h"
 #include "testing/MasterRows.h"
+#include "platform/device/RewardedAds.h"
+#include "server/features/AdManager.h"
 #include "testing/RecordFileFixture.h"
 #include "testing/SmallKingdom.h"
 #include "testing/WorldFixture.h"
@@ -148,6 +150,30 @@ TEST_F(ShopTest, AGemRowChargesTheGemBalance)
     EXPECT_TRUE(delegated);
     EXPECT_FALSE(ShopData::Buy(player.get(), row.get(), 19, nullptr)) << "19 ropes cost 95 gems, more than the 90 left";
     EXPECT_EQ(TovikGem::GetGemCount(), 90);
+}
+
+// An advert row bought by the player shows the advert; the item comes with its reward, not now.
+TEST_F(ShopTest, AnAdvertRowShowsTheAdvertForThePlayer)
+{
+    engine::RewardedAds::Reset();
+    AdManager::ResetClassState();
+    holder->AddComponent<AdManager>();
+    runtime->Step(0.1f);
+    runtime->Step(0.1f);
+    testing::AddBagItemRow(Rope, {{"price", "10"}}); // the game-system object's start forgot the master tables
+    AdManager::UpdateAdsInfo(2);
+    auto row = AddRow(1, ShopData::DefaultChargesShopId, Rope, 1, "Ad");
+    auto player = Citizen("Pia");
+    HumanData::SetPlayerId(player->ManId());
+    auto man = Citizen("Ann");
+    EXPECT_FALSE(ShopData::IsBuy(man.get(), row.get(), 1, true)) << "advert views are the player's only";
+    bool delegated = false;
+    ASSERT_TRUE(ShopData::Buy(player.get(), row.get(), 1, [&] { delegated = true; }));
+    EXPECT_TRUE(delegated);
+    EXPECT_TRUE(engine::RewardedAds::Showing());
+    EXPECT_EQ(player->CountItem(Rope), 0);
+    engine::RewardedAds::Reset();
+    AdManager::ResetClassState();
 }
 
 // Three farm products of price 10 sold with a BusinessAcumen value of 20 under the harvest-work

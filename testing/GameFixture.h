@@ -13,8 +13,11 @@
 #include "core/system/EngineChange.h"
 #include "core/system/GameSystem.h"
 #include "core/util/UtilityComponents.h"
+#include "platform/device/AdConsent.h"
 #include "platform/device/ConnectivityManager.h"
 #include "platform/device/GamesSignIn.h"
+#include "platform/device/LocalNotifications.h"
+#include "platform/device/RewardedAds.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/DeviceClock.h"
 #include "platform/engine/PlayerPrefs.h"
@@ -23,6 +26,8 @@
 #include "platform/engine/Time.h"
 #include "platform/net/Network.h"
 #include "server/account/TovikGem.h"
+#include "server/features/AdManager.h"
+#include "server/features/NotificateData.h"
 #include "server/features/OfflineData.h"
 #include "server/features/PremiumData.h"
 #include "server/features/RankingData.h"
@@ -116,6 +121,11 @@ private:
         TovikGem::ResetClassState();
         PremiumData::ResetClassState();
         OfflineData::ResetClassState();
+        AdManager::ResetClassState();
+        NotificateData::ResetClassState();
+        engine::RewardedAds::Reset();
+        engine::AdConsent::Reset();
+        engine::LocalNotifications::Reset();
         engine::Network::Reset();
         engine::ConnectivityManager::Reset();
         engine::GamesSignIn::Reset();

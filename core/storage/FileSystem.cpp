@@ -218,6 +218,18 @@ void FileSystem::DeleteFile(std::string_view name)
     fs::remove(path, ec);
 }
 
+bool FileSystem::RenameFile(std::string_view from, std::string_view to)
+{
+    const std::string source = FullPath(from);
+    const std::string target = FullPath(to);
+    if (source.empty() || target.empty()) {
+        return false;
+    }
+    std::error_code ec;
+    fs::rename(source, target, ec);
+    return !ec;
+}
+
 std::vector<std::string> FileSystem::ListFiles(std::string_view pattern)
 {
     std::vector<std::string> names;

@@ -61,6 +61,8 @@ public:
     // The whole content; nullopt when missing or unreadable.
     std::optional<std::vector<uint8_t>> ReadFile(std::string_view name);
     void DeleteFile(std::string_view name);
+    // Renames a file, replacing one of the new name; false when it cannot.
+    bool RenameFile(std::string_view from, std::string_view to);
     // Deletes every regular file of the save root whose name matches the pattern ('*' matches any
     // run of characters, every other character itself), e.g. "tmp_ws*".
     void DeleteFiles(std::string_view pattern);

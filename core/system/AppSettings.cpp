@@ -19,6 +19,8 @@ std::vector<std::string> AppSettings::assetServerUrls;
 std::string AppSettings::webServerUrl;
 std::string AppSettings::storeUrl;
 std::string AppSettings::forceLoginKey;
+std::string AppSettings::adUnitId;
+std::string AppSettings::adRequestKeyword;
 std::string AppSettings::guestPassword;
 
 namespace {
@@ -70,6 +72,9 @@ bool AppSettings::Load(const std::string& path)
     // Optional: the app's page in the device's store and the key of a forced login.
     auto store = engine::Json::GetString(*root, "store_url");
     auto forceLogin = engine::Json::GetString(*root, "force_login_key");
+    // Optional: the rewarded-video placement at the advertising service and its request keyword.
+    auto adUnit = engine::Json::GetString(*root, "ad_unit_id");
+    auto adKeyword = engine::Json::GetString(*root, "ad_request_keyword");
     const engine::JsonValue* assets = engine::Json::GetArray(*root, "asset_server_urls");
     for (const auto& [name, found] : {std::pair{"cipher_key", key.has_value()}, std::pair{"app_server_url", app.has_value()},
                                       std::pair{"web_server_url", web.has_value()},
@@ -104,6 +109,8 @@ bool AppSettings::Load(const std::string& path)
     guestPassword = std::move(*guest);
     storeUrl = store.value_or("");
     forceLoginKey = forceLogin.value_or("");
+    adUnitId = adUnit.value_or("");
+    adRequestKeyword = adKeyword.value_or("");
     assetServerUrls = std::move(assetUrls);
     loaded = true;
     return true;
@@ -124,6 +131,8 @@ void AppSettings::Reset()
     guestPassword.clear();
     storeUrl.clear();
     forceLoginKey.clear();
+    adUnitId.clear();
+    adRequestKeyword.clear();
 }
 
 } // namespace kingdom

@@ -16,6 +16,8 @@ namespace kingdom {
 //   "guest_password"    the password of the guest account known to the server
 //   "store_url"         optional: the app's page in the device's store
 //   "force_login_key"   optional: the key that asks the server to end another device's session
+//   "ad_unit_id"        optional: the unit id of the rewarded-video placement at the advertising service
+//   "ad_request_keyword" optional: the one keyword of every advert request
 // The repository ships only the development settings (testing/dev_settings.json); a production
 // build supplies its own file. The key is never written to the log.
 class AppSettings {
@@ -37,6 +39,8 @@ public:
     // Empty when the file names none.
     static const std::string& StoreUrl() { return storeUrl; }
     static const std::string& ForceLoginKey() { return forceLoginKey; }
+    static const std::string& AdUnitId() { return adUnitId; }
+    static const std::string& AdRequestKeyword() { return adRequestKeyword; }
 
     // Point the game at another server (the development server on a free port, for example);
     // nothing else changes, the loaded mark included.
@@ -58,6 +62,8 @@ private:
     static std::string guestPassword;
     static std::string storeUrl;
     static std::string forceLoginKey;
+    static std::string adUnitId;
+    static std::string adRequestKeyword;
 };
 
 } // namespace kingdom

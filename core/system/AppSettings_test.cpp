@@ -68,6 +68,13 @@ TEST_F(AppSettingsTest, AllEntriesAreRead)
     EXPECT_EQ(AppSettings::AssetServerUrls(), (std::vector<std::string>{"http://b/", "http://c/"}));
     EXPECT_EQ(AppSettings::WebServerUrl(), "http://d/");
     EXPECT_EQ(AppSettings::GuestPassword(), "abcdefgh");
+    EXPECT_TRUE(AppSettings::AdUnitId().empty()) << "the advert settings are optional";
+
+    std::string withAds = Settings(key);
+    withAds.insert(withAds.size() - 1, R"(, "ad_unit_id": "unit-1", "ad_request_keyword": "game")");
+    ASSERT_TRUE(AppSettings::Load(Write(withAds)));
+    EXPECT_EQ(AppSettings::AdUnitId(), "unit-1");
+    EXPECT_EQ(AppSettings::AdRequestKeyword(), "game");
 }
 
 TEST_F(AppSettingsTest, ServerAddressesCanBeRedirectedAfterTheLoad)

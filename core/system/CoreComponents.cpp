@@ -14,6 +14,7 @@
 #include "platform/net/HttpPoller.h"
 #include "server/account/GooglePlayZeroTapSignIn.h"
 #include "server/device/LobiWrapper.h"
+#include "server/features/AdManager.h"
 #include "server/http/HttpSystem.h"
 #include "ui/framework/UiComponents.h"
 
@@ -34,6 +35,7 @@ void RegisterCoreComponents()
     ComponentRegistry::Register<ScheduleSystem>("ScheduleSystem");
     ComponentRegistry::Register<GooglePlayZeroTapSignIn>("GooglePlayZeroTapSignIn");
     ComponentRegistry::Register<LobiWrapper>("LobiWrapper");
+    ComponentRegistry::Register<AdManager>("AdManager");
     ComponentRegistry::Register<engine::WebView>("WebViewObject");
     RegisterUiComponents();
 }

@@ -18,6 +18,8 @@
 #include "platform/engine/Screen.h"
 #include "platform/engine/Time.h"
 #include "server/account/GooglePlayZeroTapSignIn.h"
+#include "server/device/UuidPlugin.h"
+#include "server/features/NotificateData.h"
 #include "server/http/HttpSystem.h"
 #include "world/AchievementData.h"
 #include "world/WorldData.h"
@@ -62,6 +64,7 @@ void GameSystem::Start()
     }
     LoadLocalSaveData();
     Master::Initialize();
+    NotificateData::RegisterChannel();
 }
 
 void GameSystem::OnDestroy()
@@ -108,15 +111,19 @@ void GameSystem::OnApplicationPause(bool paused)
     if (Instance() != this) {
         return;
     }
-    // The local notifications, the web view and the platform audio session join these steps with
-    // their own services.
+    // The web view joins these steps with its own service.
     if (paused) {
+        NotificateData::OnApplicationPause();
         begPausePanel();
         if (AudioSystem* audio = AudioManager()) {
             audio->PauseBGM(true);
         }
-    } else if (AudioSystem* audio = AudioManager()) {
-        audio->PauseBGM(false);
+    } else {
+        NotificateData::OnApplicationResume();
+        UuidPlugin::InitAudioSession();
+        if (AudioSystem* audio = AudioManager()) {
+            audio->PauseBGM(false);
+        }
     }
 }
 

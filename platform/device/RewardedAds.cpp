@@ -11,6 +11,7 @@ struct AdsState {
     std::string loadError;
     int loadCount = 0;
     std::shared_ptr<RewardedAds::Ad> showing;
+    std::shared_ptr<RewardedAds::Ad> lastShown;
 };
 
 AdsState& State()
@@ -32,6 +33,7 @@ void RewardedAds::Ad::Show(std::function<void(const Reward&)> rewardHandler)
     onReward = std::move(rewardHandler);
     // The service holds the advert while it shows; the caller may drop its own handle.
     State().showing = shared_from_this();
+    State().lastShown = State().showing;
 }
 
 void RewardedAds::Ad::Destroy()
@@ -105,6 +107,18 @@ std::shared_ptr<RewardedAds::Ad> RewardedAds::Showing() { return State().showing
 bool RewardedAds::GrantReward()
 {
     auto ad = State().showing;
+    if (!ad) {
+        return false;
+    }
+    if (ad->onReward) {
+        ad->onReward(Reward{});
+    }
+    return true;
+}
+
+bool RewardedAds::GrantLateReward()
+{
+    auto ad = State().lastShown;
     if (!ad) {
         return false;
     }

@@ -65,6 +65,9 @@ public:
     static std::shared_ptr<Ad> Showing();
     // The service grants the showing advert's reward; the advert stays on screen.
     static bool GrantReward();
+    // The service reports the reward of the last shown advert after it closed, as it may on the
+    // phone; false when no advert was shown.
+    static bool GrantLateReward();
     // The player closes the showing advert.
     static bool CloseShowing();
     // Watched to the end: the reward, then the close.

@@ -102,6 +102,9 @@ TEST_F(RewardedAdsTest, RewardAndCloseCanComeApartAndAShownAdvertIsSpent)
     EXPECT_NE(RewardedAds::Showing(), nullptr) << "still on screen until closed";
     EXPECT_TRUE(RewardedAds::CloseShowing());
     EXPECT_EQ(listener.events, (std::vector<std::string>{"loaded", "reward", "closed"}));
+    EXPECT_FALSE(RewardedAds::GrantReward()) << "nothing on screen";
+    EXPECT_TRUE(RewardedAds::GrantLateReward()) << "the closed advert's reward may still come";
+    EXPECT_EQ(listener.events.back(), "reward");
 
     listener.Show(); // the same advert again
     EXPECT_EQ(listener.events.back(), "failed: the ad was already shown");

@@ -23,6 +23,7 @@
 #include "testing/devserver/MigrantScripts.h"
 #include "testing/devserver/UserScripts.h"
 #include "testing/devserver/DevSettings.h"
+#include "testing/devserver/AdScripts.h"
 
 // Routes that other parts of the project add to the server, mounted when they are in the tree.
 #if __has_include("testing/devserver/MasterRoutes.h")
@@ -112,6 +113,7 @@ DevServer::DevServer(DevServerOptions options) : options(std::move(options)), se
     if (settings) {
         cipherKey = settings->cipherKey;
         state = std::make_unique<DevServerState>(settings->guestPassword, this->options.dataDir);
+        state->adsPerDay = settings->adsPerDay;
     } else {
         error = reason;
         state = std::make_unique<DevServerState>(std::string(), this->options.dataDir);
@@ -125,6 +127,7 @@ DevServer::DevServer(DevServerOptions options) : options(std::move(options)), se
     RegisterMigrantScripts(scripts);
     RegisterGemScripts(scripts);
     RegisterGiftScripts(scripts);
+    RegisterAdScripts(scripts);
 #ifdef KINGDOM_DEVSERVER_MASTER_ROUTES
     RegisterMasterRoutes(*this);
 #endif
@@ -285,7 +288,7 @@ std::optional<std::string> DevServer::DecodeAcc(const std::string& acc) const
     return text;
 }
 
-engine::JsonValue DevServer::makeInfo(const ScriptReply& reply) const
+engine::JsonValue DevServer::makeInfo(const ScriptReply& reply, const DevAccount* account) const
 {
     engine::JsonValue info = engine::JsonValue::object();
     info["$_sys_ver_$"] = state->serverStamp;
@@ -296,6 +299,8 @@ engine::JsonValue DevServer::makeInfo(const ScriptReply& reply) const
     }
     if (state->adLeft) {
         info["$_sys_ad_left_$"] = std::to_string(*state->adLeft);
+    } else if (account) {
+        info["$_sys_ad_left_$"] = std::to_string(AdsLeftToday(*account, *state));
     }
     if (state->cacheMode) {
         info["$_sys_cache_$"] = *state->cacheMode;
@@ -350,6 +355,7 @@ void DevServer::handle(const std::string& script, const std::string& body, const
     }
     ScriptReply reply;
     DevAccount* account = nullptr;
+    uint32_t accountId = 0;
     if (!params.is_object()) {
         reply = ScriptReply::Error(ServerCode::BadRequest);
     } else if (!entry) {
@@ -381,7 +387,7 @@ void DevServer::handle(const std::string& script, const std::string& body, const
             }
         }
         if (allowed) {
-            const uint32_t accountId = account ? account->id : 0;
+            accountId = account ? account->id : 0;
             ScriptCall scriptCall{script, params, call.lang, account};
             reply = entry->handler(scriptCall, *state);
             if (entry->access == ScriptAccess::User && reply.IsOk()) {
@@ -404,7 +410,14 @@ void DevServer::handle(const std::string& script, const std::string& body, const
     } else {
         engine::JsonValue whole = engine::JsonValue::object();
         whole["result"] = reply.result;
-        whole["info"] = makeInfo(reply);
+        // The account the answer goes to: the caller's, or the one a login or creation names.
+        DevAccount* to = accountId ? state->FindById(accountId) : nullptr;
+        if (!to && reply.result.is_object()) {
+            if (auto uid = ParamText(reply.result, "user_id")) {
+                to = state->FindById(ParseNumber<uint32_t>(*uid).value_or(0));
+            }
+        }
+        whole["info"] = makeInfo(reply, to);
         answer = EncodeAnswer(whole);
     }
 }

@@ -90,7 +90,7 @@ private:
     struct HttpHandler;
     void handle(const std::string& script, const std::string& body, const std::string& contentType,
                 const std::string& customHeader, int& status, std::string& answer);
-    engine::JsonValue makeInfo(const ScriptReply& reply) const;
+    engine::JsonValue makeInfo(const ScriptReply& reply, const DevAccount* account) const;
 
     DevServerOptions options;
     std::unique_ptr<httplib::Server> server;

@@ -157,7 +157,7 @@ bool DevServerState::Save()
         list.push_back({{"id", a.id},           {"name", a.name},         {"pass", a.pass},
                         {"login_key", a.loginKey}, {"nickname", a.nickname}, {"group", a.group},
                         {"gem", a.gem},         {"skip_count", a.skipCount}, {"skip_date", a.skipDate},
-                        {"create_date", a.createDate}, {"uniq", a.uniq}, {"tables", a.tables},
+                        {"create_date", a.createDate}, {"uniq", a.uniq}, {"ad_day", a.adDay}, {"ad_used", a.adUsed}, {"tables", a.tables},
                         {"ranking", a.ranking}});
     }
     root["accounts"] = std::move(list);
@@ -214,6 +214,8 @@ void DevServerState::Load()
         a.skipDate = engine::Json::GetString(item, "skip_date").value_or("");
         a.createDate = engine::Json::GetString(item, "create_date").value_or("");
         a.uniq = engine::Json::GetString(item, "uniq").value_or("");
+        a.adDay = engine::Json::GetString(item, "ad_day").value_or("");
+        a.adUsed = engine::Json::GetInt32(item, "ad_used").value_or(0);
         if (const engine::JsonValue* tables = engine::Json::GetObject(item, "tables")) {
             a.tables = *tables;
         }

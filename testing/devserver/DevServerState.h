@@ -25,6 +25,8 @@ struct DevAccount {
     std::string skipDate; // "yyyy-MM-dd HH:mm:ss"
     std::string createDate;
     std::string uniq;     // the install id last seen
+    std::string adDay;    // the server's day ("yyyy-MM-dd") of the adverts counted in adUsed
+    int32_t adUsed = 0;   // rewarded adverts reported on adDay
     // The user tables by name ("user_skill"), each an object of rows by the server's row key; every
     // row is an object of texts.
     engine::JsonValue tables = engine::JsonValue::object();
@@ -72,7 +74,10 @@ public:
     std::string serverStamp = std::string(DefaultServerStamp);
     std::optional<std::string> serviceMode;  // "$_sys_service_$" when set
     std::optional<std::string> refreshCode;  // "$_sys_refresh_$" when set
-    std::optional<int32_t> adLeft;           // "$_sys_ad_left_$" when set
+    // Setting: the rewarded adverts each account may watch a day, reported as "$_sys_ad_left_$"
+    // (less those watched today) in every answer to the account.
+    int32_t adsPerDay = 5;
+    std::optional<int32_t> adLeft;           // "$_sys_ad_left_$" for every answer when set (overrides the count)
     std::optional<std::string> cacheMode;    // "$_sys_cache_$" when set
     // Seconds since 1970 of the server clock; the machine's local wall time when unset.
     std::optional<int64_t> fixedClock;

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "platform/net/HttpForm.h"
+#include "testing/devserver/DevServerState.h"
 
 namespace kingdom::devserver {
 namespace {
@@ -88,6 +89,47 @@ TEST_F(DevServerTest, AnswersScriptsRefusesStrangersAndKeepsAccountsInItsFolder)
     auto login = Post(again, "login.php", {{"user_name", "frank"}, {"user_pass", "pw"}});
     ASSERT_TRUE(login);
     EXPECT_EQ(Decode(again, login->body)["info"]["$_sys_result_$"], "Done.");
+}
+
+// Every answer to an account reports its adverts left today; the test switch overrides the count.
+TEST_F(DevServerTest, TheAdvertCountIsPerAccountAndDay)
+{
+    DevServer server;
+    ASSERT_TRUE(server.Start()) << server.Error();
+    server.WithState([](DevServerState& state) {
+        state.fixedClock = 1900000000; // 2030-03-17, mid-morning
+        return 0;
+    });
+    engine::JsonValue answer = Decode(server, Post(server, "create.php", {{"user_name", "ann"}, {"user_pass", "pw"}})->body);
+    EXPECT_EQ(answer["info"]["$_sys_ad_left_$"], "5");
+    const auto call = [&](const std::string& script, engine::JsonValue params) {
+        params["user_id"] = answer["result"]["user_id"];
+        params["crypt_key"] = answer["result"]["crypt_key"];
+        engine::JsonValue reply = Decode(server, Post(server, script, params)->body);
+        if (reply["result"].is_object() && reply["result"].contains("crypt_key")) {
+            answer["result"]["crypt_key"] = reply["result"]["crypt_key"];
+        }
+        return reply;
+    };
+    engine::JsonValue ad = call("ad.php", {{"ad_shop", "9003"}});
+    EXPECT_EQ(ad["info"]["$_sys_result_$"], "Done.");
+    EXPECT_EQ(ad["info"]["$_sys_ad_left_$"], "4");
+    EXPECT_EQ(call("ad.php", {{"ad_shop", "101"}})["info"]["$_sys_result_$"], "Err:160") << "not paid by advert";
+
+    server.WithState([](DevServerState& state) {
+        state.adLeft = 9;
+        return 0;
+    });
+    EXPECT_EQ(call("read.php", {{"target", "user_item"}})["info"]["$_sys_ad_left_$"], "9");
+    server.WithState([](DevServerState& state) {
+        state.adLeft.reset();
+        state.fixedClock = *state.fixedClock + 24 * 60 * 60;
+        return 0;
+    });
+    EXPECT_EQ(call("read.php", {{"target", "user_item"}})["info"]["$_sys_ad_left_$"], "5") << "a new day";
+    server.Unregister("gift.php");
+    EXPECT_FALSE(Decode(server, Post(server, "gift.php", engine::JsonValue::object())->body)["info"].contains("$_sys_ad_left_$"))
+        << "no account, no count";
 }
 
 } // namespace

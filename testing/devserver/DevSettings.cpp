@@ -41,6 +41,9 @@ std::optional<DevSettings> DevSettings::Load(const std::string& path, std::strin
     }
     settings.cipherKey = std::move(*key);
     settings.guestPassword = std::move(*guest);
+    if (auto ads = engine::Json::GetInt32(*root, "ads_per_day")) {
+        settings.adsPerDay = *ads;
+    }
     return settings;
 }
 

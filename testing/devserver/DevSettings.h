@@ -1,6 +1,7 @@
 // DevSettings: what the development server reads from the development settings file: the cipher key and the guest password.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -11,6 +12,8 @@ namespace kingdom::devserver {
 struct DevSettings {
     std::string cipherKey;
     std::string guestPassword;
+    // Optional "ads_per_day": the rewarded adverts each account may watch a day.
+    int32_t adsPerDay = 5;
 
     // nullopt with the reason when the file is missing, not a JSON object, or lacks either entry.
     static std::optional<DevSettings> Load(const std::string& path, std::string& error);
