@@ -18,6 +18,7 @@ std::string AppSettings::appServerUrl;
 std::vector<std::string> AppSettings::assetServerUrls;
 std::string AppSettings::webServerUrl;
 std::string AppSettings::storeUrl;
+std::string AppSettings::supportMail;
 std::string AppSettings::forceLoginKey;
 std::string AppSettings::guestPassword;
 
@@ -67,8 +68,9 @@ bool AppSettings::Load(const std::string& path)
     auto app = engine::Json::GetString(*root, "app_server_url");
     auto web = engine::Json::GetString(*root, "web_server_url");
     auto guest = engine::Json::GetString(*root, "guest_password");
-    // Optional: the app's page in the device's store and the key of a forced login.
+    // Optional: the app's page in the device's store, the support address and the key of a forced login.
     auto store = engine::Json::GetString(*root, "store_url");
+    auto support = engine::Json::GetString(*root, "support_mail");
     auto forceLogin = engine::Json::GetString(*root, "force_login_key");
     const engine::JsonValue* assets = engine::Json::GetArray(*root, "asset_server_urls");
     for (const auto& [name, found] : {std::pair{"cipher_key", key.has_value()}, std::pair{"app_server_url", app.has_value()},
@@ -103,6 +105,7 @@ bool AppSettings::Load(const std::string& path)
     webServerUrl = std::move(*web);
     guestPassword = std::move(*guest);
     storeUrl = store.value_or("");
+    supportMail = support.value_or("");
     forceLoginKey = forceLogin.value_or("");
     assetServerUrls = std::move(assetUrls);
     loaded = true;
@@ -123,6 +126,7 @@ void AppSettings::Reset()
     webServerUrl.clear();
     guestPassword.clear();
     storeUrl.clear();
+    supportMail.clear();
     forceLoginKey.clear();
 }
 

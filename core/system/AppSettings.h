@@ -1,4 +1,4 @@
-// The settings the app reads at start: the cipher key, the server base addresses and the guest password.
+// The settings the app reads at start: the cipher key, the server base addresses, the guest password, the store page and the support address.
 #pragma once
 
 #include <string>
@@ -15,6 +15,7 @@ namespace kingdom {
 //   "web_server_url"    base address of the web pages
 //   "guest_password"    the password of the guest account known to the server
 //   "store_url"         optional: the app's page in the device's store
+//   "support_mail"      optional: the address that support inquiries are mailed to
 //   "force_login_key"   optional: the key that asks the server to end another device's session
 // The repository ships only the development settings (testing/dev_settings.json); a production
 // build supplies its own file. The key is never written to the log.
@@ -36,6 +37,8 @@ public:
     static const std::string& GuestPassword() { return guestPassword; }
     // Empty when the file names none.
     static const std::string& StoreUrl() { return storeUrl; }
+    // Empty when the file names none.
+    static const std::string& SupportMail() { return supportMail; }
     static const std::string& ForceLoginKey() { return forceLoginKey; }
 
     // Point the game at another server (the development server on a free port, for example);
@@ -57,6 +60,7 @@ private:
     static std::string webServerUrl;
     static std::string guestPassword;
     static std::string storeUrl;
+    static std::string supportMail;
     static std::string forceLoginKey;
 };
 

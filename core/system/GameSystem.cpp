@@ -62,6 +62,7 @@ void GameSystem::Start()
     }
     LoadLocalSaveData();
     Master::Initialize();
+    StartCoroutine(webViewSetUpRoutine());
 }
 
 void GameSystem::OnDestroy()
@@ -110,6 +111,9 @@ void GameSystem::OnApplicationPause(bool paused)
     }
     // The local notifications, the web view and the platform audio session join these steps with
     // their own services.
+    if (!paused) {
+        StartCoroutine(webViewResumeRoutine());
+    }
     if (paused) {
         begPausePanel();
         if (AudioSystem* audio = AudioManager()) {

@@ -16,6 +16,7 @@
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneLoader.h"
 #include "platform/engine/Screen.h"
+#include "platform/engine/ScreenCapture.h"
 #include "platform/engine/Time.h"
 
 namespace engine {
@@ -43,6 +44,7 @@ Runtime::Runtime()
     Time::Reset();
     Screen::Reset();
     GUI::Reset();
+    ScreenCapture::Reset();
     physics = std::make_unique<PhysicsWorld>();
     activeScene = std::make_unique<Scene>("");
     persistentScene = std::make_unique<Scene>("DontDestroyOnLoad");
@@ -312,6 +314,7 @@ void Runtime::RunOverlayPass()
             draw();
         }
     }
+    ScreenCapture::OnOverlayPassEnd();
     GUI::EndPass();
 }
 
