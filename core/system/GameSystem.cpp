@@ -80,6 +80,11 @@ bool GameSystem::HandleMessage(std::string_view name, const std::any& argument)
         {"saveBrokenReload", [](GameSystem& gs, const std::any&) { gs.saveBrokenReload(); }},
         {"saveBrokenReport", [](GameSystem& gs, const std::any&) { gs.saveBrokenReport(); }},
         {"endPausePanel", [](GameSystem& gs, const std::any&) { gs.endPausePanel(); }},
+        {"SetKeyboardVisible",
+         [](GameSystem& gs, const std::any& text) {
+             const auto* value = std::any_cast<std::string>(&text);
+             gs.SetKeyboardVisible(value ? std::string_view(*value) : std::string_view());
+         }},
     };
     return table.Dispatch(*this, name, argument) || Component::HandleMessage(name, argument);
 }

@@ -21,6 +21,7 @@
 #include "platform/engine/DeviceClock.h"
 #include "platform/engine/FileBytes.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Runtime.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/Texture2D.h"
 #include "testing/GameFixture.h"
@@ -308,8 +309,24 @@ TEST_F(GameSystemWebTest, SwitchesAddressesAndAdvertHooks)
     EXPECT_TRUE(gs->IsKeyboardVisible());
     gs->SetKeyboardVisible("True");
     EXPECT_FALSE(gs->IsKeyboardVisible());
+    EXPECT_TRUE(gs->HandleMessage("SetKeyboardVisible", std::any(std::string("true"))));
+    EXPECT_TRUE(gs->IsKeyboardVisible());
     EXPECT_TRUE(GameSystem::IsEnableAd());
     EXPECT_FALSE(GameSystem::IsForegroundAdFlg() || GameSystem::IsAdListFlg() || GameSystem::IsAdCutInFlg());
+}
+
+// Before its set-up the object has no web view: opening shows nothing and never calls back.
+TEST(GameSystemWithoutWebView, OpenDoesNothingAndCloseLogs)
+{
+    engine::Runtime runtime;
+    auto* gs = engine::GameObject::Create("GameSystem")->AddComponent<GameSystem>();
+    int closed = 0;
+    gs->OpenWebView("page", [&] { ++closed; });
+    engine::Debug::Clear();
+    gs->closeWebView();
+    EXPECT_EQ(closed, 0);
+    ASSERT_FALSE(engine::Debug::Entries().empty());
+    EXPECT_EQ(engine::Debug::Entries().back().text, "#10763 closeWebView ? webViewObject is null ?");
 }
 
 } // namespace
