@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/resources/RealRange.h"
 #include "core/util/DateTime.h"
 #include "economy/ItemData.h"
 #include "master/MasterQuest.h"
@@ -190,7 +191,7 @@ public:
 
     private:
         const MasterQuest* data = nullptr;
-        std::optional<std::pair<DateTime, DateTime>> range;
+        std::optional<RealRange> range;
         std::optional<QuestArg> preArg;
     };
 

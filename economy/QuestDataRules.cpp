@@ -282,9 +282,7 @@ QuestData::QuestPre::QuestPre(const MasterQuest* row) : data(row)
         return;
     }
     if (row->PreBegDate() && row->PreEndDate()) {
-        const DateTime fallback(2001, 1, 1, 0, 0, 0);
-        range.emplace(GameSystem::DateString2Time(*row->PreBegDate(), fallback),
-                      GameSystem::DateString2Time(*row->PreEndDate(), fallback));
+        range.emplace(*row->PreBegDate(), *row->PreEndDate());
     }
     if (row->ListPre() && !row->ListPre()->empty()) {
         preArg.emplace(*row->ListPre(), std::nullopt);
@@ -318,11 +316,8 @@ bool QuestData::QuestPre::IsDaily() const
 
 bool QuestData::QuestPre::TestReal() const
 {
-    if (range) {
-        const DateTime now = Now();
-        if (now < range->first || !(now < range->second)) {
-            return false;
-        }
+    if (range && !range->IsEnableAt(Now())) {
+        return false;
     }
     if (!data) {
         return false;

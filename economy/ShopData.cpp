@@ -126,7 +126,7 @@ ShopData::ShopData(uint32_t what, HumanData* man) : shopId(what)
         if (TestLicense(man, row->License()) != ShopLicense::None) {
             continue;
         }
-        if (const MasterShop::DateRange* range = row->Range(); range && !range->IsEnable()) {
+        if (const RealRange* range = row->Range(); range && !range->IsEnable()) {
             continue;
         }
         kept.push_back(row);

@@ -3,7 +3,6 @@
 
 #include <cmath>
 
-#include "core/system/GameSystem.h"
 #include "core/util/EnumUtility.h"
 #include "master/Master.h"
 #include "master/MasterRemembered.h"
@@ -22,22 +21,6 @@ E parseText(const std::optional<std::string>& text)
 }
 
 } // namespace
-
-MasterShop::DateRange::DateRange(std::string_view begin, std::string_view end)
-    : begDay(GameSystem::DateString2Time(begin, DateTime(2001, 1, 1))),
-      endDay(GameSystem::DateString2Time(end, DateTime(2001, 1, 1)))
-{
-}
-
-bool MasterShop::DateRange::IsEnable() const
-{
-    const GameSystem* gs = GameSystem::Instance();
-    if (!gs) {
-        return false;
-    }
-    const DateTime now = gs->GetNowDateTime();
-    return begDay <= now && now < endDay;
-}
 
 const MasterRowReader<MasterShop>& MasterShop::reader()
 {
@@ -187,7 +170,7 @@ int32_t MasterShop::Rarity() const
     return 0;
 }
 
-const MasterShop::DateRange* MasterShop::Range() const
+const RealRange* MasterShop::Range() const
 {
     if (!range && startDate && !startDate->empty() && endDate && !endDate->empty()) {
         range.emplace(*startDate, *endDate);

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/util/DateTime.h"
+#include "core/resources/RealRange.h"
 #include "core/util/EnumTable.h"
 #include "master/ArticleType.h"
 #include "master/MasterItem.h"
@@ -30,15 +30,6 @@ class MasterShop {
 public:
     static constexpr std::string_view SerialTypeName = "MasterShop";
 
-
-    // A real date range: open while begin <= the server-corrected now < end.
-    struct DateRange {
-        DateTime begDay;
-        DateTime endDay;
-        // Each text read as a date, 2001-01-01 00:00:00 when it does not read.
-        DateRange(std::string_view begin, std::string_view end);
-        bool IsEnable() const;
-    };
 
     MasterShop() = default;
     // Every key is optional; nullopt when a number does not read or a value is no JSON string.
@@ -88,7 +79,7 @@ public:
     // The article's rarity; 0 for money or a missing row.
     int32_t Rarity() const;
     // The offer's date range once both dates are given, remembered; null otherwise.
-    const DateRange* Range() const;
+    const RealRange* Range() const;
 
     // The sale that applies now (worked out on every read); null when none.
     const MasterSale* masterSale() const;
@@ -118,7 +109,7 @@ private:
     std::optional<std::string> currency;
     std::optional<std::string> startDate;
     std::optional<std::string> endDate;
-    mutable std::optional<DateRange> range;
+    mutable std::optional<RealRange> range;
     int32_t countryLevel = 0;
     uint32_t finishedQuestId = 0;
     std::optional<std::string> season;

@@ -108,8 +108,8 @@ TEST(MasterShopRow, FieldsAndCacheForm)
     EXPECT_EQ(row.License(), ShopLicense::OnlyGunner);
     EXPECT_TRUE(row.IsEnableBonus());
     ASSERT_NE(row.Range(), nullptr);
-    EXPECT_EQ(row.Range()->begDay, DateTime(2024, 1, 1));
-    EXPECT_EQ(row.Range()->endDay, DateTime(2024, 2, 1));
+    EXPECT_EQ(row.Range()->BegDay(), DateTime(2024, 1, 1));
+    EXPECT_EQ(row.Range()->EndDay(), DateTime(2024, 2, 1));
 
     const engine::SerialObject entry = row.GetObjectData();
     EXPECT_EQ(entry.members.size(), 21u);

@@ -3,10 +3,13 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/resources/ResourceLoad.h"
 #include "core/resources/SystemTextExt.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Runtime.h"
+#include "platform/engine/Scene.h"
 #include "platform/widgets/UIButton.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UIScrollView.h"
@@ -27,6 +30,22 @@ public:
         }
         object->SetName("UI Root");
         return object->GetComponent<AbstractRoot>();
+    }
+
+    // A bare root in place of the active scene's own "UI Root" objects (the title's, whose title
+    // road opens alerts and panels of its own).
+    static AbstractRoot* ReplaceSceneRoot()
+    {
+        std::vector<engine::GameObject*> sceneRoots;
+        for (engine::GameObject* object : engine::Runtime::Current()->ActiveScene().Roots()) {
+            if (object->Name() == "UI Root") {
+                sceneRoots.push_back(object);
+            }
+        }
+        for (engine::GameObject* object : sceneRoots) {
+            engine::DestroyImmediate(object);
+        }
+        return MakeRoot();
     }
 
     // The top entry of the root's panel stack; null for an empty stack or no root.

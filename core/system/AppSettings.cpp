@@ -18,6 +18,7 @@ std::string AppSettings::appServerUrl;
 std::vector<std::string> AppSettings::assetServerUrls;
 std::string AppSettings::webServerUrl;
 std::string AppSettings::storeUrl;
+std::string AppSettings::supportMail;
 std::string AppSettings::forceLoginKey;
 std::string AppSettings::adUnitId;
 std::string AppSettings::adRequestKeyword;
@@ -69,8 +70,9 @@ bool AppSettings::Load(const std::string& path)
     auto app = engine::Json::GetString(*root, "app_server_url");
     auto web = engine::Json::GetString(*root, "web_server_url");
     auto guest = engine::Json::GetString(*root, "guest_password");
-    // Optional: the app's page in the device's store and the key of a forced login.
+    // Optional: the app's page in the device's store, the support address and the key of a forced login.
     auto store = engine::Json::GetString(*root, "store_url");
+    auto support = engine::Json::GetString(*root, "support_mail");
     auto forceLogin = engine::Json::GetString(*root, "force_login_key");
     // Optional: the rewarded-video placement at the advertising service and its request keyword.
     auto adUnit = engine::Json::GetString(*root, "ad_unit_id");
@@ -108,6 +110,7 @@ bool AppSettings::Load(const std::string& path)
     webServerUrl = std::move(*web);
     guestPassword = std::move(*guest);
     storeUrl = store.value_or("");
+    supportMail = support.value_or("");
     forceLoginKey = forceLogin.value_or("");
     adUnitId = adUnit.value_or("");
     adRequestKeyword = adKeyword.value_or("");
@@ -130,6 +133,7 @@ void AppSettings::Reset()
     webServerUrl.clear();
     guestPassword.clear();
     storeUrl.clear();
+    supportMail.clear();
     forceLoginKey.clear();
     adUnitId.clear();
     adRequestKeyword.clear();

@@ -1,4 +1,4 @@
-// The settings the app reads at start: the cipher key, the server base addresses and the guest password.
+// The settings the app reads at start: the cipher key, the server base addresses, the guest password, the store page and the support address.
 #pragma once
 
 #include <string>
@@ -15,6 +15,7 @@ namespace kingdom {
 //   "web_server_url"    base address of the web pages
 //   "guest_password"    the password of the guest account known to the server
 //   "store_url"         optional: the app's page in the device's store
+//   "support_mail"      optional: the address that support inquiries are mailed to
 //   "force_login_key"   optional: the key that asks the server to end another device's session
 //   "ad_unit_id"        optional: the unit id of the rewarded-video placement at the advertising service
 //   "ad_request_keyword" optional: the one keyword of every advert request
@@ -38,6 +39,8 @@ public:
     static const std::string& GuestPassword() { return guestPassword; }
     // Empty when the file names none.
     static const std::string& StoreUrl() { return storeUrl; }
+    // Empty when the file names none.
+    static const std::string& SupportMail() { return supportMail; }
     static const std::string& ForceLoginKey() { return forceLoginKey; }
     static const std::string& AdUnitId() { return adUnitId; }
     static const std::string& AdRequestKeyword() { return adRequestKeyword; }
@@ -61,6 +64,7 @@ private:
     static std::string webServerUrl;
     static std::string guestPassword;
     static std::string storeUrl;
+    static std::string supportMail;
     static std::string forceLoginKey;
     static std::string adUnitId;
     static std::string adRequestKeyword;

@@ -57,6 +57,8 @@ TEST_F(AppSettingsTest, TheShippedDevelopmentSettingsLoad)
     EXPECT_EQ(AppSettings::AssetServerUrls().size(), 2u);
     EXPECT_FALSE(AppSettings::WebServerUrl().empty());
     EXPECT_FALSE(AppSettings::GuestPassword().empty());
+    EXPECT_FALSE(AppSettings::StoreUrl().empty());
+    EXPECT_FALSE(AppSettings::SupportMail().empty());
 }
 
 TEST_F(AppSettingsTest, AllEntriesAreRead)
@@ -68,6 +70,8 @@ TEST_F(AppSettingsTest, AllEntriesAreRead)
     EXPECT_EQ(AppSettings::AssetServerUrls(), (std::vector<std::string>{"http://b/", "http://c/"}));
     EXPECT_EQ(AppSettings::WebServerUrl(), "http://d/");
     EXPECT_EQ(AppSettings::GuestPassword(), "abcdefgh");
+    EXPECT_EQ(AppSettings::StoreUrl(), "") << "optional";
+    EXPECT_EQ(AppSettings::SupportMail(), "") << "optional";
     EXPECT_TRUE(AppSettings::AdUnitId().empty()) << "the advert settings are optional";
 
     std::string withAds = Settings(key);

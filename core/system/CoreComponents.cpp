@@ -4,6 +4,7 @@
 #include "core/media/AssetBundleManager.h"
 #include "core/media/AudioSystem.h"
 #include "core/media/AudioSystemPlaySE.h"
+#include "core/resources/CollaborationLanguage.h"
 #include "core/resources/ResourceLoad.h"
 #include "core/storage/FileSystem.h"
 #include "core/system/GameSystem.h"
@@ -37,6 +38,7 @@ void RegisterCoreComponents()
     ComponentRegistry::Register<LobiWrapper>("LobiWrapper");
     ComponentRegistry::Register<AdManager>("AdManager");
     ComponentRegistry::Register<engine::WebView>("WebViewObject");
+    ComponentRegistry::Register<CollaborationLanguage>("CollaborationLanguage");
     RegisterUiComponents();
 }
 

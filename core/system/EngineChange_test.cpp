@@ -37,6 +37,7 @@ TEST_F(EngineChangeTest, AFirstStartAsksOnceAndStoringTheRunningVersionEndsTheQu
 {
     EXPECT_TRUE(EngineChange::IsChangeEngine(false)) << "no stored version: the previous engine's bundles";
     EXPECT_TRUE(EngineChange::IsChangeEngine(false)) << "asking without storing changes nothing";
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey(EngineChange::EngineVersionForAssetBundle));
     EXPECT_TRUE(EngineChange::IsChangeEngine(true));
     EXPECT_EQ(engine::PlayerPrefs::GetString(EngineChange::EngineVersionForAssetBundle),
               EngineChange::knownEngineVersions.front());

@@ -65,6 +65,7 @@ void GameSystem::Start()
     LoadLocalSaveData();
     Master::Initialize();
     NotificateData::RegisterChannel();
+    StartCoroutine(webViewSetUpRoutine());
 }
 
 void GameSystem::OnDestroy()
@@ -82,6 +83,11 @@ bool GameSystem::HandleMessage(std::string_view name, const std::any& argument)
         {"saveBrokenReload", [](GameSystem& gs, const std::any&) { gs.saveBrokenReload(); }},
         {"saveBrokenReport", [](GameSystem& gs, const std::any&) { gs.saveBrokenReport(); }},
         {"endPausePanel", [](GameSystem& gs, const std::any&) { gs.endPausePanel(); }},
+        {"SetKeyboardVisible",
+         [](GameSystem& gs, const std::any& text) {
+             const auto* value = std::any_cast<std::string>(&text);
+             gs.SetKeyboardVisible(value ? std::string_view(*value) : std::string_view());
+         }},
     };
     return table.Dispatch(*this, name, argument) || Component::HandleMessage(name, argument);
 }
@@ -111,7 +117,10 @@ void GameSystem::OnApplicationPause(bool paused)
     if (Instance() != this) {
         return;
     }
-    // The web view joins these steps with its own service.
+    // The web view's visibility is applied again shortly after a resume.
+    if (!paused) {
+        StartCoroutine(webViewResumeRoutine());
+    }
     if (paused) {
         NotificateData::OnApplicationPause();
         begPausePanel();

@@ -1,4 +1,4 @@
-// GameSystem: the one persistent game-system object: start-up, the frame step, errors and alerts, scene changes and fades, the server clock and scene returns.
+// GameSystem: the one persistent game-system object: start-up, the frame step, errors and alerts, scene changes and fades, the server clock, scene returns, the web view and the device services.
 #pragma once
 
 #include <array>
@@ -24,6 +24,7 @@ class AssetBundle;
 class AsyncOperation;
 class GameObject;
 class Texture2D;
+class WebView;
 } // namespace engine
 
 namespace kingdom {
@@ -208,6 +209,7 @@ public:
     {
         disablePausePanel = false;
         isDisableCommunicationByMaintenance = false;
+        autoFlag = 0;
     }
 
     // ---- Save runs (GameSystemSave.cpp) ----
@@ -229,19 +231,70 @@ public:
     static float calcStep(int32_t proc, int32_t count);
     static float addStep(float now, float add);
 
-    // ---- Web pages (GameSystemWeb.cpp) ----
+    // ---- Web pages and the web view (GameSystemWeb.cpp) ----
+    using WebViewCloseDelegate = std::function<void()>;
     // AppDownload: the app's store page (none when the settings name none); Regal to Maintenance:
     // the header + "doc/" + the page file; none for any other kind.
     static std::optional<std::string> GetURL(URLType type);
-    // The web server's base address and the language folder; the same for every kind.
+    // The web server's base address + "qpx04/" + "en/"; the same for every kind.
     static std::string GetURLHeader(URLType type);
-    // Shows the web view of this object on url inside the safe area below the status bar and
-    // keeps closeDelegate for when the user closes the view; nothing without a web view.
-    void OpenWebView(const std::string& url, std::function<void()> closeDelegate);
+    // Shows the web view on url inside the safe area below the status bar and keeps closeDelegate
+    // for when the view closes; nothing (and the delegate never called) without a web view.
+    void OpenWebView(const std::string& url, WebViewCloseDelegate closeDelegate);
+    // Hides the web view and calls the kept close callback once.
+    void closeWebView();
+    // A message from the page: "close" closes the view, "inquiry" with an optional number 1 to 3
+    // opens the support mail; page addresses and the user-agent report are ignored.
+    void jsCallKey(const std::string& msg);
+    // "true" marks the web view's keyboard shown; any other text hidden.
+    void SetKeyboardVisible(std::string_view text) { mIsKeyboardVisible = text == "true"; }
+    bool IsKeyboardVisible() const { return mIsKeyboardVisible; }
+    // The one web view; null until its set-up ran.
+    engine::WebView* WebViewObject() const;
 
-    // ---- Screen ----
+    // ---- Mail, screenshots and device services (GameSystemDevice.cpp) ----
+    // Opens the mail composer on "mailto:" + address with the percent-encoded subject and body;
+    // nothing when any of them is absent.
+    static void openMailer(const std::optional<std::string>& address, const std::optional<std::string>& subject,
+                           const std::optional<std::string>& body);
+    // The support mail of inquiry kind 1 to 3 with the account, version, device and language lines;
+    // nothing for another index.
+    static void openMailerToSupport(int32_t index);
+    // Saves the next drawn frame as a PNG to the picture album; nothing while one is being taken.
+    void WriteScreenShot();
+    bool IsWriteScreenShot() const { return isWriteScreenShot; }
+    // Asks for an Android permission and waits 0.5 s, then at most 1 s more for the answer.
+    engine::Routine RequestUserPermission(std::string permission);
+    // The status bar's height in pixels; 0 when full screen or when the query fails.
+    static int getStatusBarHeight();
     // True lets the screen sleep by the device's setting; false keeps it lit.
     static void SetSleepEnabled(bool enabled);
+    static bool IsSupportsVibration();
+
+    // ---- Automatic battle and exploring (in memory only) ----
+    enum class AutoFlags : int32_t { None = 0, Battle = 1, Explore = 2 };
+    static bool IsAutoBattle() { return (autoFlag & static_cast<int32_t>(AutoFlags::Battle)) != 0; }
+    static void SetEnableAutoBattle() { autoFlag |= static_cast<int32_t>(AutoFlags::Battle); }
+    // Also forgets that automatic exploring reached its end.
+    static void SetDisableAutoBattle();
+    static bool IsAutoExplore() { return (autoFlag & static_cast<int32_t>(AutoFlags::Explore)) != 0; }
+    static void SetEnableAutoExplore() { autoFlag |= static_cast<int32_t>(AutoFlags::Explore); }
+    static void SetDisableAutoExplore() { autoFlag &= ~static_cast<int32_t>(AutoFlags::Explore); }
+    bool AutoExploreFinish() const { return autoExploreFinish; }
+    void SetAutoExploreFinish(bool value) { autoExploreFinish = value; }
+
+    // ---- Advert hooks: only the rewarded adverts are a service; the rest show nothing ----
+    // True until the achievement Gem200 is completed.
+    static bool IsEnableAd();
+    static bool IsForegroundAdFlg() { return false; }
+    static bool IsAdListFlg() { return false; }
+    static bool IsAdCutInFlg() { return false; }
+    static void AdListView() {}
+    static void AdHideSimple() {}
+    static void AdHideMoveIcon() {}
+    static void AdShowMarqueeTop() {}
+    static void AdHideMarquee() {}
+    static void AdCutIn() {}
 
     // ---- Resources ----
     void IncResourceUnloadCount() { ++resourceUnloadCount; }
@@ -351,6 +404,7 @@ private:
     static inline engine::Ref<GameSystem> instanceSingleton;
     static inline bool disablePausePanel = false;
     static inline bool isDisableCommunicationByMaintenance = false;
+    static inline int32_t autoFlag = 0;
 
     HttpErrorCode isHttpFailed = HttpErrorCode::NoError;
     bool isViewFailed = false;
@@ -402,6 +456,17 @@ private:
 
     // Local configuration.
     std::shared_ptr<LocalSaveData> saveDataInfo = std::make_shared<LocalSaveData>();
+
+    // Web view and device services.
+    engine::Routine webViewSetUpRoutine();
+    engine::Routine webViewResumeRoutine();
+    engine::Routine screenShotRoutine();
+    bool autoExploreFinish = false;
+    engine::Ref<engine::WebView> webViewObject;
+    WebViewCloseDelegate webViewCloseDelegate;
+    bool isWriteScreenShot = false;
+    bool isRequesting = false;
+    bool mIsKeyboardVisible = false;
 };
 
 } // namespace kingdom

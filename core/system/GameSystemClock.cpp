@@ -6,27 +6,13 @@
 #include "core/resources/LanguageSettings.h"
 #include "core/resources/SystemTextExt.h"
 #include "core/util/IntegerText.h"
+#include "core/util/StringExt.h"
 
 namespace kingdom {
 
 namespace {
 
 constexpr std::string_view DateTextPattern = "yyyy-MM-dd HH:mm:ss";
-
-std::vector<std::string_view> Split(std::string_view text, char separator)
-{
-    std::vector<std::string_view> parts;
-    size_t start = 0;
-    while (true) {
-        const size_t at = text.find(separator, start);
-        if (at == std::string_view::npos) {
-            parts.push_back(text.substr(start));
-            return parts;
-        }
-        parts.push_back(text.substr(start, at - start));
-        start = at + 1;
-    }
-}
 
 std::optional<int32_t> ParsePiece(std::string_view text)
 {
@@ -145,10 +131,10 @@ std::string GameSystem::Date2String(const DateTime& dt)
 
 DateTime GameSystem::DateString2Time(std::string_view str, const DateTime& err)
 {
-    const std::vector<std::string_view> parts = Split(str, ' ');
-    std::vector<std::string_view> date = Split(parts[0], '-');
+    const std::vector<std::string_view> parts = StringExt::Split(str, ' ');
+    std::vector<std::string_view> date = StringExt::Split(parts[0], '-');
     if (date.size() < 3) {
-        date = Split(parts[0], '/');
+        date = StringExt::Split(parts[0], '/');
         if (date.size() < 3) {
             return err;
         }
@@ -161,9 +147,9 @@ DateTime GameSystem::DateString2Time(std::string_view str, const DateTime& err)
     }
     int32_t hour = 0, minute = 0, second = 0;
     if (parts.size() > 1) {
-        std::vector<std::string_view> time = Split(parts[1], ':');
+        std::vector<std::string_view> time = StringExt::Split(parts[1], ':');
         if (time.size() < 3) {
-            time = Split(parts[1], '.');
+            time = StringExt::Split(parts[1], '.');
         }
         if (time.size() >= 3) {
             const auto h = ParsePiece(time[0]);

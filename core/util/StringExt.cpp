@@ -1,4 +1,4 @@
-// StringExt: line-end removal for single-line inputs and the text-table formatter.
+// StringExt: line-end removal for single-line inputs, splitting and the text-table formatter.
 #include "core/util/StringExt.h"
 
 namespace kingdom {
@@ -13,6 +13,21 @@ std::string StringExt::CutCR(std::string_view s)
         }
     }
     return out;
+}
+
+std::vector<std::string_view> StringExt::Split(std::string_view text, char separator)
+{
+    std::vector<std::string_view> parts;
+    size_t start = 0;
+    while (true) {
+        const size_t at = text.find(separator, start);
+        if (at == std::string_view::npos) {
+            parts.push_back(text.substr(start));
+            return parts;
+        }
+        parts.push_back(text.substr(start, at - start));
+        start = at + 1;
+    }
 }
 
 std::string StringExt::FormatText(std::string_view format, std::initializer_list<std::optional<std::string>> args)

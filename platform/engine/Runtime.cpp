@@ -17,6 +17,7 @@
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneLoader.h"
 #include "platform/engine/Screen.h"
+#include "platform/engine/ScreenCapture.h"
 #include "platform/engine/Time.h"
 
 namespace engine {
@@ -44,6 +45,7 @@ Runtime::Runtime()
     Time::Reset();
     Screen::Reset();
     GUI::Reset();
+    ScreenCapture::Reset();
     physics = std::make_unique<PhysicsWorld>();
     activeScene = std::make_unique<Scene>("");
     persistentScene = std::make_unique<Scene>("DontDestroyOnLoad");
@@ -314,6 +316,7 @@ void Runtime::RunOverlayPass()
             draw();
         }
     }
+    ScreenCapture::OnOverlayPassEnd();
     GUI::EndPass();
 }
 

@@ -45,16 +45,7 @@ protected:
         ASSERT_TRUE(game.RunUntil([&] { return game.SceneName() == "Title"; }, 10));
         game.RunUntil([&] { return !game.System()->IsNowFade() && !game.System()->IsJumpGuard(); }, 120);
         // The test's root in place of the title's own, whose title road is not looked at here.
-        std::vector<engine::GameObject*> titleRoots;
-        for (engine::GameObject* object : game.Runtime().ActiveScene().Roots()) {
-            if (object->Name() == "UI Root") {
-                titleRoots.push_back(object);
-            }
-        }
-        for (engine::GameObject* object : titleRoots) {
-            engine::DestroyImmediate(object);
-        }
-        root = UiHelper::MakeRoot();
+        root = UiHelper::ReplaceSceneRoot();
         ASSERT_NE(root, nullptr);
         for (uint32_t id = 1; id <= 4; ++id) {
             engine::JsonValue row = engine::JsonValue::object();

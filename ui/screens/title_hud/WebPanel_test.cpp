@@ -27,6 +27,10 @@ protected:
         system = engine::GameObject::Create("GameSystem");
         view = system->AddComponent<engine::WebView>();
         system->AddComponent<GameSystem>();
+        // The game-system object takes the view as its own at its start.
+        Frames(2);
+        ASSERT_EQ(GameSystem::Instance()->WebViewObject(), view);
+        ASSERT_TRUE(view->IsInitialized());
     }
     void TearDown() override
     {
@@ -43,7 +47,7 @@ TEST_F(WebPanelTest, ThePageClosesOnlyWhenTheWebViewCloses)
     engine::GameObject* object = root->AddWebPanel(GameSystem::URLType::Contact, [&] { ++closed; });
     ASSERT_NE(object, nullptr);
     WebPanel* web = object->GetComponent<WebPanel>();
-    EXPECT_EQ(view->Url(), AppSettings::WebServerUrl() + "en/doc/inquiry.html");
+    EXPECT_EQ(view->Url(), AppSettings::WebServerUrl() + "qpx04/en/doc/inquiry.html");
     EXPECT_TRUE(view->GetVisibility());
     EXPECT_TRUE(WorldData::CheckPauseMode(WorldData::PauseMode::Web));
     web->CloseButtonClick();
@@ -57,7 +61,7 @@ TEST_F(WebPanelTest, ThePageClosesOnlyWhenTheWebViewCloses)
 
 TEST_F(WebPanelTest, PageKindsGiveTheirAddressesAndAKindWithoutOneOpensNothing)
 {
-    const std::string header = AppSettings::WebServerUrl() + "en/";
+    const std::string header = AppSettings::WebServerUrl() + "qpx04/en/";
     EXPECT_EQ(GameSystem::GetURL(GameSystem::URLType::Regal), header + "doc/privacypolicy.html");
     EXPECT_EQ(GameSystem::GetURL(GameSystem::URLType::Maintenance), header + "doc/maintenance.html");
     EXPECT_EQ(GameSystem::GetURL(GameSystem::URLType::AppDownload), AppSettings::StoreUrl());
