@@ -75,17 +75,6 @@ EventData* EventActor::ownerRunner()
     return gObjOwn.Get();
 }
 
-::kingdom::AnimalData* EventActor::findActors()
-{
-    switch (Actors) {
-    case Role::Player:
-        return WorldData::PlayerData();
-    default:
-        // pending: the finders of the other roles
-        return nullptr;
-    }
-}
-
 ::kingdom::AnimalData* EventActor::AnimalData()
 {
     if (!isEnable) {
@@ -93,11 +82,10 @@ EventData* EventActor::ownerRunner()
     }
     std::shared_ptr<::kingdom::AnimalData> cast = animalData.lock();
     if (!cast) {
-        ::kingdom::AnimalData* found = findActors();
-        if (!found) {
+        cast = findActors();
+        if (!cast) {
             return nullptr;
         }
-        cast = found->shared_from_this();
         animalData = cast;
     }
     const auto refuse = [this]() -> ::kingdom::AnimalData* {
