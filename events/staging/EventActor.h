@@ -76,7 +76,10 @@ public:
     HumanPtr scanParent(const HumanData* child, bool allowHaveBaby) const;
     // Appends add (its front dropped as needed) while list holds fewer than 10.
     static std::shared_ptr<HumanList> addGuest(std::shared_ptr<HumanList> list, HumanList add);
+    // The spectators of today's bout, stored under key; none when there are none.
     std::shared_ptr<HumanList> makeFightGuest(std::string_view key);
+    // The cup's spectators dealt for the day, the fighters' kin and friends first; empties list.
+    static std::shared_ptr<HumanList> shuffleList(std::shared_ptr<HumanList> list, const HumanList& fighters);
     HumanPtr getTodayDead();
     std::shared_ptr<HumanList> getListDokyoIzoku();
     std::shared_ptr<HumanList> getListBekkyoIzoku();

@@ -416,6 +416,26 @@ TEST_F(EventCastTest, ContestGuestsAreTheDaysDealOfSingleAdultsBeforeTheMarriedA
     EXPECT_EQ(runner->GetCacheListActors("Guest"), nullptr) << "a negative index stores nothing";
     Scene(Label::Harvest, {{{"Actors", "Guest"}}});
     EXPECT_EQ(Cast(0), nullptr);
+    Scene(Label::Festival1, {{{"Actors", "Guest"}}});
+    EXPECT_EQ(Cast(0), nullptr) << "without fishing results no guests";
+}
+
+TEST_F(EventCastTest, TheCupsSpectatorsAreDealtWithThePlayerAndTheFightersKinFirst)
+{
+    const HumanPtr fighter = Head("Fighter", 25, Sex::Male);
+    const HumanPtr stranger = Head("Stranger", 30, Sex::Male);
+    const HumanPtr other = Head("Other", 31, Sex::Female);
+    const HumanPtr sister = Head("Sister", 22, Sex::Female);
+    Home(fighter, nullptr, AreaName::area_castletown_1_2_1F);
+    Home(sister, nullptr, AreaName::area_castletown_1_2_1F);
+    const auto small = List({stranger, pc, other});
+    EXPECT_EQ(EventActor::shuffleList(small, {fighter}), small) << "three spectators stay as they are";
+    EXPECT_EQ(Ids(*small), Ids({stranger, pc, other}));
+
+    auto crowd = List({stranger, other, sister, pc});
+    const std::shared_ptr<HumanList> dealt = EventActor::shuffleList(crowd, {fighter});
+    EXPECT_EQ(Ids(*dealt), Ids({pc, sister, stranger, other})) << "the player, then who shares the fighter's home";
+    EXPECT_TRUE(crowd->empty());
 }
 
 TEST_F(EventCastTest, OnlookersStopAtTwentyInTheSecondPassButNotInTheFirst)

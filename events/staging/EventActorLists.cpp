@@ -1,6 +1,8 @@
 // EventActor: the crowd lists (guests, onlookers, the royal household, the king's family, the household family, the bereaved) and the reorders that bring the player forward.
 #include <algorithm>
 
+#include "battle/DragonDropCup.h"
+#include "battle/FishingCompetition.h"
 #include "behaviour/ActionData.h"
 #include "core/util/EngineUtility.h"
 #include "events/schedule/EventCheck.h"
@@ -9,6 +11,8 @@
 #include "people/HumanData.h"
 #include "people/ProfileData.h"
 #include "society/CompanyData.h"
+#include "society/CompanyKnight.h"
+#include "society/CompanyStriker.h"
 #include "society/FriendInfo.h"
 #include "society/KingData.h"
 #include "world/GameDate.h"
@@ -195,10 +199,117 @@ std::shared_ptr<HumanList> EventActor::addGuest(std::shared_ptr<HumanList> list,
     return list;
 }
 
-std::shared_ptr<HumanList> EventActor::makeFightGuest(std::string_view /*key*/)
+std::shared_ptr<HumanList> EventActor::makeFightGuest(std::string_view key)
 {
-    // pending: the bout's spectators (HumanData::IsFightGuest)
-    return nullptr;
+    const std::shared_ptr<CompanyData>& data = WorldData::Companys();
+    const std::shared_ptr<SaveInfo>& info = WorldData::SaveData();
+    if (!data || !info || !info->Today()) {
+        return nullptr;
+    }
+    const int32_t day = info->Today()->ValueDay();
+    const bool cup = Label::OpenDDCup <= EventId && EventId <= Label::DragonBattle2;
+    std::optional<HumanList> fighters;
+    if (Label::OpenKnight <= EventId && EventId <= Label::KnightCup2) {
+        fighters = data->Knights ? data->Knights->GetPairFighter(CompanyKnight::Category::Chivalric, day) : std::nullopt;
+    } else if (Label::OpenChoose <= EventId && EventId <= Label::ChooseCup2) {
+        fighters = data->Knights ? data->Knights->GetPairFighter(CompanyKnight::Category::Choose, day) : std::nullopt;
+    } else if (Label::OpenStrikersLeague <= EventId && EventId <= Label::StrikersLeague2) {
+        fighters = data->Strikers ? data->Strikers->GetPairFighter(day) : std::nullopt;
+    } else if (cup) {
+        fighters = data->DDCup ? data->DDCup->GetPairFighter(day, true) : std::nullopt;
+    }
+    if (!fighters || fighters->empty()) {
+        return nullptr;
+    }
+    const std::vector<AnimalPtr> judges{scanAnimalMasterPriest(), scanAnimalJudgeA(), scanAnimalJudgeB(), scanAnimalJudgeC(),
+                                        scanAnimalKing()};
+    auto list = std::make_shared<HumanList>();
+    for (const auto& [id, man] : data->DictHumans()) {
+        if (man && man->IsFightGuest(cup, *fighters, judges)) {
+            list->push_back(man);
+        }
+    }
+    if (cup) {
+        list = shuffleList(list, *fighters);
+    }
+    if (!list || list->empty()) {
+        return nullptr;
+    }
+    if (!cup) {
+        swapStudentPC(list);
+    }
+    if (EventData* runner = ownerRunner()) {
+        runner->SetCacheListActors(key, list);
+    }
+    return list;
+}
+
+namespace {
+
+// The entry is the fighter's spouse, fiance, housemate, lover, parent or child, or counts the
+// fighter as best friend.
+bool isRelatedToFighter(const HumanData& man, const HumanData& fighter)
+{
+    const auto hasId = [](const std::optional<std::vector<uint32_t>>& ids, uint32_t id) {
+        return ids && std::find(ids->begin(), ids->end(), id) != ids->end();
+    };
+    const std::shared_ptr<ProfileData>& mine = man.Profile();
+    const std::shared_ptr<ProfileData>& theirs = fighter.Profile();
+    return man.IsHusband(&fighter) || man.IsFiance(&fighter) ||
+           (man.HomeArea() != AreaName::unknown && man.HomeArea() == fighter.HomeArea()) || man.IsLover(&fighter) ||
+           (mine && hasId(mine->Parents(), fighter.ManId())) || (theirs && hasId(theirs->Parents(), man.ManId())) ||
+           man.IsBestFriend(&fighter);
+}
+
+} // namespace
+
+std::shared_ptr<HumanList> EventActor::shuffleList(std::shared_ptr<HumanList> list, const HumanList& fighters)
+{
+    if (!list || list->size() <= 3) {
+        return list;
+    }
+    const std::shared_ptr<SaveInfo>& info = WorldData::SaveData();
+    const GameDate* today = info ? info->Today().get() : nullptr;
+    const auto n = static_cast<int32_t>(list->size());
+    const int32_t a = today ? today->ValueYear() * ProfileData::DaysOfYear + today->ValueDay() : 0;
+    const int32_t c = n > 21 ? 10 : n / 2;
+    int32_t d = a + 10;
+    HumanList& old = *list;
+    for (int32_t i = 0; i < n / 2; ++i) {
+        const auto p = static_cast<size_t>((a + i) % c);
+        const auto q = static_cast<size_t>(c + d % (n - c));
+        const HumanPtr& at = old[p];
+        if (at && (at->IsFighter() || at->IsGunner()) && old[q] && at->Company() != old[q]->Company()) {
+            std::swap(old[p], old[q]);
+        }
+        d += 2;
+    }
+    const auto anyFighter = [&fighters](const std::function<bool(const HumanData&, const HumanData&)>& test) {
+        return [&fighters, test](const HumanData& m) {
+            return std::any_of(fighters.begin(), fighters.end(), [&](const HumanPtr& f) { return f && test(m, *f); });
+        };
+    };
+    auto dealt = std::make_shared<HumanList>();
+    const auto movePass = [&old, &dealt](const std::function<bool(const HumanData&)>& match, bool once) {
+        for (auto it = old.begin(); it != old.end();) {
+            if (*it && match(**it)) {
+                dealt->push_back(std::move(*it));
+                it = old.erase(it);
+                if (once) {
+                    return;
+                }
+            } else {
+                ++it;
+            }
+        }
+    };
+    movePass([](const HumanData& m) { return m.IsPlayer(); }, true);
+    movePass(anyFighter(isRelatedToFighter), false);
+    movePass(anyFighter([](const HumanData& m, const HumanData& f) { return m.IsGoodFriend(&f) || m.IsBestFriend(&f); }), false);
+    movePass([](const HumanData& m) { return (m.IsFighter() || m.IsGunner()) && m.CompanyRank() == 0; }, false);
+    dealt->insert(dealt->end(), std::make_move_iterator(old.begin()), std::make_move_iterator(old.end()));
+    old.clear();
+    return dealt;
 }
 
 // ---- Guests ----
@@ -254,9 +365,38 @@ std::shared_ptr<HumanList> EventActor::guestList()
         }
         return list;
     }
-    case Label::Festival1:
-        // pending: the anglers' kin (HumanData::TestGuest)
-        return nullptr;
+    case Label::Festival1: {
+        if (runner) {
+            if (std::shared_ptr<HumanList> stored = runner->GetCacheListActors("GuestFF")) {
+                return stored;
+            }
+        }
+        const std::shared_ptr<CompanyData>& data = WorldData::Companys();
+        if (!data || !data->FishCompe) {
+            return nullptr;
+        }
+        HumanList fishers;
+        const auto ranked = static_cast<int32_t>(data->FishCompe->FishRanking().size());
+        for (int32_t r = 0; r < ranked; ++r) {
+            if (HumanPtr man = data->FishCompe->RankHuman(r); man && man->IsLiving() && !man->IsCriticalCondition()) {
+                fishers.push_back(std::move(man));
+            }
+        }
+        if (fishers.empty()) {
+            return nullptr;
+        }
+        auto list = std::make_shared<HumanList>();
+        for (const auto& [id, man] : data->DictHumans()) {
+            if (man && man->TestGuest(fishers)) {
+                list->push_back(man);
+            }
+        }
+        swapStudentPC(list);
+        if (runner) {
+            runner->SetCacheListActors("GuestFF", list);
+        }
+        return list;
+    }
     default:
         break;
     }
