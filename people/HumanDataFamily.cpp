@@ -1,4 +1,4 @@
-// HumanData: royalty, the family of a citizen and its love relations toward another citizen.
+// HumanData: royalty, the family of a citizen, its love relations toward another citizen and its part as an event guest.
 #include "people/HumanData.h"
 
 #include <algorithm>
@@ -254,6 +254,24 @@ bool HumanData::IsHusband(const AnimalData* you) const
     }
     const std::shared_ptr<HumanData> spouse = GetHusband();
     return spouse && spouse->ManId() == you->AnimalId();
+}
+
+bool HumanData::TestGuest(const std::vector<std::shared_ptr<HumanData>>& /*list*/) const
+{
+    // pending: the guest test of the event guests
+    return false;
+}
+
+bool HumanData::IsFightGuest(bool /*dd*/, const std::vector<std::shared_ptr<HumanData>>& /*fighter*/,
+                             const std::vector<std::shared_ptr<AnimalData>>& /*judge*/) const
+{
+    // pending: the fight spectator test of the event guests
+    return false;
+}
+
+void HumanData::ChangePositionForEventEnd(WorldData::Tag /*tag*/)
+{
+    // pending: the placing after an event
 }
 
 } // namespace kingdom

@@ -14,6 +14,7 @@
 #include "society/CompanyGunner.h"
 #include "society/CompanyKnight.h"
 #include "society/CompanyLeaders.h"
+#include "society/CompanySchool.h"
 #include "society/CompanyStriker.h"
 #include "society/CompanyTemple.h"
 #include "society/FriendInfo.h"
@@ -296,6 +297,8 @@ private:
     void coronation();
     void assembly(bool withPriest);
     void contest();
+    // Admission, School and Graduation.
+    void school();
     void company(const HumanList& members, AreaName fallback, bool leaderPC, bool withKing);
     void gunnerElection();
     // The contests' events: the dragon cup and its dragon battle, the two knight tournaments and
@@ -498,6 +501,42 @@ void EventCheck::Evaluation::contest()
     enable(std::move(list), getEventArea(check.what, AreaName::area_arena1), -1);
 }
 
+void EventCheck::Evaluation::school()
+{
+    const std::shared_ptr<CompanyData>& data = companys();
+    if (!thisYear || !data || !data->School) {
+        return;
+    }
+    const EventLabel label = check.what;
+    HumanList list;
+    if (label == EventLabel::School) {
+        const HumanPtr teacher = data->School->GetTodayTeacher();
+        const CompanySchool::HumanVector students = data->School->AllStudents();
+        if (!teacher || students.empty()) {
+            return;
+        }
+        addList(list, teacher, nullptr);
+        for (const HumanPtr& student : students) {
+            addList(list, student, nullptr);
+        }
+        enable(std::move(list), getEventArea(label, AreaName::area_classroom), 0);
+        return;
+    }
+    const bool admission = label == EventLabel::Admission;
+    const CompanySchool::HumanVector pupils = admission ? CompanySchool::Kindergarten() : data->School->Student3rd();
+    if (pupils.empty()) {
+        return;
+    }
+    for (const HumanPtr& pupil : pupils) {
+        addList(list, pupil, nullptr);
+    }
+    for (const HumanPtr& pupil : pupils) {
+        addParents(list, pupil.get(), admission);
+    }
+    addResult(list, admission ? priest : (EventCheck::king | priest), label);
+    enable(std::move(list), getEventArea(label, admission ? AreaName::area_school : AreaName::area_thrones), -1);
+}
+
 void EventCheck::Evaluation::company(const HumanList& members, AreaName fallback, bool leaderPC, bool withKing)
 {
     if (!thisYear) {
@@ -693,10 +732,12 @@ void EventCheck::Evaluation::Run()
     const EventLabel label = check.what;
     const std::shared_ptr<CompanyData>& data = companys();
     const bool kingPC = info && info->KingData() && info->KingData()->IsKingPC();
-    if (IsWaitingLabel(label)) {
-        return;
-    }
     switch (label) {
+    case EventLabel::Admission:
+    case EventLabel::School:
+    case EventLabel::Graduation:
+        school();
+        return;
     case EventLabel::DailyAngel: {
         HumanList list;
         HumanData* pc = WorldData::PlayerData();
@@ -1002,13 +1043,6 @@ bool EventCheck::IsKingEvent(EventLabel label)
     default:
         return false;
     }
-}
-
-bool EventCheck::IsWaitingLabel(EventLabel label)
-{
-    // pending: the school's entrants, students and teacher are not cast yet; these events do not
-    // take place until they are
-    return EventLabel::Admission <= label && label <= EventLabel::Graduation;
 }
 
 std::shared_ptr<HumanData> EventCheck::FindTemple5143(bool isMale, uint32_t mosyuId)

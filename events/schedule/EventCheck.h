@@ -83,9 +83,6 @@ public:
     static void CleanFishingEventCheck();
     bool updateProtagonist(EventLabel /*label*/, const HumanData* /*man*/) { return false; }
 
-    // The labels whose casts wait for the school and the fights to be cast; they are refused.
-    static bool IsWaitingLabel(EventLabel label);
-
 private:
     class Evaluation;
 

@@ -371,11 +371,23 @@ TEST_F(EventCheckTest, SortCodeRanksAFuneralListingThePlayer)
     EXPECT_EQ(EventCheck::CheckEnvironment(Label::Festival2, Year(), Day())->SortCode(false), 1000 - 22);
 }
 
-TEST_F(EventCheckTest, TheSchoolEventsWaitWhileTheDatesEventsAlwaysHappen)
+TEST_F(EventCheckTest, TheSchoolEventsNeedPupilsWhileTheDatesEventsAlwaysHappen)
 {
     for (const Label label : {Label::Admission, Label::School, Label::Graduation}) {
-        EXPECT_TRUE(Refused(label, Day())) << EnumUtility::GetName(label);
+        EXPECT_TRUE(Refused(label, Day())) << EnumUtility::GetName(label) << " without pupils";
     }
+    // A child of three whose birthday was day 0 enters school this year, with both parents.
+    const HumanPtr pa = Adult("Pa", 30, Sex::Male, 7);
+    const HumanPtr ma = Adult("Ma", 29, Sex::Female, 7);
+    const HumanPtr kid = AddCitizen("Kid", 7, 3 * ProfileData::DaysOfYear + Day(), Sex::Male);
+    kid->Profile()->IncDay();
+    ASSERT_EQ(kid->Age(), ProfileData::AgeStudent);
+    Home(7, pa, ma, {kid}, AreaName::area_castletown_1_2_1F);
+    pa->Profile()->SetMarriage(7);
+    ma->Profile()->SetMarriage(7);
+    EXPECT_EQ(Cast(Label::Admission), (IdList{kid->ManId(), pa->ManId(), ma->ManId(), priestMaster->ManId()}));
+    EXPECT_EQ(EventCheck::CheckEnvironment(Label::Admission, Year(), Day())->Area(), AreaName::area_school);
+    EXPECT_TRUE(Refused(Label::School, Day())) << "nobody studies yet";
     for (const Label label : {Label::LoverDate, Label::TeaTime, Label::BornPartB, Label::KnightNewYear}) {
         const auto check = EventCheck::CheckEnvironment(label, Year() + 3, 17);
         EXPECT_EQ(check->IsEnable(), label != Label::KnightNewYear) << EnumUtility::GetName(label);

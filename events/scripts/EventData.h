@@ -81,6 +81,10 @@ public:
     KINGDOM_ENUM_IN_CLASS(needCond, int32_t, KINGDOM_EVENT_DATA_NEED_COND)
 #undef KINGDOM_EVENT_DATA_NEED_COND
 
+#define KINGDOM_EVENT_DATA_EVENT_PC_FLAG(X) X(unknown, 0) X(called, 1) X(spectator, 2)
+    KINGDOM_ENUM_IN_CLASS(eventPcFlag, int32_t, KINGDOM_EVENT_DATA_EVENT_PC_FLAG)
+#undef KINGDOM_EVENT_DATA_EVENT_PC_FLAG
+
 #define KINGDOM_EVENT_DATA_FUNC_COND(X)                                                               \
     X(fishPrize, 0) X(kill, 1) X(inheritTemple, 2) X(coronation, 3) X(inheritStriker, 4)               \
     X(voskCongraturations, 5) X(born, 6) X(silentBattle, 7) X(vote, 8) X(pause, 9) X(chainskip, 10)
@@ -90,6 +94,7 @@ public:
     // One block of a script: the text of each key it holds.
     using Block = std::map<Keys, std::string>;
     using Slots = std::vector<engine::Ref<EventActor>>;
+    using HumanList = std::vector<std::shared_ptr<HumanData>>;
 
     // The wait a condition stands for: no limit, only a value that holds the next blocks back.
     static constexpr float ConditionWait = 180.0f;
@@ -165,11 +170,42 @@ public:
     bool checkLoadingAll();
     static bool testLoadingList(const Slots& slots);
     // Evaluates the block's Need list: its slot tests and conditions.
-    bool analyzeNeed(const Block& block) const;
+    bool analyzeNeed(const Block& block);
     AnimalData* TmpTarget() const { return tmpTarget.lock().get(); }
     void SetPicnicItemId(uint32_t id) { picnicItemId = id; }
     // The event's area: the area being loaded or shown when first asked, then kept.
     AreaName CurrentArea();
+
+    // ---- Casts shared by the slots (they live as long as the scene) ----
+    std::shared_ptr<AnimalData> GetCacheActors(std::string_view key) const;
+    // Whether anything, even none, is stored under key.
+    bool IsCacheActors(std::string_view key) const;
+    void SetCacheActors(std::string_view key, std::shared_ptr<AnimalData> man);
+    // The stored list itself (changes made through it stay), or null.
+    std::shared_ptr<HumanList> GetCacheListActors(std::string_view key) const;
+    void SetCacheListActors(std::string_view key, std::shared_ptr<HumanList> list);
+
+    // ---- The household and the day's people (EventDataCast.cpp) ----
+    // The household of the event's area as last scanned; null before any scan.
+    std::shared_ptr<HumanList> GetHomeMember();
+    // The living household of the area, scanned once per event (Dinner keeps the critically ill
+    // and the expecting and adds today's dead).
+    std::shared_ptr<HumanList> ScanFamilyHome(AreaName home);
+    // The household of the event's area without the house leader and her husband; none when empty.
+    std::optional<HumanList> scanFamilyMember();
+    std::shared_ptr<HumanData> ScanHouseLeader();
+    std::shared_ptr<HumanData> ScanHouseHusband(bool isLiving);
+    bool IsTodayBirthday(const HumanData* h) const;
+    bool isTodayFunnel(const HumanData* h) const;
+    bool isTodayFunnel(const HumanList* list) const;
+    bool IsTodayFuneralFamily();
+    // The block target is the groom or the bride of today's wedding.
+    bool isTodayMarriage() const;
+    bool isTodayMarriageFamily(const HumanList* list) const;
+    std::optional<HumanList> GetCurrentFighters() const;
+    static std::optional<HumanList> allFighterOnDinner();
+    // Whether the player is cast; answered once per event.
+    eventPcFlag testPlayersEvent();
 
     // ---- The end ----
     // The ending keys; true when the block ended the event.
@@ -213,7 +249,7 @@ private:
     void startConfetti();
     // ---- Need conditions (EventDataNeed.cpp) ----
     // One condition of a Need list; pc is the player. Values outside the table hold.
-    bool testNeedOne(const HumanData* pc, needCond nc) const;
+    bool testNeedOne(const HumanData* pc, needCond nc);
     bool testWinnerSide(bool left) const;
     static bool voskCheckIndexMale(int32_t index);
     static bool voskCheckIndexFemale(int32_t index);
@@ -227,10 +263,6 @@ private:
     bool testBirthdayActor(int32_t index) const;
     bool isFightFamily() const;
     bool isFightDay() const;
-    bool isTodayMarriage() const;
-    static bool isTodayMarriageFamily(const std::vector<std::shared_ptr<HumanData>>* list);
-    bool isTodayFunnel(const HumanData* h) const;
-    bool isTodayFunnel(const std::vector<std::shared_ptr<HumanData>>* list) const;
     HumanData* targetHuman() const;
     int castCount() const;
 
@@ -255,6 +287,9 @@ private:
     std::optional<uint32_t> picnicItemId;
     std::string stoppedScene;
     int cacheCount = 0;
+    std::optional<std::map<std::string, std::shared_ptr<AnimalData>, std::less<>>> cacheActors;
+    std::optional<std::map<std::string, std::shared_ptr<HumanList>, std::less<>>> cacheListActors;
+    eventPcFlag cachePcFlag = eventPcFlag::unknown;
     bool isLoadFinished = false;
     float pauseSceneTime = 0;
     AreaName curArea = AreaName::unknown;

@@ -135,7 +135,7 @@ bool EventData::checkLoadingAll()
     return false;
 }
 
-bool EventData::analyzeNeed(const Block& block) const
+bool EventData::analyzeNeed(const Block& block)
 {
     auto it = block.find(Keys::Need);
     if (it == block.end()) {

@@ -59,21 +59,6 @@ bool contains(const HumanList* list, const HumanData* man)
            std::any_of(list->begin(), list->end(), [&](const std::shared_ptr<HumanData>& h) { return sameMan(h.get(), man); });
 }
 
-// Today's dead, when recorded and still known.
-std::shared_ptr<HumanData> todayDead()
-{
-    const std::shared_ptr<SaveInfo>& info = WorldData::SaveData();
-    return info && info->TodayDead() ? info->TodayDead()->Data() : nullptr;
-}
-
-// Today's wedding when it has both partners.
-std::shared_ptr<WeddingData::Info> todayWedding()
-{
-    const std::shared_ptr<WeddingData>& weddings = WorldData::WeddingSchedules();
-    std::shared_ptr<WeddingData::Info> info = weddings ? weddings->Today() : nullptr;
-    return info && info->Male() && info->Female() ? info : nullptr;
-}
-
 bool winnerIs(const std::shared_ptr<HumanData>& winner, const std::shared_ptr<HumanData>& side)
 {
     return winner && side && sameMan(winner.get(), side.get());
@@ -87,39 +72,6 @@ bool expecting(const HumanData* h)
 bool livingBirthday(const HumanData* h)
 {
     return h && h->IsLiving() && h->IsBirthday();
-}
-
-// The household of the event's area, as the event scanned it.
-const HumanList* homeMembers()
-{
-    // pending: the event's household (GetHomeMember)
-    return nullptr;
-}
-
-// The household without the house leader and her husband.
-const HumanList* familyMembers()
-{
-    // pending: the household's other members (scanFamilyMember)
-    return nullptr;
-}
-
-HumanData* houseLeader()
-{
-    // pending: the event's house leader (ScanHouseLeader)
-    return nullptr;
-}
-
-HumanData* houseHusband(bool /*isLiving*/)
-{
-    // pending: the house leader's husband (ScanHouseHusband)
-    return nullptr;
-}
-
-// Today's fighters of the event.
-const HumanList* currentFighters()
-{
-    // pending: today's fighters of the event (GetCurrentFighters)
-    return nullptr;
 }
 
 } // namespace
@@ -315,7 +267,7 @@ bool EventData::isFightFamily() const
         target->IsCriticalCondition()) {
         return false;
     }
-    const HumanList* fighters = currentFighters();
+    const std::optional<HumanList> fighters = GetCurrentFighters();
     if (!fighters) {
         return false;
     }
@@ -331,37 +283,11 @@ bool EventData::isFightDay() const
     if (!target || target->IsEnemyPvP() || target->IsHide() || target->IsBaby()) {
         return false;
     }
-    return contains(currentFighters(), target);
+    const std::optional<HumanList> fighters = GetCurrentFighters();
+    return fighters && contains(&*fighters, target);
 }
 
-bool EventData::isTodayMarriage() const
-{
-    const HumanData* target = targetHuman();
-    const std::shared_ptr<WeddingData::Info> wedding = todayWedding();
-    return target && target->IsLiving() && wedding &&
-           (sameMan(wedding->Male().get(), target) || sameMan(wedding->Female().get(), target));
-}
-
-bool EventData::isTodayMarriageFamily(const HumanList* list)
-{
-    const std::shared_ptr<WeddingData::Info> wedding = todayWedding();
-    return list && !list->empty() && wedding &&
-           (contains(list, wedding->Male().get()) || contains(list, wedding->Female().get()));
-}
-
-bool EventData::isTodayFunnel(const HumanData* h) const
-{
-    const std::shared_ptr<HumanData> dead = todayDead();
-    return EventID == Label::Dinner && dead && sameMan(dead.get(), h);
-}
-
-bool EventData::isTodayFunnel(const HumanList* list) const
-{
-    const std::shared_ptr<HumanData> dead = todayDead();
-    return EventID == Label::Dinner && list && !list->empty() && dead && contains(list, dead.get());
-}
-
-bool EventData::testNeedOne(const HumanData* pc, needCond nc) const
+bool EventData::testNeedOne(const HumanData* pc, needCond nc)
 {
     const int32_t value = static_cast<int32_t>(nc);
     const bool dinner = EventID == Label::Dinner;
@@ -406,20 +332,23 @@ bool EventData::testNeedOne(const HumanData* pc, needCond nc) const
         return false;
     case needCond::Family: return dinner && castCount() >= 2;
     case needCond::Solo: return dinner && castCount() == 1;
-    case needCond::HeadBD: return dinner && livingBirthday(houseLeader());
-    case needCond::MateBD: return dinner && livingBirthday(houseHusband(true));
+    case needCond::HeadBD: return dinner && livingBirthday(ScanHouseLeader().get());
+    case needCond::MateBD: return dinner && livingBirthday(ScanHouseHusband(true).get());
     case needCond::FamilyBD: {
-        const HumanList* others = familyMembers();
+        const std::optional<HumanList> others = scanFamilyMember();
         return dinner && others &&
                std::any_of(others->begin(), others->end(), [](const std::shared_ptr<HumanData>& h) { return h && h->IsBirthday(); });
     }
-    case needCond::HeadFuneral: return isTodayFunnel(houseLeader());
-    case needCond::MateFuneral: return isTodayFunnel(houseHusband(false));
-    case needCond::FamilyFuneral: return isTodayFunnel(familyMembers());
+    case needCond::HeadFuneral: return isTodayFunnel(ScanHouseLeader().get());
+    case needCond::MateFuneral: return isTodayFunnel(ScanHouseHusband(false).get());
+    case needCond::FamilyFuneral: {
+        const std::optional<HumanList> others = scanFamilyMember();
+        return others && isTodayFunnel(&*others);
+    }
     case needCond::SelfBD: return dinner && livingBirthday(target);
     case needCond::NotSelfBD: return !(dinner && livingBirthday(target));
-    case needCond::Funeral: return isTodayFunnel(homeMembers());
-    case needCond::NotFuneral: return !isTodayFunnel(homeMembers());
+    case needCond::Funeral: return isTodayFunnel(GetHomeMember().get());
+    case needCond::NotFuneral: return !isTodayFunnel(GetHomeMember().get());
     case needCond::SelfMarry: return isTodayMarriage();
     case needCond::NotMarry: return !isTodayMarriage();
     case needCond::PcLeader: return true;
@@ -452,10 +381,8 @@ bool EventData::testNeedOne(const HumanData* pc, needCond nc) const
     case needCond::FemaleLeadDate: return isDateLeader(false);
     case needCond::ExistFarmMVP: return isFarmMVP();
     case needCond::LackFarmMVP: return !isFarmMVP();
-    case needCond::PCisCalled:
-    case needCond::PCisSpectator:
-        // pending: whether the player is cast in the event (testPlayersEvent)
-        return false;
+    case needCond::PCisCalled: return testPlayersEvent() == eventPcFlag::called;
+    case needCond::PCisSpectator: return testPlayersEvent() == eventPcFlag::spectator;
     case needCond::DragonWin: return c && c->DDCup && !c->DDCup->DragonLose();
     case needCond::DragonLose: return c && c->DDCup && c->DDCup->DragonLose();
     case needCond::Normal23:
@@ -466,7 +393,7 @@ bool EventData::testNeedOne(const HumanData* pc, needCond nc) const
         return date && (date->IsMorning() || date->IsAfternoon()) && target && target->IsTodayFight();
     case needCond::ContestantFamily: return isFightFamily();
     case needCond::NotContestant: return !isFightDay();
-    case needCond::NotFamilyMarry: return !isTodayMarriageFamily(homeMembers());
+    case needCond::NotFamilyMarry: return !isTodayMarriageFamily(GetHomeMember().get());
     default: return true;
     }
 }

@@ -17,6 +17,8 @@ public:
         slot.isEnable = true;
         slot.animalData = who.weak_from_this();
     }
+    // The slot is live as if it had started, without its start steps.
+    static void Enable(EventActor& slot) { slot.isEnable = true; }
     static const std::string& EndPanel(const EventData& e) { return e.endPanel; }
     static const std::string& EndNext(const EventData& e) { return e.endNext; }
 };

@@ -48,6 +48,15 @@ bool isOneOf(E value, std::initializer_list<E> values)
     return false;
 }
 
+// The fighters and judges of a last match day stand on the match ground once the event is over.
+bool standsOnMatchGround(Role role, Label label)
+{
+    return isOneOf<Role>(role, {Role::LeftFighter, Role::RightFighter, Role::Fighters, Role::Champion, Role::JudgeA,
+                                Role::JudgeB, Role::JudgeC}) &&
+           isOneOf<Label>(label, {Label::CloseDDCup, Label::DragonDropCup2, Label::CloseKnight, Label::KnightCup2,
+                                  Label::CloseChoose, Label::ChooseCup2, Label::CloseStrikersLeague, Label::StrikersLeague2});
+}
+
 } // namespace
 
 void EventActor::ReadFields(const nlohmann::ordered_json& fields)
@@ -75,17 +84,6 @@ EventData* EventActor::ownerRunner()
     return gObjOwn.Get();
 }
 
-::kingdom::AnimalData* EventActor::findActors()
-{
-    switch (Actors) {
-    case Role::Player:
-        return WorldData::PlayerData();
-    default:
-        // pending: the finders of the other roles
-        return nullptr;
-    }
-}
-
 ::kingdom::AnimalData* EventActor::AnimalData()
 {
     if (!isEnable) {
@@ -93,11 +91,10 @@ EventData* EventActor::ownerRunner()
     }
     std::shared_ptr<::kingdom::AnimalData> cast = animalData.lock();
     if (!cast) {
-        ::kingdom::AnimalData* found = findActors();
-        if (!found) {
+        cast = findActors();
+        if (!cast) {
             return nullptr;
         }
-        cast = found->shared_from_this();
         animalData = cast;
     }
     const auto refuse = [this]() -> ::kingdom::AnimalData* {
@@ -166,10 +163,10 @@ void EventActor::Start()
     }
     cast->SetCurrentEvent(EventId);
     clearMark = cast->weak_from_this();
-    if (EventData* runner = ownerRunner()) {
-        cast->EventWarp(runner->CurrentArea());
+    cast->EventWarp(currentArea());
+    if (HumanData* man = cast->GetHuman(); man && standsOnMatchGround(Actors, EventId)) {
+        man->ChangePositionForEventEnd(WorldData::Tag::Match);
     }
-    // pending: the fighters' place on the match ground once the event is over
     if (!InitialPointMarker.empty()) {
         engine::GameObject* marker = engine::GameObject::Find(InitialPointMarker);
         if (!marker) {

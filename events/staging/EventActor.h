@@ -2,15 +2,19 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/util/EnumTable.h"
 #include "events/ScheduleSystem.h"
 #include "people/ProfileData.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
+#include "world/AreaName.h"
 
 namespace kingdom {
 
@@ -53,6 +57,114 @@ public:
     // The cast's event model is still loading.
     bool IsLoadingModel() const;
     bool IsEnable() const { return isEnable; }
+    // The event's area (the runner's).
+    AreaName currentArea();
+    // An able adult of the temple, the knights or the strikers who has not entered the Choose
+    // tournament.
+    static bool testJudge(const HumanData* man);
+
+    using AnimalPtr = std::shared_ptr<::kingdom::AnimalData>;
+    using HumanPtr = std::shared_ptr<HumanData>;
+    using HumanList = std::vector<HumanPtr>;
+
+    // ---- Crowd lists (EventActorLists.cpp) ----
+    // The player, else a housemate, else the kin of the player's household of birth, brought to
+    // the front of lists longer than 4, in place.
+    static std::shared_ptr<HumanList> swapStudentPC(std::shared_ptr<HumanList> list);
+    static bool swapStudentIndex(HumanList& list, int32_t index, int32_t position);
+    static void swapFarmer(HumanList* list, const HumanData* target, int32_t position, int32_t startPosition);
+    HumanPtr scanParent(const HumanData* child, bool allowHaveBaby) const;
+    // Appends add (its front dropped as needed) while list holds fewer than 10.
+    static std::shared_ptr<HumanList> addGuest(std::shared_ptr<HumanList> list, HumanList add);
+    // The spectators of today's bout, stored under key; none when there are none.
+    std::shared_ptr<HumanList> makeFightGuest(std::string_view key);
+    // The cup's spectators dealt for the day, the fighters' kin and friends first; empties list.
+    static std::shared_ptr<HumanList> shuffleList(std::shared_ptr<HumanList> list, const HumanList& fighters);
+    HumanPtr getTodayDead();
+    std::shared_ptr<HumanList> getListDokyoIzoku();
+    std::shared_ptr<HumanList> getListBekkyoIzoku();
+
+    // ---- Finders by role (EventActorFinders.cpp, crowds in EventActorLists.cpp) ----
+    AnimalPtr scanAnimalPlayer();
+    AnimalPtr scanAnimalSinro();
+    AnimalPtr scanAnimalSinpu();
+    AnimalPtr scanAnimalPapaSinro();
+    AnimalPtr scanAnimalMamaSinro();
+    AnimalPtr scanAnimalFriendSinro();
+    AnimalPtr scanAnimalPapaSinpu();
+    AnimalPtr scanAnimalMamaSinpu();
+    AnimalPtr scanAnimalFriendSinpu();
+    AnimalPtr scanAnimalLeftFighter();
+    AnimalPtr scanAnimalRightFighter();
+    AnimalPtr scanAnimalWinner();
+    AnimalPtr scanAnimalFighters();
+    AnimalPtr scanAnimalChampion();
+    AnimalPtr scanAnimalKing();
+    AnimalPtr scanAnimalPrince();
+    AnimalPtr scanAnimalRoyal();
+    AnimalPtr scanAnimalMasterPriest();
+    AnimalPtr scanAnimalMasterMiko();
+    AnimalPtr scanAnimalPresident();
+    AnimalPtr scanAnimalMemberDiet();
+    AnimalPtr scanAnimalKnight();
+    AnimalPtr scanAnimalStriker();
+    AnimalPtr scanAnimalGunner();
+    AnimalPtr scanAnimalFarmer();
+    AnimalPtr scanAnimalTeacher();
+    AnimalPtr scanAnimalStudent();
+    AnimalPtr scanAnimalNewStudent();
+    AnimalPtr scanAnimalNewStudentParent();
+    AnimalPtr scanAnimalGraduate();
+    AnimalPtr scanAnimalGraduateParent();
+    AnimalPtr scanAnimalBirthdayChild();
+    AnimalPtr scanAnimalHouseLeader();
+    AnimalPtr scanAnimalSuccessor();
+    AnimalPtr scanAnimalPregnant();
+    AnimalPtr scanAnimalNewBaby();
+    AnimalPtr scanAnimalHusband();
+    AnimalPtr scanAnimalKitoku();
+    AnimalPtr scanAnimalMosyu();
+    AnimalPtr scanAnimalDokyoIzoku();
+    AnimalPtr scanAnimalBekkyoIzoku();
+    AnimalPtr scanAnimalIzokuFriends();
+    AnimalPtr scanAnimalMiss();
+    AnimalPtr scanAnimalMr();
+    AnimalPtr scanAnimalDateMale();
+    AnimalPtr scanAnimalDateFemale();
+    AnimalPtr scanAnimalSlave();
+    AnimalPtr scanAnimalSlaveCandidate();
+    AnimalPtr scanAnimalMaster();
+    AnimalPtr scanAnimalMasterCandidate();
+    AnimalPtr scanAnimalDateLeader();
+    AnimalPtr scanAnimalDateChaser();
+    AnimalPtr scanAnimalBarMaster();
+    AnimalPtr scanAnimalJudgeA();
+    AnimalPtr scanAnimalJudgeB();
+    AnimalPtr scanAnimalJudgeC();
+    AnimalPtr scanAnimalDragon();
+    AnimalPtr scanAnimalFamilys();
+    AnimalPtr scanAnimalGuest();
+    AnimalPtr scanAnimalMisa();
+    AnimalPtr scanAnimalFishMan();
+    AnimalPtr scanAnimalDebugMaleNPC();
+    AnimalPtr scanAnimalDebugFemaleNPC();
+    AnimalPtr scanAnimalKingHusband();
+    AnimalPtr scanAnimalKingFamily();
+    AnimalPtr scanAnimalNextChiefKnight();
+    AnimalPtr scanAnimalNextChiefStriker();
+    AnimalPtr scanAnimalNextChiefGunner();
+    AnimalPtr scanAnimalNextChiefFarmer();
+    AnimalPtr scanAnimalChiefCandidateGunner0();
+    AnimalPtr scanAnimalChiefCandidateGunner1();
+    AnimalPtr scanAnimalChiefCandidateGunner2();
+    AnimalPtr scanAnimalChiefCandidateGunner3();
+    AnimalPtr scanAnimalTopMr();
+    AnimalPtr scanAnimalTopMiss();
+    AnimalPtr scanAnimalHouseHusband();
+    AnimalPtr scanAnimalPlayerPvP();
+    AnimalPtr scanAnimalEnemyPvP();
+    AnimalPtr scanAnimalGayaGuest();
+    AnimalPtr scanAnimalPicnic();
 
     ScheduleSystem::EventLabel EventId = ScheduleSystem::EventLabel::Unknown;
     ActorsVal Actors = ActorsVal::Empty;
@@ -71,8 +183,27 @@ private:
     friend class EventDataTestAccess;
 
     // The creature that plays the role today; none when nobody does.
-    ::kingdom::AnimalData* findActors();
+    AnimalPtr findActors();
     EventData* ownerRunner();
+    // A cast shared by the event's slots under key: read first, else found and stored when found
+    // (or always with storeNone); a slot without a runner finds it each time.
+    AnimalPtr cached(std::string_view key, const std::function<AnimalPtr()>& find, bool storeNone = false);
+    // A list shared under key: read first, else built and stored when not empty.
+    std::shared_ptr<HumanList> cachedList(std::string_view key, const std::function<std::shared_ptr<HumanList>()>& build);
+    // The entry at ActorIndex, none outside the list.
+    HumanPtr atIndex(const HumanList* list) const;
+    // The officiant of the temple's post with the reference person of the event.
+    HumanPtr scanOfficiant(bool priest);
+    // The contest's leading entrant unless, in FarmerFestival, the master priest or the king plays them.
+    HumanPtr isSafeVoskTop(HumanPtr man);
+    HumanPtr slaveOrMaster(bool master);
+    // The fighters of today's contest of the event.
+    std::optional<HumanList> listFighters() const;
+    HumanPtr owner(int which);
+    std::shared_ptr<HumanList> guestList();
+    std::shared_ptr<HumanList> gayaGuestList();
+    // Today's dead's friends, built on each request.
+    std::shared_ptr<HumanList> izokuFriends();
 
     bool isEnable = false;
     std::weak_ptr<::kingdom::AnimalData> animalData;
