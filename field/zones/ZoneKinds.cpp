@@ -8,6 +8,7 @@
 #include "field/zones/ZoneChair.h"
 #include "field/zones/ZoneEntrance.h"
 #include "field/zones/ZoneExit.h"
+#include "field/zones/ZoneTable.h"
 #include "platform/engine/Collider.h"
 #include "platform/engine/GameObject.h"
 
@@ -56,14 +57,14 @@ const std::vector<Kind>& kinds()
         {"ZoneBed", {Tag::Bed}, &make<ZoneBed>},
         {"ZoneFarmTable", {Tag::FarmTable}, nullptr},
         {"ZoneBazaar", {Tag::Bazaar}, nullptr},
-        {"ZoneTable", {Tag::Table}, nullptr},
+        {"ZoneTable", {Tag::Table}, &make<ZoneTable>},
         {"ZoneRoomList", {Tag::RoomList}, nullptr},
         {"ZoneFarm", {Tag::Farm}, nullptr},
         {"ZoneStair", {Tag::StairUp, Tag::StairDown}, nullptr},
         {"ZoneMatch", {Tag::Match}, nullptr},
         {"ZoneIncubator", {Tag::Incubator}, nullptr},
         {"ZoneAdsItem", {Tag::AdsItem}, nullptr},
-        {"ZonePraying", {Tag::Praying}, nullptr},
+        {"ZonePraying", {Tag::Praying}, &make<ZonePraying>},
         {"ZoneBird", {Tag::Bird1, Tag::Bird2}, nullptr},
         {"ZoneBird2", {Tag::Bird3}, nullptr},
         {"ZoneExit", range(Tag::Exit1, Tag::Exit10), &make<ZoneExit>},
