@@ -55,7 +55,7 @@ void AreaController::stateProc()
     case State::Walking:
         playAreaBGM();
         worldProc(engine::Time::DeltaTime());
-        // pending: the drops waiting for the player's actor
+        placeWaitingDrops();
         break;
     case State::Battle:
         procBattle();

@@ -1,5 +1,6 @@
 // Tests of the area controller: its states, the save resume, the placing of loaded actors, the seasonal plants and the shipped port scene.
 #include "field/AreaController.h"
+#include "field/zones/ZoneItemPlaces.h"
 
 #include <algorithm>
 #include <fstream>
@@ -87,6 +88,27 @@ TEST_F(AreaStates, InitWaitsForTheFadeAndThePauseThenWalkingRunsTheClock)
     }
     EXPECT_EQ(Today().Value(), start + 1);
     EXPECT_NEAR(frames / 30.0f, GameDate::KokuSec, 0.05f);
+}
+
+TEST_F(AreaStates, TheAreasLooseDropsGetTheirObjectsAndTheZonesShowTheirOwn)
+{
+    WorldData::SetDropData(std::make_shared<DropData>());
+    const std::shared_ptr<DropData>& drops = WorldData::DropData();
+    const GamePoint fixed(area_port1, {2, 0, 3}, {});
+    GamePoint random(area_port1);
+    random.Random();
+    ASSERT_NE(drops->Drop(nullptr, &fixed, 1200, DropData::Kind::Poo), nullptr);
+    ASSERT_NE(drops->Drop(nullptr, &random, 1200, DropData::Kind::Normal), nullptr);
+    const GamePoint table(area_port1, {5, 0, 5}, {});
+    ASSERT_NE(drops->Drop(nullptr, &table, 1200, DropData::Kind::Food), nullptr);
+    MakeController();
+    ASSERT_NE(controller->DropItemsParent(), nullptr);
+    const std::vector<engine::GameObject*> shown = controller->DropItemsParent()->Children();
+    ASSERT_EQ(shown.size(), 1u) << "the random one waits for the player's actor, the dish for its table";
+    const auto* item = shown.front()->GetComponent<ZoneDropItem>();
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->Kind(), DropData::Kind::Poo);
+    EXPECT_EQ(item->GetTransform().Position(), (engine::Vector3{2, 0, 3}));
 }
 
 TEST_F(AreaStates, ThePvpArenaNeverLeavesInitAndItsActorsStartInNone)

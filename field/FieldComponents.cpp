@@ -14,6 +14,7 @@
 #include "field/scenery/Ambient.h"
 #include "field/scenery/AmbientLightDefine.h"
 #include "field/scenery/ParticleController.h"
+#include "field/zones/ZoneItemPlaces.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "world/DailyAngel.h"
 
@@ -27,6 +28,7 @@ void RegisterFieldComponents()
     ComponentRegistry::Register<AmbientLightDefine>("AmbientLightDefine");
     ComponentRegistry::Register<VisibleInCameraListener>("VisibleInCameraListener");
     ComponentRegistry::Register<Animal>("Animal");
+    ComponentRegistry::Register<ZoneDropItem>("ZoneDropItem");
     ComponentRegistry::Register<DailyAngel>("DailyAngel");
     ComponentRegistry::Register<EventData>("EventData");
     ComponentRegistry::Register<EventActor>("EventActor");

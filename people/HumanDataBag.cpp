@@ -9,6 +9,7 @@
 #include "economy/DropData.h"
 #include "economy/EnchantData.h"
 #include "economy/ItemLabel.h"
+#include "field/AreaController.h"
 #include "field/actors/Human.h"
 #include "master/Master.h"
 #include "behaviour/AutoCollectionManager.h"
@@ -1010,8 +1011,10 @@ void HumanData::DropItemLimit(const ItemData& item)
     if (!drops || item.Id() == 0) {
         return;
     }
-    if (drops->Add(this, NowPoint().get(), item.Id())) {
-        // pending: the field scene shows the new drop at once (AreaController.AddDropItem)
+    const std::shared_ptr<DropData::DropInfo> drop = drops->Add(this, NowPoint().get(), item.Id());
+    AreaController* controller = drop ? AreaController::Instance() : nullptr;
+    if (controller) {
+        controller->AddDropItem(drop);
     }
 }
 

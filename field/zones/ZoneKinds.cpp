@@ -8,6 +8,7 @@
 #include "field/zones/ZoneChair.h"
 #include "field/zones/ZoneEntrance.h"
 #include "field/zones/ZoneExit.h"
+#include "field/zones/ZoneItemPlaces.h"
 #include "field/zones/ZoneTable.h"
 #include "platform/engine/Collider.h"
 #include "platform/engine/GameObject.h"
@@ -50,13 +51,13 @@ std::vector<Tag> withWarp(std::vector<Tag> tags)
 const std::vector<Kind>& kinds()
 {
     static const std::vector<Kind> table = {
-        {"ZoneFeed", {Tag::Feed}, nullptr},
-        {"ZoneGranary", {Tag::Granary}, nullptr},
+        {"ZoneFeed", {Tag::Feed}, &make<ZoneFeed>},
+        {"ZoneGranary", {Tag::Granary}, &make<ZoneGranary>},
         {"ZoneStarFlower", {Tag::StarFlower}, nullptr},
         {"ZoneChair", {Tag::Chair, Tag::Piano}, &make<ZoneChair>},
         {"ZoneBed", {Tag::Bed}, &make<ZoneBed>},
-        {"ZoneFarmTable", {Tag::FarmTable}, nullptr},
-        {"ZoneBazaar", {Tag::Bazaar}, nullptr},
+        {"ZoneFarmTable", {Tag::FarmTable}, &make<ZoneFarmTable>},
+        {"ZoneBazaar", {Tag::Bazaar}, &make<ZoneBazaar>},
         {"ZoneTable", {Tag::Table}, &make<ZoneTable>},
         {"ZoneRoomList", {Tag::RoomList}, nullptr},
         {"ZoneFarm", {Tag::Farm}, nullptr},
