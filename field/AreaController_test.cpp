@@ -1,5 +1,6 @@
 // Tests of the area controller: its states, the save resume, the placing of loaded actors, the seasonal plants and the shipped port scene.
 #include "field/AreaController.h"
+#include "field/zones/ZoneExit.h"
 #include "field/zones/ZoneItemPlaces.h"
 
 #include <algorithm>
@@ -261,6 +262,23 @@ TEST_F(PortScene, GoesFromInitToWalkingAndCompletesAKoku)
         Frame(1.0f / 30.0f);
     }
     EXPECT_EQ(Today().Value(), start + 1);
+}
+
+TEST_F(PortScene, ThePortsExitsAreLabelledWithTheAreasTheyLeadTo)
+{
+    ASSERT_TRUE(gs->createAreaConrtoller(area_port1, false));
+    AreaController* controller = AreaController::Instance();
+    ASSERT_NE(controller, nullptr);
+    std::vector<std::string> labels;
+    for (const WorldData::Tag tag : {WorldData::Tag::Exit1, WorldData::Tag::Exit2}) {
+        for (engine::GameObject* object : controller->GetFieldObjects(tag).value_or(std::vector<engine::GameObject*>{})) {
+            auto* exit = object->GetComponent<ZoneExit>();
+            ASSERT_NE(exit, nullptr);
+            labels.push_back(exit->linkAreaNameText());
+        }
+    }
+    ASSERT_FALSE(labels.empty());
+    EXPECT_EQ(labels.front(), "Castle Street");
 }
 
 // In the port the player's actor walks into the exit to the town, and the player's area changes.

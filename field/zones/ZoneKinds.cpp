@@ -6,6 +6,7 @@
 #include "field/Zone.h"
 #include "field/zones/ZoneBed.h"
 #include "field/zones/ZoneChair.h"
+#include "field/zones/ZoneDoorPlate.h"
 #include "field/zones/ZoneEntrance.h"
 #include "field/zones/ZoneExit.h"
 #include "field/zones/ZoneItemPlaces.h"
@@ -59,9 +60,9 @@ const std::vector<Kind>& kinds()
         {"ZoneFarmTable", {Tag::FarmTable}, &make<ZoneFarmTable>},
         {"ZoneBazaar", {Tag::Bazaar}, &make<ZoneBazaar>},
         {"ZoneTable", {Tag::Table}, &make<ZoneTable>},
-        {"ZoneRoomList", {Tag::RoomList}, nullptr},
+        {"ZoneRoomList", {Tag::RoomList}, &make<ZoneRoomList>},
         {"ZoneFarm", {Tag::Farm}, nullptr},
-        {"ZoneStair", {Tag::StairUp, Tag::StairDown}, nullptr},
+        {"ZoneStair", {Tag::StairUp, Tag::StairDown}, &make<ZoneStair>},
         {"ZoneMatch", {Tag::Match}, nullptr},
         {"ZoneIncubator", {Tag::Incubator}, nullptr},
         {"ZoneAdsItem", {Tag::AdsItem}, nullptr},
@@ -70,7 +71,7 @@ const std::vector<Kind>& kinds()
         {"ZoneBird2", {Tag::Bird3}, nullptr},
         {"ZoneExit", range(Tag::Exit1, Tag::Exit10), &make<ZoneExit>},
         {"ZoneEntrance", withWarp(range(Tag::Entrance1, Tag::Entrance10)), &make<ZoneEntrance>},
-        {"ZoneDoorPlate", range(Tag::DoorPlate1, Tag::DoorPlate10), nullptr},
+        {"ZoneDoorPlate", range(Tag::DoorPlate1, Tag::DoorPlate10), &make<ZoneDoorPlate>},
         {"ZoneInterior",
          {Tag::InteriorWall, Tag::InteriorPlant, Tag::InteriorWindow, Tag::InteriorMantlepiece, Tag::InteriorTabletop,
           Tag::InteriorFigureL, Tag::InteriorFigureM},
