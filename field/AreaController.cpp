@@ -9,6 +9,7 @@
 #include "field/Animal.h"
 #include "field/cameras/AreaCamera.h"
 #include "field/Zone.h"
+#include "field/zones/ZoneAdsItem.h"
 #include "field/zones/ZoneItemPlaces.h"
 #include "field/zones/ZoneKinds.h"
 #include "people/HumanData.h"
@@ -18,6 +19,7 @@
 #include "platform/engine/SceneLoader.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Runtime.h"
+#include "platform/widgets/BoxCollider.h"
 #include "ui/screens/title_hud/AreaRoot.h"
 #include "world/SaveInfo.h"
 #include "world/WorldData.h"
@@ -148,7 +150,22 @@ void AreaController::initializeField()
 
 void AreaController::adsObject()
 {
-    // pending: the advert reward items of the area (ZoneAdsItem) and their object
+    ZoneAdsItem::Initialize();
+    ZoneAdsItem::CheckLeftCount();
+    const std::optional<engine::Vector3> position = ZoneAdsItem::GetPosition();
+    if (!position) {
+        return;
+    }
+    engine::GameObject* object = engine::GameObject::Create("ZoneAdsItem");
+    object->GetTransform().SetPosition(*position);
+    object->SetTag(std::string(WorldData::TagToString(WorldData::Tag::AdsItem)));
+    object->SetLayer(static_cast<int>(WorldData::Layer::IgnoreRaycast));
+    auto* box = object->AddComponent<engine::BoxCollider>();
+    if (!box) {
+        engine::Destroy(object);
+        return;
+    }
+    box->SetSize({1, 1, 1});
 }
 
 void AreaController::initializeZone()

@@ -9,6 +9,7 @@
 #include "economy/DropData.h"
 #include "economy/EnchantData.h"
 #include "economy/ItemLabel.h"
+#include "economy/FarmData.h"
 #include "field/AreaController.h"
 #include "field/actors/Human.h"
 #include "master/Master.h"
@@ -837,6 +838,26 @@ bool HumanData::IsHaveHandicraftItem()
 {
     const ItemData hand = HandItem();
     return hand.IsExist() && hand.TestHandicraftRank(IsAdult() ? FusionRank::Adult : FusionRank::Child);
+}
+
+bool HumanData::IsMyGarden(GardenType type, int32_t soilNo, int32_t blockNo) const
+{
+    const std::shared_ptr<FarmData>& farms = WorldData::FarmDatas();
+    if (!farms) {
+        return false;
+    }
+    const auto soil = static_cast<int16_t>(soilNo);
+    switch (type) {
+    case GardenType::Garden:
+    case GardenType::TropicalBee:
+    case GardenType::TropicalFruit:
+    case GardenType::TropicalFlower:
+    case GardenType::AtriumFlower1:
+    case GardenType::AtriumFlower2:
+        return farms->IsMine(NowArea(), this, type, soil);
+    default:
+        return farms->IsMine(NowArea(), this, type, static_cast<int16_t>(blockNo), soil);
+    }
 }
 
 // ---- Using items ----

@@ -8,7 +8,7 @@
 #include "master/Master.h"
 #include "people/HumanDataTestAccess.h"
 #include "society/CompanyFarmer.h"
-#include "testing/FieldFixture.h"
+#include "field/zones/ZoneFixture.h"
 #include "testing/MasterRows.h"
 
 namespace kingdom {
@@ -19,22 +19,14 @@ using Hour = GameDate::Hour;
 constexpr int32_t WheatCropDay = 4, WheatPlantDay = 24, BazaarDay = 7, PlainDay = 5;
 constexpr uint32_t Wheat = 1200;
 
-class ZoneItemPlaces : public testing::FieldFixture {
+class ZoneItemPlaces : public testing::ZoneFixture {
 protected:
     void SetUp() override
     {
-        FieldFixture::SetUp();
-        SystemTextExt::ClearCache();
-        Zone::ResetHelpTable();
-        Master::Initialize();
+        ZoneFixture::SetUp();
         testing::AddBagItemRow(Wheat, {{"type", "Materials"}, {"name", "Wheat"}});
         WorldData::SetDropData(std::make_shared<DropData>());
         man = testing::AddKingdomCitizen("Ash", 30, ProfileData::SexCode::Male).get();
-    }
-    void TearDown() override
-    {
-        Master::Initialize();
-        FieldFixture::TearDown();
     }
     // Day of the year (0-based) and part of the day in the start year.
     void SetDate(int32_t day, Hour hour)

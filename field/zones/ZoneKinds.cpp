@@ -4,11 +4,13 @@
 #include <initializer_list>
 
 #include "field/Zone.h"
+#include "field/zones/ZoneAdsItem.h"
 #include "field/zones/ZoneBed.h"
 #include "field/zones/ZoneChair.h"
 #include "field/zones/ZoneDoorPlate.h"
 #include "field/zones/ZoneEntrance.h"
 #include "field/zones/ZoneExit.h"
+#include "field/zones/ZoneGarden.h"
 #include "field/zones/ZoneItemPlaces.h"
 #include "field/zones/ZoneTable.h"
 #include "platform/engine/Collider.h"
@@ -61,11 +63,11 @@ const std::vector<Kind>& kinds()
         {"ZoneBazaar", {Tag::Bazaar}, &make<ZoneBazaar>},
         {"ZoneTable", {Tag::Table}, &make<ZoneTable>},
         {"ZoneRoomList", {Tag::RoomList}, &make<ZoneRoomList>},
-        {"ZoneFarm", {Tag::Farm}, nullptr},
+        {"ZoneFarm", {Tag::Farm}, &make<ZoneFarm>},
         {"ZoneStair", {Tag::StairUp, Tag::StairDown}, &make<ZoneStair>},
         {"ZoneMatch", {Tag::Match}, nullptr},
         {"ZoneIncubator", {Tag::Incubator}, nullptr},
-        {"ZoneAdsItem", {Tag::AdsItem}, nullptr},
+        {"ZoneAdsItem", {Tag::AdsItem}, &make<ZoneAdsItem>},
         {"ZonePraying", {Tag::Praying}, &make<ZonePraying>},
         {"ZoneBird", {Tag::Bird1, Tag::Bird2}, nullptr},
         {"ZoneBird2", {Tag::Bird3}, nullptr},

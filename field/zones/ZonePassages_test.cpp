@@ -8,7 +8,7 @@
 #include "field/zones/ZoneKinds.h"
 #include "master/Master.h"
 #include "master/MasterLimitedEvent.h"
-#include "testing/FieldFixture.h"
+#include "field/zones/ZoneFixture.h"
 #include "world/AreaData.h"
 
 namespace kingdom {
@@ -18,18 +18,12 @@ using Tag = WorldData::Tag;
 using enum AreaName;
 using People = std::vector<std::shared_ptr<HumanData>>;
 
-class ZonePassages : public testing::FieldFixture {
+class ZonePassages : public testing::ZoneFixture {
 protected:
     void SetUp() override
     {
-        FieldFixture::SetUp();
-        Master::Initialize();
+        ZoneFixture::SetUp();
         AreaData::Reset();
-    }
-    void TearDown() override
-    {
-        Master::Initialize();
-        FieldFixture::TearDown();
     }
     template <class Kind>
     Kind* Place(const char* tag)

@@ -10,7 +10,7 @@
 #include "field/zones/ZoneTable.h"
 #include "master/Master.h"
 #include "master/MasterFortune.h"
-#include "testing/FieldFixture.h"
+#include "field/zones/ZoneFixture.h"
 #include "testing/MasterRows.h"
 #include "testing/WorldFixture.h"
 #include "ui/framework/root/AbstractRoot.h"
@@ -22,14 +22,11 @@ using Tag = WorldData::Tag;
 constexpr AreaName Home = AreaName::area_castletown_1_1_1F;
 constexpr uint32_t Lunch = 1400, Stew = 1300, Charm = 1500, GrownUpsCake = 1301;
 
-class ZoneSeats : public testing::FieldFixture {
+class ZoneSeats : public testing::ZoneFixture {
 protected:
     void SetUp() override
     {
-        FieldFixture::SetUp();
-        SystemTextExt::ClearCache();
-        Zone::ResetHelpTable();
-        Master::Initialize();
+        ZoneFixture::SetUp();
         testing::AddBagItemRow(Lunch, {{"type", "Materials"}, {"flags", "8"}, {"name", "Lunch"}});
         testing::AddBagItemRow(Stew, {{"type", "Food"}, {"name", "Stew"}});
         testing::AddBagItemRow(Charm, {{"type", "Materials"}, {"name", "Charm"}});
@@ -42,9 +39,8 @@ protected:
     }
     void TearDown() override
     {
-        Master::Initialize();
         ZoneBgmTable::Reset();
-        FieldFixture::TearDown();
+        ZoneFixture::TearDown();
     }
     static void MoveTo(AnimalData& mob, AreaName area)
     {
