@@ -24,6 +24,8 @@ namespace engine {
 class Animator;
 class Collider;
 class GameObject;
+class MeshRenderer;
+enum class CameraClearFlags : int32_t;
 } // namespace engine
 
 namespace kingdom {
@@ -34,6 +36,7 @@ class AnimalModel;
 class AnimalTestAccess;
 class AreaRoot;
 class BattleMember;
+class FaceCamera;
 class HumanData;
 class Zone;
 
@@ -202,13 +205,25 @@ public:
 
     // ---- Anchors of the model (none without one) ----
     engine::Transform* FaceTarget() const;
+    engine::Transform* NamePlateTarget() const;
     engine::Transform* TopTarget() const;
     engine::Transform* OverheadTarget() const;
     engine::Transform* CenterTarget() const;
     engine::Transform* ShadowTarget() const;
     engine::Transform* CameraTarget() const;
+    engine::MeshRenderer* ShadowRenderer() const;
     std::vector<engine::Transform*> GetEffectTargets(int32_t no) const;
     void SetShadowEnabled(bool enabled);
+
+    // ---- The face close-up ----
+
+    // A camera from the "FaceCamera" template framing the model's face from the front, turned a
+    // little for a left or right view, at the tribe's distance; null without a model, a face
+    // anchor or the template.
+    static FaceCamera* CreateFaceCamera(AnimalModel* target, FaceAngle angle, AnimalData::TribeCode tribe,
+                                        WorldData::Layer layer, engine::CameraClearFlags clearFlags);
+    // 6.5 for the large tribes (Dragon, Imu, SacredBeast, Mofu, Lada), else 3.5.
+    static float getFaceCameraDistance(AnimalData::TribeCode tribe);
 
     // ---- The model's animation controller (each does nothing, or answers false, without one) ----
 
@@ -392,8 +407,6 @@ private:
     BattleMember* battleMember = nullptr;
     engine::Ref<AnimalModel> animalModel;
     float animationWait = 7.0f;
-    // The body's visibility listener comes with the actor's animation and effects; until then the
-    // body counts as visible.
     bool reloadDelay = false;
     std::vector<engine::Ref<Zone>> stayZones;
     engine::Ref<Zone> currentActionZone;

@@ -1,8 +1,10 @@
-// Animal: the effects at the model's anchors, the lasting effects of a creature's condition and the anchors forwarded from the model.
+// Animal: the effects at the model's anchors, the lasting effects of a creature's condition, the anchors forwarded from the model and the face camera.
 #include "field/Animal.h"
 
 #include <vector>
 
+#include "core/resources/ResourceLoad.h"
+#include "field/cameras/FaceCamera.h"
 #include "field/effects/Effect.h"
 #include "field/models/AnimalModel.h"
 #include "people/HumanData.h"
@@ -122,11 +124,13 @@ void Animal::RemovePermanencyEffectAll()
 // ---- Anchors ----
 
 engine::Transform* Animal::FaceTarget() const { return animalModel ? animalModel->FaceTarget() : nullptr; }
+engine::Transform* Animal::NamePlateTarget() const { return animalModel ? animalModel->NamePlateTarget() : nullptr; }
 engine::Transform* Animal::TopTarget() const { return animalModel ? animalModel->TopTarget() : nullptr; }
 engine::Transform* Animal::OverheadTarget() const { return animalModel ? animalModel->OverheadTarget() : nullptr; }
 engine::Transform* Animal::CenterTarget() const { return animalModel ? animalModel->CenterTarget() : nullptr; }
 engine::Transform* Animal::ShadowTarget() const { return animalModel ? animalModel->ShadowTarget() : nullptr; }
 engine::Transform* Animal::CameraTarget() const { return animalModel ? animalModel->CameraTarget() : nullptr; }
+engine::MeshRenderer* Animal::ShadowRenderer() const { return animalModel ? animalModel->ShadowRenderer() : nullptr; }
 
 std::vector<engine::Transform*> Animal::GetEffectTargets(int32_t no) const
 {
@@ -137,6 +141,48 @@ void Animal::SetShadowEnabled(bool enabled)
 {
     if (engine::Transform* shadow = ShadowTarget()) {
         shadow->GetGameObject().SetActive(enabled);
+    }
+}
+
+// ---- Face camera ----
+
+FaceCamera* Animal::CreateFaceCamera(AnimalModel* target, FaceAngle angle, AnimalData::TribeCode tribe,
+                                     WorldData::Layer layer, engine::CameraClearFlags clearFlags)
+{
+    engine::Transform* face = target ? target->FaceTarget() : nullptr;
+    if (!face) {
+        return nullptr;
+    }
+    engine::GameObject* object = ResourceLoad::Camera("FaceCamera");
+    if (!object) {
+        return nullptr;
+    }
+    auto* camera = object->GetComponent<FaceCamera>();
+    if (!camera) {
+        engine::Destroy(object);
+        return nullptr;
+    }
+    engine::Vector3 direction(0.0f, 0.0f, 1.0f);
+    if (angle == FaceAngle::Right) {
+        direction.x -= 0.3f;
+    } else if (angle == FaceAngle::Left) {
+        direction.x += 0.3f;
+    }
+    camera->Initialize(target->RootModel(), face, direction, getFaceCameraDistance(tribe), layer, clearFlags);
+    return camera;
+}
+
+float Animal::getFaceCameraDistance(AnimalData::TribeCode tribe)
+{
+    switch (tribe) {
+    case AnimalData::TribeCode::Dragon:
+    case AnimalData::TribeCode::Imu:
+    case AnimalData::TribeCode::SacredBeast:
+    case AnimalData::TribeCode::Mofu:
+    case AnimalData::TribeCode::Lada:
+        return 6.5f;
+    default:
+        return 3.5f;
     }
 }
 

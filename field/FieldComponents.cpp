@@ -7,6 +7,12 @@
 #include "field/cameras/AreaCamera.h"
 #include "field/actors/AnimatorListener.h"
 #include "field/actors/Human.h"
+#include "field/cameras/CameraAspectAdjustment.h"
+#include "field/cameras/CaptureCamera.h"
+#include "field/cameras/FaceCamera.h"
+#include "field/cameras/LookAtCamera.h"
+#include "field/cameras/RenderTextureCreator.h"
+#include "field/cameras/SkillCamera.h"
 #include "field/cameras/VisibleInCameraListener.h"
 #include "field/effects/Effect.h"
 #include "field/models/AnimalModel.h"
@@ -27,6 +33,14 @@ void RegisterFieldComponents()
     ComponentRegistry::Register<AreaCameraSettings>("AreaCameraSettings");
     ComponentRegistry::Register<AmbientLightDefine>("AmbientLightDefine");
     ComponentRegistry::Register<VisibleInCameraListener>("VisibleInCameraListener");
+    ComponentRegistry::Register<CameraAspectAdjustment>("CameraAspectAdjustment");
+    ComponentRegistry::Register<MainCameraSetAspect>("MainCameraSetAspect");
+    ComponentRegistry::Register<CaptureCamera>("CaptureCamera");
+    ComponentRegistry::Register<FaceCamera>("FaceCamera");
+    ComponentRegistry::Register<LookAtCamera>("LookAtCamera");
+    ComponentRegistry::Register<RenderTextureCreator>("RenderTextureCreator");
+    ComponentRegistry::Register<SkillCamera>("SkillCamera");
+    ComponentRegistry::Register<EventTalkCamera>("EventTalkCamera");
     ComponentRegistry::Register<Animal>("Animal");
     ComponentRegistry::Register<ZoneDropItem>("ZoneDropItem");
     ComponentRegistry::Register<DailyAngel>("DailyAngel");

@@ -7,17 +7,21 @@
 #include "core/storage/SaveManager.h"
 #include "core/util/EngineUtility.h"
 #include "events/ScheduleSystem.h"
+#include "field/Animal.h"
+#include "field/Zone.h"
 #include "field/AbstractController.h"
 #include "field/AreaController.h"
 #include "people/BloodDataTestTree.h"
 #include "people/HumanDataTestAccess.h"
 #include "people/MofuData.h"
+#include "platform/engine/DeviceClock.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Runtime.h"
 #include "society/CompanyData.h"
 #include "talk/TalkEffect.h"
 #include "talk/TelopData.h"
+#include "testing/AnimalTestAccess.h"
 #include "testing/FieldFixture.h"
 #include "testing/RecordFileFixture.h"
 #include "testing/SmallKingdom.h"
@@ -158,6 +162,47 @@ TEST_F(TalkFlowTest, WithThePlayerOrApartLittleHappens)
     TalkData::SilentMode(a.get(), b.get());
     EXPECT_EQ(a->ImpressionYou(b.get()), 1) << "different areas: nothing";
     TalkData::SilentMode(a.get(), a.get());
+}
+
+// Two shown citizens stop for their talk: one standing in a house entrance pauses one second so
+// that it clears the doorway, the other one or two seconds by the draw.
+TEST_F(TalkFlowTest, ASpeakerInAnEntrancePausesOneSecond)
+{
+    engine::Runtime runtime;
+    engine::DeviceClock::SetFixed(DateTime(2024, 3, 10, 12, 0, 0).Ticks());
+    Pair();
+    Table({Line(1, 1)}, {1});
+    auto show = [](HumanData& man) {
+        Animal* actor = engine::GameObject::Create(man.Name().value_or("Citizen"))->AddComponent<Animal>();
+        AnimalTestAccess::SetInitialized(*actor, true);
+        man.SetViewObject(actor);
+        return actor;
+    };
+    Animal* atDoor = show(*a);
+    show(*b);
+    engine::GameObject* door = engine::GameObject::Create("Entrance1");
+    door->SetTag("Entrance1");
+    atDoor->SetStayZone(door->AddComponent<Zone>());
+    ASSERT_TRUE(a->IsView() && b->IsView());
+    ASSERT_TRUE(atDoor->IsStayEntranceZone());
+
+    bool otherLonger = false;
+    for (int32_t seed = 1; seed <= 16; ++seed) {
+        engine::Random::InitState(seed);
+        TalkData::SilentMode(a.get(), b.get());
+        engine::DeviceClock::Advance(engine::DeviceClock::TicksPerSecond / 2);
+        EXPECT_TRUE(a->GetActionData()->IsPauseTimer()) << "seed " << seed;
+        EXPECT_TRUE(b->GetActionData()->IsPauseTimer()) << "seed " << seed;
+        engine::DeviceClock::Advance(engine::DeviceClock::TicksPerSecond);
+        EXPECT_FALSE(a->GetActionData()->IsPauseTimer()) << "the doorway speaker waits one second; seed " << seed;
+        otherLonger = otherLonger || b->GetActionData()->IsPauseTimer();
+        engine::DeviceClock::Advance(engine::DeviceClock::TicksPerSecond * 2);
+        EXPECT_FALSE(b->GetActionData()->IsPauseTimer()) << "at most two seconds; seed " << seed;
+    }
+    EXPECT_TRUE(otherLonger) << "away from the door some draws give two seconds";
+    a->SetViewObject(nullptr);
+    b->SetViewObject(nullptr);
+    engine::DeviceClock::UseSystem();
 }
 
 TEST_F(TalkFlowTest, ADateWithoutASpotOpenerEnds)

@@ -28,6 +28,7 @@
 #include "world/GameDate.h"
 #include "world/SaveInfo.h"
 #include "world/WeddingData.h"
+#include "ui/screens/title_hud/AreaRoot.h"
 #include "world/WorldData.h"
 
 namespace kingdom {
@@ -198,8 +199,10 @@ struct TalkEffectSlots {
 
     static void exeSwapPC(AnimalData* spk, AnimalData* lsn, int32_t)
     {
-        if (spk && spk->IsPlayer() && citizen(lsn)) {
-            // pending: the player-swap panel of the area UI root (AreaRoot::AddSwapPlayerPanel)
+        if (HumanData* next = spk && spk->IsPlayer() ? citizen(lsn) : nullptr) {
+            if (AreaRoot* root = AreaRoot::FindAreaRoot()) {
+                root->AddSwapPlayerPanel(AreaRoot::SwapPlayerMode::Talk, WorldData::FindHuman(next->ManId()));
+            }
             TalkEffect::closeTalkPanel();
         }
     }

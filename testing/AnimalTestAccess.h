@@ -16,6 +16,7 @@ public:
     static void SetCurrentSpeed(Animal& actor, float value) { actor.currentSpeed = value; }
     static int32_t BackDistance(const Animal& actor) { return actor.backDistance; }
     static bool TestFrozen(Animal& actor) { return actor.testFrozen(); }
+    static void SetAnimationWait(Animal& actor, float seconds) { actor.animationWait = seconds; }
 };
 
 } // namespace kingdom

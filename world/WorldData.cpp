@@ -20,6 +20,7 @@
 #include "people/ProfileData.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "society/CompanyData.h"
+#include "ui/framework/TutorialData.h"
 #include "world/SaveInfo.h"
 #include "world/DailyAngel.h"
 #include "world/SkipData.h"
@@ -160,7 +161,7 @@ void WorldData::Reset()
     cacheJudgeA.reset();
     cacheJudgeB.reset();
     cacheJudgeC.reset();
-    tutorialInfo.reset();
+    tutorialInfo = std::make_shared<TutorialData>();
     currentAreaName = AreaName::unknown;
     newJobHouse = AreaName::unknown;
     saveVersionId = SaveVersion();

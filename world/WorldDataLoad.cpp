@@ -25,6 +25,7 @@
 #include "platform/engine/Debug.h"
 #include "society/CompanyData.h"
 #include "world/AchievementData.h"
+#include "ui/framework/TutorialData.h"
 #include "world/AreaNameExt.h"
 #include "world/GameDate.h"
 #include "world/HistoryData.h"
@@ -235,6 +236,11 @@ bool WorldData::loadNew5792(bool initialFlag)
         return false;
     }
     if (!loadRecord(SaveFileName::Achievement, achievement, [] { return AchievementData::Load5792(); })) {
+        return false;
+    }
+    // A world saved without the tutorial file starts with nothing finished.
+    tutorialInfo = std::make_shared<TutorialData>();
+    if (!loadRecord(SaveFileName::Tutorial, tutorialInfo, [] { return TutorialData::Load5792(); })) {
         return false;
     }
     if (!loadRecord(SaveFileName::History, history, [] { return HistoryData::Load5792(); })) {
@@ -547,7 +553,7 @@ void WorldData::InitialCleanupWorldData()
     companys = std::make_shared<CompanyData>();
     areaFreeHouseNormal.reset();
     changeFreeHouse = true;
-    tutorialInfo.reset();
+    tutorialInfo = std::make_shared<TutorialData>();
     resetCalendarRecords();
     dungeonPartys = std::make_shared<PartyManager>();
     listBattles.clear();

@@ -9,6 +9,7 @@
 #include "economy/DropData.h"
 #include "economy/FarmData.h"
 #include "economy/GardenData.h"
+#include "ui/framework/TutorialData.h"
 #include "people/AnimalData.h"
 #include "people/FamilyData.h"
 #include "people/HumanData.h"
@@ -92,7 +93,8 @@ bool WorldData::IsNeedSave()
     return FamilyData::IsChanged() || AnimalData::IsChanged() || GardenData::IsChanged() || ProfileData::IsChanged() ||
            changedWeather || changed(weddingSchedules) || changed(dungeonPartys) || changed(achievement) ||
            changed(history) || changed(telopMessages) || isChangeActiveList || changeFreeHouse || changed(saveData) ||
-           changed(companys) || changed(farmDatas) || changed(dropData) || BattleData::IsChanged();
+           changed(companys) || changed(farmDatas) || changed(dropData) || changed(tutorialInfo) ||
+           BattleData::IsChanged();
 }
 
 bool WorldData::SaveProcInitialyze(bool isServerSave)
@@ -193,6 +195,10 @@ void WorldData::clearWrittenMarks()
     }
     if (has(SavedMark::Telop) && telopMessages) {
         telopMessages->SetIsChanged(false);
+    }
+    if (tutorialInfo && tutorialInfo->IsWrittenPending()) {
+        tutorialInfo->SetIsChanged(false);
+        tutorialInfo->SetIsWrittenPending(false);
     }
 }
 

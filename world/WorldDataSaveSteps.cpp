@@ -23,6 +23,7 @@
 #include "world/HistoryData.h"
 #include "world/WeddingData.h"
 #include "world/SaveInfo.h"
+#include "ui/framework/TutorialData.h"
 #include "ui/screens/items_shops/ObtainedList.h"
 
 namespace kingdom {
@@ -40,13 +41,6 @@ bool writeSaveFile(WorldData::SaveFileName file, const std::function<bool()>& wr
     const bool written = writer() && !SaveManager::IsError();
     const bool closed = SaveManager::CloseSave();
     return written && closed;
-}
-
-// A file whose record this build does not keep yet: the registry holds no record, written as
-// the absent-record byte.
-bool writeNoRecord(WorldData::SaveFileName file)
-{
-    return writeSaveFile(file, [] { return SaveManager::Write(false); });
 }
 
 // A record of the registry with its own change mark: written when the slot is new or the record
@@ -342,7 +336,22 @@ bool WorldData::saveProcWeather()
     return true;
 }
 
-bool WorldData::saveProcTutorial() { return alreadySavedVersion || writeNoRecord(SaveFileName::Tutorial); }
+bool WorldData::saveProcTutorial()
+{
+    if (tutorialInfo) {
+        tutorialInfo->SetIsWrittenPending(false);
+    }
+    if (alreadySavedVersion && tutorialInfo && !tutorialInfo->IsChanged()) {
+        return true;
+    }
+    if (!writeRecordFile(SaveFileName::Tutorial, tutorialInfo)) {
+        return false;
+    }
+    if (tutorialInfo) {
+        tutorialInfo->SetIsWrittenPending(true);
+    }
+    return true;
+}
 bool WorldData::saveProcTelop()
 {
     if (alreadySavedVersion && telopMessages && !telopMessages->IsChanged()) {

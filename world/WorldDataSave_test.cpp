@@ -40,6 +40,7 @@
 #include "testing/WorldFixture.h"
 #include "world/GameDate.h"
 #include "world/AchievementData.h"
+#include "ui/framework/TutorialData.h"
 #include "world/HistoryData.h"
 #include "world/SaveInfo.h"
 #include "world/WeddingData.h"
@@ -329,6 +330,7 @@ TEST_F(WorldSaveTest, OnlyTheChangedRecordsAreWrittenAgain)
         {"institutions", [] { WorldData::Companys()->Traveler->SetIsChanged(true); }, {"ws_companys"}},
         {"farms", [] { WorldData::FarmDatas()->SetIsChanged(true); }, {"ws_farms"}},
         {"battles", [] { BattleData::SetIsChanged(true); }, {"ws_battle"}},
+        {"tutorials", [] { WorldData::TutorialInfo()->SetIsChanged(true); }, {"ws_tutorial"}},
     };
     ASSERT_TRUE(WorldData::Save());
     for (const Case& c : cases) {
@@ -379,6 +381,33 @@ TEST_F(WorldSaveTest, TheNewsTickerKeepsItsLines)
     ASSERT_TRUE(WorldData::Load(false));
     EXPECT_FALSE(WorldData::TelopMessages()->IsEnable());
     EXPECT_FALSE(WorldData::TelopMessages()->IsChanged());
+}
+
+// The finished tutorials are written when they changed and come back with the world.
+TEST_F(WorldSaveTest, TheFinishedTutorialsComeBack)
+{
+    MakeKingdom();
+    ASSERT_NE(WorldData::TutorialInfo(), nullptr);
+    EXPECT_TRUE(WorldData::TutorialInfo()->IsChanged()) << "a new world's record";
+    ASSERT_TRUE(WorldData::Save());
+    EXPECT_FALSE(WorldData::TutorialInfo()->IsChanged());
+    EXPECT_EQ(ReadRootFile("sv1_ws_tutorial_org"), (std::vector<uint8_t>{0, 0}));
+
+    SaveManagerTestAccess::OpenRead({2, 0, 23, 0, 15, 0});
+    std::shared_ptr<TutorialData> record = TutorialData::Load5792();
+    SaveManager::Reset();
+    record->SetIsChanged(true);
+    WorldData::SetTutorialInfo(record);
+    ASSERT_TRUE(WorldData::Save());
+    EXPECT_FALSE(record->IsChanged());
+    EXPECT_EQ(ReadRootFile("sv1_ws_tutorial_org"), (std::vector<uint8_t>{2, 0, 23, 0, 15, 0}));
+    WorldData::Reset();
+    ASSERT_TRUE(WorldData::Load(false));
+    ASSERT_NE(WorldData::TutorialInfo(), nullptr);
+    EXPECT_NE(WorldData::TutorialInfo(), record);
+    EXPECT_FALSE(WorldData::TutorialInfo()->IsChanged());
+    EXPECT_EQ(WorldData::TutorialInfo()->Finished(),
+              (std::vector<TutorialData::ID>{TutorialData::ID::ClearWood, TutorialData::ID::Trap1st}));
 }
 
 // A battle in progress when the world is saved comes back with the same fighters and numbers.

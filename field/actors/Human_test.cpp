@@ -38,6 +38,7 @@
 #include "platform/engine/SkinnedMeshRenderer.h"
 #include "platform/engine/Texture2D.h"
 #include "testing/AnimalModelTestAccess.h"
+#include "testing/AnimalTestAccess.h"
 #include "testing/FieldFixture.h"
 #include "testing/HumanTestAccess.h"
 #include "testing/MasterRows.h"
@@ -395,6 +396,31 @@ TEST_F(HumanTest, LastingEffectsFollowTheCitizensConditionWithoutDoubling)
     EXPECT_FALSE(Animal::IsExistEffect(nullptr, "ef_rapture"));
 }
 
+TEST_F(HumanTest, AnEffectWithASoundPlaysOnTheCitizenAndEndsOnTime)
+{
+    auto hugo = Citizen("Hugo", 30, Sex::Male, {2, 0, -2});
+    Dress_(*hugo, Plain);
+    Human* actor = Show(*hugo);
+    ASSERT_NE(actor, nullptr);
+    Seconds(0.2f);
+    ASSERT_TRUE(actor->IsLoadedModel());
+    std::optional<MasterEffect> row = MasterEffect::FromJson(
+        {{"id", "190"}, {"name", "eff_heal"}, {"duration", "1.5"}, {"se", "se_get"}, {"se_delay", "0"}, {"flag", "1"}});
+    ASSERT_TRUE(row);
+    Master::AddEffectRecord(*row);
+    ASSERT_NE(actor->TopTarget(), nullptr);
+    const size_t before = Audio().PlayedSE().size();
+    actor->AddEffectToTop("eff_heal");
+    ASSERT_TRUE(Animal::IsExistEffect(actor->TopTarget(), "eff_heal"));
+    Frame(Step);
+    ASSERT_GT(Audio().PlayedSE().size(), before);
+    EXPECT_EQ(Audio().PlayedSE().back(), "se_get");
+    Seconds(1.3f);
+    EXPECT_TRUE(Animal::IsExistEffect(actor->TopTarget(), "eff_heal"));
+    Seconds(0.3f);
+    EXPECT_FALSE(Animal::IsExistEffect(actor->TopTarget(), "eff_heal")) << "gone after its 1.5 s";
+}
+
 TEST_F(HumanTest, AWorkingMotionPlaysItsClipAndItsLengthIsTheWait)
 {
     auto anna = Citizen("Anna", 24, Sex::Female, {2, 0, -2});
@@ -403,6 +429,55 @@ TEST_F(HumanTest, AWorkingMotionPlaysItsClipAndItsLengthIsTheWait)
     anna->SetWorkingMotion(AnimalData::WorkingMotions::Mining, {}, ActionData::ActionCode::None);
     EXPECT_TRUE(actor->AnimatorIsPlay("mining"));
     EXPECT_FLOAT_EQ(actor->AnimationWait(), 2.5f);
+
+    // Lengths of 7 s or more, or of none, wait 7 s; while time skips nothing waits.
+    for (auto [length, wait] : {std::pair{9.0f, 7.0f}, std::pair{7.0f, 7.0f}, std::pair{0.0f, 7.0f}, std::pair{6.9f, 6.9f}}) {
+        AnimalTestAccess::SetAnimationWait(*actor, length);
+        EXPECT_FLOAT_EQ(actor->AnimationWait(), wait) << length;
+    }
+    WorldData::SetIsSkipping(true);
+    EXPECT_FLOAT_EQ(actor->AnimationWait(), 0.0f);
+    WorldData::SetIsSkipping(false);
+}
+
+TEST_F(HumanTest, BattleWeaponsHangInTheHandsWithTheEventModelsInEventMatches)
+{
+    struct Case {
+        const char* what;
+        MatchData::Group group;
+        const char* left;
+        std::string right, leftShown;
+    };
+    uint32_t id = 950;
+    for (const Case& c : {Case{"right only", MatchData::Group::FreeBattle, "", "w_right", ""},
+                          Case{"both hands", MatchData::Group::KnightT, "w_left", "w_right", "w_left"},
+                          Case{"event match", MatchData::Group::EventPvp, "w_left", "ev_right", "ev_left"}}) {
+        SCOPED_TRACE(c.what);
+        ++id;
+        std::optional<MasterWeapon> row = MasterWeapon::FromJson({{"id", std::to_string(id)},
+                                                                  {"stance", "OneHand"},
+                                                                  {"attribute", "Slash"},
+                                                                  {"right_model_name", "w_right"},
+                                                                  {"left_model_name", c.left},
+                                                                  {"event_right_model_name", "ev_right"},
+                                                                  {"event_left_model_name", c.left[0] ? "ev_left" : ""}});
+        ASSERT_TRUE(row);
+        Master::AddWeaponRecord(*row);
+        auto man = Citizen("Fighter" + std::to_string(id), 28, Sex::Male, {0, 0, -4});
+        AnimalDataTestAccess::SetEquipWeapon(*man, WeaponData(id, 0, 1));
+        Human* actor = Show(*man);
+        ASSERT_NE(actor, nullptr);
+        actor->BattleStartAnimation(c.group);
+        AnswerAll();
+        const auto shown = [&](Region region) {
+            engine::GameObject* model = actor->GetAnimalModel()->RegionModel(region);
+            return model ? model->Name() : std::string();
+        };
+        EXPECT_EQ(shown(Region::RightHand), c.right);
+        EXPECT_EQ(shown(Region::LeftHand), c.leftShown);
+        actor->RemoveWeaponModel();
+        EXPECT_EQ(shown(Region::RightHand), "");
+    }
 }
 
 TEST_F(HumanTest, TheCitizenIsMadeFromTheBaseTemplateOfItsAgeAndSexWithItsCostumesBody)

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "core/resources/ResourceLoad.h"
+#include "core/util/UtilityComponents.h"
+#include "field/FieldComponents.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Runtime.h"
@@ -27,6 +30,19 @@ TEST(SkillCameraTest, TheCutInStandsAtItsTargetTurnedAQuarterLeftAndFollowsIt)
     fighter->GetTransform().SetPosition({5, 0, 3});
     runtime.Step(1.0f / 30.0f);
     EXPECT_EQ(holder->GetTransform().Position(), engine::Vector3(5, 0, 3));
+}
+
+TEST(SkillCameraTest, TheTemplateBringsTheCameraAndTheCutIn)
+{
+    engine::Runtime runtime;
+    RegisterUtilityComponents();
+    RegisterFieldComponents();
+    engine::GameObject::Create("Resources")->AddComponent<ResourceLoad>();
+    engine::GameObject* made = ResourceLoad::Camera("SkillCamera");
+    ASSERT_NE(made, nullptr);
+    auto* skill = made->GetComponent<SkillCamera>();
+    ASSERT_NE(skill, nullptr);
+    EXPECT_NE(skill->Camera(), nullptr);
 }
 
 TEST(EventTalkCameraTest, EachSideTakesHalfTheMainViewAndStandsBesideTheActorLookingAtIt)

@@ -10,6 +10,7 @@ struct Info {
     std::string os = "Linux";
     std::string language = "English";
     bool vibration = false;
+    int vibrations = 0;
 };
 
 Info& Current()
@@ -29,6 +30,8 @@ std::string SystemInfo::SystemLanguage() { return Current().language; }
 void SystemInfo::SetSystemLanguage(std::string language) { Current().language = std::move(language); }
 bool SystemInfo::SupportsVibration() { return Current().vibration; }
 void SystemInfo::SetSupportsVibration(bool supported) { Current().vibration = supported; }
+void SystemInfo::Vibrate() { ++Current().vibrations; }
+int SystemInfo::VibrationCount() { return Current().vibrations; }
 void SystemInfo::Reset() { Current() = Info{}; }
 
 } // namespace engine

@@ -23,6 +23,9 @@ public:
     // A desktop cannot vibrate.
     static bool SupportsVibration();
     static void SetSupportsVibration(bool supported);
+    // One short vibration; the desktop only counts them.
+    static void Vibrate();
+    static int VibrationCount();
 
     static void Reset();
 };

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/AsyncOperation.h"
+#include "platform/engine/Camera.h"
 #include "platform/engine/Collider.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Debug.h"
@@ -154,6 +155,7 @@ void Runtime::Step(float deltaSeconds)
             c->LateUpdate();
         }
     }
+    Camera::RenderAll();
     RunOverlayPass();
 
     // Destructions whose delay ran out join this frame's.

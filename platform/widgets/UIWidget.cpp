@@ -20,6 +20,8 @@ void UIWidget::ReadFields(const nlohmann::ordered_json& fields)
     Fields::Read(fields, "width", w);
     Fields::Read(fields, "height", h);
     SetDimensions(w, h);
+    Fields::Read(fields, "leftAnchor", leftAnchorOffset);
+    Fields::Read(fields, "rightAnchor", rightAnchorOffset);
 }
 
 namespace {

@@ -11,7 +11,8 @@ namespace engine {
 class GameObject;
 class Transform;
 
-// Fields: {"depth": 0, "color": [r, g, b, a], "alpha": 1, "width": 100, "height": 100}.
+// Fields: {"depth": 0, "color": [r, g, b, a], "alpha": 1, "width": 100, "height": 100,
+//          "leftAnchor": 0, "rightAnchor": 0}.
 class UIWidget : public Component, public FieldWriter {
 public:
     std::string_view TypeName() const override { return "UIWidget"; }
@@ -37,6 +38,12 @@ public:
         SetHeight(h);
     }
 
+    // Pixel offsets of the left and right sides from the points they are anchored to.
+    int LeftAnchorOffset() const { return leftAnchorOffset; }
+    void SetLeftAnchorOffset(int value) { leftAnchorOffset = value; }
+    int RightAnchorOffset() const { return rightAnchorOffset; }
+    void SetRightAnchorOffset(int value) { rightAnchorOffset = value; }
+
     // The box around the shown widgets of content and its descendants (active objects, enabled
     // widgets, each its size centred on its object; with considerInactive also the hidden ones),
     // in the space of relativeTo; zero without any.
@@ -51,6 +58,8 @@ private:
     engine::Color color = engine::Color::White();
     int width = 100;
     int height = 100;
+    int leftAnchorOffset = 0;
+    int rightAnchorOffset = 0;
 };
 
 } // namespace engine

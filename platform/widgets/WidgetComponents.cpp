@@ -22,6 +22,7 @@
 #include "platform/widgets/UITable.h"
 #include "platform/widgets/UIToggle.h"
 #include "platform/widgets/UIToggledObjects.h"
+#include "platform/widgets/WidgetViewport.h"
 #include "platform/widgets/UIWidget.h"
 
 namespace engine {
@@ -48,6 +49,7 @@ void RegisterWidgetComponents()
     ComponentRegistry::Register<UITable>("UITable");
     ComponentRegistry::Register<BoxCollider>("BoxCollider");
     ComponentRegistry::Register<UIToggledObjects>("UIToggledObjects");
+    ComponentRegistry::Register<WidgetViewport>("WidgetViewport");
     ComponentRegistry::Register<Camera>("Camera");
 }
 

@@ -8,12 +8,22 @@
 #include "ui/framework/controls/AtlasManager.h"
 #include "ui/framework/controls/AtlasSwitcher.h"
 #include "ui/framework/controls/BilingualPositionSwitcher.h"
+#include "ui/framework/controls/ButtonDisableAfterClick.h"
+#include "ui/framework/controls/CutInSprite.h"
 #include "ui/framework/controls/FontSwitcher.h"
+#include "ui/framework/controls/GemCountLabel.h"
+#include "ui/framework/controls/LongPressButton.h"
+#include "ui/framework/controls/SystemTextLabel.h"
 #include "ui/framework/controls/ToggleController.h"
+#include "ui/framework/controls/VirtualJoyStick.h"
 #include "ui/framework/lists/AbstractListCell.h"
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/life_town/AngelPanel.h"
 #include "ui/screens/title_hud/EventPanel.h"
+#include "ui/screens/title_hud/FooterButton.h"
+#include "ui/screens/title_hud/MainButton.h"
+#include "ui/screens/title_hud/SaveOrLogoutButton.h"
+#include "ui/screens/title_hud/UrlButton.h"
 #include "ui/screens/life_town/GuidePanel.h"
 #include "ui/screens/title_hud/AccountInputPanel.h"
 #include "ui/screens/title_hud/AccountSettingPanel.h"
@@ -43,6 +53,16 @@ void RegisterUiComponents()
     ComponentRegistry::Register<FontSwitcher>("FontSwitcher");
     ComponentRegistry::Register<BilingualPositionSwitcher>("BilingualPositionSwitcher");
     ComponentRegistry::Register<ToggleController>("ToggleController");
+    ComponentRegistry::Register<LongPressButton>("LongPressButton");
+    ComponentRegistry::Register<VirtualJoyStick>("VirtualJoyStick");
+    ComponentRegistry::Register<SystemTextLabel>("SystemTextLabel");
+    ComponentRegistry::Register<CutInSprite>("CutInSprite");
+    ComponentRegistry::Register<GemCountLabel>("GemCountLabel");
+    ComponentRegistry::Register<ButtonDisableAfterClick>("ButtonDisableAfterClick");
+    ComponentRegistry::Register<FooterButton>("FooterButton");
+    ComponentRegistry::Register<MainButton>("MainButton");
+    ComponentRegistry::Register<UrlButton>("UrlButton");
+    ComponentRegistry::Register<SaveOrLogoutButton>("SaveOrLogoutButton");
     ComponentRegistry::Register<AlertPanel>("AlertPanel");
     ComponentRegistry::Register<NowLoadingPanel>("NowLoadingPanel");
     ComponentRegistry::Register<GuidePanel>("GuidePanel");

@@ -1,17 +1,26 @@
-// AreaRoot: the UI root of the walking scenes, on the copy of the widget template "UI Root"; so far the root itself and its HUD opener.
+// AreaRoot: the UI root of the walking scenes, on the copy of the widget template "UI Root": the root, its HUD opener and the dialogs that switch the played character.
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <string_view>
 
+#include "core/util/EnumTable.h"
 #include "ui/framework/root/AbstractRoot.h"
 
 namespace kingdom {
 
 class AnimalData;
+class HumanData;
+
+#define KINGDOM_AREA_ROOT_SWAP_PLAYER_MODE(X) X(Admission, 0) X(Graduation, 1) X(Talk, 2)
 
 class AreaRoot : public AbstractRoot {
 public:
+    KINGDOM_ENUM_IN_CLASS(SwapPlayerMode, int32_t, KINGDOM_AREA_ROOT_SWAP_PLAYER_MODE)
+
     std::string_view TypeName() const override { return "AreaRoot"; }
+    bool HandleMessage(std::string_view name, const std::any& argument) override;
 
     // The field's UI root; null elsewhere.
     static AreaRoot* FindAreaRoot() { return dynamic_cast<AreaRoot*>(Find()); }
@@ -32,6 +41,27 @@ public:
     {
         // pending: the field HUD ("AreaMainPanel")
     }
+
+    // Offers to switch the played character to newPC; the world holds still (Config) until the
+    // dialogs end.
+    void AddSwapPlayerPanel(SwapPlayerMode mode, const std::shared_ptr<HumanData>& newPC);
+    const std::shared_ptr<HumanData>& SwapPlayerNewPC() const { return swapPlayerNewPC; }
+
+    // The switch dialogs' buttons.
+    void swapPlayerButtonClick();
+    void swapPlayerCancelButtonClick();
+    void swapPlayerNoButtonClick();
+    void swapPlayerInfoCloseButtonClick();
+    void swapPlayerAsItIsButtonClick();
+    void swapPlayerCollectButtonClick();
+
+private:
+    void swapPlayerInfoOpen();
+    void swapPlayerDelegate();
+    void swapPlayer(bool isCollect);
+    void swapPlayerFinished();
+
+    std::shared_ptr<HumanData> swapPlayerNewPC;
 };
 
 } // namespace kingdom

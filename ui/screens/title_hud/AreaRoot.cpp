@@ -1,0 +1,137 @@
+// AreaRoot: the switch dialogs of the played character.
+#include "ui/screens/title_hud/AreaRoot.h"
+
+#include "core/resources/SystemTextExt.h"
+#include "platform/engine/MessageTable.h"
+#include "people/HumanData.h"
+#include "ui/framework/TutorialData.h"
+#include "world/WorldData.h"
+
+namespace kingdom {
+
+namespace {
+
+std::string text(SystemText id) { return SystemTextExt::GetText(id).value_or(""); }
+
+// A dialog button calling the root's handler of that name and closing the dialog.
+AlertPanel::ButtonParam button(engine::GameObject& target, SystemText label, const char* handler)
+{
+    return AlertPanel::ButtonParam(text(label), &target, std::string(handler), true, AtlasImage::button_foot_green,
+                                   false, true);
+}
+
+} // namespace
+
+bool AreaRoot::HandleMessage(std::string_view name, const std::any& argument)
+{
+    static const engine::MessageTable<AreaRoot> table{
+        {"swapPlayerButtonClick", [](AreaRoot& r, const std::any&) { r.swapPlayerButtonClick(); }},
+        {"swapPlayerCancelButtonClick", [](AreaRoot& r, const std::any&) { r.swapPlayerCancelButtonClick(); }},
+        {"swapPlayerNoButtonClick", [](AreaRoot& r, const std::any&) { r.swapPlayerNoButtonClick(); }},
+        {"swapPlayerInfoCloseButtonClick", [](AreaRoot& r, const std::any&) { r.swapPlayerInfoCloseButtonClick(); }},
+        {"swapPlayerAsItIsButtonClick", [](AreaRoot& r, const std::any&) { r.swapPlayerAsItIsButtonClick(); }},
+        {"swapPlayerCollectButtonClick", [](AreaRoot& r, const std::any&) { r.swapPlayerCollectButtonClick(); }},
+    };
+    return table.Dispatch(*this, name, argument) || AbstractRoot::HandleMessage(name, argument);
+}
+
+void AreaRoot::AddSwapPlayerPanel(SwapPlayerMode mode, const std::shared_ptr<HumanData>& newPC)
+{
+    swapPlayerNewPC = newPC;
+    engine::GameObject& self = GetGameObject();
+    switch (mode) {
+    case SwapPlayerMode::Talk:
+        AddAlertPanel(AlertType::Normal, text(SystemText::SwapPlayerTalk),
+                      {button(self, SystemText::ButtonSwapPC, "swapPlayerButtonClick"),
+                       button(self, SystemText::Quit, "swapPlayerCancelButtonClick")},
+                      text(SystemText::Confirm), false);
+        break;
+    case SwapPlayerMode::Graduation:
+        AddAlertPanel(AlertType::Normal, text(SystemText::SwapPlayerGraduation),
+                      {button(self, SystemText::No, "swapPlayerNoButtonClick"),
+                       button(self, SystemText::ButtonSwapPC, "swapPlayerButtonClick")},
+                      "[ff0000]" + text(SystemText::Important) + "[-]", false);
+        break;
+    case SwapPlayerMode::Admission:
+        AddAlertPanel(AlertType::Large, text(SystemText::SwapPlayerAdmission),
+                      {button(self, SystemText::ButtonSwapPC, "swapPlayerButtonClick"),
+                       button(self, SystemText::Later, "swapPlayerCancelButtonClick")},
+                      text(SystemText::Notice), false);
+        break;
+    }
+    WorldData::PauseAllAnimals(WorldData::PauseMode::Config);
+}
+
+void AreaRoot::swapPlayerButtonClick()
+{
+    AbstractWidget::playSE("se_ok");
+    swapPlayerInfoOpen();
+}
+
+void AreaRoot::swapPlayerInfoOpen()
+{
+    AddAlertPanel(AlertType::Normal, text(SystemText::CharacterSlotInfoMessage),
+                  button(GetGameObject(), SystemText::OK, "swapPlayerInfoCloseButtonClick"),
+                  text(SystemText::CharacterSlotInfoTitle), false);
+    if (const std::shared_ptr<TutorialData>& tutorial = WorldData::TutorialInfo()) {
+        tutorial->Panel(WorldData::PlayerData(), TutorialData::ID::GuideInherit, nullptr, true);
+    }
+}
+
+void AreaRoot::swapPlayerInfoCloseButtonClick()
+{
+    AbstractWidget::playSE("se_ok");
+    // pending: the player's character slots and their list (HumanData::AppendSlotPC, AbstractRoot::AddCharacterSlotListPanel with swapPlayerDelegate)
+    // Without the list no switch can be chosen: the dialogs end as when the list closes unused.
+    swapPlayerFinished();
+}
+
+void AreaRoot::swapPlayerDelegate()
+{
+    AddAlertPanel(AlertType::Normal, text(SystemText::SwapPlayerCollectConfirm),
+                  {button(GetGameObject(), SystemText::AsItIs, "swapPlayerAsItIsButtonClick"),
+                   button(GetGameObject(), SystemText::Collect, "swapPlayerCollectButtonClick")},
+                  std::nullopt, false);
+}
+
+void AreaRoot::swapPlayerAsItIsButtonClick()
+{
+    AbstractWidget::playSE("se_ok");
+    swapPlayer(false);
+}
+
+void AreaRoot::swapPlayerCollectButtonClick()
+{
+    AbstractWidget::playSE("se_ok");
+    swapPlayer(true);
+}
+
+void AreaRoot::swapPlayer(bool /*isCollect*/)
+{
+    // pending: the switch of the played character (WorldData::SwapPC with the bag swapped)
+    swapPlayerFinished();
+}
+
+void AreaRoot::swapPlayerNoButtonClick()
+{
+    AbstractWidget::playSE("se_ok");
+    engine::GameObject& self = GetGameObject();
+    AddAlertPanel(AlertType::Normal, text(SystemText::NotSwapConfirm),
+                  {button(self, SystemText::ButtonSwapPC, "swapPlayerButtonClick"),
+                   button(self, SystemText::Yes, "swapPlayerCancelButtonClick")},
+                  text(SystemText::FinalConfirm), false);
+}
+
+void AreaRoot::swapPlayerCancelButtonClick()
+{
+    AbstractWidget::playSE("se_ok");
+    swapPlayerFinished();
+}
+
+void AreaRoot::swapPlayerFinished()
+{
+    swapPlayerNewPC.reset();
+    WorldData::ResumeAllAnimals(WorldData::PauseMode::Config);
+}
+
+} // namespace kingdom

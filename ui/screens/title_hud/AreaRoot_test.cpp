@@ -1,0 +1,95 @@
+// Tests of the field root's switch dialogs: the pause they hold and the way each answer ends them.
+#include "ui/screens/title_hud/AreaRoot.h"
+
+#include <gtest/gtest.h>
+
+#include "core/resources/SystemTextExt.h"
+#include "core/resources/ResourceLoad.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Runtime.h"
+#include "testing/SmallKingdom.h"
+#include "testing/UiFixture.h"
+#include "ui/screens/title_hud/AlertPanel.h"
+
+namespace kingdom {
+namespace {
+
+using testing::UiHelper;
+using Mode = AreaRoot::SwapPlayerMode;
+
+class AreaRootTest : public testing::UiFixture {
+protected:
+    void SetUp() override
+    {
+        UiFixture::SetUp();
+        // The field's root, made as the area controller makes it.
+        engine::DestroyImmediate(&root->GetGameObject());
+        engine::GameObject* uiRoot = ResourceLoad::Widget("UI Root");
+        ASSERT_NE(uiRoot, nullptr);
+        uiRoot->SetName("UI Root");
+        area = uiRoot->AddComponent<AreaRoot>();
+        root = area;
+        ASSERT_EQ(AreaRoot::FindAreaRoot(), area);
+        testing::MakeSmallKingdom(5);
+        next = testing::AddKingdomCitizen("Cara", 12, ProfileData::SexCode::Female);
+    }
+    bool Paused() const { return WorldData::CheckPauseMode(WorldData::PauseMode::Config); }
+    std::string TopMessage() const { return UiHelper::TopAlert() ? UiHelper::TopAlert()->MessageText() : ""; }
+    static std::string Text(SystemText id) { return SystemTextExt::GetText(id).value_or("?"); }
+    bool Answer(SystemText button)
+    {
+        const bool pressed = UiHelper::TapAlertButton(button);
+        Frames(1);
+        return pressed;
+    }
+
+    AreaRoot* area = nullptr;
+    std::shared_ptr<HumanData> next;
+};
+
+TEST_F(AreaRootTest, TheGraduationNoThenYesResumesWithoutSwitching)
+{
+    area->AddSwapPlayerPanel(Mode::Graduation, next);
+    EXPECT_TRUE(Paused());
+    EXPECT_EQ(area->SwapPlayerNewPC(), next);
+    EXPECT_EQ(TopMessage(), Text(SystemText::SwapPlayerGraduation));
+    ASSERT_TRUE(Answer(SystemText::No));
+    EXPECT_EQ(TopMessage(), Text(SystemText::NotSwapConfirm));
+    EXPECT_TRUE(Paused()) << "the alerts do not end the pause";
+    ASSERT_TRUE(Answer(SystemText::Yes));
+    EXPECT_FALSE(Paused());
+    EXPECT_EQ(area->SwapPlayerNewPC(), nullptr);
+}
+
+TEST_F(AreaRootTest, NoThenSwitchGoesOnToTheSlotInformation)
+{
+    area->AddSwapPlayerPanel(Mode::Graduation, next);
+    ASSERT_TRUE(Answer(SystemText::No));
+    ASSERT_TRUE(Answer(SystemText::ButtonSwapPC));
+    EXPECT_EQ(TopMessage(), Text(SystemText::CharacterSlotInfoMessage));
+    EXPECT_TRUE(Paused());
+    // Without the slot list the dialogs end as when the list closes unused.
+    ASSERT_TRUE(Answer(SystemText::OK));
+    EXPECT_FALSE(Paused());
+}
+
+TEST_F(AreaRootTest, EachModeAsksItsQuestionAndItsSecondButtonEndsTheDialogs)
+{
+    struct Case {
+        Mode mode;
+        SystemText message;
+        SystemText cancel;
+    };
+    for (const Case& c : {Case{Mode::Talk, SystemText::SwapPlayerTalk, SystemText::Quit},
+                          Case{Mode::Admission, SystemText::SwapPlayerAdmission, SystemText::Later}}) {
+        SCOPED_TRACE(static_cast<int>(c.mode));
+        area->AddSwapPlayerPanel(c.mode, next);
+        EXPECT_EQ(TopMessage(), Text(c.message));
+        EXPECT_TRUE(Paused());
+        ASSERT_TRUE(Answer(c.cancel));
+        EXPECT_FALSE(Paused());
+    }
+}
+
+} // namespace
+} // namespace kingdom
