@@ -10,6 +10,8 @@
 #include "economy/IncubatorData.h"
 #include "economy/ItemLabel.h"
 #include "field/AbstractController.h"
+#include "field/Zone.h"
+#include "field/zones/ZoneItemPlaces.h"
 #include "master/Master.h"
 #include "master/MasterItem.h"
 #include "people/AnimalData.h"
@@ -709,9 +711,15 @@ std::shared_ptr<DropData::DropInfo> DropData::FindBazaar(HumanData* man, bool fo
 
 // ---- Day clean-ups ----
 
-void DropData::forgetBazaarPlaces(const GamePoint* /*point*/)
+void DropData::forgetBazaarPlaces(const GamePoint* point)
 {
-    // pending: the bazaar stands forget their shown drop (Zone.Info of the scene places)
+    for (engine::GameObject* stand : fieldObjects(WorldData::Tag::Bazaar)) {
+        Zone* zone = stand->GetComponent<Zone>();
+        const GamePoint* at = zone ? zone->ItemPoint() : nullptr;
+        if (zone && zone->IsExistInfo() && (!point || (at && at->SamePoint(point)))) {
+            zone->SetInfo(nullptr);
+        }
+    }
 }
 
 void DropData::RecalledBazaar()
@@ -755,7 +763,12 @@ void DropData::CleanupGibble()
     if (anyTicket) {
         std::erase_if(listDrops, [](const auto& d) { return d->IsGibble(); });
         changed = true;
-        // pending: the ticket drop-item places are destroyed (ZoneDropItem.ItemId of the scene places)
+        for (engine::GameObject* place : fieldObjects(WorldData::Tag::DropItem)) {
+            const auto* item = place->GetComponent<ZoneDropItem>();
+            if (item && std::ranges::find(ItemLabel::Gibbles(), item->ItemId()) != ItemLabel::Gibbles().end()) {
+                engine::Destroy(place);
+            }
+        }
     }
     if (!WorldData::Companys()) {
         return;
@@ -780,7 +793,13 @@ void DropData::CleanupDustFood()
         return;
     }
     DropList foods = listOf(player->NowArea(), Kind::Food);
-    // pending: the dishes shown on the scene's tables stay (Zone.Info of the Table places)
+    for (engine::GameObject* table : fieldObjects(WorldData::Tag::Table)) {
+        Zone* zone = table->GetComponent<Zone>();
+        const GamePoint* at = zone && zone->IsExistInfo() ? zone->ItemPoint() : nullptr;
+        if (at) {
+            std::erase_if(foods, [at](const auto& d) { return d->Point() && d->Point()->SamePoint(at); });
+        }
+    }
     for (const auto& d : foods) {
         Pickup(player, d->Point().get());
     }

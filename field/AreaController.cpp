@@ -1,6 +1,7 @@
 // AreaController: the walking scene's set-up, its zones and plants, and the helpers other subsystems call.
 #include "field/AreaController.h"
 
+#include "behaviour/ActionData.h"
 #include "core/storage/FileSystem.h"
 #include "core/system/GameSystem.h"
 #include "core/util/BehaviourExtensions.h"
@@ -9,6 +10,8 @@
 #include "field/Animal.h"
 #include "field/cameras/AreaCamera.h"
 #include "field/Zone.h"
+#include "field/zones/ZoneAdsItem.h"
+#include "field/zones/ZoneItemPlaces.h"
 #include "field/zones/ZoneKinds.h"
 #include "people/HumanData.h"
 #include "platform/engine/Camera.h"
@@ -18,6 +21,7 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/Runtime.h"
 #include "ui/framework/root/AbstractRoot.h"
+#include "platform/widgets/BoxCollider.h"
 #include "ui/screens/title_hud/AreaRoot.h"
 #include "world/SaveInfo.h"
 #include "world/WorldData.h"
@@ -59,8 +63,81 @@ void AreaController::Initialize()
         FileSystem::AddReloadGift();
         WorldData::SavePC(false, true);
     }
-    // pending: the area's drops (DropData) at their fixed spots, the random ones waiting for the player
+    initializeDrops();
     makeEventPicnic();
+}
+
+ZoneDropItem* AreaController::AddDropItem(const std::shared_ptr<DropData::DropInfo>& info)
+{
+    ZoneDropItem* zone = ZoneDropItem::Create(info);
+    if (zone) {
+        zone->GetGameObject().SetParent(dropItemsParent.Get(), true);
+    }
+    return zone;
+}
+
+void AreaController::initializeDrops()
+{
+    const std::shared_ptr<DropData>& drops = WorldData::DropData();
+    if (!drops) {
+        return;
+    }
+    const DropData::DropList list = drops->List(CurrentArea(), false);
+    if (!list.empty()) {
+        waitDropList.reset();
+    }
+    for (const std::shared_ptr<DropData::DropInfo>& drop : list) {
+        switch (drop->DropKind()) {
+        case DropData::Kind::Feed:
+        case DropData::Kind::Food:
+        case DropData::Kind::Bazaar:
+        case DropData::Kind::Seed:
+        case DropData::Kind::Delivery:
+        case DropData::Kind::Interior:
+            continue; // their zones show them
+        case DropData::Kind::Normal:
+        case DropData::Kind::Poo:
+            break;
+        }
+        if (drop->Point() && drop->Point()->IsRandomPoint()) {
+            if (!waitDropList) {
+                waitDropList.emplace();
+            }
+            waitDropList->push_back(drop);
+        } else {
+            AddDropItem(drop);
+        }
+    }
+}
+
+void AreaController::placeWaitingDrops()
+{
+    HumanData* player = playerData();
+    Animal* actor = player ? player->ViewObject() : nullptr;
+    const std::shared_ptr<DropData>& drops = WorldData::DropData();
+    if (!waitDropList || !actor || !actor->AgentEnabled() || !drops) {
+        return;
+    }
+    for (const std::shared_ptr<DropData::DropInfo>& drop : *waitDropList) {
+        if (!drop->Point() || !drop->Point()->IsRandomPoint()) {
+            continue;
+        }
+        const GamePoint& was = *drop->Point();
+        if (drop->DropKind() == DropData::Kind::Poo) {
+            for (int attempt = 0; attempt < 5; ++attempt) {
+                const GamePoint spot(was.Area(), ActionData::GetRandomNavMesh(player, 0.5f), was.Angle());
+                if (!drops->IsDropped(&spot)) {
+                    drop->ChangePoint(spot);
+                    AddDropItem(drop);
+                    break;
+                }
+            }
+        } else {
+            drop->ChangePoint(GamePoint(was.Area(), ActionData::GetRandomNavMesh(player, 0.0f), was.Angle()));
+            AddDropItem(drop);
+        }
+    }
+    waitDropList.reset();
 }
 
 void AreaController::initializeField()
@@ -75,7 +152,22 @@ void AreaController::initializeField()
 
 void AreaController::adsObject()
 {
-    // pending: the advert reward items of the area (ZoneAdsItem) and their object
+    ZoneAdsItem::Initialize();
+    ZoneAdsItem::CheckLeftCount();
+    const std::optional<engine::Vector3> position = ZoneAdsItem::GetPosition();
+    if (!position) {
+        return;
+    }
+    engine::GameObject* object = engine::GameObject::Create("ZoneAdsItem");
+    object->GetTransform().SetPosition(*position);
+    object->SetTag(std::string(WorldData::TagToString(WorldData::Tag::AdsItem)));
+    object->SetLayer(static_cast<int>(WorldData::Layer::IgnoreRaycast));
+    auto* box = object->AddComponent<engine::BoxCollider>();
+    if (!box) {
+        engine::Destroy(object);
+        return;
+    }
+    box->SetSize({1, 1, 1});
 }
 
 void AreaController::initializeZone()

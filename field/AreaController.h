@@ -3,9 +3,12 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string_view>
 
 #include "field/AbstractController.h"
+#include "economy/DropData.h"
 #include "events/ScheduleSystem.h"
 #include "platform/engine/Object.h"
 #include "world/GameDate.h"
@@ -13,6 +16,7 @@
 namespace kingdom {
 
 class AreaRoot;
+class ZoneDropItem;
 
 // Sources: AreaController.cpp (set-up, zones, plants, helpers), AreaControllerStates.cpp (the
 // states, the save resume and the placing of loaded actors).
@@ -35,6 +39,8 @@ public:
     State CurrentState() const { return currentState; }
     AreaRoot* Root() const { return root.Get(); }
     engine::GameObject* DropItemsParent() const { return dropItemsParent.Get(); }
+    // The drop's item object under the drops node; null when none was made.
+    ZoneDropItem* AddDropItem(const std::shared_ptr<DropData::DropInfo>& info);
     // A scripted event's panel is open.
     bool IsEvent() const { return static_cast<bool>(eventPanel); }
     // Makes the event scene of the template "Event/" + evtName under the controller, once, and
@@ -100,6 +106,11 @@ private:
     void procBattle();
     // Every zone tag's objects get their zone component.
     void initializeZone();
+    // The area's drops that no zone shows: fixed ones now, random ones once the player walks.
+    void initializeDrops();
+    // In an entrance hall: a player walking on his own goes on to his house, else the plate's panel.
+    void startEntranceHall();
+    void placeWaitingDrops();
     // The advert reward item's object, made before the tagged objects are gathered.
     void adsObject();
 
@@ -120,6 +131,8 @@ private:
     ScheduleSystem::EventLabel prevEvent = ScheduleSystem::EventLabel::Unknown;
     AreaName selectPcNewHouse = AreaName::unknown;
     engine::Ref<engine::GameObject> dropItemsParent;
+    // Drops at random spots waiting for the player's actor; none when none wait.
+    std::optional<DropData::DropList> waitDropList;
     GameDate::Season oldSeason = GameDate::Season::None;
 };
 

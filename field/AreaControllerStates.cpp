@@ -5,11 +5,13 @@
 #include "economy/ShopData.h"
 #include "field/Animal.h"
 #include "field/cameras/AreaCamera.h"
+#include "field/zones/ZoneDoorPlate.h"
 #include "people/HumanData.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "ui/framework/TutorialData.h"
 #include "ui/screens/items_shops/OfflineList.h"
+#include "world/AreaData.h"
 #include "world/GamePoint.h"
 
 namespace kingdom {
@@ -55,7 +57,7 @@ void AreaController::stateProc()
     case State::Walking:
         playAreaBGM();
         worldProc(engine::Time::DeltaTime());
-        // pending: the drops waiting for the player's actor
+        placeWaitingDrops();
         break;
     case State::Battle:
         procBattle();
@@ -68,10 +70,36 @@ void AreaController::stateProc()
     }
 }
 
+void AreaController::startEntranceHall()
+{
+    ZoneDoorPlate* plate = nullptr;
+    for (engine::GameObject* object : GetFieldObjects(WorldData::Tag::RoomList).value_or(std::vector<engine::GameObject*>{})) {
+        if ((plate = object->GetComponent<ZoneDoorPlate>()) != nullptr) {
+            break;
+        }
+    }
+    if (!plate) {
+        return;
+    }
+    HumanData* player = playerData();
+    if (player && !player->IsManual()) {
+        AreaName target = player->GoalArea();
+        if (player->TalkYou() && target == CurrentArea()) {
+            target = plate->GetRandomTargetHouses();
+        }
+        if (plate->IsContainTargetHouses(target)) {
+            player->ChangeCurrentArea(target, true);
+            return;
+        }
+        player->ResetAction();
+    }
+    // pending: the door plate panel of the hall's houses (AbstractRoot.AddDoorPlatePanel)
+}
+
 void AreaController::startInit()
 {
     if (AreaData::IsEntranceArea(CurrentArea())) {
-        // pending: the door plate zones (ZoneDoorPlate) of the RoomList objects and their panel
+        startEntranceHall();
         return;
     }
     if (IsPvpArea()) {

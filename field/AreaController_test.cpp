@@ -1,5 +1,7 @@
 // Tests of the area controller: its states, the save resume, the placing of loaded actors, the seasonal plants and the shipped port scene.
 #include "field/AreaController.h"
+#include "field/zones/ZoneExit.h"
+#include "field/zones/ZoneItemPlaces.h"
 
 #include <algorithm>
 #include <fstream>
@@ -127,6 +129,27 @@ TEST_F(AreaStates, AChangeOfThePlayersInstitutionPlaysTheWhiteOutOnce)
     }
     EXPECT_TRUE(beneath->Enabled()) << "drawn again two seconds after the end";
     EXPECT_FALSE(controller->changeCompanyEffect());
+}
+
+TEST_F(AreaStates, TheAreasLooseDropsGetTheirObjectsAndTheZonesShowTheirOwn)
+{
+    WorldData::SetDropData(std::make_shared<DropData>());
+    const std::shared_ptr<DropData>& drops = WorldData::DropData();
+    const GamePoint fixed(area_port1, {2, 0, 3}, {});
+    GamePoint random(area_port1);
+    random.Random();
+    ASSERT_NE(drops->Drop(nullptr, &fixed, 1200, DropData::Kind::Poo), nullptr);
+    ASSERT_NE(drops->Drop(nullptr, &random, 1200, DropData::Kind::Normal), nullptr);
+    const GamePoint table(area_port1, {5, 0, 5}, {});
+    ASSERT_NE(drops->Drop(nullptr, &table, 1200, DropData::Kind::Food), nullptr);
+    MakeController();
+    ASSERT_NE(controller->DropItemsParent(), nullptr);
+    const std::vector<engine::GameObject*> shown = controller->DropItemsParent()->Children();
+    ASSERT_EQ(shown.size(), 1u) << "the random one waits for the player's actor, the dish for its table";
+    const auto* item = shown.front()->GetComponent<ZoneDropItem>();
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->Kind(), DropData::Kind::Poo);
+    EXPECT_EQ(item->GetTransform().Position(), (engine::Vector3{2, 0, 3}));
 }
 
 TEST_F(AreaStates, ThePvpArenaNeverLeavesInitAndItsActorsStartInNone)
@@ -279,6 +302,23 @@ TEST_F(PortScene, GoesFromInitToWalkingAndCompletesAKoku)
         Frame(1.0f / 30.0f);
     }
     EXPECT_EQ(Today().Value(), start + 1);
+}
+
+TEST_F(PortScene, ThePortsExitsAreLabelledWithTheAreasTheyLeadTo)
+{
+    ASSERT_TRUE(gs->createAreaConrtoller(area_port1, false));
+    AreaController* controller = AreaController::Instance();
+    ASSERT_NE(controller, nullptr);
+    std::vector<std::string> labels;
+    for (const WorldData::Tag tag : {WorldData::Tag::Exit1, WorldData::Tag::Exit2}) {
+        for (engine::GameObject* object : controller->GetFieldObjects(tag).value_or(std::vector<engine::GameObject*>{})) {
+            auto* exit = object->GetComponent<ZoneExit>();
+            ASSERT_NE(exit, nullptr);
+            labels.push_back(exit->linkAreaNameText());
+        }
+    }
+    ASSERT_FALSE(labels.empty());
+    EXPECT_EQ(labels.front(), "Castle Street");
 }
 
 // In the port the player's actor walks into the exit to the town, and the player's area changes.

@@ -20,6 +20,7 @@
 #include "field/scenery/Ambient.h"
 #include "field/scenery/AmbientLightDefine.h"
 #include "field/scenery/ParticleController.h"
+#include "field/zones/ZoneItemPlaces.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "world/DailyAngel.h"
 
@@ -41,6 +42,7 @@ void RegisterFieldComponents()
     ComponentRegistry::Register<SkillCamera>("SkillCamera");
     ComponentRegistry::Register<EventTalkCamera>("EventTalkCamera");
     ComponentRegistry::Register<Animal>("Animal");
+    ComponentRegistry::Register<ZoneDropItem>("ZoneDropItem");
     ComponentRegistry::Register<DailyAngel>("DailyAngel");
     ComponentRegistry::Register<EventData>("EventData");
     ComponentRegistry::Register<EventActor>("EventActor");

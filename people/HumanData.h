@@ -18,6 +18,7 @@
 #include "economy/ItemData.h"
 #include "economy/ItemLabel.h"
 #include "economy/QuestData.h"
+#include "master/MasterCrop.h"
 #include "people/AnimalData.h"
 #include "people/CoupleDate.h"
 #include "people/JobPointData.h"

@@ -9,6 +9,8 @@
 #include "economy/DropData.h"
 #include "economy/EnchantData.h"
 #include "economy/ItemLabel.h"
+#include "economy/FarmData.h"
+#include "field/AreaController.h"
 #include "field/actors/Human.h"
 #include "master/Master.h"
 #include "behaviour/AutoCollectionManager.h"
@@ -838,6 +840,26 @@ bool HumanData::IsHaveHandicraftItem()
     return hand.IsExist() && hand.TestHandicraftRank(IsAdult() ? FusionRank::Adult : FusionRank::Child);
 }
 
+bool HumanData::IsMyGarden(GardenType type, int32_t soilNo, int32_t blockNo) const
+{
+    const std::shared_ptr<FarmData>& farms = WorldData::FarmDatas();
+    if (!farms) {
+        return false;
+    }
+    const auto soil = static_cast<int16_t>(soilNo);
+    switch (type) {
+    case GardenType::Garden:
+    case GardenType::TropicalBee:
+    case GardenType::TropicalFruit:
+    case GardenType::TropicalFlower:
+    case GardenType::AtriumFlower1:
+    case GardenType::AtriumFlower2:
+        return farms->IsMine(NowArea(), this, type, soil);
+    default:
+        return farms->IsMine(NowArea(), this, type, static_cast<int16_t>(blockNo), soil);
+    }
+}
+
 // ---- Using items ----
 
 bool HumanData::IsUseItem(uint32_t itemId, bool checkHave) const
@@ -1010,8 +1032,10 @@ void HumanData::DropItemLimit(const ItemData& item)
     if (!drops || item.Id() == 0) {
         return;
     }
-    if (drops->Add(this, NowPoint().get(), item.Id())) {
-        // pending: the field scene shows the new drop at once (AreaController.AddDropItem)
+    const std::shared_ptr<DropData::DropInfo> drop = drops->Add(this, NowPoint().get(), item.Id());
+    AreaController* controller = drop ? AreaController::Instance() : nullptr;
+    if (controller) {
+        controller->AddDropItem(drop);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "core/util/EngineUtility.h"
 #include "economy/DropData.h"
 #include "economy/ItemLabel.h"
+#include "field/AreaController.h"
 #include "master/Master.h"
 #include "master/MasterItemLottery.h"
 #include "people/FatigueData.h"
@@ -69,7 +70,9 @@ bool LadaData::DropPoo()
     if (!active || !drop) {
         return false;
     }
-    // pending: the field scene shows the new drop at once (AreaController.AddDropItem)
+    if (AreaController* controller = AreaController::Instance()) {
+        controller->AddDropItem(drop);
+    }
     return true;
 }
 

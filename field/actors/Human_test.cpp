@@ -21,6 +21,7 @@
 #include "field/actors/AnimatorListener.h"
 #include "field/models/HumanModel.h"
 #include "field/zones/ZoneBgmTable.h"
+#include "field/zones/ZoneChair.h"
 #include "field/zones/ZoneKinds.h"
 #include "master/Master.h"
 #include "master/MasterEffect.h"
@@ -795,6 +796,19 @@ TEST_F(HumanPianoTest, TheMusicFallsATenthAFrameToAThirdAndRisesBackAfterThePiec
     EXPECT_FALSE(self->IsPlayPiano()) << "the piece ended and the music came back";
     EXPECT_NEAR(MusicVolume(), 0.9f, 1e-5f);
     EXPECT_FALSE(self->AnimatorGetBool("play piano"));
+}
+
+TEST_F(HumanPianoTest, TheSeatedPlayerIsOfferedThePianoUntilHePlays)
+{
+    auto* seat = dynamic_cast<ZoneChair*>(piano);
+    ASSERT_NE(seat, nullptr);
+    EXPECT_TRUE(seat->IsPianoZone());
+    player->SetIdle(AnimalData::IdleCode::Sitting);
+    EXPECT_EQ(seat->GetActionType(player), ZoneChair::ActionType::Piano);
+    player->AddItem(Score, 1);
+    ASSERT_TRUE(player->SetHandItem(Score, false));
+    ASSERT_TRUE(self->startProcPiano(player->HandItem()));
+    EXPECT_EQ(seat->GetActionType(player), ZoneChair::ActionType::None) << "while he plays";
 }
 
 TEST_F(HumanPianoTest, APanelThatPausesTheWorldStopsThePerformanceAndRestoresTheMusic)

@@ -68,14 +68,31 @@ const ZoneBgmTable::Table* ZoneBgmTable::zoneBgmTable()
     return _zoneBgmTable->get();
 }
 
+namespace {
+
+// The entry at a 0-based index, the first one past the end; the empty text for a negative index
+// or an empty list.
+std::string entryName(const std::vector<ZoneBgmTable::ZoneBgmData>& list, int32_t index)
+{
+    if (index < 0 || list.empty()) {
+        return {};
+    }
+    const auto at = static_cast<size_t>(index) >= list.size() ? size_t{0} : static_cast<size_t>(index);
+    return list[at].BgmName();
+}
+
+} // namespace
+
 std::string ZoneBgmTable::GetBgmName(int32_t index)
 {
     const Table* table = zoneBgmTable();
-    if (!table || index < 0 || table->PianoDatas.empty()) {
-        return {};
-    }
-    const auto at = static_cast<size_t>(index) >= table->PianoDatas.size() ? size_t{0} : static_cast<size_t>(index);
-    return table->PianoDatas[at].BgmName();
+    return table ? entryName(table->PianoDatas, index) : std::string();
+}
+
+std::string ZoneBgmTable::GetBgmGramophoneName(int32_t record)
+{
+    const Table* table = zoneBgmTable();
+    return table && record > 0 ? entryName(table->GramophoneDatas, record - 1) : std::string();
 }
 
 void ZoneBgmTable::Reset() { _zoneBgmTable.reset(); }

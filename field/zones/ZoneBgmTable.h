@@ -1,4 +1,4 @@
-// ZoneBgmTable: the music named for each piano of the scenes, from the design asset "Audio2/Zone/zone_bgm_table".
+// ZoneBgmTable: the music named for each piano and gramophone record, from the design asset "Audio2/Zone/zone_bgm_table".
 #pragma once
 
 #include <cstdint>
@@ -29,6 +29,9 @@ public:
     // The music of a piano by 0-based index: an index past the end counts as 0; a negative index,
     // an empty list or no asset gives the empty text.
     static std::string GetBgmName(int32_t index);
+    // The music of a gramophone record by 1-based record number: a number past the end counts as
+    // the first record; 0 or below, an empty list or no asset gives the empty text.
+    static std::string GetBgmGramophoneName(int32_t record);
     // Forgets the read asset (tests).
     static void Reset();
     // Uses the table in place of the asset until Reset (tests).

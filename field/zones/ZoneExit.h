@@ -1,9 +1,11 @@
-// ZoneExit: an exit toward a neighbouring area; so far the area it leads to.
+// ZoneExit: an exit toward a neighbouring area, labelled with its name; exits to event dungeons and the PvP arena exist only while their event runs.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "field/Zone.h"
+#include "platform/engine/GameObject.h"
 #include "world/AreaName.h"
 
 namespace kingdom {
@@ -16,9 +18,25 @@ public:
     // tag (WorldData::TagToExitArea), kept once found.
     AreaName LinkAreaName();
     void SetLinkAreaName(AreaName area) { linkAreaName = area; }
+    // The name on the cell: the linked area's, but for an entrance hall the hall's when the player
+    // comes from its way out and the way out's otherwise.
+    std::string linkAreaNameText();
+
+protected:
+    // An exit to an event dungeon or the PvP arena whose event is not on is removed for the visit.
+    void initialize() override;
+    void addZoneCell() override;
 
 private:
     AreaName linkAreaName = AreaName::unknown;
+};
+
+// ZoneStair: a stair (tags StairUp and StairDown) with the point a climbing citizen walks to.
+class ZoneStair : public Zone {
+public:
+    std::string_view TypeName() const override { return "ZoneStair"; }
+    // The child "target", looked up each time; null when missing.
+    engine::GameObject* TargetMarker() const { return GetGameObject().FindChild("target"); }
 };
 
 } // namespace kingdom

@@ -4,10 +4,15 @@
 #include <initializer_list>
 
 #include "field/Zone.h"
+#include "field/zones/ZoneAdsItem.h"
 #include "field/zones/ZoneBed.h"
 #include "field/zones/ZoneChair.h"
+#include "field/zones/ZoneDoorPlate.h"
 #include "field/zones/ZoneEntrance.h"
 #include "field/zones/ZoneExit.h"
+#include "field/zones/ZoneGarden.h"
+#include "field/zones/ZoneItemPlaces.h"
+#include "field/zones/ZoneTable.h"
 #include "platform/engine/Collider.h"
 #include "platform/engine/GameObject.h"
 
@@ -49,26 +54,26 @@ std::vector<Tag> withWarp(std::vector<Tag> tags)
 const std::vector<Kind>& kinds()
 {
     static const std::vector<Kind> table = {
-        {"ZoneFeed", {Tag::Feed}, nullptr},
-        {"ZoneGranary", {Tag::Granary}, nullptr},
+        {"ZoneFeed", {Tag::Feed}, &make<ZoneFeed>},
+        {"ZoneGranary", {Tag::Granary}, &make<ZoneGranary>},
         {"ZoneStarFlower", {Tag::StarFlower}, nullptr},
         {"ZoneChair", {Tag::Chair, Tag::Piano}, &make<ZoneChair>},
         {"ZoneBed", {Tag::Bed}, &make<ZoneBed>},
-        {"ZoneFarmTable", {Tag::FarmTable}, nullptr},
-        {"ZoneBazaar", {Tag::Bazaar}, nullptr},
-        {"ZoneTable", {Tag::Table}, nullptr},
-        {"ZoneRoomList", {Tag::RoomList}, nullptr},
-        {"ZoneFarm", {Tag::Farm}, nullptr},
-        {"ZoneStair", {Tag::StairUp, Tag::StairDown}, nullptr},
+        {"ZoneFarmTable", {Tag::FarmTable}, &make<ZoneFarmTable>},
+        {"ZoneBazaar", {Tag::Bazaar}, &make<ZoneBazaar>},
+        {"ZoneTable", {Tag::Table}, &make<ZoneTable>},
+        {"ZoneRoomList", {Tag::RoomList}, &make<ZoneRoomList>},
+        {"ZoneFarm", {Tag::Farm}, &make<ZoneFarm>},
+        {"ZoneStair", {Tag::StairUp, Tag::StairDown}, &make<ZoneStair>},
         {"ZoneMatch", {Tag::Match}, nullptr},
         {"ZoneIncubator", {Tag::Incubator}, nullptr},
-        {"ZoneAdsItem", {Tag::AdsItem}, nullptr},
-        {"ZonePraying", {Tag::Praying}, nullptr},
+        {"ZoneAdsItem", {Tag::AdsItem}, &make<ZoneAdsItem>},
+        {"ZonePraying", {Tag::Praying}, &make<ZonePraying>},
         {"ZoneBird", {Tag::Bird1, Tag::Bird2}, nullptr},
         {"ZoneBird2", {Tag::Bird3}, nullptr},
         {"ZoneExit", range(Tag::Exit1, Tag::Exit10), &make<ZoneExit>},
         {"ZoneEntrance", withWarp(range(Tag::Entrance1, Tag::Entrance10)), &make<ZoneEntrance>},
-        {"ZoneDoorPlate", range(Tag::DoorPlate1, Tag::DoorPlate10), nullptr},
+        {"ZoneDoorPlate", range(Tag::DoorPlate1, Tag::DoorPlate10), &make<ZoneDoorPlate>},
         {"ZoneInterior",
          {Tag::InteriorWall, Tag::InteriorPlant, Tag::InteriorWindow, Tag::InteriorMantlepiece, Tag::InteriorTabletop,
           Tag::InteriorFigureL, Tag::InteriorFigureM},

@@ -196,6 +196,26 @@ int32_t NavMesh::GetAreaFromName(std::string_view areaName)
     return -1;
 }
 
+NavMeshTriangulation NavMesh::CalculateTriangulation()
+{
+    NavMeshTriangulation mesh;
+    for (NavMeshSurface* surface : surfaces()) {
+        for (size_t p = 0; p < surface->Polygons().size(); ++p) {
+            const std::vector<Vector3> points = surface->WorldPoints(p);
+            if (points.size() < 3) {
+                continue;
+            }
+            const auto first = static_cast<int32_t>(mesh.vertices.size());
+            mesh.vertices.insert(mesh.vertices.end(), points.begin(), points.end());
+            for (size_t k = 1; k + 1 < points.size(); ++k) {
+                mesh.indices.insert(mesh.indices.end(), {first, first + static_cast<int32_t>(k), first + static_cast<int32_t>(k + 1)});
+                mesh.areas.push_back(surface->Polygons()[p].Area);
+            }
+        }
+    }
+    return mesh;
+}
+
 bool NavMesh::IsOnMesh(const Vector3& point, int32_t areaMask) { return polyAt(collect(surfaces(), areaMask), point) >= 0; }
 
 std::vector<Vector3> NavMesh::CalculatePath(const Vector3& start, const Vector3& end, int32_t areaMask)

@@ -19,6 +19,14 @@ struct NavMeshHit {
     bool hit = false;
 };
 
+// The triangles of the navigation mesh: world-space vertices, three vertex indices per triangle
+// and the area index of each triangle.
+struct NavMeshTriangulation {
+    std::vector<Vector3> vertices;
+    std::vector<int32_t> indices;
+    std::vector<int32_t> areas;
+};
+
 // Every enabled NavMeshSurface of the loaded scenes together is the navigation mesh.
 class NavMesh {
 public:
@@ -33,6 +41,8 @@ public:
     // A walk from one point of the mesh to another over connected polygons of the mask: the
     // corners from start to end; empty when either point is off the mesh or no way connects them.
     static std::vector<Vector3> CalculatePath(const Vector3& start, const Vector3& end, int32_t areaMask);
+    // Every polygon of every surface cut into a fan of triangles from its first point.
+    static NavMeshTriangulation CalculateTriangulation();
     // Whether the point stands on the mesh (within a small height difference).
     static bool IsOnMesh(const Vector3& point, int32_t areaMask);
 

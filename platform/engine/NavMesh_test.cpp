@@ -68,6 +68,18 @@ TEST_F(NavMeshTest, TheNearestPointIsFoundWithinTheRangeOnTheAreasOfTheMask)
     EXPECT_EQ(NavMesh::GetAreaFromName("AdsItem"), -1);
 }
 
+TEST_F(NavMeshTest, TheTriangulationCutsEachSquareInTwoAndKeepsItsArea)
+{
+    const NavMeshTriangulation mesh = NavMesh::CalculateTriangulation();
+    ASSERT_EQ(mesh.vertices.size(), 16u);
+    ASSERT_EQ(mesh.indices.size(), 24u);
+    EXPECT_EQ(mesh.areas, (std::vector<int32_t>{0, 0, 0, 0, 0, 0, 3, 3}));
+    EXPECT_EQ(std::vector<int32_t>(mesh.indices.end() - 6, mesh.indices.end()), (std::vector<int32_t>{12, 13, 14, 12, 14, 15}));
+    EXPECT_EQ(mesh.vertices[13], (Vector3{24, 0, 0}));
+    surface->SetEnabled(false);
+    EXPECT_TRUE(NavMesh::CalculateTriangulation().vertices.empty()) << "a disabled surface is no mesh";
+}
+
 TEST_F(NavMeshTest, APathGoesRoundTheCornerAndNotAcrossTheGap)
 {
     const std::vector<Vector3> path = NavMesh::CalculatePath({1, 0, 1}, {6, 0, 7}, NavMesh::AllAreas);

@@ -3,6 +3,7 @@
 
 #include "core/system/AppSettings.h"
 #include "core/system/GameSystem.h"
+#include "field/zones/ZoneAdsItem.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Runtime.h"
 #include "platform/engine/Time.h"
@@ -316,7 +317,7 @@ void AdManager::onSuccess()
 {
     if (shopData) {
         --leftCount;
-        // pending: the advert reward zones (ZoneAdsItem::GetAdsItem takes the current area's pickup)
+        ZoneAdsItem::GetAdsItem();
         comFinish = HttpRequest::Make<AdShowRequest>(shopData);
         shopData = nullptr;
         return;
@@ -331,7 +332,7 @@ void AdManager::onSuccess()
 void AdManager::onError()
 {
     if (shopData) {
-        // pending: the advert reward zones (ZoneAdsItem::DestroyAdsItem removes the pickup object)
+        ZoneAdsItem::DestroyAdsItem();
         shopData = nullptr;
         return;
     }

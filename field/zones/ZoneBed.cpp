@@ -1,0 +1,16 @@
+// ZoneBed: the bed's action name.
+#include "field/zones/ZoneBed.h"
+
+#include "people/HumanData.h"
+
+namespace kingdom {
+
+std::optional<std::string> ZoneBed::GetActionName(HumanData* human)
+{
+    if (!human || !human->IsArrivedHome()) {
+        return std::nullopt;
+    }
+    return Zone::GetActionName(human);
+}
+
+} // namespace kingdom
