@@ -1,6 +1,9 @@
 // HumanData: the rules of the decision chain that come with the citizens' errands, work and day rules; until then each starts nothing.
 #include "people/HumanData.h"
 
+#include "economy/DropData.h"
+#include "world/WorldData.h"
+
 namespace kingdom {
 
 bool HumanData::tryWithGoHome()
@@ -105,12 +108,6 @@ bool HumanData::goToSaleItems()
     return false;
 }
 
-bool HumanData::thinkTavernaNight()
-{
-    // pending: the leisure and contest decisions
-    return false;
-}
-
 bool HumanData::thinkChooseKnight()
 {
     // pending: the recruitment decisions
@@ -175,6 +172,24 @@ bool HumanData::StartFarmMove(const std::optional<std::string>& /*option*/)
 {
     // pending: the farm and ranch errands
     return false;
+}
+
+bool HumanData::StartCleanCurrentPoo()
+{
+    if (!inView()) {
+        return false;
+    }
+    const auto& drops = WorldData::DropData();
+    if (!drops || drops->ListPoo(NowArea()).empty()) {
+        return false;
+    }
+    return setActionData(ActionData::ActionCode::CleanPoo, this, NowArea());
+}
+
+std::optional<std::vector<ItemData>> HumanData::GetItemDeliveryList(WorldData::Tag /*tag*/) const
+{
+    // pending: the delivery places' item lists
+    return std::nullopt;
 }
 
 } // namespace kingdom
