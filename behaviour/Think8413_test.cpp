@@ -58,17 +58,6 @@ protected:
         MoveTo(*man, where);
         return man;
     }
-    // The personality values with exactly the mood flags given.
-    static void Mood(HumanData& man, uint8_t p, uint8_t d, uint8_t g, std::initializer_list<PF> flags)
-    {
-        uint8_t bits = 0;
-        for (PF f : flags) {
-            bits = static_cast<uint8_t>(bits | static_cast<uint8_t>(f));
-        }
-        SaveManagerTestAccess::OpenRead({p, d, g, bits});
-        HumanDataTestAccess::personality(man) = PersonalityData::Load5792();
-        SaveManager::Reset();
-    }
     static void Join(HumanData& man, G group) { HumanDataTestAccess::hcg(man) = static_cast<uint8_t>(group); }
     static Code Action(const std::shared_ptr<HumanData>& man) { return man->GetActionData()->Action(); }
 
@@ -95,8 +84,8 @@ TEST_F(DayRulesTest, MorningWorkStartsByPeriodFractionAndMarks)
     auto single = Citizen("Single", M, 25, A::area_fountainpark);
     ASSERT_TRUE(man->IsMarriaged());
     ASSERT_FALSE(single->IsMarriaged());
-    Mood(*man, 1, 1, 1, {PF::Passive});
-    Mood(*single, 1, 1, 1, {});
+    HumanDataTestAccess::Mood(*man, 1, 1, 1, {PF::Passive});
+    HumanDataTestAccess::Mood(*single, 1, 1, 1, {});
     struct Case {
         Hour hour;
         Koku koku;
@@ -123,7 +112,7 @@ TEST_F(DayRulesTest, AKnightOnAHolidayGoesToTheClosingStep)
     ASSERT_TRUE(Now().IsHoliday());
     auto knight = Citizen("Knight", M, 25, A::area_fountainpark);
     Join(*knight, G::Knight);
-    Mood(*knight, 1, 1, 1, {});
+    HumanDataTestAccess::Mood(*knight, 1, 1, 1, {});
     EXPECT_TRUE(Think8413::isJobWork(knight.get(), Now(), false));
     EXPECT_EQ(Action(knight), Code::Fishing) << "outside its second shift a rested knight fishes";
 
@@ -144,7 +133,7 @@ TEST_F(DayRulesTest, AKnightOnAWorkingDayWeavesOrShearsByPlaceAndFatigue)
     SetDay(Hour::Morning, Koku::Third, 5);
     auto knight = Citizen("Knight", M, 25, AreaData::CraftKnightArea());
     Join(*knight, G::Knight);
-    Mood(*knight, 1, 1, 1, {});
+    HumanDataTestAccess::Mood(*knight, 1, 1, 1, {});
     ASSERT_FALSE(Think8413::IsSecondShift(knight.get(), Now()));
     EXPECT_TRUE(Think8413::isJobWork(knight.get(), Now(), false));
     EXPECT_EQ(Action(knight), Code::Loom);
@@ -158,7 +147,7 @@ TEST_F(DayRulesTest, AFarmerOnAWheatCropDayStopsInTheAfternoon)
 {
     auto farmer = Citizen("Farmer", M, 25, A::area_fountainpark);
     Join(*farmer, G::Farmer);
-    Mood(*farmer, 1, 1, 1, {});
+    HumanDataTestAccess::Mood(*farmer, 1, 1, 1, {});
     SetDay(Hour::Afternoon, Koku::First, 4); // the wheat crop day
     ASSERT_TRUE(Now().IsWheatCropDay());
     EXPECT_FALSE(Think8413::isJobWork(farmer.get(), Now(), false));
@@ -182,7 +171,7 @@ TEST_F(DayRulesTest, IsTalkLooksForCompanyByTheGentleRate)
     auto man = Citizen("Man", M, 25, A::area_fountainpark);
     man->addFriend(FriendInfo(friendly->ManId()));
     auto count = [&](uint8_t gentle) {
-        Mood(*man, 2, 1, gentle, {});
+        HumanDataTestAccess::Mood(*man, 2, 1, gentle, {});
         int32_t started = 0;
         for (int32_t i = 0; i < 1000; ++i) {
             man->ResetAction();
@@ -204,7 +193,7 @@ TEST_F(DayRulesTest, TheDailyVisitToThePlayerHasItsOwnPeriod)
     auto pc = Citizen("Pc", F, 25, A::area_library);
     Info().SetPlayerId(pc->ManId());
     auto man = Citizen("Man", M, 25, A::area_fountainpark);
-    Mood(*man, 1, 1, 1, {});
+    HumanDataTestAccess::Mood(*man, 1, 1, 1, {});
     // Afternoon period 1 is slot 5 of the day.
     const int32_t day = static_cast<int32_t>((5 + 16 * 4 - man->ManId() % 16) % 16);
     int32_t visits[16] = {};
@@ -230,12 +219,12 @@ TEST_F(DayRulesTest, TheDailyVisitToThePlayerHasItsOwnPeriod)
 TEST_F(DayRulesTest, APassiveWalkerStaysInAListedCurrentArea)
 {
     auto man = Citizen("Man", M, 25, A::area_fountainpark);
-    Mood(*man, 1, 1, 1, {PF::Passive});
+    HumanDataTestAccess::Mood(*man, 1, 1, 1, {PF::Passive});
     const std::vector<A> only{A::area_fountainpark};
     for (int32_t i = 0; i < 50; ++i) {
         EXPECT_EQ(Think8413::getRandomGoal(man.get(), &only, nullptr), A::area_fountainpark);
     }
-    Mood(*man, 1, 1, 1, {});
+    HumanDataTestAccess::Mood(*man, 1, 1, 1, {});
     MoveTo(*man, A::area_hall);
     const std::vector<A> away{A::area_library};
     bool moved = false;
@@ -243,6 +232,47 @@ TEST_F(DayRulesTest, APassiveWalkerStaysInAListedCurrentArea)
         moved = Think8413::getRandomGoal(man.get(), &away, nullptr) != A::area_hall;
     }
     EXPECT_TRUE(moved);
+}
+
+TEST_F(DayRulesTest, AMournerPraysOnceADayAtTheCatacombs)
+{
+    SetDay(Hour::Evening, Koku::Second);
+    auto man = Citizen("Mourner", M, 40, A::area_fountainpark);
+    HumanDataTestAccess::Mood(*man, 1, 2, 3, {});
+    HumanDataTestAccess::leftMotyuDays(*man) = 5;
+    EXPECT_FALSE(man->ThinkPray()) << "five days of mourning do not allow prayer";
+    HumanDataTestAccess::leftMotyuDays(*man) = 2;
+    EXPECT_TRUE(man->ThinkPray());
+    EXPECT_EQ(Action(man), Code::Praying);
+    man->SetEndPrayMark();
+    man->ResetAction();
+    EXPECT_FALSE(man->ThinkPray()) << "once until the daily reset";
+}
+
+TEST_F(DayRulesTest, TavernHoursByTemper)
+{
+    auto man = Citizen("Man", M, 25, A::area_fountainpark);
+    struct Case {
+        Hour hour;
+        Koku koku;
+        bool cruel;
+        bool gentle;
+        bool other;
+    };
+    const Case cases[] = {
+        {Hour::Evening, Koku::First, false, false, true}, {Hour::Evening, Koku::Third, true, false, true},
+        {Hour::Evening, Koku::Fourth, true, true, true},  {Hour::Night, Koku::Second, false, true, true},
+        {Hour::Night, Koku::Third, false, false, false},  {Hour::Afternoon, Koku::Fourth, false, false, false},
+    };
+    for (const Case& c : cases) {
+        SetDay(c.hour, c.koku);
+        HumanDataTestAccess::Mood(*man, 1, 1, 1, {PF::Cruel});
+        EXPECT_EQ(man->testTavernTime(), c.cruel) << static_cast<int>(c.hour) << static_cast<int>(c.koku);
+        HumanDataTestAccess::Mood(*man, 1, 1, 1, {PF::Gentle});
+        EXPECT_EQ(man->testTavernTime(), c.gentle) << static_cast<int>(c.hour) << static_cast<int>(c.koku);
+        HumanDataTestAccess::Mood(*man, 1, 1, 1, {});
+        EXPECT_EQ(man->testTavernTime(), c.other) << static_cast<int>(c.hour) << static_cast<int>(c.koku);
+    }
 }
 
 class ChildDayTest : public DayRulesTest {
@@ -265,7 +295,7 @@ TEST_F(ChildDayTest, BesideItsMotherARiverThatIsAlsoAMineIsHalfTheTime)
     House(1, Id(mother), 0, {Id(kid)});
     MoveTo(*mother, A::area_fountainpark);
     MoveTo(*kid, A::area_fountainpark);
-    Mood(*kid, 3, 1, 1, {});
+    HumanDataTestAccess::Mood(*kid, 3, 1, 1, {});
     int32_t river = 0;
     int32_t mine = 0;
     for (int32_t i = 0; i < 400; ++i) {

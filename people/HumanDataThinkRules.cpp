@@ -1,4 +1,4 @@
-// HumanData: the rules of the decision chain that come with the citizens' errands, work and day rules; until then each starts nothing.
+// HumanData: the rules of the decision chain that come with the citizens' errands and work, the farm move wrappers and the sweeping of dung here; until their errands exist the rules start nothing.
 #include "people/HumanData.h"
 
 #include "economy/DropData.h"
@@ -96,12 +96,6 @@ bool HumanData::goCaravan()
     return false;
 }
 
-bool HumanData::goDelivery()
-{
-    // pending: the trade and bazaar decisions
-    return false;
-}
-
 bool HumanData::goToSaleItems()
 {
     // pending: the trade and bazaar decisions
@@ -123,12 +117,6 @@ bool HumanData::thinkCandidateGunner()
 bool HumanData::ThinkCandidateGunners()
 {
     // pending: the recruitment decisions
-    return false;
-}
-
-bool HumanData::thinkBuyBazaar()
-{
-    // pending: the trade and bazaar decisions
     return false;
 }
 
@@ -184,12 +172,6 @@ bool HumanData::StartCleanCurrentPoo()
         return false;
     }
     return setActionData(ActionData::ActionCode::CleanPoo, this, NowArea());
-}
-
-std::optional<std::vector<ItemData>> HumanData::GetItemDeliveryList(WorldData::Tag /*tag*/) const
-{
-    // pending: the delivery places' item lists
-    return std::nullopt;
 }
 
 } // namespace kingdom
