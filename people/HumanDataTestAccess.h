@@ -1,7 +1,11 @@
 // HumanDataTestAccess: lets tests fill the citizen fields whose rules join later (bag, equipment, party, nested records).
 #pragma once
 
+#include <initializer_list>
+
+#include "core/storage/SaveManager.h"
 #include "people/HumanData.h"
+#include "testing/RecordFileFixture.h"
 
 namespace kingdom {
 
@@ -46,6 +50,18 @@ public:
     KINGDOM_HUMAN_TEST_FIELD(wrapSlotNo)
     KINGDOM_HUMAN_TEST_FIELD(aloneCheckLevel)
 #undef KINGDOM_HUMAN_TEST_FIELD
+    static bool thinkBuyBazaar(HumanData& m) { return m.thinkBuyBazaar(); }
+    // The personality values with exactly today's mood flags given (they are drawn otherwise).
+    static void Mood(HumanData& m, uint8_t p, uint8_t d, uint8_t g, std::initializer_list<PersonalityData::personalFlags> flags)
+    {
+        uint8_t bits = 0;
+        for (PersonalityData::personalFlags f : flags) {
+            bits = static_cast<uint8_t>(bits | static_cast<uint8_t>(f));
+        }
+        SaveManagerTestAccess::OpenRead({p, d, g, bits});
+        m.personality = PersonalityData::Load5792();
+        SaveManager::Reset();
+    }
 };
 
 } // namespace kingdom

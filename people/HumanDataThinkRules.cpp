@@ -1,5 +1,8 @@
-// HumanData: the rules of the decision chain that come with the citizens' errands, work and day rules; until then each starts nothing.
+// HumanData: the rules of the decision chain that come with the citizens' errands and work, the farm move wrappers and the sweeping of dung here; until their errands exist the rules start nothing.
 #include "people/HumanData.h"
+
+#include "economy/DropData.h"
+#include "world/WorldData.h"
 
 namespace kingdom {
 
@@ -93,21 +96,9 @@ bool HumanData::goCaravan()
     return false;
 }
 
-bool HumanData::goDelivery()
-{
-    // pending: the trade and bazaar decisions
-    return false;
-}
-
 bool HumanData::goToSaleItems()
 {
     // pending: the trade and bazaar decisions
-    return false;
-}
-
-bool HumanData::thinkTavernaNight()
-{
-    // pending: the leisure and contest decisions
     return false;
 }
 
@@ -126,12 +117,6 @@ bool HumanData::thinkCandidateGunner()
 bool HumanData::ThinkCandidateGunners()
 {
     // pending: the recruitment decisions
-    return false;
-}
-
-bool HumanData::thinkBuyBazaar()
-{
-    // pending: the trade and bazaar decisions
     return false;
 }
 
@@ -175,6 +160,18 @@ bool HumanData::StartFarmMove(const std::optional<std::string>& /*option*/)
 {
     // pending: the farm and ranch errands
     return false;
+}
+
+bool HumanData::StartCleanCurrentPoo()
+{
+    if (!inView()) {
+        return false;
+    }
+    const auto& drops = WorldData::DropData();
+    if (!drops || drops->ListPoo(NowArea()).empty()) {
+        return false;
+    }
+    return setActionData(ActionData::ActionCode::CleanPoo, this, NowArea());
 }
 
 } // namespace kingdom
