@@ -25,6 +25,7 @@
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/title_hud/AreaRoot.h"
 #include "ui/screens/title_hud/FadePanel.h"
+#include "ui/screens/title_hud/MainButton.h"
 #include "world/WorldData.h"
 
 namespace kingdom {
@@ -46,6 +47,9 @@ void AreaMainPanel::ReadFields(const nlohmann::ordered_json& fields)
     engine::Fields::Read(fields, "ZoomBackGround", zoomBackGroundPath);
     engine::Fields::Read(fields, "GameModeObject", gameModePaths);
     engine::Fields::Read(fields, "InteriorModeObject", interiorModePaths);
+    for (int i = 0; i < MenuCount; ++i) {
+        engine::Fields::Read(fields, MenuNames[i], menuPaths[i]);
+    }
 }
 
 bool AreaMainPanel::HandleMessage(std::string_view name, const std::any& argument)
@@ -88,6 +92,18 @@ FadePanel* AreaMainPanel::Fade() const
     return o ? o->GetComponent<FadePanel>() : nullptr;
 }
 
+MainButton* AreaMainPanel::MenuButton(Menu which) const
+{
+    engine::GameObject* o = child(menuPaths[static_cast<int>(which)]);
+    return o ? o->GetComponent<MainButton>() : nullptr;
+}
+
+bool AreaMainPanel::IsWarpUnlocked()
+{
+    const HumanData* player = WorldData::PlayerData();
+    return player && player->IsCompletedQuest(212, false);
+}
+
 AreaRoot* AreaMainPanel::areaRoot() const { return dynamic_cast<AreaRoot*>(Root()); }
 
 AreaController* AreaMainPanel::areaController() { return AreaController::Instance(); }
@@ -111,6 +127,7 @@ void AreaMainPanel::Initialize()
     for (const std::string& path : interiorModePaths) {
         setActive(child(path), interior);
     }
+    wireMenuButtons();
     updateParameters();
     runHandle = Listener<bool>([this](bool running) { runListener(running); });
     run.Add(runHandle, true);
@@ -121,6 +138,66 @@ void AreaMainPanel::Initialize()
     }
     updateMissionProgress();
     checkBadges();
+    if (MainButton* event = MenuButton(Menu::Event)) {
+        // pending: the current limited event and its dates (Master::GetLimitedEventRecord, MasterLimitedEvent::IsActiveDate)
+        event->SetActive(false);
+    }
+}
+
+void AreaMainPanel::wireMenuButtons()
+{
+    for (int i = 0; i < MenuCount; ++i) {
+        if (!MenuButton(static_cast<Menu>(i))) {
+            return;
+        }
+    }
+    const auto wire = [this](Menu which, std::function<void()> handler) {
+        MenuButton(which)->SetButtonEvent(this, std::move(handler));
+    };
+    // pending: the shop menu (AbstractRoot::AddShopMenuPanel)
+    wire(Menu::Shop, [] {});
+    // pending: the login bonus panel and then the WhatsNew page (AbstractRoot::AddLoginBonusPanel)
+    wire(Menu::Notice, [] {});
+    // pending: the friend list (AbstractRoot::AddFriendListPanel)
+    wire(Menu::Friend, [] {});
+    wire(Menu::Quest, [this] { MissionButtonClick(); });
+    // pending: the gift box (AbstractRoot::AddMailPanel)
+    wire(Menu::Giftbox, [] {});
+    // pending: the character menu (AbstractRoot::AddCharacterMenuPanel)
+    wire(Menu::Character, [] {});
+    // pending: the automatic-move map (AbstractRoot::AddAutoMoveListPanel)
+    wire(Menu::Fast, [] {});
+    wire(Menu::Warp, [this] { WarpMoveButtonClick(); });
+    // pending: the lottery menu on its Costume tab (AbstractRoot::AddGachaMenuPanel)
+    wire(Menu::Lottery, [] {});
+    // pending: the limited event's panel (AbstractRoot::AddLimitedEventPanel)
+    wire(Menu::Event, [] {});
+    // pending: the configuration screen titled TitleConfig (AbstractRoot::AddConfigPanel)
+    wire(Menu::Setting, [] {});
+    // pending: the equipment menu (AbstractRoot::AddEquipmentMenuPanel)
+    wire(Menu::Combat, [] {});
+    // pending: the kingdom board menu (AbstractRoot::AddBoardMenuPanel)
+    wire(Menu::Kingdom, [] {});
+    // pending: the information menu (AbstractRoot::AddInfoMenuPanel)
+    wire(Menu::Support, [] {});
+    // pending: the guide list (AbstractRoot::AddGuideListPanel)
+    wire(Menu::Guide, [] {});
+}
+
+void AreaMainPanel::MissionButtonClick()
+{
+    if (AbstractRoot* root = Root()) {
+        root->AddMissionListPanel(nullptr);
+    }
+    playSE("se_ok");
+}
+
+void AreaMainPanel::WarpMoveButtonClick()
+{
+    if (!IsWarpUnlocked()) {
+        return;
+    }
+    // pending: the warp list (AbstractRoot::AddWarpMoveListPanel)
 }
 
 void AreaMainPanel::runListener(bool running)
@@ -282,7 +359,14 @@ void AreaMainPanel::updateMissionProgress()
 void AreaMainPanel::checkBadges()
 {
     mailCheckTimer = 0;
-    // pending: the menu buttons' "new" marks (MainButton::SetNew from HumanData::IsExistNewQuest, User::IsUnreadMail and GachaPanel::GachaReciveFlag)
+    if (MainButton* quest = MenuButton(Menu::Quest)) {
+        // pending: whether the player has a new quest (HumanData::IsExistNewQuest)
+        quest->SetNew(false);
+    }
+    if (MainButton* gift = MenuButton(Menu::Giftbox)) {
+        // pending: a lottery prize waiting to be received (GachaPanel::GachaReciveFlag)
+        gift->SetNew(User::IsUnreadMail());
+    }
 }
 
 // ---- Input gate ----
@@ -336,7 +420,13 @@ void AreaMainPanel::refleshZoomFace()
     }
 }
 
-void AreaMainPanel::RefleshButton() { refleshZoomFace(); }
+void AreaMainPanel::RefleshButton()
+{
+    if (MainButton* warp = MenuButton(Menu::Warp)) {
+        warp->SetActive(IsWarpUnlocked());
+    }
+    refleshZoomFace();
+}
 
 void AreaMainPanel::ZoomButtonClick()
 {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <any>
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,7 +34,11 @@ public:
     // Fields: paths from the panel's object: "ExplorePointLabel", "JobOrSchoolPointLabel",
     // "JobOrSchoolIcon", "AreaNameLabel", "AutoMoveObject", "DateMoveObject", "AutoCollectObject",
     // "MissionProgress", "FadePanel", "BottomMenuObject", "BottomMenuArrow", "ZoomBackGround",
-    // "GameModeObject" and "InteriorModeObject" (lists).
+    // "GameModeObject" and "InteriorModeObject" (lists), and the fifteen menu buttons (each object
+    // named after its icon, as the button names itself) "menuShop",
+    // "menuNotice", "menuFriend", "menuQuest", "menuGiftbox", "menuCharacter", "menuFast",
+    // "menuWarp", "menuLottery", "menuEvent", "menuSetting", "menuCombat", "menuKingdom",
+    // "menuSupport" and "menuGuide".
     void ReadFields(const nlohmann::ordered_json& fields) override;
     bool HandleMessage(std::string_view name, const std::any& argument) override;
 
@@ -48,6 +53,23 @@ public:
     AreaRoot* areaRoot() const;
     static AreaController* areaController();
     static AbstractController* abstractController();
+
+    // The bottom menu's buttons, in the order of MenuNames.
+    enum class Menu {
+        Shop, Notice, Friend, Quest, Giftbox, Character, Fast, Warp, Lottery, Event, Setting, Combat, Kingdom,
+        Support, Guide
+    };
+    static constexpr int MenuCount = 15;
+    static constexpr std::array<std::string_view, MenuCount> MenuNames{
+        "menuShop",  "menuNotice",  "menuFriend", "menuQuest",   "menuGiftbox",
+        "menuCharacter", "menuFast", "menuWarp",  "menuLottery", "menuEvent",
+        "menuSetting", "menuCombat", "menuKingdom", "menuSupport", "menuGuide"};
+    MainButton* MenuButton(Menu which) const;
+    // Warping is unlocked once the player has completed quest 212.
+    static bool IsWarpUnlocked();
+
+    void MissionButtonClick();
+    void WarpMoveButtonClick();
 
     void StartMisisonProgressAnimation();
     void RefleshButton();
@@ -93,11 +115,13 @@ private:
     void checkBadges();
     void applyBottomMenu();
     void refleshZoomFace();
+    void wireMenuButtons();
 
     std::string explorePointLabelPath, jobOrSchoolPointLabelPath, jobOrSchoolIconPath, areaNameLabelPath;
     std::string autoMovePath, dateMovePath, autoCollectPath, missionProgressPath, fadePanelPath;
     std::string bottomMenuPath, bottomMenuArrowPath, zoomBackGroundPath;
     std::vector<std::string> gameModePaths, interiorModePaths;
+    std::array<std::string, MenuCount> menuPaths;
 
     static inline bool isShowBottomMenuDetails = true;
     float missionProgressTimer = 0;

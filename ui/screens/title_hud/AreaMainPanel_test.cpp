@@ -8,9 +8,11 @@
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UISprite.h"
 #include "testing/AreaRootFixture.h"
+#include "testing/SoundProbe.h"
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/title_hud/AreaRoot.h"
 #include "ui/screens/title_hud/FadePanel.h"
+#include "ui/screens/title_hud/MainButton.h"
 #include "world/WorldData.h"
 
 namespace kingdom {
@@ -134,6 +136,28 @@ TEST_F(AreaMainPanelTest, APausedWorldHidesTheIndicatorsAndRefusesTheButtons)
     hud->MenuDetailsButtonClick();
     EXPECT_NE(AreaMainPanel::IsShowBottomMenuDetails(), expanded);
     hud->MenuDetailsButtonClick();
+}
+
+TEST_F(AreaMainPanelTest, MenuButtonsAnswerOnlyWhileTheWorldRuns)
+{
+    testing::SoundProbe sounds;
+    for (int i = 0; i < AreaMainPanel::MenuCount; ++i) {
+        EXPECT_NE(hud->MenuButton(static_cast<AreaMainPanel::Menu>(i)), nullptr) << AreaMainPanel::MenuNames[i];
+    }
+    MainButton* quest = hud->MenuButton(AreaMainPanel::Menu::Quest);
+    ASSERT_NE(quest, nullptr);
+    EXPECT_FALSE(hud->MenuButton(AreaMainPanel::Menu::Warp)->GetGameObject().ActiveSelf())
+        << "warping is locked before quest 212";
+    EXPECT_FALSE(hud->MenuButton(AreaMainPanel::Menu::Event)->GetGameObject().ActiveSelf());
+
+    WorldData::PauseAllAnimals(WorldData::PauseMode::Config);
+    testing::UiHelper::TapObject(quest->GetGameObject());
+    Frames(1);
+    EXPECT_EQ(sounds.Count("se_ok"), 0u) << "refused while paused";
+    WorldData::ResumeAllAnimals(WorldData::PauseMode::Config);
+    EXPECT_TRUE(testing::UiHelper::TapObject(quest->GetGameObject()));
+    Frames(1);
+    EXPECT_EQ(sounds.Count("se_ok"), 1u);
 }
 
 TEST_F(AreaMainPanelTest, ACollapsedBottomMenuStaysCollapsedInTheNextHud)
