@@ -22,6 +22,7 @@
 #include "ui/screens/title_hud/EventPanel.h"
 #include "ui/screens/title_hud/AreaMainPanel.h"
 #include "ui/screens/title_hud/FadePanel.h"
+#include "ui/screens/title_hud/MicroAlertPanel.h"
 #include "ui/screens/title_hud/FooterButton.h"
 #include "ui/screens/title_hud/MainButton.h"
 #include "ui/screens/title_hud/SaveOrLogoutButton.h"
@@ -83,6 +84,7 @@ void RegisterUiComponents()
     ComponentRegistry::Register<AngelPanel>("AngelPanel");
     ComponentRegistry::Register<EventPanel>("EventPanel");
     ComponentRegistry::Register<FadePanel>("FadePanel");
+    ComponentRegistry::Register<MicroAlertPanel>("MicroAlertPanel");
     ComponentRegistry::Register<AreaMainPanel>("AreaMainPanel");
     ComponentRegistry::Register<NumInputPanel>("NumInputPanel");
     ComponentRegistry::Register<SaveGaugePanel>("SaveGaugePanel");

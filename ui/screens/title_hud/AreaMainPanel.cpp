@@ -26,6 +26,7 @@
 #include "ui/screens/title_hud/AreaRoot.h"
 #include "ui/screens/title_hud/FadePanel.h"
 #include "ui/screens/title_hud/MainButton.h"
+#include "ui/screens/title_hud/MicroAlertPanel.h"
 #include "world/WorldData.h"
 
 namespace kingdom {
@@ -42,6 +43,7 @@ void AreaMainPanel::ReadFields(const nlohmann::ordered_json& fields)
     engine::Fields::Read(fields, "AutoCollectObject", autoCollectPath);
     engine::Fields::Read(fields, "MissionProgress", missionProgressPath);
     engine::Fields::Read(fields, "FadePanel", fadePanelPath);
+    engine::Fields::Read(fields, "MicroAlertPanel", microAlertPath);
     engine::Fields::Read(fields, "BottomMenuObject", bottomMenuPath);
     engine::Fields::Read(fields, "BottomMenuArrow", bottomMenuArrowPath);
     engine::Fields::Read(fields, "ZoomBackGround", zoomBackGroundPath);
@@ -337,6 +339,14 @@ void AreaMainPanel::StartMisisonProgressAnimation()
     }
     highlight->SetAlpha(0);
     missionProgressTimer = 1.0f;
+}
+
+void AreaMainPanel::ShowMicroAlert(const std::string& message)
+{
+    engine::GameObject* o = child(microAlertPath);
+    if (MicroAlertPanel* toast = o ? o->GetComponent<MicroAlertPanel>() : nullptr) {
+        toast->Show(message);
+    }
 }
 
 void AreaMainPanel::updateMissionProgress()

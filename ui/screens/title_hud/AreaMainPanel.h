@@ -34,7 +34,7 @@ public:
     // Fields: paths from the panel's object: "ExplorePointLabel", "JobOrSchoolPointLabel",
     // "JobOrSchoolIcon", "AreaNameLabel", "AutoMoveObject", "DateMoveObject", "AutoCollectObject",
     // "MissionProgress", "FadePanel", "BottomMenuObject", "BottomMenuArrow", "ZoomBackGround",
-    // "GameModeObject" and "InteriorModeObject" (lists), and the fifteen menu buttons (each object
+    // "MicroAlertPanel", "GameModeObject" and "InteriorModeObject" (lists), and the fifteen menu buttons (each object
     // named after its icon, as the button names itself) "menuShop",
     // "menuNotice", "menuFriend", "menuQuest", "menuGiftbox", "menuCharacter", "menuFast",
     // "menuWarp", "menuLottery", "menuEvent", "menuSetting", "menuCombat", "menuKingdom",
@@ -72,6 +72,8 @@ public:
     void WarpMoveButtonClick();
 
     void StartMisisonProgressAnimation();
+    // The toast line; nothing without one.
+    void ShowMicroAlert(const std::string& message);
     void RefleshButton();
     void MenuDetailsButtonClick();
     void ZoomButtonClick();
@@ -119,6 +121,7 @@ private:
 
     std::string explorePointLabelPath, jobOrSchoolPointLabelPath, jobOrSchoolIconPath, areaNameLabelPath;
     std::string autoMovePath, dateMovePath, autoCollectPath, missionProgressPath, fadePanelPath;
+    std::string microAlertPath;
     std::string bottomMenuPath, bottomMenuArrowPath, zoomBackGroundPath;
     std::vector<std::string> gameModePaths, interiorModePaths;
     std::array<std::string, MenuCount> menuPaths;

@@ -13,6 +13,7 @@
 #include "ui/screens/title_hud/AreaRoot.h"
 #include "ui/screens/title_hud/FadePanel.h"
 #include "ui/screens/title_hud/MainButton.h"
+#include "ui/screens/title_hud/MicroAlertPanel.h"
 #include "world/WorldData.h"
 
 namespace kingdom {
@@ -215,6 +216,31 @@ TEST_F(AreaMainPanelTest, TheTimeSkipFadeDarkensBrightensAndEnds)
     EXPECT_NEAR(fade->Alpha(), 0.0f, 1e-4);
     hud->EndFade();
     EXPECT_FALSE(fade->GetGameObject().ActiveSelf());
+}
+
+TEST_F(AreaMainPanelTest, TheToastShowsForTwoSecondsAndEachShowRestartsIt)
+{
+    engine::GameObject* object = Find("MicroAlertPanel");
+    ASSERT_NE(object, nullptr);
+    MicroAlertPanel* toast = object->GetComponent<MicroAlertPanel>();
+    ASSERT_NE(toast, nullptr);
+    EXPECT_FALSE(object->ActiveSelf());
+
+    area->ShowMicroAlert("Hi");
+    EXPECT_TRUE(object->ActiveSelf());
+    EXPECT_EQ(Label("MicroAlertPanel/MessageLabel")->Text(), "Hi");
+    EXPECT_EQ(toast->messageLabelWidth(), MicroAlertPanel::messageLabelWidthMin) << "a short text is widened";
+    EXPECT_EQ(toast->messageLabelHeight(), MicroAlertPanel::messageLabelHeightMin);
+    EXPECT_EQ(Sprite("MicroAlertPanel/BackGround")->Width(), MicroAlertPanel::messageLabelWidthMin + 32);
+    EXPECT_EQ(Sprite("MicroAlertPanel/BackGround")->Height(), MicroAlertPanel::backGroundHeightMin);
+
+    Frames(12); // 1.5 s: faded in and waited
+    EXPECT_TRUE(object->ActiveSelf());
+    area->ShowMicroAlert("Again");
+    Frames(12);
+    EXPECT_TRUE(object->ActiveSelf()) << "the second show started over";
+    Frames(6);
+    EXPECT_FALSE(object->ActiveSelf()) << "hidden after fading out";
 }
 
 } // namespace

@@ -58,6 +58,13 @@ void AreaRoot::StartMisisonProgressAnimation()
     }
 }
 
+void AreaRoot::ShowMicroAlert(const std::string& message)
+{
+    if (AreaMainPanel* panel = mainPanel.Get()) {
+        panel->ShowMicroAlert(message);
+    }
+}
+
 void AreaRoot::ActivePanels(bool isActive)
 {
     if (AreaMainPanel* panel = mainPanel.Get()) {

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "core/util/EnumTable.h"
@@ -39,6 +40,8 @@ public:
     void AddMainPanel();
     // The held HUD; null once its object is gone.
     AreaMainPanel* MainPanel() const { return mainPanel.Get(); }
+    // The HUD's toast line; nothing without a HUD.
+    void ShowMicroAlert(const std::string& message);
     // Shows or hides the HUD's object.
     void ActivePanels(bool isActive);
     // The HUD allows the joystick and no other panel is open under the root.
