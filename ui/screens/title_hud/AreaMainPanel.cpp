@@ -4,11 +4,13 @@
 #include <nlohmann/json.hpp>
 
 #include "battle/MatchData.h"
+#include "behaviour/AutoCollectionManager.h"
 #include "behaviour/ThinkNPC.h"
 #include "core/resources/SystemTextExt.h"
 #include "core/system/GameSystem.h"
 #include "core/util/StringExt.h"
 #include "field/AbstractController.h"
+#include "field/Animal.h"
 #include "field/AreaController.h"
 #include "field/InteriorModeController.h"
 #include "field/cameras/AreaCamera.h"
@@ -60,6 +62,7 @@ bool AreaMainPanel::HandleMessage(std::string_view name, const std::any& argumen
         {"MenuDetailsButtonClick", [](AreaMainPanel& p, const std::any&) { p.MenuDetailsButtonClick(); }},
         {"ZoomButtonClick", [](AreaMainPanel& p, const std::any&) { p.ZoomButtonClick(); }},
         {"SaveButtonClick", [](AreaMainPanel& p, const std::any&) { p.SaveButtonClick(); }},
+        {"AutoMoveCancelButtonClick", [](AreaMainPanel& p, const std::any&) { p.AutoMoveCancelButtonClick(); }},
     };
     return table.Dispatch(*this, name, argument) || AbstractPanel::HandleMessage(name, argument);
 }
@@ -457,6 +460,25 @@ void AreaMainPanel::SaveButtonClick()
     }
     if (GameSystem* system = GameSystem::Instance()) {
         system->StartSaveProc([] {}, nullptr, false, true);
+    }
+    playSE("se_ok");
+}
+
+void AreaMainPanel::AutoMoveCancelButtonClick()
+{
+    HumanData* player = WorldData::PlayerData();
+    if (!isEnableButtons()) {
+        if (player && AutoCollectionManager::TestAction(player)) {
+            AutoCollectionManager::Cancel(player);
+        }
+        return;
+    }
+    if (player) {
+        AutoCollectionManager::Cancel(player);
+        player->ResetAction();
+        if (Animal* actor = player->ViewObject()) {
+            actor->StopWalk();
+        }
     }
     playSE("se_ok");
 }

@@ -78,6 +78,8 @@ public:
     void MenuDetailsButtonClick();
     void ZoomButtonClick();
     void SaveButtonClick();
+    // Stops the player's automatic movement and gathering; without the gate only gathering stops.
+    void AutoMoveCancelButtonClick();
 
     // The time skip's black screen.
     void StartFadeOut(FadeFinishDelegate fadeFinishDelegate, float duration);

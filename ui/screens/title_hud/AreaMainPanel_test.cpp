@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "behaviour/AutoCollectionManager.h"
+#include "field/AbstractController.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Runtime.h"
 #include "platform/widgets/UILabel.h"
@@ -159,6 +161,31 @@ TEST_F(AreaMainPanelTest, MenuButtonsAnswerOnlyWhileTheWorldRuns)
     EXPECT_TRUE(testing::UiHelper::TapObject(quest->GetGameObject()));
     Frames(1);
     EXPECT_EQ(sounds.Count("se_ok"), 1u);
+}
+
+TEST_F(AreaMainPanelTest, TheTemplateButtonsReachTheirHandlers)
+{
+    testing::SoundProbe sounds;
+    EXPECT_TRUE(testing::UiHelper::TapObject(*Find("ZoomBackGround")));
+    EXPECT_EQ(sounds.Count("se_zoom"), 1u);
+    EXPECT_EQ(Sprite("ZoomBackGround")->SpriteName(), AbstractController::IsZoom() ? "main_zoom_1" : "main_zoom_2");
+
+    EXPECT_TRUE(testing::UiHelper::TapObject(*Find("AutoMoveObject")));
+    EXPECT_EQ(sounds.Count("se_ok"), 1u);
+    EXPECT_FALSE(AutoCollectionManager::IsAuto());
+
+    AutoCollectionManager::SetIsAuto(true);
+    WorldData::PauseAllAnimals(WorldData::PauseMode::Config);
+    testing::UiHelper::TapObject(*Find("AutoMoveObject"));
+    EXPECT_EQ(sounds.Count("se_ok"), 1u) << "no sound without the gate";
+    EXPECT_TRUE(AutoCollectionManager::IsAuto()) << "the player is not gathering";
+    WorldData::ResumeAllAnimals(WorldData::PauseMode::Config);
+    AutoCollectionManager::SetIsAuto(false);
+
+    EXPECT_TRUE(testing::UiHelper::TapObject(*Find("BottomMenu/Arrow")));
+    EXPECT_FALSE(AreaMainPanel::IsShowBottomMenuDetails());
+    testing::UiHelper::TapObject(*Find("BottomMenu/Arrow"));
+    EXPECT_TRUE(AreaMainPanel::IsShowBottomMenuDetails());
 }
 
 TEST_F(AreaMainPanelTest, ACollapsedBottomMenuStaysCollapsedInTheNextHud)
