@@ -373,8 +373,8 @@ void AreaMainPanel::checkBadges()
 {
     mailCheckTimer = 0;
     if (MainButton* quest = MenuButton(Menu::Quest)) {
-        // pending: whether the player has a new quest (HumanData::IsExistNewQuest)
-        quest->SetNew(false);
+        const HumanData* player = WorldData::PlayerData();
+        quest->SetNew(player && player->IsExistNewQuest());
     }
     if (MainButton* gift = MenuButton(Menu::Giftbox)) {
         // pending: a lottery prize waiting to be received (GachaPanel::GachaReciveFlag)

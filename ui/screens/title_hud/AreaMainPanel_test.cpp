@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "behaviour/AutoCollectionManager.h"
+#include "economy/QuestData.h"
 #include "field/AbstractController.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Runtime.h"
@@ -186,6 +187,40 @@ TEST_F(AreaMainPanelTest, TheTemplateButtonsReachTheirHandlers)
     EXPECT_FALSE(AreaMainPanel::IsShowBottomMenuDetails());
     testing::UiHelper::TapObject(*Find("BottomMenu/Arrow"));
     EXPECT_TRUE(AreaMainPanel::IsShowBottomMenuDetails());
+}
+
+TEST_F(AreaMainPanelTest, TheQuestBadgeIsCheckedAtOnceThenEveryHalfSecond)
+{
+    const auto badge = [this] {
+        return hud->MenuButton(AreaMainPanel::Menu::Quest)->NewMarkSprite()->GetGameObject().ActiveSelf();
+    };
+    EXPECT_FALSE(badge());
+    ASSERT_NE(player->Quests(), nullptr);
+    auto& taken = player->Quests()->ListCurrent();
+    if (!taken) {
+        taken.emplace();
+    }
+    taken->emplace_back(1, 5, 0, DateTime());
+    EXPECT_TRUE(player->IsExistNewQuest());
+    Frames(3); // 0.375 s
+    EXPECT_FALSE(badge()) << "not before half a second";
+    Frames(1);
+    EXPECT_TRUE(badge());
+
+    taken->back().SetReaded();
+    EXPECT_FALSE(player->IsExistNewQuest());
+    Frames(3);
+    EXPECT_TRUE(badge());
+    Frames(1);
+    EXPECT_FALSE(badge());
+
+    // A new HUD checks in its first frame.
+    taken->back() = QuestData::Current(2, 5, 0, DateTime());
+    engine::DestroyImmediate(&hud->GetGameObject());
+    area->AddMainPanel();
+    hud = area->MainPanel();
+    ASSERT_NE(hud, nullptr);
+    EXPECT_TRUE(badge());
 }
 
 TEST_F(AreaMainPanelTest, ACollapsedBottomMenuStaysCollapsedInTheNextHud)
