@@ -8,6 +8,7 @@
 #include "field/AbstractController.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Runtime.h"
+#include "platform/engine/Screen.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UISprite.h"
 #include "testing/AreaRootFixture.h"
@@ -122,12 +123,15 @@ TEST_F(AreaMainPanelTest, APausedWorldHidesTheIndicatorsAndRefusesTheButtons)
     autoMove->SetActive(true);
     dateMove->SetActive(true);
     autoCollect->SetActive(true);
+    constexpr int leftAlone = 12345;
+    engine::Screen::SetSleepTimeout(leftAlone);
     WorldData::PauseAllAnimals(WorldData::PauseMode::Config);
     ASSERT_TRUE(Paused());
     Frames(1);
     EXPECT_FALSE(autoMove->ActiveSelf());
     EXPECT_FALSE(dateMove->ActiveSelf());
     EXPECT_FALSE(autoCollect->ActiveSelf());
+    EXPECT_EQ(engine::Screen::SleepTimeout(), leftAlone) << "sleep untouched while paused";
     EXPECT_FALSE(hud->IsEnableButtons());
 
     const bool expanded = AreaMainPanel::IsShowBottomMenuDetails();
@@ -136,6 +140,12 @@ TEST_F(AreaMainPanelTest, APausedWorldHidesTheIndicatorsAndRefusesTheButtons)
 
     WorldData::ResumeAllAnimals(WorldData::PauseMode::Config);
     ASSERT_FALSE(Paused());
+    Frames(1);
+    EXPECT_FALSE(dateMove->ActiveSelf());
+    const bool autoMoving = !player->IsWorkingMotion() && !player->IsManual();
+    EXPECT_EQ(autoMove->ActiveSelf(), autoMoving);
+    EXPECT_EQ(engine::Screen::SleepTimeout(),
+              autoMoving ? engine::Screen::NeverSleep : engine::Screen::SystemSetting);
     EXPECT_TRUE(hud->IsEnableButtons());
     hud->MenuDetailsButtonClick();
     EXPECT_NE(AreaMainPanel::IsShowBottomMenuDetails(), expanded);
