@@ -64,6 +64,7 @@ TEST_F(AreaStates, InitWaitsForTheFadeAndThePauseThenWalkingRunsTheClock)
 {
     MakeController();
     ASSERT_NE(controller->Root(), nullptr) << "the UI root template";
+    EXPECT_NE(controller->Root()->MainPanel(), nullptr) << "the HUD opens with the root";
     WorldData::PauseAllAnimals(WorldData::PauseMode::Menu);
     Frame(0.1f);
     Frame(0.1f);
@@ -98,6 +99,8 @@ TEST_F(AreaStates, ThePvpArenaNeverLeavesInitAndItsActorsStartInNone)
     }
     EXPECT_EQ(controller->CurrentState(), State::Init);
     EXPECT_EQ(Today().RunSec(), 0.0f) << "no tick in the arena";
+    ASSERT_NE(controller->Root(), nullptr);
+    EXPECT_EQ(controller->Root()->MainPanel(), nullptr) << "no HUD in the arena";
 
     player->SetNowArea(area_pvp_arena);
     Animal* actor = ActorOf(*player);
