@@ -21,6 +21,7 @@
 #include "testing/AnimalTestAccess.h"
 #include "testing/FieldFixture.h"
 #include "testing/devserver/AssetRoutes.h"
+#include "ui/screens/title_hud/AreaMainPanel.h"
 #include "ui/screens/title_hud/AreaRoot.h"
 
 namespace kingdom {
@@ -265,6 +266,29 @@ TEST_F(PortScene, ThePlayerWalkingIntoAnExitChangesTheArea)
 
 // The port's field camera comes from its template, follows the player's actor, and at the koku
 // into the evening tweens the scene's ambient light over its tween time.
+TEST_F(PortScene, AfterAnEventWarpTheHudShowsAndHidesWithTheAreaCamera)
+{
+    gs->SetEventWarpPlayer();
+    ASSERT_TRUE(gs->createAreaConrtoller(area_port1, false));
+    AreaController* controller = AreaController::Instance();
+    ASSERT_NE(controller, nullptr);
+    ASSERT_NE(controller->Camera(), nullptr);
+    ASSERT_NE(controller->Root(), nullptr);
+    AreaMainPanel* hud = controller->Root()->MainPanel();
+    ASSERT_NE(hud, nullptr);
+    const std::vector<engine::GameObject*> parts = hud->GetGameObject().Children();
+    ASSERT_FALSE(parts.empty());
+    controller->Camera()->RenderEnable().SetValue(false);
+    for (engine::GameObject* part : parts) {
+        EXPECT_FALSE(part->ActiveSelf()) << part->Name();
+    }
+    controller->Camera()->RenderEnable().SetValue(true);
+    EXPECT_TRUE(parts.front()->ActiveSelf());
+
+    engine::DestroyImmediate(&hud->GetGameObject());
+    controller->Camera()->RenderEnable().SetValue(false); // no listener left behind
+}
+
 TEST_F(PortScene, TheFieldCameraFollowsThePlayerAndTweensTheLightIntoTheEvening)
 {
     SetPlainWeather(WeatherData::WeatherType::Fine);
