@@ -352,7 +352,7 @@ bool AreaController::MakeEvent(const std::string& evtName, const std::shared_ptr
         return true;
     }
     if (!eventPanel && root) {
-        // pending: the HUD hides while the event plays (AreaRoot::ActivePanels)
+        root->ActivePanels(false);
         eventPanel = root->AddEventPanel();
         if (areaCamera) {
             areaCamera->SetCameraEnabled(false);
@@ -377,7 +377,9 @@ void AreaController::EndEvent(ScheduleSystem::EventLabel oldEvent, const std::st
     engine::Destroy(eventPanel.Get());
     eventPanel.Reset();
     prevEvent = oldEvent;
-    // pending: the HUD shows again (AreaRoot::ActivePanels)
+    if (root) {
+        root->ActivePanels(true);
+    }
     if (HumanData* player = playerData()) {
         if (player->ViewObject()) {
             player->SetCurrentEvent(ScheduleSystem::EventLabel::Unknown);

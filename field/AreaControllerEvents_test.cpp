@@ -10,6 +10,8 @@
 #include "testing/FieldFixture.h"
 #include "testing/SmallKingdom.h"
 #include "ui/framework/root/AbstractRoot.h"
+#include "ui/screens/title_hud/AreaMainPanel.h"
+#include "ui/screens/title_hud/AreaRoot.h"
 #include "world/SaveInfo.h"
 
 namespace kingdom {
@@ -61,6 +63,8 @@ TEST_F(AreaEvents, AnEventSceneIsMadeOnceWithItsOverlayAndOwnersAndTheCameraOff)
     EXPECT_EQ(Scenes("evtTest"), 1);
     EXPECT_TRUE(controller->IsEvent());
     EXPECT_FALSE(controller->Camera()->CameraEnabled());
+    ASSERT_NE(controller->Root()->MainPanel(), nullptr);
+    EXPECT_FALSE(controller->Root()->MainPanel()->GetGameObject().ActiveSelf()) << "the HUD hides";
     EXPECT_EQ(Listed(), 1u) << "made once, recorded once";
     EventData* runner = engine::GameObject::FindObjectOfType<EventData>();
     ASSERT_NE(runner, nullptr);
@@ -96,10 +100,13 @@ TEST_F(AreaEvents, TheEndHandsOverToTheNextEventOrGivesTheFieldBack)
     EXPECT_TRUE(controller->IsEvent()) << "the next event plays";
     EXPECT_EQ(Scenes("evtTest"), 1);
     EXPECT_FALSE(controller->Camera()->CameraEnabled()) << "the camera stays off between the two";
+    ASSERT_NE(controller->Root()->MainPanel(), nullptr);
+    EXPECT_FALSE(controller->Root()->MainPanel()->GetGameObject().ActiveSelf()) << "and the HUD stays hidden";
 
     controller->EndEvent(Label::evtTest, "", "NoSuchEvent", nullptr, nullptr);
     EXPECT_FALSE(controller->IsEvent());
     EXPECT_TRUE(controller->Camera()->CameraEnabled()) << "a next event that cannot be made gives the field back";
+    EXPECT_TRUE(controller->Root()->MainPanel()->GetGameObject().ActiveSelf()) << "with its HUD";
 }
 
 } // namespace

@@ -24,6 +24,7 @@
 #include "testing/AnimalTestAccess.h"
 #include "testing/FieldFixture.h"
 #include "testing/devserver/AssetRoutes.h"
+#include "ui/screens/title_hud/AreaMainPanel.h"
 #include "ui/screens/title_hud/AreaRoot.h"
 
 namespace kingdom {
@@ -67,6 +68,7 @@ TEST_F(AreaStates, InitWaitsForTheFadeAndThePauseThenWalkingRunsTheClock)
 {
     MakeController();
     ASSERT_NE(controller->Root(), nullptr) << "the UI root template";
+    EXPECT_NE(controller->Root()->MainPanel(), nullptr) << "the HUD opens with the root";
     WorldData::PauseAllAnimals(WorldData::PauseMode::Menu);
     Frame(0.1f);
     Frame(0.1f);
@@ -161,6 +163,8 @@ TEST_F(AreaStates, ThePvpArenaNeverLeavesInitAndItsActorsStartInNone)
     }
     EXPECT_EQ(controller->CurrentState(), State::Init);
     EXPECT_EQ(Today().RunSec(), 0.0f) << "no tick in the arena";
+    ASSERT_NE(controller->Root(), nullptr);
+    EXPECT_EQ(controller->Root()->MainPanel(), nullptr) << "no HUD in the arena";
 
     player->SetNowArea(area_pvp_arena);
     Animal* actor = ActorOf(*player);
@@ -342,6 +346,29 @@ TEST_F(PortScene, ThePlayerWalkingIntoAnExitChangesTheArea)
 
 // The port's field camera comes from its template, follows the player's actor, and at the koku
 // into the evening tweens the scene's ambient light over its tween time.
+TEST_F(PortScene, AfterAnEventWarpTheHudShowsAndHidesWithTheAreaCamera)
+{
+    gs->SetEventWarpPlayer();
+    ASSERT_TRUE(gs->createAreaConrtoller(area_port1, false));
+    AreaController* controller = AreaController::Instance();
+    ASSERT_NE(controller, nullptr);
+    ASSERT_NE(controller->Camera(), nullptr);
+    ASSERT_NE(controller->Root(), nullptr);
+    AreaMainPanel* hud = controller->Root()->MainPanel();
+    ASSERT_NE(hud, nullptr);
+    const std::vector<engine::GameObject*> parts = hud->GetGameObject().Children();
+    ASSERT_FALSE(parts.empty());
+    controller->Camera()->RenderEnable().SetValue(false);
+    for (engine::GameObject* part : parts) {
+        EXPECT_FALSE(part->ActiveSelf()) << part->Name();
+    }
+    controller->Camera()->RenderEnable().SetValue(true);
+    EXPECT_TRUE(parts.front()->ActiveSelf());
+
+    engine::DestroyImmediate(&hud->GetGameObject());
+    controller->Camera()->RenderEnable().SetValue(false); // no listener left behind
+}
+
 TEST_F(PortScene, TheFieldCameraFollowsThePlayerAndTweensTheLightIntoTheEvening)
 {
     SetPlainWeather(WeatherData::WeatherType::Fine);

@@ -27,6 +27,9 @@
 #include "ui/screens/characters/WidgetViewport.h"
 #include "ui/screens/life_town/AngelPanel.h"
 #include "ui/screens/title_hud/EventPanel.h"
+#include "ui/screens/title_hud/AreaMainPanel.h"
+#include "ui/screens/title_hud/FadePanel.h"
+#include "ui/screens/title_hud/MicroAlertPanel.h"
 #include "ui/screens/title_hud/FooterButton.h"
 #include "ui/screens/title_hud/MainButton.h"
 #include "ui/screens/title_hud/SaveOrLogoutButton.h"
@@ -96,6 +99,9 @@ void RegisterUiComponents()
     ComponentRegistry::Register<VersionUpPanel>("VersionUpPanel");
     ComponentRegistry::Register<AngelPanel>("AngelPanel");
     ComponentRegistry::Register<EventPanel>("EventPanel");
+    ComponentRegistry::Register<FadePanel>("FadePanel");
+    ComponentRegistry::Register<MicroAlertPanel>("MicroAlertPanel");
+    ComponentRegistry::Register<AreaMainPanel>("AreaMainPanel");
     ComponentRegistry::Register<NumInputPanel>("NumInputPanel");
     ComponentRegistry::Register<SaveGaugePanel>("SaveGaugePanel");
     ComponentRegistry::Register<AnimatorPanel>("AnimatorPanel");

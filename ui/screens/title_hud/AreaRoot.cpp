@@ -1,10 +1,12 @@
-// AreaRoot: the switch dialogs of the played character.
+// AreaRoot: the HUD it holds and the switch dialogs of the played character.
 #include "ui/screens/title_hud/AreaRoot.h"
 
 #include "core/resources/SystemTextExt.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/MessageTable.h"
 #include "people/HumanData.h"
 #include "ui/framework/TutorialData.h"
+#include "ui/screens/title_hud/AreaMainPanel.h"
 #include "world/WorldData.h"
 
 namespace kingdom {
@@ -33,6 +35,56 @@ bool AreaRoot::HandleMessage(std::string_view name, const std::any& argument)
         {"swapPlayerCollectButtonClick", [](AreaRoot& r, const std::any&) { r.swapPlayerCollectButtonClick(); }},
     };
     return table.Dispatch(*this, name, argument) || AbstractRoot::HandleMessage(name, argument);
+}
+
+void AreaRoot::AddMainPanel()
+{
+    if (mainPanel) {
+        return;
+    }
+    engine::GameObject* object = AddPanel("AreaMainPanel", true);
+    AreaMainPanel* panel = object ? object->GetComponent<AreaMainPanel>() : nullptr;
+    if (!panel) {
+        return;
+    }
+    panel->Initialize();
+    mainPanel = panel;
+}
+
+void AreaRoot::StartMisisonProgressAnimation()
+{
+    if (AreaMainPanel* panel = mainPanel.Get()) {
+        panel->StartMisisonProgressAnimation();
+    }
+}
+
+void AreaRoot::ShowMicroAlert(const std::string& message)
+{
+    if (AreaMainPanel* panel = mainPanel.Get()) {
+        panel->ShowMicroAlert(message);
+    }
+}
+
+void AreaRoot::ActivePanels(bool isActive)
+{
+    if (AreaMainPanel* panel = mainPanel.Get()) {
+        panel->GetGameObject().SetActive(isActive);
+    }
+}
+
+bool AreaRoot::IsEnableVirtualJoystick() const
+{
+    const AreaMainPanel* panel = mainPanel.Get();
+    if (!panel || !panel->IsEnableVirtualJoystick()) {
+        return false;
+    }
+    int panels = 0;
+    for (const engine::GameObject* c : GetGameObject().Children()) {
+        if (c && c->GetComponent<AbstractPanel>()) {
+            ++panels;
+        }
+    }
+    return panels <= 1;
 }
 
 void AreaRoot::AddSwapPlayerPanel(SwapPlayerMode mode, const std::shared_ptr<HumanData>& newPC)

@@ -1,16 +1,19 @@
-// AreaRoot: the UI root of the walking scenes, on the copy of the widget template "UI Root": the root, its HUD opener and the dialogs that switch the played character.
+// AreaRoot: the UI root of the walking scenes, on the copy of the widget template "UI Root": the root, its HUD and the dialogs that switch the played character.
 #pragma once
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "core/util/EnumTable.h"
+#include "platform/engine/Object.h"
 #include "ui/framework/root/AbstractRoot.h"
 
 namespace kingdom {
 
 class AnimalData;
+class AreaMainPanel;
 class HumanData;
 
 #define KINGDOM_AREA_ROOT_SWAP_PLAYER_MODE(X) X(Admission, 0) X(Graduation, 1) X(Talk, 2)
@@ -24,11 +27,8 @@ public:
 
     // The field's UI root; null elsewhere.
     static AreaRoot* FindAreaRoot() { return dynamic_cast<AreaRoot*>(Find()); }
-    // Starts the mission button's progress animation.
-    void StartMisisonProgressAnimation()
-    {
-        // pending: the field HUD's mission button ("AreaMainPanel")
-    }
+    // Starts the HUD's mission progress blink; nothing without a HUD.
+    void StartMisisonProgressAnimation();
 
     // Opens the conversation screen of the two.
     void AddTalkPanel(AnimalData* /*from*/, AnimalData* /*to*/)
@@ -36,11 +36,16 @@ public:
         // pending: the conversation screen ("TalkPanel")
     }
 
-    // Opens the field HUD.
-    void AddMainPanel()
-    {
-        // pending: the field HUD ("AreaMainPanel")
-    }
+    // Opens the field HUD ("AreaMainPanel") once; later calls keep the first.
+    void AddMainPanel();
+    // The held HUD; null once its object is gone.
+    AreaMainPanel* MainPanel() const { return mainPanel.Get(); }
+    // The HUD's toast line; nothing without a HUD.
+    void ShowMicroAlert(const std::string& message);
+    // Shows or hides the HUD's object.
+    void ActivePanels(bool isActive);
+    // The HUD allows the joystick and no other panel is open under the root.
+    bool IsEnableVirtualJoystick() const;
 
     // Offers to switch the played character to newPC; the world holds still (Config) until the
     // dialogs end.
@@ -62,6 +67,7 @@ private:
     void swapPlayerFinished();
 
     std::shared_ptr<HumanData> swapPlayerNewPC;
+    engine::Ref<AreaMainPanel> mainPanel;
 };
 
 } // namespace kingdom

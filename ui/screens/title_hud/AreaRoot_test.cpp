@@ -8,7 +8,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Runtime.h"
 #include "testing/SmallKingdom.h"
-#include "testing/UiFixture.h"
+#include "testing/AreaRootFixture.h"
 #include "ui/screens/title_hud/AlertPanel.h"
 
 namespace kingdom {
@@ -17,20 +17,11 @@ namespace {
 using testing::UiHelper;
 using Mode = AreaRoot::SwapPlayerMode;
 
-class AreaRootTest : public testing::UiFixture {
+class AreaRootTest : public testing::AreaRootFixture {
 protected:
     void SetUp() override
     {
-        UiFixture::SetUp();
-        // The field's root, made as the area controller makes it.
-        engine::DestroyImmediate(&root->GetGameObject());
-        engine::GameObject* uiRoot = ResourceLoad::Widget("UI Root");
-        ASSERT_NE(uiRoot, nullptr);
-        uiRoot->SetName("UI Root");
-        area = uiRoot->AddComponent<AreaRoot>();
-        root = area;
-        ASSERT_EQ(AreaRoot::FindAreaRoot(), area);
-        testing::MakeSmallKingdom(5);
+        AreaRootFixture::SetUp();
         next = testing::AddKingdomCitizen("Cara", 12, ProfileData::SexCode::Female);
     }
     bool Paused() const { return WorldData::CheckPauseMode(WorldData::PauseMode::Config); }
@@ -43,7 +34,6 @@ protected:
         return pressed;
     }
 
-    AreaRoot* area = nullptr;
     std::shared_ptr<HumanData> next;
 };
 

@@ -1,0 +1,518 @@
+// AreaMainPanel: the HUD's set-up, its once-a-frame refresh and its buttons.
+#include "ui/screens/title_hud/AreaMainPanel.h"
+
+#include <nlohmann/json.hpp>
+
+#include "battle/MatchData.h"
+#include "behaviour/AutoCollectionManager.h"
+#include "behaviour/ThinkNPC.h"
+#include "core/resources/SystemTextExt.h"
+#include "core/system/GameSystem.h"
+#include "core/util/StringExt.h"
+#include "field/AbstractController.h"
+#include "field/Animal.h"
+#include "field/AreaController.h"
+#include "field/InteriorModeController.h"
+#include "field/cameras/AreaCamera.h"
+#include "people/HumanData.h"
+#include "platform/engine/Fields.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/MessageTable.h"
+#include "platform/engine/Time.h"
+#include "platform/tween/Tweener.h"
+#include "platform/widgets/UILabel.h"
+#include "platform/widgets/UISprite.h"
+#include "server/user/User.h"
+#include "ui/framework/controls/AtlasImageExt.h"
+#include "ui/framework/root/AbstractRoot.h"
+#include "ui/screens/title_hud/AreaRoot.h"
+#include "ui/screens/title_hud/FadePanel.h"
+#include "ui/screens/title_hud/MainButton.h"
+#include "ui/screens/title_hud/MicroAlertPanel.h"
+#include "world/WorldData.h"
+
+namespace kingdom {
+
+void AreaMainPanel::ReadFields(const nlohmann::ordered_json& fields)
+{
+    AbstractPanel::ReadFields(fields);
+    engine::Fields::Read(fields, "ExplorePointLabel", explorePointLabelPath);
+    engine::Fields::Read(fields, "JobOrSchoolPointLabel", jobOrSchoolPointLabelPath);
+    engine::Fields::Read(fields, "JobOrSchoolIcon", jobOrSchoolIconPath);
+    engine::Fields::Read(fields, "AreaNameLabel", areaNameLabelPath);
+    engine::Fields::Read(fields, "AutoMoveObject", autoMovePath);
+    engine::Fields::Read(fields, "DateMoveObject", dateMovePath);
+    engine::Fields::Read(fields, "AutoCollectObject", autoCollectPath);
+    engine::Fields::Read(fields, "MissionProgress", missionProgressPath);
+    engine::Fields::Read(fields, "FadePanel", fadePanelPath);
+    engine::Fields::Read(fields, "MicroAlertPanel", microAlertPath);
+    engine::Fields::Read(fields, "BottomMenuObject", bottomMenuPath);
+    engine::Fields::Read(fields, "BottomMenuArrow", bottomMenuArrowPath);
+    engine::Fields::Read(fields, "ZoomBackGround", zoomBackGroundPath);
+    engine::Fields::Read(fields, "GameModeObject", gameModePaths);
+    engine::Fields::Read(fields, "InteriorModeObject", interiorModePaths);
+    for (int i = 0; i < MenuCount; ++i) {
+        engine::Fields::Read(fields, MenuNames[i], menuPaths[i]);
+    }
+}
+
+bool AreaMainPanel::HandleMessage(std::string_view name, const std::any& argument)
+{
+    static const engine::MessageTable<AreaMainPanel> table{
+        {"MenuDetailsButtonClick", [](AreaMainPanel& p, const std::any&) { p.MenuDetailsButtonClick(); }},
+        {"ZoomButtonClick", [](AreaMainPanel& p, const std::any&) { p.ZoomButtonClick(); }},
+        {"SaveButtonClick", [](AreaMainPanel& p, const std::any&) { p.SaveButtonClick(); }},
+        {"AutoMoveCancelButtonClick", [](AreaMainPanel& p, const std::any&) { p.AutoMoveCancelButtonClick(); }},
+    };
+    return table.Dispatch(*this, name, argument) || AbstractPanel::HandleMessage(name, argument);
+}
+
+engine::GameObject* AreaMainPanel::child(const std::string& path) const
+{
+    return path.empty() ? nullptr : GetGameObject().FindChild(path);
+}
+
+engine::UILabel* AreaMainPanel::label(const std::string& path) const
+{
+    engine::GameObject* o = child(path);
+    return o ? o->GetComponent<engine::UILabel>() : nullptr;
+}
+
+engine::UISprite* AreaMainPanel::sprite(const std::string& path) const
+{
+    engine::GameObject* o = child(path);
+    return o ? o->GetComponent<engine::UISprite>() : nullptr;
+}
+
+void AreaMainPanel::setActive(engine::GameObject* object, bool active)
+{
+    if (object) {
+        object->SetActive(active);
+    }
+}
+
+FadePanel* AreaMainPanel::Fade() const
+{
+    engine::GameObject* o = child(fadePanelPath);
+    return o ? o->GetComponent<FadePanel>() : nullptr;
+}
+
+MainButton* AreaMainPanel::MenuButton(Menu which) const
+{
+    engine::GameObject* o = child(menuPaths[static_cast<int>(which)]);
+    return o ? o->GetComponent<MainButton>() : nullptr;
+}
+
+bool AreaMainPanel::IsWarpUnlocked()
+{
+    const HumanData* player = WorldData::PlayerData();
+    return player && player->IsCompletedQuest(212, false);
+}
+
+AreaRoot* AreaMainPanel::areaRoot() const { return dynamic_cast<AreaRoot*>(Root()); }
+
+AreaController* AreaMainPanel::areaController() { return AreaController::Instance(); }
+
+AbstractController* AreaMainPanel::abstractController() { return AbstractController::GetInstance(); }
+
+// ---- Set-up ----
+
+void AreaMainPanel::Initialize()
+{
+    initialize();
+    if (engine::UILabel* name = label(areaNameLabelPath)) {
+        name->SetText(StringExt::FormatText(SystemTextExt::GetText(SystemText::AreaNameFormat).value_or("{0}"),
+                                            {AbstractController::CurrentAreaName()}));
+    }
+    RefleshButton();
+    const bool interior = InteriorModeController::IsVirtualMode();
+    for (const std::string& path : gameModePaths) {
+        setActive(child(path), !interior);
+    }
+    for (const std::string& path : interiorModePaths) {
+        setActive(child(path), interior);
+    }
+    wireMenuButtons();
+    updateParameters();
+    runHandle = Listener<bool>([this](bool running) { runListener(running); });
+    run.Add(runHandle, true);
+    applyBottomMenu();
+    if (FadePanel* fade = Fade()) {
+        fade->Initialize(engine::Color(0, 0, 0, 1));
+        fade->GetGameObject().SetActive(false);
+    }
+    updateMissionProgress();
+    checkBadges();
+    if (MainButton* event = MenuButton(Menu::Event)) {
+        // pending: the current limited event and its dates (Master::GetLimitedEventRecord, MasterLimitedEvent::IsActiveDate)
+        event->SetActive(false);
+    }
+}
+
+void AreaMainPanel::wireMenuButtons()
+{
+    for (int i = 0; i < MenuCount; ++i) {
+        if (!MenuButton(static_cast<Menu>(i))) {
+            return;
+        }
+    }
+    const auto wire = [this](Menu which, std::function<void()> handler) {
+        MenuButton(which)->SetButtonEvent(this, std::move(handler));
+    };
+    // pending: the shop menu (AbstractRoot::AddShopMenuPanel)
+    wire(Menu::Shop, [] {});
+    // pending: the login bonus panel and then the WhatsNew page (AbstractRoot::AddLoginBonusPanel)
+    wire(Menu::Notice, [] {});
+    // pending: the friend list (AbstractRoot::AddFriendListPanel)
+    wire(Menu::Friend, [] {});
+    wire(Menu::Quest, [this] { MissionButtonClick(); });
+    // pending: the gift box (AbstractRoot::AddMailPanel)
+    wire(Menu::Giftbox, [] {});
+    // pending: the character menu (AbstractRoot::AddCharacterMenuPanel)
+    wire(Menu::Character, [] {});
+    // pending: the automatic-move map (AbstractRoot::AddAutoMoveListPanel)
+    wire(Menu::Fast, [] {});
+    wire(Menu::Warp, [this] { WarpMoveButtonClick(); });
+    // pending: the lottery menu on its Costume tab (AbstractRoot::AddGachaMenuPanel)
+    wire(Menu::Lottery, [] {});
+    // pending: the limited event's panel (AbstractRoot::AddLimitedEventPanel)
+    wire(Menu::Event, [] {});
+    // pending: the configuration screen titled TitleConfig (AbstractRoot::AddConfigPanel)
+    wire(Menu::Setting, [] {});
+    // pending: the equipment menu (AbstractRoot::AddEquipmentMenuPanel)
+    wire(Menu::Combat, [] {});
+    // pending: the kingdom board menu (AbstractRoot::AddBoardMenuPanel)
+    wire(Menu::Kingdom, [] {});
+    // pending: the information menu (AbstractRoot::AddInfoMenuPanel)
+    wire(Menu::Support, [] {});
+    // pending: the guide list (AbstractRoot::AddGuideListPanel)
+    wire(Menu::Guide, [] {});
+}
+
+void AreaMainPanel::MissionButtonClick()
+{
+    if (AbstractRoot* root = Root()) {
+        root->AddMissionListPanel(nullptr);
+    }
+    playSE("se_ok");
+}
+
+void AreaMainPanel::WarpMoveButtonClick()
+{
+    if (!IsWarpUnlocked()) {
+        return;
+    }
+    // pending: the warp list (AbstractRoot::AddWarpMoveListPanel)
+}
+
+void AreaMainPanel::runListener(bool running)
+{
+    if (running) {
+        exploreHandle = Listener<int32_t>([this](int32_t v) { explorePointListener(v); });
+        adultHandle = Listener<bool>([this](bool v) { adultFlagListener(v); });
+        jobOrSchoolHandle = Listener<int32_t>([this](int32_t v) { jobOrSchoolPointListener(v); });
+        explorePoint.Add(exploreHandle, true);
+        adultFlag.Add(adultHandle, true);
+        jobOrSchoolPoint.Add(jobOrSchoolHandle, true);
+        AbstractController* controller = areaController();
+        AreaCamera* camera = controller ? controller->Camera() : nullptr;
+        const GameSystem* system = GameSystem::Instance();
+        if (camera && system && system->IsEventWarpPlayerFlag() && !InteriorModeController::IsVirtualMode()) {
+            cameraHandle = Listener<bool>([this](bool enabled) { areaCameraLink(enabled); });
+            camera->RenderEnable().Add(cameraHandle, true);
+            cameraLinked = true;
+        }
+        return;
+    }
+    run.RemoveAll();
+    explorePoint.RemoveAll();
+    adultFlag.RemoveAll();
+    jobOrSchoolPoint.RemoveAll();
+    if (cameraLinked) {
+        AbstractController* controller = areaController();
+        if (AreaCamera* camera = controller ? controller->Camera() : nullptr) {
+            camera->RenderEnable().Remove(cameraHandle);
+        }
+        cameraLinked = false;
+    }
+}
+
+void AreaMainPanel::OnDestroy()
+{
+    run.SetValue(false);
+    AbstractPanel::OnDestroy();
+}
+
+void AreaMainPanel::areaCameraLink(bool enabled)
+{
+    for (engine::GameObject* c : GetGameObject().Children()) {
+        setActive(c, enabled);
+    }
+}
+
+// ---- The points ----
+
+void AreaMainPanel::setPointLabel(const std::string& path, int32_t value) const
+{
+    if (engine::UILabel* l = label(path)) {
+        l->SetText(std::to_string(value));
+        l->SetColor(value >= WarningPoint ? AbstractRoot::WarningTextColor : AbstractRoot::DefaultTextColor);
+    }
+}
+
+void AreaMainPanel::explorePointListener(int32_t value) { setPointLabel(explorePointLabelPath, value); }
+
+void AreaMainPanel::jobOrSchoolPointListener(int32_t value) { setPointLabel(jobOrSchoolPointLabelPath, value); }
+
+void AreaMainPanel::adultFlagListener(bool adult)
+{
+    if (engine::UISprite* icon = sprite(jobOrSchoolIconPath)) {
+        icon->SetSpriteName(AtlasImageExt::GetName(adult ? AtlasImage::main_job : AtlasImage::main_school).value_or(""));
+    }
+    const HumanData* player = WorldData::PlayerData();
+    const int32_t points = !player ? 0 : (adult ? player->JobPointLocal() : player->SchoolPointLocal());
+    jobOrSchoolPoint.FourceExec(points);
+}
+
+void AreaMainPanel::updateParameters()
+{
+    const HumanData* player = WorldData::PlayerData();
+    if (!player) {
+        return;
+    }
+    const bool adult = player->IsAdult();
+    adultFlag.SetValue(adult);
+    explorePoint.SetValue(player->ExplorePointLocal());
+    jobOrSchoolPoint.SetValue(adult ? player->JobPointLocal() : player->SchoolPointLocal());
+}
+
+// ---- Once a frame ----
+
+void AreaMainPanel::Update()
+{
+    AbstractPanel::Update();
+    updateAutoMoveIndicators();
+    updateParameters();
+    updateMissionProgress();
+    mailCheckTimer += engine::Time::DeltaTime();
+    if (mailCheckTimer >= mailCheckInterval) {
+        checkBadges();
+    }
+}
+
+void AreaMainPanel::updateAutoMoveIndicators()
+{
+    engine::GameObject* autoCollect = child(autoCollectPath);
+    engine::GameObject* autoMove = child(autoMovePath);
+    engine::GameObject* dateMove = child(dateMovePath);
+    if (WorldData::IsPauseWorld()) {
+        setActive(autoCollect, false);
+        setActive(autoMove, false);
+        setActive(dateMove, false);
+        return;
+    }
+    HumanData* player = WorldData::PlayerData();
+    if (!player) {
+        return;
+    }
+    bool noSleep = false;
+    if (player->IsDate() || player->IsDeadViewPC() || (MatchData::isHomeRestraint(player) && !player->IsArrivedHome())) {
+        setActive(autoMove, false);
+        setActive(dateMove, true);
+        noSleep = true;
+    } else {
+        setActive(dateMove, false);
+        const bool isAutoMove = !player->IsWorkingMotion() && !player->IsManual();
+        setActive(autoMove, isAutoMove);
+        // pending: the automatic gathering's state and its restart (AutoCollectionManager::IsAutoCollecting)
+        setActive(autoCollect, false);
+        noSleep = isAutoMove;
+    }
+    const GameSystem* system = GameSystem::Instance();
+    if (!system || !system->IsNowFade()) {
+        GameSystem::SetSleepEnabled(!noSleep);
+    }
+}
+
+void AreaMainPanel::StartMisisonProgressAnimation()
+{
+    engine::UISprite* highlight = sprite(missionProgressPath);
+    if (!highlight) {
+        return;
+    }
+    highlight->SetAlpha(0);
+    missionProgressTimer = 1.0f;
+}
+
+void AreaMainPanel::ShowMicroAlert(const std::string& message)
+{
+    engine::GameObject* o = child(microAlertPath);
+    if (MicroAlertPanel* toast = o ? o->GetComponent<MicroAlertPanel>() : nullptr) {
+        toast->Show(message);
+    }
+}
+
+void AreaMainPanel::updateMissionProgress()
+{
+    engine::UISprite* highlight = sprite(missionProgressPath);
+    if (!highlight || !(missionProgressTimer > 0)) {
+        return;
+    }
+    missionProgressTimer -= engine::Time::DeltaTime();
+    if (missionProgressTimer > 0.5f) {
+        highlight->SetAlpha((1.0f - missionProgressTimer) * 2.0f);
+    } else if (missionProgressTimer > 0) {
+        highlight->SetAlpha(missionProgressTimer * 2.0f);
+    } else {
+        highlight->SetAlpha(0);
+        missionProgressTimer = 0;
+    }
+}
+
+void AreaMainPanel::checkBadges()
+{
+    mailCheckTimer = 0;
+    if (MainButton* quest = MenuButton(Menu::Quest)) {
+        const HumanData* player = WorldData::PlayerData();
+        quest->SetNew(player && player->IsExistNewQuest());
+    }
+    if (MainButton* gift = MenuButton(Menu::Giftbox)) {
+        // pending: a lottery prize waiting to be received (GachaPanel::GachaReciveFlag)
+        gift->SetNew(User::IsUnreadMail());
+    }
+}
+
+// ---- Input gate ----
+
+bool AreaMainPanel::isEnableButtons() const
+{
+    if (!AbstractPanel::isEnableButtons() || WorldData::IsPauseWorld()) {
+        return false;
+    }
+    ThinkNPC::BackgroundNPC();
+    return true;
+}
+
+bool AreaMainPanel::isEnableGameModeButtons() const
+{
+    return isEnableButtons() && !InteriorModeController::IsVirtualMode();
+}
+
+// ---- Bottom menu and zoom ----
+
+void AreaMainPanel::applyBottomMenu()
+{
+    if (engine::GameObject* bar = child(bottomMenuPath)) {
+        if (engine::Tweener* tween = bar->GetComponent<engine::Tweener>()) {
+            tween->Play(isShowBottomMenuDetails);
+        }
+    }
+    if (engine::UISprite* arrow = sprite(bottomMenuArrowPath)) {
+        arrow->SetSpriteName(AtlasImageExt::GetName(isShowBottomMenuDetails ? AtlasImage::button_bottom_arrow_down
+                                                                             : AtlasImage::button_bottom_arrow_up)
+                                 .value_or(""));
+    }
+}
+
+void AreaMainPanel::MenuDetailsButtonClick()
+{
+    if (!isEnableButtons()) {
+        return;
+    }
+    isShowBottomMenuDetails = !isShowBottomMenuDetails;
+    applyBottomMenu();
+    playSE("se_ok");
+}
+
+void AreaMainPanel::refleshZoomFace()
+{
+    if (engine::UISprite* face = sprite(zoomBackGroundPath)) {
+        face->SetSpriteName(
+            AtlasImageExt::GetName(AbstractController::IsZoom() ? AtlasImage::main_zoom_1 : AtlasImage::main_zoom_2)
+                .value_or(""));
+    }
+}
+
+void AreaMainPanel::RefleshButton()
+{
+    if (MainButton* warp = MenuButton(Menu::Warp)) {
+        warp->SetActive(IsWarpUnlocked());
+    }
+    refleshZoomFace();
+}
+
+void AreaMainPanel::ZoomButtonClick()
+{
+    if (!isEnableButtons()) {
+        return;
+    }
+    if (AbstractController* controller = abstractController()) {
+        controller->ToggleZoom();
+    }
+    refleshZoomFace();
+    playSE("se_zoom");
+}
+
+void AreaMainPanel::SaveButtonClick()
+{
+    if (!isEnableButtons()) {
+        return;
+    }
+    if (GameSystem* system = GameSystem::Instance()) {
+        system->StartSaveProc([] {}, nullptr, false, true);
+    }
+    playSE("se_ok");
+}
+
+void AreaMainPanel::AutoMoveCancelButtonClick()
+{
+    HumanData* player = WorldData::PlayerData();
+    if (!isEnableButtons()) {
+        if (player && AutoCollectionManager::TestAction(player)) {
+            AutoCollectionManager::Cancel(player);
+        }
+        return;
+    }
+    if (player) {
+        AutoCollectionManager::Cancel(player);
+        player->ResetAction();
+        if (Animal* actor = player->ViewObject()) {
+            actor->StopWalk();
+        }
+    }
+    playSE("se_ok");
+}
+
+// ---- The time skip's fade ----
+
+void AreaMainPanel::StartFadeOut(FadeFinishDelegate fadeFinishDelegate, float duration)
+{
+    if (FadePanel* fade = Fade()) {
+        fade->GetGameObject().SetActive(true);
+        fade->FadeIn(std::move(fadeFinishDelegate), duration, 0);
+    }
+}
+
+void AreaMainPanel::StartFadeIn(FadeFinishDelegate fadeFinishDelegate, float duration)
+{
+    if (FadePanel* fade = Fade()) {
+        fade->GetGameObject().SetActive(true);
+        fade->FadeOut(std::move(fadeFinishDelegate), duration, 0);
+    }
+}
+
+void AreaMainPanel::EndFade()
+{
+    if (FadePanel* fade = Fade()) {
+        fade->GetGameObject().SetActive(false);
+    }
+}
+
+void AreaMainPanel::ResetFadePanel()
+{
+    if (FadePanel* fade = Fade()) {
+        fade->ResetFade();
+    }
+}
+
+} // namespace kingdom

@@ -1,0 +1,140 @@
+// AreaMainPanel: the field HUD: points, movement indicators, mission blink, badges, bottom menu, the time skip's fade and the input gate of the field's buttons.
+#pragma once
+
+#include <any>
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/engine/Object.h"
+#include "ui/framework/observables/ActionPropaty.h"
+#include "ui/framework/root/AbstractPanel.h"
+
+namespace engine {
+class GameObject;
+class UILabel;
+class UISprite;
+} // namespace engine
+
+namespace kingdom {
+
+class AbstractController;
+class AreaController;
+class AreaRoot;
+class FadePanel;
+class MainButton;
+
+class AreaMainPanel : public AbstractPanel {
+public:
+    static constexpr float mailCheckInterval = 0.5f;
+    static constexpr int32_t WarningPoint = 99999;
+
+    std::string_view TypeName() const override { return "AreaMainPanel"; }
+    // Fields: paths from the panel's object: "ExplorePointLabel", "JobOrSchoolPointLabel",
+    // "JobOrSchoolIcon", "AreaNameLabel", "AutoMoveObject", "DateMoveObject", "AutoCollectObject",
+    // "MissionProgress", "FadePanel", "BottomMenuObject", "BottomMenuArrow", "ZoomBackGround",
+    // "MicroAlertPanel", "GameModeObject" and "InteriorModeObject" (lists), and the fifteen menu buttons (each object
+    // named after its icon, as the button names itself) "menuShop",
+    // "menuNotice", "menuFriend", "menuQuest", "menuGiftbox", "menuCharacter", "menuFast",
+    // "menuWarp", "menuLottery", "menuEvent", "menuSetting", "menuCombat", "menuKingdom",
+    // "menuSupport" and "menuGuide".
+    void ReadFields(const nlohmann::ordered_json& fields) override;
+    bool HandleMessage(std::string_view name, const std::any& argument) override;
+
+    void Initialize();
+    // The panel base's gate and a running world; when open, one background citizen steps.
+    bool isEnableButtons() const override;
+    bool isEnableGameModeButtons() const;
+    // The HUD puts no mask behind itself.
+    void addMaskCollider() override {}
+    using AbstractPanel::addMaskCollider;
+
+    AreaRoot* areaRoot() const;
+    static AreaController* areaController();
+    static AbstractController* abstractController();
+
+    // The bottom menu's buttons, in the order of MenuNames.
+    enum class Menu {
+        Shop, Notice, Friend, Quest, Giftbox, Character, Fast, Warp, Lottery, Event, Setting, Combat, Kingdom,
+        Support, Guide
+    };
+    static constexpr int MenuCount = 15;
+    static constexpr std::array<std::string_view, MenuCount> MenuNames{
+        "menuShop",  "menuNotice",  "menuFriend", "menuQuest",   "menuGiftbox",
+        "menuCharacter", "menuFast", "menuWarp",  "menuLottery", "menuEvent",
+        "menuSetting", "menuCombat", "menuKingdom", "menuSupport", "menuGuide"};
+    MainButton* MenuButton(Menu which) const;
+    // Warping is unlocked once the player has completed quest 212.
+    static bool IsWarpUnlocked();
+
+    void MissionButtonClick();
+    void WarpMoveButtonClick();
+
+    void StartMisisonProgressAnimation();
+    // The toast line; nothing without one.
+    void ShowMicroAlert(const std::string& message);
+    void RefleshButton();
+    void MenuDetailsButtonClick();
+    void ZoomButtonClick();
+    void SaveButtonClick();
+    // Stops the player's automatic movement and gathering; without the gate only gathering stops.
+    void AutoMoveCancelButtonClick();
+
+    // The time skip's black screen.
+    void StartFadeOut(FadeFinishDelegate fadeFinishDelegate, float duration);
+    void StartFadeIn(FadeFinishDelegate fadeFinishDelegate, float duration);
+    void EndFade();
+    void ResetFadePanel();
+
+    static bool IsShowBottomMenuDetails() { return isShowBottomMenuDetails; }
+    FadePanel* Fade() const;
+    float MissionProgressTimer() const { return missionProgressTimer; }
+
+    ActionPropaty<bool> run{true};
+    ActionPropaty<int32_t> explorePoint;
+    ActionPropaty<bool> adultFlag;
+    ActionPropaty<int32_t> jobOrSchoolPoint;
+
+protected:
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    engine::GameObject* child(const std::string& path) const;
+    engine::UILabel* label(const std::string& path) const;
+    engine::UISprite* sprite(const std::string& path) const;
+    static void setActive(engine::GameObject* object, bool active);
+
+    void runListener(bool running);
+    void explorePointListener(int32_t value);
+    void adultFlagListener(bool adult);
+    void jobOrSchoolPointListener(int32_t value);
+    void areaCameraLink(bool enabled);
+    void setPointLabel(const std::string& path, int32_t value) const;
+
+    void updateParameters();
+    void updateAutoMoveIndicators();
+    void updateMissionProgress();
+    void checkBadges();
+    void applyBottomMenu();
+    void refleshZoomFace();
+    void wireMenuButtons();
+
+    std::string explorePointLabelPath, jobOrSchoolPointLabelPath, jobOrSchoolIconPath, areaNameLabelPath;
+    std::string autoMovePath, dateMovePath, autoCollectPath, missionProgressPath, fadePanelPath;
+    std::string microAlertPath;
+    std::string bottomMenuPath, bottomMenuArrowPath, zoomBackGroundPath;
+    std::vector<std::string> gameModePaths, interiorModePaths;
+    std::array<std::string, MenuCount> menuPaths;
+
+    static inline bool isShowBottomMenuDetails = true;
+    float missionProgressTimer = 0;
+    float mailCheckTimer = mailCheckInterval;
+    bool cameraLinked = false;
+    Listener<bool> runHandle, cameraHandle;
+    Listener<int32_t> exploreHandle, jobOrSchoolHandle;
+    Listener<bool> adultHandle;
+};
+
+} // namespace kingdom

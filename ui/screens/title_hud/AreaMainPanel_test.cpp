@@ -1,0 +1,319 @@
+// Tests of the field HUD: its opening through the field root, the points displays, the paused world, the input gate, the bottom menu, the mission blink and the time skip's fade.
+#include "ui/screens/title_hud/AreaMainPanel.h"
+
+#include <gtest/gtest.h>
+
+#include "behaviour/AutoCollectionManager.h"
+#include "economy/QuestData.h"
+#include "field/AbstractController.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Runtime.h"
+#include "platform/engine/Screen.h"
+#include "platform/widgets/UILabel.h"
+#include "platform/widgets/UISprite.h"
+#include "testing/AreaRootFixture.h"
+#include "testing/SoundProbe.h"
+#include "ui/framework/root/AbstractRoot.h"
+#include "ui/screens/title_hud/AreaRoot.h"
+#include "ui/screens/title_hud/FadePanel.h"
+#include "ui/screens/title_hud/MainButton.h"
+#include "ui/screens/title_hud/MicroAlertPanel.h"
+#include "world/WorldData.h"
+
+namespace kingdom {
+namespace {
+
+class AreaMainPanelTest : public testing::AreaRootFixture {
+protected:
+    void SetUp() override
+    {
+        AreaRootFixture::SetUp();
+        player = WorldData::PlayerData();
+        ASSERT_NE(player, nullptr);
+        child = testing::AddKingdomCitizen("Cara", 5, ProfileData::SexCode::Female);
+        area->AddMainPanel();
+        hud = area->MainPanel();
+        ASSERT_NE(hud, nullptr);
+    }
+    engine::GameObject* Find(const char* path) const { return hud->GetGameObject().FindChild(path); }
+    engine::UILabel* Label(const char* path) const { return Find(path)->GetComponent<engine::UILabel>(); }
+    engine::UISprite* Sprite(const char* path) const { return Find(path)->GetComponent<engine::UISprite>(); }
+    static bool Paused() { return WorldData::IsPauseWorld(); }
+
+    AreaMainPanel* hud = nullptr;
+    HumanData* player = nullptr;
+    std::shared_ptr<HumanData> child;
+};
+
+TEST_F(AreaMainPanelTest, TheHudOpensOnceAndHidesWithTheFieldRoot)
+{
+    area->AddMainPanel();
+    EXPECT_EQ(area->MainPanel(), hud) << "a second call keeps the first HUD";
+    EXPECT_EQ(root->FindPanels<AreaMainPanel>().size(), 1u);
+    EXPECT_EQ(hud->MaskCollider(), nullptr) << "the HUD puts no mask behind itself";
+
+    area->ActivePanels(false);
+    EXPECT_FALSE(hud->GetGameObject().ActiveSelf());
+    area->ActivePanels(true);
+    EXPECT_TRUE(hud->GetGameObject().ActiveSelf());
+
+    EXPECT_TRUE(area->IsEnableVirtualJoystick());
+    engine::GameObject* overlay = root->AddEventPanel();
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_FALSE(area->IsEnableVirtualJoystick()) << "a second panel is open";
+    engine::DestroyImmediate(overlay);
+    EXPECT_TRUE(area->IsEnableVirtualJoystick());
+
+    engine::DestroyImmediate(&hud->GetGameObject());
+    EXPECT_EQ(area->MainPanel(), nullptr);
+    EXPECT_FALSE(area->IsEnableVirtualJoystick());
+    area->ActivePanels(false);
+    area->StartMisisonProgressAnimation(); // nothing to reach
+}
+
+TEST_F(AreaMainPanelTest, PointsTurnToTheWarningColourAt99999)
+{
+    struct Case {
+        int32_t points;
+        bool warning;
+    };
+    int32_t shown = 0;
+    for (const Case& c : {Case{99998, false}, Case{99999, true}, Case{120, false}}) {
+        SCOPED_TRACE(c.points);
+        player->ExplorePoint()->ResetLocal();
+        player->JobPoint()->ResetLocal();
+        player->ExplorePoint()->AddPoint(c.points);
+        player->JobPoint()->AddPoint(c.points);
+        Frames(1);
+        shown = c.points;
+        const engine::Color expected = c.warning ? AbstractRoot::WarningTextColor : AbstractRoot::DefaultTextColor;
+        for (const char* path : {"Top/ExplorePointLabel", "Top/JobOrSchoolPointLabel"}) {
+            SCOPED_TRACE(path);
+            EXPECT_EQ(Label(path)->Text(), std::to_string(shown));
+            EXPECT_EQ(Label(path)->Color(), expected);
+        }
+    }
+}
+
+TEST_F(AreaMainPanelTest, TheIconAndLabelFollowTheKindOfPointsInTheSameFrame)
+{
+    child->SchoolPoint()->AddPoint(500);
+    player->JobPoint()->AddPoint(500);
+    const uint32_t adultId = player->ManId();
+    EXPECT_EQ(Sprite("Top/JobOrSchoolIcon")->SpriteName(), "main_job");
+
+    HumanData::SetPlayerId(child->ManId());
+    Frames(1);
+    EXPECT_EQ(Sprite("Top/JobOrSchoolIcon")->SpriteName(), "main_school");
+    EXPECT_EQ(Label("Top/JobOrSchoolPointLabel")->Text(), "500");
+
+    // Equal numbers: the label is still written again for the new kind.
+    Label("Top/JobOrSchoolPointLabel")->SetText("");
+    HumanData::SetPlayerId(adultId);
+    Frames(1);
+    EXPECT_EQ(Sprite("Top/JobOrSchoolIcon")->SpriteName(), "main_job");
+    EXPECT_EQ(Label("Top/JobOrSchoolPointLabel")->Text(), "500");
+}
+
+TEST_F(AreaMainPanelTest, APausedWorldHidesTheIndicatorsAndRefusesTheButtons)
+{
+    engine::GameObject* autoMove = Find("AutoMoveObject");
+    engine::GameObject* dateMove = Find("DateMoveObject");
+    engine::GameObject* autoCollect = Find("AutoCollectObject");
+    autoMove->SetActive(true);
+    dateMove->SetActive(true);
+    autoCollect->SetActive(true);
+    constexpr int leftAlone = 12345;
+    engine::Screen::SetSleepTimeout(leftAlone);
+    WorldData::PauseAllAnimals(WorldData::PauseMode::Config);
+    ASSERT_TRUE(Paused());
+    Frames(1);
+    EXPECT_FALSE(autoMove->ActiveSelf());
+    EXPECT_FALSE(dateMove->ActiveSelf());
+    EXPECT_FALSE(autoCollect->ActiveSelf());
+    EXPECT_EQ(engine::Screen::SleepTimeout(), leftAlone) << "sleep untouched while paused";
+    EXPECT_FALSE(hud->IsEnableButtons());
+
+    const bool expanded = AreaMainPanel::IsShowBottomMenuDetails();
+    hud->MenuDetailsButtonClick();
+    EXPECT_EQ(AreaMainPanel::IsShowBottomMenuDetails(), expanded) << "refused while paused";
+
+    WorldData::ResumeAllAnimals(WorldData::PauseMode::Config);
+    ASSERT_FALSE(Paused());
+    Frames(1);
+    EXPECT_FALSE(dateMove->ActiveSelf());
+    const bool autoMoving = !player->IsWorkingMotion() && !player->IsManual();
+    EXPECT_EQ(autoMove->ActiveSelf(), autoMoving);
+    EXPECT_EQ(engine::Screen::SleepTimeout(),
+              autoMoving ? engine::Screen::NeverSleep : engine::Screen::SystemSetting);
+    EXPECT_TRUE(hud->IsEnableButtons());
+    hud->MenuDetailsButtonClick();
+    EXPECT_NE(AreaMainPanel::IsShowBottomMenuDetails(), expanded);
+    hud->MenuDetailsButtonClick();
+}
+
+TEST_F(AreaMainPanelTest, MenuButtonsAnswerOnlyWhileTheWorldRuns)
+{
+    testing::SoundProbe sounds;
+    for (int i = 0; i < AreaMainPanel::MenuCount; ++i) {
+        EXPECT_NE(hud->MenuButton(static_cast<AreaMainPanel::Menu>(i)), nullptr) << AreaMainPanel::MenuNames[i];
+    }
+    MainButton* quest = hud->MenuButton(AreaMainPanel::Menu::Quest);
+    ASSERT_NE(quest, nullptr);
+    EXPECT_FALSE(hud->MenuButton(AreaMainPanel::Menu::Warp)->GetGameObject().ActiveSelf())
+        << "warping is locked before quest 212";
+    EXPECT_FALSE(hud->MenuButton(AreaMainPanel::Menu::Event)->GetGameObject().ActiveSelf());
+
+    WorldData::PauseAllAnimals(WorldData::PauseMode::Config);
+    testing::UiHelper::TapObject(quest->GetGameObject());
+    Frames(1);
+    EXPECT_EQ(sounds.Count("se_ok"), 0u) << "refused while paused";
+    WorldData::ResumeAllAnimals(WorldData::PauseMode::Config);
+    EXPECT_TRUE(testing::UiHelper::TapObject(quest->GetGameObject()));
+    Frames(1);
+    EXPECT_EQ(sounds.Count("se_ok"), 1u);
+}
+
+TEST_F(AreaMainPanelTest, TheTemplateButtonsReachTheirHandlers)
+{
+    testing::SoundProbe sounds;
+    EXPECT_TRUE(testing::UiHelper::TapObject(*Find("ZoomBackGround")));
+    EXPECT_EQ(sounds.Count("se_zoom"), 1u);
+    EXPECT_EQ(Sprite("ZoomBackGround")->SpriteName(), AbstractController::IsZoom() ? "main_zoom_1" : "main_zoom_2");
+
+    EXPECT_TRUE(testing::UiHelper::TapObject(*Find("AutoMoveObject")));
+    EXPECT_EQ(sounds.Count("se_ok"), 1u);
+    EXPECT_FALSE(AutoCollectionManager::IsAuto());
+
+    AutoCollectionManager::SetIsAuto(true);
+    WorldData::PauseAllAnimals(WorldData::PauseMode::Config);
+    testing::UiHelper::TapObject(*Find("AutoMoveObject"));
+    EXPECT_EQ(sounds.Count("se_ok"), 1u) << "no sound without the gate";
+    EXPECT_TRUE(AutoCollectionManager::IsAuto()) << "the player is not gathering";
+    WorldData::ResumeAllAnimals(WorldData::PauseMode::Config);
+    AutoCollectionManager::SetIsAuto(false);
+
+    EXPECT_TRUE(testing::UiHelper::TapObject(*Find("BottomMenu/Arrow")));
+    EXPECT_FALSE(AreaMainPanel::IsShowBottomMenuDetails());
+    testing::UiHelper::TapObject(*Find("BottomMenu/Arrow"));
+    EXPECT_TRUE(AreaMainPanel::IsShowBottomMenuDetails());
+}
+
+TEST_F(AreaMainPanelTest, TheQuestBadgeIsCheckedAtOnceThenEveryHalfSecond)
+{
+    const auto badge = [this] {
+        return hud->MenuButton(AreaMainPanel::Menu::Quest)->NewMarkSprite()->GetGameObject().ActiveSelf();
+    };
+    EXPECT_FALSE(badge());
+    ASSERT_NE(player->Quests(), nullptr);
+    auto& taken = player->Quests()->ListCurrent();
+    if (!taken) {
+        taken.emplace();
+    }
+    taken->emplace_back(1, 5, 0, DateTime());
+    EXPECT_TRUE(player->IsExistNewQuest());
+    Frames(3); // 0.375 s
+    EXPECT_FALSE(badge()) << "not before half a second";
+    Frames(1);
+    EXPECT_TRUE(badge());
+
+    taken->back().SetReaded();
+    EXPECT_FALSE(player->IsExistNewQuest());
+    Frames(3);
+    EXPECT_TRUE(badge());
+    Frames(1);
+    EXPECT_FALSE(badge());
+
+    // A new HUD checks in its first frame.
+    taken->back() = QuestData::Current(2, 5, 0, DateTime());
+    engine::DestroyImmediate(&hud->GetGameObject());
+    area->AddMainPanel();
+    hud = area->MainPanel();
+    ASSERT_NE(hud, nullptr);
+    EXPECT_TRUE(badge());
+}
+
+TEST_F(AreaMainPanelTest, ACollapsedBottomMenuStaysCollapsedInTheNextHud)
+{
+    ASSERT_TRUE(AreaMainPanel::IsShowBottomMenuDetails());
+    EXPECT_EQ(Sprite("BottomMenu/Arrow")->SpriteName(), "button_bottom_arrow_down");
+    hud->MenuDetailsButtonClick();
+    EXPECT_FALSE(AreaMainPanel::IsShowBottomMenuDetails());
+    EXPECT_EQ(Sprite("BottomMenu/Arrow")->SpriteName(), "button_bottom_arrow_up");
+
+    // The next field scene's HUD.
+    engine::DestroyImmediate(&hud->GetGameObject());
+    area->AddMainPanel();
+    hud = area->MainPanel();
+    ASSERT_NE(hud, nullptr);
+    EXPECT_EQ(Sprite("BottomMenu/Arrow")->SpriteName(), "button_bottom_arrow_up");
+    hud->MenuDetailsButtonClick();
+    EXPECT_TRUE(AreaMainPanel::IsShowBottomMenuDetails());
+}
+
+TEST_F(AreaMainPanelTest, TheMissionBlinkFadesInThenOut)
+{
+    engine::UISprite* highlight = Sprite("BottomMenu/MissionProgress");
+    area->StartMisisonProgressAnimation();
+    EXPECT_FLOAT_EQ(highlight->Alpha(), 0.0f);
+    EXPECT_FLOAT_EQ(hud->MissionProgressTimer(), 1.0f);
+    // Timer after each 0.125 s frame: 0.875, 0.75, 0.625, 0.5, 0.375, 0.25, 0.125, 0.
+    for (float expected : {0.25f, 0.5f, 0.75f, 1.0f, 0.75f, 0.5f, 0.25f, 0.0f}) {
+        Frames(1);
+        EXPECT_NEAR(highlight->Alpha(), expected, 1e-4);
+    }
+    EXPECT_FLOAT_EQ(hud->MissionProgressTimer(), 0.0f);
+}
+
+TEST_F(AreaMainPanelTest, TheTimeSkipFadeDarkensBrightensAndEnds)
+{
+    FadePanel* fade = hud->Fade();
+    ASSERT_NE(fade, nullptr);
+    EXPECT_FALSE(fade->GetGameObject().ActiveSelf()) << "inactive until a fade starts";
+    ASSERT_NE(fade->MaskCollider(), nullptr);
+    EXPECT_EQ(fade->GetMaskColliderColor(), engine::Color(0, 0, 0, 1));
+
+    int darkened = 0;
+    hud->ResetFadePanel();
+    hud->StartFadeOut([&] { ++darkened; }, 1.0f);
+    EXPECT_TRUE(fade->GetGameObject().ActiveSelf());
+    Frames(10);
+    EXPECT_EQ(darkened, 1);
+    EXPECT_NEAR(fade->Alpha(), 1.0f, 1e-4);
+
+    int brightened = 0;
+    hud->StartFadeIn([&] { ++brightened; }, 1.5f);
+    Frames(14);
+    EXPECT_EQ(brightened, 1);
+    EXPECT_NEAR(fade->Alpha(), 0.0f, 1e-4);
+    hud->EndFade();
+    EXPECT_FALSE(fade->GetGameObject().ActiveSelf());
+}
+
+TEST_F(AreaMainPanelTest, TheToastShowsForTwoSecondsAndEachShowRestartsIt)
+{
+    engine::GameObject* object = Find("MicroAlertPanel");
+    ASSERT_NE(object, nullptr);
+    MicroAlertPanel* toast = object->GetComponent<MicroAlertPanel>();
+    ASSERT_NE(toast, nullptr);
+    EXPECT_FALSE(object->ActiveSelf());
+
+    area->ShowMicroAlert("Hi");
+    EXPECT_TRUE(object->ActiveSelf());
+    EXPECT_EQ(Label("MicroAlertPanel/MessageLabel")->Text(), "Hi");
+    EXPECT_EQ(toast->messageLabelWidth(), MicroAlertPanel::messageLabelWidthMin) << "a short text is widened";
+    EXPECT_EQ(toast->messageLabelHeight(), MicroAlertPanel::messageLabelHeightMin);
+    EXPECT_EQ(Sprite("MicroAlertPanel/BackGround")->Width(), MicroAlertPanel::messageLabelWidthMin + 32);
+    EXPECT_EQ(Sprite("MicroAlertPanel/BackGround")->Height(), MicroAlertPanel::backGroundHeightMin);
+
+    Frames(12); // 1.5 s: faded in and waited
+    EXPECT_TRUE(object->ActiveSelf());
+    area->ShowMicroAlert("Again");
+    Frames(12);
+    EXPECT_TRUE(object->ActiveSelf()) << "the second show started over";
+    Frames(6);
+    EXPECT_FALSE(object->ActiveSelf()) << "hidden after fading out";
+}
+
+} // namespace
+} // namespace kingdom

@@ -1,0 +1,103 @@
+// MicroAlertPanel: the toast's sizing and its fade in, wait and fade out.
+#include "ui/screens/title_hud/MicroAlertPanel.h"
+
+#include <algorithm>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/engine/Fields.h"
+#include "platform/engine/GameObject.h"
+#include "platform/widgets/UILabel.h"
+#include "platform/widgets/UISprite.h"
+
+namespace kingdom {
+
+namespace {
+
+// The text's own size at the font size: its longest line in characters by its line count, each
+// character a font size square (a label has no measure of its own glyphs here).
+void naturalSize(const std::string& text, int fontSize, int& width, int& height)
+{
+    int longest = 0;
+    int current = 0;
+    int lines = text.empty() ? 0 : 1;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (c == '\n') {
+            ++lines;
+            current = 0;
+        } else if ((c & 0xC0) != 0x80) {
+            longest = std::max(longest, ++current);
+        }
+    }
+    width = longest * fontSize;
+    height = lines * fontSize;
+}
+
+} // namespace
+
+void MicroAlertPanel::ReadFields(const nlohmann::ordered_json& fields)
+{
+    AbstractPanel::ReadFields(fields);
+    engine::Fields::Read(fields, "BackGround", backGroundPath);
+    engine::Fields::Read(fields, "MessageLabel", messageLabelPath);
+}
+
+engine::UILabel* MicroAlertPanel::messageLabel() const
+{
+    engine::GameObject* o = messageLabelPath.empty() ? nullptr : GetGameObject().FindChild(messageLabelPath);
+    return o ? o->GetComponent<engine::UILabel>() : nullptr;
+}
+
+engine::UISprite* MicroAlertPanel::backGround() const
+{
+    engine::GameObject* o = backGroundPath.empty() ? nullptr : GetGameObject().FindChild(backGroundPath);
+    return o ? o->GetComponent<engine::UISprite>() : nullptr;
+}
+
+int MicroAlertPanel::messageLabelWidth() const
+{
+    const engine::UILabel* label = messageLabel();
+    return label ? label->Width() : 0;
+}
+
+int MicroAlertPanel::messageLabelHeight() const
+{
+    const engine::UILabel* label = messageLabel();
+    return label ? label->Height() : 0;
+}
+
+void MicroAlertPanel::Show(const std::string& message)
+{
+    GetGameObject().SetActive(true);
+    ResetFade();
+    if (engine::UILabel* label = messageLabel()) {
+        const std::string text = GetKinsokuText(message, messageLabelWidthMax, label->FontSize()).value_or("");
+        label->SetText(text);
+        int width = 0;
+        int height = 0;
+        naturalSize(text, label->FontSize(), width, height);
+        label->SetWidth(std::max(std::min(width, messageLabelWidthMax), messageLabelWidthMin));
+        label->SetHeight(std::max(std::min(height, messageLabelHeightMax), messageLabelHeightMin));
+    }
+    if (engine::UISprite* back = backGround()) {
+        back->SetWidth(std::max(messageLabelWidth() + 32, backGroundWidthMin));
+        back->SetHeight(std::max(messageLabelHeight() + 32, backGroundHeightMin));
+    }
+    const engine::Ref<MicroAlertPanel> self = this;
+    FadeIn(
+        [self] {
+            if (self) {
+                self->FadeOut(
+                    [self] {
+                        if (self) {
+                            self->GetGameObject().SetActive(false);
+                        }
+                    },
+                    fadeDuration, 0);
+            }
+        },
+        fadeDuration, showDuration);
+}
+
+} // namespace kingdom
