@@ -24,8 +24,7 @@ void CoinEffectPanel::Initialize(bool plus, bool se, bool mask, CloseDelegate cl
         coinEffect = o->GetComponent<CoinEffect>();
     }
     initialize();
-    WorldData::PauseAllAnimals(WorldData::PauseMode::Effect);
-    paused = true;
+    pause.Hold(WorldData::PauseMode::Effect);
     CoinEffect* effect = coinEffect.Get();
     if (!effect) {
         Close();
@@ -63,20 +62,14 @@ void CoinEffectPanel::Close()
     if (isClosed) {
         return;
     }
-    if (paused) {
-        paused = false;
-        WorldData::ResumeAllAnimals(WorldData::PauseMode::Effect);
-    }
+    pause.Release();
     AbstractPanel::Close();
 }
 
 void CoinEffectPanel::OnDestroy()
 {
     // Gone without its close (a scene change): the world must not stay paused for it.
-    if (paused) {
-        paused = false;
-        WorldData::ResumeAllAnimals(WorldData::PauseMode::Effect);
-    }
+    pause.Release();
 }
 
 } // namespace kingdom

@@ -3,6 +3,7 @@
 
 #include "platform/engine/Object.h"
 #include "ui/framework/root/AbstractPanel.h"
+#include "ui/framework/root/WorldPauseHold.h"
 
 namespace kingdom {
 
@@ -29,7 +30,7 @@ private:
     std::string coinEffectPath;
     engine::Ref<CoinEffect> coinEffect;
     bool maskEnable = false;
-    bool paused = false; // this panel holds the Effect reason of the world pause
+    WorldPauseHold pause; // the reason this panel holds while open
 };
 
 } // namespace kingdom

@@ -10,8 +10,7 @@ namespace kingdom {
 void CommonPanel::Initialize(const SetupCallback& callback)
 {
     initialize();
-    WorldData::PauseAllAnimals(WorldData::PauseMode::Alert);
-    paused = true;
+    pause.Hold(WorldData::PauseMode::Alert);
     if (callback) {
         callback(this, GetGameObject().GetComponentInChildren<WidgetLayout::ViewModel>());
     }
@@ -22,10 +21,7 @@ void CommonPanel::Close(std::string_view se)
     if (isClosed || !isEnableButtons()) {
         return;
     }
-    if (paused) {
-        paused = false;
-        WorldData::ResumeAllAnimals(WorldData::PauseMode::Alert);
-    }
+    pause.Release();
     playSE(se);
     AbstractPanel::Close();
 }
@@ -35,10 +31,7 @@ void CommonPanel::Close() { Close("se_cancel"); }
 void CommonPanel::OnDestroy()
 {
     // Gone without its close (a scene change): the world must not stay paused for it.
-    if (paused) {
-        paused = false;
-        WorldData::ResumeAllAnimals(WorldData::PauseMode::Alert);
-    }
+    pause.Release();
 }
 
 } // namespace kingdom

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "ui/framework/root/AbstractPanel.h"
+#include "ui/framework/root/WorldPauseHold.h"
 
 namespace kingdom {
 
@@ -28,7 +29,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    bool paused = false; // this panel holds the Alert reason of the world pause
+    WorldPauseHold pause; // the reason this panel holds while open
 };
 
 } // namespace kingdom

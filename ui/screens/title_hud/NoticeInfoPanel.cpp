@@ -51,8 +51,7 @@ void NoticeInfoPanel::Initialize(std::optional<MasterLocalNotice> row, CloseDele
     }
     SetCloseDelegate(std::move(closeDelegate));
     notice = std::move(row);
-    WorldData::PauseAllAnimals(WorldData::PauseMode::LoginBonus);
-    paused = true;
+    pause.Hold(WorldData::PauseMode::LoginBonus);
     if (!notice) {
         return;
     }
@@ -131,19 +130,13 @@ void NoticeInfoPanel::Close()
         return;
     }
     AbstractPanel::Close();
-    if (paused) {
-        paused = false;
-        WorldData::ResumeAllAnimals(WorldData::PauseMode::LoginBonus);
-    }
+    pause.Release();
 }
 
 void NoticeInfoPanel::OnDestroy()
 {
     // Gone without its close (a scene change): the world must not stay paused for it.
-    if (paused) {
-        paused = false;
-        WorldData::ResumeAllAnimals(WorldData::PauseMode::LoginBonus);
-    }
+    pause.Release();
 }
 
 } // namespace kingdom

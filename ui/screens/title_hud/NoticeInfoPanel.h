@@ -7,6 +7,7 @@
 
 #include "master/MasterLocalNotice.h"
 #include "ui/framework/root/AbstractPanel.h"
+#include "ui/framework/root/WorldPauseHold.h"
 
 namespace engine {
 class Object;
@@ -44,7 +45,7 @@ private:
 
     std::string titlePath, imagePath, messagePath;
     std::optional<MasterLocalNotice> notice;
-    bool paused = false;
+    WorldPauseHold pause; // the reason this panel holds while open
 };
 
 } // namespace kingdom

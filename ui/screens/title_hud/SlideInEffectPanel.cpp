@@ -25,8 +25,7 @@ void SlideInPanelBase::Initialize(AnimationFinishedDelegate finished, CloseDeleg
     initialize();
     animationFinishedDelegate = std::move(finished);
     SetCloseDelegate(std::move(closeDelegate));
-    WorldData::PauseAllAnimals(WorldData::PauseMode::Effect);
-    paused = true;
+    pause.Hold(WorldData::PauseMode::Effect);
     timer = 0;
     isAnimation = true;
 }
@@ -79,19 +78,13 @@ void SlideInPanelBase::Close()
     if (isClosed) {
         return;
     }
-    if (paused) {
-        paused = false;
-        WorldData::ResumeAllAnimals(WorldData::PauseMode::Effect);
-    }
+    pause.Release();
     AbstractPanel::Close();
 }
 
 void SlideInPanelBase::OnDestroy()
 {
-    if (paused) {
-        paused = false;
-        WorldData::ResumeAllAnimals(WorldData::PauseMode::Effect);
-    }
+    pause.Release();
 }
 
 // ---- With particles ----

@@ -7,6 +7,7 @@
 #include "platform/engine/Math.h"
 #include "platform/engine/Object.h"
 #include "ui/framework/root/AbstractPanel.h"
+#include "ui/framework/root/WorldPauseHold.h"
 
 namespace engine {
 class TweenAlpha;
@@ -47,7 +48,7 @@ private:
     bool isAnimation = false;
     float timer = 0;
     AnimationFinishedDelegate animationFinishedDelegate;
-    bool paused = false; // this banner holds the Effect reason of the world pause
+    WorldPauseHold pause; // the reason this panel holds while open
 };
 
 class SlideInEffectPanel : public SlideInPanelBase {
