@@ -158,9 +158,9 @@ void AreaRoot::swapPlayerCollectButtonClick()
     swapPlayer(true);
 }
 
-void AreaRoot::swapPlayer(bool /*isCollect*/)
+void AreaRoot::swapPlayer(bool isCollect)
 {
-    // pending: the switch of the played character (WorldData::SwapPC with the bag swapped)
+    WorldData::SwapPC(swapPlayerNewPC, true, isCollect);
     swapPlayerFinished();
 }
 
