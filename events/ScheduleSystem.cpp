@@ -171,9 +171,4 @@ bool ScheduleSystem::TestCollisionGuideEvent() const
     return !IsSkipTimeEvent();
 }
 
-void ScheduleSystem::PrintDelayPanel(std::function<void()> /*cb*/)
-{
-    // pending: the held-back events and their announcement come with the schedule's event tables
-}
-
 } // namespace kingdom

@@ -150,14 +150,26 @@ public:
     // A guide panel may open now: no guide is shown, no event warp runs and no event of the
     // player is held back.
     bool TestCollisionGuideEvent() const;
-    // Announces the player's held-back event, if any; cb follows an accepted announcement.
+    // Announces the player's held-back event, if any: the angel panel for a principal, else the
+    // yes/no dialog; cb is the dungeon's way out (ScheduleSystemAnnounce.cpp).
     void PrintDelayPanel(std::function<void()> cb);
+    // The yes/no dialog; false when none opened.
+    bool openEventSelector(const std::string& msg, std::function<void()> cb);
+    // No: the event is resolved silently and the next one of the player announced.
+    void closeCancelEventClick();
+    // Yes (or the angel panel closed): the player goes to the event.
+    void closeReportButtonClick();
+    static bool IsReservedEvent() { return isReservedEvent; }
 
     // True while the player leaves a dungeon for an accepted event: from the moment the dungeon is
     // told to end until the player is out of it.
     static inline bool isReservedEvent = false;
 
 private:
+    // The announcement's text of the label.
+    std::string announcement(EventLabel label) const;
+    engine::Routine delayStartEventWarp();
+
     // The "EventName" table: label name to an object of texts.
     std::shared_ptr<const nlohmann::ordered_json> dicEvents;
     std::optional<RowList> listEvents;

@@ -8,10 +8,12 @@
 #include "core/util/EnumUtility.h"
 #include "events/schedule/EventCheck.h"
 #include "events/schedule/ScheduleData.h"
+#include "events/scripts/EventData.h"
 #include "field/AreaController.h"
 #include "master/MasterDistribution.h"
 #include "people/AnimalData.h"
 #include "people/HumanData.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/MessageTable.h"
 #include "platform/engine/Random.h"
@@ -49,6 +51,15 @@ bool makeEventScene(const ScheduleSystem& schedule, ScheduleSystem::EventLabel l
     AreaController* controller = AreaController::Instance();
     const std::optional<std::string> prefab = schedule.GetPrefabName(label);
     return controller && prefab && controller->MakeEvent(*prefab, nullptr, nullptr);
+}
+
+// A held event that went without a script runner (resolved silently, no scene, or a scene with no
+// runner) leaves nobody to release the announcement's warp pause.
+void releaseWarpUnlessRunner(bool made)
+{
+    if (WorldData::IsWarpEvent() && !(made && engine::GameObject::FindObjectOfType<EventData>())) {
+        WorldData::ClearEventWarp();
+    }
 }
 
 } // namespace
@@ -205,12 +216,14 @@ bool ScheduleSystem::DelayEventPC()
         }
         const bool made = makeEventScene(*this, label);
         cacheEventPC.reset();
+        releaseWarpUnlessRunner(made);
         return made;
     }
     // A held event without a real place could never be reached.
     if (!AreaNameExt::IsEnable(area)) {
         cacheEventPC.reset();
         SilentEvent(label);
+        releaseWarpUnlessRunner(false);
         return false;
     }
     HumanData* pc = player();
@@ -227,6 +240,7 @@ bool ScheduleSystem::DelayEventPC()
             }
         }
         cacheEventPC.reset();
+        releaseWarpUnlessRunner(made);
         return made;
     }
     const GameSystem* system = GameSystem::Instance();
@@ -619,6 +633,9 @@ bool ScheduleSystem::HandleMessage(std::string_view name, const std::any& argume
     using Table = engine::MessageTable<ScheduleSystem>;
     const auto call = [](void (*f)()) { return [f](ScheduleSystem&, const std::any&) { f(); }; };
     static const Table table{
+        // The announcement's buttons.
+        {"closeCancelEventClick", [](ScheduleSystem& self, const std::any&) { self.closeCancelEventClick(); }},
+        {"closeReportButtonClick", [](ScheduleSystem& self, const std::any&) { self.closeReportButtonClick(); }},
         // The first parts hand on to their next parts by name.
         {"silentEventAssembly",
          [](ScheduleSystem& self, const std::any&) {
