@@ -166,6 +166,7 @@ public:
     static inline bool isReservedEvent = false;
 
 private:
+    friend class ScheduleSystemTestAccess;
     // The announcement's text of the label.
     std::string announcement(EventLabel label) const;
     engine::Routine delayStartEventWarp();

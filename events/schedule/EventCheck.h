@@ -84,6 +84,7 @@ public:
     bool updateProtagonist(EventLabel /*label*/, const HumanData* /*man*/) { return false; }
 
 private:
+    friend class EventCheckTestAccess;
     class Evaluation;
 
     static std::shared_ptr<EventCheck> getCacheEventCheck(EventLabel label, int32_t year, int32_t day);
