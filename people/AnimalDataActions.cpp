@@ -102,8 +102,10 @@ bool AnimalData::setActionData(AreaName goal)
     if (!IsPlayer() && !AreaData::TestDungeonLicense(this, goal, true, false)) {
         return false;
     }
-    // A citizen going home lets its household leader's house follow it with the leaders' house
-    // rules, which join with the households' moves.
+    // A citizen walking home leaves a leader's official home that is not its family's.
+    if (HumanData* citizen = GetHuman(); citizen && !IsPlayer() && TestHome(goal) && !citizen->IsDate() && !IsDungeon()) {
+        citizen->ChangeLeadersHouseByGoHome();
+    }
     changeFlag = true;
     CancelWorkingMotion();
     remakeMoveAction(goal);

@@ -51,10 +51,4 @@ bool HumanData::IsTodayFight() const { return fightsOn(*this, false); }
 
 bool HumanData::IsTomorrowFight() const { return fightsOn(*this, true); }
 
-bool HumanData::RescueFreeze()
-{
-    // pending: the rescue of a stuck citizen comes with the citizens' day rules
-    return false;
-}
-
 } // namespace kingdom

@@ -925,20 +925,9 @@ int32_t HumanData::getDyeColor(uint32_t itemId) const
     return color;
 }
 
-namespace {
-
-// The stored character slot the citizen stands for; none when not wrapped or the slot is empty.
-std::shared_ptr<SlotPC> wrappedSlot(uint8_t slotNo)
-{
-    const std::shared_ptr<SaveInfo>& info = WorldData::SaveData();
-    return slotNo != 0 && info ? info->GetSlotPC(slotNo) : nullptr;
-}
-
-} // namespace
-
 std::optional<std::string> HumanData::WrapName() const
 {
-    if (const std::shared_ptr<SlotPC> slot = wrappedSlot(wrapSlotNo)) {
+    if (const std::shared_ptr<SlotPC> slot = WrapSlotPC()) {
         return slot->Prof() ? std::optional<std::string>(slot->Prof()->Name()) : std::nullopt;
     }
     return Name();
@@ -946,7 +935,7 @@ std::optional<std::string> HumanData::WrapName() const
 
 std::optional<std::string> HumanData::WrapFullName() const
 {
-    if (const std::shared_ptr<SlotPC> slot = wrappedSlot(wrapSlotNo)) {
+    if (const std::shared_ptr<SlotPC> slot = WrapSlotPC()) {
         return slot->FullName();
     }
     return FullName();
@@ -954,7 +943,7 @@ std::optional<std::string> HumanData::WrapFullName() const
 
 AnimalData::Param HumanData::WrapParam(ParamCode code) const
 {
-    if (const std::shared_ptr<SlotPC> slot = wrappedSlot(wrapSlotNo)) {
+    if (const std::shared_ptr<SlotPC> slot = WrapSlotPC()) {
         return slot->GetParam(code);
     }
     return GetParam(code);
@@ -962,7 +951,7 @@ AnimalData::Param HumanData::WrapParam(ParamCode code) const
 
 std::shared_ptr<EnchantData> HumanData::WrapEnchant() const
 {
-    if (const std::shared_ptr<SlotPC> slot = wrappedSlot(wrapSlotNo)) {
+    if (const std::shared_ptr<SlotPC> slot = WrapSlotPC()) {
         return slot->Enchant();
     }
     return Enchant();
@@ -970,7 +959,7 @@ std::shared_ptr<EnchantData> HumanData::WrapEnchant() const
 
 std::shared_ptr<PersonalityData> HumanData::WrapPersonality() const
 {
-    if (const std::shared_ptr<SlotPC> slot = wrappedSlot(wrapSlotNo)) {
+    if (const std::shared_ptr<SlotPC> slot = WrapSlotPC()) {
         return slot->PersonalityRecord();
     }
     return personality;

@@ -633,6 +633,7 @@ void HumanData::RecoverKing3644()
 {
     SetCurrentJob(static_cast<uint8_t>(JobTitle::Index::People));
     SetCompany(Group::People);
+    MarkChanged();
     if (HomeArea() != AreaData::KingHomes()) {
         return;
     }
@@ -643,6 +644,7 @@ void HumanData::RecoverKing3644()
     }
     ResetAloneCheck();
     family->ChangeHome(house);
+    reloadModel();
     setDisableSimleSavePC();
 }
 

@@ -2,6 +2,7 @@
 #include "people/HumanData.h"
 
 #include <algorithm>
+#include <map>
 
 #include "people/BloodData.h"
 #include "people/FamilyData.h"
@@ -256,22 +257,100 @@ bool HumanData::IsHusband(const AnimalData* you) const
     return spouse && spouse->ManId() == you->AnimalId();
 }
 
-bool HumanData::TestGuest(const std::vector<std::shared_ptr<HumanData>>& /*list*/) const
+bool HumanData::IsWideFamily(const HumanData* you) const
 {
-    // pending: the guest test of the event guests
-    return false;
+    const std::shared_ptr<ProfileData>& mine = Profile();
+    const std::optional<std::vector<uint32_t>> myParents = mine ? mine->Parents() : std::nullopt;
+    if (!you || !myParents || myParents->empty()) {
+        return false;
+    }
+    const auto listed = [](const std::vector<uint32_t>& ids, uint32_t id) {
+        return std::find(ids.begin(), ids.end(), id) != ids.end();
+    };
+    if (listed(*myParents, you->ManId())) {
+        return true;
+    }
+    const std::shared_ptr<ProfileData>& theirs = you->Profile();
+    const std::optional<std::vector<uint32_t>> yourParents = theirs ? theirs->Parents() : std::nullopt;
+    if (!yourParents) {
+        return false;
+    }
+    return std::any_of(yourParents->begin(), yourParents->end(), [&](uint32_t parent) {
+        return parent == ManId() || (parent != 0 && listed(*myParents, parent));
+    });
 }
 
-bool HumanData::IsFightGuest(bool /*dd*/, const std::vector<std::shared_ptr<HumanData>>& /*fighter*/,
-                             const std::vector<std::shared_ptr<AnimalData>>& /*judge*/) const
+namespace {
+
+// Nobody on stage or in the crowd: an opponent of the versus mode, hidden, a baby, critically
+// ill or a new mother.
+bool isOffStage(const HumanData& man)
 {
-    // pending: the fight spectator test of the event guests
-    return false;
+    return man.IsEnemyPvP() || man.IsHide() || man.IsBaby() || man.IsCriticalCondition() || man.IsHaveBaby();
 }
 
-void HumanData::ChangePositionForEventEnd(WorldData::Tag /*tag*/)
+} // namespace
+
+bool HumanData::TestGuest(const std::vector<std::shared_ptr<HumanData>>& list) const
 {
-    // pending: the placing after an event
+    if (isOffStage(*this)) {
+        return false;
+    }
+    return std::any_of(list.begin(), list.end(), [this](const std::shared_ptr<HumanData>& f) {
+        if (!f || f->ManId() == ManId() || isOffStage(*f)) {
+            return false;
+        }
+        return f->HomeArea() == HomeArea() || IsHusband(f.get()) || IsFiance(f.get()) || IsLover(f.get()) ||
+               IsBestFriend(f.get()) || IsWideFamily(f.get());
+    });
+}
+
+bool HumanData::IsFightGuest(bool dd, const std::vector<std::shared_ptr<HumanData>>& fighter,
+                             const std::vector<std::shared_ptr<AnimalData>>& judge) const
+{
+    if (!IsLiving() || IsCriticalCondition() || IsHaveBaby() || IsEnemyPvP() || IsFetus() || IsBaby() || fighter.empty()) {
+        return false;
+    }
+    const uint32_t me = ManId();
+    const auto isMe = [me](const auto& being) { return being && being->AnimalId() == me; };
+    if (std::any_of(fighter.begin(), fighter.end(), isMe) || std::any_of(judge.begin(), judge.end(), isMe)) {
+        return false;
+    }
+    if (TestGuest(fighter)) {
+        return true;
+    }
+    if (!dd) {
+        return false;
+    }
+    if (IsKnight() || IsStriker() || IsGunner()) {
+        return true;
+    }
+    return std::any_of(fighter.begin(), fighter.end(), [this](const std::shared_ptr<HumanData>& f) { return f && IsGoodFriend(f.get()); });
+}
+
+namespace {
+
+// The crowd counts of today's events; started anew on the first call of each day.
+std::optional<std::map<ScheduleSystem::EventLabel, int32_t>> gayaTraffic;
+int32_t gayaDay = -1;
+
+} // namespace
+
+bool HumanData::testGayaTraffic(ScheduleSystem::EventLabel evt, AreaName go)
+{
+    const std::shared_ptr<SaveInfo>& info = WorldData::SaveData();
+    const int32_t day = info && info->Today() ? info->Today()->ValueDay() : 0;
+    if (day != gayaDay || !gayaTraffic) {
+        gayaDay = day;
+        gayaTraffic.emplace();
+    }
+    if (!AreaNameExt::IsEnable(go)) {
+        return false;
+    }
+    const auto found = gayaTraffic->find(evt);
+    const int32_t n = found != gayaTraffic->end() ? found->second : WorldData::GetAreaTraffic(go, true);
+    (*gayaTraffic)[evt] = n + 1;
+    return n + 1 < 15;
 }
 
 } // namespace kingdom

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "people/BloodDataTestTree.h"
+#include "people/HumanDataTestAccess.h"
+#include "society/FriendInfo.h"
 #include "world/AreaData.h"
 
 namespace kingdom {
@@ -221,6 +223,108 @@ TEST_F(HumanDataFamilyList, ParentsAndChildren)
     EXPECT_TRUE(neighbour->IsFirstGeneration());
     EXPECT_FALSE(son->IsFirstGeneration());
     EXPECT_FALSE(daughter->IsFirstGeneration());
+}
+
+// A father with two sons by two wives, and a cousin of the sons: the guests of an event and the
+// spectators of a fight.
+class HumanDataGuests : public testing::KinTree {
+protected:
+    void SetUp() override
+    {
+        KinTree::SetUp();
+        grandpa = Person("Grandpa", M, 70, 0);
+        father = Person("Father", M, 45, 1);
+        uncle = Person("Uncle", M, 43, 1);
+        House(1, Id(grandpa), 0, {Id(father), Id(uncle)});
+        wifeA = Person("WifeA", F, 44, 0);
+        wifeB = Person("WifeB", F, 40, 0);
+        sonA = Person("SonA", M, 20, 2);
+        sonB = Person("SonB", M, 18, 3);
+        cousin = Person("Cousin", M, 19, 4);
+        House(2, Id(father), Id(wifeA), {Id(sonA)});
+        House(3, Id(father), Id(wifeB), {Id(sonB)});
+        House(4, Id(uncle), 0, {Id(cousin)});
+        stranger = Person("Stranger", M, 30, 0);
+        House(5, Id(stranger));
+        for (const auto& man : {sonA, sonB, cousin}) {
+            MarryInto(man, 10 + static_cast<uint32_t>(Id(man)));
+            House(10 + Id(man), Id(man));
+        }
+    }
+    static void Befriend(const std::shared_ptr<HumanData>& man, const std::shared_ptr<HumanData>& friendOf, FriendRank rank)
+    {
+        FriendInfo info(Id(friendOf));
+        info.setRank(rank);
+        std::vector<FriendInfo> list = man->ListFriends().value_or(std::vector<FriendInfo>{});
+        list.push_back(info);
+        AnimalDataTestAccess::SetFriends(*man, list);
+    }
+    static void Join(const std::shared_ptr<HumanData>& man, HumanData::Group group)
+    {
+        HumanDataTestAccess::hcg(*man) = static_cast<uint8_t>(group);
+    }
+
+    std::shared_ptr<HumanData> grandpa, father, uncle, wifeA, wifeB, sonA, sonB, cousin, stranger;
+};
+
+TEST_F(HumanDataGuests, HalfSiblingsAreWideFamilyCousinsAreNot)
+{
+    ASSERT_NE(sonA->HomeArea(), sonB->HomeArea());
+    EXPECT_TRUE(sonA->IsWideFamily(sonB.get())) << "one common parent";
+    EXPECT_TRUE(sonA->IsWideFamily(father.get()));
+    EXPECT_TRUE(father->IsWideFamily(sonA.get()));
+    EXPECT_FALSE(sonA->IsWideFamily(cousin.get()));
+    EXPECT_FALSE(sonA->IsWideFamily(wifeB.get()));
+    EXPECT_FALSE(grandpa->IsWideFamily(father.get())) << "no recorded parents, not even towards a son";
+    EXPECT_FALSE(sonA->IsWideFamily(nullptr));
+
+    EXPECT_TRUE(sonA->TestGuest({stranger, sonB}));
+    EXPECT_FALSE(sonA->TestGuest({stranger, cousin}));
+    Befriend(sonA, cousin, FriendRank::BestFriend);
+    EXPECT_TRUE(sonA->TestGuest({cousin})) << "a best friend";
+    EXPECT_FALSE(sonA->TestGuest({sonA})) << "not one's own guest";
+    sonB->setHumanFlags(static_cast<uint32_t>(HumanData::humanFlags::Dangerously));
+    EXPECT_FALSE(sonA->TestGuest({sonB})) << "a critically ill host";
+}
+
+TEST_F(HumanDataGuests, WhoWatchesAFight)
+{
+    const std::vector<std::shared_ptr<HumanData>> fighters{sonB};
+    Befriend(cousin, sonB, FriendRank::BestFriend);
+    EXPECT_TRUE(cousin->IsFightGuest(false, fighters, {}));
+    EXPECT_FALSE(cousin->IsFightGuest(false, fighters, {cousin})) << "a judge never watches";
+    EXPECT_FALSE(sonB->IsFightGuest(false, fighters, {})) << "a fighter";
+    EXPECT_FALSE(cousin->IsFightGuest(false, {}, {}));
+
+    Join(stranger, HumanData::Group::Knight);
+    EXPECT_FALSE(stranger->IsFightGuest(false, fighters, {})) << "a knight at a tournament of strangers";
+    EXPECT_TRUE(stranger->IsFightGuest(true, fighters, {})) << "the cup draws the fighters' institutions";
+    auto farmer = Person("Farmer", M, 30, 0);
+    House(6, Id(farmer));
+    EXPECT_FALSE(farmer->IsFightGuest(true, fighters, {}));
+    Befriend(farmer, sonB, FriendRank::GoodFriend);
+    EXPECT_TRUE(farmer->IsFightGuest(true, fighters, {})) << "a good friend at the cup";
+    EXPECT_FALSE(farmer->IsFightGuest(false, fighters, {}));
+}
+
+// Every call counts one citizen; the count starts from the beings in or heading to the area and
+// anew each day.
+TEST_F(HumanDataGuests, TheCrowdOfAnEventStaysBelowFifteen)
+{
+    using Label = ScheduleSystem::EventLabel;
+    const AreaName hall = AreaName::area_fountainpark;
+    for (int i = 0; i < 10; ++i) {
+        WorldData::AppendAreaTraffic(hall);
+    }
+    WorldData::ReserveAreaTraffic(hall);
+    WorldData::ReserveAreaTraffic(hall);
+    ASSERT_EQ(WorldData::GetAreaTraffic(hall, true), 12) << "ten there and two on the way";
+    EXPECT_TRUE(HumanData::testGayaTraffic(Label::MarriagePartA, hall));
+    EXPECT_TRUE(HumanData::testGayaTraffic(Label::MarriagePartA, hall));
+    EXPECT_FALSE(HumanData::testGayaTraffic(Label::MarriagePartA, hall));
+    EXPECT_FALSE(HumanData::testGayaTraffic(Label::MarriagePartA, AreaName::unknown));
+    Info().Today()->Set(GameDate(GameDate::BeginYear, Info().Today()->ValueDay() + 1, GameDate::Hour::Morning, GameDate::Koku::First).Value(), 0);
+    EXPECT_TRUE(HumanData::testGayaTraffic(Label::MarriagePartA, hall)) << "a new day";
 }
 
 } // namespace

@@ -1,7 +1,11 @@
-// HumanData: the citizen's action step with its rescue home, the stuck-walk rescue, giving up a walk, the wheat-event farmer, the bazaar shop owner and the end of a prayer.
+// HumanData: the citizen's action step with its rescue home, the stuck-walk rescue, giving up a walk, the wheat-event farmer, the bazaar shop owner with its article and the end of a prayer.
 #include "people/HumanData.h"
 
 #include "behaviour/ActionData.h"
+#include "core/util/EngineUtility.h"
+#include "economy/DropData.h"
+#include "economy/ItemData.h"
+#include "economy/ItemLabel.h"
 #include "field/Animal.h"
 #include "society/CompanyData.h"
 #include "society/CompanyFarmer.h"
@@ -106,6 +110,53 @@ bool HumanData::IsShopOwnerEnable() const
     const GameDate* now = today();
     const std::shared_ptr<CompanyData>& companys = WorldData::Companys();
     return now && now->IsBazaarDay() && companys && companys->Farmers && companys->Farmers->IsShopMan(this);
+}
+
+ItemData HumanData::SelectOwnerSaleBazaar()
+{
+    const ItemData hand = HandItemId() != 0 ? ItemData(HandItemId(), 1) : ItemData::None();
+    const auto pick = [](const std::vector<ItemData>& items) {
+        return items.empty() ? ItemData::None() : items[static_cast<size_t>(EngineUtility::RangeRandom(0, static_cast<int32_t>(items.size())))];
+    };
+    const auto addDrawn = [this](const auto& list) {
+        const uint32_t id = list[static_cast<size_t>(EngineUtility::RangeRandom(0, static_cast<int32_t>(list.size())))];
+        AddItem(id, 1);
+        return ItemData(id, 1);
+    };
+    ItemData chosen = hand;
+    const std::shared_ptr<DropData>& drops = WorldData::DropData();
+    if (!hand.IsTableFood() && !(drops && drops->FindBazaar(this, true))) {
+        chosen = pick(FindBagItems([](const ItemData& item) { return item.IsTableFood(); }));
+        if (chosen.Id() == 0) {
+            chosen = pick(FindBagItems([](const ItemData& item) { return item.IsLunch(); }));
+        }
+        if (chosen.Id() == 0) {
+            chosen = addDrawn(ItemLabel::DefaultFood);
+        }
+    }
+    if (chosen.Id() == 0) {
+        chosen = pick(FindBagItems([](const ItemData& item) { return item.IsStoreBazaar(); }));
+    }
+    if (chosen.Id() == 0) {
+        chosen = addDrawn(ItemLabel::DefaultBazaar);
+    }
+    if (chosen.Id() != hand.Id()) {
+        SetHandItem(chosen.Id(), true);
+    }
+    return chosen;
+}
+
+bool HumanData::StartShopOwnerSale()
+{
+    if (!IsShopOwnerEnable()) {
+        return false;
+    }
+    const std::shared_ptr<DropData>& drops = WorldData::DropData();
+    const std::optional<DropData::DropList> wares = drops ? drops->GetListBazaar() : std::nullopt;
+    if (IsView() && NowArea() == AreaName::area_fountainpark && wares && wares->size() > 3) {
+        return false;
+    }
+    return StartSaleBazaar();
 }
 
 void HumanData::SetEndPrayMark()

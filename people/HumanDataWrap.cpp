@@ -17,6 +17,12 @@ std::shared_ptr<SlotPC> HumanData::WrapSlotPC() const
     return wrapSlotNo != 0 && info ? info->GetSlotPC(wrapSlotNo) : nullptr;
 }
 
+void HumanData::SetWrapSlotPC(uint8_t slotNo)
+{
+    const std::shared_ptr<SaveInfo>& info = WorldData::SaveData();
+    wrapSlotNo = slotNo != 0 && info && !info->IsEmptySlot(slotNo) ? slotNo : 0;
+}
+
 HumanData::Group HumanData::WrapCompany() const
 {
     if (const std::shared_ptr<SlotPC> slot = WrapSlotPC()) {

@@ -64,6 +64,10 @@ void recoverCitizen(HumanData& man)
 {
     const std::shared_ptr<SaveInfo>& info = WorldData::SaveData();
     const GameDate* today = info ? info->Today().get() : nullptr;
+    // Saves before the gift marks: what a citizen wears counts as given to it.
+    if (WorldData::SaveVersionId().IsVersionBefore201610070() && !man.IsPlayer() && !man.IsMigrantFlag()) {
+        man.EquipMarkPC5697();
+    }
     // A costume worn by someone other than the player without an end date gets one.
     if (!man.IsPlayer()) {
         man.RescueCostumeLimit4474();
@@ -98,6 +102,8 @@ void recoverCitizen(HumanData& man)
     if (man.IsPlayer()) {
         WorldData::recoverPeopleAchievement3828(man);
     }
+    man.RecoverMarriage3658();
+    man.RecoverOldStriker3742();
     // An expecting mother keeps only the unborn children that have a being.
     if (man.IsFemale() && man.IsPregnancy()) {
         if (const std::shared_ptr<FamilyData> family = man.Familys()) {

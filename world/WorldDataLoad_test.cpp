@@ -41,6 +41,8 @@
 #include "platform/engine/Resources.h"
 #include "society/CompanyData.h"
 #include "society/CompanyKnight.h"
+#include "society/CompanyStriker.h"
+#include "society/FriendInfo.h"
 #include "society/KingData.h"
 #include "testing/RecordFileFixture.h"
 #include "testing/SmallKingdom.h"
@@ -523,6 +525,12 @@ TEST_F(WorldLoadTest, TheWeddingCalendarAndTheAchievementsComeBack)
     MakeKingdom();
     auto groom = AddCitizen("Eli", 8, Sex::Male, 2);
     auto bride = AddCitizen("Fay", 8, Sex::Female, 2);
+    // Engaged to each other, as a booked pair is (the load cancels a booking without it).
+    for (const auto& [man, partner] : {std::pair{groom, bride}, std::pair{bride, groom}}) {
+        FriendInfo engaged(partner->ManId());
+        engaged.setRank(FriendRank::Fiance);
+        AnimalDataTestAccess::SetFriends(*man, std::vector<FriendInfo>{engaged});
+    }
     ASSERT_NE(WorldData::WeddingSchedules()->SetWedding(groom.get(), bride.get()), nullptr);
     WorldData::SaveData()->Today()->Set(Today() + PeriodsPerDay, 0.0f);
     ASSERT_TRUE(WorldData::Achievement()->SetComplete(AchievementData::Kind::Knight));
@@ -1065,6 +1073,41 @@ TEST_F(WorldLoadTest, RepairsOfTheHouseholdsAreDoneOnceAndThenChangeNothing)
     EXPECT_TRUE(WorldData::FindProfile(player->ManId())->IsKing());
 
     // A second load of what the repaired world saves changes nothing more.
+    ExpectASecondLoadChangesNothing();
+}
+
+// A wife whose record of her husband still says fiance, and a striker head's son living in a house
+// of his own without the warrior title: the load mends both, once.
+TEST_F(WorldLoadTest, TheMarriageAndStrikerRepairsAreDoneOnceAndThenChangeNothing)
+{
+    MakeKingdom();
+    FriendInfo toHusband(player->ManId());
+    toHusband.setRank(FriendRank::Fiance);
+    FriendInfo toWife(wife->ManId());
+    toWife.setRank(FriendRank::Husband);
+    AnimalDataTestAccess::SetFriends(*wife, std::vector<FriendInfo>{toHusband});
+    AnimalDataTestAccess::SetFriends(*player, std::vector<FriendInfo>{toWife});
+    auto head = AddCitizen("Hank", 30, Sex::Male, 0);
+    auto son = AddCitizen("Ike", 12, Sex::Male, 4);
+    AddFamily(4, "Hank", head->ManId(), 0, {son->ManId()});
+    AddFamily(5, "Ike", son->ManId(), 0, {});
+    son->Profile()->SetMarriage(5);
+    head->Profile()->SetMarriage(4);
+    HumanDataTestAccess::jobTitle(*head) = std::make_shared<JobTitle>(JobTitle::Index::StrikerLeader);
+    HumanDataTestAccess::hcg(*head) = static_cast<uint8_t>(HumanData::Group::Striker);
+    HumanDataTestAccess::jobTitle(*son) = std::make_shared<JobTitle>(JobTitle::Index::People);
+    HumanDataTestAccess::hcg(*son) = static_cast<uint8_t>(HumanData::Group::People);
+    WorldData::Companys()->Strikers->ListStrikerId()->emplace_back(head->ManId(), 0u);
+    SettleStages();
+    const auto warrior = static_cast<uint32_t>(HumanData::Titles::Warrior);
+    ASSERT_FALSE(son->TestTitles(warrior));
+
+    ASSERT_TRUE(SaveAndLoad());
+    const std::shared_ptr<HumanData> loadedWife = WorldData::FindHuman(wife->ManId());
+    ASSERT_NE(loadedWife, nullptr);
+    EXPECT_EQ(loadedWife->FindFriend(player->ManId()).Rank(), FriendRank::Husband);
+    EXPECT_TRUE(WorldData::FindHuman(son->ManId())->TestTitles(warrior));
+
     ExpectASecondLoadChangesNothing();
 }
 

@@ -324,8 +324,7 @@ void AreaMainPanel::updateAutoMoveIndicators()
         setActive(dateMove, false);
         const bool isAutoMove = !player->IsWorkingMotion() && !player->IsManual();
         setActive(autoMove, isAutoMove);
-        // pending: the automatic gathering's state and its restart (AutoCollectionManager::IsAutoCollecting)
-        setActive(autoCollect, false);
+        setActive(autoCollect, AutoCollectionManager::IsAutoCollecting(isAutoMove));
         noSleep = isAutoMove;
     }
     const GameSystem* system = GameSystem::Instance();
