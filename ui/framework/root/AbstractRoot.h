@@ -270,6 +270,7 @@ public:
     void AddLimitedEventDungeonPartyPanel();
     void AddLimitedEventDungeonStageClearPanel(bool withNPC, AbstractPanel::CloseDelegate closeDelegate);
     engine::GameObject* AddFriendListPanel(HumanData* humanData, AbstractPanel::CloseDelegate closeDelegate);
+    engine::GameObject* AddCharacterSlotListPanel(std::function<void()> swapPlayerDelegate);
 
     // ---- System screens (AbstractRootSystemOpeners.cpp) ----
     engine::GameObject* AddWebPanel(std::string url, AbstractPanel::CloseDelegate closeDelegate);

@@ -87,6 +87,13 @@ engine::GameObject* AbstractRoot::AddFriendListPanel(HumanData* /*humanData*/, A
     return nullptr;
 }
 
+engine::GameObject* AbstractRoot::AddCharacterSlotListPanel(std::function<void()> /*swapPlayerDelegate*/)
+{
+    AddPanel("CharacterSlotListPanel", true);
+    // pending: the character slot list (CharacterSlotListPanel::Initialize with swapPlayerDelegate)
+    return nullptr;
+}
+
 engine::GameObject* AbstractRoot::AddCostumeChangePanel(AnimalData* /*target*/, AbstractPanel::CloseDelegate /*closeDelegate*/)
 {
     AddPanel("CostumeChangePanel", true);
