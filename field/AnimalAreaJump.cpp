@@ -7,6 +7,7 @@
 #include "events/ScheduleSystem.h"
 #include "core/util/EngineUtility.h"
 #include "core/util/StringExt.h"
+#include "economy/ShopData.h"
 #include "field/Animal.h"
 #include "master/Master.h"
 #include "people/AnimalData.h"
@@ -236,7 +237,9 @@ void Animal::cannotExploreOk()
 void Animal::dungeonCannotEnterShopButtonClick()
 {
     playOk();
-    // pending: the shop panel of the licence shop (AbstractRoot.AddShopPanel with shop id 123, no close callback)
+    if (AbstractRoot* root = AbstractRoot::Find()) {
+        root->AddShopPanel(ShopData::LicenseCostumeChargesShopId, nullptr);
+    }
 }
 
 void Animal::premiumPanelClosed7969()

@@ -109,5 +109,20 @@ TEST_F(AreaEvents, TheEndHandsOverToTheNextEventOrGivesTheFieldBack)
     EXPECT_TRUE(controller->Root()->MainPanel()->GetGameObject().ActiveSelf()) << "with its HUD";
 }
 
+TEST_F(AreaEvents, TheOverlayHidesAnOpenPanelAboveTheHudUntilTheEventEnds)
+{
+    engine::GameObject* list = controller->Root()->AddPanel("NoticeDetailsPanel", true);
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(controller->MakeEvent("evtTest", nullptr, nullptr));
+    EXPECT_FALSE(list->ActiveSelf()) << "hidden under the overlay";
+    EventData* runner = engine::GameObject::FindObjectOfType<EventData>();
+    ASSERT_NE(runner, nullptr);
+    engine::Destroy(&runner->GetGameObject());
+    Frame(0.1f);
+    controller->EndEvent(Label::evtTest, "", "", nullptr, nullptr);
+    Frame(0.1f);
+    EXPECT_TRUE(list->ActiveSelf()) << "back once the overlay goes";
+}
+
 } // namespace
 } // namespace kingdom

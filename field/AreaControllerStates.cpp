@@ -10,6 +10,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "ui/framework/TutorialData.h"
+#include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/items_shops/OfflineList.h"
 #include "world/AreaData.h"
 #include "world/GamePoint.h"
@@ -93,7 +94,9 @@ void AreaController::startEntranceHall()
         }
         player->ResetAction();
     }
-    // pending: the door plate panel of the hall's houses (AbstractRoot.AddDoorPlatePanel)
+    if (AbstractRoot* root = AbstractRoot::Find()) {
+        root->AddDoorPlatePanel(plate);
+    }
 }
 
 void AreaController::startInit()

@@ -29,6 +29,7 @@ namespace kingdom::testing {
 // within its limit instead of failing the script:
 //   wait-scene NAME [SECONDS]     the active scene is NAME
 //   wait-panel CLASS [SECONDS]    an open stacked panel carries the component CLASS
+//   wait-gone CLASS [SECONDS]     no open stacked panel carries the component CLASS
 //   wait-change SCENE [SECONDS]   the game asked for a change to SCENE
 //   tap PATH                      a tap on the button at PATH (the rest of the line) is taken
 //   alert TEXTID [SECONDS]        the top alert's button labelled with the system text TEXTID is pressed
@@ -140,6 +141,10 @@ private:
         if (verb == "wait-panel") {
             readLimit();
             return hasPanel(argument);
+        }
+        if (verb == "wait-gone") {
+            readLimit();
+            return !hasPanel(argument);
         }
         if (verb == "wait-change") {
             readLimit();

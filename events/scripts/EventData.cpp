@@ -608,9 +608,19 @@ void EventData::analyzeEffect(const Block& block)
         break;
     case EffectVal::BlackInWidget:
     case EffectVal::WhiteInWidget:
+        if (EventPanel* panel = eventPanel()) {
+            panel->RecoverFade(1.0f);
+        }
+        break;
     case EffectVal::BlackOutWidget:
+        if (EventPanel* panel = eventPanel()) {
+            panel->BlackOut();
+        }
+        break;
     case EffectVal::WhiteOutWidget:
-        // pending: the event panel's own fades (EventPanel::RecoverFade, BlackOut, WhiteOut)
+        if (EventPanel* panel = eventPanel()) {
+            panel->WhiteOut();
+        }
         break;
     case EffectVal::Unknown:
         break;

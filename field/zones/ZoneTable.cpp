@@ -5,9 +5,11 @@
 #include "core/util/StringExt.h"
 #include "economy/ItemData.h"
 #include "field/zones/ZoneDrops.h"
+#include "master/ArticleType.h"
 #include "master/Master.h"
 #include "master/MasterFortune.h"
 #include "people/HumanData.h"
+#include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/title_hud/StandardAlert.h"
 #include "world/AreaData.h"
 
@@ -74,7 +76,9 @@ void ZoneTable::endFortune(HumanData* human, bool isPlayerPanel)
     if (const uint32_t item = currentFortune->ItemId(); item != 0 && human) {
         human->AddItem(item, 1);
         if (isPlayerPanel) {
-            // pending: the item-get panel of the fortune's item (AbstractRoot.AddItemGetPanel)
+            if (AbstractRoot* root = AbstractRoot::Find()) {
+                root->AddItemGetPanel(item, ArticleType::Item, 1, nullptr);
+            }
         }
     }
     currentFortune = nullptr;

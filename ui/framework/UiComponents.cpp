@@ -47,6 +47,7 @@
 #include "ui/screens/title_hud/CommonInputPanel.h"
 #include "ui/screens/title_hud/CommonPanel.h"
 #include "ui/screens/title_hud/NoticeInfoPanel.h"
+#include "ui/screens/title_hud/AdPanel.h"
 #include "ui/screens/title_hud/ReportPanel.h"
 #include "ui/screens/title_hud/SlideInEffectPanel.h"
 #include "ui/framework/lists/WidgetLayout.h"
@@ -108,6 +109,7 @@ void RegisterUiComponents()
     ComponentRegistry::Register<CommonPanel>("CommonPanel");
     ComponentRegistry::Register<ReportPanel>("ReportPanel");
     ComponentRegistry::Register<NoticeInfoPanel>("NoticeInfoPanel");
+    ComponentRegistry::Register<AdPanel>("AdPanel");
     ComponentRegistry::Register<CommonInputPanel>("CommonInputPanel");
     ComponentRegistry::Register<CoinEffect>("CoinEffect");
     ComponentRegistry::Register<CoinEffectPanel>("CoinEffectPanel");

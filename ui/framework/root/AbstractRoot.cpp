@@ -224,21 +224,6 @@ std::vector<engine::GameObject*> AbstractRoot::StackObjects() const
     return list;
 }
 
-// ---- Openers whose screens come later ----
-
-engine::GameObject* AbstractRoot::AddProfilePanel(AnimalData* /*ad*/, AbstractPanel::CloseDelegate /*closeDelegate*/,
-                                                  std::function<void()> /*familyTreeDelegate*/, int32_t /*tabId*/)
-{
-    // pending: the profile screens ("ProfilePanel", "AnimalProfilePanel") come with the character screens
-    return nullptr;
-}
-
-engine::GameObject* AbstractRoot::AddAchievementGetPanel(AchievementData::Kind /*kind*/, AbstractPanel::CloseDelegate /*closeDelegate*/)
-{
-    // pending: the achievement announcement panel ("AchievementGetPanel") comes with the system screens
-    return nullptr;
-}
-
 // ---- Alerts ----
 
 std::string AbstractRoot::AlertTemplatePath(AlertType type, bool hasTitle)

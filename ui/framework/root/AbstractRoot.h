@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/system/GameSystem.h"
+#include "battle/MatchData.h"
 #include "core/util/EnumTable.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
@@ -23,7 +24,9 @@
 #include "ui/screens/title_hud/CommonInputPanel.h"
 #include "ui/screens/title_hud/CommonPanel.h"
 #include "ui/screens/title_hud/NumInputPanel.h"
+#include "ui/screens/life_town/GachaPanel.h"
 #include "world/AchievementData.h"
+#include "world/AreaName.h"
 
 namespace engine {
 class Camera;
@@ -34,8 +37,21 @@ class UIRoot;
 namespace kingdom {
 
 class AnimalData;
+class ArticleData;
+class AreaMainPanel;
 class AtlasManager;
+class HumanData;
 class IPasswordInputResult;
+class ItemData;
+class MasterLimitedEvent;
+class MasterShop;
+class ShopData;
+class ZoneDoorPlate;
+class ZoneGarden;
+enum class ArticleType : int32_t;
+enum class FilterType : int32_t;
+enum class GardenType : int32_t;
+enum class SortType : int32_t;
 
 class AbstractRoot : public engine::Component {
 public:
@@ -154,6 +170,108 @@ public:
     // The profile of a citizen or an Imu; none for any other creature.
     engine::GameObject* AddProfilePanel(AnimalData* ad, AbstractPanel::CloseDelegate closeDelegate,
                                         std::function<void()> familyTreeDelegate, int32_t tabId);
+    // The template of a creature's profile: "ProfilePanel" for a citizen, "AnimalProfilePanel" for an
+    // Imu, none for any other creature.
+    static std::optional<std::string> ProfilePanelTemplate(const AnimalData* ad);
+
+    // ---- Openers with logic of their own (AbstractRootOpeners.cpp) ----
+
+    using ItemMatch = std::function<bool(const ItemData&)>;
+    using ItemUseDelegate = std::function<void(const ItemData&)>;
+
+    // The automatic-move map; a member of a dungeon party is sent at once to the area of
+    // DungeonShortCutArea instead and nothing opens.
+    engine::GameObject* AddAutoMoveListPanel(AbstractPanel::CloseDelegate closeDelegate);
+    // Home, or the bed area when already at home, or the newcomers' port when the bed is at home.
+    static AreaName DungeonShortCutArea(AreaName now, AreaName home, AreaName bed);
+    // The confirmation of the go-to-meet item; nothing for no target.
+    engine::GameObject* AddGoMeetConfirmPanel(AnimalData* target, const ItemData& meetItem, ItemUseDelegate useDelegate);
+    // Its message and warning line.
+    static std::pair<std::string, std::string> GoMeetTexts(AnimalData& target, const ItemData& meetItem);
+    engine::GameObject* AddItemUseConfirmPanel(const ItemData& item, ItemUseDelegate useDelegate,
+                                               std::optional<std::string> warning,
+                                               std::optional<std::string> useButtonText,
+                                               std::optional<std::string> backButtonText,
+                                               AbstractPanel::CloseDelegate closeDelegate,
+                                               std::optional<std::string> message, std::function<void()> backDelegate);
+    engine::GameObject* AddDungeonPartyPanel();
+    // "InvittesDungeonPartyPanel" when the dungeon of the player's area takes invited members.
+    static std::string DungeonPartyPanelTemplate();
+    engine::GameObject* AddItemGetPanel(uint32_t articleId, ArticleType articleType, int32_t count,
+                                        AbstractPanel::CloseDelegate closeDelegate);
+    // The same for the stack; nothing for an empty one.
+    engine::GameObject* AddItemGetPanel(const ItemData& item, AbstractPanel::CloseDelegate closeDelegate);
+    engine::GameObject* AddItemSelectListPanel(std::vector<FilterType> filters, std::vector<SortType> sorts,
+                                               ItemMatch match, ItemUseDelegate useDelegate, bool isConfirm,
+                                               std::optional<std::string> title, std::optional<std::string> message,
+                                               uint32_t shopNo, std::optional<std::string> useMessage,
+                                               std::optional<std::string> useButtonLabel);
+    engine::GameObject* AddEquipFatigueRecoverySelectListPanel(ItemUseDelegate useDelegate);
+    engine::GameObject* AddEquipItemSelectListPanel(ItemMatch match, std::optional<std::string> title,
+                                                    std::optional<std::string> message,
+                                                    std::optional<std::string> equipItem, bool isHandItem,
+                                                    uint32_t shopNo, const ItemData& defaultItem,
+                                                    ItemUseDelegate useDelegate,
+                                                    AbstractPanel::CloseDelegate closeDelegate);
+    engine::GameObject* AddAmuletChangeListPanel(AbstractPanel::CloseDelegate closeDelegate);
+    // The seeds that grow on plots of that kind.
+    engine::GameObject* AddSeedItemListPanel(GardenType t, ItemUseDelegate useDelegate,
+                                             AbstractPanel::CloseDelegate shopCloseDelegate);
+    // Seeds whose crop has a first stage that may be sown on that kind of plot now.
+    static ItemMatch SeedItemMatch(GardenType t);
+    // Always null: the list, then the skip guide.
+    engine::GameObject* AddSkipItemListPanel(AbstractPanel::CloseDelegate closeDelegate);
+    // The list's message: the minutes until one skip comes back.
+    static std::string SkipItemListMessage();
+    engine::GameObject* AddCostumeChangePanel(AnimalData* target, AbstractPanel::CloseDelegate closeDelegate);
+    // The costume screen under premium, else its warning first.
+    engine::GameObject* AddCostumeChangeWarningPanel(AnimalData* target, AbstractPanel::CloseDelegate closeDelegate);
+    engine::GameObject* AddItemBagPanel(bool costumeTabEnable, bool allCloseFlag,
+                                        AbstractPanel::CloseDelegate closeDelegate);
+    engine::GameObject* AddWeaponChangeListPanel(AbstractPanel::CloseDelegate closeDelegate);
+
+#define KINGDOM_ABSTRACT_ROOT_SHOP_SCREEN(X) X(Nothing, 0) X(Shop, 1) X(BuyConfirm, 2) X(ChargesList, 3)
+    KINGDOM_ENUM_IN_CLASS(ShopScreen, int32_t, KINGDOM_ABSTRACT_ROOT_SHOP_SCREEN)
+#undef KINGDOM_ABSTRACT_ROOT_SHOP_SCREEN
+    // A shop of 1-9, the gem shops 100-199 (one row: its purchase confirmation), else nothing.
+    engine::GameObject* AddShopPanel(uint32_t shopId, AbstractPanel::CloseDelegate closeDelegate);
+    static ShopScreen ShopPanelScreen(const ShopData& shop);
+    engine::GameObject* AddShopBuyConfirmPanel(const MasterShop* shop, AbstractPanel::CloseDelegate closeDelegate,
+                                               std::function<void()> buyDelegate);
+    // The trade shop of the currency (or of fourceShopId); nothing without the currency's row.
+    engine::GameObject* AddTradeShopListPanel(uint32_t currency, AbstractPanel::CloseDelegate closeDelegate,
+                                              std::optional<uint32_t> fourceShopId);
+    engine::GameObject* AddGachaMenuPanel(GachaPanel::Mode tab);
+    engine::GameObject* AddCostumeGachaPanel() { return AddGachaMenuPanel(GachaPanel::Mode::Costume); }
+    engine::GameObject* AddFightGachaPanel() { return AddGachaMenuPanel(GachaPanel::Mode::Weapon); }
+    engine::GameObject* AddInteriorGachaPanel() { return AddGachaMenuPanel(GachaPanel::Mode::Interior); }
+    // The drawing of a lottery ticket; nothing for a ticket without an effect.
+    engine::GameObject* AddGachaEffectPanel(const ItemData& ticket, std::vector<ArticleData> articles,
+                                            std::optional<std::string> title,
+                                            AbstractPanel::CloseDelegate closeDelegate);
+    // The effect of the ticket's item id; none for an unlisted ticket.
+    static std::optional<std::string> GachaEffectName(uint32_t ticketId);
+    // The gardens that want the player now; nothing without the main panel or such a garden.
+    engine::GameObject* AddGardenListPanel(AreaMainPanel* areaMainPanel);
+    // Wheat and vegetable plots (house ones too) that offer the player an action, by block then soil.
+    static std::vector<ZoneGarden*> GardenList(const std::vector<ZoneGarden*>& zones, HumanData* player);
+    engine::GameObject* AddDoorPlatePanel(ZoneDoorPlate* doorPlate);
+    engine::GameObject* AddSchoolTeacherListPanel();
+    engine::GameObject* AddSchoolLessonListPanel();
+    engine::GameObject* AddHistoryListPanel();
+    engine::GameObject* AddItemToAmberListPanel(AbstractPanel::CloseDelegate closeDelegate);
+    // "DDCupTournamentPanel" for the DDCup, else "KnightsTournamentPanel".
+    engine::GameObject* AddTournamentPanel(MatchData::Group mode);
+    static std::string TournamentPanelTemplate(MatchData::Group mode);
+    engine::GameObject* AddLeaguePanel();
+    void AddDungeonStageClearPanel(bool withNPC, AbstractPanel::CloseDelegate closeDelegate);
+    void AddLimitedEventPanel(const MasterLimitedEvent* limitedEvent);
+    void AddLimitedEventPortalPanel(const MasterLimitedEvent* limitedEvent, std::function<void()> finishDelegate);
+    void AddLimitedEventDungeonPartyPanel();
+    void AddLimitedEventDungeonStageClearPanel(bool withNPC, AbstractPanel::CloseDelegate closeDelegate);
+    engine::GameObject* AddFriendListPanel(HumanData* humanData, AbstractPanel::CloseDelegate closeDelegate);
+    engine::GameObject* AddCharacterSlotListPanel(std::function<void()> swapPlayerDelegate);
+
     // ---- System screens (AbstractRootSystemOpeners.cpp) ----
     engine::GameObject* AddWebPanel(std::string url, AbstractPanel::CloseDelegate closeDelegate);
     // The page of that kind; nothing when the kind has no address.

@@ -14,6 +14,8 @@
 #include "field/AreaController.h"
 #include "field/InteriorModeController.h"
 #include "field/cameras/AreaCamera.h"
+#include "master/Master.h"
+#include "master/MasterLimitedEvent.h"
 #include "people/HumanData.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
@@ -163,20 +165,40 @@ void AreaMainPanel::wireMenuButtons()
     wire(Menu::Shop, [] {});
     // pending: the login bonus panel and then the WhatsNew page (AbstractRoot::AddLoginBonusPanel)
     wire(Menu::Notice, [] {});
-    // pending: the friend list (AbstractRoot::AddFriendListPanel)
-    wire(Menu::Friend, [] {});
+    wire(Menu::Friend, [this] {
+        if (AbstractRoot* root = Root()) {
+            root->AddFriendListPanel(playerData(), nullptr);
+        }
+        playSE("se_ok");
+    });
     wire(Menu::Quest, [this] { MissionButtonClick(); });
     // pending: the gift box (AbstractRoot::AddMailPanel)
     wire(Menu::Giftbox, [] {});
     // pending: the character menu (AbstractRoot::AddCharacterMenuPanel)
     wire(Menu::Character, [] {});
-    // pending: the automatic-move map (AbstractRoot::AddAutoMoveListPanel)
-    wire(Menu::Fast, [] {});
+    wire(Menu::Fast, [this] {
+        if (AbstractRoot* root = Root()) {
+            root->AddAutoMoveListPanel(nullptr);
+        }
+        playSE("se_ok");
+    });
     wire(Menu::Warp, [this] { WarpMoveButtonClick(); });
-    // pending: the lottery menu on its Costume tab (AbstractRoot::AddGachaMenuPanel)
-    wire(Menu::Lottery, [] {});
-    // pending: the limited event's panel (AbstractRoot::AddLimitedEventPanel)
-    wire(Menu::Event, [] {});
+    wire(Menu::Lottery, [this] {
+        if (AbstractRoot* root = Root()) {
+            root->AddGachaMenuPanel(GachaPanel::Mode::Costume);
+        }
+        playSE("se_ok");
+    });
+    wire(Menu::Event, [this] {
+        const MasterLimitedEvent* event = Master::GetLimitedEventRecord();
+        if (!event || !event->IsActiveDate()) {
+            return;
+        }
+        if (AbstractRoot* root = Root()) {
+            root->AddLimitedEventPanel(event);
+        }
+        playSE("se_ok");
+    });
     // pending: the configuration screen titled TitleConfig (AbstractRoot::AddConfigPanel)
     wire(Menu::Setting, [] {});
     // pending: the equipment menu (AbstractRoot::AddEquipmentMenuPanel)

@@ -133,9 +133,18 @@ void AreaRoot::swapPlayerInfoOpen()
 void AreaRoot::swapPlayerInfoCloseButtonClick()
 {
     AbstractWidget::playSE("se_ok");
-    // pending: the player's character slots and their list (HumanData::AppendSlotPC, AbstractRoot::AddCharacterSlotListPanel with swapPlayerDelegate)
+    if (HumanData* player = WorldData::PlayerData()) {
+        player->AppendSlotPC();
+    }
+    const engine::Ref<AreaRoot> self = this;
     // Without the list no switch can be chosen: the dialogs end as when the list closes unused.
-    swapPlayerFinished();
+    if (!AddCharacterSlotListPanel([self] {
+            if (self) {
+                self->swapPlayerDelegate();
+            }
+        })) {
+        swapPlayerFinished();
+    }
 }
 
 void AreaRoot::swapPlayerDelegate()

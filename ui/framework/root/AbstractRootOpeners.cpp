@@ -1,0 +1,571 @@
+// AbstractRoot's openers with logic of their own: template choices, preconditions and what the screen is given.
+#include <algorithm>
+#include <set>
+
+#include "core/resources/SystemTextExt.h"
+#include "core/util/EngineUtility.h"
+#include "core/util/EnumUtility.h"
+#include "core/util/StringExt.h"
+#include "economy/ArticleData.h"
+#include "economy/GardenData.h"
+#include "economy/GardenTypeExt.h"
+#include "economy/ItemData.h"
+#include "economy/ShopData.h"
+#include "field/AbstractController.h"
+#include "field/zones/ZoneGarden.h"
+#include "master/Master.h"
+#include "master/MasterCrop.h"
+#include "master/MasterDungeon.h"
+#include "master/MasterItem.h"
+#include "people/BloodData.h"
+#include "people/HumanData.h"
+#include "server/account/AccountData.h"
+#include "server/features/PremiumData.h"
+#include "server/user/User.h"
+#include "ui/framework/TutorialData.h"
+#include "ui/framework/lists/IModel.h"
+#include "ui/framework/lists/SortType.h"
+#include "ui/framework/root/AbstractRoot.h"
+#include "world/AreaData.h"
+#include "world/WorldData.h"
+
+namespace kingdom {
+
+namespace {
+
+std::string text(SystemText id) { return SystemTextExt::GetText(id).value_or(""); }
+
+// The first IModel on the object or below it, inactive objects included.
+IModel* findModel(engine::GameObject& object)
+{
+    for (const auto& component : object.AllComponents()) {
+        if (auto* model = dynamic_cast<IModel*>(component.get())) {
+            return model;
+        }
+    }
+    for (engine::GameObject* child : object.Children()) {
+        if (IModel* model = findModel(*child)) {
+            return model;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+// ---- Character screens ----
+
+std::optional<std::string> AbstractRoot::ProfilePanelTemplate(const AnimalData* ad)
+{
+    if (!ad) {
+        return std::nullopt;
+    }
+    if (ad->IsHuman()) {
+        return "ProfilePanel";
+    }
+    if (ad->IsImu()) {
+        return "AnimalProfilePanel";
+    }
+    return std::nullopt;
+}
+
+engine::GameObject* AbstractRoot::AddProfilePanel(AnimalData* ad, AbstractPanel::CloseDelegate /*closeDelegate*/,
+                                                  std::function<void()> /*familyTreeDelegate*/, int32_t /*tabId*/)
+{
+    const std::optional<std::string> path = ProfilePanelTemplate(ad);
+    if (path) {
+        AddPanel(*path, true);
+    }
+    // pending: the profile screen (ProfilePanel::Initialize with ad, closeDelegate, familyTreeDelegate, tabId)
+    return nullptr;
+}
+
+engine::GameObject* AbstractRoot::AddFriendListPanel(HumanData* /*humanData*/, AbstractPanel::CloseDelegate /*closeDelegate*/)
+{
+    AddPanel("FriendListPanel", true);
+    // pending: the friend list screen (FriendListPanel::Initialize with humanData, closeDelegate)
+    return nullptr;
+}
+
+engine::GameObject* AbstractRoot::AddCharacterSlotListPanel(std::function<void()> /*swapPlayerDelegate*/)
+{
+    AddPanel("CharacterSlotListPanel", true);
+    // pending: the character slot list (CharacterSlotListPanel::Initialize with swapPlayerDelegate)
+    return nullptr;
+}
+
+engine::GameObject* AbstractRoot::AddCostumeChangePanel(AnimalData* /*target*/, AbstractPanel::CloseDelegate /*closeDelegate*/)
+{
+    AddPanel("CostumeChangePanel", true);
+    // pending: the costume change screen (CostumeChangePanel::Initialize with target, closeDelegate)
+    return nullptr;
+}
+
+engine::GameObject* AbstractRoot::AddCostumeChangeWarningPanel(AnimalData* target, AbstractPanel::CloseDelegate closeDelegate)
+{
+    if (PremiumData::IsPremium()) {
+        return AddCostumeChangePanel(target, std::move(closeDelegate));
+    }
+    AddPanel("CostumeChangeWarningPanel", true);
+    // pending: the costume warning screen (CostumeChangeWarningPanel::Initialize with whether the target is the player, a close callback opening the bag's costume tab for the player else calling closeDelegate, and a discard callback opening AddCostumeChangePanel once premium)
+    return nullptr;
+}
+
+// ---- Field and town screens ----
+
+AreaName AbstractRoot::DungeonShortCutArea(AreaName now, AreaName home, AreaName bed)
+{
+    if (now != home) {
+        return home;
+    }
+    if (bed != home) {
+        return bed;
+    }
+    return WorldData::NewPortArea();
+}
+
+engine::GameObject* AbstractRoot::AddAutoMoveListPanel(AbstractPanel::CloseDelegate closeDelegate)
+{
+    if (HumanData* player = WorldData::PlayerData(); player && player->IsDungeon()) {
+        player->ChangeCurrentArea(DungeonShortCutArea(player->NowArea(), player->HomeArea(), player->BedArea()), true);
+        return nullptr;
+    }
+    engine::GameObject* object = AddPanel("AutoMoveListPanel", true);
+    IModel* model = object ? findModel(*object) : nullptr;
+    if (!model) {
+        return nullptr;
+    }
+    model->Initialize(std::move(closeDelegate), std::string());
+    return object;
+}
+
+std::pair<std::string, std::string> AbstractRoot::GoMeetTexts(AnimalData& target, const ItemData& meetItem)
+{
+    std::optional<std::string> who;
+    if (target.IsHuman()) {
+        auto& citizen = static_cast<HumanData&>(target);
+        const HumanData* player = WorldData::PlayerData();
+        const std::optional<std::string> kinship =
+            player ? BloodData::Label(BloodData::GetRelation(player->Profile(), citizen.Profile())) : std::nullopt;
+        who = StringExt::FormatText(text(SystemText::WhoMeet), {kinship, citizen.AutoNameLong()});
+    } else {
+        who = target.FullName();
+    }
+    std::string message = StringExt::FormatText(text(SystemText::GoMeetMessage), {meetItem.Name(), who});
+    std::string warning = StringExt::FormatText(text(SystemText::GoMeetWarning), {AreaData::GetAreaName(target.NowArea())});
+    return {std::move(message), std::move(warning)};
+}
+
+engine::GameObject* AbstractRoot::AddGoMeetConfirmPanel(AnimalData* target, const ItemData& meetItem, ItemUseDelegate useDelegate)
+{
+    if (!target) {
+        return nullptr;
+    }
+    auto [message, warning] = GoMeetTexts(*target, meetItem);
+    return AddItemUseConfirmPanel(meetItem, std::move(useDelegate), std::move(warning), text(SystemText::Yes),
+                                  text(SystemText::No), nullptr, std::move(message), nullptr);
+}
+
+engine::GameObject* AbstractRoot::AddGardenListPanel(AreaMainPanel* areaMainPanel)
+{
+    if (!areaMainPanel) {
+        return nullptr;
+    }
+    std::vector<ZoneGarden*> zones;
+    std::set<ZoneGarden*> seen;
+    if (AbstractController* controller = AbstractController::GetInstance()) {
+        for (GardenType type : {GardenType::Wheat, GardenType::Vegetable, GardenType::HouseWheat, GardenType::HouseVegetable}) {
+            for (engine::GameObject* object : controller->GetFieldObjects(GardenTypeExt::GetTag(type)).value_or(
+                     std::vector<engine::GameObject*>())) {
+                ZoneGarden* zone = object ? object->GetComponent<ZoneGarden>() : nullptr;
+                if (zone && seen.insert(zone).second) {
+                    zones.push_back(zone);
+                }
+            }
+        }
+    }
+    const std::vector<ZoneGarden*> list = GardenList(zones, WorldData::PlayerData());
+    if (list.empty()) {
+        return nullptr;
+    }
+    AddPanel("GardenListPanel", true);
+    // pending: the garden list screen (GardenListPanel::Initialize with the list and no close callback)
+    return nullptr;
+}
+
+std::vector<ZoneGarden*> AbstractRoot::GardenList(const std::vector<ZoneGarden*>& zones, HumanData* player)
+{
+    std::vector<std::pair<int64_t, ZoneGarden*>> keyed;
+    for (ZoneGarden* zone : zones) {
+        if (!zone) {
+            continue;
+        }
+        const GardenType type = zone->Type();
+        if (type != GardenType::Wheat && type != GardenType::Vegetable && type != GardenType::HouseWheat &&
+            type != GardenType::HouseVegetable) {
+            continue;
+        }
+        if (zone->GetActionType(player) == SystemText::None) {
+            continue;
+        }
+        keyed.emplace_back(static_cast<int64_t>(zone->BlockNo()) * 256 + zone->SoilNo(), zone);
+    }
+    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<ZoneGarden*> list;
+    for (const auto& entry : keyed) {
+        list.push_back(entry.second);
+    }
+    return list;
+}
+
+engine::GameObject* AbstractRoot::AddDoorPlatePanel(ZoneDoorPlate* /*doorPlate*/)
+{
+    AddPanel("DoorPlatePanel", true);
+    // pending: the door plate screen (DoorPlatePanel::Initialize with doorPlate)
+    return nullptr;
+}
+
+// ---- Battle and dungeon screens ----
+
+std::string AbstractRoot::DungeonPartyPanelTemplate()
+{
+    const HumanData* player = WorldData::PlayerData();
+    const MasterDungeon* dungeon = player ? Master::GetDungeonRecord(player->NowArea()) : nullptr;
+    return dungeon && dungeon->License() == DungeonLicense::Invittes ? "InvittesDungeonPartyPanel" : "DungeonPartyPanel";
+}
+
+engine::GameObject* AbstractRoot::AddDungeonPartyPanel()
+{
+    AddPanel(DungeonPartyPanelTemplate(), true);
+    // pending: the dungeon party screen (DungeonPartyPanel::Initialize)
+    return nullptr;
+}
+
+engine::GameObject* AbstractRoot::AddSchoolTeacherListPanel()
+{
+    AddPanel("Text3LineNodeListPanel", true);
+    // pending: the school's teacher list (SchoolTeacherListPanel added to the list template, then Initialize)
+    return nullptr;
+}
+
+engine::GameObject* AbstractRoot::AddSchoolLessonListPanel()
+{
+    AddPanel("Text3LineNodeListPanel", true);
+    // pending: the school's lesson list (SchoolLessonListPanel added to the list template, then Initialize)
+    return nullptr;
+}
+
+engine::GameObject* AbstractRoot::AddHistoryListPanel()
+{
+    AddPanel("HistoryListPanel", true);
+    // pending: the kingdom history list (HistoryListPanel::Initialize with no close callback)
+    return nullptr;
+}
+
+engine::GameObject* AbstractRoot::AddItemToAmberListPanel(AbstractPanel::CloseDelegate /*closeDelegate*/)
+{
+    AddPanel("ItemToAmberListPanel", true);
+    // pending: the amber exchange list (ItemToAmberListPanel::Initialize with the currency item 3200 and closeDelegate)
+    return nullptr;
+}
+
+std::string AbstractRoot::TournamentPanelTemplate(MatchData::Group mode)
+{
+    return mode == MatchData::Group::DDCup ? "DDCupTournamentPanel" : "KnightsTournamentPanel";
+}
+
+engine::GameObject* AbstractRoot::AddTournamentPanel(MatchData::Group mode)
+{
+    AddPanel(TournamentPanelTemplate(mode), true);
+    // pending: the tournament screen (TournamentPanel::Initialize with mode)
+    return nullptr;
+}
+
+engine::GameObject* AbstractRoot::AddLeaguePanel()
+{
+    AddPanel("StrikerLeaguePanel", true);
+    // pending: the striker league screen (LeaguePanel::Initialize)
+    return nullptr;
+}
+
+void AbstractRoot::AddDungeonStageClearPanel(bool withNPC, AbstractPanel::CloseDelegate /*closeDelegate*/)
+{
+    AddPanel(withNPC ? "DungeonStageClearWithNPCPanel" : "DungeonStageClearPanel", true);
+    // pending: the stage clear screen (DungeonStageClearPanel::Initialize with closeDelegate)
+}
+
+void AbstractRoot::AddLimitedEventPanel(const MasterLimitedEvent* /*limitedEvent*/)
+{
+    AddPanel("LimitedEventPanel", true);
+    // pending: the limited event screen (LimitedEventPanel::Initialize with limitedEvent)
+}
+
+void AbstractRoot::AddLimitedEventPortalPanel(const MasterLimitedEvent* /*limitedEvent*/, std::function<void()> /*finishDelegate*/)
+{
+    AddPanel("LimitedEventPortalPanel", true);
+    // pending: the limited event's portal (LimitedEventPortalPanel::Initialize with limitedEvent, finishDelegate)
+}
+
+void AbstractRoot::AddLimitedEventDungeonPartyPanel()
+{
+    AddPanel("LimitedEventDungeonPartyPanel", true);
+    // pending: the limited event's dungeon party (LimitedEventDungeonPartyPanel::Initialize)
+}
+
+void AbstractRoot::AddLimitedEventDungeonStageClearPanel(bool withNPC, AbstractPanel::CloseDelegate /*closeDelegate*/)
+{
+    AddPanel(withNPC ? "LimitedEventDungeonStageClearWithNPCPanel" : "LimitedEventDungeonStageClearPanel", true);
+    // pending: the limited event's stage clear screen (LimitedEventDungeonStageClearPanel::Initialize with closeDelegate)
+}
+
+// ---- Item screens ----
+
+engine::GameObject* AbstractRoot::AddItemGetPanel(uint32_t /*articleId*/, ArticleType /*articleType*/, int32_t /*count*/,
+                                                  AbstractPanel::CloseDelegate /*closeDelegate*/)
+{
+    AddPanel("ItemGetPanel", true);
+    // pending: the item-get screen (ItemGetPanel::Initialize with articleId, articleType, count, closeDelegate)
+    return nullptr;
+}
+
+engine::GameObject* AbstractRoot::AddItemGetPanel(const ItemData& item, AbstractPanel::CloseDelegate closeDelegate)
+{
+    if (!item.IsExist()) {
+        return nullptr;
+    }
+    return AddItemGetPanel(item.Id(), ArticleType::Item, item.Count(), std::move(closeDelegate));
+}
+
+engine::GameObject* AbstractRoot::AddItemUseConfirmPanel(const ItemData& /*item*/, ItemUseDelegate /*useDelegate*/,
+                                                         std::optional<std::string> /*warning*/,
+                                                         std::optional<std::string> /*useButtonText*/,
+                                                         std::optional<std::string> /*backButtonText*/,
+                                                         AbstractPanel::CloseDelegate /*closeDelegate*/,
+                                                         std::optional<std::string> /*message*/,
+                                                         std::function<void()> /*backDelegate*/)
+{
+    AddPanel("ItemUseConfirmPanel", true);
+    // pending: the item-use confirmation (ItemUseConfirmPanel::Initialize with the opener's arguments)
+    return nullptr;
+}
+
+engine::GameObject* AbstractRoot::AddItemSelectListPanel(std::vector<FilterType> /*filters*/, std::vector<SortType> /*sorts*/,
+                                                         ItemMatch /*match*/, ItemUseDelegate /*useDelegate*/,
+                                                         bool /*isConfirm*/, std::optional<std::string> /*title*/,
+                                                         std::optional<std::string> /*message*/, uint32_t /*shopNo*/,
+                                                         std::optional<std::string> /*useMessage*/,
+                                                         std::optional<std::string> /*useButtonLabel*/)
+{
+    AddPanel("ItemSelectListPanel", true);
+    // pending: the item choice list (ItemSelectListPanel::Initialize with filters, sorts, match, useDelegate, isConfirm, title, message, shopNo, no close callback, no shop close callback, auto resize on, useMessage, useButtonLabel)
+    return nullptr;
+}
+
+engine::GameObject* AbstractRoot::AddEquipFatigueRecoverySelectListPanel(ItemUseDelegate useDelegate)
+{
+    return AddItemSelectListPanel({}, {}, [](const ItemData& item) { return item.IsFatigueRecovery(); },
+                                  std::move(useDelegate), true, text(SystemText::ChooseItemUse), std::nullopt, 0,
+                                  text(SystemText::ItemEquipConfirm), text(SystemText::Equip));
+}
+
+engine::GameObject* AbstractRoot::AddEquipItemSelectListPanel(ItemMatch /*match*/, std::optional<std::string> /*title*/,
+                                                              std::optional<std::string> /*message*/,
+                                                              std::optional<std::string> /*equipItem*/,
+                                                              bool /*isHandItem*/, uint32_t /*shopNo*/,
+                                                              const ItemData& /*defaultItem*/,
+                                                              ItemUseDelegate /*useDelegate*/,
+                                                              AbstractPanel::CloseDelegate /*closeDelegate*/)
+{
+    AddPanel("EquipItemSelectListPanel", true);
+    // pending: the equipment choice list (EquipItemSelectListPanel::Initialize with the opener's arguments)
+    return nullptr;
+}
+
+engine::GameObject* AbstractRoot::AddAmuletChangeListPanel(AbstractPanel::CloseDelegate closeDelegate)
+{
+    ItemData preselected = ItemData::None();
+    if (HumanData* player = WorldData::PlayerData()) {
+        if (ItemData hand = player->HandItem(); hand.IsAmulet()) {
+            preselected = hand;
+        }
+    }
+    return AddEquipItemSelectListPanel([](const ItemData& item) { return item.IsAmulet(); },
+                                       text(SystemText::TitleAmuletChange), text(SystemText::AmuletSelectMessage),
+                                       text(SystemText::EquipAmulet), true, ShopData::AmuletChargesShopId, preselected,
+                                       nullptr, std::move(closeDelegate));
+}
+
+AbstractRoot::ItemMatch AbstractRoot::SeedItemMatch(GardenType t)
+{
+    const GardenType kind = GardenTypeExt::Kind(t);
+    return [kind](const ItemData& item) {
+        if (item.Type() != ItemType::Seed) {
+            return false;
+        }
+        const MasterCrop* crop = Master::GetCropRecord(static_cast<uint32_t>(EngineUtility::FloatToInt(item.EffectValue())), 1);
+        return crop && GardenData::IsPlantType(crop->GardenType(), kind);
+    };
+}
+
+engine::GameObject* AbstractRoot::AddSeedItemListPanel(GardenType t, ItemUseDelegate /*useDelegate*/,
+                                                       AbstractPanel::CloseDelegate /*shopCloseDelegate*/)
+{
+    [[maybe_unused]] const ItemMatch match = SeedItemMatch(t);
+    [[maybe_unused]] const std::string title = text(GardenTypeExt::Kind(t) == GardenType::Garden
+                                                        ? SystemText::GardenSeedSelectTitle
+                                                        : SystemText::TitleSeedSelect);
+    AddPanel("ItemSelectListPanel", true);
+    // pending: the item choice list (ItemSelectListPanel::Initialize with no filters, no sorts, match, useDelegate, confirmation on, title, no message, shop 3, no close callback, shopCloseDelegate, auto resize on, no use message, no use button label)
+    return nullptr;
+}
+
+std::string AbstractRoot::SkipItemListMessage()
+{
+    return StringExt::FormatText(text(SystemText::SkipItemListMessage), {std::to_string(AccountData::RicoverIntervalMin)});
+}
+
+engine::GameObject* AbstractRoot::AddSkipItemListPanel(AbstractPanel::CloseDelegate /*closeDelegate*/)
+{
+    [[maybe_unused]] const ItemMatch match = [](const ItemData& item) { return item.Type() == ItemType::Skip; };
+    [[maybe_unused]] const ItemUseDelegate use = [](const ItemData& item) {
+        if (HumanData* player = WorldData::PlayerData()) {
+            player->UseItem(item.Item(), true);
+        }
+    };
+    [[maybe_unused]] const std::string message = SkipItemListMessage();
+    AddPanel("ItemSelectListPanel", true);
+    // pending: the item choice list (ItemSelectListPanel::Initialize with no filters, no sorts, match, use, confirmation on, TitleSkipCharge, message, shop 103, closeDelegate, no shop close callback, auto resize on, no use message, no use button label)
+    if (const auto& tutorial = WorldData::TutorialInfo()) {
+        tutorial->Panel(WorldData::PlayerData(), TutorialData::ID::RecoverSkip, nullptr, true);
+    }
+    return nullptr;
+}
+
+engine::GameObject* AbstractRoot::AddItemBagPanel(bool /*costumeTabEnable*/, bool /*allCloseFlag*/,
+                                                  AbstractPanel::CloseDelegate /*closeDelegate*/)
+{
+    AddPanel("ItemBagPanel", true);
+    // pending: the item bag screen (ItemBagPanel::Initialize with costumeTabEnable, allCloseFlag, closeDelegate)
+    return nullptr;
+}
+
+engine::GameObject* AbstractRoot::AddWeaponChangeListPanel(AbstractPanel::CloseDelegate /*closeDelegate*/)
+{
+    [[maybe_unused]] const WeaponData equipped = User::EquippedWeapon();
+    AddPanel("WeaponChangeListPanel", true);
+    // pending: the weapon change list (WeaponChangeListPanel::Initialize with the equipped weapon, WeaponChange, no decision callback, closeDelegate)
+    return nullptr;
+}
+
+// ---- Shops and lotteries ----
+
+AbstractRoot::ShopScreen AbstractRoot::ShopPanelScreen(const ShopData& shop)
+{
+    if (ShopData::IsNormalShop(shop.ShopId())) {
+        return ShopScreen::Shop;
+    }
+    if (ShopData::IsChargesShop(shop.ShopId())) {
+        return shop.Count() == 1 ? ShopScreen::BuyConfirm : ShopScreen::ChargesList;
+    }
+    return ShopScreen::Nothing;
+}
+
+engine::GameObject* AbstractRoot::AddShopPanel(uint32_t shopId, AbstractPanel::CloseDelegate closeDelegate)
+{
+    const ShopData shop(shopId, WorldData::PlayerData());
+    switch (ShopPanelScreen(shop)) {
+    case ShopScreen::Shop:
+        AddPanel("ShopPanel", true);
+        // pending: the shop screen (ShopPanel::Initialize with the offer and closeDelegate)
+        if (const auto& tutorial = WorldData::TutorialInfo()) {
+            tutorial->Panel(WorldData::PlayerData(), TutorialData::ID::SellShop, nullptr, true);
+        }
+        return nullptr;
+    case ShopScreen::BuyConfirm:
+        return AddShopBuyConfirmPanel(shop.ListShop()->front().get(), std::move(closeDelegate), nullptr);
+    case ShopScreen::ChargesList:
+        AddPanel("ChargesShopListPanel", true);
+        // pending: the gem shop list (ChargesShopListPanel::Initialize with the offer and closeDelegate)
+        return nullptr;
+    case ShopScreen::Nothing:
+        break;
+    }
+    return nullptr;
+}
+
+engine::GameObject* AbstractRoot::AddShopBuyConfirmPanel(const MasterShop* /*shop*/, AbstractPanel::CloseDelegate /*closeDelegate*/,
+                                                         std::function<void()> /*buyDelegate*/)
+{
+    AddPanel("ShopBuyConfirmPanel", true);
+    // pending: the purchase confirmation (ShopBuyConfirmPanel::Initialize with shop, closeDelegate, buyDelegate)
+    return nullptr;
+}
+
+engine::GameObject* AbstractRoot::AddTradeShopListPanel(uint32_t currency, AbstractPanel::CloseDelegate /*closeDelegate*/,
+                                                        std::optional<uint32_t> fourceShopId)
+{
+    const MasterItem* row = Master::GetItemRecord(currency);
+    if (!row) {
+        return nullptr;
+    }
+    const uint32_t shopId = fourceShopId.value_or(static_cast<uint32_t>(EngineUtility::FloatToInt(row->EffectValue())));
+    [[maybe_unused]] const ShopData shop(shopId, WorldData::PlayerData());
+    AddPanel("TradeShopListPanel", true);
+    // pending: the trade shop list (TradeShopListPanel::Initialize with the currency row, the shop and closeDelegate)
+    return nullptr;
+}
+
+engine::GameObject* AbstractRoot::AddGachaMenuPanel(GachaPanel::Mode /*tab*/)
+{
+    AddPanel("GachaPanel", true);
+    // pending: the lottery screen (GachaPanel::Initialize with no close callback and tab)
+    return nullptr;
+}
+
+std::optional<std::string> AbstractRoot::GachaEffectName(uint32_t ticketId)
+{
+    switch (ticketId) {
+    case 4800:
+        return "gacha_effect_1";
+    case 4801:
+        return "gacha_effect_g";
+    case 4810:
+    case 4820:
+        return "shop2_effect_1";
+    default:
+        return std::nullopt;
+    }
+}
+
+engine::GameObject* AbstractRoot::AddGachaEffectPanel(const ItemData& ticket, std::vector<ArticleData> /*articles*/,
+                                                      std::optional<std::string> /*title*/,
+                                                      AbstractPanel::CloseDelegate /*closeDelegate*/)
+{
+    if (!GachaEffectName(ticket.Id())) {
+        return nullptr;
+    }
+    AddPanel("GachaEffectPanel", true);
+    // pending: the lottery draw screen (GachaEffectPanel::Initialize with ticket, articles, the effect name, title, closeDelegate)
+    return nullptr;
+}
+
+// ---- Achievements ----
+
+engine::GameObject* AbstractRoot::AddAchievementGetPanel(AchievementData::Kind kind, AbstractPanel::CloseDelegate closeDelegate)
+{
+    AchievementData* achievement = WorldData::Achievement().get();
+    if (!achievement) {
+        return nullptr;
+    }
+    engine::GameObject* opened = nullptr;
+    if (achievement->GetViewFlag(kind)) {
+        AddPanel("AchievementGetPanel", true);
+        // pending: the achievement announcement (AchievementGetPanel::Initialize with kind and closeDelegate)
+    }
+    if (const uint32_t guide = achievement->GetGuide(kind); guide != 0) {
+        return AddGuidePanel(guide, std::move(closeDelegate));
+    }
+    return opened;
+}
+
+} // namespace kingdom
