@@ -30,6 +30,7 @@
 #include "ui/screens/title_hud/AreaMainPanel.h"
 #include "ui/screens/title_hud/FadePanel.h"
 #include "ui/screens/title_hud/MicroAlertPanel.h"
+#include "ui/screens/title_hud/AreaMainPanelCutInAnimation.h"
 #include "ui/screens/title_hud/FooterButton.h"
 #include "ui/screens/title_hud/MainButton.h"
 #include "ui/screens/title_hud/SaveOrLogoutButton.h"
@@ -102,6 +103,7 @@ void RegisterUiComponents()
     ComponentRegistry::Register<FadePanel>("FadePanel");
     ComponentRegistry::Register<MicroAlertPanel>("MicroAlertPanel");
     ComponentRegistry::Register<AreaMainPanel>("AreaMainPanel");
+    ComponentRegistry::Register<AreaMainPanelCutInAnimation>("AreaMainPanelCutInAnimation");
     ComponentRegistry::Register<NumInputPanel>("NumInputPanel");
     ComponentRegistry::Register<SaveGaugePanel>("SaveGaugePanel");
     ComponentRegistry::Register<AnimatorPanel>("AnimatorPanel");
