@@ -31,6 +31,9 @@
 #include "ui/screens/title_hud/FadePanel.h"
 #include "ui/screens/title_hud/MicroAlertPanel.h"
 #include "ui/screens/title_hud/AreaMainPanelCutInAnimation.h"
+#include "ui/screens/title_hud/AreaMoneyButton.h"
+#include "ui/screens/title_hud/AreaSkipButton.h"
+#include "ui/screens/title_hud/SkipCountDrawer.h"
 #include "ui/screens/title_hud/FooterButton.h"
 #include "ui/screens/title_hud/MainButton.h"
 #include "ui/screens/title_hud/SaveOrLogoutButton.h"
@@ -104,6 +107,9 @@ void RegisterUiComponents()
     ComponentRegistry::Register<MicroAlertPanel>("MicroAlertPanel");
     ComponentRegistry::Register<AreaMainPanel>("AreaMainPanel");
     ComponentRegistry::Register<AreaMainPanelCutInAnimation>("AreaMainPanelCutInAnimation");
+    ComponentRegistry::Register<AreaMoneyButton>("AreaMoneyButton");
+    ComponentRegistry::Register<AreaSkipButton>("AreaSkipButton");
+    ComponentRegistry::Register<SkipCountDrawer>("SkipCountDrawer");
     ComponentRegistry::Register<NumInputPanel>("NumInputPanel");
     ComponentRegistry::Register<SaveGaugePanel>("SaveGaugePanel");
     ComponentRegistry::Register<AnimatorPanel>("AnimatorPanel");
