@@ -34,6 +34,7 @@
 #include "ui/screens/title_hud/AreaMoneyButton.h"
 #include "ui/screens/title_hud/AreaSkipButton.h"
 #include "ui/screens/title_hud/SkipCountDrawer.h"
+#include "ui/screens/title_hud/TabObject.h"
 #include "ui/screens/title_hud/FooterButton.h"
 #include "ui/screens/title_hud/MainButton.h"
 #include "ui/screens/title_hud/SaveOrLogoutButton.h"
@@ -110,6 +111,7 @@ void RegisterUiComponents()
     ComponentRegistry::Register<AreaMoneyButton>("AreaMoneyButton");
     ComponentRegistry::Register<AreaSkipButton>("AreaSkipButton");
     ComponentRegistry::Register<SkipCountDrawer>("SkipCountDrawer");
+    ComponentRegistry::Register<TabObject>("TabObject");
     ComponentRegistry::Register<NumInputPanel>("NumInputPanel");
     ComponentRegistry::Register<SaveGaugePanel>("SaveGaugePanel");
     ComponentRegistry::Register<AnimatorPanel>("AnimatorPanel");
