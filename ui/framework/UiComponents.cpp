@@ -35,6 +35,7 @@
 #include "ui/screens/title_hud/AreaSkipButton.h"
 #include "ui/screens/title_hud/SkipCountDrawer.h"
 #include "ui/screens/title_hud/TabObject.h"
+#include "ui/screens/title_hud/ParamDrawer.h"
 #include "ui/screens/title_hud/FooterButton.h"
 #include "ui/screens/title_hud/MainButton.h"
 #include "ui/screens/title_hud/SaveOrLogoutButton.h"
@@ -112,6 +113,7 @@ void RegisterUiComponents()
     ComponentRegistry::Register<AreaSkipButton>("AreaSkipButton");
     ComponentRegistry::Register<SkipCountDrawer>("SkipCountDrawer");
     ComponentRegistry::Register<TabObject>("TabObject");
+    ComponentRegistry::Register<ParamDrawer>("ParamDrawer");
     ComponentRegistry::Register<NumInputPanel>("NumInputPanel");
     ComponentRegistry::Register<SaveGaugePanel>("SaveGaugePanel");
     ComponentRegistry::Register<AnimatorPanel>("AnimatorPanel");
