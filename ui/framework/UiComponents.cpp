@@ -36,6 +36,7 @@
 #include "ui/screens/title_hud/SkipCountDrawer.h"
 #include "ui/screens/title_hud/TabObject.h"
 #include "ui/screens/title_hud/ParamDrawer.h"
+#include "ui/screens/title_hud/SimpleProfileDrawer.h"
 #include "ui/screens/title_hud/FooterButton.h"
 #include "ui/screens/title_hud/MainButton.h"
 #include "ui/screens/title_hud/SaveOrLogoutButton.h"
@@ -114,6 +115,7 @@ void RegisterUiComponents()
     ComponentRegistry::Register<SkipCountDrawer>("SkipCountDrawer");
     ComponentRegistry::Register<TabObject>("TabObject");
     ComponentRegistry::Register<ParamDrawer>("ParamDrawer");
+    ComponentRegistry::Register<SimpleProfileDrawer>("SimpleProfileDrawer");
     ComponentRegistry::Register<NumInputPanel>("NumInputPanel");
     ComponentRegistry::Register<SaveGaugePanel>("SaveGaugePanel");
     ComponentRegistry::Register<AnimatorPanel>("AnimatorPanel");

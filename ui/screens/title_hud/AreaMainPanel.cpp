@@ -31,6 +31,7 @@
 #include "ui/screens/title_hud/FadePanel.h"
 #include "ui/screens/title_hud/MainButton.h"
 #include "ui/screens/title_hud/MicroAlertPanel.h"
+#include "ui/screens/title_hud/SimpleProfileDrawer.h"
 #include "world/WorldData.h"
 
 namespace kingdom {
@@ -49,6 +50,7 @@ void AreaMainPanel::ReadFields(const nlohmann::ordered_json& fields)
     engine::Fields::Read(fields, "FadePanel", fadePanelPath);
     engine::Fields::Read(fields, "MicroAlertPanel", microAlertPath);
     engine::Fields::Read(fields, "ItemGetObject", itemGetPath);
+    engine::Fields::Read(fields, "SimpleProfileDrawer", simpleProfilePath);
     engine::Fields::Read(fields, "BottomMenuObject", bottomMenuPath);
     engine::Fields::Read(fields, "BottomMenuArrow", bottomMenuArrowPath);
     engine::Fields::Read(fields, "ZoomBackGround", zoomBackGroundPath);
@@ -578,15 +580,23 @@ void AreaMainPanel::PremiumButtonClick()
 
 // ---- Drawers ----
 
-bool AreaMainPanel::ShowSimpleProfile(Animal* /*target*/)
+SimpleProfileDrawer* AreaMainPanel::ProfileDrawer() const
 {
-    // pending: the small profile drawer (SimpleProfileDrawer::Show)
-    return false;
+    engine::GameObject* o = child(simpleProfilePath);
+    return o ? o->GetComponent<SimpleProfileDrawer>() : nullptr;
+}
+
+bool AreaMainPanel::ShowSimpleProfile(Animal* target)
+{
+    SimpleProfileDrawer* drawer = ProfileDrawer();
+    return drawer && drawer->Show(target);
 }
 
 void AreaMainPanel::HideSimpleProfile()
 {
-    // pending: the small profile drawer (SimpleProfileDrawer::Hide)
+    if (SimpleProfileDrawer* drawer = ProfileDrawer()) {
+        drawer->Hide();
+    }
 }
 
 bool AreaMainPanel::ShowHandItem()

@@ -27,6 +27,7 @@ class ItemData;
 class AreaRoot;
 class FadePanel;
 class MainButton;
+class SimpleProfileDrawer;
 
 class AreaMainPanel : public AbstractPanel {
 public:
@@ -37,7 +38,7 @@ public:
     // Fields: paths from the panel's object: "ExplorePointLabel", "JobOrSchoolPointLabel",
     // "JobOrSchoolIcon", "AreaNameLabel", "AutoMoveObject", "DateMoveObject", "AutoCollectObject",
     // "MissionProgress", "FadePanel", "BottomMenuObject", "BottomMenuArrow", "ZoomBackGround",
-    // "MicroAlertPanel", "ItemGetObject" (the item-get strip with its cut-in animation and, at
+    // "MicroAlertPanel", "SimpleProfileDrawer", "ItemGetObject" (the item-get strip with its cut-in animation and, at
     // "NameLabel" below it, the item's name), "GameModeObject" and "InteriorModeObject" (lists), and the fifteen menu buttons (each object
     // named after its icon, as the button names itself) "menuShop",
     // "menuNotice", "menuFriend", "menuQuest", "menuGiftbox", "menuCharacter", "menuFast",
@@ -93,6 +94,7 @@ public:
 
     // The small profile of a tapped being; false without a drawer.
     bool ShowSimpleProfile(Animal* target);
+    SimpleProfileDrawer* ProfileDrawer() const;
     void HideSimpleProfile();
     // The drawer of the player's held item: shown only while the player holds one.
     bool ShowHandItem();
@@ -151,7 +153,7 @@ private:
 
     std::string explorePointLabelPath, jobOrSchoolPointLabelPath, jobOrSchoolIconPath, areaNameLabelPath;
     std::string autoMovePath, dateMovePath, autoCollectPath, missionProgressPath, fadePanelPath;
-    std::string microAlertPath, itemGetPath;
+    std::string microAlertPath, itemGetPath, simpleProfilePath;
     std::string bottomMenuPath, bottomMenuArrowPath, zoomBackGroundPath;
     std::vector<std::string> gameModePaths, interiorModePaths;
     std::array<std::string, MenuCount> menuPaths;
