@@ -37,6 +37,7 @@
 #include "ui/screens/title_hud/TabObject.h"
 #include "ui/screens/title_hud/ParamDrawer.h"
 #include "ui/screens/title_hud/SimpleProfileDrawer.h"
+#include "ui/screens/title_hud/BoostBar.h"
 #include "ui/screens/title_hud/FooterButton.h"
 #include "ui/screens/title_hud/MainButton.h"
 #include "ui/screens/title_hud/SaveOrLogoutButton.h"
@@ -116,6 +117,7 @@ void RegisterUiComponents()
     ComponentRegistry::Register<TabObject>("TabObject");
     ComponentRegistry::Register<ParamDrawer>("ParamDrawer");
     ComponentRegistry::Register<SimpleProfileDrawer>("SimpleProfileDrawer");
+    ComponentRegistry::Register<BoostBar>("BoostBar");
     ComponentRegistry::Register<NumInputPanel>("NumInputPanel");
     ComponentRegistry::Register<SaveGaugePanel>("SaveGaugePanel");
     ComponentRegistry::Register<AnimatorPanel>("AnimatorPanel");
