@@ -7,6 +7,8 @@
 #include "platform/engine/GameObject.h"
 #include "platform/widgets/UIButton.h"
 #include "platform/widgets/UILabel.h"
+#include "platform/widgets/UISlider.h"
+#include "world/SaveInfo.h"
 #include "testing/AreaRootFixture.h"
 #include "testing/SoundProbe.h"
 #include "ui/framework/root/AbstractRoot.h"
@@ -157,6 +159,15 @@ TEST_F(HudDisplaysTest, TheSkipCounterMarksMoreThanTheFullCountAndRefreshesEvery
     WorldData::Account()->UpdateSkipEnviron(std::nullopt, 23);
     Frames(8);
     EXPECT_EQ(Label("SkipButton/SkipCount/SkipCountLabel")->Text(), "[543733]23/24[-]");
+}
+
+TEST_F(HudDisplaysTest, TheHudShowsTheDateAndTheBoostLeft)
+{
+    EXPECT_EQ(Label("DateTime/YearLabel")->Text().rfind("Year ", 0), 0u) << Label("DateTime/YearLabel")->Text();
+    EXPECT_FALSE(Label("DateTime/TimeLabel")->Text().empty());
+    auto* slider = hud->GetGameObject().FindChild("BoostBar")->GetComponent<engine::UISlider>();
+    ASSERT_NE(slider, nullptr);
+    EXPECT_FLOAT_EQ(slider->Value(), SaveInfo::LeftBoost());
 }
 
 } // namespace
