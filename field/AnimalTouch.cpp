@@ -7,6 +7,7 @@
 #include "field/models/AnimalModel.h"
 #include "people/HumanData.h"
 #include "ui/framework/root/AbstractRoot.h"
+#include "ui/screens/title_hud/AreaMainPanel.h"
 #include "ui/screens/title_hud/AreaRoot.h"
 
 namespace kingdom {
@@ -51,8 +52,8 @@ bool Animal::Hail()
     if (!player || player->IsDate() || player->IsWorkingMotion() || !areaRoot()) {
         return false;
     }
-    // pending: the simple profile of the field HUD (AreaMainPanel.ShowSimpleProfile) comes with the field HUD
-    const bool shown = false;
+    AreaMainPanel* hud = areaRoot()->MainPanel();
+    const bool shown = hud && hud->ShowSimpleProfile(this);
     if (!shown) {
         if (data->IsPossibleSpeak()) {
             player->StartTalkMove(data);

@@ -21,6 +21,11 @@
 #include "testing/UiHelper.h"
 #include "ui/framework/root/AbstractPanel.h"
 #include "ui/framework/root/AbstractRoot.h"
+#include "ui/screens/title_hud/AreaMainPanel.h"
+#include "ui/screens/title_hud/AreaRoot.h"
+#include "world/GameDate.h"
+#include "world/SaveInfo.h"
+#include "world/WorldData.h"
 
 namespace kingdom::testing {
 
@@ -35,6 +40,10 @@ namespace kingdom::testing {
 //   alert TEXTID [SECONDS]        the top alert's button labelled with the system text TEXTID is pressed
 //   type PATH = TEXT              the field at PATH takes TEXT
 //   frames N                      N frames run
+//   wait-hud [SECONDS]            the field's HUD is open and the world runs
+//   tap-hud PATH                  a tap on the HUD's button at PATH (below the HUD's object) is taken
+//   days N [SECONDS]              N in-game days pass (600 s unless given): the day index has grown
+//                                 by N and the day change is over
 class ScriptPlayer {
 public:
     enum class Status { Running, Done, Failed };
@@ -67,6 +76,8 @@ public:
     }
 
     size_t StepCount() const { return steps.size(); }
+    // The line of the step under way; empty once the script has ended.
+    std::string CurrentStep() const { return current < steps.size() ? steps[current] : std::string(); }
 
     // Called once before each frame: tries the current step and moves on when it is done.
     Status Step(engine::Runtime& runtime)
@@ -84,6 +95,7 @@ public:
                 started = true;
                 stepStart = std::chrono::steady_clock::now();
                 framesLeft = -1;
+                dayTarget = -1;
             }
             std::optional<bool> outcome = attempt(runtime, verb, words);
             if (!outcome) {
@@ -131,8 +143,31 @@ private:
             limit = std::chrono::hours(24);
             return framesLeft-- <= 0;
         }
+        if (verb == "wait-hud") {
+            if (!argument.empty()) {
+                limit = std::chrono::duration<double>(std::atof(argument.c_str()));
+            }
+            return hud() != nullptr && !WorldData::IsPauseWorld();
+        }
         if (argument.empty()) {
             return std::nullopt;
+        }
+        if (verb == "tap-hud") {
+            AreaMainPanel* panel = hud();
+            engine::GameObject* button = panel ? panel->GetGameObject().FindChild(rest) : nullptr;
+            return button && UiHelper::TapObject(*button);
+        }
+        if (verb == "days") {
+            limit = std::chrono::minutes(10);
+            readLimit();
+            const int32_t today = dayIndex();
+            if (today < 0) {
+                return false;
+            }
+            if (dayTarget < 0) {
+                dayTarget = today + std::max(0, std::atoi(argument.c_str()));
+            }
+            return today >= dayTarget && !WorldData::IsDailyAngel();
         }
         if (verb == "wait-scene") {
             readLimit();
@@ -176,6 +211,19 @@ private:
         return std::nullopt;
     }
 
+    static AreaMainPanel* hud()
+    {
+        AreaRoot* root = AreaRoot::FindAreaRoot();
+        return root ? root->MainPanel() : nullptr;
+    }
+    // The world's day count; -1 without a world.
+    static int32_t dayIndex()
+    {
+        const auto& save = WorldData::SaveData();
+        const auto today = save ? save->Today() : nullptr;
+        return today ? today->Value() / 16 : -1;
+    }
+
     static bool hasPanel(const std::string& className)
     {
         AbstractRoot* root = AbstractRoot::Find();
@@ -210,6 +258,7 @@ private:
     std::chrono::steady_clock::time_point stepStart;
     std::chrono::duration<double> limit{30};
     int framesLeft = -1;
+    int32_t dayTarget = -1;
 };
 
 } // namespace kingdom::testing

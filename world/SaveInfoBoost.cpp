@@ -11,6 +11,7 @@
 #include "people/BeastData.h"
 #include "people/HumanData.h"
 #include "server/features/PremiumData.h"
+#include "ui/screens/title_hud/AreaRoot.h"
 #include "world/AreaData.h"
 #include "world/AreaNameExt.h"
 #include "world/GameDate.h"
@@ -123,7 +124,9 @@ void SaveInfo::summonBeast(bool view)
             audio->PlaySE("se_summon");
         }
     }
-    // pending: the field HUD's boost animation (AreaRoot::FindAreaRoot, AreaRoot::StartBoostAnimation)
+    if (AreaRoot* root = AreaRoot::FindAreaRoot()) {
+        root->StartBoostAnimation();
+    }
 }
 
 std::shared_ptr<kingdom::BeastData> SaveInfo::BeastData()

@@ -9,6 +9,8 @@
 #include "core/system/LocalSaveData.h"
 #include "field/AreaController.h"
 #include "field/zones/ZoneBgmTable.h"
+#include "ui/screens/title_hud/AreaMainPanel.h"
+#include "ui/screens/title_hud/AreaRoot.h"
 
 namespace kingdom {
 
@@ -71,8 +73,10 @@ void Human::procPiano()
         return;
     }
     const HumanData* human = humanData();
-    // pending: the field HUD's hand-item view also stops the performance (AreaMainPanel.IsShowHandItem)
-    if (!human || human->IsEvent() || WorldData::IsSkipping() || WorldData::IsPauseWorld()) {
+    const AreaRoot* root = AreaRoot::FindAreaRoot();
+    const AreaMainPanel* hud = root ? root->MainPanel() : nullptr;
+    if (!human || human->IsEvent() || WorldData::IsSkipping() || WorldData::IsPauseWorld() ||
+        (hud && hud->IsShowHandItem())) {
         stopPiano();
         return;
     }

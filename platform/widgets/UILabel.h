@@ -23,6 +23,9 @@ public:
     void SetFontName(std::string value) { fontName = std::move(value); }
     int FontSize() const { return fontSize; }
     void SetFontSize(int value) { fontSize = value; }
+    // The colour of the text's outline effect.
+    const engine::Color& EffectColor() const { return effectColor; }
+    void SetEffectColor(const engine::Color& value) { effectColor = value; }
 
     // The text as read on screen: without its colour codes.
     std::string PlainText() const { return StripColorCodes(text); }
@@ -33,6 +36,7 @@ private:
     std::string text;
     std::string fontName;
     int fontSize = 20;
+    engine::Color effectColor = engine::Color::White();
 };
 
 } // namespace engine

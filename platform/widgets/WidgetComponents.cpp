@@ -5,6 +5,7 @@
 #include "platform/engine/Camera.h"
 #include "platform/tween/TweenAlpha.h"
 #include "platform/tween/TweenColor.h"
+#include "platform/tween/TweenPosition.h"
 #include "platform/tween/TweenScale.h"
 #include "platform/widgets/BoxCollider.h"
 #include "platform/widgets/UIButton.h"
@@ -38,6 +39,7 @@ void RegisterWidgetComponents()
     ComponentRegistry::Register<TweenColor>("TweenColor");
     ComponentRegistry::Register<TweenAlpha>("TweenAlpha");
     ComponentRegistry::Register<TweenScale>("TweenScale");
+    ComponentRegistry::Register<TweenPosition>("TweenPosition");
     ComponentRegistry::Register<UIPanel>("UIPanel");
     ComponentRegistry::Register<UIRoot>("UIRoot");
     ComponentRegistry::Register<UISlider>("UISlider");

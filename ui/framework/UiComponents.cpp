@@ -30,6 +30,15 @@
 #include "ui/screens/title_hud/AreaMainPanel.h"
 #include "ui/screens/title_hud/FadePanel.h"
 #include "ui/screens/title_hud/MicroAlertPanel.h"
+#include "ui/screens/title_hud/AreaMainPanelCutInAnimation.h"
+#include "ui/screens/title_hud/AreaMoneyButton.h"
+#include "ui/screens/title_hud/AreaSkipButton.h"
+#include "ui/screens/title_hud/SkipCountDrawer.h"
+#include "ui/screens/title_hud/TabObject.h"
+#include "ui/screens/title_hud/ParamDrawer.h"
+#include "ui/screens/title_hud/SimpleProfileDrawer.h"
+#include "ui/screens/title_hud/BoostBar.h"
+#include "ui/screens/title_hud/DateTimeDrawer.h"
 #include "ui/screens/title_hud/FooterButton.h"
 #include "ui/screens/title_hud/MainButton.h"
 #include "ui/screens/title_hud/SaveOrLogoutButton.h"
@@ -103,6 +112,15 @@ void RegisterUiComponents()
     ComponentRegistry::Register<FadePanel>("FadePanel");
     ComponentRegistry::Register<MicroAlertPanel>("MicroAlertPanel");
     ComponentRegistry::Register<AreaMainPanel>("AreaMainPanel");
+    ComponentRegistry::Register<AreaMainPanelCutInAnimation>("AreaMainPanelCutInAnimation");
+    ComponentRegistry::Register<AreaMoneyButton>("AreaMoneyButton");
+    ComponentRegistry::Register<AreaSkipButton>("AreaSkipButton");
+    ComponentRegistry::Register<SkipCountDrawer>("SkipCountDrawer");
+    ComponentRegistry::Register<TabObject>("TabObject");
+    ComponentRegistry::Register<ParamDrawer>("ParamDrawer");
+    ComponentRegistry::Register<SimpleProfileDrawer>("SimpleProfileDrawer");
+    ComponentRegistry::Register<BoostBar>("BoostBar");
+    ComponentRegistry::Register<DateTimeDrawer>("DateTimeDrawer");
     ComponentRegistry::Register<NumInputPanel>("NumInputPanel");
     ComponentRegistry::Register<SaveGaugePanel>("SaveGaugePanel");
     ComponentRegistry::Register<AnimatorPanel>("AnimatorPanel");

@@ -9,6 +9,7 @@
 #include "core/resources/SystemTextExt.h"
 #include "core/system/GameSystem.h"
 #include "core/util/StringExt.h"
+#include "economy/ItemData.h"
 #include "field/AbstractController.h"
 #include "field/Animal.h"
 #include "field/AreaController.h"
@@ -27,10 +28,12 @@
 #include "server/user/User.h"
 #include "ui/framework/controls/AtlasImageExt.h"
 #include "ui/framework/root/AbstractRoot.h"
+#include "ui/screens/title_hud/AreaMainPanelCutInAnimation.h"
 #include "ui/screens/title_hud/AreaRoot.h"
 #include "ui/screens/title_hud/FadePanel.h"
 #include "ui/screens/title_hud/MainButton.h"
 #include "ui/screens/title_hud/MicroAlertPanel.h"
+#include "ui/screens/title_hud/SimpleProfileDrawer.h"
 #include "world/WorldData.h"
 
 namespace kingdom {
@@ -48,6 +51,8 @@ void AreaMainPanel::ReadFields(const nlohmann::ordered_json& fields)
     engine::Fields::Read(fields, "MissionProgress", missionProgressPath);
     engine::Fields::Read(fields, "FadePanel", fadePanelPath);
     engine::Fields::Read(fields, "MicroAlertPanel", microAlertPath);
+    engine::Fields::Read(fields, "ItemGetObject", itemGetPath);
+    engine::Fields::Read(fields, "SimpleProfileDrawer", simpleProfilePath);
     engine::Fields::Read(fields, "BottomMenuObject", bottomMenuPath);
     engine::Fields::Read(fields, "BottomMenuArrow", bottomMenuArrowPath);
     engine::Fields::Read(fields, "ZoomBackGround", zoomBackGroundPath);
@@ -65,6 +70,14 @@ bool AreaMainPanel::HandleMessage(std::string_view name, const std::any& argumen
         {"ZoomButtonClick", [](AreaMainPanel& p, const std::any&) { p.ZoomButtonClick(); }},
         {"SaveButtonClick", [](AreaMainPanel& p, const std::any&) { p.SaveButtonClick(); }},
         {"AutoMoveCancelButtonClick", [](AreaMainPanel& p, const std::any&) { p.AutoMoveCancelButtonClick(); }},
+        {"HandItemButtonClick", [](AreaMainPanel& p, const std::any&) { p.HandItemButtonClick(); }},
+        {"ItemBagButtonClick", [](AreaMainPanel& p, const std::any&) { p.ItemBagButtonClick(); }},
+        {"CalendarButtonClick", [](AreaMainPanel& p, const std::any&) { p.CalendarButtonClick(); }},
+        {"JobOrSchoolPointButtonClick", [](AreaMainPanel& p, const std::any&) { p.JobOrSchoolPointButtonClick(); }},
+        {"ExplorePointButtonClick", [](AreaMainPanel& p, const std::any&) { p.ExplorePointButtonClick(); }},
+        {"PremiumButtonClick", [](AreaMainPanel& p, const std::any&) { p.PremiumButtonClick(); }},
+        {"moveFomosConfirmYesButtonClick",
+         [](AreaMainPanel& p, const std::any&) { p.moveFomosConfirmYesButtonClick(); }},
     };
     return table.Dispatch(*this, name, argument) || AbstractPanel::HandleMessage(name, argument);
 }
@@ -139,6 +152,7 @@ void AreaMainPanel::Initialize()
     runHandle = Listener<bool>([this](bool running) { runListener(running); });
     run.Add(runHandle, true);
     applyBottomMenu();
+    setActive(child(itemGetPath), false);
     if (FadePanel* fade = Fade()) {
         fade->Initialize(engine::Color(0, 0, 0, 1));
         fade->GetGameObject().SetActive(false);
@@ -534,6 +548,163 @@ void AreaMainPanel::ResetFadePanel()
     if (FadePanel* fade = Fade()) {
         fade->ResetFade();
     }
+}
+
+// ---- Template buttons whose screens open through the root ----
+
+void AreaMainPanel::HandItemButtonClick()
+{
+    if (isEnableButtons() && ShowHandItem()) {
+        playSE("se_ok");
+    }
+}
+
+void AreaMainPanel::ItemBagButtonClick()
+{
+    if (!isEnableButtons()) {
+        return;
+    }
+    // pending: the item bag without its costume tab (AbstractRoot::AddItemBagPanel(false, false, none))
+}
+
+void AreaMainPanel::CalendarButtonClick()
+{
+    if (!isEnableGameModeButtons()) {
+        return;
+    }
+    // pending: the calendar (AbstractRoot::AddCalendarPanel)
+}
+
+void AreaMainPanel::JobOrSchoolPointButtonClick()
+{
+    if (!isEnableGameModeButtons()) {
+        return;
+    }
+    // pending: the kingdom ranking on its JobPoint tab for an adult, SchoolPoint for a child (AbstractRoot::AddKingdomRankingPanel)
+}
+
+void AreaMainPanel::ExplorePointButtonClick()
+{
+    if (!isEnableGameModeButtons()) {
+        return;
+    }
+    // pending: the kingdom ranking on its ExplorePoint tab (AbstractRoot::AddKingdomRankingPanel)
+}
+
+void AreaMainPanel::PremiumButtonClick()
+{
+    if (!isEnableButtons()) {
+        return;
+    }
+    // pending: "se_ok" and the premium panel in its Info mode (AbstractRoot::AddPremiumPanel)
+}
+
+// ---- Drawers ----
+
+SimpleProfileDrawer* AreaMainPanel::ProfileDrawer() const
+{
+    engine::GameObject* o = child(simpleProfilePath);
+    return o ? o->GetComponent<SimpleProfileDrawer>() : nullptr;
+}
+
+bool AreaMainPanel::ShowSimpleProfile(Animal* target)
+{
+    SimpleProfileDrawer* drawer = ProfileDrawer();
+    return drawer && drawer->Show(target);
+}
+
+void AreaMainPanel::HideSimpleProfile()
+{
+    if (SimpleProfileDrawer* drawer = ProfileDrawer()) {
+        drawer->Hide();
+    }
+}
+
+bool AreaMainPanel::ShowHandItem()
+{
+    // pending: the held-item drawer (HandItemDrawer::Show) for a player holding an item
+    return false;
+}
+
+void AreaMainPanel::HideHandItem()
+{
+    // pending: the held-item drawer (HandItemDrawer::Hide) for a player holding an item
+}
+
+bool AreaMainPanel::IsShowHandItem() const
+{
+    // pending: the held-item drawer and whether it shows (HandItemDrawer::IsShow)
+    return false;
+}
+
+// ---- The boost banner ----
+
+void AreaMainPanel::StartBoostAnimation()
+{
+    AbstractRoot* root = Root();
+    if (!root) {
+        return;
+    }
+    engine::Ref<AreaMainPanel> self(this);
+    root->AddSlideInEffectPanel(
+        AbstractRoot::SlideInEffectType::Boost, [] { WorldData::SavePC(false, true); },
+        [self] {
+            if (AreaMainPanel* panel = self.Get()) {
+                panel->boostClosed();
+            }
+        },
+        false);
+}
+
+void AreaMainPanel::boostClosed()
+{
+    AbstractRoot* root = Root();
+    if (!root || !IsWarpUnlocked()) {
+        return;
+    }
+    const auto button = [this](SystemText label, const char* handler) {
+        return AlertPanel::ButtonParam(SystemTextExt::GetText(label).value_or(""), &GetGameObject(),
+                                       std::string(handler), true, AtlasImage::button_foot_green, false, true);
+    };
+    root->AddAlertPanel(AbstractRoot::AlertType::Normal, SystemTextExt::GetText(SystemText::MoveAreaFomosConfirm).value_or(""),
+                        {button(SystemText::No, "alertCloseButtonClick"),
+                         button(SystemText::Yes, "moveFomosConfirmYesButtonClick")},
+                        std::nullopt, false);
+}
+
+void AreaMainPanel::moveFomosConfirmYesButtonClick()
+{
+    // pending: the player's jump to area_fomos (HumanData::StartAutoMove(area, isWarp true)), then "se_magiccircle" when it started
+}
+
+// ---- The item-get cut-in ----
+
+AreaMainPanelCutInAnimation* AreaMainPanel::ItemGetAnimation() const
+{
+    engine::GameObject* strip = child(itemGetPath);
+    return strip ? strip->GetComponent<AreaMainPanelCutInAnimation>() : nullptr;
+}
+
+void AreaMainPanel::ShowItemGet(const ItemData& item)
+{
+    engine::GameObject* strip = child(itemGetPath);
+    if (!strip || !item.IsExist()) {
+        return;
+    }
+    engine::GameObject* nameObject = strip->FindChild("NameLabel");
+    if (engine::UILabel* name = nameObject ? nameObject->GetComponent<engine::UILabel>() : nullptr) {
+        // pending: the strip's item drawer (ItemInfoDrawer::Initialize) draws the icon; until then the name is written here
+        std::string text = item.Name().value_or("");
+        if (item.Count() > 1) {
+            text += "\u00d7" + StringExt::FormatText(SystemTextExt::GetText(SystemText::AmountFormat).value_or("{0}"),
+                                                     {std::to_string(item.Count())});
+        }
+        name->SetText(text);
+    }
+    if (AreaMainPanelCutInAnimation* animation = strip->GetComponent<AreaMainPanelCutInAnimation>()) {
+        animation->StartAnimation(AreaMainPanelCutInAnimation::Type::Left);
+    }
+    playSE("se_miniget");
 }
 
 } // namespace kingdom

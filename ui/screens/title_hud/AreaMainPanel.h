@@ -20,10 +20,14 @@ class UISprite;
 namespace kingdom {
 
 class AbstractController;
+class Animal;
 class AreaController;
+class AreaMainPanelCutInAnimation;
+class ItemData;
 class AreaRoot;
 class FadePanel;
 class MainButton;
+class SimpleProfileDrawer;
 
 class AreaMainPanel : public AbstractPanel {
 public:
@@ -34,7 +38,8 @@ public:
     // Fields: paths from the panel's object: "ExplorePointLabel", "JobOrSchoolPointLabel",
     // "JobOrSchoolIcon", "AreaNameLabel", "AutoMoveObject", "DateMoveObject", "AutoCollectObject",
     // "MissionProgress", "FadePanel", "BottomMenuObject", "BottomMenuArrow", "ZoomBackGround",
-    // "MicroAlertPanel", "GameModeObject" and "InteriorModeObject" (lists), and the fifteen menu buttons (each object
+    // "MicroAlertPanel", "SimpleProfileDrawer", "ItemGetObject" (the item-get strip with its cut-in animation and, at
+    // "NameLabel" below it, the item's name), "GameModeObject" and "InteriorModeObject" (lists), and the fifteen menu buttons (each object
     // named after its icon, as the button names itself) "menuShop",
     // "menuNotice", "menuFriend", "menuQuest", "menuGiftbox", "menuCharacter", "menuFast",
     // "menuWarp", "menuLottery", "menuEvent", "menuSetting", "menuCombat", "menuKingdom",
@@ -80,6 +85,30 @@ public:
     void SaveButtonClick();
     // Stops the player's automatic movement and gathering; without the gate only gathering stops.
     void AutoMoveCancelButtonClick();
+    void HandItemButtonClick();
+    void ItemBagButtonClick();
+    void CalendarButtonClick();
+    void JobOrSchoolPointButtonClick();
+    void ExplorePointButtonClick();
+    void PremiumButtonClick();
+
+    // The small profile of a tapped being; false without a drawer.
+    bool ShowSimpleProfile(Animal* target);
+    SimpleProfileDrawer* ProfileDrawer() const;
+    void HideSimpleProfile();
+    // The drawer of the player's held item: shown only while the player holds one.
+    bool ShowHandItem();
+    void HideHandItem();
+    bool IsShowHandItem() const;
+
+    // The boost banner: a quick save when it has slid in, and once it closes, with warping
+    // unlocked, the offer to jump to the Fomos area.
+    void StartBoostAnimation();
+    void moveFomosConfirmYesButtonClick();
+
+    // The item-get strip slides in from the left with the item.
+    void ShowItemGet(const ItemData& item);
+    AreaMainPanelCutInAnimation* ItemGetAnimation() const;
 
     // The time skip's black screen.
     void StartFadeOut(FadeFinishDelegate fadeFinishDelegate, float duration);
@@ -120,10 +149,11 @@ private:
     void applyBottomMenu();
     void refleshZoomFace();
     void wireMenuButtons();
+    void boostClosed();
 
     std::string explorePointLabelPath, jobOrSchoolPointLabelPath, jobOrSchoolIconPath, areaNameLabelPath;
     std::string autoMovePath, dateMovePath, autoCollectPath, missionProgressPath, fadePanelPath;
-    std::string microAlertPath;
+    std::string microAlertPath, itemGetPath, simpleProfilePath;
     std::string bottomMenuPath, bottomMenuArrowPath, zoomBackGroundPath;
     std::vector<std::string> gameModePaths, interiorModePaths;
     std::array<std::string, MenuCount> menuPaths;

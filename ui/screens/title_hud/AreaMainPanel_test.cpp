@@ -12,9 +12,14 @@
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UISprite.h"
 #include "testing/AreaRootFixture.h"
+#include "testing/MasterRows.h"
 #include "testing/SoundProbe.h"
 #include "ui/framework/root/AbstractRoot.h"
+#include "ui/screens/title_hud/AlertPanel.h"
+#include "ui/screens/title_hud/AreaMainPanelCutInAnimation.h"
 #include "ui/screens/title_hud/AreaRoot.h"
+#include "ui/screens/title_hud/SlideInEffectPanel.h"
+#include "economy/ItemData.h"
 #include "ui/screens/title_hud/FadePanel.h"
 #include "ui/screens/title_hud/MainButton.h"
 #include "ui/screens/title_hud/MicroAlertPanel.h"
@@ -313,6 +318,113 @@ TEST_F(AreaMainPanelTest, TheToastShowsForTwoSecondsAndEachShowRestartsIt)
     EXPECT_TRUE(object->ActiveSelf()) << "the second show started over";
     Frames(6);
     EXPECT_FALSE(object->ActiveSelf()) << "hidden after fading out";
+}
+
+TEST_F(AreaMainPanelTest, TheItemGetStripShowsTheCountOnlyAboveOneAndSlidesInAgain)
+{
+    testing::SoundProbe sounds;
+    engine::GameObject* strip = Find("ItemGetObject");
+    ASSERT_NE(strip, nullptr);
+    EXPECT_FALSE(strip->ActiveSelf()) << "hidden at the start";
+    engine::UISprite* sprite = strip->GetComponent<engine::UISprite>();
+    const int width = sprite->Width();
+    Frames(1); // the first frame loads the master tables
+    testing::AddBagItemRow(41, {{"name", "Apple"}});
+    const ItemData apple(41, 1);
+    ASSERT_TRUE(apple.IsExist());
+    const std::string name = "Apple";
+
+    area->ShowItemGet(ItemData(0, 5));
+    EXPECT_FALSE(strip->ActiveSelf()) << "no item, no strip";
+    area->ShowItemGet(apple);
+    EXPECT_TRUE(strip->ActiveSelf());
+    EXPECT_EQ(Label("ItemGetObject/NameLabel")->Text(), name);
+    EXPECT_EQ(sprite->LeftAnchorOffset(), -width);
+    EXPECT_FLOAT_EQ(sprite->Alpha(), 0.0f);
+    EXPECT_EQ(sounds.Count("se_miniget"), 1u);
+    Frames(6); // the frame at 0.5 s puts it in place
+    EXPECT_EQ(sprite->LeftAnchorOffset(), 0);
+    EXPECT_EQ(sprite->RightAnchorOffset(), width);
+    EXPECT_FLOAT_EQ(sprite->Alpha(), 1.0f);
+
+    // A second item within the second slides in again from the left.
+    area->ShowItemGet(ItemData(41, 3));
+    EXPECT_EQ(Label("ItemGetObject/NameLabel")->Text(), name + "\u00d73 pcs.");
+    EXPECT_EQ(sprite->LeftAnchorOffset(), -width);
+    Frames(2);
+    EXPECT_EQ(sprite->LeftAnchorOffset(), static_cast<int>(0.25f * width) - width);
+
+    // Paused, the strip stays where it is and does not fade.
+    Frames(13); // fading since 1.5 s
+    const float alpha = sprite->Alpha();
+    EXPECT_LT(alpha, 1.0f);
+    WorldData::PauseAllAnimals(WorldData::PauseMode::Config);
+    Frames(20);
+    EXPECT_FLOAT_EQ(sprite->Alpha(), alpha);
+    EXPECT_TRUE(strip->ActiveSelf());
+    WorldData::ResumeAllAnimals(WorldData::PauseMode::Config);
+    Frames(3);
+    EXPECT_FALSE(strip->ActiveSelf()) << "gone half a second after the fade began";
+}
+
+TEST_F(AreaMainPanelTest, TheRightCutInSlidesInFromTheRight)
+{
+    engine::GameObject* object = engine::GameObject::Create("Strip");
+    engine::UISprite* sprite = object->AddComponent<engine::UISprite>();
+    sprite->SetWidth(200);
+    AreaMainPanelCutInAnimation* animation = object->AddComponent<AreaMainPanelCutInAnimation>();
+    animation->StartAnimation(AreaMainPanelCutInAnimation::Type::Right);
+    EXPECT_TRUE(animation->IsAnimation());
+    EXPECT_EQ(sprite->LeftAnchorOffset(), 0);
+    EXPECT_EQ(sprite->RightAnchorOffset(), 200);
+    Frames(2); // the second frame slides by a quarter
+    EXPECT_EQ(sprite->LeftAnchorOffset(), -50);
+    EXPECT_EQ(sprite->RightAnchorOffset(), 150);
+    EXPECT_FLOAT_EQ(sprite->Alpha(), 0.5f);
+    Frames(20);
+    EXPECT_FALSE(animation->IsAnimation());
+    engine::DestroyImmediate(object);
+}
+
+TEST_F(AreaMainPanelTest, TheBoostBannerSavesWhenInAndOffersTheJumpOnlyWithWarpingUnlocked)
+{
+    for (const bool unlocked : {false, true}) {
+        SCOPED_TRACE(unlocked);
+        if (unlocked) {
+            player->Quests()->ListCompleted().emplace_back(212, DateTime(), 0, QuestData::Finished::WeekNone);
+        }
+        area->StartBoostAnimation();
+        auto* banner = root->FindPanel<SlideInEffectPanel>();
+        ASSERT_NE(banner, nullptr);
+        EXPECT_EQ(banner->GetGameObject().Name().rfind("BoostEffectPanel", 0), 0u) << banner->GetGameObject().Name();
+        Frames(10);
+        ASSERT_FALSE(banner->IsAnimation());
+        EXPECT_EQ(testing::UiHelper::TopAlert(), nullptr) << "no offer before the banner closes";
+        banner->ScreenButtonClick();
+        Frames(1);
+        AlertPanel* offer = testing::UiHelper::TopAlert();
+        if (!unlocked) {
+            EXPECT_EQ(offer, nullptr);
+            continue;
+        }
+        ASSERT_NE(offer, nullptr);
+        EXPECT_EQ(offer->MessageText(), SystemTextExt::GetText(SystemText::MoveAreaFomosConfirm).value_or("?"));
+        testing::SoundProbe sounds;
+        EXPECT_TRUE(testing::UiHelper::TapAlertButton(SystemText::No));
+        EXPECT_EQ(sounds.Count("se_cancel"), 1u);
+        Frames(2);
+        EXPECT_EQ(testing::UiHelper::TopAlert(), nullptr);
+    }
+}
+
+TEST_F(AreaMainPanelTest, DrawersThatAreNotInTheTemplateShowNothing)
+{
+    testing::SoundProbe sounds;
+    EXPECT_FALSE(hud->ShowSimpleProfile(nullptr));
+    EXPECT_FALSE(hud->ShowHandItem());
+    EXPECT_FALSE(hud->IsShowHandItem());
+    hud->HandItemButtonClick();
+    EXPECT_EQ(sounds.Count("se_ok"), 0u) << "nothing shown, no sound";
 }
 
 } // namespace

@@ -65,6 +65,20 @@ void AreaRoot::ShowMicroAlert(const std::string& message)
     }
 }
 
+void AreaRoot::ShowItemGet(const ItemData& item)
+{
+    if (AreaMainPanel* panel = mainPanel.Get()) {
+        panel->ShowItemGet(item);
+    }
+}
+
+void AreaRoot::StartBoostAnimation()
+{
+    if (AreaMainPanel* panel = mainPanel.Get()) {
+        panel->StartBoostAnimation();
+    }
+}
+
 void AreaRoot::ActivePanels(bool isActive)
 {
     if (AreaMainPanel* panel = mainPanel.Get()) {

@@ -15,6 +15,7 @@ namespace kingdom {
 class AnimalData;
 class AreaMainPanel;
 class HumanData;
+class ItemData;
 
 #define KINGDOM_AREA_ROOT_SWAP_PLAYER_MODE(X) X(Admission, 0) X(Graduation, 1) X(Talk, 2)
 
@@ -42,6 +43,10 @@ public:
     AreaMainPanel* MainPanel() const { return mainPanel.Get(); }
     // The HUD's toast line; nothing without a HUD.
     void ShowMicroAlert(const std::string& message);
+    // The HUD's item-get cut-in; nothing without a HUD.
+    void ShowItemGet(const ItemData& item);
+    // The HUD's boost banner; nothing without a HUD.
+    void StartBoostAnimation();
     // Shows or hides the HUD's object.
     void ActivePanels(bool isActive);
     // The HUD allows the joystick and no other panel is open under the root.

@@ -8,6 +8,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ParticleSystem.h"
 #include "platform/widgets/UIButton.h"
+#include "ui/screens/title_hud/AreaMoneyButton.h"
 #include "ui/framework/root/AbstractWidget.h"
 #include "world/WorldData.h"
 
@@ -80,7 +81,7 @@ void CoinEffect::changed(int32_t value)
             AbstractWidget::playSE(value == Gain ? "se_sell" : "se_buy");
         }
         if (AreaMainEffectCut) {
-            // pending: the field money display jumps to the current money (AreaMoneyButton::SyncNowMoney)
+            AreaMoneyButton::SyncNowMoney();
         }
         return;
     }

@@ -1,0 +1,145 @@
+// Scenario: a new guest's player is stored; back at the title the stored player reaches the field with its HUD, lives two in-game days, saves to the server with logout and is back at the title.
+#include <filesystem>
+#include <chrono>
+#include <string>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "app/DayChangeAnswers.h"
+#include "app/EventAnswers.h"
+#include "core/system/AppSettings.h"
+#include "core/system/GameSystem.h"
+#include "server/http/HttpSystem.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/SceneLoader.h"
+#include "platform/widgets/UIButton.h"
+#include "testing/ScriptPlayer.h"
+#include "testing/UiHelper.h"
+#include "testing/devserver/DevServerState.h"
+#include "testing/devserver/ServerGameFixture.h"
+#include "ui/framework/root/AbstractRoot.h"
+#include "ui/screens/title_hud/AlertPanel.h"
+#include "ui/screens/title_hud/AreaRoot.h"
+#include "ui/screens/title_hud/SaveOrLogoutButton.h"
+#include "world/GameDate.h"
+#include "world/SaveInfo.h"
+#include "world/WorldData.h"
+
+namespace kingdom {
+namespace {
+
+std::string script(const char* name)
+{
+    return (std::filesystem::path(engine::Resources::BuiltInRoot()).parent_path() / "scripts" / "autoplay" / name).string();
+}
+
+class FieldRoadTest : public ::testing::Test {
+protected:
+    // Plays the script with the headless player's answers; the frames of a "days" step last
+    // daySeconds of game time, the others the usual frame (server requests time out by game time).
+    testing::ScriptPlayer::Status Play(const char* name, float daySeconds, double seconds)
+    {
+        const auto lines = testing::ScriptPlayer::ReadLines(script(name));
+        EXPECT_TRUE(lines) << name;
+        if (!lines) {
+            return testing::ScriptPlayer::Status::Failed;
+        }
+        testing::ScriptPlayer player(*lines, [&](const std::string& line) { log.push_back(line); });
+        testing::ScriptPlayer::Status status = testing::ScriptPlayer::Status::Running;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (status == testing::ScriptPlayer::Status::Running && std::chrono::steady_clock::now() < deadline) {
+            status = player.Step(fixture.Game().Runtime());
+            const bool days = player.CurrentStep().rfind("days", 0) == 0;
+            fixture.Game().RunFrames(1, days ? daySeconds : testing::GameFixture::FrameSeconds);
+            DayChangeAnswers::Answer();
+            EventAnswers::Answer();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return status;
+    }
+    // The last step's line, the scene and the open panels.
+    std::string Last()
+    {
+        std::string text = (log.empty() ? "" : log.back()) + " in " + fixture.Game().SceneName() + ", panels:";
+        if (AbstractRoot* root = AbstractRoot::Find()) {
+            for (engine::GameObject* o : root->StackObjects()) {
+                text += " " + (o ? o->Name() : std::string("-"));
+            }
+        }
+        if (AlertPanel* alert = testing::UiHelper::TopAlert()) {
+            text += ", alert: " + alert->MessageText();
+        }
+        text += ", server calls:";
+        const auto calls = fixture.Server().Received();
+        for (size_t i = calls.size() > 30 ? calls.size() - 30 : 0; i < calls.size(); ++i) {
+            text += " " + calls[i].script;
+        }
+        return text;
+    }
+
+    testing::ServerGameFixture fixture;
+    std::vector<std::string> log;
+};
+
+TEST_F(FieldRoadTest, AStoredPlayerLivesTwoDaysInTheFieldThenSavesToTheServerAndLogsOut)
+{
+    ASSERT_TRUE(fixture.Started()) << fixture.Server().Error();
+    const std::string base = fixture.Server().BaseUrl();
+    AppSettings::SetAssetServerUrls({base + "cache/", base + "nocache/"});
+    ASSERT_EQ(Play("new-game.txt", testing::GameFixture::FrameSeconds, 180), testing::ScriptPlayer::Status::Done)
+        << Last();
+    // The requests of the first minutes in the field end before the player goes back to the title.
+    ASSERT_TRUE(fixture.RunUntil([] { return !GameSystem::Instance()->HttpManager()->IsCommunication(); }, 30));
+    ASSERT_EQ(GameSystem::Instance()->IsHttpFailed(), GameSystem::HttpErrorCode::NoError) << Last();
+    // The player has played a while: the server holds a sword and a skill of his (the title's
+    // load of a stored player refuses an account without either).
+    fixture.Server().WithState([](devserver::DevServerState& state) {
+        ASSERT_EQ(state.Accounts().size(), 1u);
+        devserver::DevAccount* account = state.FindById(state.Accounts().front().id);
+        ASSERT_NE(account, nullptr);
+        account->tables["user_weapon"]["1"] = {{"weapon_id", "101"}, {"exp", "0"}, {"equip_flag", "1"}};
+        account->tables["user_skill"]["1"] = {{"skill_id", "1"}, {"slot", "1"}, {"exp", "0"}};
+    });
+    // The player is stored on the server too (its weapons and skills among it), as the title's
+    // load of a stored player asks the server for them.
+    int saved = 0;
+    GameSystem::Instance()->StartSaveProc([&saved] { saved = 1; }, [&saved] { saved = -1; }, true, false);
+    ASSERT_TRUE(fixture.RunUntil([&saved] { return saved != 0; }, 60));
+    ASSERT_EQ(saved, 1) << Last();
+    const uint32_t playerId = WorldData::PlayerData()->AnimalId();
+    GameSystem::Instance()->GoTitle();
+
+    // Half-second frames let the days pass in a few thousand frames.
+    const int32_t firstDay = WorldData::SaveData() ? WorldData::SaveData()->Today()->Value() : 0;
+    ASSERT_EQ(Play("field-days.txt", 0.5f, 300), testing::ScriptPlayer::Status::Done) << Last();
+    ASSERT_NE(WorldData::PlayerData(), nullptr);
+    EXPECT_EQ(WorldData::PlayerData()->AnimalId(), playerId) << "the stored player, not a new one";
+    EXPECT_GE(GameDate::DiffDay(firstDay, WorldData::SaveData()->Today()->Value()), 2);
+    ASSERT_NE(AreaRoot::FindAreaRoot(), nullptr);
+    ASSERT_NE(AreaRoot::FindAreaRoot()->MainPanel(), nullptr);
+
+    // The logout button on a panel of a test template under the field's root.
+    engine::GameObject* host = engine::SceneLoader::Create(nlohmann::ordered_json::parse(R"({
+        "name": "Host", "components": [{"type": "UIPanel"}, {"type": "AbstractPanel"}],
+        "children": [{"name": "LogoutButton", "components": [{"type": "UISprite"}, {"type": "UIButton"},
+            {"type": "SaveOrLogoutButton", "fields": {"type": "Logout"}}]}]})"),
+                                                           &AreaRoot::FindAreaRoot()->GetGameObject());
+    ASSERT_NE(host, nullptr);
+    fixture.Game().RunFrames(1);
+    const size_t saves = fixture.Server().Received().size();
+    ASSERT_TRUE(host->FindChild("LogoutButton")->GetComponent<engine::UIButton>()->Click());
+    const auto answer = [&](SystemText button) {
+        return fixture.RunUntil([&] { return testing::UiHelper::TapAlertButton(button); }, 60);
+    };
+    ASSERT_TRUE(answer(SystemText::OK)) << "the logout question";
+    ASSERT_TRUE(answer(SystemText::GoNext)) << "the logout's success, after the server save";
+    EXPECT_GT(fixture.Server().Received().size(), saves);
+    EXPECT_TRUE(fixture.RunUntil([&] { return fixture.Game().SceneName() == "Title"; }, 60));
+}
+
+} // namespace
+} // namespace kingdom

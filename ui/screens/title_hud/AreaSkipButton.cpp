@@ -1,0 +1,41 @@
+// AreaSkipButton: the press and its refusals.
+#include "ui/screens/title_hud/AreaSkipButton.h"
+
+#include "core/util/WidgetUtility.h"
+#include "field/AreaController.h"
+#include "world/GameDate.h"
+#include "world/SaveInfo.h"
+#include "world/WorldData.h"
+
+namespace kingdom {
+
+void AreaSkipButton::Awake()
+{
+    AbstractMainButton::Awake();
+    engine::UIButton* button = Button();
+    if (!Panel() || !button) {
+        return;
+    }
+    if (!areaController()) {
+        WidgetUtility::ButtonSetEnabled(button, false);
+        return;
+    }
+    WidgetUtility::ButtonSetEnabled(button, true);
+    WidgetUtility::SetButtonEvent(button, [this] { OnPress(); });
+}
+
+void AreaSkipButton::OnPress()
+{
+    if (banFomosArea()) {
+        return;
+    }
+    const auto& save = WorldData::SaveData();
+    const GameDate* today = save ? save->Today().get() : nullptr;
+    if (!today || !today->IsEnableSkip() || !isEnableButtons()) {
+        return;
+    }
+    // pending: the area controller's skip using one skip (AreaController::Skip(isUseSkipCount true)), then the ButtonSkip usage event with the skips left and "se_timeskip"; a refused skip plays "se_ok"
+    playSE("se_ok");
+}
+
+} // namespace kingdom
