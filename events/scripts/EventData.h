@@ -26,6 +26,7 @@ namespace kingdom {
 class AnimalData;
 class EventActor;
 class EventPanel;
+class EventWeatherEffect;
 class HumanData;
 
 // Sources: EventData.cpp (loading, lifecycle, frame step, blocks), EventDataTimeline.cpp (the
@@ -33,6 +34,7 @@ class HumanData;
 class EventData : public engine::Component {
 public:
     class ExpansionEvent;
+    class ExpansionFov;
 
 #define KINGDOM_EVENT_DATA_KEYS(X)                                                                    \
     X(Target, 0) X(Camera, 1) X(Need, 2) X(Speak, 3) X(BGM, 4) X(SE, 5) X(Scene, 6) X(Disable, 7)      \
@@ -166,6 +168,8 @@ public:
     HumanData* GetActorHuman(std::string_view key) const;
     EventActor* findViewActorObject(std::string_view key) const;
     int countActors();
+    // An animation event of a slot's model, with the motion the slot asked for last.
+    void OnAnimationEvent(EventActor* actor, int32_t eType, const std::string& param, const std::string& curMotion);
     // True while a cast creature's model loads; once all have loaded, settles double casting.
     bool checkLoadingAll();
     static bool testLoadingList(const Slots& slots);
@@ -219,6 +223,9 @@ public:
     void initializeEffect();
     void startEffect();
     void destroyEffect();
+    // The weather particles follow the first camera that draws; a new camera restarts them.
+    void updateEffect();
+    EventWeatherEffect* EventWeather() const { return eventWeather.Get(); }
 
 protected:
     void Awake() override;
@@ -296,6 +303,8 @@ private:
     engine::Ref<engine::Camera> currentCamera;
     engine::Ref<EventPanel> refEventPanel;
     bool flagAlreadyBorn = false;
+    engine::Ref<EventWeatherEffect> eventWeather;
+    int oldCamNumber = -1;
     bool isEnded = false;
     // What the end handed to the area controller.
     std::string endPanel;

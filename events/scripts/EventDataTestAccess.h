@@ -19,6 +19,8 @@ public:
     }
     // The slot is live as if it had started, without its start steps.
     static void Enable(EventActor& slot) { slot.isEnable = true; }
+    // The slot shows that model component as if it had loaded its event model.
+    static void SetModel(EventActor& slot, AnimalModel* model) { slot.animalModel = model; }
     static const std::string& EndPanel(const EventData& e) { return e.endPanel; }
     static const std::string& EndNext(const EventData& e) { return e.endNext; }
 };
