@@ -93,13 +93,13 @@ std::optional<int32_t> blockNumber(const std::string& text)
     return static_cast<int32_t>(value);
 }
 
-const std::string* keyValue(const EventData::Block& block, Keys key)
+} // namespace
+
+const std::string* EventData::keyValue(const Block& block, Keys key)
 {
     auto it = block.find(key);
     return it == block.end() ? nullptr : &it->second;
 }
-
-} // namespace
 
 EventData::ExpansionEvent& EventData::ExEvent()
 {
@@ -554,12 +554,19 @@ float EventData::executeScript(const Block& block)
         }
         return EndWait;
     }
+    analyzeMode(block);
     analyzePlay(block);
     sceneStopCheck();
     analyzeFunctionChainskip(block);
+    if (!analyzeSpeak(block)) {
+        return 0.0f;
+    }
     if (!analyzeFunction(block)) {
         return EndWait;
     }
+    analyzeCamera(block);
+    analyzeBGM(block);
+    analyzeSE(block);
     analyzeDisable(block);
     analyzeEffect(block);
     return analyzeWait(block);
@@ -638,7 +645,9 @@ void EventData::analyzeEffect(const Block& block)
     case EffectVal::Unknown:
         break;
     default:
-        // pending: the emotions on the block's target slots (getTargetActor, EventActor::AddEmotionEffect)
+        for (EventActor* slot : getTargetActor(block)) {
+            slot->AddEmotionEffect(*effect, true);
+        }
         break;
     }
 }
