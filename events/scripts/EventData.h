@@ -277,6 +277,9 @@ private:
     // The move and turn time: Time, else Wait as a number, else the command's own.
     static float durationOf(const Block& block, float byDefault);
     static engine::GameObject* findMarker(std::string_view name);
+    // What makes a goal unusable for the command (an actor without a slot number, too few
+    // numbers); none when it can be carried out.
+    static std::optional<std::string> malformedGoal(const Block& block, std::string_view command);
     // The table of the area standing on the field's mark "DinnerTable" + N.
     static engine::GameObject* findDinnerTable(std::string_view first);
     engine::Camera* cameraAt(int n) const;

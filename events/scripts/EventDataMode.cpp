@@ -387,6 +387,26 @@ void EventData::createEventObject(const std::vector<std::string_view>& parts, co
 
 // ---- The commands ----
 
+std::optional<std::string> EventData::malformedGoal(const Block& block, std::string_view command)
+{
+    const std::string* goal = keyValue(block, Keys::Goal);
+    const std::vector<std::string_view> parts = goal ? splitList(*goal) : std::vector<std::string_view>();
+    const std::string_view first = element(parts, 0);
+    if (first.starts_with(ActorPrefix) && !integer(first.substr(ActorPrefix.size()))) {
+        return "the goal '" + std::string(first) + "' names no slot number";
+    }
+    size_t numbers = 0;
+    if (command == "ActorRotate") {
+        numbers = 1;
+    } else if (command == "CameraShake" || command == "CameraSwing" || command == "FovSet" || command == "CameraCopy") {
+        numbers = 2;
+    }
+    if (parts.size() < numbers) {
+        return "the goal holds fewer than " + std::to_string(numbers) + " numbers";
+    }
+    return std::nullopt;
+}
+
 bool EventData::analyzeMode(const Block& block)
 {
     const std::string* mode = keyValue(block, Keys::Mode);
@@ -397,6 +417,10 @@ bool EventData::analyzeMode(const Block& block)
     const std::string_view command = element(parts, 0);
     const std::string_view option = element(parts, 1);
     ExpansionEvent& ex = ExEvent();
+    if (const std::optional<std::string> fault = malformedGoal(block, command)) {
+        engine::Debug::LogWarning("EventData: " + std::string(command) + " ignored: " + *fault);
+        return true;
+    }
 
     if (command == "ActorMove") {
         const Vector3 goal = getGoalPosition(block, false);

@@ -14,6 +14,7 @@
 #include "master/MasterInterior.h"
 #include "platform/engine/Animation.h"
 #include "platform/engine/Camera.h"
+#include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneLoader.h"
 #include "platform/tween/TransformTween.h"
@@ -285,6 +286,19 @@ TEST_F(EventStage, ALookAtTakesTimeElseTheWaitElseAFifthOfASecond)
     EXPECT_TRUE(Actor(0)->IsRotating());
     EXPECT_EQ(Actor(0)->maxRotateTime, 0.5f);
     EXPECT_NEAR(Quaternion::Angle(Actor(0)->GetEndRotate(), Quaternion::Euler(0, 90, 0)), 0.0f, 0.05f);
+}
+
+TEST_F(EventStage, AModeLackingWhatItReadsDoesNothingAndIsLogged)
+{
+    ASSERT_NE(Scene(), nullptr);
+    const engine::Debug::Capture log;
+    Run({{Keys::Mode, "ActorMove,fix"}, {Keys::Goal, "Actor,FaceTarget"}});
+    EXPECT_EQ(Actor(1)->GetTransform().Position(), Vector3(3, 0, 0));
+    EXPECT_FALSE(Actor(1)->IsMoveEnable());
+    Run({{Keys::Mode, "CameraShake"}, {Keys::Goal, "0.5"}, {Keys::Time, "1"}});
+    EXPECT_EQ(EventData::ExEvent().shakeTime, 0.0f);
+    EXPECT_TRUE(log.Contains(engine::Debug::Level::Warning, "ActorMove"));
+    EXPECT_TRUE(log.Contains(engine::Debug::Level::Warning, "CameraShake"));
 }
 
 TEST_F(EventStage, CameraCommandsSetTheEventCamera)
