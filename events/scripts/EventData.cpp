@@ -10,6 +10,7 @@
 #include "core/system/GameSystem.h"
 #include "core/util/EngineUtility.h"
 #include "core/util/EnumUtility.h"
+#include "events/schedule/EventWeatherEffect.h"
 #include "events/scripts/ExpansionEvent.h"
 #include "events/staging/EventActor.h"
 #include "field/AreaController.h"
@@ -24,6 +25,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/MessageTable.h"
 #include "platform/engine/ObjectPath.h"
+#include "platform/engine/Runtime.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "server/features/PremiumData.h"
@@ -91,13 +93,13 @@ std::optional<int32_t> blockNumber(const std::string& text)
     return static_cast<int32_t>(value);
 }
 
-const std::string* keyValue(const EventData::Block& block, Keys key)
+} // namespace
+
+const std::string* EventData::keyValue(const Block& block, Keys key)
 {
     auto it = block.find(key);
     return it == block.end() ? nullptr : &it->second;
 }
-
-} // namespace
 
 EventData::ExpansionEvent& EventData::ExEvent()
 {
@@ -290,14 +292,34 @@ void EventData::Start()
 
 void EventData::OnDestroy() { destroyEffect(); }
 
-void EventData::initializeEffect()
-{
-    // pending: the event's weather particles (EventWeatherEffect)
-}
+void EventData::initializeEffect() { eventWeather = EventWeatherEffect::Create(&GetTransform(), EventID); }
 
 void EventData::destroyEffect()
 {
-    // pending: the event's weather particles (EventWeatherEffect)
+    if (EventWeatherEffect* weather = eventWeather.Get()) {
+        engine::Destroy(&weather->GetGameObject());
+    }
+    eventWeather.Reset();
+}
+
+void EventData::updateEffect()
+{
+    EventWeatherEffect* weather = eventWeather.Get();
+    if (!weather) {
+        return;
+    }
+    for (size_t i = 0; i < Cameras.size(); ++i) {
+        engine::Camera* camera = Cameras[i].Get();
+        if (!camera || !camera->GetGameObject().ActiveInHierarchy() || !camera->Enabled()) {
+            continue;
+        }
+        weather->SetPosition(&camera->GetGameObject());
+        if (static_cast<int>(i) != oldCamNumber) {
+            oldCamNumber = static_cast<int>(i);
+            weather->Restart();
+        }
+        return;
+    }
 }
 
 void EventData::startEffect()
@@ -352,6 +374,7 @@ void EventData::Update() { frameStep(); }
 
 void EventData::frameStep()
 {
+    updateEffect();
     GameSystem* gs = GameSystem::Instance();
     const float alpha = gs ? gs->FadeAlpha() : 0.0f;
     if ((alpha > 0.0f && alpha < 1.0f) || checkLoadingAll()) {
@@ -531,12 +554,19 @@ float EventData::executeScript(const Block& block)
         }
         return EndWait;
     }
+    analyzeMode(block);
     analyzePlay(block);
     sceneStopCheck();
     analyzeFunctionChainskip(block);
+    if (!analyzeSpeak(block)) {
+        return 0.0f;
+    }
     if (!analyzeFunction(block)) {
         return EndWait;
     }
+    analyzeCamera(block);
+    analyzeBGM(block);
+    analyzeSE(block);
     analyzeDisable(block);
     analyzeEffect(block);
     return analyzeWait(block);
@@ -625,7 +655,9 @@ void EventData::analyzeEffect(const Block& block)
     case EffectVal::Unknown:
         break;
     default:
-        // pending: the emotions on the block's target slots (getTargetActor, EventActor::AddEmotionEffect)
+        for (EventActor* slot : getTargetActor(block)) {
+            slot->AddEmotionEffect(*effect, true);
+        }
         break;
     }
 }

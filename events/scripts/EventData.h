@@ -12,6 +12,7 @@
 #include "core/util/EnumTable.h"
 #include "events/ScheduleSystem.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/Math.h"
 #include "platform/engine/Object.h"
 #include "world/AreaName.h"
 
@@ -26,6 +27,7 @@ namespace kingdom {
 class AnimalData;
 class EventActor;
 class EventPanel;
+class EventWeatherEffect;
 class HumanData;
 
 // Sources: EventData.cpp (loading, lifecycle, frame step, blocks), EventDataTimeline.cpp (the
@@ -33,6 +35,8 @@ class HumanData;
 class EventData : public engine::Component {
 public:
     class ExpansionEvent;
+    class ExpansionFov;
+    class EventObject;
 
 #define KINGDOM_EVENT_DATA_KEYS(X)                                                                    \
     X(Target, 0) X(Camera, 1) X(Need, 2) X(Speak, 3) X(BGM, 4) X(SE, 5) X(Scene, 6) X(Disable, 7)      \
@@ -160,12 +164,48 @@ public:
     const std::string& CurrentScene() const { return currentScene; }
     engine::Animation* AnimationData() const;
 
+    // ---- Cameras, messages, music and sound (EventDataTimeline.cpp) ----
+    // Switches to camera Camera plus the area's offset; false when nothing was switched.
+    bool analyzeCamera(const Block& block);
+    // False stops the block (an empty line).
+    bool analyzeSpeak(const Block& block);
+    void setEventMessage(const std::string& title, const std::string& message, EventActor* actor);
+    void removeEventMessage();
+    bool analyzeBGM(const Block& block);
+    bool analyzeSE(const Block& block);
+    engine::Camera* CurrentCamera() const;
+
+    // ---- Stage directions and goals (EventDataMode.cpp) ----
+    // Carries out the block's Mode command; true when the block has one.
+    bool analyzeMode(const Block& block);
+    std::vector<EventActor*> getTargetActor(const Block& block) const;
+    std::vector<EventActor*> allActors() const;
+    std::vector<EventActor*> getGoalActor(const Block& block) const;
+    // Element no (from 1) of Goal as a number; 0 when there is none.
+    static float getGoalValue(const Block& block, int no);
+    static std::string getGoalString(const Block& block);
+    engine::Vector3 getGoalPosition(const Block& block, bool setFlag);
+    static float getTimeVal(const Block& block);
+    // The place a goal text names: an actor's part, a marker, a dinner table or coordinates; with
+    // setFlag the event camera aims at it.
+    engine::Vector3 getStringContentsPosition(const std::string& text, bool setFlag);
+    // What ActorLookKeep keeps looking at; the point looked at.
+    engine::Vector3 getGoalLook(EventActor& actor, const Block& block);
+    engine::GameObject* getGoalTransform(const Block& block);
+    static bool isGoalDinnerTable(const Block& block);
+    void createEventObject(const std::vector<std::string_view>& parts, const Block& block, int32_t kind);
+    EventObject* getEventObject(const std::string& key) const;
+    // An earlier prop under the key is forgotten, not destroyed.
+    void setEventObject(const std::string& key, std::shared_ptr<EventObject> prop);
+
     // ---- Slots ----
     static AnimalData* actor3Data(const Slots& slots, int index);
     AnimalData* getActors(std::string_view key) const;
     HumanData* GetActorHuman(std::string_view key) const;
     EventActor* findViewActorObject(std::string_view key) const;
     int countActors();
+    // An animation event of a slot's model, with the motion the slot asked for last.
+    void OnAnimationEvent(EventActor* actor, int32_t eType, const std::string& param, const std::string& curMotion);
     // True while a cast creature's model loads; once all have loaded, settles double casting.
     bool checkLoadingAll();
     static bool testLoadingList(const Slots& slots);
@@ -219,6 +259,9 @@ public:
     void initializeEffect();
     void startEffect();
     void destroyEffect();
+    // The weather particles follow the first camera that draws; a new camera restarts them.
+    void updateEffect();
+    EventWeatherEffect* EventWeather() const { return eventWeather.Get(); }
 
 protected:
     void Awake() override;
@@ -228,6 +271,22 @@ protected:
 
 private:
     friend class EventDataTestAccess;
+
+    static const std::string* keyValue(const Block& block, Keys key);
+    static std::vector<std::string_view> splitList(std::string_view text);
+    // The move and turn time: Time, else Wait as a number, else the command's own.
+    static float durationOf(const Block& block, float byDefault);
+    static engine::GameObject* findMarker(std::string_view name);
+    // What makes a goal unusable for the command (an actor without a slot number, too few
+    // numbers); none when it can be carried out.
+    static std::optional<std::string> malformedGoal(const Block& block, std::string_view command);
+    // The table of the area standing on the field's mark "DinnerTable" + N.
+    static engine::GameObject* findDinnerTable(std::string_view first);
+    engine::Camera* cameraAt(int n) const;
+    // The current clip's time.
+    void setSceneTime(float seconds);
+    // The area's billboards and the item props turn to the camera.
+    void turnBillboards(engine::Camera* camera);
 
     // The events whose scene also holds the world with WaitBattle.
     static bool isWaitBattleEvent(ScheduleSystem::EventLabel label);
@@ -269,6 +328,7 @@ private:
     std::vector<std::string> actorPaths;
     std::vector<std::string> cameraPaths;
 
+    std::optional<std::map<std::string, std::shared_ptr<EventObject>, std::less<>>> eObj;
     std::vector<engine::Ref<engine::GameObject>> temporaryActiveOffObj;
     std::optional<std::vector<Block>> listScript;
     std::vector<int32_t> blockValue;
@@ -294,8 +354,11 @@ private:
     float pauseSceneTime = 0;
     AreaName curArea = AreaName::unknown;
     engine::Ref<engine::Camera> currentCamera;
+    int cameraType = -1;
     engine::Ref<EventPanel> refEventPanel;
     bool flagAlreadyBorn = false;
+    engine::Ref<EventWeatherEffect> eventWeather;
+    int oldCamNumber = -1;
     bool isEnded = false;
     // What the end handed to the area controller.
     std::string endPanel;

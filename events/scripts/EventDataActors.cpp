@@ -16,7 +16,9 @@ namespace {
 constexpr std::string_view ActorPrefix = "Actor";
 constexpr std::string_view LackPrefix = "Lack";
 
-std::vector<std::string_view> splitList(std::string_view text)
+} // namespace
+
+std::vector<std::string_view> EventData::splitList(std::string_view text)
 {
     std::vector<std::string_view> parts;
     size_t start = 0;
@@ -29,8 +31,6 @@ std::vector<std::string_view> splitList(std::string_view text)
         start = comma + 1;
     }
 }
-
-} // namespace
 
 AnimalData* EventData::actor3Data(const Slots& slots, int index)
 {
@@ -166,6 +166,12 @@ bool EventData::analyzeNeed(const Block& block)
         }
     }
     return true;
+}
+
+void EventData::OnAnimationEvent(EventActor* /*actor*/, int32_t /*eType*/, const std::string& /*param*/,
+                                 const std::string& /*curMotion*/)
+{
+    // pending: the eating step of the dinner's cast (food put on the tables)
 }
 
 } // namespace kingdom

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "events/scripts/EventData.h"
 #include "events/staging/EventActor.h"
@@ -19,6 +20,13 @@ public:
     }
     // The slot is live as if it had started, without its start steps.
     static void Enable(EventActor& slot) { slot.isEnable = true; }
+    // The slot shows that model component as if it had loaded its event model.
+    static void SetModel(EventActor& slot, AnimalModel* model) { slot.animalModel = model; }
+    static size_t DisabledCount(const EventData& e) { return e.disableScenes ? e.disableScenes->size() : 0; }
+    static const std::vector<engine::Ref<engine::GameObject>>& HiddenForTheEvent(const EventData& e)
+    {
+        return e.temporaryActiveOffObj;
+    }
     static const std::string& EndPanel(const EventData& e) { return e.endPanel; }
     static const std::string& EndNext(const EventData& e) { return e.endNext; }
 };

@@ -1,9 +1,24 @@
-// EventData: the timeline: the clip-end notification, playing, skipping and stopping clips, and the Scene gate.
+// EventData: the timeline (the clip-end notification, playing, skipping and stopping clips, the Scene gate), the camera switch, the lines, the music and the sounds.
 #include <algorithm>
+#include <charconv>
 
+#include "core/media/AudioSystem.h"
+#include "core/system/GameSystem.h"
 #include "events/scripts/EventData.h"
 #include "events/scripts/ExpansionEvent.h"
+#include "events/staging/EventObject.h"
+#include "field/AbstractController.h"
+#include "field/AreaController.h"
+#include "field/cameras/LookAtCamera.h"
+#include "field/zones/ZoneItemPlaces.h"
+#include "field/zones/ZoneTable.h"
 #include "platform/engine/Animation.h"
+#include "platform/engine/Camera.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "world/AreaData.h"
+#include "world/WorldData.h"
 
 namespace kingdom {
 
@@ -119,5 +134,146 @@ void EventData::sceneStopCheck()
         animation->Play(currentScene);
     }
 }
+
+bool EventData::analyzeCamera(const Block& block)
+{
+    const std::string* value = keyValue(block, Keys::Camera);
+    if (!value) {
+        return false;
+    }
+    int n = 0;
+    const auto [end, error] = std::from_chars(value->data(), value->data() + value->size(), n);
+    if (value->empty() || error != std::errc() || end != value->data() + value->size()) {
+        engine::Debug::LogWarning("EventData: Camera '" + *value + "' is no camera number");
+        return false;
+    }
+    if (cameraType < 0) {
+        cameraType = AreaData::GetEventCameraType(CurrentArea());
+    }
+    const int index = n + cameraType;
+    if (index < 0 || static_cast<size_t>(index) >= Cameras.size()) {
+        return false;
+    }
+    ExpansionEvent& ex = ExEvent();
+    for (size_t i = 0; i < Cameras.size(); ++i) {
+        engine::Camera* camera = Cameras[i].Get();
+        if (!camera) {
+            continue;
+        }
+        if (static_cast<int>(i) == index) {
+            camera->SetEnabled(true);
+            engine::Camera* previous = currentCamera.Get();
+            if (camera != previous) {
+                ex.CalcLookAtPosition(camera);
+                ex.ResetCameraMoveVelocity();
+            }
+            currentCamera = camera;
+            if (ex.shaking) {
+                ex.NoneShakeCurrentCamera(previous);
+            }
+            if (ex.swinging) {
+                ex.NoneSwingCurrentCamera(previous);
+            }
+            ex.CurrentCameraNo = index;
+            turnBillboards(camera);
+            continue;
+        }
+        if (i < ex.cameraMoving.size() && ex.cameraMoving[i]) {
+            if (i < ex.endCameraPosition.size()) {
+                camera->GetTransform().SetPosition(ex.endCameraPosition[i]);
+            }
+            ex.cameraMoving[i] = false;
+        }
+        camera->SetEnabled(false);
+    }
+    return true;
+}
+
+void EventData::turnBillboards(engine::Camera* camera)
+{
+    AbstractController* controller = AbstractController::GetInstance();
+    if (controller) {
+        if (const auto items = controller->GetFieldObjects(WorldData::Tag::MapItem)) {
+            for (engine::GameObject* item : *items) {
+                if (auto* billboard = item->GetComponent<LookAtCamera>()) {
+                    billboard->SetTarget(camera);
+                }
+            }
+        }
+        if (const auto tables = controller->GetFieldObjects(WorldData::Tag::Table)) {
+            for (engine::GameObject* table : *tables) {
+                if (auto* zone = table->GetComponent<ZoneTable>()) {
+                    zone->LookAtCamera(camera);
+                }
+            }
+        }
+    }
+    AreaController* area = AreaController::Instance();
+    if (engine::GameObject* drops = area ? area->DropItemsParent() : nullptr) {
+        for (engine::GameObject* child : drops->Children()) {
+            if (auto* zone = child->GetComponent<ZoneDropItem>()) {
+                zone->LookAtCamera(camera);
+            }
+        }
+    }
+    if (eObj) {
+        for (auto& [key, prop] : *eObj) {
+            engine::GameObject* o = prop ? prop->Obj.Get() : nullptr;
+            if (o && prop->objType == EventObject::EventObjectType::Item) {
+                if (auto* billboard = o->GetComponentInChildren<LookAtCamera>(true)) {
+                    billboard->SetTarget(camera);
+                }
+            }
+        }
+    }
+}
+
+bool EventData::analyzeSpeak(const Block& block)
+{
+    const std::string* text = keyValue(block, Keys::Speak);
+    if (!text) {
+        return true;
+    }
+    if (text->empty()) {
+        return false;
+    }
+    // pending: the line's expansion for its target and the dinner (EventMessage::Convert, DinnerMessage::Convert)
+    return true;
+}
+
+void EventData::setEventMessage(const std::string& /*title*/, const std::string& /*message*/, EventActor* /*actor*/)
+{
+    // pending: the event panel's message window (EventPanel::SetMessage)
+}
+
+void EventData::removeEventMessage()
+{
+    // pending: the event panel's message window (EventPanel::RemoveMessage)
+}
+
+bool EventData::analyzeBGM(const Block& block)
+{
+    const std::string* music = keyValue(block, Keys::BGM);
+    if (!music) {
+        return false;
+    }
+    AreaData::eventBGM = *music;
+    return true;
+}
+
+bool EventData::analyzeSE(const Block& block)
+{
+    const std::string* sound = keyValue(block, Keys::SE);
+    if (!sound) {
+        return false;
+    }
+    GameSystem* gs = GameSystem::Instance();
+    if (AudioSystem* audio = gs ? gs->AudioManager() : nullptr) {
+        audio->PlaySE(*sound);
+    }
+    return true;
+}
+
+engine::Camera* EventData::CurrentCamera() const { return currentCamera.Get(); }
 
 } // namespace kingdom

@@ -146,12 +146,6 @@ void EventActor::SetDisableAnimal()
     GetGameObject().SetActive(false);
 }
 
-bool EventActor::IsLoadingModel() const
-{
-    // pending: the event model and its loading (ReloadModel)
-    return false;
-}
-
 void EventActor::Start()
 {
     isEnable = true;
@@ -195,7 +189,7 @@ void EventActor::Start()
             pelvis->SetActive(false);
         }
     }
-    // pending: the cast's event model (ReloadModel)
+    ReloadModel();
 }
 
 void EventActor::OnDestroy()

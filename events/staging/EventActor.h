@@ -12,15 +12,25 @@
 #include "core/util/EnumTable.h"
 #include "events/ScheduleSystem.h"
 #include "people/ProfileData.h"
+#include "field/models/AnimalModel.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/Math.h"
 #include "platform/engine/Object.h"
 #include "world/AreaName.h"
+
+namespace engine {
+class Animator;
+class GameObject;
+class TransformTween;
+} // namespace engine
 
 namespace kingdom {
 
 class AnimalData;
+class EventAnimatorListener;
 class EventData;
 class HumanData;
+class HumanModel;
 
 class EventActor : public engine::Component {
 public:
@@ -54,7 +64,7 @@ public:
     ::kingdom::AnimalData* AnimalData();
     // The slot goes out of the scene: never cast again, its object inactive.
     void SetDisableAnimal();
-    // The cast's event model is still loading.
+    // A model component exists and is still loading.
     bool IsLoadingModel() const;
     bool IsEnable() const { return isEnable; }
     // The event's area (the runner's).
@@ -166,6 +176,65 @@ public:
     AnimalPtr scanAnimalGayaGuest();
     AnimalPtr scanAnimalPicnic();
 
+    // ---- Staging (EventActorStaging.cpp) ----
+    // (Re)loads the cast's event model into the slot object.
+    void ReloadModel();
+    HumanModel* humanModel() const;
+    ::kingdom::AnimalModel* AnimalModel() const { return animalModel.Get(); }
+    // Nothing when that motion plays on layer 0 and was the last asked; blended: a cross-fade of
+    // 0.25 s; else played at once. Without a controller only the motion's name is kept.
+    void PlayMotion(const std::string& motionName, int layer, bool blendOn);
+    // The controller's flag, while the controller's object is active.
+    void SetAnimatorParam(const std::string& name, bool value);
+    // The face on a cast citizen's model; false for face 0 or another creature.
+    bool ChangeFaceparts(int32_t face);
+    static std::optional<std::string> GetEmotionName(const std::optional<std::string>& emotionName, bool isTalk);
+    // The emotion over the head (isTalk) or on top; false without a citizen model.
+    bool AddEmotionEffect(const std::string& effectName, bool isTalk);
+    void addEffect(engine::Transform* target, const std::string& name);
+    void AddRegionModel(::kingdom::AnimalModel::Region region, engine::GameObject* model);
+    void RemoveRegionModel(::kingdom::AnimalModel::Region region);
+    void AddWeaponModel(::kingdom::AnimalModel::Region region, const std::string& fileName);
+    // From the model's listener: handed to the runner with the motion asked last.
+    void OnAnimationEvent(int32_t type, const std::string& param);
+
+    void SetEndMovePosition(const engine::Vector3& point);
+    void SetEndLookAtPosition(const engine::Vector3& point);
+    void SetBeginEndRotate(const engine::Quaternion& begin, const engine::Quaternion& end);
+    void SetLookTarget(engine::GameObject* object);
+    // The look target's position; the origin without one.
+    engine::Vector3 GetLookTargetPosition() const;
+    const engine::Vector3& GetEndMovePosition() const { return endMovePosition; }
+    const engine::Vector3& GetEndLookAtPosition() const { return endLookAtPosition; }
+    const engine::Quaternion& GetBeginRotate() const { return beginRotetionVal; }
+    const engine::Quaternion& GetEndRotate() const { return endRotetionVal; }
+    bool IsMoveEnable() const { return isMoveEnable; }
+    void SetIsMoveEnable(bool value) { isMoveEnable = value; }
+    bool IsRotateEnable() const { return isRotateEnable; }
+    void SetIsRotateEnable(bool value) { isRotateEnable = value; }
+    bool IsRotating() const { return isRotating; }
+    void SetIsRotating(bool value) { isRotating = value; }
+    bool IsLookingKeep() const { return isLookingKeep; }
+    void SetIsLookingKeep(bool value) { isLookingKeep = value; }
+    bool IsMoveSkipEnable() const { return isMoveSkipEnable; }
+    void SetIsMoveSkipEnable(bool value) { isMoveSkipEnable = value; }
+    const std::string& CurMotion() const { return curMotion; }
+
+    // The staging state the runner's commands and the event camera drive.
+    engine::Ref<engine::Animator> refAnimator;
+    std::string curMotion;
+    engine::Vector3 endMovePosition;
+    engine::Vector3 endLookAtPosition;
+    engine::Quaternion beginRotetionVal;
+    engine::Quaternion endRotetionVal;
+    float nowRotateTime = 0;
+    float maxRotateTime = 0;
+    // Share of the remaining angle turned per frame while keeping a look (0 to 1).
+    float rotateTime = 0;
+    engine::Ref<engine::GameObject> lookTarget;
+    engine::Ref<engine::TransformTween> moveTweener;
+    engine::Ref<engine::TransformTween> RotateTweener;
+
     ScheduleSystem::EventLabel EventId = ScheduleSystem::EventLabel::Unknown;
     ActorsVal Actors = ActorsVal::Empty;
     int32_t ActorIndex = 0;
@@ -204,6 +273,17 @@ private:
     std::shared_ptr<HumanList> gayaGuestList();
     // Today's dead's friends, built on each request.
     std::shared_ptr<HumanList> izokuFriends();
+
+    // The event model has arrived: its controller, its listener and its shadow.
+    void modelLoaded(engine::GameObject* model);
+
+    bool isMoveEnable = false;
+    bool isRotateEnable = false;
+    bool isRotating = false;
+    bool isLookingKeep = false;
+    bool isMoveSkipEnable = false;
+    engine::Ref<::kingdom::AnimalModel> animalModel;
+    engine::Ref<EventAnimatorListener> evtAnimListen;
 
     bool isEnable = false;
     std::weak_ptr<::kingdom::AnimalData> animalData;

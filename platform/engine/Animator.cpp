@@ -187,11 +187,34 @@ void Animator::Play(int stateNameHash, int layer, float normalizedTime)
         if (state >= 0) {
             playing[i].state = state;
             playing[i].normalizedTime = normalizedTime;
+            playing[i].transitionLeft = 0;
             return;
         }
     }
     Debug::LogWarning("animator on '" + GetGameObject().Name() + "' has no state of hash " +
                       std::to_string(stateNameHash));
+}
+
+void Animator::CrossFadeInFixedTime(std::string_view stateName, float fixedTransitionDuration, int layer)
+{
+    const int hash = StringToHash(stateName);
+    const int from = layer < 0 ? 0 : layer;
+    const int to = layer < 0 ? LayerCount() - 1 : layer;
+    for (int i = from; i <= to; ++i) {
+        const int state = FindState(i, hash);
+        if (state >= 0) {
+            playing[i].state = state;
+            playing[i].normalizedTime = 0;
+            playing[i].transitionLeft = std::max(0.0f, fixedTransitionDuration);
+            return;
+        }
+    }
+    Debug::LogWarning("animator on '" + GetGameObject().Name() + "' has no state '" + std::string(stateName) + "'");
+}
+
+bool Animator::IsInTransition(int layer) const
+{
+    return layer >= 0 && layer < LayerCount() && playing[layer].transitionLeft > 0;
 }
 
 void Animator::Advance(float seconds)
@@ -203,6 +226,7 @@ void Animator::Advance(float seconds)
             continue;
         }
         const Layer& l = layers[i];
+        p.transitionLeft = std::max(0.0f, p.transitionLeft - step);
         float left = step; // seconds still to play on this layer
         for (int n = 0; n < MaxTransitionsPerAdvance; ++n) {
             const State& s = l.States[p.state];

@@ -86,6 +86,13 @@ public:
     void Play(std::string_view stateName, int layer = -1, float normalizedTime = 0.0f);
     void Play(int stateNameHash, int layer = -1, float normalizedTime = 0.0f);
 
+    // Cross-fades into the state over that many seconds (not a share of the state's length): the
+    // state starts at once at time 0 and the layer stays in transition until the seconds have
+    // played. Layer -1 takes the first layer that has it; an unknown state is a logged no-op.
+    void CrossFadeInFixedTime(std::string_view stateName, float fixedTransitionDuration, int layer = -1);
+    // Whether the layer is still fading into its state.
+    bool IsInTransition(int layer) const;
+
     // Parameters by name (flags, whole numbers, values, triggers). They belong to the animator, not
     // to the controller, so they survive a change of controller; an unset one reads false or 0.
     void SetBool(std::string_view name, bool value);
@@ -118,6 +125,7 @@ private:
     struct Playing {
         int state = -1;
         float normalizedTime = 0;
+        float transitionLeft = 0; // seconds of cross-fade still to play
     };
     int FindState(int layer, int hash) const;
     void writeCurves(const State& state, float normalizedTime);

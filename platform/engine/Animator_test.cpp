@@ -90,6 +90,25 @@ TEST_F(AnimatorTest, PlayFindsTheStateByNamePathOrHashOnTheRightLayer)
     EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Die"));
 }
 
+TEST_F(AnimatorTest, ACrossFadeStartsTheStateAtOnceAndStaysInTransitionForItsFixedSeconds)
+{
+    animator->CrossFadeInFixedTime("Die", 0.25f, 0);
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Die"));
+    EXPECT_TRUE(animator->IsInTransition(0));
+    EXPECT_FALSE(animator->IsInTransition(1));
+    animator->Advance(0.2f);
+    EXPECT_TRUE(animator->IsInTransition(0)) << "fixed seconds, not a share of the state's length";
+    EXPECT_NEAR(animator->GetCurrentAnimatorStateInfo(0).NormalizedTime, 0.2f, 1e-6f);
+    animator->Advance(0.1f);
+    EXPECT_FALSE(animator->IsInTransition(0));
+    // Played at once, a state ends any fade; an unknown one changes nothing.
+    animator->CrossFadeInFixedTime("Jump", 1.0f, 1);
+    animator->Play("Smile", 1);
+    EXPECT_FALSE(animator->IsInTransition(1));
+    animator->CrossFadeInFixedTime("NoSuchState", 1.0f, 0);
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Die"));
+}
+
 TEST_F(AnimatorTest, ADisabledAnimatorHoldsItsTime)
 {
     animator->SetEnabled(false);

@@ -20,6 +20,24 @@ struct Mathf {
     {
         return std::fabs(b - a) < std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)), Epsilon * 8.0f);
     }
+    // The critically damped spring step toward target over smoothTime (at least 0.0001 s), with
+    // the velocity carried between frames; it never passes the target. No speed limit applies.
+    static float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime)
+    {
+        smoothTime = std::max(0.0001f, smoothTime);
+        const float omega = 2.0f / smoothTime;
+        const float x = omega * deltaTime;
+        const float e = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
+        const float change = current - target;
+        const float temp = (velocity + omega * change) * deltaTime;
+        velocity = (velocity - omega * temp) * e;
+        float output = target + (change + temp) * e;
+        if ((target - current) * (output - target) > 0.0f) {
+            output = target;
+            velocity = 0.0f;
+        }
+        return output;
+    }
     // Degrees wrapped into [0, 360).
     static float Repeat360(float deg)
     {
@@ -78,6 +96,24 @@ struct Vector3 {
         t = Mathf::Clamp01(t);
         return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t};
     }
+    // The spring step of Mathf::SmoothDamp on each axis; the overshoot test is on the whole vector.
+    static Vector3 SmoothDamp(const Vector3& current, const Vector3& target, Vector3& velocity, float smoothTime,
+                              float deltaTime)
+    {
+        smoothTime = std::max(0.0001f, smoothTime);
+        const float omega = 2.0f / smoothTime;
+        const float x = omega * deltaTime;
+        const float e = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
+        const Vector3 change = current - target;
+        const Vector3 temp = (velocity + change * omega) * deltaTime;
+        velocity = (velocity - temp * omega) * e;
+        Vector3 output = target + (change + temp) * e;
+        if (Dot(target - current, output - target) > 0.0f) {
+            output = target;
+            velocity = Zero();
+        }
+        return output;
+    }
     static Vector3 MoveTowards(const Vector3& current, const Vector3& target, float maxDelta)
     {
         Vector3 d = target - current;
@@ -118,6 +154,31 @@ struct Quaternion {
     {
         float d = std::min(std::fabs(Dot(a, b)), 1.0f);
         return d > 1.0f - 1e-6f ? 0.0f : std::acos(d) * 2.0f * Mathf::Rad2Deg;
+    }
+
+    // Spherical interpolation along the shorter arc, t clamped to 0..1.
+    static Quaternion Slerp(Quaternion a, const Quaternion& b, float t)
+    {
+        t = Mathf::Clamp01(t);
+        if (t == 1.0f) {
+            return b;
+        }
+        float dot = Dot(a, b);
+        if (dot < 0.0f) {
+            a = {-a.x, -a.y, -a.z, -a.w};
+            dot = -dot;
+        }
+        float wa = 1.0f - t;
+        float wb = t;
+        if (dot < 0.9995f) {
+            const float theta = std::acos(dot);
+            const float s = std::sin(theta);
+            wa = std::sin((1.0f - t) * theta) / s;
+            wb = std::sin(t * theta) / s;
+        }
+        Quaternion q{a.x * wa + b.x * wb, a.y * wa + b.y * wb, a.z * wa + b.z * wb, a.w * wa + b.w * wb};
+        const float n = std::sqrt(Dot(q, q));
+        return n > 0.0f ? Quaternion{q.x / n, q.y / n, q.z / n, q.w / n} : b;
     }
 
     static Quaternion AngleAxis(float degrees, const Vector3& axis)

@@ -20,7 +20,10 @@ void ParticleSystem::ReadFields(const nlohmann::ordered_json& fields)
 void ParticleSystem::Play()
 {
     playing = true;
-    time = 0;
+    if (!simulated) {
+        time = 0;
+    }
+    simulated = false;
 }
 
 void ParticleSystem::Awake()

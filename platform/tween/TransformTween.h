@@ -11,13 +11,14 @@ namespace engine {
 class GameObject;
 
 // The shape of a tween's progress.
-enum class Ease { Linear, InQuad, OutQuart };
+enum class Ease { Linear, InQuad, OutQuart, InOutSine };
 
 // Progress 0..1 shaped by the curve (t is clamped to 0..1).
 float Evaluate(Ease ease, float t);
 
 // One tween per component, removed once it has finished. World position and rotation are tweened
-// from where the object stands when the tween starts; scaled time drives it.
+// from where the object stands when the tween starts; scaled time drives it. A rotation takes the
+// shorter way round (the fast mode), whatever the angles' windings.
 class TransformTween : public Component {
 public:
     enum class Kind { Move, Rotate };

@@ -11,13 +11,15 @@ namespace {
 
 TEST(TransformTween, CurvesStartAtZeroEndAtOneAndBendTheirOwnWay)
 {
-    for (Ease ease : {Ease::Linear, Ease::InQuad, Ease::OutQuart}) {
+    for (Ease ease : {Ease::Linear, Ease::InQuad, Ease::OutQuart, Ease::InOutSine}) {
         EXPECT_FLOAT_EQ(Evaluate(ease, 0.0f), 0.0f);
         EXPECT_FLOAT_EQ(Evaluate(ease, 1.0f), 1.0f);
         EXPECT_FLOAT_EQ(Evaluate(ease, 2.0f), 1.0f);
     }
     EXPECT_FLOAT_EQ(Evaluate(Ease::InQuad, 0.5f), 0.25f);
     EXPECT_FLOAT_EQ(Evaluate(Ease::OutQuart, 0.5f), 0.9375f);
+    EXPECT_FLOAT_EQ(Evaluate(Ease::InOutSine, 0.5f), 0.5f);
+    EXPECT_NEAR(Evaluate(Ease::InOutSine, 0.25f), 0.14644661f, 1e-6f);
 }
 
 TEST(TransformTween, AMoveAndARotationEndExactlyAndCallBackOnce)
