@@ -237,14 +237,11 @@ struct TalkEffectItemSlots {
         if (!spk) {
             return;
         }
+        // A worn thing is out of the bag: taken off, a citizen's own is gone and the player's
+        // gift goes back to the player.
         const std::optional<AccessoryType> type = kind<typeIndex>();
-        const uint32_t item = worn(spk, type);
-        if (item == 0 || !takeOff(spk, type)) {
-            return;
-        }
-        HumanData* s = citizen(spk);
-        if (s && !s->IsPlayer()) {
-            s->AddItem(item, -1);
+        if (worn(spk, type) != 0) {
+            takeOff(spk, type);
         }
     }
 
@@ -259,7 +256,6 @@ struct TalkEffectItemSlots {
         if (item == 0) {
             return;
         }
-        HumanData* s = citizen(spk);
         if (spk->IsImu() && l->IsPlayer()) {
             // The imu holds no bag: the player's bag must take the item back first.
             if (l->AddItem(item, 1) <= 0 || !takeOff(spk, type)) {
@@ -278,12 +274,10 @@ struct TalkEffectItemSlots {
         if (l->AddItem(item, 1) <= 0) {
             return;
         }
+        // The worn thing is out of the speaker's bag already: taking it off is its loss.
         if (!takeOff(spk, type)) {
             l->AddItem(item, -1);
             return;
-        }
-        if (s) {
-            s->AddItem(item, -1);
         }
         setSave(TalkEffect::saveFlag);
     }
