@@ -39,6 +39,7 @@ const std::array<TalkCondition::funcDelegate, TalkCondition::TableLength>& TalkC
         KINGDOM_TALK_SLOTS_LIFE(KINGDOM_TALK_SLOT_FILL)
         KINGDOM_TALK_SLOTS_ITEMS(KINGDOM_TALK_SLOT_FILL)
         KINGDOM_TALK_SLOTS_QUESTS(KINGDOM_TALK_SLOT_FILL)
+        KINGDOM_TALK_SLOTS_ERRANDS(KINGDOM_TALK_SLOT_FILL)
 #undef KINGDOM_TALK_SLOT_FILL
         return slots;
     }();

@@ -18,6 +18,7 @@
 #include "people/StewardData.h"
 #include "talk/TalkData.h"
 #include "talk/TalkEffect.h"
+#include "talk/TalkErrands.h"
 #include "ui/screens/title_hud/AreaRoot.h"
 #include "world/AchievementData.h"
 #include "world/AreaNameExt.h"
@@ -186,29 +187,18 @@ struct TalkEffectItemSlots {
         }
     }
 
-    static void exeGiveFood(AnimalData* spk, AnimalData* lsn, int32_t o)
+    template <int32_t list, bool use> static void exeGiveCarried(AnimalData* spk, AnimalData* lsn, int32_t o)
     {
-        // pending: the citizen's carried food lists (HumanData::GetPickupFood)
-        static_cast<void>(o);
-        giveFromBag(spk, lsn, ItemData::None(), false);
-    }
-    static void exeGiveLunch(AnimalData* spk, AnimalData* lsn, int32_t o)
-    {
-        // pending: the citizen's carried lunch lists (HumanData::GetPickupLunch)
-        static_cast<void>(o);
-        giveFromBag(spk, lsn, ItemData::None(), false);
-    }
-    static void exeGiveSweets(AnimalData* spk, AnimalData* lsn, int32_t o)
-    {
-        // pending: the citizen's carried sweets list (HumanData::GetPickupSweets)
-        static_cast<void>(o);
-        giveFromBag(spk, lsn, ItemData::None(), false);
-    }
-    static void exeEatLunch(AnimalData* spk, AnimalData* lsn, int32_t o)
-    {
-        // pending: the citizen's carried lunch lists (HumanData::GetPickupLunch)
-        static_cast<void>(o);
-        giveFromBag(spk, lsn, ItemData::None(), true);
+        HumanData* s = citizen(spk);
+        if (!s) {
+            return;
+        }
+        const MasterItem* pick = list == 0   ? talkerrand::PickupFood(s, o, citizen(lsn))
+                                 : list == 1 ? talkerrand::PickupLunch(s, o, citizen(lsn))
+                                             : talkerrand::PickupSweets(s, o);
+        if (pick) {
+            giveFromBag(spk, lsn, s->FindBagItem(pick->Id()), use);
+        }
     }
 
     static void exeMadeFood(AnimalData*, AnimalData* lsn, int32_t) { madeFood(lsn, false); }
@@ -313,8 +303,24 @@ struct TalkEffectItemSlots {
         if (!s || !l || o < 1 || o > 3) {
             return;
         }
-        static_cast<void>(rates[rateIndex]);
-        // pending: the travel gifts in the seller's bag (HumanData::PickupTravelGift)
+        const MasterItem* gift = talkerrand::TravelGift(l, o - 1);
+        const int32_t price = gift ? gift->RatePrice(rates[rateIndex]) : 0;
+        if (price < 1 || s->Money() < price) {
+            return;
+        }
+        const uint32_t id = gift->Id();
+        // The buyer's bag takes the gift first: with a full bag nothing changes hands.
+        if (s->AddItem(id, 1) <= 0) {
+            return;
+        }
+        l->AddItem(id, -1);
+        l->AddMoney(price);
+        s->AddMoney(-price);
+        if (s->IsPlayer()) {
+            s->SetHandItem(id, true);
+        } else if (s->HandItemId() == id) {
+            s->RemoveHandItem(true);
+        }
     }
 
     static void exeGivePocketMoney(AnimalData* spk, AnimalData* lsn, int32_t o)
@@ -529,24 +535,50 @@ struct TalkEffectItemSlots {
 
     static void exeSaveDungeon(AnimalData* spk, AnimalData* lsn, int32_t o)
     {
-        if (citizen(spk) && citizen(lsn)) {
-            static_cast<void>(TalkEffect::GetDungeonList(spk, lsn, o));
-            // pending: the dungeon wish of a citizen who leads no party (HumanData::TogetherDungeon)
+        HumanData* s = citizen(spk);
+        if (s && citizen(lsn) && !talkerrand::DungeonLeader(s)) {
+            talkerrand::SetTogetherDungeon(s, TalkEffect::GetDungeonList(spk, lsn, o));
         }
     }
 
     static void exeDropDungeon(AnimalData* spk, AnimalData* lsn, int32_t)
     {
-        if (citizen(spk) && citizen(lsn)) {
-            // pending: the dungeon wish of a citizen who leads no party (HumanData::TogetherDungeon)
+        HumanData* s = citizen(spk);
+        if (s && citizen(lsn) && !talkerrand::DungeonLeader(s)) {
+            talkerrand::SetTogetherDungeon(s, AreaName::unknown);
         }
     }
 
     static void exeAddMember(AnimalData* spk, AnimalData* lsn, int32_t)
     {
         HumanData* s = citizen(spk);
-        if (s && citizen(lsn) && AreaNameExt::IsEnable(static_cast<AreaName>(s->WantDungeon()))) {
-            // pending: joining the speaker's dungeon party and setting off (HumanData::JoinDungeonMember)
+        HumanData* l = citizen(lsn);
+        if (s && l && AreaNameExt::IsEnable(static_cast<AreaName>(s->WantDungeon())) && talkerrand::JoinDungeon(s, l, false)) {
+            talkerrand::GoDungeon(s);
+            talkerrand::GoDungeon(l);
+        }
+    }
+
+    // ---- Introductions ----
+
+    static void exeSetIntroduce(AnimalData* spk, AnimalData* lsn, int32_t o)
+    {
+        HumanData* s = citizen(spk);
+        HumanData* l = citizen(lsn);
+        if (!s || !l) {
+            return;
+        }
+        if (HumanData* it = talkerrand::IntroduceIndex(l, s, o)) {
+            s->AddImpression(it, 1);
+            // The relation comes back marked; the impression step just put it first among its
+            // equals, where sorting it again keeps it.
+            FriendInfo marked = s->FindFriend(it->AnimalId());
+            if (marked.IsExist()) {
+                marked.SetIsIntroduce(true);
+                s->RemoveFriend(it);
+                s->addFriend(marked);
+                s->sortFriends(it->AnimalId());
+            }
         }
     }
 
@@ -593,6 +625,7 @@ void TalkEffect::fillItemSlots(std::array<funcDelegate, TableLength>& t)
     t[63] = &S::exeBuyTravelGift<0>;
     t[64] = &S::exeBuyTravelGift<1>;
     t[65] = &S::exeBuyTravelGift<2>;
+    t[70] = &S::exeSetIntroduce;
     t[82] = &S::exeGivePlay;
     t[88] = &S::exeHumanQuestReceive;
     t[89] = &S::exeHumanQuestRequest;
@@ -622,10 +655,10 @@ void TalkEffect::fillItemSlots(std::array<funcDelegate, TableLength>& t)
     t[117] = &S::exeHandBack<1>;
     t[118] = &S::exeHandBack<2>;
     t[119] = &S::exeHandBack<3>;
-    t[121] = &S::exeGiveFood;
-    t[122] = &S::exeGiveLunch;
-    t[123] = &S::exeGiveSweets;
-    t[124] = &S::exeEatLunch;
+    t[121] = &S::exeGiveCarried<0, false>;
+    t[122] = &S::exeGiveCarried<1, false>;
+    t[123] = &S::exeGiveCarried<2, false>;
+    t[124] = &S::exeGiveCarried<1, true>;
     t[125] = &S::exeMadeFood;
     t[126] = &S::exeMadeLunch;
     t[128] = &S::exeWorkOuting<&AnimalData::StartRiverCollect>;
@@ -809,7 +842,9 @@ AreaName TalkEffect::GetDungeonList(AnimalData* spkMob, AnimalData* lsnMob, int3
     if (!spk || !lsn) {
         return AreaName::unknown;
     }
-    // pending: a party leader's own wish (HumanData::IsDungeonLeader)
+    if (talkerrand::DungeonLeader(spk)) {
+        return index == 0 ? static_cast<AreaName>(spk->WantDungeon()) : AreaName::unknown;
+    }
     if (!jsonDungeonList) {
         jsonDungeonList = ResourceLoad::Json("DungeonList");
         if (!jsonDungeonList) {
