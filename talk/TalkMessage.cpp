@@ -361,6 +361,11 @@ std::optional<std::string> TalkMessage::Convert(const std::string& msg, AnimalDa
     return text;
 }
 
+std::optional<std::string> TalkMessage::ConvertProtected(const std::string& msg, AnimalData* speaker, AnimalData* listener)
+{
+    return speaker && listener ? convert(msg, speaker, listener, 0) : std::nullopt;
+}
+
 std::optional<std::string> TalkMessage::convert(const std::string& msg, AnimalData* speaker, AnimalData* listener, int32_t depth)
 {
     std::string text = msg;

@@ -44,6 +44,8 @@ public:
     // The text with its placeholders filled; none when a value the text needs is missing.
     // Names and texts that players write are put in as they stand: nothing in them is expanded.
     static std::optional<std::string> Convert(const std::string& msg, AnimalData* speaker, AnimalData* listener);
+    // The same, leaving the players' texts protected for a caller that expands further.
+    static std::optional<std::string> ConvertProtected(const std::string& msg, AnimalData* speaker, AnimalData* listener);
 
     static std::string key2str(msgKeys key);
     // The zero-based index the placeholder's digits give.

@@ -11,6 +11,10 @@
 #include "testing/MasterRows.h"
 #include "testing/SmallKingdom.h"
 #include "testing/WorldFixture.h"
+#include "core/util/EnumUtility.h"
+#include "core/resources/ResourceLoad.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Runtime.h"
 
 namespace kingdom {
 namespace {
@@ -121,6 +125,40 @@ TEST_F(TalkMessageTest, ANameThatLooksLikeAPlaceholderIsShownAsItIs)
     EXPECT_EQ(Run("I am $(MyName)$."), std::optional<std::string>("I am $(MyName)$."));
     ASSERT_TRUE(b->Profile()->Rename("$(PreTavern)$"));
     EXPECT_EQ(Run("$(YourName)$"), std::optional<std::string>("$(PreTavern)$"));
+}
+
+} // namespace
+} // namespace kingdom
+
+namespace kingdom {
+namespace {
+
+// Every shipped line and title expands between two citizens: a line is either unusable or keeps no
+// talk key unfilled (what stays are master keywords this fixture has no rows for).
+TEST_F(TalkMessageTest, EveryShippedLineExpands)
+{
+    engine::Runtime runtime;
+    engine::GameObject::Create("GameSystem")->AddComponent<ResourceLoad>();
+    TalkData::Initialize();
+    int32_t lines = 0;
+    for (int32_t id = 1; id < 1000; ++id) {
+        const TalkData::msgData* line = TalkData::getTalkData(id);
+        if (!line) {
+            continue;
+        }
+        ++lines;
+        for (const std::optional<std::string>& out : {TalkData::MsgText(id, a.get(), b.get()), TalkData::TitleText(id, a.get(), b.get())}) {
+            if (!out) {
+                continue;
+            }
+            for (const EnumItem& item : EnumUtility::Items<Key>()) {
+                EXPECT_EQ(out->find(TalkMessage::key2str(static_cast<Key>(item.value))), std::string::npos)
+                    << "line " << id << ": " << *out;
+            }
+        }
+    }
+    EXPECT_GT(lines, 100);
+    ResourceLoad::Unload();
 }
 
 } // namespace
