@@ -364,7 +364,11 @@ std::optional<std::string> EventMessage::cvtEvtString(const std::string& msg, An
     };
     std::string text = msg;
     int32_t replaced = 0;
-    while (!text.empty() && hasHead(text)) {
+    for (int32_t round = 0; !text.empty() && hasHead(text); ++round) {
+        if (round >= MaxReplace) {
+            engine::Debug::Log("EventMessage: the talk expansion keeps bringing placeholders back; the speech is left as it stands");
+            break;
+        }
         if (evtData) {
             Text actors = redmine2150(text, speaker, evtData);
             if (!actors) {

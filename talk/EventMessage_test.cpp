@@ -6,6 +6,7 @@
 #include "core/util/EnumUtility.h"
 #include "events/scripts/EventData.h"
 #include "events/scripts/EventDataTestAccess.h"
+#include "master/MasterFortune.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/SceneLoader.h"
 #include "society/KingData.h"
@@ -124,6 +125,23 @@ TEST_F(EventMessageTest, APlayerNamedAfterAFixedKeyIsShownAsNamed)
     HumanData::SetPlayerId(pc->ManId());
     ASSERT_TRUE(pc->Profile()->Rename("$(NamePC)$"));
     EXPECT_EQ(EventMessage::Convert("Hail $(NamePC)$!", pc.get(), nullptr), std::optional<std::string>("Hail $(NamePC)$!"));
+}
+
+TEST_F(EventMessageTest, TheFortuneMessageIsTheEventSpeechOfThePlayer)
+{
+    auto pc = testing::AddKingdomCitizen("Pat", 20, Sex::Male);
+    HumanData::SetPlayerId(pc->ManId());
+    const std::optional<MasterFortune> plain =
+        MasterFortune::FromJson({{"id", "1"}, {"msg", "Good luck, $(NamePC)$."}, {"age", "Adult"}, {"date", ""}});
+    ASSERT_TRUE(plain);
+    EXPECT_EQ(plain->Message(), std::optional<std::string>("Good luck, " + *pc->Name() + "."));
+    // A fortune that names its own message: that placeholder has no value inside it.
+    const std::optional<MasterFortune> nested =
+        MasterFortune::FromJson({{"id", "2"}, {"msg", "Again: $(FortuneMessage)$"}, {"age", "Adult"}, {"date", ""}});
+    ASSERT_TRUE(nested);
+    pc->SetCurrentFortune(&*nested);
+    EXPECT_EQ(EventMessage::Convert("$(FortuneMessage)$", pc.get(), nullptr), std::optional<std::string>("Again: ???"));
+    pc->SetCurrentFortune(nullptr);
 }
 
 // ---- Dinner ----

@@ -248,7 +248,11 @@ struct TalkEffectItemSlots {
         }
         if (spk->IsImu() && l->IsPlayer()) {
             // The imu holds no bag: the player's bag must take the item back first.
-            if (l->AddItem(item, 1) <= 0 || !takeOff(spk, type)) {
+            if (l->AddItem(item, 1) <= 0) {
+                return;
+            }
+            if (!takeOff(spk, type)) {
+                l->AddItem(item, -1);
                 return;
             }
             spk->TelopBackCostume(item);
