@@ -2,6 +2,9 @@
 #include "master/MasterFortune.h"
 
 #include "master/MasterRowReader.h"
+#include "people/HumanData.h"
+#include "talk/EventMessage.h"
+#include "world/WorldData.h"
 
 namespace kingdom {
 
@@ -37,6 +40,11 @@ MasterFortune MasterFortune::FromCache(const engine::SerialInfo& entry)
 engine::SerialObject MasterFortune::GetObjectData() const
 {
     return reader().WriteCache(*this, SerialTypeName);
+}
+
+std::optional<std::string> MasterFortune::Message() const
+{
+    return EventMessage::Convert(msg, WorldData::PlayerData(), nullptr);
 }
 
 } // namespace kingdom

@@ -32,6 +32,9 @@ public:
     uint32_t FortuneId() const { return frotuneId; }
     // The fortune text as stored, with its event placeholders unfilled.
     const std::string& Msg() const { return msg; }
+    // The fortune text with its event placeholders filled for the player; none when it cannot be
+    // told.
+    std::optional<std::string> Message() const;
     // The age text matches exactly (letter case included); any other text is neither.
     bool IsAdult() const { return age == "Adult"; }
     bool IsChild() const { return age == "Child"; }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "people/HumanData.h"
+#include "people/StewardGroup.h"
 #include "society/FriendInfo.h"
 #include "world/AreaName.h"
 
@@ -180,6 +181,30 @@ class AnimalData;
     X(571, notYouHandHighQuality) X(577, myHandBugs) X(578, myHandOtherBugs) X(579, myHandDelvOrMat)  \
     X(580, myHandAutoMove) X(584, notHandDorodango) X(439, chkHandCandy) X(440, chkNotHandCandy)
 
+#define KINGDOM_TALK_SLOTS_QUESTS(X)                                                                 \
+    X(140, chkNewBookQuest) X(141, chkNewBarQuest) X(142, chkNowBookQuest) X(143, chkNowBarQuest)     \
+    X(207, chkSpkHandRenameItem) X(208, chkLsnHaveRenameItem) X(339, chkQuestOwnMe)                   \
+    X(340, chkQuestOwnYou) X(341, chkActiveQuestNPC) X(383, chkNotNewBookQuest)                       \
+    X(384, chkNotNewBarQuest) X(479, chkNewBarQuest2) X(480, chkNewBarQuest3) X(481, chkNewBookQuest2) \
+    X(482, chkNewBookQuest3) X(483, chkQuestOwnMe2) X(484, chkQuestOwnMe3) X(485, chkQuestOwnYou2)    \
+    X(486, chkQuestOwnYou3) X(487, chkNowBookQuest2) X(488, chkNowBookQuest3) X(489, chkNowBarQuest2) \
+    X(490, chkNowBarQuest3) X(491, chkActiveQuestNPC2) X(492, chkActiveQuestNPC3)                     \
+    X(538, chkNewBarQuest4) X(539, chkNewBookQuest4) X(540, chkNowBookQuest4) X(541, chkNowBarQuest4)
+
+#define KINGDOM_TALK_SLOTS_ERRANDS(X)                                                                \
+    X(138, chkYouJoinDungeon) X(139, chkCanJoinDungeon) X(210, chkSpkHaveTravelGift1)                 \
+    X(211, chkSpkHaveTravelGift2) X(212, chkSpkHaveTravelGift3) X(216, chkSpkBuyTravelGift)           \
+    X(230, chkIntroduce1st) X(254, chkIntroduce1) X(255, chkIntroduce2) X(256, chkIntroduce3)         \
+    X(276, chkMeEndLove) X(399, chkMyLimitFriends) X(400, chkMyNotLimitFriends)                       \
+    X(401, chkOverriteFriend) X(402, chkNotOverriteFriend) X(403, chkMyLimitGoodFriend)               \
+    X(404, chkMyNotLimitGoodFriend) X(405, chkOverriteGoodFriend) X(406, chkNotOverriteGoodFriend)    \
+    X(407, chkMyLimitBestFriend) X(408, chkMyNotLimitBestFriend) X(409, chkOverriteBestFriend)        \
+    X(410, chkNotOverriteBestFriend) X(546, chkMeHaveFood) X(547, chkMeNotHaveFood)                   \
+    X(548, chkMeHaveLunch) X(549, chkMeNotHaveLunch) X(550, chkMeHaveFood1) X(551, chkMeHaveFood2)    \
+    X(552, chkMeHaveFood3) X(553, chkMeHaveLunch1) X(554, chkMeHaveLunch2) X(555, chkMeHaveLunch3)    \
+    X(564, haveSweetsBag) X(565, notHaveSweetsBag) X(566, haveSweets1) X(567, haveSweets2)            \
+    X(568, haveSweets3)
+
 // One evaluator per pair of parties and per list build: each slot runs at most once and its answer
 // is kept for the evaluator's life. The parties are not const: some reads tidy their records.
 class TalkCondition {
@@ -224,6 +249,16 @@ public:
     static bool testDateType(const HumanData* man, HumanData::DateType type);
     // Slot 415 for screens that ask it directly: false when either party is missing.
     static bool ChkYouFriendRel3(AnimalData* speaker, AnimalData* listener);
+    // Quests offered and ready: of a steward of the group to the player (either order), of the
+    // citizen you to the player man, and the player's ready quests from the listener.
+    static bool chkNewStewardQuest(AnimalData* speaker, AnimalData* listener, StewardGroup group, int32_t index);
+    static bool chkNowBookQuestIndex(AnimalData* speaker, AnimalData* listener, int32_t index);
+    static bool chkNowBarQuestIndex(AnimalData* speaker, AnimalData* listener, int32_t index);
+    static bool testQuestOwnHumanIndex(AnimalData* man, AnimalData* you, int32_t index);
+    static bool chkActiveQuestNPCIndex(AnimalData* speaker, AnimalData* listener, int32_t index);
+    // No date partner today and not held by the schedule for today's events.
+    static bool testSchedule(const HumanData* man);
+    static bool testIntroduceIndex(AnimalData* speaker, AnimalData* listener, int32_t index);
 
     // ---- The slots ----
 #define KINGDOM_TALK_SLOT_DECLARE(id, name) static bool name(AnimalData* spk, AnimalData* lsn);
@@ -235,6 +270,8 @@ public:
     KINGDOM_TALK_SLOTS_FRIENDS(KINGDOM_TALK_SLOT_DECLARE)
     KINGDOM_TALK_SLOTS_LIFE(KINGDOM_TALK_SLOT_DECLARE)
     KINGDOM_TALK_SLOTS_ITEMS(KINGDOM_TALK_SLOT_DECLARE)
+    KINGDOM_TALK_SLOTS_QUESTS(KINGDOM_TALK_SLOT_DECLARE)
+    KINGDOM_TALK_SLOTS_ERRANDS(KINGDOM_TALK_SLOT_DECLARE)
 #undef KINGDOM_TALK_SLOT_DECLARE
 
     // The calendar as the slots read it: the zero-based day, the part of the day, a cup year.

@@ -99,9 +99,11 @@ TEST_F(TalkConditionTest, ListsAndIdsOutsideTheTable)
     EXPECT_FALSE(eval.IsConditions({-1}));
     EXPECT_FALSE(eval.IsConditions({0, 593}));
     EXPECT_FALSE(eval.isCondition(600));
-    // An empty slot answers false.
-    EXPECT_FALSE(TalkCondition::IsBuiltSlot(276));
-    EXPECT_FALSE(eval.isCondition(276));
+    // Every slot of the table has its test.
+    for (int32_t id = 0; id < TalkCondition::TableLength; ++id) {
+        EXPECT_TRUE(TalkCondition::IsBuiltSlot(id)) << id;
+    }
+    EXPECT_FALSE(TalkCondition::IsBuiltSlot(TalkCondition::TableLength));
     EXPECT_TRUE(TalkCondition::IsBuiltSlot(416));
 }
 

@@ -12,6 +12,7 @@
 #include "people/HumanData.h"
 #include "people/PersonalityData.h"
 #include "talk/ConvertMessage.h"
+#include "talk/TalkMessage.h"
 
 namespace kingdom {
 
@@ -225,6 +226,18 @@ const TalkData::msgData* TalkData::getTalkData(int32_t index)
     }
     const msgData& m = (*msgDatas)[static_cast<size_t>(index)];
     return m.MessageId() == index ? &m : nullptr;
+}
+
+std::optional<std::string> TalkData::MsgText(int32_t index, AnimalData* spk, AnimalData* lsn)
+{
+    const msgData* m = getTalkData(index);
+    return m ? TalkMessage::Convert(m->MessageText(), spk, lsn) : std::nullopt;
+}
+
+std::optional<std::string> TalkData::TitleText(int32_t index, AnimalData* spk, AnimalData* lsn)
+{
+    const msgData* m = getTalkData(index);
+    return m ? TalkMessage::Convert(m->TitleText(), spk, lsn) : std::nullopt;
 }
 
 int32_t TalkData::HeadIconID(int32_t index)

@@ -107,6 +107,10 @@ public:
     static void Initialize();
     // The line whose id is index and stands at that position; null otherwise.
     static const msgData* getTalkData(int32_t index);
+    // The line's text and title with their placeholders filled for the two; none without the line
+    // or when a value they need is missing.
+    static std::optional<std::string> MsgText(int32_t index, AnimalData* spk, AnimalData* lsn);
+    static std::optional<std::string> TitleText(int32_t index, AnimalData* spk, AnimalData* lsn);
     // The line's emotion icon; 0 without the line.
     static int32_t HeadIconID(int32_t index);
     // The line's motion with its keywords chosen for the two, up to its first comma; none without

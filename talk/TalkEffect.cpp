@@ -570,6 +570,7 @@ const std::array<TalkEffect::funcDelegate, TalkEffect::TableLength>& TalkEffect:
         t[120] = &S::exeYouGetupBed;
         t[127] = &S::eventExitListener<Label::TeaTime>;
         t[129] = &S::exeAbortTalk;
+        fillItemSlots(t);
         return t;
     }();
     return table;

@@ -4,16 +4,27 @@
 #include <array>
 #include <memory>
 #include <cstdint>
+#include <optional>
+#include <vector>
 
+#include "core/util/EnumTable.h"
 #include "events/ScheduleSystem.h"
+#include "master/ItemType.h"
+#include "world/AreaName.h"
 
 namespace kingdom {
 
 class AnimalData;
 class HumanData;
 
+// The kinds of dungeon party member, as "DungeonList" names them.
+#define KINGDOM_TALK_DUNGEON_GROUP(X)                                                                \
+    X(none, 0) X(knight_major, 1) X(striker_major, 2) X(gunner_major, 3) X(warrior_major, 4) X(citizen, 5) \
+    X(child, 6) X(traveler, 7)
+
 class TalkEffect {
 public:
+    KINGDOM_ENUM_IN_CLASS(dungeonGroup, int32_t, KINGDOM_TALK_DUNGEON_GROUP)
     using funcDelegate = void (*)(AnimalData* speaker, AnimalData* listener, int32_t option);
     using EventLabel = ScheduleSystem::EventLabel;
     static constexpr int32_t TableLength = 130;
@@ -61,8 +72,38 @@ public:
     static void exeMakeChild(AnimalData* spk, AnimalData* lsn, int32_t option);
     static void exeBattle(AnimalData* spk, AnimalData* lsn, int32_t option);
 
+    // ---- Items, money, quests and outings ----
+
+    static constexpr std::array<uint32_t, 8> listCandys{1602, 1604, 1608, 1612, 1617, 1618, 1619, 1620};
+    static constexpr float GiftHighPrice = 1.3f;
+    static constexpr float GiftNormalPrice = 1.0f;
+    static constexpr float GiftLowPrice = 0.7f;
+    static constexpr uint32_t ItemMilk = 4300;
+    static constexpr uint32_t ItemNotKept = 4400;
+    static constexpr uint32_t ItemLifeEgg = 4407;
+    static constexpr uint32_t ItemFetusSex = 4412;
+    static constexpr uint32_t ItemEnchantChange = 4901;
+    static constexpr uint32_t ItemFaceChange = 2501;
+
+    // The speaker hands its held item (of that type; None: any) to the listener, who uses it or
+    // keeps it.
+    static void giveUse(AnimalData* spk, AnimalData* lsn, ItemType type, bool use);
+    // The option-th new quest the owner (a citizen, not the player) offers the receiver begins.
+    static void exeHumanQuestPC(AnimalData* owner, AnimalData* receiver, int32_t option);
+
+    // The index-th dungeon the speaker may visit with the listener; unknown when nothing fits.
+    static AreaName GetDungeonList(AnimalData* spk, AnimalData* lsn, int32_t index);
+    // The eight groups with the one that leads for man (seen with you) moved to the front.
+    static std::vector<dungeonGroup> makeGroupList(const HumanData* man, const HumanData* you);
+    static void sortGroup(std::vector<dungeonGroup>& list, dungeonGroup group);
+    static bool testGroupDungeon(const HumanData* man, dungeonGroup group);
+    // Forgets the "DungeonList" read (tests).
+    static void ResetDungeonList();
+
 private:
     static const std::array<funcDelegate, TableLength>& funcTables();
+    // The slots of items, money, quests and outings into the table.
+    static void fillItemSlots(std::array<funcDelegate, TableLength>& table);
 
     static inline bool isAborted = false;
     static inline bool saveFlag = false;
@@ -71,6 +112,7 @@ private:
     static inline std::weak_ptr<AnimalData> eventOwner2;
 
     friend struct TalkEffectSlots;
+    friend struct TalkEffectItemSlots;
 };
 
 } // namespace kingdom

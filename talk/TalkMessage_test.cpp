@@ -1,0 +1,165 @@
+// Tests of the talk placeholders: names, quest rules, indices from digits, dragon cup prizes, passes beyond thirty, the trim, and names that are not expanded again.
+#include "talk/TalkMessage.h"
+
+#include <gtest/gtest.h>
+
+#include "master/Master.h"
+#include "master/MasterDistribution.h"
+#include "people/MofuData.h"
+#include "talk/TalkData.h"
+#include "testing/DragonPrize.h"
+#include "testing/MasterRows.h"
+#include "testing/SmallKingdom.h"
+#include "testing/WorldFixture.h"
+#include "core/util/EnumUtility.h"
+#include "core/resources/ResourceLoad.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Runtime.h"
+
+namespace kingdom {
+namespace {
+
+using Sex = ProfileData::SexCode;
+using HumanPtr = std::shared_ptr<HumanData>;
+using Key = TalkMessage::msgKeys;
+
+class TalkMessageTest : public testing::WorldFixture {
+protected:
+    void SetUp() override
+    {
+        WorldFixture::SetUp();
+        Master::Initialize();
+        TalkData::ResetClassState();
+        a = testing::AddKingdomCitizen("Abe", 20, Sex::Male);
+        b = testing::AddKingdomCitizen("Bea", 20, Sex::Female);
+    }
+    void TearDown() override
+    {
+        TalkData::ResetClassState();
+        Master::Initialize();
+        WorldFixture::TearDown();
+    }
+    std::optional<std::string> Run(const std::string& text) { return TalkMessage::Convert(text, a.get(), b.get()); }
+
+    HumanPtr a;
+    HumanPtr b;
+};
+
+TEST_F(TalkMessageTest, NamesBetweenTwoCitizensAndAFamilyNameTowardAnAnimal)
+{
+    EXPECT_EQ(Run("$(MyName)$ and $(YourName)$, $(MyName)$!"),
+              std::optional<std::string>(*a->Name() + " and " + *b->Name() + ", " + *a->Name() + "!"));
+    EXPECT_EQ(Run("The $(YourFamilyName)$ house"), std::optional<std::string>("The " + b->FamilyName() + " house"));
+    auto mofu = AddBeing<MofuData>();
+    EXPECT_EQ(TalkMessage::Convert("$(MyName)$: hi $(YourFamilyName)$ $(Activity)$", a.get(), mofu.get()),
+              std::optional<std::string>(*a->Name() + ": hi $(YourFamilyName)$ $(Activity)$"))
+        << "the placeholder stays and the passes end before a later key";
+}
+
+TEST_F(TalkMessageTest, IndicesFromTheDigits)
+{
+    const std::vector<std::pair<Key, int32_t>> cases = {
+        {Key::Library, 0}, {Key::Library1, 0}, {Key::Library4, 3}, {Key::Title2, 1}, {Key::dungeon3, 2}, {Key::MyName, 0}};
+    for (const auto& [key, index] : cases) {
+        EXPECT_EQ(TalkMessage::str2index(TalkMessage::key2str(key)), index) << TalkMessage::key2str(key);
+    }
+    EXPECT_EQ(TalkMessage::key2str(Key::Library), "$(Library)$");
+    EXPECT_EQ(TalkMessage::str2index("$(x12y3)$"), 11) << "reading stops after a value";
+}
+
+TEST_F(TalkMessageTest, QuestTextsBetweenTwoCitizensAreDots)
+{
+    EXPECT_EQ(Run("$(PreTavern)$"), std::optional<std::string>("..."));
+    EXPECT_EQ(Run("$(Human2)$ $(Library4)$"), std::optional<std::string>("... ..."));
+    EXPECT_FALSE(Run("$(Title1)$")) << "no quest title without the player";
+    EXPECT_FALSE(Run("$(LibTitle1)$")) << "no steward";
+    EXPECT_FALSE(Run("$(HavingItem)$")) << "an empty hand";
+    EXPECT_FALSE(Run("$(decided_dungeon)$"));
+}
+
+TEST_F(TalkMessageTest, DragonCupPrizes)
+{
+    testing::SetDragonPrize(Info(), 500000);
+    Master::AddDistributionRecord(testing::ReadRow<MasterDistribution>(
+        {{"id", "1"}, {"category_id", "28"}, {"article_type", "Money"}, {"article_id", "0"}, {"num", "300"}, {"date", ""}}));
+    Master::AddDistributionRecord(testing::ReadRow<MasterDistribution>(
+        {{"id", "2"}, {"category_id", "28"}, {"article_type", "Item"}, {"article_id", "5"}, {"num", "7"}, {"date", ""}}));
+    Master::AddDistributionRecord(testing::ReadRow<MasterDistribution>(
+        {{"id", "3"}, {"category_id", "31"}, {"article_type", "Money"}, {"article_id", "0"}, {"num", "50"}, {"date", ""}}));
+    EXPECT_EQ(TalkMessage::getDragonPrizeTotal(true), 400300);
+    EXPECT_EQ(TalkMessage::getDragonPrizeTotal(false), 100050);
+    EXPECT_EQ(Run("$(DDPrize1)$"), std::optional<std::string>("400,300 G"));
+    testing::SetDragonPrize(Info(), -5);
+    EXPECT_EQ(TalkMessage::getDragonPrizeTotal(false), 50);
+}
+
+TEST_F(TalkMessageTest, TrailingBlanksGoAndPlainTextStays)
+{
+    EXPECT_EQ(Run("Hello there  \r\n\n"), std::optional<std::string>("Hello there"));
+    EXPECT_EQ(Run("  no keys\there"), std::optional<std::string>("  no keys\there"));
+    EXPECT_EQ(Run(""), std::optional<std::string>(""));
+}
+
+TEST_F(TalkMessageTest, MoreThanThirtyKeysAreAllFilled)
+{
+    std::string text;
+    int32_t count = 0;
+    for (const Key key : {Key::MyName, Key::YourName, Key::Library, Key::Tavern, Key::PreLibrary, Key::PreTavern,
+                          Key::PreHuman, Key::Human, Key::Library1, Key::Library2, Key::Library3, Key::Tavern1,
+                          Key::Tavern2, Key::Tavern3, Key::PreLibrary1, Key::PreLibrary2, Key::PreLibrary3,
+                          Key::PreTavern1, Key::PreTavern2, Key::PreTavern3, Key::PreHuman1, Key::PreHuman2,
+                          Key::PreHuman3, Key::Human1, Key::Human2, Key::Human3, Key::Library4, Key::PreLibrary4,
+                          Key::Tavern4, Key::PreTavern4, Key::YourFamilyName, Key::DDPrize1, Key::DDPrize2}) {
+        text += TalkMessage::key2str(key) + " ";
+        ++count;
+    }
+    ASSERT_GT(count, 30);
+    const std::optional<std::string> out = Run(text);
+    ASSERT_TRUE(out);
+    EXPECT_EQ(out->find("$("), std::string::npos) << *out;
+}
+
+TEST_F(TalkMessageTest, ANameThatLooksLikeAPlaceholderIsShownAsItIs)
+{
+    ASSERT_TRUE(a->Profile()->Rename("$(MyName)$"));
+    EXPECT_EQ(Run("I am $(MyName)$."), std::optional<std::string>("I am $(MyName)$."));
+    ASSERT_TRUE(b->Profile()->Rename("$(PreTavern)$"));
+    EXPECT_EQ(Run("$(YourName)$"), std::optional<std::string>("$(PreTavern)$"));
+}
+
+} // namespace
+} // namespace kingdom
+
+namespace kingdom {
+namespace {
+
+// Every shipped line and title expands between two citizens: a line is either unusable or keeps no
+// talk key unfilled (what stays are master keywords this fixture has no rows for).
+TEST_F(TalkMessageTest, EveryShippedLineExpands)
+{
+    engine::Runtime runtime;
+    engine::GameObject::Create("GameSystem")->AddComponent<ResourceLoad>();
+    TalkData::Initialize();
+    int32_t lines = 0;
+    for (int32_t id = 1; id < 1000; ++id) {
+        const TalkData::msgData* line = TalkData::getTalkData(id);
+        if (!line) {
+            continue;
+        }
+        ++lines;
+        for (const std::optional<std::string>& out : {TalkData::MsgText(id, a.get(), b.get()), TalkData::TitleText(id, a.get(), b.get())}) {
+            if (!out) {
+                continue;
+            }
+            for (const EnumItem& item : EnumUtility::Items<Key>()) {
+                EXPECT_EQ(out->find(TalkMessage::key2str(static_cast<Key>(item.value))), std::string::npos)
+                    << "line " << id << ": " << *out;
+            }
+        }
+    }
+    EXPECT_GT(lines, 100);
+    ResourceLoad::Unload();
+}
+
+} // namespace
+} // namespace kingdom
