@@ -60,4 +60,14 @@ float Random::Range(float min, float max)
     return min + (max - min) * Value();
 }
 
+Vector3 Random::InsideUnitSphere()
+{
+    for (;;) {
+        const Vector3 p(Range(-1.0f, 1.0f), Range(-1.0f, 1.0f), Range(-1.0f, 1.0f));
+        if (p.SqrMagnitude() <= 1.0f) {
+            return p;
+        }
+    }
+}
+
 } // namespace engine

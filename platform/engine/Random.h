@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "platform/engine/Math.h"
+
 namespace engine {
 
 class Random {
@@ -25,6 +27,8 @@ public:
     static float Range(float min, float max);
     // Uniform float in [0, 1].
     static float Value();
+    // A uniform point inside the unit sphere (drawn again until one falls inside).
+    static Vector3 InsideUnitSphere();
     // The raw 32-bit draw behind the others.
     static uint32_t NextUInt();
 

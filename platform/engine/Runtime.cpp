@@ -102,6 +102,12 @@ void Runtime::Step(float deltaSeconds)
             c->Start();
         }
     }
+    for (size_t i = 0; i < count && i < liveComponents.size(); ++i) {
+        Component* c = liveComponents[i].Get();
+        if (c && c->started && !c->IsDestroyRequested() && c->IsActiveAndEnabled()) {
+            c->FixedUpdate();
+        }
+    }
     physics->Step();
     for (size_t i = 0; i < count && i < liveComponents.size(); ++i) {
         Component* c = liveComponents[i].Get();

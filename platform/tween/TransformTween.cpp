@@ -9,31 +9,6 @@
 
 namespace engine {
 
-namespace {
-
-// Spherical interpolation along the shorter arc.
-Quaternion slerp(Quaternion a, const Quaternion& b, float t)
-{
-    float dot = Quaternion::Dot(a, b);
-    if (dot < 0.0f) {
-        a = {-a.x, -a.y, -a.z, -a.w};
-        dot = -dot;
-    }
-    float wa = 1.0f - t;
-    float wb = t;
-    if (dot < 0.9995f) {
-        const float theta = std::acos(dot);
-        const float s = std::sin(theta);
-        wa = std::sin((1.0f - t) * theta) / s;
-        wb = std::sin(t * theta) / s;
-    }
-    Quaternion q{a.x * wa + b.x * wb, a.y * wa + b.y * wb, a.z * wa + b.z * wb, a.w * wa + b.w * wb};
-    const float n = std::sqrt(Quaternion::Dot(q, q));
-    return n > 0.0f ? Quaternion{q.x / n, q.y / n, q.z / n, q.w / n} : b;
-}
-
-} // namespace
-
 float Evaluate(Ease ease, float t)
 {
     t = Mathf::Clamp01(t);
@@ -44,6 +19,12 @@ float Evaluate(Ease ease, float t)
         const float u = 1.0f - t;
         return 1.0f - u * u * u * u;
     }
+    case Ease::OutQuad:
+        return 1.0f - (1.0f - t) * (1.0f - t);
+    case Ease::InOutQuad:
+        return t < 0.5f ? 2.0f * t * t : 1.0f - 2.0f * (1.0f - t) * (1.0f - t);
+    case Ease::OutExpo:
+        return t >= 1.0f ? 1.0f : 1.0f - std::pow(2.0f, -10.0f * t);
     case Ease::Linear:
         break;
     }
@@ -102,7 +83,7 @@ void TransformTween::apply(float t)
     if (kind == Kind::Move) {
         GetTransform().SetPosition(Vector3::Lerp(fromPosition, toPosition, k));
     } else {
-        GetTransform().SetRotation(slerp(fromRotation, toRotation, k));
+        GetTransform().SetRotation(Quaternion::Slerp(fromRotation, toRotation, k));
     }
 }
 
