@@ -5,6 +5,7 @@
 
 #include <iostream>
 
+#include "field/FieldComponents.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Runtime.h"
@@ -193,6 +194,31 @@ TEST_F(FishMoveTest, AThousandStepsInTheGrandAquariumStayInsideEveryBox)
         }
     }
     EXPECT_FLOAT_EQ(fishes[0]->LimitFront, -11.5f);
+}
+
+// The shipped aquarium test scene: two of every kind and a simple swimmer, a thousand physics steps.
+TEST_F(FishMoveTest, TheAquariumTestSceneKeepsEveryFishInItsBox)
+{
+    RegisterFieldComponents();
+    ASSERT_TRUE(runtime->LoadSceneNow("area_aquarium_test"));
+    const std::vector<engine::GameObject*> tagged = engine::GameObject::FindGameObjectsWithTag("Fish");
+    std::vector<FishMove*> fishes;
+    for (engine::GameObject* object : tagged) {
+        if (FishMove* f = object->GetComponent<FishMove>()) {
+            fishes.push_back(f);
+        }
+    }
+    ASSERT_EQ(fishes.size(), 24u);
+    for (int i = 0; i < 1000; ++i) {
+        runtime->Step(0.02f);
+        for (FishMove* f : fishes) {
+            const engine::Vector3 p = f->GetTransform().LocalPosition();
+            const bool inside = p.x >= f->LimitRight && p.x <= f->LimitLeft && p.z >= f->LimitBack &&
+                                p.z <= f->LimitFront && p.y >= f->WallBottom() && p.y <= f->WallTop();
+            ASSERT_TRUE(inside) << f->GetGameObject().Name() << " step " << i;
+        }
+    }
+    EXPECT_EQ(fishes.front()->thisSceneName, "area_reference");
 }
 
 } // namespace
