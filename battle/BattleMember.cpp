@@ -7,6 +7,7 @@
 #include "economy/EnchantData.h"
 #include "field/Animal.h"
 #include "field/AreaController.h"
+#include "field/actors/Monster.h"
 #include "people/HumanData.h"
 #include "platform/engine/Transform.h"
 #include "world/GamePoint.h"
@@ -204,8 +205,8 @@ void BattleMember::EscapeAnimation()
     if (!IsMonster() || !IsEscape() || !IsView()) {
         return;
     }
-    if (Animal* actor = ViewObject(); actor && !actor->isFadeOut()) {
-        actor->EscapeAnimation();
+    if (auto* monster = dynamic_cast<Monster*>(ViewObject()); monster && !monster->IsFadeOut()) {
+        monster->EscapeAnimation();
     }
 }
 

@@ -12,6 +12,7 @@
 #include "field/Animal.h"
 #include "field/cameras/AreaCamera.h"
 #include "field/cameras/LookAtCamera.h"
+#include "field/scenery/FishMove.h"
 #include "platform/engine/Light.h"
 #include "people/HumanData.h"
 #include "platform/engine/GameObject.h"
@@ -167,6 +168,13 @@ void AbstractController::initializeField()
     if (AreaCamera* camera = areaCamera.Get()) {
         camera->SetDirectionalLight(field->GetComponentInChildren<engine::Light>());
         camera->Initialize(AreaCamera::GetCameraType(), settings);
+    }
+    if (const std::optional<std::vector<engine::GameObject*>> fishes = GetFieldObjects(WorldData::Tag::Fish)) {
+        for (engine::GameObject* fish : *fishes) {
+            if (!fish->GetComponent<FishMove>()) {
+                fish->AddComponent<FishMove>();
+            }
+        }
     }
     if (const std::optional<std::vector<engine::GameObject*>> items = GetFieldObjects(WorldData::Tag::MapItem)) {
         for (engine::GameObject* item : *items) {

@@ -263,9 +263,6 @@ public:
     void VictoryAnimation() { AnimatorPlay("victory_pose"); }
     void BossVictoryAnimation() { AnimatorPlay("boss_victory_pose"); }
     void ChangeFace(int32_t /*face*/) {} // pending: the actor's animation and effects
-    // A monster's run from the battle and its fade.
-    void EscapeAnimation() {} // pending: the actor's animation and effects
-    bool isFadeOut() const { return false; } // pending: the actor's animation and effects
 
     // ---- Weapons and animation events ----
 

@@ -358,10 +358,13 @@ void Animal::OnTriggerExit(engine::Collider& other)
         if (self && self->IsPlayer() && WorldData::IsExitTag(tag)) {
             isDungeonDisablePanelView = false;
         }
+        if (tag == WorldData::Tag::ImuBed && self && self->IsImu() && self->IsSleeping()) {
+            GetUp(GetTransform().Position());
+        }
         if (tag == WorldData::Tag::Bathing) {
             SetSwimming(false);
         }
-        // pending: the HUD's entrance and farm information hidden (AreaMainPanel.ZoneInfoHide, ZoneFarmInfoHide) and a sleeping imu woken at its bed (Imu.GetUp)
+        // pending: the HUD's entrance and farm information hidden (AreaMainPanel.ZoneInfoHide, ZoneFarmInfoHide)
     }
     collisionTarget = 0;
 }

@@ -151,8 +151,14 @@ bool Animal::ZoneAction(Zone* zone)
     }
     switch (zone->Tag()) {
     case WorldData::Tag::DropItem:
+        if (self->IsImu()) {
+            EatItem();
+        }
+        break;
     case WorldData::Tag::Feed:
-        // pending: the imu's and the lada's meals at their zones (Imu.EatItem, Lada.EatItem)
+        if (self->IsLada()) {
+            EatItem();
+        }
         break;
     case WorldData::Tag::BookShelf:
     case WorldData::Tag::Cabinet:
@@ -172,7 +178,7 @@ bool Animal::ZoneAction(Zone* zone)
                 return false;
             }
             StopWalk();
-            // pending: the imu's sleep in its bed (Imu.Sleep)
+            Sleep();
         }
         break;
     default:

@@ -1,9 +1,11 @@
 // AreaController: the four states, the resume of an unfinished save and the placing of actors whose model has loaded.
 #include "field/AreaController.h"
 
+#include "core/resources/ResourceLoad.h"
 #include "core/system/GameSystem.h"
 #include "economy/ShopData.h"
 #include "field/Animal.h"
+#include "field/actors/PlayerNearCollider.h"
 #include "field/cameras/AreaCamera.h"
 #include "field/zones/ZoneDoorPlate.h"
 #include "people/HumanData.h"
@@ -190,7 +192,13 @@ void AreaController::addCharacterFinished(AnimalData* data)
             const GameSystem* gs = GameSystem::Instance();
             camera->SetTarget(&actor->GetGameObject(), gs && gs->IsEventWarpPlayerFlag());
         }
-        // pending: the player-nearness sensor ("PlayerNearCollider")
+        if (engine::GameObject* sensor = ResourceLoad::Etc("PlayerNearCollider")) {
+            PlayerNearCollider* near = sensor->GetComponent<PlayerNearCollider>();
+            if (!near) {
+                near = sensor->AddComponent<PlayerNearCollider>();
+            }
+            near->Initialize();
+        }
         if (!WorldData::IsWarpEvent()) {
             if (TutorialData* tutorial = WorldData::TutorialInfo().get()) {
                 tutorial->EnterArea(data->GetHuman());

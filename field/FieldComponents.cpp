@@ -7,6 +7,14 @@
 #include "field/cameras/AreaCamera.h"
 #include "field/actors/AnimatorListener.h"
 #include "field/actors/Human.h"
+#include "field/actors/Imu.h"
+#include "field/actors/ImuModel.h"
+#include "field/actors/Lada.h"
+#include "field/actors/Mofu.h"
+#include "field/actors/MofuModel.h"
+#include "field/actors/Monster.h"
+#include "field/actors/PlayerNearCollider.h"
+#include "field/actors/Steward.h"
 #include "field/cameras/CameraAspectAdjustment.h"
 #include "field/cameras/CaptureCamera.h"
 #include "field/cameras/FaceCamera.h"
@@ -19,7 +27,13 @@
 #include "field/models/HumanModel.h"
 #include "field/scenery/Ambient.h"
 #include "field/scenery/AmbientLightDefine.h"
+#include "field/scenery/Binder.h"
+#include "field/scenery/FishMove.h"
 #include "field/scenery/ParticleController.h"
+#include "field/scenery/RiverWater.h"
+#include "field/scenery/SwitchWeatherTest.h"
+#include "field/scenery/Turntable.h"
+#include "field/scenery/texSlider.h"
 #include "field/zones/ZoneItemPlaces.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "world/DailyAngel.h"
@@ -55,6 +69,25 @@ void RegisterFieldComponents()
     ComponentRegistry::Register<Human>("Human");
     ComponentRegistry::Register<HumanModel>("HumanModel");
     ComponentRegistry::Register<AnimatorListener>("AnimatorListener");
+    ComponentRegistry::Register<Imu>("Imu");
+    ComponentRegistry::Register<ImuModel>("ImuModel");
+    ComponentRegistry::Register<Lada>("Lada");
+    ComponentRegistry::Register<Mofu>("Mofu");
+    ComponentRegistry::Register<MofuModel>("MofuModel");
+    ComponentRegistry::Register<Monster>("Monster");
+    ComponentRegistry::Register<Steward>("Steward");
+    ComponentRegistry::Register<PlayerNearCollider>("PlayerNearCollider");
+    ComponentRegistry::Register<PlayerMoveEvent>("PlayerMoveEvent");
+    ComponentRegistry::Register<FishMove>("FishMove");
+    ComponentRegistry::Register<Fish>("Fish");
+    ComponentRegistry::Register<Turntable>("Turntable");
+    ComponentRegistry::Register<objectRotator>("objectRotator");
+    ComponentRegistry::Register<texSlider>("texSlider");
+    ComponentRegistry::Register<texSlider_Plus>("texSlider_Plus");
+    ComponentRegistry::Register<RiverWater>("RiverWater");
+    ComponentRegistry::Register<SetAmbientLight>("SetAmbientLight");
+    ComponentRegistry::Register<SwitchWeatherTest>("SwitchWeatherTest");
+    ComponentRegistry::Register<Binder>("Binder");
 }
 
 } // namespace kingdom

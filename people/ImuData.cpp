@@ -2,6 +2,8 @@
 #include "people/ImuData.h"
 
 #include "core/storage/SaveManager.h"
+#include "field/Animal.h"
+#include "field/models/AnimalModel.h"
 #include "people/AccessoryData.h"
 #include "people/CostumeData.h"
 #include "people/HumanData.h"
@@ -54,7 +56,11 @@ bool ImuData::ChangeBodyColor(int32_t color)
     }
     bodyColor = value;
     MarkChanged();
-    // pending: a shown imu repaints its model with the colour (the imu actor's model)
+    if (Animal* actor = IsView() ? ViewObject() : nullptr) {
+        if (AnimalModel* model = actor->GetAnimalModel()) {
+            model->SetBodyColor(value);
+        }
+    }
     return true;
 }
 

@@ -1,6 +1,7 @@
 // ImuData: dressing an imu in costumes and fitting its accessories, from the giver's bag.
 #include "people/ImuData.h"
 
+#include "field/actors/Imu.h"
 #include "master/Master.h"
 #include "master/MasterAccessory.h"
 #include "master/MasterCostume.h"
@@ -77,7 +78,9 @@ bool ImuData::SetCostume(HumanData* giver, uint32_t itemId)
 bool ImuData::SetAccessory(AccessoryType type, uint32_t itemId)
 {
     Accessory()->SetEquip(type, itemId);
-    // pending: a shown imu reloads its accessory models (Imu.ReloadAccessoryModel)
+    if (auto* imu = IsView() ? dynamic_cast<Imu*>(ViewObject()) : nullptr) {
+        imu->ReloadAccessoryModel();
+    }
     if (GetCurrentAccessory(type) != itemId) {
         return false;
     }

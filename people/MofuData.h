@@ -81,6 +81,7 @@ public:
     void initFlag();
 
 private:
+    friend class MofuDataTestAccess; // tests hide a monster in the fur
     static inline int32_t initCount = 0;
 
     // The area the current action heads for; the current area without one.

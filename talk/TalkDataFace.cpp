@@ -1,5 +1,7 @@
 // TalkData: the talking faces shown on the models of beings.
 #include "field/Animal.h"
+#include "field/actors/Imu.h"
+#include "field/actors/ImuModel.h"
 #include "field/models/HumanModel.h"
 #include "people/AnimalData.h"
 #include "people/StewardData.h"
@@ -19,7 +21,13 @@ bool TalkData::ChangeFaceParts(AnimalData* ad, int32_t face)
         return ChangeFaceParts(dynamic_cast<HumanModel*>(ad->ViewObject()->GetAnimalModel()), appearance.get(),
                                partsType, face);
     }
-    // pending: the imu model's facial expressions (ImuModel::ChangeFacial)
+    if (ad->IsImu()) {
+        auto* imu = dynamic_cast<Imu*>(ad->ViewObject());
+        if (ImuModel* model = imu ? imu->ImuModel() : nullptr) {
+            model->ChangeFacial(face);
+        }
+        return true;
+    }
     return false;
 }
 

@@ -4,6 +4,7 @@
 #include "core/media/AssetBundleManager.h"
 #include "core/media/AudioSystem.h"
 #include "core/media/AudioSystemPlaySE.h"
+#include "core/media/TouchListener.h"
 #include "core/resources/CollaborationLanguage.h"
 #include "core/resources/ResourceLoad.h"
 #include "core/storage/FileSystem.h"
@@ -39,6 +40,7 @@ void RegisterCoreComponents()
     ComponentRegistry::Register<AdManager>("AdManager");
     ComponentRegistry::Register<engine::WebView>("WebViewObject");
     ComponentRegistry::Register<CollaborationLanguage>("CollaborationLanguage");
+    ComponentRegistry::Register<TouchListener>("TouchListener");
     RegisterUiComponents();
 }
 

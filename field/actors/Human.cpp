@@ -2,7 +2,11 @@
 #include "field/actors/Human.h"
 
 #include "core/resources/ResourceLoad.h"
+#include "field/actors/Lada.h"
+#include "field/actors/Mofu.h"
 #include "field/models/HumanModel.h"
+#include "people/LadaData.h"
+#include "people/MofuData.h"
 #include "master/Master.h"
 #include "people/AccessoryData.h"
 #include "platform/engine/GameObject.h"
@@ -25,6 +29,26 @@ Human* Human::Create(HumanData* record, const engine::Vector3& position, Initial
     }
     actor->Initialize(record, std::move(initialized));
     return actor;
+}
+
+bool Human::IsCanBrushing(Lada* lada) const
+{
+    const LadaData* record = lada ? lada->LadaData() : nullptr;
+    return record && record->IsView() && record->Happy() <= 4 && record->IsMilkArea();
+}
+
+bool Human::IsCanMilking(Lada* lada) const
+{
+    const LadaData* record = lada ? lada->LadaData() : nullptr;
+    const HumanData* me = humanData();
+    return record && record->IsView() && record->Happy() > 0 && record->IsMilkArea() && me &&
+           (me->IsPlayer() || me->IsFarmerCostume());
+}
+
+bool Human::IsCanShearing(Mofu* mofu) const
+{
+    const MofuData* record = mofu ? mofu->MofuData() : nullptr;
+    return record && !record->IsNaked();
 }
 
 HumanModel* Human::humanModel() const { return dynamic_cast<HumanModel*>(GetAnimalModel()); }

@@ -107,16 +107,12 @@ public:
     void GetUp(const engine::Vector3& position) override;
 
     // ---- The ranch work a citizen starts on touching an animal ----
-    bool IsCanBrushing(Lada* /*lada*/) const
-    {
-        // pending: the citizen's ranch and shearing work
-        return false;
-    }
-    bool IsCanMilking(Lada* /*lada*/) const
-    {
-        // pending: the citizen's ranch and shearing work
-        return false;
-    }
+    // In view, happiness 4 or less, at the ranch.
+    bool IsCanBrushing(Lada* lada) const;
+    // In view, happiness above 0, at the ranch, and the citizen the player or in the farmer costume.
+    bool IsCanMilking(Lada* lada) const;
+    // Not shorn yet.
+    bool IsCanShearing(Mofu* mofu) const;
     bool StartBrushing(Lada* /*lada*/)
     {
         // pending: the citizen's ranch and shearing work

@@ -320,13 +320,26 @@ void AnimalModel::loadAnimatorFinished(const std::shared_ptr<engine::Object>& as
 void AnimalModel::Update()
 {
     if (loadedDelegate && !isLoadingModel()) {
-        destroyObject(OldModel());
-        oldModel.Reset();
-        SetEnableModel(true);
-        LoadedDelegate callback = std::move(loadedDelegate);
-        loadedDelegate = nullptr;
-        callback(RootModel());
+        finishLoadedDelegate();
     }
+    finishCancel();
+}
+
+void AnimalModel::finishLoadedDelegate()
+{
+    if (!loadedDelegate) {
+        return;
+    }
+    destroyObject(OldModel());
+    oldModel.Reset();
+    SetEnableModel(true);
+    LoadedDelegate callback = std::move(loadedDelegate);
+    loadedDelegate = nullptr;
+    callback(RootModel());
+}
+
+void AnimalModel::finishCancel()
+{
     if (markCancel && !IsLoadingModel()) {
         markCancel = false;
         RemoveAmbients();

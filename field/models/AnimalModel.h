@@ -231,6 +231,12 @@ protected:
     void OnDestroy() override;
 
     engine::Transform* findTarget(std::string_view name) const;
+    // The two halves of the per-frame step, for kinds that run their own step: the reveal of a
+    // loaded body (the old one removed, the callback called), and the removal once cancelled.
+    void finishLoadedDelegate();
+    void finishCancel();
+    bool IsLoadedDelegatePending() const { return static_cast<bool>(loadedDelegate); }
+    void storeBodyColor(uint8_t color) { bodyColor = color; }
     // Asks the asset bundles for the asset; without a bundle manager the load fails at once.
     void requestAsset(std::string_view name, AssetBundleManager::FileType type, AssetBundleManager::FinishDelegate finish);
 

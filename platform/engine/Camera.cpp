@@ -8,6 +8,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/RenderTexture.h"
 #include "platform/engine/Screen.h"
+#include "platform/engine/Transform.h"
 
 namespace engine {
 
@@ -119,6 +120,17 @@ Vector3 Camera::ScreenToWorldPoint(const Vector3& screen) const
 {
     return ViewportToWorldPoint(Vector3(screen.x / static_cast<float>(Screen::Width()),
                                         screen.y / static_cast<float>(Screen::Height()), screen.z));
+}
+
+Camera::Ray Camera::ScreenPointToRay(const Vector3& screen) const
+{
+    const float halfHeight = OrthographicSize;
+    const float halfWidth = OrthographicSize * EffectiveAspect();
+    const float vx = screen.x / static_cast<float>(Screen::Width());
+    const float vy = screen.y / static_cast<float>(Screen::Height());
+    const Vector3 local((vx - 0.5f) * 2.0f * halfWidth, (vy - 0.5f) * 2.0f * halfHeight, 0.0f);
+    const Transform& t = GetTransform();
+    return {t.Position() + t.Rotation() * local, t.Forward()};
 }
 
 } // namespace engine

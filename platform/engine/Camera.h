@@ -64,6 +64,13 @@ public:
     Vector3 ViewportToWorldPoint(const Vector3& viewport) const;
     // The same from screen pixels.
     Vector3 ScreenToWorldPoint(const Vector3& screen) const;
+    // A line from the camera's plane through a screen point (pixels), along the camera's view; the
+    // plane point follows the camera's turn.
+    struct Ray {
+        Vector3 origin;
+        Vector3 direction;
+    };
+    Ray ScreenPointToRay(const Vector3& screen) const;
 
 private:
     struct RenderedListener {

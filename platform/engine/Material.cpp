@@ -56,6 +56,28 @@ std::vector<std::string> Material::ColorPropertyNames() const
     return names;
 }
 
+Vector4 Material::GetVector(std::string_view property) const
+{
+    const auto it = vectors.find(property);
+    return it != vectors.end() ? it->second : Vector4();
+}
+
+void Material::SetVector(std::string_view property, const Vector4& value)
+{
+    vectors.insert_or_assign(std::string(property), value);
+}
+
+Vector2 Material::GetTextureOffset(std::string_view property) const
+{
+    const auto it = textureOffsets.find(property);
+    return it != textureOffsets.end() ? it->second : Vector2();
+}
+
+void Material::SetTextureOffset(std::string_view property, const Vector2& value)
+{
+    textureOffsets.insert_or_assign(std::string(property), value);
+}
+
 std::shared_ptr<Material> Material::Instantiate(const Material& source)
 {
     auto copy = std::make_shared<Material>(source);

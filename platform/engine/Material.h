@@ -43,6 +43,13 @@ public:
     std::shared_ptr<Texture2D> MainTexture() const { return GetTexture("_MainTex"); }
     void SetMainTexture(std::shared_ptr<Texture2D> value) { SetTexture("_MainTex", std::move(value)); }
 
+    // A vector property; zero for one never set.
+    Vector4 GetVector(std::string_view property) const;
+    void SetVector(std::string_view property, const Vector4& value);
+    // The offset of a texture property's placement; zero until set.
+    Vector2 GetTextureOffset(std::string_view property) const;
+    void SetTextureOffset(std::string_view property, const Vector2& value);
+
     // A private copy with the same properties, named "<name> (Instance)".
     static std::shared_ptr<Material> Instantiate(const Material& source);
 
@@ -56,6 +63,8 @@ private:
     std::string shaderName = "Standard";
     std::map<std::string, engine::Color, std::less<>> colors;
     std::map<std::string, std::shared_ptr<Texture2D>, std::less<>> textures;
+    std::map<std::string, Vector4, std::less<>> vectors;
+    std::map<std::string, Vector2, std::less<>> textureOffsets;
 };
 
 } // namespace engine

@@ -13,6 +13,7 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/GUI.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Input.h"
 #include "platform/engine/PhysicsWorld.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneLoader.h"
@@ -92,6 +93,7 @@ void Runtime::AddSceneLoadedListener(std::function<void(Scene&)> listener)
 void Runtime::Step(float deltaSeconds)
 {
     Time::Advance(deltaSeconds);
+    Input::BeginFrame();
     const size_t count = liveComponents.size();
 
     // Start runs once, just before a component's first update.
@@ -100,6 +102,12 @@ void Runtime::Step(float deltaSeconds)
         if (c && !c->started && !c->IsDestroyRequested() && c->IsActiveAndEnabled()) {
             c->started = true;
             c->Start();
+        }
+    }
+    for (size_t i = 0; i < count && i < liveComponents.size(); ++i) {
+        Component* c = liveComponents[i].Get();
+        if (c && c->started && !c->IsDestroyRequested() && c->IsActiveAndEnabled()) {
+            c->FixedUpdate();
         }
     }
     physics->Step();

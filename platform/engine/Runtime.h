@@ -38,7 +38,7 @@ public:
     // The one runtime that exists, or null.
     static Runtime* Current();
 
-    // One frame: time advance, first-frame starts, the physics step with its trigger messages,
+    // One frame: time advance, first-frame starts, the fixed steps, the physics step with its trigger messages,
     // updates, delayed calls, routines, late updates, then the frame's destructions and a
     // requested scene change.
     void Step(float deltaSeconds);

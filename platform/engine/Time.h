@@ -19,6 +19,8 @@ public:
     // Scaled seconds since the active scene was loaded.
     static double TimeSinceLevelLoad() { return time - levelLoadTime; }
     static int64_t FrameCount() { return frameCount; }
+    // The length of the fixed (physics) step: one runs each frame.
+    static constexpr float FixedDeltaTime() { return 0.02f; }
 
     static float TimeScale() { return timeScale; }
     static void SetTimeScale(float scale) { timeScale = scale < 0.0f ? 0.0f : scale; }

@@ -21,6 +21,12 @@ float Evaluate(Ease ease, float t)
     }
     case Ease::InOutSine:
         return -(std::cos(Mathf::PI * t) - 1.0f) * 0.5f;
+    case Ease::OutQuad:
+        return 1.0f - (1.0f - t) * (1.0f - t);
+    case Ease::InOutQuad:
+        return t < 0.5f ? 2.0f * t * t : 1.0f - 2.0f * (1.0f - t) * (1.0f - t);
+    case Ease::OutExpo:
+        return t >= 1.0f ? 1.0f : 1.0f - std::pow(2.0f, -10.0f * t);
     case Ease::Linear:
         break;
     }

@@ -11,7 +11,7 @@ namespace engine {
 class GameObject;
 
 // The shape of a tween's progress.
-enum class Ease { Linear, InQuad, OutQuart, InOutSine };
+enum class Ease { Linear, InQuad, OutQuart, InOutSine, OutQuad, InOutQuad, OutExpo };
 
 // Progress 0..1 shaped by the curve (t is clamped to 0..1).
 float Evaluate(Ease ease, float t);

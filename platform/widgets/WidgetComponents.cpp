@@ -9,6 +9,7 @@
 #include "platform/tween/TweenScale.h"
 #include "platform/widgets/BoxCollider.h"
 #include "platform/widgets/UIButton.h"
+#include "platform/widgets/UICamera.h"
 #include "platform/widgets/UIGrid.h"
 #include "platform/widgets/UIInput.h"
 #include "platform/widgets/UILabel.h"
@@ -30,6 +31,7 @@ namespace engine {
 void RegisterWidgetComponents()
 {
     ComponentRegistry::Register<UIWidget>("UIWidget");
+    ComponentRegistry::Register<UICamera>("UICamera");
     ComponentRegistry::Register<UISprite>("UISprite");
     ComponentRegistry::Register<UILabel>("UILabel");
     ComponentRegistry::Register<UIInput>("UIInput");

@@ -27,6 +27,7 @@
 #include "platform/widgets/UISprite.h"
 #include "server/user/User.h"
 #include "ui/framework/controls/AtlasImageExt.h"
+#include "ui/framework/controls/VirtualJoyStick.h"
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/title_hud/AreaMainPanelCutInAnimation.h"
 #include "ui/screens/title_hud/AreaRoot.h"
@@ -61,6 +62,18 @@ void AreaMainPanel::ReadFields(const nlohmann::ordered_json& fields)
     for (int i = 0; i < MenuCount; ++i) {
         engine::Fields::Read(fields, MenuNames[i], menuPaths[i]);
     }
+    engine::Fields::Read(fields, "JoyStick", joyStickPath);
+}
+
+VirtualJoyStick* AreaMainPanel::JoyStick() const
+{
+    engine::GameObject* object = child(joyStickPath);
+    return object ? object->GetComponent<VirtualJoyStick>() : nullptr;
+}
+
+void AreaMainPanel::ActionButtonClick()
+{
+    // pending: the player plate's grid and its last shown button (the HUD's name plates)
 }
 
 bool AreaMainPanel::HandleMessage(std::string_view name, const std::any& argument)

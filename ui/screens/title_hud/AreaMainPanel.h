@@ -28,6 +28,7 @@ class AreaRoot;
 class FadePanel;
 class MainButton;
 class SimpleProfileDrawer;
+class VirtualJoyStick;
 
 class AreaMainPanel : public AbstractPanel {
 public:
@@ -72,6 +73,11 @@ public:
     MainButton* MenuButton(Menu which) const;
     // Warping is unlocked once the player has completed quest 212.
     static bool IsWarpUnlocked();
+
+    // The on-screen joystick ("JoyStick", a path from the panel's object); null without one.
+    VirtualJoyStick* JoyStick() const;
+    // The action key: the double tap of the field presses it.
+    void ActionButtonClick();
 
     void MissionButtonClick();
     void WarpMoveButtonClick();
@@ -157,6 +163,7 @@ private:
     std::string bottomMenuPath, bottomMenuArrowPath, zoomBackGroundPath;
     std::vector<std::string> gameModePaths, interiorModePaths;
     std::array<std::string, MenuCount> menuPaths;
+    std::string joyStickPath;
 
     static inline bool isShowBottomMenuDetails = true;
     float missionProgressTimer = 0;
