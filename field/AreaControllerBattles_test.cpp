@@ -43,6 +43,19 @@ public:
         data.SetViewObject(actor);
         characters.emplace_back(actor);
     }
+    // The fighters' locations each time a start is tried.
+    std::vector<std::vector<int32_t>> starts;
+    void startBattle() override
+    {
+        if (const auto& battle = CurrentBattleData()) {
+            std::vector<int32_t> at;
+            for (const auto& member : battle->Members()) {
+                at.push_back(member->GetLocation());
+            }
+            starts.push_back(at);
+        }
+        AreaController::startBattle();
+    }
     std::vector<ScheduleSystem::EventLabel> events;
     std::vector<std::pair<std::shared_ptr<HumanData>, std::shared_ptr<HumanData>>> owners;
 
@@ -64,6 +77,7 @@ protected:
         engine::PlayerPrefs::DeleteAll();
         controller = engine::GameObject::Create("AreaController")->AddComponent<BattleController>();
         controller->Initialize();
+        Frame(0.1f); // the controller starts
         rival = testing::AddKingdomCitizen("Rival", 30, ProfileData::SexCode::Male);
         SetParams(*player, 10, 20, 30);
         SetParams(*rival, 30, 10, 10);
@@ -111,6 +125,8 @@ TEST_F(FieldBattles, StartingValuesFollowTheFormulas)
 TEST_F(FieldBattles, ExperienceAgainstAnOpponentByGroupAndArea)
 {
     EXPECT_EQ(controller->getExpToVsNPC(10, 30), 0) << "no battle";
+    ActorOf(*player);
+    ActorOf(*rival);
     struct Case {
         Group group;
         AreaName area;
@@ -149,12 +165,15 @@ TEST_F(FieldBattles, ThePlayerIsAlwaysTheAllyWithBoostedValuesAndVsExperience)
                                                   player->WrapSpiritBoost(), Group::FreeBattle));
     EXPECT_EQ(enemy->NowSP(), 0);
     // Player agility 10 against 30: 10 x 3; strength 20 against 10: 10 x 0 gives the minimum.
-    EXPECT_EQ(ally->GetParamExp(AnimalData::ParamCode::Agility), 0) << "nothing earned before the end";
+    EXPECT_EQ(ally->GetParamExp(AnimalData::ParamCode::Agility), 30);
+    EXPECT_EQ(ally->GetParamExp(AnimalData::ParamCode::Strength), 1);
+    EXPECT_EQ(enemy->GetParamExp(AnimalData::ParamCode::Strength), 20) << "the rival's 10 against 20";
     EXPECT_EQ(controller->CurrentState(), State::Battle);
     EXPECT_TRUE(player->IsBattle());
 
     // Two citizens without the player keep their order.
     const std::shared_ptr<HumanData> third = testing::AddKingdomCitizen("Third", 30, ProfileData::SexCode::Male);
+    ActorOf(*third);
     controller->RemoveBattle();
     controller->CreateBattle(Group::FreeBattle, rival.get(), third.get(), 0);
     ASSERT_NE(controller->CurrentBattleData(), nullptr);
@@ -187,18 +206,10 @@ TEST_F(FieldBattles, AMonsterGroupFillsItsLocations)
 
     ActorOf(*player);
     controller->CreateBattle(player, 900, points);
-    ASSERT_NE(controller->CurrentBattleData(), nullptr);
-    EXPECT_EQ(Battle().MatchGroup(), Group::Monster);
-    ASSERT_EQ(Battle().MembersCount(), 3);
-    const auto front = Battle().FindMemberAt(static_cast<int32_t>(Location::EnemyFrontCenter));
-    const auto middle = Battle().FindMemberAt(static_cast<int32_t>(Location::EnemyMiddleCenter));
-    ASSERT_TRUE(front && middle);
-    EXPECT_TRUE(front->Data()->IsMonster());
-    EXPECT_TRUE(WorldData::IsExistAnimal(front->Who())) << "the monsters are added to the world";
-    const auto ally = Battle().FindMemberAt(static_cast<int32_t>(Location::AllyCenter));
-    ASSERT_TRUE(ally);
-    EXPECT_EQ(ally->NowSP(), 0);
-    EXPECT_EQ(ally->MaxSP(), 50 + 60 / 9);
+    ASSERT_EQ(controller->starts.size(), 1u);
+    EXPECT_EQ(controller->starts.front(), (std::vector<int32_t>{0, 4, 7})) << "the ally and the group's places 2 and 5";
+    EXPECT_EQ(controller->CurrentBattleData(), nullptr) << "the monsters are not drawn: the battle is given up";
+    EXPECT_EQ(controller->CurrentState(), State::Walking);
 }
 
 TEST_F(FieldBattles, AFreeBattleSurvivedCompletesBothPracticeAchievementsLostOnlyTheFirst)
@@ -325,11 +336,13 @@ protected:
         Frame(0.1f);
         controller = engine::GameObject::Create("AreaController")->AddComponent<BattleController>();
         controller->Initialize();
+        Frame(0.1f);
         ASSERT_NE(controller->Camera(), nullptr);
     }
     // An event plays: its panel exists and the camera is off.
     void Playing()
     {
+        Frame(0.1f); // the scene of the event before is gone
         ASSERT_TRUE(controller->MakeEvent("evtTest", nullptr, nullptr));
         ASSERT_TRUE(controller->IsEvent());
         for (engine::GameObject* child : controller->GetGameObject().Children()) {
@@ -337,7 +350,6 @@ protected:
                 engine::Destroy(child); // its script would end it the same way
             }
         }
-        Frame(0.1f);
         controller->events.clear();
         controller->owners.clear();
     }

@@ -35,6 +35,7 @@ protected:
         Frame(0.1f);
         controller = engine::GameObject::Create("AreaController")->AddComponent<AreaController>();
         controller->Initialize();
+        Frame(0.1f); // the controller starts
     }
     void TearDown() override
     {
@@ -146,7 +147,8 @@ TEST_F(PlayerFlows, PointsAndSavesRetryThroughTheirAlerts)
     controller->serverSaveNG();
     AlertPanel* alert = Alert();
     ASSERT_NE(alert, nullptr) << "the retry alert";
-    EXPECT_FALSE(gs->IsNowSaving());
+    FinishSaving();
+    ASSERT_FALSE(gs->IsNowSaving());
     ASSERT_TRUE(controller->GetGameObject().SendMessage("saveRetryOKButtonClick"));
     EXPECT_TRUE(gs->IsNowSaving()) << "OK saves again";
 }
