@@ -14,6 +14,7 @@
 #include "platform/engine/Transform.h"
 #include "server/account/TovikKPI.h"
 #include "world/GamePoint.h"
+#include "field/AreaController.h"
 
 namespace kingdom {
 
@@ -142,8 +143,9 @@ void BattleMember::EndBattle()
     }
     if (!isDungeon()) {
         if (IsPlayer() && isPvp()) {
-            // pending: the arena opponent's id from the field controller's arena state
-            TovikKPI::SendArena(0, Battle() ? Battle()->Turn() : 0);
+            const AreaController* controller = AreaController::Instance();
+            const std::shared_ptr<UserArenaData> arena = controller ? controller->ArenaData() : nullptr;
+            TovikKPI::SendArena(arena ? arena->EnemyId() : 0, Battle() ? Battle()->Turn() : 0);
         }
         actor->SetWoundedAnimation(1.0f);
         actor->BattleEndAnimation();

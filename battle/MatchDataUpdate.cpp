@@ -3,6 +3,7 @@
 #include "battle/MatchData.h"
 #include "core/system/GameSystem.h"
 #include "field/Animal.h"
+#include "field/AreaController.h"
 #include "people/HumanData.h"
 #include "society/CompanyData.h"
 #include "society/CompanyKnight.h"
@@ -102,7 +103,9 @@ void MatchData::MatchInfo::UpdateMatch(Group g, bool view)
         selectAmulet(g, Left().get());
         const std::shared_ptr<AnimalData> right = Right();
         selectAmulet(g, right ? right->GetHuman() : nullptr);
-        // pending: the field battle of the match (AreaController::CreateBattle) comes with the field battles
+        if (AreaController* controller = AreaController::Instance()) {
+            controller->CreateBattle(g, Left().get(), right.get(), 0);
+        }
         WorldData::SavePC(true, false);
         return;
     }

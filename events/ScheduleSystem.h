@@ -68,6 +68,18 @@ public:
         std::shared_ptr<AnimalData> own2;
     };
 
+    // A picnic waiting to be staged: its label, the picnic item and the participants.
+    class EventFormatPicnic {
+    public:
+        EventFormatPicnic(EventLabel label, uint32_t itemId, std::vector<std::shared_ptr<HumanData>> participants)
+            : Label(label), ItemId(itemId), ParticipantList(std::move(participants))
+        {
+        }
+        EventLabel Label;
+        uint32_t ItemId;
+        std::vector<std::shared_ptr<HumanData>> ParticipantList;
+    };
+
     std::string_view TypeName() const override { return "ScheduleSystem"; }
     // The silent outcomes, "silentEvent" + the label's name.
     bool HandleMessage(std::string_view name, const std::any& argument) override;

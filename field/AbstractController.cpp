@@ -41,6 +41,9 @@ bool AbstractController::HandleMessage(std::string_view name, const std::any& ar
         {"alertCloseButtonClick", [](AbstractController& c, const std::any&) { c.alertCloseButtonClick(); }},
         {"goTitle", [](AbstractController& c, const std::any&) { c.goTitle(); }},
         {"expelAreaFomosOKButtonClick", [](AbstractController& c, const std::any&) { c.expelAreaFomosOKButtonClick(); }},
+        {"saveRetryOKButtonClick", [](AbstractController& c, const std::any&) { c.saveRetryOKButtonClick(); }},
+        {"pointRetryOKButtonClick", [](AbstractController& c, const std::any&) { c.pointRetryOKButtonClick(); }},
+        {"eventPointRetryOKButtonClick", [](AbstractController& c, const std::any&) { c.eventPointRetryOKButtonClick(); }},
     };
     return table.Dispatch(*this, name, argument) || Component::HandleMessage(name, argument);
 }
@@ -319,19 +322,6 @@ engine::GameObject* AbstractController::openOneButtonAlert(std::string message, 
     AlertPanel::ButtonParam ok(Text(SystemText::OK), &GetGameObject(), std::string(handlerName), true,
                                AtlasImage::button_foot_green, false, true);
     return root->AddAlertPanel(AbstractRoot::AlertType::Normal, std::move(message), std::move(ok), std::nullopt, true);
-}
-
-// ---- Battles and quest guides ----
-
-bool AbstractController::ScanBattleData()
-{
-    // pending: the field battles the world holds by area
-    return false;
-}
-
-void AbstractController::nextmissionPanel()
-{
-    // pending: the chain of quest guide panels
 }
 
 } // namespace kingdom

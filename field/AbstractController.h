@@ -30,6 +30,7 @@ class AnimalData;
 class AreaCamera;
 class BattleData;
 class HumanData;
+class RankingData;
 class ZoneInterior;
 
 // The game-system object adds one controller to the scene object "AreaController" of every area
@@ -64,9 +65,12 @@ public:
     virtual void Initialize();
     // Called by an actor once its model has loaded; the area controller places it.
     virtual void addCharacterFinished(AnimalData* data);
-    virtual void startBattle() {}
-    virtual void endBattle() {}
-    virtual void pointRequestOK() {}
+    // Takes the held and available amulets of the citizen fighters and opens the battle panel.
+    virtual void startBattle();
+    // Removes the battle; monsters leave the world, the other actors go back to their walking state.
+    virtual void endBattle();
+    // The kept points were taken: they are reset.
+    virtual void pointRequestOK();
 
     // ---- Queries of the current area ----
 
@@ -167,29 +171,73 @@ public:
 
     // ---- Battles and quest guides ----
 
-    // Adopts a battle that the world holds for this area; true when one was adopted.
+    // Adopts a battle that the world holds for this area; true when a battle is held afterwards.
     bool ScanBattleData();
-    // Offers the next quest guide panel.
-    void nextmissionPanel();
-    // A quest whose guide is to be shown (once).
+    // Forgets the current battle and takes it out of the world.
+    void RemoveBattle();
+    // ---- Quest guides, saves and points (AbstractControllerQuests.cpp) ----
+
+    // A reported quest whose guides are to be offered, listed once (the list is made on first use).
     static void AddQuestList(uint32_t qid)
     {
-        if (std::find(questList.begin(), questList.end(), qid) == questList.end()) {
-            questList.push_back(qid);
+        if (!questList) {
+            questList.emplace();
+        }
+        if (std::find(questList->begin(), questList->end(), qid) == questList->end()) {
+            questList->push_back(qid);
         }
     }
-    static const std::vector<uint32_t>& QuestList() { return questList; }
-    // Forgets the quests waiting to be guided (a return to the title).
-    static void ResetQuestList() { questList.clear(); }
+    // The quests waiting to be guided; none before the first report or after a reset.
+    static const std::optional<std::vector<uint32_t>>& QuestList() { return questList; }
+    // The list becomes absent (a return to the title).
+    static void ResetQuestList() { questList.reset(); }
+    // The head of the list; 0 when the list is absent or empty.
+    static uint32_t currentQuestId();
+    static void removeCurrentQuest();
+    // Moves a listed id from behind the head to the head; otherwise nothing.
+    static void changeCurrentQuest(uint32_t curQ);
+    // Offers the current quest's guide, else its details, unless something holds it back.
+    void nextmissionPanel();
+    bool openMissionGuidePanel();
+    bool openMissionDetailsPanel();
+    void closeMissionPanel();
+    void closeMissionGuidePanel();
+    void closeMissionDetailsPanel();
+    bool IsOpenMissionPanel() const;
+
+    // The full save with server upload and gauge; a failure opens the retry alert.
+    void startServerSave();
+    void serverSaveOK() {}
+    void serverSaveNG();
+    void saveRetryOKButtonClick();
+    // Asks whether points may be added, then sends the kept points.
+    std::shared_ptr<RankingData> StartEnablePointRequest();
+    // Sends the kept limited-event points; null without the game-system object or points.
+    std::shared_ptr<RankingData> StartPointRequest();
+    void pointRequestNG();
+    void enablePointRequestNG();
+    void pointRetryOKButtonClick();
+    void eventPointRetryOKButtonClick();
+    // Opens the login bonus panel.
+    void checkLoginBonus();
+    // After the login bonus: the first active unread notice of the info category, then recorded as read.
+    void loginBonusFinished();
 
     // The class-wide state back to its start (tests).
     static void ResetClassState()
     {
         isCameraZoom = false;
-        questList.clear();
+        questList.reset();
     }
 
 protected:
+    // Adopts the battle when none is held and it belongs to this area; fighters whose creature
+    // is gone are dropped.
+    void setCurrentBattleData(const std::shared_ptr<BattleData>& battle);
+    // A new battle of the group in this area when none is held; the current battle either way.
+    std::shared_ptr<BattleData> createBattle(MatchData::Group match,
+                                             std::optional<std::vector<std::shared_ptr<GamePoint>>> points);
+
     // Builds the tagged-object registry and, in a scene with a field, its camera and looks.
     virtual void initializeField();
 
@@ -219,7 +267,7 @@ protected:
     std::vector<engine::Ref<Animal>> characters;
     engine::Ref<engine::GameObject> battlePanel;
     std::shared_ptr<BattleData> currentBattleData;
-    static inline std::vector<uint32_t> questList;
+    static inline std::optional<std::vector<uint32_t>> questList;
     engine::Ref<engine::GameObject> missionPanel;
     std::optional<std::vector<ZoneInterior*>> interiorList;
 

@@ -17,6 +17,8 @@
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/MeshFilter.h"
+#include "platform/engine/MessageTable.h"
+#include "server/features/UserArenaData.h"
 #include "platform/engine/SceneLoader.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Runtime.h"
@@ -29,6 +31,20 @@
 namespace kingdom {
 
 AreaController* AreaController::Instance() { return dynamic_cast<AreaController*>(GetInstance()); }
+
+bool AreaController::HandleMessage(std::string_view name, const std::any& argument)
+{
+    static const engine::MessageTable<AreaController> table{
+        {"rewindConfirmShopButtonClick", [](AreaController& c, const std::any&) { c.rewindConfirmShopButtonClick(); }},
+        {"rewindConfirmNoButtonClick", [](AreaController& c, const std::any&) { c.rewindConfirmNoButtonClick(); }},
+        {"rewindWarningYesButtonClick", [](AreaController& c, const std::any&) { c.rewindWarningYesButtonClick(); }},
+        {"rewindWarningNoButtonClick", [](AreaController& c, const std::any&) { c.rewindWarningNoButtonClick(); }},
+        {"useRewindItemButtonClick", [](AreaController& c, const std::any&) { c.useRewindItemButtonClick(); }},
+        {"callDungeonCloseButtonClick", [](AreaController& c, const std::any&) { c.callDungeonCloseButtonClick(); }},
+        {"pvpGoTitleAlertOKButtonClick", [](AreaController& c, const std::any&) { c.pvpGoTitleAlertOKButtonClick(); }},
+    };
+    return table.Dispatch(*this, name, argument) || AbstractController::HandleMessage(name, argument);
+}
 
 GameDate::Season AreaController::nowSeason()
 {
@@ -218,21 +234,6 @@ void AreaController::AddSpeakMessage(uint32_t /*who*/, uint32_t /*talkId*/)
     // pending: the HUD's main panel and its speech balloons
 }
 
-bool AreaController::SelectJobHousePanel(AreaName newJobHouse)
-{
-    const HumanData* player = playerData();
-    if (player == nullptr || player->HomeArea() == newJobHouse) {
-        return false;
-    }
-    // pending: the house choice panel between the present home and the job's house
-    return false;
-}
-
-void AreaController::CallDungeonPC()
-{
-    // pending: the alert that calls the player into his party's dungeon
-}
-
 engine::GameObject* AreaController::AddGuidePanel(uint32_t guideId, std::function<void()> closeDelegate)
 {
     return root ? root->AddGuidePanel(guideId, std::move(closeDelegate)) : nullptr;
@@ -296,44 +297,9 @@ bool AreaController::changeCompanyEffect()
 
 // ---- Neighbours that come with their own Parts ----
 
-void AreaController::pvpInitialize()
+float AreaController::GetPvpBoostValue(const AnimalData* ad) const
 {
-    // pending: the arena flow
-}
-
-void AreaController::checkLoginBonus()
-{
-    // pending: the login bonus panel and its request
-}
-
-void AreaController::StartPointRequest()
-{
-    // pending: the ranking point requests
-}
-
-void AreaController::startServerSave()
-{
-    // pending: the server save with its retry
-}
-
-void AreaController::makeEventPicnic()
-{
-    // pending: the picnic event's staging
-}
-
-void AreaController::pvpArenaEndEventFinished()
-{
-    // pending: the arena flow's end of its closing event
-}
-
-void AreaController::pvpStartBattle()
-{
-    // pending: the arena flow's battle
-}
-
-void AreaController::PlayerDeadEnding()
-{
-    // pending: the death ending's screens and the way back to the title
+    return ad && ad->IsPlayer() && arenaData ? static_cast<float>(arenaData->BoostValue()) : 1.0f;
 }
 
 bool AreaController::MakeEvent(const std::string& evtName, const std::shared_ptr<HumanData>& owner1,
@@ -351,14 +317,7 @@ bool AreaController::MakeEvent(const std::string& evtName, const std::shared_ptr
     if (!runner) {
         return true;
     }
-    if (!eventPanel && root) {
-        root->ActivePanels(false);
-        eventPanel = root->AddEventPanel();
-        if (areaCamera) {
-            areaCamera->SetCameraEnabled(false);
-        }
-        GameSystem::SetSleepEnabled(false);
-    }
+    enterEventMode();
     if (const std::shared_ptr<SaveInfo>& info = WorldData::SaveData()) {
         info->AddEventList(evtName, owner1, owner2);
     }
@@ -369,7 +328,7 @@ bool AreaController::MakeEvent(const std::string& evtName, const std::shared_ptr
 }
 
 void AreaController::EndEvent(ScheduleSystem::EventLabel oldEvent, const std::string& panel, const std::string& next,
-                              const std::shared_ptr<HumanData>& /*hOwn1*/, const std::shared_ptr<HumanData>& /*hOwn2*/)
+                              const std::shared_ptr<HumanData>& hOwn1, const std::shared_ptr<HumanData>& hOwn2)
 {
     if (!eventPanel) {
         return;
@@ -391,17 +350,23 @@ void AreaController::EndEvent(ScheduleSystem::EventLabel oldEvent, const std::st
         pvpStartBattle();
         return;
     }
-    if (panel.empty()) {
-        if (!next.empty()) {
-            MakeEvent(next, nullptr, nullptr);
-            // The camera stays off for the next event; without one it comes back on.
-            if (eventPanel) {
-                return;
-            }
-        }
+    // The camera stays off when the outcome hands over to a next event or a flow of its own.
+    if (!applyOutcome(oldEvent, panel, next, hOwn1, hOwn2)) {
+        endEventMode();
     }
-    // pending: the outcomes of the other panel names
-    endEventMode();
+}
+
+void AreaController::enterEventMode()
+{
+    if (eventPanel || !root) {
+        return;
+    }
+    root->ActivePanels(false);
+    eventPanel = root->AddEventPanel();
+    if (areaCamera) {
+        areaCamera->SetCameraEnabled(false);
+    }
+    GameSystem::SetSleepEnabled(false);
 }
 
 void AreaController::endEventMode()

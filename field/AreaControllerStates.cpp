@@ -1,6 +1,7 @@
 // AreaController: the four states, the resume of an unfinished save and the placing of actors whose model has loaded.
 #include "field/AreaController.h"
 
+#include "battle/BattleMember.h"
 #include "core/resources/ResourceLoad.h"
 #include "core/system/GameSystem.h"
 #include "economy/ShopData.h"
@@ -46,7 +47,7 @@ void AreaController::startState()
         startBattle();
         break;
     case State::BattleEnd:
-        endBattle();
+        startBattleEnd();
         break;
     }
 }
@@ -167,8 +168,11 @@ void AreaController::procBattle()
     if (isExistBattlePanel()) {
         return;
     }
-    // pending: the field battle's result; until a battle starts it is asked to start again
-    startBattle();
+    if (!currentBattleData || currentBattleData->CurrentResult() == BattleData::Result::None) {
+        startBattle(); // not started yet
+        return;
+    }
+    changeState(State::BattleEnd);
 }
 
 void AreaController::addCharacterFinished(AnimalData* data)
@@ -207,7 +211,10 @@ void AreaController::addCharacterFinished(AnimalData* data)
     } else {
         // pending: the creature's name plate on the HUD
     }
-    // pending: the fighter of the current battle
+    if (currentBattleData) {
+        const std::shared_ptr<BattleMember> fighter = currentBattleData->FindMember(data->AnimalId());
+        actor->SetBattleMember(fighter.get());
+    }
     if (data->IsBattle()) {
         actor->changeState(Animal::State::Battle);
     } else if (IsPvpArea()) {

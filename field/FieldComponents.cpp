@@ -18,6 +18,7 @@
 #include "field/cameras/CameraAspectAdjustment.h"
 #include "field/cameras/CaptureCamera.h"
 #include "field/cameras/FaceCamera.h"
+#include "field/cameras/BattleCamera.h"
 #include "field/cameras/LookAtCamera.h"
 #include "field/cameras/RenderTextureCreator.h"
 #include "field/cameras/SkillCamera.h"
@@ -51,6 +52,7 @@ void RegisterFieldComponents()
     ComponentRegistry::Register<MainCameraSetAspect>("MainCameraSetAspect");
     ComponentRegistry::Register<CaptureCamera>("CaptureCamera");
     ComponentRegistry::Register<FaceCamera>("FaceCamera");
+    ComponentRegistry::Register<BattleCamera>("BattleCamera");
     ComponentRegistry::Register<LookAtCamera>("LookAtCamera");
     ComponentRegistry::Register<RenderTextureCreator>("RenderTextureCreator");
     ComponentRegistry::Register<SkillCamera>("SkillCamera");

@@ -550,4 +550,14 @@ bool HumanData::IsPriorityFamilyName() const
     return strikers && (strikers->IsPatriarch(this) || strikers->IsSuccessor(this) || strikers->IsNextSuccessor(this));
 }
 
+bool HumanData::IsPriorityHouse() const
+{
+    if (IsKing()) {
+        return true;
+    }
+    const std::shared_ptr<CompanyData>& companys = WorldData::Companys();
+    const std::shared_ptr<CompanyStriker> strikers = companys ? companys->Strikers : nullptr;
+    return strikers && (strikers->IsPatriarch(this) || strikers->IsSuccessor(this) || strikers->IsNextSuccessor(this));
+}
+
 } // namespace kingdom

@@ -783,7 +783,9 @@ void TalkEffect::exeBattle(AnimalData* spk, AnimalData* lsn, int32_t)
         l->AddAllParamExpFromWeapon(200);
         return;
     }
-    // pending: the free battle of the field controller (AreaController::CreateBattle)
+    if (AreaController* controller = AreaController::Instance()) {
+        controller->CreateBattle(MatchData::Group::FreeBattle, s, l, 0);
+    }
     closeTalkPanel();
     WorldData::SavePC(false, true);
 }

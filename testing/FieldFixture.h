@@ -19,7 +19,7 @@
 #include "core/system/GameSystem.h"
 #include "core/util/UtilityComponents.h"
 #include "events/ScheduleSystem.h"
-#include "field/AbstractController.h"
+#include "field/AreaController.h"
 #include "field/FieldComponents.h"
 #include "people/HumanDataTestAccess.h"
 #include "platform/engine/Application.h"
@@ -51,7 +51,7 @@ public:
         std::filesystem::create_directories(dataFolder);
         engine::Application::SetPersistentDataPath(dataFolder.string());
         WorldData::Reset();
-        AbstractController::ResetClassState();
+        AreaController::ResetClassState();
         MapPartsData::Reset();
         RegisterCoreComponents();
         RegisterUtilityComponents();
@@ -82,7 +82,7 @@ public:
         runtime.reset();
         engine::Runtime::UnregisterScene(sceneName);
         WorldData::Reset();
-        AbstractController::ResetClassState();
+        AreaController::ResetClassState();
         MapPartsData::Reset();
         engine::Application::SetPersistentDataPath("");
         std::filesystem::remove_all(dataFolder);

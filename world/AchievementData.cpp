@@ -30,6 +30,7 @@
 #include "world/HistoryData.h"
 #include "world/SaveInfo.h"
 #include "world/WorldData.h"
+#include "field/AreaController.h"
 
 namespace kingdom {
 
@@ -541,7 +542,11 @@ AchievementData::KindList AchievementData::ActiveList()
 
 void AchievementData::appendWaitView(Kind what)
 {
-    // pending: the field controller's announcement delay (AbstractController::ResetDelayTimerAchievementPanel), to restart here while the world is paused
+    if (WorldData::IsPauseWorld()) {
+        if (AreaController* controller = AreaController::Instance()) {
+            controller->ResetDelayTimerAchievementPanel();
+        }
+    }
     if (!listWaitView) {
         listWaitView.emplace();
     }

@@ -55,6 +55,16 @@ std::shared_ptr<BattleData> WorldData::ScanBattleByAnimalID(uint32_t animalId)
     return nullptr;
 }
 
+std::shared_ptr<BattleData> WorldData::ScanBattleByArea(AreaName area)
+{
+    for (const auto& b : listBattles) {
+        if (b && b->Area() == area) {
+            return b;
+        }
+    }
+    return nullptr;
+}
+
 bool WorldData::writeBattles5792()
 {
     SaveManager::Write(static_cast<uint16_t>(listBattles.size()));

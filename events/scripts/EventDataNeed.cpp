@@ -17,6 +17,7 @@
 #include "world/SaveInfo.h"
 #include "world/WeddingData.h"
 #include "world/WorldData.h"
+#include "field/AreaController.h"
 
 namespace kingdom {
 
@@ -117,9 +118,11 @@ bool EventData::testWinnerSide(bool left) const
     case Label::StrikersLeague2:
         return c->Strikers && winnerIs(c->Strikers->TodayWinner(),
                                        left ? c->Strikers->TodayLeftFighter() : c->Strikers->TodayRightFighter());
-    case Label::ArenaEnd:
-        // pending: the area controller's arena state (UserArenaData::Status)
-        return false;
+    case Label::ArenaEnd: {
+        const AreaController* controller = AreaController::Instance();
+        const std::shared_ptr<UserArenaData> arena = controller ? controller->ArenaData() : nullptr;
+        return arena && (arena->Status() == UserArenaData::StatusArena::Next) == left;
+    }
     default:
         return false;
     }

@@ -25,6 +25,7 @@
 #include "world/GameDate.h"
 #include "world/SaveInfo.h"
 #include "world/WorldData.h"
+#include "field/AreaController.h"
 
 namespace kingdom {
 
@@ -524,8 +525,9 @@ AnimalPtr EventActor::scanAnimalFishMan()
 
 AnimalPtr EventActor::scanAnimalEnemyPvP()
 {
-    // pending: the arena opponent from the area controller's arena data
-    return nullptr;
+    AreaController* controller = AreaController::Instance();
+    const std::shared_ptr<UserArenaData> arena = controller ? controller->ArenaData() : nullptr;
+    return arena ? arena->EnemyHumanData() : nullptr;
 }
 
 // ---- The crown and the council ----

@@ -12,6 +12,7 @@
 #include "field/zones/ZoneExit.h"
 #include "field/zones/ZoneGarden.h"
 #include "field/zones/ZoneItemPlaces.h"
+#include "field/zones/ZoneMatch.h"
 #include "field/zones/ZoneTable.h"
 #include "platform/engine/Collider.h"
 #include "platform/engine/GameObject.h"
@@ -65,7 +66,7 @@ const std::vector<Kind>& kinds()
         {"ZoneRoomList", {Tag::RoomList}, &make<ZoneRoomList>},
         {"ZoneFarm", {Tag::Farm}, &make<ZoneFarm>},
         {"ZoneStair", {Tag::StairUp, Tag::StairDown}, &make<ZoneStair>},
-        {"ZoneMatch", {Tag::Match}, nullptr},
+        {"ZoneMatch", {Tag::Match}, &make<ZoneMatch>},
         {"ZoneIncubator", {Tag::Incubator}, nullptr},
         {"ZoneAdsItem", {Tag::AdsItem}, &make<ZoneAdsItem>},
         {"ZonePraying", {Tag::Praying}, &make<ZonePraying>},

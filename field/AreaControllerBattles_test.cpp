@@ -1,0 +1,445 @@
+// Tests of the field battles: the fighters and their starting values, the start with its actors and spectators, the end with achievements, experience and winners, and the rewind rematch.
+#include "field/AreaController.h"
+
+#include <gtest/gtest.h>
+
+#include "battle/BattleData.h"
+#include "battle/BattleMember.h"
+#include "battle/DragonDropCup.h"
+#include "field/Animal.h"
+#include "field/zones/ZoneMatch.h"
+#include "master/Master.h"
+#include "master/MasterEnemy.h"
+#include "master/MasterEnemyGroup.h"
+#include "master/MasterItem.h"
+#include "people/HumanData.h"
+#include "people/MonsterData.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/PlayerPrefs.h"
+#include "society/CompanyData.h"
+#include "testing/FieldFixture.h"
+#include "testing/WorldFixture.h"
+#include <nlohmann/json.hpp>
+#include "testing/SmallKingdom.h"
+#include "world/AchievementData.h"
+#include "world/SaveInfo.h"
+#include "world/WeddingData.h"
+#include "field/cameras/AreaCamera.h"
+#include "core/util/EnumUtility.h"
+#include "world/WorldData.h"
+
+namespace kingdom {
+namespace {
+
+using Group = MatchData::Group;
+using Location = BattleData::Location;
+using State = AreaController::State;
+
+// An area controller whose actors the tests can adopt and whose follow-up events are recorded.
+class BattleController : public AreaController {
+public:
+    void Adopt(AnimalData& data, Animal* actor)
+    {
+        data.SetViewObject(actor);
+        characters.emplace_back(actor);
+    }
+    // The fighters' locations each time a start is tried.
+    std::vector<std::vector<int32_t>> starts;
+    void startBattle() override
+    {
+        if (const auto& battle = CurrentBattleData()) {
+            std::vector<int32_t> at;
+            for (const auto& member : battle->Members()) {
+                at.push_back(member->GetLocation());
+            }
+            starts.push_back(at);
+        }
+        AreaController::startBattle();
+    }
+    std::vector<ScheduleSystem::EventLabel> events;
+    std::vector<std::pair<std::shared_ptr<HumanData>, std::shared_ptr<HumanData>>> owners;
+
+protected:
+    bool makeEventOf(ScheduleSystem::EventLabel label, const std::shared_ptr<HumanData>& owner1,
+                     const std::shared_ptr<HumanData>& owner2) override
+    {
+        events.push_back(label);
+        owners.emplace_back(owner1, owner2);
+        return AreaController::makeEventOf(label, owner1, owner2);
+    }
+};
+
+class FieldBattles : public testing::FieldFixture {
+protected:
+    void SetUp() override
+    {
+        FieldFixture::SetUp();
+        engine::PlayerPrefs::DeleteAll();
+        controller = engine::GameObject::Create("AreaController")->AddComponent<BattleController>();
+        controller->Initialize();
+        Frame(0.1f); // the controller starts
+        rival = testing::AddKingdomCitizen("Rival", 30, ProfileData::SexCode::Male);
+        SetParams(*player, 10, 20, 30);
+        SetParams(*rival, 30, 10, 10);
+    }
+    void TearDown() override
+    {
+        FinishSaving();
+        engine::PlayerPrefs::DeleteAll();
+        FieldFixture::TearDown();
+    }
+    static void SetParams(AnimalData& a, uint16_t agility, uint16_t strength, uint16_t spirit)
+    {
+        const uint16_t values[3] = {agility, strength, spirit};
+        for (int i = 0; i < 3; ++i) {
+            AnimalData::Param p{};
+            p.Now = values[i];
+            AnimalDataTestAccess::SetParam(a, static_cast<AnimalData::ParamCode>(i), p);
+        }
+    }
+    Animal* ActorOf(AnimalData& data)
+    {
+        Animal* actor = engine::GameObject::Create(data.ViewObjectName())->AddComponent<Animal>();
+        controller->Adopt(data, actor);
+        return actor;
+    }
+    BattleData& Battle() { return *controller->CurrentBattleData(); }
+
+    BattleController* controller = nullptr;
+    std::shared_ptr<HumanData> rival;
+};
+
+TEST_F(FieldBattles, StartingValuesFollowTheFormulas)
+{
+    EXPECT_EQ(controller->getMaxHP(player, 10, 20, 30, Group::FreeBattle), 80);
+    EXPECT_EQ(controller->getMaxSP(player, 10, 20, 30, Group::FreeBattle), 56);
+    EXPECT_EQ(controller->getMaxHP(player, 10, 20, 30, Group::EventPvp), 235) << "trunc(800 / 3.4) at boost 1";
+    EXPECT_EQ(controller->getMaxSP(player, 10, 20, 30, Group::EventPvp), 156);
+    AreaController::SetPlayerNowSP(33);
+    EXPECT_EQ(controller->getNowSP(player, Group::EventPvp), 33);
+    EXPECT_EQ(controller->getNowSP(rival.get(), Group::EventPvp), 0);
+    EXPECT_EQ(controller->getNowSP(player, Group::FreeBattle), 0);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("player_now_sp"), 33);
+}
+
+TEST_F(FieldBattles, ExperienceAgainstAnOpponentByGroupAndArea)
+{
+    EXPECT_EQ(controller->getExpToVsNPC(10, 30), 0) << "no battle";
+    ActorOf(*player);
+    ActorOf(*rival);
+    struct Case {
+        Group group;
+        AreaName area;
+        int32_t ap, ep, expected;
+    };
+    const Case cases[] = {
+        {Group::KnightT, AreaName::area_port1, 30, 10, 1},   {Group::KnightT, AreaName::area_port1, 10, 30, 300},
+        {Group::KnightT, AreaName::area_port1, 0, 30, 1},    {Group::KnightT, AreaName::area_port1, 30, 0, 1},
+        {Group::Mofu, AreaName::area_port1, 1, 99, 40},      {Group::VsDragon, AreaName::area_port1, 99, 1, 5000},
+        {Group::FreeBattle, AreaName::area_arena1, 10, 10, 100}, {Group::FreeBattle, AreaName::area_arena2, 10, 10, 100},
+        {Group::FreeBattle, AreaName::area_arena3, 10, 10, 50}, {Group::FreeBattle, AreaName::area_port1, 10, 10, 10},
+        {Group::Monster, AreaName::area_port1, 10, 10, 0},
+    };
+    for (const Case& c : cases) {
+        controller->RemoveBattle();
+        WorldData::SaveCurrentAreaName(c.area);
+        controller->CreateBattle(c.group, player, rival.get(), 0);
+        ASSERT_NE(controller->CurrentBattleData(), nullptr);
+        EXPECT_EQ(controller->getExpToVsNPC(c.ap, c.ep), c.expected)
+            << EnumUtility::ToString(c.group) << " in " << EnumUtility::ToString(c.area) << " " << c.ap << "/" << c.ep;
+    }
+}
+
+TEST_F(FieldBattles, ThePlayerIsAlwaysTheAllyWithBoostedValuesAndVsExperience)
+{
+    ActorOf(*player);
+    ActorOf(*rival);
+    controller->CreateBattle(Group::FreeBattle, rival.get(), player, 0);
+    ASSERT_NE(controller->CurrentBattleData(), nullptr);
+    const auto ally = Battle().FindMemberAt(static_cast<int32_t>(Location::AllyCenter));
+    const auto enemy = Battle().FindMemberAt(static_cast<int32_t>(Location::EnemyFrontCenter));
+    ASSERT_TRUE(ally && enemy);
+    EXPECT_EQ(ally->Who(), player->AnimalId()) << "the player given as enemy is swapped";
+    EXPECT_EQ(enemy->Who(), rival->AnimalId());
+    EXPECT_EQ(ally->MaxHP(), controller->getMaxHP(player, player->WrapAgilityBoost(), player->WrapStrengthBoost(),
+                                                  player->WrapSpiritBoost(), Group::FreeBattle));
+    EXPECT_EQ(enemy->NowSP(), 0);
+    // Player agility 10 against 30: 10 x 3; strength 20 against 10: 10 x 0 gives the minimum.
+    EXPECT_EQ(ally->GetParamExp(AnimalData::ParamCode::Agility), 30);
+    EXPECT_EQ(ally->GetParamExp(AnimalData::ParamCode::Strength), 1);
+    EXPECT_EQ(enemy->GetParamExp(AnimalData::ParamCode::Strength), 20) << "the rival's 10 against 20";
+    EXPECT_EQ(controller->CurrentState(), State::Battle);
+    EXPECT_TRUE(player->IsBattle());
+
+    // Two citizens without the player keep their order.
+    const std::shared_ptr<HumanData> third = testing::AddKingdomCitizen("Third", 30, ProfileData::SexCode::Male);
+    ActorOf(*third);
+    controller->RemoveBattle();
+    controller->CreateBattle(Group::FreeBattle, rival.get(), third.get(), 0);
+    ASSERT_NE(controller->CurrentBattleData(), nullptr);
+    EXPECT_EQ(Battle().FindMemberAt(static_cast<int32_t>(Location::AllyCenter))->Who(), rival->AnimalId());
+}
+
+TEST_F(FieldBattles, AFighterWithoutActorGivesTheBattleUp)
+{
+    ActorOf(*player);
+    controller->CreateBattle(Group::FreeBattle, player, rival.get(), 0);
+    EXPECT_EQ(controller->CurrentBattleData(), nullptr) << "the rival is not drawn";
+    EXPECT_EQ(controller->CurrentState(), State::Walking);
+    EXPECT_TRUE(WorldData::ListBattles().empty());
+}
+
+TEST_F(FieldBattles, AMonsterGroupFillsItsLocations)
+{
+    Master::AddEnemyRecord(MasterEnemy::FromJson({{"id", "10000"}, {"name", "Slime"}}).value());
+    engine::JsonValue group = {{"id", "900"}, {"reward_lottery_id", "0"}, {"exp", "120"}, {"date", "2024-01-01 00:00:00"}};
+    for (int i = 1; i <= 9; ++i) {
+        group["enemy_id_" + std::to_string(i)] = i == 2 || i == 5 ? "10000" : "0";
+    }
+    Master::AddEnemyGroupRecord(MasterEnemyGroup::FromJson(group).value());
+    std::vector<std::shared_ptr<GamePoint>> points;
+    for (int i = 0; i < 12; ++i) {
+        points.push_back(std::make_shared<GamePoint>(AreaName::area_port1, engine::Vector3(float(i), 0, 0), engine::Vector3()));
+    }
+    controller->CreateBattle(player, 12345, points);
+    EXPECT_EQ(controller->CurrentBattleData(), nullptr) << "a group without a row makes no battle";
+
+    ActorOf(*player);
+    controller->CreateBattle(player, 900, points);
+    ASSERT_EQ(controller->starts.size(), 1u);
+    EXPECT_EQ(controller->starts.front(), (std::vector<int32_t>{0, 4, 7})) << "the ally and the group's places 2 and 5";
+    EXPECT_EQ(controller->CurrentBattleData(), nullptr) << "the monsters are not drawn: the battle is given up";
+    EXPECT_EQ(controller->CurrentState(), State::Walking);
+}
+
+TEST_F(FieldBattles, AFreeBattleSurvivedCompletesBothPracticeAchievementsLostOnlyTheFirst)
+{
+    const std::shared_ptr<AchievementData>& achievement = WorldData::Achievement();
+    ASSERT_NE(achievement, nullptr);
+    for (bool survive : {false, true}) {
+        WorldData::SetAchievement(std::make_shared<AchievementData>());
+        ActorOf(*player);
+        ActorOf(*rival);
+        controller->CreateBattle(Group::FreeBattle, player, rival.get(), 0);
+        ASSERT_NE(controller->CurrentBattleData(), nullptr);
+        const auto me = Battle().FindMember(player->AnimalId());
+        const auto you = Battle().FindMember(rival->AnimalId());
+        (survive ? you : me)->SetNowHP(0);
+        const int32_t fatigueBefore = (survive ? rival : WorldData::FindHuman(player->AnimalId()))->FatiguePoint();
+        controller->EndBattle();
+        EXPECT_EQ(controller->CurrentBattleData(), nullptr);
+        EXPECT_EQ(controller->CurrentState(), State::Walking);
+        EXPECT_TRUE(WorldData::Achievement()->IsCompleted(AchievementData::Kind::FirstPractice)) << survive;
+        EXPECT_EQ(WorldData::Achievement()->IsCompleted(AchievementData::Kind::WinPractice), survive);
+        const HumanData* loser = survive ? rival.get() : player;
+        EXPECT_GT(loser->FatiguePoint(), fatigueBefore) << "the loser gets his full fatigue";
+        FinishSaving();
+    }
+}
+
+TEST_F(FieldBattles, TheBattleEndDecidesOnTheResult)
+{
+    ActorOf(*player);
+    ActorOf(*rival);
+    controller->CreateBattle(Group::FreeBattle, player, rival.get(), 0);
+    ASSERT_NE(controller->CurrentBattleData(), nullptr);
+    Frame(0.1f);
+    EXPECT_EQ(controller->CurrentState(), State::Battle) << "no result yet: the start is tried again";
+    Battle().SetCurrentResult(BattleData::Result::Win);
+    Frame(0.1f);
+    EXPECT_EQ(controller->CurrentBattleData(), nullptr) << "a won practice ends (the result panel counts as closed)";
+    EXPECT_EQ(controller->CurrentState(), State::Walking);
+}
+
+TEST_F(FieldBattles, MatchWinnersAreRecordedAndADragonWithoutWinnerWins)
+{
+    const std::shared_ptr<CompanyData>& companys = WorldData::Companys();
+    ASSERT_TRUE(companys && companys->DDCup);
+    controller->endMatch(Group::VsDragon, nullptr);
+    EXPECT_EQ(controller->events, std::vector<ScheduleSystem::EventLabel>{ScheduleSystem::EventLabel::DragonBattle2});
+    controller->events.clear();
+    controller->endMatch(Group::FreeBattle, rival);
+    EXPECT_TRUE(controller->events.empty()) << "no closing event outside the competitions";
+}
+
+TEST_F(FieldBattles, ALostMatchIsReplayedWithARewindItem)
+{
+    Master::AddItemRecord(MasterItem::FromJson({{"item_id", "7100"}, {"type", "Rewind"}, {"name", "Hourglass"}}).value());
+    ASSERT_NE(AreaController::rewindItem(), nullptr);
+    player->AddItem(7100, 2);
+    ActorOf(*player);
+    ActorOf(*rival);
+    controller->CreateBattle(Group::KnightT, player, rival.get(), 0);
+    ASSERT_NE(controller->CurrentBattleData(), nullptr);
+    const auto me = Battle().FindMember(player->AnimalId());
+    const auto you = Battle().FindMember(rival->AnimalId());
+    you->SetNowHP(you->MaxHP() - 5);
+    you->SetNowSP(20);
+    me->SetNowHP(0);
+    Battle().SetCurrentResult(BattleData::Result::Lose);
+    Frame(0.1f);
+    ASSERT_EQ(controller->CurrentState(), State::BattleEnd) << "the rewind is asked first";
+    ASSERT_NE(controller->CurrentBattleData(), nullptr);
+    ASSERT_TRUE(controller->GetGameObject().SendMessage("useRewindItemButtonClick"));
+    EXPECT_EQ(controller->CurrentState(), State::Battle);
+    EXPECT_EQ(Battle().CurrentResult(), BattleData::Result::None);
+    EXPECT_EQ(Battle().Turn(), 0);
+    EXPECT_EQ(you->NowHP(), you->MaxHP() - 5) << "the enemy keeps its damage";
+    EXPECT_EQ(you->NowSP(), 0) << "but loses its SP";
+    EXPECT_EQ(me->NowHP(), me->MaxHP()) << "the ally is full again";
+    EXPECT_EQ(player->FindBagItem(7100).Count(), 1) << "one item gone";
+
+    // Declining and confirming the warning lets the loss stand.
+    me->SetNowHP(0);
+    Battle().SetCurrentResult(BattleData::Result::Lose);
+    Frame(0.1f);
+    ASSERT_EQ(controller->CurrentState(), State::BattleEnd);
+    ASSERT_TRUE(controller->GetGameObject().SendMessage("rewindConfirmNoButtonClick"));
+    ASSERT_TRUE(controller->GetGameObject().SendMessage("rewindWarningYesButtonClick"));
+    EXPECT_EQ(controller->CurrentBattleData(), nullptr);
+    EXPECT_EQ(controller->CurrentState(), State::Walking);
+    EXPECT_EQ(controller->events, std::vector<ScheduleSystem::EventLabel>{ScheduleSystem::EventLabel::KnightCup2});
+}
+
+TEST_F(FieldBattles, SpectatorsTakeTheSeatsBelowTheGuestsNode)
+{
+    engine::GameObject* match = engine::GameObject::Create("match");
+    match->SetTag("Match");
+    engine::GameObject* guests = engine::GameObject::Create("guests");
+    guests->SetParent(match, false);
+    guests->GetTransform().SetPosition({100, 0, 0});
+    engine::GameObject* seat = engine::GameObject::Create("seat1");
+    seat->SetParent(guests, false);
+    seat->GetTransform().SetPosition({7, 0, 3});
+    engine::GameObject* hidden = engine::GameObject::Create("seat2");
+    hidden->SetParent(guests, false);
+    hidden->SetActive(false);
+    ZoneMatch* zone = match->AddComponent<ZoneMatch>();
+    const std::vector<engine::GameObject*> markers = zone->GuestMarkers();
+    ASSERT_EQ(markers.size(), 2u) << "the group node and its active seat";
+    EXPECT_EQ(markers.front(), guests);
+}
+
+// ---- Event outcomes ----
+
+using Label = ScheduleSystem::EventLabel;
+
+class EventOutcomes : public FieldBattles {
+protected:
+    void SetUp() override
+    {
+        FieldBattles::SetUp();
+        field = engine::GameObject::Create("field");
+        field->SetTag("Field");
+        // The field camera comes with a scene that has a field.
+        engine::Destroy(&controller->GetGameObject());
+        Frame(0.1f);
+        controller = engine::GameObject::Create("AreaController")->AddComponent<BattleController>();
+        controller->Initialize();
+        Frame(0.1f);
+        ASSERT_NE(controller->Camera(), nullptr);
+    }
+    // An event plays: its panel exists and the camera is off.
+    void Playing()
+    {
+        Frame(0.1f); // the scene of the event before is gone
+        ASSERT_TRUE(controller->MakeEvent("evtTest", nullptr, nullptr));
+        ASSERT_TRUE(controller->IsEvent());
+        for (engine::GameObject* child : controller->GetGameObject().Children()) {
+            if (child->Name() == "evtTest(Clone)") {
+                engine::Destroy(child); // its script would end it the same way
+            }
+        }
+        controller->events.clear();
+        controller->owners.clear();
+    }
+    engine::GameObject* field = nullptr;
+};
+
+TEST_F(EventOutcomes, ANonLeaderAtTheApprovalVoteSeesThePartCNextAndAMissingTemplateGivesTheFieldBack)
+{
+    Playing();
+    ASSERT_FALSE(controller->Camera()->CameraEnabled());
+    controller->EndEvent(Label::AssemblyPartB, "vote", "", nullptr, nullptr);
+    EXPECT_EQ(controller->events, std::vector<Label>{Label::AssemblyPartC});
+    EXPECT_FALSE(controller->IsEvent());
+    EXPECT_TRUE(controller->Camera()->CameraEnabled()) << "the chain's next scene does not exist: the camera comes back";
+}
+
+TEST_F(EventOutcomes, TheAssemblyChainAndThePresidentsVoteHandOnForNonLeaders)
+{
+    const std::pair<Label, Label> chain[] = {{Label::Assembly, Label::AssemblyPartB},
+                                             {Label::AssemblyPartC, Label::AssemblyPartD},
+                                             {Label::President, Label::PresidentPartB},
+                                             {Label::GunnerElection, Label::GunnerElectionPartB}};
+    for (const auto& [ended, next] : chain) {
+        Playing();
+        controller->EndEvent(ended, "vote", "", nullptr, nullptr);
+        EXPECT_EQ(controller->events, std::vector<Label>{next}) << EnumUtility::ToString(ended);
+    }
+    Playing();
+    controller->EndEvent(Label::Dinner, "vote", "", nullptr, nullptr);
+    EXPECT_TRUE(controller->events.empty());
+    EXPECT_TRUE(controller->Camera()->CameraEnabled());
+}
+
+TEST_F(EventOutcomes, ThePresidentsVoteCountsOnlyOnTheYearsLastDay)
+{
+    const std::shared_ptr<CompanyData>& companys = WorldData::Companys();
+    ASSERT_TRUE(companys && companys->Leaders);
+    const std::shared_ptr<HumanData> before = companys->Leaders->Leader();
+    Today().Set((192 * 30 + 28) * 16, 0.0f);
+    controller->endVotePcPresident();
+    EXPECT_EQ(companys->Leaders->Leader(), before) << "day 28 changes nothing";
+}
+
+TEST_F(EventOutcomes, AWeddingOfTwoOtherCitizensMarriesThemAndPlaysTheReception)
+{
+    const std::shared_ptr<HumanData> bride = testing::AddKingdomCitizen("Bride", 24, ProfileData::SexCode::Female);
+    const std::shared_ptr<WeddingData>& weddings = WorldData::WeddingSchedules();
+    ASSERT_NE(weddings, nullptr);
+    const std::shared_ptr<WeddingData::Info> booking = weddings->SetWedding(rival.get(), bride.get());
+    ASSERT_NE(booking, nullptr);
+    Today().Set((booking->Year() * 30 + booking->Day()) * 16, 0.0f);
+    ASSERT_EQ(weddings->Today(), booking);
+    Playing();
+    controller->EndEvent(Label::MarriagePartA, "marriage", "", nullptr, nullptr);
+    EXPECT_TRUE(rival->IsMarriaged());
+    EXPECT_TRUE(bride->IsMarriaged());
+    ASSERT_EQ(controller->events, std::vector<Label>{Label::MarriagePartB});
+    EXPECT_EQ(controller->owners.front().first, rival);
+    EXPECT_EQ(controller->owners.front().second, bride);
+}
+
+TEST_F(EventOutcomes, ABabyOfAnotherMotherGoesStraightToTheWelcome)
+{
+    const std::shared_ptr<HumanData> mother = testing::AddKingdomCitizen("Mother", 26, ProfileData::SexCode::Female);
+    WorldData::SaveData()->SetTodayBorn(ManID(mother->ManId()));
+    Playing();
+    controller->EndEvent(Label::Born, "babyName", "", nullptr, nullptr);
+    EXPECT_EQ(controller->events, std::vector<Label>{Label::BornPartB});
+    EXPECT_EQ(AreaController::getTodayBaby(), nullptr) << "she has no baby today";
+}
+
+TEST_F(EventOutcomes, APicnicInAnotherAreaWarpsThePlayerAndIsTakenOnceAtTheNextSetUp)
+{
+    const std::shared_ptr<HumanData> friendOne = testing::AddKingdomCitizen("Friend", 20, ProfileData::SexCode::Female);
+    Master::AddItemRecord(MasterItem::FromJson({{"item_id", "7200"}, {"type", "Lunch"}, {"effect_value", "1"}}).value());
+    Master::AddItemRecord(MasterItem::FromJson({{"item_id", "7201"}, {"type", "Lunch"}, {"effect_value", "99"}}).value());
+    EXPECT_EQ(controller->SetPicnicEvent(Master::GetItemRecord(7201), {friendOne}), Label::Unknown) << "no label Picnic99";
+    EXPECT_EQ(controller->SetPicnicEvent(Master::GetItemRecord(7200), {}), Label::Unknown) << "nobody comes";
+    EXPECT_EQ(AreaController::EventFormatPicnic(), nullptr);
+
+    EXPECT_EQ(controller->SetPicnicEvent(Master::GetItemRecord(7200), {friendOne}), Label::Picnic1);
+    ASSERT_NE(AreaController::EventFormatPicnic(), nullptr) << "it waits for the picnic's area";
+    EXPECT_EQ(AreaController::EventFormatPicnic()->ItemId, 7200u);
+    EXPECT_TRUE(gs->IsEventWarpPlayerFlag());
+    EXPECT_EQ(player->NowArea(), AreaName::area_waterfall) << "the player is sent there";
+
+    WorldData::SaveCurrentAreaName(AreaName::area_waterfall);
+    controller->makeEventPicnic();
+    EXPECT_EQ(AreaController::EventFormatPicnic(), nullptr) << "taken once";
+}
+
+} // namespace
+} // namespace kingdom

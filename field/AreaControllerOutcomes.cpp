@@ -1,0 +1,544 @@
+// AreaController: what an ended event hands on: votes, the contest's ballots, the player's wedding, the day's matches, a baby's name, a swap of the played character, a proposal; and the picnics.
+#include "field/AreaController.h"
+
+#include "battle/DragonDropCup.h"
+#include "battle/MatchData.h"
+#include "core/system/GameSystem.h"
+#include "core/util/EnumUtility.h"
+#include "events/scripts/EventData.h"
+#include "field/cameras/AreaCamera.h"
+#include "master/MasterItem.h"
+#include "people/FamilyData.h"
+#include "people/HumanData.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneLoader.h"
+#include "society/CompanyData.h"
+#include "society/CompanyGunner.h"
+#include "society/CompanyKnight.h"
+#include "society/CompanyLeaders.h"
+#include "society/CompanyStriker.h"
+#include "society/KingData.h"
+#include "talk/TalkEffect.h"
+#include "ui/framework/TutorialData.h"
+#include "ui/screens/title_hud/AreaRoot.h"
+#include "world/SaveInfo.h"
+#include "world/WeddingData.h"
+#include "world/WorldData.h"
+
+namespace kingdom {
+
+namespace {
+
+using Label = ScheduleSystem::EventLabel;
+
+ScheduleSystem* schedule()
+{
+    GameSystem* gs = GameSystem::Instance();
+    return gs ? gs->ScheduleManager() : nullptr;
+}
+
+void sendToSchedule(std::string_view message)
+{
+    if (ScheduleSystem* s = schedule()) {
+        s->GetGameObject().SendMessage(message);
+    }
+}
+
+std::shared_ptr<WeddingData::Info> todayWedding()
+{
+    const std::shared_ptr<WeddingData>& weddings = WorldData::WeddingSchedules();
+    return weddings ? weddings->Today() : nullptr;
+}
+
+std::shared_ptr<HumanData> king()
+{
+    const std::shared_ptr<SaveInfo>& info = WorldData::SaveData();
+    return info && info->KingData() ? info->KingData()->Data() : nullptr;
+}
+
+std::shared_ptr<CompanyLeaders> leaders()
+{
+    const std::shared_ptr<CompanyData>& companys = WorldData::Companys();
+    return companys ? companys->Leaders : nullptr;
+}
+
+} // namespace
+
+bool AreaController::makeEventOf(ScheduleSystem::EventLabel label, const std::shared_ptr<HumanData>& owner1,
+                                 const std::shared_ptr<HumanData>& owner2)
+{
+    ScheduleSystem* s = schedule();
+    const std::optional<std::string> name = s ? s->GetPrefabName(label) : std::nullopt;
+    return name && !name->empty() && MakeEvent(*name, owner1, owner2);
+}
+
+void AreaController::handOver(ScheduleSystem::EventLabel label, const std::shared_ptr<HumanData>& owner1,
+                              const std::shared_ptr<HumanData>& owner2)
+{
+    makeEventOf(label, owner1, owner2);
+    // A chain whose next scene does not play gives the field back.
+    if (!eventPanel) {
+        endEventMode();
+    }
+}
+
+bool AreaController::applyOutcome(ScheduleSystem::EventLabel oldEvent, const std::string& panel, const std::string& next,
+                                  const std::shared_ptr<HumanData>& hOwn1, const std::shared_ptr<HumanData>& hOwn2)
+{
+    if (panel.empty()) {
+        if (next.empty()) {
+            return false;
+        }
+        MakeEvent(next, nullptr, nullptr);
+        return static_cast<bool>(eventPanel);
+    }
+    if (panel == "vote") {
+        return vote(oldEvent);
+    }
+    if (panel == "voskcon") {
+        return voskcon(oldEvent);
+    }
+    if (panel == "marriage") {
+        const std::shared_ptr<WeddingData::Info> wedding = todayWedding();
+        if (!wedding) {
+            return false;
+        }
+        const HumanData* player = playerData();
+        const std::shared_ptr<HumanData> groom = wedding->Male();
+        const std::shared_ptr<HumanData> bride = wedding->Female();
+        if (player && wedding->Check(player) && !(groom && groom->IsPriorityHouse()) &&
+            !(bride && bride->IsPriorityHouse())) {
+            selectFamilyName();
+        } else {
+            selectPcNewHouse = AreaName::unknown;
+            finishFamilyName(std::nullopt);
+        }
+        return true;
+    }
+    if (panel == "ending") {
+        return false;
+    }
+    if (panel == "match") {
+        endEventByMatch(oldEvent);
+        return false;
+    }
+    if (panel == "babyName") {
+        if (babysNameInputOpen()) {
+            return false;
+        }
+        handOver(Label::BornPartB, nullptr, nullptr);
+        return true;
+    }
+    if (panel == "swapStudent" || panel == "swapAdult") {
+        const bool student = panel == "swapStudent";
+        sendToSchedule(student ? "silentEventAdmission" : "silentEventGraduation");
+        const std::shared_ptr<HumanData> newPC = student ? WorldData::ScanNewStudentPC() : WorldData::ScanNewAdultPC();
+        if (newPC && root) {
+            root->AddSwapPlayerPanel(student ? AreaRoot::SwapPlayerMode::Admission : AreaRoot::SwapPlayerMode::Graduation,
+                                     newPC);
+        }
+        return false;
+    }
+    if (panel == "propose") {
+        TalkEffect::OpenProposePanel(hOwn1.get(), hOwn2.get());
+        return false;
+    }
+    return false;
+}
+
+// ---- Votes ----
+
+bool AreaController::vote(ScheduleSystem::EventLabel oldEvent)
+{
+    HumanData* player = playerData();
+    const std::shared_ptr<CompanyLeaders> council = leaders();
+    const bool isLeader = player && council && council->IsMember(player);
+    const std::shared_ptr<SaveInfo>& info = WorldData::SaveData();
+    switch (oldEvent) {
+    case Label::Assembly:
+        if (!isLeader && info) {
+            info->SelectPolicyAutoNPC();
+        }
+        // pending: the policy selection panel for a leader (AbstractRoot.AddPolicySelectPanel); it cannot open yet, so it counts as closed
+        gianCloseLeader();
+        return true;
+    case Label::AssemblyPartB:
+        if (!isLeader) {
+            gianVoteNPC();
+        }
+        // pending: the approval panel for a leader (AbstractRoot.AddPolicyApprovalOrDisapprovalPanel); it cannot open yet, so it counts as closed
+        gianVoteClose();
+        return true;
+    case Label::President: {
+        const std::shared_ptr<HumanData> k = king();
+        if (!(isLeader || (player && k && k.get() == player))) {
+            endVotePcPresident();
+        }
+        // pending: the vote list of the leaders' event members (AbstractRoot.AddVoteListPanel); it cannot open yet, so it counts as closed
+        leadersVoteClosed();
+        return true;
+    }
+    case Label::GunnerElection:
+        if (!(player && player->Company() == HumanData::Group::Gunner)) {
+            sendToSchedule("silentEventGunnerElection");
+        }
+        // pending: the vote list of the gunners' candidates (AbstractRoot.AddVoteListPanel); it cannot open yet, so it counts as closed
+        gunnerVoteClosed();
+        return true;
+    case Label::AssemblyPartC: {
+        const std::shared_ptr<HumanData> k = king();
+        if (player && k && k.get() == player) {
+            // pending: the policy selection panel for the king (AbstractRoot.AddPolicySelectPanel); it cannot open yet, so it counts as closed
+            gianCloseKing();
+            return true;
+        }
+        if (k && info) {
+            info->KingSelectPolicy(k.get());
+            info->FinalizeDiscussion();
+        }
+        handOver(Label::AssemblyPartD, nullptr, nullptr);
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+void AreaController::gianCloseLeader() { handOver(Label::AssemblyPartB, nullptr, nullptr); }
+
+void AreaController::gianVoteNPC()
+{
+    if (const std::shared_ptr<SaveInfo>& info = WorldData::SaveData()) {
+        info->SetApprovalOrDisapprovalAutoNPC();
+        info->TestResolution();
+    }
+}
+
+void AreaController::gianVoteClose() { handOver(Label::AssemblyPartC, nullptr, nullptr); }
+
+void AreaController::gianCloseKing()
+{
+    if (const std::shared_ptr<SaveInfo>& info = WorldData::SaveData()) {
+        info->FinalizeDiscussion();
+    }
+    handOver(Label::AssemblyPartD, nullptr, nullptr);
+}
+
+void AreaController::leadersVoted(const std::shared_ptr<HumanData>& human)
+{
+    HumanData* player = playerData();
+    const std::shared_ptr<SaveInfo>& info = WorldData::SaveData();
+    if (!human || !player || !info) {
+        return;
+    }
+    switch (human->Company()) {
+    case HumanData::Group::Knight:
+    case HumanData::Group::Striker:
+    case HumanData::Group::Gunner:
+    case HumanData::Group::Farmer:
+        // KnightMember .. FarmerMember follow the institutions in order.
+        info->SelectPolicy(player, static_cast<SaveInfo::Policy>(static_cast<int32_t>(human->Company()) + 14));
+        endVotePcPresident();
+        break;
+    default:
+        break;
+    }
+}
+
+void AreaController::endVotePcPresident()
+{
+    const std::shared_ptr<SaveInfo>& info = WorldData::SaveData();
+    const std::shared_ptr<CompanyLeaders> council = leaders();
+    if (!info || !info->Today() || info->Today()->ValueDay() != GameDate::LimitDay - 1 || !council) {
+        return;
+    }
+    CompanyLeaders::HumanList members = council->EventMembers();
+    std::vector<std::shared_ptr<HumanData>> voters;
+    for (HumanData::Group group : {HumanData::Group::Farmer, HumanData::Group::Gunner, HumanData::Group::Striker,
+                                   HumanData::Group::Knight}) {
+        for (auto it = members.begin(); it != members.end(); ++it) {
+            if (*it && (*it)->Company() == group) {
+                voters.push_back(*it);
+                members.erase(it);
+                break;
+            }
+        }
+    }
+    for (const std::shared_ptr<HumanData>& rest : members) {
+        if (rest) {
+            voters.push_back(rest);
+        }
+    }
+    if (const std::shared_ptr<HumanData> k = king()) {
+        voters.push_back(k);
+    }
+    std::erase_if(voters, [](const std::shared_ptr<HumanData>& v) { return v->IsPlayer(); });
+    for (size_t i = 0; i < voters.size(); ++i) {
+        info->SelectPolicy(voters[i].get(), i + 1 == voters.size());
+    }
+    if (const std::shared_ptr<HumanData> president = info->TestNewPresident()) {
+        council->SetLeader(president);
+    }
+}
+
+void AreaController::leadersVoteClosed() { handOver(Label::PresidentPartB, nullptr, nullptr); }
+
+void AreaController::voskconVoted(const std::shared_ptr<HumanData>& human)
+{
+    if (const std::shared_ptr<SaveInfo>& info = WorldData::SaveData()) {
+        info->PcVoskVote(human.get());
+    }
+}
+
+void AreaController::voskconVoteClosed()
+{
+    if (prevEvent == Label::Contest) {
+        handOver(Label::ContestPartB, nullptr, nullptr);
+    } else if (prevEvent == Label::ContestPartB) {
+        handOver(Label::ContestPartC, nullptr, nullptr);
+    } else {
+        endEventMode();
+    }
+}
+
+void AreaController::gunnerVoted(const std::shared_ptr<HumanData>& human)
+{
+    const std::shared_ptr<CompanyData>& companys = WorldData::Companys();
+    if (companys && companys->Gunners) {
+        companys->Gunners->SetNextChief(human);
+    }
+}
+
+void AreaController::gunnerVoteClosed()
+{
+    if (prevEvent == Label::GunnerElection) {
+        handOver(Label::GunnerElectionPartB, nullptr, nullptr);
+    } else {
+        endEventMode();
+    }
+}
+
+bool AreaController::voskcon(ScheduleSystem::EventLabel oldEvent)
+{
+    const std::shared_ptr<SaveInfo>& info = WorldData::SaveData();
+    if (!info || (oldEvent != Label::Contest && oldEvent != Label::ContestPartB)) {
+        return false;
+    }
+    if (oldEvent == Label::Contest) {
+        info->NpcVoskVoteMale();
+    } else {
+        info->NpcVoskVoteFemale();
+    }
+    const HumanData* player = playerData();
+    if (!player || player->NowArea() != AreaName::area_arena1) {
+        return false;
+    }
+    // A contestant does not vote; the vote list cannot open yet and counts as closed.
+    // pending: the contestants' vote list (AbstractRoot.AddVoteListPanel) for a player who is no contestant
+    voskconVoteClosed();
+    return true;
+}
+
+// ---- The player's wedding ----
+
+void AreaController::selectFamilyName()
+{
+    const std::shared_ptr<WeddingData::Info> wedding = todayWedding();
+    const std::shared_ptr<HumanData> player = WorldData::FindHuman(playerData() ? playerData()->AnimalId() : 0);
+    if (!wedding || !player || !wedding->Check(player.get())) {
+        endEventMode();
+        return;
+    }
+    const std::shared_ptr<HumanData> partner = wedding->Male() == player ? wedding->Female() : wedding->Male();
+    selectPcNewHouse = AreaName::unknown;
+    if (!WorldData::ScanNewHouseByMarry(player.get(), partner.get()).empty()) {
+        // pending: the house selection panel (AbstractRoot.AddHouseSelectListPanel) with the homes; it cannot open yet, so it counts as closed without a choice
+    }
+    finishSelectHouse(AreaName::unknown);
+}
+
+void AreaController::finishSelectHouse(AreaName newHome)
+{
+    selectPcNewHouse = newHome;
+    const std::shared_ptr<WeddingData::Info> wedding = todayWedding();
+    const HumanData* player = playerData();
+    if (!wedding || !player || !wedding->Check(player)) {
+        endEventMode();
+        return;
+    }
+    // pending: the family name panel (AbstractRoot.AddMarriageFamilyNameSelectPanel) when neither spouse's name takes priority; it cannot open yet, so it counts as closed without a name
+    finishFamilyName(std::nullopt);
+}
+
+void AreaController::finishFamilyName(const std::optional<std::string>& familyName)
+{
+    const std::shared_ptr<WeddingData::Info> wedding = todayWedding();
+    const std::shared_ptr<HumanData> groom = wedding ? wedding->Male() : nullptr;
+    const std::shared_ptr<HumanData> bride = wedding ? wedding->Female() : nullptr;
+    if (!groom || !bride) {
+        endEventMode();
+        return;
+    }
+    WorldData::MarriageHumans(groom, bride, selectPcNewHouse);
+    if (familyName && !familyName->empty() && (groom->IsPlayer() || bride->IsPlayer())) {
+        if (const std::shared_ptr<FamilyData> family = groom->Familys()) {
+            family->SetName(*familyName);
+        }
+    }
+    handOver(Label::MarriagePartB, groom, bride);
+}
+
+// ---- Matches ----
+
+void AreaController::endEventByMatch(ScheduleSystem::EventLabel oldEvent)
+{
+    HumanData* player = playerData();
+    const std::shared_ptr<CompanyData>& companys = WorldData::Companys();
+    bool fights = false;
+    if (player && companys) {
+        switch (oldEvent) {
+        case Label::DragonDropCup1:
+            fights = companys->DDCup && companys->DDCup->IsTodayFighter(player);
+            break;
+        case Label::DragonBattle1:
+            fights = companys->DDCup && companys->DDCup->TournamentWinner().get() == player;
+            break;
+        case Label::KnightCup1:
+            fights = companys->Knights && companys->Knights->IsTodayFighter(player, CompanyKnight::Category::Chivalric);
+            break;
+        case Label::ChooseCup1:
+            fights = companys->Knights && companys->Knights->IsTodayFighter(player, CompanyKnight::Category::Choose);
+            break;
+        case Label::StrikersLeague1:
+            fights = companys->Strikers && companys->Strikers->IsGameToday(player);
+            break;
+        default:
+            break;
+        }
+    }
+    if (fights) {
+        if (const std::shared_ptr<TutorialData>& tutorial = WorldData::TutorialInfo()) {
+            tutorial->Panel(player, TutorialData::ID::FirstBattle, nullptr, true);
+        }
+        // pending: the match preparation panel (AbstractRoot.AddMatchPreparePanel(false)); it cannot open yet, so it counts as closed
+    }
+    startMatch();
+}
+
+void AreaController::startMatch()
+{
+    const std::shared_ptr<CompanyData>& companys = WorldData::Companys();
+    if (companys && companys->Matches) {
+        companys->Matches->UpdateMatch(prevEvent, true);
+    }
+}
+
+// ---- Births ----
+
+std::shared_ptr<HumanData> AreaController::getTodayBaby()
+{
+    const std::shared_ptr<SaveInfo>& info = WorldData::SaveData();
+    if (!info || !info->TodayBorn()) {
+        return nullptr;
+    }
+    const std::shared_ptr<HumanData> mother = WorldData::FindHuman(info->TodayBorn()->Who());
+    if (!mother) {
+        return nullptr;
+    }
+    const std::vector<std::shared_ptr<HumanData>> babies = mother->GetTodayBabys(false);
+    return babies.empty() ? nullptr : babies.front();
+}
+
+bool AreaController::babysNameInputOpen()
+{
+    const std::shared_ptr<SaveInfo>& info = WorldData::SaveData();
+    const std::shared_ptr<HumanData> mother = info && info->TodayBorn() ? WorldData::FindHuman(info->TodayBorn()->Who()) : nullptr;
+    if (!mother) {
+        return false;
+    }
+    const std::shared_ptr<HumanData> husband = mother->GetHusband();
+    if (!(mother->IsPlayer() || (husband && husband->IsPlayer())) || !getTodayBaby()) {
+        return false;
+    }
+    // pending: the baby's name input (AreaRoot.AddNameInputPanel, mode CharacterName, BabyNameInputMessage with Male or Female, BabyNameInputTitle); it cannot open yet
+    return false;
+}
+
+void AreaController::babysNameInputFinished(const std::string& name)
+{
+    if (const std::shared_ptr<HumanData> baby = getTodayBaby()) {
+        baby->RenameBaby(name);
+        // pending: the baby's name plate on the HUD refreshed
+    }
+    handOver(Label::BornPartB, nullptr, nullptr);
+}
+
+// ---- Picnics ----
+
+ScheduleSystem::EventLabel AreaController::SetPicnicEvent(const MasterItem* item,
+                                                          std::vector<std::shared_ptr<HumanData>> participantList)
+{
+    ScheduleSystem* s = schedule();
+    if (!item || participantList.empty() || !s) {
+        return Label::Unknown;
+    }
+    const std::string name = "Picnic" + std::to_string(static_cast<int64_t>(item->EffectValue()));
+    const Label label = EnumUtility::Parse<Label>(name);
+    if (label == Label::Unknown) {
+        return Label::Unknown;
+    }
+    const AreaName area = s->GetArea(label);
+    if (area == AreaName::unknown) {
+        return Label::Unknown;
+    }
+    eventFormatPicnic = std::make_shared<ScheduleSystem::EventFormatPicnic>(label, item->Id(), std::move(participantList));
+    if (area == CurrentArea()) {
+        makeEventPicnic();
+    } else if (HumanData* player = playerData()) {
+        if (GameSystem* gs = GameSystem::Instance()) {
+            gs->SetEventWarpPlayer();
+        }
+        player->EventWarp(area);
+    }
+    return label;
+}
+
+void AreaController::makeEventPicnic()
+{
+    if (!eventFormatPicnic) {
+        return;
+    }
+    const std::shared_ptr<ScheduleSystem::EventFormatPicnic> picnic = std::move(eventFormatPicnic);
+    eventFormatPicnic.reset();
+    ScheduleSystem* s = schedule();
+    if (!s || s->GetArea(picnic->Label) != CurrentArea()) {
+        return;
+    }
+    const std::optional<std::string> name = s->GetPrefabName(picnic->Label);
+    if (!name || name->empty() || GetGameObject().FindChildByName(*name + "(Clone)")) {
+        return;
+    }
+    engine::GameObject* scene = engine::SceneLoader::Instantiate("Prefab/Event/" + *name, &GetGameObject());
+    if (!scene) {
+        return;
+    }
+    for (engine::GameObject* child : scene->Children()) {
+        if (child->Tag() == WorldData::TagToString(WorldData::Tag::Plant)) {
+            zonePlantDisplaySwitching(*child);
+        }
+    }
+    EventData* runner = scene->GetComponent<EventData>();
+    if (!runner) {
+        return;
+    }
+    for (const std::shared_ptr<HumanData>& participant : picnic->ParticipantList) {
+        if (participant && !participant->IsPlayer() && participant->NowArea() != CurrentArea()) {
+            participant->EventWarp(CurrentArea());
+        }
+    }
+    runner->SetCacheListActors("Picnic", std::make_shared<EventData::HumanList>(picnic->ParticipantList));
+    runner->SetPicnicItemId(picnic->ItemId);
+    enterEventMode();
+}
+
+} // namespace kingdom

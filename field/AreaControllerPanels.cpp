@@ -1,0 +1,229 @@
+// AreaController: the player's panels of the field: the death ending, the time skip with its fades, renames, the job's new house and the dungeon call.
+#include "field/AreaController.h"
+
+#include "core/resources/SystemTextExt.h"
+#include "core/system/GameSystem.h"
+#include "core/util/StringExt.h"
+#include "master/MasterItem.h"
+#include "people/HumanData.h"
+#include "people/ImuData.h"
+#include "server/user/User.h"
+#include "society/PlayersLogData.h"
+#include "ui/framework/root/AbstractRoot.h"
+#include "ui/screens/title_hud/AreaMainPanel.h"
+#include "ui/screens/title_hud/AreaRoot.h"
+#include "world/AreaData.h"
+#include "world/SaveInfo.h"
+#include "world/SkipData.h"
+#include "world/WorldData.h"
+
+namespace kingdom {
+
+namespace {
+
+std::string text(SystemText id) { return SystemTextExt::GetText(id).value_or(""); }
+
+} // namespace
+
+// ---- Death ending ----
+
+void AreaController::PlayerDeadEnding()
+{
+    const HumanData* player = playerData();
+    if (!player || !player->IsDeadViewPC()) {
+        return;
+    }
+    const std::shared_ptr<SaveInfo>& info = WorldData::SaveData();
+    if (info && info->PlayersLog()) {
+        info->PlayersLog()->AddDeadEnd();
+    }
+    AreaData::eventBGM = "bgm_history";
+    WorldData::PauseAllAnimals(WorldData::PauseMode::Ending);
+    GameSystem::SetSleepEnabled(false);
+    // pending: the player log panel (AbstractRoot.AddPlayerLogPanel, closing → playerLogFinished); it cannot open yet, so it counts as closed
+    playerLogFinished();
+}
+
+void AreaController::playerLogFinished()
+{
+    // pending: the history log panel (AbstractRoot.AddHistoryLogPanel, closing → historyLogFinished); it cannot open yet, so it counts as closed
+    historyLogFinished();
+}
+
+void AreaController::historyLogFinished()
+{
+    // pending: the end panel (AbstractRoot.AddTheEndPanel, closing → theEndFinished); it cannot open yet, so it counts as closed
+    theEndFinished();
+}
+
+void AreaController::theEndFinished()
+{
+    WorldData::ResumeAllAnimals(WorldData::PauseMode::Ending);
+    GameSystem::SetSleepEnabled(true);
+    AreaData::eventBGM.reset();
+    if (GameSystem* gs = GameSystem::Instance()) {
+        gs->GoTitle();
+    }
+}
+
+// ---- Time skip ----
+
+bool AreaController::Skip(bool isUseSkipCount)
+{
+    if (WorldData::IsSkipping()) {
+        return false;
+    }
+    if (isUseSkipCount && WorldData::GetLeftSkipCount() <= 0) {
+        // pending: the list of skip items (AbstractRoot.AddSkipItemListPanel)
+        return false;
+    }
+    AreaMainPanel* hud = root ? root->MainPanel() : nullptr;
+    if (const std::optional<std::string> message = SkipData::ExecutePlayersSkipAction(); message && hud) {
+        hud->ShowMicroAlert(*message);
+    }
+    WorldData::SetIsSkipping(true);
+    if (isUseSkipCount) {
+        WorldData::DecSkipCount(1);
+    }
+    if (hud) {
+        hud->ResetFadePanel();
+        engine::Ref<AreaController> self(this);
+        hud->StartFadeOut(
+            [self] {
+                if (AreaController* c = self.Get()) {
+                    c->skipFadeOutFinished();
+                }
+            },
+            1.0f);
+    } else {
+        // Without the HUD there is no fade to wait for.
+        skipFadeOutFinished();
+    }
+    return true;
+}
+
+void AreaController::skipFadeOutFinished()
+{
+    WorldData::SavePC(true, false);
+    WorldData::ExecuteSkip();
+    WorldData::SetIsSkipping(false);
+    AreaMainPanel* hud = root ? root->MainPanel() : nullptr;
+    if (!hud) {
+        skipFadeInFinished();
+        return;
+    }
+    engine::Ref<AreaController> self(this);
+    hud->StartFadeIn(
+        [self] {
+            if (AreaController* c = self.Get()) {
+                c->skipFadeInFinished();
+            }
+        },
+        1.5f);
+}
+
+void AreaController::skipFadeInFinished()
+{
+    if (AreaMainPanel* hud = root ? root->MainPanel() : nullptr) {
+        hud->EndFade();
+    }
+}
+
+// ---- Renames ----
+
+void AreaController::ItemRenameInputOpen(const MasterItem* item)
+{
+    if (!item || !User::IsEnableRename(item->Id())) {
+        return;
+    }
+    renameItemData = item;
+    // pending: the item's name input (AreaRoot.AddNameInputPanel, mode ItemName, ItemNameInputMessage, ItemNameInputTitle, finished → itemNameInputFinished)
+}
+
+void AreaController::itemNameInputFinished(const std::string& name)
+{
+    if (!renameItemData) {
+        return;
+    }
+    User::ChangeItemName(renameItemData->Id(), name);
+    renameItemData = nullptr;
+}
+
+void AreaController::RenameByItem(AnimalData* animal)
+{
+    if (!animal) {
+        return;
+    }
+    renameAnimalByTalk = animal->AnimalId();
+    if (animal->IsHuman()) {
+        // pending: the child's name input (AreaRoot.AddNameInputPanel, mode CharacterName, ChildNameInputMessage with Male or Female, ChildNameInputTitle, finished → renameByItemInputFinished)
+    } else if (animal->IsImu()) {
+        // pending: the imu's name input (AreaRoot.AddNameInputPanel, CharacterNameInputMessage, CharacterNameInputTitle, finished → renameByItemInputFinished)
+    }
+}
+
+void AreaController::renameByItemInputFinished(const std::string& name)
+{
+    const std::shared_ptr<AnimalData> animal = renameAnimalByTalk ? WorldData::FindAnimal(*renameAnimalByTalk) : nullptr;
+    renameAnimalByTalk.reset();
+    if (!animal) {
+        return;
+    }
+    if (HumanData* human = animal->GetHuman()) {
+        human->RenameBaby(name);
+    } else if (auto* imu = dynamic_cast<ImuData*>(animal.get())) {
+        imu->Rename(name);
+    }
+    // pending: the creature's name plate on the HUD refreshed
+}
+
+// ---- The job's new house ----
+
+bool AreaController::SelectJobHousePanel(AreaName newJobHouse)
+{
+    const HumanData* player = playerData();
+    if (player == nullptr || player->HomeArea() == newJobHouse) {
+        return false;
+    }
+    // pending: the house selection panel (AbstractRoot.AddHouseSelectListPanel: the present home, then the job's house; HouseSelectJobMessage; the player as chooser; finished → finishJobHouseSelect)
+    return true;
+}
+
+void AreaController::finishJobHouseSelect(AreaName newHome)
+{
+    HumanData* player = playerData();
+    if (player && newHome != player->HomeArea()) {
+        player->ChangeNewHouseBySelectPanel(newHome, true, false);
+    }
+}
+
+// ---- Dungeon call ----
+
+void AreaController::CallDungeonPC()
+{
+    const HumanData* player = playerData();
+    const std::shared_ptr<HumanData> leader =
+        player && player->DungeonLeader() ? WorldData::FindHuman(player->DungeonLeader()->Who()) : nullptr;
+    if (!leader) {
+        return;
+    }
+    if (GameSystem* gs = GameSystem::Instance()) {
+        gs->SetIsPause(true);
+    }
+    const std::string message = StringExt::FormatText(
+        text(SystemText::DungeonCallPC), {leader->Name(), AreaData::GetAreaName(static_cast<AreaName>(leader->WantDungeon()))});
+    openOneButtonAlert(message, "callDungeonCloseButtonClick");
+}
+
+void AreaController::callDungeonCloseButtonClick()
+{
+    playSE("se_ok");
+    HumanData* player = playerData();
+    const std::shared_ptr<HumanData> leader =
+        player && player->DungeonLeader() ? WorldData::FindHuman(player->DungeonLeader()->Who()) : nullptr;
+    if (player && leader) {
+        player->ChangeCurrentArea(static_cast<AreaName>(leader->WantDungeon()), true);
+    }
+}
+
+} // namespace kingdom

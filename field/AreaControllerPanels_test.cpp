@@ -1,0 +1,225 @@
+// Tests of the player's flows in the field: the quest guide chain, the save and point retries, the notice after the login bonus, the death ending, the time skip, renames, the job's house and the arena's refusals.
+#include "field/AreaController.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "core/system/GameSystem.h"
+#include "economy/QuestData.h"
+#include "master/Master.h"
+#include "master/MasterLocalNotice.h"
+#include "master/MasterQuest.h"
+#include "people/HumanData.h"
+#include "people/HumanDataTestAccess.h"
+#include "people/MofuData.h"
+#include "platform/engine/GameObject.h"
+#include "testing/FieldFixture.h"
+#include "testing/SmallKingdom.h"
+#include "ui/framework/root/AbstractRoot.h"
+#include "ui/screens/life_town/GuidePanel.h"
+#include "ui/screens/title_hud/AlertPanel.h"
+#include "ui/screens/title_hud/AreaRoot.h"
+#include "world/AreaData.h"
+#include "world/WorldData.h"
+
+namespace kingdom {
+namespace {
+
+class PlayerFlows : public testing::FieldFixture {
+protected:
+    void SetUp() override
+    {
+        FieldFixture::SetUp();
+        // One UI root in the scene, the controller's own, as in the game.
+        engine::Destroy(&AbstractRoot::Find()->GetGameObject());
+        Frame(0.1f);
+        controller = engine::GameObject::Create("AreaController")->AddComponent<AreaController>();
+        controller->Initialize();
+        Frame(0.1f); // the controller starts
+    }
+    void TearDown() override
+    {
+        FinishSaving();
+        FieldFixture::TearDown();
+    }
+    // A quest row: its pre-guide, done guide and mode.
+    static void QuestRow(uint32_t id, uint32_t preGuide, uint32_t doneGuide, const char* mode)
+    {
+        Master::AddQuestRecord(MasterQuest::FromJson({{"quest_id", std::to_string(id)},
+                                                      {"owner", "Human"},
+                                                      {"title", "q"},
+                                                      {"message", "m"},
+                                                      {"pre_guide_id", std::to_string(preGuide)},
+                                                      {"done_guide_id", std::to_string(doneGuide)},
+                                                      {"mode", mode}})
+                                   .value());
+    }
+    QuestData& Quests()
+    {
+        std::optional<QuestData>& book = HumanDataTestAccess::questData(*player);
+        if (!book) {
+            book.emplace();
+        }
+        return *book;
+    }
+    void Current(uint32_t id)
+    {
+        auto& list = Quests().ListCurrent();
+        if (!list) {
+            list.emplace();
+        }
+        list->emplace_back(id, 0, 0, DateTime());
+    }
+    GuidePanel* OpenGuide() const { return controller->Root() ? controller->Root()->FindPanel<GuidePanel>() : nullptr; }
+    AlertPanel* Alert() const { return controller->Root() ? controller->Root()->FindPanel<AlertPanel>() : nullptr; }
+
+    AreaController* controller = nullptr;
+};
+
+TEST_F(PlayerFlows, AQuestIsListedOnceAndOnlyALaterOneMovesToTheHead)
+{
+    EXPECT_FALSE(AbstractController::QuestList().has_value()) << "absent until first use";
+    EXPECT_EQ(AbstractController::currentQuestId(), 0u);
+    AbstractController::AddQuestList(5);
+    AbstractController::AddQuestList(7);
+    AbstractController::AddQuestList(5);
+    EXPECT_EQ(*AbstractController::QuestList(), (std::vector<uint32_t>{5, 7}));
+    AbstractController::changeCurrentQuest(5);
+    AbstractController::changeCurrentQuest(9);
+    EXPECT_EQ(*AbstractController::QuestList(), (std::vector<uint32_t>{5, 7})) << "head or unlisted: unchanged";
+    AbstractController::changeCurrentQuest(7);
+    EXPECT_EQ(*AbstractController::QuestList(), (std::vector<uint32_t>{7, 5}));
+    AbstractController::ResetQuestList();
+    EXPECT_FALSE(AbstractController::QuestList().has_value());
+}
+
+TEST_F(PlayerFlows, ATutorialQuestShowsItsGuideThenItsDetailsThenLeaves)
+{
+    QuestRow(301, 11, 0, "Tutorial");
+    Current(301);
+    AbstractController::AddQuestList(301);
+    WorldData::PauseAllAnimals(WorldData::PauseMode::Talk);
+    controller->nextmissionPanel();
+    EXPECT_EQ(OpenGuide(), nullptr) << "nothing during a conversation";
+    WorldData::ResumeAllAnimals(WorldData::PauseMode::Talk);
+
+    controller->nextmissionPanel();
+    GuidePanel* guide = OpenGuide();
+    ASSERT_NE(guide, nullptr) << "the pre-guide";
+    EXPECT_TRUE(controller->IsOpenMissionPanel());
+    controller->nextmissionPanel();
+    EXPECT_EQ(controller->Root()->FindPanels<GuidePanel>().size(), 1u) << "one quest panel at a time";
+    guide->Close();
+    // The details panel cannot open yet and counts as closed: the quest leaves the list.
+    EXPECT_FALSE(controller->IsOpenMissionPanel());
+    EXPECT_TRUE(AbstractController::QuestList()->empty());
+}
+
+TEST_F(PlayerFlows, ACompletedQuestWithADoneGuideGoesFirst)
+{
+    QuestRow(401, 12, 0, "Daily");
+    QuestRow(402, 0, 13, "Daily");
+    Current(401);
+    Quests().ListCompleted().emplace_back(402, Master::GetQuestRecord(402));
+    AbstractController::AddQuestList(401);
+    AbstractController::AddQuestList(402);
+    ASSERT_TRUE(controller->openMissionGuidePanel());
+    EXPECT_EQ(AbstractController::currentQuestId(), 402u) << "moved to the head";
+    ASSERT_NE(OpenGuide(), nullptr);
+    OpenGuide()->Close();
+    EXPECT_EQ(*AbstractController::QuestList(), (std::vector<uint32_t>{401})) << "done, and the next guide is offered";
+    EXPECT_NE(OpenGuide(), nullptr);
+}
+
+TEST_F(PlayerFlows, AQuestWithNeitherGuideNorTutorialStaysAtTheHead)
+{
+    QuestRow(501, 0, 0, "Daily");
+    Current(501);
+    AbstractController::AddQuestList(501);
+    controller->nextmissionPanel();
+    EXPECT_FALSE(controller->IsOpenMissionPanel());
+    EXPECT_EQ(AbstractController::currentQuestId(), 501u);
+}
+
+TEST_F(PlayerFlows, PointsAndSavesRetryThroughTheirAlerts)
+{
+    EXPECT_EQ(controller->StartPointRequest(), nullptr) << "no kept points: nothing is sent";
+    controller->serverSaveNG();
+    AlertPanel* alert = Alert();
+    ASSERT_NE(alert, nullptr) << "the retry alert";
+    FinishSaving();
+    ASSERT_FALSE(gs->IsNowSaving());
+    ASSERT_TRUE(controller->GetGameObject().SendMessage("saveRetryOKButtonClick"));
+    EXPECT_TRUE(gs->IsNowSaving()) << "OK saves again";
+}
+
+TEST_F(PlayerFlows, OnlyAnActiveUnreadInfoNoticeFollowsTheLoginBonus)
+{
+    const auto notice = [](const char* id, const char* category, const char* end) {
+        Master::AddLocalNoticeRecord(MasterLocalNotice::FromJson({{"notice_id", id},
+                                                                  {"category", category},
+                                                                  {"msg", "m"},
+                                                                  {"beg_date", "2000-01-01 00:00:00"},
+                                                                  {"end_date", end}})
+                                         .value());
+    };
+    notice("61", "4", "2001-01-01 00:00:00");
+    notice("62", "1", "2999-01-01 00:00:00");
+    notice("63", "4", "2999-01-01 00:00:00");
+    notice("64", "4", "2999-01-01 00:00:00");
+    GameSystem::SaveNoticeInfo(63);
+    controller->loginBonusFinished();
+    EXPECT_EQ(GameSystem::GetNoticeInfo(), (std::vector<uint32_t>{63, 64})) << "only 64 was shown";
+    controller->loginBonusFinished();
+    EXPECT_EQ(GameSystem::GetNoticeInfo(), (std::vector<uint32_t>{63, 64})) << "nothing new";
+}
+
+TEST_F(PlayerFlows, TheDeathEndingOnlyForAGhostAndItLeavesNothingPaused)
+{
+    controller->PlayerDeadEnding();
+    EXPECT_FALSE(AreaData::eventBGM.has_value()) << "a living player: nothing";
+    MakeGhost();
+    ASSERT_TRUE(player->IsDeadViewPC());
+    controller->PlayerDeadEnding();
+    EXPECT_FALSE(WorldData::CheckPauseMode(WorldData::PauseMode::Ending)) << "the creatures are resumed";
+    EXPECT_FALSE(AreaData::eventBGM.has_value());
+}
+
+TEST_F(PlayerFlows, ATimeSkipRunsOnceAtATimeAndNeedsASkipToPayWith)
+{
+    EXPECT_FALSE(controller->Skip(true)) << "no skip left";
+    EXPECT_FALSE(WorldData::IsSkipping());
+    const int32_t before = WorldData::GetLeftSkipCount();
+    ASSERT_TRUE(controller->Skip(false));
+    EXPECT_TRUE(WorldData::IsSkipping()) << "the fade runs";
+    EXPECT_FALSE(controller->Skip(false)) << "a second skip during the fade";
+    for (int i = 0; i < 120 && WorldData::IsSkipping(); ++i) {
+        Frame(1.0f / 30.0f);
+    }
+    EXPECT_FALSE(WorldData::IsSkipping());
+    EXPECT_EQ(WorldData::GetLeftSkipCount(), before);
+}
+
+TEST_F(PlayerFlows, TheJobsHouseAndRenamesRefuseWhatTheyCannotDo)
+{
+    EXPECT_FALSE(controller->SelectJobHousePanel(player->HomeArea()));
+    const std::shared_ptr<MofuData> mofu = AnimalData::Create<MofuData>(WorldData::SaveData()->Today().get());
+    controller->RenameByItem(mofu.get());
+    EXPECT_TRUE(controller->RenameAnimalByTalk().has_value()) << "a fur animal opens nothing and stays kept";
+    controller->renameByItemInputFinished("Fluff");
+    controller->RenameByItem(nullptr);
+    EXPECT_FALSE(controller->RenameAnimalByTalk().has_value());
+    controller->renameByItemInputFinished("Nobody");
+    EXPECT_FALSE(controller->RenameAnimalByTalk().has_value()) << "nothing kept, nothing renamed";
+}
+
+TEST_F(PlayerFlows, ArenaErrorsEndInTheTitleAlert)
+{
+    EXPECT_EQ(AreaController::pvpLimitedEventId(), 0u) << "no PvP event is held";
+    controller->pvpStartWin(); // no arena client: refused
+    AlertPanel* alert = Alert();
+    ASSERT_NE(alert, nullptr);
+}
+
+} // namespace
+} // namespace kingdom
