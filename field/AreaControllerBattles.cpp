@@ -13,6 +13,7 @@
 #include "core/util/EnumUtility.h"
 #include "core/util/StringExt.h"
 #include "field/Animal.h"
+#include "field/actors/Mofu.h"
 #include "field/zones/ZoneMatch.h"
 #include "master/Master.h"
 #include "master/MasterEnemyGroup.h"
@@ -265,8 +266,8 @@ void AreaController::startBattle()
         }
         actor->SetBattleMember(member.get());
         actor->changeState(Animal::State::Battle);
-        if (data->IsMofu()) {
-            // pending: a fur animal returns to the fight (Mofu.ReturnBattle)
+        if (auto* mofu = data->IsMofu() ? dynamic_cast<Mofu*>(actor) : nullptr) {
+            mofu->ReturnBattle();
         }
     }
     if (currentBattleData->IsMatch()) {

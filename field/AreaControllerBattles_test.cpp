@@ -208,8 +208,8 @@ TEST_F(FieldBattles, AMonsterGroupFillsItsLocations)
     controller->CreateBattle(player, 900, points);
     ASSERT_EQ(controller->starts.size(), 1u);
     EXPECT_EQ(controller->starts.front(), (std::vector<int32_t>{0, 4, 7})) << "the ally and the group's places 2 and 5";
-    EXPECT_EQ(controller->CurrentBattleData(), nullptr) << "the monsters are not drawn: the battle is given up";
-    EXPECT_EQ(controller->CurrentState(), State::Walking);
+    EXPECT_NE(controller->CurrentBattleData(), nullptr) << "the monsters are drawn at their places: the battle starts";
+    EXPECT_EQ(controller->CurrentState(), State::Battle);
 }
 
 TEST_F(FieldBattles, AFreeBattleSurvivedCompletesBothPracticeAchievementsLostOnlyTheFirst)

@@ -441,26 +441,27 @@ struct TalkEffectItemSlots {
         const StewardData* steward = lsn && lsn->IsSteward() ? lsn->GetSteward() : nullptr;
         if (s && s->IsPlayer() && steward && steward->Company() == StewardData::Group::Library && s->HandItem().IsExist() &&
             AreaController::Instance()) {
-            // pending: the item rename input of the field controller (AreaController::ItemRenameInputOpen)
+            AreaController::Instance()->ItemRenameInputOpen(s->HandItem().Item());
         }
     }
 
     static void exePanelShop1(AnimalData*, AnimalData* lsn, int32_t)
     {
-        if (!AreaRoot::FindAreaRoot()) {
+        AreaRoot* root = AreaRoot::FindAreaRoot();
+        if (!root) {
             return;
         }
         if (lsn) {
             lsn->ResumeWalk();
         }
-        // pending: the shop panel of the UI root (AbstractRoot::AddShopPanel)
+        root->AddShopPanel(1, nullptr);
         TalkEffect::closeTalkPanel();
     }
 
     static void exeRenameByItem(AnimalData*, AnimalData* lsn, int32_t)
     {
         if (lsn && AreaController::Instance()) {
-            // pending: the rename input of the field controller (AreaController::RenameByItem)
+            AreaController::Instance()->RenameByItem(lsn);
         }
     }
 

@@ -176,8 +176,14 @@ TEST_F(DrawingQueue, ACrowdedScenePassesTheWalkersOn)
 // Entering an area draws up to six actors at once, counting those already present.
 TEST_F(DrawingQueue, EnteringAnAreaDrawsUpToSixAtOnce)
 {
+    // Citizens only, which stay in the port once drawn (a drawn fur animal heads for its ranch).
+    for (const auto& mob : WorldData::GetAreaAnimals(area_port1)) {
+        if (!mob->IsPlayer()) {
+            mob->SetNowArea(area_farm1);
+        }
+    }
     for (int i = 0; i < 6; ++i) {
-        QueuedMofu();
+        QueuedCitizen("Queued" + std::to_string(i));
     }
     controller->Fill(2);
     auto list = WorldData::AreaJumpPlayer(area_port1);

@@ -17,6 +17,7 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
+#include "ui/screens/title_hud/EventPanel.h"
 #include "world/AreaData.h"
 #include "world/WorldData.h"
 
@@ -241,14 +242,18 @@ bool EventData::analyzeSpeak(const Block& block)
     return true;
 }
 
-void EventData::setEventMessage(const std::string& /*title*/, const std::string& /*message*/, EventActor* /*actor*/)
+void EventData::setEventMessage(const std::string& title, const std::string& message, EventActor* actor)
 {
-    // pending: the event panel's message window (EventPanel::SetMessage)
+    if (EventPanel* panel = eventPanel()) {
+        panel->SetMessage(title, message, actor);
+    }
 }
 
 void EventData::removeEventMessage()
 {
-    // pending: the event panel's message window (EventPanel::RemoveMessage)
+    if (EventPanel* panel = eventPanel()) {
+        panel->RemoveMessage();
+    }
 }
 
 bool EventData::analyzeBGM(const Block& block)

@@ -2,6 +2,7 @@
 #include "field/actors/Mofu.h"
 
 #include "core/resources/ResourceLoad.h"
+#include "field/AreaController.h"
 #include "field/actors/Human.h"
 #include "field/actors/MofuModel.h"
 #include "field/models/AnimalModel.h"
@@ -226,7 +227,9 @@ bool Mofu::EndShearing(HumanData* humanData)
     if (record->IsInMonster()) {
         if (byPlayer) {
             record->ChangeParam(MonsterEnemyId);
-            // pending: the fur animal's battle (AreaController::CreateBattle(Mofu, player, this animal, 800))
+            if (AreaController* controller = AreaController::Instance()) {
+                controller->CreateBattle(MatchData::Group::Mofu, humanData, record, 800);
+            }
         } else {
             record->Reset(nullptr);
         }

@@ -20,53 +20,6 @@ namespace kingdom {
 
 namespace {
 
-// The critically damped spring step: no speed limit, the overshoot clamped to the target.
-float smoothDamp(float current, float target, float& velocity, float smoothTime, float dt)
-{
-    const float t = std::max(0.0001f, smoothTime);
-    const float omega = 2.0f / t;
-    const float x = omega * dt;
-    const float e = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
-    const float change = current - target;
-    const float temp = (velocity + omega * change) * dt;
-    velocity = (velocity - omega * temp) * e;
-    float output = target + (change + temp) * e;
-    if ((target - current > 0.0f) == (output > target)) {
-        output = target;
-        velocity = 0;
-    }
-    return output;
-}
-
-engine::Vector3 smoothDamp(const engine::Vector3& current, const engine::Vector3& target, engine::Vector3& velocity,
-                           float smoothTime, float dt)
-{
-    const float t = std::max(0.0001f, smoothTime);
-    const float omega = 2.0f / t;
-    const float x = omega * dt;
-    const float e = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
-    const engine::Vector3 change = current - target;
-    const engine::Vector3 temp = (velocity + change * omega) * dt;
-    velocity = (velocity - temp * omega) * e;
-    engine::Vector3 output = target + (change + temp) * e;
-    if (engine::Vector3::Dot(target - current, output - target) > 0.0f) {
-        output = target;
-        velocity = engine::Vector3();
-    }
-    return output;
-}
-
-engine::Vector3 insideUnitSphere()
-{
-    for (;;) {
-        const engine::Vector3 p(engine::Random::Range(-1.0f, 1.0f), engine::Random::Range(-1.0f, 1.0f),
-                                engine::Random::Range(-1.0f, 1.0f));
-        if (p.SqrMagnitude() <= 1.0f) {
-            return p;
-        }
-    }
-}
-
 bool contains(const std::string& name, std::string_view part) { return name.find(part) != std::string::npos; }
 
 bool namedInActiveTree(engine::GameObject& node, std::string_view name)
@@ -272,12 +225,12 @@ void BattleCamera::place(const engine::Vector3& position, const engine::Vector3&
     engine::Transform& t = GetGameObject().GetTransform();
     engine::Camera* own = componentCamera.Get();
     if (ease) {
-        t.SetPosition(smoothDamp(t.Position(), position, cameraMoveVelocity, smooth, dt));
+        t.SetPosition(engine::Vector3::SmoothDamp(t.Position(), position, cameraMoveVelocity, smooth, dt));
         if (cameraEnabled) {
-            cameraLookPosition = smoothDamp(cameraLookPosition, look, cameraLookVelocity, smooth, dt);
+            cameraLookPosition = engine::Vector3::SmoothDamp(cameraLookPosition, look, cameraLookVelocity, smooth, dt);
         }
         if (own) {
-            own->FieldOfView = smoothDamp(own->FieldOfView, fov, cameraFieldOfViewVelocity, smooth, dt);
+            own->FieldOfView = engine::Mathf::SmoothDamp(own->FieldOfView, fov, cameraFieldOfViewVelocity, smooth, dt);
         }
     } else {
         t.SetPosition(position);
@@ -380,7 +333,7 @@ void BattleCamera::shake()
         return;
     }
     engine::Transform& t = GetGameObject().GetTransform();
-    t.SetPosition(t.Position() + insideUnitSphere() * shakeIntensity);
+    t.SetPosition(t.Position() + engine::Random::InsideUnitSphere() * shakeIntensity);
     engine::Quaternion q = t.Rotation();
     q.x += engine::Random::Range(-shakeIntensity, shakeIntensity) * 0.2f;
     q.y += engine::Random::Range(-shakeIntensity, shakeIntensity) * 0.2f;

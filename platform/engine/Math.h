@@ -240,27 +240,6 @@ struct Quaternion {
         }
         return q;
     }
-    // Spherical interpolation along the shorter arc (t clamped to 0..1).
-    static Quaternion Slerp(Quaternion a, const Quaternion& b, float t)
-    {
-        t = Mathf::Clamp01(t);
-        float dot = Dot(a, b);
-        if (dot < 0.0f) {
-            a = {-a.x, -a.y, -a.z, -a.w};
-            dot = -dot;
-        }
-        float wa = 1.0f - t;
-        float wb = t;
-        if (dot < 0.9995f) {
-            const float theta = std::acos(dot);
-            const float s = std::sin(theta);
-            wa = std::sin((1.0f - t) * theta) / s;
-            wb = std::sin(t * theta) / s;
-        }
-        Quaternion q{a.x * wa + b.x * wb, a.y * wa + b.y * wb, a.z * wa + b.z * wb, a.w * wa + b.w * wb};
-        const float n = std::sqrt(Dot(q, q));
-        return n > 0.0f ? Quaternion{q.x / n, q.y / n, q.z / n, q.w / n} : b;
-    }
 };
 
 struct Vector4 {

@@ -687,7 +687,10 @@ void AreaMainPanel::boostClosed()
 
 void AreaMainPanel::moveFomosConfirmYesButtonClick()
 {
-    // pending: the player's jump to area_fomos (HumanData::StartAutoMove(area, isWarp true)), then "se_magiccircle" when it started
+    HumanData* player = WorldData::PlayerData();
+    if (player && player->StartAutoMove(AreaName::area_fomos, true)) {
+        playSE("se_magiccircle");
+    }
 }
 
 // ---- The item-get cut-in ----

@@ -9,7 +9,6 @@
 #include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/MessageTable.h"
-#include "platform/engine/Slerp.h"
 #include "platform/tween/Tweener.h"
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/characters/AnimalInfoDrawer.h"
@@ -110,7 +109,7 @@ void SimpleProfileDrawer::Update()
     const auto turn = [](Animal& who, const Animal& toward) {
         engine::Transform& t = who.GetTransform();
         const engine::Vector3 to = toward.GetTransform().Position() - t.Position();
-        t.SetRotation(engine::Slerp(t.Rotation(), engine::Quaternion::LookRotation(to), turnRate));
+        t.SetRotation(engine::Quaternion::Slerp(t.Rotation(), engine::Quaternion::LookRotation(to), turnRate));
     };
     if (shown->Data() && shown->Data()->IsStanding()) {
         turn(*shown, *playerActor);
