@@ -322,6 +322,23 @@ int64_t CreditItem(DevAccount& account, uint32_t itemId, int64_t count)
     return count;
 }
 
+void AddWelcomeMails(DevServerState& state, uint32_t accountId)
+{
+    std::ifstream in(std::filesystem::path(state.DataDir()) / "welcome_mails.json");
+    if (!in) {
+        return;
+    }
+    const engine::JsonValue rows = engine::JsonValue::parse(in, nullptr, false);
+    if (!rows.is_array()) {
+        return;
+    }
+    for (const engine::JsonValue& row : rows) {
+        if (row.is_object()) {
+            AddMail(state, accountId, row);
+        }
+    }
+}
+
 uint32_t AddMail(DevServerState& state, uint32_t accountId, engine::JsonValue row)
 {
     DevAccount* account = state.FindById(accountId);

@@ -42,6 +42,9 @@ ScriptReply AllianceScript(const ScriptCall& call, DevServerState& state);
 // Puts a mail into the account's box; missing fields get defaults (no attachment, no limit, the
 // server's now as date, a notice without sender). The new message id, or 0 without that account.
 uint32_t AddMail(DevServerState& state, uint32_t accountId, engine::JsonValue row);
+// The mails of the data folder's "welcome_mails.json" (an array of mail rows) for a new account;
+// nothing when the file is missing or unreadable.
+void AddWelcomeMails(DevServerState& state, uint32_t accountId);
 // The account's table of that name, made an empty object when it is missing or no object.
 engine::JsonValue& TableOf(DevAccount& account, std::string_view name);
 // A text value of a row; empty when missing or no text.

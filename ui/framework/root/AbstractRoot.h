@@ -36,6 +36,7 @@ namespace kingdom {
 class AnimalData;
 class AtlasManager;
 class IPasswordInputResult;
+class MailPanel;
 
 class AbstractRoot : public engine::Component {
 public:
@@ -174,6 +175,14 @@ public:
     engine::GameObject* AddEventPanel();
     engine::GameObject* AddAngelPanel(std::string message, std::function<void()> screenButtonDelegate,
                                       bool isCloseScreenButtonClick);
+
+    // ---- Gift box, map and warp screens ----
+    engine::GameObject* AddMailPanel(AbstractPanel::CloseDelegate closeDelegate);
+    engine::GameObject* AddMailDetailsPanel(MailPanel* parentpanel, AbstractPanel::CloseDelegate closeDelegate);
+    engine::GameObject* AddMailInputPanel(MailPanel* parentpanel, std::optional<std::string> sender);
+    engine::GameObject* AddAutoMoveListPanel(AbstractPanel::CloseDelegate closeDelegate);
+    engine::GameObject* AddWarpMoveListPanel(AbstractPanel::CloseDelegate closeDelegate);
+    engine::GameObject* AddMapPanel();
 
     // ---- Alerts ----
 

@@ -166,8 +166,7 @@ void AreaMainPanel::wireMenuButtons()
     // pending: the friend list (AbstractRoot::AddFriendListPanel)
     wire(Menu::Friend, [] {});
     wire(Menu::Quest, [this] { MissionButtonClick(); });
-    // pending: the gift box (AbstractRoot::AddMailPanel)
-    wire(Menu::Giftbox, [] {});
+    wire(Menu::Giftbox, [this] { GiftButtonClick(); });
     // pending: the character menu (AbstractRoot::AddCharacterMenuPanel)
     wire(Menu::Character, [] {});
     // pending: the automatic-move map (AbstractRoot::AddAutoMoveListPanel)
@@ -193,6 +192,19 @@ void AreaMainPanel::MissionButtonClick()
 {
     if (AbstractRoot* root = Root()) {
         root->AddMissionListPanel(nullptr);
+    }
+    playSE("se_ok");
+}
+
+void AreaMainPanel::GiftButtonClick()
+{
+    if (AbstractRoot* root = Root()) {
+        engine::Ref<AreaMainPanel> self(this);
+        root->AddMailPanel([self] {
+            if (AreaMainPanel* hud = self.Get()) {
+                hud->checkBadges();
+            }
+        });
     }
     playSE("se_ok");
 }

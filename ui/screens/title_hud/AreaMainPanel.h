@@ -69,6 +69,8 @@ public:
     static bool IsWarpUnlocked();
 
     void MissionButtonClick();
+    // The gift box; its closing refreshes the new-mail mark.
+    void GiftButtonClick();
     void WarpMoveButtonClick();
 
     void StartMisisonProgressAnimation();
