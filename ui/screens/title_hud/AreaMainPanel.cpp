@@ -169,8 +169,7 @@ void AreaMainPanel::wireMenuButtons()
     wire(Menu::Giftbox, [this] { GiftButtonClick(); });
     // pending: the character menu (AbstractRoot::AddCharacterMenuPanel)
     wire(Menu::Character, [] {});
-    // pending: the automatic-move map (AbstractRoot::AddAutoMoveListPanel)
-    wire(Menu::Fast, [] {});
+    wire(Menu::Fast, [this] { AutoMoveButtonClick(); });
     wire(Menu::Warp, [this] { WarpMoveButtonClick(); });
     // pending: the lottery menu on its Costume tab (AbstractRoot::AddGachaMenuPanel)
     wire(Menu::Lottery, [] {});
@@ -214,7 +213,18 @@ void AreaMainPanel::WarpMoveButtonClick()
     if (!IsWarpUnlocked()) {
         return;
     }
-    // pending: the warp list (AbstractRoot::AddWarpMoveListPanel)
+    if (AbstractRoot* root = Root()) {
+        root->AddWarpMoveListPanel(nullptr);
+    }
+    playSE("se_ok");
+}
+
+void AreaMainPanel::AutoMoveButtonClick()
+{
+    if (AbstractRoot* root = Root()) {
+        root->AddAutoMoveListPanel(nullptr);
+    }
+    playSE("se_ok");
 }
 
 void AreaMainPanel::runListener(bool running)

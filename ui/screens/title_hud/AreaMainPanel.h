@@ -72,6 +72,7 @@ public:
     // The gift box; its closing refreshes the new-mail mark.
     void GiftButtonClick();
     void WarpMoveButtonClick();
+    void AutoMoveButtonClick();
 
     void StartMisisonProgressAnimation();
     // The toast line; nothing without one.

@@ -1,0 +1,63 @@
+// Scenario: a new guest plays into the field, then the mail script: the three welcome gifts received at once, a mail to the support desk and a walk chosen on the auto-move map.
+#include <filesystem>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "core/system/AppSettings.h"
+#include "people/HumanData.h"
+#include "platform/engine/Resources.h"
+#include "server/account/TovikGem.h"
+#include "server/user/User.h"
+#include "testing/ScriptPlayer.h"
+#include "testing/devserver/ServerGameFixture.h"
+#include "ui/framework/root/AbstractRoot.h"
+#include "ui/screens/title_hud/AutoMovePanel.h"
+#include "world/WorldData.h"
+
+namespace kingdom {
+namespace {
+
+std::vector<std::string> Script(const char* name)
+{
+    const std::string path =
+        (std::filesystem::path(engine::Resources::BuiltInRoot()).parent_path() / "scripts" / "autoplay" / name).string();
+    auto lines = testing::ScriptPlayer::ReadLines(path);
+    EXPECT_TRUE(lines) << path;
+    return lines.value_or(std::vector<std::string>{});
+}
+
+TEST(MailRoadTest, TheWelcomeGiftsArriveInBulkAndTheMapWalksThePlayerOn)
+{
+    std::vector<std::string> lines = Script("new-game.txt");
+    const std::vector<std::string> mail = Script("mail.txt");
+    lines.insert(lines.end(), mail.begin(), mail.end());
+    testing::ServerGameFixture fixture;
+    ASSERT_TRUE(fixture.Started()) << fixture.Server().Error();
+    const std::string base = fixture.Server().BaseUrl();
+    AppSettings::SetAssetServerUrls({base + "cache/", base + "nocache/"});
+    std::vector<std::string> log;
+    testing::ScriptPlayer player(lines, [&](const std::string& line) { log.push_back(line); });
+    testing::ScriptPlayer::Status status = testing::ScriptPlayer::Status::Running;
+    ASSERT_TRUE(fixture.RunUntil([&] {
+        status = player.Step(fixture.Game().Runtime());
+        return status != testing::ScriptPlayer::Status::Running;
+    }, 300));
+    ASSERT_EQ(status, testing::ScriptPlayer::Status::Done) << (log.empty() ? "" : log.back());
+
+    const HumanData* me = WorldData::PlayerData();
+    ASSERT_NE(me, nullptr);
+    EXPECT_GE(me->CountItem(1), 3) << "the herbs of the first welcome mail";
+    EXPECT_GE(me->CountItem(200), 2);
+    EXPECT_GE(TovikGem::GetGemCount(), 50);
+    EXPECT_FALSE(User::IsUnreadMail());
+    // The choice started the walk, which closed the map.
+    AbstractRoot* root = AbstractRoot::Find();
+    ASSERT_NE(root, nullptr);
+    const AutoMovePanel* map = root->FindPanel<AutoMovePanel>();
+    EXPECT_TRUE(map == nullptr || map->IsClosed());
+    EXPECT_FALSE(WorldData::IsPauseWorld());
+}
+
+} // namespace
+} // namespace kingdom
