@@ -148,6 +148,10 @@ ScriptReply MailSend(DevAccount& account, const engine::JsonValue& params, DevSe
     if (!to || !message) {
         return ScriptReply::Error(ServerCode::BadRequest);
     }
+    // The support desk reads its mails elsewhere.
+    if (*to == "サポート") {
+        return ScriptReply::Ok();
+    }
     DevAccount* receiver = state.FindByName(*to);
     if (!receiver) {
         return ScriptReply::Error(MailCode::UnknownReceiver);
@@ -324,7 +328,9 @@ int64_t CreditItem(DevAccount& account, uint32_t itemId, int64_t count)
 
 void AddWelcomeMails(DevServerState& state, uint32_t accountId)
 {
-    std::ifstream in(std::filesystem::path(state.DataDir()) / "welcome_mails.json");
+    const std::filesystem::path folder =
+        state.DataDir().empty() ? SampleMasterFolder().parent_path() : std::filesystem::path(state.DataDir());
+    std::ifstream in(folder / "welcome_mails.json");
     if (!in) {
         return;
     }

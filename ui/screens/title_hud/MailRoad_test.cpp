@@ -6,8 +6,8 @@
 
 #include "core/system/AppSettings.h"
 #include "people/HumanData.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
-#include "server/account/TovikGem.h"
 #include "server/user/User.h"
 #include "testing/ScriptPlayer.h"
 #include "testing/devserver/ServerGameFixture.h"
@@ -43,14 +43,26 @@ TEST(MailRoadTest, TheWelcomeGiftsArriveInBulkAndTheMapWalksThePlayerOn)
         status = player.Step(fixture.Game().Runtime());
         return status != testing::ScriptPlayer::Status::Running;
     }, 300));
-    ASSERT_EQ(status, testing::ScriptPlayer::Status::Done) << (log.empty() ? "" : log.back());
+    std::string open;
+    if (AbstractRoot* top = AbstractRoot::Find()) {
+        for (engine::GameObject* panel : top->StackObjects()) {
+            open += panel ? panel->Name() + " " : std::string("- ");
+        }
+    }
+    ASSERT_EQ(status, testing::ScriptPlayer::Status::Done) << (log.empty() ? "" : log.back()) << "; open: " << open;
 
     const HumanData* me = WorldData::PlayerData();
     ASSERT_NE(me, nullptr);
     EXPECT_GE(me->CountItem(1), 3) << "the herbs of the first welcome mail";
     EXPECT_GE(me->CountItem(200), 2);
-    EXPECT_GE(TovikGem::GetGemCount(), 50);
+    EXPECT_GE(me->CountItem(301), 5);
     EXPECT_FALSE(User::IsUnreadMail());
+    bool sent = false;
+    for (const devserver::ReceivedCall& call : fixture.Server().Received()) {
+        sent = sent || (call.script == "mail.php" && call.params.value("mail_cmd", "") == "Send" &&
+                        call.params.value("mail_to", "") == "サポート");
+    }
+    EXPECT_TRUE(sent) << "the mail to the support desk";
     // The choice started the walk, which closed the map.
     AbstractRoot* root = AbstractRoot::Find();
     ASSERT_NE(root, nullptr);
