@@ -328,6 +328,9 @@ int64_t CreditItem(DevAccount& account, uint32_t itemId, int64_t count)
 
 void AddWelcomeMails(DevServerState& state, uint32_t accountId)
 {
+    if (state.DataDir().empty() && !state.sampleWelcomeMails) {
+        return;
+    }
     const std::filesystem::path folder =
         state.DataDir().empty() ? SampleMasterFolder().parent_path() : std::filesystem::path(state.DataDir());
     std::ifstream in(folder / "welcome_mails.json");

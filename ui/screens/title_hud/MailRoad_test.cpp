@@ -7,11 +7,14 @@
 #include "core/system/AppSettings.h"
 #include "people/HumanData.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Random.h"
 #include "platform/engine/Resources.h"
 #include "server/user/User.h"
 #include "testing/ScriptPlayer.h"
+#include "testing/devserver/DevServerState.h"
 #include "testing/devserver/ServerGameFixture.h"
 #include "ui/framework/root/AbstractRoot.h"
+#include "ui/screens/title_hud/AlertPanel.h"
 #include "ui/screens/title_hud/AutoMovePanel.h"
 #include "world/WorldData.h"
 
@@ -29,11 +32,16 @@ std::vector<std::string> Script(const char* name)
 
 TEST(MailRoadTest, TheWelcomeGiftsArriveInBulkAndTheMapWalksThePlayerOn)
 {
+    // The character's drawn names come from the engine's random source.
+    constexpr int32_t seed = 20261228;
+    engine::Random::InitState(seed);
+    SCOPED_TRACE(seed);
     std::vector<std::string> lines = Script("new-game.txt");
     const std::vector<std::string> mail = Script("mail.txt");
     lines.insert(lines.end(), mail.begin(), mail.end());
     testing::ServerGameFixture fixture;
     ASSERT_TRUE(fixture.Started()) << fixture.Server().Error();
+    fixture.Server().WithState([](devserver::DevServerState& state) { state.sampleWelcomeMails = true; });
     const std::string base = fixture.Server().BaseUrl();
     AppSettings::SetAssetServerUrls({base + "cache/", base + "nocache/"});
     std::vector<std::string> log;
@@ -47,6 +55,9 @@ TEST(MailRoadTest, TheWelcomeGiftsArriveInBulkAndTheMapWalksThePlayerOn)
     if (AbstractRoot* top = AbstractRoot::Find()) {
         for (engine::GameObject* panel : top->StackObjects()) {
             open += panel ? panel->Name() + " " : std::string("- ");
+            if (const AlertPanel* alert = panel ? panel->GetComponent<AlertPanel>() : nullptr) {
+                open += "(" + alert->MessageText() + ") ";
+            }
         }
     }
     ASSERT_EQ(status, testing::ScriptPlayer::Status::Done) << (log.empty() ? "" : log.back()) << "; open: " << open;
