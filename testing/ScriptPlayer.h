@@ -18,6 +18,7 @@
 #include "platform/engine/Runtime.h"
 #include "platform/engine/Scene.h"
 #include "platform/widgets/UIInput.h"
+#include "platform/widgets/UIPopupList.h"
 #include "testing/UiHelper.h"
 #include "ui/framework/root/AbstractPanel.h"
 #include "ui/framework/root/AbstractRoot.h"
@@ -39,6 +40,7 @@ namespace kingdom::testing {
 //   tap PATH                      a tap on the button at PATH (the rest of the line) is taken
 //   alert TEXTID [SECONDS]        the top alert's button labelled with the system text TEXTID is pressed
 //   type PATH = TEXT              the field at PATH takes TEXT
+//   choose PATH = TEXT            the popup list at PATH shows its entry TEXT
 //   frames N                      N frames run
 //   wait-hud [SECONDS]            the field's HUD is open and the world runs
 //   tap-hud PATH                  a tap on the HUD's button at PATH (below the HUD's object) is taken
@@ -207,6 +209,20 @@ private:
             engine::GameObject* object = engine::GameObject::Find(rest.substr(0, equals));
             auto* field = object ? object->GetComponent<engine::UIInput>() : nullptr;
             return field && field->Type(text);
+        }
+        if (verb == "choose") {
+            const size_t equals = rest.find(" = ");
+            if (equals == std::string::npos) {
+                return std::nullopt;
+            }
+            const std::string text = rest.substr(equals + 3);
+            engine::GameObject* object = engine::GameObject::Find(rest.substr(0, equals));
+            auto* popup = object ? object->GetComponent<engine::UIPopupList>() : nullptr;
+            if (!popup || std::find(popup->Items().begin(), popup->Items().end(), text) == popup->Items().end()) {
+                return false;
+            }
+            popup->SetValue(text);
+            return true;
         }
         return std::nullopt;
     }

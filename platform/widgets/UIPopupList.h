@@ -30,6 +30,8 @@ public:
     // Shows the value; when it differs from the shown one the change list runs, with this list
     // as Current() meanwhile. An equal value announces nothing.
     void SetValue(std::string newValue);
+    // Shows no value again, announcing nothing.
+    void ResetValue() { value.reset(); }
     // The data of the item whose text is the shown value; empty when none.
     std::any SelectedData() const;
 

@@ -116,6 +116,7 @@ void User::ResetUserData()
     renameItem.reset();
     dictItem.reset();
     mail.reset();
+    givenGifts.clear();
     sale.reset();
 }
 

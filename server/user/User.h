@@ -162,6 +162,12 @@ public:
     static bool IsEnableGiftDelay(const ItemData& stack);
     // Attachments given by read confirmations since the last SaveMail.
     static int32_t GetReadedBulkMailCount() { return readedCount; }
+    // A gift given on the device before the server confirmed its mail's read. The ids are kept in
+    // the mailbox file after the records until the confirmation comes, so that a mail the server
+    // lists again counts as read and gives nothing twice.
+    static void SetGiftGiven(uint32_t msgId);
+    static bool IsGiftGiven(uint32_t msgId);
+    static const std::vector<uint32_t>& GivenGifts() { return givenGifts; }
 
     // ---- Answers ----
 
@@ -181,6 +187,7 @@ private:
     static inline MailList mail;
     static inline SaleList sale;
     static inline int32_t readedCount = 0;
+    static inline std::vector<uint32_t> givenGifts;
 };
 
 } // namespace kingdom

@@ -52,8 +52,16 @@ int32_t User::LoadMail()
                 list->push_back(std::move(loaded));
             }
         }
+        std::vector<uint32_t> given;
+        if (SaveManager::RemainingLoadBytes() >= sizeof(int32_t)) {
+            const int32_t n = SaveManager::ReadInt();
+            for (int32_t i = 0; i < n && SaveManager::RemainingLoadBytes() >= sizeof(uint32_t); ++i) {
+                given.push_back(SaveManager::ReadUInt());
+            }
+        }
         if (SaveManager::Dispose()) {
             mail = std::move(list);
+            givenGifts = std::move(given);
             return count;
         }
     } else {
@@ -82,6 +90,7 @@ bool User::SaveMail(bool isBulk)
         }
         std::shared_ptr<MailData> held = m;
         HttpRequest::Make<UserMailRequest>(m->MessageId(), false, [held] {
+            std::erase(givenGifts, held->MessageId());
             ItemData stack = held->Item();
             const MasterItem* row = stack.Item();
             if (held->IsItem() && stack.Count() >= 1 && row && static_cast<int32_t>(row->Category()) >= 2) {
@@ -115,6 +124,13 @@ bool User::SaveMail(bool isBulk)
         SaveManager::Write(static_cast<int32_t>(list.size()));
         for (const std::shared_ptr<MailData>& m : list) {
             m->Save8885();
+        }
+        // Older readers stop after the records, so the trailer is written only when there is one.
+        if (!givenGifts.empty()) {
+            SaveManager::Write(static_cast<int32_t>(givenGifts.size()));
+            for (uint32_t id : givenGifts) {
+                SaveManager::Write(id);
+            }
         }
         written = SaveManager::CloseSave();
     } else {
@@ -178,6 +194,18 @@ bool User::IsUnreadMail()
 bool User::isChangeMail()
 {
     return mail && std::any_of(mail->begin(), mail->end(), [](const std::shared_ptr<MailData>& m) { return m->IsChanged(); });
+}
+
+void User::SetGiftGiven(uint32_t msgId)
+{
+    if (msgId != 0 && !IsGiftGiven(msgId)) {
+        givenGifts.push_back(msgId);
+    }
+}
+
+bool User::IsGiftGiven(uint32_t msgId)
+{
+    return std::find(givenGifts.begin(), givenGifts.end(), msgId) != givenGifts.end();
 }
 
 bool User::IsEnableGiftDelay(const ItemData& stack)

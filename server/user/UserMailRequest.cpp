@@ -205,6 +205,10 @@ void UserMailRequest::listAnswer()
         }
         std::shared_ptr<MailData> mail = MailFromRow(value);
         if (mail && !User::FindMail(mail->MessageId())) {
+            // Its gift was given already; the save below sends the read again.
+            if (User::IsGiftGiven(mail->MessageId())) {
+                mail->SetReaded();
+            }
             list.push_back(std::move(mail));
         }
     }

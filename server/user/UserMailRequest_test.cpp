@@ -267,3 +267,50 @@ TEST_F(UserMailRequestTest, DevelopmentServerDeliversAndDeletes)
 
 } // namespace
 } // namespace kingdom
+
+namespace kingdom {
+namespace {
+
+// A gift given on the device whose read the server never learnt: the next list brings the mail back,
+// and it counts as read, is reported again and gives nothing; the mark outlives a restart in the file.
+TEST_F(UserMailRequestTest, AGivenGiftWhoseReadFailedIsNotGivenAgain)
+{
+    bool readFails = true;
+    fixture.Server().Register("mail.php", ScriptAccess::User, [&readFails](const ScriptCall& call, devserver::DevServerState&) {
+        const std::string command = call.params.value("mail_cmd", "");
+        if (command == "Read") {
+            const std::string id = call.params.value("mail_id", "");
+            return readFails ? ScriptReply::Error("9999") : ScriptReply::Ok({{id, {{"message_id", id}}}});
+        }
+        if (command == "List") {
+            return ScriptReply::Ok({{"unreadList", {{"0", "6"}}}, {"6", Row(6)}});
+        }
+        return ScriptReply::Ok();
+    });
+    HttpRequest::Make<UserMailRequest>();
+    ASSERT_TRUE(Idle());
+    ASSERT_EQ(Ids(), (std::vector<uint32_t>{6}));
+
+    User::SetGiftGiven(6);
+    ASSERT_TRUE(User::SetReadedMail(6, false));
+    ASSERT_TRUE(Idle());
+    EXPECT_TRUE(Ids().empty());
+    EXPECT_TRUE(User::IsGiftGiven(6)) << "the server did not confirm the read";
+
+    // A new run reads the mark back from the mailbox file.
+    User::ResetUserData();
+    EXPECT_FALSE(User::IsGiftGiven(6));
+    User::LoadMail();
+    EXPECT_TRUE(User::IsGiftGiven(6));
+
+    readFails = false;
+    HttpRequest::Make<UserMailRequest>();
+    ASSERT_TRUE(Idle());
+    EXPECT_TRUE(Ids().empty()) << "listed again, it counts as read and leaves the box";
+    EXPECT_FALSE(User::IsUnreadMail());
+    EXPECT_EQ(Commands("Read"), (std::vector<std::string>{"6", "6"}));
+    EXPECT_FALSE(User::IsGiftGiven(6)) << "the confirmation ends the mark";
+}
+
+} // namespace
+} // namespace kingdom

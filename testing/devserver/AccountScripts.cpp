@@ -3,6 +3,7 @@
 
 #include "testing/devserver/DevServerState.h"
 #include "testing/devserver/GemScripts.h"
+#include "testing/devserver/MailScripts.h"
 
 namespace kingdom::devserver {
 
@@ -25,6 +26,7 @@ ScriptReply Login(const ScriptCall& call, DevServerState& state)
             return ScriptReply::Error(ServerCode::BadAccount);
         }
         account = &state.CreateAccount(state.NewGuestName(), state.NewGuestPassword());
+        AddWelcomeMails(state, account->id);
         generated = true;
     } else {
         account = state.FindByName(*name);
@@ -49,6 +51,7 @@ ScriptReply Create(const ScriptCall& call, DevServerState& state)
         return ScriptReply::Error(ServerCode::NameTaken);
     }
     DevAccount& account = state.CreateAccount(*name, *pass);
+    AddWelcomeMails(state, account.id);
     if (auto uniq = ParamText(call.params, "user_uniq")) {
         account.uniq = *uniq;
     }

@@ -49,6 +49,8 @@ public:
     // Test switch: while set, every login answers "already login!" (the account is busy on another
     // device) unless it carries this login key, the forced login.
     std::optional<std::string> alreadyLoginUntilKey;
+    // New accounts get the sample data's welcome mails also without a data folder of its own.
+    bool sampleWelcomeMails = false;
     // Empty when the server keeps everything in memory only.
     const std::string& DataDir() const { return dataDir; }
 

@@ -148,6 +148,10 @@ ScriptReply MailSend(DevAccount& account, const engine::JsonValue& params, DevSe
     if (!to || !message) {
         return ScriptReply::Error(ServerCode::BadRequest);
     }
+    // The support desk reads its mails elsewhere.
+    if (*to == "サポート") {
+        return ScriptReply::Ok();
+    }
     DevAccount* receiver = state.FindByName(*to);
     if (!receiver) {
         return ScriptReply::Error(MailCode::UnknownReceiver);
@@ -320,6 +324,28 @@ int64_t CreditItem(DevAccount& account, uint32_t itemId, int64_t count)
     }
     items[std::to_string(next)] = {{"item_id", std::to_string(itemId)}, {"count", std::to_string(count)}, {"repayment", "0"}};
     return count;
+}
+
+void AddWelcomeMails(DevServerState& state, uint32_t accountId)
+{
+    if (state.DataDir().empty() && !state.sampleWelcomeMails) {
+        return;
+    }
+    const std::filesystem::path folder =
+        state.DataDir().empty() ? SampleMasterFolder().parent_path() : std::filesystem::path(state.DataDir());
+    std::ifstream in(folder / "welcome_mails.json");
+    if (!in) {
+        return;
+    }
+    const engine::JsonValue rows = engine::JsonValue::parse(in, nullptr, false);
+    if (!rows.is_array()) {
+        return;
+    }
+    for (const engine::JsonValue& row : rows) {
+        if (row.is_object()) {
+            AddMail(state, accountId, row);
+        }
+    }
 }
 
 uint32_t AddMail(DevServerState& state, uint32_t accountId, engine::JsonValue row)

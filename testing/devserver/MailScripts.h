@@ -25,7 +25,8 @@ inline constexpr std::string_view NotAllowed = "Err:112";      // an alliance de
 //         Charges or Ticket (the master item table) is added to "user_item", an arena ticket to
 //         the account's arena stocks; gems change only through the device's gem record.
 //   Delete: marks the mail deleted.
-//   Send: a mail to the account named by "mail_to" (unknown: UnknownReceiver), its first line the
+//   Send: a mail to the account named by "mail_to" (unknown: UnknownReceiver; the support desk
+//         "サポート" takes it and keeps nothing), its first line the
 //         sender's account name; attachments are not delivered.
 //   History: the read mails older than "mail_top" (all when missing or 0), newest first.
 // "alliance.php": alliances are kept by the inviting account in the table "user_alliance" (rows by
@@ -42,6 +43,9 @@ ScriptReply AllianceScript(const ScriptCall& call, DevServerState& state);
 // Puts a mail into the account's box; missing fields get defaults (no attachment, no limit, the
 // server's now as date, a notice without sender). The new message id, or 0 without that account.
 uint32_t AddMail(DevServerState& state, uint32_t accountId, engine::JsonValue row);
+// The mails of "welcome_mails.json" (an array of mail rows) in the data folder (without one, in the
+// sample data when the state asks for them) for a new account; nothing when the file is missing.
+void AddWelcomeMails(DevServerState& state, uint32_t accountId);
 // The account's table of that name, made an empty object when it is missing or no object.
 engine::JsonValue& TableOf(DevAccount& account, std::string_view name);
 // A text value of a row; empty when missing or no text.

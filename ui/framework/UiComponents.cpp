@@ -68,6 +68,18 @@
 #include "ui/screens/title_hud/NowLoadingPanel.h"
 #include "ui/screens/title_hud/SliderGauge.h"
 #include "ui/screens/title_hud/SpriteGauge.h"
+#include "ui/framework/lists/LightweightGrid.h"
+#include "ui/screens/title_hud/MailBoxReader.h"
+#include "ui/screens/title_hud/MailDetailsPanel.h"
+#include "ui/screens/title_hud/MailInputPanel.h"
+#include "ui/screens/title_hud/MailListCell.h"
+#include "ui/screens/title_hud/MailPanel.h"
+#include "ui/screens/title_hud/AutoMoveCellView.h"
+#include "ui/screens/title_hud/AutoMoveMapViewModel.h"
+#include "ui/screens/title_hud/AutoMovePanel.h"
+#include "ui/screens/title_hud/MapPanel.h"
+#include "ui/screens/title_hud/WarpMoveListCell.h"
+#include "ui/screens/title_hud/WarpMoveListPanel.h"
 
 namespace kingdom {
 
@@ -146,6 +158,18 @@ void RegisterUiComponents()
     ComponentRegistry::Register<AllianceManager>("AllianceManager");
     ComponentRegistry::Register<AlliancePanel>("AlliancePanel");
     ComponentRegistry::Register<TouchAlliancePanel>("TouchAlliancePanel");
+    ComponentRegistry::Register<LightweightGrid>("LightweightGrid");
+    ComponentRegistry::Register<MailBoxReader>("MailBoxReader");
+    ComponentRegistry::Register<MailPanel>("MailPanel");
+    ComponentRegistry::Register<MailListCell>("MailListCell");
+    ComponentRegistry::Register<MailDetailsPanel>("MailDetailsPanel");
+    ComponentRegistry::Register<MailInputPanel>("MailInputPanel");
+    ComponentRegistry::Register<AutoMovePanel>("AutoMovePanel");
+    ComponentRegistry::Register<AutoMoveMapViewModel>("AutoMoveMapViewModel");
+    ComponentRegistry::Register<AutoMoveCellView>("AutoMoveCellView");
+    ComponentRegistry::Register<WarpMoveListPanel>("WarpMoveListPanel");
+    ComponentRegistry::Register<WarpMoveListCell>("WarpMoveListCell");
+    ComponentRegistry::Register<MapPanel>("MapPanel");
 }
 
 } // namespace kingdom

@@ -52,6 +52,7 @@ enum class ArticleType : int32_t;
 enum class FilterType : int32_t;
 enum class GardenType : int32_t;
 enum class SortType : int32_t;
+class MailPanel;
 
 class AbstractRoot : public engine::Component {
 public:
@@ -292,6 +293,14 @@ public:
     engine::GameObject* AddEventPanel();
     engine::GameObject* AddAngelPanel(std::string message, std::function<void()> screenButtonDelegate,
                                       bool isCloseScreenButtonClick);
+
+    // ---- Gift box, map and warp screens ----
+    engine::GameObject* AddMailPanel(AbstractPanel::CloseDelegate closeDelegate);
+    engine::GameObject* AddMailDetailsPanel(MailPanel* parentpanel, AbstractPanel::CloseDelegate closeDelegate);
+    engine::GameObject* AddMailInputPanel(MailPanel* parentpanel, std::optional<std::string> sender);
+    engine::GameObject* AddAutoMoveListPanel(AbstractPanel::CloseDelegate closeDelegate);
+    engine::GameObject* AddWarpMoveListPanel(AbstractPanel::CloseDelegate closeDelegate);
+    engine::GameObject* AddMapPanel();
 
     // ---- Alerts ----
 

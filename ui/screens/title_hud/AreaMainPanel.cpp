@@ -199,16 +199,10 @@ void AreaMainPanel::wireMenuButtons()
         playSE("se_ok");
     });
     wire(Menu::Quest, [this] { MissionButtonClick(); });
-    // pending: the gift box (AbstractRoot::AddMailPanel)
-    wire(Menu::Giftbox, [] {});
+    wire(Menu::Giftbox, [this] { GiftButtonClick(); });
     // pending: the character menu (AbstractRoot::AddCharacterMenuPanel)
     wire(Menu::Character, [] {});
-    wire(Menu::Fast, [this] {
-        if (AbstractRoot* root = Root()) {
-            root->AddAutoMoveListPanel(nullptr);
-        }
-        playSE("se_ok");
-    });
+    wire(Menu::Fast, [this] { AutoMoveButtonClick(); });
     wire(Menu::Warp, [this] { WarpMoveButtonClick(); });
     wire(Menu::Lottery, [this] {
         if (AbstractRoot* root = Root()) {
@@ -246,12 +240,36 @@ void AreaMainPanel::MissionButtonClick()
     playSE("se_ok");
 }
 
+void AreaMainPanel::GiftButtonClick()
+{
+    if (AbstractRoot* root = Root()) {
+        engine::Ref<AreaMainPanel> self(this);
+        root->AddMailPanel([self] {
+            if (AreaMainPanel* hud = self.Get()) {
+                hud->checkBadges();
+            }
+        });
+    }
+    playSE("se_ok");
+}
+
 void AreaMainPanel::WarpMoveButtonClick()
 {
     if (!IsWarpUnlocked()) {
         return;
     }
-    // pending: the warp list (AbstractRoot::AddWarpMoveListPanel)
+    if (AbstractRoot* root = Root()) {
+        root->AddWarpMoveListPanel(nullptr);
+    }
+    playSE("se_ok");
+}
+
+void AreaMainPanel::AutoMoveButtonClick()
+{
+    if (AbstractRoot* root = Root()) {
+        root->AddAutoMoveListPanel(nullptr);
+    }
+    playSE("se_ok");
 }
 
 void AreaMainPanel::runListener(bool running)

@@ -80,7 +80,10 @@ public:
     void ActionButtonClick();
 
     void MissionButtonClick();
+    // The gift box; its closing refreshes the new-mail mark.
+    void GiftButtonClick();
     void WarpMoveButtonClick();
+    void AutoMoveButtonClick();
 
     void StartMisisonProgressAnimation();
     // The toast line; nothing without one.
