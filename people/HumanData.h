@@ -531,6 +531,7 @@ private:
     friend class HumanDataTestAccess; // tests fill the fields whose rules join later
 
     void SetFlag(humanFlags flag, bool value);
+    std::pair<ItemData, bool> gather(WorldData::Tag tag, const MasterItem* tool);
     int32_t BirthValue() const;
     void writeHuman5792() const;
     // Opens the mission report of the quest whose completion effect played.

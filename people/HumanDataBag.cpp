@@ -1013,10 +1013,8 @@ bool HumanData::AddItemOrDrop(const ItemData& item, bool hold)
 {
     const bool limit = IsLimitStackItem(item.Id(), 1);
     if (limit) {
+        // The bag cannot take it: the ground only, so the item never exists twice.
         DropItemLimit(item);
-        if (!IsLimitStackItem(item.Id(), item.Count())) {
-            AddItem(item);
-        }
     } else {
         AddItem(item);
     }

@@ -150,18 +150,6 @@ bool HumanData::hungryShopRules()
     return false;
 }
 
-bool HumanData::StartDelivery(AreaName /*area*/)
-{
-    // pending: the deliveries
-    return false;
-}
-
-bool HumanData::StartFarmMove(const std::optional<std::string>& /*option*/)
-{
-    // pending: the farm and ranch errands
-    return false;
-}
-
 bool HumanData::StartCleanCurrentPoo()
 {
     if (!inView()) {
