@@ -578,7 +578,12 @@ private:
     uint16_t wantDungeon = 0;
     std::optional<std::vector<std::optional<ManID>>> dungeonMember;
     std::optional<ManID> dungeonLeader;
-    TravelPrice saleTravelGift = TravelPrice::Unknown;
+    // Caches of the offers a citizen makes in conversation (not saved).
+    mutable TravelPrice saleTravelGift = TravelPrice::Unknown;
+    mutable std::optional<std::vector<const MasterItem*>> listTravelGift;
+    mutable std::optional<std::vector<const MasterItem*>> listPickupFoods;
+    mutable std::optional<std::vector<const MasterItem*>> listPickupSweets;
+    mutable std::optional<std::vector<const MasterItem*>> listPickupLunches;
     uint8_t leftMotyuDays = 0;
     uint8_t wrapSlotNo = 0;
     const MasterFortune* curFortune = nullptr;

@@ -997,18 +997,6 @@ const MasterItem* HumanData::ScanLunch(int32_t opt) const
     return nullptr;
 }
 
-void HumanData::ClearAllGiftList()
-{
-    // pending: the picked-up food, lunch and sweet lists
-    ClearTravelGifts();
-}
-
-void HumanData::ClearTravelGifts()
-{
-    // pending: the travel-gift list
-    saleTravelGift = TravelPrice::Unknown;
-}
-
 bool HumanData::AddItemOrDrop(const ItemData& item, bool hold)
 {
     const bool limit = IsLimitStackItem(item.Id(), 1);
