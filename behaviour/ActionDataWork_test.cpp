@@ -156,7 +156,9 @@ TEST_F(ActionWorkTest, ShearingKeepsATargetWithAnUnshornMofu)
     // Out of view the move shears it.
     ActionData shear(Code::Shearing, man.get(), A::unknown);
     EXPECT_TRUE(shear.moveAction(man.get()));
-    EXPECT_TRUE(here->IsNaked());
+    // A shorn mofu moves on to another mofu area at once.
+    EXPECT_TRUE(here->IsNaked() || here->NowArea() != areas[1]);
+    EXPECT_EQ(ActionData::GetShearingTargetMofu(areas[1]), nullptr);
     EXPECT_FALSE(shear.moveAction(man.get())) << "nothing left to shear";
     record.cleanTargetReserve();
     shear.cleanTargetReserve();

@@ -1001,8 +1001,12 @@ bool HumanData::AddItemOrDrop(const ItemData& item, bool hold)
 {
     const bool limit = IsLimitStackItem(item.Id(), 1);
     if (limit) {
-        // The bag cannot take it: the ground only, so the item never exists twice.
+        // The drop takes one held piece out of the bag, which makes room for the new one: one
+        // piece on the ground, the bag as full as before, nothing made twice.
         DropItemLimit(item);
+        if (!IsLimitStackItem(item.Id(), item.Count())) {
+            AddItem(item);
+        }
     } else {
         AddItem(item);
     }

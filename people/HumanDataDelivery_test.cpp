@@ -62,7 +62,9 @@ TEST_F(DeliveryTest, BlastFurnacePairsOre)
     };
     const Case cases[] = {{3, 5, {{721, 3}, {720, 2}}}, {4, 4, {{721, 4}}}, {6, 1, {{721, 1}, {720, 5}}}};
     for (const Case& c : cases) {
-        HumanDataTestAccess::bagItems(*man).reset();
+        for (uint32_t id : {720u, 721u}) {
+            man->AddItem(id, -man->CountItem(id));
+        }
         man->AddItem(700, c.ore700);
         man->AddItem(701, c.ore701);
         const auto result = man->ItemDelivery(Tag::BlastFurnace);
@@ -155,7 +157,7 @@ TEST_F(DeliveryTest, AtTheStackLimitTheItemGoesToTheGroundOnly)
     ASSERT_TRUE(man->IsLimitStackItem(720, 1));
     const size_t before = WorldData::DropData()->ListDrops().size();
     EXPECT_TRUE(man->AddItemOrDrop(ItemData(720, 1), false));
-    EXPECT_EQ(man->CountItem(720), 999);
+    EXPECT_EQ(man->CountItem(720), 999) << "one piece on the ground, the bag as full as before";
     EXPECT_EQ(WorldData::DropData()->ListDrops().size(), before + 1);
     EXPECT_FALSE(man->AddItemOrDrop(ItemData(721, 2), true));
     EXPECT_EQ(man->CountItem(721), 2);
