@@ -2,6 +2,8 @@
 #include "behaviour/ActionData.h"
 
 #include "core/storage/SaveManager.h"
+#include "economy/FarmData.h"
+#include "master/MasterCrop.h"
 #include "people/AnimalData.h"
 #include "people/HumanData.h"
 #include "world/AreaData.h"
@@ -250,6 +252,36 @@ void ActionData::initAction(AnimalData* mob)
     case ActionCode::Brushing:
     case ActionCode::Milking:
         selectLadaArea(mob);
+        return;
+    case ActionCode::PickupItem:
+        initPickupItem(mob);
+        return;
+    case ActionCode::CleanPoo:
+        initCleanPoo(mob);
+        return;
+    case ActionCode::Shearing:
+        pickupMofuArea(mob);
+        return;
+    case ActionCode::Wheat:
+    case ActionCode::Vegetable:
+        target = initHouseFarmAction(mob->GetHuman(), action == ActionCode::Wheat ? GardenType::Wheat : GardenType::Vegetable);
+        if (!AreaNameExt::IsEnable(target)) {
+            return;
+        }
+        break;
+    case ActionCode::Garden: {
+        const AreaName flower = citizen ? FarmData::GetFlowerArea(citizen) : AreaName::unknown;
+        if (!AreaNameExt::IsEnable(flower)) {
+            return;
+        }
+        target = flower;
+        break;
+    }
+    case ActionCode::BuyFoodBazaar:
+        initBuyBazaar(mob, true);
+        return;
+    case ActionCode::BuyItemBazaar:
+        initBuyBazaar(mob, false);
         return;
     default:
         // No init work, or a choice that comes with its family's work (drops, plots, mofus,

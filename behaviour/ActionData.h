@@ -2,6 +2,8 @@
 #pragma once
 
 #include <array>
+#include <initializer_list>
+#include <string_view>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -23,9 +25,19 @@ namespace kingdom {
 
 class AnimalData;
 class BattleData;
+class GardenData;
+class ItemData;
+enum class FusionPlace : int32_t;
+enum class GardenStage : int32_t;
+enum class GardenType : int32_t;
 class GamePoint;
 class HumanData;
+class LadaData;
+class MasterItem;
+class MofuData;
 class Zone;
+class ZoneBazaar;
+class ZoneFarmTable;
 
 // Owned by its being's record, which replaces the whole record when a new action begins (the
 // Remake forms release the old record's reservation first). The planning and stepping of actions
@@ -207,6 +219,66 @@ public:
     // A prayer zone of the scene (a later one replaces the choice on a fair coin); null when none.
     static Zone* findZonePray();
 
+    // ---- Work places ----
+
+    // How many gatherings or crafting steps one out-of-view step may make: the fewer the more the
+    // citizen has worked compared with the player.
+    static int32_t getHideRepeatLimit(const HumanData* man);
+    // Out-of-view gathering at a place of the tag, repeated up to the limit, stopping at the first
+    // act that yields nothing; false without a citizen.
+    static bool replayGather(HumanData* man, WorldData::Tag tag);
+    // An unshorn mofu of the area at random; null when none.
+    static std::shared_ptr<MofuData> GetShearingTargetMofu(AreaName area);
+    // Keeps a mofu area target that still has an unshorn mofu, else the current area, else draws
+    // among the other mofu areas that have one.
+    bool pickupMofuArea(AnimalData* mob);
+    // The lada of the citizen's area at the ranch to brush (least happy) or milk (by temper).
+    static LadaData* getBrushingTargetLada(HumanData* man);
+    static LadaData* getMilkingTargetLada(HumanData* man);
+
+    // The plot area of a wheat or vegetable errand (the house plot about 40 % of the time).
+    static AreaName initHouseFarmAction(HumanData* man, GardenType gType);
+    // Harvests a ripe or withered plot for the citizen: crop into the bag and job points.
+    static bool execHarvest(GardenData* plot, HumanData* man);
+    static void AddGardenJobPoint(HumanData* man, GardenType type);
+    // A seed stack for wheat or vegetable plots: the shop's choice, else the cheapest seed.
+    static ItemData ScanMasterSeed(HumanData* man, GardenType gType, int32_t count);
+    static ItemData scanMasterSeed(HumanData* man, GardenType gType);
+    static bool TestSeed(const MasterItem* item, GardenType gType);
+    static bool testSeed(const ItemData& item, GardenType gType);
+    // A fitting seed in hand (a non-player citizen gets 10 when it has none).
+    static bool scanSetHandSeed(HumanData* man, GardenType gType);
+    // The citizen's own plot of the type at the stage class: walked to when shown, else worked.
+    static bool gotoSoil(HumanData* man, GardenType gType, GardenStage stage);
+    static bool houseGotoSoil(HumanData* man, GardenType gType, GardenStage stage);
+    // Days 5 to 18 of the year: a vegetable farmer may turn to wheat.
+    static bool isVegetable2WheatNPC();
+    // One out-of-view step of work on the citizen's own plot: harvest, sow or tend.
+    static bool SetFarmWorkingNPC(GardenType gType, GardenData* plot, HumanData* man);
+    static void loadHideFeedPos();
+    static void loadHideBazaarPos();
+    // A zone of the tag whose has-a-thing state is info (a later one replaces the choice on a
+    // fair coin); null when none.
+    static Zone* findZone(WorldData::Tag tag, bool info);
+    static ZoneFarmTable* findFarmTable(bool info);
+    // A bazaar stall; with foodOnly only one holding table food or a lunch.
+    static ZoneBazaar* findZoneBazaar(bool info, bool foodOnly);
+    // One hidden crafting step at the place, repeated up to the limit; false for another team (a
+    // HumanData::Group number; 0 lets any citizen work).
+    static bool exeActionHideFusion(FusionPlace place, HumanData* man, int32_t team);
+    // The gunner the citizen votes for: its first gunner friend, else the most charming gunner.
+    static ParliamentaryData::Policy scanGunnerVote(HumanData* man);
+    // A farmer with ranks 4, 9, 14, ... outside the ranker groups in the afternoon; its hand is
+    // emptied when true.
+    static bool TestOptionFarmer8647(HumanData* man);
+    static bool optionFarmer8647(HumanData* man);
+    // Food onto a table or eaten out of view, else the citizen goes home.
+    static bool storeFoodTable(HumanData* man);
+    static bool gotoFreeNearTable(HumanData* man);
+    static bool gotoViewFoodTable(HumanData* man);
+    // Drops the remaining goal and walks freely.
+    bool currentFreeRandomAction(AnimalData* mob);
+
     // result, action (one byte each), targetArea (uint16), talkWho (uint32).
     void Save5792() const;
     static std::shared_ptr<ActionData> Load5792();
@@ -223,6 +295,42 @@ private:
 
     void initFreeRandom(AnimalData* mob);
     void initPray(AnimalData* mob);
+    void initPickupItem(AnimalData* mob);
+    void initCleanPoo(AnimalData* mob);
+    void initBuyBazaar(AnimalData* mob, bool food);
+    // The being's area when listed, else one of the areas at random.
+    void pickAreaOrCurrent(const std::vector<AreaName>& areas, AnimalData* mob);
+    bool moveActionPickupItem(AnimalData* mob);
+    bool moveActionFishing(AnimalData* mob);
+    bool moveActionGatherAt(AnimalData* mob, WorldData::Tag tag);
+    bool moveActionRiverCollect(AnimalData* mob);
+    bool moveActionShearing(AnimalData* mob);
+    bool moveActionBrushing(AnimalData* mob);
+    bool moveActionMilking(AnimalData* mob);
+    bool moveActionCleanPoo(AnimalData* mob);
+    bool moveActionWheat(AnimalData* mob);
+    bool moveActionVegetable(AnimalData* mob);
+    bool moveActionGarden(AnimalData* mob);
+    bool moveActionFlower(AnimalData* mob);
+    bool moveActionTropical(AnimalData* mob);
+    bool moveActionAtrium(AnimalData* mob);
+    bool moveActionShed(AnimalData* mob);
+    bool moveActionFodder(AnimalData* mob);
+    bool moveActionFruit(AnimalData* mob);
+    bool moveActionBasket(AnimalData* mob);
+    bool moveActionStockApple(AnimalData* mob);
+    bool moveActionFarmTable(AnimalData* mob);
+    bool moveActionGranary(AnimalData* mob);
+    // The workshops, deliveries, shops, receptions, ballots and gambling of the code.
+    bool moveActionWork(AnimalData* mob);
+    bool moveActionEatFoodTable(AnimalData* mob);
+    bool moveActionBuyBazaar(AnimalData* mob, bool food);
+    bool moveActionSaleBazaar(AnimalData* mob);
+    static bool shopRule(HumanData* man, uint32_t shop);
+    static void deliverAt(HumanData* man, std::initializer_list<WorldData::Tag> tags);
+    static std::vector<LadaData*> ranchLadas(HumanData* man);
+    static bool walkToLada(AnimalData* me, LadaData* lada);
+    static std::vector<engine::Vector3> loadPositions(std::string_view name);
     bool moveActionClear(AnimalData* mob);
     bool moveActionFreeRandom(AnimalData* mob);
     bool moveActionSleep(AnimalData* mob);

@@ -31,6 +31,7 @@ bool ActionData::moveAction(AnimalData* mob)
         return true;
     case ActionCode::EatFoodTable:
         // It answers true whatever its routine does.
+        moveActionEatFoodTable(mob);
         return true;
     case ActionCode::Interior:
         moveActionInterior(mob);
@@ -55,10 +56,90 @@ bool ActionData::moveAction(AnimalData* mob)
         return moveActionBathing(mob);
     case ActionCode::Praying:
         return moveActionPray(mob);
+    case ActionCode::PickupItem:
+        return moveActionPickupItem(mob);
+    case ActionCode::Fishing:
+        return moveActionFishing(mob);
+    case ActionCode::PickFree:
+        return moveActionGatherAt(mob, WorldData::Tag::Plant);
+    case ActionCode::Mine:
+        return moveActionGatherAt(mob, WorldData::Tag::Mine);
+    case ActionCode::Herb:
+        return moveActionGatherAt(mob, WorldData::Tag::Herb);
+    case ActionCode::RiverCollect:
+        return moveActionRiverCollect(mob);
+    case ActionCode::Shearing:
+        return moveActionShearing(mob);
+    case ActionCode::Brushing:
+        return moveActionBrushing(mob);
+    case ActionCode::Milking:
+        return moveActionMilking(mob);
+    case ActionCode::CleanPoo:
+        return moveActionCleanPoo(mob);
+    case ActionCode::Wheat:
+        return moveActionWheat(mob);
+    case ActionCode::Vegetable:
+        return moveActionVegetable(mob);
+    case ActionCode::Garden:
+        return moveActionGarden(mob);
+    case ActionCode::Flower:
+        return moveActionFlower(mob);
+    case ActionCode::Tropical:
+        return moveActionTropical(mob);
+    case ActionCode::Atrium:
+        return moveActionAtrium(mob);
+    case ActionCode::Shed:
+        return moveActionShed(mob);
+    case ActionCode::Fodder:
+        return moveActionFodder(mob);
+    case ActionCode::Fruit:
+        return moveActionFruit(mob);
+    case ActionCode::Basket:
+        return moveActionBasket(mob);
+    case ActionCode::StockApple:
+        return moveActionStockApple(mob);
+    case ActionCode::FarmTable:
+        return moveActionFarmTable(mob);
+    case ActionCode::Granary:
+        return moveActionGranary(mob);
+    case ActionCode::MakeCheese:
+    case ActionCode::MatureCheese:
+    case ActionCode::Loom:
+    case ActionCode::StockBold:
+    case ActionCode::MakeCraft:
+    case ActionCode::StockCraft:
+    case ActionCode::MakeMedicine:
+    case ActionCode::StockMedicine:
+    case ActionCode::MakePerfume:
+    case ActionCode::ExtractPerfume:
+    case ActionCode::Kitchen:
+    case ActionCode::Smith:
+    case ActionCode::NormalDelivery:
+    case ActionCode::Pub:
+    case ActionCode::ShopWeapon:
+    case ActionCode::ShopOther:
+    case ActionCode::ShopFood:
+    case ActionCode::ShopGift:
+    case ActionCode::ShopImport:
+    case ActionCode::ReceiptK:
+    case ActionCode::ReceiptG:
+    case ActionCode::LeaderBox:
+    case ActionCode::GunnerBox:
+    case ActionCode::GambleGibble:
+        return moveActionWork(mob);
+    case ActionCode::PutFoodHome:
+    case ActionCode::PutFoodTavern:
+        return storeFoodTable(mob ? mob->GetHuman() : nullptr);
+    case ActionCode::BuyFoodBazaar:
+        return moveActionBuyBazaar(mob, true);
+    case ActionCode::BuyItemBazaar:
+        return moveActionBuyBazaar(mob, false);
+    case ActionCode::SaleBazaar:
+        return moveActionSaleBazaar(mob);
     default:
         break;
     }
-    // pending: the move routines of the talk, date and work codes; until then the record finishes and the being plans again
+    // pending: the move routines of the talk and date codes; until then the record finishes and the being plans again
     return false;
 }
 

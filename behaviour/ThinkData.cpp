@@ -533,8 +533,7 @@ bool ThinkData::startAnimal(const Row& row, AnimalData* mob)
         return AreaNameExt::IsEnable(goal) && mob->StartFreeMove(goal);
     }
     if (*action == "eat") {
-        // pending: an imu picking up food needs the pickup action of the gathering work
-        return false;
+        return FindImuFoods(mob) != nullptr && mob->StartPickupItem();
     }
     if (*action == "clear") {
         if (mob->Tribe() != AnimalData::TribeCode::SacredBeast) {

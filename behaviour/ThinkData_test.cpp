@@ -288,7 +288,7 @@ TEST_F(ThinkDataTest, CriticalCitizenGoesHomeWithoutTheTable)
 TEST_F(ThinkDataTest, WordsThatStartNothingFallToTheFreeMove)
 {
     SetDay(201, 5, Hour::Morning);
-    Rows(R"({"1": {"action": "delivery", "goal": "area_workshop_s"}, "2": {"action": "farm"},
+    Rows(R"({"1": {"action": "delivery"}, "2": {"action": "delivery", "goal": "nowhere"},
              "3": {"action": "pickupItem"}, "4": {"action": "nosuch"}, "5": {"choice": "3"},
              "6": {"action": "move"}})");
     auto man = Person("Me", M, 20, 1);

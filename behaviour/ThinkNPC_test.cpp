@@ -387,7 +387,9 @@ TEST_F(SteppingTest, FiftyCitizensSteppedThroughADayAllMoveAndAreCaughtUpAtEvery
     std::map<A, int32_t> live;
     for (const auto& [id, mob] : WorldData::DictAnimals()) {
         const std::shared_ptr<ActionData>& record = mob->GetActionData();
-        if (record && AreaNameExt::IsEnable(record->StoredTargetArea()) && record->StoredTargetArea() != mob->NowArea()) {
+        // A mover that has just hopped into its target keeps the reservation until its next step.
+        if (record && AreaNameExt::IsEnable(record->StoredTargetArea()) &&
+            (record->StoredTargetArea() != mob->NowArea() || record->Result() == ActionData::ResultCode::Moving)) {
             ++live[record->StoredTargetArea()];
         }
     }

@@ -2,7 +2,7 @@
 #include "economy/FruitData.h"
 
 #include "economy/ItemLabel.h"
-#include "people/HumanData.h"
+#include "people/HumanDataDelivery.h"
 #include "world/GameDate.h"
 #include "world/SaveInfo.h"
 #include "world/WorldData.h"
@@ -53,8 +53,8 @@ bool FruitData::DeliveryFruit(HumanData* man)
     if (!man || !IsEnable()) {
         return false;
     }
-    // pending: the delivery to the apple stock place (HumanData.ItemDelivery with StockApple)
-    return false;
+    const std::shared_ptr<HumanData::ResultDelivery> result = man->ItemDelivery(WorldData::Tag::StockApple);
+    return result && result->ListOutput().has_value();
 }
 
 } // namespace kingdom

@@ -534,6 +534,7 @@ private:
     friend class HumanDataTestAccess; // tests fill the fields whose rules join later
 
     void SetFlag(humanFlags flag, bool value);
+    std::pair<ItemData, bool> gather(WorldData::Tag tag, const MasterItem* tool);
     int32_t BirthValue() const;
     void writeHuman5792() const;
     // Opens the mission report of the quest whose completion effect played.
@@ -580,7 +581,12 @@ private:
     uint16_t wantDungeon = 0;
     std::optional<std::vector<std::optional<ManID>>> dungeonMember;
     std::optional<ManID> dungeonLeader;
-    TravelPrice saleTravelGift = TravelPrice::Unknown;
+    // Caches of the offers a citizen makes in conversation (not saved).
+    mutable TravelPrice saleTravelGift = TravelPrice::Unknown;
+    mutable std::optional<std::vector<const MasterItem*>> listTravelGift;
+    mutable std::optional<std::vector<const MasterItem*>> listPickupFoods;
+    mutable std::optional<std::vector<const MasterItem*>> listPickupSweets;
+    mutable std::optional<std::vector<const MasterItem*>> listPickupLunches;
     uint8_t leftMotyuDays = 0;
     uint8_t wrapSlotNo = 0;
     const MasterFortune* curFortune = nullptr;

@@ -986,22 +986,12 @@ const MasterItem* HumanData::ScanLunch(int32_t opt) const
     return nullptr;
 }
 
-void HumanData::ClearAllGiftList()
-{
-    // pending: the picked-up food, lunch and sweet lists
-    ClearTravelGifts();
-}
-
-void HumanData::ClearTravelGifts()
-{
-    // pending: the travel-gift list
-    saleTravelGift = TravelPrice::Unknown;
-}
-
 bool HumanData::AddItemOrDrop(const ItemData& item, bool hold)
 {
     const bool limit = IsLimitStackItem(item.Id(), 1);
     if (limit) {
+        // The drop takes one held piece out of the bag, which makes room for the new one: one
+        // piece on the ground, the bag as full as before, nothing made twice.
         DropItemLimit(item);
         if (!IsLimitStackItem(item.Id(), item.Count())) {
             AddItem(item);

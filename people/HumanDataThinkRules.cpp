@@ -150,16 +150,15 @@ bool HumanData::hungryShopRules()
     return false;
 }
 
-bool HumanData::StartDelivery(AreaName /*area*/)
+void HumanData::SetBaitNPC()
 {
-    // pending: the deliveries
-    return false;
+    // pending: the bait a non-player citizen takes before fishing (the trade and bazaar decisions)
 }
 
-bool HumanData::StartFarmMove(const std::optional<std::string>& /*option*/)
+ItemData HumanData::SelectOwnerSaleBazaar()
 {
-    // pending: the farm and ranch errands
-    return false;
+    // pending: the shop man's article for the bazaar (the trade and bazaar decisions)
+    return ItemData::None();
 }
 
 bool HumanData::StartCleanCurrentPoo()

@@ -174,10 +174,4 @@ std::optional<std::vector<ItemData>> HumanData::GetItemDeliveryList(WorldData::T
     return stacks;
 }
 
-std::shared_ptr<HumanData::ResultDelivery> HumanData::ItemDelivery(WorldData::Tag /*tag*/)
-{
-    // pending: the delivery record that hands the goods over (ResultDelivery)
-    return nullptr;
-}
-
 } // namespace kingdom
