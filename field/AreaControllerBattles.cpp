@@ -464,10 +464,9 @@ void AreaController::receiveReward(const std::optional<RewardData>& reward)
         break;
     }
     const MasterItem* item = reward->Type() == ArticleType::Item ? Master::GetItemRecord(id) : nullptr;
-    if (item && num > 0 && item->EventPoint() > 0) {
-        // pending: the player's limited-event points for the item (HumanData.AddEventPoint), which saves the player itself
-        WorldData::SavePC(false, false);
-    } else {
+    HumanData* pc = WorldData::PlayerData();
+    // The limited-event points save the player themselves.
+    if (!(item && num > 0 && item->EventPoint() > 0 && pc && pc->AddEventPoint(item->EventPoint() * num))) {
         WorldData::SavePC(false, false);
     }
     if (added) {

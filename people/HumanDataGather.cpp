@@ -8,6 +8,7 @@
 
 #include "core/system/GameSystem.h"
 #include "core/util/EngineUtility.h"
+#include "field/AbstractController.h"
 #include "master/Master.h"
 #include "master/MasterItem.h"
 #include "master/MasterItemLottery.h"
@@ -140,7 +141,9 @@ bool HumanData::AddEventPoint(int32_t point)
     const int64_t total = static_cast<int64_t>(GameSystem::LoadLocalEventPoint()) + point;
     GameSystem::SaveLocalEventPoint(static_cast<int32_t>(std::min<int64_t>(total, INT32_MAX)),
                                     GameSystem::LoadLocalEventOption().value_or(std::string()));
-    // pending: the area controller's request that refreshes the event points (AbstractController::StartEnablePointRequest)
+    if (AbstractController* controller = AbstractController::GetInstance()) {
+        controller->StartEnablePointRequest();
+    }
     WorldData::SavePC(true, false);
     return true;
 }

@@ -155,12 +155,6 @@ void HumanData::SetBaitNPC()
     // pending: the bait a non-player citizen takes before fishing (the trade and bazaar decisions)
 }
 
-ItemData HumanData::SelectOwnerSaleBazaar()
-{
-    // pending: the shop man's article for the bazaar (the trade and bazaar decisions)
-    return ItemData::None();
-}
-
 bool HumanData::StartCleanCurrentPoo()
 {
     if (!inView()) {

@@ -298,7 +298,6 @@ public:
     engine::GameObject* AddMailPanel(AbstractPanel::CloseDelegate closeDelegate);
     engine::GameObject* AddMailDetailsPanel(MailPanel* parentpanel, AbstractPanel::CloseDelegate closeDelegate);
     engine::GameObject* AddMailInputPanel(MailPanel* parentpanel, std::optional<std::string> sender);
-    engine::GameObject* AddAutoMoveListPanel(AbstractPanel::CloseDelegate closeDelegate);
     engine::GameObject* AddWarpMoveListPanel(AbstractPanel::CloseDelegate closeDelegate);
     engine::GameObject* AddMapPanel();
 

@@ -173,8 +173,8 @@ void AreaMainPanel::Initialize()
     updateMissionProgress();
     checkBadges();
     if (MainButton* event = MenuButton(Menu::Event)) {
-        // pending: the current limited event and its dates (Master::GetLimitedEventRecord, MasterLimitedEvent::IsActiveDate)
-        event->SetActive(false);
+        const MasterLimitedEvent* current = Master::GetLimitedEventRecord();
+        event->SetActive(current && current->IsActiveDate());
     }
 }
 

@@ -1,8 +1,11 @@
 // AreaSkipButton: the press and its refusals.
 #include "ui/screens/title_hud/AreaSkipButton.h"
 
+#include <string>
+
 #include "core/util/WidgetUtility.h"
 #include "field/AreaController.h"
+#include "server/account/TovikKPI.h"
 #include "world/GameDate.h"
 #include "world/SaveInfo.h"
 #include "world/WorldData.h"
@@ -34,7 +37,12 @@ void AreaSkipButton::OnPress()
     if (!today || !today->IsEnableSkip() || !isEnableButtons()) {
         return;
     }
-    // pending: the area controller's skip using one skip (AreaController::Skip(isUseSkipCount true)), then the ButtonSkip usage event with the skips left and "se_timeskip"; a refused skip plays "se_ok"
+    AreaController* controller = areaController();
+    if (controller && controller->Skip(true)) {
+        TovikKPI::SendCodeSingle(TovikKPI::ActionID::ButtonSkip, std::to_string(WorldData::GetLeftSkipCount()));
+        playSE("se_timeskip");
+        return;
+    }
     playSE("se_ok");
 }
 

@@ -10,6 +10,7 @@
 #include "platform/widgets/UILabel.h"
 #include "ui/screens/title_hud/AutoMoveCellView.h"
 #include "ui/screens/title_hud/AutoMovePanel.h"
+#include "ui/screens/title_hud/NoMoveNotice.h"
 #include "world/WorldData.h"
 
 namespace kingdom {
@@ -36,23 +37,8 @@ void AutoMoveMapViewModel::Initialize(IModel* model)
 {
     AbstractListViewModel::Initialize(model);
     createMoveButtons();
-    engine::GameObject* message = child(messageObjectPath);
-    if (!message) {
-        return;
-    }
-    const HumanData* player = WorldData::PlayerData();
-    std::optional<SystemText> shown;
-    if (player && (player->IsHomeRestraint() || player->IsDeadViewPC())) {
-        if (player->IsHaveBaby()) {
-            shown = SystemText::BornNoMov;
-        } else if (player->IsCriticalCondition()) {
-            shown = SystemText::DailyCriticalNoMove;
-        }
-    }
-    message->SetActive(shown.has_value());
-    engine::GameObject* labelObject = child(messageLabelPath);
-    if (engine::UILabel* label = labelObject ? labelObject->GetComponent<engine::UILabel>() : nullptr; label && shown) {
-        label->SetText(SystemTextExt::GetText(*shown).value_or(""));
+    if (engine::GameObject* message = child(messageObjectPath)) {
+        ShowNoMoveNotice(*message, child(messageLabelPath));
     }
 }
 

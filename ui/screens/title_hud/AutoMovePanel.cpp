@@ -156,16 +156,4 @@ void AutoMovePanel::AutoMoveButtonClick()
     }
 }
 
-engine::GameObject* AbstractRoot::AddAutoMoveListPanel(AbstractPanel::CloseDelegate closeDelegate)
-{
-    // pending: in a dungeon party, the way out of the dungeon instead of the panel
-    engine::GameObject* object = AddPanel("AutoMoveListPanel", true);
-    IModel* model = object ? object->GetComponentInChildren<AutoMovePanel>(true) : nullptr;
-    if (!model) {
-        return nullptr;
-    }
-    model->Initialize(std::move(closeDelegate), std::string());
-    return object;
-}
-
 } // namespace kingdom

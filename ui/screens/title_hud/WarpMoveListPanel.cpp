@@ -12,6 +12,7 @@
 #include "platform/widgets/UILabel.h"
 #include "ui/framework/TutorialData.h"
 #include "ui/framework/root/AbstractRoot.h"
+#include "ui/screens/title_hud/NoMoveNotice.h"
 #include "ui/screens/title_hud/StandardAlert.h"
 #include "ui/screens/title_hud/WarpMoveListCell.h"
 #include "world/AreaData.h"
@@ -65,20 +66,7 @@ void WarpMoveListPanel::Initialize(CloseDelegate closeDelegate)
     resetScrollViewPosition();
     continuationPause = false;
     if (engine::GameObject* message = child(notMoveObjectPath)) {
-        const HumanData* player = WorldData::PlayerData();
-        std::optional<SystemText> shown;
-        if (player && (player->IsHomeRestraint() || player->IsDeadViewPC())) {
-            if (player->IsHaveBaby()) {
-                shown = SystemText::BornNoMov;
-            } else if (player->IsCriticalCondition()) {
-                shown = SystemText::DailyCriticalNoMove;
-            }
-        }
-        message->SetActive(shown.has_value());
-        engine::GameObject* labelObject = child(notMoveLabelPath);
-        if (engine::UILabel* label = labelObject ? labelObject->GetComponent<engine::UILabel>() : nullptr; label && shown) {
-            label->SetText(text(*shown));
-        }
+        ShowNoMoveNotice(*message, child(notMoveLabelPath));
     }
     if (const std::shared_ptr<TutorialData>& tutorial = WorldData::TutorialInfo()) {
         tutorial->Panel(WorldData::PlayerData(), TutorialData::ID::WarpMove, nullptr, true);
