@@ -469,8 +469,8 @@ void AreaController::receiveReward(const std::optional<RewardData>& reward)
     if (!(item && num > 0 && item->EventPoint() > 0 && pc && pc->AddEventPoint(item->EventPoint() * num))) {
         WorldData::SavePC(false, false);
     }
-    if (added) {
-        // pending: the item get panel of the reward (AbstractRoot.AddItemGetPanel with id, type and count)
+    if (AbstractRoot* at = added ? AbstractRoot::Find() : nullptr) {
+        at->AddItemGetPanel(id, reward->Type(), num, nullptr);
     }
 }
 
@@ -566,8 +566,16 @@ void AreaController::rewindConfirm()
 void AreaController::rewindConfirmShopButtonClick()
 {
     playSE("se_ok");
-    // pending: the shop panel of shop 105 (AbstractRoot.AddShopPanel), whose closing asks again
-    rewindConfirm();
+    AbstractRoot* at = AbstractRoot::Find();
+    engine::Ref<AreaController> self(this);
+    // The shop's closing asks again; without the shop screen the question comes back at once.
+    if (!at || !at->AddShopPanel(105, [self] {
+            if (AreaController* controller = self.Get()) {
+                controller->rewindConfirm();
+            }
+        })) {
+        rewindConfirm();
+    }
 }
 
 void AreaController::rewindConfirmNoButtonClick()

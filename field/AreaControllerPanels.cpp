@@ -74,7 +74,9 @@ bool AreaController::Skip(bool isUseSkipCount)
         return false;
     }
     if (isUseSkipCount && WorldData::GetLeftSkipCount() <= 0) {
-        // pending: the list of skip items (AbstractRoot.AddSkipItemListPanel)
+        if (AbstractRoot* at = AbstractRoot::Find()) {
+            at->AddSkipItemListPanel(nullptr);
+        }
         return false;
     }
     AreaMainPanel* hud = root ? root->MainPanel() : nullptr;

@@ -397,10 +397,19 @@ void MailPanel::weaponRecycleYesButtonClick()
     openItemGet(ArticleType::Item, stack.Id(), stack.Count());
 }
 
-void MailPanel::openItemGet(ArticleType /*kind*/, uint32_t /*id*/, int32_t /*count*/)
+void MailPanel::openItemGet(ArticleType kind, uint32_t id, int32_t count)
 {
-    // pending: the item get panel (AbstractRoot::AddItemGetPanel), whose closing opens the details
-    openDetailsPanel();
+    AbstractRoot* root = AbstractRoot::Find();
+    engine::Ref<MailPanel> self(this);
+    const auto details = [self] {
+        if (MailPanel* panel = self.Get()) {
+            panel->openDetailsPanel();
+        }
+    };
+    // Without the item-get screen the details open at once.
+    if (!root || !root->AddItemGetPanel(id, kind, count, details)) {
+        openDetailsPanel();
+    }
 }
 
 void MailPanel::openDetailsPanel()

@@ -157,7 +157,9 @@ void WarpMoveListCell::jump()
 void WarpMoveListCell::chargeButtonClick()
 {
     playSE("se_ok");
-    // pending: the list of time-skip items (AbstractRoot::AddSkipItemListPanel)
+    if (AbstractRoot* root = AbstractRoot::Find()) {
+        root->AddSkipItemListPanel(nullptr);
+    }
 }
 
 void WarpMoveListCell::RegisterButtonClick()
@@ -179,7 +181,9 @@ void WarpMoveListCell::AddSlotButtonClick()
 void WarpMoveListCell::shopButtonClick()
 {
     playSE("se_ok");
-    // pending: the item shop (AbstractRoot::AddShopPanel(101))
+    if (AbstractRoot* root = AbstractRoot::Find()) {
+        root->AddShopPanel(101, nullptr);
+    }
 }
 
 } // namespace kingdom

@@ -194,9 +194,11 @@ void WarpMoveListPanel::useWarpAreaRegistration()
 
 void WarpMoveListPanel::warpAreaAddSlotChargesShopClosed() { RefleshCellList(); }
 
-void WarpMoveListPanel::openShop(int32_t /*shopId*/, CloseDelegate /*closed*/)
+void WarpMoveListPanel::openShop(int32_t shopId, CloseDelegate closed)
 {
-    // pending: the shop panel (AbstractRoot::AddShopPanel)
+    if (AbstractRoot* root = AbstractRoot::Find()) {
+        root->AddShopPanel(static_cast<uint32_t>(shopId), std::move(closed));
+    }
 }
 
 void WarpMoveListPanel::AutoMoveButtonClick()
