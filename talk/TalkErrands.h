@@ -12,36 +12,22 @@
 namespace kingdom::talkerrand {
 
 // The index-th travel gift the citizen carries; null outside its list.
-inline const MasterItem* TravelGift(HumanData* /*man*/, int32_t /*index*/)
-{
-    // pending: the travel gifts of the bag (HumanData::PickupTravelGift)
-    return nullptr;
-}
+inline const MasterItem* TravelGift(HumanData* man, int32_t index) { return man ? man->PickupTravelGift(index) : nullptr; }
 
 // Whether the citizen feels like buying a travel gift.
-inline bool BuysTravelGift(HumanData* /*man*/)
-{
-    // pending: the buyer's draw by personality (HumanData::IsBuyTravelGift)
-    return false;
-}
+inline bool BuysTravelGift(HumanData* man) { return man && man->IsBuyTravelGift(); }
 
 // The index-th food, lunch or sweet the citizen can offer (the food and lunch for you); null
 // outside the lists.
-inline const MasterItem* PickupFood(HumanData* /*man*/, int32_t /*index*/, HumanData* /*you*/)
+inline const MasterItem* PickupFood(HumanData* man, int32_t index, HumanData* you)
 {
-    // pending: the carried food list (HumanData::GetPickupFood)
-    return nullptr;
+    return man ? man->GetPickupFood(index, you) : nullptr;
 }
-inline const MasterItem* PickupLunch(HumanData* /*man*/, int32_t /*index*/, HumanData* /*you*/)
+inline const MasterItem* PickupLunch(HumanData* man, int32_t index, HumanData* you)
 {
-    // pending: the carried lunch list (HumanData::GetPickupLunch)
-    return nullptr;
+    return man ? man->GetPickupLunch(index, you) : nullptr;
 }
-inline const MasterItem* PickupSweets(HumanData* /*man*/, int32_t /*index*/)
-{
-    // pending: the carried sweets list (HumanData::GetPickupSweets)
-    return nullptr;
-}
+inline const MasterItem* PickupSweets(HumanData* man, int32_t index) { return man ? man->GetPickupSweets(index) : nullptr; }
 
 // The index-th being the citizen can introduce to you; null outside the list.
 inline HumanData* IntroduceIndex(HumanData* /*man*/, HumanData* /*you*/, int32_t /*index*/)
