@@ -1,15 +1,12 @@
 // Scenario: a new guest plays the new-game script from the title through character creation into the first area, where the new player has arrived as a traveller.
-#include <filesystem>
 #include <string>
 
 #include <gtest/gtest.h>
 
-#include "core/system/AppSettings.h"
 #include "people/HumanData.h"
-#include "platform/engine/Resources.h"
 #include "society/CompanyData.h"
 #include "society/CompanyTraveler.h"
-#include "testing/ScriptPlayer.h"
+#include "testing/ScriptRoad.h"
 #include "testing/devserver/ServerGameFixture.h"
 #include "world/WorldData.h"
 
@@ -18,22 +15,12 @@ namespace {
 
 TEST(NewGameRoadTest, ANewGuestCreatesACharacterAndArrivesAtThePort)
 {
-    const std::string script = (std::filesystem::path(engine::Resources::BuiltInRoot()).parent_path() / "scripts" /
-                                "autoplay" / "new-game.txt")
-                                   .string();
-    const auto lines = testing::ScriptPlayer::ReadLines(script);
-    ASSERT_TRUE(lines) << script;
+    const std::vector<std::string> lines = testing::AutoplayScript("new-game.txt");
+    ASSERT_FALSE(lines.empty());
     testing::ServerGameFixture fixture;
     ASSERT_TRUE(fixture.Started()) << fixture.Server().Error();
-    const std::string base = fixture.Server().BaseUrl();
-    AppSettings::SetAssetServerUrls({base + "cache/", base + "nocache/"});
     std::vector<std::string> log;
-    testing::ScriptPlayer player(*lines, [&](const std::string& line) { log.push_back(line); });
-    testing::ScriptPlayer::Status status = testing::ScriptPlayer::Status::Running;
-    ASSERT_TRUE(fixture.RunUntil([&] {
-        status = player.Step(fixture.Game().Runtime());
-        return status != testing::ScriptPlayer::Status::Running;
-    }, 180));
+    const testing::ScriptPlayer::Status status = testing::PlayOnServer(fixture, lines, 180, log);
     ASSERT_EQ(status, testing::ScriptPlayer::Status::Done) << (log.empty() ? "" : log.back());
 
     EXPECT_EQ(fixture.Game().Runtime().ActiveScene().Name(), "area_port1");

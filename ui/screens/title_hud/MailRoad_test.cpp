@@ -1,16 +1,14 @@
 // Scenario: a new guest plays into the field, then the mail script: the three welcome gifts received at once, a mail to the support desk and a walk chosen on the auto-move map.
-#include <filesystem>
 #include <string>
 
 #include <gtest/gtest.h>
 
-#include "core/system/AppSettings.h"
 #include "people/HumanData.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Random.h"
-#include "platform/engine/Resources.h"
 #include "server/user/User.h"
 #include "testing/ScriptPlayer.h"
+#include "testing/ScriptRoad.h"
 #include "testing/devserver/DevServerState.h"
 #include "testing/devserver/ServerGameFixture.h"
 #include "ui/framework/root/AbstractRoot.h"
@@ -21,36 +19,20 @@
 namespace kingdom {
 namespace {
 
-std::vector<std::string> Script(const char* name)
-{
-    const std::string path =
-        (std::filesystem::path(engine::Resources::BuiltInRoot()).parent_path() / "scripts" / "autoplay" / name).string();
-    auto lines = testing::ScriptPlayer::ReadLines(path);
-    EXPECT_TRUE(lines) << path;
-    return lines.value_or(std::vector<std::string>{});
-}
-
 TEST(MailRoadTest, TheWelcomeGiftsArriveInBulkAndTheMapWalksThePlayerOn)
 {
     // The character's drawn names come from the engine's random source.
     constexpr int32_t seed = 20261228;
     engine::Random::InitState(seed);
     SCOPED_TRACE(seed);
-    std::vector<std::string> lines = Script("new-game.txt");
-    const std::vector<std::string> mail = Script("mail.txt");
+    std::vector<std::string> lines = testing::AutoplayScript("new-game.txt");
+    const std::vector<std::string> mail = testing::AutoplayScript("mail.txt");
     lines.insert(lines.end(), mail.begin(), mail.end());
     testing::ServerGameFixture fixture;
     ASSERT_TRUE(fixture.Started()) << fixture.Server().Error();
     fixture.Server().WithState([](devserver::DevServerState& state) { state.sampleWelcomeMails = true; });
-    const std::string base = fixture.Server().BaseUrl();
-    AppSettings::SetAssetServerUrls({base + "cache/", base + "nocache/"});
     std::vector<std::string> log;
-    testing::ScriptPlayer player(lines, [&](const std::string& line) { log.push_back(line); });
-    testing::ScriptPlayer::Status status = testing::ScriptPlayer::Status::Running;
-    ASSERT_TRUE(fixture.RunUntil([&] {
-        status = player.Step(fixture.Game().Runtime());
-        return status != testing::ScriptPlayer::Status::Running;
-    }, 300));
+    const testing::ScriptPlayer::Status status = testing::PlayOnServer(fixture, lines, 300, log);
     std::string open;
     if (AbstractRoot* top = AbstractRoot::Find()) {
         for (engine::GameObject* panel : top->StackObjects()) {

@@ -1,0 +1,44 @@
+// ScriptRoad: plays shipped autoplay scripts in a game that talks to its own development server, for the scenario tests.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "core/system/AppSettings.h"
+#include "platform/engine/Resources.h"
+#include "testing/ScriptPlayer.h"
+#include "testing/devserver/ServerGameFixture.h"
+
+namespace kingdom::testing {
+
+// The lines of scripts/autoplay/<name>; none, with a test failure, when it cannot be read.
+inline std::vector<std::string> AutoplayScript(std::string_view name)
+{
+    const std::string path =
+        (std::filesystem::path(engine::Resources::BuiltInRoot()).parent_path() / "scripts" / "autoplay" / name).string();
+    auto lines = ScriptPlayer::ReadLines(path);
+    EXPECT_TRUE(lines) << path;
+    return lines.value_or(std::vector<std::string>{});
+}
+
+// Downloads from the fixture's server, then plays the lines for at most that many seconds; the
+// player's last status (Running when time ran out), with every status line kept in log.
+inline ScriptPlayer::Status PlayOnServer(ServerGameFixture& fixture, std::vector<std::string> lines, double seconds,
+                                         std::vector<std::string>& log)
+{
+    const std::string base = fixture.Server().BaseUrl();
+    AppSettings::SetAssetServerUrls({base + "cache/", base + "nocache/"});
+    ScriptPlayer player(std::move(lines), [&log](const std::string& line) { log.push_back(line); });
+    ScriptPlayer::Status status = ScriptPlayer::Status::Running;
+    fixture.RunUntil([&] {
+        status = player.Step(fixture.Game().Runtime());
+        return status != ScriptPlayer::Status::Running;
+    }, seconds);
+    return status;
+}
+
+} // namespace kingdom::testing
