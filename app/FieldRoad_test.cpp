@@ -1,4 +1,4 @@
-// Scenario: a new guest's player is stored; back at the title the stored player reaches the field with its HUD, lives two in-game days, saves to the server with logout and is back at the title.
+// Scenario: a new guest creates his player and lives three in-game days; the player is stored; back at the title the stored player reaches the field with its HUD, lives two in-game days, saves to the server with logout and is back at the title.
 #include <filesystem>
 #include <chrono>
 #include <string>
@@ -85,24 +85,27 @@ protected:
     std::vector<std::string> log;
 };
 
-TEST_F(FieldRoadTest, AStoredPlayerLivesTwoDaysInTheFieldThenSavesToTheServerAndLogsOut)
+TEST_F(FieldRoadTest, ANewPlayerLivesThreeDaysThenComesBackAsTheStoredPlayerForTwoMoreAndLogsOut)
 {
     ASSERT_TRUE(fixture.Started()) << fixture.Server().Error();
     const std::string base = fixture.Server().BaseUrl();
     AppSettings::SetAssetServerUrls({base + "cache/", base + "nocache/"});
-    ASSERT_EQ(Play("new-game.txt", testing::GameFixture::FrameSeconds, 180), testing::ScriptPlayer::Status::Done)
-        << Last();
+    // Half-second frames let the script's three days pass in a few thousand frames.
+    ASSERT_EQ(Play("new-game.txt", 0.5f, 300), testing::ScriptPlayer::Status::Done) << Last();
+    ASSERT_NE(WorldData::PlayerData(), nullptr);
+    EXPECT_TRUE(WorldData::PlayerData()->IsTraveler()) << "the new player arrived as a traveller";
+    ASSERT_NE(AreaRoot::FindAreaRoot(), nullptr);
+    EXPECT_NE(AreaRoot::FindAreaRoot()->MainPanel(), nullptr);
     // The requests of the first minutes in the field end before the player goes back to the title.
     ASSERT_TRUE(fixture.RunUntil([] { return !GameSystem::Instance()->HttpManager()->IsCommunication(); }, 30));
     ASSERT_EQ(GameSystem::Instance()->IsHttpFailed(), GameSystem::HttpErrorCode::NoError) << Last();
-    // The player has played a while: the server holds a sword and a skill of his (the title's
-    // load of a stored player refuses an account without either).
+    // The development server gave the new account its starting sword and skill, which the title's
+    // load of a stored player asks for.
     fixture.Server().WithState([](devserver::DevServerState& state) {
         ASSERT_EQ(state.Accounts().size(), 1u);
-        devserver::DevAccount* account = state.FindById(state.Accounts().front().id);
-        ASSERT_NE(account, nullptr);
-        account->tables["user_weapon"]["1"] = {{"weapon_id", "101"}, {"exp", "0"}, {"equip_flag", "1"}};
-        account->tables["user_skill"]["1"] = {{"skill_id", "1"}, {"slot", "1"}, {"exp", "0"}};
+        const devserver::DevAccount account = state.Accounts().front();
+        EXPECT_EQ(account.tables.value("user_weapon", engine::JsonValue::object()).size(), 1u);
+        EXPECT_EQ(account.tables.value("user_skill", engine::JsonValue::object()).size(), 1u);
     });
     // The player is stored on the server too (its weapons and skills among it), as the title's
     // load of a stored player asks the server for them.
@@ -113,7 +116,6 @@ TEST_F(FieldRoadTest, AStoredPlayerLivesTwoDaysInTheFieldThenSavesToTheServerAnd
     const uint32_t playerId = WorldData::PlayerData()->AnimalId();
     GameSystem::Instance()->GoTitle();
 
-    // Half-second frames let the days pass in a few thousand frames.
     const int32_t firstDay = WorldData::SaveData() ? WorldData::SaveData()->Today()->Value() : 0;
     ASSERT_EQ(Play("field-days.txt", 0.5f, 300), testing::ScriptPlayer::Status::Done) << Last();
     ASSERT_NE(WorldData::PlayerData(), nullptr);

@@ -9,6 +9,14 @@ namespace kingdom::devserver {
 
 namespace {
 
+// A new account starts with the first sword equipped and the first skill in slot 1, as a player
+// straight from character creation must own a weapon and a skill for the title to load him.
+void GiveStartingKit(DevAccount& account)
+{
+    account.tables["user_weapon"]["1"] = {{"weapon_id", "101"}, {"exp", "0"}, {"equip_flag", "1"}};
+    account.tables["user_skill"]["1"] = {{"skill_id", "1"}, {"slot", "1"}, {"exp", "0"}};
+}
+
 ScriptReply Login(const ScriptCall& call, DevServerState& state)
 {
     const auto name = ParamText(call.params, "user_name");
@@ -26,6 +34,7 @@ ScriptReply Login(const ScriptCall& call, DevServerState& state)
             return ScriptReply::Error(ServerCode::BadAccount);
         }
         account = &state.CreateAccount(state.NewGuestName(), state.NewGuestPassword());
+        GiveStartingKit(*account);
         AddWelcomeMails(state, account->id);
         generated = true;
     } else {
@@ -51,6 +60,7 @@ ScriptReply Create(const ScriptCall& call, DevServerState& state)
         return ScriptReply::Error(ServerCode::NameTaken);
     }
     DevAccount& account = state.CreateAccount(*name, *pass);
+    GiveStartingKit(account);
     AddWelcomeMails(state, account.id);
     if (auto uniq = ParamText(call.params, "user_uniq")) {
         account.uniq = *uniq;

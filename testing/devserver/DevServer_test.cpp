@@ -82,6 +82,14 @@ TEST_F(DevServerTest, AnswersScriptsRefusesStrangersAndKeepsAccountsInItsFolder)
         EXPECT_TRUE(answer["result"].contains("crypt_key"));
         EXPECT_EQ(server.Received().size(), 4u);
         EXPECT_EQ(server.Received().back().params["user_name"], "frank");
+        // The new account owns its starting sword, equipped, and its first skill.
+        server.WithState([](DevServerState& state) {
+            DevAccount* frank = state.FindByName("frank");
+            ASSERT_NE(frank, nullptr);
+            EXPECT_EQ(frank->tables["user_weapon"]["1"]["weapon_id"], "101");
+            EXPECT_EQ(frank->tables["user_weapon"]["1"]["equip_flag"], "1");
+            EXPECT_EQ(frank->tables["user_skill"]["1"]["skill_id"], "1");
+        });
         server.Stop();
     }
     DevServer again(options);

@@ -1,5 +1,7 @@
 // Scenario: a new guest plays the new-game script from the title through character creation into the first area, where the new player has arrived as a traveller.
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -15,8 +17,12 @@ namespace {
 
 TEST(NewGameRoadTest, ANewGuestCreatesACharacterAndArrivesAtThePort)
 {
-    const std::vector<std::string> lines = testing::AutoplayScript("new-game.txt");
+    // The road up to the arrival; the days in the field are the app's field-road scenario.
+    std::vector<std::string> lines = testing::AutoplayScript("new-game.txt");
     ASSERT_FALSE(lines.empty());
+    const auto days = std::find_if(lines.begin(), lines.end(), [](const std::string& line) { return line.rfind("days", 0) == 0; });
+    ASSERT_NE(days, lines.end());
+    lines.erase(days, lines.end());
     testing::ServerGameFixture fixture;
     ASSERT_TRUE(fixture.Started()) << fixture.Server().Error();
     std::vector<std::string> log;
