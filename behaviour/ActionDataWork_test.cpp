@@ -7,11 +7,20 @@
 
 #include "economy/DropData.h"
 #include "economy/ItemLabel.h"
+#include "master/Master.h"
+#include "master/MasterCrop.h"
+#include "master/MasterFish.h"
+#include "master/MasterFishLottery.h"
+#include "master/MasterItemLottery.h"
+#include "master/MasterShop.h"
 #include "people/BloodDataTestTree.h"
 #include "people/HumanDataTestAccess.h"
 #include "people/MofuData.h"
+#include "people/NativeAbility.h"
+#include "society/CompanyGunner.h"
 #include "testing/AreaTableFolder.h"
 #include "testing/MasterRows.h"
+#include "world/AchievementData.h"
 #include "world/AreaData.h"
 
 namespace kingdom {
@@ -30,6 +39,7 @@ protected:
         testing::KinTree::SetUp();
         folder.emplace("action_work_");
         folder->CopyShipped("AreaData_en.txt");
+        folder->CopyShipped("JobPointData.txt");
         ResourceLoad::Unload();
         ActionData::ResetClassState();
         WorldData::InitializeDrops();
@@ -246,6 +256,226 @@ TEST_F(ActionWorkTest, FarmersAfternoonErrandAndWheatDays)
         SetDay(day, GameDate::Hour::Morning);
         EXPECT_EQ(ActionData::isVegetable2WheatNPC(), day >= 5 && day <= 18) << day;
     }
+}
+
+// Out of view a fish is drawn from the bait; a bite costs one bait whatever comes of it, a catch that
+// would overflow its stack is not kept, and the catch or not, the angler then delivers what he holds.
+TEST_F(ActionWorkTest, FishingOutOfViewCostsBaitAndDelivers)
+{
+    constexpr uint32_t Bait = 5501;
+    constexpr uint32_t Lottery = 61;
+    constexpr uint32_t FishItem = 318;
+    constexpr uint32_t Ore = 700;
+    testing::AddBagItemRow(Bait, {{"price", "1"}, {"type", "FishingBait"}, {"effect_value", std::to_string(Lottery)}});
+    testing::AddBagItemRow(FishItem, {{"price", "1"}});
+    testing::AddBagItemRow(Ore, {{"price", "10"}, {"type", "Delivery"}, {"point_type", "Delivery"}, {"point", "10"}});
+    // One fish for both outcomes of the bite; the angler's line holds 120.
+    auto onlyFish = [&](uint32_t hp) {
+        Master::AddFishRecord(testing::ReadRow<MasterFish>(
+            {{"fish_id", "7"}, {"hp", std::to_string(hp)}, {"tension", "60"}, {"item_id", std::to_string(FishItem)}}));
+        for (const char* attribute : {"Hit", "Miss"}) {
+            Master::AddFishLotteryRecord(testing::ReadRow<MasterFishLottery>({{"id", attribute[0] == 'H' ? "1" : "2"},
+                                                                              {"lottery_id", std::to_string(Lottery)},
+                                                                              {"attribute", attribute},
+                                                                              {"wait", "1"},
+                                                                              {"fish_id", "7"}}));
+        }
+    };
+    auto angler = Adult("Finn");
+    HumanDataTestAccess::talentsData(*angler) =
+        std::make_shared<NativeAbility>(NativeAbility::Talent::Lucky, NativeAbility::Talent::Lucky);
+    using P = AnimalData::ParamCode;
+    for (auto [code, value] : {std::pair{P::Agility, 40}, std::pair{P::Strength, 40}, std::pair{P::Spirit, 20}}) {
+        AnimalDataTestAccess::SetParam(*angler, code, AnimalData::Param(value, 255, 0, 0, 0));
+    }
+    SetJob(*angler, 0, 0);
+    angler->AddItem(Bait, 3);
+    angler->SetFishingBaitItem(Bait);
+    ASSERT_EQ(angler->FishingTensionMax(), 120);
+    ASSERT_FALSE(angler->IsActive());
+
+    // Lost: one bait gone, no fish, and the ore he holds is still delivered for points.
+    onlyFish(301);
+    angler->AddItem(Ore, 2);
+    ActionData lost(Code::Fishing, angler.get(), A::unknown);
+    EXPECT_TRUE(lost.moveAction(angler.get()));
+    EXPECT_EQ(angler->CountItem(Bait), 2);
+    EXPECT_EQ(angler->CountItem(FishItem), 0);
+    EXPECT_EQ(angler->CountItem(Ore), 0) << "delivered after a lost fish";
+    EXPECT_GT(angler->JobPointLocal(), 0);
+    lost.cleanTargetReserve();
+
+    // Landed: the fish is kept and held.
+    onlyFish(300);
+    ActionData landed(Code::Fishing, angler.get(), A::unknown);
+    EXPECT_TRUE(landed.moveAction(angler.get()));
+    EXPECT_EQ(angler->CountItem(Bait), 1);
+    EXPECT_EQ(angler->CountItem(FishItem), 1);
+    EXPECT_EQ(angler->HandItemId(), FishItem);
+    landed.cleanTargetReserve();
+
+    // Landed onto a full stack: nothing is added, the bait is still spent.
+    angler->AddItem(FishItem, HumanData::LimitStackItem - 1);
+    ASSERT_EQ(angler->CountItem(FishItem), HumanData::LimitStackItem);
+    ActionData full(Code::Fishing, angler.get(), A::unknown);
+    EXPECT_TRUE(full.moveAction(angler.get()));
+    EXPECT_EQ(angler->CountItem(Bait), 0);
+    EXPECT_EQ(angler->CountItem(FishItem), HumanData::LimitStackItem);
+    full.cleanTargetReserve();
+}
+
+// Herbs in the forest: a gunner draws from the gunners' lottery and earns the gunner's points; the
+// herb 560 counts for the Dada achievement, but only when the player picks it.
+TEST_F(ActionWorkTest, AGunnersHerbsAndThePlayersDada)
+{
+    constexpr uint32_t Dada = 560;
+    constexpr uint32_t CommonHerb = 561;
+    testing::AddBagItemRow(Dada, {{"price", "1"}});
+    testing::AddBagItemRow(CommonHerb, {{"price", "1"}});
+    auto lottery = [](uint32_t id, uint32_t item) {
+        Master::AddItemLotteryRecord(testing::ReadRow<MasterItemLottery>(
+            {{"id", std::to_string(id)}, {"lottery_id", std::to_string(id)}, {"wait", "1"}, {"country_level", "0"},
+             {"finished_quest_id", "0"}, {"season", ""}, {"item_id", std::to_string(item)}, {"num", "1"},
+             {"beg_date", "NULL"}, {"end_date", "NULL"}, {"date", "2024-01-01 00:00:00"}}));
+    };
+    // 700/701 are the gunners' lotteries (a miss and a hit), 702/703 everyone else's.
+    lottery(700, Dada);
+    lottery(701, Dada);
+    lottery(702, CommonHerb);
+    lottery(703, CommonHerb);
+    auto achievement = WorldData::Achievement();
+    ASSERT_TRUE(achievement);
+
+    struct Case {
+        Group group;
+        bool player;
+        uint32_t item;
+        int32_t points;
+        int32_t dada;
+    };
+    const Case cases[] = {
+        {Group::Gunner, false, Dada, 25, 0},
+        {Group::People, false, CommonHerb, 15, 0},
+        {Group::Gunner, true, Dada, 25, 1},
+    };
+    for (const Case& c : cases) {
+        auto man = Adult("Picker", c.group);
+        SetJob(*man, 0, 0);
+        MoveTo(*man, A::area_forest_m);
+        if (c.player) {
+            HumanData::SetPlayerId(man->ManId());
+        }
+        const int32_t before = achievement->CurrentCount(AchievementData::Condition::Dada);
+        const auto [item, limitHit] = man->Gather(WorldData::Tag::Herb);
+        EXPECT_EQ(item.Id(), c.item);
+        EXPECT_FALSE(limitHit);
+        EXPECT_EQ(man->CountItem(c.item), 1);
+        EXPECT_EQ(man->JobPointLocal(), c.points);
+        EXPECT_EQ(achievement->CurrentCount(AchievementData::Condition::Dada) - before, c.dada);
+        HumanData::SetPlayerId(0);
+    }
+}
+
+// Without a shop that sells seeds a citizen takes the cheapest seed of the plot's kind from the item
+// table, or of the house plot's kind when there is none.
+TEST_F(ActionWorkTest, TheCheapestSeedOfThePlotsKind)
+{
+    auto crop = [](uint32_t id, const char* kind) {
+        Master::AddCropRecord(testing::ReadRow<MasterCrop>(
+            {{"crop_id", std::to_string(id)}, {"stage_id", "1"}, {"name", "crop"}, {"garden_type", kind},
+             {"next_stage_id", "0"}, {"item_lottery_id", "0"}, {"fail_item_lottery_id", "0"}, {"days", "1"},
+             {"care", "1"}, {"fatigue", "1"}, {"model_name", "crop"}, {"date", "2024-01-01 00:00:00"}}));
+    };
+    auto seed = [](uint32_t id, int32_t price, uint32_t cropId) {
+        testing::AddBagItemRow(id, {{"price", std::to_string(price)}, {"type", "Seed"},
+                                    {"effect_value", std::to_string(cropId)}});
+    };
+    crop(10, "Wheat");
+    crop(20, "Vegetable");
+    crop(30, "HouseVegetable");
+    seed(4001, 50, 10);
+    seed(4002, 20, 10);
+    seed(4003, 5, 30);
+    auto farmer = Adult("Sower", Group::Farmer);
+    EXPECT_EQ(ActionData::ScanMasterSeed(farmer.get(), GardenType::Wheat, 10), ItemData(4002, 10));
+    EXPECT_EQ(ActionData::ScanMasterSeed(farmer.get(), GardenType::Vegetable, 3), ItemData(4003, 3))
+        << "no vegetable seed: the house plot's";
+    seed(4004, 40, 20);
+    EXPECT_EQ(ActionData::ScanMasterSeed(farmer.get(), GardenType::Vegetable, 3), ItemData(4004, 3))
+        << "a seed of the kind itself wins over a cheaper house seed";
+    EXPECT_FALSE(ActionData::ScanMasterSeed(farmer.get(), GardenType::HouseWheat, 1).IsExist())
+        << "only field plots buy seeds this way";
+}
+
+// A voter backs the policy of the first gunner among his friends; with no gunner friend, of the gunner
+// he finds most charming.
+TEST_F(ActionWorkTest, AGunnerFriendDecidesTheVoteBeforeCharm)
+{
+    auto voter = Adult("Voter");
+    std::vector<std::shared_ptr<HumanData>> gunners;
+    for (const char* name : {"Gale", "Gus", "Gwen"}) {
+        gunners.push_back(Adult(name, Group::Gunner));
+        ASSERT_GE(WorldData::Companys()->Gunners->AddMember(gunners.back()), 0) << name;
+    }
+    auto members = WorldData::Companys()->Gunners->CurrentMembers();
+    ASSERT_TRUE(members);
+    ASSERT_EQ(members->size(), 3u);
+    // The member the voter's charm favours: the first of the highest.
+    size_t charmed = 0;
+    for (size_t i = 1; i < members->size(); ++i) {
+        if (voter->CalcCharmYou((*members)[i].get()) > voter->CalcCharmYou((*members)[charmed].get())) {
+            charmed = i;
+        }
+    }
+    EXPECT_EQ(ActionData::scanGunnerVote(voter.get()), ActionData::tblGunner[charmed]) << "no friends: charm";
+
+    // Friends with another citizen and with a gunner the charm does not favour.
+    const size_t befriended = (charmed + 1) % members->size();
+    auto other = Adult("Other");
+    std::vector<FriendInfo> friends;
+    friends.emplace_back(other);
+    friends.emplace_back((*members)[befriended]);
+    AnimalDataTestAccess::SetFriends(*voter, std::move(friends));
+    EXPECT_EQ(ActionData::scanGunnerVote(voter.get()), ActionData::tblGunner[befriended]);
+}
+
+// Out of view at the food shop a citizen buys a ware; with a full bag he sells one item instead and
+// buys nothing.
+TEST_F(ActionWorkTest, AFullBagThatSellsBuysNothing)
+{
+    constexpr uint32_t Ware = 5201;
+    constexpr uint32_t ShopFood = 4;
+    testing::AddBagItemRow(Ware, {{"price", "5"}});
+    Master::AddShopRecord(testing::ReadRow<MasterShop>({{"id", "1"}, {"shop_no", std::to_string(ShopFood)},
+                                                        {"article_type", "Item"}, {"article_id", std::to_string(Ware)},
+                                                        {"num", "1"}, {"price", "5"}, {"currency", "Gold"}}));
+    auto shopper = [&](const std::string& name, int32_t foods) {
+        auto man = Adult(name);
+        man->SetMoney(100);
+        for (int32_t i = 0; i < foods; ++i) {
+            const auto food = static_cast<uint32_t>(5300 + i);
+            testing::AddBagItemRow(food, {{"price", "3"}, {"type", "Food"}});
+            man->AddItem(food, 1);
+        }
+        return man;
+    };
+
+    auto buyer = shopper("Buyer", 2);
+    ASSERT_FALSE(buyer->IsLimitBag());
+    ActionData buy(Code::ShopFood, buyer.get(), A::unknown);
+    EXPECT_TRUE(buy.moveAction(buyer.get()));
+    EXPECT_EQ(buyer->CountItem(Ware), 1);
+    EXPECT_LT(buyer->Money(), 100);
+    buy.cleanTargetReserve();
+
+    auto seller = shopper("Seller", 16);
+    ASSERT_TRUE(seller->IsLimitBag());
+    ActionData sell(Code::ShopFood, seller.get(), A::unknown);
+    EXPECT_TRUE(sell.moveAction(seller.get()));
+    EXPECT_EQ(seller->CountItem(Ware), 0) << "nothing bought";
+    EXPECT_GT(seller->Money(), 100) << "one item sold";
+    EXPECT_FALSE(seller->IsLimitBag());
+    sell.cleanTargetReserve();
 }
 
 } // namespace
