@@ -147,6 +147,8 @@ public:
     std::function<void(const ItemData&)> FatigueRecoverySelected(std::function<void(const ItemData&)> gatherFunc);
     // The close callback of the coin effect after a purchase: closes the purchase panel.
     static std::function<void()> ClosePurchasePanel(class AbstractPanel* panel);
+    // The chosen item exists, the citizen has some of it and it is a fatigue-recovery item.
+    bool checkFatigueRecoveryExist(const ItemData& item) const;
     // The world is paused or the player plays a working motion.
     bool isDelayDinner() const;
     // Turns a meal at home into the Dinner event: the player's at once, another's once 0.5 s
