@@ -116,7 +116,7 @@ void Human::beginWaitDinner()
         }
         HumanData* man = self->humanData();
         const std::shared_ptr<SaveInfo>& info = WorldData::SaveData();
-        if (!man || man->NowArea() != area || !self->GetGameObject().ActiveInHierarchy() || !man->IsArrivedHome() ||
+        if (!man || man->NowArea() != area || !man->IsActive() || !man->IsArrivedHome() ||
             man->IsDate() || WorldData::IsSkipping() || !info || info->IsEndEatEvent(man)) {
             co_return;
         }

@@ -66,6 +66,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    friend class AmbientTestAccess;
+
     void loaded();
     float targetVolume() const;
     float drawInterval() const;
