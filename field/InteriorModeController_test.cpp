@@ -10,6 +10,7 @@
 #include "field/zones/ZoneInterior.h"
 #include "master/MasterInterior.h"
 #include "platform/engine/Collider.h"
+#include "platform/engine/SceneLoader.h"
 #include "platform/widgets/BoxCollider.h"
 #include "testing/CreatureActors.h"
 #include "testing/MasterRows.h"
@@ -197,6 +198,99 @@ TEST_F(InteriorMode, OneRemovalEmptiesOnlyTheFirstZoneShowingThePiece)
     EXPECT_TRUE(twin->IsExistInfo()) << "not in the list";
     EXPECT_FALSE(controller->RemoveInterior(piece)) << "already taken back";
     EXPECT_FALSE(controller->RemoveResult().Value());
+}
+
+// ---- A whole visit ----
+
+// The shipped house test scene, made inside the fixture's scene.
+class HouseVisit : public testing::ZoneFixture {
+protected:
+    void SetUp() override
+    {
+        ZoneFixture::SetUp();
+        testing::AddBagItemRow(Picture, {{"type", "Interior"}});
+        testing::AddBagItemRow(Vase, {{"type", "Interior"}});
+        Master::AddInteriorRecord(testing::ReadRow<MasterInterior>(
+            {{"item_id", std::to_string(Picture)}, {"prefab", "picture"}, {"category", "Wall"}, {"date", ""}}));
+        Master::AddInteriorRecord(testing::ReadRow<MasterInterior>(
+            {{"item_id", std::to_string(Vase)}, {"prefab", "vase"}, {"category", "Tabletop"}, {"date", ""}}));
+        WorldData::SetDropData(std::make_shared<DropData>());
+        home = player->HomeArea();
+        ASSERT_NE(home, AreaName::unknown);
+        player->SetNowArea(home);
+        WorldData::SaveCurrentAreaName(home);
+        const auto scene = engine::SceneLoader::LoadSceneResource("area_house_test");
+        ASSERT_TRUE(scene);
+        for (const auto& object : (*scene)["objects"]) {
+            engine::SceneLoader::Create(object);
+        }
+    }
+    std::shared_ptr<DropData::DropInfo> PlaceAt(const std::string& spot, const std::string& marker, uint32_t item)
+    {
+        engine::GameObject* object = engine::GameObject::Find(spot);
+        engine::GameObject* at = object ? object->FindChild(marker) : nullptr;
+        if (!at) {
+            ADD_FAILURE() << spot << "/" << marker;
+            return nullptr;
+        }
+        const GamePoint point(home, at->GetTransform().Position(), {});
+        return WorldData::DropData()->Drop(nullptr, &point, item, DropData::Kind::Interior);
+    }
+    AreaName home = AreaName::unknown;
+};
+
+// The player enters his home's interior mode, finds himself alone, takes all furniture back and leaves.
+TEST_F(HouseVisit, ThePlayerArrangesHisHomeAloneAndTakesEverythingBack)
+{
+    ASSERT_NE(PlaceAt("WallSpot", "0", Picture), nullptr) << "saved at the old wall marker";
+    ASSERT_NE(PlaceAt("TableTop", "1", Vase), nullptr);
+    std::shared_ptr<HumanData> wife =
+        testing::AddKingdomCitizen("Ruth", 20, ProfileData::SexCode::Female, player->FamilyId());
+    wife->SetNowArea(home);
+
+    auto* mode = engine::GameObject::Find("AreaController")->AddComponent<InteriorModeController>();
+    mode->Initialize();
+    ASSERT_TRUE(InteriorModeController::IsVirtualMode());
+    EXPECT_EQ(mode->ZoneInteriorList().size(), 7u) << "the seven furniture spots";
+    EXPECT_FALSE(engine::GameObject::Find("Door")) << "the exit is switched off";
+    testing::ShowActor<Human>(*wife, {1, 0, 0});
+    mode->addCharacterFinished(wife.get());
+    for (int i = 0; i < 30; ++i) {
+        Frame(0.1f);
+    }
+    std::vector<Animal*> shown;
+    for (Animal* actor : mode->Characters()) {
+        if (!actor->GetGameObject().IsDestroyRequested()) {
+            shown.push_back(actor);
+        }
+    }
+    ASSERT_EQ(shown.size(), 1u) << "only the player";
+    EXPECT_EQ(shown[0]->Data(), player);
+    EXPECT_EQ(wife->ViewObject(), nullptr);
+
+    size_t filled = 0;
+    for (ZoneInterior* zone : mode->ZoneInteriorList()) {
+        filled += zone->IsExistInfo() ? 1 : 0;
+    }
+    EXPECT_EQ(filled, 2u) << "the wall piece moved to the current layout";
+
+    mode->RemoveInteriorArea(home);
+    auto alerts = mode->Root()->FindPanels<AlertPanel>();
+    ASSERT_FALSE(alerts.empty());
+    ASSERT_TRUE(alerts.back()->ButtonClick(1)) << "Yes";
+    alerts = mode->Root()->FindPanels<AlertPanel>();
+    EXPECT_EQ(alerts.back()->MessageText(), SystemTextExt::GetText(SystemText::RemovedInteriorInArea).value_or(""));
+    EXPECT_TRUE(WorldData::DropData()->FindInterior(home).empty());
+    EXPECT_EQ(player->FindBagItem(Picture).Count(), 1);
+    EXPECT_EQ(player->FindBagItem(Vase).Count(), 1);
+    for (ZoneInterior* zone : mode->ZoneInteriorList()) {
+        EXPECT_FALSE(zone->IsExistInfo()) << zone->GetGameObject().Name();
+    }
+
+    // Leaving reloads the scene, which takes the controller with it.
+    engine::Destroy(&mode->GetGameObject());
+    Frame(0.1f);
+    EXPECT_FALSE(InteriorModeController::IsVirtualMode());
 }
 
 } // namespace

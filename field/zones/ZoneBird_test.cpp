@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "core/util/EnumUtility.h"
+#include "field/AreaController.h"
 #include "field/actors/Human.h"
 #include "field/scenery/Ambient.h"
 #include "field/scenery/RandomAnimatorParameter.h"
@@ -19,6 +20,7 @@
 #include "platform/engine/Random.h"
 #include "platform/engine/Renderer.h"
 #include "platform/engine/Resources.h"
+#include "platform/engine/SceneLoader.h"
 #include "platform/widgets/BoxCollider.h"
 #include "testing/CreatureActors.h"
 #include "world/AmbientData.h"
@@ -262,6 +264,63 @@ TEST_F(Birds, WithoutAFlutterSoundGroundBirdsNeverFlyAndOtherTagsLeave)
     odd->AddComponent<ZoneBird2>();
     Frame(0.1f);
     EXPECT_FALSE(odd->ActiveSelf()) << "ground birds only under the tag Bird3";
+}
+
+// ---- A morning on the meadow ----
+
+// The shipped meadow test scene: a spring morning shows no afternoon birds, and ground birds fly from a walker.
+TEST_F(Birds, OnASpringMorningTheGroundBirdsFlyFromAWalker)
+{
+    At(Season::Spring, Hour::Morning);
+    const auto scene = engine::SceneLoader::LoadSceneResource("area_birds_test");
+    ASSERT_TRUE(scene);
+    for (const auto& object : (*scene)["objects"]) {
+        engine::SceneLoader::Create(object);
+    }
+    auto* controller = engine::GameObject::Find("AreaController")->AddComponent<AreaController>();
+    controller->Initialize();
+    // Gathered before their first frame, while every flock is still active.
+    const auto birdsOf = [](Tag tag) {
+        std::vector<engine::Ref<ZoneBird>> zones;
+        for (engine::GameObject* object : engine::GameObject::FindGameObjectsWithTag(WorldData::TagToString(tag))) {
+            zones.emplace_back(object->GetComponent<ZoneBird>());
+        }
+        return zones;
+    };
+    const std::vector<engine::Ref<ZoneBird>> hedge = birdsOf(Tag::Bird2);
+    const std::vector<engine::Ref<ZoneBird>> all = birdsOf(Tag::Bird3);
+    ASSERT_EQ(hedge.size(), 1u);
+    ASSERT_EQ(all.size(), 4u);
+    Frame(0.1f);
+    EXPECT_FALSE(hedge[0]->GetGameObject().ActiveSelf()) << "Bird2 comes in the afternoon and evening";
+    std::vector<ZoneBird2*> ground;
+    for (const engine::Ref<ZoneBird>& zone : all) {
+        auto* birds = dynamic_cast<ZoneBird2*>(zone.Get());
+        ASSERT_NE(birds, nullptr) << "the scene's own ground-bird component";
+        if (birds->GetGameObject().ActiveSelf()) {
+            ground.push_back(birds);
+        }
+    }
+    ASSERT_FALSE(ground.empty()) << "half the ground flocks come on a morning";
+    for (ZoneBird2* birds : ground) {
+        ArriveAll(*birds);
+    }
+    Frame(0.1f);
+
+    std::shared_ptr<HumanData> walker = testing::AddKingdomCitizen("Walker", 30, ProfileData::SexCode::Male);
+    walker->SetNowArea(WorldData::LoadCurrentAreaName());
+    testing::ShowActor<Human>(*walker, ground[0]->GetTransform().Position());
+    Frame(0.1f);
+    EXPECT_TRUE(ground[0]->IsHit());
+    for (size_t i = 1; i < ground.size(); ++i) {
+        EXPECT_FALSE(ground[i]->IsHit()) << "the others stay";
+    }
+    const engine::Ref<ZoneBird2> flown(ground[0]);
+    for (int i = 0; i < 40 && flown && flown->GetGameObject().ActiveSelf(); ++i) {
+        Frame(0.1f);
+    }
+    ASSERT_TRUE(flown);
+    EXPECT_FALSE(flown->GetGameObject().ActiveSelf()) << "gone after the flight";
 }
 
 // ---- Star flowers ----
