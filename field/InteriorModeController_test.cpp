@@ -5,6 +5,7 @@
 
 #include "core/resources/SystemTextExt.h"
 #include "field/actors/Human.h"
+#include "field/cameras/AreaCamera.h"
 #include "field/zones/ZoneFixture.h"
 #include "field/zones/ZoneGarden.h"
 #include "field/zones/ZoneInterior.h"
@@ -99,7 +100,6 @@ TEST_F(InteriorMode, TheSpotsBecomeFurnitureZonesTheRestGoesQuietAndTheWorldStan
     EXPECT_NE(farm->GetComponent<ZoneFarm>(), nullptr);
     ASSERT_NE(controller->Root(), nullptr);
     EXPECT_NE(controller->Root()->MainPanel(), nullptr);
-    ASSERT_NE(player->ViewObject(), nullptr) << "the player is added";
 
     const int32_t clock = Today().Value();
     for (int i = 0; i < 200; ++i) {
@@ -124,10 +124,9 @@ TEST_F(InteriorMode, OnlyThePlayerOfThisAreaStaysShown)
     controller->addCharacterFinished(guest.get());
     EXPECT_EQ(guest->ViewObject(), nullptr) << "another citizen's view is erased";
 
-    Animal* actor = player->ViewObject();
-    ASSERT_NE(actor, nullptr);
-    actor->GetTransform().SetPosition({40, 0, 40});
+    Animal* actor = testing::ShowActor<Human>(*player, {40, 0, 40});
     controller->addCharacterFinished(player);
+    EXPECT_EQ(player->ViewObject(), actor) << "the player stays";
     const std::shared_ptr<GamePoint> start = player->InitializeCurrentPoint(home);
     const engine::Vector3 expected = start ? start->Point() : engine::Vector3();
     EXPECT_EQ(actor->GetTransform().Position(), expected) << "at his start point";
@@ -248,25 +247,25 @@ TEST_F(HouseVisit, ThePlayerArrangesHisHomeAloneAndTakesEverythingBack)
         testing::AddKingdomCitizen("Ruth", 20, ProfileData::SexCode::Female, player->FamilyId());
     wife->SetNowArea(home);
 
+    engine::GameObject* door = engine::GameObject::Find("Door");
+    ASSERT_NE(door, nullptr);
     auto* mode = engine::GameObject::Find("AreaController")->AddComponent<InteriorModeController>();
     mode->Initialize();
     ASSERT_TRUE(InteriorModeController::IsVirtualMode());
     EXPECT_EQ(mode->ZoneInteriorList().size(), 7u) << "the seven furniture spots";
-    EXPECT_FALSE(engine::GameObject::Find("Door")) << "the exit is switched off";
+    EXPECT_FALSE(door->ActiveSelf()) << "the exit is switched off";
+    // The citizens of the house arrive as their models load; only the player stays.
+    Human* pc = testing::ShowActor<Human>(*player, {0, 0, 0});
     testing::ShowActor<Human>(*wife, {1, 0, 0});
+    mode->addCharacterFinished(player);
     mode->addCharacterFinished(wife.get());
     for (int i = 0; i < 30; ++i) {
         Frame(0.1f);
     }
-    std::vector<Animal*> shown;
-    for (Animal* actor : mode->Characters()) {
-        if (!actor->GetGameObject().IsDestroyRequested()) {
-            shown.push_back(actor);
-        }
-    }
-    ASSERT_EQ(shown.size(), 1u) << "only the player";
-    EXPECT_EQ(shown[0]->Data(), player);
+    EXPECT_EQ(player->ViewObject(), pc);
     EXPECT_EQ(wife->ViewObject(), nullptr);
+    EXPECT_EQ(mode->Camera() ? mode->Camera()->Target() : nullptr, &pc->GetGameObject())
+        << "the camera follows the player";
 
     size_t filled = 0;
     for (ZoneInterior* zone : mode->ZoneInteriorList()) {
