@@ -58,6 +58,9 @@ void Ambient::Start()
 
 void Ambient::loaded()
 {
+    if (!audioClipCtrl) {
+        return;
+    }
     audioClipCtrl->SetVolume(0.0f);
     if (!loadedCallback || loadedCallback(*this)) {
         audioClipCtrl->Play();

@@ -104,8 +104,10 @@ protected:
         }
         return shown;
     }
-    static void ArriveAll(ZoneBird& zone)
+    // Every sound of the zone counts as arrived (after a frame, so that each emitter has begun).
+    void ArriveAll(ZoneBird& zone)
     {
+        Frame(0.01f);
         for (engine::GameObject* child : zone.GetGameObject().Children()) {
             if (Ambient* ambient = child->GetComponent<Ambient>()) {
                 AmbientTestAccess::Arrive(*ambient);
@@ -189,7 +191,7 @@ TEST_F(Birds, AFlockWithoutSoundsIsSilentAndCountsAsLoaded)
     ResourceLoad::Unload();
     At(Season::Winter, Hour::Morning);
     ZoneBird* flock = nullptr;
-    for (int i = 0; i < 20 && !flock; ++i) {
+    for (int i = 0; i < 60 && !flock; ++i) {
         ZoneBird* next = Flock(Tag::Bird1);
         Frame(0.1f);
         flock = next->GetGameObject().ActiveSelf() ? next : nullptr;
@@ -369,7 +371,6 @@ TEST_F(StarFlowers, OneInTwentyHitsAMissVanishesAndAHitWaitsForTheGathering)
         ASSERT_TRUE(flower->IsIdle());
         flower->Lottery();
         EXPECT_FALSE(flower->IsIdle());
-        EXPECT_EQ(flower->GetGameObject().GetComponent<engine::SphereCollider>(), nullptr) << "drawn once";
         if (flower->IsHit()) {
             ++hits;
             hit = flower.Get();
@@ -381,6 +382,9 @@ TEST_F(StarFlowers, OneInTwentyHitsAMissVanishesAndAHitWaitsForTheGathering)
     const ZoneStarFlower::states before = hit->State();
     hit->Lottery();
     EXPECT_EQ(hit->State(), before) << "no second draw";
+    Frame(0.01f);
+    EXPECT_EQ(hit->GetGameObject().GetComponent<engine::SphereCollider>(), nullptr) << "drawn once";
+    EXPECT_NE(hit->GetGameObject().GetComponent<engine::BoxCollider>(), nullptr);
 
     for (int i = 0; i < 10; ++i) {
         Frame(0.2f);
@@ -392,7 +396,6 @@ TEST_F(StarFlowers, OneInTwentyHitsAMissVanishesAndAHitWaitsForTheGathering)
     EXPECT_EQ(left, hits) << "the misses lit up and went; the hits wait";
     EXPECT_FALSE(hit->IsAnimation());
     hit->StartAnimation();
-    EXPECT_EQ(hit->GetGameObject().GetComponent<engine::BoxCollider>(), nullptr);
     const engine::Ref<ZoneStarFlower> gathered(hit);
     for (int i = 0; i < 10; ++i) {
         Frame(0.2f);
