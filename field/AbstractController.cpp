@@ -13,6 +13,7 @@
 #include "field/cameras/AreaCamera.h"
 #include "field/cameras/LookAtCamera.h"
 #include "field/scenery/FishMove.h"
+#include "field/zones/ZoneInterior.h"
 #include "platform/engine/Light.h"
 #include "people/HumanData.h"
 #include "platform/engine/GameObject.h"
@@ -146,8 +147,18 @@ engine::GameObject* AbstractController::GetFieldObject(WorldData::Tag tag) const
 const std::vector<ZoneInterior*>& AbstractController::GetZoneInteriorNowArea()
 {
     if (!interiorList) {
-        // pending: the furniture zones (ZoneInterior) of the zone tags
         interiorList.emplace();
+        for (const EnumItem& item : EnumUtility::Items<WorldData::Tag>()) {
+            const auto tag = static_cast<WorldData::Tag>(item.value);
+            if (!WorldData::IsZoneTag(tag)) {
+                continue;
+            }
+            for (engine::GameObject* object : GetFieldObjects(tag).value_or(std::vector<engine::GameObject*>{})) {
+                if (auto* zone = object->GetComponent<ZoneInterior>()) {
+                    interiorList->push_back(zone);
+                }
+            }
+        }
     }
     return *interiorList;
 }

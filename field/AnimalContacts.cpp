@@ -11,6 +11,7 @@
 #include "field/actors/Lada.h"
 #include "field/actors/Mofu.h"
 #include "field/zones/ZoneExit.h"
+#include "field/zones/ZoneStarFlower.h"
 #include "master/Master.h"
 #include "people/AnimalData.h"
 #include "people/HumanData.h"
@@ -204,7 +205,10 @@ void Animal::triggerEnterZone(AnimalData* self, Zone& zone)
     }
     switch (tag) {
     case WorldData::Tag::StarFlower:
-        // pending: an idle star flower draws its lottery and is left (ZoneStarFlower.IsIdle, Lottery); a busy one stays
+        if (auto* flower = dynamic_cast<ZoneStarFlower*>(&zone); flower && flower->IsIdle()) {
+            flower->Lottery();
+            RemoveStayZone(&zone);
+        }
         return;
     case WorldData::Tag::Bathing:
         SetSwimming(true);

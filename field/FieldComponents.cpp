@@ -31,10 +31,12 @@
 #include "field/scenery/Binder.h"
 #include "field/scenery/FishMove.h"
 #include "field/scenery/ParticleController.h"
+#include "field/scenery/RandomAnimatorParameter.h"
 #include "field/scenery/RiverWater.h"
 #include "field/scenery/SwitchWeatherTest.h"
 #include "field/scenery/Turntable.h"
 #include "field/scenery/texSlider.h"
+#include "field/zones/ZoneBird.h"
 #include "field/zones/ZoneItemPlaces.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "world/DailyAngel.h"
@@ -63,6 +65,8 @@ void RegisterFieldComponents()
     ComponentRegistry::Register<EventData>("EventData");
     ComponentRegistry::Register<EventActor>("EventActor");
     ComponentRegistry::Register<Ambient>("Ambient");
+    ComponentRegistry::Register<RandomAnimatorParameter>("RandomAnimatorParameter");
+    ComponentRegistry::Register<ZoneBird2>("ZoneBird2");
     ComponentRegistry::Register<DestroyEffect>("DestroyEffect");
     ComponentRegistry::Register<Effect>("Effect");
     ComponentRegistry::Register<FadeoutEffect>("FadeoutEffect");

@@ -234,7 +234,7 @@ TEST_F(ZoneKindsTest, TagsSelectTheirKindAndFurnitureZonesLoseTheirCollider)
     EXPECT_EQ(ZoneKinds::KindName(Tag::Plant), "Zone");
     const std::vector<std::string_view> base = ZoneKinds::KindsAttachedAsBase();
     EXPECT_EQ(std::count(base.begin(), base.end(), "ZoneExit"), 0);
-    EXPECT_EQ(std::count(base.begin(), base.end(), "ZoneInterior"), 1);
+    EXPECT_EQ(std::count(base.begin(), base.end(), "ZoneInterior"), 0);
 }
 
 } // namespace

@@ -129,6 +129,32 @@ public:
         return false;
     }
 
+    // Houses: item filters and the dinner wait
+    // (HumanItemFilters.cpp). Filters of the item pickers: each offers the items that answer true.
+    static bool IsFatigueRecoveryFilter(const ItemData& item);
+    static bool IsFeedFilter(const ItemData& item);
+    static bool IsFishingBaitFilter(const ItemData& item);
+    static bool IsBasketFilter(const ItemData& item);
+    static bool IsBarleyFilter(const ItemData& item);
+    static bool IsDeliveryFilter(const ItemData& item);
+    static bool IsStoreBazaarFilter(const ItemData& item);
+    // A seed with a non-zero effect value whose crop may be planted in the garden.
+    static std::function<bool(const ItemData&)> SeedFilter(class ZoneGarden* garden);
+    // Furniture of the interior zone's category.
+    static std::function<bool(const ItemData&)> InteriorFilter(class ZoneInterior* zone);
+    // The use callback of the fatigue-recovery list: a still owned item goes into the hand and
+    // gathering runs with it.
+    std::function<void(const ItemData&)> FatigueRecoverySelected(std::function<void(const ItemData&)> gatherFunc);
+    // The close callback of the coin effect after a purchase: closes the purchase panel.
+    static std::function<void()> ClosePurchasePanel(class AbstractPanel* panel);
+    // The chosen item exists, the citizen has some of it and it is a fatigue-recovery item.
+    bool checkFatigueRecoveryExist(const ItemData& item) const;
+    // The world is paused or the player plays a working motion.
+    bool isDelayDinner() const;
+    // Turns a meal at home into the Dinner event: the player's at once, another's once 0.5 s
+    // pass free of delay, unless the citizen left, time skips or the home has eaten today.
+    void beginWaitDinner();
+
 protected:
     void OnDestroy() override;
 

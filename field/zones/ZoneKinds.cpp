@@ -6,13 +6,16 @@
 #include "field/Zone.h"
 #include "field/zones/ZoneAdsItem.h"
 #include "field/zones/ZoneBed.h"
+#include "field/zones/ZoneBird.h"
 #include "field/zones/ZoneChair.h"
 #include "field/zones/ZoneDoorPlate.h"
 #include "field/zones/ZoneEntrance.h"
 #include "field/zones/ZoneExit.h"
 #include "field/zones/ZoneGarden.h"
+#include "field/zones/ZoneInterior.h"
 #include "field/zones/ZoneItemPlaces.h"
 #include "field/zones/ZoneMatch.h"
+#include "field/zones/ZoneStarFlower.h"
 #include "field/zones/ZoneTable.h"
 #include "platform/engine/Collider.h"
 #include "platform/engine/GameObject.h"
@@ -57,7 +60,7 @@ const std::vector<Kind>& kinds()
     static const std::vector<Kind> table = {
         {"ZoneFeed", {Tag::Feed}, &make<ZoneFeed>},
         {"ZoneGranary", {Tag::Granary}, &make<ZoneGranary>},
-        {"ZoneStarFlower", {Tag::StarFlower}, nullptr},
+        {"ZoneStarFlower", {Tag::StarFlower}, &make<ZoneStarFlower>},
         {"ZoneChair", {Tag::Chair, Tag::Piano}, &make<ZoneChair>},
         {"ZoneBed", {Tag::Bed}, &make<ZoneBed>},
         {"ZoneFarmTable", {Tag::FarmTable}, &make<ZoneFarmTable>},
@@ -67,18 +70,18 @@ const std::vector<Kind>& kinds()
         {"ZoneFarm", {Tag::Farm}, &make<ZoneFarm>},
         {"ZoneStair", {Tag::StairUp, Tag::StairDown}, &make<ZoneStair>},
         {"ZoneMatch", {Tag::Match}, &make<ZoneMatch>},
-        {"ZoneIncubator", {Tag::Incubator}, nullptr},
+        {"ZoneIncubator", {Tag::Incubator}, &make<ZoneIncubator>},
         {"ZoneAdsItem", {Tag::AdsItem}, &make<ZoneAdsItem>},
         {"ZonePraying", {Tag::Praying}, &make<ZonePraying>},
-        {"ZoneBird", {Tag::Bird1, Tag::Bird2}, nullptr},
-        {"ZoneBird2", {Tag::Bird3}, nullptr},
+        {"ZoneBird", {Tag::Bird1, Tag::Bird2}, &make<ZoneBird>},
+        {"ZoneBird2", {Tag::Bird3}, &make<ZoneBird2>},
         {"ZoneExit", range(Tag::Exit1, Tag::Exit10), &make<ZoneExit>},
         {"ZoneEntrance", withWarp(range(Tag::Entrance1, Tag::Entrance10)), &make<ZoneEntrance>},
         {"ZoneDoorPlate", range(Tag::DoorPlate1, Tag::DoorPlate10), &make<ZoneDoorPlate>},
         {"ZoneInterior",
          {Tag::InteriorWall, Tag::InteriorPlant, Tag::InteriorWindow, Tag::InteriorMantlepiece, Tag::InteriorTabletop,
           Tag::InteriorFigureL, Tag::InteriorFigureM},
-         nullptr},
+         &make<ZoneInterior>},
     };
     return table;
 }

@@ -62,6 +62,13 @@ std::optional<std::vector<Animator::Layer>> ReadLayers(const nlohmann::ordered_j
                 Fields::Read(sd, "length", state.Length);
                 Fields::Read(sd, "loop", state.Loop);
                 Fields::Read(sd, "next", state.Next);
+                if (auto t = sd.find("triggers"); sd.is_object() && t != sd.end() && t->is_object()) {
+                    for (const auto& [trigger, target] : t->items()) {
+                        if (target.is_string()) {
+                            state.OnTrigger.emplace_back(trigger, target.get<std::string>());
+                        }
+                    }
+                }
                 if (auto c = sd.find("curves"); sd.is_object() && c != sd.end() && c->is_array()) {
                     for (const auto& cd : *c) {
                         Animator::Curve curve;
@@ -226,6 +233,15 @@ void Animator::Advance(float seconds)
             continue;
         }
         const Layer& l = layers[i];
+        for (const auto& [trigger, target] : l.States[p.state].OnTrigger) {
+            const int to = IsTriggerSet(trigger) ? FindState(static_cast<int>(i), StringToHash(target)) : -1;
+            if (to >= 0) {
+                ResetTrigger(trigger);
+                p.state = to;
+                p.normalizedTime = 0.0f;
+                break;
+            }
+        }
         p.transitionLeft = std::max(0.0f, p.transitionLeft - step);
         float left = step; // seconds still to play on this layer
         for (int n = 0; n < MaxTransitionsPerAdvance; ++n) {

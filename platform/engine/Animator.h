@@ -31,7 +31,8 @@ struct AnimatorStateInfo {
 // Fields: {"layers": [{"name": "Base Layer", "default": "Idle",
 //                      "states": [{"name": "Idle", "length": 1.0, "loop": true, "next": "",
 //                                  "curves": [{"component": "Panel", "field": "Flag",
-//                                              "keys": [[0.0, 0], [0.5, 1]]}]}]}],
+//                                              "keys": [[0.0, 0], [0.5, 1]]}],
+//                                  "triggers": {"hit": "Hit"}}]}],
 //          "speed": 1.0}
 // A state's curves write named fields through the writers added for their component's name: each curve
 // holds its last key at or before the state's play time (seconds into the current play), so that
@@ -51,6 +52,9 @@ public:
         bool Loop = false;
         std::string Next;
         std::vector<Curve> Curves;
+        // (trigger, state): while the layer plays this state, a set trigger of that name is
+        // consumed and the layer starts the named state.
+        std::vector<std::pair<std::string, std::string>> OnTrigger;
     };
     struct Layer {
         std::string Name;

@@ -172,5 +172,27 @@ TEST(AnimatorCurves, CurvesWriteTheirLastKeyToTheNamedComponentsWriters)
     EXPECT_EQ(written.back().second, 0.0f);
 }
 
+TEST(AnimatorTriggers, ASetTriggerMovesTheStateThatListensForItAndIsConsumed)
+{
+    Runtime runtime;
+    auto* animator = GameObject::Create("Bird")->AddComponent<Animator>();
+    animator->ReadFields(nlohmann::ordered_json::parse(R"({"layers": [{"name": "Base Layer", "states": [
+        {"name": "Idle", "length": 1.0, "loop": true, "triggers": {"hit": "Away"}},
+        {"name": "Away", "length": 0.5, "next": "Gone"},
+        {"name": "Gone", "length": 1.0, "loop": true}]}]})"));
+    animator->SetTrigger("miss");
+    animator->Advance(0.1f);
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Idle")) << "nobody listens for miss";
+    EXPECT_TRUE(animator->IsTriggerSet("miss")) << "kept until consumed";
+    animator->SetTrigger("hit");
+    animator->Advance(0.1f);
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Base Layer.Away"));
+    EXPECT_FALSE(animator->IsTriggerSet("hit"));
+    animator->SetTrigger("hit");
+    animator->Advance(0.5f);
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Gone")) << "Away does not listen";
+    EXPECT_TRUE(animator->IsTriggerSet("hit"));
+}
+
 } // namespace
 } // namespace engine

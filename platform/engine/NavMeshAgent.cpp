@@ -50,6 +50,8 @@ void NavMeshAgent::ReadFields(const nlohmann::ordered_json& fields)
     if (Fields::Read(fields, "areaMask", mask)) {
         areaMask = mask;
     }
+    Fields::Read(fields, "baseOffset", baseOffset);
+    Fields::Read(fields, "autoBraking", autoBraking);
 }
 
 bool NavMeshAgent::SetDestination(const Vector3& target)
@@ -98,7 +100,7 @@ bool NavMeshAgent::Warp(const Vector3& position)
     if (!NavMesh::SamplePosition(position, hit, SnapDistance, areaMask)) {
         return false;
     }
-    GetTransform().SetPosition(hit.position);
+    GetTransform().SetPosition(hit.position + Vector3{0.0f, baseOffset, 0.0f});
     path.clear();
     return true;
 }

@@ -20,7 +20,8 @@ enum class ObstacleAvoidanceType : int32_t {
     HighQualityObstacleAvoidance = 4,
 };
 
-// Fields: {"speed": 3.5, "stoppingDistance": 0, "radius": 0.5, "avoidance": 0..4, "areaMask": -1}.
+// Fields: {"speed": 3.5, "stoppingDistance": 0, "radius": 0.5, "avoidance": 0..4, "areaMask": -1,
+// "baseOffset": 0, "autoBraking": true}.
 // The path is planned when the destination is set; the agent then moves along its corners by its
 // speed each frame unless it is stopped, and halts in front of a NavMeshObstacle on its way.
 class NavMeshAgent final : public Component {
@@ -39,6 +40,13 @@ public:
     void SetObstacleAvoidance(ObstacleAvoidanceType value) { avoidance = value; }
     int32_t AreaMask() const { return areaMask; }
     void SetAreaMask(int32_t value) { areaMask = value; }
+    // How far the object stands above the mesh point the agent is on (applied on warps).
+    float BaseOffset() const { return baseOffset; }
+    void SetBaseOffset(float value) { baseOffset = value; }
+    // Whether the agent slows down before its destination; agents here move at an even speed,
+    // so it is only kept for the scene's authors.
+    bool AutoBraking() const { return autoBraking; }
+    void SetAutoBraking(bool value) { autoBraking = value; }
 
     // Plans a path from the object's position to the nearest mesh point of the destination;
     // false (and no path) when none can be found or the agent is disabled.
@@ -67,6 +75,8 @@ private:
     bool isStopped = false;
     ObstacleAvoidanceType avoidance = ObstacleAvoidanceType::HighQualityObstacleAvoidance;
     int32_t areaMask = NavMesh::AllAreas;
+    float baseOffset = 0.0f;
+    bool autoBraking = true;
     Vector3 destination;
     std::vector<Vector3> path; // the corners still ahead
 };
