@@ -163,6 +163,13 @@ public:
     bool startSmithAction();
     void EndSmithAction();
     void exeFusionAction(FusionPlace place);
+    // The crafting places: false without a zone, else the place's crafting and true.
+    bool startKitchenAction(Zone* zone);
+    bool startLoomAction(Zone* zone);
+    bool startMakeCraftAction(Zone* zone);
+    bool startMakeMedicineAction(Zone* zone);
+    bool startMakeCheeseAction(Zone* zone);
+    bool startMakePerfumeAction(Zone* zone);
 
     // Garden plots.
     bool startGardenAction(Zone* zone, bool skipConfirm);

@@ -267,23 +267,17 @@ bool Human::ZoneAction(Zone* zone)
     }
     switch (tag) {
     case Tag::MakeCheese:
-        exeFusionAction(FusionPlace::Cheese);
-        return true;
+        return startMakeCheeseAction(zone);
     case Tag::MakeCraft:
-        exeFusionAction(FusionPlace::Craft);
-        return true;
+        return startMakeCraftAction(zone);
     case Tag::MakeMedicine:
-        exeFusionAction(FusionPlace::Medicine);
-        return true;
+        return startMakeMedicineAction(zone);
     case Tag::Kitchen:
-        exeFusionAction(FusionPlace::Kitchen);
-        return true;
+        return startKitchenAction(zone);
     case Tag::Loom:
-        exeFusionAction(FusionPlace::Loom);
-        return true;
+        return startLoomAction(zone);
     case Tag::MakePerfume:
-        exeFusionAction(FusionPlace::Perfume);
-        return true;
+        return startMakePerfumeAction(zone);
     case Tag::MatureCheese:
     case Tag::Delivery:
     case Tag::ExtractPerfume:
@@ -577,6 +571,13 @@ void Human::exeFusionAction(FusionPlace place)
         KitchenData::Cooking(me, recipe.get(), 1);
     }
 }
+
+bool Human::startKitchenAction(Zone* zone) { return zone && (exeFusionAction(FusionPlace::Kitchen), true); }
+bool Human::startLoomAction(Zone* zone) { return zone && (exeFusionAction(FusionPlace::Loom), true); }
+bool Human::startMakeCraftAction(Zone* zone) { return zone && (exeFusionAction(FusionPlace::Craft), true); }
+bool Human::startMakeMedicineAction(Zone* zone) { return zone && (exeFusionAction(FusionPlace::Medicine), true); }
+bool Human::startMakeCheeseAction(Zone* zone) { return zone && (exeFusionAction(FusionPlace::Cheese), true); }
+bool Human::startMakePerfumeAction(Zone* zone) { return zone && (exeFusionAction(FusionPlace::Perfume), true); }
 
 bool Human::startSmithAction()
 {
