@@ -29,8 +29,10 @@
 #include "testing/AnimalModelTestAccess.h"
 #include "testing/WorldFixture.h"
 #include "testing/FieldFixture.h"
+#include "testing/HumanTestAccess.h"
 #include "testing/MasterRows.h"
 #include "testing/SmallKingdom.h"
+#include "testing/UiHelper.h"
 #include "world/AchievementData.h"
 #include "world/GamePoint.h"
 #include "world/WorldData.h"
@@ -47,6 +49,7 @@ using Motion = AnimalData::WorkingMotions;
 constexpr uint32_t Dress = 6001;      // costume rows 50 (men), 51 (women)
 constexpr uint32_t VegSeed = 7301;    // plants vegetable crop 2
 constexpr uint32_t FlowerSeed = 7302; // plants flower crop 3
+constexpr uint32_t Stew = 7401;       // a table dish, food row 5
 constexpr float Step = 1.0f / 30.0f;
 
 nlohmann::ordered_json FieldScene()
@@ -106,6 +109,8 @@ protected:
             AddCrop(2, stage, "Vegetable", stage < 5 ? stage + 1 : 0);
         }
         AddCrop(3, 6, "Garden", 0);
+        testing::AddBagItemRow(Stew, {{"type", "Food"}, {"effect_value", "5"}});
+        ASSERT_TRUE(Master::AddJsonRecord(Master::Type::Food, {{"food_id", "5"}, {"manpuku", "2"}, {"date", "d"}}));
         Today().Set(GameDate(192, 12, GameDate::Hour::Morning, GameDate::Koku::First).Value(), 0);
         farms = std::make_shared<FarmData>();
         WorldData::SetFarmDatas(farms);
@@ -172,6 +177,15 @@ protected:
         if (zone && stayer) {
             stayer->SetStayZone(zone);
         }
+        return zone;
+    }
+    // A place whose item point is its child "1".
+    static Zone* PlaceWithItemPoint(Tag tag, const engine::Vector3& at, Animal* stayer)
+    {
+        Zone* zone = Place(tag, stayer);
+        engine::GameObject* marker = engine::GameObject::Create("1");
+        marker->SetParent(&zone->GetGameObject(), false);
+        zone->GetGameObject().GetTransform().SetPosition(at);
         return zone;
     }
     // The plot of the type that the household of the man owns on its farm in area_farm1.
@@ -477,6 +491,69 @@ TEST_F(HumanWorkTest, ATroughWithFeedRefusesAndAnEmptyOneTakesTheGrass)
 
     farmer->AddItem(ItemLabel::LadaGrass, 1);
     EXPECT_FALSE(actor->startFeedAction(trough)) << "feed already lies there";
+}
+
+// ---- Stall, farm table and dining table ----
+
+TEST_F(HumanWorkTest, ARefusedPurchaseLeavesTheStallAndTheFarmTableAsTheyWere)
+{
+    Human* self = Show(*player);
+    ASSERT_NE(self, nullptr);
+    const int32_t money = player->Money();
+    struct Case {
+        Tag tag;
+        DropData::Kind kind;
+        uint32_t item;
+    };
+    // Neither a bazaar day nor the wheat-planting day: no price is taken.
+    for (const Case& c : {Case{Tag::Bazaar, DropData::Kind::Bazaar, Stew},
+                          Case{Tag::FarmTable, DropData::Kind::Seed, ItemLabel::WheatSeed}}) {
+        const std::string what(WorldData::TagToString(c.tag));
+        Zone* zone = PlaceWithItemPoint(c.tag, {3, 0, 3}, self);
+        auto drop = std::make_shared<DropData::DropInfo>(c.item, 0, *zone->ItemPoint(), Today(), c.kind);
+        zone->SetInfo(drop);
+        HumanTestAccess::PrepareZoneAction(*self, zone);
+        const size_t panels = AbstractRoot::Find()->PanelCount();
+        if (c.tag == Tag::Bazaar) {
+            self->finishedBazaarBuyItem(nullptr);
+        } else {
+            self->finishedFarmTableBuyItem(nullptr);
+        }
+        EXPECT_EQ(zone->Info(), drop) << what << ": the drop stays";
+        EXPECT_FALSE(player->HandItem().IsExist()) << what;
+        EXPECT_EQ(player->CountItem(c.item), 0) << what;
+        EXPECT_EQ(player->Money(), money) << what;
+        EXPECT_EQ(AbstractRoot::Find()->PanelCount(), panels) << what << ": no coin effect";
+        self->RemoveStayZone(zone);
+    }
+}
+
+TEST_F(HumanWorkTest, ASeatedCitizenPutsFoodOnATableAndEatsItAtOnce)
+{
+    WorldData::SaveCurrentAreaName(AreaName::area_tavern1);
+    Today().Set(GameDate(192, 12, GameDate::Hour::Afternoon, GameDate::Koku::First).Value(), 0);
+    auto hugo = Citizen("Hugo");
+    Human* citizen = Show(*hugo, AreaName::area_tavern1);
+    ASSERT_NE(citizen, nullptr);
+    Zone* table = PlaceWithItemPoint(Tag::Table, {2, 0, 2}, citizen);
+    hugo->SetIdle(AnimalData::IdleCode::Sitting);
+    Hold(*hugo, Stew);
+    ASSERT_TRUE(citizen->IsCanZoneAction(table));
+    ASSERT_TRUE(citizen->ZoneAction(table));
+    ASSERT_TRUE(table->IsExistInfo()) << "the dish lies on the table";
+    EXPECT_EQ(table->Info()->DropKind(), DropData::Kind::Food);
+    EXPECT_FALSE(hugo->HandItem().IsExist());
+    EXPECT_EQ(hugo->CurrentMotion(), Motion::SitDownEat) << "and he eats it in the same action";
+    citizen->EndTableAction();
+    EXPECT_FALSE(table->IsExistInfo()) << "eaten";
+
+    // Without a dish in hand he takes one from his bag; with none at all nothing starts.
+    hugo->AddItem(Stew, 1);
+    EXPECT_FALSE(citizen->startTableAction(table)) << "the first pass only picks the dish";
+    EXPECT_TRUE(table->IsExistInfo());
+    citizen->EndTableAction();
+    EXPECT_FALSE(citizen->startTableAction(table));
+    EXPECT_FALSE(table->IsExistInfo());
 }
 
 } // namespace
