@@ -446,7 +446,8 @@ std::pair<Human::HarvestResult, ItemData> Human::UseGrowFarmItem(ZoneGarden* gar
 {
     HumanData* me = humanData();
     const MasterItem* grow = garden ? garden->GetGrowFarmItem() : nullptr;
-    if (!me || !grow || !garden->IsMyGarden(me) || !garden->Data()) {
+    // Only a grow-farm item in the bag ripens the crop.
+    if (!me || !grow || !garden->IsMyGarden(me) || !garden->Data() || !me->IsHaveItem(grow->Id())) {
         return {HarvestResult::Error, ItemData::None()};
     }
     me->AddItem(grow->Id(), -1);
