@@ -21,6 +21,9 @@
 #include "master/Master.h"
 #include "master/MasterCostume.h"
 #include "master/MasterCrop.h"
+#include "master/MasterShop.h"
+#include "people/AccessoryData.h"
+#include "platform/engine/Random.h"
 #include "people/CostumeData.h"
 #include "people/HumanDataTestAccess.h"
 #include "platform/engine/AssetBundleAsset.h"
@@ -49,6 +52,8 @@ using Motion = AnimalData::WorkingMotions;
 constexpr uint32_t Dress = 6001;      // costume rows 50 (men), 51 (women)
 constexpr uint32_t VegSeed = 7301;    // plants vegetable crop 2
 constexpr uint32_t FlowerSeed = 7302; // plants flower crop 3
+constexpr uint32_t Hat = 7501;        // a head accessory, accessory row 31
+constexpr uint32_t Specs = 7502;      // glasses, accessory row 32
 constexpr uint32_t Stew = 7401;       // a table dish, food row 5
 constexpr float Step = 1.0f / 30.0f;
 
@@ -352,6 +357,50 @@ TEST_F(HumanWorkTest, BoardsOpenForThePlayerOnly)
         EXPECT_FALSE(citizen->startBoardAction(tag)) << WorldData::TagToString(tag);
     }
     EXPECT_FALSE(self->startBoardAction(Tag::Shop1)) << "not a board";
+}
+
+// A citizen who buys an accessory at a shop puts it on one time in four, never over one of the
+// same slot, and glasses only when diligent and passive.
+TEST_F(HumanWorkTest, ACitizensShopVisitPutsOnTheBoughtAccessoryOnADrawThatFourDivides)
+{
+    testing::AddAccessoryRow(31, "Head");
+    testing::AddAccessoryRow(32, "Glass");
+    testing::AddBagItemRow(Hat, {{"type", "Accessory"}, {"effect_value", "31"}});
+    testing::AddBagItemRow(Specs, {{"type", "Accessory"}, {"effect_value", "32"}});
+    const auto sell = [](uint32_t id, uint32_t shop, uint32_t item) {
+        Master::AddShopRecord(testing::ReadRow<MasterShop>({{"id", std::to_string(id)}, {"shop_no", std::to_string(shop)},
+                                                            {"article_type", "Item"}, {"article_id", std::to_string(item)},
+                                                            {"num", "1"}, {"price", "1"}, {"currency", "Gold"}}));
+    };
+    sell(9001, 3, Hat);
+    sell(9002, 4, Specs);
+    struct Visit {
+        Tag shop;
+        AccessoryType slot;
+        int wearing = 0; // visits that ended with the accessory on
+    };
+    std::vector<Visit> visits = {{Tag::Shop3, AccessoryType::Head}, {Tag::Shop4, AccessoryType::Glass}};
+    constexpr int Seeds = 24;
+    for (Visit& v : visits) {
+        for (int seed = 1; seed <= Seeds; ++seed) {
+            auto man = Citizen("Buyer" + std::to_string(seed) + WorldData::TagToString(v.shop));
+            man->AddMoney(100);
+            Human* actor = Show(*man);
+            ASSERT_NE(actor, nullptr);
+            Zone* shop = Place(v.shop, actor);
+            engine::Random::InitState(seed);
+            ASSERT_TRUE(actor->ZoneAction(shop)) << seed;
+            ASSERT_TRUE(man->HandItem().IsExist()) << seed << ": bought";
+            const std::shared_ptr<AccessoryData> worn = man->Accessory();
+            const bool mayWearGlasses = man->IsDiligence() && man->IsPassive();
+            if (worn && worn->GetCurrentEquip(v.slot) != 0 && (v.slot != AccessoryType::Glass || !mayWearGlasses)) {
+                ++v.wearing;
+            }
+        }
+    }
+    EXPECT_GT(visits[0].wearing, 0) << "some hats are put on";
+    EXPECT_LT(visits[0].wearing, Seeds) << "not every one";
+    EXPECT_EQ(visits[1].wearing, 0) << "glasses stay in the bag of a citizen who is not diligent and passive";
 }
 
 // ---- Garden plots ----
