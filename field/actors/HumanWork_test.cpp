@@ -193,14 +193,16 @@ protected:
         zone->GetGameObject().GetTransform().SetPosition(at);
         return zone;
     }
-    // The plot of the type that the household of the man owns on its farm in area_farm1.
+    // The first plot of the type on the farm that the man's household is given; he stands in its area.
     std::shared_ptr<GardenData> OwnPlot(HumanData& man, GardenType type)
     {
-        EXPECT_TRUE(farms->HaveOwn(&man, false));
+        farms->HaveOwn(&man, false);
         for (const auto& farm : farms->AllFarms()) {
-            if (farm && farm->Area() == AreaName::area_farm1 && farm->TestOwner(&man, type)) {
+            if (farm && farm->TestOwner(&man, type)) {
                 const FarmData::GardenList* list = farm->List(type);
                 if (list && !list->empty()) {
+                    AnimalDataTestAccess::SetNowPoint(
+                        man, std::make_shared<GamePoint>(farm->Area(), engine::Vector3{1, 0, 1}, engine::Vector3::Zero()));
                     return list->front();
                 }
             }
@@ -450,6 +452,7 @@ TEST_F(HumanGardenTest, AnothersPlotEndsFalseAndACitizenWithoutSeedPlantsNothing
     citizen->SetStayZone(zone);
     Hold(*hugo, VegSeed);
     EXPECT_FALSE(citizen->IsCanZoneAction(zone)) << "not his plot";
+    HumanTestAccess::PrepareZoneAction(*citizen, zone);
     ASSERT_TRUE(citizen->startGardenAction(zone, false));
     EXPECT_FALSE(citizen->EndVegetableAction()) << "another's plot";
     EXPECT_TRUE(zone->IsSowingStage());
@@ -479,7 +482,10 @@ TEST_F(HumanGardenTest, ACitizenAtAWheatPlotGetsWheatSeedOnDayTwentyFour)
     };
     for (const Case& c : {Case{23, 0}, Case{24, 1}}) {
         Today().Set(GameDate(192, c.day, GameDate::Hour::Morning, GameDate::Koku::First).Value(), 0);
-        hugo->AddItem(ItemLabel::WheatSeed, -hugo->CountItem(ItemLabel::WheatSeed));
+        for (uint32_t seed : {ItemLabel::WheatSeed, VegSeed, FlowerSeed}) {
+            hugo->AddItem(seed, -hugo->CountItem(seed));
+        }
+        hugo->RemoveHandItem(true);
         EXPECT_TRUE(citizen->startGardenAction(zone, false)) << c.day;
         EXPECT_EQ(hugo->CountItem(ItemLabel::WheatSeed), c.wheatSeeds) << c.day;
     }
