@@ -392,7 +392,7 @@ TEST_F(HumanWorkTest, ACitizensShopVisitPutsOnTheBoughtAccessoryOnADrawThatFourD
             Zone* shop = Place(v.shop, actor);
             engine::Random::InitState(seed);
             ASSERT_TRUE(actor->ZoneAction(shop)) << seed;
-            ASSERT_TRUE(man->HandItem().IsExist()) << seed << ": bought";
+            ASSERT_EQ(man->Money(), 99) << seed << ": bought";
             const std::shared_ptr<AccessoryData> worn = man->Accessory();
             const bool mayWearGlasses = man->IsDiligence() && man->IsPassive();
             if (worn && worn->GetCurrentEquip(v.slot) != 0 && (v.slot != AccessoryType::Glass || !mayWearGlasses)) {
@@ -491,21 +491,24 @@ TEST_F(HumanGardenTest, ACitizenAtAWheatPlotGetsWheatSeedOnDayTwentyFour)
     }
 }
 
+// The garden list sows and tends a flower plot directly, as the end of the plot action does.
 TEST_F(HumanGardenTest, AFlowerPlotIsRipeAtSowingCountsItsAchievementThenAndPassesTheHarvestTest)
 {
-    std::shared_ptr<GardenData> plot = OwnPlot(*player, GardenType::Garden);
-    ASSERT_NE(plot, nullptr);
+    auto plot = std::make_shared<GardenData>(1, 1, GardenType::Garden);
     ZoneGarden* zone = PlotZone(plot, self);
-    Hold(*player, FlowerSeed);
     const std::shared_ptr<AchievementData>& achievement = WorldData::Achievement();
     ASSERT_NE(achievement, nullptr);
     const int32_t before = achievement->CurrentCount(AchievementData::Condition::Garden);
-    ASSERT_TRUE(self->ZoneAction(zone));
-    ASSERT_TRUE(self->EndGardenAction());
+    EXPECT_FALSE(self->Sowing(zone)) << "nothing in hand";
+    Hold(*player, FlowerSeed);
+    ASSERT_TRUE(self->Sowing(zone));
     EXPECT_EQ(zone->CurrentStage(), GardenStage::Withered);
+    EXPECT_FALSE(self->Cultivation(zone)) << "a ripe plot takes no care";
     EXPECT_EQ(achievement->CurrentCount(AchievementData::Condition::Garden), before + 1);
+    EXPECT_EQ(player->CountItem(FlowerSeed), 0);
     EXPECT_TRUE(self->CanBeHarvested(zone)) << "stage 6 needs no room in the bag";
     EXPECT_FALSE(self->CanBeHarvested(nullptr));
+    EXPECT_FALSE(self->Sowing(zone)) << "sown already";
 }
 
 TEST_F(HumanGardenTest, FarmAchievementsFollowTheCropType)
@@ -520,10 +523,12 @@ TEST_F(HumanGardenTest, FarmAchievementsFollowTheCropType)
         EXPECT_EQ(self->farmAchievementPC(c.type, AchievementData::Kind::FirstHarvest), c.result)
             << static_cast<int>(c.type);
     }
+    EXPECT_TRUE(WorldData::Achievement()->IsCompleted(AchievementData::Kind::FirstHarvest));
     auto hugo = Citizen("Hugo");
-    Human* citizen = Show(*hugo);
+    Human* citizen = Show(*hugo, AreaName::area_farm1);
     ASSERT_NE(citizen, nullptr);
     EXPECT_FALSE(citizen->farmAchievementPC(GardenType::Vegetable, AchievementData::Kind::FirstSow)) << "player only";
+    EXPECT_FALSE(WorldData::Achievement()->IsCompleted(AchievementData::Kind::FirstSow));
 }
 
 // ---- The trough ----
