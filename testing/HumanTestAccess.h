@@ -15,6 +15,7 @@ public:
     static const std::optional<float>& PianoVol(const Human& actor) { return actor.pianoVol; }
     static bool IsPianoStepping(const Human& actor) { return actor.mPianoStat != nullptr; }
     static bool PianoMotionFlag(const Human& actor) { return actor.pianoMotionFlag; }
+    static void PrepareZoneAction(Human& actor, Zone* zone) { actor.prepareZoneAction(zone); }
     static const engine::Vector3& StandingDestination(const Human& actor) { return actor.finishedStandingDestination; }
 };
 

@@ -13,6 +13,9 @@
 #include "platform/engine/Math.h"
 #include "platform/engine/Object.h"
 #include "world/GamePoint.h"
+#include "economy/GardenData.h"
+#include "master/MasterItemFusion.h"
+#include "world/AchievementData.h"
 
 namespace engine {
 class GameObject;
@@ -25,6 +28,8 @@ class HumanModel;
 class HumanTestAccess;
 class Lada;
 class Mofu;
+class AbstractPanel;
+class ZoneGarden;
 
 // Sources: Human.cpp (creation, model, speeds, animation hooks, states), HumanHandItem.cpp (the
 // held object and the explore weapons), HumanStanding.cpp (seats, beds and the eased stand-up
@@ -149,11 +154,120 @@ public:
     static std::function<void()> ClosePurchasePanel(class AbstractPanel* panel);
     // The chosen item exists, the citizen has some of it and it is a fatigue-recovery item.
     bool checkFatigueRecoveryExist(const ItemData& item) const;
-    // The world is paused or the player plays a working motion.
-    bool isDelayDinner() const;
     // Turns a meal at home into the Dinner event: the player's at once, another's once 0.5 s
     // pass free of delay, unless the citizen left, time skips or the home has eaten today.
     void beginWaitDinner();
+
+    // ---- Work at places, part two: garden, farm, market, tables, zone actions ----
+    // Sources: HumanZoneAction.cpp (the tests and the dispatch, shops, boards, contests, stairs,
+    // crafting), HumanGarden.cpp (garden plots), HumanFarm.cpp (trough, fodder, orchard, granary,
+    // farm table), HumanMarket.cpp (bazaar, tables, the dinner wait).
+    using Animal::IsCanZoneAction;
+    using Animal::ZoneAction;
+    // Whether the citizen may act at the zone now (also what the HUD offers).
+    bool IsCanZoneAction(Zone* zone) override;
+    // Turns toward the zone and starts what it offers; true when an action or a panel started.
+    bool ZoneAction(Zone* zone) override;
+    bool isCanDelivery(WorldData::Tag tag);
+    bool isCanFodderAction();
+    bool isCanGardenAction(Zone* zone);
+    bool isCanGranaryAction(Zone* zone);
+    bool isCanChairAction(Zone* zone);
+    bool isCanBedAction(Zone* zone);
+    bool isCanTableAction(Zone* zone);
+    bool isCanFeyCollectAction();
+    bool startShopAction(uint32_t shopId);
+    bool startBoardAction(WorldData::Tag tag);
+    bool startReceipt1Action();
+    bool startReceipt2Action();
+    bool startTournament2Action();
+    bool startLeagueAction();
+    bool startFarmPlateAction();
+    bool startStairAction(Zone* zone);
+    bool startSmithAction();
+    void EndSmithAction();
+    void exeFusionAction(FusionPlace place);
+    // The crafting places: false without a zone, else the place's crafting and true.
+    bool startKitchenAction(Zone* zone);
+    bool startLoomAction(Zone* zone);
+    bool startMakeCraftAction(Zone* zone);
+    bool startMakeMedicineAction(Zone* zone);
+    bool startMakeCheeseAction(Zone* zone);
+    bool startMakePerfumeAction(Zone* zone);
+
+    // Garden plots.
+    bool startGardenAction(Zone* zone, bool skipConfirm);
+    void seedItemSelected(const ItemData& item);
+    void harvestRemoveYesButtonClick();
+    void useGrowFarmItemButtonClick();
+    void growFarmShopButtonClick();
+    void showCareAlert(ZoneGarden* garden, bool success);
+    bool EndWheatAction() { return endGardenAction(); }
+    bool EndVegetableAction() { return endGardenAction(); }
+    bool EndGardenAction() { return endGardenAction(); }
+    bool EndTropicalAction() { return endGardenAction(); }
+    bool EndAtriumAction() { return endGardenAction(); }
+    bool endGardenAction();
+    bool Sowing(ZoneGarden* garden);
+    bool Cultivation(ZoneGarden* garden);
+    std::pair<HarvestResult, ItemData> Harvest(ZoneGarden* garden, bool motion);
+    std::pair<HarvestResult, ItemData> UseGrowFarmItem(ZoneGarden* garden, bool motionFlag);
+    bool CanBeHarvested(ZoneGarden* garden);
+    bool handSeed(ZoneGarden* garden);
+    bool farmAchievementPC(GardenType gType, AchievementData::Kind aKind);
+
+    // Trough, fodder, orchard, granary and farm table.
+    bool startFeedAction(Zone* zone);
+    bool startFodderAction(Zone* zone);
+    bool startFruitAction(Zone* zone);
+    bool startBasketAction(Zone* zone);
+    bool startStockAppleAction(Zone* zone);
+    bool startGranaryAction(Zone* zone);
+    bool startFarmTableAction(Zone* zone);
+    void feedItemSelected(const ItemData& item);
+    void basketItemSelected(const ItemData& item);
+    void selectedFarmTableItem(const ItemData& item);
+    void finishedFarmTableBuyItem(AbstractPanel* panel);
+    void EndFeedAction();
+    void EndFodderAction();
+    void EndFruitAction();
+    void EndBasketAction();
+    void EndStockAppleAction();
+    void EndGranaryAction();
+    void EndFarmTableAction();
+
+    // Bazaar and tables.
+    bool startBazaarAction(Zone* zone);
+    bool startTableAction(Zone* zone);
+    void selectedBazaarItem(const ItemData& item);
+    void finishedBazaarBuyItem(AbstractPanel* panel);
+    void selectedTableItem(const ItemData& item);
+    void EndSaleBazaarAction();
+    void EndTableAction();
+    bool IsCanEatTableFood(const ItemData& item);
+    // The world is paused or the player plays a working motion.
+    static bool isDelayDinner();
+    void eraseTableFood(Zone* zone);
+
+    // Dialog buttons of the garden questions, reached through HandleMessage.
+    bool HandleMessage(std::string_view name, const std::any& argument) override;
+
+private:
+    bool sowSeedNPC(ZoneGarden* garden);
+    bool plantGarden(ZoneGarden* garden);
+    bool careGarden(ZoneGarden* garden);
+    std::pair<HarvestResult, ItemData> harvestGarden(ZoneGarden* garden);
+    std::pair<HarvestResult, ItemData> harvestGarden(ZoneGarden* garden, bool motion);
+    bool isPlantGarden(ZoneGarden* garden, const ItemData& item);
+    void giveSeedWheatNPC();
+    void giveSeedVegetableNPC();
+    void giveSeedFlowerNPC();
+    void useGrowFarmItem();
+    // Plays a working motion without parameter and with the end code None.
+    void playWorkingMotion(AnimalData::WorkingMotions motion);
+    // The current action zone when it is a stay zone of the tag.
+    Zone* stayActionZone(WorldData::Tag tag);
+    void refreshHandItem();
 
 protected:
     void OnDestroy() override;

@@ -82,7 +82,7 @@ std::function<void()> Human::ClosePurchasePanel(AbstractPanel* panel)
     };
 }
 
-bool Human::isDelayDinner() const
+bool Human::isDelayDinner()
 {
     if (WorldData::IsPauseWorld()) {
         return true;
