@@ -250,8 +250,4 @@ void Human::EndTableAction()
     refreshHandItem();
 }
 
-    HumanData* player = WorldData::PlayerData();
-    return player && player->IsWorkingMotion();
-}
-
 } // namespace kingdom
