@@ -25,6 +25,7 @@ class GameObject;
 namespace kingdom {
 
 class AnimalData;
+class DinnerMessage;
 class EventActor;
 class EventPanel;
 class EventWeatherEffect;
@@ -358,6 +359,7 @@ private:
     engine::Ref<EventPanel> refEventPanel;
     bool flagAlreadyBorn = false;
     engine::Ref<EventWeatherEffect> eventWeather;
+    std::shared_ptr<DinnerMessage> dinnerMessage;
     int oldCamNumber = -1;
     bool isEnded = false;
     // What the end handed to the area controller.
