@@ -22,6 +22,7 @@
 #include "platform/engine/Runtime.h"
 #include "platform/engine/SceneLoader.h"
 #include "society/CompanyData.h"
+#include "society/CompanyGunner.h"
 #include "society/CompanyLeaders.h"
 #include "society/CompanySchool.h"
 #include "society/CompanyTemple.h"
@@ -183,6 +184,7 @@ TEST_F(EventDirections, TheVoteEndsTheEventForThePlayerAsTheDaysGroupLeader)
     player->SetCompany(HumanData::Group::Gunner);
     auto chair = testing::AddKingdomCitizen("Cara", 30, ProfileData::SexCode::Female);
     chair->SetCompany(HumanData::Group::Knight);
+    WorldData::Companys()->Gunners->SetNextChiefId(ManID(player->ManId()));
     CompanyLeaders& leaders = *WorldData::Companys()->Leaders;
     leaders.SetLeader(chair);
     ASSERT_EQ(leaders.GetMember(CompanyLeaders::Groups::Gunner).get(), player);
@@ -374,7 +376,9 @@ TEST_F(EventTables, APubMealOnAHarvestDayIsAHarvestMealAndOtherwiseIsEatenOnlyAt
     Today().Set(GameDate(GameDate::BeginYear + 1, 7, GameDate::Hour::Evening, GameDate::Koku::First).Value(), 0);
     ASSERT_NE(Scene(Label::Drink), nullptr);
     Serve("Actor00");
-    EXPECT_EQ(Served(table), uint32_t(ItemLabel::MatoraSetMenu)) << "no work budget";
+    EXPECT_EQ(Served(table), WorldData::SaveData()->IsWorkBudget() ? ItemLabel::HarvestDinner : ItemLabel::MatoraSetMenu)
+        << "an adult's harvest meal by the work budget";
+    EXPECT_FALSE(ann->IsHaveItem(Served(table))) << "given, then put on the table";
 
     Today().Set(GameDate(GameDate::BeginYear + 1, 8, GameDate::Hour::Evening, GameDate::Koku::First).Value(), 0);
     ASSERT_NE(Scene(Label::LoverDate03), nullptr);

@@ -186,7 +186,7 @@ TEST_F(EventStage, ALineIsExpandedForItsTargetAndNamesItsSpeaker)
     EXPECT_EQ(label("MessagePanel/TitleLabel"), ann->AutoNameLong().value_or("?"));
     const std::string line = label("MessagePanel/MessageLabel");
     EXPECT_EQ(line.rfind("Hello ", 0), 0u) << line;
-    EXPECT_EQ(line.find("$("), std::string::npos) << line;
+    EXPECT_EQ(line.find("Actor00"), std::string::npos) << "the speaker's word for the actor: " << line;
 
     EXPECT_EQ(Run({{Keys::Target, "System"}, {Keys::Speak, "The night falls."}, {Keys::Wait, "1.5"}}), 1.5f);
     EXPECT_EQ(label("MessagePanel/TitleLabel"), "");
