@@ -207,15 +207,13 @@ void EventData::OnAnimationEvent(EventActor* actor, int32_t eType, const std::st
         return;
     }
     HumanData* man = cast->GetHuman();
-    bool fortune = false;
-    if (EventID == Label::School) {
-        fortune = false;
-    } else if (isPubMeal(EventID)) {
-        if (!man || man->CurrentFortune() || AreaData::CurrentAreaType() != AreaData::AreaType::Pub || !isHarvestDay()) {
-            return;
-        }
-        fortune = true;
-    } else {
+    // School eats; a pub meal on a harvest day tells a fortune; nothing else happens here.
+    const bool fortune = isPubMeal(EventID);
+    if (!fortune && EventID != Label::School) {
+        return;
+    }
+    if (fortune &&
+        (!man || man->CurrentFortune() || AreaData::CurrentAreaType() != AreaData::AreaType::Pub || !isHarvestDay())) {
         return;
     }
     if (!man || !listFoodTables) {
