@@ -11,6 +11,7 @@
 #include "core/resources/SystemTextExt.h"
 #include "core/util/Utf16.h"
 #include "events/scripts/EventData.h"
+#include "field/AreaController.h"
 #include "master/Master.h"
 #include "master/MasterFortune.h"
 #include "people/HumanData.h"
@@ -95,16 +96,21 @@ template <class Company> Company* company(std::shared_ptr<Company> CompanyData::
     return c ? ((*c).*member).get() : nullptr;
 }
 
-// The field controller's arena run: the battle count, 0 without one.
+// The field controller's arena run; null without a controller or a match.
+UserArenaData* arena()
+{
+    AreaController* area = AreaController::Instance();
+    return area ? area->ArenaData().get() : nullptr;
+}
 int32_t arenaBattleCount()
 {
-    // pending: the field controller's arena data (AreaController::arenaData)
-    return 0;
+    UserArenaData* a = arena();
+    return a ? a->CountBattles() : 0;
 }
-Text arenaText()
+template <class Read> Text fromArena(Read read)
 {
-    // pending: the field controller's arena data (AreaController::arenaData)
-    return std::nullopt;
+    UserArenaData* a = arena();
+    return a ? read(*a) : std::nullopt;
 }
 
 std::string key(std::string_view name) { return std::string(EventMessage::headKey) + std::string(name) + std::string(EventMessage::footKey); }
@@ -231,15 +237,15 @@ std::vector<std::pair<std::string, EventMessage::evtStringDelegate>> buildFuncs(
         return AreaData::GetAreaName(ActionData::GetAreaFarm18((pc->CompanyRank() % 32) / 4));
     });
     add("NamePC", [] { return name(player()); });
-    add("LeftPvP", [] { return written(arenaText()); });
-    add("RightPvP", [] { return written(arenaText()); });
-    add("ScoreLeft", [] { return arenaText(); });
-    add("ScoreRight", [] { return arenaText(); });
+    add("LeftPvP", [] { return written(fromArena([](UserArenaData& a) { return a.MyName(); })); });
+    add("RightPvP", [] { return written(fromArena([](UserArenaData& a) { return a.EnemyName(); })); });
+    add("ScoreLeft", [] { return fromArena([](UserArenaData& a) { return Text(std::to_string(a.MyPower())); }); });
+    add("ScoreRight", [] { return fromArena([](UserArenaData& a) { return Text(std::to_string(a.EnemyPower())); }); });
     for (int32_t i = 1; i <= 4; ++i) {
         add("PvPMes" + std::to_string(i), [i] { return EventMessage::scanPvpMessage("PvPMes" + std::to_string(i), arenaBattleCount()); });
     }
-    add("WinnerMesLeft", [] { return written(arenaText()); });
-    add("WinnerMesRight", [] { return written(arenaText()); });
+    add("WinnerMesLeft", [] { return written(fromArena([](UserArenaData& a) { return a.MyWinMessage(); })); });
+    add("WinnerMesRight", [] { return written(fromArena([](UserArenaData& a) { return a.EnemyWinMessage(); })); });
     for (int32_t i = 0; i < 3; ++i) {
         add("FishWeight" + std::to_string(i + 1), [i]() -> Text {
             auto* fish = company(&CompanyData::FishCompe);

@@ -6,7 +6,9 @@
 #include "core/util/EnumUtility.h"
 #include "events/scripts/EventData.h"
 #include "events/scripts/EventDataTestAccess.h"
+#include "field/AreaController.h"
 #include "master/MasterFortune.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/SceneLoader.h"
 #include "society/KingData.h"
@@ -117,6 +119,20 @@ TEST_F(EventMessageTest, ArenaTextsByBattleCount)
     EXPECT_EQ(EventMessage::scanPvpMessage("PvPMes1", 1), std::optional<std::string>("Back for more?"));
     EXPECT_FALSE(EventMessage::scanPvpMessage("PvPMes1", -1));
     EXPECT_FALSE(EventMessage::scanPvpMessage("PvPMes9", 0));
+}
+
+// The arena keys read the field controller's match: without one the names and scores have no
+// value and the messages are those of no battle yet.
+TEST_F(EventMessageTest, ArenaKeysWithoutAMatchShowNoValue)
+{
+    auto pc = testing::AddKingdomCitizen("Pat", 20, Sex::Male);
+    const std::optional<std::string> expected("??? ??? ??? ??? ??? ??? Welcome to the arena!");
+    const std::string text = "$(LeftPvP)$ $(RightPvP)$ $(ScoreLeft)$ $(ScoreRight)$ $(WinnerMesLeft)$ $(WinnerMesRight)$ $(PvPMes1)$";
+    EXPECT_EQ(EventMessage::Convert(text, pc.get(), nullptr), expected) << "no controller";
+    engine::GameObject::Create("AreaController")->AddComponent<AreaController>();
+    ASSERT_NE(AreaController::Instance(), nullptr);
+    ASSERT_EQ(AreaController::Instance()->ArenaData(), nullptr);
+    EXPECT_EQ(EventMessage::Convert(text, pc.get(), nullptr), expected) << "a controller without a match";
 }
 
 TEST_F(EventMessageTest, APlayerNamedAfterAFixedKeyIsShownAsNamed)

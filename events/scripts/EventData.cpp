@@ -290,7 +290,11 @@ void EventData::Start()
     }
 }
 
-void EventData::OnDestroy() { destroyEffect(); }
+void EventData::OnDestroy()
+{
+    destroyEffect();
+    dinnerMessage.reset();
+}
 
 void EventData::initializeEffect() { eventWeather = EventWeatherEffect::Create(&GetTransform(), EventID); }
 
@@ -569,6 +573,10 @@ float EventData::executeScript(const Block& block)
     analyzeSE(block);
     analyzeDisable(block);
     analyzeEffect(block);
+    analyzeFace(block);
+    analyzeMotion(block);
+    analyzeHand(block);
+    analyzeZoneTable(block);
     return analyzeWait(block);
 }
 
@@ -583,29 +591,6 @@ bool EventData::analyzeFunctionChainskip(const Block& block)
     } else {
         ExEvent().ChainskipEnable = false;
         ExEvent().Chainskiping = false;
-    }
-    return true;
-}
-
-bool EventData::analyzeFunction(const Block& block)
-{
-    const std::string* function = keyValue(block, Keys::Function);
-    if (!function) {
-        return true;
-    }
-    switch (EnumUtility::Parse<funcCond>(*function)) {
-    case funcCond::pause:
-        condition = waitCond::key;
-        break;
-    case funcCond::born:
-        bornOut();
-        break;
-    case funcCond::kill:
-    case funcCond::chainskip:
-        break;
-    default:
-        // pending: the game-state functions (prizes, successions, coronation, contest, matches, vote)
-        break;
     }
     return true;
 }

@@ -25,10 +25,12 @@ class GameObject;
 namespace kingdom {
 
 class AnimalData;
+class DinnerMessage;
 class EventActor;
 class EventPanel;
 class EventWeatherEffect;
 class HumanData;
+class ZoneTable;
 
 // Sources: EventData.cpp (loading, lifecycle, frame step, blocks), EventDataTimeline.cpp (the
 // clips), EventDataActors.cpp (slot lookups and the loading check), EventDataEnd.cpp (the end).
@@ -198,6 +200,23 @@ public:
     // An earlier prop under the key is forgotten, not destroyed.
     void setEventObject(const std::string& key, std::shared_ptr<EventObject> prop);
 
+    // ---- Faces, motions, hands and functions (EventDataDirections.cpp) ----
+    // The Motion value expanded for the block's target and its listener (a motion, or a face
+    // number as text); none without one.
+    std::optional<std::string> getMotionName(const Block& block, bool isMotion, bool isFace);
+    // True when a face number was found.
+    bool analyzeFace(const Block& block);
+    bool analyzeMotion(const Block& block);
+    // Only the first of RightHand, LeftHand and FreeHand.
+    bool analyzeHand(const Block& block);
+    static constexpr std::string_view keyMotionSitdownEat() { return "sitdown_eat"; }
+
+    // ---- Tables and food (EventDataDinner.cpp) ----
+    bool analyzeZoneTable(const Block& block);
+    void putFoodOnTable(HumanData* man, ZoneTable* zone);
+    // The table the event gave the citizen food on; null when none.
+    ZoneTable* FoodTable(uint32_t manId) const;
+
     // ---- Slots ----
     static AnimalData* actor3Data(const Slots& slots, int index);
     AnimalData* getActors(std::string_view key) const;
@@ -304,6 +323,19 @@ private:
     // Function: false when it ended the event.
     bool analyzeFunction(const Block& block);
     void analyzeEffect(const Block& block);
+    void funcInheritTemple();
+    void funcInheritStriker();
+    void reloadActor01(bool a0, bool a1);
+    // The parliament step of vote: false when it ended the event for the player's vote.
+    bool gikaiVote();
+    // The food the citizen brings to the table (0 for none); a harvest meal is given first.
+    uint32_t chooseTableFood(HumanData& man);
+    // The targets of a "sitdown_eat" at a dinner eat their table's dish.
+    void eatAtDinner(const Block& block);
+    // The eaters still at a table finish their food; the tables are forgotten.
+    void finishFoodTables();
+    // The Table object standing on the field's mark of that name.
+    static engine::GameObject* findTableAt(std::string_view markName);
     // The confetti effect under the scene root.
     void startConfetti();
     // ---- Need conditions (EventDataNeed.cpp) ----
@@ -330,6 +362,7 @@ private:
 
     std::optional<std::map<std::string, std::shared_ptr<EventObject>, std::less<>>> eObj;
     std::vector<engine::Ref<engine::GameObject>> temporaryActiveOffObj;
+    std::optional<std::map<uint32_t, engine::Ref<ZoneTable>>> listFoodTables;
     std::optional<std::vector<Block>> listScript;
     std::vector<int32_t> blockValue;
     float waitTimer = 0;
@@ -358,6 +391,7 @@ private:
     engine::Ref<EventPanel> refEventPanel;
     bool flagAlreadyBorn = false;
     engine::Ref<EventWeatherEffect> eventWeather;
+    std::shared_ptr<DinnerMessage> dinnerMessage;
     int oldCamNumber = -1;
     bool isEnded = false;
     // What the end handed to the area controller.

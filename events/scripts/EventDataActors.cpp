@@ -168,10 +168,4 @@ bool EventData::analyzeNeed(const Block& block)
     return true;
 }
 
-void EventData::OnAnimationEvent(EventActor* /*actor*/, int32_t /*eType*/, const std::string& /*param*/,
-                                 const std::string& /*curMotion*/)
-{
-    // pending: the eating step of the dinner's cast (food put on the tables)
-}
-
 } // namespace kingdom

@@ -99,7 +99,7 @@ void EventData::eventEnd(const std::string& givenPanel, const std::string& next)
     if (next.empty()) {
         AreaData::eventBGM.reset();
     }
-    // pending: the eaters finish their food and the dinner tables are forgotten
+    finishFoodTables();
 
     HumanData* player = WorldData::PlayerData();
     std::vector<HumanData*> cast;

@@ -330,9 +330,12 @@ bool EventData::testNeedOne(const HumanData* pc, needCond nc)
         return c && c->Knights && c->Knights->GetTournamentWinner(CompanyKnight::Category::Choose) != nullptr;
     case needCond::voskSetPC: return true;
     case needCond::voskNotPC: return false;
-    case needCond::Tarent:
-        // pending: the babies born today to a citizen (HumanData::GetTodayBabys)
-        return false;
+    case needCond::Tarent: {
+        const std::shared_ptr<SaveInfo>& info = WorldData::SaveData();
+        const std::shared_ptr<HumanData> mother = info && info->TodayBorn() ? info->TodayBorn()->Data() : nullptr;
+        const HumanList babies = mother ? mother->GetTodayBabys(false) : HumanList();
+        return !babies.empty() && babies.front()->IsEnableTalent();
+    }
     case needCond::Family: return dinner && castCount() >= 2;
     case needCond::Solo: return dinner && castCount() == 1;
     case needCond::HeadBD: return dinner && livingBirthday(ScanHouseLeader().get());

@@ -18,6 +18,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneLoader.h"
 #include "platform/tween/TransformTween.h"
+#include "platform/widgets/UILabel.h"
 #include "testing/FieldFixture.h"
 #include "testing/MasterRows.h"
 #include "testing/SmallKingdom.h"
@@ -170,6 +171,38 @@ TEST_F(EventStage, AnEmptyLineStopsItsBlockWithItsWait)
     EXPECT_EQ(runner->CurrentCamera(), nullptr);
     EXPECT_EQ(Run({{Keys::Speak, "Hello."}, {Keys::Camera, "0"}, {Keys::Wait, "1.5"}}), 1.5f);
     EXPECT_EQ(runner->CurrentCamera(), Cam(0));
+}
+
+// The line names its speaker (none for "System"), its placeholders filled for the target; a
+// dinner line goes through the dinner keywords first, and a line with no value stops its block.
+TEST_F(EventStage, ALineIsExpandedForItsTargetAndNamesItsSpeaker)
+{
+    ASSERT_NE(Scene(), nullptr);
+    engine::GameObject* panel = AbstractRoot::Find()->AddEventPanel();
+    ASSERT_NE(panel, nullptr);
+    const auto label = [panel](const char* path) { return panel->FindChild(path)->GetComponent<engine::UILabel>()->Text(); };
+
+    EXPECT_EQ(Run({{Keys::Target, "Actor01"}, {Keys::Speak, "Hello $(Actor00)$."}, {Keys::Wait, "1.5"}}), 1.5f);
+    EXPECT_EQ(label("MessagePanel/TitleLabel"), ann->AutoNameLong().value_or("?"));
+    const std::string line = label("MessagePanel/MessageLabel");
+    EXPECT_EQ(line.rfind("Hello ", 0), 0u) << line;
+    EXPECT_EQ(line.find("Actor00"), std::string::npos) << "the speaker's word for the actor: " << line;
+
+    EXPECT_EQ(Run({{Keys::Target, "System"}, {Keys::Speak, "The night falls."}, {Keys::Wait, "1.5"}}), 1.5f);
+    EXPECT_EQ(label("MessagePanel/TitleLabel"), "");
+    EXPECT_EQ(label("MessagePanel/MessageLabel"), "The night falls.");
+
+    EXPECT_EQ(Run({{Keys::Speak, "Hello $(Actor03)$."}, {Keys::Camera, "0"}, {Keys::Wait, "1.5"}}), 0.0f) << "no actor 03";
+    EXPECT_EQ(runner->CurrentCamera(), nullptr);
+    EXPECT_EQ(label("MessagePanel/MessageLabel"), "The night falls.") << "nothing new is shown";
+
+    runner->EventID = ScheduleSystem::EventLabel::Dinner;
+    EXPECT_EQ(Run({{Keys::Target, "Actor01"}, {Keys::Speak, "Happy birthday, $(BDName)$!"}, {Keys::Wait, "1.5"}}), 0.0f)
+        << "no birthday at this dinner";
+    EXPECT_EQ(Run({{Keys::Target, "Actor01"}, {Keys::Speak, "$(talk)$"}, {Keys::Wait, "1.5"}}), 1.5f);
+    const std::string dinner = label("MessagePanel/MessageLabel");
+    EXPECT_FALSE(dinner.empty());
+    EXPECT_EQ(dinner.find("$("), std::string::npos) << dinner;
 }
 
 TEST_F(EventStage, MusicIsOnlySetTheSoundPlays)

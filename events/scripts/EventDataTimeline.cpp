@@ -17,6 +17,9 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
+#include "talk/DinnerMessage.h"
+#include "talk/EventMessage.h"
+#include "people/HumanData.h"
 #include "ui/screens/title_hud/EventPanel.h"
 #include "world/AreaData.h"
 #include "world/WorldData.h"
@@ -238,7 +241,34 @@ bool EventData::analyzeSpeak(const Block& block)
     if (text->empty()) {
         return false;
     }
-    // pending: the line's expansion for its target and the dinner (EventMessage::Convert, DinnerMessage::Convert)
+    AnimalData* target = TmpTarget();
+    std::optional<std::string> message = *text;
+    if (EventID == ScheduleSystem::EventLabel::Dinner) {
+        if (!dinnerMessage) {
+            dinnerMessage = std::make_shared<DinnerMessage>(this);
+        }
+        message = dinnerMessage->Convert(target ? target->GetHuman() : nullptr, message);
+        if (!message || message->empty()) {
+            return false;
+        }
+    }
+    message = EventMessage::Convert(*message, target, this);
+    if (!message || message->empty()) {
+        return false;
+    }
+    std::string title;
+    EventActor* actor = nullptr;
+    const std::string* speaker = keyValue(block, Keys::Target);
+    if (speaker && *speaker != "System") {
+        AnimalData* who = getActors(*speaker);
+        if (HumanData* man = who ? who->GetHuman() : nullptr) {
+            title = man->AutoNameLong().value_or("");
+        } else if (who) {
+            title = who->Name().value_or("");
+        }
+        actor = findViewActorObject(*speaker);
+    }
+    setEventMessage(title, *message, actor);
     return true;
 }
 
