@@ -89,7 +89,7 @@ bool Human::StartBrushing(Lada* lada)
     StopWalk();
     me->StartBrushing();
     me->SetWorkingMotion(Motion::WorkMiddle, {}, Code::None);
-    playSE("se_brush");
+    playAnimalSE("se_brush");
     return true;
 }
 
@@ -106,7 +106,7 @@ bool Human::StartMilking(Lada* lada)
     StopWalk();
     me->StartMilking();
     me->SetWorkingMotion(Motion::WorkBottom, lada->Milking(me), Code::Milking);
-    playSE("se_milk");
+    playAnimalSE("se_milk");
     return true;
 }
 

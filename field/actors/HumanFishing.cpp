@@ -62,7 +62,7 @@ bool Human::startFishingAction(Zone* zone)
     StopWalk();
     me->RemoveHandItem(true);
     AddWeaponModel(static_cast<int32_t>(AnimalModel::Region::RightHand), "fishing_rod");
-    playSE("se_cast");
+    playAnimalSE("se_cast");
     return true;
 }
 
@@ -114,12 +114,12 @@ void Human::EndFishing(const std::shared_ptr<FishingData>& fishingData)
         }
         const bool fights = fish->Hp() != 0;
         if (fights) {
-            playSE("se_fishrare");
+            playAnimalSE("se_fishrare");
             if (IsPlayer()) {
                 me->ResetAction();
             }
         } else {
-            playSE("se_catch");
+            playAnimalSE("se_catch");
         }
         const bool dropped = me->AddItemOrDrop(catchItem, true);
         StartItemGetAction2(catchItem, dropped, false);
@@ -134,7 +134,9 @@ void Human::EndFishing(const std::shared_ptr<FishingData>& fishingData)
     }
     default:
         // The player's fight is still open: the panel ends the fishing again with its result.
-        // pending: the fishing action panel of the record (AbstractRoot::AddFishingActionPanel)
+        if (AbstractRoot* root = AbstractRoot::Find()) {
+            root->AddFishingActionPanel(fishingData);
+        }
         return;
     }
     removeRod();

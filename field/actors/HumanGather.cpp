@@ -104,11 +104,11 @@ bool Human::startGather(Zone* zone)
     }
     me->SetWorkingMotion(motion, {}, code);
     if (tag == Tag::RiverCollect) {
-        playSE("se_wash");
+        playAnimalSE("se_wash");
     } else if (tag == Tag::Mine && adult) {
-        playSE("se_mine");
+        playAnimalSE("se_mine");
     } else {
-        playSE("se_pick");
+        playAnimalSE("se_pick");
     }
     return true;
 }
@@ -286,7 +286,14 @@ void Human::startDelivery(Zone* zone)
     }
     const Tag tag = zone->Tag();
     if (IsPlayer() && tag == Tag::Delivery) {
-        // pending: the item delivery list panel of the point type Delivery (AbstractRoot::AddItemDeliveryListPanel)
+        if (AbstractRoot* root = AbstractRoot::Find()) {
+            engine::Ref<Human> self(this);
+            root->AddItemDeliveryListPanel(ItemPointType::Delivery, [self](const ItemData& item) {
+                if (Human* h = self.Get()) {
+                    h->deliveryItemSelected(item);
+                }
+            });
+        }
         return;
     }
     const std::optional<std::vector<ItemData>> list = me->GetItemDeliveryList(tag);
@@ -339,7 +346,7 @@ void Human::startDelivery(Zone* zone)
         break;
     }
     if (!sound.empty()) {
-        playSE(sound);
+        playAnimalSE(sound);
     }
     me->SetWorkingMotion(Motion::WorkMiddle, first, code);
 }
@@ -352,7 +359,7 @@ void Human::deliveryItemSelected(const ItemData& item)
     }
     me->SetHandItem(item, true);
     me->StartNormalDelivery();
-    playSE("se_set");
+    playAnimalSE("se_set");
     me->SetWorkingMotion(Motion::WorkMiddle, item, Code::NormalDelivery);
 }
 
@@ -421,9 +428,9 @@ void Human::playDeliveryResult(const std::shared_ptr<HumanData::ResultDelivery>&
     if (!IsPlayer() || !result) {
         return;
     }
-    // pending: the delivery result panel with the noted job points (AbstractRoot::AddDeliveryResultPanel)
-    (void)localPoints;
-    (void)totalPoints;
+    if (AbstractRoot* root = AbstractRoot::Find()) {
+        root->AddDeliveryResultPanel(result, localPoints, totalPoints);
+    }
 }
 
 void Human::EndDeliveryAction(const ItemData& item)
@@ -446,11 +453,14 @@ void Human::EndDeliveryAction(const ItemData& item)
             weight = std::max(weight, me->GetFishWeight(delivered.Id(), delivered.Count()));
         }
         if (weight > 0) {
+            const auto shared = std::static_pointer_cast<HumanData>(me->shared_from_this());
             const std::shared_ptr<CompanyData>& companies = WorldData::Companys();
             if (companies && companies->FishCompe) {
-                companies->FishCompe->UpdateRank(std::static_pointer_cast<HumanData>(me->shared_from_this()), weight);
+                companies->FishCompe->UpdateRank(shared, weight);
             }
-            // pending: the fishing ranking list panel with the citizen's fish (AbstractRoot::AddFishingRankingListPanel)
+            if (AbstractRoot* root = IsPlayer() ? AbstractRoot::Find() : nullptr) {
+                root->AddFishingRankingListPanel(FishingCompetition::FishInfo{ManID(shared), weight});
+            }
         }
         return;
     }

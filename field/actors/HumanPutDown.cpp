@@ -68,7 +68,7 @@ void Human::EndPutItemAction(const std::shared_ptr<DropData::DropInfo>& drop)
                                              : nullptr) {
         effect->GetTransform().SetPosition(drop->Point()->Point());
     }
-    playSE("se_put");
+    playAnimalSE("se_put");
 }
 
 // ---- Picking a drop up ----
@@ -118,7 +118,7 @@ void Human::EndDropItemAction(engine::GameObject* dropObject)
     if (dropObject) {
         engine::Destroy(dropObject);
     }
-    playSE("se_pickdung");
+    playAnimalSE("se_pickdung");
     UpdateHandItem();
 }
 
@@ -221,7 +221,7 @@ bool Human::StartEatLunchAction()
             AddEffectToTop(*effect);
         }
         if (food->SE()) {
-            playSE(*food->SE());
+            playAnimalSE(*food->SE());
         }
     }
     return true;

@@ -125,8 +125,13 @@ bool Human::exeHandicraftAction(ZoneChair::ActionType /*type*/)
         return false;
     }
     if (IsPlayer()) {
-        // pending: the item fusion list of the place Handicraft with eatItemUse as its use (AbstractRoot::AddItemFusionListPanel)
-        return false;
+        AbstractRoot* root = AbstractRoot::Find();
+        engine::Ref<Human> self(this);
+        return root && root->AddItemFusionListPanel(FusionPlace::Handicraft, false, false, [self](const ItemData& item) {
+            if (Human* h = self.Get()) {
+                h->eatItemUse(item);
+            }
+        }) != nullptr;
     }
     const std::shared_ptr<MasterItemFusion> recipe = KitchenData::PickupRandomOne(me, FusionPlace::Handicraft);
     return recipe && KitchenData::Cooking(me, recipe.get(), 1);
@@ -212,7 +217,7 @@ bool Human::startBathingAction(Zone* zone)
         me->StartBathing();
     }
     me->SetWorkingMotion(Motion::WorkBottom, {}, Code::Bathing);
-    playSE("se_wash");
+    playAnimalSE("se_wash");
     return true;
 }
 
