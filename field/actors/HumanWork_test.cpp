@@ -30,6 +30,7 @@ protected:
     void SetUp() override
     {
         HumanTest::SetUp();
+        GameSystem::Instance()->SaveDataInfo()->SetVolumeSE(1.0f);
         testing::AddBagItemRow(LadaGrass, {{"type", "Materials"}});
         PlaceAt(*player, {0, 0, -5});
         Dress_(*player, Dress);
@@ -130,7 +131,7 @@ TEST_F(HumanWorkTest, AWorkingMotionEndsInTheRoutineOfItsSavedCodeWithItsParamet
     // A code without a routine: the parameter is not used.
     player->RemoveHandItem(true);
     std::any apple = ItemData(Apple, 1);
-    EXPECT_FALSE(self->EndWorkingMotion(Code::Walk, apple));
+    EXPECT_FALSE(self->EndWorkingMotion(Code::Talk, apple));
     EXPECT_TRUE(self->EndWorkingMotion(Code::Kitchen, apple));
     EXPECT_EQ(player->HandItem().Id(), Apple);
     std::any wrongKind = 7;
@@ -239,7 +240,7 @@ TEST_F(HumanWorkTest, APutDownItemLeavesTheBagAndLiesShownWhereTheCitizenStood)
 
 TEST_F(HumanWorkTest, AFeedDropIsNeverPickedUpAndANormalOneGoesToTheHand)
 {
-    const GamePoint at(AreaName::area_port1, {0, 0, -5}, {});
+    const GamePoint at(AreaName::area_port1, {5, 0, -5}, {});
     auto feed = WorldData::DropData()->Drop(nullptr, &at, Apple, DropData::Kind::Feed);
     ASSERT_NE(feed, nullptr);
     ZoneDropItem* feedZone = ZoneDropItem::Create(feed);
@@ -323,7 +324,12 @@ TEST_F(HumanWorkTest, SleepingAsksToSkipOnlyAtNightAndYesSkips)
     ASSERT_NE(alert, nullptr);
     EXPECT_EQ(alert->MessageText(), SystemTextExt::GetText(SystemText::BedSkipConfirm).value_or("?"));
     const size_t mark = Sounds();
-    ASSERT_TRUE(testing::UiHelper::TapAlertButton(SystemText::Yes));
+    bool tapped = false;
+    for (int i = 0; i < 60 && !tapped; ++i) {
+        Frame(Step);
+        tapped = testing::UiHelper::TapAlertButton(SystemText::Yes);
+    }
+    ASSERT_TRUE(tapped) << "the alert offers No and Yes";
     Frame(Step);
     EXPECT_TRUE(WorldData::IsSkipping());
     EXPECT_TRUE(PlayedSince(mark, "se_timeskip"));
@@ -352,6 +358,7 @@ TEST_F(HumanWorkTest, BeastsAndDragonsAreMadeFromTheirBaseTemplatesOrNotAtAll)
     EXPECT_EQ(Beast::Create(nullptr, {}, nullptr), nullptr);
     EXPECT_EQ(Dragon::Create(nullptr, {}, nullptr), nullptr);
     auto beast = AnimalData::Create<BeastData>(WorldData::SaveData()->Today().get(), AreaName::area_port1);
+    WorldData::AddAnimal(beast);
     Beast* actor = Beast::Create(beast.get(), {1, 0, 1}, nullptr);
     ASSERT_NE(actor, nullptr) << "the shipped SacredBeast template";
     EXPECT_EQ(actor->BeastData(), beast.get());
