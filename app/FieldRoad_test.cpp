@@ -1,4 +1,4 @@
-// Scenario: a new guest creates his player and lives three in-game days; the player is stored; back at the title the stored player reaches the field with its HUD, lives two in-game days, saves to the server with logout and is back at the title.
+// Scenarios: a new guest creates his player and lives three in-game days; the player is stored; back at the title the stored player reaches the field with its HUD, lives two in-game days, saves to the server with logout and is back at the title; or it gathers, sits and prays in the port.
 #include <filesystem>
 #include <chrono>
 #include <string>
@@ -81,40 +81,57 @@ protected:
         return text;
     }
 
+    // A new guest's player after its first three days, stored on the server with its starting sword
+    // and skill, back at the title; the stored player's id.
+    uint32_t StorePlayer()
+    {
+        uint32_t id = 0;
+        storePlayer(id);
+        return id;
+    }
+
+private:
+    void storePlayer(uint32_t& id)
+    {
+        ASSERT_TRUE(fixture.Started()) << fixture.Server().Error();
+        const std::string base = fixture.Server().BaseUrl();
+        AppSettings::SetAssetServerUrls({base + "cache/", base + "nocache/"});
+        // Half-second frames let the script's three days pass in a few thousand frames.
+        ASSERT_EQ(Play("new-game.txt", 0.5f, 300), testing::ScriptPlayer::Status::Done) << Last();
+        ASSERT_NE(WorldData::PlayerData(), nullptr);
+        EXPECT_TRUE(WorldData::PlayerData()->IsTraveler()) << "the new player arrived as a traveller";
+        ASSERT_NE(AreaRoot::FindAreaRoot(), nullptr);
+        EXPECT_NE(AreaRoot::FindAreaRoot()->MainPanel(), nullptr);
+        // The requests of the first minutes in the field end before the player goes back to the title.
+        ASSERT_TRUE(fixture.RunUntil([] { return !GameSystem::Instance()->HttpManager()->IsCommunication(); }, 30));
+        ASSERT_EQ(GameSystem::Instance()->IsHttpFailed(), GameSystem::HttpErrorCode::NoError) << Last();
+        // The development server gave the new account its starting sword and skill, which the title's
+        // load of a stored player asks for.
+        fixture.Server().WithState([](devserver::DevServerState& state) {
+            ASSERT_EQ(state.Accounts().size(), 1u);
+            const devserver::DevAccount account = state.Accounts().front();
+            EXPECT_EQ(account.tables.value("user_weapon", engine::JsonValue::object()).size(), 1u);
+            EXPECT_EQ(account.tables.value("user_skill", engine::JsonValue::object()).size(), 1u);
+        });
+        // The player is stored on the server too (its weapons and skills among it), as the title's
+        // load of a stored player asks the server for them.
+        int saved = 0;
+        GameSystem::Instance()->StartSaveProc([&saved] { saved = 1; }, [&saved] { saved = -1; }, true, false);
+        ASSERT_TRUE(fixture.RunUntil([&saved] { return saved != 0; }, 60));
+        ASSERT_EQ(saved, 1) << Last();
+        id = WorldData::PlayerData()->AnimalId();
+        GameSystem::Instance()->GoTitle();
+    }
+
+protected:
     testing::ServerGameFixture fixture;
     std::vector<std::string> log;
 };
 
 TEST_F(FieldRoadTest, ANewPlayerLivesThreeDaysThenComesBackAsTheStoredPlayerForTwoMoreAndLogsOut)
 {
-    ASSERT_TRUE(fixture.Started()) << fixture.Server().Error();
-    const std::string base = fixture.Server().BaseUrl();
-    AppSettings::SetAssetServerUrls({base + "cache/", base + "nocache/"});
-    // Half-second frames let the script's three days pass in a few thousand frames.
-    ASSERT_EQ(Play("new-game.txt", 0.5f, 300), testing::ScriptPlayer::Status::Done) << Last();
-    ASSERT_NE(WorldData::PlayerData(), nullptr);
-    EXPECT_TRUE(WorldData::PlayerData()->IsTraveler()) << "the new player arrived as a traveller";
-    ASSERT_NE(AreaRoot::FindAreaRoot(), nullptr);
-    EXPECT_NE(AreaRoot::FindAreaRoot()->MainPanel(), nullptr);
-    // The requests of the first minutes in the field end before the player goes back to the title.
-    ASSERT_TRUE(fixture.RunUntil([] { return !GameSystem::Instance()->HttpManager()->IsCommunication(); }, 30));
-    ASSERT_EQ(GameSystem::Instance()->IsHttpFailed(), GameSystem::HttpErrorCode::NoError) << Last();
-    // The development server gave the new account its starting sword and skill, which the title's
-    // load of a stored player asks for.
-    fixture.Server().WithState([](devserver::DevServerState& state) {
-        ASSERT_EQ(state.Accounts().size(), 1u);
-        const devserver::DevAccount account = state.Accounts().front();
-        EXPECT_EQ(account.tables.value("user_weapon", engine::JsonValue::object()).size(), 1u);
-        EXPECT_EQ(account.tables.value("user_skill", engine::JsonValue::object()).size(), 1u);
-    });
-    // The player is stored on the server too (its weapons and skills among it), as the title's
-    // load of a stored player asks the server for them.
-    int saved = 0;
-    GameSystem::Instance()->StartSaveProc([&saved] { saved = 1; }, [&saved] { saved = -1; }, true, false);
-    ASSERT_TRUE(fixture.RunUntil([&saved] { return saved != 0; }, 60));
-    ASSERT_EQ(saved, 1) << Last();
-    const uint32_t playerId = WorldData::PlayerData()->AnimalId();
-    GameSystem::Instance()->GoTitle();
+    const uint32_t playerId = StorePlayer();
+    ASSERT_NE(playerId, 0u) << Last();
 
     const int32_t firstDay = WorldData::SaveData() ? WorldData::SaveData()->Today()->Value() : 0;
     ASSERT_EQ(Play("field-days.txt", 0.5f, 300), testing::ScriptPlayer::Status::Done) << Last();
@@ -141,6 +158,18 @@ TEST_F(FieldRoadTest, ANewPlayerLivesThreeDaysThenComesBackAsTheStoredPlayerForT
     ASSERT_TRUE(answer(SystemText::GoNext)) << "the logout's success, after the server save";
     EXPECT_GT(fixture.Server().Received().size(), saves);
     EXPECT_TRUE(fixture.RunUntil([&] { return fixture.Game().SceneName() == "Title"; }, 60));
+}
+
+// The stored player walks through the port: it gathers at the herb spot, sits on the bench and
+// prays at the shrine, each as the action button would have it.
+TEST_F(FieldRoadTest, AStoredPlayerGathersSitsAndPraysInThePort)
+{
+    const uint32_t playerId = StorePlayer();
+    ASSERT_NE(playerId, 0u) << Last();
+    ASSERT_EQ(Play("citizen-work.txt", testing::GameFixture::FrameSeconds, 300), testing::ScriptPlayer::Status::Done)
+        << Last();
+    ASSERT_NE(WorldData::PlayerData(), nullptr);
+    EXPECT_EQ(WorldData::PlayerData()->AnimalId(), playerId);
 }
 
 } // namespace

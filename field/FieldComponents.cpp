@@ -6,6 +6,8 @@
 #include "field/Animal.h"
 #include "field/cameras/AreaCamera.h"
 #include "field/actors/AnimatorListener.h"
+#include "field/actors/Beast.h"
+#include "field/actors/Dragon.h"
 #include "field/actors/Human.h"
 #include "field/actors/Imu.h"
 #include "field/actors/ImuModel.h"
@@ -82,6 +84,8 @@ void RegisterFieldComponents()
     ComponentRegistry::Register<MofuModel>("MofuModel");
     ComponentRegistry::Register<Monster>("Monster");
     ComponentRegistry::Register<Steward>("Steward");
+    ComponentRegistry::Register<Beast>("Beast");
+    ComponentRegistry::Register<Dragon>("Dragon");
     ComponentRegistry::Register<PlayerNearCollider>("PlayerNearCollider");
     ComponentRegistry::Register<PlayerMoveEvent>("PlayerMoveEvent");
     ComponentRegistry::Register<FishMove>("FishMove");

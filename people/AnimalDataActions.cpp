@@ -4,6 +4,7 @@
 #include <array>
 
 #include "field/Animal.h"
+#include "field/actors/Human.h"
 #include "people/HumanData.h"
 #include "platform/engine/Time.h"
 #include "world/AreaData.h"
@@ -222,9 +223,9 @@ void AnimalData::EndWorkingMotion()
         setActionData(Code::EatFoodTable, this, AreaName::unknown);
         ViewObject()->ZoneAction(WorldData::Tag::Table);
     }
-    // pending: the citizen actor's end handlers of the saved action code with the remembered parameter
-    (void)param;
-    (void)saved;
+    if (Human* actor = citizen->HumanObject()) {
+        actor->EndWorkingMotion(saved, param);
+    }
 }
 
 void AnimalData::CancelWorkingMotion()

@@ -5,6 +5,7 @@
 
 #include "behaviour/AutoCollectionManager.h"
 #include "core/util/EngineUtility.h"
+#include "field/actors/Human.h"
 #include "society/CompanyData.h"
 #include "society/HappyData.h"
 #include "talk/TalkData.h"
@@ -246,7 +247,9 @@ void HumanData::StartHugBabyAction(HumanData* baby)
     }
     SetIsHugBabyActionFlag(false);
     if (baby && IsView() && baby->IsView()) {
-        // pending: the actor's hug of the baby (Human::StartHugBabyAction)
+        if (Human* actor = HumanObject()) {
+            actor->StartHugBabyAction(baby->HumanObject());
+        }
     }
 }
 

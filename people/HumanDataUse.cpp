@@ -141,8 +141,9 @@ void HumanData::showUse(const MasterItem& what, bool showEffect)
         playSE("se_skipcharge");
         break;
     case ItemType::FatigueRecovery:
-        // pending: the recovery effect on the citizen's actor when showEffect (Human::FatigueRecoveryEffect)
-        (void)showEffect;
+        if (Human* actor = showEffect ? HumanObject() : nullptr) {
+            actor->FatigueRecoveryEffect();
+        }
         break;
     default:
         break;

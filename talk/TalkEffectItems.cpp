@@ -734,9 +734,9 @@ void TalkEffect::giveUse(AnimalData* spk, AnimalData* lsn, ItemType type, bool u
             } else if (item.Type() == ItemType::ImuFood) {
                 const ItemData yield = ImuData::EatImuFood(id);
                 if (yield.IsExist()) {
-                    s->AddItemOrDrop(yield, true);
-                    if (s->IsPlayer() && s->IsView()) {
-                        // pending: the item-get action of the player's actor (Human::StartItemGetAction2)
+                    const bool dropped = s->AddItemOrDrop(yield, true);
+                    if (Human* actor = s->IsPlayer() ? s->HumanObject() : nullptr) {
+                        actor->StartItemGetAction2(yield, dropped, false);
                     }
                 }
             } else if (item.Type() == ItemType::ImuDye && imu->TestItemFlag(id)) {

@@ -14,9 +14,12 @@
 #include "core/resources/SystemText.h"
 #include "core/system/GameSystem.h"
 #include "core/util/EnumUtility.h"
+#include "field/Animal.h"
+#include "field/Zone.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Runtime.h"
 #include "platform/engine/Scene.h"
+#include "platform/engine/Transform.h"
 #include "platform/widgets/UIInput.h"
 #include "platform/widgets/UIPopupList.h"
 #include "testing/UiHelper.h"
@@ -46,6 +49,8 @@ namespace kingdom::testing {
 //   tap-hud PATH                  a tap on the HUD's button at PATH (below the HUD's object) is taken
 //   days N [SECONDS]              N in-game days pass (600 s unless given): the day index has grown
 //                                 by N and the day change is over
+//   act at TAG [SECONDS]          the player walks to the nearest zone of the tag and acts there as
+//                                 the action button does (the zone action is taken)
 class ScriptPlayer {
 public:
     enum class Status { Running, Done, Failed };
@@ -98,6 +103,7 @@ public:
                 stepStart = std::chrono::steady_clock::now();
                 framesLeft = -1;
                 dayTarget = -1;
+                actWalking = false;
             }
             std::optional<bool> outcome = attempt(runtime, verb, words);
             if (!outcome) {
@@ -171,6 +177,14 @@ private:
             }
             return today >= dayTarget && !WorldData::IsDailyAngel();
         }
+        if (verb == "act") {
+            std::string tag;
+            if (argument != "at" || !(words >> tag)) {
+                return std::nullopt;
+            }
+            readLimit();
+            return actAt(tag);
+        }
         if (verb == "wait-scene") {
             readLimit();
             return runtime.ActiveScene().Name() == argument;
@@ -227,6 +241,38 @@ private:
         return std::nullopt;
     }
 
+    // Walks the player to the nearest zone of the tag; once there, true when its zone action is
+    // taken. False while walking, while the world does not run, or when no such zone exists.
+    bool actAt(const std::string& tag)
+    {
+        HumanData* player = WorldData::PlayerData();
+        Animal* actor = player ? player->ViewObject() : nullptr;
+        if (!actor || hud() == nullptr || WorldData::IsPauseWorld()) {
+            return false;
+        }
+        const engine::Vector3 at = actor->GetTransform().Position();
+        Zone* nearest = nullptr;
+        float best = 0;
+        for (engine::GameObject* object : engine::GameObject::FindGameObjectsWithTag(tag)) {
+            Zone* zone = object ? object->GetComponent<Zone>() : nullptr;
+            const float distance = zone ? engine::Vector3::Distance(at, object->GetTransform().Position()) : 0;
+            if (zone && (!nearest || distance < best)) {
+                nearest = zone;
+                best = distance;
+            }
+        }
+        if (!nearest) {
+            return false;
+        }
+        if (actor->IsStayZone(nearest)) {
+            return actor->ZoneAction(nearest);
+        }
+        if (!actWalking) {
+            actWalking = actor->SetDestination(nearest->GetGameObject().GetTransform().Position());
+        }
+        return false;
+    }
+
     static AreaMainPanel* hud()
     {
         AreaRoot* root = AreaRoot::FindAreaRoot();
@@ -275,6 +321,7 @@ private:
     std::chrono::duration<double> limit{30};
     int framesLeft = -1;
     int32_t dayTarget = -1;
+    bool actWalking = false;
 };
 
 } // namespace kingdom::testing

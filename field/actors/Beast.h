@@ -16,11 +16,12 @@ public:
 
     // The actor of the record made from its base template under "Character/Base/" at the
     // position; the delegate runs once its model has loaded. Null when none could be made.
-    static Beast* Create(BeastData* /*record*/, const engine::Vector3& /*position*/, InitializedDelegate /*initialized*/)
-    {
-        // pending: the sacred beast actor
-        return nullptr;
-    }
+    static Beast* Create(kingdom::BeastData* record, const engine::Vector3& position, InitializedDelegate initialized);
+    // The actor's record as its kind; null for another kind.
+    kingdom::BeastData* BeastData() const;
+
+    // The base step of the Area state, then the walk.
+    void procAreaState() override;
 };
 
 } // namespace kingdom

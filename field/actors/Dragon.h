@@ -16,11 +16,12 @@ public:
 
     // The actor of the record made from its base template under "Character/Base/" at the
     // position; the delegate runs once its model has loaded. Null when none could be made.
-    static Dragon* Create(DragonData* /*record*/, const engine::Vector3& /*position*/, InitializedDelegate /*initialized*/)
-    {
-        // pending: the dragon actor
-        return nullptr;
-    }
+    static Dragon* Create(kingdom::DragonData* record, const engine::Vector3& position, InitializedDelegate initialized);
+    // The actor's record as its kind; null for another kind.
+    kingdom::DragonData* DragonData() const;
+
+    // The base step of the Area state, then the walk.
+    void procAreaState() override;
 };
 
 } // namespace kingdom

@@ -293,9 +293,10 @@ void Human::endBattleState(State nextState)
 
 void Human::OnDestroy()
 {
-    // A scene change that takes the player's actor away mid-battle must not leave the world stopped.
-    if (CurrentState() == State::Battle && IsPlayer()) {
+    // A scene change that takes the player's actor away mid-battle or mid-gather must not leave the world stopped.
+    if ((CurrentState() == State::Battle && IsPlayer()) || gatherStopsWorld) {
         WorldData::SetStopWorldFlag(false);
+        gatherStopsWorld = false;
     }
     // Nor a performance cut short by it leave the music at a third in the settings.
     if (isPlayPiano || pianoVol) {

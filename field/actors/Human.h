@@ -1,17 +1,25 @@
 // Human: the citizen actor, the player's included: the citizen's model and hand item, its speeds, seats and beds, weapons while exploring, death and revival, and the piano.
 #pragma once
 
+#include <any>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
+#include "behaviour/ActionData.h"
+#include "core/resources/SystemText.h"
+#include "economy/DropData.h"
 #include "economy/ItemData.h"
 #include "field/Animal.h"
 #include "master/MasterItem.h"
 #include "people/HumanData.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Object.h"
+#include "field/zones/ZoneChair.h"
 #include "world/GamePoint.h"
 #include "economy/GardenData.h"
 #include "master/MasterItemFusion.h"
@@ -26,10 +34,13 @@ namespace kingdom {
 
 class HumanModel;
 class HumanTestAccess;
+class FishingData;
 class Lada;
 class Mofu;
 class AbstractPanel;
-class ZoneGarden;
+class ZoneGarden;,
+class MofuData;
+class Zone;
 
 // Sources: Human.cpp (creation, model, speeds, animation hooks, states), HumanHandItem.cpp (the
 // held object and the explore weapons), HumanStanding.cpp (seats, beds and the eased stand-up
@@ -118,21 +129,117 @@ public:
     bool IsCanMilking(Lada* lada) const;
     // Not shorn yet.
     bool IsCanShearing(Mofu* mofu) const;
-    bool StartBrushing(Lada* /*lada*/)
-    {
-        // pending: the citizen's ranch and shearing work
-        return false;
-    }
-    bool StartMilking(Lada* /*lada*/)
-    {
-        // pending: the citizen's ranch and shearing work
-        return false;
-    }
-    bool StartShearing(Mofu* /*mofu*/)
-    {
-        // pending: the citizen's ranch and shearing work
-        return false;
-    }
+    bool StartBrushing(Lada* lada);
+    bool StartMilking(Lada* lada);
+    bool StartShearing(Mofu* mofu);
+
+    // ---- Work at places: end routines, gathering, fishing, care, seats ----
+    // HumanEndTable.cpp (the end table), HumanGather.cpp (gathering, fey collecting, deliveries,
+    // crafting ends), HumanFishing.cpp, HumanCare.cpp (shearing, brushing, milking, hugging),
+    // HumanPutDown.cpp (put-down, pick-up, item get, the lunch), HumanSeats.cpp (seats, beds,
+    // baths, prayer).
+    using EndRoutine = void (*)(Human& self, std::any& param);
+    struct EndRoutineRow {
+        ActionData::ActionCode code;
+        EndRoutine routine;
+    };
+    // Runs the end routine of the saved action code of a finished working motion with its
+    // parameter; false for a code without one.
+    bool EndWorkingMotion(ActionData::ActionCode code, std::any& param);
+    // The end table, one row per action code.
+    static const std::vector<EndRoutineRow>& EndRoutines();
+
+    // Gathering (Herb, StarFlower, Mine, Plant, RiverCollect).
+    bool startGather(Zone* zone);
+    bool startHerbAction(Zone* zone) { return startGather(zone); }
+    bool startMineAction(Zone* zone) { return startGather(zone); }
+    bool startPlantAction(Zone* zone) { return startGather(zone); }
+    bool startRiverCollectAction(Zone* zone) { return startGather(zone); }
+    bool startStarFlowerAction(Zone* zone) { return startGather(zone); }
+    void endGather(WorldData::Tag tag);
+    void EndPlantAction() { endGather(WorldData::Tag::Plant); }
+    void EndMineAction() { endGather(WorldData::Tag::Mine); }
+    void EndHerbAction() { endGather(WorldData::Tag::Herb); }
+    void EndRiverCollectAction() { endGather(WorldData::Tag::RiverCollect); }
+    void EndStarFlowerAction();
+    // The item offered to a player whose gather yielded nothing.
+    static constexpr uint32_t gatherFailedItemId = 2530;
+    // The location markers "0" to "11" of a gather zone with an enemy lottery.
+    static constexpr int32_t gatherBattlePositions = 12;
+
+    // Fatigue-recovery gathering (the player only).
+    bool startFeyCollect(Zone* zone);
+    void EndFeyCollectAction(const MasterItem* tool);
+    void FatigueRecoveryEffect();
+    bool checkFatigueRecoveryExist(const ItemData& item) const;
+
+    // Deliveries and crafting ends.
+    void startDelivery(Zone* zone);
+    void deliveryItemSelected(const ItemData& item);
+    void endDelivery(WorldData::Tag tag);
+    void EndDeliveryAction(const ItemData& item);
+    bool startExtractPerfumeAction(Zone* zone);
+    bool startBlastFurnaceAction(Zone* zone);
+    bool startMatureCheeseAction(Zone* zone);
+    bool startDeliveryAction(Zone* zone);
+    void EndMatureCheeseAction() { endDelivery(WorldData::Tag::MatureCheese); }
+    void EndExtractPerfumeAction() { endDelivery(WorldData::Tag::ExtractPerfume); }
+    void EndBlastFurnaceAction() { endDelivery(WorldData::Tag::BlastFurnace); }
+    void EndKitchenAction(const ItemData& item);
+    void EndMakeCheeseAction(const ItemData& item);
+
+    // Fishing.
+    bool startFishingAction(Zone* zone);
+    void fishingItemSelected(const ItemData& item);
+    void EndFishing(const std::shared_ptr<FishingData>& fishingData);
+
+    // Animal care.
+    void EndShearing(MofuData* mofuData);
+    void EndBrushing();
+    void EndMilking(const std::pair<ItemData, bool>& milk);
+    bool IsCanHugBabyAction(Human* baby) const;
+    void StartHugBabyAction(Human* baby);
+    void EndHugBabyAction(Human* baby);
+
+    // Held items.
+    static constexpr uint32_t ladaGrassItemId = 960;
+    static constexpr uint32_t ladaDroppingsItemId = 961;
+    bool IsCanPutItemAction();
+    bool StartPutItemAction();
+    void EndPutItemAction(const std::shared_ptr<DropData::DropInfo>& drop);
+    bool startDropItemAction(Zone* zone);
+    void EndDropItemAction(engine::GameObject* dropObject);
+    void StartItemGetAction(const ItemData& item, bool motionOn, std::optional<int32_t> count);
+    void StartItemGetAction2(const ItemData& item, bool dropFlag, bool setHandItem);
+    void EndItemGetMotion(const ItemData& /*item*/) {}
+    void dropItemLimit(const ItemData& item);
+    void itemLimitDropMessage(const ItemData& item);
+    void showItemGet(const ItemData& item);
+    bool IsCanEatLunchAction();
+    bool StartEatLunchAction();
+    void EndEatLunchAction();
+
+    // Seats, beds, baths and prayer.
+    bool startChairAction(Zone* zone);
+    bool runChairAction(ZoneChair* zone);
+    bool execChairAction(const ItemData& item);
+    void eatItemUse(const ItemData& item);
+    bool exeHandicraftAction(ZoneChair::ActionType type);
+    void EndChairAction(const ItemData& item) { execChairAction(item); }
+    bool startBedAction(Zone* zone);
+    void EndBedAction();
+    void endSleepAlertYesButtonClick();
+    void endSleepAlertNoButtonClick();
+    void sleepSaveServerButtonClick();
+    void sleepSaveLocalButtonClick();
+    bool startBathingAction(Zone* zone);
+    void EndBathingAction();
+    bool StartPraying(Zone* zone);
+    void EndPraying();
+    // Happiness an unhappy citizen gains by praying.
+    static constexpr int32_t prayingHappiness = 15;
+
+    bool HandleMessage(std::string_view name, const std::any& argument) override;
 
     // Houses: item filters and the dinner wait
     // (HumanItemFilters.cpp). Filters of the item pickers: each offers the items that answer true.
@@ -296,6 +403,15 @@ private:
     // The music volume plus add, not past limit in the direction of the change; written and applied.
     void fadeBgm(float add, float limit);
 
+    // Work at places.
+    void gatherFailed();
+    void startFeyCollectWith(const ItemData& item);
+    void playDeliveryResult(const std::shared_ptr<HumanData::ResultDelivery>& result, int32_t localPoints, int32_t totalPoints);
+    void takeSeat(ZoneChair& zone, const ItemData& item);
+    void moveOntoMarker(engine::GameObject& marker, float duration);
+    void faceTowards(const engine::Vector3& position);
+    void showSmallAlert(SystemText message);
+
     engine::Ref<engine::GameObject> handItemObject;
     std::optional<std::string> handItemPictureName;
     MasterItem::ItemSize handItemPictureSize = MasterItem::ItemSize::S;
@@ -305,6 +421,8 @@ private:
     bool isPlayPiano = false;
     std::optional<float> pianoVol;
     bool pianoMotionFlag = false;
+    // The world was stopped for a gather that may meet enemies.
+    bool gatherStopsWorld = false;
 };
 
 } // namespace kingdom

@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "behaviour/ActionData.h"
 #include "core/resources/SystemTextExt.h"
 #include "economy/DropData.h"
 #include "economy/FarmData.h"
@@ -25,6 +26,7 @@
 #include "people/AccessoryData.h"
 #include "platform/engine/Random.h"
 #include "people/CostumeData.h"
+#include "people/FamilyData.h"
 #include "people/HumanDataTestAccess.h"
 #include "platform/engine/AssetBundleAsset.h"
 #include "platform/engine/GameObject.h"
@@ -36,7 +38,9 @@
 #include "testing/MasterRows.h"
 #include "testing/SmallKingdom.h"
 #include "testing/UiHelper.h"
+#include "people/JobPointData.h"
 #include "world/AchievementData.h"
+#include "world/AreaNameExt.h"
 #include "world/GamePoint.h"
 #include "world/WorldData.h"
 
@@ -54,6 +58,8 @@ constexpr uint32_t VegSeed = 7301;    // plants vegetable crop 2
 constexpr uint32_t FlowerSeed = 7302; // plants flower crop 3
 constexpr uint32_t Hat = 7501;        // a head accessory, accessory row 31
 constexpr uint32_t Specs = 7502;      // glasses, accessory row 32
+constexpr uint32_t Carrot = 7601;     // the vegetable crop's harvest, three at a time
+constexpr uint32_t Grower = 7602;     // the grow-farm item of vegetables
 constexpr uint32_t Stew = 7401;       // a table dish, food row 5
 constexpr float Step = 1.0f / 30.0f;
 
@@ -491,6 +497,100 @@ TEST_F(HumanGardenTest, ACitizenAtAWheatPlotGetsWheatSeedOnDayTwentyFour)
     }
 }
 
+class HumanHarvestTest : public HumanGardenTest {
+protected:
+    void SetUp() override
+    {
+        HumanGardenTest::SetUp();
+        testing::AddBagItemRow(Carrot, {{"type", "Food"}});
+        testing::AddBagItemRow(Grower, {{"type", "GrowFarm"}, {"effect_value", "2"}});
+        ASSERT_TRUE(Master::AddJsonRecord(Master::Type::ItemLottery, {{"id", "1"}, {"lottery_id", "40"}, {"wait", "1"},
+                                                                      {"item_id", std::to_string(Carrot)}, {"num", "3"}}));
+        // The ripe vegetable stage gives the lottery whatever the care.
+        Master::AddCropRecord(testing::ReadRow<MasterCrop>(
+            {{"crop_id", "2"}, {"stage_id", "5"}, {"name", "Vegetable crop"}, {"garden_type", "Vegetable"},
+             {"next_stage_id", "0"}, {"item_lottery_id", "40"}, {"fail_item_lottery_id", "40"}, {"days", "3"},
+             {"care", "1"}, {"fatigue", "1"}, {"model_name", "crop"}, {"date", "2024-01-01 00:00:00"}}));
+        plot = OwnPlot(*player, GardenType::Vegetable);
+        ASSERT_NE(plot, nullptr);
+        zone = PlotZone(plot, self);
+        Hold(*player, VegSeed);
+        ASSERT_TRUE(self->Sowing(zone));
+    }
+    int32_t JobPoints() const { return player->JobPoint() ? player->JobPoint()->Local() : 0; }
+    // The labels of the open alert's shown buttons.
+    static std::vector<std::string> AlertButtons()
+    {
+        std::vector<std::string> labels;
+        AlertPanel* alert = testing::UiHelper::TopAlert();
+        for (int i = 0; alert && i < AlertPanel::buttonMax; ++i) {
+            engine::GameObject* slot = alert->ButtonSlot(i);
+            auto* label = slot ? slot->GetComponentInChildren<engine::UILabel>(true) : nullptr;
+            if (slot && slot->ActiveInHierarchy() && label) {
+                labels.push_back(label->PlainText());
+            }
+        }
+        return labels;
+    }
+    static std::string Text(SystemText id) { return SystemTextExt::GetText(id).value_or(""); }
+
+    std::shared_ptr<GardenData> plot;
+    ZoneGarden* zone = nullptr;
+};
+
+TEST_F(HumanHarvestTest, TheGrowFarmItemRipensTheCropAndCountsTheJobPointsTwice)
+{
+    EXPECT_EQ(self->UseGrowFarmItem(zone, false).first, Human::HarvestResult::Error) << "none in the bag";
+    EXPECT_TRUE(zone->IsCultivationStage());
+    player->AddItem(Grower, 2);
+    const int32_t before = JobPoints();
+    const auto [result, item] = self->UseGrowFarmItem(zone, false);
+    ASSERT_EQ(result, Human::HarvestResult::Get);
+    EXPECT_EQ(item.Id(), Carrot);
+    EXPECT_EQ(player->CountItem(Carrot), 3);
+    EXPECT_EQ(player->CountItem(Grower), 1);
+    EXPECT_EQ(JobPoints() - before, 2 * JobPointData::Value(JobPointData::Type::Vegetable));
+    EXPECT_TRUE(zone->IsSowingStage()) << "the plot is empty again";
+}
+
+TEST_F(HumanHarvestTest, AFullBagHarvestFromTheGardenListLiesAtThePlayersFeet)
+{
+    plot->ForceHarvest();
+    Frame(Step);
+    ASSERT_EQ(zone->CurrentStage(), GardenStage::Harvest);
+    EXPECT_TRUE(self->CanBeHarvested(zone));
+    player->AddItem(Carrot, 998);
+    EXPECT_FALSE(self->CanBeHarvested(zone)) << "three more carrots do not fit";
+    const auto [result, item] = self->Harvest(zone, false);
+    ASSERT_EQ(result, Human::HarvestResult::Drop);
+    EXPECT_EQ(item.Id(), Carrot);
+    EXPECT_EQ(player->CountItem(Carrot), 998) << "not stored";
+    const DropData::DropList lying = WorldData::DropData()->ListNormal(AreaName::area_farm1);
+    EXPECT_TRUE(std::any_of(lying.begin(), lying.end(), [](const auto& d) { return d && d->ItemId() == Carrot; }))
+        << "the crop lies on the ground";
+    EXPECT_TRUE(zone->IsSowingStage());
+}
+
+TEST_F(HumanHarvestTest, TheCareNoticeOffersTheHeldGrowFarmItemsOrARedShopButton)
+{
+    ASSERT_TRUE(self->Cultivation(zone));
+    ASSERT_FALSE(self->ZoneAction(zone)) << "tended today";
+    AlertPanel* alert = testing::UiHelper::TopAlert();
+    ASSERT_NE(alert, nullptr);
+    EXPECT_EQ(alert->TitleText(), Text(SystemText::GardenCareOver));
+    EXPECT_EQ(AlertButtons(), (std::vector<std::string>{Text(SystemText::Close), Text(SystemText::Shop)}));
+    alert->Close();
+    Frame(Step);
+
+    player->AddItem(Grower, 2);
+    self->showCareAlert(zone, true);
+    alert = testing::UiHelper::TopAlert();
+    ASSERT_NE(alert, nullptr);
+    EXPECT_EQ(alert->TitleText(), Text(SystemText::GardenCareSuccess));
+    EXPECT_EQ(AlertButtons(), (std::vector<std::string>{Text(SystemText::Close), Text(SystemText::Use)}));
+    EXPECT_NE(alert->MessageText().find('2'), std::string::npos) << alert->MessageText();
+}
+
 // The garden list sows and tends a flower plot directly, as the end of the plot action does.
 TEST_F(HumanGardenTest, AFlowerPlotIsRipeAtSowingCountsItsAchievementThenAndPassesTheHarvestTest)
 {
@@ -553,6 +653,41 @@ TEST_F(HumanWorkTest, ATroughWithFeedRefusesAndAnEmptyOneTakesTheGrass)
     EXPECT_FALSE(actor->startFeedAction(trough)) << "feed already lies there";
 }
 
+// ---- The orchard ----
+
+TEST_F(HumanWorkTest, ThePlayerPicksFruitOnlyHoldingABasketAndACitizenGoesOnToTheAppleStore)
+{
+    testing::AddBagItemRow(ItemLabel::EmptyBasket, {{"type", "Basket"}});
+    testing::AddBagItemRow(ItemLabel::AppleBasket, {{"type", "Basket"}});
+    Today().Set(GameDate(192, 21, GameDate::Hour::Afternoon, GameDate::Koku::First).Value(), 0);
+    Human* self = Show(*player);
+    ASSERT_NE(self, nullptr);
+    Zone* tree = Place(Tag::Fruit, self);
+    player->AddItem(ItemLabel::EmptyBasket, 1);
+    Hold(*player, Stew);
+    EXPECT_FALSE(self->startFruitAction(tree)) << "a dish in hand: the basket list instead";
+    EXPECT_NE(player->CurrentMotion(), Motion::WorkMiddle);
+    ASSERT_TRUE(player->SetHandItem(ItemLabel::EmptyBasket, true));
+    EXPECT_TRUE(self->startFruitAction(tree));
+    EXPECT_EQ(player->CurrentMotion(), Motion::WorkMiddle);
+    EXPECT_EQ(player->ViewAction(), ActionData::ActionCode::Fruit);
+
+    auto farmer = Citizen("Farmer", HumanData::Group::Farmer);
+    Human* actor = Show(*farmer);
+    ASSERT_NE(actor, nullptr);
+    Zone* other = Place(Tag::Fruit, actor);
+    EXPECT_FALSE(actor->IsCanZoneAction(other)) << "no basket";
+    farmer->AddItem(ItemLabel::EmptyBasket, 1);
+    ASSERT_TRUE(actor->ZoneAction(other)) << "a citizen needs no basket in hand";
+    actor->EndFruitAction();
+    EXPECT_EQ(farmer->CountItem(ItemLabel::AppleBasket), 1);
+    EXPECT_EQ(farmer->ViewAction(), ActionData::ActionCode::StockApple);
+
+    Today().Set(GameDate(192, 22, GameDate::Hour::Afternoon, GameDate::Koku::First).Value(), 0);
+    farmer->AddItem(ItemLabel::EmptyBasket, 1);
+    EXPECT_FALSE(actor->IsCanZoneAction(other)) << "only on the fruit day";
+}
+
 // ---- Stall, farm table and dining table ----
 
 TEST_F(HumanWorkTest, ARefusedPurchaseLeavesTheStallAndTheFarmTableAsTheyWere)
@@ -588,6 +723,23 @@ TEST_F(HumanWorkTest, ARefusedPurchaseLeavesTheStallAndTheFarmTableAsTheyWere)
     }
 }
 
+TEST_F(HumanWorkTest, ACitizensFailedSeedPurchaseLeavesTheSeedOnTheFarmTable)
+{
+    Today().Set(GameDate(192, 24, GameDate::Hour::Morning, GameDate::Koku::First).Value(), 0);
+    auto hugo = Citizen("Hugo");
+    Human* citizen = Show(*hugo);
+    ASSERT_NE(citizen, nullptr);
+    Zone* table = PlaceWithItemPoint(Tag::FarmTable, {3, 0, 3}, citizen);
+    // The zone shows a seed that the drop records do not hold: no price can be taken.
+    auto drop = std::make_shared<DropData::DropInfo>(ItemLabel::WheatSeed, 0, *table->ItemPoint(), Today(),
+                                                     DropData::Kind::Seed);
+    table->SetInfo(drop);
+    ASSERT_EQ(dynamic_cast<ZoneFarmTable*>(table)->GetActionType(hugo.get()), ZoneFarmTable::ActionType::BuyWheatSeed);
+    EXPECT_TRUE(citizen->startFarmTableAction(table));
+    EXPECT_EQ(table->Info(), drop);
+    EXPECT_EQ(hugo->CountItem(ItemLabel::WheatSeed), 0);
+}
+
 TEST_F(HumanWorkTest, ASeatedCitizenPutsFoodOnATableAndEatsItAtOnce)
 {
     WorldData::SaveCurrentAreaName(AreaName::area_tavern1);
@@ -614,6 +766,37 @@ TEST_F(HumanWorkTest, ASeatedCitizenPutsFoodOnATableAndEatsItAtOnce)
     citizen->EndTableAction();
     EXPECT_FALSE(citizen->startTableAction(table));
     EXPECT_FALSE(table->IsExistInfo());
+}
+
+// At home in the Morning the household's first meal is held back for the dinner event; once the
+// home has eaten today, the player eats at the table as anywhere.
+TEST_F(HumanWorkTest, ThePlayersFirstMorningMealAtHomeIsTakenUpAndLaterMealsAreEaten)
+{
+    ASSERT_NE(player->Familys(), nullptr);
+    player->Familys()->ChangeHome(AreaName::area_castletown_1_1_1F);
+    const AreaName home = player->HomeArea();
+    ASSERT_TRUE(AreaNameExt::IsEnable(home));
+    WorldData::SaveCurrentAreaName(home);
+    Human* self = Show(*player, home);
+    ASSERT_NE(self, nullptr);
+    ASSERT_TRUE(player->IsArrivedHome());
+    Zone* table = PlaceWithItemPoint(Tag::Table, {2, 0, 2}, self);
+    player->SetIdle(AnimalData::IdleCode::Sitting);
+    Hold(*player, Stew, 2);
+    ASSERT_TRUE(self->ZoneAction(table));
+    ASSERT_TRUE(table->IsExistInfo());
+    EXPECT_NE(player->CurrentMotion(), Motion::SitDownEat) << "the player must act again to eat";
+
+    ASSERT_TRUE(self->ZoneAction(table));
+    EXPECT_FALSE(table->IsExistInfo()) << "the dish is taken up for the dinner event";
+    EXPECT_EQ(player->HandItemId(), Stew);
+    EXPECT_NE(player->CurrentMotion(), Motion::SitDownEat);
+
+    WorldData::SaveData()->AddEndEatEvent(player);
+    ASSERT_TRUE(self->ZoneAction(table)) << "puts the dish down again";
+    ASSERT_TRUE(self->ZoneAction(table));
+    EXPECT_EQ(player->CurrentMotion(), Motion::SitDownEat) << "the home has eaten today";
+    EXPECT_TRUE(table->IsExistInfo());
 }
 
 } // namespace

@@ -237,7 +237,9 @@ bool Mofu::EndShearing(HumanData* humanData)
     }
     const std::optional<std::pair<ItemData, bool>> fur = record->Reset(humanData);
     if (fur && fur->first.IsExist() && humanData) {
-        // pending: the shearer's item-get action with the fur (Human::StartItemGetAction2, not put in hand)
+        if (Human* shearer = humanData->HumanObject()) {
+            shearer->StartItemGetAction2(fur->first, fur->second, false);
+        }
     }
     return true;
 }

@@ -96,4 +96,12 @@ bool HairColorData::CheckHairMaterial(const engine::Material* material)
     return material && material->ShaderName().find("Custom/CharaHair") != std::string::npos;
 }
 
+int32_t HairColorData::CompareTo(const HairColorData* other) const
+{
+    if (!other) {
+        return -1;
+    }
+    return colorNo < other->colorNo ? -1 : (colorNo > other->colorNo ? 1 : 0);
+}
+
 } // namespace kingdom

@@ -39,6 +39,8 @@ public:
     static bool CheckPropertyName(std::string_view name);
     // True for a material whose shader is the hair shader.
     static bool CheckHairMaterial(const engine::Material* material);
+    // Orders sets by colour number: negative, zero or positive; -1 against no set.
+    int32_t CompareTo(const HairColorData* other) const;
 
 private:
     int32_t colorNo;

@@ -40,5 +40,20 @@ TEST(HairColorData, ReadsTheSixEntriesUnderItsNumber)
     EXPECT_EQ(missing.HairColor(), engine::Color::Clear());
 }
 
+TEST(HairColorData, SetsOrderByTheirNumberAndComeBeforeNoSet)
+{
+    const std::optional<engine::JsonValue> table = engine::Json::Parse(R"({"3": {"HairColor": "1,2,3"}})");
+    ASSERT_TRUE(table);
+    const HairColorData three(*table, 3);
+    const HairColorData five(*table, 5);
+    const HairColorData fallback;
+    EXPECT_LT(three.CompareTo(&five), 0);
+    EXPECT_GT(five.CompareTo(&three), 0);
+    EXPECT_EQ(three.CompareTo(&three), 0);
+    EXPECT_GT(three.CompareTo(&fallback), 0) << "the default set is number -1";
+    EXPECT_EQ(three.CompareTo(nullptr), -1);
+    EXPECT_EQ(three.GetColor("_HairColor"), rgb(1, 2, 3));
+}
+
 } // namespace
 } // namespace kingdom

@@ -11,12 +11,15 @@
 #include <vector>
 
 #include "core/system/GameSystem.h"
+#include "battle/FishingCompetition.h"
 #include "battle/MatchData.h"
 #include "core/util/EnumTable.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Math.h"
+#include "master/MasterItemFusion.h"
 #include "master/MasterLocalNotice.h"
+#include "people/HumanDataDelivery.h"
 #include "platform/engine/Object.h"
 #include "ui/framework/root/AbstractPanel.h"
 #include "ui/screens/title_hud/AlertPanel.h"
@@ -40,6 +43,7 @@ class AnimalData;
 class ArticleData;
 class AreaMainPanel;
 class AtlasManager;
+class FishingData;
 class HumanData;
 class IPasswordInputResult;
 class ItemData;
@@ -208,6 +212,15 @@ public:
                                                uint32_t shopNo, std::optional<std::string> useMessage,
                                                std::optional<std::string> useButtonLabel);
     engine::GameObject* AddEquipFatigueRecoverySelectListPanel(ItemUseDelegate useDelegate);
+    // The work places' screens: the delivery list and its result, the fusion list, the fishing
+    // fight and the fishing competition's ranking.
+    engine::GameObject* AddItemDeliveryListPanel(ItemPointType pointType, ItemUseDelegate deliveryDelegate);
+    engine::GameObject* AddDeliveryResultPanel(const std::shared_ptr<HumanData::ResultDelivery>& result,
+                                               int32_t localPoint, int32_t totalPoint);
+    engine::GameObject* AddItemFusionListPanel(FusionPlace place, bool isReadOnly, bool isTableAction,
+                                               ItemUseDelegate useCallback);
+    engine::GameObject* AddFishingActionPanel(const std::shared_ptr<FishingData>& fishingData);
+    engine::GameObject* AddFishingRankingListPanel(const FishingCompetition::FishInfo& playerInfo);
     engine::GameObject* AddEquipItemSelectListPanel(ItemMatch match, std::optional<std::string> title,
                                                     std::optional<std::string> message,
                                                     std::optional<std::string> equipItem, bool isHandItem,

@@ -368,6 +368,43 @@ engine::GameObject* AbstractRoot::AddEquipFatigueRecoverySelectListPanel(ItemUse
                                   text(SystemText::ItemEquipConfirm), text(SystemText::Equip));
 }
 
+engine::GameObject* AbstractRoot::AddItemDeliveryListPanel(ItemPointType /*pointType*/, ItemUseDelegate /*deliveryDelegate*/)
+{
+    AddPanel("ItemDeliveryListPanel", true);
+    // pending: the delivery list (ItemDeliveryListPanel::Initialize with pointType, deliveryDelegate)
+    return nullptr;
+}
+
+engine::GameObject* AbstractRoot::AddDeliveryResultPanel(const std::shared_ptr<HumanData::ResultDelivery>& /*result*/,
+                                                         int32_t /*localPoint*/, int32_t /*totalPoint*/)
+{
+    AddPanel("DeliveryResultPanel", true);
+    // pending: the delivery result (DeliveryResultPanel::Initialize with result, localPoint, totalPoint)
+    return nullptr;
+}
+
+engine::GameObject* AbstractRoot::AddItemFusionListPanel(FusionPlace /*place*/, bool /*isReadOnly*/,
+                                                         bool /*isTableAction*/, ItemUseDelegate /*useCallback*/)
+{
+    AddPanel("ItemFusionListPanel", true);
+    // pending: the fusion list (ItemFusionListPanel::Initialize with place, isReadOnly, isTableAction, useCallback)
+    return nullptr;
+}
+
+engine::GameObject* AbstractRoot::AddFishingActionPanel(const std::shared_ptr<FishingData>& /*fishingData*/)
+{
+    AddPanel("FishingActionPanel", true);
+    // pending: the fishing fight (FishingActionPanel::Initialize with fishingData)
+    return nullptr;
+}
+
+engine::GameObject* AbstractRoot::AddFishingRankingListPanel(const FishingCompetition::FishInfo& /*playerInfo*/)
+{
+    AddPanel("FishingRankingListPanel", true);
+    // pending: the competition's ranking (FishingRankingListPanel::Initialize with playerInfo)
+    return nullptr;
+}
+
 engine::GameObject* AbstractRoot::AddEquipItemSelectListPanel(ItemMatch /*match*/, std::optional<std::string> /*title*/,
                                                               std::optional<std::string> /*message*/,
                                                               std::optional<std::string> /*equipItem*/,
