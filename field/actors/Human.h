@@ -38,7 +38,7 @@ class FishingData;
 class Lada;
 class Mofu;
 class AbstractPanel;
-class ZoneGarden;,
+class ZoneGarden;
 class MofuData;
 class Zone;
 
@@ -171,7 +171,6 @@ public:
     bool startFeyCollect(Zone* zone);
     void EndFeyCollectAction(const MasterItem* tool);
     void FatigueRecoveryEffect();
-    bool checkFatigueRecoveryExist(const ItemData& item) const;
 
     // Deliveries and crafting ends.
     void startDelivery(Zone* zone);
@@ -239,7 +238,6 @@ public:
     // Happiness an unhappy citizen gains by praying.
     static constexpr int32_t prayingHappiness = 15;
 
-    bool HandleMessage(std::string_view name, const std::any& argument) override;
 
     // Houses: item filters and the dinner wait
     // (HumanItemFilters.cpp). Filters of the item pickers: each offers the items that answer true.
@@ -356,7 +354,7 @@ public:
     static bool isDelayDinner();
     void eraseTableFood(Zone* zone);
 
-    // Dialog buttons of the garden questions, reached through HandleMessage.
+    // Dialog buttons of the garden questions and the bed's alerts, reached through HandleMessage.
     bool HandleMessage(std::string_view name, const std::any& argument) override;
 
 private:

@@ -209,12 +209,6 @@ void Human::EndStarFlowerAction()
 
 // ---- Fatigue-recovery gathering ----
 
-bool Human::checkFatigueRecoveryExist(const ItemData& item) const
-{
-    const MasterItem* row = item.IsExist() && item.Count() > 0 ? item.Item() : nullptr;
-    return row && row->Type() == ItemType::FatigueRecovery;
-}
-
 bool Human::startFeyCollect(Zone* zone)
 {
     HumanData* me = humanData();

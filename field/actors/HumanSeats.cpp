@@ -267,23 +267,4 @@ void Human::EndPraying()
     }
 }
 
-// ---- Dialog buttons reached by name ----
-
-bool Human::HandleMessage(std::string_view name, const std::any& argument)
-{
-    static const std::pair<std::string_view, void (Human::*)()> handlers[] = {
-        {"endSleepAlertYesButtonClick", &Human::endSleepAlertYesButtonClick},
-        {"endSleepAlertNoButtonClick", &Human::endSleepAlertNoButtonClick},
-        {"sleepSaveServerButtonClick", &Human::sleepSaveServerButtonClick},
-        {"sleepSaveLocalButtonClick", &Human::sleepSaveLocalButtonClick},
-    };
-    for (const auto& [handlerName, handler] : handlers) {
-        if (handlerName == name) {
-            (this->*handler)();
-            return true;
-        }
-    }
-    return Animal::HandleMessage(name, argument);
-}
-
 } // namespace kingdom

@@ -602,6 +602,10 @@ bool Human::HandleMessage(std::string_view name, const std::any& argument)
         {"harvestRemoveYesButtonClick", [](Human& self, const std::any&) { self.harvestRemoveYesButtonClick(); }},
         {"useGrowFarmItemButtonClick", [](Human& self, const std::any&) { self.useGrowFarmItemButtonClick(); }},
         {"growFarmShopButtonClick", [](Human& self, const std::any&) { self.growFarmShopButtonClick(); }},
+        {"endSleepAlertYesButtonClick", [](Human& self, const std::any&) { self.endSleepAlertYesButtonClick(); }},
+        {"endSleepAlertNoButtonClick", [](Human& self, const std::any&) { self.endSleepAlertNoButtonClick(); }},
+        {"sleepSaveServerButtonClick", [](Human& self, const std::any&) { self.sleepSaveServerButtonClick(); }},
+        {"sleepSaveLocalButtonClick", [](Human& self, const std::any&) { self.sleepSaveLocalButtonClick(); }},
     };
     return table.Dispatch(*this, name, argument) || Animal::HandleMessage(name, argument);
 }
