@@ -1,4 +1,5 @@
 // Scenarios: a new guest creates his player and lives three in-game days; the player is stored; back at the title the stored player reaches the field with its HUD, lives two in-game days, saves to the server with logout and is back at the title; or it gathers, sits and prays in the port.
+#include <algorithm>
 #include <filesystem>
 #include <chrono>
 #include <string>
@@ -41,12 +42,18 @@ class FieldRoadTest : public ::testing::Test {
 protected:
     // Plays the script with the headless player's answers; the frames of a "days" step last
     // daySeconds of game time, the others the usual frame (server requests time out by game time).
-    testing::ScriptPlayer::Status Play(const char* name, float daySeconds, double seconds)
+    // With untilDays the script ends before its first "days" step.
+    testing::ScriptPlayer::Status Play(const char* name, float daySeconds, double seconds, bool untilDays = false)
     {
-        const auto lines = testing::ScriptPlayer::ReadLines(script(name));
+        auto lines = testing::ScriptPlayer::ReadLines(script(name));
         EXPECT_TRUE(lines) << name;
         if (!lines) {
             return testing::ScriptPlayer::Status::Failed;
+        }
+        if (untilDays) {
+            lines->erase(std::find_if(lines->begin(), lines->end(),
+                                      [](const std::string& line) { return line.rfind("days", 0) == 0; }),
+                         lines->end());
         }
         testing::ScriptPlayer player(*lines, [&](const std::string& line) { log.push_back(line); });
         testing::ScriptPlayer::Status status = testing::ScriptPlayer::Status::Running;
@@ -81,23 +88,23 @@ protected:
         return text;
     }
 
-    // A new guest's player after its first three days, stored on the server with its starting sword
-    // and skill, back at the title; the stored player's id.
-    uint32_t StorePlayer()
+    // A new guest's player, after its first three days when liveDays, stored on the server with its
+    // starting sword and skill, back at the title; the stored player's id.
+    uint32_t StorePlayer(bool liveDays)
     {
         uint32_t id = 0;
-        storePlayer(id);
+        storePlayer(id, liveDays);
         return id;
     }
 
 private:
-    void storePlayer(uint32_t& id)
+    void storePlayer(uint32_t& id, bool liveDays)
     {
         ASSERT_TRUE(fixture.Started()) << fixture.Server().Error();
         const std::string base = fixture.Server().BaseUrl();
         AppSettings::SetAssetServerUrls({base + "cache/", base + "nocache/"});
         // Half-second frames let the script's three days pass in a few thousand frames.
-        ASSERT_EQ(Play("new-game.txt", 0.5f, 300), testing::ScriptPlayer::Status::Done) << Last();
+        ASSERT_EQ(Play("new-game.txt", 0.5f, 300, !liveDays), testing::ScriptPlayer::Status::Done) << Last();
         ASSERT_NE(WorldData::PlayerData(), nullptr);
         EXPECT_TRUE(WorldData::PlayerData()->IsTraveler()) << "the new player arrived as a traveller";
         ASSERT_NE(AreaRoot::FindAreaRoot(), nullptr);
@@ -130,7 +137,7 @@ protected:
 
 TEST_F(FieldRoadTest, ANewPlayerLivesThreeDaysThenComesBackAsTheStoredPlayerForTwoMoreAndLogsOut)
 {
-    const uint32_t playerId = StorePlayer();
+    const uint32_t playerId = StorePlayer(true);
     ASSERT_NE(playerId, 0u) << Last();
 
     const int32_t firstDay = WorldData::SaveData() ? WorldData::SaveData()->Today()->Value() : 0;
@@ -164,7 +171,7 @@ TEST_F(FieldRoadTest, ANewPlayerLivesThreeDaysThenComesBackAsTheStoredPlayerForT
 // prays at the shrine, each as the action button would have it.
 TEST_F(FieldRoadTest, AStoredPlayerGathersSitsAndPraysInThePort)
 {
-    const uint32_t playerId = StorePlayer();
+    const uint32_t playerId = StorePlayer(false);
     ASSERT_NE(playerId, 0u) << Last();
     ASSERT_EQ(Play("citizen-work.txt", testing::GameFixture::FrameSeconds, 300), testing::ScriptPlayer::Status::Done)
         << Last();

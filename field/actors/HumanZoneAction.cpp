@@ -279,15 +279,21 @@ bool Human::ZoneAction(Zone* zone)
     case Tag::MakePerfume:
         return startMakePerfumeAction(zone);
     case Tag::MatureCheese:
+        return startMatureCheeseAction(zone);
     case Tag::Delivery:
+        return startDeliveryAction(zone);
     case Tag::ExtractPerfume:
+        return startExtractPerfumeAction(zone);
     case Tag::BlastFurnace:
+        return startBlastFurnaceAction(zone);
     case Tag::DropItem:
+        return startDropItemAction(zone);
     case Tag::Fishing:
+        return startFishingAction(zone);
     case Tag::StarFlower:
+        return startStarFlowerAction(zone);
     case Tag::FeyCollect:
-        // pending: the delivery, perfume, furnace, drop, fishing, gathering and fey-collecting starts of the working motions
-        return false;
+        return startFeyCollect(zone);
     case Tag::Herb:
     case Tag::Mine:
     case Tag::Plant:
@@ -297,12 +303,10 @@ bool Human::ZoneAction(Zone* zone)
                 achievement->SetComplete(AchievementData::Kind::QuestGather);
             }
         }
-        // pending: the gathering start of the working motions (startGather)
-        return false;
+        return startGather(zone);
     case Tag::RiverCollect:
         AutoCollectionManager::SetEnable(me);
-        // pending: the gathering start of the working motions (startGather)
-        return false;
+        return startGather(zone);
     case Tag::Feed:
         return startFeedAction(zone);
     case Tag::Fodder:
@@ -374,8 +378,16 @@ bool Human::ZoneAction(Zone* zone)
         if (tag == Tag::Piano && !player) {
             return false;
         }
-        // pending: the seat, bed, bath and prayer starts (startChairAction, startBedAction, startBathingAction, StartPraying)
-        return false;
+        switch (tag) {
+        case Tag::Bed:
+            return startBedAction(zone);
+        case Tag::Bathing:
+            return startBathingAction(zone);
+        case Tag::Praying:
+            return StartPraying(zone);
+        default:
+            return startChairAction(zone);
+        }
     case Tag::StairUp:
     case Tag::StairDown:
         return startStairAction(zone);

@@ -196,7 +196,7 @@ TEST_F(RandomTriggers, ARequestFiresOneListedTriggerOnlyWhileThePlayerIsShownAnd
     engine::GameObject* bare = engine::GameObject::Create("bare");
     bare->AddComponent<RandomAnimatorParameter>();
     runtime.Step(0.1f);
-    EXPECT_TRUE(bare->IsDestroyRequested() || !engine::GameObject::Find("bare")) << "no animator: the object goes";
+    EXPECT_FALSE(engine::GameObject::Find("bare")) << "no animator: the object goes";
 
     engine::GameObject* deco = engine::GameObject::Create("deco");
     auto* animator = deco->AddComponent<engine::Animator>();
