@@ -30,6 +30,7 @@ protected:
     void SetUp() override
     {
         ZoneFixture::SetUp();
+        Frame(0.01f); // the game-system object starts, resetting the master tables, before rows are added
         testing::AddBagItemRow(Picture, {{"type", "Interior"}});
         testing::AddBagItemRow(Vase, {{"type", "Interior"}});
         Master::AddInteriorRecord(testing::ReadRow<MasterInterior>(
@@ -37,6 +38,7 @@ protected:
         Master::AddInteriorRecord(testing::ReadRow<MasterInterior>(
             {{"item_id", std::to_string(Vase)}, {"prefab", "vase"}, {"category", "Tabletop"}, {"date", ""}}));
         WorldData::SetDropData(std::make_shared<DropData>());
+        player->Familys()->ChangeHome(AreaName::area_castletown_1_1_1F);
         home = player->HomeArea();
         ASSERT_NE(home, AreaName::unknown);
         player->SetNowArea(home);
@@ -207,6 +209,7 @@ protected:
     void SetUp() override
     {
         ZoneFixture::SetUp();
+        Frame(0.01f); // the game-system object starts, resetting the master tables, before rows are added
         testing::AddBagItemRow(Picture, {{"type", "Interior"}});
         testing::AddBagItemRow(Vase, {{"type", "Interior"}});
         Master::AddInteriorRecord(testing::ReadRow<MasterInterior>(
@@ -214,6 +217,7 @@ protected:
         Master::AddInteriorRecord(testing::ReadRow<MasterInterior>(
             {{"item_id", std::to_string(Vase)}, {"prefab", "vase"}, {"category", "Tabletop"}, {"date", ""}}));
         WorldData::SetDropData(std::make_shared<DropData>());
+        player->Familys()->ChangeHome(AreaName::area_castletown_1_1_1F);
         home = player->HomeArea();
         ASSERT_NE(home, AreaName::unknown);
         player->SetNowArea(home);

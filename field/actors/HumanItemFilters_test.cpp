@@ -25,6 +25,7 @@ protected:
     void SetUp() override
     {
         ZoneFixture::SetUp();
+        Frame(0.01f); // the game-system object starts, resetting the master tables, before rows are added
         testing::AddBagItemRow(Feed, {{"type", "Materials"}});
         testing::AddBagItemRow(Wheat, {{"type", "Materials"}});
         testing::AddBagItemRow(Bait, {{"type", "FishingBait"}});
@@ -105,10 +106,12 @@ protected:
     void SetUp() override
     {
         ZoneFixture::SetUp();
+        Frame(0.01f); // the game-system object starts, resetting the master tables, before rows are added
         testing::AddBagItemRow(Tonic, {{"type", "FatigueRecovery"}});
         engine::GameObject::Create("field")->SetTag("Field");
         controller = engine::GameObject::Create("AreaController")->AddComponent<AreaController>();
         controller->Initialize();
+        player->Familys()->ChangeHome(AreaName::area_castletown_1_1_1F);
         home = player->HomeArea();
         ASSERT_NE(home, AreaName::unknown);
         wife = testing::AddKingdomCitizen("Ruth", 20, ProfileData::SexCode::Female, player->FamilyId());
@@ -147,18 +150,32 @@ TEST_F(Dinner, AnotherCitizensMealWaitsHalfASecondFreeOfDelay)
     EXPECT_TRUE(Fed()) << "0.6 s";
 }
 
-TEST_F(Dinner, AWorkingPlayerHoldsTheDinnerAndSkippingTimeCancelsIt)
+TEST_F(Dinner, APausedWorldHoldsTheDinnerAndSkippingTimeCancelsIt)
 {
-    player->SetWorkingMotion(AnimalData::WorkingMotions::WorkTop, {}, ActionData::ActionCode::None);
+    WorldData::PauseAllAnimals(WorldData::PauseMode::Menu);
     her->beginWaitDinner();
     for (int i = 0; i < 10; ++i) {
         Frame(0.2f);
     }
-    EXPECT_FALSE(Fed()) << "held while the player works";
+    EXPECT_FALSE(Fed()) << "held while paused";
+    WorldData::ResumeAllAnimals(WorldData::PauseMode::Menu);
+    Frame(0.2f); // the wait sees the pause gone and starts its half second
+    Frame(0.2f);
+    Frame(0.2f);
+    EXPECT_FALSE(Fed()) << "half a second free of delay first";
+    Frame(0.2f);
+    EXPECT_TRUE(Fed());
+
+    // Another home's wait, cancelled by a time skip while held.
+    WorldData::SaveData()->CleanEndEatEvent();
+    ASSERT_FALSE(Fed());
+    WorldData::PauseAllAnimals(WorldData::PauseMode::Menu);
+    her->beginWaitDinner();
+    Frame(0.2f);
     WorldData::SetIsSkipping(true);
     Frame(0.2f);
     WorldData::SetIsSkipping(false);
-    player->EndWorkingMotion();
+    WorldData::ResumeAllAnimals(WorldData::PauseMode::Menu);
     for (int i = 0; i < 10; ++i) {
         Frame(0.2f);
     }

@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <optional>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -187,16 +188,21 @@ protected:
         HumanData::SetPlayerId(man->ManId());
         engine::Random::InitState(21);
     }
-    void TearDown() override { WorldData::Reset(); }
-    engine::Runtime runtime;
+    void TearDown() override
+    {
+        scene.reset(); // the actors go before the records they show
+        WorldData::Reset();
+    }
+    std::optional<engine::Runtime> scene{std::in_place};
+    engine::Runtime& runtime = *scene;
 };
 
 TEST_F(RandomTriggers, ARequestFiresOneListedTriggerOnlyWhileThePlayerIsShownAndTheWorldRuns)
 {
     engine::GameObject* bare = engine::GameObject::Create("bare");
-    bare->AddComponent<RandomAnimatorParameter>();
+    const engine::Ref<RandomAnimatorParameter> lonely(bare->AddComponent<RandomAnimatorParameter>());
     runtime.Step(0.1f);
-    EXPECT_FALSE(engine::GameObject::Find("bare")) << "no animator: the object goes";
+    EXPECT_FALSE(lonely) << "no animator: the object goes";
 
     engine::GameObject* deco = engine::GameObject::Create("deco");
     auto* animator = deco->AddComponent<engine::Animator>();

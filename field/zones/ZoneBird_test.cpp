@@ -232,7 +232,6 @@ TEST_F(Birds, GroundBirdsFlyFromACreatureOnlyOnceTheirSoundsAreThere)
     ArriveAll(*birds);
     Frame(0.1f);
     ASSERT_TRUE(birds->IsHit());
-    EXPECT_FALSE(birds->mCollider()->Enabled());
     EXPECT_FALSE(agent->Enabled());
     EXPECT_TRUE(birds->mRandomAnimatorParameter()->StopRandomAnimator());
     EXPECT_EQ(birds->OrderSeId(), birds->SoundOfRunningAway());

@@ -26,6 +26,7 @@ protected:
     void SetUp() override
     {
         ZoneFixture::SetUp();
+        Frame(0.01f); // the game-system object starts, resetting the master tables, before rows are added
         testing::AddBagItemRow(Picture, {{"type", "Interior"}, {"name", "Picture"}});
         testing::AddBagItemRow(Bust, {{"type", "Interior"}, {"name", "Bust"}});
         testing::AddBagItemRow(Chair, {{"type", "Materials"}, {"name", "Chair"}});
@@ -34,6 +35,7 @@ protected:
         Master::AddInteriorRecord(testing::ReadRow<MasterInterior>(
             {{"item_id", std::to_string(Bust)}, {"prefab", "bust"}, {"category", "FigureM"}, {"date", ""}}));
         WorldData::SetDropData(std::make_shared<DropData>());
+        player->Familys()->ChangeHome(AreaName::area_castletown_1_1_1F);
         man = testing::AddKingdomCitizen("Ash", 30, ProfileData::SexCode::Male).get();
     }
     // A spot at x with its marker "1" and, when asked, an old marker "0" one unit to the side.
@@ -162,6 +164,7 @@ protected:
     void SetUp() override
     {
         ZoneFixture::SetUp();
+        Frame(0.01f); // the game-system object starts, resetting the master tables, before rows are added
         testing::AddBagItemRow(SlowSeed, {{"type", "Seed"}, {"effect_value", std::to_string(Crop)}, {"effect_value2", "10"}});
         testing::AddBagItemRow(QuickSeed, {{"type", "Seed"}, {"effect_value", std::to_string(Crop)}, {"effect_value2", "0"}});
         Master::AddCropRecord(testing::ReadRow<MasterCrop>({{"crop_id", std::to_string(Crop)}, {"stage_id", "5"},
