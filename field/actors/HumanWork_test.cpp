@@ -36,6 +36,7 @@
 #include "testing/MasterRows.h"
 #include "testing/SmallKingdom.h"
 #include "testing/UiHelper.h"
+#include "people/JobPointData.h"
 #include "world/AchievementData.h"
 #include "world/GamePoint.h"
 #include "world/WorldData.h"
@@ -54,6 +55,8 @@ constexpr uint32_t VegSeed = 7301;    // plants vegetable crop 2
 constexpr uint32_t FlowerSeed = 7302; // plants flower crop 3
 constexpr uint32_t Hat = 7501;        // a head accessory, accessory row 31
 constexpr uint32_t Specs = 7502;      // glasses, accessory row 32
+constexpr uint32_t Carrot = 7601;     // the vegetable crop's harvest, three at a time
+constexpr uint32_t Grower = 7602;     // the grow-farm item of vegetables
 constexpr uint32_t Stew = 7401;       // a table dish, food row 5
 constexpr float Step = 1.0f / 30.0f;
 
@@ -489,6 +492,100 @@ TEST_F(HumanGardenTest, ACitizenAtAWheatPlotGetsWheatSeedOnDayTwentyFour)
         EXPECT_TRUE(citizen->startGardenAction(zone, false)) << c.day;
         EXPECT_EQ(hugo->CountItem(ItemLabel::WheatSeed), c.wheatSeeds) << c.day;
     }
+}
+
+class HumanHarvestTest : public HumanGardenTest {
+protected:
+    void SetUp() override
+    {
+        HumanGardenTest::SetUp();
+        testing::AddBagItemRow(Carrot, {{"type", "Food"}});
+        testing::AddBagItemRow(Grower, {{"type", "GrowFarm"}, {"effect_value", "2"}});
+        ASSERT_TRUE(Master::AddJsonRecord(Master::Type::ItemLottery, {{"id", "1"}, {"lottery_id", "40"}, {"wait", "1"},
+                                                                      {"item_id", std::to_string(Carrot)}, {"num", "3"}}));
+        // The ripe vegetable stage gives the lottery whatever the care.
+        Master::AddCropRecord(testing::ReadRow<MasterCrop>(
+            {{"crop_id", "2"}, {"stage_id", "5"}, {"name", "Vegetable crop"}, {"garden_type", "Vegetable"},
+             {"next_stage_id", "0"}, {"item_lottery_id", "40"}, {"fail_item_lottery_id", "40"}, {"days", "3"},
+             {"care", "1"}, {"fatigue", "1"}, {"model_name", "crop"}, {"date", "2024-01-01 00:00:00"}}));
+        plot = OwnPlot(*player, GardenType::Vegetable);
+        ASSERT_NE(plot, nullptr);
+        zone = PlotZone(plot, self);
+        Hold(*player, VegSeed);
+        ASSERT_TRUE(self->Sowing(zone));
+    }
+    int32_t JobPoints() const { return player->JobPoint() ? player->JobPoint()->Local() : 0; }
+    // The labels of the open alert's shown buttons.
+    static std::vector<std::string> AlertButtons()
+    {
+        std::vector<std::string> labels;
+        AlertPanel* alert = testing::UiHelper::TopAlert();
+        for (int i = 0; alert && i < AlertPanel::buttonMax; ++i) {
+            engine::GameObject* slot = alert->ButtonSlot(i);
+            auto* label = slot ? slot->GetComponentInChildren<engine::UILabel>(true) : nullptr;
+            if (slot && slot->ActiveInHierarchy() && label) {
+                labels.push_back(label->PlainText());
+            }
+        }
+        return labels;
+    }
+    static std::string Text(SystemText id) { return SystemTextExt::GetText(id).value_or(""); }
+
+    std::shared_ptr<GardenData> plot;
+    ZoneGarden* zone = nullptr;
+};
+
+TEST_F(HumanHarvestTest, TheGrowFarmItemRipensTheCropAndCountsTheJobPointsTwice)
+{
+    EXPECT_EQ(self->UseGrowFarmItem(zone, false).first, Human::HarvestResult::Error) << "none in the bag";
+    EXPECT_TRUE(zone->IsCultivationStage());
+    player->AddItem(Grower, 2);
+    const int32_t before = JobPoints();
+    const auto [result, item] = self->UseGrowFarmItem(zone, false);
+    ASSERT_EQ(result, Human::HarvestResult::Get);
+    EXPECT_EQ(item.Id(), Carrot);
+    EXPECT_EQ(player->CountItem(Carrot), 3);
+    EXPECT_EQ(player->CountItem(Grower), 1);
+    EXPECT_EQ(JobPoints() - before, 2 * JobPointData::Value(JobPointData::Type::Vegetable));
+    EXPECT_TRUE(zone->IsSowingStage()) << "the plot is empty again";
+}
+
+TEST_F(HumanHarvestTest, AFullBagHarvestFromTheGardenListLiesAtThePlayersFeet)
+{
+    plot->ForceHarvest();
+    Frame(Step);
+    ASSERT_EQ(zone->CurrentStage(), GardenStage::Harvest);
+    EXPECT_TRUE(self->CanBeHarvested(zone));
+    player->AddItem(Carrot, 998);
+    EXPECT_FALSE(self->CanBeHarvested(zone)) << "three more carrots do not fit";
+    const auto [result, item] = self->Harvest(zone, false);
+    ASSERT_EQ(result, Human::HarvestResult::Drop);
+    EXPECT_EQ(item.Id(), Carrot);
+    EXPECT_EQ(player->CountItem(Carrot), 998) << "not stored";
+    const DropData::DropList lying = WorldData::DropData()->ListNormal(AreaName::area_farm1);
+    EXPECT_TRUE(std::any_of(lying.begin(), lying.end(), [](const auto& d) { return d && d->ItemId() == Carrot; }))
+        << "the crop lies on the ground";
+    EXPECT_TRUE(zone->IsSowingStage());
+}
+
+TEST_F(HumanHarvestTest, TheCareNoticeOffersTheHeldGrowFarmItemsOrARedShopButton)
+{
+    ASSERT_TRUE(self->Cultivation(zone));
+    ASSERT_FALSE(self->ZoneAction(zone)) << "tended today";
+    AlertPanel* alert = testing::UiHelper::TopAlert();
+    ASSERT_NE(alert, nullptr);
+    EXPECT_EQ(alert->TitleText(), Text(SystemText::GardenCareOver));
+    EXPECT_EQ(AlertButtons(), (std::vector<std::string>{Text(SystemText::Close), Text(SystemText::Shop)}));
+    alert->Close();
+    Frame(Step);
+
+    player->AddItem(Grower, 2);
+    self->showCareAlert(zone, true);
+    alert = testing::UiHelper::TopAlert();
+    ASSERT_NE(alert, nullptr);
+    EXPECT_EQ(alert->TitleText(), Text(SystemText::GardenCareSuccess));
+    EXPECT_EQ(AlertButtons(), (std::vector<std::string>{Text(SystemText::Close), Text(SystemText::Use)}));
+    EXPECT_NE(alert->MessageText().find('2'), std::string::npos) << alert->MessageText();
 }
 
 // The garden list sows and tends a flower plot directly, as the end of the plot action does.
