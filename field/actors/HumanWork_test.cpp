@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "behaviour/ActionData.h"
 #include "core/resources/SystemTextExt.h"
 #include "economy/DropData.h"
 #include "economy/FarmData.h"
@@ -648,6 +649,41 @@ TEST_F(HumanWorkTest, ATroughWithFeedRefusesAndAnEmptyOneTakesTheGrass)
 
     farmer->AddItem(ItemLabel::LadaGrass, 1);
     EXPECT_FALSE(actor->startFeedAction(trough)) << "feed already lies there";
+}
+
+// ---- The orchard ----
+
+TEST_F(HumanWorkTest, ThePlayerPicksFruitOnlyHoldingABasketAndACitizenGoesOnToTheAppleStore)
+{
+    testing::AddBagItemRow(ItemLabel::EmptyBasket, {{"type", "Basket"}});
+    testing::AddBagItemRow(ItemLabel::AppleBasket, {{"type", "Basket"}});
+    Today().Set(GameDate(192, 21, GameDate::Hour::Afternoon, GameDate::Koku::First).Value(), 0);
+    Human* self = Show(*player);
+    ASSERT_NE(self, nullptr);
+    Zone* tree = Place(Tag::Fruit, self);
+    player->AddItem(ItemLabel::EmptyBasket, 1);
+    Hold(*player, Stew);
+    EXPECT_FALSE(self->startFruitAction(tree)) << "a dish in hand: the basket list instead";
+    EXPECT_NE(player->CurrentMotion(), Motion::WorkMiddle);
+    ASSERT_TRUE(player->SetHandItem(ItemLabel::EmptyBasket, true));
+    EXPECT_TRUE(self->startFruitAction(tree));
+    EXPECT_EQ(player->CurrentMotion(), Motion::WorkMiddle);
+    EXPECT_EQ(player->ViewAction(), ActionData::ActionCode::Fruit);
+
+    auto farmer = Citizen("Farmer", HumanData::Group::Farmer);
+    Human* actor = Show(*farmer);
+    ASSERT_NE(actor, nullptr);
+    Zone* other = Place(Tag::Fruit, actor);
+    EXPECT_FALSE(actor->IsCanZoneAction(other)) << "no basket";
+    farmer->AddItem(ItemLabel::EmptyBasket, 1);
+    ASSERT_TRUE(actor->ZoneAction(other)) << "a citizen needs no basket in hand";
+    actor->EndFruitAction();
+    EXPECT_EQ(farmer->CountItem(ItemLabel::AppleBasket), 1);
+    EXPECT_EQ(farmer->ViewAction(), ActionData::ActionCode::StockApple);
+
+    Today().Set(GameDate(192, 22, GameDate::Hour::Afternoon, GameDate::Koku::First).Value(), 0);
+    farmer->AddItem(ItemLabel::EmptyBasket, 1);
+    EXPECT_FALSE(actor->IsCanZoneAction(other)) << "only on the fruit day";
 }
 
 // ---- Stall, farm table and dining table ----
