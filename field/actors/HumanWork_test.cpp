@@ -26,6 +26,7 @@
 #include "people/AccessoryData.h"
 #include "platform/engine/Random.h"
 #include "people/CostumeData.h"
+#include "people/FamilyData.h"
 #include "people/HumanDataTestAccess.h"
 #include "platform/engine/AssetBundleAsset.h"
 #include "platform/engine/GameObject.h"
@@ -39,6 +40,7 @@
 #include "testing/UiHelper.h"
 #include "people/JobPointData.h"
 #include "world/AchievementData.h"
+#include "world/AreaNameExt.h"
 #include "world/GamePoint.h"
 #include "world/WorldData.h"
 
@@ -747,6 +749,37 @@ TEST_F(HumanWorkTest, ASeatedCitizenPutsFoodOnATableAndEatsItAtOnce)
     citizen->EndTableAction();
     EXPECT_FALSE(citizen->startTableAction(table));
     EXPECT_FALSE(table->IsExistInfo());
+}
+
+// At home in the Morning the household's first meal is held back for the dinner event; once the
+// home has eaten today, the player eats at the table as anywhere.
+TEST_F(HumanWorkTest, ThePlayersFirstMorningMealAtHomeIsTakenUpAndLaterMealsAreEaten)
+{
+    ASSERT_NE(player->Familys(), nullptr);
+    player->Familys()->ChangeHome(AreaName::area_castletown_1_1_1F);
+    const AreaName home = player->HomeArea();
+    ASSERT_TRUE(AreaNameExt::IsEnable(home));
+    WorldData::SaveCurrentAreaName(home);
+    Human* self = Show(*player, home);
+    ASSERT_NE(self, nullptr);
+    ASSERT_TRUE(player->IsArrivedHome());
+    Zone* table = PlaceWithItemPoint(Tag::Table, {2, 0, 2}, self);
+    player->SetIdle(AnimalData::IdleCode::Sitting);
+    Hold(*player, Stew, 2);
+    ASSERT_TRUE(self->ZoneAction(table));
+    ASSERT_TRUE(table->IsExistInfo());
+    EXPECT_NE(player->CurrentMotion(), Motion::SitDownEat) << "the player must act again to eat";
+
+    ASSERT_TRUE(self->ZoneAction(table));
+    EXPECT_FALSE(table->IsExistInfo()) << "the dish is taken up for the dinner event";
+    EXPECT_EQ(player->HandItemId(), Stew);
+    EXPECT_NE(player->CurrentMotion(), Motion::SitDownEat);
+
+    WorldData::SaveData()->AddEndEatEvent(player);
+    ASSERT_TRUE(self->ZoneAction(table)) << "puts the dish down again";
+    ASSERT_TRUE(self->ZoneAction(table));
+    EXPECT_EQ(player->CurrentMotion(), Motion::SitDownEat) << "the home has eaten today";
+    EXPECT_TRUE(table->IsExistInfo());
 }
 
 } // namespace
