@@ -723,6 +723,23 @@ TEST_F(HumanWorkTest, ARefusedPurchaseLeavesTheStallAndTheFarmTableAsTheyWere)
     }
 }
 
+TEST_F(HumanWorkTest, ACitizensFailedSeedPurchaseLeavesTheSeedOnTheFarmTable)
+{
+    Today().Set(GameDate(192, 24, GameDate::Hour::Morning, GameDate::Koku::First).Value(), 0);
+    auto hugo = Citizen("Hugo");
+    Human* citizen = Show(*hugo);
+    ASSERT_NE(citizen, nullptr);
+    Zone* table = PlaceWithItemPoint(Tag::FarmTable, {3, 0, 3}, citizen);
+    // The zone shows a seed that the drop records do not hold: no price can be taken.
+    auto drop = std::make_shared<DropData::DropInfo>(ItemLabel::WheatSeed, 0, *table->ItemPoint(), Today(),
+                                                     DropData::Kind::Seed);
+    table->SetInfo(drop);
+    ASSERT_EQ(dynamic_cast<ZoneFarmTable*>(table)->GetActionType(hugo.get()), ZoneFarmTable::ActionType::BuyWheatSeed);
+    EXPECT_TRUE(citizen->startFarmTableAction(table));
+    EXPECT_EQ(table->Info(), drop);
+    EXPECT_EQ(hugo->CountItem(ItemLabel::WheatSeed), 0);
+}
+
 TEST_F(HumanWorkTest, ASeatedCitizenPutsFoodOnATableAndEatsItAtOnce)
 {
     WorldData::SaveCurrentAreaName(AreaName::area_tavern1);
