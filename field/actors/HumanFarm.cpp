@@ -164,8 +164,8 @@ bool Human::startStockAppleAction(Zone* zone)
     if (!zone || !FruitData::IsEnable() || !isCanDelivery(WorldData::Tag::StockApple)) {
         return false;
     }
-    // pending: the delivery start of the working motions (startDelivery)
-    return true;
+    // pending: the delivery start of the working motions (startDelivery); nothing starts until then
+    return false;
 }
 
 void Human::EndStockAppleAction()
@@ -187,8 +187,8 @@ bool Human::startGranaryAction(Zone* zone)
     }
     switch (granary->GetActionType(me)) {
     case ZoneGranary::ActionType::DeliveryWheat:
-        // pending: the delivery start of the working motions (startDelivery)
-        break;
+        // pending: the delivery start of the working motions (startDelivery); nothing starts until then
+        return false;
     case ZoneGranary::ActionType::TakeWheatSeed:
         if (IsPlayer()) {
             me->StartGranary();
@@ -264,10 +264,11 @@ bool Human::startFarmTableAction(Zone* zone)
     case ZoneFarmTable::ActionType::BuyWheatSeed:
         if (player) {
             // pending: the drop item buy panel (AbstractRoot.AddDropItemBuyPanel with the table's drop, bought → finishedFarmTableBuyItem)
-        } else if (drops && zone->Info()) {
-            const std::shared_ptr<DropData::DropInfo> info = zone->Info();
-            drops->BuyWheatSeed(me, zone->ItemPoint(), true);
-            me->SetHandItem(info->ItemId(), true);
+            return false;
+        }
+        // A purchase that took no price leaves the seed on the table.
+        if (drops && zone->Info() && drops->BuyWheatSeed(me, zone->ItemPoint(), true) >= 0) {
+            me->SetHandItem(zone->Info()->ItemId(), true);
             zone->SetInfo(nullptr);
         }
         break;

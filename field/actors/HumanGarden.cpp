@@ -4,6 +4,8 @@
 #include "behaviour/ActionData.h"
 #include "core/resources/SystemTextExt.h"
 #include "core/util/StringExt.h"
+#include "economy/DropData.h"
+#include "field/AreaController.h"
 #include "field/zones/ZoneGarden.h"
 #include "master/MasterItem.h"
 #include "platform/engine/GameObject.h"
@@ -407,11 +409,19 @@ std::pair<Human::HarvestResult, ItemData> Human::harvestGarden(ZoneGarden* garde
     const GT type = garden ? garden->Type() : GT::None;
     auto result = harvestGarden(garden);
     if (result.first == HarvestResult::Drop) {
-        // The crop has left the plot: it lies at the citizen's feet whatever the motion.
-        if (HumanData* me = humanData()) {
-            me->DropItemLimit(result.second);
+        // The crop has left the plot but never entered the bag: it lies at the citizen's feet
+        // whatever the motion, one piece as every bag-limit drop.
+        const std::shared_ptr<DropData>& drops = WorldData::DropData();
+        const std::shared_ptr<GamePoint> feet = nowPoint();
+        if (drops && feet) {
+            if (std::shared_ptr<DropData::DropInfo> drop =
+                    drops->Drop(nullptr, feet.get(), result.second.Id(), DropData::Kind::Normal)) {
+                if (AreaController* controller = AreaController::Instance()) {
+                    controller->AddDropItem(drop);
+                }
+            }
         }
-        // pending: the bag-limit message and the stand pose (dropItemLimit)
+        // pending: the bag-limit message and the stand pose (itemLimitDropMessage)
     } else if (result.first == HarvestResult::Get && motion && type != GT::Garden) {
         // pending: the item-get motion (StartItemGetAction(item, true, count 0))
     }

@@ -74,7 +74,7 @@ bool Human::startBazaarAction(Zone* zone)
     case ZoneBazaar::ActionType::Buy:
         if (player) {
             // pending: the drop item buy panel (AbstractRoot.AddDropItemBuyPanel with the stall's drop, bought → finishedBazaarBuyItem)
-            break;
+            return false;
         }
         if (!drops || !zone->Info() || drops->BuyBazaar(me, dropPoint(*zone), true) < 1) {
             // A failed purchase is tried again rather than given up.
@@ -86,10 +86,8 @@ bool Human::startBazaarAction(Zone* zone)
         me->GoHome();
         break;
     case ZoneBazaar::ActionType::Take:
-        if (drops && zone->Info()) {
-            const uint32_t what = zone->Info()->ItemId();
-            drops->BuyBazaar(me, dropPoint(*zone), true);
-            me->SetHandItem(what, true);
+        if (drops && zone->Info() && drops->BuyBazaar(me, dropPoint(*zone), true) >= 0) {
+            me->SetHandItem(zone->Info()->ItemId(), true);
             zone->SetInfo(nullptr);
         }
         break;
