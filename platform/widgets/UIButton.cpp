@@ -20,15 +20,6 @@ void UIButton::ReadFields(const nlohmann::ordered_json& fields)
     WidgetHandler::ReadList(fields, "onClick", OnClick);
 }
 
-bool UIButton::HandleMessage(std::string_view name, const std::any& argument)
-{
-    if (name == "OnClick") {
-        Click();
-        return true;
-    }
-    return Component::HandleMessage(name, argument);
-}
-
 bool UIButton::Click()
 {
     if (!isEnabled || !IsActiveAndEnabled() || IsDestroyRequested()) {

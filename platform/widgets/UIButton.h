@@ -1,7 +1,6 @@
 // UIButton: a pressable widget part: its enabled state, its state colours and its list of click handlers.
 #pragma once
 
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -19,8 +18,6 @@ class UIButton : public Component {
 public:
     std::string_view TypeName() const override { return "UIButton"; }
     void ReadFields(const nlohmann::ordered_json& fields) override;
-    // "OnClick" sent to the button's object presses it.
-    bool HandleMessage(std::string_view name, const std::any& argument) override;
 
     // Whether a press does anything (a disabled button ignores presses but stays on screen).
     bool IsEnabled() const { return isEnabled; }
@@ -34,9 +31,6 @@ public:
     void SetPressedColor(const Color& value) { pressedColor = value; }
     const Color& DisabledColor() const { return disabledColor; }
     void SetDisabledColor(const Color& value) { disabledColor = value; }
-
-    // Sprite names of the button's states (empty: the sprite the widget has).
-    std::string NormalSprite, HoverSprite, PressedSprite, DisabledSprite;
 
     // Run in order by a press.
     std::vector<WidgetHandler> OnClick;

@@ -1,7 +1,6 @@
 // UILabel: its text and the colour codes in it.
 #include "platform/widgets/UILabel.h"
 
-#include <algorithm>
 #include <cctype>
 #include <nlohmann/json.hpp>
 
@@ -62,32 +61,6 @@ std::string UILabel::StripColorCodes(std::string_view text)
         }
     }
     return out;
-}
-
-void UILabel::NaturalSize(std::string_view text, int fontSize, int& width, int& height)
-{
-    int longest = 0;
-    int current = 0;
-    int lines = text.empty() ? 0 : 1;
-    for (const char ch : text) {
-        const unsigned char c = static_cast<unsigned char>(ch);
-        if (c == '\n') {
-            ++lines;
-            current = 0;
-        } else if ((c & 0xC0) != 0x80) {
-            longest = std::max(longest, ++current);
-        }
-    }
-    width = longest * fontSize;
-    height = lines * fontSize;
-}
-
-void UILabel::MakePixelPerfect()
-{
-    int w = 0;
-    int h = 0;
-    NaturalSize(PlainText(), fontSize, w, h);
-    SetDimensions(w, h);
 }
 
 } // namespace engine

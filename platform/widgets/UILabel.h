@@ -31,11 +31,6 @@ public:
     std::string PlainText() const { return StripColorCodes(text); }
     // Removes "[" + 6 or 8 hex digits + "]" and "[-]"; other brackets stay.
     static std::string StripColorCodes(std::string_view text);
-    // A text's own size at a font size: its longest line in characters by its line count, each
-    // character a font size square (a label has no measure of its own glyphs here).
-    static void NaturalSize(std::string_view text, int fontSize, int& width, int& height);
-    // The label takes its text's own size (colour codes not counted).
-    void MakePixelPerfect();
 
 private:
     std::string text;

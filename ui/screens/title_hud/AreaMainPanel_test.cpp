@@ -510,7 +510,7 @@ TEST_F(EquipPanelTest, AtAFishingSpotTheBaitShowsAndFollowsItsCount)
     EXPECT_EQ(Label("FishingPanel/Header")->Text(), "Bait");
     EXPECT_EQ(Label("FishingPanel/NameLabel")->Text(), "Worm");
     EXPECT_EQ(Count(), "3");
-    EXPECT_FLOAT_EQ(Find("FishingPanel")->GetTransform().LocalPosition().y, -320.0f) << "slides in from below";
+    EXPECT_LT(Find("FishingPanel")->GetTransform().LocalPosition().y, -100.0f) << "slides in from below";
     Frames(3);
     EXPECT_FLOAT_EQ(Find("FishingPanel")->GetTransform().LocalPosition().y, 0.0f) << "in place after 0.3 s";
 

@@ -32,7 +32,9 @@ TEST_F(DebugCommentTest, BlinksVisibleFirstAndGoesAfterFiveSeconds)
     EXPECT_FALSE(label->Enabled());
     Frames(8); // 2.25 s
     EXPECT_TRUE(label->Enabled());
-    Frames(8 * 3);
+    Frames(8 * 2 + 4); // 4.75 s
+    EXPECT_NE(held.Get(), nullptr) << "still there";
+    Frames(6);
     EXPECT_EQ(held.Get(), nullptr) << "gone after 5 s";
 }
 

@@ -53,10 +53,7 @@ void DebugQuality::spriteChanged(const std::string& name)
     if (!b) {
         return;
     }
-    b->NormalSprite = name;
-    b->HoverSprite = name;
-    b->PressedSprite = name;
-    b->DisabledSprite = name;
+    // The button draws every state with its object's sprite.
     if (auto* face = b->GetGameObject().GetComponent<engine::UISprite>()) {
         face->SetSpriteName(name);
     }

@@ -39,13 +39,11 @@ TEST_F(DebugQualityTest, ThePressedLevelLightsItsButtonAndDimsTheOther)
     ASSERT_NE(high, nullptr);
     EXPECT_EQ(Face(low), "button_on") << "set at creation";
     EXPECT_EQ(Face(high), "button_blue");
-    EXPECT_EQ(high->button()->PressedSprite, "button_blue");
 
     ASSERT_TRUE(high->button()->Click());
     EXPECT_EQ(engine::QualitySettings::GetQualityLevel(), 4);
     Frames(1);
     EXPECT_EQ(Face(high), "button_on");
-    EXPECT_EQ(high->button()->DisabledSprite, "button_on");
     EXPECT_EQ(Face(low), "button_blue");
 }
 

@@ -7,6 +7,7 @@
 
 #include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
+#include "platform/widgets/LabelMeasure.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UISprite.h"
 
@@ -52,7 +53,7 @@ void MicroAlertPanel::Show(const std::string& message)
         label->SetText(text);
         int width = 0;
         int height = 0;
-        engine::UILabel::NaturalSize(text, label->FontSize(), width, height);
+        engine::LabelMeasure::NaturalSize(text, label->FontSize(), width, height);
         label->SetWidth(std::max(std::min(width, messageLabelWidthMax), messageLabelWidthMin));
         label->SetHeight(std::max(std::min(height, messageLabelHeightMax), messageLabelHeightMin));
     }

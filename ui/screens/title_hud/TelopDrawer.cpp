@@ -10,6 +10,7 @@
 #include "platform/engine/Time.h"
 #include "platform/tween/TweenAlpha.h"
 #include "platform/tween/TweenPosition.h"
+#include "platform/widgets/LabelMeasure.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UISprite.h"
 #include "talk/TelopData.h"
@@ -123,7 +124,7 @@ void TelopDrawer::showMessage()
     if (engine::UILabel* label = MessageLabel()) {
         label->GetGameObject().SetActive(true);
         label->SetText(lines ? lines->GetMessage().value_or("") : "");
-        label->MakePixelPerfect();
+        engine::LabelMeasure::MakePixelPerfect(*label);
         if (engine::TweenPosition* run = messageTween()) {
             const float width = static_cast<float>(screenWidth());
             run->From = engine::Vector3(width, 0, 0);

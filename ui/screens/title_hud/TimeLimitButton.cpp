@@ -151,7 +151,7 @@ void TimeLimitButton::updateLabel(int32_t value)
         return;
     }
     if (value < 1) {
-        button()->GetGameObject().SendMessage("OnClick");
+        button()->Click();
         engine::Destroy(&GetGameObject());
         return;
     }
