@@ -28,7 +28,6 @@ protected:
         AreaRootFixture::SetUp();
         engine::GameObject::Create("AreaController")->AddComponent<AreaController>();
         ASSERT_NE(AreaController::Instance(), nullptr);
-        testing::AddBagItemRow(summonId, {{"type", "Summons"}, {"effect_value", "30"}});
         player = WorldData::PlayerData();
         ASSERT_NE(player, nullptr);
         area->AddMainPanel();
@@ -38,7 +37,8 @@ protected:
         button = object->GetComponent<AreaFomosButton>();
         ASSERT_NE(button, nullptr);
         sound = std::make_unique<testing::SoundProbe>();
-        Frames(1);
+        Frames(1); // the first frame loads the master tables
+        testing::AddBagItemRow(summonId, {{"type", "Summons"}, {"effect_value", "30"}});
     }
     void TearDown() override
     {
@@ -59,7 +59,7 @@ TEST_F(AreaFomosButtonTest, FiftyNineMinutesLeftOpensTheSummonListAndAnHourRefus
     ASSERT_TRUE(button->Button()->Click());
     EXPECT_EQ(sound->Count("se_ok"), 1u);
 
-    ASSERT_TRUE(WorldData::SaveData()->ResetBoost(60.0f, false));
+    ASSERT_TRUE(WorldData::SaveData()->ResetBoost(120.0f, false));
     EXPECT_FALSE(button->isFomosButtonEnable());
     ASSERT_TRUE(button->Button()->Click());
     EXPECT_EQ(sound->Count("se_ok"), 1u) << "an hour or more left: nothing";

@@ -24,6 +24,7 @@
 #include "ui/screens/title_hud/MainButton.h"
 #include "ui/screens/title_hud/MicroAlertPanel.h"
 #include "field/Animal.h"
+#include "field/Zone.h"
 #include "field/zones/ZoneKinds.h"
 #include "testing/AnimalTestAccess.h"
 #include "ui/framework/lists/WidgetLayout.h"
@@ -486,6 +487,13 @@ protected:
         spot->SetTag("Fishing");
         fishing = ZoneKinds::Attach(*spot, WorldData::Tag::Fishing);
         ASSERT_NE(fishing, nullptr);
+    }
+    void TearDown() override
+    {
+        // The actor goes before the kingdom it shows.
+        engine::DestroyImmediate(&actor->GetGameObject());
+        engine::DestroyImmediate(&fishing->GetGameObject());
+        AreaMainPanelTest::TearDown();
     }
     bool PanelShown() const { return Find("FishingPanel")->ActiveSelf(); }
     std::string Count() const { return Label("FishingPanel/NumLabel")->Text(); }

@@ -55,9 +55,10 @@ TEST_F(TextLineCellTest, ShowsALinePerTextAndReportsItsIndex)
     Tap();
     EXPECT_EQ(reported, std::vector<int32_t>{7});
 
-    panel->SetEnabled(false);
+    panel->FadeIn(nullptr, 1.0f, 0.0f);
+    ASSERT_FALSE(panel->IsEnableButtons());
     Tap();
-    EXPECT_EQ(reported.size(), 1u) << "the panel takes no input";
+    EXPECT_EQ(reported.size(), 1u) << "the panel takes no input while it fades";
 }
 
 TEST_F(TextLineCellTest, NoTextsMakeAnEmptyRowWhoseTapDoesNothing)
