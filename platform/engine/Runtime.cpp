@@ -17,6 +17,7 @@
 #include "platform/engine/PhysicsWorld.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneLoader.h"
+#include "platform/engine/QualitySettings.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/ScreenCapture.h"
 #include "platform/engine/Time.h"
@@ -45,6 +46,7 @@ Runtime::Runtime()
     current = this;
     Time::Reset();
     Screen::Reset();
+    QualitySettings::Reset();
     GUI::Reset();
     ScreenCapture::Reset();
     physics = std::make_unique<PhysicsWorld>();

@@ -8,6 +8,9 @@
 #include "platform/tween/TweenPosition.h"
 #include "platform/tween/TweenScale.h"
 #include "platform/widgets/BoxCollider.h"
+#include "platform/widgets/BoxCollider2D.h"
+#include "platform/widgets/UICenterOnChild.h"
+#include "platform/widgets/UIDragScrollView.h"
 #include "platform/widgets/UIButton.h"
 #include "platform/widgets/UICamera.h"
 #include "platform/widgets/UIGrid.h"
@@ -53,6 +56,9 @@ void RegisterWidgetComponents()
     ComponentRegistry::Register<BoxCollider>("BoxCollider");
     ComponentRegistry::Register<UIToggledObjects>("UIToggledObjects");
     ComponentRegistry::Register<Camera>("Camera");
+    ComponentRegistry::Register<UIDragScrollView>("UIDragScrollView");
+    ComponentRegistry::Register<UICenterOnChild>("UICenterOnChild");
+    ComponentRegistry::Register<BoxCollider2D>("BoxCollider2D");
 }
 
 } // namespace engine

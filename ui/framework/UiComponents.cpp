@@ -34,6 +34,22 @@
 #include "ui/screens/title_hud/AreaMoneyButton.h"
 #include "ui/screens/title_hud/AreaSkipButton.h"
 #include "ui/screens/title_hud/SkipCountDrawer.h"
+#include "ui/screens/title_hud/TelopDrawer.h"
+#include "ui/screens/title_hud/TimeLimitButton.h"
+#include "ui/screens/title_hud/AreaFomosButton.h"
+#include "ui/screens/title_hud/TabViewModel.h"
+#include "ui/screens/title_hud/PageIconContoroller.h"
+#include "ui/screens/title_hud/TextLineCell.h"
+#include "ui/screens/title_hud/Text3LineNodeList.h"
+#include "ui/screens/title_hud/MemberList.h"
+#include "ui/screens/title_hud/FixedAspect.h"
+#include "ui/screens/title_hud/GamePause.h"
+#include "ui/screens/title_hud/IconTextureLoad.h"
+#include "ui/screens/title_hud/InitializedUICamera.h"
+#include "ui/screens/title_hud/DebugComment.h"
+#include "ui/screens/title_hud/DebugQuality.h"
+#include "ui/screens/title_hud/DebugPanel.h"
+#include "ui/screens/title_hud/DebugDropItemPanel.h"
 #include "ui/screens/title_hud/TabObject.h"
 #include "ui/screens/title_hud/ParamDrawer.h"
 #include "ui/screens/title_hud/SimpleProfileDrawer.h"
@@ -128,6 +144,22 @@ void RegisterUiComponents()
     ComponentRegistry::Register<AreaMoneyButton>("AreaMoneyButton");
     ComponentRegistry::Register<AreaSkipButton>("AreaSkipButton");
     ComponentRegistry::Register<SkipCountDrawer>("SkipCountDrawer");
+    ComponentRegistry::Register<TelopDrawer>("TelopDrawer");
+    ComponentRegistry::Register<TimeLimitButton>("TimeLimitButton");
+    ComponentRegistry::Register<AreaFomosButton>("AreaFomosButton");
+    ComponentRegistry::Register<TabViewModel>("TabViewModel");
+    ComponentRegistry::Register<PageIconContoroller>("PageIconContoroller");
+    ComponentRegistry::Register<TextLineCell>("TextLineCell");
+    ComponentRegistry::Register<Text3LineNodeList>("Text3LineNodeList");
+    ComponentRegistry::Register<MemberList>("MemberList");
+    ComponentRegistry::Register<FixedAspect>("FixedAspect");
+    ComponentRegistry::Register<GamePause>("GamePause");
+    ComponentRegistry::Register<IconTextureLoad>("IconTextureLoad");
+    ComponentRegistry::Register<InitializedUICamera>("InitializedUICamera");
+    ComponentRegistry::Register<DebugComment>("DebugComment");
+    ComponentRegistry::Register<DebugQuality>("DebugQuality");
+    ComponentRegistry::Register<DebugPanel>("DebugPanel");
+    ComponentRegistry::Register<DebugDropItemPanel>("DebugDropItemPanel");
     ComponentRegistry::Register<TabObject>("TabObject");
     ComponentRegistry::Register<ParamDrawer>("ParamDrawer");
     ComponentRegistry::Register<SimpleProfileDrawer>("SimpleProfileDrawer");

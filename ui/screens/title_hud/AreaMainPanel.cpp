@@ -22,18 +22,24 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/MessageTable.h"
 #include "platform/engine/Time.h"
+#include "platform/tween/TweenPosition.h"
 #include "platform/tween/Tweener.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UISprite.h"
 #include "server/user/User.h"
 #include "ui/framework/controls/AtlasImageExt.h"
 #include "ui/framework/controls/VirtualJoyStick.h"
+#include "ui/framework/lists/Filter.h"
+#include "ui/framework/lists/Sort.h"
+#include "ui/framework/lists/WidgetLayout.h"
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/title_hud/AreaMainPanelCutInAnimation.h"
 #include "ui/screens/title_hud/AreaRoot.h"
 #include "ui/screens/title_hud/FadePanel.h"
+#include "ui/screens/title_hud/FooterButton.h"
 #include "ui/screens/title_hud/MainButton.h"
 #include "ui/screens/title_hud/MicroAlertPanel.h"
+#include "ui/screens/title_hud/ParamDrawer.h"
 #include "ui/screens/title_hud/SimpleProfileDrawer.h"
 #include "world/WorldData.h"
 
@@ -63,6 +69,11 @@ void AreaMainPanel::ReadFields(const nlohmann::ordered_json& fields)
         engine::Fields::Read(fields, MenuNames[i], menuPaths[i]);
     }
     engine::Fields::Read(fields, "JoyStick", joyStickPath);
+    engine::Fields::Read(fields, "LevelUpObject", levelUpPath);
+    engine::Fields::Read(fields, "LevelUpDrawers", levelUpDrawerPaths);
+    engine::Fields::Read(fields, "changeBaitButton", changeBaitButtonPath);
+    engine::Fields::Read(fields, "fishingVm", fishingVmPath);
+    engine::Fields::Read(fields, "FishingObject", fishingObjectPath);
 }
 
 VirtualJoyStick* AreaMainPanel::JoyStick() const
@@ -153,6 +164,7 @@ void AreaMainPanel::Initialize()
                                             {AbstractController::CurrentAreaName()}));
     }
     RefleshButton();
+    setupEquipPanelButton();
     const bool interior = InteriorModeController::IsVirtualMode();
     for (const std::string& path : gameModePaths) {
         setActive(child(path), !interior);
@@ -164,8 +176,10 @@ void AreaMainPanel::Initialize()
     updateParameters();
     runHandle = Listener<bool>([this](bool running) { runListener(running); });
     run.Add(runHandle, true);
+    setupEquipPanelView();
     applyBottomMenu();
     setActive(child(itemGetPath), false);
+    setupLevelUp();
     if (FadePanel* fade = Fade()) {
         fade->Initialize(engine::Color(0, 0, 0, 1));
         fade->GetGameObject().SetActive(false);
@@ -307,6 +321,10 @@ void AreaMainPanel::runListener(bool running)
 void AreaMainPanel::OnDestroy()
 {
     run.SetValue(false);
+    if (WidgetLayout::ViewModel* layout = FishingViewModel()) {
+        layout->enabledState.Remove(fishingEnabledHandle);
+    }
+    equipPanelZone.RemoveAll();
     AbstractPanel::OnDestroy();
 }
 
@@ -359,7 +377,9 @@ void AreaMainPanel::Update()
 {
     AbstractPanel::Update();
     updateAutoMoveIndicators();
+    updateEquipPanel();
     updateParameters();
+    updateLevelUpTimer();
     updateMissionProgress();
     mailCheckTimer += engine::Time::DeltaTime();
     if (mailCheckTimer >= mailCheckInterval) {
@@ -725,20 +745,257 @@ void AreaMainPanel::ShowItemGet(const ItemData& item)
     if (!strip || !item.IsExist()) {
         return;
     }
+    showItem(strip, item);
     engine::GameObject* nameObject = strip->FindChild("NameLabel");
-    if (engine::UILabel* name = nameObject ? nameObject->GetComponent<engine::UILabel>() : nullptr) {
-        // pending: the strip's item drawer (ItemInfoDrawer::Initialize) draws the icon; until then the name is written here
-        std::string text = item.Name().value_or("");
-        if (item.Count() > 1) {
-            text += "\u00d7" + StringExt::FormatText(SystemTextExt::GetText(SystemText::AmountFormat).value_or("{0}"),
-                                                     {std::to_string(item.Count())});
-        }
-        name->SetText(text);
+    engine::UILabel* name = nameObject ? nameObject->GetComponent<engine::UILabel>() : nullptr;
+    if (name && item.Count() > 1) {
+        name->SetText(name->Text() + "\u00d7" +
+                      StringExt::FormatText(SystemTextExt::GetText(SystemText::AmountFormat).value_or("{0}"),
+                                            {std::to_string(item.Count())}));
     }
     if (AreaMainPanelCutInAnimation* animation = strip->GetComponent<AreaMainPanelCutInAnimation>()) {
         animation->StartAnimation(AreaMainPanelCutInAnimation::Type::Left);
     }
     playSE("se_miniget");
+}
+
+// ---- The level-up cut-in ----
+
+AreaMainPanelCutInAnimation* AreaMainPanel::LevelUpAnimation() const
+{
+    engine::GameObject* strip = child(levelUpPath);
+    return strip ? strip->GetComponent<AreaMainPanelCutInAnimation>() : nullptr;
+}
+
+ParamDrawer* AreaMainPanel::LevelUpDrawer(AnimalData::ParamCode code) const
+{
+    const auto index = static_cast<size_t>(code);
+    engine::GameObject* o = index < levelUpDrawerPaths.size() ? child(levelUpDrawerPaths[index]) : nullptr;
+    return o ? o->GetComponent<ParamDrawer>() : nullptr;
+}
+
+void AreaMainPanel::setupLevelUp()
+{
+    engine::GameObject* strip = child(levelUpPath);
+    if (!strip) {
+        return;
+    }
+    if (const HumanData* player = WorldData::PlayerData()) {
+        for (AnimalData::ParamCode code : AnimalData::ParamCodes) {
+            if (ParamDrawer* drawer = LevelUpDrawer(code)) {
+                drawer->Initialize(player->GetParam(code), 0);
+            }
+        }
+    }
+    strip->SetActive(false);
+}
+
+void AreaMainPanel::updateLevelUpTimer()
+{
+    levelUpTimer += engine::Time::DeltaTime();
+    if (levelUpTimer >= levelUpTimerMax) {
+        UpdateLevelUp(true);
+        levelUpTimer = 0;
+    }
+}
+
+void AreaMainPanel::UpdateLevelUp(bool isAnimation)
+{
+    const HumanData* player = WorldData::PlayerData();
+    if (!child(levelUpPath) || !player) {
+        return;
+    }
+    bool changed = false;
+    for (AnimalData::ParamCode code : AnimalData::ParamCodes) {
+        ParamDrawer* drawer = LevelUpDrawer(code);
+        if (!drawer) {
+            continue;
+        }
+        const AnimalData::Param now = player->GetParam(code);
+        const AnimalData::Param& shown = drawer->Param();
+        if (now.Now != shown.Now || now.Exp != shown.Exp) {
+            drawer->AddExp(now.TotalExp() - shown.TotalExp(), false);
+            changed = true;
+        } else {
+            drawer->RefleshLevelLabel();
+        }
+    }
+    if (changed && isAnimation) {
+        if (AreaMainPanelCutInAnimation* animation = LevelUpAnimation()) {
+            animation->StartAnimation(AreaMainPanelCutInAnimation::Type::Right);
+        }
+        playSE("se_gaugeup");
+    }
+}
+
+// ---- The fishing side panel ----
+
+WidgetLayout::ViewModel* AreaMainPanel::FishingViewModel() const
+{
+    engine::GameObject* o = child(fishingVmPath);
+    return o ? o->GetComponent<WidgetLayout::ViewModel>() : nullptr;
+}
+
+engine::GameObject* AreaMainPanel::FishingObject() const { return child(fishingObjectPath); }
+
+void AreaMainPanel::showItem(engine::GameObject* drawer, const ItemData& item)
+{
+    if (!drawer) {
+        return;
+    }
+    // pending: the item drawer's own widgets (ItemInfoDrawer::Initialize: icon, description); until then its name and count labels are written here
+    if (engine::GameObject* o = drawer->FindChild("NameLabel")) {
+        if (auto* name = o->GetComponent<engine::UILabel>()) {
+            name->SetText(item.Name().value_or(""));
+        }
+    }
+    if (engine::GameObject* o = drawer->FindChild("NumLabel")) {
+        if (auto* num = o->GetComponent<engine::UILabel>()) {
+            num->SetText(item.IsExist() ? std::to_string(item.Count()) : std::string());
+        }
+    }
+}
+
+void AreaMainPanel::setupEquipPanelButton()
+{
+    oldFishingItemCount = 0;
+    engine::GameObject* o = child(changeBaitButtonPath);
+    if (FooterButton* change = o ? o->GetComponent<FooterButton>() : nullptr) {
+        change->SetButtonEvent(this, [this] { ChangeBaitButtonClick(); });
+    }
+    equipPanelZoneHandle = Listener<WorldData::Tag>([this](WorldData::Tag zone) { equipPanelZoneListener(zone); });
+    equipPanelZone.Add(equipPanelZoneHandle, true);
+}
+
+void AreaMainPanel::setupEquipPanelView()
+{
+    WidgetLayout::ViewModel* layout = FishingViewModel();
+    if (!layout) {
+        return;
+    }
+    layout->GetGameObject().SetActive(false);
+    fishingEnabledHandle = Listener<bool>([this](bool enabled) { equipPanelSlideIn(enabled); });
+    layout->enabledState.Add(fishingEnabledHandle, false);
+    header = layout->GetLabel("Header");
+}
+
+void AreaMainPanel::equipPanelSlideIn(bool enabled)
+{
+    WidgetLayout::ViewModel* layout = FishingViewModel();
+    if (!layout) {
+        return;
+    }
+    engine::GameObject& object = layout->GetGameObject();
+    auto* tween = object.GetComponent<engine::TweenPosition>();
+    if (!tween) {
+        tween = object.AddComponent<engine::TweenPosition>();
+    }
+    tween->SetEnabled(enabled);
+    if (!enabled) {
+        return;
+    }
+    tween->ResetToBeginning();
+    tween->From = engine::Vector3(0, -320, 0);
+    tween->To = engine::Vector3(0, 0, 0);
+    tween->Delay = 0;
+    tween->Duration = 0.3f;
+    object.GetTransform().SetLocalPosition(tween->From);
+    tween->PlayForward();
+}
+
+void AreaMainPanel::updateEquipPanel()
+{
+    if (engine::GameObject* autoCollect = child(autoCollectPath); autoCollect && autoCollect->ActiveSelf()) {
+        equipPanelZone.SetValue(WorldData::Tag::Untagged);
+        return;
+    }
+    WorldData::Tag zone = WorldData::Tag::Untagged;
+    bool changed = false;
+    HumanData* player = WorldData::PlayerData();
+    Animal* actor = player ? player->ViewObject() : nullptr;
+    if (FishingObject() && actor && !player->IsDeadViewPC() && (player->IsManual() || player->IsActionFishing())) {
+        const auto tags = actor->GetStayZoneTag();
+        const auto look = [&](WorldData::Tag tag, const ItemData& item) {
+            changed = item.count >= 1 && item.count != oldFishingItemCount;
+            oldFishingItemCount = item.count;
+            const auto found = tags->find(tag);
+            Zone* first = found->second.empty() ? nullptr : found->second.front();
+            if (item.count > 0 && first && item.id != 0 && actor->IsCanZoneAction(first)) {
+                zone = tag;
+            }
+        };
+        if (tags && tags->contains(WorldData::Tag::Fishing)) {
+            look(WorldData::Tag::Fishing, player->FishingBaitItem());
+        } else if (tags && tags->contains(WorldData::Tag::FeyCollect)) {
+            look(WorldData::Tag::FeyCollect, player->FatigueRecoveryItem());
+        }
+    }
+    if (zone != equipPanelZone.Value()) {
+        equipPanelZone.SetValue(zone);
+    } else if (changed) {
+        equipPanelZone.FourceExec(zone);
+    }
+}
+
+void AreaMainPanel::equipPanelZoneListener(WorldData::Tag zone)
+{
+    const HumanData* player = WorldData::PlayerData();
+    engine::GameObject* drawer = FishingObject();
+    const bool shown = zone == WorldData::Tag::FeyCollect || zone == WorldData::Tag::Fishing;
+    if (shown) {
+        const bool staff = zone == WorldData::Tag::FeyCollect;
+        if (engine::UILabel* title = header.Get()) {
+            title->SetText(
+                SystemTextExt::GetText(staff ? SystemText::EquippedStaff : SystemText::EquippedBait).value_or(""));
+        }
+        if (player) {
+            showItem(drawer, staff ? player->FatigueRecoveryItem() : player->FishingBaitItem());
+        }
+    }
+    setActive(drawer, shown);
+}
+
+void AreaMainPanel::ChangeBaitButtonClick()
+{
+    AbstractRoot* root = Root();
+    if (!root) {
+        return;
+    }
+    engine::Ref<AreaMainPanel> self(this);
+    const auto chosen = [self](const ItemData& item) {
+        if (AreaMainPanel* panel = self.Get()) {
+            panel->EquipPanelItemSelected(item);
+        }
+    };
+    switch (equipPanelZone.Value()) {
+    case WorldData::Tag::FeyCollect:
+        root->AddEquipFatigueRecoverySelectListPanel(chosen);
+        break;
+    case WorldData::Tag::Fishing:
+        root->AddItemSelectListPanel(Filter::FishingFilterArray(), Sort::FishingSortArray(),
+                                     [](const ItemData& item) { return item.Type() == ItemType::FishingBait; },
+                                     chosen, true, SystemTextExt::GetText(SystemText::TitleFishingBaitSelect),
+                                     std::nullopt, 3, std::nullopt, std::nullopt);
+        break;
+    default:
+        break;
+    }
+}
+
+void AreaMainPanel::EquipPanelItemSelected(const ItemData& item)
+{
+    HumanData* player = WorldData::PlayerData();
+    if (!player || !item.IsExist() || item.count <= 0) {
+        return;
+    }
+    const WorldData::Tag zone = equipPanelZone.Value();
+    if (zone == WorldData::Tag::FeyCollect) {
+        player->SetFatigueRecoveryItem(item.id);
+        showItem(FishingObject(), player->FatigueRecoveryItem());
+    } else if (zone == WorldData::Tag::Fishing) {
+        player->SetFishingBaitItem(item.id);
+        showItem(FishingObject(), player->FishingBaitItem());
+    }
 }
 
 } // namespace kingdom

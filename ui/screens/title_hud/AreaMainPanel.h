@@ -7,9 +7,11 @@
 #include <string_view>
 #include <vector>
 
+#include "people/AnimalData.h"
 #include "platform/engine/Object.h"
 #include "ui/framework/observables/ActionPropaty.h"
 #include "ui/framework/root/AbstractPanel.h"
+#include "world/WorldData.h"
 
 namespace engine {
 class GameObject;
@@ -27,6 +29,11 @@ class ItemData;
 class AreaRoot;
 class FadePanel;
 class MainButton;
+class FooterButton;
+class ParamDrawer;
+namespace WidgetLayout {
+class ViewModel;
+}
 class SimpleProfileDrawer;
 class VirtualJoyStick;
 
@@ -40,7 +47,10 @@ public:
     // "JobOrSchoolIcon", "AreaNameLabel", "AutoMoveObject", "DateMoveObject", "AutoCollectObject",
     // "MissionProgress", "FadePanel", "BottomMenuObject", "BottomMenuArrow", "ZoomBackGround",
     // "MicroAlertPanel", "SimpleProfileDrawer", "ItemGetObject" (the item-get strip with its cut-in animation and, at
-    // "NameLabel" below it, the item's name), "GameModeObject" and "InteriorModeObject" (lists), and the fifteen menu buttons (each object
+    // "NameLabel" below it, the item's name), "LevelUpObject" (the level-up strip with its cut-in animation),
+    // "LevelUpDrawers" (a list of ParamDrawer paths by parameter code, "" for none), "changeBaitButton",
+    // "fishingVm" (the side panel's layout) and "FishingObject" (the side panel's item drawer, with
+    // "NameLabel" and "NumLabel"), "GameModeObject" and "InteriorModeObject" (lists), and the fifteen menu buttons (each object
     // named after its icon, as the button names itself) "menuShop",
     // "menuNotice", "menuFriend", "menuQuest", "menuGiftbox", "menuCharacter", "menuFast",
     // "menuWarp", "menuLottery", "menuEvent", "menuSetting", "menuCombat", "menuKingdom",
@@ -119,6 +129,23 @@ public:
     void ShowItemGet(const ItemData& item);
     AreaMainPanelCutInAnimation* ItemGetAnimation() const;
 
+    // ---- The level-up cut-in and the fishing side panel ----
+    static constexpr float levelUpTimerMax = 2.0f;
+    // The level-up gauges follow the player's parameters; with isAnimation a change slides the
+    // level-up strip in from the right.
+    void UpdateLevelUp(bool isAnimation);
+    AreaMainPanelCutInAnimation* LevelUpAnimation() const;
+    // The level-up gauge of a parameter; null when the template has none.
+    ParamDrawer* LevelUpDrawer(AnimalData::ParamCode code) const;
+    WidgetLayout::ViewModel* FishingViewModel() const;
+    engine::GameObject* FishingObject() const;
+    // The change button of the side panel: the staff list at a fairy spot, the bait list at a fishing spot.
+    void ChangeBaitButtonClick();
+    // The side panel's choice: an item held becomes the equipped bait or staff.
+    void EquipPanelItemSelected(const ItemData& item);
+    // Which kind of spot the side panel serves: Fishing, FeyCollect or Untagged (none).
+    ActionPropaty<WorldData::Tag> equipPanelZone{WorldData::Tag::Untagged};
+
     // The time skip's black screen.
     void StartFadeOut(FadeFinishDelegate fadeFinishDelegate, float duration);
     void StartFadeIn(FadeFinishDelegate fadeFinishDelegate, float duration);
@@ -159,6 +186,23 @@ private:
     void refleshZoomFace();
     void wireMenuButtons();
     void boostClosed();
+
+    void setupEquipPanelButton();
+    void setupEquipPanelView();
+    void setupLevelUp();
+    void updateEquipPanel();
+    void updateLevelUpTimer();
+    void equipPanelZoneListener(WorldData::Tag zone);
+    void equipPanelSlideIn(bool enabled);
+    // The item's widgets in a drawer object: its name and count.
+    static void showItem(engine::GameObject* drawer, const ItemData& item);
+    std::string levelUpPath, changeBaitButtonPath, fishingVmPath, fishingObjectPath;
+    std::vector<std::string> levelUpDrawerPaths;
+    float levelUpTimer = 0;
+    int32_t oldFishingItemCount = 0;
+    engine::Ref<engine::UILabel> header;
+    Listener<WorldData::Tag> equipPanelZoneHandle;
+    Listener<bool> fishingEnabledHandle;
 
     std::string explorePointLabelPath, jobOrSchoolPointLabelPath, jobOrSchoolIconPath, areaNameLabelPath;
     std::string autoMovePath, dateMovePath, autoCollectPath, missionProgressPath, fadePanelPath;

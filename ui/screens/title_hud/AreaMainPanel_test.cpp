@@ -23,6 +23,12 @@
 #include "ui/screens/title_hud/FadePanel.h"
 #include "ui/screens/title_hud/MainButton.h"
 #include "ui/screens/title_hud/MicroAlertPanel.h"
+#include "field/Animal.h"
+#include "field/Zone.h"
+#include "field/zones/ZoneKinds.h"
+#include "testing/AnimalTestAccess.h"
+#include "ui/framework/lists/WidgetLayout.h"
+#include "ui/screens/title_hud/ParamDrawer.h"
 #include "world/WorldData.h"
 
 namespace kingdom {
@@ -425,6 +431,123 @@ TEST_F(AreaMainPanelTest, DrawersThatAreNotInTheTemplateShowNothing)
     EXPECT_FALSE(hud->IsShowHandItem());
     hud->HandItemButtonClick();
     EXPECT_EQ(sounds.Count("se_ok"), 0u) << "nothing shown, no sound";
+}
+
+TEST_F(AreaMainPanelTest, TheLevelUpGaugesCatchUpEveryTwoSecondsAndTheBattleResultShowsNoCutIn)
+{
+    testing::SoundProbe sounds;
+    using Code = AnimalData::ParamCode;
+    engine::GameObject* strip = Find("LevelUpObject");
+    ASSERT_NE(strip, nullptr);
+    EXPECT_FALSE(strip->ActiveSelf()) << "hidden at the start";
+    ParamDrawer* agility = hud->LevelUpDrawer(Code::Agility);
+    ParamDrawer* strength = hud->LevelUpDrawer(Code::Strength);
+    ASSERT_NE(agility, nullptr);
+    ASSERT_NE(strength, nullptr);
+    EXPECT_EQ(agility->Param().TotalExp(), player->GetParam(Code::Agility).TotalExp());
+
+    Frames(16); // the first comparison at 2 s finds nothing
+    EXPECT_FALSE(strip->ActiveSelf());
+    player->AddParamExp(Code::Agility, 30);
+    Frames(15);
+    EXPECT_FALSE(strip->ActiveSelf()) << "compared only every 2 s";
+    Frames(1);
+    EXPECT_TRUE(strip->ActiveSelf()) << "slides in from the right";
+    EXPECT_EQ(sounds.Count("se_gaugeup"), 1u);
+    EXPECT_EQ(agility->Param().TotalExp(), player->GetParam(Code::Agility).TotalExp());
+    Frames(24);
+    EXPECT_FALSE(strip->ActiveSelf()) << "faded out";
+
+    // The battle result updates the gauges without the cut-in; the next comparison finds nothing left.
+    player->AddParamExp(Code::Strength, 12);
+    hud->UpdateLevelUp(false);
+    EXPECT_EQ(strength->Param().TotalExp(), player->GetParam(Code::Strength).TotalExp());
+    EXPECT_FALSE(strip->ActiveSelf());
+    Frames(16);
+    EXPECT_FALSE(strip->ActiveSelf());
+    EXPECT_EQ(sounds.Count("se_gaugeup"), 1u);
+}
+
+// The player's actor standing at a fishing spot, with or without bait.
+class EquipPanelTest : public AreaMainPanelTest {
+protected:
+    static constexpr uint32_t baitId = 401;
+    void SetUp() override
+    {
+        AreaMainPanelTest::SetUp();
+        Frames(1);
+        testing::AddBagItemRow(baitId, {{"name", "Worm"}, {"type", "FishingBait"}});
+        engine::GameObject* body = engine::GameObject::Create(player->ViewObjectName());
+        body->SetTag("PC");
+        actor = body->AddComponent<Animal>();
+        actor->UpdateAnimalData(player);
+        AnimalTestAccess::SetInitialized(*actor, true);
+        ASSERT_EQ(player->ViewObject(), actor);
+        engine::GameObject* spot = engine::GameObject::Create("Fishing");
+        spot->SetTag("Fishing");
+        fishing = ZoneKinds::Attach(*spot, WorldData::Tag::Fishing);
+        ASSERT_NE(fishing, nullptr);
+    }
+    void TearDown() override
+    {
+        // The actor goes before the kingdom it shows.
+        engine::DestroyImmediate(&actor->GetGameObject());
+        engine::DestroyImmediate(&fishing->GetGameObject());
+        AreaMainPanelTest::TearDown();
+    }
+    bool PanelShown() const { return Find("FishingPanel")->ActiveSelf(); }
+    std::string Count() const { return Label("FishingPanel/NumLabel")->Text(); }
+
+    Animal* actor = nullptr;
+    Zone* fishing = nullptr;
+};
+
+TEST_F(EquipPanelTest, AtAFishingSpotTheBaitShowsAndFollowsItsCount)
+{
+    EXPECT_FALSE(PanelShown()) << "hidden at the start";
+    actor->SetStayZone(fishing);
+    Frames(1);
+    EXPECT_FALSE(PanelShown()) << "no bait equipped";
+    EXPECT_EQ(hud->equipPanelZone.Value(), WorldData::Tag::Untagged);
+
+    player->AddItem(baitId, 3);
+    player->SetFishingBaitItem(baitId);
+    Frames(1);
+    EXPECT_TRUE(PanelShown());
+    EXPECT_EQ(hud->equipPanelZone.Value(), WorldData::Tag::Fishing);
+    EXPECT_EQ(Label("FishingPanel/Header")->Text(), "Bait");
+    EXPECT_EQ(Label("FishingPanel/NameLabel")->Text(), "Worm");
+    EXPECT_EQ(Count(), "3");
+    EXPECT_LT(Find("FishingPanel")->GetTransform().LocalPosition().y, -100.0f) << "slides in from below";
+    Frames(3);
+    EXPECT_FLOAT_EQ(Find("FishingPanel")->GetTransform().LocalPosition().y, 0.0f) << "in place after 0.3 s";
+
+    player->AddItem(baitId, 2);
+    Frames(1);
+    EXPECT_TRUE(PanelShown());
+    EXPECT_EQ(Count(), "5") << "more bait shows without leaving the spot";
+
+    player->AddItem(baitId, -5);
+    Frames(1);
+    EXPECT_FALSE(PanelShown()) << "the bait used up";
+}
+
+TEST_F(EquipPanelTest, TheChoiceOfTheListBecomesTheEquippedBait)
+{
+    player->AddItem(baitId, 2);
+    player->SetFishingBaitItem(baitId);
+    actor->SetStayZone(fishing);
+    Frames(1);
+    ASSERT_TRUE(PanelShown());
+
+    const uint32_t other = baitId + 1;
+    testing::AddBagItemRow(other, {{"name", "Fly"}, {"type", "FishingBait"}});
+    player->AddItem(other, 4);
+    hud->EquipPanelItemSelected(ItemData(other, 0));
+    EXPECT_EQ(player->FishingBaitItemId(), baitId) << "a choice of none is ignored";
+    hud->EquipPanelItemSelected(ItemData(other, 4));
+    EXPECT_EQ(player->FishingBaitItemId(), other);
+    EXPECT_EQ(Label("FishingPanel/NameLabel")->Text(), "Fly");
 }
 
 } // namespace

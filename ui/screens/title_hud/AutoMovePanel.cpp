@@ -7,6 +7,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/MessageTable.h"
 #include "ui/framework/root/AbstractRoot.h"
+#include "ui/screens/title_hud/TabViewModel.h"
 #include "world/WorldData.h"
 
 namespace kingdom {
@@ -23,6 +24,18 @@ void bindViewModels(engine::GameObject& object, IModel* model)
             }
         }
         bindViewModels(*child, model);
+    }
+}
+
+void bindTabViewModels(engine::GameObject& object, IModel* model)
+{
+    for (engine::GameObject* child : object.Children()) {
+        for (const auto& component : child->AllComponents()) {
+            if (auto* tab = dynamic_cast<TabViewModel*>(component.get())) {
+                tab->Initialize(model);
+            }
+        }
+        bindTabViewModels(*child, model);
     }
 }
 
@@ -50,7 +63,7 @@ void AutoMovePanel::Initialize(std::function<void()> closeDelegate, std::string 
     SetCloseDelegate(std::move(closeDelegate));
     initialize();
     addCommonParts(SystemTextExt::GetText(SystemText::AutoMove), true, true);
-    // pending: the tab view models (TabViewModel) bound to this panel before the other view models
+    bindTabViewModels(GetGameObject(), this);
     bindViewModels(GetGameObject(), this);
     continuationPause = false;
     run = std::make_shared<ActionPropaty<bool>>(true);

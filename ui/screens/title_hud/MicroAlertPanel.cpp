@@ -7,34 +7,11 @@
 
 #include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
+#include "platform/widgets/LabelMeasure.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UISprite.h"
 
 namespace kingdom {
-
-namespace {
-
-// The text's own size at the font size: its longest line in characters by its line count, each
-// character a font size square (a label has no measure of its own glyphs here).
-void naturalSize(const std::string& text, int fontSize, int& width, int& height)
-{
-    int longest = 0;
-    int current = 0;
-    int lines = text.empty() ? 0 : 1;
-    for (size_t i = 0; i < text.size(); ++i) {
-        const unsigned char c = static_cast<unsigned char>(text[i]);
-        if (c == '\n') {
-            ++lines;
-            current = 0;
-        } else if ((c & 0xC0) != 0x80) {
-            longest = std::max(longest, ++current);
-        }
-    }
-    width = longest * fontSize;
-    height = lines * fontSize;
-}
-
-} // namespace
 
 void MicroAlertPanel::ReadFields(const nlohmann::ordered_json& fields)
 {
@@ -76,7 +53,7 @@ void MicroAlertPanel::Show(const std::string& message)
         label->SetText(text);
         int width = 0;
         int height = 0;
-        naturalSize(text, label->FontSize(), width, height);
+        engine::LabelMeasure::NaturalSize(text, label->FontSize(), width, height);
         label->SetWidth(std::max(std::min(width, messageLabelWidthMax), messageLabelWidthMin));
         label->SetHeight(std::max(std::min(height, messageLabelHeightMax), messageLabelHeightMin));
     }

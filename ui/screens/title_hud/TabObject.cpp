@@ -12,6 +12,7 @@
 #include "platform/engine/Runtime.h"
 #include "platform/engine/SceneLoader.h"
 #include "platform/engine/Time.h"
+#include "platform/widgets/UIDragScrollView.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UISprite.h"
 #include "platform/widgets/UIToggle.h"
@@ -27,6 +28,7 @@ void TabObject::ReadFields(const nlohmann::ordered_json& fields)
     engine::Fields::Read(fields, "Background", backgroundPath);
     engine::Fields::Read(fields, "Depth", depth);
     engine::Fields::Read(fields, "Group", group);
+    engine::Fields::Read(fields, "DragScrollFlag", DragScrollFlag);
 }
 
 engine::GameObject* TabObject::child(const std::string& path) const
@@ -55,6 +57,9 @@ void TabObject::Initialization(AbstractPanel* owner)
     updateFlag = false;
     for (engine::UIWidget* widget : engine::Hierarchy::ComponentsInChildren<engine::UIWidget>(GetGameObject(), true)) {
         widget->SetDepth(widget->Depth() + depth);
+    }
+    if (auto* drag = background()->GetGameObject().GetComponent<engine::UIDragScrollView>()) {
+        drag->SetEnabled(DragScrollFlag);
     }
 }
 
@@ -94,6 +99,9 @@ void TabObject::Add(const std::string& label, std::function<void(bool)> act)
     });
     if (engine::UILabel* text = copy->GetComponentInChildren<engine::UILabel>(true)) {
         text->SetText(label);
+    }
+    if (auto* drag = copy->GetComponent<engine::UIDragScrollView>()) {
+        drag->SetEnabled(DragScrollFlag);
     }
     objList.emplace(label, held);
     updateFlag = true;

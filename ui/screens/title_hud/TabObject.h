@@ -27,7 +27,8 @@ public:
     static constexpr int fewTabWidth = 196; // the width of each of up to three tabs
 
     std::string_view TypeName() const override { return "TabObject"; }
-    // Fields: {"Tab", "TabsRoot", "Background"} (paths from this object), "Depth", "Group".
+    // Fields: {"Tab", "TabsRoot", "Background"} (paths from this object), "Depth", "Group",
+    // "DragScrollFlag".
     void ReadFields(const nlohmann::ordered_json& fields) override;
 
     // Set up once: the template hidden, the strip's widgets raised by Depth.
@@ -44,6 +45,8 @@ public:
     engine::UIToggle* TabToggle(const std::string& label) const;
     std::vector<std::string> Labels() const;
     int32_t Width() const { return width; }
+    // Drags on the strip and its tabs scroll the view around it.
+    bool DragScrollFlag = false;
 
 protected:
     void Update() override;

@@ -7,6 +7,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneLoader.h"
+#include "platform/widgets/UIDragScrollView.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UISprite.h"
 #include "platform/widgets/UIToggle.h"
@@ -91,6 +92,32 @@ TEST_F(TabObjectTest, EnableTabRunsItsActAFrameLaterAndRemoveDestroysTheTab)
     tabs->EnableTab("A"); // gone: nothing
     Frames(2);
     EXPECT_EQ(acts.size(), 2u);
+}
+
+// Drags on the strip and its tabs scroll the view around them only with DragScrollFlag.
+TEST_F(TabObjectTest, TheStripAndEachTabFollowTheDragScrollFlag)
+{
+    for (const bool flag : {true, false}) {
+        SCOPED_TRACE(flag);
+        nlohmann::ordered_json data = nlohmann::ordered_json::parse(R"({
+            "name": "Host", "components": [{"type": "UIPanel"}, {"type": "AbstractPanel"}],
+            "children": [{"name": "Tabs", "components": [{"type": "TabObject",
+                "fields": {"Tab": "Template", "TabsRoot": "Root", "Background": "Background"}}],
+              "children": [
+                {"name": "Background", "components": [{"type": "UISprite", "fields": {"width": 600}},
+                    {"type": "UIDragScrollView", "enabled": false}]},
+                {"name": "Root"},
+                {"name": "Template", "components": [{"type": "UISprite"}, {"type": "UIToggle"},
+                    {"type": "UIDragScrollView"}]}]}]})");
+        data["children"][0]["components"][0]["fields"]["DragScrollFlag"] = flag;
+        engine::GameObject* strip = engine::SceneLoader::Create(data, &root->GetGameObject());
+        ASSERT_NE(strip, nullptr);
+        auto* dragTabs = strip->FindChild("Tabs")->GetComponent<TabObject>();
+        dragTabs->Initialization(strip->GetComponent<AbstractPanel>());
+        dragTabs->Add("A", nullptr);
+        EXPECT_EQ(strip->FindChild("Tabs/Background")->GetComponent<engine::UIDragScrollView>()->Enabled(), flag);
+        EXPECT_EQ(dragTabs->TabToggle("A")->GetGameObject().GetComponent<engine::UIDragScrollView>()->Enabled(), flag);
+    }
 }
 
 } // namespace
