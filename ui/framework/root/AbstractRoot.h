@@ -55,6 +55,8 @@ enum class GardenType : int32_t;
 enum class SortType : int32_t;
 class MailPanel;
 class HandItemDrawer;
+class ConfigPanel;
+enum class SystemText : int32_t;
 class LoginbonusData;
 class UserArenaData;
 
@@ -326,6 +328,12 @@ public:
     // The menu's entries as they stand now; the callbacks open through this root.
     std::vector<MenuPanel::MenuData> MenuEntries(MenuKind kind);
     engine::GameObject* AddInfoMenuPanel();
+    engine::GameObject* AddNicknameSettingPanel();
+    // "ConfigPanel" from the field HUD, "DungeonConfigPanel" (no title, no callback), "BattleConfigPanel" (no title).
+    engine::GameObject* AddConfigPanel(std::optional<std::string> title, AbstractPanel::CloseDelegate closeDelegate);
+    engine::GameObject* AddDungeonConfigPanel();
+    ConfigPanel* AddBattleConfigPanel(AbstractPanel::CloseDelegate closeDelegate);
+    engine::GameObject* AddCalendarPanel();
 
     // ---- Root dialog flows (AbstractRootDialogs.cpp) ----
 
@@ -358,8 +366,8 @@ public:
     static std::string JoinBackLog(const std::vector<std::string>& messages);
     void OpenOfflineActionList(bool isForceEndOfflineAction);
     void loginBonusPanelClosed(std::shared_ptr<LoginbonusData> loginbonusData);
-    // Finishes the running caravan for its gems; nothing more when they could not be spent.
-    void forceEndDelegate(std::shared_ptr<LoginbonusData> data);
+    // Finishes the running caravan for its gems; false, and nothing more, when they could not be spent.
+    bool forceEndDelegate(std::shared_ptr<LoginbonusData> data);
     void cleanLoginBonusData();
     const std::shared_ptr<LoginbonusData>& KeptLoginBonusData() const { return loginBonusData; }
     bool HasOutOfPvPClose() const { return static_cast<bool>(outOfPvPclose); }
@@ -506,6 +514,9 @@ private:
     std::shared_ptr<LoginbonusData> loginBonusData;
     AbstractPanel::CloseDelegate outOfPvPclose;
     HandItemDrawer* handItemDrawer = nullptr;
+    engine::GameObject* addOfflineActionListPanel(AbstractPanel::CloseDelegate closeDelegate);
+    engine::GameObject* addOfflineActionRemainTimePanel(std::shared_ptr<LoginbonusData> data,
+                                                        std::function<void(std::shared_ptr<LoginbonusData>)> forceEnd);
     template <class T, class Kind>
     engine::GameObject* addSlideIn(Kind effectType, std::function<void()> finished, AbstractPanel::CloseDelegate closed,
                                    bool fourceAutoClose);

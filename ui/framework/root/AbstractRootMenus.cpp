@@ -14,7 +14,10 @@
 #include "ui/framework/lists/Filter.h"
 #include "ui/framework/lists/Sort.h"
 #include "ui/framework/root/AbstractRoot.h"
+#include "ui/screens/title_hud/CalendarPanel.h"
+#include "ui/screens/title_hud/ConfigPanel.h"
 #include "ui/screens/title_hud/InfoMenuPanel.h"
+#include "ui/screens/title_hud/NicknameSettingPanel.h"
 #include "world/GameDate.h"
 #include "world/SaveInfo.h"
 #include "world/WorldData.h"
@@ -92,6 +95,29 @@ engine::GameObject* AbstractRoot::AddGossipMenuPanel() { return openMenu(MenuKin
 engine::GameObject* AbstractRoot::AddCharacterMenuPanel() { return openMenu(MenuKind::Character); }
 
 engine::GameObject* AbstractRoot::AddInfoMenuPanel() { return AddPlainPanel<InfoMenuPanel>("InfoMenuPanel"); }
+
+engine::GameObject* AbstractRoot::AddNicknameSettingPanel()
+{
+    return AddPlainPanel<NicknameSettingPanel>("NicknameSettingPanel");
+}
+
+engine::GameObject* AbstractRoot::AddConfigPanel(std::optional<std::string> title, AbstractPanel::CloseDelegate closeDelegate)
+{
+    return AddPlainPanel<ConfigPanel>("ConfigPanel", std::move(title), std::move(closeDelegate));
+}
+
+engine::GameObject* AbstractRoot::AddDungeonConfigPanel()
+{
+    return AddPlainPanel<ConfigPanel>("DungeonConfigPanel", std::nullopt, nullptr);
+}
+
+ConfigPanel* AbstractRoot::AddBattleConfigPanel(AbstractPanel::CloseDelegate closeDelegate)
+{
+    engine::GameObject* object = AddPlainPanel<ConfigPanel>("BattleConfigPanel", std::nullopt, std::move(closeDelegate));
+    return object ? object->GetComponent<ConfigPanel>() : nullptr;
+}
+
+engine::GameObject* AbstractRoot::AddCalendarPanel() { return AddPlainPanel<CalendarPanel>("CalendarPanel"); }
 
 std::vector<MenuPanel::MenuData> AbstractRoot::MenuEntries(MenuKind kind)
 {
