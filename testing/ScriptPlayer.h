@@ -19,6 +19,7 @@
 #include "platform/engine/Scene.h"
 #include "platform/widgets/UIInput.h"
 #include "platform/widgets/UIPopupList.h"
+#include "platform/widgets/UISlider.h"
 #include "testing/UiHelper.h"
 #include "ui/framework/root/AbstractPanel.h"
 #include "ui/framework/root/AbstractRoot.h"
@@ -41,6 +42,8 @@ namespace kingdom::testing {
 //   alert TEXTID [SECONDS]        the top alert's button labelled with the system text TEXTID is pressed
 //   type PATH = TEXT              the field at PATH takes TEXT
 //   choose PATH = TEXT            the popup list at PATH shows its entry TEXT
+//   choose TEXT in PATH           the same, the entry named first
+//   slide PATH VALUE              the slider at PATH is dragged to VALUE (0 to 1)
 //   frames N                      N frames run
 //   wait-hud [SECONDS]            the field's HUD is open and the world runs
 //   tap-hud PATH                  a tap on the HUD's button at PATH (below the HUD's object) is taken
@@ -210,13 +213,31 @@ private:
             auto* field = object ? object->GetComponent<engine::UIInput>() : nullptr;
             return field && field->Type(text);
         }
-        if (verb == "choose") {
-            const size_t equals = rest.find(" = ");
-            if (equals == std::string::npos) {
+        if (verb == "slide") {
+            const size_t space = rest.rfind(' ');
+            if (space == std::string::npos) {
                 return std::nullopt;
             }
-            const std::string text = rest.substr(equals + 3);
-            engine::GameObject* object = engine::GameObject::Find(rest.substr(0, equals));
+            char* end = nullptr;
+            const std::string number = rest.substr(space + 1);
+            const float value = std::strtof(number.c_str(), &end);
+            engine::GameObject* object = engine::GameObject::Find(rest.substr(0, space));
+            auto* slider = object ? object->GetComponent<engine::UISlider>() : nullptr;
+            if (!slider || end == number.c_str() || *end != '\0') {
+                return false;
+            }
+            slider->Slide(value);
+            return true;
+        }
+        if (verb == "choose") {
+            const size_t equals = rest.find(" = ");
+            const size_t in = rest.rfind(" in ");
+            if (equals == std::string::npos && in == std::string::npos) {
+                return std::nullopt;
+            }
+            const bool named = equals == std::string::npos;
+            const std::string text = named ? rest.substr(0, in) : rest.substr(equals + 3);
+            engine::GameObject* object = engine::GameObject::Find(named ? rest.substr(in + 4) : rest.substr(0, equals));
             auto* popup = object ? object->GetComponent<engine::UIPopupList>() : nullptr;
             if (!popup || std::find(popup->Items().begin(), popup->Items().end(), text) == popup->Items().end()) {
                 return false;
