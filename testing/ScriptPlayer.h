@@ -18,6 +18,7 @@
 #include "platform/engine/Runtime.h"
 #include "platform/engine/Scene.h"
 #include "platform/widgets/UIInput.h"
+#include "platform/widgets/UILabel.h"
 #include "platform/widgets/UIPopupList.h"
 #include "platform/widgets/UISlider.h"
 #include "testing/UiHelper.h"
@@ -44,6 +45,7 @@ namespace kingdom::testing {
 //   choose PATH = TEXT            the popup list at PATH shows its entry TEXT
 //   choose TEXT in PATH           the same, the entry named first
 //   slide PATH VALUE              the slider at PATH is dragged to VALUE (0 to 1)
+//   see PATH = TEXT               the label (or popup list) at PATH shows TEXT
 //   frames N                      N frames run
 //   wait-hud [SECONDS]            the field's HUD is open and the world runs
 //   tap-hud PATH                  a tap on the HUD's button at PATH (below the HUD's object) is taken
@@ -212,6 +214,19 @@ private:
             engine::GameObject* object = engine::GameObject::Find(rest.substr(0, equals));
             auto* field = object ? object->GetComponent<engine::UIInput>() : nullptr;
             return field && field->Type(text);
+        }
+        if (verb == "see") {
+            const size_t equals = rest.find(" = ");
+            if (equals == std::string::npos) {
+                return std::nullopt;
+            }
+            const std::string text = rest.substr(equals + 3);
+            engine::GameObject* object = engine::GameObject::Find(rest.substr(0, equals));
+            if (auto* label = object ? object->GetComponent<engine::UILabel>() : nullptr) {
+                return label->PlainText() == text;
+            }
+            auto* popup = object ? object->GetComponent<engine::UIPopupList>() : nullptr;
+            return popup && popup->Value() == text;
         }
         if (verb == "slide") {
             const size_t space = rest.rfind(' ');
