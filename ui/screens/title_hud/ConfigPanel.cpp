@@ -153,10 +153,11 @@ void ConfigPanel::Initialize(std::optional<std::string> title, CloseDelegate clo
         for (int32_t category = 0; category < ShowCategoryCount; ++category) {
             pullDown->AddItem(ShowCategoryText(category));
         }
-        // Selecting the stored value is no change of the player's.
-        const bool before = changeFlag;
+        // Selecting the stored value is no change of the player's: nothing is announced.
+        std::vector<engine::WidgetHandler> handlers = std::move(pullDown->OnChange);
+        pullDown->OnChange.clear();
         pullDown->SetValue(ShowCategoryText(data ? data->NamePlateCategory() : 0));
-        changeFlag = before;
+        pullDown->OnChange = std::move(handlers);
     }
     pause.Hold(WorldData::PauseMode::Config);
     if (const std::shared_ptr<DropData>& drops = WorldData::DropData()) {

@@ -124,6 +124,10 @@ void ConfigSettingsToggle::check(int32_t mode)
     }
     setCurrentMode(mode);
     isChanged = true;
+    const std::vector<engine::UIToggle*> toggles = Checks();
+    if (mode < static_cast<int32_t>(toggles.size()) && toggles[mode]) {
+        toggles[mode]->Set(true);
+    }
     AbstractRoot::playSE("se_switch");
 }
 
