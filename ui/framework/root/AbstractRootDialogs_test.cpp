@@ -28,7 +28,9 @@ std::string text(SystemText id) { return SystemTextExt::GetText(id).value_or("")
 
 std::shared_ptr<HumanData> adult(const std::string& name)
 {
-    return testing::AddKingdomCitizen(name, 20, ProfileData::SexCode::Male);
+    auto man = testing::AddKingdomCitizen(name, 20, ProfileData::SexCode::Male);
+    man->SetCompany(HumanData::Group::People);
+    return man;
 }
 
 class DialogsTest : public testing::UiFixture {
@@ -48,6 +50,7 @@ protected:
         Frames(1);
         testing::StartEmptyKingdom(3);
         player = testing::AddKingdomCitizen("Pia", 20, ProfileData::SexCode::Female);
+        player->SetCompany(HumanData::Group::People);
         HumanData::SetPlayerId(player->ManId());
     }
     static void SetDate(int32_t year, int32_t day)

@@ -194,8 +194,16 @@ void AreaMainPanel::wireMenuButtons()
         }
         playSE("se_ok");
     });
-    // pending: the login bonus panel and then the WhatsNew page (AbstractRoot::AddLoginBonusPanel)
-    wire(Menu::Notice, [] {});
+    wire(Menu::Notice, [this] {
+        if (AbstractRoot* root = Root()) {
+            root->AddLoginBonusPanel(false, [](std::shared_ptr<LoginbonusData>) {
+                if (AbstractRoot* r = AbstractRoot::Find()) {
+                    r->AddWebPanel(GameSystem::URLType::WhatsNew, nullptr);
+                }
+            });
+        }
+        playSE("se_ok");
+    });
     wire(Menu::Friend, [this] {
         if (AbstractRoot* root = Root()) {
             root->AddFriendListPanel(playerData(), nullptr);

@@ -55,9 +55,10 @@ protected:
     }
     CalendarPanel* Open()
     {
-        engine::GameObject* object = root->AddCalendarPanel();
-        EXPECT_NE(object, nullptr);
+        const engine::Ref<engine::GameObject> object(root->AddCalendarPanel());
+        EXPECT_TRUE(object);
         Frames(2);
+        EXPECT_TRUE(object) << "the panel closed itself";
         return object ? object->GetComponent<CalendarPanel>() : nullptr;
     }
     template <class T>

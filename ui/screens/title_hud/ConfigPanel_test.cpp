@@ -61,9 +61,10 @@ protected:
     }
     ConfigPanel* Open()
     {
-        engine::GameObject* object = root->AddConfigPanel("Settings", nullptr);
-        EXPECT_NE(object, nullptr);
+        const engine::Ref<engine::GameObject> object(root->AddConfigPanel("Settings", nullptr));
+        EXPECT_TRUE(object);
         Frames(1);
+        EXPECT_TRUE(object) << "the panel closed itself";
         return object ? object->GetComponent<ConfigPanel>() : nullptr;
     }
     template <class T>
@@ -113,7 +114,7 @@ TEST_F(ConfigPanelTest, WithoutPremiumTheAutoExploreOptionIsDimmedOffAndUnpressa
     ASSERT_NE(panel, nullptr);
     auto* option = Part<ConfigSettingsToggle>(panel, "AutoExploreVibrationToggle");
     ASSERT_NE(option, nullptr);
-    EXPECT_FLOAT_EQ(option->GetGameObject().GetComponent<engine::UIWidget>()->Alpha(), 0.5f);
+    EXPECT_FLOAT_EQ(option->GetGameObject().FindChild("Frame")->GetComponent<engine::UIWidget>()->Alpha(), 0.5f);
     for (engine::UIToggle* check : option->Checks()) {
         ASSERT_NE(check, nullptr);
         EXPECT_FALSE(check->Value());
@@ -122,7 +123,7 @@ TEST_F(ConfigPanelTest, WithoutPremiumTheAutoExploreOptionIsDimmedOffAndUnpressa
     EXPECT_FALSE(testing::UiHelper::TapObject(option->Checks()[1]->GetGameObject()));
     // The other options stay available, each its own radio group with its mode switched on.
     auto* battle = Part<ConfigSettingsToggle>(panel, "BattleAnimationToggle");
-    EXPECT_FLOAT_EQ(battle->GetGameObject().GetComponent<engine::UIWidget>()->Alpha(), 1.0f);
+    EXPECT_FLOAT_EQ(battle->GetGameObject().FindChild("Frame")->GetComponent<engine::UIWidget>()->Alpha(), 1.0f);
     EXPECT_TRUE(battle->Checks()[0]->Value());
     EXPECT_EQ(battle->Checks()[0]->Group(), 2);
 }

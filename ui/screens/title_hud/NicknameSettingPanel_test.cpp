@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/resources/LanguageSettings.h"
 #include "core/resources/SystemTextExt.h"
 #include "core/util/StringExt.h"
 #include "platform/widgets/UIInput.h"
@@ -26,7 +27,9 @@ std::string repeat(const std::string& s, int n)
     return out;
 }
 
-TEST(NicknameRules, TheFirstBrokenRuleIsReportedOnTheCleanedName)
+class NicknameRules : public testing::UiFixture {};
+
+TEST_F(NicknameRules, TheFirstBrokenRuleIsReportedOnTheCleanedName)
 {
     struct Case {
         const char* input;
@@ -38,7 +41,6 @@ TEST(NicknameRules, TheFirstBrokenRuleIsReportedOnTheCleanedName)
         {"Bo\nb", "Bob", std::nullopt},
         {"", "", SystemText::NicknameInputErrorEmpty},
         {"  \n ", "", SystemText::NicknameInputErrorEmpty},
-        {"ｱｲｳ", "アイウ", std::nullopt},
         {"Bob!", "Bob!", SystemText::NameInputErrorSymbol},
     };
     for (const Case& c : cases) {
@@ -47,7 +49,11 @@ TEST(NicknameRules, TheFirstBrokenRuleIsReportedOnTheCleanedName)
         EXPECT_EQ(NicknameSettingPanel::CheckNickname(c.input, err), c.name);
         EXPECT_EQ(err, c.error ? std::optional<std::string>(text(*c.error)) : std::nullopt);
     }
+    // Full-width names in the Japanese font.
+    LanguageSettings::SetCurrentLanguage(Languages::Japanese);
     std::optional<std::string> err;
+    EXPECT_EQ(NicknameSettingPanel::CheckNickname("ｱｲｳ", err), "アイウ");
+    EXPECT_EQ(err, std::nullopt);
     NicknameSettingPanel::CheckNickname(repeat("あ", 12), err);
     EXPECT_EQ(err, std::nullopt) << "12 full-width characters pass";
     NicknameSettingPanel::CheckNickname(repeat("あ", 13), err);
