@@ -48,6 +48,7 @@ protected:
             alert->Close();
         }
         Frames(1);
+        WorldData::Reset();
         testing::StartEmptyKingdom(3);
         player = testing::AddKingdomCitizen("Pia", 20, ProfileData::SexCode::Female);
         player->SetCompany(HumanData::Group::People);

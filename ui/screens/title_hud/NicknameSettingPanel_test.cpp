@@ -41,7 +41,7 @@ TEST_F(NicknameRules, TheFirstBrokenRuleIsReportedOnTheCleanedName)
         {"Bo\nb", "Bob", std::nullopt},
         {"", "", SystemText::NicknameInputErrorEmpty},
         {"  \n ", "", SystemText::NicknameInputErrorEmpty},
-        {"Bob!", "Bob!", SystemText::NameInputErrorSymbol},
+        {"Bob;", "Bob;", SystemText::NameInputErrorSymbol},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.input);
