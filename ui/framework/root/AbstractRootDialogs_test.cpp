@@ -171,6 +171,32 @@ TEST_F(DialogsTest, ARefusedCandidacyShowsTheDeskAgain)
     EXPECT_TRUE(alert == nullptr || alert->MessageText() != text(SystemText::ReceiptGunnerEntryFinishedMessage));
 }
 
+// Handing in a notice and withdrawing it, each asked first.
+TEST_F(DialogsTest, ResignationAsksThenHandsInOrWithdrawsTheNotice)
+{
+    SetDate(194, 5);
+    player->SetCompany(HumanData::Group::Farmer);
+    ASSERT_EQ(player->GetResignError(), "") << "a farmer on day 5 may resign";
+    ASSERT_NE(root->AddResignationPanel(player.get()), nullptr);
+    ASSERT_NE(UiHelper::TopAlert(), nullptr);
+    EXPECT_EQ(UiHelper::TopAlert()->ButtonCount(), 2);
+    ASSERT_TRUE(UiHelper::TapAlertButton(SystemText::Yes));
+    Frames(1);
+    EXPECT_TRUE(player->IsResignationNotices());
+    EXPECT_EQ(UiHelper::TopAlert()->MessageText(), text(SystemText::SubmittedResignationRequest));
+    ASSERT_TRUE(UiHelper::TapAlertButton(SystemText::Close));
+    Frames(1);
+    ASSERT_NE(root->AddResignationPanel(player.get()), nullptr);
+    ASSERT_TRUE(UiHelper::TapAlertButton(SystemText::No));
+    Frames(1);
+    EXPECT_TRUE(player->IsResignationNotices()) << "No changes nothing";
+    ASSERT_NE(root->AddResignationPanel(player.get()), nullptr);
+    ASSERT_TRUE(UiHelper::TapAlertButton(SystemText::Yes));
+    Frames(1);
+    EXPECT_FALSE(player->IsResignationNotices());
+    EXPECT_EQ(UiHelper::TopAlert()->MessageText(), text(SystemText::ResignationRequestCancelled));
+}
+
 TEST_F(DialogsTest, OnlyAFreeOrAmberWorthyBagItemAsksBeforeItIsPutDown)
 {
     struct Case {
