@@ -21,7 +21,9 @@
 #include "platform/engine/Scene.h"
 #include "platform/engine/Transform.h"
 #include "platform/widgets/UIInput.h"
+#include "platform/widgets/UILabel.h"
 #include "platform/widgets/UIPopupList.h"
+#include "platform/widgets/UISlider.h"
 #include "testing/UiHelper.h"
 #include "ui/framework/root/AbstractPanel.h"
 #include "ui/framework/root/AbstractRoot.h"
@@ -44,6 +46,9 @@ namespace kingdom::testing {
 //   alert TEXTID [SECONDS]        the top alert's button labelled with the system text TEXTID is pressed
 //   type PATH = TEXT              the field at PATH takes TEXT
 //   choose PATH = TEXT            the popup list at PATH shows its entry TEXT
+//   choose TEXT in PATH           the same, the entry named first
+//   slide PATH VALUE              the slider at PATH is dragged to VALUE (0 to 1)
+//   see PATH = TEXT               the label (or popup list) at PATH shows TEXT
 //   frames N                      N frames run
 //   wait-hud [SECONDS]            the field's HUD is open and the world runs
 //   tap-hud PATH                  a tap on the HUD's button at PATH (below the HUD's object) is taken
@@ -224,13 +229,44 @@ private:
             auto* field = object ? object->GetComponent<engine::UIInput>() : nullptr;
             return field && field->Type(text);
         }
-        if (verb == "choose") {
+        if (verb == "see") {
             const size_t equals = rest.find(" = ");
             if (equals == std::string::npos) {
                 return std::nullopt;
             }
             const std::string text = rest.substr(equals + 3);
             engine::GameObject* object = engine::GameObject::Find(rest.substr(0, equals));
+            if (auto* label = object ? object->GetComponent<engine::UILabel>() : nullptr) {
+                return label->PlainText() == text;
+            }
+            auto* popup = object ? object->GetComponent<engine::UIPopupList>() : nullptr;
+            return popup && popup->Value() == text;
+        }
+        if (verb == "slide") {
+            const size_t space = rest.rfind(' ');
+            if (space == std::string::npos) {
+                return std::nullopt;
+            }
+            char* end = nullptr;
+            const std::string number = rest.substr(space + 1);
+            const float value = std::strtof(number.c_str(), &end);
+            engine::GameObject* object = engine::GameObject::Find(rest.substr(0, space));
+            auto* slider = object ? object->GetComponent<engine::UISlider>() : nullptr;
+            if (!slider || end == number.c_str() || *end != '\0') {
+                return false;
+            }
+            slider->Slide(value);
+            return true;
+        }
+        if (verb == "choose") {
+            const size_t equals = rest.find(" = ");
+            const size_t in = rest.rfind(" in ");
+            if (equals == std::string::npos && in == std::string::npos) {
+                return std::nullopt;
+            }
+            const bool named = equals == std::string::npos;
+            const std::string text = named ? rest.substr(0, in) : rest.substr(equals + 3);
+            engine::GameObject* object = engine::GameObject::Find(named ? rest.substr(in + 4) : rest.substr(0, equals));
             auto* popup = object ? object->GetComponent<engine::UIPopupList>() : nullptr;
             if (!popup || std::find(popup->Items().begin(), popup->Items().end(), text) == popup->Items().end()) {
                 return false;

@@ -176,6 +176,16 @@ engine::GameObject* ResourceLoad::HandItem(std::string_view name) { return Copy(
 engine::GameObject* ResourceLoad::MonsterModel(std::string_view name) { return Copy(pathMonsterModel, name); }
 engine::GameObject* ResourceLoad::Widget(std::string_view name) { return Copy(Join(pathPrefab, "Widget/"), name); }
 engine::GameObject* ResourceLoad::Panel(std::string_view name) { return Copy(Join(pathPrefab, "Panel/"), name); }
+std::vector<std::string> ResourceLoad::PanelTemplateNames()
+{
+    const std::string folder = Join(pathPrefab, "Panel/");
+    std::vector<std::string> names;
+    for (const std::string& path : engine::Resources::ListUnder(folder)) {
+        names.push_back(path.rfind(folder, 0) == 0 ? path.substr(folder.size()) : path);
+    }
+    return names;
+}
+
 engine::GameObject* ResourceLoad::Camera(std::string_view name) { return Copy(Join(pathPrefab, "Camera/"), name); }
 engine::GameObject* ResourceLoad::CharacterBase(std::string_view name) { return Copy(Join(pathPrefab, "Character/Base/"), name); }
 engine::GameObject* ResourceLoad::CharacterShadow(std::string_view name) { return Copy(Join(pathPrefab, "Character/Shadow/"), name); }

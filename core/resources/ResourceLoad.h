@@ -99,6 +99,8 @@ public:
     static engine::GameObject* MonsterModel(std::string_view name);
     static engine::GameObject* Widget(std::string_view name);
     static engine::GameObject* Panel(std::string_view name);
+    // Every template under the panels' folder, as the names Panel takes ("Alert/AlertPanel"), sorted.
+    static std::vector<std::string> PanelTemplateNames();
     static engine::GameObject* Camera(std::string_view name);
     static engine::GameObject* CharacterBase(std::string_view name);
     static engine::GameObject* CharacterShadow(std::string_view name);

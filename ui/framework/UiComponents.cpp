@@ -96,6 +96,15 @@
 #include "ui/screens/title_hud/MapPanel.h"
 #include "ui/screens/title_hud/WarpMoveListCell.h"
 #include "ui/screens/title_hud/WarpMoveListPanel.h"
+#include "ui/screens/title_hud/CalendarListCell.h"
+#include "ui/screens/title_hud/CalendarListPanel.h"
+#include "ui/screens/title_hud/CalendarPanel.h"
+#include "ui/screens/title_hud/ConfigPanel.h"
+#include "ui/screens/title_hud/ConfigSettingsToggle.h"
+#include "ui/screens/title_hud/InfoMenuPanel.h"
+#include "ui/screens/title_hud/MenuCell.h"
+#include "ui/screens/title_hud/MenuPanel.h"
+#include "ui/screens/title_hud/NicknameSettingPanel.h"
 
 namespace kingdom {
 
@@ -202,6 +211,16 @@ void RegisterUiComponents()
     ComponentRegistry::Register<WarpMoveListPanel>("WarpMoveListPanel");
     ComponentRegistry::Register<WarpMoveListCell>("WarpMoveListCell");
     ComponentRegistry::Register<MapPanel>("MapPanel");
+    ComponentRegistry::Register<MenuPanel>("MenuPanel");
+    ComponentRegistry::Register<MenuCell>("MenuCell");
+    ComponentRegistry::Register<InfoMenuPanel>("InfoMenuPanel");
+    ComponentRegistry::Register<ConfigPanel>("ConfigPanel");
+    ComponentRegistry::Register<ConfigSettingsToggle>("ConfigSettingsToggle");
+    ComponentRegistry::Register<NicknameSettingPanel>("NicknameSettingPanel");
+    ComponentRegistry::Register<CalendarPanel>("CalendarPanel");
+    ComponentRegistry::Register<CalendarListPanel>("CalendarListPanel");
+    ComponentRegistry::Register<CalendarListCell>("CalendarListCell");
+    ComponentRegistry::Register<CalendarScheduleListCell>("CalendarScheduleListCell");
 }
 
 } // namespace kingdom

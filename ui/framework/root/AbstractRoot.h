@@ -26,6 +26,7 @@
 #include "ui/screens/title_hud/AnimatorPanel.h"
 #include "ui/screens/title_hud/CommonInputPanel.h"
 #include "ui/screens/title_hud/CommonPanel.h"
+#include "ui/screens/title_hud/MenuPanel.h"
 #include "ui/screens/title_hud/NumInputPanel.h"
 #include "ui/screens/life_town/GachaPanel.h"
 #include "world/AchievementData.h"
@@ -57,6 +58,11 @@ enum class FilterType : int32_t;
 enum class GardenType : int32_t;
 enum class SortType : int32_t;
 class MailPanel;
+class HandItemDrawer;
+class ConfigPanel;
+enum class SystemText : int32_t;
+class LoginbonusData;
+class UserArenaData;
 
 class AbstractRoot : public engine::Component {
 public:
@@ -314,6 +320,76 @@ public:
     engine::GameObject* AddWarpMoveListPanel(AbstractPanel::CloseDelegate closeDelegate);
     engine::GameObject* AddMapPanel();
 
+    // ---- Menus built from menu data (AbstractRootMenus.cpp) ----
+
+#define KINGDOM_ABSTRACT_ROOT_MENU_KIND(X)                                                                          \
+    X(Shop, 0) X(Equipment, 1) X(Board, 2) X(Knights, 3) X(Strikers, 4) X(Gunners, 5) X(Farmers, 6) X(School, 7)   \
+    X(Gossip, 8) X(Character, 9)
+    KINGDOM_ENUM_IN_CLASS(MenuKind, int32_t, KINGDOM_ABSTRACT_ROOT_MENU_KIND)
+#undef KINGDOM_ABSTRACT_ROOT_MENU_KIND
+    // Each menu is "MenuPanel" renamed "MenuPanel(<kind>)"; null when the template cannot be made.
+    engine::GameObject* AddShopMenuPanel();
+    engine::GameObject* AddEquipmentMenuPanel();
+    engine::GameObject* AddBoardMenuPanel();
+    engine::GameObject* AddKnightsMenuPanel();
+    engine::GameObject* AddStrikersMenuPanel();
+    engine::GameObject* AddGunnersMenuPanel();
+    engine::GameObject* AddFarmersMenuPanel();
+    engine::GameObject* AddSchoolMenuPanel();
+    engine::GameObject* AddGossipMenuPanel();
+    engine::GameObject* AddCharacterMenuPanel();
+    // The menu's entries as they stand now; the callbacks open through this root.
+    std::vector<MenuPanel::MenuData> MenuEntries(MenuKind kind);
+    engine::GameObject* AddInfoMenuPanel();
+    engine::GameObject* AddNicknameSettingPanel();
+    // "ConfigPanel" from the field HUD, "DungeonConfigPanel" (no title, no callback), "BattleConfigPanel" (no title).
+    engine::GameObject* AddConfigPanel(std::optional<std::string> title, AbstractPanel::CloseDelegate closeDelegate);
+    engine::GameObject* AddDungeonConfigPanel();
+    ConfigPanel* AddBattleConfigPanel(AbstractPanel::CloseDelegate closeDelegate);
+    engine::GameObject* AddCalendarPanel();
+
+    // ---- Root dialog flows (AbstractRootDialogs.cpp) ----
+
+    // The knights' selection desk: the alert, or null without the knights' record.
+    engine::GameObject* AddKnightReceiptPanel();
+    // The gunners' candidacy desk: an alert or the applicants' ranking; always null.
+    engine::GameObject* AddGunnerReceiptPanel();
+    void knightEntryButtonClick();
+    void gunnerEntryButtonClick();
+    void gunnerRankingButtonClick();
+    void showGunnerRanking();
+    void receiptCloseButtonClick();
+    // Why the citizen may not resign, or the request (or its withdrawal) asked and done.
+    engine::GameObject* AddResignationPanel(HumanData* humanData);
+    // Puts the player's held item down, asking first for a free bag item or one worth amber points.
+    void PutHandItemPlayer(HandItemDrawer* drawer);
+    // A held bag item (category None) asks first when it is free or worth at least 1 amber point.
+    static bool IsAskHandItemPut(const ItemData& item);
+    void okHandItemPut();
+    void cancelHandItemPut();
+    // The arena's preparation, or outside its event period an alert whose OK runs closeDelegate once.
+    using UseTicketDelegate = std::function<void(int32_t, int32_t, int32_t, int32_t)>;
+    engine::GameObject* AddPvpPreparePanel(std::shared_ptr<UserArenaData> arenaData, UseTicketDelegate useTicketDelegate,
+                                           AbstractPanel::CloseDelegate closeDelegate);
+    void outOfLimitPvP();
+    // The day's talk as one report, or the NoTopic alert when there is none.
+    engine::GameObject* AddBackLogPanel(const std::string& title, const engine::Color& titleColor,
+                                        const std::string& info1, const std::string& info2);
+    // The day's talk joined: each message followed by two line feeds.
+    static std::string JoinBackLog(const std::vector<std::string>& messages);
+    void OpenOfflineActionList(bool isForceEndOfflineAction);
+    void loginBonusPanelClosed(std::shared_ptr<LoginbonusData> loginbonusData);
+    // Finishes the running caravan for its gems; false, and nothing more, when they could not be spent.
+    bool forceEndDelegate(std::shared_ptr<LoginbonusData> data);
+    void cleanLoginBonusData();
+    const std::shared_ptr<LoginbonusData>& KeptLoginBonusData() const { return loginBonusData; }
+    bool HasOutOfPvPClose() const { return static_cast<bool>(outOfPvPclose); }
+    // The login bonus screen, then the finished callback with its answers.
+    engine::GameObject* AddLoginBonusPanel(bool isForceEndOfflineAction,
+                                           std::function<void(std::shared_ptr<LoginbonusData>)> finishedDelegate);
+    // The guides' list.
+    engine::GameObject* AddGuideListPanel();
+
     // ---- Alerts ----
 
     // The dialog of that type; null without buttons or when the template cannot be made.
@@ -444,6 +520,16 @@ private:
     bool nowServerSaving = false;
     engine::Ref<engine::GameObject> nowLoadingPanel;
     engine::Ref<engine::GameObject> effectPanel; // the open slide-in banner
+    engine::GameObject* openMenu(MenuKind kind);
+    bool handleDialogMessage(std::string_view name);
+    engine::GameObject* receiptAlert(AlertType type, SystemText title, SystemText message, bool withEntry,
+                                     std::optional<std::pair<SystemText, std::string>> second);
+    std::shared_ptr<LoginbonusData> loginBonusData;
+    AbstractPanel::CloseDelegate outOfPvPclose;
+    HandItemDrawer* handItemDrawer = nullptr;
+    engine::GameObject* addOfflineActionListPanel(AbstractPanel::CloseDelegate closeDelegate);
+    engine::GameObject* addOfflineActionRemainTimePanel(std::shared_ptr<LoginbonusData> data,
+                                                        std::function<void(std::shared_ptr<LoginbonusData>)> forceEnd);
     template <class T, class Kind>
     engine::GameObject* addSlideIn(Kind effectType, std::function<void()> finished, AbstractPanel::CloseDelegate closed,
                                    bool fourceAutoClose);

@@ -202,10 +202,22 @@ void AreaMainPanel::wireMenuButtons()
     const auto wire = [this](Menu which, std::function<void()> handler) {
         MenuButton(which)->SetButtonEvent(this, std::move(handler));
     };
-    // pending: the shop menu (AbstractRoot::AddShopMenuPanel)
-    wire(Menu::Shop, [] {});
-    // pending: the login bonus panel and then the WhatsNew page (AbstractRoot::AddLoginBonusPanel)
-    wire(Menu::Notice, [] {});
+    wire(Menu::Shop, [this] {
+        if (AbstractRoot* root = Root()) {
+            root->AddShopMenuPanel();
+        }
+        playSE("se_ok");
+    });
+    wire(Menu::Notice, [this] {
+        if (AbstractRoot* root = Root()) {
+            root->AddLoginBonusPanel(false, [](std::shared_ptr<LoginbonusData>) {
+                if (AbstractRoot* r = AbstractRoot::Find()) {
+                    r->AddWebPanel(GameSystem::URLType::WhatsNew, nullptr);
+                }
+            });
+        }
+        playSE("se_ok");
+    });
     wire(Menu::Friend, [this] {
         if (AbstractRoot* root = Root()) {
             root->AddFriendListPanel(playerData(), nullptr);
@@ -214,8 +226,12 @@ void AreaMainPanel::wireMenuButtons()
     });
     wire(Menu::Quest, [this] { MissionButtonClick(); });
     wire(Menu::Giftbox, [this] { GiftButtonClick(); });
-    // pending: the character menu (AbstractRoot::AddCharacterMenuPanel)
-    wire(Menu::Character, [] {});
+    wire(Menu::Character, [this] {
+        if (AbstractRoot* root = Root()) {
+            root->AddCharacterMenuPanel();
+        }
+        playSE("se_ok");
+    });
     wire(Menu::Fast, [this] { AutoMoveButtonClick(); });
     wire(Menu::Warp, [this] { WarpMoveButtonClick(); });
     wire(Menu::Lottery, [this] {
@@ -234,16 +250,36 @@ void AreaMainPanel::wireMenuButtons()
         }
         playSE("se_ok");
     });
-    // pending: the configuration screen titled TitleConfig (AbstractRoot::AddConfigPanel)
-    wire(Menu::Setting, [] {});
-    // pending: the equipment menu (AbstractRoot::AddEquipmentMenuPanel)
-    wire(Menu::Combat, [] {});
-    // pending: the kingdom board menu (AbstractRoot::AddBoardMenuPanel)
-    wire(Menu::Kingdom, [] {});
-    // pending: the information menu (AbstractRoot::AddInfoMenuPanel)
-    wire(Menu::Support, [] {});
-    // pending: the guide list (AbstractRoot::AddGuideListPanel)
-    wire(Menu::Guide, [] {});
+    wire(Menu::Setting, [this] {
+        if (AbstractRoot* root = Root()) {
+            root->AddConfigPanel(SystemTextExt::GetText(SystemText::TitleConfig), nullptr);
+        }
+        playSE("se_ok");
+    });
+    wire(Menu::Combat, [this] {
+        if (AbstractRoot* root = Root()) {
+            root->AddEquipmentMenuPanel();
+        }
+        playSE("se_ok");
+    });
+    wire(Menu::Kingdom, [this] {
+        if (AbstractRoot* root = Root()) {
+            root->AddBoardMenuPanel();
+        }
+        playSE("se_ok");
+    });
+    wire(Menu::Support, [this] {
+        if (AbstractRoot* root = Root()) {
+            root->AddInfoMenuPanel();
+        }
+        playSE("se_ok");
+    });
+    wire(Menu::Guide, [this] {
+        if (AbstractRoot* root = Root()) {
+            root->AddGuideListPanel();
+        }
+        playSE("se_ok");
+    });
 }
 
 void AreaMainPanel::MissionButtonClick()
@@ -623,7 +659,10 @@ void AreaMainPanel::CalendarButtonClick()
     if (!isEnableGameModeButtons()) {
         return;
     }
-    // pending: the calendar (AbstractRoot::AddCalendarPanel)
+    if (AbstractRoot* root = Root()) {
+        root->AddCalendarPanel();
+    }
+    playSE("se_ok");
 }
 
 void AreaMainPanel::JobOrSchoolPointButtonClick()

@@ -1,0 +1,289 @@
+// AbstractRoot: the menus built from menu data (shop, equipment, board, the institutions, school, gossip, character) and the menu screens' openers.
+#include <algorithm>
+
+#include "core/resources/SystemTextExt.h"
+#include "economy/ItemData.h"
+#include "master/Master.h"
+#include "master/MasterGacha.h"
+#include "master/MasterItem.h"
+#include "people/HumanData.h"
+#include "platform/engine/GameObject.h"
+#include "server/features/PremiumData.h"
+#include "society/CompanyData.h"
+#include "society/CompanyKnight.h"
+#include "ui/framework/lists/Filter.h"
+#include "ui/framework/lists/Sort.h"
+#include "ui/framework/root/AbstractRoot.h"
+#include "ui/screens/title_hud/CalendarPanel.h"
+#include "ui/screens/title_hud/ConfigPanel.h"
+#include "ui/screens/title_hud/InfoMenuPanel.h"
+#include "ui/screens/title_hud/NicknameSettingPanel.h"
+#include "world/GameDate.h"
+#include "world/SaveInfo.h"
+#include "world/WorldData.h"
+
+namespace kingdom {
+
+namespace {
+
+using MenuData = MenuPanel::MenuData;
+
+std::string text(SystemText id) { return SystemTextExt::GetText(id).value_or(""); }
+
+bool isDDCupYear()
+{
+    const std::shared_ptr<SaveInfo>& info = WorldData::SaveData();
+    return info && info->Today() && info->Today()->IsDDCupYear();
+}
+
+// The costume licence of the people group bars resigning.
+bool mayResign(const HumanData* player) { return player && !player->IsCostumeLicence(HumanData::Group::People); }
+
+// The first gacha of that kind running now.
+const MasterGacha* runningGacha(MasterGacha::GachaType kind)
+{
+    return Master::GetGachaRecord([kind](const MasterGacha& g) { return g.Type() == kind && g.IsActiveDate(); });
+}
+
+struct MenuTitle {
+    const char* name;
+    SystemText title;
+};
+
+MenuTitle menuTitle(AbstractRoot::MenuKind kind)
+{
+    using K = AbstractRoot::MenuKind;
+    switch (kind) {
+    case K::Shop: return {"Shop", SystemText::TitleShopMenu};
+    case K::Equipment: return {"Equipment", SystemText::TitleEquipmentMenu};
+    case K::Board: return {"Board", SystemText::TitleBoardMenu};
+    case K::Knights: return {"Knights", SystemText::TitleKnightsMenu};
+    case K::Strikers: return {"Strikers", SystemText::TitleStrikersMenu};
+    case K::Gunners: return {"Gunners", SystemText::TitleGunnersMenu};
+    case K::Farmers: return {"Farmers", SystemText::TitleFarmersMenu};
+    case K::School: return {"School", SystemText::TitleSchoolMenu};
+    case K::Gossip: return {"Gossip", SystemText::GossipBoard};
+    case K::Character: return {"Character", SystemText::TitleCharacterMenu};
+    }
+    return {"Shop", SystemText::TitleShopMenu};
+}
+
+} // namespace
+
+engine::GameObject* AbstractRoot::openMenu(MenuKind kind)
+{
+    engine::GameObject* object = AddPanel("MenuPanel", true);
+    MenuPanel* panel = object ? object->GetComponent<MenuPanel>() : nullptr;
+    if (!panel) {
+        return nullptr;
+    }
+    const MenuTitle title = menuTitle(kind);
+    object->SetName(std::string("MenuPanel(") + title.name + ")");
+    panel->Initialize(text(title.title), MenuEntries(kind));
+    return object;
+}
+
+engine::GameObject* AbstractRoot::AddShopMenuPanel() { return openMenu(MenuKind::Shop); }
+engine::GameObject* AbstractRoot::AddEquipmentMenuPanel() { return openMenu(MenuKind::Equipment); }
+engine::GameObject* AbstractRoot::AddBoardMenuPanel() { return openMenu(MenuKind::Board); }
+engine::GameObject* AbstractRoot::AddKnightsMenuPanel() { return openMenu(MenuKind::Knights); }
+engine::GameObject* AbstractRoot::AddStrikersMenuPanel() { return openMenu(MenuKind::Strikers); }
+engine::GameObject* AbstractRoot::AddGunnersMenuPanel() { return openMenu(MenuKind::Gunners); }
+engine::GameObject* AbstractRoot::AddFarmersMenuPanel() { return openMenu(MenuKind::Farmers); }
+engine::GameObject* AbstractRoot::AddSchoolMenuPanel() { return openMenu(MenuKind::School); }
+engine::GameObject* AbstractRoot::AddGossipMenuPanel() { return openMenu(MenuKind::Gossip); }
+engine::GameObject* AbstractRoot::AddCharacterMenuPanel() { return openMenu(MenuKind::Character); }
+
+engine::GameObject* AbstractRoot::AddInfoMenuPanel() { return AddPlainPanel<InfoMenuPanel>("InfoMenuPanel"); }
+
+engine::GameObject* AbstractRoot::AddNicknameSettingPanel()
+{
+    return AddPlainPanel<NicknameSettingPanel>("NicknameSettingPanel");
+}
+
+engine::GameObject* AbstractRoot::AddConfigPanel(std::optional<std::string> title, AbstractPanel::CloseDelegate closeDelegate)
+{
+    return AddPlainPanel<ConfigPanel>("ConfigPanel", std::move(title), std::move(closeDelegate));
+}
+
+engine::GameObject* AbstractRoot::AddDungeonConfigPanel()
+{
+    return AddPlainPanel<ConfigPanel>("DungeonConfigPanel", std::nullopt, nullptr);
+}
+
+ConfigPanel* AbstractRoot::AddBattleConfigPanel(AbstractPanel::CloseDelegate closeDelegate)
+{
+    engine::GameObject* object = AddPlainPanel<ConfigPanel>("BattleConfigPanel", std::nullopt, std::move(closeDelegate));
+    return object ? object->GetComponent<ConfigPanel>() : nullptr;
+}
+
+engine::GameObject* AbstractRoot::AddCalendarPanel() { return AddPlainPanel<CalendarPanel>("CalendarPanel"); }
+
+std::vector<MenuPanel::MenuData> AbstractRoot::MenuEntries(MenuKind kind)
+{
+    const engine::Ref<AbstractRoot> self(this);
+    // An entry opening through this root while it lives.
+    const auto entry = [self](SystemText label, std::function<engine::GameObject*(AbstractRoot&)> open,
+                              bool active = true, bool enable = true) {
+        MenuData::OpenCallback callback;
+        if (open) {
+            callback = [self, open = std::move(open)]() -> engine::GameObject* {
+                AbstractRoot* root = self.Get();
+                return root ? open(*root) : nullptr;
+            };
+        }
+        return MenuData(text(label), std::move(callback), active, enable);
+    };
+    HumanData* player = WorldData::PlayerData();
+    const bool cupYear = isDDCupYear();
+    std::vector<MenuData> data;
+    switch (kind) {
+    case MenuKind::Shop:
+        data.push_back(entry(SystemText::ChargesShop, [](AbstractRoot& r) { return r.AddShopPanel(100, nullptr); }));
+        data.push_back(entry(SystemText::ChargesItemConfirm, [](AbstractRoot& r) {
+            return r.AddItemSelectListPanel(
+                Filter::ChargesItemFilterArray(), Sort::ChargesItemSortArray(),
+                [](const ItemData& item) { return item.IsCharges() && item.Id() != 4021 && item.Id() != 4440; },
+                nullptr, true, text(SystemText::TitleChargesItemList), std::nullopt, 0, std::nullopt, std::nullopt);
+        }));
+        data.push_back(entry(SystemText::Shop6, [](AbstractRoot& r) {
+            r.OpenOfflineActionList(false);
+            return static_cast<engine::GameObject*>(nullptr);
+        }));
+        for (const auto& [label, kind] : {std::pair{SystemText::TradeShop1, MasterGacha::GachaType::Amber1},
+                                          std::pair{SystemText::TradeShopAmberToItem, MasterGacha::GachaType::Amber2}}) {
+            data.push_back(entry(label, [kind](AbstractRoot& r) -> engine::GameObject* {
+                const MasterGacha* gacha = runningGacha(kind);
+                return gacha ? r.AddTradeShopListPanel(gacha->ItemId(), nullptr, gacha->Lottery1Id()) : nullptr;
+            }));
+        }
+        data.push_back(entry(SystemText::AmberDeliveryTitle, [](AbstractRoot& r) { return r.AddItemToAmberListPanel(nullptr); }));
+        data.push_back(entry(SystemText::TradeShopZircon,
+                             [](AbstractRoot& r) { return r.AddTradeShopListPanel(3203, nullptr, std::nullopt); }));
+        data.push_back(entry(SystemText::FigureShop, [](AbstractRoot& r) { return r.AddShopPanel(9, nullptr); }));
+        break;
+    case MenuKind::Equipment: {
+        const bool recycle = Master::GetItemRecord(4810) != nullptr;
+        const MasterItem* training = Master::GetItemRecord(3201);
+        data.push_back(entry(SystemText::WeaponChange, [](AbstractRoot& r) { return r.AddWeaponChangeListPanel(nullptr); }));
+        // pending: the skill set screen (AbstractRoot::AddSkillSetPanel(none))
+        data.push_back(entry(SystemText::SkillSet, nullptr));
+        // pending: the weapon fusion screen (AbstractRoot::AddWeaponFusionPanel)
+        data.push_back(entry(SystemText::WeaponFusion, nullptr));
+        if (training && training->EffectValue2() > 0) {
+            // pending: the skill training screen for the player's id (AbstractRoot::AddSkillTrainingPanel)
+            data.push_back(entry(SystemText::SkillTrainingTitle, nullptr));
+        }
+        // pending: the weapon recycle list (AbstractRoot::AddWeaponRecycleListPanel(none))
+        data.push_back(entry(SystemText::WeaponRecycle, nullptr, recycle));
+        data.push_back(entry(SystemText::TradeShop3,
+                             [](AbstractRoot& r) { return r.AddTradeShopListPanel(3202, nullptr, std::nullopt); }, recycle));
+        data.push_back(entry(SystemText::TradeShop2,
+                             [](AbstractRoot& r) { return r.AddTradeShopListPanel(3201, nullptr, std::nullopt); }));
+        break;
+    }
+    case MenuKind::Board: {
+        const std::shared_ptr<CompanyData>& companys = WorldData::Companys();
+        const CompanyKnight* knights = companys ? companys->Knights.get() : nullptr;
+        MatchData::Group mode = MatchData::Group::KnightT;
+        SystemText label = SystemText::KnightsChivalricTournament;
+        if (cupYear) {
+            mode = MatchData::Group::DDCup;
+            label = SystemText::DDCupTournament;
+        } else if (knights && knights->IsChoiceEntry(player)) {
+            mode = MatchData::Group::ChooseT;
+            label = SystemText::KnightsChooseTournament;
+        }
+        data.push_back(entry(SystemText::Calendar, [](AbstractRoot& r) { return r.AddCalendarPanel(); }));
+        // pending: the citizen register (AbstractRoot::AddRegisterPanel)
+        data.push_back(entry(SystemText::Register, nullptr));
+        // pending: the item dictionary (AbstractRoot::AddItemDictionaryPanel)
+        data.push_back(entry(SystemText::ItemDictionary, nullptr));
+        data.push_back(entry(label, [mode](AbstractRoot& r) { return r.AddTournamentPanel(mode); }));
+        // pending: the parliamentary board (AbstractRoot::AddParliamentaryPanel)
+        data.push_back(entry(SystemText::ParliamentaryBoard, nullptr));
+        data.push_back(entry(SystemText::GossipBoard, [](AbstractRoot& r) { return r.AddGossipMenuPanel(); }));
+        // pending: the read-only kitchen recipes (AbstractRoot::AddItemFusionListPanel(Kitchen, read only, no table action, no callback))
+        data.push_back(entry(SystemText::RecipeBook, nullptr));
+        data.push_back(entry(SystemText::KingdomMap, [](AbstractRoot& r) { return r.AddMapPanel(); }));
+        break;
+    }
+    case MenuKind::Knights:
+        // pending: the institution's member and event lists (AbstractRoot::AddGroupMemberListPanel, AddGroupEventListPanel(Knight))
+        data.push_back(entry(SystemText::KnightsMemberList, nullptr));
+        data.push_back(entry(SystemText::EventList, nullptr));
+        data.push_back(cupYear ? entry(SystemText::DDCupTournament,
+                                       [](AbstractRoot& r) { return r.AddTournamentPanel(MatchData::Group::DDCup); })
+                               : entry(SystemText::KnightsChivalricTournament, [](AbstractRoot& r) {
+                                     return r.AddTournamentPanel(MatchData::Group::KnightT);
+                                 }));
+        data.push_back(entry(SystemText::Resignation, [](AbstractRoot& r) { return r.AddResignationPanel(WorldData::PlayerData()); },
+                             player && player->IsKnight(), mayResign(player)));
+        data.push_back(entry(SystemText::KnightsChooseTournament,
+                             [](AbstractRoot& r) { return r.AddTournamentPanel(MatchData::Group::ChooseT); },
+                             !cupYear));
+        break;
+    case MenuKind::Strikers:
+        // pending: the institution's member and event lists (AbstractRoot::AddGroupMemberListPanel, AddGroupEventListPanel(Striker))
+        data.push_back(entry(SystemText::StrikersMemberList, nullptr));
+        data.push_back(entry(SystemText::EventList, nullptr));
+        data.push_back(entry(SystemText::StrikersLeague, [](AbstractRoot& r) { return r.AddLeaguePanel(); }, !cupYear));
+        break;
+    case MenuKind::Gunners:
+        // pending: the institution's member and event lists (AbstractRoot::AddGroupMemberListPanel, AddGroupEventListPanel(Gunner))
+        data.push_back(entry(SystemText::GunnersMemberList, nullptr));
+        data.push_back(entry(SystemText::EventList, nullptr));
+        // pending: the gunners' rankings (AbstractRoot::AddGunnerRankingPanel(Explore), AddGunnerRankingPanel(Applicant))
+        data.push_back(entry(SystemText::GunnerExploreRanking, nullptr, !cupYear));
+        data.push_back(entry(SystemText::GunnerApplicantRanking, nullptr, !cupYear));
+        data.push_back(entry(SystemText::Resignation, [](AbstractRoot& r) { return r.AddResignationPanel(WorldData::PlayerData()); },
+                             player && player->IsGunner(), mayResign(player)));
+        break;
+    case MenuKind::Farmers:
+        // pending: the institution's member and event lists (AbstractRoot::AddGroupMemberListPanel, AddGroupEventListPanel(Farmer))
+        data.push_back(entry(SystemText::FarmersMemberList, nullptr));
+        data.push_back(entry(SystemText::EventList, nullptr));
+        data.push_back(entry(SystemText::Resignation, [](AbstractRoot& r) { return r.AddResignationPanel(WorldData::PlayerData()); },
+                             player && player->IsFarmer(), mayResign(player)));
+        break;
+    case MenuKind::School:
+        // pending: the school's student and event lists (AbstractRoot::AddGroupMemberListPanel, AddGroupEventListPanel(School))
+        data.push_back(entry(SystemText::StudentList, nullptr));
+        data.push_back(entry(SystemText::TeacherList, [](AbstractRoot& r) { return r.AddSchoolTeacherListPanel(); }));
+        data.push_back(entry(SystemText::SchoolLessonList, [](AbstractRoot& r) { return r.AddSchoolLessonListPanel(); }));
+        data.push_back(entry(SystemText::EventList, nullptr));
+        break;
+    case MenuKind::Gossip:
+        // pending: the gossip screens and their category titles (GossipHeroPanel::GetCategoryTitle, GossipMemberListPanel::GetCategoryTitle; AbstractRoot::AddGossipHeroPanel, AddGossipMemberListPanel)
+        for (SystemText label : {SystemText::Hero, SystemText::PopularOfKingdom, SystemText::RecordOfKingdom,
+                                 SystemText::RecordOfPeople}) {
+            data.push_back(entry(label, nullptr));
+        }
+        data.push_back(MenuData("Voskcon", nullptr));
+        data.push_back(entry(SystemText::TitleFishMaster, nullptr));
+        break;
+    case MenuKind::Character:
+        data.push_back(entry(SystemText::CharacterDetails, [](AbstractRoot& r) {
+            return r.AddProfilePanel(WorldData::PlayerData(), nullptr, nullptr, 0);
+        }));
+        // pending: the achievement list (AbstractRoot::AddAchievementListPanel)
+        data.push_back(entry(SystemText::Achievement, nullptr));
+        data.push_back(entry(SystemText::CharacterSlot, [](AbstractRoot& r) { return r.AddCharacterSlotListPanel(nullptr); }));
+        // pending: the migration screens (AbstractRoot::AddMigrantPasswordIssueListPanel, AddMigrantCharacterListPanel, AddMigrantPasswordInputPanel; AddPremiumPanel(Induction, none) without premium)
+        data.push_back(entry(SystemText::MigrantPasswordIssue, nullptr));
+        data.push_back(entry(SystemText::MigrantCharacterListTitle, nullptr));
+        data.push_back(entry(SystemText::MigrantPasswordInput, nullptr));
+        data.push_back(entry(SystemText::CostumeChangeTitle, [](AbstractRoot& r) {
+            return r.AddCostumeChangeWarningPanel(WorldData::PlayerData(), nullptr);
+        }));
+        // pending: the enchant change list of the player (AbstractRoot::AddEnchantChangeListPanel(player, 0, none))
+        data.push_back(entry(SystemText::EnchantChangeListTitle, nullptr));
+        data.push_back(entry(SystemText::InteriorMode, nullptr));
+        // pending: the rental costumes (AbstractRoot::AddCostumeBackListPanel)
+        data.push_back(entry(SystemText::MenuRentalCostumes, nullptr));
+        break;
+    }
+    return data;
+}
+
+} // namespace kingdom
