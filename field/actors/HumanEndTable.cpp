@@ -29,6 +29,9 @@ ItemData paramItem(std::any& param) { return paramOr<ItemData>(param, ItemData::
 // Rows of routines that take no parameter.
 template <void (Human::*Routine)()> void plain(Human& self, std::any& /*param*/) { (self.*Routine)(); }
 
+// Rows of routines that take no parameter and answer whether they did anything.
+template <bool (Human::*Routine)()> void answered(Human& self, std::any& /*param*/) { (void)(self.*Routine)(); }
+
 // Rows of routines that take the made, delivered or picked item.
 template <void (Human::*Routine)(const ItemData&)> void withItem(Human& self, std::any& param)
 {
@@ -78,6 +81,22 @@ const std::vector<Human::EndRoutineRow>& Human::EndRoutines()
         {Code::Sleep, plain<&Human::EndBedAction>},
         {Code::Bathing, plain<&Human::EndBathingAction>},
         {Code::Praying, plain<&Human::EndPraying>},
+        // Garden plots, the farm, the market and the smithy.
+        {Code::Wheat, answered<&Human::EndWheatAction>},
+        {Code::Vegetable, answered<&Human::EndVegetableAction>},
+        {Code::Garden, answered<&Human::EndGardenAction>},
+        {Code::Tropical, answered<&Human::EndTropicalAction>},
+        {Code::Atrium, answered<&Human::EndAtriumAction>},
+        {Code::Shed, plain<&Human::EndFeedAction>},
+        {Code::Fodder, plain<&Human::EndFodderAction>},
+        {Code::Fruit, plain<&Human::EndFruitAction>},
+        {Code::Basket, plain<&Human::EndBasketAction>},
+        {Code::StockApple, plain<&Human::EndStockAppleAction>},
+        {Code::Granary, plain<&Human::EndGranaryAction>},
+        {Code::FarmTable, plain<&Human::EndFarmTableAction>},
+        {Code::SaleBazaar, plain<&Human::EndSaleBazaarAction>},
+        {Code::EatFoodTable, plain<&Human::EndTableAction>},
+        {Code::Smith, plain<&Human::EndSmithAction>},
     };
     return rows;
 }

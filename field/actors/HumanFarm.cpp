@@ -164,14 +164,14 @@ bool Human::startStockAppleAction(Zone* zone)
     if (!zone || !FruitData::IsEnable() || !isCanDelivery(WorldData::Tag::StockApple)) {
         return false;
     }
-    // pending: the delivery start of the working motions (startDelivery); nothing starts until then
-    return false;
+    startDelivery(zone);
+    return true;
 }
 
 void Human::EndStockAppleAction()
 {
     HumanData* me = humanData();
-    // pending: the delivery end of the working motions (endDelivery(StockApple))
+    endDelivery(WorldData::Tag::StockApple);
     if (me && !IsPlayer() && FruitData::IsEnable()) {
         me->StartBasket();
         resetFrozenTimer();
@@ -187,8 +187,8 @@ bool Human::startGranaryAction(Zone* zone)
     }
     switch (granary->GetActionType(me)) {
     case ZoneGranary::ActionType::DeliveryWheat:
-        // pending: the delivery start of the working motions (startDelivery); nothing starts until then
-        return false;
+        startDelivery(zone);
+        return true;
     case ZoneGranary::ActionType::TakeWheatSeed:
         if (IsPlayer()) {
             me->StartGranary();
@@ -212,7 +212,7 @@ void Human::EndGranaryAction()
     }
     switch (granary->GetActionType(me)) {
     case ZoneGranary::ActionType::DeliveryWheat:
-        // pending: the delivery end of the working motions (endDelivery(Granary))
+        endDelivery(WorldData::Tag::Granary);
         break;
     case ZoneGranary::ActionType::TakeWheatSeed:
         me->AddItem(ItemLabel::WheatSeed, 1);

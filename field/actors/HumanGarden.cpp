@@ -421,9 +421,9 @@ std::pair<Human::HarvestResult, ItemData> Human::harvestGarden(ZoneGarden* garde
                 }
             }
         }
-        // pending: the bag-limit message and the stand pose (itemLimitDropMessage)
+        itemLimitDropMessage(result.second);
     } else if (result.first == HarvestResult::Get && motion && type != GT::Garden) {
-        // pending: the item-get motion (StartItemGetAction(item, true, count 0))
+        StartItemGetAction(result.second, true, 0);
     }
     return result;
 }

@@ -187,7 +187,7 @@ bool Human::startTableAction(Zone* zone)
         const std::shared_ptr<SaveInfo>& info = WorldData::SaveData();
         if (info && !info->IsEndEatEvent(me) && me->IsArrivedHome() && AreaController::Instance()) {
             eraseTableFood(zone);
-            // pending: the dinner wait (beginWaitDinner)
+            beginWaitDinner();
             return true;
         }
         playWorkingMotion(Motion::SitDownEat);
