@@ -108,7 +108,7 @@ public:
                 stepStart = std::chrono::steady_clock::now();
                 framesLeft = -1;
                 dayTarget = -1;
-                actWalking = false;
+                actWait = 0;
             }
             std::optional<bool> outcome = attempt(runtime, verb, words);
             if (!outcome) {
@@ -283,7 +283,7 @@ private:
     {
         HumanData* player = WorldData::PlayerData();
         Animal* actor = player ? player->ViewObject() : nullptr;
-        if (!actor || hud() == nullptr || WorldData::IsPauseWorld()) {
+        if (!actor || !actor->IsInitialized() || hud() == nullptr || WorldData::IsPauseWorld()) {
             return false;
         }
         const engine::Vector3 at = actor->GetTransform().Position();
@@ -303,8 +303,10 @@ private:
         if (actor->IsStayZone(nearest)) {
             return actor->ZoneAction(nearest);
         }
-        if (!actWalking) {
-            actWalking = actor->SetDestination(nearest->GetGameObject().GetTransform().Position());
+        // The walk is asked again now and then: the actor may be placed, or stopped, after it began.
+        if (actWait-- <= 0) {
+            actor->SetDestination(nearest->GetGameObject().GetTransform().Position());
+            actWait = 30;
         }
         return false;
     }
@@ -357,7 +359,7 @@ private:
     std::chrono::duration<double> limit{30};
     int framesLeft = -1;
     int32_t dayTarget = -1;
-    bool actWalking = false;
+    int actWait = 0;
 };
 
 } // namespace kingdom::testing

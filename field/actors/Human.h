@@ -217,6 +217,10 @@ public:
     bool IsCanEatLunchAction();
     bool StartEatLunchAction();
     void EndEatLunchAction();
+    // Furniture of an interior (the player only).
+    bool startInteriorAction(Zone* zone);
+    void interiorItemSelected(const ItemData& item);
+    void EndInteriorAction();
 
     // Seats, beds, baths and prayer.
     bool startChairAction(Zone* zone);

@@ -77,6 +77,7 @@ const std::vector<Human::EndRoutineRow>& Human::EndRoutines()
              h.EndPutItemAction(paramOr<std::shared_ptr<DropData::DropInfo>>(p, nullptr));
          }},
         {Code::EatLunch, plain<&Human::EndEatLunchAction>},
+        {Code::Interior, plain<&Human::EndInteriorAction>},
         {Code::SitDown, withItem<&Human::EndChairAction>},
         {Code::Sleep, plain<&Human::EndBedAction>},
         {Code::Bathing, plain<&Human::EndBathingAction>},

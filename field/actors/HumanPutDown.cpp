@@ -1,4 +1,4 @@
-// Human: the held item: putting it down, picking drops up, the item-get motion with the bag limit, and eating the held lunch.
+// Human: the held item: putting it down, picking drops up, the item-get motion with the bag limit, eating the held lunch, and furniture.
 #include "field/actors/Human.h"
 
 #include "core/resources/SystemTextExt.h"
@@ -239,6 +239,34 @@ void Human::EndEatLunchAction()
         }
         WorldData::SavePC(true, true);
     }
+    UpdateHandItem();
+}
+
+// ---- Furniture ----
+
+bool Human::startInteriorAction(Zone* zone)
+{
+    if (!zone || !IsPlayer() || !humanData()) {
+        return false;
+    }
+    // pending: the furniture zone's action type, the fit of the held item and the zone's drop (ZoneInterior)
+    return false;
+}
+
+void Human::interiorItemSelected(const ItemData& item)
+{
+    HumanData* me = humanData();
+    if (me && item.IsExist() && me->SetHandItem(item, true)) {
+        startInteriorAction(CurrentActionZone());
+    }
+}
+
+void Human::EndInteriorAction()
+{
+    if (!GetStayInteriorZone()) {
+        return;
+    }
+    // pending: the furniture taken from or stored at the zone (ZoneInterior's drop, DropData::PickupInterior, StoreInterior)
     UpdateHandItem();
 }
 

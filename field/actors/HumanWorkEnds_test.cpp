@@ -154,6 +154,78 @@ TEST_F(HumanWorkEndTest, ANonPlayersSeatedMealEndsWithTheWayHome)
     EXPECT_EQ(man->GetActionData()->StoredTargetArea(), man->HomeArea());
 }
 
+// ---- Gathering ----
+
+// Each gather spot plays its motion and sound; an adult miner takes the pickaxe, a child mines
+// with bare hands and the picking sound.
+TEST_F(HumanWorkEndTest, EachGatherSpotPlaysItsMotionAndSoundAndOnlyAdultsTakeThePickaxe)
+{
+    Human* ash = ShowCitizen("Ash", 30, {3, 0, -3});
+    citizens.push_back(Citizen("Kid", 4, Sex::Male, {6, 0, -3}));
+    Human* kid = Show(*citizens.back());
+    Seconds(0.2f);
+    ASSERT_NE(ash, nullptr);
+    ASSERT_NE(kid, nullptr);
+    ASSERT_FALSE(citizens.back()->IsAdult());
+    struct Case {
+        Tag tag;
+        Human* who;
+        Motion motion;
+        const char* sound;
+        bool pickaxe;
+    };
+    for (const Case& c : {Case{Tag::Herb, ash, Motion::WorkBottom, "se_pick", false},
+                          Case{Tag::StarFlower, ash, Motion::WorkBottom, "se_pick", false},
+                          Case{Tag::Mine, ash, Motion::Mining, "se_mine", true},
+                          Case{Tag::Plant, ash, Motion::WorkBottom, "se_pick", false},
+                          Case{Tag::RiverCollect, ash, Motion::WorkBottom, "se_wash", false},
+                          Case{Tag::Mine, kid, Motion::Mining, "se_pick", false}}) {
+        SCOPED_TRACE(std::string(WorldData::TagToString(c.tag)) + (c.who == kid ? " (child)" : ""));
+        AnswerAll();
+        Zone* zone = Place(c.tag, c.who->GetTransform().Position());
+        const size_t mark = Sounds();
+        ASSERT_TRUE(c.who->startGather(zone));
+        EXPECT_EQ(c.who->Data()->CurrentMotion(), c.motion);
+        EXPECT_TRUE(PlayedSince(mark, c.sound));
+        const std::vector<std::string> weapons = RequestNames(FileType::WeaponPrefab);
+        EXPECT_EQ(std::find(weapons.begin(), weapons.end(), "pickaxe") != weapons.end(), c.pickaxe);
+        c.who->Data()->EndWorkingMotion();
+    }
+    EXPECT_FALSE(ash->startGather(Place(Tag::Chair, {3, 0, -3}))) << "not a gather spot";
+    EXPECT_FALSE(ash->startGather(nullptr));
+}
+
+// ---- Animal care ----
+
+// A held baby rides in the hugging citizen's hand, cannot be taken by another, and is put back at
+// its own point afterwards.
+TEST_F(HumanWorkEndTest, AHuggedBabyIsHeldByOneCitizenAndPutBackAtItsPoint)
+{
+    citizens.push_back(Citizen("Tiny", 0, Sex::Female, {1, 0, -4}));
+    Human* little = Show(*citizens.back());
+    Human* ash = ShowCitizen("Ash", 30, {3, 0, -3});
+    Seconds(0.2f);
+    ASSERT_NE(little, nullptr);
+    ASSERT_NE(ash, nullptr);
+    ASSERT_NE(ItemTargetOf(*self), nullptr);
+    ASSERT_TRUE(self->IsCanHugBabyAction(little));
+    self->StartHugBabyAction(little);
+    EXPECT_EQ(player->CurrentMotion(), Motion::HugBaby);
+    EXPECT_TRUE(little->AnimatorGetBool(Human::keyHugBabyFlag));
+    EXPECT_EQ(little->GetGameObject().Parent(), ItemTargetOf(*self));
+    EXPECT_FALSE(ash->IsCanHugBabyAction(little)) << "already held";
+
+    little->GetTransform().SetPosition({9, 0, 9});
+    player->EndWorkingMotion();
+    EXPECT_FALSE(little->AnimatorGetBool(Human::keyHugBabyFlag));
+    EXPECT_NE(little->GetGameObject().Parent(), ItemTargetOf(*self));
+    const std::shared_ptr<GamePoint> point = citizens.front()->NowPoint();
+    ASSERT_NE(point, nullptr);
+    EXPECT_NEAR(engine::Vector3::Distance(little->GetTransform().Position(), point->Point()), 0.0f, 1e-4f)
+        << point->Point().x << " " << point->Point().z << " " << little->GetTransform().Position().x;
+    EXPECT_TRUE(ash->IsCanHugBabyAction(little));
+}
+
 // ---- The item get ----
 
 TEST_F(HumanWorkEndTest, AGotItemIsHeldAndShownUnlessTheBagIsFull)
