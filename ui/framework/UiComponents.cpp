@@ -80,6 +80,9 @@
 #include "ui/screens/title_hud/MapPanel.h"
 #include "ui/screens/title_hud/WarpMoveListCell.h"
 #include "ui/screens/title_hud/WarpMoveListPanel.h"
+#include "ui/screens/title_hud/NamePlateCell.h"
+#include "ui/screens/title_hud/PlayerNamePlateCell.h"
+#include "ui/screens/title_hud/ZoneCell.h"
 
 namespace kingdom {
 
@@ -170,6 +173,9 @@ void RegisterUiComponents()
     ComponentRegistry::Register<WarpMoveListPanel>("WarpMoveListPanel");
     ComponentRegistry::Register<WarpMoveListCell>("WarpMoveListCell");
     ComponentRegistry::Register<MapPanel>("MapPanel");
+    ComponentRegistry::Register<NamePlateCell>("NamePlateCell");
+    ComponentRegistry::Register<PlayerNamePlateCell>("PlayerNamePlateCell");
+    ComponentRegistry::Register<ZoneCell>("ZoneCell");
 }
 
 } // namespace kingdom
