@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,7 @@
 #include "people/HumanData.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Runtime.h"
 #include "platform/engine/SkinnedMeshRenderer.h"
 #include "talk/TalkData.h"
 #include "testing/AreaRootFixture.h"
@@ -41,6 +43,12 @@ protected:
     }
     void TearDown() override
     {
+        // The actors go before their records do.
+        for (engine::Ref<engine::GameObject>& actor : actors) {
+            if (engine::GameObject* object = actor.Get()) {
+                engine::DestroyImmediate(object);
+            }
+        }
         TalkData::ResetClassState();
         AreaRootFixture::TearDown();
     }
@@ -62,6 +70,7 @@ protected:
         body->AddComponent<VisibleInCameraListener>();
         engine::GameObject::Create("nameplate", model)->GetTransform().SetPosition(at + engine::Vector3(0, 2, 0));
         actor->GetAnimalModel()->SetRootModel(model);
+        actors.emplace_back(&actor->GetGameObject());
         return actor;
     }
     std::shared_ptr<HumanData> Citizen(const std::string& name, uint32_t familyId = 0)
@@ -71,6 +80,7 @@ protected:
 
     AreaMainPanel* hud = nullptr;
     HumanData* player = nullptr;
+    std::vector<engine::Ref<engine::GameObject>> actors;
 };
 
 } // namespace kingdom::testing

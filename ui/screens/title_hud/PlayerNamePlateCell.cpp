@@ -77,14 +77,32 @@ engine::UIGrid* PlayerNamePlateCell::EventMenuGrid() const
     return o ? o->GetComponent<engine::UIGrid>() : nullptr;
 }
 
+void PlayerNamePlateCell::findButtons() const
+{
+    // The menu renames its shown buttons each frame, so their paths hold only until found once.
+    if (buttonsFound) {
+        return;
+    }
+    buttonsFound = true;
+    for (int k = 0; k < zoneActionButtonMax; ++k) {
+        zoneActionButtons[k] = engine::Ref<engine::UIButton>(button(zoneActionButtonPaths[k]));
+    }
+    for (int t = 0; t < NearActionCount; ++t) {
+        nearActionButtons[t] = engine::Ref<engine::UIButton>(button(nearActionButtonPaths[t]));
+    }
+}
+
 engine::UIButton* PlayerNamePlateCell::ZoneActionButton(int k) const
 {
-    return k >= 0 && k < zoneActionButtonMax ? button(zoneActionButtonPaths[k]) : nullptr;
+    findButtons();
+    return k >= 0 && k < zoneActionButtonMax ? zoneActionButtons[k].Get() : nullptr;
 }
 
 engine::UIButton* PlayerNamePlateCell::NearActionButton(NearActionType type) const
 {
-    return button(nearActionButtonPaths[static_cast<int>(type)]);
+    findButtons();
+    const int t = static_cast<int>(type);
+    return t >= 0 && t < NearActionCount ? nearActionButtons[t].Get() : nullptr;
 }
 
 bool PlayerNamePlateCell::isEnableButtons() const

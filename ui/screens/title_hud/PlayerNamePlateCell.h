@@ -67,10 +67,14 @@ public:
 private:
     void hideEventMenu();
     engine::UIButton* button(const std::string& path) const;
+    void findButtons() const;
 
     std::string eventMenuGridPath;
     std::array<std::string, zoneActionButtonMax> zoneActionButtonPaths;
     std::array<std::string, NearActionCount> nearActionButtonPaths;
+    mutable bool buttonsFound = false;
+    mutable std::array<engine::Ref<engine::UIButton>, zoneActionButtonMax> zoneActionButtons;
+    mutable std::array<engine::Ref<engine::UIButton>, NearActionCount> nearActionButtons;
     std::array<engine::Ref<engine::UILabel>, zoneActionButtonMax> zoneActionLabels;
     std::array<int32_t, zoneActionButtonMax> zoneIndex{-1, -1, -1, -1};
     engine::Ref<PlayerNearCollider> _nearCollider;

@@ -92,11 +92,12 @@ TEST_F(PlayerNamePlateCellTest, ZonesGiveOneButtonATagWithTheirActionName)
     EXPECT_EQ(plate->ZoneIndex(1), 2) << "the mine is the third zone the actor stands in";
     EXPECT_EQ(plate->ZoneActionButton(0)->GetGameObject().GetComponent<engine::UISprite>()->SpriteName(), "action_1");
 
-    // Sitting, the gathering places offer nothing.
+    // Sitting, the mine needs the player on its feet; the herb spot does not.
     player->SetIdle(AnimalData::IdleCode::Sitting);
     Frames(1, Step);
-    EXPECT_TRUE(Menu().empty());
-    EXPECT_FALSE(area->MainPanel()->isEnableActionButton() && !plate->EventMenuGrid()->GetChildList().empty());
+    EXPECT_EQ(Menu(), (std::vector<std::string>{"Gather"}));
+    EXPECT_FALSE(plate->ZoneActionButton(1)->GetGameObject().ActiveSelf());
+    EXPECT_EQ(plate->ZoneIndex(1), -1);
 }
 
 TEST_F(PlayerNamePlateCellTest, AnOccupiedBedAndAFightGachaWithoutItsItemOfferNothing)

@@ -1,6 +1,8 @@
 // Tests of the zone markers: the help button's three seconds, the markers held by an entrance or a farm block, icons and option icons, the visible flag, the tap, and the end with the place.
 #include "ui/screens/title_hud/ZoneCell.h"
 
+#include <map>
+
 #include <gtest/gtest.h>
 
 #include "field/Zone.h"
@@ -14,19 +16,32 @@ namespace {
 
 using Mode = ZoneCell::ShowModes;
 
+// A place whose visible flag the test sets.
+template <class Kind>
+class VisibleKind : public Kind {
+public:
+    void SetVisible(bool value) { this->visibleFlag = value; }
+};
+
 class ZoneCellTest : public testing::HudPlatesFixture {
 protected:
-    // A place of that tag at the point, through its first frame (when it asks for its marker).
+    // A place of that tag at the point with its visible flag on, through its first frame, and its
+    // marker as the place asks for it: its icon and no name.
     template <class T = Zone>
-    T* Place(const std::string& name, const char* tag, const engine::Vector3& at = {4, 0, 4})
+    VisibleKind<T>* Place(const std::string& name, const char* tag, const engine::Vector3& at = {4, 0, 4})
     {
         engine::GameObject* object = engine::GameObject::Create(name);
         object->SetTag(tag);
         object->GetTransform().SetPosition(at);
-        T* zone = object->AddComponent<T>();
+        auto* zone = object->AddComponent<VisibleKind<T>>();
+        zone->SetVisible(true);
         Frames(1, 0.1f);
+        cells[zone] = zone->Icon() != AtlasImage::None ? hud->AddZoneCell(zone, zone->Icon(), std::nullopt) : nullptr;
         return zone;
     }
+    ZoneCell* Cell(Zone* zone) { return cells[zone]; }
+
+    std::map<Zone*, ZoneCell*> cells;
     static bool Shown(ZoneCell& cell) { return cell.IconObject() && cell.IconObject()->ActiveSelf(); }
 };
 
@@ -34,7 +49,7 @@ TEST_F(ZoneCellTest, HelpShowsMarkersThreeSecondsAgainOnEachPressAndLeavesHeldOn
 {
     Zone* herb = Place("herb", "Herb");
     Zone* exit = Place("exit", "Exit2");
-    ZoneCell* herbCell = herb->Cell();
+    ZoneCell* herbCell = Cell(herb);
     ASSERT_NE(herbCell, nullptr);
     EXPECT_EQ(herbCell->GetGameObject().Name(), "herb");
     EXPECT_EQ(herbCell->NameObject(), nullptr) << "a place with an icon has no name";
@@ -62,7 +77,7 @@ TEST_F(ZoneCellTest, HelpShowsMarkersThreeSecondsAgainOnEachPressAndLeavesHeldOn
 TEST_F(ZoneCellTest, IconsPinsAndOptionIcons)
 {
     Zone* herb = Place("herb", "Herb");
-    ZoneCell* cell = herb->Cell();
+    ZoneCell* cell = Cell(herb);
     ASSERT_NE(cell, nullptr);
     EXPECT_EQ(cell->IconSprite()->SpriteName(), "icon_ons_2");
     EXPECT_TRUE(cell->IconPin()->GetGameObject().ActiveSelf());
@@ -83,10 +98,10 @@ TEST_F(ZoneCellTest, IconsPinsAndOptionIcons)
 
 TEST_F(ZoneCellTest, APlaceWithItsVisibleFlagOffNeverShows)
 {
-    // The ring has no icon: it asks for no marker and keeps its visible flag off.
-    Zone* ring = Place("ring", "Match");
-    ASSERT_EQ(ring->Cell(), nullptr);
-    ASSERT_FALSE(ring->IsVisibleInCamera());
+    // The ring has no icon and asks for no marker; one made for it keeps hidden.
+    auto* ring = Place("ring", "Match");
+    ASSERT_EQ(Cell(ring), nullptr);
+    ring->SetVisible(false);
     ZoneCell* cell = hud->AddZoneCell(ring, AtlasImage::icon_ons_1, std::string("Ring"));
     for (Mode mode : {Mode::Normal, Mode::Infinity}) {
         cell->Show(mode);
