@@ -103,7 +103,7 @@ void ZoneCell::Initialize(kingdom::Zone* place, AtlasImage image, const std::opt
     }
     if (engine::UIButton* rotate = Rotate()) {
         rotate->GetGameObject().SetActive(false);
-        if (place && place->IsInterior()) {
+        if (isFurniture()) {
             engine::Ref<ZoneCell> self(this);
             rotate->OnClick = {engine::WidgetHandler(
                 [self] {
@@ -159,6 +159,19 @@ void ZoneCell::HideOption()
     Hide();
 }
 
+bool ZoneCell::isFurniture() const
+{
+    // pending: the furniture zone kind (ZoneInterior); its interior tags stand in for it
+    kingdom::Zone* place = zone.Get();
+    return place && place->IsInterior();
+}
+
+bool ZoneCell::isNextToPlayer() const
+{
+    // pending: the furniture zone next to the player (ZoneInterior.IsConnectPlayer)
+    return false;
+}
+
 // ---- Placing ----
 
 void ZoneCell::updatePosition()
@@ -193,8 +206,7 @@ void ZoneCell::updatePosition()
     }
     bool rotateShown = false;
     if (engine::UIButton* rotate = Rotate()) {
-        // pending: the furniture zone next to the player (ZoneInterior.IsConnectPlayer)
-        rotateShown = false;
+        rotateShown = place && interior && place->ValidRotate() && isFurniture() && isNextToPlayer();
         rotate->GetGameObject().SetActive(rotateShown);
     }
     AbstractRoot* root = Root();
@@ -236,8 +248,7 @@ void ZoneCell::AutoMoveButtonClick()
 
 void ZoneCell::setIinteriorRotate()
 {
-    kingdom::Zone* place = zone.Get();
-    if (place && place->IsInterior()) {
+    if (isFurniture()) {
         kingdom::Zone::InteriorRotate(1);
         playSE("se_loop");
     }

@@ -64,6 +64,9 @@ private:
     engine::GameObject* child(const std::string& path) const;
     engine::UISprite* sprite(const std::string& path) const;
     void updatePosition();
+    // An interior furniture place; one the player stands next to.
+    bool isFurniture() const;
+    bool isNextToPlayer() const;
     static void showImage(engine::UISprite* target, AtlasImage image);
 
     std::string iconObjectPath, iconSpritePath, iconPinPath, rotatePath, nameObjectPath, nameLabelPath;
