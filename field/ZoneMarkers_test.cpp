@@ -7,7 +7,9 @@
 #include "platform/engine/Collider.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Runtime.h"
+#include "platform/widgets/BoxCollider.h"
 #include "platform/widgets/UISprite.h"
+#include "testing/AnimalTestAccess.h"
 #include "testing/FieldFixture.h"
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/title_hud/AreaMainPanel.h"
@@ -43,6 +45,30 @@ protected:
         return object->AddComponent<Zone>();
     }
 
+    // The player's actor: a trigger sphere at the point, shown and initialised.
+    Animal* PlayerAt(const engine::Vector3& at)
+    {
+        engine::GameObject* object = engine::GameObject::Create(player->ViewObjectName());
+        object->SetTag("PC");
+        object->GetTransform().SetPosition(at);
+        object->AddComponent<engine::SphereCollider>()->SetIsTrigger(true);
+        Animal* actor = object->AddComponent<Animal>();
+        actor->UpdateAnimalData(player);
+        AnimalTestAccess::SetInitialized(*actor, true);
+        return actor;
+    }
+    // A zone of the tag with a trigger box of 2 m at the point.
+    static Zone* TriggerAt(const char* tag, const engine::Vector3& at)
+    {
+        engine::GameObject* object = engine::GameObject::Create(tag);
+        object->SetTag(tag);
+        object->GetTransform().SetPosition(at);
+        auto* box = object->AddComponent<engine::BoxCollider>();
+        box->SetIsTrigger(true);
+        box->SetSize({2, 2, 2});
+        return object->AddComponent<Zone>();
+    }
+
     AreaController* controller = nullptr;
 };
 
@@ -63,6 +89,32 @@ TEST_F(ZoneMarkers, APlaceWithAnIconGetsOneHiddenMarkerNamedAfterIt)
     hud->ZoneInfoButtonClick();
     EXPECT_EQ(cell->ShowMode(), ZoneCell::ShowModes::Normal);
     EXPECT_TRUE(cell->IconObject()->ActiveSelf()) << "the place's visible flag is on outside interior mode";
+}
+
+} // namespace
+} // namespace kingdom
+
+namespace kingdom {
+namespace {
+
+TEST_F(ZoneMarkers, StandingInAnEntranceHoldsTheMarkersOfItsExit)
+{
+    AreaMainPanel* hud = controller->Root()->MainPanel();
+    Zone* exit = Place("exit_2", "Exit2");
+    Zone* otherExit = Place("exit_3", "Exit3");
+    Frame(0.1f);
+    ZoneCell* exitCell = hud->AddZoneCell(exit, AtlasImage::None, std::string("Beach"));
+    ZoneCell* otherCell = hud->AddZoneCell(otherExit, AtlasImage::None, std::string("Town"));
+    TriggerAt("Entrance2", {20, 0, 0});
+    Animal* me = PlayerAt({-20, 0, 0});
+    Frame(0.1f);
+    me->GetTransform().SetPosition({20, 0, 0});
+    Frame(0.1f);
+    EXPECT_EQ(exitCell->ShowMode(), ZoneCell::ShowModes::Infinity);
+    EXPECT_EQ(otherCell->ShowMode(), ZoneCell::ShowModes::None);
+    me->GetTransform().SetPosition({-20, 0, 0});
+    Frame(0.1f);
+    EXPECT_EQ(exitCell->ShowMode(), ZoneCell::ShowModes::None) << "leaving the entrance hides them";
 }
 
 } // namespace
