@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "core/system/GameSystem.h"
+#include "core/util/EngineUtility.h"
 #include "field/Animal.h"
 #include "field/actors/Human.h"
 #include "field/cameras/VisibleInCameraListener.h"
@@ -15,6 +16,7 @@
 #include "people/HumanData.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Random.h"
 #include "platform/engine/Runtime.h"
 #include "platform/engine/SkinnedMeshRenderer.h"
 #include "talk/TalkData.h"
@@ -31,6 +33,7 @@ class HudPlatesFixture : public AreaRootFixture {
 protected:
     void SetUp() override
     {
+        randomState = engine::Random::GetState();
         AreaRootFixture::SetUp();
         player = WorldData::PlayerData();
         ASSERT_NE(player, nullptr);
@@ -40,6 +43,8 @@ protected:
         area->AddMainPanel();
         hud = area->MainPanel();
         ASSERT_NE(hud, nullptr);
+        // The game-system object and the HUD start, as they do before anything else in the game.
+        Frames(1);
     }
     void TearDown() override
     {
@@ -51,6 +56,10 @@ protected:
         }
         TalkData::ResetClassState();
         AreaRootFixture::TearDown();
+        // The game-system object switched the draws to the shared stream; both go back as the
+        // test found them, for the tests after it.
+        EngineUtility::ResetRandomForTests();
+        engine::Random::SetState(randomState);
     }
 
     // The configured name-plate category.
@@ -81,6 +90,7 @@ protected:
     AreaMainPanel* hud = nullptr;
     HumanData* player = nullptr;
     std::vector<engine::Ref<engine::GameObject>> actors;
+    engine::Random::State randomState;
 };
 
 } // namespace kingdom::testing

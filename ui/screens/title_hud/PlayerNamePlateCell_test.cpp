@@ -41,7 +41,6 @@ protected:
     void SetUp() override
     {
         HudPlatesFixture::SetUp();
-        Master::Initialize();
         me = Show<ZoneHuman>(*player);
         player->SetIdle(AnimalData::IdleCode::Standing);
         engine::GameObject* sensorObject = engine::GameObject::Create("PlayerNearCollider");
@@ -52,6 +51,12 @@ protected:
         ASSERT_NE(plate, nullptr);
         plate->GetGameObject().SetActive(true);
         plate->Initialize(player);
+    }
+    void TearDown() override
+    {
+        // The tables are read again from their files by the next test, without this test's rows.
+        Master::Initialize();
+        HudPlatesFixture::TearDown();
     }
     Zone* StayIn(const char* tag)
     {
@@ -102,6 +107,7 @@ TEST_F(PlayerNamePlateCellTest, ZonesGiveOneButtonATagWithTheirActionName)
 
 TEST_F(PlayerNamePlateCellTest, AnOccupiedBedAndAFightGachaWithoutItsItemOfferNothing)
 {
+    Master::Initialize();
     Zone* bed = StayIn("Bed");
     StayIn("FightGacha");
     Frames(1, Step);
