@@ -12,6 +12,7 @@
 #include "field/actors/Mofu.h"
 #include "field/zones/ZoneExit.h"
 #include "field/zones/ZoneStarFlower.h"
+#include "field/zones/ZoneGarden.h"
 #include "master/Master.h"
 #include "people/AnimalData.h"
 #include "people/HumanData.h"
@@ -20,6 +21,8 @@
 #include "platform/engine/MessageTable.h"
 #include "platform/engine/Time.h"
 #include "ui/framework/TutorialData.h"
+#include "ui/screens/title_hud/AreaMainPanel.h"
+#include "ui/screens/title_hud/AreaRoot.h"
 #include "world/AchievementData.h"
 #include "world/GameDate.h"
 #include "world/SaveInfo.h"
@@ -200,7 +203,9 @@ void Animal::triggerEnterZone(AnimalData* self, Zone& zone)
         return;
     }
     if (WorldData::IsEntranceTag(tag)) {
-        // pending: the HUD's zone information of the matching exit (AreaMainPanel.ShowZoneInfo) for the player
+        if (AreaMainPanel* hud = player && areaRoot() ? areaRoot()->MainPanel() : nullptr) {
+            hud->ShowZoneInfo(WorldData::EntranceToExitTag(tag));
+        }
         return;
     }
     switch (tag) {
@@ -219,7 +224,11 @@ void Animal::triggerEnterZone(AnimalData* self, Zone& zone)
         }
         return;
     case WorldData::Tag::Farm:
-        // pending: the HUD's farm information of the zone's block (ZoneFarm.blockNo, AreaMainPanel.ShowZoneFarmInfo)
+        if (auto* farm = dynamic_cast<ZoneFarm*>(&zone); farm && player) {
+            if (AreaMainPanel* hud = areaRoot() ? areaRoot()->MainPanel() : nullptr) {
+                hud->ShowZoneFarmInfo(farm->BlockNo());
+            }
+        }
         return;
     default:
         break;
@@ -368,7 +377,13 @@ void Animal::OnTriggerExit(engine::Collider& other)
         if (tag == WorldData::Tag::Bathing) {
             SetSwimming(false);
         }
-        // pending: the HUD's entrance and farm information hidden (AreaMainPanel.ZoneInfoHide, ZoneFarmInfoHide)
+        AreaMainPanel* hud = self && self->IsPlayer() && areaRoot() ? areaRoot()->MainPanel() : nullptr;
+        if (hud && WorldData::IsEntranceTag(tag)) {
+            hud->ZoneInfoHide(WorldData::EntranceToExitTag(tag));
+        }
+        if (auto* farm = dynamic_cast<ZoneFarm*>(zone); hud && farm && tag == WorldData::Tag::Farm) {
+            hud->ZoneFarmInfoHide(farm->BlockNo());
+        }
     }
     collisionTarget = 0;
 }

@@ -24,6 +24,7 @@
 #include "platform/engine/Runtime.h"
 #include "ui/framework/root/AbstractRoot.h"
 #include "platform/widgets/BoxCollider.h"
+#include "ui/screens/title_hud/AreaMainPanel.h"
 #include "ui/screens/title_hud/AreaRoot.h"
 #include "world/SaveInfo.h"
 #include "world/WorldData.h"
@@ -229,9 +230,11 @@ void AreaController::zonePlantDisplaySwitching()
     oldSeason = now;
 }
 
-void AreaController::AddSpeakMessage(uint32_t /*who*/, uint32_t /*talkId*/)
+void AreaController::AddSpeakMessage(uint32_t who, uint32_t talkId)
 {
-    // pending: the HUD's main panel and its speech balloons
+    if (AreaMainPanel* hud = root ? root->MainPanel() : nullptr) {
+        hud->AddSpeakMessage(who, static_cast<int32_t>(talkId));
+    }
 }
 
 engine::GameObject* AreaController::AddGuidePanel(uint32_t guideId, std::function<void()> closeDelegate)

@@ -20,7 +20,9 @@
 #include "society/KingData.h"
 #include "talk/TalkEffect.h"
 #include "ui/framework/TutorialData.h"
+#include "ui/screens/title_hud/AreaMainPanel.h"
 #include "ui/screens/title_hud/AreaRoot.h"
+#include "ui/screens/title_hud/NamePlateCell.h"
 #include "world/SaveInfo.h"
 #include "world/WeddingData.h"
 #include "world/WorldData.h"
@@ -468,7 +470,11 @@ void AreaController::babysNameInputFinished(const std::string& name)
 {
     if (const std::shared_ptr<HumanData> baby = getTodayBaby()) {
         baby->RenameBaby(name);
-        // pending: the baby's name plate on the HUD refreshed
+        if (AreaMainPanel* hud = root ? root->MainPanel() : nullptr) {
+            if (NamePlateCell* plate = hud->FindNamePlate(baby.get())) {
+                plate->Initialize(baby.get());
+            }
+        }
     }
     handOver(Label::BornPartB, nullptr, nullptr);
 }

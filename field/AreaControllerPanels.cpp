@@ -12,6 +12,7 @@
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/title_hud/AreaMainPanel.h"
 #include "ui/screens/title_hud/AreaRoot.h"
+#include "ui/screens/title_hud/NamePlateCell.h"
 #include "world/AreaData.h"
 #include "world/SaveInfo.h"
 #include "world/SkipData.h"
@@ -176,7 +177,11 @@ void AreaController::renameByItemInputFinished(const std::string& name)
     } else if (auto* imu = dynamic_cast<ImuData*>(animal.get())) {
         imu->Rename(name);
     }
-    // pending: the creature's name plate on the HUD refreshed
+    if (AreaMainPanel* hud = root ? root->MainPanel() : nullptr) {
+        if (NamePlateCell* plate = hud->FindNamePlate(animal.get())) {
+            plate->Initialize(animal.get());
+        }
+    }
 }
 
 // ---- The job's new house ----

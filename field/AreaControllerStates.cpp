@@ -15,6 +15,9 @@
 #include "ui/framework/TutorialData.h"
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/items_shops/OfflineList.h"
+#include "ui/screens/title_hud/AreaMainPanel.h"
+#include "ui/screens/title_hud/AreaRoot.h"
+#include "ui/screens/title_hud/PlayerNamePlateCell.h"
 #include "world/AreaData.h"
 #include "world/GamePoint.h"
 
@@ -191,7 +194,10 @@ void AreaController::addCharacterFinished(AnimalData* data)
     transform.SetPosition(point ? point->Point() : engine::Vector3());
     transform.SetEulerAngles(point ? point->Angle() : engine::Vector3());
     if (data->IsPlayer()) {
-        // pending: the player's name plate on the HUD
+        if (PlayerNamePlateCell* plate = root ? root->PlayerNamePlate() : nullptr) {
+            plate->GetGameObject().SetActive(true);
+            plate->Initialize(data);
+        }
         if (AreaCamera* camera = areaCamera.Get()) {
             const GameSystem* gs = GameSystem::Instance();
             camera->SetTarget(&actor->GetGameObject(), gs && gs->IsEventWarpPlayerFlag());
@@ -209,7 +215,9 @@ void AreaController::addCharacterFinished(AnimalData* data)
             }
         }
     } else {
-        // pending: the creature's name plate on the HUD
+        if (AreaMainPanel* hud = root ? root->MainPanel() : nullptr) {
+            hud->AddNamePlateCell(data);
+        }
     }
     if (currentBattleData) {
         const std::shared_ptr<BattleMember> fighter = currentBattleData->FindMember(data->AnimalId());

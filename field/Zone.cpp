@@ -9,6 +9,9 @@
 #include "field/InteriorModeController.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/MeshRenderer.h"
+#include "ui/screens/title_hud/AreaMainPanel.h"
+#include "ui/screens/title_hud/AreaRoot.h"
+#include "ui/screens/title_hud/ZoneCell.h"
 
 namespace kingdom {
 
@@ -111,12 +114,15 @@ void Zone::addZoneCell()
     }
 }
 
-void Zone::addZoneCell(AtlasImage /*icon*/, const std::optional<std::string>& /*name*/)
+void Zone::addZoneCell(AtlasImage icon, const std::optional<std::string>& name)
 {
     if (cell) {
         return;
     }
-    // pending: the HUD's marker cells (AreaMainPanel.AddZoneCell) of the zones
+    AreaRoot* fieldRoot = root();
+    if (AreaMainPanel* hud = fieldRoot ? fieldRoot->MainPanel() : nullptr) {
+        cell = engine::Ref<ZoneCell>(hud->AddZoneCell(this, icon, name));
+    }
 }
 
 engine::Vector3 Zone::HelpMarkerPosition()

@@ -17,9 +17,13 @@
 #include "field/Animal.h"
 #include "field/Zone.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Hierarchy.h"
 #include "platform/engine/Runtime.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Transform.h"
+#include "people/HumanData.h"
+#include "platform/widgets/UIButton.h"
+#include "platform/widgets/UIGrid.h"
 #include "platform/widgets/UIInput.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UIPopupList.h"
@@ -29,6 +33,8 @@
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/title_hud/AreaMainPanel.h"
 #include "ui/screens/title_hud/AreaRoot.h"
+#include "ui/screens/title_hud/PlayerNamePlateCell.h"
+#include "ui/screens/title_hud/ZoneCell.h"
 #include "world/GameDate.h"
 #include "world/SaveInfo.h"
 #include "world/WorldData.h"
@@ -56,6 +62,10 @@ namespace kingdom::testing {
 //                                 by N and the day change is over
 //   act at TAG [SECONDS]          the player walks to the nearest zone of the tag and acts there as
 //                                 the action button does (the zone action is taken)
+//   tap-marker TAG                a tap on the HUD marker of the place of that tag nearest the player
+//   wait-zone-button K TEXT       the player plate's zone button K shows with the label TEXT
+//   action-key                    the action key is pressed while the player's menu offers a button
+//   wait-hud-active PATH          the HUD's object at PATH is active
 class ScriptPlayer {
 public:
     enum class Status { Running, Done, Failed };
@@ -162,6 +172,15 @@ private:
             }
             return hud() != nullptr && !WorldData::IsPauseWorld();
         }
+        if (verb == "action-key") {
+            AreaMainPanel* panel = hud();
+            const PlayerNamePlateCell* plate = panel ? panel->PlayerNamePlate() : nullptr;
+            if (!plate || !panel->isEnableActionButton() || plate->EventMenuGrid()->GetChildList().empty()) {
+                return false;
+            }
+            panel->ActionButtonClick();
+            return true;
+        }
         if (argument.empty()) {
             return std::nullopt;
         }
@@ -169,6 +188,23 @@ private:
             AreaMainPanel* panel = hud();
             engine::GameObject* button = panel ? panel->GetGameObject().FindChild(rest) : nullptr;
             return button && UiHelper::TapObject(*button);
+        }
+        if (verb == "tap-marker") {
+            ZoneCell* marker = nearestMarker(EnumUtility::Parse<WorldData::Tag>(argument));
+            return marker && UiHelper::TapObject(marker->GetGameObject());
+        }
+        if (verb == "wait-zone-button") {
+            const size_t space = rest.find(' ');
+            const PlayerNamePlateCell* plate = hud() ? hud()->PlayerNamePlate() : nullptr;
+            const engine::UIButton* button = plate ? plate->ZoneActionButton(std::atoi(argument.c_str())) : nullptr;
+            const auto* label = button ? button->GetGameObject().GetComponentInChildren<engine::UILabel>(true) : nullptr;
+            return space != std::string::npos && label && button->GetGameObject().ActiveInHierarchy() &&
+                   label->Text() == rest.substr(space + 1);
+        }
+        if (verb == "wait-hud-active") {
+            AreaMainPanel* panel = hud();
+            engine::GameObject* object = panel ? panel->GetGameObject().FindChild(rest) : nullptr;
+            return object && object->ActiveInHierarchy();
         }
         if (verb == "days") {
             limit = std::chrono::minutes(10);
@@ -315,6 +351,30 @@ private:
     {
         AreaRoot* root = AreaRoot::FindAreaRoot();
         return root ? root->MainPanel() : nullptr;
+    }
+    // The HUD marker of the place of that tag nearest the player's actor; none without one.
+    static ZoneCell* nearestMarker(WorldData::Tag tag)
+    {
+        AreaMainPanel* panel = hud();
+        const HumanData* player = WorldData::PlayerData();
+        const Animal* actor = player ? player->ViewObject() : nullptr;
+        ZoneCell* nearest = nullptr;
+        float best = 0;
+        if (!panel) {
+            return nullptr;
+        }
+        for (ZoneCell* cell : engine::Hierarchy::ComponentsInChildren<ZoneCell>(panel->GetGameObject(), false)) {
+            if (!cell->Zone() || cell->Tag() != tag) {
+                continue;
+            }
+            const engine::Vector3 at = cell->Zone()->GetTransform().Position();
+            const float distance = actor ? (at - actor->GetTransform().Position()).SqrMagnitude() : 0;
+            if (!nearest || distance < best) {
+                nearest = cell;
+                best = distance;
+            }
+        }
+        return nearest;
     }
     // The world's day count; -1 without a world.
     static int32_t dayIndex()

@@ -20,6 +20,7 @@
 #include "platform/engine/AssetBundleAsset.h"
 #include "platform/engine/Collider.h"
 #include "platform/engine/Runtime.h"
+#include "ui/screens/title_hud/ZoneCell.h"
 
 namespace kingdom {
 
@@ -331,8 +332,15 @@ void ZoneGarden::updateModel()
             },
             this);
     }
-    if (Cell()) {
-        // pending: the option icon on the plot's cell (ZoneCell.ShowOption, ZoneCell.HideOption)
+    if (ZoneCell* marker = Cell()) {
+        // A tropical or atrium plot flags its waiting harvest on its marker.
+        const PlotKind* kind = plotKind(Type());
+        const GT type = Type();
+        if (type >= GT::TropicalBee && type <= GT::AtriumFlower2 && kind && IsExistHarvestItem()) {
+            marker->ShowOption(kind->option);
+        } else {
+            marker->HideOption();
+        }
     }
 }
 

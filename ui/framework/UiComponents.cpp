@@ -105,6 +105,9 @@
 #include "ui/screens/title_hud/MenuCell.h"
 #include "ui/screens/title_hud/MenuPanel.h"
 #include "ui/screens/title_hud/NicknameSettingPanel.h"
+#include "ui/screens/title_hud/NamePlateCell.h"
+#include "ui/screens/title_hud/PlayerNamePlateCell.h"
+#include "ui/screens/title_hud/ZoneCell.h"
 
 namespace kingdom {
 
@@ -221,6 +224,9 @@ void RegisterUiComponents()
     ComponentRegistry::Register<CalendarListPanel>("CalendarListPanel");
     ComponentRegistry::Register<CalendarListCell>("CalendarListCell");
     ComponentRegistry::Register<CalendarScheduleListCell>("CalendarScheduleListCell");
+    ComponentRegistry::Register<NamePlateCell>("NamePlateCell");
+    ComponentRegistry::Register<PlayerNamePlateCell>("PlayerNamePlateCell");
+    ComponentRegistry::Register<ZoneCell>("ZoneCell");
 }
 
 } // namespace kingdom

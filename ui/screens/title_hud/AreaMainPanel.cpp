@@ -74,17 +74,13 @@ void AreaMainPanel::ReadFields(const nlohmann::ordered_json& fields)
     engine::Fields::Read(fields, "changeBaitButton", changeBaitButtonPath);
     engine::Fields::Read(fields, "fishingVm", fishingVmPath);
     engine::Fields::Read(fields, "FishingObject", fishingObjectPath);
+    readPlateFields(fields);
 }
 
 VirtualJoyStick* AreaMainPanel::JoyStick() const
 {
     engine::GameObject* object = child(joyStickPath);
     return object ? object->GetComponent<VirtualJoyStick>() : nullptr;
-}
-
-void AreaMainPanel::ActionButtonClick()
-{
-    // pending: the player plate's grid and its last shown button (the HUD's name plates)
 }
 
 bool AreaMainPanel::HandleMessage(std::string_view name, const std::any& argument)
@@ -102,6 +98,7 @@ bool AreaMainPanel::HandleMessage(std::string_view name, const std::any& argumen
         {"PremiumButtonClick", [](AreaMainPanel& p, const std::any&) { p.PremiumButtonClick(); }},
         {"moveFomosConfirmYesButtonClick",
          [](AreaMainPanel& p, const std::any&) { p.moveFomosConfirmYesButtonClick(); }},
+        {"ZoneInfoButtonClick", [](AreaMainPanel& p, const std::any&) { p.ZoneInfoButtonClick(); }},
     };
     return table.Dispatch(*this, name, argument) || AbstractPanel::HandleMessage(name, argument);
 }
@@ -421,6 +418,7 @@ void AreaMainPanel::Update()
     if (mailCheckTimer >= mailCheckInterval) {
         checkBadges();
     }
+    updateNamePlates();
 }
 
 void AreaMainPanel::updateAutoMoveIndicators()

@@ -9,6 +9,7 @@
 
 #include "people/AnimalData.h"
 #include "platform/engine/Object.h"
+#include "ui/framework/controls/AtlasImage.h"
 #include "ui/framework/observables/ActionPropaty.h"
 #include "ui/framework/root/AbstractPanel.h"
 #include "world/WorldData.h"
@@ -23,6 +24,11 @@ namespace kingdom {
 
 class AbstractController;
 class Animal;
+class AnimalData;
+class NamePlateCell;
+class PlayerNamePlateCell;
+class Zone;
+class ZoneCell;
 class AreaController;
 class AreaMainPanelCutInAnimation;
 class ItemData;
@@ -86,8 +92,29 @@ public:
 
     // The on-screen joystick ("JoyStick", a path from the panel's object); null without one.
     VirtualJoyStick* JoyStick() const;
-    // The action key: the double tap of the field presses it.
+    // ---- Name plates and zone markers (AreaMainPanelPlates.cpp) ----
+    // Fields: "PlayerNamePlate", "NamePlateCellsParent", "NamePlateCellTemplate",
+    // "ZoneCellsParent", "ZoneCellTemplate": paths from the panel's object.
+    NamePlateCell* AddNamePlateCell(AnimalData* data);
+    void RemoveNamePlateCell(NamePlateCell* cell);
+    // The first plate bearing the creature's view-object name; null without one.
+    NamePlateCell* FindNamePlate(const AnimalData* data) const;
+    // Queues the line on the plate of the creature with that id; nothing without one.
+    void AddSpeakMessage(uint32_t who, int32_t talkId);
+    void SetNamePlatesActive(bool isActive);
+    std::vector<NamePlateCell*> NamePlates() const;
+    PlayerNamePlateCell* PlayerNamePlate() const;
+    bool isEnableActionButton() const;
+    // The action key: presses the last button of the player plate's ordered menu; the double tap
+    // of the field presses it.
     void ActionButtonClick();
+    ZoneCell* AddZoneCell(Zone* zone, AtlasImage icon, const std::optional<std::string>& name);
+    // The help button: every marker not held shows for a while.
+    void ZoneInfoButtonClick();
+    void ShowZoneInfo(WorldData::Tag tag);
+    void ZoneInfoHide(WorldData::Tag tag);
+    void ShowZoneFarmInfo(int32_t blockNo);
+    void ZoneFarmInfoHide(int32_t blockNo);
 
     void MissionButtonClick();
     // The gift box; its closing refreshes the new-mail mark.
@@ -211,6 +238,14 @@ private:
     std::vector<std::string> gameModePaths, interiorModePaths;
     std::array<std::string, MenuCount> menuPaths;
     std::string joyStickPath;
+
+    // Name plates and zone markers.
+    void readPlateFields(const nlohmann::ordered_json& fields);
+    void updateNamePlates();
+    std::vector<ZoneCell*> zoneCells() const;
+    std::string playerNamePlatePath, namePlateCellsParentPath, namePlateCellTemplatePath;
+    std::string zoneCellsParentPath, zoneCellTemplatePath;
+    std::vector<engine::Ref<NamePlateCell>> namePlates;
 
     static inline bool isShowBottomMenuDetails = true;
     float missionProgressTimer = 0;

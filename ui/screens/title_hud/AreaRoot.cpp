@@ -37,6 +37,12 @@ bool AreaRoot::HandleMessage(std::string_view name, const std::any& argument)
     return table.Dispatch(*this, name, argument) || AbstractRoot::HandleMessage(name, argument);
 }
 
+PlayerNamePlateCell* AreaRoot::PlayerNamePlate() const
+{
+    AreaMainPanel* hud = MainPanel();
+    return hud ? hud->PlayerNamePlate() : nullptr;
+}
+
 void AreaRoot::AddMainPanel()
 {
     if (mainPanel) {

@@ -16,6 +16,7 @@ class AnimalData;
 class AreaMainPanel;
 class HumanData;
 class ItemData;
+class PlayerNamePlateCell;
 
 #define KINGDOM_AREA_ROOT_SWAP_PLAYER_MODE(X) X(Admission, 0) X(Graduation, 1) X(Talk, 2)
 
@@ -41,6 +42,8 @@ public:
     void AddMainPanel();
     // The held HUD; null once its object is gone.
     AreaMainPanel* MainPanel() const { return mainPanel.Get(); }
+    // The HUD's player name plate; null without a HUD.
+    PlayerNamePlateCell* PlayerNamePlate() const;
     // The HUD's toast line; nothing without a HUD.
     void ShowMicroAlert(const std::string& message);
     // The HUD's item-get cut-in; nothing without a HUD.
