@@ -41,10 +41,8 @@ protected:
         UserServerFixture::SetUp();
         testing::MakeSmallKingdom(20240701);
         AddItemRow(10, {{"category", "Charges"}});
-        // The player's tables on the server in place of the new account's starting kit: one skill,
-        // one weapon, an item with consumed pieces that a roll-back gives back, and a discovery.
-        Clear("user_skill");
-        Clear("user_weapon");
+        // The player's tables on the server: one skill, one weapon, an item with consumed pieces
+        // that a roll-back gives back, and a discovery.
         Put("user_skill", {{"skill_id", "1"}, {"slot", "0"}, {"exp", "0"}});
         Put("user_weapon", {{"weapon_id", "101"}, {"exp", "3"}, {"equip_flag", "1"}});
         Put("user_item", {{"item_id", "10"}, {"count", "2"}, {"repayment", "3"}});

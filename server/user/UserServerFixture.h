@@ -31,6 +31,14 @@ protected:
         auto create = HttpRequest::Make<CreateRequest>("player", "secret", nullptr, nullptr);
         ASSERT_TRUE(fixture.RunUntil([&] { return create->IsFinished(); }));
         ASSERT_FALSE(create->IsError());
+        // The tests start from empty user tables: the new account's starting sword and skill go.
+        fixture.Server().WithState([&](devserver::DevServerState& state) {
+            if (devserver::DevAccount* account = state.FindById(AccountId())) {
+                account->tables["user_weapon"] = engine::JsonValue::object();
+                account->tables["user_skill"] = engine::JsonValue::object();
+            }
+            return 0;
+        });
         fixture.Server().ClearReceived();
     }
     void TearDown() override { Master::Initialize(); }
