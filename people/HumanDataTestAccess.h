@@ -51,6 +51,8 @@ public:
     KINGDOM_HUMAN_TEST_FIELD(aloneCheckLevel)
 #undef KINGDOM_HUMAN_TEST_FIELD
     static bool thinkBuyBazaar(HumanData& m) { return m.thinkBuyBazaar(); }
+    // The "TalkActivity" answers are read again on next use.
+    static void ForgetTalkActivity() { HumanData::jsonDoing.reset(); }
     // The personality values with exactly today's mood flags given (they are drawn otherwise).
     static void Mood(HumanData& m, uint8_t p, uint8_t d, uint8_t g, std::initializer_list<PersonalityData::personalFlags> flags)
     {
