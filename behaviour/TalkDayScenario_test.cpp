@@ -127,8 +127,9 @@ TEST_F(TalkDayScenario, CitizensMeetPairAndSetOffForTheirDungeon)
     EXPECT_GT(bob->ImpressionYou(ann.get()), 0);
     EXPECT_TRUE(ann->IsAlreadyTalk(bob.get(), false));
     EXPECT_TRUE(bob->IsAlreadyTalk(ann.get(), false));
-    // A change of area renews her talk with him (the only other citizen she may meet).
-    ann->SetNowArea(ann->NowArea() == A::area_waterfall ? A::area_fountainpark : A::area_waterfall);
+    // Coming home renews her talk with him (the only other citizen she may meet).
+    ASSERT_FALSE(ann->TestHome(ann->NowArea()));
+    ann->SetNowArea(ann->HomeArea());
     EXPECT_FALSE(ann->FindFriend(bob->ManId()).IsAlreadyTalk());
     EXPECT_TRUE(bob->FindFriend(ann->ManId()).IsAlreadyTalk());
 

@@ -26,6 +26,7 @@ using Hour = GameDate::Hour;
 using Koku = GameDate::Koku;
 using Mood = PersonalityData::personalFlags;
 using Rank = FriendRank;
+using Rules = HumanDataTestAccess;
 
 constexpr uint16_t TalkedToday = static_cast<uint16_t>(FriendInfo::masks::MaskTalk);
 
@@ -119,17 +120,17 @@ TEST_F(FamilyTalkTest, AGentlePositiveSpouseAtHomeOnAWorkingMorningTalksForSure)
     HumanDataTestAccess::Mood(*father, 2, 1, 2, {Mood::Positive, Mood::Gentle});
     ASSERT_TRUE(father->IsMarriaged());
     ASSERT_FALSE(Info().Today()->IsHoliday());
-    ExpectChance(100, [&] { return father->talkToHusband(); }, [&] { father->ResetAction(); });
+    ExpectChance(100, [&] { return Rules::talkToHusband(*father); }, [&] { father->ResetAction(); });
     EXPECT_EQ(father->TalkWho(), mother->ManId());
 
     // On a working morning both must be at home.
     father->ResetAction();
     MoveTo(*mother, A::area_fountainpark);
-    EXPECT_FALSE(father->talkToHusband());
+    EXPECT_FALSE(Rules::talkToHusband(*father));
     // Talked already and side by side: never again today.
     MoveTo(*mother, mother->HomeArea());
     Relations(*father, {Record(mother, Rank::Husband, true)});
-    EXPECT_FALSE(father->talkToHusband());
+    EXPECT_FALSE(Rules::talkToHusband(*father));
 }
 
 TEST_F(FamilyTalkTest, APlainSpouseChanceAddsTheMoodTerms)
@@ -137,13 +138,13 @@ TEST_F(FamilyTalkTest, APlainSpouseChanceAddsTheMoodTerms)
     Family();
     // Neither positive nor passive, neither gentle nor cruel: 70 + 10 + 10.
     HumanDataTestAccess::Mood(*father, 1, 1, 1, {});
-    ExpectChance(90, [&] { return father->talkToHusband(); }, [&] { father->ResetAction(); });
+    ExpectChance(90, [&] { return Rules::talkToHusband(*father); }, [&] { father->ResetAction(); });
     // Passive and cruel, talked already but in another area: 0 + 5 + 5.
     HumanDataTestAccess::Mood(*father, 1, 1, 1, {Mood::Passive, Mood::Cruel});
     Relations(*father, {Record(mother, Rank::Husband, true)});
     MoveTo(*mother, A::area_fountainpark);
     SetDay(Hour::Evening);
-    ExpectChance(10, [&] { return father->talkToHusband(); }, [&] { father->ResetAction(); });
+    ExpectChance(10, [&] { return Rules::talkToHusband(*father); }, [&] { father->ResetAction(); });
 }
 
 TEST_F(FamilyTalkTest, ChildChancesByAgeTalkAndPlace)
@@ -157,7 +158,7 @@ TEST_F(FamilyTalkTest, ChildChancesByAgeTalkAndPlace)
         father->ResetAction();
         mother->ResetAction();
     };
-    ExpectChance(90, [&] { return father->talkToChild(); }, reset);
+    ExpectChance(90, [&] { return Rules::talkToChild(*father); }, reset);
     EXPECT_EQ(father->TalkWho(), baby->ManId());
 
     // A father who already talked with his baby, in another area: 5 in 100; a mother: 10.
@@ -165,13 +166,13 @@ TEST_F(FamilyTalkTest, ChildChancesByAgeTalkAndPlace)
     Relations(*mother, {Record(baby, Rank::Acquaintance, true)});
     MoveTo(*father, A::area_fountainpark);
     MoveTo(*mother, A::area_fountainpark);
-    ExpectChance(5, [&] { return father->talkToChild(); }, reset);
-    ExpectChance(10, [&] { return mother->talkToChild(); }, reset);
+    ExpectChance(5, [&] { return Rules::talkToChild(*father); }, reset);
+    ExpectChance(10, [&] { return Rules::talkToChild(*mother); }, reset);
     // Beside the baby: 15 and 30.
     MoveTo(*father, father->HomeArea());
     MoveTo(*mother, mother->HomeArea());
-    ExpectChance(15, [&] { return father->talkToChild(); }, reset);
-    ExpectChance(30, [&] { return mother->talkToChild(); }, reset);
+    ExpectChance(15, [&] { return Rules::talkToChild(*father); }, reset);
+    ExpectChance(30, [&] { return Rules::talkToChild(*mother); }, reset);
 }
 
 TEST_F(FamilyTalkTest, AnOlderChildTalkedWithIsPassedOverAndOneAwayMustBeNear)
@@ -181,15 +182,15 @@ TEST_F(FamilyTalkTest, AnOlderChildTalkedWithIsPassedOverAndOneAwayMustBeNear)
     HumanDataTestAccess::Mood(*father, 1, 1, 1, {});
     Relations(*father, {Record(kid, Rank::Acquaintance, true)});
     for (int32_t round = 0; round < 30; ++round) {
-        EXPECT_FALSE(father->talkToChild());
+        EXPECT_FALSE(Rules::talkToChild(*father));
     }
     Relations(*father, {});
     MoveTo(*kid, A::area_fountainpark);
     for (int32_t round = 0; round < 30; ++round) {
-        EXPECT_FALSE(father->talkToChild()) << "a child away from home and from its parent";
+        EXPECT_FALSE(Rules::talkToChild(*father)) << "a child away from home and from its parent";
     }
     MoveTo(*father, A::area_fountainpark);
-    ExpectChance(70, [&] { return father->talkToChild(); }, [&] { father->ResetAction(); });
+    ExpectChance(70, [&] { return Rules::talkToChild(*father); }, [&] { father->ResetAction(); });
 }
 
 TEST_F(FamilyTalkTest, AHungryBabyGetsMilkAndAChildAStarFaceBeforeTheStarDay)
@@ -201,7 +202,7 @@ TEST_F(FamilyTalkTest, AHungryBabyGetsMilkAndAChildAStarFaceBeforeTheStarDay)
     ASSERT_TRUE(baby->IsHungry());
     bool talked = false;
     for (int32_t round = 0; round < 50 && !talked; ++round) {
-        talked = father->talkToChild();
+        talked = Rules::talkToChild(*father);
     }
     ASSERT_TRUE(talked);
     EXPECT_EQ(father->HandItemId(), ItemLabel::BabyMilk);
@@ -225,7 +226,7 @@ TEST_F(FamilyTalkTest, ParentsBringAStarFaceFromTheSecondOnward)
     for (int32_t round = 0; round < 40; ++round) {
         HumanDataTestAccess::bagItems(*father).reset();
         father->ResetAction();
-        if (!father->talkToChild()) {
+        if (!Rules::talkToChild(*father)) {
             continue;
         }
         const uint32_t face = father->HandItemId();
@@ -235,14 +236,14 @@ TEST_F(FamilyTalkTest, ParentsBringAStarFaceFromTheSecondOnward)
     HumanDataTestAccess::bagItems(*father).reset();
     father->AddItem(HumanData::starFaces[0], 1);
     father->ResetAction();
-    for (int32_t round = 0; round < 40 && !father->talkToChild(); ++round) {
+    for (int32_t round = 0; round < 40 && !Rules::talkToChild(*father); ++round) {
         father->ResetAction();
     }
     EXPECT_EQ(father->HandItemId(), HumanData::starFaces[0]);
     father->RemoveHandItem(true);
     kid->AddItem(HumanData::starFaces[2], 1);
     father->ResetAction();
-    for (int32_t round = 0; round < 40 && !father->talkToChild(); ++round) {
+    for (int32_t round = 0; round < 40 && !Rules::talkToChild(*father); ++round) {
         father->ResetAction();
     }
     EXPECT_EQ(father->TalkWho(), kid->ManId());
@@ -262,25 +263,25 @@ TEST_F(FamilyTalkTest, APrimePassiveCruelLoverChanceIsFifty)
     Relations(*he, {Record(she, Rank::FreshLover)});
     Relations(*she, {Record(he, Rank::FreshLover)});
     ASSERT_EQ(he->GetLover(), she);
-    ExpectChance(50, [&] { return he->talkToLover(false, false); }, [&] { he->ResetAction(); });
+    ExpectChance(50, [&] { return Rules::talkToLover(*he, false, false); }, [&] { he->ResetAction(); });
     EXPECT_EQ(he->TalkWho(), she->ManId());
 
     // Talked already in another area: 20 − 5 − 5 − 10 = 0, which drops her.
     he->ResetAction();
     Relations(*he, {Record(she, Rank::FreshLover, true)});
     for (int32_t round = 0; round < 30; ++round) {
-        EXPECT_FALSE(he->talkToLover(false, false));
+        EXPECT_FALSE(Rules::talkToLover(*he, false, false));
     }
     // Neither positive nor gentle in the Morning: no talk either.
     Relations(*he, {Record(she, Rank::FreshLover)});
     SetDay(Hour::Morning);
     for (int32_t round = 0; round < 30; ++round) {
-        EXPECT_FALSE(he->talkToLover(false, false));
+        EXPECT_FALSE(Rules::talkToLover(*he, false, false));
     }
     // At Night, or married, never.
     SetDay(Hour::Night);
     HumanDataTestAccess::Mood(*he, 2, 1, 2, {Mood::Positive, Mood::Gentle});
-    EXPECT_FALSE(he->talkToLover(true, false));
+    EXPECT_FALSE(Rules::talkToLover(*he, true, false));
 }
 
 TEST_F(FamilyTalkTest, AStudentAsksATalkedParentForLunchOnASchoolMorning)
@@ -293,7 +294,7 @@ TEST_F(FamilyTalkTest, AStudentAsksATalkedParentForLunchOnASchoolMorning)
     HumanDataTestAccess::Mood(*pupil, 1, 1, 1, {});
     Relations(*pupil, {Record(mother, Rank::Friends, true), Record(father, Rank::Friends, true)});
     // c = 100 + 6 + 6: certain, the mother first.
-    ExpectChance(112, [&] { return pupil->talkToParents(true); }, [&] { pupil->ResetAction(); });
+    ExpectChance(112, [&] { return Rules::talkToParents(*pupil, true); }, [&] { pupil->ResetAction(); });
     EXPECT_EQ(pupil->TalkWho(), mother->ManId());
     // Not for lunch, or on a holiday, or to the player: talked and side by side is enough.
     pupil->ResetAction();
@@ -336,11 +337,11 @@ TEST_F(FamilyTalkTest, FetchingHomeNeedsAnAwayHouseholdMemberInTheSameArea)
     Family({{"Kid", 4}});
     const std::shared_ptr<HumanData> kid = children.front();
     // Everyone at home: nobody to fetch.
-    EXPECT_FALSE(father->tryWithGoHome());
+    EXPECT_FALSE(Rules::tryWithGoHome(*father));
     EXPECT_FALSE(father->withGoHomeTalk(mother.get()));
     MoveTo(*father, A::area_fountainpark);
     MoveTo(*kid, A::area_fountainpark);
-    EXPECT_FALSE(father->tryWithGoHome()) << "not at home himself";
+    EXPECT_FALSE(Rules::tryWithGoHome(*father)) << "not at home himself";
     EXPECT_FALSE(mother->withGoHomeTalk(father.get())) << "he stands elsewhere";
     MoveTo(*mother, A::area_fountainpark);
     EXPECT_TRUE(mother->withGoHomeTalk(father.get()));
