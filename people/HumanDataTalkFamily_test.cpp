@@ -108,8 +108,26 @@ protected:
         EXPECT_TRUE(below && at) << "the seeds never drew next to " << chance;
     }
 
+    // A walk to a being talked with today is refused right after one to the same being; a walk
+    // to a third talked-with citizen in between lets the next trial start afresh.
+    void Unblock(HumanData& man)
+    {
+        if (!pal) {
+            pal = Person("Pal", M, 12, 30);
+            House(30, Id(pal));
+            MoveTo(*pal, A::area_waterfall);
+        }
+        if (!man.FindFriend(pal->ManId()).IsExist()) {
+            std::vector<FriendInfo> list = man.ListFriends().value_or(std::vector<FriendInfo>{});
+            list.push_back(Record(pal, Rank::Acquaintance, true));
+            Relations(man, std::move(list));
+        }
+        man.StartTalkMove(pal.get());
+        man.ResetAction();
+    }
+
     std::optional<testing::AreaTableFolder> folder;
-    std::shared_ptr<HumanData> father, mother;
+    std::shared_ptr<HumanData> father, mother, pal;
     std::vector<std::shared_ptr<HumanData>> children;
 };
 
@@ -120,7 +138,7 @@ TEST_F(FamilyTalkTest, AGentlePositiveSpouseAtHomeOnAWorkingMorningTalksForSure)
     HumanDataTestAccess::Mood(*father, 2, 1, 2, {Mood::Positive, Mood::Gentle});
     ASSERT_TRUE(father->IsMarriaged());
     ASSERT_FALSE(Info().Today()->IsHoliday());
-    ExpectChance(100, [&] { return Rules::talkToHusband(*father); }, [&] { father->ResetAction(); });
+    ExpectChance(100, [&] { return Rules::talkToHusband(*father); }, [&] { Unblock(*father); });
     EXPECT_EQ(father->TalkWho(), mother->ManId());
 
     // On a working morning both must be at home.
@@ -138,13 +156,13 @@ TEST_F(FamilyTalkTest, APlainSpouseChanceAddsTheMoodTerms)
     Family();
     // Neither positive nor passive, neither gentle nor cruel: 70 + 10 + 10.
     HumanDataTestAccess::Mood(*father, 1, 1, 1, {});
-    ExpectChance(90, [&] { return Rules::talkToHusband(*father); }, [&] { father->ResetAction(); });
+    ExpectChance(90, [&] { return Rules::talkToHusband(*father); }, [&] { Unblock(*father); });
     // Passive and cruel, talked already but in another area: 0 + 5 + 5.
     HumanDataTestAccess::Mood(*father, 1, 1, 1, {Mood::Passive, Mood::Cruel});
     Relations(*father, {Record(mother, Rank::Husband, true)});
     MoveTo(*mother, A::area_fountainpark);
     SetDay(Hour::Evening);
-    ExpectChance(10, [&] { return Rules::talkToHusband(*father); }, [&] { father->ResetAction(); });
+    ExpectChance(10, [&] { return Rules::talkToHusband(*father); }, [&] { Unblock(*father); });
 }
 
 TEST_F(FamilyTalkTest, ChildChancesByAgeTalkAndPlace)
@@ -155,8 +173,8 @@ TEST_F(FamilyTalkTest, ChildChancesByAgeTalkAndPlace)
     HumanDataTestAccess::Mood(*father, 1, 1, 1, {});
     HumanDataTestAccess::Mood(*mother, 1, 1, 1, {});
     const auto reset = [&] {
-        father->ResetAction();
-        mother->ResetAction();
+        Unblock(*father);
+        Unblock(*mother);
     };
     ExpectChance(90, [&] { return Rules::talkToChild(*father); }, reset);
     EXPECT_EQ(father->TalkWho(), baby->ManId());
@@ -190,7 +208,7 @@ TEST_F(FamilyTalkTest, AnOlderChildTalkedWithIsPassedOverAndOneAwayMustBeNear)
         EXPECT_FALSE(Rules::talkToChild(*father)) << "a child away from home and from its parent";
     }
     MoveTo(*father, A::area_fountainpark);
-    ExpectChance(70, [&] { return Rules::talkToChild(*father); }, [&] { father->ResetAction(); });
+    ExpectChance(70, [&] { return Rules::talkToChild(*father); }, [&] { Unblock(*father); });
 }
 
 TEST_F(FamilyTalkTest, AHungryBabyGetsMilkAndAChildAStarFaceBeforeTheStarDay)
@@ -250,6 +268,34 @@ TEST_F(FamilyTalkTest, ParentsBringAStarFaceFromTheSecondOnward)
     EXPECT_EQ(father->HandItemId(), 0u);
 }
 
+// On the star day a child visits the player at once, else its first untalked friend, or a later
+// one holding a present (items 1600 to 1699) when the first holds none.
+TEST_F(FamilyTalkTest, TheStarDayChildPrefersThePlayerThenAFriendWithAPresent)
+{
+    testing::AddBagItemRow(1650, {});
+    auto kid = Person("Kid", M, 4, 40);
+    auto talked = Person("Talked", F, 12, 41);
+    auto plain = Person("Plain", F, 12, 42);
+    auto giver = Person("Giver", F, 12, 43);
+    auto late = Person("Late", F, 12, 44);
+    giver->AddItem(1650, 1);
+    late->AddItem(1650, 1);
+    ASSERT_TRUE(giver->FindBagItem(1600, 1699).IsExist());
+    Relations(*kid, {Record(talked, Rank::Friends, true), Record(plain, Rank::Friends), Record(giver, Rank::Friends),
+                     Record(late, Rank::Friends)});
+    EXPECT_EQ(kid->findStarChildTarget(), giver);
+    Relations(*kid, {Record(plain, Rank::Friends), Record(late, Rank::Acquaintance)});
+    EXPECT_EQ(kid->findStarChildTarget(), late);
+    Relations(*kid, {Record(giver, Rank::Friends), Record(plain, Rank::Friends)});
+    EXPECT_EQ(kid->findStarChildTarget(), giver) << "a later friend without a present keeps the first";
+    auto pc = Person("Pc", M, 12, 45);
+    Info().SetPlayerId(pc->ManId());
+    Relations(*kid, {Record(giver, Rank::Friends), Record(pc, Rank::Acquaintance), Record(late, Rank::Friends)});
+    EXPECT_EQ(kid->findStarChildTarget(), pc);
+    Relations(*kid, {Record(talked, Rank::Friends, true)});
+    EXPECT_EQ(kid->findStarChildTarget(), nullptr);
+}
+
 TEST_F(FamilyTalkTest, APrimePassiveCruelLoverChanceIsFifty)
 {
     auto he = Person("He", M, 12, 20);
@@ -263,7 +309,7 @@ TEST_F(FamilyTalkTest, APrimePassiveCruelLoverChanceIsFifty)
     Relations(*he, {Record(she, Rank::FreshLover)});
     Relations(*she, {Record(he, Rank::FreshLover)});
     ASSERT_EQ(he->GetLover(), she);
-    ExpectChance(50, [&] { return Rules::talkToLover(*he, false, false); }, [&] { he->ResetAction(); });
+    ExpectChance(50, [&] { return Rules::talkToLover(*he, false, false); }, [&] { Unblock(*he); });
     EXPECT_EQ(he->TalkWho(), she->ManId());
 
     // Talked already in another area: 20 − 5 − 5 − 10 = 0, which drops her.
@@ -294,7 +340,7 @@ TEST_F(FamilyTalkTest, AStudentAsksATalkedParentForLunchOnASchoolMorning)
     HumanDataTestAccess::Mood(*pupil, 1, 1, 1, {});
     Relations(*pupil, {Record(mother, Rank::Friends, true), Record(father, Rank::Friends, true)});
     // c = 100 + 6 + 6: certain, the mother first.
-    ExpectChance(112, [&] { return Rules::talkToParents(*pupil, true); }, [&] { pupil->ResetAction(); });
+    ExpectChance(112, [&] { return Rules::talkToParents(*pupil, true); }, [&] { Unblock(*pupil); });
     EXPECT_EQ(pupil->TalkWho(), mother->ManId());
     // Not for lunch, or on a holiday, or to the player: talked and side by side is enough.
     pupil->ResetAction();
@@ -319,11 +365,11 @@ TEST_F(FamilyTalkTest, ParentChancesOfAStudentAndAnOlderChild)
     HumanDataTestAccess::Mood(*pupil, 1, 1, 1, {Mood::Positive, Mood::Gentle});
     HumanDataTestAccess::Mood(*grown, 1, 1, 1, {Mood::Passive, Mood::Cruel});
     // A student on a school Morning beside its parent: 40 + 40 + 9 + 9.
-    ExpectChance(98, [&] { return pupil->talkToParent(mother.get(), false); }, [&] { pupil->ResetAction(); });
+    ExpectChance(98, [&] { return pupil->talkToParent(mother.get(), false); }, [&] { Unblock(*pupil); });
     // Not a student, beside its parent: 50 + 3 + 3; away from it: 20 + 3 + 3.
-    ExpectChance(56, [&] { return grown->talkToParent(mother.get(), false); }, [&] { grown->ResetAction(); });
+    ExpectChance(56, [&] { return grown->talkToParent(mother.get(), false); }, [&] { Unblock(*grown); });
     MoveTo(*mother, A::area_fountainpark);
-    ExpectChance(26, [&] { return grown->talkToParent(mother.get(), false); }, [&] { grown->ResetAction(); });
+    ExpectChance(26, [&] { return grown->talkToParent(mother.get(), false); }, [&] { Unblock(*grown); });
     // A parent away from home in the Afternoon of a school day is not asked by a student.
     SetDay(Hour::Afternoon);
     for (int32_t round = 0; round < 30; ++round) {
