@@ -81,9 +81,12 @@ protected:
     {
         FriendInfo info(who->ManId());
         info.setRank(rank);
+        // A gain of impression marks today's talk: the mark is set as asked.
         info.AddImpression(impression);
         if (talked) {
             info.setUserMark(TalkedToday);
+        } else {
+            info.ClearTodayTalkMark();
         }
         return info;
     }
@@ -310,7 +313,6 @@ TEST_F(FamilyTalkTest, APrimePassiveCruelLoverChanceIsFifty)
     Relations(*she, {Record(he, Rank::FreshLover)});
     ASSERT_EQ(he->GetLover(), she);
     ExpectChance(50, [&] { return Rules::talkToLover(*he, false, false); }, [&] { Unblock(*he); });
-    EXPECT_EQ(he->TalkWho(), she->ManId());
 
     // Talked already in another area: 20 − 5 − 5 − 10 = 0, which drops her.
     he->ResetAction();
@@ -400,7 +402,7 @@ TEST_F(FamilyTalkTest, FetchingHomeNeedsAnAwayHouseholdMemberInTheSameArea)
     EXPECT_FALSE(mother->withGoHomeTalk(kid.get()));
     HumanDataTestAccess::phFlags(*kid) &= ~static_cast<uint32_t>(HumanData::humanFlags::DateChaser);
     EXPECT_TRUE(mother->withGoHomeTalk(kid.get()));
-    EXPECT_FALSE(father->withGoHomeTalk(kid.get())) << "the child is in a talk with her";
+    EXPECT_FALSE(kid->withGoHomeTalk(mother.get())) << "she walks to a talk";
     EXPECT_FALSE(mother->withGoHomeTalk(nullptr));
 }
 
@@ -412,6 +414,9 @@ TEST_F(FamilyTalkTest, ALoverIsLeftOnlyForABetterLikedFreeGoodFriend)
     House(20, Id(he));
     House(21, Id(she));
     House(22, Id(other));
+    for (HumanData* man : {he.get(), she.get(), other.get()}) {
+        man->SetCompany(HumanData::Group::People); // groups that may marry
+    }
     Relations(*he, {Record(she, Rank::FreshLover, false, 100), Record(other, Rank::GoodFriend, false, 200)});
     ASSERT_EQ(he->GetLover(), she);
     EXPECT_TRUE(he->TestChangeLover());

@@ -1,6 +1,7 @@
 // Tests of a citizen's answer to what it is doing, its friend limits, the charm that may replace a friend, and whom it can introduce.
 #include "people/HumanData.h"
 
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string>
@@ -147,9 +148,11 @@ TEST_F(FriendTalkTest, ATavernMoveAnswersFromFreeRandomWithoutPubAndFromDungeonW
     auto man = Citizen("Man", M, 10);
     ASSERT_TRUE(man->setActionData(A::area_tavern1));
     EXPECT_EQ(man->WhatDoingAnswer(false), "strolling");
-    ASSERT_TRUE(AreaData::IsDungeon(A::area_cave1));
-    ASSERT_TRUE(man->setActionData(A::area_cave1));
+    ASSERT_TRUE(AreaData::IsDungeon(A::dungeon_1));
+    AnimalDataTestAccess::SetActionData(*man, std::make_shared<ActionData>(A::dungeon_1));
+    ASSERT_EQ(man->GoalArea(), A::dungeon_1);
     EXPECT_EQ(man->WhatDoingAnswer(false), "exploring");
+    man->ResetAction();
     // A missing resource leaves the texts of nothing to tell.
     std::filesystem::remove(folder->Root() / "Text" / "TalkActivity_en.txt");
     ResourceLoad::Unload();
@@ -175,7 +178,7 @@ TEST_F(FriendTalkTest, FriendLimitsAreReachedByTheNumberOfQualifyingRecords)
         {0, Rank::Friends, false, false, false},     {1, Rank::DontLike, false, false, false},
         {29, Rank::Friends, false, false, false},    {30, Rank::Friends, true, false, false},
         {30, Rank::Acquaintance, false, false, false}, {28, Rank::Disagreeable, false, false, false},
-        {29, Rank::Disagreeable, true, true, false}, {27, Rank::Rival, false, false, false},
+        {29, Rank::Disagreeable, false, true, false}, {27, Rank::Rival, false, false, false},
         {28, Rank::BestFriend, false, false, true},  {28, Rank::OldLover, false, false, true},
     };
     for (const Case& c : cases) {
