@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/resources/SystemTextExt.h"
 #include "field/Animal.h"
 #include "people/BloodDataTestTree.h"
 #include "people/CoupleDate.h"
@@ -49,6 +50,10 @@ protected:
     {
         TalkData::ResetClassState();
         folder.reset();
+        // Nothing read from the test's folder is kept: the texts are read again from the game's.
+        ResourceLoad::Unload();
+        SystemTextExt::ClearCache();
+        SystemTextExt::GetText(SystemText::OK);
         testing::KinTree::TearDown();
     }
 
@@ -146,7 +151,9 @@ TEST_F(TalkActionTest, AShownMoverWalksToItsPartnerAndGivesUpAfterItsTimeOut)
     MoveTo(*you, A::area_port1);
     Show(*me);
     Animal* partner = Show(*you);
+    // Too far apart for the talk to start at once.
     partner->GetTransform().SetPosition(engine::Vector3(30.0f, 0.0f, 0.0f));
+    you->SetNowPoint(engine::Vector3(30.0f, 0.0f, 0.0f));
     ASSERT_TRUE(me->StartTalkMove(you.get()));
     EXPECT_TRUE(TalkStep());
     EXPECT_EQ(me->RemainGoal().goal.Get(), &partner->GetGameObject());

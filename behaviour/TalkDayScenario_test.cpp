@@ -139,7 +139,8 @@ TEST_F(TalkDayScenario, CitizensMeetPairAndSetOffForTheirDungeon)
     ASSERT_TRUE(angel.makeCouple(ProfileData::AgeAdult + 3));
     EXPECT_EQ(ann->GetLover(), bob);
     EXPECT_EQ(bob->GetLover(), ann);
-    EXPECT_GE(ann->ImpressionYou(bob.get()), 1000);
+    EXPECT_EQ(ann->FindFriendRank(bob->ManId()), FriendRank::FreshLover);
+    EXPECT_EQ(bob->FindFriendRank(ann->ManId()), FriendRank::FreshLover);
 
     // A team of three agrees on dungeon_1, walks there and founds its party.
     SetClock(Hour::Morning, GameDate::Koku::First);

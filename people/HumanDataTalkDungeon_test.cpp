@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/resources/SystemTextExt.h"
 #include "master/Master.h"
 #include "master/MasterRequest.h"
 #include "people/BloodDataTestTree.h"
@@ -48,6 +49,10 @@ protected:
     void TearDown() override
     {
         folder.reset();
+        // Nothing read from the test's folder is kept: the texts are read again from the game's.
+        ResourceLoad::Unload();
+        SystemTextExt::ClearCache();
+        SystemTextExt::GetText(SystemText::OK);
         Master::Initialize();
         testing::KinTree::TearDown();
     }

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/resources/SystemTextExt.h"
 #include "core/util/EngineUtility.h"
 #include "economy/ItemLabel.h"
 #include "master/Master.h"
@@ -50,6 +51,10 @@ protected:
     {
         Master::Initialize();
         folder.reset();
+        // Nothing read from the test's folder is kept: the texts are read again from the game's.
+        ResourceLoad::Unload();
+        SystemTextExt::ClearCache();
+        SystemTextExt::GetText(SystemText::OK);
         testing::KinTree::TearDown();
     }
 

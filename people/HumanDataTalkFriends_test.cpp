@@ -40,8 +40,11 @@ protected:
     void TearDown() override
     {
         HumanDataTestAccess::ForgetTalkActivity();
-        SystemTextExt::ClearCache();
         folder.reset();
+        // Nothing read from the test's folder is kept: the texts are read again from the game's.
+        ResourceLoad::Unload();
+        SystemTextExt::ClearCache();
+        SystemTextExt::GetText(SystemText::OK);
         testing::KinTree::TearDown();
     }
 
