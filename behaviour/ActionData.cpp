@@ -126,16 +126,9 @@ void ActionData::initAction(AnimalData* mob)
     case ActionCode::Clear:
         target = AreaName::area_orchard;
         break;
-    case ActionCode::DateChase: {
-        const std::shared_ptr<HumanData> partner = citizen ? citizen->GetActiveCouple() : nullptr;
-        if (!partner) {
-            return;
-        }
-        // The chaser walks after a partner on screen with the field's actors; off screen it only
-        // takes the partner's goal.
-        target = partner->GoalArea();
-        break;
-    }
+    case ActionCode::DateChase:
+        initActionDateChase(mob);
+        return;
     case ActionCode::Shed:
     case ActionCode::Fodder:
         target = AreaData::LadaHouse();

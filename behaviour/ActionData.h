@@ -178,6 +178,8 @@ public:
     static bool testTalkCancel(AnimalData* mob, AnimalData* talk, AreaName area);
     // Starts the talk of a shown Talk mover whose partner is near.
     static bool CheckNearTalk(AnimalData* me);
+    // A shown man in the player's area walks after you; true when its walk was set.
+    static bool activeChase(AnimalData* man, AnimalData* you);
     // The player calls out to the citizen it walks up to.
     static bool pauseTalkCall(HumanData* from, HumanData* to);
     // The basket or apple-stock step of the fruit harvest, when the actor is at the spot but its
@@ -332,6 +334,11 @@ private:
     static bool walkToLada(AnimalData* me, LadaData* lada);
     static std::vector<engine::Vector3> loadPositions(std::string_view name);
     bool moveActionClear(AnimalData* mob);
+    // Talks and dates (ActionDataTalk.cpp).
+    bool moveActionTalk(AnimalData* mob);
+    void initActionDateChase(AnimalData* mob);
+    bool moveActionDateChase(AnimalData* mob);
+    bool moveActionDateLead(AnimalData* mob);
     bool moveActionFreeRandom(AnimalData* mob);
     bool moveActionSleep(AnimalData* mob);
     void moveActionInterior(AnimalData* mob);

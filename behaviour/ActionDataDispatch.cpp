@@ -136,10 +136,15 @@ bool ActionData::moveAction(AnimalData* mob)
         return moveActionBuyBazaar(mob, false);
     case ActionCode::SaleBazaar:
         return moveActionSaleBazaar(mob);
+    case ActionCode::Talk:
+        return moveActionTalk(mob);
+    case ActionCode::DateChase:
+        return moveActionDateChase(mob);
+    case ActionCode::DateLead:
+        return moveActionDateLead(mob);
     default:
         break;
     }
-    // pending: the move routines of the talk and date codes; until then the record finishes and the being plans again
     return false;
 }
 

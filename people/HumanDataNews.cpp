@@ -22,6 +22,10 @@ bool HumanData::reportMark(const AnimalData* you, bool test, FriendInfo::masks m
     }
     record.setUserMark(bits);
     MarkChanged();
+    // The player's news must reach the next full save.
+    if (IsPlayer()) {
+        WorldData::SetDisableSimleSavePC();
+    }
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include "behaviour/AutoCollectionManager.h"
 #include "core/util/EngineUtility.h"
 #include "field/actors/Human.h"
+#include "field/Animal.h"
 #include "society/CompanyData.h"
 #include "society/HappyData.h"
 #include "talk/TalkData.h"
@@ -214,18 +215,23 @@ bool HumanData::IsRunning() const
 
 namespace kingdom {
 
-bool HumanData::CollisionTalk(HumanData* you)
+bool HumanData::canCollisionTalk(const HumanData* you) const
 {
     if (!you || IsPlayer() || you->IsPlayer() || you == this) {
         return false;
     }
-    for (const HumanData* side : {static_cast<const HumanData*>(this), static_cast<const HumanData*>(you)}) {
+    for (const HumanData* side : {this, you}) {
         if (!side->ViewObject() || side->IsStoppedWalk() || side->CurrentEvent() != ScheduleSystem::EventLabel::Unknown ||
             side->IsDate() || side->TalkWho() != 0) {
             return false;
         }
     }
-    if (IsAlreadyTalk(you, false) || you->IsAlreadyTalk(this, false)) {
+    return !IsAlreadyTalk(you, false) && !you->IsAlreadyTalk(this, false);
+}
+
+bool HumanData::CollisionTalk(HumanData* you)
+{
+    if (!canCollisionTalk(you)) {
         return false;
     }
     // Strangers talk only by day, and then on a coin flip.
@@ -236,7 +242,21 @@ bool HumanData::CollisionTalk(HumanData* you)
             return false;
         }
     }
-    TalkData::SilentMode(this, you);
+    // The talk changes friend lists and may start events, so it waits until the contacts of this
+    // frame are walked; both sides are tested again then.
+    std::weak_ptr<AnimalData> me = weak_from_this();
+    std::weak_ptr<AnimalData> other = you->weak_from_this();
+    ViewObject()->Invoke(
+        [me, other] {
+            const std::shared_ptr<AnimalData> a = me.lock();
+            const std::shared_ptr<AnimalData> b = other.lock();
+            HumanData* from = a ? a->GetHuman() : nullptr;
+            HumanData* to = b ? b->GetHuman() : nullptr;
+            if (from && from->canCollisionTalk(to)) {
+                TalkData::SilentMode(from, to);
+            }
+        },
+        0.0f);
     return true;
 }
 

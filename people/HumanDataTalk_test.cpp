@@ -1,11 +1,18 @@
 // Tests of a citizen's talk partner, hunger by the time of day, broken hearts, date marks, manual control and running pace.
 #include "people/HumanData.h"
 
+#include <optional>
+
 #include <gtest/gtest.h>
 
+#include "field/Animal.h"
 #include "people/HumanDataTestAccess.h"
 #include "people/MofuData.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Random.h"
+#include "platform/engine/Runtime.h"
+#include "talk/TalkData.h"
+#include "testing/AnimalTestAccess.h"
 #include "testing/WorldFixture.h"
 
 namespace kingdom {
@@ -302,6 +309,109 @@ TEST_F(HumanTalkTest, AnAdultChangingAreaMeetsSomebody)
     man->ClearTodayTalkMarkRandom();
     EXPECT_TRUE(man->FindFriend(stranger->ManId()).IsExist()) << "the only citizen the draw may take";
     EXPECT_EQ(man->ListFriendsCount(), 2);
+}
+
+
+// Two shown citizens touching: the talk waits for the end of the frame; one talk line raises both
+// impressions when it is held.
+class CollisionTalkTest : public testing::WorldFixture {
+protected:
+    void SetUp() override
+    {
+        WorldFixture::SetUp();
+        TalkData::ResetClassState();
+        std::vector<TalkData::msgData> lines{TalkData::msgData(),
+                                             TalkData::msgData::Parse("{ 1, 1, {0}, { }, 1, \"\", 0, 44, 0, \"line\", \"\" },")};
+        TalkData::SetTables(std::move(lines), {1}, {});
+        runtime.emplace();
+        a = AddCitizen("Ari");
+        b = AddCitizen("Bea", 0, 30 * 7, ProfileData::SexCode::Female);
+        for (HumanData* man : {a.get(), b.get()}) {
+            MoveTo(*man, AreaName::area_fountainpark);
+            Animal* actor = engine::GameObject::Create(*man->Name())->AddComponent<Animal>();
+            AnimalTestAccess::SetInitialized(*actor, true);
+            man->SetViewObject(actor);
+        }
+        SetHour(GameDate::Hour::Afternoon);
+    }
+    void TearDown() override
+    {
+        TalkData::ResetClassState();
+        runtime.reset();
+        WorldFixture::TearDown();
+    }
+    void SetHour(GameDate::Hour hour)
+    {
+        Info().Today()->Set(GameDate(202, 5, hour, GameDate::Koku::Second).Value(), 0.0f);
+    }
+    void Acquainted()
+    {
+        FriendInfo info(b->ManId());
+        info.setRank(FriendRank::Acquaintance);
+        Access::SetFriends(*a, std::vector<FriendInfo>{info});
+    }
+
+    std::optional<engine::Runtime> runtime;
+    std::shared_ptr<HumanData> a, b;
+};
+
+TEST_F(CollisionTalkTest, AcquaintancesTalkAtTheEndOfTheFrame)
+{
+    Acquainted();
+    ASSERT_TRUE(a->IsView() && b->IsView());
+    ASSERT_TRUE(a->CollisionTalk(b.get()));
+    EXPECT_EQ(b->ImpressionYou(a.get()), 0) << "nothing during the contact";
+    runtime->Step(0.02f);
+    EXPECT_GT(b->ImpressionYou(a.get()), 0);
+    EXPECT_TRUE(a->IsAlreadyTalk(b.get(), false));
+    // Talked today: no second talk, either way.
+    EXPECT_FALSE(a->CollisionTalk(b.get()));
+    EXPECT_FALSE(b->CollisionTalk(a.get()));
+}
+
+TEST_F(CollisionTalkTest, BothSidesAreTestedAgainWhenTheTalkIsHeld)
+{
+    Acquainted();
+    ASSERT_TRUE(a->CollisionTalk(b.get()));
+    HumanDataTestAccess::phFlags(*b) |= static_cast<uint32_t>(HumanData::humanFlags::DateChaser);
+    runtime->Step(0.02f);
+    EXPECT_EQ(b->ImpressionYou(a.get()), 0);
+    EXPECT_EQ(a->ImpressionYou(b.get()), 0);
+}
+
+TEST_F(CollisionTalkTest, StrangersNeverTalkAtNightAndByDayOnACoinFlip)
+{
+    SetHour(GameDate::Hour::Night);
+    for (uint32_t seed = 1; seed <= 40; ++seed) {
+        engine::Random::InitState(seed);
+        EXPECT_FALSE(a->CollisionTalk(b.get())) << "seed " << seed;
+    }
+    SetHour(GameDate::Hour::Afternoon);
+    for (uint32_t seed = 1; seed <= 40; ++seed) {
+        engine::Random::InitState(seed);
+        const bool heads = (EngineUtility::Random() & 1) == 0;
+        engine::Random::InitState(seed);
+        EXPECT_EQ(a->CollisionTalk(b.get()), heads) << "seed " << seed;
+    }
+    // Acquaintances also talk at night.
+    SetHour(GameDate::Hour::Night);
+    Acquainted();
+    EXPECT_TRUE(a->CollisionTalk(b.get()));
+}
+
+TEST_F(CollisionTalkTest, NoTalkWithThePlayerWithoutActorsOrInATalk)
+{
+    Acquainted();
+    EXPECT_FALSE(a->CollisionTalk(nullptr));
+    EXPECT_FALSE(a->CollisionTalk(a.get()));
+    ASSERT_TRUE(b->StartTalkMove(a.get()));
+    EXPECT_FALSE(a->CollisionTalk(b.get())) << "b walks to a talk";
+    b->ResetAction();
+    Info().SetPlayerId(b->ManId());
+    EXPECT_FALSE(a->CollisionTalk(b.get()));
+    Info().SetPlayerId(0);
+    b->SetViewObject(nullptr);
+    EXPECT_FALSE(a->CollisionTalk(b.get()));
 }
 
 } // namespace

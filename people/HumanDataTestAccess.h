@@ -51,6 +51,14 @@ public:
     KINGDOM_HUMAN_TEST_FIELD(aloneCheckLevel)
 #undef KINGDOM_HUMAN_TEST_FIELD
     static bool thinkBuyBazaar(HumanData& m) { return m.thinkBuyBazaar(); }
+    // The decision chain's family and love rules.
+    static bool talkToHusband(HumanData& m) { return m.talkToHusband(); }
+    static bool talkToChild(HumanData& m) { return m.talkToChild(); }
+    static bool talkToLover(HumanData& m, bool isNewLover, bool low30p) { return m.talkToLover(isNewLover, low30p); }
+    static bool talkToParents(HumanData& m, bool lunch) { return m.talkToParents(lunch); }
+    static bool tryWithGoHome(HumanData& m) { return m.tryWithGoHome(); }
+    // The "TalkActivity" answers are read again on next use.
+    static void ForgetTalkActivity() { HumanData::jsonDoing.reset(); }
     // The personality values with exactly today's mood flags given (they are drawn otherwise).
     static void Mood(HumanData& m, uint8_t p, uint8_t d, uint8_t g, std::initializer_list<PersonalityData::personalFlags> flags)
     {

@@ -6,60 +6,6 @@
 
 namespace kingdom {
 
-bool HumanData::tryWithGoHome()
-{
-    // pending: a married citizen at home fetching its family at night
-    return false;
-}
-
-bool HumanData::GoTogetherDungeon()
-{
-    // pending: the citizens' dungeon parties
-    return false;
-}
-
-bool HumanData::talkToHusband()
-{
-    // pending: the family talk errands
-    return false;
-}
-
-bool HumanData::talkToChild()
-{
-    // pending: the family talk errands
-    return false;
-}
-
-bool HumanData::talkToLover(bool /*isNewLover*/, bool /*low30p*/)
-{
-    // pending: the love talk errands
-    return false;
-}
-
-bool HumanData::talkToParents(bool /*lunch*/)
-{
-    // pending: the family talk errands
-    return false;
-}
-
-bool HumanData::talkToBrother()
-{
-    // pending: the family talk errands
-    return false;
-}
-
-bool HumanData::talkAfterDate()
-{
-    // pending: the love talk errands
-    return false;
-}
-
-bool HumanData::talkStarDayChild()
-{
-    // pending: the star-day talk of children
-    return false;
-}
-
 bool HumanData::thinkTempleRetire()
 {
     // pending: the daily life of citizens

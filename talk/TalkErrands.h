@@ -30,66 +30,66 @@ inline const MasterItem* PickupLunch(HumanData* man, int32_t index, HumanData* y
 inline const MasterItem* PickupSweets(HumanData* man, int32_t index) { return man ? man->GetPickupSweets(index) : nullptr; }
 
 // The index-th being the citizen can introduce to you; null outside the list.
-inline HumanData* IntroduceIndex(HumanData* /*man*/, HumanData* /*you*/, int32_t /*index*/)
+inline HumanData* IntroduceIndex(HumanData* man, HumanData* you, int32_t index)
 {
-    // pending: the introduction candidates (HumanData::GetIntroduceIndex)
-    return nullptr;
+    return man ? man->GetIntroduceIndex(you, index).get() : nullptr;
 }
 
 // The citizen's love may end for a better-liked good friend.
-inline bool ChangeLover(HumanData* /*man*/)
-{
-    // pending: the test of ending a love (HumanData::TestChangeLover)
-    return false;
-}
+inline bool ChangeLover(HumanData* man) { return man && man->TestChangeLover(); }
 
 // The friend limits of a rank (0 friends, 1 good friends, 2 best friends), and whether you may
 // take the place of a friend of that rank by charm.
-inline bool OverLimitFriends(HumanData* /*man*/, int32_t /*rank*/)
+inline bool OverLimitFriends(HumanData* man, int32_t rank)
 {
-    // pending: the friend limits (HumanData::IsOverLimitFriends and its ranks)
-    return false;
+    if (man == nullptr) {
+        return false;
+    }
+    switch (rank) {
+    case 0: return man->IsOverLimitFriends();
+    case 1: return man->IsOverLimitGoodFriends();
+    case 2: return man->IsOverLimitBestFriends();
+    default: return false;
+    }
 }
-inline bool ChangeFriendByCharm(HumanData* /*man*/, HumanData* /*you*/, int32_t /*rank*/)
+inline bool ChangeFriendByCharm(HumanData* man, HumanData* you, int32_t rank)
 {
-    // pending: the charm test of the friend limits (HumanData::TestChangeFriendByCharm and its ranks)
-    return false;
+    if (man == nullptr) {
+        return false;
+    }
+    switch (rank) {
+    case 0: return man->TestChangeFriendByCharm(you);
+    case 1: return man->TestChangeGoodFriendByCharm(you);
+    case 2: return man->TestChangeBestFriendByCharm(you);
+    default: return false;
+    }
 }
 
 // Dungeon teams: the leader takes the member (with testOnly, only whether it could); the citizen
 // may still take a member; it leads a team with members.
-inline bool JoinDungeon(HumanData* /*leader*/, HumanData* /*member*/, bool /*testOnly*/)
+inline bool JoinDungeon(HumanData* leader, HumanData* member, bool testOnly)
 {
-    // pending: the dungeon team's joining (HumanData::JoinDungeonMember)
-    return false;
+    return leader && leader->JoinDungeonMember(member, testOnly);
 }
-inline bool CanJoinDungeon(HumanData* /*man*/)
-{
-    // pending: the dungeon team's room (HumanData::IsJoinDungeon)
-    return false;
-}
-inline bool DungeonLeader(HumanData* /*man*/)
-{
-    // pending: the dungeon team's leader test (HumanData::IsDungeonLeader)
-    return false;
-}
+inline bool CanJoinDungeon(HumanData* man) { return man && man->IsJoinDungeon(); }
+inline bool DungeonLeader(HumanData* man) { return man && man->IsDungeonLeader(); }
 // Sets the dungeon the citizen wants to enter with its team (unknown: none).
-inline void SetTogetherDungeon(HumanData* /*man*/, AreaName /*area*/)
+inline void SetTogetherDungeon(HumanData* man, AreaName area)
 {
-    // pending: the dungeon team's wanted dungeon (HumanData::TogetherDungeon)
+    if (man) {
+        man->SetTogetherDungeon(area);
+    }
 }
 // The team sets off for its dungeon.
-inline bool GoDungeon(HumanData* /*man*/)
-{
-    // pending: the dungeon team's walk to its dungeon (the public HumanData::GoTogetherDungeon)
-    return false;
-}
+inline bool GoDungeon(HumanData* man) { return man && man->GoTogetherDungeon(); }
 
 // What the citizen answers when asked what it is doing (only the activity, or the whole answer).
-inline std::optional<std::string> WhatDoing(HumanData* /*man*/, bool /*isActivityOnly*/)
+inline std::optional<std::string> WhatDoing(HumanData* man, bool isActivityOnly)
 {
-    // pending: the citizen's what-doing answer (HumanData::WhatDoingAnswer)
-    return std::nullopt;
+    if (man == nullptr) {
+        return std::nullopt;
+    }
+    return man->WhatDoingAnswer(isActivityOnly);
 }
 
 } // namespace kingdom::talkerrand
