@@ -17,6 +17,7 @@
 #include "ui/framework/TutorialData.h"
 #include "ui/screens/title_hud/AlertPanel.h"
 #include "ui/screens/title_hud/AreaRoot.h"
+#include "ui/screens/title_hud/PlayerNamePlateCell.h"
 #include "world/AmbientData.h"
 #include "world/WorldData.h"
 
@@ -144,7 +145,10 @@ void InteriorModeController::addCharacterFinished(AnimalData* data)
     engine::Transform& transform = actor->GetTransform();
     transform.SetPosition(point ? point->Point() : engine::Vector3());
     transform.SetEulerAngles(point ? point->Angle() : engine::Vector3());
-    // pending: the player's name plate on the HUD
+    if (PlayerNamePlateCell* plate = root.Get() ? root.Get()->PlayerNamePlate() : nullptr) {
+        plate->GetGameObject().SetActive(true);
+        plate->Initialize(data);
+    }
     if (AreaCamera* camera = areaCamera.Get()) {
         const GameSystem* gs = GameSystem::Instance();
         camera->SetTarget(&actor->GetGameObject(), gs && gs->IsEventWarpPlayerFlag());

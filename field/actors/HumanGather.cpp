@@ -12,6 +12,7 @@
 #include "field/Zone.h"
 #include "field/effects/Effect.h"
 #include "field/models/AnimalModel.h"
+#include "field/zones/ZoneStarFlower.h"
 #include "master/Master.h"
 #include "master/MasterEnemyLottery.h"
 #include "master/MasterItem.h"
@@ -202,7 +203,9 @@ void Human::EndStarFlowerAction()
     Zone* zone = GetStayZone(Tag::StarFlower);
     endGather(Tag::StarFlower);
     if (zone) {
-        // pending: the star flower's blooming animation (ZoneStarFlower::StartAnimation)
+        if (auto* flower = dynamic_cast<ZoneStarFlower*>(zone)) {
+            flower->StartAnimation();
+        }
         RemoveStayZone(zone);
     }
 }

@@ -17,6 +17,7 @@
 #include "field/zones/ZoneExit.h"
 #include "field/zones/ZoneGarden.h"
 #include "field/zones/ZoneItemPlaces.h"
+#include "field/zones/ZoneStarFlower.h"
 #include "field/zones/ZoneTable.h"
 #include "master/Master.h"
 #include "master/MasterLimitedEvent.h"
@@ -180,7 +181,7 @@ bool Human::IsCanZoneAction(Zone* zone)
         return isCanGardenAction(zone);
     }
     if (isInteriorZoneTag(tag)) {
-        // pending: the furniture zones (ZoneInterior) and their action types
+        // pending: the citizen actor's furniture routine (the furniture zone's action type for this citizen)
         return false;
     }
     switch (tag) {
@@ -212,9 +213,10 @@ bool Human::IsCanZoneAction(Zone* zone)
         return FruitData::IsEnable() && isCanDelivery(Tag::StockApple);
     case Tag::Granary:
         return isCanGranaryAction(zone);
-    case Tag::StarFlower:
-        // pending: the star-flower zone and its hit (ZoneStarFlower.IsHit)
-        return false;
+    case Tag::StarFlower: {
+        auto* flower = dynamic_cast<ZoneStarFlower*>(zone);
+        return flower && flower->IsHit();
+    }
     case Tag::Delivery:
         return isCanDelivery(Tag::Delivery);
     case Tag::Chair:

@@ -4,6 +4,7 @@
 #include "core/resources/SystemTextExt.h"
 #include "core/util/StringExt.h"
 #include "economy/ItemData.h"
+#include "field/actors/Human.h"
 #include "master/Master.h"
 #include "master/MasterLimitedEvent.h"
 #include "master/MasterLoginbonus.h"
@@ -262,7 +263,10 @@ void AbstractRoot::PutHandItemPlayer(HandItemDrawer* drawer)
 
 void AbstractRoot::okHandItemPut()
 {
-    // pending: the player's put-down action (Human::StartPutItemAction)
+    HumanData* player = WorldData::PlayerData();
+    if (Human* actor = player ? player->HumanObject() : nullptr) {
+        actor->StartPutItemAction();
+    }
 }
 
 void AbstractRoot::cancelHandItemPut()

@@ -23,6 +23,7 @@
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/title_hud/ConfigSettingsToggle.h"
 #include "ui/screens/title_hud/FooterButton.h"
+#include "ui/screens/title_hud/NamePlateCell.h"
 #include "ui/screens/title_hud/SaveOrLogoutButton.h"
 #include "world/WorldData.h"
 
@@ -100,16 +101,10 @@ std::string ConfigPanel::VolumeText(float volume)
 
 std::string ConfigPanel::ShowCategoryText(int32_t category)
 {
-    // pending: the name plates' own category texts (NamePlateCell::GetShowCategoryText)
-    static constexpr SystemText texts[ShowCategoryCount] = {
-        SystemText::NamePlateCategoryAll,        SystemText::NamePlateCategoryAcquaintance,
-        SystemText::NamePlateCategoryFriends,    SystemText::NamePlateCategoryGoodFriend,
-        SystemText::NamePlateCategoryBestFriend, SystemText::NamePlateCategoryOnlyPlayer,
-        SystemText::NamePlateCategoryHideAll};
     if (category < 0 || category >= ShowCategoryCount) {
         return "";
     }
-    return SystemTextExt::GetText(texts[category]).value_or("");
+    return NamePlateCell::GetShowCategoryText(static_cast<NamePlateCell::ShowCategory>(category)).value_or("");
 }
 
 void ConfigPanel::Initialize(std::optional<std::string> title, CloseDelegate closeDelegate)

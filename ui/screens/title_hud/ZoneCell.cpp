@@ -7,6 +7,7 @@
 #include "field/InteriorModeController.h"
 #include "field/Zone.h"
 #include "field/zones/ZoneGarden.h"
+#include "field/zones/ZoneInterior.h"
 #include "people/HumanData.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
@@ -161,15 +162,13 @@ void ZoneCell::HideOption()
 
 bool ZoneCell::isFurniture() const
 {
-    // pending: the furniture zone kind (ZoneInterior); its interior tags stand in for it
-    kingdom::Zone* place = zone.Get();
-    return place && place->IsInterior();
+    return dynamic_cast<ZoneInterior*>(zone.Get()) != nullptr;
 }
 
 bool ZoneCell::isNextToPlayer() const
 {
-    // pending: the furniture zone next to the player (ZoneInterior.IsConnectPlayer)
-    return false;
+    auto* furniture = dynamic_cast<ZoneInterior*>(zone.Get());
+    return furniture && furniture->IsConnectPlayer();
 }
 
 // ---- Placing ----
