@@ -1,6 +1,7 @@
 // ScriptRoad: plays shipped autoplay scripts in a game that talks to its own development server, for the scenario tests.
 #pragma once
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -23,6 +24,15 @@ inline std::vector<std::string> AutoplayScript(std::string_view name)
     auto lines = ScriptPlayer::ReadLines(path);
     EXPECT_TRUE(lines) << path;
     return lines.value_or(std::vector<std::string>{});
+}
+
+// The script's lines before its first "days" step: the new-game road up to the arrival in the field.
+inline std::vector<std::string> AutoplayScriptUntilDays(std::string_view name)
+{
+    std::vector<std::string> lines = AutoplayScript(name);
+    lines.erase(std::find_if(lines.begin(), lines.end(), [](const std::string& line) { return line.rfind("days", 0) == 0; }),
+                lines.end());
+    return lines;
 }
 
 // Downloads from the fixture's server, then plays the lines for at most that many seconds; the

@@ -482,15 +482,40 @@ bool Human::startBoardAction(WorldData::Tag tag)
     if (!IsPlayer()) {
         return false;
     }
+    AbstractRoot* root = AbstractRoot::Find();
     switch (tag) {
     case Tag::Board1:
+        if (root) {
+            root->AddKnightsMenuPanel();
+        }
+        break;
     case Tag::Board2:
+        if (root) {
+            root->AddStrikersMenuPanel();
+        }
+        break;
     case Tag::Board3:
+        if (root) {
+            root->AddGunnersMenuPanel();
+        }
+        break;
     case Tag::Board4:
+        if (root) {
+            root->AddFarmersMenuPanel();
+        }
+        break;
     case Tag::Board5:
+        if (root) {
+            root->AddSchoolMenuPanel();
+        }
+        break;
     case Tag::Board6:
+        // pending: the parliament's board (AbstractRoot.AddParliamentaryPanel)
+        break;
     case Tag::Board7:
-        // pending: the board menus (AbstractRoot.AddKnightsMenuPanel, AddStrikersMenuPanel, AddGunnersMenuPanel, AddFarmersMenuPanel, AddSchoolMenuPanel, AddParliamentaryPanel, AddGossipMenuPanel)
+        if (root) {
+            root->AddGossipMenuPanel();
+        }
         break;
     default:
         return false;
@@ -503,7 +528,9 @@ bool Human::startReceipt1Action()
 {
     HumanData* me = humanData();
     if (IsPlayer()) {
-        // pending: the knight receipt panel (AbstractRoot.AddKnightReceiptPanel)
+        if (AbstractRoot* root = AbstractRoot::Find()) {
+            root->AddKnightReceiptPanel();
+        }
         return true;
     }
     if (!me || me->ViewAction() != Code::ReceiptK) {
@@ -517,7 +544,9 @@ bool Human::startReceipt2Action()
 {
     HumanData* me = humanData();
     if (IsPlayer()) {
-        // pending: the gunner receipt panel (AbstractRoot.AddGunnerReceiptPanel)
+        if (AbstractRoot* root = AbstractRoot::Find()) {
+            root->AddGunnerReceiptPanel();
+        }
         return true;
     }
     if (!me || me->ViewAction() != Code::ReceiptG) {

@@ -25,7 +25,7 @@ TEST(MailRoadTest, TheWelcomeGiftsArriveInBulkAndTheMapWalksThePlayerOn)
     constexpr int32_t seed = 20261228;
     engine::Random::InitState(seed);
     SCOPED_TRACE(seed);
-    std::vector<std::string> lines = testing::AutoplayScript("new-game.txt");
+    std::vector<std::string> lines = testing::AutoplayScriptUntilDays("new-game.txt");
     const std::vector<std::string> mail = testing::AutoplayScript("mail.txt");
     lines.insert(lines.end(), mail.begin(), mail.end());
     testing::ServerGameFixture fixture;

@@ -21,7 +21,7 @@ TEST(MenusRoadTest, TheSettingsAreKeptAndTheMenusOpenAndClose)
     constexpr int32_t seed = 20261229;
     engine::Random::InitState(seed);
     SCOPED_TRACE(seed);
-    std::vector<std::string> lines = testing::AutoplayScript("new-game.txt");
+    std::vector<std::string> lines = testing::AutoplayScriptUntilDays("new-game.txt");
     const std::vector<std::string> menus = testing::AutoplayScript("menus.txt");
     lines.insert(lines.end(), menus.begin(), menus.end());
     testing::ServerGameFixture fixture;
