@@ -57,7 +57,7 @@ constexpr uint32_t Dress = 6001;      // costume rows 50 (men), 51 (women)
 constexpr uint32_t VegSeed = 7301;    // plants vegetable crop 2
 constexpr uint32_t FlowerSeed = 7302; // plants flower crop 3
 constexpr uint32_t Hat = 7501;        // a head accessory, accessory row 31
-constexpr uint32_t Specs = 7502;      // glasses, accessory row 32
+constexpr uint32_t RoundGlasses = 7502;      // glasses, accessory row 32
 constexpr uint32_t Carrot = 7601;     // the vegetable crop's harvest, three at a time
 constexpr uint32_t Grower = 7602;     // the grow-farm item of vegetables
 constexpr uint32_t Stew = 7401;       // a table dish, food row 5
@@ -374,14 +374,14 @@ TEST_F(HumanWorkTest, ACitizensShopVisitPutsOnTheBoughtAccessoryOnADrawThatFourD
     testing::AddAccessoryRow(31, "Head");
     testing::AddAccessoryRow(32, "Glass");
     testing::AddBagItemRow(Hat, {{"type", "Accessory"}, {"effect_value", "31"}});
-    testing::AddBagItemRow(Specs, {{"type", "Accessory"}, {"effect_value", "32"}});
+    testing::AddBagItemRow(RoundGlasses, {{"type", "Accessory"}, {"effect_value", "32"}});
     const auto sell = [](uint32_t id, uint32_t shop, uint32_t item) {
         Master::AddShopRecord(testing::ReadRow<MasterShop>({{"id", std::to_string(id)}, {"shop_no", std::to_string(shop)},
                                                             {"article_type", "Item"}, {"article_id", std::to_string(item)},
                                                             {"num", "1"}, {"price", "1"}, {"currency", "Gold"}}));
     };
     sell(9001, 3, Hat);
-    sell(9002, 4, Specs);
+    sell(9002, 4, RoundGlasses);
     struct Visit {
         Tag shop;
         AccessoryType slot;
