@@ -63,7 +63,7 @@ namespace kingdom::testing {
 //   act at TAG [SECONDS]          the player walks to the nearest zone of the tag and acts there as
 //                                 the action button does (the zone action is taken)
 //   tap-marker TAG                a tap on the HUD marker of the place of that tag nearest the player
-//   wait-zone-button K TEXT       the player plate's zone button K shows with the label TEXT
+//   wait-zone-button K TEXT [S]   the player plate's zone button K shows with the label TEXT
 //   action-key                    the action key is pressed while the player's menu offers a button
 //   wait-hud-active PATH          the HUD's object at PATH is active
 class ScriptPlayer {
@@ -194,12 +194,14 @@ private:
             return marker && UiHelper::TapObject(marker->GetGameObject());
         }
         if (verb == "wait-zone-button") {
-            const size_t space = rest.find(' ');
+            // "K TEXT [SECONDS]": the label is one word.
+            std::string text;
+            words >> text;
+            readLimit();
             const PlayerNamePlateCell* plate = hud() ? hud()->PlayerNamePlate() : nullptr;
             const engine::UIButton* button = plate ? plate->ZoneActionButton(std::atoi(argument.c_str())) : nullptr;
             const auto* label = button ? button->GetGameObject().GetComponentInChildren<engine::UILabel>(true) : nullptr;
-            return space != std::string::npos && label && button->GetGameObject().ActiveInHierarchy() &&
-                   label->Text() == rest.substr(space + 1);
+            return !text.empty() && label && button->GetGameObject().ActiveInHierarchy() && label->Text() == text;
         }
         if (verb == "wait-hud-active") {
             AreaMainPanel* panel = hud();
