@@ -4,20 +4,16 @@
 #include <string>
 #include <string_view>
 
-#include "platform/engine/Component.h"
+#include "ui/screens/title_hud/Text3LineNodeList.h"
 
 namespace engine {
-class UILabel;
 class UIPopupList;
 } // namespace engine
 
 namespace kingdom {
 
-class FooterButton;
-class LightweightGrid;
-class ScrollObject;
-
-class MemberList : public engine::Component {
+// The text-line list with a filter and a sort popup.
+class MemberList : public Text3LineNodeList {
 public:
     std::string_view TypeName() const override { return "MemberList"; }
     // Fields: {"filterObject", "sortObject", "scrollObject", "footerButton": "<object path>"}.
@@ -25,14 +21,9 @@ public:
 
     engine::UIPopupList* filterObject() const;
     engine::UIPopupList* sortObject() const;
-    ScrollObject* scrollObject() const;
-    FooterButton* footerButton() const;
-    // The scroll object's grid and empty-list label; null without a scroll object.
-    kingdom::LightweightGrid* LightweightGrid() const;
-    engine::UILabel* MicroWindow() const;
 
 private:
-    std::string filterObjectPath, sortObjectPath, scrollObjectPath, footerButtonPath;
+    std::string filterObjectPath, sortObjectPath;
 };
 
 } // namespace kingdom
