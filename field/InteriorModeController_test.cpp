@@ -25,7 +25,8 @@ namespace {
 using Tag = WorldData::Tag;
 constexpr uint32_t Picture = 6201, Vase = 6202;
 
-class InteriorMode : public testing::ZoneFixture {
+// Two furniture rows and the player standing in his home.
+class AtHome : public testing::ZoneFixture {
 protected:
     void SetUp() override
     {
@@ -43,6 +44,18 @@ protected:
         ASSERT_NE(home, AreaName::unknown);
         player->SetNowArea(home);
         WorldData::SaveCurrentAreaName(home);
+    }
+    AreaName home = AreaName::unknown;
+};
+
+class InteriorMode : public AtHome {
+protected:
+    void SetUp() override
+    {
+        AtHome::SetUp();
+        if (HasFatalFailure()) {
+            return;
+        }
         engine::GameObject::Create("field")->SetTag("Field");
         wall = Spot("InteriorWall", {0, 0, 0});
         table = Spot("InteriorTabletop", {3, 0, 0});
@@ -80,7 +93,6 @@ protected:
     std::vector<AlertPanel*> Alerts() const { return controller->Root()->FindPanels<AlertPanel>(); }
     static std::string Text(SystemText id) { return SystemTextExt::GetText(id).value_or(""); }
 
-    AreaName home = AreaName::unknown;
     engine::GameObject *wall = nullptr, *table = nullptr, *bed = nullptr, *exit = nullptr, *farm = nullptr;
     InteriorModeController* controller = nullptr;
 };
@@ -204,24 +216,14 @@ TEST_F(InteriorMode, OneRemovalEmptiesOnlyTheFirstZoneShowingThePiece)
 // ---- A whole visit ----
 
 // The shipped house test scene, made inside the fixture's scene.
-class HouseVisit : public testing::ZoneFixture {
+class HouseVisit : public AtHome {
 protected:
     void SetUp() override
     {
-        ZoneFixture::SetUp();
-        Frame(0.01f); // the game-system object starts, resetting the master tables, before rows are added
-        testing::AddBagItemRow(Picture, {{"type", "Interior"}});
-        testing::AddBagItemRow(Vase, {{"type", "Interior"}});
-        Master::AddInteriorRecord(testing::ReadRow<MasterInterior>(
-            {{"item_id", std::to_string(Picture)}, {"prefab", "picture"}, {"category", "Wall"}, {"date", ""}}));
-        Master::AddInteriorRecord(testing::ReadRow<MasterInterior>(
-            {{"item_id", std::to_string(Vase)}, {"prefab", "vase"}, {"category", "Tabletop"}, {"date", ""}}));
-        WorldData::SetDropData(std::make_shared<DropData>());
-        player->Familys()->ChangeHome(AreaName::area_castletown_1_1_1F);
-        home = player->HomeArea();
-        ASSERT_NE(home, AreaName::unknown);
-        player->SetNowArea(home);
-        WorldData::SaveCurrentAreaName(home);
+        AtHome::SetUp();
+        if (HasFatalFailure()) {
+            return;
+        }
         const auto scene = engine::SceneLoader::LoadSceneResource("area_house_test");
         ASSERT_TRUE(scene);
         for (const auto& object : (*scene)["objects"]) {
@@ -239,7 +241,6 @@ protected:
         const GamePoint point(home, at->GetTransform().Position(), {});
         return WorldData::DropData()->Drop(nullptr, &point, item, DropData::Kind::Interior);
     }
-    AreaName home = AreaName::unknown;
 };
 
 // The player enters his home's interior mode, finds himself alone, takes all furniture back and leaves.
