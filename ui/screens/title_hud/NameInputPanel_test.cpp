@@ -9,6 +9,7 @@
 #include "core/resources/LanguageSettings.h"
 #include "core/resources/SystemTextExt.h"
 #include "core/util/StringExt.h"
+#include "people/NameData.h"
 #include "testing/UiFixture.h"
 
 namespace kingdom {
@@ -87,6 +88,25 @@ TEST_F(ItemNameTest, CharacterNamesKeepToTheLanguagesLimitAndAllowedCharacters)
         std::optional<std::string> err = std::string("stale");
         EXPECT_EQ(NameInputPanel::CheckCharacterName(c.input, err), c.cleaned) << c.input.value_or("(none)");
         EXPECT_EQ(err, expected) << c.input.value_or("(none)");
+    }
+    LanguageSettings::SetCurrentLanguage(Languages::English);
+}
+
+// The automatic character creation draws from these lists; a drawn name the rules refuse would
+// stop the creation at an error alert.
+TEST_F(ItemNameTest, EveryNameTheListsCanDrawPassesTheCharacterNameRules)
+{
+    for (const Languages language : {Languages::English, Languages::Japanese}) {
+        LanguageSettings::SetCurrentLanguage(language);
+        for (const char* file : {"NameMale", "NameFemale", "NameFamily"}) {
+            const std::vector<std::string> names = NameData::loader(file);
+            EXPECT_FALSE(names.empty()) << file;
+            for (const std::string& name : names) {
+                std::optional<std::string> err;
+                NameInputPanel::CheckCharacterName(name, err);
+                EXPECT_FALSE(err.has_value()) << file << " " << name << ": " << err.value_or("");
+            }
+        }
     }
     LanguageSettings::SetCurrentLanguage(Languages::English);
 }
