@@ -284,6 +284,9 @@ public:
     bool isCanChairAction(Zone* zone);
     bool isCanBedAction(Zone* zone);
     bool isCanTableAction(Zone* zone);
+    // A furniture spot while standing: with premium, at home, in area_reference2, or the player
+    // taking a piece down.
+    bool isCanStarInteriorAction(Zone* zone);
     bool isCanFeyCollectAction();
     bool startShopAction(uint32_t shopId);
     bool startBoardAction(WorldData::Tag tag);

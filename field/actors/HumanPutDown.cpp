@@ -7,6 +7,7 @@
 #include "field/AreaController.h"
 #include "field/Zone.h"
 #include "field/effects/Effect.h"
+#include "field/zones/ZoneInterior.h"
 #include "field/zones/ZoneItemPlaces.h"
 #include "master/Master.h"
 #include "master/MasterFood.h"
@@ -14,7 +15,9 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Runtime.h"
 #include "ui/framework/TutorialData.h"
+#include "ui/framework/lists/Sort.h"
 #include "ui/framework/root/AbstractRoot.h"
+#include "ui/screens/items_shops/common/ItemUtility.h"
 #include "ui/screens/title_hud/AreaMainPanel.h"
 #include "ui/screens/title_hud/AreaRoot.h"
 #include "world/WorldData.h"
@@ -246,11 +249,45 @@ void Human::EndEatLunchAction()
 
 bool Human::startInteriorAction(Zone* zone)
 {
-    if (!zone || !IsPlayer() || !humanData()) {
+    HumanData* me = humanData();
+    auto* spot = dynamic_cast<ZoneInterior*>(zone);
+    if (!spot || !IsPlayer() || !me) {
         return false;
     }
-    // pending: the furniture zone's action type, the fit of the held item and the zone's drop (ZoneInterior)
-    return false;
+    std::string sound;
+    switch (spot->GetActionType(me)) {
+    case ZoneInterior::ActionType::Pickup:
+        sound = "se_pick";
+        break;
+    case ZoneInterior::ActionType::Store:
+        if (!spot->IsMatchHandInterior(me)) {
+            // The player chooses a piece of the spot's kind; the choice comes back here.
+            if (AbstractRoot* root = AbstractRoot::Find()) {
+                engine::Ref<Human> self(this);
+                root->AddItemSelectListPanel(
+                    {}, Sort::InteriorSortArray(), InteriorFilter(spot),
+                    [self](const ItemData& item) {
+                        if (Human* human = self.Get()) {
+                            human->interiorItemSelected(item);
+                        }
+                    },
+                    true, std::nullopt, std::nullopt, 0, std::nullopt, std::nullopt);
+            }
+            return true;
+        }
+        sound = "se_put";
+        break;
+    default:
+        return false;
+    }
+    if (!UiUtility::Item().CheckRemoveDropItem(AbstractRoot::Find(), &GetGameObject(), "alertCloseButtonClick",
+                                               spot->Info())) {
+        return true;
+    }
+    me->StartInterior();
+    me->SetWorkingMotion(Motion::WorkMiddle, {}, Code::None);
+    playAnimalSE(sound);
+    return true;
 }
 
 void Human::interiorItemSelected(const ItemData& item)
@@ -263,10 +300,30 @@ void Human::interiorItemSelected(const ItemData& item)
 
 void Human::EndInteriorAction()
 {
-    if (!GetStayInteriorZone()) {
+    HumanData* me = humanData();
+    auto* spot = dynamic_cast<ZoneInterior*>(GetStayInteriorZone());
+    const std::shared_ptr<DropData>& drops = WorldData::DropData();
+    if (!spot || !me || !drops) {
         return;
     }
-    // pending: the furniture taken from or stored at the zone (ZoneInterior's drop, DropData::PickupInterior, StoreInterior)
+    switch (spot->GetActionType(me)) {
+    case ZoneInterior::ActionType::Pickup:
+        if (const std::shared_ptr<DropData::DropInfo> drop = drops->PickupInterior(me, spot->ItemPoint())) {
+            me->SetHandItem(drop->ItemId(), false);
+            spot->SetInfo(nullptr);
+        }
+        break;
+    case ZoneInterior::ActionType::Store: {
+        const std::shared_ptr<DropData::DropInfo> drop = drops->StoreInterior(me, spot->ItemPoint());
+        if (drop && drop->Point()) {
+            drop->Point()->SetAngle({0, 0, 0});
+        }
+        spot->SetInfo(drop);
+        break;
+    }
+    case ZoneInterior::ActionType::None:
+        break;
+    }
     UpdateHandItem();
 }
 

@@ -6,11 +6,14 @@
 #include <algorithm>
 #include <functional>
 
+#include "core/util/StringExt.h"
 #include "field/actors/Beast.h"
 #include "field/actors/Dragon.h"
 #include "field/actors/HumanFixture_test.h"
 #include "field/zones/ZoneBed.h"
+#include "field/zones/ZoneInterior.h"
 #include "field/zones/ZoneItemPlaces.h"
+#include "master/MasterInterior.h"
 #include "people/BeastData.h"
 #include "testing/UiHelper.h"
 #include "ui/screens/title_hud/AlertPanel.h"
@@ -335,6 +338,144 @@ TEST_F(HumanWorkEndTest, AFeedDropIsNeverPickedUpAndANormalOneGoesToTheHand)
     EXPECT_EQ(player->CurrentMotion(), Motion::PickupItem);
     player->EndWorkingMotion();
     EXPECT_TRUE(object->IsDestroyRequested());
+}
+
+// ---- Furniture ----
+
+class HumanFurnitureTest : public HumanWorkEndTest {
+protected:
+    static constexpr uint32_t Picture = 6101, Bust = 6102;
+    void SetUp() override
+    {
+        HumanWorkEndTest::SetUp();
+        if (HasFatalFailure()) {
+            return;
+        }
+        testing::AddBagItemRow(Picture, {{"type", "Interior"}, {"name", "Picture"}});
+        testing::AddBagItemRow(Bust, {{"type", "Interior"}, {"name", "Bust"}});
+        Master::AddInteriorRecord(testing::ReadRow<MasterInterior>(
+            {{"item_id", std::to_string(Picture)}, {"prefab", "picture"}, {"category", "Wall"}, {"date", ""}}));
+        Master::AddInteriorRecord(testing::ReadRow<MasterInterior>(
+            {{"item_id", std::to_string(Bust)}, {"prefab", "bust"}, {"category", "FigureM"}, {"date", ""}}));
+        wall = dynamic_cast<ZoneInterior*>(Place(Tag::InteriorWall, {0, 0, -5}, {"1"}));
+        ASSERT_NE(wall, nullptr);
+        self->SetStayZone(wall);
+    }
+    // The player's home is the area he stands in.
+    void AtHome()
+    {
+        ASSERT_TRUE(player->Familys()->ChangeHome(player->NowArea()));
+        ASSERT_TRUE(player->IsArrivedHome());
+    }
+    std::shared_ptr<DropData::DropInfo> PieceOnWall() const
+    {
+        return WorldData::DropData()->Find(wall->ItemPoint(), DropData::Kind::Interior);
+    }
+
+    ZoneInterior* wall = nullptr;
+};
+
+// At home the held picture goes onto the empty wall and comes back into the hand, each with its sound.
+TEST_F(HumanFurnitureTest, AHeldPieceGoesOntoAnEmptySpotAndComesBackIntoTheHand)
+{
+    AtHome();
+    player->AddItem(Picture, 1);
+    ASSERT_TRUE(player->SetHandItem(Picture, true));
+    ASSERT_TRUE(self->IsCanZoneAction(wall));
+    size_t mark = Sounds();
+    ASSERT_TRUE(self->ZoneAction(wall));
+    EXPECT_TRUE(PlayedSince(mark, "se_put"));
+    EXPECT_EQ(player->CurrentMotion(), Motion::WorkMiddle);
+    ASSERT_NE(player->GetActionData(), nullptr);
+    EXPECT_EQ(player->GetActionData()->Action(), Code::Interior);
+    player->EndWorkingMotion();
+    const std::shared_ptr<DropData::DropInfo> piece = PieceOnWall();
+    ASSERT_NE(piece, nullptr) << "the picture hangs at the spot's marker";
+    EXPECT_EQ(piece->ItemId(), Picture);
+    EXPECT_EQ(piece->Point()->Angle(), (engine::Vector3{0, 0, 0}));
+    EXPECT_EQ(wall->Info(), piece) << "the spot shows it";
+    EXPECT_FALSE(player->IsHaveItem(Picture));
+    EXPECT_FALSE(player->HandItem().IsExist());
+
+    mark = Sounds();
+    ASSERT_TRUE(self->ZoneAction(wall));
+    EXPECT_TRUE(PlayedSince(mark, "se_pick"));
+    player->EndWorkingMotion();
+    EXPECT_EQ(PieceOnWall(), nullptr);
+    EXPECT_FALSE(wall->IsExistInfo());
+    EXPECT_EQ(player->FindBagItem(Picture).Count(), 1);
+    EXPECT_EQ(player->HandItem().Id(), Picture);
+}
+
+// An empty hand (or a piece of another kind) at an empty spot leaves the choice to the player; the
+// chosen piece goes into the hand and onto the spot.
+TEST_F(HumanFurnitureTest, APieceThatDoesNotFitIsChosenFirstAndTheChoiceIsPlaced)
+{
+    AtHome();
+    player->AddItem(Picture, 1);
+    player->AddItem(Bust, 1);
+    ASSERT_TRUE(player->SetHandItem(Bust, true));
+    ASSERT_TRUE(self->ZoneAction(wall)) << "the choice list counts as started";
+    EXPECT_EQ(player->CurrentMotion(), Motion::None);
+    EXPECT_EQ(PieceOnWall(), nullptr);
+    const auto fits = Human::InteriorFilter(wall);
+    EXPECT_TRUE(fits(ItemData(Picture, 1)));
+    EXPECT_FALSE(fits(ItemData(Bust, 1)));
+
+    self->interiorItemSelected(ItemData(Picture, 1));
+    EXPECT_EQ(player->HandItem().Id(), Picture);
+    EXPECT_EQ(player->CurrentMotion(), Motion::WorkMiddle);
+    player->EndWorkingMotion();
+    ASSERT_NE(PieceOnWall(), nullptr);
+    EXPECT_EQ(PieceOnWall()->ItemId(), Picture);
+}
+
+// Away from home only a filled spot is offered, and only to the player; a piece the bag has no room
+// for stays where it hangs with the bag-full alert.
+TEST_F(HumanFurnitureTest, AwayFromHomeOnlyThePlayerTakesAPieceDownAndOnlyWithRoomInTheBag)
+{
+    ASSERT_FALSE(player->IsArrivedHome());
+    player->AddItem(Picture, 1);
+    ASSERT_TRUE(player->SetHandItem(Picture, true));
+    EXPECT_FALSE(self->IsCanZoneAction(wall)) << "an empty spot away from home";
+    EXPECT_FALSE(self->startInteriorAction(wall));
+
+    const GamePoint* at = wall->ItemPoint();
+    ASSERT_NE(at, nullptr);
+    const std::shared_ptr<DropData::DropInfo> hanging =
+        WorldData::DropData()->Drop(nullptr, at, Picture, DropData::Kind::Interior);
+    ASSERT_NE(hanging, nullptr);
+    wall->SetInfo(hanging);
+    EXPECT_TRUE(self->IsCanZoneAction(wall)) << "the player may take a piece down anywhere";
+    Human* ash = ShowCitizen("Ash", 30, {0, 0, -5});
+    ASSERT_NE(ash, nullptr);
+    ash->SetStayZone(wall);
+    EXPECT_FALSE(ash->IsCanZoneAction(wall));
+    EXPECT_FALSE(ash->startInteriorAction(wall)) << "a citizen never handles furniture";
+
+    player->AddItem(Picture, HumanData::LimitStackItem);
+    ASSERT_TRUE(player->IsLimitStackItem(Picture, 1));
+    const size_t mark = Sounds();
+    EXPECT_TRUE(self->ZoneAction(wall)) << "the refusal is told, so the action counts as taken";
+    EXPECT_TRUE(PlayedSince(mark, "se_ok"));
+    AlertPanel* alert = testing::UiHelper::TopAlert();
+    ASSERT_NE(alert, nullptr);
+    EXPECT_EQ(alert->MessageText(),
+              StringExt::FormatText(SystemTextExt::GetText(SystemText::ItemLimitHave).value_or("?"), {"Picture"}));
+    EXPECT_EQ(player->CurrentMotion(), Motion::None);
+    EXPECT_EQ(PieceOnWall(), hanging) << "the piece still hangs";
+}
+
+// The end of a furniture motion without a furniture spot changes nothing.
+TEST_F(HumanFurnitureTest, TheEndOutsideAnySpotChangesNothing)
+{
+    AtHome();
+    player->AddItem(Picture, 1);
+    ASSERT_TRUE(player->SetHandItem(Picture, true));
+    self->RemoveStayZone(wall);
+    self->EndInteriorAction();
+    EXPECT_EQ(PieceOnWall(), nullptr);
+    EXPECT_EQ(player->HandItem().Id(), Picture);
 }
 
 // ---- Seats, beds and prayer ----

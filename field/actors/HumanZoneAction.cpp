@@ -16,12 +16,14 @@
 #include "field/zones/ZoneDoorPlate.h"
 #include "field/zones/ZoneExit.h"
 #include "field/zones/ZoneGarden.h"
+#include "field/zones/ZoneInterior.h"
 #include "field/zones/ZoneItemPlaces.h"
 #include "field/zones/ZoneStarFlower.h"
 #include "field/zones/ZoneTable.h"
 #include "master/Master.h"
 #include "master/MasterLimitedEvent.h"
 #include "people/AccessoryData.h"
+#include "server/features/PremiumData.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/MessageTable.h"
 #include "society/CompanyData.h"
@@ -141,6 +143,18 @@ bool Human::isCanChairAction(Zone* zone)
 
 bool Human::isCanBedAction(Zone* zone) { return dynamic_cast<ZoneBed*>(zone) != nullptr && !zone->IsStayCharacter(); }
 
+bool Human::isCanStarInteriorAction(Zone* zone)
+{
+    HumanData* me = humanData();
+    auto* spot = dynamic_cast<ZoneInterior*>(zone);
+    if (!spot || !me || !me->IsStanding()) {
+        return false;
+    }
+    return PremiumData::IsPremium() || me->IsArrivedHome() ||
+           WorldData::LoadCurrentAreaName() == AreaName::area_reference2 ||
+           (IsPlayer() && spot->GetActionType(me) == ZoneInterior::ActionType::Pickup);
+}
+
 bool Human::isCanTableAction(Zone* zone)
 {
     auto* table = dynamic_cast<ZoneTable*>(zone);
@@ -181,8 +195,7 @@ bool Human::IsCanZoneAction(Zone* zone)
         return isCanGardenAction(zone);
     }
     if (isInteriorZoneTag(tag)) {
-        // pending: the citizen actor's furniture routine (the furniture zone's action type for this citizen)
-        return false;
+        return isCanStarInteriorAction(zone);
     }
     switch (tag) {
     case Tag::MakeCheese:
@@ -257,8 +270,7 @@ bool Human::ZoneAction(Zone* zone)
         return startGardenAction(zone, false);
     }
     if (isInteriorZoneTag(tag)) {
-        // pending: the furniture placement start (startInteriorAction)
-        return false;
+        return startInteriorAction(zone);
     }
     if (inTags(tag, Tag::Board1, Tag::Board7)) {
         return startBoardAction(tag);

@@ -123,6 +123,19 @@ TEST_F(EffectTest, AFadingEffectFadesAtMostHalfASecondEndingWithItsLife)
     EXPECT_FALSE(object) << "destroyed at the end of its life";
 }
 
+// The effects of the put-down and of fey collecting come with the game.
+TEST_F(EffectTest, TheWorkRoutinesEffectsAreBuiltIn)
+{
+    for (const char* name : {"putitem", "fey_collect_effect"}) {
+        SCOPED_TRACE(name);
+        Effect* effect = Effect::Create(std::string(name), FieldEffectLayer, nullptr, false);
+        ASSERT_NE(effect, nullptr);
+        ASSERT_NE(TemplateOf(*effect), nullptr);
+        EXPECT_EQ(TemplateOf(*effect)->Name(), std::string(name) + "(Clone)");
+    }
+    EXPECT_TRUE(requests.empty());
+}
+
 TEST_F(EffectTest, TheBilingualNamesTakeTheLanguagesTemplateAndOthersTheirOwn)
 {
     struct Case {

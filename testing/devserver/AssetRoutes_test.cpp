@@ -151,5 +151,18 @@ TEST(DevServerData, TheCreationLooksAreServed)
     EXPECT_TRUE(bundle(glass.value("model_name", "")));
 }
 
+// The gathering and fishing routines hang the pickaxe and the fishing rod in the citizen's hand.
+TEST(DevServerData, TheWorkToolsAreServed)
+{
+    for (const char* name : {"pickaxe", "fishing_rod"}) {
+        SCOPED_TRACE(name);
+        std::ifstream in(DevBundleSource() / name / (std::string(name) + ".json"));
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const engine::JsonValue json = engine::JsonValue::parse(text, nullptr, false);
+        ASSERT_TRUE(json.is_object());
+        EXPECT_EQ(json.value("name", ""), name);
+    }
+}
+
 } // namespace
 } // namespace kingdom::devserver

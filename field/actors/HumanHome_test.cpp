@@ -1,0 +1,175 @@
+// Scenario in the house scene: at night the player lies down in his bed and is asked to skip the night, one citizen of the household eats her lunch at the dining chair and another shears the family's fur animal and gets its wool.
+#include "field/actors/Human.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "economy/ItemLabel.h"
+#include "field/actors/HumanFixture_test.h"
+#include "field/actors/Mofu.h"
+#include "field/zones/ZoneBed.h"
+#include "field/zones/ZoneChair.h"
+#include "people/FamilyData.h"
+#include "people/MofuData.h"
+#include "testing/CreatureActors.h"
+#include "testing/UiHelper.h"
+#include "ui/screens/title_hud/AlertPanel.h"
+
+namespace kingdom {
+namespace {
+
+using namespace humantest;
+using Motion = AnimalData::WorkingMotions;
+
+constexpr uint32_t Lunch = 1400;
+
+// The shipped house scene (its own controller object left out: the fixture brings one) with the
+// player's household at home on a night.
+class HomeNight : public HumanTest {
+protected:
+    HomeNight()
+    {
+        sceneBuilder = [](engine::Scene&) {
+            std::optional<nlohmann::ordered_json> scene = engine::SceneLoader::LoadSceneResource("area_house_test");
+            ASSERT_TRUE(scene);
+            nlohmann::ordered_json objects = nlohmann::ordered_json::array();
+            for (const auto& object : (*scene)["objects"]) {
+                if (object.value("name", "") != "AreaController") {
+                    objects.push_back(object);
+                }
+            }
+            engine::SceneLoader::BuildScene({{"objects", objects}}, "home_night_test");
+        };
+    }
+    void SetUp() override
+    {
+        HumanTest::SetUp();
+        testing::AddBagItemRow(Lunch, {{"type", "Materials"}, {"flags", "8"}, {"name", "Lunch"}});
+        testing::AddBagItemRow(ItemLabel::MofuFur, {{"type", "Materials"}, {"name", "Wool"}});
+        ASSERT_NE(player->Familys(), nullptr);
+        ASSERT_TRUE(player->Familys()->ChangeHome(AreaName::area_castletown_1_1_1F));
+        home = player->HomeArea();
+        WorldData::SaveCurrentAreaName(home);
+        Today().Set(((192 * 30 + 2) * 4 + 3) * 4 + 1, 0.0f); // night
+        ASSERT_TRUE(Today().IsNight());
+    }
+    void TearDown() override
+    {
+        WorldData::SetIsSkipping(false);
+        HumanTest::TearDown();
+    }
+    void At(AnimalData& mob, const engine::Vector3& where)
+    {
+        AnimalDataTestAccess::SetNowPoint(mob, std::make_shared<GamePoint>(home, where, engine::Vector3::Zero()));
+        mob.SetIsAlreadyPos(true);
+    }
+    Human* Member(const std::string& name, Sex sex, const engine::Vector3& where)
+    {
+        members.push_back(testing::AddKingdomCitizen(name, 30, sex, player->FamilyId()));
+        HumanData& man = *members.back();
+        man.SetCompany(HumanData::Group::People);
+        Dress_(man, Dress);
+        At(man, where);
+        return Show(man);
+    }
+    template <typename T>
+    T* SceneZone(const std::string& name)
+    {
+        engine::GameObject* object = engine::GameObject::Find(name);
+        return object ? object->GetComponent<T>() : nullptr;
+    }
+
+    AreaName home = AreaName::unknown;
+    std::vector<std::shared_ptr<HumanData>> members;
+};
+
+TEST_F(HomeNight, TheHouseholdEatsShearsAndGoesToBedAndThePlayerIsAskedToSkipTheNight)
+{
+    auto* chair = SceneZone<ZoneChair>("DiningChair");
+    auto* bed = SceneZone<ZoneBed>("Bed");
+    ASSERT_NE(chair, nullptr) << "the controller made the dining chair a seat";
+    ASSERT_NE(bed, nullptr);
+
+    // The player comes home first: citizens take part where he is.
+    At(*player, bed->GetTransform().Position() + engine::Vector3(-1.5f, 0, 0));
+    Dress_(*player, Dress);
+    Human* self = Show(*player);
+    ASSERT_NE(self, nullptr);
+    ASSERT_TRUE(player->IsArrivedHome());
+
+    // Ruth sits down at the dining chair and eats the lunch she holds.
+    Human* ruth = Member("Ruth", Sex::Female, chair->GetTransform().Position());
+    ASSERT_NE(ruth, nullptr);
+    HumanData* ruthData = members.back().get();
+    HoldItem(*ruthData, Lunch);
+    ruthData->AddItem(Lunch, 1);
+    ruth->SetStayZone(chair);
+    ASSERT_TRUE(ruth->ZoneAction(chair));
+    EXPECT_EQ(chair->StayCharacter(), ruth);
+    EXPECT_EQ(ruthData->CurrentMotion(), Motion::SitDown);
+    Seconds(0.9f);
+    const engine::Vector3 seat = chair->GetGameObject().FindChild("1")->GetTransform().Position();
+    EXPECT_LT(engine::Vector3::Distance(ruth->GetTransform().Position(), seat), 1e-2f) << "she sits on the seat";
+    ruthData->EndWorkingMotion();
+    ASSERT_TRUE(ruthData->IsSitting());
+    ASSERT_EQ(chair->GetActionType(ruthData), ZoneChair::ActionType::Eat);
+    ASSERT_TRUE(ruth->ZoneAction(chair));
+    EXPECT_EQ(ruthData->CurrentMotion(), Motion::SitDownEat);
+    ruthData->EndWorkingMotion();
+    EXPECT_EQ(ruthData->CountItem(Lunch), 1) << "one lunch eaten";
+
+    // Ash shears the fur animal in the house and gets its wool.
+    MofuData* mofu = nullptr;
+    for (const auto& [id, mob] : WorldData::DictAnimals()) {
+        if (mob && mob->IsMofu()) {
+            mofu = mob->GetMofu();
+        }
+    }
+    ASSERT_NE(mofu, nullptr);
+    // A house is no mofu area (made by the controller, the animal would head back to its
+    // pasture), so its actor is put in view at once.
+    At(*mofu, {-5, 0, 1});
+    auto* mofuActor = testing::ShowActor<Mofu>(*mofu, {-5, 0, 1});
+    ASSERT_TRUE(mofu->IsView());
+    ASSERT_FALSE(mofu->IsNaked());
+    Human* ash = Member("Ash", Sex::Male, {-4, 0, 1});
+    ASSERT_NE(ash, nullptr);
+    HumanData* ashData = members.back().get();
+    ASSERT_TRUE(ash->IsCanShearing(mofuActor));
+    ASSERT_TRUE(ash->StartShearing(mofuActor));
+    EXPECT_EQ(ashData->CurrentMotion(), Motion::ShearingNormal);
+    // The fur flies to him within 2.7 s; the motion ends by itself or here.
+    Seconds(2.8f);
+    ashData->EndWorkingMotion();
+    EXPECT_TRUE(ashData->IsHaveItem(ItemLabel::MofuFur)) << "the wool goes to the shearer";
+    EXPECT_TRUE(mofu->IsNaked() || mofu->NowArea() != home) << "shorn, or gone back to its pasture";
+
+    // The player lies down in his bed; at the end of lying down he is asked to skip the night.
+    self->SetStayZone(bed);
+    ASSERT_TRUE(self->IsCanZoneAction(bed));
+    ASSERT_TRUE(self->ZoneAction(bed));
+    EXPECT_EQ(bed->StayCharacter(), self);
+    EXPECT_TRUE(player->IsSleeping());
+    Seconds(1.6f);
+    const engine::Vector3 pillow = bed->GetGameObject().FindChild("1")->GetTransform().Position();
+    EXPECT_LT(engine::Vector3::Distance(self->GetTransform().Position(), pillow), 1e-2f) << "he lies in the bed";
+    player->EndWorkingMotion();
+    AlertPanel* alert = testing::UiHelper::TopAlert();
+    ASSERT_NE(alert, nullptr);
+    EXPECT_EQ(alert->MessageText(), SystemTextExt::GetText(SystemText::BedSkipConfirm).value_or("?"));
+    const size_t mark = Audio().PlayedSE().size();
+    bool tapped = false;
+    for (int i = 0; i < 60 && !tapped; ++i) {
+        Frame(Step);
+        tapped = testing::UiHelper::TapAlertButton(SystemText::Yes);
+    }
+    ASSERT_TRUE(tapped);
+    Frame(Step);
+    EXPECT_TRUE(WorldData::IsSkipping()) << "the night is skipped";
+    const std::vector<std::string>& played = Audio().PlayedSE();
+    EXPECT_NE(std::find(played.begin() + static_cast<std::ptrdiff_t>(mark), played.end(), "se_timeskip"), played.end());
+}
+
+} // namespace
+} // namespace kingdom
