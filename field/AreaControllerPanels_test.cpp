@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "core/resources/SystemTextExt.h"
 #include "core/system/GameSystem.h"
 #include "economy/QuestData.h"
 #include "master/Master.h"
@@ -17,7 +18,10 @@
 #include "testing/SmallKingdom.h"
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/life_town/GuidePanel.h"
+#include "platform/widgets/UIButton.h"
 #include "ui/screens/title_hud/AlertPanel.h"
+#include "ui/screens/title_hud/AreaMainPanel.h"
+#include "world/GameDate.h"
 #include "ui/screens/title_hud/AreaRoot.h"
 #include "world/AreaData.h"
 #include "world/WorldData.h"
@@ -168,9 +172,9 @@ TEST_F(PlayerFlows, OnlyAnActiveUnreadInfoNoticeFollowsTheLoginBonus)
     notice("63", "4", "2999-01-01 00:00:00");
     notice("64", "4", "2999-01-01 00:00:00");
     GameSystem::SaveNoticeInfo(63);
-    controller->loginBonusFinished();
+    controller->loginBonusFinished(nullptr);
     EXPECT_EQ(GameSystem::GetNoticeInfo(), (std::vector<uint32_t>{63, 64})) << "only 64 was shown";
-    controller->loginBonusFinished();
+    controller->loginBonusFinished(nullptr);
     EXPECT_EQ(GameSystem::GetNoticeInfo(), (std::vector<uint32_t>{63, 64})) << "nothing new";
 }
 
@@ -200,6 +204,45 @@ TEST_F(PlayerFlows, ATimeSkipRunsOnceAtATimeAndNeedsASkipToPayWith)
     EXPECT_EQ(WorldData::GetLeftSkipCount(), before);
 }
 
+// The HUD's skip button with one skip left: the screen fades out, the clock runs to the end of the
+// part of the day, fades in again and the world goes on into the next part of the day.
+TEST_F(PlayerFlows, TheHudsSkipButtonSkipsTheRestOfThePartOfTheDay)
+{
+    // The account holds the skip counter (its file is not needed here).
+    WorldData::SaveAccount("skipper", "pw", 0, std::nullopt, false, std::string("2026-01-02 03:04:05"));
+    ASSERT_TRUE(WorldData::AddSkipCount(1));
+    Today().Set(GameDate(Today().ValueYear(), Today().ValueDay(), GameDate::Hour::Morning, GameDate::Koku::Second).Value(), 5.0f);
+    for (int i = 0; i < 60 && controller->CurrentState() != AreaController::State::Walking; ++i) {
+        Frame(0.1f);
+    }
+    ASSERT_EQ(controller->CurrentState(), AreaController::State::Walking);
+    ASSERT_NE(controller->Root(), nullptr);
+    AreaMainPanel* hud = controller->Root()->MainPanel();
+    ASSERT_NE(hud, nullptr);
+    engine::GameObject* skipButton = hud->GetGameObject().FindChild("SkipButton");
+    ASSERT_NE(skipButton, nullptr);
+    const int32_t day = Today().ValueDay();
+
+    ASSERT_TRUE(skipButton->GetComponent<engine::UIButton>()->Click());
+    EXPECT_TRUE(WorldData::IsSkipping()) << "the fade-out runs";
+    EXPECT_EQ(WorldData::GetLeftSkipCount(), 0) << "paid with the skip";
+    EXPECT_EQ(Today().ValueHour(), GameDate::Hour::Morning);
+    for (int i = 0; i < 90 && WorldData::IsSkipping(); ++i) {
+        Frame(1.0f / 30.0f);
+    }
+    ASSERT_FALSE(WorldData::IsSkipping());
+    EXPECT_EQ(Today().ValueHour(), GameDate::Hour::Morning);
+    EXPECT_EQ(Today().ValueKoku(), GameDate::Koku::Fourth) << "the rest of the morning is skipped";
+    for (int i = 0; i < 90; ++i) {
+        Frame(1.0f / 30.0f);
+    }
+    EXPECT_EQ(Today().ValueHour(), GameDate::Hour::Afternoon) << "the world goes on after the fade-in";
+    EXPECT_EQ(Today().ValueDay(), day);
+
+    ASSERT_TRUE(skipButton->GetComponent<engine::UIButton>()->Click());
+    EXPECT_FALSE(WorldData::IsSkipping()) << "no skip left: nothing runs";
+}
+
 TEST_F(PlayerFlows, TheJobsHouseAndRenamesRefuseWhatTheyCannotDo)
 {
     EXPECT_FALSE(controller->SelectJobHousePanel(player->HomeArea()));
@@ -219,6 +262,8 @@ TEST_F(PlayerFlows, ArenaErrorsEndInTheTitleAlert)
     controller->pvpStartWin(); // no arena client: refused
     AlertPanel* alert = Alert();
     ASSERT_NE(alert, nullptr);
+    EXPECT_EQ(alert->MessageText(), SystemTextExt::GetText(SystemText::EndPvPgoTitle).value_or(""))
+        << "the arena's event is over";
 }
 
 } // namespace
