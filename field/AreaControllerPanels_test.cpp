@@ -182,11 +182,13 @@ TEST_F(PlayerFlows, TheDeathEndingOnlyForAGhostAndItLeavesNothingPaused)
 {
     controller->PlayerDeadEnding();
     EXPECT_FALSE(AreaData::eventBGM.has_value()) << "a living player: nothing";
+    EXPECT_FALSE(gs->loadingSceneName().has_value());
     MakeGhost();
     ASSERT_TRUE(player->IsDeadViewPC());
     controller->PlayerDeadEnding();
     EXPECT_FALSE(WorldData::CheckPauseMode(WorldData::PauseMode::Ending)) << "the creatures are resumed";
     EXPECT_FALSE(AreaData::eventBGM.has_value());
+    EXPECT_EQ(gs->loadingSceneName(), std::optional<std::string>("Title")) << "the ending ends in the title";
 }
 
 TEST_F(PlayerFlows, ATimeSkipRunsOnceAtATimeAndNeedsASkipToPayWith)
