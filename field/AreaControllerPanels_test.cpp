@@ -1,10 +1,14 @@
 // Tests of the player's flows in the field: the quest guide chain, the save and point retries, the notice after the login bonus, the death ending, the time skip, renames, the job's house and the arena's refusals.
 #include "field/AreaController.h"
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "core/media/AudioSystem.h"
 #include "core/resources/SystemTextExt.h"
+#include "core/system/LocalSaveData.h"
 #include "core/system/GameSystem.h"
 #include "economy/QuestData.h"
 #include "master/Master.h"
@@ -153,8 +157,18 @@ TEST_F(PlayerFlows, PointsAndSavesRetryThroughTheirAlerts)
     ASSERT_NE(alert, nullptr) << "the retry alert";
     FinishSaving();
     ASSERT_FALSE(gs->IsNowSaving());
+    if (gs->SaveDataInfo()) {
+        gs->SaveDataInfo()->SetVolumeSE(1.0f);
+    }
+    const auto oks = [this] {
+        const std::vector<std::string>& played = gs->AudioManager()->PlayedSE();
+        return std::count(played.begin(), played.end(), std::string("se_ok"));
+    };
     ASSERT_TRUE(controller->GetGameObject().SendMessage("saveRetryOKButtonClick"));
     EXPECT_TRUE(gs->IsNowSaving()) << "OK saves again";
+    EXPECT_EQ(oks(), 1);
+    ASSERT_TRUE(controller->GetGameObject().SendMessage("saveRetryOKButtonClick"));
+    EXPECT_EQ(oks(), 1) << "a save runs: the OK does nothing";
 }
 
 TEST_F(PlayerFlows, OnlyAnActiveUnreadInfoNoticeFollowsTheLoginBonus)
