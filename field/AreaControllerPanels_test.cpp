@@ -11,6 +11,7 @@
 #include "core/system/LocalSaveData.h"
 #include "core/system/GameSystem.h"
 #include "economy/QuestData.h"
+#include "field/Animal.h"
 #include "master/Master.h"
 #include "master/MasterLocalNotice.h"
 #include "master/MasterQuest.h"
@@ -18,6 +19,7 @@
 #include "people/HumanDataTestAccess.h"
 #include "people/MofuData.h"
 #include "platform/engine/GameObject.h"
+#include "testing/AnimalTestAccess.h"
 #include "testing/FieldFixture.h"
 #include "testing/SmallKingdom.h"
 #include "ui/framework/root/AbstractRoot.h"
@@ -110,6 +112,22 @@ TEST_F(PlayerFlows, ATutorialQuestShowsItsGuideThenItsDetailsThenLeaves)
     controller->nextmissionPanel();
     EXPECT_EQ(OpenGuide(), nullptr) << "nothing during a conversation";
     WorldData::ResumeAllAnimals(WorldData::PauseMode::Talk);
+    // The player on screen in a working motion.
+    Animal* actor = engine::GameObject::Create(player->ViewObjectName())->AddComponent<Animal>();
+    AnimalTestAccess::SetInitialized(*actor, true);
+    AnimalTestAccess::SetAnimationWait(*actor, 60.0f);
+    player->SetViewObject(actor);
+    player->SetNowArea(WorldData::LoadCurrentAreaName());
+    if (!player->GetActionData()) {
+        player->setActionData(ActionData::ActionCode::None, player, AreaName::unknown);
+    }
+    player->SetWorkingMotion(AnimalData::WorkingMotions::WorkTop, {}, ActionData::ActionCode::None);
+    ASSERT_TRUE(player->IsWorkingMotion());
+    controller->nextmissionPanel();
+    EXPECT_EQ(OpenGuide(), nullptr) << "nothing during a working motion";
+    player->EndWorkingMotion();
+    player->SetViewObject(nullptr);
+    engine::Destroy(&actor->GetGameObject());
 
     controller->nextmissionPanel();
     GuidePanel* guide = OpenGuide();
