@@ -30,6 +30,7 @@ class AnimalData;
 class AreaCamera;
 class BattleData;
 class HumanData;
+class LoginbonusData;
 class RankingData;
 class ZoneInterior;
 
@@ -221,7 +222,7 @@ public:
     // Opens the login bonus panel.
     void checkLoginBonus();
     // After the login bonus: the first active unread notice of the info category, then recorded as read.
-    void loginBonusFinished();
+    void loginBonusFinished(const std::shared_ptr<LoginbonusData>& loginbonusData);
 
     // The class-wide state back to its start (tests).
     static void ResetClassState()

@@ -10,6 +10,7 @@
 #include "master/MasterLocalNotice.h"
 #include "master/MasterQuest.h"
 #include "people/HumanData.h"
+#include "server/features/LoginbonusData.h"
 #include "server/features/RankingData.h"
 #include "ui/framework/root/AbstractRoot.h"
 
@@ -123,8 +124,17 @@ bool AbstractController::openMissionDetailsPanel()
     }
     for (const QuestData::Current& quest : **current) {
         if (quest.QuestID() == id && quest.Mode() == MasterQuest::Mode::Tutorial) {
-            // pending: the quest details panel (AbstractRoot.AddMissionDetailsPanel, no give-up button, closeMissionDetailsPanel on auto-move and close); it cannot open yet, so it counts as closed
-            closeMissionDetailsPanel();
+            AbstractRoot* root = AbstractRoot::Find();
+            engine::Ref<AbstractController> self(this);
+            const auto closed = [self] {
+                if (AbstractController* c = self.Get()) {
+                    c->closeMissionDetailsPanel();
+                }
+            };
+            missionPanel = root ? root->AddMissionDetailsPanel(quest, false, nullptr, closed, closed, false) : nullptr;
+            if (!missionPanel) {
+                closeMissionDetailsPanel(); // details that cannot open count as closed
+            }
             return true;
         }
     }
@@ -254,10 +264,22 @@ void AbstractController::eventPointRetryOKButtonClick()
 
 void AbstractController::checkLoginBonus()
 {
-    // pending: the login bonus panel (AbstractRoot.AddLoginBonusPanel, not forcing the end of offline actions, finished → loginBonusFinished)
+    AbstractRoot* root = AbstractRoot::Find();
+    engine::Ref<AbstractController> self(this);
+    const engine::GameObject* opened =
+        root ? root->AddLoginBonusPanel(false,
+                                        [self](std::shared_ptr<LoginbonusData> data) {
+                                            if (AbstractController* c = self.Get()) {
+                                                c->loginBonusFinished(data);
+                                            }
+                                        })
+             : nullptr;
+    if (!opened) {
+        loginBonusFinished(nullptr); // a login bonus that cannot open counts as finished: the notice follows
+    }
 }
 
-void AbstractController::loginBonusFinished()
+void AbstractController::loginBonusFinished(const std::shared_ptr<LoginbonusData>& /*loginbonusData*/)
 {
     const std::vector<uint32_t> read = GameSystem::GetNoticeInfo();
     const MasterLocalNotice* notice = Master::GetNoticeRecord([&read](const MasterLocalNotice& row) {

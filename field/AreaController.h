@@ -257,6 +257,8 @@ private:
     // run is left before its battle.
     void pvpPrepare();
     std::function<void()> arenaCallback(void (AreaController::*member)());
+    // A panel callback that reaches this controller while it exists.
+    std::function<void()> selfCallback(void (AreaController::*member)());
     // A fighter joins at the location with its boosted values; against an opponent a citizen's
     // parameter experience is set.
     std::shared_ptr<BattleMember> joinFighter(AnimalData& who, BattleData::Location location, MatchData::Group matchGroup,

@@ -8,6 +8,7 @@
 #include "master/MasterLimitedEvent.h"
 #include "people/HumanData.h"
 #include "server/http/HttpSystem.h"
+#include "ui/framework/root/AbstractRoot.h"
 #include "world/WorldData.h"
 
 namespace kingdom {
@@ -149,20 +150,33 @@ void AreaController::pvpAbortSuccess() { pvpExit(); }
 
 bool AreaController::openLimitedEventPortalPanel()
 {
-    // pending: the event portal panel of the current limited event (AbstractRoot.AddLimitedEventPortalPanel, finished → limitedEventPortalPanelClosed)
-    return false;
+    AbstractRoot* at = AbstractRoot::Find();
+    engine::Ref<AreaController> self(this);
+    return at && at->AddLimitedEventPortalPanel(Master::GetLimitedEventRecord(), [self](bool isQuit) {
+        if (AreaController* c = self.Get()) {
+            c->limitedEventPortalPanelClosed(isQuit);
+        }
+    });
 }
 
 bool AreaController::openPvpPreparePanel()
 {
-    // pending: the PvP preparation panel for the arena client (AbstractRoot.AddPvpPreparePanel: ticket choice → pvpStartPay, closing → pvpResultWin)
-    return false;
+    AbstractRoot* at = AbstractRoot::Find();
+    engine::Ref<AreaController> self(this);
+    return at && at->AddPvpPreparePanel(
+                     arenaData,
+                     [self](int32_t ticket, int32_t complimentary, int32_t preferential, int32_t experience) {
+                         if (AreaController* c = self.Get()) {
+                             c->pvpStartPay(ticket, complimentary, preferential, experience);
+                         }
+                     },
+                     arenaCallback(&AreaController::pvpResultWin));
 }
 
-bool AreaController::openPvpResultPanel(std::function<void()> /*closed*/)
+bool AreaController::openPvpResultPanel(std::function<void()> closed)
 {
-    // pending: the PvP result panel (AbstractRoot.AddPvpResultPanel) with its closing callback
-    return false;
+    AbstractRoot* at = AbstractRoot::Find();
+    return at && at->AddPvpResultPanel(arenaData, std::move(closed));
 }
 
 void AreaController::limitedEventPortalPanelClosed(bool isQuit)

@@ -26,6 +26,17 @@ std::string text(SystemText id) { return SystemTextExt::GetText(id).value_or("")
 
 } // namespace
 
+// A panel callback that reaches this controller while it exists.
+std::function<void()> AreaController::selfCallback(void (AreaController::*member)())
+{
+    engine::Ref<AreaController> self(this);
+    return [self, member] {
+        if (AreaController* c = self.Get()) {
+            (c->*member)();
+        }
+    };
+}
+
 // ---- Death ending ----
 
 void AreaController::PlayerDeadEnding()
@@ -38,23 +49,30 @@ void AreaController::PlayerDeadEnding()
     if (info && info->PlayersLog()) {
         info->PlayersLog()->AddDeadEnd();
     }
+    AbstractRoot* at = AbstractRoot::Find();
+    const bool opened = at && at->AddPlayerLogPanel(selfCallback(&AreaController::playerLogFinished));
     AreaData::eventBGM = "bgm_history";
     WorldData::PauseAllAnimals(WorldData::PauseMode::Ending);
     GameSystem::SetSleepEnabled(false);
-    // pending: the player log panel (AbstractRoot.AddPlayerLogPanel, closing → playerLogFinished); it cannot open yet, so it counts as closed
-    playerLogFinished();
+    if (!opened) {
+        playerLogFinished(); // a screen of the ending that cannot open counts as closed
+    }
 }
 
 void AreaController::playerLogFinished()
 {
-    // pending: the history log panel (AbstractRoot.AddHistoryLogPanel, closing → historyLogFinished); it cannot open yet, so it counts as closed
-    historyLogFinished();
+    AbstractRoot* at = AbstractRoot::Find();
+    if (!at || !at->AddHistoryLogPanel(selfCallback(&AreaController::historyLogFinished))) {
+        historyLogFinished();
+    }
 }
 
 void AreaController::historyLogFinished()
 {
-    // pending: the end panel (AbstractRoot.AddTheEndPanel, closing → theEndFinished); it cannot open yet, so it counts as closed
-    theEndFinished();
+    AbstractRoot* at = AbstractRoot::Find();
+    if (!at || !at->AddTheEndPanel(selfCallback(&AreaController::theEndFinished))) {
+        theEndFinished();
+    }
 }
 
 void AreaController::theEndFinished()
@@ -140,7 +158,15 @@ void AreaController::ItemRenameInputOpen(const MasterItem* item)
         return;
     }
     renameItemData = item;
-    // pending: the item's name input (AreaRoot.AddNameInputPanel, mode ItemName, ItemNameInputMessage, ItemNameInputTitle, finished → itemNameInputFinished)
+    if (AreaRoot* at = AreaRoot::FindAreaRoot()) {
+        engine::Ref<AreaController> self(this);
+        at->AddNameInputPanel(NameInputPanel::Modes::ItemName, item->Name().value_or(""), text(SystemText::ItemNameInputMessage),
+                              text(SystemText::ItemNameInputTitle), [self](const std::string& name) {
+                                  if (AreaController* c = self.Get()) {
+                                      c->itemNameInputFinished(name);
+                                  }
+                              });
+    }
 }
 
 void AreaController::itemNameInputFinished(const std::string& name)
@@ -158,10 +184,25 @@ void AreaController::RenameByItem(AnimalData* animal)
         return;
     }
     renameAnimalByTalk = animal->AnimalId();
+    AreaRoot* at = AreaRoot::FindAreaRoot();
+    if (!at || (!animal->IsHuman() && !animal->IsImu())) {
+        return;
+    }
+    engine::Ref<AreaController> self(this);
+    const auto finished = [self](const std::string& name) {
+        if (AreaController* c = self.Get()) {
+            c->renameByItemInputFinished(name);
+        }
+    };
+    const std::string name = animal->Name().value_or("");
     if (animal->IsHuman()) {
-        // pending: the child's name input (AreaRoot.AddNameInputPanel, mode CharacterName, ChildNameInputMessage with Male or Female, ChildNameInputTitle, finished → renameByItemInputFinished)
-    } else if (animal->IsImu()) {
-        // pending: the imu's name input (AreaRoot.AddNameInputPanel, CharacterNameInputMessage, CharacterNameInputTitle, finished → renameByItemInputFinished)
+        const std::string sex = text(animal->IsFemale() ? SystemText::Female : SystemText::Male);
+        at->AddNameInputPanel(NameInputPanel::Modes::CharacterName, name,
+                              StringExt::FormatText(text(SystemText::ChildNameInputMessage), {sex}),
+                              text(SystemText::ChildNameInputTitle), finished);
+    } else {
+        at->AddNameInputPanel(NameInputPanel::Modes::CharacterName, name, text(SystemText::CharacterNameInputMessage),
+                              text(SystemText::CharacterNameInputTitle), finished);
     }
 }
 
@@ -188,12 +229,20 @@ void AreaController::renameByItemInputFinished(const std::string& name)
 
 bool AreaController::SelectJobHousePanel(AreaName newJobHouse)
 {
-    const HumanData* player = playerData();
+    HumanData* player = playerData();
     if (player == nullptr || player->HomeArea() == newJobHouse) {
         return false;
     }
-    // pending: the house selection panel (AbstractRoot.AddHouseSelectListPanel: the present home, then the job's house; HouseSelectJobMessage; the player as chooser; finished → finishJobHouseSelect)
-    return true;
+    AbstractRoot* at = AbstractRoot::Find();
+    engine::Ref<AreaController> self(this);
+    // A choice that cannot open keeps the present home, as a choice of it would.
+    return at && at->AddHouseSelectListPanel({player->HomeArea(), newJobHouse},
+                                             [self](AreaName newHome) {
+                                                 if (AreaController* c = self.Get()) {
+                                                     c->finishJobHouseSelect(newHome);
+                                                 }
+                                             },
+                                             text(SystemText::HouseSelectJobMessage), player, nullptr);
 }
 
 void AreaController::finishJobHouseSelect(AreaName newHome)

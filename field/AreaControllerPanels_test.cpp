@@ -1,11 +1,17 @@
 // Tests of the player's flows in the field: the quest guide chain, the save and point retries, the notice after the login bonus, the death ending, the time skip, renames, the job's house and the arena's refusals.
 #include "field/AreaController.h"
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "core/media/AudioSystem.h"
+#include "core/resources/SystemTextExt.h"
+#include "core/system/LocalSaveData.h"
 #include "core/system/GameSystem.h"
 #include "economy/QuestData.h"
+#include "field/Animal.h"
 #include "master/Master.h"
 #include "master/MasterLocalNotice.h"
 #include "master/MasterQuest.h"
@@ -13,11 +19,15 @@
 #include "people/HumanDataTestAccess.h"
 #include "people/MofuData.h"
 #include "platform/engine/GameObject.h"
+#include "testing/AnimalTestAccess.h"
 #include "testing/FieldFixture.h"
 #include "testing/SmallKingdom.h"
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/life_town/GuidePanel.h"
+#include "platform/widgets/UIButton.h"
 #include "ui/screens/title_hud/AlertPanel.h"
+#include "ui/screens/title_hud/AreaMainPanel.h"
+#include "world/GameDate.h"
 #include "ui/screens/title_hud/AreaRoot.h"
 #include "world/AreaData.h"
 #include "world/WorldData.h"
@@ -102,6 +112,22 @@ TEST_F(PlayerFlows, ATutorialQuestShowsItsGuideThenItsDetailsThenLeaves)
     controller->nextmissionPanel();
     EXPECT_EQ(OpenGuide(), nullptr) << "nothing during a conversation";
     WorldData::ResumeAllAnimals(WorldData::PauseMode::Talk);
+    // The player on screen in a working motion.
+    Animal* actor = engine::GameObject::Create(player->ViewObjectName())->AddComponent<Animal>();
+    AnimalTestAccess::SetInitialized(*actor, true);
+    AnimalTestAccess::SetAnimationWait(*actor, 60.0f);
+    player->SetViewObject(actor);
+    player->SetNowArea(WorldData::LoadCurrentAreaName());
+    if (!player->GetActionData()) {
+        player->setActionData(ActionData::ActionCode::None, player, AreaName::unknown);
+    }
+    player->SetWorkingMotion(AnimalData::WorkingMotions::WorkTop, {}, ActionData::ActionCode::None);
+    ASSERT_TRUE(player->IsWorkingMotion());
+    controller->nextmissionPanel();
+    EXPECT_EQ(OpenGuide(), nullptr) << "nothing during a working motion";
+    player->EndWorkingMotion();
+    player->SetViewObject(nullptr);
+    engine::Destroy(&actor->GetGameObject());
 
     controller->nextmissionPanel();
     GuidePanel* guide = OpenGuide();
@@ -149,8 +175,18 @@ TEST_F(PlayerFlows, PointsAndSavesRetryThroughTheirAlerts)
     ASSERT_NE(alert, nullptr) << "the retry alert";
     FinishSaving();
     ASSERT_FALSE(gs->IsNowSaving());
+    if (gs->SaveDataInfo()) {
+        gs->SaveDataInfo()->SetVolumeSE(1.0f);
+    }
+    const auto oks = [this] {
+        const std::vector<std::string>& played = gs->AudioManager()->PlayedSE();
+        return std::count(played.begin(), played.end(), std::string("se_ok"));
+    };
     ASSERT_TRUE(controller->GetGameObject().SendMessage("saveRetryOKButtonClick"));
     EXPECT_TRUE(gs->IsNowSaving()) << "OK saves again";
+    EXPECT_EQ(oks(), 1);
+    ASSERT_TRUE(controller->GetGameObject().SendMessage("saveRetryOKButtonClick"));
+    EXPECT_EQ(oks(), 1) << "a save runs: the OK does nothing";
 }
 
 TEST_F(PlayerFlows, OnlyAnActiveUnreadInfoNoticeFollowsTheLoginBonus)
@@ -168,9 +204,9 @@ TEST_F(PlayerFlows, OnlyAnActiveUnreadInfoNoticeFollowsTheLoginBonus)
     notice("63", "4", "2999-01-01 00:00:00");
     notice("64", "4", "2999-01-01 00:00:00");
     GameSystem::SaveNoticeInfo(63);
-    controller->loginBonusFinished();
+    controller->loginBonusFinished(nullptr);
     EXPECT_EQ(GameSystem::GetNoticeInfo(), (std::vector<uint32_t>{63, 64})) << "only 64 was shown";
-    controller->loginBonusFinished();
+    controller->loginBonusFinished(nullptr);
     EXPECT_EQ(GameSystem::GetNoticeInfo(), (std::vector<uint32_t>{63, 64})) << "nothing new";
 }
 
@@ -178,11 +214,13 @@ TEST_F(PlayerFlows, TheDeathEndingOnlyForAGhostAndItLeavesNothingPaused)
 {
     controller->PlayerDeadEnding();
     EXPECT_FALSE(AreaData::eventBGM.has_value()) << "a living player: nothing";
+    EXPECT_FALSE(gs->loadingSceneName().has_value());
     MakeGhost();
     ASSERT_TRUE(player->IsDeadViewPC());
     controller->PlayerDeadEnding();
     EXPECT_FALSE(WorldData::CheckPauseMode(WorldData::PauseMode::Ending)) << "the creatures are resumed";
     EXPECT_FALSE(AreaData::eventBGM.has_value());
+    EXPECT_EQ(gs->loadingSceneName(), std::optional<std::string>("Title")) << "the ending ends in the title";
 }
 
 TEST_F(PlayerFlows, ATimeSkipRunsOnceAtATimeAndNeedsASkipToPayWith)
@@ -198,6 +236,45 @@ TEST_F(PlayerFlows, ATimeSkipRunsOnceAtATimeAndNeedsASkipToPayWith)
     }
     EXPECT_FALSE(WorldData::IsSkipping());
     EXPECT_EQ(WorldData::GetLeftSkipCount(), before);
+}
+
+// The HUD's skip button with one skip left: the screen fades out, the clock runs to the end of the
+// part of the day, fades in again and the world goes on into the next part of the day.
+TEST_F(PlayerFlows, TheHudsSkipButtonSkipsTheRestOfThePartOfTheDay)
+{
+    // The account holds the skip counter (its file is not needed here).
+    WorldData::SaveAccount("skipper", "pw", 0, std::nullopt, false, std::string("2026-01-02 03:04:05"));
+    ASSERT_TRUE(WorldData::AddSkipCount(1));
+    Today().Set(GameDate(Today().ValueYear(), Today().ValueDay(), GameDate::Hour::Morning, GameDate::Koku::Second).Value(), 5.0f);
+    for (int i = 0; i < 60 && controller->CurrentState() != AreaController::State::Walking; ++i) {
+        Frame(0.1f);
+    }
+    ASSERT_EQ(controller->CurrentState(), AreaController::State::Walking);
+    ASSERT_NE(controller->Root(), nullptr);
+    AreaMainPanel* hud = controller->Root()->MainPanel();
+    ASSERT_NE(hud, nullptr);
+    engine::GameObject* skipButton = hud->GetGameObject().FindChild("SkipButton");
+    ASSERT_NE(skipButton, nullptr);
+    const int32_t day = Today().ValueDay();
+
+    ASSERT_TRUE(skipButton->GetComponent<engine::UIButton>()->Click());
+    EXPECT_TRUE(WorldData::IsSkipping()) << "the fade-out runs";
+    EXPECT_EQ(WorldData::GetLeftSkipCount(), 0) << "paid with the skip";
+    EXPECT_EQ(Today().ValueHour(), GameDate::Hour::Morning);
+    for (int i = 0; i < 90 && WorldData::IsSkipping(); ++i) {
+        Frame(1.0f / 30.0f);
+    }
+    ASSERT_FALSE(WorldData::IsSkipping());
+    EXPECT_EQ(Today().ValueHour(), GameDate::Hour::Morning);
+    EXPECT_EQ(Today().ValueKoku(), GameDate::Koku::Fourth) << "the rest of the morning is skipped";
+    for (int i = 0; i < 90; ++i) {
+        Frame(1.0f / 30.0f);
+    }
+    EXPECT_EQ(Today().ValueHour(), GameDate::Hour::Afternoon) << "the world goes on after the fade-in";
+    EXPECT_EQ(Today().ValueDay(), day);
+
+    ASSERT_TRUE(skipButton->GetComponent<engine::UIButton>()->Click());
+    EXPECT_FALSE(WorldData::IsSkipping()) << "no skip left: nothing runs";
 }
 
 TEST_F(PlayerFlows, TheJobsHouseAndRenamesRefuseWhatTheyCannotDo)
@@ -219,6 +296,8 @@ TEST_F(PlayerFlows, ArenaErrorsEndInTheTitleAlert)
     controller->pvpStartWin(); // no arena client: refused
     AlertPanel* alert = Alert();
     ASSERT_NE(alert, nullptr);
+    EXPECT_EQ(alert->MessageText(), SystemTextExt::GetText(SystemText::EndPvPgoTitle).value_or(""))
+        << "the arena's event is over";
 }
 
 } // namespace

@@ -199,7 +199,12 @@ ScriptReply ArenaScript(const ScriptCall& call, DevServerState& state)
         if (status != "Start") {
             return refuse();
         }
-        run = {{"status", "Unknown"}};
+        // The run ends; its answer still tells the battles won and the points of the ended run.
+        engine::JsonValue ended = run;
+        ended["status"] = "Unknown";
+        ended.erase("enemyData");
+        runs[eventKey] = {{"status", "Unknown"}};
+        return Answer(arena, ended, eventKey);
     } else if (command == "next") {
         if (status != "Next") {
             return refuse();

@@ -21,7 +21,8 @@ inline constexpr std::string_view NoTickets = "Err:121";   // pay asks for more 
 // "add_preferential", "add_killyou" (may be negative, never below 0), "add_experience"; "pvp_cancel"
 // "true" drops every run), entry ("myData": Unknown -> Entry, an opponent is chosen), pay
 // ("use_ticket" and the other uses, taken from the stocks: Entry -> Start), win (Start -> Next:
-// "counts", "total_win" and "points" rise), lose (Start -> Unknown), next (Next -> Entry, a new
+// "counts", "total_win" and "points" rise), lose (Start -> Unknown; its answer keeps the ended run's
+// "counts" and "points"), next (Next -> Entry, a new
 // opponent), abort (Entry or Next -> Unknown). The opponent is another account's stored "myData"
 // for the same event, else the server's sample fighter. Every good answer carries "status" by
 // name, the counters as decimal texts, "myData" and "enemyData" when known and the "win_bonus"

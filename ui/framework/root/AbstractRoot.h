@@ -14,6 +14,7 @@
 #include "battle/FishingCompetition.h"
 #include "battle/MatchData.h"
 #include "core/util/EnumTable.h"
+#include "economy/QuestData.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Math.h"
@@ -185,6 +186,21 @@ public:
     // Imu, none for any other creature.
     static std::optional<std::string> ProfilePanelTemplate(const AnimalData* ad);
 
+    // The field's player panels: quest details, the ending's three screens, the house choice and
+    // the arena's result. Each gives the panel object, or null while it cannot be opened.
+    using HouseSelectFinishDelegate = std::function<void(AreaName)>;
+    engine::GameObject* AddMissionDetailsPanel(const QuestData::Current& quest, bool giveupButtonEnable,
+                                               AbstractPanel::CloseDelegate reportDelegate,
+                                               AbstractPanel::CloseDelegate autoMoveDelegate,
+                                               AbstractPanel::CloseDelegate closeDelegate, bool notOrder);
+    engine::GameObject* AddPlayerLogPanel(AbstractPanel::CloseDelegate closeDelegate);
+    engine::GameObject* AddHistoryLogPanel(AbstractPanel::CloseDelegate closeDelegate);
+    engine::GameObject* AddTheEndPanel(AbstractPanel::CloseDelegate closeDelegate);
+    engine::GameObject* AddHouseSelectListPanel(std::vector<AreaName> newHouses, HouseSelectFinishDelegate finishDelegate,
+                                                std::string message, HumanData* me, HumanData* partner);
+    engine::GameObject* AddPvpResultPanel(std::shared_ptr<UserArenaData> arenaData,
+                                          AbstractPanel::CloseDelegate closeDelegate);
+
     // ---- Openers with logic of their own (AbstractRootOpeners.cpp) ----
 
     using ItemMatch = std::function<bool(const ItemData&)>;
@@ -286,7 +302,9 @@ public:
     engine::GameObject* AddLeaguePanel();
     void AddDungeonStageClearPanel(bool withNPC, AbstractPanel::CloseDelegate closeDelegate);
     void AddLimitedEventPanel(const MasterLimitedEvent* limitedEvent);
-    void AddLimitedEventPortalPanel(const MasterLimitedEvent* limitedEvent, std::function<void()> finishDelegate);
+    // The event portal; its finish callback tells whether the player gave up.
+    engine::GameObject* AddLimitedEventPortalPanel(const MasterLimitedEvent* limitedEvent,
+                                                   std::function<void(bool)> finishDelegate);
     void AddLimitedEventDungeonPartyPanel();
     void AddLimitedEventDungeonStageClearPanel(bool withNPC, AbstractPanel::CloseDelegate closeDelegate);
     engine::GameObject* AddFriendListPanel(HumanData* humanData, AbstractPanel::CloseDelegate closeDelegate);

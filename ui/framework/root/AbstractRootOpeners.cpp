@@ -300,10 +300,11 @@ void AbstractRoot::AddLimitedEventPanel(const MasterLimitedEvent* /*limitedEvent
     // pending: the limited event screen (LimitedEventPanel::Initialize with limitedEvent)
 }
 
-void AbstractRoot::AddLimitedEventPortalPanel(const MasterLimitedEvent* /*limitedEvent*/, std::function<void()> /*finishDelegate*/)
+engine::GameObject* AbstractRoot::AddLimitedEventPortalPanel(const MasterLimitedEvent* /*limitedEvent*/,
+                                                             std::function<void(bool)> /*finishDelegate*/)
 {
-    AddPanel("LimitedEventPortalPanel", true);
-    // pending: the limited event's portal (LimitedEventPortalPanel::Initialize with limitedEvent, finishDelegate)
+    // pending: the limited event's portal ("LimitedEventPortalPanel", LimitedEventPortalPanel::Initialize with limitedEvent, finishDelegate)
+    return nullptr;
 }
 
 void AbstractRoot::AddLimitedEventDungeonPartyPanel()
@@ -603,6 +604,51 @@ engine::GameObject* AbstractRoot::AddAchievementGetPanel(AchievementData::Kind k
         return AddGuidePanel(guide, std::move(closeDelegate));
     }
     return opened;
+}
+
+// ---- The field's player panels ----
+
+engine::GameObject* AbstractRoot::AddMissionDetailsPanel(const QuestData::Current& /*quest*/, bool /*giveupButtonEnable*/,
+                                                         AbstractPanel::CloseDelegate /*reportDelegate*/,
+                                                         AbstractPanel::CloseDelegate /*autoMoveDelegate*/,
+                                                         AbstractPanel::CloseDelegate /*closeDelegate*/, bool /*notOrder*/)
+{
+    // pending: the quest details screen ("MissionDetailsPanel", MissionDetailsPanel::Initialize with quest, giveupButtonEnable, reportDelegate, autoMoveDelegate, closeDelegate, notOrder)
+    return nullptr;
+}
+
+engine::GameObject* AbstractRoot::AddPlayerLogPanel(AbstractPanel::CloseDelegate /*closeDelegate*/)
+{
+    // pending: the player's line screen ("PlayerLogPanel", PlayerLogPanel::Initialize with closeDelegate)
+    return nullptr;
+}
+
+engine::GameObject* AbstractRoot::AddHistoryLogPanel(AbstractPanel::CloseDelegate /*closeDelegate*/)
+{
+    // pending: the kingdom's chronicle screen ("HistoryLogPanel", HistoryLogPanel::Initialize with closeDelegate)
+    return nullptr;
+}
+
+engine::GameObject* AbstractRoot::AddTheEndPanel(AbstractPanel::CloseDelegate /*closeDelegate*/)
+{
+    // pending: the end screen ("TheEndPanel", TheEndPanel::Initialize with closeDelegate)
+    return nullptr;
+}
+
+engine::GameObject* AbstractRoot::AddHouseSelectListPanel(std::vector<AreaName> /*newHouses*/,
+                                                          HouseSelectFinishDelegate /*finishDelegate*/,
+                                                          std::string /*message*/, HumanData* /*me*/,
+                                                          HumanData* /*partner*/)
+{
+    // pending: the house choice ("HouseSelectListPanel", HouseSelectListPanel::Initialize with newHouses, finishDelegate, message, me, partner)
+    return nullptr;
+}
+
+engine::GameObject* AbstractRoot::AddPvpResultPanel(std::shared_ptr<UserArenaData> /*arenaData*/,
+                                                    AbstractPanel::CloseDelegate /*closeDelegate*/)
+{
+    // pending: the arena's result screen ("PvpResultPanel", PvpResultPanel::Initialize with arenaData, closeDelegate)
+    return nullptr;
 }
 
 } // namespace kingdom

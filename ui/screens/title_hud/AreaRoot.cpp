@@ -43,6 +43,14 @@ PlayerNamePlateCell* AreaRoot::PlayerNamePlate() const
     return hud ? hud->PlayerNamePlate() : nullptr;
 }
 
+engine::GameObject* AreaRoot::AddNameInputPanel(NameInputPanel::Modes /*mode*/, std::string /*defaultName*/,
+                                                std::string /*message*/, std::string /*title*/,
+                                                std::function<void(const std::string&)> /*finishedDelegate*/)
+{
+    // pending: the name input screen ("NameInputPanel", NameInputPanel::Initialize with mode, defaultName, message, title, finishedDelegate; the open talk panel's child panel while one is open)
+    return nullptr;
+}
+
 void AreaRoot::AddMainPanel()
 {
     if (mainPanel) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -9,6 +10,7 @@
 #include "core/util/EnumTable.h"
 #include "platform/engine/Object.h"
 #include "ui/framework/root/AbstractRoot.h"
+#include "ui/screens/title_hud/NameInputPanel.h"
 
 namespace kingdom {
 
@@ -37,6 +39,11 @@ public:
     {
         // pending: the conversation screen ("TalkPanel")
     }
+
+    // The name input of the field, a child of the open talk panel while one is open; the panel
+    // object, or null while it cannot be opened.
+    engine::GameObject* AddNameInputPanel(NameInputPanel::Modes mode, std::string defaultName, std::string message,
+                                          std::string title, std::function<void(const std::string&)> finishedDelegate);
 
     // Opens the field HUD ("AreaMainPanel") once; later calls keep the first.
     void AddMainPanel();
