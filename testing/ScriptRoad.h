@@ -10,9 +10,12 @@
 #include <gtest/gtest.h>
 
 #include "core/system/AppSettings.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "testing/ScriptPlayer.h"
 #include "testing/devserver/ServerGameFixture.h"
+#include "ui/framework/root/AbstractRoot.h"
+#include "ui/screens/title_hud/AlertPanel.h"
 
 namespace kingdom::testing {
 
@@ -49,6 +52,33 @@ inline ScriptPlayer::Status PlayOnServer(ServerGameFixture& fixture, std::vector
         return status != ScriptPlayer::Status::Running;
     }, seconds);
     return status;
+}
+
+// A new guest's road into the port (new-game.txt up to its days), then the field script <name>;
+// the player's last status, as PlayOnServer gives it.
+inline ScriptPlayer::Status PlayFromNewGame(ServerGameFixture& fixture, std::string_view name, double seconds,
+                                            std::vector<std::string>& log)
+{
+    std::vector<std::string> lines = AutoplayScriptUntilDays("new-game.txt");
+    const std::vector<std::string> field = AutoplayScript(name);
+    lines.insert(lines.end(), field.begin(), field.end());
+    return PlayOnServer(fixture, std::move(lines), seconds, log);
+}
+
+// The open stacked panels by name, an alert with its message, and the last status line: what a
+// failed road stopped at.
+inline std::string RoadEnd(const std::vector<std::string>& log)
+{
+    std::string text = (log.empty() ? std::string() : log.back()) + "; open:";
+    if (AbstractRoot* top = AbstractRoot::Find()) {
+        for (engine::GameObject* panel : top->StackObjects()) {
+            text += " " + (panel ? panel->Name() : std::string("-"));
+            if (const AlertPanel* alert = panel ? panel->GetComponent<AlertPanel>() : nullptr) {
+                text += " (" + alert->MessageText() + ")";
+            }
+        }
+    }
+    return text;
 }
 
 } // namespace kingdom::testing
