@@ -66,6 +66,7 @@ namespace kingdom::testing {
 //   wait-zone-button K TEXT [S]   the player plate's zone button K shows with the label TEXT
 //   action-key                    the action key is pressed while the player's menu offers a button
 //   wait-hud-active PATH [S]      the HUD's object at PATH is active
+//   wait-idle [SECONDS]           the world runs and the player works no motion (a work has ended)
 //   warp AREA [SECONDS]           the player is moved to AREA as a scripted event moves it; done once
 //                                 that area's scene runs with its HUD open and the world running
 class ScriptPlayer {
@@ -174,6 +175,13 @@ private:
                 limit = std::chrono::duration<double>(std::atof(argument.c_str()));
             }
             return hud() != nullptr && !WorldData::IsPauseWorld();
+        }
+        if (verb == "wait-idle") {
+            if (!argument.empty()) {
+                limit = std::chrono::duration<double>(std::atof(argument.c_str()));
+            }
+            HumanData* player = WorldData::PlayerData();
+            return hud() != nullptr && !WorldData::IsPauseWorld() && player && !player->IsWorkingMotion();
         }
         if (verb == "action-key") {
             AreaMainPanel* panel = hud();

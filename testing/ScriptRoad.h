@@ -2,9 +2,12 @@
 #pragma once
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -51,6 +54,33 @@ inline ScriptPlayer::Status PlayOnServer(ServerGameFixture& fixture, std::vector
         status = player.Step(fixture.Game().Runtime());
         return status != ScriptPlayer::Status::Running;
     }, seconds);
+    return status;
+}
+
+// As PlayOnServer, frame by frame: the frames of a step that begins with one of fastSteps ("days",
+// say) last daySeconds of game time, the others the usual frame, and afterFrame runs after each
+// frame (the headless player's answers to the day change's dialogs, say).
+inline ScriptPlayer::Status PlayDaysOnServer(ServerGameFixture& fixture, std::vector<std::string> lines,
+                                             const std::vector<std::string>& fastSteps, float daySeconds,
+                                             double seconds, std::vector<std::string>& log,
+                                             const std::function<void()>& afterFrame)
+{
+    const std::string base = fixture.Server().BaseUrl();
+    AppSettings::SetAssetServerUrls({base + "cache/", base + "nocache/"});
+    ScriptPlayer player(std::move(lines), [&log](const std::string& line) { log.push_back(line); });
+    ScriptPlayer::Status status = ScriptPlayer::Status::Running;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (status == ScriptPlayer::Status::Running && std::chrono::steady_clock::now() < deadline) {
+        status = player.Step(fixture.Game().Runtime());
+        const std::string step = player.CurrentStep();
+        const bool fast = std::any_of(fastSteps.begin(), fastSteps.end(),
+                                      [&step](const std::string& prefix) { return step.rfind(prefix, 0) == 0; });
+        fixture.Game().RunFrames(1, fast ? daySeconds : GameFixture::FrameSeconds);
+        if (afterFrame) {
+            afterFrame();
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     return status;
 }
 
