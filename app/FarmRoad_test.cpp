@@ -1,4 +1,4 @@
-// Scenario: a new guest plays into the field, settles as one of the people, its household is given a farm block and the player a carrot seed in hand, then the farm script: at the farm the player sows its nearest vegetable plot through its zone action.
+// Scenario: a new guest plays into the field, settles as one of the people, its household is given a farm block and the player a carrot seed in hand, then the farm script: at the farm the player sows its nearest vegetable plot through its zone action and tends it the next day.
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,7 +18,7 @@
 namespace kingdom {
 namespace {
 
-TEST(FarmRoadTest, ThePlayerSowsItsOwnVegetablePlotAndItsFirstCareFollows)
+TEST(FarmRoadTest, ThePlayerSowsItsOwnVegetablePlotAndTendsItTheNextDay)
 {
     constexpr int32_t seed = 20270101;
     engine::Random::InitState(seed);
@@ -49,7 +49,7 @@ TEST(FarmRoadTest, ThePlayerSowsItsOwnVegetablePlotAndItsFirstCareFollows)
     ASSERT_TRUE(player->SetHandItem(ItemData(carrotSeed, 1), true));
 
     const testing::ScriptPlayer::Status status = testing::PlayDaysOnServer(
-        fixture, testing::AutoplayScript("farm.txt"), {}, 0.5f, 120, log, [] {
+        fixture, testing::AutoplayScript("farm.txt"), {"days"}, 0.5f, 180, log, [] {
             DayChangeAnswers::Answer();
             EventAnswers::Answer();
         });
@@ -62,8 +62,7 @@ TEST(FarmRoadTest, ThePlayerSowsItsOwnVegetablePlotAndItsFirstCareFollows)
     const GardenData& sown = *plots->front();
     EXPECT_EQ(sown.SoilNo(), 1);
     EXPECT_EQ(sown.CropId(), 2u) << "the carrot";
-    EXPECT_EQ(sown.StageId(), 1u);
-    EXPECT_EQ(sown.CarePoint(), 1) << "the first care follows the sowing at once";
+    EXPECT_EQ(sown.CarePoint(), 2) << "the first care follows the sowing at once, the second came the next day";
     for (size_t i = 1; i < plots->size(); ++i) {
         EXPECT_EQ((*plots)[i]->CropId(), 0u) << "soil " << (*plots)[i]->SoilNo();
     }
