@@ -26,9 +26,7 @@ TEST(FarmRoadTest, ThePlayerSowsItsOwnVegetablePlotAndTendsItTheNextDay)
     testing::ServerGameFixture fixture;
     ASSERT_TRUE(fixture.Started()) << fixture.Server().Error();
     std::vector<std::string> log;
-    ASSERT_EQ(testing::PlayOnServer(fixture, testing::AutoplayScriptUntilDays("new-game.txt"), 180, log),
-              testing::ScriptPlayer::Status::Done)
-        << testing::RoadEnd(log);
+    ASSERT_EQ(testing::PlayNewGameRoad(fixture, log), testing::ScriptPlayer::Status::Done) << testing::RoadEnd(log);
     HumanData* player = WorldData::PlayerData();
     ASSERT_NE(player, nullptr);
     const std::shared_ptr<FarmData>& farms = WorldData::FarmDatas();

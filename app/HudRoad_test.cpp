@@ -25,9 +25,7 @@ TEST(HudRoadTest, TheTickerRunsTheBaitShowsAtTheFishingSpotAndTheSkipMovesTheClo
     testing::ServerGameFixture fixture;
     ASSERT_TRUE(fixture.Started()) << fixture.Server().Error();
     std::vector<std::string> log;
-    ASSERT_EQ(testing::PlayOnServer(fixture, testing::AutoplayScriptUntilDays("new-game.txt"), 180, log),
-              testing::ScriptPlayer::Status::Done)
-        << testing::RoadEnd(log);
+    ASSERT_EQ(testing::PlayNewGameRoad(fixture, log), testing::ScriptPlayer::Status::Done) << testing::RoadEnd(log);
     // The port's bait, as the bait shop sells it.
     constexpr uint32_t bait = 320;
     HumanData* player = WorldData::PlayerData();

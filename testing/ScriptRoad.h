@@ -84,6 +84,12 @@ inline ScriptPlayer::Status PlayDaysOnServer(ServerGameFixture& fixture, std::ve
     return status;
 }
 
+// A new guest's road into the port: new-game.txt up to its days, three minutes at most.
+inline ScriptPlayer::Status PlayNewGameRoad(ServerGameFixture& fixture, std::vector<std::string>& log)
+{
+    return PlayOnServer(fixture, AutoplayScriptUntilDays("new-game.txt"), 180, log);
+}
+
 // A new guest's road into the port (new-game.txt up to its days), then the field script <name>;
 // the player's last status, as PlayOnServer gives it.
 inline ScriptPlayer::Status PlayFromNewGame(ServerGameFixture& fixture, std::string_view name, double seconds,
