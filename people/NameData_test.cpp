@@ -7,10 +7,12 @@
 #include <gtest/gtest.h>
 
 #include "core/resources/ResourceLoad.h"
+#include "core/util/Utf16.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Runtime.h"
 #include "testing/WorldFixture.h"
+#include "world/WorldData.h"
 
 namespace kingdom {
 namespace {
@@ -50,6 +52,8 @@ TEST_F(NameDataTest, EveryListLoadsInEachLanguageWithDistinctUsableNames)
                 EXPECT_FALSE(name.empty());
                 EXPECT_LE(name.size(), NameData::MaxTextBytes);
                 EXPECT_EQ(name.find_first_of(" \t\r\n"), std::string::npos) << name;
+                // The character creation draws from these lists and refuses a longer name.
+                EXPECT_LE(Utf16::Length(name), WorldData::CharacterNameLimit()) << name;
                 all.insert(name);
             }
         }

@@ -65,7 +65,10 @@ namespace kingdom::testing {
 //   tap-marker TAG                a tap on the HUD marker of the place of that tag nearest the player
 //   wait-zone-button K TEXT [S]   the player plate's zone button K shows with the label TEXT
 //   action-key                    the action key is pressed while the player's menu offers a button
-//   wait-hud-active PATH          the HUD's object at PATH is active
+//   wait-hud-active PATH [S]      the HUD's object at PATH is active
+//   wait-idle [SECONDS]           the world runs and the player works no motion (a work has ended)
+//   warp AREA [SECONDS]           the player is moved to AREA as a scripted event moves it; done once
+//                                 that area's scene runs with its HUD open and the world running
 class ScriptPlayer {
 public:
     enum class Status { Running, Done, Failed };
@@ -119,6 +122,7 @@ public:
                 framesLeft = -1;
                 dayTarget = -1;
                 actWait = 0;
+                warpAsked = false;
             }
             std::optional<bool> outcome = attempt(runtime, verb, words);
             if (!outcome) {
@@ -172,6 +176,13 @@ private:
             }
             return hud() != nullptr && !WorldData::IsPauseWorld();
         }
+        if (verb == "wait-idle") {
+            if (!argument.empty()) {
+                limit = std::chrono::duration<double>(std::atof(argument.c_str()));
+            }
+            HumanData* player = WorldData::PlayerData();
+            return hud() != nullptr && !WorldData::IsPauseWorld() && player && !player->IsWorkingMotion();
+        }
         if (verb == "action-key") {
             AreaMainPanel* panel = hud();
             const PlayerNamePlateCell* plate = panel ? panel->PlayerNamePlate() : nullptr;
@@ -204,8 +215,10 @@ private:
             return !text.empty() && label && button->GetGameObject().ActiveInHierarchy() && label->Text() == text;
         }
         if (verb == "wait-hud-active") {
+            // "PATH [SECONDS]": the path is one word.
+            readLimit();
             AreaMainPanel* panel = hud();
-            engine::GameObject* object = panel ? panel->GetGameObject().FindChild(rest) : nullptr;
+            engine::GameObject* object = panel ? panel->GetGameObject().FindChild(argument) : nullptr;
             return object && object->ActiveInHierarchy();
         }
         if (verb == "days") {
@@ -227,6 +240,10 @@ private:
             }
             readLimit();
             return actAt(tag);
+        }
+        if (verb == "warp") {
+            readLimit();
+            return warp(runtime, argument);
         }
         if (verb == "wait-scene") {
             readLimit();
@@ -349,6 +366,26 @@ private:
         return false;
     }
 
+    // Asks the player's move once the field runs; true once the area's scene runs with its HUD.
+    bool warp(engine::Runtime& runtime, const std::string& areaName)
+    {
+        const AreaName area = EnumUtility::Parse<AreaName>(areaName);
+        HumanData* player = WorldData::PlayerData();
+        if (area == AreaName::unknown || !player) {
+            return false;
+        }
+        if (!warpAsked) {
+            if (hud() == nullptr || WorldData::IsPauseWorld()) {
+                return false;
+            }
+            player->EventWarp(area);
+            warpAsked = true;
+        }
+        const Animal* actor = player->ViewObject();
+        return runtime.ActiveScene().Name() == areaName && actor && actor->IsInitialized() && hud() != nullptr &&
+               !WorldData::IsPauseWorld();
+    }
+
     static AreaMainPanel* hud()
     {
         AreaRoot* root = AreaRoot::FindAreaRoot();
@@ -422,6 +459,7 @@ private:
     int framesLeft = -1;
     int32_t dayTarget = -1;
     int actWait = 0;
+    bool warpAsked = false;
 };
 
 } // namespace kingdom::testing

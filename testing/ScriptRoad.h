@@ -2,17 +2,23 @@
 #pragma once
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "core/system/AppSettings.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "testing/ScriptPlayer.h"
 #include "testing/devserver/ServerGameFixture.h"
+#include "ui/framework/root/AbstractRoot.h"
+#include "ui/screens/title_hud/AlertPanel.h"
 
 namespace kingdom::testing {
 
@@ -49,6 +55,66 @@ inline ScriptPlayer::Status PlayOnServer(ServerGameFixture& fixture, std::vector
         return status != ScriptPlayer::Status::Running;
     }, seconds);
     return status;
+}
+
+// As PlayOnServer, frame by frame: the frames of a step that begins with one of fastSteps ("days",
+// say) last daySeconds of game time, the others the usual frame, and afterFrame runs after each
+// frame (the headless player's answers to the day change's dialogs, say).
+inline ScriptPlayer::Status PlayDaysOnServer(ServerGameFixture& fixture, std::vector<std::string> lines,
+                                             const std::vector<std::string>& fastSteps, float daySeconds,
+                                             double seconds, std::vector<std::string>& log,
+                                             const std::function<void()>& afterFrame)
+{
+    const std::string base = fixture.Server().BaseUrl();
+    AppSettings::SetAssetServerUrls({base + "cache/", base + "nocache/"});
+    ScriptPlayer player(std::move(lines), [&log](const std::string& line) { log.push_back(line); });
+    ScriptPlayer::Status status = ScriptPlayer::Status::Running;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (status == ScriptPlayer::Status::Running && std::chrono::steady_clock::now() < deadline) {
+        status = player.Step(fixture.Game().Runtime());
+        const std::string step = player.CurrentStep();
+        const bool fast = std::any_of(fastSteps.begin(), fastSteps.end(),
+                                      [&step](const std::string& prefix) { return step.rfind(prefix, 0) == 0; });
+        fixture.Game().RunFrames(1, fast ? daySeconds : GameFixture::FrameSeconds);
+        if (afterFrame) {
+            afterFrame();
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return status;
+}
+
+// A new guest's road into the port: new-game.txt up to its days, three minutes at most.
+inline ScriptPlayer::Status PlayNewGameRoad(ServerGameFixture& fixture, std::vector<std::string>& log)
+{
+    return PlayOnServer(fixture, AutoplayScriptUntilDays("new-game.txt"), 180, log);
+}
+
+// A new guest's road into the port (new-game.txt up to its days), then the field script <name>;
+// the player's last status, as PlayOnServer gives it.
+inline ScriptPlayer::Status PlayFromNewGame(ServerGameFixture& fixture, std::string_view name, double seconds,
+                                            std::vector<std::string>& log)
+{
+    std::vector<std::string> lines = AutoplayScriptUntilDays("new-game.txt");
+    const std::vector<std::string> field = AutoplayScript(name);
+    lines.insert(lines.end(), field.begin(), field.end());
+    return PlayOnServer(fixture, std::move(lines), seconds, log);
+}
+
+// The open stacked panels by name, an alert with its message, and the last status line: what a
+// failed road stopped at.
+inline std::string RoadEnd(const std::vector<std::string>& log)
+{
+    std::string text = (log.empty() ? std::string() : log.back()) + "; open:";
+    if (AbstractRoot* top = AbstractRoot::Find()) {
+        for (engine::GameObject* panel : top->StackObjects()) {
+            text += " " + (panel ? panel->Name() : std::string("-"));
+            if (const AlertPanel* alert = panel ? panel->GetComponent<AlertPanel>() : nullptr) {
+                text += " (" + alert->MessageText() + ")";
+            }
+        }
+    }
+    return text;
 }
 
 } // namespace kingdom::testing
