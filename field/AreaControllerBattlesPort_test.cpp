@@ -24,6 +24,7 @@
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/SceneLoader.h"
+#include "platform/engine/TouchData.h"
 #include "server/user/User.h"
 #include "society/CompanyData.h"
 #include "society/CompanyKnight.h"
@@ -183,6 +184,16 @@ TEST_F(PortBattles, APracticeFightFromATalkIsPlayedToItsExperience)
     EXPECT_EQ(me->GetLocation(), static_cast<int32_t>(BattleData::Location::AllyCenter)) << "the player is the ally";
     EXPECT_EQ(playerActor->CurrentState(), Animal::State::Battle);
     EXPECT_EQ(rivalActor->CurrentState(), Animal::State::Battle);
+    // A tap on the rival aims the battle at him; one on the player's own actor does not.
+    const std::shared_ptr<BattleMember> you = controller->CurrentBattleData()->FindMember(rival->AnimalId());
+    ASSERT_NE(you, nullptr);
+    me->SetScreen(&screen);
+    you->SetScreen(&screen);
+    const engine::TouchData tap{{100, 100}, engine::TouchPhase::Began, {}};
+    playerActor->GetGameObject().SendMessage("touchEvent", tap);
+    EXPECT_EQ(screen.lockOn, nullptr);
+    rivalActor->GetGameObject().SendMessage("touchEvent", tap);
+    EXPECT_EQ(screen.lockOn, you.get());
     const int32_t earned = me->GetParamExp(ParamCode::Agility);
     EXPECT_EQ(earned, 1) << "practice in the port: 10 x (40 / 120) gives the minimum";
 
