@@ -539,9 +539,27 @@ TEST_F(EventOutcomes, APicnicInAnotherAreaWarpsThePlayerAndIsTakenOnceAtTheNextS
     EXPECT_TRUE(gs->IsEventWarpPlayerFlag());
     EXPECT_EQ(player->NowArea(), AreaName::area_waterfall) << "the player is sent there";
 
+    // The waterfall's scene is set up: its controller takes the picnic.
     WorldData::SaveCurrentAreaName(AreaName::area_waterfall);
-    controller->makeEventPicnic();
+    engine::Destroy(&controller->GetGameObject());
+    Frame(0.1f);
+    controller = engine::GameObject::Create("AreaController")->AddComponent<BattleController>();
+    controller->Initialize();
     EXPECT_EQ(AreaController::EventFormatPicnic(), nullptr) << "taken once";
+
+    // Requested in its own area, the picnic is staged at once.
+    EXPECT_EQ(controller->SetPicnicEvent(Master::GetItemRecord(7200), {friendOne}), Label::Picnic1);
+    EXPECT_EQ(AreaController::EventFormatPicnic(), nullptr);
+
+    // One that waits for the waterfall is dropped by a set-up elsewhere.
+    WorldData::SaveCurrentAreaName(AreaName::area_port1);
+    EXPECT_EQ(controller->SetPicnicEvent(Master::GetItemRecord(7200), {friendOne}), Label::Picnic1);
+    ASSERT_NE(AreaController::EventFormatPicnic(), nullptr);
+    engine::Destroy(&controller->GetGameObject());
+    Frame(0.1f);
+    controller = engine::GameObject::Create("AreaController")->AddComponent<BattleController>();
+    controller->Initialize();
+    EXPECT_EQ(AreaController::EventFormatPicnic(), nullptr);
 }
 
 } // namespace
