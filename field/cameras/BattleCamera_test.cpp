@@ -6,10 +6,13 @@
 #include <gtest/gtest.h>
 
 #include "battle/BattleScreen.h"
+#include "field/FieldComponents.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Runtime.h"
+#include "platform/engine/SceneLoader.h"
+#include "platform/widgets/WidgetComponents.h"
 
 namespace kingdom {
 namespace {
@@ -78,6 +81,21 @@ TEST_F(BattleCameraTest, DefaultsKeepTheLockOnOffsetsAsTheyAre)
     camera->Initialize(nullptr, mainCamera);
     EXPECT_TRUE(camera->CameraEnabled());
     EXPECT_EQ(camera->CurrentState(), State::Command);
+}
+
+TEST_F(BattleCameraTest, TheAreaAndDungeonTemplatesMakeABattleCamera)
+{
+    engine::RegisterWidgetComponents();
+    RegisterFieldComponents();
+    for (const char* name : {"Prefab/Camera/AreaBattleCamera", "Prefab/Camera/DungeonBattleCamera"}) {
+        engine::GameObject* made = engine::SceneLoader::Instantiate(name);
+        ASSERT_NE(made, nullptr) << name;
+        ASSERT_NE(made->GetComponent<engine::Camera>(), nullptr) << name;
+        BattleCamera* own = made->GetComponent<BattleCamera>();
+        ASSERT_NE(own, nullptr) << name;
+        own->Initialize(nullptr, mainCamera);
+        EXPECT_EQ(own->CurrentState(), State::Command);
+    }
 }
 
 TEST_F(BattleCameraTest, TheSwingFallsFiveDegreesASecondAndTogglesAtItsEnd)
