@@ -13,6 +13,7 @@
 namespace kingdom {
 
 class AnimalData;
+class AreaController;
 class AreaMainPanel;
 class HumanData;
 class ItemData;
@@ -36,6 +37,14 @@ public:
     void AddTalkPanel(AnimalData* /*from*/, AnimalData* /*to*/)
     {
         // pending: the conversation screen ("TalkPanel")
+    }
+
+    // Opens the experience result of the battle that the controller ran, which ends the battle
+    // through the controller when it closes; null when it cannot open.
+    engine::GameObject* AddBattleResultExpPanel(AreaController* /*controller*/)
+    {
+        // pending: the battle result experience screen ("BattleResultExpPanel", initialised with the controller)
+        return nullptr;
     }
 
     // Opens the field HUD ("AreaMainPanel") once; later calls keep the first.
