@@ -251,11 +251,14 @@ TEST_F(PortBattles, ALostKnightMatchIsTurnedBackAndFoughtAgain)
     AlertPanel* alert = testing::UiHelper::TopAlert();
     ASSERT_NE(alert, nullptr);
     EXPECT_NE(alert->MessageText().find("Hourglass"), std::string::npos) << alert->MessageText();
+    const std::shared_ptr<BattleMember> me = controller->CurrentBattleData()->FindMember(player->AnimalId());
     const std::shared_ptr<BattleMember> you = controller->CurrentBattleData()->FindMember(rival->AnimalId());
-    ASSERT_NE(you, nullptr);
+    ASSERT_TRUE(me && you);
+    EXPECT_EQ(me->NowHP(), 0) << "knocked out on the turn limit";
     ASSERT_TRUE(testing::UiHelper::TapAlertButton(SystemText::Yes));
     EXPECT_EQ(controller->CurrentState(), State::Battle) << "the match is fought again";
     EXPECT_EQ(controller->CurrentBattleData()->CurrentResult(), Result::None);
+    EXPECT_EQ(me->NowHP(), me->MaxHP());
     EXPECT_EQ(you->NowSP(), 0);
     EXPECT_EQ(player->FindBagItem(Hourglass).Count(), 0);
 
