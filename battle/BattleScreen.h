@@ -21,6 +21,12 @@ public:
 
     // The lock-on fighter while it is alive; null otherwise.
     virtual BattleMember* LockOnTarget() const = 0;
+    // A lock-on target is set, alive or not.
+    virtual bool IsLockOnTarget() const { return LockOnTarget() != nullptr; }
+    // The living lock-on fighter's location; Limit when there is none.
+    virtual int32_t LockOnTargetLocation() const;
+    // The living lock-on fighter's position in the world; the origin when there is none.
+    virtual engine::Vector3 LockOnTargetPosition() const;
     virtual void SetLockOnTarget(BattleMember* fighter) = 0;
     virtual void ResetLockOnTarget() = 0;
     virtual bool isShowAttackMenu() const = 0;

@@ -71,7 +71,8 @@ public:
     }
 
     // Turns until a side wins or the limit is passed: fighters act by SetSpeed (agility plus
-    // 1..50), each builds its combo and plays it. A limited battle ends on the HP fractions.
+    // 1..50), each builds its combo and plays it. A limited battle ends on the HP fractions, with
+    // the losing side knocked out.
     BattleData::Result RunBattle(BattleData& battle, int maxTurns = 100)
     {
         for (const auto& m : battle.Members()) {
@@ -131,8 +132,14 @@ private:
             }
         }
     }
+    // As the screen forces a result: the losing side is knocked out, then the result is written.
     static BattleData::Result finish(BattleData& battle, bool win)
     {
+        for (const auto& m : battle.Members()) {
+            if (m->IsEnemy() == win) {
+                m->SetNowHP(0);
+            }
+        }
         const BattleData::Result r = win ? BattleData::Result::Win : BattleData::Result::Lose;
         battle.SetCurrentResult(r);
         return r;

@@ -7,6 +7,7 @@
 #include "people/HumanData.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Runtime.h"
+#include "ui/framework/root/AbstractRoot.h"
 #include "world/AreaNameExt.h"
 
 namespace kingdom {
@@ -93,7 +94,9 @@ void AbstractController::startBattle()
         }
     }
     if (!battlePanel) {
-        // pending: the battle panel of the root (AbstractRoot.AddBattlePanel)
+        if (AbstractRoot* at = AbstractRoot::Find()) {
+            battlePanel = at->AddBattlePanel(currentBattleData);
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 // Animal: taps on the actor, hails, the player's walk by touch and the actor's UI queries.
 #include "field/Animal.h"
 
+#include "battle/BattleMember.h"
 #include "core/media/AudioSystem.h"
 #include "core/system/GameSystem.h"
 #include "field/cameras/VisibleInCameraListener.h"
@@ -20,8 +21,9 @@ void Animal::touchEvent(const engine::TouchData& touch)
     const HumanData* player = WorldData::PlayerData();
     switch (currentState) {
     case State::Battle:
-        if (player && player->IsBattle()) {
-            // pending: aiming the battle at a tapped enemy (BattleMember.IsEnemy, LockOn) comes with the field battles
+        // A tapped enemy becomes the battle's aim.
+        if (player && player->IsBattle() && battleMember && battleMember->IsEnemy()) {
+            battleMember->LockOn();
         }
         break;
     case State::Area:

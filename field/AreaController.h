@@ -268,6 +268,8 @@ private:
     // The entry action of BattleEnd: the result panel, the rewind or the end.
     void startBattleEnd();
     void receiveReward(const std::optional<RewardData>& reward);
+    // The experience result screen of the won battle while it is open.
+    engine::Ref<engine::GameObject> battleResultExpPanel;
     // Back from event mode: the field camera on with its light renewed, the screen may sleep.
     void endEventMode();
     // Into event mode unless already there: HUD hidden, the event panel, camera off, screen awake.

@@ -331,8 +331,13 @@ void AreaController::startBattleEnd()
         return;
     }
     if (won) {
-        // pending: the experience result panel of the HUD root (AreaRoot.AddBattleResultExpPanel), which ends the battle through EndBattle
-        endBattle();
+        if (!battleResultExpPanel) {
+            battleResultExpPanel = root ? root->AddBattleResultExpPanel(this) : nullptr;
+            // Without the result screen the battle ends at once.
+            if (!battleResultExpPanel) {
+                endBattle();
+            }
+        }
     } else if (lost && battle->IsMatch() && rewindItem()) {
         rewindConfirm();
         if (const std::shared_ptr<TutorialData>& tutorial = WorldData::TutorialInfo()) {
@@ -614,8 +619,16 @@ void AreaController::rewindWarningNoButtonClick()
 void AreaController::useRewindItemButtonClick()
 {
     if (currentBattleData && currentBattleData->IsMatch()) {
-        // pending: the match preparation panel (AbstractRoot.AddMatchPreparePanel(false)); it cannot open yet, so it counts as closed
-        startRewindRematch();
+        AbstractRoot* at = AbstractRoot::Find();
+        engine::Ref<AreaController> self(this);
+        // Without the preparation screen the rematch starts at once.
+        if (!at || !at->AddMatchPreparePanel(false, [self] {
+                if (AreaController* controller = self.Get()) {
+                    controller->startRewindRematch();
+                }
+            })) {
+            startRewindRematch();
+        }
     }
     playSE("se_time");
 }

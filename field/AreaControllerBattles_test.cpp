@@ -75,6 +75,7 @@ protected:
     {
         FieldFixture::SetUp();
         engine::PlayerPrefs::DeleteAll();
+        BuildScene();
         controller = engine::GameObject::Create("AreaController")->AddComponent<BattleController>();
         controller->Initialize();
         Frame(0.1f); // the controller starts
@@ -104,6 +105,8 @@ protected:
         return actor;
     }
     BattleData& Battle() { return *controller->CurrentBattleData(); }
+    // Scene objects that the controller's set-up is to find.
+    virtual void BuildScene() {}
 
     BattleController* controller = nullptr;
     std::shared_ptr<HumanData> rival;
@@ -189,6 +192,26 @@ TEST_F(FieldBattles, AFighterWithoutActorGivesTheBattleUp)
     EXPECT_TRUE(WorldData::ListBattles().empty());
 }
 
+TEST_F(FieldBattles, AFighterWhoseDrawingWaitsIsDrawnAndTheStartTriedAgain)
+{
+    ActorOf(*player);
+    rival->SetNowArea(AreaName::area_port1);
+    WorldData::AppendCurrentAreaAnimals(rival);
+    ASSERT_TRUE(WorldData::IsDelayDrawing(rival.get()));
+    controller->CreateBattle(Group::FreeBattle, player, rival.get(), 0);
+    ASSERT_NE(controller->CurrentBattleData(), nullptr) << "the rival's drawing is waited for";
+    EXPECT_EQ(controller->CurrentState(), State::Battle);
+    EXPECT_EQ(rival->ViewObject(), nullptr);
+    // Once the player's save is done the world's tick draws him first; the start is tried again.
+    FinishSaving();
+    Frame(0.1f);
+    Frame(0.1f);
+    ASSERT_NE(rival->ViewObject(), nullptr);
+    EXPECT_TRUE(rival->ViewObject()->IsBattle()) << "linked to his fighter";
+    EXPECT_EQ(controller->CurrentState(), State::Battle);
+    EXPECT_NE(controller->CurrentBattleData(), nullptr);
+}
+
 TEST_F(FieldBattles, AMonsterGroupFillsItsLocations)
 {
     Master::AddEnemyRecord(MasterEnemy::FromJson({{"id", "10000"}, {"name", "Slime"}}).value());
@@ -255,8 +278,15 @@ TEST_F(FieldBattles, MatchWinnersAreRecordedAndADragonWithoutWinnerWins)
 {
     const std::shared_ptr<CompanyData>& companys = WorldData::Companys();
     ASSERT_TRUE(companys && companys->DDCup);
+    // The cup's champion beats the dragon; in the next bout nobody is left standing.
+    ASSERT_FALSE(companys->DDCup->Schedules().empty());
+    companys->DDCup->Schedules().back().win = ManID(rival);
+    controller->endMatch(Group::VsDragon, rival);
+    EXPECT_TRUE(companys->DDCup->DragonLose());
     controller->endMatch(Group::VsDragon, nullptr);
-    EXPECT_EQ(controller->events, std::vector<ScheduleSystem::EventLabel>{ScheduleSystem::EventLabel::DragonBattle2});
+    EXPECT_FALSE(companys->DDCup->DragonLose()) << "no winner: the dragon's win";
+    EXPECT_EQ(controller->events, (std::vector<ScheduleSystem::EventLabel>{ScheduleSystem::EventLabel::DragonBattle2,
+                                                                           ScheduleSystem::EventLabel::DragonBattle2}));
     controller->events.clear();
     controller->endMatch(Group::FreeBattle, rival);
     EXPECT_TRUE(controller->events.empty()) << "no closing event outside the competitions";
@@ -318,6 +348,79 @@ TEST_F(FieldBattles, SpectatorsTakeTheSeatsBelowTheGuestsNode)
     const std::vector<engine::GameObject*> markers = zone->GuestMarkers();
     ASSERT_EQ(markers.size(), 2u) << "the group node and its active seat";
     EXPECT_EQ(markers.front(), guests);
+}
+
+// A match place that the controller's set-up finds.
+class MatchPlace : public FieldBattles {
+protected:
+    void BuildScene() override
+    {
+        engine::GameObject* match = engine::GameObject::Create("match");
+        match->SetTag("Match");
+        engine::GameObject::Create("AllyCenter", match)->GetTransform().SetPosition({1, 0, 1});
+        engine::GameObject::Create("EnemyFrontCenter", match)->GetTransform().SetPosition({1, 0, 5});
+        guests = engine::GameObject::Create("guests", match);
+        guests->GetTransform().SetPosition({100, 0, 0});
+        seat = engine::GameObject::Create("seat1", guests);
+        seat->GetTransform().SetPosition({7, 0, 3});
+        inner = engine::GameObject::Create("seat2", seat);
+        inner->GetTransform().SetPosition({8, 0, 3});
+        engine::GameObject::Create("seat3", guests)->SetActive(false);
+    }
+    // A citizen watching at the point, with a loaded model.
+    Animal* Guest(const std::string& name, const engine::Vector3& at)
+    {
+        const std::shared_ptr<HumanData> guest = testing::AddKingdomCitizen(name, 30, ProfileData::SexCode::Female);
+        AnimalDataTestAccess::SetNowPoint(*guest, std::make_shared<GamePoint>(AreaName::area_port1, at, engine::Vector3()));
+        Animal* actor = ActorOf(*guest);
+        actor->UpdateAnimalData(guest.get());
+        actor->initializeAnimalModel();
+        actor->GetTransform().SetPosition(at);
+        actor->GetGameObject().SetLayer(15);
+        return actor;
+    }
+    engine::GameObject* guests = nullptr;
+    engine::GameObject* seat = nullptr;
+    engine::GameObject* inner = nullptr;
+};
+
+TEST_F(MatchPlace, TheFightersTakeTheMarkersAndSpectatorsTheSeatsBelowTheGuestsNode)
+{
+    // The fighters keep the actors the controller drew for them.
+    for (HumanData* fighter : {player, rival.get()}) {
+        if (!fighter->ViewObject()) {
+            ActorOf(*fighter);
+        }
+    }
+    ASSERT_NE(controller->findZoneMatch(), nullptr);
+    // The kingdom's fur animal, drawn at set-up, is the first actor that watches.
+    Animal* mofu = nullptr;
+    for (Animal* actor : controller->Characters()) {
+        if (actor->GetGameObject().Name().rfind("Mofu_", 0) == 0) {
+            mofu = actor;
+        }
+    }
+    ASSERT_TRUE(mofu && mofu->IsLoadedModel());
+    Animal* first = Guest("First", {3, 0, 3});
+    Animal* second = Guest("Second", {4, 0, 4});
+    controller->CreateBattle(Group::KnightT, player, rival.get(), 0);
+    ASSERT_NE(controller->CurrentBattleData(), nullptr);
+    EXPECT_EQ(Battle().GetPoint(static_cast<int32_t>(Location::AllyCenter))->Point(), engine::Vector3(1, 0, 1));
+    EXPECT_EQ(Battle().GetPoint(static_cast<int32_t>(Location::EnemyFrontCenter))->Point(), engine::Vector3(1, 0, 5));
+
+    EXPECT_EQ(mofu->GetTransform().Position(), seat->GetTransform().Position()) << "not on the guests node";
+    EXPECT_EQ(first->GetTransform().Position(), inner->GetTransform().Position()) << "a seat below a seat counts";
+    EXPECT_EQ(first->GetGameObject().Layer(), 11);
+    EXPECT_EQ(second->GetTransform().Position(), engine::Vector3(4, 0, 4)) << "the active seats ran out";
+    EXPECT_EQ(second->GetGameObject().Layer(), 15);
+
+    Battle().FindMember(rival->AnimalId())->SetNowHP(0);
+    Battle().SetCurrentResult(BattleData::Result::Win);
+    Frame(0.1f);
+    EXPECT_EQ(controller->CurrentState(), State::Walking);
+    EXPECT_EQ(first->GetTransform().Position(), engine::Vector3(3, 0, 3)) << "back at her own point";
+    EXPECT_EQ(first->GetGameObject().Layer(), 15);
+    EXPECT_EQ(controller->events, std::vector<ScheduleSystem::EventLabel>{ScheduleSystem::EventLabel::KnightCup2});
 }
 
 // ---- Event outcomes ----
@@ -436,9 +539,27 @@ TEST_F(EventOutcomes, APicnicInAnotherAreaWarpsThePlayerAndIsTakenOnceAtTheNextS
     EXPECT_TRUE(gs->IsEventWarpPlayerFlag());
     EXPECT_EQ(player->NowArea(), AreaName::area_waterfall) << "the player is sent there";
 
+    // The waterfall's scene is set up: its controller takes the picnic.
     WorldData::SaveCurrentAreaName(AreaName::area_waterfall);
-    controller->makeEventPicnic();
+    engine::Destroy(&controller->GetGameObject());
+    Frame(0.1f);
+    controller = engine::GameObject::Create("AreaController")->AddComponent<BattleController>();
+    controller->Initialize();
     EXPECT_EQ(AreaController::EventFormatPicnic(), nullptr) << "taken once";
+
+    // Requested in its own area, the picnic is staged at once.
+    EXPECT_EQ(controller->SetPicnicEvent(Master::GetItemRecord(7200), {friendOne}), Label::Picnic1);
+    EXPECT_EQ(AreaController::EventFormatPicnic(), nullptr);
+
+    // One that waits for the waterfall is dropped by a set-up elsewhere.
+    WorldData::SaveCurrentAreaName(AreaName::area_port1);
+    EXPECT_EQ(controller->SetPicnicEvent(Master::GetItemRecord(7200), {friendOne}), Label::Picnic1);
+    ASSERT_NE(AreaController::EventFormatPicnic(), nullptr);
+    engine::Destroy(&controller->GetGameObject());
+    Frame(0.1f);
+    controller = engine::GameObject::Create("AreaController")->AddComponent<BattleController>();
+    controller->Initialize();
+    EXPECT_EQ(AreaController::EventFormatPicnic(), nullptr);
 }
 
 } // namespace

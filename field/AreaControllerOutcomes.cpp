@@ -20,6 +20,7 @@
 #include "society/KingData.h"
 #include "talk/TalkEffect.h"
 #include "ui/framework/TutorialData.h"
+#include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/title_hud/AreaMainPanel.h"
 #include "ui/screens/title_hud/AreaRoot.h"
 #include "ui/screens/title_hud/NamePlateCell.h"
@@ -422,7 +423,16 @@ void AreaController::endEventByMatch(ScheduleSystem::EventLabel oldEvent)
         if (const std::shared_ptr<TutorialData>& tutorial = WorldData::TutorialInfo()) {
             tutorial->Panel(player, TutorialData::ID::FirstBattle, nullptr, true);
         }
-        // pending: the match preparation panel (AbstractRoot.AddMatchPreparePanel(false)); it cannot open yet, so it counts as closed
+        AbstractRoot* at = AbstractRoot::Find();
+        engine::Ref<AreaController> self(this);
+        if (at && at->AddMatchPreparePanel(false, [self] {
+                if (AreaController* controller = self.Get()) {
+                    controller->startMatch();
+                }
+            })) {
+            return;
+        }
+        // Without the preparation screen the match starts at once.
     }
     startMatch();
 }

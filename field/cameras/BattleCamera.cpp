@@ -6,10 +6,8 @@
 #include <nlohmann/json.hpp>
 
 #include "battle/BattleData.h"
-#include "battle/BattleMember.h"
 #include "battle/BattleScreen.h"
 #include "core/util/EngineUtility.h"
-#include "field/Animal.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
@@ -246,8 +244,8 @@ void BattleCamera::place(const engine::Vector3& position, const engine::Vector3&
 
 void BattleCamera::commandView(bool ease)
 {
-    BattleMember* lockOn = battlePanel ? battlePanel->LockOnTarget() : nullptr;
-    const int32_t location = lockOn ? lockOn->GetLocation() : static_cast<int32_t>(BattleData::Location::Limit);
+    const int32_t location =
+        battlePanel ? battlePanel->LockOnTargetLocation() : static_cast<int32_t>(BattleData::Location::Limit);
     engine::Vector3 offset = commandCameraPosition;
     switch (location) {
     case 3:
@@ -269,10 +267,9 @@ void BattleCamera::commandView(bool ease)
         break;
     }
     engine::Vector3 look = cameraTargetPosition + commandTargetPosition;
-    if (lockOn) {
-        const Animal* actor = lockOn->ViewObject();
-        const engine::Vector3 target = actor ? actor->GetTransform().Position() : engine::Vector3();
-        look = playerPosition() * (1.0f - lockOnValue) + target * lockOnValue;
+    // With a lock-on target set, alive or not, the look leans from the player toward it.
+    if (battlePanel && battlePanel->IsLockOnTarget()) {
+        look = playerPosition() * (1.0f - lockOnValue) + battlePanel->LockOnTargetPosition() * lockOnValue;
     }
     place(cameraTargetPosition + offset, look, commandFieldView, commandSmoothTime, ease, engine::Time::DeltaTime());
 }

@@ -1,17 +1,48 @@
-// The battle camera: the defaults, the attack swing and its pair toggling, the choice of the pair, the camera marker's field of view and the shake's length.
+// The battle camera: the defaults, the command view by the lock-on, the attack swing and its pair toggling, the choice of the pair, the camera marker's field of view and the shake's length.
 #include "field/cameras/BattleCamera.h"
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
+#include "battle/BattleScreen.h"
+#include "field/FieldComponents.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Runtime.h"
+#include "platform/engine/SceneLoader.h"
+#include "platform/widgets/WidgetComponents.h"
 
 namespace kingdom {
 namespace {
 
 using State = BattleCamera::State;
+
+// A battle screen that reports a lock-on target by its location and position only.
+class LockOnScreen : public BattleScreen {
+public:
+    BattleMember* LockOnTarget() const override { return nullptr; }
+    bool IsLockOnTarget() const override { return isSet; }
+    int32_t LockOnTargetLocation() const override { return location; }
+    engine::Vector3 LockOnTargetPosition() const override { return position; }
+    void SetLockOnTarget(BattleMember*) override {}
+    void ResetLockOnTarget() override {}
+    bool isShowAttackMenu() const override { return false; }
+    void AddDamageCell(BattleMember&, int32_t, bool, DamageType) override {}
+    void CreateSkillCamera(SkillCameraType, BattleMember&) override {}
+    void RemoveSkillCamera() override {}
+    bool HasBattleCamera() const override { return true; }
+    void SetCameraTargetPosition(const engine::Vector3&) override {}
+    void SetAttackState(int32_t, bool) override {}
+    void StartShake(float, float) override {}
+    void WaitSecondsAndRun(float, std::function<void()>) override {}
+    void EndCombo() override {}
+
+    bool isSet = false;
+    int32_t location = 12;
+    engine::Vector3 position;
+};
 
 class BattleCameraTest : public ::testing::Test {
 protected:
@@ -50,6 +81,21 @@ TEST_F(BattleCameraTest, DefaultsKeepTheLockOnOffsetsAsTheyAre)
     camera->Initialize(nullptr, mainCamera);
     EXPECT_TRUE(camera->CameraEnabled());
     EXPECT_EQ(camera->CurrentState(), State::Command);
+}
+
+TEST_F(BattleCameraTest, TheAreaAndDungeonTemplatesMakeABattleCamera)
+{
+    engine::RegisterWidgetComponents();
+    RegisterFieldComponents();
+    for (const char* name : {"Prefab/Camera/AreaBattleCamera", "Prefab/Camera/DungeonBattleCamera"}) {
+        engine::GameObject* made = engine::SceneLoader::Instantiate(name);
+        ASSERT_NE(made, nullptr) << name;
+        ASSERT_NE(made->GetComponent<engine::Camera>(), nullptr) << name;
+        BattleCamera* own = made->GetComponent<BattleCamera>();
+        ASSERT_NE(own, nullptr) << name;
+        own->Initialize(nullptr, mainCamera);
+        EXPECT_EQ(own->CurrentState(), State::Command);
+    }
 }
 
 TEST_F(BattleCameraTest, TheSwingFallsFiveDegreesASecondAndTogglesAtItsEnd)
@@ -114,6 +160,39 @@ TEST_F(BattleCameraTest, TheAttackersRowChoosesThePair)
             camera->SetAttackState(c.location, false);
             EXPECT_TRUE(camera->CurrentState() == c.a || camera->CurrentState() == c.b) << c.location;
         }
+    }
+}
+
+TEST_F(BattleCameraTest, TheCommandViewFollowsTheLockOnTargetsColumn)
+{
+    engine::GameObject* player = engine::GameObject::Create("pc");
+    player->SetTag("PC");
+    player->GetTransform().SetPosition({0, 0, 2});
+    LockOnScreen screen;
+    camera->Initialize(&screen, mainCamera);
+    camera->SetCameraTargetPosition({1, 0, 1});
+    struct Case {
+        bool isSet;
+        int32_t location;
+        engine::Vector3 offset;
+        engine::Vector3 look;
+    };
+    const engine::Vector3 target{4, 0, 9};
+    const Case cases[] = {
+        {false, 12, camera->commandCameraPosition, engine::Vector3(1, 0, 1) + camera->commandTargetPosition},
+        {true, 3, camera->lockOnLeftCameraPosition, target},    {true, 7, camera->lockOnCenterCameraPosition, target},
+        {true, 11, camera->lockOnRightCameraPosition, target},  {true, 1, camera->commandCameraPosition, target},
+        // A target that is set but down: no column, and the look leans toward the origin.
+        {true, 12, camera->commandCameraPosition, engine::Vector3(0, 0, 1)},
+    };
+    for (const Case& c : cases) {
+        screen.isSet = c.isSet;
+        screen.location = c.location;
+        screen.position = c.location == 12 ? engine::Vector3() : target;
+        camera->lockOnValue = c.location == 12 && c.isSet ? 0.5f : 1.0f;
+        camera->SetCommandState();
+        EXPECT_EQ(camera->GetGameObject().GetTransform().Position(), engine::Vector3(1, 0, 1) + c.offset) << c.location;
+        EXPECT_EQ(camera->CameraLookPosition(), c.look) << c.location;
     }
 }
 

@@ -43,6 +43,7 @@ namespace kingdom {
 
 class AnimalData;
 class ArticleData;
+class BattleData;
 class AreaMainPanel;
 class AtlasManager;
 class FishingData;
@@ -309,6 +310,13 @@ public:
     void AddLimitedEventDungeonStageClearPanel(bool withNPC, AbstractPanel::CloseDelegate closeDelegate);
     engine::GameObject* AddFriendListPanel(HumanData* humanData, AbstractPanel::CloseDelegate closeDelegate);
     engine::GameObject* AddCharacterSlotListPanel(std::function<void()> swapPlayerDelegate);
+
+    // ---- Battle screens (AbstractRootBattleOpeners.cpp) ----
+    // The battle screen playing the battle's turns; null when it cannot open.
+    engine::GameObject* AddBattlePanel(const std::shared_ptr<BattleData>& battleData);
+    // The preparation before a match (or a dungeon), closing through closeDelegate; null when it
+    // cannot open.
+    engine::GameObject* AddMatchPreparePanel(bool dungeonMode, AbstractPanel::CloseDelegate closeDelegate);
 
     // ---- System screens (AbstractRootSystemOpeners.cpp) ----
     engine::GameObject* AddWebPanel(std::string url, AbstractPanel::CloseDelegate closeDelegate);

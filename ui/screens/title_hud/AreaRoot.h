@@ -15,6 +15,7 @@
 namespace kingdom {
 
 class AnimalData;
+class AreaController;
 class AreaMainPanel;
 class HumanData;
 class ItemData;
@@ -44,6 +45,14 @@ public:
     // object, or null while it cannot be opened.
     engine::GameObject* AddNameInputPanel(NameInputPanel::Modes mode, std::string defaultName, std::string message,
                                           std::string title, std::function<void(const std::string&)> finishedDelegate);
+
+    // Opens the experience result of the battle that the controller ran, which ends the battle
+    // through the controller when it closes; null when it cannot open.
+    engine::GameObject* AddBattleResultExpPanel(AreaController* /*controller*/)
+    {
+        // pending: the battle result experience screen ("BattleResultExpPanel", initialised with the controller)
+        return nullptr;
+    }
 
     // Opens the field HUD ("AreaMainPanel") once; later calls keep the first.
     void AddMainPanel();
