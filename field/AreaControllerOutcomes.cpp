@@ -5,6 +5,8 @@
 #include "battle/MatchData.h"
 #include "core/system/GameSystem.h"
 #include "core/util/EnumUtility.h"
+#include "core/resources/SystemTextExt.h"
+#include "core/util/StringExt.h"
 #include "events/scripts/EventData.h"
 #include "field/cameras/AreaCamera.h"
 #include "master/MasterItem.h"
@@ -33,6 +35,8 @@ namespace kingdom {
 namespace {
 
 using Label = ScheduleSystem::EventLabel;
+
+std::string text(SystemText id) { return SystemTextExt::GetText(id).value_or(""); }
 
 ScheduleSystem* schedule()
 {
@@ -354,9 +358,22 @@ void AreaController::selectFamilyName()
     }
     const std::shared_ptr<HumanData> partner = wedding->Male() == player ? wedding->Female() : wedding->Male();
     selectPcNewHouse = AreaName::unknown;
-    if (!WorldData::ScanNewHouseByMarry(player.get(), partner.get()).empty()) {
-        // pending: the house selection panel (AbstractRoot.AddHouseSelectListPanel) with the homes; it cannot open yet, so it counts as closed without a choice
+    std::vector<AreaName> homes = WorldData::ScanNewHouseByMarry(player.get(), partner.get());
+    AbstractRoot* at = homes.empty() ? nullptr : AbstractRoot::Find();
+    if (at) {
+        endEventMode();
+        engine::Ref<AreaController> self(this);
+        const auto finished = [self](AreaName newHome) {
+            if (AreaController* c = self.Get()) {
+                c->finishSelectHouse(newHome);
+            }
+        };
+        if (at->AddHouseSelectListPanel(std::move(homes), finished, text(SystemText::HouseSelectMarriageMessage),
+                                        player.get(), partner.get())) {
+            return;
+        }
     }
+    // Without homes, or with a choice that cannot open, the wedding goes on without a move.
     finishSelectHouse(AreaName::unknown);
 }
 
@@ -472,8 +489,20 @@ bool AreaController::babysNameInputOpen()
     if (!(mother->IsPlayer() || (husband && husband->IsPlayer())) || !getTodayBaby()) {
         return false;
     }
-    // pending: the baby's name input (AreaRoot.AddNameInputPanel, mode CharacterName, BabyNameInputMessage with Male or Female, BabyNameInputTitle); it cannot open yet
-    return false;
+    const std::shared_ptr<HumanData> baby = getTodayBaby();
+    if (!root) {
+        return false;
+    }
+    engine::Ref<AreaController> self(this);
+    const auto finished = [self](const std::string& name) {
+        if (AreaController* c = self.Get()) {
+            c->babysNameInputFinished(name);
+        }
+    };
+    const std::string sex = text(baby->IsFemale() ? SystemText::Female : SystemText::Male);
+    return root->AddNameInputPanel(NameInputPanel::Modes::CharacterName, baby->Name().value_or(""),
+                                   StringExt::FormatText(text(SystemText::BabyNameInputMessage), {sex}),
+                                   text(SystemText::BabyNameInputTitle), finished) != nullptr;
 }
 
 void AreaController::babysNameInputFinished(const std::string& name)
