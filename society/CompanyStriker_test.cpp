@@ -118,6 +118,17 @@ TEST_F(StrikerKingdomTest, FamilyQueriesByRole)
     EXPECT_FALSE(strikers->IsCaptain(head2.get()));
 }
 
+TEST_F(StrikerKingdomTest, TheFamilyListIsTheHeadsThenTheOtherLivingStrikers)
+{
+    // The second family heads the ranking; a dead striker and an arena opponent are left out.
+    std::swap(strikers->ListStrikerId()->at(0), strikers->ListStrikerId()->at(1));
+    Kill(younger);
+    grandYounger->SetIsEnemyPvP(true);
+    const std::shared_ptr<HumanData> heirWife = heir->GetHusband();
+    ASSERT_NE(heirWife, nullptr);
+    EXPECT_EQ(Ids(strikers->ListFamilyStrikers()), Ids({head2, head, wife, elder, heir, heirWife, grandElder}));
+}
+
 TEST_F(StrikerKingdomTest, TheRolesNeedTheStrikerGroupAndALivingPerson)
 {
     // A head who left the strikers is no longer their patriarch by person, though the id still is.
