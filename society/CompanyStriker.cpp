@@ -162,6 +162,22 @@ std::vector<std::shared_ptr<HumanData>> CompanyStriker::ListStrikers() const
     return list;
 }
 
+std::vector<std::shared_ptr<HumanData>> CompanyStriker::ListFamilyStrikers() const
+{
+    std::vector<std::shared_ptr<HumanData>> list = ListStrikers();
+    const std::shared_ptr<CompanyData>& companys = WorldData::Companys();
+    if (!companys) {
+        return list;
+    }
+    for (const auto& [id, man] : companys->dictHumansData) {
+        if (man && man->IsLiving() && !man->IsEnemyPvP() && man->Company() == HumanData::Group::Striker &&
+            std::find(list.begin(), list.end(), man) == list.end()) {
+            list.push_back(man);
+        }
+    }
+    return list;
+}
+
 bool CompanyStriker::IsCaptain(const HumanData* man) const
 {
     const std::shared_ptr<HumanData> captain = Leader();

@@ -62,7 +62,9 @@ public:
     std::vector<std::shared_ptr<HumanData>> Members() const;
     // The heads of every family that resolve, in ranking order.
     std::vector<std::shared_ptr<HumanData>> ListStrikers() const;
-
+    // ListStrikers, then every other living striker who is no arena opponent, in the citizen
+    // registry's order.
+    std::vector<std::shared_ptr<HumanData>> ListFamilyStrikers() const;
 
     // The citizen is living and the living head of the first family.
     bool IsCaptain(const HumanData* man) const;

@@ -118,6 +118,38 @@ TEST_F(StrikerKingdomTest, FamilyQueriesByRole)
     EXPECT_FALSE(strikers->IsCaptain(head2.get()));
 }
 
+TEST_F(StrikerKingdomTest, TheFamilyListIsTheHeadsThenTheOtherLivingStrikers)
+{
+    // The second family heads the ranking; a dead striker and an arena opponent are left out.
+    std::swap(strikers->ListStrikerId()->at(0), strikers->ListStrikerId()->at(1));
+    Kill(younger);
+    grandYounger->SetIsEnemyPvP(true);
+    const std::shared_ptr<HumanData> heirWife = heir->GetHusband();
+    ASSERT_NE(heirWife, nullptr);
+    EXPECT_EQ(Ids(strikers->ListFamilyStrikers()), Ids({head2, head, wife, elder, heir, heirWife, grandElder}));
+}
+
+TEST_F(StrikerKingdomTest, AHeadHandsTheFamilyOnToTheEndOfTheRanking)
+{
+    Household(300, head2)->ChangeHome(AreaName::area_castletown_2_1_1F);
+    std::swap(strikers->ListStrikerId()->at(0), strikers->ListStrikerId()->at(1));
+    strikers->Inherit(head2, heir);
+    ASSERT_EQ(strikers->ListStrikerId()->size(), 2u);
+    EXPECT_EQ(strikers->ListStrikerId()->at(0).LeaderId(), head->ManId());
+    EXPECT_EQ(strikers->ListStrikerId()->at(1).LeaderId(), heir->ManId()) << "the new family goes last";
+    EXPECT_EQ(strikers->ListStrikerId()->at(1).SuccessorId(), grandElder->ManId());
+    EXPECT_EQ(head2->CurrentJob(), static_cast<uint8_t>(JobTitle::Index::StrikerHonorary));
+    EXPECT_EQ(heir->CurrentJob(), static_cast<uint8_t>(JobTitle::Index::StrikerLeader));
+    EXPECT_EQ(heir->HomeArea(), AreaName::area_castletown_2_1_1F) << "the heir moves into the family's home";
+
+    // Somebody who heads no family has nothing to hand on.
+    const uint8_t job = wife->CurrentJob();
+    strikers->Inherit(commoner, wife);
+    EXPECT_EQ(strikers->ListStrikerId()->size(), 2u);
+    EXPECT_FALSE(strikers->IsPatriarch(wife.get()));
+    EXPECT_EQ(wife->CurrentJob(), job);
+}
+
 TEST_F(StrikerKingdomTest, TheRolesNeedTheStrikerGroupAndALivingPerson)
 {
     // A head who left the strikers is no longer their patriarch by person, though the id still is.

@@ -9,6 +9,8 @@
 #include "economy/ItemLabel.h"
 #include "economy/QuestData.h"
 #include "people/HumanData.h"
+#include "server/account/TovikKPI.h"
+#include "server/features/MigrantData.h"
 #include "server/user/User.h"
 #include "server/user/UserTableWriteRequest.h"
 #include "ui/screens/items_shops/ObtainedList.h"
@@ -376,6 +378,81 @@ int32_t CompanyTraveler::LeftDayTravelerPC() const
 bool CompanyTraveler::CheckMakeGuestPassword(const std::string& pass)
 {
     return !pass.empty() && !EngineUtility::IsContainsSymbol(std::string_view(pass)) && Utf16::Length(pass) == lengthMigrant;
+}
+
+bool CompanyTraveler::MakeGuest(const std::string& pass, MigrantCallback cb)
+{
+    if (migrantGuestRequest) {
+        return false;
+    }
+    cbMigrant = std::move(cb);
+    if (CheckMakeGuestPassword(pass) && ScanFreeHome(false) != AreaName::unknown) {
+        const std::weak_ptr<bool> living = alive;
+        migrantGuestRequest = MigrantData::ViewOne(
+            pass,
+            [this, living] {
+                if (!living.expired()) {
+                    successGuest();
+                }
+            },
+            [this, living] {
+                if (!living.expired()) {
+                    errorGuest();
+                }
+            });
+        return true;
+    }
+    const MigrantCallback failed = std::move(cbMigrant);
+    cbMigrant = nullptr;
+    migrantGuestRequest.reset();
+    if (failed) {
+        failed(nullptr);
+    }
+    return false;
+}
+
+void CompanyTraveler::errorGuest()
+{
+    // The exchange is over before the caller hears of it, so that it may ask again at once.
+    const MigrantCallback cb = std::move(cbMigrant);
+    cbMigrant = nullptr;
+    migrantGuestRequest.reset();
+    if (cb) {
+        cb(nullptr);
+    }
+}
+
+void CompanyTraveler::successGuest()
+{
+    const std::shared_ptr<MigrantData> request = std::move(migrantGuestRequest);
+    migrantGuestRequest.reset();
+    const MigrantCallback cb = std::move(cbMigrant);
+    cbMigrant = nullptr;
+
+    const AreaName home = ScanFreeHome(false);
+    const std::optional<std::vector<MigrantCharacter>>* list = request ? &request->ListMigrant() : nullptr;
+    std::shared_ptr<HumanData> man;
+    uint32_t migId = 0;
+    if (home != AreaName::unknown && list && *list && !(*list)->empty()) {
+        const MigrantCharacter& mig = (*list)->front();
+        man = WorldData::CreateTraveler(home, mig.Sex(), mig.Age(), mig.GetAppearanceData(), mig.Personality(),
+                                        mig.NameFirst(), mig.NameFamily(), mig.TalentData().get(),
+                                        mig.GetEnchantData().get());
+        if (man) {
+            man->ChangeFromPassword(mig);
+            changed = true;
+            man->SetIsMigrantFlag(true);
+            SetupDefaultLife(man);
+            man->AddInitialItem();
+            migId = mig.MigrantId();
+        }
+    }
+    if (cb) {
+        cb(man);
+    }
+    if (man) {
+        TovikKPI::SendMigrant(migId);
+    }
 }
 
 void CompanyTraveler::Save5792() const

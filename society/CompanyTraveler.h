@@ -16,6 +16,7 @@ namespace kingdom {
 
 class AppearanceData;
 class HumanData;
+class MigrantData;
 class PersonalityData;
 
 // Travellers live for a number of days in the traveller homes (taverns) and then leave unless they
@@ -27,6 +28,9 @@ public:
     static constexpr int32_t lengthMigrant = 28;
     static constexpr int32_t playerStay = 30;
     static constexpr int32_t makeRoomTries = 4;
+
+    // Answers a guest request with the new traveller, or null when none was made.
+    using MigrantCallback = std::function<void(const std::shared_ptr<HumanData>& mig)>;
 
     // One traveller's stay.
     class PackTravel {
@@ -85,6 +89,15 @@ public:
     int32_t DebugCountMeibo() const { return static_cast<int32_t>(leftTravel.size()); }
     // Not empty, no symbol or pictograph, exactly 28 characters.
     static bool CheckMakeGuestPassword(const std::string& pass);
+    // Fetches another kingdom's migrant by its code and makes it a traveller here. False at once
+    // (cb never called) while a guest request runs; false with cb(null) for a bad code or without
+    // a free traveller home; otherwise true, and cb is called with the answer.
+    bool MakeGuest(const std::string& pass, MigrantCallback cb);
+    // The guest request's answers.
+    void successGuest();
+    void errorGuest();
+    // The guest request in progress, null when none.
+    const std::shared_ptr<MigrantData>& MigrantGuestRequest() const { return migrantGuestRequest; }
 
     bool IsChanged() const { return changed; }
     void SetIsChanged(bool value) { changed = value; }
@@ -99,6 +112,10 @@ private:
 
     bool changed = true;
     std::vector<PackTravel> leftTravel;
+    std::shared_ptr<MigrantData> migrantGuestRequest;
+    MigrantCallback cbMigrant;
+    // A request answered after this registry was replaced (a new game, a load) finds it gone.
+    std::shared_ptr<bool> alive = std::make_shared<bool>(true);
 };
 
 } // namespace kingdom

@@ -19,6 +19,7 @@
 #include "people/AnimalData.h"
 #include "people/FamilyData.h"
 #include "people/HumanData.h"
+#include "people/JobTitle.h"
 #include "people/ProfileData.h"
 #include "platform/engine/Random.h"
 #include "server/user/User.h"
@@ -76,6 +77,8 @@ protected:
         WorldData::Reset();
         User::ResetClassState();
         SaveManager::Reset();
+        // The title conversions are read from the resources of the test that first used them.
+        JobTitle::ResetConvert();
         LanguageSettings::SetCurrentLanguage(Languages::English);
         engine::Random::InitState(Seed);
         EngineUtility::SetEnableRandomAwake();
@@ -91,6 +94,7 @@ protected:
         SaveManager::Reset();
         WorldData::Reset();
         User::ResetClassState();
+        JobTitle::ResetConvert();
     }
 
     SaveInfo& Info() { return *WorldData::SaveData(); }
