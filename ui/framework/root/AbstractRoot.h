@@ -286,7 +286,7 @@ public:
     engine::GameObject* AddLeaguePanel();
     void AddDungeonStageClearPanel(bool withNPC, AbstractPanel::CloseDelegate closeDelegate);
     void AddLimitedEventPanel(const MasterLimitedEvent* limitedEvent);
-    void AddLimitedEventPortalPanel(const MasterLimitedEvent* limitedEvent, std::function<void()> finishDelegate);
+    void AddLimitedEventPortalPanel(const MasterLimitedEvent* limitedEvent, std::function<void(bool isQuit)> finishDelegate);
     void AddLimitedEventDungeonPartyPanel();
     void AddLimitedEventDungeonStageClearPanel(bool withNPC, AbstractPanel::CloseDelegate closeDelegate);
     engine::GameObject* AddFriendListPanel(HumanData* humanData, AbstractPanel::CloseDelegate closeDelegate);

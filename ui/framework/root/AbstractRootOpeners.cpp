@@ -300,7 +300,7 @@ void AbstractRoot::AddLimitedEventPanel(const MasterLimitedEvent* /*limitedEvent
     // pending: the limited event screen (LimitedEventPanel::Initialize with limitedEvent)
 }
 
-void AbstractRoot::AddLimitedEventPortalPanel(const MasterLimitedEvent* /*limitedEvent*/, std::function<void()> /*finishDelegate*/)
+void AbstractRoot::AddLimitedEventPortalPanel(const MasterLimitedEvent* /*limitedEvent*/, std::function<void(bool)> /*finishDelegate*/)
 {
     AddPanel("LimitedEventPortalPanel", true);
     // pending: the limited event's portal (LimitedEventPortalPanel::Initialize with limitedEvent, finishDelegate)
