@@ -387,7 +387,7 @@ void DungeonController::pointRequestOK()
     AbstractController::pointRequestOK();
     UserSkillWriteRequest::SaveSkill();
     WorldData::SavePC(true, false);
-    // pending: the list of creatures waiting for their actors is emptied (WorldData's draw queue)
+    WorldData::ResetWaitDraw();
     if (const HumanData* player = playerData()) {
         WorldData::SaveCurrentAreaName(player->NowArea());
     }

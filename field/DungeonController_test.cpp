@@ -3,12 +3,17 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <tuple>
+
 #include "battle/DungeonData.h"
+#include "battle/DungeonTrapAnalyze.h"
 #include "battle/PartyManager.h"
 #include "battle/PartyTestKit.h"
 #include "core/system/LocalSaveData.h"
 #include "field/DungeonScreen.h"
 #include "master/Master.h"
+#include "master/MasterEffect.h"
 #include "master/MasterItem.h"
 #include "master/MasterTrap.h"
 #include "master/MasterTrapLottery.h"
@@ -16,6 +21,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Random.h"
 #include "testing/FieldFixture.h"
+#include "ui/screens/title_hud/SlideInEffectPanel.h"
 #include "testing/UiHelper.h"
 #include "testing/WorldFixture.h"
 #include "world/WorldData.h"
@@ -101,6 +107,7 @@ protected:
     void SetUp() override
     {
         FieldFixture::SetUp();
+        Frame(0.01f); // the game system starts and empties the master tables first
         engine::Random::InitState(Seed);
         WorldData::SetDungeonPartys(std::make_shared<PartyManager>());
         testing::AddDungeon(AreaName::dungeon_1, DungeonId, 1);
@@ -130,6 +137,16 @@ protected:
         FieldFixture::TearDown();
     }
     DungeonData& Run() { return *party->Data(); }
+    // Lets the open banner finish its slide and taps it closed; false when none opened.
+    bool CloseEffect()
+    {
+        Frame(0.1f);
+        engine::Ref<SlideInEffectPanel> panel(engine::GameObject::FindObjectOfType<SlideInEffectPanel>());
+        for (int i = 0; i < 15 && panel.Get(); ++i) {
+            Frame(0.1f);
+        }
+        return panel.Get() && panel->MaskCollider() && testing::UiHelper::TapObject(*panel->MaskCollider());
+    }
     PartyManager::PartyData::PartyMember& Me() { return *party->FindMember(player->ManId()); }
     void AddTrap(const char* type, const char* value, int count, ItemType guard = ItemType::None)
     {
@@ -200,12 +217,52 @@ TEST_F(DungeonRun, BackAtTheBossStepsBackAndTheBossShowsAgain)
     Run().SetStep(10);
     controller->startBossAppearEffect();
     EXPECT_EQ(controller->CurrentState(), States::Wait);
-    controller->bossConfirmBackButtonClick();
+    ASSERT_TRUE(CloseEffect());
+    ASSERT_EQ(AbstractRoot::Find()->FindPanels<AlertPanel>().size(), 1u);
+    ASSERT_TRUE(testing::UiHelper::TapAlertButton(SystemText::Back));
     EXPECT_EQ(Run().Step(), 9);
     EXPECT_EQ(controller->CurrentState(), States::Idle) << "after the fade the party stands";
-    Run().IncStep();
-    controller->startBossAppearEffect();
+
+    gs->SaveDataInfo()->SetExploreAnimationMode(LocalSaveData::AnimationMode::Skip);
+    for (int i = 0; i < 20 && WorldData::IsPauseWorld(); ++i) {
+        Frame(0.1f); // the closing alert
+    }
+    controller->ChangeState(States::Walking);
+    for (int i = 0; i < 10 && Run().Step() < 10; ++i) {
+        Frame(0.1f);
+    }
+    EXPECT_EQ(Run().Step(), 10);
     EXPECT_EQ(controller->CurrentState(), States::Wait) << "the boss appears again";
+    EXPECT_TRUE(CloseEffect()) << "with its question";
+    EXPECT_NE(testing::UiHelper::TopAlert(), nullptr);
+}
+
+TEST_F(DungeonRun, PoisonNeverTakesTheLastHitPoint)
+{
+    AddItem(330, "Regenerate", "-10");
+    gs->SaveDataInfo()->SetExploreAnimationMode(LocalSaveData::AnimationMode::Skip);
+    controller->StartDungeon(party);
+    ASSERT_TRUE(Run().UseBoostItem(330).IsExist());
+    const int32_t max = Me().MaxHP();
+    ASSERT_GE(max, 20);
+    struct Case {
+        int32_t hp, after;
+        bool shown;
+    };
+    const int32_t loss = max / 10;
+    for (const Case& c : {Case{max, max - loss, true}, Case{3, 1, true}, Case{1, 1, false}}) {
+        SCOPED_TRACE(c.hp);
+        Me().SetNowHP(c.hp);
+        screen.cells.clear();
+        controller->ChangeState(States::Walking);
+        Frame(0.1f);
+        EXPECT_EQ(Me().NowHP(), c.after);
+        EXPECT_EQ(screen.cells.size(), c.shown ? 1u : 0u);
+        if (controller->CurrentState() != States::Idle) {
+            controller->CancelWalk();
+            Frame(0.1f);
+        }
+    }
 }
 
 TEST_F(DungeonRun, BattleKindsFollowTheDungeon)
@@ -271,6 +328,46 @@ TEST_F(DungeonRun, DamageOfTwentyFiveCostsTwoHappinessAndAHealCostsNone)
     controller->trapEvent();
     EXPECT_EQ(player->Happy(), 0);
     EXPECT_EQ(controller->CurrentState(), States::Heal);
+}
+
+TEST_F(DungeonRun, TheTrapAnalyserLoadsEachTrapEffectOnceAndNothingWithoutSound)
+{
+    for (const auto& [id, name, se] : {std::tuple{"70", "ef_spike", "se_spike"}, std::tuple{"71", "ef_gas", "se_spike"}}) {
+        auto row = MasterEffect::FromJson({{"id", id}, {"name", name}, {"se", se}});
+        ASSERT_TRUE(row);
+        Master::AddEffectRecord(*row);
+    }
+    auto trap = [](const char* id, const char* effect) {
+        auto row = MasterTrap::FromJson({{"id", id}, {"type", "AddHPVal"}, {"value", "-5"}, {"count", "1"}, {"effect_id", effect}});
+        ASSERT_TRUE(row);
+        Master::AddTrapRecord(*row);
+    };
+    trap("50", "70");
+    trap("51", "70");
+    trap("52", "71");
+    int lotteryRow = 10;
+    for (const char* id : {"50", "51", "52", "50"}) {
+        auto row = MasterTrapLottery::FromJson(
+            {{"id", std::to_string(++lotteryRow)}, {"lottery_id", std::to_string(TrapLottery)}, {"trap_id", id}, {"wait", "1"}});
+        ASSERT_TRUE(row);
+        Master::AddTrapLotteryRecord(*row);
+    }
+    testing::AddStage(DungeonId, 2, {{"step", "5"}, {"trap_lottery_id", std::to_string(TrapLottery)}});
+
+    gs->SaveDataInfo()->SetVolumeSE(0.0f);
+    auto* silent = engine::GameObject::Create("Silent")->AddComponent<DungeonTrapAnalyze>();
+    silent->Set(DungeonId);
+    EXPECT_TRUE(silent->EffectCheck().empty());
+    EXPECT_TRUE(silent->Cache().empty());
+
+    gs->SaveDataInfo()->SetVolumeSE(1.0f);
+    auto* analyser = engine::GameObject::Create("Analyser")->AddComponent<DungeonTrapAnalyze>();
+    analyser->Set(DungeonId);
+    EXPECT_EQ(analyser->EffectCheck(), (std::vector<std::string>{"ef_spike", "ef_gas"}));
+    EXPECT_EQ(analyser->Cache().size(), 1u) << "a sound shared by two effects is requested once";
+    analyser->effectLoad(std::string("ef_spike"));
+    analyser->effectLoad(70u);
+    EXPECT_EQ(analyser->EffectCheck().size(), 2u) << "by name or by id, an effect loads once";
 }
 
 TEST(DungeonMessages, RetireRatesReadTheirBuckets)

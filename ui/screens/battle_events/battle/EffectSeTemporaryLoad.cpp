@@ -2,13 +2,17 @@
 #include "ui/screens/battle_events/battle/EffectSeTemporaryLoad.h"
 
 #include <algorithm>
+#include <array>
 
 #include "core/media/AudioSystem.h"
+#include "core/resources/ResourceLoad.h"
 #include "core/system/GameSystem.h"
 #include "field/effects/Effect.h"
 #include "master/Master.h"
 #include "master/MasterEffect.h"
+#include "platform/engine/Animation.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Runtime.h"
 
 namespace kingdom {
 
@@ -44,6 +48,13 @@ void EffectSeTemporaryLoad::effectLoadSub(const MasterEffect* row)
     if (row->SE()) {
         loadSe(*row->SE());
     }
+    const std::string fileName = Effect::TemplateName(*row->Name());
+    if (engine::GameObject* go = ResourceLoad::Effect(fileName)) {
+        effectCreated(go);
+        engine::Destroy(go);
+        return;
+    }
+    // Not built in: the bundle fetches it ahead of need.
     Effect::PreLoad(row->Name(), 0);
 }
 
@@ -52,7 +63,33 @@ void EffectSeTemporaryLoad::effectCreated(engine::GameObject* go)
     if (!go) {
         return;
     }
-    // pending: the scan of the object's animation clips for "playSEEvent" and "self*EffectEvent" events
+    // Animator states carry no events here, so the clip is the legacy animation's first one.
+    engine::Animation* animation = go->GetComponent<engine::Animation>();
+    if (!animation) {
+        animation = go->GetComponentInChildren<engine::Animation>(true);
+    }
+    if (!animation || animation->ClipCount() == 0) {
+        return;
+    }
+    const std::vector<engine::AnimationState*> states = animation->States();
+    const std::shared_ptr<engine::AnimationClip> clip = states.front()->Clip;
+    if (!clip) {
+        return;
+    }
+    static constexpr std::array<std::string_view, 5> effectEvents{"selfEffectEvent", "self1EffectEvent", "self2EffectEvent",
+                                                                  "self3EffectEvent", "self4EffectEvent"};
+    // A copy: loading a nested effect may change the clip's owner.
+    const std::vector<engine::AnimationEvent> events = clip->Events;
+    for (const engine::AnimationEvent& event : events) {
+        if (event.FunctionName.empty() || event.StringParameter.empty()) {
+            continue;
+        }
+        if (event.FunctionName == "playSEEvent") {
+            loadSe(event.StringParameter);
+        } else if (std::find(effectEvents.begin(), effectEvents.end(), event.FunctionName) != effectEvents.end()) {
+            effectLoad(event.StringParameter);
+        }
+    }
 }
 
 } // namespace kingdom
