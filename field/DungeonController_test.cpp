@@ -265,6 +265,38 @@ TEST_F(DungeonRun, PoisonNeverTakesTheLastHitPoint)
     }
 }
 
+TEST_F(DungeonRun, APlayerAloneAtTheEndGoesToTheResultsAndTheStageCostsItsTime)
+{
+    struct Case {
+        const char* elapsed;
+        bool advances;
+    };
+    engine::DestroyImmediate(&controller->GetGameObject()); // one controller per scene
+    controller = nullptr;
+    for (const Case& c : {Case{"600", true}, Case{"0", false}}) {
+        SCOPED_TRACE(c.elapsed);
+        testing::AddStage(DungeonId, 1, {{"step", "1"}, {"elapsed_time", c.elapsed}, {"clear_point", "7"}});
+        auto* run = engine::GameObject::Create("AreaController")->AddComponent<TestDungeonController>();
+        StandInDungeonScreen own;
+        run->SetScreen(&own);
+        run->StartDungeon(party);
+        Run().SetStep(1);
+        const int32_t points = Run().ClearPointTotal();
+        const int32_t date = Today().Value();
+        const float sec = Today().RunSec();
+        GameSystem::Instance()->SetAutoExploreFinish(true); // the clear banner closes by itself
+        run->ChangeState(States::StageClear);
+        for (int i = 0; i < 100 && own.resultPanels == 0; ++i) {
+            Frame(0.1f);
+        }
+        EXPECT_EQ(own.resultPanels, 1) << "no stage-clear panel for a party of one";
+        EXPECT_EQ(Run().ClearPointTotal(), points + 7);
+        EXPECT_EQ(Today().Value() != date || Today().RunSec() != sec, c.advances);
+        EXPECT_TRUE(run->IsFinish());
+        engine::DestroyImmediate(&run->GetGameObject());
+    }
+}
+
 TEST_F(DungeonRun, BattleKindsFollowTheDungeon)
 {
     struct Case {
