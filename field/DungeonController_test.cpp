@@ -1,0 +1,419 @@
+// Tests of the player's dungeon run with a stand-in dungeon screen: entering, avoided and announced fights, the boss question, traps against guards, the battle kinds and the clear-message buckets.
+#include "field/DungeonController.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <tuple>
+
+#include "battle/DungeonData.h"
+#include "battle/DungeonTrapAnalyze.h"
+#include "battle/PartyManager.h"
+#include "battle/PartyTestKit.h"
+#include "core/system/LocalSaveData.h"
+#include "field/DungeonScreen.h"
+#include "master/Master.h"
+#include "master/MasterEffect.h"
+#include "master/MasterItem.h"
+#include "master/MasterTrap.h"
+#include "master/MasterTrapLottery.h"
+#include "people/HumanData.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Random.h"
+#include "testing/FieldFixture.h"
+#include "ui/screens/title_hud/SlideInEffectPanel.h"
+#include "testing/UiHelper.h"
+#include "testing/WorldFixture.h"
+#include "world/WorldData.h"
+
+namespace kingdom {
+namespace {
+
+using States = DungeonController::States;
+using Group = MatchData::Group;
+
+// Records what the controller shows; fades finish at once.
+class StandInDungeonScreen : public DungeonScreen {
+public:
+    struct Cell {
+        int32_t value;
+        int32_t memberNo;
+        AtlasImage missImage;
+    };
+    void SetMainCamera(engine::Camera*) override {}
+    void AddMainPanel() override { mainPanel = true; }
+    bool HasMainPanel() const override { return mainPanel; }
+    void AddResultExpPanel() override { ++resultPanels; }
+    void ShowMainPanel() override { shown = true; }
+    void HideMainPanel() override { shown = false; }
+    void InitializeStatusDrawer() override {}
+    void UpdateBoostDrawers() override {}
+    void TapIconEnabled(bool enabled) override { tapIcon = enabled; }
+    void ShowAutoExploreObject() override {}
+    void HideAutoExploreObject() override {}
+    void SetTitleLabelText(const std::string& text) override { title = text; }
+    void SetStepGauge(int32_t now, int32_t max, bool) override
+    {
+        gaugeNow = now;
+        gaugeMax = max;
+    }
+    void ShowMicroAlert(const std::string& text) override { microAlerts.push_back(text); }
+    void StartFadeOut(std::function<void()> done) override { done(); }
+    void StartFadeIn(std::function<void()> done) override { done(); }
+    void EndFade() override {}
+    void AddDamageCell(engine::Transform*, int32_t value, int32_t memberNo, AtlasImage missImage, float) override
+    {
+        cells.push_back({value, memberNo, missImage});
+    }
+    void ShowMemberMark(int32_t memberNo, AtlasImage mark) override { marks.emplace_back(memberNo, mark); }
+
+    bool mainPanel = false;
+    bool shown = false;
+    bool tapIcon = false;
+    int resultPanels = 0;
+    std::string title;
+    int32_t gaugeNow = -1;
+    int32_t gaugeMax = -1;
+    std::vector<std::string> microAlerts;
+    std::vector<Cell> cells;
+    std::vector<std::pair<int32_t, AtlasImage>> marks;
+};
+
+// Opens the controller's inner steps to the tests.
+class TestDungeonController : public DungeonController {
+public:
+    using DungeonController::enemyEvent;
+    using DungeonController::endBossAppearEffect;
+    using DungeonController::startBossAppearEffect;
+    using DungeonController::trapEvent;
+};
+
+constexpr uint32_t DungeonId = 3;
+constexpr uint32_t EnemyAvoidItem = 302;
+constexpr uint32_t TrapAvoidItem = 300;
+constexpr uint32_t RewindItemId = 320;
+constexpr uint32_t TrapId = 40;
+constexpr uint32_t TrapLottery = 41;
+
+void AddItem(uint32_t id, const char* type, const char* value)
+{
+    auto row = MasterItem::FromJson({{"item_id", std::to_string(id)}, {"type", type}, {"effect_value", value}, {"name", "Sand"}});
+    ASSERT_TRUE(row);
+    Master::AddItemRecord(*row);
+}
+
+class DungeonRun : public testing::FieldFixture {
+protected:
+    void SetUp() override
+    {
+        FieldFixture::SetUp();
+        Frame(0.01f); // the game system starts and empties the master tables first
+        engine::Random::InitState(Seed);
+        WorldData::SetDungeonPartys(std::make_shared<PartyManager>());
+        testing::AddDungeon(AreaName::dungeon_1, DungeonId, 1);
+        testing::AddStage(DungeonId, 1,
+                          {{"step", "10"}, {"boss_group_id", "0"}, {"trap_lottery_id", std::to_string(TrapLottery)}});
+        AddItem(EnemyAvoidItem, "EnemyAvoid", "2");
+        AddItem(TrapAvoidItem, "TrapAvoid", "1");
+        AddItem(RewindItemId, "Rewind", "1");
+        AnimalDataTestAccess::SetNowPoint(*player, std::make_shared<GamePoint>(AreaName::dungeon_1));
+        WorldData::SaveCurrentAreaName(AreaName::dungeon_1);
+        for (const AnimalData::ParamCode code : AnimalData::ParamCodes) {
+            AnimalData::Param p;
+            p.Now = 50;
+            p.Max = 255;
+            AnimalDataTestAccess::SetParam(*player, code, p);
+        }
+        party = WorldData::DungeonPartys()->CreateParty(AreaName::dungeon_1, player);
+        ASSERT_NE(party, nullptr);
+        ASSERT_TRUE(WorldData::DungeonPartys()->Departure(party));
+        controller = engine::GameObject::Create("AreaController")->AddComponent<TestDungeonController>();
+        controller->SetScreen(&screen);
+    }
+    void TearDown() override
+    {
+        GameSystem::SetDisableAutoExplore();
+        WorldData::SetDungeonPartys(nullptr);
+        FieldFixture::TearDown();
+    }
+    DungeonData& Run() { return *party->Data(); }
+    // Lets the open banner finish its slide and taps it closed; false when none opened.
+    bool CloseEffect()
+    {
+        Frame(0.1f);
+        engine::Ref<SlideInEffectPanel> panel(engine::GameObject::FindObjectOfType<SlideInEffectPanel>());
+        for (int i = 0; i < 15 && panel.Get(); ++i) {
+            Frame(0.1f);
+        }
+        return panel.Get() && panel->MaskCollider() && testing::UiHelper::TapObject(*panel->MaskCollider());
+    }
+    PartyManager::PartyData::PartyMember& Me() { return *party->FindMember(player->ManId()); }
+    void AddTrap(const char* type, const char* value, int count, ItemType guard = ItemType::None)
+    {
+        engine::JsonValue fields{{"id", std::to_string(TrapId)}, {"type", type},   {"value", value},
+                                 {"count", std::to_string(count)}, {"paramator", "Unavoidable"}};
+        if (guard != ItemType::None) {
+            fields["guard_type"] = std::string(EnumUtility::GetName(guard));
+        }
+        auto trap = MasterTrap::FromJson(fields);
+        ASSERT_TRUE(trap);
+        Master::AddTrapRecord(*trap);
+        auto lottery = MasterTrapLottery::FromJson(
+            {{"id", "1"}, {"lottery_id", std::to_string(TrapLottery)}, {"trap_id", std::to_string(TrapId)}, {"wait", "10"}});
+        ASSERT_TRUE(lottery);
+        Master::AddTrapLotteryRecord(*lottery);
+    }
+
+    StandInDungeonScreen screen;
+    std::shared_ptr<PartyManager::PartyData> party;
+    TestDungeonController* controller = nullptr;
+};
+
+TEST_F(DungeonRun, EnteringBindsThePartyAndStandsIdle)
+{
+    controller->StartDungeon(party);
+    EXPECT_EQ(controller->CurrentState(), States::Idle);
+    EXPECT_EQ(controller->Player(), controller->Leader());
+    ASSERT_NE(controller->Player(), nullptr);
+    EXPECT_EQ(controller->Player()->Who(), player->ManId());
+    EXPECT_TRUE(screen.mainPanel);
+    EXPECT_EQ(screen.gaugeMax, 10);
+    EXPECT_EQ(screen.gaugeNow, 0);
+
+    auto other = std::make_shared<PartyManager::PartyData>(AreaName::dungeon_1, *player);
+    controller->StartDungeon(other);
+    EXPECT_EQ(controller->PartyDataOf(), party) << "a bound controller ignores a second party";
+}
+
+TEST_F(DungeonRun, APlayerWithoutHPEntersDeadWithTheRewindQuestion)
+{
+    Me().SetNowHP(0);
+    controller->StartDungeon(party);
+    EXPECT_EQ(controller->CurrentState(), States::Dead);
+    AlertPanel* alert = testing::UiHelper::TopAlert();
+    ASSERT_NE(alert, nullptr);
+    EXPECT_TRUE(testing::UiHelper::TapAlertButton(SystemText::No)) << "the question offers No";
+}
+
+TEST_F(DungeonRun, AnEnemyAvoidBoostOfTwoAvoidsTwoFights)
+{
+    controller->StartDungeon(party);
+    ASSERT_EQ(Run().UseBoostItem(EnemyAvoidItem).count, 2);
+    controller->enemyEvent();
+    EXPECT_EQ(Run().GetBoostCount(ItemType::EnemyAvoid), 1);
+    controller->enemyEvent();
+    EXPECT_FALSE(Run().IsEnemyAvoid()) << "both charges are spent";
+    EXPECT_NE(controller->CurrentState(), States::Battle);
+    controller->enemyEvent();
+    EXPECT_FALSE(Run().IsEnemyAvoid());
+    // The third enemy appears; the stage has no enemy lottery, so the party stands.
+    EXPECT_EQ(controller->CurrentState(), States::Idle);
+}
+
+TEST_F(DungeonRun, BackAtTheBossStepsBackAndTheBossShowsAgain)
+{
+    testing::AddStage(DungeonId, 1, {{"step", "10"}, {"boss_group_id", "61"}});
+    controller->StartDungeon(party);
+    Run().SetStep(10);
+    controller->startBossAppearEffect();
+    EXPECT_EQ(controller->CurrentState(), States::Wait);
+    ASSERT_TRUE(CloseEffect());
+    ASSERT_EQ(AbstractRoot::Find()->FindPanels<AlertPanel>().size(), 1u);
+    ASSERT_TRUE(testing::UiHelper::TapAlertButton(SystemText::Back));
+    EXPECT_EQ(Run().Step(), 9);
+    EXPECT_EQ(controller->CurrentState(), States::Idle) << "after the fade the party stands";
+
+    gs->SaveDataInfo()->SetExploreAnimationMode(LocalSaveData::AnimationMode::Skip);
+    for (int i = 0; i < 20 && WorldData::IsPauseWorld(); ++i) {
+        Frame(0.1f); // the closing alert
+    }
+    controller->ChangeState(States::Walking);
+    for (int i = 0; i < 10 && Run().Step() < 10; ++i) {
+        Frame(0.1f);
+    }
+    EXPECT_EQ(Run().Step(), 10);
+    EXPECT_EQ(controller->CurrentState(), States::Wait) << "the boss appears again";
+    EXPECT_TRUE(CloseEffect()) << "with its question";
+    EXPECT_NE(testing::UiHelper::TopAlert(), nullptr);
+}
+
+TEST_F(DungeonRun, PoisonNeverTakesTheLastHitPoint)
+{
+    AddItem(330, "Regenerate", "-10");
+    gs->SaveDataInfo()->SetExploreAnimationMode(LocalSaveData::AnimationMode::Skip);
+    controller->StartDungeon(party);
+    ASSERT_TRUE(Run().UseBoostItem(330).IsExist());
+    const int32_t max = Me().MaxHP();
+    ASSERT_GE(max, 20);
+    struct Case {
+        int32_t hp, after;
+        bool shown;
+    };
+    const int32_t loss = max / 10;
+    for (const Case& c : {Case{max, max - loss, true}, Case{3, 1, true}, Case{1, 1, false}}) {
+        SCOPED_TRACE(c.hp);
+        Me().SetNowHP(c.hp);
+        screen.cells.clear();
+        controller->ChangeState(States::Walking);
+        Frame(0.1f);
+        EXPECT_EQ(Me().NowHP(), c.after);
+        EXPECT_EQ(screen.cells.size(), c.shown ? 1u : 0u);
+        if (controller->CurrentState() != States::Idle) {
+            controller->CancelWalk();
+            Frame(0.1f);
+        }
+    }
+}
+
+TEST_F(DungeonRun, APlayerAloneAtTheEndGoesToTheResultsAndTheStageCostsItsTime)
+{
+    struct Case {
+        const char* elapsed;
+        bool advances;
+    };
+    engine::DestroyImmediate(&controller->GetGameObject()); // one controller per scene
+    controller = nullptr;
+    for (const Case& c : {Case{"600", true}, Case{"0", false}}) {
+        SCOPED_TRACE(c.elapsed);
+        testing::AddStage(DungeonId, 1, {{"step", "1"}, {"elapsed_time", c.elapsed}, {"clear_point", "7"}});
+        auto* run = engine::GameObject::Create("AreaController")->AddComponent<TestDungeonController>();
+        StandInDungeonScreen own;
+        run->SetScreen(&own);
+        run->StartDungeon(party);
+        Run().SetStep(1);
+        const int32_t points = Run().ClearPointTotal();
+        const int32_t date = Today().Value();
+        const float sec = Today().RunSec();
+        GameSystem::Instance()->SetAutoExploreFinish(true); // the clear banner closes by itself
+        run->ChangeState(States::StageClear);
+        for (int i = 0; i < 100 && own.resultPanels == 0; ++i) {
+            Frame(0.1f);
+        }
+        EXPECT_EQ(own.resultPanels, 1) << "no stage-clear panel for a party of one";
+        EXPECT_EQ(Run().ClearPointTotal(), points + 7);
+        EXPECT_EQ(Today().Value() != date || Today().RunSec() != sec, c.advances);
+        EXPECT_TRUE(run->IsFinish());
+        engine::DestroyImmediate(&run->GetGameObject());
+    }
+}
+
+TEST_F(DungeonRun, BattleKindsFollowTheDungeon)
+{
+    struct Case {
+        AreaName area;
+        Group ordinary, boss;
+    };
+    const Case cases[] = {
+        {AreaName::dungeon_1, Group::Dungeon, Group::DungeonBoss},
+        {AreaName::dungeon_challenge1, Group::Pre1Dungeon, Group::Pre1DungeonBoss},
+        {AreaName::dungeon_challenge3, Group::Pre3Dungeon, Group::Pre3DungeonBoss},
+        {AreaName::dungeon_challenge4, Group::Pre4Dungeon, Group::Pre4DungeonBoss},
+        {AreaName::dungeon_event_1, Group::EventDungeon, Group::EventDungeonBoss},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(EnumUtility::GetName(c.area));
+        WorldData::SaveCurrentAreaName(c.area);
+        EXPECT_EQ(DungeonController::DungeonGroup(false), c.ordinary);
+        EXPECT_EQ(DungeonController::DungeonGroup(true), c.boss);
+    }
+}
+
+TEST_F(DungeonRun, ATrapOfThreeHitsAgainstOneGuardChargeGuardsTheFirst)
+{
+    AddTrap("AddHPVal", "-25", 3, ItemType::TrapAvoid);
+    controller->StartDungeon(party);
+    ASSERT_EQ(Run().UseBoostItem(TrapAvoidItem).count, 1);
+    Me().SetNowHP(Me().MaxHP());
+    const int32_t hp = Me().NowHP();
+    player->SetHappy(0);
+    controller->trapEvent();
+    ASSERT_EQ(screen.cells.size(), 3u);
+    EXPECT_EQ(screen.cells[0].value, 0);
+    EXPECT_EQ(screen.cells[0].missImage, AtlasImage::guard_mark);
+    EXPECT_LT(screen.cells[1].value, 0);
+    EXPECT_LT(screen.cells[2].value, 0);
+    EXPECT_EQ(Me().NowHP(), hp + screen.cells[1].value + screen.cells[2].value);
+    EXPECT_FALSE(Run().IsTrapAvoid()) << "three charges are spent, which ends the boost";
+    EXPECT_TRUE(controller->IsHitTrap());
+    EXPECT_EQ(controller->CurrentState(), States::Trap);
+}
+
+TEST_F(DungeonRun, DamageOfTwentyFiveCostsTwoHappinessAndAHealCostsNone)
+{
+    AddTrap("AddHPVal", "-25", 1);
+    controller->StartDungeon(party);
+    player->SetHappy(0);
+    controller->trapEvent();
+    ASSERT_EQ(screen.cells.size(), 1u);
+    // The weapon's defence may soften the blow; happiness falls by ceil(value / 10).
+    const int32_t value = screen.cells[0].value;
+    EXPECT_EQ(player->Happy(), static_cast<int32_t>(std::ceil(static_cast<float>(value) * 0.1f)));
+    if (value == -25) {
+        EXPECT_EQ(player->Happy(), -2);
+    }
+
+    Master::Initialize();
+    testing::AddDungeon(AreaName::dungeon_1, DungeonId, 1);
+    testing::AddStage(DungeonId, 1, {{"step", "10"}, {"trap_lottery_id", std::to_string(TrapLottery)}});
+    AddTrap("AddHPVal", "30", 1);
+    player->SetHappy(0);
+    controller->trapEvent();
+    EXPECT_EQ(player->Happy(), 0);
+    EXPECT_EQ(controller->CurrentState(), States::Heal);
+}
+
+TEST_F(DungeonRun, TheTrapAnalyserLoadsEachTrapEffectOnceAndNothingWithoutSound)
+{
+    for (const auto& [id, name, se] : {std::tuple{"70", "ef_spike", "se_spike"}, std::tuple{"71", "ef_gas", "se_spike"}}) {
+        auto row = MasterEffect::FromJson({{"id", id}, {"name", name}, {"se", se}});
+        ASSERT_TRUE(row);
+        Master::AddEffectRecord(*row);
+    }
+    auto trap = [](const char* id, const char* effect) {
+        auto row = MasterTrap::FromJson({{"id", id}, {"type", "AddHPVal"}, {"value", "-5"}, {"count", "1"}, {"effect_id", effect}});
+        ASSERT_TRUE(row);
+        Master::AddTrapRecord(*row);
+    };
+    trap("50", "70");
+    trap("51", "70");
+    trap("52", "71");
+    int lotteryRow = 10;
+    for (const char* id : {"50", "51", "52", "50"}) {
+        auto row = MasterTrapLottery::FromJson(
+            {{"id", std::to_string(++lotteryRow)}, {"lottery_id", std::to_string(TrapLottery)}, {"trap_id", id}, {"wait", "1"}});
+        ASSERT_TRUE(row);
+        Master::AddTrapLotteryRecord(*row);
+    }
+    testing::AddStage(DungeonId, 2, {{"step", "5"}, {"trap_lottery_id", std::to_string(TrapLottery)}});
+
+    gs->SaveDataInfo()->SetVolumeSE(0.0f);
+    auto* silent = engine::GameObject::Create("Silent")->AddComponent<DungeonTrapAnalyze>();
+    silent->Set(DungeonId);
+    EXPECT_TRUE(silent->EffectCheck().empty());
+    EXPECT_TRUE(silent->Cache().empty());
+
+    gs->SaveDataInfo()->SetVolumeSE(1.0f);
+    auto* analyser = engine::GameObject::Create("Analyser")->AddComponent<DungeonTrapAnalyze>();
+    analyser->Set(DungeonId);
+    EXPECT_EQ(analyser->EffectCheck(), (std::vector<std::string>{"ef_spike", "ef_gas"}));
+    EXPECT_EQ(analyser->Cache().size(), 1u) << "a sound shared by two effects is requested once";
+    analyser->effectLoad(std::string("ef_spike"));
+    analyser->effectLoad(70u);
+    EXPECT_EQ(analyser->EffectCheck().size(), 2u) << "by name or by id, an effect loads once";
+}
+
+TEST(DungeonMessages, RetireRatesReadTheirBuckets)
+{
+    const nlohmann::ordered_json withTop = {{"75", {}}, {"100", {}}};
+    const nlohmann::ordered_json withoutTop = {{"75", {}}};
+    EXPECT_EQ(DungeonController::RetireRateKey(0, &withTop), "0");
+    EXPECT_EQ(DungeonController::RetireRateKey(24, &withTop), "1");
+    EXPECT_EQ(DungeonController::RetireRateKey(25, &withTop), "25");
+    EXPECT_EQ(DungeonController::RetireRateKey(50, &withTop), "50");
+    EXPECT_EQ(DungeonController::RetireRateKey(100, &withTop), "75");
+    EXPECT_EQ(DungeonController::RetireRateKey(150, &withTop), "100");
+    EXPECT_EQ(DungeonController::RetireRateKey(150, &withoutTop), "75") << "no top bucket for that kind";
+}
+
+} // namespace
+} // namespace kingdom

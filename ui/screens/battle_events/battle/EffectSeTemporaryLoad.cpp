@@ -1,0 +1,95 @@
+// EffectSeTemporaryLoad: loading sounds and effects once per name, and following the effects and sounds a loaded effect calls.
+#include "ui/screens/battle_events/battle/EffectSeTemporaryLoad.h"
+
+#include <algorithm>
+#include <array>
+
+#include "core/media/AudioSystem.h"
+#include "core/resources/ResourceLoad.h"
+#include "core/system/GameSystem.h"
+#include "field/effects/Effect.h"
+#include "master/Master.h"
+#include "master/MasterEffect.h"
+#include "platform/engine/Animation.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Runtime.h"
+
+namespace kingdom {
+
+void EffectSeTemporaryLoad::loadSe(const std::string& seName)
+{
+    if (seName.empty() || cache.find(seName) != cache.end()) {
+        return;
+    }
+    GameSystem* gs = GameSystem::Instance();
+    AudioSystem* audio = gs ? gs->AudioManager() : nullptr;
+    // A name entered while there is no audio manager is never requested again.
+    cache.insert_or_assign(seName, audio != nullptr && audio->PreLoadSE(seName));
+}
+
+void EffectSeTemporaryLoad::effectLoad(uint32_t effectId) { effectLoadSub(Master::GetEffectRecord(effectId)); }
+
+void EffectSeTemporaryLoad::effectLoad(const std::string& effectName)
+{
+    for (const auto& row : Master::Effect()) {
+        if (row && row->Name() && *row->Name() == effectName) {
+            effectLoadSub(row.get());
+            return;
+        }
+    }
+}
+
+void EffectSeTemporaryLoad::effectLoadSub(const MasterEffect* row)
+{
+    if (!row || !row->Name() || std::find(effectCheck.begin(), effectCheck.end(), *row->Name()) != effectCheck.end()) {
+        return;
+    }
+    effectCheck.push_back(*row->Name());
+    if (row->SE()) {
+        loadSe(*row->SE());
+    }
+    const std::string fileName = Effect::TemplateName(*row->Name());
+    if (engine::GameObject* go = ResourceLoad::Effect(fileName)) {
+        effectCreated(go);
+        engine::Destroy(go);
+        return;
+    }
+    // Not built in: the bundle fetches it ahead of need.
+    Effect::PreLoad(row->Name(), 0);
+}
+
+void EffectSeTemporaryLoad::effectCreated(engine::GameObject* go)
+{
+    if (!go) {
+        return;
+    }
+    // Animator states carry no events here, so the clip is the legacy animation's first one.
+    engine::Animation* animation = go->GetComponent<engine::Animation>();
+    if (!animation) {
+        animation = go->GetComponentInChildren<engine::Animation>(true);
+    }
+    if (!animation || animation->ClipCount() == 0) {
+        return;
+    }
+    const std::vector<engine::AnimationState*> states = animation->States();
+    const std::shared_ptr<engine::AnimationClip> clip = states.front()->Clip;
+    if (!clip) {
+        return;
+    }
+    static constexpr std::array<std::string_view, 5> effectEvents{"selfEffectEvent", "self1EffectEvent", "self2EffectEvent",
+                                                                  "self3EffectEvent", "self4EffectEvent"};
+    // A copy: loading a nested effect may change the clip's owner.
+    const std::vector<engine::AnimationEvent> events = clip->Events;
+    for (const engine::AnimationEvent& event : events) {
+        if (event.FunctionName.empty() || event.StringParameter.empty()) {
+            continue;
+        }
+        if (event.FunctionName == "playSEEvent") {
+            loadSe(event.StringParameter);
+        } else if (std::find(effectEvents.begin(), effectEvents.end(), event.FunctionName) != effectEvents.end()) {
+            effectLoad(event.StringParameter);
+        }
+    }
+}
+
+} // namespace kingdom

@@ -1,0 +1,48 @@
+// EffectSeTemporaryLoad: the base of the battle and dungeon preloaders: sounds and effects loaded once per name ahead of their first use.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <tsl/ordered_map.h>
+
+#include "platform/engine/Component.h"
+
+namespace engine {
+class GameObject;
+} // namespace engine
+
+namespace kingdom {
+
+class MasterEffect;
+
+class EffectSeTemporaryLoad : public engine::Component {
+public:
+    std::string_view TypeName() const override { return "EffectSeTemporaryLoad"; }
+
+    // Every sound requested, whether its load went out.
+    const tsl::ordered_map<std::string, bool>& Cache() const { return cache; }
+    // Every effect requested, once each.
+    const std::vector<std::string>& EffectCheck() const { return effectCheck; }
+
+    // Loads one sound once; nothing for an empty name.
+    void loadSe(const std::string& seName);
+    // Loads the effect of the row with that id, or of the first row with that name.
+    void effectLoad(uint32_t effectId);
+    void effectLoad(const std::string& effectName);
+    // Scans a created effect object for the sounds and effects its animations call.
+    void effectCreated(engine::GameObject* go);
+
+protected:
+    EffectSeTemporaryLoad() = default;
+
+private:
+    void effectLoadSub(const MasterEffect* row);
+
+    tsl::ordered_map<std::string, bool> cache;
+    std::vector<std::string> effectCheck;
+};
+
+} // namespace kingdom
