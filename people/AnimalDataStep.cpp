@@ -72,6 +72,15 @@ std::shared_ptr<PartyManager::PartyData> AnimalData::findDungeonParty()
     return party;
 }
 
+void AnimalData::SetPauseTimer(int32_t second)
+{
+    if (actionData) {
+        actionData->SetPauseTimer(second);
+    }
+}
+
+bool AnimalData::IsPauseTimer() const { return actionData && actionData->IsPauseTimer(); }
+
 void AnimalData::UpdateViewPC()
 {
     if (IsView() && nowPoint) {
@@ -135,6 +144,10 @@ bool AnimalData::GoJumpArea(AreaName next)
     }
     Animal* actor = viewObject.Get();
     const WorldData::Tag exitTag = WorldData::ExitAreaToTag(NowArea(), next);
+    // An area that is no neighbour has no exit or entrance toward it; untagged objects are no way.
+    if (exitTag == WorldData::Tag::Untagged) {
+        return false;
+    }
     if (actor->IsStayZoneTag(exitTag)) {
         actor->JumpNextArea(next);
         return true;
