@@ -23,15 +23,13 @@ using Motion = AnimalData::WorkingMotions;
 
 class ShownBeingTest : public HumanTest {
 protected:
-    // The field with an exit toward the castle street.
+    // The field with an exit (the port's first exit leads to the castle street).
     ShownBeingTest()
     {
         sceneBuilder = [](engine::Scene&) {
             nlohmann::ordered_json scene = FieldScene();
             scene["objects"].push_back(
-                {{"name", "exit_gate"},
-                 {"tag", WorldData::TagToString(WorldData::ExitAreaToTag(AreaName::area_port1, AreaName::area_castlestreet))},
-                 {"position", {3, 0, 15}}});
+                {{"name", "exit_gate"}, {"tag", "Exit1"}, {"position", {3, 0, 15}}});
             engine::SceneLoader::BuildScene(scene, "human_test");
         };
     }
@@ -60,6 +58,8 @@ protected:
 // its motion goes on; once the time is over the motion ends and the action is finished.
 TEST_F(ShownBeingTest, AWorkingMotionOutsideThePlayersAreaIsNotAskedAndRunsOn)
 {
+    // The being takes part in an event, so that its own steps leave the motion alone.
+    man->SetCurrentEvent(static_cast<ScheduleSystem::EventLabel>(1));
     man->StartFishingMove(AreaName::area_port1);
     man->SetWorkingMotion(Motion::WorkTop, {}, Code::None);
     ASSERT_EQ(man->CurrentMotion(), Motion::WorkTop);
@@ -246,6 +246,7 @@ TEST_F(ShownBeingTest, TheWayToTheNextAreaNeedsAnObjectOnlyInView)
     EXPECT_TRUE(hidden->GoJumpArea(AreaName::area_castlestreet));
     EXPECT_FALSE(hidden->RemainGoal().IsExist());
 
+    ASSERT_EQ(WorldData::ExitAreaToTag(AreaName::area_port1, AreaName::area_castlestreet), WorldData::Tag::Exit1);
     EXPECT_FALSE(man->GoJumpArea(AreaName::area_farm1)) << "no way there from this scene";
     EXPECT_FALSE(man->GotoObject(nullptr));
     EXPECT_TRUE(man->GoJumpArea(AreaName::area_castlestreet));
@@ -275,9 +276,8 @@ protected:
         Dress_(*player, Dress);
         ASSERT_NE(Show(*player), nullptr);
         const engine::Vector3 spots[] = {{4, 0, 4}, {-4, 0, 4}, {4, 0, -4}, {-4, 0, -4}};
-        int i = 0;
-        for (const engine::Vector3& at : spots) {
-            citizens.push_back(Citizen("Port" + std::to_string(i++), 30, i % 2 ? Sex::Male : Sex::Female, at));
+        for (int i = 0; i < 4; ++i) {
+            citizens.push_back(Citizen("Port" + std::to_string(i), 30, i % 2 ? Sex::Female : Sex::Male, spots[i]));
             ASSERT_NE(Show(*citizens.back()), nullptr);
         }
     }

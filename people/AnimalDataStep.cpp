@@ -26,11 +26,8 @@ bool AnimalData::TestOwnerWaiting()
 void AnimalData::SetWaitOwner(HumanData* owner)
 {
     if (owner != nullptr && owner->IsView()) {
-        const std::shared_ptr<HumanData> held = WorldData::FindLifeHuman(owner->ManId());
-        if (held.get() == owner) {
-            ctrlOwner = held;
-            return;
-        }
+        ctrlOwner = std::static_pointer_cast<HumanData>(owner->weak_from_this().lock());
+        return;
     }
     ctrlOwner.reset();
 }
