@@ -9,6 +9,7 @@
 
 #include "field/actors/HumanFixture_test.h"
 #include "people/LadaData.h"
+#include "platform/engine/DeviceClock.h"
 #include "platform/engine/NavMeshAgent.h"
 #include "platform/engine/Time.h"
 #include "testing/devserver/AssetRoutes.h"
@@ -265,6 +266,13 @@ protected:
     {
         std::ifstream in(devserver::DevBundleSource() / "area_port1" / "area_port1.scene.json");
         scene = nlohmann::ordered_json::parse(in, nullptr, false);
+        // The fixture brings its own controller object, which the world's drawing must find.
+        if (!scene.is_discarded()) {
+            auto& objects = scene["objects"];
+            for (auto it = objects.begin(); it != objects.end();) {
+                it = it->value("name", "") == "AreaController" ? objects.erase(it) : it + 1;
+            }
+        }
         sceneName = "area_port1";
         sceneBuilder = [this](engine::Scene&) { engine::SceneLoader::BuildScene(scene, "area_port1"); };
     }
@@ -272,6 +280,10 @@ protected:
     {
         ASSERT_FALSE(scene.is_discarded()) << "the port scene's source";
         HumanTest::SetUp();
+        // The device clock, which times the rests between actions, runs with the frames.
+        engine::DeviceClock::SetFixed(engine::DeviceClock::Now());
+        // As after the scene change into the port: beings that come in wait to be drawn.
+        WorldData::ResetWaitDraw();
         PlaceAt(*player, {0, 0, 0});
         Dress_(*player, Dress);
         ASSERT_NE(Show(*player), nullptr);
@@ -280,6 +292,18 @@ protected:
             citizens.push_back(Citizen("Port" + std::to_string(i), 30, i % 2 ? Sex::Female : Sex::Male, spots[i]));
             ASSERT_NE(Show(*citizens.back()), nullptr);
         }
+    }
+
+    void TearDown() override
+    {
+        engine::DeviceClock::UseSystem();
+        HumanTest::TearDown();
+    }
+    void Tick(float seconds)
+    {
+        AnswerAll();
+        engine::DeviceClock::Advance(static_cast<int64_t>(seconds * engine::DeviceClock::TicksPerSecond));
+        Frame(seconds);
     }
 
     nlohmann::ordered_json scene;
@@ -301,10 +325,9 @@ TEST_F(PortMorningTest, CitizensOfThePlayersAreaKeepChoosingAndFinishingActions)
     std::set<Code> codes;
     std::map<int32_t, int> begunInPeriod;
     const int32_t start = Today().Value();
-    constexpr float Tick = 0.1f;
+    constexpr float FrameSeconds = 0.1f;
     for (int frame = 0; frame < 6000 && Today().Value() < start + 8; ++frame) {
-        AnswerAll();
-        Frame(Tick);
+        Tick(FrameSeconds);
         for (const auto& man : citizens) {
             if (man->NowArea() != AreaName::area_port1 || !man->GetActionData()) {
                 continue;
