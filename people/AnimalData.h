@@ -821,6 +821,10 @@ public:
     // The dungeon party of the being; without one and no return awaited, the dungeon flag clears.
     std::shared_ptr<PartyManager::PartyData> findDungeonParty();
     virtual void thinkDungeonParty() { findDungeonParty(); }
+    // The current action rests for that many seconds; nothing without an action.
+    void SetPauseTimer(int32_t second);
+    // The current action is resting; false without an action.
+    bool IsPauseTimer() const;
     // Walks toward the next area: the exit when the actor stands in its zone, else an entrance or
     // exit object; true out of view (the caller moves the record).
     bool GoJumpArea(AreaName next);

@@ -142,9 +142,7 @@ void AnimalData::SetWorkingMotion(WorkingMotions motion, std::any value, ActionD
         return;
     }
     EndWorkingMotion();
-    if (Animal* actor = ViewObject()) {
-        actor->StopWalk();
-    }
+    StopWalk();
     safeMotionBegTime = static_cast<float>(engine::Time::RealtimeSinceStartup());
     saveActionCode = action != Code::None ? action : (actionData ? actionData->Action() : Code::None);
     currentMotion = motion;

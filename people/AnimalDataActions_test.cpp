@@ -156,5 +156,51 @@ TEST_F(AnimalActionsTest, WorkingMotionClipsAndPostures)
     EXPECT_FALSE(mob->IsStanding());
 }
 
+
+// The stopped time counts periods since the last step; the step date is the being's own copy,
+// never the kingdom's clock.
+TEST_F(AnimalActionsTest, TheStoppedTimeCountsPeriodsSinceTheLastStep)
+{
+    auto mob = AddBeing<MofuData>();
+    const GameDate earlier(Today());
+    AnimalDataTestAccess::SetLastActionDate(*mob, Info().Today());
+    mob->UpdateTimer(&earlier);
+    ASSERT_NE(mob->LastActionDate(), Info().Today()) << "the shared clock is not taken over";
+    EXPECT_EQ(mob->LastActionDate()->Value(), earlier.Value());
+
+    const GameDate dayLater(earlier.Value() + 16);
+    EXPECT_EQ(mob->StoppedTime(&dayLater), 16);
+    EXPECT_EQ(mob->StoppedTime(&earlier), 0);
+    EXPECT_EQ(mob->StoppedTime(nullptr), 0);
+
+    const std::shared_ptr<GameDate> own = mob->LastActionDate();
+    mob->UpdateTimer(&dayLater);
+    EXPECT_EQ(mob->LastActionDate(), own) << "its own date object is kept";
+    EXPECT_EQ(mob->StoppedTime(&dayLater), 0);
+    mob->UpdateTimer(nullptr);
+    EXPECT_EQ(mob->LastActionDate()->Value(), dayLater.Value());
+}
+
+// A being out of view given a working motion only finishes its action; the pause passes to the
+// action and is nothing without one.
+TEST_F(AnimalActionsTest, AMotionOutOfViewFinishesTheActionAndThePausePassesToIt)
+{
+    auto mob = AddBeing<MofuData>();
+    AnimalDataTestAccess::SetActionData(*mob, nullptr);
+    mob->SetPauseTimer(60);
+    EXPECT_FALSE(mob->IsPauseTimer());
+    mob->SetWorkingMotion(Motion::WorkTop, {}, Code::None);
+    EXPECT_EQ(mob->CurrentMotion(), Motion::None);
+
+    MoveTo(*mob, AreaName::area_fountainpark);
+    mob->setActionData(Code::Fishing, mob.get(), AreaName::unknown);
+    mob->SetWorkingMotion(Motion::WorkTop, {}, Code::None);
+    EXPECT_EQ(mob->CurrentMotion(), Motion::None);
+    EXPECT_EQ(mob->GetActionData()->Result(), Result::Finish);
+    mob->SetPauseTimer(60);
+    EXPECT_TRUE(mob->IsPauseTimer());
+    EXPECT_TRUE(mob->GetActionData()->IsPauseTimer());
+}
+
 } // namespace
 } // namespace kingdom

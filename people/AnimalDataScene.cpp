@@ -68,8 +68,7 @@ void AnimalData::updatePermanencyEffect()
 void AnimalData::RemainTimer::UpdateTimer(const Animal& actor)
 {
     const AnimalData* record = actor.Data();
-    const ActionData* action = record ? record->GetActionData().get() : nullptr;
-    if (!actor.AgentEnabled() || (action && action->Result() == ActionData::ResultCode::Pause)) {
+    if (!actor.AgentEnabled() || (record && record->IsPauseTimer())) {
         return;
     }
     const float delta = engine::Time::DeltaTime();

@@ -131,7 +131,9 @@ bool AnimalData::isNotRepeatTalk(const AnimalData* other)
     if (IsPlayer() || !IsAlreadyTalk(other, false)) {
         return true;
     }
+    // The block lifts once it has refused, so a repeated talk is allowed every other time.
     if (repeatBlockTalk == other->AnimalId()) {
+        repeatBlockTalk = 0;
         return false;
     }
     repeatBlockTalk = other->AnimalId();

@@ -26,11 +26,8 @@ bool AnimalData::TestOwnerWaiting()
 void AnimalData::SetWaitOwner(HumanData* owner)
 {
     if (owner != nullptr && owner->IsView()) {
-        const std::shared_ptr<HumanData> held = WorldData::FindLifeHuman(owner->ManId());
-        if (held.get() == owner) {
-            ctrlOwner = held;
-            return;
-        }
+        ctrlOwner = std::static_pointer_cast<HumanData>(owner->weak_from_this().lock());
+        return;
     }
     ctrlOwner.reset();
 }
@@ -71,6 +68,15 @@ std::shared_ptr<PartyManager::PartyData> AnimalData::findDungeonParty()
     }
     return party;
 }
+
+void AnimalData::SetPauseTimer(int32_t second)
+{
+    if (actionData) {
+        actionData->SetPauseTimer(second);
+    }
+}
+
+bool AnimalData::IsPauseTimer() const { return actionData && actionData->IsPauseTimer(); }
 
 void AnimalData::UpdateViewPC()
 {
@@ -135,6 +141,10 @@ bool AnimalData::GoJumpArea(AreaName next)
     }
     Animal* actor = viewObject.Get();
     const WorldData::Tag exitTag = WorldData::ExitAreaToTag(NowArea(), next);
+    // An area that is no neighbour has no exit or entrance toward it; untagged objects are no way.
+    if (exitTag == WorldData::Tag::Untagged) {
+        return false;
+    }
     if (actor->IsStayZoneTag(exitTag)) {
         actor->JumpNextArea(next);
         return true;
