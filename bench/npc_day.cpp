@@ -43,9 +43,10 @@ void BM_NpcDay(benchmark::State& state)
     WorldData::Reset();
     SaveManager::Reset();
     testing::MakeFamilyKingdom(static_cast<int32_t>(state.range(0)), 4711);
+    // Day 7 of next year, a bazaar day, just before its first period.
+    const std::shared_ptr<GameDate>& start = WorldData::SaveData()->Today();
+    start->Set(GameDate(start->ValueYear() + 1, 7, GameDate::Hour::Morning, GameDate::Koku::First).Value() - 1, 0.0f);
     testing::GiveEveryGroup();
-    // Day 7, a bazaar day, just before its first period.
-    WorldData::SaveData()->Today()->Set(GameDate(2, 7, GameDate::Hour::Morning, GameDate::Koku::First).Value() - 1, 0.0f);
     for (auto _ : state) {
         for (int32_t period = 0; period < 16; ++period) {
             const std::shared_ptr<GameDate>& today = WorldData::SaveData()->Today();

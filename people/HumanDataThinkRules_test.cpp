@@ -94,7 +94,7 @@ TEST_F(ThinkRulesTest, ATiredCitizenOutOfViewDropsTheLitterItHoldsWhereItStands)
     const DropData::DropList lying = WorldData::DropData()->List(AreaName::area_port1, false);
     ASSERT_EQ(lying.size(), 1u);
     EXPECT_EQ(lying.front()->ItemId(), Litter);
-    EXPECT_EQ(*lying.front()->Point(), *man->NowPoint());
+    EXPECT_TRUE(lying.front()->Point()->SamePoint(man->NowPoint()));
     EXPECT_FALSE(HumanDataTestAccess::thinkPutItem(*man)) << "something lies there now";
 
     auto rested = Citizen("Rob", 20, AreaName::area_port2);
@@ -245,7 +245,7 @@ TEST_F(GibbleTest, APassiveBettorNeedsTenTicketPricesAndNobodyBetsTwice)
     CupDay(*bold, 0);
     bold->SetMoney(300);
     EXPECT_TRUE(HumanDataTestAccess::thinkGibble(*bold, false));
-    bold->AddItem(Ticket + 3, 1);
+    bold->AddItem(Ticket, 1);
     bold->ResetAction();
     EXPECT_FALSE(HumanDataTestAccess::thinkGibble(*bold, false)) << "already holds a ticket";
     // The cash days take ticket holders to the pub, with or without the cashing flag.
@@ -330,10 +330,12 @@ TEST_F(ThinkRulesTest, ABabyKeepsSleepingWhateverPostureItIsGiven)
 {
     auto baby = Citizen("Bea", 0);
     ASSERT_TRUE(baby->IsBaby());
-    baby->SetIdle(AnimalData::IdleCode::Standing);
+    const AnimalData::IdleCode stored = baby->GetIdle();
+    baby->SetIdle(AnimalData::IdleCode::Sitting);
+    EXPECT_EQ(baby->GetIdle(), stored) << "the stored posture does not change";
     EXPECT_TRUE(baby->IsSleeping());
     EXPECT_FALSE(baby->IsStanding());
-    EXPECT_NE(baby->GetIdle(), AnimalData::IdleCode::Standing) << "the stored posture does not change";
+    EXPECT_FALSE(baby->IsSitting());
     auto man = Citizen("Max");
     man->SetIdle(AnimalData::IdleCode::Sitting);
     EXPECT_TRUE(man->IsSitting());

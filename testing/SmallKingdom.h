@@ -110,8 +110,8 @@ inline void MakeFamilyKingdom(int32_t population, uint32_t seed)
 
 // Spreads the adults of the kingdom over every institution in turn (royals, temple, knights,
 // strikers, gunners, farmers, people, travellers), puts the children of school age into the
-// school, and makes the first farmer the bazaar's shop owner. Every citizen starts at home,
-// fairly hungry and with 5,000 in money. The shop owner, or none without a farmer.
+// school, and makes the first farmer the bazaar's shop owner. Every citizen starts at home, its
+// last action now, fairly hungry and with 5,000 in money. The shop owner, or none without a farmer.
 inline HumanData* GiveEveryGroup()
 {
     using Group = HumanData::Group;
@@ -125,6 +125,7 @@ inline HumanData* GiveEveryGroup()
             continue;
         }
         man->ChangeCurrentArea(man->HomeArea(), false);
+        man->UpdateTimer(WorldData::SaveData()->Today().get());
         man->SetHungry(6);
         man->SetMoney(5000);
         if (man->IsAdult()) {
