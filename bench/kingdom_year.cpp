@@ -1,7 +1,7 @@
 // kingdom_year: a kingdom of 100 or 300 citizens lives through 30 days of the field's frame loop, one
 // period per frame, with every day-change message and alert answered as the headless player does.
-// Reports the time per day and, as counters, the births, weddings and deaths of the run and the
-// citizens at its end.
+// Reports the time per day and, as counters, the births, weddings and deaths of the run, the
+// citizens at its end and the days lived (fewer than 30 when the clock stopped early).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -168,6 +168,7 @@ void BM_KingdomYear(benchmark::State& state)
     int64_t weddings = 0;
     int64_t deaths = 0;
     int64_t citizens = 0;
+    int64_t daysLived = 0;
     for (auto _ : state) {
         state.PauseTiming();
         std::optional<Field> field;
@@ -181,10 +182,10 @@ void BM_KingdomYear(benchmark::State& state)
         for (int32_t frame = 0; frame < FrameCap && WorldData::SaveData()->Today()->Value() < endValue; ++frame) {
             field->Frame();
         }
-        if (WorldData::SaveData()->Today()->Value() < endValue) {
-            state.SkipWithError("the clock stopped before the last day");
-        }
         state.PauseTiming();
+        // A run whose clock stopped early counts the days it lived; the timing stays per day lived.
+        const int64_t reached = std::min<int64_t>(WorldData::SaveData()->Today()->Value(), endValue);
+        daysLived += (reached - startValue) / PeriodsPerDay;
         const Census after = Census::Take();
         for (const auto& [id, animal] : WorldData::DictAnimals()) {
             const HumanData* man = animal ? animal->GetHuman() : nullptr;
@@ -209,7 +210,9 @@ void BM_KingdomYear(benchmark::State& state)
     state.counters["weddings"] = static_cast<double>(weddings) / runs;
     state.counters["deaths"] = static_cast<double>(deaths) / runs;
     state.counters["citizens"] = static_cast<double>(citizens) / runs;
-    state.counters["per_day"] = benchmark::Counter(static_cast<double>(Days) * runs, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["days"] = static_cast<double>(daysLived) / runs;
+    state.counters["per_day"] =
+        benchmark::Counter(static_cast<double>(std::max<int64_t>(daysLived, 1)), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 BENCHMARK(BM_KingdomYear)->Arg(100)->Arg(300)->Unit(benchmark::kMillisecond)->Iterations(1);

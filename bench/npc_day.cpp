@@ -1,4 +1,4 @@
-// npc_day: measures one game day of the beings' stepping (the catch-up at each period and 19 background calls between, as the time skip does) in kingdoms of 300 and 1,000 citizens.
+// npc_day: measures one game day of the beings' stepping (the catch-up at each period and 19 background calls between, as the time skip does) in kingdoms of 300 and 1,000 citizens whose adults serve every institution, on a bazaar day, so the whole decision chain runs.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -43,6 +43,10 @@ void BM_NpcDay(benchmark::State& state)
     WorldData::Reset();
     SaveManager::Reset();
     testing::MakeFamilyKingdom(static_cast<int32_t>(state.range(0)), 4711);
+    // Day 7 of next year, a bazaar day, just before its first period.
+    const std::shared_ptr<GameDate>& start = WorldData::SaveData()->Today();
+    start->Set(GameDate(start->ValueYear() + 1, 7, GameDate::Hour::Morning, GameDate::Koku::First).Value() - 1, 0.0f);
+    testing::GiveEveryGroup();
     for (auto _ : state) {
         for (int32_t period = 0; period < 16; ++period) {
             const std::shared_ptr<GameDate>& today = WorldData::SaveData()->Today();

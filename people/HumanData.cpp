@@ -46,7 +46,7 @@ const std::array<uint32_t, 2> HumanData::listBlastFurmaceIn{700, 701};
 const std::array<uint32_t, 2> HumanData::listMatureCheeseIn{920, 921};
 const std::array<uint32_t, 2> HumanData::listStockAppleIn{940, 941};
 const std::array<uint32_t, 3> HumanData::starFaces{2424, 2425, 2426};
-const std::array<uint32_t, 7> HumanData::dropDustList{3400, 3401, 3402, 301, 322, 2928, 2929};
+std::array<uint32_t, 7> HumanData::dropDustList{3400, 3401, 3402, 301, 322, 2928, 2929};
 
 HumanData::HumanData(NewId id, const GameDate* today, std::shared_ptr<ProfileData> profile)
     : AnimalData(id, today), questData(QuestData()), profile(std::move(profile)), jobPoint(EarnedPoints()),

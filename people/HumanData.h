@@ -123,7 +123,8 @@ public:
     static const std::array<uint32_t, 2> listMatureCheeseIn;
     static const std::array<uint32_t, 2> listStockAppleIn;
     static const std::array<uint32_t, 3> starFaces;
-    static const std::array<uint32_t, 7> dropDustList;
+    // The litter a tired citizen drops; its order changes as litter is chosen.
+    static std::array<uint32_t, 7> dropDustList;
 
     // A new citizen (through AnimalData::Create) with its profile: its three point records and
     // two match records exist, and it wears no costume.

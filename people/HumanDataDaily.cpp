@@ -5,6 +5,8 @@
 
 #include "core/util/EngineUtility.h"
 #include "economy/ItemLabel.h"
+#include "economy/KitchenData.h"
+#include "master/Master.h"
 #include "master/MasterItem.h"
 #include "people/AccessoryData.h"
 #include "people/BloodData.h"
@@ -140,7 +142,12 @@ void HumanData::ToZeroImpression()
     }
     if (IsAdult() && !IsPlayer()) {
         updateFaceStar();
-        // pending: the table food of citizens out of view and the married adults' cooking materials (KitchenData, CleanBagNPC)
+        if (!IsActive()) {
+            stockTableFoodHide();
+        }
+        if (IsMarriaged()) {
+            KitchenData::MakeMaterialCook(this);
+        }
     }
     if ((IsAdult() || IsStudent()) && !IsPlayer()) {
         const bool noWeapon = EquipWeapon().WeaponId() == 0;
@@ -152,6 +159,27 @@ void HumanData::ToZeroImpression()
     }
     if (!IsPlayer() && IsDungeon()) {
         ChangeCurrentArea(HomeArea(), true);
+    }
+}
+
+void HumanData::stockTableFoodHide()
+{
+    if (!IsTalkHungry() || FindBagItem([](const ItemData& item) { return item.Count() >= 1 && item.IsTableFood(); }).IsExist()) {
+        return;
+    }
+    std::vector<const MasterItem*> foods;
+    for (const std::shared_ptr<MasterItem>& row : Master::Item()) {
+        if (row && row->IsTableFood() && row->IsAdult() && !row->IsEvent()) {
+            foods.push_back(row.get());
+        }
+    }
+    if (foods.empty()) {
+        return;
+    }
+    CleanBagNPC();
+    const ItemData drawn = KitchenData::PickupRandomHide(this, foods);
+    if (drawn.Id() != 0) {
+        AddItem(drawn.Id(), IsZeroHungry() ? 3 : 2);
     }
 }
 

@@ -79,6 +79,12 @@ bool HumanData::ThinkPray()
     return GetPrayArea() != AreaName::unknown && StartPraying();
 }
 
+bool HumanData::testInoriMotyu() const
+{
+    const int32_t days = LeftMotyuDays();
+    return days > 30 || (days >= 1 && days <= 29 && days != 5);
+}
+
 bool HumanData::thinkTavernaNight()
 {
     if (!isEvening3Koku()) {

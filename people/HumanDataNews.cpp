@@ -3,6 +3,9 @@
 
 #include "people/FamilyData.h"
 #include "people/ProfileData.h"
+#include "society/CompanyData.h"
+#include "society/CompanyTemple.h"
+#include "society/FriendInfo.h"
 #include "world/GameDate.h"
 #include "world/SaveInfo.h"
 #include "world/WorldData.h"
@@ -86,6 +89,65 @@ bool HumanData::IsTempleRetire() const
         }
     }
     return false;
+}
+
+namespace {
+
+// The first of the friends whom the temple accepts for the post, of the post's sex.
+std::shared_ptr<HumanData> scanTempleFriend(const std::optional<std::vector<FriendInfo>>& friends, bool male,
+                                            bool (*accepts)(const AnimalData*))
+{
+    if (!friends) {
+        return nullptr;
+    }
+    for (const FriendInfo& record : *friends) {
+        std::shared_ptr<HumanData> man = WorldData::FindHuman(record.Who());
+        if (man && man->IsLiving() && man->IsAdult() && (male ? man->IsMale() : man->IsFemale()) &&
+            !man->IsCriticalCondition() && !man->IsHaveBaby() && accepts(man.get())) {
+            return man;
+        }
+    }
+    return nullptr;
+}
+
+const CompanyTemple* temple()
+{
+    const std::shared_ptr<CompanyData>& companys = WorldData::Companys();
+    return companys ? companys->Temples.get() : nullptr;
+}
+
+} // namespace
+
+std::shared_ptr<HumanData> HumanData::scanNextPriestMaster() const
+{
+    if (std::shared_ptr<HumanData> man = scanTempleFriend(ListFriends(), true, &CompanyTemple::TestPriestMasterCandidate)) {
+        return man;
+    }
+    return temple() ? temple()->ScanNewPriestMasterCandidate() : nullptr;
+}
+
+std::shared_ptr<HumanData> HumanData::scanNextPriestSlave() const
+{
+    if (std::shared_ptr<HumanData> man = scanTempleFriend(ListFriends(), true, &CompanyTemple::TestPriestSlaveCandidate)) {
+        return man;
+    }
+    return temple() ? temple()->ScanNewPriestSlaveCandidate() : nullptr;
+}
+
+std::shared_ptr<HumanData> HumanData::scanNextMikoMaster() const
+{
+    if (std::shared_ptr<HumanData> man = scanTempleFriend(ListFriends(), false, &CompanyTemple::TestMikoMasterCandidate)) {
+        return man;
+    }
+    return temple() ? temple()->ScanNewMikoMasterCandidate() : nullptr;
+}
+
+std::shared_ptr<HumanData> HumanData::scanNextMikoSlave() const
+{
+    if (std::shared_ptr<HumanData> man = scanTempleFriend(ListFriends(), false, &CompanyTemple::TestMikoSlaveCandidate)) {
+        return man;
+    }
+    return temple() ? temple()->ScanNewMikoSlaveCandidate() : nullptr;
 }
 
 MasterItem::Flags HumanData::GetItemFlag() const

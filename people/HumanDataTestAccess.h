@@ -51,6 +51,10 @@ public:
     KINGDOM_HUMAN_TEST_FIELD(aloneCheckLevel)
 #undef KINGDOM_HUMAN_TEST_FIELD
     static bool thinkBuyBazaar(HumanData& m) { return m.thinkBuyBazaar(); }
+    static bool thinkPutItem(HumanData& m) { return m.thinkPutItem(); }
+    static bool thinkGibble(HumanData& m, bool cashOnly) { return m.thinkGibble(cashOnly); }
+    static bool thinkChooseKnight(HumanData& m) { return m.thinkChooseKnight(); }
+    static bool thinkFarmerEvent(HumanData& m) { return m.thinkFarmerEvent(); }
     // The decision chain's family and love rules.
     static bool talkToHusband(HumanData& m) { return m.talkToHusband(); }
     static bool talkToChild(HumanData& m) { return m.talkToChild(); }

@@ -6,7 +6,9 @@
 #include "behaviour/Think8299.h"
 #include "behaviour/Think8413.h"
 #include "core/util/EngineUtility.h"
+#include "field/actors/Human.h"
 #include "master/ItemType.h"
+#include "master/MasterItem.h"
 #include "world/GameDate.h"
 #include "world/SaveInfo.h"
 #include "world/WorldData.h"
@@ -122,7 +124,8 @@ bool HumanData::morningRules(bool sleepingStays)
     }
     const GameDate* now = today();
     const bool working = now && Think8413::IsMorningWorking(this, *now);
-    if (IsStudent() && now && !now->IsHoliday() && !working) {
+    if (IsStudent() && now && !now->IsHoliday() && !working &&
+        ScanLunch(static_cast<int32_t>(MasterItem::Flags::Child)) == nullptr) {
         // A student without a children's lunch asks a parent for one.
         if (talkToParents(true)) {
             return true;
@@ -176,9 +179,31 @@ bool HumanData::talkHousemate()
 
 bool HumanData::bagAndPerfumeRules()
 {
-    // The full-bag lunch and the perfume use items in hand with HumanData::UseItem, which the
-    // held-item rules of the bag bring.
-    // pending: the full-bag lunch and the perfume (HumanData::UseItem with the hand item)
+    // A full bag: a lunch that raises the abilities is eaten.
+    if (BagItemsCount() >= limitBag()) {
+        const ItemData lunch = FindBagItem([](const ItemData& item) {
+            const MasterItem* row = item.Item();
+            return row != nullptr && row->Type() == ItemType::StatusUp && row->IsLunch();
+        });
+        if (lunch.IsExist() && IsCanHandItem(lunch) && SetHandItem(lunch, true)) {
+            if (IsView()) {
+                Human* actor = HumanObject();
+                if (actor != nullptr && actor->StartEatLunchAction()) {
+                    return true;
+                }
+            } else if (UseItem(lunch.Id(), false)) {
+                return true;
+            }
+        }
+    }
+    // Perfume for the temple, the royals and positive single women who smell of nothing.
+    const bool perfumed = IsTemple() || Company() == Group::Royal || (IsPositive() && IsSingle() && IsFemale());
+    if (IsAdult() && MySmell() == Smell::None && perfumed) {
+        const ItemData perfume = FindBagItem(ItemType::Perfume);
+        if (perfume.IsExist() && IsCanHandItem(perfume) && SetHandItem(perfume, true) && UseItem(perfume.Id(), false)) {
+            return true;
+        }
+    }
     return false;
 }
 
@@ -281,9 +306,6 @@ bool HumanData::systemThinkHungry()
     }
     if (IsCriticalCondition() || IsHaveBaby() || (hourNow() == GameDate::Hour::Morning && kokuNow() == 0)) {
         return false;
-    }
-    if (!IsAdult() && hourNow() == GameDate::Hour::Morning && childAskFood()) {
-        return true;
     }
     return hungryShopRules();
 }

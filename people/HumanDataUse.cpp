@@ -1,11 +1,15 @@
 // HumanData: using an item of the bag by its type, the smell and the toys.
+#include <algorithm>
+#include <array>
 #include <string_view>
+#include <utility>
 
 #include "core/media/AudioSystem.h"
 #include "core/system/GameSystem.h"
 #include "core/util/EngineUtility.h"
 #include "field/actors/Human.h"
 #include "master/Master.h"
+#include "master/MasterFood.h"
 #include "people/AppearanceData.h"
 #include "people/HumanData.h"
 #include "people/PersonalityData.h"
@@ -20,6 +24,11 @@ namespace {
 
 constexpr uint32_t babyMilkId = ItemLabel::BabyMilk;
 constexpr uint32_t deodorantId = ItemLabel::Deodorant;
+// Eating these may lower the gentle rank: 2001 with 200 in 1000, 2000 with 100 in 1000.
+constexpr uint32_t mildFoodId = 2000;
+constexpr uint32_t sharpFoodId = 2001;
+// The happiness a food can bring within the ordinary range.
+constexpr int32_t eatHappyLimit = 114;
 // A barber draws one of the first eight hair styles, HairStyle01 .. HairStyle08.
 constexpr int32_t barberStyles = 8;
 
@@ -64,6 +73,46 @@ bool HumanData::UseItem(const MasterItem* what, bool showEffect)
     }
     if (IsView()) {
         showUse(*what, showEffect);
+    }
+    return true;
+}
+
+bool HumanData::EatItem(uint32_t itemId)
+{
+    const MasterItem* what = Master::GetItemRecord(itemId);
+    if (what == nullptr) {
+        return false;
+    }
+    MarkChanged();
+    if (what->Type() == ItemType::StatusUp) {
+        AddAllParamExp(EngineUtility::FloatToInt(what->EffectValue()));
+    } else if (const MasterFood* food = Master::GetFoodRecord(what->EffectId())) {
+        if (food->Happy() != 0) {
+            // Food alone lifts happiness to 114 at most; a mood already beyond that keeps the wide range.
+            if (Happy() >= -eatHappyLimit && Happy() <= eatHappyLimit) {
+                SetHappy(std::clamp(Happy() + food->Happy(), -eatHappyLimit, eatHappyLimit));
+            } else {
+                AddHappy(food->Happy());
+            }
+        }
+        SetHungry(Hungry() + food->Manpuku());
+        const std::array<std::pair<ParamCode, uint32_t>, 3> exps{{{ParamCode::Agility, food->ExpSpeed()},
+                                                                  {ParamCode::Strength, food->ExpStamina()},
+                                                                  {ParamCode::Spirit, food->ExpSpirit()}}};
+        for (const auto& [code, exp] : exps) {
+            if (exp != 0) {
+                AddParamExp(code, static_cast<int32_t>(exp));
+            }
+        }
+    }
+    const int32_t softens = itemId == sharpFoodId ? 200 : (itemId == mildFoodId ? 100 : 0);
+    if (softens > 0 && personality && EngineUtility::RangeRandom(0, 1000) < softens) {
+        personality->DecGentle();
+    }
+    if (const std::shared_ptr<ActionData>& action = GetActionData()) {
+        if (action->Action() != ActionData::ActionCode::DateChase && action->Action() != ActionData::ActionCode::DateLead) {
+            action->SetFinish();
+        }
     }
     return true;
 }

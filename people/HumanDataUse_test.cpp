@@ -11,6 +11,8 @@
 #include "economy/ItemData.h"
 #include "field/actors/Human.h"
 #include "master/Master.h"
+#include "master/MasterFood.h"
+#include "behaviour/ActionData.h"
 #include "people/CostumeData.h"
 #include "people/HumanData.h"
 #include "people/HumanDataTestAccess.h"
@@ -326,14 +328,83 @@ TEST_F(HumanDataUseTest, RecoveryPicnicToysAndPersonalityItems)
     man->UseToyB(); // nothing without a personality
 }
 
-TEST_F(HumanDataUseTest, MilkAndLunchesWaitForEating)
+TEST_F(HumanDataUseTest, ALunchIsEatenAndLeavesTheBag)
 {
-    man->AddItem(BabyMilk, 1);
-    man->AddItem(Lunch, 1);
-    EXPECT_FALSE(man->UseItem(BabyMilk, false));
-    EXPECT_FALSE(man->UseItem(Lunch, false));
-    EXPECT_EQ(Held(*man, BabyMilk), 1);
+    man->AddItem(Lunch, 2);
+    EXPECT_TRUE(man->UseItem(Lunch, false));
     EXPECT_EQ(Held(*man, Lunch), 1);
+}
+
+// Eating: the food row named by the item's effect value, the StatusUp items, the gentle-softening
+// dishes and the end of the action.
+class HumanDataEatTest : public HumanDataUseTest {
+protected:
+    static constexpr uint32_t Cake = 1300;    // food row 31: happy +20, fullness 3, agility 5
+    static constexpr uint32_t Plain2 = 1301;  // food row 32: nothing but fullness 1
+    static constexpr uint32_t Pill = 1302;    // StatusUp 30
+    static constexpr uint32_t Spicy = 2001;   // food row 32
+    void SetUp() override
+    {
+        HumanDataUseTest::SetUp();
+        AddBagItemRow(Cake, {{"type", "Food"}, {"effect_value", "31"}});
+        AddBagItemRow(Plain2, {{"type", "Food"}, {"effect_value", "32"}});
+        AddBagItemRow(Pill, {{"type", "StatusUp"}, {"effect_value", "30"}});
+        AddBagItemRow(Spicy, {{"type", "Food"}, {"effect_value", "32"}});
+        Master::AddFoodRecord(testing::ReadRow<MasterFood>(
+            {{"food_id", "31"}, {"happy", "20"}, {"manpuku", "3"}, {"speed", "5"}, {"date", "d"}}));
+        Master::AddFoodRecord(testing::ReadRow<MasterFood>({{"food_id", "32"}, {"manpuku", "1"}, {"date", "d"}}));
+    }
+};
+
+TEST_F(HumanDataEatTest, FoodLiftsHappinessTo114AtMostUnlessItWasAlreadyBeyond)
+{
+    const struct {
+        int32_t before;
+        int32_t after;
+    } cases[] = {{0, 20}, {100, 114}, {110, 114}, {114, 114}, {120, 127}, {-120, -100}, {-114, -94}};
+    for (const auto& c : cases) {
+        man->SetHappy(c.before);
+        EXPECT_TRUE(man->EatItem(Cake));
+        EXPECT_EQ(man->Happy(), c.after) << c.before;
+    }
+    man->SetHappy(120);
+    EXPECT_TRUE(man->EatItem(Plain2));
+    EXPECT_EQ(man->Happy(), 120) << "a row without happiness leaves it";
+}
+
+TEST_F(HumanDataEatTest, FullnessAndExperienceComeFromTheRowAndStatusUpTrainsAll)
+{
+    man->SetHungry(14);
+    const int32_t agility = man->GetParam(AnimalData::ParamCode::Agility).Exp;
+    const int32_t spirit = man->GetParam(AnimalData::ParamCode::Spirit).Exp;
+    EXPECT_TRUE(man->EatItem(Cake));
+    EXPECT_EQ(man->Hungry(), 15) << "fullness stops at 15";
+    EXPECT_GT(man->GetParam(AnimalData::ParamCode::Agility).Exp, agility);
+    EXPECT_EQ(man->GetParam(AnimalData::ParamCode::Spirit).Exp, spirit);
+    EXPECT_TRUE(man->EatItem(Pill));
+    EXPECT_GT(man->GetParam(AnimalData::ParamCode::Spirit).Exp, spirit);
+    EXPECT_FALSE(man->EatItem(4242)) << "no such item";
+    EXPECT_TRUE(man->EatItem(Plain)) << "an item without a food row is still eaten";
+}
+
+TEST_F(HumanDataEatTest, TheSpicyDishSoftensAboutOneEaterInFiveAndTheActionEndsButADate)
+{
+    int32_t softened = 0;
+    for (int32_t i = 0; i < 400; ++i) {
+        Access::Mood(*man, 1, 1, 3, {});
+        man->EatItem(Spicy);
+        softened += man->GentleValue() < 3 ? 1 : 0;
+    }
+    EXPECT_GT(softened, 40);
+    EXPECT_LT(softened, 130);
+
+    ASSERT_TRUE(man->StartKitchen());
+    man->EatItem(Plain2);
+    EXPECT_TRUE(man->GetActionData()->IsFinished());
+    ASSERT_TRUE(man->setActionData(ActionData::ActionCode::DateChase, AreaName::unknown));
+    man->GetActionData()->setResult(ActionData::ResultCode::None);
+    man->EatItem(Plain2);
+    EXPECT_FALSE(man->GetActionData()->IsFinished()) << "a date goes on";
 }
 
 TEST_F(HumanDataUseTest, UsingUpTheHeldItemEmptiesTheHand)

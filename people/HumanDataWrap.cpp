@@ -5,6 +5,7 @@
 #include "people/CostumeData.h"
 #include "people/JobTitle.h"
 #include "people/ProfileData.h"
+#include "talk/TalkData.h"
 #include "world/SaveInfo.h"
 #include "world/SlotPC.h"
 #include "world/WorldData.h"
@@ -116,7 +117,10 @@ std::optional<std::string> HumanData::WrapTextureName() const
 
 void HumanData::SetIdle(IdleCode code)
 {
-    // pending: a baby's posture never changes (the daily life of citizens)
+    // A baby's posture never changes.
+    if (IsBaby()) {
+        return;
+    }
     const IdleCode before = GetIdle();
     AnimalData::SetIdle(code);
     if (Animal* actor = ViewObject()) {
@@ -129,11 +133,17 @@ void HumanData::SetIdle(IdleCode code)
     }
 }
 
-// pending: a baby never stands or sits and always sleeps (the daily life of citizens)
 // A baby never stands or sits: it always sleeps, whatever posture is stored.
 bool HumanData::IsStanding() const { return !IsBaby() && AnimalData::IsStanding(); }
 bool HumanData::IsSitting() const { return !IsBaby() && AnimalData::IsSitting(); }
 bool HumanData::IsSleeping() const { return IsBaby() || AnimalData::IsSleeping(); }
+
+void HumanData::ChangeFace(int32_t face)
+{
+    if (face != 0) {
+        TalkData::ChangeFaceParts(this, face);
+    }
+}
 
 // ---- The citizen's actor ----
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -13,6 +14,7 @@
 #include "people/ProfileData.h"
 #include "platform/engine/Random.h"
 #include "society/CompanyData.h"
+#include "society/CompanyFarmer.h"
 #include "world/GameDate.h"
 #include "world/SaveInfo.h"
 #include "world/WorldData.h"
@@ -104,6 +106,41 @@ inline void MakeFamilyKingdom(int32_t population, uint32_t seed)
         }
     }
     HumanData::SetPlayerId(playerId);
+}
+
+// Spreads the adults of the kingdom over every institution in turn (royals, temple, knights,
+// strikers, gunners, farmers, people, travellers), puts the children of school age into the
+// school, and makes the first farmer the bazaar's shop owner. Every citizen starts at home, its
+// last action now, fairly hungry and with 5,000 in money. The shop owner, or none without a farmer.
+inline HumanData* GiveEveryGroup()
+{
+    using Group = HumanData::Group;
+    const Group groups[] = {Group::Royal,  Group::Temple, Group::Knight, Group::Striker,
+                            Group::Gunner, Group::Farmer, Group::People, Group::Traveler};
+    size_t next = 0;
+    HumanData* owner = nullptr;
+    for (const auto& entry : WorldData::DictAnimals()) {
+        HumanData* man = entry.second ? entry.second->GetHuman() : nullptr;
+        if (man == nullptr) {
+            continue;
+        }
+        man->ChangeCurrentArea(man->HomeArea(), false);
+        man->UpdateTimer(WorldData::SaveData()->Today().get());
+        man->SetHungry(6);
+        man->SetMoney(5000);
+        if (man->IsAdult()) {
+            man->SetCompany(groups[next++ % std::size(groups)]);
+            if (man->IsFarmer() && owner == nullptr) {
+                owner = man;
+            }
+        } else if (man->Age() >= ProfileData::AgeStudent) {
+            man->SetCompany(Group::School);
+        }
+    }
+    if (owner != nullptr && WorldData::Companys()->Farmers) {
+        WorldData::Companys()->Farmers->SetShopManId(ManID(owner->ManId()));
+    }
+    return owner;
 }
 
 } // namespace kingdom::testing
