@@ -387,9 +387,9 @@ TEST_F(SteppingTest, FiftyCitizensSteppedThroughADayAllMoveAndAreCaughtUpAtEvery
     std::map<A, int32_t> live;
     for (const auto& [id, mob] : WorldData::DictAnimals()) {
         const std::shared_ptr<ActionData>& record = mob->GetActionData();
-        // A mover that has just hopped into its target keeps the reservation until its next step.
-        if (record && AreaNameExt::IsEnable(record->StoredTargetArea()) &&
-            (record->StoredTargetArea() != mob->NowArea() || record->Result() == ActionData::ResultCode::Moving)) {
+        // A record keeps its reservation until it is remade, also once its being stands in the target
+        // (a mover that has just hopped in, a free walk that reached its goal and was reset there).
+        if (record && AreaNameExt::IsEnable(record->StoredTargetArea())) {
             ++live[record->StoredTargetArea()];
         }
     }
