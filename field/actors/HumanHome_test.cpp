@@ -10,6 +10,9 @@
 #include "field/actors/Mofu.h"
 #include "field/zones/ZoneBed.h"
 #include "field/zones/ZoneChair.h"
+#include "field/zones/ZoneTable.h"
+#include "master/Master.h"
+#include "world/SaveInfo.h"
 #include "people/FamilyData.h"
 #include "people/MofuData.h"
 #include "testing/CreatureActors.h"
@@ -169,6 +172,50 @@ TEST_F(HomeNight, TheHouseholdEatsShearsAndGoesToBedAndThePlayerIsAskedToSkipThe
     EXPECT_TRUE(WorldData::IsSkipping()) << "the night is skipped";
     const std::vector<std::string>& played = Audio().PlayedSE();
     EXPECT_NE(std::find(played.begin() + static_cast<std::ptrdiff_t>(mark), played.end(), "se_timeskip"), played.end());
+}
+
+// In the morning the household sits down to eat at the dining table: the first meal of the day at
+// home is the Dinner; a meal after it is eaten where it lies.
+TEST_F(HomeNight, TheFirstMorningMealAtTheTableBecomesTheDinnerAndALaterOnePlaysTheMotion)
+{
+    constexpr uint32_t Stew = 7401;
+    testing::AddBagItemRow(Stew, {{"type", "Food"}, {"effect_value", "5"}});
+    ASSERT_TRUE(Master::AddJsonRecord(Master::Type::Food, {{"food_id", "5"}, {"manpuku", "2"}, {"date", "d"}}));
+    Today().Set(GameDate(192, 2, GameDate::Hour::Morning, GameDate::Koku::First).Value(), 0.0f);
+    auto* table = SceneZone<ZoneTable>("DiningTable");
+    ASSERT_NE(table, nullptr) << "the controller made the dining table a table";
+    const std::shared_ptr<SaveInfo>& info = WorldData::SaveData();
+    ASSERT_NE(info, nullptr);
+
+    At(*player, table->GetTransform().Position() + engine::Vector3(2, 0, 0));
+    Dress_(*player, Dress);
+    ASSERT_NE(Show(*player), nullptr);
+    Human* ruth = Member("Ruth", Sex::Female, table->GetTransform().Position() + engine::Vector3(0, 0, -1));
+    ASSERT_NE(ruth, nullptr);
+    HumanData& her = *members.back();
+    ASSERT_TRUE(her.IsArrivedHome());
+    her.SetIdle(AnimalData::IdleCode::Sitting);
+    ruth->SetStayZone(table);
+
+    // She puts her dish on the table and sits down to it: the household's first meal at home.
+    HoldItem(her, Stew);
+    ASSERT_TRUE(ruth->IsCanZoneAction(table));
+    ASSERT_TRUE(ruth->ZoneAction(table));
+    EXPECT_FALSE(table->IsExistInfo()) << "the dish is taken off the table for the dinner";
+    EXPECT_EQ(her.HandItemId(), Stew) << "and held";
+    EXPECT_NE(her.CurrentMotion(), Motion::SitDownEat) << "no meal motion: the dinner is the meal";
+    EXPECT_FALSE(info->IsEndEatEvent(&her)) << "a citizen's dinner waits half a second";
+    Seconds(0.6f);
+    EXPECT_TRUE(info->IsEndEatEvent(&her)) << "the dinner of the day is held";
+
+    // A later meal the same day is eaten at the table with the motion.
+    ASSERT_TRUE(ruth->ZoneAction(table));
+    ASSERT_TRUE(table->IsExistInfo());
+    EXPECT_EQ(her.CurrentMotion(), Motion::SitDownEat);
+    // A citizen's meal is the action its plan chose; its end is the table's end routine.
+    ruth->EndTableAction();
+    EXPECT_FALSE(table->IsExistInfo()) << "eaten";
+    EXPECT_FALSE(her.HandItem().IsExist());
 }
 
 } // namespace

@@ -1,0 +1,210 @@
+// Scenario in the shipped farm scene: a farmer sows, tends and harvests his own plot, and on a bazaar day the shop man puts goods out at the stall and a citizen buys them, paying the shop man.
+#include "field/actors/Human.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "economy/DropData.h"
+#include "economy/FarmData.h"
+#include "economy/GardenData.h"
+#include "field/actors/HumanFixture_test.h"
+#include "field/zones/ZoneGarden.h"
+#include "field/zones/ZoneItemPlaces.h"
+#include "master/MasterCrop.h"
+#include "society/CompanyFarmer.h"
+#include "society/CompanyData.h"
+
+namespace kingdom {
+namespace {
+
+using namespace humantest;
+using Motion = AnimalData::WorkingMotions;
+
+constexpr uint32_t VegSeed = 7301; // plants vegetable crop 2
+constexpr uint32_t Carrot = 7601;  // the ripe vegetable's harvest, three at a time
+constexpr uint32_t Stew = 7401;    // goods for the stall, priced 20
+constexpr int32_t BazaarDay = 7;   // a day of the year the bazaar is held
+
+nlohmann::ordered_json FarmScene()
+{
+    std::ifstream in(devserver::DevBundleSource() / "area_farm1" / "area_farm1.scene.json");
+    return nlohmann::ordered_json::parse(in, nullptr, false);
+}
+
+// The shipped farm scene (its own controller object left out: the fixture brings one) in the morning.
+class FarmScene_ : public HumanTest {
+protected:
+    FarmScene_()
+    {
+        sceneBuilder = [](engine::Scene&) {
+            nlohmann::ordered_json scene = FarmScene();
+            ASSERT_TRUE(scene.is_object());
+            nlohmann::ordered_json objects = nlohmann::ordered_json::array();
+            for (const auto& object : scene["objects"]) {
+                if (object.value("name", "") != "AreaController") {
+                    objects.push_back(object);
+                }
+            }
+            engine::SceneLoader::BuildScene({{"objects", objects}}, "farm_scene_test");
+        };
+    }
+    void SetUp() override
+    {
+        HumanTest::SetUp();
+        testing::AddBagItemRow(VegSeed, {{"type", "Seed"}, {"effect_value", "2"}});
+        testing::AddBagItemRow(Carrot, {{"type", "Food"}});
+        testing::AddBagItemRow(Stew, {{"type", "Food"}, {"price", "20"}, {"flags", "0"}});
+        ASSERT_TRUE(Master::AddJsonRecord(Master::Type::ItemLottery, {{"id", "1"}, {"lottery_id", "40"}, {"wait", "1"},
+                                                                      {"item_id", std::to_string(Carrot)}, {"num", "3"}}));
+        for (uint32_t stage = 1; stage <= 5; ++stage) {
+            Master::AddCropRecord(testing::ReadRow<MasterCrop>(
+                {{"crop_id", "2"}, {"stage_id", std::to_string(stage)}, {"name", "Vegetable crop"},
+                 {"garden_type", "Vegetable"}, {"next_stage_id", std::to_string(stage < 5 ? stage + 1 : 0)},
+                 {"item_lottery_id", "40"}, {"fail_item_lottery_id", "40"}, {"days", "3"}, {"care", "1"},
+                 {"fatigue", "1"}, {"model_name", "crop"}, {"date", "2024-01-01 00:00:00"}}));
+        }
+        Today().Set(GameDate(192, 12, GameDate::Hour::Morning, GameDate::Koku::First).Value(), 0);
+        farms = std::make_shared<FarmData>();
+        WorldData::SetFarmDatas(farms);
+        WorldData::SetDropData(std::make_shared<DropData>());
+        WorldData::AreaJumpPlayer(AreaName::area_farm1);
+        WorldData::SaveCurrentAreaName(AreaName::area_farm1);
+    }
+    Human* Farmer(const std::string& name, HumanData::Group group, const engine::Vector3& at)
+    {
+        members.push_back(testing::AddKingdomCitizen(name, 30, Sex::Male));
+        HumanData& man = *members.back();
+        man.SetCompany(group);
+        Dress_(man, Dress);
+        AnimalDataTestAccess::SetNowPoint(man, std::make_shared<GamePoint>(AreaName::area_farm1, at, engine::Vector3::Zero()));
+        man.SetIsAlreadyPos(true);
+        return Show(man);
+    }
+    // The scene's farm blocks, their plots made zones now that the farm records are known.
+    void MakePlots()
+    {
+        for (const std::string name : {"Farm_1", "Farm_2"}) {
+            engine::GameObject* block = engine::GameObject::Find(name);
+            ASSERT_NE(block, nullptr) << name;
+            if (Zone* old = block->GetComponent<Zone>()) {
+                engine::Destroy(old);
+            }
+        }
+        Frame(Step);
+        for (const std::string name : {"Farm_1", "Farm_2"}) {
+            ASSERT_NE(ZoneKinds::Attach(*engine::GameObject::Find(name), Tag::Farm), nullptr) << name;
+        }
+    }
+    ZoneGarden* PlotOf(const GardenData& plot)
+    {
+        engine::GameObject* block = engine::GameObject::Find("Farm_" + std::to_string(plot.BlockNo()));
+        engine::GameObject* soil = block ? block->FindChild(std::to_string(plot.SoilNo())) : nullptr;
+        return soil ? soil->GetComponent<ZoneGarden>() : nullptr;
+    }
+    template <typename T>
+    T* SceneZone(const std::string& name)
+    {
+        engine::GameObject* object = engine::GameObject::Find(name);
+        return object ? object->GetComponent<T>() : nullptr;
+    }
+    void SetBazaarDay() { Today().Set(GameDate(192, BazaarDay, GameDate::Hour::Morning, GameDate::Koku::First).Value(), 0); }
+
+    std::shared_ptr<FarmData> farms;
+    std::vector<std::shared_ptr<HumanData>> members;
+};
+
+TEST_F(FarmScene_, AFarmerSowsTendsAndHarvestsHisOwnPlot)
+{
+    Human* hugo = Farmer("Hugo", HumanData::Group::Farmer, {6, 0, 5});
+    ASSERT_NE(hugo, nullptr);
+    HumanData& man = *members.back();
+    ASSERT_TRUE(farms->HaveOwn(&man, false));
+    std::shared_ptr<GardenData> plot;
+    for (const auto& farm : farms->AllFarms()) {
+        if (farm && farm->Area() == AreaName::area_farm1 && farm->TestOwner(&man, GardenType::Vegetable)) {
+            plot = farm->List(GardenType::Vegetable)->front();
+        }
+    }
+    ASSERT_NE(plot, nullptr) << "his household holds a vegetable block of this farm";
+    MakePlots();
+    ZoneGarden* zone = PlotOf(*plot);
+    ASSERT_NE(zone, nullptr) << "the scene has a soil for his plot";
+    hugo->SetStayZone(zone);
+
+    // Sowing: the seed from his bag, the first care at once.
+    man.AddItem(VegSeed, 2);
+    ASSERT_TRUE(hugo->IsCanZoneAction(zone));
+    ASSERT_TRUE(hugo->ZoneAction(zone));
+    EXPECT_EQ(man.CurrentMotion(), Motion::WorkBottom);
+    man.EndWorkingMotion();
+    EXPECT_TRUE(zone->IsCultivationStage());
+    EXPECT_FALSE(zone->IsCare()) << "tended on the day it is sown";
+    EXPECT_EQ(man.CountItem(VegSeed), 1);
+    EXPECT_EQ(plot->CropId(), 2u);
+    EXPECT_EQ(plot->CarePoint(), 1);
+
+    // The next day he tends it again.
+    Today().Set(Today().AddDay(1), 0);
+    Frame(Step);
+    ASSERT_TRUE(zone->IsCare());
+    ASSERT_TRUE(hugo->IsCanZoneAction(zone));
+    ASSERT_TRUE(hugo->ZoneAction(zone));
+    man.EndWorkingMotion();
+    EXPECT_EQ(plot->CarePoint(), 2);
+    EXPECT_EQ(man.CountItem(VegSeed), 1) << "tending takes no seed";
+
+    // Ripe: he harvests three carrots into his bag and the plot is empty again.
+    plot->ForceHarvest();
+    Frame(Step);
+    ASSERT_TRUE(zone->IsHarvestStage());
+    ASSERT_TRUE(hugo->IsCanZoneAction(zone));
+    ASSERT_TRUE(hugo->ZoneAction(zone));
+    man.EndWorkingMotion();
+    EXPECT_EQ(man.CountItem(Carrot), 3);
+    EXPECT_TRUE(zone->IsSowingStage());
+    EXPECT_EQ(plot->CropId(), 0u);
+}
+
+TEST_F(FarmScene_, OnABazaarDayTheShopManPutsGoodsOutAndACitizenBuysThemPayingHim)
+{
+    auto* stall = SceneZone<ZoneBazaar>("FarmBazaar");
+    ASSERT_NE(stall, nullptr) << "the controller made the stand a bazaar stall";
+    SetBazaarDay();
+    Human* seller = Farmer("Otto", HumanData::Group::Farmer, stall->GetTransform().Position());
+    ASSERT_NE(seller, nullptr);
+    HumanData& shopMan = *members.back();
+    WorldData::Companys()->Farmers->SetShopManId(ManID(shopMan.ManId()));
+    Human* buyer = Farmer("Ruth", HumanData::Group::People, stall->GetTransform().Position());
+    ASSERT_NE(buyer, nullptr);
+    HumanData& citizen = *members.back();
+
+    // The shop man puts the dish he holds out on the stall.
+    HoldItem(shopMan, Stew);
+    seller->SetStayZone(stall);
+    ASSERT_EQ(stall->GetActionType(&shopMan), ZoneBazaar::ActionType::Put);
+    ASSERT_TRUE(seller->ZoneAction(stall));
+    EXPECT_EQ(shopMan.CurrentMotion(), Motion::WorkMiddle);
+    seller->EndSaleBazaarAction();
+    ASSERT_TRUE(stall->IsExistInfo()) << "the goods lie on the stall";
+    EXPECT_EQ(shopMan.CountItem(Stew), 0);
+    seller->RemoveStayZone(stall);
+
+    // The citizen buys them at half again their price; the money goes to the shop man.
+    const int32_t price = 30;
+    citizen.AddMoney(100);
+    const int32_t buyerMoney = citizen.Money();
+    const int32_t sellerMoney = shopMan.Money();
+    buyer->SetStayZone(stall);
+    ASSERT_EQ(stall->GetActionType(&citizen), ZoneBazaar::ActionType::Buy);
+    ASSERT_TRUE(buyer->IsCanZoneAction(stall));
+    ASSERT_TRUE(buyer->ZoneAction(stall));
+    EXPECT_EQ(citizen.Money(), buyerMoney - price);
+    EXPECT_EQ(shopMan.Money(), sellerMoney + price) << "the shop man is paid";
+    EXPECT_EQ(citizen.CountItem(Stew), 1);
+    EXPECT_EQ(citizen.HandItemId(), Stew) << "he carries it home";
+    EXPECT_FALSE(stall->IsExistInfo()) << "the stall is empty";
+}
+
+} // namespace
+} // namespace kingdom
