@@ -238,6 +238,9 @@ protected:
     // A new battle of the group in this area when none is held; the current battle either way.
     std::shared_ptr<BattleData> createBattle(MatchData::Group match,
                                              std::optional<std::vector<std::shared_ptr<GamePoint>>> points);
+    // Sets the held battle up for its rematch after a rewind: the turns restart, enemies keep their
+    // damage without SP, allies are full, and every fighter stands up again.
+    void resetBattleForRewind();
 
     // Builds the tagged-object registry and, in a scene with a field, its camera and looks.
     virtual void initializeField();

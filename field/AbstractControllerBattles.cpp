@@ -1,6 +1,8 @@
 // AbstractController: the one battle of the scene: adopting the area's battle, making, starting, ending and removing it.
 #include "field/AbstractController.h"
 
+#include <algorithm>
+
 #include "battle/BattleData.h"
 #include "battle/BattleMember.h"
 #include "field/Animal.h"
@@ -125,6 +127,29 @@ void AbstractController::endBattle()
             actor->changeState(Animal::State::None);
         } else {
             actor->changeState(Animal::State::Area);
+        }
+    }
+}
+
+void AbstractController::resetBattleForRewind()
+{
+    if (!currentBattleData) {
+        return;
+    }
+    currentBattleData->SetCurrentResult(BattleData::Result::None);
+    currentBattleData->ResetTurn();
+    for (const std::shared_ptr<BattleMember>& member : currentBattleData->Members()) {
+        if (member->IsEnemy()) {
+            member->SetNowSP(0);
+            member->SetNowHP(std::min(member->NowHP(), member->MaxHP()));
+            member->SetNowCP(std::min(member->NowCP(), member->MaxCP()));
+        } else {
+            member->SetNowHP(member->MaxHP());
+            member->SetNowCP(member->MaxCP());
+        }
+        member->Reset(true);
+        if (Animal* actor = member->ViewObject()) {
+            actor->RevivalAnimation();
         }
     }
 }

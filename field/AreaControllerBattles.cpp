@@ -638,22 +638,7 @@ void AreaController::startRewindRematch()
     if (!currentBattleData) {
         return;
     }
-    currentBattleData->SetCurrentResult(BattleData::Result::None);
-    currentBattleData->ResetTurn();
-    for (const std::shared_ptr<BattleMember>& member : currentBattleData->Members()) {
-        if (member->IsEnemy()) {
-            member->SetNowSP(0);
-            member->SetNowHP(std::min(member->NowHP(), member->MaxHP()));
-            member->SetNowCP(std::min(member->NowCP(), member->MaxCP()));
-        } else {
-            member->SetNowHP(member->MaxHP());
-            member->SetNowCP(member->MaxCP());
-        }
-        member->Reset(true);
-        if (Animal* actor = member->ViewObject()) {
-            actor->RevivalAnimation();
-        }
-    }
+    resetBattleForRewind();
     if (const MasterItem* item = rewindItem()) {
         if (HumanData* player = playerData()) {
             player->AddItem(item->Id(), -1);

@@ -616,26 +616,10 @@ void DungeonController::useRewindItemButtonClick()
 
 void DungeonController::startRewindRematch()
 {
-    const std::shared_ptr<BattleData> battle = CurrentBattleData();
-    if (!battle) {
+    if (!currentBattleData) {
         return;
     }
-    battle->SetCurrentResult(BattleData::Result::None);
-    battle->ResetTurn();
-    for (const std::shared_ptr<BattleMember>& member : battle->Members()) {
-        if (member->IsEnemy()) {
-            member->SetNowSP(0);
-            member->SetNowHP(std::min(member->NowHP(), member->MaxHP()));
-            member->SetNowCP(std::min(member->NowCP(), member->MaxCP()));
-        } else {
-            member->SetNowHP(member->MaxHP());
-            member->SetNowCP(member->MaxCP());
-        }
-        member->Reset(true);
-        if (Animal* actor = member->ViewObject()) {
-            actor->RevivalAnimation();
-        }
-    }
+    resetBattleForRewind();
     if (const MasterItem* item = RewindItem(); item && playerData()) {
         playerData()->AddItem(item->Id(), -1);
     }
