@@ -1,5 +1,8 @@
-// Scenario: a new guest plays into the field, settles as one of the people, its household is given a farm block and the player a carrot seed in hand, then the farm script: at the farm the player sows its nearest vegetable plot through its zone action and tends it the next day.
+// Scenario: a new guest plays into the field, settles as one of the people in Residence 1, its household is given a farm block and the player a carrot seed in hand and a rose seed in the bag, then the farm script: at the farm the player sows its nearest vegetable plot and tends it the next day, a bazaar day, buys the shop man's dish at the stand, eats it at home as the household's dinner and sows and picks a rose in the park's flower bed.
+#include <algorithm>
 #include <memory>
+#include <optional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -7,10 +10,16 @@
 
 #include "app/DayChangeAnswers.h"
 #include "app/EventAnswers.h"
+#include "economy/DropData.h"
 #include "economy/FarmData.h"
 #include "economy/GardenData.h"
+#include "field/zones/ZoneItemPlaces.h"
 #include "people/HumanData.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Random.h"
+#include "society/CompanyData.h"
+#include "society/CompanyFarmer.h"
+#include "world/SaveInfo.h"
 #include "testing/ScriptRoad.h"
 #include "testing/devserver/ServerGameFixture.h"
 #include "world/WorldData.h"
@@ -18,7 +27,29 @@
 namespace kingdom {
 namespace {
 
-TEST(FarmRoadTest, ThePlayerSowsItsOwnVegetablePlotAndTendsItTheNextDay)
+constexpr uint32_t carrotSeed = 302;
+constexpr uint32_t roseSeed = 303;
+constexpr uint32_t harvestPlate = 1903; // the shop man's dish, 100, sold at half again its price
+
+// The shop man's goods on the farm's bazaar stand, laid out as his stall routine lays them once the
+// bazaar day has come and the stand is in the running scene; none before.
+std::shared_ptr<DropData::DropInfo> layOutBazaarGoods(HumanData& shopMan)
+{
+    engine::GameObject* object = engine::GameObject::Find("FarmBazaar");
+    auto* stand = object ? object->GetComponent<ZoneBazaar>() : nullptr;
+    const std::shared_ptr<DropData>& drops = WorldData::DropData();
+    const auto& info = WorldData::SaveData();
+    if (!stand || !drops || !info || !info->Today() || !info->Today()->IsBazaarDay() || stand->IsExistInfo()) {
+        return nullptr;
+    }
+    std::shared_ptr<DropData::DropInfo> drop = drops->StoreBazaar(&shopMan, stand->ItemPoint(), harvestPlate);
+    if (drop) {
+        stand->SetInfo(drop);
+    }
+    return drop;
+}
+
+TEST(FarmRoadTest, ThePlayerFarmsBuysAtTheBazaarDinesAtHomeAndPicksARoseInThePark)
 {
     constexpr int32_t seed = 20270101;
     engine::Random::InitState(seed);
@@ -40,23 +71,62 @@ TEST(FarmRoadTest, ThePlayerSowsItsOwnVegetablePlotAndTendsItTheNextDay)
     }
     ASSERT_NE(farm, nullptr);
     farm->SetOwner(player->FamilyId());
-    // A traveller's field work turns into fishing: the player has settled as one of the people.
+    // A traveller's field work turns into fishing: the player has settled as one of the people, and
+    // its household has taken Residence 1, whose flower bed lies in the park next door.
     player->SetCompany(HumanData::Group::People);
-    constexpr uint32_t carrotSeed = 302;
+    ASSERT_TRUE(player->ChangeNewHouseBySelectPanel(AreaName::area_residence1_1F, false, false));
+    ASSERT_EQ(player->HomeArea(), AreaName::area_residence1_1F);
+    ASSERT_EQ(FarmData::GetFlowerArea(player), AreaName::area_fountainpark);
     player->AddItem(carrotSeed, 2);
+    player->AddItem(roseSeed, 1);
     ASSERT_TRUE(player->SetHandItem(ItemData(carrotSeed, 1), true));
+    if (player->Money() < 150) {
+        player->AddMoney(150 - player->Money());
+    }
+    // The farmers' shop man, with a dish for the bazaar.
+    const std::shared_ptr<CompanyData>& companys = WorldData::Companys();
+    ASSERT_TRUE(companys && companys->Farmers);
+    std::shared_ptr<HumanData> shopMan = companys->Farmers->ShopMan();
+    for (const auto& [id, man] : companys->DictHumans()) {
+        if (!shopMan && man && man->IsAdult() && man->IsLiving() && !man->IsPlayer()) {
+            shopMan = man;
+            companys->Farmers->SetShopManId(ManID(man->ManId()));
+        }
+    }
+    ASSERT_NE(shopMan, nullptr);
+    shopMan->AddItem(harvestPlate, 1);
 
+    std::shared_ptr<DropData::DropInfo> goods;
+    // The money of both sides in the last frame the goods lay on the stand, and what changed hands
+    // in the frame they left it.
+    std::optional<std::pair<int32_t, int32_t>> beforeSale;
+    std::optional<std::pair<int32_t, int32_t>> paid;
+    bool dinner = false;
     const testing::ScriptPlayer::Status status = testing::PlayDaysOnServer(
-        fixture, testing::AutoplayScript("farm.txt"), {"days"}, 0.5f, 180, log, [] {
+        fixture, testing::AutoplayScript("farm.txt"), {"days"}, 0.5f, 300, log, [&] {
             DayChangeAnswers::Answer();
             EventAnswers::Answer();
+            if (!goods) {
+                goods = layOutBazaarGoods(*shopMan);
+            }
+            if (goods && !paid) {
+                const std::shared_ptr<DropData>& drops = WorldData::DropData();
+                const auto onSale = drops ? drops->GetListBazaar() : std::nullopt;
+                if (onSale && std::find(onSale->begin(), onSale->end(), goods) != onSale->end()) {
+                    beforeSale.emplace(player->Money(), shopMan->Money());
+                } else if (beforeSale) {
+                    paid.emplace(beforeSale->first - player->Money(), shopMan->Money() - beforeSale->second);
+                }
+            }
+            const HumanData* me = WorldData::PlayerData();
+            dinner = dinner || (me && me->CurrentEvent() == ScheduleSystem::EventLabel::Dinner);
         });
     ASSERT_EQ(status, testing::ScriptPlayer::Status::Done) << testing::RoadEnd(log);
 
+    // The farm: the nearest vegetable plot is the block's first soil; the others stay as they were.
     const FarmData::GardenList* plots = farm->List(GardenType::Vegetable);
     ASSERT_NE(plots, nullptr);
     ASSERT_FALSE(plots->empty());
-    // The nearest vegetable plot is the block's first soil; the others stay as they were.
     const GardenData& sown = *plots->front();
     EXPECT_EQ(sown.SoilNo(), 1);
     EXPECT_EQ(sown.CropId(), 2u) << "the carrot";
@@ -65,6 +135,29 @@ TEST(FarmRoadTest, ThePlayerSowsItsOwnVegetablePlotAndTendsItTheNextDay)
         EXPECT_EQ((*plots)[i]->CropId(), 0u) << "soil " << (*plots)[i]->SoilNo();
     }
     EXPECT_EQ(player->CountItem(carrotSeed), 1) << "one seed went into the ground";
+
+    // The bazaar: the dish was laid out and bought at half again its price, paid to the shop man.
+    ASSERT_NE(goods, nullptr) << "the shop man laid his dish out on the bazaar day";
+    ASSERT_TRUE(paid.has_value()) << "the dish left the stand";
+    EXPECT_EQ(paid->first, 150) << "the player paid half again its price";
+    EXPECT_EQ(paid->second, 150) << "the shop man is paid";
+
+    // Home: the dish was the household's first meal of the morning, so its dinner.
+    EXPECT_TRUE(dinner) << "the player sat at the Dinner event";
+    EXPECT_EQ(player->CountItem(harvestPlate), 0) << "the dish is eaten";
+
+    // The park: the rose was sown (a flower bed is ripe at once) and picked.
+    const FarmData::FarmInfo* park = nullptr;
+    for (const std::shared_ptr<FarmData::FarmInfo>& f : farms->AllFarms()) {
+        if (f && f->Area() == AreaName::area_fountainpark) {
+            park = f.get();
+        }
+    }
+    ASSERT_NE(park, nullptr);
+    const FarmData::GardenList* beds = park->List(GardenType::Garden);
+    ASSERT_NE(beds, nullptr);
+    EXPECT_EQ(player->CountItem(roseSeed), 0) << "the rose seed went into a bed";
+    EXPECT_GT(player->CountItem(312), 0) << "the rose is picked";
 }
 
 } // namespace

@@ -69,6 +69,8 @@ namespace kingdom::testing {
 //   wait-idle [SECONDS]           the world runs and the player works no motion (a work has ended)
 //   warp AREA [SECONDS]           the player is moved to AREA as a scripted event moves it; done once
 //                                 that area's scene runs with its HUD open and the world running
+//   hold ITEM [SECONDS]           the player takes one of the bag's ITEM (an item id) in hand, as the
+//                                 bag's hold does, once the world runs
 class ScriptPlayer {
 public:
     enum class Status { Running, Done, Failed };
@@ -244,6 +246,13 @@ private:
         if (verb == "warp") {
             readLimit();
             return warp(runtime, argument);
+        }
+        if (verb == "hold") {
+            readLimit();
+            HumanData* player = WorldData::PlayerData();
+            const auto id = static_cast<uint32_t>(std::strtoul(argument.c_str(), nullptr, 10));
+            return hud() != nullptr && !WorldData::IsPauseWorld() && player && id != 0 && player->CountItem(id) > 0 &&
+                   player->SetHandItem(ItemData(id, 1), true);
         }
         if (verb == "wait-scene") {
             readLimit();
