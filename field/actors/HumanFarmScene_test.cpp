@@ -8,6 +8,7 @@
 #include "economy/DropData.h"
 #include "economy/FarmData.h"
 #include "economy/GardenData.h"
+#include "economy/ItemLabel.h"
 #include "field/actors/HumanFixture_test.h"
 #include "field/zones/ZoneGarden.h"
 #include "field/zones/ZoneItemPlaces.h"
@@ -164,6 +165,32 @@ TEST_F(FarmScene_, AFarmerSowsTendsAndHarvestsHisOwnPlot)
     EXPECT_EQ(man.CountItem(Carrot), 3);
     EXPECT_TRUE(zone->IsSowingStage());
     EXPECT_EQ(plot->CropId(), 0u);
+}
+
+// On the wheat planting day a farmer takes a wheat seed at the granary; on other days the granary
+// takes wheat deliveries, and a man who is no farmer has nothing to do there.
+TEST_F(FarmScene_, OnThePlantingDayAFarmerTakesAWheatSeedAtTheGranary)
+{
+    auto* granary = SceneZone<ZoneGranary>("FarmGranary");
+    ASSERT_NE(granary, nullptr) << "the controller made the granary a granary";
+    Human* hugo = Farmer("Hugo", HumanData::Group::Farmer, granary->GetTransform().Position());
+    ASSERT_NE(hugo, nullptr);
+    HumanData& man = *members.back();
+    ASSERT_EQ(granary->GetActionType(&man), ZoneGranary::ActionType::DeliveryWheat) << "an ordinary day";
+
+    testing::AddBagItemRow(ItemLabel::WheatSeed, {{"type", "Seed"}, {"effect_value", "1"}});
+    Today().Set(GameDate(192, 24, GameDate::Hour::Morning, GameDate::Koku::First).Value(), 0);
+    hugo->SetStayZone(granary);
+    ASSERT_EQ(granary->GetActionType(&man), ZoneGranary::ActionType::TakeWheatSeed);
+    ASSERT_TRUE(hugo->ZoneAction(granary));
+    EXPECT_EQ(man.CurrentMotion(), Motion::WorkMiddle);
+    hugo->EndGranaryAction();
+    EXPECT_EQ(man.CountItem(ItemLabel::WheatSeed), 1);
+    EXPECT_EQ(man.HandItemId(), ItemLabel::WheatSeed) << "he carries it to his field";
+
+    Human* ruth = Farmer("Ruth", HumanData::Group::People, granary->GetTransform().Position());
+    ASSERT_NE(ruth, nullptr);
+    EXPECT_EQ(granary->GetActionType(members.back().get()), ZoneGranary::ActionType::None) << "not a farmer";
 }
 
 TEST_F(FarmScene_, OnABazaarDayTheShopManPutsGoodsOutAndACitizenBuysThemPayingHim)
