@@ -296,6 +296,8 @@ TEST_F(HomeMorning, TheFirstMorningMealAtTheTableBecomesTheDinnerAndALaterOnePla
     EXPECT_TRUE(info->IsEndEatEvent(&her)) << "the dinner of the day is held";
     ASSERT_NE(Dinner(), nullptr) << "the Dinner scene is made";
     EXPECT_EQ(Dinner()->HumanOwner1().get(), &her) << "hers";
+    ASSERT_TRUE(info->ListEvents());
+    EXPECT_EQ(info->ListEvents()->size(), 1u) << "a reload would play it again";
 
     // The household sits at the table, the dishes are served and eaten, and the event ends.
     player->AddItem(Stew, 1);
@@ -313,6 +315,7 @@ TEST_F(HomeMorning, TheFirstMorningMealAtTheTableBecomesTheDinnerAndALaterOnePla
     EXPECT_TRUE(dinner.dishOnTable);
     EXPECT_FALSE(table->IsExistInfo()) << "eaten by the end";
     EXPECT_FALSE(WorldData::IsPauseWorld()) << "the world goes on";
+    EXPECT_TRUE(!info->ListEvents() || info->ListEvents()->empty()) << "nothing left for a reload to replay";
     EXPECT_EQ(her.CurrentEvent(), ScheduleSystem::EventLabel::Unknown);
     EXPECT_EQ(player->CurrentEvent(), ScheduleSystem::EventLabel::Unknown);
 
