@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "core/resources/LanguageSettings.h"
 #include "economy/ItemLabel.h"
 #include "events/scripts/EventData.h"
 #include "events/staging/EventActor.h"
@@ -199,6 +200,11 @@ protected:
         ASSERT_NE(self, nullptr);
         ASSERT_TRUE(player->IsArrivedHome());
     }
+    void TearDown() override
+    {
+        LanguageSettings::SetCurrentLanguage(Languages::English);
+        HomeNight::TearDown();
+    }
     // Ruth of the household, sitting at the dining table.
     Human* SeatedRuth()
     {
@@ -332,28 +338,39 @@ TEST_F(HomeMorning, TheFirstMorningMealAtTheTableBecomesTheDinnerAndALaterOnePla
     EXPECT_FALSE(her.HandItem().IsExist());
 }
 
-// The player's own first meal at home makes the Dinner at once; a household of one plays it too.
+// The player's own first meal at home makes the Dinner at once; a household of one plays it too,
+// in either language's script.
 TEST_F(HomeMorning, ThePlayersFirstMealMakesTheDinnerAtOnceAndHePlaysItAlone)
 {
-    player->SetIdle(AnimalData::IdleCode::Sitting);
-    self->SetStayZone(table);
-    HoldItem(*player, Stew);
-    ASSERT_TRUE(self->ZoneAction(table)) << "he puts his dish on the table";
-    ASSERT_TRUE(table->IsExistInfo());
-    EXPECT_EQ(Dinner(), nullptr) << "the dish only lies there";
-    ASSERT_TRUE(self->ZoneAction(table)) << "and sits down to it";
-    EXPECT_TRUE(info->IsEndEatEvent(player));
-    ASSERT_NE(Dinner(), nullptr) << "made on the same call";
-    EXPECT_EQ(Dinner()->HumanOwner1().get(), player);
+    for (Languages language : {Languages::English, Languages::Japanese}) {
+        const bool english = language == Languages::English;
+        SCOPED_TRACE(english ? "English" : "Japanese");
+        info->CleanEndEatEvent();
+        player->SetIdle(AnimalData::IdleCode::Sitting);
+        self->SetStayZone(table);
+        HoldItem(*player, Stew);
+        ASSERT_TRUE(self->ZoneAction(table)) << "he puts his dish on the table";
+        ASSERT_TRUE(table->IsExistInfo());
+        EXPECT_EQ(Dinner(), nullptr) << "the dish only lies there";
+        // The scene reads its script in the language of the moment. No Japanese system texts are
+        // shipped, so there the table names no action and the meal starts as the zone action would.
+        LanguageSettings::SetCurrentLanguage(language);
+        ASSERT_TRUE(english ? self->ZoneAction(table) : self->startTableAction(table)) << "and sits down to it";
+        LanguageSettings::SetCurrentLanguage(Languages::English);
+        EXPECT_TRUE(info->IsEndEatEvent(player));
+        ASSERT_NE(Dinner(), nullptr) << "made on the same call";
+        EXPECT_EQ(Dinner()->HumanOwner1().get(), player);
+        ASSERT_TRUE(Dinner()->ListScript()) << "the script of the language loads";
 
-    const Played dinner = PlayDinner();
-    ASSERT_TRUE(dinner.ended);
-    EXPECT_TRUE(Has(dinner.cast, player));
-    EXPECT_TRUE(Has(dinner.served, player));
-    EXPECT_TRUE(Has(dinner.eating, player));
-    EXPECT_EQ(dinner.cast.size(), 1u) << "nobody else lives here";
-    EXPECT_FALSE(table->IsExistInfo());
-    EXPECT_FALSE(WorldData::IsPauseWorld());
+        const Played dinner = PlayDinner();
+        ASSERT_TRUE(dinner.ended);
+        EXPECT_TRUE(Has(dinner.cast, player));
+        EXPECT_TRUE(Has(dinner.served, player));
+        EXPECT_TRUE(Has(dinner.eating, player));
+        EXPECT_EQ(dinner.cast.size(), 1u) << "nobody else lives here";
+        EXPECT_FALSE(table->IsExistInfo());
+        EXPECT_FALSE(WorldData::IsPauseWorld());
+    }
 }
 
 // While the player plays a working motion a citizen's dinner waits frame by frame; half a second
