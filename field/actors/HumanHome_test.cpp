@@ -1,4 +1,4 @@
-// Scenario in the house scene: at night the player lies down in his bed and is asked to skip the night, one citizen of the household eats her lunch at the dining chair and another shears the family's fur animal and gets its wool.
+// Scenario in the house scene: at night the player lies down in his bed and is asked to skip the night, one citizen of the household eats her lunch at the dining chair and another shears the family's fur animal and gets its wool; in the morning the first meal at the dining table becomes the household's Dinner event.
 #include "field/actors/Human.h"
 
 #include <gtest/gtest.h>
