@@ -1,11 +1,14 @@
-// Scenario in the house scene: at night the player lies down in his bed and is asked to skip the night, one citizen of the household eats her lunch at the dining chair and another shears the family's fur animal and gets its wool.
+// Scenario in the house scene: at night the player lies down in his bed and is asked to skip the night, one citizen of the household eats her lunch at the dining chair and another shears the family's fur animal and gets its wool; in the morning the first meal at the dining table becomes the household's Dinner event.
 #include "field/actors/Human.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
+#include "core/resources/LanguageSettings.h"
 #include "economy/ItemLabel.h"
+#include "events/scripts/EventData.h"
+#include "events/staging/EventActor.h"
 #include "field/actors/HumanFixture_test.h"
 #include "field/actors/Mofu.h"
 #include "field/zones/ZoneBed.h"
@@ -175,27 +178,115 @@ TEST_F(HomeNight, TheHouseholdEatsShearsAndGoesToBedAndThePlayerIsAskedToSkipThe
 }
 
 // In the morning the household sits down to eat at the dining table: the first meal of the day at
-// home is the Dinner; a meal after it is eaten where it lies.
-TEST_F(HomeNight, TheFirstMorningMealAtTheTableBecomesTheDinnerAndALaterOnePlaysTheMotion)
-{
-    constexpr uint32_t Stew = 7401;
-    testing::AddBagItemRow(Stew, {{"type", "Food"}, {"effect_value", "5"}});
-    ASSERT_TRUE(Master::AddJsonRecord(Master::Type::Food, {{"food_id", "5"}, {"manpuku", "2"}, {"date", "d"}}));
-    Today().Set(GameDate(192, 2, GameDate::Hour::Morning, GameDate::Koku::First).Value(), 0.0f);
-    auto* table = SceneZone<ZoneTable>("DiningTable");
-    ASSERT_NE(table, nullptr) << "the controller made the dining table a table";
-    const std::shared_ptr<SaveInfo>& info = WorldData::SaveData();
-    ASSERT_NE(info, nullptr);
+// home is the Dinner event, played by the household at the table; a meal after it is eaten where
+// it lies.
+class HomeMorning : public HomeNight {
+protected:
+    static constexpr uint32_t Stew = 7401;
 
-    At(*player, table->GetTransform().Position() + engine::Vector3(2, 0, 0));
-    Dress_(*player, Dress);
-    ASSERT_NE(Show(*player), nullptr);
-    Human* ruth = Member("Ruth", Sex::Female, table->GetTransform().Position() + engine::Vector3(0, 0, -1));
+    void SetUp() override
+    {
+        HomeNight::SetUp();
+        testing::AddBagItemRow(Stew, {{"type", "Food"}, {"effect_value", "5"}, {"flags", "384"}});
+        ASSERT_TRUE(Master::AddJsonRecord(Master::Type::Food, {{"food_id", "5"}, {"manpuku", "2"}, {"date", "d"}}));
+        Today().Set(GameDate(192, 2, GameDate::Hour::Morning, GameDate::Koku::First).Value(), 0.0f);
+        table = SceneZone<ZoneTable>("DiningTable");
+        ASSERT_NE(table, nullptr) << "the controller made the dining table a table";
+        info = WorldData::SaveData().get();
+        ASSERT_NE(info, nullptr);
+        At(*player, table->GetTransform().Position() + engine::Vector3(2, 0, 0));
+        Dress_(*player, Dress);
+        self = Show(*player);
+        ASSERT_NE(self, nullptr);
+        ASSERT_TRUE(player->IsArrivedHome());
+    }
+    void TearDown() override
+    {
+        LanguageSettings::SetCurrentLanguage(Languages::English);
+        HomeNight::TearDown();
+    }
+    // Ruth of the household, sitting at the dining table.
+    Human* SeatedRuth()
+    {
+        Human* ruth = Member("Ruth", Sex::Female, table->GetTransform().Position() + engine::Vector3(0, 0, -1));
+        if (ruth) {
+            members.back()->SetIdle(AnimalData::IdleCode::Sitting);
+            ruth->SetStayZone(table);
+        }
+        return ruth;
+    }
+    static EventData* Dinner()
+    {
+        EventData* runner = engine::GameObject::FindObjectOfType<EventData>();
+        return runner && runner->EventID == ScheduleSystem::EventLabel::Dinner ? runner : nullptr;
+    }
+    // What the Dinner event showed while it played to its end (at most 20 s).
+    struct Played {
+        std::vector<HumanData*> cast;
+        std::vector<HumanData*> served;
+        std::vector<HumanData*> eating;
+        bool dishOnTable = false;
+        bool worldHeld = false;
+        bool atTable = false;
+        bool ended = false;
+        float seconds = 0;
+    };
+    Played PlayDinner()
+    {
+        Played seen;
+        engine::Ref<EventData> runner(Dinner());
+        for (; runner && seen.seconds < 20.0f; seen.seconds += Step) {
+            AnswerAll();
+            Frame(Step);
+            if (!runner) {
+                break;
+            }
+            seen.worldHeld = seen.worldHeld || WorldData::IsEventPause();
+            seen.atTable = seen.atTable || engine::Vector3::Distance(runner->GetTransform().Position(),
+                                                                     table->GetTransform().Position()) < 1e-3f;
+            seen.dishOnTable = seen.dishOnTable || table->IsExistInfo();
+            for (const engine::Ref<EventActor>& slot : runner->Actor3) {
+                AnimalData* cast = slot ? slot->AnimalData() : nullptr;
+                HumanData* man = cast ? cast->GetHuman() : nullptr;
+                if (man && !Has(seen.cast, man)) {
+                    seen.cast.push_back(man);
+                }
+                if (man && runner->FoodTable(man->ManId()) == table && !Has(seen.served, man)) {
+                    seen.served.push_back(man);
+                }
+                if (man && slot->CurMotion() == "sitdown_eat" && !Has(seen.eating, man)) {
+                    seen.eating.push_back(man);
+                }
+            }
+        }
+        seen.ended = !runner;
+        return seen;
+    }
+    static bool Has(const std::vector<HumanData*>& list, const HumanData* man)
+    {
+        return std::find(list.begin(), list.end(), man) != list.end();
+    }
+    // The player on screen in a working motion of a minute.
+    void PlayerWorks()
+    {
+        AnimalTestAccess::SetAnimationWait(*self, 60.0f);
+        if (!player->GetActionData()) {
+            player->setActionData(ActionData::ActionCode::None, player, AreaName::unknown);
+        }
+        player->SetWorkingMotion(Motion::WorkTop, {}, ActionData::ActionCode::None);
+    }
+
+    ZoneTable* table = nullptr;
+    SaveInfo* info = nullptr;
+    Human* self = nullptr;
+};
+
+TEST_F(HomeMorning, TheFirstMorningMealAtTheTableBecomesTheDinnerAndALaterOnePlaysTheMotion)
+{
+    Human* ruth = SeatedRuth();
     ASSERT_NE(ruth, nullptr);
     HumanData& her = *members.back();
     ASSERT_TRUE(her.IsArrivedHome());
-    her.SetIdle(AnimalData::IdleCode::Sitting);
-    ruth->SetStayZone(table);
 
     // She puts her dish on the table and sits down to it: the household's first meal at home.
     HoldItem(her, Stew);
@@ -205,17 +296,122 @@ TEST_F(HomeNight, TheFirstMorningMealAtTheTableBecomesTheDinnerAndALaterOnePlays
     EXPECT_EQ(her.HandItemId(), Stew) << "and held";
     EXPECT_NE(her.CurrentMotion(), Motion::SitDownEat) << "no meal motion: the dinner is the meal";
     EXPECT_FALSE(info->IsEndEatEvent(&her)) << "a citizen's dinner waits half a second";
-    Seconds(0.6f);
+    Seconds(0.4f);
+    EXPECT_EQ(Dinner(), nullptr) << "0.4 s";
+    Seconds(0.2f);
     EXPECT_TRUE(info->IsEndEatEvent(&her)) << "the dinner of the day is held";
+    ASSERT_NE(Dinner(), nullptr) << "the Dinner scene is made";
+    EXPECT_EQ(Dinner()->HumanOwner1().get(), &her) << "hers";
+    ASSERT_TRUE(info->ListEvents());
+    EXPECT_EQ(info->ListEvents()->size(), 1u) << "a reload would play it again";
+
+    // The household sits at the table, the dishes are served and eaten, and the event ends.
+    player->AddItem(Stew, 1);
+    const Played dinner = PlayDinner();
+    ASSERT_TRUE(dinner.ended) << "the dinner ends by itself";
+    EXPECT_LT(dinner.seconds, 10.0f) << "a short scene";
+    EXPECT_TRUE(dinner.worldHeld) << "the world waits for the dinner";
+    EXPECT_TRUE(dinner.atTable) << "the scene stands at the dining table";
+    EXPECT_TRUE(Has(dinner.cast, &her));
+    EXPECT_TRUE(Has(dinner.cast, player)) << "the player lives here too";
+    EXPECT_TRUE(Has(dinner.served, &her));
+    EXPECT_TRUE(Has(dinner.served, player));
+    EXPECT_TRUE(Has(dinner.eating, &her));
+    EXPECT_TRUE(Has(dinner.eating, player));
+    EXPECT_TRUE(dinner.dishOnTable);
+    EXPECT_FALSE(table->IsExistInfo()) << "eaten by the end";
+    EXPECT_FALSE(WorldData::IsPauseWorld()) << "the world goes on";
+    EXPECT_TRUE(!info->ListEvents() || info->ListEvents()->empty()) << "nothing left for a reload to replay";
+    EXPECT_EQ(her.CurrentEvent(), ScheduleSystem::EventLabel::Unknown);
+    EXPECT_EQ(player->CurrentEvent(), ScheduleSystem::EventLabel::Unknown);
 
     // A later meal the same day is eaten at the table with the motion.
+    HoldItem(her, Stew);
     ASSERT_TRUE(ruth->ZoneAction(table));
     ASSERT_TRUE(table->IsExistInfo());
     EXPECT_EQ(her.CurrentMotion(), Motion::SitDownEat);
+    Seconds(1.0f);
+    EXPECT_EQ(Dinner(), nullptr) << "one dinner a day";
     // A citizen's meal is the action its plan chose; its end is the table's end routine.
     ruth->EndTableAction();
     EXPECT_FALSE(table->IsExistInfo()) << "eaten";
     EXPECT_FALSE(her.HandItem().IsExist());
+}
+
+// The player's own first meal at home makes the Dinner at once; a household of one plays it too,
+// in either language's script.
+TEST_F(HomeMorning, ThePlayersFirstMealMakesTheDinnerAtOnceAndHePlaysItAlone)
+{
+    for (Languages language : {Languages::English, Languages::Japanese}) {
+        const bool english = language == Languages::English;
+        SCOPED_TRACE(english ? "English" : "Japanese");
+        info->CleanEndEatEvent();
+        player->SetIdle(AnimalData::IdleCode::Sitting);
+        self->SetStayZone(table);
+        HoldItem(*player, Stew);
+        ASSERT_TRUE(self->ZoneAction(table)) << "he puts his dish on the table";
+        ASSERT_TRUE(table->IsExistInfo());
+        EXPECT_EQ(Dinner(), nullptr) << "the dish only lies there";
+        // The scene reads its script in the language of the moment. No Japanese system texts are
+        // shipped, so there the table names no action and the meal starts as the zone action would.
+        LanguageSettings::SetCurrentLanguage(language);
+        ASSERT_TRUE(english ? self->ZoneAction(table) : self->startTableAction(table)) << "and sits down to it";
+        LanguageSettings::SetCurrentLanguage(Languages::English);
+        EXPECT_TRUE(info->IsEndEatEvent(player));
+        ASSERT_NE(Dinner(), nullptr) << "made on the same call";
+        EXPECT_EQ(Dinner()->HumanOwner1().get(), player);
+        ASSERT_TRUE(Dinner()->ListScript()) << "the script of the language loads";
+
+        const Played dinner = PlayDinner();
+        ASSERT_TRUE(dinner.ended);
+        EXPECT_TRUE(Has(dinner.cast, player));
+        EXPECT_TRUE(Has(dinner.served, player));
+        EXPECT_TRUE(Has(dinner.eating, player));
+        EXPECT_EQ(dinner.cast.size(), 1u) << "nobody else lives here";
+        EXPECT_FALSE(table->IsExistInfo());
+        EXPECT_FALSE(WorldData::IsPauseWorld());
+    }
+}
+
+// While the player plays a working motion a citizen's dinner waits frame by frame; half a second
+// after the motion it is held, and a time skip meanwhile cancels it.
+TEST_F(HomeMorning, ACitizensDinnerWaitsForThePlayersWorkAndASkipCancelsIt)
+{
+    Human* ruth = SeatedRuth();
+    ASSERT_NE(ruth, nullptr);
+    HumanData& her = *members.back();
+    PlayerWorks();
+    ASSERT_TRUE(player->IsWorkingMotion());
+    HoldItem(her, Stew);
+    ASSERT_TRUE(ruth->ZoneAction(table));
+    Seconds(2.0f);
+    EXPECT_EQ(Dinner(), nullptr) << "held while he works";
+    EXPECT_FALSE(info->IsEndEatEvent(&her));
+    player->EndWorkingMotion();
+    Seconds(0.3f);
+    EXPECT_EQ(Dinner(), nullptr) << "half a second after the work first";
+    Seconds(0.4f);
+    ASSERT_NE(Dinner(), nullptr);
+    EXPECT_TRUE(PlayDinner().ended);
+
+    // The next morning: the wait ends with a time skip while he works.
+    info->CleanEndEatEvent();
+    her.SetIdle(AnimalData::IdleCode::Sitting);
+    ruth->SetStayZone(table);
+    PlayerWorks();
+    ASSERT_TRUE(player->IsWorkingMotion());
+    HoldItem(her, Stew);
+    ASSERT_TRUE(ruth->ZoneAction(table));
+    ASSERT_FALSE(info->IsEndEatEvent(&her));
+    Seconds(0.2f);
+    // A skip holds the flag through its fade of a second.
+    WorldData::SetIsSkipping(true);
+    Seconds(1.0f);
+    WorldData::SetIsSkipping(false);
+    player->EndWorkingMotion();
+    Seconds(1.0f);
+    EXPECT_EQ(Dinner(), nullptr) << "the wait ended with the skip";
+    EXPECT_FALSE(info->IsEndEatEvent(&her));
 }
 
 } // namespace
