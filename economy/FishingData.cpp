@@ -18,6 +18,7 @@ const MasterFish* FishingData::LotteryFish()
         return lotteryFish;
     }
     drawn = true;
+    const std::shared_ptr<class HumanData> humanData = HumanData();
     if (!humanData) {
         return nullptr;
     }
@@ -50,7 +51,8 @@ FishingData::Result FishingData::GetResult()
     if (fish->Hp() == 0) {
         return Result::Success;
     }
-    if (humanData->IsPlayer()) {
+    const std::shared_ptr<class HumanData> humanData = HumanData();
+    if (!humanData || humanData->IsPlayer()) {
         return Result::None;
     }
     const int32_t tensionMax = humanData->FishingTensionMax();

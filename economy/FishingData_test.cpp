@@ -69,6 +69,21 @@ protected:
 };
 
 // With T = 120 a fish of HP 300 and tension 60 is landed, one of HP 301 is lost; no bait, no fish.
+// The attempt rides in its fisher's working-motion record: it must not keep him alive, or a game that
+// ends mid-cast would never free him.
+TEST_F(FishingTest, AnAttemptInItsFishersRecordDoesNotKeepHimAlive)
+{
+    std::weak_ptr<HumanData> fisher;
+    {
+        auto man = std::make_shared<HumanData>(uint32_t{4242});
+        auto attempt = std::make_shared<FishingData>(man);
+        man->SetWorkingMotion(AnimalData::WorkingMotions::FishingStart, attempt, ActionData::ActionCode::Fishing);
+        ASSERT_EQ(attempt->HumanData(), man);
+        fisher = man;
+    }
+    EXPECT_TRUE(fisher.expired());
+}
+
 TEST_F(FishingTest, TheLineTensionDecides)
 {
     auto man = Angler();
