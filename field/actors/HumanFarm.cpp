@@ -263,8 +263,15 @@ bool Human::startFarmTableAction(Zone* zone)
         break;
     case ZoneFarmTable::ActionType::BuyWheatSeed:
         if (player) {
-            // pending: the drop item buy panel (AbstractRoot.AddDropItemBuyPanel with the table's drop, bought → finishedFarmTableBuyItem)
-            return false;
+            if (AbstractRoot* root = AbstractRoot::Find()) {
+                engine::Ref<Human> self(this);
+                root->AddDropItemBuyPanel(zone->Info(), [self](DropItemBuyPanel* panel) {
+                    if (Human* actor = self.Get()) {
+                        actor->finishedFarmTableBuyItem(panel);
+                    }
+                });
+            }
+            break;
         }
         // A purchase that took no price leaves the seed on the table.
         if (drops && zone->Info() && drops->BuyWheatSeed(me, zone->ItemPoint(), true) >= 0) {

@@ -15,6 +15,9 @@
 #include "master/MasterCrop.h"
 #include "society/CompanyFarmer.h"
 #include "society/CompanyData.h"
+#include "testing/UiHelper.h"
+#include "ui/framework/root/AbstractRoot.h"
+#include "ui/screens/items_shops/shops/DropItemBuyPanel.h"
 
 namespace kingdom {
 namespace {
@@ -231,6 +234,137 @@ TEST_F(FarmScene_, OnABazaarDayTheShopManPutsGoodsOutAndACitizenBuysThemPayingHi
     EXPECT_EQ(citizen.CountItem(Stew), 1);
     EXPECT_EQ(citizen.HandItemId(), Stew) << "he carries it home";
     EXPECT_FALSE(stall->IsExistInfo()) << "the stall is empty";
+}
+
+// The player buying at the stall and the farm table through the purchase panel.
+class FarmScenePlayerBuys_ : public FarmScene_ {
+protected:
+    void SetUp() override
+    {
+        FarmScene_::SetUp();
+        testing::AddBagItemRow(ItemLabel::WheatSeed, {{"type", "Seed"}, {"price", "10"}});
+    }
+    // The player standing at the zone, shown in the farm scene.
+    Human* PlayerAt(Zone& zone)
+    {
+        Dress_(*player, Dress);
+        AnimalDataTestAccess::SetNowPoint(
+            *player, std::make_shared<GamePoint>(AreaName::area_farm1, zone.GetTransform().Position(), engine::Vector3::Zero()));
+        player->SetIsAlreadyPos(true);
+        Human* actor = Show(*player);
+        if (actor) {
+            actor->SetStayZone(&zone);
+        }
+        return actor;
+    }
+    // The shop man's goods on the stall on a bazaar day.
+    ZoneBazaar* StallWithGoods()
+    {
+        auto* stall = SceneZone<ZoneBazaar>("FarmBazaar");
+        if (!stall) {
+            return nullptr;
+        }
+        SetBazaarDay();
+        members.push_back(testing::AddKingdomCitizen("Otto", 40, Sex::Male));
+        HumanData& shopMan = *members.back();
+        WorldData::Companys()->Farmers->SetShopManId(ManID(shopMan.ManId()));
+        shopMan.AddItem(Stew, 1);
+        stall->SetInfo(WorldData::DropData()->StoreBazaar(&shopMan, stall->ItemPoint(), Stew));
+        return stall->IsExistInfo() ? stall : nullptr;
+    }
+    static DropItemBuyPanel* BuyPanel() { return AbstractRoot::Find()->FindPanel<DropItemBuyPanel>(); }
+    // A finger on the button once the loading overlay of the start-up requests is gone.
+    bool Tap(const std::string& path)
+    {
+        for (int i = 0; i < 60; ++i) {
+            if (testing::UiHelper::Tap(path)) {
+                return true;
+            }
+            Frame(Step);
+        }
+        return false;
+    }
+};
+
+TEST_F(FarmScenePlayerBuys_, ThePlayerBuysTheStallsGoodsThroughThePanel)
+{
+    ZoneBazaar* stall = StallWithGoods();
+    ASSERT_NE(stall, nullptr);
+    Human* self = PlayerAt(*stall);
+    ASSERT_NE(self, nullptr);
+    player->AddMoney(100 - player->Money());
+    HumanData& shopMan = *members.back();
+    const int32_t sellerMoney = shopMan.Money();
+
+    ASSERT_EQ(stall->GetActionType(player), ZoneBazaar::ActionType::Buy);
+    ASSERT_TRUE(self->ZoneAction(stall));
+    DropItemBuyPanel* panel = BuyPanel();
+    ASSERT_NE(panel, nullptr) << "acting at the stall offers the goods";
+    EXPECT_EQ(panel->Price(), 30);
+    EXPECT_TRUE(WorldData::IsPauseShop());
+    EXPECT_EQ(player->Money(), 100) << "nothing is paid before the button";
+    ASSERT_TRUE(Tap("UI Root/DropItemBuyPanel(Clone)/BuyButton"));
+    EXPECT_EQ(player->Money(), 70);
+    EXPECT_EQ(shopMan.Money(), sellerMoney + 30) << "the shop man is paid";
+    EXPECT_EQ(player->CountItem(Stew), 1);
+    EXPECT_EQ(player->HandItemId(), Stew) << "the goods are in hand";
+    EXPECT_FALSE(stall->IsExistInfo()) << "the stall is empty";
+
+    // The coin effect closes the panel when it ends, and the world goes on.
+    for (int i = 0; i < 300 && BuyPanel(); ++i) {
+        Frame(Step);
+    }
+    EXPECT_EQ(BuyPanel(), nullptr);
+    EXPECT_FALSE(WorldData::IsPauseShop());
+}
+
+TEST_F(FarmScenePlayerBuys_, ARefusedPurchaseLeavesTheStallAsItWas)
+{
+    ZoneBazaar* stall = StallWithGoods();
+    ASSERT_NE(stall, nullptr);
+    const std::shared_ptr<DropData::DropInfo> goods = stall->Info();
+    Human* self = PlayerAt(*stall);
+    ASSERT_NE(self, nullptr);
+    player->AddMoney(100 - player->Money());
+    ASSERT_TRUE(self->ZoneAction(stall));
+    DropItemBuyPanel* panel = BuyPanel();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(panel->BuyButton()->IsEnabled());
+
+    // The money is gone by the time the button is pressed: no price is taken.
+    player->AddMoney(-player->Money());
+    panel->BuyButtonClick();
+    EXPECT_EQ(stall->Info(), goods) << "the goods stay on the stall";
+    EXPECT_EQ(player->CountItem(Stew), 0);
+    EXPECT_FALSE(player->HandItem().IsExist());
+    EXPECT_EQ(player->Money(), 0);
+    EXPECT_EQ(WorldData::DropData()->BuyBazaar(player, stall->ItemPoint(), false), 30) << "still for sale";
+
+    ASSERT_TRUE(Tap("UI Root/DropItemBuyPanel(Clone)/CloseButton"));
+    EXPECT_EQ(BuyPanel(), nullptr);
+    EXPECT_FALSE(WorldData::IsPauseShop());
+}
+
+TEST_F(FarmScenePlayerBuys_, OnThePlantingDayThePlayerBuysTheSeedOnTheFarmTable)
+{
+    auto* table = SceneZone<ZoneFarmTable>("FarmStall");
+    ASSERT_NE(table, nullptr);
+    Today().Set(GameDate(192, 24, GameDate::Hour::Morning, GameDate::Koku::First).Value(), 0);
+    table->SetInfo(WorldData::DropData()->Drop(nullptr, table->ItemPoint(), ItemLabel::WheatSeed, DropData::Kind::Seed));
+    ASSERT_TRUE(table->IsExistInfo());
+    Human* self = PlayerAt(*table);
+    ASSERT_NE(self, nullptr);
+    player->AddMoney(50 - player->Money());
+
+    ASSERT_EQ(table->GetActionType(player), ZoneFarmTable::ActionType::BuyWheatSeed);
+    ASSERT_TRUE(self->ZoneAction(table));
+    DropItemBuyPanel* panel = BuyPanel();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->Price(), 15);
+    ASSERT_TRUE(Tap("UI Root/DropItemBuyPanel(Clone)/BuyButton"));
+    EXPECT_EQ(player->Money(), 35);
+    EXPECT_EQ(player->HandItemId(), static_cast<uint32_t>(ItemLabel::WheatSeed));
+    EXPECT_FALSE(table->IsExistInfo());
 }
 
 } // namespace

@@ -73,8 +73,15 @@ bool Human::startBazaarAction(Zone* zone)
     }
     case ZoneBazaar::ActionType::Buy:
         if (player) {
-            // pending: the drop item buy panel (AbstractRoot.AddDropItemBuyPanel with the stall's drop, bought → finishedBazaarBuyItem)
-            return false;
+            if (AbstractRoot* root = AbstractRoot::Find()) {
+                engine::Ref<Human> self(this);
+                root->AddDropItemBuyPanel(zone->Info(), [self](DropItemBuyPanel* panel) {
+                    if (Human* actor = self.Get()) {
+                        actor->finishedBazaarBuyItem(panel);
+                    }
+                });
+            }
+            break;
         }
         if (!drops || !zone->Info() || drops->BuyBazaar(me, dropPoint(*zone), true) < 1) {
             // A failed purchase is tried again rather than given up.

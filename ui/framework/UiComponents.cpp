@@ -25,6 +25,8 @@
 #include "ui/screens/characters/CharacterCreateRoot.h"
 #include "ui/screens/characters/HumanModelDrawer.h"
 #include "ui/screens/characters/WidgetViewport.h"
+#include "ui/screens/items_shops/common/ItemInfoDrawer.h"
+#include "ui/screens/items_shops/shops/DropItemBuyPanel.h"
 #include "ui/screens/life_town/AngelPanel.h"
 #include "ui/screens/title_hud/EventPanel.h"
 #include "ui/screens/title_hud/AreaMainPanel.h"
@@ -227,6 +229,9 @@ void RegisterUiComponents()
     ComponentRegistry::Register<NamePlateCell>("NamePlateCell");
     ComponentRegistry::Register<PlayerNamePlateCell>("PlayerNamePlateCell");
     ComponentRegistry::Register<ZoneCell>("ZoneCell");
+    ComponentRegistry::Register<ItemInfoDrawer>("ItemInfoDrawer");
+    ComponentRegistry::Register<UserDictInfoDrawer>("UserDictInfoDrawer");
+    ComponentRegistry::Register<DropItemBuyPanel>("DropItemBuyPanel");
 }
 
 } // namespace kingdom

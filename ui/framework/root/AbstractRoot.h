@@ -30,6 +30,7 @@
 #include "ui/screens/title_hud/MenuPanel.h"
 #include "ui/screens/title_hud/NumInputPanel.h"
 #include "ui/screens/life_town/GachaPanel.h"
+#include "ui/screens/items_shops/shops/DropItemBuyPanel.h"
 #include "world/AchievementData.h"
 #include "world/AreaName.h"
 
@@ -275,6 +276,9 @@ public:
     static ShopScreen ShopPanelScreen(const ShopData& shop);
     engine::GameObject* AddShopBuyConfirmPanel(const MasterShop* shop, AbstractPanel::CloseDelegate closeDelegate,
                                                std::function<void()> buyDelegate);
+    // The purchase of an item laid out in the field; func does the purchase and closes the panel.
+    engine::GameObject* AddDropItemBuyPanel(const std::shared_ptr<DropData::DropInfo>& info,
+                                            DropItemBuyPanel::BuyDelegate func);
     // The trade shop of the currency (or of fourceShopId); nothing without the currency's row.
     engine::GameObject* AddTradeShopListPanel(uint32_t currency, AbstractPanel::CloseDelegate closeDelegate,
                                               std::optional<uint32_t> fourceShopId);

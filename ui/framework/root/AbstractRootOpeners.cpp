@@ -539,6 +539,12 @@ engine::GameObject* AbstractRoot::AddShopBuyConfirmPanel(const MasterShop* /*sho
     return nullptr;
 }
 
+engine::GameObject* AbstractRoot::AddDropItemBuyPanel(const std::shared_ptr<DropData::DropInfo>& info,
+                                                      DropItemBuyPanel::BuyDelegate func)
+{
+    return AddPlainPanel<DropItemBuyPanel>("DropItemBuyPanel", info, std::move(func));
+}
+
 engine::GameObject* AbstractRoot::AddTradeShopListPanel(uint32_t currency, AbstractPanel::CloseDelegate /*closeDelegate*/,
                                                         std::optional<uint32_t> fourceShopId)
 {

@@ -1,14 +1,53 @@
-// ItemUtility: whether a placed item may be taken back into the player's bag; UiUtility: its shared instance.
+// ItemUtility: the standard widgets of one item, equipment questions and whether a placed item may be taken back; UiUtility: its shared instance and the icon loads.
 #include "ui/screens/items_shops/common/ItemUtility.h"
 
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+
+#include "core/resources/LanguageSettings.h"
 #include "core/resources/SystemTextExt.h"
+#include "core/system/GameSystem.h"
 #include "core/util/StringExt.h"
+#include "economy/EnchantData.h"
+#include "economy/ItemData.h"
+#include "master/Master.h"
+#include "master/MasterAccessory.h"
+#include "people/AccessoryData.h"
 #include "people/HumanData.h"
+#include "platform/engine/AssetBundleAsset.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/Texture2D.h"
+#include "platform/widgets/UILabel.h"
+#include "platform/widgets/UITexture.h"
+#include "ui/framework/controls/SystemTextLabel.h"
 #include "ui/framework/root/AbstractRoot.h"
+#include "ui/framework/root/AbstractWidget.h"
+#include "ui/screens/items_shops/items/TypePullDownCostume.h"
 #include "ui/screens/title_hud/AlertPanel.h"
 #include "world/WorldData.h"
 
 namespace kingdom {
+
+std::unique_ptr<ItemUtility> UiUtility::item;
+
+namespace {
+
+void setText(engine::UILabel* label, const std::optional<std::string>& text) { label->SetText(text.value_or("")); }
+
+std::string formatOrDefault(std::string_view format) { return format.empty() ? std::string("{0}") : std::string(format); }
+
+// A float in its shortest decimal form ("1", "1.5", "0.25").
+std::string floatText(float value)
+{
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof(buffer), value);
+    return result.ec == std::errc() ? std::string(buffer, result.ptr) : std::string();
+}
+
+} // namespace
 
 ItemUtility& UiUtility::Item()
 {
@@ -16,6 +55,217 @@ ItemUtility& UiUtility::Item()
         item = std::make_unique<ItemUtility>();
     }
     return *item;
+}
+
+std::shared_ptr<UiUtility::IconLoadInfo> UiUtility::Icon(engine::Component* owner, engine::UITexture* texture,
+                                                         const std::string& name, AssetBundleManager::FileType type,
+                                                         bool colorHideFlag)
+{
+    auto info = std::make_shared<IconLoadInfo>();
+    if (!owner || !texture) {
+        return info;
+    }
+    texture->SetMainTexture(nullptr);
+    if (colorHideFlag) {
+        texture->SetAlpha(0.0f);
+    } else {
+        texture->SetEnabled(false);
+    }
+    GameSystem* system = GameSystem::Instance();
+    AssetBundleManager* bundles = system ? system->AssetBundleManager() : nullptr;
+    if (!bundles) {
+        return info;
+    }
+    engine::Ref<engine::Component> holder(owner);
+    engine::Ref<engine::UITexture> target(texture);
+    bundles->LoadAssetBundle(
+        name, type,
+        [holder, target, info, colorHideFlag](const std::shared_ptr<engine::Object>& asset) {
+            engine::UITexture* shown = target.Get();
+            if (!holder.Get() || !shown || !asset || info->Cancel) {
+                return;
+            }
+            if (colorHideFlag) {
+                shown->SetAlpha(1.0f);
+            } else {
+                shown->SetEnabled(true);
+            }
+            shown->SetMainTexture(engine::AssetBundleAsset::TextureOf(asset));
+        },
+        owner);
+    return info;
+}
+
+std::shared_ptr<UiUtility::IconLoadInfo> ItemUtility::Icon(engine::Component* owner, engine::UITexture* texture,
+                                                           const ItemData& item)
+{
+    if (!texture) {
+        return nullptr;
+    }
+    const std::optional<std::string> picture = item.IsExist() ? item.PictureName() : std::nullopt;
+    if (picture && !picture->empty()) {
+        return UiUtility::Icon(owner, texture, *picture, AssetBundleManager::FileType::ItemTexture, true);
+    }
+    texture->SetMainTexture(nullptr);
+    texture->SetAlpha(0.0f);
+    return nullptr;
+}
+
+void ItemUtility::NameLabel(engine::UILabel* label, const ItemData& item, std::optional<uint32_t> count)
+{
+    if (!label) {
+        return;
+    }
+    std::string text = item.IsExist() ? item.Name().value_or("") : std::string();
+    if (count) {
+        text += LanguageSettings::IsJapanese() ? "\xE2\x80\xA6" : ": ";
+        text += std::to_string(*count);
+    }
+    label->SetText(std::move(text));
+}
+
+void ItemUtility::CountLabel(engine::UILabel* label, const ItemData& item, std::string_view NumFormat)
+{
+    if (!label) {
+        return;
+    }
+    const std::string format = NumFormat.empty() ? std::string("{0}") : SystemTextLabel::ParseText(NumFormat);
+    setText(label, item.IsExist() ? std::optional(StringExt::FormatText(format, {std::to_string(item.Count())}))
+                                  : std::nullopt);
+}
+
+void ItemUtility::DescriptionLabel(engine::UILabel* label, const ItemData& item)
+{
+    if (!label) {
+        return;
+    }
+    const std::optional<std::string> description = item.IsExist() ? item.Description() : std::nullopt;
+    setText(label, description ? AbstractWidget::GetKinsokuText(label, *description) : std::nullopt);
+}
+
+void ItemUtility::EffectValueLabel(engine::UILabel* label, const ItemData& item, std::string_view EffectValueLabelFormat)
+{
+    if (!label) {
+        return;
+    }
+    const std::optional<std::string> value = item.IsExist() ? std::optional(floatText(item.EffectValue())) : std::nullopt;
+    label->SetText(StringExt::FormatText(formatOrDefault(EffectValueLabelFormat), {value}));
+}
+
+void ItemUtility::PointLabel(engine::UILabel* label, const ItemData& item)
+{
+    if (!label) {
+        return;
+    }
+    setText(label, item.IsExist() ? std::optional(std::to_string(item.Point())) : std::nullopt);
+}
+
+void ItemUtility::WarningLabel(engine::UILabel* label, const ItemData& item)
+{
+    if (!label) {
+        return;
+    }
+    const HumanData* player = WorldData::PlayerData();
+    bool warn = false;
+    if (item.IsExist() && item.Type() == ItemType::Accessory) {
+        warn = !player || !player->IsCanEquipAccessory(item.Id(), true);
+    } else if (item.IsExist() && item.Type() == ItemType::Costume) {
+        warn = !player || !player->IsCanEquipCostume(item.Id());
+    }
+    setText(label, warn ? SystemTextExt::GetText(SystemText::ItemCostumeWarning) : std::nullopt);
+}
+
+std::string ItemUtility::GetTextColor(const engine::Color& color)
+{
+    auto byte = [](float c) { return static_cast<unsigned>(std::lround(std::clamp(c, 0.0f, 1.0f) * 255.0f)); };
+    char buffer[8];
+    std::snprintf(buffer, sizeof(buffer), "%02x%02x%02x", byte(color.r), byte(color.g), byte(color.b));
+    return buffer;
+}
+
+void ItemUtility::EnchantNameLabel(engine::UILabel* label, const ItemData& item, const engine::Color& textColor)
+{
+    if (!label) {
+        return;
+    }
+    if (!item.IsExist() || (!item.IsEnchant() && !item.IsSphere())) {
+        label->SetColor(textColor);
+        label->SetText("");
+        return;
+    }
+    label->SetColor(engine::Color(1, 1, 1, 1));
+    const std::string name = item.Name().value_or("");
+    if (item.IsEnchant()) {
+        const int32_t limit = EnchantData::LimitStackEquip(item);
+        if (item.Count() >= limit) {
+            label->SetText(StringExt::FormatText("[{1}]{0} Max[-]", {name, GetTextColor(AbstractRoot::WarningTextColor)}));
+        } else if (item.Count() < 2) {
+            label->SetText(StringExt::FormatText("[{1}]{0}", {name, GetTextColor(textColor)}));
+        } else {
+            label->SetText(StringExt::FormatText("[{2}]{0}+{1}[-]",
+                                                 {name, std::to_string(item.Count() - 1), GetTextColor(textColor)}));
+        }
+        return;
+    }
+    label->SetText(StringExt::FormatText("[{1}]{0}", {name, GetTextColor(AbstractRoot::EnchantSphereColor)}));
+}
+
+void ItemUtility::EnchantEffectLabel(engine::UILabel* label, const ItemData& item)
+{
+    if (!label) {
+        return;
+    }
+    setText(label, item.EnchantEffectText());
+}
+
+void ItemUtility::TypeLabel(engine::UILabel* label, const ItemData& item)
+{
+    if (!label) {
+        return;
+    }
+    std::optional<TypePullDownCostume> part;
+    if (item.IsExist()) {
+        if (item.IsCostume()) {
+            part = TypePullDownCostume::Costume;
+        } else if (item.IsHead()) {
+            part = TypePullDownCostume::Head;
+        } else if (item.IsGlass()) {
+            part = TypePullDownCostume::Face;
+        } else if (item.IsShoulder()) {
+            part = TypePullDownCostume::Back;
+        } else if (item.IsHip()) {
+            part = TypePullDownCostume::Hip;
+        }
+    }
+    label->GetGameObject().SetActive(part.has_value());
+    if (part) {
+        setText(label, TypePullDownCostumeExt::GetLabelText(*part));
+    }
+}
+
+bool ItemUtility::IsEquip(const ItemData& item) { return IsEquip(WorldData::PlayerData(), item); }
+
+bool ItemUtility::IsEquip(const HumanData* target, const ItemData& item)
+{
+    if (!target) {
+        return false;
+    }
+    const uint32_t id = item.Id();
+    if (id == target->FishingBaitItemId() || id == target->MoveSpeedItemId() || id == target->FatigueRecoveryItemId()) {
+        return id != 0;
+    }
+    if (item.Type() == ItemType::Accessory) {
+        const MasterAccessory* row = Master::GetAccessoryRecord(static_cast<uint32_t>(item.EffectValue()));
+        if (!row || row->Type() == AccessoryType::None) {
+            return false;
+        }
+        const std::shared_ptr<AccessoryData> worn = target->Accessory();
+        return worn && worn->GetCurrentEquip(row->Type()) == id;
+    }
+    if (item.Type() == ItemType::Costume) {
+        return target->CurrentCostumeItemId() == id;
+    }
+    return false;
 }
 
 bool ItemUtility::CheckRemoveDropItem(AbstractRoot* root, engine::GameObject* parent,

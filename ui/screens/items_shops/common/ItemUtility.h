@@ -1,37 +1,91 @@
-// ItemUtility: item questions and widgets shared by the screens; UiUtility: the shared instances of the screen utilities.
+// ItemUtility: item questions and widgets shared by the screens; UiUtility: the shared instances of the screen utilities and the icon loads.
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 
+#include "core/media/AssetBundleManager.h"
 #include "economy/DropData.h"
+#include "platform/engine/Math.h"
 
 namespace engine {
+class Component;
 class GameObject;
-}
+class UILabel;
+class UITexture;
+} // namespace engine
 
 namespace kingdom {
 
 class AbstractRoot;
+class HumanData;
+class ItemData;
+class ItemUtility;
+
+class UiUtility {
+public:
+    // The handle of one icon load: a holder sets Cancel so that a load finishing later leaves the
+    // texture alone.
+    struct IconLoadInfo {
+        bool Cancel = false;
+    };
+
+    // The shared item utility, made on the first call.
+    static ItemUtility& Item();
+    static bool ItemExist() { return static_cast<bool>(item); }
+
+    // Loads the named texture asset into the texture without waiting: the texture is cleared and
+    // hidden (alpha 0 with colorHideFlag, else disabled) until the asset arrives; a late asset is
+    // dropped when the owner or the texture is gone or the load was cancelled. Always answers a
+    // fresh handle.
+    static std::shared_ptr<IconLoadInfo> Icon(engine::Component* owner, engine::UITexture* texture,
+                                              const std::string& name, AssetBundleManager::FileType type,
+                                              bool colorHideFlag);
+
+private:
+    static std::unique_ptr<ItemUtility> item;
+};
 
 class ItemUtility {
 public:
+    // The item's picture loaded into the texture (hidden by its alpha until it arrives); without an
+    // item or a picture name the texture is cleared, its alpha 0, and the answer is null.
+    std::shared_ptr<UiUtility::IconLoadInfo> Icon(engine::Component* owner, engine::UITexture* texture, const ItemData& item);
+    // The item's name (empty without the item); with a count, followed by "…" in Japanese, else
+    // ": ", and the count.
+    void NameLabel(engine::UILabel* label, const ItemData& item, std::optional<uint32_t> count = std::nullopt);
+    // The count in the format of the system text named by NumFormat ("{0}" when empty); empty
+    // without the item.
+    void CountLabel(engine::UILabel* label, const ItemData& item, std::string_view NumFormat);
+    // The description broken into the label's lines.
+    void DescriptionLabel(engine::UILabel* label, const ItemData& item);
+    // The effect value in the format ("{0}" when empty), as a float's shortest decimal form.
+    void EffectValueLabel(engine::UILabel* label, const ItemData& item, std::string_view EffectValueLabelFormat);
+    void PointLabel(engine::UILabel* label, const ItemData& item);
+    // The costume warning for an accessory or a costume the player may not wear; else empty.
+    void WarningLabel(engine::UILabel* label, const ItemData& item);
+    // Six lower-case hexadecimal digits of red, green and blue (alpha left out).
+    static std::string GetTextColor(const engine::Color& color);
+    // An enchant stone's or sphere's name in its colour mark-up (the label itself turns white);
+    // other items: the label takes textColor and the text is emptied.
+    void EnchantNameLabel(engine::UILabel* label, const ItemData& item, const engine::Color& textColor);
+    void EnchantEffectLabel(engine::UILabel* label, const ItemData& item);
+    // The costume part of a costume or an accessory, shown; any other item hides the label.
+    void TypeLabel(engine::UILabel* label, const ItemData& item);
+    // Whether the player (or the target) has the item equipped: a bait, boots or fatigue item in
+    // its equipment slot, the accessory worn in its part, the costume worn.
+    bool IsEquip(const ItemData& item);
+    bool IsEquip(const HumanData* target, const ItemData& item);
+
     // Whether the player may take the drop back into his bag: true without a drop, without its
     // item or when the bag has room for one more. Otherwise plays "se_ok", shows a Normal alert
     // that the bag is full for that item with one OK button calling alertCloseButtonClick on
     // parent, and answers false.
     bool CheckRemoveDropItem(AbstractRoot* root, engine::GameObject* parent, const std::string& alertCloseButtonClick,
                              const std::shared_ptr<DropData::DropInfo>& drop);
-};
-
-class UiUtility {
-public:
-    // The shared item utility, made on the first call.
-    static ItemUtility& Item();
-    static bool ItemExist() { return static_cast<bool>(item); }
-
-private:
-    static inline std::unique_ptr<ItemUtility> item;
 };
 
 } // namespace kingdom
