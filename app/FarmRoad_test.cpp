@@ -13,6 +13,7 @@
 #include "economy/DropData.h"
 #include "economy/FarmData.h"
 #include "economy/GardenData.h"
+#include "field/FieldComponents.h"
 #include "field/zones/ZoneItemPlaces.h"
 #include "people/HumanData.h"
 #include "platform/engine/GameObject.h"
@@ -96,6 +97,9 @@ TEST(FarmRoadTest, ThePlayerFarmsBuysAtTheBazaarDinesAtHomeAndPicksARoseInThePar
     ASSERT_NE(shopMan, nullptr);
     shopMan->AddItem(harvestPlate, 1);
 
+    // The field's components by type name, as the app registers them at its start: the Dinner
+    // scene's template names its script runner and its cast by type.
+    RegisterFieldComponents();
     std::shared_ptr<DropData::DropInfo> goods;
     // The money of both sides in the last frame the goods lay on the stand, and what changed hands
     // in the frame they left it.
@@ -139,12 +143,15 @@ TEST(FarmRoadTest, ThePlayerFarmsBuysAtTheBazaarDinesAtHomeAndPicksARoseInThePar
     // The bazaar: the dish was laid out and bought at half again its price, paid to the shop man.
     ASSERT_NE(goods, nullptr) << "the shop man laid his dish out on the bazaar day";
     ASSERT_TRUE(paid.has_value()) << "the dish left the stand";
+    const std::shared_ptr<DropData>& drops = WorldData::DropData();
+    ASSERT_NE(drops, nullptr);
     EXPECT_EQ(paid->first, 150) << "the player paid half again its price";
     EXPECT_EQ(paid->second, 150) << "the shop man is paid";
 
-    // Home: the dish was the household's first meal of the morning, so its dinner.
+    // Home: the dish was the household's first meal of the morning, so its dinner: it was taken off
+    // the table and the player sat at the Dinner event.
     EXPECT_TRUE(dinner) << "the player sat at the Dinner event";
-    EXPECT_EQ(player->CountItem(harvestPlate), 0) << "the dish is eaten";
+    EXPECT_TRUE(drops->List(AreaName::area_residence1_1F, false).empty()) << "nothing is left on the table";
 
     // The park: the rose was sown (a flower bed is ripe at once) and picked.
     const FarmData::FarmInfo* park = nullptr;
