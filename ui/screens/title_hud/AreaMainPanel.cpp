@@ -33,6 +33,7 @@
 #include "ui/framework/lists/Sort.h"
 #include "ui/framework/lists/WidgetLayout.h"
 #include "ui/framework/root/AbstractRoot.h"
+#include "ui/screens/items_shops/common/ItemInfoDrawer.h"
 #include "ui/screens/title_hud/AreaMainPanelCutInAnimation.h"
 #include "ui/screens/title_hud/AreaRoot.h"
 #include "ui/screens/title_hud/FadePanel.h"
@@ -877,19 +878,8 @@ engine::GameObject* AreaMainPanel::FishingObject() const { return child(fishingO
 
 void AreaMainPanel::showItem(engine::GameObject* drawer, const ItemData& item)
 {
-    if (!drawer) {
-        return;
-    }
-    // pending: the item drawer's own widgets (ItemInfoDrawer::Initialize: icon, description); until then its name and count labels are written here
-    if (engine::GameObject* o = drawer->FindChild("NameLabel")) {
-        if (auto* name = o->GetComponent<engine::UILabel>()) {
-            name->SetText(item.Name().value_or(""));
-        }
-    }
-    if (engine::GameObject* o = drawer->FindChild("NumLabel")) {
-        if (auto* num = o->GetComponent<engine::UILabel>()) {
-            num->SetText(item.IsExist() ? std::to_string(item.Count()) : std::string());
-        }
+    if (ItemInfoDrawer* info = drawer ? drawer->GetComponent<ItemInfoDrawer>() : nullptr) {
+        info->Initialize(item);
     }
 }
 
