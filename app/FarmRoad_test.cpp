@@ -30,6 +30,7 @@ namespace {
 
 constexpr uint32_t carrotSeed = 302;
 constexpr uint32_t roseSeed = 303;
+constexpr uint32_t rose = 312;
 constexpr uint32_t harvestPlate = 1903; // the shop man's dish, 100, sold at half again its price
 
 // The shop man's goods on the farm's bazaar stand, laid out as his stall routine lays them once the
@@ -164,7 +165,10 @@ TEST(FarmRoadTest, ThePlayerFarmsBuysAtTheBazaarDinesAtHomeAndPicksARoseInThePar
     const FarmData::GardenList* beds = park->List(GardenType::Garden);
     ASSERT_NE(beds, nullptr);
     EXPECT_EQ(player->CountItem(roseSeed), 0) << "the rose seed went into a bed";
-    EXPECT_GT(player->CountItem(312), 0) << "the rose is picked";
+    EXPECT_GT(player->CountItem(rose), 0) << "the rose is picked";
+    for (const std::shared_ptr<GardenData>& bed : *beds) {
+        EXPECT_EQ(bed->CropId(), 0u) << "bed " << bed->SoilNo() << " is empty again once picked";
+    }
 }
 
 } // namespace
