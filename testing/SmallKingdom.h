@@ -1,6 +1,7 @@
 // SmallKingdom: the tests' small kingdom for save and load runs: a fresh progress record, institutions and weather, and citizens with their profiles.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <iterator>
 #include <memory>
@@ -74,6 +75,10 @@ inline void MakeFamilyKingdom(int32_t population, uint32_t seed)
     const std::shared_ptr<GameDate> today = WorldData::SaveData()->Today();
     const auto citizen = [&](uint8_t age, ProfileData::SexCode sex) {
         auto man = AnimalData::Create<HumanData>(today.get());
+        // A lifespan as every newcomer draws, less the years already lived: without one the whole
+        // kingdom would be due to die, the eldest first.
+        man->SetLife(static_cast<int16_t>(std::clamp(GameDate::InitialLifeDay(), -32768, 32767)));
+        man->DecLifeYear(age);
         const GameDate birth(today->Value() - (age * ProfileData::DaysOfYear + 1) * 16);
         auto prof = std::make_shared<ProfileData>(man->ManId(), "Name", birth, age, sex, nullptr);
         man->SetProfile(prof);
