@@ -353,6 +353,9 @@ public:
     bool startTableAction(Zone* zone);
     void selectedBazaarItem(const ItemData& item);
     void finishedBazaarBuyItem(AbstractPanel* panel);
+    // The player's purchase of the zone's drop: the drop item buy panel, whose purchase calls bought
+    // on this actor while it lives.
+    void openDropItemBuyPanel(Zone* zone, void (Human::*bought)(AbstractPanel*));
     void selectedTableItem(const ItemData& item);
     void EndSaleBazaarAction();
     void EndTableAction();

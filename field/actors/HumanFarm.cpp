@@ -263,14 +263,7 @@ bool Human::startFarmTableAction(Zone* zone)
         break;
     case ZoneFarmTable::ActionType::BuyWheatSeed:
         if (player) {
-            if (AbstractRoot* root = AbstractRoot::Find()) {
-                engine::Ref<Human> self(this);
-                root->AddDropItemBuyPanel(zone->Info(), [self](DropItemBuyPanel* panel) {
-                    if (Human* actor = self.Get()) {
-                        actor->finishedFarmTableBuyItem(panel);
-                    }
-                });
-            }
+            openDropItemBuyPanel(zone, &Human::finishedFarmTableBuyItem);
             break;
         }
         // A purchase that took no price leaves the seed on the table.

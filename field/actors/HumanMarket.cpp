@@ -73,14 +73,7 @@ bool Human::startBazaarAction(Zone* zone)
     }
     case ZoneBazaar::ActionType::Buy:
         if (player) {
-            if (AbstractRoot* root = AbstractRoot::Find()) {
-                engine::Ref<Human> self(this);
-                root->AddDropItemBuyPanel(zone->Info(), [self](DropItemBuyPanel* panel) {
-                    if (Human* actor = self.Get()) {
-                        actor->finishedBazaarBuyItem(panel);
-                    }
-                });
-            }
+            openDropItemBuyPanel(zone, &Human::finishedBazaarBuyItem);
             break;
         }
         if (!drops || !zone->Info() || drops->BuyBazaar(me, dropPoint(*zone), true) < 1) {
@@ -111,6 +104,20 @@ void Human::selectedBazaarItem(const ItemData& item)
         me->SetHandItem(item, true);
         startBazaarAction(CurrentActionZone());
     }
+}
+
+void Human::openDropItemBuyPanel(Zone* zone, void (Human::*bought)(AbstractPanel*))
+{
+    AbstractRoot* root = AbstractRoot::Find();
+    if (!root || !zone) {
+        return;
+    }
+    engine::Ref<Human> self(this);
+    root->AddDropItemBuyPanel(zone->Info(), [self, bought](DropItemBuyPanel* panel) {
+        if (Human* actor = self.Get()) {
+            (actor->*bought)(panel);
+        }
+    });
 }
 
 void Human::finishedBazaarBuyItem(AbstractPanel* panel)
