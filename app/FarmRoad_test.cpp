@@ -13,7 +13,6 @@
 #include "economy/DropData.h"
 #include "economy/FarmData.h"
 #include "economy/GardenData.h"
-#include "field/FieldComponents.h"
 #include "field/zones/ZoneItemPlaces.h"
 #include "people/HumanData.h"
 #include "platform/engine/GameObject.h"
@@ -98,9 +97,6 @@ TEST(FarmRoadTest, ThePlayerFarmsBuysAtTheBazaarDinesAtHomeAndPicksARoseInThePar
     ASSERT_NE(shopMan, nullptr);
     shopMan->AddItem(harvestPlate, 1);
 
-    // The field's components by type name, as the app registers them at its start: the Dinner
-    // scene's template names its script runner and its cast by type.
-    RegisterFieldComponents();
     std::shared_ptr<DropData::DropInfo> goods;
     // The money of both sides in the last frame the goods lay on the stand, and what changed hands
     // in the frame they left it.

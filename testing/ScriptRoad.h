@@ -12,7 +12,10 @@
 
 #include <gtest/gtest.h>
 
+#include "app/DayChangeAnswers.h"
+#include "app/EventAnswers.h"
 #include "core/system/AppSettings.h"
+#include "field/FieldComponents.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "testing/ScriptPlayer.h"
@@ -41,16 +44,22 @@ inline std::vector<std::string> AutoplayScriptUntilDays(std::string_view name)
     return lines;
 }
 
-// Downloads from the fixture's server, then plays the lines for at most that many seconds; the
+// Downloads from the fixture's server, then plays the lines for at most that many seconds, with
+// the day change and the event scenes answered before each frame as the app answers them; the
 // player's last status (Running when time ran out), with every status line kept in log.
 inline ScriptPlayer::Status PlayOnServer(ServerGameFixture& fixture, std::vector<std::string> lines, double seconds,
                                          std::vector<std::string>& log)
 {
     const std::string base = fixture.Server().BaseUrl();
     AppSettings::SetAssetServerUrls({base + "cache/", base + "nocache/"});
+    // The field's components by type name, as the app registers them at its start: the field's
+    // scenes and event templates name them.
+    RegisterFieldComponents();
     ScriptPlayer player(std::move(lines), [&log](const std::string& line) { log.push_back(line); });
     ScriptPlayer::Status status = ScriptPlayer::Status::Running;
     fixture.RunUntil([&] {
+        DayChangeAnswers::Answer();
+        EventAnswers::Answer();
         status = player.Step(fixture.Game().Runtime());
         return status != ScriptPlayer::Status::Running;
     }, seconds);
@@ -67,6 +76,7 @@ inline ScriptPlayer::Status PlayDaysOnServer(ServerGameFixture& fixture, std::ve
 {
     const std::string base = fixture.Server().BaseUrl();
     AppSettings::SetAssetServerUrls({base + "cache/", base + "nocache/"});
+    RegisterFieldComponents();
     ScriptPlayer player(std::move(lines), [&log](const std::string& line) { log.push_back(line); });
     ScriptPlayer::Status status = ScriptPlayer::Status::Running;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);

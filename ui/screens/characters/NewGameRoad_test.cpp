@@ -35,7 +35,9 @@ TEST(NewGameRoadTest, ANewGuestCreatesACharacterAndArrivesAtThePort)
     EXPECT_TRUE(HumanData::IsEnablePlayer());
     EXPECT_TRUE(player0->IsTraveler());
     EXPECT_EQ(player0->Age(), ProfileData::AgeAdult);
-    EXPECT_EQ(WorldData::Companys()->Traveler->LeftDayTravelerPC(), 30);
+    // The 30 days of the new player's stay, less the arrival day: the first morning's start-of-day
+    // pipeline has counted it.
+    EXPECT_EQ(WorldData::Companys()->Traveler->LeftDayTravelerPC(), 29);
 }
 
 } // namespace
