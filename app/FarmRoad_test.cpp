@@ -8,8 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include "app/DayChangeAnswers.h"
-#include "app/EventAnswers.h"
 #include "economy/DropData.h"
 #include "economy/FarmData.h"
 #include "economy/GardenData.h"
@@ -104,9 +102,7 @@ TEST(FarmRoadTest, ThePlayerFarmsBuysAtTheBazaarDinesAtHomeAndPicksARoseInThePar
     std::optional<std::pair<int32_t, int32_t>> paid;
     bool dinner = false;
     const testing::ScriptPlayer::Status status = testing::PlayDaysOnServer(
-        fixture, testing::AutoplayScript("farm.txt"), {"days"}, 0.5f, 300, log, [&] {
-            DayChangeAnswers::Answer();
-            EventAnswers::Answer();
+        fixture, testing::AutoplayScript("farm.txt"), {"days"}, 0.5f, log, [&] {
             if (!goods) {
                 goods = layOutBazaarGoods(*shopMan);
             }

@@ -1,16 +1,12 @@
 // Scenarios: a new guest creates his player and lives three in-game days; the player is stored; back at the title the stored player reaches the field with its HUD, lives two in-game days, saves to the server with logout and is back at the title; or it gathers, sits and prays in the port.
 #include <algorithm>
 #include <filesystem>
-#include <chrono>
 #include <string>
-#include <thread>
 
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
 
-#include "app/DayChangeAnswers.h"
-#include "app/EventAnswers.h"
 #include "core/system/AppSettings.h"
 #include "core/system/GameSystem.h"
 #include "server/http/HttpSystem.h"
@@ -18,7 +14,7 @@
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneLoader.h"
 #include "platform/widgets/UIButton.h"
-#include "testing/ScriptPlayer.h"
+#include "testing/ScriptRoad.h"
 #include "testing/UiHelper.h"
 #include "testing/devserver/DevServerState.h"
 #include "testing/devserver/ServerGameFixture.h"
@@ -40,10 +36,9 @@ std::string script(const char* name)
 
 class FieldRoadTest : public ::testing::Test {
 protected:
-    // Plays the script with the headless player's answers; the frames of a "days" step last
-    // daySeconds of game time, the others the usual frame (server requests time out by game time).
-    // With untilDays the script ends before its first "days" step.
-    testing::ScriptPlayer::Status Play(const char* name, float daySeconds, double seconds, bool untilDays = false)
+    // Plays the script as the app does; the frames of a "days" step last daySeconds of game time, the
+    // others the usual frame. With untilDays the script ends before its first "days" step.
+    testing::ScriptPlayer::Status Play(const char* name, float daySeconds, bool untilDays = false)
     {
         auto lines = testing::ScriptPlayer::ReadLines(script(name));
         EXPECT_TRUE(lines) << name;
@@ -55,18 +50,7 @@ protected:
                                       [](const std::string& line) { return line.rfind("days", 0) == 0; }),
                          lines->end());
         }
-        testing::ScriptPlayer player(*lines, [&](const std::string& line) { log.push_back(line); });
-        testing::ScriptPlayer::Status status = testing::ScriptPlayer::Status::Running;
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (status == testing::ScriptPlayer::Status::Running && std::chrono::steady_clock::now() < deadline) {
-            status = player.Step(fixture.Game().Runtime());
-            const bool days = player.CurrentStep().rfind("days", 0) == 0;
-            fixture.Game().RunFrames(1, days ? daySeconds : testing::GameFixture::FrameSeconds);
-            DayChangeAnswers::Answer();
-            EventAnswers::Answer();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return status;
+        return testing::PlayDaysOnServer(fixture, std::move(*lines), {"days"}, daySeconds, log, {});
     }
     // The last step's line, the scene and the open panels.
     std::string Last()
@@ -104,7 +88,7 @@ private:
         const std::string base = fixture.Server().BaseUrl();
         AppSettings::SetAssetServerUrls({base + "cache/", base + "nocache/"});
         // Half-second frames let the script's three days pass in a few thousand frames.
-        ASSERT_EQ(Play("new-game.txt", 0.5f, 300, !liveDays), testing::ScriptPlayer::Status::Done) << Last();
+        ASSERT_EQ(Play("new-game.txt", 0.5f, !liveDays), testing::ScriptPlayer::Status::Done) << Last();
         ASSERT_NE(WorldData::PlayerData(), nullptr);
         EXPECT_TRUE(WorldData::PlayerData()->IsTraveler()) << "the new player arrived as a traveller";
         ASSERT_NE(AreaRoot::FindAreaRoot(), nullptr);
@@ -141,7 +125,7 @@ TEST_F(FieldRoadTest, ANewPlayerLivesThreeDaysThenComesBackAsTheStoredPlayerForT
     ASSERT_NE(playerId, 0u) << Last();
 
     const int32_t firstDay = WorldData::SaveData() ? WorldData::SaveData()->Today()->Value() : 0;
-    ASSERT_EQ(Play("field-days.txt", 0.5f, 300), testing::ScriptPlayer::Status::Done) << Last();
+    ASSERT_EQ(Play("field-days.txt", 0.5f), testing::ScriptPlayer::Status::Done) << Last();
     ASSERT_NE(WorldData::PlayerData(), nullptr);
     EXPECT_EQ(WorldData::PlayerData()->AnimalId(), playerId) << "the stored player, not a new one";
     EXPECT_GE(GameDate::DiffDay(firstDay, WorldData::SaveData()->Today()->Value()), 2);
@@ -173,7 +157,7 @@ TEST_F(FieldRoadTest, AStoredPlayerGathersSitsAndPraysInThePort)
 {
     const uint32_t playerId = StorePlayer(false);
     ASSERT_NE(playerId, 0u) << Last();
-    ASSERT_EQ(Play("citizen-work.txt", testing::GameFixture::FrameSeconds, 300), testing::ScriptPlayer::Status::Done)
+    ASSERT_EQ(Play("citizen-work.txt", testing::GameFixture::FrameSeconds), testing::ScriptPlayer::Status::Done)
         << Last();
     ASSERT_NE(WorldData::PlayerData(), nullptr);
     EXPECT_EQ(WorldData::PlayerData()->AnimalId(), playerId);

@@ -7,8 +7,7 @@
 #include <system_error>
 #include <thread>
 
-#include "app/DayChangeAnswers.h"
-#include "app/EventAnswers.h"
+#include "app/GameLoop.h"
 #include "core/system/AppSettings.h"
 #include "core/system/CoreComponents.h"
 #include "core/system/GameSystem.h"
@@ -78,6 +77,9 @@ int GameApp::Run()
         options.seed = static_cast<int32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     }
     engine::Random::InitState(options.seed);
+    // Without real-time pacing each server answer is awaited within the frame that polls for it: the
+    // game runs at the machine's speed and a seeded run repeats exactly, however fast the server is.
+    engine::Http::SetAwaitAnswers(!options.realtime);
 
     std::optional<testing::ScriptPlayer> player;
     if (!options.scriptFile.empty()) {
@@ -87,6 +89,10 @@ int GameApp::Run()
             return 1;
         }
         player.emplace(std::move(*lines), status);
+        if (!player->Error().empty()) {
+            status("error: the script '" + options.scriptFile + "' is refused: " + player->Error());
+            return 1;
+        }
         status("script: " + std::to_string(player->StepCount()) + " steps from " + options.scriptFile);
     }
 
@@ -136,18 +142,13 @@ int GameApp::Run()
             status("sign-in: idle at frame " + std::to_string(frame + 1));
             signIn = SignIn::Idle;
         }
-        if (player) {
-            const testing::ScriptPlayer::Status step = player->Step(runtime);
-            if (step != testing::ScriptPlayer::Status::Running) {
-                exitCode = step == testing::ScriptPlayer::Status::Done ? 0 : 1;
-                status(exitCode == 0 ? "script: done" : "script: failed");
-                break;
-            }
+        const testing::ScriptPlayer::Status step = PlayFrame(runtime, player ? &*player : nullptr, options.frameSeconds);
+        if (step != testing::ScriptPlayer::Status::Running) {
+            exitCode = step == testing::ScriptPlayer::Status::Done ? 0 : 1;
+            status(exitCode == 0 ? "script: done" : "script: failed at " + player->Failure());
+            break;
         }
-        runtime.Step(options.frameSeconds);
         ++frame;
-        DayChangeAnswers::Answer();
-        EventAnswers::Answer();
         if (runtime.ActiveScene().Name() != sceneName) {
             sceneName = runtime.ActiveScene().Name();
             status("scene: " + sceneName + " at frame " + std::to_string(frame));
@@ -163,9 +164,6 @@ int GameApp::Run()
         if (options.realtime) {
             next += frameDuration;
             std::this_thread::sleep_until(next);
-        } else if (player) {
-            // A script waits on the server: its transfers need a little real time between frames.
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
     }
     status("frames run: " + std::to_string(frame));

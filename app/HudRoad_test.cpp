@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include "app/DayChangeAnswers.h"
-#include "app/EventAnswers.h"
 #include "people/HumanData.h"
 #include "platform/engine/Random.h"
 #include "testing/ScriptRoad.h"
@@ -35,9 +33,7 @@ TEST(HudRoadTest, TheTickerRunsTheBaitShowsAtTheFishingSpotAndTheSkipMovesTheClo
 
     int32_t beforeSkip = -1;
     const testing::ScriptPlayer::Status status = testing::PlayDaysOnServer(
-        fixture, testing::AutoplayScript("hud.txt"), {"wait-hud-active Telop/"}, 0.5f, 300, log, [&] {
-            DayChangeAnswers::Answer();
-            EventAnswers::Answer();
+        fixture, testing::AutoplayScript("hud.txt"), {"wait-hud-active Telop/"}, 0.5f, log, [&] {
             // The skip's fade-out runs a second before the clock moves: the date of the tap's frame.
             if (beforeSkip < 0 && !log.empty() && log.back().find("tap-hud SkipButton: ok") != std::string::npos) {
                 beforeSkip = WorldData::SaveData()->Today()->Value();

@@ -26,7 +26,7 @@ TEST(PlatesRoadTest, TheHerbSpotsMarkerWalksThePlayerThereAndTheActionKeyGathers
     testing::ServerGameFixture fixture;
     ASSERT_TRUE(fixture.Started()) << fixture.Server().Error();
     std::vector<std::string> log;
-    const testing::ScriptPlayer::Status status = testing::PlayFromNewGame(fixture, "plates.txt", 240, log);
+    const testing::ScriptPlayer::Status status = testing::PlayFromNewGame(fixture, "plates.txt", log);
     ASSERT_EQ(status, testing::ScriptPlayer::Status::Done) << testing::RoadEnd(log);
 
     const HumanData* player = WorldData::PlayerData();

@@ -18,12 +18,43 @@ function(kingdom_collect out_sources out_tests)
   set(${out_tests} ${tests} PARENT_SCOPE)
 endfunction()
 
+# The test programs' CTest entries: shards of this many tests run in one process each (a process of
+# the sanitized build costs about a second before its first test), and the tests whose suite or full
+# name matches KINGDOM_SLOW_TESTS (the scenario roads) run alone and start first.
+set(KINGDOM_SHARD_TESTS 40 CACHE STRING "Tests per CTest shard")
+set(KINGDOM_SLOW_TESTS "RoadTest|PortMorning" CACHE STRING "Tests that get a CTest entry of their own")
+
 function(kingdom_add_tests name tests)
   if(KINGDOM_TESTS AND tests)
-    add_executable(${name}_tests ${tests})
-    target_link_libraries(${name}_tests PRIVATE ${ARGN} kingdom_testing GTest::gtest GTest::gmock GTest::gtest_main)
-    gtest_discover_tests(${name}_tests DISCOVERY_TIMEOUT 60
-      PROPERTIES ENVIRONMENT "KINGDOM_RESOURCE_DIR=${KINGDOM_RESOURCE_DIR}")
+    set(program ${name}_tests)
+    add_executable(${program} ${tests})
+    kingdom_unity(${program})
+    target_link_libraries(${program} PRIVATE ${ARGN} kingdom_testing GTest::gtest GTest::gmock kingdom_test_main)
+    # After each link the program lists its tests and the entries are written anew; CTest reads them
+    # through the directory's include file (an entry that fails while the program is not built).
+    set(ctest_file "${CMAKE_CURRENT_BINARY_DIR}/${program}_shards.cmake")
+    add_custom_command(TARGET ${program} POST_BUILD
+      COMMAND ${CMAKE_COMMAND}
+        "-DTEST_EXECUTABLE=$<TARGET_FILE:${program}>"
+        "-DCTEST_FILE=${ctest_file}"
+        "-DPROGRAM=${program}"
+        "-DSLOW_REGEX=${KINGDOM_SLOW_TESTS}"
+        "-DSHARD_TESTS=${KINGDOM_SHARD_TESTS}"
+        -DSHARD_TIMEOUT=900
+        -DSLOW_TIMEOUT=600
+        "-DTEST_ENVIRONMENT=KINGDOM_RESOURCE_DIR=${KINGDOM_RESOURCE_DIR}"
+        "-DWORKING_DIRECTORY=${CMAKE_CURRENT_BINARY_DIR}"
+        -P "${CMAKE_SOURCE_DIR}/cmake/KingdomTestShards.cmake"
+      BYPRODUCTS "${ctest_file}"
+      VERBATIM)
+    set(include_file "${CMAKE_CURRENT_BINARY_DIR}/${program}_include.cmake")
+    file(WRITE "${include_file}"
+      "if(EXISTS \"${ctest_file}\")\n"
+      "  include(\"${ctest_file}\")\n"
+      "else()\n"
+      "  add_test(${program}_NOT_BUILT ${program}_NOT_BUILT)\n"
+      "endif()\n")
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${include_file}")
   endif()
 endfunction()
 
@@ -33,6 +64,7 @@ function(kingdom_platform_library name)
   cmake_parse_arguments(ARG "" "" "DIRS;DEPS;TEST_LIBS" ${ARGN})
   kingdom_collect(sources tests ${ARG_DIRS})
   add_library(${name} ${KINGDOM_LIBRARY_KIND} ${sources})
+  kingdom_unity(${name})
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
   kingdom_add_tests(${name} "${tests}" ${name} ${ARG_TEST_LIBS})
@@ -49,6 +81,7 @@ function(kingdom_module name)
   kingdom_collect(sources tests ${ARG_DIRS})
   if(sources)
     add_library(${name} OBJECT ${sources})
+    kingdom_unity(${name})
     target_link_libraries(${name} PUBLIC kingdom_platform)
     set_property(GLOBAL APPEND PROPERTY KINGDOM_MODULES ${name})
   endif()

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "core/resources/ResourceLoad.h"
+#include "core/resources/SystemTextExt.h"
 #include "core/util/EnumUtility.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
@@ -21,7 +22,7 @@
 namespace kingdom::testing {
 
 // Made for one test (the folder is named after it) and removed at its end, with the area table's
-// caches dropped on both sides.
+// caches dropped on both sides and the system texts read from the folder forgotten.
 class AreaTableFolder {
 public:
     explicit AreaTableFolder(const std::string& prefix)
@@ -37,6 +38,7 @@ public:
     {
         AreaData::Reset();
         engine::Resources::SetRoot("");
+        SystemTextExt::ClearCache();
         EnumUtility::ResetErrorForTests();
         std::error_code ignored;
         std::filesystem::remove_all(root, ignored);

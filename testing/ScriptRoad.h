@@ -2,18 +2,15 @@
 #pragma once
 
 #include <algorithm>
-#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "app/DayChangeAnswers.h"
-#include "app/EventAnswers.h"
+#include "app/GameLoop.h"
 #include "core/system/AppSettings.h"
 #include "field/FieldComponents.h"
 #include "platform/engine/GameObject.h"
@@ -44,11 +41,14 @@ inline std::vector<std::string> AutoplayScriptUntilDays(std::string_view name)
     return lines;
 }
 
-// Downloads from the fixture's server, then plays the lines for at most that many seconds, with
-// the day change and the event scenes answered before each frame as the app answers them; the
-// player's last status (Running when time ran out), with every status line kept in log.
-inline ScriptPlayer::Status PlayOnServer(ServerGameFixture& fixture, std::vector<std::string> lines, double seconds,
-                                         std::vector<std::string>& log)
+// Plays the lines as the app plays them (PlayFrame: the step, the frame, the headless answers), the
+// fixture's server answering; the frames of a step that begins with one of fastSteps last fastSeconds
+// of game time, the others the usual frame, and afterFrame runs after each frame. Each step ends
+// within its own limit of game time, so the play ends. The player's last status, every status line
+// kept in log.
+inline ScriptPlayer::Status PlayDaysOnServer(ServerGameFixture& fixture, std::vector<std::string> lines,
+                                             const std::vector<std::string>& fastSteps, float fastSeconds,
+                                             std::vector<std::string>& log, const std::function<void()>& afterFrame)
 {
     const std::string base = fixture.Server().BaseUrl();
     AppSettings::SetAssetServerUrls({base + "cache/", base + "nocache/"});
@@ -56,59 +56,42 @@ inline ScriptPlayer::Status PlayOnServer(ServerGameFixture& fixture, std::vector
     // scenes and event templates name them.
     RegisterFieldComponents();
     ScriptPlayer player(std::move(lines), [&log](const std::string& line) { log.push_back(line); });
+    EXPECT_EQ(player.Error(), "");
     ScriptPlayer::Status status = ScriptPlayer::Status::Running;
-    fixture.RunUntil([&] {
-        DayChangeAnswers::Answer();
-        EventAnswers::Answer();
-        status = player.Step(fixture.Game().Runtime());
-        return status != ScriptPlayer::Status::Running;
-    }, seconds);
-    return status;
-}
-
-// As PlayOnServer, frame by frame: the frames of a step that begins with one of fastSteps ("days",
-// say) last daySeconds of game time, the others the usual frame, and afterFrame runs after each
-// frame (the headless player's answers to the day change's dialogs, say).
-inline ScriptPlayer::Status PlayDaysOnServer(ServerGameFixture& fixture, std::vector<std::string> lines,
-                                             const std::vector<std::string>& fastSteps, float daySeconds,
-                                             double seconds, std::vector<std::string>& log,
-                                             const std::function<void()>& afterFrame)
-{
-    const std::string base = fixture.Server().BaseUrl();
-    AppSettings::SetAssetServerUrls({base + "cache/", base + "nocache/"});
-    RegisterFieldComponents();
-    ScriptPlayer player(std::move(lines), [&log](const std::string& line) { log.push_back(line); });
-    ScriptPlayer::Status status = ScriptPlayer::Status::Running;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    while (status == ScriptPlayer::Status::Running && std::chrono::steady_clock::now() < deadline) {
-        status = player.Step(fixture.Game().Runtime());
+    while (status == ScriptPlayer::Status::Running) {
         const std::string step = player.CurrentStep();
         const bool fast = std::any_of(fastSteps.begin(), fastSteps.end(),
                                       [&step](const std::string& prefix) { return step.rfind(prefix, 0) == 0; });
-        fixture.Game().RunFrames(1, fast ? daySeconds : GameFixture::FrameSeconds);
+        status = PlayFrame(fixture.Game().Runtime(), &player, fast ? fastSeconds : GameFixture::FrameSeconds);
         if (afterFrame) {
             afterFrame();
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return status;
 }
 
-// A new guest's road into the port: new-game.txt up to its days, three minutes at most.
+// The lines played as the app plays them, every frame the usual one.
+inline ScriptPlayer::Status PlayOnServer(ServerGameFixture& fixture, std::vector<std::string> lines,
+                                         std::vector<std::string>& log)
+{
+    return PlayDaysOnServer(fixture, std::move(lines), {}, 0, log, {});
+}
+
+// A new guest's road into the port: new-game.txt up to its days.
 inline ScriptPlayer::Status PlayNewGameRoad(ServerGameFixture& fixture, std::vector<std::string>& log)
 {
-    return PlayOnServer(fixture, AutoplayScriptUntilDays("new-game.txt"), 180, log);
+    return PlayOnServer(fixture, AutoplayScriptUntilDays("new-game.txt"), log);
 }
 
 // A new guest's road into the port (new-game.txt up to its days), then the field script <name>;
 // the player's last status, as PlayOnServer gives it.
-inline ScriptPlayer::Status PlayFromNewGame(ServerGameFixture& fixture, std::string_view name, double seconds,
+inline ScriptPlayer::Status PlayFromNewGame(ServerGameFixture& fixture, std::string_view name,
                                             std::vector<std::string>& log)
 {
     std::vector<std::string> lines = AutoplayScriptUntilDays("new-game.txt");
     const std::vector<std::string> field = AutoplayScript(name);
     lines.insert(lines.end(), field.begin(), field.end());
-    return PlayOnServer(fixture, std::move(lines), seconds, log);
+    return PlayOnServer(fixture, std::move(lines), log);
 }
 
 // The open stacked panels by name, an alert with its message, and the last status line: what a

@@ -16,6 +16,7 @@ struct HttpState {
     CURLM* multi = nullptr;
     // Holds each running transfer alive; a transfer whose only holder is this list was abandoned.
     std::vector<std::shared_ptr<HttpTransfer>> running;
+    bool awaitAnswers = false;
 
     // At exit: a transfer's own clean-up takes its handle off the multi handle first.
     ~HttpState()
@@ -34,6 +35,34 @@ HttpState& State()
 }
 
 } // namespace
+
+// Sends and receives what the sockets allow, then finishes the transfers that ended.
+void Http::PerformAndFinish()
+{
+    HttpState& s = State();
+    int stillRunning = 0;
+    const CURLMcode code = curl_multi_perform(s.multi, &stillRunning);
+    if (code != CURLM_OK) {
+        Debug::LogError(std::string("HTTP poll failed: ") + curl_multi_strerror(code));
+    }
+    int queued = 0;
+    while (CURLMsg* msg = curl_multi_info_read(s.multi, &queued)) {
+        if (msg->msg != CURLMSG_DONE) {
+            continue;
+        }
+        CURL* easy = msg->easy_handle;
+        const CURLcode result = msg->data.result;
+        auto it = std::find_if(s.running.begin(), s.running.end(),
+                               [&](const std::shared_ptr<HttpTransfer>& t) { return t->easy == easy; });
+        curl_multi_remove_handle(s.multi, easy);
+        if (it == s.running.end()) {
+            continue; // every handle on the multi handle belongs to a listed transfer
+        }
+        std::shared_ptr<HttpTransfer> done = std::move(*it);
+        s.running.erase(it);
+        done->Complete(result);
+    }
+}
 
 bool Http::Add(std::shared_ptr<HttpTransfer> transfer, std::string& failure)
 {
@@ -80,35 +109,24 @@ void Http::Poll()
         t->Abort();
     }
 
-    int stillRunning = 0;
-    const CURLMcode code = curl_multi_perform(s.multi, &stillRunning);
-    if (code != CURLM_OK) {
-        Debug::LogError(std::string("HTTP poll failed: ") + curl_multi_strerror(code));
-    }
-    int queued = 0;
-    while (CURLMsg* msg = curl_multi_info_read(s.multi, &queued)) {
-        if (msg->msg != CURLMSG_DONE) {
-            continue;
-        }
-        CURL* easy = msg->easy_handle;
-        const CURLcode result = msg->data.result;
-        auto it = std::find_if(s.running.begin(), s.running.end(),
-                               [&](const std::shared_ptr<HttpTransfer>& t) { return t->easy == easy; });
-        curl_multi_remove_handle(s.multi, easy);
-        if (it == s.running.end()) {
-            continue; // every handle on the multi handle belongs to a listed transfer
-        }
-        std::shared_ptr<HttpTransfer> done = std::move(*it);
-        s.running.erase(it);
-        done->Complete(result);
+    PerformAndFinish();
+    while (s.awaitAnswers && !s.running.empty()) {
+        // Sleeps until a socket is ready or 50 ms pass; each transfer's own time-out bounds the wait.
+        curl_multi_poll(s.multi, nullptr, 0, 50, nullptr);
+        PerformAndFinish();
     }
 }
+
+void Http::SetAwaitAnswers(bool on) { State().awaitAnswers = on; }
+
+bool Http::AwaitAnswers() { return State().awaitAnswers; }
 
 size_t Http::RunningCount() { return State().running.size(); }
 
 void Http::Reset()
 {
     HttpState& s = State();
+    s.awaitAnswers = false;
     const std::vector<std::shared_ptr<HttpTransfer>> all = s.running;
     for (const auto& t : all) {
         t->Abort();

@@ -15,10 +15,16 @@ class HttpTransfer;
 class Http {
 public:
     static void Poll();
+    // While on, each Poll() waits until every running transfer has ended (answered, failed or timed
+    // out by its own time-out) before it returns, so an answer is taken in the frame after its
+    // request whatever the server's speed: a run with a fixed seed against a loopback server then
+    // repeats exactly, and runs at the machine's speed. Off by default.
+    static void SetAwaitAnswers(bool on);
+    static bool AwaitAnswers();
     // Transfers sent and not yet finished.
     static size_t RunningCount();
-    // Aborts every running transfer and closes the connections kept open for reuse (shutdown and
-    // tests); the next send starts afresh.
+    // Aborts every running transfer, closes the connections kept open for reuse and ends the
+    // awaiting of answers (shutdown and tests); the next send starts afresh.
     static void Reset();
 
 private:
@@ -28,6 +34,8 @@ private:
     static bool Add(std::shared_ptr<HttpTransfer> transfer, std::string& failure);
     // Takes a running transfer off the multi handle and out of the running list.
     static void Remove(HttpTransfer& transfer);
+    // Sends and receives what the sockets allow, then finishes the transfers that ended.
+    static void PerformAndFinish();
 };
 
 } // namespace engine

@@ -438,5 +438,42 @@ TEST_F(HttpTransferTest, PollerComponentDrivesTransfersFromTheFrameLoop)
     EXPECT_EQ(t->Text(), "answer:lang=en");
 }
 
+// Awaiting answers: one poll ends every running transfer, however slow the server, so a frame loop
+// takes each answer in the frame after its request; a hung server is still ended by the time-out.
+TEST_F(HttpTransferTest, AwaitedAnswersEndWithinOnePoll)
+{
+    server.Server().Post("/slow", [](const httplib::Request& req, httplib::Response& res) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(150));
+        res.set_content("slow:" + req.body, "text/plain");
+    });
+    Http::SetAwaitAnswers(true);
+    ASSERT_TRUE(Http::AwaitAnswers());
+    HttpForm form;
+    form.AddField("n", "1");
+    auto slow = HttpTransfer::Post(Url("/slow"), form);
+    auto echo = HttpTransfer::Post(Url("/echo"), form);
+    auto hung = HttpTransfer::Post(Url("/hang"), form);
+    hung->SetTimeout(0.3f);
+    ASSERT_TRUE(slow->Send());
+    ASSERT_TRUE(echo->Send());
+    ASSERT_TRUE(hung->Send());
+    Http::Poll();
+    EXPECT_EQ(slow->GetResult(), HttpTransfer::Result::Success);
+    EXPECT_EQ(slow->Text(), "slow:n=1");
+    EXPECT_EQ(echo->Text(), "answer:n=1");
+    EXPECT_EQ(hung->GetResult(), HttpTransfer::Result::TimedOut);
+    EXPECT_EQ(Http::RunningCount(), 0u);
+
+    // The reset ends the awaiting: transfers run on across polls again.
+    Http::Reset();
+    EXPECT_FALSE(Http::AwaitAnswers());
+    auto later = HttpTransfer::Post(Url("/slow"), form);
+    ASSERT_TRUE(later->Send());
+    Http::Poll();
+    EXPECT_FALSE(later->IsDone());
+    ASSERT_TRUE(PollUntilDone(*later));
+    EXPECT_EQ(later->GetResult(), HttpTransfer::Result::Success);
+}
+
 } // namespace
 } // namespace engine

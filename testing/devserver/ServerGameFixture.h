@@ -1,10 +1,9 @@
 // ServerGameFixture: a headless game pointed at an in-process development server on a free loopback port.
 #pragma once
 
-#include <chrono>
+#include <cmath>
 #include <functional>
 #include <memory>
-#include <thread>
 
 #include "core/system/AppSettings.h"
 #include "platform/net/Http.h"
@@ -25,6 +24,8 @@ public:
         started = server->Start();
         game = std::make_unique<GameFixture>();
         AppSettings::SetAppServerUrl(server->BaseUrl());
+        // As the headless app plays: each answer is awaited within the frame that polls for it.
+        engine::Http::SetAwaitAnswers(true);
     }
 
     ~ServerGameFixture()
@@ -40,19 +41,13 @@ public:
     bool Started() const { return started && game->Booted(); }
     devserver::DevServer& Server() { return *server; }
 
-    // Steps frames (a millisecond of real time apart, so that transfers can run) until the
-    // predicate holds; false when it still does not after the given real seconds.
+    // Steps usual frames until the predicate holds; false when it still does not after the given
+    // seconds of game time. The server's answers are awaited within their frame, so no real time
+    // needs to pass between frames.
     bool RunUntil(const std::function<bool()>& predicate, double seconds = 20)
     {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (!predicate()) {
-            if (std::chrono::steady_clock::now() > deadline) {
-                return false;
-            }
-            game->RunFrames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
+        const auto frames = static_cast<int>(std::ceil(seconds / GameFixture::FrameSeconds));
+        return game->RunUntil(predicate, frames);
     }
     GameFixture& Game() { return *game; }
 

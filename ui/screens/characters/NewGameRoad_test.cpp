@@ -26,7 +26,7 @@ TEST(NewGameRoadTest, ANewGuestCreatesACharacterAndArrivesAtThePort)
     testing::ServerGameFixture fixture;
     ASSERT_TRUE(fixture.Started()) << fixture.Server().Error();
     std::vector<std::string> log;
-    const testing::ScriptPlayer::Status status = testing::PlayOnServer(fixture, lines, 180, log);
+    const testing::ScriptPlayer::Status status = testing::PlayOnServer(fixture, lines, log);
     ASSERT_EQ(status, testing::ScriptPlayer::Status::Done) << (log.empty() ? "" : log.back());
 
     EXPECT_EQ(fixture.Game().Runtime().ActiveScene().Name(), "area_port1");

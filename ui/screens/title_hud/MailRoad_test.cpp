@@ -32,7 +32,7 @@ TEST(MailRoadTest, TheWelcomeGiftsArriveInBulkAndTheMapWalksThePlayerOn)
     ASSERT_TRUE(fixture.Started()) << fixture.Server().Error();
     fixture.Server().WithState([](devserver::DevServerState& state) { state.sampleWelcomeMails = true; });
     std::vector<std::string> log;
-    const testing::ScriptPlayer::Status status = testing::PlayOnServer(fixture, lines, 300, log);
+    const testing::ScriptPlayer::Status status = testing::PlayOnServer(fixture, lines, log);
     std::string open;
     if (AbstractRoot* top = AbstractRoot::Find()) {
         for (engine::GameObject* panel : top->StackObjects()) {

@@ -27,7 +27,7 @@ TEST(MenusRoadTest, TheSettingsAreKeptAndTheMenusOpenAndClose)
     testing::ServerGameFixture fixture;
     ASSERT_TRUE(fixture.Started()) << fixture.Server().Error();
     std::vector<std::string> log;
-    const testing::ScriptPlayer::Status status = testing::PlayOnServer(fixture, lines, 300, log);
+    const testing::ScriptPlayer::Status status = testing::PlayOnServer(fixture, lines, log);
     std::string open;
     if (AbstractRoot* top = AbstractRoot::Find()) {
         for (engine::GameObject* panel : top->StackObjects()) {

@@ -18,7 +18,7 @@ TEST(SaveGaugeRoadTest, TheHudsSaveButtonShowsTheGaugeUntilTheSaveEnds)
     testing::ServerGameFixture fixture;
     ASSERT_TRUE(fixture.Started()) << fixture.Server().Error();
     std::vector<std::string> log;
-    const testing::ScriptPlayer::Status status = testing::PlayOnServer(fixture, lines, 240, log);
+    const testing::ScriptPlayer::Status status = testing::PlayOnServer(fixture, lines, log);
     ASSERT_EQ(status, testing::ScriptPlayer::Status::Done) << (log.empty() ? "" : log.back());
     const size_t steps = testing::ScriptPlayer(lines, [](const std::string&) {}).StepCount();
     EXPECT_NE(std::find(log.begin(), log.end(), "step " + std::to_string(steps - 1) +

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/Resources.h"
-#include "testing/ScriptPlayer.h"
+#include "testing/ScriptRoad.h"
 #include "testing/devserver/ServerGameFixture.h"
 
 namespace kingdom {
@@ -23,12 +23,7 @@ TEST(TitleRoadTest, ANewGuestReachesCharacterCreationThreeTimesInOneProcess)
         testing::ServerGameFixture fixture;
         ASSERT_TRUE(fixture.Started()) << fixture.Server().Error();
         std::vector<std::string> log;
-        testing::ScriptPlayer player(*lines, [&](const std::string& line) { log.push_back(line); });
-        testing::ScriptPlayer::Status status = testing::ScriptPlayer::Status::Running;
-        ASSERT_TRUE(fixture.RunUntil([&] {
-            status = player.Step(fixture.Game().Runtime());
-            return status != testing::ScriptPlayer::Status::Running;
-        }, 120));
+        const testing::ScriptPlayer::Status status = testing::PlayOnServer(fixture, *lines, log);
         EXPECT_EQ(status, testing::ScriptPlayer::Status::Done) << (log.empty() ? "" : log.back());
     }
 }

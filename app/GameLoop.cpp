@@ -1,0 +1,25 @@
+// One frame of the headless game: the script's step, the frame, the headless answers.
+#include "app/GameLoop.h"
+
+#include "app/DayChangeAnswers.h"
+#include "app/EventAnswers.h"
+#include "platform/engine/Runtime.h"
+
+namespace kingdom {
+
+testing::ScriptPlayer::Status PlayFrame(engine::Runtime& runtime, testing::ScriptPlayer* player, float frameSeconds)
+{
+    testing::ScriptPlayer::Status status = testing::ScriptPlayer::Status::Running;
+    if (player) {
+        status = player->Step(runtime);
+        if (status != testing::ScriptPlayer::Status::Running) {
+            return status;
+        }
+    }
+    runtime.Step(player ? player->FrameSeconds(frameSeconds) : frameSeconds);
+    DayChangeAnswers::Answer();
+    EventAnswers::Answer();
+    return status;
+}
+
+} // namespace kingdom

@@ -1,0 +1,17 @@
+// One frame of the headless game as the app plays it, shared by the app and the road tests.
+#pragma once
+
+#include "testing/ScriptPlayer.h"
+
+namespace engine {
+class Runtime;
+}
+
+namespace kingdom {
+
+// The script's next step (when a script plays), the frame at the script's frame step (the day frame
+// step during a "days" step, otherwise frameSeconds), then the headless player's answers to the day
+// change and the event scenes. The player's status; Running without a player.
+testing::ScriptPlayer::Status PlayFrame(engine::Runtime& runtime, testing::ScriptPlayer* player, float frameSeconds);
+
+} // namespace kingdom

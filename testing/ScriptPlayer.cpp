@@ -1,0 +1,663 @@
+// The script reader and the steps of the scripted player.
+#include "testing/ScriptPlayer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <limits>
+#include <sstream>
+
+#include "core/resources/SystemText.h"
+#include "core/system/GameSystem.h"
+#include "core/util/EnumUtility.h"
+#include "field/Animal.h"
+#include "field/Zone.h"
+#include "people/HumanData.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Hierarchy.h"
+#include "platform/engine/Runtime.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/Transform.h"
+#include "platform/widgets/UIButton.h"
+#include "platform/widgets/UIGrid.h"
+#include "platform/widgets/UIInput.h"
+#include "platform/widgets/UILabel.h"
+#include "platform/widgets/UIPopupList.h"
+#include "platform/widgets/UISlider.h"
+#include "testing/UiHelper.h"
+#include "ui/framework/root/AbstractPanel.h"
+#include "ui/framework/root/AbstractRoot.h"
+#include "ui/screens/title_hud/AreaMainPanel.h"
+#include "ui/screens/title_hud/AreaRoot.h"
+#include "ui/screens/title_hud/PlayerNamePlateCell.h"
+#include "ui/screens/title_hud/ZoneCell.h"
+#include "world/AreaName.h"
+#include "world/GameDate.h"
+#include "world/SaveInfo.h"
+#include "world/WorldData.h"
+
+namespace kingdom::testing {
+
+namespace {
+
+constexpr double DefaultLimit = 30;
+// Game seconds of one in-game day: its 16 periods.
+constexpr double DaySeconds = 16.0 * GameDate::KokuSec;
+
+std::vector<std::string> Words(const std::string& text)
+{
+    std::istringstream in(text);
+    std::vector<std::string> words;
+    for (std::string word; in >> word;) {
+        words.push_back(word);
+    }
+    return words;
+}
+
+// The text after the first n words (blanks around it removed).
+std::string After(const std::string& text, size_t n)
+{
+    size_t at = 0;
+    for (size_t i = 0; i < n; ++i) {
+        at = text.find_first_not_of(" \t", at);
+        at = at == std::string::npos ? text.size() : text.find_first_of(" \t", at);
+        if (at == std::string::npos) {
+            return {};
+        }
+    }
+    const size_t begin = text.find_first_not_of(" \t", at);
+    if (begin == std::string::npos) {
+        return {};
+    }
+    return text.substr(begin, text.find_last_not_of(" \t") - begin + 1);
+}
+
+// A positive, finite number of seconds.
+std::optional<double> Seconds(const std::string& word)
+{
+    char* end = nullptr;
+    const double value = std::strtod(word.c_str(), &end);
+    if (word.empty() || end != word.c_str() + word.size() || !std::isfinite(value) || value <= 0 || value > 1e9) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+// A whole number from 0 to max, digits only.
+std::optional<int64_t> Count(const std::string& word, int64_t max)
+{
+    if (word.empty() || word.size() > 12 || !std::all_of(word.begin(), word.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        return std::nullopt;
+    }
+    const int64_t value = std::strtoll(word.c_str(), nullptr, 10);
+    if (value > max) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+// A member of the enumeration named exactly.
+template <class E>
+std::optional<int32_t> Member(const std::string& word)
+{
+    for (const EnumItem& item : EnumUtility::Items<E>()) {
+        if (item.name == word) {
+            return static_cast<int32_t>(item.value);
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+ScriptPlayer::ScriptPlayer(std::vector<std::string> lines, StatusLine status) : status(std::move(status))
+{
+    if (!lines.empty() && lines.front().rfind("\xEF\xBB\xBF", 0) == 0) {
+        lines.front().erase(0, 3);
+    }
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const std::string& raw = lines[i];
+        const size_t begin = raw.find_first_not_of(" \t\r");
+        if (begin == std::string::npos || raw[begin] == '#') {
+            continue;
+        }
+        Line line;
+        line.number = static_cast<int>(i + 1);
+        line.text = raw.substr(begin, raw.find_last_not_of(" \t\r") - begin + 1);
+        std::string why;
+        if (!parse(line, why)) {
+            error = "line " + std::to_string(line.number) + ": " + why;
+            steps.clear();
+            return;
+        }
+        steps.push_back(std::move(line));
+    }
+}
+
+std::optional<std::vector<std::string>> ScriptPlayer::ReadLines(const std::string& path)
+{
+    std::ifstream in(path);
+    if (!in) {
+        return std::nullopt;
+    }
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) {
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+std::string ScriptPlayer::CurrentStep() const { return current < steps.size() ? steps[current].text : std::string(); }
+
+bool ScriptPlayer::InDays() const { return current < steps.size() && steps[current].verb == "days"; }
+
+bool ScriptPlayer::parse(Line& line, std::string& why)
+{
+    std::vector<std::string> words = Words(line.text);
+    size_t at = 0;
+    if (words[0] == "optional") {
+        line.optional = true;
+        at = 1;
+        if (words.size() == 1) {
+            why = "'optional' needs a step after it";
+            return false;
+        }
+    }
+    line.verb = words[at];
+    const std::string& verb = line.verb;
+    // The words after the verb, and the text after it for the steps that take the rest of the line.
+    const std::vector<std::string> args(words.begin() + static_cast<std::ptrdiff_t>(at + 1), words.end());
+    const std::string rest = After(line.text, at + 1);
+
+    // Reads the optional limit at args[index]; false with why for a malformed one or extra words.
+    const auto limitAt = [&](size_t index) {
+        if (args.size() > index + 1) {
+            why = "extra words after '" + args[index] + "'";
+            return false;
+        }
+        if (args.size() == index + 1) {
+            const std::optional<double> seconds = Seconds(args[index]);
+            if (!seconds) {
+                why = "'" + args[index] + "' is not a number of seconds";
+                return false;
+            }
+            line.limit = *seconds;
+        }
+        return true;
+    };
+    const auto needs = [&](size_t count, const char* what) {
+        if (args.size() < count) {
+            why = verb + " needs " + what;
+            return false;
+        }
+        return true;
+    };
+    const auto none = [&] {
+        if (!args.empty()) {
+            why = verb + " takes no argument";
+            return false;
+        }
+        return true;
+    };
+    // "PATH = TEXT": both parts given.
+    const auto pathAndText = [&] {
+        const size_t equals = rest.find(" = ");
+        if (equals == std::string::npos || equals == 0) {
+            why = verb + " needs PATH = TEXT";
+            return false;
+        }
+        line.name = rest.substr(0, equals);
+        line.text2 = rest.substr(equals + 3);
+        return true;
+    };
+
+    if (verb == "wait-scene" || verb == "wait-panel" || verb == "wait-gone" || verb == "wait-change") {
+        if (!needs(1, verb == "wait-scene" || verb == "wait-change" ? "a scene name" : "a panel class")) {
+            return false;
+        }
+        line.name = args[0];
+        return limitAt(1);
+    }
+    if (verb == "alert") {
+        if (!needs(1, "a system text id")) {
+            return false;
+        }
+        const std::optional<int32_t> id = Member<SystemText>(args[0]);
+        if (!id) {
+            why = "'" + args[0] + "' is not a system text id";
+            return false;
+        }
+        line.name = args[0];
+        line.enumValue = *id;
+        return limitAt(1);
+    }
+    if (verb == "tap" || verb == "tap-hud") {
+        if (rest.empty()) {
+            why = verb + " needs a path";
+            return false;
+        }
+        line.name = rest;
+        return true;
+    }
+    if (verb == "type" || verb == "see") {
+        return pathAndText();
+    }
+    if (verb == "choose") {
+        if (rest.find(" = ") != std::string::npos) {
+            return pathAndText();
+        }
+        const size_t in = rest.rfind(" in ");
+        if (in == std::string::npos || in == 0 || in + 4 >= rest.size()) {
+            why = "choose needs PATH = TEXT or TEXT in PATH";
+            return false;
+        }
+        line.namedFirst = true;
+        line.text2 = rest.substr(0, in);
+        line.name = rest.substr(in + 4);
+        return true;
+    }
+    if (verb == "slide") {
+        const size_t space = rest.rfind(' ');
+        if (space == std::string::npos) {
+            why = "slide needs PATH VALUE";
+            return false;
+        }
+        const std::string number = rest.substr(space + 1);
+        char* end = nullptr;
+        const float value = std::strtof(number.c_str(), &end);
+        if (end != number.c_str() + number.size() || !(value >= 0.0f && value <= 1.0f)) {
+            why = "'" + number + "' is not a slider value from 0 to 1";
+            return false;
+        }
+        line.name = rest.substr(0, space);
+        line.value = value;
+        return true;
+    }
+    if (verb == "frames" || verb == "days") {
+        if (!needs(1, verb == "frames" ? "a count of frames" : "a count of days")) {
+            return false;
+        }
+        const std::optional<int64_t> count = Count(args[0], verb == "frames" ? 100000000 : 100000);
+        if (!count) {
+            why = "'" + args[0] + "' is not a count from 0 to " + (verb == "frames" ? "100000000" : "100000");
+            return false;
+        }
+        line.number2 = *count;
+        if (verb == "frames") {
+            line.limit = std::numeric_limits<double>::infinity();
+            if (args.size() > 1) {
+                why = "extra words after '" + args[0] + "'";
+                return false;
+            }
+            return true;
+        }
+        line.limit = DaySeconds * 2 * static_cast<double>(*count + 1);
+        return limitAt(1);
+    }
+    if (verb == "wait-hud" || verb == "wait-idle") {
+        return limitAt(0);
+    }
+    if (verb == "action-key") {
+        return none();
+    }
+    if (verb == "act") {
+        if (args.size() < 2 || args[0] != "at") {
+            why = "act needs 'at TAG'";
+            return false;
+        }
+        const std::optional<int32_t> tag = Member<WorldData::Tag>(args[1]);
+        if (!tag) {
+            why = "'" + args[1] + "' is not a tag";
+            return false;
+        }
+        line.name = args[1];
+        line.enumValue = *tag;
+        return limitAt(2);
+    }
+    if (verb == "tap-marker") {
+        if (!needs(1, "a tag")) {
+            return false;
+        }
+        const std::optional<int32_t> tag = Member<WorldData::Tag>(args[0]);
+        if (!tag) {
+            why = "'" + args[0] + "' is not a tag";
+            return false;
+        }
+        line.name = args[0];
+        line.enumValue = *tag;
+        if (args.size() > 1) {
+            why = "extra words after '" + args[0] + "'";
+            return false;
+        }
+        return true;
+    }
+    if (verb == "wait-zone-button") {
+        if (!needs(2, "K TEXT")) {
+            return false;
+        }
+        const std::optional<int64_t> k = Count(args[0], 100);
+        if (!k) {
+            why = "'" + args[0] + "' is not a zone button number";
+            return false;
+        }
+        line.number2 = *k;
+        line.text2 = args[1];
+        return limitAt(2);
+    }
+    if (verb == "wait-hud-active") {
+        if (!needs(1, "a path")) {
+            return false;
+        }
+        line.name = args[0];
+        return limitAt(1);
+    }
+    if (verb == "warp") {
+        if (!needs(1, "an area")) {
+            return false;
+        }
+        const std::optional<int32_t> area = Member<AreaName>(args[0]);
+        if (!area || *area == static_cast<int32_t>(AreaName::unknown)) {
+            why = "'" + args[0] + "' is not an area";
+            return false;
+        }
+        line.name = args[0];
+        line.enumValue = *area;
+        return limitAt(1);
+    }
+    if (verb == "hold") {
+        if (!needs(1, "an item id")) {
+            return false;
+        }
+        const std::optional<int64_t> id = Count(args[0], std::numeric_limits<uint32_t>::max());
+        if (!id || *id == 0) {
+            why = "'" + args[0] + "' is not an item id";
+            return false;
+        }
+        line.number2 = *id;
+        return limitAt(1);
+    }
+    why = "unknown step '" + verb + "'";
+    return false;
+}
+
+ScriptPlayer::Status ScriptPlayer::Step(engine::Runtime& runtime)
+{
+    if (!error.empty()) {
+        if (failure.empty()) {
+            failure = error;
+            status("script: refused: " + error);
+        }
+        return Status::Failed;
+    }
+    while (current < steps.size()) {
+        const Line& line = steps[current];
+        if (!started) {
+            started = true;
+            stepStart = engine::Time::UnscaledTime();
+            framesLeft = -1;
+            dayTarget = -1;
+            actWait = 0;
+            warpAsked = false;
+        }
+        if (attempt(runtime, line)) {
+            report("ok");
+            continue;
+        }
+        if (engine::Time::UnscaledTime() - stepStart > line.limit) {
+            if (line.optional) {
+                report("skipped");
+                continue;
+            }
+            return fail("timeout");
+        }
+        return Status::Running;
+    }
+    return Status::Done;
+}
+
+bool ScriptPlayer::attempt(engine::Runtime& runtime, const Line& line)
+{
+    const std::string& verb = line.verb;
+    if (verb == "frames") {
+        if (framesLeft < 0) {
+            framesLeft = line.number2;
+        }
+        return framesLeft-- <= 0;
+    }
+    if (verb == "wait-hud") {
+        return hud() != nullptr && !WorldData::IsPauseWorld();
+    }
+    if (verb == "wait-idle") {
+        HumanData* player = WorldData::PlayerData();
+        return hud() != nullptr && !WorldData::IsPauseWorld() && player && !player->IsWorkingMotion();
+    }
+    if (verb == "action-key") {
+        AreaMainPanel* panel = hud();
+        const PlayerNamePlateCell* plate = panel ? panel->PlayerNamePlate() : nullptr;
+        if (!plate || !panel->isEnableActionButton() || plate->EventMenuGrid()->GetChildList().empty()) {
+            return false;
+        }
+        panel->ActionButtonClick();
+        return true;
+    }
+    if (verb == "tap-hud") {
+        AreaMainPanel* panel = hud();
+        engine::GameObject* button = panel ? panel->GetGameObject().FindChild(line.name) : nullptr;
+        return button && UiHelper::TapObject(*button);
+    }
+    if (verb == "tap-marker") {
+        ZoneCell* marker = nearestMarker(line.enumValue);
+        return marker && UiHelper::TapObject(marker->GetGameObject());
+    }
+    if (verb == "wait-zone-button") {
+        const PlayerNamePlateCell* plate = hud() ? hud()->PlayerNamePlate() : nullptr;
+        const engine::UIButton* button = plate ? plate->ZoneActionButton(static_cast<int>(line.number2)) : nullptr;
+        const auto* label = button ? button->GetGameObject().GetComponentInChildren<engine::UILabel>(true) : nullptr;
+        return label && button->GetGameObject().ActiveInHierarchy() && label->Text() == line.text2;
+    }
+    if (verb == "wait-hud-active") {
+        AreaMainPanel* panel = hud();
+        engine::GameObject* object = panel ? panel->GetGameObject().FindChild(line.name) : nullptr;
+        return object && object->ActiveInHierarchy();
+    }
+    if (verb == "days") {
+        const int32_t today = dayIndex();
+        if (today < 0) {
+            return false;
+        }
+        if (dayTarget < 0) {
+            dayTarget = today + static_cast<int32_t>(line.number2);
+        }
+        return today >= dayTarget && !WorldData::IsDailyAngel();
+    }
+    if (verb == "act") {
+        return actAt(line);
+    }
+    if (verb == "warp") {
+        return warp(runtime, line);
+    }
+    if (verb == "hold") {
+        HumanData* player = WorldData::PlayerData();
+        const auto id = static_cast<uint32_t>(line.number2);
+        return hud() != nullptr && !WorldData::IsPauseWorld() && player && player->CountItem(id) > 0 &&
+               player->SetHandItem(ItemData(id, 1), true);
+    }
+    if (verb == "wait-scene") {
+        return runtime.ActiveScene().Name() == line.name;
+    }
+    if (verb == "wait-panel") {
+        return hasPanel(line.name);
+    }
+    if (verb == "wait-gone") {
+        return !hasPanel(line.name);
+    }
+    if (verb == "wait-change") {
+        const GameSystem* gs = GameSystem::Instance();
+        return gs && gs->loadingSceneName() == line.name;
+    }
+    if (verb == "tap") {
+        return UiHelper::Tap(line.name);
+    }
+    if (verb == "alert") {
+        return UiHelper::TapAlertButton(static_cast<SystemText>(line.enumValue));
+    }
+    if (verb == "type") {
+        engine::GameObject* object = engine::GameObject::Find(line.name);
+        auto* field = object ? object->GetComponent<engine::UIInput>() : nullptr;
+        return field && field->Type(line.text2);
+    }
+    if (verb == "see") {
+        engine::GameObject* object = engine::GameObject::Find(line.name);
+        if (auto* label = object ? object->GetComponent<engine::UILabel>() : nullptr) {
+            return label->PlainText() == line.text2;
+        }
+        auto* popup = object ? object->GetComponent<engine::UIPopupList>() : nullptr;
+        return popup && popup->Value() == line.text2;
+    }
+    if (verb == "slide") {
+        engine::GameObject* object = engine::GameObject::Find(line.name);
+        auto* slider = object ? object->GetComponent<engine::UISlider>() : nullptr;
+        if (!slider) {
+            return false;
+        }
+        slider->Slide(line.value);
+        return true;
+    }
+    if (verb == "choose") {
+        engine::GameObject* object = engine::GameObject::Find(line.name);
+        auto* popup = object ? object->GetComponent<engine::UIPopupList>() : nullptr;
+        if (!popup || std::find(popup->Items().begin(), popup->Items().end(), line.text2) == popup->Items().end()) {
+            return false;
+        }
+        popup->SetValue(line.text2);
+        return true;
+    }
+    return false; // every verb was checked when the line was read
+}
+
+// Walks the player to the nearest zone of the tag; once there, true when its zone action is taken.
+// False while walking, while the world does not run, or when no such zone exists.
+bool ScriptPlayer::actAt(const Line& line)
+{
+    HumanData* player = WorldData::PlayerData();
+    Animal* actor = player ? player->ViewObject() : nullptr;
+    if (!actor || !actor->IsInitialized() || hud() == nullptr || WorldData::IsPauseWorld()) {
+        return false;
+    }
+    const engine::Vector3 at = actor->GetTransform().Position();
+    Zone* nearest = nullptr;
+    float best = 0;
+    for (engine::GameObject* object : engine::GameObject::FindGameObjectsWithTag(line.name)) {
+        Zone* zone = object ? object->GetComponent<Zone>() : nullptr;
+        const float distance = zone ? engine::Vector3::Distance(at, object->GetTransform().Position()) : 0;
+        if (zone && (!nearest || distance < best)) {
+            nearest = zone;
+            best = distance;
+        }
+    }
+    if (!nearest) {
+        return false;
+    }
+    if (actor->IsStayZone(nearest)) {
+        return actor->ZoneAction(nearest);
+    }
+    // The walk is asked again now and then: the actor may be placed, or stopped, after it began.
+    if (actWait-- <= 0) {
+        actor->SetDestination(nearest->GetGameObject().GetTransform().Position());
+        actWait = 30;
+    }
+    return false;
+}
+
+// Asks the player's move once the field runs; true once the area's scene runs with its HUD.
+bool ScriptPlayer::warp(engine::Runtime& runtime, const Line& line)
+{
+    const auto area = static_cast<AreaName>(line.enumValue);
+    HumanData* player = WorldData::PlayerData();
+    if (!player) {
+        return false;
+    }
+    if (!warpAsked) {
+        if (hud() == nullptr || WorldData::IsPauseWorld()) {
+            return false;
+        }
+        player->EventWarp(area);
+        warpAsked = true;
+    }
+    const Animal* actor = player->ViewObject();
+    return runtime.ActiveScene().Name() == line.name && actor && actor->IsInitialized() && hud() != nullptr &&
+           !WorldData::IsPauseWorld();
+}
+
+AreaMainPanel* ScriptPlayer::hud()
+{
+    AreaRoot* root = AreaRoot::FindAreaRoot();
+    return root ? root->MainPanel() : nullptr;
+}
+
+// The HUD marker of the place of that tag nearest the player's actor; none without one.
+ZoneCell* ScriptPlayer::nearestMarker(int32_t tagValue)
+{
+    const auto tag = static_cast<WorldData::Tag>(tagValue);
+    AreaMainPanel* panel = hud();
+    const HumanData* player = WorldData::PlayerData();
+    const Animal* actor = player ? player->ViewObject() : nullptr;
+    ZoneCell* nearest = nullptr;
+    float best = 0;
+    if (!panel) {
+        return nullptr;
+    }
+    for (ZoneCell* cell : engine::Hierarchy::ComponentsInChildren<ZoneCell>(panel->GetGameObject(), false)) {
+        if (!cell->Zone() || cell->Tag() != tag) {
+            continue;
+        }
+        const engine::Vector3 at = cell->Zone()->GetTransform().Position();
+        const float distance = actor ? (at - actor->GetTransform().Position()).SqrMagnitude() : 0;
+        if (!nearest || distance < best) {
+            nearest = cell;
+            best = distance;
+        }
+    }
+    return nearest;
+}
+
+// The world's day count; -1 without a world.
+int32_t ScriptPlayer::dayIndex()
+{
+    const auto& save = WorldData::SaveData();
+    const auto today = save ? save->Today() : nullptr;
+    return today ? today->Value() / 16 : -1;
+}
+
+bool ScriptPlayer::hasPanel(const std::string& className)
+{
+    AbstractRoot* root = AbstractRoot::Find();
+    if (!root) {
+        return false;
+    }
+    for (engine::GameObject* object : root->StackObjects()) {
+        auto* panel = object ? dynamic_cast<AbstractPanel*>(object->GetComponentByTypeName(className)) : nullptr;
+        if (panel && !panel->IsClosed()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void ScriptPlayer::report(const std::string& outcome)
+{
+    status("step " + std::to_string(current + 1) + ": " + steps[current].text + ": " + outcome);
+    ++current;
+    started = false;
+}
+
+ScriptPlayer::Status ScriptPlayer::fail(const std::string& why)
+{
+    failure = "line " + std::to_string(steps[current].number) + " (" + steps[current].text + "): " + why;
+    report(why);
+    return Status::Failed;
+}
+
+} // namespace kingdom::testing
