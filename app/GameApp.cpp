@@ -89,6 +89,7 @@ int GameApp::Run()
             return 1;
         }
         player.emplace(std::move(*lines), status);
+        player->SetDayFrameSeconds(options.dayFrameSeconds);
         if (!player->Error().empty()) {
             status("error: the script '" + options.scriptFile + "' is refused: " + player->Error());
             return 1;

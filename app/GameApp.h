@@ -12,6 +12,8 @@ struct GameAppOptions {
     int64_t frames = 0;
     bool realtime = false;
     float frameSeconds = 1.0f / 30.0f;
+    // The frame step of a script's "days" steps (fast-forward); 0 keeps frameSeconds.
+    float dayFrameSeconds = 0;
     std::string dataFolder;
     int32_t seed = 0;
     bool seedGiven = false;

@@ -13,6 +13,9 @@ int main(int argc, char** argv)
     cli.add_option("--frames", options.frames, "Frames to run (0: until the game quits)")->check(CLI::NonNegativeNumber);
     cli.add_flag("--realtime", options.realtime, "Pace frames in real time instead of as fast as possible");
     cli.add_option("--frame-seconds", options.frameSeconds, "Seconds per frame")->check(CLI::Range(0.001f, 1.0f));
+    cli.add_option("--day-frame-seconds", options.dayFrameSeconds,
+                   "Seconds per frame while a script's days step fast-forwards (0: the frame of --frame-seconds)")
+        ->check(CLI::Range(0.0f, 1.0f));
     cli.add_option("--data", options.dataFolder, "Device data folder");
     auto* seed = cli.add_option("--seed", options.seed, "Random seed");
     std::string settingsFile;
