@@ -13,6 +13,7 @@
 #include "people/HumanDataTestAccess.h"
 #include "platform/engine/GameObject.h"
 #include "testing/FieldFixture.h"
+#include "testing/KingdomField.h"
 #include "world/DailyAngel.h"
 
 namespace kingdom {
@@ -88,9 +89,12 @@ TEST_F(DayChangeAnswersTest, ATravellerWhoseStayEndsIsSeenOffToTheTitle)
         }
         EXPECT_TRUE(gone) << "the departure is told";
 
-        Frame(1.0f / 30.0f);
-        AlertPanel* alert = testing::UiHelper::TopAlert();
-        ASSERT_NE(alert, nullptr) << "the field's farewell";
+        AlertPanel* alert = nullptr;
+        for (int frame = 0; frame < 600 && !alert; ++frame) {
+            Frame(1.0f / 30.0f);
+            alert = testing::UiHelper::TopAlert();
+        }
+        ASSERT_NE(alert, nullptr) << "the field's farewell; " << testing::KingdomField::Holds();
         EXPECT_EQ(alert->MessageText(), Text(SystemText::GoBackTitle));
         EXPECT_TRUE(gs->IsPause());
         if (farewell == DayChangeAnswers::Farewell::None) {

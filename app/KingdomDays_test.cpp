@@ -49,7 +49,7 @@ TEST(KingdomDays, SixtyMorningsTellEachKindOfMessage)
     for (int frame = 0; frame < 200 && engine::GameObject::FindObjectOfType<DailyAngel>(); ++frame) {
         field.Frame(record);
     }
-    EXPECT_EQ(testing::KingdomField::DayIndex(), start + Days) << "random seed " << Seed;
+    EXPECT_EQ(testing::KingdomField::DayIndex(), start + Days) << "random seed " << Seed << "; " << testing::KingdomField::Holds();
     EXPECT_EQ(engine::GameObject::FindObjectOfType<DailyAngel>(), nullptr) << "the last day change ended";
 
     const std::vector<std::pair<const char*, SystemText>> kinds = {
@@ -100,7 +100,7 @@ TEST(KingdomDays, ThePlayerDiesAndTheHeirLivesTheNextMorning)
     frames(2);
     EXPECT_TRUE(critical) << "the player fell critically ill";
     frames(4);
-    EXPECT_EQ(testing::KingdomField::DayIndex(), start + 4) << "random seed " << Seed;
+    EXPECT_EQ(testing::KingdomField::DayIndex(), start + 4) << "random seed " << Seed << "; " << testing::KingdomField::Holds();
     EXPECT_EQ(engine::GameObject::FindObjectOfType<DailyAngel>(), nullptr) << "the last morning ended";
     EXPECT_FALSE(dying->IsLiving()) << "the event took his life";
     const HumanData* heir = WorldData::PlayerData();

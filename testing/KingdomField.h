@@ -31,6 +31,9 @@
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/Runtime.h"
 #include "testing/SmallKingdom.h"
+#include "testing/UiHelper.h"
+#include "ui/screens/title_hud/AlertPanel.h"
+#include "world/DailyAngel.h"
 #include "world/AreaData.h"
 #include "world/GameDate.h"
 #include "world/MapPartsData.h"
@@ -68,7 +71,12 @@ public:
         holder->AddComponent<FileSystem>();
         holder->AddComponent<AudioSystem>();
         holder->AddComponent<ScheduleSystem>();
-        holder->AddComponent<GameSystem>();
+        GameSystem* gs = holder->AddComponent<GameSystem>();
+        // No server answers this field: the daily saves stay local, as with the player's option for
+        // daily server saves off (a failed server save ends in the alert that sends the game to the
+        // title). The option is read from the file when the game-system object starts.
+        gs->SaveDataInfo()->SetDailyServerSaveFlag(false);
+        gs->WriteLocalSaveData();
         MakeFamilyKingdom(population, seed);
         WorldData::SaveCurrentAreaName(Area);
         WorldData::SaveData()->Today()->Set(GameDate::beginDateValue, 0.0f);
@@ -125,6 +133,32 @@ public:
 
     // The days since the start of the run.
     static int64_t DayIndex() { return WorldData::SaveData()->Today()->Value() / PeriodsPerDay; }
+
+    // What holds the clock, for the message of a failed run: the game's pause, saving, fade or
+    // scene load, the world's pause reasons, an event holding the time, the day change and the
+    // open alert.
+    static std::string Holds()
+    {
+        std::string text = "clock " + std::to_string(WorldData::SaveData()->Today()->Value());
+        if (const GameSystem* gs = GameSystem::Instance()) {
+            text += gs->IsPause() ? ", game paused" : "";
+            text += gs->IsNowSaving() ? ", saving" : "";
+            text += gs->IsNowFade() ? ", fading" : "";
+            text += gs->IsSceneChangeNow() ? ", loading a scene" : "";
+            if (const ScheduleSystem* schedule = gs->ScheduleManager(); schedule && schedule->IsSkipTimeEvent()) {
+                text += ", an event holds the time";
+            }
+        }
+        text += ", world pause reasons " + std::to_string(static_cast<int32_t>(WorldData::CurrentPauseMode()));
+        if (const DailyAngel* angel = engine::GameObject::FindObjectOfType<DailyAngel>()) {
+            text += ", day change in phase " + std::to_string(static_cast<int32_t>(angel->IndexFunc())) + " waiting for " +
+                    angel->WaitingFor();
+        }
+        if (const AlertPanel* alert = UiHelper::TopAlert()) {
+            text += ", alert \"" + alert->MessageText() + "\"";
+        }
+        return text;
+    }
 
 private:
     std::filesystem::path folder;
