@@ -1,9 +1,11 @@
-// The headless player's answers to the day change, to the farewell of a player whose stay has ended and to the new character's title and creation screens.
+// The headless player's answers to the day change, to the farewell of a player whose stay has ended, and to the title and the character creation after a farewell or a death ending.
 #include "app/DayChangeAnswers.h"
 
 #include <string>
+#include <string_view>
 
 #include "core/resources/SystemTextExt.h"
+#include "core/system/GameSystem.h"
 #include "people/HumanData.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Runtime.h"
@@ -16,15 +18,21 @@
 #include "ui/screens/title_hud/TermsOfServicePanel.h"
 #include "ui/screens/title_hud/TitlePanel.h"
 #include "world/DailyAngel.h"
+#include "world/WorldData.h"
 
 namespace kingdom {
 
 namespace {
 
+constexpr std::string_view TitleScene = "Title";
+
 struct State {
     DayChangeAnswers::Farewell farewell = DayChangeAnswers::Farewell::NewCharacter;
-    // A farewell was confirmed and the new character is not in the field yet.
+    // A farewell was confirmed (or the game sent to the title) and the next player is not in the
+    // field yet.
     bool newCharacter = false;
+    // The title scene was reached on that road.
+    bool reachedTitle = false;
     // The title and the terms are tapped once each.
     engine::Ref<TitlePanel> tappedTitle;
     engine::Ref<TermsOfServicePanel> tappedTerms;
@@ -93,14 +101,15 @@ bool answerNewCharacter()
 {
     State& s = state();
     const std::string scene = sceneName();
-    if (scene != "Title" && scene != "CharacterCreate") {
-        if (HumanData::IsEnablePlayer()) {
+    if (scene != TitleScene && scene != "CharacterCreate") {
+        if (s.reachedTitle && HumanData::IsEnablePlayer()) {
             s.newCharacter = false;
         }
         return false;
     }
+    s.reachedTitle = true;
     AlertPanel* alert = topAlert();
-    if (scene == "Title") {
+    if (scene == TitleScene) {
         // The title's notices and its retry after a failed request; a choice that would drop the
         // kingdom (a new game over the stored one) is never made.
         if (alert) {
@@ -152,6 +161,8 @@ DayChangeAnswers::Farewell DayChangeAnswers::FarewellAnswer() { return state().f
 
 void DayChangeAnswers::SetFarewellAnswer(Farewell answer) { state().farewell = answer; }
 
+bool DayChangeAnswers::OnTheTitleRoad() { return state().newCharacter; }
+
 void DayChangeAnswers::Reset() { state() = State{}; }
 
 bool DayChangeAnswers::Answer()
@@ -170,14 +181,25 @@ bool DayChangeAnswers::Answer()
     if (s.farewell == Farewell::None) {
         return false;
     }
+    const auto seeOff = [&s] {
+        s.newCharacter = s.farewell == Farewell::NewCharacter;
+        s.reachedTitle = false;
+        s.tappedTitle = nullptr;
+        s.tappedTerms = nullptr;
+    };
     if (AlertPanel* alert = topAlert(); alert && isFarewell(*alert)) {
         if (!alert->ButtonClick(0)) {
             return false;
         }
-        s.newCharacter = s.farewell == Farewell::NewCharacter;
-        s.tappedTitle = nullptr;
-        s.tappedTerms = nullptr;
+        seeOff();
         return true;
+    }
+    // The game on its way from the field to the title (the death ending after the player's
+    // funeral, an error's return): the title road is taken on, to the heir or a new character.
+    if (const GameSystem* gs = GameSystem::Instance(); !s.newCharacter && gs && WorldData::PlayerData() &&
+                                                       sceneName() != TitleScene &&
+                                                       gs->loadingSceneName().value_or("") == TitleScene) {
+        seeOff();
     }
     return s.newCharacter && answerNewCharacter();
 }

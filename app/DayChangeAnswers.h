@@ -1,4 +1,4 @@
-// The headless player's answers to the day change: each message is tapped away, each alert takes its first button, and a player whose stay has ended is seen off to the title and, unless a road asks otherwise, into a new character.
+// The headless player's answers to the day change: each message is tapped away, each alert takes its first button, and a player whose stay has ended, or whose line a death has ended, is seen off to the title and, unless a road asks otherwise, played on from there.
 #pragma once
 
 namespace kingdom {
@@ -6,14 +6,16 @@ namespace kingdom {
 class DayChangeAnswers {
 public:
     // What the answers do when the field tells the player that the stay is over (the alert that
-    // sends a traveller in critical condition back to the title).
+    // sends a traveller in critical condition back to the title), and after the death ending of a
+    // player whose line has ended.
     enum class Farewell {
-        // The alert is confirmed; at the title and the character creation the new character is
-        // drawn at random as a man, and the kingdom goes on with it.
+        // The alert is confirmed; the title is tapped and, when the character creation is asked,
+        // the new character is drawn at random as a man; the kingdom goes on with the player the
+        // game gives.
         NewCharacter,
         // The alert is confirmed; the road plays the title itself.
         Title,
-        // The alert is left for the road to answer.
+        // The alert is left for the road to answer, and so is the title.
         None,
     };
 
@@ -24,6 +26,9 @@ public:
 
     static Farewell FarewellAnswer();
     static void SetFarewellAnswer(Farewell answer);
+    // Whether the answers play the title and the character creation: a farewell was confirmed or
+    // a death ending seen, and the next player is not in the field yet.
+    static bool OnTheTitleRoad();
     // The farewell choice back to NewCharacter, and no new character under way.
     static void Reset();
 };

@@ -1,4 +1,4 @@
-// Scenarios on the field's frame loop with the headless player's answers alone: a family kingdom of 100 citizens lives 60 days and each kind of morning message is told, births and deaths among them; the player dies and the heir lives the next morning.
+// Scenarios on the field's frame loop with the headless player's answers alone: a family kingdom of 100 citizens lives 60 days and each kind of morning message is told, births and deaths among them; the player dies, the heir watches the funeral and the death ending goes to the title.
 #include <iostream>
 #include <map>
 #include <regex>
@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include "app/DayChangeAnswers.h"
 #include "app/EventAnswers.h"
+#include "core/system/GameSystem.h"
 #include "core/resources/SystemTextExt.h"
 #include "people/HumanData.h"
 #include "people/ProfileData.h"
@@ -74,10 +76,11 @@ TEST(KingdomDays, SixtyMorningsTellEachKindOfMessage)
     EXPECT_GT(counts["departures"], 0) << "random seed " << Seed;
 }
 
-// The playing husband's life has run out: on the next morning that is followed by a workday he
-// falls critically ill, that day's event takes his life, one of his children plays on, and the
-// mornings go on.
-TEST(KingdomDays, ThePlayerDiesAndTheHeirLivesTheNextMorning)
+// The playing husband's life has run out: the morning before a workday makes him critically ill,
+// that day's event takes his life and one of his children watches the funeral as the heir; then
+// the death ending goes to the title, where the headless answers take the road on (the title of a
+// field without a server goes no further).
+TEST(KingdomDays, ThePlayerDiesAndTheHeirSeesTheFuneralToTheTitle)
 {
     testing::KingdomField field(8, Seed, "heir-test");
     const std::shared_ptr<HumanData> dying = WorldData::FindHuman(HumanData::PlayerId());
@@ -85,30 +88,29 @@ TEST(KingdomDays, ThePlayerDiesAndTheHeirLivesTheNextMorning)
     dying->SetLife(0);
     const int64_t start = testing::KingdomField::DayIndex();
     bool critical = false;
-    const auto frames = [&](int64_t days) {
-        for (int64_t frame = 0; frame < days * testing::KingdomField::PeriodsPerDay * 20 &&
-                                (testing::KingdomField::DayIndex() < start + days ||
-                                 engine::GameObject::FindObjectOfType<DailyAngel>());
-             ++frame) {
-            field.Frame([] { EventAnswers::Answer(); });
-            critical = critical || dying->IsCriticalCondition();
+    uint32_t heirId = 0;
+    bool ghost = false;
+    bool toTitle = false;
+    for (int64_t frame = 0; frame < 4 * testing::KingdomField::PeriodsPerDay * 20 && !toTitle; ++frame) {
+        field.Frame([] { EventAnswers::Answer(); });
+        critical = critical || dying->IsCriticalCondition();
+        if (const HumanData* player = WorldData::PlayerData(); player && player->ManId() != dying->ManId()) {
+            heirId = player->ManId();
+            ghost = ghost || player->IsDeadViewPC();
         }
-    };
-    // Day 3 is a holiday: the choice of the dying waits for its morning, before workday 4.
-    frames(1);
-    EXPECT_FALSE(critical) << "no one falls ill before a holiday";
-    frames(2);
+        toTitle = GameSystem::Instance()->loadingSceneName().value_or("") == "Title";
+    }
     EXPECT_TRUE(critical) << "the player fell critically ill";
-    frames(4);
-    EXPECT_EQ(testing::KingdomField::DayIndex(), start + 4) << "random seed " << Seed << "; " << testing::KingdomField::Holds();
-    EXPECT_EQ(engine::GameObject::FindObjectOfType<DailyAngel>(), nullptr) << "the last morning ended";
     EXPECT_FALSE(dying->IsLiving()) << "the event took his life";
+    ASSERT_TRUE(toTitle) << "random seed " << Seed << "; " << testing::KingdomField::Holds();
+    EXPECT_LE(testing::KingdomField::DayIndex(), start + 3);
+    EXPECT_TRUE(dying->IsChildren(heirId)) << "a child is the heir";
+    EXPECT_TRUE(ghost) << "the heir watched the funeral";
     const HumanData* heir = WorldData::PlayerData();
     ASSERT_NE(heir, nullptr);
-    EXPECT_NE(heir->ManId(), dying->ManId());
-    EXPECT_TRUE(dying->IsChildren(heir->ManId())) << "a child is the heir";
+    EXPECT_EQ(heir->ManId(), heirId);
     EXPECT_TRUE(heir->IsLiving());
-    EXPECT_TRUE(heir->IsDeadViewPC()) << "the heir plays on after the dead player";
+    EXPECT_TRUE(DayChangeAnswers::OnTheTitleRoad()) << "the headless answers play the title";
 }
 
 } // namespace

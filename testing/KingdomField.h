@@ -27,6 +27,7 @@
 #include "field/AreaController.h"
 #include "field/FieldComponents.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/Runtime.h"
@@ -156,6 +157,12 @@ public:
         }
         if (const AlertPanel* alert = UiHelper::TopAlert()) {
             text += ", alert \"" + alert->MessageText() + "\"";
+        }
+        const std::vector<engine::Debug::Entry> log = engine::Debug::Entries();
+        const auto last = std::find_if(log.rbegin(), log.rend(),
+                                       [](const engine::Debug::Entry& e) { return e.level != engine::Debug::Level::Log; });
+        if (last != log.rend()) {
+            text += ", last logged: " + last->text;
         }
         return text;
     }
