@@ -1,4 +1,4 @@
-// Scenarios on the field's frame loop with the headless player's answers alone: a family kingdom of 100 citizens lives 60 days and each kind of morning message is told, births and deaths among them; the player dies, the heir watches the funeral and the death ending goes to the title.
+// Scenarios on the field's frame loop with the headless player's answers alone: a family kingdom of 100 citizens, three of them near their end, lives 60 days and the morning messages tell its births, deaths, arrivals and weddings; the player dies, the heir watches the funeral and the death ending goes to the title.
 #include <iostream>
 #include <map>
 #include <regex>
@@ -9,8 +9,8 @@
 
 #include "app/DayChangeAnswers.h"
 #include "app/EventAnswers.h"
-#include "core/system/GameSystem.h"
 #include "core/resources/SystemTextExt.h"
+#include "core/system/GameSystem.h"
 #include "people/HumanData.h"
 #include "people/ProfileData.h"
 #include "platform/engine/GameObject.h"
@@ -33,15 +33,26 @@ std::regex Pattern(SystemText id)
     return std::regex(std::regex_replace(escaped, std::regex(R"(\\?\{[0-9]\\?\})"), ".*"));
 }
 
-TEST(KingdomDays, SixtyMorningsTellEachKindOfMessage)
+TEST(KingdomDays, SixtyMorningsTellBirthsDeathsArrivalsAndWeddings)
 {
     testing::KingdomField field(100, Seed, "days-test");
+    // Three citizens other than the player have a few days, two weeks and a month to live.
+    std::vector<std::shared_ptr<HumanData>> dying;
+    for (const auto& [id, animal] : WorldData::DictAnimals()) {
+        auto man = std::dynamic_pointer_cast<HumanData>(animal);
+        if (man && man->IsLiving() && man->IsAdult() && !man->IsPlayer() && dying.size() < 3) {
+            man->SetLife(static_cast<int16_t>(std::vector<int>{3, 14, 30}[dying.size()]));
+            dying.push_back(man);
+        }
+    }
+    ASSERT_EQ(dying.size(), 3u);
     std::vector<std::string> shown;
     const auto record = [&shown] {
         const DailyAngel* angel = engine::GameObject::FindObjectOfType<DailyAngel>();
         if (angel && angel->OpenAngelPanel() && angel->ShownMessage()) {
             shown.push_back(*angel->ShownMessage());
         }
+        EventAnswers::Answer();
     };
     const int64_t start = testing::KingdomField::DayIndex();
     const int64_t frameCap = int64_t{Days} * testing::KingdomField::PeriodsPerDay * 20;
@@ -73,7 +84,10 @@ TEST(KingdomDays, SixtyMorningsTellEachKindOfMessage)
     EXPECT_GT(counts["births"], 0) << "random seed " << Seed;
     EXPECT_GT(counts["deaths"], 0) << "random seed " << Seed;
     EXPECT_GT(counts["arrivals"], 0) << "random seed " << Seed;
-    EXPECT_GT(counts["departures"], 0) << "random seed " << Seed;
+    EXPECT_GT(counts["weddings"], 0) << "random seed " << Seed;
+    for (const std::shared_ptr<HumanData>& man : dying) {
+        EXPECT_FALSE(man->IsLiving()) << man->FullName().value_or("");
+    }
 }
 
 // The playing husband's life has run out: the morning before a workday makes him critically ill,
