@@ -28,7 +28,7 @@ constexpr std::string_view TitleScene = "Title";
 
 struct State {
     DayChangeAnswers::Farewell farewell = DayChangeAnswers::Farewell::NewCharacter;
-    // A farewell was confirmed (or the game sent to the title) and the next player is not in the
+    // A farewell was confirmed (or the death ending seen) and the next player is not in the
     // field yet.
     bool newCharacter = false;
     // The title scene was reached on that road.
@@ -194,11 +194,13 @@ bool DayChangeAnswers::Answer()
         seeOff();
         return true;
     }
-    // The game on its way from the field to the title (the death ending after the player's
-    // funeral, an error's return): the title road is taken on, to the heir or a new character.
-    if (const GameSystem* gs = GameSystem::Instance(); !s.newCharacter && gs && WorldData::PlayerData() &&
-                                                       sceneName() != TitleScene &&
-                                                       gs->loadingSceneName().value_or("") == TitleScene) {
+    // The death ending after the player's funeral sends the heir, still watching as the dead
+    // player, to the title: the title road is taken on, to the heir or a new character. A road
+    // that goes to the title itself is left alone.
+    const GameSystem* gs = GameSystem::Instance();
+    const HumanData* player = WorldData::PlayerData();
+    if (!s.newCharacter && gs && player && player->IsDeadViewPC() && sceneName() != TitleScene &&
+        gs->loadingSceneName().value_or("") == TitleScene) {
         seeOff();
     }
     return s.newCharacter && answerNewCharacter();
