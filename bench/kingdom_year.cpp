@@ -6,39 +6,13 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <filesystem>
 #include <optional>
 #include <set>
-#include <string>
-#include <system_error>
-#include <vector>
 
-#include <unistd.h>
-
-#include "app/DayChangeAnswers.h"
-#include "core/media/AudioSystem.h"
-#include "core/resources/ResourceLoad.h"
-#include "core/storage/FileSystem.h"
-#include "core/storage/SaveManager.h"
-#include "core/system/AppSettings.h"
-#include "core/system/CoreComponents.h"
-#include "core/system/GameSystem.h"
-#include "core/util/EnumTable.h"
-#include "core/util/UtilityComponents.h"
-#include "events/ScheduleSystem.h"
-#include "field/AbstractController.h"
-#include "field/AreaController.h"
-#include "field/FieldComponents.h"
 #include "people/HumanData.h"
 #include "people/ProfileData.h"
-#include "platform/engine/Application.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/PlayerPrefs.h"
-#include "platform/engine/Runtime.h"
-#include "world/AreaData.h"
-#include "testing/SmallKingdom.h"
+#include "testing/KingdomField.h"
 #include "world/GameDate.h"
-#include "world/MapPartsData.h"
 #include "world/SaveInfo.h"
 #include "world/WorldData.h"
 
@@ -46,91 +20,8 @@ namespace kingdom {
 namespace {
 
 constexpr int32_t Days = 30;
-constexpr int32_t PeriodsPerDay = 16;
+constexpr int32_t PeriodsPerDay = testing::KingdomField::PeriodsPerDay;
 constexpr int32_t FrameCap = Days * PeriodsPerDay * 20;
-constexpr AreaName Area = AreaName::area_castletown_1;
-
-// One run's field: a data folder, the runtime on an empty scene with the game-system object (file
-// store, audio, schedule), a UI root, the kingdom and the area controller.
-class Field {
-public:
-    Field(int32_t population, uint32_t seed)
-        : folder(std::filesystem::temp_directory_path() / ("kingdom-bench-year-" + std::to_string(::getpid())))
-    {
-        std::filesystem::create_directories(folder);
-        engine::Application::SetPersistentDataPath(folder.string());
-        engine::PlayerPrefs::Reset();
-        AppSettings::Load(AppSettings::DefaultPath());
-        WorldData::Reset();
-        AbstractController::ResetClassState();
-        MapPartsData::Reset();
-        RegisterCoreComponents();
-        RegisterUtilityComponents();
-        RegisterFieldComponents();
-        runtime.emplace();
-        // The game-system object outlives the scenes; each load of the area's scene (the day change
-        // loads it again) brings the controller's object and a UI root.
-        engine::GameObject* holder = engine::GameObject::Create("GameSystem");
-        holder->AddComponent<ResourceLoad>();
-        holder->AddComponent<FileSystem>();
-        holder->AddComponent<AudioSystem>();
-        holder->AddComponent<ScheduleSystem>();
-        holder->AddComponent<GameSystem>();
-        testing::MakeFamilyKingdom(population, seed);
-        WorldData::SaveCurrentAreaName(Area);
-        WorldData::SaveData()->Today()->Set(GameDate::beginDateValue, 0.0f);
-        // Every area's scene is the same empty field: the player's own walks change the area.
-        for (const EnumItem& item : KingdomEnumTable(AreaName{})) {
-            const std::optional<std::string> name = AreaData::GetSceneName(static_cast<AreaName>(item.value));
-            if (!name || name->empty() || std::find(sceneNames.begin(), sceneNames.end(), *name) != sceneNames.end()) {
-                continue;
-            }
-            sceneNames.push_back(*name);
-            engine::Runtime::RegisterScene(*name, [](engine::Scene&) {
-                engine::GameObject::Create(std::string(AbstractController::ControllerObjectName));
-                if (engine::GameObject* root = ResourceLoad::Etc("UIRoot")) {
-                    root->SetName("UI Root");
-                }
-            });
-        }
-        const std::string sceneName = WorldData::StageSceneName().value_or(std::string());
-        runtime->LoadSceneNow(sceneName);
-        if (engine::GameObject* controller = engine::GameObject::Find(AbstractController::ControllerObjectName)) {
-            controller->AddComponent<AreaController>()->Initialize();
-        }
-    }
-    ~Field()
-    {
-        GameSystem::ResetServerSaveCondition();
-        SaveManager::Reset();
-        runtime.reset();
-        for (const std::string& name : sceneNames) {
-            engine::Runtime::UnregisterScene(name);
-        }
-        WorldData::Reset();
-        AbstractController::ResetClassState();
-        MapPartsData::Reset();
-        engine::PlayerPrefs::Reset();
-        engine::Application::SetPersistentDataPath("");
-        std::error_code ec;
-        std::filesystem::remove_all(folder, ec);
-    }
-    Field(const Field&) = delete;
-    Field& operator=(const Field&) = delete;
-
-    // One frame of one period's length; the headless player then answers what the day change shows.
-    void Frame()
-    {
-        runtime->Step(GameDate::KokuSec);
-        while (DayChangeAnswers::Answer()) {
-        }
-    }
-
-private:
-    std::filesystem::path folder;
-    std::vector<std::string> sceneNames;
-    std::optional<engine::Runtime> runtime;
-};
 
 // What the kingdom's people look like at one moment.
 struct Census {
@@ -171,8 +62,8 @@ void BM_KingdomYear(benchmark::State& state)
     int64_t daysLived = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        std::optional<Field> field;
-        field.emplace(population, 4711);
+        std::optional<testing::KingdomField> field;
+        field.emplace(population, 4711, "bench-year");
         const Census before = Census::Take();
         const int64_t startValue = WorldData::SaveData()->Today()->Value();
         state.ResumeTiming();

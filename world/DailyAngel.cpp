@@ -6,8 +6,10 @@
 #include "core/media/AudioSystem.h"
 #include "core/resources/SystemTextExt.h"
 #include "core/system/GameSystem.h"
+#include "core/util/EnumUtility.h"
 #include "field/AreaController.h"
 #include "people/HumanData.h"
+#include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/MessageTable.h"
 #include "platform/engine/Runtime.h"
@@ -175,9 +177,15 @@ DailyAngel::Phase DailyAngel::execute()
 
 void DailyAngel::Update()
 {
-    if (pauseFlag || ended) {
+    if (ended) {
         return;
     }
+    if (pauseFlag) {
+        watchWait();
+        return;
+    }
+    watchedWait.clear();
+    stalledFrames = 0;
     while (true) {
         (this->*execute())();
         if (static_cast<int32_t>(indexFunc) > static_cast<int32_t>(DailyFuncs::TutorialGuide)) {
@@ -204,6 +212,52 @@ void DailyAngel::OnDestroy()
     if (logData) {
         logData->Dispose();
         logData.reset();
+    }
+}
+
+// ---- The wait watch ----
+
+std::string DailyAngel::WaitingFor() const
+{
+    if (waitSave) {
+        const GameSystem* gs = GameSystem::Instance();
+        return gs && gs->IsNowSaving() ? "the running save to call back" : "a save's callback, but no save is running";
+    }
+    if (alertMessage) {
+        std::string handlers;
+        for (const AlertButton& button : alertButtons) {
+            if (button.handler) {
+                handlers += std::string(handlers.empty() ? "" : ", ") + button.handler;
+            }
+        }
+        const AlertPanel* alert = alertPanel.Get();
+        return "a button (" + handlers + ") of the alert \"" + *alertMessage + "\"" +
+               (alert && !alert->IsClosed() ? "" : ", which is not open");
+    }
+    if (const AngelPanel* angel = angelPanel.Get(); angel && !angel->IsClosed()) {
+        if (!angel->GetGameObject().ActiveSelf()) {
+            return "the mission list to close over the message \"" + shownMessage.value_or("") + "\"";
+        }
+        return "a tap on the message \"" + shownMessage.value_or("") + "\"";
+    }
+    if (shownMessage) {
+        return "a tap on a message that is not open: \"" + *shownMessage + "\"";
+    }
+    return "nothing that is open: no message, alert or save";
+}
+
+void DailyAngel::watchWait()
+{
+    // The phase that set the wait is the one before indexFunc: the loop steps on after each phase.
+    const auto waiting = static_cast<DailyFuncs>(std::max(0, static_cast<int32_t>(indexFunc) - 1));
+    const std::string wait = std::string(EnumUtility::GetName(waiting)) + ": " + WaitingFor();
+    if (wait != watchedWait) {
+        watchedWait = wait;
+        stalledFrames = 0;
+    }
+    if (++stalledFrames == StallWarnFrames) {
+        engine::Debug::LogWarning("day change: phase " + std::string(EnumUtility::GetName(waiting)) + " has waited " +
+                                  std::to_string(stalledFrames) + " frames for " + WaitingFor());
     }
 }
 

@@ -75,6 +75,8 @@ public:
     const HumanPtr& Kitoku() const { return kitoku; }
     AngelPanel* OpenAngelPanel() const { return angelPanel.Get(); }
     AlertPanel* OpenAlertPanel() const { return alertPanel.Get(); }
+    // The message on show, none between messages.
+    const std::optional<std::string>& ShownMessage() const { return shownMessage; }
     int32_t Payment() const { return payment; }
 
     // ---- The census and its choices ----
@@ -113,6 +115,13 @@ public:
 
     void addMessage(std::optional<std::string> msg);
 
+    // Frames a day change may wait without going on before the log is told where it waits.
+    static constexpr int32_t StallWarnFrames = 1800;
+    // What the waiting pipeline waits for, in words: the open message, alert or save.
+    std::string WaitingFor() const;
+    // Frames the pipeline has waited without going on.
+    int32_t StalledFrames() const { return stalledFrames; }
+
     // The progress of a day change whose object was destroyed before its end (a scene change);
     // a new object for the same clock value continues from it. Forgotten at the end of the day
     // change and by a world reset.
@@ -144,6 +153,8 @@ private:
     bool resumeProgress();
     void tutorialGuidePC(int32_t guide);
     void resignation();
+    // Counts a frame of waiting and, after StallWarnFrames without progress, warns once per wait.
+    void watchWait();
 
     void dailyPhaseInit();
     void dailyPhaseHello();
@@ -194,6 +205,9 @@ private:
     std::optional<std::string> alertMessage;
     std::vector<AlertButton> alertButtons;
     bool ended = false;
+    // The wait watched: the phase and what was open when it last changed.
+    std::string watchedWait;
+    int32_t stalledFrames = 0;
 };
 
 } // namespace kingdom

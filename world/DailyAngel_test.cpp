@@ -11,6 +11,7 @@
 #include "core/util/StringExt.h"
 #include "people/BloodDataTestTree.h"
 #include "people/HumanDataTestAccess.h"
+#include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Runtime.h"
 #include "society/CompanyFarmer.h"
@@ -89,6 +90,43 @@ TEST_F(DailyAngelTest, ThePhasesRunToTheMessagesInTheFirstFrameThenWaitForEachTa
     EXPECT_FALSE(angel->WaitSave());
     angel->Update();
     EXPECT_FALSE(WorldData::IsDailyAngel()) << "the world resumes";
+}
+
+TEST_F(DailyAngelTest, AWaitWithoutProgressIsLoggedOnceWithItsPhaseAndWhatItWaitsFor)
+{
+    HumanData::SetPlayerId(99999);
+    angel->Start();
+    angel->Update();
+    ASSERT_TRUE(angel->PauseFlag()) << "the greeting is shown (without a UI root no panel opens)";
+    const std::string greeting = angel->ShownMessage().value_or("?");
+    engine::Debug::Capture log;
+    for (int32_t frame = 1; frame < DailyAngel::StallWarnFrames; ++frame) {
+        angel->Update();
+    }
+    EXPECT_EQ(log.Count(engine::Debug::Level::Warning), 0u) << "not yet";
+    angel->Update();
+    ASSERT_EQ(log.Count(engine::Debug::Level::Warning), 1u);
+    EXPECT_TRUE(log.Contains(engine::Debug::Level::Warning, "phase ByeBye")) << log.Entries().back().text;
+    EXPECT_TRUE(log.Contains(engine::Debug::Level::Warning, "a tap on a message that is not open: \"" + greeting + "\""))
+        << log.Entries().back().text;
+    for (int32_t frame = 0; frame < DailyAngel::StallWarnFrames; ++frame) {
+        angel->Update();
+    }
+    EXPECT_EQ(log.Count(engine::Debug::Level::Warning), 1u) << "one warning for one wait";
+
+    // Each tap is progress; a new wait is watched afresh.
+    while (angel->PauseFlag() && angel->IndexFunc() == Funcs::CancelQuest) {
+        angel->angelOKButtonClick();
+    }
+    angel->Update();
+    ASSERT_EQ(angel->IndexFunc(), Funcs::TutorialGuide) << "the server-save alert waits without a player";
+    EXPECT_EQ(angel->StalledFrames(), 0);
+    for (int32_t frame = 0; frame < DailyAngel::StallWarnFrames; ++frame) {
+        angel->Update();
+    }
+    ASSERT_EQ(log.Count(engine::Debug::Level::Warning), 2u);
+    EXPECT_TRUE(log.Contains(engine::Debug::Level::Warning, "phase Save"));
+    EXPECT_TRUE(log.Contains(engine::Debug::Level::Warning, "serverSaveOKButtonClick")) << log.Entries().back().text;
 }
 
 TEST_F(DailyAngelTest, TheGreetingOfTheDay)

@@ -1,0 +1,176 @@
+// KingdomField: a family kingdom on the field's frame loop, for the long runs of the tests and benchmarks: a data folder, the runtime with the game-system object, every area's scene as an empty field with a UI root, and the area controller.
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include <unistd.h>
+
+#include "app/DayChangeAnswers.h"
+#include "core/media/AudioSystem.h"
+#include "core/resources/ResourceLoad.h"
+#include "core/storage/FileSystem.h"
+#include "core/storage/SaveManager.h"
+#include "core/system/AppSettings.h"
+#include "core/system/CoreComponents.h"
+#include "core/system/GameSystem.h"
+#include "core/util/EnumTable.h"
+#include "core/util/UtilityComponents.h"
+#include "events/ScheduleSystem.h"
+#include "field/AbstractController.h"
+#include "field/AreaController.h"
+#include "field/FieldComponents.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/PlayerPrefs.h"
+#include "platform/engine/Runtime.h"
+#include "testing/SmallKingdom.h"
+#include "testing/UiHelper.h"
+#include "ui/screens/title_hud/AlertPanel.h"
+#include "world/DailyAngel.h"
+#include "world/AreaData.h"
+#include "world/GameDate.h"
+#include "world/MapPartsData.h"
+#include "world/SaveInfo.h"
+#include "world/WorldData.h"
+
+namespace kingdom::testing {
+
+// One run's field; the kingdom of MakeFamilyKingdom (its playing husband in area_castletown_1),
+// the clock on the start date. The game-system object outlives the scenes; each load of the
+// area's scene (the day change loads it again) brings the controller's object and a UI root.
+class KingdomField {
+public:
+    static constexpr int32_t PeriodsPerDay = 16;
+    static constexpr AreaName Area = AreaName::area_castletown_1;
+
+    KingdomField(int32_t population, uint32_t seed, std::string_view name)
+        : folder(std::filesystem::temp_directory_path() /
+                 ("kingdom-" + std::string(name) + "-" + std::to_string(::getpid())))
+    {
+        std::filesystem::create_directories(folder);
+        engine::Application::SetPersistentDataPath(folder.string());
+        engine::PlayerPrefs::Reset();
+        AppSettings::Load(AppSettings::DefaultPath());
+        WorldData::Reset();
+        AbstractController::ResetClassState();
+        MapPartsData::Reset();
+        DayChangeAnswers::Reset();
+        RegisterCoreComponents();
+        RegisterUtilityComponents();
+        RegisterFieldComponents();
+        runtime.emplace();
+        engine::GameObject* holder = engine::GameObject::Create("GameSystem");
+        holder->AddComponent<ResourceLoad>();
+        holder->AddComponent<FileSystem>();
+        holder->AddComponent<AudioSystem>();
+        holder->AddComponent<ScheduleSystem>();
+        GameSystem* gs = holder->AddComponent<GameSystem>();
+        // No server answers this field: the daily saves stay local, as with the player's option for
+        // daily server saves off (a failed server save ends in the alert that sends the game to the
+        // title). The option is read from the file when the game-system object starts.
+        gs->SaveDataInfo()->SetDailyServerSaveFlag(false);
+        gs->WriteLocalSaveData();
+        MakeFamilyKingdom(population, seed);
+        WorldData::SaveCurrentAreaName(Area);
+        WorldData::SaveData()->Today()->Set(GameDate::beginDateValue, 0.0f);
+        // Every area's scene is the same empty field: the player's own walks change the area.
+        for (const EnumItem& item : KingdomEnumTable(AreaName{})) {
+            const std::optional<std::string> scene = AreaData::GetSceneName(static_cast<AreaName>(item.value));
+            if (!scene || scene->empty() || std::find(sceneNames.begin(), sceneNames.end(), *scene) != sceneNames.end()) {
+                continue;
+            }
+            sceneNames.push_back(*scene);
+            engine::Runtime::RegisterScene(*scene, [](engine::Scene&) {
+                engine::GameObject::Create(std::string(AbstractController::ControllerObjectName));
+                if (engine::GameObject* root = ResourceLoad::Etc("UIRoot")) {
+                    root->SetName("UI Root");
+                }
+            });
+        }
+        runtime->LoadSceneNow(WorldData::StageSceneName().value_or(std::string()));
+        if (engine::GameObject* controller = engine::GameObject::Find(AbstractController::ControllerObjectName)) {
+            controller->AddComponent<AreaController>()->Initialize();
+        }
+    }
+    ~KingdomField()
+    {
+        GameSystem::ResetServerSaveCondition();
+        SaveManager::Reset();
+        runtime.reset();
+        for (const std::string& scene : sceneNames) {
+            engine::Runtime::UnregisterScene(scene);
+        }
+        WorldData::Reset();
+        AbstractController::ResetClassState();
+        MapPartsData::Reset();
+        DayChangeAnswers::Reset();
+        engine::PlayerPrefs::Reset();
+        engine::Application::SetPersistentDataPath("");
+        std::error_code ec;
+        std::filesystem::remove_all(folder, ec);
+    }
+    KingdomField(const KingdomField&) = delete;
+    KingdomField& operator=(const KingdomField&) = delete;
+
+    // One frame of one period's length; the headless player then answers what the day change
+    // shows, with beforeAnswer (when given) called before each answer.
+    void Frame(const std::function<void()>& beforeAnswer = nullptr)
+    {
+        runtime->Step(GameDate::KokuSec);
+        do {
+            if (beforeAnswer) {
+                beforeAnswer();
+            }
+        } while (DayChangeAnswers::Answer());
+    }
+
+    // The days since the start of the run.
+    static int64_t DayIndex() { return WorldData::SaveData()->Today()->Value() / PeriodsPerDay; }
+
+    // What holds the clock, for the message of a failed run: the game's pause, saving, fade or
+    // scene load, the world's pause reasons, an event holding the time, the day change and the
+    // open alert.
+    static std::string Holds()
+    {
+        std::string text = "clock " + std::to_string(WorldData::SaveData()->Today()->Value());
+        if (const GameSystem* gs = GameSystem::Instance()) {
+            text += gs->IsPause() ? ", game paused" : "";
+            text += gs->IsNowSaving() ? ", saving" : "";
+            text += gs->IsNowFade() ? ", fading" : "";
+            text += gs->IsSceneChangeNow() ? ", loading a scene" : "";
+            if (const ScheduleSystem* schedule = gs->ScheduleManager(); schedule && schedule->IsSkipTimeEvent()) {
+                text += ", an event holds the time";
+            }
+        }
+        text += ", world pause reasons " + std::to_string(static_cast<int32_t>(WorldData::CurrentPauseMode()));
+        if (const DailyAngel* angel = engine::GameObject::FindObjectOfType<DailyAngel>()) {
+            text += ", day change in phase " + std::to_string(static_cast<int32_t>(angel->IndexFunc())) + " waiting for " +
+                    angel->WaitingFor();
+        }
+        if (const AlertPanel* alert = UiHelper::TopAlert()) {
+            text += ", alert \"" + alert->MessageText() + "\"";
+        }
+        const std::vector<engine::Debug::Entry> log = engine::Debug::Entries();
+        const auto last = std::find_if(log.rbegin(), log.rend(),
+                                       [](const engine::Debug::Entry& e) { return e.level != engine::Debug::Level::Log; });
+        if (last != log.rend()) {
+            text += ", last logged: " + last->text;
+        }
+        return text;
+    }
+
+private:
+    std::filesystem::path folder;
+    std::vector<std::string> sceneNames;
+    std::optional<engine::Runtime> runtime;
+};
+
+} // namespace kingdom::testing
