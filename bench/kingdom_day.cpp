@@ -1,5 +1,5 @@
 // kingdom_day: the app's own frame loop (GameApp, its development server in the process) plays the
-// new-game road into the port, then one in-game day with "days 1". Reports the day's wall time as the
+// new-game road into the port, then one in-game day with "days 1", each game in a child process. Reports the day's wall time as the
 // benchmark's time and the game thread's CPU time for the day as a counter, for the usual frame step
 // (1/30 s, argument 0) and for fast-forward frame steps given in milliseconds.
 #include <benchmark/benchmark.h>
@@ -12,6 +12,7 @@
 #include <system_error>
 #include <vector>
 
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "app/GameApp.h"
@@ -53,16 +54,27 @@ std::vector<std::string> DayScript()
     return lines;
 }
 
-void BM_KingdomDay(benchmark::State& state)
+// One game in a child process of its own (a game's state is the process's): the new-game road, then
+// "days 1" at the given day frame step. The day's wall and game-thread CPU seconds; false when the
+// day did not pass.
+bool PlayOneDay(const std::filesystem::path& folder, float dayFrameSeconds, double& wall, double& cpu)
 {
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("kingdom-bench-day-" + std::to_string(::getpid()));
-    const std::filesystem::path script = folder / "day.txt";
-    double dayCpu = 0;
-    for (auto _ : state) {
+    int fds[2];
+    if (::pipe(fds) != 0) {
+        return false;
+    }
+    const pid_t child = ::fork();
+    if (child < 0) {
+        ::close(fds[0]);
+        ::close(fds[1]);
+        return false;
+    }
+    if (child == 0) {
+        ::close(fds[0]);
         std::error_code ec;
         std::filesystem::remove_all(folder, ec);
         std::filesystem::create_directories(folder / "data");
+        const std::filesystem::path script = folder / "day.txt";
         {
             std::ofstream out(script);
             for (const std::string& line : DayScript()) {
@@ -75,37 +87,58 @@ void BM_KingdomDay(benchmark::State& state)
         options.seedGiven = true;
         options.embeddedServer = true;
         options.scriptFile = script.string();
-        options.dayFrameSeconds = static_cast<float>(state.range(0)) / 1000.0f;
+        options.dayFrameSeconds = dayFrameSeconds;
         // The day starts when the step before "days 1" reports and ends when "days 1" does.
+        double figures[2] = {-1, -1};
         double wallStart = 0;
         double cpuStart = 0;
-        double wall = -1;
-        std::string failure;
         GameApp app(options, [&](const std::string& line) {
             if (line.rfind("step ", 0) != 0) {
                 return;
             }
-            if (line.find(": days 1: ") != std::string::npos) {
-                wall = WallSeconds() - wallStart;
-                dayCpu = ThreadCpuSeconds() - cpuStart;
-                if (line.find(": days 1: ok") == std::string::npos) {
-                    failure = line;
-                }
+            if (line.find(": days 1: ok") != std::string::npos) {
+                figures[0] = WallSeconds() - wallStart;
+                figures[1] = ThreadCpuSeconds() - cpuStart;
             } else {
                 wallStart = WallSeconds();
                 cpuStart = ThreadCpuSeconds();
             }
         });
         const int exitCode = app.Run();
-        if (exitCode != 0 || wall < 0 || !failure.empty()) {
-            state.SkipWithError(("the day did not pass: " + failure).c_str());
+        std::filesystem::remove_all(folder, ec);
+        const bool passed = exitCode == 0 && figures[0] >= 0;
+        if (passed) {
+            (void)!::write(fds[1], figures, sizeof figures);
+        }
+        ::close(fds[1]);
+        ::_exit(passed ? 0 : 1);
+    }
+    ::close(fds[1]);
+    double figures[2] = {-1, -1};
+    const bool read = ::read(fds[0], figures, sizeof figures) == static_cast<ssize_t>(sizeof figures);
+    ::close(fds[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    wall = figures[0];
+    cpu = figures[1];
+    return read && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+void BM_KingdomDay(benchmark::State& state)
+{
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("kingdom-bench-day-" + std::to_string(::getpid()));
+    const float dayFrameSeconds = static_cast<float>(state.range(0)) / 1000.0f;
+    double cpu = 0;
+    for (auto _ : state) {
+        double wall = 0;
+        if (!PlayOneDay(folder, dayFrameSeconds, wall, cpu)) {
+            state.SkipWithError("the day did not pass");
             break;
         }
         state.SetIterationTime(wall);
     }
-    state.counters["cpu_s_per_day"] = dayCpu;
-    std::error_code ec;
-    std::filesystem::remove_all(folder, ec);
+    state.counters["cpu_s_per_day"] = cpu;
 }
 
 // Each run is a whole game; one is enough for a day's figure.

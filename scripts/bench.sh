@@ -7,6 +7,7 @@ bash "$root/scripts/setup.sh"
 build="$root/build/release"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKINGDOM_TESTS=OFF -DKINGDOM_BENCH=ON >/dev/null
 # Ninja's progress and any build error go to standard error, so the program's own output stays clean.
-cmake --build "$build" -j "${KINGDOM_JOBS:-$(nproc)}" --target world_save_load kingdom_year >&2
+cmake --build "$build" -j "${KINGDOM_JOBS:-$(nproc)}" --target world_save_load kingdom_year kingdom_day >&2
 "$build/bench/world_save_load" "$@"
-exec "$build/bench/kingdom_year" "$@"
+"$build/bench/kingdom_year" "$@"
+exec "$build/bench/kingdom_day" "$@"
