@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the benchmarks in the release build (no sanitizers) and runs them: the save and load, then a kingdom's 30 days; arguments go to Google Benchmark.
+# Installs what is missing, builds the benchmarks in the release build (no sanitizers) and runs them: the save and load, a kingdom's 30 days, then one day of the app's own frame loop; arguments go to Google Benchmark.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 bash "$root/scripts/setup.sh"
