@@ -31,6 +31,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/Runtime.h"
+#include "testing/ScriptPlayer.h"
 #include "testing/SmallKingdom.h"
 #include "testing/UiHelper.h"
 #include "ui/screens/title_hud/AlertPanel.h"
@@ -138,34 +139,8 @@ public:
     // What holds the clock, for the message of a failed run: the game's pause, saving, fade or
     // scene load, the world's pause reasons, an event holding the time, the day change and the
     // open alert.
-    static std::string Holds()
-    {
-        std::string text = "clock " + std::to_string(WorldData::SaveData()->Today()->Value());
-        if (const GameSystem* gs = GameSystem::Instance()) {
-            text += gs->IsPause() ? ", game paused" : "";
-            text += gs->IsNowSaving() ? ", saving" : "";
-            text += gs->IsNowFade() ? ", fading" : "";
-            text += gs->IsSceneChangeNow() ? ", loading a scene" : "";
-            if (const ScheduleSystem* schedule = gs->ScheduleManager(); schedule && schedule->IsSkipTimeEvent()) {
-                text += ", an event holds the time";
-            }
-        }
-        text += ", world pause reasons " + std::to_string(static_cast<int32_t>(WorldData::CurrentPauseMode()));
-        if (const DailyAngel* angel = engine::GameObject::FindObjectOfType<DailyAngel>()) {
-            text += ", day change in phase " + std::to_string(static_cast<int32_t>(angel->IndexFunc())) + " waiting for " +
-                    angel->WaitingFor();
-        }
-        if (const AlertPanel* alert = UiHelper::TopAlert()) {
-            text += ", alert \"" + alert->MessageText() + "\"";
-        }
-        const std::vector<engine::Debug::Entry> log = engine::Debug::Entries();
-        const auto last = std::find_if(log.rbegin(), log.rend(),
-                                       [](const engine::Debug::Entry& e) { return e.level != engine::Debug::Level::Log; });
-        if (last != log.rend()) {
-            text += ", last logged: " + last->text;
-        }
-        return text;
-    }
+    // What holds the field's clock: the pause reasons, the day change's phase, an open alert.
+    static std::string Holds() { return ScriptPlayer::ClockHolds(); }
 
 private:
     std::filesystem::path folder;

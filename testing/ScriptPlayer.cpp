@@ -11,9 +11,11 @@
 #include "core/resources/SystemText.h"
 #include "core/system/GameSystem.h"
 #include "core/util/EnumUtility.h"
+#include "events/ScheduleSystem.h"
 #include "field/Animal.h"
 #include "field/Zone.h"
 #include "people/HumanData.h"
+#include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Hierarchy.h"
 #include "platform/engine/Runtime.h"
@@ -29,11 +31,13 @@
 #include "testing/UiHelper.h"
 #include "ui/framework/root/AbstractPanel.h"
 #include "ui/framework/root/AbstractRoot.h"
+#include "ui/screens/title_hud/AlertPanel.h"
 #include "ui/screens/title_hud/AreaMainPanel.h"
 #include "ui/screens/title_hud/AreaRoot.h"
 #include "ui/screens/title_hud/PlayerNamePlateCell.h"
 #include "ui/screens/title_hud/ZoneCell.h"
 #include "world/AreaName.h"
+#include "world/DailyAngel.h"
 #include "world/GameDate.h"
 #include "world/SaveInfo.h"
 #include "world/WorldData.h"
@@ -150,6 +154,37 @@ std::optional<std::vector<std::string>> ScriptPlayer::ReadLines(const std::strin
 }
 
 std::string ScriptPlayer::CurrentStep() const { return current < steps.size() ? steps[current].text : std::string(); }
+
+// The clock, then what holds it: pauses, saves, fades, scene loads, a time-holding event, the world's
+// pause reasons, the day change's phase and wait, an open alert and the last warning or error logged.
+std::string ScriptPlayer::ClockHolds()
+{
+    std::string text = "clock " + std::to_string(WorldData::SaveData()->Today()->Value());
+    if (const GameSystem* gs = GameSystem::Instance()) {
+        text += gs->IsPause() ? ", game paused" : "";
+        text += gs->IsNowSaving() ? ", saving" : "";
+        text += gs->IsNowFade() ? ", fading" : "";
+        text += gs->IsSceneChangeNow() ? ", loading a scene" : "";
+        if (const ScheduleSystem* schedule = gs->ScheduleManager(); schedule && schedule->IsSkipTimeEvent()) {
+            text += ", an event holds the time";
+        }
+    }
+    text += ", world pause reasons " + std::to_string(static_cast<int32_t>(WorldData::CurrentPauseMode()));
+    if (const DailyAngel* angel = engine::GameObject::FindObjectOfType<DailyAngel>()) {
+        text += ", day change in phase " + std::to_string(static_cast<int32_t>(angel->IndexFunc())) + " waiting for " +
+                angel->WaitingFor();
+    }
+    if (const AlertPanel* alert = UiHelper::TopAlert()) {
+        text += ", alert \"" + alert->MessageText() + "\"";
+    }
+    const std::vector<engine::Debug::Entry> log = engine::Debug::Entries();
+    const auto last = std::find_if(log.rbegin(), log.rend(),
+                                   [](const engine::Debug::Entry& e) { return e.level != engine::Debug::Level::Log; });
+    if (last != log.rend()) {
+        text += ", last logged: " + last->text;
+    }
+    return text;
+}
 
 bool ScriptPlayer::InDays() const { return current < steps.size() && steps[current].verb == "days"; }
 
@@ -410,7 +445,7 @@ ScriptPlayer::Status ScriptPlayer::Step(engine::Runtime& runtime)
                 report("skipped");
                 continue;
             }
-            return fail("timeout");
+            return fail(line.verb == "days" ? "timeout; " + ClockHolds() : "timeout");
         }
         return Status::Running;
     }
