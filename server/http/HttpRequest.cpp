@@ -532,7 +532,7 @@ void HttpRequest::messageRules()
             }
             break;
         }
-        if (File() == "recov2.php") {
+        if (File() == "recov2.php" && !keepsLocalSaveOnNoData()) {
             // The server holds no copy of the save: the local one is not to be trusted either.
             if (FileSystem* files = FileSystem::Current()) {
                 files->DeleteLocalSaveData(true);
