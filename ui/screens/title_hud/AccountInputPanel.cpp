@@ -253,27 +253,35 @@ void AccountInputPanel::loginConfirm(HttpRequest* r)
 
 void AccountInputPanel::onFinishLoginRequest1(HttpRequest* r)
 {
+    // Another account's local save must go; the same account's may hold progress the server lacks.
+    if (storedAccountDiffers(r)) {
+        // It goes only once this account's server copy has loaded whole and the player agreed, so
+        // a recovery that fails loses nothing; until then the device keeps the account of its kingdom.
+        pendingLogin = request;
+        otherAccountsKingdom = true;
+        sendRecovery(true);
+        return;
+    }
     if (auto* login = dynamic_cast<LoginRequest*>(r)) {
         login->FlushSaveAccountCache();
     }
     finished = true;
     ObtainedList::Delete();
-    // Another account's local save must go; the same account's may hold progress the server lacks.
-    const std::string keyName(LoginRequest::keyUserName);
-    const HttpRequest::JsonValue* answer = r ? r->Response() : nullptr;
-    const std::optional<std::string> answerName = answer ? engine::Json::GetString(*answer, keyName) : std::nullopt;
-    const auto stored = localAccount ? localAccount->find(keyName) : RequestParams::const_iterator();
-    if (localAccount && stored != localAccount->end() && stored->second && answerName && *stored->second != *answerName) {
-        if (FileSystem* files = FileSystem::Current()) {
-            files->DeleteLocalSaveData(true);
-        }
-    }
     WorldData::Load(false);
     if (HumanData::IsEnablePlayer()) {
         loadUserData = std::make_unique<LoadUserData>();
     } else {
         sendRecovery(false);
     }
+}
+
+bool AccountInputPanel::storedAccountDiffers(const HttpRequest* r) const
+{
+    const std::string keyName(LoginRequest::keyUserName);
+    const HttpRequest::JsonValue* answer = r ? r->Response() : nullptr;
+    const std::optional<std::string> answerName = answer ? engine::Json::GetString(*answer, keyName) : std::nullopt;
+    const auto stored = localAccount ? localAccount->find(keyName) : RequestParams::const_iterator();
+    return localAccount && stored != localAccount->end() && stored->second && answerName && *stored->second != *answerName;
 }
 
 void AccountInputPanel::sendRecovery(bool staged)
@@ -340,7 +348,7 @@ void AccountInputPanel::onErrorLoginRequest(HttpRequest* r)
     // The queue still holds the request while its handlers run; this keeps it past the reset.
     const std::shared_ptr<HttpRequest> keep = std::move(request);
     request.reset();
-    pendingLogin.reset();
+    forgetPendingLogin();
     if (r) {
         failed(*r, "the account screen's login", SystemText::LoginError, "closeOkButton");
     }
@@ -354,11 +362,12 @@ void AccountInputPanel::loginButtonClick()
     sendLogin(true);
 }
 
-void AccountInputPanel::onFinishLoginRequest2(HttpRequest* /*r*/)
+void AccountInputPanel::onFinishLoginRequest2(HttpRequest* r)
 {
     // The account becomes the stored one only with its kingdom: until the server copy replaced the
     // slot, the device keeps the account that goes with the kingdom it holds.
     pendingLogin = request;
+    otherAccountsKingdom = storedAccountDiffers(r);
     sendRecovery(true);
 }
 
@@ -367,7 +376,13 @@ void AccountInputPanel::flushPendingLogin()
     if (auto* login = dynamic_cast<LoginRequest*>(pendingLogin.get())) {
         login->FlushSaveAccountCache();
     }
+    forgetPendingLogin();
+}
+
+void AccountInputPanel::forgetPendingLogin()
+{
     pendingLogin.reset();
+    otherAccountsKingdom = false;
 }
 
 void AccountInputPanel::onLoadedStaged()
@@ -404,7 +419,7 @@ void AccountInputPanel::commitStagedAndStart()
     if (!UserWorldRecovRequest::CommitStaged()) {
         // A commit that stopped half way is finished from its marker at the next start.
         engine::Debug::LogError("the account screen's server copy could not replace the kingdom on this device");
-        pendingLogin.reset();
+        forgetPendingLogin();
         alert(1, text(SystemText::CommunicationError), {{SystemText::Back, "alreadyBackButton"}});
         return;
     }
@@ -420,7 +435,7 @@ void AccountInputPanel::dropStaged()
     loadUserData.reset();
     loadedStaged.reset();
     stagedLoad = false;
-    pendingLogin.reset();
+    forgetPendingLogin();
     WorldData::SetIsLoadSaveDataFromServer(false);
     // The registry holds the copy that was not taken; the next start loads the device's kingdom.
     WorldData::InitialCleanupWorldData();
@@ -445,14 +460,8 @@ void AccountInputPanel::onFinishRecovRequest(HttpRequest* r)
         }
         // A copy without a player is a new game, which the character creation makes over the slot.
         UserWorldRecovRequest::AbandonStaged();
-        flushPendingLogin();
         ObtainedList::Delete();
-        if (FileSystem* files = FileSystem::Current()) {
-            files->DeleteLocalSavePC();
-        }
-        if (GameSystem* gs = GameSystem::Instance()) {
-            gs->LoadScene("CharacterCreate", 0.5f, false);
-        }
+        startNewGameOfPendingLogin();
         return;
     }
     ObtainedList::Delete();
@@ -477,7 +486,7 @@ void AccountInputPanel::onErrorRecovRequest(HttpRequest* r)
     // Only a server without a copy means a new game (see the title's recovery).
     const std::optional<std::string>& message = r ? r->ErrorMessage() : std::optional<std::string>();
     if (!(message && message->starts_with(HttpRequest::key_no_data))) {
-        pendingLogin.reset();
+        forgetPendingLogin();
         if (r) {
             RequestFailure::Log(*r, "the account screen's recovery of the server copy");
             if (RequestFailure::GoToItsScene(*r)) {
@@ -487,10 +496,21 @@ void AccountInputPanel::onErrorRecovRequest(HttpRequest* r)
         alert(1, text(SystemText::CommunicationError), {{SystemText::Back, "alreadyBackButton"}});
         return;
     }
-    flushPendingLogin();
+    startNewGameOfPendingLogin();
+}
+
+void AccountInputPanel::startNewGameOfPendingLogin()
+{
     if (FileSystem* files = FileSystem::Current()) {
-        files->DeleteLocalSavePC();
+        if (otherAccountsKingdom) {
+            // The player agreed to log in with another account, which has no kingdom to restore:
+            // the device's kingdom is that other account's and must not be played under this one.
+            files->DeleteLocalSaveData(true);
+        } else {
+            files->DeleteLocalSavePC();
+        }
     }
+    flushPendingLogin();
     WorldData::SetIsLoadSaveDataFromServer(true);
     if (GameSystem* gs = GameSystem::Instance()) {
         gs->LoadScene("CharacterCreate", 0.5f, false);
@@ -522,7 +542,7 @@ void AccountInputPanel::closeOkButton()
 void AccountInputPanel::alreadyBackButton()
 {
     request.reset();
-    pendingLogin.reset();
+    forgetPendingLogin();
     playSE("se_cancel");
     setFieldsEnabled(true);
 }

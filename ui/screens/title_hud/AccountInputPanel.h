@@ -74,13 +74,21 @@ private:
     void onFinishRecovRequest(HttpRequest* r);
     void onErrorRecovRequest(HttpRequest* r);
     void sendLogin(bool forced);
+    // The account stored on the device at the login is another than the one the answer names.
+    bool storedAccountDiffers(const HttpRequest* r) const;
     // staged: the server copy waits beside the slot until it and the user tables have loaded and
-    // the player agreed to replace what the device holds (the forced login).
+    // the player agreed to replace what the device holds (a forced login, or a login with another
+    // account than the one whose kingdom the device holds).
     void sendRecovery(bool staged);
     void onLoadedStaged();
     void commitStagedAndStart();
     void dropStaged();
+    // Stores the pending login's account (it becomes the device's) and forgets the login.
     void flushPendingLogin();
+    void forgetPendingLogin();
+    // No server copy to restore for the pending login: the character creation starts a new game
+    // (the device's kingdom goes first when it is another account's).
+    void startNewGameOfPendingLogin();
     // Logs a failed request and answers it: its scene for maintenance and version up, else an
     // alert with the text for its kind (refusedText for a refusal).
     void failed(HttpRequest& r, std::string_view step, SystemText refusedText, std::string_view handler);
@@ -100,6 +108,8 @@ private:
     std::shared_ptr<HttpRequest> request;
     // The forced login whose account is stored only when its server copy replaces the slot.
     std::shared_ptr<HttpRequest> pendingLogin;
+    // The device's kingdom belongs to another account than the pending login's.
+    bool otherAccountsKingdom = false;
     // The loader belongs to a staged server copy.
     bool stagedLoad = false;
     std::unique_ptr<LoadUserData> loadedStaged;

@@ -250,6 +250,30 @@ TEST_F(TitleFailuresTest, ARefusedGuestLoginIsTriedAFewTimesOverSecondsThenTheFo
     }
 }
 
+// A login on the account form with another account than the one whose kingdom the device holds:
+// when that account's server copy does not come, the device keeps its kingdom and its account.
+TEST_F(TitleFailuresTest, ALoginWithAnotherAccountWhoseCopyDoesNotComeLeavesTheSlot)
+{
+    StoredAccountWithKingdom("keeper", "secret_k", 20240615);
+    const Files slot = SlotFiles();
+    fixture.Server().WithState([](devserver::DevServerState& state) {
+        state.CreateAccount("gina", "secret_g");
+        return 0;
+    });
+    Hostile("recov2.php", HostileAnswer::Status500);
+    Title()->AccountInputButtonClick();
+    ASSERT_TRUE(fixture.RunUntil([&] { return Account() != nullptr; }, 30));
+    AccountInputPanel* account = Account();
+    account->GetGameObject().FindChild("NameInputField")->GetComponent<engine::UIInput>()->Type("gina");
+    account->GetGameObject().FindChild("PasswordInputField")->GetComponent<engine::UIInput>()->Type("secret_g");
+    account->DecisionButtonClick();
+    ASSERT_TRUE(fixture.RunUntil([&] { return AlertShows(SystemText::AccountInputLoginFromLocalAccountConfirm); }));
+    ASSERT_TRUE(UiHelper::TapAlertButton(SystemText::Yes));
+    ASSERT_TRUE(fixture.RunUntil([&] { return AlertShows(SystemText::CommunicationError); }, 30));
+    EXPECT_EQ(Calls("recov2.php"), 1);
+    EXPECT_EQ(SlotFiles(), slot) << "the kingdom and the stored account are the device's as before";
+}
+
 // The forced login of an account whose copy on the server is another kingdom than the device's.
 class ForcedLoginTest : public TitleFailuresTest {
 protected:
