@@ -93,7 +93,7 @@ bool FileSystem::RecoverWorldFromServer(const nlohmann::ordered_json& answer)
     DeleteLocalSaveData();
     if (!FinalyzeSaveTemp(false)) {
         stagedGifts.reset();
-        engine::Debug::LogWarning("restore refused: the commit failed");
+        engine::Debug::LogError("restore refused: the commit failed");
         return false;
     }
     if (stagedGifts) {
@@ -116,7 +116,7 @@ bool FileSystem::StageWorldFromServer(const nlohmann::ordered_json& answer)
     std::optional<ReloadGifts> gifts;
     std::optional<uint32_t> checkValue;
     const auto refuse = [](std::string_view name, std::string_view why) {
-        engine::Debug::LogWarning("restore refused at \"" + std::string(name) + "\": " + std::string(why));
+        engine::Debug::LogError("restore refused at \"" + std::string(name) + "\": " + std::string(why));
         return false;
     };
 
