@@ -242,11 +242,21 @@ TEST_F(ServerSaveTest, AStagedCopyLoadsBesideTheSlotAndReplacesItOnlyWhenCommitt
         ASSERT_EQ(copy.erase("sv1_" + name), 1u) << name;
     }
     ASSERT_NE(WorldData::PlayerData(), nullptr);
-    const std::optional<std::string> serverPlayer = WorldData::PlayerData()->FullName();
-    // Another kingdom is played on the device and saved there.
+    // Another kingdom, with one more citizen, is played on the device and saved there.
+    const auto hasBea = [] {
+        for (const auto& [id, creature] : WorldData::DictAnimals()) {
+            const auto* human = dynamic_cast<const HumanData*>(creature.get());
+            if (human && human->FullName() == std::optional<std::string>("Bea Beas")) {
+                return true;
+            }
+        }
+        return false;
+    };
+    ASSERT_FALSE(hasBea());
     testing::MakeSmallKingdom(20240620);
+    testing::AddKingdomCitizen("Bea", 30, ProfileData::SexCode::Female);
     ASSERT_TRUE(WorldData::Save());
-    ASSERT_NE(WorldData::PlayerData()->FullName(), serverPlayer) << "two kingdoms that can be told apart";
+    ASSERT_TRUE(hasBea()) << "two kingdoms that can be told apart";
     const Files local = SlotFiles();
     ASSERT_NE(local, copy);
 
@@ -259,7 +269,7 @@ TEST_F(ServerSaveTest, AStagedCopyLoadsBesideTheSlotAndReplacesItOnlyWhenCommitt
     EXPECT_EQ(SlotFiles(), local) << "staging touches nothing of the slot";
     ASSERT_TRUE(UserWorldRecovRequest::LoadStaged());
     ASSERT_NE(WorldData::PlayerData(), nullptr);
-    EXPECT_EQ(WorldData::PlayerData()->FullName(), serverPlayer) << "the staged copy is what loaded";
+    EXPECT_FALSE(hasBea()) << "the staged copy is what loaded";
     EXPECT_FALSE(FileSystem::IsReadStaged());
 
     // Dropped, the copy leaves nothing behind.
