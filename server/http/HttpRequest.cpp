@@ -16,6 +16,7 @@
 #include "server/device/UuidPlugin.h"
 #include "server/features/AdManager.h"
 #include "server/features/PremiumData.h"
+#include "server/http/RequestFailure.h"
 #include "server/http/HttpSystem.h"
 #include "world/WorldData.h"
 
@@ -478,6 +479,7 @@ void HttpRequest::HttpNotify(std::unique_ptr<JsonValue> dispatch)
         resultCode = std::string(ErrorMaintenance);
         condition = ReqCondition::Error;
         isMaintenance = true;
+        logSceneChange();
         error();
         return;
     }
@@ -486,6 +488,7 @@ void HttpRequest::HttpNotify(std::unique_ptr<JsonValue> dispatch)
         resultCode = std::string(ErrorMaintenance);
         condition = ReqCondition::Error;
         isMaintenance = true;
+        logSceneChange();
         error();
         return;
     }
@@ -553,9 +556,16 @@ void HttpRequest::messageRules()
         isMaintenance = true;
         writeMaintenance(notice);
         GameSystem::GoMaintenanceScene();
+        logSceneChange();
         return;
     }
     error();
+}
+
+void HttpRequest::logSceneChange() const
+{
+    // The owner may never see this request again once the scene changes: the log says it here.
+    engine::Debug::LogError("the server's answer leaves the scene: " + RequestFailure::Describe(*this));
 }
 
 void HttpRequest::writeMaintenance(const JsonValue& object)

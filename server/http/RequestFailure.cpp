@@ -75,6 +75,11 @@ std::string RequestFailure::Describe(const HttpRequest& request)
 
 void RequestFailure::Log(const HttpRequest& request, std::string_view step)
 {
+    const Kind kind = Classify(request);
+    // An answer that changed the scene has logged itself (HttpRequest::logSceneChange).
+    if ((kind == Kind::Maintenance || kind == Kind::VersionUp) && GameSystem::IsDisableCommunicationByMaintenance()) {
+        return;
+    }
     engine::Debug::LogError(std::string(step) + " failed: " + Describe(request));
 }
 

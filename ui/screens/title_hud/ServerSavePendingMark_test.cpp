@@ -60,6 +60,8 @@ TEST(ServerSavePendingTest, AFailedServerSaveIsSentAgainWhileTheHudSaysItIsPendi
             return 0;
         });
     };
+    // A save that runs refuses the button: the road's own saves end first.
+    ASSERT_TRUE(fixture.RunUntil([&] { return !fixture.Game().System()->IsNowSaving(); }, 60));
     breakSaves(true);
     std::vector<std::string> save = {
         "tap UI Root(Clone)/AreaMainPanel(Clone)/BottomMenu/menu_setting",

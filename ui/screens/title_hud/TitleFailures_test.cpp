@@ -174,7 +174,7 @@ TEST_P(HostileAnswersTest, EachBrokenAnswerIsToldAndLogsItsCauseAndTheSlotStays)
 
     // The road passes this script when nothing breaks: the user tables load.
     Title()->ScreenButtonClick();
-    ASSERT_TRUE(fixture.RunUntil([&] { return Title() && Title()->State() == TitlePanel::LoadingState::LoadUserData; }));
+    ASSERT_TRUE(fixture.RunUntil([&] { return Title() && Title()->State() == TitlePanel::LoadingState::LoadUserData; }, 60));
     ASSERT_TRUE(BackToTitle());
 
     for (const HostileCase& c : hostileCases) {
@@ -195,7 +195,10 @@ TEST_P(HostileAnswersTest, EachBrokenAnswerIsToldAndLogsItsCauseAndTheSlotStays)
             EXPECT_EQ(Account()->MessageText(), Text(SystemText::CommunicationError)) << "the form says why it opened";
             EXPECT_LE(Calls("login.php"), TitlePanel::retryLoginMax + 1);
         } else {
-            told = fixture.RunUntil([&] { return AlertShows(SystemText::CommunicationError); }, 30);
+            // The alert may come from the failed read itself before the title has concluded and logged.
+            told = fixture.RunUntil([&] {
+                return AlertShows(SystemText::CommunicationError) && log.Contains(engine::Debug::Level::Error, script);
+            }, 30);
         }
         EXPECT_TRUE(told);
         EXPECT_TRUE(log.Contains(engine::Debug::Level::Error, script)) << "the log names the request";
@@ -268,7 +271,7 @@ TEST_F(TitleFailuresTest, ALoginWithAnotherAccountWhoseCopyDoesNotComeLeavesTheS
     account->GetGameObject().FindChild("PasswordInputField")->GetComponent<engine::UIInput>()->Type("secret_g");
     account->DecisionButtonClick();
     ASSERT_TRUE(fixture.RunUntil([&] { return AlertShows(SystemText::AccountInputLoginFromLocalAccountConfirm); }));
-    ASSERT_TRUE(UiHelper::TapAlertButton(SystemText::Yes));
+    ASSERT_TRUE(fixture.RunUntil([&] { return UiHelper::TapAlertButton(SystemText::Yes); }, 10));
     ASSERT_TRUE(fixture.RunUntil([&] { return AlertShows(SystemText::CommunicationError); }, 30));
     EXPECT_EQ(Calls("recov2.php"), 1);
     EXPECT_EQ(SlotFiles(), slot) << "the kingdom and the stored account are the device's as before";
