@@ -26,6 +26,13 @@ namespace {
 
 using JsonValue = HttpRequest::JsonValue;
 
+// Logs at error level that the answer sent the game to the maintenance or version-up scene: the
+// owner may never see the request again once the scene changes.
+void LogSceneChange(const HttpRequest& request)
+{
+    engine::Debug::LogError("the server's answer leaves the scene: " + RequestFailure::Describe(request));
+}
+
 bool IsErrorCode(const std::optional<std::string>& code)
 {
     return !code || *code != HttpRequest::ErrorNone;
@@ -479,7 +486,7 @@ void HttpRequest::HttpNotify(std::unique_ptr<JsonValue> dispatch)
         resultCode = std::string(ErrorMaintenance);
         condition = ReqCondition::Error;
         isMaintenance = true;
-        logSceneChange();
+        LogSceneChange(*this);
         error();
         return;
     }
@@ -488,7 +495,7 @@ void HttpRequest::HttpNotify(std::unique_ptr<JsonValue> dispatch)
         resultCode = std::string(ErrorMaintenance);
         condition = ReqCondition::Error;
         isMaintenance = true;
-        logSceneChange();
+        LogSceneChange(*this);
         error();
         return;
     }
@@ -556,17 +563,13 @@ void HttpRequest::messageRules()
         isMaintenance = true;
         writeMaintenance(notice);
         GameSystem::GoMaintenanceScene();
-        logSceneChange();
+        LogSceneChange(*this);
         return;
     }
     error();
 }
 
-void HttpRequest::logSceneChange() const
-{
-    // The owner may never see this request again once the scene changes: the log says it here.
-    engine::Debug::LogError("the server's answer leaves the scene: " + RequestFailure::Describe(*this));
-}
+
 
 void HttpRequest::writeMaintenance(const JsonValue& object)
 {

@@ -166,8 +166,6 @@ protected:
     // A "recov2.php" answer of "no data" deletes the local save unless the kind leaves it to its
     // owner (a restore that is only staged must not lose the local save before what replaces it).
     virtual bool keepsLocalSaveOnNoData() const { return false; }
-    // Logs at error level that the answer sent the game to the maintenance or version-up scene.
-    void logSceneChange() const;
     const SuccessDelegate& SuccessCallback() const { return successDelegate; }
     const ErrorDelegate& ErrorCallback() const { return errorDelegate; }
 
