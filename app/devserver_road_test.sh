@@ -58,7 +58,7 @@ tap UI Root/TitlePanel(Clone)/MaskCollider(Clone)
 optional wait-panel TermsOfServicePanel 5
 optional tap UI Root/TermsOfServicePanel(Clone)/DecisionButton
 optional alert Yes 5
-wait-change CharacterCreate 60
+wait-scene CharacterCreate 60
 STEPS
 for run in 1 2; do
     if "$app" --data "$work/own" --seed 3 --script "$work/title-again.txt" >"$work/out" 2>"$work/err" &&
