@@ -391,6 +391,10 @@ void DevServer::handle(const std::string& script, const std::string& body, const
     DevAccount* account = nullptr;
     uint32_t accountId = 0;
     const std::string maintenanceEnd = state->SecondsText(state->ServerSeconds() + 3600);
+    if (hostile == HostileAnswer::Status500) {
+        // A server error before the script ran: nothing changes, the session's key included.
+        return;
+    }
     if (hostile == HostileAnswer::MaintenanceText) {
         status = 200;
         answer = "MAINTENANCE=" + maintenanceEnd + ",https://maintenance.example/\n";

@@ -35,8 +35,9 @@ struct DevAccount {
 };
 
 // Ways an answer can break on purpose (tests of a hostile server): the connection dropped after
-// the headers, no answer until the client gives up, an HTTP error status, a body that is no
-// envelope, an empty body, the envelope cut in the middle, the envelope in another cipher key;
+// the headers, no answer until the client gives up, an HTTP error status (before the script runs,
+// so that nothing changes), a body that is no envelope, an empty body, the envelope cut in the
+// middle, the envelope in another cipher key;
 // and the three forms of a maintenance in place of the script's answer: a notice in the result
 // ("end_maintenance"), a plain text ("MAINTENANCE=<end>,<page>") and the service mode
 // ("$_sys_service_$" "Maintenance" with the code "Err:996").

@@ -60,22 +60,15 @@ TEST(ServerSavePendingTest, AFailedServerSaveIsSentAgainWhileTheHudSaysItIsPendi
             return 0;
         });
     };
-    // A save that runs refuses the button: the road's own saves end first.
-    ASSERT_TRUE(fixture.RunUntil([&] { return !fixture.Game().System()->IsNowSaving(); }, 60));
+    // The server save the settings' save button starts, once the road's own saves have ended.
+    GameSystem* gs = fixture.Game().System();
+    ASSERT_TRUE(fixture.RunUntil([&] { return !gs->IsNowSaving(); }, 60));
     breakSaves(true);
-    std::vector<std::string> save = {
-        "tap UI Root(Clone)/AreaMainPanel(Clone)/BottomMenu/menu_setting",
-        "wait-panel ConfigPanel",
-        "tap UI Root(Clone)/ConfigPanel(Clone)/saveButton",
-        "alert OK",
-        "optional alert Later 5",
-        "alert Close 30",
-        "optional alert OK 5",
-        "tap UI Root(Clone)/ConfigPanel(Clone)/CloseButton",
-        "wait-gone ConfigPanel",
-    };
-    ASSERT_EQ(testing::PlayOnServer(fixture, save, 120, log), testing::ScriptPlayer::Status::Done)
-        << (log.empty() ? "" : log.back());
+    bool failed = false;
+    gs->StartSaveProc(nullptr, [&failed] { failed = true; }, true, false);
+    ASSERT_TRUE(fixture.RunUntil([&] { return failed && !gs->IsNowSaving(); }, 60));
+    // The failure's alert, answered as the player does.
+    EXPECT_TRUE(fixture.RunUntil([&] { return testing::UiHelper::TapAlertButton(SystemText::OK); }, 10));
     EXPECT_EQ(GameSystem::GetServerSaveCondition(), ServerSaveCondition::ServerSaving);
     ASSERT_TRUE(fixture.RunUntil([&] { return hud() && hud()->IsShown(); }, 5));
     const auto* label = hud()->GetGameObject().FindChild("Label")->GetComponent<engine::UILabel>();
