@@ -23,6 +23,7 @@
 #include "server/account/GooglePlayZeroTapSignIn.h"
 #include "testing/ScriptPlayer.h"
 #include "testing/devserver/DevServer.h"
+#include "testing/devserver/MasterRoutes.h"
 #include "world/WorldData.h"
 
 namespace kingdom {
@@ -100,15 +101,23 @@ int GameApp::Run()
     // The development server lives until the game has stopped.
     std::unique_ptr<devserver::DevServer> server;
     if (options.embeddedServer) {
-        server = std::make_unique<devserver::DevServer>();
+        devserver::DevServerOptions serverOptions;
+        serverOptions.settingsFile = options.settingsFile;
+        // A later run with the same data folder finds the accounts and copies of this one.
+        serverOptions.dataDir = (std::filesystem::path(engine::Application::PersistentDataPath()) / "devserver").string();
+        serverOptions.masterDir = devserver::SampleMasterFolder().string();
+        server = std::make_unique<devserver::DevServer>(serverOptions);
         if (!server->Start()) {
             status("error: the development server did not start: " + server->Error());
             return 1;
         }
         const std::string base = server->BaseUrl();
-        AppSettings::SetAppServerUrl(base);
-        AppSettings::SetAssetServerUrls({base + "cache/", base + "nocache/"});
+        AppSettings::UseServer(base, options.assetServerUrl.empty() ? std::nullopt
+                                                                    : std::optional<std::string>(options.assetServerUrl));
         status("server: development server at " + base);
+    } else {
+        status("server: " + AppSettings::AppServerUrl() + ", assets " +
+               (AppSettings::AssetServerUrls().empty() ? std::string("none") : AppSettings::AssetServerUrls().front()));
     }
 
     // Component factories by type name, before any scene data is read.

@@ -17,8 +17,13 @@ struct GameAppOptions {
     std::string dataFolder;
     int32_t seed = 0;
     bool seedGiven = false;
-    // Starts the development server in this process on a free loopback port and plays against it.
+    // Starts the development server in this process on a free loopback port and plays against it;
+    // it keeps its accounts and the server copies under "<data folder>/devserver".
     bool embeddedServer = false;
+    // The settings file the game read; the embedded server takes its cipher key and guest password.
+    std::string settingsFile;
+    // The asset server given on the command line; empty: the one of the game server.
+    std::string assetServerUrl;
     // A file of player steps to play; the run ends when they are done (exit 0) or one fails (exit 1).
     std::string scriptFile;
 };

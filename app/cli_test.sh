@@ -32,6 +32,7 @@ printf '{ not json' >"$work/broken.json"
 expect "settings key of 5 characters" "the cipher key has 5 characters, not 32" --settings "$work/short_key.json" --frames 1
 expect "settings file missing" "the file does not exist" --settings "$work/missing.json" --frames 1
 expect "settings file not JSON" "the file is not JSON" --settings "$work/broken.json" --frames 1
+expect "server address without a scheme" "is not a server address" --server "127.0.0.1:18080" --frames 1
 expect "data folder under a file" "cannot be made" --data "$work/plain_file/x" --frames 1
 
 # The title road of the autoplay script against the development server started in the process.

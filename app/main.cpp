@@ -19,12 +19,22 @@ int main(int argc, char** argv)
     cli.add_option("--data", options.dataFolder, "Device data folder");
     auto* seed = cli.add_option("--seed", options.seed, "Random seed");
     std::string settingsFile;
-    cli.add_option("--settings", settingsFile,
-                   "Settings file (cipher key, server addresses, guest password); default: the development settings");
+    auto* settings = cli.add_option("--settings", settingsFile,
+                                    "Settings file (cipher key, server addresses, guest password); the game talks to "
+                                    "its servers. Default: the development settings and a development server started "
+                                    "in this process");
     std::string serverUrl;
-    cli.add_option("--server", serverUrl,
-                   "Base address of the game server, e.g. http://127.0.0.1:18080/ for a kingdom-devserver "
-                   "(default: a development server started in this process)");
+    auto* server = cli.add_option("--server", serverUrl,
+                                  "Base address of the game server, e.g. http://127.0.0.1:18080/ for a "
+                                  "kingdom-devserver; its assets are taken from <address>cache/ and <address>nocache/ "
+                                  "unless --asset-server is given");
+    std::string assetServerUrl;
+    cli.add_option("--asset-server", assetServerUrl, "Base address of the asset server (for both cache modes)");
+    bool embedded = false;
+    cli.add_flag("--embedded-server", embedded,
+                 "Start the development server in this process, with the settings file's cipher key and guest "
+                 "password, and play against it")
+        ->excludes(server);
     cli.add_option("--script", options.scriptFile, "A file of player steps to play (one a line)")->check(CLI::ExistingFile);
     std::string logLevel = "error";
     cli.add_option("--log-level", logLevel, "Least level of the game's log shown on standard error")
@@ -37,19 +47,28 @@ int main(int argc, char** argv)
     engine::Debug::ParseLevel(logLevel, least);
     engine::Debug::SetEchoLevel(least);
 
+    for (const std::string* url : {&serverUrl, &assetServerUrl}) {
+        if (!url->empty() && !kingdom::AppSettings::IsServerUrl(*url)) {
+            engine::Debug::LogError("'" + *url + "' is not a server address (http://host[:port]/...)");
+            return 1;
+        }
+    }
     if (settingsFile.empty()) {
         settingsFile = kingdom::AppSettings::DefaultPath();
     }
     if (!kingdom::AppSettings::Load(settingsFile)) {
         return 1; // the log has said why
     }
-
-    options.embeddedServer = serverUrl.empty();
+    options.settingsFile = settingsFile;
+    // Out of the box the game plays against a development server of its own; a settings file or a
+    // server address names the servers to talk to instead.
+    options.embeddedServer = embedded || (server->count() == 0 && settings->count() == 0);
+    options.assetServerUrl = assetServerUrl;
     if (!serverUrl.empty()) {
-        if (serverUrl.back() != '/') {
-            serverUrl += '/';
-        }
-        kingdom::AppSettings::SetAppServerUrl(serverUrl);
+        kingdom::AppSettings::UseServer(serverUrl,
+                                        assetServerUrl.empty() ? std::nullopt : std::optional<std::string>(assetServerUrl));
+    } else if (!assetServerUrl.empty()) {
+        kingdom::AppSettings::UseServer(kingdom::AppSettings::AppServerUrl(), assetServerUrl);
     }
 
     kingdom::GameApp app(options, [](const std::string& line) {

@@ -332,6 +332,7 @@ engine::Routine AssetBundleManager::downloadAssetBundle(std::string fileName, Fi
 
         bool failed = !transfer->IsDone() || transfer->GetResult() != engine::HttpTransfer::Result::Success ||
                       !transfer->Error().empty();
+        std::string manifestError = !transfer->IsDone() ? std::string("timeout") : transfer->Error();
         if (!failed) {
             const std::string platformName = isPlatformIPhone() ? "iOS" : "Android";
             auto bundle = engine::AssetBundle::LoadFromMemory(transfer->Bytes(), platformName);
@@ -349,6 +350,7 @@ engine::Routine AssetBundleManager::downloadAssetBundle(std::string fileName, Fi
                 manifest = std::move(read);
             } else {
                 failed = true;
+                manifestError = "not a manifest bundle";
             }
         }
         if (!transfer->IsDone()) {
@@ -357,7 +359,9 @@ engine::Routine AssetBundleManager::downloadAssetBundle(std::string fileName, Fi
         transfer.reset();
         downloadingManifest = false;
         if (failed) {
-            engine::Debug::LogWarning("asset bundles: the manifest could not be fetched from " + getManifestURL());
+            // Without the manifest no bundle of that server loads: the address is what to fix.
+            engine::Debug::LogError("asset bundles: the manifest could not be fetched from " + getManifestURL() + ": " +
+                                    manifestError);
             const auto answered = callBack(url, nullptr);
             if (isQuit) {
                 co_return;

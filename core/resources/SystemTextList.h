@@ -1823,4 +1823,7 @@
     X(ReceivingDate) \
     X(NamePlateCategoryOnlyPlayer) \
     X(NamePlateCategoryHideAll) \
-    X(SortCategory)
+    X(SortCategory) \
+    X(ServerCopyReplaceConfirm) \
+    X(AccountInUseElsewhere) \
+    X(ServerSavePending)

@@ -166,6 +166,23 @@ public:
     // save deleted and the files committed. False, with the slot as it was, when any check or
     // temporary write fails. The "reload_gift" entries become the pending gifts on success.
     bool RecoverWorldFromServer(const nlohmann::ordered_json& answer);
+    // The first half of a restore that must not touch the slot before what replaces it has loaded:
+    // the same checks, then the files written as the temporary set of a save ("tmp_" names); the
+    // slot stays as it was. False, with no temporary file left, when a check or write fails. The
+    // "reload_gift" entries wait for the commit.
+    bool StageWorldFromServer(const nlohmann::ordered_json& answer);
+    // While set, the slot prefix is the temporary one ("tmp_"), so that a world load reads the
+    // staged set; set only around that load.
+    static void SetReadStaged(bool value) { readStaged = value; }
+    static bool IsReadStaged() { return readStaged; }
+    // Replaces the slot with the staged set: the slot's world files that the set does not hold,
+    // the quick save and the mailbox go first (a crash then leaves the old set without them, which
+    // loads), then the set is committed as a save commits (marker, renames, plain twins removed),
+    // then the records that go with a local save are reset and the staged gifts become pending.
+    // False without a staged set or when the commit failed (the marker finishes it at the next start).
+    bool CommitStagedWorld();
+    // Drops a staged set that is not to be committed, with its gifts.
+    void AbandonStagedWorld();
     // The gifts to hand to the player again after a restore (item id -> count); none when none.
     using ReloadGifts = tsl::ordered_map<uint32_t, int32_t>;
     static const std::optional<ReloadGifts>& PendingReloadGifts() { return reloadGifts; }
@@ -217,6 +234,8 @@ private:
     std::string filePath;
     uint32_t serverSaveChecker = 0;
     static inline std::optional<ReloadGifts> reloadGifts;
+    static inline std::optional<ReloadGifts> stagedGifts;
+    static inline bool readStaged = false;
     static engine::Ref<FileSystem> current;
     static bool isBrokenSave;
 
@@ -228,6 +247,9 @@ private:
     // folder itself (its entries, so that renames survive a power cut). False when it cannot.
     bool FlushToDisk(std::string_view name);
     bool CommitFiles(const std::vector<std::string>& tmpNames, const std::string& prefix, bool delOrg);
+    // The parts of DeleteLocalSaveData besides the world files: the mailbox files and the records.
+    void deleteMailbox();
+    static void resetLocalSaveRecords();
 };
 
 } // namespace kingdom

@@ -291,11 +291,20 @@ bool FileSystem::IsFirstPlay()
 
 void FileSystem::DeleteLocalSaveData(bool /*backup*/)
 {
-    const std::string prefix = getSaveFolder();
-    DeleteFiles(MailboxOldPattern);
-    DeleteFiles(prefix + std::string(MailboxRecordName) + "*");
-    DeleteFiles(prefix + "ws*");
+    deleteMailbox();
+    DeleteFiles(getSaveFolder() + "ws*");
     DeleteLocalSavePC();
+    resetLocalSaveRecords();
+}
+
+void FileSystem::deleteMailbox()
+{
+    DeleteFiles(MailboxOldPattern);
+    DeleteFiles(getSaveFolder() + std::string(MailboxRecordName) + "*");
+}
+
+void FileSystem::resetLocalSaveRecords()
+{
     LocalEventPoint::Reset();
     ServerSaveConditionRecord::Reset();
     NoticeInfo::Reset();

@@ -87,6 +87,25 @@ std::optional<std::string> FileSystem::ConvertServerData(std::string_view fileNa
 
 bool FileSystem::RecoverWorldFromServer(const nlohmann::ordered_json& answer)
 {
+    if (!StageWorldFromServer(answer)) {
+        return false;
+    }
+    DeleteLocalSaveData();
+    if (!FinalyzeSaveTemp(false)) {
+        stagedGifts.reset();
+        engine::Debug::LogError("restore refused: the commit failed");
+        return false;
+    }
+    if (stagedGifts) {
+        reloadGifts = std::move(stagedGifts);
+        stagedGifts.reset();
+    }
+    return true;
+}
+
+bool FileSystem::StageWorldFromServer(const nlohmann::ordered_json& answer)
+{
+    stagedGifts.reset();
     if (!answer.is_object()) {
         return false;
     }
@@ -97,7 +116,7 @@ bool FileSystem::RecoverWorldFromServer(const nlohmann::ordered_json& answer)
     std::optional<ReloadGifts> gifts;
     std::optional<uint32_t> checkValue;
     const auto refuse = [](std::string_view name, std::string_view why) {
-        engine::Debug::LogWarning("restore refused at \"" + std::string(name) + "\": " + std::string(why));
+        engine::Debug::LogError("restore refused at \"" + std::string(name) + "\": " + std::string(why));
         return false;
     };
 
@@ -160,7 +179,7 @@ bool FileSystem::RecoverWorldFromServer(const nlohmann::ordered_json& answer)
         return refuse("", "the answer lacks save files");
     }
 
-    // Everything is consistent: write the set under temporary names, then replace the slot.
+    // Everything is consistent: write the set under temporary names; the slot is not touched.
     CreateSaveTemp();
     for (const RestoredFile& file : files) {
         const bool written = file.isVersion
@@ -171,14 +190,47 @@ bool FileSystem::RecoverWorldFromServer(const nlohmann::ordered_json& answer)
             return refuse(file.name, "the temporary file could not be written");
         }
     }
-    DeleteLocalSaveData();
-    if (!FinalyzeSaveTemp(false)) {
-        return refuse("", "the commit failed");
+    stagedGifts = std::move(gifts);
+    return true;
+}
+
+bool FileSystem::CommitStagedWorld()
+{
+    const std::vector<std::string> staged = ListFiles(std::string(tmpSaveFolder) + "ws*");
+    if (staged.empty()) {
+        return false;
     }
-    if (gifts) {
-        reloadGifts = std::move(gifts);
+    const std::string prefix = getSaveFolder();
+    std::set<std::string> replaced;
+    for (const std::string& name : staged) {
+        replaced.insert(prefix + name.substr(tmpSaveFolder.size()));
+    }
+    for (const std::string& name : ListFiles(prefix + "ws*")) {
+        // A plain twin of a replaced file goes with the commit itself.
+        const std::string stored =
+            name.ends_with(orgFileKey) ? name.substr(0, name.size() - orgFileKey.size()) : name;
+        if (!replaced.contains(name) && !replaced.contains(stored)) {
+            DeleteFile(name);
+        }
+    }
+    DeleteLocalSavePC();
+    deleteMailbox();
+    if (!FinalyzeSaveTemp(true)) {
+        engine::Debug::LogError("file store: the staged server copy could not be committed");
+        return false;
+    }
+    resetLocalSaveRecords();
+    if (stagedGifts) {
+        reloadGifts = std::move(stagedGifts);
+        stagedGifts.reset();
     }
     return true;
+}
+
+void FileSystem::AbandonStagedWorld()
+{
+    AbandonSaveTemp();
+    stagedGifts.reset();
 }
 
 void FileSystem::AddReloadGift()

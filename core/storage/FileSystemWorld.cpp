@@ -23,6 +23,9 @@ constexpr std::string_view VersionFileName = "ws_version";
 
 std::string FileSystem::getSaveFolder()
 {
+    if (readStaged) {
+        return std::string(tmpSaveFolder);
+    }
     const std::shared_ptr<SaveInfo>& info = WorldData::SaveData();
     return (info ? info->GetSaveFolder() : std::string("sv1")) + "_";
 }

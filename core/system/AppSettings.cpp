@@ -119,6 +119,37 @@ bool AppSettings::Load(const std::string& path)
     return true;
 }
 
+namespace {
+std::string WithSlash(std::string url)
+{
+    if (url.empty() || url.back() != '/') {
+        url += '/';
+    }
+    return url;
+}
+} // namespace
+
+bool AppSettings::IsServerUrl(std::string_view url)
+{
+    for (std::string_view scheme : {std::string_view("http://"), std::string_view("https://")}) {
+        if (url.starts_with(scheme) && url.size() > scheme.size() && url[scheme.size()] != '/') {
+            return true;
+        }
+    }
+    return false;
+}
+
+void AppSettings::UseServer(std::string appUrl, std::optional<std::string> assetUrl)
+{
+    appServerUrl = WithSlash(std::move(appUrl));
+    if (assetUrl) {
+        const std::string asset = WithSlash(std::move(*assetUrl));
+        assetServerUrls = {asset, asset};
+    } else {
+        assetServerUrls = {appServerUrl + "cache/", appServerUrl + "nocache/"};
+    }
+}
+
 std::string AppSettings::DefaultPath()
 {
     return (std::filesystem::path(engine::Resources::BuiltInRoot()).parent_path() / "testing" / "dev_settings.json").string();

@@ -1,6 +1,7 @@
 // The settings the app reads at start: the cipher key, the server base addresses, the guest password, the store page and the support address.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -49,6 +50,13 @@ public:
     // nothing else changes, the loaded mark included.
     static void SetAppServerUrl(std::string url) { appServerUrl = std::move(url); }
     static void SetAssetServerUrls(std::vector<std::string> urls) { assetServerUrls = std::move(urls); }
+    // The game server at a base address (a "/" is added when it lacks one) and, unless an asset
+    // address is given, the asset server on the same host: "<base>cache/" and "<base>nocache/"
+    // for the two cache flags, as the development server serves them; a given asset address
+    // serves both flags.
+    static void UseServer(std::string appUrl, std::optional<std::string> assetUrl = std::nullopt);
+    // A base address the settings can take: "http://" or "https://" and a host.
+    static bool IsServerUrl(std::string_view url);
 
     // A valid cipher key: exactly 32 characters, each ASCII.
     static bool IsValidCipherKey(std::string_view key);

@@ -3,6 +3,7 @@
 
 #include "people/HumanData.h"
 #include "server/features/UserArenaData.h"
+#include "server/http/RequestFailure.h"
 #include "server/user/UserMailRequest.h"
 #include "server/user/UserRequest.h"
 #include "server/user/UserSale.h"
@@ -60,6 +61,8 @@ LoadUserData::Result LoadUserData::TestLoading(bool emptyError)
         }
         if (request->IsError()) {
             isError = true;
+            failureCause = RequestFailure::Describe(*request);
+            failedRequest = request;
             break;
         }
     }
@@ -73,6 +76,9 @@ LoadUserData::Result LoadUserData::TestLoading(bool emptyError)
         const User::WeaponList& weapons = User::Weapon();
         const User::SkillList& skills = User::Skill();
         if (!weapons || weapons->empty() || !skills || skills->empty()) {
+            if (!isError) {
+                failureCause = "read.php: the weapon or skill table is empty";
+            }
             isError = true;
         }
     }

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "core/util/EnumTable.h"
 #include "server/user/User.h"
@@ -37,6 +38,12 @@ public:
     bool IsFinished() const { return result == Result::Finished; }
     Result GetResult() const { return result; }
 
+    // Why the load ended in Error, for the log: the failed read (script, kind, code and message) or
+    // the empty table; empty otherwise.
+    const std::string& FailureCause() const { return failureCause; }
+    // The read that decided the Error; null when none did (an empty table).
+    const std::shared_ptr<UserRequest>& FailedRequest() const { return failedRequest; }
+
     // Enters the game in the player's current area; nothing unless the load Finished.
     void GameStart();
 
@@ -46,6 +53,8 @@ private:
     std::unique_ptr<UserArenaData> userArenaData;
     bool isError = false;
     bool released = false;
+    std::string failureCause;
+    std::shared_ptr<UserRequest> failedRequest;
 };
 
 } // namespace kingdom

@@ -16,6 +16,7 @@
 #include "server/device/UuidPlugin.h"
 #include "server/features/AdManager.h"
 #include "server/features/PremiumData.h"
+#include "server/http/RequestFailure.h"
 #include "server/http/HttpSystem.h"
 #include "world/WorldData.h"
 
@@ -24,6 +25,13 @@ namespace kingdom {
 namespace {
 
 using JsonValue = HttpRequest::JsonValue;
+
+// Logs at error level that the answer sent the game to the maintenance or version-up scene: the
+// owner may never see the request again once the scene changes.
+void LogSceneChange(const HttpRequest& request)
+{
+    engine::Debug::LogError("the server's answer leaves the scene: " + RequestFailure::Describe(request));
+}
 
 bool IsErrorCode(const std::optional<std::string>& code)
 {
@@ -478,6 +486,7 @@ void HttpRequest::HttpNotify(std::unique_ptr<JsonValue> dispatch)
         resultCode = std::string(ErrorMaintenance);
         condition = ReqCondition::Error;
         isMaintenance = true;
+        LogSceneChange(*this);
         error();
         return;
     }
@@ -486,6 +495,7 @@ void HttpRequest::HttpNotify(std::unique_ptr<JsonValue> dispatch)
         resultCode = std::string(ErrorMaintenance);
         condition = ReqCondition::Error;
         isMaintenance = true;
+        LogSceneChange(*this);
         error();
         return;
     }
@@ -532,7 +542,7 @@ void HttpRequest::messageRules()
             }
             break;
         }
-        if (File() == "recov2.php") {
+        if (File() == "recov2.php" && !keepsLocalSaveOnNoData()) {
             // The server holds no copy of the save: the local one is not to be trusted either.
             if (FileSystem* files = FileSystem::Current()) {
                 files->DeleteLocalSaveData(true);
@@ -553,10 +563,13 @@ void HttpRequest::messageRules()
         isMaintenance = true;
         writeMaintenance(notice);
         GameSystem::GoMaintenanceScene();
+        LogSceneChange(*this);
         return;
     }
     error();
 }
+
+
 
 void HttpRequest::writeMaintenance(const JsonValue& object)
 {

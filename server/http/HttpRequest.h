@@ -163,6 +163,9 @@ protected:
     // except while IsMaintenance holds.
     void setErrorMsg();
     void SetCondition(ReqCondition value) { condition = value; }
+    // A "recov2.php" answer of "no data" deletes the local save unless the kind leaves it to its
+    // owner (a restore that is only staged must not lose the local save before what replaces it).
+    virtual bool keepsLocalSaveOnNoData() const { return false; }
     const SuccessDelegate& SuccessCallback() const { return successDelegate; }
     const ErrorDelegate& ErrorCallback() const { return errorDelegate; }
 

@@ -12,6 +12,7 @@
 #include "platform/net/Network.h"
 #include "server/device/UuidPlugin.h"
 #include "server/http/HttpRequest.h"
+#include "server/world/ServerSaveRetry.h"
 
 namespace kingdom {
 
@@ -19,6 +20,9 @@ void HttpSystem::Awake()
 {
     if (!GetGameObject().GetComponent<engine::HttpPoller>()) {
         GetGameObject().AddComponent<engine::HttpPoller>();
+    }
+    if (!GetGameObject().GetComponent<ServerSaveRetry>()) {
+        GetGameObject().AddComponent<ServerSaveRetry>();
     }
     StartHttpQueue();
 }
@@ -148,7 +152,7 @@ std::shared_ptr<engine::HttpTransfer> HttpSystem::connectWWW(HttpRequest& reques
     auto transfer = engine::HttpTransfer::Post(request.Url(), form);
     transfer->SetRequestHeader(key_content_type, key_content_value);
     transfer->SetRequestHeader(key_user_agent_type, key_user_agent_value);
-    transfer->SetTimeout(TransferTimeoutSeconds);
+    transfer->SetTimeout(transferTimeout);
     return transfer;
 }
 

@@ -21,7 +21,8 @@ class HttpRequest;
 // One request is sent at a time, in the order the requests were queued: a request's answer is
 // handled, the next frame it leaves the queue, and the frame after that the next one starts.
 // The transfers go through the engine's HTTP facility, polled once a frame by an HttpPoller on
-// the same scene object (added at creation when the object has none).
+// the same scene object (added at creation when the object has none, as is the ServerSaveRetry
+// that sends a failed server save again).
 class HttpSystem : public engine::Component {
 public:
     static constexpr std::string_view key_content_type = "Content-Type";
@@ -32,6 +33,10 @@ public:
     static constexpr std::string_view key_lang_arg = "lang";
     // A transfer still running after this many seconds ends the request like a transport failure.
     static constexpr float TransferTimeoutSeconds = 30.0f;
+    // The time-out of the transfers sent from now on (tests shorten it); back to the default with
+    // TransferTimeoutSeconds.
+    static void SetTransferTimeout(float seconds) { transferTimeout = seconds; }
+    static float TransferTimeout() { return transferTimeout; }
 
     std::string_view TypeName() const override { return "HttpSystem"; }
 
@@ -75,6 +80,7 @@ private:
     engine::Routine httpConnect(std::shared_ptr<HttpRequest> request);
     void finishWWW(engine::HttpTransfer& transfer, HttpRequest& request);
 
+    static inline float transferTimeout = TransferTimeoutSeconds;
     bool enableHttpQueue = false;
     std::deque<std::shared_ptr<HttpRequest>> listHttpReq;
     std::vector<std::shared_ptr<HttpRequest>> waitReachable;

@@ -3,6 +3,8 @@
 
 #include "core/system/GameSystem.h"
 #include "core/system/PointReceiveMark.h"
+#include "server/http/RequestFailure.h"
+#include "server/world/ServerSaveRetry.h"
 
 namespace kingdom {
 
@@ -20,6 +22,11 @@ RequestParams UserWorldSaveRequest::makeParam2(const std::string& world)
 void UserWorldSaveRequest::error()
 {
     HttpRequest::error();
+    RequestFailure::Log(*this, ServerSaveRetry::IsRetrying() ? "the retried server save" : "the server save");
+    // A retry that fails again is told by the pending mark of the HUD, not by one more alert.
+    if (ServerSaveRetry::IsRetrying()) {
+        return;
+    }
     if (GameSystem* system = GameSystem::Instance()) {
         system->SetIsHttpFailed(GameSystem::HttpErrorCode::WorldSaveFailed);
     }

@@ -16,7 +16,8 @@ public:
     static RequestParams makeParam2(const std::string& world);
 
 protected:
-    // The owner's callback, then the code WorldSaveFailed and the error text; no retry.
+    // The owner's callback and an error-level log line, then the code WorldSaveFailed and the
+    // error text, except during a retry of ServerSaveRetry (the request itself is not retried).
     void error() override;
 };
 

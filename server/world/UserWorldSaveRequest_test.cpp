@@ -219,9 +219,87 @@ TEST_F(ServerSaveTest, TheServerCopyRestoresTheSlot)
     EXPECT_EQ(SlotFiles(), saved);
     EXPECT_EQ(GameSystem::GetServerSaveCondition(), ServerSaveCondition::Unknown);
 
-    // The restored slot is a world the load accepts.
+    // The restored slot is a world the load accepts; the five files a server save leaves out come
+    // back in their default state: the weather drawn anew, the free houses worked out from the
+    // homes, empty news and battle lists, an empty active list.
     ASSERT_TRUE(WorldData::Load(false));
     ASSERT_NE(WorldData::PlayerData(), nullptr);
+    ASSERT_TRUE(WorldData::Weathers());
+    EXPECT_FALSE(WorldData::Weathers()->empty());
+    EXPECT_TRUE(WorldData::AreaFreeHouseNormal());
+    EXPECT_TRUE(WorldData::ListBattles().empty());
+    EXPECT_NE(WorldData::TelopMessages(), nullptr);
+    EXPECT_TRUE(WorldData::ListActiveAnimals().empty());
+}
+
+// A staged restore leaves the slot as it was until its commit; loading the staged copy reads the
+// server's kingdom; the commit then replaces the slot as the immediate restore does.
+TEST_F(ServerSaveTest, AStagedCopyLoadsBesideTheSlotAndReplacesItOnlyWhenCommitted)
+{
+    ASSERT_TRUE(ServerSave());
+    Files copy = SlotFiles();
+    for (const std::string name : {"ws_battle", "ws_freehouse", "ws_telop", "ws_weather", "ws_actives"}) {
+        ASSERT_EQ(copy.erase("sv1_" + name), 1u) << name;
+    }
+    ASSERT_NE(WorldData::PlayerData(), nullptr);
+    // Another kingdom, with one more citizen, is played on the device and saved there.
+    const auto hasBea = [] {
+        for (const auto& [id, creature] : WorldData::DictAnimals()) {
+            const auto* human = dynamic_cast<const HumanData*>(creature.get());
+            if (human && human->FullName() == std::optional<std::string>("Bea Beas")) {
+                return true;
+            }
+        }
+        return false;
+    };
+    ASSERT_FALSE(hasBea());
+    testing::MakeSmallKingdom(20240620);
+    testing::AddKingdomCitizen("Bea", 30, ProfileData::SexCode::Female);
+    ASSERT_TRUE(WorldData::Save());
+    ASSERT_TRUE(hasBea()) << "two kingdoms that can be told apart";
+    const Files local = SlotFiles();
+    ASSERT_NE(local, copy);
+
+    int ok = 0;
+    auto recov = HttpRequest::Make<UserWorldRecovRequest>([&](HttpRequest*) { ++ok; }, nullptr,
+                                                          UserWorldRecovRequest::Restore::Staged);
+    ASSERT_TRUE(fixture.RunUntil([&] { return recov->IsFinished(); }));
+    EXPECT_FALSE(recov->IsError());
+    EXPECT_EQ(ok, 1);
+    EXPECT_EQ(SlotFiles(), local) << "staging touches nothing of the slot";
+    ASSERT_TRUE(UserWorldRecovRequest::LoadStaged());
+    ASSERT_NE(WorldData::PlayerData(), nullptr);
+    EXPECT_FALSE(hasBea()) << "the staged copy is what loaded";
+    EXPECT_FALSE(FileSystem::IsReadStaged());
+
+    // Dropped, the copy leaves nothing behind.
+    UserWorldRecovRequest::AbandonStaged();
+    EXPECT_EQ(SlotFiles(), local);
+    EXPECT_FALSE(UserWorldRecovRequest::CommitStaged()) << "nothing staged";
+
+    // Staged again and committed: the slot holds the copy's files and none of the device's others.
+    recov = HttpRequest::Make<UserWorldRecovRequest>(nullptr, nullptr, UserWorldRecovRequest::Restore::Staged);
+    ASSERT_TRUE(fixture.RunUntil([&] { return recov->IsFinished(); }));
+    ASSERT_TRUE(UserWorldRecovRequest::CommitStaged());
+    EXPECT_EQ(SlotFiles(), copy);
+    EXPECT_EQ(GameSystem::GetServerSaveCondition(), ServerSaveCondition::Unknown);
+}
+
+// A server without a copy answers "no data": an immediate restore drops the local save as the
+// answer asks, a staged one leaves it to its owner.
+TEST_F(ServerSaveTest, NoDataDropsTheLocalSaveOnlyForAnImmediateRestore)
+{
+    ASSERT_TRUE(WorldData::Save());
+    const Files local = SlotFiles();
+    ASSERT_FALSE(local.empty());
+    auto staged = HttpRequest::Make<UserWorldRecovRequest>(nullptr, nullptr, UserWorldRecovRequest::Restore::Staged);
+    ASSERT_TRUE(fixture.RunUntil([&] { return staged->IsFinished(); }));
+    EXPECT_TRUE(staged->IsError());
+    EXPECT_EQ(SlotFiles(), local);
+    auto now = HttpRequest::Make<UserWorldRecovRequest>(nullptr, nullptr);
+    ASSERT_TRUE(fixture.RunUntil([&] { return now->IsFinished(); }));
+    EXPECT_TRUE(now->IsError());
+    EXPECT_TRUE(SlotFiles().empty());
 }
 
 TEST_F(ServerSaveTest, ARestoreThatDoesNotFitEndsInErrorAndChangesNothing)

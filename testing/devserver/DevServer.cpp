@@ -42,6 +42,8 @@ namespace {
 constexpr std::string_view ScriptPrefix = "/qpx04/";
 constexpr std::string_view CustomHeaderName = "X-VESSGARD";
 constexpr std::string_view CustomHeaderValue = "VessgardApplication";
+// The result code of an answer that announces maintenance.
+constexpr std::string_view HttpMaintenanceCode = "Err:996";
 
 // application/x-www-form-urlencoded decoding of one name or value.
 std::string FormDecode(std::string_view text)
@@ -129,7 +131,17 @@ DevServer::DevServer(DevServerOptions options) : options(std::move(options)), se
     RegisterGiftScripts(scripts);
     RegisterAdScripts(scripts);
 #ifdef KINGDOM_DEVSERVER_MASTER_ROUTES
-    RegisterMasterRoutes(*this);
+    if (!this->options.masterDir.empty()) {
+        RegisterMasterRoutes(*this, this->options.masterDir);
+    } else {
+        if (!this->options.dataDir.empty()) {
+            std::string seedError;
+            if (!SeedMasterFolder(std::filesystem::path(this->options.dataDir) / "master", &seedError)) {
+                error = "the master tables could not be placed in the data folder: " + seedError;
+            }
+        }
+        RegisterMasterRoutes(*this);
+    }
 #endif
 #ifdef KINGDOM_DEVSERVER_ASSET_ROUTES
     // The bundles are packed from the checkout's sources at every start, so they follow them;
@@ -156,8 +168,24 @@ DevServer::DevServer(DevServerOptions options) : options(std::move(options)), se
     server->Post(std::string(ScriptPrefix) + "([^/]+)", [this](const httplib::Request& req, httplib::Response& res) {
         int status = 200;
         std::string answer;
+        std::optional<HostileAnswer> hostile;
+        double silence = 0;
         handle(req.matches[1], req.body, req.get_header_value("Content-Type"),
-               req.get_header_value(std::string(CustomHeaderName)), status, answer);
+               req.get_header_value(std::string(CustomHeaderName)), status, answer, hostile, silence);
+        if (hostile == HostileAnswer::Silence) {
+            // Outside the state lock: the other calls go on meanwhile.
+            std::this_thread::sleep_for(std::chrono::duration<double>(silence));
+        }
+        if (hostile == HostileAnswer::Reset) {
+            // The headers promise a body that never comes: the connection closes under the client.
+            res.set_content_provider(answer.size() + 1, "text/plain",
+                                     [](size_t, size_t, httplib::DataSink&) { return false; });
+            return;
+        }
+        if (hostile == HostileAnswer::Status500) {
+            status = 500;
+            answer = "Internal Server Error";
+        }
         res.status = status;
         res.set_content(answer, "text/plain; charset=utf-8");
     });
@@ -317,10 +345,16 @@ engine::JsonValue DevServer::makeInfo(const ScriptReply& reply, const DevAccount
 }
 
 void DevServer::handle(const std::string& script, const std::string& body, const std::string& contentType,
-                       const std::string& customHeader, int& status, std::string& answer)
+                       const std::string& customHeader, int& status, std::string& answer,
+                       std::optional<HostileAnswer>& hostile, double& silenceSeconds)
 {
     std::lock_guard lock(mutex);
+    if (const auto it = state->hostile.find(script); it != state->hostile.end()) {
+        hostile = it->second;
+        silenceSeconds = state->silenceSeconds;
+    }
     ReceivedCall call;
+    call.at = std::chrono::steady_clock::now();
     call.script = script;
     call.contentType = contentType;
     call.customHeader = customHeader;
@@ -356,7 +390,22 @@ void DevServer::handle(const std::string& script, const std::string& body, const
     ScriptReply reply;
     DevAccount* account = nullptr;
     uint32_t accountId = 0;
-    if (!params.is_object()) {
+    const std::string maintenanceEnd = state->SecondsText(state->ServerSeconds() + 3600);
+    if (hostile == HostileAnswer::Status500) {
+        // A server error before the script ran: nothing changes, the session's key included.
+        return;
+    }
+    if (hostile == HostileAnswer::MaintenanceText) {
+        status = 200;
+        answer = "MAINTENANCE=" + maintenanceEnd + ",https://maintenance.example/\n";
+        return;
+    }
+    if (hostile == HostileAnswer::MaintenanceNotice) {
+        reply = ScriptReply::Ok({{"end_maintenance", maintenanceEnd}});
+    } else if (hostile == HostileAnswer::MaintenanceService) {
+        reply = ScriptReply::Error(HttpMaintenanceCode);
+        reply.info["$_sys_service_$"] = "Maintenance";
+    } else if (!params.is_object()) {
         reply = ScriptReply::Error(ServerCode::BadRequest);
     } else if (!entry) {
         reply = ScriptReply::Error(ServerCode::NotBuilt);
@@ -419,6 +468,19 @@ void DevServer::handle(const std::string& script, const std::string& body, const
         }
         whole["info"] = makeInfo(reply, to);
         answer = EncodeAnswer(whole);
+        if (hostile == HostileAnswer::WrongKey) {
+            const std::string text = engine::Json::Dump(whole);
+            std::string otherKey(cipherKey.rbegin(), cipherKey.rend());
+            otherKey[0] = static_cast<char>(otherKey[0] == cipherKey[0] ? otherKey[0] ^ 1 : otherKey[0]);
+            answer = "." + engine::Base64::Encode(engine::Rijndael256::EncryptEcbZeroFill(Bytes(otherKey), Bytes(text))) + "\n";
+        }
+    }
+    if (hostile == HostileAnswer::Garbage) {
+        answer = "<html><body>502 Bad Gateway</body></html>";
+    } else if (hostile == HostileAnswer::Empty) {
+        answer.clear();
+    } else if (hostile == HostileAnswer::Truncated) {
+        answer.resize(answer.size() / 2);
     }
 }
 

@@ -1,6 +1,7 @@
 // DevServer: the development game server: a loopback HTTP server that speaks the game's request envelope.
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -22,8 +23,13 @@ namespace kingdom::devserver {
 struct DevServerOptions {
     std::string host = "127.0.0.1";
     int port = 0;              // 0: any free port
-    std::string dataDir;       // empty: accounts in memory only
+    // Empty: everything in memory only. Otherwise the accounts, their user tables and the server
+    // copies of their world saves are kept there (a restart knows them), and so are the master
+    // tables ("<dataDir>/master", filled with the shipped tables when it holds none).
+    std::string dataDir;
     std::string settingsFile;  // empty: DevSettings::DefaultPath()
+    // The folder of master tables to serve; empty: as dataDir says, or the shipped tables.
+    std::string masterDir;
 };
 
 // One call as the server received it, for tests.
@@ -35,6 +41,7 @@ struct ReceivedCall {
     std::string lang;
     std::string contentType;
     std::string customHeader;  // "X-VESSGARD"
+    std::chrono::steady_clock::time_point at; // when the call arrived
 };
 
 // Scripts are POSTs to "/qpx04/<name>" with the form fields "acc" (Base64 of the Rijndael-256
@@ -88,8 +95,11 @@ public:
 
 private:
     struct HttpHandler;
+    // hostile: the switch of the script, when a test set one; the answer is already broken for
+    // the kinds that break the body, the caller breaks the transport for the others.
     void handle(const std::string& script, const std::string& body, const std::string& contentType,
-                const std::string& customHeader, int& status, std::string& answer);
+                const std::string& customHeader, int& status, std::string& answer,
+                std::optional<HostileAnswer>& hostile, double& silenceSeconds);
     engine::JsonValue makeInfo(const ScriptReply& reply, const DevAccount* account) const;
 
     DevServerOptions options;

@@ -15,6 +15,24 @@ namespace {
 constexpr std::string_view Alnum = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
 constexpr std::string_view Lower = "abcdefghijklmnopqrstuvwxyz";
 constexpr std::string_view AccountsFile = "accounts.json";
+constexpr std::string_view WorldsFolder = "worlds";
+
+// Writes the text beside the file and renames it over, so that a crash never leaves half a file.
+bool WriteWhole(const std::filesystem::path& path, const std::string& text)
+{
+    std::error_code ec;
+    std::filesystem::create_directories(path.parent_path(), ec);
+    const std::filesystem::path temp = path.string() + ".tmp";
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        out << text;
+        if (!out) {
+            return false;
+        }
+    }
+    std::filesystem::rename(temp, path, ec);
+    return !ec;
+}
 } // namespace
 
 DevServerState::DevServerState(std::string guestPassword, std::string dataDir)
@@ -54,7 +72,32 @@ DevAccount& DevServerState::CreateAccount(std::string name, std::string pass)
 
 bool DevServerState::RemoveAccount(uint32_t id)
 {
+    if (worldCopies.erase(id) > 0 && !dataDir.empty()) {
+        std::error_code ec;
+        std::filesystem::remove(std::filesystem::path(dataDir) / WorldsFolder / (std::to_string(id) + ".json"), ec);
+    }
     return accounts.erase(id) > 0;
+}
+
+const engine::JsonValue* DevServerState::WorldCopy(uint32_t id) const
+{
+    const auto it = worldCopies.find(id);
+    return it != worldCopies.end() && it->second.is_object() && !it->second.empty() ? &it->second : nullptr;
+}
+
+bool DevServerState::StoreWorldFiles(uint32_t id, const engine::JsonValue& files)
+{
+    engine::JsonValue& copy = worldCopies[id];
+    if (!copy.is_object()) {
+        copy = engine::JsonValue::object();
+    }
+    for (const auto& [name, value] : files.items()) {
+        copy[name] = value;
+    }
+    if (dataDir.empty()) {
+        return true;
+    }
+    return WriteWhole(std::filesystem::path(dataDir) / WorldsFolder / (std::to_string(id) + ".json"), engine::Json::Dump(copy));
 }
 
 std::string DevServerState::NewGuestName()
@@ -161,19 +204,7 @@ bool DevServerState::Save()
                         {"ranking", a.ranking}});
     }
     root["accounts"] = std::move(list);
-    std::error_code ec;
-    std::filesystem::create_directories(dataDir, ec);
-    const std::filesystem::path path = std::filesystem::path(dataDir) / AccountsFile;
-    const std::filesystem::path temp = path.string() + ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out << engine::Json::Dump(root);
-        if (!out) {
-            return false;
-        }
-    }
-    std::filesystem::rename(temp, path, ec);
-    return !ec;
+    return WriteWhole(std::filesystem::path(dataDir) / AccountsFile, engine::Json::Dump(root));
 }
 
 void DevServerState::Load()
@@ -223,7 +254,16 @@ void DevServerState::Load()
             a.ranking = *ranking;
         }
         nextId = std::max(nextId, a.id + 1);
-        accounts.insert_or_assign(a.id, std::move(a));
+        const uint32_t id = a.id;
+        accounts.insert_or_assign(id, std::move(a));
+        std::ifstream world(std::filesystem::path(dataDir) / WorldsFolder / (std::to_string(id) + ".json"), std::ios::binary);
+        if (world) {
+            std::ostringstream copy;
+            copy << world.rdbuf();
+            if (auto files = engine::Json::Parse(copy.str()); files && files->is_object()) {
+                worldCopies[id] = std::move(*files);
+            }
+        }
     }
 }
 

@@ -34,6 +34,26 @@ struct DevAccount {
     engine::JsonValue ranking = engine::JsonValue::object();
 };
 
+// Ways an answer can break on purpose (tests of a hostile server): the connection dropped after
+// the headers, no answer until the client gives up, an HTTP error status (before the script runs,
+// so that nothing changes), a body that is no envelope, an empty body, the envelope cut in the
+// middle, the envelope in another cipher key;
+// and the three forms of a maintenance in place of the script's answer: a notice in the result
+// ("end_maintenance"), a plain text ("MAINTENANCE=<end>,<page>") and the service mode
+// ("$_sys_service_$" "Maintenance" with the code "Err:996").
+enum class HostileAnswer {
+    Reset,
+    Silence,
+    Status500,
+    Garbage,
+    Empty,
+    Truncated,
+    WrongKey,
+    MaintenanceNotice,
+    MaintenanceText,
+    MaintenanceService,
+};
+
 // Not thread-safe by itself: the server locks it for every call, tests through DevServer::WithState.
 class DevServerState {
 public:
@@ -68,6 +88,14 @@ public:
     std::string IssueLoginKey(DevAccount& account);
     // Writes the accounts to the data folder (nothing without one); false when that failed.
     bool Save();
+
+    // ---- Server copies of the world save ----
+
+    // The account's copy (file name -> stored text); null when it has none.
+    const engine::JsonValue* WorldCopy(uint32_t id) const;
+    // Keeps the files in the account's copy (a file sent again replaces the one kept) and, with a
+    // data folder, writes the copy to "<data folder>/worlds/<id>.json"; false when that failed.
+    bool StoreWorldFiles(uint32_t id, const engine::JsonValue& files);
     std::vector<DevAccount> Accounts() const;
     // A name is usable for an account: 1 to 32 bytes, not the guest identity.
     static bool IsValidName(std::string_view name);
@@ -81,6 +109,10 @@ public:
     int32_t adsPerDay = 5;
     std::optional<int32_t> adLeft;           // "$_sys_ad_left_$" for every answer when set (overrides the count)
     std::optional<std::string> cacheMode;    // "$_sys_cache_$" when set
+    // Scripts whose answers break on purpose, until the entry is erased.
+    std::map<std::string, HostileAnswer, std::less<>> hostile;
+    // How long a HostileAnswer::Silence keeps the client waiting.
+    double silenceSeconds = 2.0;
     // Seconds since 1970 of the server clock; the machine's local wall time when unset.
     std::optional<int64_t> fixedClock;
 
@@ -99,6 +131,7 @@ private:
     std::string guestPassword;
     std::string dataDir;
     std::map<uint32_t, DevAccount> accounts;
+    std::map<uint32_t, engine::JsonValue> worldCopies;
     uint32_t nextId = 1001;
 };
 

@@ -140,5 +140,79 @@ TEST_F(DevServerTest, TheAdvertCountIsPerAccountAndDay)
         << "no account, no count";
 }
 
+// A new data folder gets the shipped master tables; the world copies the accounts save are kept
+// there too, so a restarted server restores them.
+TEST_F(DevServerTest, ADataFolderGetsTheMasterTablesAndKeepsTheWorldCopiesOverARestart)
+{
+    DevServerOptions options;
+    options.dataDir = folder.string();
+    const engine::JsonValue files = {{"ws_info", "AAAA"}, {"ws_version", "save201912240"}};
+    engine::JsonValue pair;
+    {
+        DevServer server(options);
+        ASSERT_TRUE(server.Start()) << server.Error();
+        EXPECT_TRUE(std::filesystem::exists(folder / "master" / "master_exp.json"));
+        const engine::JsonValue check = Decode(server, Post(server, "check.php", engine::JsonValue::object())->body);
+        EXPECT_TRUE(check["result"].contains("master_exp")) << "the check names the seeded tables";
+        pair = Decode(server, Post(server, "create.php", {{"user_name", "keeper"}, {"user_pass", "pw"}})->body)["result"];
+        engine::JsonValue save = {{"user_id", pair["user_id"]}, {"crypt_key", pair["crypt_key"]}, {"savedata", engine::Json::Dump(files)}};
+        const engine::JsonValue saved = Decode(server, Post(server, "save2.php", save)->body);
+        EXPECT_EQ(saved["info"]["$_sys_result_$"], "Done.");
+    }
+    DevServer again(options);
+    ASSERT_TRUE(again.Start()) << again.Error();
+    const engine::JsonValue login = Decode(again, Post(again, "login.php", {{"user_name", "keeper"}, {"user_pass", "pw"}})->body);
+    ASSERT_EQ(login["info"]["$_sys_result_$"], "Done.");
+    const engine::JsonValue recov = Decode(again, Post(again, "recov2.php",
+                                                       {{"user_id", login["result"]["user_id"]},
+                                                        {"crypt_key", login["result"]["crypt_key"]}})->body);
+    EXPECT_EQ(recov["info"]["$_sys_result_$"], "Done.");
+    EXPECT_EQ(recov["result"]["ws_info"], "AAAA");
+    EXPECT_EQ(recov["result"]["ws_version"], "save201912240");
+}
+
+// The hostile switches break the transport or the envelope of one script and leave the others.
+TEST_F(DevServerTest, AHostileSwitchBreaksTheAnswersOfItsScriptOnly)
+{
+    DevServer server;
+    ASSERT_TRUE(server.Start()) << server.Error();
+    const auto set = [&](std::optional<HostileAnswer> kind) {
+        server.WithState([&](DevServerState& state) {
+            if (kind) {
+                state.hostile["check.php"] = *kind;
+            } else {
+                state.hostile.clear();
+            }
+            state.silenceSeconds = 0.5;
+            return 0;
+        });
+    };
+    set(HostileAnswer::Status500);
+    auto result = Post(server, "check.php", engine::JsonValue::object());
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->status, 500);
+    set(HostileAnswer::Reset);
+    EXPECT_FALSE(Post(server, "check.php", engine::JsonValue::object())) << "the connection closes before the body";
+    set(HostileAnswer::Empty);
+    EXPECT_EQ(Post(server, "check.php", engine::JsonValue::object())->body, "");
+    set(HostileAnswer::Garbage);
+    EXPECT_NE(Post(server, "check.php", engine::JsonValue::object())->body.front(), '.');
+    set(HostileAnswer::WrongKey);
+    const std::string wrong = Post(server, "check.php", engine::JsonValue::object())->body;
+    ASSERT_EQ(wrong.front(), '.');
+    EXPECT_FALSE(engine::Json::Parse(server.DecodeAcc(wrong.substr(1, wrong.find('\n') - 1)).value_or("")));
+    set(HostileAnswer::MaintenanceText);
+    EXPECT_EQ(Post(server, "check.php", engine::JsonValue::object())->body.rfind("MAINTENANCE=", 0), 0u);
+    set(HostileAnswer::MaintenanceService);
+    const engine::JsonValue service = Decode(server, Post(server, "check.php", engine::JsonValue::object())->body);
+    EXPECT_EQ(service["info"]["$_sys_service_$"], "Maintenance");
+    EXPECT_EQ(service["info"]["$_sys_result_$"], "Err:996");
+    // Another script answers as ever.
+    const engine::JsonValue created = Decode(server, Post(server, "create.php", {{"user_name", "ann"}, {"user_pass", "pw"}})->body);
+    EXPECT_EQ(created["info"]["$_sys_result_$"], "Done.");
+    set(std::nullopt);
+    EXPECT_EQ(Decode(server, Post(server, "check.php", engine::JsonValue::object())->body)["info"]["$_sys_result_$"], "Done.");
+}
+
 } // namespace
 } // namespace kingdom::devserver

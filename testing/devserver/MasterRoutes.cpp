@@ -123,6 +123,36 @@ std::filesystem::path SampleMasterFolder()
     return KINGDOM_DEV_MASTER_SOURCE;
 }
 
+bool SeedMasterFolder(const std::filesystem::path& folder, std::string* error)
+{
+    if (!TableFiles(folder).empty()) {
+        return true;
+    }
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    const std::filesystem::path source = SampleMasterFolder();
+    std::vector<std::filesystem::path> files = TableFiles(source);
+    if (std::filesystem::exists(source / "notice.json", ec)) {
+        files.push_back(source / "notice.json");
+    }
+    for (const auto& path : files) {
+        std::filesystem::copy_file(path, folder / path.filename(), std::filesystem::copy_options::skip_existing, ec);
+        if (ec) {
+            if (error) {
+                *error = path.filename().string() + ": " + ec.message();
+            }
+            return false;
+        }
+    }
+    if (TableFiles(folder).empty()) {
+        if (error) {
+            *error = "no table in " + source.string();
+        }
+        return false;
+    }
+    return true;
+}
+
 void RegisterMasterRoutes(DevServer& server)
 {
     const std::string& data = server.DataDir();

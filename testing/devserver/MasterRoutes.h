@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 #include "platform/codec/Json.h"
 #include "testing/devserver/ScriptReply.h"
@@ -29,5 +30,8 @@ void RegisterMasterRoutes(DevServer& server, std::filesystem::path folder);
 void RegisterMasterRoutes(DevServer& server);
 // The project's sample tables.
 std::filesystem::path SampleMasterFolder();
+// Copies the sample tables (and the notice) into the folder when it holds no table file; true when
+// the folder holds tables afterwards, false with the reason otherwise.
+bool SeedMasterFolder(const std::filesystem::path& folder, std::string* error = nullptr);
 
 } // namespace kingdom::devserver

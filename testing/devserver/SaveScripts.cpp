@@ -1,21 +1,11 @@
 // The save scripts of the development server.
 #include "testing/devserver/SaveScripts.h"
 
-#include <map>
-#include <memory>
-#include <mutex>
-
 #include "testing/devserver/DevServerState.h"
 
 namespace kingdom::devserver {
 
 namespace {
-
-// The server copies by account id, each an object of file name -> stored text.
-struct SaveCopies {
-    std::mutex lock;
-    std::map<uint32_t, engine::JsonValue> byAccount;
-};
 
 ScriptReply NoData(const ScriptCall& call, DevServerState& state)
 {
@@ -28,9 +18,7 @@ ScriptReply NoData(const ScriptCall& call, DevServerState& state)
 
 void RegisterSaveScripts(ScriptRegistry& registry)
 {
-    auto copies = std::make_shared<SaveCopies>();
-
-    registry.Register("save2.php", ScriptAccess::User, [copies](const ScriptCall& call, DevServerState&) {
+    registry.Register("save2.php", ScriptAccess::User, [](const ScriptCall& call, DevServerState& state) {
         const std::optional<std::string> text = ParamText(call.params, "savedata");
         const std::optional<engine::JsonValue> files = text ? engine::Json::Parse(*text) : std::nullopt;
         if (!files || !files->is_object() || files->empty()) {
@@ -41,24 +29,18 @@ void RegisterSaveScripts(ScriptRegistry& registry)
                 return ScriptReply::Error(ServerCode::BadRequest);
             }
         }
-        std::lock_guard guard(copies->lock);
-        engine::JsonValue& copy = copies->byAccount[call.account->id];
-        if (!copy.is_object()) {
-            copy = engine::JsonValue::object();
-        }
-        for (const auto& [name, value] : files->items()) {
-            copy[name] = value;
+        if (!state.StoreWorldFiles(call.account->id, *files)) {
+            return ScriptReply::Error(ServerCode::StoreFailed);
         }
         return ScriptReply::Ok();
     });
 
-    registry.Register("recov2.php", ScriptAccess::User, [copies](const ScriptCall& call, DevServerState& state) {
-        std::lock_guard guard(copies->lock);
-        const auto found = copies->byAccount.find(call.account->id);
-        if (found == copies->byAccount.end() || found->second.empty()) {
+    registry.Register("recov2.php", ScriptAccess::User, [](const ScriptCall& call, DevServerState& state) {
+        const engine::JsonValue* copy = state.WorldCopy(call.account->id);
+        if (!copy) {
             return NoData(call, state);
         }
-        return ScriptReply::Ok(found->second);
+        return ScriptReply::Ok(*copy);
     });
 
     registry.Register("boost.php", ScriptAccess::User, [](const ScriptCall& call, DevServerState& state) {

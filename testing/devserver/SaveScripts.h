@@ -9,8 +9,8 @@ namespace kingdom::devserver {
 // each file in the account's server copy (a file sent again replaces the one kept). "recov2.php"
 // answers the whole copy as its "result"; an account without a copy gets "no data". "boost.php"
 // answers the new end of the boost period ("new_boost") and the server time of the update. The
-// copies live in memory for the server's lifetime. Registered after the account scripts, whose
-// "recov2.php" it replaces.
+// copies are kept by the server's state (in its data folder when it has one, so that a restart
+// keeps them). Registered after the account scripts, whose "recov2.php" it replaces.
 void RegisterSaveScripts(ScriptRegistry& registry);
 
 } // namespace kingdom::devserver

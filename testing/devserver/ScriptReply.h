@@ -17,6 +17,7 @@ inline constexpr std::string_view BadSession = "Err:101";  // unknown user id, o
 inline constexpr std::string_view BadAccount = "Err:102";  // wrong name or password
 inline constexpr std::string_view NameTaken = "Err:103";   // the account name is in use or not allowed
 inline constexpr std::string_view NotBuilt = "Err:501";    // a script of the protocol this server does not answer yet
+inline constexpr std::string_view StoreFailed = "Err:502"; // the server could not keep what was sent
 } // namespace ServerCode
 
 struct ScriptReply {

@@ -12,7 +12,9 @@ int main(int argc, char** argv)
     kingdom::devserver::DevServerOptions options;
     options.port = 18080;
     cli.add_option("--port", options.port, "Port to listen on (0: any free port)")->check(CLI::Range(0, 65535));
-    cli.add_option("--data", options.dataDir, "Folder that keeps the accounts between runs (default: memory only)");
+    cli.add_option("--data", options.dataDir,
+                   "Folder that keeps the accounts, their world copies and the master tables between runs (filled "
+                   "with the shipped tables when it has none; default: memory only)");
     cli.add_option("--settings", options.settingsFile,
                    "Settings file with the cipher key and the guest password (default: the development settings)");
     cli.add_option("--host", options.host, "Address to listen on");

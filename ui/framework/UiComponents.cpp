@@ -56,6 +56,7 @@
 #include "ui/screens/title_hud/ParamDrawer.h"
 #include "ui/screens/title_hud/SimpleProfileDrawer.h"
 #include "ui/screens/title_hud/BoostBar.h"
+#include "ui/screens/title_hud/ServerSavePendingMark.h"
 #include "ui/screens/title_hud/DateTimeDrawer.h"
 #include "ui/screens/title_hud/FooterButton.h"
 #include "ui/screens/title_hud/MainButton.h"
@@ -178,6 +179,7 @@ void RegisterUiComponents()
     ComponentRegistry::Register<ParamDrawer>("ParamDrawer");
     ComponentRegistry::Register<SimpleProfileDrawer>("SimpleProfileDrawer");
     ComponentRegistry::Register<BoostBar>("BoostBar");
+    ComponentRegistry::Register<ServerSavePendingMark>("ServerSavePendingMark");
     ComponentRegistry::Register<DateTimeDrawer>("DateTimeDrawer");
     ComponentRegistry::Register<NumInputPanel>("NumInputPanel");
     ComponentRegistry::Register<SaveGaugePanel>("SaveGaugePanel");

@@ -12,11 +12,15 @@
 #include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/MessageTable.h"
+#include "platform/engine/Debug.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/widgets/UIInput.h"
+#include "platform/widgets/UILabel.h"
 #include "server/account/CreateRequest.h"
 #include "server/account/LoadUserData.h"
 #include "server/account/LoginRequest.h"
+#include "server/http/RequestFailure.h"
+#include "server/user/UserRequest.h"
 #include "server/world/UserWorldRecovRequest.h"
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/items_shops/ObtainedList.h"
@@ -55,6 +59,7 @@ void AccountInputPanel::ReadFields(const nlohmann::ordered_json& fields)
     AbstractPanel::ReadFields(fields);
     engine::Fields::Read(fields, "NameInputField", nameInputPath);
     engine::Fields::Read(fields, "PasswordInputField", passwordInputPath);
+    engine::Fields::Read(fields, "MessageLabel", messageLabelPath);
     engine::Fields::Read(fields, "isNewEntry", isNewEntry);
 }
 
@@ -65,6 +70,8 @@ bool AccountInputPanel::HandleMessage(std::string_view name, const std::any& arg
         {"closeOkButton", [](AccountInputPanel& p, const std::any&) { p.closeOkButton(); }},
         {"alreadyBackButton", [](AccountInputPanel& p, const std::any&) { p.alreadyBackButton(); }},
         {"loginButtonClick", [](AccountInputPanel& p, const std::any&) { p.loginButtonClick(); }},
+        {"replaceLocalYesButton", [](AccountInputPanel& p, const std::any&) { p.replaceLocalYesButton(); }},
+        {"replaceLocalNoButton", [](AccountInputPanel& p, const std::any&) { p.replaceLocalNoButton(); }},
     };
     return table.Dispatch(*this, name, argument) || AbstractPanel::HandleMessage(name, argument);
 }
@@ -124,6 +131,32 @@ void AccountInputPanel::Initialize()
     loadUserData.reset();
     localAccount.reset();
     finished = false;
+}
+
+void AccountInputPanel::ShowReason(const std::string& reason)
+{
+    engine::GameObject* o = messageLabelPath.empty() ? nullptr : GetGameObject().FindChild(messageLabelPath);
+    if (auto* label = o ? o->GetComponent<engine::UILabel>() : nullptr) {
+        label->SetText(reason);
+    }
+}
+
+const std::string& AccountInputPanel::MessageText() const
+{
+    static const std::string empty;
+    engine::GameObject* o = messageLabelPath.empty() ? nullptr : GetGameObject().FindChild(messageLabelPath);
+    const auto* label = o ? o->GetComponent<engine::UILabel>() : nullptr;
+    return label ? label->Text() : empty;
+}
+
+void AccountInputPanel::failed(HttpRequest& r, std::string_view step, SystemText refusedText, std::string_view handler)
+{
+    RequestFailure::Log(r, step);
+    if (RequestFailure::GoToItsScene(r)) {
+        return;
+    }
+    const bool refused = RequestFailure::Classify(r) == RequestFailure::Kind::Refused;
+    alert(1, text(refused ? refusedText : SystemText::CommunicationError), {{SystemText::OK, std::string(handler)}});
 }
 
 void AccountInputPanel::DecisionButtonClick()
@@ -220,30 +253,38 @@ void AccountInputPanel::loginConfirm(HttpRequest* r)
 
 void AccountInputPanel::onFinishLoginRequest1(HttpRequest* r)
 {
+    // Another account's local save must go; the same account's may hold progress the server lacks.
+    if (storedAccountDiffers(r)) {
+        // It goes only once this account's server copy has loaded whole and the player agreed, so
+        // a recovery that fails loses nothing; until then the device keeps the account of its kingdom.
+        pendingLogin = request;
+        otherAccountsKingdom = true;
+        sendRecovery(true);
+        return;
+    }
     if (auto* login = dynamic_cast<LoginRequest*>(r)) {
         login->FlushSaveAccountCache();
     }
     finished = true;
     ObtainedList::Delete();
-    // Another account's local save must go; the same account's may hold progress the server lacks.
-    const std::string keyName(LoginRequest::keyUserName);
-    const HttpRequest::JsonValue* answer = r ? r->Response() : nullptr;
-    const std::optional<std::string> answerName = answer ? engine::Json::GetString(*answer, keyName) : std::nullopt;
-    const auto stored = localAccount ? localAccount->find(keyName) : RequestParams::const_iterator();
-    if (localAccount && stored != localAccount->end() && stored->second && answerName && *stored->second != *answerName) {
-        if (FileSystem* files = FileSystem::Current()) {
-            files->DeleteLocalSaveData(true);
-        }
-    }
     WorldData::Load(false);
     if (HumanData::IsEnablePlayer()) {
         loadUserData = std::make_unique<LoadUserData>();
     } else {
-        sendRecovery();
+        sendRecovery(false);
     }
 }
 
-void AccountInputPanel::sendRecovery()
+bool AccountInputPanel::storedAccountDiffers(const HttpRequest* r) const
+{
+    const std::string keyName(LoginRequest::keyUserName);
+    const HttpRequest::JsonValue* answer = r ? r->Response() : nullptr;
+    const std::optional<std::string> answerName = answer ? engine::Json::GetString(*answer, keyName) : std::nullopt;
+    const auto stored = localAccount ? localAccount->find(keyName) : RequestParams::const_iterator();
+    return localAccount && stored != localAccount->end() && stored->second && answerName && *stored->second != *answerName;
+}
+
+void AccountInputPanel::sendRecovery(bool staged)
 {
     const engine::Ref<AccountInputPanel> self = this;
     request = HttpRequest::Make<UserWorldRecovRequest>(
@@ -256,7 +297,8 @@ void AccountInputPanel::sendRecovery()
             if (self) {
                 self->onErrorRecovRequest(r);
             }
-        });
+        },
+        staged ? UserWorldRecovRequest::Restore::Staged : UserWorldRecovRequest::Restore::Now);
 }
 
 void AccountInputPanel::Update()
@@ -268,13 +310,27 @@ void AccountInputPanel::Update()
     switch (loadUserData->TestLoading(true)) {
     case LoadUserData::Result::Finished: {
         std::unique_ptr<LoadUserData> load = std::move(loadUserData);
-        load->GameStart();
+        if (stagedLoad) {
+            stagedLoad = false;
+            loadedStaged = std::move(load);
+            onLoadedStaged();
+        } else {
+            load->GameStart();
+        }
         break;
     }
-    case LoadUserData::Result::Error:
-        loadUserData.reset();
+    case LoadUserData::Result::Error: {
+        const std::unique_ptr<LoadUserData> load = std::move(loadUserData);
+        if (stagedLoad) {
+            dropStaged();
+        }
+        engine::Debug::LogError("the account screen's user-data load failed: " + load->FailureCause());
+        if (load->FailedRequest() && RequestFailure::GoToItsScene(*load->FailedRequest())) {
+            break;
+        }
         alert(1, text(SystemText::CommunicationError), {{SystemText::Back, "alreadyBackButton"}});
         break;
+    }
     default:
         break;
     }
@@ -285,11 +341,17 @@ void AccountInputPanel::onErrorLoginRequest(HttpRequest* r)
     const std::string_view already = "already login!";
     const std::optional<std::string>& message = r ? r->ErrorMessage() : std::optional<std::string>();
     if (message && message->compare(0, already.size(), already) == 0) {
+        RequestFailure::Log(*r, "the account screen's login");
         alert(2, text(SystemText::LoginPowConfirm), {{SystemText::Login, "loginButtonClick"}, {SystemText::Close, "alreadyBackButton"}});
         return;
     }
+    // The queue still holds the request while its handlers run; this keeps it past the reset.
+    const std::shared_ptr<HttpRequest> keep = std::move(request);
     request.reset();
-    alert(1, text(SystemText::LoginError), {{SystemText::OK, "closeOkButton"}});
+    forgetPendingLogin();
+    if (r) {
+        failed(*r, "the account screen's login", SystemText::LoginError, "closeOkButton");
+    }
 }
 
 void AccountInputPanel::loginButtonClick()
@@ -302,15 +364,106 @@ void AccountInputPanel::loginButtonClick()
 
 void AccountInputPanel::onFinishLoginRequest2(HttpRequest* r)
 {
-    if (auto* login = dynamic_cast<LoginRequest*>(r)) {
-        login->FlushSaveAccountCache();
-    }
-    sendRecovery();
+    // The account becomes the stored one only with its kingdom: until the server copy replaced the
+    // slot, the device keeps the account that goes with the kingdom it holds.
+    pendingLogin = request;
+    otherAccountsKingdom = storedAccountDiffers(r);
+    sendRecovery(true);
 }
 
-void AccountInputPanel::onFinishRecovRequest(HttpRequest* /*r*/)
+void AccountInputPanel::flushPendingLogin()
 {
+    if (auto* login = dynamic_cast<LoginRequest*>(pendingLogin.get())) {
+        login->FlushSaveAccountCache();
+    }
+    forgetPendingLogin();
+}
+
+void AccountInputPanel::forgetPendingLogin()
+{
+    pendingLogin.reset();
+    otherAccountsKingdom = false;
+}
+
+void AccountInputPanel::onLoadedStaged()
+{
+    // Nothing on the device to lose: no question.
+    if (FileSystem::IsFirstPlay()) {
+        commitStagedAndStart();
+        return;
+    }
+    alert(1, text(SystemText::ServerCopyReplaceConfirm),
+          {{SystemText::No, "replaceLocalNoButton"}, {SystemText::Yes, "replaceLocalYesButton"}});
+}
+
+void AccountInputPanel::replaceLocalYesButton()
+{
+    playSE("se_ok");
+    commitStagedAndStart();
+}
+
+void AccountInputPanel::replaceLocalNoButton()
+{
+    playSE("se_cancel");
+    dropStaged();
     request.reset();
+    setFieldsEnabled(true);
+}
+
+void AccountInputPanel::commitStagedAndStart()
+{
+    std::unique_ptr<LoadUserData> load = std::move(loadedStaged);
+    if (!load) {
+        return;
+    }
+    if (!UserWorldRecovRequest::CommitStaged()) {
+        // A commit that stopped half way is finished from its marker at the next start.
+        engine::Debug::LogError("the account screen's server copy could not replace the kingdom on this device");
+        forgetPendingLogin();
+        alert(1, text(SystemText::CommunicationError), {{SystemText::Back, "alreadyBackButton"}});
+        return;
+    }
+    finished = true;
+    ObtainedList::Delete();
+    flushPendingLogin();
+    load->GameStart();
+}
+
+void AccountInputPanel::dropStaged()
+{
+    UserWorldRecovRequest::AbandonStaged();
+    loadUserData.reset();
+    loadedStaged.reset();
+    stagedLoad = false;
+    forgetPendingLogin();
+    WorldData::SetIsLoadSaveDataFromServer(false);
+    // The registry holds the copy that was not taken; the next start loads the device's kingdom.
+    WorldData::InitialCleanupWorldData();
+}
+
+void AccountInputPanel::onFinishRecovRequest(HttpRequest* r)
+{
+    const auto* recov = dynamic_cast<UserWorldRecovRequest*>(r);
+    request.reset();
+    if (recov && recov->IsStaged()) {
+        if (!UserWorldRecovRequest::LoadStaged()) {
+            engine::Debug::LogError("the account screen's server copy does not load; the kingdom on this device is kept");
+            dropStaged();
+            alert(1, text(SystemText::CommunicationError), {{SystemText::Back, "alreadyBackButton"}});
+            return;
+        }
+        WorldData::SetIsLoadSaveDataFromServer(true);
+        if (HumanData::IsEnablePlayer()) {
+            stagedLoad = true;
+            loadUserData = std::make_unique<LoadUserData>();
+            return;
+        }
+        // A copy without a player is a new game, which the character creation makes over the slot.
+        UserWorldRecovRequest::AbandonStaged();
+        ObtainedList::Delete();
+        startNewGameOfPendingLogin();
+        return;
+    }
     ObtainedList::Delete();
     if (FileSystem* files = FileSystem::Current()) {
         files->DeleteLocalSavePC();
@@ -328,16 +481,36 @@ void AccountInputPanel::onFinishRecovRequest(HttpRequest* /*r*/)
 
 void AccountInputPanel::onErrorRecovRequest(HttpRequest* r)
 {
+    const std::shared_ptr<HttpRequest> keep = std::move(request);
     request.reset();
     // Only a server without a copy means a new game (see the title's recovery).
     const std::optional<std::string>& message = r ? r->ErrorMessage() : std::optional<std::string>();
     if (!(message && message->starts_with(HttpRequest::key_no_data))) {
+        forgetPendingLogin();
+        if (r) {
+            RequestFailure::Log(*r, "the account screen's recovery of the server copy");
+            if (RequestFailure::GoToItsScene(*r)) {
+                return;
+            }
+        }
         alert(1, text(SystemText::CommunicationError), {{SystemText::Back, "alreadyBackButton"}});
         return;
     }
+    startNewGameOfPendingLogin();
+}
+
+void AccountInputPanel::startNewGameOfPendingLogin()
+{
     if (FileSystem* files = FileSystem::Current()) {
-        files->DeleteLocalSavePC();
+        if (otherAccountsKingdom) {
+            // The player agreed to log in with another account, which has no kingdom to restore:
+            // the device's kingdom is that other account's and must not be played under this one.
+            files->DeleteLocalSaveData(true);
+        } else {
+            files->DeleteLocalSavePC();
+        }
     }
+    flushPendingLogin();
     WorldData::SetIsLoadSaveDataFromServer(true);
     if (GameSystem* gs = GameSystem::Instance()) {
         gs->LoadScene("CharacterCreate", 0.5f, false);
@@ -352,9 +525,11 @@ void AccountInputPanel::onSuccessCreateRequest(HttpRequest* /*r*/)
     }
 }
 
-void AccountInputPanel::onErrorCreateRequest(HttpRequest* /*r*/)
+void AccountInputPanel::onErrorCreateRequest(HttpRequest* r)
 {
-    alert(1, text(SystemText::AccountInputNameOverlap), {{SystemText::OK, "closeOkButton"}});
+    if (r) {
+        failed(*r, "the account creation", SystemText::AccountInputNameOverlap, "closeOkButton");
+    }
 }
 
 void AccountInputPanel::closeOkButton()
@@ -367,6 +542,7 @@ void AccountInputPanel::closeOkButton()
 void AccountInputPanel::alreadyBackButton()
 {
     request.reset();
+    forgetPendingLogin();
     playSE("se_cancel");
     setFieldsEnabled(true);
 }

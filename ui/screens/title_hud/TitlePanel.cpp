@@ -16,6 +16,7 @@
 #include "master/MasterRequest.h"
 #include "people/HumanData.h"
 #include "platform/engine/Fields.h"
+#include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/MessageTable.h"
 #include "platform/engine/PlayerPrefs.h"
@@ -28,10 +29,13 @@
 #include "server/account/TovikGem.h"
 #include "server/features/PremiumData.h"
 #include "server/http/HttpSystem.h"
+#include "server/http/RequestFailure.h"
+#include "server/user/UserRequest.h"
 #include "server/user/User.h"
 #include "server/user/UserSale.h"
 #include "server/world/UserWorldRecovRequest.h"
 #include "ui/framework/root/AbstractRoot.h"
+#include "ui/screens/title_hud/AccountInputPanel.h"
 #include "ui/screens/title_hud/SliderGauge.h"
 #include "ui/screens/title_hud/StandardAlert.h"
 #include "world/WorldData.h"
@@ -342,6 +346,7 @@ void TitlePanel::Update()
         if (masterCheckRequest && masterCheckRequest->IsFinished()) {
             if (masterCheckRequest->IsError()) {
                 changeState(LoadingState::None);
+                reportFailure(*masterCheckRequest, "the title's master check");
             } else {
                 changeNextState();
             }
@@ -377,12 +382,16 @@ void TitlePanel::Update()
     case LoadingState::AssetBundlePreLoad: {
         GameSystem* gs = GameSystem::Instance();
         AssetBundleManager* bundles = gs ? gs->AssetBundleManager() : nullptr;
+        // A login that failed is tried again only once its wait is over.
+        const bool due = loginBackoff.IsDue();
         if (!gs || !gs->EnablePreload() || !bundles) {
-            accountCheck();
+            if (due) {
+                accountCheck();
+            }
             break;
         }
         updateLoadingGauge(bundles->PreLoadedCount(), bundles->PreLoadTotal(), false);
-        if (bundles->IsPreloadFinished()) {
+        if (bundles->IsPreloadFinished() && due) {
             accountCheck();
         }
         break;
@@ -391,11 +400,12 @@ void TitlePanel::Update()
         if (refLoginRequest && refLoginRequest->IsFinished()) {
             std::shared_ptr<LoginRequest> request = std::move(refLoginRequest);
             refLoginRequest.reset();
+            // Only a failure that called no handler is left here (maintenance in its text form).
             if (request->IsError()) {
                 if (beginsWith(request->ErrorMessage(), alreadyLogin)) {
-                    openAccountPanel();
+                    openAccountPanel(text(SystemText::AccountInUseElsewhere));
                 } else {
-                    requestErrorAlert();
+                    reportFailure(*request, "the title's login");
                 }
             }
         }
@@ -413,10 +423,16 @@ void TitlePanel::Update()
                 load->GameStart();
                 break;
             }
-            case LoadUserData::Result::Error:
-                loadUserData.reset();
-                requestErrorAlert();
+            case LoadUserData::Result::Error: {
+                const std::unique_ptr<LoadUserData> load = std::move(loadUserData);
+                if (load->FailedRequest()) {
+                    reportFailure(*load->FailedRequest(), "the title's user-data load");
+                } else {
+                    engine::Debug::LogError("the title's user-data load failed: " + load->FailureCause());
+                    requestErrorAlert();
+                }
                 break;
+            }
             default:
                 break;
             }
@@ -508,7 +524,16 @@ bool TitlePanel::masterRequestsProc()
         complete = !skips || skips->empty();
         if (complete && failed > 0) {
             masterFailed = true;
-            requestErrorAlert();
+            bool toScene = false;
+            for (const auto& slot : masterRequests) {
+                if (slot && slot->IsError()) {
+                    RequestFailure::Log(*slot, "the title's master table load");
+                    toScene = toScene || RequestFailure::GoToItsScene(*slot);
+                }
+            }
+            if (!toScene) {
+                requestErrorAlert();
+            }
             changeState(LoadingState::None);
             return true;
         }
@@ -557,7 +582,7 @@ void TitlePanel::accountCheck()
     startLoginRequest();
 }
 
-void TitlePanel::openAccountPanel()
+void TitlePanel::openAccountPanel(std::optional<std::string> reason)
 {
     if (accountPanelOpened) {
         return;
@@ -569,7 +594,21 @@ void TitlePanel::openAccountPanel()
     accountPanelOpened = true;
     WorldData::ResetDateGiftCheck();
     accountInputPanel = root->AddAccountInputPanel();
+    if (engine::GameObject* panel = accountInputPanel.Get(); panel && reason) {
+        if (auto* account = panel->GetComponent<AccountInputPanel>()) {
+            account->ShowReason(*reason);
+        }
+    }
     changeState(LoadingState::Finished);
+}
+
+void TitlePanel::reportFailure(const HttpRequest& request, std::string_view step)
+{
+    RequestFailure::Log(request, step);
+    if (RequestFailure::GoToItsScene(request)) {
+        return;
+    }
+    requestErrorAlert();
 }
 
 void TitlePanel::startLoginRequest()
@@ -593,21 +632,36 @@ void TitlePanel::startLoginRequest()
     changeState(LoadingState::LoginRequest);
 }
 
-void TitlePanel::onErrorLoginRequest1(HttpRequest* /*request*/)
+void TitlePanel::onErrorLoginRequest1(HttpRequest* request)
 {
+    refLoginRequest.reset();
+    if (!request) {
+        return;
+    }
+    RequestFailure::Log(*request, "the title's login");
+    if (RequestFailure::GoToItsScene(*request)) {
+        return;
+    }
+    // The account is busy on another device: trying again cannot help, the account panel can.
+    if (beginsWith(request->ErrorMessage(), alreadyLogin)) {
+        leftRetryLogin = 0;
+        openAccountPanel(text(SystemText::AccountInUseElsewhere));
+        return;
+    }
     if (leftRetryLogin < retryLoginMax) {
         ++leftRetryLogin;
-        refLoginRequest.reset();
+        loginBackoff.Failed();
         changeState(LoadingState::AssetBundlePreLoad);
         return;
     }
     leftRetryLogin = 0;
-    refLoginRequest.reset();
-    openAccountPanel();
+    const bool refused = RequestFailure::Classify(*request) == RequestFailure::Kind::Refused;
+    openAccountPanel(text(refused ? SystemText::LoginError : SystemText::CommunicationError));
 }
 
 void TitlePanel::onSuccessLoginRequest(HttpRequest* /*request*/)
 {
+    loginBackoff.Reset();
     WorldData::Load(false);
     if (HumanData::IsEnablePlayer()) {
         startLoadUserData();
@@ -654,7 +708,7 @@ void TitlePanel::onErrorRecovRequest(HttpRequest* request)
     // Only a server without a copy means a new game; any other failure must not start one, whose
     // first server save would overwrite the account's copy.
     if (request && !beginsWith(request->ErrorMessage(), HttpRequest::key_no_data)) {
-        requestErrorAlert();
+        reportFailure(*request, "the title's recovery of the server copy");
         return;
     }
     WorldData::DropOldPlayerEnv();

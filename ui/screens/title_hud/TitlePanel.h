@@ -11,6 +11,7 @@
 #include "core/resources/SystemText.h"
 #include "core/util/EnumTable.h"
 #include "master/Master.h"
+#include "server/http/RequestBackoff.h"
 #include "server/http/RequestParams.h"
 #include "ui/framework/root/AbstractPanel.h"
 
@@ -38,7 +39,10 @@ public:
 
     static constexpr float baloonTimerMax = 30.0f;
     static constexpr std::string_view keySizeAlert = "size_alert";
-    static constexpr int32_t retryLoginMax = 10;
+    // Automatic retries of a failed login before the account panel opens, paced by loginBackoff.
+    static constexpr int32_t retryLoginMax = 3;
+    static constexpr float retryLoginFirstSeconds = 1.0f;
+    static constexpr float retryLoginCapSeconds = 4.0f;
     // The prefix of the server's answer when the account is in use on another device.
     static constexpr std::string_view alreadyLogin = "already login!";
 
@@ -114,7 +118,11 @@ private:
     void closeNotice();
     void updateLoadingGauge(int32_t now, int32_t max, bool isAnimation);
     void accountCheck();
-    void openAccountPanel();
+    // reason: what the account panel says about why it opened (the title's login did not pass).
+    void openAccountPanel(std::optional<std::string> reason = std::nullopt);
+    // Logs a failed request of the road and answers it: its scene for maintenance and version up,
+    // else the communication-error alert.
+    void reportFailure(const HttpRequest& request, std::string_view step);
     void startLoginRequest();
     void startLoadUserData();
     void goCharacterCreate();
@@ -143,6 +151,7 @@ private:
     std::unique_ptr<kingdom::LoadUserData> loadUserData;
     bool isEmytyLocalAccount = false;
     int32_t leftRetryLogin = 0;
+    RequestBackoff loginBackoff{retryLoginFirstSeconds, retryLoginCapSeconds};
     bool isViewLocalPlayWarning = false;
     bool isAccountInput = false;
     bool masterFailed = false;

@@ -268,7 +268,9 @@ TEST_F(TitlePanelTest, CurrentTablesMakeNoRequestAndAreReadOneAFrame)
     EXPECT_EQ(Calls("load.php"), 0) << "a current table is not requested";
 }
 
-TEST_F(TitlePanelTest, ElevenFailedLoginsOpenTheAccountPanelWhereAlreadyLoginOffersTheForcedLogin)
+// An account in use elsewhere is not tried again: the account panel opens at once and offers the
+// forced login.
+TEST_F(TitlePanelTest, ABusyAccountOpensTheAccountPanelAtOnceWhereAlreadyLoginOffersTheForcedLogin)
 {
     NotFirstPlay();
     engine::PlayerPrefs::SetInt(TitlePanel::keySizeAlert, 1);
@@ -279,7 +281,7 @@ TEST_F(TitlePanelTest, ElevenFailedLoginsOpenTheAccountPanelWhereAlreadyLoginOff
     const auto logins = [&] { return Calls("login.php"); };
     Title()->ScreenButtonClick();
     ASSERT_TRUE(fixture.RunUntil([&] { return Title() && Title()->AccountInputPanelObject() != nullptr; }));
-    EXPECT_EQ(logins(), 11);
+    EXPECT_EQ(logins(), 1);
     EXPECT_EQ(Title()->State(), State::Finished);
     AccountInputPanel* account = AbstractRoot::Find()->FindPanel<AccountInputPanel>();
     ASSERT_NE(account, nullptr);
@@ -300,7 +302,7 @@ TEST_F(TitlePanelTest, ElevenFailedLoginsOpenTheAccountPanelWhereAlreadyLoginOff
     EXPECT_EQ(engine::PlayerPrefs::GetString("login_key"), "Pih Sdchxf Kowapzr Avc");
     // The forced login passes; the new account has no copy on the server: a new game.
     EXPECT_TRUE(ToCharacterCreate());
-    EXPECT_EQ(logins(), 13);
+    EXPECT_EQ(logins(), 3);
 }
 
 TEST_F(TitlePanelTest, AGuestWhoseServerCopyHoldsAPlayerChoosesANewGameOrTheLoad)
@@ -393,10 +395,15 @@ TEST_F(TitlePanelTest, LoggingInAgainKeepsTheLocalSaveAndAnotherAccountDropsIt)
         account->DecisionButtonClick();
         ASSERT_TRUE(WaitAlert(SystemText::AccountInputLoginFromLocalAccountConfirm));
         ASSERT_TRUE(Press(SystemText::Yes));
-        ASSERT_TRUE(account->IsFinished());
-        EXPECT_EQ(FileSystem::IsFirstPlay(), !c.kept);
-        EXPECT_EQ(WorldData::MyAccountName(), std::optional<std::string>(c.name));
+        if (c.kept) {
+            EXPECT_FALSE(FileSystem::IsFirstPlay()) << "the login itself drops nothing";
+        }
         ASSERT_TRUE(ToCharacterCreate()) << "neither account has a copy on the server";
+        // The other account's kingdom goes once the server has answered that it holds no copy.
+        if (!c.kept) {
+            EXPECT_TRUE(FileSystem::IsFirstPlay());
+        }
+        EXPECT_EQ(WorldData::MyAccountName(), std::optional<std::string>(c.name));
         ASSERT_TRUE(BackToTitle());
     }
 }

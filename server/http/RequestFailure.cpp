@@ -1,0 +1,104 @@
+// RequestFailure: the kinds of failure by result code and state, and their log line.
+#include "server/http/RequestFailure.h"
+
+#include "core/system/GameSystem.h"
+#include "platform/codec/Json.h"
+#include "platform/engine/Debug.h"
+#include "server/http/HttpRequest.h"
+
+namespace kingdom {
+
+RequestFailure::Kind RequestFailure::Classify(const HttpRequest& request)
+{
+    if (request.IsMaintenance()) {
+        // Of the Err:996 failures only the version check leaves neither a notice nor a service mode.
+        const HttpRequest::JsonValue* answer = request.Response();
+        const bool notice = answer && engine::Json::Has(*answer, "end_maintenance");
+        const bool versionRefused = request.ResultCode() == HttpRequest::ErrorMaintenance && !notice &&
+                                    request.ServiceMode() != "Maintenance" && !request.checkServerVersion();
+        return versionRefused ? Kind::VersionUp : Kind::Maintenance;
+    }
+    const std::optional<std::string>& code = request.ResultCode();
+    if (code == HttpRequest::ErrorNetwork) {
+        return Kind::Connection;
+    }
+    // The answer that the account is busy elsewhere is a plain text, not an envelope, but a refusal.
+    constexpr std::string_view busy = "already login!";
+    if (request.ErrorMessage() && request.ErrorMessage()->starts_with(busy)) {
+        return Kind::Refused;
+    }
+    if (!code || *code == HttpRequest::ErrorNotJson || *code == HttpRequest::ErrorNoSysInfo) {
+        return Kind::BadAnswer;
+    }
+    return Kind::Refused;
+}
+
+std::string_view RequestFailure::KindName(Kind kind)
+{
+    switch (kind) {
+    case Kind::Connection:
+        return "no connection";
+    case Kind::BadAnswer:
+        return "unreadable answer";
+    case Kind::Refused:
+        return "refused by the server";
+    case Kind::Maintenance:
+        return "server in maintenance";
+    case Kind::VersionUp:
+        return "version not accepted by the server";
+    }
+    return "failure";
+}
+
+std::string RequestFailure::Describe(const HttpRequest& request)
+{
+    std::string line = std::string(request.File()) + ": " + std::string(KindName(Classify(request))) + ": " +
+                       request.ResultCode().value_or("(no result code)");
+    if (const auto& message = request.ErrorMessage(); message && !message->empty()) {
+        // A body that is not an envelope may be long or binary: its head is enough to tell it.
+        constexpr size_t shown = 120;
+        std::string head = message->substr(0, shown);
+        for (char& c : head) {
+            if (static_cast<unsigned char>(c) < 0x20) {
+                c = ' ';
+            }
+        }
+        line += " \"" + head + (message->size() > shown ? "...\"" : "\"");
+    } else if (const auto& comment = request.WarningComment(); comment && !comment->empty()) {
+        line += " \"" + *comment + "\"";
+    }
+    if (request.ServiceMode() && !request.ServiceMode()->empty()) {
+        line += " (service " + *request.ServiceMode() + ")";
+    }
+    return line;
+}
+
+void RequestFailure::Log(const HttpRequest& request, std::string_view step)
+{
+    const Kind kind = Classify(request);
+    // An answer that changed the scene has logged itself (HttpRequest::logSceneChange).
+    if ((kind == Kind::Maintenance || kind == Kind::VersionUp) && GameSystem::IsDisableCommunicationByMaintenance()) {
+        return;
+    }
+    engine::Debug::LogError(std::string(step) + " failed: " + Describe(request));
+}
+
+bool RequestFailure::GoToItsScene(const HttpRequest& request)
+{
+    const Kind kind = Classify(request);
+    if (kind != Kind::Maintenance && kind != Kind::VersionUp) {
+        return false;
+    }
+    // The envelope and text forms of maintenance and the version check have changed the scene
+    // already; the service mode alone has not.
+    if (!GameSystem::IsDisableCommunicationByMaintenance()) {
+        if (kind == Kind::VersionUp) {
+            GameSystem::GoVersionUpScene();
+        } else {
+            GameSystem::GoMaintenanceScene();
+        }
+    }
+    return true;
+}
+
+} // namespace kingdom

@@ -1,0 +1,117 @@
+// ServerSaveRetry: when a retry may start, the retry run and its outcome.
+#include "server/world/ServerSaveRetry.h"
+
+#include "core/system/GameSystem.h"
+#include "field/AreaController.h"
+#include "people/HumanData.h"
+#include "platform/engine/Debug.h"
+#include "server/http/HttpSystem.h"
+#include "world/WorldData.h"
+
+namespace kingdom {
+
+engine::Ref<ServerSaveRetry> ServerSaveRetry::current;
+
+void ServerSaveRetry::Awake()
+{
+    current = this;
+}
+
+void ServerSaveRetry::OnDestroy()
+{
+    if (current.Get() == this) {
+        current.Reset();
+    }
+}
+
+bool ServerSaveRetry::isServerBehind()
+{
+    const ServerSaveCondition condition = GameSystem::GetServerSaveCondition();
+    return condition == ServerSaveCondition::LocalSaving || condition == ServerSaveCondition::ServerSaving;
+}
+
+bool ServerSaveRetry::IsRetrying()
+{
+    const ServerSaveRetry* self = Current();
+    return self && self->retrying;
+}
+
+bool ServerSaveRetry::IsPending()
+{
+    const GameSystem* gs = GameSystem::Instance();
+    if (!gs || !isServerBehind()) {
+        return false;
+    }
+    return !gs->IsNowSaving() || IsRetrying();
+}
+
+bool ServerSaveRetry::canRetryNow()
+{
+    const GameSystem* gs = GameSystem::Instance();
+    const AreaController* area = AreaController::Instance();
+    if (!gs || gs->IsNowSaving() || gs->IsNowFade() || !area || area->CurrentState() != AreaController::State::Walking) {
+        return false;
+    }
+    if (!HumanData::IsEnablePlayer() || WorldData::IsDailyAngel() || GameSystem::IsDisableCommunicationByMaintenance()) {
+        return false;
+    }
+    const HttpSystem* http = gs->HttpManager();
+    return HttpSystem::IsReachable() && http && !http->IsCommunication();
+}
+
+void ServerSaveRetry::Update()
+{
+    if (retrying) {
+        return;
+    }
+    if (!isServerBehind()) {
+        waiting = false;
+        failedRetries = 0;
+        backoff.Reset();
+        return;
+    }
+    const GameSystem* gs = GameSystem::Instance();
+    if (!gs || gs->IsNowSaving()) {
+        return;
+    }
+    if (!waiting) {
+        // The failed run has just ended (or the condition came from an earlier start): wait first.
+        waiting = true;
+        backoff.Failed();
+        return;
+    }
+    if (backoff.IsDue() && canRetryNow()) {
+        startRetry();
+    }
+}
+
+void ServerSaveRetry::startRetry()
+{
+    GameSystem* gs = GameSystem::Instance();
+    retrying = true;
+    engine::Debug::Log("server save: retry " + std::to_string(failedRetries + 1) + " of a save that did not reach the server");
+    const engine::Ref<ServerSaveRetry> self = this;
+    gs->StartSaveProc(
+        [self] {
+            if (ServerSaveRetry* r = self.Get()) {
+                r->retrying = false;
+                r->waiting = false;
+                r->failedRetries = 0;
+                r->backoff.Reset();
+                engine::Debug::Log("server save: the retry reached the server");
+            }
+        },
+        [self] {
+            if (ServerSaveRetry* r = self.Get()) {
+                r->retrying = false;
+                ++r->failedRetries;
+                r->backoff.Failed();
+                engine::Debug::LogError("server save: retry " + std::to_string(r->failedRetries) +
+                                        " failed; the next in " + std::to_string(static_cast<int>(r->backoff.Delay())) +
+                                        " s");
+            }
+        },
+        true, false);
+}
+
+} // namespace kingdom
