@@ -9,6 +9,7 @@
 
 #include "app/DayChangeAnswers.h"
 #include "app/EventAnswers.h"
+#include "core/storage/FileSystem.h"
 #include "core/system/AppSettings.h"
 #include "core/system/CoreComponents.h"
 #include "core/system/GameSystem.h"
@@ -71,7 +72,9 @@ int GameApp::Run()
     if (!options.dataFolder.empty()) {
         engine::Application::SetPersistentDataPath(options.dataFolder);
     }
-    if (!CheckDataFolder(engine::Application::PersistentDataPath())) {
+    // The save folder inside it too: the world's files live there.
+    if (!CheckDataFolder(engine::Application::PersistentDataPath()) ||
+        !CheckDataFolder(engine::Application::PersistentDataPath() + std::string(FileSystem::contentsFolder))) {
         return 1;
     }
     if (!options.seedGiven) {
@@ -167,6 +170,10 @@ int GameApp::Run()
             // A script waits on the server: its transfers need a little real time between frames.
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
+    }
+    if (WorldData::IsLastSaveFailed()) {
+        status("save: the last save failed");
+        exitCode = 1;
     }
     status("frames run: " + std::to_string(frame));
     runtime.Quit();
