@@ -90,6 +90,14 @@ std::shared_ptr<MonsterData> stockedMonster(const std::shared_ptr<AnimalData>& m
 
 bool WorldData::Load(bool initialFlag)
 {
+    isLoading = true;
+    const bool loaded = loadWorld(initialFlag);
+    isLoading = false;
+    return loaded;
+}
+
+bool WorldData::loadWorld(bool initialFlag)
+{
     alreadySavedVersion = false;
     isLoadSaveDataFromServer = false;
     EventCheck::CleanAllEventCheck();

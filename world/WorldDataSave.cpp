@@ -29,10 +29,11 @@ namespace kingdom {
 
 namespace {
 
+// A save runs already, or a load does: either way no other save may start.
 bool isGameSaving()
 {
     const GameSystem* system = GameSystem::Instance();
-    return system && system->IsNowSaving();
+    return (system && system->IsNowSaving()) || WorldData::IsLoading();
 }
 
 bool isBeforeStartDate()
@@ -307,7 +308,7 @@ void WorldData::OkSimpleCB()
 
 bool WorldData::SavePC(bool block, bool show)
 {
-    if (IsDailyAngel() || isBeforeStartDate()) {
+    if (IsDailyAngel() || isBeforeStartDate() || IsLoading()) {
         return false;
     }
     // A quick save writes the institutions but not their members' records: after a change of
