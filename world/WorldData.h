@@ -603,10 +603,6 @@ public:
     // or the player's check sum does not match. initialFlag: the slot holds fresh starting data
     // (no quick save is read, every check sum passes).
     static bool Load(bool initialFlag);
-    // A load is running. No save runs meanwhile: a repair of the load that asks for one (an
-    // achievement it completes, say) would write a world that is still being read and repaired;
-    // the marks it set stay, and the first save after the load writes every file anyway.
-    static bool IsLoading() { return isLoading; }
     // Resets every registry to a new empty world.
     static void InitialCleanupWorldData();
 
@@ -630,8 +626,6 @@ public:
     // profile is whole) and the player named by the kingdom record is among them. False, logged
     // with the file to blame, when not.
     static bool testLoadCitizens();
-    static bool loadWorld(bool initialFlag);
-    static inline bool isLoading = false;
     // Refreshes every living citizen's check sum; false only when the player's did not match.
     static bool testLoadSumList(const AnimalMap& dict, bool initialFlag);
     // "ws_actives": the ids, in file order, that name a registered being.

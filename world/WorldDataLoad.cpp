@@ -31,11 +31,22 @@
 #include "world/HistoryData.h"
 #include "world/SaveInfo.h"
 #include "world/WeddingData.h"
+#include "world/WorldLoadState.h"
 #include "talk/TelopData.h"
 
 namespace kingdom {
 
 namespace {
+
+bool loading = false;
+
+// Marks the world as loading for the life of a load, whatever way it ends.
+struct LoadingMark {
+    LoadingMark() { loading = true; }
+    ~LoadingMark() { loading = false; }
+    LoadingMark(const LoadingMark&) = delete;
+    LoadingMark& operator=(const LoadingMark&) = delete;
+};
 
 void logMissing(WorldData::SaveFileName file)
 {
@@ -88,16 +99,11 @@ std::shared_ptr<MonsterData> stockedMonster(const std::shared_ptr<AnimalData>& m
 
 } // namespace
 
+bool IsWorldLoading() { return loading; }
+
 bool WorldData::Load(bool initialFlag)
 {
-    isLoading = true;
-    const bool loaded = loadWorld(initialFlag);
-    isLoading = false;
-    return loaded;
-}
-
-bool WorldData::loadWorld(bool initialFlag)
-{
+    const LoadingMark mark;
     alreadySavedVersion = false;
     isLoadSaveDataFromServer = false;
     EventCheck::CleanAllEventCheck();

@@ -23,6 +23,7 @@
 #include "world/WeddingData.h"
 #include "world/GameDate.h"
 #include "world/SaveInfo.h"
+#include "world/WorldLoadState.h"
 #include "platform/engine/Debug.h"
 
 namespace kingdom {
@@ -33,7 +34,7 @@ namespace {
 bool isGameSaving()
 {
     const GameSystem* system = GameSystem::Instance();
-    return (system && system->IsNowSaving()) || WorldData::IsLoading();
+    return (system && system->IsNowSaving()) || IsWorldLoading();
 }
 
 bool isBeforeStartDate()
@@ -308,7 +309,7 @@ void WorldData::OkSimpleCB()
 
 bool WorldData::SavePC(bool block, bool show)
 {
-    if (IsDailyAngel() || isBeforeStartDate() || IsLoading()) {
+    if (IsDailyAngel() || isBeforeStartDate() || IsWorldLoading()) {
         return false;
     }
     // A quick save writes the institutions but not their members' records: after a change of
