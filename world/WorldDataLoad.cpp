@@ -162,6 +162,11 @@ bool WorldData::loadNew5792(bool initialFlag)
     // A kingdom record that does not read whole would stand for a kingdom without its player
     // or its date: the slot is refused instead.
     std::shared_ptr<SaveInfo> info = SaveInfo::Load5792();
+    if (info && !IsCoordinateVersion()) {
+        // A save older than the outfit block may hold bytes after the warp list that its reader
+        // leaves unread; only a record cut short is damage there.
+        SaveManager::ReadByteArray(static_cast<int32_t>(SaveManager::RemainingLoadBytes()));
+    }
     if (!SaveManager::DisposeWhole() || !info) {
         logDamaged(SaveFileName::Info, "the kingdom record does not read whole");
         return false;
