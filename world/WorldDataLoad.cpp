@@ -39,6 +39,17 @@ namespace kingdom {
 namespace {
 
 bool loading = false;
+// The save file whose record of the player the load holds, for the messages of its checks.
+std::string playerFile;
+
+// Notes the file of a record taken into the registry when the record is the player's.
+void notePlayerFile(const AnimalData& mob, std::string_view fname)
+{
+    const std::shared_ptr<SaveInfo>& info = WorldData::SaveData();
+    if (info && info->PlayerId() != 0 && mob.AnimalId() == info->PlayerId()) {
+        playerFile = fname;
+    }
+}
 
 // Marks the world as loading for the life of a load, whatever way it ends.
 struct LoadingMark {
@@ -104,6 +115,7 @@ bool IsWorldLoading() { return loading; }
 bool WorldData::Load(bool initialFlag)
 {
     const LoadingMark mark;
+    playerFile.clear();
     alreadySavedVersion = false;
     isLoadSaveDataFromServer = false;
     EventCheck::CleanAllEventCheck();
@@ -430,6 +442,7 @@ bool WorldData::appendObjAnimals(std::string_view fname, bool stock, bool new579
             }
             dictAnimals.erase(id);
         }
+        notePlayerFile(*mob, fname);
         dictAnimals.emplace(id, std::move(mob));
     }
     if (stock && saveData) {
@@ -510,6 +523,7 @@ bool WorldData::loadPC(bool new5792)
         }
     }
     for (const std::shared_ptr<AnimalData>& mob : others) {
+        notePlayerFile(*mob, FileNamePC);
         AddAnimal(mob);
     }
     cacheHuman.reset();
@@ -549,7 +563,8 @@ bool WorldData::testLoadSumList(const AnimalMap& dict, bool initialFlag)
         }
         // Every living citizen's sum is refreshed; only the player's must have matched.
         if (!man->TestSum(initialFlag) && playerId != 0 && man->ManId() == playerId) {
-            engine::Debug::LogError("world load: the player's record check sum does not match");
+            engine::Debug::LogError("world load: the player's record check sum does not match (read from " +
+                                    (playerFile.empty() ? std::string("the creature files") : playerFile) + ")");
             return false;
         }
     }
