@@ -2,6 +2,8 @@
 #include "world/WorldData.h"
 
 #include <algorithm>
+#include <map>
+#include <string>
 #include <unordered_set>
 
 #include "core/storage/FileSystem.h"
@@ -39,16 +41,15 @@ namespace kingdom {
 namespace {
 
 bool loading = false;
-// The save file whose record of the player the load holds, for the messages of its checks.
-std::string playerFile;
+// The save file each being of the registry was read from, for the messages of the load's checks.
+std::map<uint32_t, std::string> beingFiles;
 
-// Notes the file of a record taken into the registry when the record is the player's.
-void notePlayerFile(const AnimalData& mob, std::string_view fname)
+void noteBeingFile(const AnimalData& mob, std::string_view fname) { beingFiles[mob.AnimalId()] = fname; }
+
+std::string beingFile(uint32_t id)
 {
-    const std::shared_ptr<SaveInfo>& info = WorldData::SaveData();
-    if (info && info->PlayerId() != 0 && mob.AnimalId() == info->PlayerId()) {
-        playerFile = fname;
-    }
+    const auto found = beingFiles.find(id);
+    return found == beingFiles.end() ? std::string("the creature files") : found->second;
 }
 
 // Marks the world as loading for the life of a load, whatever way it ends.
@@ -115,7 +116,7 @@ bool IsWorldLoading() { return loading; }
 bool WorldData::Load(bool initialFlag)
 {
     const LoadingMark mark;
-    playerFile.clear();
+    beingFiles.clear();
     alreadySavedVersion = false;
     isLoadSaveDataFromServer = false;
     EventCheck::CleanAllEventCheck();
@@ -437,12 +438,15 @@ bool WorldData::appendObjAnimals(std::string_view fname, bool stock, bool new579
         }
         const uint32_t id = mob->AnimalId();
         if (auto it = dictAnimals.find(id); it != dictAnimals.end()) {
+            // Two records of one id: one of them is dropped, a citizen perhaps (a damaged id, say).
+            engine::Debug::LogWarning("world load: the save files " + beingFile(id) + " and " + std::string(fname) +
+                                      " hold two records of the being " + std::to_string(id) + "; one is dropped");
             if (checkConflictAnimals3789(*it->second, *mob)) {
                 continue;
             }
             dictAnimals.erase(id);
         }
-        notePlayerFile(*mob, fname);
+        noteBeingFile(*mob, fname);
         dictAnimals.emplace(id, std::move(mob));
     }
     if (stock && saveData) {
@@ -523,7 +527,7 @@ bool WorldData::loadPC(bool new5792)
         }
     }
     for (const std::shared_ptr<AnimalData>& mob : others) {
-        notePlayerFile(*mob, FileNamePC);
+        noteBeingFile(*mob, FileNamePC);
         AddAnimal(mob);
     }
     cacheHuman.reset();
@@ -536,6 +540,12 @@ bool WorldData::testLoadCitizens()
 {
     for (const auto& entry : dictAnimals) {
         const HumanData* man = entry.second ? entry.second->GetHuman() : nullptr;
+        // The profiles hold every person ever born: a citizen without one has a damaged record
+        // (its id, say) or lost its profile. The repairs give it a new one; the file is named.
+        if (man && !man->Profile()) {
+            engine::Debug::LogWarning("world load: the save file " + beingFile(entry.first) + " holds the citizen " +
+                                      std::to_string(entry.first) + " without a profile; a new one is made");
+        }
         // The save places every living citizen by sex: one of neither sex has a damaged profile
         // and would be left out of the next save.
         if (man && man->IsLiving() && !man->IsFemale() && !man->IsMale()) {
@@ -564,7 +574,7 @@ bool WorldData::testLoadSumList(const AnimalMap& dict, bool initialFlag)
         // Every living citizen's sum is refreshed; only the player's must have matched.
         if (!man->TestSum(initialFlag) && playerId != 0 && man->ManId() == playerId) {
             engine::Debug::LogError("world load: the player's record check sum does not match (read from " +
-                                    (playerFile.empty() ? std::string("the creature files") : playerFile) + ")");
+                                    beingFile(playerId) + ")");
             return false;
         }
     }

@@ -503,6 +503,7 @@ TEST_F(WorldSaveTest, AFailingStepLeavesTheSlotAsItWasAndKeepsTheMarks)
 TEST_F(WorldSaveTest, ARecordWrittenBeforeAFailingStepIsWrittenByTheNextCommittedSave)
 {
     MakeKingdom();
+    WorldData::InitializeDrops(); // the drop table and the incubators of a new game
     struct Case {
         const char* what;
         std::function<void()> change;
