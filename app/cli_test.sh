@@ -57,9 +57,9 @@ mkdir -p "$work/failing/Contents/tmp_ws_version_org"
 code=$?
 if [ "$code" -eq 1 ] && grep -qF "save: the last save failed" "$work/out" &&
     grep -qF "world save: the save failed" "$work/err"; then
-    echo "ok: a failing save fails the road"
+    echo "ok: a failing save fails the exit code"
 else
-    echo "FAILED: a failing save fails the road (exit $code)"
+    echo "FAILED: a failing save fails the exit code (exit $code)"
     sed 's/^/  stdout: /' "$work/out" | tail -20
     sed 's/^/  stderr: /' "$work/err" | tail -20
     failed=$((failed + 1))
