@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "app/GameLoop.h"
+#include "core/storage/FileSystem.h"
 #include "core/system/AppSettings.h"
 #include "core/system/CoreComponents.h"
 #include "core/system/GameSystem.h"
@@ -71,7 +72,9 @@ int GameApp::Run()
     if (!options.dataFolder.empty()) {
         engine::Application::SetPersistentDataPath(options.dataFolder);
     }
-    if (!CheckDataFolder(engine::Application::PersistentDataPath())) {
+    // The save folder inside it too: the world's files live there.
+    if (!CheckDataFolder(engine::Application::PersistentDataPath()) ||
+        !CheckDataFolder(engine::Application::PersistentDataPath() + std::string(FileSystem::contentsFolder))) {
         return 1;
     }
     if (!options.seedGiven) {
@@ -175,6 +178,10 @@ int GameApp::Run()
             next += frameDuration;
             std::this_thread::sleep_until(next);
         }
+    }
+    if (WorldData::IsLastSaveFailed()) {
+        status("save: the last save failed");
+        exitCode = 1;
     }
     status("frames run: " + std::to_string(frame));
     runtime.Quit();

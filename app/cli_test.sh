@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Start-up errors of the kingdom executable: a settings file that cannot be used and a data folder
-# that cannot be made each stop the game with exit code 1 and say why on standard error.
+# Start-up errors of the kingdom executable: a settings file that cannot be used and a data or save
+# folder that cannot be made each stop the game with exit code 1 and say why on standard error; a
+# save that fails in play fails the exit code.
 set -u
 app="$1"
 work="$(mktemp -d)"
@@ -34,6 +35,10 @@ expect "settings file missing" "the file does not exist" --settings "$work/missi
 expect "settings file not JSON" "the file is not JSON" --settings "$work/broken.json" --frames 1
 expect "server address without a scheme" "is not a server address" --server "127.0.0.1:18080" --frames 1
 expect "data folder under a file" "cannot be made" --data "$work/plain_file/x" --frames 1
+# The save folder itself is probed, not only the data folder above it.
+mkdir -p "$work/no_saves"
+: >"$work/no_saves/Contents"
+expect "save folder that cannot be made" "cannot be made" --data "$work/no_saves" --frames 1
 
 # The title road of the autoplay script against the development server started in the process.
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -43,6 +48,23 @@ if "$app" --data "$work/play" --seed 1 --script "$root/scripts/autoplay/title.tx
 else
     echo "FAILED: autoplay title road"
     sed 's/^/  stdout: /' "$work/out"
+    failed=$((failed + 1))
+fi
+
+# A save folder that takes no save file (the first save's temporary version file cannot be made):
+# the save fails visibly on standard error, the script fails at the step that waited for it and the
+# game exits with 1.
+mkdir -p "$work/failing/Contents/tmp_ws_version_org"
+"$app" --data "$work/failing" --seed 1 --script "$root/scripts/autoplay/save-gauge.txt" >"$work/out" 2>"$work/err"
+code=$?
+if [ "$code" -eq 1 ] && grep -qF "save: the last save failed" "$work/out" &&
+    grep -qF ": a save failed" "$work/out" && grep -qF "script: failed" "$work/out" &&
+    grep -qF "world save: the save failed" "$work/err"; then
+    echo "ok: a failing save fails the exit code"
+else
+    echo "FAILED: a failing save fails the exit code (exit $code)"
+    sed 's/^/  stdout: /' "$work/out" | tail -20
+    sed 's/^/  stderr: /' "$work/err" | tail -20
     failed=$((failed + 1))
 fi
 

@@ -862,12 +862,6 @@ bool DropData::Save(bool save)
     }
     const bool written = Save5792();
     const bool closed = SaveManager::CloseSave();
-    if (written && closed) {
-        changed = false;
-        if (const auto& incubators = WorldData::IncubatorDatas()) {
-            incubators->SetChange(false);
-        }
-    }
     return written && closed;
 }
 

@@ -118,8 +118,8 @@ public:
     // ---- Drops file ----
 
     // Unless save, nothing is written while nothing changed (false). Writes the drop list and the
-    // incubators to "ws_drops" as a temporary file of the running save; the change marks are
-    // cleared only when the file was closed successfully.
+    // incubators to "ws_drops" as a temporary file of the running save. The change marks stay: the
+    // save run clears them once its files are committed.
     bool Save(bool save);
     // Reads "ws_drops" of the current slot; the number of drops, -1 when it failed.
     int32_t Load(bool new5792);

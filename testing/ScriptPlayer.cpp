@@ -116,7 +116,8 @@ std::optional<int32_t> Member(const std::string& word)
 
 } // namespace
 
-ScriptPlayer::ScriptPlayer(std::vector<std::string> lines, StatusLine status) : status(std::move(status))
+ScriptPlayer::ScriptPlayer(std::vector<std::string> lines, StatusLine status)
+    : status(std::move(status)), failedSaves(WorldData::FailedSaveCount())
 {
     if (!lines.empty() && lines.front().rfind("\xEF\xBB\xBF", 0) == 0) {
         lines.front().erase(0, 3);
@@ -435,6 +436,11 @@ ScriptPlayer::Status ScriptPlayer::Step(engine::Runtime& runtime)
             dayTarget = -1;
             actWait = 0;
             warpAsked = false;
+        }
+        // A save that failed while the step waited is the road's failure, not something to wait out.
+        if (WorldData::FailedSaveCount() != failedSaves) {
+            failedSaves = WorldData::FailedSaveCount();
+            return fail("a save failed");
         }
         if (attempt(runtime, line)) {
             report("ok");

@@ -124,6 +124,8 @@ private:
     double stepStart = 0;
     int64_t framesLeft = -1;
     int32_t dayTarget = -1;
+    // The failed saves counted so far; a new one fails the step under way.
+    uint32_t failedSaves = 0;
     int actWait = 0;
     bool warpAsked = false;
 };

@@ -186,6 +186,11 @@ void WorldData::Reset()
     listCountReserve.clear();
 
     alreadySavedVersion = false;
+    lastCommitDone = false;
+    lastSaveFailed = false;
+    failedSaveCount = 0;
+    pendingMarks = 0;
+    tmpListAnimals.reset();
     areaFreeHouseNormal.reset();
     changeFreeHouse = true;
     isChangeActiveList = true;

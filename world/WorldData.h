@@ -375,16 +375,18 @@ public:
 
     // ---- Creature files: a 16-bit count, then each being's record ----
 
-    // Reads the beings of the open stream; an unknown tribe byte discards the list read so far.
-    // Records with id 0 name no being and are left out.
-    static AnimalList readAnimals5792();
+    // Reads the beings of the open stream. A record of unknown tribe or without id discards the
+    // list read so far and, when given, sets damaged.
+    static AnimalList readAnimals5792(bool* damaged = nullptr);
     // Writes the count of the beings that can be written (up to the first null or id-0 being)
     // and their records to the open stream; false when not all could be written.
     static bool writeAnimals5792(const AnimalList& list);
     // The same on the save file of that name (a temporary file of the save run when isTmp);
-    // nullopt when the file is missing or its stream failed.
+    // nullopt when the file is missing or does not read whole (logged as damage).
     static std::optional<AnimalList> loadAnimals5792(std::string_view fileName);
     static bool saveAnimals5792(std::string_view fileName, const AnimalList& list, bool isTmp = true);
+    // The current slot holds the save file of that name, plain or compressed.
+    static bool IsSlotFile(std::string_view name);
 
     // ---- Save files ----
 
@@ -618,8 +620,12 @@ public:
     static bool appendObjAnimals(std::string_view fname, bool stock, bool new5792);
     // Two records of one id: true keeps the old one.
     static bool checkConflictAnimals3789(const AnimalData& old, const AnimalData& add);
-    // Lays "pc_autosave_d" over the registry.
+    // Lays "pc_autosave_d" over the registry; false when the file is there but does not read whole.
     static bool loadPC(bool new5792);
+    // The beings read agree with the slot's other records: every living citizen has a sex (its
+    // profile is whole) and the player named by the kingdom record is among them. False, logged
+    // with the file to blame, when not.
+    static bool testLoadCitizens();
     // Refreshes every living citizen's check sum; false only when the player's did not match.
     static bool testLoadSumList(const AnimalMap& dict, bool initialFlag);
     // "ws_actives": the ids, in file order, that name a registered being.

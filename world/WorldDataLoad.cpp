@@ -2,6 +2,8 @@
 #include "world/WorldData.h"
 
 #include <algorithm>
+#include <map>
+#include <string>
 #include <unordered_set>
 
 #include "core/storage/FileSystem.h"
@@ -31,19 +33,56 @@
 #include "world/HistoryData.h"
 #include "world/SaveInfo.h"
 #include "world/WeddingData.h"
+#include "world/WorldLoadState.h"
 #include "talk/TelopData.h"
 
 namespace kingdom {
 
 namespace {
 
-// Opens a save file of the slot for reading; a missing file leaves no stream open.
+bool loading = false;
+// The save file each being of the registry was read from, for the messages of the load's checks.
+std::map<uint32_t, std::string> beingFiles;
+
+void noteBeingFile(const AnimalData& mob, std::string_view fname) { beingFiles[mob.AnimalId()] = fname; }
+
+std::string beingFile(uint32_t id)
+{
+    const auto found = beingFiles.find(id);
+    return found == beingFiles.end() ? std::string("the creature files") : found->second;
+}
+
+// Marks the world as loading for the life of a load, whatever way it ends.
+struct LoadingMark {
+    LoadingMark() { loading = true; }
+    ~LoadingMark() { loading = false; }
+    LoadingMark(const LoadingMark&) = delete;
+    LoadingMark& operator=(const LoadingMark&) = delete;
+};
+
+void logMissing(WorldData::SaveFileName file)
+{
+    engine::Debug::LogError("world load: the save file " + WorldData::GetSaveFileName(file) +
+                            " is missing");
+}
+
+void logDamaged(WorldData::SaveFileName file, const std::string& why)
+{
+    engine::Debug::LogError("world load: the save file " + WorldData::GetSaveFileName(file) +
+                            " is damaged: " + why);
+}
+
+// Opens a save file of the slot for reading; a missing file leaves no stream open. A file that is
+// there but cannot be read (not one zlib stream, say) is logged.
 bool openSaveFile(std::string_view name)
 {
     if (SaveManager::LoadOpen(name, true)) {
         return true;
     }
     SaveManager::Dispose();
+    if (WorldData::IsSlotFile(name)) {
+        engine::Debug::LogError("world load: the save file " + std::string(name) + " cannot be read");
+    }
     return false;
 }
 
@@ -72,13 +111,23 @@ std::shared_ptr<MonsterData> stockedMonster(const std::shared_ptr<AnimalData>& m
 
 } // namespace
 
+bool IsWorldLoading() { return loading; }
+
 bool WorldData::Load(bool initialFlag)
 {
+    const LoadingMark mark;
+    beingFiles.clear();
     alreadySavedVersion = false;
     isLoadSaveDataFromServer = false;
     EventCheck::CleanAllEventCheck();
 
     FileSystem* store = FileSystem::Current();
+    // A commit that could not be finished leaves the slot half old, half new: never loaded so.
+    if (store && store->IsCommitPending() && !store->RecoverInterruptedCommit()) {
+        engine::Debug::LogError("world load: an interrupted save commit cannot be finished; the slot is not read");
+        InitialCleanupWorldData();
+        return false;
+    }
     const std::shared_ptr<SaveVersion> version =
         store ? store->ReadVersionText(GetSaveFileName(SaveFileName::Version)) : nullptr;
     if (!version || !version->IsCurrentVersion()) {
@@ -120,19 +169,27 @@ bool WorldData::Load(bool initialFlag)
 bool WorldData::loadNew5792(bool initialFlag)
 {
     if (!openSaveFile(GetSaveFileName(SaveFileName::Info))) {
+        logMissing(SaveFileName::Info);
         return false;
     }
-    // The record's own reader yields a fresh record for a broken stream.
-    saveData = SaveInfo::Load5792();
-    SaveManager::Dispose();
-    if (!saveData) {
+    // A kingdom record that does not read whole would stand for a kingdom without its player
+    // or its date: the slot is refused instead.
+    std::shared_ptr<SaveInfo> info = SaveInfo::Load5792();
+    if (info && !IsCoordinateVersion()) {
+        // A save older than the outfit block may hold bytes after the warp list that its reader
+        // leaves unread; only a record cut short is damage there.
+        SaveManager::ReadByteArray(static_cast<int32_t>(SaveManager::RemainingLoadBytes()));
+    }
+    if (!SaveManager::DisposeWhole() || !info) {
+        logDamaged(SaveFileName::Info, "the kingdom record does not read whole");
         return false;
     }
+    saveData = std::move(info);
     saveData->SetIsChanged(false);
 
     std::optional<ProfileMap> profiles = loadNewProfile();
     if (!profiles) {
-        return false;
+        return false; // logged by the reader
     }
     dicProfiles = std::move(*profiles);
     std::optional<FamilyList> familys = loadNewFamilys();
@@ -286,6 +343,7 @@ bool WorldData::loadOld5792(bool /*initialFlag*/)
 std::optional<WorldData::ProfileMap> WorldData::loadNewProfile()
 {
     if (!openSaveFile(GetSaveFileName(SaveFileName::Profiles))) {
+        logMissing(SaveFileName::Profiles);
         return std::nullopt;
     }
     ProfileMap profiles;
@@ -297,7 +355,9 @@ std::optional<WorldData::ProfileMap> WorldData::loadNewProfile()
         std::shared_ptr<ProfileData> profile = ProfileData::Load5792();
         profiles.insert_or_assign(id, std::move(profile));
     }
-    if (!SaveManager::Dispose()) {
+    // A profile cut short would read as a citizen of no sex and no birthday.
+    if (!SaveManager::DisposeWhole()) {
+        logDamaged(SaveFileName::Profiles, "the profiles do not read whole");
         return std::nullopt;
     }
     return profiles;
@@ -339,10 +399,14 @@ bool WorldData::loadObjAnimals(bool initialFlag, bool new5792)
         cacheHuman.reset();
         cachePlayer.reset();
         cleanupListHuman();
-    } else {
-        loadPC(new5792);
+    } else if (!loadPC(new5792)) {
+        return false;
     }
-    if (dictAnimals.empty() || !testLoadSumList(dictAnimals, initialFlag)) {
+    if (dictAnimals.empty()) {
+        engine::Debug::LogError("world load: the creature files hold no being");
+        return false;
+    }
+    if (!testLoadCitizens() || !testLoadSumList(dictAnimals, initialFlag)) {
         return false;
     }
     loadListActiveAnimals(new5792);
@@ -356,6 +420,9 @@ bool WorldData::appendObjAnimals(std::string_view fname, bool stock, bool new579
     }
     std::optional<AnimalList> list = loadAnimals5792(fname);
     if (!list) {
+        if (!IsSlotFile(fname)) {
+            engine::Debug::LogError("world load: the save file " + std::string(fname) + " is missing");
+        }
         return false;
     }
     if (list->empty()) {
@@ -371,11 +438,15 @@ bool WorldData::appendObjAnimals(std::string_view fname, bool stock, bool new579
         }
         const uint32_t id = mob->AnimalId();
         if (auto it = dictAnimals.find(id); it != dictAnimals.end()) {
+            // Two records of one id: one of them is dropped, a citizen perhaps (a damaged id, say).
+            engine::Debug::LogWarning("world load: the save files " + beingFile(id) + " and " + std::string(fname) +
+                                      " hold two records of the being " + std::to_string(id) + "; one is dropped");
             if (checkConflictAnimals3789(*it->second, *mob)) {
                 continue;
             }
             dictAnimals.erase(id);
         }
+        noteBeingFile(*mob, fname);
         dictAnimals.emplace(id, std::move(mob));
     }
     if (stock && saveData) {
@@ -424,11 +495,16 @@ bool WorldData::checkConflictAnimals3789(const AnimalData& old, const AnimalData
 
 bool WorldData::loadPC(bool new5792)
 {
-    if (!new5792) {
+    if (!new5792 || !IsSlotFile(FileNamePC)) {
         return true;
     }
+    // A quick save that does not read whole holds the player's newest record: the load is refused
+    // rather than going on with an older one (the reader logs the damage).
     std::optional<AnimalList> list = loadAnimals5792(FileNamePC);
-    if (!list || list->empty()) {
+    if (!list) {
+        return false;
+    }
+    if (list->empty()) {
         return true;
     }
     SaveInfo::MonsterList stocked;
@@ -451,11 +527,39 @@ bool WorldData::loadPC(bool new5792)
         }
     }
     for (const std::shared_ptr<AnimalData>& mob : others) {
+        noteBeingFile(*mob, FileNamePC);
         AddAnimal(mob);
     }
     cacheHuman.reset();
     cachePlayer.reset();
     cleanupListHuman();
+    return true;
+}
+
+bool WorldData::testLoadCitizens()
+{
+    for (const auto& entry : dictAnimals) {
+        const HumanData* man = entry.second ? entry.second->GetHuman() : nullptr;
+        // The profiles hold every person ever born: a citizen without one has a damaged record
+        // (its id, say) or lost its profile. The repairs give it a new one; the file is named.
+        if (man && !man->Profile()) {
+            engine::Debug::LogWarning("world load: the save file " + beingFile(entry.first) + " holds the citizen " +
+                                      std::to_string(entry.first) + " without a profile; a new one is made");
+        }
+        // The save places every living citizen by sex: one of neither sex has a damaged profile
+        // and would be left out of the next save.
+        if (man && man->IsLiving() && !man->IsFemale() && !man->IsMale()) {
+            logDamaged(SaveFileName::Profiles, "the living citizen " + std::to_string(man->ManId()) + " has no sex");
+            return false;
+        }
+    }
+    const uint32_t playerId = saveData ? saveData->PlayerId() : 0;
+    const auto player = playerId != 0 ? dictAnimals.find(playerId) : dictAnimals.end();
+    if (playerId != 0 && (player == dictAnimals.end() || !player->second || !player->second->GetHuman())) {
+        engine::Debug::LogError("world load: the player " + std::to_string(playerId) +
+                                " named by ws_info is in no creature file");
+        return false;
+    }
     return true;
 }
 
@@ -469,7 +573,8 @@ bool WorldData::testLoadSumList(const AnimalMap& dict, bool initialFlag)
         }
         // Every living citizen's sum is refreshed; only the player's must have matched.
         if (!man->TestSum(initialFlag) && playerId != 0 && man->ManId() == playerId) {
-            engine::Debug::LogError("world load: the player's record check sum does not match");
+            engine::Debug::LogError("world load: the player's record check sum does not match (read from " +
+                                    beingFile(playerId) + ")");
             return false;
         }
     }

@@ -805,7 +805,9 @@ TEST_F(WorldLoadTest, TheActiveListKeepsFileOrderAndSkipsUnknownIds)
     EXPECT_FALSE(WorldData::IsChangeActiveList());
 }
 
-TEST_F(WorldLoadTest, AnUnknownKindByteEmptiesThatFileOnly)
+// A record of unknown kind is damage, never the end of a shorter list: the file does not read and
+// the slot is refused with an error naming it.
+TEST_F(WorldLoadTest, AnUnknownKindByteFailsTheReadOfItsFile)
 {
     MakeKingdom();
     auto mofu = AnimalData::Create<MofuData>(WorldData::SaveData()->Today().get());
@@ -819,9 +821,10 @@ TEST_F(WorldLoadTest, AnUnknownKindByteEmptiesThatFileOnly)
     });
     WriteSlot(files);
     ForgetWorld();
-    ASSERT_TRUE(WorldData::Load(false));
-    EXPECT_EQ(Citizens().size(), 4u);
-    EXPECT_EQ(WorldData::FindAnimal(mofu->AnimalId()), nullptr);
+    engine::Debug::Capture log;
+    EXPECT_FALSE(WorldData::Load(false));
+    ExpectEmptyWorld();
+    EXPECT_TRUE(log.Contains(engine::Debug::Level::Error, "ws_animals2 is damaged"));
 
     // Without the bad record the Mofu comes in.
     files["ws_animals2"] = CaptureWrite([&] { WorldData::writeAnimals5792({mofu}); });

@@ -3,14 +3,22 @@
 
 #include <algorithm>
 
+#include "core/storage/FileSystem.h"
 #include "core/storage/SaveManager.h"
 #include "people/AnimalData.h"
+#include "platform/engine/Debug.h"
 
 namespace kingdom {
 
-WorldData::AnimalList WorldData::readAnimals5792()
+WorldData::AnimalList WorldData::readAnimals5792(bool* damaged)
 {
     AnimalList list;
+    const auto damage = [&list, damaged] {
+        list.clear();
+        if (damaged) {
+            *damaged = true;
+        }
+    };
     const uint16_t count = SaveManager::ReadUShort();
     // A being's record starts with its tribe byte at least.
     if (!SaveManager::CheckCount(count, 1)) {
@@ -21,12 +29,15 @@ WorldData::AnimalList WorldData::readAnimals5792()
         std::shared_ptr<AnimalData> mob = AnimalData::Load5792();
         if (!mob) {
             // An unknown tribe: nothing after it can be read, and what was read is not trusted.
-            list.clear();
+            damage();
             break;
         }
-        if (mob->AnimalId() != 0) {
-            list.push_back(std::move(mob));
+        if (mob->AnimalId() == 0) {
+            // The writer never writes a being without id: the record is not one of its records.
+            damage();
+            break;
         }
+        list.push_back(std::move(mob));
     }
     return list;
 }
@@ -50,13 +61,28 @@ std::optional<WorldData::AnimalList> WorldData::loadAnimals5792(std::string_view
 {
     if (!SaveManager::LoadOpen(fileName, true)) {
         SaveManager::Dispose();
+        if (IsSlotFile(fileName)) {
+            engine::Debug::LogError("world load: the save file " + std::string(fileName) + " cannot be read");
+        }
         return std::nullopt;
     }
-    AnimalList list = readAnimals5792();
-    if (!SaveManager::Dispose()) {
+    bool damaged = false;
+    AnimalList list = readAnimals5792(&damaged);
+    // Every record the count names, and nothing after them: a file cut short, a record that does
+    // not read or bytes after the last record are damage, never a shorter list.
+    if (!SaveManager::DisposeWhole() || damaged) {
+        engine::Debug::LogError("world load: the save file " + std::string(fileName) +
+                                " is damaged: its beings do not read whole");
         return std::nullopt;
     }
     return list;
+}
+
+bool WorldData::IsSlotFile(std::string_view name)
+{
+    FileSystem* store = FileSystem::Current();
+    const std::string stored = FileSystem::getSaveFolder() + std::string(name);
+    return store && (store->IsFileExists(stored + std::string(FileSystem::orgFileKey)) || store->IsFileExists(stored));
 }
 
 bool WorldData::saveAnimals5792(std::string_view fileName, const AnimalList& list, bool isTmp)

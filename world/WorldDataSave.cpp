@@ -9,6 +9,7 @@
 #include "economy/DropData.h"
 #include "economy/FarmData.h"
 #include "economy/GardenData.h"
+#include "economy/IncubatorData.h"
 #include "ui/framework/TutorialData.h"
 #include "people/AnimalData.h"
 #include "people/FamilyData.h"
@@ -22,15 +23,18 @@
 #include "world/WeddingData.h"
 #include "world/GameDate.h"
 #include "world/SaveInfo.h"
+#include "world/WorldLoadState.h"
+#include "platform/engine/Debug.h"
 
 namespace kingdom {
 
 namespace {
 
+// A save runs already, or a load does: either way no other save may start.
 bool isGameSaving()
 {
     const GameSystem* system = GameSystem::Instance();
-    return system && system->IsNowSaving();
+    return (system && system->IsNowSaving()) || IsWorldLoading();
 }
 
 bool isBeforeStartDate()
@@ -130,7 +134,9 @@ bool WorldData::SaveProcFinalyze(bool isServerSave, bool result)
     lastCommitDone = false;
     FileSystem* store = FileSystem::Current();
     if (saveTempBegin == saveTempCheck) {
-        if (store && store->FinalyzeSaveTemp(result && isServerSave)) {
+        // A whole table that ran (result) replaces the quick save: its deletion is part of the
+        // commit, so that no older quick save is ever laid over the files of this one.
+        if (store && store->FinalyzeSaveTemp(result && isServerSave, result)) {
             // A committed run of the whole table (server, or local with result) leaves a complete set.
             if (isServerSave || result) {
                 alreadySavedVersion = true;
@@ -145,7 +151,20 @@ bool WorldData::SaveProcFinalyze(bool isServerSave, bool result)
     pendingMarks = 0;
     tmpListAnimals.reset();
     ++saveTempCheck;
+    lastSaveFailed = !lastCommitDone;
+    if (lastSaveFailed) {
+        reportSaveFailed();
+    }
     return false;
+}
+
+void WorldData::reportSaveFailed()
+{
+    ++failedSaveCount;
+    engine::Debug::LogError("world save: the save failed");
+    if (GameSystem* system = GameSystem::Instance()) {
+        system->SetIsHttpFailed(GameSystem::HttpErrorCode::WorldSaveFailed);
+    }
 }
 
 void WorldData::clearWrittenMarks()
@@ -196,6 +215,17 @@ void WorldData::clearWrittenMarks()
     if (has(SavedMark::Telop) && telopMessages) {
         telopMessages->SetIsChanged(false);
     }
+    if (has(SavedMark::Drops)) {
+        if (dropData) {
+            dropData->SetChanged(false);
+        }
+        if (incubatorDatas) {
+            incubatorDatas->SetChange(false);
+        }
+    }
+    if (has(SavedMark::Battle)) {
+        BattleData::ChangeCancel();
+    }
     if (tutorialInfo && tutorialInfo->IsWrittenPending()) {
         tutorialInfo->SetIsChanged(false);
         tutorialInfo->SetIsWrittenPending(false);
@@ -205,13 +235,16 @@ void WorldData::clearWrittenMarks()
 bool WorldData::runTable(const std::vector<funcSaveProc>& listFunc)
 {
     SaveProcInitialyze(false);
+    bool result = true;
     for (funcSaveProc step : listFunc) {
         if (!step || !step()) {
             ++saveTempCheck;
+            result = false;
             break;
         }
     }
-    SaveProcFinalyze(false, false);
+    // The full table run whole is a full save; the other tables are not.
+    SaveProcFinalyze(false, result && &listFunc == &FunctionsSaveProc());
     if (!lastCommitDone) {
         return false;
     }
@@ -248,11 +281,22 @@ bool WorldData::SaveDropsNow()
         return false;
     }
     SaveProcInitialyze(false);
-    if (!dropData->Save(true)) {
+    if (dropData->Save(true)) {
+        markWritten(SavedMark::Drops);
+    } else {
         ++saveTempCheck;
     }
     SaveProcFinalyze(false, false);
     return lastCommitDone;
+}
+
+bool WorldData::SaveProcFilePC()
+{
+    if (!SaveFilePC()) {
+        ++saveTempCheck;
+        return false;
+    }
+    return true;
 }
 
 void WorldData::OkSimpleCB()
@@ -265,10 +309,12 @@ void WorldData::OkSimpleCB()
 
 bool WorldData::SavePC(bool block, bool show)
 {
-    if (IsDailyAngel() || isBeforeStartDate()) {
+    if (IsDailyAngel() || isBeforeStartDate() || IsWorldLoading()) {
         return false;
     }
-    if (FamilyData::IsChanged() || ProfileData::IsChanged()) {
+    // A quick save writes the institutions but not their members' records: after a change of
+    // either, only a full save keeps the two in step.
+    if (FamilyData::IsChanged() || (companys && companys->IsChanged()) || ProfileData::IsChanged()) {
         SetDisableSimleSavePC();
     }
     if (block) {

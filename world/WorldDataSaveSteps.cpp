@@ -296,7 +296,11 @@ bool WorldData::saveProcDrop()
     if (alreadySavedVersion && !dropData->IsChanged()) {
         return true;
     }
-    return dropData->Save(!alreadySavedVersion);
+    if (!dropData->Save(!alreadySavedVersion)) {
+        return false;
+    }
+    markWritten(SavedMark::Drops);
+    return true;
 }
 bool WorldData::saveProcDungeon()
 {
@@ -372,7 +376,7 @@ bool WorldData::saveProcBattle()
     if (!writeSaveFile(SaveFileName::Battle, [] { return writeBattles5792(); })) {
         return false;
     }
-    BattleData::ChangeCancel();
+    markWritten(SavedMark::Battle);
     return true;
 }
 

@@ -4,11 +4,17 @@
 #include <algorithm>
 #include <array>
 #include <filesystem>
+#include <cstdio>
+#include <fstream>
 #include <functional>
+#include <iostream>
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -20,7 +26,9 @@
 #include "battle/BattleData.h"
 #include "battle/BattleMember.h"
 #include "battle/PartyManager.h"
+#include "economy/DropData.h"
 #include "economy/FarmData.h"
+#include "economy/IncubatorData.h"
 #include "economy/GardenData.h"
 #include "platform/codec/Base64.h"
 #include "people/DragonData.h"
@@ -31,14 +39,17 @@
 #include "people/MonsterData.h"
 #include "people/StewardData.h"
 #include "people/ProfileData.h"
+#include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/Random.h"
 #include "society/CompanyData.h"
+#include "society/CompanyKnight.h"
 #include "society/CompanyTraveler.h"
 #include "talk/TelopData.h"
 #include "testing/RecordFileFixture.h"
 #include "testing/SmallKingdom.h"
 #include "testing/WorldFixture.h"
 #include "world/GameDate.h"
+#include "world/GamePoint.h"
 #include "world/AchievementData.h"
 #include "ui/framework/TutorialData.h"
 #include "world/HistoryData.h"
@@ -135,6 +146,13 @@ protected:
             out.insert(entry.first);
         }
         return out;
+    }
+
+    // A dropped item on the fountain square.
+    static void AddDrop()
+    {
+        const GamePoint point(AreaName::area_fountainpark, {1.0f, 0.0f, 0.0f}, {});
+        ASSERT_NE(WorldData::DropData()->Drop(nullptr, &point, 5101, DropData::Kind::Normal), nullptr);
     }
 
     std::shared_ptr<HumanData> player;
@@ -331,6 +349,7 @@ TEST_F(WorldSaveTest, OnlyTheChangedRecordsAreWrittenAgain)
         {"farms", [] { WorldData::FarmDatas()->SetIsChanged(true); }, {"ws_farms"}},
         {"battles", [] { BattleData::SetIsChanged(true); }, {"ws_battle"}},
         {"tutorials", [] { WorldData::TutorialInfo()->SetIsChanged(true); }, {"ws_tutorial"}},
+        {"drops", [] { AddDrop(); }, {"ws_drops"}},
     };
     ASSERT_TRUE(WorldData::Save());
     for (const Case& c : cases) {
@@ -479,6 +498,86 @@ TEST_F(WorldSaveTest, AFailingStepLeavesTheSlotAsItWasAndKeepsTheMarks)
     }
 }
 
+// A record written by a step before the one that fails keeps its mark: the slot does not hold it
+// yet, and the next save that commits writes it.
+TEST_F(WorldSaveTest, ARecordWrittenBeforeAFailingStepIsWrittenByTheNextCommittedSave)
+{
+    MakeKingdom();
+    WorldData::InitializeDrops(); // the drop table and the incubators of a new game
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        std::function<bool()> marked;
+        const char* file;
+    };
+    const std::vector<Case> cases{
+        {"a drop added", [] { AddDrop(); }, [] { return WorldData::DropData()->IsChanged(); }, "ws_drops_org"},
+        {"an incubator changed", [] { WorldData::IncubatorDatas()->SetChangeFlag(); },
+         [] { return WorldData::IncubatorDatas()->IsChange(); }, "ws_drops_org"},
+        {"a battle saved",
+         [] { WorldData::CreateBattle(MatchData::Group::KnightT, AreaName::area_port1, std::nullopt); },
+         [] { return BattleData::IsChanged(); }, "ws_battle_org"},
+    };
+    ASSERT_TRUE(WorldData::Save());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_FALSE(WorldData::IsNeedSave());
+        const Files before = SlotFiles();
+        c.change();
+        ASSERT_TRUE(c.marked());
+        WorldData::Achievement()->SetIsChanged(true);
+        // The Achievement step, after the drops and the battles, cannot write its file.
+        std::filesystem::create_directory(Root() / "tmp_ws_achievement_org");
+
+        EXPECT_FALSE(WorldData::Save());
+        EXPECT_EQ(SlotFiles(), before);
+        EXPECT_TRUE(c.marked());
+        EXPECT_TRUE(WorldData::Achievement()->IsChanged());
+        EXPECT_TRUE(WorldData::IsNeedSave());
+
+        std::filesystem::remove(Root() / "tmp_ws_achievement_org");
+        RemoveSlotFiles();
+        ASSERT_TRUE(WorldData::Save());
+        EXPECT_EQ(Keys(SlotFiles()), (std::set<std::string>{c.file, "ws_achievement_org"}));
+        EXPECT_FALSE(c.marked());
+        EXPECT_FALSE(WorldData::IsNeedSave());
+    }
+}
+
+// The quick save leaves the creature files out but writes the institutions: after a change of
+// the institutions (a knight joined, say) the player's save is a full one.
+TEST_F(WorldSaveTest, APlayersSaveAfterAChangeOfTheInstitutionsIsAFullSave)
+{
+    MakeKingdom();
+    WorldData::SaveData()->Today()->Set(Today() + 16, 0);
+    ASSERT_TRUE(WorldData::Save());
+    const std::set<std::string> creatureFiles{"ws_animals0_org", "ws_animals1_org", "ws_animals2_org",
+                                              "ws_animals3_org", "ws_animals4_org", "ws_animals5_org"};
+
+    // The neighbour joins the knights: her record and the institutions change together.
+    const std::shared_ptr<HumanData> dora = WorldData::GetHumansFromName("Dora").front();
+    dora->SetCompany(HumanData::Group::Knight);
+    AnimalData::MarkChanged();
+    WorldData::Companys()->Knights->SetIsChanged(true);
+    RemoveSlotFiles();
+    WriteRootFile("sv1_pc_autosave_d_org", {1, 2, 3});
+    EXPECT_TRUE(WorldData::SavePC(true, false));
+    std::set<std::string> names = Keys(SlotFiles());
+    EXPECT_TRUE(names.contains("ws_companys_org"));
+    for (const std::string& name : creatureFiles) {
+        EXPECT_TRUE(names.contains(name)) << name;
+    }
+    EXPECT_FALSE(names.contains("pc_autosave_d_org"));
+    EXPECT_FALSE(WorldData::Companys()->IsChanged());
+    EXPECT_FALSE(WorldData::IsDisableSimpleSavePC());
+
+    // A change of the beings alone keeps the quick save.
+    AnimalData::MarkChanged();
+    RemoveSlotFiles();
+    EXPECT_TRUE(WorldData::SavePC(true, false));
+    EXPECT_EQ(Keys(SlotFiles()), std::set<std::string>{"pc_autosave_d_org"});
+}
+
 TEST_F(WorldSaveTest, TheCreatureSplit)
 {
     auto knightWoman = AddCitizen("Kara", 20, Sex::Female);
@@ -540,6 +639,188 @@ TEST_F(WorldSaveTest, ThePlayersQuickSave)
     EXPECT_FALSE(names.contains("pc_autosave_d_org"));
     EXPECT_TRUE(names.contains("ws_animals2_org"));
     EXPECT_TRUE(names.contains("ws_actives_org"));
+}
+
+// ---- A save killed in its commit ----
+
+// One save of a kingdom, played in a child process that ends at once (as kill -9 ends it) at a
+// point of the commit; the next start over the same folder then finishes or forgets the commit.
+class WorldSaveKillTest : public WorldSaveTest {
+protected:
+    struct Scenario {
+        std::function<void()> before; // the saves and changes before the one that is killed
+        std::function<void()> save;   // the save that is killed
+    };
+    struct Outcome {
+        bool killed = false;     // the child reached the point
+        std::string point;       // the point's name
+        std::string loaded;      // what the next start loads
+    };
+    static constexpr int32_t NoKill = 1 << 30;
+
+    // The scenario in a fresh folder, killed at the k-th point of the last save's commit (counting
+    // from 1), then the next start and its load.
+    Outcome PlayKilledAt(const Scenario& scenario, int32_t k, bool withLastSave = true)
+    {
+        ClearFolder();
+        const std::filesystem::path pointFile = temp / "killed_at";
+        std::fflush(nullptr);
+        const pid_t child = ::fork();
+        if (child == 0) {
+            testing::StartEmptyKingdom(20240614);
+            scenario.before();
+            if (::testing::Test::HasFailure()) {
+                ::_exit(4);
+            }
+            int32_t seen = 0;
+            FileSystem::SetCommitPointHook([&](std::string_view point) {
+                if (++seen == k) {
+                    std::ofstream(pointFile) << point;
+                    ::_exit(0);
+                }
+            });
+            if (withLastSave) {
+                scenario.save();
+            }
+            ::_exit(::testing::Test::HasFailure() ? 4 : 3);
+        }
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        Outcome outcome;
+        EXPECT_TRUE(WIFEXITED(status) && (WEXITSTATUS(status) == 0 || WEXITSTATUS(status) == 3)) << status;
+        outcome.killed = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        if (outcome.killed) {
+            std::ifstream in(pointFile);
+            std::getline(in, outcome.point);
+        }
+        outcome.loaded = StartAgainAndLoad();
+        return outcome;
+    }
+
+    // Nothing of the last process is left: an empty save root and no preferences.
+    void ClearFolder()
+    {
+        DropGameSystem();
+        engine::PlayerPrefs::Reset();
+        WorldData::Reset();
+        SaveManager::Reset();
+        std::filesystem::remove_all(Root());
+        std::filesystem::remove(temp / "killed_at");
+        std::filesystem::remove(temp / std::string(engine::PlayerPrefs::FileName));
+        StartGameSystem();
+    }
+
+    // A new process over the folder: the file store finishes what it can, then the world loads.
+    std::string StartAgainAndLoad()
+    {
+        DropGameSystem();
+        engine::PlayerPrefs::Reset();
+        WorldData::Reset();
+        SaveManager::Reset();
+        StartGameSystem();
+        EXPECT_FALSE(FileSystem::Current()->IsCommitPending());
+        if (!WorldData::Load(false)) {
+            return "refused";
+        }
+        std::string picture;
+        for (const char* name : {"Alan", "Dora"}) {
+            const auto found = WorldData::GetHumansFromName(name);
+            picture += std::string(name) + " " + (found.empty() ? "missing" : std::to_string(found.front()->Money())) + ", ";
+        }
+        const HumanData* pc = WorldData::PlayerData();
+        if (!pc || !pc->Profile()) {
+            return picture + "no player";
+        }
+        const std::shared_ptr<FamilyData> family = WorldData::FindFamily(pc->Profile()->CurrentFamilyId());
+        return picture + "household " + (family ? family->Name() : std::string("missing")) + ", player " + pc->Name().value_or("?");
+    }
+
+    void StartGameSystem()
+    {
+        holder = engine::GameObject::Create("GameSystem");
+        holder->AddComponent<FileSystem>();
+        holder->AddComponent<GameSystem>();
+    }
+
+    // Every kill point of the scenario's last save in turn: a kill before the marker is in place
+    // loads the old save, any later one the new save; never anything else. Each point and what
+    // loaded after it is printed under the save's name.
+    void ExpectOldOrNewAtEveryPoint(const char* save, const Scenario& scenario)
+    {
+        const std::string old = PlayKilledAt(scenario, NoKill, false).loaded;
+        const std::string now = PlayKilledAt(scenario, NoKill).loaded;
+        ASSERT_NE(old, now);
+        ASSERT_NE(old, "refused");
+        ASSERT_NE(now, "refused");
+        bool markerInPlace = false;
+        for (int32_t k = 1;; ++k) {
+            const Outcome outcome = PlayKilledAt(scenario, k);
+            if (!outcome.killed) {
+                break;
+            }
+            SCOPED_TRACE("killed after: " + outcome.point);
+            markerInPlace = markerInPlace || outcome.point == "marker in place";
+            EXPECT_EQ(outcome.loaded, markerInPlace ? now : old);
+            std::cout << save << " killed after " << outcome.point << ": "
+                      << (outcome.loaded == now ? "new" : outcome.loaded == old ? "old" : outcome.loaded) << "\n";
+            ASSERT_LT(k, 200);
+        }
+        EXPECT_TRUE(markerInPlace);
+    }
+
+    // The small kingdom saved whole, then the player's quick save with more money: the slot holds a
+    // full save and a newer quick save.
+    void SavedWithQuickSave()
+    {
+        MakeKingdom();
+        WorldData::SaveData()->Today()->Set(Today() + 16, 0);
+        ASSERT_TRUE(WorldData::Save());
+        player->SetMoney(100);
+        ASSERT_TRUE(WorldData::SavePC(true, false));
+        ASSERT_TRUE(std::filesystem::exists(Root() / "sv1_pc_autosave_d_org"));
+    }
+
+    // The changes a full save takes: the player's and the neighbour's money, the household's name.
+    void ChangeForAFullSave()
+    {
+        player->SetMoney(200);
+        WorldData::GetHumansFromName("Dora").front()->SetMoney(300);
+        WorldData::FindFamily(player->Profile()->CurrentFamilyId())->SetName("Reed");
+    }
+};
+
+TEST_F(WorldSaveKillTest, AFullSaveKilledAtAnyPointOfItsCommitLoadsAsTheOldOrTheNewSave)
+{
+    ExpectOldOrNewAtEveryPoint("full save", {[this] {
+                                                 SavedWithQuickSave();
+                                                 ChangeForAFullSave();
+                                             },
+                                             [] { ASSERT_TRUE(WorldData::Save()); }});
+}
+
+TEST_F(WorldSaveKillTest, AQuickSaveKilledAtAnyPointOfItsCommitLoadsAsTheOldOrTheNewSave)
+{
+    ExpectOldOrNewAtEveryPoint("quick save", {[this] {
+                                                  SavedWithQuickSave();
+                                                  player->SetMoney(150);
+                                                  WorldData::SaveData()->SetIsChanged(true);
+                                              },
+                                              [] {
+                                                  ASSERT_FALSE(WorldData::IsDisableSimpleSavePC());
+                                                  ASSERT_TRUE(WorldData::SavePC(true, false));
+                                              }});
+}
+
+TEST_F(WorldSaveKillTest, AServerSaveKilledAtAnyPointOfItsCommitLoadsAsTheOldOrTheNewSave)
+{
+    ExpectOldOrNewAtEveryPoint("server save", {[this] {
+                                                   SavedWithQuickSave();
+                                                   ChangeForAFullSave();
+                                               },
+                                               [] {
+                                                   ASSERT_TRUE(ServerSave());
+                                                   WorldData::OkSimpleCB();
+                                               }});
 }
 
 TEST_F(WorldSaveTest, TheServerCopyRestoresIntoAnotherFolderByteForByte)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -90,10 +91,11 @@ public:
     void CreateSaveTemp();
     // Commits every "tmp_" file into the current slot: writes the commit marker, renames each file
     // ("tmp_" -> slot prefix), with delOrg deletes the plain "_org" twin of each compressed file,
-    // writes the safe-save records, flushes the preference store, then removes the marker.
+    // writes the safe-save records, with dropQuickSave deletes the slot's quick-save files (a full
+    // save replaces them), flushes the preference store, then removes the marker.
     // False when a step failed; the files not yet moved keep their "tmp_" names and the marker
-    // stays, so that the next start finishes the commit.
-    bool FinalyzeSaveTemp(bool delOrg);
+    // stays, so that the next start finishes the commit, the quick save's deletion included.
+    bool FinalyzeSaveTemp(bool delOrg, bool dropQuickSave = false);
     // Ends a save run that is not committed: deletes the temporary files that the run's own steps
     // write ("tmp_ws*" and "tmp_pc_autosave_d*"), so a later commit never picks up a half set.
     void AbandonSaveTemp();
@@ -101,6 +103,14 @@ public:
     // the recorded "tmp_" set, writes their records and removes the marker. Runs at creation.
     // True when a commit was finished; false when there was none or it failed again.
     bool RecoverInterruptedCommit();
+    // A commit marker is in the save root: a commit was interrupted and is not finished yet.
+    bool IsCommitPending();
+
+    // For tests that stop the process in the middle of a commit: called at each point of a commit
+    // at which a crash leaves the disk in another state (after the marker is written, after each
+    // rename, ...), with a short name of the point. None outside such tests.
+    using CommitPointHook = std::function<void(std::string_view point)>;
+    static void SetCommitPointHook(CommitPointHook hook) { commitPointHook = std::move(hook); }
 
     // ---- Safe-save records and the broken-save mark ----
 
@@ -108,6 +118,9 @@ public:
     static bool UpdateSafeSave(std::string_view fileName);
     // Compares the plain ("_org") form of the file with its record; see the source for the rules.
     static bool IsSafeSave(std::string_view fileName);
+    // Whether the file of exactly this name is the one its record was written for (same
+    // last-write time and size); none when it has no record or does not exist.
+    static std::optional<bool> IsRecordedFile(std::string_view fileName);
     // The record key of a file name: the slot prefix and every "_org" removed.
     static std::string SafeSaveKey(std::string_view fileName);
     // Returns the broken-save mark and clears it.
@@ -238,6 +251,13 @@ private:
     static inline bool readStaged = false;
     static engine::Ref<FileSystem> current;
     static bool isBrokenSave;
+    static inline CommitPointHook commitPointHook;
+    static void commitPoint(std::string_view point)
+    {
+        if (commitPointHook) {
+            commitPointHook(point);
+        }
+    }
 
     static std::string SafeSaveKey(std::string_view fileName, std::string_view prefix);
     static bool UpdateSafeSave(std::string_view fileName, std::string_view prefix);
@@ -250,6 +270,9 @@ private:
     // The parts of DeleteLocalSaveData besides the world files: the mailbox files and the records.
     void deleteMailbox();
     static void resetLocalSaveRecords();
+    // The last steps of a commit whose files are in place: the quick save's deletion when asked,
+    // the preference store, the marker's removal, each made durable before the next.
+    bool FinishCommit(const std::string& prefix, bool dropQuickSave);
 };
 
 } // namespace kingdom

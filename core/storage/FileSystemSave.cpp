@@ -23,6 +23,8 @@ constexpr std::string_view MailboxOldPattern = "pl_mbox*";
 constexpr std::string_view MailboxRecordName = "pl_mbox8885";
 // The marker is first written under this name and then renamed, so it is never seen half written.
 constexpr std::string_view CommitMarkerWriting = "save_commit_w";
+// The marker's line that asks the commit to delete the slot's quick-save files.
+constexpr std::string_view DropQuickSaveLine = "-pc_autosave_d";
 
 std::string ReplaceAll(std::string text, std::string_view from, std::string_view to)
 {
@@ -61,6 +63,26 @@ std::optional<int64_t> ParseDecimal(std::string_view text)
     return value;
 }
 
+// Whether the file at path has the last-write time and size of the record "<time>,<size>".
+bool RecordMatches(const std::string& record, const std::string& path)
+{
+    const size_t comma = record.find(',');
+    if (comma == std::string::npos) {
+        return false;
+    }
+    const std::string_view timePart = std::string_view(record).substr(0, comma);
+    std::string_view sizePart = std::string_view(record).substr(comma + 1);
+    sizePart = sizePart.substr(0, sizePart.find(','));
+    const auto recordedSize = ParseDecimal(sizePart);
+    if (!recordedSize) {
+        return false;
+    }
+    std::error_code ec;
+    const auto size = fs::file_size(path, ec);
+    auto time = WriteTimeText(path);
+    return !ec && time && *time == timePart && static_cast<int64_t>(size) == *recordedSize;
+}
+
 // A name that the commit may take from its marker: a bare "tmp_" file name of the save root.
 bool IsCommitName(std::string_view name)
 {
@@ -88,23 +110,28 @@ void FileSystem::AbandonSaveTemp()
     DeleteFiles(std::string(tmpSaveFolder) + std::string(QuickSaveName) + "*");
 }
 
-bool FileSystem::FinalyzeSaveTemp(bool delOrg)
+bool FileSystem::FinalyzeSaveTemp(bool delOrg, bool dropQuickSave)
 {
     const std::string& root = FilePath();
     if (root.empty()) {
         return false;
     }
     const std::vector<std::string> names = ListFiles(std::string(tmpSaveFolder) + "*");
-    if (names.empty()) {
-        return true;
-    }
     const std::string prefix = getSaveFolder();
+    if (names.empty()) {
+        return !dropQuickSave || FinishCommit(prefix, true);
+    }
 
     // The marker records the whole set before anything moves: a crash in the middle of the renames
-    // is finished from it at the next start, so a mixed set of old and new files never loads.
+    // is finished from it at the next start, so a mixed set of old and new files never loads. The
+    // quick save that a full save replaces is listed too: laid over the new creature files at the
+    // next load, the older quick save would mix the two saves.
     std::string marker = prefix + "\n" + (delOrg ? "1" : "0") + "\n";
     for (const std::string& name : names) {
         marker += name + "\n";
+    }
+    if (dropQuickSave) {
+        marker += std::string(DropQuickSaveLine) + "\n";
     }
     if (!WriteFile(CommitMarkerWriting, AsBytes(marker))) {
         DeleteFile(CommitMarkerWriting);
@@ -119,6 +146,7 @@ bool FileSystem::FinalyzeSaveTemp(bool delOrg)
         DeleteFile(CommitMarkerWriting);
         return false;
     }
+    commitPoint("marker written");
     std::error_code ec;
     fs::rename(FullPath(CommitMarkerWriting), FullPath(commitMarkerName), ec);
     if (ec || !FlushToDisk("")) {
@@ -127,15 +155,12 @@ bool FileSystem::FinalyzeSaveTemp(bool delOrg)
         DeleteFile(CommitMarkerWriting);
         return false;
     }
+    commitPoint("marker in place");
 
     if (!CommitFiles(names, prefix, delOrg)) {
         return false; // the marker stays: the next start finishes the commit
     }
-    if (!engine::PlayerPrefs::Save()) {
-        return false; // without the records flushed the commit is not finished either
-    }
-    DeleteFile(commitMarkerName);
-    return true;
+    return FinishCommit(prefix, dropQuickSave);
 }
 
 bool FileSystem::CommitFiles(const std::vector<std::string>& tmpNames, const std::string& prefix, bool delOrg)
@@ -149,19 +174,50 @@ bool FileSystem::CommitFiles(const std::vector<std::string>& tmpNames, const std
                 engine::Debug::LogError("file store: cannot commit " + tmpName + ": " + ec.message());
                 return false;
             }
+            commitPoint("renamed " + newName);
         } else if (!IsFileExists(newName)) {
             // Neither form exists: not part of what can be committed any more.
             engine::Debug::LogWarning("file store: committed file " + newName + " is missing");
             continue;
         }
-        if (delOrg && newName.find(orgFileKey) == std::string::npos) {
+        if (delOrg && newName.find(orgFileKey) == std::string::npos && IsFileExists(newName + std::string(orgFileKey))) {
             DeleteFile(newName + std::string(orgFileKey));
+            commitPoint("deleted " + newName + std::string(orgFileKey));
         }
         UpdateSafeSave(newName, prefix);
     }
     // The renames themselves survive a power cut only once the folder is on disk.
-    return FlushToDisk("");
+    if (!FlushToDisk("")) {
+        return false;
+    }
+    commitPoint("files in place");
+    return true;
 }
+
+bool FileSystem::FinishCommit(const std::string& prefix, bool dropQuickSave)
+{
+    if (dropQuickSave) {
+        DeleteFiles(prefix + std::string(QuickSaveName) + "*");
+        if (!ListFiles(prefix + std::string(QuickSaveName) + "*").empty() || !FlushToDisk("")) {
+            engine::Debug::LogError("file store: cannot delete the quick save " + prefix + std::string(QuickSaveName));
+            return false;
+        }
+        commitPoint("quick save deleted");
+    }
+    if (!engine::PlayerPrefs::Save()) {
+        return false; // without the records flushed the commit is not finished either
+    }
+    commitPoint("records saved");
+    DeleteFile(commitMarkerName);
+    if (IsFileExists(commitMarkerName) || !FlushToDisk("")) {
+        engine::Debug::LogError("file store: cannot remove the commit marker");
+        return false;
+    }
+    commitPoint("marker removed");
+    return true;
+}
+
+bool FileSystem::IsCommitPending() { return IsFileExists(commitMarkerName); }
 
 bool FileSystem::RecoverInterruptedCommit()
 {
@@ -183,22 +239,22 @@ bool FileSystem::RecoverInterruptedCommit()
     const bool wellFormed = lines.size() >= 2 && lines[0].size() == 4 && lines[0].starts_with("sv") &&
                             lines[0].ends_with("_") && (lines[1] == "0" || lines[1] == "1");
     std::vector<std::string> names;
+    bool dropQuickSave = false;
     for (size_t i = 2; wellFormed && i < lines.size(); ++i) {
         if (IsCommitName(lines[i])) {
             names.push_back(lines[i]);
+        } else if (lines[i] == DropQuickSaveLine) {
+            dropQuickSave = true;
         }
     }
     if (!wellFormed) {
         engine::Debug::LogError("file store: the commit marker is unreadable and was removed");
         DeleteFile(commitMarkerName);
+        FlushToDisk("");
         return false;
     }
     engine::Debug::LogWarning("file store: finishing a save commit that was interrupted");
-    if (!CommitFiles(names, lines[0], lines[1] == "1") || !engine::PlayerPrefs::Save()) {
-        return false;
-    }
-    DeleteFile(commitMarkerName);
-    return true;
+    return CommitFiles(names, lines[0], lines[1] == "1") && FinishCommit(lines[0], dropQuickSave);
 }
 
 // ---- Safe-save records ----
@@ -246,25 +302,20 @@ bool FileSystem::IsSafeSave(std::string_view fileName)
         return false;
     }
     const std::string record = engine::PlayerPrefs::GetString(SafeSaveKey(fileName));
+    return record.empty() || RecordMatches(record, store->FullPath(plain));
+}
+
+std::optional<bool> FileSystem::IsRecordedFile(std::string_view fileName)
+{
+    FileSystem* store = Current();
+    if (!store || !store->IsFileExists(fileName)) {
+        return std::nullopt;
+    }
+    const std::string record = engine::PlayerPrefs::GetString(SafeSaveKey(fileName));
     if (record.empty()) {
-        return true;
+        return std::nullopt;
     }
-    const size_t comma = record.find(',');
-    if (comma == std::string::npos) {
-        return false;
-    }
-    const std::string_view timePart = std::string_view(record).substr(0, comma);
-    std::string_view sizePart = std::string_view(record).substr(comma + 1);
-    sizePart = sizePart.substr(0, sizePart.find(','));
-    const auto recordedSize = ParseDecimal(sizePart);
-    if (!recordedSize) {
-        return false;
-    }
-    const std::string path = store->FullPath(plain);
-    std::error_code ec;
-    const auto size = fs::file_size(path, ec);
-    auto time = WriteTimeText(path);
-    return !ec && time && *time == timePart && static_cast<int64_t>(size) == *recordedSize;
+    return RecordMatches(record, store->FullPath(fileName));
 }
 
 bool FileSystem::IsBrokenSave()

@@ -55,6 +55,8 @@ bool FileSystem::CopyInitialData()
             DeleteLocalSaveData();
             return false;
         }
+        // The copied file is the slot's current form: a record of an earlier game would call it older.
+        UpdateSafeSave(prefix + name, prefix);
         written.insert(prefix + name);
     }
     for (const std::string& name : ListFiles(prefix + "ws*")) {

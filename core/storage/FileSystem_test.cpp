@@ -361,6 +361,48 @@ TEST_F(FileSystemTest, AServerCommitRollsForwardWithItsDeletionOfThePlainTwins)
     EXPECT_EQ(ReadRaw("sv1_ws_b"), "zip b");
 }
 
+// A full save's commit replaces the quick save: the marker lists its deletion, so a commit that a
+// crash stopped deletes it when the next start finishes the commit; other commits keep it.
+TEST_F(FileSystemTest, AFullSavesCommitDeletesTheQuickSaveAlsoWhenFinishedAtTheNextStart)
+{
+    WriteRaw("sv1_pc_autosave_d_org", "quick");
+    WriteRaw("tmp_ws_a_org", "new a");
+    ASSERT_TRUE(files->FinalyzeSaveTemp(false, false));
+    EXPECT_EQ(ReadRaw("sv1_pc_autosave_d_org"), "quick") << "a quick or partial save keeps it";
+
+    WriteRaw("tmp_ws_a_org", "newer a");
+    WriteRaw("tmp_ws_b_org", "new b");
+    fs::create_directories(Root() / "sv1_ws_b_org" / "blocker");
+    EXPECT_FALSE(files->FinalyzeSaveTemp(false, true));
+    ASSERT_TRUE(Exists(std::string(FileSystem::commitMarkerName)));
+    EXPECT_NE(ReadRaw(std::string(FileSystem::commitMarkerName))->find("\n-pc_autosave_d\n"), std::string::npos);
+    EXPECT_EQ(ReadRaw("sv1_pc_autosave_d_org"), "quick") << "not before the files are in place";
+
+    fs::remove_all(Root() / "sv1_ws_b_org");
+    RestartProcess();
+    EXPECT_EQ(Names(), (std::vector<std::string>{"sv1_ws_a_org", "sv1_ws_b_org"}));
+    EXPECT_EQ(ReadRaw("sv1_ws_a_org"), "newer a");
+
+    // With nothing to rename, the deletion alone is the commit.
+    WriteRaw("sv1_pc_autosave_d_org", "quick");
+    ASSERT_TRUE(files->FinalyzeSaveTemp(false, true));
+    EXPECT_FALSE(Exists("sv1_pc_autosave_d_org"));
+}
+
+// A loader asks whether the file in hand is the one the last commit recorded.
+TEST_F(FileSystemTest, ARecordTellsWhetherAFileIsTheOneItWasWrittenFor)
+{
+    EXPECT_EQ(FileSystem::IsRecordedFile("sv1_ws_info"), std::nullopt) << "no file";
+    WriteRaw("sv1_ws_info", "zip");
+    EXPECT_EQ(FileSystem::IsRecordedFile("sv1_ws_info"), std::nullopt) << "no record";
+    ASSERT_TRUE(FileSystem::UpdateSafeSave("sv1_ws_info"));
+    EXPECT_EQ(FileSystem::IsRecordedFile("sv1_ws_info"), std::optional<bool>(true));
+    WriteRaw("sv1_ws_info_org", "the plain form");
+    ASSERT_TRUE(FileSystem::UpdateSafeSave("sv1_ws_info_org"));
+    EXPECT_EQ(FileSystem::IsRecordedFile("sv1_ws_info"), std::optional<bool>(false)) << "the record is the plain file's";
+    EXPECT_EQ(FileSystem::IsRecordedFile("sv1_ws_info_org"), std::optional<bool>(true));
+}
+
 // ---- Safe-save records and the broken-save mark ----
 
 TEST_F(FileSystemTest, SafeSaveComparesThePlainFileWithItsRecord)

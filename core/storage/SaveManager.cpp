@@ -16,6 +16,7 @@ std::string SaveManager::fixName;
 std::optional<std::vector<uint8_t>> SaveManager::saveStream;
 std::optional<std::vector<uint8_t>> SaveManager::loadStream;
 size_t SaveManager::loadPos = 0;
+bool SaveManager::readPastEnd = false;
 
 namespace {
 
@@ -73,6 +74,7 @@ void SaveManager::CloseAll()
     saveStream.reset();
     loadStream.reset();
     loadPos = 0;
+    readPastEnd = false;
 }
 
 void SaveManager::Reset()
@@ -88,6 +90,12 @@ bool SaveManager::Dispose()
     CloseAll();
     fixName.clear();
     return !isError;
+}
+
+bool SaveManager::DisposeWhole()
+{
+    const bool whole = IsLoadOpen() && !readPastEnd && loadPos == loadStream->size();
+    return Dispose() && whole;
 }
 
 bool SaveManager::CheckCount(int64_t count, size_t leastBytes)
@@ -122,6 +130,7 @@ bool SaveManager::Take(void* out, size_t size)
     if (remaining < size) {
         // A short value reads as 0; what was left of it is used up.
         loadPos = loadStream->size();
+        readPastEnd = true;
         return false;
     }
     std::memcpy(out, loadStream->data() + loadPos, size);
@@ -230,6 +239,15 @@ bool SaveManager::ReadBool()
     return ReadByte() != 0;
 }
 
+bool SaveManager::ReadPresence()
+{
+    const uint8_t mark = ReadByte();
+    if (mark > 1) {
+        isError = true;
+    }
+    return mark == 1;
+}
+
 uint16_t SaveManager::ReadUShort()
 {
     uint8_t bytes[2];
@@ -294,6 +312,7 @@ std::vector<uint8_t> SaveManager::ReadByteArray(int32_t n)
     if (!engine::CountFits(n, 1, RemainingLoadBytes())) {
         // Fewer bytes than asked: the rest is used up, as for a short number, and nothing is allocated.
         loadPos = loadStream->size();
+        readPastEnd = true;
         return {};
     }
     std::vector<uint8_t> bytes(static_cast<size_t>(n));
@@ -318,7 +337,7 @@ bool SaveManager::Write(std::string_view text)
 
 std::string SaveManager::ReadString()
 {
-    if (!IsLoadOpen() || ReadByte() == 0) {
+    if (!IsLoadOpen() || !ReadPresence()) {
         return {};
     }
     uint8_t length = ReadByte();
@@ -352,7 +371,7 @@ bool SaveManager::Write(const std::optional<ManID>& value)
 
 std::optional<ManID> SaveManager::ReadManID()
 {
-    if (ReadByte() == 0) {
+    if (!ReadPresence()) {
         return std::nullopt;
     }
     uint32_t who = ReadUInt();
@@ -442,7 +461,7 @@ namespace {
 // nullopt when absent or when the count cannot fit (the error flag is then set).
 std::optional<uint16_t> ReadHead(size_t leastBytes)
 {
-    if (SaveManager::ReadByte() == 0) {
+    if (!SaveManager::ReadPresence()) {
         return std::nullopt;
     }
     const uint16_t count = SaveManager::ReadUShort();

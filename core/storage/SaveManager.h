@@ -34,7 +34,8 @@ class PersonalityData;
 // Errors are sticky: once IsError() is set, every Write returns false without writing and every
 // read gives its zero result without reading, until the next CreateOpen or LoadOpen clears it.
 // Numbers, bytes and presence bytes read past the end of the data give 0 without an error, so an
-// older, shorter file reads with defaults; a text cut short is an error.
+// older, shorter file reads with defaults; a text cut short is an error. A reader whose file can
+// never be shorter ends with DisposeWhole, which tells a file cut short from a whole one.
 //
 // Null values: where the file cannot tell null from empty (texts, arrays, raw bytes) the C++
 // type is the plain container and empty stands for null; where it can (lists, dictionaries,
@@ -63,6 +64,9 @@ public:
     static bool LoadOpen(std::string_view name, bool unzip);
     // Closes whatever is open without writing; true when no error was flagged.
     static bool Dispose();
+    // As Dispose, for a file that must have been read whole: true only when no error was flagged,
+    // no value was read past the end of the data and no byte is left unread.
+    static bool DisposeWhole();
     // The stored bytes of slot prefix + name (not unpacked) with the 4 bytes of code appended,
     // lowest first. Empty (error flag set) when the file is missing; empty without the flag for an
     // empty file.
@@ -152,6 +156,9 @@ public:
     static uint8_t ReadByte();
     static int8_t ReadSByte();
     static bool ReadBool();
+    // A presence byte: true for 1, false for 0. Any other value is damage: it sets the error flag
+    // and reads as absent. Every value behind a presence byte is read through it.
+    static bool ReadPresence();
     static int16_t ReadShort();
     static uint16_t ReadUShort();
     static int32_t ReadInt();
@@ -215,6 +222,7 @@ private:
     static std::optional<std::vector<uint8_t>> saveStream;
     static std::optional<std::vector<uint8_t>> loadStream;
     static size_t loadPos;
+    static bool readPastEnd; // a value of the open load stream was cut short by its end
 };
 
 } // namespace kingdom

@@ -3,6 +3,7 @@
 
 #include "core/storage/FileSystem.h"
 #include "core/system/GameSystem.h"
+#include "platform/engine/Debug.h"
 
 namespace kingdom {
 
@@ -71,6 +72,13 @@ bool SaveManager::LoadOpen(std::string_view name, bool unzip)
         fixName = store->MakeDocumentSavePath(name, true, false);
         bytes = store->ReadFile(plainName);
     } else if (store->IsFileExists(storedName)) {
+        // After a server save the compressed file is the newest form and its record says so; a
+        // compressed file that its record does not describe is older than the plain file that was
+        // lost.
+        if (unzip && FileSystem::IsRecordedFile(storedName) == false) {
+            engine::Debug::LogWarning("save file " + storedName + ": the plain file " + plainName +
+                                      " is missing; its older compressed copy is read");
+        }
         fixName = store->MakeDocumentSavePath(name, false, false);
         bytes = unzip ? FileSystem::CompressZip::Decompress(fixName) : store->ReadFile(storedName);
     }

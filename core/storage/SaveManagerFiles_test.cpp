@@ -7,7 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include "core/storage/FileSystem.h"
 #include "platform/codec/Zlib.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/PlayerPrefs.h"
 #include "testing/RecordFileFixture.h"
 
 namespace kingdom {
@@ -102,6 +105,30 @@ TEST_F(SaveManagerFilesTest, LoadOpenPrefersThePlainFile)
     ASSERT_TRUE(SaveManager::LoadOpen("ws_raw", false));
     EXPECT_EQ(SaveManager::ReadString(), "r");
     EXPECT_TRUE(SaveManager::Dispose());
+}
+
+// The compressed file read in place of a lost plain one: silent when its record says it is the
+// newest form (after a server save), a warning naming the file when it is an older twin.
+TEST_F(SaveManagerFilesTest, ReadingTheOlderCompressedTwinOfALostPlainFileIsAWarning)
+{
+    const auto readsZip = [] {
+        engine::Debug::Capture log;
+        EXPECT_TRUE(SaveManager::LoadOpen("ws_info", true));
+        EXPECT_EQ(SaveManager::ReadString(), "zip");
+        SaveManager::Dispose();
+        return log.Contains(engine::Debug::Level::Warning, "sv1_ws_info");
+    };
+    WriteRootFile("sv1_ws_info", engine::Zlib::Compress(Bytes{1, 3, 'z', 'i', 'p'}));
+    ASSERT_TRUE(FileSystem::UpdateSafeSave("sv1_ws_info"));
+    EXPECT_FALSE(readsZip()) << "the server save's own file";
+    engine::PlayerPrefs::DeleteKey("ws_info");
+    EXPECT_FALSE(readsZip()) << "no record tells which form is newer";
+
+    // A local save wrote the plain file and its record; the plain file is lost.
+    WriteRootFile("sv1_ws_info_org", {1, 5, 'p', 'l', 'a', 'i', 'n'});
+    ASSERT_TRUE(FileSystem::UpdateSafeSave("sv1_ws_info_org"));
+    fs::remove(Root() / "sv1_ws_info_org");
+    EXPECT_TRUE(readsZip());
 }
 
 TEST_F(SaveManagerFilesTest, LoadOpenFailures)

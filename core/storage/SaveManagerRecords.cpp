@@ -42,7 +42,7 @@ bool SaveManager::Write(const GameDate* value)
 
 std::shared_ptr<GameDate> SaveManager::ReadGameDate()
 {
-    if (ReadByte() == 0) {
+    if (!ReadPresence()) {
         return nullptr;
     }
     return GameDate::Load5792();
@@ -80,32 +80,32 @@ void SaveManager::Write(const std::shared_ptr<EnchantData>& value)
 
 std::shared_ptr<JobTitle> SaveManager::ReadJobTitle()
 {
-    return ReadByte() == 0 ? nullptr : JobTitle::Load5792();
+    return !ReadPresence() ? nullptr : JobTitle::Load5792();
 }
 
 std::shared_ptr<CostumeData> SaveManager::ReadCostumeData()
 {
-    return ReadByte() == 0 ? nullptr : CostumeData::Load5792();
+    return !ReadPresence() ? nullptr : CostumeData::Load5792();
 }
 
 std::shared_ptr<AccessoryData> SaveManager::ReadAccessoryData()
 {
-    return ReadByte() == 0 ? nullptr : AccessoryData::Load5792();
+    return !ReadPresence() ? nullptr : AccessoryData::Load5792();
 }
 
 std::shared_ptr<PersonalityData> SaveManager::ReadPersonalityData()
 {
-    return ReadByte() == 0 ? nullptr : PersonalityData::Load5792();
+    return !ReadPresence() ? nullptr : PersonalityData::Load5792();
 }
 
 std::shared_ptr<NativeAbility> SaveManager::ReadNativeAbility()
 {
-    return ReadByte() == 0 ? nullptr : NativeAbility::Load5792();
+    return !ReadPresence() ? nullptr : NativeAbility::Load5792();
 }
 
 std::shared_ptr<EnchantData> SaveManager::ReadEnchantData(bool dataCorrection)
 {
-    return ReadByte() == 0 ? nullptr : EnchantData::Load5792(dataCorrection);
+    return !ReadPresence() ? nullptr : EnchantData::Load5792(dataCorrection);
 }
 
 } // namespace kingdom

@@ -333,6 +333,60 @@ TEST_F(SaveManagerTest, DataEndingInsideAValue)
     EXPECT_FALSE(SaveManager::Dispose());
 }
 
+// DisposeWhole tells a file read to its last byte from one cut short or with bytes left over;
+// Dispose accepts all three.
+TEST_F(SaveManagerTest, AFileThatMustBeReadWholeIsCutShortOrHasBytesLeft)
+{
+    struct Case {
+        const char* what;
+        Bytes bytes;
+        bool whole;
+    };
+    const Case cases[] = {
+        {"read to its end", {2, 0, 0, 0, 9}, true},
+        {"cut inside the int", {2, 0, 0}, false},
+        {"a byte after the values", {2, 0, 0, 0, 9, 1}, false},
+        {"nothing at all", {}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const bool whole : {false, true}) {
+            Access::OpenRead(c.bytes);
+            SaveManager::ReadInt();
+            SaveManager::ReadByte();
+            EXPECT_EQ(whole ? SaveManager::DisposeWhole() : SaveManager::Dispose(), whole ? c.whole : true);
+        }
+    }
+    Access::OpenRead({1, 0});
+    SaveManager::ReadString();
+    EXPECT_FALSE(SaveManager::DisposeWhole()) << "an error is never whole";
+}
+
+// A presence byte is 0 or 1; anything else is damage and fails the read of every value behind one.
+TEST_F(SaveManagerTest, APresenceByteOtherThanZeroOrOneIsDamage)
+{
+    const std::vector<std::pair<const char*, std::function<bool()>>> readers{
+        {"date", [] { return SaveManager::ReadGameDate() != nullptr; }},
+        {"citizen", [] { return SaveManager::ReadManID().has_value(); }},
+        {"text", [] { return !SaveManager::ReadString().empty(); }},
+        {"list", [] { return SaveManager::ReadListUInt().has_value(); }},
+    };
+    for (const auto& [what, read] : readers) {
+        SCOPED_TRACE(what);
+        for (const uint8_t mark : {uint8_t{2}, uint8_t{0x7f}, uint8_t{0xff}}) {
+            Access::OpenRead({mark, 1, 1, 0, 0, 0, 0, 0, 0});
+            EXPECT_FALSE(read());
+            EXPECT_TRUE(SaveManager::IsError()) << static_cast<int>(mark);
+        }
+        Access::OpenRead({0});
+        EXPECT_FALSE(read());
+        EXPECT_FALSE(SaveManager::IsError());
+    }
+    Access::OpenRead({2});
+    EXPECT_TRUE(SaveManager::ReadBool()) << "a plain bool is not a presence byte";
+    EXPECT_FALSE(SaveManager::IsError());
+}
+
 TEST_F(SaveManagerTest, DateTimeOfAnAbsentOrUnreadableText)
 {
     Access::OpenRead(Concat({{0}, {1, 5}, TextBytes("soon!")}));

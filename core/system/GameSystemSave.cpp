@@ -217,7 +217,7 @@ engine::Routine GameSystem::localSavePcRoutine()
         }
     }
     if (result) {
-        result = WorldData::SaveFilePC();
+        result = WorldData::SaveProcFilePC();
     }
     WorldData::SaveProcFinalyze(false, false);
     if (result && WorldData::IsLastCommitDone()) {

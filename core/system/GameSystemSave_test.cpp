@@ -10,6 +10,7 @@
 #include "core/system/GameSystem.h"
 #include "core/util/EngineUtility.h"
 #include "people/HumanData.h"
+#include "platform/engine/Debug.h"
 #include "people/MofuData.h"
 #include "people/ProfileData.h"
 #include "platform/engine/Random.h"
@@ -17,6 +18,7 @@
 #include "testing/GameFixture.h"
 #include "testing/SmallKingdom.h"
 #include "testing/UiHelper.h"
+#include "ui/screens/title_hud/AlertPanel.h"
 #include "ui/screens/title_hud/SaveGaugePanel.h"
 #include "world/GameDate.h"
 #include "world/SaveInfo.h"
@@ -118,6 +120,56 @@ TEST_F(SaveProcedureTest, AStepFailingAtFarmStopsTheRunAtItsFraction)
     EXPECT_FLOAT_EQ(System().StepSaving(), GameSystem::calcStep(13, 23));
     EXPECT_EQ(SlotNames(), before);
     EXPECT_FALSE(WorldData::IsAlreadySaved());
+}
+
+// A save that cannot write its files is logged as an error and shown to the player as the
+// failed-save alert; the next save that commits clears the failure.
+TEST_F(SaveProcedureTest, AFailedSaveIsLoggedAndShownAsTheFailedSaveAlert)
+{
+    engine::Ref<AbstractRoot> root = testing::UiHelper::MakeRoot();
+    ASSERT_TRUE(root);
+    root->GetGameObject().DontDestroyOnLoad();
+    ASSERT_TRUE(WorldData::Save());
+    WorldData::OnChangedSaveFolder();
+    std::filesystem::create_directory(Root() / "tmp_ws_farms_org");
+    const uint32_t failedBefore = WorldData::FailedSaveCount();
+
+    engine::Debug::Capture log;
+    System().StartSaveProc([] {}, nullptr, false, false); // the HUD's save button asks so
+    ASSERT_TRUE(RunToEnd());
+    EXPECT_TRUE(WorldData::IsLastSaveFailed());
+    EXPECT_EQ(WorldData::FailedSaveCount(), failedBefore + 1);
+    EXPECT_TRUE(log.Contains(engine::Debug::Level::Error, "world save: the save failed"));
+    EXPECT_EQ(System().IsHttpFailed(), GameSystem::HttpErrorCode::WorldSaveFailed);
+    game.RunFrames(2);
+    const auto alerts = root->FindPanels<AlertPanel>();
+    ASSERT_EQ(alerts.size(), 1u);
+    EXPECT_NE(alerts.front()->MessageText().find("(2018)"), std::string::npos) << alerts.front()->MessageText();
+
+    std::filesystem::remove(Root() / "tmp_ws_farms_org");
+    ASSERT_TRUE(WorldData::Save());
+    EXPECT_FALSE(WorldData::IsLastSaveFailed());
+}
+
+// The quick save whose own file cannot be written commits nothing: the kingdom record it wrote
+// before would stand beside an older quick save.
+TEST_F(SaveProcedureTest, AQuickSaveWhoseFileFailsCommitsNothing)
+{
+    WorldData::SaveData()->Today()->Set(WorldData::SaveData()->Today()->Value() + 16, 0);
+    ASSERT_TRUE(WorldData::Save());
+    const std::set<std::string> before = SlotNames();
+    const auto infoTime = std::filesystem::last_write_time(Root() / "sv1_ws_info_org");
+    WorldData::SaveData()->SetIsChanged(true);
+    AnimalData::MarkChanged();
+    std::filesystem::create_directory(Root() / "tmp_pc_autosave_d_org");
+
+    System().StartLocalSavePcProc(false);
+    ASSERT_TRUE(RunToEnd());
+    EXPECT_EQ(SlotNames(), before);
+    EXPECT_EQ(std::filesystem::last_write_time(Root() / "sv1_ws_info_org"), infoTime) << "the kingdom record stays";
+    EXPECT_TRUE(WorldData::SaveData()->IsChanged());
+    EXPECT_TRUE(WorldData::IsLastSaveFailed());
+    std::filesystem::remove(Root() / "tmp_pc_autosave_d_org");
 }
 
 TEST_F(SaveProcedureTest, TheQuickSaveWritesThePlayersFileAndNoCreatureFile)

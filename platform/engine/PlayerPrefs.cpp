@@ -270,6 +270,16 @@ bool PlayerPrefs::Save()
         fs::remove(temp, ec);
         return false;
     }
+    // The rename lasts through a power cut only once the folder's entries are on disk.
+    const int dir = ::open(file.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const bool durable = dir >= 0 && ::fsync(dir) == 0;
+    if (dir >= 0) {
+        ::close(dir);
+    }
+    if (!durable) {
+        Debug::LogError("preferences folder could not be flushed: " + file.parent_path().string());
+        return false;
+    }
     s.dirty = false;
     return true;
 }
