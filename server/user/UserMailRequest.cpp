@@ -204,7 +204,9 @@ void UserMailRequest::listAnswer()
             continue;
         }
         std::shared_ptr<MailData> mail = MailFromRow(value);
-        if (mail && !User::FindMail(mail->MessageId())) {
+        if (!mail) {
+            user_row::LogSkippedRow("the mail list answer", key, value);
+        } else if (!User::FindMail(mail->MessageId())) {
             // Its gift was given already; the save below sends the read again.
             if (User::IsGiftGiven(mail->MessageId())) {
                 mail->SetReaded();
@@ -248,6 +250,8 @@ void UserMailRequest::historyAnswer()
                 mail->SetReaded();
                 mail->SetIsChanged(false);
                 list->push_back(std::move(mail));
+            } else {
+                user_row::LogSkippedRow("the mail history answer", key, value);
             }
         }
     }
