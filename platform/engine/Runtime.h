@@ -112,10 +112,8 @@ private:
         Ref<Object> target;
         double at = 0;
     };
-    // What a scene is built from: a registered builder, else a description (null when its
-    // resource is not valid JSON: the scene is then empty).
-    // A scene found and, when it is data, already read whole (so a refused one never unloads the
-    // scene before it).
+    // What a scene is built from: a registered builder, else its description already read whole (so
+    // a refused one never unloads the scene before it).
     struct SceneSource {
         SceneBuilder builder;
         std::shared_ptr<PreparedScene> prepared;

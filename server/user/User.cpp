@@ -14,7 +14,7 @@
 #include "server/user/UserItem.h"
 #include "server/user/UserMailRequest.h"
 #include "server/user/UserRename.h"
-#include "server/user/UserRowFields.h"
+#include "server/http/AnswerRows.h"
 #include "server/user/UserSale.h"
 #include "server/user/UserTableWriteRequest.h"
 
@@ -82,7 +82,7 @@ User::List<Row> ReadRows(std::string_view table, const User::List<Row>& current,
         }
         std::optional<Row> row = parse(it.value());
         if (!row) {
-            user_row::LogSkippedRow("the answer for the user table \"" + std::string(table) + "\"", it.key(), it.value());
+            LogSkippedRow("the answer for the user table \"" + std::string(table) + "\"", it.key(), it.value());
             continue;
         }
         if (merge && !(keepZeroIds && id(*row) == 0)) {

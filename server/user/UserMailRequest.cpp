@@ -5,6 +5,7 @@
 
 #include "core/util/EnumUtility.h"
 #include "core/util/IntegerText.h"
+#include "server/http/AnswerRows.h"
 #include "server/user/UserRowFields.h"
 #include "ui/screens/title_hud/MailData.h"
 #include "world/WorldData.h"
@@ -205,7 +206,7 @@ void UserMailRequest::listAnswer()
         }
         std::shared_ptr<MailData> mail = MailFromRow(value);
         if (!mail) {
-            user_row::LogSkippedRow("the mail list answer", key, value);
+            LogSkippedRow("the mail list answer", key, value);
         } else if (!User::FindMail(mail->MessageId())) {
             // Its gift was given already; the save below sends the read again.
             if (User::IsGiftGiven(mail->MessageId())) {
@@ -251,7 +252,7 @@ void UserMailRequest::historyAnswer()
                 mail->SetIsChanged(false);
                 list->push_back(std::move(mail));
             } else {
-                user_row::LogSkippedRow("the mail history answer", key, value);
+                LogSkippedRow("the mail history answer", key, value);
             }
         }
     }

@@ -9,7 +9,6 @@
 #include "core/util/IntegerText.h"
 #include "platform/codec/Json.h"
 #include "platform/codec/ObjectSerializer.h"
-#include "platform/engine/Debug.h"
 
 namespace kingdom::user_row {
 
@@ -42,24 +41,6 @@ inline std::optional<std::optional<std::string>> Name(const engine::JsonValue& r
         return std::nullopt;
     }
     return std::optional<std::string>(value->get<std::string>());
-}
-
-// Logs a row of an answer that its reader skipped, naming the answer, the row's key and, when one is
-// of the wrong type, the field (every value of a row is a text, a name may be null).
-inline void LogSkippedRow(std::string_view answer, std::string_view key, const engine::JsonValue& row)
-{
-    std::string why = "it does not read";
-    if (!row.is_object()) {
-        why = "it is not an object";
-    } else {
-        for (auto it = row.begin(); it != row.end(); ++it) {
-            if (!it->is_string() && !it->is_null()) {
-                why = "field \"" + it.key() + "\" is " + (it->is_object() ? "an object" : "a list") + ", not a text";
-                break;
-            }
-        }
-    }
-    engine::Debug::LogWarning(std::string(answer) + ": row \"" + std::string(key) + "\" skipped: " + why);
 }
 
 // The JSON form of a name: its text, or null for an absent one.
