@@ -321,7 +321,7 @@ TEST_F(SceneChange, ScenesThatCannotBeShownLeadBackToTheTitle)
         const char* logged;
     };
     for (const Case& c : {Case{"NoSuchScene", "does not exist"}, Case{"area_empty", "AreaController"},
-                          Case{"area_refused", "the bundle scene 'area_refused' refused: object \"AreaController\" at /objects/1"}}) {
+                          Case{"area_refused", "the bundle scene 'area_refused' refused: object at /objects/1: \"name\": expected a text"}}) {
         engine::Debug::Capture capture;
         loaded.clear();
         gs()->LoadScene(c.scene, 0, false);

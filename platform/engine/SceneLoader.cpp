@@ -111,12 +111,14 @@ public:
 
     bool ReadObject(const nlohmann::ordered_json& d, PreparedObject& out)
     {
+        // Until its name is read, the object is known only by its place.
+        const std::string place = "object at " + Place();
         if (!d.is_object()) {
-            return Fail(Where() + ": expected an object, found " + std::string(Fields::Describe(d)));
+            return Fail(place + ": expected an object, found " + std::string(Fields::Describe(d)));
         }
         if (auto it = d.find("name"); it != d.end()) {
             if (!it->is_string()) {
-                return Mistyped("name", "a text", *it);
+                return Fail(place + ": \"name\": expected a text, found " + std::string(Fields::Describe(*it)));
             }
             out.name = it->get<std::string>();
         }
@@ -274,8 +276,10 @@ private:
         for (const std::string& name : names) {
             path += path.empty() ? name : "/" + name;
         }
-        return "object \"" + path + "\" at " + (pointer.empty() ? std::string("/") : pointer);
+        return "object \"" + path + "\" at " + Place();
     }
+
+    std::string Place() const { return pointer.empty() ? std::string("/") : pointer; }
 
     bool Mistyped(std::string_view key, std::string_view expected, const nlohmann::ordered_json& found)
     {
