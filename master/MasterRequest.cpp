@@ -6,6 +6,7 @@
 #include "core/system/GameSystem.h"
 #include "core/util/EnumUtility.h"
 #include "core/util/IntegerText.h"
+#include "server/http/AnswerRows.h"
 
 namespace kingdom {
 
@@ -41,6 +42,8 @@ int32_t MasterRequest::ApplyRows(Master::Type type, const JsonValue& result)
         }
         if (Master::AddJsonRecord(type, value)) {
             ++added;
+        } else {
+            LogSkippedRow("the master table \"" + std::string(Master::GetName(type)) + "\"", name, value);
         }
     }
     if (added > 0) {

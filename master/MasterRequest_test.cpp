@@ -7,6 +7,7 @@
 #include "core/storage/FileSystem.h"
 #include "core/util/EnumUtility.h"
 #include "master/MasterEffect.h"
+#include "platform/engine/Debug.h"
 #include "testing/GameFixture.h"
 
 namespace kingdom {
@@ -37,8 +38,13 @@ TEST_F(MasterLoadTest, NumberedMembersAreRowsInAnswerOrder)
         {"rows", {{"id", "9"}, {"name", "eff_word"}}},
         {"2", {{"id", "x"}}},                    // unreadable: skipped, the rest still goes in
         {"-3", {{"id", "8"}, {"name", "eff_c"}}},
+        {"4", {{"id", engine::JsonValue::array({"8"})}}}, // a list where a text belongs: skipped, named in the log
     };
+    engine::Debug::Capture log;
     EXPECT_EQ(MasterRequest::ApplyRows(Master::Type::Effect, answer), 3);
+    EXPECT_TRUE(log.Contains(engine::Debug::Level::Warning,
+                             "\"" + Master::GetName(Master::Type::Effect) + "\": row \"2\" skipped: it does not read"));
+    EXPECT_TRUE(log.Contains(engine::Debug::Level::Warning, "row \"4\" skipped: field \"id\" is a list, not a text"));
     const auto& rows = Master::Effect();
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0]->Name(), std::optional<std::string>("eff_a"));

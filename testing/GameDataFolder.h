@@ -16,6 +16,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/Runtime.h"
+#include "server/http/HttpSystem.h"
 #include "world/WorldData.h"
 
 namespace kingdom::testing {
@@ -23,7 +24,9 @@ namespace kingdom::testing {
 // Made at the start of the program and removed, folder and all, at its end.
 class GameDataFolder {
 public:
-    explicit GameDataFolder(const std::string& prefix)
+    // With requestQueue the game-system object also has its request queue (which holds the
+    // account's number), as the game's own has; nothing is sent, for no frame runs.
+    explicit GameDataFolder(const std::string& prefix, bool requestQueue = false)
         : folder(std::filesystem::temp_directory_path() / (prefix + std::to_string(::getpid())))
     {
         std::filesystem::create_directories(folder);
@@ -33,6 +36,9 @@ public:
         runtime.emplace();
         holder = engine::GameObject::Create("GameSystem");
         files = holder->AddComponent<FileSystem>();
+        if (requestQueue) {
+            holder->AddComponent<HttpSystem>();
+        }
         holder->AddComponent<GameSystem>();
     }
     ~GameDataFolder()

@@ -164,7 +164,7 @@ engine::GameObject* ResourceLoad::Copy(std::string_view folder, std::string_view
         engine::Debug::LogWarning("template '" + Join(folder, name) + "' does not exist");
         return nullptr;
     }
-    engine::GameObject* copy = engine::SceneLoader::Create(*asset->Template(), parent);
+    engine::GameObject* copy = engine::SceneLoader::Create(*asset->Template(), parent, Join(folder, name));
     if (copy) {
         copy->SetName(copy->Name() + "(Clone)");
     }

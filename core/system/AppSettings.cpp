@@ -85,6 +85,12 @@ bool AppSettings::Load(const std::string& path)
             return Fail(path, "\"" + std::string(name) + "\" is missing or not a text");
         }
     }
+    // An optional entry may be left out, but when it is there it is a text like the others.
+    for (const char* name : {"store_url", "support_mail", "force_login_key", "ad_unit_id", "ad_request_keyword"}) {
+        if (engine::Json::Has(*root, name) && !engine::Json::IsString(*root, name)) {
+            return Fail(path, "\"" + std::string(name) + "\" is not a text");
+        }
+    }
     if (!assets) {
         return Fail(path, "\"asset_server_urls\" is missing or not a list");
     }

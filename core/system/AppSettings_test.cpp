@@ -116,6 +116,12 @@ TEST_F(AppSettingsTest, ARefusedFileChangesNothingAndNeverLogsTheKey)
             "asset_server_urls": ["b", "c"], "web_server_url": "d"})"},
         {"one asset address", R"({"cipher_key": ")" + good + R"(", "app_server_url": "a",
             "asset_server_urls": ["b"], "web_server_url": "d", "guest_password": "e"})"},
+        {"key as a list", R"({"cipher_key": [")" + good + R"("], "app_server_url": "a",
+            "asset_server_urls": ["b", "c"], "web_server_url": "d", "guest_password": "e"})"},
+        {"asset address as a number", R"({"cipher_key": ")" + good + R"(", "app_server_url": "a",
+            "asset_server_urls": ["b", 3], "web_server_url": "d", "guest_password": "e"})"},
+        {"optional store page as a number", R"({"cipher_key": ")" + good + R"(", "app_server_url": "a",
+            "asset_server_urls": ["b", "c"], "web_server_url": "d", "guest_password": "e", "store_url": 7})"},
     };
     for (const Case& c : cases) {
         engine::Debug::Capture capture;

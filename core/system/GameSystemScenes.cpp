@@ -67,12 +67,12 @@ engine::Routine GameSystem::changeSceneRoutine(std::string sceneName, float fade
         bool loaded = true;
         if (!aoAsyncLoader) {
             engine::Runtime* runtime = engine::Runtime::Current();
-            if (runtime && engine::Runtime::SceneExists(sceneName)) {
+            if (runtime && engine::Runtime::SceneLoadable(sceneName)) {
                 runtime->LoadScene(sceneName);
                 co_await engine::NextFrame{};
             } else {
                 loaded = false;
-                failSceneChange(sceneName, "it does not exist");
+                failSceneChange(sceneName, "it does not exist or its data was refused");
             }
         } else {
             while (aoAsyncLoader->Progress() < asyncLoadReadyProgress) {

@@ -22,6 +22,7 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/GUI.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/SceneLoader.h"
 #include "platform/engine/Runtime.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Screen.h"
@@ -310,11 +311,17 @@ TEST_F(SceneChange, AnEventWarpSkipsTheFadeInAndSwitchesTheCameraOff)
 TEST_F(SceneChange, ScenesThatCannotBeShownLeadBackToTheTitle)
 {
     WithoutBundles();
+    // A downloaded area whose object name is a list: refused whole, never half shown.
+    const auto refused = std::make_shared<const nlohmann::ordered_json>(
+        nlohmann::ordered_json::parse(R"({"objects": [{"name": "AreaController"}, {"name": ["Field"]}]})"));
+    engine::SceneLoader::SetBundleSceneProvider(
+        [&](std::string_view name) { return name == "area_refused" ? refused : nullptr; });
     struct Case {
         const char* scene;
         const char* logged;
     };
-    for (const Case& c : {Case{"NoSuchScene", "does not exist"}, Case{"area_empty", "AreaController"}}) {
+    for (const Case& c : {Case{"NoSuchScene", "does not exist"}, Case{"area_empty", "AreaController"},
+                          Case{"area_refused", "the bundle scene 'area_refused' refused: object at /objects/1: \"name\": expected a text"}}) {
         engine::Debug::Capture capture;
         loaded.clear();
         gs()->LoadScene(c.scene, 0, false);
@@ -324,6 +331,8 @@ TEST_F(SceneChange, ScenesThatCannotBeShownLeadBackToTheTitle)
         EXPECT_EQ(loaded.back(), "Title") << c.scene;
         EXPECT_FALSE(gs()->IsNowFade());
     }
+    EXPECT_EQ(engine::GameObject::Find("AreaController"), nullptr);
+    engine::SceneLoader::SetBundleSceneProvider({});
 }
 
 TEST_F(SceneChange, TheOverlayDrawsTheFadeAndTheLoadingPicture)

@@ -4,15 +4,14 @@
 #include <nlohmann/json.hpp>
 
 #include "core/system/GameSystem.h"
+#include "platform/engine/Fields.h"
 #include "server/account/GooglePlayZeroTapSignIn.h"
 
 namespace kingdom {
 
 void Startup::ReadFields(const nlohmann::ordered_json& fields)
 {
-    if (auto it = fields.find("NextSceneName"); it != fields.end() && it->is_string()) {
-        nextSceneName = it->get<std::string>();
-    }
+    engine::Fields::Read(fields, "NextSceneName", nextSceneName);
 }
 
 void Startup::Update()

@@ -116,8 +116,8 @@ void EventData::ReadFields(const nlohmann::ordered_json& fields)
     if (auto it = fields.find("EventID"); it != fields.end()) {
         if (it->is_string()) {
             EventID = EnumUtility::Parse<Label>(it->get<std::string>());
-        } else if (it->is_number_integer()) {
-            EventID = static_cast<Label>(it->get<int32_t>());
+        } else if (int value = 0; engine::Fields::Read(fields, "EventID", value)) {
+            EventID = static_cast<Label>(value);
         }
     }
     engine::Fields::Read(fields, "ScriptFileName", ScriptFileName);

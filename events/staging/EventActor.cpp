@@ -1,6 +1,10 @@
 // EventActor: reading a slot, its filters, its start and its clean-up.
 #include "events/staging/EventActor.h"
 
+#include <cstdint>
+#include <limits>
+#include <optional>
+
 #include <nlohmann/json.hpp>
 
 #include "core/util/EnumUtility.h"
@@ -9,6 +13,7 @@
 #include "events/scripts/EventData.h"
 #include "people/AnimalData.h"
 #include "people/HumanData.h"
+#include "platform/codec/Json.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SkinnedMeshRenderer.h"
@@ -32,8 +37,11 @@ void readEnum(const nlohmann::ordered_json& fields, std::string_view key, E& out
     }
     if (it->is_string()) {
         out = EnumUtility::Parse<E>(it->template get<std::string>());
-    } else if (it->is_number_integer()) {
-        out = static_cast<E>(it->template get<int64_t>());
+    } else if (std::optional<int64_t> value = engine::Json::AsInt(*it);
+               value && *value >= std::numeric_limits<int32_t>::min() && *value <= std::numeric_limits<int32_t>::max()) {
+        out = static_cast<E>(*value);
+    } else {
+        engine::Fields::Refuse(key, "a member name or a whole number", *it);
     }
 }
 

@@ -35,10 +35,11 @@ bool namedInActiveTree(engine::GameObject& node, std::string_view name)
 
 void readView(const nlohmann::ordered_json& fields, std::string_view key, BattleCamera::battleCameraState& view)
 {
-    const auto it = fields.find(key);
-    if (it == fields.end() || !it->is_object()) {
+    const nlohmann::ordered_json* it = engine::Fields::Object(fields, key);
+    if (!it) {
         return;
     }
+    engine::Fields::Within at(key);
     engine::Fields::Read(*it, "FieldOfView", view.FieldOfView);
     engine::Fields::Read(*it, "CameraPosition", view.CameraPosition);
     engine::Fields::Read(*it, "TargetPosition", view.TargetPosition);

@@ -91,7 +91,7 @@ void Effect::initialize(std::string_view effectName, int layer, engine::Transfor
                 !bundleAsset->Json()->is_object()) {
                 return;
             }
-            effect->placeTemplate(engine::SceneLoader::Create(*bundleAsset->Json()));
+            effect->placeTemplate(engine::SceneLoader::Create(*bundleAsset->Json(), nullptr, bundleAsset->Name()));
         };
         GameSystem* gs = GameSystem::Instance();
         if (bundleSource()) {

@@ -109,7 +109,7 @@ void AnimalModel::AddWeaponModel(Region region, std::string_view fname)
                          !bundleAsset->Json()->is_object()) {
                          return;
                      }
-                     engine::GameObject* weapon = engine::SceneLoader::Create(*bundleAsset->Json());
+                     engine::GameObject* weapon = engine::SceneLoader::Create(*bundleAsset->Json(), nullptr, bundleAsset->Name());
                      model->addWeaponModel(region, weapon);
                      // A weapon with no anchor to hang on does not stay in the scene.
                      if (weapon && model->RegionModel(region) != weapon) {

@@ -14,16 +14,20 @@ void Animation::ReadFields(const nlohmann::ordered_json& fields)
 {
     Component::ReadFields(fields);
     Fields::Read(fields, "playAutomatically", playAutomatically);
-    auto it = fields.is_object() ? fields.find("clips") : fields.end();
-    if (it == fields.end() || !it->is_array()) {
+    const nlohmann::ordered_json* clips = Fields::List(fields, "clips");
+    if (!clips) {
         return;
     }
-    for (const auto& c : *it) {
+    for (size_t i = 0; i < clips->size(); ++i) {
+        const nlohmann::ordered_json& c = (*clips)[i];
+        Fields::Within atClip("clips", i);
         AnimationClip clip;
         Fields::Read(c, "name", clip.Name);
         Fields::Read(c, "length", clip.Length);
-        if (auto e = c.find("events"); c.is_object() && e != c.end() && e->is_array()) {
-            for (const auto& ed : *e) {
+        if (const nlohmann::ordered_json* events = Fields::List(c, "events")) {
+            for (size_t k = 0; k < events->size(); ++k) {
+                const nlohmann::ordered_json& ed = (*events)[k];
+                Fields::Within atEvent("events", k);
                 AnimationEvent event;
                 Fields::Read(ed, "time", event.Time);
                 Fields::Read(ed, "function", event.FunctionName);

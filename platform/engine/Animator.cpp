@@ -46,38 +46,54 @@ namespace {
 // The layers of a controller's JSON form; none without a "layers" array.
 std::optional<std::vector<Animator::Layer>> ReadLayers(const nlohmann::ordered_json& fields)
 {
-    auto it = fields.is_object() ? fields.find("layers") : fields.end();
-    if (!fields.is_object() || it == fields.end() || !it->is_array()) {
+    const nlohmann::ordered_json* layers = Fields::List(fields, "layers");
+    if (!layers) {
         return std::nullopt;
     }
     std::vector<Animator::Layer> read;
-    for (const auto& l : *it) {
+    for (size_t li = 0; li < layers->size(); ++li) {
+        const nlohmann::ordered_json& l = (*layers)[li];
+        Fields::Within atLayer("layers", li);
         Animator::Layer layer;
         Fields::Read(l, "name", layer.Name);
         Fields::Read(l, "default", layer.DefaultState);
-        if (auto s = l.find("states"); l.is_object() && s != l.end() && s->is_array()) {
-            for (const auto& sd : *s) {
+        if (const nlohmann::ordered_json* states = Fields::List(l, "states")) {
+            for (size_t si = 0; si < states->size(); ++si) {
+                const nlohmann::ordered_json& sd = (*states)[si];
+                Fields::Within atState("states", si);
                 Animator::State state;
                 Fields::Read(sd, "name", state.Name);
                 Fields::Read(sd, "length", state.Length);
                 Fields::Read(sd, "loop", state.Loop);
                 Fields::Read(sd, "next", state.Next);
-                if (auto t = sd.find("triggers"); sd.is_object() && t != sd.end() && t->is_object()) {
-                    for (const auto& [trigger, target] : t->items()) {
-                        if (target.is_string()) {
-                            state.OnTrigger.emplace_back(trigger, target.get<std::string>());
+                if (const nlohmann::ordered_json* triggers = Fields::Object(sd, "triggers")) {
+                    Fields::Within inTriggers("triggers");
+                    for (const auto& [trigger, target] : triggers->items()) {
+                        if (std::optional<std::string> to = Fields::AsString(target, trigger)) {
+                            state.OnTrigger.emplace_back(trigger, std::move(*to));
                         }
                     }
                 }
-                if (auto c = sd.find("curves"); sd.is_object() && c != sd.end() && c->is_array()) {
-                    for (const auto& cd : *c) {
+                if (const nlohmann::ordered_json* curves = Fields::List(sd, "curves")) {
+                    for (size_t ci = 0; ci < curves->size(); ++ci) {
+                        const nlohmann::ordered_json& cd = (*curves)[ci];
+                        Fields::Within atCurve("curves", ci);
                         Animator::Curve curve;
                         Fields::Read(cd, "component", curve.Component);
                         Fields::Read(cd, "field", curve.Field);
-                        if (auto k = cd.find("keys"); cd.is_object() && k != cd.end() && k->is_array()) {
-                            for (const auto& key : *k) {
-                                if (key.is_array() && key.size() == 2 && key[0].is_number() && key[1].is_number()) {
-                                    curve.Keys.emplace_back(key[0].get<float>(), key[1].get<float>());
+                        if (const nlohmann::ordered_json* keys = Fields::List(cd, "keys")) {
+                            Fields::Within inKeys("keys");
+                            for (size_t ki = 0; ki < keys->size(); ++ki) {
+                                const nlohmann::ordered_json& key = (*keys)[ki];
+                                if (!key.is_array() || key.size() != 2) {
+                                    Fields::Refuse(std::to_string(ki), "a pair of numbers (time, value)", key);
+                                    continue;
+                                }
+                                Fields::Within atKey(std::to_string(ki));
+                                const std::optional<float> time = Fields::AsFloat(key[0], "0");
+                                const std::optional<float> value = Fields::AsFloat(key[1], "1");
+                                if (time && value) {
+                                    curve.Keys.emplace_back(*time, *value);
                                 }
                             }
                         }
@@ -98,8 +114,13 @@ std::optional<std::vector<Animator::Layer>> ReadLayers(const nlohmann::ordered_j
 std::shared_ptr<RuntimeAnimatorController> RuntimeAnimatorController::FromJson(std::string name,
                                                                                const nlohmann::ordered_json& json)
 {
+    Fields::Check check;
     std::optional<std::vector<Animator::Layer>> layers = ReadLayers(json);
     if (!layers) {
+        return nullptr;
+    }
+    if (check.Failed()) {
+        Debug::LogError("animator controller '" + name + "' refused: " + check.Error());
         return nullptr;
     }
     return std::make_shared<RuntimeAnimatorController>(std::move(name), std::move(*layers));

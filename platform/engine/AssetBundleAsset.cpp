@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "platform/codec/Json.h"
 #include "platform/engine/Texture2D.h"
 
 namespace engine {
@@ -53,10 +54,13 @@ std::shared_ptr<AssetBundleAsset> AssetBundleAsset::Create(std::string name, Kin
     if (kind != Kind::Json && kind != Kind::Scene && kind != Kind::Sound) {
         return nullptr;
     }
-    auto tree = nlohmann::ordered_json::parse(asset->data.begin(), asset->data.end(), nullptr, false);
-    if (tree.is_discarded()) {
+    // The bounded parse: a bundle is outside input, and a tree nested without end would exhaust the
+    // stack when it is later copied or freed.
+    std::optional<JsonValue> parsed = Json::Parse(asset->Text());
+    if (!parsed) {
         return nullptr;
     }
+    JsonValue& tree = *parsed;
     if (kind == Kind::Scene) {
         const auto objects = tree.is_object() ? tree.find("objects") : tree.end();
         if (!tree.is_object() || objects == tree.end() || !objects->is_array()) {

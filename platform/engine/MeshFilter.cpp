@@ -11,14 +11,15 @@ void MeshFilter::ReadFields(const nlohmann::ordered_json& fields)
 {
     std::string name;
     bool hasName = Fields::Read(fields, "mesh", name);
-    auto b = fields.find("bounds");
-    bool hasBounds = b != fields.end() && b->is_object();
+    const nlohmann::ordered_json* b = Fields::Object(fields, "bounds");
+    bool hasBounds = b != nullptr;
     if (!hasName && !hasBounds) {
         return;
     }
     auto made = std::make_shared<Mesh>();
     made->Name = name;
     if (hasBounds) {
+        Fields::Within at("bounds");
         Fields::Read(*b, "center", made->Bounds.Center);
         Fields::Read(*b, "size", made->Bounds.Size);
     }

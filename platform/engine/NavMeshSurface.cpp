@@ -14,8 +14,10 @@ namespace engine {
 void NavMeshSurface::ReadFields(const nlohmann::ordered_json& fields)
 {
     std::vector<Area> readAreas;
-    if (auto it = fields.find("areas"); it != fields.end() && it->is_array()) {
-        for (const auto& a : *it) {
+    if (const nlohmann::ordered_json* list = Fields::List(fields, "areas")) {
+        for (size_t i = 0; i < list->size(); ++i) {
+            const nlohmann::ordered_json& a = (*list)[i];
+            Fields::Within at("areas", i);
             Area area;
             Fields::Read(a, "name", area.Name);
             Fields::Read(a, "index", area.Index);
@@ -25,15 +27,17 @@ void NavMeshSurface::ReadFields(const nlohmann::ordered_json& fields)
         }
     }
     std::vector<Polygon> readPolygons;
-    if (auto it = fields.find("polygons"); it != fields.end() && it->is_array()) {
-        for (const auto& p : *it) {
+    if (const nlohmann::ordered_json* list = Fields::List(fields, "polygons")) {
+        for (size_t i = 0; i < list->size(); ++i) {
+            const nlohmann::ordered_json& p = (*list)[i];
+            Fields::Within at("polygons", i);
             Polygon polygon;
             Fields::Read(p, "area", polygon.Area);
-            if (auto points = p.is_object() ? p.find("points") : p.end(); p.is_object() && points != p.end() &&
-                                                                          points->is_array()) {
-                for (const auto& v : *points) {
-                    if (v.is_array() && v.size() == 3 && v[0].is_number() && v[1].is_number() && v[2].is_number()) {
-                        polygon.Points.emplace_back(v[0].get<float>(), v[1].get<float>(), v[2].get<float>());
+            if (const nlohmann::ordered_json* points = Fields::List(p, "points")) {
+                Fields::Within inPoints("points");
+                for (size_t k = 0; k < points->size(); ++k) {
+                    if (std::optional<Vector3> point = Fields::AsVector3((*points)[k], std::to_string(k))) {
+                        polygon.Points.push_back(*point);
                     }
                 }
             }

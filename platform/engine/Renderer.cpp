@@ -13,17 +13,21 @@ namespace engine {
 
 void Renderer::ReadFields(const nlohmann::ordered_json& fields)
 {
-    auto it = fields.find("materials");
-    if (it == fields.end() || !it->is_array()) {
+    const nlohmann::ordered_json* list = Fields::List(fields, "materials");
+    if (!list) {
         return;
     }
     std::vector<std::shared_ptr<Material>> read;
-    for (const auto& m : *it) {
+    for (size_t i = 0; i < list->size(); ++i) {
+        const nlohmann::ordered_json& m = (*list)[i];
+        Fields::Within at("materials", i);
         std::string name;
         if (m.is_string()) {
             name = m.get<std::string>();
-        } else {
+        } else if (m.is_object()) {
             Fields::Read(m, "name", name);
+        } else {
+            Fields::Refuse("", "a material name or an object", m);
         }
         if (name.empty()) {
             continue;
@@ -36,19 +40,19 @@ void Renderer::ReadFields(const nlohmann::ordered_json& fields)
         if (std::string shader; Fields::Read(m, "shader", shader)) {
             material->SetShaderName(std::move(shader));
         }
-        if (auto colors = m.is_object() ? m.find("colors") : m.end(); m.is_object() && colors != m.end() &&
-                                                                      colors->is_object()) {
-            for (const auto& [property, value] : colors->items()) {
-                if (Color named; Fields::Read(*colors, property, named)) {
-                    material->SetColor(property, named);
+        if (const nlohmann::ordered_json* colors = Fields::Object(m, "colors")) {
+            Fields::Within inColors("colors");
+            for (const auto& entry : colors->items()) {
+                if (Color named; Fields::Read(*colors, entry.key(), named)) {
+                    material->SetColor(entry.key(), named);
                 }
             }
         }
-        if (auto textures = m.is_object() ? m.find("textures") : m.end(); m.is_object() && textures != m.end() &&
-                                                                          textures->is_object()) {
+        if (const nlohmann::ordered_json* textures = Fields::Object(m, "textures")) {
+            Fields::Within inTextures("textures");
             for (const auto& [property, path] : textures->items()) {
-                std::shared_ptr<Texture2D> texture =
-                    path.is_string() ? Texture2D::LoadResource(path.get<std::string>()) : nullptr;
+                const std::optional<std::string> file = Fields::AsString(path, property);
+                std::shared_ptr<Texture2D> texture = file ? Texture2D::LoadResource(*file) : nullptr;
                 if (!texture) {
                     Debug::LogWarning("Renderer: no texture for " + property + " of " + name);
                     continue;

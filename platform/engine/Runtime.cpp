@@ -85,6 +85,8 @@ bool Runtime::SceneExists(const std::string& name)
            SceneLoader::SceneResourceExists(name);
 }
 
+bool Runtime::SceneLoadable(const std::string& name) { return FindScene(name) != nullptr; }
+
 void Runtime::AddSceneLoadedListener(std::function<void(Scene&)> listener)
 {
     sceneLoadedListeners.push_back(std::move(listener));
@@ -189,8 +191,8 @@ void Runtime::Step(float deltaSeconds)
     if (!additiveLoads.empty()) {
         auto loads = std::move(additiveLoads);
         additiveLoads.clear();
-        for (const auto& [name, source] : loads) {
-            BuildFromSource(name, *source);
+        for (const auto& load : loads) {
+            BuildFromSource(*load.second);
         }
     }
     std::erase_if(liveComponents, [](const Ref<Component>& r) { return !r; });
@@ -207,26 +209,26 @@ std::shared_ptr<Runtime::SceneSource> Runtime::FindScene(const std::string& name
         source->builder = it->second;
         return source;
     }
-    // The bundle's description is shared: it does not change while the bundle lives, and the load
-    // keeps it after the bundle is unloaded.
+    // The bundle's description is read when the load starts: the load keeps what it read after the
+    // bundle is unloaded.
     if (auto bundled = SceneLoader::LoadBundleScene(name)) {
-        source->description = std::move(bundled);
-        return source;
+        source->prepared = SceneLoader::PrepareScene(*bundled, "the bundle scene '" + name + "'");
+        return source->prepared ? source : nullptr;
     }
     if (!SceneLoader::SceneResourceExists(name)) {
         return nullptr;
     }
     if (auto data = SceneLoader::LoadSceneResource(name)) {
-        source->description = std::make_shared<const nlohmann::ordered_json>(std::move(*data));
+        source->prepared = SceneLoader::PrepareScene(*data, "Scenes/" + name);
     }
-    return source;
+    return source->prepared ? source : nullptr;
 }
 
 bool Runtime::LoadSceneNow(const std::string& name)
 {
     std::shared_ptr<SceneSource> source = FindScene(name);
     if (!source) {
-        Debug::LogError("scene '" + name + "' could not be loaded: it does not exist");
+        Debug::LogError("scene '" + name + "' could not be loaded: it does not exist or was refused");
         return false;
     }
     ActivateScene(name, *source);
@@ -240,7 +242,7 @@ void Runtime::ActivateScene(const std::string& name, const SceneSource& source)
     }
     FlushDestroys();
     activeScene = std::make_unique<Scene>(name);
-    BuildFromSource(name, source);
+    BuildFromSource(source);
     Time::MarkLevelLoad();
     auto listeners = sceneLoadedListeners;
     for (auto& listener : listeners) {
@@ -248,15 +250,13 @@ void Runtime::ActivateScene(const std::string& name, const SceneSource& source)
     }
 }
 
-void Runtime::BuildFromSource(const std::string& name, const SceneSource& source)
+void Runtime::BuildFromSource(const SceneSource& source)
 {
     BeginBatch();
     if (source.builder) {
         source.builder(*activeScene);
-    } else if (source.description) {
-        SceneLoader::BuildScene(*source.description, name);
-    } else {
-        Debug::LogError("scene '" + name + "' is not valid JSON; it stays empty");
+    } else if (source.prepared) {
+        SceneLoader::ApplyScene(*source.prepared);
     }
     EndBatch();
 }
@@ -265,7 +265,7 @@ bool Runtime::LoadSceneAdditive(const std::string& name)
 {
     std::shared_ptr<SceneSource> source = FindScene(name);
     if (!source) {
-        Debug::LogError("scene '" + name + "' could not be added: it does not exist");
+        Debug::LogError("scene '" + name + "' could not be added: it does not exist or was refused");
         return false;
     }
     additiveLoads.emplace_back(name, std::move(source));
@@ -276,7 +276,7 @@ std::shared_ptr<AsyncOperation> Runtime::LoadSceneAsync(const std::string& name)
 {
     std::shared_ptr<SceneSource> source = FindScene(name);
     if (!source) {
-        Debug::LogError("scene '" + name + "' could not be loaded: it does not exist");
+        Debug::LogError("scene '" + name + "' could not be loaded: it does not exist or was refused");
         return nullptr;
     }
     auto operation = std::make_shared<AsyncOperation>(name);

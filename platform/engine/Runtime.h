@@ -17,6 +17,7 @@ class AsyncOperation;
 class Component;
 class GameObject;
 class PhysicsWorld;
+class PreparedScene;
 class Scene;
 
 // Destroys an object (a scene object with its children and components, or one component) at the end
@@ -48,14 +49,17 @@ public:
     static void RegisterScene(const std::string& name, SceneBuilder builder);
     static void UnregisterScene(const std::string& name);
     static bool SceneExists(const std::string& name);
-    // Replaces the active scene now (for boot); false when no scene of that name exists.
+    // The scene exists and its data, when it is data, is not refused (it is read whole to tell).
+    static bool SceneLoadable(const std::string& name);
+    // Replaces the active scene now (for boot); false, with the active scene kept, when no scene of
+    // that name exists or its data is refused.
     bool LoadSceneNow(const std::string& name);
-    // Replaces the active scene at the end of the current frame.
+    // Replaces the active scene at the end of the current frame (a refused scene keeps it).
     void LoadScene(const std::string& name);
     bool IsSceneChangePending() const { return !pendingScene.empty(); }
     // Starts loading a scene over the next frames (see AsyncOperation); the scene's data is taken
     // now, so a bundle unloaded after this call does not disturb the load. Null (and a log entry)
-    // when no scene of that name exists.
+    // when no scene of that name exists or its data is refused.
     std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name);
     // Asynchronous loads not activated yet.
     size_t PendingAsyncLoads() const { return asyncLoads.size(); }
@@ -108,11 +112,11 @@ private:
         Ref<Object> target;
         double at = 0;
     };
-    // What a scene is built from: a registered builder, else a description (null when its
-    // resource is not valid JSON: the scene is then empty).
+    // What a scene is built from: a registered builder, else its description already read whole (so
+    // a refused one never unloads the scene before it).
     struct SceneSource {
         SceneBuilder builder;
-        std::shared_ptr<const nlohmann::ordered_json> description;
+        std::shared_ptr<PreparedScene> prepared;
     };
     struct AsyncLoad {
         std::shared_ptr<AsyncOperation> operation;
@@ -145,7 +149,7 @@ private:
     void SweepRoutines();
     static std::shared_ptr<SceneSource> FindScene(const std::string& name);
     void ActivateScene(const std::string& name, const SceneSource& source);
-    void BuildFromSource(const std::string& name, const SceneSource& source);
+    void BuildFromSource(const SceneSource& source);
     void StepAsyncLoads();
     void RunOverlayPass();
 

@@ -65,12 +65,18 @@ void WidgetHandler::ExecuteAll(const std::vector<WidgetHandler>& list, const Gam
 
 bool WidgetHandler::ReadList(const nlohmann::ordered_json& fields, const char* key, std::vector<WidgetHandler>& out)
 {
-    auto it = fields.find(key);
-    if (it == fields.end() || !it->is_array()) {
+    const nlohmann::ordered_json* list = Fields::List(fields, key);
+    if (!list) {
         return false;
     }
     std::vector<WidgetHandler> read;
-    for (const auto& e : *it) {
+    for (size_t i = 0; i < list->size(); ++i) {
+        const nlohmann::ordered_json& e = (*list)[i];
+        Fields::Within at(key, i);
+        if (!e.is_object()) {
+            Fields::Refuse("", "an object", e);
+            continue;
+        }
         WidgetHandler h;
         Fields::Read(e, "target", h.TargetPath);
         Fields::Read(e, "method", h.MethodName);

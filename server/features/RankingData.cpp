@@ -372,7 +372,7 @@ void RankingData::readPointRewards(const engine::JsonValue& list)
     std::vector<PointReward8103>& rewards = listPointRewards.emplace();
     static constexpr std::string_view keys[] = {"event_id",  "reward_what", "reward_count", "reward_type",
                                                 "reward_id", "need_point",  "received_flag"};
-    for (const auto& [key, value] : list.items()) {
+    for (const engine::JsonValue& value : list) {
         if (!value.is_object() ||
             !std::all_of(std::begin(keys), std::end(keys), [&](std::string_view name) { return engine::Json::Has(value, name); })) {
             continue;

@@ -14,6 +14,7 @@
 #include "server/user/UserItem.h"
 #include "server/user/UserMailRequest.h"
 #include "server/user/UserRename.h"
+#include "server/http/AnswerRows.h"
 #include "server/user/UserSale.h"
 #include "server/user/UserTableWriteRequest.h"
 
@@ -65,8 +66,8 @@ User::RowSet ChangedValues(const User::List<Row>& list, void (*unmark)(Row&))
 // A new list from an answer's rows: for a merge the current rows come first, and a row of the same
 // id as an answer row is dropped before that row is appended.
 template <class Row, class Parse, class Id>
-User::List<Row> ReadRows(const User::List<Row>& current, bool merge, bool keepZeroIds, const engine::JsonValue* answer,
-                         Parse parse, Id id)
+User::List<Row> ReadRows(std::string_view table, const User::List<Row>& current, bool merge, bool keepZeroIds,
+                         const engine::JsonValue* answer, Parse parse, Id id)
 {
     auto list = std::make_shared<std::vector<Row>>();
     if (merge && current) {
@@ -81,6 +82,7 @@ User::List<Row> ReadRows(const User::List<Row>& current, bool merge, bool keepZe
         }
         std::optional<Row> row = parse(it.value());
         if (!row) {
+            LogSkippedRow("the answer for the user table \"" + std::string(table) + "\"", it.key(), it.value());
             continue;
         }
         if (merge && !(keepZeroIds && id(*row) == 0)) {
@@ -408,13 +410,14 @@ int32_t User::CountSale(uint32_t saleId)
 void User::ApplyAnswer(Type table, const engine::JsonValue* answer, bool writeAnswer)
 {
     const auto itemIdOf = [](const auto& row) { return row->ItemId(); };
+    const std::string name = GetName(table);
     switch (table) {
     case Type::Skill:
-        skill = ReadRows<SkillData>(skill, writeAnswer, true, answer, SkillData::FromJson,
+        skill = ReadRows<SkillData>(name, skill, writeAnswer, true, answer, SkillData::FromJson,
                                     [](const SkillData& row) { return row.SkillId(); });
         break;
     case Type::Weapon:
-        weapon = ReadRows<WeaponData>(weapon, writeAnswer, true, answer, WeaponData::FromJson,
+        weapon = ReadRows<WeaponData>(name, weapon, writeAnswer, true, answer, WeaponData::FromJson,
                                       [](const WeaponData& row) { return row.WeaponId(); });
         if (writeAnswer) {
             DeleteWeapon();
@@ -422,25 +425,25 @@ void User::ApplyAnswer(Type table, const engine::JsonValue* answer, bool writeAn
         break;
     case Type::Item:
         item = ReadRows<std::shared_ptr<UserItem>>(
-            item, true, false, answer, [](const engine::JsonValue& row) { return Shared(UserItem::FromJson(row)); }, itemIdOf);
+            name, item, true, false, answer, [](const engine::JsonValue& row) { return Shared(UserItem::FromJson(row)); }, itemIdOf);
         break;
     case Type::Right:
         right = ReadRows<std::shared_ptr<UserRight>>(
-            right, false, false, answer,
+            name, right, false, false, answer,
             [](const engine::JsonValue& row) { return Shared(std::optional<UserRight>(UserRight::FromJson(row))); }, itemIdOf);
         break;
     case Type::Rename:
         renameItem = ReadRows<std::shared_ptr<UserRename>>(
-            renameItem, true, false, answer, [](const engine::JsonValue& row) { return Shared(UserRename::FromJson(row)); },
+            name, renameItem, true, false, answer, [](const engine::JsonValue& row) { return Shared(UserRename::FromJson(row)); },
             itemIdOf);
         break;
     case Type::Dict:
         dictItem = ReadRows<std::shared_ptr<UserDict>>(
-            dictItem, true, false, answer, [](const engine::JsonValue& row) { return Shared(UserDict::FromJson(row)); }, itemIdOf);
+            name, dictItem, true, false, answer, [](const engine::JsonValue& row) { return Shared(UserDict::FromJson(row)); }, itemIdOf);
         break;
     case Type::Sale:
         sale = ReadRows<std::shared_ptr<UserSale>>(
-            sale, true, false, answer, [](const engine::JsonValue& row) { return Shared(UserSale::FromJson(row)); },
+            name, sale, true, false, answer, [](const engine::JsonValue& row) { return Shared(UserSale::FromJson(row)); },
             [](const std::shared_ptr<UserSale>& row) { return row->SaleId(); });
         break;
     case Type::Mail:

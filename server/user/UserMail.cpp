@@ -6,6 +6,7 @@
 #include "core/system/GameSystem.h"
 #include "master/Master.h"
 #include "master/MasterItem.h"
+#include "platform/engine/Debug.h"
 #include "people/HumanData.h"
 #include "server/user/User.h"
 #include "server/user/UserMailRequest.h"
@@ -46,16 +47,19 @@ int32_t User::LoadMail()
     if (SaveManager::LoadOpen(mailFile8885, true)) {
         const int32_t count = SaveManager::ReadInt();
         auto list = std::make_shared<Mails>();
-        // Records cut off by the end of the file read as refused ones.
-        for (int32_t i = 0; i < count && SaveManager::RemainingLoadBytes() > 0; ++i) {
+        // A count that more records than the file holds could not fit is damage: the reader is then
+        // flagged and reads nothing more.
+        const int32_t reads = SaveManager::CheckCount(count, MailData::LeastRecordBytes) ? count : 0;
+        for (int32_t i = 0; i < reads && !SaveManager::IsError(); ++i) {
             if (std::shared_ptr<MailData> loaded = MailData::Load8885()) {
                 list->push_back(std::move(loaded));
             }
         }
         std::vector<uint32_t> given;
-        if (SaveManager::RemainingLoadBytes() >= sizeof(int32_t)) {
+        if (!SaveManager::IsError() && SaveManager::RemainingLoadBytes() >= sizeof(int32_t)) {
             const int32_t n = SaveManager::ReadInt();
-            for (int32_t i = 0; i < n && SaveManager::RemainingLoadBytes() >= sizeof(uint32_t); ++i) {
+            const int32_t givenReads = SaveManager::CheckCount(n, sizeof(uint32_t)) ? n : 0;
+            for (int32_t i = 0; i < givenReads; ++i) {
                 given.push_back(SaveManager::ReadUInt());
             }
         }
@@ -64,6 +68,10 @@ int32_t User::LoadMail()
             givenGifts = std::move(given);
             return count;
         }
+        // The file stays as it is; the next save writes the box as the game then holds it, with the
+        // given gifts still known.
+        engine::Debug::LogWarning("the mailbox file \"" + std::string(mailFile8885) +
+                                  "\" is damaged and not used; the server's copy refills the box");
     } else {
         SaveManager::Dispose();
     }

@@ -5,6 +5,7 @@
 
 #include "core/util/EnumUtility.h"
 #include "core/util/IntegerText.h"
+#include "server/http/AnswerRows.h"
 #include "server/user/UserRowFields.h"
 #include "ui/screens/title_hud/MailData.h"
 #include "world/WorldData.h"
@@ -204,7 +205,9 @@ void UserMailRequest::listAnswer()
             continue;
         }
         std::shared_ptr<MailData> mail = MailFromRow(value);
-        if (mail && !User::FindMail(mail->MessageId())) {
+        if (!mail) {
+            LogSkippedRow("the mail list answer", key, value);
+        } else if (!User::FindMail(mail->MessageId())) {
             // Its gift was given already; the save below sends the read again.
             if (User::IsGiftGiven(mail->MessageId())) {
                 mail->SetReaded();
@@ -248,6 +251,8 @@ void UserMailRequest::historyAnswer()
                 mail->SetReaded();
                 mail->SetIsChanged(false);
                 list->push_back(std::move(mail));
+            } else {
+                LogSkippedRow("the mail history answer", key, value);
             }
         }
     }

@@ -45,14 +45,18 @@ void ViewModel::ReadFields(const nlohmann::ordered_json& fields)
     engine::Fields::Read(fields, "Id", Id);
     pendingEntries.assign(std::size(tableNames), {});
     for (size_t t = 0; t < std::size(tableNames); ++t) {
-        auto it = fields.is_object() ? fields.find(tableNames[t]) : fields.end();
-        if (!fields.is_object() || it == fields.end() || !it->is_array()) {
+        const nlohmann::ordered_json* table = engine::Fields::List(fields, tableNames[t]);
+        if (!table) {
             continue;
         }
-        for (const auto& entry : *it) {
-            if (entry.is_array() && entry.size() == 2 && entry[0].is_string() && entry[1].is_string()) {
-                pendingEntries[t].emplace_back(entry[0].get<std::string>(), entry[1].get<std::string>());
+        for (size_t i = 0; i < table->size(); ++i) {
+            const nlohmann::ordered_json& entry = (*table)[i];
+            if (!entry.is_array() || entry.size() != 2 || !entry[0].is_string() || !entry[1].is_string()) {
+                engine::Fields::Within at(tableNames[t]);
+                engine::Fields::Refuse(std::to_string(i), "a pair of texts (id, path)", entry);
+                continue;
             }
+            pendingEntries[t].emplace_back(entry[0].get<std::string>(), entry[1].get<std::string>());
         }
     }
 }

@@ -150,9 +150,9 @@ std::vector<MenuPanel::MenuData> AbstractRoot::MenuEntries(MenuKind kind)
             r.OpenOfflineActionList(false);
             return static_cast<engine::GameObject*>(nullptr);
         }));
-        for (const auto& [label, kind] : {std::pair{SystemText::TradeShop1, MasterGacha::GachaType::Amber1},
-                                          std::pair{SystemText::TradeShopAmberToItem, MasterGacha::GachaType::Amber2}}) {
-            data.push_back(entry(label, [kind](AbstractRoot& r) -> engine::GameObject* {
+        for (const auto& shop : {std::pair{SystemText::TradeShop1, MasterGacha::GachaType::Amber1},
+                                 std::pair{SystemText::TradeShopAmberToItem, MasterGacha::GachaType::Amber2}}) {
+            data.push_back(entry(shop.first, [kind = shop.second](AbstractRoot& r) -> engine::GameObject* {
                 const MasterGacha* gacha = runningGacha(kind);
                 return gacha ? r.AddTradeShopListPanel(gacha->ItemId(), nullptr, gacha->Lottery1Id()) : nullptr;
             }));

@@ -24,8 +24,10 @@ void DateTimeDrawer::ReadFields(const nlohmann::ordered_json& fields)
     engine::Fields::Read(fields, "DayLabel", dayLabelPath);
     engine::Fields::Read(fields, "TimeLabel", timeLabelPath);
     engine::Fields::Read(fields, "TimerGauges", gaugePaths);
-    if (auto marks = fields.find("seasonMark"); marks != fields.end() && marks->is_array()) {
-        for (const auto& mark : *marks) {
+    if (const nlohmann::ordered_json* marks = engine::Fields::List(fields, "seasonMark")) {
+        for (size_t i = 0; i < marks->size(); ++i) {
+            const nlohmann::ordered_json& mark = (*marks)[i];
+            engine::Fields::Within at("seasonMark", i);
             SeasonMarkInfo info;
             std::string season;
             engine::Fields::Read(mark, "Season", season);

@@ -87,6 +87,8 @@ public:
     bool IsMyMail() const;
 
     // ---- Mailbox file record ----
+    // The fewest bytes a record takes: five numbers, two flags and three absent texts.
+    static constexpr size_t LeastRecordBytes = 25;
     // Writes the record; the changed mark is cleared unless the writer has flagged an error.
     void Save8885();
     // Reads one record; null when refused (id 0, receiver 0 or another account, no text).

@@ -9,6 +9,7 @@
 
 #include "core/resources/SystemTextExt.h"
 #include "core/storage/FileSystem.h"
+#include "platform/engine/Debug.h"
 #include "server/http/HttpSystem.h"
 #include "server/user/User.h"
 #include "testing/GameFixture.h"
@@ -187,6 +188,68 @@ TEST_F(MailDataTest, LoadSkipsAnotherAccountsRecordAndReturnsTheHeader)
     EXPECT_EQ(User::Mail()->at(0)->MessageId(), 9u);
     EXPECT_EQ(User::Mail()->at(1)->MessageId(), 7u);
     EXPECT_TRUE(User::Mail()->at(1)->ReadedFlag());
+}
+
+// Damaged files: a count that the bytes left cannot hold, a text of length 0, a given-gift count
+// past the end. Each is refused whole with a warning, the file is left as it was, and the gifts the
+// game already knows as given stay known.
+TEST_F(MailDataTest, ADamagedFileIsRefusedAndLeftAsItIs)
+{
+    const Bytes good = Record(9, 0, 0, 0, false, false, "a\\nb", "2030-01-01 00:00:00", "", Account);
+    // The input that once spun the reader for seconds: 257 records announced in 41 bytes.
+    const std::string text = "hello\x13" "2020-0";
+    Bytes spinning{0x01, 0x01, 0x00, 0x00, 0x44, 0x11, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00,
+                   0x00, 0x00, 0x00, 0x05, 0x01, 0x01, 0x00, 0x00, 0x00, 0x07, 0x00};
+    spinning.insert(spinning.end(), text.begin(), text.end());
+    spinning.insert(spinning.end(), {0x00, 0x00, '1'});
+    ASSERT_EQ(spinning.size(), 41u);
+    Bytes emptyText;
+    PutU32(emptyText, 2);
+    emptyText.insert(emptyText.end(), good.begin(), good.end());
+    Bytes cut = Record(8, 0, 0, 0, false, false, "a\\nb", "2030-01-01 00:00:00", "", Account);
+    cut[19] = 0; // the text's length byte
+    emptyText.insert(emptyText.end(), cut.begin(), cut.end());
+    Bytes givenPastTheEnd;
+    PutU32(givenPastTheEnd, 1);
+    givenPastTheEnd.insert(givenPastTheEnd.end(), good.begin(), good.end());
+    PutU32(givenPastTheEnd, 1000);
+    PutU32(givenPastTheEnd, 9);
+
+    for (const auto& [name, file] : {std::pair{"count of 257 in 41 bytes", spinning}, std::pair{"text of length 0", emptyText},
+                                     std::pair{"given ids past the end", givenPastTheEnd}}) {
+        SCOPED_TRACE(name);
+        User::ResetUserData();
+        User::SetGiftGiven(77);
+        WriteMailbox(file);
+        const auto written = std::filesystem::last_write_time(MailboxPath());
+        engine::Debug::Capture log;
+        EXPECT_EQ(User::LoadMail(), 0);
+        ASSERT_TRUE(User::Mail());
+        EXPECT_TRUE(User::Mail()->empty());
+        EXPECT_TRUE(log.Contains(engine::Debug::Level::Warning, "\"pl_mbox8885\" is damaged"));
+        EXPECT_EQ(ReadMailbox(), file);
+        EXPECT_EQ(std::filesystem::last_write_time(MailboxPath()), written);
+        EXPECT_TRUE(User::IsGiftGiven(77));
+        EXPECT_FALSE(User::IsGiftGiven(9));
+    }
+}
+
+// The ids of gifts given but not yet confirmed survive every save and load of the box.
+TEST_F(MailDataTest, GivenGiftIdsSurviveThreeSaveAndLoadRounds)
+{
+    User::SetMail(std::make_shared<std::vector<std::shared_ptr<MailData>>>(std::vector{Mail(5, "a\\nb"), Mail(4, "a\\nc")}));
+    User::SetGiftGiven(5);
+    User::SetGiftGiven(12);
+    for (int round = 1; round <= 3; ++round) {
+        SCOPED_TRACE(round);
+        ASSERT_TRUE(User::SaveMail(false));
+        User::ResetUserData();
+        ASSERT_FALSE(User::IsGiftGiven(5));
+        EXPECT_EQ(User::LoadMail(), 2);
+        EXPECT_EQ(User::Mail()->size(), 2u);
+        EXPECT_TRUE(User::IsGiftGiven(5));
+        EXPECT_TRUE(User::IsGiftGiven(12));
+    }
 }
 
 TEST_F(MailDataTest, AnEmptyBoxIsFourZeroBytesAndLoadsEmpty)
