@@ -27,7 +27,7 @@ TEST(ServerSavePendingTest, AFailedServerSaveIsSentAgainWhileTheHudSaysItIsPendi
     testing::ServerGameFixture fixture;
     ASSERT_TRUE(fixture.Started()) << fixture.Server().Error();
     std::vector<std::string> log;
-    ASSERT_EQ(testing::PlayOnServer(fixture, lines, 240, log), testing::ScriptPlayer::Status::Done)
+    ASSERT_EQ(testing::PlayOnServer(fixture, lines, log), testing::ScriptPlayer::Status::Done)
         << (log.empty() ? "" : log.back());
 
     const auto hud = [] {
