@@ -1,6 +1,7 @@
 // ServerGameFixture: a headless game pointed at an in-process development server on a free loopback port.
 #pragma once
 
+#include <chrono>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -48,6 +49,19 @@ public:
     {
         const auto frames = static_cast<int>(std::ceil(seconds / GameFixture::FrameSeconds));
         return game->RunUntil(predicate, frames);
+    }
+    // Frames until the predicate holds or the given seconds of wall-clock time have passed: for what
+    // waits on the device's clock (a login retried after a pause) rather than on the game's frames.
+    bool RunUntilWallClock(const std::function<bool()>& predicate, double seconds)
+    {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (!predicate()) {
+            if (std::chrono::steady_clock::now() >= end) {
+                return predicate();
+            }
+            game->RunFrames(1);
+        }
+        return true;
     }
     GameFixture& Game() { return *game; }
 

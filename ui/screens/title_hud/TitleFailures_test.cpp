@@ -234,7 +234,7 @@ TEST_F(TitleFailuresTest, ARefusedGuestLoginIsTriedAFewTimesOverSecondsThenTheFo
                               });
     fixture.Server().ClearReceived();
     Title()->ScreenButtonClick();
-    ASSERT_TRUE(fixture.RunUntil([&] { return Account() != nullptr; }, 30));
+    ASSERT_TRUE(fixture.RunUntilWallClock([&] { return Account() != nullptr; }, 30));
     EXPECT_EQ(Account()->MessageText(), Text(SystemText::LoginError));
 
     std::vector<std::chrono::steady_clock::time_point> logins;
