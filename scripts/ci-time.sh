@@ -68,7 +68,7 @@ if [ -s "$entries" ]; then
   done
   awk -v total="$process_total" -v start="$start_ms" 'BEGIN {
     printf "ci-time: test processes %d s in all, of which starting them about %d s (%d%%)\n",
-      total, start / 1000, total > 0 ? 100 * start / 1000 / total : 0 }'
+      total, start / 1000, (total > 0 ? 100 * start / 1000 / total : 0) }'
 fi
 [ "$keep" -eq 1 ] && echo "ci-time: log in $work/ci.log"
 exit $status
