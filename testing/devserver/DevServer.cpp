@@ -40,6 +40,8 @@ namespace kingdom::devserver {
 namespace {
 
 constexpr std::string_view ScriptPrefix = "/qpx04/";
+// The largest request body the script routes take (a server save of a large kingdom fits well).
+constexpr size_t MaxBodyBytes = size_t{64} << 20;
 constexpr std::string_view CustomHeaderName = "X-VESSGARD";
 constexpr std::string_view CustomHeaderValue = "VessgardApplication";
 // The result code of an answer that announces maintenance.
@@ -165,12 +167,21 @@ DevServer::DevServer(DevServerOptions options) : options(std::move(options)), se
 #endif
 
     server->set_keep_alive_timeout(1);
-    server->Post(std::string(ScriptPrefix) + "([^/]+)", [this](const httplib::Request& req, httplib::Response& res) {
+    // A grown kingdom's server save is a form body of many kilobytes: the body is read here, whole, as
+    // the game sent it, up to a bound, instead of through the form parser and its 8 KB limit.
+    server->set_payload_max_length(MaxBodyBytes);
+    server->Post(std::string(ScriptPrefix) + "([^/]+)", [this](const httplib::Request& req, httplib::Response& res,
+                                                              const httplib::ContentReader& reader) {
+        std::string body;
+        reader([&body](const char* data, size_t length) {
+            body.append(data, length);
+            return true;
+        });
         int status = 200;
         std::string answer;
         std::optional<HostileAnswer> hostile;
         double silence = 0;
-        handle(req.matches[1], req.body, req.get_header_value("Content-Type"),
+        handle(req.matches[1], body, req.get_header_value("Content-Type"),
                req.get_header_value(std::string(CustomHeaderName)), status, answer, hostile, silence);
         if (hostile == HostileAnswer::Silence) {
             // Outside the state lock: the other calls go on meanwhile.

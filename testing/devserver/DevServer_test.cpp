@@ -82,6 +82,13 @@ TEST_F(DevServerTest, AnswersScriptsRefusesStrangersAndKeepsAccountsInItsFolder)
         EXPECT_TRUE(answer["result"].contains("crypt_key"));
         EXPECT_EQ(server.Received().size(), 4u);
         EXPECT_EQ(server.Received().back().params["user_name"], "frank");
+        // A form body far over the form parser's 8 KB (a grown kingdom's server save) is taken whole.
+        const std::string big(64 * 1024, 'k');
+        auto large = Post(server, "create.php", {{"user_name", "gale"}, {"user_pass", "pw"}, {"note", big}});
+        ASSERT_TRUE(large);
+        EXPECT_EQ(large->status, 200);
+        EXPECT_EQ(Decode(server, large->body)["info"]["$_sys_result_$"], "Done.");
+        EXPECT_EQ(server.Received().back().params["note"], big);
         // The new account owns its starting sword, equipped, and its first skill.
         server.WithState([](DevServerState& state) {
             DevAccount* frank = state.FindByName("frank");
