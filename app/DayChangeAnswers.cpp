@@ -6,6 +6,7 @@
 
 #include "core/resources/SystemTextExt.h"
 #include "core/system/GameSystem.h"
+#include "core/util/EngineUtility.h"
 #include "people/HumanData.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Runtime.h"
@@ -15,6 +16,7 @@
 #include "ui/screens/characters/CharacterCreatePanel.h"
 #include "ui/screens/life_town/AngelPanel.h"
 #include "ui/screens/title_hud/AlertPanel.h"
+#include "ui/screens/title_hud/SlideInEffectPanel.h"
 #include "ui/screens/title_hud/TermsOfServicePanel.h"
 #include "ui/screens/title_hud/TitlePanel.h"
 #include "world/DailyAngel.h"
@@ -176,6 +178,15 @@ bool DayChangeAnswers::Answer()
             return alert->ButtonClick(0);
         }
         return false;
+    }
+    // The morning's boost banner, once slid in, waits for a tap (it closes by itself only after an
+    // event report) and holds the world meanwhile: tapped as a player would.
+    if (engine::GameObject* banner = EngineUtility::FindSceneObject("BoostEffectPanel(Clone)")) {
+        if (auto* panel = banner->GetComponent<SlideInEffectPanel>();
+            panel && !panel->IsClosed() && !panel->IsAnimation() && !panel->IsAutoClose) {
+            panel->ScreenButtonClick();
+            return true;
+        }
     }
     State& s = state();
     if (s.farewell == Farewell::None) {

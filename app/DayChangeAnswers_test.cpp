@@ -14,6 +14,7 @@
 #include "platform/engine/GameObject.h"
 #include "testing/FieldFixture.h"
 #include "testing/KingdomField.h"
+#include "testing/UiFixture.h"
 #include "world/DailyAngel.h"
 
 namespace kingdom {
@@ -106,6 +107,25 @@ TEST_F(DayChangeAnswersTest, ATravellerWhoseStayEndsIsSeenOffToTheTitle)
         EXPECT_FALSE(gs->IsPause());
         EXPECT_EQ(gs->loadingSceneName().value_or(""), "Title") << "back to the title";
     }
+}
+
+// The morning's boost banner waits for the player's tap once it has slid in, the world paused
+// meanwhile: the answers leave it while it slides and tap it after.
+class BoostBannerAnswerTest : public testing::UiFixture {};
+
+TEST_F(BoostBannerAnswerTest, TheBannerIsTappedOnceItHasSlidIn)
+{
+    int closed = 0;
+    engine::GameObject* object =
+        root->AddSlideInEffectPanel(AbstractRoot::SlideInEffectType::Boost, [] {}, [&closed] { ++closed; });
+    ASSERT_NE(object, nullptr);
+    EXPECT_FALSE(DayChangeAnswers::Answer()) << "still sliding";
+    EXPECT_EQ(closed, 0);
+    Frames(20);
+    ASSERT_TRUE(WorldData::CheckPauseMode(WorldData::PauseMode::Effect)) << "the banner holds the world";
+    EXPECT_TRUE(DayChangeAnswers::Answer());
+    EXPECT_EQ(closed, 1);
+    EXPECT_FALSE(WorldData::CheckPauseMode(WorldData::PauseMode::Effect));
 }
 
 } // namespace

@@ -157,7 +157,8 @@ std::optional<std::vector<std::string>> ScriptPlayer::ReadLines(const std::strin
 std::string ScriptPlayer::CurrentStep() const { return current < steps.size() ? steps[current].text : std::string(); }
 
 // The clock, then what holds it: pauses, saves, fades, scene loads, a time-holding event, the world's
-// pause reasons, the day change's phase and wait, an open alert and the last warning or error logged.
+// pause reasons, the day change's phase and wait, an open alert, the open panels and the last warning
+// or error logged.
 std::string ScriptPlayer::ClockHolds()
 {
     std::string text = "clock " + std::to_string(WorldData::SaveData()->Today()->Value());
@@ -177,6 +178,13 @@ std::string ScriptPlayer::ClockHolds()
     }
     if (const AlertPanel* alert = UiHelper::TopAlert()) {
         text += ", alert \"" + alert->MessageText() + "\"";
+    }
+    if (AbstractRoot* root = AbstractRoot::Find()) {
+        std::string open;
+        for (engine::GameObject* panel : root->StackObjects()) {
+            open += (open.empty() ? "" : " ") + (panel ? panel->Name() : std::string("-"));
+        }
+        text += open.empty() ? "" : ", open panels: " + open;
     }
     const std::vector<engine::Debug::Entry> log = engine::Debug::Entries();
     const auto last = std::find_if(log.rbegin(), log.rend(),
