@@ -11,7 +11,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Runtime.h"
 #include "platform/engine/Scene.h"
-#include "platform/widgets/UIButton.h"
+#include "testing/UiHelper.h"
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/characters/CharacterCreatePanel.h"
 #include "ui/screens/life_town/AngelPanel.h"
@@ -52,22 +52,6 @@ std::string sceneName()
     return runtime ? runtime->ActiveScene().Name() : std::string();
 }
 
-// The topmost open alert of the scene's UI root.
-AlertPanel* topAlert()
-{
-    AbstractRoot* root = AbstractRoot::Find();
-    if (!root) {
-        return nullptr;
-    }
-    const auto alerts = root->FindPanels<AlertPanel>();
-    for (auto it = alerts.rbegin(); it != alerts.rend(); ++it) {
-        if (!(*it)->IsClosed()) {
-            return *it;
-        }
-    }
-    return nullptr;
-}
-
 // The alert of the field's world tick that sends a traveller whose stay is over to the title.
 bool isFarewell(const AlertPanel& alert)
 {
@@ -93,8 +77,7 @@ bool tapBelow(engine::GameObject& panel, std::string_view path)
         }
         start = end + 1;
     }
-    auto* button = object ? object->GetComponent<engine::UIButton>() : nullptr;
-    return button && object->ActiveInHierarchy() && !engine::UIButton::IsBlocked(*object) && button->Click();
+    return object && object->ActiveInHierarchy() && testing::UiHelper::TapObject(*object);
 }
 
 // The title and the character creation after a farewell: a tap on the title, the terms when
@@ -110,7 +93,7 @@ bool answerNewCharacter()
         return false;
     }
     s.reachedTitle = true;
-    AlertPanel* alert = topAlert();
+    AlertPanel* alert = testing::UiHelper::TopAlert();
     if (scene == TitleScene) {
         // The title's notices and its retry after a failed request; a choice that would drop the
         // kingdom (a new game over the stored one) is never made.
@@ -198,7 +181,7 @@ bool DayChangeAnswers::Answer()
         s.tappedTitle = nullptr;
         s.tappedTerms = nullptr;
     };
-    if (AlertPanel* alert = topAlert(); alert && isFarewell(*alert)) {
+    if (AlertPanel* alert = testing::UiHelper::TopAlert(); alert && isFarewell(*alert)) {
         if (!alert->ButtonClick(0)) {
             return false;
         }
