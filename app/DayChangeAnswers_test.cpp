@@ -9,7 +9,7 @@
 #include "testing/FieldFixture.h"
 #include "world/DailyAngel.h"
 
-namespace kingdom {
+namespace kingdom::day_change_answers_test {
 namespace {
 
 class DayChangeAnswersTest : public testing::FieldFixture {};
@@ -39,4 +39,4 @@ TEST_F(DayChangeAnswersTest, ThreeMorningsPassWithTheAnswersAlone)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::day_change_answers_test

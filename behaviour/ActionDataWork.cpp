@@ -37,12 +37,6 @@ namespace {
 using Tag = WorldData::Tag;
 using Group = HumanData::Group;
 
-const GameDate* today()
-{
-    const std::shared_ptr<SaveInfo>& info = WorldData::SaveData();
-    return info && info->Today() ? info->Today().get() : nullptr;
-}
-
 std::shared_ptr<HumanData> shared(HumanData* man)
 {
     return std::static_pointer_cast<HumanData>(man->shared_from_this());
@@ -99,7 +93,7 @@ engine::GameObject* nearestChair(engine::GameObject* table, bool freeOnly)
     return best;
 }
 
-bool gotoMarker(AnimalData* mob, engine::GameObject* marker)
+bool workGotoMarker(AnimalData* mob, engine::GameObject* marker)
 {
     return marker && mob->GotoObject(marker, marker->GetTransform().Position());
 }
@@ -513,7 +507,7 @@ bool ActionData::moveActionBuyBazaar(AnimalData* mob, bool food)
     }
     if (man->IsActive()) {
         ZoneBazaar* zone = findZoneBazaar(true, food);
-        return zone && gotoMarker(mob, zone->BuyerMarker());
+        return zone && workGotoMarker(mob, zone->BuyerMarker());
     }
     const std::shared_ptr<DropData>& drops = WorldData::DropData();
     const std::shared_ptr<DropData::DropInfo> stall = drops ? drops->FindBazaar(man, food) : nullptr;
@@ -523,7 +517,7 @@ bool ActionData::moveActionBuyBazaar(AnimalData* mob, bool food)
 bool ActionData::moveActionSaleBazaar(AnimalData* mob)
 {
     HumanData* man = mob ? mob->GetHuman() : nullptr;
-    const GameDate* now = today();
+    const GameDate* now = WorldData::Today();
     const std::shared_ptr<CompanyData>& companys = WorldData::Companys();
     if (man == nullptr || man->IsPlayer() || now == nullptr || !now->IsBazaarDay() || now->IsNight() || !companys ||
         !companys->Farmers || !companys->Farmers->IsShopMan(man)) {
@@ -531,7 +525,7 @@ bool ActionData::moveActionSaleBazaar(AnimalData* mob)
     }
     if (man->IsActive()) {
         ZoneBazaar* zone = dynamic_cast<ZoneBazaar*>(findZone(Tag::Bazaar, false));
-        if (zone == nullptr || !gotoMarker(mob, zone->SalerMarker())) {
+        if (zone == nullptr || !workGotoMarker(mob, zone->SalerMarker())) {
             return currentFreeRandomAction(mob);
         }
         return true;

@@ -35,12 +35,6 @@ namespace kingdom {
 
 namespace {
 
-const GameDate* today()
-{
-    const auto& info = WorldData::SaveData();
-    return info ? info->Today().get() : nullptr;
-}
-
 int32_t countryLevel()
 {
     const auto& info = WorldData::SaveData();
@@ -104,7 +98,7 @@ ShopData::ShopData(uint32_t what, HumanData* man) : shopId(what)
         return;
     }
     const HumanData* player = WorldData::PlayerData();
-    const GameDate* d = today();
+    const GameDate* d = WorldData::Today();
     ShopList kept;
     for (const auto& row : rows) {
         const CurrencyUnit currency = row->Currency();
@@ -559,7 +553,7 @@ ShopData::Row ShopData::ChoiceBuy(HumanData* man, uint32_t where, int32_t sel)
     if (!candidates) {
         return nullptr;
     }
-    const GameDate* d = today();
+    const GameDate* d = WorldData::Today();
     if (d && d->IsHarvestDay()) {
         for (const auto& row : *candidates) {
             if (row->ArticleId() == ItemLabel::HarvestBait) {
@@ -745,7 +739,7 @@ bool ShopData::IsHavePresentMoney(const HumanData* man)
     if (!man || man->IsPlayer()) {
         return false;
     }
-    const GameDate* d = today();
+    const GameDate* d = WorldData::Today();
     const int32_t day = d ? d->ValueDay() : 0;
     const int64_t factor = day <= 27 ? day + 1 : (day == 28 ? -1 : 0);
     const auto& personality = man->Personality();

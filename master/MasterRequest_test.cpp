@@ -9,7 +9,7 @@
 #include "master/MasterEffect.h"
 #include "testing/GameFixture.h"
 
-namespace kingdom {
+namespace kingdom::master_request_test {
 namespace {
 
 class MasterLoadTest : public ::testing::Test {
@@ -85,4 +85,4 @@ TEST_F(MasterLoadTest, TheParametersNameTheTableAndItsCacheDate)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::master_request_test

@@ -22,7 +22,7 @@
 #include "world/AreaNameExt.h"
 #include "world/LinkAreaData.h"
 
-namespace kingdom {
+namespace kingdom::area_data_test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -473,9 +473,9 @@ TEST_F(AreaTableFixture, EntranceLinks)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::area_data_test
 
-namespace kingdom {
+namespace kingdom::area_data_test {
 namespace {
 
 TEST_F(AreaTableFixture, FishingSpotsByTheHourAndTheFishingMastersOwnArea)
@@ -509,4 +509,4 @@ TEST_F(AreaTableFixture, FishingSpotsByTheHourAndTheFishingMastersOwnArea)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::area_data_test

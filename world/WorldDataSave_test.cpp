@@ -46,7 +46,7 @@
 #include "world/WeddingData.h"
 #include "world/WeatherData.h"
 
-namespace kingdom {
+namespace kingdom::world_data_save_test {
 namespace {
 
 using Sex = ProfileData::SexCode;
@@ -627,4 +627,4 @@ TEST_F(WorldSaveTest, AServerUploadAfterALocalSaveSendsTheNewestFiles)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::world_data_save_test

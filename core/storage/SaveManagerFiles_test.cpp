@@ -10,7 +10,7 @@
 #include "platform/codec/Zlib.h"
 #include "testing/RecordFileFixture.h"
 
-namespace kingdom {
+namespace kingdom::save_manager_files_test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -177,4 +177,4 @@ TEST_F(SaveManagerFilesTest, NothingOpensWithoutTheGameSystemObject)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::save_manager_files_test

@@ -23,7 +23,7 @@
 #include "world/WeatherData.h"
 #include "world/WorldData.h"
 
-namespace kingdom {
+namespace kingdom::game_system_save_test {
 namespace {
 
 class SaveProcedureTest : public ::testing::Test {
@@ -149,4 +149,4 @@ TEST(SaveGauge, StepsStopAtOne)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::game_system_save_test

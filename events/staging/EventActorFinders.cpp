@@ -38,7 +38,7 @@ using HumanPtr = EventActor::HumanPtr;
 using HumanList = EventActor::HumanList;
 using Finder = AnimalPtr (EventActor::*)();
 
-const std::shared_ptr<CompanyData>& companys() { return WorldData::Companys(); }
+const std::shared_ptr<CompanyData>& findersCompanys() { return WorldData::Companys(); }
 
 // Living, not critically ill and not a mother of today.
 bool isFit(const HumanData* man) { return man && man->IsLiving() && !man->IsCriticalCondition() && !man->IsHaveBaby(); }
@@ -101,7 +101,7 @@ CompanyKnight::Category knightCategory(Contest contest)
 // The first registry citizen that is a living adult of that sex and not the player.
 HumanPtr debugNpc(ProfileData::SexCode sex)
 {
-    const std::shared_ptr<CompanyData>& data = companys();
+    const std::shared_ptr<CompanyData>& data = findersCompanys();
     if (!data) {
         return nullptr;
     }
@@ -228,7 +228,7 @@ bool EventActor::testJudge(const HumanData* man)
     if (!man || !man->IsLiving() || !man->IsAdult() || !(man->IsTemple() || man->IsKnight() || man->IsStriker())) {
         return false;
     }
-    const std::shared_ptr<CompanyData>& data = companys();
+    const std::shared_ptr<CompanyData>& data = findersCompanys();
     return !(data && data->Knights && data->Knights->IsChoiceEntry(man));
 }
 
@@ -338,7 +338,7 @@ AnimalPtr EventActor::scanAnimalFriendSinpu()
 
 AnimalPtr EventActor::scanAnimalLeftFighter()
 {
-    const std::shared_ptr<CompanyData>& data = companys();
+    const std::shared_ptr<CompanyData>& data = findersCompanys();
     if (!data) {
         return nullptr;
     }
@@ -360,7 +360,7 @@ AnimalPtr EventActor::scanAnimalLeftFighter()
 
 AnimalPtr EventActor::scanAnimalRightFighter()
 {
-    const std::shared_ptr<CompanyData>& data = companys();
+    const std::shared_ptr<CompanyData>& data = findersCompanys();
     if (!data) {
         return nullptr;
     }
@@ -381,7 +381,7 @@ AnimalPtr EventActor::scanAnimalRightFighter()
 
 AnimalPtr EventActor::scanAnimalWinner()
 {
-    const std::shared_ptr<CompanyData>& data = companys();
+    const std::shared_ptr<CompanyData>& data = findersCompanys();
     if (!data) {
         return nullptr;
     }
@@ -402,7 +402,7 @@ AnimalPtr EventActor::scanAnimalWinner()
 
 std::optional<HumanList> EventActor::listFighters() const
 {
-    const std::shared_ptr<CompanyData>& data = companys();
+    const std::shared_ptr<CompanyData>& data = findersCompanys();
     if (!data) {
         return std::nullopt;
     }
@@ -425,7 +425,7 @@ std::optional<HumanList> EventActor::listFighters() const
 AnimalPtr EventActor::scanAnimalFighters()
 {
     if (contestOf(EventId) == Contest::battles) {
-        const std::shared_ptr<CompanyData>& data = companys();
+        const std::shared_ptr<CompanyData>& data = findersCompanys();
         return ActorIndex == 0 && data && data->DDCup ? data->DDCup->TournamentWinner() : nullptr;
     }
     const std::optional<HumanList> fighters = listFighters();
@@ -434,7 +434,7 @@ AnimalPtr EventActor::scanAnimalFighters()
 
 AnimalPtr EventActor::scanAnimalChampion()
 {
-    const std::shared_ptr<CompanyData>& data = companys();
+    const std::shared_ptr<CompanyData>& data = findersCompanys();
     if (!data) {
         return nullptr;
     }
@@ -508,7 +508,7 @@ AnimalPtr EventActor::scanAnimalTopMiss()
 AnimalPtr EventActor::scanAnimalFishMan()
 {
     const std::shared_ptr<HumanList> list = cachedList("FishMan", [] {
-        const std::shared_ptr<CompanyData>& data = companys();
+        const std::shared_ptr<CompanyData>& data = findersCompanys();
         auto ranked = std::make_shared<HumanList>();
         if (data && data->FishCompe) {
             const auto count = static_cast<int32_t>(data->FishCompe->FishRanking().size());
@@ -555,7 +555,7 @@ AnimalPtr EventActor::scanAnimalPrince()
 
 AnimalPtr EventActor::scanAnimalPresident()
 {
-    const std::shared_ptr<CompanyData>& data = companys();
+    const std::shared_ptr<CompanyData>& data = findersCompanys();
     const HumanPtr leader = data && data->Leaders ? data->Leaders->Leader() : nullptr;
     AnimalPtr found = cached("President", [&data, &leader]() -> AnimalPtr {
         if (leader && !leader->IsCriticalCondition() && !leader->IsHaveBaby()) {
@@ -578,7 +578,7 @@ AnimalPtr EventActor::scanAnimalPresident()
 AnimalPtr EventActor::scanAnimalMemberDiet()
 {
     const std::shared_ptr<HumanList> list = cachedList("MemberDiet", [] {
-        const std::shared_ptr<CompanyData>& data = companys();
+        const std::shared_ptr<CompanyData>& data = findersCompanys();
         auto members = std::make_shared<HumanList>();
         if (data) {
             members->push_back(data->Knights ? data->Knights->DietMember() : nullptr);
@@ -602,7 +602,7 @@ HumanPtr EventActor::scanOfficiant(bool priest)
     } else if (EventId == Label::Funeral) {
         reference = asHuman(scanAnimalMosyu());
     }
-    const std::shared_ptr<CompanyData>& data = companys();
+    const std::shared_ptr<CompanyData>& data = findersCompanys();
     const auto qualifies = [&reference](const HumanPtr& man) { return isFit(man.get()) && !isSame(man.get(), reference.get()); };
     if (data && data->Temples) {
         const CompanyTemple& temple = *data->Temples;
@@ -640,7 +640,7 @@ HumanPtr EventActor::slaveOrMaster(bool master)
     return asHuman(cached(
         key,
         [master, priest]() -> AnimalPtr {
-            const std::shared_ptr<CompanyData>& data = companys();
+            const std::shared_ptr<CompanyData>& data = findersCompanys();
             if (!data || !data->Temples) {
                 return nullptr;
             }
@@ -660,7 +660,7 @@ AnimalPtr EventActor::scanAnimalMaster() { return slaveOrMaster(true); }
 
 AnimalPtr EventActor::scanAnimalKnight()
 {
-    const std::shared_ptr<CompanyData>& data = companys();
+    const std::shared_ptr<CompanyData>& data = findersCompanys();
     if (!data || !data->Knights) {
         return nullptr;
     }
@@ -674,7 +674,7 @@ AnimalPtr EventActor::scanAnimalKnight()
 
 AnimalPtr EventActor::scanAnimalStriker()
 {
-    const std::shared_ptr<CompanyData>& data = companys();
+    const std::shared_ptr<CompanyData>& data = findersCompanys();
     if (!data || !data->Strikers) {
         return nullptr;
     }
@@ -691,7 +691,7 @@ AnimalPtr EventActor::scanAnimalStriker()
 
 AnimalPtr EventActor::scanAnimalGunner()
 {
-    const std::shared_ptr<CompanyData>& data = companys();
+    const std::shared_ptr<CompanyData>& data = findersCompanys();
     if (!data || !data->Gunners) {
         return nullptr;
     }
@@ -708,7 +708,7 @@ AnimalPtr EventActor::scanAnimalGunner()
 
 AnimalPtr EventActor::scanAnimalFarmer()
 {
-    const std::shared_ptr<CompanyData>& data = companys();
+    const std::shared_ptr<CompanyData>& data = findersCompanys();
     if (!data || !data->Farmers) {
         return nullptr;
     }
@@ -729,25 +729,25 @@ AnimalPtr EventActor::scanAnimalFarmer()
 
 AnimalPtr EventActor::scanAnimalNextChiefKnight()
 {
-    const std::shared_ptr<CompanyData>& data = companys();
+    const std::shared_ptr<CompanyData>& data = findersCompanys();
     return data ? data->NextChief(HumanData::Group::Knight) : nullptr;
 }
 
 AnimalPtr EventActor::scanAnimalNextChiefStriker()
 {
-    const std::shared_ptr<CompanyData>& data = companys();
+    const std::shared_ptr<CompanyData>& data = findersCompanys();
     return data ? data->NextChief(HumanData::Group::Striker) : nullptr;
 }
 
 AnimalPtr EventActor::scanAnimalNextChiefGunner()
 {
-    const std::shared_ptr<CompanyData>& data = companys();
+    const std::shared_ptr<CompanyData>& data = findersCompanys();
     return data ? data->NextChief(HumanData::Group::Gunner) : nullptr;
 }
 
 AnimalPtr EventActor::scanAnimalNextChiefFarmer()
 {
-    const std::shared_ptr<CompanyData>& data = companys();
+    const std::shared_ptr<CompanyData>& data = findersCompanys();
     return data ? data->NextChief(HumanData::Group::Farmer) : nullptr;
 }
 
@@ -755,7 +755,7 @@ namespace {
 
 AnimalPtr voteMember(int32_t index)
 {
-    const std::shared_ptr<CompanyData>& data = companys();
+    const std::shared_ptr<CompanyData>& data = findersCompanys();
     return data && data->Gunners ? data->Gunners->GetVoteMember(index) : nullptr;
 }
 
@@ -771,7 +771,7 @@ AnimalPtr EventActor::scanAnimalChiefCandidateGunner3() { return voteMember(3); 
 AnimalPtr EventActor::scanAnimalTeacher()
 {
     return cached("Teacher", []() -> AnimalPtr {
-        const std::shared_ptr<CompanyData>& data = companys();
+        const std::shared_ptr<CompanyData>& data = findersCompanys();
         return data && data->School ? data->School->GetTodayTeacher() : nullptr;
     });
 }
@@ -779,7 +779,7 @@ AnimalPtr EventActor::scanAnimalTeacher()
 AnimalPtr EventActor::scanAnimalStudent()
 {
     const std::shared_ptr<HumanList> list = cachedList("Student", []() -> std::shared_ptr<HumanList> {
-        const std::shared_ptr<CompanyData>& data = companys();
+        const std::shared_ptr<CompanyData>& data = findersCompanys();
         return data && data->School ? swapStudentPC(std::make_shared<HumanList>(data->School->AllStudents())) : nullptr;
     });
     return atIndex(list.get());
@@ -795,7 +795,7 @@ AnimalPtr EventActor::scanAnimalNewStudent()
 AnimalPtr EventActor::scanAnimalGraduate()
 {
     const std::shared_ptr<HumanList> list = cachedList("Graduate", []() -> std::shared_ptr<HumanList> {
-        const std::shared_ptr<CompanyData>& data = companys();
+        const std::shared_ptr<CompanyData>& data = findersCompanys();
         if (!data || !data->School) {
             return nullptr;
         }

@@ -13,7 +13,7 @@
 #include "platform/engine/Runtime.h"
 #include "platform/engine/Scene.h"
 
-namespace engine {
+namespace engine::scene_loader_test {
 namespace {
 
 // Reads one field and records whether its Awake saw the whole tree.
@@ -139,4 +139,4 @@ TEST_F(SceneLoaderTest, MalformedSceneDataLoadsNothingAndKeepsGoing)
 }
 
 } // namespace
-} // namespace engine
+} // namespace engine::scene_loader_test

@@ -27,20 +27,18 @@ namespace kingdom {
 
 namespace {
 
-std::string text(SystemText id) { return SystemTextExt::GetText(id).value_or(""); }
-
 // Length first, then the character set, as the player reads the messages.
 std::optional<std::string> checkText(const std::optional<std::string>& value, SystemText empty, SystemText limit,
                                      SystemText illegal)
 {
     if (!value || value->empty()) {
-        return text(empty);
+        return SystemTextExt::Text(empty);
     }
     if (Utf16::Length(*value) > AccountInputPanel::lengthMax) {
-        return StringExt::FormatText(text(limit), {std::to_string(AccountInputPanel::lengthMax)});
+        return StringExt::FormatText(SystemTextExt::Text(limit), {std::to_string(AccountInputPanel::lengthMax)});
     }
     if (value->find_first_not_of(AccountInputPanel::okCode) != std::string::npos) {
-        return text(illegal);
+        return SystemTextExt::Text(illegal);
     }
     return std::nullopt;
 }
@@ -83,7 +81,7 @@ std::optional<std::string> AccountInputPanel::CheckInputPassword(const std::opti
         return error;
     }
     if (pass != confirm) {
-        return text(SystemText::AccountInputNewPasswordMismatch);
+        return SystemTextExt::Text(SystemText::AccountInputNewPasswordMismatch);
     }
     return std::nullopt;
 }
@@ -199,7 +197,7 @@ void AccountInputPanel::loginConfirm(HttpRequest* r)
     const engine::Ref<AccountInputPanel> self = this;
     std::vector<AlertPanel::ButtonParam> params;
     params.emplace_back(
-        text(SystemText::Yes),
+        SystemTextExt::Text(SystemText::Yes),
         [self] {
             if (self && self->request) {
                 self->onFinishLoginRequest1(self->request.get());
@@ -207,14 +205,14 @@ void AccountInputPanel::loginConfirm(HttpRequest* r)
         },
         true, AtlasImage::button_foot_green, false, true);
     params.emplace_back(
-        text(SystemText::No),
+        SystemTextExt::Text(SystemText::No),
         [self] {
             if (self) {
                 self->CloseButtonClick();
             }
         },
         true, AtlasImage::button_foot_green, false, true);
-    root->AddAlertPanel(AbstractRoot::AlertType::Normal, text(SystemText::AccountInputLoginFromLocalAccountConfirm),
+    root->AddAlertPanel(AbstractRoot::AlertType::Normal, SystemTextExt::Text(SystemText::AccountInputLoginFromLocalAccountConfirm),
                         std::move(params), std::nullopt, true);
 }
 
@@ -273,7 +271,7 @@ void AccountInputPanel::Update()
     }
     case LoadUserData::Result::Error:
         loadUserData.reset();
-        alert(1, text(SystemText::CommunicationError), {{SystemText::Back, "alreadyBackButton"}});
+        alert(1, SystemTextExt::Text(SystemText::CommunicationError), {{SystemText::Back, "alreadyBackButton"}});
         break;
     default:
         break;
@@ -285,11 +283,11 @@ void AccountInputPanel::onErrorLoginRequest(HttpRequest* r)
     const std::string_view already = "already login!";
     const std::optional<std::string>& message = r ? r->ErrorMessage() : std::optional<std::string>();
     if (message && message->compare(0, already.size(), already) == 0) {
-        alert(2, text(SystemText::LoginPowConfirm), {{SystemText::Login, "loginButtonClick"}, {SystemText::Close, "alreadyBackButton"}});
+        alert(2, SystemTextExt::Text(SystemText::LoginPowConfirm), {{SystemText::Login, "loginButtonClick"}, {SystemText::Close, "alreadyBackButton"}});
         return;
     }
     request.reset();
-    alert(1, text(SystemText::LoginError), {{SystemText::OK, "closeOkButton"}});
+    alert(1, SystemTextExt::Text(SystemText::LoginError), {{SystemText::OK, "closeOkButton"}});
 }
 
 void AccountInputPanel::loginButtonClick()
@@ -332,7 +330,7 @@ void AccountInputPanel::onErrorRecovRequest(HttpRequest* r)
     // Only a server without a copy means a new game (see the title's recovery).
     const std::optional<std::string>& message = r ? r->ErrorMessage() : std::optional<std::string>();
     if (!(message && message->starts_with(HttpRequest::key_no_data))) {
-        alert(1, text(SystemText::CommunicationError), {{SystemText::Back, "alreadyBackButton"}});
+        alert(1, SystemTextExt::Text(SystemText::CommunicationError), {{SystemText::Back, "alreadyBackButton"}});
         return;
     }
     if (FileSystem* files = FileSystem::Current()) {
@@ -354,7 +352,7 @@ void AccountInputPanel::onSuccessCreateRequest(HttpRequest* /*r*/)
 
 void AccountInputPanel::onErrorCreateRequest(HttpRequest* /*r*/)
 {
-    alert(1, text(SystemText::AccountInputNameOverlap), {{SystemText::OK, "closeOkButton"}});
+    alert(1, SystemTextExt::Text(SystemText::AccountInputNameOverlap), {{SystemText::OK, "closeOkButton"}});
 }
 
 void AccountInputPanel::closeOkButton()

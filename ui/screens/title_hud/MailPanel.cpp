@@ -34,14 +34,12 @@ namespace kingdom {
 
 namespace {
 
-std::string text(SystemText id) { return SystemTextExt::GetText(id).value_or(""); }
-
 std::string format(SystemText id, std::initializer_list<std::optional<std::string>> args)
 {
-    return StringExt::FormatText(text(id), args);
+    return StringExt::FormatText(SystemTextExt::Text(id), args);
 }
 
-bool isCommunication()
+bool panelIsCommunication()
 {
     const GameSystem* system = GameSystem::Instance();
     const HttpSystem* queue = system ? system->HttpManager() : nullptr;
@@ -115,10 +113,10 @@ void MailPanel::Initialize(CloseDelegate closeDelegate)
         grid->SetCellSize(cell->Width(), cell->Height());
     }
 
-    addCommonParts(text(SystemText::GiftBox), true, true);
+    addCommonParts(SystemTextExt::Text(SystemText::GiftBox), true, true);
     updateBulkButton();
     initialize();
-    microWindowLabel->SetText(text(SystemText::MailListNoCell));
+    microWindowLabel->SetText(SystemTextExt::Text(SystemText::MailListNoCell));
     engine::Ref<MailPanel> self(this);
     grid->onInitializeItem = [self](engine::GameObject* row, int index) {
         if (MailPanel* p = self.Get()) {
@@ -288,10 +286,10 @@ bool MailPanel::viewMail(const std::shared_ptr<MailData>& selectedMail, bool bul
                     engine::Ref<MailPanel> self(this);
                     std::shared_ptr<MailData> held = selectedMail;
                     std::vector<AlertPanel::ButtonParam> buttons;
-                    buttons.emplace_back(text(SystemText::No), nullptr, std::nullopt, true, AtlasImage::button_foot_green,
+                    buttons.emplace_back(SystemTextExt::Text(SystemText::No), nullptr, std::nullopt, true, AtlasImage::button_foot_green,
                                          false, true);
                     buttons.emplace_back(
-                        text(SystemText::Yes),
+                        SystemTextExt::Text(SystemText::Yes),
                         [self, held] {
                             if (MailPanel* p = self.Get()) {
                                 p->currentMail = held;
@@ -304,9 +302,9 @@ bool MailPanel::viewMail(const std::shared_ptr<MailData>& selectedMail, bool bul
                     }
                     return false;
                 }
-                message += "\n" + std::string(AbstractRoot::WarningTextColorHex) + text(SystemText::WarningItemLimit) + "[-]";
+                message += "\n" + std::string(AbstractRoot::WarningTextColorHex) + SystemTextExt::Text(SystemText::WarningItemLimit) + "[-]";
             } else {
-                message += "\n" + text(SystemText::WeaponNotRecycle);
+                message += "\n" + SystemTextExt::Text(SystemText::WeaponNotRecycle);
             }
             okAlert(message);
             return false;
@@ -343,7 +341,7 @@ bool MailPanel::viewMail(const std::shared_ptr<MailData>& selectedMail, bool bul
         const int32_t gems = mail.Gem();
         if (!TovikGem::SetGift(gems)) {
             if (!bulk) {
-                okAlert(text(SystemText::MailAddGemError));
+                okAlert(SystemTextExt::Text(SystemText::MailAddGemError));
             }
             return false;
         }
@@ -442,7 +440,7 @@ void MailPanel::BulkReceiptButtonClick()
         addNowLoadingPanel();
         StartCoroutine(bulkReceipt());
     } else {
-        okAlert(text(SystemText::MailItemLimitOver));
+        okAlert(SystemTextExt::Text(SystemText::MailItemLimitOver));
     }
 }
 
@@ -529,7 +527,7 @@ engine::Routine MailPanel::bulkReceipt()
             WorldData::SavePC(false, false);
         }
         User::SaveMail(true);
-        while (isNowSaving() || isCommunication()) {
+        while (isNowSaving() || panelIsCommunication()) {
             co_await engine::WaitSeconds{0.1f};
         }
         received += User::GetReadedBulkMailCount();
