@@ -72,5 +72,11 @@ function(kingdom_unity target)
   if(KINGDOM_UNITY_BATCH GREATER 0)
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${KINGDOM_UNITY_BATCH}
                                                UNITY_BUILD_MODE BATCH)
+    # GCC warns of a class whose base lives in an anonymous namespace unless the class is in the
+    # main file; in a unity unit every source is an included file, so each test fixed to a
+    # file-local fixture would warn though the source is compiled once.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+      target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+    endif()
   endif()
 endfunction()
