@@ -37,7 +37,7 @@ namespace {
 using Tag = WorldData::Tag;
 using Group = HumanData::Group;
 
-std::shared_ptr<HumanData> shared(HumanData* man)
+std::shared_ptr<HumanData> sharedWorker(HumanData* man)
 {
     return std::static_pointer_cast<HumanData>(man->shared_from_this());
 }
@@ -310,7 +310,7 @@ bool ActionData::moveActionWork(AnimalData* mob)
         }
         const std::shared_ptr<CompanyData>& companys = WorldData::Companys();
         return man && man->ViewAction() == ActionCode::ReceiptK && companys && companys->Knights &&
-               companys->Knights->AddChoiceEntry(shared(man));
+               companys->Knights->AddChoiceEntry(sharedWorker(man));
     }
     case ActionCode::ReceiptG: {
         if (active) {
@@ -318,7 +318,7 @@ bool ActionData::moveActionWork(AnimalData* mob)
         }
         const std::shared_ptr<CompanyData>& companys = WorldData::Companys();
         if (man && companys && companys->Gunners) {
-            companys->Gunners->AddCandidate(shared(man), false);
+            companys->Gunners->AddCandidate(sharedWorker(man), false);
         }
         return true;
     }
@@ -355,7 +355,7 @@ bool ActionData::moveActionWork(AnimalData* mob)
         }
         const std::shared_ptr<CompanyData>& companys = WorldData::Companys();
         if (man && companys && companys->DDCup) {
-            companys->DDCup->GibblePanelNPC(shared(man));
+            companys->DDCup->GibblePanelNPC(sharedWorker(man));
         }
         return true;
     }
@@ -476,7 +476,7 @@ bool ActionData::moveActionEatFoodTable(AnimalData* mob)
         if (!man->IsActive()) {
             const std::shared_ptr<DropData::DropInfo>& food =
                 foods[static_cast<size_t>(EngineUtility::RangeRandom(0, static_cast<int32_t>(foods.size())))];
-            drops->FoodEat(shared(man), food->Point().get());
+            drops->FoodEat(sharedWorker(man), food->Point().get());
         } else if (gotoViewFoodTable(man)) {
             return true;
         }

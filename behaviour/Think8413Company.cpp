@@ -28,7 +28,7 @@ using Hour = GameDate::Hour;
 
 bool companyChance(int32_t n) { return EngineUtility::RangeRandom(0, 1000) < n; }
 
-std::shared_ptr<HumanData> shared(const HumanData* man)
+std::shared_ptr<HumanData> sharedMan(const HumanData* man)
 {
     return man != nullptr ? WorldData::FindHuman(man->ManId()) : nullptr;
 }
@@ -345,7 +345,7 @@ bool Think8413::startMoveTalk(HumanData* from, HumanData* to)
             return true;
         }
     }
-    const std::shared_ptr<HumanData> you = HumanData::CheckTrafficTalk(shared(to));
+    const std::shared_ptr<HumanData> you = HumanData::CheckTrafficTalk(sharedMan(to));
     return you && from->StartTalkMove(you.get());
 }
 

@@ -35,7 +35,7 @@ namespace kingdom {
 
 namespace {
 
-int32_t countryLevel()
+int32_t shopDataCountryLevel()
 {
     const auto& info = WorldData::SaveData();
     return info ? info->CurrentCountryLevel() : 0;
@@ -111,7 +111,7 @@ ShopData::ShopData(uint32_t what, HumanData* man) : shopId(what)
         if (row->FinishedQuestId() != 0 && !(player && player->IsCompletedQuest(row->FinishedQuestId()))) {
             continue;
         }
-        if (countryLevel() < row->CountryLevel()) {
+        if (shopDataCountryLevel() < row->CountryLevel()) {
             continue;
         }
         if (!(d && d->IsMatchLotterySeason(row->Season(), false))) {

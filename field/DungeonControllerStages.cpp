@@ -63,7 +63,7 @@ Kind areaAchievement(AreaName area)
     return Kind::None;
 }
 
-void completeAchievement(Kind kind)
+void stagesCompleteAchievement(Kind kind)
 {
     if (const std::shared_ptr<AchievementData>& achievement = WorldData::Achievement(); achievement && kind != Kind::None) {
         achievement->SetComplete(kind);
@@ -356,9 +356,9 @@ void DungeonController::ResultFinished(int32_t totalPoint)
     const uint32_t dungeonId = dd ? dd->DungeonId() : 0;
     const uint32_t stageId = dd ? dd->StageId() : 0;
     if (finished) {
-        completeAchievement(Kind::FirstDungeon);
+        stagesCompleteAchievement(Kind::FirstDungeon);
         if (player && !player->IsEmptyHP()) {
-            completeAchievement(areaAchievement(CurrentArea()));
+            stagesCompleteAchievement(areaAchievement(CurrentArea()));
         }
         if (parties && player) {
             parties->Finish(player->Who());

@@ -55,7 +55,7 @@ std::vector<uint32_t> childrenOf(const HumanData& man)
     return profile ? lastFirst(profile->Children()) : std::vector<uint32_t>{};
 }
 
-bool isStarFace(uint32_t id)
+bool familyIsStarFace(uint32_t id)
 {
     return std::find(HumanData::starFaces.begin(), HumanData::starFaces.end(), id) != HumanData::starFaces.end();
 }
@@ -75,7 +75,7 @@ std::shared_ptr<HumanData> homeRelative(const HumanData& me, uint32_t id)
 
 bool HumanData::isHaveStarFace() const
 {
-    return FindBagItem([](const ItemData& item) { return item.Count() > 0 && isStarFace(item.Id()); }).IsExist();
+    return FindBagItem([](const ItemData& item) { return item.Count() > 0 && familyIsStarFace(item.Id()); }).IsExist();
 }
 
 bool HumanData::talkToHusband()
@@ -154,7 +154,7 @@ bool HumanData::talkToChild()
                 SetHandItem(ItemLabel::BabyMilk, true);
             }
         } else if (now && (now->IsStarDay() || now->IsBeforeStar()) && !child->isHaveStarFace()) {
-            ItemData face = FindBagItem([](const ItemData& item) { return item.Count() > 0 && isStarFace(item.Id()); });
+            ItemData face = FindBagItem([](const ItemData& item) { return item.Count() > 0 && familyIsStarFace(item.Id()); });
             if (!face.IsExist()) {
                 const auto pick = static_cast<size_t>(EngineUtility::RangeRandom(1, static_cast<int32_t>(starFaces.size())));
                 AddItem(starFaces[pick], 1);

@@ -48,7 +48,7 @@ bool sameMan(const HumanData* a, const HumanData* b)
     return a && b && a->ManId() == b->ManId();
 }
 
-bool contains(const HumanList* list, const HumanData* man)
+bool needContains(const HumanList* list, const HumanData* man)
 {
     return list && man &&
            std::any_of(list->begin(), list->end(), [&](const std::shared_ptr<HumanData>& h) { return sameMan(h.get(), man); });
@@ -281,7 +281,7 @@ bool EventData::isFightDay() const
         return false;
     }
     const std::optional<HumanList> fighters = GetCurrentFighters();
-    return fighters && contains(&*fighters, target);
+    return fighters && needContains(&*fighters, target);
 }
 
 bool EventData::testNeedOne(const HumanData* pc, needCond nc)
@@ -374,7 +374,7 @@ bool EventData::testNeedOne(const HumanData* pc, needCond nc)
     case needCond::VoteGunnerPC:
     case needCond::NotVoteGunnerPC: {
         const CompanyGunner::HumanList members = c && c->Gunners ? c->Gunners->CurrentMembers() : std::nullopt;
-        const bool among = members && contains(&*members, pc);
+        const bool among = members && needContains(&*members, pc);
         return nc == needCond::VoteGunnerPC ? among : !among;
     }
     case needCond::MaleLeadDate: return isDateLeader(true);

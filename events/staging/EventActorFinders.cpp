@@ -47,7 +47,7 @@ bool isSame(const HumanData* a, const HumanData* b) { return a && b && a->ManId(
 
 bool inRange(Label label, Label first, Label last) { return first <= label && label <= last; }
 
-HumanPtr theKing()
+HumanPtr findersTheKing()
 {
     const std::shared_ptr<SaveInfo>& info = WorldData::SaveData();
     return info && info->KingData() ? info->KingData()->Data() : nullptr;
@@ -534,7 +534,7 @@ AnimalPtr EventActor::scanAnimalEnemyPvP()
 
 AnimalPtr EventActor::scanAnimalKing()
 {
-    HumanPtr king = theKing();
+    HumanPtr king = findersTheKing();
     if (!king || EventCheck::IsKingEvent(EventId) || !(king->IsHaveBaby() || king->IsCriticalCondition())) {
         return king;
     }
@@ -544,7 +544,7 @@ AnimalPtr EventActor::scanAnimalKing()
 
 AnimalPtr EventActor::scanAnimalKingHusband()
 {
-    const HumanPtr king = theKing();
+    const HumanPtr king = findersTheKing();
     return king ? king->GetHusband() : nullptr;
 }
 

@@ -33,7 +33,7 @@ constexpr size_t OnlookerLimit = 20;
 
 bool listIsSame(const HumanData* a, const HumanData* b) { return a && b && a->ManId() == b->ManId(); }
 
-bool contains(const HumanList& list, const HumanData* man)
+bool listsContains(const HumanList& list, const HumanData* man)
 {
     return man && std::any_of(list.begin(), list.end(), [man](const HumanPtr& m) { return listIsSame(m.get(), man); });
 }
@@ -474,7 +474,7 @@ std::shared_ptr<HumanList> EventActor::gayaGuestList()
     }
     const AreaName area = currentArea();
     for (const HumanPtr& man : everyone) {
-        if (man && !man->IsEvent() && man->NowArea() == area && !contains(principals, man.get()) && !contains(*list, man.get())) {
+        if (man && !man->IsEvent() && man->NowArea() == area && !listsContains(principals, man.get()) && !listsContains(*list, man.get())) {
             list->push_back(man);
         }
     }
@@ -484,7 +484,7 @@ std::shared_ptr<HumanList> EventActor::gayaGuestList()
                 break;
             }
             if (!man || man->IsEvent() || man->NowArea() == area || man->IsPlayer() || !man->IsAdult() || man->IsView() ||
-                man->IsDungeon() || man->IsDate() || contains(principals, man.get()) || contains(*list, man.get())) {
+                man->IsDungeon() || man->IsDate() || listsContains(principals, man.get()) || listsContains(*list, man.get())) {
                 continue;
             }
             const std::shared_ptr<ActionData>& action = man->GetActionData();
@@ -568,7 +568,7 @@ AnimalPtr EventActor::scanAnimalFamilys()
         std::shared_ptr<HumanList> family = runner->ScanFamilyHome(first->HomeArea());
         for (const HumanPtr& head : {std::static_pointer_cast<HumanData>(scanAnimalHouseLeader()),
                                      std::static_pointer_cast<HumanData>(scanAnimalHouseHusband())}) {
-            if (head && contains(*family, head.get())) {
+            if (head && listsContains(*family, head.get())) {
                 family = std::make_shared<HumanList>(*family);
                 std::erase_if(*family, [&head](const HumanPtr& m) { return listIsSame(m.get(), head.get()); });
             }
@@ -648,8 +648,8 @@ std::shared_ptr<EventActor::HumanList> EventActor::izokuFriends()
     for (const FriendInfo& relation : *dead->ListFriends()) {
         const AnimalPtr other = relation.Data();
         HumanData* man = other ? other->GetHuman() : nullptr;
-        if (!man || !relation.IsOverFriend() || !man->IsLiving() || man->IsBaby() || (together && contains(*together, man)) ||
-            (apart && contains(*apart, man)) || contains(*list, man)) {
+        if (!man || !relation.IsOverFriend() || !man->IsLiving() || man->IsBaby() || (together && listsContains(*together, man)) ||
+            (apart && listsContains(*apart, man)) || listsContains(*list, man)) {
             continue;
         }
         list->push_back(std::static_pointer_cast<HumanData>(other));

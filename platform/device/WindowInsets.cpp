@@ -23,7 +23,7 @@ Values& currentInsets()
 }
 
 template <class T>
-DeviceResult<T> Read(const T& value)
+DeviceResult<T> InsetsRead(const T& value)
 {
     if (auto failure = AndroidBridge::Failure(AndroidCall::StatusBar)) {
         return DeviceResult<T>::Fail(*failure);
@@ -42,13 +42,13 @@ void WindowInsets::SetScreenSize(int width, int height)
 WindowInsets::Rect WindowInsets::SafeArea() { return currentInsets().safeArea; }
 void WindowInsets::SetSafeArea(Rect area) { currentInsets().safeArea = area; }
 
-DeviceResult<std::optional<int>> WindowInsets::StatusBarInset() { return Read(currentInsets().statusInset); }
+DeviceResult<std::optional<int>> WindowInsets::StatusBarInset() { return InsetsRead(currentInsets().statusInset); }
 void WindowInsets::SetStatusBarInset(std::optional<int> pixels) { currentInsets().statusInset = pixels; }
-DeviceResult<int> WindowInsets::WindowFlags() { return Read(currentInsets().windowFlags); }
-DeviceResult<int> WindowInsets::SystemUiVisibility() { return Read(currentInsets().systemUi); }
+DeviceResult<int> WindowInsets::WindowFlags() { return InsetsRead(currentInsets().windowFlags); }
+DeviceResult<int> WindowInsets::SystemUiVisibility() { return InsetsRead(currentInsets().systemUi); }
 void WindowInsets::SetWindowFlags(int flags) { currentInsets().windowFlags = flags; }
 void WindowInsets::SetSystemUiVisibility(int flags) { currentInsets().systemUi = flags; }
-DeviceResult<int> WindowInsets::StatusBarDimension() { return Read(currentInsets().statusDimension); }
+DeviceResult<int> WindowInsets::StatusBarDimension() { return InsetsRead(currentInsets().statusDimension); }
 void WindowInsets::SetStatusBarDimension(int pixels) { currentInsets().statusDimension = pixels; }
 
 void WindowInsets::Reset() { currentInsets() = Values{}; }

@@ -34,7 +34,7 @@ namespace kingdom {
 
 namespace {
 
-std::string format(SystemText id, std::initializer_list<std::optional<std::string>> args)
+std::string mailPanelFormat(SystemText id, std::initializer_list<std::optional<std::string>> args)
 {
     return StringExt::FormatText(SystemTextExt::Text(id), args);
 }
@@ -250,7 +250,7 @@ bool MailPanel::viewMail(const std::shared_ptr<MailData>& selectedMail, bool bul
         }
         if (player->IsLimitStackItem(stack.Id(), stack.Count())) {
             if (!bulk) {
-                okAlert(format(SystemText::MailItemLimitHave, {stack.Name()}));
+                okAlert(mailPanelFormat(SystemText::MailItemLimitHave, {stack.Name()}));
             }
             return false;
         }
@@ -278,10 +278,10 @@ bool MailPanel::viewMail(const std::shared_ptr<MailData>& selectedMail, bool bul
             if (bulk) {
                 return false;
             }
-            std::string message = format(SystemText::MailAlreadyHave, {weapon.Name()});
+            std::string message = mailPanelFormat(SystemText::MailAlreadyHave, {weapon.Name()});
             const MasterItem* recycle = Master::GetItemRecord(recycleItemId);
             if (recycle && weapon.IsCanRecycle()) {
-                message += "\n" + format(SystemText::ExchangeConfirm, {recycle->Name(), std::to_string(weapon.Point())});
+                message += "\n" + mailPanelFormat(SystemText::ExchangeConfirm, {recycle->Name(), std::to_string(weapon.Point())});
                 if (!player->IsLimitStackItem(recycleItemId, static_cast<int32_t>(weapon.Point()))) {
                     engine::Ref<MailPanel> self(this);
                     std::shared_ptr<MailData> held = selectedMail;
@@ -323,7 +323,7 @@ bool MailPanel::viewMail(const std::shared_ptr<MailData>& selectedMail, bool bul
         const SkillData skill = mail.Skill();
         if (player->IsHaveSkill(skill.SkillId())) {
             if (!bulk) {
-                okAlert(format(SystemText::MailAlreadyHave, {skill.Name()}));
+                okAlert(mailPanelFormat(SystemText::MailAlreadyHave, {skill.Name()}));
             }
             return false;
         }
@@ -351,7 +351,7 @@ bool MailPanel::viewMail(const std::shared_ptr<MailData>& selectedMail, bool bul
             return true;
         }
         WorldData::SavePC(false, true);
-        OpenStandardAlert(AbstractRoot::AlertType::Normal, format(SystemText::MailAddGemSuccess, {std::to_string(gems)}),
+        OpenStandardAlert(AbstractRoot::AlertType::Normal, mailPanelFormat(SystemText::MailAddGemSuccess, {std::to_string(gems)}),
                           &GetGameObject(), {{SystemText::Confirm, "confirmButtonClick"}});
         return true;
     }
@@ -540,7 +540,7 @@ engine::Routine MailPanel::bulkReceipt()
     removeNowLoadingPanel();
     updateBulkButton();
     isBulkReceipt = false;
-    okAlert(format(SystemText::BulkReceiptFinished, {std::to_string(received)}));
+    okAlert(mailPanelFormat(SystemText::BulkReceiptFinished, {std::to_string(received)}));
 }
 
 // ---- Tabs ----

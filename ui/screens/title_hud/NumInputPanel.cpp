@@ -17,7 +17,7 @@ namespace kingdom {
 
 namespace {
 
-std::string format(SystemText id, const std::string& value)
+std::string inputPanelFormat(SystemText id, const std::string& value)
 {
     return StringExt::FormatText(SystemTextExt::Text(id), {value});
 }
@@ -164,22 +164,22 @@ void NumInputPanel::refresh()
         totalText = total;
         break;
     case Mode::Delivery:
-        numText = format(SystemText::AmountFormat, count);
+        numText = inputPanelFormat(SystemText::AmountFormat, count);
         haveTitle = SystemTextExt::Text(SystemText::PointLocal) + SystemTextExt::Text(SystemText::Job);
         haveText = have;
-        totalTitle = format(SystemText::PointFormat, SystemTextExt::Text(SystemText::Total));
+        totalTitle = inputPanelFormat(SystemText::PointFormat, SystemTextExt::Text(SystemText::Total));
         totalText = total;
         break;
     case Mode::Amber:
-        haveTitle = format(SystemText::AmberFormat, SystemTextExt::Text(SystemText::Possession));
+        haveTitle = inputPanelFormat(SystemText::AmberFormat, SystemTextExt::Text(SystemText::Possession));
         haveText = have;
-        totalTitle = format(SystemText::AmberFormat, SystemTextExt::Text(SystemText::Total));
+        totalTitle = inputPanelFormat(SystemText::AmberFormat, SystemTextExt::Text(SystemText::Total));
         totalText = total;
         break;
     case Mode::ItemFusion:
     case Mode::WeaponFusion:
     case Mode::SkillTraining:
-        numText = format(SystemText::AmountFormat, count);
+        numText = inputPanelFormat(SystemText::AmountFormat, count);
         break;
     }
     const std::pair<const std::string*, const std::string*> rows[] = {{&numPath, &numText},
