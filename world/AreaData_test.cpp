@@ -15,6 +15,7 @@
 #include "people/ImuData.h"
 #include "people/MofuData.h"
 #include "core/resources/ResourceLoad.h"
+#include "core/resources/SystemTextExt.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Runtime.h"
@@ -112,6 +113,8 @@ protected:
         AreaData::Reset();
         LinkAreaData::Reset();
         engine::Resources::SetRoot("");
+        // The system texts read from the temporary folder (none) must not serve the next test.
+        SystemTextExt::ClearCache();
         EnumUtility::ResetErrorForTests();
         std::error_code ignored;
         fs::remove_all(root, ignored);
