@@ -66,8 +66,11 @@ set_property(GLOBAL APPEND PROPERTY JOB_POOLS kingdom_link=${KINGDOM_LINK_JOBS})
 set(CMAKE_JOB_POOL_LINK kingdom_link)
 
 # Unity builds: each library's and test program's sources compile in batches of this many, so the
-# project's large headers are parsed once a batch instead of once a file. 0 compiles file by file.
-set(KINGDOM_UNITY_BATCH 0 CACHE STRING "Sources per unity batch (0: no unity build)")
+# project's large headers are parsed once a batch instead of once a file. Sixteen a batch by
+# default: the test build runs some 130 compilations instead of some 1,400, and a changed source
+# recompiles only its batch. 0 compiles file by file (which also shows a source that leans on an
+# include another source of its batch made).
+set(KINGDOM_UNITY_BATCH 16 CACHE STRING "Sources per unity batch (0: no unity build)")
 function(kingdom_unity target)
   if(KINGDOM_UNITY_BATCH GREATER 0)
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${KINGDOM_UNITY_BATCH}
