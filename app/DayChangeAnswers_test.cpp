@@ -17,7 +17,7 @@
 #include "testing/UiFixture.h"
 #include "world/DailyAngel.h"
 
-namespace kingdom {
+namespace kingdom::day_change_answers_test {
 namespace {
 
 class DayChangeAnswersTest : public testing::FieldFixture {
@@ -129,4 +129,4 @@ TEST_F(BoostBannerAnswerTest, TheBannerIsTappedOnceItHasSlidIn)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::day_change_answers_test

@@ -18,7 +18,7 @@
 #include "world/SaveInfo.h"
 #include "world/WorldData.h"
 
-namespace kingdom {
+namespace kingdom::event_answers_test {
 namespace {
 
 using Label = ScheduleSystem::EventLabel;
@@ -90,4 +90,4 @@ TEST_F(EventAnswersTest, TheTestEventPlaysFromTheScheduleToItsEnd)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::event_answers_test

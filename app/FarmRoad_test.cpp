@@ -22,7 +22,7 @@
 #include "testing/devserver/ServerGameFixture.h"
 #include "world/WorldData.h"
 
-namespace kingdom {
+namespace kingdom::farm_road_test {
 namespace {
 
 constexpr uint32_t carrotSeed = 302;
@@ -164,4 +164,4 @@ TEST(FarmRoadTest, ThePlayerFarmsBuysAtTheBazaarDinesAtHomeAndPicksARoseInThePar
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::farm_road_test

@@ -26,7 +26,7 @@
 #include "world/SaveInfo.h"
 #include "world/WorldData.h"
 
-namespace kingdom {
+namespace kingdom::field_road_test {
 namespace {
 
 std::string script(const char* name)
@@ -164,4 +164,4 @@ TEST_F(FieldRoadTest, AStoredPlayerGathersSitsAndPraysInThePort)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::field_road_test

@@ -12,7 +12,7 @@
 #include "world/SaveInfo.h"
 #include "world/WorldData.h"
 
-namespace kingdom {
+namespace kingdom::hud_road_test {
 namespace {
 
 TEST(HudRoadTest, TheTickerRunsTheBaitShowsAtTheFishingSpotAndTheSkipMovesTheClockOn)
@@ -45,4 +45,4 @@ TEST(HudRoadTest, TheTickerRunsTheBaitShowsAtTheFishingSpotAndTheSkipMovesTheClo
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::hud_road_test

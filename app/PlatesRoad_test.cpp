@@ -14,7 +14,7 @@
 #include "ui/screens/title_hud/AreaRoot.h"
 #include "world/WorldData.h"
 
-namespace kingdom {
+namespace kingdom::plates_road_test {
 namespace {
 
 TEST(PlatesRoadTest, TheHerbSpotsMarkerWalksThePlayerThereAndTheActionKeyGathers)
@@ -42,4 +42,4 @@ TEST(PlatesRoadTest, TheHerbSpotsMarkerWalksThePlayerThereAndTheActionKeyGathers
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::plates_road_test

@@ -20,7 +20,7 @@
 #include "world/AchievementData.h"
 #include "world/WorldData.h"
 
-namespace kingdom {
+namespace kingdom::animal_data_weapon_test {
 namespace {
 
 using Group = HumanData::Group;
@@ -468,4 +468,4 @@ TEST_F(PlayerWeaponTest, ThePlayersSkillsAreTheUserSkillTable)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::animal_data_weapon_test

@@ -6,7 +6,7 @@
 #include "battle/BattleTestKit.h"
 #include "master/MasterRewardLottery.h"
 
-namespace kingdom {
+namespace kingdom::battle_data_test {
 namespace {
 
 using Location = BattleData::Location;
@@ -264,4 +264,4 @@ TEST_F(BattleDataTest, TheWorldFileHoldsEveryBattle)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::battle_data_test

@@ -14,7 +14,7 @@ namespace kingdom {
 namespace {
 
 // A percentage draw: the engine's non-negative integer modulo 100 below t.
-bool percent(int32_t t)
+bool comboPercent(int32_t t)
 {
     return EngineUtility::Random() % 100 < t;
 }
@@ -270,8 +270,8 @@ bool BattleMember::makeCombo()
     bool spread = false;
     if (personality) {
         const int32_t t = rankChance(personality->diligence()) + (aboveHalf ? 0 : 30);
-        guardFirst = !guards.empty() && percent(t);
-        spread = hasAllRange && comboTargetCount() >= 2 && percent(rankChance(personality->positive()));
+        guardFirst = !guards.empty() && comboPercent(t);
+        spread = hasAllRange && comboTargetCount() >= 2 && comboPercent(rankChance(personality->positive()));
         if (guardFirst && spread) {
             if (aboveHalf && personality->DiligenceValue() <= personality->PositiveValue()) {
                 guardFirst = false;
@@ -280,8 +280,8 @@ bool BattleMember::makeCombo()
             }
         }
     } else {
-        guardFirst = !guards.empty() && percent(30);
-        spread = hasAllRange && percent(20) && !guardFirst;
+        guardFirst = !guards.empty() && comboPercent(30);
+        spread = hasAllRange && comboPercent(20) && !guardFirst;
     }
     if (attacks.empty()) {
         guardFirst = true;
@@ -356,7 +356,7 @@ bool BattleMember::makeCombo()
         if (choice.empty()) {
             choice = specifics;
         }
-        if (percent(50)) {
+        if (comboPercent(50)) {
             AddCombo(randomElement(choice));
         }
     }

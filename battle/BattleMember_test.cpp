@@ -7,7 +7,7 @@
 #include "economy/ItemData.h"
 #include "master/MasterItem.h"
 
-namespace kingdom {
+namespace kingdom::battle_member_test {
 namespace {
 
 using testing::StandInScreen;
@@ -352,4 +352,4 @@ TEST_F(AttackFlowTest, AContestEndsOnTheTurnLimitByHP)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::battle_member_test

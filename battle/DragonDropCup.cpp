@@ -28,12 +28,6 @@ std::shared_ptr<HumanData> sideFighter(const std::optional<ManID>& who)
     return man && !man->IsKing() ? man : nullptr;
 }
 
-const GameDate* today()
-{
-    const std::shared_ptr<SaveInfo>& info = WorldData::SaveData();
-    return info ? info->Today().get() : nullptr;
-}
-
 bool isSameMan(const std::optional<ManID>& who, const HumanData* man)
 {
     return man != nullptr && who && who->Who() == man->ManId();
@@ -132,7 +126,7 @@ namespace {
 // The match of today plus offset; null without a date or a match.
 const DragonDropCup::tournamentSchedule* dayMatch(const DragonDropCup& cup, int32_t offset)
 {
-    const GameDate* date = today();
+    const GameDate* date = WorldData::Today();
     return date ? cup.getSchedule(date->ValueDay() + offset) : nullptr;
 }
 
@@ -164,7 +158,7 @@ std::shared_ptr<HumanData> DragonDropCup::TomorrowRight() const
 
 std::shared_ptr<HumanData> DragonDropCup::TodayWinner() const
 {
-    const GameDate* date = today();
+    const GameDate* date = WorldData::Today();
     if (date && date->IsDDCupYear() && date->ValueDay() == 20 && dragonLose &&
         (date->ValueHour() == GameDate::Hour::Evening || date->ValueHour() == GameDate::Hour::Night)) {
         return TournamentWinner();
@@ -196,7 +190,7 @@ std::optional<MatchInfo> DragonDropCup::GetMatchInfo(Index index) const
 
 std::optional<std::vector<std::shared_ptr<HumanData>>> DragonDropCup::GetPairFighter(int32_t day, bool isAll) const
 {
-    const GameDate* date = today();
+    const GameDate* date = WorldData::Today();
     if (date && date->IsDDCupYear()) {
         if ((day == 4 || day == 17) && isAll) {
             return Fighters();
@@ -289,7 +283,7 @@ bool DragonDropCup::Setup()
 
 bool DragonDropCup::SetWinner(const std::shared_ptr<HumanData>& winner)
 {
-    const GameDate* date = today();
+    const GameDate* date = WorldData::Today();
     tournamentSchedule* match = winner && date ? findSchedule(date->ValueDay()) : nullptr;
     if (match == nullptr || sideFighter(match->win)) {
         return false;

@@ -19,7 +19,7 @@
 #include "testing/DragonPrize.h"
 #include "testing/WorldFixture.h"
 
-namespace kingdom {
+namespace kingdom::dragon_drop_cup_test {
 namespace {
 
 using Index = DragonDropCup::Index;
@@ -327,4 +327,4 @@ TEST_F(DragonDropCupTest, ACupYearFromSetUpToThePayout)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::dragon_drop_cup_test

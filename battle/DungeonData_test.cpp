@@ -11,7 +11,7 @@
 #include "testing/RecordFileFixture.h"
 #include "testing/WorldFixture.h"
 
-namespace kingdom {
+namespace kingdom::dungeon_data_test {
 namespace {
 
 using Event = DungeonData::Event;
@@ -295,4 +295,4 @@ TEST_F(DungeonDataFixture, TheSavedFormRoundTripsWithBoostsAndWithoutCounts)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::dungeon_data_test

@@ -5,7 +5,7 @@
 
 #include "testing/WorldFixture.h"
 
-namespace kingdom {
+namespace kingdom::fishing_competition_test {
 namespace {
 
 class FishingCompetitionTest : public testing::WorldFixture {
@@ -106,9 +106,9 @@ TEST_F(FishingCompetitionTest, AGoneCitizenKeepsItsPlaceWithoutAName)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::fishing_competition_test
 
-namespace kingdom {
+namespace kingdom::fishing_competition_test {
 namespace {
 
 // The weight follows the fish's factor, the citizen's parameters and the two 0..9 draws.
@@ -157,4 +157,4 @@ TEST_F(FishingCompetitionTest, ADeliveredFishEntersByItsWeight)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::fishing_competition_test

@@ -8,7 +8,7 @@
 #include "society/CompanyStriker.h"
 #include "testing/WorldFixture.h"
 
-namespace kingdom {
+namespace kingdom::league_data_test {
 namespace {
 
 class LeagueDataTest : public testing::WorldFixture {
@@ -78,4 +78,4 @@ TEST_F(LeagueDataTest, OneResultADayIsRecorded)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::league_data_test

@@ -9,7 +9,7 @@
 #include "society/CompanyKnight.h"
 #include "testing/WorldFixture.h"
 
-namespace kingdom {
+namespace kingdom::match_data_test {
 namespace {
 
 using Group = MatchData::Group;
@@ -188,4 +188,4 @@ TEST_F(JudgeSilentMatchTest, TheFirstMatchLabelsSetUpAndJudgeTheDaysMatch)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::match_data_test

@@ -20,7 +20,7 @@
 #include "battle/PartyTestKit.h"
 #include "world/LinkAreaData.h"
 
-namespace kingdom {
+namespace kingdom::party_manager_test {
 namespace {
 
 using PartyData = PartyManager::PartyData;
@@ -512,4 +512,4 @@ TEST_F(PartyFixture, TheDungeonLotteryTestsARealPartysMembers)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::party_manager_test

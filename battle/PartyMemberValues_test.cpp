@@ -19,7 +19,7 @@
 #include "world/GameDate.h"
 #include "world/SaveInfo.h"
 
-namespace kingdom {
+namespace kingdom::party_member_values_test {
 namespace {
 
 using PartyData = PartyManager::PartyData;
@@ -247,4 +247,4 @@ TEST_F(PartyMemberValuesTest, TheRetireRateGrowsWithWoundsAndTheStagesExitRate)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::party_member_values_test

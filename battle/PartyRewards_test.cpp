@@ -9,7 +9,7 @@
 #include "people/ImuData.h"
 #include "platform/engine/Random.h"
 
-namespace kingdom {
+namespace kingdom::party_rewards_test {
 namespace {
 
 using PartyData = PartyManager::PartyData;
@@ -306,4 +306,4 @@ TEST_F(PartyRewardsTest, AnAmuletRaisesHitPointsByItsShareAndIsUsedUp)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::party_rewards_test

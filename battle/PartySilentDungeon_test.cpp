@@ -13,7 +13,7 @@
 #include "world/GameDate.h"
 #include "world/SaveInfo.h"
 
-namespace kingdom {
+namespace kingdom::party_silent_dungeon_test {
 namespace {
 
 using PartyData = PartyManager::PartyData;
@@ -337,4 +337,4 @@ TEST_F(SilentDungeonTest, TwoPartiesExploreToTheEndThroughSaveAndReload)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::party_silent_dungeon_test

@@ -16,7 +16,7 @@
 #include "testing/WorldFixture.h"
 #include "world/AchievementData.h"
 
-namespace kingdom {
+namespace kingdom::skill_data_test {
 namespace {
 
 using Bytes = std::vector<uint8_t>;
@@ -225,4 +225,4 @@ TEST(SkillDataStatic, SavedJsonAndSerializedForms)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::skill_data_test

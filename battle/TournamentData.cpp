@@ -18,12 +18,6 @@ namespace {
 
 constexpr std::array<int32_t, 15> matchDays{4, 5, 6, 8, 9, 10, 12, 13, 14, 16, 17, 18, 20, 21, 22};
 
-const GameDate* today()
-{
-    const std::shared_ptr<SaveInfo>& info = WorldData::SaveData();
-    return info ? info->Today().get() : nullptr;
-}
-
 // Moves the fighter with the citizen's id to the front when it stands elsewhere in the list.
 void moveToFront(std::vector<std::shared_ptr<HumanData>>& list, const std::shared_ptr<HumanData>& man)
 {
@@ -189,13 +183,13 @@ std::optional<std::vector<std::shared_ptr<HumanData>>> TournamentData::GetPairFi
 
 const TournamentData::tournamentSchedule* TournamentData::TodaySchedule() const
 {
-    const GameDate* date = today();
+    const GameDate* date = WorldData::Today();
     return date && isExistDay(date->ValueDay()) ? getSchedule(date->ValueDay()) : nullptr;
 }
 
 const TournamentData::tournamentSchedule* TournamentData::TomorrowSchedule() const
 {
-    const GameDate* date = today();
+    const GameDate* date = WorldData::Today();
     const int32_t day = date ? date->ValueDay() + 1 : -1;
     return isExistDay(day) ? getSchedule(day) : nullptr;
 }
@@ -245,7 +239,7 @@ TournamentData::tournamentSchedule* TournamentData::findSchedule(int32_t day)
 
 bool TournamentData::SetWinner(const std::shared_ptr<HumanData>& winner)
 {
-    const GameDate* date = today();
+    const GameDate* date = WorldData::Today();
     tournamentSchedule* match = winner && date && isExistDay(date->ValueDay()) ? findSchedule(date->ValueDay()) : nullptr;
     if (match == nullptr || match->Win()) {
         return false;
@@ -334,7 +328,7 @@ std::vector<std::shared_ptr<HumanData>> TournamentData::LifeFighters(bool total)
     if (fighters.size() <= 1) {
         return fighters;
     }
-    const GameDate* date = today();
+    const GameDate* date = WorldData::Today();
     const int32_t year = date ? date->ValueYear() : 0;
     const int32_t day = date ? date->ValueDay() : 0;
     // Around the dragon cup the Choose entrants are ranked by their lifetime record instead.

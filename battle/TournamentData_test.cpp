@@ -13,7 +13,7 @@
 #include "world/SaveInfo.h"
 #include "world/WorldData.h"
 
-namespace kingdom {
+namespace kingdom::tournament_data_test {
 namespace {
 
 using Index = TournamentData::Index;
@@ -320,4 +320,4 @@ TEST_F(TournamentDataTest, TheSilentBoutGoesToTheOnlyFighter)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::tournament_data_test

@@ -18,7 +18,7 @@
 #include "world/SaveInfo.h"
 #include "world/WorldData.h"
 
-namespace kingdom {
+namespace kingdom::vosk_con_data_test {
 namespace {
 
 using Bytes = std::vector<uint8_t>;
@@ -236,4 +236,4 @@ TEST_F(VoskCongratulationsTest, WithoutVotesEveryEntrantIsRewardedAsAnEntrant)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::vosk_con_data_test

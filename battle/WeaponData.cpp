@@ -21,11 +21,11 @@ namespace kingdom {
 namespace {
 
 constexpr std::string_view keyWeaponId = "weapon_id";
-constexpr std::string_view keyExp = "exp";
+constexpr std::string_view weaponKeyExp = "exp";
 constexpr std::string_view keyEquipFlag = "equip_flag";
 constexpr std::string_view keyDeleteFlag = "delete_flag";
 
-std::optional<std::string> nonEmpty(const std::string& text)
+std::optional<std::string> weaponNonEmpty(const std::string& text)
 {
     return text.empty() ? std::nullopt : std::optional<std::string>(text);
 }
@@ -52,7 +52,7 @@ WeaponData WeaponData::Clone(const WeaponData& weapon)
 std::optional<WeaponData> WeaponData::FromJson(const nlohmann::ordered_json& row)
 {
     const std::optional<uint64_t> id = IntegerText::Unsigned(engine::Json::GetString(row, keyWeaponId), 4);
-    const std::optional<int64_t> experience = IntegerText::Signed(engine::Json::GetString(row, keyExp), 4);
+    const std::optional<int64_t> experience = IntegerText::Signed(engine::Json::GetString(row, weaponKeyExp), 4);
     const std::optional<uint64_t> status = IntegerText::Unsigned(engine::Json::GetString(row, keyEquipFlag), 1);
     if (!id || !experience || !status) {
         return std::nullopt;
@@ -72,7 +72,7 @@ std::optional<WeaponData> WeaponData::FromJson(const nlohmann::ordered_json& row
 nlohmann::ordered_json WeaponData::JsonValue() const
 {
     nlohmann::ordered_json json = {{std::string(keyWeaponId), std::to_string(weaponId)},
-                                   {std::string(keyExp), std::to_string(exp)},
+                                   {std::string(weaponKeyExp), std::to_string(exp)},
                                    {std::string(keyEquipFlag), std::to_string(equipFlag)}};
     if (isDelete) {
         json[std::string(keyDeleteFlag)] = "1";
@@ -84,7 +84,7 @@ engine::SerialObject WeaponData::GetObjectData() const
 {
     engine::SerialObject object{std::string(SerialTypeName), {}};
     object.members.insert_or_assign(std::string(keyWeaponId), engine::SerialValue(weaponId));
-    object.members.insert_or_assign(std::string(keyExp), engine::SerialValue(exp));
+    object.members.insert_or_assign(std::string(weaponKeyExp), engine::SerialValue(exp));
     object.members.insert_or_assign(std::string(keyEquipFlag), engine::SerialValue(uint32_t{equipFlag}));
     if (isDelete) {
         object.members.insert_or_assign(std::string(keyDeleteFlag), engine::SerialValue(int32_t{1}));
@@ -95,7 +95,7 @@ engine::SerialObject WeaponData::GetObjectData() const
 std::optional<WeaponData> WeaponData::FromSerial(engine::SerialInfo& info)
 {
     const uint32_t id = info.GetUInt32(keyWeaponId);
-    const int32_t experience = info.GetInt32(keyExp);
+    const int32_t experience = info.GetInt32(weaponKeyExp);
     const uint32_t status = info.GetUInt32(keyEquipFlag);
     const bool deleted = info.Has(keyDeleteFlag) && info.GetInt32(keyDeleteFlag) != 0;
     if (info.Failed() || status > std::numeric_limits<uint8_t>::max()) {
@@ -269,10 +269,10 @@ KINGDOM_WEAPON_FORWARD(int32_t, Cp, r->Cp())
 KINGDOM_WEAPON_FORWARD(int32_t, Hit, r->Hit())
 KINGDOM_WEAPON_FORWARD(int32_t, Dodge, r->Dodge())
 KINGDOM_WEAPON_FORWARD(int32_t, Critical, r->Critical())
-KINGDOM_WEAPON_FORWARD(std::optional<std::string>, RightModelName, nonEmpty(r->RightModelName()))
-KINGDOM_WEAPON_FORWARD(std::optional<std::string>, LeftModelName, nonEmpty(r->LeftModelName()))
-KINGDOM_WEAPON_FORWARD(std::optional<std::string>, IconName, nonEmpty(r->IconName()))
-KINGDOM_WEAPON_FORWARD(std::optional<std::string>, Description, nonEmpty(r->Description()))
+KINGDOM_WEAPON_FORWARD(std::optional<std::string>, RightModelName, weaponNonEmpty(r->RightModelName()))
+KINGDOM_WEAPON_FORWARD(std::optional<std::string>, LeftModelName, weaponNonEmpty(r->LeftModelName()))
+KINGDOM_WEAPON_FORWARD(std::optional<std::string>, IconName, weaponNonEmpty(r->IconName()))
+KINGDOM_WEAPON_FORWARD(std::optional<std::string>, Description, weaponNonEmpty(r->Description()))
 KINGDOM_WEAPON_FORWARD(float, EventMag, r->EventMag())
 KINGDOM_WEAPON_FORWARD(uint32_t, Point, r->Point())
 KINGDOM_WEAPON_FORWARD(bool, IsCanRecycle, r->IsCanRecycle())

@@ -15,7 +15,7 @@
 #include "testing/WorldFixture.h"
 #include "testing/MasterRows.h"
 
-namespace kingdom {
+namespace kingdom::weapon_data_test {
 namespace {
 
 using testing::ReadRow;
@@ -186,4 +186,4 @@ TEST(WeaponAttributeExt, AttributesTieToSkillsAbilitiesAndNames)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::weapon_data_test

@@ -7,7 +7,7 @@
 #include "battle/WinLossRecord.h"
 #include "testing/RecordFileFixture.h"
 
-namespace kingdom {
+namespace kingdom::win_loss_record_test {
 namespace {
 
 using Code = WinLossRecord::ResultCode;
@@ -80,4 +80,4 @@ TEST(WinLossRecordTest, RecordIsResultThenThreeCounts)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::win_loss_record_test

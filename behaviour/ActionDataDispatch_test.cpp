@@ -10,7 +10,7 @@
 #include "people/MofuData.h"
 #include "testing/AreaTableFolder.h"
 
-namespace kingdom {
+namespace kingdom::action_data_dispatch_test {
 namespace {
 
 using A = AreaName;
@@ -122,4 +122,4 @@ TEST_F(ActionDispatchTest, TheRestTimerRuns)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::action_data_dispatch_test

@@ -40,12 +40,6 @@ namespace {
 constexpr uint32_t wheatSeedItem = 100;
 constexpr uint32_t wheatCropGift = 200;
 
-const GameDate* today()
-{
-    const std::shared_ptr<SaveInfo>& info = WorldData::SaveData();
-    return info && info->Today() ? info->Today().get() : nullptr;
-}
-
 GardenType houseType(GardenType type)
 {
     return type == GardenType::Wheat ? GardenType::HouseWheat : GardenType::HouseVegetable;
@@ -223,7 +217,7 @@ bool ActionData::scanSetHandSeed(HumanData* man, GardenType gType)
 
 bool ActionData::isVegetable2WheatNPC()
 {
-    const GameDate* now = today();
+    const GameDate* now = WorldData::Today();
     return now && now->ValueDay() >= 5 && now->ValueDay() <= 18;
 }
 
@@ -333,7 +327,7 @@ bool ActionData::moveActionWheat(AnimalData* mob)
     if (man == nullptr) {
         return false;
     }
-    const GameDate* now = today();
+    const GameDate* now = WorldData::Today();
     if (now && now->IsWheatCropDay()) {
         if (gotoSoil(man, GardenType::Wheat, GardenStage::Harvest)) {
             return true;
@@ -585,7 +579,7 @@ bool ActionData::moveActionFarmTable(AnimalData* mob)
     if (man == nullptr || (man->IsTraveler() && !man->IsPlayer())) {
         return false;
     }
-    const GameDate* now = today();
+    const GameDate* now = WorldData::Today();
     if (now == nullptr) {
         return false;
     }
@@ -651,7 +645,7 @@ bool ActionData::moveActionGranary(AnimalData* mob)
         man->ItemDelivery(WorldData::Tag::Granary);
         return true;
     }
-    const GameDate* now = today();
+    const GameDate* now = WorldData::Today();
     if (now && now->IsWheatCropDay()) {
         return goPurposeObj(mob, WorldData::Tag::Granary);
     }
@@ -669,7 +663,7 @@ bool ActionData::moveActionGranary(AnimalData* mob)
 
 bool ActionData::TestOptionFarmer8647(HumanData* man)
 {
-    const GameDate* now = today();
+    const GameDate* now = WorldData::Today();
     if (man == nullptr || !man->IsFarmer() || now == nullptr || !now->IsAfternoon()) {
         return false;
     }

@@ -25,12 +25,6 @@ namespace kingdom {
 
 namespace {
 
-const GameDate* today()
-{
-    const std::shared_ptr<SaveInfo>& info = WorldData::SaveData();
-    return info ? info->Today().get() : nullptr;
-}
-
 bool isPriest(const HumanData& man)
 {
     const std::shared_ptr<CompanyData>& companys = WorldData::Companys();
@@ -58,7 +52,7 @@ bool inGroups(const HumanData& man, std::initializer_list<HumanData::Group> grou
 
 bool ActionData::testFuture(GameDate::Hour hour, GameDate::Koku koku)
 {
-    const GameDate* now = today();
+    const GameDate* now = WorldData::Today();
     if (now == nullptr) {
         return false;
     }
@@ -77,13 +71,13 @@ bool ActionData::testFuture(GameDate::Hour hour, GameDate::Koku koku)
 
 bool ActionData::testFuture(int32_t day, GameDate::Hour hour, GameDate::Koku koku)
 {
-    const GameDate* now = today();
+    const GameDate* now = WorldData::Today();
     return now && now->ValueDay() == day && testFuture(hour, koku);
 }
 
 bool ActionData::datePreference(HumanData* man)
 {
-    const GameDate* now = today();
+    const GameDate* now = WorldData::Today();
     if (man == nullptr || !man->TodayDate() || now == nullptr) {
         return false;
     }
@@ -120,7 +114,7 @@ bool ActionData::testVsPlayer(AnimalData* enemy)
 
 bool ActionData::IsReadyEventTime(HumanData* man)
 {
-    const GameDate* now = today();
+    const GameDate* now = WorldData::Today();
     const std::shared_ptr<SaveInfo>& info = WorldData::SaveData();
     if (man == nullptr || now == nullptr || !info) {
         return false;
@@ -201,7 +195,7 @@ bool ActionData::TestPreference(AnimalData* mob, bool home)
         man->IsDate() || datePreference(man) || man->IsDungeonWithPC()) {
         return true;
     }
-    const GameDate* now = today();
+    const GameDate* now = WorldData::Today();
     const bool wheatCrop = now && now->IsWheatCropDay();
     const bool wheatPlant = now && now->IsWheatPlantDay();
     const bool fruitCrop = now && now->IsFruitCropDay();

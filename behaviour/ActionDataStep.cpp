@@ -30,15 +30,9 @@ namespace kingdom {
 
 namespace {
 
-const GameDate* today()
-{
-    const std::shared_ptr<SaveInfo>& info = WorldData::SaveData();
-    return info ? info->Today().get() : nullptr;
-}
-
 bool isNight()
 {
-    const GameDate* now = today();
+    const GameDate* now = WorldData::Today();
     return now && now->IsNight();
 }
 
@@ -376,7 +370,7 @@ bool ActionData::HideMoverArea(AnimalData* mob)
                 return true;
             }
         } else if (man->IsLiving() && !man->IsEvent()) {
-            const GameDate* now = today();
+            const GameDate* now = WorldData::Today();
             if (man->TodayDate() && now && now->ValueHour() == GameDate::Hour::Afternoon && !man->IsArrivedGatePark() &&
                 AreaNameExt::IsEnable(mob->GoalArea()) && mob->GoalArea() != AreaName::area_gatepark) {
                 man->GoGatePark();

@@ -17,7 +17,7 @@
 #include "testing/AnimalTestAccess.h"
 #include "testing/AreaTableFolder.h"
 
-namespace kingdom {
+namespace kingdom::action_data_talk_test {
 namespace {
 
 using A = AreaName;
@@ -245,4 +245,4 @@ TEST_F(TalkActionTest, OutOfViewALeaderStrollsToARandomPointOfItsArea)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::action_data_talk_test

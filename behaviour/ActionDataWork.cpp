@@ -37,13 +37,7 @@ namespace {
 using Tag = WorldData::Tag;
 using Group = HumanData::Group;
 
-const GameDate* today()
-{
-    const std::shared_ptr<SaveInfo>& info = WorldData::SaveData();
-    return info && info->Today() ? info->Today().get() : nullptr;
-}
-
-std::shared_ptr<HumanData> shared(HumanData* man)
+std::shared_ptr<HumanData> sharedWorker(HumanData* man)
 {
     return std::static_pointer_cast<HumanData>(man->shared_from_this());
 }
@@ -99,7 +93,7 @@ engine::GameObject* nearestChair(engine::GameObject* table, bool freeOnly)
     return best;
 }
 
-bool gotoMarker(AnimalData* mob, engine::GameObject* marker)
+bool workGotoMarker(AnimalData* mob, engine::GameObject* marker)
 {
     return marker && mob->GotoObject(marker, marker->GetTransform().Position());
 }
@@ -316,7 +310,7 @@ bool ActionData::moveActionWork(AnimalData* mob)
         }
         const std::shared_ptr<CompanyData>& companys = WorldData::Companys();
         return man && man->ViewAction() == ActionCode::ReceiptK && companys && companys->Knights &&
-               companys->Knights->AddChoiceEntry(shared(man));
+               companys->Knights->AddChoiceEntry(sharedWorker(man));
     }
     case ActionCode::ReceiptG: {
         if (active) {
@@ -324,7 +318,7 @@ bool ActionData::moveActionWork(AnimalData* mob)
         }
         const std::shared_ptr<CompanyData>& companys = WorldData::Companys();
         if (man && companys && companys->Gunners) {
-            companys->Gunners->AddCandidate(shared(man), false);
+            companys->Gunners->AddCandidate(sharedWorker(man), false);
         }
         return true;
     }
@@ -361,7 +355,7 @@ bool ActionData::moveActionWork(AnimalData* mob)
         }
         const std::shared_ptr<CompanyData>& companys = WorldData::Companys();
         if (man && companys && companys->DDCup) {
-            companys->DDCup->GibblePanelNPC(shared(man));
+            companys->DDCup->GibblePanelNPC(sharedWorker(man));
         }
         return true;
     }
@@ -482,7 +476,7 @@ bool ActionData::moveActionEatFoodTable(AnimalData* mob)
         if (!man->IsActive()) {
             const std::shared_ptr<DropData::DropInfo>& food =
                 foods[static_cast<size_t>(EngineUtility::RangeRandom(0, static_cast<int32_t>(foods.size())))];
-            drops->FoodEat(shared(man), food->Point().get());
+            drops->FoodEat(sharedWorker(man), food->Point().get());
         } else if (gotoViewFoodTable(man)) {
             return true;
         }
@@ -513,7 +507,7 @@ bool ActionData::moveActionBuyBazaar(AnimalData* mob, bool food)
     }
     if (man->IsActive()) {
         ZoneBazaar* zone = findZoneBazaar(true, food);
-        return zone && gotoMarker(mob, zone->BuyerMarker());
+        return zone && workGotoMarker(mob, zone->BuyerMarker());
     }
     const std::shared_ptr<DropData>& drops = WorldData::DropData();
     const std::shared_ptr<DropData::DropInfo> stall = drops ? drops->FindBazaar(man, food) : nullptr;
@@ -523,7 +517,7 @@ bool ActionData::moveActionBuyBazaar(AnimalData* mob, bool food)
 bool ActionData::moveActionSaleBazaar(AnimalData* mob)
 {
     HumanData* man = mob ? mob->GetHuman() : nullptr;
-    const GameDate* now = today();
+    const GameDate* now = WorldData::Today();
     const std::shared_ptr<CompanyData>& companys = WorldData::Companys();
     if (man == nullptr || man->IsPlayer() || now == nullptr || !now->IsBazaarDay() || now->IsNight() || !companys ||
         !companys->Farmers || !companys->Farmers->IsShopMan(man)) {
@@ -531,7 +525,7 @@ bool ActionData::moveActionSaleBazaar(AnimalData* mob)
     }
     if (man->IsActive()) {
         ZoneBazaar* zone = dynamic_cast<ZoneBazaar*>(findZone(Tag::Bazaar, false));
-        if (zone == nullptr || !gotoMarker(mob, zone->SalerMarker())) {
+        if (zone == nullptr || !workGotoMarker(mob, zone->SalerMarker())) {
             return currentFreeRandomAction(mob);
         }
         return true;

@@ -23,7 +23,7 @@
 #include "world/AchievementData.h"
 #include "world/AreaData.h"
 
-namespace kingdom {
+namespace kingdom::action_data_work_test {
 namespace {
 
 using A = AreaName;
@@ -479,4 +479,4 @@ TEST_F(ActionWorkTest, AFullBagThatSellsBuysNothing)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::action_data_work_test

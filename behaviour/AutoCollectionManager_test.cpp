@@ -11,7 +11,7 @@
 #include "testing/WorldFixture.h"
 #include "world/GamePoint.h"
 
-namespace kingdom {
+namespace kingdom::auto_collection_manager_test {
 namespace {
 
 using Code = ActionData::ActionCode;
@@ -127,4 +127,4 @@ TEST_F(AutoCollectionTest, OnlyThePlayersBattlesOutsideDungeonsTurnAutomatic)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::auto_collection_manager_test

@@ -31,7 +31,7 @@
 #include "world/SaveInfo.h"
 #include "world/WorldData.h"
 
-namespace kingdom {
+namespace kingdom::citizen_day_test {
 namespace {
 
 using Code = ActionData::ActionCode;
@@ -220,4 +220,4 @@ TEST_F(CitizenDayTest, AKingdomOfEveryGroupLivesItsBazaarDay)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::citizen_day_test

@@ -24,7 +24,7 @@
 #include "world/DailyAngel.h"
 #include "world/LinkAreaData.h"
 
-namespace kingdom {
+namespace kingdom::talk_day_scenario_test {
 namespace {
 
 using A = AreaName;
@@ -176,4 +176,4 @@ TEST_F(TalkDayScenario, CitizensMeetPairAndSetOffForTheirDungeon)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::talk_day_scenario_test

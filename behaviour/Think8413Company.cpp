@@ -26,9 +26,9 @@ namespace {
 using A = AreaName;
 using Hour = GameDate::Hour;
 
-bool chance(int32_t n) { return EngineUtility::RangeRandom(0, 1000) < n; }
+bool companyChance(int32_t n) { return EngineUtility::RangeRandom(0, 1000) < n; }
 
-std::shared_ptr<HumanData> shared(const HumanData* man)
+std::shared_ptr<HumanData> sharedMan(const HumanData* man)
 {
     return man != nullptr ? WorldData::FindHuman(man->ManId()) : nullptr;
 }
@@ -338,14 +338,14 @@ bool Think8413::startMoveTalk(HumanData* from, HumanData* to)
     if (from->IsAdult() && to->IsAdult() && from->IsFemale() != to->IsFemale() &&
         !from->FindBagItem([](const ItemData& item) { return item.IsGift() && item.IsAdult() && !item.IsEngage(); })
              .IsExist() &&
-        ShopData::IsHavePresentMoney(from) && chance(Rate(giftgentlerate, from->GentleValue()))) {
+        ShopData::IsHavePresentMoney(from) && companyChance(Rate(giftgentlerate, from->GentleValue()))) {
         const bool courting = from->IsSingle() && to->IsSingle() &&
                               (from->IsLover(to) || from->IsFiance(to) || from->IsCanLover());
         if ((courting || from->IsHusband(to)) && from->StartShop(5)) {
             return true;
         }
     }
-    const std::shared_ptr<HumanData> you = HumanData::CheckTrafficTalk(shared(to));
+    const std::shared_ptr<HumanData> you = HumanData::CheckTrafficTalk(sharedMan(to));
     return you && from->StartTalkMove(you.get());
 }
 
@@ -512,7 +512,7 @@ AreaName Think8413::getRandomGoal(HumanData* man, const std::vector<AreaName>* l
         return A::unknown;
     }
     const A now = man->NowArea();
-    if ((man->IsPassive() || man->IsInactive() || chance(600)) && chkCurrentArea(now, candidates)) {
+    if ((man->IsPassive() || man->IsInactive() || companyChance(600)) && chkCurrentArea(now, candidates)) {
         return now;
     }
     return candidates[static_cast<size_t>(EngineUtility::RangeRandom(0, static_cast<int32_t>(candidates.size())))];

@@ -15,7 +15,7 @@
 #include "platform/engine/Random.h"
 #include "testing/AreaTableFolder.h"
 
-namespace kingdom {
+namespace kingdom::think8413_test {
 namespace {
 
 using A = AreaName;
@@ -319,4 +319,4 @@ TEST_F(ChildDayTest, BesideItsMotherARiverThatIsAlsoAMineIsHalfTheTime)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::think8413_test

@@ -42,12 +42,6 @@ std::vector<std::string_view> split(std::string_view text, char sep)
     }
 }
 
-const GameDate* today()
-{
-    const std::shared_ptr<SaveInfo>& info = WorldData::SaveData();
-    return info && info->Today() ? info->Today().get() : nullptr;
-}
-
 bool contains(const AreaData::AreaList& areas, AreaName area)
 {
     return std::find(areas.begin(), areas.end(), area) != areas.end();
@@ -261,7 +255,7 @@ public:
     using keyBase::keyBase;
     bool IsTrue(manMng& mng) override
     {
-        const GameDate* now = today();
+        const GameDate* now = WorldData::Today();
         if (now == nullptr) {
             return false;
         }
@@ -329,7 +323,7 @@ public:
     using keyBase::keyBase;
     bool IsTrue(manMng& mng) override
     {
-        const GameDate* now = today();
+        const GameDate* now = WorldData::Today();
         if (now == nullptr) {
             return false;
         }
@@ -432,7 +426,7 @@ public:
     using keyBase::keyBase;
     bool IsTrue(manMng& mng) override
     {
-        const GameDate* now = today();
+        const GameDate* now = WorldData::Today();
         if (now == nullptr) {
             return false;
         }
@@ -665,7 +659,7 @@ bool ThinkData::testAnimal(const Row& row, AnimalData* mob)
         }
     }
     if (const auto it = row.find("hour"); it != row.end()) {
-        const GameDate* now = today();
+        const GameDate* now = WorldData::Today();
         int32_t mask = 0;
         tryNumber(std::string_view(it->second), mask);
         const int32_t h = now ? static_cast<int32_t>(now->ValueHour()) : 0;

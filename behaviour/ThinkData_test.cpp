@@ -17,7 +17,7 @@
 #include "testing/AreaTableFolder.h"
 #include "world/AreaNameExt.h"
 
-namespace kingdom {
+namespace kingdom::think_data_test {
 namespace {
 
 using A = AreaName;
@@ -354,4 +354,4 @@ TEST_F(ThinkDataTest, ShippedRowsAreConsistent)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::think_data_test

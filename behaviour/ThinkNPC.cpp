@@ -20,12 +20,6 @@ namespace {
 
 using AnimalList = std::vector<std::shared_ptr<AnimalData>>;
 
-const GameDate* today()
-{
-    const std::shared_ptr<SaveInfo>& info = WorldData::SaveData();
-    return info ? info->Today().get() : nullptr;
-}
-
 bool babyOrUnborn(const AnimalData& mob)
 {
     const HumanData* man = mob.GetHuman();
@@ -46,7 +40,7 @@ bool waitsToBeDrawn(const AnimalData& mob)
            });
 }
 
-void stamp(AnimalData& mob) { mob.UpdateTimer(today()); }
+void stamp(AnimalData& mob) { mob.UpdateTimer(WorldData::Today()); }
 
 } // namespace
 
@@ -58,7 +52,7 @@ void ThinkNPC::ResetClassState()
 
 void ThinkNPC::ExecuteNPC()
 {
-    const GameDate* now = today();
+    const GameDate* now = WorldData::Today();
     AnimalList list;
     for (const auto& [id, mob] : WorldData::DictAnimals()) {
         if (!mob || mob->IsPlayer() || mob->IsActive() || !mob->IsLiving() || mob->IsHide() || mob->IsMonster()) {
@@ -77,7 +71,7 @@ void ThinkNPC::ExecuteNPC()
 
 void ThinkNPC::ExecuteListNPC(const AnimalList& list, int32_t maxKoku)
 {
-    const GameDate* now = today();
+    const GameDate* now = WorldData::Today();
     for (const std::shared_ptr<AnimalData>& mob : list) {
         if (!mob) {
             continue;
@@ -170,7 +164,7 @@ bool ThinkNPC::npcControl()
                 }
             } else if (waitsToBeDrawn(*mob)) {
                 pass = !(AreaNameExt::IsEnable(mob->GoalArea()) && mob->GoalArea() != mob->NowArea() &&
-                         mob->StoppedTime(today()) >= 1);
+                         mob->StoppedTime(WorldData::Today()) >= 1);
             } else {
                 hide = false;
             }
@@ -209,7 +203,7 @@ bool ThinkNPC::npcControl()
 std::optional<AnimalList> ThinkNPC::getSkipList(bool dup)
 {
     const HumanData* pc = WorldData::PlayerData();
-    const GameDate* now = today();
+    const GameDate* now = WorldData::Today();
     if (!WorldData::IsSkipping() || pc == nullptr || now == nullptr) {
         listCurSkips.reset();
         return std::nullopt;

@@ -24,7 +24,7 @@
 #include "world/AreaNameExt.h"
 #include "world/LinkAreaData.h"
 
-namespace kingdom {
+namespace kingdom::think_npc_test {
 namespace {
 
 using A = AreaName;
@@ -480,4 +480,4 @@ TEST_F(InViewTest, NearTalkStartsOnlyWhenTheActorsTouchAndADatedPairNeverTalks)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::think_npc_test

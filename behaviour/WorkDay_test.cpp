@@ -20,7 +20,7 @@
 #include "testing/AreaTableFolder.h"
 #include "testing/MasterRows.h"
 
-namespace kingdom {
+namespace kingdom::work_day_test {
 namespace {
 
 using Code = ActionData::ActionCode;
@@ -229,4 +229,4 @@ TEST_F(WorkDayTest, AFarmWorkshopsAndAMarketWorkADayOutOfView)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::work_day_test

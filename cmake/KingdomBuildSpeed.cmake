@@ -65,12 +65,84 @@ set(KINGDOM_LINK_JOBS ${kingdom_link_default} CACHE STRING "How many programs Ni
 set_property(GLOBAL APPEND PROPERTY JOB_POOLS kingdom_link=${KINGDOM_LINK_JOBS})
 set(CMAKE_JOB_POOL_LINK kingdom_link)
 
-# Unity builds: each library's and test program's sources compile in batches of this many, so the
-# project's large headers are parsed once a batch instead of once a file. 0 compiles file by file.
-set(KINGDOM_UNITY_BATCH 0 CACHE STRING "Sources per unity batch (0: no unity build)")
+# Unity builds: each library's and test program's sources compile in batches of about this many,
+# so the project's large headers are parsed once a batch instead of once a file. 0 compiles file by
+# file (which also shows a source that leans on an include another source of its batch made).
+#
+# The batch files are written here rather than by CMake's own unity build because they include their
+# sources by paths relative to themselves: the compile of a batch is then the same in every clone
+# and the compiler cache hits across them. A batch ends after a source whose name hashes into the
+# batch size's share of values (or at twice the size), so adding or removing a source changes its
+# own batch only and the others stay cached.
+set(KINGDOM_UNITY_BATCH 16 CACHE STRING "Sources per unity batch, about (0: no unity build)")
 function(kingdom_unity target)
-  if(KINGDOM_UNITY_BATCH GREATER 0)
-    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${KINGDOM_UNITY_BATCH}
-                                               UNITY_BUILD_MODE BATCH)
+  if(NOT KINGDOM_UNITY_BATCH GREATER 0)
+    return()
+  endif()
+  get_target_property(target_sources ${target} SOURCES)
+  get_target_property(target_dir ${target} SOURCE_DIR)
+  set(batched)
+  foreach(src IN LISTS target_sources)
+    if(NOT src MATCHES "\\.cpp$")
+      continue()
+    endif()
+    if(NOT IS_ABSOLUTE "${src}")
+      set(src "${target_dir}/${src}")
+    endif()
+    # A source with flags of its own compiles alone.
+    set(own_flags OFF)
+    foreach(property COMPILE_DEFINITIONS COMPILE_OPTIONS COMPILE_FLAGS INCLUDE_DIRECTORIES)
+      get_source_file_property(value "${src}" TARGET_DIRECTORY ${target} ${property})
+      if(value)
+        set(own_flags ON)
+      endif()
+    endforeach()
+    if(NOT own_flags)
+      list(APPEND batched "${src}")
+    endif()
+  endforeach()
+  list(SORT batched)
+  list(LENGTH batched count)
+  if(count LESS 2)
+    return()
+  endif()
+
+  set(unity_dir "${CMAKE_CURRENT_BINARY_DIR}/kingdom_unity/${target}")
+  math(EXPR cut_below "256 / ${KINGDOM_UNITY_BATCH}")
+  math(EXPR size_cap "2 * ${KINGDOM_UNITY_BATCH}")
+  set(batch_files)
+  set(content "")
+  set(size 0)
+  foreach(src IN LISTS batched)
+    file(RELATIVE_PATH rel "${CMAKE_SOURCE_DIR}" "${src}")
+    # A batch is named after its first source, so that its name (which the cache key holds) stays
+    # when another batch comes or goes.
+    if(size EQUAL 0)
+      string(REGEX REPLACE "[^A-Za-z0-9]+" "_" batch_name "${rel}")
+    endif()
+    file(RELATIVE_PATH include_path "${unity_dir}" "${src}")
+    string(APPEND content "#include \"${include_path}\"\n")
+    math(EXPR size "${size} + 1")
+    string(MD5 name_hash "${rel}")
+    string(SUBSTRING "${name_hash}" 0 2 hash_byte)
+    math(EXPR hash_value "0x${hash_byte}")
+    if(hash_value LESS cut_below OR size GREATER_EQUAL size_cap)
+      file(CONFIGURE OUTPUT "${unity_dir}/${batch_name}.cpp" CONTENT "${content}")
+      list(APPEND batch_files "${unity_dir}/${batch_name}.cpp")
+      set(content "")
+      set(size 0)
+    endif()
+  endforeach()
+  if(size GREATER 0)
+    file(CONFIGURE OUTPUT "${unity_dir}/${batch_name}.cpp" CONTENT "${content}")
+    list(APPEND batch_files "${unity_dir}/${batch_name}.cpp")
+  endif()
+  set_source_files_properties(${batched} TARGET_DIRECTORY ${target} PROPERTIES HEADER_FILE_ONLY ON)
+  target_sources(${target} PRIVATE ${batch_files})
+  # GCC warns of a class whose base lives in an anonymous namespace unless the class is in the main
+  # file; in a batch every source is an included file, so each test fixed to a file-local fixture
+  # would warn though the source is compiled once.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
   endif()
 endfunction()

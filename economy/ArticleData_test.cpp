@@ -9,7 +9,7 @@
 #include "master/MasterWeapon.h"
 #include "platform/codec/Json.h"
 
-namespace kingdom {
+namespace kingdom::article_data_test {
 namespace {
 
 class ArticleDataTest : public ::testing::Test {
@@ -74,4 +74,4 @@ TEST_F(ArticleDataTest, ARowIsOnlyThatOfTheArticlesKind)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::article_data_test

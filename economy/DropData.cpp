@@ -30,27 +30,21 @@ namespace kingdom {
 
 namespace {
 
-const GameDate* today()
-{
-    const auto& info = WorldData::SaveData();
-    return info ? info->Today().get() : nullptr;
-}
-
 bool isBazaarDay()
 {
-    const GameDate* d = today();
+    const GameDate* d = WorldData::Today();
     return d && d->IsBazaarDay();
 }
 
 bool isWheatPlantDay()
 {
-    const GameDate* d = today();
+    const GameDate* d = WorldData::Today();
     return d && d->IsWheatPlantDay();
 }
 
 bool isWheatCropDay()
 {
-    const GameDate* d = today();
+    const GameDate* d = WorldData::Today();
     return d && d->IsWheatCropDay();
 }
 
@@ -160,7 +154,7 @@ bool DropData::DropInfo::IsBuy(const AnimalData* mob, Kind need, bool buy) const
         return false;
     }
     const HumanData* man = mob->GetHuman();
-    const GameDate* d = today();
+    const GameDate* d = WorldData::Today();
     if (!man || !d) {
         return false;
     }
@@ -185,7 +179,7 @@ int32_t DropData::DropInfo::GetPrice(const HumanData* man) const
     if (!row) {
         return -1;
     }
-    const GameDate* d = today();
+    const GameDate* d = WorldData::Today();
     switch (kind) {
     case Kind::Seed:
         if (!d || !d->IsWheatPlantDay()) {
@@ -354,7 +348,7 @@ bool DropData::isStoreEnable(const GamePoint* point, bool isSameEnable, bool isI
 
 std::shared_ptr<DropData::DropInfo> DropData::append(uint32_t what, uint32_t owner, const GamePoint& point, Kind kind)
 {
-    const GameDate* d = today();
+    const GameDate* d = WorldData::Today();
     auto drop = std::make_shared<DropInfo>(what, owner, point, GameDate(d ? d->Value() : 0), kind);
     listDrops.push_back(drop);
     changed = true;

@@ -20,7 +20,7 @@
 #include "world/SaveInfo.h"
 #include "world/WorldData.h"
 
-namespace kingdom {
+namespace kingdom::drop_data_test {
 namespace {
 
 using Kind = DropData::Kind;
@@ -290,4 +290,4 @@ TEST_F(DropTest, DroppingsAndTickets)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::drop_data_test

@@ -11,7 +11,7 @@
 #include "testing/WorldFixture.h"
 #include "testing/RecordFileFixture.h"
 
-namespace kingdom {
+namespace kingdom::enchant_data_test {
 namespace {
 
 using Bytes = std::vector<uint8_t>;
@@ -365,4 +365,4 @@ TEST_F(EnchantDefaultLimitTest, ANewSetStartsWithTheKindsDefaultSlots)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::enchant_data_test

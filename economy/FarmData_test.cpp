@@ -12,7 +12,7 @@
 #include "world/GameDate.h"
 #include "world/SaveInfo.h"
 
-namespace kingdom {
+namespace kingdom::farm_data_test {
 namespace {
 
 using Bytes = std::vector<uint8_t>;
@@ -317,4 +317,4 @@ TEST_F(FarmTest, ALoadedRegistryFollowsTheLayout)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::farm_data_test

@@ -16,7 +16,7 @@
 #include "world/GameDate.h"
 #include "world/SaveInfo.h"
 
-namespace kingdom {
+namespace kingdom::fishing_data_test {
 namespace {
 
 using Talent = NativeAbility::Talent;
@@ -134,4 +134,4 @@ TEST_F(FishingTest, TheOrchardHarvest)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::fishing_data_test

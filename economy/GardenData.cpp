@@ -111,7 +111,7 @@ GardenType GardenData::CropType() const
 
 namespace {
 
-int32_t todayDay()
+int32_t gardenTodayDay()
 {
     const std::shared_ptr<SaveInfo>& info = WorldData::SaveData();
     return info && info->Today() ? info->Today()->ValueDay() : 0;
@@ -124,7 +124,7 @@ bool GardenData::IsPlantType(GardenType seedType, GardenType farmType)
     const GardenType seed = GardenTypeExt::Kind(seedType);
     const GardenType farm = GardenTypeExt::Kind(farmType);
     if (seed == GardenType::Wheat) {
-        const int32_t day = todayDay();
+        const int32_t day = gardenTodayDay();
         if (day >= 2 && day <= 22) {
             return false;
         }

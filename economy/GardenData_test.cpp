@@ -29,7 +29,7 @@
 #include "world/GameDate.h"
 #include "world/SaveInfo.h"
 
-namespace kingdom {
+namespace kingdom::garden_data_test {
 namespace {
 
 // Crop 1 (Wheat): stage 1 for 2 days (care 2) → stage 5 (lotteries 11 / 12) → gone.
@@ -399,9 +399,9 @@ TEST_F(AutoFarmTest, EmptyPlotsAreSownRipeByWeightAndPlantedOnesAreLeft)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::garden_data_test
 
-namespace kingdom {
+namespace kingdom::garden_data_test {
 namespace {
 
 // Thirty days of the day pipeline's farm and quest steps on a small kingdom: plots stepped and
@@ -470,4 +470,4 @@ TEST_F(GardenTest, ThirtyDaysOfFarmsAndQuests)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::garden_data_test

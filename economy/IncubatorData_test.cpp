@@ -11,7 +11,7 @@
 #include "testing/RecordFileFixture.h"
 #include "testing/WorldFixture.h"
 
-namespace kingdom {
+namespace kingdom::incubator_data_test {
 namespace {
 
 constexpr uint32_t Seed = 5301;
@@ -194,4 +194,4 @@ TEST_F(IncubatorTest, TheRecordRoundTrips)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::incubator_data_test

@@ -8,7 +8,7 @@
 #include "platform/codec/Json.h"
 #include "testing/WorldFixture.h"
 
-namespace kingdom {
+namespace kingdom::item_data_test {
 namespace {
 
 MasterItem Row(const engine::JsonValue& json)
@@ -120,4 +120,4 @@ TEST_F(ItemDataEatTest, TableFoodAndLunchesFollowTheCitizensAgeFlags)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::item_data_test

@@ -11,7 +11,7 @@
 #include "master/MasterItem.h"
 #include "platform/codec/Json.h"
 
-namespace kingdom {
+namespace kingdom::item_label_test {
 namespace {
 
 TEST(ItemLabel, LabelsReadAsANumberOrElseAName)
@@ -65,4 +65,4 @@ TEST(ItemLabel, CostumeLicencesAreTheLicenceIdsOrGhostStoppingCostumes)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::item_label_test

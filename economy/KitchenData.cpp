@@ -56,12 +56,6 @@ int32_t countryLevel()
     return info ? info->CurrentCountryLevel() : 0;
 }
 
-const GameDate* today()
-{
-    const auto& info = WorldData::SaveData();
-    return info ? info->Today().get() : nullptr;
-}
-
 bool isEventItem(const MasterItem* row)
 {
     return row && row->IsEvent();
@@ -87,7 +81,7 @@ Master::Rows<MasterItemLottery> openRows(uint32_t lotteryId, const HumanData* ma
                                          const std::function<bool(uint32_t)>& wanted)
 {
     Master::Rows<MasterItemLottery> rows = Master::GetItemLotteryRecord(lotteryId, true);
-    const GameDate* d = today();
+    const GameDate* d = WorldData::Today();
     std::erase_if(rows, [&](const auto& row) {
         return (row->FinishedQuestId() != 0 && !man->IsCompletedQuest(row->FinishedQuestId())) ||
                row->CountryLevel() > countryLevel() || !(d && d->IsMatchLotterySeason(row->Season(), false)) ||

@@ -14,7 +14,7 @@
 #include "world/AchievementData.h"
 #include "world/WorldData.h"
 
-namespace kingdom {
+namespace kingdom::kitchen_data_test {
 namespace {
 
 constexpr uint32_t Flour = 5401;
@@ -191,4 +191,4 @@ TEST_F(KitchenTest, NonPlayerChoices)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::kitchen_data_test

@@ -15,7 +15,7 @@
 #include "testing/SmallKingdom.h"
 #include "testing/WorldFixture.h"
 
-namespace kingdom {
+namespace kingdom::quest_data_rules_test {
 namespace {
 
 using Q = MasterQuest;
@@ -352,4 +352,4 @@ TEST_F(QuestRulesTest, TheDailySystemOfferSkipsBabiesAndCountsOnlyThePlayer)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::quest_data_rules_test

@@ -8,7 +8,7 @@
 #include "economy/QuestData.h"
 #include "testing/RecordFileFixture.h"
 
-namespace kingdom {
+namespace kingdom::quest_data_test {
 namespace {
 
 using Bytes = std::vector<uint8_t>;
@@ -130,9 +130,9 @@ TEST(QuestDataTest, LimitIsTwentyCurrentQuests)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::quest_data_test
 
-namespace kingdom {
+namespace kingdom::quest_data_test {
 namespace {
 
 // The quest day begins at 17:00; the quest week on Monday at 17:00 (2024-05-06 is a Monday).
@@ -176,4 +176,4 @@ TEST(QuestDataResetTest, CompletionCountsByRecordAndMode)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::quest_data_test

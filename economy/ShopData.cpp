@@ -35,13 +35,7 @@ namespace kingdom {
 
 namespace {
 
-const GameDate* today()
-{
-    const auto& info = WorldData::SaveData();
-    return info ? info->Today().get() : nullptr;
-}
-
-int32_t countryLevel()
+int32_t shopDataCountryLevel()
 {
     const auto& info = WorldData::SaveData();
     return info ? info->CurrentCountryLevel() : 0;
@@ -104,7 +98,7 @@ ShopData::ShopData(uint32_t what, HumanData* man) : shopId(what)
         return;
     }
     const HumanData* player = WorldData::PlayerData();
-    const GameDate* d = today();
+    const GameDate* d = WorldData::Today();
     ShopList kept;
     for (const auto& row : rows) {
         const CurrencyUnit currency = row->Currency();
@@ -117,7 +111,7 @@ ShopData::ShopData(uint32_t what, HumanData* man) : shopId(what)
         if (row->FinishedQuestId() != 0 && !(player && player->IsCompletedQuest(row->FinishedQuestId()))) {
             continue;
         }
-        if (countryLevel() < row->CountryLevel()) {
+        if (shopDataCountryLevel() < row->CountryLevel()) {
             continue;
         }
         if (!(d && d->IsMatchLotterySeason(row->Season(), false))) {
@@ -559,7 +553,7 @@ ShopData::Row ShopData::ChoiceBuy(HumanData* man, uint32_t where, int32_t sel)
     if (!candidates) {
         return nullptr;
     }
-    const GameDate* d = today();
+    const GameDate* d = WorldData::Today();
     if (d && d->IsHarvestDay()) {
         for (const auto& row : *candidates) {
             if (row->ArticleId() == ItemLabel::HarvestBait) {
@@ -745,7 +739,7 @@ bool ShopData::IsHavePresentMoney(const HumanData* man)
     if (!man || man->IsPlayer()) {
         return false;
     }
-    const GameDate* d = today();
+    const GameDate* d = WorldData::Today();
     const int32_t day = d ? d->ValueDay() : 0;
     const int64_t factor = day <= 27 ? day + 1 : (day == 28 ? -1 : 0);
     const auto& personality = man->Personality();

@@ -23,7 +23,7 @@
 #include "world/SaveInfo.h"
 #include "world/WorldData.h"
 
-namespace kingdom {
+namespace kingdom::shop_data_test {
 namespace {
 
 using Policy = ParliamentaryData::Policy;
@@ -313,4 +313,4 @@ TEST_F(ShopTest, HarvestBaitFirstOnTheHarvestDay)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::shop_data_test

@@ -18,7 +18,7 @@
 #include "platform/engine/Runtime.h"
 #include "world/GameDate.h"
 
-namespace kingdom {
+namespace kingdom::schedule_shipped_test {
 namespace {
 
 using Index = ScheduleData::CronIndex;
@@ -183,4 +183,4 @@ TEST_F(ShippedSchedule, EachDayOfTheYearHasItsRows)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::schedule_shipped_test

@@ -17,7 +17,7 @@
 #include "ui/screens/title_hud/AlertPanel.h"
 #include "world/WorldData.h"
 
-namespace kingdom {
+namespace kingdom::schedule_system_announce_test {
 namespace {
 
 using Label = ScheduleSystem::EventLabel;
@@ -238,4 +238,4 @@ TEST_F(AnnounceTest, AcceptingFromADungeonKeepsTheEventReservedUntilThePlayerIsO
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::schedule_system_announce_test

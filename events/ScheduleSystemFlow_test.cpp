@@ -32,7 +32,7 @@
 #include "world/SaveInfo.h"
 #include "world/WorldData.h"
 
-namespace kingdom {
+namespace kingdom::schedule_system_flow_test {
 namespace {
 
 using Hour = GameDate::Hour;
@@ -463,4 +463,4 @@ TEST_F(HeldEventInTheField, WaitsForTheFadeToEnd)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::schedule_system_flow_test

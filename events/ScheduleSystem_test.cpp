@@ -22,7 +22,7 @@
 #include "world/WeddingData.h"
 #include "world/WorldData.h"
 
-namespace kingdom {
+namespace kingdom::schedule_system_test {
 namespace {
 
 using Hour = GameDate::Hour;
@@ -258,4 +258,4 @@ TEST_F(ScheduleSystemTest, EventNamesGiveTheirTextsAndSwitches)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::schedule_system_test

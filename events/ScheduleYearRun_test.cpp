@@ -25,7 +25,7 @@
 #include "world/SaveInfo.h"
 #include "world/WorldData.h"
 
-namespace kingdom {
+namespace kingdom::schedule_year_run_test {
 namespace {
 
 using Sex = ProfileData::SexCode;
@@ -139,4 +139,4 @@ TEST_F(ScheduleYearRun, EveryDayStartsOnceTheAssembliesCloseAndNothingIsHeldOver
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::schedule_year_run_test

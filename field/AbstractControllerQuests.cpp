@@ -18,8 +18,6 @@ namespace kingdom {
 
 namespace {
 
-std::string text(SystemText id) { return SystemTextExt::GetText(id).value_or(""); }
-
 bool isListed(const std::optional<std::vector<uint32_t>>& list, uint32_t id)
 {
     return list && std::find(list->begin(), list->end(), id) != list->end();
@@ -188,7 +186,7 @@ void AbstractController::startServerSave()
         true, true);
 }
 
-void AbstractController::serverSaveNG() { openOneButtonAlert(text(SystemText::CommunicationError), "saveRetryOKButtonClick"); }
+void AbstractController::serverSaveNG() { openOneButtonAlert(SystemTextExt::Text(SystemText::CommunicationError), "saveRetryOKButtonClick"); }
 
 void AbstractController::saveRetryOKButtonClick()
 {
@@ -241,11 +239,11 @@ std::shared_ptr<RankingData> AbstractController::StartPointRequest()
 
 void AbstractController::pointRequestOK() { GameSystem::ResetLocalEventPoint(); }
 
-void AbstractController::pointRequestNG() { openOneButtonAlert(text(SystemText::CommunicationError), "pointRetryOKButtonClick"); }
+void AbstractController::pointRequestNG() { openOneButtonAlert(SystemTextExt::Text(SystemText::CommunicationError), "pointRetryOKButtonClick"); }
 
 void AbstractController::enablePointRequestNG()
 {
-    openOneButtonAlert(text(SystemText::CommunicationError), "eventPointRetryOKButtonClick");
+    openOneButtonAlert(SystemTextExt::Text(SystemText::CommunicationError), "eventPointRetryOKButtonClick");
 }
 
 void AbstractController::pointRetryOKButtonClick()

@@ -27,7 +27,7 @@
 #include "world/MapPartsData.h"
 #include "world/SaveInfo.h"
 
-namespace kingdom {
+namespace kingdom::abstract_controller_test {
 namespace {
 
 using enum AreaName;
@@ -460,4 +460,4 @@ TEST_F(FieldTick, AnErasedActorGoesWithItsDelayAndTheRecordForgetsIt)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::abstract_controller_test

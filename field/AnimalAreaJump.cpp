@@ -28,8 +28,6 @@ namespace kingdom {
 
 namespace {
 
-std::string text(SystemText id) { return SystemTextExt::GetText(id).value_or(""); }
-
 void playOk()
 {
     GameSystem* gs = GameSystem::Instance();
@@ -120,20 +118,20 @@ bool Animal::refuseDungeon(AnimalData& self, AreaName area)
     std::optional<std::string> refusal;
     bool licence = false;
     if (!dungeon || !dungeon->IsActiveDate()) {
-        refusal = text(SystemText::DungeonOutOfPeriod);
+        refusal = SystemTextExt::Text(SystemText::DungeonOutOfPeriod);
     } else if (today && today->IsMidNight()) {
-        refusal = text(SystemText::DungeonCancelNight);
+        refusal = SystemTextExt::Text(SystemText::DungeonCancelNight);
     } else if (AreaData::TestDungeonLicense(&self, area, false, false)) {
         GameSystem* gs = GameSystem::Instance();
         ScheduleSystem* schedule = gs ? gs->ScheduleManager() : nullptr;
         if (me && schedule && schedule->TestReserve(me, area)) {
-            refusal = text(SystemText::DungeonCancelEnter);
+            refusal = SystemTextExt::Text(SystemText::DungeonCancelEnter);
         }
     } else if (self.IsPlayer() && AreaData::IsPremiumArea(area) && !PremiumData::IsPremium()) {
         // pending: the premium panel in its Induction mode, closing through premiumPanelClosed7969
         return true;
     } else {
-        refusal = StringExt::FormatText(text(SystemText::DungeonCannotEnter), {AreaData::GetDungeonLicenseText(area)});
+        refusal = StringExt::FormatText(SystemTextExt::Text(SystemText::DungeonCannotEnter), {AreaData::GetDungeonLicenseText(area)});
         licence = true;
     }
     if (!refusal) {
@@ -156,14 +154,14 @@ void Animal::showCannotExplore(const std::string& message, bool withShop)
         return;
     }
     std::vector<AlertPanel::ButtonParam> buttons;
-    buttons.emplace_back(text(SystemText::OK), &GetGameObject(), "cannotExploreOk", true, AtlasImage::button_foot_green,
+    buttons.emplace_back(SystemTextExt::Text(SystemText::OK), &GetGameObject(), "cannotExploreOk", true, AtlasImage::button_foot_green,
                          false, true);
     if (withShop) {
-        buttons.emplace_back(text(SystemText::Shop), &GetGameObject(), "dungeonCannotEnterShopButtonClick", true,
+        buttons.emplace_back(SystemTextExt::Text(SystemText::Shop), &GetGameObject(), "dungeonCannotEnterShopButtonClick", true,
                              AtlasImage::button_foot_red, false, true);
     }
     root->AddAlertPanel(AbstractRoot::AlertType::Normal, message, std::move(buttons),
-                        text(SystemText::DungeonCannotExplore), true);
+                        SystemTextExt::Text(SystemText::DungeonCannotExplore), true);
     isDungeonDisablePanelView = true;
 }
 
@@ -252,12 +250,12 @@ void Animal::premiumPanelClosed7969()
     if (!root || !player) {
         return;
     }
-    const std::string message = StringExt::FormatText(text(SystemText::PremiumNotMemberInductionCaution),
+    const std::string message = StringExt::FormatText(SystemTextExt::Text(SystemText::PremiumNotMemberInductionCaution),
                                                       {AreaData::GetDungeonLicenseText(player->GoalArea())});
     root->AddAlertPanel(AbstractRoot::AlertType::Normal, message,
-                        AlertPanel::ButtonParam(text(SystemText::OK), &GetGameObject(), "cannotExploreOk", true,
+                        AlertPanel::ButtonParam(SystemTextExt::Text(SystemText::OK), &GetGameObject(), "cannotExploreOk", true,
                                                 AtlasImage::button_foot_green, false, true),
-                        text(SystemText::DungeonCannotExplore), true);
+                        SystemTextExt::Text(SystemText::DungeonCannotExplore), true);
     isDungeonDisablePanelView = true;
 }
 

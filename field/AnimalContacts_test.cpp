@@ -21,7 +21,7 @@
 #include "testing/UiHelper.h"
 #include "world/AreaData.h"
 
-namespace kingdom {
+namespace kingdom::animal_contacts_test {
 namespace {
 
 using enum AreaName;
@@ -238,4 +238,4 @@ TEST_F(Contacts, ChanceTalksStopAtEntrancesFarmTablesAndBusyDays)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::animal_contacts_test

@@ -14,7 +14,7 @@
 #include "platform/engine/Time.h"
 #include "testing/devserver/AssetRoutes.h"
 
-namespace kingdom {
+namespace kingdom::animal_walk_test {
 namespace {
 
 using namespace humantest;
@@ -364,4 +364,4 @@ TEST_F(PortMorningTest, CitizensOfThePlayersAreaKeepChoosingAndFinishingActions)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::animal_walk_test

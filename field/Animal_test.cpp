@@ -29,7 +29,7 @@
 #include "testing/WorldFixture.h"
 #include "world/GamePoint.h"
 
-namespace kingdom {
+namespace kingdom::animal_test {
 namespace {
 
 using State = Animal::State;
@@ -404,4 +404,4 @@ TEST_F(AnimalTest, ACreatureStuckBehindAWallIsSentToTheExit)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::animal_test

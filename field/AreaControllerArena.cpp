@@ -17,8 +17,6 @@ namespace {
 
 using Status = UserArenaData::StatusArena;
 
-std::string text(SystemText id) { return SystemTextExt::GetText(id).value_or(""); }
-
 bool isPvpEventHeld()
 {
     const MasterLimitedEvent* row = Master::GetLimitedEventRecord();
@@ -319,7 +317,7 @@ void AreaController::pvpExit()
 
 void AreaController::pvpError()
 {
-    if (!openOneButtonAlert(text(isPvpEventHeld() ? SystemText::CommunicationError : SystemText::EndPvPgoTitle),
+    if (!openOneButtonAlert(SystemTextExt::Text(isPvpEventHeld() ? SystemText::CommunicationError : SystemText::EndPvPgoTitle),
                             "pvpGoTitleAlertOKButtonClick")) {
         pvpGoTitleAlertOKButtonClick(); // no dialog: straight to the title
     }

@@ -29,7 +29,7 @@
 #include "world/AreaNameExt.h"
 #include "world/WorldData.h"
 
-namespace kingdom {
+namespace kingdom::area_controller_arena_test {
 namespace {
 
 using Label = ScheduleSystem::EventLabel;
@@ -366,4 +366,4 @@ TEST_F(ArenaRun, NoNetworkAtTheBattlesEndShowsTheErrorAndGoesToTheTitle)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::area_controller_arena_test

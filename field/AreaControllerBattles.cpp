@@ -46,8 +46,6 @@ constexpr std::array<ParamCode, 3> paramCodes{ParamCode::Agility, ParamCode::Str
 constexpr int32_t spectatorLayer = 11;
 constexpr int32_t walkingLayer = 15;
 
-std::string text(SystemText id) { return SystemTextExt::GetText(id).value_or(""); }
-
 std::shared_ptr<GamePoint> copyPoint(const std::shared_ptr<GamePoint>& point)
 {
     return point ? std::make_shared<GamePoint>(*point) : nullptr;
@@ -551,18 +549,18 @@ void AreaController::rewindConfirm()
     const std::string name = item->Name().value_or("");
     const int32_t count = player->FindBagItem(item->Id()).Count();
     std::vector<AlertPanel::ButtonParam> buttons;
-    buttons.emplace_back(text(SystemText::No), &GetGameObject(), "rewindConfirmNoButtonClick", true,
+    buttons.emplace_back(SystemTextExt::Text(SystemText::No), &GetGameObject(), "rewindConfirmNoButtonClick", true,
                          AtlasImage::button_foot_green, false, true);
     if (count >= 1) {
-        buttons.emplace_back(text(SystemText::Yes), &GetGameObject(), "useRewindItemButtonClick", true,
+        buttons.emplace_back(SystemTextExt::Text(SystemText::Yes), &GetGameObject(), "useRewindItemButtonClick", true,
                              AtlasImage::button_foot_green, false, true);
     } else {
-        buttons.emplace_back(text(SystemText::Shop), &GetGameObject(), "rewindConfirmShopButtonClick", true,
+        buttons.emplace_back(SystemTextExt::Text(SystemText::Shop), &GetGameObject(), "rewindConfirmShopButtonClick", true,
                              AtlasImage::button_foot_red, false, true);
     }
     const std::string message =
-        StringExt::FormatText(text(SystemText::MatchRewindConfirm), {name, std::to_string(count)});
-    const std::string title = StringExt::FormatText(text(SystemText::UseConfirmFormat), {name});
+        StringExt::FormatText(SystemTextExt::Text(SystemText::MatchRewindConfirm), {name, std::to_string(count)});
+    const std::string title = StringExt::FormatText(SystemTextExt::Text(SystemText::UseConfirmFormat), {name});
     if (!at->AddAlertPanel(AbstractRoot::AlertType::Large, message, std::move(buttons), title, true)) {
         endBattle(); // no dialog: the loss stands
     }
@@ -592,12 +590,12 @@ void AreaController::rewindConfirmNoButtonClick()
         return;
     }
     std::vector<AlertPanel::ButtonParam> buttons;
-    buttons.emplace_back(text(SystemText::No), &GetGameObject(), "rewindWarningNoButtonClick", true,
+    buttons.emplace_back(SystemTextExt::Text(SystemText::No), &GetGameObject(), "rewindWarningNoButtonClick", true,
                          AtlasImage::button_foot_green, false, true);
-    buttons.emplace_back(text(SystemText::Yes), &GetGameObject(), "rewindWarningYesButtonClick", true,
+    buttons.emplace_back(SystemTextExt::Text(SystemText::Yes), &GetGameObject(), "rewindWarningYesButtonClick", true,
                          AtlasImage::button_foot_green, false, true);
-    const std::string message = StringExt::FormatText(text(SystemText::MatchRewindWarning), {item->Name().value_or("")});
-    if (!at->AddAlertPanel(AbstractRoot::AlertType::Normal, message, std::move(buttons), text(SystemText::Caution), true)) {
+    const std::string message = StringExt::FormatText(SystemTextExt::Text(SystemText::MatchRewindWarning), {item->Name().value_or("")});
+    if (!at->AddAlertPanel(AbstractRoot::AlertType::Normal, message, std::move(buttons), SystemTextExt::Text(SystemText::Caution), true)) {
         endBattle();
         return;
     }

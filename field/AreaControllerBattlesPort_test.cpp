@@ -41,7 +41,7 @@
 #include "world/SaveInfo.h"
 #include "world/WorldData.h"
 
-namespace kingdom {
+namespace kingdom::area_controller_battles_port_test {
 namespace {
 
 using State = AreaController::State;
@@ -274,4 +274,4 @@ TEST_F(PortBattles, ALostKnightMatchIsTurnedBackAndFoughtAgain)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::area_controller_battles_port_test

@@ -28,7 +28,7 @@
 #include "core/util/EnumUtility.h"
 #include "world/WorldData.h"
 
-namespace kingdom {
+namespace kingdom::area_controller_battles_test {
 namespace {
 
 using Group = MatchData::Group;
@@ -563,4 +563,4 @@ TEST_F(EventOutcomes, APicnicInAnotherAreaWarpsThePlayerAndIsTakenOnceAtTheNextS
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::area_controller_battles_test

@@ -14,7 +14,7 @@
 #include "ui/screens/title_hud/AreaRoot.h"
 #include "world/SaveInfo.h"
 
-namespace kingdom {
+namespace kingdom::area_controller_events_test {
 namespace {
 
 using Label = ScheduleSystem::EventLabel;
@@ -125,4 +125,4 @@ TEST_F(AreaEvents, TheOverlayHidesAnOpenPanelAboveTheHudUntilTheEventEnds)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::area_controller_events_test

@@ -36,8 +36,6 @@ namespace {
 
 using Label = ScheduleSystem::EventLabel;
 
-std::string text(SystemText id) { return SystemTextExt::GetText(id).value_or(""); }
-
 ScheduleSystem* schedule()
 {
     GameSystem* gs = GameSystem::Instance();
@@ -368,7 +366,7 @@ void AreaController::selectFamilyName()
                 c->finishSelectHouse(newHome);
             }
         };
-        if (at->AddHouseSelectListPanel(std::move(homes), finished, text(SystemText::HouseSelectMarriageMessage),
+        if (at->AddHouseSelectListPanel(std::move(homes), finished, SystemTextExt::Text(SystemText::HouseSelectMarriageMessage),
                                         player.get(), partner.get())) {
             return;
         }
@@ -499,10 +497,10 @@ bool AreaController::babysNameInputOpen()
             c->babysNameInputFinished(name);
         }
     };
-    const std::string sex = text(baby->IsFemale() ? SystemText::Female : SystemText::Male);
+    const std::string sex = SystemTextExt::Text(baby->IsFemale() ? SystemText::Female : SystemText::Male);
     return root->AddNameInputPanel(NameInputPanel::Modes::CharacterName, baby->Name().value_or(""),
-                                   StringExt::FormatText(text(SystemText::BabyNameInputMessage), {sex}),
-                                   text(SystemText::BabyNameInputTitle), finished) != nullptr;
+                                   StringExt::FormatText(SystemTextExt::Text(SystemText::BabyNameInputMessage), {sex}),
+                                   SystemTextExt::Text(SystemText::BabyNameInputTitle), finished) != nullptr;
 }
 
 void AreaController::babysNameInputFinished(const std::string& name)

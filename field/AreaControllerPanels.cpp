@@ -20,12 +20,6 @@
 
 namespace kingdom {
 
-namespace {
-
-std::string text(SystemText id) { return SystemTextExt::GetText(id).value_or(""); }
-
-} // namespace
-
 // A panel callback that reaches this controller while it exists.
 std::function<void()> AreaController::selfCallback(void (AreaController::*member)())
 {
@@ -160,8 +154,8 @@ void AreaController::ItemRenameInputOpen(const MasterItem* item)
     renameItemData = item;
     if (AreaRoot* at = AreaRoot::FindAreaRoot()) {
         engine::Ref<AreaController> self(this);
-        at->AddNameInputPanel(NameInputPanel::Modes::ItemName, item->Name().value_or(""), text(SystemText::ItemNameInputMessage),
-                              text(SystemText::ItemNameInputTitle), [self](const std::string& name) {
+        at->AddNameInputPanel(NameInputPanel::Modes::ItemName, item->Name().value_or(""), SystemTextExt::Text(SystemText::ItemNameInputMessage),
+                              SystemTextExt::Text(SystemText::ItemNameInputTitle), [self](const std::string& name) {
                                   if (AreaController* c = self.Get()) {
                                       c->itemNameInputFinished(name);
                                   }
@@ -196,13 +190,13 @@ void AreaController::RenameByItem(AnimalData* animal)
     };
     const std::string name = animal->Name().value_or("");
     if (animal->IsHuman()) {
-        const std::string sex = text(animal->IsFemale() ? SystemText::Female : SystemText::Male);
+        const std::string sex = SystemTextExt::Text(animal->IsFemale() ? SystemText::Female : SystemText::Male);
         at->AddNameInputPanel(NameInputPanel::Modes::CharacterName, name,
-                              StringExt::FormatText(text(SystemText::ChildNameInputMessage), {sex}),
-                              text(SystemText::ChildNameInputTitle), finished);
+                              StringExt::FormatText(SystemTextExt::Text(SystemText::ChildNameInputMessage), {sex}),
+                              SystemTextExt::Text(SystemText::ChildNameInputTitle), finished);
     } else {
-        at->AddNameInputPanel(NameInputPanel::Modes::CharacterName, name, text(SystemText::CharacterNameInputMessage),
-                              text(SystemText::CharacterNameInputTitle), finished);
+        at->AddNameInputPanel(NameInputPanel::Modes::CharacterName, name, SystemTextExt::Text(SystemText::CharacterNameInputMessage),
+                              SystemTextExt::Text(SystemText::CharacterNameInputTitle), finished);
     }
 }
 
@@ -242,7 +236,7 @@ bool AreaController::SelectJobHousePanel(AreaName newJobHouse)
                                                      c->finishJobHouseSelect(newHome);
                                                  }
                                              },
-                                             text(SystemText::HouseSelectJobMessage), player, nullptr);
+                                             SystemTextExt::Text(SystemText::HouseSelectJobMessage), player, nullptr);
 }
 
 void AreaController::finishJobHouseSelect(AreaName newHome)
@@ -267,7 +261,7 @@ void AreaController::CallDungeonPC()
         gs->SetIsPause(true);
     }
     const std::string message = StringExt::FormatText(
-        text(SystemText::DungeonCallPC), {leader->Name(), AreaData::GetAreaName(static_cast<AreaName>(leader->WantDungeon()))});
+        SystemTextExt::Text(SystemText::DungeonCallPC), {leader->Name(), AreaData::GetAreaName(static_cast<AreaName>(leader->WantDungeon()))});
     openOneButtonAlert(message, "callDungeonCloseButtonClick");
 }
 

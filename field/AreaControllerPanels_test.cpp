@@ -32,7 +32,7 @@
 #include "world/AreaData.h"
 #include "world/WorldData.h"
 
-namespace kingdom {
+namespace kingdom::area_controller_panels_test {
 namespace {
 
 class PlayerFlows : public testing::FieldFixture {
@@ -301,4 +301,4 @@ TEST_F(PlayerFlows, ArenaErrorsEndInTheTitleAlert)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::area_controller_panels_test

@@ -27,7 +27,7 @@
 #include "ui/screens/title_hud/AreaMainPanel.h"
 #include "ui/screens/title_hud/AreaRoot.h"
 
-namespace kingdom {
+namespace kingdom::area_controller_test {
 namespace {
 
 using enum AreaName;
@@ -428,4 +428,4 @@ TEST_F(PortScene, TheFieldCameraFollowsThePlayerAndTweensTheLightIntoTheEvening)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::area_controller_test

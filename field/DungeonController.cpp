@@ -38,8 +38,6 @@ namespace {
 
 using Mode = LocalSaveData::AnimationMode;
 
-std::string text(SystemText id) { return SystemTextExt::GetText(id).value_or(""); }
-
 Mode animationMode() { return static_cast<Mode>(DungeonController::exploreAnimationMode()); }
 
 bool tutorialOpened(TutorialData::ID id) { return DungeonController::offerTutorial(static_cast<int32_t>(id)); }
@@ -891,10 +889,10 @@ bool DungeonController::checkAutoExploreCancel()
             EndAutoExplore(true);
             if (AbstractRoot* ui = AbstractRoot::Find()) {
                 engine::Ref<DungeonController> self(this);
-                AlertPanel::ButtonParam close(text(SystemText::Close), nullptr, true, AtlasImage::button_foot_green,
+                AlertPanel::ButtonParam close(SystemTextExt::Text(SystemText::Close), nullptr, true, AtlasImage::button_foot_green,
                                               true, true);
                 AlertPanel::ButtonParam heal(
-                    text(SystemText::DungeonHealItem),
+                    SystemTextExt::Text(SystemText::DungeonHealItem),
                     [self] {
                         if (DungeonController* c = self.Get()) {
                             c->openHealItemList();

@@ -37,17 +37,15 @@ namespace {
 using Group = MatchData::Group;
 using Location = BattleData::Location;
 
-std::string text(SystemText id) { return SystemTextExt::GetText(id).value_or(""); }
-
 void offer(TutorialData::ID id) { DungeonController::offerTutorial(static_cast<int32_t>(id)); }
 
 AlertPanel::ButtonParam handlerButton(SystemText label, engine::GameObject* target, std::string_view handler,
                                       AtlasImage image, bool fourceAutoClose)
 {
-    return AlertPanel::ButtonParam(text(label), target, std::string(handler), true, image, fourceAutoClose, true);
+    return AlertPanel::ButtonParam(SystemTextExt::Text(label), target, std::string(handler), true, image, fourceAutoClose, true);
 }
 
-constexpr std::array<AnimalData::ParamCode, 3> paramCodes{AnimalData::ParamCode::Agility, AnimalData::ParamCode::Strength,
+constexpr std::array<AnimalData::ParamCode, 3> dungeonParamCodes{AnimalData::ParamCode::Agility, AnimalData::ParamCode::Strength,
                                                           AnimalData::ParamCode::Spirit};
 
 } // namespace
@@ -176,8 +174,8 @@ void DungeonController::endBossAppearEffect()
                                         AtlasImage::button_foot_green, false));
         buttons.push_back(handlerButton(SystemText::DungeonBossMoveOn, &GetGameObject(), "bossConfirmMoveOnButtonClick",
                                         AtlasImage::button_foot_green, true));
-        ui->AddAlertPanel(AbstractRoot::AlertType::Normal, text(SystemText::DungeonBossWarningMessage), std::move(buttons),
-                          text(SystemText::DungeonBossWarningTitle), true);
+        ui->AddAlertPanel(AbstractRoot::AlertType::Normal, SystemTextExt::Text(SystemText::DungeonBossWarningMessage), std::move(buttons),
+                          SystemTextExt::Text(SystemText::DungeonBossWarningTitle), true);
     }
     offer(TutorialData::ID::BeforeBoss);
 }
@@ -281,7 +279,7 @@ bool DungeonController::CreateBattle(uint32_t enemyGroupId, bool isBoss)
         if (!member) {
             continue;
         }
-        for (const AnimalData::ParamCode code : paramCodes) {
+        for (const AnimalData::ParamCode code : dungeonParamCodes) {
             const int32_t exp = pm->GetParamExpFromWeapon(static_cast<int32_t>(code), static_cast<int32_t>(group->Exp()));
             if (exp > 0) {
                 member->SetParamExp(code, exp);
@@ -342,9 +340,9 @@ void DungeonController::startBattleEnd()
         return;
     }
     const bool isBoss = MatchData::IsBoss(battle->MatchGroup());
-    std::string reward = text(isBoss ? SystemText::BattleGetRewardBoss : SystemText::BattleGetRewardMonster);
+    std::string reward = SystemTextExt::Text(isBoss ? SystemText::BattleGetRewardBoss : SystemText::BattleGetRewardMonster);
     if (battle->TreasureType() == RewardData::TreasureTypes::Imu && Imu()) {
-        reward = StringExt::FormatText(text(SystemText::FindReward), {Imu()->FullName().value_or("")});
+        reward = StringExt::FormatText(SystemTextExt::Text(SystemText::FindReward), {Imu()->FullName().value_or("")});
     }
     AbstractRoot* ui = AbstractRoot::Find();
     if (isBoss) {
@@ -360,7 +358,7 @@ void DungeonController::startBattleEnd()
                               handlerButton(SystemText::OK, &GetGameObject(), "battleGetRewardOKButtonClick",
                                             AtlasImage::button_foot_green, true),
                               std::nullopt, true);
-            ui->AddSmallAlertPanel(reward, AlertPanel::ButtonParam(text(SystemText::OK), nullptr, true,
+            ui->AddSmallAlertPanel(reward, AlertPanel::ButtonParam(SystemTextExt::Text(SystemText::OK), nullptr, true,
                                                                    AtlasImage::button_foot_green, false, true));
         } else if (ui) {
             ui->AddSmallAlertPanel(reward, handlerButton(SystemText::OK, &GetGameObject(), "battleGetRewardOKButtonClick",
@@ -424,7 +422,7 @@ void DungeonController::endBattle()
         if (pm->IsEmptyHP()) {
             continue;
         }
-        for (const AnimalData::ParamCode code : paramCodes) {
+        for (const AnimalData::ParamCode code : dungeonParamCodes) {
             const int32_t exp = ally->GetParamExp(code);
             if (exp > 0) {
                 pm->AddRewardExp(static_cast<int32_t>(code), exp);
@@ -505,8 +503,8 @@ void DungeonController::rewindConfirm()
                                         AtlasImage::button_foot_red, false));
     }
     ui->AddAlertPanel(AbstractRoot::AlertType::Large,
-                      StringExt::FormatText(text(SystemText::DungeonRewindConfirm), {name, std::to_string(count)}),
-                      std::move(buttons), StringExt::FormatText(text(SystemText::UseConfirmFormat), {name}), true);
+                      StringExt::FormatText(SystemTextExt::Text(SystemText::DungeonRewindConfirm), {name, std::to_string(count)}),
+                      std::move(buttons), StringExt::FormatText(SystemTextExt::Text(SystemText::UseConfirmFormat), {name}), true);
 }
 
 void DungeonController::rewindConfirmShopButtonClick()
@@ -534,8 +532,8 @@ void DungeonController::rewindConfirmNoButtonClick()
         buttons.push_back(handlerButton(SystemText::Yes, &GetGameObject(), "rewindWarningYesButtonClick",
                                         AtlasImage::button_foot_green, false));
         ui->AddAlertPanel(AbstractRoot::AlertType::Normal,
-                          StringExt::FormatText(text(SystemText::DungeonRewindWarning), {item->Name().value_or("")}),
-                          std::move(buttons), text(SystemText::Caution), true);
+                          StringExt::FormatText(SystemTextExt::Text(SystemText::DungeonRewindWarning), {item->Name().value_or("")}),
+                          std::move(buttons), SystemTextExt::Text(SystemText::Caution), true);
     }
     playSE("se_ok");
 }

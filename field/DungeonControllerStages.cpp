@@ -34,8 +34,6 @@ namespace {
 using Mode = LocalSaveData::AnimationMode;
 using Kind = AchievementData::Kind;
 
-std::string text(SystemText id) { return SystemTextExt::GetText(id).value_or(""); }
-
 // The achievement of finishing the dungeon of the area; None for the challenge dungeons.
 Kind areaAchievement(AreaName area)
 {
@@ -65,7 +63,7 @@ Kind areaAchievement(AreaName area)
     return Kind::None;
 }
 
-void completeAchievement(Kind kind)
+void stagesCompleteAchievement(Kind kind)
 {
     if (const std::shared_ptr<AchievementData>& achievement = WorldData::Achievement(); achievement && kind != Kind::None) {
         achievement->SetComplete(kind);
@@ -310,7 +308,7 @@ void DungeonController::ChangeNextStage()
             if (!lines.empty()) {
                 lines += "\n";
             }
-            lines += StringExt::FormatText(text(SystemText::DungeonRetireMessage),
+            lines += StringExt::FormatText(SystemTextExt::Text(SystemText::DungeonRetireMessage),
                                            {pm ? pm->FullName().value_or("") : std::string()});
         }
         UpdatePartyMembers();
@@ -320,7 +318,7 @@ void DungeonController::ChangeNextStage()
         setAutoExploreFinish(autoExploreFinishKeep);
         engine::Ref<DungeonController> self(this);
         AlertPanel::ButtonParam close(
-            text(SystemText::Close),
+            SystemTextExt::Text(SystemText::Close),
             [self, previousScene] {
                 setAutoExploreFinish(false);
                 playSE("se_cancel");
@@ -331,7 +329,7 @@ void DungeonController::ChangeNextStage()
             true, AtlasImage::button_foot_green, true, true);
         AbstractRoot* ui = AbstractRoot::Find();
         if (!ui || !ui->AddAlertPanel(AbstractRoot::AlertType::Normal, lines, std::move(close),
-                                      text(SystemText::DungeonRetireTitle), true)) {
+                                      SystemTextExt::Text(SystemText::DungeonRetireTitle), true)) {
             setAutoExploreFinish(false);
             nextStageTransition(previousScene);
         }
@@ -358,9 +356,9 @@ void DungeonController::ResultFinished(int32_t totalPoint)
     const uint32_t dungeonId = dd ? dd->DungeonId() : 0;
     const uint32_t stageId = dd ? dd->StageId() : 0;
     if (finished) {
-        completeAchievement(Kind::FirstDungeon);
+        stagesCompleteAchievement(Kind::FirstDungeon);
         if (player && !player->IsEmptyHP()) {
-            completeAchievement(areaAchievement(CurrentArea()));
+            stagesCompleteAchievement(areaAchievement(CurrentArea()));
         }
         if (parties && player) {
             parties->Finish(player->Who());

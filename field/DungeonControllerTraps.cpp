@@ -27,9 +27,7 @@ namespace kingdom {
 
 namespace {
 
-using Vibration = LocalSaveData::AutoExploreVibrationMode;
-
-std::string text(SystemText id) { return SystemTextExt::GetText(id).value_or(""); }
+using AutoVibration = LocalSaveData::AutoExploreVibrationMode;
 
 // The effect layer of trap and treasure effects.
 constexpr int effectLayer = 10;
@@ -221,18 +219,18 @@ void DungeonController::treasureProc()
 
 bool DungeonController::checkVergeOfDeath(bool setmsg)
 {
-    const auto setting = static_cast<Vibration>(autoExploreVibration());
-    if (setting == Vibration::Disable) {
+    const auto setting = static_cast<AutoVibration>(autoExploreVibration());
+    if (setting == AutoVibration::Disable) {
         return false;
     }
     for (int32_t i = 0; i < 4; ++i) {
         const PartyMember* pm = GetMember(i);
-        if (!pm || !pm->IsHuman() || (setting == Vibration::PcOnly && !pm->IsPlayer())) {
+        if (!pm || !pm->IsHuman() || (setting == AutoVibration::PcOnly && !pm->IsPlayer())) {
             continue;
         }
         if (pm->IsVergeOfDeath()) {
             if (setmsg) {
-                autoExploreCancelMessage = text(SystemText::VergeOfDeath);
+                autoExploreCancelMessage = SystemTextExt::Text(SystemText::VergeOfDeath);
             }
             return true;
         }
@@ -242,8 +240,8 @@ bool DungeonController::checkVergeOfDeath(bool setmsg)
 
 bool DungeonController::checkVergeOfDeathOrPoison()
 {
-    const auto setting = static_cast<Vibration>(autoExploreVibration());
-    if (setting == Vibration::Disable) {
+    const auto setting = static_cast<AutoVibration>(autoExploreVibration());
+    if (setting == AutoVibration::Disable) {
         return false;
     }
     const kingdom::DungeonData* dd = DungeonData();
@@ -251,15 +249,15 @@ bool DungeonController::checkVergeOfDeathOrPoison()
     const bool poisoned = regenerate.IsExist() && isPoisonItem(regenerate.Item());
     for (int32_t i = 0; i < 4; ++i) {
         const PartyMember* pm = GetMember(i);
-        if (!pm || !pm->IsHuman() || (setting == Vibration::PcOnly && !pm->IsPlayer())) {
+        if (!pm || !pm->IsHuman() || (setting == AutoVibration::PcOnly && !pm->IsPlayer())) {
             continue;
         }
         if (pm->IsVergeOfDeath()) {
-            autoExploreCancelMessage = text(SystemText::VergeOfDeath);
+            autoExploreCancelMessage = SystemTextExt::Text(SystemText::VergeOfDeath);
             return true;
         }
         if (poisoned) {
-            autoExploreCancelMessage = text(SystemText::Poisoned);
+            autoExploreCancelMessage = SystemTextExt::Text(SystemText::Poisoned);
             return true;
         }
     }
@@ -269,13 +267,13 @@ bool DungeonController::checkVergeOfDeathOrPoison()
 bool DungeonController::checkPoisonTrap(const MasterTrap* trap)
 {
     if (!trap || trap->Type() != TrapType::BoostItem ||
-        static_cast<Vibration>(autoExploreVibration()) == Vibration::Disable) {
+        static_cast<AutoVibration>(autoExploreVibration()) == AutoVibration::Disable) {
         return false;
     }
     if (!isPoisonItem(Master::GetItemRecord(static_cast<uint32_t>(EngineUtility::FloatToInt(trap->Value()))))) {
         return false;
     }
-    autoExploreCancelMessage = text(SystemText::Poisoned);
+    autoExploreCancelMessage = SystemTextExt::Text(SystemText::Poisoned);
     return true;
 }
 
@@ -296,7 +294,7 @@ void DungeonController::openHealItemList()
                 c->useHealItem(item);
             }
         },
-        true, text(SystemText::DungeonHealItem), std::nullopt, HealItemShopId, std::nullopt, std::nullopt);
+        true, SystemTextExt::Text(SystemText::DungeonHealItem), std::nullopt, HealItemShopId, std::nullopt, std::nullopt);
 }
 
 void DungeonController::useHealItem(const ItemData& item)

@@ -26,7 +26,7 @@
 #include "testing/WorldFixture.h"
 #include "world/WorldData.h"
 
-namespace kingdom {
+namespace kingdom::dungeon_controller_test {
 namespace {
 
 using States = DungeonController::States;
@@ -416,4 +416,4 @@ TEST(DungeonMessages, RetireRatesReadTheirBuckets)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::dungeon_controller_test

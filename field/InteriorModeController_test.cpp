@@ -19,7 +19,7 @@
 #include "ui/screens/title_hud/AlertPanel.h"
 #include "ui/screens/title_hud/AreaRoot.h"
 
-namespace kingdom {
+namespace kingdom::interior_mode_controller_test {
 namespace {
 
 using Tag = WorldData::Tag;
@@ -298,4 +298,4 @@ TEST_F(HouseVisit, ThePlayerArrangesHisHomeAloneAndTakesEverythingBack)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::interior_mode_controller_test

@@ -49,12 +49,6 @@ std::string lower(std::string text)
 
 bool holds(const HumanData& player, uint32_t itemId) { return player.CountItem(itemId) != 0; }
 
-const GameDate* today()
-{
-    const SaveInfo* save = WorldData::SaveData().get();
-    return save ? save->Today().get() : nullptr;
-}
-
 } // namespace
 
 Zone::ZoneHelp::ZoneHelp(WorldData::Tag tag, std::optional<std::string> name, std::optional<std::string> action,
@@ -108,7 +102,7 @@ std::string Zone::resolveChoice(const std::string& text)
     if (!player || keys.size() == 1) {
         return values.back();
     }
-    const GameDate* now = today();
+    const GameDate* now = WorldData::Today();
     const auto test = [&](const std::string& key) {
         if (key == "true") return true;
         if (key == "put") return IsExistInfo();

@@ -17,7 +17,7 @@
 #include "platform/widgets/BoxCollider.h"
 #include "testing/FieldFixture.h"
 
-namespace kingdom {
+namespace kingdom::zone_help_test {
 namespace {
 
 using Tag = WorldData::Tag;
@@ -238,4 +238,4 @@ TEST_F(ZoneKindsTest, TagsSelectTheirKindAndFurnitureZonesLoseTheirCollider)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::zone_help_test

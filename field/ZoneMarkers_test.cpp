@@ -16,7 +16,7 @@
 #include "ui/screens/title_hud/AreaRoot.h"
 #include "ui/screens/title_hud/ZoneCell.h"
 
-namespace kingdom {
+namespace kingdom::zone_markers_test {
 namespace {
 
 class ZoneMarkers : public testing::FieldFixture {
@@ -92,9 +92,9 @@ TEST_F(ZoneMarkers, APlaceWithAnIconGetsOneHiddenMarkerNamedAfterIt)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::zone_markers_test
 
-namespace kingdom {
+namespace kingdom::zone_markers_test {
 namespace {
 
 TEST_F(ZoneMarkers, StandingInAnEntranceHoldsTheMarkersOfItsExit)
@@ -118,4 +118,4 @@ TEST_F(ZoneMarkers, StandingInAnEntranceHoldsTheMarkersOfItsExit)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::zone_markers_test

@@ -9,7 +9,7 @@
 #include "platform/codec/ObjectSerializer.h"
 #include "testing/GameFixture.h"
 
-namespace kingdom {
+namespace kingdom::master_book_test {
 namespace {
 
 engine::JsonValue BookRow(uint32_t id, const char* type, const char* title)
@@ -154,4 +154,4 @@ TEST(MasterBookRow, RequiredKeysAndTheChapterKeys)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::master_book_test

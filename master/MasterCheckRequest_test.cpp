@@ -9,7 +9,7 @@
 #include "testing/GameFixture.h"
 #include "world/WorldData.h"
 
-namespace kingdom {
+namespace kingdom::master_check_request_test {
 namespace {
 
 class MasterCheckTest : public ::testing::Test {
@@ -137,4 +137,4 @@ TEST(MasterCheckDates, Comparison)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::master_check_request_test

@@ -7,7 +7,7 @@
 #include "platform/codec/Json.h"
 #include "server/user/User.h"
 
-namespace kingdom {
+namespace kingdom::master_distribution_test {
 namespace {
 
 engine::JsonValue DistributionRow(uint32_t id, uint32_t category, const char* type, uint32_t article)
@@ -82,4 +82,4 @@ TEST(MasterDistributionRow, CategoriesOfAKingdomStart)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::master_distribution_test

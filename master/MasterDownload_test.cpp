@@ -21,7 +21,7 @@
 #include "testing/devserver/MasterRoutes.h"
 #include "testing/devserver/ServerGameFixture.h"
 
-namespace kingdom {
+namespace kingdom::master_download_test {
 namespace {
 
 const std::filesystem::path& DataFolder()
@@ -147,4 +147,4 @@ TEST(MasterDownload, CheckAndLoadsAgainstTheDevelopmentServer)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::master_download_test

@@ -13,7 +13,7 @@
 #include "platform/engine/DeviceClock.h"
 #include "testing/GameFixture.h"
 
-namespace kingdom {
+namespace kingdom::master_dungeon_test {
 namespace {
 
 MasterDungeon DungeonRow(uint32_t id, const char* area, const char* beg = "", const char* end = "")
@@ -492,4 +492,4 @@ TEST(MasterDungeonCache, TheTablesComeBackFromTheirCacheFiles)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::master_dungeon_test

@@ -7,7 +7,7 @@
 #include "platform/codec/Json.h"
 #include "platform/codec/ObjectSerializer.h"
 
-namespace kingdom {
+namespace kingdom::master_effect_test {
 namespace {
 
 MasterEffect EffectRow(const engine::JsonValue& json)
@@ -99,4 +99,4 @@ TEST(MasterEffectTable, LookupsAndReplacement)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::master_effect_test

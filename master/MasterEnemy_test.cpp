@@ -18,7 +18,7 @@
 #include "world/SaveInfo.h"
 #include "world/WorldData.h"
 
-namespace kingdom {
+namespace kingdom::master_enemy_test {
 namespace {
 
 engine::JsonValue GroupJson()
@@ -429,4 +429,4 @@ TEST(MasterEnemyTables, LookupsReplacementAndTheCacheFiles)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::master_enemy_test

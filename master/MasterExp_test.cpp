@@ -7,7 +7,7 @@
 #include "platform/codec/Json.h"
 #include "platform/codec/ObjectSerializer.h"
 
-namespace kingdom {
+namespace kingdom::master_exp_test {
 namespace {
 
 MasterExp ExpRow(uint32_t id, int32_t level, int32_t nextExp)
@@ -120,4 +120,4 @@ TEST(MasterExpRow, JsonAndCacheForms)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::master_exp_test

@@ -8,7 +8,7 @@
 #include "platform/codec/Json.h"
 #include "platform/codec/ObjectSerializer.h"
 
-namespace kingdom {
+namespace kingdom::master_gacha_test {
 namespace {
 
 using Type = MasterGacha::GachaType;
@@ -90,4 +90,4 @@ TEST(MasterGachaTable, Lookups)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::master_gacha_test

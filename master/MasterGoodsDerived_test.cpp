@@ -14,7 +14,7 @@
 #include "testing/GameFixture.h"
 #include "world/WorldData.h"
 
-namespace kingdom {
+namespace kingdom::master_goods_derived_test {
 namespace {
 
 MasterSkill Skill(const engine::JsonValue& json)
@@ -393,4 +393,4 @@ TEST(MasterItemDerived, EventPointsAreFiveTimesDuringTheWorldBoost)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::master_goods_derived_test

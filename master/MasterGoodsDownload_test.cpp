@@ -8,7 +8,7 @@
 #include "master/MasterRequest.h"
 #include "testing/devserver/ServerGameFixture.h"
 
-namespace kingdom {
+namespace kingdom::master_goods_download_test {
 namespace {
 
 constexpr Master::Type GoodsTables[] = {Master::Type::Skill, Master::Type::Weapon, Master::Type::Item,
@@ -92,4 +92,4 @@ TEST(MasterGoodsDownload, TheGoodsTablesLoadFromTheDevelopmentServerAndComeBackF
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::master_goods_download_test

@@ -14,7 +14,7 @@
 #include "core/util/DateTime.h"
 #include "world/GameDate.h"
 
-namespace kingdom {
+namespace kingdom::master_goods_lottery_test {
 namespace {
 
 class ItemLotteryTest : public ::testing::Test {
@@ -263,4 +263,4 @@ TEST_F(RewardLotteryTest, TheLotteryCacheKeepsEmptyLotteriesAndFollowsAdds)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::master_goods_lottery_test

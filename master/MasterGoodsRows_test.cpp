@@ -12,7 +12,7 @@
 #include "platform/codec/ObjectSerializer.h"
 #include "server/user/User.h"
 
-namespace kingdom {
+namespace kingdom::master_goods_rows_test {
 namespace {
 
 // The member names of a cache entry in write order.
@@ -222,4 +222,4 @@ TEST(MasterGoodsRows, AnItemShowsThePlayersNameForIt)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::master_goods_rows_test

@@ -12,7 +12,7 @@
 #include "testing/devserver/MasterRoutes.h"
 #include "world/AreaData.h"
 
-namespace kingdom {
+namespace kingdom::master_group_battle_test {
 namespace {
 
 const Master::Type BattleTables[] = {
@@ -158,4 +158,4 @@ TEST_F(MasterBattleSamples, EveryReferenceBetweenTheTablesResolves)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::master_group_battle_test

@@ -8,7 +8,7 @@
 #include "master/MasterGuideBook.h"
 #include "platform/codec/Json.h"
 
-namespace kingdom {
+namespace kingdom::master_guide_test {
 namespace {
 
 TEST(MasterGuideRow, SpeakerPictureAndText)
@@ -75,4 +75,4 @@ TEST(MasterGuideTables, LookupsAndReplacement)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::master_guide_test

@@ -8,7 +8,7 @@
 #include "platform/codec/ObjectSerializer.h"
 #include "world/GameDate.h"
 
-namespace kingdom {
+namespace kingdom::master_history_test {
 namespace {
 
 MasterHistory HistoryRow(const engine::JsonValue& json)
@@ -111,4 +111,4 @@ TEST(MasterHistoryTable, CategoryListsAreSortedById)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::master_history_test

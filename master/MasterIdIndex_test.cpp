@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-namespace kingdom {
+namespace kingdom::master_id_index_test {
 namespace {
 
 struct Row {
@@ -65,4 +65,4 @@ TEST(MasterIdIndex, AFarIdDoesNotGrowTheArrays)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::master_id_index_test

@@ -7,7 +7,7 @@
 #include "master/Master.h"
 #include "platform/codec/Json.h"
 
-namespace kingdom {
+namespace kingdom::master_item_fusion_test {
 namespace {
 
 class MasterItemFusionTest : public ::testing::Test {
@@ -79,4 +79,4 @@ TEST_F(MasterItemFusionTest, EmptyTextsReadAsNoneAndReplacementMovesLast)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::master_item_fusion_test

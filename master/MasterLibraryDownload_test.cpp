@@ -13,7 +13,7 @@
 #include "testing/GameFixture.h"
 #include "testing/devserver/MasterRoutes.h"
 
-namespace kingdom {
+namespace kingdom::master_library_download_test {
 namespace {
 
 // Loads one table from the sample folder as the load request's answer would bring it.
@@ -111,4 +111,4 @@ TEST(MasterLibraryDownload, SampleTablesDownloadAndReadBackFromTheirCache)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::master_library_download_test

@@ -10,7 +10,7 @@
 #include "platform/codec/Json.h"
 #include "platform/codec/ObjectSerializer.h"
 
-namespace kingdom {
+namespace kingdom::master_library_rows_test {
 namespace {
 
 // One row type: a full JSON row, its required keys, a text one past the width of each number key,
@@ -166,4 +166,4 @@ TEST(MasterLibraryRows, CacheFormsKeepTheirKeyOrderAndReadBackEqual)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::master_library_rows_test

@@ -14,7 +14,7 @@
 #include "world/SaveInfo.h"
 #include "world/WorldData.h"
 
-namespace kingdom {
+namespace kingdom::master_life_test {
 namespace {
 
 engine::JsonValue Row(std::initializer_list<std::pair<const char*, const char*>> fields)
@@ -361,4 +361,4 @@ TEST_F(MasterLifeTables, FishLotteryKingdomLevelAndQuestConditions)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::master_life_test

@@ -9,7 +9,7 @@
 #include "platform/engine/DeviceClock.h"
 #include "testing/GameFixture.h"
 
-namespace kingdom {
+namespace kingdom::master_limited_event_test {
 namespace {
 
 engine::JsonValue EventRow(uint32_t id, const char* type, const char* beg, const char* period, const char* end)
@@ -116,4 +116,4 @@ TEST(MasterLimitedEventRow, RegularEventFields)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::master_limited_event_test

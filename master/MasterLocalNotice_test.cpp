@@ -11,7 +11,7 @@
 #include "platform/engine/DeviceClock.h"
 #include "testing/GameFixture.h"
 
-namespace kingdom {
+namespace kingdom::master_local_notice_test {
 namespace {
 
 using Category = MasterLocalNotice::CategoryType;
@@ -95,4 +95,4 @@ TEST(MasterLocalNoticeTable, LookupsByCategoryAndPredicate)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::master_local_notice_test

@@ -12,7 +12,7 @@
 #include "testing/GameFixture.h"
 #include "testing/MasterRows.h"
 
-namespace kingdom {
+namespace kingdom::master_loginbonus_test {
 namespace {
 
 using L = MasterLoginbonus;
@@ -220,4 +220,4 @@ TEST_F(MasterLoginbonusRows, TheCacheKeepsResolvedArticles)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::master_loginbonus_test

@@ -12,7 +12,7 @@
 #include "talk/ConvertMessage.h"
 #include "testing/GameFixture.h"
 
-namespace kingdom {
+namespace kingdom::master_message_test {
 namespace {
 
 engine::JsonValue MessageJson(const char* id, const char* key, const char* msg)
@@ -223,4 +223,4 @@ TEST(MasterMessageIndex, ReloadFromTheCacheRebuildsTheIndex)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::master_message_test

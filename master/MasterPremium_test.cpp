@@ -11,7 +11,7 @@
 #include "platform/engine/DeviceClock.h"
 #include "testing/GameFixture.h"
 
-namespace kingdom {
+namespace kingdom::master_premium_test {
 namespace {
 
 engine::JsonValue PremiumRow(uint32_t id, uint32_t ticket, const char* beg, const char* end)
@@ -96,4 +96,4 @@ TEST_F(MasterPremiumTest, GemPacksByExactProductId)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::master_premium_test

@@ -16,7 +16,7 @@
 #include "society/RankManager.h"
 #include "world/WorldData.h"
 
-namespace kingdom {
+namespace kingdom::master_quest_owner_test {
 namespace {
 
 using Q = MasterQuest;
@@ -160,4 +160,4 @@ TEST_F(MasterQuestOwnerKin, CompanyLeadersAndTheCouncilAreAskedOfTheirCompanies)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::master_quest_owner_test

@@ -13,7 +13,7 @@
 #include "testing/GameFixture.h"
 #include "testing/WorldFixture.h"
 
-namespace kingdom {
+namespace kingdom::master_quest_test {
 namespace {
 
 using Q = MasterQuest;
@@ -441,4 +441,4 @@ TEST_F(MasterQuestOwner, RowTestsCombineBothConditions)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::master_quest_test

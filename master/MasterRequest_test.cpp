@@ -10,7 +10,7 @@
 #include "platform/engine/Debug.h"
 #include "testing/GameFixture.h"
 
-namespace kingdom {
+namespace kingdom::master_request_test {
 namespace {
 
 class MasterLoadTest : public ::testing::Test {
@@ -91,4 +91,4 @@ TEST_F(MasterLoadTest, TheParametersNameTheTableAndItsCacheDate)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::master_request_test

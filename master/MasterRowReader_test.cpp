@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-namespace kingdom {
+namespace kingdom::master_row_reader_test {
 namespace {
 
 #define KINGDOM_TEST_ROW_KIND(X) X(None, 0) X(Fire, 1) X(Water, 2)
@@ -169,4 +169,4 @@ TEST(MasterRowReader, CacheFormRoundTripsAndMissingEntriesKeepDefaults)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::master_row_reader_test

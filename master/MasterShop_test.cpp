@@ -18,7 +18,7 @@
 #include "testing/GameFixture.h"
 #include "testing/MasterRows.h"
 
-namespace kingdom {
+namespace kingdom::master_shop_test {
 namespace {
 
 using testing::ReadRow;
@@ -343,4 +343,4 @@ TEST(ShopLicenseTexts, WarningTexts)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::master_shop_test

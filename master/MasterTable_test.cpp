@@ -6,7 +6,7 @@
 #include "core/storage/FileSystem.h"
 #include "testing/GameFixture.h"
 
-namespace kingdom {
+namespace kingdom::master_table_test {
 namespace {
 
 // A row with a cache form, keyed by id or by (id, level).
@@ -247,4 +247,4 @@ TEST(MasterTableCache, ARefusedEntryMakesTheWholeTableUnreadable)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::master_table_test

@@ -15,20 +15,20 @@ namespace kingdom {
 namespace {
 
 template <class Row, Master::Type T>
-MasterTable<Row>& table()
+MasterTable<Row>& lifeTable()
 {
     static MasterTable<Row> rows{T};
     return rows;
 }
 
-auto& costumeTable() { return table<MasterCostume, Master::Type::Costume>(); }
-auto& accessoryTable() { return table<MasterAccessory, Master::Type::Accessory>(); }
-auto& interiorTable() { return table<MasterInterior, Master::Type::Interior>(); }
-auto& cropTable() { return table<MasterCrop, Master::Type::Crop>(); }
-auto& foodTable() { return table<MasterFood, Master::Type::Food>(); }
-auto& fortuneTable() { return table<MasterFortune, Master::Type::Fortune>(); }
-auto& fishTable() { return table<MasterFish, Master::Type::Fish>(); }
-auto& fishLotteryTable() { return table<MasterFishLottery, Master::Type::FishLottery>(); }
+auto& costumeTable() { return lifeTable<MasterCostume, Master::Type::Costume>(); }
+auto& accessoryTable() { return lifeTable<MasterAccessory, Master::Type::Accessory>(); }
+auto& interiorTable() { return lifeTable<MasterInterior, Master::Type::Interior>(); }
+auto& cropTable() { return lifeTable<MasterCrop, Master::Type::Crop>(); }
+auto& foodTable() { return lifeTable<MasterFood, Master::Type::Food>(); }
+auto& fortuneTable() { return lifeTable<MasterFortune, Master::Type::Fortune>(); }
+auto& fishTable() { return lifeTable<MasterFish, Master::Type::Fish>(); }
+auto& fishLotteryTable() { return lifeTable<MasterFishLottery, Master::Type::FishLottery>(); }
 
 const MasterFortune* randomFortune(bool adult)
 {

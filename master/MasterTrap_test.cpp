@@ -9,7 +9,7 @@
 #include "platform/codec/ObjectSerializer.h"
 #include "testing/GameFixture.h"
 
-namespace kingdom {
+namespace kingdom::master_trap_test {
 namespace {
 
 MasterTrapLottery LotteryRow(uint32_t id, uint32_t lotteryId, uint32_t wait, uint32_t trapId)
@@ -202,4 +202,4 @@ TEST(MasterTrapCache, LookupsAndTheCacheFiles)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::master_trap_test

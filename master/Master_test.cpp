@@ -11,7 +11,7 @@
 #include "platform/codec/Json.h"
 #include "testing/GameFixture.h"
 
-namespace kingdom {
+namespace kingdom::master_test {
 namespace {
 
 TEST(MasterNames, ServerAndCacheNames)
@@ -266,4 +266,4 @@ TEST(MasterCash, TheCacheSurvivesARestartAndIsReadBackLazily)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::master_test

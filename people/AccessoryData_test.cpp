@@ -14,7 +14,7 @@
 #include "platform/codec/Json.h"
 #include "testing/RecordFileFixture.h"
 
-namespace kingdom {
+namespace kingdom::accessory_data_test {
 namespace {
 
 using Bytes = std::vector<uint8_t>;
@@ -146,4 +146,4 @@ TEST_F(AccessoryEquipTest, ModelNamesFollowTheWornRowsAfterTheCacheIsBuilt)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::accessory_data_test

@@ -26,7 +26,7 @@
 #include "world/SaveInfo.h"
 #include "world/SlotPC.h"
 
-namespace kingdom {
+namespace kingdom::animal_data_abilities_test {
 namespace {
 
 using Access = AnimalDataTestAccess;
@@ -366,4 +366,4 @@ TEST_F(AbilitiesTest, RaisingLevelsStopsAtTheTop)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::animal_data_abilities_test

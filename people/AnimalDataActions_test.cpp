@@ -8,7 +8,7 @@
 #include "people/MofuData.h"
 #include "testing/WorldFixture.h"
 
-namespace kingdom {
+namespace kingdom::animal_data_actions_test {
 namespace {
 
 using Code = ActionData::ActionCode;
@@ -203,4 +203,4 @@ TEST_F(AnimalActionsTest, AMotionOutOfViewFinishesTheActionAndThePausePassesToIt
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::animal_data_actions_test

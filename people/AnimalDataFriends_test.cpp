@@ -13,7 +13,7 @@
 #include "people/MofuData.h"
 #include "testing/WorldFixture.h"
 
-namespace kingdom {
+namespace kingdom::animal_data_friends_test {
 namespace {
 
 using Access = AnimalDataTestAccess;
@@ -260,4 +260,4 @@ TEST_F(AnimalFriendsTest, TheDailyResetSortsAndOnlyThePlayersListCounts)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::animal_data_friends_test

@@ -11,7 +11,7 @@
 #include "people/StewardData.h"
 #include "testing/WorldFixture.h"
 
-namespace kingdom {
+namespace kingdom::animal_data_names_test {
 namespace {
 
 class AnimalNamesTest : public testing::WorldFixture {};
@@ -128,4 +128,4 @@ TEST_F(AnimalNamesTest, ArrivalTestsCompareTheCurrentArea)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::animal_data_names_test

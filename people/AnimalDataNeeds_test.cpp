@@ -11,7 +11,7 @@
 #include "people/MofuData.h"
 #include "testing/WorldFixture.h"
 
-namespace kingdom {
+namespace kingdom::animal_data_needs_test {
 namespace {
 
 using Access = AnimalDataTestAccess;
@@ -332,4 +332,4 @@ TEST_F(AnimalNeedsTest, DailyResetClearsTheRivalMarksAndTheStoppedWalk)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::animal_data_needs_test

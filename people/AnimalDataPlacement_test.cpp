@@ -18,7 +18,7 @@
 #include "testing/SmallKingdom.h"
 #include "testing/WorldFixture.h"
 
-namespace kingdom {
+namespace kingdom::animal_data_placement_test {
 namespace {
 
 using enum AreaName;
@@ -163,4 +163,4 @@ TEST_F(PlacementTest, AnUnseenArrivalGoesToAPurposePoint)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::animal_data_placement_test

@@ -33,7 +33,7 @@
 #include "world/AreaData.h"
 #include "world/LinkAreaData.h"
 
-namespace kingdom {
+namespace kingdom::animal_data_places_test {
 namespace {
 
 using enum AreaName;
@@ -486,4 +486,4 @@ TEST_F(AreaChangeTest, ADateChaserThePlayerTalksToAtAnEntranceIsSentOnItsWay)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::animal_data_places_test

@@ -21,7 +21,7 @@
 #include "testing/WorldFixture.h"
 #include "ui/screens/life_town/InteriorModeButton.h"
 
-namespace kingdom {
+namespace kingdom::animal_data_record_test {
 namespace {
 
 using Bytes = std::vector<uint8_t>;
@@ -582,4 +582,4 @@ TEST_F(AnimalFileTest, ACreatureFileRoundTripsThroughTheFileStore)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::animal_data_record_test

@@ -12,7 +12,7 @@
 #include "testing/WorldFixture.h"
 #include "testing/AnimalTestAccess.h"
 
-namespace kingdom {
+namespace kingdom::animal_data_scene_test {
 namespace {
 
 class AnimalSceneTest : public testing::WorldFixture {
@@ -80,9 +80,9 @@ TEST_F(AnimalSceneTest, CleanLetsGoOfTheActorAndKeepsTheQueueForOthers)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::animal_data_scene_test
 
-namespace kingdom {
+namespace kingdom::animal_data_scene_test {
 namespace {
 
 TEST_F(AnimalSceneTest, TheSceneChangeWaitsOnlyWhileThePlayerHasNoShownActor)
@@ -96,4 +96,4 @@ TEST_F(AnimalSceneTest, TheSceneChangeWaitsOnlyWhileThePlayerHasNoShownActor)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::animal_data_scene_test

@@ -20,7 +20,7 @@
 #include "testing/AreaTableFolder.h"
 #include "testing/MasterRows.h"
 
-namespace kingdom {
+namespace kingdom::animal_data_starters_test {
 namespace {
 
 using A = AreaName;
@@ -342,4 +342,4 @@ TEST_F(StartersTest, ACitizenInThePlayersAreaBeginsTheDrawnCodeAndTalksOnlyWhenI
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::animal_data_starters_test

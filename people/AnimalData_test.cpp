@@ -12,7 +12,7 @@
 #include "people/StewardData.h"
 #include "testing/WorldFixture.h"
 
-namespace kingdom {
+namespace kingdom::animal_data_test {
 namespace {
 
 using Tribe = AnimalData::TribeCode;
@@ -239,4 +239,4 @@ TEST_F(AnimalDataTest, AFullFriendListMakesRoomForANewcomer)
     EXPECT_EQ(friends[4].Who(), 7u);
 }
 
-} // namespace kingdom
+} // namespace kingdom::animal_data_test

@@ -24,7 +24,7 @@
 #include "platform/engine/Runtime.h"
 #include "testing/WorldFixture.h"
 
-namespace kingdom {
+namespace kingdom::appearance_data_test {
 namespace {
 
 using Bytes = std::vector<uint8_t>;
@@ -198,9 +198,9 @@ TEST_F(AppearanceRandomTest, NewbornInheritsFromOneParentPerTrait)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::appearance_data_test
 
-namespace kingdom {
+namespace kingdom::appearance_data_test {
 namespace {
 
 class HairStyleCountTest : public ::testing::Test {
@@ -308,4 +308,4 @@ TEST_F(HairColorSetTest, AMissingTableIsReadAgainOnTheNextLookup)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::appearance_data_test

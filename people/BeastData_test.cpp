@@ -9,7 +9,7 @@
 #include "testing/WorldFixture.h"
 #include "world/AreaData.h"
 
-namespace kingdom {
+namespace kingdom::beast_data_test {
 namespace {
 
 using BeastTest = testing::WorldFixture;
@@ -61,4 +61,4 @@ TEST_F(BeastTest, TheBeastMovesFromTheShownAreasRosterOntoTheStartAreasOne)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::beast_data_test

@@ -10,7 +10,7 @@
 #include "people/HumanDataTestAccess.h"
 #include "people/JobTitle.h"
 
-namespace kingdom {
+namespace kingdom::blood_data_test {
 namespace {
 
 using Rel = BloodData::Relation;
@@ -392,4 +392,4 @@ TEST_F(BloodDataEligibility, TheKnightAndGunnerLeadersMayLoveButNotMarry)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::blood_data_test

@@ -22,7 +22,7 @@
 #include "world/GameDate.h"
 #include "world/WorldData.h"
 
-namespace kingdom {
+namespace kingdom::coordinate_note_data_test {
 namespace {
 
 using Bytes = std::vector<uint8_t>;
@@ -420,4 +420,4 @@ TEST_F(DressUpTest, PartsAreThePlayersStacks)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::coordinate_note_data_test

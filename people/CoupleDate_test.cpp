@@ -8,7 +8,7 @@
 #include "people/HumanData.h"
 #include "testing/WorldFixture.h"
 
-namespace kingdom {
+namespace kingdom::couple_date_test {
 namespace {
 
 using Bytes = std::vector<uint8_t>;
@@ -95,4 +95,4 @@ TEST_F(CoupleDateWorldTest, CitizenStoresACopyOfTheReservation)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::couple_date_test

@@ -16,7 +16,7 @@
 #include "testing/WorldFixture.h"
 #include "world/SaveInfo.h"
 
-namespace kingdom {
+namespace kingdom::dragon_data_test {
 namespace {
 
 class DragonDataStrengthTest : public testing::WorldFixture {
@@ -190,4 +190,4 @@ TEST_F(DragonParkTest, TheDragonNeverWalksTheField)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::dragon_data_test

@@ -6,7 +6,7 @@
 #include "people/HouseLeader.h"
 #include "testing/WorldFixture.h"
 
-namespace kingdom {
+namespace kingdom::family_data_test {
 namespace {
 
 using Index = FamilyData::FamilyIndex;
@@ -314,4 +314,4 @@ TEST_F(FamilyDataTest, FamilyNamesAreCutAtACharacterBoundary)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::family_data_test

@@ -22,12 +22,6 @@ namespace {
 
 using Code = ActionData::ActionCode;
 
-const GameDate* today()
-{
-    const std::shared_ptr<SaveInfo>& info = WorldData::SaveData();
-    return info ? info->Today().get() : nullptr;
-}
-
 // The player standing in the fomos area walks its actor to the scene's first exit.
 void leaveFomos(AnimalData& player)
 {
@@ -41,7 +35,7 @@ void leaveFomos(AnimalData& player)
 bool HumanData::RescueFreeze()
 {
     ++countRescue;
-    const GameDate* now = today();
+    const GameDate* now = WorldData::Today();
     if (now && !IsCriticalCondition() && !IsHaveBaby() && now->ValueHour() != GameDate::Hour::Night && IsAdult()) {
         const int32_t day = now->ValueDay();
         const Code code = ViewAction();

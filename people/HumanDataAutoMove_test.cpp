@@ -9,7 +9,7 @@
 #include "society/CompanyData.h"
 #include "society/CompanyFarmer.h"
 
-namespace kingdom {
+namespace kingdom::human_data_auto_move_test {
 namespace {
 
 using Code = ActionData::ActionCode;
@@ -114,4 +114,4 @@ TEST_F(HumanDataAutoMove, APendingHugWithTheBabyOutOfViewIsDropped)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::human_data_auto_move_test

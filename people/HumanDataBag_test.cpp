@@ -22,7 +22,7 @@
 #include "world/SaveInfo.h"
 #include "world/SaveVersion.h"
 
-namespace kingdom {
+namespace kingdom::human_data_bag_test {
 namespace {
 
 using Access = HumanDataTestAccess;
@@ -763,4 +763,4 @@ TEST_F(ReloadGiftTest, GiftsAreForgottenWhenThePlayerIsMissing)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::human_data_bag_test

@@ -19,12 +19,6 @@ namespace kingdom {
 
 namespace {
 
-const GameDate* today()
-{
-    const std::shared_ptr<SaveInfo>& info = WorldData::SaveData();
-    return info && info->Today() ? info->Today().get() : nullptr;
-}
-
 bool listed(const AreaData::AreaList& areas, AreaName area)
 {
     return std::find(areas.begin(), areas.end(), area) != areas.end();
@@ -37,7 +31,7 @@ bool HumanData::isNeedBed(bool isEnable8415) const
     if (IsHomeRestraint()) {
         return true;
     }
-    const GameDate* now = today();
+    const GameDate* now = WorldData::Today();
     if (IsPlayer() || now == nullptr || now->ValueHour() != GameDate::Hour::Night) {
         return false;
     }
@@ -59,7 +53,7 @@ bool HumanData::GoHome()
     if (!IsArrivedHome()) {
         return setActionData(HomeArea());
     }
-    const GameDate* now = today();
+    const GameDate* now = WorldData::Today();
     const bool night = now && now->ValueHour() == GameDate::Hour::Night;
     return StartFreeMove(night ? BedArea() : HomeArea());
 }
@@ -78,7 +72,7 @@ bool HumanData::goBed()
 bool HumanData::StartFreeMove(AreaName goal)
 {
     if (!IsPlayer()) {
-        const GameDate* now = today();
+        const GameDate* now = WorldData::Today();
         const bool night = now && now->ValueHour() == GameDate::Hour::Night;
         // At home already, the walk home would only come back here.
         if (night && !AreaData::IsInside(NowArea()) && (goal == AreaName::unknown || !AreaData::IsInside(goal)) &&
@@ -275,7 +269,7 @@ bool HumanData::GoDatePark()
 {
     const std::shared_ptr<CoupleDate>& date = TodayDate();
     const std::shared_ptr<HumanData> partner = date ? date->Data() : nullptr;
-    const GameDate* now = today();
+    const GameDate* now = WorldData::Today();
     if (!partner || !partner->IsLiving() || now == nullptr || now->ValueHour() != GameDate::Hour::Afternoon) {
         return false;
     }

@@ -35,7 +35,7 @@ void completeAchievement(AchievementData::Kind kind)
     }
 }
 
-const KingData* kingRecord()
+const KingData* birthKingRecord()
 {
     const std::shared_ptr<SaveInfo>& info = WorldData::SaveData();
     return info && info->KingData() ? info->KingData().get() : nullptr;
@@ -53,7 +53,7 @@ void startAgain(std::optional<Record>& record, void (Record::*reset)())
     }
 }
 
-bool contains(const std::optional<std::vector<uint32_t>>& ids, uint32_t who)
+bool birthContains(const std::optional<std::vector<uint32_t>>& ids, uint32_t who)
 {
     return who != 0 && ids && std::find(ids->begin(), ids->end(), who) != ids->end();
 }
@@ -502,7 +502,7 @@ void HumanData::ResetLocalPoint1st()
 
 bool HumanData::recoverRoyal()
 {
-    const KingData* king = kingRecord();
+    const KingData* king = birthKingRecord();
     if (!king) {
         return false;
     }
@@ -536,7 +536,7 @@ bool HumanData::recoverRoyal()
         if (!parents) {
             return false;
         }
-        if (contains(parents, king->KingId())) {
+        if (birthContains(parents, king->KingId())) {
             SetCurrentJob(static_cast<uint8_t>(Job::KingChild));
             return true;
         }
@@ -552,7 +552,7 @@ bool HumanData::recoverRoyal()
     }
     const std::shared_ptr<ProfileData>& princeProfile = prince->Profile();
     const std::optional<std::vector<uint32_t>> children = princeProfile ? princeProfile->Children() : std::nullopt;
-    if (contains(children, ManId()) || contains(children, spouse)) {
+    if (birthContains(children, ManId()) || birthContains(children, spouse)) {
         SetCurrentJob(static_cast<uint8_t>(Job::People));
         return true;
     }
@@ -573,7 +573,7 @@ void HumanData::RecoverRoyal4595()
         SetCompany(Group::Royal);
         return;
     }
-    const KingData* king = kingRecord();
+    const KingData* king = birthKingRecord();
     if (CurrentJob() == static_cast<uint8_t>(Job::KingSuccessor) && (!king || king->SuccessorId() != ManId())) {
         SetCurrentJob(static_cast<uint8_t>(Job::KingChildOld));
     }

@@ -18,7 +18,7 @@
 #include "world/AchievementData.h"
 #include "world/AreaData.h"
 
-namespace kingdom {
+namespace kingdom::human_data_birth_test {
 namespace {
 
 using G = HumanData::Group;
@@ -625,4 +625,4 @@ TEST_F(RoyalRepairTest, TheRepairRestoresRoyalsAndRetiresALostSuccession)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::human_data_birth_test

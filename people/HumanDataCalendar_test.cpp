@@ -10,7 +10,7 @@
 #include "world/WeddingData.h"
 #include "world/WorldData.h"
 
-namespace kingdom {
+namespace kingdom::human_data_calendar_test {
 namespace {
 
 using Sex = ProfileData::SexCode;
@@ -134,4 +134,4 @@ TEST_F(HumanCalendarTest, OnlyThePlayersKissesAreCounted)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::human_data_calendar_test

@@ -13,7 +13,7 @@
 #include "testing/SmallKingdom.h"
 #include "world/WorldData.h"
 
-namespace kingdom {
+namespace kingdom::human_data_charges_test {
 namespace {
 
 constexpr uint32_t Plain = 10;
@@ -134,4 +134,4 @@ TEST_F(HumanDataChargesTest, ThePictureBookIsRepairedInOneWrite)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::human_data_charges_test

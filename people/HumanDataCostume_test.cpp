@@ -27,7 +27,7 @@
 #include "world/GameDate.h"
 #include "world/WorldData.h"
 
-namespace kingdom {
+namespace kingdom::human_data_costume_test {
 namespace {
 
 using Group = HumanData::Group;
@@ -453,4 +453,4 @@ TEST_F(HumanDataCostumeTest, RetrieveAccessoryTakesOffOnlyThePlayersGift)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::human_data_costume_test

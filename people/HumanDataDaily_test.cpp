@@ -17,7 +17,7 @@
 #include "testing/MasterRows.h"
 #include "world/AreaData.h"
 
-namespace kingdom {
+namespace kingdom::human_data_daily_test {
 namespace {
 
 using G = HumanData::Group;
@@ -378,4 +378,4 @@ TEST_F(DailyTest, StarFacesOnTheStarDay)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::human_data_daily_test

@@ -32,7 +32,7 @@
 #include "world/GameDate.h"
 #include "world/WorldData.h"
 
-namespace kingdom {
+namespace kingdom::human_data_death_test {
 namespace {
 
 using Group = HumanData::Group;
@@ -384,4 +384,4 @@ TEST_F(HumanDataDeathTest, CriticalConditionAndCleanUp)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::human_data_death_test

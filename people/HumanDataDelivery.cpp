@@ -25,12 +25,6 @@ namespace {
 
 using Code = ActionData::ActionCode;
 
-const GameDate* today()
-{
-    const std::shared_ptr<SaveInfo>& info = WorldData::SaveData();
-    return info && info->Today() ? info->Today().get() : nullptr;
-}
-
 int32_t countMilk(const HumanData& man)
 {
     int32_t count = 0;
@@ -137,7 +131,7 @@ std::shared_ptr<HumanData::ResultDelivery> HumanData::ItemDelivery(WorldData::Ta
         return std::make_shared<ResultDelivery>(this, std::move(*list), tag);
     case Tag::Delivery: {
         auto result = std::make_shared<ResultDelivery>(this, *list, tag);
-        const GameDate* now = today();
+        const GameDate* now = WorldData::Today();
         if (!IsPlayer() && IsAdult() && now && now->IsFishingCompetition()) {
             int32_t weight = 0;
             for (const ItemData& stack : *list) {
@@ -186,7 +180,7 @@ bool HumanData::StartDelivery(AreaName area)
         code = Code::StockMedicine;
         break;
     case Group::Farmer: {
-        const GameDate* now = today();
+        const GameDate* now = WorldData::Today();
         if (area == AreaName::area_workshop_f) {
             code = Code::MatureCheese;
         } else if (now && now->ValueDay() == 4) {
@@ -219,7 +213,7 @@ bool HumanData::StartFarmMove(const std::optional<std::string>& option)
     const auto set = [this](Code code) { return setActionData(code, this, AreaName::unknown); };
     const bool adultFarmer = IsAdult() && IsFarmer();
     const auto cheeseTime = [&]() {
-        const GameDate* now = today();
+        const GameDate* now = WorldData::Today();
         if (now == nullptr || now->IsEvening() || now->IsNight()) {
             return fieldWork();
         }

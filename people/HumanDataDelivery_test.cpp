@@ -15,7 +15,7 @@
 #include "world/SaveInfo.h"
 #include "world/WorldData.h"
 
-namespace kingdom {
+namespace kingdom::human_data_delivery_test {
 namespace {
 
 using Code = ActionData::ActionCode;
@@ -199,4 +199,4 @@ TEST_F(DeliveryTest, OffersFromTheBag)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::human_data_delivery_test

@@ -18,12 +18,6 @@ namespace kingdom {
 
 namespace {
 
-const GameDate* today()
-{
-    const std::shared_ptr<SaveInfo>& info = WorldData::SaveData();
-    return info ? info->Today().get() : nullptr;
-}
-
 std::shared_ptr<HumanData> resolve(const std::optional<ManID>& id)
 {
     return id ? WorldData::FindLifeHuman(id->Who()) : nullptr;
@@ -55,7 +49,7 @@ std::shared_ptr<PartyManager::PartyData> partyWith(AreaName area, uint32_t who)
 
 bool HumanData::checkNightDungeon()
 {
-    const GameDate* now = today();
+    const GameDate* now = WorldData::Today();
     const auto want = static_cast<AreaName>(wantDungeon);
     if (!(now && now->IsNight()) && AreaData::IsDungeonLicense(want, this)) {
         return false;
@@ -170,7 +164,7 @@ bool HumanData::MakeDungeonTeam()
 
 void HumanData::thinkDungeonReady()
 {
-    const GameDate* now = today();
+    const GameDate* now = WorldData::Today();
     const std::shared_ptr<PartyManager>& partys = WorldData::DungeonPartys();
     int32_t waited = StoppedTime(now);
     const bool lateNight = now && now->IsNight() && now->ValueKoku() != GameDate::Koku::First;
@@ -229,7 +223,7 @@ void HumanData::thinkDungeonReady()
 void HumanData::thinkDungeonParty()
 {
     const std::shared_ptr<PartyManager::PartyData> pd = findDungeonParty();
-    const GameDate* now = today();
+    const GameDate* now = WorldData::Today();
     if (!pd || !pd->IsReady() || pd->Leader() != this || now == nullptr) {
         return;
     }

@@ -30,7 +30,7 @@
 #include "world/SlotPC.h"
 #include "world/WorldData.h"
 
-namespace kingdom {
+namespace kingdom::human_data_enemy_pv_p_test {
 namespace {
 
 using A = AreaName;
@@ -164,4 +164,4 @@ TEST_F(EnemyPvPTest, AnOpponentFromASlotTakesItsAbilitiesJobAndLooks)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::human_data_enemy_pv_p_test

@@ -19,7 +19,7 @@ namespace kingdom {
 
 namespace {
 
-bool listed(const std::optional<std::vector<uint32_t>>& ids, uint32_t id)
+bool familyListed(const std::optional<std::vector<uint32_t>>& ids, uint32_t id)
 {
     return id != 0 && ids && std::find(ids->begin(), ids->end(), id) != ids->end();
 }
@@ -65,13 +65,13 @@ bool HumanData::IsRoyal() const
             return true;
         }
         const std::optional<std::vector<uint32_t>> parents = parentsOf(*this);
-        if (listed(parents, princeId)) {
+        if (familyListed(parents, princeId)) {
             return true;
         }
         if (parents && !parents->empty() && isGrandsonRoyal5590(prince.get())) {
             return true;
         }
-        if (spouse && listed(parentsOf(*spouse), princeId)) {
+        if (spouse && familyListed(parentsOf(*spouse), princeId)) {
             return true;
         }
     }
@@ -83,7 +83,7 @@ bool HumanData::IsRoyal() const
     if (!reigning || !reigning->IsLiving() || !reigning->Profile()) {
         return false;
     }
-    return listed(reigning->Profile()->Children(), ManId());
+    return familyListed(reigning->Profile()->Children(), ManId());
 }
 
 bool HumanData::isGrandsonRoyal5590(const HumanData* prince) const
@@ -107,7 +107,7 @@ bool HumanData::isGrandsonRoyal5590(const HumanData* prince) const
         if (born >= princeBorn) {
             return false;
         }
-        if (listed(parents, brother)) {
+        if (familyListed(parents, brother)) {
             return true;
         }
     }
@@ -166,12 +166,12 @@ bool HumanData::IsFirstGeneration() const
 bool HumanData::IsChildren(uint32_t you) const
 {
     const std::shared_ptr<ProfileData>& prof = Profile();
-    return prof && listed(prof->Children(), you);
+    return prof && familyListed(prof->Children(), you);
 }
 
 bool HumanData::IsParentID(uint32_t you) const
 {
-    return listed(parentsOf(*this), you);
+    return familyListed(parentsOf(*this), you);
 }
 
 bool HumanData::IsParent(const HumanData* you) const
@@ -264,10 +264,10 @@ bool HumanData::IsWideFamily(const HumanData* you) const
     if (!you || !myParents || myParents->empty()) {
         return false;
     }
-    const auto listed = [](const std::vector<uint32_t>& ids, uint32_t id) {
+    const auto familyListed = [](const std::vector<uint32_t>& ids, uint32_t id) {
         return std::find(ids.begin(), ids.end(), id) != ids.end();
     };
-    if (listed(*myParents, you->ManId())) {
+    if (familyListed(*myParents, you->ManId())) {
         return true;
     }
     const std::shared_ptr<ProfileData>& theirs = you->Profile();
@@ -276,7 +276,7 @@ bool HumanData::IsWideFamily(const HumanData* you) const
         return false;
     }
     return std::any_of(yourParents->begin(), yourParents->end(), [&](uint32_t parent) {
-        return parent == ManId() || (parent != 0 && listed(*myParents, parent));
+        return parent == ManId() || (parent != 0 && familyListed(*myParents, parent));
     });
 }
 

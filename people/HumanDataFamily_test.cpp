@@ -11,7 +11,7 @@
 #include "society/FriendInfo.h"
 #include "world/AreaData.h"
 
-namespace kingdom {
+namespace kingdom::human_data_family_test {
 namespace {
 
 using G = HumanData::Group;
@@ -328,4 +328,4 @@ TEST_F(HumanDataGuests, TheCrowdOfAnEventStaysBelowFifteen)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::human_data_family_test

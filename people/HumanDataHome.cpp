@@ -38,7 +38,7 @@ constexpr Relation strikerKin[] = {
 
 bool sameId(const HumanData* a, const HumanData* b) { return a && b && a->ManId() == b->ManId(); }
 
-bool isChildSlot(FamilyData::FamilyIndex index)
+bool homeIsChildSlot(FamilyData::FamilyIndex index)
 {
     return index >= FamilyData::FamilyIndex::Successor && index <= FamilyData::FamilyIndex::Child6th;
 }
@@ -156,7 +156,7 @@ bool HumanData::ChangeNewHouseBySelectPanel(AreaName newHome, bool independence,
     const std::shared_ptr<FamilyData> birth = Familys();
     const FamilyData::FamilyIndex index = birth ? birth->Find(ManId()) : FamilyData::FamilyIndex::Limit;
     std::shared_ptr<FamilyData> own;
-    if (independence && isChildSlot(index)) {
+    if (independence && homeIsChildSlot(index)) {
         own = Profile() ? FamilyData::Create(ManId(), FamilyName(), newHome) : nullptr;
         // No household id left: the profile would join household 0 and be lost at the next load.
         if (!own) {

@@ -20,7 +20,7 @@
 #include "world/SaveInfo.h"
 #include "world/WorldData.h"
 
-namespace kingdom {
+namespace kingdom::human_data_home_test {
 namespace {
 
 using A = AreaName;
@@ -347,4 +347,4 @@ TEST_F(MovingTest, TheHomeAloneAnswerIsKeptForTheDayUntilAMove)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::human_data_home_test

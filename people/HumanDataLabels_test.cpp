@@ -7,12 +7,10 @@
 #include "people/BloodDataTestTree.h"
 #include "people/HumanDataTestAccess.h"
 
-namespace kingdom {
+namespace kingdom::human_data_labels_test {
 namespace {
 
 using Hour = GameDate::Hour;
-
-std::optional<std::string> text(SystemText id) { return SystemTextExt::GetText(id); }
 
 // Grandparents (household 1) with two daughters, each married into a household of her own with a
 // son: the sons are cousins.
@@ -55,7 +53,7 @@ TEST_F(HumanDataLabels, ACousinsFuneralIsNoNearFamilysUnlessTheyShareAHome)
     EXPECT_TRUE(auntA->isTodayFuneral()) << "her nephew";
     EXPECT_TRUE(grandpa->isTodayFuneral()) << "his grandson";
     EXPECT_EQ(cousinA->StrStatusFuneral(), std::nullopt);
-    EXPECT_EQ(auntA->StrStatusFuneral(), text(SystemText::FuneralTodayLabel));
+    EXPECT_EQ(auntA->StrStatusFuneral(), SystemTextExt::GetText(SystemText::FuneralTodayLabel));
 
     for (const auto& family : WorldData::ListFamilys()) {
         if (family->FamilyId() == 3) {
@@ -71,16 +69,16 @@ TEST_F(HumanDataLabels, TheFuneralLabelsByStateAndTheTomorrowOneOnlyAtNight)
     for (const Hour hour : {Hour::Morning, Hour::Afternoon, Hour::Evening, Hour::Night}) {
         SetHour(hour);
         EXPECT_EQ(grandma->StrStatusFuneral(),
-                  hour == Hour::Night ? text(SystemText::FuneralTomorrowLabel) : std::nullopt)
+                  hour == Hour::Night ? SystemTextExt::GetText(SystemText::FuneralTomorrowLabel) : std::nullopt)
             << static_cast<int>(hour);
     }
     SetHour(Hour::Morning);
     HumanDataTestAccess::leftMotyuDays(*cousinA) = 2;
-    EXPECT_EQ(cousinA->StrStatusFuneral(), text(SystemText::MotyuLabel));
+    EXPECT_EQ(cousinA->StrStatusFuneral(), SystemTextExt::GetText(SystemText::MotyuLabel));
     cousinA->setHumanFlags(static_cast<uint32_t>(HumanData::humanFlags::Dangerously));
-    EXPECT_EQ(cousinA->StrStatusFuneral(), text(SystemText::CriticalConditionLabel));
+    EXPECT_EQ(cousinA->StrStatusFuneral(), SystemTextExt::GetText(SystemText::CriticalConditionLabel));
     Kill(cousinA);
-    EXPECT_EQ(cousinA->StrStatusFuneral(), text(SystemText::DeadLabel));
+    EXPECT_EQ(cousinA->StrStatusFuneral(), SystemTextExt::GetText(SystemText::DeadLabel));
 }
 
 TEST_F(HumanDataLabels, HappinessSmellAndHungerByThresholds)
@@ -91,17 +89,17 @@ TEST_F(HumanDataLabels, HappinessSmellAndHungerByThresholds)
     } happiness[] = {{-96, SystemText::UnhappyLabel}, {-95, std::nullopt}, {95, std::nullopt}, {96, SystemText::HappyLabel}};
     for (const auto& c : happiness) {
         AnimalDataTestAccess::SetHappy(*cousinA, c.happy);
-        EXPECT_EQ(cousinA->StrStatusHappy(), c.label ? text(*c.label) : std::nullopt) << int{c.happy};
+        EXPECT_EQ(cousinA->StrStatusHappy(), c.label ? SystemTextExt::GetText(*c.label) : std::nullopt) << int{c.happy};
     }
     cousinA->setBasicFlags(static_cast<uint32_t>(AnimalData::animalFlags::MaxHappy));
     cousinA->setBasicFlags(static_cast<uint32_t>(AnimalData::animalFlags::MinHappy));
-    EXPECT_EQ(cousinA->StrStatusHappy(), text(SystemText::VeryUnhappyLabel)) << "the unhappy mark first";
+    EXPECT_EQ(cousinA->StrStatusHappy(), SystemTextExt::GetText(SystemText::VeryUnhappyLabel)) << "the unhappy mark first";
 
     const SystemText smells[] = {SystemText::GoodSmellLabel, SystemText::BadSmellLabel, SystemText::HellSmellLabel};
     EXPECT_EQ(cousinA->StrStatusSmell(), std::nullopt);
     for (uint8_t level = 1; level <= 3; ++level) {
         HumanDataTestAccess::mySmell(*cousinA) = level;
-        EXPECT_EQ(cousinA->StrStatusSmell(), text(smells[level - 1]));
+        EXPECT_EQ(cousinA->StrStatusSmell(), SystemTextExt::GetText(smells[level - 1]));
     }
 
     const struct {
@@ -110,7 +108,7 @@ TEST_F(HumanDataLabels, HappinessSmellAndHungerByThresholds)
     } hunger[] = {{1, SystemText::HungryLabel}, {2, std::nullopt}, {11, std::nullopt}, {12, SystemText::FullyFedLabel}};
     for (const auto& c : hunger) {
         AnimalDataTestAccess::SetHungry(*cousinA, c.fullness);
-        EXPECT_EQ(cousinA->StrStatusHungry(), c.label ? text(*c.label) : std::nullopt) << int{c.fullness};
+        EXPECT_EQ(cousinA->StrStatusHungry(), c.label ? SystemTextExt::GetText(*c.label) : std::nullopt) << int{c.fullness};
     }
     EXPECT_EQ(cousinA->StrStatusTired(), std::nullopt);
 }
@@ -119,9 +117,9 @@ TEST_F(HumanDataLabels, TheLabelsHaveTheirTexts)
 {
     for (const SystemText id : {SystemText::NewMarryLabel, SystemText::TodayDateLabel, SystemText::HungryLabel,
                                 SystemText::MotyuLabel, SystemText::CharacterSelect}) {
-        EXPECT_NE(text(id).value_or(""), "") << static_cast<int>(id);
+        EXPECT_NE(SystemTextExt::GetText(id).value_or(""), "") << static_cast<int>(id);
     }
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::human_data_labels_test

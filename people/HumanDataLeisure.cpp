@@ -15,17 +15,11 @@ namespace {
 
 using Hour = GameDate::Hour;
 
-const GameDate* today()
-{
-    const std::shared_ptr<SaveInfo>& info = WorldData::SaveData();
-    return info && info->Today() ? info->Today().get() : nullptr;
-}
-
 } // namespace
 
 bool HumanData::isEvening3Koku() const
 {
-    const GameDate* now = today();
+    const GameDate* now = WorldData::Today();
     if (now == nullptr || IsHomeRestraint()) {
         return false;
     }
@@ -35,7 +29,7 @@ bool HumanData::isEvening3Koku() const
 
 bool HumanData::testTavernTime() const
 {
-    const GameDate* now = today();
+    const GameDate* now = WorldData::Today();
     if (now == nullptr || IsHomeRestraint()) {
         return false;
     }
@@ -52,7 +46,7 @@ bool HumanData::testTavernTime() const
 
 bool HumanData::TestGayaDD5() const
 {
-    const GameDate* now = today();
+    const GameDate* now = WorldData::Today();
     if (now == nullptr || !now->IsDDCupYear()) {
         return false;
     }
@@ -92,7 +86,7 @@ bool HumanData::thinkTavernaNight()
     }
     if (!IsMarriaged() && Money() >= 1000 && DiligenceValue() < PositiveValue() && testTavernTime()) {
         if (IsArrivedTavern()) {
-            const GameDate* now = today();
+            const GameDate* now = WorldData::Today();
             if (IsCruel() && now != nullptr && now->ValueHour() == Hour::Night) {
                 if (GoHome()) {
                     return true;

@@ -22,13 +22,13 @@ namespace kingdom {
 
 namespace {
 
-std::shared_ptr<HumanData> citizenOf(const FriendInfo& info)
+std::shared_ptr<HumanData> loveCitizenOf(const FriendInfo& info)
 {
     std::shared_ptr<AnimalData> being = info.Data();
     return being && being->IsHuman() ? std::dynamic_pointer_cast<HumanData>(being) : nullptr;
 }
 
-void completeAchievement(AchievementData::Kind kind)
+void loveCompleteAchievement(AchievementData::Kind kind)
 {
     if (const std::shared_ptr<AchievementData>& record = WorldData::Achievement()) {
         record->SetComplete(kind);
@@ -111,7 +111,7 @@ std::shared_ptr<HumanData> HumanData::GetOldLover() const
     if (friendInfos) {
         for (const FriendInfo& info : *friendInfos) {
             if (info.IsExist() && info.IsOldLover()) {
-                return citizenOf(info);
+                return loveCitizenOf(info);
             }
         }
     }
@@ -167,7 +167,7 @@ FriendInfo HumanData::GetTopGoodFriendIsei() const
             if (!info.IsExist() || !info.IsGoodFriend()) {
                 continue;
             }
-            const std::shared_ptr<HumanData> friendMan = citizenOf(info);
+            const std::shared_ptr<HumanData> friendMan = loveCitizenOf(info);
             if (friendMan && friendMan->IsLiving() && friendMan->Sex() == Isei()) {
                 return info;
             }
@@ -291,9 +291,9 @@ bool HumanData::ChangeFriendRank(const AnimalData* man, FriendRank now, FriendRa
         return true;
     }
     if (next == FriendRank::BestFriend) {
-        completeAchievement(AchievementData::Kind::BestFriend);
+        loveCompleteAchievement(AchievementData::Kind::BestFriend);
     } else if (next == FriendRank::GoodFriend) {
-        completeAchievement(AchievementData::Kind::CloseFriend);
+        loveCompleteAchievement(AchievementData::Kind::CloseFriend);
     } else if (next == FriendRank::Friends) {
         if (const std::shared_ptr<AchievementData>& achievements = WorldData::Achievement()) {
             achievements->UpdateCount(AchievementData::Condition::Friend, 1);
@@ -345,7 +345,7 @@ bool HumanData::SetLover(HumanData* man)
             info.SetLover();
         } else if (info.ClearLover()) {
             changeMarkFriendList();
-            if (const std::shared_ptr<HumanData> left = citizenOf(info)) {
+            if (const std::shared_ptr<HumanData> left = loveCitizenOf(info)) {
                 left->incBrokenHeart();
             }
         }
@@ -353,7 +353,7 @@ bool HumanData::SetLover(HumanData* man)
     sortFriends(man->ManId());
     MarkChanged();
     if (IsPlayer() || man->IsPlayer()) {
-        completeAchievement(AchievementData::Kind::FirstLover);
+        loveCompleteAchievement(AchievementData::Kind::FirstLover);
     }
     setDisableSimleSavePC();
     man->setDisableSimleSavePC();
@@ -370,7 +370,7 @@ bool HumanData::ClearLover()
             continue;
         }
         MarkChanged();
-        const std::shared_ptr<HumanData> partner = citizenOf(info);
+        const std::shared_ptr<HumanData> partner = loveCitizenOf(info);
         FriendInfo* back = partner ? partner->loveRecord(ManId()) : nullptr;
         if (back && back->ClearLover()) {
             return true;
@@ -390,7 +390,7 @@ void HumanData::lover2friend()
         }
         MarkChanged();
         changeMarkFriendList();
-        if (const std::shared_ptr<HumanData> left = citizenOf(info)) {
+        if (const std::shared_ptr<HumanData> left = loveCitizenOf(info)) {
             left->incBrokenHeart();
         }
     }
@@ -452,7 +452,7 @@ bool HumanData::SetFiance(HumanData* man)
     setDisableSimleSavePC();
     man->setDisableSimleSavePC();
     if (IsPlayer() || man->IsPlayer()) {
-        completeAchievement(AchievementData::Kind::FirstFiance);
+        loveCompleteAchievement(AchievementData::Kind::FirstFiance);
     }
     return true;
 }

@@ -25,7 +25,7 @@
 #include "testing/MasterRows.h"
 #include "world/AchievementData.h"
 
-namespace kingdom {
+namespace kingdom::human_data_love_test {
 namespace {
 
 using Access = HumanDataTestAccess;
@@ -838,4 +838,4 @@ TEST_F(LoveTest, TwoSinglesMarry)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::human_data_love_test

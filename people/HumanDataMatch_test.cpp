@@ -17,7 +17,7 @@
 #include "world/GameDate.h"
 #include "world/WorldData.h"
 
-namespace kingdom {
+namespace kingdom::human_data_match_test {
 namespace {
 
 using Result = WinLossRecord::ResultCode;
@@ -288,4 +288,4 @@ TEST_F(HumanDataMatchTest, ChooseKeyWeighsTheLifetimeWinRatio)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::human_data_match_test

@@ -24,7 +24,7 @@
 #include "world/SaveInfo.h"
 #include "world/WorldData.h"
 
-namespace kingdom {
+namespace kingdom::human_data_names_test {
 namespace {
 
 using Group = HumanData::Group;
@@ -189,4 +189,4 @@ TEST_F(HumanDataNamesTest, OnlyABabyOrAChildIsRenamedAsOne)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::human_data_names_test

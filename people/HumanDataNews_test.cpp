@@ -7,7 +7,7 @@
 #include "testing/SmallKingdom.h"
 #include "testing/WorldFixture.h"
 
-namespace kingdom {
+namespace kingdom::human_data_news_test {
 namespace {
 
 using Access = HumanDataTestAccess;
@@ -86,4 +86,4 @@ TEST_F(HumanDataNewsTest, ItemFlagOfTheAge)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::human_data_news_test

@@ -289,7 +289,7 @@ std::optional<std::string> HumanData::GetQuestRequest(AnimalData* giver, int32_t
 namespace {
 
 // The callbacks outlive nothing: they find the citizen again by id.
-HumanData* citizenOf(uint32_t id)
+HumanData* questCitizenOf(uint32_t id)
 {
     const std::shared_ptr<HumanData> man = WorldData::FindHuman(id);
     return man.get();
@@ -311,7 +311,7 @@ void HumanData::TalkMissionComplete(const MasterQuest* row)
     }
     const uint32_t id = ManId();
     root->AddSlideInEffectPanel(AbstractRoot::SlideInEffectType::MissionComplete, [id] {
-        if (HumanData* man = citizenOf(id)) {
+        if (HumanData* man = questCitizenOf(id)) {
             man->questEffectFinished();
         }
     });
@@ -325,7 +325,7 @@ void HumanData::questEffectReport()
     }
     const uint32_t id = ManId();
     engine::GameObject* panel = root->AddMissionReportPanel(effectCompleteQuest->QuestID(), [id] {
-        if (HumanData* man = citizenOf(id)) {
+        if (HumanData* man = questCitizenOf(id)) {
             man->questEffectReportFinished();
         }
     });
@@ -378,7 +378,7 @@ void HumanData::questEffectFinished()
         callbacks.emplace_back([id](engine::GameObject* panel) {
             AbstractRoot::playSE("se_changecostume");
             engine::Ref<engine::GameObject> held(panel);
-            if (HumanData* man = citizenOf(id)) {
+            if (HumanData* man = questCitizenOf(id)) {
                 man->WaitReload([held] {
                     // pending: the talk panel's figures return to their original posture (TalkPanel::ReturnOriginalPosture)
                     AnimatorPanel::Resume(held);
@@ -396,7 +396,7 @@ void HumanData::questEffectFinished()
                 }
                 BehaviourExtensions::WaitFewSecondsAndRun(at, 2.0f, [id] {
                     // pending: the talk panel's figures stand up (TalkPanel::StandPosture)
-                    if (HumanData* man = citizenOf(id)) {
+                    if (HumanData* man = questCitizenOf(id)) {
                         man->questEffectReport();
                     }
                     if (AbstractRoot* last = AbstractRoot::Find()) {

@@ -17,7 +17,7 @@
 #include "testing/SmallKingdom.h"
 #include "testing/WorldFixture.h"
 
-namespace kingdom {
+namespace kingdom::human_data_quest_test {
 namespace {
 
 class HumanDataQuestTest : public testing::WorldFixture {
@@ -188,4 +188,4 @@ TEST_F(HumanDataQuestTest, AQuestFinishedInATalkIsCompletedWithoutARoot)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::human_data_quest_test

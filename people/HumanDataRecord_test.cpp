@@ -14,7 +14,7 @@
 #include "people/PersonalityData.h"
 #include "testing/WorldFixture.h"
 
-namespace kingdom {
+namespace kingdom::human_data_record_test {
 namespace {
 
 using Bytes = std::vector<uint8_t>;
@@ -334,4 +334,4 @@ TEST_F(HumanDataSumTest, TestSumReportsAMismatchAndRepairsTheStoredSum)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::human_data_record_test

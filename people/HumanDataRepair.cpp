@@ -18,7 +18,7 @@ namespace kingdom {
 
 namespace {
 
-bool listed(const std::optional<std::vector<uint32_t>>& ids, uint32_t id)
+bool repairListed(const std::optional<std::vector<uint32_t>>& ids, uint32_t id)
 {
     return ids && std::find(ids->begin(), ids->end(), id) != ids->end();
 }
@@ -56,7 +56,7 @@ bool HumanData::changeLeadersHouse(const HumanData* leader, AreaName home)
     }
     const std::shared_ptr<ProfileData>& prof = Profile();
     const std::optional<std::vector<uint32_t>> parents = prof ? prof->Parents() : std::nullopt;
-    if (parents && !parents->empty() && (listed(parents, leader->ManId()) || listed(prof->AllBrothers(), leader->ManId()))) {
+    if (parents && !parents->empty() && (repairListed(parents, leader->ManId()) || repairListed(prof->AllBrothers(), leader->ManId()))) {
         return true;
     }
     if (IsChildren(leader->ManId())) {

@@ -12,7 +12,7 @@
 #include "world/AreaData.h"
 #include "world/WeddingData.h"
 
-namespace kingdom {
+namespace kingdom::human_data_repair_test {
 namespace {
 
 using Group = HumanData::Group;
@@ -175,4 +175,4 @@ TEST_F(HumanDataRepair, AStrikerHeadsSonAndBrotherAreWarriorsWhereverTheyLive)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::human_data_repair_test

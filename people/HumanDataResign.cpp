@@ -19,11 +19,6 @@ namespace {
 // The last day of the year (counted from 0) on which the desk takes notices.
 constexpr int32_t lastResignationDay = 26;
 
-std::string text(SystemText id)
-{
-    return SystemTextExt::GetText(id).value_or(std::string());
-}
-
 } // namespace
 
 bool HumanData::isDDCupWinner() const
@@ -78,19 +73,19 @@ std::optional<std::string> HumanData::ResignationCompanyText() const
 std::string HumanData::GetResignError() const
 {
     if (isDDCupWinner()) {
-        return text(SystemText::CannotResignDragon);
+        return SystemTextExt::Text(SystemText::CannotResignDragon);
     }
     if (isAcceptingResignationNotices()) {
-        return text(SystemText::CannotResignDeskClosed);
+        return SystemTextExt::Text(SystemText::CannotResignDeskClosed);
     }
     if (isImportantPosition()) {
-        return StringExt::FormatText(text(SystemText::CannotResignHead), {ResignationCompanyText()});
+        return StringExt::FormatText(SystemTextExt::Text(SystemText::CannotResignHead), {ResignationCompanyText()});
     }
     if (isCupEntry()) {
-        return text(SystemText::CannotResignTournament);
+        return SystemTextExt::Text(SystemText::CannotResignTournament);
     }
     if (isCostumeLicenceItem(CurrentCostumeItemId())) {
-        return text(SystemText::CannotResignCostume);
+        return SystemTextExt::Text(SystemText::CannotResignCostume);
     }
     return std::string();
 }

@@ -22,7 +22,7 @@
 #include "world/GameDate.h"
 #include "world/WorldData.h"
 
-namespace kingdom {
+namespace kingdom::human_data_resign_test {
 namespace {
 
 using Group = HumanData::Group;
@@ -225,4 +225,4 @@ TEST_F(HumanDataLuckTest, WithEveryBonusZeroNeedsADrawBelowSixtyFive)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::human_data_resign_test

@@ -33,16 +33,16 @@ int32_t profileAge(const HumanData* man)
     return profile ? profile->Age() : 0;
 }
 
-std::shared_ptr<CompanyTemple> temple()
+std::shared_ptr<CompanyTemple> seekTemple()
 {
     const std::shared_ptr<CompanyData>& companys = WorldData::Companys();
     return companys ? companys->Temples : nullptr;
 }
 
-// The temple's own candidate for a servant post.
+// The seekTemple's own candidate for a servant post.
 std::shared_ptr<HumanData> servantCandidate(bool priest)
 {
-    const std::shared_ptr<CompanyTemple> t = temple();
+    const std::shared_ptr<CompanyTemple> t = seekTemple();
     if (!t) {
         return nullptr;
     }
@@ -182,7 +182,7 @@ std::shared_ptr<HumanData> HumanData::getSystemTalk() const
         }
     }
     if (Company() == Group::Temple && testEndTemple()) {
-        const std::shared_ptr<CompanyTemple> posts = temple();
+        const std::shared_ptr<CompanyTemple> posts = seekTemple();
         return servantCandidate(posts && posts->WhoPriestSlave() == ManId());
     }
     if (!IsAdult()) {
@@ -224,7 +224,7 @@ std::shared_ptr<HumanData> HumanData::CheckTrafficTalk(const std::shared_ptr<Hum
 
 bool HumanData::testEndTemple() const
 {
-    const std::shared_ptr<CompanyTemple> posts = temple();
+    const std::shared_ptr<CompanyTemple> posts = seekTemple();
     if (!posts || (posts->WhoPriestSlave() != ManId() && posts->WhoMikoSlave() != ManId())) {
         return false;
     }

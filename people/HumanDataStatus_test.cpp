@@ -15,7 +15,7 @@
 #include "world/SaveInfo.h"
 #include "world/WorldData.h"
 
-namespace kingdom {
+namespace kingdom::human_data_status_test {
 namespace {
 
 using Access = HumanDataTestAccess;
@@ -312,4 +312,4 @@ TEST_F(HumanStatusTest, OppositeSex)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::human_data_status_test

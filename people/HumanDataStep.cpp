@@ -16,16 +16,6 @@
 
 namespace kingdom {
 
-namespace {
-
-const GameDate* today()
-{
-    const std::shared_ptr<SaveInfo>& info = WorldData::SaveData();
-    return info ? info->Today().get() : nullptr;
-}
-
-} // namespace
-
 bool HumanData::UpdateActionNPC(bool hide)
 {
     rescueStopWalk();
@@ -33,7 +23,7 @@ bool HumanData::UpdateActionNPC(bool hide)
     if (!IsLiving() || IsManual() || IsEvent()) {
         return false;
     }
-    const GameDate* now = today();
+    const GameDate* now = WorldData::Today();
     // The rescue home of a hidden wanderer in a crowded area, once per part of the day.
     if (hide && now && !IsView() && !IsPlayer() && !IsDate() && !ActionData::TestPreference(this, false) &&
         !IsArrivedHome() && !IsDungeon() && (!rescue8797 || *rescue8797 / 4 != now->Value() / 4) &&
@@ -97,7 +87,7 @@ void HumanData::CannotMovedResetGoHome()
 
 bool HumanData::IsWheetEventFarmer() const
 {
-    const GameDate* now = today();
+    const GameDate* now = WorldData::Today();
     if (now == nullptr || IsCriticalCondition() || IsDateLeader() || IsDateChaser() || IsHaveBaby() || IsEvent() ||
         !IsFarmer() || TodayDate()) {
         return false;
@@ -107,7 +97,7 @@ bool HumanData::IsWheetEventFarmer() const
 
 bool HumanData::IsShopOwnerEnable() const
 {
-    const GameDate* now = today();
+    const GameDate* now = WorldData::Today();
     const std::shared_ptr<CompanyData>& companys = WorldData::Companys();
     return now && now->IsBazaarDay() && companys && companys->Farmers && companys->Farmers->IsShopMan(this);
 }

@@ -17,7 +17,7 @@
 #include "world/SaveInfo.h"
 #include "world/WorldData.h"
 
-namespace kingdom {
+namespace kingdom::human_data_striker_test {
 namespace {
 
 using Group = HumanData::Group;
@@ -347,4 +347,4 @@ TEST_F(HumanDataStrikerTest, IsStrikerHomeByTheTypeOfTheHome)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::human_data_striker_test

@@ -18,7 +18,7 @@
 #include "world/GameDate.h"
 #include "world/SaveInfo.h"
 
-namespace kingdom {
+namespace kingdom::human_data_swap_bag_test {
 namespace {
 
 using Access = HumanDataTestAccess;
@@ -240,4 +240,4 @@ TEST_F(HumanDataSwapBagTest, WornItemsAreMarkedAsGifts)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::human_data_swap_bag_test

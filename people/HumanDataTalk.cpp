@@ -21,12 +21,6 @@ namespace {
 
 constexpr int32_t BrokenHeartEmotion = 11;
 
-const GameDate* today()
-{
-    const std::shared_ptr<SaveInfo>& info = WorldData::SaveData();
-    return info ? info->Today().get() : nullptr;
-}
-
 } // namespace
 
 uint32_t HumanData::TalkWho() const
@@ -41,7 +35,7 @@ std::shared_ptr<AnimalData> HumanData::TalkYou() const
 
 bool HumanData::IsTavernaHungry() const
 {
-    const GameDate* now = today();
+    const GameDate* now = WorldData::Today();
     if (now != nullptr) {
         const GameDate::Hour hour = now->ValueHour();
         const GameDate::Koku koku = now->ValueKoku();
@@ -175,7 +169,7 @@ bool HumanData::IsHomeRestraint() const
     if (TestFlag(humanFlags::Dangerously)) {
         return true;
     }
-    const GameDate* now = today();
+    const GameDate* now = WorldData::Today();
     return TestFlag(humanFlags::HaveBaby) && now != nullptr && now->ValueHour() > GameDate::Hour::Afternoon;
 }
 

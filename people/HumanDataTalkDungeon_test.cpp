@@ -14,7 +14,7 @@
 #include "testing/AreaTableFolder.h"
 #include "world/AreaData.h"
 
-namespace kingdom {
+namespace kingdom::human_data_talk_dungeon_test {
 namespace {
 
 using A = AreaName;
@@ -195,4 +195,4 @@ TEST_F(DungeonTeamTest, OnlyLivingStudentsAndAdultsGoIntoDungeons)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::human_data_talk_dungeon_test

@@ -24,19 +24,13 @@ constexpr int32_t GiftBuyingAge = 15;
 constexpr uint32_t StarChildGiftMin = 1600;
 constexpr uint32_t StarChildGiftMax = 1699;
 
-const GameDate* today()
-{
-    const std::shared_ptr<SaveInfo>& info = WorldData::SaveData();
-    return info ? info->Today().get() : nullptr;
-}
-
 GameDate::Hour hour()
 {
-    const GameDate* now = today();
+    const GameDate* now = WorldData::Today();
     return now ? now->ValueHour() : GameDate::Hour::Morning;
 }
 
-bool isNight() { return hour() == GameDate::Hour::Night; }
+bool familyIsNight() { return hour() == GameDate::Hour::Night; }
 
 // A draw below chance in 100.
 bool draw(int32_t chance) { return EngineUtility::Random() % 100 < chance; }
@@ -61,7 +55,7 @@ std::vector<uint32_t> childrenOf(const HumanData& man)
     return profile ? lastFirst(profile->Children()) : std::vector<uint32_t>{};
 }
 
-bool isStarFace(uint32_t id)
+bool familyIsStarFace(uint32_t id)
 {
     return std::find(HumanData::starFaces.begin(), HumanData::starFaces.end(), id) != HumanData::starFaces.end();
 }
@@ -81,7 +75,7 @@ std::shared_ptr<HumanData> homeRelative(const HumanData& me, uint32_t id)
 
 bool HumanData::isHaveStarFace() const
 {
-    return FindBagItem([](const ItemData& item) { return item.Count() > 0 && isStarFace(item.Id()); }).IsExist();
+    return FindBagItem([](const ItemData& item) { return item.Count() > 0 && familyIsStarFace(item.Id()); }).IsExist();
 }
 
 bool HumanData::talkToHusband()
@@ -93,7 +87,7 @@ bool HumanData::talkToHusband()
     if (!spouse || !spouse->IsLiving()) {
         return false;
     }
-    const GameDate* now = today();
+    const GameDate* now = WorldData::Today();
     const GameDate::Hour h = hour();
     if (h == GameDate::Hour::Night && !spouse->IsArrivedHome()) {
         return false;
@@ -119,7 +113,7 @@ bool HumanData::talkToChild()
     if (!IsMarriaged()) {
         return false;
     }
-    const GameDate* now = today();
+    const GameDate* now = WorldData::Today();
     const std::shared_ptr<SaveInfo>& info = WorldData::SaveData();
     if (IsCruel() && hour() == GameDate::Hour::Morning && info && !info->IsEndEatEvent(this)) {
         return false;
@@ -160,7 +154,7 @@ bool HumanData::talkToChild()
                 SetHandItem(ItemLabel::BabyMilk, true);
             }
         } else if (now && (now->IsStarDay() || now->IsBeforeStar()) && !child->isHaveStarFace()) {
-            ItemData face = FindBagItem([](const ItemData& item) { return item.Count() > 0 && isStarFace(item.Id()); });
+            ItemData face = FindBagItem([](const ItemData& item) { return item.Count() > 0 && familyIsStarFace(item.Id()); });
             if (!face.IsExist()) {
                 const auto pick = static_cast<size_t>(EngineUtility::RangeRandom(1, static_cast<int32_t>(starFaces.size())));
                 AddItem(starFaces[pick], 1);
@@ -177,7 +171,7 @@ bool HumanData::talkToChild()
 
 bool HumanData::talkToLover(bool isNewLover, bool low30p)
 {
-    if (IsMarriaged() || isNight()) {
+    if (IsMarriaged() || familyIsNight()) {
         return false;
     }
     std::shared_ptr<HumanData> partner = GetLover();
@@ -261,7 +255,7 @@ bool HumanData::talkToParent(HumanData* parent, bool lunch)
     if (!you || !you->IsLiving() || you->HomeArea() != HomeArea() || you->IsDungeon()) {
         return false;
     }
-    const GameDate* now = today();
+    const GameDate* now = WorldData::Today();
     const bool holiday = now && now->IsHoliday();
     const GameDate::Hour h = hour();
     if (!you->IsArrivedHome() &&
@@ -376,7 +370,7 @@ std::shared_ptr<HumanData> HumanData::findStarChildTarget() const
 
 bool HumanData::talkStarDayChild()
 {
-    const GameDate* now = today();
+    const GameDate* now = WorldData::Today();
     if (!now || !now->IsStarDay() || now->IsNight()) {
         return false;
     }
@@ -397,7 +391,7 @@ bool HumanData::withGoHomeTalk(HumanData* you)
 
 bool HumanData::tryWithGoHome()
 {
-    if (IsPlayer() || IsHomeRestraint() || !isNight() || !IsMarriaged() || !IsArrivedHome()) {
+    if (IsPlayer() || IsHomeRestraint() || !familyIsNight() || !IsMarriaged() || !IsArrivedHome()) {
         return false;
     }
     if (const std::shared_ptr<HumanData> spouse = GetHusband(); spouse && withGoHomeTalk(spouse.get())) {

@@ -18,7 +18,7 @@
 #include "testing/AreaTableFolder.h"
 #include "testing/MasterRows.h"
 
-namespace kingdom {
+namespace kingdom::human_data_talk_family_test {
 namespace {
 
 using A = AreaName;
@@ -439,4 +439,4 @@ TEST_F(FamilyTalkTest, ALoverIsLeftOnlyForABetterLikedFreeGoodFriend)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::human_data_talk_family_test

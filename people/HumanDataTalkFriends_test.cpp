@@ -16,7 +16,7 @@
 #include "society/FriendInfo.h"
 #include "testing/AreaTableFolder.h"
 
-namespace kingdom {
+namespace kingdom::human_data_talk_friends_test {
 namespace {
 
 using A = AreaName;
@@ -270,4 +270,4 @@ TEST_F(FriendTalkTest, TheIntroducedMarkAndTheRankOfARecord)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::human_data_talk_friends_test

@@ -15,7 +15,7 @@
 #include "testing/AnimalTestAccess.h"
 #include "testing/WorldFixture.h"
 
-namespace kingdom {
+namespace kingdom::human_data_talk_test {
 namespace {
 
 using Access = AnimalDataTestAccess;
@@ -415,4 +415,4 @@ TEST_F(CollisionTalkTest, NoTalkWithThePlayerWithoutActorsOrInATalk)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::human_data_talk_test

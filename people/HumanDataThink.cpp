@@ -17,21 +17,15 @@ namespace kingdom {
 
 namespace {
 
-const GameDate* today()
-{
-    const std::shared_ptr<SaveInfo>& info = WorldData::SaveData();
-    return info && info->Today() ? info->Today().get() : nullptr;
-}
-
 GameDate::Hour hourNow()
 {
-    const GameDate* now = today();
+    const GameDate* now = WorldData::Today();
     return now ? now->ValueHour() : GameDate::Hour::Morning;
 }
 
 int32_t kokuNow()
 {
-    const GameDate* now = today();
+    const GameDate* now = WorldData::Today();
     return now ? static_cast<int32_t>(now->ValueKoku()) : 0;
 }
 
@@ -122,7 +116,7 @@ bool HumanData::morningRules(bool sleepingStays)
             }
         }
     }
-    const GameDate* now = today();
+    const GameDate* now = WorldData::Today();
     const bool working = now && Think8413::IsMorningWorking(this, *now);
     if (IsStudent() && now && !now->IsHoliday() && !working &&
         ScanLunch(static_cast<int32_t>(MasterItem::Flags::Child)) == nullptr) {

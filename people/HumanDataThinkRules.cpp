@@ -44,12 +44,6 @@ using Hour = GameDate::Hour;
 using Code = ActionData::ActionCode;
 using Label = ScheduleSystem::EventLabel;
 
-const GameDate* today()
-{
-    const std::shared_ptr<SaveInfo>& info = WorldData::SaveData();
-    return info && info->Today() ? info->Today().get() : nullptr;
-}
-
 int32_t kokuOf(const GameDate& now) { return static_cast<int32_t>(now.ValueKoku()); }
 
 // Applications need two years of life left.
@@ -116,7 +110,7 @@ bool HumanData::thinkTempleRetire()
 
 bool HumanData::retryWorkingMotion()
 {
-    const GameDate* now = today();
+    const GameDate* now = WorldData::Today();
     const std::shared_ptr<ActionData>& action = GetActionData();
     Animal* actor = IsView() ? ViewObject() : nullptr;
     if (actor == nullptr || now == nullptr || now->IsNight() || !action || TestFatigueByGather()) {
@@ -256,7 +250,7 @@ void HumanData::SetBaitNPC()
     if (IsPlayer() || FishingBaitItem().Count() > 0) {
         return;
     }
-    const GameDate* now = today();
+    const GameDate* now = WorldData::Today();
     const bool contest = IsAdult() && now != nullptr && now->IsFishingCompetition();
     const std::vector<ItemData> baits =
         FindBagItems([](const ItemData& item) { return item.Count() > 0 && item.Type() == ItemType::FishingBait; });
@@ -341,7 +335,7 @@ bool HumanData::hungryBagRules()
         if (IsArrivedTavern()) {
             return StartPutFoodTavern();
         }
-        const GameDate* now = today();
+        const GameDate* now = WorldData::Today();
         if ((now != nullptr && now->IsMorning()) || IsTalkHungry()) {
             return StartPutFoodHome();
         }
@@ -352,7 +346,7 @@ bool HumanData::hungryBagRules()
 
 bool HumanData::hungryShopRules()
 {
-    const GameDate* now = today();
+    const GameDate* now = WorldData::Today();
     const std::shared_ptr<DropData>& drops = WorldData::DropData();
     if (now != nullptr && now->IsBazaarDay() && drops && drops->FindBazaar(this, true)) {
         return StartBuyFoodBazaar();
@@ -388,7 +382,7 @@ bool HumanData::hungryShopRules()
 
 AreaName HumanData::getGayaArea()
 {
-    const GameDate* now = today();
+    const GameDate* now = WorldData::Today();
     GameSystem* system = GameSystem::Instance();
     ScheduleSystem* schedule = system != nullptr ? system->ScheduleManager() : nullptr;
     if (now == nullptr || schedule == nullptr || !IsLiving() || IsCriticalCondition() || IsHaveBaby() || IsPlayer()) {
@@ -422,7 +416,7 @@ bool HumanData::StartGambleGibble() { return setActionData(Code::GambleGibble, t
 
 bool HumanData::thinkGibble(bool isCashExchangeOnly)
 {
-    const GameDate* now = today();
+    const GameDate* now = WorldData::Today();
     if (now == nullptr || !now->IsDDCupYear() || IsTraveler()) {
         return false;
     }
@@ -453,7 +447,7 @@ bool HumanData::thinkGibble(bool isCashExchangeOnly)
 
 bool HumanData::thinkFarmerEvent()
 {
-    const GameDate* now = today();
+    const GameDate* now = WorldData::Today();
     if (now == nullptr || now->IsNight()) {
         return false;
     }
@@ -578,7 +572,7 @@ bool HumanData::thinkCandidateGunner()
 
 bool HumanData::ThinkCandidateGunners()
 {
-    const GameDate* now = today();
+    const GameDate* now = WorldData::Today();
     const std::shared_ptr<CompanyData>& companys = WorldData::Companys();
     if (now == nullptr || now->IsDDCupYear() || !companys || !companys->Gunners) {
         return false;

@@ -18,7 +18,7 @@
 #include "world/SaveInfo.h"
 #include "world/WorldData.h"
 
-namespace kingdom {
+namespace kingdom::human_data_think_rules_test {
 namespace {
 
 using Code = ActionData::ActionCode;
@@ -366,4 +366,4 @@ TEST_F(ThinkRulesTest, AHungryCitizenOutOfViewStocksTableFoodInTheMorning)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::human_data_think_rules_test

@@ -14,7 +14,7 @@
 #include "testing/AreaTableFolder.h"
 #include "world/AreaNameExt.h"
 
-namespace kingdom {
+namespace kingdom::human_data_think_test {
 namespace {
 
 using A = AreaName;
@@ -302,4 +302,4 @@ TEST_F(HumanThinkTest, ASeededKingdomPlansItsDay)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::human_data_think_test

@@ -14,19 +14,9 @@
 
 namespace kingdom {
 
-namespace {
-
-const GameDate* today()
-{
-    const std::shared_ptr<SaveInfo>& info = WorldData::SaveData();
-    return info && info->Today() ? info->Today().get() : nullptr;
-}
-
-} // namespace
-
 bool HumanData::thinkBuyBazaar()
 {
-    const GameDate* now = today();
+    const GameDate* now = WorldData::Today();
     const std::shared_ptr<CompanyData>& companys = WorldData::Companys();
     if (now == nullptr || !now->IsBazaarDay() || !companys || !companys->Farmers) {
         return false;

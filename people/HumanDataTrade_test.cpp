@@ -19,7 +19,7 @@
 #include "world/SaveInfo.h"
 #include "world/WorldData.h"
 
-namespace kingdom {
+namespace kingdom::human_data_trade_test {
 namespace {
 
 using Code = ActionData::ActionCode;
@@ -109,4 +109,4 @@ TEST_F(BazaarBuyTest, ADiligentFedCitizenPassesOverFoodAndAHungryOneTakesIt)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::human_data_trade_test

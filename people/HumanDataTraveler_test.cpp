@@ -19,7 +19,7 @@
 #include "world/SaveInfo.h"
 #include "world/WorldData.h"
 
-namespace kingdom {
+namespace kingdom::human_data_traveler_test {
 namespace {
 
 using A = AreaName;
@@ -170,4 +170,4 @@ TEST_F(TravelerTest, APresidentJoiningTheGunnersIsChairpersonInTheGunners)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::human_data_traveler_test

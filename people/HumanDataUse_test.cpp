@@ -30,7 +30,7 @@
 #include "world/WorldData.h"
 #include "testing/AnimalTestAccess.h"
 
-namespace kingdom {
+namespace kingdom::human_data_use_test {
 namespace {
 
 using Access = HumanDataTestAccess;
@@ -485,4 +485,4 @@ TEST_F(HumanDataUseShownTest, ASkipItemChargesTheAccountsTimeSkips)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::human_data_use_test

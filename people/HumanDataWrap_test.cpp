@@ -9,7 +9,7 @@
 #include "world/SaveInfo.h"
 #include "world/SlotPC.h"
 
-namespace kingdom {
+namespace kingdom::human_data_wrap_test {
 namespace {
 
 class HumanDataWrap : public testing::WorldFixture {
@@ -49,4 +49,4 @@ TEST_F(HumanDataWrap, AnEmptySlotStoresNothingAndAnEmptiedOneAnswersFromTheCitiz
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::human_data_wrap_test

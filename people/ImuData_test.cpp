@@ -15,7 +15,7 @@
 #include "world/AchievementData.h"
 #include "world/GameDate.h"
 
-namespace kingdom {
+namespace kingdom::imu_data_test {
 namespace {
 
 class ImuDataTest : public testing::WorldFixture {
@@ -296,4 +296,4 @@ TEST_F(ImuDataTest, TheDungeonMarkComesAndGoes)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::imu_data_test

@@ -12,7 +12,7 @@ namespace kingdom {
 
 namespace {
 
-std::optional<tsl::ordered_map<JobPointData::Type, int32_t>>& Table()
+std::optional<tsl::ordered_map<JobPointData::Type, int32_t>>& PointDataTable()
 {
     static std::optional<tsl::ordered_map<JobPointData::Type, int32_t>> dicJobPoint;
     return dicJobPoint;
@@ -22,7 +22,7 @@ std::optional<tsl::ordered_map<JobPointData::Type, int32_t>>& Table()
 
 int32_t JobPointData::Value(Type type)
 {
-    auto& table = Table();
+    auto& table = PointDataTable();
     if (!table) {
         table = WorkTable::Read<Type>(fileNameJobPoint);
     }
@@ -52,7 +52,7 @@ int32_t JobPointData::Scale(int32_t points, float rate)
 
 void JobPointData::Reset()
 {
-    Table().reset();
+    PointDataTable().reset();
 }
 
 } // namespace kingdom

@@ -11,7 +11,7 @@
 #include "platform/engine/Runtime.h"
 #include "testing/RecordFileFixture.h"
 
-namespace kingdom {
+namespace kingdom::job_title_test {
 namespace {
 
 using Bytes = std::vector<uint8_t>;
@@ -200,4 +200,4 @@ TEST(JobTitleConvert, EveryShippedLineNamesTwoTitles)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::job_title_test

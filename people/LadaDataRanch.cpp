@@ -22,12 +22,6 @@ namespace kingdom {
 
 namespace {
 
-const GameDate* today()
-{
-    const std::shared_ptr<SaveInfo>& info = WorldData::SaveData();
-    return info && info->Today() ? info->Today().get() : nullptr;
-}
-
 ItemData lotteryItem(uint32_t lotteryId)
 {
     const MasterItemLottery* row = Master::GetItemLotteryResult(lotteryId, false);
@@ -135,7 +129,7 @@ std::pair<ItemData, bool> LadaData::Milking(HumanData* man)
 
 bool LadaData::isNeedFood() const
 {
-    const GameDate* now = today();
+    const GameDate* now = WorldData::Today();
     if (now != nullptr && (now->IsMorning() || now->IsNight())) {
         return IsHungry();
     }
@@ -152,7 +146,7 @@ bool LadaData::npcSystemThink()
     } else if (DropPoo()) {
         return true;
     }
-    const GameDate* now = today();
+    const GameDate* now = WorldData::Today();
     if (now == nullptr) {
         return false;
     }

@@ -17,7 +17,7 @@
 #include "world/GameDate.h"
 #include "world/GamePoint.h"
 
-namespace kingdom {
+namespace kingdom::lada_data_test {
 namespace {
 
 using Code = ActionData::ActionCode;
@@ -240,4 +240,4 @@ TEST_F(LadaTest, AHungryLadaGoesToTheFeedInTheShed)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::lada_data_test

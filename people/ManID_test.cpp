@@ -7,7 +7,7 @@
 #include "testing/RecordFileFixture.h"
 #include "testing/WorldFixture.h"
 
-namespace kingdom {
+namespace kingdom::man_id_test {
 namespace {
 
 using Bytes = std::vector<uint8_t>;
@@ -29,9 +29,9 @@ TEST(ManIDRecord, OwnFormIsTheIdAloneAndTheWritersFormHasAPresenceByte)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::man_id_test
 
-namespace kingdom {
+namespace kingdom::man_id_test {
 namespace {
 
 class ManIDResolve : public testing::WorldFixture {};
@@ -76,4 +76,4 @@ TEST_F(ManIDResolve, ABeingThatIsNoCitizenIsNotResolved)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::man_id_test

@@ -16,7 +16,7 @@
 #include "testing/WorldFixture.h"
 #include "world/AreaData.h"
 
-namespace kingdom {
+namespace kingdom::mofu_data_test {
 namespace {
 
 using enum AreaName;
@@ -176,4 +176,4 @@ TEST_F(MofuTest, ARegrownMofuBoundElsewhereLetsItsActorGo)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::mofu_data_test

@@ -10,7 +10,7 @@
 #include "world/GamePoint.h"
 #include "world/SaveInfo.h"
 
-namespace kingdom {
+namespace kingdom::monster_data_test {
 namespace {
 
 class MonsterTest : public testing::WorldFixture {
@@ -152,4 +152,4 @@ TEST_F(MonsterTest, DungeonMarksMarkTheRecordsAndTheBattleSave)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::monster_data_test

@@ -14,7 +14,7 @@
 #include "testing/WorldFixture.h"
 #include "world/WorldData.h"
 
-namespace kingdom {
+namespace kingdom::name_data_test {
 namespace {
 
 class NameDataTest : public testing::WorldFixture {
@@ -134,4 +134,4 @@ TEST(NameDataFit, LongTextsAreCutAtACharacterBoundary)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::name_data_test

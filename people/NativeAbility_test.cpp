@@ -5,7 +5,7 @@
 
 #include "testing/WorldFixture.h"
 
-namespace kingdom {
+namespace kingdom::native_ability_test {
 namespace {
 
 using Bytes = std::vector<uint8_t>;
@@ -76,4 +76,4 @@ TEST_F(NativeAbilityTest, RecordKeepsMotherThenFatherAsTheyAre)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::native_ability_test

@@ -7,7 +7,7 @@
 #include "society/FriendInfo.h"
 #include "testing/WorldFixture.h"
 
-namespace kingdom {
+namespace kingdom::personality_data_test {
 namespace {
 
 using Bytes = std::vector<uint8_t>;
@@ -300,4 +300,4 @@ TEST_F(PersonalityDataTest, AStandingVoterOnTheLeaderBranchVotesForHimself)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::personality_data_test

@@ -6,7 +6,7 @@
 #include "people/NameData.h"
 #include "testing/WorldFixture.h"
 
-namespace kingdom {
+namespace kingdom::profile_data_test {
 namespace {
 
 using Sex = ProfileData::SexCode;
@@ -271,4 +271,4 @@ TEST_F(ProfileDataTest, LooksChangesReportOnlyRealChanges)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::profile_data_test

@@ -27,7 +27,7 @@
 #include "testing/MasterRows.h"
 #include "testing/WorldFixture.h"
 
-namespace kingdom {
+namespace kingdom::steward_data_test {
 namespace {
 
 class KindsTest : public testing::WorldFixture {
@@ -298,4 +298,4 @@ TEST_F(EnemyKindsTest, AMofuHidesAMonsterWhenTheLotteryNamesAGroup)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::steward_data_test

@@ -11,7 +11,7 @@
 #include "people/JobPointData.h"
 #include "platform/engine/Resources.h"
 
-namespace kingdom {
+namespace kingdom::work_table_test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -88,4 +88,4 @@ TEST(WorkTables, TheShopRateRoundsTheSinglePrecisionProductDown)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::work_table_test

@@ -17,7 +17,7 @@
 #include "testing/WorldFixture.h"
 #include "world/WorldData.h"
 
-namespace kingdom {
+namespace kingdom::company_data_distribution_test {
 namespace {
 
 constexpr uint32_t Kit = 23;      // a category with one article of each type
@@ -228,4 +228,4 @@ TEST_F(CompanyDataDistributionTest, TheSkillsOfEveryKitAreListedOnceInTableOrder
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::company_data_distribution_test

@@ -12,7 +12,7 @@
 #include "world/SaveInfo.h"
 #include "world/WorldData.h"
 
-namespace kingdom {
+namespace kingdom::company_data_payroll_test {
 namespace {
 using Group = HumanData::Group;
 using Job = JobTitle::Index;
@@ -139,4 +139,4 @@ TEST_F(PayrollTest, SalariesTruncateAndSaturate)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::company_data_payroll_test

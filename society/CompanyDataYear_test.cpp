@@ -31,7 +31,7 @@
 #include "world/SaveInfo.h"
 #include "world/WorldData.h"
 
-namespace kingdom {
+namespace kingdom::company_data_year_test {
 namespace {
 
 using HumanPtr = std::shared_ptr<HumanData>;
@@ -302,4 +302,4 @@ TEST_F(KingdomInstitutionsYear, AYearOfTheInstitutionsIsSavedAndLoaded)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::company_data_year_test

@@ -22,7 +22,7 @@
 #include "world/GameDate.h"
 #include "world/WorldData.h"
 
-namespace kingdom {
+namespace kingdom::company_data_test {
 namespace {
 
 using Bytes = std::vector<uint8_t>;
@@ -340,4 +340,4 @@ TEST_F(CompanyDataTest, RandomHumanDrawsFromTheRegistry)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::company_data_test

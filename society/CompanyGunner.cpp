@@ -18,16 +18,6 @@
 
 namespace kingdom {
 
-namespace {
-
-const GameDate* today()
-{
-    const SaveInfo* info = WorldData::SaveData().get();
-    return info ? info->Today().get() : nullptr;
-}
-
-} // namespace
-
 // ---- The ranking ----
 
 std::shared_ptr<HumanData> CompanyGunner::Leader() const { return rankData ? rankData->Leader() : nullptr; }
@@ -79,7 +69,7 @@ void CompanyGunner::Kill(const HumanData* man)
 
 bool CompanyGunner::IsApplicationPeriod() const
 {
-    const GameDate* date = today();
+    const GameDate* date = WorldData::Today();
     if (date == nullptr) {
         return false;
     }
@@ -98,7 +88,7 @@ bool CompanyGunner::IsApplicationQualification(const HumanData* man, bool day2au
     if (man == nullptr || !man->IsAdult() || IsCandidate(man)) {
         return false;
     }
-    const GameDate* date = today();
+    const GameDate* date = WorldData::Today();
     if (!IsApplicationPeriod() && !(day2auto && date != nullptr && date->ValueDay() == 1)) {
         return false;
     }

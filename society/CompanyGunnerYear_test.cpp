@@ -20,7 +20,7 @@
 #include "world/SaveInfo.h"
 #include "world/WorldData.h"
 
-namespace kingdom {
+namespace kingdom::company_gunner_year_test {
 namespace {
 using Group = HumanData::Group;
 using Humans = std::vector<std::shared_ptr<HumanData>>;
@@ -199,4 +199,4 @@ TEST_F(GunnerYearHouseTest, LodgersLeaveTheLeadersHouseAndTheMastersChildStays)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::company_gunner_year_test

@@ -23,7 +23,7 @@
 #include "world/SaveInfo.h"
 #include "world/WorldData.h"
 
-namespace kingdom {
+namespace kingdom::company_gunner_test {
 namespace {
 using Group = HumanData::Group;
 
@@ -487,4 +487,4 @@ TEST_F(GunnerHouseTest, OnlyLodgersWithoutTiesToTheMasterMustLeave)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::company_gunner_test

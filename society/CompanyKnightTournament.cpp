@@ -16,15 +16,9 @@ namespace kingdom {
 
 namespace {
 
-const GameDate* today()
-{
-    const std::shared_ptr<SaveInfo>& info = WorldData::SaveData();
-    return info ? info->Today().get() : nullptr;
-}
-
 bool isCupYear()
 {
-    const GameDate* date = today();
+    const GameDate* date = WorldData::Today();
     return date && date->IsDDCupYear();
 }
 
@@ -87,7 +81,7 @@ bool CompanyKnight::IsApplicationQualification(const HumanData* man) const
 
 bool CompanyKnight::IsApplicationPeriod()
 {
-    const GameDate* date = today();
+    const GameDate* date = WorldData::Today();
     return date && !date->IsDDCupYear() && date->ValueDay() >= 0 && date->ValueDay() <= 3;
 }
 
@@ -140,7 +134,7 @@ int32_t CompanyKnight::ScanCountGoReceipt(ActionData::ActionCode receipt)
 bool CompanyKnight::TestChooseLimitDaily() const
 {
     int32_t free = GetChooseFreeCount();
-    const GameDate* date = today();
+    const GameDate* date = WorldData::Today();
     if (!tournament(Category::Choose) || free < 1 || date == nullptr) {
         return false;
     }
@@ -174,7 +168,7 @@ void CompanyKnight::SetupChoiceEntryForNPC(bool young, bool lastDay)
         if (n < 1) {
             return;
         }
-        const GameDate* date = today();
+        const GameDate* date = WorldData::Today();
         const int32_t d = date ? date->ValueDay() : 0;
         const int32_t taken = TournamentData::LimitMembers - n;
         if (taken >= 4 * d) {
@@ -307,7 +301,7 @@ bool CompanyKnight::IsTomorrowFighter(const HumanData* man, Category cat) const
 
 void CompanyKnight::finalRewards(Category cat, const std::shared_ptr<HumanData>& champion)
 {
-    const GameDate* date = today();
+    const GameDate* date = WorldData::Today();
     if (!champion || date == nullptr || date->ValueDay() != 22 || cat == Category::Limit) {
         return;
     }

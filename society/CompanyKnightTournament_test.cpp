@@ -16,7 +16,7 @@
 #include "world/SaveInfo.h"
 #include "world/WorldData.h"
 
-namespace kingdom {
+namespace kingdom::company_knight_tournament_test {
 namespace {
 
 using Group = HumanData::Group;
@@ -275,4 +275,4 @@ TEST_F(CompanyKnightTournamentTest, AWinnerWhoDidNotFightTheFinalIsNotRewarded)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::company_knight_tournament_test

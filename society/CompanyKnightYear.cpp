@@ -26,9 +26,9 @@ namespace {
 using Job = JobTitle::Index;
 using Kind = AchievementData::Kind;
 
-std::shared_ptr<HumanData> resolve(const std::optional<ManID>& entry) { return entry ? entry->Data() : nullptr; }
+std::shared_ptr<HumanData> yearResolve(const std::optional<ManID>& entry) { return entry ? entry->Data() : nullptr; }
 
-bool containsId(const std::vector<std::optional<ManID>>& list, uint32_t id)
+bool yearContainsId(const std::vector<std::optional<ManID>>& list, uint32_t id)
 {
     return std::any_of(list.begin(), list.end(), [id](const std::optional<ManID>& e) { return e && e->Who() == id; });
 }
@@ -95,7 +95,7 @@ bool CompanyKnight::AddKnight(const std::shared_ptr<HumanData>& man)
         !isEnableKnight(man.get(), 1)) {
         return false;
     }
-    if (containsId(*listKnightsId, man->ManId())) {
+    if (yearContainsId(*listKnightsId, man->ManId())) {
         return true;
     }
     const AreaName house = scanFreeHouse(false);
@@ -162,7 +162,7 @@ std::vector<std::optional<ManID>> CompanyKnight::guardStriker2513()
     std::vector<std::optional<ManID>> kept;
     int32_t needF = 4;
     for (const std::optional<ManID>& entry : next) {
-        const std::shared_ptr<HumanData> man = resolve(entry);
+        const std::shared_ptr<HumanData> man = yearResolve(entry);
         if (!man || !man->IsLiving() || !isEnableKnight(man.get(), needF)) {
             continue;
         }
@@ -190,7 +190,7 @@ void CompanyKnight::NewYear()
     const std::shared_ptr<CompanyData> companys = WorldData::Companys();
 
     if (captain) {
-        const std::shared_ptr<HumanData> oldCaptain = oldList.empty() ? nullptr : resolve(oldList.front());
+        const std::shared_ptr<HumanData> oldCaptain = oldList.empty() ? nullptr : yearResolve(oldList.front());
         if (oldCaptain && oldCaptain->ManId() != captain->ManId() && oldCaptain->HomeArea() == leaderHouse &&
             !(oldCaptain->FamilyId() != 0 && oldCaptain->FamilyId() == captain->FamilyId())) {
             move(oldCaptain, oldCaptain->IsKnight() ? scanFreeHouse(false) : WorldData::FreeHouse(), false);
@@ -202,12 +202,12 @@ void CompanyKnight::NewYear()
 
     const std::vector<std::optional<ManID>> newList = *listKnightsId;
     for (size_t rank = 0; rank < newList.size(); ++rank) {
-        const std::shared_ptr<HumanData> knight = resolve(newList[rank]);
+        const std::shared_ptr<HumanData> knight = yearResolve(newList[rank]);
         if (!knight || !knight->IsLiving()) {
             continue;
         }
         bool pay = true;
-        if (!containsId(oldList, knight->ManId()) && companys) {
+        if (!yearContainsId(oldList, knight->ManId()) && companys) {
             switch (knight->Company()) {
             case HumanData::Group::Temple: pay = !(companys->Temples && companys->Temples->Kill(knight.get())); break;
             case HumanData::Group::Striker:
@@ -241,8 +241,8 @@ void CompanyKnight::NewYear()
     }
 
     for (const std::optional<ManID>& entry : oldList) {
-        const std::shared_ptr<HumanData> man = resolve(entry);
-        if (!man || !man->IsLiving() || containsId(newList, man->ManId())) {
+        const std::shared_ptr<HumanData> man = yearResolve(entry);
+        if (!man || !man->IsLiving() || yearContainsId(newList, man->ManId())) {
             continue;
         }
         man->ChangeToPeople(false);

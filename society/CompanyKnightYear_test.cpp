@@ -22,7 +22,7 @@
 #include "world/SaveInfo.h"
 #include "world/WorldData.h"
 
-namespace kingdom {
+namespace kingdom::company_knight_year_test {
 namespace {
 using Group = HumanData::Group;
 using Category = CompanyKnight::Category;
@@ -304,4 +304,4 @@ TEST_F(KnightYearTest, WithoutAFreeHouseNobodyIsExpelled)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::company_knight_year_test

@@ -19,7 +19,7 @@
 #include "world/SaveInfo.h"
 #include "world/WorldData.h"
 
-namespace kingdom {
+namespace kingdom::company_knight_test {
 namespace {
 using Group = HumanData::Group;
 using Category = CompanyKnight::Category;
@@ -466,4 +466,4 @@ TEST_F(CompanyKnightTest, RepeatedKnightKeepsItsFirstPlaceAndTheRanksCloseUp)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::company_knight_test

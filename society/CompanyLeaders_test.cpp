@@ -25,7 +25,7 @@
 #include "world/SaveInfo.h"
 #include "world/WorldData.h"
 
-namespace kingdom {
+namespace kingdom::company_leaders_test {
 namespace {
 using Group = HumanData::Group;
 using Seat = CompanyLeaders::Groups;
@@ -238,4 +238,4 @@ TEST_F(CompanyLeadersTest, TheYearEndEmptiesTheChair)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::company_leaders_test

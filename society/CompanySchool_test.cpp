@@ -18,7 +18,7 @@
 #include "world/SaveInfo.h"
 #include "world/WorldData.h"
 
-namespace kingdom {
+namespace kingdom::company_school_test {
 namespace {
 using Group = HumanData::Group;
 using Sex = ProfileData::SexCode;
@@ -215,4 +215,4 @@ TEST_F(CompanySchoolTest, RecoverStudentsRebuildsTheGradesOnlyWithoutAThirdGrade
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::company_school_test

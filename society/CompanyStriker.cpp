@@ -20,7 +20,7 @@ namespace kingdom {
 namespace {
 
 // The cached citizen while it still has the id, else the world's citizen of the id (kept).
-std::shared_ptr<HumanData> resolve(uint32_t id, std::weak_ptr<HumanData>& cache)
+std::shared_ptr<HumanData> strikerResolve(uint32_t id, std::weak_ptr<HumanData>& cache)
 {
     if (id == 0) {
         return nullptr;
@@ -33,7 +33,7 @@ std::shared_ptr<HumanData> resolve(uint32_t id, std::weak_ptr<HumanData>& cache)
     return man;
 }
 
-bool isLiving(const std::shared_ptr<HumanData>& man)
+bool strikerIsLiving(const std::shared_ptr<HumanData>& man)
 {
     return man && man->IsLiving();
 }
@@ -47,7 +47,7 @@ std::shared_ptr<HumanData> firstAtHome(const std::optional<std::vector<uint32_t>
     }
     for (uint32_t id : *ids) {
         std::shared_ptr<HumanData> man = WorldData::FindHuman(id);
-        if (isLiving(man) && man->HomeArea() == home && test(*man)) {
+        if (strikerIsLiving(man) && man->HomeArea() == home && test(*man)) {
             return man;
         }
     }
@@ -70,12 +70,12 @@ CompanyStriker::strikerFamily::strikerFamily(uint32_t iniLeader) : leader(iniLea
 
 std::shared_ptr<HumanData> CompanyStriker::strikerFamily::Leader() const
 {
-    return resolve(leader, datLeader);
+    return strikerResolve(leader, datLeader);
 }
 
 std::shared_ptr<HumanData> CompanyStriker::strikerFamily::Successor() const
 {
-    return resolve(successor, datSuccessor);
+    return strikerResolve(successor, datSuccessor);
 }
 
 bool CompanyStriker::strikerFamily::CleanSuccessor(bool all)
@@ -181,7 +181,7 @@ std::vector<std::shared_ptr<HumanData>> CompanyStriker::ListFamilyStrikers() con
 bool CompanyStriker::IsCaptain(const HumanData* man) const
 {
     const std::shared_ptr<HumanData> captain = Leader();
-    return man != nullptr && man->IsLiving() && isLiving(captain) && captain->ManId() == man->ManId();
+    return man != nullptr && man->IsLiving() && strikerIsLiving(captain) && captain->ManId() == man->ManId();
 }
 
 bool CompanyStriker::IsLeaderPC() const
@@ -199,7 +199,7 @@ static bool livingInRole(const std::optional<std::vector<CompanyStriker::striker
         return false;
     }
     return std::any_of(list->begin(), list->end(), [&](const CompanyStriker::strikerFamily& family) {
-        return (family.*id)() == who && isLiving((family.*person)());
+        return (family.*id)() == who && strikerIsLiving((family.*person)());
     });
 }
 
@@ -239,7 +239,7 @@ bool CompanyStriker::IsNextSuccessor(const HumanData* man) const
         if (brothers) {
             for (uint32_t id : *brothers) {
                 const std::shared_ptr<HumanData> brother = WorldData::FindHuman(id);
-                if (isLiving(brother) && birthValue(*brother) < born) {
+                if (strikerIsLiving(brother) && birthValue(*brother) < born) {
                     return false;
                 }
             }
@@ -280,7 +280,7 @@ int32_t CompanyStriker::CountLifeMember() const
     int32_t count = 0;
     if (listStrikerId) {
         for (const strikerFamily& family : *listStrikerId) {
-            if (isLiving(family.Leader())) {
+            if (strikerIsLiving(family.Leader())) {
                 ++count;
             }
         }
@@ -297,7 +297,7 @@ std::shared_ptr<HumanData> CompanyStriker::DietMember() const
     CompanyLeaders* leaders = companys ? companys->Leaders.get() : nullptr;
     for (const strikerFamily& family : *listStrikerId) {
         std::shared_ptr<HumanData> head = family.Leader();
-        if (!isLiving(head) || head->CurrentJob() == static_cast<uint8_t>(JobTitle::Index::Chairperson)) {
+        if (!strikerIsLiving(head) || head->CurrentJob() == static_cast<uint8_t>(JobTitle::Index::Chairperson)) {
             continue;
         }
         if (leaders && leaders->TestPresident(head.get())) {
@@ -315,7 +315,7 @@ std::shared_ptr<HumanData> CompanyStriker::ScanDeputy(std::vector<std::shared_pt
     }
     for (const strikerFamily& family : *listStrikerId) {
         std::shared_ptr<HumanData> head = family.Leader();
-        if (!isLiving(head) || head->IsKing()) {
+        if (!strikerIsLiving(head) || head->IsKing()) {
             continue;
         }
         const uint32_t id = head->ManId();
@@ -370,7 +370,7 @@ std::shared_ptr<HumanData> CompanyStriker::LeagueSecond() const
 std::shared_ptr<HumanData> CompanyStriker::NextChief() const
 {
     for (std::shared_ptr<HumanData> man : {LeagueWinner(), LeagueSecond()}) {
-        if (isLiving(man) && !man->IsCriticalCondition()) {
+        if (strikerIsLiving(man) && !man->IsCriticalCondition()) {
             return man;
         }
     }

@@ -28,11 +28,11 @@ using Index = JobTitle::Index;
 // Family trees are a few generations deep; the bound only stops a damaged tree that loops.
 constexpr int32_t MaxDepth = 32;
 
-bool living(const std::shared_ptr<HumanData>& man) { return man && man->IsLiving(); }
+bool familiesLiving(const std::shared_ptr<HumanData>& man) { return man && man->IsLiving(); }
 
-void setJob(HumanData& man, Index job) { man.SetCurrentJob(static_cast<uint8_t>(job)); }
+void familiesSetJob(HumanData& man, Index job) { man.SetCurrentJob(static_cast<uint8_t>(job)); }
 
-bool isCupYear()
+bool familiesIsCupYear()
 {
     const std::shared_ptr<SaveInfo>& info = WorldData::SaveData();
     return info && info->Today() && info->Today()->IsDDCupYear();
@@ -88,7 +88,7 @@ void redistribute(const std::shared_ptr<HumanData>& man)
 
 void CompanyStriker::Inherit(const std::shared_ptr<HumanData>& from, const std::shared_ptr<HumanData>& to)
 {
-    if (!living(from) || !living(to) || !listStrikerId) {
+    if (!familiesLiving(from) || !familiesLiving(to) || !listStrikerId) {
         return;
     }
     changed = true;
@@ -100,9 +100,9 @@ void CompanyStriker::Inherit(const std::shared_ptr<HumanData>& from, const std::
         return;
     }
     families.erase(it);
-    setJob(*from, Index::StrikerHonorary);
+    familiesSetJob(*from, Index::StrikerHonorary);
     families.emplace_back(to->ManId());
-    setJob(*to, Index::StrikerLeader);
+    familiesSetJob(*to, Index::StrikerLeader);
     if (to->HomeArea() != from->HomeArea()) {
         to->ChangeNewHouse(from->HomeArea(), false, false);
     }
@@ -125,7 +125,7 @@ void CompanyStriker::UpdateSuccessor()
         const std::shared_ptr<HumanData> successor = family.Successor();
         const std::shared_ptr<ProfileData>& old = head->Profile();
         const std::shared_ptr<ProfileData>& young = successor ? successor->Profile() : nullptr;
-        if (living(successor) && old && young && !isBrother(*old, *young) && isChild(*old, *young)) {
+        if (familiesLiving(successor) && old && young && !isBrother(*old, *young) && isChild(*old, *young)) {
             continue;
         }
         changed = true;
@@ -140,7 +140,7 @@ bool CompanyStriker::SetNewSuccessor(const HumanData* leader, const std::shared_
     }
     for (strikerFamily& family : *listStrikerId) {
         const std::shared_ptr<HumanData> head = family.Leader();
-        if (living(head) && head->ManId() == leader->ManId()) {
+        if (familiesLiving(head) && head->ManId() == leader->ManId()) {
             changed = true;
             return family.SetSuccessor(child);
         }
@@ -155,7 +155,7 @@ bool CompanyStriker::ChangeSuccessor(const HumanData* successor, const std::shar
     }
     for (strikerFamily& family : *listStrikerId) {
         const std::shared_ptr<HumanData> current = family.Successor();
-        if (living(current) && current->ManId() == successor->ManId()) {
+        if (familiesLiving(current) && current->ManId() == successor->ManId()) {
             changed = true;
             return family.SetSuccessor(brother);
         }
@@ -227,7 +227,7 @@ bool CompanyStriker::testNewStriker(const HumanData* hd)
     const auto outsider = [](const HumanData& man) {
         return man.Company() != HumanData::Group::People || BloodData::IsKingOrSuccessor(&man);
     };
-    if (const std::shared_ptr<HumanData> spouse = hd->GetHusband(); living(spouse) && outsider(*spouse)) {
+    if (const std::shared_ptr<HumanData> spouse = hd->GetHusband(); familiesLiving(spouse) && outsider(*spouse)) {
         return false;
     }
     const std::shared_ptr<ProfileData>& prof = hd->Profile();
@@ -235,7 +235,7 @@ bool CompanyStriker::testNewStriker(const HumanData* hd)
     if (children) {
         for (uint32_t id : *children) {
             const std::shared_ptr<HumanData> child = WorldData::FindHuman(id);
-            if (living(child) && child->HomeArea() == hd->HomeArea() && outsider(*child)) {
+            if (familiesLiving(child) && child->HomeArea() == hd->HomeArea() && outsider(*child)) {
                 return false;
             }
         }
@@ -292,7 +292,7 @@ bool CompanyStriker::AddStriker(const std::shared_ptr<HumanData>& man, bool redm
             return false;
         }
         changed = true;
-        setJob(*man, Index::StrikerLeader);
+        familiesSetJob(*man, Index::StrikerLeader);
         listStrikerId->emplace_back(man->ManId());
     } else {
         if ((man->Company() != HumanData::Group::People && man->Company() != HumanData::Group::Traveler) ||
@@ -308,9 +308,9 @@ bool CompanyStriker::AddStriker(const std::shared_ptr<HumanData>& man, bool redm
         man->SetCompany(HumanData::Group::Striker);
         man->ChangeNewHouse(home, true, false);
         if (companys() && companys()->Leaders && companys()->Leaders->TestPresident(man.get())) {
-            setJob(*man, Index::Chairperson);
+            familiesSetJob(*man, Index::Chairperson);
         } else {
-            setJob(*man, listStrikerId->size() == 1 ? Index::StrikerCaptain : Index::StrikerLeader);
+            familiesSetJob(*man, listStrikerId->size() == 1 ? Index::StrikerCaptain : Index::StrikerLeader);
         }
     }
     man->SetTitles(static_cast<uint32_t>(HumanData::Titles::Warrior));
@@ -325,7 +325,7 @@ bool CompanyStriker::AddStriker(const std::shared_ptr<HumanData>& man, bool redm
 void CompanyStriker::SetupLeague()
 {
     changed = true;
-    const bool cup = isCupYear();
+    const bool cup = familiesIsCupYear();
     if (!cup) {
         leagueData = std::make_shared<LeagueData>();
     }
@@ -348,7 +348,7 @@ void CompanyStriker::Init30th()
     }
     std::shared_ptr<HumanData> oldFirst;
     const std::vector<std::shared_ptr<HumanData>> fighters = LeagueFighters();
-    if (!isCupYear() && !fighters.empty()) {
+    if (!familiesIsCupYear() && !fighters.empty()) {
         oldFirst = Leader();
         std::vector<strikerFamily> rest = std::move(*listStrikerId);
         std::vector<strikerFamily> order;
@@ -370,9 +370,9 @@ void CompanyStriker::Init30th()
         return;
     }
     if (oldFirst && oldFirst->ManId() != first->ManId()) {
-        setJob(*oldFirst, Index::StrikerLeader);
+        familiesSetJob(*oldFirst, Index::StrikerLeader);
     }
-    setJob(*first, Index::StrikerCaptain);
+    familiesSetJob(*first, Index::StrikerCaptain);
     SetStrikerLog(first.get());
 }
 

@@ -22,7 +22,7 @@
 #include "world/SaveInfo.h"
 #include "world/WorldData.h"
 
-namespace kingdom {
+namespace kingdom::company_striker_test {
 namespace {
 using Group = HumanData::Group;
 
@@ -577,4 +577,4 @@ TEST_F(CompanyStrikerTest, PayrollByRankGroup)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::company_striker_test

@@ -17,7 +17,7 @@
 #include "world/SaveInfo.h"
 #include "world/WorldData.h"
 
-namespace kingdom {
+namespace kingdom::company_temple_test {
 namespace {
 using Group = HumanData::Group;
 using Sex = ProfileData::SexCode;
@@ -229,4 +229,4 @@ TEST_F(CompanyTempleTest, HandingOnAServantPostNeedsAFreeHouse)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::company_temple_test

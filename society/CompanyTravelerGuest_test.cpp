@@ -17,7 +17,7 @@
 #include "world/AreaData.h"
 #include "world/WorldData.h"
 
-namespace kingdom {
+namespace kingdom::company_traveler_guest_test {
 namespace {
 
 using devserver::ScriptAccess;
@@ -167,4 +167,4 @@ TEST_F(TravelerGuestTest, AnAnswerAfterTheRegistryWasReplacedIsDropped)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::company_traveler_guest_test

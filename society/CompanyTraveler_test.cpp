@@ -16,7 +16,7 @@
 #include "world/SaveInfo.h"
 #include "world/WorldData.h"
 
-namespace kingdom {
+namespace kingdom::company_traveler_test {
 namespace {
 using Group = HumanData::Group;
 using Sex = ProfileData::SexCode;
@@ -226,4 +226,4 @@ TEST_F(CompanyTravelerTest, WithoutAFreeHomeTheNewPlayerTakesTheShortestStayOrBe
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::company_traveler_test

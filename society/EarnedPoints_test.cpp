@@ -7,7 +7,7 @@
 #include "society/EarnedPoints.h"
 #include "testing/RecordFileFixture.h"
 
-namespace kingdom {
+namespace kingdom::earned_points_test {
 namespace {
 
 void ExpectPoints(const EarnedPoints& p, int32_t year, int32_t local, int32_t total)
@@ -61,4 +61,4 @@ TEST(EarnedPointsTest, RecordIsYearLocalTotal)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::earned_points_test

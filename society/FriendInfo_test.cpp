@@ -9,7 +9,7 @@
 #include "testing/RecordFileFixture.h"
 #include "testing/WorldFixture.h"
 
-namespace kingdom {
+namespace kingdom::friend_info_test {
 namespace {
 
 using Bytes = std::vector<uint8_t>;
@@ -280,4 +280,4 @@ TEST_F(FriendInfoLooks, RankLabelsOutsideTheRanksAreNone)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::friend_info_test

@@ -5,7 +5,7 @@
 
 #include "core/util/EnumUtility.h"
 
-namespace kingdom {
+namespace kingdom::happy_data_test {
 namespace {
 
 using Type = HappyData::Type;
@@ -28,4 +28,4 @@ TEST(HappyDataTest, ShippedAmountsAndMissingKinds)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::happy_data_test

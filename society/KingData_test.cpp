@@ -9,7 +9,7 @@
 #include "people/JobTitle.h"
 #include "testing/WorldFixture.h"
 
-namespace kingdom {
+namespace kingdom::king_data_test {
 namespace {
 
 using Bytes = std::vector<uint8_t>;
@@ -208,9 +208,9 @@ TEST_F(KingDataHeirs, TheMonarchsSpouseBecomesTheKingsHusbandUnlessInAnotherJob)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::king_data_test
 
-namespace kingdom {
+namespace kingdom::king_data_test {
 namespace {
 
 // The royal house of the succession rules: a crowned king with a queen and children.
@@ -278,4 +278,4 @@ TEST_F(KingDataSuccession, ANewLineStartsAtGenerationSix)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::king_data_test

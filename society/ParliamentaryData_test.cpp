@@ -16,7 +16,7 @@
 #include "world/GameDate.h"
 #include "world/SaveInfo.h"
 
-namespace kingdom {
+namespace kingdom::parliamentary_data_test {
 namespace {
 
 using Bytes = std::vector<uint8_t>;
@@ -521,4 +521,4 @@ TEST_F(ParliamentTest, MembersVoteAfterThePlayerWhenSeatedElseAfterTheProposer)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::parliamentary_data_test

@@ -15,7 +15,7 @@
 #include "world/GameDate.h"
 #include "world/SaveInfo.h"
 
-namespace kingdom {
+namespace kingdom::players_log_data_test {
 namespace {
 
 using Bytes = std::vector<uint8_t>;
@@ -298,4 +298,4 @@ TEST_F(PlayersLogTextTest, TheDeathIsRecordedWithTheDeadPlayersSnapshot)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::players_log_data_test

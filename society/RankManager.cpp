@@ -48,7 +48,7 @@ using Positions = std::vector<int32_t>;
 
 Positions sortedPositions(const RankManager::Ranking& ranking) { return RankManager::SortedPositions(ranking); }
 
-bool isLiving(const std::shared_ptr<HumanData>& man) { return man && man->IsLiving(); }
+bool rankIsLiving(const std::shared_ptr<HumanData>& man) { return man && man->IsLiving(); }
 
 bool listed(const std::vector<std::shared_ptr<HumanData>>& list, const HumanData& man)
 {
@@ -132,7 +132,7 @@ std::shared_ptr<HumanData> RankManager::Member(int32_t need) const
     }
     int32_t count = 0;
     for (const std::shared_ptr<HumanData>& man : members()) {
-        if (isLiving(man) && ++count == need) {
+        if (rankIsLiving(man) && ++count == need) {
             return man;
         }
     }
@@ -143,7 +143,7 @@ int32_t RankManager::CountLifeMember() const
 {
     int32_t count = 0;
     for (const auto& [position, man] : dicData) {
-        if (isLiving(man.Data())) {
+        if (rankIsLiving(man.Data())) {
             ++count;
         }
     }
@@ -187,7 +187,7 @@ std::shared_ptr<HumanData> RankManager::ScanDeputy(std::vector<std::shared_ptr<H
     const bool yearEnd = info && info->Today() && info->Today()->ValueDay() == 29;
     const HumanList& list = yearEnd && nextData ? nextMembers() : members();
     for (const std::shared_ptr<HumanData>& man : list) {
-        if (isLiving(man) && !man->IsKing() && !listed(disables, *man)) {
+        if (rankIsLiving(man) && !man->IsKing() && !listed(disables, *man)) {
             return man;
         }
     }
@@ -203,7 +203,7 @@ std::shared_ptr<HumanData> RankManager::DietMember(int32_t limit) const
     const size_t count = limit > 0 ? std::min(list.size(), static_cast<size_t>(limit)) : 0;
     for (size_t i = 0; i < count; ++i) {
         const std::shared_ptr<HumanData>& man = list[i];
-        if (!isLiving(man) || man->CurrentJob() == static_cast<uint8_t>(JobTitle::Index::Chairperson)) {
+        if (!rankIsLiving(man) || man->CurrentJob() == static_cast<uint8_t>(JobTitle::Index::Chairperson)) {
             continue;
         }
         if (leaders && leaders->TestPresident(man.get())) {
@@ -246,7 +246,7 @@ std::shared_ptr<HumanData> RankManager::NextChief(bool farmer) const
     }
     const HumanList candidates = nextMembers();
     for (const std::shared_ptr<HumanData>& man : candidates) {
-        if (!isLiving(man) || std::find(excluded.begin(), excluded.end(), man->ManId()) != excluded.end()) {
+        if (!rankIsLiving(man) || std::find(excluded.begin(), excluded.end(), man->ManId()) != excluded.end()) {
             continue;
         }
         if (companys->TestDudaStriker(man.get(), 1)) {

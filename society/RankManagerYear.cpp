@@ -22,7 +22,7 @@ namespace {
 using Group = HumanData::Group;
 using HumanList = RankManager::HumanList;
 
-bool living(const std::shared_ptr<HumanData>& man) { return man && man->IsLiving(); }
+bool yearLiving(const std::shared_ptr<HumanData>& man) { return man && man->IsLiving(); }
 
 bool sameId(const std::shared_ptr<HumanData>& a, const HumanData* b) { return a && b && a->ManId() == b->ManId(); }
 
@@ -83,7 +83,7 @@ std::shared_ptr<HumanData> RankManager::SwapRanker(WorldData::SortType sortType,
     HumanList tierB;
     for (const int32_t position : SortedPositions(dicData)) {
         std::shared_ptr<HumanData> man = dicData.at(position).Data();
-        if (!living(man)) {
+        if (!yearLiving(man)) {
             continue;
         }
         if (position < countA) {
@@ -95,13 +95,13 @@ std::shared_ptr<HumanData> RankManager::SwapRanker(WorldData::SortType sortType,
     HumanList tierC;
     if (listC) {
         for (const std::shared_ptr<HumanData>& man : *listC) {
-            if (living(man) && testEnableRanker(man.get(), false, true)) {
+            if (yearLiving(man) && testEnableRanker(man.get(), false, true)) {
                 tierC.push_back(man);
             }
         }
     } else if (const std::shared_ptr<CompanyData>& companys = WorldData::Companys()) {
         for (const auto& [id, man] : companys->dictHumansData) {
-            if (living(man) && testEnableRanker(man.get(), false, false)) {
+            if (yearLiving(man) && testEnableRanker(man.get(), false, false)) {
                 tierC.push_back(man);
             }
         }
@@ -369,7 +369,7 @@ bool RankManager::testRankerFamily(const HumanData* target, HumanData::Group tea
             continue;
         }
         const std::shared_ptr<HumanData> member = WorldData::FindHuman(who);
-        if (living(member) && member->HomeArea() == home && member->Company() == team) {
+        if (yearLiving(member) && member->HomeArea() == home && member->Company() == team) {
             return true;
         }
     }

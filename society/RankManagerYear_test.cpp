@@ -22,7 +22,7 @@
 #include "world/SaveInfo.h"
 #include "world/WorldData.h"
 
-namespace kingdom {
+namespace kingdom::rank_manager_year_test {
 namespace {
 using Group = HumanData::Group;
 using Humans = std::vector<std::shared_ptr<HumanData>>;
@@ -251,4 +251,4 @@ TEST_F(RankHouseTest, AFormerFarmerStaysWithAFarmerOfHisHousehold)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::rank_manager_year_test

@@ -12,7 +12,7 @@
 #include "world/SaveInfo.h"
 #include "world/WorldData.h"
 
-namespace kingdom {
+namespace kingdom::rank_manager_test {
 namespace {
 using Group = HumanData::Group;
 using Humans = std::vector<std::shared_ptr<HumanData>>;
@@ -272,4 +272,4 @@ TEST_F(RankManagerRecord, EntriesRoundTripWithTheirPositions)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::rank_manager_test

@@ -25,7 +25,7 @@ namespace {
 using HumanList = std::vector<std::shared_ptr<HumanData>>;
 using Relation = BloodData::Relation;
 
-bool listed(const RivalData::RivalList& list, const HumanData* man)
+bool dataListed(const RivalData::RivalList& list, const HumanData* man)
 {
     if (man == nullptr || !list || man->ManId() == 0) {
         return false;
@@ -90,12 +90,12 @@ HumanList catchingUp(const RivalData::RivalList& list)
 
 bool RivalData::IsFightRival(const HumanData* man) const
 {
-    return listed(listFightRivals, man);
+    return dataListed(listFightRivals, man);
 }
 
 bool RivalData::IsWorkRival(const HumanData* man) const
 {
-    return listed(listWorkRivals, man);
+    return dataListed(listWorkRivals, man);
 }
 
 std::shared_ptr<HumanData> RivalData::scanRivals(const HumanList& list, const HumanData& pc) const

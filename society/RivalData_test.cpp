@@ -18,7 +18,7 @@
 #include "world/SaveInfo.h"
 #include "world/WorldData.h"
 
-namespace kingdom {
+namespace kingdom::rival_data_test {
 namespace {
 using Group = HumanData::Group;
 using Humans = std::vector<std::shared_ptr<HumanData>>;
@@ -265,4 +265,4 @@ TEST_F(RivalTest, TheLoadRepairAndTheChangeMark)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::rival_data_test

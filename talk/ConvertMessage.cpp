@@ -28,12 +28,6 @@ using Group = HumanData::Group;
 
 HumanData* citizen(AnimalData* a) { return a && a->IsHuman() ? a->GetHuman() : nullptr; }
 
-const GameDate* today()
-{
-    const std::shared_ptr<SaveInfo>& info = WorldData::SaveData();
-    return info && info->Today() ? info->Today().get() : nullptr;
-}
-
 std::shared_ptr<DragonDropCup> cup()
 {
     const std::shared_ptr<CompanyData>& companys = WorldData::Companys();
@@ -42,7 +36,7 @@ std::shared_ptr<DragonDropCup> cup()
 
 bool isDDCupYear()
 {
-    const GameDate* now = today();
+    const GameDate* now = WorldData::Today();
     return now && now->IsDDCupYear();
 }
 
@@ -248,7 +242,7 @@ const std::array<PersonTest, 83>& personTests()
         };
         at(P::DDGunner) = [](const HumanData* m, const HumanData*, Rel) { return m->IsGunner() && ddParticipant(m); };
         at(P::NewAdult) = [](const HumanData* m, const HumanData*, Rel) {
-            const GameDate* now = today();
+            const GameDate* now = WorldData::Today();
             return now && now->ValueDay() == 29 && m->Age() + 1 == ProfileData::AgeAdult;
         };
         return t;
@@ -284,7 +278,7 @@ const std::array<MsgPerson, 49> ConvertMessage::listPairs = {
 
 ConvertMessage::ConvertMessage(AnimalData* spk, AnimalData* lsn) : speaker(spk), listener(lsn)
 {
-    if (const GameDate* now = today()) {
+    if (const GameDate* now = WorldData::Today()) {
         curHour = now->ValueHour();
         curSeasonV = now->ValueSeasonDay();
         curSeason4 = now->ValueSeason4();
@@ -292,7 +286,7 @@ ConvertMessage::ConvertMessage(AnimalData* spk, AnimalData* lsn) : speaker(spk),
     curWeather = WorldData::CurrentWeather();
     const HumanData* player = WorldData::PlayerData();
     if (player && AreaData::IsInside(player->NowArea())) {
-        const GameDate* now = today();
+        const GameDate* now = WorldData::Today();
         if (now && (now->IsStarDay() || now->IsWhiteNight())) {
             curWeather = WeatherData::WeatherType::Clear;
         } else if (const auto& zones = WorldData::Weathers()) {
@@ -414,7 +408,7 @@ bool ConvertMessage::testWeather(MsgWeather weather) const
 
 bool ConvertMessage::isMatchDay() const
 {
-    const GameDate* now = today();
+    const GameDate* now = WorldData::Today();
     if (now == nullptr) {
         return false;
     }
@@ -428,7 +422,7 @@ bool ConvertMessage::isMatchDay() const
 bool ConvertMessage::testSeason(MsgSeason season, const HumanData* spk, const HumanData* lsn) const
 {
     using S = GameDate::Season;
-    const GameDate* now = today();
+    const GameDate* now = WorldData::Today();
     const int32_t day = now ? now->ValueDay() : -1;
     const auto isSeason = [this](S s) { return curSeasonV == s || curSeason4 == s; };
     switch (season) {

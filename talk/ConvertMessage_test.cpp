@@ -11,7 +11,7 @@
 #include "platform/codec/Json.h"
 #include "talk/TalkData.h"
 
-namespace kingdom {
+namespace kingdom::convert_message_test {
 namespace {
 
 using Rel = BloodData::Relation;
@@ -224,4 +224,4 @@ TEST_F(ConvertMessageTest, ASelfRepeatingRowStops)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::convert_message_test

@@ -37,12 +37,6 @@ std::string textOf(const Json& value)
     return value.is_string() ? value.get<std::string>() : (value.is_number() ? value.dump() : std::string());
 }
 
-const GameDate* today()
-{
-    const std::shared_ptr<SaveInfo>& info = WorldData::SaveData();
-    return info && info->Today() ? info->Today().get() : nullptr;
-}
-
 std::shared_ptr<WeddingData::Info> wedding()
 {
     const std::shared_ptr<WeddingData>& weddings = WorldData::WeddingSchedules();
@@ -99,7 +93,7 @@ bool DinnerMessage::testFighter(bool isFinalMatch)
         return false;
     }
     EventData::HumanList family = *home;
-    const GameDate* now = today();
+    const GameDate* now = WorldData::Today();
     if (isFinalMatch && now && !now->IsDDCupYear() && now->ValueDay() == 22) {
         const auto striker = [](const HumanPtr& h) { return h && h->IsStriker(); };
         std::erase_if(family, striker);
@@ -118,7 +112,7 @@ bool DinnerMessage::eligible(const Json& entry)
         return true;
     }
     const std::string text = textOf(*condition);
-    const GameDate* now = today();
+    const GameDate* now = WorldData::Today();
     if (const std::optional<int64_t> day = number(text)) {
         return now && *day == now->ValueDay() + 1;
     }

@@ -45,7 +45,7 @@ bool jsonPvPRead = false;
 // A fortune message is being expanded: its own placeholder has no value there.
 bool inFortune = false;
 
-void replaceAll(std::string& text, std::string_view from, std::string_view to)
+void eventReplaceAll(std::string& text, std::string_view from, std::string_view to)
 {
     for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
         text.replace(at, from.size(), to);
@@ -347,7 +347,7 @@ std::optional<std::string> EventMessage::redmine2150(std::string text, AnimalDat
         if (!value || value->empty()) {
             return std::nullopt;
         }
-        replaceAll(text, placeholder, *value);
+        eventReplaceAll(text, placeholder, *value);
     }
     return text;
 }
@@ -393,7 +393,7 @@ std::optional<std::string> EventMessage::cvtEvtString(const std::string& msg, An
                     break;
                 }
                 const Text value = op();
-                replaceAll(text, placeholder, value && !value->empty() ? *value : std::string(unknownValue));
+                eventReplaceAll(text, placeholder, value && !value->empty() ? *value : std::string(unknownValue));
                 if (text.empty()) {
                     return done(std::nullopt);
                 }
@@ -435,7 +435,7 @@ std::optional<std::string> EventMessage::cvtLesson(std::string text)
     if (!lesson || lesson->empty()) {
         return std::nullopt;
     }
-    replaceAll(text, std::string(headKey) + keyword + std::string(footKey), *lesson);
+    eventReplaceAll(text, std::string(headKey) + keyword + std::string(footKey), *lesson);
     return text;
 }
 

@@ -21,7 +21,7 @@
 #include "world/WeddingData.h"
 #include "world/WorldData.h"
 
-namespace kingdom {
+namespace kingdom::event_message_test {
 namespace {
 
 using Label = ScheduleSystem::EventLabel;
@@ -220,4 +220,4 @@ TEST_F(EventMessageTest, NameKeywordsNeedTheirPeople)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::event_message_test

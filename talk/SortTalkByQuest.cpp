@@ -12,9 +12,9 @@ namespace kingdom {
 
 namespace {
 
-using Group = StewardGroup;
+using SortGroup = StewardGroup;
 
-HumanData* citizen(AnimalData* a) { return a && a->IsHuman() ? a->GetHuman() : nullptr; }
+HumanData* sortCitizen(AnimalData* a) { return a && a->IsHuman() ? a->GetHuman() : nullptr; }
 
 // The (steward, player) of the two in either order; nulls when they are not such a pair.
 std::pair<StewardData*, HumanData*> stewardAndPlayer(AnimalData* spk, AnimalData* lsn)
@@ -23,19 +23,19 @@ std::pair<StewardData*, HumanData*> stewardAndPlayer(AnimalData* spk, AnimalData
         std::swap(spk, lsn);
     }
     StewardData* s = spk && spk->IsSteward() ? spk->GetSteward() : nullptr;
-    HumanData* p = citizen(lsn);
+    HumanData* p = sortCitizen(lsn);
     return s && p && p->IsPlayer() ? std::pair{s, p} : std::pair<StewardData*, HumanData*>{nullptr, nullptr};
 }
 
 uint32_t idOf(const MasterQuest* quest) { return quest ? quest->QuestId() : 0; }
 
-uint32_t nowQuest(AnimalData* spk, AnimalData* lsn, Group group, int32_t index)
+uint32_t nowQuest(AnimalData* spk, AnimalData* lsn, SortGroup group, int32_t index)
 {
     auto [s, p] = stewardAndPlayer(spk, lsn);
     if (!s || s->Company() != group) {
         return 0;
     }
-    return idOf(group == Group::Library ? p->GetCurrentLibraryQuest(index) : p->GetCurrentTavernQuest(index));
+    return idOf(group == SortGroup::Library ? p->GetCurrentLibraryQuest(index) : p->GetCurrentTavernQuest(index));
 }
 
 } // namespace
@@ -51,8 +51,8 @@ uint32_t SortTalkByQuest::getQuestOwnHumanIndex(HumanData* man, HumanData* you, 
 
 uint32_t SortTalkByQuest::getActiveQuestNPCIndex(AnimalData* speaker, AnimalData* listener, int32_t index)
 {
-    HumanData* s = citizen(speaker);
-    HumanData* l = citizen(listener);
+    HumanData* s = sortCitizen(speaker);
+    HumanData* l = sortCitizen(listener);
     return s && l && s->IsPlayer() ? idOf(s->GetCurrentHumanQuest(l, index)) : 0;
 }
 
@@ -64,30 +64,30 @@ uint32_t SortTalkByQuest::getNewStewardQuest(AnimalData* speaker, AnimalData* li
 
 uint32_t SortTalkByQuest::getNowBookQuestIndex(AnimalData* speaker, AnimalData* listener, int32_t index)
 {
-    return nowQuest(speaker, listener, Group::Library, index);
+    return nowQuest(speaker, listener, SortGroup::Library, index);
 }
 
 uint32_t SortTalkByQuest::getNowBarQuestIndex(AnimalData* speaker, AnimalData* listener, int32_t index)
 {
-    return nowQuest(speaker, listener, Group::Tavern, index);
+    return nowQuest(speaker, listener, SortGroup::Tavern, index);
 }
 
 uint32_t SortTalkByQuest::questOfSlot(int32_t slot, AnimalData* spk, AnimalData* lsn)
 {
-    HumanData* s = citizen(spk);
-    HumanData* l = citizen(lsn);
+    HumanData* s = sortCitizen(spk);
+    HumanData* l = sortCitizen(lsn);
     switch (slot) {
-    case 140: return getNewStewardQuest(spk, lsn, Group::Library, 0);
-    case 141: return getNewStewardQuest(spk, lsn, Group::Tavern, 0);
+    case 140: return getNewStewardQuest(spk, lsn, SortGroup::Library, 0);
+    case 141: return getNewStewardQuest(spk, lsn, SortGroup::Tavern, 0);
     case 142: return getNowBookQuestIndex(spk, lsn, 0);
     case 143: return getNowBarQuestIndex(spk, lsn, 0);
     case 339: return getQuestOwnHumanIndex(l, s, 0);
     case 340: return getQuestOwnHumanIndex(s, l, 0);
     case 341: return getActiveQuestNPCIndex(spk, lsn, 0);
-    case 479: return getNewStewardQuest(spk, lsn, Group::Tavern, 1);
-    case 480: return getNewStewardQuest(spk, lsn, Group::Tavern, 2);
-    case 481: return getNewStewardQuest(spk, lsn, Group::Library, 1);
-    case 482: return getNewStewardQuest(spk, lsn, Group::Library, 2);
+    case 479: return getNewStewardQuest(spk, lsn, SortGroup::Tavern, 1);
+    case 480: return getNewStewardQuest(spk, lsn, SortGroup::Tavern, 2);
+    case 481: return getNewStewardQuest(spk, lsn, SortGroup::Library, 1);
+    case 482: return getNewStewardQuest(spk, lsn, SortGroup::Library, 2);
     case 483: return getQuestOwnHumanIndex(l, s, 1);
     case 484: return getQuestOwnHumanIndex(l, s, 2);
     case 485: return getQuestOwnHumanIndex(s, l, 1);
@@ -98,8 +98,8 @@ uint32_t SortTalkByQuest::questOfSlot(int32_t slot, AnimalData* spk, AnimalData*
     case 490: return getNowBarQuestIndex(spk, lsn, 2);
     case 491: return getActiveQuestNPCIndex(spk, lsn, 1);
     case 492: return getActiveQuestNPCIndex(spk, lsn, 2);
-    case 538: return getNewStewardQuest(spk, lsn, Group::Tavern, 3);
-    case 539: return getNewStewardQuest(spk, lsn, Group::Library, 3);
+    case 538: return getNewStewardQuest(spk, lsn, SortGroup::Tavern, 3);
+    case 539: return getNewStewardQuest(spk, lsn, SortGroup::Library, 3);
     case 540: return getNowBookQuestIndex(spk, lsn, 3);
     case 541: return getNowBarQuestIndex(spk, lsn, 3);
     default: return 0;

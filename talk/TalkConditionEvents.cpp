@@ -26,7 +26,7 @@ using talkparty::bothHuman;
 using talkparty::partyDungeon;
 using talkparty::record;
 using talkparty::strikers;
-using Group = HumanData::Group;
+using EventsGroup = HumanData::Group;
 using Flags = MasterItem::Flags;
 
 namespace {
@@ -319,7 +319,7 @@ bool TalkCondition::chkEqualSex(AnimalData* spk, AnimalData* lsn)
 bool TalkCondition::chkMeElite(AnimalData* spk, AnimalData*)
 {
     const HumanData* s = human(spk);
-    return s && s->Company() >= Group::Royal && s->Company() <= Group::Gunner;
+    return s && s->Company() >= EventsGroup::Royal && s->Company() <= EventsGroup::Gunner;
 }
 
 bool TalkCondition::chkYouChildMeParent(AnimalData* spk, AnimalData* lsn)
@@ -467,7 +467,7 @@ bool TalkCondition::chkYouOverGoodFriend(AnimalData* spk, AnimalData* lsn)
 
 bool TalkCondition::chkNoOutAccessory(AnimalData* spk, AnimalData* lsn)
 {
-    return bothHuman(spk, lsn) && human(spk)->Company() == Group::Temple;
+    return bothHuman(spk, lsn) && human(spk)->Company() == EventsGroup::Temple;
 }
 
 bool TalkCondition::chkMyAdmission(AnimalData* spk, AnimalData* lsn) { return admission(spk, lsn); }

@@ -17,7 +17,7 @@ using talkparty::bothHuman;
 using talkparty::partyDungeon;
 using talkparty::record;
 using talkparty::strikers;
-using Group = HumanData::Group;
+using KinGroup = HumanData::Group;
 using Flags = MasterItem::Flags;
 
 namespace {

@@ -15,7 +15,7 @@ namespace kingdom {
 using talkparty::human;
 using talkparty::bothHuman;
 using talkparty::record;
-using Group = HumanData::Group;
+using PeopleGroup = HumanData::Group;
 
 namespace {
 
@@ -293,16 +293,16 @@ bool TalkCondition::chkAreaFarm(AnimalData* spk, AnimalData*)
 
 bool TalkCondition::chkYouFighter(AnimalData*, AnimalData* lsn)
 {
-    return chkTeam(lsn, Group::Knight) || chkTeam(lsn, Group::Striker) || chkTeam(lsn, Group::Gunner);
+    return chkTeam(lsn, PeopleGroup::Knight) || chkTeam(lsn, PeopleGroup::Striker) || chkTeam(lsn, PeopleGroup::Gunner);
 }
 
-bool TalkCondition::chkYouTemple(AnimalData*, AnimalData* lsn) { return chkTeam(lsn, Group::Temple); }
-bool TalkCondition::chkYouKnight(AnimalData*, AnimalData* lsn) { return chkTeam(lsn, Group::Knight); }
-bool TalkCondition::chkYouStriker(AnimalData*, AnimalData* lsn) { return chkTeam(lsn, Group::Striker); }
-bool TalkCondition::chkYouGunner(AnimalData*, AnimalData* lsn) { return chkTeam(lsn, Group::Gunner); }
-bool TalkCondition::chkYouFarm(AnimalData*, AnimalData* lsn) { return chkTeam(lsn, Group::Farmer); }
-bool TalkCondition::chkYouTraveler(AnimalData*, AnimalData* lsn) { return chkTeam(lsn, Group::Traveler); }
-bool TalkCondition::chkMeTraveler(AnimalData* spk, AnimalData*) { return chkTeam(spk, Group::Traveler); }
+bool TalkCondition::chkYouTemple(AnimalData*, AnimalData* lsn) { return chkTeam(lsn, PeopleGroup::Temple); }
+bool TalkCondition::chkYouKnight(AnimalData*, AnimalData* lsn) { return chkTeam(lsn, PeopleGroup::Knight); }
+bool TalkCondition::chkYouStriker(AnimalData*, AnimalData* lsn) { return chkTeam(lsn, PeopleGroup::Striker); }
+bool TalkCondition::chkYouGunner(AnimalData*, AnimalData* lsn) { return chkTeam(lsn, PeopleGroup::Gunner); }
+bool TalkCondition::chkYouFarm(AnimalData*, AnimalData* lsn) { return chkTeam(lsn, PeopleGroup::Farmer); }
+bool TalkCondition::chkYouTraveler(AnimalData*, AnimalData* lsn) { return chkTeam(lsn, PeopleGroup::Traveler); }
+bool TalkCondition::chkMeTraveler(AnimalData* spk, AnimalData*) { return chkTeam(spk, PeopleGroup::Traveler); }
 
 bool TalkCondition::chkYouKing(AnimalData*, AnimalData* lsn)
 {

@@ -22,7 +22,7 @@ bool in(AnimalData* spk, AreaName area)
     return spk && spk->NowArea() != AreaName::unknown && spk->NowArea() == area;
 }
 
-bool inList(AnimalData* spk, const AreaData::AreaList& areas)
+bool placesInList(AnimalData* spk, const AreaData::AreaList& areas)
 {
     return spk && spk->NowArea() != AreaName::unknown &&
            std::find(areas.begin(), areas.end(), spk->NowArea()) != areas.end();
@@ -102,9 +102,9 @@ bool TalkCondition::chkNowRanch(AnimalData* spk, AnimalData*) { return in(spk, A
 bool TalkCondition::chkNowWaterfall(AnimalData* spk, AnimalData*) { return in(spk, AreaName::area_waterfall); }
 bool TalkCondition::chkNowNiveRock(AnimalData* spk, AnimalData*) { return in(spk, AreaName::area_hugerock); }
 bool TalkCondition::chkNowPublicSpa(AnimalData* spk, AnimalData*) { return in(spk, AreaName::area_thermae); }
-bool TalkCondition::nowPlantArea(AnimalData* spk, AnimalData*) { return inList(spk, AreaData::PlantAreas()); }
-bool TalkCondition::nowHerbArea(AnimalData* spk, AnimalData*) { return inList(spk, AreaData::HerbAreas()); }
-bool TalkCondition::nowMineArea(AnimalData* spk, AnimalData*) { return inList(spk, AreaData::MineAreas()); }
+bool TalkCondition::nowPlantArea(AnimalData* spk, AnimalData*) { return placesInList(spk, AreaData::PlantAreas()); }
+bool TalkCondition::nowHerbArea(AnimalData* spk, AnimalData*) { return placesInList(spk, AreaData::HerbAreas()); }
+bool TalkCondition::nowMineArea(AnimalData* spk, AnimalData*) { return placesInList(spk, AreaData::MineAreas()); }
 
 bool TalkCondition::nowArenaArena(AnimalData* spk, AnimalData*)
 {
@@ -129,7 +129,7 @@ bool TalkCondition::curPickupArea(AnimalData* spk, AnimalData* lsn)
 
 bool TalkCondition::chkMeNotInSchool(AnimalData* spk, AnimalData*) { return !in(spk, AreaName::area_school); }
 bool TalkCondition::chkMeNotInClassroom(AnimalData* spk, AnimalData*) { return !in(spk, AreaName::area_classroom); }
-bool TalkCondition::nowRiverCollectArea(AnimalData* spk, AnimalData*) { return inList(spk, AreaData::RiverCollectAreas()); }
+bool TalkCondition::nowRiverCollectArea(AnimalData* spk, AnimalData*) { return placesInList(spk, AreaData::RiverCollectAreas()); }
 
 // ---- Times of day and the calendar ----
 

@@ -7,14 +7,14 @@ namespace kingdom {
 
 using talkparty::human;
 using talkparty::steward;
-using Group = StewardGroup;
+using QuestsGroup = StewardGroup;
 
 namespace {
 
 bool player(AnimalData* a) { return a && a->IsPlayer(); }
 
 // The (steward, player) of the two in either order; nulls when they are not such a pair.
-std::pair<StewardData*, HumanData*> stewardAndPlayer(AnimalData* spk, AnimalData* lsn)
+std::pair<StewardData*, HumanData*> questStewardAndPlayer(AnimalData* spk, AnimalData* lsn)
 {
     if (player(spk)) {
         std::swap(spk, lsn);
@@ -24,13 +24,13 @@ std::pair<StewardData*, HumanData*> stewardAndPlayer(AnimalData* spk, AnimalData
     return s && p && p->IsPlayer() ? std::pair{s, p} : std::pair<StewardData*, HumanData*>{nullptr, nullptr};
 }
 
-bool nowQuest(AnimalData* spk, AnimalData* lsn, Group group, int32_t index)
+bool isNowQuest(AnimalData* spk, AnimalData* lsn, QuestsGroup group, int32_t index)
 {
-    auto [s, p] = stewardAndPlayer(spk, lsn);
+    auto [s, p] = questStewardAndPlayer(spk, lsn);
     if (!s || s->Company() != group) {
         return false;
     }
-    const MasterQuest* quest = group == Group::Library ? p->GetCurrentLibraryQuest(index) : p->GetCurrentTavernQuest(index);
+    const MasterQuest* quest = group == QuestsGroup::Library ? p->GetCurrentLibraryQuest(index) : p->GetCurrentTavernQuest(index);
     return quest && p->TestAchievementQuest(quest->QuestId());
 }
 
@@ -38,18 +38,18 @@ bool nowQuest(AnimalData* spk, AnimalData* lsn, Group group, int32_t index)
 
 bool TalkCondition::chkNewStewardQuest(AnimalData* spk, AnimalData* lsn, StewardGroup group, int32_t index)
 {
-    auto [s, p] = stewardAndPlayer(spk, lsn);
+    auto [s, p] = questStewardAndPlayer(spk, lsn);
     return s && s->Company() == group && p->ScanNewStewardQuest(s, index) != 0;
 }
 
 bool TalkCondition::chkNowBookQuestIndex(AnimalData* spk, AnimalData* lsn, int32_t index)
 {
-    return nowQuest(spk, lsn, Group::Library, index);
+    return isNowQuest(spk, lsn, QuestsGroup::Library, index);
 }
 
 bool TalkCondition::chkNowBarQuestIndex(AnimalData* spk, AnimalData* lsn, int32_t index)
 {
-    return nowQuest(spk, lsn, Group::Tavern, index);
+    return isNowQuest(spk, lsn, QuestsGroup::Tavern, index);
 }
 
 bool TalkCondition::testQuestOwnHumanIndex(AnimalData* manMob, AnimalData* youMob, int32_t index)
@@ -70,18 +70,18 @@ bool TalkCondition::chkActiveQuestNPCIndex(AnimalData* spk, AnimalData* lsn, int
     return s && l && s->IsPlayer() && s->GetCurrentHumanQuest(l, index) != nullptr;
 }
 
-bool TalkCondition::chkNewBookQuest(AnimalData* s, AnimalData* l) { return chkNewStewardQuest(s, l, Group::Library, 0); }
-bool TalkCondition::chkNewBarQuest(AnimalData* s, AnimalData* l) { return chkNewStewardQuest(s, l, Group::Tavern, 0); }
+bool TalkCondition::chkNewBookQuest(AnimalData* s, AnimalData* l) { return chkNewStewardQuest(s, l, QuestsGroup::Library, 0); }
+bool TalkCondition::chkNewBarQuest(AnimalData* s, AnimalData* l) { return chkNewStewardQuest(s, l, QuestsGroup::Tavern, 0); }
 bool TalkCondition::chkNowBookQuest(AnimalData* s, AnimalData* l) { return chkNowBookQuestIndex(s, l, 0); }
 bool TalkCondition::chkNowBarQuest(AnimalData* s, AnimalData* l) { return chkNowBarQuestIndex(s, l, 0); }
 bool TalkCondition::chkNotNewBookQuest(AnimalData* s, AnimalData* l) { return !chkNewBookQuest(s, l); }
 bool TalkCondition::chkNotNewBarQuest(AnimalData* s, AnimalData* l) { return !chkNewBarQuest(s, l); }
-bool TalkCondition::chkNewBarQuest2(AnimalData* s, AnimalData* l) { return chkNewStewardQuest(s, l, Group::Tavern, 1); }
-bool TalkCondition::chkNewBarQuest3(AnimalData* s, AnimalData* l) { return chkNewStewardQuest(s, l, Group::Tavern, 2); }
-bool TalkCondition::chkNewBarQuest4(AnimalData* s, AnimalData* l) { return chkNewStewardQuest(s, l, Group::Tavern, 3); }
-bool TalkCondition::chkNewBookQuest2(AnimalData* s, AnimalData* l) { return chkNewStewardQuest(s, l, Group::Library, 1); }
-bool TalkCondition::chkNewBookQuest3(AnimalData* s, AnimalData* l) { return chkNewStewardQuest(s, l, Group::Library, 2); }
-bool TalkCondition::chkNewBookQuest4(AnimalData* s, AnimalData* l) { return chkNewStewardQuest(s, l, Group::Library, 3); }
+bool TalkCondition::chkNewBarQuest2(AnimalData* s, AnimalData* l) { return chkNewStewardQuest(s, l, QuestsGroup::Tavern, 1); }
+bool TalkCondition::chkNewBarQuest3(AnimalData* s, AnimalData* l) { return chkNewStewardQuest(s, l, QuestsGroup::Tavern, 2); }
+bool TalkCondition::chkNewBarQuest4(AnimalData* s, AnimalData* l) { return chkNewStewardQuest(s, l, QuestsGroup::Tavern, 3); }
+bool TalkCondition::chkNewBookQuest2(AnimalData* s, AnimalData* l) { return chkNewStewardQuest(s, l, QuestsGroup::Library, 1); }
+bool TalkCondition::chkNewBookQuest3(AnimalData* s, AnimalData* l) { return chkNewStewardQuest(s, l, QuestsGroup::Library, 2); }
+bool TalkCondition::chkNewBookQuest4(AnimalData* s, AnimalData* l) { return chkNewStewardQuest(s, l, QuestsGroup::Library, 3); }
 bool TalkCondition::chkNowBookQuest2(AnimalData* s, AnimalData* l) { return chkNowBookQuestIndex(s, l, 1); }
 bool TalkCondition::chkNowBookQuest3(AnimalData* s, AnimalData* l) { return chkNowBookQuestIndex(s, l, 2); }
 bool TalkCondition::chkNowBookQuest4(AnimalData* s, AnimalData* l) { return chkNowBookQuestIndex(s, l, 3); }

@@ -16,11 +16,11 @@ namespace kingdom {
 using talkparty::bothHuman;
 using talkparty::human;
 using talkparty::strikers;
-using Group = HumanData::Group;
+using StandingGroup = HumanData::Group;
 
 namespace {
 
-bool isGroup(AnimalData* a, Group group)
+bool isGroup(AnimalData* a, StandingGroup group)
 {
     const HumanData* h = human(a);
     return h && h->Company() == group;
@@ -29,7 +29,7 @@ bool isGroup(AnimalData* a, Group group)
 bool notElite(AnimalData* a)
 {
     const HumanData* h = human(a);
-    return h && !(h->Company() >= Group::Royal && h->Company() <= Group::Gunner);
+    return h && !(h->Company() >= StandingGroup::Royal && h->Company() <= StandingGroup::Gunner);
 }
 
 bool kingOrPrince(AnimalData* a)
@@ -122,17 +122,17 @@ bool TalkCondition::chkYouNotTraveler(AnimalData* spk, AnimalData* lsn) { return
 
 bool TalkCondition::chkViewTempleGlass(AnimalData* spk, AnimalData* lsn)
 {
-    return bothHuman(spk, lsn) && human(spk)->Company() != Group::Temple;
+    return bothHuman(spk, lsn) && human(spk)->Company() != StandingGroup::Temple;
 }
 
 bool TalkCondition::chkViewTravelSholder(AnimalData*, AnimalData*) { return false; }
-bool TalkCondition::chkMeGunner(AnimalData* spk, AnimalData*) { return isGroup(spk, Group::Gunner); }
-bool TalkCondition::chkMeKnight(AnimalData* spk, AnimalData*) { return isGroup(spk, Group::Knight); }
-bool TalkCondition::chkSpkStriker(AnimalData* spk, AnimalData*) { return isGroup(spk, Group::Striker); }
-bool TalkCondition::chkMeNotTraveler(AnimalData* spk, AnimalData*) { return human(spk) && !chkTeam(spk, Group::Traveler); }
+bool TalkCondition::chkMeGunner(AnimalData* spk, AnimalData*) { return isGroup(spk, StandingGroup::Gunner); }
+bool TalkCondition::chkMeKnight(AnimalData* spk, AnimalData*) { return isGroup(spk, StandingGroup::Knight); }
+bool TalkCondition::chkSpkStriker(AnimalData* spk, AnimalData*) { return isGroup(spk, StandingGroup::Striker); }
+bool TalkCondition::chkMeNotTraveler(AnimalData* spk, AnimalData*) { return human(spk) && !chkTeam(spk, StandingGroup::Traveler); }
 bool TalkCondition::chkYouElite(AnimalData*, AnimalData* lsn) { return chkMeElite(lsn, nullptr); }
 bool TalkCondition::chkYouNotElite(AnimalData*, AnimalData* lsn) { return notElite(lsn); }
-bool TalkCondition::chkYouNotFarmer(AnimalData*, AnimalData* lsn) { return !chkTeam(lsn, Group::Farmer); }
+bool TalkCondition::chkYouNotFarmer(AnimalData*, AnimalData* lsn) { return !chkTeam(lsn, StandingGroup::Farmer); }
 
 bool TalkCondition::youElite(AnimalData*, AnimalData* lsn)
 {
@@ -140,15 +140,15 @@ bool TalkCondition::youElite(AnimalData*, AnimalData* lsn)
     if (!l) {
         return false;
     }
-    const Group g = l->Company();
-    return l->IsKing() || l->IsRoyal() || g == Group::Temple || g == Group::Farmer || g == Group::Knight ||
-           g == Group::Striker || g == Group::Gunner;
+    const StandingGroup g = l->Company();
+    return l->IsKing() || l->IsRoyal() || g == StandingGroup::Temple || g == StandingGroup::Farmer || g == StandingGroup::Knight ||
+           g == StandingGroup::Striker || g == StandingGroup::Gunner;
 }
 
 bool TalkCondition::youPeople(AnimalData*, AnimalData* lsn)
 {
     const HumanData* l = human(lsn);
-    return l && !l->IsKing() && !l->IsRoyal() && (l->Company() == Group::People || l->Company() == Group::Traveler);
+    return l && !l->IsKing() && !l->IsRoyal() && (l->Company() == StandingGroup::People || l->Company() == StandingGroup::Traveler);
 }
 
 // ---- Royal family, leaders and temple posts ----

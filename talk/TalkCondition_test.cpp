@@ -14,7 +14,7 @@
 #include "testing/SmallKingdom.h"
 #include "testing/WorldFixture.h"
 
-namespace kingdom {
+namespace kingdom::talk_condition_test {
 namespace {
 
 using Access = HumanDataTestAccess;
@@ -887,4 +887,4 @@ TEST_F(TalkConditionTest, AccessoriesOfAnAnimal)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::talk_condition_test

@@ -22,7 +22,7 @@ namespace {
 constexpr uint32_t MilkBottle = 4300;
 constexpr int32_t SilentIcon = 13;
 
-HumanData* citizen(AnimalData* a) { return a && a->IsHuman() ? a->GetHuman() : nullptr; }
+HumanData* flowCitizen(AnimalData* a) { return a && a->IsHuman() ? a->GetHuman() : nullptr; }
 
 // Walks ids in order, keeping those whose conditions hold for ctx; a priority line alone ends the
 // walk. limit 0 keeps every candidate.
@@ -54,8 +54,8 @@ std::vector<int32_t> gather(const std::vector<int32_t>& ids, TalkCondition& ctx,
 
 void TalkData::resqueMilk(AnimalData* spk, AnimalData* lsn)
 {
-    HumanData* parent = citizen(spk);
-    HumanData* baby = citizen(lsn);
+    HumanData* parent = flowCitizen(spk);
+    HumanData* baby = flowCitizen(lsn);
     if (!parent || parent->IsPlayer() || !baby || !baby->IsBaby() || !baby->IsHungry() || !baby->IsParent(parent)) {
         return;
     }
@@ -74,8 +74,8 @@ std::optional<std::vector<int32_t>> TalkData::CreateTalkStartList(AnimalData* fr
     Initialize();
     TalkCondition ctx(from, to);
     const std::vector<int32_t>* source = &TalkNewDatas();
-    HumanData* hdFrom = citizen(from);
-    HumanData* hdTo = citizen(to);
+    HumanData* hdFrom = flowCitizen(from);
+    HumanData* hdTo = flowCitizen(to);
     if (hdFrom && hdTo) {
         hdFrom->CleanIntroduceCache();
         hdTo->CleanIntroduceCache();
@@ -190,8 +190,8 @@ void TalkData::SilentMode(AnimalData* from, AnimalData* to)
     if (!openers) {
         return;
     }
-    HumanData* hdFrom = citizen(from);
-    HumanData* hdTo = citizen(to);
+    HumanData* hdFrom = flowCitizen(from);
+    HumanData* hdTo = flowCitizen(to);
     if (openers->size() > 1) {
         int32_t line = Choice(*openers);
         ExecuteEffect(line, from, to);

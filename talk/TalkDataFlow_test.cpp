@@ -27,7 +27,7 @@
 #include "testing/SmallKingdom.h"
 #include "world/WeddingData.h"
 
-namespace kingdom {
+namespace kingdom::talk_data_flow_test {
 namespace {
 
 using Rank = FriendRank;
@@ -512,4 +512,4 @@ TEST_F(TalkEventInTheField, SceneOrSilentEvent)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::talk_data_flow_test

@@ -20,7 +20,7 @@
 #include "testing/devserver/MasterRoutes.h"
 #include "testing/WorldFixture.h"
 
-namespace kingdom {
+namespace kingdom::talk_data_test {
 namespace {
 
 class TalkDataTest : public testing::WorldFixture {
@@ -230,4 +230,4 @@ TEST_F(TalkDataTest, EmotionsNeedABeing)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::talk_data_test

@@ -38,15 +38,9 @@ namespace {
 using Rank = FriendRank;
 using Label = TalkEffect::EventLabel;
 
-HumanData* citizen(AnimalData* a) { return a && a->IsHuman() ? a->GetHuman() : nullptr; }
+HumanData* effectCitizen(AnimalData* a) { return a && a->IsHuman() ? a->GetHuman() : nullptr; }
 
 bool withPlayer(const AnimalData* a, const AnimalData* b) { return (a && a->IsPlayer()) || (b && b->IsPlayer()); }
-
-const GameDate* today()
-{
-    const std::shared_ptr<SaveInfo>& info = WorldData::SaveData();
-    return info && info->Today() ? info->Today().get() : nullptr;
-}
 
 void countAchievement(AchievementData::Condition what)
 {
@@ -55,12 +49,12 @@ void countAchievement(AchievementData::Condition what)
     }
 }
 
-void exitDate(AnimalData* spk, AnimalData* lsn) { TalkData::ExitDate(citizen(spk), citizen(lsn), true); }
+void exitDate(AnimalData* spk, AnimalData* lsn) { TalkData::ExitDate(effectCitizen(spk), effectCitizen(lsn), true); }
 
 void changeRank(AnimalData* spk, AnimalData* lsn, Rank now, Rank next)
 {
-    HumanData* s = citizen(spk);
-    HumanData* l = citizen(lsn);
+    HumanData* s = effectCitizen(spk);
+    HumanData* l = effectCitizen(lsn);
     if (s && l) {
         s->ChangeFriendRank(l, now, next);
     }
@@ -68,8 +62,8 @@ void changeRank(AnimalData* spk, AnimalData* lsn, Rank now, Rank next)
 
 void stepLove(AnimalData* spk, AnimalData* lsn, Rank next)
 {
-    HumanData* s = citizen(spk);
-    HumanData* l = citizen(lsn);
+    HumanData* s = effectCitizen(spk);
+    HumanData* l = effectCitizen(lsn);
     if (s && l) {
         s->StepupLove(l, next);
     }
@@ -78,9 +72,9 @@ void stepLove(AnimalData* spk, AnimalData* lsn, Rank next)
 // Each gets today's date with the other at this part of the day in the chaser's area.
 void startDate(AnimalData* chaserMob, AnimalData* leaderMob, int32_t option)
 {
-    HumanData* chaser = citizen(chaserMob);
-    HumanData* leader = citizen(leaderMob);
-    const GameDate* now = today();
+    HumanData* chaser = effectCitizen(chaserMob);
+    HumanData* leader = effectCitizen(leaderMob);
+    const GameDate* now = WorldData::Today();
     if (!chaser || !leader || !now) {
         return;
     }
@@ -131,8 +125,8 @@ struct TalkEffectSlots {
 
     static void exeReservedDate(AnimalData* spk, AnimalData* lsn, int32_t)
     {
-        HumanData* s = citizen(spk);
-        HumanData* l = citizen(lsn);
+        HumanData* s = effectCitizen(spk);
+        HumanData* l = effectCitizen(lsn);
         if (!s || !l || s->TomorrowDate() || l->TomorrowDate()) {
             return;
         }
@@ -164,8 +158,8 @@ struct TalkEffectSlots {
 
     static void exeNewLover(AnimalData* spk, AnimalData* lsn, int32_t)
     {
-        HumanData* s = citizen(spk);
-        HumanData* l = citizen(lsn);
+        HumanData* s = effectCitizen(spk);
+        HumanData* l = effectCitizen(lsn);
         if (s && l) {
             s->AddImpression(l, 100);
             s->SetLover(l);
@@ -177,7 +171,7 @@ struct TalkEffectSlots {
 
     static void exeMarriage(AnimalData* spk, AnimalData* lsn, int32_t)
     {
-        HumanData* l = citizen(lsn);
+        HumanData* l = effectCitizen(lsn);
         if (spk && l) {
             spk->SetHusband(l, true);
         }
@@ -199,7 +193,7 @@ struct TalkEffectSlots {
 
     static void exeSwapPC(AnimalData* spk, AnimalData* lsn, int32_t)
     {
-        if (HumanData* next = spk && spk->IsPlayer() ? citizen(lsn) : nullptr) {
+        if (HumanData* next = spk && spk->IsPlayer() ? effectCitizen(lsn) : nullptr) {
             if (AreaRoot* root = AreaRoot::FindAreaRoot()) {
                 root->AddSwapPlayerPanel(AreaRoot::SwapPlayerMode::Talk, WorldData::FindHuman(next->ManId()));
             }
@@ -214,8 +208,8 @@ struct TalkEffectSlots {
 
     static void exeChangeFriend5(AnimalData* spk, AnimalData* lsn, int32_t)
     {
-        HumanData* s = citizen(spk);
-        HumanData* l = citizen(lsn);
+        HumanData* s = effectCitizen(spk);
+        HumanData* l = effectCitizen(lsn);
         if (s && l) {
             s->Lover2Friend(l, false);
             l->Lover2Friend(s, true);
@@ -243,8 +237,8 @@ struct TalkEffectSlots {
     template <bool (HumanData::*report)(const AnimalData*, bool)>
     static void exeReport(AnimalData* spk, AnimalData* lsn, int32_t)
     {
-        HumanData* s = citizen(spk);
-        HumanData* l = citizen(lsn);
+        HumanData* s = effectCitizen(spk);
+        HumanData* l = effectCitizen(lsn);
         if (s && l) {
             (s->*report)(l, false);
             (l->*report)(s, false);
@@ -253,14 +247,14 @@ struct TalkEffectSlots {
 
     static void exeInheritStrikerEvent(AnimalData* spk, AnimalData* lsn, int32_t o)
     {
-        if (citizen(spk) && citizen(lsn)) {
+        if (effectCitizen(spk) && effectCitizen(lsn)) {
             eventExit<Label::NextStriker>(spk, lsn, o);
         }
     }
 
     static void exeWantMarry(AnimalData* spk, AnimalData*, int32_t)
     {
-        HumanData* s = citizen(spk);
+        HumanData* s = effectCitizen(spk);
         const std::shared_ptr<CompanyData>& companys = WorldData::Companys();
         if (s && companys && companys->Temples && companys->Temples->IsSlave(s->ManId())) {
             s->SetIsWantMarryFlag(true);
@@ -283,7 +277,7 @@ struct TalkEffectSlots {
 
     static void exeBadSmell(AnimalData* spk, AnimalData*, int32_t)
     {
-        HumanData* s = citizen(spk);
+        HumanData* s = effectCitizen(spk);
         if (s && EngineUtility::RangeRandom(0, 160) <= 9) {
             s->SetBadSmell();
         }
@@ -291,8 +285,8 @@ struct TalkEffectSlots {
 
     static void exeCancelDateReserve(AnimalData* spk, AnimalData* lsn, int32_t)
     {
-        HumanData* s = citizen(spk);
-        HumanData* l = citizen(lsn);
+        HumanData* s = effectCitizen(spk);
+        HumanData* l = effectCitizen(lsn);
         if (!s || !l || s->IsDate() || l->IsDate()) {
             return;
         }
@@ -302,8 +296,8 @@ struct TalkEffectSlots {
 
     template <int32_t price> static void exePayAll(AnimalData* spk, AnimalData* lsn, int32_t)
     {
-        HumanData* s = citizen(spk);
-        HumanData* l = citizen(lsn);
+        HumanData* s = effectCitizen(spk);
+        HumanData* l = effectCitizen(lsn);
         if (s && l) {
             s->AddMoney(-price);
             l->AddMoney(-price);
@@ -315,7 +309,7 @@ struct TalkEffectSlots {
         if (spk) {
             spk->ClearIntroduceMarks();
         }
-        if (HumanData* l = citizen(lsn)) {
+        if (HumanData* l = effectCitizen(lsn)) {
             l->CleanIntroduceCache();
         }
     }
@@ -357,8 +351,8 @@ struct TalkEffectSlots {
     static void exeBestFriendEvent(AnimalData* spk, AnimalData* lsn, int32_t o)
     {
         constexpr int32_t share = 75;
-        HumanData* s = citizen(spk);
-        HumanData* l = citizen(lsn);
+        HumanData* s = effectCitizen(spk);
+        HumanData* l = effectCitizen(lsn);
         if (s && l) {
             const int32_t shortfall = std::max(0, share - l->Money());
             const int32_t help = std::min(shortfall, s->Money());
@@ -398,15 +392,15 @@ struct TalkEffectSlots {
 
     static void exeClearDungeonExitMark(AnimalData*, AnimalData* lsn, int32_t)
     {
-        if (HumanData* l = citizen(lsn)) {
+        if (HumanData* l = effectCitizen(lsn)) {
             l->ClearOutDungeon();
         }
     }
 
     static void exeHugBaby(AnimalData* spk, AnimalData* lsn, int32_t)
     {
-        HumanData* s = citizen(spk);
-        HumanData* l = citizen(lsn);
+        HumanData* s = effectCitizen(spk);
+        HumanData* l = effectCitizen(lsn);
         if (!s || !l) {
             return;
         }
@@ -419,7 +413,7 @@ struct TalkEffectSlots {
 
     static void exeGoodByeLove(AnimalData* spk, AnimalData*, int32_t)
     {
-        HumanData* s = citizen(spk);
+        HumanData* s = effectCitizen(spk);
         if (!s || !s->IsAdult()) {
             return;
         }
@@ -439,7 +433,7 @@ struct TalkEffectSlots {
 
     static void exeYouGetupBed(AnimalData*, AnimalData* lsn, int32_t)
     {
-        HumanData* l = citizen(lsn);
+        HumanData* l = effectCitizen(lsn);
         if (!l) {
             return;
         }
@@ -453,7 +447,7 @@ struct TalkEffectSlots {
 
     static void exeChangePeople(AnimalData* spk, AnimalData*, int32_t)
     {
-        HumanData* s = citizen(spk);
+        HumanData* s = effectCitizen(spk);
         const std::shared_ptr<CompanyData>& companys = WorldData::Companys();
         if (!s || s->IsPlayer() || !s->IsTraveler() || !companys || !companys->Traveler) {
             return;
@@ -464,8 +458,8 @@ struct TalkEffectSlots {
 
     static void exeInheritStrikerFunc(AnimalData* spk, AnimalData* lsn, int32_t)
     {
-        HumanData* s = citizen(spk);
-        HumanData* l = citizen(lsn);
+        HumanData* s = effectCitizen(spk);
+        HumanData* l = effectCitizen(lsn);
         const std::shared_ptr<CompanyData>& companys = WorldData::Companys();
         if (!s || !l || !companys || !companys->Strikers) {
             return;
@@ -636,7 +630,7 @@ void TalkEffect::StartEvent()
     clearEvent();
     GameSystem* gs = GameSystem::Instance();
     ScheduleSystem* schedule = gs ? gs->ScheduleManager() : nullptr;
-    const GameDate* now = today();
+    const GameDate* now = WorldData::Today();
     AreaController* controller = AreaController::Instance();
     const bool scene = now && !now->IsBeforeStart() && (owner1->IsActive() || owner2->IsActive()) &&
                        withPlayer(owner1.get(), owner2.get()) && controller;
@@ -659,15 +653,15 @@ void TalkEffect::closeTalkPanel()
 
 void TalkEffect::incKissCount(AnimalData* mob)
 {
-    if (HumanData* man = citizen(mob)) {
+    if (HumanData* man = effectCitizen(mob)) {
         man->IncCountKiss();
     }
 }
 
 void TalkEffect::OpenProposePanel(AnimalData* spk, AnimalData* lsn)
 {
-    HumanData* s = citizen(spk);
-    HumanData* l = citizen(lsn);
+    HumanData* s = effectCitizen(spk);
+    HumanData* l = effectCitizen(lsn);
     const std::shared_ptr<WeddingData>& weddings = WorldData::WeddingSchedules();
     if (!s || !l || !weddings) {
         return;
@@ -726,8 +720,8 @@ int32_t TalkEffect::MakeChildChance(const HumanData* mama, const HumanData* papa
 
 void TalkEffect::exeMakeChild(AnimalData* spk, AnimalData* lsn, int32_t)
 {
-    HumanData* s = citizen(spk);
-    HumanData* l = citizen(lsn);
+    HumanData* s = effectCitizen(spk);
+    HumanData* l = effectCitizen(lsn);
     if (!s || !l || !s->IsAdult() || !l->IsAdult()) {
         return;
     }
@@ -743,7 +737,7 @@ void TalkEffect::exeMakeChild(AnimalData* spk, AnimalData* lsn, int32_t)
     if (TestInfertility(mama, false)) {
         return;
     }
-    const GameDate* now = today();
+    const GameDate* now = WorldData::Today();
     if (player) {
         if (!WorldData::IsMakingInitialData()) {
             countAchievement(AchievementData::Condition::Make);
@@ -769,8 +763,8 @@ void TalkEffect::exeMakeChild(AnimalData* spk, AnimalData* lsn, int32_t)
 
 void TalkEffect::exeBattle(AnimalData* spk, AnimalData* lsn, int32_t)
 {
-    HumanData* s = citizen(spk);
-    HumanData* l = citizen(lsn);
+    HumanData* s = effectCitizen(spk);
+    HumanData* l = effectCitizen(lsn);
     if (!s || !l) {
         return;
     }

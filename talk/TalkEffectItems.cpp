@@ -29,12 +29,12 @@ namespace kingdom {
 
 namespace {
 
-using Group = TalkEffect::dungeonGroup;
+using ItemsGroup = TalkEffect::dungeonGroup;
 using Rank = FriendRank;
 
 std::optional<nlohmann::ordered_json> jsonDungeonList;
 
-HumanData* citizen(AnimalData* a) { return a && a->IsHuman() ? a->GetHuman() : nullptr; }
+HumanData* itemsCitizen(AnimalData* a) { return a && a->IsHuman() ? a->GetHuman() : nullptr; }
 bool isPlayer(const AnimalData* a) { return a && a->IsPlayer(); }
 
 void refreshHand(HumanData* man)
@@ -65,10 +65,10 @@ void markGiven(AnimalData* lsn, const ItemData& item)
     lsn->SetIsTalkCostumeButtonEnable(false);
 }
 
-// A citizen's pick of its own bag (food, lunch, sweets) in hand, then handed over.
+// A itemsCitizen's pick of its own bag (food, lunch, sweets) in hand, then handed over.
 void giveFromBag(AnimalData* spk, AnimalData* lsn, const ItemData& pick, bool use)
 {
-    HumanData* s = citizen(spk);
+    HumanData* s = itemsCitizen(spk);
     if (!s || !pick.IsExist()) {
         return;
     }
@@ -78,10 +78,10 @@ void giveFromBag(AnimalData* spk, AnimalData* lsn, const ItemData& pick, bool us
     TalkEffect::giveUse(spk, lsn, ItemType::Food, use);
 }
 
-// A made food into the citizen's bag and hand.
+// A made food into the itemsCitizen's bag and hand.
 void receiveNew(AnimalData* lsn, uint32_t itemId)
 {
-    HumanData* l = citizen(lsn);
+    HumanData* l = itemsCitizen(lsn);
     if (l && itemId != 0 && l->AddItem(itemId, 1) > 0) {
         l->SetHandItem(itemId, true);
     }
@@ -89,7 +89,7 @@ void receiveNew(AnimalData* lsn, uint32_t itemId)
 
 void madeFood(AnimalData* lsn, bool lunchOnly)
 {
-    if (!citizen(lsn)) {
+    if (!itemsCitizen(lsn)) {
         return;
     }
     std::vector<uint32_t> foods;
@@ -141,8 +141,8 @@ struct TalkEffectItemSlots {
 
     static void exeGiveMilk(AnimalData* spk, AnimalData* lsn, int32_t)
     {
-        HumanData* s = citizen(spk);
-        HumanData* l = citizen(lsn);
+        HumanData* s = itemsCitizen(spk);
+        HumanData* l = itemsCitizen(lsn);
         if (s && l && s->IsAdult() && l->IsBaby() && s->HandItemId() == TalkEffect::ItemMilk) {
             TalkEffect::giveUse(spk, lsn, ItemType::None, true);
         }
@@ -150,8 +150,8 @@ struct TalkEffectItemSlots {
 
     static void exeGiveToy(AnimalData* spk, AnimalData* lsn, int32_t)
     {
-        HumanData* s = citizen(spk);
-        HumanData* l = citizen(lsn);
+        HumanData* s = itemsCitizen(spk);
+        HumanData* l = itemsCitizen(lsn);
         if (s && l && s->IsAdult() && l->IsBaby()) {
             TalkEffect::giveUse(spk, lsn, ItemType::Toy, true);
         }
@@ -159,22 +159,22 @@ struct TalkEffectItemSlots {
 
     static void exeGivePlay(AnimalData* spk, AnimalData* lsn, int32_t)
     {
-        if (citizen(spk) && citizen(lsn)) {
+        if (itemsCitizen(spk) && itemsCitizen(lsn)) {
             TalkEffect::giveUse(spk, lsn, ItemType::Toy, true);
         }
     }
 
     static void exeGiveImuFood(AnimalData* spk, AnimalData* lsn, int32_t)
     {
-        if (citizen(spk) && lsn && lsn->IsImu()) {
+        if (itemsCitizen(spk) && lsn && lsn->IsImu()) {
             TalkEffect::giveUse(spk, lsn, ItemType::ImuFood, true);
         }
     }
 
     static void exeYouChangeStyle(AnimalData* spk, AnimalData* lsn, int32_t)
     {
-        HumanData* s = citizen(spk);
-        HumanData* l = citizen(lsn);
+        HumanData* s = itemsCitizen(spk);
+        HumanData* l = itemsCitizen(lsn);
         if (!s || !l || s->HandItemType() != ItemType::Barber) {
             return;
         }
@@ -189,12 +189,12 @@ struct TalkEffectItemSlots {
 
     template <int32_t list, bool use> static void exeGiveCarried(AnimalData* spk, AnimalData* lsn, int32_t o)
     {
-        HumanData* s = citizen(spk);
+        HumanData* s = itemsCitizen(spk);
         if (!s) {
             return;
         }
-        const MasterItem* pick = list == 0   ? talkerrand::PickupFood(s, o, citizen(lsn))
-                                 : list == 1 ? talkerrand::PickupLunch(s, o, citizen(lsn))
+        const MasterItem* pick = list == 0   ? talkerrand::PickupFood(s, o, itemsCitizen(lsn))
+                                 : list == 1 ? talkerrand::PickupLunch(s, o, itemsCitizen(lsn))
                                              : talkerrand::PickupSweets(s, o);
         if (pick) {
             giveFromBag(spk, lsn, s->FindBagItem(pick->Id()), use);
@@ -206,7 +206,7 @@ struct TalkEffectItemSlots {
 
     static void exeGiveCandy(AnimalData*, AnimalData* lsn, int32_t)
     {
-        if (citizen(lsn)) {
+        if (itemsCitizen(lsn)) {
             const auto& candys = TalkEffect::listCandys;
             receiveNew(lsn, candys[static_cast<size_t>(EngineUtility::RangeRandom(0, static_cast<int32_t>(candys.size())))]);
         }
@@ -227,7 +227,7 @@ struct TalkEffectItemSlots {
         if (!spk) {
             return;
         }
-        // A worn thing is out of the bag: taken off, a citizen's own is gone and the player's
+        // A worn thing is out of the bag: taken off, a itemsCitizen's own is gone and the player's
         // gift goes back to the player.
         const std::optional<AccessoryType> type = kind<typeIndex>();
         if (worn(spk, type) != 0) {
@@ -237,7 +237,7 @@ struct TalkEffectItemSlots {
 
     template <int32_t typeIndex> static void exeHandBack(AnimalData* spk, AnimalData* lsn, int32_t)
     {
-        HumanData* l = citizen(lsn);
+        HumanData* l = itemsCitizen(lsn);
         if (!l || !spk || (!spk->IsHuman() && !spk->IsImu())) {
             return;
         }
@@ -278,8 +278,8 @@ struct TalkEffectItemSlots {
 
     static void exeSaleHandItem(AnimalData* spk, AnimalData* lsn, int32_t)
     {
-        HumanData* s = citizen(spk);
-        HumanData* l = citizen(lsn);
+        HumanData* s = itemsCitizen(spk);
+        HumanData* l = itemsCitizen(lsn);
         if (!s || !l) {
             return;
         }
@@ -302,8 +302,8 @@ struct TalkEffectItemSlots {
     {
         static constexpr std::array<float, 3> rates{TalkEffect::GiftHighPrice, TalkEffect::GiftNormalPrice,
                                                     TalkEffect::GiftLowPrice};
-        HumanData* s = citizen(spk);
-        HumanData* l = citizen(lsn);
+        HumanData* s = itemsCitizen(spk);
+        HumanData* l = itemsCitizen(lsn);
         if (!s || !l || o < 1 || o > 3) {
             return;
         }
@@ -329,8 +329,8 @@ struct TalkEffectItemSlots {
 
     static void exeGivePocketMoney(AnimalData* spk, AnimalData* lsn, int32_t o)
     {
-        HumanData* s = citizen(spk);
-        HumanData* l = citizen(lsn);
+        HumanData* s = itemsCitizen(spk);
+        HumanData* l = itemsCitizen(lsn);
         // Only what the speaker holds changes hands.
         if (s && l && o > 0 && s->Money() >= o) {
             s->AddMoney(-o);
@@ -340,7 +340,7 @@ struct TalkEffectItemSlots {
 
     static void exeCleanHandItem(AnimalData* spk, AnimalData*, int32_t)
     {
-        HumanData* s = citizen(spk);
+        HumanData* s = itemsCitizen(spk);
         const ItemData item = s ? s->HandItem() : ItemData::None();
         if (!item.IsExist()) {
             return;
@@ -352,8 +352,8 @@ struct TalkEffectItemSlots {
 
     static void exeUseEgg(AnimalData* spk, AnimalData* lsn, int32_t)
     {
-        HumanData* s = citizen(spk);
-        HumanData* l = citizen(lsn);
+        HumanData* s = itemsCitizen(spk);
+        HumanData* l = itemsCitizen(lsn);
         if (!s || !l) {
             return;
         }
@@ -375,11 +375,11 @@ struct TalkEffectItemSlots {
 
     static void exeFetusSexChange(AnimalData* spk, AnimalData* lsn, int32_t o)
     {
-        HumanData* s = citizen(spk);
+        HumanData* s = itemsCitizen(spk);
         if (!s || !s->IsPlayer() || s->HandItemId() != TalkEffect::ItemFetusSex) {
             return;
         }
-        HumanData* l = citizen(lsn);
+        HumanData* l = itemsCitizen(lsn);
         HumanData* mother = s->IsFemale() && s->IsPregnancy() ? s : (l && l->IsFemale() && l->IsPregnancy() ? l : nullptr);
         if (!mother || o == 0) {
             return;
@@ -401,15 +401,15 @@ struct TalkEffectItemSlots {
         WorldData::SavePC(true, false);
     }
 
-    // Of the two, the imu and the citizen; both null when they are not such a pair.
+    // Of the two, the imu and the itemsCitizen; both null when they are not such a pair.
     static std::pair<ImuData*, HumanData*> imuPair(AnimalData* spk, AnimalData* lsn)
     {
         AnimalData* imu = spk && spk->IsImu() ? spk : lsn;
         AnimalData* man = imu == spk ? lsn : spk;
-        if (!imu || !imu->IsImu() || !citizen(man)) {
+        if (!imu || !imu->IsImu() || !itemsCitizen(man)) {
             return {nullptr, nullptr};
         }
-        return {imu->GetImu(), citizen(man)};
+        return {imu->GetImu(), itemsCitizen(man)};
     }
 
     static void exeImuOwner(AnimalData* spk, AnimalData* lsn, int32_t)
@@ -437,7 +437,7 @@ struct TalkEffectItemSlots {
 
     static void exeSetDictionary(AnimalData* spk, AnimalData* lsn, int32_t)
     {
-        HumanData* s = citizen(spk);
+        HumanData* s = itemsCitizen(spk);
         const StewardData* steward = lsn && lsn->IsSteward() ? lsn->GetSteward() : nullptr;
         if (s && s->IsPlayer() && steward && steward->Company() == StewardData::Group::Library && s->HandItem().IsExist() &&
             AreaController::Instance()) {
@@ -467,15 +467,15 @@ struct TalkEffectItemSlots {
 
     static void exeChangeYouPersonal(AnimalData* spk, AnimalData* lsn, int32_t)
     {
-        HumanData* s = citizen(spk);
-        if (s && s->IsPlayer() && citizen(lsn) && s->HandItemType() == ItemType::Personality && AreaRoot::FindAreaRoot()) {
+        HumanData* s = itemsCitizen(spk);
+        if (s && s->IsPlayer() && itemsCitizen(lsn) && s->HandItemType() == ItemType::Personality && AreaRoot::FindAreaRoot()) {
             // pending: the personality change panel of the area UI root
         }
     }
 
     static void exeEnchantChange(AnimalData* spk, AnimalData* lsn, int32_t)
     {
-        HumanData* s = citizen(spk);
+        HumanData* s = itemsCitizen(spk);
         if (!s || !s->IsPlayer() || !lsn || s->HandItemId() != TalkEffect::ItemEnchantChange || !AreaRoot::FindAreaRoot()) {
             return;
         }
@@ -484,8 +484,8 @@ struct TalkEffectItemSlots {
 
     static void exeChangeYouFace(AnimalData* spk, AnimalData* lsn, int32_t)
     {
-        HumanData* s = citizen(spk);
-        if (s && s->IsPlayer() && citizen(lsn) && s->HandItemId() == TalkEffect::ItemFaceChange && AreaRoot::FindAreaRoot()) {
+        HumanData* s = itemsCitizen(spk);
+        if (s && s->IsPlayer() && itemsCitizen(lsn) && s->HandItemId() == TalkEffect::ItemFaceChange && AreaRoot::FindAreaRoot()) {
             // pending: the face change panel of the area UI root
         }
     }
@@ -495,7 +495,7 @@ struct TalkEffectItemSlots {
     static HumanData* playerWithSteward(AnimalData* spk, AnimalData* lsn, StewardData::Group group)
     {
         StewardData* steward = spk && spk->IsSteward() ? spk->GetSteward() : nullptr;
-        HumanData* player = citizen(lsn);
+        HumanData* player = itemsCitizen(lsn);
         if (!steward || steward->Company() != group || !player || !player->IsPlayer()) {
             return nullptr;
         }
@@ -527,8 +527,8 @@ struct TalkEffectItemSlots {
 
     static void exeHumanQuestComplete(AnimalData* spk, AnimalData* lsn, int32_t o)
     {
-        HumanData* s = citizen(spk);
-        HumanData* l = citizen(lsn);
+        HumanData* s = itemsCitizen(spk);
+        HumanData* l = itemsCitizen(lsn);
         if (s && l && l->IsPlayer()) {
             if (const MasterQuest* quest = l->GetCurrentHumanQuest(s, o)) {
                 l->TalkMissionComplete(quest);
@@ -540,24 +540,24 @@ struct TalkEffectItemSlots {
 
     static void exeSaveDungeon(AnimalData* spk, AnimalData* lsn, int32_t o)
     {
-        HumanData* s = citizen(spk);
-        if (s && citizen(lsn) && !talkerrand::DungeonLeader(s)) {
+        HumanData* s = itemsCitizen(spk);
+        if (s && itemsCitizen(lsn) && !talkerrand::DungeonLeader(s)) {
             talkerrand::SetTogetherDungeon(s, TalkEffect::GetDungeonList(spk, lsn, o));
         }
     }
 
     static void exeDropDungeon(AnimalData* spk, AnimalData* lsn, int32_t)
     {
-        HumanData* s = citizen(spk);
-        if (s && citizen(lsn) && !talkerrand::DungeonLeader(s)) {
+        HumanData* s = itemsCitizen(spk);
+        if (s && itemsCitizen(lsn) && !talkerrand::DungeonLeader(s)) {
             talkerrand::SetTogetherDungeon(s, AreaName::unknown);
         }
     }
 
     static void exeAddMember(AnimalData* spk, AnimalData* lsn, int32_t)
     {
-        HumanData* s = citizen(spk);
-        HumanData* l = citizen(lsn);
+        HumanData* s = itemsCitizen(spk);
+        HumanData* l = itemsCitizen(lsn);
         if (s && l && AreaNameExt::IsEnable(static_cast<AreaName>(s->WantDungeon())) && talkerrand::JoinDungeon(s, l, false)) {
             talkerrand::GoDungeon(s);
             talkerrand::GoDungeon(l);
@@ -568,8 +568,8 @@ struct TalkEffectItemSlots {
 
     static void exeSetIntroduce(AnimalData* spk, AnimalData* lsn, int32_t o)
     {
-        HumanData* s = citizen(spk);
-        HumanData* l = citizen(lsn);
+        HumanData* s = itemsCitizen(spk);
+        HumanData* l = itemsCitizen(lsn);
         if (!s || !l) {
             return;
         }
@@ -591,8 +591,8 @@ struct TalkEffectItemSlots {
 
     template <bool (AnimalData::*start)(AreaName)> static void exeWorkOuting(AnimalData* spk, AnimalData* lsn, int32_t)
     {
-        HumanData* s = citizen(spk);
-        HumanData* l = citizen(lsn);
+        HumanData* s = itemsCitizen(spk);
+        HumanData* l = itemsCitizen(lsn);
         if (!s || !l) {
             return;
         }
@@ -673,7 +673,7 @@ void TalkEffect::fillItemSlots(std::array<funcDelegate, TableLength>& t)
 
 void TalkEffect::giveUse(AnimalData* spk, AnimalData* lsn, ItemType type, bool use)
 {
-    HumanData* s = citizen(spk);
+    HumanData* s = itemsCitizen(spk);
     if (!s || !lsn) {
         return;
     }
@@ -687,7 +687,7 @@ void TalkEffect::giveUse(AnimalData* spk, AnimalData* lsn, ItemType type, bool u
             s->RemoveHandItem(true);
         }
     };
-    if (HumanData* l = citizen(lsn)) {
+    if (HumanData* l = itemsCitizen(lsn)) {
         // The receiver's bag takes it first: with a full bag nothing changes hands.
         if (id != ItemNotKept && l->AddItem(id, 1) <= 0) {
             return;
@@ -754,8 +754,8 @@ void TalkEffect::giveUse(AnimalData* spk, AnimalData* lsn, ItemType type, bool u
 
 void TalkEffect::exeHumanQuestPC(AnimalData* owner, AnimalData* receiver, int32_t option)
 {
-    HumanData* own = citizen(owner);
-    HumanData* to = citizen(receiver);
+    HumanData* own = itemsCitizen(owner);
+    HumanData* to = itemsCitizen(receiver);
     if (!own || !to || own->IsPlayer() || option < 0) {
         return;
     }
@@ -778,16 +778,16 @@ bool TalkEffect::testGroupDungeon(const HumanData* man, dungeonGroup group)
     const bool young = man->IsFetus() || man->IsBaby();
     const bool chief = man->IsKing() || man->IsDragonSlayer();
     switch (group) {
-    case Group::none: return !young;
-    case Group::knight_major: return man->IsKnightOld() || man->IsCostumeLicence(G::Knight, G::Royal) || chief;
-    case Group::striker_major: return man->IsStrikerOld() || man->IsCostumeLicence(G::Striker, G::Royal) || chief;
-    case Group::gunner_major: return man->IsGunnerOld() || man->IsCostumeLicence(G::Gunner, G::Royal) || chief;
-    case Group::warrior_major:
+    case ItemsGroup::none: return !young;
+    case ItemsGroup::knight_major: return man->IsKnightOld() || man->IsCostumeLicence(G::Knight, G::Royal) || chief;
+    case ItemsGroup::striker_major: return man->IsStrikerOld() || man->IsCostumeLicence(G::Striker, G::Royal) || chief;
+    case ItemsGroup::gunner_major: return man->IsGunnerOld() || man->IsCostumeLicence(G::Gunner, G::Royal) || chief;
+    case ItemsGroup::warrior_major:
         return man->IsKnightOld() || man->IsStrikerOld() || man->IsGunnerOld() ||
                man->IsCostumeLicence(G::Knight, G::Striker, G::Gunner, G::Royal) || chief;
-    case Group::citizen: return man->IsAdult() && !man->IsTraveler();
-    case Group::child: return man->IsChild() && !young;
-    case Group::traveler: return man->IsTraveler();
+    case ItemsGroup::citizen: return man->IsAdult() && !man->IsTraveler();
+    case ItemsGroup::child: return man->IsChild() && !young;
+    case ItemsGroup::traveler: return man->IsTraveler();
     }
     return false;
 }
@@ -814,25 +814,25 @@ std::vector<TalkEffect::dungeonGroup> TalkEffect::makeGroupList(const HumanData*
     using G = HumanData::Group;
     std::optional<dungeonGroup> lead;
     if (man->IsCostumeLicence(G::Knight)) {
-        lead = Group::knight_major;
+        lead = ItemsGroup::knight_major;
     } else if (man->IsCostumeLicence(G::Striker)) {
-        lead = Group::striker_major;
+        lead = ItemsGroup::striker_major;
     } else if (man->IsCostumeLicence(G::Gunner)) {
-        lead = Group::gunner_major;
+        lead = ItemsGroup::gunner_major;
     } else if (man->IsDragonSlayer() || man->IsKing()) {
         if (you && (you->IsKnight() || you->IsCostumeLicence(G::Knight))) {
-            lead = Group::knight_major;
+            lead = ItemsGroup::knight_major;
         } else if (you && (you->IsStriker() || you->IsCostumeLicence(G::Striker))) {
-            lead = Group::striker_major;
+            lead = ItemsGroup::striker_major;
         } else if (you && (you->IsGunner() || you->IsCostumeLicence(G::Gunner))) {
-            lead = Group::gunner_major;
+            lead = ItemsGroup::gunner_major;
         }
     } else if (man->IsKnight()) {
-        lead = Group::knight_major;
+        lead = ItemsGroup::knight_major;
     } else if (man->IsStriker()) {
-        lead = Group::striker_major;
+        lead = ItemsGroup::striker_major;
     } else if (man->IsGunner()) {
-        lead = Group::gunner_major;
+        lead = ItemsGroup::gunner_major;
     }
     if (lead) {
         sortGroup(list, *lead);
@@ -842,8 +842,8 @@ std::vector<TalkEffect::dungeonGroup> TalkEffect::makeGroupList(const HumanData*
 
 AreaName TalkEffect::GetDungeonList(AnimalData* spkMob, AnimalData* lsnMob, int32_t index)
 {
-    HumanData* spk = citizen(spkMob);
-    HumanData* lsn = citizen(lsnMob);
+    HumanData* spk = itemsCitizen(spkMob);
+    HumanData* lsn = itemsCitizen(lsnMob);
     if (!spk || !lsn) {
         return AreaName::unknown;
     }

@@ -14,7 +14,7 @@
 #include "testing/SmallKingdom.h"
 #include "testing/WorldFixture.h"
 
-namespace kingdom {
+namespace kingdom::talk_effect_items_test {
 namespace {
 
 using Sex = ProfileData::SexCode;
@@ -406,4 +406,4 @@ TEST_F(SortTalkByQuestTest, TheScreensRoadTakesAndReportsAQuest)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::talk_effect_items_test

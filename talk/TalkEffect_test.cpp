@@ -7,7 +7,7 @@
 #include "people/HumanDataTestAccess.h"
 #include "talk/TalkCondition.h"
 
-namespace kingdom {
+namespace kingdom::talk_effect_test {
 namespace {
 
 using Access = HumanDataTestAccess;
@@ -136,4 +136,4 @@ TEST_F(TalkEffectBirthTest, OneYoungChildPerRoyalHome)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::talk_effect_test

@@ -35,32 +35,32 @@ constexpr std::string_view protectedHead = "\x1F(";
 constexpr std::string_view none = "...";
 constexpr std::string_view noTitle = "???";
 
-HumanData* citizen(AnimalData* a) { return a && a->IsHuman() ? a->GetHuman() : nullptr; }
-bool isPlayer(const AnimalData* a) { return a && a->IsPlayer(); }
+HumanData* talkCitizen(AnimalData* a) { return a && a->IsHuman() ? a->GetHuman() : nullptr; }
+bool talkIsPlayer(const AnimalData* a) { return a && a->IsPlayer(); }
 
-void replaceAll(std::string& text, std::string_view from, std::string_view to)
+void talkReplaceAll(std::string& text, std::string_view from, std::string_view to)
 {
     for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
         text.replace(at, from.size(), to);
     }
 }
 
-Text written(const Text& value) { return value ? Text(TalkMessage::Protect(*value)) : std::nullopt; }
+Text talkWritten(const Text& value) { return value ? Text(TalkMessage::Protect(*value)) : std::nullopt; }
 
-Text itemName(const MasterItem* item) { return item ? written(item->Name()) : std::nullopt; }
+Text itemName(const MasterItem* item) { return item ? talkWritten(item->Name()) : std::nullopt; }
 
 Text areaName(AreaName area) { return AreaNameExt::IsEnable(area) ? AreaData::GetAreaName(area) : std::nullopt; }
 
 // Rules A and B: the player asks the steward on the other side.
 std::string stewardQuest(bool talk, AnimalData* spk, AnimalData* lsn, int32_t index)
 {
-    if (!isPlayer(spk)) {
-        if (!isPlayer(lsn)) {
+    if (!talkIsPlayer(spk)) {
+        if (!talkIsPlayer(lsn)) {
             return std::string(none);
         }
         std::swap(spk, lsn);
     }
-    HumanData* player = citizen(spk);
+    HumanData* player = talkCitizen(spk);
     if (!player || !lsn || !lsn->IsSteward()) {
         return std::string(none);
     }
@@ -68,16 +68,16 @@ std::string stewardQuest(bool talk, AnimalData* spk, AnimalData* lsn, int32_t in
     return text.value_or(std::string(none));
 }
 
-// Rule C: the player asks the citizen on the other side.
+// Rule C: the player asks the talkCitizen on the other side.
 std::string humanQuest(bool talk, AnimalData* spk, AnimalData* lsn, int32_t index)
 {
     HumanData* player = nullptr;
     AnimalData* other = nullptr;
-    if (isPlayer(spk)) {
-        player = citizen(spk);
+    if (talkIsPlayer(spk)) {
+        player = talkCitizen(spk);
         other = lsn;
-    } else if (isPlayer(lsn)) {
-        player = citizen(lsn);
+    } else if (talkIsPlayer(lsn)) {
+        player = talkCitizen(lsn);
         other = spk;
     }
     if (!player) {
@@ -96,11 +96,11 @@ Text titleOf(uint32_t id)
     return title && !title->empty() ? *title : std::string(noTitle);
 }
 
-// Rule D: a citizen's quest title, current or offered.
+// Rule D: a talkCitizen's quest title, current or offered.
 Text humanQuestTitle(bool fin, AnimalData* spkMob, AnimalData* lsnMob, int32_t index)
 {
-    HumanData* spk = citizen(spkMob);
-    HumanData* lsn = citizen(lsnMob);
+    HumanData* spk = talkCitizen(spkMob);
+    HumanData* lsn = talkCitizen(lsnMob);
     if (!spk || !lsn) {
         return std::nullopt;
     }
@@ -124,11 +124,11 @@ Text humanQuestTitle(bool fin, AnimalData* spkMob, AnimalData* lsnMob, int32_t i
 // Rule E: a steward's quest title, achieved or offered.
 Text stewardQuestTitle(bool fin, StewardGroup group, AnimalData* spk, AnimalData* lsn, int32_t index)
 {
-    if (isPlayer(spk)) {
+    if (talkIsPlayer(spk)) {
         std::swap(spk, lsn);
     }
     StewardData* steward = spk && spk->IsSteward() ? spk->GetSteward() : nullptr;
-    HumanData* player = citizen(lsn);
+    HumanData* player = talkCitizen(lsn);
     if (!steward || !player || !player->IsPlayer() || steward->Company() != group) {
         return std::nullopt;
     }
@@ -152,7 +152,7 @@ Text priceTravelGift(HumanData* man, int32_t index, float rate)
 
 Text accessoryName(AnimalData* spk, AnimalData* lsn, AccessoryType type)
 {
-    const uint32_t id = citizen(spk) && lsn ? lsn->GetCurrentAccessory(type) : 0;
+    const uint32_t id = talkCitizen(spk) && lsn ? lsn->GetCurrentAccessory(type) : 0;
     return id != 0 ? itemName(Master::GetItemRecord(id)) : std::nullopt;
 }
 
@@ -172,11 +172,11 @@ Text value(Key key, const std::string& text, AnimalData* spk, AnimalData* lsn, b
 {
     const int32_t k = static_cast<int32_t>(key);
     const int32_t index = TalkMessage::str2index(TalkMessage::key2str(key));
-    HumanData* s = citizen(spk);
-    HumanData* l = citizen(lsn);
+    HumanData* s = talkCitizen(spk);
+    HumanData* l = talkCitizen(lsn);
     switch (key) {
-    case Key::MyName: return written(spk->Name());
-    case Key::YourName: return written(lsn->Name());
+    case Key::MyName: return talkWritten(spk->Name());
+    case Key::YourName: return talkWritten(lsn->Name());
     case Key::Library:
     case Key::Tavern:
     case Key::Library1:
@@ -239,18 +239,18 @@ Text value(Key key, const std::string& text, AnimalData* spk, AnimalData* lsn, b
         const bool mine = k <= static_cast<int32_t>(Key::Introduce2me);
         const int32_t digit = (k - static_cast<int32_t>(Key::Introduce0me)) % 3;
         HumanData* it = s && l ? talkerrand::IntroduceIndex(mine ? s : l, mine ? l : s, digit) : nullptr;
-        return it ? written(it->FullName()) : std::nullopt;
+        return it ? talkWritten(it->FullName()) : std::nullopt;
     }
     case Key::HavingItem: {
         const ItemData hand = s ? s->HandItem() : ItemData::None();
-        return hand.IsExist() && hand.Count() > 0 ? written(hand.Name()) : std::nullopt;
+        return hand.IsExist() && hand.Count() > 0 ? talkWritten(hand.Name()) : std::nullopt;
     }
     case Key::YourFamilyName:
         if (!l) {
             keep = true;
             return std::nullopt;
         }
-        return written(l->FamilyName());
+        return talkWritten(l->FamilyName());
     case Key::decided_dungeon: return s ? areaName(static_cast<AreaName>(s->WantDungeon())) : std::nullopt;
     case Key::ListenerGlass: return accessoryName(spk, lsn, AccessoryType::Glass);
     case Key::ListenerShoulder: return accessoryName(spk, lsn, AccessoryType::Shoulder);
@@ -300,7 +300,7 @@ Text value(Key key, const std::string& text, AnimalData* spk, AnimalData* lsn, b
     return std::nullopt;
 }
 
-bool hasHead(const std::string& text) { return text.find(TalkMessage::headKey) != std::string::npos; }
+bool hasTalkHead(const std::string& text) { return text.find(TalkMessage::headKey) != std::string::npos; }
 
 } // namespace
 
@@ -339,13 +339,13 @@ int32_t TalkMessage::getDragonPrizeTotal(bool win)
 std::string TalkMessage::Protect(std::string_view text)
 {
     std::string out(text);
-    replaceAll(out, headKey, protectedHead);
+    talkReplaceAll(out, headKey, protectedHead);
     return out;
 }
 
 std::string TalkMessage::Restore(std::string text)
 {
-    replaceAll(text, protectedHead, headKey);
+    talkReplaceAll(text, protectedHead, headKey);
     return text;
 }
 
@@ -369,7 +369,7 @@ std::optional<std::string> TalkMessage::ConvertProtected(const std::string& msg,
 std::optional<std::string> TalkMessage::convert(const std::string& msg, AnimalData* speaker, AnimalData* listener, int32_t depth)
 {
     std::string text = msg;
-    if (hasHead(text)) {
+    if (hasTalkHead(text)) {
         bool keep = false;
         for (int32_t pass = 0; pass < MaxPasses && !keep; ++pass) {
             bool found = false;
@@ -387,7 +387,7 @@ std::optional<std::string> TalkMessage::convert(const std::string& msg, AnimalDa
                 if (!v) {
                     return std::nullopt;
                 }
-                replaceAll(text, placeholder, *v);
+                talkReplaceAll(text, placeholder, *v);
                 break;
             }
             if (!found) {
@@ -395,9 +395,9 @@ std::optional<std::string> TalkMessage::convert(const std::string& msg, AnimalDa
             }
         }
     }
-    if (!text.empty() && hasHead(text)) {
+    if (!text.empty() && hasTalkHead(text)) {
         std::string keyed = ConvertMessage::Convert(text, speaker, listener, false, false);
-        if (!keyed.empty() && hasHead(keyed) && keyed != msg) {
+        if (!keyed.empty() && hasTalkHead(keyed) && keyed != msg) {
             if (depth < MaxRerun) {
                 return convert(keyed, speaker, listener, depth + 1);
             }

@@ -16,7 +16,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Runtime.h"
 
-namespace kingdom {
+namespace kingdom::talk_message_test {
 namespace {
 
 using Sex = ProfileData::SexCode;
@@ -128,9 +128,9 @@ TEST_F(TalkMessageTest, ANameThatLooksLikeAPlaceholderIsShownAsItIs)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::talk_message_test
 
-namespace kingdom {
+namespace kingdom::talk_message_test {
 namespace {
 
 // Every shipped line and title expands between two citizens: a line is either unusable or keeps no
@@ -162,4 +162,4 @@ TEST_F(TalkMessageTest, EveryShippedLineExpands)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::talk_message_test

@@ -10,7 +10,7 @@
 #include "testing/SmallKingdom.h"
 #include "testing/WorldFixture.h"
 
-namespace kingdom {
+namespace kingdom::telop_data_test {
 namespace {
 
 class TelopDataTest : public testing::WorldFixture {
@@ -112,4 +112,4 @@ TEST_F(TelopDataTest, SavedForm)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::telop_data_test

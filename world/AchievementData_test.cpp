@@ -28,7 +28,7 @@
 #include "world/GameDate.h"
 #include "world/WorldData.h"
 
-namespace kingdom {
+namespace kingdom::achievement_data_test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -497,4 +497,4 @@ TEST_F(AchievementDataTest, TheRecordRoundTripsByteForByte)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::achievement_data_test

@@ -18,7 +18,7 @@
 #include "platform/engine/Resources.h"
 #include "platform/engine/Runtime.h"
 
-namespace kingdom {
+namespace kingdom::ambient_data_test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -293,4 +293,4 @@ TEST(ShippedAmbientData, EveryKeyIsKnownAndEveryEmitterComplete)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::ambient_data_test

@@ -17,7 +17,7 @@
 #include "world/SaveInfo.h"
 #include "world/WorldData.h"
 
-namespace kingdom {
+namespace kingdom::area_data_dungeon_license_test {
 namespace {
 
 class DungeonRefusal : public ::testing::Test {
@@ -84,4 +84,4 @@ TEST_F(DungeonRefusal, TheRefusalsComeInTheirOrder)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::area_data_dungeon_license_test

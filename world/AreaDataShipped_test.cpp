@@ -14,7 +14,7 @@
 #include "platform/engine/Runtime.h"
 #include "world/LinkAreaData.h"
 
-namespace kingdom {
+namespace kingdom::area_data_shipped_test {
 namespace {
 
 using Type = AreaData::AreaType;
@@ -164,4 +164,4 @@ TEST_F(ShippedAreas, EveryLinkedPlaceIsReachableAndDungeonsHaveTheirAccessAreas)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::area_data_shipped_test

@@ -15,6 +15,7 @@
 #include "people/ImuData.h"
 #include "people/MofuData.h"
 #include "core/resources/ResourceLoad.h"
+#include "core/resources/SystemTextExt.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Runtime.h"
@@ -22,7 +23,7 @@
 #include "world/AreaNameExt.h"
 #include "world/LinkAreaData.h"
 
-namespace kingdom {
+namespace kingdom::area_data_test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -112,6 +113,8 @@ protected:
         AreaData::Reset();
         LinkAreaData::Reset();
         engine::Resources::SetRoot("");
+        // The system texts read from the temporary folder (none) must not serve the next test.
+        SystemTextExt::ClearCache();
         EnumUtility::ResetErrorForTests();
         std::error_code ignored;
         fs::remove_all(root, ignored);
@@ -473,9 +476,9 @@ TEST_F(AreaTableFixture, EntranceLinks)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::area_data_test
 
-namespace kingdom {
+namespace kingdom::area_data_test {
 namespace {
 
 TEST_F(AreaTableFixture, FishingSpotsByTheHourAndTheFishingMastersOwnArea)
@@ -509,4 +512,4 @@ TEST_F(AreaTableFixture, FishingSpotsByTheHourAndTheFishingMastersOwnArea)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::area_data_test

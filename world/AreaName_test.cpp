@@ -7,7 +7,7 @@
 #include "world/AreaData.h"
 #include "world/AreaNameExt.h"
 
-namespace kingdom {
+namespace kingdom::area_name_test {
 namespace {
 
 // Save files store these values; they must never move.
@@ -56,4 +56,4 @@ TEST(AreaName, PredicatesOnOneArea)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::area_name_test

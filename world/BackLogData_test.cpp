@@ -8,7 +8,7 @@
 #include "world/SaveInfo.h"
 #include "world/WorldData.h"
 
-namespace kingdom {
+namespace kingdom::back_log_data_test {
 namespace {
 
 const std::string File = std::string(BackLogData::fileName);
@@ -169,4 +169,4 @@ TEST_F(BackLogDataTest, WithoutAFileStoreTheMessagesStayInTheCache)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::back_log_data_test

@@ -16,7 +16,7 @@
 #include "testing/GameFixture.h"
 #include "world/WeddingData.h"
 
-namespace kingdom {
+namespace kingdom::calendar_data_test {
 namespace {
 
 using Hour = GameDate::Hour;
@@ -434,4 +434,4 @@ TEST_F(CalendarTest, TheTitlesOfTheFixedDays)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::calendar_data_test

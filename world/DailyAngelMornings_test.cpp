@@ -12,7 +12,7 @@
 #include "world/BackLogData.h"
 #include "world/DailyAngel.h"
 
-namespace kingdom {
+namespace kingdom::daily_angel_mornings_test {
 namespace {
 
 class ThreeMornings : public testing::FieldFixture {
@@ -65,4 +65,4 @@ TEST_F(ThreeMornings, EachMorningRunsOnePipelineAndKeepsItsMessages)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::daily_angel_mornings_test

@@ -12,7 +12,7 @@
 #include "society/FriendInfo.h"
 #include "world/WeddingData.h"
 
-namespace kingdom {
+namespace kingdom::daily_angel_people_test {
 namespace {
 
 using HumanPtr = std::shared_ptr<HumanData>;
@@ -250,4 +250,4 @@ TEST_F(KingdomGrowth, BirthdayGlassesGoToTheFirstFitCitizen)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::daily_angel_people_test

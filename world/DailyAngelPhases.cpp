@@ -41,23 +41,15 @@ namespace kingdom {
 
 namespace {
 
-std::optional<std::string> text(SystemText id) { return SystemTextExt::GetText(id); }
-
 std::optional<std::string> format(SystemText id, std::initializer_list<std::optional<std::string>> args)
 {
     const std::optional<std::string> f = SystemTextExt::GetText(id);
     return f ? std::optional<std::string>(StringExt::FormatText(*f, args)) : std::nullopt;
 }
 
-const GameDate* today()
-{
-    const std::shared_ptr<SaveInfo>& info = WorldData::SaveData();
-    return info ? info->Today().get() : nullptr;
-}
-
 int32_t todayDay()
 {
-    const GameDate* t = today();
+    const GameDate* t = WorldData::Today();
     return t ? t->ValueDay() : 0;
 }
 
@@ -91,7 +83,7 @@ void playSE(std::string_view id)
 
 std::optional<std::string> DailyAngel::greeting() const
 {
-    const GameDate* t = today();
+    const GameDate* t = WorldData::Today();
     if (!t) {
         return std::nullopt;
     }
@@ -102,7 +94,7 @@ std::optional<std::string> DailyAngel::greeting() const
             lines.push_back(*line);
         }
     };
-    add(text(day == 0 ? SystemText::DailyHappyNewYear
+    add(SystemTextExt::GetText(day == 0 ? SystemText::DailyHappyNewYear
                       : (birthdayPC ? SystemText::DailyHappyBirthday : SystemText::DailyGoodMorning)));
     add(format(SystemText::DailyMorningDay, {std::to_string(t->ValueYear()), std::to_string(day + 1)}));
     std::optional<SystemText> ofDay;
@@ -130,7 +122,7 @@ std::optional<std::string> DailyAngel::greeting() const
     default: break;
     }
     if (ofDay) {
-        add(text(*ofDay));
+        add(SystemTextExt::GetText(*ofDay));
     }
     if (lines.empty()) {
         return std::nullopt;
@@ -146,20 +138,20 @@ std::optional<std::string> DailyAngel::closingMessage() const
 {
     HumanData* pc = WorldData::PlayerData();
     if (!pc || (pc->IsTraveler() && pc->IsCriticalCondition())) {
-        return text(SystemText::DailyEndTravelPC);
+        return SystemTextExt::GetText(SystemText::DailyEndTravelPC);
     }
     if (kitoku && kitoku->ManId() == pc->ManId()) {
-        return text(pc->IsArrivedHome() ? SystemText::DailyCriticalArrivedHome : SystemText::DailyCriticalGoHome);
+        return SystemTextExt::GetText(pc->IsArrivedHome() ? SystemText::DailyCriticalArrivedHome : SystemText::DailyCriticalGoHome);
     }
     if (todayDay() != 0) {
-        return text(SystemText::DailyHangInThereToday);
+        return SystemTextExt::GetText(SystemText::DailyHangInThereToday);
     }
-    return text(SystemText::DailyHangInThereThisYear);
+    return SystemTextExt::GetText(SystemText::DailyHangInThereThisYear);
 }
 
 DailyAngel::SaveChoice DailyAngel::dailySaveChoice()
 {
-    const GameDate* t = today();
+    const GameDate* t = WorldData::Today();
     if (!t || t->IsBeginDay()) {
         return SaveChoice::None;
     }
@@ -209,7 +201,7 @@ void DailyAngel::dailyPhaseHello()
     if (const std::shared_ptr<HistoryData>& history = WorldData::History()) {
         history->AddHistoryFixed();
     }
-    const GameDate* t = today();
+    const GameDate* t = WorldData::Today();
     const int32_t tomorrow = t ? t->AddDay(1) : 0;
     WorldData::RecoverMofu(false);
     if (const std::shared_ptr<FarmData>& farms = WorldData::FarmDatas()) {
@@ -318,7 +310,7 @@ void DailyAngel::dailyPhaseReportDate()
 
 void DailyAngel::dailyPhaseReportDead()
 {
-    const GameDate* t = today();
+    const GameDate* t = WorldData::Today();
     const std::shared_ptr<SaveInfo>& info = WorldData::SaveData();
     if (t && !t->IsHoliday() && info && info->TomorrowDead()) {
         if (const HumanPtr man = info->TomorrowDead()->Data()) {
@@ -343,7 +335,7 @@ void DailyAngel::dailyPhaseFriends()
 
 void DailyAngel::dailyPhaseDeath()
 {
-    const GameDate* t = today();
+    const GameDate* t = WorldData::Today();
     const int32_t now = t ? t->Value() : 0;
     std::vector<uint32_t> gone;
     for (const auto& [id, animal] : WorldData::DictAnimals()) {
@@ -397,14 +389,14 @@ void DailyAngel::dailyPhaseReportBorn()
 void DailyAngel::dailyPhaseNotice()
 {
     HumanData* pc = WorldData::PlayerData();
-    const GameDate* t = today();
+    const GameDate* t = WorldData::Today();
     if (pc && t && !pc->IsCriticalCondition()) {
         if (t->IsBazaarDay()) {
             if (pc->IsShopOwnerEnable()) {
-                addMessage(text(SystemText::DailyReadyBazaar));
+                addMessage(SystemTextExt::GetText(SystemText::DailyReadyBazaar));
             }
         } else if (t->ValueDay() == 20) {
-            addMessage(text(SystemText::DailyReadyWheatFarm));
+            addMessage(SystemTextExt::GetText(SystemText::DailyReadyWheatFarm));
         }
     }
     pauseFlag = false;
@@ -541,7 +533,7 @@ void DailyAngel::dailyPhaseSave()
         startSave(false);
         return;
     case SaveChoice::ServerAlert:
-        createAlertPanel(text(SystemText::DailyServerSave), {{"serverSaveOKButtonClick", SystemText::OK}});
+        createAlertPanel(SystemTextExt::GetText(SystemText::DailyServerSave), {{"serverSaveOKButtonClick", SystemText::OK}});
         return;
     }
 }
@@ -621,7 +613,7 @@ void DailyAngel::dailyPhaseTutorialGuide()
         }
         return;
     }
-    const GameDate* t = today();
+    const GameDate* t = WorldData::Today();
     const std::shared_ptr<CompanyData>& companys = WorldData::Companys();
     if (t && t->IsBazaarDay() && companys && companys->Farmers && companys->Farmers->IsShopMan(pc)) {
         guide(ID::FreeShop);
@@ -694,7 +686,7 @@ void DailyAngel::dailyPhaseFinish()
     if (const std::shared_ptr<AchievementData>& achievement = WorldData::Achievement()) {
         achievement->UpdateCount(AchievementData::Condition::Day, 1);
     }
-    const GameDate* t = today();
+    const GameDate* t = WorldData::Today();
     if (t && t->IsWhiteNight()) {
         if (const std::shared_ptr<SaveInfo>& info = WorldData::SaveData()) {
             info->ResetBoost(false, true);

@@ -15,7 +15,7 @@
 #include "society/FriendInfo.h"
 #include "world/WeddingData.h"
 
-namespace kingdom {
+namespace kingdom::daily_angel_year_test {
 namespace {
 
 using HumanPtr = std::shared_ptr<HumanData>;
@@ -96,4 +96,4 @@ TEST_F(KingdomYear, ThirtyMorningsOfThreeHundredCitizens)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::daily_angel_year_test

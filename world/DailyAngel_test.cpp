@@ -17,7 +17,7 @@
 #include "society/CompanyFarmer.h"
 #include "society/CompanySchool.h"
 
-namespace kingdom {
+namespace kingdom::daily_angel_test {
 namespace {
 
 using Hour = GameDate::Hour;
@@ -473,4 +473,4 @@ TEST_F(DailyAngelTest, TheSexWantedForTravellers)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::daily_angel_test

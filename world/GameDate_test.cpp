@@ -27,7 +27,7 @@
 #include "world/SaveInfo.h"
 #include "world/WorldData.h"
 
-namespace kingdom {
+namespace kingdom::game_date_test {
 namespace {
 
 using Hour = GameDate::Hour;
@@ -701,4 +701,4 @@ TEST_F(GameDateTextTest, NoDateTextWithoutItsFormat)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::game_date_test

@@ -12,7 +12,7 @@
 #include "platform/engine/Random.h"
 #include "testing/RecordFileFixture.h"
 
-namespace kingdom {
+namespace kingdom::game_point_test {
 namespace {
 
 using engine::Vector3;
@@ -167,4 +167,4 @@ TEST(GamePointRecord, TwentySevenBytesInFieldOrder)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::game_point_test

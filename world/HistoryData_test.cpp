@@ -21,7 +21,7 @@
 #include "world/GameDate.h"
 #include "world/WorldData.h"
 
-namespace kingdom {
+namespace kingdom::history_data_test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -354,4 +354,4 @@ TEST_F(HistoryDataTest, ACrowningRepeatedWithoutADeathIsShownOnce)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::history_data_test

@@ -17,7 +17,7 @@
 #include "platform/engine/Resources.h"
 #include "platform/engine/Runtime.h"
 
-namespace kingdom {
+namespace kingdom::link_area_data_test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -224,4 +224,4 @@ TEST_F(LinkFixture, GetExitAreaTakesTheFirstNeighbourWithRoom)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::link_area_data_test

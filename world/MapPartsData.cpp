@@ -22,7 +22,7 @@ std::optional<std::vector<MapPartsData::Data>> MapPartsData::datas;
 namespace {
 
 // The text under key; empty when it is missing or not a text (the latter logged).
-std::string_view textOf(const std::string& part, const nlohmann::ordered_json& row, std::string_view key)
+std::string_view partsDataTextOf(const std::string& part, const nlohmann::ordered_json& row, std::string_view key)
 {
     auto it = row.find(key);
     if (it == row.end() || it->is_null()) {
@@ -64,16 +64,16 @@ MapPartsData::Data::Data(std::string name, const nlohmann::ordered_json& row) : 
         return;
     }
     const std::string& part = this->name;
-    countryLevelMin = EngineUtility::ParseInt(textOf(part, row, "country_level_min"));
-    countryLevelMax = EngineUtility::ParseInt(textOf(part, row, "country_level_max"));
-    const std::string_view dayText = textOf(part, row, "days");
+    countryLevelMin = EngineUtility::ParseInt(partsDataTextOf(part, row, "country_level_min"));
+    countryLevelMax = EngineUtility::ParseInt(partsDataTextOf(part, row, "country_level_max"));
+    const std::string_view dayText = partsDataTextOf(part, row, "days");
     if (!dayText.empty()) {
         days = parseDays(dayText);
     }
-    finishedQuestId = EngineUtility::ParseUInt(textOf(part, row, "finished_quest_id"));
-    whiteNight = EngineUtility::ParseBool(textOf(part, row, "white_night"));
-    boost = EngineUtility::ParseBool(textOf(part, row, "boost"));
-    eventId = EngineUtility::ParseUInt(textOf(part, row, "event_id"));
+    finishedQuestId = EngineUtility::ParseUInt(partsDataTextOf(part, row, "finished_quest_id"));
+    whiteNight = EngineUtility::ParseBool(partsDataTextOf(part, row, "white_night"));
+    boost = EngineUtility::ParseBool(partsDataTextOf(part, row, "boost"));
+    eventId = EngineUtility::ParseUInt(partsDataTextOf(part, row, "event_id"));
 }
 
 const std::vector<MapPartsData::Data>& MapPartsData::Datas()

@@ -19,7 +19,7 @@
 #include "testing/WorldFixture.h"
 #include "world/GameDate.h"
 
-namespace kingdom {
+namespace kingdom::map_parts_data_test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -197,4 +197,4 @@ TEST(ShippedMapPartsData, EveryRowIsAnObjectOfTexts)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::map_parts_data_test

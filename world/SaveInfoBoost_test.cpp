@@ -25,7 +25,7 @@
 #include "world/GameDate.h"
 #include "world/WorldData.h"
 
-namespace kingdom {
+namespace kingdom::save_info_boost_test {
 namespace {
 
 using Hour = GameDate::Hour;
@@ -478,4 +478,4 @@ TEST_F(SaveInfoBoostTest, AddingBoostTimeRefusesNothingAndAnEndlessBoost)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::save_info_boost_test

@@ -20,7 +20,7 @@
 #include "testing/FieldFixture.h"
 #include "world/WorldData.h"
 
-namespace kingdom {
+namespace kingdom::save_info_events_test {
 namespace {
 
 using Label = ScheduleSystem::EventLabel;
@@ -176,4 +176,4 @@ TEST_F(SaveInfoEventsTest, WithoutAnAreaControllerTheSavedEventsAreDropped)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::save_info_events_test

@@ -12,7 +12,7 @@
 #include "world/SlotPC.h"
 #include "world/WorldData.h"
 
-namespace kingdom {
+namespace kingdom::save_info_slots_test {
 namespace {
 
 class SaveInfoSlotsTest : public testing::WorldFixture {
@@ -108,4 +108,4 @@ TEST_F(SaveInfoSlotsTest, TheWearerOfASlotIsThePlayerOrAnArenaOpponent)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::save_info_slots_test

@@ -24,7 +24,7 @@
 #include "world/GameDate.h"
 #include "world/WorldData.h"
 
-namespace kingdom {
+namespace kingdom::save_info_society_test {
 namespace {
 
 using Policy = ParliamentaryData::Policy;
@@ -330,4 +330,4 @@ TEST_F(SaveInfoSocietyTest, ATravellerStartsANewLineEvenBeforeTheStartDate)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::save_info_society_test

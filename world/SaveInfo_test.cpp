@@ -24,7 +24,7 @@
 #include "world/SaveVersion.h"
 #include "world/WorldData.h"
 
-namespace kingdom {
+namespace kingdom::save_info_test {
 namespace {
 
 using Bytes = std::vector<uint8_t>;
@@ -526,4 +526,4 @@ TEST_F(SaveInfoTest, SaveFolders)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::save_info_test

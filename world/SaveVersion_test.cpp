@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-namespace kingdom {
+namespace kingdom::save_version_test {
 namespace {
 
 TEST(SaveVersion, ANewVersionIsTheCurrentOne)
@@ -58,4 +58,4 @@ TEST(SaveVersion, ClassificationOfVersionTexts)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::save_version_test

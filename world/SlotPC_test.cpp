@@ -20,7 +20,7 @@
 #include "testing/WorldFixture.h"
 #include "world/SaveInfo.h"
 
-namespace kingdom {
+namespace kingdom::slot_pc_test {
 namespace {
 
 using Code = AnimalData::ParamCode;
@@ -240,4 +240,4 @@ TEST_F(SlotPCTest, SlotCostumeAndEnchantByIndex)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::slot_pc_test

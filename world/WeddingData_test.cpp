@@ -13,7 +13,7 @@
 #include "world/GameDate.h"
 #include "world/WorldData.h"
 
-namespace kingdom {
+namespace kingdom::wedding_data_test {
 namespace {
 
 using Sex = ProfileData::SexCode;
@@ -443,4 +443,4 @@ TEST_F(WeddingDataTest, TheRecordRoundTripsByteForByte)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::wedding_data_test

@@ -56,6 +56,11 @@ bool WorldData::IsSkipSaveFile(std::string_view fname)
                        [&](SaveFileName file) { return saveFileNames[static_cast<size_t>(file)] == fname; });
 }
 
+const GameDate* WorldData::Today()
+{
+    return saveData ? saveData->Today().get() : nullptr;
+}
+
 const std::optional<std::string>& WorldData::AppVersion()
 {
     if (!appVersionRead) {

@@ -58,6 +58,7 @@ class StewardData;
 class TelopData;
 class TutorialData;
 class WeatherData;
+class GameDate;
 
 // A class with static members only. The registry owns the beings, profiles and households by
 // std::shared_ptr; its caches hold them by std::weak_ptr, so a being that leaves the world is not
@@ -533,6 +534,8 @@ public:
     // The kingdom's progress record; null while no world is loaded.
     static const std::shared_ptr<SaveInfo>& SaveData() { return saveData; }
     static void SetSaveData(std::shared_ptr<SaveInfo> value) { saveData = std::move(value); }
+    // The record's current day; null while no world is loaded or the record has no day.
+    static const GameDate* Today();
     // The think table of the loaded world: made at start and at each world load.
     static const std::shared_ptr<class ThinkData>& ThinkData() { return thinkData; }
     static void RemakeThinkData();

@@ -10,7 +10,7 @@
 #include "testing/StorageFixture.h"
 #include "world/WorldData.h"
 
-namespace kingdom {
+namespace kingdom::world_data_account_test {
 namespace {
 
 const std::string Account = std::string(WorldData::FileNameAccount);
@@ -196,4 +196,4 @@ TEST_F(WorldDataAccountTest, TheNicknameAndTheSkipCounterGoToTheAccount)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::world_data_account_test

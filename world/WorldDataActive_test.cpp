@@ -13,7 +13,7 @@
 #include "testing/SmallKingdom.h"
 #include "testing/WorldFixture.h"
 
-namespace kingdom {
+namespace kingdom::world_data_active_test {
 namespace {
 
 using enum AreaName;
@@ -90,4 +90,4 @@ TEST_F(ActiveQueue, ABeingLeavesTheQueueOnlyWhenShown)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::world_data_active_test

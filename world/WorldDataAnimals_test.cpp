@@ -10,7 +10,7 @@
 #include "people/StewardData.h"
 #include "testing/WorldFixture.h"
 
-namespace kingdom {
+namespace kingdom::world_data_animals_test {
 namespace {
 
 class WorldPopulation : public testing::WorldFixture {
@@ -333,4 +333,4 @@ TEST(WorldDataFiles, TheVersionIsReadOnceAndTheNoticeIsKeptUntilReset)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::world_data_animals_test

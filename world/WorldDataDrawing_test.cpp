@@ -16,7 +16,7 @@
 #include "world/AchievementData.h"
 #include "world/LinkAreaData.h"
 
-namespace kingdom {
+namespace kingdom::world_data_drawing_test {
 namespace {
 
 using enum AreaName;
@@ -274,4 +274,4 @@ TEST_F(DrawingQueue, ThePlayerIsDrawnInADungeonWithoutAnActor)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::world_data_drawing_test

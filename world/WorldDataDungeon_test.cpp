@@ -22,7 +22,7 @@
 #include "world/GamePoint.h"
 #include "world/SaveInfo.h"
 
-namespace kingdom {
+namespace kingdom::world_data_dungeon_test {
 namespace {
 
 constexpr uint32_t DungeonId = 3;
@@ -175,4 +175,4 @@ TEST_F(CurrentStageFixture, LoadingTheAreaSceneAsksForTheStageScene)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::world_data_dungeon_test

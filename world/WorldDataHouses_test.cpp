@@ -22,7 +22,7 @@
 #include "testing/MasterRows.h"
 #include "world/AreaData.h"
 
-namespace kingdom {
+namespace kingdom::world_data_houses_test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -245,4 +245,4 @@ TEST_F(FreeHouseTest, ANewAdultNeedsAFreeHouseAndIsRegisteredHousedGivenAFarmAnd
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::world_data_houses_test

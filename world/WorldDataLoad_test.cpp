@@ -55,7 +55,7 @@
 #include "world/WeddingData.h"
 #include "world/WeatherData.h"
 
-namespace kingdom {
+namespace kingdom::world_data_load_test {
 namespace {
 
 using Sex = ProfileData::SexCode;
@@ -1276,4 +1276,4 @@ TEST_F(WorldLoadTest, ANewGameLoadsTheStartingDataAndHandsOutStartingMoney)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::world_data_load_test

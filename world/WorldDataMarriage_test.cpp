@@ -19,7 +19,7 @@
 #include "world/AchievementData.h"
 #include "world/AreaData.h"
 
-namespace kingdom {
+namespace kingdom::world_data_marriage_test {
 namespace {
 
 using A = AreaName;
@@ -352,4 +352,4 @@ TEST_F(MarriageTest, ThePlayersMarriageIsChronicledAndCompletesTheAchievement)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::world_data_marriage_test

@@ -85,12 +85,6 @@ bool contains(const std::optional<std::vector<uint32_t>>& ids, uint32_t id)
     return ids && std::find(ids->begin(), ids->end(), id) != ids->end();
 }
 
-const GameDate* today()
-{
-    const std::shared_ptr<SaveInfo>& info = WorldData::SaveData();
-    return info ? info->Today().get() : nullptr;
-}
-
 // The able adult of the contests' judge tests, whatever the group.
 bool ableJudge(const HumanData* judge)
 {
@@ -248,7 +242,7 @@ int32_t WorldData::GetGossipCountVoskQueen()
 
 std::shared_ptr<HumanData> WorldData::GetGossipFishMaster()
 {
-    const GameDate* now = today();
+    const GameDate* now = WorldData::Today();
     if ((now && now->IsFishingCompetition()) || !companys || !companys->FishCompe) {
         return nullptr;
     }
@@ -545,7 +539,7 @@ std::optional<WorldData::HumanList> WorldData::scanFriendsToday(const std::share
         (man->IsFemale() ? women : men).push_back(std::move(man));
     }
     const engine::Random::State saved = engine::Random::GetState();
-    const GameDate* now = today();
+    const GameDate* now = WorldData::Today();
     engine::Random::InitState(now ? now->ValueDay() + now->ValueYear() * 30 : 0);
     HumanList seats;
     size_t nextMan = 0;
@@ -577,7 +571,7 @@ std::optional<WorldData::HumanList> WorldData::ScanFriendsTodaySinpu() { return 
 
 std::shared_ptr<HumanData> WorldData::ScanNewStudentPC()
 {
-    const GameDate* now = today();
+    const GameDate* now = WorldData::Today();
     if (!now || now->ValueDay() != GameDate::AdmissionDay || !saveData->TodayStudent()) {
         return nullptr;
     }
@@ -586,7 +580,7 @@ std::shared_ptr<HumanData> WorldData::ScanNewStudentPC()
 
 std::shared_ptr<HumanData> WorldData::ScanNewAdultPC()
 {
-    const GameDate* now = today();
+    const GameDate* now = WorldData::Today();
     if (!now || now->ValueDay() != GameDate::AdmissionDay || !saveData->TodayAdult()) {
         return nullptr;
     }

@@ -13,7 +13,7 @@
 #include "testing/WorldFixture.h"
 #include "world/WeddingData.h"
 
-namespace kingdom {
+namespace kingdom::world_data_news_test {
 namespace {
 
 using Access = HumanDataTestAccess;
@@ -423,4 +423,4 @@ TEST_F(WorldNews, NewcomersOfThePlayersLineOnlyOnAdmissionDay)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::world_data_news_test

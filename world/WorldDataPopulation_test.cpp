@@ -17,7 +17,7 @@
 #include "world/SaveInfo.h"
 #include "world/SlotPC.h"
 
-namespace kingdom {
+namespace kingdom::world_data_population_test {
 namespace {
 
 constexpr int16_t DaysOfYear = 30;
@@ -195,4 +195,4 @@ TEST_F(PopulationTest, NoPartiesWaitWithoutThePartyRegistry)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::world_data_population_test

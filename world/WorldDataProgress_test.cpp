@@ -12,7 +12,7 @@
 #include "testing/WorldFixture.h"
 #include "world/BookData.h"
 
-namespace kingdom {
+namespace kingdom::world_data_progress_test {
 namespace {
 
 class WorldDataProgressTest : public testing::WorldFixture {};
@@ -106,4 +106,4 @@ TEST(BookData, OpeningBooksAndSteppingThroughChapters)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::world_data_progress_test

@@ -57,7 +57,7 @@
 #include "world/WeddingData.h"
 #include "world/WeatherData.h"
 
-namespace kingdom {
+namespace kingdom::world_data_save_test {
 namespace {
 
 using Sex = ProfileData::SexCode;
@@ -908,4 +908,4 @@ TEST_F(WorldSaveTest, AServerUploadAfterALocalSaveSendsTheNewestFiles)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::world_data_save_test

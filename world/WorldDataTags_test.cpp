@@ -17,7 +17,7 @@
 #include "testing/WorldFixture.h"
 #include "world/LinkAreaData.h"
 
-namespace kingdom {
+namespace kingdom::world_data_tags_test {
 namespace {
 
 using Tag = WorldData::Tag;
@@ -219,4 +219,4 @@ TEST_F(WorldTraffic, CountsNeverGoNegativeAndRebuildFromTheBeings)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::world_data_tags_test

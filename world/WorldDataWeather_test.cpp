@@ -14,7 +14,7 @@
 #include "world/GameDate.h"
 #include "world/WorldData.h"
 
-namespace kingdom {
+namespace kingdom::world_data_weather_test {
 namespace {
 
 using Bytes = std::vector<uint8_t>;
@@ -217,4 +217,4 @@ TEST(WorldDataPreferences, CurrentAreaAndEventDungeon)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::world_data_weather_test

@@ -15,7 +15,7 @@
 #include "world/SaveInfo.h"
 #include "world/WeatherData.h"
 
-namespace kingdom {
+namespace kingdom::world_data_test {
 namespace {
 
 using Mode = WorldData::PauseMode;
@@ -261,4 +261,4 @@ TEST(WorldDataLookups, SceneKindsCurrentAreaAndThePlayer)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::world_data_test

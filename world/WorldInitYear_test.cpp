@@ -28,7 +28,7 @@
 #include "world/WorldData.h"
 #include "world/WorldInit.h"
 
-namespace kingdom {
+namespace kingdom::world_init_year_test {
 namespace {
 using Group = HumanData::Group;
 using Humans = std::vector<std::shared_ptr<HumanData>>;
@@ -169,4 +169,4 @@ TEST_F(WorldInitYearTest, TwoYearsOfTheInstitutionsTurnOfTheYear)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::world_init_year_test

@@ -34,7 +34,7 @@
 #include "world/WeddingData.h"
 #include "world/WorldData.h"
 
-namespace kingdom {
+namespace kingdom::world_init_test {
 namespace {
 
 using Group = HumanData::Group;
@@ -414,4 +414,4 @@ TEST_F(WorldInitNewGameTest, TheShippedStartingKingdomsLeaveATravellerHomeForThe
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::world_init_test

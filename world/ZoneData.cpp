@@ -8,7 +8,7 @@ namespace kingdom {
 
 namespace {
 
-bool isOneOf(AreaName area, std::initializer_list<AreaName> areas)
+bool dataIsOneOf(AreaName area, std::initializer_list<AreaName> areas)
 {
     return std::find(areas.begin(), areas.end(), area) != areas.end();
 }
@@ -28,9 +28,9 @@ uint32_t ZoneData::GetPlantItemLotteryId(AreaName area, bool hit, bool adult)
 {
     using enum AreaName;
     uint32_t id = 0;
-    if (isOneOf(area, {area_river_k, area_forest1_k, area_mountainpath, area_river_m})) {
+    if (dataIsOneOf(area, {area_river_k, area_forest1_k, area_mountainpath, area_river_m})) {
         id = adult ? 500 : 510;
-    } else if (isOneOf(area, {area_ranch2, area_ranch}) || farmNumber(area) != 0) {
+    } else if (dataIsOneOf(area, {area_ranch2, area_ranch}) || farmNumber(area) != 0) {
         id = adult ? 502 : 512;
     } else if (area == area_fomos) {
         id = 520;
@@ -42,7 +42,7 @@ uint32_t ZoneData::GetRiverCollectItemLotteryId(AreaName area, bool hit, bool ad
 {
     using enum AreaName;
     // Adults find nothing in the river.
-    const uint32_t id = !adult && isOneOf(area, {area_toweroffortune, area_forest_m}) ? 1300 : 0;
+    const uint32_t id = !adult && dataIsOneOf(area, {area_toweroffortune, area_forest_m}) ? 1300 : 0;
     return withHit(id, hit);
 }
 
@@ -50,7 +50,7 @@ uint32_t ZoneData::GetMineItemLotteryId(AreaName area, bool hit, bool adult, boo
 {
     using enum AreaName;
     uint32_t id = 0;
-    if (isOneOf(area, {area_cave1, area_cave2, area_cave3})) {
+    if (dataIsOneOf(area, {area_cave1, area_cave2, area_cave3})) {
         id = striker ? 600 : adult ? 602 : 610;
     } else if (area == area_fomos) {
         id = 620;
@@ -62,7 +62,7 @@ uint32_t ZoneData::GetHerbItemLotteryId(AreaName area, bool hit, bool adult, boo
 {
     using enum AreaName;
     uint32_t id = 0;
-    if (isOneOf(area, {area_forest_m, area_forest1_m, area_forest2_m, area_forest3_m})) {
+    if (dataIsOneOf(area, {area_forest_m, area_forest1_m, area_forest2_m, area_forest3_m})) {
         id = gunner ? 700 : adult ? 702 : 710;
     } else if (area == area_fomos) {
         id = 720;
@@ -92,7 +92,7 @@ uint32_t ZoneData::GetEnemyLotteryId(WorldData::Tag tag, AreaName area)
         default: return 0;
         }
     case WorldData::Tag::RiverCollect:
-        return isOneOf(area, {area_toweroffortune, area_forest_m}) ? 6250 : 0;
+        return dataIsOneOf(area, {area_toweroffortune, area_forest_m}) ? 6250 : 0;
     case WorldData::Tag::Plant:
         switch (area) {
         case area_river_k: return 6300;
@@ -119,9 +119,9 @@ int32_t ZoneData::GetFishingHitValue(AreaName area, const GameDate& date)
         return 10;
     }
     // The three groups of fishing places the table names.
-    const bool bridges = isOneOf(area, {area_stonebridge, area_port1, area_river_m});
-    const bool wooden = isOneOf(area, {area_woodenbridge, area_port2, area_port3});
-    const bool trail = isOneOf(area, {area_trail, area_river_k});
+    const bool bridges = dataIsOneOf(area, {area_stonebridge, area_port1, area_river_m});
+    const bool wooden = dataIsOneOf(area, {area_woodenbridge, area_port2, area_port3});
+    const bool trail = dataIsOneOf(area, {area_trail, area_river_k});
     const GameDate::Hour hour = date.ValueHour();
     if (hour != GameDate::Hour::Morning && hour != GameDate::Hour::Afternoon && hour != GameDate::Hour::Evening) {
         return 0;

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-namespace kingdom {
+namespace kingdom::zone_data_test {
 namespace {
 
 using enum AreaName;
@@ -79,4 +79,4 @@ TEST(ZoneDataTest, FishingHitValueBySeasonAndPartOfDay)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::zone_data_test

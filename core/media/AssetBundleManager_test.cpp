@@ -30,7 +30,7 @@
 #include "testing/LoopbackServer.h"
 #include "testing/LoopbackSettings.h"
 
-namespace kingdom {
+namespace kingdom::asset_bundle_manager_test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -465,4 +465,4 @@ TEST_F(AssetBundleManagerTest, CleanCacheWithoutTheGameSystemClearsTheDownloadCa
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::asset_bundle_manager_test

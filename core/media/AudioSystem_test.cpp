@@ -31,7 +31,7 @@
 #include "world/SaveInfo.h"
 #include "world/WorldData.h"
 
-namespace kingdom {
+namespace kingdom::audio_system_test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -507,4 +507,4 @@ TEST_F(AudioSystemTest, TheAmbientHolderFillsItsSourceOnceTheSoundIsLoaded)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::audio_system_test

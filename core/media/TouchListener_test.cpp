@@ -31,7 +31,7 @@
 #include "ui/screens/title_hud/AreaMainPanel.h"
 #include "world/WorldData.h"
 
-namespace kingdom {
+namespace kingdom::touch_listener_test {
 namespace {
 
 using Phase = engine::TouchPhase;
@@ -247,4 +247,4 @@ TEST_F(TouchListenerTest, TheWalkTargetFollowsTheCameraOnTheGround)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::touch_listener_test

@@ -13,7 +13,7 @@
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/title_hud/AlertPanel.h"
 
-namespace kingdom {
+namespace kingdom::collaboration_language_test {
 namespace {
 
 void AddNotice(uint32_t id, const char* category, const char* begin, const char* end)
@@ -116,4 +116,4 @@ TEST_F(CollaborationLanguageTest, ATapHoldsTheTimerAndOkOpensTheCampaignPage)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::collaboration_language_test

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-namespace kingdom {
+namespace kingdom::language_settings_test {
 namespace {
 
 TEST(LanguageSettingsTest, EnglishFromTheStartWithItsSuffixAndFolder)
@@ -32,4 +32,4 @@ TEST(LanguageSettingsTest, JapaneseAndAnyOtherValue)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::language_settings_test

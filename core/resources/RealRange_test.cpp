@@ -5,7 +5,7 @@
 
 #include "platform/engine/DeviceClock.h"
 
-namespace kingdom {
+namespace kingdom::real_range_test {
 namespace {
 
 class RealRangeTest : public ::testing::Test {
@@ -67,4 +67,4 @@ TEST_F(RealRangeTest, TheOneTextFormSplitsAtEveryHyphen)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::real_range_test

@@ -15,7 +15,7 @@
 #include "platform/engine/Resources.h"
 #include "platform/engine/Runtime.h"
 
-namespace kingdom {
+namespace kingdom::resource_load_test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -229,4 +229,4 @@ TEST_F(ResourceLoadTest, SelectRandomInitialDataDrawsEveryStartingKingdom)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::resource_load_test

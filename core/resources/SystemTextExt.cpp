@@ -84,6 +84,11 @@ std::optional<std::string> SystemTextExt::GetText(SystemText id)
     return cache.bufTexts[static_cast<size_t>(value)];
 }
 
+std::string SystemTextExt::Text(SystemText id)
+{
+    return GetText(id).value_or("");
+}
+
 bool SystemTextExt::tryParse(std::string_view text, SystemText& id)
 {
     id = SystemText::None;

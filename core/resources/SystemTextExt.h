@@ -15,6 +15,9 @@ public:
     // empty text for it, or when the table cannot be read.
     static std::optional<std::string> GetText(SystemText id);
 
+    // GetText's text, or an empty text where GetText has none.
+    static std::string Text(SystemText id);
+
     // True when text is a member name (exact letter case) or the decimal value of a declared
     // member; id is then that member, else SystemText::None.
     static bool tryParse(std::string_view text, SystemText& id);

@@ -15,7 +15,7 @@
 #include "platform/engine/Resources.h"
 #include "platform/engine/Runtime.h"
 
-namespace kingdom {
+namespace kingdom::system_text_ext_test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -251,4 +251,4 @@ TEST(ShippedSystemTextWithoutInstanceTest, TheDevelopmentCopyServesBeforeTheGame
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::system_text_ext_test

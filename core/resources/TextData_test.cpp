@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-namespace kingdom {
+namespace kingdom::text_data_test {
 namespace {
 
 using Ints = std::vector<int32_t>;
@@ -127,4 +127,4 @@ TEST(TextDataTest, CharCommaAndFloatReads)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::text_data_test

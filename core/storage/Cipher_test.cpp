@@ -9,7 +9,7 @@
 #include "core/system/AppSettings.h"
 #include "platform/codec/Base64.h"
 
-namespace kingdom {
+namespace kingdom::cipher_test {
 namespace {
 
 class CipherTest : public ::testing::Test {
@@ -84,4 +84,4 @@ TEST_F(CipherTest, TheKeyComesFromTheSettingsAndNothingIsPlainWithoutOne)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::cipher_test

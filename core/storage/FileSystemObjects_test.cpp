@@ -8,7 +8,7 @@
 #include "platform/engine/PlayerPrefs.h"
 #include "testing/StorageFixture.h"
 
-namespace kingdom {
+namespace kingdom::file_system_objects_test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -151,4 +151,4 @@ TEST_F(FileSystemObjectsTest, ReadCompressObjPrefersThePlainFormAndElseInflatesT
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::file_system_objects_test

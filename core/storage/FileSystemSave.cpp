@@ -37,7 +37,7 @@ std::string ReplaceAll(std::string text, std::string_view from, std::string_view
     return text;
 }
 
-std::span<const uint8_t> AsBytes(std::string_view text)
+std::span<const uint8_t> SaveAsBytes(std::string_view text)
 {
     return {reinterpret_cast<const uint8_t*>(text.data()), text.size()};
 }
@@ -133,7 +133,7 @@ bool FileSystem::FinalyzeSaveTemp(bool delOrg, bool dropQuickSave)
     if (dropQuickSave) {
         marker += std::string(DropQuickSaveLine) + "\n";
     }
-    if (!WriteFile(CommitMarkerWriting, AsBytes(marker))) {
+    if (!WriteFile(CommitMarkerWriting, SaveAsBytes(marker))) {
         DeleteFile(CommitMarkerWriting);
         return false;
     }
@@ -331,7 +331,7 @@ void FileSystem::SetBrokenSave() { isBrokenSave = true; }
 
 bool FileSystem::WriteVersionText(std::string_view name, std::string_view version)
 {
-    return FileWriteByFullPath(MakeDocumentSavePath(name, true, true), AsBytes(version));
+    return FileWriteByFullPath(MakeDocumentSavePath(name, true, true), SaveAsBytes(version));
 }
 
 bool FileSystem::IsFirstPlay()

@@ -16,7 +16,7 @@ namespace kingdom {
 
 namespace {
 
-constexpr std::string_view QuickSaveName = "pc_autosave_d";
+constexpr std::string_view WorldQuickSaveName = "pc_autosave_d";
 constexpr std::string_view VersionFileName = "ws_version";
 
 } // namespace
@@ -35,7 +35,7 @@ void FileSystem::CleanSafeSave()
     for (const std::string& name : WorldData::GetSaveFileNames(false)) {
         engine::PlayerPrefs::DeleteKey(name);
     }
-    engine::PlayerPrefs::DeleteKey(std::string(QuickSaveName));
+    engine::PlayerPrefs::DeleteKey(std::string(WorldQuickSaveName));
     isBrokenSave = false;
     engine::PlayerPrefs::Save();
 }

@@ -23,7 +23,7 @@
 #include "world/SaveVersion.h"
 #include "world/WorldData.h"
 
-namespace kingdom {
+namespace kingdom::file_system_test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -639,4 +639,4 @@ TEST_F(InitialDataTest, AMissingStartingFileLeavesNoWorldSave)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::file_system_test

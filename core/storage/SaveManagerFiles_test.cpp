@@ -13,7 +13,7 @@
 #include "platform/engine/PlayerPrefs.h"
 #include "testing/RecordFileFixture.h"
 
-namespace kingdom {
+namespace kingdom::save_manager_files_test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -204,4 +204,4 @@ TEST_F(SaveManagerFilesTest, NothingOpensWithoutTheGameSystemObject)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::save_manager_files_test

@@ -21,7 +21,7 @@
 #include "testing/RecordFileFixture.h"
 #include "world/GameDate.h"
 
-namespace kingdom {
+namespace kingdom::save_manager_golden_test {
 namespace {
 
 using Bytes = std::vector<uint8_t>;
@@ -158,4 +158,4 @@ TEST_F(SaveManagerGoldenTest, NestedRecordsFileRoundTrips)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::save_manager_golden_test

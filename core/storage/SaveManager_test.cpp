@@ -11,7 +11,7 @@
 #include "people/HumanData.h"
 #include "testing/RecordFileFixture.h"
 
-namespace kingdom {
+namespace kingdom::save_manager_test {
 
 namespace {
 
@@ -464,4 +464,4 @@ TEST_F(SaveManagerTest, DictionaryKeyMetTwiceKeepsTheLaterValueInItsFirstPlace)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::save_manager_test

@@ -10,7 +10,7 @@
 
 #include "platform/engine/Debug.h"
 
-namespace kingdom {
+namespace kingdom::app_settings_test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -135,4 +135,4 @@ TEST_F(AppSettingsTest, ARefusedFileChangesNothingAndNeverLogsTheKey)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::app_settings_test

@@ -10,7 +10,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/PlayerPrefs.h"
 
-namespace kingdom {
+namespace kingdom::engine_change_test {
 namespace {
 
 class EngineChangeTest : public ::testing::Test {
@@ -53,4 +53,4 @@ TEST_F(EngineChangeTest, AnEmptyStoredVersionIsNoChange)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::engine_change_test

@@ -22,7 +22,7 @@
 #include "testing/LoopbackServer.h"
 #include "testing/LoopbackSettings.h"
 
-namespace kingdom {
+namespace kingdom::game_system_bundle_scene_test {
 namespace {
 
 using testing::GameFixture;
@@ -130,4 +130,4 @@ TEST_F(BundleSceneTest, TheAreaSceneComesFromItsBundleAndGetsItsController)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::game_system_bundle_scene_test

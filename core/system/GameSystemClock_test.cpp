@@ -7,7 +7,7 @@
 #include "platform/engine/DeviceClock.h"
 #include "testing/GameFixture.h"
 
-namespace kingdom {
+namespace kingdom::game_system_clock_test {
 namespace {
 
 using testing::GameFixture;
@@ -110,4 +110,4 @@ TEST(GameSystemClock, EnglishDisplayMovesToEasternTime)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::game_system_clock_test

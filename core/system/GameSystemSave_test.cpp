@@ -25,7 +25,7 @@
 #include "world/WeatherData.h"
 #include "world/WorldData.h"
 
-namespace kingdom {
+namespace kingdom::game_system_save_test {
 namespace {
 
 class SaveProcedureTest : public ::testing::Test {
@@ -201,4 +201,4 @@ TEST(SaveGauge, StepsStopAtOne)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::game_system_save_test

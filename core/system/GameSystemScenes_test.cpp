@@ -31,7 +31,7 @@
 #include "world/WorldData.h"
 #include "testing/AnimalTestAccess.h"
 
-namespace kingdom {
+namespace kingdom::game_system_scenes_test {
 namespace {
 
 using testing::GameFixture;
@@ -368,4 +368,4 @@ TEST_F(SceneChange, TheOverlayDrawsTheFadeAndTheLoadingPicture)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::game_system_scenes_test

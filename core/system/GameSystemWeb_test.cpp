@@ -27,7 +27,7 @@
 #include "testing/GameFixture.h"
 #include "world/WorldData.h"
 
-namespace kingdom {
+namespace kingdom::game_system_web_test {
 namespace {
 
 std::string Text(SystemText id) { return SystemTextExt::GetText(id).value_or(""); }
@@ -330,4 +330,4 @@ TEST(GameSystemWithoutWebView, OpenDoesNothingAndCloseLogs)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::game_system_web_test

@@ -24,7 +24,7 @@
 #include "ui/screens/title_hud/AlertPanel.h"
 #include "world/WorldData.h"
 
-namespace kingdom {
+namespace kingdom::game_system_test {
 namespace {
 
 using testing::GameFixture;
@@ -530,4 +530,4 @@ TEST_F(BootedGame, TimeScaleAndTheLocalConfiguration)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::game_system_test

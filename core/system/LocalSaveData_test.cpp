@@ -7,7 +7,7 @@
 #include "core/system/GameSystem.h"
 #include "testing/StorageFixture.h"
 
-namespace kingdom {
+namespace kingdom::local_save_data_test {
 namespace {
 
 using LocalSaveDataTest = testing::StorageFixture;
@@ -125,4 +125,4 @@ TEST_F(LocalSaveDataTest, VibrationAndCacheClearWriteTheGameSystemsSettingsOnlyW
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::local_save_data_test

@@ -10,7 +10,7 @@
 #include "platform/engine/PlayerPrefs.h"
 #include "testing/StorageFixture.h"
 
-namespace kingdom {
+namespace kingdom::preference_records_test {
 namespace {
 
 using engine::PlayerPrefs;
@@ -131,4 +131,4 @@ TEST_F(LocalEventPointTest, PointsBelongToTheEventThatRanWhenTheyWereStored)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::preference_records_test

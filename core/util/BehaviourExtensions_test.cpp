@@ -10,7 +10,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Runtime.h"
 
-namespace kingdom {
+namespace kingdom::behaviour_extensions_test {
 namespace {
 
 using engine::GameObject;
@@ -160,4 +160,4 @@ TEST_F(AnimationWaitTest, RunWhenAnimationEndsPlaysTheStateAndRunsOnceItHasEnded
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::behaviour_extensions_test

@@ -5,7 +5,7 @@
 
 #include "platform/engine/DeviceClock.h"
 
-namespace kingdom {
+namespace kingdom::date_time_test {
 namespace {
 
 TEST(DateTime, PartsRoundTripOverTheCalendarCorners)
@@ -109,4 +109,4 @@ TEST(DateTime, TravelsAsTicks)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::date_time_test

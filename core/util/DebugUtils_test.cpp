@@ -5,7 +5,7 @@
 
 #include "platform/engine/Debug.h"
 
-namespace kingdom {
+namespace kingdom::debug_utils_test {
 namespace {
 
 using engine::Debug;
@@ -40,4 +40,4 @@ TEST(DebugUtilsDeathTest, FailedAssertAbortsDebugBuilds)
 #endif
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::debug_utils_test

@@ -12,7 +12,7 @@
 #include <decimal/decimal>
 #endif
 
-namespace kingdom {
+namespace kingdom::decimal34_test {
 namespace {
 
 Decimal34 D(long long coefficient, int exponent) { return Decimal34::FromParts(coefficient, exponent); }
@@ -85,4 +85,4 @@ TEST(Decimal34Test, AgreesWithDecimal128)
 #endif
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::decimal34_test

@@ -16,7 +16,7 @@
 #include "platform/engine/Runtime.h"
 #include "platform/widgets/UILabel.h"
 
-namespace kingdom {
+namespace kingdom::engine_utility_scene_test {
 namespace {
 
 using engine::GameObject;
@@ -222,4 +222,4 @@ TEST_F(EngineUtilitySceneTest, DesktopPlayersAndEditorsCountAsPC)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::engine_utility_scene_test

@@ -14,7 +14,7 @@
 #include "platform/engine/DeviceClock.h"
 #include "platform/engine/Resources.h"
 
-namespace kingdom {
+namespace kingdom::engine_utility_text_test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -292,4 +292,4 @@ TEST(LinkTagTest, DeleteATagRemovesLowerCaseTagsOnly)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::engine_utility_text_test

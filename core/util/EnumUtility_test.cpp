@@ -9,7 +9,7 @@
 #include "core/util/EnumExt.h"
 #include "platform/engine/Random.h"
 
-namespace kingdom {
+namespace kingdom::enum_utility_test {
 namespace {
 
 #define KINGDOM_TEST_TRIBE_CODE(X) X(Unknown, 0) X(Human, 1) X(Dragon, 2) X(People, 1)
@@ -209,4 +209,4 @@ TEST_F(EnumUtilityTest, LongListsAssignValuesAndFindEveryName)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::enum_utility_test

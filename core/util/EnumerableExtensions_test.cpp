@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace kingdom {
+namespace kingdom::enumerable_extensions_test {
 namespace {
 
 std::vector<std::vector<int>> Collect(auto&& chunks)
@@ -101,4 +101,4 @@ TEST(EnumerableExtensionsBuffer, NullSourceAndOwnedTemporaries)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::enumerable_extensions_test

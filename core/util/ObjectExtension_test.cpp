@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-namespace kingdom {
+namespace kingdom::object_extension_test {
 namespace {
 
 TEST(ObjectExtension, DeepCloneCopiesThroughTheSerializer)
@@ -80,4 +80,4 @@ TEST_F(LenientReads, PresentButUnconvertibleEntriesFailTheRead)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::object_extension_test

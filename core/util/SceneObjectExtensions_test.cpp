@@ -9,7 +9,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Runtime.h"
 
-namespace kingdom {
+namespace kingdom::scene_object_extensions_test {
 namespace {
 
 using engine::GameObject;
@@ -231,4 +231,4 @@ TEST_F(SceneObjectExtensionsTest, ChildSelectionsFollowChildOrderAndTheActiveFla
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::scene_object_extensions_test

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-namespace kingdom {
+namespace kingdom::string_ext_test {
 namespace {
 
 TEST(StringExtTest, CutCRRemovesEveryCarriageReturnAndLineFeed)
@@ -24,4 +24,4 @@ TEST(StringExtTest, SplitKeepsEmptyPieces)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::string_ext_test

@@ -5,7 +5,7 @@
 
 #include <string>
 
-namespace kingdom {
+namespace kingdom::utf16_test {
 namespace {
 
 const std::string kKana = "\xE3\x81\x82";          // あ, one unit, three bytes
@@ -114,4 +114,4 @@ TEST(Utf16, CompareTextFoldsCaseAndBreaksTiesByUnits)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::utf16_test

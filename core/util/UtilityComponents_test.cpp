@@ -20,7 +20,7 @@
 #include "platform/engine/Runtime.h"
 #include "platform/engine/SceneLoader.h"
 
-namespace kingdom {
+namespace kingdom::utility_components_test {
 namespace {
 
 using engine::GameObject;
@@ -163,4 +163,4 @@ TEST_F(UtilityComponentsTest, PlayerMoveCursorIsGoneOneSecondAfterInitialize)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::utility_components_test

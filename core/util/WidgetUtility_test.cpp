@@ -17,7 +17,7 @@
 #include "platform/widgets/UISprite.h"
 #include "platform/widgets/UIToggle.h"
 
-namespace kingdom {
+namespace kingdom::widget_utility_test {
 namespace {
 
 using engine::Color;
@@ -175,4 +175,4 @@ TEST_F(WidgetUtilityTest, SnapTakesTheSizeOfTheAtlasEntry)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::widget_utility_test

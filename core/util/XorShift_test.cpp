@@ -5,7 +5,7 @@
 
 #include <vector>
 
-namespace kingdom {
+namespace kingdom::xor_shift_test {
 namespace {
 
 TEST(XorShift, SeedInWGivesThePublishedSequence)
@@ -61,4 +61,4 @@ TEST(XorShift, NextRangeIncludesBothEndsAndTheFullRangeIsRaw)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::xor_shift_test

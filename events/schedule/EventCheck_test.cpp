@@ -16,7 +16,7 @@
 #include "testing/WorldFixture.h"
 #include "world/WeddingData.h"
 
-namespace kingdom {
+namespace kingdom::event_check_test {
 namespace {
 
 using Label = ScheduleSystem::EventLabel;
@@ -420,4 +420,4 @@ TEST_F(EventCheckTest, ACupMatchCastsThePriestAndTheDaysPair)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::event_check_test

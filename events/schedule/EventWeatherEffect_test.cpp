@@ -13,7 +13,7 @@
 #include "testing/FieldFixture.h"
 #include "ui/framework/root/AbstractRoot.h"
 
-namespace kingdom {
+namespace kingdom::event_weather_effect_test {
 namespace {
 
 using Label = ScheduleSystem::EventLabel;
@@ -142,4 +142,4 @@ TEST_F(EventWeatherTest, TheDeadViewAndAMissingCameraMakeNoEffect)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::event_weather_effect_test

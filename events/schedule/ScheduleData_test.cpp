@@ -14,7 +14,7 @@
 #include "world/SaveInfo.h"
 #include "world/WorldData.h"
 
-namespace kingdom {
+namespace kingdom::schedule_data_test {
 namespace {
 
 using Hour = GameDate::Hour;
@@ -202,4 +202,4 @@ TEST_F(ScheduleDataTest, AreaWordsNameTheirPlaces)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::schedule_data_test

@@ -24,7 +24,7 @@
 #include "world/WeddingData.h"
 #include "world/WorldData.h"
 
-namespace kingdom {
+namespace kingdom::event_data_blocks_test {
 namespace {
 
 using Label = ScheduleSystem::EventLabel;
@@ -258,4 +258,4 @@ TEST_F(EventBlocks, ConfettiAppearsUnderTheSceneRootOnItsLayer)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::event_data_blocks_test

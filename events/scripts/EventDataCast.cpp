@@ -24,7 +24,7 @@ namespace {
 using Label = ScheduleSystem::EventLabel;
 using HumanList = EventData::HumanList;
 
-bool contains(const HumanList& list, const HumanData* man)
+bool castContains(const HumanList& list, const HumanData* man)
 {
     return man && std::any_of(list.begin(), list.end(),
                               [man](const std::shared_ptr<HumanData>& m) { return m && m->ManId() == man->ManId(); });
@@ -199,7 +199,7 @@ bool EventData::isTodayFunnel(const HumanList* list) const
         return false;
     }
     const std::shared_ptr<HumanData> dead = todayDead();
-    return dead && contains(*list, dead.get());
+    return dead && castContains(*list, dead.get());
 }
 
 bool EventData::IsTodayFuneralFamily() { return isTodayFunnel(GetHomeMember().get()); }

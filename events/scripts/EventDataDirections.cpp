@@ -103,7 +103,7 @@ std::optional<Region> regionOf(std::string_view name)
     return std::nullopt;
 }
 
-std::shared_ptr<HumanData> sharedHuman(AnimalData* data)
+std::shared_ptr<HumanData> directionsSharedHuman(AnimalData* data)
 {
     HumanData* man = data ? data->GetHuman() : nullptr;
     return man ? std::shared_ptr<HumanData>(data->shared_from_this(), man) : nullptr;
@@ -327,8 +327,8 @@ void EventData::reloadActor01(bool a0, bool a1)
 
 void EventData::funcInheritTemple()
 {
-    const std::shared_ptr<HumanData> from = sharedHuman(actor3Data(Actor3, 0));
-    const std::shared_ptr<HumanData> to = sharedHuman(actor3Data(Actor3, 1));
+    const std::shared_ptr<HumanData> from = directionsSharedHuman(actor3Data(Actor3, 0));
+    const std::shared_ptr<HumanData> to = directionsSharedHuman(actor3Data(Actor3, 1));
     CompanyData* companys = WorldData::Companys().get();
     if (!from || !to || from == to || !companys || !companys->Temples) {
         return;
@@ -339,8 +339,8 @@ void EventData::funcInheritTemple()
 
 void EventData::funcInheritStriker()
 {
-    const std::shared_ptr<HumanData> from = sharedHuman(actor3Data(Actor3, 0));
-    const std::shared_ptr<HumanData> to = sharedHuman(actor3Data(Actor3, 1));
+    const std::shared_ptr<HumanData> from = directionsSharedHuman(actor3Data(Actor3, 0));
+    const std::shared_ptr<HumanData> to = directionsSharedHuman(actor3Data(Actor3, 1));
     CompanyData* companys = WorldData::Companys().get();
     if (!from || !to || from == to || !companys || !companys->Strikers) {
         return;

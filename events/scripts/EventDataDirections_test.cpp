@@ -35,7 +35,7 @@
 #include "world/SaveInfo.h"
 #include "world/WorldData.h"
 
-namespace kingdom {
+namespace kingdom::event_data_directions_test {
 namespace {
 
 using Label = ScheduleSystem::EventLabel;
@@ -412,4 +412,4 @@ TEST_F(EventTables, TheTestDinnerServesAtATableAndEatsItByTheEnd)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::event_data_directions_test

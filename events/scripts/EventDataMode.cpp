@@ -31,7 +31,7 @@ using engine::Vector3;
 using Keys = EventData::Keys;
 using ObjType = EventData::EventObject::EventObjectType;
 
-constexpr std::string_view ActorPrefix = "Actor";
+constexpr std::string_view ModeActorPrefix = "Actor";
 constexpr std::string_view MarkerPrefix = "Marker";
 constexpr std::string_view DinnerTablePrefix = "DinnerTable";
 constexpr std::string_view HeadEffect = "HeadEffect";
@@ -39,12 +39,12 @@ constexpr std::string_view FacePart = "FaceTarget";
 constexpr std::string_view CenterPart = "center";
 constexpr float HeadEffectLift = 0.3f;
 // Tables match their marks closer than this on every axis.
-constexpr float TableMatch = 0.001f;
+constexpr float ModeTableMatch = 0.001f;
 constexpr int EffectLayer = 14;
 constexpr float EffectLife = 10.0f;
 constexpr float MoveTurnTime = 1.0f;
 
-std::string_view element(const std::vector<std::string_view>& parts, size_t i)
+std::string_view modeElement(const std::vector<std::string_view>& parts, size_t i)
 {
     return i < parts.size() ? parts[i] : std::string_view();
 }
@@ -55,7 +55,7 @@ float number(std::string_view text)
     return EngineUtility::TryParseFloat(text, value) ? value : 0.0f;
 }
 
-std::optional<int> integer(std::string_view text)
+std::optional<int> modeInteger(std::string_view text)
 {
     int value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -154,7 +154,7 @@ Vector3 EventData::getGoalPosition(const Block& block, bool setFlag)
 bool EventData::isGoalDinnerTable(const Block& block)
 {
     const std::string goal = getGoalString(block);
-    const std::string_view first = element(splitList(goal), 0);
+    const std::string_view first = modeElement(splitList(goal), 0);
     return first.starts_with(DinnerTablePrefix) && first.size() > 10;
 }
 
@@ -209,7 +209,7 @@ engine::GameObject* EventData::findMarker(std::string_view name)
 
 engine::GameObject* EventData::findDinnerTable(std::string_view first)
 {
-    const std::optional<int> n = integer(first.substr(DinnerTablePrefix.size()));
+    const std::optional<int> n = modeInteger(first.substr(DinnerTablePrefix.size()));
     AbstractController* controller = AbstractController::GetInstance();
     if (!n || *n < 0 || !controller) {
         return nullptr;
@@ -230,7 +230,7 @@ engine::GameObject* EventData::findDinnerTable(std::string_view first)
     const Vector3 at = mark->GetTransform().Position();
     for (engine::GameObject* table : *tables) {
         const Vector3 p = table->GetTransform().Position();
-        if (std::fabs(p.x - at.x) < TableMatch && std::fabs(p.y - at.y) < TableMatch && std::fabs(p.z - at.z) < TableMatch &&
+        if (std::fabs(p.x - at.x) < ModeTableMatch && std::fabs(p.y - at.y) < ModeTableMatch && std::fabs(p.z - at.z) < ModeTableMatch &&
             table->GetComponent<ZoneTable>()) {
             return table;
         }
@@ -241,12 +241,12 @@ engine::GameObject* EventData::findDinnerTable(std::string_view first)
 Vector3 EventData::getStringContentsPosition(const std::string& text, bool setFlag)
 {
     const std::vector<std::string_view> parts = splitList(text);
-    const std::string_view first = element(parts, 0);
+    const std::string_view first = modeElement(parts, 0);
     ExpansionEvent& ex = ExEvent();
-    if (first.starts_with(ActorPrefix)) {
+    if (first.starts_with(ModeActorPrefix)) {
         if (EventActor* slot = findViewActorObject(first)) {
-            const std::string part = partOf(slot, element(parts, 1));
-            const float lift = element(parts, 1) == HeadEffect ? HeadEffectLift : number(element(parts, 2));
+            const std::string part = partOf(slot, modeElement(parts, 1));
+            const float lift = modeElement(parts, 1) == HeadEffect ? HeadEffectLift : number(modeElement(parts, 2));
             engine::GameObject* found = ExpansionEvent::FindDeep(slot, part, false);
             const Vector3 at = (found ? found->GetTransform().Position() : slot->GetTransform().Position()) + Vector3(0, lift, 0);
             if (setFlag) {
@@ -277,17 +277,17 @@ Vector3 EventData::getStringContentsPosition(const std::string& text, bool setFl
     if (setFlag) {
         ex.SetTargetMarker(nullptr, true);
     }
-    return {number(element(parts, 0)), number(element(parts, 1)), number(element(parts, 2))};
+    return {number(modeElement(parts, 0)), number(modeElement(parts, 1)), number(modeElement(parts, 2))};
 }
 
 engine::GameObject* EventData::getGoalTransform(const Block& block)
 {
     const std::string goal = getGoalString(block);
     const std::vector<std::string_view> parts = splitList(goal);
-    const std::string_view first = element(parts, 0);
-    if (first.starts_with(ActorPrefix)) {
+    const std::string_view first = modeElement(parts, 0);
+    if (first.starts_with(ModeActorPrefix)) {
         if (EventActor* slot = findViewActorObject(first)) {
-            engine::GameObject* found = ExpansionEvent::FindDeep(slot, partOf(slot, element(parts, 1)), false);
+            engine::GameObject* found = ExpansionEvent::FindDeep(slot, partOf(slot, modeElement(parts, 1)), false);
             return found ? found : &slot->GetGameObject();
         }
     }
@@ -311,11 +311,11 @@ Vector3 EventData::getGoalLook(EventActor& actor, const Block& block)
         return Vector3::Zero();
     }
     const std::vector<std::string_view> parts = splitList(*goal);
-    const std::string_view first = element(parts, 0);
+    const std::string_view first = modeElement(parts, 0);
     actor.SetIsLookingKeep(true);
-    if (first.starts_with(ActorPrefix)) {
+    if (first.starts_with(ModeActorPrefix)) {
         if (EventActor* slot = findViewActorObject(first)) {
-            const std::string_view given = element(parts, 1);
+            const std::string_view given = modeElement(parts, 1);
             const std::string part(given.empty() ? defaultPart(slot) : given);
             engine::GameObject* found = ExpansionEvent::FindDeep(slot, part, false);
             actor.SetLookTarget(found ? found : &slot->GetGameObject());
@@ -329,7 +329,7 @@ Vector3 EventData::getGoalLook(EventActor& actor, const Block& block)
         }
     }
     actor.SetLookTarget(nullptr);
-    return {number(element(parts, 0)), number(element(parts, 1)), number(element(parts, 2))};
+    return {number(modeElement(parts, 0)), number(modeElement(parts, 1)), number(modeElement(parts, 2))};
 }
 
 // ---- Props ----
@@ -353,12 +353,12 @@ void EventData::setEventObject(const std::string& key, std::shared_ptr<EventObje
 
 void EventData::createEventObject(const std::vector<std::string_view>& parts, const Block& block, int32_t kind)
 {
-    const std::string name(element(parts, 1));
+    const std::string name(modeElement(parts, 1));
     if (name.empty()) {
         return;
     }
     if (parts.size() < 3) {
-        engine::Debug::LogWarning("EventData: " + std::string(element(parts, 0)) + " without a key");
+        engine::Debug::LogWarning("EventData: " + std::string(modeElement(parts, 0)) + " without a key");
         return;
     }
     Vector3 position = Vector3::Zero();
@@ -391,8 +391,8 @@ std::optional<std::string> EventData::malformedGoal(const Block& block, std::str
 {
     const std::string* goal = keyValue(block, Keys::Goal);
     const std::vector<std::string_view> parts = goal ? splitList(*goal) : std::vector<std::string_view>();
-    const std::string_view first = element(parts, 0);
-    if (first.starts_with(ActorPrefix) && !integer(first.substr(ActorPrefix.size()))) {
+    const std::string_view first = modeElement(parts, 0);
+    if (first.starts_with(ModeActorPrefix) && !modeInteger(first.substr(ModeActorPrefix.size()))) {
         return "the goal '" + std::string(first) + "' names no slot number";
     }
     size_t numbers = 0;
@@ -414,8 +414,8 @@ bool EventData::analyzeMode(const Block& block)
         return false;
     }
     const std::vector<std::string_view> parts = splitList(*mode);
-    const std::string_view command = element(parts, 0);
-    const std::string_view option = element(parts, 1);
+    const std::string_view command = modeElement(parts, 0);
+    const std::string_view option = modeElement(parts, 1);
     ExpansionEvent& ex = ExEvent();
     if (const std::optional<std::string> fault = malformedGoal(block, command)) {
         engine::Debug::LogWarning("EventData: " + std::string(command) + " ignored: " + *fault);
@@ -491,7 +491,7 @@ bool EventData::analyzeMode(const Block& block)
         ex.IsCameraLookKeepEnable = false;
     } else if (command == "CameraMove") {
         const std::string* camera = keyValue(block, Keys::Camera);
-        const std::optional<int> n = camera ? integer(*camera) : std::nullopt;
+        const std::optional<int> n = camera ? modeInteger(*camera) : std::nullopt;
         if (!n || *n < 0 || static_cast<size_t>(*n) >= ex.cameraMoving.size()) {
             engine::Debug::LogWarning("EventData: CameraMove names no camera of the scene");
             return true;
@@ -505,7 +505,7 @@ bool EventData::analyzeMode(const Block& block)
             ex.ForceReadSkip = true;
         }
     } else if (command == "CameraInit") {
-        const std::optional<int> n = integer(getGoalString(block));
+        const std::optional<int> n = modeInteger(getGoalString(block));
         engine::Camera* camera = n ? cameraAt(*n) : nullptr;
         if (engine::Transform* start = camera ? ex.GetInitCameraTransform(*n) : nullptr) {
             camera->GetTransform().SetPosition(start->Position());
@@ -535,7 +535,7 @@ bool EventData::analyzeMode(const Block& block)
             ex.ExFov[static_cast<size_t>(n)].SetChangeTime(getTimeVal(block));
         }
     } else if (command == "FovInit") {
-        const std::optional<int> n = integer(getGoalString(block));
+        const std::optional<int> n = modeInteger(getGoalString(block));
         if (n && cameraAt(*n) && static_cast<size_t>(*n) < ex.ExFov.size()) {
             ex.ExFov[static_cast<size_t>(*n)].SetFov(ex.GetInitCameraFov(*n));
             ex.ExFov[static_cast<size_t>(*n)].SetChangeTime(getTimeVal(block));

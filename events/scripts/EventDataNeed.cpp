@@ -26,26 +26,20 @@ namespace {
 using Label = ScheduleSystem::EventLabel;
 using HumanList = std::vector<std::shared_ptr<HumanData>>;
 
-const GameDate* today()
-{
-    const std::shared_ptr<SaveInfo>& info = WorldData::SaveData();
-    return info && info->Today() ? info->Today().get() : nullptr;
-}
-
 int32_t dayOfYear()
 {
-    const GameDate* date = today();
+    const GameDate* date = WorldData::Today();
     return date ? date->ValueDay() : -1;
 }
 
-CompanyData* companys()
+CompanyData* needCompanys()
 {
     return WorldData::Companys().get();
 }
 
 bool isLeadersMember(const HumanData* man)
 {
-    CompanyData* c = companys();
+    CompanyData* c = needCompanys();
     return man && c && c->Leaders && c->Leaders->IsMember(man);
 }
 
@@ -54,7 +48,7 @@ bool sameMan(const HumanData* a, const HumanData* b)
     return a && b && a->ManId() == b->ManId();
 }
 
-bool contains(const HumanList* list, const HumanData* man)
+bool needContains(const HumanList* list, const HumanData* man)
 {
     return list && man &&
            std::any_of(list->begin(), list->end(), [&](const std::shared_ptr<HumanData>& h) { return sameMan(h.get(), man); });
@@ -94,7 +88,7 @@ HumanData* EventData::targetHuman() const
 
 bool EventData::testWinnerSide(bool left) const
 {
-    CompanyData* c = companys();
+    CompanyData* c = needCompanys();
     if (!c) {
         return false;
     }
@@ -152,7 +146,7 @@ bool EventData::voskCheckIndexFemale(int32_t index)
 
 bool EventData::testLeaderGroup(needCond nc)
 {
-    CompanyData* c = companys();
+    CompanyData* c = needCompanys();
     const std::shared_ptr<HumanData> head = c && c->Leaders ? c->Leaders->Leader() : nullptr;
     if (!head) {
         return false;
@@ -196,11 +190,11 @@ bool EventData::testGikaiDay(const HumanData* pc, needCond nc)
     }
     switch (nc) {
     case needCond::Normal23: {
-        const GameDate* date = today();
+        const GameDate* date = WorldData::Today();
         return date && !date->IsDDCupYear() && date->ValueDay() == 22;
     }
     case needCond::DDCup18: {
-        const GameDate* date = today();
+        const GameDate* date = WorldData::Today();
         return date && date->IsDDCupYear() && date->ValueDay() == 17;
     }
     default: return false;
@@ -210,14 +204,14 @@ bool EventData::testGikaiDay(const HumanData* pc, needCond nc)
 bool EventData::isNextChief() const
 {
     HumanData* target = targetHuman();
-    CompanyData* c = companys();
+    CompanyData* c = needCompanys();
     return target && c && sameMan(c->NextChief(target->Company()).get(), target);
 }
 
 bool EventData::isWePresident() const
 {
     HumanData* target = targetHuman();
-    CompanyData* c = companys();
+    CompanyData* c = needCompanys();
     if (!target || !c || !c->Leaders) {
         return false;
     }
@@ -236,7 +230,7 @@ bool EventData::isWePresident() const
 
 bool EventData::gunCheckNextChief(int32_t index)
 {
-    CompanyData* c = companys();
+    CompanyData* c = needCompanys();
     if (!c || !c->Gunners) {
         return false;
     }
@@ -252,7 +246,7 @@ bool EventData::isDateLeader(bool male) const
 
 bool EventData::isFarmMVP()
 {
-    CompanyData* c = companys();
+    CompanyData* c = needCompanys();
     const std::shared_ptr<HumanData> keeper = c && c->Farmers ? c->Farmers->ShopMan() : nullptr;
     return keeper && keeper->IsLiving();
 }
@@ -287,7 +281,7 @@ bool EventData::isFightDay() const
         return false;
     }
     const std::optional<HumanList> fighters = GetCurrentFighters();
-    return fighters && contains(&*fighters, target);
+    return fighters && needContains(&*fighters, target);
 }
 
 bool EventData::testNeedOne(const HumanData* pc, needCond nc)
@@ -295,8 +289,8 @@ bool EventData::testNeedOne(const HumanData* pc, needCond nc)
     const int32_t value = static_cast<int32_t>(nc);
     const bool dinner = EventID == Label::Dinner;
     const HumanData* target = targetHuman();
-    CompanyData* c = companys();
-    const GameDate* date = today();
+    CompanyData* c = needCompanys();
+    const GameDate* date = WorldData::Today();
     if (value >= static_cast<int32_t>(needCond::voskWinM0) && value <= static_cast<int32_t>(needCond::voskWinM3)) {
         return voskCheckIndexMale(value - static_cast<int32_t>(needCond::voskWinM0));
     }
@@ -380,7 +374,7 @@ bool EventData::testNeedOne(const HumanData* pc, needCond nc)
     case needCond::VoteGunnerPC:
     case needCond::NotVoteGunnerPC: {
         const CompanyGunner::HumanList members = c && c->Gunners ? c->Gunners->CurrentMembers() : std::nullopt;
-        const bool among = members && contains(&*members, pc);
+        const bool among = members && needContains(&*members, pc);
         return nc == needCond::VoteGunnerPC ? among : !among;
     }
     case needCond::MaleLeadDate: return isDateLeader(true);

@@ -26,7 +26,7 @@
 #include "world/AreaData.h"
 #include "world/GamePoint.h"
 
-namespace kingdom {
+namespace kingdom::event_data_stage_test {
 namespace {
 
 using Keys = EventData::Keys;
@@ -459,9 +459,9 @@ TEST_F(EventStage, AnItemPropTurnsOnlyWhenLaterToldAndAFurnitureIdIsAnInteriorPr
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::event_data_stage_test
 
-namespace kingdom {
+namespace kingdom::event_data_stage_test {
 namespace {
 
 // The test event: the player walks to the side marker under the camera's eye, a gift comes and goes.
@@ -495,9 +495,9 @@ TEST_F(EventStage, TheTestEventMovesItsActorAndCameraAndPlacesAPropByScript)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::event_data_stage_test
 
-namespace kingdom {
+namespace kingdom::event_data_stage_test {
 namespace {
 
 // A dish is set on a dinner table that already holds food: the table's own marker hides until the end.
@@ -537,4 +537,4 @@ TEST_F(EventStage, ADishOnAFullDinnerTableHidesTheTablesMarkerUntilTheEnd)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::event_data_stage_test

@@ -34,7 +34,7 @@
 #include "world/SaveInfo.h"
 #include "world/WorldData.h"
 
-namespace kingdom {
+namespace kingdom::event_data_test {
 namespace {
 
 using Label = ScheduleSystem::EventLabel;
@@ -535,4 +535,4 @@ TEST(ShippedEventScripts, EveryScriptLoadsAndNamesOnlyKeysAndWaits)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::event_data_test

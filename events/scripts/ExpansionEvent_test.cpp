@@ -9,7 +9,7 @@
 #include "platform/engine/Runtime.h"
 #include "platform/engine/Time.h"
 
-namespace kingdom {
+namespace kingdom::expansion_event_test {
 namespace {
 
 using engine::Quaternion;
@@ -252,4 +252,4 @@ TEST_F(EventCameraTest, ASwingTurnsTheCameraAndLeavesItAsItWas)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::expansion_event_test

@@ -18,7 +18,7 @@
 #include "testing/FieldFixture.h"
 #include "testing/WorldFixture.h"
 
-namespace kingdom {
+namespace kingdom::event_actor_cast_test {
 namespace {
 
 using Label = ScheduleSystem::EventLabel;
@@ -541,4 +541,4 @@ TEST_F(EventCastTest, TheRoyalHouseholdAndTheOfficiantsCastTheExpectedCitizens)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::event_actor_cast_test

@@ -38,16 +38,16 @@ using HumanPtr = EventActor::HumanPtr;
 using HumanList = EventActor::HumanList;
 using Finder = AnimalPtr (EventActor::*)();
 
-const std::shared_ptr<CompanyData>& companys() { return WorldData::Companys(); }
+const std::shared_ptr<CompanyData>& findersCompanys() { return WorldData::Companys(); }
 
 // Living, not critically ill and not a mother of today.
 bool isFit(const HumanData* man) { return man && man->IsLiving() && !man->IsCriticalCondition() && !man->IsHaveBaby(); }
 
-bool isSame(const HumanData* a, const HumanData* b) { return a && b && a->ManId() == b->ManId(); }
+bool isSameMan(const HumanData* a, const HumanData* b) { return a && b && a->ManId() == b->ManId(); }
 
-bool inRange(Label label, Label first, Label last) { return first <= label && label <= last; }
+bool labelInRange(Label label, Label first, Label last) { return first <= label && label <= last; }
 
-HumanPtr theKing()
+HumanPtr findersTheKing()
 {
     const std::shared_ptr<SaveInfo>& info = WorldData::SaveData();
     return info && info->KingData() ? info->KingData()->Data() : nullptr;
@@ -75,19 +75,19 @@ enum class Contest { none, chivalric, choose, league, cup, battles };
 
 Contest contestOf(Label label)
 {
-    if (inRange(label, Label::OpenDDCup, Label::DragonDropCup2)) {
+    if (labelInRange(label, Label::OpenDDCup, Label::DragonDropCup2)) {
         return Contest::cup;
     }
-    if (inRange(label, Label::DragonBattle1, Label::DragonBattle2)) {
+    if (labelInRange(label, Label::DragonBattle1, Label::DragonBattle2)) {
         return Contest::battles;
     }
-    if (inRange(label, Label::OpenKnight, Label::KnightCup2)) {
+    if (labelInRange(label, Label::OpenKnight, Label::KnightCup2)) {
         return Contest::chivalric;
     }
-    if (inRange(label, Label::OpenChoose, Label::ChooseCup2)) {
+    if (labelInRange(label, Label::OpenChoose, Label::ChooseCup2)) {
         return Contest::choose;
     }
-    if (inRange(label, Label::OpenStrikersLeague, Label::StrikersLeague2)) {
+    if (labelInRange(label, Label::OpenStrikersLeague, Label::StrikersLeague2)) {
         return Contest::league;
     }
     return Contest::none;
@@ -101,7 +101,7 @@ CompanyKnight::Category knightCategory(Contest contest)
 // The first registry citizen that is a living adult of that sex and not the player.
 HumanPtr debugNpc(ProfileData::SexCode sex)
 {
-    const std::shared_ptr<CompanyData>& data = companys();
+    const std::shared_ptr<CompanyData>& data = findersCompanys();
     if (!data) {
         return nullptr;
     }
@@ -228,7 +228,7 @@ bool EventActor::testJudge(const HumanData* man)
     if (!man || !man->IsLiving() || !man->IsAdult() || !(man->IsTemple() || man->IsKnight() || man->IsStriker())) {
         return false;
     }
-    const std::shared_ptr<CompanyData>& data = companys();
+    const std::shared_ptr<CompanyData>& data = findersCompanys();
     return !(data && data->Knights && data->Knights->IsChoiceEntry(man));
 }
 
@@ -338,7 +338,7 @@ AnimalPtr EventActor::scanAnimalFriendSinpu()
 
 AnimalPtr EventActor::scanAnimalLeftFighter()
 {
-    const std::shared_ptr<CompanyData>& data = companys();
+    const std::shared_ptr<CompanyData>& data = findersCompanys();
     if (!data) {
         return nullptr;
     }
@@ -360,7 +360,7 @@ AnimalPtr EventActor::scanAnimalLeftFighter()
 
 AnimalPtr EventActor::scanAnimalRightFighter()
 {
-    const std::shared_ptr<CompanyData>& data = companys();
+    const std::shared_ptr<CompanyData>& data = findersCompanys();
     if (!data) {
         return nullptr;
     }
@@ -381,7 +381,7 @@ AnimalPtr EventActor::scanAnimalRightFighter()
 
 AnimalPtr EventActor::scanAnimalWinner()
 {
-    const std::shared_ptr<CompanyData>& data = companys();
+    const std::shared_ptr<CompanyData>& data = findersCompanys();
     if (!data) {
         return nullptr;
     }
@@ -402,7 +402,7 @@ AnimalPtr EventActor::scanAnimalWinner()
 
 std::optional<HumanList> EventActor::listFighters() const
 {
-    const std::shared_ptr<CompanyData>& data = companys();
+    const std::shared_ptr<CompanyData>& data = findersCompanys();
     if (!data) {
         return std::nullopt;
     }
@@ -425,7 +425,7 @@ std::optional<HumanList> EventActor::listFighters() const
 AnimalPtr EventActor::scanAnimalFighters()
 {
     if (contestOf(EventId) == Contest::battles) {
-        const std::shared_ptr<CompanyData>& data = companys();
+        const std::shared_ptr<CompanyData>& data = findersCompanys();
         return ActorIndex == 0 && data && data->DDCup ? data->DDCup->TournamentWinner() : nullptr;
     }
     const std::optional<HumanList> fighters = listFighters();
@@ -434,11 +434,11 @@ AnimalPtr EventActor::scanAnimalFighters()
 
 AnimalPtr EventActor::scanAnimalChampion()
 {
-    const std::shared_ptr<CompanyData>& data = companys();
+    const std::shared_ptr<CompanyData>& data = findersCompanys();
     if (!data) {
         return nullptr;
     }
-    if (inRange(EventId, Label::OpenDDCup, Label::DragonBattle2)) {
+    if (labelInRange(EventId, Label::OpenDDCup, Label::DragonBattle2)) {
         return data->DDCup ? data->DDCup->TournamentWinner() : nullptr;
     }
     switch (const Contest contest = contestOf(EventId)) {
@@ -485,7 +485,7 @@ HumanPtr EventActor::isSafeVoskTop(HumanPtr man)
     if (!man || EventId != Label::FarmerFestival) {
         return man;
     }
-    if (isSame(man.get(), asHuman(scanAnimalMasterPriest()).get()) || isSame(man.get(), asHuman(scanAnimalKing()).get())) {
+    if (isSameMan(man.get(), asHuman(scanAnimalMasterPriest()).get()) || isSameMan(man.get(), asHuman(scanAnimalKing()).get())) {
         return nullptr;
     }
     return man;
@@ -508,7 +508,7 @@ AnimalPtr EventActor::scanAnimalTopMiss()
 AnimalPtr EventActor::scanAnimalFishMan()
 {
     const std::shared_ptr<HumanList> list = cachedList("FishMan", [] {
-        const std::shared_ptr<CompanyData>& data = companys();
+        const std::shared_ptr<CompanyData>& data = findersCompanys();
         auto ranked = std::make_shared<HumanList>();
         if (data && data->FishCompe) {
             const auto count = static_cast<int32_t>(data->FishCompe->FishRanking().size());
@@ -534,7 +534,7 @@ AnimalPtr EventActor::scanAnimalEnemyPvP()
 
 AnimalPtr EventActor::scanAnimalKing()
 {
-    HumanPtr king = theKing();
+    HumanPtr king = findersTheKing();
     if (!king || EventCheck::IsKingEvent(EventId) || !(king->IsHaveBaby() || king->IsCriticalCondition())) {
         return king;
     }
@@ -544,7 +544,7 @@ AnimalPtr EventActor::scanAnimalKing()
 
 AnimalPtr EventActor::scanAnimalKingHusband()
 {
-    const HumanPtr king = theKing();
+    const HumanPtr king = findersTheKing();
     return king ? king->GetHusband() : nullptr;
 }
 
@@ -555,7 +555,7 @@ AnimalPtr EventActor::scanAnimalPrince()
 
 AnimalPtr EventActor::scanAnimalPresident()
 {
-    const std::shared_ptr<CompanyData>& data = companys();
+    const std::shared_ptr<CompanyData>& data = findersCompanys();
     const HumanPtr leader = data && data->Leaders ? data->Leaders->Leader() : nullptr;
     AnimalPtr found = cached("President", [&data, &leader]() -> AnimalPtr {
         if (leader && !leader->IsCriticalCondition() && !leader->IsHaveBaby()) {
@@ -578,7 +578,7 @@ AnimalPtr EventActor::scanAnimalPresident()
 AnimalPtr EventActor::scanAnimalMemberDiet()
 {
     const std::shared_ptr<HumanList> list = cachedList("MemberDiet", [] {
-        const std::shared_ptr<CompanyData>& data = companys();
+        const std::shared_ptr<CompanyData>& data = findersCompanys();
         auto members = std::make_shared<HumanList>();
         if (data) {
             members->push_back(data->Knights ? data->Knights->DietMember() : nullptr);
@@ -602,12 +602,12 @@ HumanPtr EventActor::scanOfficiant(bool priest)
     } else if (EventId == Label::Funeral) {
         reference = asHuman(scanAnimalMosyu());
     }
-    const std::shared_ptr<CompanyData>& data = companys();
-    const auto qualifies = [&reference](const HumanPtr& man) { return isFit(man.get()) && !isSame(man.get(), reference.get()); };
+    const std::shared_ptr<CompanyData>& data = findersCompanys();
+    const auto qualifies = [&reference](const HumanPtr& man) { return isFit(man.get()) && !isSameMan(man.get(), reference.get()); };
     if (data && data->Temples) {
         const CompanyTemple& temple = *data->Temples;
         HumanPtr master = priest ? temple.GetPriestMaster() : temple.GetMikoMaster();
-        if (!priest && EventId == Label::BornPartB && isSame(master.get(), todayRecord(&SaveInfo::TodayBorn).get())) {
+        if (!priest && EventId == Label::BornPartB && isSameMan(master.get(), todayRecord(&SaveInfo::TodayBorn).get())) {
             master = nullptr;
         }
         if (qualifies(master)) {
@@ -640,7 +640,7 @@ HumanPtr EventActor::slaveOrMaster(bool master)
     return asHuman(cached(
         key,
         [master, priest]() -> AnimalPtr {
-            const std::shared_ptr<CompanyData>& data = companys();
+            const std::shared_ptr<CompanyData>& data = findersCompanys();
             if (!data || !data->Temples) {
                 return nullptr;
             }
@@ -660,7 +660,7 @@ AnimalPtr EventActor::scanAnimalMaster() { return slaveOrMaster(true); }
 
 AnimalPtr EventActor::scanAnimalKnight()
 {
-    const std::shared_ptr<CompanyData>& data = companys();
+    const std::shared_ptr<CompanyData>& data = findersCompanys();
     if (!data || !data->Knights) {
         return nullptr;
     }
@@ -674,7 +674,7 @@ AnimalPtr EventActor::scanAnimalKnight()
 
 AnimalPtr EventActor::scanAnimalStriker()
 {
-    const std::shared_ptr<CompanyData>& data = companys();
+    const std::shared_ptr<CompanyData>& data = findersCompanys();
     if (!data || !data->Strikers) {
         return nullptr;
     }
@@ -691,7 +691,7 @@ AnimalPtr EventActor::scanAnimalStriker()
 
 AnimalPtr EventActor::scanAnimalGunner()
 {
-    const std::shared_ptr<CompanyData>& data = companys();
+    const std::shared_ptr<CompanyData>& data = findersCompanys();
     if (!data || !data->Gunners) {
         return nullptr;
     }
@@ -708,7 +708,7 @@ AnimalPtr EventActor::scanAnimalGunner()
 
 AnimalPtr EventActor::scanAnimalFarmer()
 {
-    const std::shared_ptr<CompanyData>& data = companys();
+    const std::shared_ptr<CompanyData>& data = findersCompanys();
     if (!data || !data->Farmers) {
         return nullptr;
     }
@@ -729,25 +729,25 @@ AnimalPtr EventActor::scanAnimalFarmer()
 
 AnimalPtr EventActor::scanAnimalNextChiefKnight()
 {
-    const std::shared_ptr<CompanyData>& data = companys();
+    const std::shared_ptr<CompanyData>& data = findersCompanys();
     return data ? data->NextChief(HumanData::Group::Knight) : nullptr;
 }
 
 AnimalPtr EventActor::scanAnimalNextChiefStriker()
 {
-    const std::shared_ptr<CompanyData>& data = companys();
+    const std::shared_ptr<CompanyData>& data = findersCompanys();
     return data ? data->NextChief(HumanData::Group::Striker) : nullptr;
 }
 
 AnimalPtr EventActor::scanAnimalNextChiefGunner()
 {
-    const std::shared_ptr<CompanyData>& data = companys();
+    const std::shared_ptr<CompanyData>& data = findersCompanys();
     return data ? data->NextChief(HumanData::Group::Gunner) : nullptr;
 }
 
 AnimalPtr EventActor::scanAnimalNextChiefFarmer()
 {
-    const std::shared_ptr<CompanyData>& data = companys();
+    const std::shared_ptr<CompanyData>& data = findersCompanys();
     return data ? data->NextChief(HumanData::Group::Farmer) : nullptr;
 }
 
@@ -755,7 +755,7 @@ namespace {
 
 AnimalPtr voteMember(int32_t index)
 {
-    const std::shared_ptr<CompanyData>& data = companys();
+    const std::shared_ptr<CompanyData>& data = findersCompanys();
     return data && data->Gunners ? data->Gunners->GetVoteMember(index) : nullptr;
 }
 
@@ -771,7 +771,7 @@ AnimalPtr EventActor::scanAnimalChiefCandidateGunner3() { return voteMember(3); 
 AnimalPtr EventActor::scanAnimalTeacher()
 {
     return cached("Teacher", []() -> AnimalPtr {
-        const std::shared_ptr<CompanyData>& data = companys();
+        const std::shared_ptr<CompanyData>& data = findersCompanys();
         return data && data->School ? data->School->GetTodayTeacher() : nullptr;
     });
 }
@@ -779,7 +779,7 @@ AnimalPtr EventActor::scanAnimalTeacher()
 AnimalPtr EventActor::scanAnimalStudent()
 {
     const std::shared_ptr<HumanList> list = cachedList("Student", []() -> std::shared_ptr<HumanList> {
-        const std::shared_ptr<CompanyData>& data = companys();
+        const std::shared_ptr<CompanyData>& data = findersCompanys();
         return data && data->School ? swapStudentPC(std::make_shared<HumanList>(data->School->AllStudents())) : nullptr;
     });
     return atIndex(list.get());
@@ -795,7 +795,7 @@ AnimalPtr EventActor::scanAnimalNewStudent()
 AnimalPtr EventActor::scanAnimalGraduate()
 {
     const std::shared_ptr<HumanList> list = cachedList("Graduate", []() -> std::shared_ptr<HumanList> {
-        const std::shared_ptr<CompanyData>& data = companys();
+        const std::shared_ptr<CompanyData>& data = findersCompanys();
         if (!data || !data->School) {
             return nullptr;
         }

@@ -31,17 +31,17 @@ using HumanList = EventActor::HumanList;
 constexpr size_t GuestLimit = 10;
 constexpr size_t OnlookerLimit = 20;
 
-bool isSame(const HumanData* a, const HumanData* b) { return a && b && a->ManId() == b->ManId(); }
+bool listIsSame(const HumanData* a, const HumanData* b) { return a && b && a->ManId() == b->ManId(); }
 
-bool contains(const HumanList& list, const HumanData* man)
+bool listsContains(const HumanList& list, const HumanData* man)
 {
-    return man && std::any_of(list.begin(), list.end(), [man](const HumanPtr& m) { return isSame(m.get(), man); });
+    return man && std::any_of(list.begin(), list.end(), [man](const HumanPtr& m) { return listIsSame(m.get(), man); });
 }
 
 // Living, not critically ill and not a mother of today.
-bool isFit(const HumanData* man) { return man && man->IsLiving() && !man->IsCriticalCondition() && !man->IsHaveBaby(); }
+bool listIsFit(const HumanData* man) { return man && man->IsLiving() && !man->IsCriticalCondition() && !man->IsHaveBaby(); }
 
-bool isGrown(const HumanData* man) { return man && !man->IsFetus() && !man->IsBaby(); }
+bool isGrownMan(const HumanData* man) { return man && !man->IsFetus() && !man->IsBaby(); }
 
 int32_t birthValue(const HumanPtr& man)
 {
@@ -66,7 +66,7 @@ int32_t indexOf(const HumanList& list, const std::function<bool(const HumanData&
     return -1;
 }
 
-HumanPtr theKing()
+HumanPtr listTheKing()
 {
     const std::shared_ptr<SaveInfo>& info = WorldData::SaveData();
     return info && info->KingData() ? info->KingData()->Data() : nullptr;
@@ -112,7 +112,7 @@ std::shared_ptr<HumanList> EventActor::swapStudentPC(std::shared_ptr<HumanList> 
         return list;
     }
     HumanData* pc = WorldData::PlayerData();
-    if (const int32_t at = indexOf(*list, [pc](const HumanData& m) { return isSame(&m, pc); }); at >= 0) {
+    if (const int32_t at = indexOf(*list, [pc](const HumanData& m) { return listIsSame(&m, pc); }); at >= 0) {
         swapStudentIndex(*list, at, 1);
         return list;
     }
@@ -143,7 +143,7 @@ void EventActor::swapFarmer(HumanList* list, const HumanData* target, int32_t po
     if (!target || !list || position < 0) {
         return;
     }
-    const int32_t at = indexOf(*list, [target](const HumanData& m) { return isSame(&m, target); });
+    const int32_t at = indexOf(*list, [target](const HumanData& m) { return listIsSame(&m, target); });
     if (at < 0 || at < startPosition) {
         return;
     }
@@ -422,7 +422,7 @@ std::shared_ptr<HumanList> EventActor::guestList()
         ActorIndex = 0;
         const HumanPtr farmerLeader = std::static_pointer_cast<HumanData>(scanAnimalFarmer());
         ActorIndex = saved;
-        std::erase_if(*list, [&farmerLeader](const HumanPtr& m) { return !m || m->IsKnight() || isSame(m.get(), farmerLeader.get()); });
+        std::erase_if(*list, [&farmerLeader](const HumanPtr& m) { return !m || m->IsKnight() || listIsSame(m.get(), farmerLeader.get()); });
     }
     return list;
 }
@@ -474,7 +474,7 @@ std::shared_ptr<HumanList> EventActor::gayaGuestList()
     }
     const AreaName area = currentArea();
     for (const HumanPtr& man : everyone) {
-        if (man && !man->IsEvent() && man->NowArea() == area && !contains(principals, man.get()) && !contains(*list, man.get())) {
+        if (man && !man->IsEvent() && man->NowArea() == area && !listsContains(principals, man.get()) && !listsContains(*list, man.get())) {
             list->push_back(man);
         }
     }
@@ -484,7 +484,7 @@ std::shared_ptr<HumanList> EventActor::gayaGuestList()
                 break;
             }
             if (!man || man->IsEvent() || man->NowArea() == area || man->IsPlayer() || !man->IsAdult() || man->IsView() ||
-                man->IsDungeon() || man->IsDate() || contains(principals, man.get()) || contains(*list, man.get())) {
+                man->IsDungeon() || man->IsDate() || listsContains(principals, man.get()) || listsContains(*list, man.get())) {
                 continue;
             }
             const std::shared_ptr<ActionData>& action = man->GetActionData();
@@ -508,7 +508,7 @@ AnimalPtr EventActor::scanAnimalGayaGuest() { return atIndex(gayaGuestList().get
 
 AnimalPtr EventActor::scanAnimalRoyal()
 {
-    const HumanPtr king = theKing();
+    const HumanPtr king = listTheKing();
     if (!king) {
         return nullptr;
     }
@@ -518,22 +518,22 @@ AnimalPtr EventActor::scanAnimalRoyal()
         if (!royal) {
             return nullptr;
         }
-        std::erase_if(*royal, [&king](const HumanPtr& m) { return isSame(m.get(), king.get()); });
+        std::erase_if(*royal, [&king](const HumanPtr& m) { return listIsSame(m.get(), king.get()); });
         sortByBirth(*royal, true);
         const HumanPtr prince = std::static_pointer_cast<HumanData>(scanAnimalPrince());
-        if (!isGrown(prince.get())) {
+        if (!isGrownMan(prince.get())) {
             return royal;
         }
         const auto apart = [&king](const HumanData& m) { return m.HomeArea() != king->HomeArea(); };
-        if (prince->IsLiving() && !isSame(prince.get(), king.get()) && !prince->IsCriticalCondition() &&
+        if (prince->IsLiving() && !listIsSame(prince.get(), king.get()) && !prince->IsCriticalCondition() &&
             !prince->IsHaveBaby() && apart(*prince)) {
             royal->insert(royal->begin(), prince);
-            if (HumanPtr spouse = prince->GetHusband(); isFit(spouse.get())) {
+            if (HumanPtr spouse = prince->GetHusband(); listIsFit(spouse.get())) {
                 royal->push_back(std::move(spouse));
             }
         }
         appendLiving(*royal, prince->Profile() ? prince->Profile()->Children() : std::nullopt,
-                     [&apart](const HumanData& m) { return m.IsLiving() && isGrown(&m) && isFit(&m) && apart(m); });
+                     [&apart](const HumanData& m) { return m.IsLiving() && isGrownMan(&m) && listIsFit(&m) && apart(m); });
         return royal;
     });
     return atIndex(list.get());
@@ -541,7 +541,7 @@ AnimalPtr EventActor::scanAnimalRoyal()
 
 AnimalPtr EventActor::scanAnimalKingFamily()
 {
-    const HumanPtr king = theKing();
+    const HumanPtr king = listTheKing();
     if (!king || !king->Profile()) {
         return nullptr;
     }
@@ -568,9 +568,9 @@ AnimalPtr EventActor::scanAnimalFamilys()
         std::shared_ptr<HumanList> family = runner->ScanFamilyHome(first->HomeArea());
         for (const HumanPtr& head : {std::static_pointer_cast<HumanData>(scanAnimalHouseLeader()),
                                      std::static_pointer_cast<HumanData>(scanAnimalHouseHusband())}) {
-            if (head && contains(*family, head.get())) {
+            if (head && listsContains(*family, head.get())) {
                 family = std::make_shared<HumanList>(*family);
-                std::erase_if(*family, [&head](const HumanPtr& m) { return isSame(m.get(), head.get()); });
+                std::erase_if(*family, [&head](const HumanPtr& m) { return listIsSame(m.get(), head.get()); });
             }
         }
         sortByBirth(*family, false);
@@ -616,7 +616,7 @@ std::shared_ptr<EventActor::HumanList> EventActor::getListBekkyoIzoku()
             return nullptr;
         }
         const auto qualifies = [&dead](const HumanData& m) {
-            return !m.IsCriticalCondition() && m.HomeArea() != dead->HomeArea() && isGrown(&m);
+            return !m.IsCriticalCondition() && m.HomeArea() != dead->HomeArea() && isGrownMan(&m);
         };
         auto list = std::make_shared<HumanList>();
         const std::shared_ptr<ProfileData>& prof = dead->Profile();
@@ -648,8 +648,8 @@ std::shared_ptr<EventActor::HumanList> EventActor::izokuFriends()
     for (const FriendInfo& relation : *dead->ListFriends()) {
         const AnimalPtr other = relation.Data();
         HumanData* man = other ? other->GetHuman() : nullptr;
-        if (!man || !relation.IsOverFriend() || !man->IsLiving() || man->IsBaby() || (together && contains(*together, man)) ||
-            (apart && contains(*apart, man)) || contains(*list, man)) {
+        if (!man || !relation.IsOverFriend() || !man->IsLiving() || man->IsBaby() || (together && listsContains(*together, man)) ||
+            (apart && listsContains(*apart, man)) || listsContains(*list, man)) {
             continue;
         }
         list->push_back(std::static_pointer_cast<HumanData>(other));

@@ -15,7 +15,7 @@
 #include "testing/FieldFixture.h"
 #include "world/SaveInfo.h"
 
-namespace kingdom {
+namespace kingdom::event_actor_staging_test {
 namespace {
 
 using engine::Quaternion;
@@ -193,4 +193,4 @@ TEST_F(EventStagingTest, TheModelsListenerTakesItsEventsAndIgnoresThoseOfBattleC
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::event_actor_staging_test

@@ -9,7 +9,7 @@
 #include "platform/engine/SceneLoader.h"
 #include "testing/FieldFixture.h"
 
-namespace kingdom {
+namespace kingdom::event_actor_test {
 namespace {
 
 using Label = ScheduleSystem::EventLabel;
@@ -76,4 +76,4 @@ TEST_F(EventActorTest, AMissingStartMarkerEmptiesTheSlot)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::event_actor_test

@@ -21,7 +21,7 @@ namespace kingdom {
 
 namespace {
 
-using Type = EventData::EventObject::EventObjectType;
+using ObjectType = EventData::EventObject::EventObjectType;
 
 AssetBundleManager* bundleManager()
 {
@@ -51,23 +51,23 @@ EventData::EventObject::EventObject(EventObjectType type, const std::string& nam
         return;
     }
     switch (type) {
-    case Type::Item:
+    case ObjectType::Item:
         startItem();
         break;
-    case Type::HandItem:
+    case ObjectType::HandItem:
         Obj = ResourceLoad::HandItem(name);
         initInfo();
         break;
-    case Type::Interior:
+    case ObjectType::Interior:
         startInterior();
         break;
-    case Type::Prefab:
+    case ObjectType::Prefab:
         if (const std::shared_ptr<const nlohmann::ordered_json> prefab = ResourceLoad::Prefab(name)) {
             Obj = engine::SceneLoader::Create(*prefab);
         }
         initInfo();
         break;
-    case Type::None:
+    case ObjectType::None:
         break;
     }
 }
@@ -80,7 +80,7 @@ void EventData::EventObject::startItem()
         return;
     }
     if (row->Type() == ItemType::Interior) {
-        objType = Type::Interior;
+        objType = ObjectType::Interior;
         objName = Master::GetInteriorName(*id).value_or("");
         if (!objName.empty()) {
             startInterior();

@@ -17,8 +17,6 @@ namespace {
 using Code = ActionData::ActionCode;
 using Motion = AnimalData::WorkingMotions;
 
-std::string text(SystemText id) { return SystemTextExt::GetText(id).value_or(""); }
-
 } // namespace
 
 void Human::faceTowards(const engine::Vector3& position)
@@ -30,7 +28,7 @@ void Human::faceTowards(const engine::Vector3& position)
 void Human::showSmallAlert(SystemText message)
 {
     if (AbstractRoot* root = AbstractRoot::Find()) {
-        root->AddSmallAlertPanel(text(message), AlertPanel::ButtonParam(text(SystemText::OK), &GetGameObject(),
+        root->AddSmallAlertPanel(SystemTextExt::Text(message), AlertPanel::ButtonParam(SystemTextExt::Text(SystemText::OK), &GetGameObject(),
                                                                         "alertOKButtonClick", true,
                                                                         AtlasImage::button_foot_green, false, true));
     }

@@ -19,7 +19,7 @@
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/items_shops/shops/DropItemBuyPanel.h"
 
-namespace kingdom {
+namespace kingdom::human_farm_scene_test {
 namespace {
 
 using namespace humantest;
@@ -368,4 +368,4 @@ TEST_F(FarmScenePlayerBuys_, OnThePlantingDayThePlayerBuysTheSeedOnTheFarmTable)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::human_farm_scene_test

@@ -19,8 +19,6 @@ namespace {
 
 using Motion = AnimalData::WorkingMotions;
 
-std::string text(SystemText id) { return SystemTextExt::GetText(id).value_or(""); }
-
 // The shop the bait list offers when the bag has none.
 constexpr uint32_t baitShopNo = 3;
 
@@ -44,7 +42,7 @@ bool Human::startFishingAction(Zone* zone)
                             h->fishingItemSelected(item);
                         }
                     },
-                    true, text(SystemText::TitleFishingBaitSelect), std::nullopt, baitShopNo, std::nullopt,
+                    true, SystemTextExt::Text(SystemText::TitleFishingBaitSelect), std::nullopt, baitShopNo, std::nullopt,
                     std::nullopt);
             }
             return false;
@@ -100,7 +98,7 @@ void Human::EndFishing(const std::shared_ptr<FishingData>& fishingData)
         StandAnimation();
         if (IsPlayer()) {
             if (AreaRoot* root = areaRoot()) {
-                root->ShowMicroAlert(text(SystemText::FishingFailed));
+                root->ShowMicroAlert(SystemTextExt::Text(SystemText::FishingFailed));
             }
         }
         break;

@@ -23,8 +23,6 @@ namespace {
 using GT = GardenType;
 using Motion = AnimalData::WorkingMotions;
 
-std::string text(SystemText id) { return SystemTextExt::GetText(id).value_or(""); }
-
 void microAlert(const std::string& message)
 {
     if (auto* root = dynamic_cast<AreaRoot*>(AbstractRoot::Find())) {
@@ -146,8 +144,8 @@ bool Human::startGardenAction(Zone* zone, bool skipConfirm)
         // The questions are the player's: a citizen's own harvest sees to its bag.
         if (player && garden->IsExistHarvestItem() && !CanBeHarvested(garden)) {
             if (root) {
-                root->AddAlertPanel(AbstractRoot::AlertType::Normal, text(SystemText::AllHarvestWarningMessage),
-                                    AlertPanel::ButtonParam(text(SystemText::OK), &GetGameObject(), "alertOKButtonClick",
+                root->AddAlertPanel(AbstractRoot::AlertType::Normal, SystemTextExt::Text(SystemText::AllHarvestWarningMessage),
+                                    AlertPanel::ButtonParam(SystemTextExt::Text(SystemText::OK), &GetGameObject(), "alertOKButtonClick",
                                                             true, AtlasImage::button_foot_green, false, true),
                                     std::nullopt, true);
             }
@@ -156,12 +154,12 @@ bool Human::startGardenAction(Zone* zone, bool skipConfirm)
         if (player && !garden->IsExistHarvestItem() && !skipConfirm) {
             if (root) {
                 std::vector<AlertPanel::ButtonParam> buttons;
-                buttons.emplace_back(text(SystemText::No), &GetGameObject(), "alertOKButtonClick", true,
+                buttons.emplace_back(SystemTextExt::Text(SystemText::No), &GetGameObject(), "alertOKButtonClick", true,
                                      AtlasImage::button_foot_green, false, true);
-                buttons.emplace_back(text(SystemText::Yes), &GetGameObject(), "harvestRemoveYesButtonClick", true,
+                buttons.emplace_back(SystemTextExt::Text(SystemText::Yes), &GetGameObject(), "harvestRemoveYesButtonClick", true,
                                      AtlasImage::button_foot_green, false, true);
                 root->AddAlertPanel(AbstractRoot::AlertType::Normal,
-                                    StringExt::FormatText(text(SystemText::HarvestRemoveConfirm), {garden->CropName()}),
+                                    StringExt::FormatText(SystemTextExt::Text(SystemText::HarvestRemoveConfirm), {garden->CropName()}),
                                     std::move(buttons), std::nullopt, true);
             }
             return false;
@@ -243,8 +241,8 @@ void Human::useGrowFarmItemButtonClick()
         return;
     }
     if (AbstractRoot* root = AbstractRoot::Find()) {
-        root->AddAlertPanel(AbstractRoot::AlertType::Normal, text(SystemText::AllHarvestWarningMessage),
-                            AlertPanel::ButtonParam(text(SystemText::OK), &GetGameObject(), "alertOKButtonClick", true,
+        root->AddAlertPanel(AbstractRoot::AlertType::Normal, SystemTextExt::Text(SystemText::AllHarvestWarningMessage),
+                            AlertPanel::ButtonParam(SystemTextExt::Text(SystemText::OK), &GetGameObject(), "alertOKButtonClick", true,
                                                     AtlasImage::button_foot_green, false, true),
                             std::nullopt, true);
     }
@@ -265,23 +263,23 @@ void Human::showCareAlert(ZoneGarden* garden, bool success)
     if (!IsPlayer() || !me || !garden || !garden->Data() || !root) {
         return;
     }
-    const std::string title = text(success ? SystemText::GardenCareSuccess : SystemText::GardenCareOver);
-    std::string message = StringExt::FormatText(text(SystemText::GardenCareMessage),
+    const std::string title = SystemTextExt::Text(success ? SystemText::GardenCareSuccess : SystemText::GardenCareOver);
+    std::string message = StringExt::FormatText(SystemTextExt::Text(SystemText::GardenCareMessage),
                                                 {garden->CropName(), std::to_string(garden->HarvestRemainDays())});
     std::vector<AlertPanel::ButtonParam> buttons;
-    buttons.emplace_back(text(SystemText::Close), &GetGameObject(), "alertOKButtonClick", true,
+    buttons.emplace_back(SystemTextExt::Text(SystemText::Close), &GetGameObject(), "alertOKButtonClick", true,
                          AtlasImage::button_foot_green, false, true);
     if (const MasterItem* grow = garden->GetGrowFarmItem()) {
         const int32_t held = me->CountItem(grow->Id());
         const int32_t count = held > 0 ? held : 0;
         if (held > 0) {
-            buttons.emplace_back(text(SystemText::Use), &GetGameObject(), "useGrowFarmItemButtonClick", true,
+            buttons.emplace_back(SystemTextExt::Text(SystemText::Use), &GetGameObject(), "useGrowFarmItemButtonClick", true,
                                  AtlasImage::button_foot_green, false, true);
         } else {
-            buttons.emplace_back(text(SystemText::Shop), &GetGameObject(), "growFarmShopButtonClick", true,
+            buttons.emplace_back(SystemTextExt::Text(SystemText::Shop), &GetGameObject(), "growFarmShopButtonClick", true,
                                  AtlasImage::button_foot_red, false, true);
         }
-        message += StringExt::FormatText(text(SystemText::GardenCareGrowFarm),
+        message += StringExt::FormatText(SystemTextExt::Text(SystemText::GardenCareGrowFarm),
                                          {ItemData(grow->Id(), 1).Name(), std::to_string(count)});
     }
     root->AddAlertPanel(AbstractRoot::AlertType::Normal, std::move(message), std::move(buttons), title, true);
@@ -301,7 +299,7 @@ bool Human::endGardenAction()
         }
         Cultivation(garden);
         if (IsPlayer()) {
-            microAlert(StringExt::FormatText(text(SystemText::GardenPlant), {seed.Name()}));
+            microAlert(StringExt::FormatText(SystemTextExt::Text(SystemText::GardenPlant), {seed.Name()}));
         }
         return true;
     }
@@ -310,7 +308,7 @@ bool Human::endGardenAction()
             return false;
         }
         if (IsPlayer()) {
-            microAlert(text(SystemText::GardenCareSuccess));
+            microAlert(SystemTextExt::Text(SystemText::GardenCareSuccess));
         }
         return true;
     }

@@ -36,8 +36,6 @@ using Code = ActionData::ActionCode;
 using Tag = WorldData::Tag;
 using Motion = AnimalData::WorkingMotions;
 
-std::string text(SystemText id) { return SystemTextExt::GetText(id).value_or(""); }
-
 constexpr int32_t rightHand = static_cast<int32_t>(AnimalModel::Region::RightHand);
 
 } // namespace
@@ -188,7 +186,7 @@ void Human::gatherFailed()
                 h->playSE("se_ok");
             }
         },
-        text(SystemText::GatherFailed), text(SystemText::Use), text(SystemText::No), nullptr, description,
+        SystemTextExt::Text(SystemText::GatherFailed), SystemTextExt::Text(SystemText::Use), SystemTextExt::Text(SystemText::No), nullptr, description,
         [self] {
             Human* h = self.Get();
             if (h && h->humanData()) {

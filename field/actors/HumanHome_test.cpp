@@ -22,7 +22,7 @@
 #include "testing/UiHelper.h"
 #include "ui/screens/title_hud/AlertPanel.h"
 
-namespace kingdom {
+namespace kingdom::human_home_test {
 namespace {
 
 using namespace humantest;
@@ -415,4 +415,4 @@ TEST_F(HomeMorning, ACitizensDinnerWaitsForThePlayersWorkAndASkipCancelsIt)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::human_home_test

@@ -13,7 +13,7 @@
 #include "testing/CreatureActors.h"
 #include "testing/MasterRows.h"
 
-namespace kingdom {
+namespace kingdom::human_item_filters_test {
 namespace {
 
 constexpr uint32_t Feed = 960, Wheat = 100, Bait = 7001, Basket = 7002, GoodSeed = 7003, EmptySeed = 7004,
@@ -211,4 +211,4 @@ TEST_F(Dinner, TheFatigueRecoveryChoiceHandsOverOnlyAnOwnedTonic)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::human_item_filters_test

@@ -29,8 +29,6 @@ namespace {
 using Code = ActionData::ActionCode;
 using Motion = AnimalData::WorkingMotions;
 
-std::string text(SystemText id) { return SystemTextExt::GetText(id).value_or(""); }
-
 } // namespace
 
 // ---- Putting the held item down ----
@@ -94,8 +92,8 @@ bool Human::startDropItemAction(Zone* zone)
         if (IsPlayer() && me->IsLimitStackItem(itemId, 1)) {
             if (AbstractRoot* root = AbstractRoot::Find()) {
                 root->AddAlertPanel(AbstractRoot::AlertType::Normal,
-                                    StringExt::FormatText(text(SystemText::ItemLimitHave), {ItemData(itemId, 1).Name()}),
-                                    AlertPanel::ButtonParam(text(SystemText::OK), &GetGameObject(),
+                                    StringExt::FormatText(SystemTextExt::Text(SystemText::ItemLimitHave), {ItemData(itemId, 1).Name()}),
+                                    AlertPanel::ButtonParam(SystemTextExt::Text(SystemText::OK), &GetGameObject(),
                                                             "alertOKButtonClick", true, AtlasImage::button_foot_green,
                                                             false, true),
                                     std::nullopt, true);
@@ -180,7 +178,7 @@ void Human::itemLimitDropMessage(const ItemData& item)
     }
     AreaRoot* root = areaRoot();
     if (AreaMainPanel* hud = root ? root->MainPanel() : nullptr) {
-        hud->ShowMicroAlert(StringExt::FormatText(text(SystemText::ItemLimitDrop), {item.Name()}));
+        hud->ShowMicroAlert(StringExt::FormatText(SystemTextExt::Text(SystemText::ItemLimitDrop), {item.Name()}));
     }
 }
 

@@ -24,8 +24,6 @@ using Code = ActionData::ActionCode;
 using Motion = AnimalData::WorkingMotions;
 using ActionType = ZoneChair::ActionType;
 
-std::string text(SystemText id) { return SystemTextExt::GetText(id).value_or(""); }
-
 } // namespace
 
 void Human::moveOntoMarker(engine::GameObject& marker, float duration)
@@ -173,10 +171,10 @@ void Human::EndBedAction()
         return;
     }
     root->AddSmallAlertPanel(
-        text(SystemText::BedSkipConfirm),
-        AlertPanel::ButtonParam(text(SystemText::No), &GetGameObject(), "endSleepAlertNoButtonClick", true,
+        SystemTextExt::Text(SystemText::BedSkipConfirm),
+        AlertPanel::ButtonParam(SystemTextExt::Text(SystemText::No), &GetGameObject(), "endSleepAlertNoButtonClick", true,
                                 AtlasImage::button_foot_green, false, true),
-        AlertPanel::ButtonParam(text(SystemText::Yes), &GetGameObject(), "endSleepAlertYesButtonClick", true,
+        AlertPanel::ButtonParam(SystemTextExt::Text(SystemText::Yes), &GetGameObject(), "endSleepAlertYesButtonClick", true,
                                 AtlasImage::button_foot_green, false, true));
 }
 

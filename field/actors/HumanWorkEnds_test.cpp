@@ -19,7 +19,7 @@
 #include "ui/screens/title_hud/AlertPanel.h"
 #include "world/AchievementData.h"
 
-namespace kingdom {
+namespace kingdom::human_work_ends_test {
 namespace {
 
 using namespace humantest;
@@ -579,4 +579,4 @@ TEST_F(HumanWorkEndTest, BeastsAndDragonsAreMadeFromTheirBaseTemplatesOrNotAtAll
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::human_work_ends_test

@@ -44,7 +44,7 @@
 #include "world/GamePoint.h"
 #include "world/WorldData.h"
 
-namespace kingdom {
+namespace kingdom::human_work_test {
 namespace {
 
 using Tag = WorldData::Tag;
@@ -800,4 +800,4 @@ TEST_F(HumanWorkTest, ThePlayersFirstMorningMealAtHomeIsTakenUpAndLaterMealsAreE
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::human_work_test

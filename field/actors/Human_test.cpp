@@ -5,7 +5,7 @@
 
 #include "field/actors/HumanFixture_test.h"
 
-namespace kingdom {
+namespace kingdom::human_test {
 namespace {
 
 using namespace humantest;
@@ -574,9 +574,9 @@ TEST_F(HumanPianoTest, APanelThatPausesTheWorldStopsThePerformanceAndRestoresThe
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::human_test
 
-namespace kingdom {
+namespace kingdom::human_test {
 namespace {
 
 TEST_F(HumanTest, AnimationEventsReachTheActorOnlyThroughATarget)
@@ -684,4 +684,4 @@ TEST_F(HumanPianoTest, APlayerAndTwoCitizensLiveAnAfternoonInThePort)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::human_test

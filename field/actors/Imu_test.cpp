@@ -19,7 +19,7 @@
 #include "testing/MasterRows.h"
 #include "testing/WorldFixture.h"
 
-namespace kingdom {
+namespace kingdom::imu_test {
 namespace {
 
 using Facial = ImuModel::FacialType;
@@ -149,4 +149,4 @@ TEST_F(ImuTest, TheThirdMealLeavesDroppingsAndTheCountStartsAgain)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::imu_test

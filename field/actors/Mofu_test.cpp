@@ -38,7 +38,7 @@ public:
 namespace {
 
 using testing::ShowActor;
-constexpr float Step = 0.05f;
+constexpr float MofuStep = 0.05f;
 
 class MofuTest : public testing::FieldFixture {
 protected:
@@ -71,8 +71,8 @@ protected:
     }
     void Seconds(float seconds)
     {
-        for (float t = 0; t < seconds - 1e-4f; t += Step) {
-            Frame(Step);
+        for (float t = 0; t < seconds - 1e-4f; t += MofuStep) {
+            Frame(MofuStep);
         }
     }
     static float Alpha(engine::GameObject* part)
@@ -203,7 +203,7 @@ TEST_F(MofuTest, ARanchAnimalThatAteLeavesTheTroughEmpty)
     ladaActor->EatItem();
     EXPECT_FALSE(trough->IsExistInfo());
     EXPECT_FALSE(ladaActor->IsStayZone(trough));
-    Frame(Step);
+    Frame(MofuStep);
     EXPECT_NE(troughObject->GetComponent<Zone>(), nullptr) << "the trough stays";
     EXPECT_EQ(drops->Find(&at, DropData::Kind::Feed), nullptr);
 }

@@ -20,7 +20,7 @@
 #include "testing/FieldFixture.h"
 #include "testing/WorldFixture.h"
 
-namespace kingdom {
+namespace kingdom::monster_test {
 namespace {
 
 constexpr float Step = 0.1f;
@@ -129,4 +129,4 @@ TEST_F(MonsterTest, AStewardWalksAtItsOwnSpeedWithACitizensModel)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::monster_test

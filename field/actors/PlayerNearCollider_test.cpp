@@ -17,7 +17,7 @@
 #include "testing/FieldFixture.h"
 #include "testing/WorldFixture.h"
 
-namespace kingdom {
+namespace kingdom::player_near_collider_test {
 namespace {
 
 using testing::ShowActor;
@@ -172,4 +172,4 @@ TEST_F(PlayerNearColliderTest, OnlyAFingerRestingOnTheGroundWalksThePlayer)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::player_near_collider_test

@@ -14,7 +14,7 @@
 #include "ui/framework/observables/ActionPropaty.h"
 #include "world/WorldData.h"
 
-namespace kingdom {
+namespace kingdom::area_camera_test {
 namespace {
 
 using Type = AreaCamera::Type;
@@ -304,4 +304,4 @@ TEST_F(AreaCameraTest, TheWallInViewHidesAndReturnsAndAConversationHoldsTheCamer
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::area_camera_test

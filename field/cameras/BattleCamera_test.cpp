@@ -14,7 +14,7 @@
 #include "platform/engine/SceneLoader.h"
 #include "platform/widgets/WidgetComponents.h"
 
-namespace kingdom {
+namespace kingdom::battle_camera_test {
 namespace {
 
 using State = BattleCamera::State;
@@ -257,4 +257,4 @@ TEST_F(BattleCameraTest, SwitchedOffItCopiesTheMainCameraLowered)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::battle_camera_test

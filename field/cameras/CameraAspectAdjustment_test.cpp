@@ -7,7 +7,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Runtime.h"
 
-namespace kingdom {
+namespace kingdom::camera_aspect_adjustment_test {
 namespace {
 
 TEST(CameraAspectAdjustmentTest, ScreensNarrowerThanTheDesignGetACentredBandAndOthersKeepTheirViewport)
@@ -34,4 +34,4 @@ TEST(CameraAspectAdjustmentTest, ScreensNarrowerThanTheDesignGetACentredBandAndO
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::camera_aspect_adjustment_test

@@ -14,7 +14,7 @@
 #include "platform/engine/Runtime.h"
 #include "platform/engine/Texture2D.h"
 
-namespace kingdom {
+namespace kingdom::capture_camera_test {
 namespace {
 
 // Runs its action in its first update, as game code asking for a capture during a frame.
@@ -182,4 +182,4 @@ TEST(RenderTextureCreatorTest, ItsCameraDrawsOneFrameIntoTheTextureThenTheObject
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::capture_camera_test

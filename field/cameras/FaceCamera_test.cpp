@@ -13,7 +13,7 @@
 #include "platform/engine/LayerMask.h"
 #include "platform/engine/Runtime.h"
 
-namespace kingdom {
+namespace kingdom::face_camera_test {
 namespace {
 
 class FaceCameraTest : public ::testing::Test {
@@ -162,4 +162,4 @@ TEST_F(FaceCameraTest, ActorsFrameTheFaceFromTheTemplateAtTheTribesDistanceTurne
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::face_camera_test

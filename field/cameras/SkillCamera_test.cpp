@@ -10,7 +10,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Runtime.h"
 
-namespace kingdom {
+namespace kingdom::skill_camera_test {
 namespace {
 
 TEST(SkillCameraTest, TheCutInStandsAtItsTargetTurnedAQuarterLeftAndFollowsIt)
@@ -71,4 +71,4 @@ TEST(EventTalkCameraTest, EachSideTakesHalfTheMainViewAndStandsBesideTheActorLoo
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::skill_camera_test

@@ -8,7 +8,7 @@
 #include "platform/engine/Renderer.h"
 #include "platform/engine/Runtime.h"
 
-namespace kingdom {
+namespace kingdom::visible_in_camera_listener_test {
 namespace {
 
 TEST(VisibleInCameraListenerTest, VisibleWhileAnEnabledCameraDrawsTheRenderersLayer)
@@ -53,4 +53,4 @@ TEST(VisibleInCameraListenerTest, VisibleWhileAnEnabledCameraDrawsTheRenderersLa
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::visible_in_camera_listener_test

@@ -22,7 +22,7 @@
 #include "testing/EffectTestAccess.h"
 #include "testing/FieldFixture.h"
 
-namespace kingdom {
+namespace kingdom::effect_test {
 
 namespace {
 
@@ -216,4 +216,4 @@ TEST_F(EffectTest, ASoundWithoutDelayPlaysTheFrameAfterPlacementAndBattleEffects
 
 } // namespace
 
-} // namespace kingdom
+} // namespace kingdom::effect_test

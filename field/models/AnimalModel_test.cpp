@@ -34,7 +34,7 @@
 #include "testing/devserver/AssetRoutes.h"
 #include "testing/devserver/DevServer.h"
 
-namespace kingdom {
+namespace kingdom::animal_model_test {
 
 namespace {
 
@@ -398,4 +398,4 @@ TEST(AnimalModelServer, ABodyFromTheDevelopmentServerIsShown)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::animal_model_test

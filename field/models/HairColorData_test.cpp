@@ -5,7 +5,7 @@
 
 #include "platform/codec/Json.h"
 
-namespace kingdom {
+namespace kingdom::hair_color_data_test {
 namespace {
 
 engine::Color rgb(int r, int g, int b)
@@ -56,4 +56,4 @@ TEST(HairColorData, SetsOrderByTheirNumberAndComeBeforeNoSet)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::hair_color_data_test

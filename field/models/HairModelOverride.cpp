@@ -11,9 +11,9 @@ namespace kingdom {
 
 namespace {
 
-// A whole number of the field; 0 when it does not read.
+// A whole overrideNumber of the field; 0 when it does not read.
 template <class T>
-T number(std::string_view text)
+T overrideNumber(std::string_view text)
 {
     T value{};
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -60,16 +60,16 @@ std::optional<HairModelOverride::HairData> HairModelOverride::ParseLine(std::str
         return std::nullopt;
     }
     HairData data;
-    data.Id = number<uint32_t>(fields[0]);
+    data.Id = overrideNumber<uint32_t>(fields[0]);
     if (data.Id == 0) {
         return std::nullopt;
     }
-    data.GroupId = number<uint32_t>(fields[1]);
+    data.GroupId = overrideNumber<uint32_t>(fields[1]);
     data.CostumeTarget = EnumUtility::Parse<::kingdom::CostumeTarget>(fields[2]);
     data.ModelName = std::string(fields[3]);
     data.TextureName = std::string(fields[4]);
     for (size_t i = 0; i < HairStyleCount; ++i) {
-        data.HairStyle[i] = number<uint8_t>(fields[5 + i]);
+        data.HairStyle[i] = overrideNumber<uint8_t>(fields[5 + i]);
     }
     return data;
 }

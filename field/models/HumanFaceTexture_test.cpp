@@ -17,7 +17,7 @@
 #include "platform/engine/Runtime.h"
 #include "platform/engine/Texture2D.h"
 
-namespace kingdom {
+namespace kingdom::human_face_texture_test {
 
 namespace {
 
@@ -233,4 +233,4 @@ TEST_F(HumanFaceTextureTest, DisposeForgetsTheTextureOnce)
 
 } // namespace
 
-} // namespace kingdom
+} // namespace kingdom::human_face_texture_test

@@ -416,7 +416,7 @@ engine::SkinnedMeshRenderer* HumanModel::HairMesh() const
 
 namespace {
 
-engine::Transform* directChild(engine::GameObject* parent, std::string_view name)
+engine::Transform* modelDirectChild(engine::GameObject* parent, std::string_view name)
 {
     if (!parent) {
         return nullptr;
@@ -433,10 +433,10 @@ engine::GameObject* objectOf(engine::Transform* transform) { return transform ? 
 
 } // namespace
 
-engine::Transform* HumanModel::GlassTarget() const { return directChild(HeadModel(), "GlassTarget"); }
-engine::Transform* HumanModel::ShoulderTarget() const { return directChild(objectOf(TorsoTarget()), "ShoulderTarget"); }
-engine::Transform* HumanModel::HeadTarget() const { return directChild(HeadModel(), "HeadTarget"); }
-engine::Transform* HumanModel::HipTarget() const { return directChild(objectOf(PelvisTarget()), "HipTarget"); }
+engine::Transform* HumanModel::GlassTarget() const { return modelDirectChild(HeadModel(), "GlassTarget"); }
+engine::Transform* HumanModel::ShoulderTarget() const { return modelDirectChild(objectOf(TorsoTarget()), "ShoulderTarget"); }
+engine::Transform* HumanModel::HeadTarget() const { return modelDirectChild(HeadModel(), "HeadTarget"); }
+engine::Transform* HumanModel::HipTarget() const { return modelDirectChild(objectOf(PelvisTarget()), "HipTarget"); }
 
 // ---- Other operations ----
 

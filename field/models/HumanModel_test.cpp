@@ -32,7 +32,7 @@
 #include "testing/MasterRows.h"
 #include "testing/devserver/AssetRoutes.h"
 
-namespace kingdom {
+namespace kingdom::human_model_test {
 
 namespace {
 
@@ -447,4 +447,4 @@ TEST(HairModelOverrideTest, LinesReadWithoutBlanksAndShortOrZeroLinesAreSkipped)
 
 } // namespace
 
-} // namespace kingdom
+} // namespace kingdom::human_model_test

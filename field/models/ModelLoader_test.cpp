@@ -12,7 +12,7 @@
 #include "platform/engine/Runtime.h"
 #include "platform/engine/Texture2D.h"
 
-namespace kingdom {
+namespace kingdom::model_loader_test {
 namespace {
 
 class ModelLoaderTest : public ::testing::Test {
@@ -76,4 +76,4 @@ TEST_F(ModelLoaderTest, ALateDeliveryWaitsAndOneAfterTheLoaderIsGoneIsDropped)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::model_loader_test

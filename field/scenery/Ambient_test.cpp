@@ -29,7 +29,7 @@
 #include "testing/devserver/DevServer.h"
 #include "world/AmbientData.h"
 
-namespace kingdom {
+namespace kingdom::ambient_test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -226,4 +226,4 @@ TEST_F(RandomTriggers, ARequestFiresOneListedTriggerOnlyWhileThePlayerIsShownAnd
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::ambient_test

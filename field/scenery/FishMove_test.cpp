@@ -23,7 +23,7 @@ public:
 
 namespace {
 
-using Kind = FishMove::Kind;
+using FishKind = FishMove::Kind;
 constexpr int32_t Seed = 1130;
 
 class FishMoveTest : public ::testing::Test {
@@ -58,11 +58,11 @@ protected:
 
 TEST_F(FishMoveTest, KindsByTheFirstFragmentInOrder)
 {
-    EXPECT_EQ(FishMove::KindOfName("SmallFish_01"), Kind::SmallFish);
-    EXPECT_EQ(FishMove::KindOfName("Tank_JellyFish_2"), Kind::JellyFish);
-    EXPECT_EQ(FishMove::KindOfName("SmallUpperFish_1"), Kind::SmallUpperFish);
-    EXPECT_EQ(FishMove::KindOfName("MiddleCenterFish_1"), Kind::MiddleCenterFish);
-    EXPECT_EQ(FishMove::KindOfName("Goldfish"), Kind::Other);
+    EXPECT_EQ(FishMove::KindOfName("SmallFish_01"), FishKind::SmallFish);
+    EXPECT_EQ(FishMove::KindOfName("Tank_JellyFish_2"), FishKind::JellyFish);
+    EXPECT_EQ(FishMove::KindOfName("SmallUpperFish_1"), FishKind::SmallUpperFish);
+    EXPECT_EQ(FishMove::KindOfName("MiddleCenterFish_1"), FishKind::MiddleCenterFish);
+    EXPECT_EQ(FishMove::KindOfName("Goldfish"), FishKind::Other);
 }
 
 TEST_F(FishMoveTest, ACrabNeverTiltsWhileRestingAndKeepsItsSpeed)

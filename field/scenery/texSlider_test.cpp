@@ -22,7 +22,7 @@
 #include "platform/engine/SkinnedMeshRenderer.h"
 #include "platform/engine/Transform.h"
 
-namespace kingdom {
+namespace kingdom::tex_slider_test {
 namespace {
 
 class SceneryTest : public ::testing::Test {
@@ -126,4 +126,4 @@ TEST_F(SceneryTest, AHiddenBodyStopsItsParticlesWithinAFrameAndRestartsThemWhenS
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::tex_slider_test

@@ -13,7 +13,7 @@
 #include "server/features/AdManager.h"
 #include "testing/FieldFixture.h"
 
-namespace kingdom {
+namespace kingdom::zone_ads_item_test {
 namespace {
 
 using enum AreaName;
@@ -174,4 +174,4 @@ TEST_F(ZoneAdsItems, TheObjectIsTheZoneAndItsDestructionForgetsIt)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::zone_ads_item_test

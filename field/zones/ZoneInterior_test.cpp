@@ -14,7 +14,7 @@
 #include "testing/SmallKingdom.h"
 #include "testing/WorldFixture.h"
 
-namespace kingdom {
+namespace kingdom::zone_interior_test {
 namespace {
 
 using Tag = WorldData::Tag;
@@ -261,4 +261,4 @@ TEST_F(Incubator, EachCompleteSlotFollowsItsIncubatorAndStrayChildrenAreIgnored)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::zone_interior_test

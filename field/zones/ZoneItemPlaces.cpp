@@ -13,18 +13,6 @@
 
 namespace kingdom {
 
-namespace {
-
-const GameDate* today()
-{
-    const std::shared_ptr<SaveInfo>& save = WorldData::SaveData();
-    return save ? save->Today().get() : nullptr;
-}
-
-std::optional<std::string> text(SystemText id) { return SystemTextExt::GetText(id); }
-
-} // namespace
-
 // ---- ZoneDropItem ----
 
 ZoneDropItem* ZoneDropItem::Create(const std::shared_ptr<DropData::DropInfo>& info)
@@ -77,7 +65,7 @@ std::optional<std::string> ZoneFeed::GetActionName(HumanData* human)
 void ZoneFarmTable::initialize()
 {
     Zone::initialize();
-    const GameDate* now = today();
+    const GameDate* now = WorldData::Today();
     if (now && now->IsWheatCropDay()) {
         ShowDropAtItemPoint(*this, DropData::Kind::Delivery);
     } else if (now && now->IsWheatPlantDay()) {
@@ -87,7 +75,7 @@ void ZoneFarmTable::initialize()
 
 ZoneFarmTable::ActionType ZoneFarmTable::GetActionType(HumanData* human)
 {
-    const GameDate* now = today();
+    const GameDate* now = WorldData::Today();
     if (!human || !now) {
         return ActionType::None;
     }
@@ -112,13 +100,13 @@ std::optional<std::string> ZoneFarmTable::GetActionName(HumanData* human)
 {
     switch (GetActionType(human)) {
     case ActionType::TakeWheat:
-        return text(SystemText::ActionTakeWheat);
+        return SystemTextExt::GetText(SystemText::ActionTakeWheat);
     case ActionType::DeliveryWheat:
-        return text(SystemText::ActionDeliveryWheat);
+        return SystemTextExt::GetText(SystemText::ActionDeliveryWheat);
     case ActionType::BuyWheatSeed:
-        return text(SystemText::ActionBuyWheatSeed);
+        return SystemTextExt::GetText(SystemText::ActionBuyWheatSeed);
     case ActionType::PutWheatSeed:
-        return text(SystemText::ActionPutWheatSeed);
+        return SystemTextExt::GetText(SystemText::ActionPutWheatSeed);
     case ActionType::None:
         break;
     }
@@ -129,7 +117,7 @@ std::optional<std::string> ZoneFarmTable::GetActionName(HumanData* human)
 
 ZoneGranary::ActionType ZoneGranary::GetActionType(HumanData* human)
 {
-    const GameDate* now = today();
+    const GameDate* now = WorldData::Today();
     if (!human || !now || !human->IsFarmerCostume()) {
         return ActionType::None;
     }
@@ -140,9 +128,9 @@ std::optional<std::string> ZoneGranary::GetActionName(HumanData* human)
 {
     switch (GetActionType(human)) {
     case ActionType::TakeWheatSeed:
-        return text(SystemText::ActionTakeWheatSeed);
+        return SystemTextExt::GetText(SystemText::ActionTakeWheatSeed);
     case ActionType::DeliveryWheat:
-        return text(SystemText::ActionDeliveryWheat);
+        return SystemTextExt::GetText(SystemText::ActionDeliveryWheat);
     case ActionType::None:
         break;
     }
@@ -159,7 +147,7 @@ void ZoneBazaar::initialize()
 
 ZoneBazaar::ActionType ZoneBazaar::GetActionType(HumanData* human)
 {
-    const GameDate* now = today();
+    const GameDate* now = WorldData::Today();
     if (!human || !now || !now->IsBazaarDay()) {
         return ActionType::None;
     }
@@ -178,11 +166,11 @@ std::optional<std::string> ZoneBazaar::GetActionName(HumanData* human)
 {
     switch (GetActionType(human)) {
     case ActionType::Take:
-        return text(SystemText::ActionBazaarTake);
+        return SystemTextExt::GetText(SystemText::ActionBazaarTake);
     case ActionType::Buy:
-        return text(SystemText::ActionBazaarBuy);
+        return SystemTextExt::GetText(SystemText::ActionBazaarBuy);
     case ActionType::Put:
-        return text(SystemText::ActionBazaarPut);
+        return SystemTextExt::GetText(SystemText::ActionBazaarPut);
     case ActionType::None:
         break;
     }

@@ -11,7 +11,7 @@
 #include "field/zones/ZoneFixture.h"
 #include "testing/MasterRows.h"
 
-namespace kingdom {
+namespace kingdom::zone_item_places_test {
 namespace {
 
 using Tag = WorldData::Tag;
@@ -178,4 +178,4 @@ TEST_F(ZoneItemPlaces, ADroppedItemStandsAtItsPointUnturnedAndTellsWhatLiesThere
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::zone_item_places_test

@@ -11,7 +11,7 @@
 #include "field/zones/ZoneFixture.h"
 #include "world/AreaData.h"
 
-namespace kingdom {
+namespace kingdom::zone_passages_test {
 namespace {
 
 using Tag = WorldData::Tag;
@@ -156,4 +156,4 @@ TEST_F(ZonePassages, APlateWithoutItsExitHasNoHousesAndAStairGivesItsTarget)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::zone_passages_test

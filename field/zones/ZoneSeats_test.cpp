@@ -15,7 +15,7 @@
 #include "testing/WorldFixture.h"
 #include "ui/framework/root/AbstractRoot.h"
 
-namespace kingdom {
+namespace kingdom::zone_seats_test {
 namespace {
 
 using Tag = WorldData::Tag;
@@ -208,4 +208,4 @@ TEST(ZoneBgmTableRecords, RecordNumbersCountFromOneAndWrapToTheFirstRecord)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::zone_seats_test

@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
-namespace engine {
+namespace engine::base64_test {
 namespace {
 
-std::vector<uint8_t> Bytes(std::string_view text) {
+std::vector<uint8_t> Base64Bytes(std::string_view text) {
     return {text.begin(), text.end()};
 }
 
@@ -16,10 +16,10 @@ TEST(Base64Test, EncodesTheStandardVectors) {
         {"foob", "Zm9vYg=="}, {"fooba", "Zm9vYmE="}, {"foobar", "Zm9vYmFy"},
     };
     for (const auto& [plain, text] : cases) {
-        EXPECT_EQ(Base64::Encode(Bytes(plain)), text);
+        EXPECT_EQ(Base64::Encode(Base64Bytes(plain)), text);
         const auto decoded = Base64::Decode(text);
         ASSERT_TRUE(decoded.has_value()) << text;
-        EXPECT_EQ(*decoded, Bytes(plain));
+        EXPECT_EQ(*decoded, Base64Bytes(plain));
     }
 }
 
@@ -47,8 +47,8 @@ TEST(Base64Test, IgnoresWhiteSpaceAnywhere) {
         const auto decoded = Base64::Decode(text);
         ASSERT_TRUE(decoded.has_value()) << text;
     }
-    EXPECT_EQ(*Base64::Decode(" Zm9v\r\nYmFy "), Bytes("foobar"));
-    EXPECT_EQ(*Base64::Decode("Zm9vYg=\n="), Bytes("foob"));
+    EXPECT_EQ(*Base64::Decode(" Zm9v\r\nYmFy "), Base64Bytes("foobar"));
+    EXPECT_EQ(*Base64::Decode("Zm9vYg=\n="), Base64Bytes("foob"));
     EXPECT_TRUE(Base64::Decode("\n\n")->empty());
 }
 
@@ -74,9 +74,9 @@ TEST(Base64Test, RefusesMalformedText) {
 
 // Unused low bits of the last digit are ignored, as the common runtime decoders do.
 TEST(Base64Test, IgnoresUnusedTrailingBits) {
-    EXPECT_EQ(*Base64::Decode("QR=="), Bytes("A"));
-    EXPECT_EQ(*Base64::Decode("QUJ="), Bytes("AB"));
+    EXPECT_EQ(*Base64::Decode("QR=="), Base64Bytes("A"));
+    EXPECT_EQ(*Base64::Decode("QUJ="), Base64Bytes("AB"));
 }
 
 } // namespace
-} // namespace engine
+} // namespace engine::base64_test

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-namespace engine {
+namespace engine::hex_test {
 namespace {
 
 TEST(HexTest, DigitsOfEitherCaseAndNothingElse)
@@ -19,4 +19,4 @@ TEST(HexTest, DigitsOfEitherCaseAndNothingElse)
 }
 
 } // namespace
-} // namespace engine
+} // namespace engine::hex_test

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-namespace engine {
+namespace engine::json_test {
 namespace {
 
 TEST(JsonTest, ParseGivesNothingForBrokenTextAndNeverThrows) {
@@ -109,4 +109,4 @@ TEST_F(JsonReadTest, OtherTypesAndPresence) {
 }
 
 } // namespace
-} // namespace engine
+} // namespace engine::json_test

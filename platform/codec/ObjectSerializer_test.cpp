@@ -6,7 +6,7 @@
 #include <cmath>
 #include <limits>
 
-namespace engine {
+namespace engine::object_serializer_test {
 namespace {
 
 using List = SerialValue::List;
@@ -380,4 +380,4 @@ TEST(SerialTraitsTest, BasicTypesTravelAndConvert) {
 }
 
 } // namespace
-} // namespace engine
+} // namespace engine::object_serializer_test

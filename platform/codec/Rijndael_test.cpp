@@ -7,7 +7,7 @@
 #include <random>
 #include <string>
 
-namespace engine {
+namespace engine::rijndael_test {
 namespace {
 
 std::vector<uint8_t> FromHex(std::string_view hex) {
@@ -28,7 +28,7 @@ std::string ToHex(std::span<const uint8_t> bytes) {
     return out;
 }
 
-std::vector<uint8_t> Bytes(std::string_view text) {
+std::vector<uint8_t> RijndaelBytes(std::string_view text) {
     return {text.begin(), text.end()};
 }
 
@@ -137,8 +137,8 @@ TEST(Rijndael256Test, AgreesWithLibmcryptOverRandomKeysAndInputs) {
 }
 
 TEST(Rijndael256Test, DiffersFromAesWithTheSameKey) {
-    const auto key = Bytes("0123456789abcdef0123456789ABCDEF");
-    const auto plain = Bytes("thirty-two bytes of plain text!!");
+    const auto key = RijndaelBytes("0123456789abcdef0123456789ABCDEF");
+    const auto plain = RijndaelBytes("thirty-two bytes of plain text!!");
     ASSERT_EQ(plain.size(), 32u);
     const auto ours = Rijndael256::EncryptEcbZeroFill(key, plain);
     const auto aes = McryptEcb("rijndael-128", key, plain); // AES-256: 128-bit blocks
@@ -148,7 +148,7 @@ TEST(Rijndael256Test, DiffersFromAesWithTheSameKey) {
 }
 
 TEST(Rijndael256Test, ZeroFillSizes) {
-    const auto key = Bytes("0123456789abcdef0123456789ABCDEF");
+    const auto key = RijndaelBytes("0123456789abcdef0123456789ABCDEF");
     struct Case {
         size_t in;
         size_t out;
@@ -161,8 +161,8 @@ TEST(Rijndael256Test, ZeroFillSizes) {
 }
 
 TEST(Rijndael256Test, DecipheringKeepsTheZeroFill) {
-    const auto key = Bytes("0123456789abcdef0123456789ABCDEF");
-    const auto cipherText = Rijndael256::EncryptEcbZeroFill(key, Bytes("abc"));
+    const auto key = RijndaelBytes("0123456789abcdef0123456789ABCDEF");
+    const auto cipherText = Rijndael256::EncryptEcbZeroFill(key, RijndaelBytes("abc"));
     ASSERT_EQ(cipherText.size(), 32u);
     const auto plain = Rijndael256::DecryptEcb(key, cipherText);
     ASSERT_TRUE(plain.has_value());
@@ -175,7 +175,7 @@ TEST(Rijndael256Test, DecipheringKeepsTheZeroFill) {
 }
 
 TEST(Rijndael256Test, EcbEnciphersEveryBlockOnItsOwn) {
-    const auto key = Bytes("0123456789abcdef0123456789ABCDEF");
+    const auto key = RijndaelBytes("0123456789abcdef0123456789ABCDEF");
     const std::vector<uint8_t> plain(96, 0x5a); // three equal blocks
     const auto cipherText = Rijndael256::EncryptEcbZeroFill(key, plain);
     ASSERT_EQ(cipherText.size(), 96u);
@@ -184,16 +184,16 @@ TEST(Rijndael256Test, EcbEnciphersEveryBlockOnItsOwn) {
 }
 
 TEST(Rijndael256Test, RejectsBadLengths) {
-    const auto key = Bytes("0123456789abcdef0123456789ABCDEF");
+    const auto key = RijndaelBytes("0123456789abcdef0123456789ABCDEF");
     EXPECT_FALSE(Rijndael256::DecryptEcb(key, std::vector<uint8_t>(33)).has_value());
     EXPECT_FALSE(Rijndael256::DecryptEcb(key, std::vector<uint8_t>(31)).has_value());
     const auto empty = Rijndael256::DecryptEcb(key, {});
     ASSERT_TRUE(empty.has_value());
     EXPECT_TRUE(empty->empty());
-    const auto shortKey = Bytes("sixteen byte key");
-    EXPECT_TRUE(Rijndael256::EncryptEcbZeroFill(shortKey, Bytes("abc")).empty());
+    const auto shortKey = RijndaelBytes("sixteen byte key");
+    EXPECT_TRUE(Rijndael256::EncryptEcbZeroFill(shortKey, RijndaelBytes("abc")).empty());
     EXPECT_FALSE(Rijndael256::DecryptEcb(shortKey, std::vector<uint8_t>(32)).has_value());
 }
 
 } // namespace
-} // namespace engine
+} // namespace engine::rijndael_test

@@ -7,10 +7,10 @@
 #include <random>
 #include <string>
 
-namespace engine {
+namespace engine::zlib_test {
 namespace {
 
-std::vector<uint8_t> Bytes(std::string_view text) {
+std::vector<uint8_t> ZlibBytes(std::string_view text) {
     return {text.begin(), text.end()};
 }
 
@@ -19,7 +19,7 @@ std::vector<uint8_t> SampleText() {
     for (int i = 0; i < 400; ++i) {
         text += "The kingdom keeps its records, day " + std::to_string(i) + ".\n";
     }
-    return Bytes(text);
+    return ZlibBytes(text);
 }
 
 TEST(ZlibTest, WritesAZlibStreamThatZlibsOwnUncompressReads) {
@@ -109,7 +109,7 @@ TEST(ZlibTest, RefusesDamagedStreams) {
     auto trailing = stream;
     trailing.push_back(0);
     EXPECT_FALSE(Zlib::Inflate(trailing, plain.size()).has_value());
-    EXPECT_FALSE(Zlib::Inflate(Bytes("not a zlib stream at all"), 1000).has_value());
+    EXPECT_FALSE(Zlib::Inflate(ZlibBytes("not a zlib stream at all"), 1000).has_value());
 }
 
 TEST(ZlibTest, RefusesARawDeflateStream) {
@@ -128,4 +128,4 @@ TEST(ZlibTest, RefusesARawDeflateStream) {
 }
 
 } // namespace
-} // namespace engine
+} // namespace engine::zlib_test

@@ -14,7 +14,7 @@ struct ConsentState {
     std::shared_ptr<AdConsent::Form> showing;
 };
 
-ConsentState& State()
+ConsentState& consentState()
 {
     static ConsentState state;
     return state;
@@ -23,7 +23,7 @@ ConsentState& State()
 
 void AdConsent::Form::Show(std::function<void(const std::string&)> dismissed)
 {
-    ConsentState& s = State();
+    ConsentState& s = consentState();
     if (s.showing) {
         if (dismissed) {
             dismissed("a consent form is already showing");
@@ -36,7 +36,7 @@ void AdConsent::Form::Show(std::function<void(const std::string&)> dismissed)
 
 void AdConsent::Update(bool underAgeOfConsent, std::function<void(const std::string&)> onUpdated)
 {
-    ConsentState& s = State();
+    ConsentState& s = consentState();
     s.lastUnderAge = underAgeOfConsent;
     const std::string error = s.updateError;
     if (error.empty()) {
@@ -47,13 +47,13 @@ void AdConsent::Update(bool underAgeOfConsent, std::function<void(const std::str
     }
 }
 
-bool AdConsent::IsFormAvailable() { return State().updated && State().formAvailable; }
+bool AdConsent::IsFormAvailable() { return consentState().updated && consentState().formAvailable; }
 
-AdConsent::Status AdConsent::ConsentStatus() { return State().updated ? State().configured : Status::Unknown; }
+AdConsent::Status AdConsent::ConsentStatus() { return consentState().updated ? consentState().configured : Status::Unknown; }
 
 void AdConsent::LoadForm(std::function<void(std::shared_ptr<Form>, const std::string&)> onLoaded)
 {
-    ConsentState& s = State();
+    ConsentState& s = consentState();
     std::shared_ptr<Form> form;
     std::string error = s.loadError;
     if (error.empty() && !IsFormAvailable()) {
@@ -67,16 +67,16 @@ void AdConsent::LoadForm(std::function<void(std::shared_ptr<Form>, const std::st
     }
 }
 
-void AdConsent::SetStatus(Status status) { State().configured = status; }
-void AdConsent::SetFormAvailable(bool available) { State().formAvailable = available; }
-void AdConsent::SetUpdateError(std::string error) { State().updateError = std::move(error); }
-void AdConsent::SetLoadError(std::string error) { State().loadError = std::move(error); }
-bool AdConsent::LastUnderAgeTag() { return State().lastUnderAge; }
-bool AdConsent::IsFormShowing() { return State().showing != nullptr; }
+void AdConsent::SetStatus(Status status) { consentState().configured = status; }
+void AdConsent::SetFormAvailable(bool available) { consentState().formAvailable = available; }
+void AdConsent::SetUpdateError(std::string error) { consentState().updateError = std::move(error); }
+void AdConsent::SetLoadError(std::string error) { consentState().loadError = std::move(error); }
+bool AdConsent::LastUnderAgeTag() { return consentState().lastUnderAge; }
+bool AdConsent::IsFormShowing() { return consentState().showing != nullptr; }
 
 bool AdConsent::DismissForm(bool consentGiven)
 {
-    ConsentState& s = State();
+    ConsentState& s = consentState();
     auto form = std::move(s.showing);
     s.showing.reset();
     if (!form) {
@@ -92,6 +92,6 @@ bool AdConsent::DismissForm(bool consentGiven)
     return true;
 }
 
-void AdConsent::Reset() { State() = ConsentState{}; }
+void AdConsent::Reset() { consentState() = ConsentState{}; }
 
 } // namespace engine

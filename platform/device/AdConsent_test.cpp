@@ -6,7 +6,7 @@
 
 #include <string>
 
-namespace engine {
+namespace engine::ad_consent_test {
 namespace {
 
 class AdConsentTest : public ::testing::Test {
@@ -73,4 +73,4 @@ TEST_F(AdConsentTest, TheFormShowsUntilThePlayerConsents)
 }
 
 } // namespace
-} // namespace engine
+} // namespace engine::ad_consent_test

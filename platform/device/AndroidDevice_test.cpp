@@ -5,7 +5,7 @@
 
 #include "platform/device/AndroidBridge.h"
 
-namespace engine {
+namespace engine::android_device_test {
 namespace {
 
 class AndroidDeviceTest : public ::testing::Test {
@@ -50,4 +50,4 @@ TEST_F(AndroidDeviceTest, ReadsGiveTheSetValuesOrFailAsTold)
 }
 
 } // namespace
-} // namespace engine
+} // namespace engine::android_device_test

@@ -6,7 +6,7 @@
 #include "platform/device/AndroidBridge.h"
 #include "platform/net/Network.h"
 
-namespace engine {
+namespace engine::connectivity_manager_test {
 namespace {
 
 class ConnectivityManagerTest : public ::testing::Test {
@@ -52,4 +52,4 @@ TEST_F(ConnectivityManagerTest, MirrorsReachabilityUntilFixed)
 }
 
 } // namespace
-} // namespace engine
+} // namespace engine::connectivity_manager_test

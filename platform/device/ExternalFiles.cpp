@@ -11,7 +11,7 @@
 namespace engine {
 
 namespace {
-bool& Available()
+bool& externalFilesAvailable()
 {
     static bool available = true;
     return available;
@@ -33,7 +33,7 @@ DeviceResult<std::string> PathOf(std::string_view fileName)
 
 std::optional<std::string> ExternalFiles::Directory()
 {
-    if (!Available()) {
+    if (!externalFilesAvailable()) {
         return std::nullopt;
     }
     const std::string folder = Application::PersistentDataPath() + "/external";
@@ -45,7 +45,7 @@ std::optional<std::string> ExternalFiles::Directory()
     return folder;
 }
 
-void ExternalFiles::SetAvailable(bool available) { Available() = available; }
+void ExternalFiles::SetAvailable(bool available) { externalFilesAvailable() = available; }
 
 DeviceResult<std::string> ExternalFiles::ReadText(std::string_view fileName)
 {
@@ -80,6 +80,6 @@ DeviceResult<bool> ExternalFiles::WriteText(std::string_view fileName, std::stri
     return DeviceResult<bool>::Ok(true);
 }
 
-void ExternalFiles::Reset() { Available() = true; }
+void ExternalFiles::Reset() { externalFilesAvailable() = true; }
 
 } // namespace engine

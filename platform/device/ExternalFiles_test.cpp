@@ -8,7 +8,7 @@
 #include "platform/device/AndroidBridge.h"
 #include "platform/engine/Application.h"
 
-namespace engine {
+namespace engine::external_files_test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -79,4 +79,4 @@ TEST_F(ExternalFilesTest, UnavailableStorageAndFailuresAreReported)
 }
 
 } // namespace
-} // namespace engine
+} // namespace engine::external_files_test

@@ -14,7 +14,7 @@ struct ServiceState {
     std::string error;
 };
 
-ServiceState& State()
+ServiceState& serviceState()
 {
     static ServiceState state;
     return state;
@@ -23,7 +23,7 @@ ServiceState& State()
 
 DeviceResult<bool> LocalNotifications::RegisterChannel(Channel channel)
 {
-    ServiceState& s = State();
+    ServiceState& s = serviceState();
     if (!s.error.empty()) {
         return DeviceResult<bool>::Fail(s.error);
     }
@@ -39,11 +39,11 @@ DeviceResult<bool> LocalNotifications::RegisterChannel(Channel channel)
     return DeviceResult<bool>::Ok(true);
 }
 
-std::vector<LocalNotifications::Channel> LocalNotifications::Channels() { return State().channels; }
+std::vector<LocalNotifications::Channel> LocalNotifications::Channels() { return serviceState().channels; }
 
 DeviceResult<int> LocalNotifications::Send(Notification notification)
 {
-    ServiceState& s = State();
+    ServiceState& s = serviceState();
     if (!s.error.empty()) {
         return DeviceResult<int>::Fail(s.error);
     }
@@ -59,7 +59,7 @@ DeviceResult<int> LocalNotifications::Send(Notification notification)
 
 DeviceResult<bool> LocalNotifications::CancelAllScheduled()
 {
-    ServiceState& s = State();
+    ServiceState& s = serviceState();
     if (!s.error.empty()) {
         return DeviceResult<bool>::Fail(s.error);
     }
@@ -69,7 +69,7 @@ DeviceResult<bool> LocalNotifications::CancelAllScheduled()
 
 DeviceResult<bool> LocalNotifications::CancelAllDisplayed()
 {
-    ServiceState& s = State();
+    ServiceState& s = serviceState();
     if (!s.error.empty()) {
         return DeviceResult<bool>::Fail(s.error);
     }
@@ -77,21 +77,21 @@ DeviceResult<bool> LocalNotifications::CancelAllDisplayed()
     return DeviceResult<bool>::Ok(true);
 }
 
-std::vector<LocalNotifications::Notification> LocalNotifications::Scheduled() { return State().scheduled; }
+std::vector<LocalNotifications::Notification> LocalNotifications::Scheduled() { return serviceState().scheduled; }
 
-std::vector<LocalNotifications::Notification> LocalNotifications::Displayed() { return State().displayed; }
+std::vector<LocalNotifications::Notification> LocalNotifications::Displayed() { return serviceState().displayed; }
 
 void LocalNotifications::DeliverDue(int64_t nowTicks)
 {
-    ServiceState& s = State();
+    ServiceState& s = serviceState();
     auto due = std::stable_partition(s.scheduled.begin(), s.scheduled.end(),
                                      [&](const Notification& n) { return n.fireTime > nowTicks; });
     s.displayed.insert(s.displayed.end(), std::make_move_iterator(due), std::make_move_iterator(s.scheduled.end()));
     s.scheduled.erase(due, s.scheduled.end());
 }
 
-void LocalNotifications::SetError(std::string message) { State().error = std::move(message); }
+void LocalNotifications::SetError(std::string message) { serviceState().error = std::move(message); }
 
-void LocalNotifications::Reset() { State() = ServiceState{}; }
+void LocalNotifications::Reset() { serviceState() = ServiceState{}; }
 
 } // namespace engine

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-namespace engine {
+namespace engine::local_notifications_test {
 namespace {
 
 class LocalNotificationsTest : public ::testing::Test {
@@ -86,4 +86,4 @@ TEST_F(LocalNotificationsTest, AFailingServiceChangesNothing)
 }
 
 } // namespace
-} // namespace engine
+} // namespace engine::local_notifications_test

@@ -11,7 +11,7 @@ struct PermissionState {
     std::optional<std::string> pending;
 };
 
-PermissionState& State()
+PermissionState& permissionState()
 {
     static PermissionState state;
     return state;
@@ -20,24 +20,24 @@ PermissionState& State()
 
 bool Permissions::HasUserAuthorizedPermission(std::string_view permission)
 {
-    const auto& map = State().explicitState;
+    const auto& map = permissionState().explicitState;
     auto it = map.find(permission);
     return it == map.end() || it->second;
 }
 
 void Permissions::RequestUserPermission(std::string_view permission)
 {
-    if (HasUserAuthorizedPermission(permission) || State().pending) {
+    if (HasUserAuthorizedPermission(permission) || permissionState().pending) {
         return;
     }
-    State().pending = std::string(permission);
+    permissionState().pending = std::string(permission);
 }
 
-std::optional<std::string> Permissions::PendingRequest() { return State().pending; }
+std::optional<std::string> Permissions::PendingRequest() { return permissionState().pending; }
 
 bool Permissions::Answer(bool granted)
 {
-    PermissionState& s = State();
+    PermissionState& s = permissionState();
     if (!s.pending) {
         return false;
     }
@@ -48,9 +48,9 @@ bool Permissions::Answer(bool granted)
 
 void Permissions::SetGranted(std::string_view permission, bool granted)
 {
-    State().explicitState[std::string(permission)] = granted;
+    permissionState().explicitState[std::string(permission)] = granted;
 }
 
-void Permissions::Reset() { State() = PermissionState{}; }
+void Permissions::Reset() { permissionState() = PermissionState{}; }
 
 } // namespace engine

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-namespace engine {
+namespace engine::permissions_test {
 namespace {
 
 TEST(PermissionsTest, AWithheldPermissionWaitsForThePlayersAnswer)
@@ -33,4 +33,4 @@ TEST(PermissionsTest, AWithheldPermissionWaitsForThePlayersAnswer)
 }
 
 } // namespace
-} // namespace engine
+} // namespace engine::permissions_test

@@ -7,7 +7,7 @@
 namespace engine {
 
 namespace {
-bool& Available()
+bool& albumAvailable()
 {
     static bool available = true;
     return available;
@@ -18,7 +18,7 @@ std::string PhotoAlbum::Directory() { return Application::PersistentDataPath() +
 
 DeviceResult<std::string> PhotoAlbum::WriteToAlbum(std::string_view fileName, std::span<const uint8_t> png)
 {
-    if (!Available()) {
+    if (!albumAvailable()) {
         return DeviceResult<std::string>::Fail("the album plug-in is not available");
     }
     if (!DeviceFile::IsPlainName(fileName)) {
@@ -35,8 +35,8 @@ DeviceResult<std::string> PhotoAlbum::WriteToAlbum(std::string_view fileName, st
     return DeviceResult<std::string>::Ok(path);
 }
 
-void PhotoAlbum::SetAvailable(bool available) { Available() = available; }
+void PhotoAlbum::SetAvailable(bool available) { albumAvailable() = available; }
 
-void PhotoAlbum::Reset() { Available() = true; }
+void PhotoAlbum::Reset() { albumAvailable() = true; }
 
 } // namespace engine

@@ -10,7 +10,7 @@
 
 #include "platform/engine/Application.h"
 
-namespace engine {
+namespace engine::photo_album_test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -69,4 +69,4 @@ TEST_F(PhotoAlbumTest, RefusedWritesLeaveNoFile)
 }
 
 } // namespace
-} // namespace engine
+} // namespace engine::photo_album_test

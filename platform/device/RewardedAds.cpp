@@ -14,7 +14,7 @@ struct AdsState {
     std::shared_ptr<RewardedAds::Ad> lastShown;
 };
 
-AdsState& State()
+AdsState& adsState()
 {
     static AdsState state;
     return state;
@@ -23,30 +23,30 @@ AdsState& State()
 
 void RewardedAds::Ad::Show(std::function<void(const Reward&)> rewardHandler)
 {
-    if (!CanShowAd() || State().showing) {
+    if (!CanShowAd() || adsState().showing) {
         if (onFailed) {
-            onFailed(destroyed ? "the ad was destroyed" : State().showing ? "another ad is showing" : "the ad was already shown");
+            onFailed(destroyed ? "the ad was destroyed" : adsState().showing ? "another ad is showing" : "the ad was already shown");
         }
         return;
     }
     shown = true;
     onReward = std::move(rewardHandler);
     // The service holds the advert while it shows; the caller may drop its own handle.
-    State().showing = shared_from_this();
-    State().lastShown = State().showing;
+    adsState().showing = shared_from_this();
+    adsState().lastShown = adsState().showing;
 }
 
 void RewardedAds::Ad::Destroy()
 {
     destroyed = true;
-    if (State().showing.get() == this) {
-        State().showing.reset();
+    if (adsState().showing.get() == this) {
+        adsState().showing.reset();
     }
 }
 
 void RewardedAds::Initialize(std::function<void()> onComplete)
 {
-    AdsState& s = State();
+    AdsState& s = adsState();
     if (s.holdInitialization) {
         s.pendingInitialization.push_back(std::move(onComplete));
         return;
@@ -57,11 +57,11 @@ void RewardedAds::Initialize(std::function<void()> onComplete)
     }
 }
 
-bool RewardedAds::IsInitialized() { return State().initialized; }
+bool RewardedAds::IsInitialized() { return adsState().initialized; }
 
 void RewardedAds::Load(std::string unitId, std::vector<std::string> keywords, LoadCallback onLoaded)
 {
-    AdsState& s = State();
+    AdsState& s = adsState();
     ++s.loadCount;
     if (!s.loadError.empty() || !s.initialized) {
         const std::string error = s.initialized ? s.loadError : "the service is not initialised";
@@ -78,11 +78,11 @@ void RewardedAds::Load(std::string unitId, std::vector<std::string> keywords, Lo
     }
 }
 
-void RewardedAds::SetHoldInitialization(bool hold) { State().holdInitialization = hold; }
+void RewardedAds::SetHoldInitialization(bool hold) { adsState().holdInitialization = hold; }
 
 bool RewardedAds::CompleteInitialization()
 {
-    AdsState& s = State();
+    AdsState& s = adsState();
     s.holdInitialization = false;
     if (s.pendingInitialization.empty()) {
         return false;
@@ -98,15 +98,15 @@ bool RewardedAds::CompleteInitialization()
     return true;
 }
 
-void RewardedAds::SetLoadError(std::string error) { State().loadError = std::move(error); }
+void RewardedAds::SetLoadError(std::string error) { adsState().loadError = std::move(error); }
 
-int RewardedAds::LoadCount() { return State().loadCount; }
+int RewardedAds::LoadCount() { return adsState().loadCount; }
 
-std::shared_ptr<RewardedAds::Ad> RewardedAds::Showing() { return State().showing; }
+std::shared_ptr<RewardedAds::Ad> RewardedAds::Showing() { return adsState().showing; }
 
 bool RewardedAds::GrantReward()
 {
-    auto ad = State().showing;
+    auto ad = adsState().showing;
     if (!ad) {
         return false;
     }
@@ -118,7 +118,7 @@ bool RewardedAds::GrantReward()
 
 bool RewardedAds::GrantLateReward()
 {
-    auto ad = State().lastShown;
+    auto ad = adsState().lastShown;
     if (!ad) {
         return false;
     }
@@ -130,11 +130,11 @@ bool RewardedAds::GrantLateReward()
 
 bool RewardedAds::CloseShowing()
 {
-    auto ad = State().showing;
+    auto ad = adsState().showing;
     if (!ad) {
         return false;
     }
-    State().showing.reset();
+    adsState().showing.reset();
     if (ad->onClosed) {
         ad->onClosed();
     }
@@ -147,17 +147,17 @@ bool RewardedAds::SkipShowing() { return CloseShowing(); }
 
 bool RewardedAds::FailShowing(const std::string& error)
 {
-    auto ad = State().showing;
+    auto ad = adsState().showing;
     if (!ad) {
         return false;
     }
-    State().showing.reset();
+    adsState().showing.reset();
     if (ad->onFailed) {
         ad->onFailed(error.empty() ? std::string("failure") : error);
     }
     return true;
 }
 
-void RewardedAds::Reset() { State() = AdsState{}; }
+void RewardedAds::Reset() { adsState() = AdsState{}; }
 
 } // namespace engine

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace engine {
+namespace engine::rewarded_ads_test {
 namespace {
 
 // Records what the service reported, as a listener that only stores flags would.
@@ -126,4 +126,4 @@ TEST_F(RewardedAdsTest, RewardAndCloseCanComeApartAndAShownAdvertIsSpent)
 }
 
 } // namespace
-} // namespace engine
+} // namespace engine::rewarded_ads_test

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace engine {
+namespace engine::secure_random_test {
 namespace {
 
 TEST(SecureRandomTest, GivesExactlyTheAskedLength)
@@ -37,4 +37,4 @@ TEST(SecureRandomTest, DrawsDifferAndCoverEveryByteValue)
 }
 
 } // namespace
-} // namespace engine
+} // namespace engine::secure_random_test

@@ -13,7 +13,7 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/PlayerPrefs.h"
 
-namespace engine {
+namespace engine::shared_preferences_test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -130,4 +130,4 @@ TEST_F(SharedPreferencesTest, BadNamesAndRuntimeFailuresFailWithAMessage)
 }
 
 } // namespace
-} // namespace engine
+} // namespace engine::shared_preferences_test

@@ -13,25 +13,25 @@ struct Info {
     int vibrations = 0;
 };
 
-Info& Current()
+Info& currentInfo()
 {
     static Info info;
     return info;
 }
 } // namespace
 
-std::string SystemInfo::DeviceUniqueIdentifier() { return Current().uniqueId; }
-void SystemInfo::SetDeviceUniqueIdentifier(std::string id) { Current().uniqueId = std::move(id); }
-std::string SystemInfo::DeviceModel() { return Current().model; }
-void SystemInfo::SetDeviceModel(std::string model) { Current().model = std::move(model); }
-std::string SystemInfo::OperatingSystem() { return Current().os; }
-void SystemInfo::SetOperatingSystem(std::string description) { Current().os = std::move(description); }
-std::string SystemInfo::SystemLanguage() { return Current().language; }
-void SystemInfo::SetSystemLanguage(std::string language) { Current().language = std::move(language); }
-bool SystemInfo::SupportsVibration() { return Current().vibration; }
-void SystemInfo::SetSupportsVibration(bool supported) { Current().vibration = supported; }
-void SystemInfo::Vibrate() { ++Current().vibrations; }
-int SystemInfo::VibrationCount() { return Current().vibrations; }
-void SystemInfo::Reset() { Current() = Info{}; }
+std::string SystemInfo::DeviceUniqueIdentifier() { return currentInfo().uniqueId; }
+void SystemInfo::SetDeviceUniqueIdentifier(std::string id) { currentInfo().uniqueId = std::move(id); }
+std::string SystemInfo::DeviceModel() { return currentInfo().model; }
+void SystemInfo::SetDeviceModel(std::string model) { currentInfo().model = std::move(model); }
+std::string SystemInfo::OperatingSystem() { return currentInfo().os; }
+void SystemInfo::SetOperatingSystem(std::string description) { currentInfo().os = std::move(description); }
+std::string SystemInfo::SystemLanguage() { return currentInfo().language; }
+void SystemInfo::SetSystemLanguage(std::string language) { currentInfo().language = std::move(language); }
+bool SystemInfo::SupportsVibration() { return currentInfo().vibration; }
+void SystemInfo::SetSupportsVibration(bool supported) { currentInfo().vibration = supported; }
+void SystemInfo::Vibrate() { ++currentInfo().vibrations; }
+int SystemInfo::VibrationCount() { return currentInfo().vibrations; }
+void SystemInfo::Reset() { currentInfo() = Info{}; }
 
 } // namespace engine

@@ -10,7 +10,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Runtime.h"
 
-namespace engine {
+namespace engine::web_view_test {
 namespace {
 
 constexpr float Frame = 1.0f / 60.0f;
@@ -74,4 +74,4 @@ TEST(WebViewTest, TheUsersCloseHidesTheViewAndReportsOnce)
 }
 
 } // namespace
-} // namespace engine
+} // namespace engine::web_view_test

@@ -16,14 +16,14 @@ struct Values {
     int statusDimension = 80;
 };
 
-Values& Current()
+Values& currentInsets()
 {
     static Values values;
     return values;
 }
 
 template <class T>
-DeviceResult<T> Read(const T& value)
+DeviceResult<T> InsetsRead(const T& value)
 {
     if (auto failure = AndroidBridge::Failure(AndroidCall::StatusBar)) {
         return DeviceResult<T>::Fail(*failure);
@@ -32,25 +32,25 @@ DeviceResult<T> Read(const T& value)
 }
 } // namespace
 
-int WindowInsets::ScreenWidth() { return Current().width; }
-int WindowInsets::ScreenHeight() { return Current().height; }
+int WindowInsets::ScreenWidth() { return currentInsets().width; }
+int WindowInsets::ScreenHeight() { return currentInsets().height; }
 void WindowInsets::SetScreenSize(int width, int height)
 {
-    Current().width = width;
-    Current().height = height;
+    currentInsets().width = width;
+    currentInsets().height = height;
 }
-WindowInsets::Rect WindowInsets::SafeArea() { return Current().safeArea; }
-void WindowInsets::SetSafeArea(Rect area) { Current().safeArea = area; }
+WindowInsets::Rect WindowInsets::SafeArea() { return currentInsets().safeArea; }
+void WindowInsets::SetSafeArea(Rect area) { currentInsets().safeArea = area; }
 
-DeviceResult<std::optional<int>> WindowInsets::StatusBarInset() { return Read(Current().statusInset); }
-void WindowInsets::SetStatusBarInset(std::optional<int> pixels) { Current().statusInset = pixels; }
-DeviceResult<int> WindowInsets::WindowFlags() { return Read(Current().windowFlags); }
-DeviceResult<int> WindowInsets::SystemUiVisibility() { return Read(Current().systemUi); }
-void WindowInsets::SetWindowFlags(int flags) { Current().windowFlags = flags; }
-void WindowInsets::SetSystemUiVisibility(int flags) { Current().systemUi = flags; }
-DeviceResult<int> WindowInsets::StatusBarDimension() { return Read(Current().statusDimension); }
-void WindowInsets::SetStatusBarDimension(int pixels) { Current().statusDimension = pixels; }
+DeviceResult<std::optional<int>> WindowInsets::StatusBarInset() { return InsetsRead(currentInsets().statusInset); }
+void WindowInsets::SetStatusBarInset(std::optional<int> pixels) { currentInsets().statusInset = pixels; }
+DeviceResult<int> WindowInsets::WindowFlags() { return InsetsRead(currentInsets().windowFlags); }
+DeviceResult<int> WindowInsets::SystemUiVisibility() { return InsetsRead(currentInsets().systemUi); }
+void WindowInsets::SetWindowFlags(int flags) { currentInsets().windowFlags = flags; }
+void WindowInsets::SetSystemUiVisibility(int flags) { currentInsets().systemUi = flags; }
+DeviceResult<int> WindowInsets::StatusBarDimension() { return InsetsRead(currentInsets().statusDimension); }
+void WindowInsets::SetStatusBarDimension(int pixels) { currentInsets().statusDimension = pixels; }
 
-void WindowInsets::Reset() { Current() = Values{}; }
+void WindowInsets::Reset() { currentInsets() = Values{}; }
 
 } // namespace engine

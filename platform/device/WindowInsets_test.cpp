@@ -5,7 +5,7 @@
 
 #include "platform/device/AndroidBridge.h"
 
-namespace engine {
+namespace engine::window_insets_test {
 namespace {
 
 TEST(WindowInsetsTest, DefaultsDescribeOnePlausibleScreen)
@@ -31,4 +31,4 @@ TEST(WindowInsetsTest, DefaultsDescribeOnePlausibleScreen)
 }
 
 } // namespace
-} // namespace engine
+} // namespace engine::window_insets_test

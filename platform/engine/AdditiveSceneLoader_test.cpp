@@ -14,7 +14,7 @@
 #include "platform/engine/Runtime.h"
 #include "platform/engine/Scene.h"
 
-namespace engine {
+namespace engine::additive_scene_loader_test {
 namespace {
 
 class AdditiveSceneLoaderTest : public ::testing::Test {
@@ -70,4 +70,4 @@ TEST_F(AdditiveSceneLoaderTest, ARequestSurvivesASceneChangeAndAMissingSceneIsRe
 }
 
 } // namespace
-} // namespace engine
+} // namespace engine::additive_scene_loader_test

@@ -13,7 +13,7 @@
 #include "platform/engine/MessageTable.h"
 #include "platform/engine/Runtime.h"
 
-namespace engine {
+namespace engine::animation_test {
 namespace {
 
 // Records the clip events it receives.
@@ -82,4 +82,4 @@ TEST_F(AnimationTest, AClipStopsAndRewindsAtItsEndAndItsEventsFireOnceWithTheirP
 }
 
 } // namespace
-} // namespace engine
+} // namespace engine::animation_test

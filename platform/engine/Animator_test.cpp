@@ -9,7 +9,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Runtime.h"
 
-namespace engine {
+namespace engine::animator_test {
 namespace {
 
 class AnimatorTest : public ::testing::Test {
@@ -195,4 +195,4 @@ TEST(AnimatorTriggers, ASetTriggerMovesTheStateThatListensForItAndIsConsumed)
 }
 
 } // namespace
-} // namespace engine
+} // namespace engine::animator_test

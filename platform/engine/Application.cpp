@@ -19,7 +19,7 @@ struct AppState {
     bool quitRequested = false;
 };
 
-AppState& State()
+AppState& appState()
 {
     static AppState state;
     return state;
@@ -70,7 +70,7 @@ std::string EnsureFolder(std::string folder)
 
 std::string Application::PersistentDataPath()
 {
-    const AppState& s = State();
+    const AppState& s = appState();
     if (!s.dataPath.empty()) {
         return EnsureFolder(s.dataPath);
     }
@@ -79,12 +79,12 @@ std::string Application::PersistentDataPath()
 
 void Application::SetPersistentDataPath(const std::string& path)
 {
-    State().dataPath = path.empty() ? std::string() : Normalise(path);
+    appState().dataPath = path.empty() ? std::string() : Normalise(path);
 }
 
 std::string Application::TemporaryCachePath()
 {
-    const AppState& s = State();
+    const AppState& s = appState();
     if (!s.cachePath.empty()) {
         return EnsureFolder(s.cachePath);
     }
@@ -93,15 +93,15 @@ std::string Application::TemporaryCachePath()
 
 void Application::SetTemporaryCachePath(const std::string& path)
 {
-    State().cachePath = path.empty() ? std::string() : Normalise(path);
+    appState().cachePath = path.empty() ? std::string() : Normalise(path);
 }
 
-RuntimePlatform Application::Platform() { return State().platform; }
-void Application::SetPlatform(RuntimePlatform platform) { State().platform = platform; }
+RuntimePlatform Application::Platform() { return appState().platform; }
+void Application::SetPlatform(RuntimePlatform platform) { appState().platform = platform; }
 
-void Application::Quit() { State().quitRequested = true; }
-bool Application::IsQuitRequested() { return State().quitRequested; }
+void Application::Quit() { appState().quitRequested = true; }
+bool Application::IsQuitRequested() { return appState().quitRequested; }
 
-void Application::Reset() { State() = AppState{}; }
+void Application::Reset() { appState() = AppState{}; }
 
 } // namespace engine

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-namespace engine {
+namespace engine::application_test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -127,4 +127,4 @@ TEST_F(ApplicationTest, PlatformAndQuitRequestReturnToTheirStartOnReset)
 }
 
 } // namespace
-} // namespace engine
+} // namespace engine::application_test

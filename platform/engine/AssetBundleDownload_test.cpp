@@ -21,7 +21,7 @@
 #include "platform/net/Http.h"
 #include "testing/LoopbackServer.h"
 
-namespace engine {
+namespace engine::asset_bundle_download_test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -173,4 +173,4 @@ TEST_F(AssetBundleDownloadTest, WithoutAVersionNothingIsCached)
 }
 
 } // namespace
-} // namespace engine
+} // namespace engine::asset_bundle_download_test

@@ -16,12 +16,12 @@
 #include "platform/engine/AssetBundlePacker.h"
 #include "platform/engine/Texture2D.h"
 
-namespace engine {
+namespace engine::asset_bundle_test {
 namespace {
 
 using Kind = AssetBundleAsset::Kind;
 
-std::vector<uint8_t> Bytes(const std::string& text) { return {text.begin(), text.end()}; }
+std::vector<uint8_t> BundleBytes(const std::string& text) { return {text.begin(), text.end()}; }
 
 // A PNG signature and IHDR chunk of the given size (enough for the header check).
 std::vector<uint8_t> PngHeader(uint32_t width, uint32_t height)
@@ -75,9 +75,9 @@ TEST(AssetBundleHashTest, ParseAcceptsOnly32HexDigits)
 class AssetBundleFileTest : public ::testing::Test {
 protected:
     std::vector<AssetBundleFile::Entry> entries = {
-        {"chair", Kind::Json, Bytes(R"({"name":"chair","components":[]})")},
+        {"chair", Kind::Json, BundleBytes(R"({"name":"chair","components":[]})")},
         {"chair_tex", Kind::Texture, PngHeader(4, 2)},
-        {"se_door", Kind::Sound, Bytes(R"({"length":1.5})")},
+        {"se_door", Kind::Sound, BundleBytes(R"({"length":1.5})")},
     };
 };
 
@@ -100,7 +100,7 @@ TEST_F(AssetBundleFileTest, WriteRefusesBrokenEntryLists)
     auto duplicate = entries;
     duplicate.push_back(entries.front());
     auto mixed = entries;
-    mixed.push_back({"Area01", Kind::Scene, Bytes(R"({"objects":[]})")});
+    mixed.push_back({"Area01", Kind::Scene, BundleBytes(R"({"objects":[]})")});
     auto unnamed = entries;
     unnamed[1].name.clear();
     auto longName = entries;
@@ -144,7 +144,7 @@ TEST_F(AssetBundleFileTest, LyingLengthsWithAValidChecksumAreRefused)
         }
         return bytes;
     };
-    const auto one = *AssetBundleFile::Write({{"a", Kind::Json, Bytes("[1]")}});
+    const auto one = *AssetBundleFile::Write({{"a", Kind::Json, BundleBytes("[1]")}});
     const size_t dataLengthAt = 16 + 1 + 2 + 1;
     EXPECT_TRUE(AssetBundleFile::Read(patch(one, dataLengthAt, 3)));
     for (uint32_t lie : {4u, 0xffffffffu}) {
@@ -162,17 +162,17 @@ TEST(AssetBundleAssetTest, EachKindChecksItsData)
         bool ok;
     };
     const Case cases[] = {
-        {Kind::Json, Bytes(R"({"a":1})"), true},
-        {Kind::Json, Bytes("[1,2"), false},
-        {Kind::Scene, Bytes(R"({"objects":[]})"), true},
-        {Kind::Scene, Bytes(R"({"objects":{}})"), false},
-        {Kind::Scene, Bytes("[]"), false},
+        {Kind::Json, BundleBytes(R"({"a":1})"), true},
+        {Kind::Json, BundleBytes("[1,2"), false},
+        {Kind::Scene, BundleBytes(R"({"objects":[]})"), true},
+        {Kind::Scene, BundleBytes(R"({"objects":{}})"), false},
+        {Kind::Scene, BundleBytes("[]"), false},
         {Kind::Texture, PngHeader(16, 8), true},
         {Kind::Texture, PngHeader(0, 8), false},
-        {Kind::Texture, Bytes("not a png at all, long enough to pass size"), false},
-        {Kind::Sound, Bytes(R"({"length":0.25})"), true},
-        {Kind::Sound, Bytes(R"({"length":-1})"), false},
-        {Kind::Sound, Bytes(R"({"length":"1"})"), false},
+        {Kind::Texture, BundleBytes("not a png at all, long enough to pass size"), false},
+        {Kind::Sound, BundleBytes(R"({"length":0.25})"), true},
+        {Kind::Sound, BundleBytes(R"({"length":-1})"), false},
+        {Kind::Sound, BundleBytes(R"({"length":"1"})"), false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(AssetBundleAsset::Create("x", c.kind, c.data) != nullptr, c.ok)
@@ -181,7 +181,7 @@ TEST(AssetBundleAssetTest, EachKindChecksItsData)
     const auto texture = AssetBundleAsset::Create("t", Kind::Texture, PngHeader(16, 8));
     EXPECT_EQ(texture->Width(), 16);
     EXPECT_EQ(texture->Height(), 8);
-    EXPECT_FLOAT_EQ(AssetBundleAsset::Create("s", Kind::Sound, Bytes(R"({"length":0.25})"))->Length(), 0.25f);
+    EXPECT_FLOAT_EQ(AssetBundleAsset::Create("s", Kind::Sound, BundleBytes(R"({"length":0.25})"))->Length(), 0.25f);
 }
 
 TEST(AssetBundleAssetTest, ATextureAssetDecodesItsPng)
@@ -262,8 +262,8 @@ TEST(AssetBundleTest, LoadedSceneBundlesAreFoundByTheSceneLoader)
 
 TEST(AssetBundleManifestTest, ReadsHashesAndRefusesMalformedTables)
 {
-    const std::map<std::string, std::vector<uint8_t>> files = {{"a.android.bundle", Bytes("A")},
-                                                               {"b.android.bundle", Bytes("B")}};
+    const std::map<std::string, std::vector<uint8_t>> files = {{"a.android.bundle", BundleBytes("A")},
+                                                               {"b.android.bundle", BundleBytes("B")}};
     auto bundle = AssetBundle::LoadFromMemory(*AssetBundlePacker::PackManifest(files));
     ASSERT_TRUE(bundle);
     const auto manifest = AssetBundleManifest::FromAsset(*bundle->LoadAsset(AssetBundleManifest::AssetName));
@@ -272,7 +272,7 @@ TEST(AssetBundleManifestTest, ReadsHashesAndRefusesMalformedTables)
     EXPECT_FALSE(manifest->GetAssetBundleHash("c.android.bundle").IsValid());
     EXPECT_EQ(manifest->GetAllAssetBundles().size(), 2u);
     for (const char* bad : {R"({"AssetBundles":{"a":"xyz"}})", R"({"AssetBundles":[]})", R"({"other":{}})", "[]"}) {
-        const auto asset = AssetBundleAsset::Create("AssetBundleManifest", Kind::Json, Bytes(bad));
+        const auto asset = AssetBundleAsset::Create("AssetBundleManifest", Kind::Json, BundleBytes(bad));
         ASSERT_TRUE(asset);
         EXPECT_FALSE(AssetBundleManifest::FromAsset(*asset)) << bad;
     }
@@ -288,10 +288,10 @@ TEST(AssetBundlePackerTest, PacksATreeOfFoldersWithItsManifest)
         std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
                                                     static_cast<std::streamsize>(bytes.size()));
     };
-    write(root / "src/Area01/Area01.scene.json", Bytes(R"({"objects":[]})"));
-    write(root / "src/chair/chair.json", Bytes(R"({"name":"chair"})"));
+    write(root / "src/Area01/Area01.scene.json", BundleBytes(R"({"objects":[]})"));
+    write(root / "src/chair/chair.json", BundleBytes(R"({"name":"chair"})"));
     write(root / "src/chair/chair_icon.png", PngHeader(2, 2));
-    write(root / "src/se_ok/se_ok.sound.json", Bytes(R"({"length":0.5})"));
+    write(root / "src/se_ok/se_ok.sound.json", BundleBytes(R"({"length":0.5})"));
     std::string error;
     ASSERT_TRUE(AssetBundlePacker::PackTree(root / "src", root / "out", "Android", ".android.bundle", &error))
         << error;
@@ -305,8 +305,8 @@ TEST(AssetBundlePackerTest, PacksATreeOfFoldersWithItsManifest)
     EXPECT_EQ(bundle->GetAllAssetNames(), (std::vector<std::string>{"chair", "chair_icon"}));
 
     // A file of no known kind, content that does not fit its kind, or an empty folder stops the packing.
-    write(root / "bad1/x/readme.txt", Bytes("hello"));
-    write(root / "bad2/y/y.scene.json", Bytes(R"({"no":"objects"})"));
+    write(root / "bad1/x/readme.txt", BundleBytes("hello"));
+    write(root / "bad2/y/y.scene.json", BundleBytes(R"({"no":"objects"})"));
     fs::create_directories(root / "bad3/empty");
     for (const char* bad : {"bad1", "bad2", "bad3"}) {
         error.clear();
@@ -317,4 +317,4 @@ TEST(AssetBundlePackerTest, PacksATreeOfFoldersWithItsManifest)
 }
 
 } // namespace
-} // namespace engine
+} // namespace engine::asset_bundle_test

@@ -13,28 +13,28 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Runtime.h"
 
-namespace engine {
+namespace engine::audio_source_test {
 namespace {
 
 using LoadState = AudioClip::AudioDataLoadState;
 
-std::vector<uint8_t> Bytes(const std::string& text) { return {text.begin(), text.end()}; }
+std::vector<uint8_t> AudioBytes(const std::string& text) { return {text.begin(), text.end()}; }
 
 std::shared_ptr<AssetBundleAsset> Sound(const std::string& name, float seconds)
 {
     return AssetBundleAsset::Create(name, AssetBundleAsset::Kind::Sound,
-                                    Bytes(nlohmann::json{{"length", seconds}}.dump()));
+                                    AudioBytes(nlohmann::json{{"length", seconds}}.dump()));
 }
 
 TEST(AudioClipTest, ClipsComeFromSoundsOnlyAndLoadTheirDataInAFrame)
 {
     Runtime runtime;
-    EXPECT_EQ(AudioClip::FromAsset(AssetBundleAsset::Create("t", AssetBundleAsset::Kind::Json, Bytes("{}"))), nullptr);
+    EXPECT_EQ(AudioClip::FromAsset(AssetBundleAsset::Create("t", AssetBundleAsset::Kind::Json, AudioBytes("{}"))), nullptr);
     EXPECT_EQ(AudioClip::FromAsset(nullptr), nullptr);
     for (const char* bad : {"{}", "{\"length\": -1}", "not json"}) {
-        EXPECT_EQ(AudioClip::FromStandIn("x", Bytes(bad)), nullptr) << bad;
+        EXPECT_EQ(AudioClip::FromStandIn("x", AudioBytes(bad)), nullptr) << bad;
     }
-    auto clip = AudioClip::FromStandIn("se_x", Bytes(R"({"length": 1.5})"));
+    auto clip = AudioClip::FromStandIn("se_x", AudioBytes(R"({"length": 1.5})"));
     ASSERT_NE(clip, nullptr);
     EXPECT_EQ(clip->Name(), "se_x");
     EXPECT_EQ(clip->Length(), 1.5f);
@@ -111,4 +111,4 @@ TEST(AudioSourceTest, VolumeStaysInItsRangeAndFieldsAreRead)
 }
 
 } // namespace
-} // namespace engine
+} // namespace engine::audio_source_test

@@ -11,7 +11,7 @@
 #include "platform/engine/Runtime.h"
 #include "platform/engine/Texture2D.h"
 
-namespace engine {
+namespace engine::camera_test {
 namespace {
 
 TEST(Camera, MapsItsViewToTheUnitSquareAndBack)
@@ -94,4 +94,4 @@ TEST(RenderTexture, ReadsItsPixelsIntoATextureClippedToBoth)
 }
 
 } // namespace
-} // namespace engine
+} // namespace engine::camera_test

@@ -23,7 +23,7 @@ struct LogState {
     Debug::Level echoLeast = Debug::Level::Log;
 };
 
-LogState& State()
+LogState& logState()
 {
     static LogState state;
     return state;
@@ -44,7 +44,7 @@ const char* LevelPrefix(Debug::Level level)
 
 std::vector<Debug::Entry> EntriesFrom(uint64_t start)
 {
-    LogState& s = State();
+    LogState& s = logState();
     std::lock_guard lock(s.mutex);
     std::vector<Debug::Entry> out;
     for (const Stored& stored : s.ring) {
@@ -62,7 +62,7 @@ void Debug::LogError(std::string_view text) { Write(Level::Error, text); }
 
 void Debug::Write(Level level, std::string_view text)
 {
-    LogState& s = State();
+    LogState& s = logState();
     std::lock_guard lock(s.mutex);
     if (s.ring.size() >= Capacity) {
         s.ring.pop_front();
@@ -75,7 +75,7 @@ void Debug::Write(Level level, std::string_view text)
 
 void Debug::SetEcho(bool echo)
 {
-    LogState& s = State();
+    LogState& s = logState();
     std::lock_guard lock(s.mutex);
     s.echo = echo;
     s.echoLeast = Level::Log;
@@ -83,7 +83,7 @@ void Debug::SetEcho(bool echo)
 
 void Debug::SetEchoLevel(Level least)
 {
-    LogState& s = State();
+    LogState& s = logState();
     std::lock_guard lock(s.mutex);
     s.echo = true;
     s.echoLeast = least;
@@ -104,7 +104,7 @@ bool Debug::ParseLevel(std::string_view name, Level& out)
 
 bool Debug::IsEcho()
 {
-    LogState& s = State();
+    LogState& s = logState();
     std::lock_guard lock(s.mutex);
     return s.echo;
 }
@@ -113,14 +113,14 @@ std::vector<Debug::Entry> Debug::Entries() { return EntriesFrom(0); }
 
 void Debug::Clear()
 {
-    LogState& s = State();
+    LogState& s = logState();
     std::lock_guard lock(s.mutex);
     s.ring.clear();
 }
 
 Debug::Capture::Capture()
 {
-    LogState& s = State();
+    LogState& s = logState();
     std::lock_guard lock(s.mutex);
     start = s.nextSequence;
 }

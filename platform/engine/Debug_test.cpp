@@ -7,7 +7,7 @@
 #include <thread>
 #include <vector>
 
-namespace engine {
+namespace engine::debug_test {
 namespace {
 
 class DebugTest : public ::testing::Test {
@@ -125,4 +125,4 @@ TEST_F(DebugTest, ConcurrentWritersLoseNothing)
 }
 
 } // namespace
-} // namespace engine
+} // namespace engine::debug_test

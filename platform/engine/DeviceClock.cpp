@@ -16,7 +16,7 @@ struct ClockState {
     int64_t shift = 0; // added to the machine's time
 };
 
-ClockState& State()
+ClockState& clockState()
 {
     static ClockState state;
     return state;
@@ -57,20 +57,20 @@ int64_t SystemLocalTicks()
 
 int64_t DeviceClock::Now()
 {
-    const ClockState& s = State();
+    const ClockState& s = clockState();
     return s.fixed ? s.fixedTicks : AddClamped(SystemLocalTicks(), s.shift);
 }
 
 void DeviceClock::SetFixed(int64_t ticks)
 {
-    ClockState& s = State();
+    ClockState& s = clockState();
     s.fixed = true;
     s.fixedTicks = Clamp(ticks);
 }
 
 void DeviceClock::Advance(int64_t ticks)
 {
-    ClockState& s = State();
+    ClockState& s = clockState();
     if (s.fixed) {
         s.fixedTicks = AddClamped(s.fixedTicks, ticks);
         return;
@@ -83,8 +83,8 @@ void DeviceClock::Advance(int64_t ticks)
     s.shift = shift;
 }
 
-void DeviceClock::UseSystem() { State() = ClockState{}; }
+void DeviceClock::UseSystem() { clockState() = ClockState{}; }
 
-bool DeviceClock::IsFixed() { return State().fixed; }
+bool DeviceClock::IsFixed() { return clockState().fixed; }
 
 } // namespace engine

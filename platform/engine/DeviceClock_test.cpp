@@ -10,7 +10,7 @@
 #include <optional>
 #include <string>
 
-namespace engine {
+namespace engine::device_clock_test {
 namespace {
 
 constexpr int64_t TicksPerDay = 86400 * DeviceClock::TicksPerSecond;
@@ -122,4 +122,4 @@ TEST_F(DeviceClockTest, AdvanceShiftsTheSystemClockUntilReset)
 }
 
 } // namespace
-} // namespace engine
+} // namespace engine::device_clock_test

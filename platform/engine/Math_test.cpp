@@ -5,7 +5,7 @@
 
 #include "platform/engine/Random.h"
 
-namespace engine {
+namespace engine::math_test {
 namespace {
 
 // T = 0.2 s, dt = 1/30 s: omega 10, x 1/3, e = 1 / (1 + x + 0.48x^2 + 0.235x^3) = 0.71665561.
@@ -78,4 +78,4 @@ TEST(RandomBall, PointsLieInsideTheUnitBallAndRepeatForASeed)
 }
 
 } // namespace
-} // namespace engine
+} // namespace engine::math_test

@@ -14,7 +14,7 @@
 #include "platform/engine/Runtime.h"
 #include "platform/engine/RuntimeAnimatorController.h"
 
-namespace engine {
+namespace engine::nav_mesh_test {
 namespace {
 
 // An L of three squares: (0..4, 0..4), (4..8, 0..4) and (4..8, 4..8); a fourth square in area 3
@@ -147,4 +147,4 @@ TEST(RuntimeAnimatorControllerTest, AnAnimatorCarriesAControllerOnlyWhenItsField
 }
 
 } // namespace
-} // namespace engine
+} // namespace engine::nav_mesh_test

@@ -6,7 +6,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Runtime.h"
 
-namespace engine {
+namespace engine::object_path_test {
 namespace {
 
 TEST(ObjectPathTest, ResolvesDownUpAndFromARootInactiveObjectsIncluded)
@@ -34,4 +34,4 @@ TEST(ObjectPathTest, ResolvesDownUpAndFromARootInactiveObjectsIncluded)
 }
 
 } // namespace
-} // namespace engine
+} // namespace engine::object_path_test

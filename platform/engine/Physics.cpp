@@ -44,7 +44,7 @@ std::optional<float> enter(const Vector3& origin, const Vector3& dir, const Boun
     return tMin;
 }
 
-void collect(GameObject& object, std::vector<Collider*>& out)
+void physicsCollect(GameObject& object, std::vector<Collider*>& out)
 {
     if (!object.ActiveInHierarchy()) {
         return;
@@ -55,7 +55,7 @@ void collect(GameObject& object, std::vector<Collider*>& out)
         }
     }
     for (GameObject* child : object.Children()) {
-        collect(*child, out);
+        physicsCollect(*child, out);
     }
 }
 
@@ -71,7 +71,7 @@ std::optional<Physics::Hit> Physics::Raycast(const Vector3& origin, const Vector
     std::vector<Collider*> colliders;
     for (Scene* scene : Scene::Loaded()) {
         for (GameObject* root : scene->Roots()) {
-            collect(*root, colliders);
+            physicsCollect(*root, colliders);
         }
     }
     std::optional<Hit> best;

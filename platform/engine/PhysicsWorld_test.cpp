@@ -14,7 +14,7 @@
 #include "platform/engine/Runtime.h"
 #include "platform/widgets/BoxCollider.h"
 
-namespace engine {
+namespace engine::physics_world_test {
 namespace {
 
 // Writes each trigger message as "<object>.<Enter|Stay|Exit>:<other object>" and may act on it.
@@ -192,4 +192,4 @@ TEST_F(Physics, AHandlerThatDestroysObjectsDoesNotBreakTheDelivery)
 }
 
 } // namespace
-} // namespace engine
+} // namespace engine::physics_world_test

@@ -39,7 +39,7 @@ struct PrefsState {
     tsl::ordered_map<std::string, Value> entries;
 };
 
-PrefsState& State()
+PrefsState& prefsState()
 {
     static PrefsState state;
     return state;
@@ -138,7 +138,7 @@ void Load(PrefsState& s, const std::string& folder)
 // Binds the memory image to the current data folder, reading it on first use.
 PrefsState& Loaded()
 {
-    PrefsState& s = State();
+    PrefsState& s = prefsState();
     std::string folder = Application::PersistentDataPath();
     if (!s.loaded || folder != s.folder) {
         if (s.loaded && s.dirty) {
@@ -284,6 +284,6 @@ bool PlayerPrefs::Save()
     return true;
 }
 
-void PlayerPrefs::Reset() { State() = PrefsState{}; }
+void PlayerPrefs::Reset() { prefsState() = PrefsState{}; }
 
 } // namespace engine

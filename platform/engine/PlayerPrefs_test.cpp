@@ -16,7 +16,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
 
-namespace engine {
+namespace engine::player_prefs_test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -259,4 +259,4 @@ TEST_F(PlayerPrefsTest, AFailedWriteReportsFalseAndKeepsTheChanges)
 }
 
 } // namespace
-} // namespace engine
+} // namespace engine::player_prefs_test

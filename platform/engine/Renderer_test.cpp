@@ -9,7 +9,7 @@
 #include "platform/engine/Runtime.h"
 #include "platform/engine/SkinnedMeshRenderer.h"
 
-namespace engine {
+namespace engine::renderer_test {
 namespace {
 
 TEST(RendererTest, OwnMaterialsCopyOnlyWhatIsSharedAndASharedFirstMaterialIsCopiedAgain)
@@ -42,4 +42,4 @@ TEST(RendererTest, OwnMaterialsCopyOnlyWhatIsSharedAndASharedFirstMaterialIsCopi
 }
 
 } // namespace
-} // namespace engine
+} // namespace engine::renderer_test

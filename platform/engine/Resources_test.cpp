@@ -13,7 +13,7 @@
 
 #include "platform/engine/Debug.h"
 
-namespace engine {
+namespace engine::resources_test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -210,4 +210,4 @@ TEST_F(ResourcesTest, RootComesFromSetRootThenTheEnvironmentThenTheBuild)
 }
 
 } // namespace
-} // namespace engine
+} // namespace engine::resources_test

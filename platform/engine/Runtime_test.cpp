@@ -14,7 +14,7 @@
 #include "platform/engine/Texture2D.h"
 #include "platform/engine/Time.h"
 
-namespace engine {
+namespace engine::runtime_test {
 namespace {
 
 constexpr float Frame = 1.0f / 60.0f;
@@ -531,4 +531,4 @@ TEST(RuntimeLifetime, ShuttingDownDestroysEverythingAndAllowsANewRuntime)
 }
 
 } // namespace
-} // namespace engine
+} // namespace engine::runtime_test

@@ -15,7 +15,7 @@
 #include "platform/engine/Runtime.h"
 #include "platform/engine/Scene.h"
 
-namespace engine {
+namespace engine::scene_loader_test {
 namespace {
 
 // Reads one field and records whether its Awake saw the whole tree.
@@ -238,4 +238,4 @@ TEST_F(SceneLoaderTest, AMistypedFieldReadByCodeKeepsItsDefaultWithAWarning)
 }
 
 } // namespace
-} // namespace engine
+} // namespace engine::scene_loader_test

@@ -13,7 +13,7 @@
 #include "platform/engine/Screen.h"
 #include "platform/engine/Texture2D.h"
 
-namespace engine {
+namespace engine::screen_capture_test {
 namespace {
 
 // Draws a red 2 x 1 texture whose right texel is half transparent, over a rectangle, tinted white.
@@ -90,4 +90,4 @@ TEST_F(ScreenCaptureTest, DrawsOutsideTheScreenAreCutAndThePngHasTheScreensSize)
 }
 
 } // namespace
-} // namespace engine
+} // namespace engine::screen_capture_test

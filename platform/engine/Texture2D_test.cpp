@@ -9,7 +9,7 @@
 
 #include "platform/engine/Resources.h"
 
-namespace engine {
+namespace engine::texture2_d_test {
 namespace {
 
 // A PNG of the given size whose pixel (x, y) is (x, y, 7, 255), written by libpng.
@@ -114,4 +114,4 @@ TEST(Texture2DTest, ResourcesAreFoundWithOrWithoutTheirExtension)
 }
 
 } // namespace
-} // namespace engine
+} // namespace engine::texture2_d_test

@@ -28,7 +28,7 @@ struct HttpState {
     }
 };
 
-HttpState& State()
+HttpState& httpState()
 {
     static HttpState state;
     return state;
@@ -39,7 +39,7 @@ HttpState& State()
 // Sends and receives what the sockets allow, then finishes the transfers that ended.
 void Http::PerformAndFinish()
 {
-    HttpState& s = State();
+    HttpState& s = httpState();
     int stillRunning = 0;
     const CURLMcode code = curl_multi_perform(s.multi, &stillRunning);
     if (code != CURLM_OK) {
@@ -66,7 +66,7 @@ void Http::PerformAndFinish()
 
 bool Http::Add(std::shared_ptr<HttpTransfer> transfer, std::string& failure)
 {
-    HttpState& s = State();
+    HttpState& s = httpState();
     if (s.multi == nullptr) {
         s.multi = curl_multi_init();
         if (s.multi == nullptr) {
@@ -85,7 +85,7 @@ bool Http::Add(std::shared_ptr<HttpTransfer> transfer, std::string& failure)
 
 void Http::Remove(HttpTransfer& transfer)
 {
-    HttpState& s = State();
+    HttpState& s = httpState();
     if (s.multi != nullptr && transfer.easy != nullptr) {
         curl_multi_remove_handle(s.multi, static_cast<CURL*>(transfer.easy));
     }
@@ -94,7 +94,7 @@ void Http::Remove(HttpTransfer& transfer)
 
 void Http::Poll()
 {
-    HttpState& s = State();
+    HttpState& s = httpState();
     if (s.running.empty()) {
         return;
     }
@@ -117,15 +117,15 @@ void Http::Poll()
     }
 }
 
-void Http::SetAwaitAnswers(bool on) { State().awaitAnswers = on; }
+void Http::SetAwaitAnswers(bool on) { httpState().awaitAnswers = on; }
 
-bool Http::AwaitAnswers() { return State().awaitAnswers; }
+bool Http::AwaitAnswers() { return httpState().awaitAnswers; }
 
-size_t Http::RunningCount() { return State().running.size(); }
+size_t Http::RunningCount() { return httpState().running.size(); }
 
 void Http::Reset()
 {
-    HttpState& s = State();
+    HttpState& s = httpState();
     s.awaitAnswers = false;
     const std::vector<std::shared_ptr<HttpTransfer>> all = s.running;
     for (const auto& t : all) {

@@ -5,7 +5,7 @@
 
 #include <string>
 
-namespace engine {
+namespace engine::http_form_test {
 namespace {
 
 TEST(HttpFormTest, ComponentsArePercentEncodedAsTheFormSerializerDoes)
@@ -49,4 +49,4 @@ TEST(HttpFormTest, FieldsKeepTheirOrderAndRepeats)
 }
 
 } // namespace
-} // namespace engine
+} // namespace engine::http_form_test

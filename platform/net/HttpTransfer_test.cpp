@@ -26,7 +26,7 @@
 #include "platform/net/Network.h"
 #include "testing/LoopbackServer.h"
 
-namespace engine {
+namespace engine::http_transfer_test {
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -476,4 +476,4 @@ TEST_F(HttpTransferTest, AwaitedAnswersEndWithinOnePoll)
 }
 
 } // namespace
-} // namespace engine
+} // namespace engine::http_transfer_test

@@ -4,17 +4,17 @@
 namespace engine {
 
 namespace {
-NetworkReachability& Current()
+NetworkReachability& currentReachability()
 {
     static NetworkReachability reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
     return reachability;
 }
 } // namespace
 
-NetworkReachability Network::Reachability() { return Current(); }
+NetworkReachability Network::Reachability() { return currentReachability(); }
 
-void Network::SetReachability(NetworkReachability reachability) { Current() = reachability; }
+void Network::SetReachability(NetworkReachability reachability) { currentReachability() = reachability; }
 
-void Network::Reset() { Current() = NetworkReachability::ReachableViaLocalAreaNetwork; }
+void Network::Reset() { currentReachability() = NetworkReachability::ReachableViaLocalAreaNetwork; }
 
 } // namespace engine

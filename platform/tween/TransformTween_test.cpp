@@ -6,7 +6,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Runtime.h"
 
-namespace engine {
+namespace engine::transform_tween_test {
 namespace {
 
 TEST(TransformTween, CurvesStartAtZeroEndAtOneAndBendTheirOwnWay)
@@ -58,4 +58,4 @@ TEST(TransformTween, AKilledTweenStaysWhereItIsWithoutItsCallback)
 }
 
 } // namespace
-} // namespace engine
+} // namespace engine::transform_tween_test

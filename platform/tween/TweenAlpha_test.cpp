@@ -9,7 +9,7 @@
 #include "platform/widgets/UIPanel.h"
 #include "platform/widgets/UIWidget.h"
 
-namespace engine {
+namespace engine::tween_alpha_test {
 namespace {
 
 TEST(TweenAlpha, ThePanelTakesTheAlphaElseTheWidget)
@@ -53,4 +53,4 @@ TEST(TweenScale, PlaysForwardAndBack)
 }
 
 } // namespace
-} // namespace engine
+} // namespace engine::tween_alpha_test

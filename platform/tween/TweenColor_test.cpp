@@ -7,7 +7,7 @@
 #include "platform/engine/Runtime.h"
 #include "platform/widgets/UISprite.h"
 
-namespace engine {
+namespace engine::tween_color_test {
 namespace {
 
 TEST(TweenColorTest, PlaysToItsTargetOnTheWidgetThenStopsAndReportsOnce)
@@ -61,4 +61,4 @@ TEST(TweenColorTest, LoopAndPingPongKeepPlayingWithinTheRange)
 }
 
 } // namespace
-} // namespace engine
+} // namespace engine::tween_color_test

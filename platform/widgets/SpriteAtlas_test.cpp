@@ -10,7 +10,7 @@
 
 #include "platform/engine/Resources.h"
 
-namespace engine {
+namespace engine::sprite_atlas_test {
 namespace {
 
 TEST(SpriteAtlasTest, AtlasesComeFromRegistrationOrTheirResource)
@@ -41,4 +41,4 @@ TEST(SpriteAtlasTest, AtlasesComeFromRegistrationOrTheirResource)
 }
 
 } // namespace
-} // namespace engine
+} // namespace engine::sprite_atlas_test

@@ -17,7 +17,7 @@
 #include "platform/widgets/UIPanel.h"
 #include "platform/widgets/WidgetComponents.h"
 
-namespace engine {
+namespace engine::ui_button_test {
 namespace {
 
 std::vector<std::string> calls;
@@ -148,4 +148,4 @@ TEST_F(UIButtonTest, ACloneOfALiveTreeKeepsItsComponentsFieldsAndState)
 }
 
 } // namespace
-} // namespace engine
+} // namespace engine::ui_button_test

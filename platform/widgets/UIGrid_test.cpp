@@ -9,7 +9,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Runtime.h"
 
-namespace engine {
+namespace engine::ui_grid_test {
 namespace {
 
 class UIGridTest : public ::testing::Test {
@@ -76,4 +76,4 @@ TEST_F(UIGridTest, RepositionFillsLinesAndSkipsInactiveChildren)
 }
 
 } // namespace
-} // namespace engine
+} // namespace engine::ui_grid_test

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-namespace engine {
+namespace engine::ui_label_test {
 namespace {
 
 TEST(UILabelTest, ColourCodesAreStrippedFromTheShownText)
@@ -24,4 +24,4 @@ TEST(UILabelTest, ColourCodesAreStrippedFromTheShownText)
 }
 
 } // namespace
-} // namespace engine
+} // namespace engine::ui_label_test

@@ -12,7 +12,7 @@
 #include "platform/widgets/UIPopupList.h"
 #include "platform/widgets/UIWidget.h"
 
-namespace engine {
+namespace engine::ui_scroll_view_test {
 namespace {
 
 TEST(UIScrollView, MovesKeepTheClipRegionAndResetsMeetTheTop)
@@ -70,4 +70,4 @@ TEST(UIPopupList, AnnouncesOnlyAChangeWithItselfCurrent)
 }
 
 } // namespace
-} // namespace engine
+} // namespace engine::ui_scroll_view_test

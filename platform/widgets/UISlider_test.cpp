@@ -8,7 +8,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Runtime.h"
 
-namespace engine {
+namespace engine::ui_slider_test {
 namespace {
 
 TEST(UISliderTest, ADragAnnouncesOnlyAChangedValue)
@@ -31,4 +31,4 @@ TEST(UISliderTest, ADragAnnouncesOnlyAChangedValue)
 }
 
 } // namespace
-} // namespace engine
+} // namespace engine::ui_slider_test

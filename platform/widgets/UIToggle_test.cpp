@@ -9,7 +9,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Runtime.h"
 
-namespace engine {
+namespace engine::ui_toggle_test {
 namespace {
 
 class UIToggleTest : public ::testing::Test {
@@ -61,4 +61,4 @@ TEST_F(UIToggleTest, UngroupedTogglesFlipAndInactiveOnesAreNotSwitchedOff)
 }
 
 } // namespace
-} // namespace engine
+} // namespace engine::ui_toggle_test

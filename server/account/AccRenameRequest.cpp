@@ -7,7 +7,7 @@
 namespace kingdom {
 
 namespace {
-RequestParams MakeParam(std::string newName, std::string newPass)
+RequestParams MakeRenameParam(std::string newName, std::string newPass)
 {
     RequestParams params = WorldData::MakeSkipParam();
     params["new_name"] = std::move(newName);
@@ -19,7 +19,7 @@ RequestParams MakeParam(std::string newName, std::string newPass)
 
 AccRenameRequest::AccRenameRequest(std::string newName, std::string newPass, SuccessDelegate successDelegate,
                                    ErrorDelegate errorDelegate)
-    : HttpRequest(MakeParam(std::move(newName), std::move(newPass)), std::move(successDelegate),
+    : HttpRequest(MakeRenameParam(std::move(newName), std::move(newPass)), std::move(successDelegate),
                   std::move(errorDelegate))
 {
 }

@@ -10,7 +10,7 @@
 #include "server/http/HttpSystem.h"
 #include "testing/GameFixture.h"
 
-namespace kingdom {
+namespace kingdom::account_data_test {
 namespace {
 
 class AccountDataTest : public ::testing::Test {
@@ -167,4 +167,4 @@ TEST_F(AccountDataTest, OnlyNameAndPasswordAreStored)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::account_data_test

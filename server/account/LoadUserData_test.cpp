@@ -25,7 +25,7 @@
 #include "world/WeatherData.h"
 #include "world/WorldData.h"
 
-namespace kingdom {
+namespace kingdom::load_user_data_test {
 namespace {
 
 using devserver::DevServerState;
@@ -261,4 +261,4 @@ TEST_F(ReloadAfterRecoveryTest, WithoutAServerCopyTheWorldLoadFails)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::load_user_data_test

@@ -17,7 +17,7 @@
 #include "testing/devserver/ServerGameFixture.h"
 #include "world/WorldData.h"
 
-namespace kingdom {
+namespace kingdom::login_request_test {
 namespace {
 
 class AccountRequestTest : public ::testing::Test {
@@ -213,4 +213,4 @@ TEST_F(AccountRequestTest, ANameInUseCannotBeCreated)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::login_request_test

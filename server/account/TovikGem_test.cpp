@@ -15,7 +15,7 @@
 #include "testing/devserver/DevServerState.h"
 #include "testing/devserver/GemScripts.h"
 
-namespace kingdom {
+namespace kingdom::tovik_gem_test {
 namespace {
 
 using devserver::DevServerState;
@@ -172,4 +172,4 @@ TEST_F(TovikGemTest, SetReadyKeepsItsVersionProbe)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::tovik_gem_test

@@ -26,7 +26,7 @@
 #include "world/SaveInfo.h"
 #include "world/WorldData.h"
 
-namespace kingdom {
+namespace kingdom::tovik_kpi_test {
 namespace {
 
 class TovikKPITest : public testing::UserServerFixture {
@@ -201,4 +201,4 @@ TEST_F(DungeonInteriorTest, SumsPerIdInOrderOfFirstAppearanceThreeToAGroup)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::tovik_kpi_test

@@ -6,7 +6,7 @@
 namespace kingdom {
 
 namespace {
-RequestParams MakeParam(std::string googleId, std::string tokenId)
+RequestParams MakeGoogleParam(std::string googleId, std::string tokenId)
 {
     RequestParams params = WorldData::MakeSkipParam();
     params["google_id"] = std::move(googleId);
@@ -16,7 +16,7 @@ RequestParams MakeParam(std::string googleId, std::string tokenId)
 } // namespace
 
 VerifyGoogleTokenRequest::VerifyGoogleTokenRequest(std::string googleId, std::string tokenId, Callback callback)
-    : HttpRequest(MakeParam(std::move(googleId), std::move(tokenId)), nullptr, nullptr), callback(std::move(callback))
+    : HttpRequest(MakeGoogleParam(std::move(googleId), std::move(tokenId)), nullptr, nullptr), callback(std::move(callback))
 {
 }
 

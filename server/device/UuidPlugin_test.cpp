@@ -21,7 +21,7 @@
 #include "server/device/AndroidTools.h"
 #include "server/device/AndroidUuidPlugin.h"
 
-namespace kingdom {
+namespace kingdom::uuid_plugin_test {
 namespace {
 
 class UuidPluginTest : public ::testing::Test {
@@ -151,4 +151,4 @@ TEST_F(UuidPluginTest, SdkLevelsConnectivityAndClipboard)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::uuid_plugin_test

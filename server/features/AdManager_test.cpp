@@ -21,7 +21,7 @@
 #include "testing/devserver/AdScripts.h"
 #include "world/WorldData.h"
 
-namespace kingdom {
+namespace kingdom::ad_manager_test {
 namespace {
 
 using Ads = engine::RewardedAds;
@@ -289,4 +289,4 @@ TEST_F(AdServerTest, TheServerRefusesWhenNoneAreLeftOrTheRowIsNotPaidByAdvert)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::ad_manager_test

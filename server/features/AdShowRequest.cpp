@@ -16,8 +16,6 @@ namespace kingdom {
 
 namespace {
 
-std::string text(SystemText id) { return SystemTextExt::GetText(id).value_or(""); }
-
 RequestParams adParams(const MasterShop* shop)
 {
     RequestParams params = WorldData::MakeSkipParam();
@@ -44,11 +42,11 @@ void AdShowRequest::success()
         if (AbstractRoot* root = AbstractRoot::Find()) {
             const std::string name = shop->Name().value_or("");
             const std::string message =
-                num > 1 ? StringExt::FormatText("{0}Ｘ{1}{2}", {name, StringExt::FormatText(text(SystemText::AmountFormat), {std::to_string(num)}),
-                                                                  text(SystemText::LoginBonusItemGet)})
-                        : StringExt::FormatText("{0}{1}", {name, text(SystemText::LoginBonusItemGet)});
+                num > 1 ? StringExt::FormatText("{0}Ｘ{1}{2}", {name, StringExt::FormatText(SystemTextExt::Text(SystemText::AmountFormat), {std::to_string(num)}),
+                                                                  SystemTextExt::Text(SystemText::LoginBonusItemGet)})
+                        : StringExt::FormatText("{0}{1}", {name, SystemTextExt::Text(SystemText::LoginBonusItemGet)});
             root->AddAlertPanel(AbstractRoot::AlertType::Normal, message,
-                                AlertPanel::ButtonParam(text(SystemText::Close), nullptr, std::nullopt, true,
+                                AlertPanel::ButtonParam(SystemTextExt::Text(SystemText::Close), nullptr, std::nullopt, true,
                                                         AtlasImage::button_foot_green, false, true),
                                 std::nullopt, false);
             if (GameSystem* system = GameSystem::Instance()) {

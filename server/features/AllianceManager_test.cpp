@@ -19,7 +19,7 @@
 #include "ui/framework/root/AbstractRoot.h"
 #include "world/WorldData.h"
 
-namespace kingdom {
+namespace kingdom::alliance_manager_test {
 namespace {
 
 using devserver::ScriptAccess;
@@ -243,4 +243,4 @@ TEST_F(AllianceManagerTest, PanelRowsFollowTheList)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::alliance_manager_test

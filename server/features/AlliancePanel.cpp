@@ -27,11 +27,6 @@ namespace {
 
 constexpr int32_t lastRowNumber = 9998;
 
-std::string text(SystemText id)
-{
-    return SystemTextExt::GetText(id).value_or("");
-}
-
 bool isCommunication()
 {
     const GameSystem* system = GameSystem::Instance();
@@ -177,7 +172,7 @@ void AlliancePanel::makeScrollView()
         if (engine::GameObject* labelObject = row->FindChild("Label")) {
             if (engine::UILabel* label = labelObject->GetComponent<engine::UILabel>()) {
                 label->SetText(level == AllianceData::IndexLevel::Pending
-                                   ? StringExt::FormatText(text(SystemText::PendingAlliance), {alliance->YouName()})
+                                   ? StringExt::FormatText(SystemTextExt::Text(SystemText::PendingAlliance), {alliance->YouName()})
                                    : alliance->YouName());
             }
         }
@@ -209,7 +204,7 @@ void AlliancePanel::ViewAlliance(uint32_t allianceId)
     }
     const bool invitedByMe = alliance->UserId() == WorldData::MyAccountNumber();
     const auto button = [this](SystemText label, std::string_view handler) {
-        return AlertPanel::ButtonParam(text(label), &GetGameObject(), std::string(handler), true,
+        return AlertPanel::ButtonParam(SystemTextExt::Text(label), &GetGameObject(), std::string(handler), true,
                                        AtlasImage::button_foot_green, false, true);
     };
     std::string message;
@@ -219,7 +214,7 @@ void AlliancePanel::ViewAlliance(uint32_t allianceId)
         break;
     case AllianceData::IndexLevel::Pending:
         if (!invitedByMe) {
-            root->AddAlertPanel(AbstractRoot::AlertType::Normal, text(SystemText::SureApprovalAlliance),
+            root->AddAlertPanel(AbstractRoot::AlertType::Normal, SystemTextExt::Text(SystemText::SureApprovalAlliance),
                                 {button(SystemText::Close, "alertOKButtonClick"),
                                  button(SystemText::ButtonApproval, "AllowButtonClicked"),
                                  button(SystemText::ButtonRefusal, "DisableButtonClicked"),
@@ -227,7 +222,7 @@ void AlliancePanel::ViewAlliance(uint32_t allianceId)
                                 std::nullopt, false);
             return;
         }
-        message = text(SystemText::WaitingApproval);
+        message = SystemTextExt::Text(SystemText::WaitingApproval);
         break;
     default:
         return;
@@ -243,11 +238,11 @@ void AlliancePanel::confirm(SystemText title, std::string_view handler)
         return;
     }
     std::vector<AlertPanel::ButtonParam> buttons{
-        AlertPanel::ButtonParam(text(SystemText::No), &GetGameObject(), std::string("alertCloseButtonClick"), true,
+        AlertPanel::ButtonParam(SystemTextExt::Text(SystemText::No), &GetGameObject(), std::string("alertCloseButtonClick"), true,
                                 AtlasImage::button_foot_green, false, true),
-        AlertPanel::ButtonParam(text(SystemText::Yes), &GetGameObject(), std::string(handler), true,
+        AlertPanel::ButtonParam(SystemTextExt::Text(SystemText::Yes), &GetGameObject(), std::string(handler), true,
                                 AtlasImage::button_foot_green, false, true)};
-    root->AddAlertPanel(AbstractRoot::AlertType::Normal, StringExt::FormatText(text(SystemText::SureAlliance), {text(title)}),
+    root->AddAlertPanel(AbstractRoot::AlertType::Normal, StringExt::FormatText(SystemTextExt::Text(SystemText::SureAlliance), {SystemTextExt::Text(title)}),
                         std::move(buttons), std::nullopt, false);
 }
 
@@ -262,8 +257,8 @@ void AlliancePanel::decided(bool ok, SystemText error)
         return;
     }
     if (AbstractRoot* root = Root()) {
-        root->AddAlertPanel(AbstractRoot::AlertType::Normal, text(error),
-                            AlertPanel::ButtonParam(text(SystemText::OK), &GetGameObject(), std::string("alertOKButtonClick"),
+        root->AddAlertPanel(AbstractRoot::AlertType::Normal, SystemTextExt::Text(error),
+                            AlertPanel::ButtonParam(SystemTextExt::Text(SystemText::OK), &GetGameObject(), std::string("alertOKButtonClick"),
                                                     true, AtlasImage::button_foot_green, false, true),
                             std::nullopt, false);
     }

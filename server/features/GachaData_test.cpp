@@ -9,7 +9,7 @@
 #include "testing/devserver/DevServerState.h"
 #include "ui/screens/title_hud/MailData.h"
 
-namespace kingdom {
+namespace kingdom::gacha_data_test {
 namespace {
 
 using devserver::DevServerState;
@@ -143,4 +143,4 @@ TEST_F(GachaDataTest, TheDevelopmentServerDrawsAndMailsThePrizes)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::gacha_data_test

@@ -14,7 +14,7 @@ namespace kingdom {
 
 namespace {
 
-DateTime Now() { return GameSystem::CorrectedNow(); }
+DateTime loginbonusNow() { return GameSystem::CorrectedNow(); }
 
 // The bonus row of an answer; none for an empty answer or one the row reader refuses.
 std::optional<MasterLoginbonus> answerRow(const HttpRequest* answered)
@@ -99,7 +99,7 @@ void LoginbonusData::offlineAnswer(GiftMode mode, HttpRequest* answered)
             if (id && *id != 0) {
                 OfflineData::UpdateOfflineChecked(static_cast<uint32_t>(*id), *date);
             }
-            const DateTime now = Now();
+            const DateTime now = loginbonusNow();
             const DateTime finish = GameSystem::DateString2Time(*date, now);
             if (now < finish) {
                 leftOfflineMinute = static_cast<int32_t>((finish - now).Ticks() / TimeSpan::TicksPerMinute);
@@ -151,7 +151,7 @@ bool LoginbonusData::isWarning(GiftMode check, GiftMode followUp) const
 
 LoginbonusData::Rows LoginbonusData::ListMonthly()
 {
-    curMonth = Now().Month();
+    curMonth = loginbonusNow().Month();
     return pickupList(MasterLoginbonus::TypeLogin::Monthly);
 }
 
@@ -174,7 +174,7 @@ bool LoginbonusData::testDay(const MasterLoginbonus& row, MasterLoginbonus::Type
 LoginbonusData::Rows LoginbonusData::pickupList(MasterLoginbonus::TypeLogin type)
 {
     title.reset();
-    strToday = GameSystem::Date2String(Now());
+    strToday = GameSystem::Date2String(loginbonusNow());
     const auto collect = [this](MasterLoginbonus::TypeLogin kind) {
         Rows rows;
         for (const auto& row : Master::Loginbonus()) {

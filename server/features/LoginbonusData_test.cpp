@@ -17,7 +17,7 @@
 #include "testing/devserver/GiftScripts.h"
 #include "ui/screens/title_hud/MailData.h"
 
-namespace kingdom {
+namespace kingdom::loginbonus_data_test {
 namespace {
 
 using devserver::DevServerState;
@@ -336,4 +336,4 @@ TEST_F(LoginbonusRowsTest, APremiumMemberGetsThePremiumCardOrElseTheMonthlyOne)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::loginbonus_data_test

@@ -28,7 +28,7 @@
 #include "world/SlotPC.h"
 #include "world/WorldData.h"
 
-namespace kingdom {
+namespace kingdom::migrant_data_test {
 namespace {
 
 using devserver::ScriptAccess;
@@ -292,4 +292,4 @@ TEST_F(MigrantDataTest, AMigrantTravelsThroughTheDevelopmentServer)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::migrant_data_test

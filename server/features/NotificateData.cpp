@@ -15,8 +15,6 @@ namespace kingdom {
 
 namespace {
 
-std::string text(SystemText id) { return SystemTextExt::GetText(id).value_or(""); }
-
 std::vector<std::string_view> split(std::string_view s, char separator)
 {
     std::vector<std::string_view> parts;
@@ -89,7 +87,7 @@ void NotificateData::addLocalNotification(DateTime when, std::string_view msg, s
 
 void NotificateData::AddNextLoginbonus(bool nextMonth)
 {
-    const std::string msg = text(SystemText::NoticeLoginbonus);
+    const std::string msg = SystemTextExt::Text(SystemText::NoticeLoginbonus);
     if (msg.empty()) {
         return;
     }
@@ -104,7 +102,7 @@ void NotificateData::AddNextLoginbonus(bool nextMonth)
 
 void NotificateData::AddFinishCaravan(int32_t afterMin)
 {
-    const std::string msg = text(SystemText::NoticeCaravan);
+    const std::string msg = SystemTextExt::Text(SystemText::NoticeCaravan);
     if (msg.empty()) {
         return;
     }
@@ -113,7 +111,7 @@ void NotificateData::AddFinishCaravan(int32_t afterMin)
 
 void NotificateData::CancelNoticeCaravan()
 {
-    dicLocalNotifications.erase(std::string(tagCaravan) + ":" + text(SystemText::NoticeCaravan));
+    dicLocalNotifications.erase(std::string(tagCaravan) + ":" + SystemTextExt::Text(SystemText::NoticeCaravan));
 }
 
 uint32_t NotificateData::addEventReport()
@@ -231,7 +229,7 @@ void NotificateData::updateNotificationPhone()
         return;
     }
     const DateTime now = DateTime::Now();
-    const std::string title = text(SystemText::NoticeTitle);
+    const std::string title = SystemTextExt::Text(SystemText::NoticeTitle);
     int badge = 1;
     for (const auto& [key, due] : dicLocalNotifications) {
         const size_t colon = key.find(':');

@@ -12,7 +12,7 @@
 #include "platform/engine/DeviceClock.h"
 #include "testing/GameFixture.h"
 
-namespace kingdom {
+namespace kingdom::notificate_data_test {
 namespace {
 
 using Notifications = engine::LocalNotifications;
@@ -236,4 +236,4 @@ TEST_F(NotificateDataTest, APauseAndResumeKeepsTheListAndClearsThePlatform)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::notificate_data_test

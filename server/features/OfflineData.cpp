@@ -17,7 +17,7 @@ namespace kingdom {
 
 namespace {
 
-DateTime Now() { return GameSystem::CorrectedNow(); }
+DateTime OfflineNow() { return GameSystem::CorrectedNow(); }
 
 std::string Text(SystemText id) { return SystemTextExt::GetText(id).value_or(""); }
 
@@ -94,7 +94,7 @@ std::optional<std::string> OfflineData::OfflineInfo::WarningText() const
 
 std::string OfflineData::OfflineInfo::GetFinishedTime() const
 {
-    return GameSystem::Date2String(Now() + TimeSpan(0, 0, Minutes(), 0));
+    return GameSystem::Date2String(OfflineNow() + TimeSpan(0, 0, Minutes(), 0));
 }
 
 void OfflineData::UpdateOfflineChecked(uint32_t oid, const std::string& end)
@@ -118,7 +118,7 @@ void OfflineData::UpdateOfflineChecked(uint32_t oid, const std::string& end)
 
 DateTime OfflineData::FinishDate()
 {
-    const DateTime now = Now();
+    const DateTime now = OfflineNow();
     return GameSystem::DateString2Time(strFinishDate, now);
 }
 
@@ -127,7 +127,7 @@ double OfflineData::LeftFinishSec()
     if (!IsOfflineActive()) {
         return 0;
     }
-    const DateTime now = Now();
+    const DateTime now = OfflineNow();
     const DateTime finish = FinishDate();
     return now < finish ? (finish - now).TotalSeconds() : 0;
 }
@@ -171,7 +171,7 @@ std::optional<std::vector<OfflineData::OfflineInfo>> OfflineData::ListALL()
     if (!rows) {
         return std::nullopt;
     }
-    const std::string now = GameSystem::Date2String(Now());
+    const std::string now = GameSystem::Date2String(OfflineNow());
     std::vector<OfflineInfo> list;
     for (const auto& row : *rows) {
         if (row && isOffered(*row, now)) {

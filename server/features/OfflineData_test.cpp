@@ -18,7 +18,7 @@
 #include "ui/screens/title_hud/MailData.h"
 #include "world/WorldData.h"
 
-namespace kingdom {
+namespace kingdom::offline_data_test {
 namespace {
 
 using L = MasterLoginbonus;
@@ -204,4 +204,4 @@ TEST_F(OfflineDataTest, TheRunningCaravanIsFoundByItsRowId)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::offline_data_test

@@ -10,7 +10,7 @@
 namespace kingdom {
 
 namespace {
-DateTime Now() { return GameSystem::CorrectedNow(); }
+DateTime PremiumNow() { return GameSystem::CorrectedNow(); }
 } // namespace
 
 bool PremiumData::UpdatePremium(const nlohmann::ordered_json& json)
@@ -19,7 +19,7 @@ bool PremiumData::UpdatePremium(const nlohmann::ordered_json& json)
     if (!text || text->empty()) {
         return false;
     }
-    endPremium = GameSystem::DateString2Time(*text, Now());
+    endPremium = GameSystem::DateString2Time(*text, PremiumNow());
     request.reset();
     return true;
 }
@@ -34,12 +34,12 @@ std::string PremiumData::LimitDateText()
 
 bool PremiumData::IsPremium()
 {
-    return Now() < endPremium;
+    return PremiumNow() < endPremium;
 }
 
 TimeSpan PremiumData::RemainTimeSpan()
 {
-    const DateTime now = Now();
+    const DateTime now = PremiumNow();
     if (endPremium.Year() > 2014 && now < endPremium) {
         return endPremium - now;
     }

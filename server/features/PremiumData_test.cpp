@@ -15,7 +15,7 @@
 #include "testing/devserver/GemScripts.h"
 #include "world/WorldData.h"
 
-namespace kingdom {
+namespace kingdom::premium_data_test {
 namespace {
 
 using devserver::DevServerState;
@@ -180,4 +180,4 @@ TEST_F(PremiumServerTest, InMaintenanceAReportIsSentOnce)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::premium_data_test

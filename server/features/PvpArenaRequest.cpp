@@ -8,7 +8,7 @@ namespace kingdom {
 
 namespace {
 
-RequestParams withCommon(const RequestParams& arg)
+RequestParams arenaRequestWithCommon(const RequestParams& arg)
 {
     RequestParams params = WorldData::MakeSkipParam();
     for (const auto& [key, value] : arg) {
@@ -21,7 +21,7 @@ RequestParams withCommon(const RequestParams& arg)
 
 PvpArenaRequest::PvpArenaRequest(const RequestParams& retryArg, SuccessDelegate successDelegate,
                                  ErrorDelegate errorDelegate, int32_t retryCount)
-    : HttpRequest(withCommon(retryArg), std::move(successDelegate), std::move(errorDelegate)), retryCount(retryCount),
+    : HttpRequest(arenaRequestWithCommon(retryArg), std::move(successDelegate), std::move(errorDelegate)), retryCount(retryCount),
       retryArg(retryArg)
 {
 }

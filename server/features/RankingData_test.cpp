@@ -15,7 +15,7 @@
 #include "server/user/UserServerFixture.h"
 #include "testing/devserver/UserScripts.h"
 
-namespace kingdom {
+namespace kingdom::ranking_data_test {
 namespace {
 
 using devserver::DevServerState;
@@ -393,4 +393,4 @@ TEST_F(RankingDataTest, TheDevelopmentServerRanksAndKeepsFixedPointsOnly)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::ranking_data_test

@@ -16,7 +16,7 @@
 #include "world/AreaNameExt.h"
 #include "world/WorldData.h"
 
-namespace kingdom {
+namespace kingdom::user_arena_data_enemy_test {
 namespace {
 
 using devserver::ScriptAccess;
@@ -130,4 +130,4 @@ TEST_F(UserArenaEnemyTest, AnOpponentOfUnknownSexStaysOutOfTheWorld)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::user_arena_data_enemy_test

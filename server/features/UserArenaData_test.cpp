@@ -20,7 +20,7 @@
 #include "world/SaveInfo.h"
 #include "world/WorldData.h"
 
-namespace kingdom {
+namespace kingdom::user_arena_data_test {
 namespace {
 
 using devserver::ScriptAccess;
@@ -313,4 +313,4 @@ TEST_F(UserArenaDataTest, AWholeRunAgainstTheDevelopmentServer)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::user_arena_data_test

@@ -40,7 +40,7 @@ bool IsErrorCode(const std::optional<std::string>& code)
 
 // A scalar of the answer as text: strings as they are, numbers and booleans as their JSON text;
 // nullopt for null, objects and arrays.
-std::optional<std::string> ScalarText(const JsonValue& value)
+std::optional<std::string> RequestScalarText(const JsonValue& value)
 {
     if (value.is_string()) {
         return value.get<std::string>();
@@ -54,7 +54,7 @@ std::optional<std::string> ScalarText(const JsonValue& value)
 std::optional<std::string> MemberText(const JsonValue& object, std::string_view key)
 {
     const JsonValue* member = engine::Json::Find(object, key);
-    return member ? ScalarText(*member) : std::nullopt;
+    return member ? RequestScalarText(*member) : std::nullopt;
 }
 
 // The answer's values as the handlers see them: scalars become texts, null stays null.
@@ -74,7 +74,7 @@ JsonValue Normalize(const JsonValue& value)
         }
         return out;
     }
-    if (auto text = ScalarText(value)) {
+    if (auto text = RequestScalarText(value)) {
         return *text;
     }
     return nullptr;
@@ -98,7 +98,7 @@ engine::SerialValue ToSerial(const JsonValue& value)
         }
         return engine::SerialValue(std::move(list));
     }
-    if (auto text = ScalarText(value)) {
+    if (auto text = RequestScalarText(value)) {
         return engine::SerialValue(*text);
     }
     return engine::SerialValue();
@@ -147,7 +147,7 @@ std::optional<int64_t> ParseSeconds(std::string_view text)
     return value;
 }
 
-HttpSystem* Queue()
+HttpSystem* RequestQueue()
 {
     GameSystem* system = GameSystem::Instance();
     return system ? system->HttpManager() : nullptr;
@@ -172,7 +172,7 @@ void HttpRequest::Enqueue(std::shared_ptr<HttpRequest> request)
     if (!request) {
         return;
     }
-    HttpSystem* queue = Queue();
+    HttpSystem* queue = RequestQueue();
     if (!queue) {
         engine::Debug::LogError("HttpRequest: no request queue; \"" + std::string(request->File()) + "\" is not sent");
         return;
@@ -302,7 +302,7 @@ bool HttpRequest::retryWriting(int32_t retryCount, bool hasRetryArgs,
     }
     if (IsAbortCondition()) {
         // Offline: the send did not happen, so it does not count; the copy waits for the network.
-        HttpSystem* queue = Queue();
+        HttpSystem* queue = RequestQueue();
         std::shared_ptr<HttpRequest> copy = queue ? remake(retryCount) : nullptr;
         if (!copy) {
             return false;
@@ -472,7 +472,7 @@ void HttpRequest::HttpNotify(std::unique_ptr<JsonValue> dispatch)
     bool tookPair = false;
     const auto userId = MemberText(*response, "user_id");
     if (userId && !userId->empty() && *userId != "0" && engine::Json::Has(*response, "crypt_key")) {
-        if (HttpSystem* queue = Queue()) {
+        if (HttpSystem* queue = RequestQueue()) {
             queue->UpdateUserInfoPair(*userId, MemberText(*response, "crypt_key"));
         }
         response->erase("user_id");
@@ -535,7 +535,7 @@ void HttpRequest::messageRules()
             if (result && engine::Json::Has(*result, "user_id") && engine::Json::Has(*result, "crypt_key")) {
                 const auto userId = MemberText(*result, "user_id");
                 if (userId && *userId != "0") {
-                    if (HttpSystem* queue = Queue()) {
+                    if (HttpSystem* queue = RequestQueue()) {
                         queue->UpdateUserInfoPair(userId, MemberText(*result, "crypt_key"));
                     }
                 }

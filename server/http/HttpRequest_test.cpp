@@ -12,7 +12,7 @@
 #include "testing/devserver/ServerGameFixture.h"
 #include "world/WorldData.h"
 
-namespace kingdom {
+namespace kingdom::http_request_test {
 namespace {
 
 using devserver::ScriptAccess;
@@ -314,4 +314,4 @@ TEST_F(HttpRequestTest, ServiceModeAndInfoSwitches)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::http_request_test

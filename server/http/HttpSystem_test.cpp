@@ -8,7 +8,7 @@
 #include "server/http/HttpRequest.h"
 #include "testing/devserver/ServerGameFixture.h"
 
-namespace kingdom {
+namespace kingdom::http_system_test {
 namespace {
 
 using devserver::ScriptAccess;
@@ -179,4 +179,4 @@ TEST_F(HttpSystemTest, TheSaveTextLeavesTheParametersOnceSent)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::http_system_test

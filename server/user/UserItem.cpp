@@ -15,7 +15,7 @@ namespace kingdom {
 
 namespace {
 
-constexpr std::string_view keyItemId = "item_id";
+constexpr std::string_view itemKeyItemId = "item_id";
 constexpr std::string_view keyCount = "count";
 constexpr std::string_view keyRepayment = "repayment";
 
@@ -31,7 +31,7 @@ UserItem::UserItem(uint32_t itemId, int32_t count) : itemId(itemId), count(count
 
 std::optional<UserItem> UserItem::FromJson(const engine::JsonValue& row)
 {
-    const std::optional<uint32_t> id = user_row::Unsigned(row, keyItemId);
+    const std::optional<uint32_t> id = user_row::Unsigned(row, itemKeyItemId);
     const std::optional<int32_t> number = user_row::Signed(row, keyCount);
     if (!id || !number) {
         return std::nullopt;
@@ -52,7 +52,7 @@ std::optional<UserItem> UserItem::FromJson(const engine::JsonValue& row)
 std::optional<UserItem> UserItem::FromSerial(engine::SerialInfo& info)
 {
     UserItem item;
-    item.itemId = info.GetUInt32(keyItemId);
+    item.itemId = info.GetUInt32(itemKeyItemId);
     item.count = info.GetInt32(keyCount);
     item.repaymentCount = info.GetInt32(keyRepayment);
     if (info.Failed()) {
@@ -64,7 +64,7 @@ std::optional<UserItem> UserItem::FromSerial(engine::SerialInfo& info)
 engine::SerialObject UserItem::GetObjectData() const
 {
     engine::SerialObject object{std::string(SerialTypeName), {}};
-    object.members.insert_or_assign(std::string(keyItemId), engine::SerialValue(itemId));
+    object.members.insert_or_assign(std::string(itemKeyItemId), engine::SerialValue(itemId));
     object.members.insert_or_assign(std::string(keyCount), engine::SerialValue(count));
     object.members.insert_or_assign(std::string(keyRepayment), engine::SerialValue(repaymentCount));
     return object;
@@ -73,7 +73,7 @@ engine::SerialObject UserItem::GetObjectData() const
 engine::JsonValue UserItem::JsonValue()
 {
     changed = false;
-    return {{std::string(keyItemId), std::to_string(itemId)},
+    return {{std::string(itemKeyItemId), std::to_string(itemId)},
             {std::string(keyCount), std::to_string(count)},
             {std::string(keyRepayment), std::to_string(repaymentCount)}};
 }

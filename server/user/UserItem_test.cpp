@@ -16,7 +16,7 @@
 #include "testing/SmallKingdom.h"
 #include "testing/WorldFixture.h"
 
-namespace kingdom {
+namespace kingdom::user_item_test {
 namespace {
 
 constexpr uint32_t Target = 10;    // charged, given back after a restore
@@ -301,4 +301,4 @@ TEST_F(UserItemTest, SerializedRowsComeBackUnmarked)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::user_item_test

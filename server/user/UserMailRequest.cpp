@@ -14,7 +14,7 @@ namespace kingdom {
 
 namespace {
 
-RequestParams commandParams(UserMailRequest::Command command)
+RequestParams mailRequestCommandParams(UserMailRequest::Command command)
 {
     RequestParams params = WorldData::MakeSkipParam();
     params[std::string(UserMailRequest::keyMailCmd)] = std::string(EnumUtility::GetName(command));
@@ -23,7 +23,7 @@ RequestParams commandParams(UserMailRequest::Command command)
 
 RequestParams topParams(UserMailRequest::Command command, uint32_t top)
 {
-    RequestParams params = commandParams(command);
+    RequestParams params = mailRequestCommandParams(command);
     if (top != 0) {
         params["mail_top"] = std::to_string(top);
     }
@@ -42,7 +42,7 @@ RequestParams readParams(uint32_t msgId, bool isDelete)
 RequestParams sendParams(const std::string& to, const std::string& subject, const std::string& body, uint32_t itemId,
                          uint32_t count, ArticleType kind)
 {
-    RequestParams params = commandParams(UserMailRequest::Command::Send);
+    RequestParams params = mailRequestCommandParams(UserMailRequest::Command::Send);
     params["mail_to"] = to;
     // The line marks travel as the two characters '\' 'n', not as line breaks.
     params["mail_msg"] = WorldData::MyAccountName().value_or("") + "\\n" + subject + "\\n" + body + "\\n";

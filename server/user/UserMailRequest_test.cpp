@@ -12,7 +12,7 @@
 #include "ui/screens/title_hud/MailData.h"
 #include "world/WorldData.h"
 
-namespace kingdom {
+namespace kingdom::user_mail_request_test {
 namespace {
 
 using devserver::ScriptAccess;
@@ -266,9 +266,9 @@ TEST_F(UserMailRequestTest, DevelopmentServerDeliversAndDeletes)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::user_mail_request_test
 
-namespace kingdom {
+namespace kingdom::user_mail_request_test {
 namespace {
 
 // A gift given on the device whose read the server never learnt: the next list brings the mail back,
@@ -313,4 +313,4 @@ TEST_F(UserMailRequestTest, AGivenGiftWhoseReadFailedIsNotGivenAgain)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::user_mail_request_test

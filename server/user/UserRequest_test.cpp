@@ -17,7 +17,7 @@
 #include "testing/devserver/UserScripts.h"
 #include "world/WorldData.h"
 
-namespace kingdom {
+namespace kingdom::user_request_test {
 namespace {
 
 using devserver::ScriptAccess;
@@ -292,4 +292,4 @@ TEST_F(UserRequestTest, TheServerRefusesWritesItDoesNotTake)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::user_request_test

@@ -11,7 +11,7 @@
 #include "testing/devserver/DevServerState.h"
 #include "testing/devserver/GemScripts.h"
 
-namespace kingdom {
+namespace kingdom::user_sale_buy_request_test {
 namespace {
 
 using devserver::DevServerState;
@@ -145,4 +145,4 @@ TEST_F(UserSaleBuyRequestTest, TheDevelopmentServerSellsFromItsOpenSale)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::user_sale_buy_request_test

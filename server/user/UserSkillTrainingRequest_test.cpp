@@ -9,7 +9,7 @@
 #include "testing/devserver/DevServerState.h"
 #include "testing/devserver/GemScripts.h"
 
-namespace kingdom {
+namespace kingdom::user_skill_training_request_test {
 namespace {
 
 using devserver::DevServerState;
@@ -120,4 +120,4 @@ TEST_F(UserSkillTrainingRequestTest, TheDevelopmentServerTrainsAHeldSkill)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::user_skill_training_request_test

@@ -13,7 +13,7 @@
 #include "testing/SmallKingdom.h"
 #include "world/WorldData.h"
 
-namespace kingdom {
+namespace kingdom::user_test {
 namespace {
 
 template <class Row>
@@ -292,4 +292,4 @@ TEST_F(UserTest, ResetDropsEveryTableAndAbsentTablesAnswerEmpty)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::user_test

@@ -12,7 +12,7 @@
 #include "testing/devserver/ServerGameFixture.h"
 #include "world/WorldData.h"
 
-namespace kingdom {
+namespace kingdom::boost_request_test {
 namespace {
 
 // The write base with a table of its own, to see the parameters it sends.
@@ -115,4 +115,4 @@ TEST_F(ReportRequestTest, TheWriteBaseSendsTheTableItsRowsAsJsonTextAndTheGemBal
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::boost_request_test

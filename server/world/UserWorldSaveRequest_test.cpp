@@ -33,7 +33,7 @@
 #include "world/WeatherData.h"
 #include "world/WorldData.h"
 
-namespace kingdom {
+namespace kingdom::user_world_save_request_test {
 namespace {
 
 using Files = std::map<std::string, std::vector<uint8_t>>;
@@ -326,4 +326,4 @@ TEST_F(ServerSaveTest, ARestoreThatDoesNotFitEndsInErrorAndChangesNothing)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::user_world_save_request_test

@@ -17,7 +17,7 @@
 #include "testing/UiFixture.h"
 #include "world/AchievementData.h"
 
-namespace kingdom {
+namespace kingdom::tutorial_data_test {
 namespace {
 
 using ID = TutorialData::ID;
@@ -208,4 +208,4 @@ TEST(TutorialRecordTest, SaveBytesAndRoundTrip)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::tutorial_data_test

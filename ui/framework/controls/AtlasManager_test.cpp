@@ -13,7 +13,7 @@
 #include "ui/framework/controls/BilingualPositionSwitcher.h"
 #include "ui/framework/controls/FontSwitcher.h"
 
-namespace kingdom {
+namespace kingdom::atlas_manager_test {
 namespace {
 
 class AtlasTest : public testing::UiFixture {
@@ -106,4 +106,4 @@ TEST_F(AtlasTest, SwitchersActOnceOnTheirWidgets)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::atlas_manager_test

@@ -7,7 +7,7 @@
 #include "platform/engine/Runtime.h"
 #include "platform/widgets/UISprite.h"
 
-namespace kingdom {
+namespace kingdom::cut_in_sprite_test {
 namespace {
 
 class CutInSpriteTest : public ::testing::Test {
@@ -62,4 +62,4 @@ TEST_F(CutInSpriteTest, NoDurationTakesHalfASecondAndNoTargetDoesNothing)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::cut_in_sprite_test

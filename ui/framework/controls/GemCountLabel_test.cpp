@@ -10,7 +10,7 @@
 #include "world/AchievementData.h"
 #include "world/WorldData.h"
 
-namespace kingdom {
+namespace kingdom::gem_count_label_test {
 namespace {
 
 class GemCountLabelTest : public ::testing::Test {
@@ -71,4 +71,4 @@ TEST_F(GemCountLabelTest, AFormatHoldsTheBalance)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::gem_count_label_test

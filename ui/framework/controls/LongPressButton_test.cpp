@@ -8,7 +8,7 @@
 #include "platform/engine/Runtime.h"
 #include "platform/engine/Time.h"
 
-namespace kingdom {
+namespace kingdom::long_press_button_test {
 namespace {
 
 // Counts the calls the button makes by name.
@@ -105,4 +105,4 @@ TEST_F(LongPressButtonTest, WithoutTargetItStaysInert)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::long_press_button_test

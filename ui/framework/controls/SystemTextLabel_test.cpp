@@ -12,7 +12,7 @@
 #include "testing/UiFixture.h"
 #include "ui/framework/controls/Vibration.h"
 
-namespace kingdom {
+namespace kingdom::system_text_label_test {
 namespace {
 
 class SystemTextLabelTest : public testing::UiFixture {};
@@ -57,4 +57,4 @@ TEST_F(SystemTextLabelTest, VibrationNeedsTheDeviceAndThePlayersOption)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::system_text_label_test

@@ -9,7 +9,7 @@
 #include "platform/widgets/UIToggle.h"
 #include "testing/UiFixture.h"
 
-namespace kingdom {
+namespace kingdom::toggle_controller_test {
 namespace {
 
 class ToggleControllerTest : public testing::UiFixture {};
@@ -55,4 +55,4 @@ TEST_F(ToggleControllerTest, TabsTheirContentsAndTheirGroup)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::toggle_controller_test

@@ -13,7 +13,7 @@
 #include "testing/UiFixture.h"
 #include "ui/framework/UiComponents.h"
 
-namespace kingdom {
+namespace kingdom::virtual_joy_stick_test {
 namespace {
 
 class VirtualJoyStickTest : public testing::UiFixture {
@@ -76,4 +76,4 @@ TEST_F(VirtualJoyStickTest, CalcRadianIsTheAngleFromOnePointToTheOther)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::virtual_joy_stick_test

@@ -10,7 +10,7 @@
 #include "ui/screens/title_hud/SliderGauge.h"
 #include "ui/screens/title_hud/SpriteGauge.h"
 
-namespace kingdom {
+namespace kingdom::abstract_gauge_test {
 namespace {
 
 class GaugeTest : public ::testing::Test {
@@ -96,4 +96,4 @@ TEST_F(GaugeTest, TheLimitIsClampedWhenReadAndScalesFull)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::abstract_gauge_test

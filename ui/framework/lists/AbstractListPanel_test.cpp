@@ -13,7 +13,7 @@
 #include "testing/UiFixture.h"
 #include "ui/framework/lists/AbstractListViewModel.h"
 
-namespace kingdom {
+namespace kingdom::abstract_list_panel_test {
 namespace {
 
 // A list screen with a number of entries, built by creating or reusing cells.
@@ -169,4 +169,4 @@ TEST_F(ListTest, TheViewModelRepositionsOnceDestroyedCellsHaveLeft)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::abstract_list_panel_test

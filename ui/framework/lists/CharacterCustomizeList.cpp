@@ -26,7 +26,7 @@ constexpr uint32_t excludedDye = 2599;
 constexpr int32_t faceChoices = 30;
 constexpr int32_t basicHairStyles = 8;
 
-int32_t truncated(float v) { return EngineUtility::TruncToInt(v); }
+int32_t listTruncated(float v) { return EngineUtility::TruncToInt(v); }
 
 template <class T>
 std::vector<T> numbered(int32_t n)
@@ -208,7 +208,7 @@ bool ChangeHairColorList::Initialize(AbstractPanel* owner, uint32_t nowColorId, 
     }
     // Largest colour value first, by whole numbers.
     std::stable_sort(dyes.begin(), dyes.end(), [](const MasterItem* a, const MasterItem* b) {
-        return truncated(a->EffectValue()) > truncated(b->EffectValue());
+        return listTruncated(a->EffectValue()) > listTruncated(b->EffectValue());
     });
     std::vector<ChangeHairColorData> choices;
     if (nowColorId == 0) {

@@ -14,7 +14,7 @@
 #include "testing/UiFixture.h"
 #include "ui/framework/root/AbstractPanel.h"
 
-namespace kingdom {
+namespace kingdom::character_customize_list_test {
 namespace {
 
 namespace CC = UI::CharacterCustomize;
@@ -192,4 +192,4 @@ TEST(CustomizeNames, ShortenedDyeNames)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::character_customize_list_test

@@ -12,7 +12,7 @@
 #include "testing/UiFixture.h"
 #include "ui/framework/lists/WidgetLayout.h"
 
-namespace kingdom {
+namespace kingdom::joy_pad_test {
 namespace {
 
 class PopupTest : public testing::UiFixture {
@@ -96,4 +96,4 @@ TEST_F(PopupTest, LayoutFindsTheFirstOfANameAndBindsByName)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::joy_pad_test

@@ -14,7 +14,7 @@
 #include "testing/UiFixture.h"
 #include "testing/UiHelper.h"
 
-namespace kingdom {
+namespace kingdom::lightweight_grid_test {
 namespace {
 
 class GridTest : public testing::UiFixture {
@@ -209,4 +209,4 @@ TEST_F(GridTest, NodeIndexOnlyForItsRows)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::lightweight_grid_test

@@ -16,7 +16,7 @@ namespace kingdom {
 
 namespace {
 
-int rounded(float v) { return static_cast<int>(std::nearbyint(v)); }
+int scrollRounded(float v) { return static_cast<int>(std::nearbyint(v)); }
 
 // Moved to the world origin first, then placed locally: the local place is what stays.
 void placeLocal(engine::GameObject& object, const engine::Vector3& local)
@@ -70,12 +70,12 @@ bool ScrollObject::resize()
     if (box.Size.y <= 0) {
         return true;
     }
-    const int h = rounded(box.Size.y);
+    const int h = scrollRounded(box.Size.y);
     const float w = ViewSize.x - static_cast<float>(BarWidth);
     kingdom::LightweightGrid* grid = LightweightGrid.Get();
     if (grid) {
         grid->SetNodeObject(node);
-        grid->SetCellSize(rounded(w), h);
+        grid->SetCellSize(scrollRounded(w), h);
     }
 
     const engine::Vector2 offset(0, ViewSize.y / 2.0f - static_cast<float>(h) / 2.0f);
@@ -94,7 +94,7 @@ bool ScrollObject::resize()
         barObject.SetActive(true);
         barSprite->GetGameObject().SetActive(true);
         barBack->GetGameObject().SetActive(true);
-        const int barHeight = rounded(ViewSize.y);
+        const int barHeight = scrollRounded(ViewSize.y);
         fg->SetDimensions(BarWidth, barHeight);
         bg->SetDimensions(BarWidth, barHeight);
         placeLocal(barObject, {w / 2.0f + viewObject.GetTransform().LocalPosition().x + static_cast<float>(fg->Width()) / 2.0f, 0, 0});
@@ -108,7 +108,7 @@ bool ScrollObject::resize()
     }
 
     if (grid) {
-        grid->SetCellSize(rounded(w), h);
+        grid->SetCellSize(scrollRounded(w), h);
         grid->ResetScrollViewPosition(0);
         grid->NonItemMessage = MicroWindow;
         grid->GetTransform().SetLocalPosition(engine::Vector3());
@@ -116,7 +116,7 @@ bool ScrollObject::resize()
         table->GetTransform().SetLocalPosition(engine::Vector3());
     }
 
-    back->SetDimensions(rounded(ViewSize.x), rounded(ViewSize.y));
+    back->SetDimensions(scrollRounded(ViewSize.x), scrollRounded(ViewSize.y));
     view->ResetPosition();
     if (engine::UILabel* micro = MicroWindow.Get()) {
         placeLocal(micro->GetGameObject(), {0, ViewSize.y / 10.0f, 0});

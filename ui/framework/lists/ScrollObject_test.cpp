@@ -20,7 +20,7 @@
 #include "ui/framework/lists/LightweightGrid.h"
 #include "ui/framework/lists/ScrollSkipButton.h"
 
-namespace kingdom {
+namespace kingdom::scroll_object_test {
 namespace {
 
 using Area = testing::ScrollArea;
@@ -158,4 +158,4 @@ TEST_F(ScrollObjectTest, PagedGridTurnsOnlyToExistingPages)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::scroll_object_test

@@ -13,7 +13,7 @@
 #include "testing/UiFixture.h"
 #include "testing/UiHelper.h"
 
-namespace kingdom {
+namespace kingdom::select_list_object_test {
 namespace {
 
 using Entries = SelectListObject<int>::Entries;
@@ -166,4 +166,4 @@ TEST_F(SelectListTest, FiveHundredEntriesScrollSortAndFilterThroughThePullDowns)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::select_list_object_test

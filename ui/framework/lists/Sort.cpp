@@ -26,7 +26,7 @@ int cmp(const T& a, const T& b)
 }
 
 // Truncated toward zero, saturating at the 32-bit range; NaN gives 0.
-int32_t truncated(float v) { return EngineUtility::TruncToInt(v); }
+int32_t sortTruncated(float v) { return EngineUtility::TruncToInt(v); }
 
 // The record position of an item id; none without a progress record.
 std::optional<int32_t> obtainedIndex(uint32_t id)
@@ -116,7 +116,7 @@ int Sort::SortCheck(SortType type, const ItemData& a, const ItemData& b)
     case SortType::Item_PriceAscending: return orTie(cmp(a.Price(), b.Price()), idDown);
     case SortType::Item_PriceDescending: return orTie(cmp(b.Price(), a.Price()), idUp);
     case SortType::Item_RecordCategoryAscending:
-        return orTie(cmp(truncated(a.EffectValue2()), truncated(b.EffectValue2())), idUp);
+        return orTie(cmp(sortTruncated(a.EffectValue2()), sortTruncated(b.EffectValue2())), idUp);
     default: return idUp;
     }
 }
@@ -191,7 +191,7 @@ int Sort::SortCheck(const SkillData& x, const SkillData& y) const
             return cmp(ry, rx);
         }
     }
-    return cmp(truncated(y.EffectValue()), truncated(x.EffectValue()));
+    return cmp(sortTruncated(y.EffectValue()), sortTruncated(x.EffectValue()));
 }
 
 std::vector<SortType> Sort::ItemSortArray()

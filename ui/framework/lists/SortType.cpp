@@ -53,8 +53,6 @@ std::string SortTypeExt::GetLabelText(SortType type)
 
 namespace {
 
-std::optional<std::string> text(SystemText id) { return SystemTextExt::GetText(id); }
-
 std::optional<std::string> sortFlag(ItemSortFlags flag) { return ItemSortFlagsExt::GetLabelText(flag); }
 
 } // namespace
@@ -65,26 +63,26 @@ std::optional<std::string> FilterTypeExt::GetLabelText(FilterType type)
     switch (type) {
     case F::All:
     case F::Food_All:
-        return text(SystemText::All);
-    case F::Costume_Costume: return text(SystemText::Costume);
-    case F::Costume_Head: return text(SystemText::TypeCostumeHead);
-    case F::Costume_Face: return text(SystemText::TypeCostumeFace);
-    case F::Costume_Back: return text(SystemText::TypeCostumeBack);
-    case F::Costume_Hip: return text(SystemText::TypeCostumeHip);
-    case F::Costume_Adult: return text(SystemText::TypeCostumeAdult);
-    case F::Costume_Child: return text(SystemText::TypeCostumeChild);
-    case F::Costume_Baby: return text(SystemText::TypeCostumeBaby);
-    case F::Costume_Imu: return text(SystemText::TypeCostumeImu);
-    case F::Costume_Wedding: return text(SystemText::WeddingOutfit);
-    case F::Special_Battle: return text(SystemText::Battle);
-    case F::Special_Material: return text(SystemText::Material);
+        return SystemTextExt::GetText(SystemText::All);
+    case F::Costume_Costume: return SystemTextExt::GetText(SystemText::Costume);
+    case F::Costume_Head: return SystemTextExt::GetText(SystemText::TypeCostumeHead);
+    case F::Costume_Face: return SystemTextExt::GetText(SystemText::TypeCostumeFace);
+    case F::Costume_Back: return SystemTextExt::GetText(SystemText::TypeCostumeBack);
+    case F::Costume_Hip: return SystemTextExt::GetText(SystemText::TypeCostumeHip);
+    case F::Costume_Adult: return SystemTextExt::GetText(SystemText::TypeCostumeAdult);
+    case F::Costume_Child: return SystemTextExt::GetText(SystemText::TypeCostumeChild);
+    case F::Costume_Baby: return SystemTextExt::GetText(SystemText::TypeCostumeBaby);
+    case F::Costume_Imu: return SystemTextExt::GetText(SystemText::TypeCostumeImu);
+    case F::Costume_Wedding: return SystemTextExt::GetText(SystemText::WeddingOutfit);
+    case F::Special_Battle: return SystemTextExt::GetText(SystemText::Battle);
+    case F::Special_Material: return SystemTextExt::GetText(SystemText::Material);
     case F::Special_Etc:
     case F::Food_Etc:
-        return text(SystemText::Etc);
-    case F::Food_Appetizer: return text(SystemText::KitchenTab1);
-    case F::Food_MainDish: return text(SystemText::KitchenTab2);
-    case F::Food_ForeignCuisine: return text(SystemText::KitchenTab3);
-    case F::Food_Dessert: return text(SystemText::KitchenTab4);
+        return SystemTextExt::GetText(SystemText::Etc);
+    case F::Food_Appetizer: return SystemTextExt::GetText(SystemText::KitchenTab1);
+    case F::Food_MainDish: return SystemTextExt::GetText(SystemText::KitchenTab2);
+    case F::Food_ForeignCuisine: return SystemTextExt::GetText(SystemText::KitchenTab3);
+    case F::Food_Dessert: return SystemTextExt::GetText(SystemText::KitchenTab4);
     case F::Item_Seed: return sortFlag(ItemSortFlags::Seed);
     case F::Item_FishingBait: return sortFlag(ItemSortFlags::FishingBait);
     case F::Item_Food: return sortFlag(ItemSortFlags::Food);
@@ -102,23 +100,23 @@ std::optional<std::string> FilterTypeExt::GetLabelText(FilterType type)
     case F::Item_Gift: return sortFlag(ItemSortFlags::Gift);
     case F::Item_Interior: return sortFlag(ItemSortFlags::Interior);
     case F::Item_Etc: return sortFlag(ItemSortFlags::Etc);
-    case F::Item_Lunchbox: return text(SystemText::Lunchbox);
+    case F::Item_Lunchbox: return SystemTextExt::GetText(SystemText::Lunchbox);
     case F::Weapon_Slash: return WeaponAttributeExt::GetName(WeaponAttribute::Slash);
     case F::Weapon_Blow: return WeaponAttributeExt::GetName(WeaponAttribute::Blow);
     case F::Weapon_Shoot: return WeaponAttributeExt::GetName(WeaponAttribute::Shoot);
-    case F::Achievement_Status: return text(SystemText::AchievementSortStatus);
-    case F::Achievement_Friends: return text(SystemText::AchievementSortFriends);
-    case F::Achievement_Earn: return text(SystemText::AchievementSortEarn);
-    case F::Achievement_Make: return text(SystemText::AchievementSortMake);
-    case F::Achievement_Battle: return text(SystemText::AchievementSortBattle);
-    case F::Achievement_Dungeon: return text(SystemText::AchievementSortDungeon);
-    case F::Achievement_Activity: return text(SystemText::AchievementSortActivity);
-    case F::Weapon_Favorite: return text(SystemText::Favorite);
-    case F::Weapon_NotFavorite: return text(SystemText::NotMyFavorite);
-    case F::Weapon_TwoHand: return text(SystemText::WeaponTwoHand);
-    case F::Weapon_DuelWield: return text(SystemText::WeaponDuelWield);
-    case F::Weapon_OneHandAndShield: return text(SystemText::WeaponOneHandAndShield);
-    case F::Weapon_OneHand: return text(SystemText::WeaponOneHand);
+    case F::Achievement_Status: return SystemTextExt::GetText(SystemText::AchievementSortStatus);
+    case F::Achievement_Friends: return SystemTextExt::GetText(SystemText::AchievementSortFriends);
+    case F::Achievement_Earn: return SystemTextExt::GetText(SystemText::AchievementSortEarn);
+    case F::Achievement_Make: return SystemTextExt::GetText(SystemText::AchievementSortMake);
+    case F::Achievement_Battle: return SystemTextExt::GetText(SystemText::AchievementSortBattle);
+    case F::Achievement_Dungeon: return SystemTextExt::GetText(SystemText::AchievementSortDungeon);
+    case F::Achievement_Activity: return SystemTextExt::GetText(SystemText::AchievementSortActivity);
+    case F::Weapon_Favorite: return SystemTextExt::GetText(SystemText::Favorite);
+    case F::Weapon_NotFavorite: return SystemTextExt::GetText(SystemText::NotMyFavorite);
+    case F::Weapon_TwoHand: return SystemTextExt::GetText(SystemText::WeaponTwoHand);
+    case F::Weapon_DuelWield: return SystemTextExt::GetText(SystemText::WeaponDuelWield);
+    case F::Weapon_OneHandAndShield: return SystemTextExt::GetText(SystemText::WeaponOneHandAndShield);
+    case F::Weapon_OneHand: return SystemTextExt::GetText(SystemText::WeaponOneHand);
     }
     return std::nullopt;
 }

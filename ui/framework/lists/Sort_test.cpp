@@ -18,7 +18,7 @@
 #include "testing/UiFixture.h"
 #include "ui/framework/lists/Filter.h"
 
-namespace kingdom {
+namespace kingdom::sort_test {
 namespace {
 
 class SortFilterTest : public testing::UiFixture {
@@ -215,4 +215,4 @@ TEST_F(SortFilterTest, ItemTestsAndLabels)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::sort_test

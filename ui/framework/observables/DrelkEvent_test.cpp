@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-namespace kingdom {
+namespace kingdom::drelk_event_test {
 namespace {
 
 TEST(DrelkEvent, RegistrationsUnregistrationAndDisposal)
@@ -44,4 +44,4 @@ TEST(DrelkEvent, TwoArgumentsReachEveryListenerAlike)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::drelk_event_test

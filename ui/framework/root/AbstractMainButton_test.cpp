@@ -10,7 +10,7 @@
 #include "testing/UiFixture.h"
 #include "ui/framework/root/AbstractPanel.h"
 
-namespace kingdom {
+namespace kingdom::abstract_main_button_test {
 namespace {
 
 class ButtonSpy : public AbstractMainButton {};
@@ -41,4 +41,4 @@ TEST_F(AbstractMainButtonTest, TheGateIsThePanelsAndTheSpecialAreaRefuses)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::abstract_main_button_test

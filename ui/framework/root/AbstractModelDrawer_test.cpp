@@ -6,7 +6,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Runtime.h"
 
-namespace kingdom {
+namespace kingdom::abstract_model_drawer_test {
 namespace {
 
 class ModelDrawerSpy : public AbstractModelDrawer {
@@ -74,4 +74,4 @@ TEST(AbstractModelDrawerTest, TheViewportFollowsTheDrawer)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::abstract_model_drawer_test

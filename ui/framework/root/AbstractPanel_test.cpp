@@ -15,7 +15,7 @@
 #include "platform/widgets/UIPanel.h"
 #include "testing/UiFixture.h"
 
-namespace kingdom {
+namespace kingdom::abstract_panel_test {
 namespace {
 
 using Param = AlertPanel::ButtonParam;
@@ -221,4 +221,4 @@ TEST_F(AbstractPanelTest, NamesAreTestedAgainstTheLanguagesList)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::abstract_panel_test

@@ -28,8 +28,6 @@ namespace kingdom {
 
 namespace {
 
-std::string text(SystemText id) { return SystemTextExt::GetText(id).value_or(""); }
-
 bool isDDCupYear()
 {
     const std::shared_ptr<SaveInfo>& info = WorldData::SaveData();
@@ -45,7 +43,7 @@ std::shared_ptr<HumanData> sharedPlayer()
 // A closing button of these dialogs that calls a callback.
 AlertPanel::ButtonParam callButton(SystemText label, std::function<void()> action)
 {
-    return AlertPanel::ButtonParam(text(label), std::move(action), true, AtlasImage::button_foot_green, false, true);
+    return AlertPanel::ButtonParam(SystemTextExt::Text(label), std::move(action), true, AtlasImage::button_foot_green, false, true);
 }
 
 void playCancel() { AbstractRoot::playSE("se_cancel"); }
@@ -75,14 +73,14 @@ engine::GameObject* AbstractRoot::receiptAlert(AlertType type, SystemText title,
 {
     std::vector<AlertPanel::ButtonParam> buttons;
     const auto named = [this](SystemText label, std::string handler) {
-        return AlertPanel::ButtonParam(text(label), &GetGameObject(), std::move(handler), true,
+        return AlertPanel::ButtonParam(SystemTextExt::Text(label), &GetGameObject(), std::move(handler), true,
                                        AtlasImage::button_foot_green, false, true);
     };
     buttons.push_back(named(SystemText::Close, "receiptCloseButtonClick"));
     if (withEntry && second) {
         buttons.push_back(named(second->first, second->second));
     }
-    return AddAlertPanel(type, text(message), std::move(buttons), text(title), true);
+    return AddAlertPanel(type, SystemTextExt::Text(message), std::move(buttons), SystemTextExt::Text(title), true);
 }
 
 engine::GameObject* AbstractRoot::AddKnightReceiptPanel()
@@ -208,7 +206,7 @@ engine::GameObject* AbstractRoot::AddResignationPanel(HumanData* humanData)
     }
     const bool withdraw = humanData->IsResignationNotices();
     const std::string message = StringExt::FormatText(
-        text(withdraw ? SystemText::WithdrawResignationRequest : SystemText::ResignConfirm),
+        SystemTextExt::Text(withdraw ? SystemText::WithdrawResignationRequest : SystemText::ResignConfirm),
         {humanData->ResignationCompanyText().value_or("")});
     const std::weak_ptr<AnimalData> weak = humanData->weak_from_this();
     const engine::Ref<AbstractRoot> self(this);
@@ -221,7 +219,7 @@ engine::GameObject* AbstractRoot::AddResignationPanel(HumanData* humanData)
         }
         human->SetIsResignationNotices(!withdraw);
         root->AddAlertPanel(AlertType::Normal,
-                            text(withdraw ? SystemText::ResignationRequestCancelled
+                            SystemTextExt::Text(withdraw ? SystemText::ResignationRequestCancelled
                                           : SystemText::SubmittedResignationRequest),
                             callButton(SystemText::Close, playCancel), std::nullopt, true);
     };
@@ -253,10 +251,10 @@ void AbstractRoot::PutHandItemPlayer(HandItemDrawer* drawer)
     }
     handItemDrawer = drawer;
     const auto named = [this](SystemText label, std::string handler) {
-        return AlertPanel::ButtonParam(text(label), &GetGameObject(), std::move(handler), true,
+        return AlertPanel::ButtonParam(SystemTextExt::Text(label), &GetGameObject(), std::move(handler), true,
                                        AtlasImage::button_foot_green, false, true);
     };
-    AddAlertPanel(AlertType::Normal, text(SystemText::PutHandItemSure),
+    AddAlertPanel(AlertType::Normal, SystemTextExt::Text(SystemText::PutHandItemSure),
                   {named(SystemText::No, "cancelHandItemPut"), named(SystemText::Yes, "okHandItemPut")}, std::nullopt,
                   true);
 }
@@ -289,8 +287,8 @@ engine::GameObject* AbstractRoot::AddPvpPreparePanel(std::shared_ptr<UserArenaDa
         return nullptr;
     }
     outOfPvPclose = std::move(closeDelegate);
-    return AddAlertPanel(AlertType::Normal, text(SystemText::OutOfDatePvP),
-                         AlertPanel::ButtonParam(text(SystemText::OK), &GetGameObject(), std::string("outOfLimitPvP"),
+    return AddAlertPanel(AlertType::Normal, SystemTextExt::Text(SystemText::OutOfDatePvP),
+                         AlertPanel::ButtonParam(SystemTextExt::Text(SystemText::OK), &GetGameObject(), std::string("outOfLimitPvP"),
                                                  true, AtlasImage::button_foot_green, false, true),
                          std::nullopt, true);
 }
@@ -328,12 +326,12 @@ engine::GameObject* AbstractRoot::AddBackLogPanel(const std::string& title, cons
         backLog.Dispose();
     }
     if (messages.empty()) {
-        return AddAlertPanel(AlertType::Normal, text(SystemText::NoTopic),
-                             AlertPanel::ButtonParam(text(SystemText::OK), nullptr, std::nullopt, true,
+        return AddAlertPanel(AlertType::Normal, SystemTextExt::Text(SystemText::NoTopic),
+                             AlertPanel::ButtonParam(SystemTextExt::Text(SystemText::OK), nullptr, std::nullopt, true,
                                                      AtlasImage::button_foot_green, false, true),
                              std::nullopt, true);
     }
-    return AddReportPanel(text(SystemText::TopicTitle), title, titleColor, info1, info2, {JoinBackLog(messages)});
+    return AddReportPanel(SystemTextExt::Text(SystemText::TopicTitle), title, titleColor, info1, info2, {JoinBackLog(messages)});
 }
 
 // ---- Login bonus and offline actions ----

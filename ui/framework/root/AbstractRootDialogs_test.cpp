@@ -18,13 +18,11 @@
 #include "world/GameDate.h"
 #include "world/WorldData.h"
 
-namespace kingdom {
+namespace kingdom::abstract_root_dialogs_test {
 namespace {
 
 using Alert = AbstractRoot::AlertType;
 using testing::UiHelper;
-
-std::string text(SystemText id) { return SystemTextExt::GetText(id).value_or(""); }
 
 std::shared_ptr<HumanData> adult(const std::string& name)
 {
@@ -96,7 +94,7 @@ TEST_F(DialogsTest, TheKnightsDeskExplainsOrOffersTheEntry)
         AlertPanel* alert = UiHelper::TopAlert();
         ASSERT_NE(alert, nullptr);
         EXPECT_EQ(alert->AlertTypeValue(), static_cast<int32_t>(*c.type));
-        EXPECT_EQ(alert->MessageText(), text(c.message));
+        EXPECT_EQ(alert->MessageText(), SystemTextExt::Text(c.message));
         EXPECT_EQ(alert->ButtonCount(), c.buttons);
     }
 }
@@ -109,10 +107,10 @@ TEST_F(DialogsTest, TheKnightsEntryEntersAndConfirmsOnce)
     Frames(1);
     EXPECT_TRUE(WorldData::Companys()->Knights->IsChoiceEntry(player.get()));
     ASSERT_NE(UiHelper::TopAlert(), nullptr);
-    EXPECT_EQ(UiHelper::TopAlert()->MessageText(), text(SystemText::ReceiptKnightEntryFinishedMessage));
+    EXPECT_EQ(UiHelper::TopAlert()->MessageText(), SystemTextExt::Text(SystemText::ReceiptKnightEntryFinishedMessage));
     // A second visit finds the entry.
     ASSERT_NE(root->AddKnightReceiptPanel(), nullptr);
-    EXPECT_EQ(UiHelper::TopAlert()->MessageText(), text(SystemText::ReceiptKnightChoiceEntryMessage));
+    EXPECT_EQ(UiHelper::TopAlert()->MessageText(), SystemTextExt::Text(SystemText::ReceiptKnightChoiceEntryMessage));
 }
 
 TEST_F(DialogsTest, TheGunnersDeskGoesToTheRankingOrExplains)
@@ -151,7 +149,7 @@ TEST_F(DialogsTest, TheGunnersDeskGoesToTheRankingOrExplains)
         } else {
             ASSERT_NE(alert, nullptr);
             EXPECT_EQ(alert->AlertTypeValue(), static_cast<int32_t>(*c.type));
-            EXPECT_EQ(alert->MessageText(), text(c.message));
+            EXPECT_EQ(alert->MessageText(), SystemTextExt::Text(c.message));
             EXPECT_EQ(alert->ButtonCount(), c.buttons);
         }
     }
@@ -168,7 +166,7 @@ TEST_F(DialogsTest, ARefusedCandidacyShowsTheDeskAgain)
     Frames(1);
     EXPECT_FALSE(WorldData::Companys()->Gunners->IsCandidate(player.get()));
     AlertPanel* alert = UiHelper::TopAlert();
-    EXPECT_TRUE(alert == nullptr || alert->MessageText() != text(SystemText::ReceiptGunnerEntryFinishedMessage));
+    EXPECT_TRUE(alert == nullptr || alert->MessageText() != SystemTextExt::Text(SystemText::ReceiptGunnerEntryFinishedMessage));
 }
 
 // Handing in a notice and withdrawing it, each asked first.
@@ -183,7 +181,7 @@ TEST_F(DialogsTest, ResignationAsksThenHandsInOrWithdrawsTheNotice)
     ASSERT_TRUE(UiHelper::TapAlertButton(SystemText::Yes));
     Frames(1);
     EXPECT_TRUE(player->IsResignationNotices());
-    EXPECT_EQ(UiHelper::TopAlert()->MessageText(), text(SystemText::SubmittedResignationRequest));
+    EXPECT_EQ(UiHelper::TopAlert()->MessageText(), SystemTextExt::Text(SystemText::SubmittedResignationRequest));
     ASSERT_TRUE(UiHelper::TapAlertButton(SystemText::Close));
     Frames(1);
     ASSERT_NE(root->AddResignationPanel(player.get()), nullptr);
@@ -194,7 +192,7 @@ TEST_F(DialogsTest, ResignationAsksThenHandsInOrWithdrawsTheNotice)
     ASSERT_TRUE(UiHelper::TapAlertButton(SystemText::Yes));
     Frames(1);
     EXPECT_FALSE(player->IsResignationNotices());
-    EXPECT_EQ(UiHelper::TopAlert()->MessageText(), text(SystemText::ResignationRequestCancelled));
+    EXPECT_EQ(UiHelper::TopAlert()->MessageText(), SystemTextExt::Text(SystemText::ResignationRequestCancelled));
 }
 
 TEST_F(DialogsTest, OnlyAFreeOrAmberWorthyBagItemAsksBeforeItIsPutDown)
@@ -234,7 +232,7 @@ TEST_F(DialogsTest, AnEmptyBacklogAlertsAndOpensNoReport)
 {
     ASSERT_NE(root->AddBackLogPanel("Day 1", AbstractRoot::DefaultTextColor, "", ""), nullptr);
     ASSERT_NE(UiHelper::TopAlert(), nullptr);
-    EXPECT_EQ(UiHelper::TopAlert()->MessageText(), text(SystemText::NoTopic));
+    EXPECT_EQ(UiHelper::TopAlert()->MessageText(), SystemTextExt::Text(SystemText::NoTopic));
     EXPECT_EQ(root->FindPanel<ReportPanel>(), nullptr);
     EXPECT_EQ(AbstractRoot::JoinBackLog({"a", "b"}), "a\n\nb\n\n");
     EXPECT_EQ(AbstractRoot::JoinBackLog({}), "");
@@ -248,4 +246,4 @@ TEST_F(DialogsTest, ACaravanWhoseGemsCannotBeSpentGoesOn)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::abstract_root_dialogs_test

@@ -24,7 +24,7 @@
 #include "ui/screens/life_town/GuidePanel.h"
 #include "world/WorldData.h"
 
-namespace kingdom {
+namespace kingdom::abstract_root_loading_test {
 namespace {
 
 using testing::UiHelper;
@@ -233,4 +233,4 @@ TEST_F(RootDuties, TheCloseButtonPlaysItsSoundThroughTheGameSystem)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::abstract_root_loading_test

@@ -28,9 +28,7 @@ namespace {
 
 using MenuData = MenuPanel::MenuData;
 
-std::string text(SystemText id) { return SystemTextExt::GetText(id).value_or(""); }
-
-bool isDDCupYear()
+bool menusIsDDCupYear()
 {
     const std::shared_ptr<SaveInfo>& info = WorldData::SaveData();
     return info && info->Today() && info->Today()->IsDDCupYear();
@@ -79,7 +77,7 @@ engine::GameObject* AbstractRoot::openMenu(MenuKind kind)
     }
     const MenuTitle title = menuTitle(kind);
     object->SetName(std::string("MenuPanel(") + title.name + ")");
-    panel->Initialize(text(title.title), MenuEntries(kind));
+    panel->Initialize(SystemTextExt::Text(title.title), MenuEntries(kind));
     return object;
 }
 
@@ -132,10 +130,10 @@ std::vector<MenuPanel::MenuData> AbstractRoot::MenuEntries(MenuKind kind)
                 return root ? open(*root) : nullptr;
             };
         }
-        return MenuData(text(label), std::move(callback), active, enable);
+        return MenuData(SystemTextExt::Text(label), std::move(callback), active, enable);
     };
     HumanData* player = WorldData::PlayerData();
-    const bool cupYear = isDDCupYear();
+    const bool cupYear = menusIsDDCupYear();
     std::vector<MenuData> data;
     switch (kind) {
     case MenuKind::Shop:
@@ -144,7 +142,7 @@ std::vector<MenuPanel::MenuData> AbstractRoot::MenuEntries(MenuKind kind)
             return r.AddItemSelectListPanel(
                 Filter::ChargesItemFilterArray(), Sort::ChargesItemSortArray(),
                 [](const ItemData& item) { return item.IsCharges() && item.Id() != 4021 && item.Id() != 4440; },
-                nullptr, true, text(SystemText::TitleChargesItemList), std::nullopt, 0, std::nullopt, std::nullopt);
+                nullptr, true, SystemTextExt::Text(SystemText::TitleChargesItemList), std::nullopt, 0, std::nullopt, std::nullopt);
         }));
         data.push_back(entry(SystemText::Shop6, [](AbstractRoot& r) {
             r.OpenOfflineActionList(false);

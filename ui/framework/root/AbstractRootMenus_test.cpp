@@ -17,12 +17,10 @@
 #include "world/GameDate.h"
 #include "world/WorldData.h"
 
-namespace kingdom {
+namespace kingdom::abstract_root_menus_test {
 namespace {
 
 using Kind = AbstractRoot::MenuKind;
-
-std::string text(SystemText id) { return SystemTextExt::GetText(id).value_or(""); }
 
 class MenusTest : public testing::UiFixture {
 protected:
@@ -54,26 +52,26 @@ TEST_F(MenusTest, ACupYearChangesTheTournamentEntriesAndHidesTheLeagueAndRanking
 {
     SetYear(193);
     ASSERT_TRUE(WorldData::SaveData()->Today()->IsDDCupYear());
-    EXPECT_EQ(Shown(Kind::Board)[3], text(SystemText::DDCupTournament));
+    EXPECT_EQ(Shown(Kind::Board)[3], SystemTextExt::Text(SystemText::DDCupTournament));
     const std::vector<std::string> knights = Shown(Kind::Knights);
     ASSERT_EQ(knights.size(), 5u);
-    EXPECT_EQ(knights[2], text(SystemText::DDCupTournament));
-    EXPECT_EQ(knights[4], text(SystemText::KnightsChooseTournament) + "-");
-    EXPECT_EQ(Shown(Kind::Strikers)[2], text(SystemText::StrikersLeague) + "-");
+    EXPECT_EQ(knights[2], SystemTextExt::Text(SystemText::DDCupTournament));
+    EXPECT_EQ(knights[4], SystemTextExt::Text(SystemText::KnightsChooseTournament) + "-");
+    EXPECT_EQ(Shown(Kind::Strikers)[2], SystemTextExt::Text(SystemText::StrikersLeague) + "-");
     const std::vector<std::string> gunners = Shown(Kind::Gunners);
-    EXPECT_EQ(gunners[2], text(SystemText::GunnerExploreRanking) + "-");
-    EXPECT_EQ(gunners[3], text(SystemText::GunnerApplicantRanking) + "-");
+    EXPECT_EQ(gunners[2], SystemTextExt::Text(SystemText::GunnerExploreRanking) + "-");
+    EXPECT_EQ(gunners[3], SystemTextExt::Text(SystemText::GunnerApplicantRanking) + "-");
 
     SetYear(194);
-    EXPECT_EQ(Shown(Kind::Board)[3], text(SystemText::KnightsChivalricTournament));
-    EXPECT_EQ(Shown(Kind::Knights)[2], text(SystemText::KnightsChivalricTournament));
-    EXPECT_EQ(Shown(Kind::Knights)[4], text(SystemText::KnightsChooseTournament));
-    EXPECT_EQ(Shown(Kind::Strikers)[2], text(SystemText::StrikersLeague));
+    EXPECT_EQ(Shown(Kind::Board)[3], SystemTextExt::Text(SystemText::KnightsChivalricTournament));
+    EXPECT_EQ(Shown(Kind::Knights)[2], SystemTextExt::Text(SystemText::KnightsChivalricTournament));
+    EXPECT_EQ(Shown(Kind::Knights)[4], SystemTextExt::Text(SystemText::KnightsChooseTournament));
+    EXPECT_EQ(Shown(Kind::Strikers)[2], SystemTextExt::Text(SystemText::StrikersLeague));
 }
 
 TEST_F(MenusTest, ResignationIsOfferedOnlyToTheGroupsMembers)
 {
-    const std::string resign = text(SystemText::Resignation);
+    const std::string resign = SystemTextExt::Text(SystemText::Resignation);
     // Not a knight: four shown entries, the resignation hidden.
     std::vector<std::string> knights = Shown(Kind::Knights);
     EXPECT_EQ(std::count_if(knights.begin(), knights.end(), [](const std::string& s) { return s.back() != '-'; }), 4);
@@ -90,24 +88,24 @@ TEST_F(MenusTest, TheEquipmentMenuFollowsItsMasterItems)
     // Neither item: six entries, recycle and the third trade shop hidden.
     std::vector<std::string> equipment = Shown(Kind::Equipment);
     ASSERT_EQ(equipment.size(), 6u);
-    EXPECT_EQ(equipment[3], text(SystemText::WeaponRecycle) + "-");
-    EXPECT_EQ(equipment[4], text(SystemText::TradeShop3) + "-");
+    EXPECT_EQ(equipment[3], SystemTextExt::Text(SystemText::WeaponRecycle) + "-");
+    EXPECT_EQ(equipment[4], SystemTextExt::Text(SystemText::TradeShop3) + "-");
     testing::AddBagItemRow(4810, {});
     testing::AddBagItemRow(3201, {{"effect_value2", "0"}});
     equipment = Shown(Kind::Equipment);
     ASSERT_EQ(equipment.size(), 6u) << "no training without effectValue2";
-    EXPECT_EQ(equipment[3], text(SystemText::WeaponRecycle));
+    EXPECT_EQ(equipment[3], SystemTextExt::Text(SystemText::WeaponRecycle));
     Master::AddItemRecord(*MasterItem::FromJson({{"item_id", "3201"}, {"attribute", "Bag"}, {"effect_value2", "2"}}));
     equipment = Shown(Kind::Equipment);
     ASSERT_EQ(equipment.size(), 7u);
-    EXPECT_EQ(equipment[3], text(SystemText::SkillTrainingTitle));
+    EXPECT_EQ(equipment[3], SystemTextExt::Text(SystemText::SkillTrainingTitle));
 }
 
 TEST_F(MenusTest, TheAmberTradeShopOpensNothingWithoutItsGacha)
 {
     const std::vector<MenuPanel::MenuData> shop = root->MenuEntries(Kind::Shop);
     ASSERT_EQ(shop.size(), 8u);
-    ASSERT_EQ(shop[3].Label(), text(SystemText::TradeShop1));
+    ASSERT_EQ(shop[3].Label(), SystemTextExt::Text(SystemText::TradeShop1));
     ASSERT_TRUE(shop[3].Callback());
     EXPECT_EQ(shop[3].Callback()(), nullptr);
     EXPECT_EQ(root->PanelCount(), 0);
@@ -122,7 +120,7 @@ TEST_F(MenusTest, AMenuPanelShowsHiddenAndDisabledCellsAndRunsTheEntry)
     menu->Initialize("Title", {MenuPanel::MenuData("Open", [&]() -> engine::GameObject* { ++opened; return nullptr; }),
                                MenuPanel::MenuData("Hidden", nullptr, false, true),
                                MenuPanel::MenuData("Disabled", nullptr, true, false),
-                               MenuPanel::MenuData(text(SystemText::InteriorMode), nullptr)});
+                               MenuPanel::MenuData(SystemTextExt::Text(SystemText::InteriorMode), nullptr)});
     Frames(1);
     ASSERT_EQ(menu->Nodes().size(), 4u);
     engine::GameObject* open = menu->Nodes()[0].Get();
@@ -186,4 +184,4 @@ TEST_F(MenusTest, ThePanelCheckCountsEveryTemplateAndNamesTheBrokenOnes)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::abstract_root_menus_test

@@ -33,8 +33,6 @@ namespace kingdom {
 
 namespace {
 
-std::string text(SystemText id) { return SystemTextExt::GetText(id).value_or(""); }
-
 // The first IModel on the object or below it, inactive objects included.
 IModel* findModel(engine::GameObject& object)
 {
@@ -147,12 +145,12 @@ std::pair<std::string, std::string> AbstractRoot::GoMeetTexts(AnimalData& target
         const HumanData* player = WorldData::PlayerData();
         const std::optional<std::string> kinship =
             player ? BloodData::Label(BloodData::GetRelation(player->Profile(), citizen.Profile())) : std::nullopt;
-        who = StringExt::FormatText(text(SystemText::WhoMeet), {kinship, citizen.AutoNameLong()});
+        who = StringExt::FormatText(SystemTextExt::Text(SystemText::WhoMeet), {kinship, citizen.AutoNameLong()});
     } else {
         who = target.FullName();
     }
-    std::string message = StringExt::FormatText(text(SystemText::GoMeetMessage), {meetItem.Name(), who});
-    std::string warning = StringExt::FormatText(text(SystemText::GoMeetWarning), {AreaData::GetAreaName(target.NowArea())});
+    std::string message = StringExt::FormatText(SystemTextExt::Text(SystemText::GoMeetMessage), {meetItem.Name(), who});
+    std::string warning = StringExt::FormatText(SystemTextExt::Text(SystemText::GoMeetWarning), {AreaData::GetAreaName(target.NowArea())});
     return {std::move(message), std::move(warning)};
 }
 
@@ -162,8 +160,8 @@ engine::GameObject* AbstractRoot::AddGoMeetConfirmPanel(AnimalData* target, cons
         return nullptr;
     }
     auto [message, warning] = GoMeetTexts(*target, meetItem);
-    return AddItemUseConfirmPanel(meetItem, std::move(useDelegate), std::move(warning), text(SystemText::Yes),
-                                  text(SystemText::No), nullptr, std::move(message), nullptr);
+    return AddItemUseConfirmPanel(meetItem, std::move(useDelegate), std::move(warning), SystemTextExt::Text(SystemText::Yes),
+                                  SystemTextExt::Text(SystemText::No), nullptr, std::move(message), nullptr);
 }
 
 engine::GameObject* AbstractRoot::AddGardenListPanel(AreaMainPanel* areaMainPanel)
@@ -365,8 +363,8 @@ engine::GameObject* AbstractRoot::AddItemSelectListPanel(std::vector<FilterType>
 engine::GameObject* AbstractRoot::AddEquipFatigueRecoverySelectListPanel(ItemUseDelegate useDelegate)
 {
     return AddItemSelectListPanel({}, {}, [](const ItemData& item) { return item.IsFatigueRecovery(); },
-                                  std::move(useDelegate), true, text(SystemText::ChooseItemUse), std::nullopt, 0,
-                                  text(SystemText::ItemEquipConfirm), text(SystemText::Equip));
+                                  std::move(useDelegate), true, SystemTextExt::Text(SystemText::ChooseItemUse), std::nullopt, 0,
+                                  SystemTextExt::Text(SystemText::ItemEquipConfirm), SystemTextExt::Text(SystemText::Equip));
 }
 
 engine::GameObject* AbstractRoot::AddItemDeliveryListPanel(ItemPointType /*pointType*/, ItemUseDelegate /*deliveryDelegate*/)
@@ -428,8 +426,8 @@ engine::GameObject* AbstractRoot::AddAmuletChangeListPanel(AbstractPanel::CloseD
         }
     }
     return AddEquipItemSelectListPanel([](const ItemData& item) { return item.IsAmulet(); },
-                                       text(SystemText::TitleAmuletChange), text(SystemText::AmuletSelectMessage),
-                                       text(SystemText::EquipAmulet), true, ShopData::AmuletChargesShopId, preselected,
+                                       SystemTextExt::Text(SystemText::TitleAmuletChange), SystemTextExt::Text(SystemText::AmuletSelectMessage),
+                                       SystemTextExt::Text(SystemText::EquipAmulet), true, ShopData::AmuletChargesShopId, preselected,
                                        nullptr, std::move(closeDelegate));
 }
 
@@ -449,7 +447,7 @@ engine::GameObject* AbstractRoot::AddSeedItemListPanel(GardenType t, ItemUseDele
                                                        AbstractPanel::CloseDelegate /*shopCloseDelegate*/)
 {
     [[maybe_unused]] const ItemMatch match = SeedItemMatch(t);
-    [[maybe_unused]] const std::string title = text(GardenTypeExt::Kind(t) == GardenType::Garden
+    [[maybe_unused]] const std::string title = SystemTextExt::Text(GardenTypeExt::Kind(t) == GardenType::Garden
                                                         ? SystemText::GardenSeedSelectTitle
                                                         : SystemText::TitleSeedSelect);
     AddPanel("ItemSelectListPanel", true);
@@ -459,7 +457,7 @@ engine::GameObject* AbstractRoot::AddSeedItemListPanel(GardenType t, ItemUseDele
 
 std::string AbstractRoot::SkipItemListMessage()
 {
-    return StringExt::FormatText(text(SystemText::SkipItemListMessage), {std::to_string(AccountData::RicoverIntervalMin)});
+    return StringExt::FormatText(SystemTextExt::Text(SystemText::SkipItemListMessage), {std::to_string(AccountData::RicoverIntervalMin)});
 }
 
 engine::GameObject* AbstractRoot::AddSkipItemListPanel(AbstractPanel::CloseDelegate /*closeDelegate*/)

@@ -24,7 +24,7 @@
 #include "world/AchievementData.h"
 #include "world/WorldData.h"
 
-namespace kingdom {
+namespace kingdom::abstract_root_openers_test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -183,4 +183,4 @@ TEST_F(OpenerRootTest, AnAchievementWithAGuideReturnsTheGuide)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::abstract_root_openers_test

@@ -13,7 +13,7 @@
 #include "testing/UiFixture.h"
 #include "ui/screens/life_town/GuidePanel.h"
 
-namespace kingdom {
+namespace kingdom::abstract_root_test {
 namespace {
 
 using Param = AlertPanel::ButtonParam;
@@ -222,4 +222,4 @@ TEST_F(AbstractRootTest, ATapOnNothingReachesTheEnabledRoot)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::abstract_root_test

@@ -25,8 +25,6 @@ namespace kingdom {
 
 namespace {
 
-std::string text(SystemText id) { return SystemTextExt::GetText(id).value_or(""); }
-
 constexpr std::string_view labelNames[] = {
 #define KINGDOM_ANIMAL_INFO_LABEL_NAME(name) #name,
     KINGDOM_ANIMAL_INFO_LABELS(KINGDOM_ANIMAL_INFO_LABEL_NAME)
@@ -60,7 +58,7 @@ std::string AnimalInfoDrawer::parseFormat(const std::string& systemText)
     }
     for (const EnumItem& item : EnumUtility::Items<SystemText>()) {
         if (item.name == systemText) {
-            return text(static_cast<SystemText>(item.value));
+            return SystemTextExt::Text(static_cast<SystemText>(item.value));
         }
     }
     return std::string();
@@ -89,7 +87,7 @@ void AnimalInfoDrawer::Initialize(AnimalData* ad)
 {
     data = ad;
     const HumanData* man = ad ? ad->GetHuman() : nullptr;
-    const std::string none = text(SystemText::None);
+    const std::string none = SystemTextExt::Text(SystemText::None);
     // Citizen-only rows: empty for any other creature and without one.
     const auto citizen = [&](Label which, auto&& make) { set(which, man ? std::optional<std::string>(make()) : ""); };
 
@@ -108,20 +106,20 @@ void AnimalInfoDrawer::Initialize(AnimalData* ad)
         const std::optional<std::string> source = ad ? ad->EasyProfileHelp() : std::nullopt;
         help->SetText(AbstractWidget::GetKinsokuText(help, source).value_or(""));
     }
-    set(Label::SexLabel, man  ? format(Format::SexFormat, text(man->IsMale() ? SystemText::Male : SystemText::Female))
+    set(Label::SexLabel, man  ? format(Format::SexFormat, SystemTextExt::Text(man->IsMale() ? SystemText::Male : SystemText::Female))
                          : ad ? format(Format::SexFormat, "")
                               : "");
     if (ad) {
         std::string details;
         if (man && man->IsAdult()) {
-            details = text(man->IsMarriaged() ? SystemText::Marriaged : SystemText::Unmarried) +
-                      text(man->IsMale() ? SystemText::AdultMale : SystemText::AdultFemale);
+            details = SystemTextExt::Text(man->IsMarriaged() ? SystemText::Marriaged : SystemText::Unmarried) +
+                      SystemTextExt::Text(man->IsMale() ? SystemText::AdultMale : SystemText::AdultFemale);
         } else if (man && man->IsChild()) {
-            details = text(man->IsMale() ? SystemText::ChildMale : SystemText::ChildFemale);
+            details = SystemTextExt::Text(man->IsMale() ? SystemText::ChildMale : SystemText::ChildFemale);
         } else if (ad->IsSteward()) {
-            details = text(SystemText::AdultFemale);
+            details = SystemTextExt::Text(SystemText::AdultFemale);
         } else {
-            details = text(SystemText::Unknown);
+            details = SystemTextExt::Text(SystemText::Unknown);
         }
         set(Label::SexDetailsLabel, format(Format::SexFormat, details));
     } else {
@@ -130,29 +128,29 @@ void AnimalInfoDrawer::Initialize(AnimalData* ad)
     const bool alive = man && (man->IsLiving() || man->IsTraveler());
     if (man) {
         const SystemText ageText = alive ? SystemText::AgeFormat : SystemText::DeathAgeFormat;
-        set(Label::AgeLabel, format(Format::AgePrefixFormat, StringExt::FormatText(text(ageText), {number(man->Age())})));
+        set(Label::AgeLabel, format(Format::AgePrefixFormat, StringExt::FormatText(SystemTextExt::Text(ageText), {number(man->Age())})));
         set(Label::AgeDetailsLabel,
             format(Format::AgePrefixFormat,
-                   alive ? StringExt::FormatText(text(SystemText::AgeDetailsFormat), {number(man->Age()), man->AgeLevelText()})
-                         : StringExt::FormatText(text(SystemText::DeathAgeFormat), {number(man->Age())})));
+                   alive ? StringExt::FormatText(SystemTextExt::Text(SystemText::AgeDetailsFormat), {number(man->Age()), man->AgeLevelText()})
+                         : StringExt::FormatText(SystemTextExt::Text(SystemText::DeathAgeFormat), {number(man->Age())})));
     } else {
         set(Label::AgeLabel, ad ? format(Format::AgePrefixFormat, "") : "");
-        set(Label::AgeDetailsLabel, ad ? format(Format::AgePrefixFormat, text(SystemText::Unknown)) : "");
+        set(Label::AgeDetailsLabel, ad ? format(Format::AgePrefixFormat, SystemTextExt::Text(SystemText::Unknown)) : "");
     }
     citizen(Label::BirthdayLabel, [&] {
         const std::shared_ptr<GameDate> birth = man->BirthDay();
-        return StringExt::FormatText(text(SystemText::BirthdayFormat), {birth ? birth->YearDayString() : std::nullopt});
+        return StringExt::FormatText(SystemTextExt::Text(SystemText::BirthdayFormat), {birth ? birth->YearDayString() : std::nullopt});
     });
     if (man) {
         const HumanData* player = WorldData::PlayerData();
         set(Label::RelationLabel,
             player ? BloodData::Label(BloodData::GetRelation(player->Profile(), man->Profile())) : std::nullopt);
     } else if (ad && ad->IsSteward()) {
-        set(Label::RelationLabel, text(SystemText::Acquaintance));
+        set(Label::RelationLabel, SystemTextExt::Text(SystemText::Acquaintance));
     } else if (ad && ad->GetImu() && ad->GetImu()->IsOwner(WorldData::PlayerData())) {
-        set(Label::RelationLabel, text(SystemText::Pet));
+        set(Label::RelationLabel, SystemTextExt::Text(SystemText::Pet));
     } else {
-        set(Label::RelationLabel, ad ? text(SystemText::Unknown) : "");
+        set(Label::RelationLabel, ad ? SystemTextExt::Text(SystemText::Unknown) : "");
     }
     citizen(Label::PersonalityLabel, [&] { return format(Format::PersonalityFormat, man->PersonalityLabel()); });
     citizen(Label::JobOldLabel, [&] {
@@ -161,7 +159,7 @@ void AnimalInfoDrawer::Initialize(AnimalData* ad)
     });
     const bool adult = man && man->IsAdult();
     const bool child = man && !adult && man->IsChild();
-    set(Label::JobOrSchoolPointTitleLabel, adult ? text(SystemText::JobPoint) : child ? text(SystemText::SchoolPoint) : "");
+    set(Label::JobOrSchoolPointTitleLabel, adult ? SystemTextExt::Text(SystemText::JobPoint) : child ? SystemTextExt::Text(SystemText::SchoolPoint) : "");
     set(Label::JobOrSchoolPointLocalLabel,
         adult   ? format(Format::JobOrSchoolPointLocalFormat, number(man->JobPointLocal()))
         : child ? format(Format::JobOrSchoolPointLocalFormat, number(man->SchoolPointLocal()))

@@ -15,7 +15,7 @@
 #include "testing/UiFixture.h"
 #include "ui/screens/characters/CharacterMarkerIcon.h"
 
-namespace kingdom {
+namespace kingdom::animal_info_drawer_test {
 namespace {
 
 class CharacterInfoTest : public testing::UiFixture {
@@ -102,4 +102,4 @@ TEST_F(CharacterInfoTest, TheMarkerShowsOnlyWithAMarkerNumber)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::animal_info_drawer_test

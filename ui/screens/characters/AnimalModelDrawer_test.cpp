@@ -13,7 +13,7 @@
 #include "testing/UiFixture.h"
 #include "ui/screens/characters/WidgetViewport.h"
 
-namespace kingdom {
+namespace kingdom::animal_model_drawer_test {
 namespace {
 
 class ModelPreviewTest : public testing::UiFixture {
@@ -91,4 +91,4 @@ TEST_F(ModelPreviewTest, GachaPosesAreOneToEleven)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::animal_model_drawer_test

@@ -21,11 +21,9 @@ namespace kingdom {
 
 namespace {
 
-std::string text(SystemText id) { return SystemTextExt::GetText(id).value_or(""); }
-
 std::string format(SystemText id, const std::optional<std::string>& value)
 {
-    return StringExt::FormatText(text(id), {value});
+    return StringExt::FormatText(SystemTextExt::Text(id), {value});
 }
 
 // value + step wrapped into min..max.
@@ -342,7 +340,7 @@ void CharacterCreatePanel::setBeardLabel()
 {
     if (engine::UILabel* l = label(beardLabelPath)) {
         l->SetText(format(SystemText::BeardFormat,
-                          text(static_cast<SystemText>(static_cast<int32_t>(SystemText::BeardNone) + currentBeard()))));
+                          SystemTextExt::Text(static_cast<SystemText>(static_cast<int32_t>(SystemText::BeardNone) + currentBeard()))));
     }
     if (engine::GameObject* selecter = part(beardSelecterPath)) {
         selecter->SetActive(isMale());
@@ -380,7 +378,7 @@ void CharacterCreatePanel::setMouthLabel()
 void CharacterCreatePanel::setGlassLabel()
 {
     if (engine::UILabel* l = label(glassLabelPath)) {
-        l->SetText(format(SystemText::GlassFormat, text(isSetGlass ? SystemText::Exist : SystemText::None)));
+        l->SetText(format(SystemText::GlassFormat, SystemTextExt::Text(isSetGlass ? SystemText::Exist : SystemText::None)));
     }
 }
 

@@ -33,8 +33,6 @@ namespace kingdom {
 
 namespace {
 
-std::string text(SystemText id) { return SystemTextExt::GetText(id).value_or(""); }
-
 // The delay between the finished load and the game start.
 constexpr float gameStartDelay = 0.01f;
 
@@ -191,12 +189,12 @@ std::string CharacterCreatePanel::inputFamily() const
 
 std::string CharacterCreatePanel::fullName() const
 {
-    return StringExt::FormatText(text(SystemText::FullNameFormat), {inputName(), inputFamily()});
+    return StringExt::FormatText(SystemTextExt::Text(SystemText::FullNameFormat), {inputName(), inputFamily()});
 }
 
 std::string CharacterCreatePanel::sexText() const
 {
-    return text(isMale() ? SystemText::AdultMale : SystemText::AdultFemale);
+    return SystemTextExt::Text(isMale() ? SystemText::AdultMale : SystemText::AdultFemale);
 }
 
 bool CharacterCreatePanel::testOldPlay()
@@ -247,7 +245,7 @@ void CharacterCreatePanel::Initialize()
     }
     changeMode(Modes::SelectMake);
     if (isNewPlay()) {
-        OpenStandardAlert(AbstractRoot::AlertType::Large, text(SystemText::CharacterCreateNoteOfCaution), &GetGameObject(),
+        OpenStandardAlert(AbstractRoot::AlertType::Large, SystemTextExt::Text(SystemText::CharacterCreateNoteOfCaution), &GetGameObject(),
                           {{SystemText::OK, "startAlertOKButtonClick"}});
     }
     FileSystem::CleanSafeSave();
@@ -300,12 +298,12 @@ bool CharacterCreatePanel::changeMode(Modes mode)
     if (engine::GameObject* prev = part(prevButtonPath)) {
         prev->SetActive(mode == Modes::Face || mode == Modes::Name || mode == Modes::Confirm);
         if (engine::UILabel* l = prev->ChildCount() > 0 ? prev->Children().front()->GetComponent<engine::UILabel>() : nullptr) {
-            l->SetText(text(mode == Modes::Confirm ? SystemText::No : SystemText::Back));
+            l->SetText(SystemTextExt::Text(mode == Modes::Confirm ? SystemText::No : SystemText::Back));
         }
     }
     if (engine::GameObject* next = part(nextButtonPath)) {
         if (engine::UILabel* l = next->ChildCount() > 0 ? next->Children().front()->GetComponent<engine::UILabel>() : nullptr) {
-            l->SetText(text(mode == Modes::Confirm ? SystemText::Yes : SystemText::GoNext));
+            l->SetText(SystemTextExt::Text(mode == Modes::Confirm ? SystemText::Yes : SystemText::GoNext));
         }
     }
     if (mode >= Modes::Appearance && mode <= Modes::Confirm) {
@@ -329,7 +327,7 @@ void CharacterCreatePanel::showNameError(const std::string& message)
 
 void CharacterCreatePanel::AutoButtonClick()
 {
-    OpenStandardAlert(AbstractRoot::AlertType::Normal, text(SystemText::CharacterCreateSelectSex), &GetGameObject(),
+    OpenStandardAlert(AbstractRoot::AlertType::Normal, SystemTextExt::Text(SystemText::CharacterCreateSelectSex), &GetGameObject(),
                       {{SystemText::AdultMale, "AutoMaleButtonClick"}, {SystemText::AdultFemale, "AutoFemaleButtonClick"}});
     playSE("se_ok");
 }
@@ -461,7 +459,7 @@ void CharacterCreatePanel::startRequest()
         return;
     }
     if (engine::UILabel* l = label(startGameMessagePath)) {
-        l->SetText(text(SystemText::CommunicationWait));
+        l->SetText(SystemTextExt::Text(SystemText::CommunicationWait));
     }
     loadUserData = std::make_unique<LoadUserData>();
 }
@@ -474,13 +472,13 @@ void CharacterCreatePanel::Update()
         case LoadUserData::Result::Finished:
             loadUserData.reset();
             if (engine::UILabel* l = label(startGameMessagePath)) {
-                l->SetText(text(SystemText::CharacterCreateMakeWorld));
+                l->SetText(SystemTextExt::Text(SystemText::CharacterCreateMakeWorld));
             }
             Invoke("gameStart", gameStartDelay);
             break;
         case LoadUserData::Result::Error:
             loadUserData.reset();
-            OpenStandardAlert(AbstractRoot::AlertType::Normal, text(SystemText::CommunicationError), &GetGameObject(),
+            OpenStandardAlert(AbstractRoot::AlertType::Normal, SystemTextExt::Text(SystemText::CommunicationError), &GetGameObject(),
                               {{SystemText::Back, "errorAlertCloseButtonClick"}});
             break;
         default:
@@ -520,7 +518,7 @@ void CharacterCreatePanel::beginNewGame()
                   : nullptr;
     if (!player) {
         // Without a player the field cannot be entered: back to the title instead.
-        OpenStandardAlert(AbstractRoot::AlertType::Normal, text(SystemText::CommunicationError), &GetGameObject(),
+        OpenStandardAlert(AbstractRoot::AlertType::Normal, SystemTextExt::Text(SystemText::CommunicationError), &GetGameObject(),
                           {{SystemText::Back, "errorAlertCloseButtonClick"}});
         return;
     }

@@ -18,7 +18,7 @@
 #include "testing/UiFixture.h"
 #include "ui/screens/title_hud/AlertPanel.h"
 
-namespace kingdom {
+namespace kingdom::character_create_panel_test {
 namespace {
 
 using Modes = CharacterCreatePanel::Modes;
@@ -265,4 +265,4 @@ TEST_F(CharacterCreateTest, ExpressionsCycleAndRandomKeepsTheSex)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::character_create_panel_test

@@ -12,7 +12,7 @@
 #include "testing/devserver/ServerGameFixture.h"
 #include "world/WorldData.h"
 
-namespace kingdom {
+namespace kingdom::new_game_road_test {
 namespace {
 
 TEST(NewGameRoadTest, ANewGuestCreatesACharacterAndArrivesAtThePort)
@@ -41,4 +41,4 @@ TEST(NewGameRoadTest, ANewGuestCreatesACharacterAndArrivesAtThePort)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::new_game_road_test

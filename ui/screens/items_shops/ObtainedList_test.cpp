@@ -17,7 +17,7 @@
 #include "world/SaveInfo.h"
 #include "world/WorldData.h"
 
-namespace kingdom {
+namespace kingdom::obtained_list_test {
 namespace {
 
 using Type = ObtainedList::DataType;
@@ -320,4 +320,4 @@ TEST_F(ObtainedListTest, TheWorldSaveWritesTheListWithTheProgressRecord)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::obtained_list_test

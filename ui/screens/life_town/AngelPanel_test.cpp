@@ -7,7 +7,7 @@
 #include "testing/UiFixture.h"
 #include "world/WorldData.h"
 
-namespace kingdom {
+namespace kingdom::angel_panel_test {
 namespace {
 
 class AngelPanelTest : public testing::UiFixture {
@@ -56,4 +56,4 @@ TEST_F(AngelPanelTest, AnOpenDayChangePauseIsLeftAlone)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::angel_panel_test

@@ -12,7 +12,7 @@
 #include "testing/UiFixture.h"
 #include "ui/screens/title_hud/WebPanel.h"
 
-namespace kingdom {
+namespace kingdom::guide_panel_test {
 namespace {
 
 void AddPage(uint32_t id, uint32_t next, const std::string& message)
@@ -100,4 +100,4 @@ TEST_F(GuidePanelTest, AnUnknownFirstPageClosesOnTheFirstTap)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::guide_panel_test

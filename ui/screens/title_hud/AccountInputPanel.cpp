@@ -31,20 +31,18 @@ namespace kingdom {
 
 namespace {
 
-std::string text(SystemText id) { return SystemTextExt::GetText(id).value_or(""); }
-
 // Length first, then the character set, as the player reads the messages.
 std::optional<std::string> checkText(const std::optional<std::string>& value, SystemText empty, SystemText limit,
                                      SystemText illegal)
 {
     if (!value || value->empty()) {
-        return text(empty);
+        return SystemTextExt::Text(empty);
     }
     if (Utf16::Length(*value) > AccountInputPanel::lengthMax) {
-        return StringExt::FormatText(text(limit), {std::to_string(AccountInputPanel::lengthMax)});
+        return StringExt::FormatText(SystemTextExt::Text(limit), {std::to_string(AccountInputPanel::lengthMax)});
     }
     if (value->find_first_not_of(AccountInputPanel::okCode) != std::string::npos) {
-        return text(illegal);
+        return SystemTextExt::Text(illegal);
     }
     return std::nullopt;
 }
@@ -90,7 +88,7 @@ std::optional<std::string> AccountInputPanel::CheckInputPassword(const std::opti
         return error;
     }
     if (pass != confirm) {
-        return text(SystemText::AccountInputNewPasswordMismatch);
+        return SystemTextExt::Text(SystemText::AccountInputNewPasswordMismatch);
     }
     return std::nullopt;
 }
@@ -156,7 +154,7 @@ void AccountInputPanel::failed(HttpRequest& r, std::string_view step, SystemText
         return;
     }
     const bool refused = RequestFailure::Classify(r) == RequestFailure::Kind::Refused;
-    alert(1, text(refused ? refusedText : SystemText::CommunicationError), {{SystemText::OK, std::string(handler)}});
+    alert(1, SystemTextExt::Text(refused ? refusedText : SystemText::CommunicationError), {{SystemText::OK, std::string(handler)}});
 }
 
 void AccountInputPanel::DecisionButtonClick()
@@ -232,7 +230,7 @@ void AccountInputPanel::loginConfirm(HttpRequest* r)
     const engine::Ref<AccountInputPanel> self = this;
     std::vector<AlertPanel::ButtonParam> params;
     params.emplace_back(
-        text(SystemText::Yes),
+        SystemTextExt::Text(SystemText::Yes),
         [self] {
             if (self && self->request) {
                 self->onFinishLoginRequest1(self->request.get());
@@ -240,14 +238,14 @@ void AccountInputPanel::loginConfirm(HttpRequest* r)
         },
         true, AtlasImage::button_foot_green, false, true);
     params.emplace_back(
-        text(SystemText::No),
+        SystemTextExt::Text(SystemText::No),
         [self] {
             if (self) {
                 self->CloseButtonClick();
             }
         },
         true, AtlasImage::button_foot_green, false, true);
-    root->AddAlertPanel(AbstractRoot::AlertType::Normal, text(SystemText::AccountInputLoginFromLocalAccountConfirm),
+    root->AddAlertPanel(AbstractRoot::AlertType::Normal, SystemTextExt::Text(SystemText::AccountInputLoginFromLocalAccountConfirm),
                         std::move(params), std::nullopt, true);
 }
 
@@ -328,7 +326,7 @@ void AccountInputPanel::Update()
         if (load->FailedRequest() && RequestFailure::GoToItsScene(*load->FailedRequest())) {
             break;
         }
-        alert(1, text(SystemText::CommunicationError), {{SystemText::Back, "alreadyBackButton"}});
+        alert(1, SystemTextExt::Text(SystemText::CommunicationError), {{SystemText::Back, "alreadyBackButton"}});
         break;
     }
     default:
@@ -342,7 +340,7 @@ void AccountInputPanel::onErrorLoginRequest(HttpRequest* r)
     const std::optional<std::string>& message = r ? r->ErrorMessage() : std::optional<std::string>();
     if (message && message->compare(0, already.size(), already) == 0) {
         RequestFailure::Log(*r, "the account screen's login");
-        alert(2, text(SystemText::LoginPowConfirm), {{SystemText::Login, "loginButtonClick"}, {SystemText::Close, "alreadyBackButton"}});
+        alert(2, SystemTextExt::Text(SystemText::LoginPowConfirm), {{SystemText::Login, "loginButtonClick"}, {SystemText::Close, "alreadyBackButton"}});
         return;
     }
     // The queue still holds the request while its handlers run; this keeps it past the reset.
@@ -392,7 +390,7 @@ void AccountInputPanel::onLoadedStaged()
         commitStagedAndStart();
         return;
     }
-    alert(1, text(SystemText::ServerCopyReplaceConfirm),
+    alert(1, SystemTextExt::Text(SystemText::ServerCopyReplaceConfirm),
           {{SystemText::No, "replaceLocalNoButton"}, {SystemText::Yes, "replaceLocalYesButton"}});
 }
 
@@ -420,7 +418,7 @@ void AccountInputPanel::commitStagedAndStart()
         // A commit that stopped half way is finished from its marker at the next start.
         engine::Debug::LogError("the account screen's server copy could not replace the kingdom on this device");
         forgetPendingLogin();
-        alert(1, text(SystemText::CommunicationError), {{SystemText::Back, "alreadyBackButton"}});
+        alert(1, SystemTextExt::Text(SystemText::CommunicationError), {{SystemText::Back, "alreadyBackButton"}});
         return;
     }
     finished = true;
@@ -449,7 +447,7 @@ void AccountInputPanel::onFinishRecovRequest(HttpRequest* r)
         if (!UserWorldRecovRequest::LoadStaged()) {
             engine::Debug::LogError("the account screen's server copy does not load; the kingdom on this device is kept");
             dropStaged();
-            alert(1, text(SystemText::CommunicationError), {{SystemText::Back, "alreadyBackButton"}});
+            alert(1, SystemTextExt::Text(SystemText::CommunicationError), {{SystemText::Back, "alreadyBackButton"}});
             return;
         }
         WorldData::SetIsLoadSaveDataFromServer(true);
@@ -493,7 +491,7 @@ void AccountInputPanel::onErrorRecovRequest(HttpRequest* r)
                 return;
             }
         }
-        alert(1, text(SystemText::CommunicationError), {{SystemText::Back, "alreadyBackButton"}});
+        alert(1, SystemTextExt::Text(SystemText::CommunicationError), {{SystemText::Back, "alreadyBackButton"}});
         return;
     }
     startNewGameOfPendingLogin();

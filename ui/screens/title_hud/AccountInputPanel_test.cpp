@@ -10,7 +10,7 @@
 #include "core/util/StringExt.h"
 #include "testing/UiFixture.h"
 
-namespace kingdom {
+namespace kingdom::account_input_panel_test {
 namespace {
 
 class AccountInputPanelTest : public testing::UiFixture {};
@@ -51,4 +51,4 @@ TEST_F(AccountInputPanelTest, APasswordMustMatchItsConfirmationAndTheNameIsCheck
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::account_input_panel_test

@@ -28,8 +28,6 @@ namespace kingdom {
 
 namespace {
 
-std::string text(SystemText id) { return SystemTextExt::GetText(id).value_or(""); }
-
 void completeMakeAccount()
 {
     if (const std::shared_ptr<AchievementData>& achievement = WorldData::Achievement()) {
@@ -106,7 +104,7 @@ void AccountSettingPanel::DecisionButtonClick()
     if (isGuest || value(oldPasswordPath) == WorldData::MyAccountPass().value_or("")) {
         error = AccountInputPanel::CheckInputNameAndPassword(name, pass, value(confirmPasswordPath));
     } else {
-        error = text(SystemText::AccountInputOldPasswordMismatch);
+        error = SystemTextExt::Text(SystemText::AccountInputOldPasswordMismatch);
     }
     if (error) {
         alert(*error, std::nullopt, {{SystemText::OK, "alertOKButtonClick"}});
@@ -135,13 +133,13 @@ void AccountSettingPanel::onFinishAccRenRequest(HttpRequest* /*r*/)
     request.reset();
     WorldData::ChangeAccount(inputName, inputPass);
     completeMakeAccount();
-    alert(text(SystemText::AccountInputFinished), std::nullopt, {{SystemText::OK, "CloseButtonClick"}});
+    alert(SystemTextExt::Text(SystemText::AccountInputFinished), std::nullopt, {{SystemText::OK, "CloseButtonClick"}});
 }
 
 void AccountSettingPanel::onErrorAccRenRequest(HttpRequest* /*r*/)
 {
     request.reset();
-    alert(text(SystemText::AccountInputNameOverlap), std::nullopt, {{SystemText::OK, "alertOKButtonClick"}});
+    alert(SystemTextExt::Text(SystemText::AccountInputNameOverlap), std::nullopt, {{SystemText::OK, "alertOKButtonClick"}});
 }
 
 void AccountSettingPanel::ContactButtonClick()
@@ -164,7 +162,7 @@ bool AccountSettingPanel::PasswordInputResult(const std::string& inputPassword, 
     if (auto error = AccountInputPanel::CheckInputPassword(inputPassword, inputConfirmPass)) {
         if (AbstractRoot* root = Root()) {
             root->AddAlertPanel(AbstractRoot::AlertType::Normal, *error,
-                                AlertPanel::ButtonParam(text(SystemText::OK), std::function<void()>([] {}), true, AtlasImage::button_foot_green,
+                                AlertPanel::ButtonParam(SystemTextExt::Text(SystemText::OK), std::function<void()>([] {}), true, AtlasImage::button_foot_green,
                                                         false, true),
                                 std::nullopt, true);
         }
@@ -179,11 +177,11 @@ bool AccountSettingPanel::accountRemove()
     const std::string name = WorldData::MyAccountName().value_or("");
     const std::string pass = WorldData::MyAccountPass().value_or("");
     if (isLimitOverRemove() || request || number == 0 || name.empty() || pass.empty()) {
-        alert(text(SystemText::CannotRemoveAccountMsg), text(SystemText::CannotRemoveAccountTitle),
+        alert(SystemTextExt::Text(SystemText::CannotRemoveAccountMsg), SystemTextExt::Text(SystemText::CannotRemoveAccountTitle),
               {{SystemText::OK, "alertOKButtonClick"}});
         return false;
     }
-    alert(text(SystemText::AreYouSureRemoveAccountMsg), text(SystemText::AreYouSureRemoveAccountTitle),
+    alert(SystemTextExt::Text(SystemText::AreYouSureRemoveAccountMsg), SystemTextExt::Text(SystemText::AreYouSureRemoveAccountTitle),
           {{SystemText::No, "alertOKButtonClick"}, {SystemText::Yes, "execRemoveAccount"}});
     return true;
 }
@@ -228,13 +226,13 @@ void AccountSettingPanel::onFinishAccRemoveReq(HttpRequest* /*r*/)
         WorldData::ResetDateGiftCheck();
     }
     incRemoveCount();
-    alert(text(SystemText::RemoveAccountSuccess), std::nullopt, {{SystemText::OK, "onSuccessRemoveOkButton"}});
+    alert(SystemTextExt::Text(SystemText::RemoveAccountSuccess), std::nullopt, {{SystemText::OK, "onSuccessRemoveOkButton"}});
 }
 
 void AccountSettingPanel::onErrorAccRemoveReq(HttpRequest* /*r*/)
 {
     request.reset();
-    alert(text(SystemText::RemoveAccountFailed), std::nullopt, {{SystemText::OK, "alertOKButtonClick"}});
+    alert(SystemTextExt::Text(SystemText::RemoveAccountFailed), std::nullopt, {{SystemText::OK, "alertOKButtonClick"}});
 }
 
 void AccountSettingPanel::onSuccessRemoveOkButton()

@@ -11,7 +11,7 @@
 #include "platform/engine/PlayerPrefs.h"
 #include "testing/UiFixture.h"
 
-namespace kingdom {
+namespace kingdom::account_setting_panel_test {
 namespace {
 
 class AccountSettingPanelTest : public testing::UiFixture {
@@ -65,4 +65,4 @@ TEST_F(AccountSettingPanelTest, AWrongPasswordOrTheTwelfthRemovalOfAMonthIsRefus
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::account_setting_panel_test

@@ -5,7 +5,7 @@
 
 #include "testing/UiFixture.h"
 
-namespace kingdom {
+namespace kingdom::ad_panel_test {
 namespace {
 
 class AdPanelTest : public testing::UiFixture {};
@@ -26,4 +26,4 @@ TEST_F(AdPanelTest, ClosesOnItsFirstFrameWhenNoAdvertIsShown)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::ad_panel_test

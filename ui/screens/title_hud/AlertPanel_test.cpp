@@ -14,7 +14,7 @@
 #include "ui/framework/root/AbstractRoot.h"
 #include "world/WorldData.h"
 
-namespace kingdom {
+namespace kingdom::alert_panel_test {
 namespace {
 
 using Param = AlertPanel::ButtonParam;
@@ -202,4 +202,4 @@ TEST_F(AlertPanelTest, ThreeScreensAndAnAlertAreTappedThroughFromTheTop)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::alert_panel_test

@@ -12,7 +12,7 @@
 #include "testing/UiFixture.h"
 #include "world/WorldData.h"
 
-namespace kingdom {
+namespace kingdom::animator_panel_test {
 namespace {
 
 class AnimatorPanelTest : public testing::UiFixture {
@@ -100,4 +100,4 @@ TEST_F(AnimatorPanelTest, WithoutAnAnimationThePanelClosesOnItsFirstFrameAndADes
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::animator_panel_test

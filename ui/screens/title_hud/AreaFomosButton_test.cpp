@@ -16,7 +16,7 @@
 #include "world/SaveInfo.h"
 #include "world/WorldData.h"
 
-namespace kingdom {
+namespace kingdom::area_fomos_button_test {
 namespace {
 
 constexpr uint32_t summonId = 3401;
@@ -101,4 +101,4 @@ TEST_F(AreaFomosButtonWithoutControllerTest, IsDisabledFromTheStart)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::area_fomos_button_test

@@ -31,7 +31,7 @@
 #include "ui/screens/title_hud/ParamDrawer.h"
 #include "world/WorldData.h"
 
-namespace kingdom {
+namespace kingdom::area_main_panel_test {
 namespace {
 
 class AreaMainPanelTest : public testing::AreaRootFixture {
@@ -551,4 +551,4 @@ TEST_F(EquipPanelTest, TheChoiceOfTheListBecomesTheEquippedBait)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::area_main_panel_test

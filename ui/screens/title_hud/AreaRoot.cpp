@@ -13,12 +13,10 @@ namespace kingdom {
 
 namespace {
 
-std::string text(SystemText id) { return SystemTextExt::GetText(id).value_or(""); }
-
 // A dialog button calling the root's handler of that name and closing the dialog.
 AlertPanel::ButtonParam button(engine::GameObject& target, SystemText label, const char* handler)
 {
-    return AlertPanel::ButtonParam(text(label), &target, std::string(handler), true, AtlasImage::button_foot_green,
+    return AlertPanel::ButtonParam(SystemTextExt::Text(label), &target, std::string(handler), true, AtlasImage::button_foot_green,
                                    false, true);
 }
 
@@ -121,22 +119,22 @@ void AreaRoot::AddSwapPlayerPanel(SwapPlayerMode mode, const std::shared_ptr<Hum
     engine::GameObject& self = GetGameObject();
     switch (mode) {
     case SwapPlayerMode::Talk:
-        AddAlertPanel(AlertType::Normal, text(SystemText::SwapPlayerTalk),
+        AddAlertPanel(AlertType::Normal, SystemTextExt::Text(SystemText::SwapPlayerTalk),
                       {button(self, SystemText::ButtonSwapPC, "swapPlayerButtonClick"),
                        button(self, SystemText::Quit, "swapPlayerCancelButtonClick")},
-                      text(SystemText::Confirm), false);
+                      SystemTextExt::Text(SystemText::Confirm), false);
         break;
     case SwapPlayerMode::Graduation:
-        AddAlertPanel(AlertType::Normal, text(SystemText::SwapPlayerGraduation),
+        AddAlertPanel(AlertType::Normal, SystemTextExt::Text(SystemText::SwapPlayerGraduation),
                       {button(self, SystemText::No, "swapPlayerNoButtonClick"),
                        button(self, SystemText::ButtonSwapPC, "swapPlayerButtonClick")},
-                      "[ff0000]" + text(SystemText::Important) + "[-]", false);
+                      "[ff0000]" + SystemTextExt::Text(SystemText::Important) + "[-]", false);
         break;
     case SwapPlayerMode::Admission:
-        AddAlertPanel(AlertType::Large, text(SystemText::SwapPlayerAdmission),
+        AddAlertPanel(AlertType::Large, SystemTextExt::Text(SystemText::SwapPlayerAdmission),
                       {button(self, SystemText::ButtonSwapPC, "swapPlayerButtonClick"),
                        button(self, SystemText::Later, "swapPlayerCancelButtonClick")},
-                      text(SystemText::Notice), false);
+                      SystemTextExt::Text(SystemText::Notice), false);
         break;
     }
     WorldData::PauseAllAnimals(WorldData::PauseMode::Config);
@@ -150,9 +148,9 @@ void AreaRoot::swapPlayerButtonClick()
 
 void AreaRoot::swapPlayerInfoOpen()
 {
-    AddAlertPanel(AlertType::Normal, text(SystemText::CharacterSlotInfoMessage),
+    AddAlertPanel(AlertType::Normal, SystemTextExt::Text(SystemText::CharacterSlotInfoMessage),
                   button(GetGameObject(), SystemText::OK, "swapPlayerInfoCloseButtonClick"),
-                  text(SystemText::CharacterSlotInfoTitle), false);
+                  SystemTextExt::Text(SystemText::CharacterSlotInfoTitle), false);
     if (const std::shared_ptr<TutorialData>& tutorial = WorldData::TutorialInfo()) {
         tutorial->Panel(WorldData::PlayerData(), TutorialData::ID::GuideInherit, nullptr, true);
     }
@@ -177,7 +175,7 @@ void AreaRoot::swapPlayerInfoCloseButtonClick()
 
 void AreaRoot::swapPlayerDelegate()
 {
-    AddAlertPanel(AlertType::Normal, text(SystemText::SwapPlayerCollectConfirm),
+    AddAlertPanel(AlertType::Normal, SystemTextExt::Text(SystemText::SwapPlayerCollectConfirm),
                   {button(GetGameObject(), SystemText::AsItIs, "swapPlayerAsItIsButtonClick"),
                    button(GetGameObject(), SystemText::Collect, "swapPlayerCollectButtonClick")},
                   std::nullopt, false);
@@ -205,10 +203,10 @@ void AreaRoot::swapPlayerNoButtonClick()
 {
     AbstractWidget::playSE("se_ok");
     engine::GameObject& self = GetGameObject();
-    AddAlertPanel(AlertType::Normal, text(SystemText::NotSwapConfirm),
+    AddAlertPanel(AlertType::Normal, SystemTextExt::Text(SystemText::NotSwapConfirm),
                   {button(self, SystemText::ButtonSwapPC, "swapPlayerButtonClick"),
                    button(self, SystemText::Yes, "swapPlayerCancelButtonClick")},
-                  text(SystemText::FinalConfirm), false);
+                  SystemTextExt::Text(SystemText::FinalConfirm), false);
 }
 
 void AreaRoot::swapPlayerCancelButtonClick()

@@ -11,7 +11,7 @@
 #include "testing/AreaRootFixture.h"
 #include "ui/screens/title_hud/AlertPanel.h"
 
-namespace kingdom {
+namespace kingdom::area_root_test {
 namespace {
 
 using testing::UiHelper;
@@ -82,4 +82,4 @@ TEST_F(AreaRootTest, EachModeAsksItsQuestionAndItsSecondButtonEndsTheDialogs)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::area_root_test

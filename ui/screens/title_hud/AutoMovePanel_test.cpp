@@ -19,7 +19,7 @@
 #include "world/SaveInfo.h"
 #include "world/WorldData.h"
 
-namespace kingdom {
+namespace kingdom::auto_move_panel_test {
 namespace {
 
 using testing::UiHelper;
@@ -210,4 +210,4 @@ TEST_F(WarpListTest, RegisterAnAreaMoveAwayAndJumpBack)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::auto_move_panel_test

@@ -23,8 +23,6 @@ namespace kingdom {
 
 namespace {
 
-std::string text(SystemText id) { return SystemTextExt::GetText(id).value_or(""); }
-
 void showChildren(engine::GameObject& object, bool show)
 {
     for (engine::GameObject* c : object.Children()) {
@@ -43,7 +41,7 @@ void setActive(engine::GameObject* object, bool active)
 std::string dayText(CalendarListPanel::Modes mode, int32_t day)
 {
     const std::string number = std::to_string(day + 1);
-    return mode == CalendarListPanel::Modes::Week ? StringExt::FormatText(text(SystemText::DayFormat), {number}) : number;
+    return mode == CalendarListPanel::Modes::Week ? StringExt::FormatText(SystemTextExt::Text(SystemText::DayFormat), {number}) : number;
 }
 
 } // namespace
@@ -128,7 +126,7 @@ void CalendarListCell::Initialize(CalendarListPanel* panel, CalendarListPanel::M
         }
     }
     if (auto* label = part<engine::UILabel>(yearLabelPath)) {
-        label->SetText(StringExt::FormatText(text(SystemText::YearFormat), {std::to_string(year)}));
+        label->SetText(StringExt::FormatText(SystemTextExt::Text(SystemText::YearFormat), {std::to_string(year)}));
         label->SetColor(CalendarPanel::DayColor(day));
     }
     if (auto* label = part<engine::UILabel>(dayLabelPath)) {
@@ -251,7 +249,7 @@ void CalendarScheduleListCell::Initialize(CalendarPanel* parentPanel, CalendarLi
     }
     const engine::Color& color = CalendarPanel::DayColor(info->Day());
     if (auto* label = part<engine::UILabel>(yearAndDayPath)) {
-        label->SetText(StringExt::FormatText(text(SystemText::YearDayFormat),
+        label->SetText(StringExt::FormatText(SystemTextExt::Text(SystemText::YearDayFormat),
                                              {std::to_string(info->Year()), std::to_string(info->Day() + 1)}));
         label->SetColor(color);
     }

@@ -20,8 +20,6 @@ namespace kingdom {
 
 namespace {
 
-std::string text(SystemText id) { return SystemTextExt::GetText(id).value_or(""); }
-
 // The entries of the player's own business, in order.
 std::vector<const CalendarData::CalendarInfo*> ownEntries(const CalendarData::CalendarList* entries)
 {
@@ -100,7 +98,7 @@ void CalendarListPanel::setup()
     if (microWindow && grid) {
         auto* empty = microWindow->GetComponent<engine::UILabel>();
         if (empty) {
-            empty->SetText(text(SystemText::CalendarScheduleNoCell));
+            empty->SetText(SystemTextExt::Text(SystemText::CalendarScheduleNoCell));
         }
         grid->ListMode = LightweightGrid::Mode::Static;
         grid->NonItemMessage = empty;
@@ -127,7 +125,7 @@ void CalendarListPanel::setup()
             hasTarget = true;
             targetYear = CalendarPanel::TodayYear();
             targetDay = CalendarPanel::TodayDay();
-            title = CalendarPanel::WithDayTitle(text(SystemText::ScheduleToday), targetDay);
+            title = CalendarPanel::WithDayTitle(SystemTextExt::Text(SystemText::ScheduleToday), targetDay);
             break;
         case Modes::ScheduleTomorrow: {
             const GameDate tomorrow(GameDate(CalendarPanel::TodayYear(), CalendarPanel::TodayDay(),
@@ -136,7 +134,7 @@ void CalendarListPanel::setup()
             hasTarget = true;
             targetYear = tomorrow.ValueYear();
             targetDay = tomorrow.ValueDay();
-            title = CalendarPanel::WithDayTitle(text(SystemText::ScheduleTomorrow), targetDay);
+            title = CalendarPanel::WithDayTitle(SystemTextExt::Text(SystemText::ScheduleTomorrow), targetDay);
             break;
         }
         case Modes::Year: grid->ColumnLimit = 4; break;
@@ -194,7 +192,7 @@ void CalendarListPanel::createList()
                 ownEntries(parent ? parent->GetCalendarInfoList(targetYear, targetDay) : nullptr).size());
             if (engine::GameObject* o = child(titlePath)) {
                 if (auto* label = o->GetComponent<engine::UILabel>()) {
-                    label->SetText(StringExt::FormatText(text(SystemText::YearDayFormat),
+                    label->SetText(StringExt::FormatText(SystemTextExt::Text(SystemText::YearDayFormat),
                                                          {std::to_string(targetYear), std::to_string(targetDay + 1)}));
                     label->SetColor(CalendarPanel::DayColor(targetDay));
                 }

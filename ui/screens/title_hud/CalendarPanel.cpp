@@ -21,18 +21,6 @@
 
 namespace kingdom {
 
-namespace {
-
-std::string text(SystemText id) { return SystemTextExt::GetText(id).value_or(""); }
-
-const GameDate* today()
-{
-    const std::shared_ptr<SaveInfo>& info = WorldData::SaveData();
-    return info ? info->Today().get() : nullptr;
-}
-
-} // namespace
-
 void CalendarPanel::ReadFields(const nlohmann::ordered_json& fields)
 {
     AbstractPanel::ReadFields(fields);
@@ -65,13 +53,13 @@ T* CalendarPanel::part(const std::string& path) const
 
 int32_t CalendarPanel::TodayYear()
 {
-    const GameDate* date = today();
+    const GameDate* date = WorldData::Today();
     return date ? date->ValueYear() : 0;
 }
 
 int32_t CalendarPanel::TodayDay()
 {
-    const GameDate* date = today();
+    const GameDate* date = WorldData::Today();
     return date ? date->ValueDay() : 0;
 }
 
@@ -121,7 +109,7 @@ CalendarData::CalendarList* CalendarPanel::GetCalendarInfoList(int32_t year, int
 
 void CalendarPanel::Initialize()
 {
-    addCommonParts(text(SystemText::Calendar), true, false);
+    addCommonParts(SystemTextExt::Text(SystemText::Calendar), true, false);
     initialize();
     auto* footer = part<FooterButton>(closeFooterPath);
     auto* yearDay = part<engine::UILabel>(yearDayPath);
@@ -136,15 +124,15 @@ void CalendarPanel::Initialize()
     }
     week->Clear();
     days->GetGameObject().SetActive(false);
-    const GameDate* date = today();
+    const GameDate* date = WorldData::Today();
     const int32_t year = TodayYear();
     const int32_t day = TodayDay();
-    yearDay->SetText(StringExt::FormatText(text(SystemText::YearDayFormat3), {std::to_string(year), std::to_string(day + 1)}));
+    yearDay->SetText(StringExt::FormatText(SystemTextExt::Text(SystemText::YearDayFormat3), {std::to_string(year), std::to_string(day + 1)}));
     yearDay->SetColor(DayColor(day));
     const bool cupYear = date && date->IsDDCupYear();
     ddCup->GetGameObject().SetActive(cupYear);
     if (cupYear) {
-        ddCup->SetText(text(SystemText::DDCupYear));
+        ddCup->SetText(SystemTextExt::Text(SystemText::DDCupYear));
     }
     const std::optional<std::string> title = CalendarData::GetDayTitle(day, 0);
     event->GetGameObject().SetActive(title.has_value());

@@ -15,10 +15,8 @@
 #include "world/GameDate.h"
 #include "world/WorldData.h"
 
-namespace kingdom {
+namespace kingdom::calendar_panel_test {
 namespace {
-
-std::string text(SystemText id) { return SystemTextExt::GetText(id).value_or(""); }
 
 TEST(CalendarColours, HolidaysAndTheRowsOfFour)
 {
@@ -77,7 +75,7 @@ TEST_F(CalendarPanelTest, ACupYearShowsItsMarkAndTheTitleOfDay20)
     EXPECT_TRUE(WorldData::CheckPauseMode(WorldData::PauseMode::Calendar));
     auto* cup = Part<engine::UILabel>(panel, "DDCupYearLabel");
     EXPECT_TRUE(cup->GetGameObject().ActiveSelf());
-    EXPECT_EQ(cup->Text(), text(SystemText::DDCupYear));
+    EXPECT_EQ(cup->Text(), SystemTextExt::Text(SystemText::DDCupYear));
     EXPECT_TRUE(Part<engine::UILabel>(panel, "EventLabel")->GetGameObject().ActiveSelf());
     auto* yearDay = Part<engine::UILabel>(panel, "YearDayLabel");
     EXPECT_EQ(yearDay->Color(), AbstractRoot::DefaultTextColor);
@@ -148,4 +146,4 @@ TEST_F(CalendarPanelTest, ADayOfOthersBusinessShowsNoIconAndOpensNothing)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::calendar_panel_test

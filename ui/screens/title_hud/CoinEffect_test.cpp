@@ -13,7 +13,7 @@
 #include "ui/screens/title_hud/CoinEffectPanel.h"
 #include "world/WorldData.h"
 
-namespace kingdom {
+namespace kingdom::coin_effect_test {
 namespace {
 
 class CoinEffectTest : public testing::UiFixture {
@@ -107,4 +107,4 @@ TEST_F(CoinEffectTest, AnUnmaskedCoinPanelStillTakesTheTapThatStopsTheCoinsAndCl
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::coin_effect_test

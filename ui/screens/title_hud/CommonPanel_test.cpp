@@ -10,7 +10,7 @@
 #include "ui/framework/lists/WidgetLayout.h"
 #include "world/WorldData.h"
 
-namespace kingdom {
+namespace kingdom::common_panel_test {
 namespace {
 
 class CommonPanelTest : public testing::UiFixture {
@@ -68,4 +68,4 @@ TEST_F(CommonPanelTest, APanelDestroyedWithoutItsCloseLetsTheWorldRun)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::common_panel_test

@@ -25,7 +25,7 @@
 #include "ui/framework/UiComponents.h"
 #include "ui/screens/title_hud/ConfigSettingsToggle.h"
 
-namespace kingdom {
+namespace kingdom::config_panel_test {
 namespace {
 
 class ConfigPanelTest : public testing::UiFixture {
@@ -183,4 +183,4 @@ TEST_F(ConfigPanelTest, TheNamePlateChoiceIsStoredByItsCategory)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::config_panel_test

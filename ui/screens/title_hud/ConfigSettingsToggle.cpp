@@ -16,7 +16,7 @@ namespace kingdom {
 
 namespace {
 
-LocalSaveData* config()
+LocalSaveData* toggleConfig()
 {
     GameSystem* system = GameSystem::Instance();
     return system ? system->SaveDataInfo().get() : nullptr;
@@ -57,7 +57,7 @@ std::vector<engine::UIToggle*> ConfigSettingsToggle::Checks() const
 
 int32_t ConfigSettingsToggle::currentMode() const
 {
-    const LocalSaveData* data = config();
+    const LocalSaveData* data = toggleConfig();
     if (!data) {
         return 0;
     }
@@ -71,7 +71,7 @@ int32_t ConfigSettingsToggle::currentMode() const
 
 void ConfigSettingsToggle::setCurrentMode(int32_t mode)
 {
-    LocalSaveData* data = config();
+    LocalSaveData* data = toggleConfig();
     if (!data) {
         return;
     }

@@ -13,7 +13,7 @@
 #include "world/SaveInfo.h"
 #include "world/WorldData.h"
 
-namespace kingdom {
+namespace kingdom::date_time_drawer_test {
 namespace {
 
 class DateTimeDrawerTest : public testing::AreaRootFixture {
@@ -77,4 +77,4 @@ TEST_F(DateTimeDrawerTest, TheGaugesShowThePartOfTheDayAndTheTextsChangeOnlyAtAN
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::date_time_drawer_test

@@ -10,7 +10,7 @@
 #include "platform/widgets/UILabel.h"
 #include "testing/UiFixture.h"
 
-namespace kingdom {
+namespace kingdom::debug_comment_test {
 namespace {
 
 using DebugCommentTest = testing::UiFixture;
@@ -39,4 +39,4 @@ TEST_F(DebugCommentTest, BlinksVisibleFirstAndGoesAfterFiveSeconds)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::debug_comment_test

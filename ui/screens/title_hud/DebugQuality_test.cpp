@@ -12,7 +12,7 @@
 #include "platform/widgets/UISprite.h"
 #include "testing/UiFixture.h"
 
-namespace kingdom {
+namespace kingdom::debug_quality_test {
 namespace {
 
 class DebugQualityTest : public testing::UiFixture {
@@ -48,4 +48,4 @@ TEST_F(DebugQualityTest, ThePressedLevelLightsItsButtonAndDimsTheOther)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::debug_quality_test

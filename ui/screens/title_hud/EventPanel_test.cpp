@@ -12,7 +12,7 @@
 #include "testing/UiFixture.h"
 #include "ui/screens/title_hud/FadePanel.h"
 
-namespace kingdom {
+namespace kingdom::event_panel_test {
 namespace {
 
 class EventPanelTest : public testing::UiFixture {
@@ -176,4 +176,4 @@ TEST_F(EventPanelTest, APhotoDuringAFadeIsIgnoredElseItHidesTheButtonAndFlashesO
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::event_panel_test

@@ -11,7 +11,7 @@
 #include "platform/widgets/SpriteAtlas.h"
 #include "testing/UiFixture.h"
 
-namespace kingdom {
+namespace kingdom::fixed_aspect_test {
 namespace {
 
 class FixedAspectTest : public testing::UiFixture {
@@ -65,4 +65,4 @@ TEST_F(FixedAspectTest, CoversTheViewAreaKeepingTheAspectAndNeverShrinks)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::fixed_aspect_test

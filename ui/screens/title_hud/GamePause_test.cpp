@@ -11,7 +11,7 @@
 #include "testing/UiFixture.h"
 #include "world/WorldData.h"
 
-namespace kingdom {
+namespace kingdom::game_pause_test {
 namespace {
 
 class GamePauseTest : public testing::UiFixture {
@@ -55,4 +55,4 @@ TEST_F(GamePauseTest, AReasonSetElsewhereStaysWithItsOwner)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::game_pause_test

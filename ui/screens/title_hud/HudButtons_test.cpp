@@ -15,7 +15,7 @@
 #include "ui/screens/title_hud/MainButton.h"
 #include "ui/screens/title_hud/UrlButton.h"
 
-namespace kingdom {
+namespace kingdom::hud_buttons_test {
 namespace {
 
 class HudButtonsTest : public testing::UiFixture {
@@ -123,4 +123,4 @@ TEST_F(HudButtonsTest, AUrlButtonShowsItsChildrenOnlyWithAnAddress)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::hud_buttons_test

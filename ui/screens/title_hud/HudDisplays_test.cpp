@@ -18,7 +18,7 @@
 #include "ui/screens/title_hud/CoinEffect.h"
 #include "world/WorldData.h"
 
-namespace kingdom {
+namespace kingdom::hud_displays_test {
 namespace {
 
 class HudDisplaysTest : public testing::AreaRootFixture {
@@ -171,4 +171,4 @@ TEST_F(HudDisplaysTest, TheHudShowsTheDateAndTheBoostLeft)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::hud_displays_test

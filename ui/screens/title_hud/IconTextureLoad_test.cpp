@@ -13,7 +13,7 @@
 #include "platform/widgets/UITexture.h"
 #include "testing/UiFixture.h"
 
-namespace kingdom {
+namespace kingdom::icon_texture_load_test {
 namespace {
 
 using IconTextureLoadTest = testing::UiFixture;
@@ -43,4 +43,4 @@ TEST_F(IconTextureLoadTest, TheArrivedPictureShowsAtFullAlphaAndNoAssetChangesNo
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::icon_texture_load_test

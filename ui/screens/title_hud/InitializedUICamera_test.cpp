@@ -10,7 +10,7 @@
 #include "platform/engine/SceneLoader.h"
 #include "testing/UiFixture.h"
 
-namespace kingdom {
+namespace kingdom::initialized_ui_camera_test {
 namespace {
 
 using InitializedUICameraTest = testing::UiFixture;
@@ -35,4 +35,4 @@ TEST_F(InitializedUICameraTest, DrawsNothingUntilTheFirstFrameThenRemovesItself)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::initialized_ui_camera_test

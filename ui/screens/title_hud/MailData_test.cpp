@@ -15,7 +15,7 @@
 #include "testing/GameFixture.h"
 #include "testing/RecordFileFixture.h"
 
-namespace kingdom {
+namespace kingdom::mail_data_test {
 namespace {
 
 using Bytes = std::vector<uint8_t>;
@@ -313,4 +313,4 @@ TEST_F(MailDataTest, FailedWriteKeepsTheChangedMarks)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::mail_data_test

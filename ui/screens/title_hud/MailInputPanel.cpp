@@ -23,8 +23,6 @@ namespace kingdom {
 
 namespace {
 
-std::string text(SystemText id) { return SystemTextExt::GetText(id).value_or(""); }
-
 engine::UIInput* inputField(engine::GameObject& panel, std::string_view name)
 {
     engine::GameObject* object = panel.FindChild(name);
@@ -81,7 +79,7 @@ void MailInputPanel::OnEnable()
         return;
     }
     activated = true;
-    notEmptyMark = text(SystemText::NotEmptyMark);
+    notEmptyMark = SystemTextExt::Text(SystemText::NotEmptyMark);
     if (allianceMng) {
         HttpRequest::Make<UserAllianceRequest>(allianceMng.Get());
     }
@@ -156,29 +154,29 @@ void MailInputPanel::SendButtonClick()
     inputTo = to ? to->Value().value_or("") : std::string();
     std::optional<std::string> error;
     if (inputSubject.empty()) {
-        error = text(SystemText::EmptyTitleError);
+        error = SystemTextExt::Text(SystemText::EmptyTitleError);
     } else if (Utf16::Length(inputSubject) > limitSubject) {
-        error = text(SystemText::TooLongTitleError);
+        error = SystemTextExt::Text(SystemText::TooLongTitleError);
     } else if (inputBody.empty()) {
-        error = text(SystemText::EmptyBodyError);
+        error = SystemTextExt::Text(SystemText::EmptyBodyError);
     } else if (Utf16::Length(inputBody) > limitBody) {
-        error = text(SystemText::TooLongBodyError);
+        error = SystemTextExt::Text(SystemText::TooLongBodyError);
     } else if (std::find(toList.begin(), toList.end(), inputTo) == toList.end()) {
-        error = inputTo + text(SystemText::CannotSendError);
+        error = inputTo + SystemTextExt::Text(SystemText::CannotSendError);
     }
     if (error) {
         addAlertOKPanel(*error);
     } else {
         const engine::UIPopupList* attach = PopupListAttach();
         inputAttach = attach ? attach->Value() : std::nullopt;
-        std::string summary = StringExt::FormatText(text(SystemText::MailDefaultForm), {inputTo, inputSubject, inputBody});
+        std::string summary = StringExt::FormatText(SystemTextExt::Text(SystemText::MailDefaultForm), {inputTo, inputSubject, inputBody});
         if (inputAttach) {
-            summary += StringExt::FormatText(text(SystemText::MailAttachForm), {*inputAttach});
+            summary += StringExt::FormatText(SystemTextExt::Text(SystemText::MailAttachForm), {*inputAttach});
             if (*inputAttach != notEmptyMark) {
-                summary += text(SystemText::MailAttachCount);
+                summary += SystemTextExt::Text(SystemText::MailAttachCount);
             }
         }
-        OpenStandardAlert(AbstractRoot::AlertType::Large, StringExt::FormatText(text(SystemText::MailSendSure), {summary}),
+        OpenStandardAlert(AbstractRoot::AlertType::Large, StringExt::FormatText(SystemTextExt::Text(SystemText::MailSendSure), {summary}),
                           &GetGameObject(), {{SystemText::No, ""}, {SystemText::Yes, "sendSureYesButtonClick"}});
     }
     playSE("se_ok");

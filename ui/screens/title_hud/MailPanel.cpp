@@ -34,14 +34,12 @@ namespace kingdom {
 
 namespace {
 
-std::string text(SystemText id) { return SystemTextExt::GetText(id).value_or(""); }
-
-std::string format(SystemText id, std::initializer_list<std::optional<std::string>> args)
+std::string mailPanelFormat(SystemText id, std::initializer_list<std::optional<std::string>> args)
 {
-    return StringExt::FormatText(text(id), args);
+    return StringExt::FormatText(SystemTextExt::Text(id), args);
 }
 
-bool isCommunication()
+bool panelIsCommunication()
 {
     const GameSystem* system = GameSystem::Instance();
     const HttpSystem* queue = system ? system->HttpManager() : nullptr;
@@ -115,10 +113,10 @@ void MailPanel::Initialize(CloseDelegate closeDelegate)
         grid->SetCellSize(cell->Width(), cell->Height());
     }
 
-    addCommonParts(text(SystemText::GiftBox), true, true);
+    addCommonParts(SystemTextExt::Text(SystemText::GiftBox), true, true);
     updateBulkButton();
     initialize();
-    microWindowLabel->SetText(text(SystemText::MailListNoCell));
+    microWindowLabel->SetText(SystemTextExt::Text(SystemText::MailListNoCell));
     engine::Ref<MailPanel> self(this);
     grid->onInitializeItem = [self](engine::GameObject* row, int index) {
         if (MailPanel* p = self.Get()) {
@@ -252,7 +250,7 @@ bool MailPanel::viewMail(const std::shared_ptr<MailData>& selectedMail, bool bul
         }
         if (player->IsLimitStackItem(stack.Id(), stack.Count())) {
             if (!bulk) {
-                okAlert(format(SystemText::MailItemLimitHave, {stack.Name()}));
+                okAlert(mailPanelFormat(SystemText::MailItemLimitHave, {stack.Name()}));
             }
             return false;
         }
@@ -280,18 +278,18 @@ bool MailPanel::viewMail(const std::shared_ptr<MailData>& selectedMail, bool bul
             if (bulk) {
                 return false;
             }
-            std::string message = format(SystemText::MailAlreadyHave, {weapon.Name()});
+            std::string message = mailPanelFormat(SystemText::MailAlreadyHave, {weapon.Name()});
             const MasterItem* recycle = Master::GetItemRecord(recycleItemId);
             if (recycle && weapon.IsCanRecycle()) {
-                message += "\n" + format(SystemText::ExchangeConfirm, {recycle->Name(), std::to_string(weapon.Point())});
+                message += "\n" + mailPanelFormat(SystemText::ExchangeConfirm, {recycle->Name(), std::to_string(weapon.Point())});
                 if (!player->IsLimitStackItem(recycleItemId, static_cast<int32_t>(weapon.Point()))) {
                     engine::Ref<MailPanel> self(this);
                     std::shared_ptr<MailData> held = selectedMail;
                     std::vector<AlertPanel::ButtonParam> buttons;
-                    buttons.emplace_back(text(SystemText::No), nullptr, std::nullopt, true, AtlasImage::button_foot_green,
+                    buttons.emplace_back(SystemTextExt::Text(SystemText::No), nullptr, std::nullopt, true, AtlasImage::button_foot_green,
                                          false, true);
                     buttons.emplace_back(
-                        text(SystemText::Yes),
+                        SystemTextExt::Text(SystemText::Yes),
                         [self, held] {
                             if (MailPanel* p = self.Get()) {
                                 p->currentMail = held;
@@ -304,9 +302,9 @@ bool MailPanel::viewMail(const std::shared_ptr<MailData>& selectedMail, bool bul
                     }
                     return false;
                 }
-                message += "\n" + std::string(AbstractRoot::WarningTextColorHex) + text(SystemText::WarningItemLimit) + "[-]";
+                message += "\n" + std::string(AbstractRoot::WarningTextColorHex) + SystemTextExt::Text(SystemText::WarningItemLimit) + "[-]";
             } else {
-                message += "\n" + text(SystemText::WeaponNotRecycle);
+                message += "\n" + SystemTextExt::Text(SystemText::WeaponNotRecycle);
             }
             okAlert(message);
             return false;
@@ -325,7 +323,7 @@ bool MailPanel::viewMail(const std::shared_ptr<MailData>& selectedMail, bool bul
         const SkillData skill = mail.Skill();
         if (player->IsHaveSkill(skill.SkillId())) {
             if (!bulk) {
-                okAlert(format(SystemText::MailAlreadyHave, {skill.Name()}));
+                okAlert(mailPanelFormat(SystemText::MailAlreadyHave, {skill.Name()}));
             }
             return false;
         }
@@ -343,7 +341,7 @@ bool MailPanel::viewMail(const std::shared_ptr<MailData>& selectedMail, bool bul
         const int32_t gems = mail.Gem();
         if (!TovikGem::SetGift(gems)) {
             if (!bulk) {
-                okAlert(text(SystemText::MailAddGemError));
+                okAlert(SystemTextExt::Text(SystemText::MailAddGemError));
             }
             return false;
         }
@@ -353,7 +351,7 @@ bool MailPanel::viewMail(const std::shared_ptr<MailData>& selectedMail, bool bul
             return true;
         }
         WorldData::SavePC(false, true);
-        OpenStandardAlert(AbstractRoot::AlertType::Normal, format(SystemText::MailAddGemSuccess, {std::to_string(gems)}),
+        OpenStandardAlert(AbstractRoot::AlertType::Normal, mailPanelFormat(SystemText::MailAddGemSuccess, {std::to_string(gems)}),
                           &GetGameObject(), {{SystemText::Confirm, "confirmButtonClick"}});
         return true;
     }
@@ -442,7 +440,7 @@ void MailPanel::BulkReceiptButtonClick()
         addNowLoadingPanel();
         StartCoroutine(bulkReceipt());
     } else {
-        okAlert(text(SystemText::MailItemLimitOver));
+        okAlert(SystemTextExt::Text(SystemText::MailItemLimitOver));
     }
 }
 
@@ -529,7 +527,7 @@ engine::Routine MailPanel::bulkReceipt()
             WorldData::SavePC(false, false);
         }
         User::SaveMail(true);
-        while (isNowSaving() || isCommunication()) {
+        while (isNowSaving() || panelIsCommunication()) {
             co_await engine::WaitSeconds{0.1f};
         }
         received += User::GetReadedBulkMailCount();
@@ -542,7 +540,7 @@ engine::Routine MailPanel::bulkReceipt()
     removeNowLoadingPanel();
     updateBulkButton();
     isBulkReceipt = false;
-    okAlert(format(SystemText::BulkReceiptFinished, {std::to_string(received)}));
+    okAlert(mailPanelFormat(SystemText::BulkReceiptFinished, {std::to_string(received)}));
 }
 
 // ---- Tabs ----

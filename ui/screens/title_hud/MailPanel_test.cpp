@@ -23,7 +23,7 @@
 #include "ui/screens/title_hud/MailInputPanel.h"
 #include "world/WorldData.h"
 
-namespace kingdom {
+namespace kingdom::mail_panel_test {
 namespace {
 
 using testing::UiHelper;
@@ -237,4 +237,4 @@ TEST(MailDetailsWrap, WordsMoveWholeToTheNextLine)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::mail_panel_test

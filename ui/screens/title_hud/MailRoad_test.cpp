@@ -16,7 +16,7 @@
 #include "ui/screens/title_hud/AutoMovePanel.h"
 #include "world/WorldData.h"
 
-namespace kingdom {
+namespace kingdom::mail_road_test {
 namespace {
 
 TEST(MailRoadTest, TheWelcomeGiftsArriveInBulkAndTheMapWalksThePlayerOn)
@@ -65,4 +65,4 @@ TEST(MailRoadTest, TheWelcomeGiftsArriveInBulkAndTheMapWalksThePlayerOn)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::mail_road_test

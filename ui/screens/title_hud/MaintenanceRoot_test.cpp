@@ -16,7 +16,7 @@
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/title_hud/WebPanel.h"
 
-namespace kingdom {
+namespace kingdom::maintenance_root_test {
 namespace {
 
 class MaintenanceTest : public ::testing::Test {
@@ -92,4 +92,4 @@ TEST_F(MaintenanceTest, VersionUpTapsOpenTheStorePage)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::maintenance_root_test

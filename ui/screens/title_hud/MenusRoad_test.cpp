@@ -13,7 +13,7 @@
 #include "ui/screens/title_hud/AlertPanel.h"
 #include "world/WorldData.h"
 
-namespace kingdom {
+namespace kingdom::menus_road_test {
 namespace {
 
 TEST(MenusRoadTest, TheSettingsAreKeptAndTheMenusOpenAndClose)
@@ -49,4 +49,4 @@ TEST(MenusRoadTest, TheSettingsAreKeptAndTheMenusOpenAndClose)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::menus_road_test

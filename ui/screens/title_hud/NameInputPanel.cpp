@@ -21,8 +21,6 @@ std::string cleaned(std::optional<std::string_view> input)
     return name;
 }
 
-std::string text(SystemText id) { return SystemTextExt::GetText(id).value_or(""); }
-
 // Every character has a glyph in the font of the slot; true without a root or font manager.
 bool drawable(const std::string& name, FontType type)
 {
@@ -38,15 +36,15 @@ std::string NameInputPanel::CheckItemName(std::optional<std::string_view> inputN
     err.reset();
     const std::string name = cleaned(inputName);
     if (name.empty()) {
-        err = text(SystemText::NameInputErrorEmpty);
+        err = SystemTextExt::Text(SystemText::NameInputErrorEmpty);
     } else if (Utf16::Length(name) > ItemNameLimit) {
-        err = StringExt::FormatText(text(SystemText::NameInputErrorLimitOver), {std::to_string(ItemNameLimit)});
+        err = StringExt::FormatText(SystemTextExt::Text(SystemText::NameInputErrorLimitOver), {std::to_string(ItemNameLimit)});
     } else if (EngineUtility::IsContainsSymbol(name)) {
-        err = text(SystemText::NameInputErrorSymbol);
+        err = SystemTextExt::Text(SystemText::NameInputErrorSymbol);
     } else if (IsNGWord(name)) {
-        err = text(SystemText::NameInputErrorNGWord);
+        err = SystemTextExt::Text(SystemText::NameInputErrorNGWord);
     } else if (!drawable(name, FontType::Area)) {
-        err = text(SystemText::NameInputErrorSymbol);
+        err = SystemTextExt::Text(SystemText::NameInputErrorSymbol);
     }
     return name;
 }
@@ -56,7 +54,7 @@ std::string NameInputPanel::CheckCharacterName(std::optional<std::string_view> i
     err.reset();
     std::string name = cleaned(inputName);
     if (name.empty()) {
-        err = text(SystemText::NameInputErrorEmpty);
+        err = SystemTextExt::Text(SystemText::NameInputErrorEmpty);
         return name;
     }
     if (EngineUtility::IsKatakanaHalf(name)) {
@@ -64,13 +62,13 @@ std::string NameInputPanel::CheckCharacterName(std::optional<std::string_view> i
     }
     const int32_t limit = WorldData::CharacterNameLimit();
     if (Utf16::Length(name) > limit) {
-        err = StringExt::FormatText(text(SystemText::NameInputErrorLimitOver), {std::to_string(limit)});
+        err = StringExt::FormatText(SystemTextExt::Text(SystemText::NameInputErrorLimitOver), {std::to_string(limit)});
     } else if (!EngineUtility::TestCharacterNameCode(name)) {
-        err = text(SystemText::NameInputErrorInvalidCharacter);
+        err = SystemTextExt::Text(SystemText::NameInputErrorInvalidCharacter);
     } else if (IsNGWord(name)) {
-        err = text(SystemText::NameInputErrorNGWord);
+        err = SystemTextExt::Text(SystemText::NameInputErrorNGWord);
     } else if (!drawable(name, FontType::Name)) {
-        err = text(SystemText::NameInputErrorInvalidCharacter);
+        err = SystemTextExt::Text(SystemText::NameInputErrorInvalidCharacter);
     }
     return name;
 }

@@ -12,7 +12,7 @@
 #include "people/NameData.h"
 #include "testing/UiFixture.h"
 
-namespace kingdom {
+namespace kingdom::name_input_panel_test {
 namespace {
 
 class ItemNameTest : public testing::UiFixture {};
@@ -112,4 +112,4 @@ TEST_F(ItemNameTest, EveryNameTheListsCanDrawPassesTheCharacterNameRules)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::name_input_panel_test

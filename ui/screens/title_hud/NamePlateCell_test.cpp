@@ -19,7 +19,7 @@
 #include "ui/screens/title_hud/AreaMainPanel.h"
 #include "ui/screens/title_hud/PlayerNamePlateCell.h"
 
-namespace kingdom {
+namespace kingdom::name_plate_cell_test {
 namespace {
 
 using Category = NamePlateCell::ShowCategory;
@@ -245,4 +245,4 @@ TEST_F(NamePlateCellTest, CategoriesHaveTextsAndOtherValuesNone)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::name_plate_cell_test

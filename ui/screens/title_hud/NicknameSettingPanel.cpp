@@ -17,12 +17,6 @@
 
 namespace kingdom {
 
-namespace {
-
-std::string text(SystemText id) { return SystemTextExt::GetText(id).value_or(""); }
-
-} // namespace
-
 void NicknameSettingPanel::ReadFields(const nlohmann::ordered_json& fields)
 {
     AbstractPanel::ReadFields(fields);
@@ -55,7 +49,7 @@ engine::UILabel* NicknameSettingPanel::nowLabel() const
 
 void NicknameSettingPanel::Initialize()
 {
-    addCommonParts(text(SystemText::NicknameSetting), true, true);
+    addCommonParts(SystemTextExt::Text(SystemText::NicknameSetting), true, true);
     initialize();
     if (engine::UILabel* label = nowLabel()) {
         label->SetText(WorldData::MyNickname().value_or(""));
@@ -68,7 +62,7 @@ std::string NicknameSettingPanel::CheckNickname(std::optional<std::string_view> 
     std::string name(Utf16::Trim(input.value_or("")));
     std::erase(name, '\n');
     if (name.empty()) {
-        err = text(SystemText::NicknameInputErrorEmpty);
+        err = SystemTextExt::Text(SystemText::NicknameInputErrorEmpty);
         return name;
     }
     if (EngineUtility::IsKatakanaHalf(name)) {
@@ -77,13 +71,13 @@ std::string NicknameSettingPanel::CheckNickname(std::optional<std::string_view> 
     AbstractRoot* root = AbstractRoot::Find();
     const AtlasManager* fonts = root ? root->GetAtlasManager() : nullptr;
     if (Utf16::Length(name) > NicknameLimit) {
-        err = StringExt::FormatText(text(SystemText::NicknameInputErrorLimitOver), {std::to_string(NicknameLimit)});
+        err = StringExt::FormatText(SystemTextExt::Text(SystemText::NicknameInputErrorLimitOver), {std::to_string(NicknameLimit)});
     } else if (EngineUtility::IsContainsSymbol(name)) {
-        err = text(SystemText::NameInputErrorSymbol);
+        err = SystemTextExt::Text(SystemText::NameInputErrorSymbol);
     } else if (IsNGWord(name)) {
-        err = text(SystemText::NameInputErrorNGWord);
+        err = SystemTextExt::Text(SystemText::NameInputErrorNGWord);
     } else if (fonts && !fonts->CheckBmFontId(name, FontType::Area)) {
-        err = text(SystemText::NameInputErrorSymbol);
+        err = SystemTextExt::Text(SystemText::NameInputErrorSymbol);
     }
     return name;
 }
@@ -100,7 +94,7 @@ void NicknameSettingPanel::DecisionButtonClick()
     }
     confirmed = name;
     OpenStandardAlert(AbstractRoot::AlertType::Normal,
-                      StringExt::FormatText(text(SystemText::NicknameInputConfirm), {name}), &GetGameObject(),
+                      StringExt::FormatText(SystemTextExt::Text(SystemText::NicknameInputConfirm), {name}), &GetGameObject(),
                       {{SystemText::No, "alertCloseButtonClick"}, {SystemText::Yes, "nameInputFinishButtonClick"}});
 }
 
@@ -135,7 +129,7 @@ void NicknameSettingPanel::requestOK()
 {
     answered = true;
     OpenStandardAlert(AbstractRoot::AlertType::Normal,
-                      StringExt::FormatText(text(SystemText::NicknameSettingFinished), {confirmed}), &GetGameObject(),
+                      StringExt::FormatText(SystemTextExt::Text(SystemText::NicknameSettingFinished), {confirmed}), &GetGameObject(),
                       {{SystemText::OK, "CloseButtonClick"}});
     request.reset();
     WorldData::SetMyNickname(confirmed);
@@ -144,7 +138,7 @@ void NicknameSettingPanel::requestOK()
 void NicknameSettingPanel::requestNG()
 {
     answered = true;
-    OpenStandardAlert(AbstractRoot::AlertType::Normal, text(SystemText::NicknameSettingError), &GetGameObject(),
+    OpenStandardAlert(AbstractRoot::AlertType::Normal, SystemTextExt::Text(SystemText::NicknameSettingError), &GetGameObject(),
                       {{SystemText::OK, "alertOKButtonClick"}});
     request.reset();
 }

@@ -13,10 +13,8 @@
 #include "ui/screens/title_hud/AlertPanel.h"
 #include "world/WorldData.h"
 
-namespace kingdom {
+namespace kingdom::nickname_setting_panel_test {
 namespace {
-
-std::string text(SystemText id) { return SystemTextExt::GetText(id).value_or(""); }
 
 std::string repeat(const std::string& s, int n)
 {
@@ -47,7 +45,7 @@ TEST_F(NicknameRules, TheFirstBrokenRuleIsReportedOnTheCleanedName)
         SCOPED_TRACE(c.input);
         std::optional<std::string> err;
         EXPECT_EQ(NicknameSettingPanel::CheckNickname(c.input, err), c.name);
-        EXPECT_EQ(err, c.error ? std::optional<std::string>(text(*c.error)) : std::nullopt);
+        EXPECT_EQ(err, c.error ? std::optional<std::string>(SystemTextExt::Text(*c.error)) : std::nullopt);
     }
     // Full-width names in the Japanese font.
     LanguageSettings::SetCurrentLanguage(Languages::Japanese);
@@ -57,7 +55,7 @@ TEST_F(NicknameRules, TheFirstBrokenRuleIsReportedOnTheCleanedName)
     NicknameSettingPanel::CheckNickname(repeat("あ", 12), err);
     EXPECT_EQ(err, std::nullopt) << "12 full-width characters pass";
     NicknameSettingPanel::CheckNickname(repeat("あ", 13), err);
-    EXPECT_EQ(err, StringExt::FormatText(text(SystemText::NicknameInputErrorLimitOver), {"12"}));
+    EXPECT_EQ(err, StringExt::FormatText(SystemTextExt::Text(SystemText::NicknameInputErrorLimitOver), {"12"}));
 }
 
 class NicknamePanelTest : public testing::UiFixture {
@@ -80,7 +78,7 @@ TEST_F(NicknamePanelTest, TheConfirmedCleanNameIsSentOnce)
     panel->DecisionButtonClick();
     ASSERT_NE(testing::UiHelper::TopAlert(), nullptr);
     EXPECT_EQ(testing::UiHelper::TopAlert()->MessageText(),
-              StringExt::FormatText(text(SystemText::NicknameInputConfirm), {"Bob"}));
+              StringExt::FormatText(SystemTextExt::Text(SystemText::NicknameInputConfirm), {"Bob"}));
     EXPECT_EQ(panel->ConfirmedName(), "Bob");
     ASSERT_TRUE(testing::UiHelper::TapAlertButton(SystemText::Yes));
     EXPECT_TRUE(panel->IsRequesting());
@@ -90,4 +88,4 @@ TEST_F(NicknamePanelTest, TheConfirmedCleanNameIsSentOnce)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::nickname_setting_panel_test

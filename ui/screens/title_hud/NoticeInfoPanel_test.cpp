@@ -17,7 +17,7 @@
 #include "ui/screens/title_hud/WebPanel.h"
 #include "world/WorldData.h"
 
-namespace kingdom {
+namespace kingdom::notice_info_panel_test {
 namespace {
 
 MasterLocalNotice Notice(const char* category, const char* url, uint32_t guide = 0)
@@ -151,4 +151,4 @@ TEST_F(CommonInputTest, WithOneButtonTheRightOneIsHiddenAndDoesNothing)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::notice_info_panel_test

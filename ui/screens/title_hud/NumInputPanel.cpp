@@ -17,11 +17,9 @@ namespace kingdom {
 
 namespace {
 
-std::string text(SystemText id) { return SystemTextExt::GetText(id).value_or(""); }
-
-std::string format(SystemText id, const std::string& value)
+std::string inputPanelFormat(SystemText id, const std::string& value)
 {
-    return StringExt::FormatText(text(id), {value});
+    return StringExt::FormatText(SystemTextExt::Text(id), {value});
 }
 
 } // namespace
@@ -154,34 +152,34 @@ void NumInputPanel::refresh()
     std::string numText = count, haveTitle, haveText, totalTitle, totalText;
     switch (currentMode) {
     case Mode::NormalShop:
-        haveTitle = text(SystemText::Money);
+        haveTitle = SystemTextExt::Text(SystemText::Money);
         haveText = have;
-        totalTitle = text(SystemText::Total) + text(SystemText::AmountOfMoney);
+        totalTitle = SystemTextExt::Text(SystemText::Total) + SystemTextExt::Text(SystemText::AmountOfMoney);
         totalText = total;
         break;
     case Mode::ChargesShop:
-        haveTitle = text(SystemText::Possession) + text(SystemText::Gem);
+        haveTitle = SystemTextExt::Text(SystemText::Possession) + SystemTextExt::Text(SystemText::Gem);
         haveText = have;
-        totalTitle = text(SystemText::Total) + text(SystemText::Gem);
+        totalTitle = SystemTextExt::Text(SystemText::Total) + SystemTextExt::Text(SystemText::Gem);
         totalText = total;
         break;
     case Mode::Delivery:
-        numText = format(SystemText::AmountFormat, count);
-        haveTitle = text(SystemText::PointLocal) + text(SystemText::Job);
+        numText = inputPanelFormat(SystemText::AmountFormat, count);
+        haveTitle = SystemTextExt::Text(SystemText::PointLocal) + SystemTextExt::Text(SystemText::Job);
         haveText = have;
-        totalTitle = format(SystemText::PointFormat, text(SystemText::Total));
+        totalTitle = inputPanelFormat(SystemText::PointFormat, SystemTextExt::Text(SystemText::Total));
         totalText = total;
         break;
     case Mode::Amber:
-        haveTitle = format(SystemText::AmberFormat, text(SystemText::Possession));
+        haveTitle = inputPanelFormat(SystemText::AmberFormat, SystemTextExt::Text(SystemText::Possession));
         haveText = have;
-        totalTitle = format(SystemText::AmberFormat, text(SystemText::Total));
+        totalTitle = inputPanelFormat(SystemText::AmberFormat, SystemTextExt::Text(SystemText::Total));
         totalText = total;
         break;
     case Mode::ItemFusion:
     case Mode::WeaponFusion:
     case Mode::SkillTraining:
-        numText = format(SystemText::AmountFormat, count);
+        numText = inputPanelFormat(SystemText::AmountFormat, count);
         break;
     }
     const std::pair<const std::string*, const std::string*> rows[] = {{&numPath, &numText},

@@ -16,7 +16,7 @@
 #include "testing/UiFixture.h"
 #include "testing/UiHelper.h"
 
-namespace kingdom {
+namespace kingdom::num_input_panel_test {
 namespace {
 
 class NumInputTest : public testing::UiFixture {
@@ -113,4 +113,4 @@ TEST_F(NumInputTest, TotalsAndCaptionsByMode)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::num_input_panel_test

@@ -11,7 +11,7 @@
 #include "platform/widgets/UISprite.h"
 #include "testing/UiFixture.h"
 
-namespace kingdom {
+namespace kingdom::page_icon_contoroller_test {
 namespace {
 
 class PageIconContorollerTest : public testing::UiFixture {
@@ -74,4 +74,4 @@ TEST_F(PageIconContorollerTest, WithoutACentreOnChildItRemovesItself)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::page_icon_contoroller_test

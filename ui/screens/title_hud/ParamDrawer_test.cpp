@@ -14,7 +14,7 @@
 #include "testing/UiFixture.h"
 #include "ui/framework/root/AbstractRoot.h"
 
-namespace kingdom {
+namespace kingdom::param_drawer_test {
 namespace {
 
 using Param = AnimalData::Param;
@@ -112,4 +112,4 @@ TEST_F(ParamDrawerTest, AnimatedExperienceGoesOnePointAFrameOrAllAtOnceWithSkip)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::param_drawer_test

@@ -18,7 +18,7 @@
 #include "testing/MasterRows.h"
 #include "ui/screens/title_hud/AlertPanel.h"
 
-namespace kingdom {
+namespace kingdom::player_name_plate_cell_test {
 namespace {
 
 // The player's actor with the zone test and action of the zone work held in the test's hands.
@@ -172,4 +172,4 @@ TEST_F(PlayerNamePlateCellTest, APlaceThePlayerCannotUseShowsItsNameAndItsDescri
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::player_name_plate_cell_test

@@ -10,7 +10,7 @@
 #include "testing/SoundProbe.h"
 #include "testing/UiFixture.h"
 
-namespace kingdom {
+namespace kingdom::report_panel_test {
 namespace {
 
 class ReportPanelTest : public testing::UiFixture {
@@ -85,4 +85,4 @@ TEST_F(ReportPanelTest, AnEmptyReportClosesAtOnceAndTheFooterCloses)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::report_panel_test

@@ -10,7 +10,7 @@
 #include "testing/SoundProbe.h"
 #include "testing/UiFixture.h"
 
-namespace kingdom {
+namespace kingdom::save_gauge_panel_test {
 namespace {
 
 class SaveGaugeTest : public testing::UiFixture {
@@ -62,4 +62,4 @@ TEST_F(SaveGaugeTest, FinishTwiceSlidesOnceAndCloses)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::save_gauge_panel_test

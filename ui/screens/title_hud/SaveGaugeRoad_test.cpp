@@ -8,7 +8,7 @@
 #include "testing/ScriptRoad.h"
 #include "testing/devserver/ServerGameFixture.h"
 
-namespace kingdom {
+namespace kingdom::save_gauge_road_test {
 namespace {
 
 TEST(SaveGaugeRoadTest, TheHudsSaveButtonShowsTheGaugeUntilTheSaveEnds)
@@ -27,4 +27,4 @@ TEST(SaveGaugeRoadTest, TheHudsSaveButtonShowsTheGaugeUntilTheSaveEnds)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::save_gauge_road_test

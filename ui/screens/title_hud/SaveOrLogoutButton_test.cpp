@@ -18,7 +18,7 @@
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/title_hud/AlertPanel.h"
 
-namespace kingdom {
+namespace kingdom::save_or_logout_button_test {
 namespace {
 
 using testing::UiHelper;
@@ -179,4 +179,4 @@ TEST_F(SaveOrLogoutButtonTest, AFailedSaveShowsTheErrorAndSendsNoLogout)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::save_or_logout_button_test

@@ -10,7 +10,7 @@
 #include "testing/UiFixture.h"
 #include "world/WorldData.h"
 
-namespace kingdom {
+namespace kingdom::slide_in_effect_panel_test {
 namespace {
 
 using Kind = AbstractRoot::SlideInEffectType;
@@ -110,4 +110,4 @@ TEST_F(SlideInTest, TheOrnamentStartsTheFlashWithItsBurstAndAFullFlashFadesOutAg
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::slide_in_effect_panel_test

@@ -14,7 +14,7 @@
 #include "testing/UiFixture.h"
 #include "ui/framework/root/AbstractPanel.h"
 
-namespace kingdom {
+namespace kingdom::tab_object_test {
 namespace {
 
 class TabObjectTest : public testing::UiFixture {
@@ -121,4 +121,4 @@ TEST_F(TabObjectTest, TheStripAndEachTabFollowTheDragScrollFlag)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::tab_object_test

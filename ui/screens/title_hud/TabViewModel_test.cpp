@@ -15,7 +15,7 @@
 #include "testing/UiFixture.h"
 #include "ui/framework/lists/IModel.h"
 
-namespace kingdom {
+namespace kingdom::tab_view_model_test {
 namespace {
 
 class FakeModel : public engine::Component, public IModel {
@@ -85,4 +85,4 @@ TEST_F(TabViewModelTest, TheTouchAreaFollowsTheScreensButtonFlagUntilTheTabGoes)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::tab_view_model_test

@@ -15,7 +15,7 @@
 #include "testing/SoundProbe.h"
 #include "world/WorldData.h"
 
-namespace kingdom {
+namespace kingdom::telop_drawer_test {
 namespace {
 
 class TelopDrawerTest : public testing::AreaRootFixture {
@@ -122,4 +122,4 @@ TEST_F(TelopDrawerTest, APauseFreezesTheRunningLineAndTheChecks)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::telop_drawer_test

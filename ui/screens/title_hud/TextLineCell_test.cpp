@@ -13,7 +13,7 @@
 #include "ui/framework/UiComponents.h"
 #include "ui/framework/root/AbstractPanel.h"
 
-namespace kingdom {
+namespace kingdom::text_line_cell_test {
 namespace {
 
 class TextLineCellTest : public testing::UiFixture {
@@ -74,4 +74,4 @@ TEST_F(TextLineCellTest, NoTextsMakeAnEmptyRowWhoseTapDoesNothing)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::text_line_cell_test

@@ -20,7 +20,7 @@
 #include "testing/SoundProbe.h"
 #include "world/WorldData.h"
 
-namespace kingdom {
+namespace kingdom::time_limit_button_test {
 namespace {
 
 // A player in a dungeon whose automatic exploration has finished: the countdown is valid.
@@ -143,4 +143,4 @@ TEST_F(TimeLimitButtonTest, StandsStillWhileThePanelTakesNoInputAndGoesOutsideAu
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::time_limit_button_test

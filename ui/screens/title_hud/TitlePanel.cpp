@@ -44,8 +44,6 @@ namespace kingdom {
 
 namespace {
 
-std::string text(SystemText id) { return SystemTextExt::GetText(id).value_or(""); }
-
 bool beginsWith(const std::optional<std::string>& message, std::string_view prefix)
 {
     return message && message->size() >= prefix.size() && message->compare(0, prefix.size(), prefix) == 0;
@@ -195,16 +193,16 @@ void TitlePanel::openingChecks()
         return;
     }
     if (EngineChange::IsChangeEngine(false)) {
-        showAlert(1, text(SystemText::AssetCacheClearConfirm8018), {{SystemText::Yes, "startAssetCacheClearButtonClick"}});
+        showAlert(1, SystemTextExt::Text(SystemText::AssetCacheClearConfirm8018), {{SystemText::Yes, "startAssetCacheClearButtonClick"}});
         return;
     }
     if (!HttpSystem::IsWiFi()) {
-        showAlert(1, text(SystemText::NotWifiWarning), {{SystemText::OK, ""}});
+        showAlert(1, SystemTextExt::Text(SystemText::NotWifiWarning), {{SystemText::OK, ""}});
     }
     GameSystem* gs = GameSystem::Instance();
     if (gs && gs->SaveDataInfo() && gs->SaveDataInfo()->IsNeedCacheClear()) {
         playSE("se_ok");
-        showAlert(1, text(SystemText::CacheClearStart), {{SystemText::OK, "startCacheClearButtonClick"}});
+        showAlert(1, SystemTextExt::Text(SystemText::CacheClearStart), {{SystemText::OK, "startCacheClearButtonClick"}});
     }
 }
 
@@ -254,7 +252,7 @@ bool TitlePanel::testNoNetwork()
     }
     if (!isViewLocalPlayWarning) {
         isViewLocalPlayWarning = true;
-        showAlert(1, text(SystemText::CommunicationError), {{SystemText::OK, "closeLocalPlay"}});
+        showAlert(1, SystemTextExt::Text(SystemText::CommunicationError), {{SystemText::OK, "closeLocalPlay"}});
     }
     return true;
 }
@@ -291,7 +289,7 @@ void TitlePanel::startCheckRequest(bool accountInput)
         return;
     }
     changeState(LoadingState::DownloadSizeAlert);
-    showAlert(2, text(SystemText::AlertDownloadSize),
+    showAlert(2, SystemTextExt::Text(SystemText::AlertDownloadSize),
               {{SystemText::Yes, "yesDownloadAlertPanel"}, {SystemText::No, "noDownloadAlertPanel"}});
 }
 
@@ -403,7 +401,7 @@ void TitlePanel::Update()
             // Only a failure that called no handler is left here (maintenance in its text form).
             if (request->IsError()) {
                 if (beginsWith(request->ErrorMessage(), alreadyLogin)) {
-                    openAccountPanel(text(SystemText::AccountInUseElsewhere));
+                    openAccountPanel(SystemTextExt::Text(SystemText::AccountInUseElsewhere));
                 } else {
                     reportFailure(*request, "the title's login");
                 }
@@ -555,7 +553,7 @@ void TitlePanel::updateLoadingGauge(int32_t now, int32_t max, bool isAnimation)
         }
     }
     if (engine::UILabel* caption = label(loadingTitleLabelPath)) {
-        caption->SetText(text(state == LoadingState::MasterRequest ? SystemText::NowLoadingGameData
+        caption->SetText(SystemTextExt::Text(state == LoadingState::MasterRequest ? SystemText::NowLoadingGameData
                                                                    : SystemText::NowLoadingGraphics));
     }
     if (engine::UILabel* count = label(loadingValueLabelPath)) {
@@ -645,7 +643,7 @@ void TitlePanel::onErrorLoginRequest1(HttpRequest* request)
     // The account is busy on another device: trying again cannot help, the account panel can.
     if (beginsWith(request->ErrorMessage(), alreadyLogin)) {
         leftRetryLogin = 0;
-        openAccountPanel(text(SystemText::AccountInUseElsewhere));
+        openAccountPanel(SystemTextExt::Text(SystemText::AccountInUseElsewhere));
         return;
     }
     if (leftRetryLogin < retryLoginMax) {
@@ -656,7 +654,7 @@ void TitlePanel::onErrorLoginRequest1(HttpRequest* request)
     }
     leftRetryLogin = 0;
     const bool refused = RequestFailure::Classify(*request) == RequestFailure::Kind::Refused;
-    openAccountPanel(text(refused ? SystemText::LoginError : SystemText::CommunicationError));
+    openAccountPanel(SystemTextExt::Text(refused ? SystemText::LoginError : SystemText::CommunicationError));
 }
 
 void TitlePanel::onSuccessLoginRequest(HttpRequest* /*request*/)
@@ -697,7 +695,7 @@ void TitlePanel::onFinishRecovRequest(HttpRequest* /*request*/)
     } else if (!isEmytyLocalAccount) {
         startLoadUserData();
     } else {
-        showAlert(1, text(SystemText::LoginFromLocalAccountConfirm),
+        showAlert(1, SystemTextExt::Text(SystemText::LoginFromLocalAccountConfirm),
                   {{SystemText::ButtonNewGame, "newGameButtonClick"}, {SystemText::ButtonLoadGame, "loadGameButtonClick"}});
         changeState(LoadingState::Finished);
     }
@@ -742,7 +740,7 @@ void TitlePanel::loadGameButtonClick()
 
 void TitlePanel::requestErrorAlert()
 {
-    showAlert(1, text(SystemText::CommunicationError), {{SystemText::Back, "requestErrorAlertCloseButtonClick"}});
+    showAlert(1, SystemTextExt::Text(SystemText::CommunicationError), {{SystemText::Back, "requestErrorAlertCloseButtonClick"}});
 }
 
 void TitlePanel::requestErrorAlertCloseButtonClick()
@@ -800,21 +798,21 @@ void TitlePanel::alertCloseButtonClick() { playSE("se_cancel"); }
 void TitlePanel::CacheClearButtonClick()
 {
     playSE("se_ok");
-    showAlert(1, text(SystemText::CacheClearConfirm),
+    showAlert(1, SystemTextExt::Text(SystemText::CacheClearConfirm),
               {{SystemText::No, "alertCloseButtonClick"}, {SystemText::Yes, "startCacheClearButtonClick"}});
 }
 
 void TitlePanel::AssetCacheClearButtonClick()
 {
     playSE("se_ok");
-    showAlert(1, text(SystemText::AssetCacheClearConfirm),
+    showAlert(1, SystemTextExt::Text(SystemText::AssetCacheClearConfirm),
               {{SystemText::No, "alertCloseButtonClick"}, {SystemText::Yes, "startAssetCacheClearButtonClick"}});
 }
 
 void TitlePanel::SaveClearButtonClick()
 {
     playSE("se_ok");
-    showAlert(1, text(SystemText::SaveClearConfirm),
+    showAlert(1, SystemTextExt::Text(SystemText::SaveClearConfirm),
               {{SystemText::No, "alertCloseButtonClick"}, {SystemText::Yes, "startSaveClearButtonClick"}});
 }
 

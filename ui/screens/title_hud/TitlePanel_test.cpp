@@ -33,7 +33,7 @@
 #include "ui/screens/title_hud/TermsOfServicePanel.h"
 #include "world/WorldData.h"
 
-namespace kingdom {
+namespace kingdom::title_panel_test {
 namespace {
 
 using testing::UiHelper;
@@ -515,4 +515,4 @@ TEST(TitleTextsTest, EveryTextTheTitleScreensShowIsInTheEnglishTable)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::title_panel_test

@@ -9,7 +9,7 @@
 #include "testing/ScriptRoad.h"
 #include "testing/devserver/ServerGameFixture.h"
 
-namespace kingdom {
+namespace kingdom::title_road_test {
 namespace {
 
 TEST(TitleRoadTest, ANewGuestReachesCharacterCreationThreeTimesInOneProcess)
@@ -29,4 +29,4 @@ TEST(TitleRoadTest, ANewGuestReachesCharacterCreationThreeTimesInOneProcess)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::title_road_test

@@ -20,12 +20,6 @@
 
 namespace kingdom {
 
-namespace {
-
-std::string text(SystemText id) { return SystemTextExt::GetText(id).value_or(""); }
-
-} // namespace
-
 void WarpMoveListCell::ReadFields(const nlohmann::ordered_json& fields)
 {
     AbstractListCell::ReadFields(fields);
@@ -98,7 +92,7 @@ void WarpMoveListCell::Initialize(WarpMoveListPanel* panel, int32_t slot)
             }
         } else {
             const std::optional<std::string> name = warpAreaName();
-            label->SetText(name ? *name : text(SystemText::NotRegistration));
+            label->SetText(name ? *name : SystemTextExt::Text(SystemText::NotRegistration));
             label->SetColor(name ? areaNameColor1 : areaNameColor2);
             if (back) {
                 back->SetColor(backGroundNormalColor);
@@ -128,13 +122,13 @@ void WarpMoveListCell::GoButtonClick()
     }
     const int32_t left = WorldData::GetLeftSkipCount();
     if (left < 1) {
-        OpenStandardAlert(AbstractRoot::AlertType::Normal, text(SystemText::WarpMoveSkipShortageConfirm), &GetGameObject(),
+        OpenStandardAlert(AbstractRoot::AlertType::Normal, SystemTextExt::Text(SystemText::WarpMoveSkipShortageConfirm), &GetGameObject(),
                           {{SystemText::Charge, "chargeButtonClick"}, {SystemText::Close, ""}});
         return;
     }
     OpenStandardAlert(AbstractRoot::AlertType::Normal,
-                      StringExt::FormatText(text(SystemText::WarpMoveSkipConfirm), {std::to_string(left)}), &GetGameObject(),
-                      {{SystemText::Yes, "goYesButtonClick"}, {SystemText::Close, ""}}, text(SystemText::WarpMoveTitle));
+                      StringExt::FormatText(SystemTextExt::Text(SystemText::WarpMoveSkipConfirm), {std::to_string(left)}), &GetGameObject(),
+                      {{SystemText::Yes, "goYesButtonClick"}, {SystemText::Close, ""}}, SystemTextExt::Text(SystemText::WarpMoveTitle));
 }
 
 void WarpMoveListCell::goYesButtonClick()

@@ -23,8 +23,6 @@ namespace kingdom {
 
 namespace {
 
-std::string text(SystemText id) { return SystemTextExt::GetText(id).value_or(""); }
-
 AreaName nowArea()
 {
     const HumanData* player = WorldData::PlayerData();
@@ -60,7 +58,7 @@ void WarpMoveListPanel::Initialize(CloseDelegate closeDelegate)
 {
     SetCloseDelegate(std::move(closeDelegate));
     WorldData::PauseAllAnimals(WorldData::PauseMode::Map);
-    addCommonParts(text(SystemText::WarpMoveTitle), true, true);
+    addCommonParts(SystemTextExt::Text(SystemText::WarpMoveTitle), true, true);
     initialize();
     createCellList();
     resetScrollViewPosition();
@@ -93,7 +91,7 @@ void WarpMoveListPanel::createCellList()
     }
     engine::GameObject* labelObject = child(messageLabelPath);
     if (engine::UILabel* label = labelObject ? labelObject->GetComponent<engine::UILabel>() : nullptr) {
-        label->SetText(StringExt::FormatText(text(SystemText::WarpMoveMessage), {std::to_string(info->WarpAreaCount()),
+        label->SetText(StringExt::FormatText(SystemTextExt::Text(SystemText::WarpMoveMessage), {std::to_string(info->WarpAreaCount()),
                                                                                  std::to_string(info->LimitWarpArea())}));
     }
     resetPositionFlag = true;
@@ -149,28 +147,28 @@ void WarpMoveListPanel::RegisterButtonClick(WarpMoveListCell* cell)
     std::string message;
     std::vector<AlertPanel::ButtonParam> buttons;
     engine::GameObject* self = &GetGameObject();
-    buttons.emplace_back(text(SystemText::Close), self, std::nullopt, true, AtlasImage::button_foot_green, false, true);
+    buttons.emplace_back(SystemTextExt::Text(SystemText::Close), self, std::nullopt, true, AtlasImage::button_foot_green, false, true);
     if (cell->WarpArea() == here) {
-        message = StringExt::FormatText(text(SystemText::WarpRegisteredArea), {hereName});
+        message = StringExt::FormatText(SystemTextExt::Text(SystemText::WarpRegisteredArea), {hereName});
     } else {
         const HumanData* player = WorldData::PlayerData();
         const int32_t n = player ? player->CountItem(RegistrationItemId) : 0;
         if (n < 1) {
-            message = StringExt::FormatText(text(SystemText::WarpRegisterItemNotHave), {item->Name(), std::to_string(n)});
-            buttons.emplace_back(text(SystemText::Shop), self, std::string("useWarpAreaRegistration"), true,
+            message = StringExt::FormatText(SystemTextExt::Text(SystemText::WarpRegisterItemNotHave), {item->Name(), std::to_string(n)});
+            buttons.emplace_back(SystemTextExt::Text(SystemText::Shop), self, std::string("useWarpAreaRegistration"), true,
                                  AtlasImage::button_foot_red, false, true);
         } else {
             if (!cell->IsEmptySlot()) {
-                message = StringExt::FormatText(text(SystemText::WarpRegisterOverwriteConfirm), {cell->warpAreaName()});
+                message = StringExt::FormatText(SystemTextExt::Text(SystemText::WarpRegisterOverwriteConfirm), {cell->warpAreaName()});
             }
-            message += StringExt::FormatText(text(SystemText::WarpRegisterConfirm), {item->Name(), hereName, std::to_string(n)});
-            buttons.emplace_back(text(SystemText::Yes), self, std::string("useWarpAreaRegistration"), true,
+            message += StringExt::FormatText(SystemTextExt::Text(SystemText::WarpRegisterConfirm), {item->Name(), hereName, std::to_string(n)});
+            buttons.emplace_back(SystemTextExt::Text(SystemText::Yes), self, std::string("useWarpAreaRegistration"), true,
                                  AtlasImage::button_foot_green, false, true);
         }
     }
     if (AbstractRoot* root = AbstractRoot::Find()) {
         root->AddAlertPanel(AbstractRoot::AlertType::Normal, std::move(message), std::move(buttons),
-                            text(SystemText::WarpRegisterConfirmTitle), true);
+                            SystemTextExt::Text(SystemText::WarpRegisterConfirmTitle), true);
     }
 }
 

@@ -14,7 +14,7 @@
 #include "ui/screens/title_hud/TermsOfServicePanel.h"
 #include "world/WorldData.h"
 
-namespace kingdom {
+namespace kingdom::web_panel_test {
 namespace {
 
 class WebPanelTest : public testing::UiFixture {
@@ -100,4 +100,4 @@ TEST_F(WebPanelTest, NoticeDetailsKeepTheirWidthAndRunTheCloseCallback)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::web_panel_test

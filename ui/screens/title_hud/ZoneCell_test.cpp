@@ -11,7 +11,7 @@
 #include "platform/widgets/UISprite.h"
 #include "testing/HudPlatesFixture.h"
 
-namespace kingdom {
+namespace kingdom::zone_cell_test {
 namespace {
 
 using Mode = ZoneCell::ShowModes;
@@ -132,4 +132,4 @@ TEST_F(ZoneCellTest, ATapWalksThePlayerThereAndAMarkerGoesWithItsPlace)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::zone_cell_test

@@ -19,7 +19,7 @@
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/items_shops/common/ItemUtility.h"
 
-namespace kingdom {
+namespace kingdom::item_info_drawer_test {
 namespace {
 
 constexpr uint32_t Vase = 7501;   // a plain item with a picture
@@ -269,4 +269,4 @@ TEST_F(ItemDrawerTest, TheCostumePartAndTheWearingWarningShowOnlyForCostumes)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::item_info_drawer_test

@@ -17,12 +17,6 @@
 
 namespace kingdom {
 
-namespace {
-
-std::string text(SystemText id) { return SystemTextExt::GetText(id).value_or(""); }
-
-} // namespace
-
 void DropItemBuyPanel::ReadFields(const nlohmann::ordered_json& fields)
 {
     AbstractPanel::ReadFields(fields);
@@ -78,22 +72,22 @@ void DropItemBuyPanel::Initialize(const std::shared_ptr<DropData::DropInfo>& dro
         drawer->Initialize(info->Item());
     }
     if (engine::UILabel* priceLabel = PriceLabel()) {
-        priceLabel->SetText(StringExt::FormatText(text(SystemText::MoneyFormat), {EngineUtility::CommaNumber3(price)}));
+        priceLabel->SetText(StringExt::FormatText(SystemTextExt::Text(SystemText::MoneyFormat), {EngineUtility::CommaNumber3(price)}));
     }
     bool warned = false;
     if (engine::UILabel* warning = WarningLabel()) {
         if (player && player->IsLimitStackItem(info->ItemId(), 1)) {
-            warning->SetText(text(SystemText::WarningItemLimit));
+            warning->SetText(SystemTextExt::Text(SystemText::WarningItemLimit));
             warned = true;
         } else if (player && player->Money() < price) {
-            warning->SetText(text(SystemText::WarningMoneyShortage));
+            warning->SetText(SystemTextExt::Text(SystemText::WarningMoneyShortage));
             warned = true;
         } else {
             warning->SetText("");
         }
     }
     if (engine::UILabel* count = CountLabel()) {
-        count->SetText(StringExt::FormatText(text(SystemText::AmountFormat), {std::to_string(1)}));
+        count->SetText(StringExt::FormatText(SystemTextExt::Text(SystemText::AmountFormat), {std::to_string(1)}));
     }
     if (engine::UIButton* buy = BuyButton()) {
         buy->SetIsEnabled(!warned);

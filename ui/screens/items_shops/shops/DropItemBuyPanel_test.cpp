@@ -20,7 +20,7 @@
 #include "world/GameDate.h"
 #include "world/GamePoint.h"
 
-namespace kingdom {
+namespace kingdom::drop_item_buy_panel_test {
 namespace {
 
 constexpr uint32_t Vase = 7501;  // bazaar goods priced 1000: 1,500 at the stall
@@ -216,4 +216,4 @@ TEST_F(DropItemBuyPanelTest, AnUnbuyableDropShowsMinusOneAndKeepsTheButton)
 }
 
 } // namespace
-} // namespace kingdom
+} // namespace kingdom::drop_item_buy_panel_test
