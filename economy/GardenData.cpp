@@ -170,10 +170,16 @@ int32_t GardenData::RemainDays() const
 
 void GardenData::UpdateStage()
 {
-    if (!IsCrop() || Days() - progressDays() >= 1) {
+    if (!IsCrop()) {
         return;
     }
     const MasterCrop* row = crop();
+    // A stage moves on at most once a day: one that began today waits for the next day's step,
+    // however often its plot is stepped today (a stage of 0 days included).
+    const int32_t progress = progressDays();
+    if (row && (progress == 0 || row->Days() - progress >= 1)) {
+        return;
+    }
     // A crop whose row is gone has no next stage: the plot empties.
     const uint32_t next = row ? row->NextStageId() : 0;
     if (next == 0) {

@@ -61,6 +61,8 @@ public:
     bool IsPlant(uint32_t newCropId, uint32_t newStageId) const;
     bool Plant(uint32_t newCropId, uint32_t newStageId);
     // The daily step: once the stage's days have passed, the next stage (none: the plot empties).
+    // A stage that began today stays until the next day, so a stage of 0 days lasts its day
+    // whatever the number of calls; a crop whose row is gone empties at once.
     void UpdateStage();
     // The harvest of the citizen: the good lottery when its luck holds (better when well tended),
     // else the poor one; a drawn row empties the plot, nothing drawn keeps the crop.

@@ -139,11 +139,53 @@ TEST_F(GardenTest, ACropGrowsThroughItsStagesAndTheRowDecidesWhatIsSown)
     plot.UpdateStage();
     EXPECT_FALSE(plot.IsCrop()) << "a stage of 0 days moves on, and stage 0 empties the plot";
 
-    // A crop whose rows are gone empties at its next step.
+    // A crop whose rows are gone empties at its next step, even on the day its stage began.
     ASSERT_TRUE(plot.Plant(2, 1));
+    GardenData older(1, 2, GardenType::Vegetable);
+    ASSERT_TRUE(older.Plant(2, 1));
+    NextDay();
     Master::Initialize();
+    older.UpdateStage();
+    EXPECT_FALSE(older.IsCrop());
+    plot.setCrop(2, 1);
     plot.UpdateStage();
     EXPECT_FALSE(plot.IsCrop());
+}
+
+// Crop 1 (stage 1 of 2 days, then a ripe stage of 0 days) sown on day 0 and stepped once or three
+// times a day: the stage of each day does not depend on the number of steps, so the ripe stage
+// lasts its whole day and the plot empties at the next day's step.
+TEST_F(GardenTest, AStageMovesOnAtMostOnceADayHoweverOftenItIsStepped)
+{
+    const GardenStage expected[] = {GardenStage::Seed, GardenStage::Seed, GardenStage::Harvest, GardenStage::None,
+                                    GardenStage::None};
+    for (int calls : {1, 3}) {
+        SCOPED_TRACE(calls);
+        SetDay(1, 23);
+        GardenData plot(1, 1, GardenType::Wheat);
+        ASSERT_TRUE(plot.Plant(1, 1));
+        for (int day = 0; day < 5; ++day) {
+            if (day > 0) {
+                NextDay();
+            }
+            for (int i = 0; i < calls; ++i) {
+                plot.UpdateStage();
+                EXPECT_EQ(plot.Stage(), expected[day]) << "day " << day << " step " << i + 1;
+            }
+        }
+    }
+
+    // A plot that became ripe this morning stays ripe and harvestable through the day.
+    GardenData ripe(1, 1, GardenType::Wheat);
+    ripe.setCrop(1, 5);
+    for (int i = 0; i < 3; ++i) {
+        ripe.UpdateStage();
+    }
+    EXPECT_EQ(ripe.Stage(), GardenStage::Harvest);
+    EXPECT_TRUE(ripe.IsCrop());
+    NextDay();
+    ripe.UpdateStage();
+    EXPECT_FALSE(ripe.IsCrop()) << "the next day's step moves the stage of 0 days on";
 }
 
 TEST_F(GardenTest, TendedDaysCountForTheCropSownNext)

@@ -407,21 +407,29 @@ bool ShopData::Buy(HumanData* man, const MasterShop* shop, int32_t sel, BuyDeleg
     if (HaveMaterialNum_1(man, shop) < need1 || HaveMaterialNum_2(man, shop) < need2) {
         return false;
     }
-    const auto takeMaterials = [&] {
+    const uint32_t material1 = shop->MaterialItemId_1();
+    const uint32_t material2 = shop->MaterialItemId_2();
+    const auto takeMaterials = [material1, material2, need1, need2](HumanData& buyer) {
         if (need1 > 0) {
-            man->AddItem(shop->MaterialItemId_1(), static_cast<int32_t>(-need1));
+            buyer.AddItem(material1, static_cast<int32_t>(-need1));
         }
         if (need2 > 0) {
-            man->AddItem(shop->MaterialItemId_2(), static_cast<int32_t>(-need2));
+            buyer.AddItem(material2, static_cast<int32_t>(-need2));
         }
     };
     // A charged item bought with gems is a limited-sale purchase: the server's answer charges the gems
-    // and delivers the item.
+    // and delivers the item, and only a delivered article takes the materials.
     const MasterItem* article = shop->IsItem() ? Master::GetItemRecord(shop->ArticleId()) : nullptr;
     if (currency == CurrencyUnit::Gem && man->IsPlayer() && article && article->IsCharges()) {
-        takeMaterials();
         const uint32_t articleId = shop->ArticleId();
-        UserSaleBuyRequest::BuyChages7744(shop->Id(), sel, [articleId, call = std::move(buyDelegate)]() mutable {
+        const uint32_t buyerId = man->ManId();
+        UserSaleBuyRequest::BuyChages7744(shop->Id(), sel, [articleId, buyerId, takeMaterials,
+                                                            call = std::move(buyDelegate)](bool delivered) mutable {
+            if (delivered) {
+                if (const std::shared_ptr<HumanData> buyer = WorldData::FindHuman(buyerId)) {
+                    takeMaterials(*buyer);
+                }
+            }
             afterItem(WorldData::PlayerData(), articleId);
             if (call) {
                 BuyDelegate once = std::move(call);
@@ -451,7 +459,7 @@ bool ShopData::Buy(HumanData* man, const MasterShop* shop, int32_t sel, BuyDeleg
     if (!granted) {
         return false;
     }
-    takeMaterials();
+    takeMaterials(*man);
     if (currency == CurrencyUnit::None) {
         TovikKPI::SendTrade(shop->ArticleType(), shop->ArticleId(), shop->Num(), shop->MaterialNum_1(), shop->ShopNo());
         saveAmberAbort(shop, man, sel);

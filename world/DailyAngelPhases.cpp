@@ -204,11 +204,18 @@ void DailyAngel::dailyPhaseHello()
     const GameDate* t = WorldData::Today();
     const int32_t tomorrow = t ? t->AddDay(1) : 0;
     WorldData::RecoverMofu(false);
+    // Each plot takes its day's step once: every farm walks its own plot lists (an area holds
+    // several farms, so the area's plots would come round once per farm).
     if (const std::shared_ptr<FarmData>& farms = WorldData::FarmDatas()) {
         for (const auto& farm : farms->AllFarms()) {
-            for (const auto& plot : farm ? farms->Find(farm->Area()).value_or(FarmData::GardenList{}) : FarmData::GardenList{}) {
-                if (plot) {
-                    plot->UpdateStage();
+            if (!farm) {
+                continue;
+            }
+            for (const auto& [type, plots] : farm->Blocks()) {
+                for (const auto& plot : plots) {
+                    if (plot) {
+                        plot->UpdateStage();
+                    }
                 }
             }
         }

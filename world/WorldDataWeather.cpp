@@ -30,7 +30,7 @@ void WorldData::UpdateWeathers()
             changedWeather = true;
         }
     }
-    // Rain and snow tend every plot of the farm's area.
+    // Rain and snow tend every plot of the farms in their zones, each farm its own plots.
     if (!farmDatas) {
         return;
     }
@@ -42,8 +42,8 @@ void WorldData::UpdateWeathers()
         if (weather != WeatherData::WeatherType::Rain && weather != WeatherData::WeatherType::Snow) {
             continue;
         }
-        if (std::optional<FarmData::GardenList> plots = farmDatas->Find(farm->Area())) {
-            for (const std::shared_ptr<GardenData>& plot : *plots) {
+        for (const auto& [type, plots] : farm->Blocks()) {
+            for (const std::shared_ptr<GardenData>& plot : plots) {
                 if (plot) {
                     plot->Care();
                 }

@@ -17,13 +17,13 @@
 
 namespace kingdom {
 
-UserSaleBuyRequest::UserSaleBuyRequest(RequestParams param, int32_t retryCount, std::function<void()> okCallback)
+UserSaleBuyRequest::UserSaleBuyRequest(RequestParams param, int32_t retryCount, OkCallback okCallback)
     : HttpRequest(param, nullptr, nullptr), retryCount(retryCount), retryArg(std::move(param)),
       okCallback(std::move(okCallback))
 {
 }
 
-bool UserSaleBuyRequest::BuyChages7744(uint32_t shopId, int32_t buyCount, std::function<void()> okCallback)
+bool UserSaleBuyRequest::BuyChages7744(uint32_t shopId, int32_t buyCount, OkCallback okCallback)
 {
     RequestParams params = WorldData::MakeSkipParam();
     params["master_shop_id"] = std::to_string(shopId);
@@ -64,12 +64,13 @@ void UserSaleBuyRequest::success()
         sale = user_row::Unsigned(*answer, "sale_id").value_or(0);
         bought = user_row::Signed(*answer, "sale_cnt").value_or(0);
     }
-    if (int64_t{TovikGem::GetGemCount()} - *price == int64_t{*rest}) {
+    const bool delivered = int64_t{TovikGem::GetGemCount()} - *price == int64_t{*rest};
+    if (delivered) {
         applyPurchase(*price, *rest, *item, *count, sale, bought);
     }
     HttpRequest::success();
     if (okCallback) {
-        okCallback();
+        okCallback(delivered);
     }
 }
 

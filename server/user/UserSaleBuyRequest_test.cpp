@@ -26,14 +26,20 @@ protected:
         fixture.Server().Register("sale.php", ScriptAccess::User,
                                   [result](const ScriptCall&, DevServerState&) { return ScriptReply::Ok(result); });
     }
-    // Buys and waits; whether the ok action ran.
+    // Buys and waits; whether the ok action ran (and what it was told in delivered).
     bool Buy(uint32_t shop = 9001, int32_t count = 1)
     {
         auto ran = std::make_shared<bool>(false);
-        EXPECT_TRUE(UserSaleBuyRequest::BuyChages7744(shop, count, [ran] { *ran = true; }));
+        auto told = std::make_shared<bool>(false);
+        EXPECT_TRUE(UserSaleBuyRequest::BuyChages7744(shop, count, [ran, told](bool delivered) {
+            *ran = true;
+            *told = delivered;
+        }));
         EXPECT_TRUE(Idle());
+        delivered = *told;
         return *ran;
     }
+    bool delivered = false;
     static engine::JsonValue Purchase()
     {
         return {{"pay", "100"}, {"left", "400"}, {"cgi_key", "x"}, {"what", "55"}, {"count", "3"}};
@@ -47,6 +53,7 @@ TEST_F(UserSaleBuyRequestTest, AnAnswerThatAgreesWithTheBalanceAddsTheArticle)
         std::vector<std::shared_ptr<UserItem>>{std::make_shared<UserItem>(55, 1), std::make_shared<UserItem>(56, 2)}));
     Answer(Purchase());
     EXPECT_TRUE(Buy());
+    EXPECT_TRUE(delivered);
     EXPECT_EQ(TovikGem::GetGemCount(), 400);
     ASSERT_EQ(User::Item()->size(), 2u);
     const UserItem& row = *User::Item()->back();
@@ -66,6 +73,7 @@ TEST_F(UserSaleBuyRequestTest, BalancesThatDisagreeChangeNothingButRunTheOkActio
     SetGemBalance(450);
     Answer(Purchase());
     EXPECT_TRUE(Buy());
+    EXPECT_FALSE(delivered) << "the ok action learns that nothing came";
     EXPECT_EQ(TovikGem::GetGemCount(), 450);
     EXPECT_FALSE(User::Item());
 }
@@ -123,6 +131,7 @@ TEST_F(UserSaleBuyRequestTest, TheDevelopmentServerSellsFromItsOpenSale)
 {
     SetGemBalance(500);
     EXPECT_TRUE(Buy(9001));
+    EXPECT_TRUE(delivered);
     EXPECT_EQ(TovikGem::GetGemCount(), 430) << "sale 5 sells at 70";
     EXPECT_EQ(User::CountSale(5), 1);
     EXPECT_TRUE(Buy(9001));
