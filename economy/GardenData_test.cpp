@@ -152,18 +152,20 @@ TEST_F(GardenTest, ACropGrowsThroughItsStagesAndTheRowDecidesWhatIsSown)
     EXPECT_FALSE(plot.IsCrop());
 }
 
-// Crop 1 (stage 1 of 2 days, then a ripe stage of 0 days) sown on day 0 and stepped once or three
+// Crop 8 (stage 1 of 2 days, then a ripe stage of 0 days) sown on day 0 and stepped once or three
 // times a day: the stage of each day does not depend on the number of steps, so the ripe stage
 // lasts its whole day and the plot empties at the next day's step.
 TEST_F(GardenTest, AStageMovesOnAtMostOnceADayHoweverOftenItIsStepped)
 {
+    AddCrop(8, 1, "Wheat", 5, 2, 1, 11, 12);
+    AddCrop(8, 5, "Wheat", 0, 0, 1, 11, 12);
     const GardenStage expected[] = {GardenStage::Seed, GardenStage::Seed, GardenStage::Harvest, GardenStage::None,
                                     GardenStage::None};
     for (int calls : {1, 3}) {
         SCOPED_TRACE(calls);
         SetDay(1, 23);
         GardenData plot(1, 1, GardenType::Wheat);
-        ASSERT_TRUE(plot.Plant(1, 1));
+        ASSERT_TRUE(plot.Plant(8, 1));
         for (int day = 0; day < 5; ++day) {
             if (day > 0) {
                 NextDay();
@@ -177,7 +179,7 @@ TEST_F(GardenTest, AStageMovesOnAtMostOnceADayHoweverOftenItIsStepped)
 
     // A plot that became ripe this morning stays ripe and harvestable through the day.
     GardenData ripe(1, 1, GardenType::Wheat);
-    ripe.setCrop(1, 5);
+    ripe.setCrop(8, 5);
     for (int i = 0; i < 3; ++i) {
         ripe.UpdateStage();
     }

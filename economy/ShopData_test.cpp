@@ -12,6 +12,7 @@
 #include "people/PersonalityData.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "server/account/TovikGem.h"
+#include "server/user/UserServerFixture.h"
 #include "society/ParliamentaryData.h"
 #include "testing/MasterRows.h"
 #include "platform/device/RewardedAds.h"
@@ -19,6 +20,7 @@
 #include "testing/RecordFileFixture.h"
 #include "testing/SmallKingdom.h"
 #include "testing/WorldFixture.h"
+#include "testing/devserver/DevServerState.h"
 #include "world/GameDate.h"
 #include "world/SaveInfo.h"
 #include "world/WorldData.h"
@@ -310,6 +312,96 @@ TEST_F(ShopTest, HarvestBaitFirstOnTheHarvestDay)
     EXPECT_EQ(row->ArticleId(), ItemLabel::HarvestBait);
     man->SetMoney(1);
     EXPECT_FALSE(ShopData::ChoiceBuy(man.get(), ShopData::WorkShopId, 1));
+}
+
+// The gem shop against the development server: row 9001 sells the charged item 4420 for gems,
+// here also against one piece of ore.
+class GemShopTest : public testing::UserServerFixture {
+protected:
+    static constexpr uint32_t Ticket = 4420;
+
+    void SetUp() override
+    {
+        UserServerFixture::SetUp();
+        if (HasFatalFailure()) {
+            return;
+        }
+        testing::MakeSmallKingdom(20240703);
+        player = WorldData::PlayerData();
+        ASSERT_NE(player, nullptr);
+        testing::AddBagItemRow(Ore, {{"price", "4"}});
+        AddItemRow(Ticket, {{"category", "Charges"}, {"attribute", "Bag"}});
+        Master::AddShopRecord(testing::ReadRow<MasterShop>(
+            {{"id", "9001"}, {"shop_no", std::to_string(ShopData::DefaultChargesShopId)}, {"article_type", "Item"},
+             {"article_id", std::to_string(Ticket)}, {"num", "1"}, {"price", "100"}, {"currency", "Gem"},
+             {"material_item_id_1", std::to_string(Ore)}, {"material_num_1", "1"}}));
+        row = Master::GetShopRecords(ShopData::DefaultChargesShopId).front();
+        ASSERT_EQ(row->Id(), 9001u);
+    }
+
+    void Answer(devserver::ScriptReply reply)
+    {
+        fixture.Server().Register("sale.php", devserver::ScriptAccess::User,
+                                  [reply](const devserver::ScriptCall&, devserver::DevServerState&) { return reply; });
+    }
+    static engine::JsonValue Purchase()
+    {
+        return {{"pay", "100"}, {"left", "400"}, {"cgi_key", "x"}, {"what", std::to_string(Ticket)}, {"count", "1"}};
+    }
+
+    HumanData* player = nullptr;
+    std::shared_ptr<MasterShop> row;
+};
+
+// The ore leaves the bag once, when the answer delivered the ticket; an answer that delivers
+// nothing (a balance that disagrees, a malformed answer, a refusal) leaves it.
+TEST_F(GemShopTest, TheMaterialIsTakenOnlyWhenTheServerDeliveredTheArticle)
+{
+    struct Case {
+        const char* what;
+        std::optional<devserver::ScriptReply> reply; // none: the development server's own sale
+        int64_t balance;
+        int32_t oreLeft;
+        int32_t delegated;
+    };
+    engine::JsonValue malformed = Purchase();
+    malformed.erase("cgi_key");
+    const Case cases[] = {
+        {"the development server's sale", std::nullopt, 500, 0, 1},
+        {"a balance that disagrees", devserver::ScriptReply::Ok(Purchase()), 450, 1, 1},
+        {"a malformed answer", devserver::ScriptReply::Ok(malformed), 500, 1, 0},
+        {"a refused purchase", devserver::ScriptReply::Error("Err:121"), 500, 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.reply) {
+            Answer(*c.reply);
+        }
+        SetGemBalance(c.balance);
+        player->AddItem(Ore, 1 - player->CountItem(Ore));
+        ASSERT_EQ(player->CountItem(Ore), 1);
+        fixture.Server().ClearReceived();
+        int32_t delegated = 0;
+        ASSERT_TRUE(ShopData::Buy(player, row.get(), 1, [&delegated] { ++delegated; }));
+        EXPECT_EQ(player->CountItem(Ore), 1) << "nothing is taken before the answer";
+        EXPECT_EQ(delegated, 0);
+        ASSERT_TRUE(Idle());
+        EXPECT_FALSE(Calls("sale.php").empty());
+        EXPECT_EQ(player->CountItem(Ore), c.oreLeft);
+        EXPECT_EQ(delegated, c.delegated) << "the buy delegate runs with the ok action";
+    }
+    EXPECT_EQ(StoredCode(), GameSystem::HttpErrorCode::ItemSaveFailed) << "the refusal stored its code";
+}
+
+// Without the ore the purchase is refused before anything is sent.
+TEST_F(GemShopTest, AMissingMaterialRefusesBeforeSending)
+{
+    SetGemBalance(500);
+    EXPECT_EQ(player->CountItem(Ore), 0);
+    EXPECT_FALSE(ShopData::Buy(player, row.get(), 1, nullptr));
+    ASSERT_TRUE(Idle());
+    EXPECT_TRUE(Calls("sale.php").empty());
+    EXPECT_EQ(TovikGem::GetGemCount(), 500);
 }
 
 } // namespace

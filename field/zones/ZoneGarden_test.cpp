@@ -1,6 +1,8 @@
 // Tests of farm blocks and garden plots: stages, crop models, wet soil, days to harvest and the plot's action.
 #include "field/zones/ZoneGarden.h"
 
+#include <tuple>
+
 #include <gtest/gtest.h>
 
 #include "core/resources/SystemTextExt.h"
@@ -115,6 +117,40 @@ TEST_F(ZoneGardens, TheOwnersPlotOffersPlantingTendingAndCheckingAndAnothersNoth
     EXPECT_EQ(zone->GetActionType(player), SystemText::ActionCare);
     ASSERT_TRUE(zone->Care());
     EXPECT_EQ(zone->GetActionType(player), SystemText::ActionCheck);
+}
+
+// A vegetable whose last growing stage of one day ripens into a stage of 0 days: a plot zone in
+// view while the morning ripened it and one set up afterwards (the area entered later) both keep
+// the crop through their refreshes and offer the owner its harvest.
+TEST_F(ZoneGardens, APlotRipeSinceThisMorningKeepsItsCropThroughSetUpAndRefreshes)
+{
+    for (const auto& [stage, next, days] : {std::tuple{4u, 5u, 1}, std::tuple{5u, 0u, 0}}) {
+        Master::AddCropRecord(testing::ReadRow<MasterCrop>(
+            {{"crop_id", "6"}, {"stage_id", std::to_string(stage)}, {"name", "Bean"}, {"garden_type", "Vegetable"},
+             {"next_stage_id", std::to_string(next)}, {"item_lottery_id", "61"}, {"fail_item_lottery_id", "62"},
+             {"days", std::to_string(days)}, {"care", "1"}, {"fatigue", "1"}, {"model_name", "bean"},
+             {"date", "2024-01-01 00:00:00"}}));
+    }
+    std::shared_ptr<GardenData> plot = OwnVegetable();
+    ASSERT_NE(plot, nullptr);
+    ASSERT_TRUE(plot->Plant(6, 4));
+    ZoneGarden* inView = Plot(plot);
+    Frame(0.1f);
+    ASSERT_EQ(inView->CurrentStage(), GardenStage::Growing_2);
+
+    NextDays(1);
+    plot->UpdateStage(); // the morning's step
+    ASSERT_EQ(plot->Stage(), GardenStage::Harvest);
+    ZoneGarden* later = Plot(plot);
+    EXPECT_EQ(later->CurrentStage(), GardenStage::Harvest) << "the set-up keeps the ripe crop";
+    for (int frame = 0; frame < 3; ++frame) {
+        Frame(0.1f);
+    }
+    EXPECT_TRUE(plot->IsCrop());
+    EXPECT_EQ(plot->Stage(), GardenStage::Harvest);
+    EXPECT_EQ(inView->CurrentStage(), GardenStage::Harvest) << "the refresh on the changed days left keeps it";
+    EXPECT_EQ(later->GetActionType(player), SystemText::ActionHarvest);
+    EXPECT_EQ(inView->GetActionType(player), SystemText::ActionHarvest);
 }
 
 TEST_F(ZoneGardens, CaringShowsTheWetSoilAtOnceAndTheNextDaysStageHidesIt)
