@@ -1,4 +1,4 @@
-// Tests of the shop: discounts and limits of prices, funds by currency, selling with the price rates, the bag sale list, present money, buying with materials and the trade safeguard.
+// Tests of the shop: discounts and limits of prices, funds by currency, selling with the price rates, the bag sale list, present money, buying with materials, the gem shop's materials against the development server's answers, and the trade safeguard.
 #include "economy/ShopData.h"
 
 #include <memory>

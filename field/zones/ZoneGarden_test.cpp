@@ -124,6 +124,7 @@ TEST_F(ZoneGardens, TheOwnersPlotOffersPlantingTendingAndCheckingAndAnothersNoth
 // the crop through their refreshes and offer the owner its harvest.
 TEST_F(ZoneGardens, APlotRipeSinceThisMorningKeepsItsCropThroughSetUpAndRefreshes)
 {
+    Frame(0.1f); // the game-system object starts and reads its (empty) master cache
     for (const auto& [stage, next, days] : {std::tuple{4u, 5u, 1}, std::tuple{5u, 0u, 0}}) {
         Master::AddCropRecord(testing::ReadRow<MasterCrop>(
             {{"crop_id", "6"}, {"stage_id", std::to_string(stage)}, {"name", "Bean"}, {"garden_type", "Vegetable"},
