@@ -145,7 +145,7 @@ int GameApp::Run()
     int64_t frame = 0;
     int exitCode = 0;
     // The script's outcome, told last; a script still under way when the frames end has not passed.
-    std::string outcome = player ? "script: not finished" : "";
+    std::string outcome;
     // The sign-in state as last reported: none yet, busy (the start-up waits) or idle.
     enum class SignIn { Unknown, Busy, Idle } signIn = SignIn::Unknown;
     int32_t drawWaiting = 0;
@@ -182,8 +182,9 @@ int GameApp::Run()
             std::this_thread::sleep_until(next);
         }
     }
-    if (player && outcome == "script: not finished") {
-        outcome += ": the game stopped at frame " + std::to_string(frame) + " during '" + player->CurrentStep() + "'";
+    if (player && outcome.empty()) {
+        outcome = "script: not finished: the game stopped at frame " + std::to_string(frame) + " during '" +
+                  player->CurrentStep() + "'";
         exitCode = 1;
     }
     if (WorldData::IsLastSaveFailed()) {

@@ -86,7 +86,8 @@ TEST_F(ScriptIncludeTest, AnIncludeThatCannotBeReadOrPlayedRefusesTheRoad)
         std::string error; // the start of Error()
         std::string tail;  // and its end
     } cases[] = {
-        {{"frames 1", "include missing.txt"}, "line 2: '", "missing.txt' cannot be read"},
+        {{"frames 1", "include missing.txt"}, "line 2: '", "missing.txt' is no file"},
+        {{"include parts"}, "line 1: '", "parts' is no file"},
         {{"include parts/bad.txt"}, "line 1: parts/bad.txt line 2: 'x' is not a count", ""},
         {{"include self.txt"}, "line 1: self.txt line 1: self.txt line 1:", "includes nest deeper than 8"},
         {{"include"}, "line 1: include needs a file", ""},

@@ -155,8 +155,12 @@ void ScriptPlayer::loadIncludes()
         std::string why;
         const std::filesystem::path path = std::filesystem::path(folder) / line.name;
         std::optional<std::vector<std::string>> lines;
+        std::error_code ec;
         if (depth >= maxIncludeDepth) {
             why = "includes nest deeper than " + std::to_string(maxIncludeDepth);
+        } else if (!std::filesystem::is_regular_file(path, ec)) {
+            // A folder, a device or a pipe would be read without end or not at all.
+            why = "'" + path.string() + "' is no file";
         } else if (lines = ReadLines(path.string()); !lines) {
             why = "'" + path.string() + "' cannot be read";
         } else {
@@ -590,17 +594,13 @@ bool ScriptPlayer::attempt(engine::Runtime& runtime, const Line& line)
     if (verb == "warp") {
         return warp(runtime, line);
     }
-    if (verb == "hold") {
+    if (verb == "hold" || verb == "use") {
         HumanData* player = WorldData::PlayerData();
         const auto id = static_cast<uint32_t>(line.number2);
-        return hud() != nullptr && !WorldData::IsPauseWorld() && player && player->CountItem(id) > 0 &&
-               player->SetHandItem(ItemData(id, 1), true);
-    }
-    if (verb == "use") {
-        HumanData* player = WorldData::PlayerData();
-        const auto id = static_cast<uint32_t>(line.number2);
-        return hud() != nullptr && !WorldData::IsPauseWorld() && player && player->CountItem(id) > 0 &&
-               player->UseItem(id, true);
+        if (hud() == nullptr || WorldData::IsPauseWorld() || !player || player->CountItem(id) <= 0) {
+            return false;
+        }
+        return verb == "hold" ? player->SetHandItem(ItemData(id, 1), true) : player->UseItem(id, true);
     }
     if (verb == "wait-scene") {
         return runtime.ActiveScene().Name() == line.name;
