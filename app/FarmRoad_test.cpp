@@ -14,7 +14,6 @@
 #include "field/zones/ZoneItemPlaces.h"
 #include "people/HumanData.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Random.h"
 #include "society/CompanyData.h"
 #include "society/CompanyFarmer.h"
 #include "world/SaveInfo.h"
@@ -50,13 +49,13 @@ std::shared_ptr<DropData::DropInfo> layOutBazaarGoods(HumanData& shopMan)
 
 TEST(FarmRoadTest, ThePlayerFarmsBuysAtTheBazaarDinesAtHomeAndPicksARoseInThePark)
 {
-    constexpr int32_t seed = 20270101;
-    engine::Random::InitState(seed);
-    SCOPED_TRACE(seed);
+    SCOPED_TRACE(testing::SeedAsRoad("farm.txt"));
     testing::ServerGameFixture fixture;
     ASSERT_TRUE(fixture.Started()) << fixture.Server().Error();
     std::vector<std::string> log;
-    ASSERT_EQ(testing::PlayNewGameRoad(fixture, log), testing::ScriptPlayer::Status::Done) << testing::RoadEnd(log);
+    ASSERT_EQ(testing::PlayRoad(fixture, "arrival.txt", log), testing::ScriptPlayer::Status::Done) << testing::RoadEnd(log);
+    // What no flow of the game gives yet (the road's pending mark): a household settled by the park
+    // with a farm block, the seeds and the shop man's dish.
     HumanData* player = WorldData::PlayerData();
     ASSERT_NE(player, nullptr);
     const std::shared_ptr<FarmData>& farms = WorldData::FarmDatas();
@@ -101,8 +100,7 @@ TEST(FarmRoadTest, ThePlayerFarmsBuysAtTheBazaarDinesAtHomeAndPicksARoseInThePar
     std::optional<std::pair<int32_t, int32_t>> beforeSale;
     std::optional<std::pair<int32_t, int32_t>> paid;
     bool dinner = false;
-    const testing::ScriptPlayer::Status status = testing::PlayDaysOnServer(
-        fixture, testing::AutoplayScript("farm.txt"), {"days"}, 0.5f, log, [&] {
+    const testing::ScriptPlayer::Status status = testing::PlayRoad(fixture, "farm.txt", log, [&] {
             if (!goods) {
                 goods = layOutBazaarGoods(*shopMan);
             }

@@ -92,7 +92,8 @@ int GameApp::Run()
             status("error: the script '" + options.scriptFile + "' cannot be read");
             return 1;
         }
-        player.emplace(std::move(*lines), status);
+        // Its include steps name files beside it.
+        player.emplace(std::move(*lines), status, std::filesystem::path(options.scriptFile).parent_path().string());
         player->SetDayFrameSeconds(options.dayFrameSeconds);
         if (!player->Error().empty()) {
             status("error: the script '" + options.scriptFile + "' is refused: " + player->Error());
@@ -143,6 +144,8 @@ int GameApp::Run()
         std::chrono::duration<double>(options.frameSeconds));
     int64_t frame = 0;
     int exitCode = 0;
+    // The script's outcome, told last; a script still under way when the frames end has not passed.
+    std::string outcome;
     // The sign-in state as last reported: none yet, busy (the start-up waits) or idle.
     enum class SignIn { Unknown, Busy, Idle } signIn = SignIn::Unknown;
     int32_t drawWaiting = 0;
@@ -158,7 +161,7 @@ int GameApp::Run()
         const testing::ScriptPlayer::Status step = PlayFrame(runtime, player ? &*player : nullptr, options.frameSeconds);
         if (step != testing::ScriptPlayer::Status::Running) {
             exitCode = step == testing::ScriptPlayer::Status::Done ? 0 : 1;
-            status(exitCode == 0 ? "script: done" : "script: failed at " + player->Failure());
+            outcome = exitCode == 0 ? "script: done" : "script: failed at " + player->Failure();
             break;
         }
         ++frame;
@@ -179,8 +182,16 @@ int GameApp::Run()
             std::this_thread::sleep_until(next);
         }
     }
+    if (player && outcome.empty()) {
+        outcome = "script: not finished: the game stopped at frame " + std::to_string(frame) + " during '" +
+                  player->CurrentStep() + "'";
+        exitCode = 1;
+    }
     if (WorldData::IsLastSaveFailed()) {
         status("save: the last save failed");
+        if (exitCode == 0 && player) {
+            outcome = "script: failed: the last save failed";
+        }
         exitCode = 1;
     }
     status("frames run: " + std::to_string(frame));
@@ -191,6 +202,9 @@ int GameApp::Run()
         server->Stop();
     }
     status("stopped");
+    if (!outcome.empty()) {
+        status(outcome);
+    }
     return exitCode;
 }
 

@@ -1,4 +1,4 @@
-// Scenario: a new guest plays into the field, then the plates script: in the south woods the help button's markers, the walk to the herb spot's marker, its gather button and the action key, and the herb got.
+// Scenario: the plates road: a new guest plays into the field, then in the south woods the help button's markers, the walk to the herb spot's marker, its gather button and the action key, and the herb got.
 #include <string>
 #include <vector>
 
@@ -6,7 +6,6 @@
 
 #include "people/HumanData.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Random.h"
 #include "platform/widgets/UILabel.h"
 #include "testing/ScriptRoad.h"
 #include "testing/devserver/ServerGameFixture.h"
@@ -20,13 +19,11 @@ namespace {
 TEST(PlatesRoadTest, TheHerbSpotsMarkerWalksThePlayerThereAndTheActionKeyGathers)
 {
     // The drawn names and the gathering's lotteries come from the engine's random source.
-    constexpr int32_t seed = 20261230;
-    engine::Random::InitState(seed);
-    SCOPED_TRACE(seed);
+    SCOPED_TRACE(testing::SeedAsRoad("plates.txt"));
     testing::ServerGameFixture fixture;
     ASSERT_TRUE(fixture.Started()) << fixture.Server().Error();
     std::vector<std::string> log;
-    const testing::ScriptPlayer::Status status = testing::PlayFromNewGame(fixture, "plates.txt", log);
+    const testing::ScriptPlayer::Status status = testing::PlayRoad(fixture, "plates.txt", log);
     ASSERT_EQ(status, testing::ScriptPlayer::Status::Done) << testing::RoadEnd(log);
 
     const HumanData* player = WorldData::PlayerData();

@@ -7,7 +7,6 @@
 #include "app/DayChangeAnswers.h"
 #include "core/system/GameSystem.h"
 #include "people/HumanData.h"
-#include "platform/engine/Random.h"
 #include "society/CompanyData.h"
 #include "society/CompanyTraveler.h"
 #include "testing/ScriptRoad.h"
@@ -21,14 +20,12 @@ namespace {
 
 TEST(TravellerRoadTest, TheStayEndsAndTheKingdomGoesOnWithANewCharacter)
 {
-    constexpr int32_t seed = 7;
-    engine::Random::InitState(seed);
-    SCOPED_TRACE(seed);
+    SCOPED_TRACE(testing::SeedAsRoad("arrival.txt"));
     DayChangeAnswers::Reset();
     testing::ServerGameFixture fixture;
     ASSERT_TRUE(fixture.Started()) << fixture.Server().Error();
     std::vector<std::string> log;
-    ASSERT_EQ(testing::PlayNewGameRoad(fixture, log), testing::ScriptPlayer::Status::Done) << testing::RoadEnd(log);
+    ASSERT_EQ(testing::PlayRoad(fixture, "arrival.txt", log), testing::ScriptPlayer::Status::Done) << testing::RoadEnd(log);
     const HumanData* first = WorldData::PlayerData();
     ASSERT_NE(first, nullptr);
     ASSERT_TRUE(first->IsTraveler());
@@ -39,8 +36,8 @@ TEST(TravellerRoadTest, TheStayEndsAndTheKingdomGoesOnWithANewCharacter)
 
     // The stay's mornings, the farewell, the title and the new character, then one more morning.
     bool seenOff = false;
-    const testing::ScriptPlayer::Status status = testing::PlayDaysOnServer(
-        fixture, {"days " + std::to_string(stay + 1)}, {"days"}, 2.0f, log, [&] {
+    const testing::ScriptPlayer::Status status = testing::PlayLines(
+        fixture, {"days " + std::to_string(stay + 1)}, 2.0f, log, [&] {
             seenOff = seenOff || GameSystem::Instance()->loadingSceneName().value_or("") == "Title";
         });
     ASSERT_EQ(status, testing::ScriptPlayer::Status::Done) << testing::RoadEnd(log);

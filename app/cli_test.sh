@@ -43,11 +43,21 @@ expect "save folder that cannot be made" "cannot be made" --data "$work/no_saves
 # The title road of the autoplay script against the development server started in the process.
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 if "$app" --data "$work/play" --seed 1 --script "$root/scripts/autoplay/title.txt" >"$work/out" 2>"$work/err" &&
-    grep -qF "script: done" "$work/out"; then
+    [ "$(tail -n 1 "$work/out")" = "script: done" ]; then
     echo "ok: autoplay title road"
 else
     echo "FAILED: autoplay title road"
     sed 's/^/  stdout: /' "$work/out"
+    failed=$((failed + 1))
+fi
+# A road that the frames cut short has not passed: exit code 1, and the last line says where it was.
+"$app" --data "$work/short" --seed 1 --frames 20 --script "$root/scripts/autoplay/title.txt" >"$work/out" 2>"$work/err"
+code=$?
+if [ "$code" -eq 1 ] && tail -n 1 "$work/out" | grep -qF "script: not finished: the game stopped at frame 20 during"; then
+    echo "ok: a road cut short fails"
+else
+    echo "FAILED: a road cut short fails (exit $code)"
+    sed 's/^/  stdout: /' "$work/out" | tail -5
     failed=$((failed + 1))
 fi
 

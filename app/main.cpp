@@ -35,7 +35,12 @@ int main(int argc, char** argv)
                  "Start the development server in this process, with the settings file's cipher key and guest "
                  "password, and play against it")
         ->excludes(server);
-    cli.add_option("--script", options.scriptFile, "A file of player steps to play (one a line)")->check(CLI::ExistingFile);
+    cli.add_option("--script", options.scriptFile,
+                   "A file of player steps to play, one a line (the steps are listed in testing/ScriptPlayer.h); "
+                   "\"include FILE\" plays the steps of FILE, beside it, in its place: a road that starts from "
+                   "another road includes it. Each step prints its status line; the run ends with \"script: done\" "
+                   "(exit 0) or the failing step's line and reason (exit 1)")
+        ->check(CLI::ExistingFile);
     std::string logLevel = "error";
     cli.add_option("--log-level", logLevel, "Least level of the game's log shown on standard error")
         ->check(CLI::IsMember({"log", "warning", "error"}));

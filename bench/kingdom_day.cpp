@@ -38,20 +38,12 @@ double WallSeconds()
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
-// new-game.txt up to its first "days" step, then one day and a frame.
+// The arrival road, then one day.
 std::vector<std::string> DayScript()
 {
     const std::filesystem::path path =
-        std::filesystem::path(engine::Resources::BuiltInRoot()).parent_path() / "scripts" / "autoplay" / "new-game.txt";
-    std::vector<std::string> lines = testing::ScriptPlayer::ReadLines(path.string()).value_or(std::vector<std::string>{});
-    for (auto it = lines.begin(); it != lines.end(); ++it) {
-        if (it->rfind("days", 0) == 0) {
-            lines.erase(it, lines.end());
-            break;
-        }
-    }
-    lines.emplace_back("days 1");
-    return lines;
+        std::filesystem::path(engine::Resources::BuiltInRoot()).parent_path() / "scripts" / "autoplay" / "arrival.txt";
+    return {"include " + path.string(), "days 1"};
 }
 
 // One game in a child process of its own (a game's state is the process's): the new-game road, then

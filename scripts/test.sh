@@ -3,7 +3,10 @@
 # KINGDOM_JOBS sets the parallel jobs (default: every core); arguments go to CTest (for example
 # `-R FarmRoadTest`, `-L kingdom_world_tests`). `--filter PATTERN` runs instead only the tests that match the
 # GoogleTest filter PATTERN (`Suite.Test`, `Suite.*`, `*Save*`), each test program once, with their output.
-# At the end it says how long the build and the tests took and how often the compiler cache hit.
+# At the end it says how long the build and the tests took and how often the compiler cache hit. When the
+# release game has been built (build/release/app/kingdom, made by play.sh or roads.sh) and the whole
+# suite ran, scripts/roads.sh then plays every shipped road in it; a fresh clone has no release build,
+# and building one would double CI's compile time, so there the roads are played by their road tests.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 source "$root/scripts/lib/ccache-stats.sh"
@@ -42,4 +45,7 @@ fi
 set -e
 echo "time: build ${build_seconds} s, tests $((SECONDS - start)) s"
 ccache_report "$hits0" "$misses0"
+if [ -z "$filter" ] && [ $# -eq 0 ] && [ -x "$root/build/release/app/kingdom" ]; then
+  bash "$root/scripts/roads.sh" || status=1
+fi
 exit $status

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <limits>
 #include <sstream>
@@ -116,8 +117,10 @@ std::optional<int32_t> Member(const std::string& word)
 
 } // namespace
 
-ScriptPlayer::ScriptPlayer(std::vector<std::string> lines, StatusLine status)
-    : status(std::move(status)), failedSaves(WorldData::FailedSaveCount())
+ScriptPlayer::ScriptPlayer(std::vector<std::string> lines, StatusLine status, std::string folder, int depth,
+                           std::string stepPrefix)
+    : status(std::move(status)), folder(std::move(folder)), depth(depth), stepPrefix(std::move(stepPrefix)),
+      failedSaves(WorldData::FailedSaveCount())
 {
     if (!lines.empty() && lines.front().rfind("\xEF\xBB\xBF", 0) == 0) {
         lines.front().erase(0, 3);
@@ -139,6 +142,40 @@ ScriptPlayer::ScriptPlayer(std::vector<std::string> lines, StatusLine status)
         }
         steps.push_back(std::move(line));
     }
+    loadIncludes();
+}
+
+void ScriptPlayer::loadIncludes()
+{
+    for (size_t i = 0; i < steps.size(); ++i) {
+        Line& line = steps[i];
+        if (line.verb != "include") {
+            continue;
+        }
+        std::string why;
+        const std::filesystem::path path = std::filesystem::path(folder) / line.name;
+        std::optional<std::vector<std::string>> lines;
+        std::error_code ec;
+        if (depth >= maxIncludeDepth) {
+            why = "includes nest deeper than " + std::to_string(maxIncludeDepth);
+        } else if (!std::filesystem::is_regular_file(path, ec)) {
+            // A folder, a device or a pipe would be read without end or not at all.
+            why = "'" + path.string() + "' is no file";
+        } else if (lines = ReadLines(path.string()); !lines) {
+            why = "'" + path.string() + "' cannot be read";
+        } else {
+            line.included.reset(new ScriptPlayer(std::move(*lines), status, path.parent_path().string(), depth + 1,
+                                                 stepPrefix + std::to_string(i + 1) + "."));
+            if (!line.included->Error().empty()) {
+                why = line.name + " " + line.included->Error();
+            }
+        }
+        if (!why.empty()) {
+            error = "line " + std::to_string(line.number) + ": " + why;
+            steps.clear();
+            return;
+        }
+    }
 }
 
 std::optional<std::vector<std::string>> ScriptPlayer::ReadLines(const std::string& path)
@@ -154,7 +191,13 @@ std::optional<std::vector<std::string>> ScriptPlayer::ReadLines(const std::strin
     return lines;
 }
 
-std::string ScriptPlayer::CurrentStep() const { return current < steps.size() ? steps[current].text : std::string(); }
+std::string ScriptPlayer::CurrentStep() const
+{
+    if (current >= steps.size()) {
+        return {};
+    }
+    return steps[current].included ? steps[current].included->CurrentStep() : steps[current].text;
+}
 
 // The clock, then what holds it: pauses, saves, fades, scene loads, a time-holding event, the world's
 // pause reasons, the day change's phase and wait, an open alert, the open panels and the last warning
@@ -195,7 +238,11 @@ std::string ScriptPlayer::ClockHolds()
     return text;
 }
 
-bool ScriptPlayer::InDays() const { return current < steps.size() && steps[current].verb == "days"; }
+bool ScriptPlayer::InDays() const
+{
+    return current < steps.size() &&
+           (steps[current].verb == "days" || (steps[current].included && steps[current].included->InDays()));
+}
 
 bool ScriptPlayer::parse(Line& line, std::string& why)
 {
@@ -410,7 +457,16 @@ bool ScriptPlayer::parse(Line& line, std::string& why)
         line.enumValue = *area;
         return limitAt(1);
     }
-    if (verb == "hold") {
+    if (verb == "include") {
+        if (rest.empty()) {
+            why = "include needs a file";
+            return false;
+        }
+        line.name = rest;
+        line.limit = std::numeric_limits<double>::infinity();
+        return true;
+    }
+    if (verb == "hold" || verb == "use") {
         if (!needs(1, "an item id")) {
             return false;
         }
@@ -449,6 +505,17 @@ ScriptPlayer::Status ScriptPlayer::Step(engine::Runtime& runtime)
         if (WorldData::FailedSaveCount() != failedSaves) {
             failedSaves = WorldData::FailedSaveCount();
             return fail("a save failed");
+        }
+        if (line.included) {
+            const Status inner = line.included->Step(runtime);
+            if (inner == Status::Running) {
+                return Status::Running;
+            }
+            if (inner == Status::Failed) {
+                return fail(line.name + " " + line.included->Failure());
+            }
+            report("ok");
+            continue;
         }
         if (attempt(runtime, line)) {
             report("ok");
@@ -527,11 +594,13 @@ bool ScriptPlayer::attempt(engine::Runtime& runtime, const Line& line)
     if (verb == "warp") {
         return warp(runtime, line);
     }
-    if (verb == "hold") {
+    if (verb == "hold" || verb == "use") {
         HumanData* player = WorldData::PlayerData();
         const auto id = static_cast<uint32_t>(line.number2);
-        return hud() != nullptr && !WorldData::IsPauseWorld() && player && player->CountItem(id) > 0 &&
-               player->SetHandItem(ItemData(id, 1), true);
+        if (hud() == nullptr || WorldData::IsPauseWorld() || !player || player->CountItem(id) <= 0) {
+            return false;
+        }
+        return verb == "hold" ? player->SetHandItem(ItemData(id, 1), true) : player->UseItem(id, true);
     }
     if (verb == "wait-scene") {
         return runtime.ActiveScene().Name() == line.name;
@@ -697,7 +766,7 @@ bool ScriptPlayer::hasPanel(const std::string& className)
 
 void ScriptPlayer::report(const std::string& outcome)
 {
-    status("step " + std::to_string(current + 1) + ": " + steps[current].text + ": " + outcome);
+    status("step " + stepPrefix + std::to_string(current + 1) + ": " + steps[current].text + ": " + outcome);
     ++current;
     started = false;
 }

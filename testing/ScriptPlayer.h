@@ -3,8 +3,10 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -54,14 +56,27 @@ namespace kingdom::testing {
 //                                 that area's scene runs with its HUD open and the world running
 //   hold ITEM [SECONDS]           the player takes one of the bag's ITEM (an item id) in hand, as the
 //                                 bag's hold does, once the world runs
+//   use ITEM [SECONDS]            the player uses one of the bag's ITEM (an item id) as the bag's use does
+//                                 (bait becomes the fishing bait), once the world runs
+//   include FILE                  the steps of the script FILE (a path from this script's folder), read
+//                                 with this script and played in its place; their status lines are
+//                                 numbered "step N.M", and a failure names FILE and its line
+//
+// A comment line "# options: ..." in a road names the app's options it is played with (for example
+// `--seed 7 --day-frame-seconds 0.5`); scripts/roads.sh and the road tests play it with them. A line
+// "# pending: ..." says what the road starts from that the game cannot reach yet; roads.sh skips it.
 class ScriptPlayer {
 public:
     enum class Status { Running, Done, Failed };
     using StatusLine = std::function<void(const std::string&)>;
 
-    // Reads every line at once; a script with a malformed line plays nothing and its Step() fails at
-    // once (Error() tells the line and why).
-    ScriptPlayer(std::vector<std::string> lines, StatusLine status);
+    // Reads every line at once, and the scripts it includes from folder (empty: the working folder); a
+    // script with a malformed line plays nothing and its Step() fails at once (Error() tells the line
+    // and why).
+    ScriptPlayer(std::vector<std::string> lines, StatusLine status, std::string folder = {})
+        : ScriptPlayer(std::move(lines), std::move(status), std::move(folder), 0, {})
+    {
+    }
 
     // The file's lines; none when it cannot be read.
     static std::optional<std::vector<std::string>> ReadLines(const std::string& path);
@@ -98,7 +113,16 @@ private:
         float value = 0;       // VALUE of slide
         double limit = 30;     // seconds of game time
         bool namedFirst = false; // choose TEXT in PATH
+        std::unique_ptr<ScriptPlayer> included; // the script of an include step
     };
+
+    // Includes nest at most this deep, so a script that includes itself is refused.
+    static constexpr int maxIncludeDepth = 8;
+
+    ScriptPlayer(std::vector<std::string> lines, StatusLine status, std::string folder, int depth,
+                 std::string stepPrefix);
+    // Reads the scripts of the include steps; a failure sets error.
+    void loadIncludes();
 
     // The step read from one line; false with why when it cannot be read.
     static bool parse(Line& line, std::string& why);
@@ -116,6 +140,10 @@ private:
 
     std::vector<Line> steps;
     StatusLine status;
+    std::string folder;
+    int depth = 0;
+    // Before a step's number in its status line: "N." inside the include step N.
+    std::string stepPrefix;
     std::string error;
     std::string failure;
     float dayFrameSeconds = 0;

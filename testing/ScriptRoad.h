@@ -1,9 +1,10 @@
-// ScriptRoad: plays shipped autoplay scripts in a game that talks to its own development server, for the scenario tests.
+// ScriptRoad: plays shipped autoplay scripts as the app plays them, in a game that talks to its own development server, for the road tests.
 #pragma once
 
-#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,7 +15,9 @@
 #include "core/system/AppSettings.h"
 #include "field/FieldComponents.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Random.h"
 #include "platform/engine/Resources.h"
+#include "testing/GameFixture.h"
 #include "testing/ScriptPlayer.h"
 #include "testing/devserver/ServerGameFixture.h"
 #include "ui/framework/root/AbstractRoot.h"
@@ -22,47 +25,77 @@
 
 namespace kingdom::testing {
 
+// scripts/autoplay, where the shipped roads and the files they include lie.
+inline std::string AutoplayFolder()
+{
+    return (std::filesystem::path(engine::Resources::BuiltInRoot()).parent_path() / "scripts" / "autoplay").string();
+}
+
 // The lines of scripts/autoplay/<name>; none, with a test failure, when it cannot be read.
 inline std::vector<std::string> AutoplayScript(std::string_view name)
 {
-    const std::string path =
-        (std::filesystem::path(engine::Resources::BuiltInRoot()).parent_path() / "scripts" / "autoplay" / name).string();
+    const std::string path = (std::filesystem::path(AutoplayFolder()) / name).string();
     auto lines = ScriptPlayer::ReadLines(path);
     EXPECT_TRUE(lines) << path;
     return lines.value_or(std::vector<std::string>{});
 }
 
-// The script's lines before its first "days" step: the new-game road up to the arrival in the field.
-inline std::vector<std::string> AutoplayScriptUntilDays(std::string_view name)
+// The app's options a road is played with, from its "# options:" line, as scripts/roads.sh passes
+// them: the seed (7 when the road names none) and the day frame step (0: the usual frame).
+struct RoadOptions {
+    int32_t seed = 7;
+    float dayFrameSeconds = 0;
+};
+
+inline RoadOptions ReadRoadOptions(const std::vector<std::string>& lines)
 {
-    std::vector<std::string> lines = AutoplayScript(name);
-    lines.erase(std::find_if(lines.begin(), lines.end(), [](const std::string& line) { return line.rfind("days", 0) == 0; }),
-                lines.end());
-    return lines;
+    RoadOptions options;
+    for (const std::string& line : lines) {
+        if (line.rfind("# options:", 0) != 0) {
+            continue;
+        }
+        std::istringstream words(line.substr(10));
+        for (std::string word, value; words >> word && words >> value;) {
+            if (word == "--seed") {
+                options.seed = static_cast<int32_t>(std::strtol(value.c_str(), nullptr, 10));
+            } else if (word == "--day-frame-seconds") {
+                options.dayFrameSeconds = std::strtof(value.c_str(), nullptr);
+            } else {
+                ADD_FAILURE() << "a road option the road tests do not play: " << word;
+            }
+        }
+    }
+    return options;
 }
 
-// Plays the lines as the app plays them (PlayFrame: the step, the frame, the headless answers), the
-// fixture's server answering; the frames of a step that begins with one of fastSteps last fastSeconds
-// of game time, the others the usual frame, and afterFrame runs after each frame. Each step ends
+// Seeds the engine's random source with the road's seed, as the app does before its first scene:
+// call it before the fixture boots the game. The seed, for the test's trace.
+inline int32_t SeedAsRoad(std::string_view name)
+{
+    const int32_t seed = ReadRoadOptions(AutoplayScript(name)).seed;
+    engine::Random::InitState(seed);
+    return seed;
+}
+
+// Plays the lines as the app plays them (PlayFrame: the step, the frame, the headless answers; the
+// frames of a "days" step last dayFrameSeconds when it is set), the fixture's server answering; their
+// include steps read files of scripts/autoplay. afterFrame runs after each frame. Each step ends
 // within its own limit of game time, so the play ends. The player's last status, every status line
 // kept in log.
-inline ScriptPlayer::Status PlayDaysOnServer(ServerGameFixture& fixture, std::vector<std::string> lines,
-                                             const std::vector<std::string>& fastSteps, float fastSeconds,
-                                             std::vector<std::string>& log, const std::function<void()>& afterFrame)
+inline ScriptPlayer::Status PlayLines(ServerGameFixture& fixture, std::vector<std::string> lines, float dayFrameSeconds,
+                                      std::vector<std::string>& log, const std::function<void()>& afterFrame = {})
 {
     const std::string base = fixture.Server().BaseUrl();
     AppSettings::SetAssetServerUrls({base + "cache/", base + "nocache/"});
     // The field's components by type name, as the app registers them at its start: the field's
     // scenes and event templates name them.
     RegisterFieldComponents();
-    ScriptPlayer player(std::move(lines), [&log](const std::string& line) { log.push_back(line); });
+    ScriptPlayer player(std::move(lines), [&log](const std::string& line) { log.push_back(line); }, AutoplayFolder());
     EXPECT_EQ(player.Error(), "");
+    player.SetDayFrameSeconds(dayFrameSeconds);
     ScriptPlayer::Status status = ScriptPlayer::Status::Running;
     while (status == ScriptPlayer::Status::Running) {
-        const std::string step = player.CurrentStep();
-        const bool fast = std::any_of(fastSteps.begin(), fastSteps.end(),
-                                      [&step](const std::string& prefix) { return step.rfind(prefix, 0) == 0; });
-        status = PlayFrame(fixture.Game().Runtime(), &player, fast ? fastSeconds : GameFixture::FrameSeconds);
+        status = PlayFrame(fixture.Game().Runtime(), &player, GameFixture::FrameSeconds);
         if (afterFrame) {
             afterFrame();
         }
@@ -70,28 +103,14 @@ inline ScriptPlayer::Status PlayDaysOnServer(ServerGameFixture& fixture, std::ve
     return status;
 }
 
-// The lines played as the app plays them, every frame the usual one.
-inline ScriptPlayer::Status PlayOnServer(ServerGameFixture& fixture, std::vector<std::string> lines,
-                                         std::vector<std::string>& log)
+// The shipped road scripts/autoplay/<name>, played as `scripts/play.sh --script` plays it with the
+// options of its "# options:" line (seed the random source with SeedAsRoad first).
+inline ScriptPlayer::Status PlayRoad(ServerGameFixture& fixture, std::string_view name, std::vector<std::string>& log,
+                                     const std::function<void()>& afterFrame = {})
 {
-    return PlayDaysOnServer(fixture, std::move(lines), {}, 0, log, {});
-}
-
-// A new guest's road into the port: new-game.txt up to its days.
-inline ScriptPlayer::Status PlayNewGameRoad(ServerGameFixture& fixture, std::vector<std::string>& log)
-{
-    return PlayOnServer(fixture, AutoplayScriptUntilDays("new-game.txt"), log);
-}
-
-// A new guest's road into the port (new-game.txt up to its days), then the field script <name>;
-// the player's last status, as PlayOnServer gives it.
-inline ScriptPlayer::Status PlayFromNewGame(ServerGameFixture& fixture, std::string_view name,
-                                            std::vector<std::string>& log)
-{
-    std::vector<std::string> lines = AutoplayScriptUntilDays("new-game.txt");
-    const std::vector<std::string> field = AutoplayScript(name);
-    lines.insert(lines.end(), field.begin(), field.end());
-    return PlayOnServer(fixture, std::move(lines), log);
+    std::vector<std::string> lines = AutoplayScript(name);
+    const RoadOptions options = ReadRoadOptions(lines);
+    return PlayLines(fixture, std::move(lines), options.dayFrameSeconds, log, afterFrame);
 }
 
 // The open stacked panels by name, an alert with its message, and the last status line: what a

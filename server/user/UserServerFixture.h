@@ -1,4 +1,4 @@
-// UserServerFixture: a headless game logged in to an in-process development server, with the user tables and the master tables empty, for the user-table tests.
+// UserServerFixture: a headless game logged in to an in-process development server, with the user tables (the mailbox among them) and the master tables empty, for the user-table tests.
 #pragma once
 
 #include <string>
@@ -28,6 +28,11 @@ protected:
         ASSERT_TRUE(fixture.Started()) << fixture.Server().Error();
         ASSERT_TRUE(fixture.WaitTitleStarted());
         Master::Initialize();
+        // The mailbox is one of the empty user tables: the new account gets no welcome mails.
+        fixture.Server().WithState([](devserver::DevServerState& state) {
+            state.welcomeMails = false;
+            return 0;
+        });
         auto create = HttpRequest::Make<CreateRequest>("player", "secret", nullptr, nullptr);
         ASSERT_TRUE(fixture.RunUntil([&] { return create->IsFinished(); }));
         ASSERT_FALSE(create->IsError());

@@ -69,8 +69,9 @@ public:
     // Test switch: while set, every login answers "already login!" (the account is busy on another
     // device) unless it carries this login key, the forced login.
     std::optional<std::string> alreadyLoginUntilKey;
-    // New accounts get the sample data's welcome mails also without a data folder of its own.
-    bool sampleWelcomeMails = false;
+    // New accounts get the welcome mails (the data folder's "welcome_mails.json", or the shipped one
+    // when it holds none), as a real server sends them; a test that needs an empty box switches it off.
+    bool welcomeMails = true;
     // Empty when the server keeps everything in memory only.
     const std::string& DataDir() const { return dataDir; }
 

@@ -328,12 +328,14 @@ int64_t CreditItem(DevAccount& account, uint32_t itemId, int64_t count)
 
 void AddWelcomeMails(DevServerState& state, uint32_t accountId)
 {
-    if (state.DataDir().empty() && !state.sampleWelcomeMails) {
+    if (!state.welcomeMails) {
         return;
     }
-    const std::filesystem::path folder =
-        state.DataDir().empty() ? SampleMasterFolder().parent_path() : std::filesystem::path(state.DataDir());
-    std::ifstream in(folder / "welcome_mails.json");
+    constexpr const char* fileName = "welcome_mails.json";
+    std::error_code ec;
+    const bool own = !state.DataDir().empty() && std::filesystem::exists(std::filesystem::path(state.DataDir()) / fileName, ec);
+    const std::filesystem::path folder = own ? std::filesystem::path(state.DataDir()) : SampleMasterFolder().parent_path();
+    std::ifstream in(folder / fileName);
     if (!in) {
         return;
     }

@@ -43,8 +43,8 @@ ScriptReply AllianceScript(const ScriptCall& call, DevServerState& state);
 // Puts a mail into the account's box; missing fields get defaults (no attachment, no limit, the
 // server's now as date, a notice without sender). The new message id, or 0 without that account.
 uint32_t AddMail(DevServerState& state, uint32_t accountId, engine::JsonValue row);
-// The mails of "welcome_mails.json" (an array of mail rows) in the data folder (without one, in the
-// sample data when the state asks for them) for a new account; nothing when the file is missing.
+// The welcome mails for a new account while the state sends them: the rows of "welcome_mails.json"
+// (an array of mail rows) in the data folder, or in the shipped data when the folder holds none.
 void AddWelcomeMails(DevServerState& state, uint32_t accountId);
 // The account's table of that name, made an empty object when it is missing or no object.
 engine::JsonValue& TableOf(DevAccount& account, std::string_view name);

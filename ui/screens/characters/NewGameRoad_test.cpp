@@ -1,5 +1,4 @@
-// Scenario: a new guest plays the new-game script from the title through character creation into the first area, where the new player has arrived as a traveller.
-#include <algorithm>
+// Scenario: a new guest plays the arrival road from the title through character creation into the first area, where the new player has arrived as a traveller.
 #include <string>
 #include <vector>
 
@@ -17,17 +16,13 @@ namespace {
 
 TEST(NewGameRoadTest, ANewGuestCreatesACharacterAndArrivesAtThePort)
 {
-    // The road up to the arrival; the days in the field are the app's field-road scenario.
-    std::vector<std::string> lines = testing::AutoplayScript("new-game.txt");
-    ASSERT_FALSE(lines.empty());
-    const auto days = std::find_if(lines.begin(), lines.end(), [](const std::string& line) { return line.rfind("days", 0) == 0; });
-    ASSERT_NE(days, lines.end());
-    lines.erase(days, lines.end());
+    // The road up to the arrival; the new game's days in the field are the app's field-road scenario.
+    SCOPED_TRACE(testing::SeedAsRoad("arrival.txt"));
     testing::ServerGameFixture fixture;
     ASSERT_TRUE(fixture.Started()) << fixture.Server().Error();
     std::vector<std::string> log;
-    const testing::ScriptPlayer::Status status = testing::PlayOnServer(fixture, lines, log);
-    ASSERT_EQ(status, testing::ScriptPlayer::Status::Done) << (log.empty() ? "" : log.back());
+    const testing::ScriptPlayer::Status status = testing::PlayRoad(fixture, "arrival.txt", log);
+    ASSERT_EQ(status, testing::ScriptPlayer::Status::Done) << testing::RoadEnd(log);
 
     EXPECT_EQ(fixture.Game().Runtime().ActiveScene().Name(), "area_port1");
     const HumanData* player0 = WorldData::PlayerData();

@@ -22,13 +22,12 @@ namespace {
 
 TEST(ServerSavePendingTest, AFailedServerSaveIsSentAgainWhileTheHudSaysItIsPending)
 {
-    std::vector<std::string> lines = testing::AutoplayScriptUntilDays("new-game.txt");
-    ASSERT_FALSE(lines.empty());
+    SCOPED_TRACE(testing::SeedAsRoad("arrival.txt"));
     testing::ServerGameFixture fixture;
     ASSERT_TRUE(fixture.Started()) << fixture.Server().Error();
     std::vector<std::string> log;
-    ASSERT_EQ(testing::PlayOnServer(fixture, lines, log), testing::ScriptPlayer::Status::Done)
-        << (log.empty() ? "" : log.back());
+    ASSERT_EQ(testing::PlayRoad(fixture, "arrival.txt", log), testing::ScriptPlayer::Status::Done)
+        << testing::RoadEnd(log);
 
     const auto hud = [] {
         AbstractRoot* root = AbstractRoot::Find();

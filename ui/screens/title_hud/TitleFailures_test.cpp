@@ -43,6 +43,11 @@ protected:
         engine::Random::InitState(81);
         TitlePanel::ResetTips();
         ASSERT_TRUE(fixture.Started()) << fixture.Server().Error();
+        // The slot's files are compared whole: no welcome mail writes a mailbox file among them.
+        fixture.Server().WithState([](devserver::DevServerState& state) {
+            state.welcomeMails = false;
+            return 0;
+        });
         // A silent server is given up after a second, not thirty.
         HttpSystem::SetTransferTimeout(1.0f);
         ASSERT_TRUE(WaitTitle());

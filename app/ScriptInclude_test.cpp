@@ -1,0 +1,117 @@
+// The include step of the scripted player: an included road's steps play in its place with numbers of their own; a missing, malformed or endlessly nested include refuses the road, and an included step's failure names its file and line.
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include "platform/engine/Runtime.h"
+#include "testing/ScriptPlayer.h"
+
+namespace kingdom::script_include_test {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ScriptPlayer;
+
+class ScriptIncludeTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        folder = fs::temp_directory_path() /
+                 ("kingdom-script-include-" + std::to_string(::getpid()) + "-" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(folder / "parts");
+    }
+    void TearDown() override { fs::remove_all(folder); }
+
+    void Write(const std::string& name, const std::string& text)
+    {
+        std::ofstream out(folder / name);
+        out << text;
+    }
+    ScriptPlayer Player(std::vector<std::string> lines)
+    {
+        return ScriptPlayer(std::move(lines), [this](const std::string& line) { log.push_back(line); }, folder.string());
+    }
+    // Steps the player (a frame between tries) until it ends or the tries run out.
+    ScriptPlayer::Status Play(ScriptPlayer& player, int tries = 200)
+    {
+        ScriptPlayer::Status status = ScriptPlayer::Status::Running;
+        for (int i = 0; i < tries && status == ScriptPlayer::Status::Running; ++i) {
+            status = player.Step(runtime);
+            runtime.Step(0.05f);
+        }
+        return status;
+    }
+
+    fs::path folder;
+    engine::Runtime runtime;
+    std::vector<std::string> log;
+};
+
+TEST_F(ScriptIncludeTest, TheIncludedStepsPlayInPlaceNumberedInsideTheIncludeStep)
+{
+    Write("parts/two.txt", "# two frames\nframes 2\nframes 0\n");
+    ScriptPlayer player = Player({"frames 1", "include parts/two.txt", "frames 1"});
+    ASSERT_EQ(player.Error(), "");
+    EXPECT_EQ(player.StepCount(), 3u);
+    ASSERT_EQ(player.Step(runtime), ScriptPlayer::Status::Running);
+    ASSERT_EQ(player.Step(runtime), ScriptPlayer::Status::Running);
+    EXPECT_EQ(player.CurrentStep(), "frames 2") << "the step under way inside the include";
+    EXPECT_EQ(Play(player), ScriptPlayer::Status::Done);
+    EXPECT_EQ(log, (std::vector<std::string>{"step 1: frames 1: ok", "step 2.1: frames 2: ok", "step 2.2: frames 0: ok",
+                                             "step 2: include parts/two.txt: ok", "step 3: frames 1: ok"}));
+}
+
+TEST_F(ScriptIncludeTest, ADaysStepInsideAnIncludeRunsAtTheDayFrameStep)
+{
+    Write("days.txt", "days 1\n");
+    ScriptPlayer player = Player({"include days.txt"});
+    ASSERT_EQ(player.Error(), "");
+    player.SetDayFrameSeconds(0.5f);
+    EXPECT_TRUE(player.InDays());
+    EXPECT_FLOAT_EQ(player.FrameSeconds(0.1f), 0.5f);
+}
+
+TEST_F(ScriptIncludeTest, AnIncludeThatCannotBeReadOrPlayedRefusesTheRoad)
+{
+    Write("parts/bad.txt", "frames 1\nframes x\n");
+    Write("self.txt", "include self.txt\n");
+    const struct {
+        std::vector<std::string> lines;
+        std::string error; // the start of Error()
+        std::string tail;  // and its end
+    } cases[] = {
+        {{"frames 1", "include missing.txt"}, "line 2: '", "missing.txt' is no file"},
+        {{"include parts"}, "line 1: '", "parts' is no file"},
+        {{"include parts/bad.txt"}, "line 1: parts/bad.txt line 2: 'x' is not a count", ""},
+        {{"include self.txt"}, "line 1: self.txt line 1: self.txt line 1:", "includes nest deeper than 8"},
+        {{"include"}, "line 1: include needs a file", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lines.back());
+        ScriptPlayer player = Player(c.lines);
+        EXPECT_EQ(player.Error().rfind(c.error, 0), 0u) << player.Error();
+        EXPECT_TRUE(player.Error().ends_with(c.tail)) << player.Error();
+        EXPECT_EQ(player.StepCount(), 0u);
+        EXPECT_EQ(player.Step(runtime), ScriptPlayer::Status::Failed);
+    }
+}
+
+TEST_F(ScriptIncludeTest, AnIncludedStepsFailureNamesItsFileAndLine)
+{
+    Write("parts/wait.txt", "# waits in vain\nwait-scene Nowhere 0.5\n");
+    ScriptPlayer player = Player({"frames 0", "include parts/wait.txt", "frames 1"});
+    ASSERT_EQ(player.Error(), "");
+    EXPECT_EQ(Play(player), ScriptPlayer::Status::Failed);
+    EXPECT_EQ(player.Failure(), "line 2 (include parts/wait.txt): parts/wait.txt line 2 (wait-scene Nowhere 0.5): timeout");
+    ASSERT_GE(log.size(), 2u);
+    EXPECT_EQ(log[log.size() - 2], "step 2.1: wait-scene Nowhere 0.5: timeout");
+}
+
+} // namespace
+} // namespace kingdom::script_include_test
