@@ -40,7 +40,7 @@ std::optional<engine::JsonValue> ParseObject(std::string_view text)
 template <class Cache, class Loader>
 typename Cache::mapped_type ResourceLoadThroughCache(Cache& cache, std::string_view path, Loader&& load)
 {
-    auto [it, inserted] = cache.try_emplace(std::string(path));
+    const auto it = cache.try_emplace(std::string(path)).first;
     if (!it->second) {
         it->second = load(it->first);
     }
