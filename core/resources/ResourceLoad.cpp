@@ -9,6 +9,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneLoader.h"
+#include "platform/engine/Texture2D.h"
 
 namespace kingdom {
 
@@ -32,6 +33,18 @@ std::optional<engine::JsonValue> ParseObject(std::string_view text)
         return std::nullopt;
     }
     return value;
+}
+
+// The cache rule shared by every kind of resource: an entry is loaded once and kept; a missing
+// resource is stored as null and looked for again next time.
+template <class Cache, class Loader>
+typename Cache::mapped_type ResourceLoadThroughCache(Cache& cache, std::string_view path, Loader&& load)
+{
+    const auto it = cache.try_emplace(std::string(path)).first;
+    if (!it->second) {
+        it->second = load(it->first);
+    }
+    return it->second;
 }
 
 } // namespace
@@ -68,17 +81,13 @@ ResourceLoad::AssetPtr ResourceLoad::Load(std::string_view path)
     if (!self) {
         return nullptr;
     }
-    std::string key(path);
-    if (auto it = self->cache.find(key); it != self->cache.end()) {
-        return it->second;
-    }
-    auto bytes = engine::Resources::LoadBytes(path);
-    if (!bytes) {
-        return nullptr;
-    }
-    auto asset = std::make_shared<const Asset>(key, std::move(*bytes));
-    self->cache.emplace(std::move(key), asset);
-    return asset;
+    return ResourceLoadThroughCache(self->cache, path, [](const std::string& key) -> AssetPtr {
+        auto bytes = engine::Resources::LoadBytes(key);
+        if (!bytes) {
+            return nullptr;
+        }
+        return std::make_shared<const Asset>(key, std::move(*bytes));
+    });
 }
 
 ResourceLoad::AssetPtr ResourceLoad::Load(std::string_view path, Kind kind)
@@ -143,6 +152,16 @@ std::optional<nlohmann::ordered_json> ResourceLoad::Json(std::string_view name)
         engine::Debug::LogWarning("text table '" + std::string(name) + "' is not a JSON object");
     }
     return value;
+}
+
+std::shared_ptr<engine::Texture2D> ResourceLoad::Texture(std::string_view name)
+{
+    ResourceLoad* self = Instance();
+    if (!self) {
+        return nullptr;
+    }
+    return ResourceLoadThroughCache(self->textureCache, Join(pathTexture, name),
+                                    [](const std::string& key) { return engine::Texture2D::LoadResource(key); });
 }
 
 std::shared_ptr<engine::AudioClip> ResourceLoad::Audio(std::string_view name)
@@ -223,6 +242,7 @@ void ResourceLoad::Unload()
 {
     if (ResourceLoad* self = Instance()) {
         self->cache.clear();
+        self->textureCache.clear();
     }
 }
 

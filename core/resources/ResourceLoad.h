@@ -18,6 +18,7 @@
 namespace engine {
 class AudioClip;
 class GameObject;
+class Texture2D;
 } // namespace engine
 
 namespace kingdom {
@@ -71,8 +72,7 @@ public:
     // The instance the static operations use: the latest created one, null once it is destroyed.
     static ResourceLoad* Instance() { return singleObj.Get(); }
 
-    // The resource at the path through the cache; a missing resource is not remembered, so it is
-    // looked for again next time.
+    // The resource at the path through the cache; a missing resource is looked for again next time.
     static AssetPtr Load(std::string_view path);
     // The same, when the resource is of the kind asked for.
     static AssetPtr Load(std::string_view path, Kind kind);
@@ -85,6 +85,10 @@ public:
     // That text parsed as a JSON object (member order kept); nullopt when it is missing or not an
     // object. Without an instance the file "Text/" + name + ".txt" is read directly, uncached.
     static std::optional<nlohmann::ordered_json> Json(std::string_view name);
+
+    // The texture "Texture/" + name (a PNG file), loaded once per path until Unload; callers share
+    // it. Null when missing or no readable PNG.
+    static std::shared_ptr<engine::Texture2D> Texture(std::string_view name);
 
     // The sound clip "Audio2/" + name (a sound stand-in, {"length": seconds}), a new clip named
     // name; null when missing or no valid stand-in.
@@ -132,6 +136,8 @@ private:
     static engine::GameObject* Copy(std::string_view folder, std::string_view name, engine::GameObject* parent = nullptr);
 
     std::unordered_map<std::string, AssetPtr> cache;
+    // Textures by path, beside the files: a texture is decoded from its file once.
+    std::unordered_map<std::string, std::shared_ptr<engine::Texture2D>> textureCache;
 
     static engine::Ref<ResourceLoad> singleObj;
     static initialZone iz;

@@ -14,6 +14,7 @@
 #include "platform/engine/Random.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Runtime.h"
+#include "platform/engine/Texture2D.h"
 
 namespace kingdom::resource_load_test {
 namespace {
@@ -113,6 +114,32 @@ TEST_F(ResourceLoadTest, CacheKeepsWhatWasLoadedUntilUnloadAndRetriesMissingReso
     EXPECT_EQ(ResourceLoad::Textfile("Late"), "second");
     ASSERT_NE(held, nullptr);
     EXPECT_EQ(held->Text(), "first") << "a holder keeps its resource after the cache lets go";
+}
+
+TEST_F(ResourceLoadTest, TexturesAreSharedUntilUnloadAndMissingOnesAreLookedForAgain)
+{
+    EXPECT_EQ(ResourceLoad::Texture("white"), nullptr);
+    const std::vector<uint8_t> png = engine::Texture2D(3, 2).EncodeToPNG();
+    ASSERT_FALSE(png.empty());
+    Write("Texture/white.png", std::string(png.begin(), png.end()));
+    Write("Texture/broken.png", "not a picture");
+
+    const std::shared_ptr<engine::Texture2D> first = ResourceLoad::Texture("white");
+    ASSERT_NE(first, nullptr) << "a missing texture is looked for again";
+    EXPECT_EQ(first->Width(), 3);
+    EXPECT_EQ(first->Name(), "white");
+    EXPECT_EQ(ResourceLoad::Texture("white"), first) << "served from the cache";
+    EXPECT_EQ(ResourceLoad::Texture("nothing"), nullptr);
+    EXPECT_EQ(ResourceLoad::Texture("broken"), nullptr);
+
+    ResourceLoad::Unload();
+    const std::shared_ptr<engine::Texture2D> second = ResourceLoad::Texture("white");
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(second, first) << "loaded anew after the cache let go";
+    EXPECT_EQ(first->Width(), 3) << "a holder keeps its texture";
+
+    engine::DestroyImmediate(loader);
+    EXPECT_EQ(ResourceLoad::Texture("white"), nullptr) << "nothing without an instance";
 }
 
 TEST_F(ResourceLoadTest, WithoutAnInstanceOnlyJsonReadsTheDevelopmentCopy)

@@ -189,6 +189,12 @@ public:
     // The scene's asset bundle is being fetched.
     bool IsLoadingSceneAsset() const { return isLoadingSceneAsset; }
     float LoadingIconTextureTimer() const { return loadingIconTextureTimer; }
+    // The pictures of the fades, loaded at creation and kept for the whole run.
+    const std::shared_ptr<engine::Texture2D>& FadeTexture() const { return fadeTexture; }
+    const std::array<std::shared_ptr<engine::Texture2D>, loadingIconFrameCount>& LoadingIconTextures() const
+    {
+        return loadingIconTexture;
+    }
     // The loading icon frame drawn now, 0 to 7.
     int LoadingIconFrame() const;
     // The bundle of the current area or dungeon scene; null when none.

@@ -128,7 +128,10 @@ void GameSystem::saveBrokenReport()
 {
     ResetServerSaveCondition();
     isViewFailed = false;
-    // The contact page opens in the web panel once the web view exists.
+    // The player reports the damaged save on the contact page.
+    if (AbstractRoot* root = AbstractRoot::Find()) {
+        root->AddWebPanel(URLType::Contact, nullptr);
+    }
 }
 
 void GameSystem::begPausePanel()

@@ -15,20 +15,11 @@
 
 namespace kingdom {
 
-namespace {
-
-std::shared_ptr<engine::Texture2D> LoadTexture(std::string_view name)
-{
-    return engine::Texture2D::LoadResource(std::string(ResourceLoad::pathTexture) + std::string(name));
-}
-
-} // namespace
-
 void GameSystem::loadFadeTextures()
 {
-    fadeTexture = LoadTexture("white");
+    fadeTexture = ResourceLoad::Texture("white");
     for (int i = 0; i < loadingIconFrameCount; ++i) {
-        loadingIconTexture[static_cast<size_t>(i)] = LoadTexture("icon_loading" + std::to_string(i + 1));
+        loadingIconTexture[static_cast<size_t>(i)] = ResourceLoad::Texture("icon_loading" + std::to_string(i + 1));
     }
     loadingIconTextureTimer = 0;
 }
@@ -131,7 +122,7 @@ void GameSystem::drawOverlay()
         return;
     }
     if (!nowLoadingTexture) {
-        nowLoadingTexture = LoadTexture(LanguageSettings::GetResourceFileName("", "now_loading", ""));
+        nowLoadingTexture = ResourceLoad::Texture(LanguageSettings::GetResourceFileName("", "now_loading", ""));
         if (!nowLoadingTexture) {
             return;
         }

@@ -172,8 +172,6 @@ engine::Routine GameSystem::saveProcRoutine(SaveSuccessCB cbOK, SaveErrorCB cbNG
         if (result) {
             // What the player consumed until this save stays consumed after a restore from it.
             User::ResetRepaymentItem();
-            // The trade kept for an interrupted save is in the server copy now.
-            ShopData::ClearSaveAmber();
             saveStep = 1;
             co_await engine::NextFrame{};
         }
@@ -186,8 +184,13 @@ engine::Routine GameSystem::saveProcRoutine(SaveSuccessCB cbOK, SaveErrorCB cbNG
         saveStep = 1;
         if (server) {
             ChangeServerSaveCondition(ServerSaveCondition::Finished);
+            // Gifts may be waiting for the kingdom the server now holds: the next check asks again.
+            WorldData::ResetDateGiftCheck();
+            // The trade kept for an interrupted save is in the server copy now.
+            ShopData::ClearSaveAmber();
         }
         if (cbOK) {
+            // pending: OfflineList::FinishCaravanPay, the deletion of the caravan payment record, runs here before cbOK
             cbOK();
         }
     } else if (cbNG) {

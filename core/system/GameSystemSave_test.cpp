@@ -1,4 +1,4 @@
-// Tests of the save procedure: local runs over frames, refusals, a failing step, the quick save and the gauge arithmetic.
+// Tests of the save procedure: local runs over frames, refusals, a failing step, the quick save, the end of server runs and the gauge arithmetic.
 #include <filesystem>
 #include <set>
 #include <string>
@@ -13,11 +13,15 @@
 #include "platform/engine/Debug.h"
 #include "people/MofuData.h"
 #include "people/ProfileData.h"
+#include "platform/engine/DeviceClock.h"
 #include "platform/engine/Random.h"
+#include "server/account/CreateRequest.h"
+#include "server/features/BonusRequest.h"
 #include "society/CompanyData.h"
 #include "testing/GameFixture.h"
 #include "testing/SmallKingdom.h"
 #include "testing/UiHelper.h"
+#include "testing/devserver/ServerGameFixture.h"
 #include "ui/screens/title_hud/AlertPanel.h"
 #include "ui/screens/title_hud/SaveGaugePanel.h"
 #include "world/GameDate.h"
@@ -190,6 +194,97 @@ TEST_F(SaveProcedureTest, TheQuickSaveWritesThePlayersFileAndNoCreatureFile)
     EXPECT_FALSE(WorldData::SavePC(false, false));
     ASSERT_TRUE(RunToEnd());
     EXPECT_EQ(SlotNames(), std::set<std::string>{"sv1_pc_autosave_d_org"});
+}
+
+// Save runs against the development server, on a clock that stands at noon on both sides.
+class SaveRunEndTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(fixture.Started()) << fixture.Server().Error();
+        const DateTime noon(2026, 3, 5, 12, 0, 0);
+        engine::DeviceClock::SetFixed(noon.Ticks());
+        fixture.Server().WithState([&](devserver::DevServerState& state) {
+            state.fixedClock = (noon.Ticks() - DateTime(1970, 1, 1).Ticks()) / 10'000'000;
+            return 0;
+        });
+        ASSERT_TRUE(fixture.WaitTitleStarted());
+        auto create = HttpRequest::Make<CreateRequest>("noon", "secret", nullptr, nullptr);
+        ASSERT_TRUE(fixture.RunUntil([&] { return create->IsFinished(); }));
+        ASSERT_FALSE(create->IsError());
+        testing::MakeSmallKingdom(20240616);
+    }
+
+    void TearDown() override
+    {
+        engine::DeviceClock::UseSystem();
+        WeatherData::ResetResource();
+    }
+
+    testing::ServerGameFixture fixture;
+};
+
+// Only a server run that reached the server renews the gift checks of the day, and it does so
+// before its success callback runs.
+TEST_F(SaveRunEndTest, AServerRunThatSucceedsAsksForTheGiftsAgain)
+{
+    using Mode = BonusRequest::GiftMode;
+    struct Case {
+        const char* what;
+        bool server;
+        bool withOk;
+        bool uploadFails;
+        bool checkNeeded;
+    };
+    // The failing upload comes last: its handler stays in place.
+    const Case cases[] = {
+        {"server run with a success callback", true, true, false, true},
+        {"server run without callbacks", true, false, false, true},
+        {"local run", false, true, false, false},
+        {"server run whose upload fails", true, true, true, false},
+    };
+    GameSystem* gs = GameSystem::Instance();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.uploadFails) {
+            fixture.Server().Register("save2.php", devserver::ScriptAccess::User,
+                                      [](const devserver::ScriptCall&, devserver::DevServerState&) {
+                                          return devserver::ScriptReply::Error(devserver::ServerCode::StoreFailed);
+                                      });
+        }
+        WorldData::SaveData()->SetIsChanged(true);
+        WorldData::UpdateGiftCheckDate(Mode::MonthlyCheck);
+        ASSERT_FALSE(WorldData::TestNeedGiftCheck(Mode::MonthlyCheck)) << "asked at noon today";
+
+        int ok = 0;
+        int ng = 0;
+        bool neededAtOk = false;
+        ServerSaveCondition conditionAtOk = ServerSaveCondition::Unknown;
+        GameSystem::SaveSuccessCB cbOK;
+        if (c.withOk) {
+            cbOK = [&] {
+                ++ok;
+                neededAtOk = WorldData::TestNeedGiftCheck(Mode::MonthlyCheck);
+                conditionAtOk = GameSystem::GetServerSaveCondition();
+            };
+        }
+        gs->StartSaveProc(cbOK, c.withOk ? GameSystem::SaveErrorCB([&] { ++ng; }) : nullptr, c.server, false);
+        ASSERT_TRUE(fixture.RunUntil([&] { return !gs->IsNowSaving(); }));
+
+        EXPECT_EQ(WorldData::TestNeedGiftCheck(Mode::MonthlyCheck), c.checkNeeded);
+        const bool succeeded = !c.uploadFails;
+        EXPECT_EQ(ok, c.withOk && succeeded ? 1 : 0);
+        EXPECT_EQ(ng, c.uploadFails ? 1 : 0);
+        if (ok == 1) {
+            EXPECT_EQ(neededAtOk, c.checkNeeded) << "renewed before the callback";
+            if (c.server) {
+                EXPECT_EQ(conditionAtOk, ServerSaveCondition::Finished);
+            }
+        }
+        if (c.uploadFails) {
+            EXPECT_EQ(GameSystem::GetServerSaveCondition(), ServerSaveCondition::ServerSaving);
+        }
+    }
 }
 
 TEST(SaveGauge, StepsStopAtOne)

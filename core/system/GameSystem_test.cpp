@@ -7,14 +7,18 @@
 
 #include "core/resources/ResourceLoad.h"
 #include "core/resources/SystemTextExt.h"
+#include "core/system/AppSettings.h"
 #include "core/storage/FileSystem.h"
 #include "core/system/Startup.h"
 #include "platform/device/ConnectivityManager.h"
 #include "platform/device/GamesSignIn.h"
+#include "platform/device/WebView.h"
 #include "platform/engine/DeviceClock.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/Runtime.h"
 #include "platform/engine/Scene.h"
+#include "platform/engine/Texture2D.h"
 #include "platform/net/Network.h"
 #include "server/account/GooglePlayZeroTapSignIn.h"
 #include "server/http/HttpRequest.h"
@@ -22,6 +26,7 @@
 #include "testing/GameFixture.h"
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/title_hud/AlertPanel.h"
+#include "ui/screens/title_hud/WebPanel.h"
 #include "world/WorldData.h"
 
 namespace kingdom::game_system_test {
@@ -462,8 +467,36 @@ TEST_F(BootedGame, ABrokenSaveIsReportedOnceAfterAServerTimeArrived)
     alert->ButtonClick(1);
     EXPECT_FALSE(gs()->IsViewFailed());
     EXPECT_EQ(GameSystem::GetServerSaveCondition(), ServerSaveCondition::Unknown);
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey("server_condition"));
+    // The report goes to the game's contact page in the web panel.
+    const std::string contact = AppSettings::WebServerUrl() + "qpx04/en/doc/inquiry.html";
+    AbstractRoot* root = AbstractRoot::Find();
+    ASSERT_NE(root, nullptr);
+    WebPanel* web = root->FindPanel<WebPanel>();
+    ASSERT_NE(web, nullptr) << "the contact page opens";
+    EXPECT_EQ(web->Url(), contact);
+    ASSERT_NE(gs()->WebViewObject(), nullptr);
+    EXPECT_EQ(gs()->WebViewObject()->Url(), contact);
     game.RunFrames(3);
     EXPECT_TRUE(OpenAlerts().empty());
+}
+
+TEST_F(BootedGame, ABrokenSaveReportWithoutAUiRootStillForgetsTheServerSave)
+{
+    for (engine::GameObject* root : game.Runtime().ActiveScene().Roots()) {
+        if (root->Name() == "UI Root") {
+            engine::DestroyImmediate(root);
+        }
+    }
+    ASSERT_EQ(AbstractRoot::Find(), nullptr);
+    GameSystem::ChangeServerSaveCondition(ServerSaveCondition::ServerSaving);
+    gs()->SetIsViewFailed(true);
+    gs()->saveBrokenReport();
+    EXPECT_EQ(GameSystem::GetServerSaveCondition(), ServerSaveCondition::Unknown);
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey("server_condition"));
+    EXPECT_FALSE(gs()->IsViewFailed());
+    ASSERT_NE(gs()->WebViewObject(), nullptr);
+    EXPECT_TRUE(gs()->WebViewObject()->Url().empty()) << "no page opens without a root";
 }
 
 TEST_F(BootedGame, FailedRecoveryLeadsToTheWorldLoadAlert)
@@ -478,6 +511,29 @@ TEST_F(BootedGame, FailedRecoveryLeadsToTheWorldLoadAlert)
     ASSERT_NE(OnlyAlert(), nullptr);
     EXPECT_EQ(OnlyAlert()->MessageText(), Text(SystemText::CommunicationError) + "(2028)");
     EXPECT_EQ(OnlyAlert()->ButtonParams()[0].MethodName, std::optional<std::string>("comErrorGoTitle"));
+}
+
+TEST(GameSystemBoot, TheFadePicturesComeThroughTheResourceCacheAndOutliveItsUnload)
+{
+    GameFixture game;
+    ASSERT_TRUE(game.Booted());
+    GameSystem* gs = game.System();
+    ASSERT_NE(gs, nullptr);
+    const std::shared_ptr<engine::Texture2D> fade = gs->FadeTexture();
+    ASSERT_NE(fade, nullptr);
+    EXPECT_EQ(fade->Name(), "white");
+    EXPECT_EQ(ResourceLoad::Texture("white"), fade) << "the cache's own texture";
+    const auto icons = gs->LoadingIconTextures();
+    for (size_t i = 0; i < icons.size(); ++i) {
+        ASSERT_NE(icons[i], nullptr) << "frame " << i + 1;
+        EXPECT_EQ(icons[i]->Name(), "icon_loading" + std::to_string(i + 1));
+    }
+
+    // A scene change empties the cache; the game-system object keeps its pictures.
+    ResourceLoad::Unload();
+    EXPECT_EQ(gs->FadeTexture(), fade);
+    EXPECT_EQ(gs->LoadingIconTextures(), icons);
+    EXPECT_NE(ResourceLoad::Texture("white"), fade);
 }
 
 TEST_F(BootedGame, ResourceUnloadWaitsFor100Requests)
