@@ -16,6 +16,7 @@
 #include "field/FieldComponents.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
+#include "platform/engine/DeviceClock.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Runtime.h"
@@ -84,6 +85,10 @@ int GameApp::Run()
     // Without real-time pacing each server answer is awaited within the frame that polls for it: the
     // game runs at the machine's speed and a seeded run repeats exactly, however fast the server is.
     engine::Http::SetAwaitAnswers(!options.realtime);
+    // For the same reason the device clock then moves with the frames, not with the wall.
+    if (!options.realtime) {
+        engine::DeviceClock::FollowFrames();
+    }
 
     std::optional<testing::ScriptPlayer> player;
     if (!options.scriptFile.empty()) {
