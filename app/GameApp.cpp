@@ -14,6 +14,7 @@
 #include "core/system/GameSystem.h"
 #include "core/util/UtilityComponents.h"
 #include "field/FieldComponents.h"
+#include "platform/device/SecureRandom.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/DeviceClock.h"
@@ -82,6 +83,10 @@ int GameApp::Run()
         options.seed = static_cast<int32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     }
     engine::Random::InitState(options.seed);
+    // A given seed repeats the run whole, the install id and the server's keys included.
+    if (options.seedGiven) {
+        engine::SecureRandom::Seed(static_cast<uint32_t>(options.seed));
+    }
     // Without real-time pacing each server answer is awaited within the frame that polls for it: the
     // game runs at the machine's speed and a seeded run repeats exactly, however fast the server is.
     engine::Http::SetAwaitAnswers(!options.realtime);

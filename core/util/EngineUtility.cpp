@@ -157,9 +157,12 @@ bool ParseFloating(std::string_view text, F& out)
 
 std::minstd_rand& FallbackRandom()
 {
-    // Values 1..2147483646: non-negative and below 2147483647.
-    static std::minstd_rand generator(
-        static_cast<std::minstd_rand::result_type>(std::chrono::system_clock::now().time_since_epoch().count()));
+    // Values 1..2147483646: non-negative and below 2147483647. Seeded from the engine source's state
+    // without drawing from it, so that a seeded run repeats these draws too.
+    static std::minstd_rand generator([] {
+        const engine::Random::State state = engine::Random::GetState();
+        return static_cast<std::minstd_rand::result_type>(state.s0 ^ state.s1 ^ state.s2 ^ state.s3);
+    }());
     return generator;
 }
 
