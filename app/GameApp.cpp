@@ -2,6 +2,7 @@
 #include "app/GameApp.h"
 
 #include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
@@ -33,6 +34,10 @@ namespace kingdom {
 
 namespace {
 constexpr const char* FirstScene = "Boot";
+// The signal that asked the game to stop; 0 while none has.
+volatile std::sig_atomic_t stopSignal = 0;
+// Frames a stop gives a save under way to finish before it is given up.
+constexpr int StopSaveFrames = 1800;
 
 // The device data folder must exist and take a file, or nothing the game saves would last.
 bool CheckDataFolder(const std::string& folder)
@@ -64,6 +69,8 @@ bool CheckDataFolder(const std::string& folder)
 }
 } // namespace
 
+void GameApp::RequestStop(int signal) { stopSignal = signal; }
+
 GameApp::GameApp(GameAppOptions options, std::function<void(const std::string&)> status)
     : options(std::move(options)), status(std::move(status))
 {
@@ -71,13 +78,24 @@ GameApp::GameApp(GameAppOptions options, std::function<void(const std::string&)>
 
 int GameApp::Run()
 {
+    // The given folder is checked (and made) before the engine reads it, which would log its own
+    // error for a folder it cannot make: each error is told once.
     if (!options.dataFolder.empty()) {
+        if (!CheckDataFolder(options.dataFolder)) {
+            return 1;
+        }
         engine::Application::SetPersistentDataPath(options.dataFolder);
     }
-    // The save folder inside it too: the world's files live there.
-    if (!CheckDataFolder(engine::Application::PersistentDataPath()) ||
-        !CheckDataFolder(engine::Application::PersistentDataPath() + std::string(FileSystem::contentsFolder))) {
-        return 1;
+    {
+        const engine::Debug::Capture made;
+        const std::string folder = engine::Application::PersistentDataPath();
+        if (made.Count(engine::Debug::Level::Error) > 0) {
+            return 1;
+        }
+        // The save folder inside it too: the world's files live there.
+        if (!CheckDataFolder(folder) || !CheckDataFolder(folder + std::string(FileSystem::contentsFolder))) {
+            return 1;
+        }
     }
     if (!options.seedGiven) {
         options.seed = static_cast<int32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
@@ -156,7 +174,8 @@ int GameApp::Run()
     // The sign-in state as last reported: none yet, busy (the start-up waits) or idle.
     enum class SignIn { Unknown, Busy, Idle } signIn = SignIn::Unknown;
     int32_t drawWaiting = 0;
-    while ((options.frames == 0 || frame < options.frames) && !engine::Application::IsQuitRequested()) {
+    while ((options.frames == 0 || frame < options.frames) && !engine::Application::IsQuitRequested() &&
+           stopSignal == 0) {
         const bool busy = GooglePlayZeroTapSignIn::IsBusy();
         if (busy && signIn != SignIn::Busy) {
             status("sign-in: busy, start-up waits at frame " + std::to_string(frame + 1));
@@ -188,6 +207,21 @@ int GameApp::Run()
             next += frameDuration;
             std::this_thread::sleep_until(next);
         }
+    }
+    if (const int signal = stopSignal; signal != 0) {
+        status("stopping: signal " + std::to_string(signal));
+        // A save under way finishes before the game stops; one that does not is given up whole
+        // (its files are committed only at its end, so the slot keeps its last save).
+        int waited = 0;
+        for (; waited < StopSaveFrames && GameSystem::Instance() && GameSystem::Instance()->IsNowSaving(); ++waited) {
+            PlayFrame(runtime, nullptr, options.frameSeconds);
+        }
+        if (GameSystem::Instance() && GameSystem::Instance()->IsNowSaving()) {
+            status("stopping: the save under way was given up");
+        } else if (waited > 0) {
+            status("stopping: the save under way finished");
+        }
+        exitCode = 128 + signal;
     }
     if (WorldData::IsLastSaveFailed()) {
         status("save: the last save failed");
