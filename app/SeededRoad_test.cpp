@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/util/EngineUtility.h"
+#include "field/zones/ZoneAdsItem.h"
 #include "platform/device/SecureRandom.h"
 #include "platform/engine/DeviceClock.h"
 #include "platform/engine/Random.h"
@@ -27,6 +29,10 @@ using SlotFiles = std::map<std::string, std::string>;
 // Plays the whole new-game road as the app does with --seed; the slot's files by name.
 SlotFiles PlayWithSeed(int32_t seed, std::string& end)
 {
+    // As in a fresh process: the draws before the game's start go to the fallback, seeded anew, and
+    // the advert rewards' lottery of the run before is forgotten.
+    EngineUtility::ResetRandomForTests();
+    ZoneAdsItem::Reset();
     engine::Random::InitState(seed);
     engine::SecureRandom::Seed(static_cast<uint32_t>(seed));
     SlotFiles files;

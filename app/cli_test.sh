@@ -108,7 +108,7 @@ mkdir -p "$work/tmp"
 TMPDIR="$work/tmp" "$app" --data "$work/interrupted" --seed 1 --script "$root/scripts/autoplay/new-game.txt" \
     >"$work/out" 2>"$work/err" &
 pid=$!
-for _ in $(seq 1 100); do
+for _ in $(seq 1 300); do
     grep -qF "scene: Title" "$work/out" && break
     sleep 0.1
 done
