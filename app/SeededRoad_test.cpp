@@ -9,18 +9,21 @@
 #include <gtest/gtest.h>
 
 #include "core/util/EngineUtility.h"
+#include "core/util/EnumUtility.h"
 #include "field/zones/ZoneAdsItem.h"
 #include "platform/device/SecureRandom.h"
 #include "platform/engine/DeviceClock.h"
 #include "platform/engine/Random.h"
 #include "testing/ScriptRoad.h"
+#include "testing/devserver/DevServerState.h"
 #include "testing/devserver/ServerGameFixture.h"
 
 namespace kingdom::seeded_road_test {
 namespace {
 
-// 2026-01-01 00:00:00 in ticks: the device clock of both runs starts there.
+// 2026-01-01 00:00:00 in ticks and in seconds since 1970.
 constexpr int64_t StartTicks = 639028224000000000;
+constexpr int64_t StartSeconds = 1767225600;
 // The frame step of the days, as a fast-forwarding app run plays them.
 constexpr float DayFrameSeconds = 0.25f;
 
@@ -29,16 +32,19 @@ using SlotFiles = std::map<std::string, std::string>;
 // Plays the whole new-game road as the app does with --seed; the slot's files by name.
 SlotFiles PlayWithSeed(int32_t seed, std::string& end)
 {
-    // As in a fresh process: the draws before the game's start go to the fallback, seeded anew, and
-    // the advert rewards' lottery of the run before is forgotten.
+    // As in a fresh process: the draws before the game's start go to the fallback, seeded anew, the
+    // advert rewards' lottery and an unknown enumeration label of the run before are forgotten.
     EngineUtility::ResetRandomForTests();
     ZoneAdsItem::Reset();
+    EnumUtility::ResetErrorForTests();
     engine::Random::InitState(seed);
     engine::SecureRandom::Seed(static_cast<uint32_t>(seed));
     SlotFiles files;
     {
         testing::ServerGameFixture fixture;
         EXPECT_TRUE(fixture.Started());
+        // The time stamps of both runs: the device's clock and the server's start at the same moment.
+        fixture.Server().WithState([](devserver::DevServerState& state) { state.fixedClock = StartSeconds; });
         engine::DeviceClock::SetFixed(StartTicks);
         engine::DeviceClock::FollowFrames();
         std::vector<std::string> log;
