@@ -1,9 +1,13 @@
-// Tests of the script reader: every malformed line refuses the whole script with its line and why; comments are whole lines, a byte-order mark is skipped.
+// Tests of the script reader: every malformed line refuses the whole script with its line and why; comments are whole lines, a byte-order mark is skipped; a tap is ok only once the button takes it.
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Runtime.h"
+#include "platform/widgets/UIButton.h"
+#include "platform/widgets/WidgetHandler.h"
 #include "testing/ScriptPlayer.h"
 
 namespace kingdom::script_reader_test {
@@ -57,6 +61,35 @@ TEST(ScriptReader, CommentsAreWholeLinesAndAByteOrderMarkIsSkipped)
     EXPECT_EQ(tap.Error(), "");
     EXPECT_EQ(tap.CurrentStep(), "tap UI Root/Panel #2/Button");
     EXPECT_EQ(ErrorOf({"frames 3 # wait"}), "line 1: extra words after '3'");
+}
+
+// A disabled button's tap waits and times out naming why; once enabled the tap runs its handler.
+TEST(ScriptPlayerTap, IsOkOnlyOnceTheButtonTakesIt)
+{
+    engine::Runtime runtime;
+    engine::GameObject* object = engine::GameObject::Create("TapProbe");
+    auto* button = object->AddComponent<engine::UIButton>();
+    int pressed = 0;
+    button->OnClick.emplace_back([&pressed] { ++pressed; });
+    button->SetIsEnabled(false);
+
+    std::vector<std::string> log;
+    testing::ScriptPlayer refused({"tap TapProbe"}, [&log](const std::string& line) { log.push_back(line); });
+    testing::ScriptPlayer::Status status = testing::ScriptPlayer::Status::Running;
+    for (int second = 0; second < 40 && status == testing::ScriptPlayer::Status::Running; ++second) {
+        status = refused.Step(runtime);
+        runtime.Step(1.0f);
+    }
+    EXPECT_EQ(status, testing::ScriptPlayer::Status::Failed);
+    EXPECT_EQ(refused.Failure(), "line 1 (tap TapProbe): timeout: the tap was not taken: the button is disabled");
+    EXPECT_EQ(pressed, 0);
+
+    testing::ScriptPlayer taken({"tap TapProbe"}, [](const std::string&) {});
+    EXPECT_EQ(taken.Step(runtime), testing::ScriptPlayer::Status::Running);
+    runtime.Step(1.0f);
+    button->SetIsEnabled(true);
+    EXPECT_EQ(taken.Step(runtime), testing::ScriptPlayer::Status::Done);
+    EXPECT_EQ(pressed, 1);
 }
 
 } // namespace
