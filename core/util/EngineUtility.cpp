@@ -2,7 +2,6 @@
 #include "core/util/EngineUtility.h"
 
 #include <charconv>
-#include <chrono>
 #include <random>
 #include <system_error>
 
