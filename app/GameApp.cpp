@@ -2,6 +2,7 @@
 #include "app/GameApp.h"
 
 #include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
@@ -14,8 +15,10 @@
 #include "core/system/GameSystem.h"
 #include "core/util/UtilityComponents.h"
 #include "field/FieldComponents.h"
+#include "platform/device/SecureRandom.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
+#include "platform/engine/DeviceClock.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Runtime.h"
@@ -31,6 +34,10 @@ namespace kingdom {
 
 namespace {
 constexpr const char* FirstScene = "Boot";
+// The signal that asked the game to stop; 0 while none has.
+volatile std::sig_atomic_t stopSignal = 0;
+// Frames a stop gives a save under way to finish before it is given up.
+constexpr int StopSaveFrames = 1800;
 
 // The device data folder must exist and take a file, or nothing the game saves would last.
 bool CheckDataFolder(const std::string& folder)
@@ -62,6 +69,8 @@ bool CheckDataFolder(const std::string& folder)
 }
 } // namespace
 
+void GameApp::RequestStop(int signal) { stopSignal = signal; }
+
 GameApp::GameApp(GameAppOptions options, std::function<void(const std::string&)> status)
     : options(std::move(options)), status(std::move(status))
 {
@@ -69,21 +78,40 @@ GameApp::GameApp(GameAppOptions options, std::function<void(const std::string&)>
 
 int GameApp::Run()
 {
+    // The given folder is checked (and made) before the engine reads it, which would log its own
+    // error for a folder it cannot make: each error is told once.
     if (!options.dataFolder.empty()) {
+        if (!CheckDataFolder(options.dataFolder)) {
+            return 1;
+        }
         engine::Application::SetPersistentDataPath(options.dataFolder);
     }
-    // The save folder inside it too: the world's files live there.
-    if (!CheckDataFolder(engine::Application::PersistentDataPath()) ||
-        !CheckDataFolder(engine::Application::PersistentDataPath() + std::string(FileSystem::contentsFolder))) {
-        return 1;
+    {
+        const engine::Debug::Capture made;
+        const std::string folder = engine::Application::PersistentDataPath();
+        if (made.Count(engine::Debug::Level::Error) > 0) {
+            return 1;
+        }
+        // The save folder inside it too: the world's files live there.
+        if (!CheckDataFolder(folder) || !CheckDataFolder(folder + std::string(FileSystem::contentsFolder))) {
+            return 1;
+        }
     }
     if (!options.seedGiven) {
         options.seed = static_cast<int32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     }
     engine::Random::InitState(options.seed);
+    // A given seed repeats the run whole, the install id and the server's keys included.
+    if (options.seedGiven) {
+        engine::SecureRandom::Seed(static_cast<uint32_t>(options.seed));
+    }
     // Without real-time pacing each server answer is awaited within the frame that polls for it: the
     // game runs at the machine's speed and a seeded run repeats exactly, however fast the server is.
     engine::Http::SetAwaitAnswers(!options.realtime);
+    // For the same reason the device clock then moves with the frames, not with the wall.
+    if (!options.realtime) {
+        engine::DeviceClock::FollowFrames();
+    }
 
     std::optional<testing::ScriptPlayer> player;
     if (!options.scriptFile.empty()) {
@@ -149,7 +177,8 @@ int GameApp::Run()
     // The sign-in state as last reported: none yet, busy (the start-up waits) or idle.
     enum class SignIn { Unknown, Busy, Idle } signIn = SignIn::Unknown;
     int32_t drawWaiting = 0;
-    while ((options.frames == 0 || frame < options.frames) && !engine::Application::IsQuitRequested()) {
+    while ((options.frames == 0 || frame < options.frames) && !engine::Application::IsQuitRequested() &&
+           stopSignal == 0) {
         const bool busy = GooglePlayZeroTapSignIn::IsBusy();
         if (busy && signIn != SignIn::Busy) {
             status("sign-in: busy, start-up waits at frame " + std::to_string(frame + 1));
@@ -182,7 +211,21 @@ int GameApp::Run()
             std::this_thread::sleep_until(next);
         }
     }
-    if (player && outcome.empty()) {
+    if (const int signal = stopSignal; signal != 0) {
+        status("stopping: signal " + std::to_string(signal));
+        // A save under way finishes before the game stops; one that does not is given up whole
+        // (its files are committed only at its end, so the slot keeps its last save).
+        int waited = 0;
+        for (; waited < StopSaveFrames && GameSystem::Instance() && GameSystem::Instance()->IsNowSaving(); ++waited) {
+            PlayFrame(runtime, nullptr, options.frameSeconds);
+        }
+        if (GameSystem::Instance() && GameSystem::Instance()->IsNowSaving()) {
+            status("stopping: the save under way was given up");
+        } else if (waited > 0) {
+            status("stopping: the save under way finished");
+        }
+        exitCode = 128 + signal;
+    } else if (player && outcome.empty()) {
         outcome = "script: not finished: the game stopped at frame " + std::to_string(frame) + " during '" +
                   player->CurrentStep() + "'";
         exitCode = 1;
@@ -192,7 +235,9 @@ int GameApp::Run()
         if (exitCode == 0 && player) {
             outcome = "script: failed: the last save failed";
         }
-        exitCode = 1;
+        if (stopSignal == 0) {
+            exitCode = 1;
+        }
     }
     status("frames run: " + std::to_string(frame));
     runtime.Quit();

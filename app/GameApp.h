@@ -33,6 +33,9 @@ public:
     explicit GameApp(GameAppOptions options, std::function<void(const std::string&)> status);
     // Runs the game; the process exit code.
     int Run();
+    // Asks the running game to stop as at the end of its run (a save under way finishes first);
+    // the run then ends with the exit code 128 + signal. Safe to call from a signal handler.
+    static void RequestStop(int signal);
 
 private:
     GameAppOptions options;

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Start-up errors of the kingdom executable: a settings file that cannot be used and a data or save
-# folder that cannot be made each stop the game with exit code 1 and say why on standard error; a
-# save that fails in play fails the exit code.
+# folder that cannot be made each stop the game with exit code 1 and say why on standard error;
+# malformed option values and script lines are refused with their message; an unreachable server is
+# logged; SIGINT stops the game through its shutdown; a save that fails in play fails the exit code.
 set -u
 app="$1"
 work="$(mktemp -d)"
@@ -40,8 +41,91 @@ mkdir -p "$work/no_saves"
 : >"$work/no_saves/Contents"
 expect "save folder that cannot be made" "cannot be made" --data "$work/no_saves" --frames 1
 
-# The title road of the autoplay script against the development server started in the process.
+# refused NAME EXPECTED_TEXT ARGS...: a non-zero exit and the text on standard error or output.
+refused() {
+    local name="$1" text="$2"
+    shift 2
+    "$app" "$@" >"$work/out" 2>"$work/err"
+    local code=$?
+    if [ "$code" -eq 0 ] || ! grep -qF -- "$text" "$work/err" "$work/out"; then
+        echo "FAILED: $name (exit $code)"
+        sed 's/^/  stderr: /' "$work/err" | tail -5
+        sed 's/^/  stdout: /' "$work/out" | tail -5
+        failed=$((failed + 1))
+    else
+        echo "ok: $name"
+    fi
+}
+
+# Option values that are not what they must be, each refused with the range in plain words.
+refused "frame seconds NaN" "--frame-seconds: 'nan' is not a number of seconds from 0.001 to 1" --frame-seconds nan --frames 1
+refused "frame seconds infinite" "'inf' is not a number of seconds from 0.001 to 1" --frame-seconds inf --frames 1
+refused "frame seconds too long" "'2' is not a number of seconds from 0.001 to 1" --frame-seconds 2 --frames 1
+refused "day frame seconds negative" "'-1' is not a number of seconds from 0 to 1" --day-frame-seconds -1 --frames 1
+refused "frames negative" "--frames: '-5' is not a whole number of frames, 0 or more" --frames -5
+if grep -qE '[0-9]{30}' "$work/err"; then
+    echo "FAILED: a range error prints a number of 30 digits"
+    failed=$((failed + 1))
+fi
+refused "frames not a number" "'abc' is not a whole number of frames, 0 or more" --frames abc
+refused "frames fractional" "'1.5' is not a whole number of frames, 0 or more" --frames 1.5
+refused "seed beyond 32 bits" "'99999999999' is not a whole number from -2147483648 to 2147483647" --seed 99999999999 --frames 1
+refused "data folder empty" "--data: the data folder is empty" --data "" --frames 1
+refused "server address not a URL" "'not a url' is not a server address" --server "not a url" --frames 1
+# A data folder that cannot be made is told once.
+"$app" --data "$work/plain_file/x" --frames 1 >"$work/out" 2>"$work/err"
+if [ "$(grep -c "plain_file/x" "$work/err")" -ne 1 ]; then
+    echo "FAILED: a data-folder error is told once"
+    sed 's/^/  stderr: /' "$work/err"
+    failed=$((failed + 1))
+else
+    echo "ok: a data-folder error is told once"
+fi
+
+# Malformed script lines refuse the whole script with the line and why, before anything plays.
+while IFS='|' read -r line why; do
+    printf '# a road\n%s\nframes 1\n' "$line" >"$work/bad.txt"
+    refused "script line '$line'" "is refused: line 2: $why" --data "$work/scripts" --frames 1 --script "$work/bad.txt"
+done <<'CASES'
+frames abc|'abc' is not a count from 0 to 100000000
+frames -5|'-5' is not a count from 0 to 100000000
+days xyz|'xyz' is not a count from 0 to 100000
+wait-scene Title abc|'abc' is not a number of seconds
+wait-scene Title 5 # later|extra words after '5'
+wait-panel|wait-panel needs a panel class
+alert|alert needs a system text id
+tap|tap needs a path
+jump Title|unknown step 'jump'
+CASES
+
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+# A server that cannot be reached is logged at error level with its address and cause.
+refused "unreachable server" "error: HTTP: the server at 'http://127.0.0.1:9/" --data "$work/unreachable" \
+    --server http://127.0.0.1:9/ --frame-seconds 0.25 --script "$root/scripts/autoplay/new-game.txt"
+
+# SIGINT ends the game through its shutdown: the development server stops and its temporary folder goes.
+mkdir -p "$work/tmp"
+TMPDIR="$work/tmp" "$app" --data "$work/interrupted" --seed 1 --script "$root/scripts/autoplay/new-game.txt" \
+    >"$work/out" 2>"$work/err" &
+pid=$!
+for _ in $(seq 1 300); do
+    grep -qF "scene: Title" "$work/out" && break
+    sleep 0.1
+done
+kill -INT "$pid"
+wait "$pid"
+code=$?
+if [ "$code" -eq 130 ] && grep -qF "stopping: signal 2" "$work/out" && grep -qxF "stopped" "$work/out" &&
+    [ -z "$(ls -A "$work/tmp")" ]; then
+    echo "ok: SIGINT stops the game through its shutdown"
+else
+    echo "FAILED: SIGINT stops the game through its shutdown (exit $code)"
+    tail -n 5 "$work/out" | sed 's/^/  stdout: /'
+    ls -A "$work/tmp" | sed 's/^/  left in the temporary folder: /'
+    failed=$((failed + 1))
+fi
+
+# The title road of the autoplay script against the development server started in the process.
 if "$app" --data "$work/play" --seed 1 --script "$root/scripts/autoplay/title.txt" >"$work/out" 2>"$work/err" &&
     [ "$(tail -n 1 "$work/out")" = "script: done" ]; then
     echo "ok: autoplay title road"

@@ -1,23 +1,86 @@
 // Command line of the headless game.
 #include <CLI/CLI.hpp>
+#include <cerrno>
+#include <cmath>
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <limits>
+#include <string>
 
 #include "app/GameApp.h"
 #include "core/system/AppSettings.h"
 #include "platform/engine/Debug.h"
 
+namespace {
+
+// A number of seconds from lo to hi, finite; the refusal says the range in plain words.
+CLI::Validator SecondsFromTo(double lo, double hi, const std::string& range)
+{
+    return CLI::Validator(
+        [lo, hi, range](std::string& text) -> std::string {
+            char* end = nullptr;
+            errno = 0;
+            const double value = std::strtod(text.c_str(), &end);
+            if (text.empty() || end != text.c_str() + text.size() || errno == ERANGE || !std::isfinite(value) ||
+                value < lo || value > hi) {
+                return "'" + text + "' is not a number of seconds from " + range;
+            }
+            return {};
+        },
+        "SECONDS");
+}
+
+// A whole number from lo to hi, digits only after an optional minus sign.
+CLI::Validator WholeNumber(long long lo, long long hi, const std::string& what)
+{
+    return CLI::Validator(
+        [lo, hi, what](std::string& text) -> std::string {
+            char* end = nullptr;
+            errno = 0;
+            const long long value = std::strtoll(text.c_str(), &end, 10);
+            const bool digits = !text.empty() && text.find_first_not_of("-0123456789") == std::string::npos;
+            if (!digits || end != text.c_str() + text.size() || errno == ERANGE || value < lo || value > hi) {
+                return "'" + text + "' is not " + what;
+            }
+            return {};
+        },
+        "N");
+}
+
+// SIGINT and SIGTERM ask the game to stop; it then shuts down as at the end of a run. The handler
+// is reset by its first call, so that a second signal ends the process at once.
+void OnStopSignal(int signal) { kingdom::GameApp::RequestStop(signal); }
+
+void CatchStopSignals()
+{
+    struct sigaction action = {};
+    action.sa_handler = OnStopSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESETHAND;
+    sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGTERM, &action, nullptr);
+}
+
+} // namespace
+
 int main(int argc, char** argv)
 {
     CLI::App cli{"The kingdom life-simulation game, headless"};
     kingdom::GameAppOptions options;
-    cli.add_option("--frames", options.frames, "Frames to run (0: until the game quits)")->check(CLI::NonNegativeNumber);
+    cli.add_option("--frames", options.frames, "Frames to run (0: until the game quits)")
+        ->check(WholeNumber(0, std::numeric_limits<int64_t>::max(), "a whole number of frames, 0 or more"));
     cli.add_flag("--realtime", options.realtime, "Pace frames in real time instead of as fast as possible");
-    cli.add_option("--frame-seconds", options.frameSeconds, "Seconds per frame")->check(CLI::Range(0.001f, 1.0f));
+    cli.add_option("--frame-seconds", options.frameSeconds, "Seconds per frame")->check(SecondsFromTo(0.001, 1.0, "0.001 to 1"));
     cli.add_option("--day-frame-seconds", options.dayFrameSeconds,
                    "Seconds per frame while a script's days step fast-forwards (0: the frame of --frame-seconds)")
-        ->check(CLI::Range(0.0f, 1.0f));
-    cli.add_option("--data", options.dataFolder, "Device data folder");
-    auto* seed = cli.add_option("--seed", options.seed, "Random seed");
+        ->check(SecondsFromTo(0.0, 1.0, "0 to 1"));
+    cli.add_option("--data", options.dataFolder, "Device data folder")
+        ->check(CLI::Validator([](std::string& text) { return text.empty() ? std::string("the data folder is empty") : std::string(); },
+                               "DIR"));
+    auto* seed = cli.add_option("--seed", options.seed, "Random seed")
+                     ->check(WholeNumber(std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max(),
+                                         "a whole number from -2147483648 to 2147483647"));
     std::string settingsFile;
     auto* settings = cli.add_option("--settings", settingsFile,
                                     "Settings file (cipher key, server addresses, guest password); the game talks to "
@@ -76,6 +139,7 @@ int main(int argc, char** argv)
         kingdom::AppSettings::UseServer(kingdom::AppSettings::AppServerUrl(), assetServerUrl);
     }
 
+    CatchStopSignals();
     kingdom::GameApp app(options, [](const std::string& line) {
         std::printf("%s\n", line.c_str());
         std::fflush(stdout);

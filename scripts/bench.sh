@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the benchmarks in the release build (no sanitizers) and runs them: the save and load, a kingdom's 30 days, then one day of the app's own frame loop; arguments go to Google Benchmark.
+# Installs what is missing, builds the benchmarks in the release build (no sanitizers) and runs them: the save and load, the user-table merge, a kingdom's 30 days, then one day of the app's own frame loop; arguments go to Google Benchmark.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 bash "$root/scripts/setup.sh"
@@ -7,7 +7,8 @@ bash "$root/scripts/setup.sh"
 build="$root/build/release"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKINGDOM_TESTS=OFF -DKINGDOM_BENCH=ON >/dev/null
 # Ninja's progress and any build error go to standard error, so the program's own output stays clean.
-cmake --build "$build" -j "${KINGDOM_JOBS:-$(nproc)}" --target world_save_load kingdom_year kingdom_day >&2
+cmake --build "$build" -j "${KINGDOM_JOBS:-$(nproc)}" --target world_save_load user_merge kingdom_year kingdom_day >&2
 "$build/bench/world_save_load" "$@"
+"$build/bench/user_merge" "$@"
 "$build/bench/kingdom_year" "$@"
 exec "$build/bench/kingdom_day" "$@"

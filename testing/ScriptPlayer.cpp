@@ -500,6 +500,7 @@ ScriptPlayer::Status ScriptPlayer::Step(engine::Runtime& runtime)
             dayTarget = -1;
             actWait = 0;
             warpAsked = false;
+            tapWait.clear();
         }
         // A save that failed while the step waited is the road's failure, not something to wait out.
         if (WorldData::FailedSaveCount() != failedSaves) {
@@ -526,7 +527,10 @@ ScriptPlayer::Status ScriptPlayer::Step(engine::Runtime& runtime)
                 report("skipped");
                 continue;
             }
-            return fail(line.verb == "days" ? "timeout; " + ClockHolds() : "timeout");
+            if (line.verb == "days") {
+                return fail("timeout; " + ClockHolds());
+            }
+            return fail(tapWait.empty() ? "timeout" : "timeout: the tap was not taken: " + tapWait);
         }
         return Status::Running;
     }
@@ -560,8 +564,7 @@ bool ScriptPlayer::attempt(engine::Runtime& runtime, const Line& line)
     }
     if (verb == "tap-hud") {
         AreaMainPanel* panel = hud();
-        engine::GameObject* button = panel ? panel->GetGameObject().FindChild(line.name) : nullptr;
-        return button && UiHelper::TapObject(*button);
+        return tapWhenTaken(panel ? panel->GetGameObject().FindChild(line.name) : nullptr);
     }
     if (verb == "tap-marker") {
         ZoneCell* marker = nearestMarker(line.enumValue);
@@ -616,7 +619,7 @@ bool ScriptPlayer::attempt(engine::Runtime& runtime, const Line& line)
         return gs && gs->loadingSceneName() == line.name;
     }
     if (verb == "tap") {
-        return UiHelper::Tap(line.name);
+        return tapWhenTaken(engine::GameObject::Find(line.name));
     }
     if (verb == "alert") {
         return UiHelper::TapAlertButton(static_cast<SystemText>(line.enumValue));
@@ -762,6 +765,53 @@ bool ScriptPlayer::hasPanel(const std::string& className)
         }
     }
     return false;
+}
+
+std::string ScriptPlayer::tapRefusal(const engine::GameObject* object)
+{
+    const auto* button = object ? object->GetComponent<engine::UIButton>() : nullptr;
+    if (!button) {
+        return "no button there";
+    }
+    if (!object->ActiveInHierarchy()) {
+        return "the button is not active";
+    }
+    if (!button->IsEnabled()) {
+        return "the button is disabled";
+    }
+    if (engine::UIButton::IsBlocked(*object)) {
+        return "a panel above covers the button";
+    }
+    // The HUD's handlers ignore a press while its buttons are disabled (the qualified call leaves
+    // out the HUD's own check, which also steps the background citizens).
+    if (const auto* panel = object->GetComponentInParent<AreaMainPanel>()) {
+        if (!panel->AbstractPanel::isEnableButtons() || WorldData::IsPauseWorld()) {
+            return "the HUD's buttons are disabled (a fade, a skip, a working motion or a world pause)";
+        }
+        const bool saves = std::any_of(button->OnClick.begin(), button->OnClick.end(),
+                                       [](const engine::WidgetHandler& h) { return h.MethodName == "SaveButtonClick"; });
+        const GameSystem* gs = GameSystem::Instance();
+        if (saves && gs && gs->IsNowSaving()) {
+            return "a save is under way";
+        }
+        if (saves && !WorldData::IsNeedSave()) {
+            return "nothing needs saving";
+        }
+    }
+    return {};
+}
+
+bool ScriptPlayer::tapWhenTaken(engine::GameObject* object)
+{
+    tapWait = tapRefusal(object);
+    if (!tapWait.empty()) {
+        return false;
+    }
+    if (!UiHelper::TapObject(*object)) {
+        tapWait = "the button did not act";
+        return false;
+    }
+    return true;
 }
 
 void ScriptPlayer::report(const std::string& outcome)

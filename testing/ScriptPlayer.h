@@ -10,6 +10,7 @@
 #include <vector>
 
 namespace engine {
+class GameObject;
 class Runtime;
 }
 
@@ -32,7 +33,10 @@ namespace kingdom::testing {
 //   wait-panel CLASS [SECONDS]    an open stacked panel carries the component CLASS
 //   wait-gone CLASS [SECONDS]     no open stacked panel carries the component CLASS
 //   wait-change SCENE [SECONDS]   the game asked for a change to SCENE
-//   tap PATH                      a tap on the button at PATH (the rest of the line) is taken
+//   tap PATH                      a tap on the button at PATH (the rest of the line) is taken: the
+//                                 button is there, active, enabled and not covered, its panel takes
+//                                 taps, and its handler ran; until then the step waits, and a timeout
+//                                 names what held the tap
 //   alert TEXTID [SECONDS]        the top alert's button labelled with the system text TEXTID is pressed
 //   type PATH = TEXT              the field at PATH takes TEXT
 //   choose PATH = TEXT            the popup list at PATH shows its entry TEXT
@@ -134,6 +138,10 @@ private:
     static ZoneCell* nearestMarker(int32_t tag);
     static int32_t dayIndex();
     static bool hasPanel(const std::string& className);
+    // Why a tap on the button at that object would not be taken now; empty when it would.
+    static std::string tapRefusal(const engine::GameObject* object);
+    // Taps the button once the tap would be taken; false (with why kept) while it would not.
+    bool tapWhenTaken(engine::GameObject* object);
 
     void report(const std::string& outcome);
     Status fail(const std::string& why);
@@ -156,6 +164,8 @@ private:
     uint32_t failedSaves = 0;
     int actWait = 0;
     bool warpAsked = false;
+    // Why the tap under way was not taken yet, for its timeout.
+    std::string tapWait;
 };
 
 } // namespace kingdom::testing

@@ -2,7 +2,6 @@
 #include "core/util/EngineUtility.h"
 
 #include <charconv>
-#include <chrono>
 #include <random>
 #include <system_error>
 
@@ -155,11 +154,19 @@ bool ParseFloating(std::string_view text, F& out)
     return true;
 }
 
+// Whether the fallback has been seeded since the start (or since the switch was reset).
+bool fallbackSeeded = false;
+
 std::minstd_rand& FallbackRandom()
 {
-    // Values 1..2147483646: non-negative and below 2147483647.
-    static std::minstd_rand generator(
-        static_cast<std::minstd_rand::result_type>(std::chrono::system_clock::now().time_since_epoch().count()));
+    // Values 1..2147483646: non-negative and below 2147483647. Seeded from the engine source's state
+    // without drawing from it, so that a seeded run repeats these draws too.
+    static std::minstd_rand generator;
+    if (!fallbackSeeded) {
+        const engine::Random::State state = engine::Random::GetState();
+        generator.seed(static_cast<std::minstd_rand::result_type>(state.s0 ^ state.s1 ^ state.s2 ^ state.s3));
+        fallbackSeeded = true;
+    }
     return generator;
 }
 
@@ -294,7 +301,11 @@ int32_t EngineUtility::RangeRandom(int32_t min, int32_t max)
 
 void EngineUtility::SetEnableRandomAwake() { isEnableRandom = true; }
 
-void EngineUtility::ResetRandomForTests() { isEnableRandom = false; }
+void EngineUtility::ResetRandomForTests()
+{
+    isEnableRandom = false;
+    fallbackSeeded = false;
+}
 
 int32_t EngineUtility::Lottery(std::span<const int32_t> waits)
 {

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <deque>
 #include <mutex>
+#include <string>
 #include <utility>
 
 namespace engine {
@@ -42,6 +43,37 @@ const char* LevelPrefix(Debug::Level level)
     return "";
 }
 
+// The text without the rich-text tags that some messages carry (<color=red>, </color>, <b>, <i>,
+// <size=N> and their ends): the log is plain text.
+std::string PlainLogText(std::string_view text)
+{
+    static constexpr std::string_view tags[] = {"color", "b", "i", "size"};
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size();) {
+        if (text[i] == '<') {
+            const size_t close = text.find('>', i);
+            if (close != std::string_view::npos) {
+                std::string_view inner = text.substr(i + 1, close - i - 1);
+                if (!inner.empty() && inner.front() == '/') {
+                    inner.remove_prefix(1);
+                }
+                const std::string_view name = inner.substr(0, inner.find('='));
+                bool tag = false;
+                for (const std::string_view known : tags) {
+                    tag = tag || (name == known && (inner.size() == name.size() || inner[name.size()] == '='));
+                }
+                if (tag) {
+                    i = close + 1;
+                    continue;
+                }
+            }
+        }
+        out.push_back(text[i++]);
+    }
+    return out;
+}
+
 std::vector<Debug::Entry> EntriesFrom(uint64_t start)
 {
     LogState& s = logState();
@@ -67,10 +99,11 @@ void Debug::Write(Level level, std::string_view text)
     if (s.ring.size() >= Capacity) {
         s.ring.pop_front();
     }
-    s.ring.push_back(Stored{s.nextSequence++, Entry{level, std::string(text)}});
+    std::string plain = PlainLogText(text);
     if (s.echo && level >= s.echoLeast) {
-        std::fprintf(stderr, "%s%.*s\n", LevelPrefix(level), static_cast<int>(text.size()), text.data());
+        std::fprintf(stderr, "%s%.*s\n", LevelPrefix(level), static_cast<int>(plain.size()), plain.data());
     }
+    s.ring.push_back(Stored{s.nextSequence++, Entry{level, std::move(plain)}});
 }
 
 void Debug::SetEcho(bool echo)

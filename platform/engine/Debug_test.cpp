@@ -124,5 +124,22 @@ TEST_F(DebugTest, ConcurrentWritersLoseNothing)
     EXPECT_EQ(Debug::Entries().size(), static_cast<size_t>(threads * perThread));
 }
 
+// The log keeps plain text: rich-text tags go, other angle brackets stay.
+TEST_F(DebugTest, LogLinesLoseTheirRichTextTags)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"<color=red>Jasper, Striker</color> leaves", "Jasper, Striker leaves"},
+        {"<b>bold</b> <i>it</i> <size=12>big</size>", "bold it big"},
+        {"a < b and c > d", "a < b and c > d"},
+        {"<colour=red> <bold> <color", "<colour=red> <bold> <color"},
+    };
+    for (const auto& [text, plain] : cases) {
+        Debug::Clear();
+        Debug::Log(text);
+        ASSERT_EQ(Debug::Entries().size(), 1u);
+        EXPECT_EQ(Debug::Entries()[0].text, plain) << text;
+    }
+}
+
 } // namespace
 } // namespace engine::debug_test

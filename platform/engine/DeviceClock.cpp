@@ -2,6 +2,7 @@
 #include "platform/engine/DeviceClock.h"
 
 #include <chrono>
+#include <cmath>
 #include <ctime>
 
 namespace engine {
@@ -14,6 +15,7 @@ struct ClockState {
     bool fixed = false;
     int64_t fixedTicks = 0;
     int64_t shift = 0; // added to the machine's time
+    bool followsFrames = false;
 };
 
 ClockState& clockState()
@@ -86,5 +88,25 @@ void DeviceClock::Advance(int64_t ticks)
 void DeviceClock::UseSystem() { clockState() = ClockState{}; }
 
 bool DeviceClock::IsFixed() { return clockState().fixed; }
+
+void DeviceClock::FollowFrames()
+{
+    const int64_t now = Now();
+    ClockState& s = State();
+    s.fixed = true;
+    s.fixedTicks = now;
+    s.followsFrames = true;
+}
+
+bool DeviceClock::IsFollowingFrames() { return State().followsFrames; }
+
+void DeviceClock::FrameStep(float unscaledSeconds)
+{
+    ClockState& s = State();
+    if (s.followsFrames && s.fixed && unscaledSeconds > 0) {
+        s.fixedTicks = AddClamped(s.fixedTicks, static_cast<int64_t>(std::llround(static_cast<double>(unscaledSeconds) *
+                                                                                 static_cast<double>(TicksPerSecond))));
+    }
+}
 
 } // namespace engine

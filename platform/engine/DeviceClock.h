@@ -23,6 +23,13 @@ public:
     // Back to the machine's local time with no shift.
     static void UseSystem();
     static bool IsFixed();
+    // From now on the clock stands still between frames and moves by each frame's unscaled step
+    // (FrameStep, called by the runtime), starting from the time it reads now: a run at the
+    // machine's speed then sees the time its frames make, and repeats whatever its wall time.
+    static void FollowFrames();
+    static bool IsFollowingFrames();
+    // The runtime's frame step; moves the clock only while it follows the frames.
+    static void FrameStep(float unscaledSeconds);
 };
 
 } // namespace engine

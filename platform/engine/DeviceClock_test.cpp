@@ -1,4 +1,4 @@
-// Tests of the device clock: fixed and advanced readings, range limits, and the machine's local time.
+// Tests of the device clock: fixed and advanced readings, a clock that follows the frames, range limits, and the machine's local time.
 #include "platform/engine/DeviceClock.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +9,8 @@
 #include <limits>
 #include <optional>
 #include <string>
+
+#include "platform/engine/Runtime.h"
 
 namespace engine::device_clock_test {
 namespace {
@@ -35,6 +37,26 @@ TEST_F(DeviceClockTest, FixedClockStaysAndAdvances)
 
     DeviceClock::UseSystem();
     EXPECT_FALSE(DeviceClock::IsFixed());
+}
+
+// Following the frames, the clock stands between frames and moves by each frame's step of the
+// runtime, whatever time passes on the wall.
+TEST_F(DeviceClockTest, AClockThatFollowsTheFramesMovesOnlyWithThem)
+{
+    DeviceClock::FrameStep(1.0f);
+    EXPECT_FALSE(DeviceClock::IsFixed()) << "the machine's clock ignores frame steps";
+    DeviceClock::SetFixed(UnixEpochTicks);
+    DeviceClock::FollowFrames();
+    EXPECT_TRUE(DeviceClock::IsFollowingFrames());
+    EXPECT_EQ(DeviceClock::Now(), UnixEpochTicks);
+    Runtime runtime;
+    runtime.Step(0.5f);
+    runtime.Step(0.25f);
+    EXPECT_EQ(DeviceClock::Now(), UnixEpochTicks + DeviceClock::TicksPerSecond * 3 / 4);
+    DeviceClock::UseSystem();
+    EXPECT_FALSE(DeviceClock::IsFollowingFrames());
+    runtime.Step(1.0f);
+    EXPECT_GT(DeviceClock::Now(), UnixEpochTicks + TicksPerDay) << "back on the machine's clock";
 }
 
 TEST_F(DeviceClockTest, ReadingsStayWithinTheDateRange)

@@ -8,6 +8,7 @@
 
 #include "platform/engine/AsyncOperation.h"
 #include "platform/engine/Camera.h"
+#include "platform/engine/DeviceClock.h"
 #include "platform/engine/Collider.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Debug.h"
@@ -97,6 +98,7 @@ void Runtime::AddSceneLoadedListener(std::function<void(Scene&)> listener)
 void Runtime::Step(float deltaSeconds)
 {
     Time::Advance(deltaSeconds);
+    DeviceClock::FrameStep(deltaSeconds);
     Input::BeginFrame();
     const size_t count = liveComponents.size();
 

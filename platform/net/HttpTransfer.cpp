@@ -6,6 +6,7 @@
 #include <curl/curl.h>
 #include <mutex>
 
+#include "platform/engine/Debug.h"
 #include "platform/net/Http.h"
 #include "platform/net/Network.h"
 
@@ -272,6 +273,11 @@ void HttpTransfer::Finish(Result outcome, std::string text)
 {
     result = outcome;
     error = std::move(text);
+    // A server that cannot be reached (refused, unknown host, bad address, no answer in time) is
+    // told with its address and cause; an offline device is not the server's fault.
+    if ((outcome == Result::ConnectionError || outcome == Result::TimedOut) && error != NotReachableError) {
+        Debug::LogError("HTTP: the server at '" + url + "' cannot be reached: " + error);
+    }
 }
 
 void HttpTransfer::ReleaseHandles()

@@ -2,6 +2,8 @@
 // time-out, offline sends, aborts and the per-frame poller component.
 #include "platform/net/HttpTransfer.h"
 
+#include "platform/engine/Debug.h"
+
 #include <gtest/gtest.h>
 #include <httplib.h>
 
@@ -353,12 +355,16 @@ TEST_F(HttpTransferTest, RefusedConnectionIsAConnectionError)
 {
     const int closedPort = ClosedPort();
     ASSERT_GT(closedPort, 0);
-    auto t = HttpTransfer::Get("http://127.0.0.1:" + std::to_string(closedPort) + "/x");
+    const std::string address = "http://127.0.0.1:" + std::to_string(closedPort) + "/x";
+    const Debug::Capture log;
+    auto t = HttpTransfer::Get(address);
     ASSERT_TRUE(t->Send());
     ASSERT_TRUE(PollUntilDone(*t));
     EXPECT_EQ(t->GetResult(), HttpTransfer::Result::ConnectionError);
     EXPECT_FALSE(t->Error().empty());
     EXPECT_EQ(t->ResponseCode(), 0);
+    // The log names the address and the cause, at error level.
+    EXPECT_TRUE(log.Contains(Debug::Level::Error, "'" + address + "' cannot be reached: " + t->Error()));
 
     // Addresses the facility does not speak fail the same way, without touching the file system.
     for (const std::string url : {"file:///etc/hostname", "", "not a url"}) {

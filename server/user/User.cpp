@@ -2,6 +2,9 @@
 #include "server/user/User.h"
 
 #include <algorithm>
+#include <type_traits>
+#include <unordered_map>
+#include <utility>
 
 #include "core/util/IntegerText.h"
 #include "master/Master.h"
@@ -64,18 +67,22 @@ User::RowSet ChangedValues(const User::List<Row>& list, void (*unmark)(Row&))
 }
 
 // A new list from an answer's rows: for a merge the current rows come first, and a row of the same
-// id as an answer row is dropped before that row is appended.
+// id as an answer row is dropped before that row is appended. Linear: the answer's rows are read
+// first with the last row of each id counted, then the kept current rows and answer rows are copied.
 template <class Row, class Parse, class Id>
 User::List<Row> ReadRows(std::string_view table, const User::List<Row>& current, bool merge, bool keepZeroIds,
                          const engine::JsonValue* answer, Parse parse, Id id)
 {
     auto list = std::make_shared<std::vector<Row>>();
-    if (merge && current) {
-        *list = *current;
-    }
     if (!answer || !answer->is_object()) {
+        if (merge && current) {
+            *list = *current;
+        }
         return list;
     }
+    using Key = std::decay_t<decltype(id(std::declval<const Row&>()))>;
+    std::vector<Row> rows;
+    rows.reserve(answer->size());
     for (auto it = answer->begin(); it != answer->end(); ++it) {
         if (!it.value().is_object()) {
             continue;
@@ -85,11 +92,33 @@ User::List<Row> ReadRows(std::string_view table, const User::List<Row>& current,
             LogSkippedRow("the answer for the user table \"" + std::string(table) + "\"", it.key(), it.value());
             continue;
         }
-        if (merge && !(keepZeroIds && id(*row) == 0)) {
-            const auto newId = id(*row);
-            std::erase_if(*list, [&](const Row& old) { return id(old) == newId; });
+        rows.push_back(std::move(*row));
+    }
+    if (!merge) {
+        *list = std::move(rows);
+        return list;
+    }
+    // The last answer row of each id that replaces: it drops every row of its id before it.
+    std::unordered_map<Key, size_t> last;
+    last.reserve(rows.size());
+    const auto replaces = [&](const Row& row) { return !(keepZeroIds && id(row) == 0); };
+    for (size_t i = 0; i < rows.size(); ++i) {
+        if (replaces(rows[i])) {
+            last[id(rows[i])] = i;
         }
-        list->push_back(std::move(*row));
+    }
+    list->reserve((current ? current->size() : 0) + rows.size());
+    if (current) {
+        for (const Row& old : *current) {
+            if (!last.contains(id(old))) {
+                list->push_back(old);
+            }
+        }
+    }
+    for (size_t i = 0; i < rows.size(); ++i) {
+        if (!replaces(rows[i]) || last.at(id(rows[i])) == i) {
+            list->push_back(std::move(rows[i]));
+        }
     }
     return list;
 }

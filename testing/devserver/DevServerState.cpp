@@ -5,6 +5,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 
 #include "platform/device/SecureRandom.h"
@@ -157,6 +158,16 @@ std::string DevServerState::RandomText(size_t length, std::string_view alphabet)
         }
     }
     return text;
+}
+
+uint64_t DevServerState::RandomSeed()
+{
+    const std::vector<uint8_t> bytes = engine::SecureRandom::Bytes(8);
+    uint64_t seed = 0;
+    for (const uint8_t b : bytes) {
+        seed = (seed << 8) | b;
+    }
+    return bytes.empty() ? std::random_device{}() : seed;
 }
 
 int64_t DevServerState::ServerSeconds() const

@@ -121,6 +121,8 @@ public:
     // The server clock as "yyyy-MM-dd HH:mm:ss".
     std::string NowText() const;
     static std::string SecondsText(int64_t seconds);
+    // A seed for the server's own draws, from the secure source (which a seeded run makes repeat).
+    static uint64_t RandomSeed();
 
     // Usage events received ("kpi.php"), oldest first.
     std::vector<engine::JsonValue> usageEvents;

@@ -100,7 +100,8 @@ engine::JsonValue GachaData(const DevServerState& state)
 
 std::mt19937& Generator()
 {
-    static std::mt19937 generator{std::random_device{}()};
+    // Seeded through the secure source, which a seeded run makes repeat.
+    static std::mt19937 generator{static_cast<std::mt19937::result_type>(DevServerState::RandomSeed())};
     return generator;
 }
 

@@ -56,7 +56,8 @@ uint64_t NextMigrantId(DevServerState& state)
 
 std::string NewCode(DevServerState& state)
 {
-    static std::mt19937_64 engine{std::random_device{}()};
+    // Seeded through the secure source, which a seeded run makes repeat.
+    static std::mt19937_64 engine{DevServerState::RandomSeed()};
     std::uniform_int_distribution<size_t> pick(0, codeAlphabet.size() - 1);
     for (;;) {
         std::string code;

@@ -1,0 +1,96 @@
+// Tests of the script reader: every malformed line refuses the whole script with its line and why; comments are whole lines, a byte-order mark is skipped; a tap is ok only once the button takes it.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Runtime.h"
+#include "platform/widgets/UIButton.h"
+#include "platform/widgets/WidgetHandler.h"
+#include "testing/ScriptPlayer.h"
+
+namespace kingdom::script_reader_test {
+namespace {
+
+std::string ErrorOf(std::vector<std::string> lines)
+{
+    const testing::ScriptPlayer player(std::move(lines), [](const std::string&) {});
+    return player.Error();
+}
+
+TEST(ScriptReader, RefusesEachMalformedLineWithItsNumberAndWhy)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"frames abc", "line 2: 'abc' is not a count from 0 to 100000000"},
+        {"frames -5", "line 2: '-5' is not a count from 0 to 100000000"},
+        {"frames 1.5", "line 2: '1.5' is not a count from 0 to 100000000"},
+        {"frames", "line 2: frames needs a count of frames"},
+        {"frames 3 4", "line 2: extra words after '3'"},
+        {"days xyz", "line 2: 'xyz' is not a count from 0 to 100000"},
+        {"days 1 soon", "line 2: 'soon' is not a number of seconds"},
+        {"wait-scene Title abc", "line 2: 'abc' is not a number of seconds"},
+        {"wait-scene Title nan", "line 2: 'nan' is not a number of seconds"},
+        {"wait-scene Title -1", "line 2: '-1' is not a number of seconds"},
+        {"wait-scene Title 5 # later", "line 2: extra words after '5'"},
+        {"wait-scene", "line 2: wait-scene needs a scene name"},
+        {"wait-panel", "line 2: wait-panel needs a panel class"},
+        {"alert", "line 2: alert needs a system text id"},
+        {"alert NoSuchText", "line 2: 'NoSuchText' is not a system text id"},
+        {"tap", "line 2: tap needs a path"},
+        {"type UI Root/Field", "line 2: type needs PATH = TEXT"},
+        {"slide UI Root/Slider 2", "line 2: '2' is not a slider value from 0 to 1"},
+        {"act at NoSuchTag", "line 2: 'NoSuchTag' is not a tag"},
+        {"warp nowhere", "line 2: 'nowhere' is not an area"},
+        {"hold 0", "line 2: '0' is not an item id"},
+        {"action-key now", "line 2: action-key takes no argument"},
+        {"optional", "line 2: 'optional' needs a step after it"},
+        {"jump Title", "line 2: unknown step 'jump'"},
+    };
+    for (const auto& [line, error] : cases) {
+        EXPECT_EQ(ErrorOf({"# a road", line, "frames 1"}), error) << line;
+    }
+}
+
+TEST(ScriptReader, CommentsAreWholeLinesAndAByteOrderMarkIsSkipped)
+{
+    EXPECT_EQ(ErrorOf({"\xEF\xBB\xBF" "wait-scene Title", "  # indented comment", "", "frames 2"}), "");
+    EXPECT_EQ(ErrorOf({"\xEF\xBB\xBF# a comment first"}), "");
+    // A "#" later in a line belongs to the step: a path keeps it, a number step refuses it.
+    const testing::ScriptPlayer tap({"tap UI Root/Panel #2/Button"}, [](const std::string&) {});
+    EXPECT_EQ(tap.Error(), "");
+    EXPECT_EQ(tap.CurrentStep(), "tap UI Root/Panel #2/Button");
+    EXPECT_EQ(ErrorOf({"frames 3 # wait"}), "line 1: extra words after '3'");
+}
+
+// A disabled button's tap waits and times out naming why; once enabled the tap runs its handler.
+TEST(ScriptPlayerTap, IsOkOnlyOnceTheButtonTakesIt)
+{
+    engine::Runtime runtime;
+    engine::GameObject* object = engine::GameObject::Create("TapProbe");
+    auto* button = object->AddComponent<engine::UIButton>();
+    int pressed = 0;
+    button->OnClick.emplace_back([&pressed] { ++pressed; });
+    button->SetIsEnabled(false);
+
+    std::vector<std::string> log;
+    testing::ScriptPlayer refused({"tap TapProbe"}, [&log](const std::string& line) { log.push_back(line); });
+    testing::ScriptPlayer::Status status = testing::ScriptPlayer::Status::Running;
+    for (int second = 0; second < 40 && status == testing::ScriptPlayer::Status::Running; ++second) {
+        status = refused.Step(runtime);
+        runtime.Step(1.0f);
+    }
+    EXPECT_EQ(status, testing::ScriptPlayer::Status::Failed);
+    EXPECT_EQ(refused.Failure(), "line 1 (tap TapProbe): timeout: the tap was not taken: the button is disabled");
+    EXPECT_EQ(pressed, 0);
+
+    testing::ScriptPlayer taken({"tap TapProbe"}, [](const std::string&) {});
+    EXPECT_EQ(taken.Step(runtime), testing::ScriptPlayer::Status::Running);
+    runtime.Step(1.0f);
+    button->SetIsEnabled(true);
+    EXPECT_EQ(taken.Step(runtime), testing::ScriptPlayer::Status::Done);
+    EXPECT_EQ(pressed, 1);
+}
+
+} // namespace
+} // namespace kingdom::script_reader_test
