@@ -36,6 +36,17 @@ bool IsLiving(uint32_t id)
     return man && man->IsLiving();
 }
 
+// The empty area scenes of one test, unregistered when it ends, however it ends.
+struct PlainScenes {
+    std::vector<std::string> names;
+    ~PlainScenes()
+    {
+        for (const std::string& scene : names) {
+            engine::Runtime::UnregisterScene(scene);
+        }
+    }
+};
+
 TEST(HeirRoadTest, ThePlayerDiesTheHeirSeesTheNextMorningAndTheKingdomGoesOn)
 {
     constexpr int32_t seed = 11;
@@ -48,8 +59,8 @@ TEST(HeirRoadTest, ThePlayerDiesTheHeirSeesTheNextMorningAndTheKingdomGoesOn)
     // stand, are empty fields.
     const std::filesystem::path bundles =
         std::filesystem::path(engine::Resources::BuiltInRoot()).parent_path() / "testing/devserver/data/bundles";
-    const std::vector<std::string> plainScenes = testing::RegisterEmptyAreaScenes(
-        [&bundles](const std::string& scene) { return !std::filesystem::exists(bundles / scene); });
+    const PlainScenes plainScenes{testing::RegisterEmptyAreaScenes(
+        [&bundles](const std::string& scene) { return !std::filesystem::exists(bundles / scene); })};
     std::vector<std::string> log;
     ASSERT_EQ(testing::PlayNewGameRoad(fixture, log), testing::ScriptPlayer::Status::Done) << testing::RoadEnd(log);
     const std::shared_ptr<HumanData> dying = WorldData::FindHuman(HumanData::PlayerId());
@@ -121,9 +132,6 @@ TEST(HeirRoadTest, ThePlayerDiesTheHeirSeesTheNextMorningAndTheKingdomGoesOn)
     EXPECT_FALSE(IsLiving(dyingId));
     EXPECT_EQ(DayIndex(), startDay + days) << "the kingdom's clock went on";
     EXPECT_GT(WorldData::AnimalsCount(), 1) << "the same kingdom";
-    for (const std::string& scene : plainScenes) {
-        engine::Runtime::UnregisterScene(scene);
-    }
 }
 
 } // namespace
