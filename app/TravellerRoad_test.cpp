@@ -1,4 +1,4 @@
-// Scenario: a new guest's traveller lives out the stay; on the morning it ends the player is seen off to the title, a new character is made for the kingdom, which goes on, and the next morning comes.
+// Scenario: a new guest's traveller lives out the stay, which ends on the first morning of a year; that morning the player is seen off to the title, a new character is made for the kingdom, which goes on, and the next morning comes.
 #include <string>
 #include <vector>
 
@@ -36,11 +36,17 @@ TEST(TravellerRoadTest, TheStayEndsAndTheKingdomGoesOnWithANewCharacter)
 
     // The stay's mornings, the farewell, the title and the new character, then one more morning.
     bool seenOff = false;
+    int32_t farewellDay = -1;
     const testing::ScriptPlayer::Status status = testing::PlayLines(
         fixture, {"days " + std::to_string(stay + 1)}, 2.0f, log, [&] {
             seenOff = seenOff || GameSystem::Instance()->loadingSceneName().value_or("") == "Title";
+            const HumanData* player = WorldData::PlayerData();
+            if (farewellDay < 0 && player && player->ManId() == firstId && player->IsCriticalCondition()) {
+                farewellDay = WorldData::SaveData()->Today()->ValueDay();
+            }
         });
     ASSERT_EQ(status, testing::ScriptPlayer::Status::Done) << testing::RoadEnd(log);
+    EXPECT_EQ(farewellDay, 1) << "the stay ended on the first morning of a year";
     EXPECT_TRUE(seenOff) << "back to the title";
     const HumanData* second = WorldData::PlayerData();
     ASSERT_NE(second, nullptr);

@@ -44,6 +44,27 @@
 
 namespace kingdom::testing {
 
+// Registers the scene of every area that wanted accepts as an empty field with the controller's
+// object and a UI root; the names registered, for Runtime::UnregisterScene.
+inline std::vector<std::string> RegisterEmptyAreaScenes(const std::function<bool(const std::string&)>& wanted)
+{
+    std::vector<std::string> names;
+    for (const EnumItem& item : KingdomEnumTable(AreaName{})) {
+        const std::optional<std::string> scene = AreaData::GetSceneName(static_cast<AreaName>(item.value));
+        if (!scene || scene->empty() || std::find(names.begin(), names.end(), *scene) != names.end() || !wanted(*scene)) {
+            continue;
+        }
+        names.push_back(*scene);
+        engine::Runtime::RegisterScene(*scene, [](engine::Scene&) {
+            engine::GameObject::Create(std::string(AbstractController::ControllerObjectName));
+            if (engine::GameObject* root = ResourceLoad::Etc("UIRoot")) {
+                root->SetName("UI Root");
+            }
+        });
+    }
+    return names;
+}
+
 // One run's field; the kingdom of MakeFamilyKingdom (its playing husband in area_castletown_1),
 // the clock on the start date. The game-system object outlives the scenes; each load of the
 // area's scene (the day change loads it again) brings the controller's object and a UI root.
@@ -83,19 +104,7 @@ public:
         WorldData::SaveCurrentAreaName(Area);
         WorldData::SaveData()->Today()->Set(GameDate::beginDateValue, 0.0f);
         // Every area's scene is the same empty field: the player's own walks change the area.
-        for (const EnumItem& item : KingdomEnumTable(AreaName{})) {
-            const std::optional<std::string> scene = AreaData::GetSceneName(static_cast<AreaName>(item.value));
-            if (!scene || scene->empty() || std::find(sceneNames.begin(), sceneNames.end(), *scene) != sceneNames.end()) {
-                continue;
-            }
-            sceneNames.push_back(*scene);
-            engine::Runtime::RegisterScene(*scene, [](engine::Scene&) {
-                engine::GameObject::Create(std::string(AbstractController::ControllerObjectName));
-                if (engine::GameObject* root = ResourceLoad::Etc("UIRoot")) {
-                    root->SetName("UI Root");
-                }
-            });
-        }
+        sceneNames = RegisterEmptyAreaScenes([](const std::string&) { return true; });
         runtime->LoadSceneNow(WorldData::StageSceneName().value_or(std::string()));
         if (engine::GameObject* controller = engine::GameObject::Find(AbstractController::ControllerObjectName)) {
             controller->AddComponent<AreaController>()->Initialize();

@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
-#include <sstream>
 
 #include "core/resources/SystemText.h"
 #include "core/system/GameSystem.h"
@@ -51,12 +50,15 @@ constexpr double DefaultLimit = 30;
 // Game seconds of one in-game day: its 16 periods.
 constexpr double DaySeconds = 16.0 * GameDate::KokuSec;
 
+// The words of a step, split at spaces and tabs only: the same blanks that mark a blank line and
+// that After skips, so that a line holding other control characters is never read as having no verb.
 std::vector<std::string> Words(const std::string& text)
 {
-    std::istringstream in(text);
     std::vector<std::string> words;
-    for (std::string word; in >> word;) {
-        words.push_back(word);
+    for (size_t at = text.find_first_not_of(" \t"); at != std::string::npos; at = text.find_first_not_of(" \t", at)) {
+        const size_t end = text.find_first_of(" \t", at);
+        words.push_back(text.substr(at, end == std::string::npos ? std::string::npos : end - at));
+        at = end;
     }
     return words;
 }
