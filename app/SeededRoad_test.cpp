@@ -48,8 +48,7 @@ SlotFiles PlayWithSeed(int32_t seed, std::string& end)
         engine::DeviceClock::SetFixed(StartTicks);
         engine::DeviceClock::FollowFrames();
         std::vector<std::string> log;
-        const auto status = testing::PlayDaysOnServer(fixture, testing::AutoplayScript("new-game.txt"), {"days"},
-                                                      DayFrameSeconds, log, {});
+        const auto status = testing::PlayLines(fixture, testing::AutoplayScript("new-game.txt"), DayFrameSeconds, log);
         end = testing::RoadEnd(log);
         EXPECT_EQ(status, testing::ScriptPlayer::Status::Done) << "seed " << seed << ": " << end;
         const std::filesystem::path contents = fixture.Game().DataFolder() / "Contents";
