@@ -92,17 +92,17 @@ bool DeviceClock::IsFixed() { return clockState().fixed; }
 void DeviceClock::FollowFrames()
 {
     const int64_t now = Now();
-    ClockState& s = State();
+    ClockState& s = clockState();
     s.fixed = true;
     s.fixedTicks = now;
     s.followsFrames = true;
 }
 
-bool DeviceClock::IsFollowingFrames() { return State().followsFrames; }
+bool DeviceClock::IsFollowingFrames() { return clockState().followsFrames; }
 
 void DeviceClock::FrameStep(float unscaledSeconds)
 {
-    ClockState& s = State();
+    ClockState& s = clockState();
     if (s.followsFrames && s.fixed && unscaledSeconds > 0) {
         s.fixedTicks = AddClamped(s.fixedTicks, static_cast<int64_t>(std::llround(static_cast<double>(unscaledSeconds) *
                                                                                  static_cast<double>(TicksPerSecond))));
