@@ -15,18 +15,24 @@
 #include "master/Master.h"
 #include "master/MasterLimitedEvent.h"
 #include "people/FamilyData.h"
+#include "people/CostumeData.h"
 #include "people/HumanData.h"
+#include "people/JobTitle.h"
+#include "people/ProfileData.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/Runtime.h"
 #include "platform/net/Network.h"
 #include "server/features/UserArenaData.h"
 #include "server/user/UserServerFixture.h"
+#include "testing/MasterRows.h"
 #include "testing/SmallKingdom.h"
 #include "testing/UiHelper.h"
 #include "testing/devserver/ArenaScripts.h"
 #include "world/AreaData.h"
 #include "world/AreaNameExt.h"
+#include "world/SaveInfo.h"
+#include "world/SlotPC.h"
 #include "world/WorldData.h"
 
 namespace kingdom::area_controller_arena_test {
@@ -244,6 +250,33 @@ TEST_F(ArenaRun, TwoBattlesFromThePortalToTheWayOut)
     ASSERT_TRUE(Settled());
     ExpectLeft();
     EXPECT_EQ(Commands(), "init entry pay win next pay lose") << "a lost run needs no abort";
+}
+
+// The player plays a stored slot that wears no costume item: the entry record carries the item
+// of the slot's default costume.
+TEST_F(ArenaRun, APlayedSlotEntersInTheItemOfItsDefaultCostume)
+{
+    auto prof = std::make_shared<ProfileData>(0, 0, "Sly", GameDate(200, 1, GameDate::Hour::Morning, GameDate::Koku::First),
+                                              ProfileData::SexCode::Male, nullptr);
+    auto slot = std::make_shared<SlotPC>(1, std::make_shared<JobTitle>(JobTitle::Index::People), prof, std::nullopt,
+                                         std::make_shared<CostumeData>(0), nullptr, nullptr, nullptr, nullptr);
+    const uint32_t defaultRow = slot->DefaultCostumeId();
+    ASSERT_NE(defaultRow, 0u);
+    testing::AddCostumeItemRow(8801, defaultRow, defaultRow);
+    WorldData::SaveData()->AddSlotPC(1, slot);
+    player->SetWrapSlotPC(1);
+    ASSERT_TRUE(player->IsWrapSlotPC());
+    ASSERT_NO_FATAL_FAILURE(Arrive());
+    ASSERT_NO_FATAL_FAILURE(ChooseAtThePortal());
+    std::optional<engine::JsonValue> mine;
+    for (const devserver::ReceivedCall& call : Calls("pvp.php")) {
+        if (call.params.contains("myData")) {
+            mine = engine::Json::Parse(call.params.value("myData", std::string()));
+        }
+    }
+    ASSERT_TRUE(mine && mine->is_object()) << Commands();
+    EXPECT_EQ(mine->value("name", ""), slot->FullName().value_or("?")) << "the slot's record";
+    EXPECT_EQ(mine->value("costume", ""), "8801");
 }
 
 TEST_F(ArenaRun, ClosingThePreparationBeforeTheFirstBattleAbortsWithoutAResult)

@@ -251,9 +251,8 @@ void AreaController::finishJobHouseSelect(AreaName newHome)
 
 void AreaController::CallDungeonPC()
 {
-    const HumanData* player = playerData();
-    const std::shared_ptr<HumanData> leader =
-        player && player->DungeonLeader() ? WorldData::FindHuman(player->DungeonLeader()->Who()) : nullptr;
+    HumanData* player = playerData();
+    const std::shared_ptr<HumanData> leader = player ? player->DungeonLeader() : nullptr;
     if (!leader) {
         return;
     }
@@ -269,8 +268,7 @@ void AreaController::callDungeonCloseButtonClick()
 {
     playSE("se_ok");
     HumanData* player = playerData();
-    const std::shared_ptr<HumanData> leader =
-        player && player->DungeonLeader() ? WorldData::FindHuman(player->DungeonLeader()->Who()) : nullptr;
+    const std::shared_ptr<HumanData> leader = player ? player->DungeonLeader() : nullptr;
     if (player && leader) {
         player->ChangeCurrentArea(static_cast<AreaName>(leader->WantDungeon()), true);
     }

@@ -236,9 +236,10 @@ void DungeonController::Initialize()
     }
     HumanData* player = playerData();
     HumanData* leader = player;
-    if (player && !player->IsDungeonLeader() && player->DungeonLeader()) {
-        const std::shared_ptr<HumanData> found = WorldData::FindLifeHuman(player->DungeonLeader()->Who());
-        leader = found ? found.get() : player;
+    if (player && !player->IsDungeonLeader()) {
+        if (const std::shared_ptr<HumanData> found = player->DungeonLeader()) {
+            leader = found.get();
+        }
     }
     if (leader && leader->IsLiving() && !leader->DeadPlayer() && !leader->IsEvent() && !leader->IsCriticalCondition() &&
         leader->WantDungeon() == static_cast<uint16_t>(CurrentArea())) {

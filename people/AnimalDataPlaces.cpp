@@ -3,6 +3,7 @@
 
 #include <string_view>
 
+#include "battle/BattleData.h"
 #include "battle/PartyManager.h"
 #include "behaviour/AutoCollectionManager.h"
 #include "core/util/EnumUtility.h"
@@ -226,8 +227,11 @@ std::optional<std::string> AnimalData::GoalAreaName() const
 
 void AnimalData::ChangeCurrentArea(AreaName area, bool sceneChange)
 {
-    // The battle that involves the being ends here once the world keeps a registry of field
-    // battles (WorldData::ScanBattleByAnimalID, RemoveBattle).
+    // A battle does not outlive a fighter that walks away: it leaves the registry with all its
+    // fighters, so it is neither saved nor picked up by the next controller of its area.
+    if (const std::shared_ptr<BattleData> battle = WorldData::ScanBattleByAnimalID(animalId)) {
+        WorldData::RemoveBattle(battle->BattleId());
+    }
     const std::shared_ptr<PartyManager>& parties = WorldData::DungeonPartys();
     if (IsDungeon() && parties && parties->DeadEnd(animalId)) {
         SetDungeonFlag(false);

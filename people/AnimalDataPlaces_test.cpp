@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "battle/BattleData.h"
 #include "core/resources/ResourceLoad.h"
 #include "field/Animal.h"
 #include "field/Zone.h"
@@ -21,6 +22,7 @@
 #include "people/CoupleDate.h"
 #include "people/HumanData.h"
 #include "people/MofuData.h"
+#include "people/MonsterData.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/Scene.h"
 #include "world/AchievementData.h"
@@ -324,6 +326,80 @@ TEST_F(AreaChangeTest, AnEventWarpMovesAtOnce)
     sitter->EventWarp(area_castletown_1_1_1F);
     EXPECT_TRUE(sitter->IsSitting());
     EXPECT_EQ(sitter->OldArea(), area_school);
+}
+
+// A citizen or the player fights in the market street and walks, warps or is moved to the port.
+TEST_F(AreaChangeTest, ABeingThatLeavesItsAreaEndsItsBattle)
+{
+    enum class Move { Walk, WalkWithScene, Warp };
+    struct Case {
+        bool isPlayer;
+        Move move;
+    };
+    const Case cases[] = {{false, Move::Walk}, {false, Move::WalkWithScene}, {false, Move::Warp},
+                          {true, Move::Walk},  {true, Move::WalkWithScene},  {true, Move::Warp}};
+    for (const Case& c : cases) {
+        const Move move = c.move;
+        SCOPED_TRACE(std::to_string(c.isPlayer) + " " + std::to_string(static_cast<int>(move)));
+        std::shared_ptr<HumanData> fighter = c.isPlayer ? player : AddCitizen("Fia", 7);
+        auto rival = AddCitizen("Rob", 7);
+        MoveTo(*fighter, area_marketstreet);
+        MoveTo(*rival, area_marketstreet);
+        const std::shared_ptr<BattleData> battle =
+            WorldData::CreateBattle(MatchData::Group::FreeBattle, area_marketstreet, std::nullopt);
+        battle->AddMember(fighter->AnimalId(), 10, 10, 0, 10, 1, 1, 1, 0);
+        battle->AddMember(rival->AnimalId(), 10, 10, 0, 10, 1, 1, 1, 4);
+        BattleData::SetIsChanged(false);
+        switch (move) {
+        case Move::Walk: fighter->ChangeCurrentArea(area_port1, false); break;
+        case Move::WalkWithScene: fighter->ChangeCurrentArea(area_port1, true); break;
+        case Move::Warp: fighter->EventWarp(area_port1); break;
+        }
+        EXPECT_EQ(fighter->NowArea(), area_port1);
+        EXPECT_EQ(WorldData::ScanBattleByAnimalID(fighter->AnimalId()), nullptr);
+        EXPECT_EQ(WorldData::ScanBattleByArea(area_marketstreet), nullptr);
+        EXPECT_TRUE(BattleData::IsChanged()) << "the battle file is written";
+        EXPECT_FALSE(fighter->IsBattleMember());
+        EXPECT_FALSE(rival->IsBattleMember()) << "the fighter who stayed is out of the battle too";
+        EXPECT_FALSE(WorldData::RemoveBattle(battle->BattleId())) << "a controller's later removal finds nothing";
+    }
+}
+
+TEST_F(AreaChangeTest, ABeingInNoBattleLeavesTheBattlesOfItsAreaAlone)
+{
+    auto walker = AddCitizen("Wal", 7);
+    auto fighter = AddCitizen("Fia", 7);
+    auto rival = AddCitizen("Rob", 7);
+    for (const auto& man : {walker, fighter, rival}) {
+        MoveTo(*man, area_marketstreet);
+    }
+    const std::shared_ptr<BattleData> battle = WorldData::CreateBattle(MatchData::Group::FreeBattle, area_marketstreet, std::nullopt);
+    battle->AddMember(fighter->AnimalId(), 10, 10, 0, 10, 1, 1, 1, 0);
+    battle->AddMember(rival->AnimalId(), 10, 10, 0, 10, 1, 1, 1, 4);
+    BattleData::SetIsChanged(false);
+    walker->ChangeCurrentArea(area_port1, false);
+    EXPECT_EQ(WorldData::ScanBattleByArea(area_marketstreet), battle);
+    EXPECT_EQ(WorldData::ScanBattleByAnimalID(fighter->AnimalId()), battle);
+    EXPECT_TRUE(fighter->IsBattleMember());
+    EXPECT_FALSE(BattleData::IsChanged());
+}
+
+// A citizen fighting a monster walks away: the monster leaves the world with the battle.
+TEST_F(AreaChangeTest, AMonsterLeavesTheWorldWhenItsOpponentWalksAway)
+{
+    auto fighter = AddCitizen("Fia", 7);
+    MoveTo(*fighter, area_marketstreet);
+    auto monster = AddBeing<MonsterData>();
+    MoveTo(*monster, area_marketstreet);
+    const std::shared_ptr<BattleData> battle = WorldData::CreateBattle(MatchData::Group::FreeBattle, area_marketstreet, std::nullopt);
+    battle->AddMember(fighter->AnimalId(), 10, 10, 0, 10, 1, 1, 1, 0);
+    battle->AddMember(monster.get(), 4);
+    ASSERT_TRUE(monster->IsBattleMember());
+    ASSERT_EQ(WorldData::FindAnimal(monster->AnimalId()), monster);
+    fighter->ChangeCurrentArea(area_port1, false);
+    EXPECT_FALSE(fighter->IsBattleMember());
+    EXPECT_EQ(WorldData::FindAnimal(monster->AnimalId()), nullptr);
+    EXPECT_EQ(WorldData::ScanBattleByAnimalID(monster->AnimalId()), nullptr);
 }
 
 TEST_F(AreaChangeTest, ThePlayersSceneChangeSkipsTheActiveScene)

@@ -449,7 +449,8 @@ public:
     int32_t CountItem(uint32_t itemId) const;
     const std::optional<std::vector<uint32_t>>& EquipItems() const { return equipItem; }
     const std::optional<std::vector<std::optional<ManID>>>& DungeonMember() const { return dungeonMember; }
-    const std::optional<ManID>& DungeonLeader() const { return dungeonLeader; }
+    // The stored leader of the dungeon team, as saved, whether the team is still valid or not.
+    const std::optional<ManID>& DungeonLeaderId() const { return dungeonLeader; }
     const std::optional<ManID>& DeadPlayer() const { return deadPlayer; }
     // Whether the quest counts as completed in the quest book (false without a book).
     bool IsCompletedQuest(uint32_t qID, bool retry = false) const

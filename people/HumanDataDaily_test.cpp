@@ -285,20 +285,20 @@ TEST_F(DailyTest, LeavingAPlannedDungeonParty)
     join(*leader, {member});
 
     member->CancelTogetherDungeon(other.get(), false);
-    EXPECT_TRUE(member->DungeonLeader()) << "the leader is somebody else: nothing";
+    EXPECT_TRUE(member->DungeonLeaderId()) << "the leader is somebody else: nothing";
     EXPECT_TRUE(leader->DungeonMember());
     member->CancelTogetherDungeon(nullptr, false);
-    EXPECT_TRUE(member->DungeonLeader());
+    EXPECT_TRUE(member->DungeonLeaderId());
 
     member->CancelTogetherDungeon(leader.get(), false);
-    EXPECT_FALSE(member->DungeonLeader());
+    EXPECT_FALSE(member->DungeonLeaderId());
     EXPECT_FALSE(leader->DungeonMember()) << "the last member left";
     EXPECT_EQ(leader->WantDungeon(), 0);
 
     // From the leader's side, one of two members.
     join(*leader, {member, other});
     leader->CancelTogetherDungeon(member.get(), false);
-    EXPECT_FALSE(member->DungeonLeader());
+    EXPECT_FALSE(member->DungeonLeaderId());
     ASSERT_TRUE(leader->DungeonMember());
     EXPECT_EQ(leader->DungeonMember()->size(), 1u);
     EXPECT_EQ(leader->WantDungeon(), 7);

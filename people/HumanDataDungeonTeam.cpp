@@ -196,9 +196,8 @@ void HumanData::thinkDungeonReady()
     for (const std::shared_ptr<PartyManager::PartyData>& pd : partys->ScanFreeParty(NowArea())) {
         bool teamed = false;
         for (const PartyManager::PartyData::PartyMember* pm : pd->ActiveMember()) {
-            const HumanData* man = pm->GetHuman();
-            const bool leads = man && man->DungeonMember() && !man->DungeonMember()->empty();
-            teamed = teamed || (man && (leads || man->DungeonLeader()));
+            HumanData* man = pm->GetHuman();
+            teamed = teamed || (man && (man->IsDungeonLeader() || man->IsDungeonMember()));
         }
         if (!teamed) {
             open.push_back(pd);

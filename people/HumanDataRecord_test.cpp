@@ -157,7 +157,7 @@ TEST_F(HumanDataRecordTest, EveryOptionalPartAbsentSavesZeroFlagsAndReadsBackNon
     EXPECT_EQ(back->GetAccessoryData(), nullptr);
     EXPECT_NE(back->Costume(), nullptr);
     EXPECT_EQ(back->EndLicenceCostume(), nullptr);
-    EXPECT_FALSE(back->DungeonLeader().has_value());
+    EXPECT_FALSE(back->DungeonLeaderId().has_value());
     EXPECT_EQ(Save(*back).all, saved.all);
 }
 
@@ -228,7 +228,7 @@ TEST_F(HumanDataRecordTest, EveryOptionalPartPresentRoundTrips)
     EXPECT_NE(back->GetAccessoryData(), nullptr);
     ASSERT_NE(back->EndLicenceCostume(), nullptr);
     EXPECT_EQ(back->EndLicenceCostume()->Value(), GameDate::beginDateValue + 160);
-    EXPECT_EQ(back->DungeonLeader(), ManID(43));
+    EXPECT_EQ(back->DungeonLeaderId(), ManID(43));
 }
 
 // An empty equipment list writes count 0 and reads back as none; references with id 0 are
@@ -248,7 +248,7 @@ TEST_F(HumanDataRecordTest, EmptyEquipmentAndZeroReferencesReadBackAsNone)
     ASSERT_NE(back, nullptr);
     EXPECT_FALSE(back->EquipItems().has_value());
     EXPECT_FALSE(back->DeadPlayer().has_value());
-    EXPECT_FALSE(back->DungeonLeader().has_value());
+    EXPECT_FALSE(back->DungeonLeaderId().has_value());
     EXPECT_FALSE(back->IsDeadViewPC());
 }
 

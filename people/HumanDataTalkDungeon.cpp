@@ -17,7 +17,7 @@ namespace {
 
 constexpr size_t TeamMembersMax = 2;
 
-bool hasLeader(const HumanData& man) { return man.DungeonLeader() && man.DungeonLeader()->Who() != 0; }
+bool hasLeader(const HumanData& man) { return man.DungeonLeaderId() && man.DungeonLeaderId()->Who() != 0; }
 
 bool leadsMembers(const HumanData& man) { return man.DungeonMember() && !man.DungeonMember()->empty(); }
 
@@ -72,6 +72,14 @@ bool HumanData::IsJoinDungeon()
 bool HumanData::IsDungeonLeader()
 {
     return !checkNightDungeon() && leadsMembers(*this);
+}
+
+std::shared_ptr<HumanData> HumanData::DungeonLeader()
+{
+    if (checkNightDungeon() || !dungeonLeader) {
+        return nullptr;
+    }
+    return WorldData::FindLifeHuman(dungeonLeader->Who());
 }
 
 std::optional<std::vector<std::shared_ptr<HumanData>>> HumanData::TeamDungeons()

@@ -74,8 +74,8 @@ TEST_F(DungeonTeamTest, ATeamTakesTwoMembersAndRefusesAThird)
     ASSERT_TRUE(lead.JoinDungeonMember(team[1].get(), false));
     EXPECT_TRUE(lead.IsDungeonLeader());
     EXPECT_TRUE(team[1]->IsDungeonMember());
-    ASSERT_TRUE(team[1]->DungeonLeader().has_value());
-    EXPECT_EQ(team[1]->DungeonLeader()->Who(), Id(team[0]));
+    ASSERT_TRUE(team[1]->DungeonLeaderId().has_value());
+    EXPECT_EQ(team[1]->DungeonLeaderId()->Who(), Id(team[0]));
     EXPECT_TRUE(lead.IsJoinDungeon());
     EXPECT_TRUE(lead.JoinDungeonMember(team[2].get(), true)) << "one member: room for one more";
     ASSERT_TRUE(lead.JoinDungeonMember(team[2].get(), false));

@@ -302,7 +302,7 @@ bool TalkCondition::chkListenDiligenceNeg(AnimalData*, AnimalData* lsn)
 
 bool TalkCondition::chkSpkEmptyDungeon(AnimalData* spk, AnimalData*)
 {
-    const HumanData* s = human(spk);
+    HumanData* s = human(spk);
     return s && partyDungeon(s) == 0;
 }
 

@@ -33,13 +33,12 @@ inline std::shared_ptr<CompanyStriker> strikers()
     return companys ? companys->Strikers : nullptr;
 }
 
-// The dungeon the citizen's party wants: its leader's when it has one, else its own.
-inline uint16_t partyDungeon(const HumanData* h)
+// The dungeon the citizen's party wants: the leader's of its valid team when it has one, else its
+// own (asking dissolves a team that is no longer valid, which clears a leader's own wish).
+inline uint16_t partyDungeon(HumanData* h)
 {
-    if (h->DungeonLeader()) {
-        if (const std::shared_ptr<HumanData> leader = WorldData::FindHuman(h->DungeonLeader()->Who())) {
-            return leader->WantDungeon();
-        }
+    if (const std::shared_ptr<HumanData> leader = h->DungeonLeader()) {
+        return leader->WantDungeon();
     }
     return h->WantDungeon();
 }

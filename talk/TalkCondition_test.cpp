@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "master/Master.h"
+#include "master/MasterRequest.h"
 #include "people/BloodData.h"
 #include "people/FamilyData.h"
 #include "people/HumanDataTestAccess.h"
@@ -87,6 +88,36 @@ protected:
 
     int32_t homes = 0;
 };
+
+// A leader and his member want dungeon_1: by day their party wants it; at night the team is
+// dissolved by the first question, and neither wants a dungeon any more.
+TEST_F(TalkConditionTest, ThePartysDungeonIsThatOfAValidTeam)
+{
+    const engine::JsonValue rows = {{"1",
+                                     {{"id", "1"}, {"area", "dungeon_1"}, {"name", "River Grotto"},
+                                      {"stage_num", "2"}, {"first_stage_id", "1"}, {"license", "All"},
+                                      {"beg_date", ""}, {"end_date", ""}, {"date", "2024-01-01 00:00:00"}}}};
+    ASSERT_EQ(MasterRequest::ApplyRows(Master::Type::Dungeon, rows), 1);
+    SetDay(2, 10, GameDate::Hour::Afternoon);
+    HumanPtr lead = Citizen("Lead");
+    HumanPtr member = Citizen("Mem");
+    HumanPtr other = Citizen("Oth");
+    ASSERT_TRUE(lead->JoinDungeonMember(member.get(), false));
+    lead->SetTogetherDungeon(AreaName::dungeon_1);
+    for (const HumanPtr& speaker : {lead, member}) {
+        EXPECT_TRUE(Slot(189, speaker, other)) << speaker->Name().value_or("");
+        EXPECT_FALSE(Slot(253, speaker, other)) << speaker->Name().value_or("");
+    }
+    SetDay(2, 10, GameDate::Hour::Night);
+    EXPECT_EQ(member->DungeonLeader(), nullptr);
+    for (const HumanPtr& speaker : {member, lead}) {
+        EXPECT_FALSE(Slot(189, speaker, other)) << speaker->Name().value_or("");
+        EXPECT_TRUE(Slot(253, speaker, other)) << speaker->Name().value_or("");
+    }
+    EXPECT_FALSE(member->DungeonLeaderId().has_value());
+    EXPECT_FALSE(lead->DungeonMember().has_value());
+    EXPECT_EQ(lead->WantDungeon(), 0);
+}
 
 TEST_F(TalkConditionTest, ListsAndIdsOutsideTheTable)
 {

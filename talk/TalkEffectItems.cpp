@@ -313,6 +313,10 @@ struct TalkEffectItemSlots {
             return;
         }
         const uint32_t id = gift->Id();
+        // The offer list lasts the whole talk: a gift already sold from it is no longer there.
+        if (l->CountItem(id) < 1) {
+            return;
+        }
         // The buyer's bag takes the gift first: with a full bag nothing changes hands.
         if (s->AddItem(id, 1) <= 0) {
             return;

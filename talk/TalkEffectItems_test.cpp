@@ -170,6 +170,65 @@ TEST_F(TalkEffectItemsTest, SalePricesAndPocketMoney)
     EXPECT_EQ(l->Money(), 20);
 }
 
+// A seller holding one travel gift of price 100 and a buyer with money: the rates, the refusals,
+// and a second purchase of the same offer in one talk.
+TEST_F(TalkEffectItemsTest, ATravelGiftIsSoldAtItsRateOnlyWhileTheSellerHoldsIt)
+{
+    constexpr uint32_t Gift = 5200;
+    testing::AddBagItemRow(Gift, {{"flags", "4"}, {"price", "100"}});
+    struct Case {
+        std::vector<std::pair<int32_t, int32_t>> runs; // slot, option
+        int32_t money;
+        int32_t paid;
+        int32_t bought;
+    };
+    const std::vector<Case> cases = {
+        {{{63, 1}}, 1000, 130, 1},         {{{64, 1}}, 1000, 100, 1}, {{{65, 1}}, 1000, 70, 1},
+        {{{64, 0}, {64, 4}}, 1000, 0, 0},  {{{64, 1}}, 99, 0, 0},     {{{64, 1}, {64, 1}}, 1000, 100, 1},
+    };
+    int32_t n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(n);
+        HumanPtr buyer = Citizen("Buy" + std::to_string(n));
+        HumanPtr seller = Citizen("Sel" + std::to_string(n));
+        ++n;
+        Run(0, buyer, seller); // the two know each other
+        Run(0, seller, buyer);
+        ASSERT_GT(seller->AddItem(Gift, 1), 0);
+        buyer->SetMoney(c.money);
+        seller->SetMoney(0);
+        for (const auto& [slot, option] : c.runs) {
+            Run(slot, buyer, seller, option);
+        }
+        EXPECT_EQ(buyer->Money(), c.money - c.paid);
+        EXPECT_EQ(seller->Money(), c.paid);
+        EXPECT_EQ(buyer->CountItem(Gift), c.bought);
+        EXPECT_EQ(seller->CountItem(Gift), 1 - c.bought);
+    }
+}
+
+TEST_F(TalkEffectItemsTest, ACheapTravelGiftKeepsAPriceAndThePlayerTakesTheGiftInHand)
+{
+    constexpr uint32_t Cheap = 5201;
+    testing::AddBagItemRow(Cheap, {{"flags", "4"}, {"price", "2"}});
+    for (const auto& [slot, price] : std::vector<std::pair<int32_t, int32_t>>{{63, 3}, {65, 1}}) {
+        HumanPtr buyer = Citizen("Buy" + std::to_string(slot));
+        HumanPtr seller = Citizen("Sel" + std::to_string(slot));
+        ASSERT_GT(seller->AddItem(Cheap, 1), 0);
+        buyer->SetMoney(10);
+        Run(slot, buyer, seller, 1);
+        EXPECT_EQ(buyer->Money(), 10 - price) << slot;
+        EXPECT_EQ(buyer->CountItem(Cheap), 1) << slot;
+    }
+    HumanPtr player = Player();
+    HumanPtr seller = Citizen("Sel");
+    ASSERT_GT(seller->AddItem(Cheap, 1), 0);
+    player->SetMoney(10);
+    Run(64, player, seller, 1);
+    EXPECT_EQ(player->Money(), 8);
+    EXPECT_EQ(player->HandItemId(), Cheap);
+}
+
 TEST_F(TalkEffectItemsTest, TheLifeEggWorksOnlyWhenHeld)
 {
     testing::AddBagItemRow(TalkEffect::ItemLifeEgg, {});

@@ -21,7 +21,7 @@ namespace {
 // follow him there.
 bool mayCallToDungeon(HumanData& player)
 {
-    const std::shared_ptr<HumanData> leader = player.DungeonLeader() ? WorldData::FindHuman(player.DungeonLeader()->Who()) : nullptr;
+    const std::shared_ptr<HumanData> leader = player.DungeonLeader();
     if (!leader || !leader->IsLiving() || leader->IsCriticalCondition() || leader->IsHaveBaby() || leader->IsEvent()) {
         return false;
     }

@@ -461,6 +461,10 @@ void EventCheck::Evaluation::coronation()
     addHomeFamily(list, monarch.get());
     addHomeFamily(list, heir.get());
     addParents(list, isTomorrow ? heir.get() : monarch.get(), false);
+    // Nobody who could attend: no coronation (left disabled, so it is asked again at the next call).
+    if (list.empty()) {
+        return;
+    }
     check.isProtagonistPC = info->KingData()->IsKingPC() || isPlayer(getPriest(0)) || isPlayer(getMiko(0));
     enable(std::move(list), getEventArea(check.what, AreaName::area_thrones), 0);
 }

@@ -1,6 +1,9 @@
 // Tests of the event casts: who takes part in each event, in which order, where, and the per-day cache.
 #include "events/schedule/EventCheck.h"
 
+#include <algorithm>
+#include <optional>
+
 #include <gtest/gtest.h>
 
 #include "battle/DragonDropCup.h"
@@ -85,6 +88,10 @@ protected:
     }
 
     static void Critical(const HumanPtr& man) { man->setHumanFlags(static_cast<uint32_t>(HumanData::humanFlags::Dangerously)); }
+    static void Recover(const HumanPtr& man)
+    {
+        HumanDataTestAccess::phFlags(*man) &= ~static_cast<uint32_t>(HumanData::humanFlags::Dangerously);
+    }
 
     IdList Cast(Label label, int32_t day)
     {
@@ -265,6 +272,56 @@ TEST_F(EventCheckTest, CoronationsAreCastForACriticalKingTomorrowAndAnUncrownedK
         SetDay(holiday);
         EXPECT_TRUE(Refused(Label::Coronation, holiday)) << holiday;
     }
+}
+
+// The king lies critically ill; who else is fit decides whether tomorrow's coronation is held.
+TEST_F(EventCheckTest, ACoronationEveThatNobodyCanAttendIsRefused)
+{
+    Critical(king);
+    struct Case {
+        std::vector<HumanPtr> fit;
+        std::optional<IdList> cast; // none: refused
+    };
+    const std::vector<Case> cases = {
+        {{}, std::nullopt},
+        {{mikoSlave}, IdList{mikoSlave->ManId()}},
+        {{queen, heir, priestMaster, priestSlave, mikoMaster, mikoSlave},
+         IdList{heir->ManId(), priestMaster->ManId(), mikoMaster->ManId(), queen->ManId()}},
+    };
+    for (const Case& c : cases) {
+        EventCheck::CleanAllEventCheck();
+        for (const HumanPtr& man : {queen, heir, priestMaster, priestSlave, mikoMaster, mikoSlave}) {
+            if (std::find(c.fit.begin(), c.fit.end(), man) != c.fit.end()) {
+                Recover(man);
+            } else {
+                Critical(man);
+            }
+        }
+        SCOPED_TRACE(c.fit.size());
+        if (c.cast) {
+            EXPECT_EQ(Cast(Label::Coronation, Day() + 1), *c.cast);
+        } else {
+            EXPECT_TRUE(Refused(Label::Coronation, Day() + 1));
+        }
+    }
+
+    // Refused while everybody is ill, then asked again the same day once the heir is well.
+    EventCheck::CleanAllEventCheck();
+    for (const HumanPtr& man : {queen, heir, priestMaster, priestSlave, mikoMaster, mikoSlave}) {
+        Critical(man);
+    }
+    ASSERT_TRUE(Refused(Label::Coronation, Day() + 1));
+    Recover(heir);
+    EXPECT_EQ(Cast(Label::Coronation, Day() + 1), IdList{heir->ManId()});
+}
+
+// Today a critically ill, uncrowned king is cast alone when nobody else is fit.
+TEST_F(EventCheckTest, TodaysCoronationAlwaysHasTheKing)
+{
+    for (const HumanPtr& man : {king, queen, heir, priestMaster, priestSlave, mikoMaster, mikoSlave}) {
+        Critical(man);
+    }
+    EXPECT_EQ(Cast(Label::Coronation), IdList{king->ManId()});
 }
 
 TEST_F(EventCheckTest, NewYearAndTheFarmersFestivalNeedTheirOfficials)

@@ -94,8 +94,6 @@ constexpr FallBackLine fallBackLines[] = {
     {25, 25, RankingData::RankPage::Top15_25, RankingData::RankPage::Top25_35},
 };
 
-constexpr FallBackLine topLine = {15, 15, RankingData::RankPage::Top1_10, RankingData::RankPage::Top15_25};
-
 RankingData::RankPage Choose(const FallBackLine& line, uint32_t rank, const RankingData::Pages& pages)
 {
     const bool hasLeft = pages.contains(line.left);
@@ -175,8 +173,8 @@ std::optional<RankingData::RankPage> RankingData::PageOfRank(uint32_t rank, rank
             return Choose(line, rank, pages);
         }
     }
-    // Ranks 11 to 14: the top ten, unless only the top ten exists so far.
-    return Choose(topLine, rank, pages) == RankPage::Top15_25 ? RankPage::Top15_25 : RankPage::Top1_10;
+    // Ranks 11 to 14, which no window or line takes, join the top ten.
+    return RankPage::Top1_10;
 }
 
 std::shared_ptr<RankingData> RankingData::Make(rankMode mode, OkCB ok, NgCB ng, const std::string& opt)

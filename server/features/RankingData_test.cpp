@@ -160,6 +160,9 @@ TEST(RankingPagesTest, RowsGoToTheirPageByRank)
     both[Page::Top995_1005];
     RankingData::Pages topTen;
     topTen[Page::Top1_10];
+    RankingData::Pages topTenAndNext;
+    topTenAndNext[Page::Top1_10];
+    topTenAndNext[Page::Top15_25];
     struct Case {
         uint32_t rank;
         Mode mode;
@@ -171,7 +174,10 @@ TEST(RankingPagesTest, RowsGoToTheirPageByRank)
         {25, Mode::view, &none, Page::Top25_35},          {15, Mode::append, &none, Page::Top15_25},
         {24, Mode::view, &none, Page::Top15_25},          {1005, Mode::append, &none, Page::Top995_1005},
         {12, Mode::view, &none, Page::Top1_10},           {12, Mode::view, &both, Page::Top1_10},
-        {12, Mode::view, &topTen, Page::Top15_25},        {600, Mode::view, &none, Page::Top495_505},
+        {12, Mode::view, &topTen, Page::Top1_10},         {12, Mode::view, &topTenAndNext, Page::Top1_10},
+        {14, Mode::view, &none, Page::Top1_10},           {14, Mode::view, &topTen, Page::Top1_10},
+        {14, Mode::view, &topTenAndNext, Page::Top1_10},  {11, Mode::view, &topTen, Page::Top1_10},
+        {600, Mode::view, &none, Page::Top495_505},
         {600, Mode::view, &both, Page::Top495_505},       {800, Mode::view, &both, Page::Top995_1005},
         {2000, Mode::view, &both, Page::Top995_1005},     {40, Mode::view, &none, Page::Top25_35},
         {600, Mode::append, &none, std::nullopt},         {800, Mode::append, &both, std::nullopt},
@@ -215,6 +221,23 @@ TEST_F(RankingDataTest, ThePlayerAndTheRowsNearItMakeTheirOwnPage)
     EXPECT_FALSE(call->IsReward());
     EXPECT_TRUE(call->IsEnableAddPoint());
     EXPECT_FALSE(call->ListPointRewards());
+}
+
+TEST_F(RankingDataTest, RanksElevenToFourteenJoinTheTopTenWhateverCameBefore)
+{
+    StartEvent();
+    std::vector<engine::JsonValue> rows;
+    for (uint32_t rank = 1; rank <= 10; ++rank) {
+        rows.push_back(Row(100 + rank, rank));
+    }
+    // Rank 12 arrives while only the top ten exists, before rank 16 makes the next page.
+    rows.push_back(Row(112, 12));
+    rows.push_back(Row(116, 16));
+    Answer({{"top30", Top30(rows)}});
+    const auto call = View();
+    EXPECT_EQ(Ranks(*call, Page::Top1_10), (std::vector<uint32_t>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12}));
+    EXPECT_EQ(Ranks(*call, Page::Top15_25), (std::vector<uint32_t>{16}));
+    EXPECT_FALSE(call->MyRank());
 }
 
 TEST_F(RankingDataTest, ThePlayerWithoutARowHasItsPointsAlone)

@@ -11,13 +11,17 @@
 #include "master/MasterSkill.h"
 #include "people/HumanData.h"
 #include "people/CostumeData.h"
+#include "people/JobTitle.h"
+#include "people/ProfileData.h"
 #include "server/features/PvpArenaRequest.h"
 #include "server/user/UserServerFixture.h"
+#include "testing/MasterRows.h"
 #include "testing/SmallKingdom.h"
 #include "testing/devserver/ArenaScripts.h"
 #include "world/AchievementData.h"
 #include "world/GameDate.h"
 #include "world/SaveInfo.h"
+#include "world/SlotPC.h"
 #include "world/WorldData.h"
 
 namespace kingdom::user_arena_data_test {
@@ -176,6 +180,34 @@ TEST_F(UserArenaDataTest, RecordRoundTripsAndReadsOlderForms)
     older["power"] = "strong";
     EXPECT_FALSE(Player::FromJson(older)) << "a required number that does not read";
     EXPECT_EQ(Player::wrapCostume5054(0), 0u);
+}
+
+TEST_F(UserArenaDataTest, ASlotRecordWearsItsCostumeItemElseItsDefaultCostumesItem)
+{
+    const auto slotWearing = [](uint32_t worn) {
+        auto prof = std::make_shared<ProfileData>(0, 0, "Sly", GameDate(200, 1, GameDate::Hour::Morning, GameDate::Koku::First),
+                                                  ProfileData::SexCode::Male, nullptr);
+        return std::make_shared<SlotPC>(1, std::make_shared<JobTitle>(JobTitle::Index::People), prof, std::nullopt,
+                                        std::make_shared<CostumeData>(worn), nullptr, nullptr, nullptr, nullptr);
+    };
+    const uint32_t defaultRow = slotWearing(0)->DefaultCostumeId();
+    ASSERT_NE(defaultRow, 0u);
+    struct Case {
+        uint32_t worn;
+        bool defaultHasItem;
+        const char* costume;
+    };
+    const Case cases[] = {{0, true, "8801"}, {0, false, "0"}, {8805, true, "8805"}, {8805, false, "8805"}};
+    for (const Case& c : cases) {
+        Master::Initialize();
+        // 8805 dresses another costume row; 8801, when there, the slot's default row.
+        testing::AddCostumeItemRow(8805, defaultRow + 1, defaultRow + 1);
+        if (c.defaultHasItem) {
+            testing::AddCostumeItemRow(8801, defaultRow, defaultRow);
+        }
+        const Player record(slotWearing(c.worn).get(), std::nullopt);
+        EXPECT_EQ(record.ToJson().value("costume", ""), c.costume) << "worn " << c.worn << " default item " << c.defaultHasItem;
+    }
 }
 
 TEST_F(UserArenaDataTest, AnswersSetCountersAchievementsAndBonuses)

@@ -83,7 +83,10 @@ Player::UserArenaPlayer(const SlotPC* slot, std::optional<std::string> win) : wh
     speed = slot->GetParam(AnimalData::ParamCode::Agility).Now;
     stamina = slot->GetParam(AnimalData::ParamCode::Strength).Now;
     spirit = slot->GetParam(AnimalData::ParamCode::Spirit).Now;
-    costumeId = slot->Costume() ? slot->Costume()->Current() : 0;
+    costumeId = slot->CostumeItemId();
+    if (costumeId == 0) {
+        costumeId = wrapCostume5054(slot->DefaultCostumeId());
+    }
     age = slot->Prof() ? slot->Prof()->Age() : 0;
     sex = slot->Sex();
     accessoryGlass = slot->GetCurrentAccessory(AccessoryType::Glass);

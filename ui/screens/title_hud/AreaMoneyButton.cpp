@@ -109,8 +109,8 @@ void AreaMoneyButton::Update()
         counting = false;
         return;
     }
-    // pending: a played character being switched (WorldData::SwapPCBusy) also sets the amount at once
-    if (player->IsDeadViewPC()) {
+    // A switch of the played character, or the dead player's view, shows the amount without a count.
+    if (WorldData::SwapPCBusy() || player->IsDeadViewPC()) {
         immediateSet();
         return;
     }
