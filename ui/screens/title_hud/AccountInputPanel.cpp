@@ -501,6 +501,20 @@ void AccountInputPanel::onErrorRecovRequest(HttpRequest* r)
 
 void AccountInputPanel::startNewGameOfPendingLogin()
 {
+    if (!otherAccountsKingdom) {
+        // The device's kingdom is this account's own: with no kingdom on the server to take its
+        // place, it is played on, not replaced by a new game.
+        flushPendingLogin();
+        WorldData::SetIsLoadSaveDataFromServer(false);
+        WorldData::InitialCleanupWorldData();
+        WorldData::Load(false);
+        if (HumanData::IsEnablePlayer()) {
+            finished = true;
+            ObtainedList::Delete();
+            loadUserData = std::make_unique<LoadUserData>();
+            return;
+        }
+    }
     if (FileSystem* files = FileSystem::Current()) {
         if (otherAccountsKingdom) {
             // The player agreed to log in with another account, which has no kingdom to restore:

@@ -86,8 +86,9 @@ private:
     // Stores the pending login's account (it becomes the device's) and forgets the login.
     void flushPendingLogin();
     void forgetPendingLogin();
-    // No server copy to restore for the pending login: the character creation starts a new game
-    // (the device's kingdom goes first when it is another account's).
+    // No server copy to restore for the pending login: the device's kingdom is played on when it
+    // is this account's and has a player; otherwise the character creation starts a new game (the
+    // device's kingdom goes first when it is another account's).
     void startNewGameOfPendingLogin();
     // Logs a failed request and answers it: its scene for maintenance and version up, else an
     // alert with the text for its kind (refusedText for a refusal).

@@ -277,6 +277,39 @@ TEST_F(TitleFailuresTest, ALoginWithAnotherAccountWhoseCopyDoesNotComeLeavesTheS
     EXPECT_EQ(SlotFiles(), slot) << "the kingdom and the stored account are the device's as before";
 }
 
+// The forced login of the device's own account when the server holds no copy of its kingdom: the
+// device's kingdom is played on, its world files untouched, rather than replaced by a new game.
+TEST_F(TitleFailuresTest, AForcedLoginWithoutAServerCopyPlaysOnTheDevicesOwnKingdom)
+{
+    StoredAccountWithKingdom("hank", "secret_h", 20240618);
+    // The world files; the list of things obtained lately goes with every account-screen login.
+    const auto worldFiles = [&] {
+        Files files = SlotFiles();
+        std::erase_if(files, [](const auto& file) { return file.first.find("_ws_") == std::string::npos; });
+        return files;
+    };
+    const Files world = worldFiles();
+    fixture.Server().WithState([](devserver::DevServerState& state) {
+        state.alreadyLoginUntilKey = AppSettings::ForceLoginKey();
+        return 0;
+    });
+    Title()->ScreenButtonClick();
+    ASSERT_TRUE(fixture.RunUntil([&] { return Account() != nullptr; }, 30));
+    AccountInputPanel* account = Account();
+    account->GetGameObject().FindChild("NameInputField")->GetComponent<engine::UIInput>()->Type("hank");
+    account->GetGameObject().FindChild("PasswordInputField")->GetComponent<engine::UIInput>()->Type("secret_h");
+    account->DecisionButtonClick();
+    ASSERT_TRUE(fixture.RunUntil([&] { return AlertShows(SystemText::LoginPowConfirm); }));
+    ASSERT_TRUE(fixture.RunUntil([&] { return UiHelper::TapAlertButton(SystemText::Login); }, 10));
+    const auto& loading = fixture.Game().System()->loadingSceneName();
+    ASSERT_TRUE(fixture.RunUntil([&] { return loading.has_value(); }, 30));
+    EXPECT_EQ(Calls("recov2.php"), 1);
+    EXPECT_NE(*loading, "CharacterCreate") << "no new game over the device's kingdom";
+    ASSERT_NE(WorldData::PlayerData(), nullptr);
+    EXPECT_FALSE(WorldData::IsLoadSaveDataFromServer());
+    EXPECT_EQ(worldFiles(), world);
+}
+
 // The forced login of an account whose copy on the server is another kingdom than the device's.
 class ForcedLoginTest : public TitleFailuresTest {
 protected:
