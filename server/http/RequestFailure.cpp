@@ -81,7 +81,7 @@ std::string RequestFailure::Describe(const HttpRequest& request)
 void RequestFailure::Log(const HttpRequest& request, std::string_view step)
 {
     const Kind kind = Classify(request);
-    // An answer that changed the scene has logged itself (HttpRequest::logSceneChange).
+    // An answer that changed the scene has logged itself (LogSceneChange in HttpRequest.cpp).
     if ((kind == Kind::Maintenance || kind == Kind::VersionUp) && GameSystem::IsDisableCommunicationByMaintenance()) {
         return;
     }

@@ -479,6 +479,9 @@ void DevServer::handle(const std::string& script, const std::string& body, const
             }
         }
         whole["info"] = makeInfo(reply, to);
+        if (hostile == HostileAnswer::OldStamp) {
+            whole["info"]["$_sys_ver_$"] = "1001010000";
+        }
         answer = EncodeAnswer(whole);
         if (hostile == HostileAnswer::WrongKey) {
             const std::string text = engine::Json::Dump(whole);

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -151,6 +152,7 @@ const HostileCase hostileCases[] = {
     {HostileAnswer::MaintenanceNotice, "maintenance notice", "server in maintenance"},
     {HostileAnswer::MaintenanceText, "maintenance text", "server in maintenance"},
     {HostileAnswer::MaintenanceService, "maintenance service mode", "server in maintenance"},
+    {HostileAnswer::OldStamp, "a server build not accepted", "version not accepted by the server"},
 };
 
 bool IsMaintenance(HostileAnswer kind)
@@ -159,7 +161,19 @@ bool IsMaintenance(HostileAnswer kind)
            kind == HostileAnswer::MaintenanceService;
 }
 
-// Each broken answer to one script of the road: its alert (or the maintenance scene, or for the
+// The scene that answers the failure instead of an alert, or none.
+std::optional<std::string> SceneOf(HostileAnswer kind)
+{
+    if (IsMaintenance(kind)) {
+        return "Maintenance";
+    }
+    if (kind == HostileAnswer::OldStamp) {
+        return "VersionUP";
+    }
+    return std::nullopt;
+}
+
+// Each broken answer to one script of the road: its alert (or the maintenance or version-up scene, or for the
 // login the account form with the reason), an error line naming the script and the kind, and the
 // slot and the stored account unchanged.
 class HostileAnswersTest : public TitleFailuresTest, public ::testing::WithParamInterface<const char*> {};
@@ -184,10 +198,11 @@ TEST_P(HostileAnswersTest, EachBrokenAnswerIsToldAndLogsItsCauseAndTheSlotStays)
         Hostile(script, c.kind);
         Title()->ScreenButtonClick();
         bool told = false;
-        if (IsMaintenance(c.kind)) {
+        const std::optional<std::string> scene = SceneOf(c.kind);
+        if (scene) {
             told = fixture.RunUntil([&] {
                 const auto& loading = fixture.Game().System()->loadingSceneName();
-                return fixture.Game().SceneName() == "Maintenance" || (loading && *loading == "Maintenance");
+                return fixture.Game().SceneName() == *scene || (loading && *loading == *scene);
             }, 30);
         } else if (script == "login.php") {
             told = fixture.RunUntil([&] { return Account() != nullptr; }, 40);
@@ -206,8 +221,8 @@ TEST_P(HostileAnswersTest, EachBrokenAnswerIsToldAndLogsItsCauseAndTheSlotStays)
         EXPECT_EQ(SlotFiles(), slot);
 
         Hostile(script, std::nullopt);
-        if (IsMaintenance(c.kind)) {
-            ASSERT_TRUE(fixture.RunUntil([&] { return fixture.Game().SceneName() == "Maintenance"; }));
+        if (scene) {
+            ASSERT_TRUE(fixture.RunUntil([&] { return fixture.Game().SceneName() == *scene; }));
             GameSystem::ResetClassState();
         }
         ASSERT_TRUE(BackToTitle());
