@@ -224,6 +224,16 @@ void AccountInputPanel::loginConfirm(HttpRequest* r)
         onFinishLoginRequest1(r);
         return;
     }
+    const engine::Ref<AccountInputPanel> self = this;
+    confirmLoginOverStoredAccount([self] {
+        if (self && self->request) {
+            self->onFinishLoginRequest1(self->request.get());
+        }
+    });
+}
+
+void AccountInputPanel::confirmLoginOverStoredAccount(std::function<void()> yes)
+{
     AbstractRoot* root = Root();
     if (!root) {
         return;
@@ -231,14 +241,7 @@ void AccountInputPanel::loginConfirm(HttpRequest* r)
     // The request lives on in this panel until a button decides.
     const engine::Ref<AccountInputPanel> self = this;
     std::vector<AlertPanel::ButtonParam> params;
-    params.emplace_back(
-        text(SystemText::Yes),
-        [self] {
-            if (self && self->request) {
-                self->onFinishLoginRequest1(self->request.get());
-            }
-        },
-        true, AtlasImage::button_foot_green, false, true);
+    params.emplace_back(text(SystemText::Yes), std::move(yes), true, AtlasImage::button_foot_green, false, true);
     params.emplace_back(
         text(SystemText::No),
         [self] {
@@ -368,7 +371,18 @@ void AccountInputPanel::onFinishLoginRequest2(HttpRequest* r)
     // slot, the device keeps the account that goes with the kingdom it holds.
     pendingLogin = request;
     otherAccountsKingdom = storedAccountDiffers(r);
-    sendRecovery(true);
+    if (!otherAccountsKingdom) {
+        sendRecovery(true);
+        return;
+    }
+    // The device's kingdom is another account's, which goes when this account has no kingdom on
+    // the server: the player is asked first, as for a login that was not forced.
+    const engine::Ref<AccountInputPanel> self = this;
+    confirmLoginOverStoredAccount([self] {
+        if (self && self->pendingLogin) {
+            self->sendRecovery(true);
+        }
+    });
 }
 
 void AccountInputPanel::flushPendingLogin()

@@ -325,6 +325,33 @@ TEST_F(TitleFailuresTest, AForcedLoginWithoutAServerCopyPlaysOnTheDevicesOwnKing
     EXPECT_EQ(worldFiles(), world);
 }
 
+// The forced login of another account than the device's, which has no kingdom on the server: the
+// device's kingdom would go for a new game, so the player is asked first, and a no keeps it all.
+TEST_F(TitleFailuresTest, AForcedLoginOfAnotherAccountAsksBeforeTheDevicesKingdomGoes)
+{
+    StoredAccountWithKingdom("keeper", "secret_k", 20240615);
+    const Files slot = SlotFiles();
+    fixture.Server().WithState([](devserver::DevServerState& state) {
+        state.CreateAccount("ivan", "secret_i");
+        state.alreadyLoginUntilKey = AppSettings::ForceLoginKey();
+        return 0;
+    });
+    Title()->ScreenButtonClick();
+    ASSERT_TRUE(fixture.RunUntil([&] { return Account() != nullptr; }, 30));
+    AccountInputPanel* account = Account();
+    account->GetGameObject().FindChild("NameInputField")->GetComponent<engine::UIInput>()->Type("ivan");
+    account->GetGameObject().FindChild("PasswordInputField")->GetComponent<engine::UIInput>()->Type("secret_i");
+    account->DecisionButtonClick();
+    ASSERT_TRUE(fixture.RunUntil([&] { return AlertShows(SystemText::LoginPowConfirm); }));
+    ASSERT_TRUE(fixture.RunUntil([&] { return UiHelper::TapAlertButton(SystemText::Login); }, 10));
+    ASSERT_TRUE(fixture.RunUntil([&] { return AlertShows(SystemText::AccountInputLoginFromLocalAccountConfirm); }, 30));
+    EXPECT_EQ(Calls("recov2.php"), 0);
+    ASSERT_TRUE(fixture.RunUntil([&] { return UiHelper::TapAlertButton(SystemText::No); }, 10));
+    ASSERT_TRUE(WaitTitle());
+    EXPECT_EQ(Calls("recov2.php"), 0);
+    EXPECT_EQ(SlotFiles(), slot) << "the device keeps its kingdom and its account";
+}
+
 // The forced login of an account whose copy on the server is another kingdom than the device's.
 class ForcedLoginTest : public TitleFailuresTest {
 protected:
