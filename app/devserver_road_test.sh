@@ -18,6 +18,10 @@ cleanup() {
 }
 trap cleanup EXIT
 failed=0
+# A failed check: its name and the end of the game's output.
+run_failed() {
+    run_failed "$1"
+}
 
 "$devserver" --port 0 --data "$work/server" >"$work/server.out" 2>&1 &
 server_pid=$!
@@ -37,10 +41,7 @@ if "$app" --data "$work/game" --seed 7 --server "$url" --frame-seconds 0.25 \
     --script "$root/scripts/autoplay/new-game.txt" >"$work/out" 2>"$work/err" && grep -qF "script: done" "$work/out"; then
     echo "ok: new-game road against $url"
 else
-    echo "FAILED: new-game road against $url"
-    tail -n 40 "$work/out" | sed 's/^/  stdout: /'
-    tail -n 40 "$work/err" | sed 's/^/  stderr: /'
-    failed=$((failed + 1))
+    run_failed "new-game road against $url"
 fi
 if ! ls "$work/server/worlds/"*.json >/dev/null 2>&1; then
     echo "FAILED: the server keeps no world copy in its data folder"
@@ -70,10 +71,7 @@ for run in 1 2; do
         fi
         echo "ok: title road, run $run on one data folder"
     else
-        echo "FAILED: title road, run $run on one data folder"
-        tail -n 40 "$work/out" | sed 's/^/  stdout: /'
-        tail -n 40 "$work/err" | sed 's/^/  stderr: /'
-        failed=$((failed + 1))
+        run_failed "title road, run $run on one data folder"
     fi
 done
 
@@ -92,17 +90,11 @@ if "$app" --data "$work/kept" --seed 5 --day-frame-seconds 0.25 --script "$work/
         grep -qF "script: done" "$work/out"; then
         echo "ok: the kingdom restored from the copy the game's own server kept"
     else
-        echo "FAILED: the kingdom restored from the copy the game's own server kept"
-        tail -n 40 "$work/out" | sed 's/^/  stdout: /'
-        tail -n 40 "$work/err" | sed 's/^/  stderr: /'
-        failed=$((failed + 1))
+        run_failed "the kingdom restored from the copy the game's own server kept"
     fi
 else
-    echo "FAILED: a day of a new game with the game's own server, its world copy in the data folder"
-    tail -n 40 "$work/out" | sed 's/^/  stdout: /'
-    tail -n 40 "$work/err" | sed 's/^/  stderr: /'
+    run_failed "a day of a new game with the game's own server, its world copy in the data folder"
     ls -R "$work/kept/devserver" 2>&1 | head -n 20 | sed 's/^/  data: /'
-    failed=$((failed + 1))
 fi
 
 if [ "$failed" -ne 0 ]; then

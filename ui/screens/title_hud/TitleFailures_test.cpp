@@ -84,6 +84,22 @@ protected:
         AbstractRoot* root = AbstractRoot::Find();
         return root ? root->FindPanel<AccountInputPanel>() : nullptr;
     }
+    // Types the name and password into the open account form and presses its decide button.
+    void LogInOnTheForm(const char* name, const char* pass)
+    {
+        AccountInputPanel* account = Account();
+        ASSERT_NE(account, nullptr);
+        account->GetGameObject().FindChild("NameInputField")->GetComponent<engine::UIInput>()->Type(name);
+        account->GetGameObject().FindChild("PasswordInputField")->GetComponent<engine::UIInput>()->Type(pass);
+        account->DecisionButtonClick();
+    }
+    // The form's login finds the account busy elsewhere and the player logs in by force.
+    void ForceLogInOnTheForm(const char* name, const char* pass)
+    {
+        LogInOnTheForm(name, pass);
+        ASSERT_TRUE(fixture.RunUntil([&] { return AlertShows(SystemText::LoginPowConfirm); }));
+        ASSERT_TRUE(fixture.RunUntil([&] { return UiHelper::TapAlertButton(SystemText::Login); }, 10));
+    }
     int Calls(std::string_view script)
     {
         int n = 0;
@@ -281,10 +297,7 @@ TEST_F(TitleFailuresTest, ALoginWithAnotherAccountWhoseCopyDoesNotComeLeavesTheS
     Hostile("recov2.php", HostileAnswer::Status500);
     Title()->AccountInputButtonClick();
     ASSERT_TRUE(fixture.RunUntil([&] { return Account() != nullptr; }, 30));
-    AccountInputPanel* account = Account();
-    account->GetGameObject().FindChild("NameInputField")->GetComponent<engine::UIInput>()->Type("gina");
-    account->GetGameObject().FindChild("PasswordInputField")->GetComponent<engine::UIInput>()->Type("secret_g");
-    account->DecisionButtonClick();
+    ASSERT_NO_FATAL_FAILURE(LogInOnTheForm("gina", "secret_g"));
     ASSERT_TRUE(fixture.RunUntil([&] { return AlertShows(SystemText::AccountInputLoginFromLocalAccountConfirm); }));
     ASSERT_TRUE(fixture.RunUntil([&] { return UiHelper::TapAlertButton(SystemText::Yes); }, 10));
     ASSERT_TRUE(fixture.RunUntil([&] { return AlertShows(SystemText::CommunicationError); }, 30));
@@ -310,12 +323,7 @@ TEST_F(TitleFailuresTest, AForcedLoginWithoutAServerCopyPlaysOnTheDevicesOwnKing
     });
     Title()->ScreenButtonClick();
     ASSERT_TRUE(fixture.RunUntil([&] { return Account() != nullptr; }, 30));
-    AccountInputPanel* account = Account();
-    account->GetGameObject().FindChild("NameInputField")->GetComponent<engine::UIInput>()->Type("hank");
-    account->GetGameObject().FindChild("PasswordInputField")->GetComponent<engine::UIInput>()->Type("secret_h");
-    account->DecisionButtonClick();
-    ASSERT_TRUE(fixture.RunUntil([&] { return AlertShows(SystemText::LoginPowConfirm); }));
-    ASSERT_TRUE(fixture.RunUntil([&] { return UiHelper::TapAlertButton(SystemText::Login); }, 10));
+    ASSERT_NO_FATAL_FAILURE(ForceLogInOnTheForm("hank", "secret_h"));
     const auto& loading = fixture.Game().System()->loadingSceneName();
     ASSERT_TRUE(fixture.RunUntil([&] { return loading.has_value(); }, 30));
     EXPECT_EQ(Calls("recov2.php"), 1);
@@ -338,12 +346,7 @@ TEST_F(TitleFailuresTest, AForcedLoginOfAnotherAccountAsksBeforeTheDevicesKingdo
     });
     Title()->ScreenButtonClick();
     ASSERT_TRUE(fixture.RunUntil([&] { return Account() != nullptr; }, 30));
-    AccountInputPanel* account = Account();
-    account->GetGameObject().FindChild("NameInputField")->GetComponent<engine::UIInput>()->Type("ivan");
-    account->GetGameObject().FindChild("PasswordInputField")->GetComponent<engine::UIInput>()->Type("secret_i");
-    account->DecisionButtonClick();
-    ASSERT_TRUE(fixture.RunUntil([&] { return AlertShows(SystemText::LoginPowConfirm); }));
-    ASSERT_TRUE(fixture.RunUntil([&] { return UiHelper::TapAlertButton(SystemText::Login); }, 10));
+    ASSERT_NO_FATAL_FAILURE(ForceLogInOnTheForm("ivan", "secret_i"));
     ASSERT_TRUE(fixture.RunUntil([&] { return AlertShows(SystemText::AccountInputLoginFromLocalAccountConfirm); }, 30));
     EXPECT_EQ(Calls("recov2.php"), 0);
     ASSERT_TRUE(fixture.RunUntil([&] { return UiHelper::TapAlertButton(SystemText::No); }, 10));
@@ -406,12 +409,8 @@ protected:
         ASSERT_TRUE(fixture.RunUntil([&] { return Account() != nullptr; }, 30));
         EXPECT_EQ(Account()->MessageText(), Text(SystemText::AccountInUseElsewhere));
         EXPECT_EQ(Calls("login.php"), 1) << "a busy account is not tried again";
-        AccountInputPanel* account = Account();
-        account->GetGameObject().FindChild("NameInputField")->GetComponent<engine::UIInput>()->Type("frank");
-        account->GetGameObject().FindChild("PasswordInputField")->GetComponent<engine::UIInput>()->Type("secret_f");
-        account->DecisionButtonClick();
-        ASSERT_TRUE(fixture.RunUntil([&] { return AlertShows(SystemText::LoginPowConfirm); }));
-        ASSERT_TRUE(Press(SystemText::Login));
+        ASSERT_NO_FATAL_FAILURE(ForceLogInOnTheForm("frank", "secret_f"));
+        fixture.Game().RunFrames(1);
         ASSERT_TRUE(fixture.RunUntil([&] { return Calls("recov2.php") == 1; }));
     }
 
