@@ -13,6 +13,7 @@
 #include "core/storage/FileSystem.h"
 #include "core/system/AppSettings.h"
 #include "core/system/GameSystem.h"
+#include "platform/codec/Base64.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/DeviceClock.h"
 #include "platform/engine/PlayerPrefs.h"
@@ -353,6 +354,43 @@ TEST_F(TitleFailuresTest, AForcedLoginOfAnotherAccountAsksBeforeTheDevicesKingdo
     ASSERT_TRUE(WaitTitle());
     EXPECT_EQ(Calls("recov2.php"), 0);
     EXPECT_EQ(SlotFiles(), slot) << "the device keeps its kingdom and its account";
+}
+
+// The title's login finds world files on the device that give no player (here a damaged save), and
+// the server's copy is damaged too: the copy is tried beside the slot and replaces nothing, so the
+// device's files are still there when the character creation begins.
+TEST_F(TitleFailuresTest, AServerCopyThatDoesNotLoadLeavesTheDevicesWorldFiles)
+{
+    auto create = HttpRequest::Make<CreateRequest>("lena", "secret_l", nullptr, nullptr);
+    ASSERT_TRUE(fixture.RunUntil([&] { return create->IsFinished(); }));
+    ASSERT_FALSE(create->IsError());
+    kingdom::testing::MakeSmallKingdom(20240619);
+    GameSystem* gs = fixture.Game().System();
+    bool saved = false;
+    gs->StartSaveProc([&] { saved = true; }, nullptr, true, false);
+    ASSERT_TRUE(fixture.RunUntil([&] { return !gs->IsNowSaving(); }));
+    ASSERT_TRUE(saved);
+    WorldData::InitialCleanupWorldData();
+    engine::PlayerPrefs::SetInt(TitlePanel::keySizeAlert, 1);
+    // The profiles file is damaged on the device and in the server's copy alike; the copy keeps
+    // its check value, so only its load can tell.
+    const std::vector<uint8_t> damaged{0x78, 0x9c, 0xff, 0x00, 0x13};
+    ASSERT_TRUE(FileSystem::Current()->WriteFile(FileSystem::getSaveFolder() + "ws_profiles", damaged));
+    fixture.Server().WithState([&](devserver::DevServerState& state) {
+        const uint32_t id = state.FindByName("lena")->id;
+        const auto stored = engine::Base64::Decode(state.WorldCopy(id)->at("ws_profiles").get<std::string>());
+        std::vector<uint8_t> bytes = damaged;
+        bytes.insert(bytes.end(), stored->end() - 4, stored->end());
+        return state.StoreWorldFiles(id, {{"ws_profiles", engine::Base64::Encode(bytes)}});
+    });
+    const Files slot = SlotFiles();
+
+    Title()->ScreenButtonClick();
+    const auto& loading = fixture.Game().System()->loadingSceneName();
+    ASSERT_TRUE(fixture.RunUntil([&] { return loading.has_value(); }, 30));
+    EXPECT_EQ(Calls("recov2.php"), 1);
+    EXPECT_EQ(*loading, "CharacterCreate");
+    EXPECT_EQ(SlotFiles(), slot);
 }
 
 // The forced login of an account whose copy on the server is another kingdom than the device's.
