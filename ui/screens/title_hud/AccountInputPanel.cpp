@@ -274,7 +274,9 @@ void AccountInputPanel::onFinishLoginRequest1(HttpRequest* r)
     if (HumanData::IsEnablePlayer()) {
         loadUserData = std::make_unique<LoadUserData>();
     } else {
-        sendRecovery(false);
+        // World files that gave no player stay until the server's copy has loaded and the player
+        // agreed to its taking their place.
+        sendRecovery(!FileSystem::IsFirstPlay());
     }
 }
 

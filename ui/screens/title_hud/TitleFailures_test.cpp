@@ -101,6 +101,36 @@ protected:
         ASSERT_TRUE(fixture.RunUntil([&] { return AlertShows(SystemText::LoginPowConfirm); }));
         ASSERT_TRUE(fixture.RunUntil([&] { return UiHelper::TapAlertButton(SystemText::Login); }, 10));
     }
+    // The account "lena" has a copy of its kingdom on the server; on the device the same kingdom's
+    // profiles file is damaged, so its load gives no player; with damagedCopy the server's copy has
+    // the same damage, under its own check value, so that only its load can tell.
+    void DamagedKingdomOnTheDevice(bool damagedCopy)
+    {
+        auto create = HttpRequest::Make<CreateRequest>("lena", "secret_l", nullptr, nullptr);
+        ASSERT_TRUE(fixture.RunUntil([&] { return create->IsFinished(); }));
+        ASSERT_FALSE(create->IsError());
+        kingdom::testing::MakeSmallKingdom(20240619);
+        GameSystem* gs = fixture.Game().System();
+        bool saved = false;
+        gs->StartSaveProc([&] { saved = true; }, nullptr, true, false);
+        ASSERT_TRUE(fixture.RunUntil([&] { return !gs->IsNowSaving(); }));
+        ASSERT_TRUE(saved);
+        WorldData::InitialCleanupWorldData();
+        engine::PlayerPrefs::SetInt(TitlePanel::keySizeAlert, 1);
+        const std::vector<uint8_t> damaged{0x78, 0x9c, 0xff, 0x00, 0x13};
+        ASSERT_TRUE(FileSystem::Current()->WriteFile(FileSystem::getSaveFolder() + "ws_profiles", damaged));
+        if (!damagedCopy) {
+            return;
+        }
+        fixture.Server().WithState([&](devserver::DevServerState& state) {
+            const uint32_t id = state.FindByName("lena")->id;
+            const auto stored = engine::Base64::Decode(state.WorldCopy(id)->at("ws_profiles").get<std::string>());
+            std::vector<uint8_t> bytes = damaged;
+            bytes.insert(bytes.end(), stored->end() - 4, stored->end());
+            return state.StoreWorldFiles(id, {{"ws_profiles", engine::Base64::Encode(bytes)}});
+        });
+    }
+
     int Calls(std::string_view script)
     {
         int n = 0;
@@ -133,6 +163,15 @@ protected:
                 files[name] = std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
             }
         }
+        return files;
+    }
+
+    // The slot's world files alone: the list of things obtained lately goes with every login on the
+    // account form.
+    Files WorldFiles()
+    {
+        Files files = SlotFiles();
+        std::erase_if(files, [](const auto& file) { return file.first.find("_ws_") == std::string::npos; });
         return files;
     }
 
@@ -311,13 +350,7 @@ TEST_F(TitleFailuresTest, ALoginWithAnotherAccountWhoseCopyDoesNotComeLeavesTheS
 TEST_F(TitleFailuresTest, AForcedLoginWithoutAServerCopyPlaysOnTheDevicesOwnKingdom)
 {
     StoredAccountWithKingdom("hank", "secret_h", 20240618);
-    // The world files; the list of things obtained lately goes with every account-screen login.
-    const auto worldFiles = [&] {
-        Files files = SlotFiles();
-        std::erase_if(files, [](const auto& file) { return file.first.find("_ws_") == std::string::npos; });
-        return files;
-    };
-    const Files world = worldFiles();
+    const Files world = WorldFiles();
     fixture.Server().WithState([](devserver::DevServerState& state) {
         state.alreadyLoginUntilKey = AppSettings::ForceLoginKey();
         return 0;
@@ -331,7 +364,7 @@ TEST_F(TitleFailuresTest, AForcedLoginWithoutAServerCopyPlaysOnTheDevicesOwnKing
     EXPECT_NE(*loading, "CharacterCreate") << "no new game over the device's kingdom";
     ASSERT_NE(WorldData::PlayerData(), nullptr);
     EXPECT_FALSE(WorldData::IsLoadSaveDataFromServer());
-    EXPECT_EQ(worldFiles(), world);
+    EXPECT_EQ(WorldFiles(), world);
 }
 
 // The forced login of another account than the device's, which has no kingdom on the server: the
@@ -361,28 +394,7 @@ TEST_F(TitleFailuresTest, AForcedLoginOfAnotherAccountAsksBeforeTheDevicesKingdo
 // device's files are still there when the character creation begins.
 TEST_F(TitleFailuresTest, AServerCopyThatDoesNotLoadLeavesTheDevicesWorldFiles)
 {
-    auto create = HttpRequest::Make<CreateRequest>("lena", "secret_l", nullptr, nullptr);
-    ASSERT_TRUE(fixture.RunUntil([&] { return create->IsFinished(); }));
-    ASSERT_FALSE(create->IsError());
-    kingdom::testing::MakeSmallKingdom(20240619);
-    GameSystem* gs = fixture.Game().System();
-    bool saved = false;
-    gs->StartSaveProc([&] { saved = true; }, nullptr, true, false);
-    ASSERT_TRUE(fixture.RunUntil([&] { return !gs->IsNowSaving(); }));
-    ASSERT_TRUE(saved);
-    WorldData::InitialCleanupWorldData();
-    engine::PlayerPrefs::SetInt(TitlePanel::keySizeAlert, 1);
-    // The profiles file is damaged on the device and in the server's copy alike; the copy keeps
-    // its check value, so only its load can tell.
-    const std::vector<uint8_t> damaged{0x78, 0x9c, 0xff, 0x00, 0x13};
-    ASSERT_TRUE(FileSystem::Current()->WriteFile(FileSystem::getSaveFolder() + "ws_profiles", damaged));
-    fixture.Server().WithState([&](devserver::DevServerState& state) {
-        const uint32_t id = state.FindByName("lena")->id;
-        const auto stored = engine::Base64::Decode(state.WorldCopy(id)->at("ws_profiles").get<std::string>());
-        std::vector<uint8_t> bytes = damaged;
-        bytes.insert(bytes.end(), stored->end() - 4, stored->end());
-        return state.StoreWorldFiles(id, {{"ws_profiles", engine::Base64::Encode(bytes)}});
-    });
+    ASSERT_NO_FATAL_FAILURE(DamagedKingdomOnTheDevice(true));
     const Files slot = SlotFiles();
 
     Title()->ScreenButtonClick();
@@ -391,6 +403,26 @@ TEST_F(TitleFailuresTest, AServerCopyThatDoesNotLoadLeavesTheDevicesWorldFiles)
     EXPECT_EQ(Calls("recov2.php"), 1);
     EXPECT_EQ(*loading, "CharacterCreate");
     EXPECT_EQ(SlotFiles(), slot);
+}
+
+// The same account logs in on the account form while the device's kingdom does not load: its whole
+// copy on the server loads beside the slot, and the slot is replaced only when the player agrees.
+TEST_F(TitleFailuresTest, OnTheFormTheServerCopyReplacesWorldFilesWithoutAPlayerOnlyWhenThePlayerAgrees)
+{
+    ASSERT_NO_FATAL_FAILURE(DamagedKingdomOnTheDevice(false));
+    const Files slot = WorldFiles();
+    Title()->AccountInputButtonClick();
+    ASSERT_TRUE(fixture.RunUntil([&] { return Account() != nullptr; }, 30));
+    ASSERT_NO_FATAL_FAILURE(LogInOnTheForm("lena", "secret_l"));
+    ASSERT_TRUE(fixture.RunUntil([&] { return AlertShows(SystemText::AccountInputLoginFromLocalAccountConfirm); }));
+    ASSERT_TRUE(fixture.RunUntil([&] { return UiHelper::TapAlertButton(SystemText::Yes); }, 10));
+    ASSERT_TRUE(fixture.RunUntil([&] { return AlertShows(SystemText::ServerCopyReplaceConfirm); }, 30));
+    EXPECT_EQ(WorldFiles(), slot) << "nothing is replaced while the question waits";
+    ASSERT_TRUE(fixture.RunUntil([&] { return UiHelper::TapAlertButton(SystemText::Yes); }, 10));
+    EXPECT_NE(WorldFiles(), slot);
+    EXPECT_NE(WorldData::PlayerData(), nullptr);
+    const auto& loading = fixture.Game().System()->loadingSceneName();
+    EXPECT_TRUE(loading && *loading != "Title" && *loading != "CharacterCreate") << "the game starts in the player's area";
 }
 
 // The forced login of an account whose copy on the server is another kingdom than the device's.
