@@ -101,20 +101,25 @@ protected:
         ASSERT_TRUE(fixture.RunUntil([&] { return AlertShows(SystemText::LoginPowConfirm); }));
         ASSERT_TRUE(fixture.RunUntil([&] { return UiHelper::TapAlertButton(SystemText::Login); }, 10));
     }
-    // The account "lena" has a copy of its kingdom on the server; on the device the same kingdom's
-    // profiles file is damaged, so its load gives no player; with damagedCopy the server's copy has
-    // the same damage, under its own check value, so that only its load can tell.
-    void DamagedKingdomOnTheDevice(bool damagedCopy)
+    // A new account, stored on the device, whose kingdom is saved on the device and on the server.
+    void AccountWithServerCopy(const char* name, const char* pass, uint32_t seed)
     {
-        auto create = HttpRequest::Make<CreateRequest>("lena", "secret_l", nullptr, nullptr);
+        auto create = HttpRequest::Make<CreateRequest>(name, pass, nullptr, nullptr);
         ASSERT_TRUE(fixture.RunUntil([&] { return create->IsFinished(); }));
         ASSERT_FALSE(create->IsError());
-        kingdom::testing::MakeSmallKingdom(20240619);
+        kingdom::testing::MakeSmallKingdom(seed);
         GameSystem* gs = fixture.Game().System();
         bool saved = false;
         gs->StartSaveProc([&] { saved = true; }, nullptr, true, false);
         ASSERT_TRUE(fixture.RunUntil([&] { return !gs->IsNowSaving(); }));
         ASSERT_TRUE(saved);
+    }
+    // The account "lena" has a copy of its kingdom on the server; on the device the same kingdom's
+    // profiles file is damaged, so its load gives no player; with damagedCopy the server's copy has
+    // the same damage, under its own check value, so that only its load can tell.
+    void DamagedKingdomOnTheDevice(bool damagedCopy)
+    {
+        ASSERT_NO_FATAL_FAILURE(AccountWithServerCopy("lena", "secret_l", 20240619));
         WorldData::InitialCleanupWorldData();
         engine::PlayerPrefs::SetInt(TitlePanel::keySizeAlert, 1);
         const std::vector<uint8_t> damaged{0x78, 0x9c, 0xff, 0x00, 0x13};
@@ -432,15 +437,7 @@ protected:
     {
         TitleFailuresTest::SetUp();
         // frank saved one kingdom on the server, then played another on this device.
-        auto create = HttpRequest::Make<CreateRequest>("frank", "secret_f", nullptr, nullptr);
-        ASSERT_TRUE(fixture.RunUntil([&] { return create->IsFinished(); }));
-        ASSERT_FALSE(create->IsError());
-        kingdom::testing::MakeSmallKingdom(20240616);
-        GameSystem* gs = fixture.Game().System();
-        bool saved = false;
-        gs->StartSaveProc([&] { saved = true; }, nullptr, true, false);
-        ASSERT_TRUE(fixture.RunUntil([&] { return !gs->IsNowSaving(); }));
-        ASSERT_TRUE(saved);
+        ASSERT_NO_FATAL_FAILURE(AccountWithServerCopy("frank", "secret_f", 20240616));
         kingdom::testing::MakeSmallKingdom(20240617);
         ASSERT_TRUE(WorldData::Save());
         WorldData::InitialCleanupWorldData();
