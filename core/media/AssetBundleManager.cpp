@@ -348,6 +348,7 @@ engine::Routine AssetBundleManager::downloadAssetBundle(std::string fileName, Fi
             if (read) {
                 manifestBundle = std::move(bundle);
                 manifest = std::move(read);
+                manifestFailureLogged.clear();
             } else {
                 failed = true;
                 manifestError = "not a manifest bundle";
@@ -359,9 +360,17 @@ engine::Routine AssetBundleManager::downloadAssetBundle(std::string fileName, Fi
         transfer.reset();
         downloadingManifest = false;
         if (failed) {
-            // Without the manifest no bundle of that server loads: the address is what to fix.
-            engine::Debug::LogError("asset bundles: the manifest could not be fetched from " + getManifestURL() + ": " +
-                                    manifestError);
+            // Without the manifest no bundle of that server loads: the address is what to fix. Every
+            // waiting download tries again, so the error is told once per address, its repeats quietly.
+            const std::string manifestUrl = getManifestURL();
+            const std::string line =
+                "asset bundles: the manifest could not be fetched from " + manifestUrl + ": " + manifestError;
+            if (manifestFailureLogged != manifestUrl) {
+                manifestFailureLogged = manifestUrl;
+                engine::Debug::LogError(line);
+            } else {
+                engine::Debug::Log(line);
+            }
             const auto answered = callBack(url, nullptr);
             if (isQuit) {
                 co_return;

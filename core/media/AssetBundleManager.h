@@ -162,6 +162,8 @@ private:
     std::shared_ptr<engine::AssetBundle> manifestBundle;
     std::shared_ptr<engine::AssetBundleManifest> manifest; // the asset read from manifestBundle
     bool downloadingManifest = false;
+    // The manifest address whose failure was logged at error level, until a manifest loads.
+    std::string manifestFailureLogged;
     bool isQuit = false;
     std::optional<std::vector<PreLoadData>> preLoadList;
     int32_t preLoadedCount = 0;

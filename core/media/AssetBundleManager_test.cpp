@@ -20,6 +20,7 @@
 #include "platform/engine/AssetBundleAsset.h"
 #include "platform/engine/AssetBundleCache.h"
 #include "platform/engine/AssetBundlePacker.h"
+#include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/Resources.h"
@@ -320,9 +321,11 @@ TEST_F(AssetBundleManagerTest, FailuresAreRetriedFourTimesButA404Once)
 
 // A failed manifest answers the waiting requests of its routine with null; a routine that waited
 // meanwhile, and the next load, each ask for it again.
+// The failure is an error naming the address once, however many downloads met it.
 TEST_F(AssetBundleManagerTest, AFailedManifestIsFetchedAgainByTheNextLoad)
 {
     AddBundle("walk");
+    engine::Debug::Capture log;
     auto a = Load("walk");
     auto b = Load("run");
     ASSERT_TRUE(RunUntil([&] { return a->calls && b->calls; }));
@@ -330,6 +333,8 @@ TEST_F(AssetBundleManagerTest, AFailedManifestIsFetchedAgainByTheNextLoad)
     EXPECT_FALSE(b->asset);
     EXPECT_EQ(Hits("Android"), 2);
     EXPECT_EQ(Hits("walk.android.bundle"), 0);
+    EXPECT_EQ(log.Count(engine::Debug::Level::Error), 1u);
+    EXPECT_TRUE(log.Contains(engine::Debug::Level::Error, server.BaseUrl())) << "the error names the address";
     PublishManifest();
     auto c = Load("walk");
     ASSERT_TRUE(RunUntil([&] { return c->calls == 1; }));

@@ -27,6 +27,9 @@ RequestFailure::Kind RequestFailure::Classify(const HttpRequest& request)
     if (request.ErrorMessage() && request.ErrorMessage()->starts_with(busy)) {
         return Kind::Refused;
     }
+    if (request.ErrorMessage() && request.ErrorMessage()->find(sessionLostText) != std::string::npos) {
+        return Kind::SessionLost;
+    }
     if (!code || *code == HttpRequest::ErrorNotJson || *code == HttpRequest::ErrorNoSysInfo) {
         return Kind::BadAnswer;
     }
@@ -42,6 +45,8 @@ std::string_view RequestFailure::KindName(Kind kind)
         return "unreadable answer";
     case Kind::Refused:
         return "refused by the server";
+    case Kind::SessionLost:
+        return "session no longer known to the server";
     case Kind::Maintenance:
         return "server in maintenance";
     case Kind::VersionUp:
@@ -76,7 +81,7 @@ std::string RequestFailure::Describe(const HttpRequest& request)
 void RequestFailure::Log(const HttpRequest& request, std::string_view step)
 {
     const Kind kind = Classify(request);
-    // An answer that changed the scene has logged itself (HttpRequest::logSceneChange).
+    // An answer that changed the scene has logged itself (LogSceneChange in HttpRequest.cpp).
     if ((kind == Kind::Maintenance || kind == Kind::VersionUp) && GameSystem::IsDisableCommunicationByMaintenance()) {
         return;
     }

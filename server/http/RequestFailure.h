@@ -17,11 +17,18 @@ public:
         BadAnswer,
         // The server answered and said no (its own result code or message).
         Refused,
+        // The server no longer knows the session's key (an answer that rolled it was lost): only a
+        // new login helps.
+        SessionLost,
         // The server is in maintenance, in any of its forms.
         Maintenance,
         // The server does not accept this version of the game.
         VersionUp,
     };
+
+    // The server's message of a session it no longer accepts; the communication-error alert sends
+    // the player to the title when the failed request's text holds it.
+    static constexpr std::string_view sessionLostText = "password missmatch";
 
     static Kind Classify(const HttpRequest& request);
     static std::string_view KindName(Kind kind);

@@ -6,6 +6,7 @@
 #include "people/HumanData.h"
 #include "platform/engine/Debug.h"
 #include "server/http/HttpSystem.h"
+#include "server/http/RequestFailure.h"
 #include "world/WorldData.h"
 
 namespace kingdom {
@@ -45,11 +46,18 @@ bool ServerSaveRetry::IsPending()
     return !gs->IsNowSaving() || IsRetrying();
 }
 
-bool ServerSaveRetry::canRetryNow()
+bool ServerSaveRetry::isWalkingInField()
 {
     const GameSystem* gs = GameSystem::Instance();
     const AreaController* area = AreaController::Instance();
-    if (!gs || gs->IsNowSaving() || gs->IsNowFade() || !area || area->CurrentState() != AreaController::State::Walking) {
+    return gs && !gs->IsNowFade() && !gs->loadingSceneName() && area &&
+           area->CurrentState() == AreaController::State::Walking;
+}
+
+bool ServerSaveRetry::canRetryNow()
+{
+    const GameSystem* gs = GameSystem::Instance();
+    if (!isWalkingInField() || gs->IsNowSaving()) {
         return false;
     }
     if (!HumanData::IsEnablePlayer() || WorldData::IsDailyAngel() || GameSystem::IsDisableCommunicationByMaintenance()) {
@@ -57,6 +65,35 @@ bool ServerSaveRetry::canRetryNow()
     }
     const HttpSystem* http = gs->HttpManager();
     return HttpSystem::IsReachable() && http && !http->IsCommunication();
+}
+
+std::optional<std::string> ServerSaveRetry::currentKey()
+{
+    const GameSystem* gs = GameSystem::Instance();
+    const HttpSystem* http = gs ? gs->HttpManager() : nullptr;
+    return http ? http->CryptKeyOnServer() : std::nullopt;
+}
+
+void ServerSaveRetry::SessionLost()
+{
+    ServerSaveRetry* self = Current();
+    if (!self) {
+        return;
+    }
+    self->sessionLost = true;
+    self->lostKey = currentKey();
+}
+
+void ServerSaveRetry::tellSessionLost()
+{
+    GameSystem* gs = GameSystem::Instance();
+    // Only in the field: on the way to the title the login there is about to renew the session.
+    if (!isWalkingInField() || gs->IsViewFailed() || gs->IsHttpFailed() != GameSystem::HttpErrorCode::NoError) {
+        return;
+    }
+    // Another alert's button may have cleared the code meanwhile; the player still has to log in.
+    gs->SetIsHttpFailed(GameSystem::HttpErrorCode::WorldSaveFailed);
+    gs->SetMsgAssetBundleFailed(std::string(RequestFailure::sessionLostText));
 }
 
 void ServerSaveRetry::Update()
@@ -67,8 +104,20 @@ void ServerSaveRetry::Update()
     if (!isServerBehind()) {
         waiting = false;
         failedRetries = 0;
+        sessionLost = false;
         backoff.Reset();
         return;
+    }
+    if (sessionLost) {
+        if (currentKey() == lostKey) {
+            tellSessionLost();
+            return;
+        }
+        // A login has opened a new session: the save may pass again.
+        sessionLost = false;
+        waiting = false;
+        failedRetries = 0;
+        backoff.Reset();
     }
     const GameSystem* gs = GameSystem::Instance();
     if (!gs || gs->IsNowSaving()) {
@@ -106,6 +155,11 @@ void ServerSaveRetry::startRetry()
                 r->retrying = false;
                 ++r->failedRetries;
                 r->backoff.Failed();
+                if (r->sessionLost) {
+                    engine::Debug::LogError("server save: retry " + std::to_string(r->failedRetries) +
+                                            " failed; retries hold until a new login");
+                    return;
+                }
                 engine::Debug::LogError("server save: retry " + std::to_string(r->failedRetries) +
                                         " failed; the next in " + std::to_string(static_cast<int>(r->backoff.Delay())) +
                                         " s");

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "platform/engine/Component.h"
@@ -16,6 +18,9 @@ namespace kingdom {
 // most 2 minutes. Retries run only while the player walks in a field area, without a gauge, and
 // their failures are logged but raise no communication-error alert. The next start of the game
 // still resumes the save from the condition, as before.
+// A save that fails because the server no longer knows the session (an answer that rolled its key
+// was lost) cannot pass by trying again: retries then hold until a login has brought a new key,
+// and the communication-error alert stays raised, whose button leads to the title and its login.
 class ServerSaveRetry : public engine::Component {
 public:
     static constexpr float firstWaitSeconds = 5.0f;
@@ -33,6 +38,10 @@ public:
     int32_t FailedRetries() const { return failedRetries; }
     // Seconds the next retry waits.
     float NextWait() const { return backoff.Delay(); }
+    // A server save failed because the server no longer knows the session's key.
+    static void SessionLost();
+    // Retries hold until a login brings another key.
+    bool IsHeldForLogin() const { return sessionLost; }
 
 protected:
     void Awake() override;
@@ -41,14 +50,20 @@ protected:
 
 private:
     static bool isServerBehind();
+    static bool isWalkingInField();
     static bool canRetryNow();
     void startRetry();
+    static std::optional<std::string> currentKey();
+    // Raises the communication-error alert of the lost session when no other alert is pending.
+    static void tellSessionLost();
 
     static engine::Ref<ServerSaveRetry> current;
     RequestBackoff backoff{firstWaitSeconds, capWaitSeconds};
     bool waiting = false;
     bool retrying = false;
     int32_t failedRetries = 0;
+    bool sessionLost = false;
+    std::optional<std::string> lostKey;
 };
 
 } // namespace kingdom

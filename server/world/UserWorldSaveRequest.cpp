@@ -23,8 +23,13 @@ void UserWorldSaveRequest::error()
 {
     HttpRequest::error();
     RequestFailure::Log(*this, ServerSaveRetry::IsRetrying() ? "the retried server save" : "the server save");
-    // A retry that fails again is told by the pending mark of the HUD, not by one more alert.
-    if (ServerSaveRetry::IsRetrying()) {
+    const bool sessionLost = RequestFailure::Classify(*this) == RequestFailure::Kind::SessionLost;
+    if (sessionLost) {
+        ServerSaveRetry::SessionLost();
+    }
+    // A retry that fails again is told by the pending mark of the HUD, not by one more alert; a
+    // lost session is told, since only the title's login can help.
+    if (ServerSaveRetry::IsRetrying() && !sessionLost) {
         return;
     }
     if (GameSystem* system = GameSystem::Instance()) {

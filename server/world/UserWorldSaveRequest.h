@@ -17,7 +17,8 @@ public:
 
 protected:
     // The owner's callback and an error-level log line, then the code WorldSaveFailed and the
-    // error text, except during a retry of ServerSaveRetry (the request itself is not retried).
+    // error text, except during a retry of ServerSaveRetry (the request itself is not retried);
+    // a session the server no longer knows is always told and holds the retries until a login.
     void error() override;
 };
 

@@ -431,6 +431,7 @@ void DevServer::handle(const std::string& script, const std::string& body, const
                 allowed = false;
                 account = nullptr;
                 reply = ScriptReply::Error(ServerCode::BadSession);
+                reply.result = std::string(ServerCode::BadSessionText);
             } else {
                 // The skip counter travels with the common parameters after every change.
                 if (auto count = ParamText(params, "skip_count")) {
@@ -478,6 +479,9 @@ void DevServer::handle(const std::string& script, const std::string& body, const
             }
         }
         whole["info"] = makeInfo(reply, to);
+        if (hostile == HostileAnswer::OldStamp) {
+            whole["info"]["$_sys_ver_$"] = "1001010000";
+        }
         answer = EncodeAnswer(whole);
         if (hostile == HostileAnswer::WrongKey) {
             const std::string text = engine::Json::Dump(whole);

@@ -40,7 +40,8 @@ struct DevAccount {
 // middle, the envelope in another cipher key;
 // and the three forms of a maintenance in place of the script's answer: a notice in the result
 // ("end_maintenance"), a plain text ("MAINTENANCE=<end>,<page>") and the service mode
-// ("$_sys_service_$" "Maintenance" with the code "Err:996").
+// ("$_sys_service_$" "Maintenance" with the code "Err:996"); and a good answer from a server build
+// that the client does not accept ("$_sys_ver_$" not one of its stamps).
 enum class HostileAnswer {
     Reset,
     Silence,
@@ -52,6 +53,7 @@ enum class HostileAnswer {
     MaintenanceNotice,
     MaintenanceText,
     MaintenanceService,
+    OldStamp,
 };
 
 // Not thread-safe by itself: the server locks it for every call, tests through DevServer::WithState.

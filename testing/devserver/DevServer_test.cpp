@@ -214,6 +214,10 @@ TEST_F(DevServerTest, AHostileSwitchBreaksTheAnswersOfItsScriptOnly)
     const engine::JsonValue service = Decode(server, Post(server, "check.php", engine::JsonValue::object())->body);
     EXPECT_EQ(service["info"]["$_sys_service_$"], "Maintenance");
     EXPECT_EQ(service["info"]["$_sys_result_$"], "Err:996");
+    set(HostileAnswer::OldStamp);
+    const engine::JsonValue old = Decode(server, Post(server, "check.php", engine::JsonValue::object())->body);
+    EXPECT_NE(old["info"]["$_sys_ver_$"], DevServerState::DefaultServerStamp);
+    EXPECT_EQ(old["info"]["$_sys_result_$"], "Done.");
     // Another script answers as ever.
     const engine::JsonValue created = Decode(server, Post(server, "create.php", {{"user_name", "ann"}, {"user_pass", "pw"}})->body);
     EXPECT_EQ(created["info"]["$_sys_result_$"], "Done.");

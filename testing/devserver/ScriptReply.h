@@ -18,6 +18,9 @@ inline constexpr std::string_view BadAccount = "Err:102";  // wrong name or pass
 inline constexpr std::string_view NameTaken = "Err:103";   // the account name is in use or not allowed
 inline constexpr std::string_view NotBuilt = "Err:501";    // a script of the protocol this server does not answer yet
 inline constexpr std::string_view StoreFailed = "Err:502"; // the server could not keep what was sent
+// The "result" text of a BadSession answer: the client's alert then sends the player to the title,
+// whose login opens a new session.
+inline constexpr std::string_view BadSessionText = "password missmatch";
 } // namespace ServerCode
 
 struct ScriptReply {

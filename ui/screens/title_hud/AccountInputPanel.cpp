@@ -222,6 +222,16 @@ void AccountInputPanel::loginConfirm(HttpRequest* r)
         onFinishLoginRequest1(r);
         return;
     }
+    const engine::Ref<AccountInputPanel> self = this;
+    confirmLoginOverStoredAccount([self] {
+        if (self && self->request) {
+            self->onFinishLoginRequest1(self->request.get());
+        }
+    });
+}
+
+void AccountInputPanel::confirmLoginOverStoredAccount(std::function<void()> yes)
+{
     AbstractRoot* root = Root();
     if (!root) {
         return;
@@ -229,14 +239,7 @@ void AccountInputPanel::loginConfirm(HttpRequest* r)
     // The request lives on in this panel until a button decides.
     const engine::Ref<AccountInputPanel> self = this;
     std::vector<AlertPanel::ButtonParam> params;
-    params.emplace_back(
-        SystemTextExt::Text(SystemText::Yes),
-        [self] {
-            if (self && self->request) {
-                self->onFinishLoginRequest1(self->request.get());
-            }
-        },
-        true, AtlasImage::button_foot_green, false, true);
+    params.emplace_back(SystemTextExt::Text(SystemText::Yes), std::move(yes), true, AtlasImage::button_foot_green, false, true);
     params.emplace_back(
         SystemTextExt::Text(SystemText::No),
         [self] {
@@ -269,7 +272,9 @@ void AccountInputPanel::onFinishLoginRequest1(HttpRequest* r)
     if (HumanData::IsEnablePlayer()) {
         loadUserData = std::make_unique<LoadUserData>();
     } else {
-        sendRecovery(false);
+        // World files that gave no player stay until the server's copy has loaded and the player
+        // agreed to its taking their place.
+        sendRecovery(!FileSystem::IsFirstPlay());
     }
 }
 
@@ -366,7 +371,18 @@ void AccountInputPanel::onFinishLoginRequest2(HttpRequest* r)
     // slot, the device keeps the account that goes with the kingdom it holds.
     pendingLogin = request;
     otherAccountsKingdom = storedAccountDiffers(r);
-    sendRecovery(true);
+    if (!otherAccountsKingdom) {
+        sendRecovery(true);
+        return;
+    }
+    // The device's kingdom is another account's, which goes when this account has no kingdom on
+    // the server: the player is asked first, as for a login that was not forced.
+    const engine::Ref<AccountInputPanel> self = this;
+    confirmLoginOverStoredAccount([self] {
+        if (self && self->pendingLogin) {
+            self->sendRecovery(true);
+        }
+    });
 }
 
 void AccountInputPanel::flushPendingLogin()
@@ -499,6 +515,20 @@ void AccountInputPanel::onErrorRecovRequest(HttpRequest* r)
 
 void AccountInputPanel::startNewGameOfPendingLogin()
 {
+    if (!otherAccountsKingdom) {
+        // The device's kingdom is this account's own: with no kingdom on the server to take its
+        // place, it is played on, not replaced by a new game.
+        flushPendingLogin();
+        WorldData::SetIsLoadSaveDataFromServer(false);
+        WorldData::InitialCleanupWorldData();
+        WorldData::Load(false);
+        if (HumanData::IsEnablePlayer()) {
+            finished = true;
+            ObtainedList::Delete();
+            loadUserData = std::make_unique<LoadUserData>();
+            return;
+        }
+    }
     if (FileSystem* files = FileSystem::Current()) {
         if (otherAccountsKingdom) {
             // The player agreed to log in with another account, which has no kingdom to restore:

@@ -1,6 +1,7 @@
 // AccountInputPanel: the title's account screen: logs in with a named account (or creates one) and takes the player into the game.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -74,6 +75,9 @@ private:
     void onFinishRecovRequest(HttpRequest* r);
     void onErrorRecovRequest(HttpRequest* r);
     void sendLogin(bool forced);
+    // Asks whether the login's account takes the place of the one stored on the device: yes runs,
+    // no closes the panel (which reloads the title) and the device keeps its account and kingdom.
+    void confirmLoginOverStoredAccount(std::function<void()> yes);
     // The account stored on the device at the login is another than the one the answer names.
     bool storedAccountDiffers(const HttpRequest* r) const;
     // staged: the server copy waits beside the slot until it and the user tables have loaded and
@@ -86,8 +90,9 @@ private:
     // Stores the pending login's account (it becomes the device's) and forgets the login.
     void flushPendingLogin();
     void forgetPendingLogin();
-    // No server copy to restore for the pending login: the character creation starts a new game
-    // (the device's kingdom goes first when it is another account's).
+    // No server copy to restore for the pending login: the device's kingdom is played on when it
+    // is this account's and has a player; otherwise the character creation starts a new game (the
+    // device's kingdom goes first when it is another account's).
     void startNewGameOfPendingLogin();
     // Logs a failed request and answers it: its scene for maintenance and version up, else an
     // alert with the text for its kind (refusedText for a refusal).

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "core/storage/FileSystem.h"
 #include "core/system/AppSettings.h"
 #include "core/system/GameSystem.h"
+#include "platform/codec/Base64.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/DeviceClock.h"
 #include "platform/engine/PlayerPrefs.h"
@@ -88,6 +90,57 @@ protected:
         AbstractRoot* root = AbstractRoot::Find();
         return root ? root->FindPanel<AccountInputPanel>() : nullptr;
     }
+    // Types the name and password into the open account form and presses its decide button.
+    void LogInOnTheForm(const char* name, const char* pass)
+    {
+        AccountInputPanel* account = Account();
+        ASSERT_NE(account, nullptr);
+        account->GetGameObject().FindChild("NameInputField")->GetComponent<engine::UIInput>()->Type(name);
+        account->GetGameObject().FindChild("PasswordInputField")->GetComponent<engine::UIInput>()->Type(pass);
+        account->DecisionButtonClick();
+    }
+    // The form's login finds the account busy elsewhere and the player logs in by force.
+    void ForceLogInOnTheForm(const char* name, const char* pass)
+    {
+        LogInOnTheForm(name, pass);
+        ASSERT_TRUE(fixture.RunUntil([&] { return AlertShows(SystemText::LoginPowConfirm); }));
+        ASSERT_TRUE(fixture.RunUntil([&] { return UiHelper::TapAlertButton(SystemText::Login); }, 10));
+    }
+    // A new account, stored on the device, whose kingdom is saved on the device and on the server.
+    void AccountWithServerCopy(const char* name, const char* pass, uint32_t seed)
+    {
+        auto create = HttpRequest::Make<CreateRequest>(name, pass, nullptr, nullptr);
+        ASSERT_TRUE(fixture.RunUntil([&] { return create->IsFinished(); }));
+        ASSERT_FALSE(create->IsError());
+        kingdom::testing::MakeSmallKingdom(seed);
+        GameSystem* gs = fixture.Game().System();
+        bool saved = false;
+        gs->StartSaveProc([&] { saved = true; }, nullptr, true, false);
+        ASSERT_TRUE(fixture.RunUntil([&] { return !gs->IsNowSaving(); }));
+        ASSERT_TRUE(saved);
+    }
+    // The account "lena" has a copy of its kingdom on the server; on the device the same kingdom's
+    // profiles file is damaged, so its load gives no player; with damagedCopy the server's copy has
+    // the same damage, under its own check value, so that only its load can tell.
+    void DamagedKingdomOnTheDevice(bool damagedCopy)
+    {
+        ASSERT_NO_FATAL_FAILURE(AccountWithServerCopy("lena", "secret_l", 20240619));
+        WorldData::InitialCleanupWorldData();
+        engine::PlayerPrefs::SetInt(TitlePanel::keySizeAlert, 1);
+        const std::vector<uint8_t> damaged{0x78, 0x9c, 0xff, 0x00, 0x13};
+        ASSERT_TRUE(FileSystem::Current()->WriteFile(FileSystem::getSaveFolder() + "ws_profiles", damaged));
+        if (!damagedCopy) {
+            return;
+        }
+        fixture.Server().WithState([&](devserver::DevServerState& state) {
+            const uint32_t id = state.FindByName("lena")->id;
+            const auto stored = engine::Base64::Decode(state.WorldCopy(id)->at("ws_profiles").get<std::string>());
+            std::vector<uint8_t> bytes = damaged;
+            bytes.insert(bytes.end(), stored->end() - 4, stored->end());
+            return state.StoreWorldFiles(id, {{"ws_profiles", engine::Base64::Encode(bytes)}});
+        });
+    }
+
     int Calls(std::string_view script)
     {
         int n = 0;
@@ -120,6 +173,15 @@ protected:
                 files[name] = std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
             }
         }
+        return files;
+    }
+
+    // The slot's world files alone: the list of things obtained lately goes with every login on the
+    // account form.
+    Files WorldFiles()
+    {
+        Files files = SlotFiles();
+        std::erase_if(files, [](const auto& file) { return file.first.find("_ws_") == std::string::npos; });
         return files;
     }
 
@@ -156,6 +218,7 @@ const HostileCase hostileCases[] = {
     {HostileAnswer::MaintenanceNotice, "maintenance notice", "server in maintenance"},
     {HostileAnswer::MaintenanceText, "maintenance text", "server in maintenance"},
     {HostileAnswer::MaintenanceService, "maintenance service mode", "server in maintenance"},
+    {HostileAnswer::OldStamp, "a server build not accepted", "version not accepted by the server"},
 };
 
 bool IsMaintenance(HostileAnswer kind)
@@ -164,7 +227,19 @@ bool IsMaintenance(HostileAnswer kind)
            kind == HostileAnswer::MaintenanceService;
 }
 
-// Each broken answer to one script of the road: its alert (or the maintenance scene, or for the
+// The scene that answers the failure instead of an alert, or none.
+std::optional<std::string> SceneOf(HostileAnswer kind)
+{
+    if (IsMaintenance(kind)) {
+        return "Maintenance";
+    }
+    if (kind == HostileAnswer::OldStamp) {
+        return "VersionUP";
+    }
+    return std::nullopt;
+}
+
+// Each broken answer to one script of the road: its alert (or the maintenance or version-up scene, or for the
 // login the account form with the reason), an error line naming the script and the kind, and the
 // slot and the stored account unchanged.
 class HostileAnswersTest : public TitleFailuresTest, public ::testing::WithParamInterface<const char*> {};
@@ -189,10 +264,11 @@ TEST_P(HostileAnswersTest, EachBrokenAnswerIsToldAndLogsItsCauseAndTheSlotStays)
         Hostile(script, c.kind);
         Title()->ScreenButtonClick();
         bool told = false;
-        if (IsMaintenance(c.kind)) {
+        const std::optional<std::string> scene = SceneOf(c.kind);
+        if (scene) {
             told = fixture.RunUntil([&] {
                 const auto& loading = fixture.Game().System()->loadingSceneName();
-                return fixture.Game().SceneName() == "Maintenance" || (loading && *loading == "Maintenance");
+                return fixture.Game().SceneName() == *scene || (loading && *loading == *scene);
             }, 30);
         } else if (script == "login.php") {
             told = fixture.RunUntil([&] { return Account() != nullptr; }, 40);
@@ -211,8 +287,8 @@ TEST_P(HostileAnswersTest, EachBrokenAnswerIsToldAndLogsItsCauseAndTheSlotStays)
         EXPECT_EQ(SlotFiles(), slot);
 
         Hostile(script, std::nullopt);
-        if (IsMaintenance(c.kind)) {
-            ASSERT_TRUE(fixture.RunUntil([&] { return fixture.Game().SceneName() == "Maintenance"; }));
+        if (scene) {
+            ASSERT_TRUE(fixture.RunUntil([&] { return fixture.Game().SceneName() == *scene; }));
             GameSystem::ResetClassState();
         }
         ASSERT_TRUE(BackToTitle());
@@ -271,15 +347,92 @@ TEST_F(TitleFailuresTest, ALoginWithAnotherAccountWhoseCopyDoesNotComeLeavesTheS
     Hostile("recov2.php", HostileAnswer::Status500);
     Title()->AccountInputButtonClick();
     ASSERT_TRUE(fixture.RunUntil([&] { return Account() != nullptr; }, 30));
-    AccountInputPanel* account = Account();
-    account->GetGameObject().FindChild("NameInputField")->GetComponent<engine::UIInput>()->Type("gina");
-    account->GetGameObject().FindChild("PasswordInputField")->GetComponent<engine::UIInput>()->Type("secret_g");
-    account->DecisionButtonClick();
+    ASSERT_NO_FATAL_FAILURE(LogInOnTheForm("gina", "secret_g"));
     ASSERT_TRUE(fixture.RunUntil([&] { return AlertShows(SystemText::AccountInputLoginFromLocalAccountConfirm); }));
     ASSERT_TRUE(fixture.RunUntil([&] { return UiHelper::TapAlertButton(SystemText::Yes); }, 10));
     ASSERT_TRUE(fixture.RunUntil([&] { return AlertShows(SystemText::CommunicationError); }, 30));
     EXPECT_EQ(Calls("recov2.php"), 1);
     EXPECT_EQ(SlotFiles(), slot) << "the kingdom and the stored account are the device's as before";
+}
+
+// The forced login of the device's own account when the server holds no copy of its kingdom: the
+// device's kingdom is played on, its world files untouched, rather than replaced by a new game.
+TEST_F(TitleFailuresTest, AForcedLoginWithoutAServerCopyPlaysOnTheDevicesOwnKingdom)
+{
+    StoredAccountWithKingdom("hank", "secret_h", 20240618);
+    const Files world = WorldFiles();
+    fixture.Server().WithState([](devserver::DevServerState& state) {
+        state.alreadyLoginUntilKey = AppSettings::ForceLoginKey();
+        return 0;
+    });
+    Title()->ScreenButtonClick();
+    ASSERT_TRUE(fixture.RunUntil([&] { return Account() != nullptr; }, 30));
+    ASSERT_NO_FATAL_FAILURE(ForceLogInOnTheForm("hank", "secret_h"));
+    const auto& loading = fixture.Game().System()->loadingSceneName();
+    ASSERT_TRUE(fixture.RunUntil([&] { return loading.has_value(); }, 30));
+    EXPECT_EQ(Calls("recov2.php"), 1);
+    EXPECT_NE(*loading, "CharacterCreate") << "no new game over the device's kingdom";
+    ASSERT_NE(WorldData::PlayerData(), nullptr);
+    EXPECT_FALSE(WorldData::IsLoadSaveDataFromServer());
+    EXPECT_EQ(WorldFiles(), world);
+}
+
+// The forced login of another account than the device's, which has no kingdom on the server: the
+// device's kingdom would go for a new game, so the player is asked first, and a no keeps it all.
+TEST_F(TitleFailuresTest, AForcedLoginOfAnotherAccountAsksBeforeTheDevicesKingdomGoes)
+{
+    StoredAccountWithKingdom("keeper", "secret_k", 20240615);
+    const Files slot = SlotFiles();
+    fixture.Server().WithState([](devserver::DevServerState& state) {
+        state.CreateAccount("ivan", "secret_i");
+        state.alreadyLoginUntilKey = AppSettings::ForceLoginKey();
+        return 0;
+    });
+    Title()->ScreenButtonClick();
+    ASSERT_TRUE(fixture.RunUntil([&] { return Account() != nullptr; }, 30));
+    ASSERT_NO_FATAL_FAILURE(ForceLogInOnTheForm("ivan", "secret_i"));
+    ASSERT_TRUE(fixture.RunUntil([&] { return AlertShows(SystemText::AccountInputLoginFromLocalAccountConfirm); }, 30));
+    EXPECT_EQ(Calls("recov2.php"), 0);
+    ASSERT_TRUE(fixture.RunUntil([&] { return UiHelper::TapAlertButton(SystemText::No); }, 10));
+    ASSERT_TRUE(WaitTitle());
+    EXPECT_EQ(Calls("recov2.php"), 0);
+    EXPECT_EQ(SlotFiles(), slot) << "the device keeps its kingdom and its account";
+}
+
+// The title's login finds world files on the device that give no player (here a damaged save), and
+// the server's copy is damaged too: the copy is tried beside the slot and replaces nothing, so the
+// device's files are still there when the character creation begins.
+TEST_F(TitleFailuresTest, AServerCopyThatDoesNotLoadLeavesTheDevicesWorldFiles)
+{
+    ASSERT_NO_FATAL_FAILURE(DamagedKingdomOnTheDevice(true));
+    const Files slot = SlotFiles();
+
+    Title()->ScreenButtonClick();
+    const auto& loading = fixture.Game().System()->loadingSceneName();
+    ASSERT_TRUE(fixture.RunUntil([&] { return loading.has_value(); }, 30));
+    EXPECT_EQ(Calls("recov2.php"), 1);
+    EXPECT_EQ(*loading, "CharacterCreate");
+    EXPECT_EQ(SlotFiles(), slot);
+}
+
+// The same account logs in on the account form while the device's kingdom does not load: its whole
+// copy on the server loads beside the slot, and the slot is replaced only when the player agrees.
+TEST_F(TitleFailuresTest, OnTheFormTheServerCopyReplacesWorldFilesWithoutAPlayerOnlyWhenThePlayerAgrees)
+{
+    ASSERT_NO_FATAL_FAILURE(DamagedKingdomOnTheDevice(false));
+    const Files slot = WorldFiles();
+    Title()->AccountInputButtonClick();
+    ASSERT_TRUE(fixture.RunUntil([&] { return Account() != nullptr; }, 30));
+    ASSERT_NO_FATAL_FAILURE(LogInOnTheForm("lena", "secret_l"));
+    ASSERT_TRUE(fixture.RunUntil([&] { return AlertShows(SystemText::AccountInputLoginFromLocalAccountConfirm); }));
+    ASSERT_TRUE(fixture.RunUntil([&] { return UiHelper::TapAlertButton(SystemText::Yes); }, 10));
+    ASSERT_TRUE(fixture.RunUntil([&] { return AlertShows(SystemText::ServerCopyReplaceConfirm); }, 30));
+    EXPECT_EQ(WorldFiles(), slot) << "nothing is replaced while the question waits";
+    ASSERT_TRUE(fixture.RunUntil([&] { return UiHelper::TapAlertButton(SystemText::Yes); }, 10));
+    EXPECT_NE(WorldFiles(), slot);
+    EXPECT_NE(WorldData::PlayerData(), nullptr);
+    const auto& loading = fixture.Game().System()->loadingSceneName();
+    EXPECT_TRUE(loading && *loading != "Title" && *loading != "CharacterCreate") << "the game starts in the player's area";
 }
 
 // The forced login of an account whose copy on the server is another kingdom than the device's.
@@ -289,15 +442,7 @@ protected:
     {
         TitleFailuresTest::SetUp();
         // frank saved one kingdom on the server, then played another on this device.
-        auto create = HttpRequest::Make<CreateRequest>("frank", "secret_f", nullptr, nullptr);
-        ASSERT_TRUE(fixture.RunUntil([&] { return create->IsFinished(); }));
-        ASSERT_FALSE(create->IsError());
-        kingdom::testing::MakeSmallKingdom(20240616);
-        GameSystem* gs = fixture.Game().System();
-        bool saved = false;
-        gs->StartSaveProc([&] { saved = true; }, nullptr, true, false);
-        ASSERT_TRUE(fixture.RunUntil([&] { return !gs->IsNowSaving(); }));
-        ASSERT_TRUE(saved);
+        ASSERT_NO_FATAL_FAILURE(AccountWithServerCopy("frank", "secret_f", 20240616));
         kingdom::testing::MakeSmallKingdom(20240617);
         ASSERT_TRUE(WorldData::Save());
         WorldData::InitialCleanupWorldData();
@@ -336,12 +481,8 @@ protected:
         ASSERT_TRUE(fixture.RunUntil([&] { return Account() != nullptr; }, 30));
         EXPECT_EQ(Account()->MessageText(), Text(SystemText::AccountInUseElsewhere));
         EXPECT_EQ(Calls("login.php"), 1) << "a busy account is not tried again";
-        AccountInputPanel* account = Account();
-        account->GetGameObject().FindChild("NameInputField")->GetComponent<engine::UIInput>()->Type("frank");
-        account->GetGameObject().FindChild("PasswordInputField")->GetComponent<engine::UIInput>()->Type("secret_f");
-        account->DecisionButtonClick();
-        ASSERT_TRUE(fixture.RunUntil([&] { return AlertShows(SystemText::LoginPowConfirm); }));
-        ASSERT_TRUE(Press(SystemText::Login));
+        ASSERT_NO_FATAL_FAILURE(ForceLogInOnTheForm("frank", "secret_f"));
+        fixture.Game().RunFrames(1);
         ASSERT_TRUE(fixture.RunUntil([&] { return Calls("recov2.php") == 1; }));
     }
 

@@ -665,6 +665,10 @@ void TitlePanel::onSuccessLoginRequest(HttpRequest* /*request*/)
         startLoadUserData();
         return;
     }
+    // World files that gave no player (a damaged save, or a kingdom whose player has died) stay
+    // until the server's copy has loaded in their place.
+    const auto restore =
+        FileSystem::IsFirstPlay() ? UserWorldRecovRequest::Restore::Now : UserWorldRecovRequest::Restore::Staged;
     const engine::Ref<TitlePanel> self = this;
     loadRequest = HttpRequest::Make<UserWorldRecovRequest>(
         [self](HttpRequest* r) {
@@ -676,7 +680,8 @@ void TitlePanel::onSuccessLoginRequest(HttpRequest* /*request*/)
             if (self) {
                 self->onErrorRecovRequest(r);
             }
-        });
+        },
+        restore);
 }
 
 void TitlePanel::startLoadUserData()
@@ -685,8 +690,20 @@ void TitlePanel::startLoadUserData()
     changeState(LoadingState::LoadUserData);
 }
 
-void TitlePanel::onFinishRecovRequest(HttpRequest* /*request*/)
+void TitlePanel::onFinishRecovRequest(HttpRequest* request)
 {
+    if (const auto* recov = dynamic_cast<const UserWorldRecovRequest*>(request); recov && recov->IsStaged()) {
+        if (!UserWorldRecovRequest::LoadStaged()) {
+            // An unusable copy replaces nothing: the road goes on with the device's files.
+            engine::Debug::LogError("the title's server copy does not load; the world files on this device are kept");
+            UserWorldRecovRequest::AbandonStaged();
+        } else if (!UserWorldRecovRequest::CommitStaged()) {
+            // A commit that stopped half way is finished from its marker at the next start.
+            engine::Debug::LogError("the title's server copy could not replace the world files on this device");
+            requestErrorAlert();
+            return;
+        }
+    }
     WorldData::Load(false);
     WorldData::SetIsLoadSaveDataFromServer(true);
     if (!HumanData::IsEnablePlayer()) {
