@@ -20,7 +20,10 @@ trap cleanup EXIT
 failed=0
 # A failed check: its name and the end of the game's output.
 run_failed() {
-    run_failed "$1"
+    echo "FAILED: $1"
+    tail -n 40 "$work/out" | sed 's/^/  stdout: /'
+    tail -n 40 "$work/err" | sed 's/^/  stderr: /'
+    failed=$((failed + 1))
 }
 
 "$devserver" --port 0 --data "$work/server" >"$work/server.out" 2>&1 &
@@ -79,8 +82,7 @@ done
 # daily save goes to the server), then the device loses its kingdom but keeps its account; the next
 # run's login finds no player on the device, and only the copy that server kept in the data folder
 # brings the player back into the field.
-sed '/^days/,$d' "$root/scripts/autoplay/new-game.txt" >"$work/one-day.txt"
-printf 'days 1\nframes 30\nwait-hud\n' >>"$work/one-day.txt"
+printf 'include %s\ndays 1\nframes 30\nwait-hud\n' "$root/scripts/autoplay/arrival.txt" >"$work/one-day.txt"
 sed 's/^wait-scene CharacterCreate 60$/wait-hud 60/' "$work/title-again.txt" >"$work/title-back.txt"
 if "$app" --data "$work/kept" --seed 5 --day-frame-seconds 0.25 --script "$work/one-day.txt" >"$work/out" 2>"$work/err" &&
     grep -qF "script: done" "$work/out" && ls "$work/kept/devserver/worlds/"*.json >/dev/null 2>&1; then
