@@ -17,6 +17,7 @@
 #include "people/ProfileData.h"
 #include "society/CompanyData.h"
 #include "testing/GameFixture.h"
+#include "testing/SmallKingdom.h"
 #include "testing/WorldFixture.h"
 #include "world/GamePoint.h"
 #include "world/SaveInfo.h"
@@ -56,10 +57,7 @@ protected:
     // An adult citizen who is not the player, standing in the port.
     static std::shared_ptr<HumanData> AddAdult(const std::string& name)
     {
-        auto man = AnimalData::Create<HumanData>(WorldData::SaveData()->Today().get());
-        man->SetProfile(std::make_shared<ProfileData>(man->ManId(), 0, name, GameDate(0), ProfileData::SexCode::Female, nullptr));
-        WorldData::AddAnimal(man);
-        WorldData::Companys()->AddListHuman(man);
+        auto man = testing::AddKingdomCitizen(name, 20, ProfileData::SexCode::Female);
         AnimalDataTestAccess::SetNowPoint(*man, std::make_shared<GamePoint>(AreaName::area_port1));
         return man;
     }
@@ -127,6 +125,9 @@ TEST_F(DungeonRefusal, ACitizenHeldByTheScheduleStaysOutOfDungeons)
     const std::shared_ptr<HumanData> angler = AddAdult("Ann");
     ScheduleSystem* schedule = CompetitionDay();
     ASSERT_NE(schedule, nullptr);
+    // Only grown-ups' catches count: the player is one.
+    player->SetProfile(std::make_shared<ProfileData>(player->ManId(), "Pat", GameDate(0), 20, ProfileData::SexCode::Male, nullptr));
+    ASSERT_TRUE(player->IsAdult());
     ASSERT_TRUE(angler->IsAdult());
     ASSERT_TRUE(AreaData::TestDungeonLicense(angler.get(), AreaName::dungeon_1, true, false));
     ASSERT_TRUE(Lists(AreaData::FreeRandomAreas(angler.get()), AreaName::dungeon_1));

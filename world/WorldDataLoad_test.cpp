@@ -227,7 +227,9 @@ protected:
         });
         files["ws_weather"] = CaptureWrite([] { WorldData::writeWeathers5792(); });
         files["ws_wedding"] = CaptureWrite([] { WorldData::WeddingSchedules()->Save5792(); });
-        files["ws_drops"] = CaptureWrite([] { WorldData::DropData()->Save5792(); });
+        if (WorldData::DropData()) {
+            files["ws_drops"] = CaptureWrite([] { WorldData::DropData()->Save5792(); });
+        }
         files["ws_companys"] = CaptureWrite([] { WorldData::Companys()->Save5792(); });
         files["ws_party"] = CaptureWrite([] { WorldData::DungeonPartys()->Save5792(); });
         files["ws_achievement"] = CaptureWrite([] { WorldData::Achievement()->Save5792(); });
@@ -1142,10 +1144,17 @@ TEST_F(WorldLoadTest, TheRepairsOfTheLoadMendTheBrokenStatesOfEarlierBuildsOnce)
         info.setRank(rank);
         AnimalDataTestAccess::SetFriends(*man, std::vector<FriendInfo>{info});
     };
+    // A grown-up among the people in the household.
+    const auto adult = [&](const std::string& name, uint8_t age, Sex sex, uint32_t familyId) {
+        std::shared_ptr<HumanData> man = AddCitizen(name, age, sex, familyId);
+        setJob(man, Job::People);
+        setGroup(man, Group::People);
+        return man;
+    };
     // The neighbour and a bachelor of his own household.
     const auto couple = [&] {
         a = neighbour;
-        b = AddCitizen("Eli", 22, Sex::Male, 6);
+        b = adult("Eli", 22, Sex::Male, 6);
         AddFamily(6, "Eli", b->ManId(), 0, {});
     };
     const auto fiance = [](const std::shared_ptr<HumanData>& man) {
@@ -1168,14 +1177,15 @@ TEST_F(WorldLoadTest, TheRepairsOfTheLoadMendTheBrokenStatesOfEarlierBuildsOnce)
     };
     const auto event7 = [] {
         ASSERT_TRUE(Master::AddJsonRecord(Master::Type::LimitedEvent,
-                                          {{"event_id", "7"}, {"name", "Event 7"}, {"type", "Dungeon"},
+                                          {{"event_id", "7"}, {"name", "Event 7"}, {"type", "Dungeon"}, {"description", "d"},
                                            {"beg_date", "2020-01-01 00:00:00"}, {"period_date", "2099-01-01 00:00:00"},
-                                           {"end_date", "2099-01-01 00:00:00"}, {"date", "2024-01-01 00:00:00"}}));
+                                           {"end_date", "2099-01-01 00:00:00"}, {"url", "u"}, {"banner", "b"},
+                                           {"date", "2024-01-01 00:00:00"}}));
     };
     // A bazaar offer and an item left on the street.
     const auto drops = [] {
-        const GamePoint market(AreaName::area_marketstreet);
-        const GamePoint street(AreaName::area_castlestreet);
+        const GamePoint market(AreaName::area_marketstreet, engine::Vector3(1, 0, 2), engine::Vector3());
+        const GamePoint street(AreaName::area_castlestreet, engine::Vector3(3, 0, 4), engine::Vector3());
         ASSERT_TRUE(WorldData::DropData()->Drop(nullptr, &market, 1001, Kind::Bazaar));
         ASSERT_TRUE(WorldData::DropData()->Drop(nullptr, &street, 1002, Kind::Normal));
     };
@@ -1195,10 +1205,10 @@ TEST_F(WorldLoadTest, TheRepairsOfTheLoadMendTheBrokenStatesOfEarlierBuildsOnce)
          [&] { EXPECT_EQ(loaded(neighbour)->Company(), Group::People); }},
         {"the monarch's husband and the prince's son outside the castle stay royal, an outsider does not",
          [&] {
-             a = AddCitizen("Kora", 50, Sex::Female, 4);
-             b = AddCitizen("Karl", 52, Sex::Male, 4);
-             c = AddCitizen("Pia", 28, Sex::Female, 4);
-             d = AddCitizen("Gil", 8, Sex::Male, 5);
+             a = adult("Kora", 50, Sex::Female, 4);
+             b = adult("Karl", 52, Sex::Male, 4);
+             c = adult("Pia", 28, Sex::Female, 4);
+             d = adult("Gil", 8, Sex::Male, 5);
              c->Profile()->SetMarriage(5);
              AddFamily(4, "Crown", a->ManId(), b->ManId(), {c->ManId()});
              AddFamily(5, "Pia", c->ManId(), 0, {d->ManId()});
@@ -1282,13 +1292,13 @@ TEST_F(WorldLoadTest, TheRepairsOfTheLoadMendTheBrokenStatesOfEarlierBuildsOnce)
          }},
         {"the head of a fighters' family with the fighter's title becomes its leader",
          [&] {
-             a = AddCitizen("Hank", 30, Sex::Male, 7);
+             a = adult("Hank", 30, Sex::Male, 7);
              AddFamily(7, "Hank", a->ManId(), 0, {});
              setJob(a, Job::Striker);
              setGroup(a, Group::Striker);
              WorldData::Companys()->Strikers->ListStrikerId()->emplace_back(a->ManId(), 0u);
              // A fighter who leads no family keeps his title.
-             b = AddCitizen("Hugo", 25, Sex::Male, 8);
+             b = adult("Hugo", 25, Sex::Male, 8);
              AddFamily(8, "Hugo", b->ManId(), 0, {});
              setJob(b, Job::Striker);
              setGroup(b, Group::Striker);
@@ -1299,7 +1309,7 @@ TEST_F(WorldLoadTest, TheRepairsOfTheLoadMendTheBrokenStatesOfEarlierBuildsOnce)
          }},
         {"one of the people living in a fighters' house becomes a fighter",
          [&] {
-             a = AddCitizen("Ivo", 25, Sex::Male, 8);
+             a = adult("Ivo", 25, Sex::Male, 8);
              AddFamily(8, "Ivo", a->ManId(), 0, {});
              ASSERT_TRUE(WorldData::FindFamily(8)->ChangeHome(AreaName::area_strikerhome2_1F));
              ASSERT_TRUE(a->IsStrikerHome());
@@ -1319,6 +1329,8 @@ TEST_F(WorldLoadTest, TheRepairsOfTheLoadMendTheBrokenStatesOfEarlierBuildsOnce)
          [&] {
              inEventDungeon();
              event7();
+             ASSERT_TRUE(Master::GetLimitedEventRecord());
+             ASSERT_TRUE(Master::GetLimitedEventRecord()->IsActiveDate());
          },
          [&] { EXPECT_TRUE(inParty()); }},
         {"bazaar offers without a keeper: gone, the other drops stay",
@@ -1340,6 +1352,7 @@ TEST_F(WorldLoadTest, TheRepairsOfTheLoadMendTheBrokenStatesOfEarlierBuildsOnce)
         Master::Initialize();
         engine::PlayerPrefs::Reset();
         testing::StartEmptyKingdom(20240612);
+        WorldData::InitializeDrops();
         MakeKingdom();
         row.breakIt();
         SettleStages();
