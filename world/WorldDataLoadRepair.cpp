@@ -4,11 +4,11 @@
 #include <algorithm>
 
 #include "battle/PartyManager.h"
+#include "core/resources/LanguageSettings.h"
+#include "core/util/EngineUtility.h"
 #include "economy/DropData.h"
 #include "master/Master.h"
 #include "master/MasterLimitedEvent.h"
-#include "core/resources/LanguageSettings.h"
-#include "core/util/EngineUtility.h"
 #include "people/AnimalData.h"
 #include "people/DragonData.h"
 #include "people/FamilyData.h"
@@ -318,7 +318,8 @@ void WorldData::recoverCitizens(bool initialFlag)
     if (companys && companys->Knights) {
         companys->Knights->Recover10866();
     }
-    // The achievements that earlier builds left open although they were earned.
+    // With a player: the player's own state, and the achievements that earlier builds left open
+    // although they were earned.
     if (HumanData* pc = PlayerData()) {
         RecoverRoyal4134();
         rescue5488(*pc);

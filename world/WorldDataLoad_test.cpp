@@ -1151,15 +1151,25 @@ TEST_F(WorldLoadTest, TheRepairsOfTheLoadMendTheBrokenStatesOfEarlierBuildsOnce)
         setGroup(man, Group::People);
         return man;
     };
-    // The neighbour and a bachelor of his own household.
-    const auto couple = [&] {
-        a = neighbour;
-        b = adult("Eli", 22, Sex::Male, 6);
-        AddFamily(6, "Eli", b->ManId(), 0, {});
-    };
     const auto fiance = [](const std::shared_ptr<HumanData>& man) {
         const std::shared_ptr<HumanData> f = WorldData::FindHuman(man->ManId())->GetFiance();
         return f ? f->ManId() : 0u;
+    };
+    // The neighbour engaged to a bachelor of his own household, whose record of her has that rank;
+    // with a wedding, the two are booked.
+    const auto couple = [&](FriendRank back, bool wedding) {
+        a = neighbour;
+        b = adult("Eli", 22, Sex::Male, 6);
+        AddFamily(6, "Eli", b->ManId(), 0, {});
+        love(a, b, FriendRank::Fiance);
+        love(b, a, back);
+        if (wedding) {
+            ASSERT_TRUE(WorldData::WeddingSchedules()->SetWedding(b.get(), a.get()));
+        }
+    };
+    const auto engagedToEachOther = [&] {
+        EXPECT_EQ(fiance(a), b->ManId());
+        EXPECT_EQ(fiance(b), a->ManId());
     };
     const auto booking = [](const std::shared_ptr<HumanData>& man) { return WorldData::WeddingSchedules()->Find(man.get()); };
     // The player stands in an event dungeon with a party of his own; the kept event id is 7.
@@ -1226,48 +1236,25 @@ TEST_F(WorldLoadTest, TheRepairsOfTheLoadMendTheBrokenStatesOfEarlierBuildsOnce)
              EXPECT_EQ(loaded(neighbour)->Company(), Group::People);
          }},
         {"engaged to each other without a wedding: both engagements end",
-         [&] {
-             couple();
-             love(a, b, FriendRank::Fiance);
-             love(b, a, FriendRank::Fiance);
-         },
+         [&] { couple(FriendRank::Fiance, false); },
          [&] {
              EXPECT_EQ(fiance(a), 0u);
              EXPECT_EQ(fiance(b), 0u);
              EXPECT_EQ(loaded(a)->FindFriend(b->ManId()).Rank(), FriendRank::OldLover);
          }},
         {"engaged to each other with their coming wedding: kept",
+         [&] { couple(FriendRank::Fiance, true); },
          [&] {
-             couple();
-             love(a, b, FriendRank::Fiance);
-             love(b, a, FriendRank::Fiance);
-             ASSERT_TRUE(WorldData::WeddingSchedules()->SetWedding(b.get(), a.get()));
-         },
-         [&] {
-             EXPECT_EQ(fiance(a), b->ManId());
-             EXPECT_EQ(fiance(b), a->ManId());
+             engagedToEachOther();
              ASSERT_TRUE(booking(a));
              EXPECT_TRUE(booking(a)->Check(b.get()));
          }},
         {"engaged to one who is not, with their wedding: engaged again on both sides",
-         [&] {
-             couple();
-             love(a, b, FriendRank::Fiance);
-             love(b, a, FriendRank::OldLover);
-             ASSERT_TRUE(WorldData::WeddingSchedules()->SetWedding(b.get(), a.get()));
-         },
-         [&] {
-             EXPECT_EQ(fiance(a), b->ManId());
-             EXPECT_EQ(fiance(b), a->ManId());
-         }},
+         [&] { couple(FriendRank::OldLover, true); }, engagedToEachOther},
         {"engaged to one who is not, their wedding written with bride and groom swapped: engaged again",
          [&] {
-             couple();
-             love(a, b, FriendRank::Fiance);
-             love(b, a, FriendRank::OldLover);
-             const std::shared_ptr<WeddingData::Info> made = WorldData::WeddingSchedules()->SetWedding(b.get(), a.get());
-             ASSERT_TRUE(made);
-             const WeddingData::MarryDay day = made->Date();
+             couple(FriendRank::OldLover, true);
+             const WeddingData::MarryDay day = booking(a)->Date();
              SaveManagerTestAccess::OpenRead(CaptureWrite([&] {
                  SaveManager::Write(uint16_t{1});
                  WeddingData::Info(ManID(a->ManId()), ManID(b->ManId()), day).Save5792();
@@ -1276,16 +1263,9 @@ TEST_F(WorldLoadTest, TheRepairsOfTheLoadMendTheBrokenStatesOfEarlierBuildsOnce)
              SaveManager::Reset();
              ASSERT_TRUE(booking(a) && booking(a)->Check(b.get()));
          },
-         [&] {
-             EXPECT_EQ(fiance(a), b->ManId());
-             EXPECT_EQ(fiance(b), a->ManId());
-         }},
+         engagedToEachOther},
         {"engaged to one who is not, without a wedding: the engagement ends",
-         [&] {
-             couple();
-             love(a, b, FriendRank::Fiance);
-             love(b, a, FriendRank::OldLover);
-         },
+         [&] { couple(FriendRank::OldLover, false); },
          [&] {
              EXPECT_EQ(fiance(a), 0u);
              EXPECT_EQ(loaded(a)->FindFriend(b->ManId()).Rank(), FriendRank::OldLover);
