@@ -300,11 +300,6 @@ public:
     // the ones it may enter; unknown when none is left.
     static AreaName ChoiceRandomDungeon(const HumanData* man, bool isHoliday);
 
-    // Whether a scheduled event holds the citizen for that area. The schedule joins here: until
-    // it is set, nobody is held.
-    using ReserveQuery = std::function<bool(const HumanData&, AreaName)>;
-    static void SetReserveQuery(ReserveQuery query) { reserveQuery = std::move(query); }
-
     // ---- Random places ----
 
     // Every area a wandering creature may choose; none for a null creature.
@@ -364,8 +359,6 @@ private:
 
     static inline int32_t cacheFountainPrice = 0;
     static inline AreaList cacheRndTypes;
-
-    static inline ReserveQuery reserveQuery;
 };
 
 } // namespace kingdom

@@ -2,6 +2,7 @@
 #include "world/AreaData.h"
 
 #include "core/resources/SystemTextExt.h"
+#include "core/system/GameSystem.h"
 #include "core/util/EngineUtility.h"
 #include "events/ScheduleSystem.h"
 #include "master/Master.h"
@@ -15,6 +16,19 @@
 #include "world/WorldData.h"
 
 namespace kingdom {
+
+namespace {
+
+// Whether the game's schedule holds the citizen for a coming event; nobody is held without the
+// game-system object and its schedule.
+bool heldBySchedule(const HumanData* man, AreaName area)
+{
+    const GameSystem* gs = GameSystem::Instance();
+    ScheduleSystem* schedule = gs ? gs->ScheduleManager() : nullptr;
+    return schedule && schedule->TestReserve(man, area);
+}
+
+} // namespace
 
 AreaData::LicenseHolder AreaData::GetLicenseHolder(const HumanData& man)
 {
@@ -97,7 +111,7 @@ bool AreaData::TestDungeonLicense(const AnimalData* mob, AreaName area, bool tes
     if (!skipPremium && IsPremiumArea(area) && !PremiumData::IsPremium()) {
         return false;
     }
-    if (testReserve && reserveQuery && reserveQuery(*man, area)) {
+    if (testReserve && heldBySchedule(man, area)) {
         return false;
     }
     return TestLicenseClass(row->License(), GetLicenseHolder(*man));
@@ -128,7 +142,7 @@ std::optional<std::string> AreaData::CheckDungeonLicense(AreaName area, const Hu
     const AreaName standing = man->NowArea();
     if (TestDungeonLicense(man, standing, false, false)) {
         const HumanData* player = WorldData::PlayerData();
-        const bool held = ScheduleSystem::isReservedEvent || (reserveQuery && player && reserveQuery(*player, area));
+        const bool held = ScheduleSystem::isReservedEvent || (player && heldBySchedule(player, area));
         if (!held) {
             return std::nullopt;
         }

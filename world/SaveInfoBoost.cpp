@@ -151,7 +151,8 @@ void SaveInfo::ArrivedBeast()
         if (beast->IsActive() && !beast->IsView()) {
             WorldData::AppendCurrentAreaAnimals(beast);
         }
-        // pending: the beast's clearing walk (AnimalData::StartClearMove, the action Clear)
+        // Not yet at the orchard: the clearing walk goes on towards it.
+        beast->StartClearMove();
         return;
     }
     markChanged();

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "behaviour/ActionData.h"
 #include "core/media/AudioSystem.h"
 #include "core/system/GameSystem.h"
 #include "people/BeastData.h"
@@ -384,6 +385,49 @@ TEST_F(SaveInfoBoostTest, TheBeastIsMadeOnceSentRoundAgainForOwedRunsAndLeavesTh
     EXPECT_EQ(beast->NowArea(), AreaName::area_trail);
     EXPECT_FALSE(beast->IsHide());
     EXPECT_EQ(Info().BeastCount(), 0);
+}
+
+// The beast's clearing walk ended on the trail, short of the orchard: it walks on towards the
+// orchard, back in the roster of the player's area when it dropped out of it.
+TEST_F(SaveInfoBoostTest, ABeastArrivingShortOfTheOrchardWalksOnTowardsIt)
+{
+    player->SetNowArea(AreaName::area_trail);
+    ASSERT_TRUE(Info().ResetBoost(600, false));
+    const std::shared_ptr<BeastData> beast = Beast();
+    ASSERT_TRUE(beast);
+    beast->StartSitDown();
+    WorldData::DeleteCurrentAreaAnimals(beast.get());
+    ASSERT_TRUE(beast->IsActive());
+    ASSERT_FALSE(beast->IsView());
+    const auto inRoster = [&beast] {
+        return std::count(WorldData::CurrentAreaAnimals().begin(), WorldData::CurrentAreaAnimals().end(), beast);
+    };
+    ASSERT_EQ(inRoster(), 0);
+
+    Info().ArrivedBeast();
+    EXPECT_EQ(inRoster(), 1);
+    ASSERT_TRUE(beast->GetActionData());
+    EXPECT_EQ(beast->GetActionData()->Action(), ActionData::ActionCode::Clear);
+    EXPECT_EQ(beast->GetActionData()->StoredTargetArea(), AreaName::area_orchard);
+    EXPECT_EQ(beast->NowArea(), AreaName::area_trail);
+    EXPECT_EQ(WorldData::FindAnimal(beast->AnimalId()), beast);
+
+    // Out of the player's area it walks on without joining the roster.
+    player->SetNowArea(AreaName::area_castletown_1);
+    WorldData::DeleteCurrentAreaAnimals(beast.get());
+    beast->StartSitDown();
+    ASSERT_FALSE(beast->IsActive());
+    Info().ArrivedBeast();
+    EXPECT_EQ(inRoster(), 0);
+    EXPECT_EQ(beast->GetActionData()->Action(), ActionData::ActionCode::Clear);
+
+    // At the orchard the walk is over: with no run owed the beast leaves the world.
+    beast->StartSitDown();
+    beast->SetNowArea(AreaName::area_orchard);
+    Info().ArrivedBeast();
+    EXPECT_EQ(beast->NowArea(), AreaName::area_yomi);
+    EXPECT_FALSE(WorldData::FindAnimal(beast->AnimalId()));
+    EXPECT_EQ(beast->GetActionData()->Action(), ActionData::ActionCode::SitDown) << "no new walk from the orchard";
 }
 
 TEST_F(SaveInfoBoostTest, AfterAReloadWithoutItsBeastTheNextGrantMakesANewOne)

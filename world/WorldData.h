@@ -637,6 +637,17 @@ public:
     static bool remakeAreaFreeHouseNormal();
     // The repairs of the citizens after a load (in their fixed order).
     static void recoverCitizens(bool initialFlag);
+    // A royal living outside the castle joins the people, unless the citizen or the spouse is
+    // the monarch, the heir, or a child of the heir.
+    static void recoverRoyalOutside(HumanData& hd);
+    // A half-kept engagement of an adult: with both engaged, only a coming wedding of the two
+    // keeps the citizen's side; with the partner's side lost, the citizen's booking of the two
+    // gives it back to the partner, and no booking ends the citizen's.
+    static void recoverFiance4055(HumanData& hd);
+    // The head of a fighters' family who still holds the plain fighter's title becomes its leader.
+    static void recoverStriker4135(HumanData& hd);
+    // A player in an event dungeon whose limited event is no longer on leaves its party.
+    static void rescue5488(const HumanData& pc);
     // A citizen with a being and no profile, or whose living profile has no household (or one that
     // does not exist), would be lost by the next save and load (a profile of household 0 is saved
     // as none). Gives it a household

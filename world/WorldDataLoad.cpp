@@ -26,6 +26,7 @@
 #include "people/ProfileData.h"
 #include "platform/engine/Debug.h"
 #include "society/CompanyData.h"
+#include "society/CompanySchool.h"
 #include "world/AchievementData.h"
 #include "ui/framework/TutorialData.h"
 #include "world/AreaNameExt.h"
@@ -119,6 +120,10 @@ bool WorldData::Load(bool initialFlag)
     beingFiles.clear();
     alreadySavedVersion = false;
     isLoadSaveDataFromServer = false;
+    // The lunch list of the school held so far does not outlive the world it was made for.
+    if (companys && companys->School) {
+        companys->School->InitLunchList();
+    }
     EventCheck::CleanAllEventCheck();
 
     FileSystem* store = FileSystem::Current();

@@ -6,6 +6,9 @@
 #include "battle/PartyManager.h"
 #include "core/resources/LanguageSettings.h"
 #include "core/util/EngineUtility.h"
+#include "economy/DropData.h"
+#include "master/Master.h"
+#include "master/MasterLimitedEvent.h"
 #include "people/AnimalData.h"
 #include "people/DragonData.h"
 #include "people/FamilyData.h"
@@ -18,13 +21,16 @@
 #include "people/ProfileData.h"
 #include "platform/engine/Debug.h"
 #include "society/CompanyData.h"
+#include "society/CompanyFarmer.h"
 #include "society/CompanyKnight.h"
 #include "society/CompanySchool.h"
+#include "society/CompanyStriker.h"
 #include "society/KingData.h"
 #include "world/AchievementData.h"
 #include "world/AreaData.h"
 #include "world/GameDate.h"
 #include "world/SaveInfo.h"
+#include "world/WeddingData.h"
 
 namespace kingdom {
 
@@ -88,6 +94,11 @@ void recoverCitizen(HumanData& man)
         if (man.IsKing() && !prof->IsKing()) {
             prof->SetIsKing(true);
         }
+        // Whoever lives in a fighters' house among the people is one of the fighters.
+        if (man.IsStrikerHome() && man.Company() == HumanData::Group::People) {
+            man.SetCurrentJob(static_cast<uint8_t>(JobTitle::Index::Striker));
+            man.SetCompany(HumanData::Group::Striker);
+        }
         // A graduate still holding a child's title or group grows up now. Other titles are the
         // graduate's own work (knights, farmers, priests, royals) and stay.
         if (today && today->ValueDay() != GameDate::GraduationDay && prof->IsGraduation() && isChildStage(man)) {
@@ -112,6 +123,9 @@ void recoverCitizen(HumanData& man)
     } else if (man.IsFemale() && man.IsAdult()) {
         man.RecoverPregnant3619();
     }
+    WorldData::recoverRoyalOutside(man);
+    WorldData::recoverFiance4055(man);
+    WorldData::recoverStriker4135(man);
 }
 
 } // namespace
@@ -152,6 +166,90 @@ bool WorldData::keepCitizenInHousehold(HumanData& man)
                               (founded ? " and household " : "; it joins household ") + std::to_string(family->FamilyId()) +
                               (founded ? " was founded for it" : ""));
     return true;
+}
+
+void WorldData::recoverRoyalOutside(HumanData& hd)
+{
+    if (hd.Company() != HumanData::Group::Royal || AreaData::GetAreaType(hd.HomeArea()) == AreaData::AreaType::King) {
+        return;
+    }
+    const std::shared_ptr<HumanData> husband = hd.GetHusband();
+    if (hd.IsKing() || (husband && husband->IsKing())) {
+        return;
+    }
+    // The heir's own family lives wherever it likes and stays royal.
+    const std::shared_ptr<kingdom::KingData> kingRecord = saveData ? saveData->KingData() : nullptr;
+    if (const std::shared_ptr<HumanData> prince = kingRecord ? kingRecord->PrinceData() : nullptr) {
+        const auto princeOrChild = [&prince](const HumanData* who) {
+            return who && (who->ManId() == prince->ManId() || prince->IsChildren(who->ManId()));
+        };
+        if (princeOrChild(&hd) || princeOrChild(husband.get())) {
+            return;
+        }
+    }
+    hd.SetCompany(HumanData::Group::People);
+}
+
+void WorldData::recoverFiance4055(HumanData& hd)
+{
+    const std::shared_ptr<HumanData> fiance = hd.IsAdult() ? hd.GetFiance() : nullptr;
+    if (!fiance) {
+        return;
+    }
+    const std::shared_ptr<WeddingData::Info> entry = weddingSchedules ? weddingSchedules->Find(&hd) : nullptr;
+    const auto pairsTheTwo = [&entry, &hd, &fiance] {
+        const auto is = [](const std::optional<ManID>& id, const HumanData& who) { return id && id->Who() == who.ManId(); };
+        return entry && entry->HasCouple() &&
+               ((is(entry->MaleId(), hd) && is(entry->FemaleId(), *fiance)) ||
+                (is(entry->MaleId(), *fiance) && is(entry->FemaleId(), hd)));
+    };
+    const std::shared_ptr<HumanData> theirs = fiance->GetFiance();
+    if (theirs && theirs->ManId() == hd.ManId()) {
+        // Engaged to each other: only a coming wedding of the two keeps the engagement. The
+        // partner's side is mended on the partner's own turn.
+        if (!entry || entry->IsDust() || !pairsTheTwo()) {
+            if (weddingSchedules) {
+                weddingSchedules->CancelWedding(&hd, &hd);
+            } else {
+                hd.CancelFiance();
+            }
+        }
+        return;
+    }
+    if (theirs) {
+        return;
+    }
+    // The partner lost the engagement: the citizen's booking decides which side is right.
+    if (!entry || entry->IsDust()) {
+        hd.RecoverFiance(nullptr);
+    } else if (pairsTheTwo()) {
+        fiance->RecoverFiance(&hd);
+    }
+}
+
+void WorldData::recoverStriker4135(HumanData& hd)
+{
+    const CompanyStriker* strikers = companys ? companys->Strikers.get() : nullptr;
+    if (hd.IsAdult() && hd.IsStriker() && strikers && strikers->IsLeader(&hd) &&
+        hd.CurrentJob() == static_cast<uint8_t>(JobTitle::Index::Striker)) {
+        hd.SetCurrentJob(static_cast<uint8_t>(JobTitle::Index::StrikerLeader));
+    }
+}
+
+void WorldData::rescue5488(const HumanData& pc)
+{
+    const uint32_t stored = EventDungeonId5488();
+    if (!AreaData::IsEventDungeon(pc.NowArea()) || stored == 0) {
+        return;
+    }
+    const MasterLimitedEvent* event = Master::GetLimitedEventRecord();
+    if (event && (event->IsJob() || event->IsDungeon()) && event->IsActiveDate() && event->EventId() == stored) {
+        return;
+    }
+    // The event of that dungeon is over: the player's run in it ends.
+    if (dungeonPartys) {
+        dungeonPartys->GoneDungeon(&pc);
+    }
 }
 
 void WorldData::recoverCitizens(bool initialFlag)
@@ -220,15 +318,22 @@ void WorldData::recoverCitizens(bool initialFlag)
     if (companys && companys->Knights) {
         companys->Knights->Recover10866();
     }
-    // The achievements that earlier builds left open although they were earned.
+    // With a player: the player's own state, and the achievements that earlier builds left open
+    // although they were earned.
     if (HumanData* pc = PlayerData()) {
         RecoverRoyal4134();
+        rescue5488(*pc);
         rescue6609(*pc);
         rescue6585();
         recoverFirstChild(*pc);
         pc->RecoverDictionary();
         if (LanguageSettings::IsJapanese() && achievement) {
             achievement->UpdateKing8605();
+        }
+        // Without a keeper nobody minds the bazaar: its offers go (the items are not handed back).
+        const CompanyFarmer* farmers = companys ? companys->Farmers.get() : nullptr;
+        if ((!farmers || !farmers->ShopMan()) && dropData) {
+            dropData->RemoveAll(kingdom::DropData::Kind::Bazaar);
         }
     } else if (initialFlag && LanguageSettings::IsJapanese() && achievement) {
         achievement->UpdateKing8605();

@@ -15,6 +15,12 @@
 
 #include "behaviour/ActionData.h"
 #include "battle/PartyManager.h"
+#include "battle/PartyTestKit.h"
+#include "economy/DropData.h"
+#include "master/Master.h"
+#include "platform/engine/PlayerPrefs.h"
+#include "society/CompanyFarmer.h"
+#include "world/GamePoint.h"
 #include "core/resources/LanguageSettings.h"
 #include "economy/FarmData.h"
 #include "society/CompanyTemple.h"
@@ -221,6 +227,9 @@ protected:
         });
         files["ws_weather"] = CaptureWrite([] { WorldData::writeWeathers5792(); });
         files["ws_wedding"] = CaptureWrite([] { WorldData::WeddingSchedules()->Save5792(); });
+        if (WorldData::DropData()) {
+            files["ws_drops"] = CaptureWrite([] { WorldData::DropData()->Save5792(); });
+        }
         files["ws_companys"] = CaptureWrite([] { WorldData::Companys()->Save5792(); });
         files["ws_party"] = CaptureWrite([] { WorldData::DungeonPartys()->Save5792(); });
         files["ws_achievement"] = CaptureWrite([] { WorldData::Achievement()->Save5792(); });
@@ -1112,6 +1121,227 @@ TEST_F(WorldLoadTest, TheMarriageAndStrikerRepairsAreDoneOnceAndThenChangeNothin
     EXPECT_TRUE(WorldData::FindHuman(son->ManId())->TestTitles(warrior));
 
     ExpectASecondLoadChangesNothing();
+}
+
+// Broken states that earlier builds saved, one a row: the load mends each, and what the mended
+// world saves loads again without a change.
+TEST_F(WorldLoadTest, TheRepairsOfTheLoadMendTheBrokenStatesOfEarlierBuildsOnce)
+{
+    using Group = HumanData::Group;
+    using Job = JobTitle::Index;
+    using Kind = DropData::Kind;
+    std::shared_ptr<HumanData> a, b, c, d;
+    const auto loaded = [](const std::shared_ptr<HumanData>& man) { return WorldData::FindHuman(man->ManId()); };
+    const auto setGroup = [](const std::shared_ptr<HumanData>& man, Group group) {
+        HumanDataTestAccess::hcg(*man) = static_cast<uint8_t>(group);
+    };
+    const auto setJob = [](const std::shared_ptr<HumanData>& man, Job job) {
+        HumanDataTestAccess::jobTitle(*man) = std::make_shared<JobTitle>(job);
+    };
+    // The citizen's record toward the other, of that rank.
+    const auto love = [](const std::shared_ptr<HumanData>& man, const std::shared_ptr<HumanData>& you, FriendRank rank) {
+        FriendInfo info(you->ManId());
+        info.setRank(rank);
+        AnimalDataTestAccess::SetFriends(*man, std::vector<FriendInfo>{info});
+    };
+    // A grown-up among the people in the household.
+    const auto adult = [&](const std::string& name, uint8_t age, Sex sex, uint32_t familyId) {
+        std::shared_ptr<HumanData> man = AddCitizen(name, age, sex, familyId);
+        setJob(man, Job::People);
+        setGroup(man, Group::People);
+        return man;
+    };
+    const auto fiance = [](const std::shared_ptr<HumanData>& man) {
+        const std::shared_ptr<HumanData> f = WorldData::FindHuman(man->ManId())->GetFiance();
+        return f ? f->ManId() : 0u;
+    };
+    // The neighbour engaged to a bachelor of his own household, whose record of her has that rank;
+    // with a wedding, the two are booked.
+    const auto couple = [&](FriendRank back, bool wedding) {
+        a = neighbour;
+        b = adult("Eli", 22, Sex::Male, 6);
+        AddFamily(6, "Eli", b->ManId(), 0, {});
+        love(a, b, FriendRank::Fiance);
+        love(b, a, back);
+        if (wedding) {
+            ASSERT_TRUE(WorldData::WeddingSchedules()->SetWedding(b.get(), a.get()));
+        }
+    };
+    const auto engagedToEachOther = [&] {
+        EXPECT_EQ(fiance(a), b->ManId());
+        EXPECT_EQ(fiance(b), a->ManId());
+    };
+    const auto booking = [](const std::shared_ptr<HumanData>& man) { return WorldData::WeddingSchedules()->Find(man.get()); };
+    // The player stands in an event dungeon with a party of his own; the kept event id is 7.
+    const auto inEventDungeon = [&] {
+        testing::AddDungeon(AreaName::dungeon_event_1, 50, 1);
+        testing::AddStage(50, 1, {{"step", "10"}});
+        player->InitNowArea(AreaName::dungeon_event_1);
+        ASSERT_TRUE(WorldData::DungeonPartys()->CreateParty(AreaName::dungeon_event_1, player.get()));
+        engine::PlayerPrefs::SetString(WorldData::KeySaveDungeonId, "7");
+    };
+    const auto inParty = [&] {
+        const auto party = WorldData::DungeonPartys()->Find(player->ManId());
+        const auto* member = party ? party->FindMember(player->ManId()) : nullptr;
+        return member && member->IsActive();
+    };
+    const auto event7 = [] {
+        ASSERT_TRUE(Master::AddJsonRecord(Master::Type::LimitedEvent,
+                                          {{"event_id", "7"}, {"name", "Event 7"}, {"type", "Dungeon"}, {"description", "d"},
+                                           {"beg_date", "2020-01-01 00:00:00"}, {"period_date", "2099-01-01 00:00:00"},
+                                           {"end_date", "2099-01-01 00:00:00"}, {"url", "u"}, {"banner", "b"},
+                                           {"date", "2024-01-01 00:00:00"}}));
+    };
+    // A bazaar offer and an item left on the street.
+    const auto drops = [] {
+        const GamePoint market(AreaName::area_marketstreet, engine::Vector3(1, 0, 2), engine::Vector3());
+        const GamePoint street(AreaName::area_castlestreet, engine::Vector3(3, 0, 4), engine::Vector3());
+        ASSERT_TRUE(WorldData::DropData()->Drop(nullptr, &market, 1001, Kind::Bazaar));
+        ASSERT_TRUE(WorldData::DropData()->Drop(nullptr, &street, 1002, Kind::Normal));
+    };
+    const auto countDrops = [](Kind kind) {
+        const auto& list = WorldData::DropData()->ListDrops();
+        return std::count_if(list.begin(), list.end(), [kind](const auto& drop) { return drop->DropKind() == kind; });
+    };
+
+    struct Case {
+        const char* what;
+        std::function<void()> breakIt;
+        std::function<void()> expect;
+    };
+    const std::vector<Case> cases{
+        {"a royal in an ordinary house, no prince: back among the people",
+         [&] { setGroup(neighbour, Group::Royal); },
+         [&] { EXPECT_EQ(loaded(neighbour)->Company(), Group::People); }},
+        {"the monarch's husband and the prince's son outside the castle stay royal, an outsider does not",
+         [&] {
+             a = adult("Kora", 50, Sex::Female, 4);
+             b = adult("Karl", 52, Sex::Male, 4);
+             c = adult("Pia", 28, Sex::Female, 4);
+             d = adult("Gil", 8, Sex::Male, 5);
+             c->Profile()->SetMarriage(5);
+             AddFamily(4, "Crown", a->ManId(), b->ManId(), {c->ManId()});
+             AddFamily(5, "Pia", c->ManId(), 0, {d->ManId()});
+             WorldData::SaveData()->KingData()->Chain().NewGeneration(a->ManId());
+             ASSERT_TRUE(WorldData::SaveData()->KingData()->PrinceData());
+             ASSERT_EQ(WorldData::SaveData()->KingData()->PrinceData()->ManId(), c->ManId());
+             for (const auto& man : {b, c, d, neighbour}) {
+                 setGroup(man, Group::Royal);
+             }
+         },
+         [&] {
+             EXPECT_EQ(loaded(b)->Company(), Group::Royal) << "the monarch's husband";
+             EXPECT_EQ(loaded(c)->Company(), Group::Royal) << "the prince";
+             EXPECT_EQ(loaded(d)->Company(), Group::Royal) << "the prince's son";
+             EXPECT_EQ(loaded(neighbour)->Company(), Group::People);
+         }},
+        {"engaged to each other without a wedding: both engagements end",
+         [&] { couple(FriendRank::Fiance, false); },
+         [&] {
+             EXPECT_EQ(fiance(a), 0u);
+             EXPECT_EQ(fiance(b), 0u);
+             EXPECT_EQ(loaded(a)->FindFriend(b->ManId()).Rank(), FriendRank::OldLover);
+         }},
+        {"engaged to each other with their coming wedding: kept",
+         [&] { couple(FriendRank::Fiance, true); },
+         [&] {
+             engagedToEachOther();
+             ASSERT_TRUE(booking(a));
+             EXPECT_TRUE(booking(a)->Check(b.get()));
+         }},
+        {"engaged to one who is not, with their wedding: engaged again on both sides",
+         [&] { couple(FriendRank::OldLover, true); }, engagedToEachOther},
+        {"engaged to one who is not, their wedding written with bride and groom swapped: engaged again",
+         [&] {
+             couple(FriendRank::OldLover, true);
+             const WeddingData::MarryDay day = booking(a)->Date();
+             SaveManagerTestAccess::OpenRead(CaptureWrite([&] {
+                 SaveManager::Write(uint16_t{1});
+                 WeddingData::Info(ManID(a->ManId()), ManID(b->ManId()), day).Save5792();
+             }));
+             WorldData::SetWeddingSchedules(WeddingData::Load5792());
+             SaveManager::Reset();
+             ASSERT_TRUE(booking(a) && booking(a)->Check(b.get()));
+         },
+         engagedToEachOther},
+        {"engaged to one who is not, without a wedding: the engagement ends",
+         [&] { couple(FriendRank::OldLover, false); },
+         [&] {
+             EXPECT_EQ(fiance(a), 0u);
+             EXPECT_EQ(loaded(a)->FindFriend(b->ManId()).Rank(), FriendRank::OldLover);
+         }},
+        {"the head of a fighters' family with the fighter's title becomes its leader",
+         [&] {
+             a = adult("Hank", 30, Sex::Male, 7);
+             AddFamily(7, "Hank", a->ManId(), 0, {});
+             setJob(a, Job::Striker);
+             setGroup(a, Group::Striker);
+             WorldData::Companys()->Strikers->ListStrikerId()->emplace_back(a->ManId(), 0u);
+             // A fighter who leads no family keeps his title.
+             b = adult("Hugo", 25, Sex::Male, 8);
+             AddFamily(8, "Hugo", b->ManId(), 0, {});
+             setJob(b, Job::Striker);
+             setGroup(b, Group::Striker);
+         },
+         [&] {
+             EXPECT_EQ(loaded(a)->CurrentJob(), static_cast<uint8_t>(Job::StrikerLeader));
+             EXPECT_EQ(loaded(b)->CurrentJob(), static_cast<uint8_t>(Job::Striker));
+         }},
+        {"one of the people living in a fighters' house becomes a fighter",
+         [&] {
+             a = adult("Ivo", 25, Sex::Male, 8);
+             AddFamily(8, "Ivo", a->ManId(), 0, {});
+             ASSERT_TRUE(WorldData::FindFamily(8)->ChangeHome(AreaName::area_strikerhome2_1F));
+             ASSERT_TRUE(a->IsStrikerHome());
+         },
+         [&] {
+             EXPECT_EQ(loaded(a)->CurrentJob(), static_cast<uint8_t>(Job::Striker));
+             EXPECT_EQ(loaded(a)->Company(), Group::Striker);
+             EXPECT_EQ(loaded(neighbour)->Company(), Group::People) << "outside a fighters' house";
+         }},
+        {"in an event dungeon whose event is over: out of the party",
+         [&] {
+             inEventDungeon();
+             ASSERT_TRUE(inParty());
+         },
+         [&] { EXPECT_FALSE(inParty()); }},
+        {"in an event dungeon whose event runs: still in the party",
+         [&] {
+             inEventDungeon();
+             event7();
+             ASSERT_TRUE(Master::GetLimitedEventRecord());
+             ASSERT_TRUE(Master::GetLimitedEventRecord()->IsActiveDate());
+         },
+         [&] { EXPECT_TRUE(inParty()); }},
+        {"bazaar offers without a keeper: gone, the other drops stay",
+         [&] { drops(); },
+         [&] {
+             EXPECT_EQ(countDrops(Kind::Bazaar), 0);
+             EXPECT_EQ(countDrops(Kind::Normal), 1);
+         }},
+        {"bazaar offers with a keeper: kept",
+         [&] {
+             drops();
+             WorldData::Companys()->Farmers->SetShopManId(ManID(neighbour->ManId()));
+         },
+         [&] { EXPECT_EQ(countDrops(Kind::Bazaar), 1); }},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.what);
+        ForgetWorld();
+        Master::Initialize();
+        engine::PlayerPrefs::Reset();
+        testing::StartEmptyKingdom(20240612);
+        WorldData::InitializeDrops();
+        MakeKingdom();
+        row.breakIt();
+        SettleStages();
+        ASSERT_TRUE(SaveAndLoad());
+        row.expect();
+        ExpectASecondLoadChangesNothing();
+        row.expect();
+    }
+    Master::Initialize();
 }
 
 TEST_F(WorldLoadTest, TheStageRepairsBringBackAPregnancyAndGrowUpOnlyGraduatesInChildsTitles)
