@@ -1,10 +1,18 @@
 // Tests of the talk placeholders: names, quest rules, indices from digits, dragon cup prizes, passes beyond thirty, the trim, and names that are not expanded again.
 #include "talk/TalkMessage.h"
 
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <map>
+
 #include <gtest/gtest.h>
 
 #include "master/Master.h"
 #include "master/MasterDistribution.h"
+#include "master/MasterMessage.h"
+#include "platform/codec/Json.h"
+#include "testing/devserver/MasterRoutes.h"
 #include "people/MofuData.h"
 #include "talk/TalkData.h"
 #include "testing/DragonPrize.h"
@@ -133,13 +141,54 @@ TEST_F(TalkMessageTest, ANameThatLooksLikeAPlaceholderIsShownAsItIs)
 namespace kingdom::talk_message_test {
 namespace {
 
-// Every shipped line and title expands between two citizens: a line is either unusable or keeps no
-// talk key unfilled (what stays are master keywords this fixture has no rows for).
+// The development server's master message rows: the wording the shipped lines' free keywords take.
+void LoadSampleMessages()
+{
+    std::ifstream in(devserver::SampleMasterFolder() / "master_message.json");
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::optional<engine::JsonValue> json = engine::Json::Parse(text);
+    ASSERT_TRUE(json && json->contains("rows"));
+    for (const engine::JsonValue& row : (*json)["rows"]) {
+        const std::optional<MasterMessage> record = MasterMessage::FromJson(row);
+        ASSERT_TRUE(record) << row.dump();
+        Master::AddMessageRecord(*record);
+    }
+}
+
+// Shipped lines whose text or title cannot be formed for any pair of the kingdom, with the reason.
+const std::map<int32_t, std::string> knownUnexpandable = {};
+
+// Every shipped line's text and every title that is not empty expands, for some pair of the
+// kingdom (the player and citizens of both sexes and ages, in either order), to a text that is
+// not empty and keeps no placeholder: neither a talk key nor a master keyword.
 TEST_F(TalkMessageTest, EveryShippedLineExpands)
 {
     engine::Runtime runtime;
     engine::GameObject::Create("GameSystem")->AddComponent<ResourceLoad>();
     TalkData::Initialize();
+    LoadSampleMessages();
+    auto player = testing::AddKingdomCitizen("Pat", 25, Sex::Male);
+    HumanData::SetPlayerId(player->ManId());
+    const std::vector<HumanPtr> people = {player, a, b, testing::AddKingdomCitizen("Tim", 6, Sex::Male),
+                                          testing::AddKingdomCitizen("Ivy", 7, Sex::Female),
+                                          testing::AddKingdomCitizen("Old", 60, Sex::Male)};
+    // None when some pair forms the text; else what the last pair got.
+    const auto expands = [&](const std::function<std::optional<std::string>(AnimalData*, AnimalData*)>& form) {
+        std::optional<std::string> fault;
+        for (const HumanPtr& spk : people) {
+            for (const HumanPtr& lsn : people) {
+                if (spk == lsn) {
+                    continue;
+                }
+                const std::optional<std::string> out = form(spk.get(), lsn.get());
+                if (out && !out->empty() && out->find("$(") == std::string::npos) {
+                    return std::optional<std::string>();
+                }
+                fault = out.value_or("(null)");
+            }
+        }
+        return fault;
+    };
     int32_t lines = 0;
     for (int32_t id = 1; id < 1000; ++id) {
         const TalkData::msgData* line = TalkData::getTalkData(id);
@@ -147,15 +196,18 @@ TEST_F(TalkMessageTest, EveryShippedLineExpands)
             continue;
         }
         ++lines;
-        for (const std::optional<std::string>& out : {TalkData::MsgText(id, a.get(), b.get()), TalkData::TitleText(id, a.get(), b.get())}) {
-            if (!out) {
-                continue;
-            }
-            for (const EnumItem& item : EnumUtility::Items<Key>()) {
-                EXPECT_EQ(out->find(TalkMessage::key2str(static_cast<Key>(item.value))), std::string::npos)
-                    << "line " << id << ": " << *out;
-            }
+        if (knownUnexpandable.count(id) != 0) {
+            continue;
         }
+        const std::optional<std::string> textFault =
+            expands([id](AnimalData* s, AnimalData* l) { return TalkData::MsgText(id, s, l); });
+        EXPECT_FALSE(textFault) << "line " << id << " \"" << line->MessageText() << "\" gives " << textFault.value_or("");
+        if (line->TitleText().empty()) {
+            continue;
+        }
+        const std::optional<std::string> titleFault =
+            expands([id](AnimalData* s, AnimalData* l) { return TalkData::TitleText(id, s, l); });
+        EXPECT_FALSE(titleFault) << "title of line " << id << " gives " << titleFault.value_or("");
     }
     EXPECT_GT(lines, 100);
     ResourceLoad::Unload();
