@@ -17,6 +17,7 @@
 #include "talk/TalkData.h"
 #include "testing/DragonPrize.h"
 #include "testing/MasterRows.h"
+#include "world/AreaData.h"
 #include "testing/SmallKingdom.h"
 #include "testing/WorldFixture.h"
 #include "core/util/EnumUtility.h"
@@ -211,6 +212,36 @@ TEST_F(TalkMessageTest, EveryShippedLineExpands)
     }
     EXPECT_GT(lines, 100);
     ResourceLoad::Unload();
+}
+
+
+// One row per kind of value: the citizen who holds it gets the value, a citizen without it makes
+// the line null.
+TEST_F(TalkMessageTest, EachKindOfValueAndItsAbsence)
+{
+    testing::AddBagItemRow(1300, {{"price", "50"}, {"type", "Food"}, {"name", "Plum"}});
+    testing::AddBagItemRow(1301, {{"price", "100"}, {"type", "Food"}, {"name", "Honey"}});
+    testing::AddBagItemRow(1302, {{"price", "20"}, {"type", "Food"}, {"flags", "264"}, {"name", "Bento"}});
+    testing::AddBagItemRow(1600, {{"price", "5"}, {"type", "Food"}, {"name", "Toffee"}});
+    for (uint32_t id : {1300u, 1301u, 1302u, 1600u}) {
+        a->AddItem(id, 1);
+    }
+    a->SetHandItem(1301, true);
+    a->SetTogetherDungeon(AreaName::dungeon_1);
+    const std::optional<std::string> dungeon = AreaData::GetAreaName(AreaName::dungeon_1);
+    ASSERT_TRUE(dungeon);
+    const HumanPtr without = testing::AddKingdomCitizen("Cal", 20, Sex::Male);
+    const std::pair<std::string, std::string> cases[] = {
+        {"$(PriceHigh2)$", "130"},         {"$(PriceRegular2)$", "100"}, {"$(TravelGift1)$", "Plum"},
+        {"$(GiftLunch1)$", "Bento"},       {"$(Treat1)$", "Toffee"},     {"$(HavingItem)$", "Honey"},
+        {"$(decided_dungeon)$", *dungeon},
+    };
+    for (const auto& [text, value] : cases) {
+        EXPECT_EQ(TalkMessage::Convert(text, a.get(), b.get()), std::optional<std::string>(value)) << text;
+        EXPECT_EQ(TalkMessage::Convert(text, without.get(), b.get()), std::nullopt) << text << " without the value";
+    }
+    testing::SetDragonPrize(Info(), 500000);
+    EXPECT_EQ(Run("$(DDPrize2)$"), std::optional<std::string>("100,000 G")) << "a quarter of the clamped pool, no rows";
 }
 
 } // namespace
