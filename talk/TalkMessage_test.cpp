@@ -10,6 +10,12 @@
 
 #include "master/Master.h"
 #include "master/MasterDistribution.h"
+#include "master/MasterQuest.h"
+#include "economy/QuestData.h"
+#include "people/StewardData.h"
+#include "platform/engine/DeviceClock.h"
+#include "core/util/DateTime.h"
+#include "world/AchievementData.h"
 #include "master/MasterMessage.h"
 #include "platform/codec/Json.h"
 #include "testing/devserver/MasterRoutes.h"
@@ -242,6 +248,62 @@ TEST_F(TalkMessageTest, EachKindOfValueAndItsAbsence)
     }
     testing::SetDragonPrize(Info(), 500000);
     EXPECT_EQ(Run("$(DDPrize2)$"), std::optional<std::string>("100,000 G")) << "a quarter of the clamped pool, no rows";
+}
+
+
+// The quest keys towards the player: a steward's quest talk and request of either kind, who answers
+// decided by the other side; a citizen's offered quest title by index; a steward's offered title
+// of its own kind only. Without the value the talk is "..." and a title makes the line null.
+TEST_F(TalkMessageTest, QuestValuesTowardThePlayer)
+{
+    engine::DeviceClock::SetFixed(DateTime(2024, 5, 8, 12, 0, 0).Ticks());
+    QuestData::ResetClassState();
+    WorldData::SetAchievement(std::make_shared<AchievementData>());
+    const HumanPtr player = testing::AddKingdomCitizen("Pat", 20, Sex::Male);
+    HumanData::SetPlayerId(player->ManId());
+    auto tavern = AnimalData::Create<StewardData>(Info().Today().get(), AreaName::area_tavern1);
+    auto library = AnimalData::Create<StewardData>(Info().Today().get(), AreaName::area_library);
+    WorldData::AddAnimal(tavern);
+    WorldData::AddAnimal(library);
+    const auto quest = [](uint32_t id, const char* owner) {
+        const std::string n = std::to_string(id);
+        Master::AddQuestRecord(testing::ReadRow<MasterQuest>(
+            {{"quest_id", n}, {"owner", owner}, {"title", "Quest " + n}, {"message", "Done " + n}, {"talk", "talk " + n},
+             {"req", "req " + n}, {"reward_type1", "Gold"}, {"reward_count1", "100"}}));
+    };
+    quest(10, "Tavern");
+    quest(12, "Library");
+    for (uint32_t id : {20u, 21u, 22u}) {
+        quest(id, "Human");
+    }
+    struct Case {
+        std::string text;
+        AnimalData* speaker;
+        AnimalData* listener;
+        std::optional<std::string> value;
+    };
+    const Case cases[] = {
+        {"$(Tavern)$", player.get(), tavern.get(), "talk 10"},
+        {"$(Library)$", tavern.get(), player.get(), "talk 10"},
+        {"$(Tavern1)$", library.get(), player.get(), "talk 12"},
+        {"$(PreLibrary)$", player.get(), library.get(), "req 12"},
+        {"$(Tavern)$", player.get(), b.get(), "..."},
+        {"$(PreTavern)$", tavern.get(), a.get(), "..."},
+        {"$(Title3)$", player.get(), b.get(), "Quest 22"},
+        {"$(Title3)$", b.get(), player.get(), "Quest 22"},
+        {"$(Title3)$", a.get(), b.get(), std::nullopt},
+        {"$(Title3)$", player.get(), tavern.get(), std::nullopt},
+        {"$(TavTitle1)$", tavern.get(), player.get(), "Quest 10"},
+        {"$(LibTitle1)$", player.get(), library.get(), "Quest 12"},
+        {"$(LibTitle1)$", tavern.get(), player.get(), std::nullopt},
+        {"$(TavTitle2)$", tavern.get(), player.get(), std::nullopt},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(TalkMessage::Convert(c.text, c.speaker, c.listener), c.value)
+            << c.text << " from " << c.speaker->Name().value_or("?") << " to " << c.listener->Name().value_or("?");
+    }
+    QuestData::ResetClassState();
+    engine::DeviceClock::UseSystem();
 }
 
 } // namespace
