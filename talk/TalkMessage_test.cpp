@@ -13,6 +13,8 @@
 #include "master/MasterQuest.h"
 #include "economy/QuestData.h"
 #include "people/StewardData.h"
+#include "people/FamilyData.h"
+#include "society/FriendInfo.h"
 #include "platform/engine/DeviceClock.h"
 #include "core/util/DateTime.h"
 #include "world/AchievementData.h"
@@ -246,6 +248,16 @@ TEST_F(TalkMessageTest, EachKindOfValueAndItsAbsence)
         EXPECT_EQ(TalkMessage::Convert(text, a.get(), b.get()), std::optional<std::string>(value)) << text;
         EXPECT_EQ(TalkMessage::Convert(text, without.get(), b.get()), std::nullopt) << text << " without the value";
     }
+    // The listener introduces its free friends of the speaker's other sex from other homes.
+    const HumanPtr first = testing::AddKingdomCitizen("Fay", 22, Sex::Female);
+    const HumanPtr second = testing::AddKingdomCitizen("Gia", 23, Sex::Female);
+    ASSERT_TRUE(first->Familys()->ChangeHome(AreaName::area_castletown_1_1_1F));
+    ASSERT_TRUE(second->Familys()->ChangeHome(AreaName::area_castletown_1_2_1F));
+    AnimalDataTestAccess::SetFriends(*b, std::vector<FriendInfo>{FriendInfo(first->ManId()), FriendInfo(second->ManId())});
+    AnimalDataTestAccess::SetFriends(*without, std::vector<FriendInfo>{FriendInfo(first->ManId())});
+    ASSERT_TRUE(second->FullName());
+    EXPECT_EQ(Run("$(Introduce1you)$"), second->FullName());
+    EXPECT_EQ(TalkMessage::Convert("$(Introduce1you)$", a.get(), without.get()), std::nullopt) << "one friend to introduce";
     testing::SetDragonPrize(Info(), 500000);
     EXPECT_EQ(Run("$(DDPrize2)$"), std::optional<std::string>("100,000 G")) << "a quarter of the clamped pool, no rows";
 }
