@@ -25,6 +25,7 @@
 #include "platform/net/Network.h"
 #include "server/features/UserArenaData.h"
 #include "server/user/UserServerFixture.h"
+#include "talk/EventMessage.h"
 #include "testing/MasterRows.h"
 #include "testing/SmallKingdom.h"
 #include "testing/UiHelper.h"
@@ -396,6 +397,48 @@ TEST_F(ArenaRun, NoNetworkAtTheBattlesEndShowsTheErrorAndGoesToTheTitle)
     engine::Network::SetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
     ASSERT_TRUE(testing::UiHelper::TapAlertButton(SystemText::OK));
     EXPECT_TRUE(Until([&] { return fixture.Game().SceneName() == "Title"; }));
+}
+
+
+// The arena keys of a speech read the controller's live match: both names, both powers, both win
+// messages, and the arena texts for the battle count (the text of that number, else the one under
+// the largest number). Names and messages are shown as written.
+class ArenaSpeech : public ArenaRun {
+protected:
+    static engine::JsonValue Record(const std::string& who, const std::string& name, const std::string& power,
+                                    const std::string& win)
+    {
+        return {{"who", who},   {"name", name}, {"speed", "10"},   {"stamina", "10"}, {"spirit", "10"}, {"power", power},
+                {"costume", "0"}, {"age", "20"},  {"glass", "0"},    {"shoulder", "0"}, {"sex", "Male"},  {"msg_win", win}};
+    }
+    // The speech of the player once the arena has answered with that count and those two fighters.
+    std::optional<std::string> Shown(const std::string& count, const engine::JsonValue& mine, const engine::JsonValue& enemy)
+    {
+        const engine::JsonValue answer = {{"counts", count}, {"myData", mine}, {"enemyData", enemy}};
+        fixture.Server().Register("pvp.php", devserver::ScriptAccess::User,
+                                  [answer](const devserver::ScriptCall&, devserver::DevServerState&) {
+                                      devserver::ScriptReply reply = devserver::ScriptReply::Ok(answer);
+                                      reply.code = "Done.";
+                                      return reply;
+                                  });
+        Arrive();
+        return EventMessage::Convert(
+            "$(LeftPvP)$|$(RightPvP)$|$(ScoreLeft)$|$(ScoreRight)$|$(WinnerMesLeft)$|$(WinnerMesRight)$|$(PvPMes1)$|$(PvPMes3)$",
+            player, nullptr);
+    }
+};
+
+TEST_F(ArenaSpeech, ThreeBattlesShowTheLiveMatch)
+{
+    EXPECT_EQ(Shown("3", Record("1", "Pat Hale", "120", "Too easy."), Record("2", "$(NamePC)$", "95", "$(MyName)$ wins!")),
+              std::optional<std::string>(
+                  "Pat Hale|$(NamePC)$|120|95|Too easy.|$(MyName)$ wins!|The crowd knows your name now.|Keep the streak going!"));
+}
+
+TEST_F(ArenaSpeech, NoBattleYetShowsTheTextsOfNumberZero)
+{
+    EXPECT_EQ(Shown("0", Record("1", "Pat Hale", "7", "Yes!"), Record("2", "Rex Stone", "8", "No!")),
+              std::optional<std::string>("Pat Hale|Rex Stone|7|8|Yes!|No!|Welcome to the arena!|Fight!"));
 }
 
 } // namespace

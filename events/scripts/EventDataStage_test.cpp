@@ -12,6 +12,7 @@
 #include "field/zones/ZoneTable.h"
 #include "master/Master.h"
 #include "master/MasterInterior.h"
+#include "master/MasterMessage.h"
 #include "platform/engine/Animation.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Debug.h"
@@ -24,7 +25,10 @@
 #include "testing/SmallKingdom.h"
 #include "ui/framework/root/AbstractRoot.h"
 #include "world/AreaData.h"
+#include "world/GameDate.h"
 #include "world/GamePoint.h"
+#include "world/SaveInfo.h"
+#include "world/WorldData.h"
 
 namespace kingdom::event_data_stage_test {
 namespace {
@@ -203,6 +207,45 @@ TEST_F(EventStage, ALineIsExpandedForItsTargetAndNamesItsSpeaker)
     const std::string dinner = label("MessagePanel/MessageLabel");
     EXPECT_FALSE(dinner.empty());
     EXPECT_EQ(dinner.find("$("), std::string::npos) << dinner;
+}
+
+// At dinner a line takes its dinner keywords (today's wording and how the speaker names an actor)
+// and then its event placeholders, titled with the target's long name; a keyword today's entry
+// lacks, an event placeholder among them too, drops the line; in any other event only the event
+// expansion runs.
+TEST_F(EventStage, TheDinnerLineFillsItsKeywordsOrIsDropped)
+{
+    ASSERT_NE(Scene(), nullptr);
+    engine::GameObject* panel = AbstractRoot::Find()->AddEventPanel();
+    ASSERT_NE(panel, nullptr);
+    const auto label = [panel](const char* path) { return panel->FindChild(path)->GetComponent<engine::UILabel>()->Text(); };
+    const std::optional<MasterMessage> you =
+        MasterMessage::FromJson({{"id", "1"}, {"key", "You"}, {"msg", "$(YourName)$"}, {"date", "2024-01-01 00:00:00"}});
+    ASSERT_TRUE(you);
+    Master::AddMessageRecord(*you);
+    // A plain day of a year without the cup: the shipped entry for no occasion answers.
+    WorldData::SaveData()->Today()->Set(GameDate(GameDate::BeginYear + 2, 40, GameDate::Hour::Evening, GameDate::Koku::First).Value(), 0);
+    ASSERT_FALSE(ann->IsBirthday());
+    ASSERT_FALSE(player->IsBirthday());
+    const ScheduleSystem::EventLabel other = runner->EventID;
+    ASSERT_NE(other, ScheduleSystem::EventLabel::Dinner);
+    const std::string filled = player->Name().value_or("?") + ": Have some more soup.";
+
+    runner->EventID = ScheduleSystem::EventLabel::Dinner;
+    EXPECT_EQ(Run({{Keys::Target, "Actor01"}, {Keys::Speak, "$(Act00Name)$: $(talk)$"}, {Keys::Wait, "1.5"}}), 1.5f);
+    EXPECT_EQ(label("MessagePanel/TitleLabel"), ann->AutoNameLong().value_or("?"));
+    EXPECT_EQ(label("MessagePanel/MessageLabel"), filled);
+
+    for (const char* dropped : {"$(nosuch)$ $(Act00Name)$", "$(talk)$ $(MyName)$"}) {
+        EXPECT_EQ(Run({{Keys::Target, "Actor00"}, {Keys::Speak, dropped}, {Keys::Wait, "1.5"}}), 0.0f) << dropped;
+        EXPECT_EQ(label("MessagePanel/TitleLabel"), ann->AutoNameLong().value_or("?")) << "nothing new is shown";
+        EXPECT_EQ(label("MessagePanel/MessageLabel"), filled);
+    }
+
+    runner->EventID = other;
+    EXPECT_EQ(Run({{Keys::Target, "Actor01"}, {Keys::Speak, "$(talk)$ $(MyName)$"}, {Keys::Wait, "1.5"}}), 1.5f);
+    EXPECT_EQ(label("MessagePanel/MessageLabel"), "$(talk)$ " + ann->Name().value_or("?"));
+    Master::Initialize();
 }
 
 TEST_F(EventStage, MusicIsOnlySetTheSoundPlays)
