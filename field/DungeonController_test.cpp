@@ -12,12 +12,16 @@
 #include "battle/PartyTestKit.h"
 #include "core/system/LocalSaveData.h"
 #include "field/DungeonScreen.h"
+#include "field/cameras/AreaCamera.h"
 #include "master/Master.h"
 #include "master/MasterEffect.h"
+#include "master/MasterEnemy.h"
+#include "master/MasterEnemyGroup.h"
 #include "master/MasterItem.h"
 #include "master/MasterTrap.h"
 #include "master/MasterTrapLottery.h"
 #include "people/HumanData.h"
+#include "people/MonsterData.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Random.h"
 #include "testing/FieldFixture.h"
@@ -86,6 +90,7 @@ public:
     using DungeonController::endBossAppearEffect;
     using DungeonController::startBossAppearEffect;
     using DungeonController::trapEvent;
+    void SetCamera(AreaCamera* camera) { areaCamera = camera; }
 };
 
 constexpr uint32_t DungeonId = 3;
@@ -94,6 +99,8 @@ constexpr uint32_t TrapAvoidItem = 300;
 constexpr uint32_t RewindItemId = 320;
 constexpr uint32_t TrapId = 40;
 constexpr uint32_t TrapLottery = 41;
+constexpr uint32_t EnemyGroupId = 61;
+constexpr uint32_t EnemyId = 10000;
 
 void AddItem(uint32_t id, const char* type, const char* value)
 {
@@ -116,6 +123,12 @@ protected:
         AddItem(EnemyAvoidItem, "EnemyAvoid", "2");
         AddItem(TrapAvoidItem, "TrapAvoid", "1");
         AddItem(RewindItemId, "Rewind", "1");
+        Master::AddEnemyRecord(MasterEnemy::FromJson({{"id", std::to_string(EnemyId)}, {"name", "Slime"}, {"hp", "100"}}).value());
+        engine::JsonValue group = {{"id", std::to_string(EnemyGroupId)}, {"reward_lottery_id", "0"}, {"exp", "10"}, {"date", "2024-01-01 00:00:00"}};
+        for (int i = 1; i <= 9; ++i) {
+            group["enemy_id_" + std::to_string(i)] = i == 2 ? std::to_string(EnemyId) : "0";
+        }
+        Master::AddEnemyGroupRecord(MasterEnemyGroup::FromJson(group).value());
         AnimalDataTestAccess::SetNowPoint(*player, std::make_shared<GamePoint>(AreaName::dungeon_1));
         WorldData::SaveCurrentAreaName(AreaName::dungeon_1);
         for (const AnimalData::ParamCode code : AnimalData::ParamCodes) {
@@ -400,6 +413,204 @@ TEST_F(DungeonRun, TheTrapAnalyserLoadsEachTrapEffectOnceAndNothingWithoutSound)
     analyser->effectLoad(std::string("ef_spike"));
     analyser->effectLoad(70u);
     EXPECT_EQ(analyser->EffectCheck().size(), 2u) << "by name or by id, an effect loads once";
+}
+
+// A lost fight rewound: the enemies keep their wounds but lose their SP, the allies stand up whole.
+TEST_F(DungeonRun, ARematchRestoresTheAlliesAndKeepsTheEnemiesWounds)
+{
+    controller->StartDungeon(party);
+    player->AddItem(RewindItemId, 2);
+    ASSERT_TRUE(controller->CreateBattle(EnemyGroupId, false));
+    const std::shared_ptr<BattleData> battle = controller->CurrentBattleData();
+    ASSERT_EQ(battle->EnemyMembers().size(), 1u);
+    ASSERT_EQ(battle->AllyMembers().size(), 1u);
+    BattleMember& enemy = *battle->EnemyMembers().front();
+    BattleMember& ally = *battle->AllyMembers().front();
+    ASSERT_GE(enemy.MaxHP(), 80);
+    enemy.SetNowHP(80);
+    enemy.SetNowSP(20);
+    ally.SetNowHP(0);
+    ally.SetNowCP(3);
+    ASSERT_LT(3, ally.MaxCP());
+    battle->NextTurn();
+    battle->SetCurrentResult(BattleData::Result::Lose);
+
+    controller->useRewindItemButtonClick();
+    EXPECT_EQ(controller->CurrentBattleData(), battle) << "the same fight goes on";
+    EXPECT_EQ(enemy.NowHP(), 80);
+    EXPECT_EQ(enemy.NowSP(), 0);
+    EXPECT_EQ(ally.NowHP(), ally.MaxHP());
+    EXPECT_EQ(ally.NowCP(), ally.MaxCP());
+    EXPECT_EQ(battle->CurrentResult(), BattleData::Result::None);
+    EXPECT_EQ(battle->Turn(), 0);
+    EXPECT_EQ(player->FindBagItem(RewindItemId).Count(), 1);
+    EXPECT_EQ(controller->CurrentState(), States::Battle);
+}
+
+// A death by a trap rewound: full HP, the SP before the last change, one step back (never below 0).
+TEST_F(DungeonRun, ARevivalWithoutAFightStepsBackOnce)
+{
+    struct Case {
+        int32_t step, after;
+    };
+    controller->StartDungeon(party);
+    for (const Case& c : {Case{4, 3}, Case{0, 0}}) {
+        SCOPED_TRACE(c.step);
+        player->AddItem(RewindItemId, 1);
+        Run().SetStep(c.step);
+        Me().SetHPSP(Me().NowHP(), 0, 30, 5);
+        ASSERT_EQ(Me().PrevSP(), 30);
+        controller->useRewindItemButtonClick();
+        EXPECT_EQ(Me().NowHP(), Me().MaxHP());
+        EXPECT_EQ(Me().NowSP(), 30);
+        EXPECT_EQ(Run().Step(), c.after);
+        EXPECT_EQ(screen.gaugeNow, c.after);
+        EXPECT_EQ(player->FindBagItem(RewindItemId).Count(), 0);
+        EXPECT_EQ(controller->CurrentState(), States::Idle);
+    }
+}
+
+// Giving up after a lost fight: a challenge dungeon takes everything, an ordinary one leaves the HP.
+TEST_F(DungeonRun, GivingUpAfterALostFightLeavesTheDungeon)
+{
+    struct Case {
+        AreaName area;
+        bool emptied;
+    };
+    controller->StartDungeon(party);
+    for (const Case& c : {Case{AreaName::dungeon_challenge3, true}, Case{AreaName::dungeon_1, false}}) {
+        SCOPED_TRACE(EnumUtility::GetName(c.area));
+        player->SetDungeonFlag(true);
+        Me().SetNowHP(Me().MaxHP());
+        Me().SetNowSP(Me().MaxSP());
+        WorldData::SaveCurrentAreaName(c.area);
+        ASSERT_TRUE(controller->CreateBattle(EnemyGroupId, false));
+        BattleMember& ally = *controller->CurrentBattleData()->AllyMembers().front();
+        ally.SetNowHP(40);
+        ally.SetNowSP(10);
+        controller->CurrentBattleData()->SetCurrentResult(BattleData::Result::Lose);
+
+        controller->rewindConfirm();
+        ASSERT_TRUE(testing::UiHelper::TapAlertButton(SystemText::No));
+        ASSERT_TRUE(testing::UiHelper::TapAlertButton(SystemText::Yes)) << "the warning's Yes";
+        EXPECT_EQ(controller->CurrentBattleData(), nullptr) << "the fight is over";
+        EXPECT_FALSE(player->IsDungeon()) << "the entrance is reached";
+        if (c.emptied) {
+            EXPECT_EQ(Me().NowHP(), 0);
+            EXPECT_EQ(Me().NowSP(), 0);
+            EXPECT_EQ(party->ActiveMemberCount(), 0);
+        } else {
+            EXPECT_EQ(Me().NowHP(), 40);
+            EXPECT_EQ(Me().NowSP(), 10);
+        }
+        for (int i = 0; i < 20 && testing::UiHelper::TopAlert(); ++i) {
+            Frame(0.1f);
+        }
+    }
+}
+
+TEST_F(DungeonRun, WithoutARewindItemTheQuestionOffersTheShopThenYes)
+{
+    controller->StartDungeon(party);
+    ASSERT_EQ(player->FindBagItem(RewindItemId).Count(), 0);
+    controller->rewindConfirm();
+    EXPECT_FALSE(testing::UiHelper::TapAlertButton(SystemText::Yes));
+    player->AddItem(RewindItemId, 1); // bought in the shop
+    ASSERT_TRUE(testing::UiHelper::TapAlertButton(SystemText::Shop));
+    ASSERT_NE(testing::UiHelper::TopAlert(), nullptr) << "the question comes back when the shop closes";
+    EXPECT_TRUE(testing::UiHelper::TapAlertButton(SystemText::Yes));
+    EXPECT_EQ(player->FindBagItem(RewindItemId).Count(), 0) << "the item rewinds the run";
+}
+
+// Healing while poisoned: a healing Regenerate item replaces the poison and exploration resumes.
+TEST_F(DungeonRun, AHealingItemEndsThePoisonAndExplorationResumes)
+{
+    AddItem(330, "Regenerate", "-10");
+    AddItem(331, "Regenerate", "20");
+    controller->StartDungeon(party);
+    ASSERT_TRUE(Run().UseBoostItem(330).IsExist());
+    Me().SetNowHP(Me().MaxHP());
+    player->AddItem(331, 1);
+    GameSystem::SetDisableAutoExplore();
+    controller->useHealItem(player->FindBagItem(331));
+    ASSERT_TRUE(Run().GetBoostItem(ItemType::Regenerate).IsExist());
+    EXPECT_EQ(Run().GetBoostItem(ItemType::Regenerate).id, 331u) << "the poison is over";
+    EXPECT_TRUE(GameSystem::IsAutoExplore());
+    EXPECT_TRUE(controller->AutoExploreCancelMessage().empty());
+
+    // Still poisoned (the same poison again): exploration stays off and the message is emptied.
+    GameSystem::SetDisableAutoExplore();
+    player->AddItem(330, 1);
+    controller->useHealItem(player->FindBagItem(330));
+    EXPECT_FALSE(GameSystem::IsAutoExplore());
+    EXPECT_TRUE(controller->AutoExploreCancelMessage().empty());
+}
+
+TEST_F(DungeonRun, ATrapItemHealsThroughItsTrapAndIsTakenOnlyWithATrapRow)
+{
+    struct Case {
+        const char* trap;
+        bool exists;
+    };
+    for (const Case& c : {Case{"45", true}, Case{"46", false}}) {
+        SCOPED_TRACE(c.trap);
+        AddItem(340, "Trap", c.trap);
+        auto heal = MasterTrap::FromJson({{"id", "45"}, {"type", "AddHPVal"}, {"value", "30"}, {"count", "1"}, {"paramator", "Unavoidable"}});
+        ASSERT_TRUE(heal);
+        Master::AddTrapRecord(*heal);
+        controller->StartDungeon(party);
+        Me().SetNowHP(Me().MaxHP() / 2);
+        const int32_t hp = Me().NowHP();
+        player->AddItem(340, 2);
+        controller->useHealItem(player->FindBagItem(340));
+        EXPECT_EQ(player->FindBagItem(340).Count(), c.exists ? 1 : 2);
+        EXPECT_EQ(Me().NowHP() > hp, c.exists);
+        if (c.exists) {
+            EXPECT_EQ(controller->CurrentState(), States::Heal);
+        }
+        player->AddItem(340, -player->FindBagItem(340).Count());
+    }
+}
+
+// An ambush: the mark over the member, the monster banner, then a fight against the trap's group.
+TEST_F(DungeonRun, AnEncounterTrapFightsItsGroup)
+{
+    AddTrap("Encounter", std::to_string(EnemyGroupId).c_str(), 1);
+    controller->StartDungeon(party);
+    controller->trapEvent();
+    ASSERT_EQ(screen.marks.size(), 1u);
+    EXPECT_EQ(screen.marks.front(), std::make_pair(0, AtlasImage::encount_mark));
+    Frame(0.1f);
+    EXPECT_EQ(controller->CurrentState(), States::Wait) << "the monster appears";
+    ASSERT_TRUE(CloseEffect());
+    for (int i = 0; i < 5 && controller->CurrentState() == States::Wait; ++i) {
+        Frame(0.1f);
+    }
+    EXPECT_EQ(controller->CurrentState(), States::Battle);
+    const std::shared_ptr<BattleData> battle = controller->CurrentBattleData();
+    ASSERT_NE(battle, nullptr);
+    ASSERT_EQ(battle->EnemyMembers().size(), 1u);
+    const auto monster = std::dynamic_pointer_cast<MonsterData>(battle->EnemyMembers().front()->Data());
+    ASSERT_NE(monster, nullptr);
+    EXPECT_EQ(monster->EnemyId(), EnemyId);
+}
+
+// A poison trap with the health watch off poisons the party but lets exploration go on.
+TEST_F(DungeonRun, APoisonTrapWithTheWatchOffKeepsExploring)
+{
+    AddItem(330, "Regenerate", "-10");
+    AddTrap("BoostItem", "330", 1);
+    gs->SaveDataInfo()->SetAutoExploreVibration(LocalSaveData::AutoExploreVibrationMode::Disable);
+    controller->StartDungeon(party);
+    GameSystem::SetEnableAutoExplore();
+    controller->trapEvent();
+    for (int i = 0; i < 5 && controller->CurrentState() == States::Trap; ++i) {
+        Frame(0.1f);
+    }
+    EXPECT_EQ(Run().GetBoostItem(ItemType::Regenerate).id, 330u) << "poisoned";
+    EXPECT_TRUE(controller->AutoExploreCancelMessage().empty());
+    EXPECT_TRUE(GameSystem::IsAutoExplore());
+    EXPECT_NE(controller->CurrentState(), States::Idle);
 }
 
 TEST(DungeonMessages, RetireRatesReadTheirBuckets)
