@@ -20,11 +20,15 @@
 #include "master/MasterItem.h"
 #include "master/MasterTrap.h"
 #include "master/MasterTrapLottery.h"
+#include "core/resources/SystemTextExt.h"
 #include "people/HumanData.h"
+#include "people/ProfileData.h"
 #include "people/MonsterData.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Random.h"
 #include "testing/FieldFixture.h"
+#include "ui/screens/title_hud/AlertPanel.h"
+#include "ui/screens/title_hud/AnimatorPanel.h"
 #include "ui/screens/title_hud/SlideInEffectPanel.h"
 #include "testing/UiHelper.h"
 #include "testing/WorldFixture.h"
@@ -611,6 +615,97 @@ TEST_F(DungeonRun, APoisonTrapWithTheWatchOffKeepsExploring)
     EXPECT_TRUE(controller->AutoExploreCancelMessage().empty());
     EXPECT_TRUE(GameSystem::IsAutoExplore());
     EXPECT_NE(controller->CurrentState(), States::Idle);
+}
+
+// Moving on: Skip in the same scene stands at once; Normal into another scene walks off behind a black-out
+// and asks for the new scene only after the black-out's second call.
+TEST_F(DungeonRun, TheNextStageEntersByItsMode)
+{
+    struct Case {
+        LocalSaveData::AnimationMode mode;
+        const char* scene;
+        bool blackOut;
+    };
+    const Case cases[] = {
+        {LocalSaveData::AnimationMode::Skip, "", false},
+        {LocalSaveData::AnimationMode::Normal, "dungeon_1_s2", true},
+    };
+    auto* camera = engine::GameObject::Create("Camera")->AddComponent<AreaCamera>();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scene);
+        testing::AddStage(DungeonId, 1, {{"step", "10"}, {"next_stage_id", "2"}});
+        testing::AddStage(DungeonId, 2, {{"step", "8"}, {"scene_name", c.scene}});
+        party->ChangeStage(1);
+        gs->SaveDataInfo()->SetExploreAnimationMode(c.mode);
+        controller->SetCamera(c.blackOut ? camera : nullptr);
+        controller->StartDungeon(party);
+        Run().SetStep(10);
+        const std::optional<std::string> before = gs->loadingSceneName();
+        controller->ChangeNextStage();
+        EXPECT_EQ(Run().StageId(), 2u);
+        EXPECT_EQ(screen.gaugeMax, 8);
+        EXPECT_EQ(controller->CurrentState(), States::Idle);
+        EXPECT_EQ(controller->IsWalkEffect(), c.blackOut);
+        if (!c.blackOut) {
+            EXPECT_EQ(AbstractRoot::Find()->FindPanel<AnimatorPanel>(), nullptr);
+            EXPECT_EQ(gs->loadingSceneName(), before) << "the same scene is kept";
+            continue;
+        }
+        bool sawBlackOut = false;
+        bool walkedWithCameraHeld = false;
+        for (int i = 0; i < 200 && gs->loadingSceneName() == before; ++i) {
+            Frame(0.05f);
+            walkedWithCameraHeld = walkedWithCameraHeld || !camera->Enabled();
+            if (AbstractRoot::Find()->FindPanel<AnimatorPanel>()) {
+                sawBlackOut = true;
+            } else if (gs->loadingSceneName() == before) {
+                EXPECT_TRUE(controller->IsWalkEffect() || sawBlackOut) << "the party walks until the screen is black";
+            }
+        }
+        EXPECT_TRUE(sawBlackOut);
+        EXPECT_TRUE(walkedWithCameraHeld);
+        EXPECT_EQ(gs->loadingSceneName(), "dungeon_1_s2");
+        EXPECT_FALSE(controller->IsWalkEffect());
+        EXPECT_TRUE(camera->Enabled()) << "the camera follows again";
+    }
+}
+
+TEST_F(DungeonRun, ARetiringMemberIsNamedInTheAlert)
+{
+    testing::AddStage(DungeonId, 1, {{"step", "10"}, {"next_stage_id", "2"}});
+    testing::AddStage(DungeonId, 2, {{"step", "8"}});
+    gs->SaveDataInfo()->SetExploreAnimationMode(LocalSaveData::AnimationMode::Skip);
+    auto man = AnimalData::Create<HumanData>(&Today());
+    ASSERT_NE(man, nullptr);
+    auto prof = std::make_shared<ProfileData>(man->ManId(), 0, "Tobias", GameDate(Today().Value() - 30 * 7 * 16),
+                                              ProfileData::SexCode::Male, nullptr);
+    man->SetProfile(prof);
+    WorldData::DicProfiles().insert_or_assign(man->ManId(), prof);
+    WorldData::AddAnimal(man);
+    for (const AnimalData::ParamCode code : AnimalData::ParamCodes) {
+        AnimalData::Param p;
+        p.Now = 50;
+        p.Max = 255;
+        AnimalDataTestAccess::SetParam(*man, code, p);
+    }
+    party->AddMember(*man);
+    PartyManager::PartyData::PartyMember* tired = party->FindMember(man->ManId());
+    ASSERT_NE(tired, nullptr);
+    controller->StartDungeon(party);
+    tired->SetNowHP(1);
+    tired->UpdateRetireRate(false);
+    ASSERT_GE(tired->RetireRate(), 100);
+    const std::string name = tired->FullName().value_or("");
+    ASSERT_FALSE(name.empty());
+
+    controller->ChangeNextStage();
+    AlertPanel* alert = testing::UiHelper::TopAlert();
+    ASSERT_NE(alert, nullptr);
+    EXPECT_EQ(alert->TitleText(), SystemTextExt::Text(SystemText::DungeonRetireTitle));
+    EXPECT_NE(alert->MessageText().find(name), std::string::npos);
+    EXPECT_EQ(party->ActiveMemberCount(), 1) << "only the player goes on";
+    EXPECT_TRUE(testing::UiHelper::TapAlertButton(SystemText::Close));
+    EXPECT_EQ(controller->CurrentState(), States::Idle);
 }
 
 TEST(DungeonMessages, RetireRatesReadTheirBuckets)
