@@ -32,6 +32,7 @@
 #include "ui/screens/title_hud/SlideInEffectPanel.h"
 #include "testing/UiHelper.h"
 #include "testing/WorldFixture.h"
+#include "world/AchievementData.h"
 #include "world/WorldData.h"
 
 namespace kingdom::dungeon_controller_test {
@@ -706,6 +707,135 @@ TEST_F(DungeonRun, ARetiringMemberIsNamedInTheAlert)
     EXPECT_EQ(party->ActiveMemberCount(), 1) << "only the player goes on";
     EXPECT_TRUE(testing::UiHelper::TapAlertButton(SystemText::Close));
     EXPECT_EQ(controller->CurrentState(), States::Idle);
+}
+
+// A boss beaten before a blocked way down: the row's message, then the reward, and the drawn row is forgotten.
+TEST_F(DungeonRun, ABossRewardBeforeABlockedWayShowsTheMessageAndForgetsTheRow)
+{
+    struct Case {
+        const char* message;
+        size_t alerts;
+    };
+    ASSERT_TRUE(Master::AddJsonRecord(Master::Type::RewardLottery, {{"id", "81"}, {"lottery_id", "80"}, {"wait", "10"},
+                                                                    {"article_type", "Item"}, {"article_id", std::to_string(RewindItemId)},
+                                                                    {"num", "1"}}));
+    engine::JsonValue group = {{"id", "62"}, {"reward_lottery_id", "80"}, {"exp", "10"}, {"date", "2024-01-01 00:00:00"}};
+    for (int i = 1; i <= 9; ++i) {
+        group["enemy_id_" + std::to_string(i)] = i == 1 ? std::to_string(EnemyId) : "0";
+    }
+    Master::AddEnemyGroupRecord(MasterEnemyGroup::FromJson(group).value());
+    for (const Case& c : {Case{"The way down has caved in.", 2u}, Case{"", 1u}}) {
+        SCOPED_TRACE(c.message);
+        ASSERT_TRUE(Master::AddJsonRecord(Master::Type::DungeonLottery,
+                                          {{"id", "91"}, {"lottery_id", "90"}, {"wait", "10"}, {"stage_id", "0"}, {"message", c.message}}));
+        testing::AddStage(DungeonId, 2, {{"step", "10"}, {"boss_group_id", "62"}, {"next_stage_lottery_id", "90"}});
+        party->ChangeStage(1);
+        party->ChangeStage(2);
+        ASSERT_EQ(Run().NextStageLotteryResultId(), 91u);
+        controller->StartDungeon(party);
+        Run().SetStep(10);
+        ASSERT_TRUE(controller->CreateBattle(62, true));
+        const std::shared_ptr<BattleData> battle = controller->CurrentBattleData();
+        battle->EnemyMembers().front()->SetNowHP(0);
+        battle->SetCurrentResult(BattleData::Result::Win);
+        ASSERT_TRUE(battle->IsExistReward());
+        controller->ChangeState(States::BattleEnd);
+        EXPECT_EQ(Run().NextStageLotteryResultId(), 0u) << "the drawn row is forgotten";
+        EXPECT_EQ(AbstractRoot::Find()->FindPanels<AlertPanel>().size(), c.alerts);
+        if (c.alerts == 2) {
+            EXPECT_EQ(AbstractRoot::Find()->FindPanels<AlertPanel>().front()->MessageText(), c.message);
+        }
+        EXPECT_NE(controller->CurrentBattleData(), nullptr) << "the fight ends on the reward's OK";
+        while (AlertPanel* alert = testing::UiHelper::TopAlert()) {
+            ASSERT_TRUE(testing::UiHelper::TapAlertButton(SystemText::OK));
+            for (int i = 0; i < 20 && testing::UiHelper::TopAlert() == alert; ++i) {
+                Frame(0.1f);
+            }
+        }
+        EXPECT_EQ(controller->CurrentBattleData(), nullptr);
+        for (int i = 0; i < 20 && !AbstractRoot::Find()->FindPanels<AlertPanel>().empty(); ++i) {
+            Frame(0.1f);
+        }
+    }
+}
+
+// The last boss of a dungeon completes the first boss kill; the final boss of the second challenge dungeon
+// also raises the world's pending flag; a boss with a stage after it does neither.
+TEST_F(DungeonRun, TheLastBossOfADungeonCountsAsTheFirstBossKill)
+{
+    struct Case {
+        AreaName area;
+        uint32_t group;
+        const char* next;
+        bool kill, volgo;
+    };
+    engine::JsonValue final = {{"id", "22149"}, {"reward_lottery_id", "0"}, {"exp", "10"}, {"date", "2024-01-01 00:00:00"}};
+    for (int i = 1; i <= 9; ++i) {
+        final["enemy_id_" + std::to_string(i)] = i == 1 ? std::to_string(EnemyId) : "0";
+    }
+    Master::AddEnemyGroupRecord(MasterEnemyGroup::FromJson(final).value());
+    const Case cases[] = {
+        {AreaName::dungeon_1, EnemyGroupId, "2", false, false},
+        {AreaName::dungeon_1, EnemyGroupId, "0", true, false},
+        {AreaName::dungeon_challenge2, 22149, "0", true, true},
+        {AreaName::dungeon_challenge2, EnemyGroupId, "0", true, false},
+    };
+    controller->StartDungeon(party);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << EnumUtility::GetName(c.area) << " " << c.group << " next " << c.next);
+        WorldData::Achievement()->Cancel(AchievementData::Kind::FirstBossKill_1);
+        WorldData::SetIsVolgo25F(false);
+        WorldData::SaveCurrentAreaName(c.area);
+        testing::AddStage(DungeonId, 1, {{"step", "10"}, {"boss_group_id", std::to_string(c.group)}, {"next_stage_id", c.next}});
+        Run().SetStep(10);
+        Me().SetNowHP(Me().MaxHP());
+        ASSERT_TRUE(controller->CreateBattle(c.group, true));
+        const std::shared_ptr<BattleData> battle = controller->CurrentBattleData();
+        battle->EnemyMembers().front()->SetNowHP(0);
+        battle->SetCurrentResult(BattleData::Result::Win);
+        controller->endBattle();
+        EXPECT_EQ(controller->CurrentBattleData(), nullptr);
+        if (c.area == AreaName::dungeon_1) {
+            EXPECT_EQ(WorldData::Achievement()->IsCompleted(AchievementData::Kind::FirstBossKill_1), c.kill);
+        }
+        EXPECT_EQ(WorldData::IsVolgo25F(), c.volgo);
+    }
+    WorldData::SetIsVolgo25F(false);
+}
+
+// A fight won before the stage's end runs the health watch: a poisoned party stops exploring with the poison alert.
+TEST_F(DungeonRun, AWonFightBeforeTheEndRunsTheHealthWatch)
+{
+    struct Case {
+        bool poisoned;
+        States after;
+    };
+    AddItem(330, "Regenerate", "-10");
+    AddItem(331, "Regenerate", "20");
+    controller->StartDungeon(party);
+    for (const Case& c : {Case{false, States::Walking}, Case{true, States::Idle}}) {
+        SCOPED_TRACE(c.poisoned);
+        ASSERT_TRUE(Run().UseBoostItem(c.poisoned ? 330 : 331).IsExist());
+        Run().SetStep(3);
+        ASSERT_TRUE(controller->CreateBattle(EnemyGroupId, false));
+        const std::shared_ptr<BattleData> battle = controller->CurrentBattleData();
+        battle->AllyMembers().front()->SetNowHP(battle->AllyMembers().front()->MaxHP());
+        battle->EnemyMembers().front()->SetNowHP(0);
+        battle->SetCurrentResult(BattleData::Result::Win);
+        GameSystem::SetEnableAutoExplore();
+        controller->endBattle();
+        EXPECT_EQ(controller->CurrentState(), c.after);
+        AlertPanel* alert = testing::UiHelper::TopAlert();
+        EXPECT_EQ(alert != nullptr, c.poisoned);
+        if (alert) {
+            EXPECT_EQ(alert->MessageText(), SystemTextExt::Text(SystemText::Poisoned));
+            EXPECT_TRUE(testing::UiHelper::TapAlertButton(SystemText::Close));
+        }
+        controller->CancelWalk();
+        for (int i = 0; i < 30 && (controller->CurrentState() != States::Idle || testing::UiHelper::TopAlert()); ++i) {
+            Frame(0.1f);
+        }
+    }
 }
 
 TEST(DungeonMessages, RetireRatesReadTheirBuckets)
