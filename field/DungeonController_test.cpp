@@ -18,6 +18,7 @@
 #include "master/MasterEnemy.h"
 #include "master/MasterEnemyGroup.h"
 #include "master/MasterItem.h"
+#include "master/MasterLimitedEvent.h"
 #include "master/MasterTrap.h"
 #include "master/MasterTrapLottery.h"
 #include "core/resources/SystemTextExt.h"
@@ -834,6 +835,43 @@ TEST_F(DungeonRun, AWonFightBeforeTheEndRunsTheHealthWatch)
         controller->CancelWalk();
         for (int i = 0; i < 30 && (controller->CurrentState() != States::Idle || testing::UiHelper::TopAlert()); ++i) {
             Frame(0.1f);
+        }
+    }
+}
+
+// The results: event points in an event dungeon are kept with the dungeon and stage and sent before the field
+// loads; no points, or an ordinary dungeon, return to the field at once.
+TEST_F(DungeonRun, TheResultsKeepAndSendEventPointsOnlyInAnEventDungeon)
+{
+    struct Case {
+        AreaName area;
+        int32_t points;
+        int32_t kept;
+    };
+    const Case cases[] = {
+        {AreaName::dungeon_event_1, 25, 25},
+        {AreaName::dungeon_event_1, 0, 0},
+        {AreaName::dungeon_1, 25, 0},
+    };
+    testing::AddStage(DungeonId, 1, {{"step", "10"}});
+    // Kept points belong to the limited event running when they were stored.
+    Master::AddLimitedEventRecord(MasterLimitedEvent{41, "2000-01-01 00:00:00", "2999-12-31 00:00:00"});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << EnumUtility::GetName(c.area) << " " << c.points);
+        GameSystem::ResetLocalEventPoint();
+        player->SetDungeonFlag(true);
+        WorldData::SaveCurrentAreaName(c.area);
+        controller->StartDungeon(party);
+        Run().SetStep(10);
+        ASSERT_TRUE(controller->IsFinish());
+        controller->ResultFinished(c.points);
+        EXPECT_FALSE(player->IsDungeon()) << "the player leaves the dungeon";
+        EXPECT_EQ(GameSystem::LoadLocalEventPoint(), c.kept);
+        if (c.kept > 0) {
+            EXPECT_EQ(GameSystem::LoadLocalEventOption(), "3,1");
+            controller->pointRequestOK();
+            EXPECT_EQ(GameSystem::LoadLocalEventPoint(), 0) << "sent: the kept points are cleared";
+            EXPECT_EQ(WorldData::LoadCurrentAreaName(), player->NowArea());
         }
     }
 }
