@@ -1,4 +1,4 @@
-// Tests of the player's dungeon run with a stand-in dungeon screen: entering, avoided and announced fights, the boss question, traps against guards, the battle kinds and the clear-message buckets.
+// Tests of the player's dungeon run with a stand-in dungeon screen: entering, fights and boss rewards, the rewind and giving up, traps and healing items, the next stage, the results and the clear-message buckets.
 #include "field/DungeonController.h"
 
 #include <gtest/gtest.h>
