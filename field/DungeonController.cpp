@@ -885,6 +885,8 @@ bool DungeonController::checkAutoExploreCancel()
             checkVergeOfDeath(true);
         }
         if (!autoExploreCancelMessage.empty()) {
+            // Entering Idle empties the message, so the alert keeps its own copy.
+            const std::string message = autoExploreCancelMessage;
             changeState(States::Idle);
             save();
             EndAutoExplore(true);
@@ -900,7 +902,7 @@ bool DungeonController::checkAutoExploreCancel()
                         }
                     },
                     true, AtlasImage::button_foot_green, true, true);
-                ui->AddAlertPanel(AbstractRoot::AlertType::Small, autoExploreCancelMessage, {close, heal}, std::nullopt,
+                ui->AddAlertPanel(AbstractRoot::AlertType::Small, message, {close, heal}, std::nullopt,
                                   true);
             }
             cancelled = true;

@@ -12,6 +12,7 @@
 #include "events/ScheduleSystem.h"
 #include "field/Animal.h"
 #include "field/DungeonScreen.h"
+#include "field/cameras/AreaCamera.h"
 #include "people/HumanData.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Routine.h"
@@ -231,12 +232,17 @@ void DungeonController::nextStageTransition(const std::optional<std::string>& pr
         if (!c) {
             co_return;
         }
+        // The camera stays put while the party walks off.
+        engine::Ref<AreaCamera> follow = c->areaCamera;
+        if (AreaCamera* camera = follow.Get()) {
+            camera->SetEnabled(false);
+        }
         engine::Time::SetTimeScale(static_cast<Mode>(exploreAnimationMode()) == Mode::High ? 2.0f : 1.0f);
         c->setWalkAnimation(true);
         co_await engine::WaitSeconds{0.125f};
         co_await engine::NextFrame{};
         float walked = 0;
-        while ((c = who.Get()) != nullptr && c->walkEffectFlag) {
+        while ((c = who.Get()) != nullptr && c->walkEffectFlag && follow.Get() && !follow->Enabled()) {
             const float d = engine::Time::DeltaTime() * walkSpeed;
             c->characterWalk(0, 0, d);
             walked += d;
@@ -244,6 +250,9 @@ void DungeonController::nextStageTransition(const std::optional<std::string>& pr
         }
         if ((c = who.Get()) != nullptr) {
             c->characterWalk(0, 0, -walked);
+        }
+        if (AreaCamera* camera = follow.Get()) {
+            camera->SetEnabled(true);
         }
     }(self));
     BehaviourExtensions::WaitFewSecondsAndRun(this, 0.75f, [self, previousScene] {

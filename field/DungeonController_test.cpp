@@ -1,4 +1,4 @@
-// Tests of the player's dungeon run with a stand-in dungeon screen: entering, avoided and announced fights, the boss question, traps against guards, the battle kinds and the clear-message buckets.
+// Tests of the player's dungeon run with a stand-in dungeon screen: entering, fights and boss rewards, the rewind and giving up, traps and healing items, the next stage, the results and the clear-message buckets.
 #include "field/DungeonController.h"
 
 #include <gtest/gtest.h>
@@ -12,18 +12,28 @@
 #include "battle/PartyTestKit.h"
 #include "core/system/LocalSaveData.h"
 #include "field/DungeonScreen.h"
+#include "field/cameras/AreaCamera.h"
 #include "master/Master.h"
 #include "master/MasterEffect.h"
+#include "master/MasterEnemy.h"
+#include "master/MasterEnemyGroup.h"
 #include "master/MasterItem.h"
+#include "master/MasterLimitedEvent.h"
 #include "master/MasterTrap.h"
 #include "master/MasterTrapLottery.h"
+#include "core/resources/SystemTextExt.h"
 #include "people/HumanData.h"
+#include "people/ProfileData.h"
+#include "people/MonsterData.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Random.h"
 #include "testing/FieldFixture.h"
+#include "ui/screens/title_hud/AlertPanel.h"
+#include "ui/screens/title_hud/AnimatorPanel.h"
 #include "ui/screens/title_hud/SlideInEffectPanel.h"
 #include "testing/UiHelper.h"
 #include "testing/WorldFixture.h"
+#include "world/AchievementData.h"
 #include "world/WorldData.h"
 
 namespace kingdom::dungeon_controller_test {
@@ -86,6 +96,7 @@ public:
     using DungeonController::endBossAppearEffect;
     using DungeonController::startBossAppearEffect;
     using DungeonController::trapEvent;
+    void SetCamera(AreaCamera* camera) { areaCamera = camera; }
 };
 
 constexpr uint32_t DungeonId = 3;
@@ -94,6 +105,8 @@ constexpr uint32_t TrapAvoidItem = 300;
 constexpr uint32_t RewindItemId = 320;
 constexpr uint32_t TrapId = 40;
 constexpr uint32_t TrapLottery = 41;
+constexpr uint32_t EnemyGroupId = 61;
+constexpr uint32_t EnemyId = 10000;
 
 void AddItem(uint32_t id, const char* type, const char* value)
 {
@@ -116,6 +129,12 @@ protected:
         AddItem(EnemyAvoidItem, "EnemyAvoid", "2");
         AddItem(TrapAvoidItem, "TrapAvoid", "1");
         AddItem(RewindItemId, "Rewind", "1");
+        Master::AddEnemyRecord(MasterEnemy::FromJson({{"id", std::to_string(EnemyId)}, {"name", "Slime"}, {"hp", "100"}}).value());
+        engine::JsonValue group = {{"id", std::to_string(EnemyGroupId)}, {"reward_lottery_id", "0"}, {"exp", "10"}, {"date", "2024-01-01 00:00:00"}};
+        for (int i = 1; i <= 9; ++i) {
+            group["enemy_id_" + std::to_string(i)] = i == 2 ? std::to_string(EnemyId) : "0";
+        }
+        Master::AddEnemyGroupRecord(MasterEnemyGroup::FromJson(group).value());
         AnimalDataTestAccess::SetNowPoint(*player, std::make_shared<GamePoint>(AreaName::dungeon_1));
         WorldData::SaveCurrentAreaName(AreaName::dungeon_1);
         for (const AnimalData::ParamCode code : AnimalData::ParamCodes) {
@@ -400,6 +419,461 @@ TEST_F(DungeonRun, TheTrapAnalyserLoadsEachTrapEffectOnceAndNothingWithoutSound)
     analyser->effectLoad(std::string("ef_spike"));
     analyser->effectLoad(70u);
     EXPECT_EQ(analyser->EffectCheck().size(), 2u) << "by name or by id, an effect loads once";
+}
+
+// A lost fight rewound: the enemies keep their wounds but lose their SP, the allies stand up whole.
+TEST_F(DungeonRun, ARematchRestoresTheAlliesAndKeepsTheEnemiesWounds)
+{
+    controller->StartDungeon(party);
+    player->AddItem(RewindItemId, 2);
+    ASSERT_TRUE(controller->CreateBattle(EnemyGroupId, false));
+    const std::shared_ptr<BattleData> battle = controller->CurrentBattleData();
+    ASSERT_EQ(battle->EnemyMembers().size(), 1u);
+    ASSERT_EQ(battle->AllyMembers().size(), 1u);
+    BattleMember& enemy = *battle->EnemyMembers().front();
+    BattleMember& ally = *battle->AllyMembers().front();
+    ASSERT_GE(enemy.MaxHP(), 80);
+    enemy.SetNowHP(80);
+    enemy.SetNowSP(20);
+    ally.SetNowHP(0);
+    ally.SetNowCP(3);
+    ASSERT_LT(3, ally.MaxCP());
+    battle->NextTurn();
+    battle->SetCurrentResult(BattleData::Result::Lose);
+
+    controller->useRewindItemButtonClick();
+    EXPECT_EQ(controller->CurrentBattleData(), battle) << "the same fight goes on";
+    EXPECT_EQ(enemy.NowHP(), 80);
+    EXPECT_EQ(enemy.NowSP(), 0);
+    EXPECT_EQ(ally.NowHP(), ally.MaxHP());
+    EXPECT_EQ(ally.NowCP(), ally.MaxCP());
+    EXPECT_EQ(battle->CurrentResult(), BattleData::Result::None);
+    EXPECT_EQ(battle->Turn(), 0);
+    EXPECT_EQ(player->FindBagItem(RewindItemId).Count(), 1);
+    EXPECT_EQ(controller->CurrentState(), States::Battle);
+}
+
+// A death by a trap rewound: full HP, the SP before the last change, one step back (never below 0).
+TEST_F(DungeonRun, ARevivalWithoutAFightStepsBackOnce)
+{
+    struct Case {
+        int32_t step, after;
+    };
+    controller->StartDungeon(party);
+    for (const Case& c : {Case{4, 3}, Case{0, 0}}) {
+        SCOPED_TRACE(c.step);
+        player->AddItem(RewindItemId, 1);
+        Run().SetStep(c.step);
+        Me().SetHPSP(Me().NowHP(), 0, 30, 5);
+        ASSERT_EQ(Me().PrevSP(), 30);
+        controller->useRewindItemButtonClick();
+        EXPECT_EQ(Me().NowHP(), Me().MaxHP());
+        EXPECT_EQ(Me().NowSP(), 30);
+        EXPECT_EQ(Run().Step(), c.after);
+        EXPECT_EQ(screen.gaugeNow, c.after);
+        EXPECT_EQ(player->FindBagItem(RewindItemId).Count(), 0);
+        EXPECT_EQ(controller->CurrentState(), States::Idle);
+    }
+}
+
+// Giving up after a lost fight: a challenge dungeon takes everything, an ordinary one leaves the HP.
+TEST_F(DungeonRun, GivingUpAfterALostFightLeavesTheDungeon)
+{
+    struct Case {
+        AreaName area;
+        bool emptied;
+    };
+    controller->StartDungeon(party);
+    for (const Case& c : {Case{AreaName::dungeon_challenge3, true}, Case{AreaName::dungeon_1, false}}) {
+        SCOPED_TRACE(EnumUtility::GetName(c.area));
+        player->SetDungeonFlag(true);
+        Me().SetNowHP(Me().MaxHP());
+        Me().SetNowSP(Me().MaxSP());
+        WorldData::SaveCurrentAreaName(c.area);
+        ASSERT_TRUE(controller->CreateBattle(EnemyGroupId, false));
+        BattleMember& ally = *controller->CurrentBattleData()->AllyMembers().front();
+        ally.SetNowHP(40);
+        ally.SetNowSP(10);
+        controller->CurrentBattleData()->SetCurrentResult(BattleData::Result::Lose);
+
+        controller->rewindConfirm();
+        ASSERT_TRUE(testing::UiHelper::TapAlertButton(SystemText::No));
+        ASSERT_TRUE(testing::UiHelper::TapAlertButton(SystemText::Yes)) << "the warning's Yes";
+        EXPECT_EQ(controller->CurrentBattleData(), nullptr) << "the fight is over";
+        EXPECT_FALSE(player->IsDungeon()) << "the entrance is reached";
+        if (c.emptied) {
+            EXPECT_EQ(Me().NowHP(), 0);
+            EXPECT_EQ(Me().NowSP(), 0);
+            EXPECT_EQ(party->ActiveMemberCount(), 0);
+        } else {
+            EXPECT_EQ(Me().NowHP(), 40);
+            EXPECT_EQ(Me().NowSP(), 10);
+        }
+        for (int i = 0; i < 20 && testing::UiHelper::TopAlert(); ++i) {
+            Frame(0.1f);
+        }
+    }
+}
+
+TEST_F(DungeonRun, WithoutARewindItemTheQuestionOffersTheShopThenYes)
+{
+    controller->StartDungeon(party);
+    ASSERT_EQ(player->FindBagItem(RewindItemId).Count(), 0);
+    controller->rewindConfirm();
+    EXPECT_FALSE(testing::UiHelper::TapAlertButton(SystemText::Yes));
+    player->AddItem(RewindItemId, 1); // bought in the shop
+    ASSERT_TRUE(testing::UiHelper::TapAlertButton(SystemText::Shop));
+    ASSERT_NE(testing::UiHelper::TopAlert(), nullptr) << "the question comes back when the shop closes";
+    EXPECT_TRUE(testing::UiHelper::TapAlertButton(SystemText::Yes));
+    EXPECT_EQ(player->FindBagItem(RewindItemId).Count(), 0) << "the item rewinds the run";
+}
+
+// Healing while poisoned: a healing Regenerate item replaces the poison and exploration resumes.
+TEST_F(DungeonRun, AHealingItemEndsThePoisonAndExplorationResumes)
+{
+    AddItem(330, "Regenerate", "-10");
+    AddItem(331, "Regenerate", "20");
+    controller->StartDungeon(party);
+    ASSERT_TRUE(Run().UseBoostItem(330).IsExist());
+    Me().SetNowHP(Me().MaxHP());
+    player->AddItem(331, 1);
+    GameSystem::SetDisableAutoExplore();
+    controller->useHealItem(player->FindBagItem(331));
+    ASSERT_TRUE(Run().GetBoostItem(ItemType::Regenerate).IsExist());
+    EXPECT_EQ(Run().GetBoostItem(ItemType::Regenerate).id, 331u) << "the poison is over";
+    EXPECT_TRUE(GameSystem::IsAutoExplore());
+    EXPECT_TRUE(controller->AutoExploreCancelMessage().empty());
+
+    // Still poisoned (the same poison again): exploration stays off and the message is emptied.
+    GameSystem::SetDisableAutoExplore();
+    player->AddItem(330, 1);
+    controller->useHealItem(player->FindBagItem(330));
+    EXPECT_FALSE(GameSystem::IsAutoExplore());
+    EXPECT_TRUE(controller->AutoExploreCancelMessage().empty());
+}
+
+TEST_F(DungeonRun, ATrapItemHealsThroughItsTrapAndIsTakenOnlyWithATrapRow)
+{
+    struct Case {
+        const char* trap;
+        bool exists;
+    };
+    for (const Case& c : {Case{"45", true}, Case{"46", false}}) {
+        SCOPED_TRACE(c.trap);
+        AddItem(340, "Trap", c.trap);
+        auto heal = MasterTrap::FromJson({{"id", "45"}, {"type", "AddHPVal"}, {"value", "30"}, {"count", "1"}, {"paramator", "Unavoidable"}});
+        ASSERT_TRUE(heal);
+        Master::AddTrapRecord(*heal);
+        controller->StartDungeon(party);
+        Me().SetNowHP(Me().MaxHP() / 2);
+        const int32_t hp = Me().NowHP();
+        player->AddItem(340, 2);
+        controller->useHealItem(player->FindBagItem(340));
+        EXPECT_EQ(player->FindBagItem(340).Count(), c.exists ? 1 : 2);
+        EXPECT_EQ(Me().NowHP() > hp, c.exists);
+        if (c.exists) {
+            EXPECT_EQ(controller->CurrentState(), States::Heal);
+        }
+        player->AddItem(340, -player->FindBagItem(340).Count());
+    }
+}
+
+// An ambush: the mark over the member, the monster banner, then a fight against the trap's group.
+TEST_F(DungeonRun, AnEncounterTrapFightsItsGroup)
+{
+    AddTrap("Encounter", std::to_string(EnemyGroupId).c_str(), 1);
+    controller->StartDungeon(party);
+    controller->trapEvent();
+    ASSERT_EQ(screen.marks.size(), 1u);
+    EXPECT_EQ(screen.marks.front(), std::make_pair(0, AtlasImage::encount_mark));
+    Frame(0.1f);
+    EXPECT_EQ(controller->CurrentState(), States::Wait) << "the monster appears";
+    ASSERT_TRUE(CloseEffect());
+    for (int i = 0; i < 5 && controller->CurrentState() == States::Wait; ++i) {
+        Frame(0.1f);
+    }
+    EXPECT_EQ(controller->CurrentState(), States::Battle);
+    const std::shared_ptr<BattleData> battle = controller->CurrentBattleData();
+    ASSERT_NE(battle, nullptr);
+    ASSERT_EQ(battle->EnemyMembers().size(), 1u);
+    const auto monster = std::dynamic_pointer_cast<MonsterData>(battle->EnemyMembers().front()->Data());
+    ASSERT_NE(monster, nullptr);
+    EXPECT_EQ(monster->EnemyId(), EnemyId);
+}
+
+// A poison trap with the health watch off poisons the party but lets exploration go on.
+TEST_F(DungeonRun, APoisonTrapWithTheWatchOffKeepsExploring)
+{
+    AddItem(330, "Regenerate", "-10");
+    AddTrap("BoostItem", "330", 1);
+    gs->SaveDataInfo()->SetAutoExploreVibration(LocalSaveData::AutoExploreVibrationMode::Disable);
+    controller->StartDungeon(party);
+    GameSystem::SetEnableAutoExplore();
+    controller->trapEvent();
+    for (int i = 0; i < 5 && controller->CurrentState() == States::Trap; ++i) {
+        Frame(0.1f);
+    }
+    EXPECT_EQ(Run().GetBoostItem(ItemType::Regenerate).id, 330u) << "poisoned";
+    EXPECT_TRUE(controller->AutoExploreCancelMessage().empty());
+    EXPECT_TRUE(GameSystem::IsAutoExplore());
+    EXPECT_NE(controller->CurrentState(), States::Idle);
+}
+
+// Moving on: Skip in the same scene stands at once; Normal into another scene walks off behind a black-out
+// and asks for the new scene only after the black-out's second call.
+TEST_F(DungeonRun, TheNextStageEntersByItsMode)
+{
+    struct Case {
+        LocalSaveData::AnimationMode mode;
+        const char* scene;
+        bool blackOut;
+    };
+    const Case cases[] = {
+        {LocalSaveData::AnimationMode::Skip, "", false},
+        {LocalSaveData::AnimationMode::Normal, "dungeon_1_s2", true},
+    };
+    auto* camera = engine::GameObject::Create("Camera")->AddComponent<AreaCamera>();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scene);
+        testing::AddStage(DungeonId, 1, {{"step", "10"}, {"next_stage_id", "2"}});
+        testing::AddStage(DungeonId, 2, {{"step", "8"}, {"scene_name", c.scene}});
+        party->ChangeStage(1);
+        gs->SaveDataInfo()->SetExploreAnimationMode(c.mode);
+        controller->SetCamera(c.blackOut ? camera : nullptr);
+        controller->StartDungeon(party);
+        Run().SetStep(10);
+        const std::optional<std::string> before = gs->loadingSceneName();
+        controller->ChangeNextStage();
+        EXPECT_EQ(Run().StageId(), 2u);
+        EXPECT_EQ(screen.gaugeMax, 8);
+        EXPECT_EQ(controller->CurrentState(), States::Idle);
+        EXPECT_EQ(controller->IsWalkEffect(), c.blackOut);
+        if (!c.blackOut) {
+            EXPECT_EQ(AbstractRoot::Find()->FindPanel<AnimatorPanel>(), nullptr);
+            EXPECT_EQ(gs->loadingSceneName(), before) << "the same scene is kept";
+            continue;
+        }
+        bool sawBlackOut = false;
+        bool walkedWithCameraHeld = false;
+        for (int i = 0; i < 200 && gs->loadingSceneName() == before; ++i) {
+            Frame(0.05f);
+            walkedWithCameraHeld = walkedWithCameraHeld || !camera->Enabled();
+            if (AbstractRoot::Find()->FindPanel<AnimatorPanel>()) {
+                sawBlackOut = true;
+            } else if (gs->loadingSceneName() == before) {
+                EXPECT_TRUE(controller->IsWalkEffect() || sawBlackOut) << "the party walks until the screen is black";
+            }
+        }
+        EXPECT_TRUE(sawBlackOut);
+        EXPECT_TRUE(walkedWithCameraHeld);
+        EXPECT_EQ(gs->loadingSceneName(), "dungeon_1_s2");
+        EXPECT_FALSE(controller->IsWalkEffect());
+        EXPECT_TRUE(camera->Enabled()) << "the camera follows again";
+    }
+}
+
+TEST_F(DungeonRun, ARetiringMemberIsNamedInTheAlert)
+{
+    testing::AddStage(DungeonId, 1, {{"step", "10"}, {"next_stage_id", "2"}});
+    testing::AddStage(DungeonId, 2, {{"step", "8"}});
+    gs->SaveDataInfo()->SetExploreAnimationMode(LocalSaveData::AnimationMode::Skip);
+    auto man = AnimalData::Create<HumanData>(&Today());
+    ASSERT_NE(man, nullptr);
+    auto prof = std::make_shared<ProfileData>(man->ManId(), 0, "Tobias", GameDate(Today().Value() - 30 * 7 * 16),
+                                              ProfileData::SexCode::Male, nullptr);
+    man->SetProfile(prof);
+    WorldData::DicProfiles().insert_or_assign(man->ManId(), prof);
+    WorldData::AddAnimal(man);
+    for (const AnimalData::ParamCode code : AnimalData::ParamCodes) {
+        AnimalData::Param p;
+        p.Now = 50;
+        p.Max = 255;
+        AnimalDataTestAccess::SetParam(*man, code, p);
+    }
+    party->AddMember(*man);
+    PartyManager::PartyData::PartyMember* tired = party->FindMember(man->ManId());
+    ASSERT_NE(tired, nullptr);
+    controller->StartDungeon(party);
+    tired->SetNowHP(1);
+    tired->UpdateRetireRate(false);
+    ASSERT_GE(tired->RetireRate(), 100);
+    const std::string name = tired->FullName().value_or("");
+    ASSERT_FALSE(name.empty());
+
+    controller->ChangeNextStage();
+    AlertPanel* alert = testing::UiHelper::TopAlert();
+    ASSERT_NE(alert, nullptr);
+    EXPECT_EQ(alert->TitleText(), SystemTextExt::Text(SystemText::DungeonRetireTitle));
+    EXPECT_NE(alert->MessageText().find(name), std::string::npos);
+    EXPECT_EQ(party->ActiveMemberCount(), 1) << "only the player goes on";
+    EXPECT_TRUE(testing::UiHelper::TapAlertButton(SystemText::Close));
+    EXPECT_EQ(controller->CurrentState(), States::Idle);
+}
+
+// A boss beaten before a blocked way down: the row's message, then the reward, and the drawn row is forgotten.
+TEST_F(DungeonRun, ABossRewardBeforeABlockedWayShowsTheMessageAndForgetsTheRow)
+{
+    struct Case {
+        const char* message;
+        size_t alerts;
+    };
+    ASSERT_TRUE(Master::AddJsonRecord(Master::Type::RewardLottery, {{"id", "81"}, {"lottery_id", "80"}, {"wait", "10"},
+                                                                    {"article_type", "Item"}, {"article_id", std::to_string(RewindItemId)},
+                                                                    {"num", "1"}}));
+    engine::JsonValue group = {{"id", "62"}, {"reward_lottery_id", "80"}, {"exp", "10"}, {"date", "2024-01-01 00:00:00"}};
+    for (int i = 1; i <= 9; ++i) {
+        group["enemy_id_" + std::to_string(i)] = i == 1 ? std::to_string(EnemyId) : "0";
+    }
+    Master::AddEnemyGroupRecord(MasterEnemyGroup::FromJson(group).value());
+    for (const Case& c : {Case{"The way down has caved in.", 2u}, Case{"", 1u}}) {
+        SCOPED_TRACE(c.message);
+        ASSERT_TRUE(Master::AddJsonRecord(Master::Type::DungeonLottery,
+                                          {{"id", "91"}, {"lottery_id", "90"}, {"wait", "10"}, {"stage_id", "0"}, {"message", c.message}}));
+        testing::AddStage(DungeonId, 2, {{"step", "10"}, {"boss_group_id", "62"}, {"next_stage_lottery_id", "90"}});
+        party->ChangeStage(1);
+        party->ChangeStage(2);
+        ASSERT_EQ(Run().NextStageLotteryResultId(), 91u);
+        controller->StartDungeon(party);
+        Run().SetStep(10);
+        ASSERT_TRUE(controller->CreateBattle(62, true));
+        const std::shared_ptr<BattleData> battle = controller->CurrentBattleData();
+        battle->EnemyMembers().front()->SetNowHP(0);
+        battle->SetCurrentResult(BattleData::Result::Win);
+        ASSERT_TRUE(battle->IsExistReward());
+        controller->ChangeState(States::BattleEnd);
+        EXPECT_EQ(Run().NextStageLotteryResultId(), 0u) << "the drawn row is forgotten";
+        EXPECT_EQ(AbstractRoot::Find()->FindPanels<AlertPanel>().size(), c.alerts);
+        if (c.alerts == 2) {
+            EXPECT_EQ(AbstractRoot::Find()->FindPanels<AlertPanel>().front()->MessageText(), c.message);
+        }
+        EXPECT_NE(controller->CurrentBattleData(), nullptr) << "the fight ends on the reward's OK";
+        while (AlertPanel* alert = testing::UiHelper::TopAlert()) {
+            ASSERT_TRUE(testing::UiHelper::TapAlertButton(SystemText::OK));
+            for (int i = 0; i < 20 && testing::UiHelper::TopAlert() == alert; ++i) {
+                Frame(0.1f);
+            }
+        }
+        EXPECT_EQ(controller->CurrentBattleData(), nullptr);
+        for (int i = 0; i < 20 && !AbstractRoot::Find()->FindPanels<AlertPanel>().empty(); ++i) {
+            Frame(0.1f);
+        }
+    }
+}
+
+// The last boss of a dungeon completes the first boss kill; the final boss of the second challenge dungeon
+// also raises the world's pending flag; a boss with a stage after it does neither.
+TEST_F(DungeonRun, TheLastBossOfADungeonCountsAsTheFirstBossKill)
+{
+    struct Case {
+        AreaName area;
+        uint32_t group;
+        const char* next;
+        bool kill, volgo;
+    };
+    engine::JsonValue final = {{"id", "22149"}, {"reward_lottery_id", "0"}, {"exp", "10"}, {"date", "2024-01-01 00:00:00"}};
+    for (int i = 1; i <= 9; ++i) {
+        final["enemy_id_" + std::to_string(i)] = i == 1 ? std::to_string(EnemyId) : "0";
+    }
+    Master::AddEnemyGroupRecord(MasterEnemyGroup::FromJson(final).value());
+    const Case cases[] = {
+        {AreaName::dungeon_1, EnemyGroupId, "2", false, false},
+        {AreaName::dungeon_1, EnemyGroupId, "0", true, false},
+        {AreaName::dungeon_challenge2, 22149, "0", true, true},
+        {AreaName::dungeon_challenge2, EnemyGroupId, "0", true, false},
+    };
+    controller->StartDungeon(party);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << EnumUtility::GetName(c.area) << " " << c.group << " next " << c.next);
+        WorldData::Achievement()->Cancel(AchievementData::Kind::FirstBossKill_1);
+        WorldData::SetIsVolgo25F(false);
+        WorldData::SaveCurrentAreaName(c.area);
+        testing::AddStage(DungeonId, 1, {{"step", "10"}, {"boss_group_id", std::to_string(c.group)}, {"next_stage_id", c.next}});
+        Run().SetStep(10);
+        Me().SetNowHP(Me().MaxHP());
+        ASSERT_TRUE(controller->CreateBattle(c.group, true));
+        const std::shared_ptr<BattleData> battle = controller->CurrentBattleData();
+        battle->EnemyMembers().front()->SetNowHP(0);
+        battle->SetCurrentResult(BattleData::Result::Win);
+        controller->endBattle();
+        EXPECT_EQ(controller->CurrentBattleData(), nullptr);
+        if (c.area == AreaName::dungeon_1) {
+            EXPECT_EQ(WorldData::Achievement()->IsCompleted(AchievementData::Kind::FirstBossKill_1), c.kill);
+        }
+        EXPECT_EQ(WorldData::IsVolgo25F(), c.volgo);
+    }
+    WorldData::SetIsVolgo25F(false);
+}
+
+// A fight won before the stage's end runs the health watch: a poisoned party stops exploring with the poison alert.
+TEST_F(DungeonRun, AWonFightBeforeTheEndRunsTheHealthWatch)
+{
+    struct Case {
+        bool poisoned;
+        States after;
+    };
+    AddItem(330, "Regenerate", "-10");
+    AddItem(331, "Regenerate", "20");
+    controller->StartDungeon(party);
+    for (const Case& c : {Case{false, States::Walking}, Case{true, States::Idle}}) {
+        SCOPED_TRACE(c.poisoned);
+        ASSERT_TRUE(Run().UseBoostItem(c.poisoned ? 330 : 331).IsExist());
+        Run().SetStep(3);
+        ASSERT_TRUE(controller->CreateBattle(EnemyGroupId, false));
+        const std::shared_ptr<BattleData> battle = controller->CurrentBattleData();
+        battle->AllyMembers().front()->SetNowHP(battle->AllyMembers().front()->MaxHP());
+        battle->EnemyMembers().front()->SetNowHP(0);
+        battle->SetCurrentResult(BattleData::Result::Win);
+        GameSystem::SetEnableAutoExplore();
+        controller->endBattle();
+        EXPECT_EQ(controller->CurrentState(), c.after);
+        AlertPanel* alert = testing::UiHelper::TopAlert();
+        EXPECT_EQ(alert != nullptr, c.poisoned);
+        if (alert) {
+            EXPECT_EQ(alert->MessageText(), SystemTextExt::Text(SystemText::Poisoned));
+            EXPECT_TRUE(testing::UiHelper::TapAlertButton(SystemText::Close));
+        }
+        controller->CancelWalk();
+        for (int i = 0; i < 30 && (controller->CurrentState() != States::Idle || testing::UiHelper::TopAlert()); ++i) {
+            Frame(0.1f);
+        }
+    }
+}
+
+// The results: event points in an event dungeon are kept with the dungeon and stage and sent before the field
+// loads; no points, or an ordinary dungeon, return to the field at once.
+TEST_F(DungeonRun, TheResultsKeepAndSendEventPointsOnlyInAnEventDungeon)
+{
+    struct Case {
+        AreaName area;
+        int32_t points;
+        int32_t kept;
+    };
+    const Case cases[] = {
+        {AreaName::dungeon_event_1, 25, 25},
+        {AreaName::dungeon_event_1, 0, 0},
+        {AreaName::dungeon_1, 25, 0},
+    };
+    testing::AddStage(DungeonId, 1, {{"step", "10"}});
+    // Kept points belong to the limited event running when they were stored.
+    Master::AddLimitedEventRecord(MasterLimitedEvent{41, "2000-01-01 00:00:00", "2999-12-31 00:00:00"});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << EnumUtility::GetName(c.area) << " " << c.points);
+        GameSystem::ResetLocalEventPoint();
+        player->SetDungeonFlag(true);
+        WorldData::SaveCurrentAreaName(c.area);
+        controller->StartDungeon(party);
+        Run().SetStep(10);
+        ASSERT_TRUE(controller->IsFinish());
+        controller->ResultFinished(c.points);
+        EXPECT_FALSE(player->IsDungeon()) << "the player leaves the dungeon";
+        EXPECT_EQ(GameSystem::LoadLocalEventPoint(), c.kept);
+        if (c.kept > 0) {
+            EXPECT_EQ(GameSystem::LoadLocalEventOption(), "3,1");
+            controller->pointRequestOK();
+            EXPECT_EQ(GameSystem::LoadLocalEventPoint(), 0) << "sent: the kept points are cleared";
+            EXPECT_EQ(WorldData::LoadCurrentAreaName(), player->NowArea());
+        }
+    }
 }
 
 TEST(DungeonMessages, RetireRatesReadTheirBuckets)
