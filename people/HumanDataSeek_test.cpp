@@ -195,9 +195,10 @@ TEST_F(SeekTest, ANewPartnerIsAFreeCitizenAtOnceElseADrawnPartneredOneElseThePla
         // Never candidates: a married woman, a man, one talked with today, a girl.
         Man wife = Grown("Wife", F);
         Man husband = Grown("Husband", M);
-        House(99, Id(husband), Id(wife));
-        MarryInto(husband, 99);
-        MarryInto(wife, 99);
+        const uint32_t home = next++;
+        House(home, Id(husband), Id(wife));
+        MarryInto(husband, home);
+        MarryInto(wife, home);
         ASSERT_TRUE(wife->IsMarriaged());
         Man talked = Grown("Talked", F);
         Relations(*me, {Record(talked, Rank::Acquaintance, true)});
@@ -239,10 +240,10 @@ TEST_F(SeekTest, WhomACitizenApproachesOnAFreeMove)
         {"a married citizen with one child: nobody, though its spouse stands beside it",
          [&](Man& me) {
              Man wife = Grown("Wife", F);
-             Man kid = Person("Kid", M, 3, 50);
-             House(50, Id(me), Id(wife), {Id(kid)});
-             MarryInto(me, 50);
-             MarryInto(wife, 50);
+             Man kid = Person("Kid", M, 3, 500);
+             House(500, Id(me), Id(wife), {Id(kid)});
+             MarryInto(me, 500);
+             MarryInto(wife, 500);
              MoveTo(*me, me->HomeArea());
              MoveTo(*wife, me->HomeArea());
              return Man();
@@ -250,9 +251,9 @@ TEST_F(SeekTest, WhomACitizenApproachesOnAFreeMove)
         {"a married citizen without children at home: its spouse in the same area",
          [&](Man& me) {
              Man wife = Grown("Wife", F);
-             House(51, Id(me), Id(wife));
-             MarryInto(me, 51);
-             MarryInto(wife, 51);
+             House(510, Id(me), Id(wife));
+             MarryInto(me, 510);
+             MarryInto(wife, 510);
              MoveTo(*me, me->HomeArea());
              MoveTo(*wife, me->HomeArea());
              return wife;
@@ -260,9 +261,9 @@ TEST_F(SeekTest, WhomACitizenApproachesOnAFreeMove)
         {"a married citizen without children: nobody when its spouse is elsewhere",
          [&](Man& me) {
              Man wife = Grown("Wife", F);
-             House(52, Id(me), Id(wife));
-             MarryInto(me, 52);
-             MarryInto(wife, 52);
+             House(520, Id(me), Id(wife));
+             MarryInto(me, 520);
+             MarryInto(wife, 520);
              MoveTo(*me, me->HomeArea());
              return Man();
          }},
@@ -279,12 +280,12 @@ TEST_F(SeekTest, WhomACitizenApproachesOnAFreeMove)
         {"an old striker: its first living adult child",
          [&](Man& me) {
              me->SetCompany(HumanData::Group::Striker);
-             Man dead = Person("Dead", M, 10, 53);
-             Man young = Person("Young", F, 3, 53);
-             Man heir = Person("Heir", F, 9, 53);
-             Man second = Person("Second", M, 8, 53);
-             House(53, Id(me), 0, {Id(dead), Id(young), Id(heir), Id(second)});
-             MarryInto(me, 53);
+             Man dead = Person("Dead", M, 10, 530);
+             Man young = Person("Young", F, 3, 530);
+             Man heir = Person("Heir", F, 9, 530);
+             Man second = Person("Second", M, 8, 530);
+             House(530, Id(me), 0, {Id(dead), Id(young), Id(heir), Id(second)});
+             MarryInto(me, 530);
              Kill(dead);
              return heir;
          }},
@@ -345,7 +346,7 @@ TEST_F(SeekTest, ARetiringHeadPriestWalksToItsSuccessorInAnotherArea)
     Man plain = Grown("Plain", M, 15);   // no temple title: not accepted
     Man woman = Grown("Woman", F, 15);   // a bishop of the wrong sex
     Man friendly = Grown("Friendly", M, 15);
-    Man stranger = Grown("Stranger", M, 15); // the temple's own candidate, no friend
+    Man stranger = Grown("Stranger", M, 17); // the temple's own candidate (the eldest), no friend
     for (const Man& man : {plain, woman, friendly, stranger}) {
         man->SetCompany(HumanData::Group::People); // the groups the temple takes from
     }
