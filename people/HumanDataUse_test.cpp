@@ -9,11 +9,13 @@
 #include "core/media/AudioSystem.h"
 #include "core/system/GameSystem.h"
 #include "economy/ItemData.h"
+#include "field/Zone.h"
 #include "field/actors/Human.h"
 #include "master/Master.h"
 #include "master/MasterFood.h"
 #include "behaviour/ActionData.h"
 #include "people/CostumeData.h"
+#include "people/FatigueData.h"
 #include "people/HumanData.h"
 #include "people/HumanDataTestAccess.h"
 #include "people/PersonalityData.h"
@@ -542,6 +544,30 @@ TEST_F(HumanDataUseShownTest, AGatheringMotionWithoutItsSpotIsNotRepeatedAndForg
         EXPECT_EQ(man->GetActionData()->OldActionCode(), previous);
         EXPECT_EQ(man->FatiguePoint(), fatigue);
     }
+}
+
+// A shown citizen standing at a fishing spot casts again after fishing and tires by a fishing's
+// fatigue.
+TEST_F(HumanDataUseShownTest, FishingIsRepeatedAtAFishingSpot)
+{
+    using Code = ActionData::ActionCode;
+    engine::GameObject* spot = engine::GameObject::Create("Fishing");
+    spot->SetTag("Fishing");
+    Zone* zone = spot->AddComponent<Zone>();
+    actor->UpdateAnimalData(man.get()); // the actor acts for the citizen
+    actor->SetStayZone(zone);
+    ASSERT_EQ(actor->GetStayZone(WorldData::Tag::Fishing), zone);
+    ASSERT_TRUE(zone->GetActionName(man.get()).has_value());
+    man->AddItem(Bait, 3);
+    ASSERT_TRUE(actor->IsCanZoneAction(zone));
+    man->ClearFatigue();
+    ASSERT_GT(FatigueData::Value(FatigueData::Type::Fishing), 0);
+
+    man->ResetAction();
+    man->GetActionData()->SetAction(Code::Fishing);
+    EXPECT_TRUE(Access::retryWorkingMotion(*man));
+    EXPECT_EQ(man->FatiguePoint(), FatigueData::Value(FatigueData::Type::Fishing));
+    man->EndWorkingMotion();
 }
 
 TEST_F(HumanDataUseShownTest, ASkipItemChargesTheAccountsTimeSkips)
