@@ -61,6 +61,8 @@ public:
     static bool talkToLover(HumanData& m, bool isNewLover, bool low30p) { return m.talkToLover(isNewLover, low30p); }
     static bool talkToParents(HumanData& m, bool lunch) { return m.talkToParents(lunch); }
     static bool tryWithGoHome(HumanData& m) { return m.tryWithGoHome(); }
+    static bool thinkTempleRetire(HumanData& m) { return m.thinkTempleRetire(); }
+    static bool retryWorkingMotion(HumanData& m) { return m.retryWorkingMotion(); }
     // The "TalkActivity" answers are read again on next use.
     static void ForgetTalkActivity() { HumanData::jsonDoing.reset(); }
     // The personality values with exactly today's mood flags given (they are drawn otherwise).

@@ -9,11 +9,13 @@
 #include "core/media/AudioSystem.h"
 #include "core/system/GameSystem.h"
 #include "economy/ItemData.h"
+#include "field/Zone.h"
 #include "field/actors/Human.h"
 #include "master/Master.h"
 #include "master/MasterFood.h"
 #include "behaviour/ActionData.h"
 #include "people/CostumeData.h"
+#include "people/FatigueData.h"
 #include "people/HumanData.h"
 #include "people/HumanDataTestAccess.h"
 #include "people/PersonalityData.h"
@@ -335,6 +337,47 @@ TEST_F(HumanDataUseTest, ALunchIsEatenAndLeavesTheBag)
     EXPECT_EQ(Held(*man, Lunch), 1);
 }
 
+// Room in a full bag: an unneeded stack goes first, else the first stack that is no food; foods
+// alone are kept when the shop buys nothing (every row here is priceless).
+TEST_F(HumanDataUseTest, AFullBagLosesAnUnneededStackElseTheFirstNonFoodButNeverOnlyFoods)
+{
+    constexpr uint32_t Food = 1400; // foods 1400 .. 1415
+    for (uint32_t id = Food; id < Food + 16; ++id) {
+        AddBagItemRow(id, {{"type", "Food"}});
+    }
+    const struct {
+        const char* what;
+        int32_t foods;
+        std::vector<uint32_t> others; // put in after the foods
+        uint32_t removed;             // 0: nothing
+    } cases[] = {
+        {"only foods", 16, {}, 0},
+        {"not full", 14, {Perfume}, 0},
+        {"an unneeded stack", 14, {Perfume, Plain}, Plain},
+        {"the first stack that is no food", 14, {Perfume, Barber}, Perfume},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Access::bagItems(*man).reset();
+        for (uint32_t id = Food; id < Food + static_cast<uint32_t>(c.foods); ++id) {
+            man->AddItem(id, 2);
+        }
+        for (uint32_t id : c.others) {
+            man->AddItem(id, 3);
+        }
+        const int32_t before = man->BagItemsCount();
+        ASSERT_EQ(before, c.foods + static_cast<int32_t>(c.others.size()));
+        man->CleanBagNPC();
+        EXPECT_EQ(man->BagItemsCount(), before - (c.removed != 0 ? 1 : 0));
+        if (c.removed != 0) {
+            EXPECT_EQ(Held(*man, c.removed), 0) << "the whole stack goes";
+        }
+        for (uint32_t id = Food; id < Food + static_cast<uint32_t>(c.foods); ++id) {
+            EXPECT_EQ(Held(*man, id), 2) << id;
+        }
+    }
+}
+
 // Eating: the food row named by the item's effect value, the StatusUp items, the gentle-softening
 // dishes and the end of the action.
 class HumanDataEatTest : public HumanDataUseTest {
@@ -471,6 +514,60 @@ TEST_F(HumanDataUseShownTest, AShownCitizenHoldsTheItemAndTheUseIsHeard)
     const size_t heard = Played().size();
     EXPECT_TRUE(man->UseItem(Perfume, false));
     EXPECT_EQ(Played().size(), heard);
+}
+
+// A shown citizen standing at no gathering spot: the repeat fails, resets the action and forgets
+// the previous code; at Night nothing is touched.
+TEST_F(HumanDataUseShownTest, AGatheringMotionWithoutItsSpotIsNotRepeatedAndForgotten)
+{
+    using Code = ActionData::ActionCode;
+    man->ClearFatigue();
+    for (Code previous : {Code::PickFree, Code::Fishing, Code::Mine, Code::Herb}) {
+        SCOPED_TRACE(static_cast<int32_t>(previous));
+        Info().Today()->Set(GameDate::beginDateValue, 0.0f);
+        ASSERT_FALSE(WorldData::Today()->IsNight());
+        man->ResetAction();
+        ASSERT_NE(man->GetActionData(), nullptr);
+        man->GetActionData()->SetAction(previous);
+        ASSERT_EQ(man->GetActionData()->OldActionCode(), previous);
+        EXPECT_FALSE(Access::retryWorkingMotion(*man));
+        EXPECT_EQ(man->GetActionData()->Action(), Code::None);
+        EXPECT_EQ(man->GetActionData()->OldActionCode(), Code::None);
+        const int32_t fatigue = man->FatiguePoint();
+
+        // At Night: false, and the record keeps its code.
+        man->GetActionData()->SetAction(previous);
+        Info().Today()->Set(GameDate(WorldData::Today()->ValueYear(), 5, GameDate::Hour::Night, GameDate::Koku::Second).Value(), 0.0f);
+        ASSERT_TRUE(WorldData::Today()->IsNight());
+        EXPECT_FALSE(Access::retryWorkingMotion(*man));
+        EXPECT_EQ(man->GetActionData()->Action(), previous);
+        EXPECT_EQ(man->GetActionData()->OldActionCode(), previous);
+        EXPECT_EQ(man->FatiguePoint(), fatigue);
+    }
+}
+
+// A shown citizen standing at a fishing spot casts again after fishing and tires by a fishing's
+// fatigue.
+TEST_F(HumanDataUseShownTest, FishingIsRepeatedAtAFishingSpot)
+{
+    using Code = ActionData::ActionCode;
+    engine::GameObject* spot = engine::GameObject::Create("Fishing");
+    spot->SetTag("Fishing");
+    Zone* zone = spot->AddComponent<Zone>();
+    actor->UpdateAnimalData(man.get()); // the actor acts for the citizen
+    actor->SetStayZone(zone);
+    ASSERT_EQ(actor->GetStayZone(WorldData::Tag::Fishing), zone);
+    ASSERT_TRUE(zone->GetActionName(man.get()).has_value());
+    man->AddItem(Bait, 3);
+    ASSERT_TRUE(actor->IsCanZoneAction(zone));
+    man->ClearFatigue();
+    ASSERT_GT(FatigueData::Value(FatigueData::Type::Fishing), 0);
+
+    man->ResetAction();
+    man->GetActionData()->SetAction(Code::Fishing);
+    EXPECT_TRUE(Access::retryWorkingMotion(*man));
+    EXPECT_EQ(man->FatiguePoint(), FatigueData::Value(FatigueData::Type::Fishing));
+    man->EndWorkingMotion();
 }
 
 TEST_F(HumanDataUseShownTest, ASkipItemChargesTheAccountsTimeSkips)
