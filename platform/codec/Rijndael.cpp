@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <limits>
 
 namespace engine {
 namespace {
@@ -206,6 +207,10 @@ void Rijndael256::DecryptBlock(const uint8_t in[32], uint8_t out[32]) const {
 
 std::vector<uint8_t> Rijndael256::EncryptEcbZeroFill(std::span<const uint8_t> key32, std::span<const uint8_t> plain) {
     if (key32.size() != KeySize) {
+        return {};
+    }
+    // Rounding up to whole blocks must not wrap around.
+    if (plain.size() > std::numeric_limits<size_t>::max() - BlockSize) {
         return {};
     }
     const Rijndael256 cipher(key32.first<32>());

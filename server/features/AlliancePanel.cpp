@@ -38,7 +38,7 @@ bool isCommunication()
 
 std::string AlliancePanel::RowName(int32_t index)
 {
-    char name[16];
+    char name[24]; // "aList_" and any int
     std::snprintf(name, sizeof(name), "aList_%03d", index);
     return name;
 }
