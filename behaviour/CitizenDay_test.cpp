@@ -1,6 +1,7 @@
 // A seeded scenario: a kingdom of 100 citizens of every group lives one whole bazaar day through the stepping, and what they start is tallied by part of the day.
 #include <algorithm>
 #include <filesystem>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <set>
@@ -206,6 +207,10 @@ TEST_F(CitizenDayTest, AKingdomOfEveryGroupLivesItsBazaarDay)
     EXPECT_GE(tally.Citizens(children, {Hour::Night}, {Code::Sleep}), young * 9 / 10);
     // The bazaar day: the shop owner lays out its wares and sells.
     EXPECT_EQ(tally.Citizens({shopOwner}, working, {Code::SaleBazaar}), 1);
+    EXPECT_GT(tally.mostWares, 0u) << "wares on the stalls";
+    std::vector<HumanData*> others;
+    std::copy_if(people.begin(), people.end(), std::back_inserter(others), [this](HumanData* man) { return man != shopOwner; });
+    EXPECT_GE(tally.Citizens(others, all, {Code::BuyFoodBazaar, Code::BuyItemBazaar}), 1) << "a buyer at the bazaar";
     // Lunches are eaten out of view, and everybody ends the day at home.
     int32_t eaten = 0;
     int32_t atHome = 0;
