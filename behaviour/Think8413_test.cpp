@@ -16,6 +16,7 @@
 #include "people/HumanDataTestAccess.h"
 #include "platform/engine/Random.h"
 #include "testing/AreaTableFolder.h"
+#include "testing/MasterRows.h"
 
 namespace kingdom::think8413_test {
 namespace {
@@ -503,6 +504,41 @@ TEST_F(DayRulesTest, TheTalkWalkWeighsTalkedPartnersAndSleepers)
     EXPECT_EQ(walks(200), 0) << "asleep at night";
     SetDay(Hour::Evening, Koku::First);
     EXPECT_GT(walks(200), 0) << "talked, in another area, awake hours";
+}
+
+// Battle jobs: a striker holding a mature piece stocks its crafts on the working days whose
+// remainder by 5 is its id's, never on holidays.
+TEST_F(DayRulesTest, AStrikerStocksItsCraftsOnItsWorkingDays)
+{
+    constexpr uint32_t Piece = 5202;
+    testing::AddBagItemRow(Piece, {{"type", "Mature"}, {"point_type", "Delivery"}, {"point", "2"}});
+    auto striker = Citizen("Striker", M, 25, A::area_fountainpark);
+    Join(*striker, G::Striker);
+    HumanDataTestAccess::Mood(*striker, 1, 1, 1, {});
+    striker->AddItem(Piece, 1);
+    // Working days and holidays whose remainder by 5 agrees with the striker's id or not.
+    struct Case {
+        int32_t day;
+        bool stocks;
+    };
+    std::vector<Case> cases;
+    for (int32_t day = 0; day < GameDate::LimitDay; ++day) {
+        SetDay(Hour::Morning, Koku::Third, day);
+        cases.push_back({day, !Now().IsHoliday() && static_cast<uint32_t>(day) % 5 == striker->ManId() % 5});
+    }
+    for (const Case& c : cases) {
+        SetDay(Hour::Morning, Koku::Third, c.day);
+        striker->ResetAction();
+        Think8413::isJobBattle(striker.get(), Now());
+        EXPECT_EQ(Action(striker) == Code::StockCraft, c.stocks) << c.day;
+    }
+    const auto stockDay = std::find_if(cases.begin(), cases.end(), [](const Case& c) { return c.stocks; });
+    ASSERT_NE(stockDay, cases.end());
+    striker->AddItem(Piece, -1);
+    SetDay(Hour::Morning, Koku::Third, stockDay->day);
+    striker->ResetAction();
+    Think8413::isJobBattle(striker.get(), Now());
+    EXPECT_NE(Action(striker), Code::StockCraft) << "nothing mature in the bag";
 }
 
 class ChildDayTest : public DayRulesTest {

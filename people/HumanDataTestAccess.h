@@ -54,6 +54,7 @@ public:
     static bool thinkPutItem(HumanData& m) { return m.thinkPutItem(); }
     static bool thinkGibble(HumanData& m, bool cashOnly) { return m.thinkGibble(cashOnly); }
     static bool thinkChooseKnight(HumanData& m) { return m.thinkChooseKnight(); }
+    static bool thinkCandidateGunner(HumanData& m) { return m.thinkCandidateGunner(); }
     static bool thinkFarmerEvent(HumanData& m) { return m.thinkFarmerEvent(); }
     static bool thinkTavernaNight(HumanData& m) { return m.thinkTavernaNight(); }
     // The decision chain's family and love rules.
