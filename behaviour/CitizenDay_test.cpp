@@ -216,6 +216,7 @@ TEST_F(CitizenDayTest, AKingdomOfEveryGroupLivesItsBazaarDay)
     std::copy_if(people.begin(), people.end(), std::back_inserter(others), [this](HumanData* man) { return man != shopOwner; });
     EXPECT_GE(tally.Citizens(others, all, {Code::BuyFoodBazaar, Code::BuyItemBazaar}), 1) << "a buyer at the bazaar";
     // A ware that left the stalls before the bazaar's end was bought.
+    ASSERT_TRUE(WorldData::DropData());
     const DropData::DropList left = WorldData::DropData()->GetListBazaar().value_or(DropData::DropList{});
     const auto bought = std::count_if(tally.waresSeen.begin(), tally.waresSeen.end(), [&left](const auto& ware) {
         return std::find(left.begin(), left.end(), ware) == left.end();
