@@ -1,7 +1,9 @@
 // Tests of the work codes: the repeat limit out of view, pickup and dung targets, shearing targets, milking, feeding the shed, receptions and ballots, the farmers' afternoon errand and the year's wheat days.
 #include "behaviour/ActionData.h"
 
+#include <algorithm>
 #include <optional>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -17,6 +19,7 @@
 #include "people/HumanDataTestAccess.h"
 #include "people/MofuData.h"
 #include "people/NativeAbility.h"
+#include "society/CompanyFarmer.h"
 #include "society/CompanyGunner.h"
 #include "testing/AreaTableFolder.h"
 #include "testing/MasterRows.h"
@@ -476,6 +479,104 @@ TEST_F(ActionWorkTest, AFullBagThatSellsBuysNothing)
     EXPECT_GT(seller->Money(), 100) << "one item sold";
     EXPECT_FALSE(seller->IsLimitBag());
     sell.cleanTargetReserve();
+}
+
+// Out of view the farmers' stall keeper fills each free stall position with one ware, skipping
+// those that hold one; at night, outside bazaar days and for anyone else nothing is laid out.
+TEST_F(ActionWorkTest, TheStallKeeperOutOfViewFillsTheFreeStallPositions)
+{
+    for (const uint32_t id : ItemLabel::DefaultFood) {
+        testing::AddBagItemRow(id, {{"type", "Food"}, {"price", "40"}});
+    }
+    for (const uint32_t id : ItemLabel::DefaultBazaar) {
+        testing::AddBagItemRow(id, {{"price", "40"}});
+    }
+    auto keeper = Adult("Keeper", Group::Farmer);
+    auto other = Adult("Other", Group::Farmer);
+    WorldData::Companys()->Farmers->SetShopManId(ManID(keeper->ManId()));
+    MoveTo(*keeper, A::area_fountainpark);
+    MoveTo(*other, A::area_fountainpark);
+    const std::vector<engine::Vector3> stalls{{-2.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 0.0f}, {2.0f, 0.0f, 0.0f}};
+    ActionData::listBazaarPos = stalls;
+    const auto wares = [] { return WorldData::DropData()->GetListBazaar().value_or(DropData::DropList{}); };
+
+    struct Case {
+        const char* what;
+        int32_t day;
+        GameDate::Hour hour;
+        bool keeperMoves;
+    };
+    const Case refused[] = {{"a working day", 5, GameDate::Hour::Morning, false},
+                            {"the night of the bazaar day", 7, GameDate::Hour::Night, false}};
+    for (const Case& c : refused) {
+        SetDay(c.day, c.hour);
+        ActionData record(Code::SaleBazaar, keeper.get(), A::unknown);
+        EXPECT_FALSE(record.moveAction(keeper.get())) << c.what;
+        EXPECT_TRUE(wares().empty()) << c.what;
+        record.cleanTargetReserve();
+    }
+    SetDay(7, GameDate::Hour::Morning);
+    ASSERT_TRUE(Info().Today()->IsBazaarDay());
+    ActionData notKeeper(Code::SaleBazaar, other.get(), A::unknown);
+    EXPECT_FALSE(notKeeper.moveAction(other.get())) << "only the stall keeper sells";
+    notKeeper.cleanTargetReserve();
+
+    // The middle stall already holds a ware of the keeper's.
+    keeper->AddItem(ItemLabel::DefaultBazaar[0], 1);
+    const GamePoint middle(A::area_fountainpark, stalls[1], engine::Vector3{});
+    ASSERT_TRUE(WorldData::DropData()->StoreBazaar(keeper.get(), &middle, ItemLabel::DefaultBazaar[0]));
+    ActionData sale(Code::SaleBazaar, keeper.get(), A::unknown);
+    EXPECT_TRUE(sale.moveAction(keeper.get()));
+    const DropData::DropList laidOut = wares();
+    ASSERT_EQ(laidOut.size(), stalls.size());
+    for (const engine::Vector3& pos : stalls) {
+        const auto onIt = std::count_if(laidOut.begin(), laidOut.end(), [&pos](const auto& ware) {
+            return ware->Point()->Area() == A::area_fountainpark && ware->Point()->SamePosition(pos.x, pos.y, pos.z);
+        });
+        EXPECT_EQ(onIt, 1) << pos.x;
+    }
+    // Every stall holds a ware: nothing more is laid out.
+    EXPECT_TRUE(sale.moveAction(keeper.get()));
+    EXPECT_EQ(wares().size(), stalls.size());
+    sale.cleanTargetReserve();
+
+    // The player never stocks the bazaar through the action, not even as the stall keeper.
+    HumanData::SetPlayerId(keeper->ManId());
+    WorldData::DropData()->RecalledBazaar();
+    ActionData playerSale(Code::SaleBazaar, keeper.get(), A::unknown);
+    EXPECT_FALSE(playerSale.moveAction(keeper.get()));
+    EXPECT_TRUE(wares().empty());
+    playerSale.cleanTargetReserve();
+    HumanData::SetPlayerId(0);
+}
+
+// A buyer out of view buys a ware from the stalls and answers false when no stall offers one.
+TEST_F(ActionWorkTest, ABuyerOutOfViewBuysAtAStallOrAnswersFalse)
+{
+    constexpr uint32_t Ware = 5202;
+    testing::AddBagItemRow(Ware, {{"price", "5"}});
+    auto keeper = Adult("Keeper", Group::Farmer);
+    auto buyer = Adult("Buyer");
+    buyer->SetMoney(100);
+    WorldData::Companys()->Farmers->SetShopManId(ManID(keeper->ManId()));
+    SetDay(7, GameDate::Hour::Afternoon);
+    MoveTo(*buyer, A::area_fountainpark);
+
+    ActionData empty(Code::BuyItemBazaar, buyer.get(), A::unknown);
+    EXPECT_FALSE(empty.moveAction(buyer.get())) << "no stall";
+    empty.cleanTargetReserve();
+
+    keeper->AddItem(Ware, 1);
+    const GamePoint stall(A::area_fountainpark, engine::Vector3{2.0f, 0.0f, 0.0f}, engine::Vector3{});
+    ASSERT_TRUE(WorldData::DropData()->StoreBazaar(keeper.get(), &stall, Ware));
+    const int64_t keeperMoney = keeper->Money();
+    ActionData buy(Code::BuyItemBazaar, buyer.get(), A::unknown);
+    EXPECT_TRUE(buy.moveAction(buyer.get()));
+    EXPECT_EQ(buyer->CountItem(Ware), 1);
+    EXPECT_LT(buyer->Money(), 100);
+    EXPECT_EQ(keeper->Money() - keeperMoney, 100 - buyer->Money()) << "the keeper takes the price";
+    EXPECT_TRUE(WorldData::DropData()->GetListBazaar().value_or(DropData::DropList{}).empty());
+    buy.cleanTargetReserve();
 }
 
 } // namespace

@@ -1,7 +1,9 @@
 // A seeded scenario: a kingdom of 100 citizens of every group lives one whole bazaar day through the stepping, and what they start is tallied by part of the day.
 #include <algorithm>
 #include <filesystem>
+#include <iterator>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <vector>
@@ -44,6 +46,7 @@ struct Tally {
     std::map<Hour, std::map<Code, int32_t>> children;
     std::map<uint32_t, std::map<Hour, std::set<Code>>> byCitizen;
     size_t mostWares = 0;
+    std::set<std::shared_ptr<DropData::DropInfo>> waresSeen;
 
     // How many of the citizens did any of the codes in that part of the day.
     int32_t Citizens(const std::vector<HumanData*>& who, std::initializer_list<Hour> hours,
@@ -135,7 +138,9 @@ protected:
     void Look(Tally& tally, Hour hour) const
     {
         if (const std::shared_ptr<DropData>& drops = WorldData::DropData()) {
-            tally.mostWares = std::max(tally.mostWares, drops->GetListBazaar().value_or(DropData::DropList{}).size());
+            const DropData::DropList wares = drops->GetListBazaar().value_or(DropData::DropList{});
+            tally.mostWares = std::max(tally.mostWares, wares.size());
+            tally.waresSeen.insert(wares.begin(), wares.end());
         }
         for (const HumanData* man : people) {
             if (man->IsPlayer() || !man->GetActionData()) {
@@ -206,6 +211,17 @@ TEST_F(CitizenDayTest, AKingdomOfEveryGroupLivesItsBazaarDay)
     EXPECT_GE(tally.Citizens(children, {Hour::Night}, {Code::Sleep}), young * 9 / 10);
     // The bazaar day: the shop owner lays out its wares and sells.
     EXPECT_EQ(tally.Citizens({shopOwner}, working, {Code::SaleBazaar}), 1);
+    EXPECT_GT(tally.mostWares, 0u) << "wares on the stalls";
+    std::vector<HumanData*> others;
+    std::copy_if(people.begin(), people.end(), std::back_inserter(others), [this](HumanData* man) { return man != shopOwner; });
+    EXPECT_GE(tally.Citizens(others, all, {Code::BuyFoodBazaar, Code::BuyItemBazaar}), 1) << "a buyer at the bazaar";
+    // A ware that left the stalls before the bazaar's end was bought.
+    ASSERT_TRUE(WorldData::DropData());
+    const DropData::DropList left = WorldData::DropData()->GetListBazaar().value_or(DropData::DropList{});
+    const auto bought = std::count_if(tally.waresSeen.begin(), tally.waresSeen.end(), [&left](const auto& ware) {
+        return std::find(left.begin(), left.end(), ware) == left.end();
+    });
+    EXPECT_GE(bought, 1) << "wares bought";
     // Lunches are eaten out of view, and everybody ends the day at home.
     int32_t eaten = 0;
     int32_t atHome = 0;

@@ -1,7 +1,9 @@
 // Tests of the adult's and the child's day rules: working hours, work by group, the child's games beside its parents, company and walks.
 #include "behaviour/Think8413.h"
 
+#include <algorithm>
 #include <optional>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -14,6 +16,7 @@
 #include "people/HumanDataTestAccess.h"
 #include "platform/engine/Random.h"
 #include "testing/AreaTableFolder.h"
+#include "testing/MasterRows.h"
 
 namespace kingdom::think8413_test {
 namespace {
@@ -280,6 +283,262 @@ TEST_F(DayRulesTest, TavernHoursByTemper)
         HumanDataTestAccess::Mood(*man, 1, 1, 1, {});
         EXPECT_EQ(man->testTavernTime(), c.other) << static_cast<int>(c.hour) << static_cast<int>(c.koku);
     }
+}
+
+// Field work: the diligent citizens' timetable by diligence value and day parity, the players'
+// homes that keep their citizens from the fields until the afternoon's third period, and the
+// fighting groups' evening work.
+TEST_F(DayRulesTest, FieldWorkFollowsTheTimetableTheHomeAndTheGroup)
+{
+    auto diligent = Citizen("Diligent", M, 25, A::area_fountainpark);
+    Join(*diligent, G::People);
+    const auto fieldWork = [this](const std::shared_ptr<HumanData>& man) {
+        man->ResetAction();
+        const bool started = Think8413::isFarmWork(man.get(), *Info().Today());
+        EXPECT_EQ(started, Action(man) == Code::Vegetable || Action(man) == Code::Wheat);
+        return started;
+    };
+    // The slots of the day (part of the day x 4 + period) where each diligence value works, on odd
+    // and on even days.
+    struct Timetable {
+        uint8_t diligence;
+        std::vector<int32_t> odd;
+        std::vector<int32_t> even;
+    };
+    const Timetable tables[] = {{0, {3, 4, 5}, {}}, {1, {}, {2, 3, 4}}, {2, {1, 2, 3}, {1, 2, 3}}, {3, {0, 1, 2}, {0, 1, 2}}};
+    for (const Timetable& t : tables) {
+        HumanDataTestAccess::Mood(*diligent, 1, t.diligence, 1, {PF::Diligence});
+        for (const int32_t day : {5, 6}) {
+            const std::vector<int32_t>& works = day % 2 == 1 ? t.odd : t.even;
+            for (int32_t slot = 0; slot < 12; ++slot) {
+                SetDay(static_cast<Hour>(slot / 4), static_cast<Koku>(slot % 4), day);
+                const bool expected = std::find(works.begin(), works.end(), slot) != works.end();
+                EXPECT_EQ(fieldWork(diligent), expected) << "diligence " << int32_t{t.diligence} << " day " << day << " slot " << slot;
+            }
+        }
+    }
+
+    // A citizen without the diligent mark works the fields in the afternoon without a timetable,
+    // except from one of the player's homes before the afternoon's third period.
+    auto pc = Person("Pc", F, 25, nextFamily);
+    auto lodger = Person("Lodger", M, 25, nextFamily);
+    House(nextFamily++, Id(pc), Id(lodger));
+    MoveTo(*pc, A::area_library);
+    MoveTo(*lodger, A::area_fountainpark);
+    Info().SetPlayerId(pc->ManId());
+    ASSERT_TRUE(pc->TestHome(lodger->HomeArea()));
+    // The next household takes the upper floor of the player's house; the neighbour lives apart.
+    Citizen("Upstairs", M, 25, A::area_gatepark);
+    auto neighbour = Citizen("Neighbour", M, 25, A::area_fountainpark);
+    ASSERT_FALSE(pc->TestHome(neighbour->HomeArea()));
+    auto knight = Citizen("Knight", M, 25, A::area_fountainpark);
+    Join(*knight, G::Knight);
+    for (const auto& man : {lodger, neighbour, knight}) {
+        Join(*man, man == knight ? G::Knight : G::People);
+        HumanDataTestAccess::Mood(*man, 1, 1, 1, {});
+    }
+    struct Case {
+        Hour hour;
+        Koku koku;
+        bool lodger;
+        bool neighbour;
+        bool knight;
+    };
+    const Case cases[] = {
+        {Hour::Morning, Koku::Fourth, false, false, false}, {Hour::Afternoon, Koku::First, false, true, false},
+        {Hour::Afternoon, Koku::Second, false, true, false}, {Hour::Afternoon, Koku::Third, true, true, false},
+        {Hour::Evening, Koku::First, true, true, true},
+    };
+    for (const Case& c : cases) {
+        SetDay(c.hour, c.koku, 5);
+        EXPECT_EQ(fieldWork(lodger), c.lodger) << static_cast<int>(c.hour) << static_cast<int>(c.koku);
+        EXPECT_EQ(fieldWork(neighbour), c.neighbour) << static_cast<int>(c.hour) << static_cast<int>(c.koku);
+        EXPECT_EQ(fieldWork(knight), c.knight) << static_cast<int>(c.hour) << static_cast<int>(c.koku);
+    }
+    HumanDataTestAccess::Mood(*knight, 1, 1, 1, {PF::Cruel});
+    EXPECT_FALSE(fieldWork(knight)) << "a cruel knight";
+    Info().SetPlayerId(0);
+}
+
+// Lunch: out of view a diligent farmer eats on the spot in the afternoon and the rule answers
+// false; a hungry citizen walks to its best friend only in its lunch time and in the period of its
+// id, unless its id and the day agree modulo 5.
+TEST_F(DayRulesTest, LunchOnTheSpotAndLunchCompanyByTimeAndId)
+{
+    auto farmer = Citizen("Farmer", M, 25, A::area_farm1);
+    Join(*farmer, G::Farmer);
+    HumanDataTestAccess::Mood(*farmer, 1, 2, 1, {PF::Diligence});
+    struct Meal {
+        Koku koku;
+        int32_t before;
+        int32_t after;
+    };
+    const Meal meals[] = {{Koku::First, 1, 2}, {Koku::First, 2, 2}, {Koku::Third, 6, 7}, {Koku::Third, 7, 7}};
+    for (const Meal& m : meals) {
+        SetDay(Hour::Afternoon, m.koku);
+        farmer->SetHungry(m.before);
+        EXPECT_FALSE(Think8413::isLunch(farmer.get(), Now()));
+        EXPECT_EQ(farmer->Hungry(), m.after) << static_cast<int>(m.koku) << " " << m.before;
+        EXPECT_EQ(Action(farmer), Code::None);
+    }
+
+    auto best = Citizen("Best", M, 25, A::area_gatepark);
+    auto man = Citizen("Man", M, 25, A::area_fountainpark);
+    FriendInfo bond(best->ManId());
+    bond.setRank(FriendRank::BestFriend);
+    man->addFriend(bond);
+    const int32_t idKoku = static_cast<int32_t>(man->ManId() % 4);
+    // A day whose remainder by 5 differs from the id's, and one where they agree.
+    const int32_t apart = static_cast<int32_t>((man->ManId() + 1) % 5);
+    const int32_t agree = static_cast<int32_t>(man->ManId() % 5);
+    struct Temper {
+        const char* what;
+        uint8_t positive;
+        uint8_t diligence;
+        std::initializer_list<PF> flags;
+        Hour lunchTime;
+    };
+    const Temper tempers[] = {{"positive", 2, 1, {PF::Positive}, Hour::Morning},
+                              {"diligent", 1, 2, {PF::Diligence}, Hour::Afternoon},
+                              {"passive", 1, 1, {PF::Passive}, Hour::Evening},
+                              {"inactive", 1, 1, {PF::Inactive}, Hour::Evening}};
+    for (const Temper& t : tempers) {
+        HumanDataTestAccess::Mood(*man, t.positive, t.diligence, 1, t.flags);
+        for (const int32_t day : {apart, agree}) {
+            for (int32_t slot = 0; slot < 12; ++slot) {
+                const auto hour = static_cast<Hour>(slot / 4);
+                SetDay(hour, static_cast<Koku>(slot % 4), day);
+                man->ResetAction();
+                man->SetHungry(0);
+                const bool expected = day == agree || (hour == t.lunchTime && slot % 4 == idKoku);
+                const bool started = Think8413::isLunch(man.get(), Now());
+                const bool walks = started && Action(man) == Code::Talk && man->GetActionData()->TalkWho() == best->ManId();
+                EXPECT_EQ(walks, expected) << t.what << " day " << day << " slot " << slot;
+                if (!expected) {
+                    EXPECT_FALSE(started) << t.what << " day " << day << " slot " << slot;
+                }
+            }
+        }
+    }
+}
+
+// The tavern night of a single citizen with money whose diligence is below its positive value:
+// in the tavern an inactive one puts food on the table and any other walks to an untalked guest
+// bound for the tavern; outside it heads for the tavern; without the money, the temper or the hour
+// it does neither.
+TEST_F(DayRulesTest, TheTavernNightOfASingleCitizen)
+{
+    const A pub = AreaData::PubArea();
+    ASSERT_NE(pub, A::unknown);
+    auto guest = Citizen("Guest", F, 25, pub);
+    auto man = Citizen("Man", M, 25, pub);
+    const auto night = [&](std::initializer_list<PF> flags, uint8_t diligence, int64_t money, A where) {
+        HumanDataTestAccess::Mood(*man, 2, diligence, 1, flags);
+        man->SetMoney(money);
+        MoveTo(*man, where);
+        man->ResetAction();
+        return HumanDataTestAccess::thinkTavernaNight(*man);
+    };
+    SetDay(Hour::Evening, Koku::Third);
+
+    EXPECT_TRUE(night({PF::Inactive}, 1, 1000, pub));
+    EXPECT_EQ(Action(man), Code::PutFoodTavern);
+
+    EXPECT_TRUE(night({}, 1, 1000, pub));
+    EXPECT_EQ(Action(man), Code::Talk);
+    EXPECT_EQ(man->GetActionData()->TalkWho(), guest->ManId());
+
+    EXPECT_TRUE(night({}, 1, 1000, A::area_fountainpark));
+    EXPECT_EQ(man->GetActionData()->StoredTargetArea(), pub);
+
+    struct Refusal {
+        const char* what;
+        uint8_t diligence;
+        int64_t money;
+        Hour hour;
+        Koku koku;
+    };
+    const Refusal refusals[] = {{"999 in money", 1, 999, Hour::Evening, Koku::Third},
+                                {"diligence equal to positive", 2, 1000, Hour::Evening, Koku::Third},
+                                {"before Evening period 2", 1, 1000, Hour::Evening, Koku::Second},
+                                {"after its tavern hours", 1, 1000, Hour::Night, Koku::Third}};
+    for (const Refusal& r : refusals) {
+        SetDay(r.hour, r.koku);
+        EXPECT_FALSE(night({}, r.diligence, r.money, A::area_fountainpark)) << r.what;
+        EXPECT_EQ(Action(man), Code::None) << r.what;
+    }
+}
+
+// The weighted talk walk: an untalked pair without the others' rule always walks unless the
+// walker is passive; a partner already talked with is never sought while it sleeps at night.
+TEST_F(DayRulesTest, TheTalkWalkWeighsTalkedPartnersAndSleepers)
+{
+    auto you = Citizen("You", F, 25, A::area_library);
+    auto me = Citizen("Me", M, 25, A::area_fountainpark);
+    const auto walks = [&](int32_t tries) {
+        int32_t started = 0;
+        for (int32_t i = 0; i < tries; ++i) {
+            me->ResetAction();
+            if (Think8413::startTalkMove(me.get(), you.get(), false)) {
+                EXPECT_EQ(me->GetActionData()->TalkWho(), you->ManId());
+                ++started;
+            }
+        }
+        return started;
+    };
+    SetDay(Hour::Evening, Koku::First);
+    HumanDataTestAccess::Mood(*me, 1, 1, 1, {});
+    EXPECT_EQ(walks(200), 200) << "untalked";
+    HumanDataTestAccess::Mood(*me, 1, 1, 1, {PF::Passive});
+    const int32_t passive = walks(200);
+    EXPECT_GT(passive, 0);
+    EXPECT_LT(passive, 200) << "halved for a passive walker";
+
+    HumanDataTestAccess::Mood(*me, 1, 1, 1, {});
+    FriendInfo talked(you->ManId());
+    talked.AddImpression(1); // a talk today sets the mark
+    me->addFriend(talked);
+    ASSERT_TRUE(me->IsAlreadyTalk(you.get(), false));
+    you->SetIdle(AnimalData::IdleCode::Sleeping);
+    SetDay(Hour::Night, Koku::First);
+    EXPECT_EQ(walks(200), 0) << "asleep at night";
+    SetDay(Hour::Evening, Koku::First);
+    EXPECT_GT(walks(200), 0) << "talked, in another area, awake hours";
+}
+
+// Battle jobs: a striker holding a mature piece stocks its crafts on the working days whose
+// remainder by 5 is its id's, never on holidays.
+TEST_F(DayRulesTest, AStrikerStocksItsCraftsOnItsWorkingDays)
+{
+    constexpr uint32_t Piece = 5202;
+    testing::AddBagItemRow(Piece, {{"type", "Mature"}, {"point_type", "Delivery"}, {"point", "2"}});
+    auto striker = Citizen("Striker", M, 25, A::area_fountainpark);
+    Join(*striker, G::Striker);
+    HumanDataTestAccess::Mood(*striker, 1, 1, 1, {});
+    striker->AddItem(Piece, 1);
+    // Working days and holidays whose remainder by 5 agrees with the striker's id or not.
+    struct Case {
+        int32_t day;
+        bool stocks;
+    };
+    std::vector<Case> cases;
+    for (int32_t day = 0; day < GameDate::LimitDay; ++day) {
+        SetDay(Hour::Morning, Koku::Third, day);
+        cases.push_back({day, !Now().IsHoliday() && static_cast<uint32_t>(day) % 5 == striker->ManId() % 5});
+    }
+    for (const Case& c : cases) {
+        SetDay(Hour::Morning, Koku::Third, c.day);
+        striker->ResetAction();
+        Think8413::isJobBattle(striker.get(), Now());
+        EXPECT_EQ(Action(striker) == Code::StockCraft, c.stocks) << c.day;
+    }
+    const auto stockDay = std::find_if(cases.begin(), cases.end(), [](const Case& c) { return c.stocks; });
+    ASSERT_NE(stockDay, cases.end());
+    striker->AddItem(Piece, -1);
+    SetDay(Hour::Morning, Koku::Third, stockDay->day);
+    striker->ResetAction();
+    Think8413::isJobBattle(striker.get(), Now());
+    EXPECT_NE(Action(striker), Code::StockCraft) << "nothing mature in the bag";
 }
 
 class ChildDayTest : public DayRulesTest {

@@ -54,7 +54,9 @@ public:
     static bool thinkPutItem(HumanData& m) { return m.thinkPutItem(); }
     static bool thinkGibble(HumanData& m, bool cashOnly) { return m.thinkGibble(cashOnly); }
     static bool thinkChooseKnight(HumanData& m) { return m.thinkChooseKnight(); }
+    static bool thinkCandidateGunner(HumanData& m) { return m.thinkCandidateGunner(); }
     static bool thinkFarmerEvent(HumanData& m) { return m.thinkFarmerEvent(); }
+    static bool thinkTavernaNight(HumanData& m) { return m.thinkTavernaNight(); }
     // The decision chain's family and love rules.
     static bool talkToHusband(HumanData& m) { return m.talkToHusband(); }
     static bool talkToChild(HumanData& m) { return m.talkToChild(); }

@@ -10,6 +10,8 @@
 #include "behaviour/ActionData.h"
 #include "economy/DropData.h"
 #include "people/HumanDataTestAccess.h"
+#include "society/CompanyData.h"
+#include "society/CompanyKnight.h"
 #include "testing/MasterRows.h"
 #include "testing/RecordFileFixture.h"
 #include "testing/SmallKingdom.h"
@@ -302,6 +304,47 @@ TEST_F(ThinkRulesTest, RecruitsNeedTheirParameterAndTheKnightsTakeNobodyOfEighte
         SetClock(1, day, Hour::Afternoon, Koku::First);
         EXPECT_FALSE(HumanDataTestAccess::thinkChooseKnight(*old));
     }
+}
+
+// A commoner of 17 applies to the knights with Agility and to the gunners with Spirit, in the
+// application period and with 60 days of life left; a knights' entrant never applies as a gunner.
+TEST_F(ThinkRulesTest, ApplicationsToTheKnightsAndTheGunnersNeedSixtyDaysOfLife)
+{
+    int32_t year = 1;
+    for (; year < 20; ++year) {
+        SetClock(year, 0, Hour::Afternoon, Koku::First);
+        if (!WorldData::SaveData()->Today()->IsDDCupYear()) {
+            break;
+        }
+    }
+    ASSERT_FALSE(WorldData::SaveData()->Today()->IsDDCupYear());
+    struct Case {
+        const char* what;
+        AnimalData::ParamCode param;
+        int16_t life;
+        Code started;
+    };
+    const Case cases[] = {{"agility, 60 days", AnimalData::ParamCode::Agility, 60, Code::ReceiptK},
+                          {"agility, 59 days", AnimalData::ParamCode::Agility, 59, Code::None},
+                          {"spirit, 60 days", AnimalData::ParamCode::Spirit, 60, Code::ReceiptG},
+                          {"spirit, 59 days", AnimalData::ParamCode::Spirit, 59, Code::None}};
+    for (const Case& c : cases) {
+        auto man = Citizen(c.what, 17);
+        HumanDataTestAccess::hcg(*man) = static_cast<uint8_t>(Group::People);
+        SetNow(*man, c.param, 150);
+        HumanDataTestAccess::life(*man) = c.life;
+        const bool knights = HumanDataTestAccess::thinkChooseKnight(*man);
+        const bool gunners = !knights && HumanDataTestAccess::thinkCandidateGunner(*man);
+        EXPECT_EQ(knights || gunners, c.started != Code::None) << c.what;
+        EXPECT_EQ(Started(*man), c.started) << c.what;
+    }
+    auto entrant = Citizen("Entrant", 17);
+    HumanDataTestAccess::hcg(*entrant) = static_cast<uint8_t>(Group::People);
+    SetNow(*entrant, AnimalData::ParamCode::Spirit, 150);
+    HumanDataTestAccess::life(*entrant) = 60;
+    ASSERT_TRUE(WorldData::Companys()->Knights->AddChoiceEntry(entrant));
+    EXPECT_FALSE(HumanDataTestAccess::thinkCandidateGunner(*entrant)) << "entered for the knights";
+    EXPECT_EQ(Started(*entrant), Code::None);
 }
 
 TEST_F(ThinkRulesTest, OnWheatDaysFarmersGoToTheFarmStreetFirstAndTravelersFallThrough)

@@ -72,6 +72,8 @@ inline void MakeSmallKingdom(uint32_t seed)
 inline void MakeFamilyKingdom(int32_t population, uint32_t seed)
 {
     StartEmptyKingdom(seed);
+    // The drops record of a new game: the bazaar, table food, litter and feed lie in it.
+    WorldData::InitializeDrops();
     const std::shared_ptr<GameDate> today = WorldData::SaveData()->Today();
     const auto citizen = [&](uint8_t age, ProfileData::SexCode sex) {
         auto man = AnimalData::Create<HumanData>(today.get());
