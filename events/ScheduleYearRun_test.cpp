@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/DragonDropCup.h"
+#include "battle/MatchData.h"
 #include "core/resources/ResourceLoad.h"
 #include "core/resources/SystemTextExt.h"
 #include "events/schedule/EventCheck.h"
@@ -169,10 +171,11 @@ protected:
         }
     }
 
-    // Runs the days [from, to] koku by koku: each morning the calendar's work of the day, then the
-    // schedule as the world tick checks it.
-    void RunDays(int32_t from, int32_t to)
+    // Runs the days [from, to] of the year koku by koku: each morning the calendar's work of the
+    // day, then the schedule as the world tick checks it.
+    void RunDays(int32_t from, int32_t to, int32_t inYear = year)
     {
+        const int32_t start = GameDate(inYear, 0, GameDate::Hour::Morning, GameDate::Koku::First).Value();
         for (int32_t koku = from * 16; koku < (to + 1) * 16; ++koku) {
             for (int32_t frame = 0; frame < 3 && schedule->IsSkipTimeEvent(); ++frame) {
                 MoveTo(*player, schedule->HeldEvent()->GetArea());
@@ -193,7 +196,6 @@ protected:
     }
 
     static constexpr int32_t year = 194;
-    const int32_t start = GameDate(year, 0, GameDate::Hour::Morning, GameDate::Koku::First).Value();
 };
 
 TEST_F(ContestKingdomDays, TheFirstMatchDayAndTheFinalsPlayWithoutThePlayer)
@@ -201,7 +203,7 @@ TEST_F(ContestKingdomDays, TheFirstMatchDayAndTheFinalsPlayWithoutThePlayer)
     using Category = CompanyKnight::Category;
     CompanyKnight& knights = *WorldData::Companys()->Knights;
     CompanyStriker& strikers = *WorldData::Companys()->Strikers;
-    ASSERT_FALSE(GameDate(start).IsDDCupYear());
+    ASSERT_FALSE(GameDate(year, 0, GameDate::Hour::Morning, GameDate::Koku::First).IsDDCupYear());
     RunDays(0, 4);
     for (const Category cat : {Category::Chivalric, Category::Choose}) {
         SCOPED_TRACE(static_cast<int>(cat));
@@ -260,6 +262,47 @@ TEST_F(ContestKingdomDays, TheFirstMatchDayAndTheFinalsPlayWithoutThePlayer)
     EXPECT_EQ(strikers.LeagueWinner(), champ);
     EXPECT_EQ(holders(HumanData::Titles::MasterAxe), axe);
     EXPECT_EQ(sword->Titles(), swordTitles);
+}
+
+
+// A dragon cup year: knights, strikers and four gunners fight the cup's bouts of days 4 to 17
+// without the player, and its champion meets the dragon on day 20.
+TEST_F(ContestKingdomDays, TheCupsBoutsAndTheDragonPlayWithoutThePlayer)
+{
+    CompanyData& companys = *WorldData::Companys();
+    for (int32_t i = 0; i < 4; ++i) {
+        HumanPtr gunner = Adult("Gunner" + std::to_string(i), 20 + i, Sex::Male);
+        gunner->SetCompany(HumanData::Group::Gunner);
+        ASSERT_GE(companys.Gunners->AddMember(gunner), 0);
+    }
+    const int32_t cupYear = 193;
+    ASSERT_TRUE(GameDate(cupYear, 0, GameDate::Hour::Morning, GameDate::Koku::First).IsDDCupYear());
+    const auto runDay = [this](int32_t day) { RunDays(day, day, cupYear); };
+    runDay(0);
+    DragonDropCup& cup = *companys.DDCup;
+    ASSERT_FALSE(cup.Fighters().empty()) << "the cup was set up on day 0";
+    int32_t bouts = 0;
+    for (int32_t day = 1; day <= 17; ++day) {
+        runDay(day);
+        if (day >= 4 && cup.GetPairFighter(day, false)) {
+            SCOPED_TRACE(day);
+            EXPECT_NE(cup.TodayWinner(), nullptr) << "the day's bout was decided";
+            ++bouts;
+        }
+    }
+    EXPECT_GT(bouts, 0);
+    const HumanPtr champion = cup.TournamentWinner();
+    ASSERT_NE(champion, nullptr);
+    for (int32_t day = 18; day <= 20; ++day) {
+        runDay(day);
+    }
+    const auto& matches = companys.Matches->Data();
+    const auto dragon = matches.find(MatchData::Group::VsDragon);
+    ASSERT_NE(dragon, matches.end()) << "the dragon's bout was set up";
+    EXPECT_TRUE(dragon->second.vsDragon);
+    EXPECT_TRUE(dragon->second.finished);
+    EXPECT_EQ(dragon->second.Left(), champion);
+    EXPECT_FALSE(player->MatchPointLocal() && player->MatchPointLocal()->All() > 0) << "the player never fought";
 }
 
 } // namespace
