@@ -1,4 +1,4 @@
-// A whole year of the shipped schedule koku by koku, as the world tick runs it, with an area controller.
+// A whole year of the shipped schedule koku by koku, as the world tick runs it, with an area controller: every day once, and the contests of an ordinary and a dragon cup year played without the player.
 #include "events/ScheduleSystem.h"
 
 #include <filesystem>

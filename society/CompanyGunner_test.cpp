@@ -1,4 +1,4 @@
-// Tests of the gunners' and farmers' companies: ranking queries, the application period and the candidate list, the deputy, the leader's house and the farmers' member queries.
+// Tests of the gunners' and farmers' companies: ranking queries, the application period and the candidate list, the deputy, the leader's house the farmers' member queries and who leads either company at an event.
 #include <gtest/gtest.h>
 
 #include "core/resources/ResourceLoad.h"

@@ -1,4 +1,4 @@
-// Tests of the knights' company: its readers, who may be a knight, the next chief, next year's list, the council deputy and the repairs after loading.
+// Tests of the knights' company: its readers, who may be a knight, the next chief, next year's list, the council deputy, the repairs after loading and who leads the knights at an event.
 #include <gtest/gtest.h>
 
 #include "battle/TournamentData.h"

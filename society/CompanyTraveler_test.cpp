@@ -1,4 +1,4 @@
-// Tests of the travellers: departures one a day, reused departed travellers, commoners crowded out into the taverns, migrant codes and the player's stay.
+// Tests of the travellers: departures one a day, reused departed travellers, commoners crowded out into the taverns, migrant codes, the player's stay and which traveller settles when houses are free.
 #include <gtest/gtest.h>
 
 #include "people/HumanDataTestAccess.h"

@@ -1,4 +1,4 @@
-// Tests of the monarch's record: the chain's lookups and the saved form inside the progress record.
+// Tests of the monarch's record: the chain's lookups, the saved form inside the progress record, the succession and the crown's repair after loading.
 #include "society/KingData.h"
 
 #include <vector>
