@@ -145,7 +145,7 @@ TEST_F(ScheduleYearRun, EveryDayStartsOnceTheAssembliesCloseAndNothingIsHeldOver
 
 // The same kingdom with eight knights, six striker families with their heirs and eight commoners who may enter the
 // Choose tournament, in a year without the dragon cup.
-class ContestKingdomDays : public ScheduleYearRun {
+class ContestYearRun : public ScheduleYearRun {
 protected:
     void SetUp() override
     {
@@ -198,7 +198,7 @@ protected:
     static constexpr int32_t year = 194;
 };
 
-TEST_F(ContestKingdomDays, TheFirstMatchDayAndTheFinalsPlayWithoutThePlayer)
+TEST_F(ContestYearRun, TheFirstMatchDayAndTheFinalsPlayWithoutThePlayer)
 {
     using Category = CompanyKnight::Category;
     CompanyKnight& knights = *WorldData::Companys()->Knights;
@@ -267,7 +267,7 @@ TEST_F(ContestKingdomDays, TheFirstMatchDayAndTheFinalsPlayWithoutThePlayer)
 
 // A dragon cup year: knights, strikers and four gunners fight the cup's bouts of days 4 to 17
 // without the player, and its champion meets the dragon on day 20.
-TEST_F(ContestKingdomDays, TheCupsBoutsAndTheDragonPlayWithoutThePlayer)
+TEST_F(ContestYearRun, TheCupsBoutsAndTheDragonPlayWithoutThePlayer)
 {
     CompanyData& companys = *WorldData::Companys();
     for (int32_t i = 0; i < 4; ++i) {
