@@ -1,4 +1,4 @@
-// A whole year of the shipped schedule koku by koku, as the world tick runs it, with an area controller.
+// A whole year of the shipped schedule koku by koku, as the world tick runs it, with an area controller: every day once, and the contests of an ordinary and a dragon cup year played without the player.
 #include "events/ScheduleSystem.h"
 
 #include <filesystem>
@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/DragonDropCup.h"
+#include "battle/MatchData.h"
 #include "core/resources/ResourceLoad.h"
 #include "core/resources/SystemTextExt.h"
 #include "events/schedule/EventCheck.h"
@@ -19,11 +21,13 @@
 #include "society/CompanyData.h"
 #include "society/CompanyKnight.h"
 #include "society/CompanyLeaders.h"
+#include "society/CompanyStriker.h"
 #include "society/CompanyTemple.h"
 #include "testing/WorldFixture.h"
 #include "world/GameDate.h"
 #include "world/SaveInfo.h"
 #include "world/WorldData.h"
+#include "world/WorldInit.h"
 
 namespace kingdom::schedule_year_run_test {
 namespace {
@@ -136,6 +140,169 @@ TEST_F(ScheduleYearRun, EveryDayStartsOnceTheAssembliesCloseAndNothingIsHeldOver
     EXPECT_TRUE(!Info().ListEvents() || Info().ListEvents()->empty())
         << "the day change's scene has no runner and is not recorded as running";
     EXPECT_EQ(schedule->closedAssemblies, 4) << "days 3, 11, 19 and 27";
+}
+
+
+// The same kingdom with eight knights, six striker families with their heirs and eight commoners who may enter the
+// Choose tournament, in a year without the dragon cup.
+class ContestYearRun : public ScheduleYearRun {
+protected:
+    void SetUp() override
+    {
+        ScheduleYearRun::SetUp();
+        CompanyData& companys = *WorldData::Companys();
+        for (int32_t i = 1; i < 8; ++i) {
+            HumanPtr knight = Adult("Knight" + std::to_string(i), 20 + i, i % 2 ? Sex::Female : Sex::Male);
+            knight->SetCompany(HumanData::Group::Knight);
+            companys.Knights->ListKnightsId()->emplace_back(ManID(knight));
+        }
+        companys.Strikers->ListStrikerId().emplace();
+        for (int32_t i = 0; i < 6; ++i) {
+            HumanPtr striker = Adult("Striker" + std::to_string(i), 20 + i, Sex::Male);
+            striker->SetCompany(HumanData::Group::Striker);
+            // The heirs are the strikers who judge the league's bouts.
+            HumanPtr heir = Adult("Heir" + std::to_string(i), 10 + i, Sex::Male);
+            heir->SetCompany(HumanData::Group::Striker);
+            companys.Strikers->ListStrikerId()->emplace_back(striker->ManId(), heir->ManId());
+        }
+        for (int32_t i = 0; i < 8; ++i) {
+            Adult("Commoner" + std::to_string(i), 8 + i, i % 2 ? Sex::Female : Sex::Male)
+                ->SetCompany(HumanData::Group::People);
+        }
+    }
+
+    // Runs the days [from, to] of the year koku by koku: each morning the calendar's work of the
+    // day, then the schedule as the world tick checks it.
+    void RunDays(int32_t from, int32_t to, int32_t inYear = year)
+    {
+        const int32_t start = GameDate(inYear, 0, GameDate::Hour::Morning, GameDate::Koku::First).Value();
+        for (int32_t koku = from * 16; koku < (to + 1) * 16; ++koku) {
+            for (int32_t frame = 0; frame < 3 && schedule->IsSkipTimeEvent(); ++frame) {
+                MoveTo(*player, schedule->HeldEvent()->GetArea());
+                schedule->DelayEventPC();
+            }
+            ASSERT_FALSE(schedule->IsSkipTimeEvent()) << "koku " << koku;
+            Info().Today()->Set(start + koku, 0);
+            if (koku % 16 == 0) {
+                WorldInit::InitialyzeDaily();
+                // The player stays at home, away from every arena.
+                MoveTo(*player, AreaName::area_castletown_1_1_1F);
+            }
+            schedule->Check(*Info().Today());
+            if (engine::GameObject* scene = controller->GetGameObject().FindChildByName("DayChange(Clone)")) {
+                scene->SetName("DayChange(Ended)");
+            }
+        }
+    }
+
+    static constexpr int32_t year = 194;
+};
+
+TEST_F(ContestYearRun, TheFirstMatchDayAndTheFinalsPlayWithoutThePlayer)
+{
+    using Category = CompanyKnight::Category;
+    CompanyKnight& knights = *WorldData::Companys()->Knights;
+    CompanyStriker& strikers = *WorldData::Companys()->Strikers;
+    ASSERT_FALSE(GameDate(year, 0, GameDate::Hour::Morning, GameDate::Koku::First).IsDDCupYear());
+    RunDays(0, 4);
+    for (const Category cat : {Category::Chivalric, Category::Choose}) {
+        SCOPED_TRACE(static_cast<int>(cat));
+        const HumanPtr winner = knights.GetTodayWinner(cat);
+        ASSERT_NE(winner, nullptr) << "the day's bout was decided";
+        ASSERT_NE(winner->MatchPointLocal(), nullptr);
+        EXPECT_EQ(winner->MatchPointLocal()->All(), 1) << "one match so far";
+        EXPECT_EQ(winner->MatchPointLocal()->Win(), 1);
+        // Both sides of the bout, or the one side of a bye.
+        for (const HumanPtr& side : {knights.GetTodayLeftFighter(cat), knights.GetTodayRightFighter(cat)}) {
+            if (!side) {
+                continue;
+            }
+            ASSERT_NE(side->MatchPointLocal(), nullptr);
+            EXPECT_EQ(side->MatchPointLocal()->All(), 1) << side->ManId();
+        }
+    }
+    const HumanPtr striker = strikers.TodayWinner();
+    ASSERT_NE(striker, nullptr) << "the league's day was decided";
+    ASSERT_NE(striker->MatchPointLocal(), nullptr);
+    EXPECT_EQ(striker->MatchPointLocal()->Win(), 1);
+    for (const HumanPtr& side : {strikers.TodayLeftFighter(), strikers.TodayRightFighter()}) {
+        ASSERT_TRUE(side && side->MatchPointLocal()) << "six families, no bye";
+        EXPECT_EQ(side->MatchPointLocal()->All(), 1) << side->ManId();
+    }
+    EXPECT_FALSE(player->MatchPointLocal() && player->MatchPointLocal()->All() > 0) << "the player never fought";
+
+    RunDays(5, 22);
+    const HumanPtr sword = knights.GetTournamentWinner(Category::Chivalric);
+    const HumanPtr chosen = knights.GetTournamentWinner(Category::Choose);
+    ASSERT_NE(sword, nullptr);
+    ASSERT_NE(chosen, nullptr);
+    ASSERT_NE(strikers.LeagueWinner(), nullptr);
+    const auto holders = [&strikers, &knights](enum HumanData::Titles title) {
+        std::vector<HumanPtr> list;
+        for (const auto& group : {strikers.ListStrikers(), knights.ListKnights()}) {
+            for (const HumanPtr& man : group) {
+                if (man->TestTitles(static_cast<uint32_t>(title))) {
+                    list.push_back(man);
+                }
+            }
+        }
+        return list;
+    };
+    EXPECT_EQ(holders(HumanData::Titles::MasterSword), std::vector<HumanPtr>{sword});
+    const HumanPtr champ = strikers.LeagueWinner();
+    const std::vector<HumanPtr> axe = holders(HumanData::Titles::MasterAxe);
+    const uint32_t swordTitles = sword->Titles();
+    // The finals' handlers once more change nothing.
+    for (const char* name : {"silentEventKnightCup2", "silentEventChooseCup2", "silentEventStrikersLeague2"}) {
+        schedule->HandleMessage(name, {});
+    }
+    EXPECT_EQ(knights.GetTournamentWinner(Category::Chivalric), sword);
+    EXPECT_EQ(knights.GetTournamentWinner(Category::Choose), chosen);
+    EXPECT_EQ(holders(HumanData::Titles::MasterSword), std::vector<HumanPtr>{sword});
+    EXPECT_EQ(strikers.LeagueWinner(), champ);
+    EXPECT_EQ(holders(HumanData::Titles::MasterAxe), axe);
+    EXPECT_EQ(sword->Titles(), swordTitles);
+}
+
+
+// A dragon cup year: knights, strikers and four gunners fight the cup's bouts of days 4 to 17
+// without the player, and its champion meets the dragon on day 20.
+TEST_F(ContestYearRun, TheCupsBoutsAndTheDragonPlayWithoutThePlayer)
+{
+    CompanyData& companys = *WorldData::Companys();
+    for (int32_t i = 0; i < 4; ++i) {
+        HumanPtr gunner = Adult("Gunner" + std::to_string(i), 20 + i, Sex::Male);
+        gunner->SetCompany(HumanData::Group::Gunner);
+        ASSERT_GE(companys.Gunners->AddMember(gunner), 0);
+    }
+    const int32_t cupYear = 193;
+    ASSERT_TRUE(GameDate(cupYear, 0, GameDate::Hour::Morning, GameDate::Koku::First).IsDDCupYear());
+    const auto runDay = [this](int32_t day) { RunDays(day, day, cupYear); };
+    runDay(0);
+    DragonDropCup& cup = *companys.DDCup;
+    ASSERT_FALSE(cup.Fighters().empty()) << "the cup was set up on day 0";
+    int32_t bouts = 0;
+    for (int32_t day = 1; day <= 17; ++day) {
+        runDay(day);
+        if (day >= 4 && cup.GetPairFighter(day, false)) {
+            SCOPED_TRACE(day);
+            EXPECT_NE(cup.TodayWinner(), nullptr) << "the day's bout was decided";
+            ++bouts;
+        }
+    }
+    EXPECT_GT(bouts, 0);
+    const HumanPtr champion = cup.TournamentWinner();
+    ASSERT_NE(champion, nullptr);
+    for (int32_t day = 18; day <= 20; ++day) {
+        runDay(day);
+    }
+    const auto& matches = companys.Matches->Data();
+    const auto dragon = matches.find(MatchData::Group::VsDragon);
+    ASSERT_NE(dragon, matches.end()) << "the dragon's bout was set up";
+    EXPECT_TRUE(dragon->second.vsDragon);
+    EXPECT_TRUE(dragon->second.finished);
+    EXPECT_EQ(dragon->second.Left(), champion);
+    EXPECT_FALSE(player->MatchPointLocal() && player->MatchPointLocal()->All() > 0) << "the player never fought";
 }
 
 } // namespace

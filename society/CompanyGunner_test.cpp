@@ -1,4 +1,4 @@
-// Tests of the gunners' and farmers' companies: ranking queries, the application period and the candidate list, the deputy, the leader's house and the farmers' member queries.
+// Tests of the gunners' and farmers' companies: ranking queries, the application period and the candidate list, the deputy, the leader's house the farmers' member queries and who leads either company at an event.
 #include <gtest/gtest.h>
 
 #include "core/resources/ResourceLoad.h"
@@ -484,6 +484,40 @@ TEST_F(GunnerHouseTest, OnlyLodgersWithoutTiesToTheMasterMustLeave)
     EXPECT_FALSE(gunners->TestGunTopHouse(sonInLaw.get())) << "married to a child of the master";
     EXPECT_FALSE(gunners->TestGunTopHouse(away.get())) << "lives elsewhere";
     EXPECT_FALSE(gunners->TestGunTopHouse(nullptr));
+}
+
+
+TEST_F(CompanyGunnerTest, AMotherOfTodayLeadsTheGunnersAndFarmersOnlyAtTheTurnOfTheYear)
+{
+    using Label = ScheduleSystem::EventLabel;
+    const uint32_t haveBaby = static_cast<uint32_t>(HumanData::humanFlags::HaveBaby);
+    const uint32_t critical = static_cast<uint32_t>(HumanData::humanFlags::Dangerously);
+    struct Case {
+        Label event;
+        uint32_t firstFlags;
+        bool firstLeads;
+    };
+    const Case cases[] = {
+        {Label::GunnerNewYear, haveBaby, true},  {Label::FarmerYearEnd, haveBaby, true},
+        {Label::MarriagePartA, haveBaby, false}, {Label::KnightCup1, haveBaby, false},
+        {Label::GunnerNewYear, critical, false}, {Label::MarriagePartA, 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.event));
+        SetUp();
+        const auto gunner = Citizen("G0", Group::Gunner);
+        const auto second = Citizen("G1", Group::Gunner);
+        ASSERT_EQ(gunners->AddMember(gunner), 0);
+        ASSERT_EQ(gunners->AddMember(second), 1);
+        const auto farmer = Citizen("F0", Group::Farmer);
+        const auto farmerTwo = Citizen("F1", Group::Farmer);
+        ASSERT_GE(farmers->Add(farmer), 0);
+        ASSERT_GE(farmers->Add(farmerTwo), 0);
+        gunner->setHumanFlags(c.firstFlags);
+        farmer->setHumanFlags(c.firstFlags);
+        EXPECT_EQ(gunners->EventLifeLeader(c.event), c.firstLeads ? gunner : second);
+        EXPECT_EQ(farmers->EventLifeLeader(c.event), c.firstLeads ? farmer : farmerTwo);
+    }
 }
 
 } // namespace

@@ -1,7 +1,8 @@
-// Tests of the knights' company: its readers, who may be a knight, the next chief, next year's list, the council deputy and the repairs after loading.
+// Tests of the knights' company: its readers, who may be a knight, the next chief, next year's list, the council deputy, the repairs after loading and who leads the knights at an event.
 #include <gtest/gtest.h>
 
 #include "battle/TournamentData.h"
+#include "battle/VoskConData.h"
 #include "battle/WinLossRecord.h"
 #include "people/FamilyData.h"
 #include "people/HumanData.h"
@@ -463,6 +464,57 @@ TEST_F(CompanyKnightTest, RepeatedKnightKeepsItsFirstPlaceAndTheRanksCloseUp)
     knights->RecoverRedmine4013();
     EXPECT_FALSE(knights->IsChanged()) << "no repeated knight";
     EXPECT_EQ(Ids(*knights->ListKnightsId()), Ids(k));
+}
+
+// The men's contest with one entrant holding one vote: he leads it.
+void LeadTheMensContest(const std::shared_ptr<HumanData>& man)
+{
+    const uint32_t id = man->ManId();
+    SaveManagerTestAccess::OpenRead({0x01, 0x01, static_cast<uint8_t>(id), static_cast<uint8_t>(id >> 8), 0, 0, 1, 0,
+                                     0, 0, 0x00});
+    const std::shared_ptr<VoskConData> contest = VoskConData::Load5792();
+    SaveManager::Reset();
+    *WorldData::SaveData()->Contest() = *contest;
+}
+
+TEST_F(CompanyKnightTest, WhoLeadsTheKnightsAtAnEvent)
+{
+    using Label = ScheduleSystem::EventLabel;
+    const uint32_t haveBaby = static_cast<uint32_t>(HumanData::humanFlags::HaveBaby);
+    const uint32_t critical = static_cast<uint32_t>(HumanData::humanFlags::Dangerously);
+    struct Case {
+        const char* what;
+        uint32_t firstFlags;
+        bool firstLeadsMensContest;
+        Label event;
+        bool firstLeads;
+    };
+    const Case cases[] = {
+        {"a mother of today at the new year", haveBaby, false, Label::KnightNewYear, true},
+        {"a mother of today at the year end", haveBaby, false, Label::KnightYearEnd, true},
+        {"a mother of today at a fight", haveBaby, false, Label::KnightCup1, true},
+        {"a mother of today at a wedding", haveBaby, false, Label::MarriagePartA, false},
+        {"a mother of today at the festival", haveBaby, false, Label::FarmerFestival, false},
+        {"the men's contest leader at the festival", 0, true, Label::FarmerFestival, false},
+        {"the men's contest leader at the new year", 0, true, Label::KnightNewYear, true},
+        {"the men's contest leader at a wedding", 0, true, Label::MarriagePartA, true},
+        {"critically ill at the new year", critical, false, Label::KnightNewYear, false},
+        {"critically ill at a fight", critical, false, Label::KnightCup1, false},
+        {"critically ill at a wedding", critical, false, Label::MarriagePartA, false},
+        {"critically ill at the festival", critical, false, Label::FarmerFestival, false},
+        {"in good health at a wedding", 0, false, Label::MarriagePartA, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        const Humans list = Knights(2);
+        SetList(list);
+        list[0]->setHumanFlags(c.firstFlags);
+        if (c.firstLeadsMensContest) {
+            LeadTheMensContest(list[0]);
+        }
+        EXPECT_EQ(knights->LifeLeader(c.event), c.firstLeads ? list[0] : list[1]);
+    }
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-// Tests of the travellers: departures one a day, reused departed travellers, commoners crowded out into the taverns, migrant codes and the player's stay.
+// Tests of the travellers: departures one a day, reused departed travellers, commoners crowded out into the taverns, migrant codes, the player's stay and which traveller settles when houses are free.
 #include <gtest/gtest.h>
 
 #include "people/HumanDataTestAccess.h"
@@ -11,6 +11,7 @@
 #include "testing/MasterRows.h"
 #include "master/Master.h"
 #include "people/AccessoryData.h"
+#include "platform/engine/Random.h"
 #include "ui/screens/items_shops/ObtainedList.h"
 #include "world/AreaData.h"
 #include "world/SaveInfo.h"
@@ -223,6 +224,109 @@ TEST_F(CompanyTravelerTest, WithoutAFreeHomeTheNewPlayerTakesTheShortestStayOrBe
     EXPECT_EQ(HumanData::PlayerId(), commoner->ManId());
     EXPECT_EQ(travelers->DebugCountMeibo(), static_cast<int32_t>(homes.size())) << "at most four deleted";
     EXPECT_EQ(travelers->LeftDayTravelerPC(), -1);
+}
+
+// A traveller of that sex in the first traveller home, staying the days, marked as a new citizen or not.
+std::shared_ptr<HumanData> Guest(CompanyTraveler* travelers, Sex sex, int32_t left, bool newPeople)
+{
+    const std::vector<AreaName> homes = AreaData::TravelerHomes();
+    auto man = homes.empty() ? nullptr
+                             : WorldData::CreateTraveler(homes.front(), sex, 8, nullptr, nullptr, std::nullopt,
+                                                         std::nullopt, nullptr, nullptr);
+    if (man) {
+        man->SetIsNewPeople(newPeople);
+        travelers->setLeftTravel(man, left);
+    }
+    return man;
+}
+
+// Leaves that many ordinary houses free.
+void FreeHouses(size_t count)
+{
+    std::vector<AreaName> homes = AreaData::HomeAreas();
+    ASSERT_GE(homes.size(), count);
+    homes.resize(count);
+    WorldData::SetAreaFreeHouseNormal(homes);
+}
+
+TEST_F(CompanyTravelerTest, WhichTravellerSettles)
+{
+    struct Stay {
+        Sex sex;
+        int32_t left;
+        bool newPeople;
+    };
+    struct Case {
+        const char* what;
+        size_t freeHouses;
+        Sex wanted;
+        std::vector<Stay> stays;
+        int settles; // index into stays, -1 for nobody
+    };
+    const std::vector<Case> cases{
+        {"new citizens of both sexes: the woman", 8, Sex::Female,
+         {{Sex::Male, 2, true}, {Sex::Female, 9, true}, {Sex::Female, 1, false}}, 1},
+        {"only men among the new citizens: the man", 8, Sex::Female,
+         {{Sex::Female, 1, false}, {Sex::Male, 9, true}, {Sex::Female, 2, false}}, 1},
+        {"no new citizen and two travellers: nobody", 8, Sex::Unknown, {{Sex::Male, 1, false}, {Sex::Female, 2, false}},
+         -1},
+        {"no new citizen and three travellers: the fewest days left", 8, Sex::Unknown,
+         {{Sex::Male, 6, false}, {Sex::Female, 2, false}, {Sex::Male, 4, false}}, 1},
+        {"three travellers: the fewest days left of the wanted sex", 8, Sex::Male,
+         {{Sex::Male, 6, false}, {Sex::Female, 2, false}, {Sex::Male, 4, false}}, 2},
+        {"three travellers, none of the wanted sex: the fewest days left", 8, Sex::Female,
+         {{Sex::Male, 6, false}, {Sex::Male, 3, false}, {Sex::Male, 4, false}}, 1},
+        {"only seven free houses: nobody", 7, Sex::Female, {{Sex::Female, 9, true}, {Sex::Male, 1, false}}, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        engine::Random::InitState(154);
+        FreeHouses(c.freeHouses);
+        HumanData::SetPlayerId(Citizen("Player", 8)->ManId());
+        std::vector<std::shared_ptr<HumanData>> guests;
+        for (const Stay& stay : c.stays) {
+            guests.push_back(Guest(travelers, stay.sex, stay.left, stay.newPeople));
+            ASSERT_NE(guests.back(), nullptr);
+        }
+        travelers->SetIsChanged(false);
+        const std::shared_ptr<HumanData> settled = travelers->Travel2People(c.wanted);
+        if (c.settles < 0) {
+            EXPECT_EQ(settled, nullptr);
+            EXPECT_EQ(travelers->DebugCountMeibo(), static_cast<int32_t>(c.stays.size()));
+            continue;
+        }
+        ASSERT_EQ(settled, guests[static_cast<size_t>(c.settles)]);
+        EXPECT_FALSE(settled->IsTraveler());
+        EXPECT_EQ(settled->Company(), Group::People);
+        EXPECT_EQ(travelers->DebugCountMeibo(), static_cast<int32_t>(c.stays.size()) - 1) << "its stay is over";
+        EXPECT_TRUE(travelers->IsChanged());
+        EXPECT_EQ(WorldData::CountFreeHouseNormal(), static_cast<int32_t>(c.freeHouses) - 1) << "it took a house";
+    }
+}
+
+TEST_F(CompanyTravelerTest, WithoutAFreeHouseNobodySettles)
+{
+    HumanData::SetPlayerId(Citizen("Player", 8)->ManId());
+    auto guest = Guest(travelers, Sex::Female, 5, true);
+    ASSERT_NE(guest, nullptr);
+    // Commoners take every house there is.
+    for (int i = 0; i < 1000 && WorldData::CreateAdult("Ada", "Vale", Sex::Female); ++i) {
+    }
+    travelers->SetIsChanged(false);
+    EXPECT_FALSE(travelers->ChangeTraveler2People(guest));
+    EXPECT_TRUE(guest->IsTraveler());
+    EXPECT_EQ(travelers->DebugCountMeibo(), 1) << "the entry stays";
+    EXPECT_EQ(travelers->LeftTravel()[0].Left(), 5);
+    EXPECT_FALSE(travelers->IsChanged());
+    EXPECT_EQ(travelers->ScanNewStriker(), nullptr) << "nor for the strikers";
+    EXPECT_EQ(travelers->DebugCountMeibo(), 1);
+
+    // With a house free again the traveller settles there.
+    WorldData::SetAreaFreeHouseNormal(std::vector<AreaName>{AreaData::HomeAreas().front()});
+    EXPECT_EQ(travelers->ScanNewStriker(), guest);
+    EXPECT_EQ(guest->HomeArea(), AreaData::HomeAreas().front());
+    EXPECT_EQ(travelers->DebugCountMeibo(), 0);
 }
 
 } // namespace

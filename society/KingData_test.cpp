@@ -1,4 +1,4 @@
-// Tests of the monarch's record: the chain's lookups and the saved form inside the progress record.
+// Tests of the monarch's record: the chain's lookups, the saved form inside the progress record, the succession and the crown's repair after loading.
 #include "society/KingData.h"
 
 #include <vector>
@@ -275,6 +275,98 @@ TEST_F(KingDataSuccession, ANewLineStartsAtGenerationSix)
     EXPECT_EQ(fresh.KingId(), founder->ManId());
     EXPECT_EQ(founder->CurrentJob(), static_cast<uint8_t>(JobTitle::Index::King));
     EXPECT_EQ(fresh.CreateNewKing(), nullptr) << "a living monarch reigns";
+}
+
+
+// The repair after loading: a reigning monarch with neither parents nor a spouse, crowned after the old king.
+class KingDataLoadRepair : public KingDataSuccession {
+protected:
+    void SetUp() override
+    {
+        KingDataSuccession::SetUp();
+        stranger = Person("Stranger", M, 30, 0);
+        Reign();
+        Crown(stranger);
+        stranger->SetCurrentJob(static_cast<uint8_t>(JobTitle::Index::King));
+        stranger->SetCompany(HumanData::Group::Royal);
+        ASSERT_EQ(King().KingId(), Id(stranger));
+    }
+
+    std::shared_ptr<HumanData> stranger;
+};
+
+TEST_F(KingDataLoadRepair, TheOldKingsGranddaughterReplacesAMonarchWithoutParentsOrSpouse)
+{
+    auto eldest = Child("Eldest", 20, 1, 10);
+    auto younger = Child("Younger", 18, 1, 11);
+    auto granddaughter = Person("Granddaughter", F, 7, 10);
+    Children(king, 1, queen, {eldest, younger});
+    Children(eldest, 10, nullptr, {granddaughter});
+    Children(younger, 11, nullptr, {});
+    Kill(eldest);
+    const int32_t generation = King().Generation();
+
+    King().RecoverKing3644();
+    EXPECT_EQ(King().KingId(), Id(granddaughter)) << "the dead eldest's line before the younger son";
+    EXPECT_EQ(King().Generation(), generation + 1);
+    EXPECT_EQ(King().BeforeId(), Id(stranger));
+    EXPECT_TRUE(King().IsCoronation());
+    EXPECT_EQ(granddaughter->CurrentJob(), static_cast<uint8_t>(JobTitle::Index::King));
+    EXPECT_EQ(granddaughter->Company(), HumanData::Group::Royal);
+    EXPECT_EQ(stranger->Company(), HumanData::Group::People) << "the replaced monarch is a commoner again";
+    EXPECT_TRUE(stranger->IsLiving());
+
+    // A monarch with recorded parents is left alone.
+    King().RecoverKing3644();
+    EXPECT_EQ(King().KingId(), Id(granddaughter));
+    EXPECT_EQ(King().Generation(), generation + 1);
+}
+
+TEST_F(KingDataLoadRepair, WithoutTheOldLineTheFirstLivingSuccessorReigns)
+{
+    Children(king, 1, queen, {});
+    auto gone = Person("Gone", M, 20, 0);
+    gone->SetCurrentJob(static_cast<uint8_t>(JobTitle::Index::KingSuccessor));
+    Kill(gone);
+    auto heir = Person("Heir", F, 20, 0);
+    heir->SetCurrentJob(static_cast<uint8_t>(JobTitle::Index::KingSuccessor));
+    heir->SetCurrentJob(static_cast<uint8_t>(JobTitle::Index::People));
+    const int32_t generation = King().Generation();
+
+    King().RecoverKing3644();
+    EXPECT_EQ(King().KingId(), Id(heir)) << "a holder of the successor's title, living";
+    EXPECT_EQ(King().Generation(), generation + 1);
+    EXPECT_TRUE(King().IsCoronation());
+    EXPECT_EQ(heir->CurrentJob(), static_cast<uint8_t>(JobTitle::Index::King));
+}
+
+TEST_F(KingDataLoadRepair, WithNeitherTheMonarchStaysAndASpouseKeepsTheCrown)
+{
+    Children(king, 1, queen, {});
+    const int32_t generation = King().Generation();
+    King().RecoverKing3644();
+    EXPECT_EQ(King().KingId(), Id(stranger)) << "nobody to take the crown";
+    EXPECT_EQ(King().Generation(), generation);
+    EXPECT_EQ(stranger->Company(), HumanData::Group::Royal);
+
+    // A monarch with a spouse is untouched, even when the old line lives.
+    auto son = Person("Son", M, 10, 1);
+    WorldData::ListFamilys().erase(WorldData::ListFamilys().begin());
+    Children(king, 1, queen, {son});
+    auto wife = Person("Wife", F, 30, 0);
+    MarryInto(stranger, 20);
+    MarryInto(wife, 20);
+    House(20, Id(stranger), Id(wife));
+    ASSERT_EQ(stranger->GetHusband(), wife);
+    King().RecoverKing3644();
+    EXPECT_EQ(King().KingId(), Id(stranger));
+    EXPECT_EQ(King().Generation(), generation);
+
+    // Without a living monarch the line is restored.
+    Kill(stranger);
+    King().RecoverKing3644();
+    EXPECT_EQ(King().KingId(), Id(son));
+    EXPECT_EQ(King().Generation(), generation + 1);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
-// Tests of the kingdom's growth in the morning: who may conceive and who does, engagements of old lovers, and the birthday glasses.
+// Tests of the kingdom's growth in the morning: who may conceive and who does, engagements of old lovers, a settling traveller, and the birthday glasses.
 #include "world/DailyAngel.h"
+#include "society/CompanyTraveler.h"
+#include "world/AreaData.h"
 
 #include <string>
 #include <vector>
@@ -247,6 +249,40 @@ TEST_F(KingdomGrowth, BirthdayGlassesGoToTheFirstFitCitizen)
         }
     }
     EXPECT_TRUE(expected->IsEquipGlass());
+}
+
+
+// A traveller who chose to stay settles in the morning's people supplement, and nobody new is made
+// that round; with only seven free houses the traveller stays a traveller.
+TEST_F(KingdomGrowth, ASettlingTravellerTakesTheRoundOfANewAdult)
+{
+    for (const size_t houses : {size_t{8}, size_t{7}}) {
+        SCOPED_TRACE(houses);
+        FreshWorld(12);
+        engine::Random::InitState(154);
+        WorldData::SetAreaFreeHouseNormal(std::vector<AreaName>(houses, AreaName::area_castletown_1_1_1F));
+        HumanData::SetPlayerId(Id(Person("Player", M, 8, 0)));
+        const std::vector<AreaName> homes = AreaData::TravelerHomes();
+        ASSERT_FALSE(homes.empty());
+        HumanPtr guest = WorldData::CreateTraveler(homes.front(), F, 8, nullptr, nullptr, std::nullopt, std::nullopt,
+                                                   nullptr, nullptr);
+        ASSERT_NE(guest, nullptr);
+        guest->SetIsNewPeople(true);
+        WorldData::Companys()->Traveler->setLeftTravel(guest, 5);
+        const int32_t before = WorldData::AnimalsCount();
+        DailyAngel fresh;
+        fresh.census(Info().Today()->AddDay(1));
+        const bool more = fresh.appendPeople();
+        if (houses == 8) {
+            EXPECT_FALSE(guest->IsTraveler()) << "she settled";
+            EXPECT_EQ(WorldData::Companys()->Traveler->DebugCountMeibo(), 0);
+            EXPECT_FALSE(more) << "the round ends with her";
+            EXPECT_EQ(WorldData::AnimalsCount(), before) << "no new adult";
+        } else {
+            EXPECT_TRUE(guest->IsTraveler());
+            EXPECT_EQ(WorldData::Companys()->Traveler->DebugCountMeibo(), 1);
+        }
+    }
 }
 
 } // namespace
