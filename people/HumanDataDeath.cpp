@@ -220,7 +220,7 @@ void HumanData::RetrieveEnchant()
                 if (player) {
                     player->AddItem(entry.Item);
                 }
-                TelopBackCostume(entry.Item.Id());
+                // The news line of the returned sphere waits for the kingdom's ticker.
                 MarkChanged();
             }
         }

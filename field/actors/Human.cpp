@@ -102,7 +102,6 @@ void Human::setModel(engine::GameObject* model)
 
 void Human::ReloadAccessoryModel()
 {
-    ++accessoryReloads;
     HumanModel* model = humanModel();
     HumanData* human = humanData();
     if (model && human) {
@@ -132,7 +131,6 @@ void Human::UpdateHairStyle()
 
 void Human::UpdateHairColor()
 {
-    ++hairColorRedraws;
     HumanModel* model = humanModel();
     HumanData* human = humanData();
     if (model && human) {
@@ -143,7 +141,6 @@ void Human::UpdateHairColor()
 
 void Human::UpdateBeard()
 {
-    ++beardRedraws;
     HumanModel* model = humanModel();
     HumanData* human = humanData();
     if (model && human) {
