@@ -7,15 +7,19 @@
 #include "core/storage/SaveManager.h"
 #include "core/util/EnumUtility.h"
 #include "master/Master.h"
+#include "battle/DragonDropCup.h"
+#include "events/ScheduleSystem.h"
 #include "master/MasterCostume.h"
 #include "people/AnimalData.h"
 #include "people/HumanData.h"
 #include "people/JobTitle.h"
 #include "people/StewardData.h"
+#include "society/CompanyData.h"
 #include "society/KingData.h"
 #include "world/AreaData.h"
 #include "world/AreaNameExt.h"
 #include "world/SaveInfo.h"
+#include "world/WeddingData.h"
 #include "world/WorldData.h"
 
 namespace kingdom {
@@ -259,6 +263,30 @@ const nlohmann::ordered_json* marriageLevel(CostumeData::keyJob job, ProfileData
     return node && node->is_object() ? node : nullptr;
 }
 
+// The citizen is the groom or the bride of today's wedding while its event runs.
+bool costumeIsOwnWedding(const HumanData& man)
+{
+    const ScheduleSystem::EventLabel label = man.CurrentEvent();
+    if (label != ScheduleSystem::EventLabel::MarriagePartA && label != ScheduleSystem::EventLabel::MarriagePartB) {
+        return false;
+    }
+    const std::shared_ptr<WeddingData>& calendar = WorldData::WeddingSchedules();
+    const std::shared_ptr<WeddingData::Info> today = calendar ? calendar->Today() : nullptr;
+    return today && today->Check(&man);
+}
+
+// The cup's winner is the citizen, who is not taking part in the cup's event.
+bool costumeIsCupChampion(const HumanData& man)
+{
+    if (man.CurrentEvent() == ScheduleSystem::EventLabel::DragonDropCup2) {
+        return false;
+    }
+    const std::shared_ptr<CompanyData>& companys = WorldData::Companys();
+    const std::shared_ptr<HumanData> winner =
+        companys && companys->DDCup ? companys->DDCup->TournamentWinner() : nullptr;
+    return winner && winner->AnimalId() == man.AnimalId();
+}
+
 } // namespace
 
 uint32_t CostumeData::lookup(keyJob job, ProfileData::SexCode sex, keyMarry marry, keyArea area)
@@ -275,9 +303,13 @@ CostumeData::Situation CostumeData::situationOf(const AnimalData& ad, int32_t ch
     const bool environment = (changeType & static_cast<int32_t>(AutoChangeType::Environment)) != 0;
     const AreaName thermae = AreaData::ThermaeArea();
     s.thermae = environment && !AreaNameExt::IsUnknown(thermae) && ad.NowArea() == thermae;
-    // The wedding and funeral dresses and the cup champion's clothes follow the running event and
-    // the cup's results, which the being's records do not reach yet: they stay off.
     s.atHome = ad.TestHome(ad.NowArea());
+    if (const HumanData* man = ad.GetHuman()) {
+        const bool event = (changeType & static_cast<int32_t>(AutoChangeType::Event)) != 0;
+        s.white = event && costumeIsOwnWedding(*man);
+        s.black = event && man->CurrentEvent() == ScheduleSystem::EventLabel::Funeral;
+        s.champion = costumeIsCupChampion(*man);
+    }
     return s;
 }
 
@@ -356,8 +388,9 @@ uint32_t CostumeData::DefaultCostumeId(const AnimalData* ad)
         return 0;
     }
     if (ad->IsHuman()) {
-        // No cup champion is known to the records yet (see situationOf): always the normal key.
-        return lookup(*job, ad->Sex(), getMarryKey(*ad), keyArea::normal);
+        const HumanData* man = ad->GetHuman();
+        const keyArea area = man && costumeIsCupChampion(*man) ? keyArea::ddwin : keyArea::normal;
+        return lookup(*job, ad->Sex(), getMarryKey(*ad), area);
     }
     if (ad->Tribe() == AnimalData::TribeCode::Imu || ad->IsSteward()) {
         return lookup(*job, ad->Sex(), keyMarry::single, keyArea::normal);

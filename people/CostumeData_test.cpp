@@ -14,7 +14,9 @@
 
 #include "core/resources/ResourceLoad.h"
 #include "core/util/EnumUtility.h"
+#include "battle/DragonDropCup.h"
 #include "economy/QuestData.h"
+#include "events/ScheduleSystem.h"
 #include "master/Master.h"
 #include "master/MasterCostume.h"
 #include "master/MasterItem.h"
@@ -30,6 +32,9 @@
 #include "testing/SmallKingdom.h"
 #include "testing/WorldFixture.h"
 #include "world/AreaData.h"
+#include "world/GameDate.h"
+#include "world/WeddingData.h"
+#include "world/WorldData.h"
 
 namespace kingdom {
 namespace {
@@ -86,7 +91,7 @@ TEST(CostumeDataKeys, JobKeysOfGroups)
 
 // ---- The design-data table and the costume shown ----
 
-// Reaches the rule steps that the beings' records cannot drive yet (weddings, funerals, the cup).
+// Reaches the rule step that picks the key from a situation.
 class CostumeDataTestAccess {
 public:
     using Situation = CostumeData::Situation;
@@ -95,6 +100,11 @@ public:
         return CostumeData::citizenArea(s, worn, keepWorn);
     }
     static uint32_t ParseLeaf(const nlohmann::ordered_json& leaf) { return CostumeData::parseLeaf(leaf); }
+    static uint32_t Lookup(CostumeData::keyJob job, ProfileData::SexCode sex, CostumeData::keyMarry marry,
+                           CostumeData::keyArea area)
+    {
+        return CostumeData::lookup(job, sex, marry, area);
+    }
 };
 
 namespace {
@@ -208,6 +218,7 @@ protected:
     static constexpr uint32_t Dress = 6001;     // rows 50 (men), 51 (women)
     static constexpr uint32_t BathDress = 6002; // row 52, worn in the bath house too
     static constexpr uint32_t Glasses = 7001;
+    static constexpr uint32_t WhiteProofDress = 6003; // row 53, kept on at one's own wedding
 
     static void AddCostumeItem(uint32_t id, uint32_t male, uint32_t female)
     {
@@ -385,6 +396,89 @@ TEST_F(ShownCostumeTest, SituationsOrderTheKeyAndOverwriteFlagsKeepTheWornRow)
     bool none = false;
     EXPECT_EQ(CostumeDataTestAccess::CitizenArea(S{.white = true}, nullptr, none), Area::white);
     EXPECT_FALSE(none) << "without an item nothing is kept";
+}
+
+// Today's groom in his wedding event, a guest beside him, a mourner and the cup's champion, seen
+// in the event view and the field view.
+TEST_F(ShownCostumeTest, WeddingFuneralAndTheCupChampionDressByTheSituation)
+{
+    using L = ScheduleSystem::EventLabel;
+    std::optional<MasterCostume> whiteProof = MasterCostume::FromJson({{"id", "53"}, {"licence", ""}, {"flags", "2"}});
+    ASSERT_TRUE(whiteProof);
+    Master::AddCostumeRecord(*whiteProof);
+    AddCostumeItem(WhiteProofDress, 53, 53);
+    if (!WorldData::WeddingSchedules()) {
+        WorldData::resetCalendarRecords();
+    }
+
+    auto groom = Citizen("Gus", 8, Sex::Male, Group::People);
+    auto bride = Citizen("Bea", 8, Sex::Female, Group::People);
+    auto guest = Citizen("Gil", 8, Sex::Male, Group::People);
+    auto mourner = Citizen("Mo", 8, Sex::Male, Group::People);
+    auto champion = Citizen("Cid", 8, Sex::Male, Group::People, 7);
+    const std::shared_ptr<WeddingData::Info> booking = WorldData::WeddingSchedules()->SetWedding(groom.get(), bride.get());
+    ASSERT_NE(booking, nullptr);
+    Info().Today()->Set(GameDate(booking->Year(), booking->Day(), GameDate::Hour::Morning, GameDate::Koku::First).Value(), 0.0f);
+    ASSERT_EQ(WorldData::WeddingSchedules()->Today(), booking);
+    DragonDropCup& cup = *WorldData::Companys()->DDCup;
+    cup.Schedules().back().win = ManID(champion->ManId());
+    ASSERT_EQ(cup.TournamentWinner(), champion);
+
+    const AreaName street = AreaName::area_port1;
+    const AreaName home = AreaName::area_castletown_1_1_1F;
+    struct Case {
+        HumanData* who;
+        AreaName area;
+        L event;
+        uint32_t item;
+        bool eventView;
+        uint32_t costume;
+        const char* what;
+    };
+    const std::vector<Case> cases = {
+        {groom.get(), street, L::MarriagePartA, 0, true, 200, "the groom in his wedding's event view"},
+        {groom.get(), street, L::MarriagePartA, 0, false, 1, "the field view shows no wedding dress"},
+        {groom.get(), street, L::MarriagePartB, Dress, true, 200, "his item gives way to the white dress"},
+        {groom.get(), street, L::MarriagePartB, WhiteProofDress, true, 53, "an item that overwrites the white dress"},
+        {groom.get(), street, L::Funeral, 0, true, 202, "the groom at a funeral mourns"},
+        {guest.get(), street, L::MarriagePartA, 0, true, 1, "a guest is neither groom nor bride"},
+        {mourner.get(), street, L::Funeral, 0, true, 202, "a mourner in the event view"},
+        {mourner.get(), street, L::Funeral, 0, false, 1, "the field view shows no black dress"},
+        {mourner.get(), street, L::Unknown, 0, true, 1, "no funeral, no black dress"},
+        {champion.get(), street, L::Unknown, 0, false, 210, "the champion outdoors"},
+        {champion.get(), home, L::Unknown, 0, false, 212, "the champion at home"},
+        {champion.get(), home, L::DragonDropCup2, 0, false, 230, "the champion in the cup's event at home"},
+        {champion.get(), street, L::DragonDropCup2, 0, false, 1, "the champion in the cup's event outdoors"},
+        {champion.get(), AreaData::ThermaeArea(), L::Unknown, 0, false, 220, "the champion in the bath house"},
+    };
+    for (const Case& c : cases) {
+        MoveTo(*c.who, c.area);
+        c.who->SetCurrentEvent(c.event);
+        EXPECT_EQ(Shown(*c.who, c.item, c.eventView), c.costume) << c.what;
+        c.who->SetCurrentEvent(L::Unknown);
+    }
+
+    EXPECT_EQ(CostumeData::DefaultCostumeId(champion.get()), 210u);
+    EXPECT_EQ(CostumeData::DefaultCostumeId(guest.get()), 1u);
+    MoveTo(*champion, home);
+    EXPECT_EQ(CostumeData::RoomCostumeId(champion.get(), 0), 212u);
+
+    // The bride too; not on another day, and not without a calendar or a cup.
+    bride->SetCurrentEvent(L::MarriagePartA);
+    MoveTo(*bride, street);
+    EXPECT_NE(Shown(*bride, 0, true), Shown(*bride, 0, false)) << "the bride wears her white dress";
+    const uint32_t brideWhite = Shown(*bride, 0, true);
+    EXPECT_EQ(brideWhite, CostumeDataTestAccess::Lookup(CostumeData::keyJob::people, Sex::Female,
+                                              CostumeData::keyMarry::single, Area::white));
+    Info().Today()->Set(Today() + 16, 0.0f);
+    EXPECT_EQ(Shown(*bride, 0, true), Shown(*bride, 0, false)) << "the wedding was yesterday";
+    groom->SetCurrentEvent(L::MarriagePartA);
+    MoveTo(*groom, street);
+    WorldData::SetWeddingSchedules(nullptr);
+    EXPECT_EQ(Shown(*groom, 0, true), 1u) << "no calendar";
+    WorldData::Companys()->DDCup.reset();
+    EXPECT_EQ(Shown(*champion, 0, false), 230u) << "no cup, no champion";
+    EXPECT_EQ(CostumeData::DefaultCostumeId(champion.get()), 1u);
 }
 
 TEST_F(ShownCostumeTest, PupilsBabiesAndImus)

@@ -6,6 +6,7 @@
 
 #include "core/resources/SystemText.h"
 #include "economy/ItemData.h"
+#include "field/actors/Human.h"
 #include "master/Master.h"
 #include "master/MasterAccessory.h"
 #include "master/MasterCostume.h"
@@ -97,9 +98,9 @@ bool HumanData::SetAccessory(HumanData* giver, AccessoryType type, uint32_t what
         }
         clearGaveFlag(*this, type);
     }
-    // With isUpdateModel a shown citizen's actor reloads its accessory models, which the actor
-    // does not offer yet; the next model build reads the new set.
-    (void)isUpdateModel;
+    if (Human* actor = isUpdateModel ? HumanObject() : nullptr) {
+        actor->ReloadAccessoryModel();
+    }
     if (worn) {
         MarkChanged();
         return true;

@@ -11,6 +11,7 @@
 #include "battle/DragonDropCup.h"
 #include "core/resources/SystemText.h"
 #include "economy/ItemData.h"
+#include "field/actors/Human.h"
 #include "master/Master.h"
 #include "master/MasterAccessory.h"
 #include "master/MasterCostume.h"
@@ -20,6 +21,10 @@
 #include "people/HumanData.h"
 #include "people/HumanDataTestAccess.h"
 #include "platform/codec/Json.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Runtime.h"
+#include "testing/AnimalTestAccess.h"
+#include "testing/HumanTestAccess.h"
 #include "testing/MasterRows.h"
 #include "testing/SmallKingdom.h"
 #include "testing/WorldFixture.h"
@@ -274,6 +279,34 @@ TEST_F(HumanDataCostumeTest, ThePlayersLicenceCostumesCompleteTheDisguiseTests)
 }
 
 // ---- Putting costumes on and taking them off ----
+
+// A shown citizen's actor reloads its accessories when the change asks for it; a citizen without a
+// shown actor has nothing to reload.
+TEST_F(HumanDataCostumeTest, AShownCitizensActorReloadsItsAccessoriesWhenTheChangeAsks)
+{
+    engine::Runtime runtime;
+    auto man = Adult("Ola");
+    Human* actor = engine::GameObject::Create("actor")->AddComponent<Human>();
+    AnimalTestAccess::SetInitialized(*actor, true);
+    man->SetViewObject(actor);
+    ASSERT_EQ(man->HumanObject(), actor);
+
+    man->AddItem(Glasses, 1);
+    EXPECT_TRUE(man->SetAccessory(AccessoryType::Glass, Glasses, true));
+    EXPECT_EQ(HumanTestAccess::AccessoryReloads(*actor), 1);
+    man->AddItem(Glasses2, 1);
+    EXPECT_TRUE(man->SetAccessory(AccessoryType::Glass, Glasses2, false));
+    EXPECT_EQ(HumanTestAccess::AccessoryReloads(*actor), 1) << "no reload asked";
+    man->RemoveAccessory(AccessoryType::Glass);
+    EXPECT_EQ(man->GetCurrentAccessory(AccessoryType::Glass), 0u);
+    EXPECT_EQ(HumanTestAccess::AccessoryReloads(*actor), 2) << "taking off reloads";
+
+    AnimalTestAccess::SetInitialized(*actor, false);
+    man->AddItem(Glasses, 1);
+    EXPECT_TRUE(man->SetAccessory(AccessoryType::Glass, Glasses, true));
+    EXPECT_EQ(HumanTestAccess::AccessoryReloads(*actor), 2) << "an actor not yet shown is left alone";
+    man->ClearViewObject();
+}
 
 TEST_F(HumanDataCostumeTest, AReplacedCostumeGoesBackToThePlayerOnlyWhenItWasThePlayersGift)
 {

@@ -220,7 +220,7 @@ void HumanData::RetrieveEnchant()
                 if (player) {
                     player->AddItem(entry.Item);
                 }
-                // The news line of the returned sphere waits for the kingdom's ticker.
+                TelopBackCostume(entry.Item.Id());
                 MarkChanged();
             }
         }

@@ -25,6 +25,7 @@
 #include "society/CompanySchool.h"
 #include "society/CompanyTemple.h"
 #include "society/RankManager.h"
+#include "talk/TelopData.h"
 #include "testing/MasterRows.h"
 #include "testing/SmallKingdom.h"
 #include "testing/WorldFixture.h"
@@ -269,6 +270,41 @@ TEST_F(HumanDataDeathTest, LentSpheresComeBackToThePlayersBagAndEveryLendMarkIsC
     for (const EnchantData::EquipData& entry : *lent->Equips()) {
         EXPECT_FALSE(entry.Lend);
     }
+}
+
+// A citizen dies holding two spheres and a material that the player lent: the ticker tells of each
+// sphere that came back, and of nothing else.
+TEST_F(HumanDataDeathTest, EachLentSphereThatComesBackAtADeathIsToldOnTheTicker)
+{
+    for (const auto& [id, name] : {std::pair{SphereA, "Red sphere"}, std::pair{SphereB, "Blue sphere"}}) {
+        std::optional<MasterItem> sphere = MasterItem::FromJson(
+            {{"item_id", std::to_string(id)}, {"attribute", "Sphere"}, {"type", "None"}, {"name", name}});
+        ASSERT_TRUE(sphere);
+        Master::AddItemRecord(*sphere);
+    }
+    std::optional<MasterItem> material = MasterItem::FromJson(
+        {{"item_id", std::to_string(Material)}, {"attribute", "Enchant"}, {"type", "None"}, {"name", "Dust"}});
+    ASSERT_TRUE(material);
+    Master::AddItemRecord(*material);
+    WorldData::resetCalendarRecords();
+    WorldData::SetDungeonPartys(std::make_shared<PartyManager>());
+    const std::shared_ptr<TelopData>& ticker = WorldData::TelopMessages();
+    ticker->EnableTelop();
+    auto pc = Player();
+    auto man = Citizen("Ned", 30);
+    auto lent = std::make_shared<EnchantData>(5);
+    lent->SetEquips(std::vector<EnchantData::EquipData>{
+        {ItemData(SphereA, 1), true}, {ItemData(Material, 3), true}, {ItemData(SphereB, 1), true}});
+    AnimalDataTestAccess::SetEnchant(*man, lent);
+
+    man->Kill();
+    EXPECT_EQ(pc->CountItem(SphereA), 1);
+    EXPECT_EQ(pc->CountItem(SphereB), 1);
+    ASSERT_EQ(ticker->Count(), 2) << "one line a sphere, none for the material";
+    const std::string gaveBack = "gave back the ";
+    EXPECT_NE(ticker->GetMessage().value_or("").find("Ned"), std::string::npos);
+    EXPECT_NE(ticker->GetMessage().value_or("").find(gaveBack + "Red sphere."), std::string::npos);
+    EXPECT_NE(ticker->GetLastMessage().value_or("").find(gaveBack + "Blue sphere."), std::string::npos);
 }
 
 // ---- Quests given by the dead ----

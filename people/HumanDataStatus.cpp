@@ -5,6 +5,7 @@
 
 #include "core/util/EngineUtility.h"
 #include "society/CompanyData.h"
+#include "ui/screens/title_hud/AreaRoot.h"
 #include "world/AchievementData.h"
 #include "world/AreaData.h"
 #include "world/GameDate.h"
@@ -12,6 +13,19 @@
 #include "world/WorldData.h"
 
 namespace kingdom {
+
+namespace {
+
+// Two or more panels open under the field's UI root hide the coin of a gain, except while a talk
+// runs. A talk runs while the conversation panel holds the world's Talk pause; the root keeps no
+// talk panel of its own.
+bool coinHiddenByPanels()
+{
+    const AreaRoot* root = AreaRoot::FindAreaRoot();
+    return root && root->PanelCount() >= 2 && !WorldData::IsTalk();
+}
+
+} // namespace
 
 void HumanData::SetLife(int16_t value)
 {
@@ -155,9 +169,7 @@ void HumanData::AddMoney(int32_t value)
         }
         testGoldBlink();
     }
-    if (value >= 1) {
-        // The field's UI root would hide it behind two or more open panels; it is not part of
-        // this build, so the coin always shows.
+    if (value >= 1 && !coinHiddenByPanels()) {
         AddEffectToTop("coin_1");
     }
 }

@@ -6,6 +6,7 @@
 #include "core/resources/SystemTextExt.h"
 #include "core/storage/SaveManager.h"
 #include "core/util/EngineUtility.h"
+#include "field/actors/Human.h"
 #include "master/MasterCostume.h"
 #include "people/AppearanceData.h"
 #include "people/CostumeData.h"
@@ -572,6 +573,17 @@ void ProfileData::TravelerRecycle(const GameDate& birth, uint8_t newAge, SexCode
 
 // ---- Daily age, drawing ----
 
+namespace {
+
+// The scene actor of the person's living record; null without a record or while it is not shown.
+Human* profileLifeActor(const ProfileData& profile)
+{
+    const std::shared_ptr<HumanData> life = profile.LifeData();
+    return life ? life->HumanObject() : nullptr;
+}
+
+} // namespace
+
 bool ProfileData::IncDay()
 {
     const GameDate* today = Today();
@@ -591,6 +603,9 @@ bool ProfileData::IncDay()
     if (oldAge >= AgePrime && oldAge < AgeOld) {
         if (newAge >= AgeOld && appearanceData && !appearanceData->IsCustomHairColor()) {
             ChangeHairColor(AppearanceData::HairColorWhite);
+            if (Human* actor = profileLifeActor(*this)) {
+                actor->UpdateHairColor();
+            }
         }
         if (IsMale() && newAge >= AgeOld) {
             UpdateBeard();
@@ -607,8 +622,12 @@ bool ProfileData::UpdateBeard()
         return false;
     }
     changeFlag = true;
+    if (Human* actor = profileLifeActor(*this)) {
+        actor->UpdateBeard();
+    }
     return true;
 }
+
 
 void ProfileData::ImpersonationBirthdayForNewWorld(int32_t years, bool rndDay)
 {

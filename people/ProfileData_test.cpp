@@ -3,8 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include "field/actors/Human.h"
+#include "people/AppearanceData.h"
+#include "people/HumanData.h"
 #include "people/NameData.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Runtime.h"
+#include "testing/AnimalTestAccess.h"
+#include "testing/HumanTestAccess.h"
 #include "testing/WorldFixture.h"
+#include "world/WorldData.h"
 
 namespace kingdom::profile_data_test {
 namespace {
@@ -166,6 +174,64 @@ TEST_F(ProfileDataTest, IncDayTurnsUndyedHairWhiteOnTheEighteenthBirthday)
     EXPECT_FALSE(late.IncDay());
     EXPECT_EQ(late.Age(), 18);
     EXPECT_EQ(late.CustomHairColor(), 2);
+}
+
+// A shown citizen on the birthday that brings it to newAge: the profile's stored age is one below.
+struct ShownBirthday {
+    std::shared_ptr<HumanData> man;
+    std::shared_ptr<ProfileData> prof;
+    Human* actor = nullptr;
+};
+
+TEST_F(ProfileDataTest, TheShownActorRedrawsWhiteHairAndANewBeardOnTheBirthday)
+{
+    engine::Runtime runtime;
+    auto shownOnBirthday = [this](uint8_t newAge, Sex sex, uint8_t hair) {
+        ShownBirthday s;
+        s.man = AddCitizen("Ike", 0, newAge * 30, sex);
+        const GameDate birth(Today() - newAge * 30 * 16);
+        s.prof = std::make_shared<ProfileData>(s.man->ManId(), "Ike", birth, newAge - 1, sex,
+                                               std::make_shared<AppearanceData>(2, 1, 3, 4, 5, 6, hair, 0));
+        s.man->SetProfile(s.prof);
+        WorldData::DicProfiles().insert_or_assign(s.man->ManId(), s.prof);
+        s.actor = engine::GameObject::Create("actor")->AddComponent<Human>();
+        AnimalTestAccess::SetInitialized(*s.actor, true);
+        s.man->SetViewObject(s.actor);
+        return s;
+    };
+
+    ShownBirthday undyed = shownOnBirthday(18, Sex::Female, 2);
+    ASSERT_EQ(undyed.prof->LifeData(), undyed.man);
+    EXPECT_TRUE(undyed.prof->IncDay());
+    EXPECT_EQ(undyed.prof->CustomHairColor(), AppearanceData::HairColorWhite);
+    EXPECT_EQ(HumanTestAccess::HairColorRedraws(*undyed.actor), 1);
+
+    ShownBirthday dyed = shownOnBirthday(18, Sex::Female, 5);
+    EXPECT_TRUE(dyed.prof->IncDay());
+    EXPECT_EQ(dyed.prof->CustomHairColor(), 5);
+    EXPECT_EQ(HumanTestAccess::HairColorRedraws(*dyed.actor), 0);
+    EXPECT_EQ(HumanTestAccess::BeardRedraws(*dyed.actor), 0) << "a woman's beard is never drawn anew";
+
+    // A man's beard grows on a birthday now and then: drawn anew exactly when it changed.
+    bool grown = false;
+    for (int32_t tries = 0; tries < 200 && !grown; ++tries) {
+        ShownBirthday man = shownOnBirthday(11, Sex::Male, 2);
+        EXPECT_TRUE(man.prof->IncDay());
+        grown = man.prof->CurrentBeard() != 0;
+        EXPECT_EQ(HumanTestAccess::BeardRedraws(*man.actor), grown ? 1 : 0) << "try " << tries;
+        EXPECT_EQ(HumanTestAccess::HairColorRedraws(*man.actor), 0);
+        man.man->ClearViewObject();
+    }
+    EXPECT_TRUE(grown);
+
+    // Without a shown actor the looks change all the same.
+    ShownBirthday unseen = shownOnBirthday(18, Sex::Female, 2);
+    unseen.man->ClearViewObject();
+    EXPECT_TRUE(unseen.prof->IncDay());
+    EXPECT_EQ(unseen.prof->CustomHairColor(), AppearanceData::HairColorWhite);
+    EXPECT_EQ(HumanTestAccess::HairColorRedraws(*unseen.actor), 0);
+    undyed.man->ClearViewObject();
+    dyed.man->ClearViewObject();
 }
 
 TEST_F(ProfileDataTest, RenamesRefuseEmptyNamesAndGraduatesAndCutLongNames)

@@ -1,4 +1,4 @@
-// HumanTestAccess: lets tests read the citizen actor's hand-item memory, its stand-up state and its piano state.
+// HumanTestAccess: lets tests read the citizen actor's hand-item memory, its stand-up state, its piano state and how often its looks were redrawn.
 #pragma once
 
 #include <optional>
@@ -17,6 +17,9 @@ public:
     static bool PianoMotionFlag(const Human& actor) { return actor.pianoMotionFlag; }
     static void PrepareZoneAction(Human& actor, Zone* zone) { actor.prepareZoneAction(zone); }
     static const engine::Vector3& StandingDestination(const Human& actor) { return actor.finishedStandingDestination; }
+    static int32_t AccessoryReloads(const Human& actor) { return actor.accessoryReloads; }
+    static int32_t HairColorRedraws(const Human& actor) { return actor.hairColorRedraws; }
+    static int32_t BeardRedraws(const Human& actor) { return actor.beardRedraws; }
 };
 
 } // namespace kingdom

@@ -102,6 +102,7 @@ void Human::setModel(engine::GameObject* model)
 
 void Human::ReloadAccessoryModel()
 {
+    ++accessoryReloads;
     HumanModel* model = humanModel();
     HumanData* human = humanData();
     if (model && human) {
@@ -131,6 +132,7 @@ void Human::UpdateHairStyle()
 
 void Human::UpdateHairColor()
 {
+    ++hairColorRedraws;
     HumanModel* model = humanModel();
     HumanData* human = humanData();
     if (model && human) {
@@ -141,6 +143,7 @@ void Human::UpdateHairColor()
 
 void Human::UpdateBeard()
 {
+    ++beardRedraws;
     HumanModel* model = humanModel();
     HumanData* human = humanData();
     if (model && human) {

@@ -390,6 +390,11 @@ protected:
 private:
     friend class HumanTestAccess;
 
+    // How often the looks were redrawn on the data side's request; tests read them.
+    int32_t accessoryReloads = 0;
+    int32_t hairColorRedraws = 0;
+    int32_t beardRedraws = 0;
+
     void createHandItemObject(const ItemData& item);
     void loadExploreWeapon();
 

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "field/actors/HumanFixture_test.h"
+#include "core/resources/ResourceLoad.h"
+#include "platform/engine/GameObject.h"
+#include "ui/screens/title_hud/AreaRoot.h"
 
 namespace kingdom::human_test {
 namespace {
@@ -145,6 +148,57 @@ TEST_F(HumanTest, AnEffectWithASoundPlaysOnTheCitizenAndEndsOnTime)
     EXPECT_FALSE(Animal::IsExistEffect(actor->TopTarget(), "eff_heal")) << "gone after its 1.5 s";
 }
 
+// The player's gain shows its coin, except behind two panels open under the field's root while no
+// talk holds the world.
+TEST_F(HumanTest, TheCoinOfAGainHidesBehindTwoOpenPanelsUnlessATalkRuns)
+{
+    std::optional<MasterEffect> row =
+        MasterEffect::FromJson({{"id", "191"}, {"name", "coin_1"}, {"duration", "0.5"}, {"flag", "1"}});
+    ASSERT_TRUE(row);
+    Master::AddEffectRecord(*row);
+    PlaceAt(*player, {2, 0, -2});
+    Dress_(*player, Plain);
+    ASSERT_NE(Show(*player), nullptr);
+    Seconds(0.2f);
+    Human* actor = player->HumanObject();
+    ASSERT_NE(actor, nullptr);
+    ASSERT_TRUE(actor->IsLoadedModel());
+    // The field's root in place of the fixture's plain one.
+    if (AbstractRoot* plain = AbstractRoot::Find(); plain && !AreaRoot::FindAreaRoot()) {
+        engine::DestroyImmediate(&plain->GetGameObject());
+        engine::GameObject* uiRoot = ResourceLoad::Widget("UI Root");
+        ASSERT_NE(uiRoot, nullptr);
+        uiRoot->SetName("UI Root");
+        uiRoot->AddComponent<AreaRoot>();
+    }
+    AreaRoot* root = AreaRoot::FindAreaRoot();
+    ASSERT_NE(root, nullptr);
+
+    struct Case {
+        int32_t panels;
+        bool talk;
+        bool coin;
+    };
+    const std::vector<Case> cases = {{1, false, true}, {2, false, false}, {2, true, true}, {3, false, false}};
+    for (const Case& c : cases) {
+        while (root->PanelCount() < c.panels) {
+            ASSERT_NE(root->AddPanel("GuidePanel", true), nullptr);
+        }
+        ASSERT_EQ(root->PanelCount(), c.panels);
+        if (c.talk) {
+            WorldData::PauseAllAnimals(WorldData::PauseMode::Talk);
+        }
+        player->AddMoney(100);
+        EXPECT_EQ(Animal::IsExistEffect(actor->TopTarget(), "coin_1"), c.coin)
+            << c.panels << " panels, talk " << c.talk;
+        if (c.talk) {
+            WorldData::ResumeAllAnimals(WorldData::PauseMode::Talk);
+        }
+        Seconds(0.7f);
+        ASSERT_FALSE(Animal::IsExistEffect(actor->TopTarget(), "coin_1"));
+    }
+}
+
 TEST_F(HumanTest, AWorkingMotionPlaysItsClipAndItsLengthIsTheWait)
 {
     auto anna = Citizen("Anna", 24, Sex::Female, {2, 0, -2});
@@ -228,7 +282,7 @@ TEST_F(HumanTest, TheCitizenIsMadeFromTheBaseTemplateOfItsAgeAndSexWithItsCostum
 TEST_F(HumanTest, WalkingSpeedsFollowThePlayerTheItemTheDateAndTheBase)
 {
     PlaceAt(*player, {0, 0, -5});
-    Dress_(*player, Dress);
+    Dress_(*player, Plain);
     Human* self = Show(*player);
     ASSERT_NE(self, nullptr);
     auto child = Citizen("Kit", 5, Sex::Male, {3, 0, -5});
@@ -332,7 +386,7 @@ TEST_F(HumanTest, AModelReloadRebuildsTheShownBeingsOfTheAreaThatTheFilterTakes)
 TEST_F(HumanTest, ThePlayersBattleStopsTheWorldUntilItEndsOrTheActorGoes)
 {
     PlaceAt(*player, {0, 0, -5});
-    Dress_(*player, Dress);
+    Dress_(*player, Plain);
     Human* self = Show(*player);
     ASSERT_NE(self, nullptr);
     self->changeState(State::Battle);
@@ -489,7 +543,7 @@ protected:
         GameSystem::Instance()->SaveDataInfo()->SetVolumeBGM(0.9f);
         GameSystem::Instance()->SaveDataInfo()->SetVolumeSE(1.0f);
         PlaceAt(*player, {0, 0, -5});
-        Dress_(*player, Dress);
+        Dress_(*player, Plain);
         self = Show(*player);
         ASSERT_NE(self, nullptr);
         piano = Seat(Tag::Piano, {0, 0, -5}, nullptr);
