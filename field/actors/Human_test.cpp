@@ -282,7 +282,7 @@ TEST_F(HumanTest, TheCitizenIsMadeFromTheBaseTemplateOfItsAgeAndSexWithItsCostum
 TEST_F(HumanTest, WalkingSpeedsFollowThePlayerTheItemTheDateAndTheBase)
 {
     PlaceAt(*player, {0, 0, -5});
-    Dress_(*player, Plain);
+    Dress_(*player, Dress);
     Human* self = Show(*player);
     ASSERT_NE(self, nullptr);
     auto child = Citizen("Kit", 5, Sex::Male, {3, 0, -5});
@@ -386,7 +386,7 @@ TEST_F(HumanTest, AModelReloadRebuildsTheShownBeingsOfTheAreaThatTheFilterTakes)
 TEST_F(HumanTest, ThePlayersBattleStopsTheWorldUntilItEndsOrTheActorGoes)
 {
     PlaceAt(*player, {0, 0, -5});
-    Dress_(*player, Plain);
+    Dress_(*player, Dress);
     Human* self = Show(*player);
     ASSERT_NE(self, nullptr);
     self->changeState(State::Battle);
@@ -543,7 +543,7 @@ protected:
         GameSystem::Instance()->SaveDataInfo()->SetVolumeBGM(0.9f);
         GameSystem::Instance()->SaveDataInfo()->SetVolumeSE(1.0f);
         PlaceAt(*player, {0, 0, -5});
-        Dress_(*player, Plain);
+        Dress_(*player, Dress);
         self = Show(*player);
         ASSERT_NE(self, nullptr);
         piano = Seat(Tag::Piano, {0, 0, -5}, nullptr);
