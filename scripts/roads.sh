@@ -3,7 +3,7 @@
 # folder with the game's own development server, and prints one line a road: pass or FAIL, its wall
 # time and, for a failure, the failing step and where its output was kept. A road's "# options:"
 # line names the options it is played with (--seed 7 unless it names a seed); a road with a
-# "# pending:" line starts from what the game cannot reach yet and is listed as skipped. Arguments
+# "pending" comment line starts from what the game cannot reach yet and is listed as skipped. Arguments
 # name the roads to play (`bash scripts/roads.sh hud mail`); none: every road. Exit code 1 when a
 # road failed.
 set -uo pipefail
@@ -28,7 +28,7 @@ skipped=0
 start=$SECONDS
 for road in "${roads[@]}"; do
   name="$(basename "$road" .txt)"
-  # A road whose start the game cannot reach yet says so on a "# pending:" line.
+  # A road whose start the game cannot reach yet says so on its "pending" comment line.
   pending="$(sed -n 's/^# pending: *//p' "$road" 2>/dev/null | head -n 1)"
   if [ -n "$pending" ]; then
     printf 'skip  %-14s            pending: %s\n' "$name" "$pending"
