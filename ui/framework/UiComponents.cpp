@@ -26,6 +26,9 @@
 #include "ui/screens/characters/HumanModelDrawer.h"
 #include "ui/screens/characters/WidgetViewport.h"
 #include "ui/screens/items_shops/common/ItemInfoDrawer.h"
+#include "ui/screens/items_shops/common/SkillInfoDrawer.h"
+#include "ui/screens/items_shops/common/WeaponInfoDrawer.h"
+#include "ui/screens/items_shops/common/WeaponModelDrawer.h"
 #include "ui/screens/items_shops/shops/DropItemBuyPanel.h"
 #include "ui/screens/life_town/AngelPanel.h"
 #include "ui/screens/title_hud/EventPanel.h"
@@ -233,6 +236,11 @@ void RegisterUiComponents()
     ComponentRegistry::Register<ZoneCell>("ZoneCell");
     ComponentRegistry::Register<ItemInfoDrawer>("ItemInfoDrawer");
     ComponentRegistry::Register<UserDictInfoDrawer>("UserDictInfoDrawer");
+    ComponentRegistry::Register<SkillInfoDrawer>("SkillInfoDrawer");
+    ComponentRegistry::Register<EquipSkillInfoDrawer>("EquipSkillInfoDrawer");
+    ComponentRegistry::Register<WeaponInfoDrawer>("WeaponInfoDrawer");
+    ComponentRegistry::Register<EquipWeaponInfoDrawer>("EquipWeaponInfoDrawer");
+    ComponentRegistry::Register<WeaponModelDrawer>("WeaponModelDrawer");
     ComponentRegistry::Register<DropItemBuyPanel>("DropItemBuyPanel");
 }
 
