@@ -1,4 +1,4 @@
-// Tests of the field battles: the fighters and their starting values, the start with its actors and spectators, the end with achievements, experience and winners, and the rewind rematch.
+// Tests of the field battles: the fighters and their starting values, the start with its actors and spectators, the end with achievements, experience and winners, the rewind rematch, and what ended events hand on.
 #include "field/AreaController.h"
 
 #include <gtest/gtest.h>

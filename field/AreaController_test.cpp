@@ -1,4 +1,4 @@
-// Tests of the area controller: its states, the save resume, the placing of loaded actors, the seasonal plants and the shipped port scene.
+// Tests of the area controller: its states, the fishing master's greeting, the save resume, the placing of loaded actors, the seasonal plants and the shipped port scene.
 #include "field/AreaController.h"
 #include "field/zones/ZoneExit.h"
 #include "field/zones/ZoneItemPlaces.h"

@@ -1,4 +1,4 @@
-// Tests of the citizen actor: speeds, the hand item through reloads and battles, babies, explore weapons, stand-up moves, the piano, and a small area scene with the player and two citizens.
+// Tests of the citizen actor: speeds, the hand item through reloads and battles, a fighter's face, babies, explore weapons, stand-up moves, the piano, and a small area scene with the player and two citizens.
 #include "field/actors/Human.h"
 
 #include <gtest/gtest.h>
