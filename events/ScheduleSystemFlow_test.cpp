@@ -297,9 +297,19 @@ TEST_F(ScheduleFlowTest, AssemblyChoosesVotesAndClosesInOneGoItsSecondPartOnlyVo
     WorldData::Companys()->Leaders->SetSeats(std::vector<ManID>{ManID(knight)});
     SetClock(2, Hour::Afternoon, Koku::First);
     Info().InitDiscussion();
+    const ParliamentaryData::Policy standing = Info().CurrentPolicy();
     schedule->SilentEvent(Label::Assembly);
     EXPECT_EQ(schedule->silent, (Names{"Assembly", "AssemblyPartB", "AssemblyPartC"}));
     EXPECT_NE(Info().TargetPolicy(), ParliamentaryData::Policy::Unknown) << "the knights' deputy proposed";
+    // The closing decided the day's discussion: the parliament keeps the decided policy.
+    const ParliamentaryData::Policy decided = Info().CurrentPolicy();
+    EXPECT_NE(decided, ParliamentaryData::Policy::Unknown);
+    EXPECT_NE(decided, standing) << "with this seed the assembly changes the standing policy";
+    EXPECT_EQ(decided, Info().TargetPolicy());
+    const auto& discussions = Info().Parliament()->DiscussionData();
+    const auto day = discussions.find(ParliamentaryData::GetPolicyDay(decided));
+    ASSERT_NE(day, discussions.end());
+    EXPECT_EQ(day->second->CurrentPolicy(), decided);
 
     schedule->silent.clear();
     schedule->SilentEvent(Label::AssemblyPartB);

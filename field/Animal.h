@@ -262,7 +262,9 @@ public:
     void SurprisedAnimation() { AnimatorPlay("surprised"); }
     void VictoryAnimation() { AnimatorPlay("victory_pose"); }
     void BossVictoryAnimation() { AnimatorPlay("boss_victory_pose"); }
-    void ChangeFace(int32_t /*face*/) {} // pending: the actor's animation and effects
+    // A citizen's face number on its human model, with the looks it is shown with (nothing for
+    // face 0, another kind or no citizen model).
+    void ChangeFace(int32_t face);
 
     // ---- Weapons and animation events ----
 

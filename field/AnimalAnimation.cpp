@@ -8,7 +8,10 @@
 #include "core/util/EngineUtility.h"
 #include "field/actors/AnimatorListener.h"
 #include "field/models/AnimalModel.h"
+#include "field/models/HumanModel.h"
+#include "people/HumanData.h"
 #include "platform/engine/Animator.h"
+#include "talk/TalkData.h"
 
 namespace kingdom {
 
@@ -163,6 +166,17 @@ void Animal::DieAnimation(bool /*isTransition*/, bool /*IsMatch*/)
         AnimatorSetTrigger("die");
         RemoveWeaponModel();
     }
+}
+
+void Animal::ChangeFace(int32_t face)
+{
+    HumanData* man = data ? data->GetHuman() : nullptr;
+    if (face == 0 || !man) {
+        return;
+    }
+    // A citizen shown as another slot's character wears that character's face.
+    const std::shared_ptr<AppearanceData> looks = man->WrapAppearance();
+    TalkData::ChangeFaceParts(dynamic_cast<HumanModel*>(animalModel.Get()), looks.get(), man->WrapFacePartsType(), face);
 }
 
 // ---- Weapons ----

@@ -128,7 +128,8 @@ bool Animal::refuseDungeon(AnimalData& self, AreaName area)
             refusal = SystemTextExt::Text(SystemText::DungeonCancelEnter);
         }
     } else if (self.IsPlayer() && AreaData::IsPremiumArea(area) && !PremiumData::IsPremium()) {
-        // pending: the premium panel in its Induction mode, closing through premiumPanelClosed7969
+        // pending: the premium panel (AbstractRoot::AddPremiumPanel, Induction mode, closing through premiumPanelClosed7969); it cannot open yet, so it counts as closed
+        premiumPanelClosed7969();
         return true;
     } else {
         refusal = StringExt::FormatText(SystemTextExt::Text(SystemText::DungeonCannotEnter), {AreaData::GetDungeonLicenseText(area)});

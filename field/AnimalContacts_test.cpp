@@ -4,15 +4,20 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/FishingCompetition.h"
 #include "core/resources/SystemTextExt.h"
+#include "core/util/StringExt.h"
 #include "core/util/EnumUtility.h"
 #include "platform/codec/Json.h"
 #include "field/Animal.h"
 #include "field/Zone.h"
+#include "field/zones/ZoneExit.h"
 #include "field/zones/ZoneKinds.h"
 #include "master/Master.h"
 #include "people/MofuData.h"
 #include "people/StewardData.h"
+#include "server/features/PremiumData.h"
+#include "society/CompanyData.h"
 #include "platform/engine/Collider.h"
 #include "platform/engine/GameObject.h"
 #include "platform/widgets/BoxCollider.h"
@@ -198,6 +203,92 @@ TEST_F(Contacts, AtMidnightThePlayersDungeonEntryIsRefused)
     ASSERT_NE(alert, nullptr);
     EXPECT_EQ(alert->MessageText(), SystemTextExt::GetText(SystemText::DungeonCancelNight).value_or("?"));
     EXPECT_EQ(alert->TitleText(), SystemTextExt::GetText(SystemText::DungeonCannotExplore));
+}
+
+// A player without premium membership walking into a premium dungeon's exit is told why, once
+// while he stands in it (also after closing the alert) and again after stepping out and in; as a
+// member with the licence he goes in.
+TEST_F(Contacts, APremiumDungeonTurnsANonMemberBackOnceAndLetsAMemberIn)
+{
+    PremiumData::ResetClassState();
+    ASSERT_TRUE(AreaData::IsPremiumArea(dungeon_challenge1));
+    ASSERT_TRUE(player->setActionData(dungeon_challenge1)) << "the player walks to the dungeon on his own";
+    ASSERT_EQ(player->GoalArea(), dungeon_challenge1);
+    Animal* me = ActorOf(*player, {0, 0, -30});
+    auto* exit = dynamic_cast<ZoneExit*>(ZoneAt("Exit1", {0, 0, 0}));
+    ASSERT_NE(exit, nullptr);
+    exit->SetLinkAreaName(dungeon_challenge1);
+    Step(); // the game-system object starts and reads its master tables
+    Master::AddDungeonRecord(
+        MasterDungeon::FromJson(engine::JsonValue{{"id", "9"}, {"area", "dungeon_challenge1"}, {"license", "All"}}).value());
+    const auto openAlerts = [] {
+        int count = 0;
+        for (AlertPanel* alert : AbstractRoot::Find()->FindPanels<AlertPanel>()) {
+            count += alert->IsClosed() ? 0 : 1;
+        }
+        return count;
+    };
+    const std::string caution = StringExt::FormatText(SystemTextExt::Text(SystemText::PremiumNotMemberInductionCaution),
+                                                      {AreaData::GetDungeonLicenseText(dungeon_challenge1)});
+    ASSERT_NE(caution.find(AreaData::GetDungeonLicenseText(dungeon_challenge1).value_or("?")), std::string::npos);
+
+    Move(me, {0, 0, 0});
+    Step();
+    EXPECT_EQ(player->NowArea(), area_port1) << "he stays";
+    ASSERT_EQ(openAlerts(), 1);
+    EXPECT_EQ(testing::UiHelper::TopAlert()->MessageText(), caution);
+    EXPECT_EQ(testing::UiHelper::TopAlert()->TitleText(), SystemTextExt::GetText(SystemText::DungeonCannotExplore));
+    EXPECT_TRUE(me->IsDungeonDisablePanelView());
+    ASSERT_TRUE(testing::UiHelper::TapAlertButton(SystemText::OK));
+    for (int i = 0; i < 5; ++i) {
+        Step();
+    }
+    EXPECT_EQ(openAlerts(), 0) << "standing in the exit asks no more";
+    EXPECT_EQ(player->NowArea(), area_port1);
+
+    Move(me, {0, 0, -30});
+    Step();
+    EXPECT_FALSE(me->IsDungeonDisablePanelView()) << "cleared on leaving the exit";
+    Move(me, {0, 0, 0});
+    Step();
+    EXPECT_EQ(openAlerts(), 1) << "asked again after stepping back in";
+    ASSERT_TRUE(testing::UiHelper::TapAlertButton(SystemText::OK));
+    Step();
+
+    ASSERT_TRUE(PremiumData::UpdatePremium({{"premium", "9999-12-31 00:00:00"}}));
+    ASSERT_TRUE(PremiumData::IsPremium());
+    Move(me, {0, 0, -30});
+    Step();
+    Move(me, {0, 0, 0});
+    Step();
+    EXPECT_EQ(openAlerts(), 0);
+    EXPECT_EQ(player->NowArea(), dungeon_challenge1) << "a member goes in";
+    PremiumData::ResetClassState();
+}
+
+// On the fishing competition's day a player with a catch is kept for the prize-giving: he holds
+// the licence, but the dungeon turns him back.
+TEST_F(Contacts, APlayerTheScheduleKeepsForAComingEventIsRefusedTheDungeon)
+{
+    Master::AddDungeonRecord(MasterDungeon::FromJson(engine::JsonValue{{"id", "1"}, {"area", "dungeon_1"}, {"license", "All"}}).value());
+    Today().Set(GameDate(192, 7, GameDate::Hour::Morning, GameDate::Koku::Second).Value(), 0.0f);
+    ASSERT_TRUE(Today().IsFishingCompetition());
+    ScheduleSystem* schedule = gs->ScheduleManager();
+    ASSERT_NE(schedule, nullptr);
+    schedule->createTodayList(Today());
+    ASSERT_TRUE(player->IsAdult());
+    ASSERT_TRUE(AreaData::TestDungeonLicense(player, dungeon_1, false, false));
+    ASSERT_TRUE(WorldData::Companys() && WorldData::Companys()->FishCompe);
+    WorldData::Companys()->FishCompe->FishRanking().push_back(FishingCompetition::FishInfo{ManID(player->ManId()), 120});
+    ASSERT_TRUE(schedule->TestReserve(player, dungeon_1));
+
+    Animal* me = ActorOf(*player, {0, 0, 0});
+    me->JumpNextArea(dungeon_1);
+    EXPECT_EQ(player->NowArea(), area_port1);
+    AlertPanel* alert = testing::UiHelper::TopAlert();
+    ASSERT_NE(alert, nullptr);
+    EXPECT_EQ(alert->MessageText(), SystemTextExt::GetText(SystemText::DungeonCancelEnter).value_or("?"));
+    EXPECT_TRUE(me->IsDungeonDisablePanelView());
 }
 
 TEST_F(Contacts, LeavingThePlayersHomeLeadsBeyondTheFirstAdjoiningEntrance)

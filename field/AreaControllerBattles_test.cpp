@@ -1,4 +1,4 @@
-// Tests of the field battles: the fighters and their starting values, the start with its actors and spectators, the end with achievements, experience and winners, and the rewind rematch.
+// Tests of the field battles: the fighters and their starting values, the start with its actors and spectators, the end with achievements, experience and winners, the rewind rematch, and what ended events hand on.
 #include "field/AreaController.h"
 
 #include <gtest/gtest.h>
@@ -12,11 +12,20 @@
 #include "master/MasterEnemy.h"
 #include "master/MasterEnemyGroup.h"
 #include "master/MasterItem.h"
+#include "core/resources/SystemTextExt.h"
+#include "ui/framework/root/AbstractRoot.h"
+#include "ui/screens/title_hud/AreaRoot.h"
 #include "people/HumanData.h"
 #include "people/MonsterData.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/PlayerPrefs.h"
+#include "platform/engine/Random.h"
 #include "society/CompanyData.h"
+#include "society/CompanyGunner.h"
+#include "society/CompanySchool.h"
+#include "society/FriendInfo.h"
+#include "society/KingData.h"
+#include "society/ParliamentaryData.h"
 #include "testing/FieldFixture.h"
 #include "testing/WorldFixture.h"
 #include <nlohmann/json.hpp>
@@ -522,6 +531,186 @@ TEST_F(EventOutcomes, ABabyOfAnotherMotherGoesStraightToTheWelcome)
     controller->EndEvent(Label::Born, "babyName", "", nullptr, nullptr);
     EXPECT_EQ(controller->events, std::vector<Label>{Label::BornPartB});
     EXPECT_EQ(AreaController::getTodayBaby(), nullptr) << "she has no baby today";
+}
+
+// The Mr and Miss contest: the men's ballots are cast after its first part and the women's after
+// its second; the player in the arena, who cannot vote yet, sees the next part, elsewhere the
+// field comes back.
+TEST_F(EventOutcomes, TheContestCastsItsBallotsAndGoesOnOnlyWithThePlayerInTheArena)
+{
+    struct Case {
+        Label ended;
+        AreaName where;
+        std::vector<Label> next;
+    };
+    const Case cases[] = {
+        {Label::Contest, AreaName::area_arena1, {Label::ContestPartB}},
+        {Label::ContestPartB, AreaName::area_arena1, {Label::ContestPartC}},
+        {Label::Contest, AreaName::area_port1, {}},
+        {Label::ContestPartB, AreaName::area_port1, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(EnumUtility::ToString(c.ended)) + " in " + std::string(EnumUtility::ToString(c.where)));
+        const bool men = c.ended == Label::Contest;
+        rival->SetIsFinishedVoteM(false);
+        rival->SetIsFinishedVoteF(false);
+        Playing();
+        player->SetNowArea(c.where);
+        ASSERT_EQ(player->NowArea(), c.where);
+        controller->EndEvent(c.ended, "voskcon", "", nullptr, nullptr);
+        EXPECT_EQ(rival->IsFinishedVoteM(), men) << "the men's ballots";
+        EXPECT_EQ(rival->IsFinishedVoteF(), !men) << "the women's ballots";
+        EXPECT_EQ(controller->events, c.next);
+        if (c.next.empty()) {
+            EXPECT_FALSE(controller->IsEvent());
+            EXPECT_TRUE(controller->Camera()->CameraEnabled()) << "the field comes back";
+        }
+    }
+}
+
+// The school's first and last days: the schedule admits or graduates, and the player is offered
+// the new student or adult of his line only when there is one.
+TEST_F(EventOutcomes, TheSchoolsDaysReachTheScheduleAndOfferASwapOnlyForANewcomer)
+{
+    const std::shared_ptr<CompanyData>& companys = WorldData::Companys();
+    ASSERT_TRUE(companys && companys->School);
+    CompanySchool& school = *companys->School;
+    Today().Set((193 * 30 + GameDate::AdmissionDay) * 16, 0.0f);
+    const std::shared_ptr<HumanData> child = testing::AddKingdomCitizen("Kid", 3, ProfileData::SexCode::Female);
+    const auto openAlerts = [this] {
+        std::vector<std::string> texts;
+        for (AlertPanel* alert : controller->Root()->FindPanels<AlertPanel>()) {
+            if (!alert->IsClosed()) {
+                texts.push_back(alert->MessageText());
+            }
+        }
+        return texts;
+    };
+    struct Case {
+        const char* panel;
+        bool newcomer;
+        SystemText offer;
+    };
+    for (const Case& c : {Case{"swapStudent", true, SystemText::SwapPlayerAdmission}, Case{"swapStudent", false, SystemText::None},
+                          Case{"swapAdult", true, SystemText::SwapPlayerGraduation}, Case{"swapAdult", false, SystemText::None}}) {
+        SCOPED_TRACE(std::string(c.panel) + (c.newcomer ? " with a newcomer" : " without"));
+        const bool student = std::string_view(c.panel) == "swapStudent";
+        // A first grade the admission replaces, a third grader of age whom the graduation lets go.
+        const std::shared_ptr<HumanData> graduate = testing::AddKingdomCitizen("Grad", ProfileData::AgeAdult, ProfileData::SexCode::Male);
+        school.FirstGrader() = std::vector<std::optional<ManID>>{ManID(graduate)};
+        school.ThirdGrader() = std::vector<std::optional<ManID>>{ManID(graduate)};
+        const std::optional<ManID> newcomer = c.newcomer ? std::optional<ManID>(ManID(child)) : std::nullopt;
+        WorldData::SaveData()->SetTodayStudent(student ? newcomer : std::nullopt);
+        WorldData::SaveData()->SetTodayAdult(student ? std::nullopt : newcomer);
+        Playing();
+        controller->EndEvent(student ? Label::Admission : Label::Graduation, c.panel, "", nullptr, nullptr);
+        const auto listed = [&graduate](const CompanySchool::RefList& grade) {
+            return grade && std::any_of(grade->begin(), grade->end(),
+                                        [&graduate](const std::optional<ManID>& r) { return r && r->Who() == graduate->ManId(); });
+        };
+        if (student) {
+            EXPECT_FALSE(listed(school.FirstGrader())) << "the admission made a new first grade";
+            EXPECT_TRUE(listed(school.ThirdGrader()));
+        } else {
+            EXPECT_FALSE(listed(school.ThirdGrader())) << "the graduation let the third grader go";
+        }
+        const std::vector<std::string> alerts = openAlerts();
+        if (c.newcomer) {
+            ASSERT_EQ(alerts.size(), 1u);
+            EXPECT_EQ(alerts.front(), SystemTextExt::Text(c.offer));
+            EXPECT_EQ(controller->Root()->SwapPlayerNewPC(), child);
+        } else {
+            EXPECT_TRUE(alerts.empty());
+        }
+        for (AlertPanel* alert : controller->Root()->FindPanels<AlertPanel>()) {
+            alert->Close();
+        }
+        WorldData::ResumeAllAnimals(WorldData::PauseMode::Config);
+        Frame(0.1f);
+    }
+}
+
+// A proposal ends in an engagement of the event's two owners with their wedding booked.
+TEST_F(EventOutcomes, AProposalEngagesTheTwoOwners)
+{
+    const std::shared_ptr<HumanData> bride = testing::AddKingdomCitizen("Bride", 24, ProfileData::SexCode::Female);
+    const auto love = [](HumanData& of, const HumanData& to) {
+        FriendInfo info(to.ManId());
+        info.setRank(FriendRank::KissLover);
+        AnimalDataTestAccess::SetFriends(of, std::vector<FriendInfo>{info});
+    };
+    love(*rival, *bride);
+    love(*bride, *rival);
+    rival->SetCompany(HumanData::Group::People);
+    bride->SetCompany(HumanData::Group::People);
+    Playing();
+    controller->EndEvent(Label::evtTest, "propose", "", rival, bride);
+    EXPECT_TRUE(rival->IsFiance(bride.get()));
+    EXPECT_TRUE(bride->IsFiance(rival.get()));
+    const std::shared_ptr<WeddingData::Info> booking = WorldData::WeddingSchedules()->Find(rival.get());
+    ASSERT_NE(booking, nullptr);
+    EXPECT_TRUE(booking->Check(bride.get()));
+    EXPECT_TRUE(controller->Camera()->CameraEnabled());
+}
+
+// A player outside the gunners does not vote: the chief is drawn among the candidates, from the
+// seeded source, and the election's second part follows.
+TEST_F(EventOutcomes, TheGunnerElectionWithoutThePlayerDrawsTheChiefAndGoesOn)
+{
+    ASSERT_NE(player->Company(), HumanData::Group::Gunner);
+    CompanyGunner& gunners = *WorldData::Companys()->Gunners;
+    std::vector<std::shared_ptr<HumanData>> candidates;
+    for (const char* name : {"Gun1", "Gun2", "Gun3", "Gun4"}) {
+        candidates.push_back(testing::AddKingdomCitizen(name, 25, ProfileData::SexCode::Male));
+        candidates.back()->SetCompany(HumanData::Group::Gunner);
+    }
+    gunners.ListVoteMember() = candidates;
+    constexpr uint32_t seed = 1234;
+    engine::Random::InitState(seed);
+    const auto drawn = static_cast<size_t>(engine::Random::Range(0, static_cast<int32_t>(candidates.size())));
+    engine::Random::InitState(seed);
+    Playing();
+    controller->EndEvent(Label::GunnerElection, "vote", "", nullptr, nullptr);
+    ASSERT_TRUE(gunners.NextChiefId().has_value()) << "seed " << seed;
+    EXPECT_EQ(gunners.NextChiefId()->Who(), candidates[drawn]->ManId()) << "seed " << seed;
+    EXPECT_EQ(controller->events, std::vector<Label>{Label::GunnerElectionPartB});
+}
+
+// The assembly's third part with a king who is not the player: the king chooses and the day's
+// discussion is decided before the last part; without a king only the last part follows.
+TEST_F(EventOutcomes, TheKingDecidesTheAssemblyBeforeItsLastPart)
+{
+    using Policy = ParliamentaryData::Policy;
+    Today().Set((193 * 30 + 2) * 16 + 4, 0.0f); // the emphasis assembly, in the afternoon
+    const std::shared_ptr<SaveInfo>& info = WorldData::SaveData();
+    ASSERT_EQ(info->KingData()->Data(), nullptr);
+    Playing();
+    info->InitDiscussion();
+    ASSERT_TRUE(info->DiscussionTitle().has_value()) << "the day holds an assembly";
+    const Policy standing = info->CurrentPolicy();
+    controller->EndEvent(Label::AssemblyPartC, "vote", "", nullptr, nullptr);
+    EXPECT_EQ(controller->events, std::vector<Label>{Label::AssemblyPartD});
+    EXPECT_EQ(info->TargetPolicy(), Policy::Unknown) << "without a king nobody chose";
+    EXPECT_EQ(info->CurrentPolicy(), standing) << "and nothing was decided";
+
+    info->KingData()->Chain().NewGeneration(rival->ManId());
+    ASSERT_EQ(info->KingData()->Data(), rival);
+    Playing();
+    info->InitDiscussion();
+    // The proposal keeps the standing policy; the king goes the other way.
+    const std::shared_ptr<HumanData> proposer = testing::AddKingdomCitizen("Proposer", 40, ProfileData::SexCode::Female);
+    ASSERT_EQ(info->SelectPolicy(proposer.get(), standing), standing);
+    controller->EndEvent(Label::AssemblyPartC, "vote", "", nullptr, nullptr);
+    EXPECT_TRUE(info->Parliament()->IsSelected(rival.get())) << "the king chose";
+    const Policy decided = info->TargetPolicy();
+    EXPECT_NE(decided, Policy::Unknown);
+    EXPECT_NE(decided, standing);
+    EXPECT_EQ(info->CurrentPolicy(), decided) << "and the discussion was decided";
+    const auto& discussions = info->Parliament()->DiscussionData();
+    const auto day = discussions.find(ParliamentaryData::GetPolicyDay(decided));
+    ASSERT_NE(day, discussions.end());
+    EXPECT_EQ(day->second->CurrentPolicy(), decided);
+    EXPECT_EQ(controller->events, std::vector<Label>{Label::AssemblyPartD});
 }
 
 TEST_F(EventOutcomes, APicnicInAnotherAreaWarpsThePlayerAndIsTakenOnceAtTheNextSetUp)

@@ -3,6 +3,7 @@
 
 #include "battle/BattleMember.h"
 #include "core/resources/ResourceLoad.h"
+#include "core/resources/SystemTextExt.h"
 #include "core/system/GameSystem.h"
 #include "economy/ShopData.h"
 #include "field/Animal.h"
@@ -163,7 +164,17 @@ void AreaController::resumeServerSave()
 
 void AreaController::startWalking()
 {
-    // pending: the fish master's HUD toast (the FishMaster title and the HUD)
+    // A fishing master is told when the fish bite where he arrives, unless a date of another
+    // kind, or one bound elsewhere, brought him here.
+    const HumanData* player = playerData();
+    if (!player || !player->IsFishMaster()) {
+        return;
+    }
+    const AreaName here = CurrentArea();
+    const bool free = !player->IsDate() || (player->DateMode() == HumanData::DateType::DateFishing && player->GoalArea() == here);
+    if (free && AreaData::IsFishingSpot(here) && root) {
+        root->ShowMicroAlert(SystemTextExt::Text(SystemText::FishMasterMessage));
+    }
 }
 
 void AreaController::procBattle()

@@ -1,25 +1,29 @@
-// Tests of the area controller: its states, the save resume, the placing of loaded actors, the seasonal plants and the shipped port scene.
+// Tests of the area controller: its states, the fishing master's greeting, the save resume, the placing of loaded actors, the seasonal plants and the shipped port scene.
 #include "field/AreaController.h"
 #include "field/zones/ZoneExit.h"
 #include "field/zones/ZoneItemPlaces.h"
 
 #include <algorithm>
+#include <optional>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "core/resources/SystemTextExt.h"
 #include "core/util/EnumUtility.h"
 #include "field/Animal.h"
 #include "field/cameras/AreaCamera.h"
 #include "field/scenery/AmbientLightDefine.h"
 #include "field/Zone.h"
+#include "people/HumanDataTestAccess.h"
 #include "people/MofuData.h"
 #include "platform/engine/Collider.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Light.h"
 #include "platform/engine/SceneLoader.h"
+#include "platform/widgets/UILabel.h"
 #include "platform/widgets/UIPanel.h"
 #include "testing/AnimalTestAccess.h"
 #include "testing/FieldFixture.h"
@@ -265,6 +269,62 @@ TEST_F(AreaStates, ASceneWithoutPlantsIsUntouched)
     Frame(0.1f);
     for (engine::GameObject* child : bush->Children()) {
         EXPECT_TRUE(child->ActiveSelf()) << child->Name();
+    }
+}
+
+// A fishing master who starts walking where the fish bite is greeted by the HUD, unless a date
+// that is not his fishing date here brought him.
+TEST_F(AreaStates, TheFishingMasterIsGreetedAtAFishingSpotWhenNoOtherDateBroughtHim)
+{
+    MakeController();
+    ASSERT_NE(controller->Root()->MainPanel(), nullptr);
+    engine::GameObject* toast = controller->Root()->MainPanel()->GetGameObject().FindChild("MicroAlertPanel");
+    ASSERT_NE(toast, nullptr);
+    engine::UILabel* label = toast->FindChild("MessageLabel")->GetComponent<engine::UILabel>();
+    ASSERT_NE(label, nullptr);
+    const std::string greeting = SystemTextExt::Text(SystemText::FishMasterMessage);
+    ASSERT_FALSE(greeting.empty());
+    ASSERT_TRUE(AreaData::IsFishingSpot(area_port1)) << "a spring morning at the port's bridge";
+    const int32_t morning = Today().Value();
+    const int32_t night = ((192 * 30 + 2) * 4 + 3) * 4;
+
+    using DateType = HumanData::DateType;
+    const auto leader = static_cast<uint32_t>(HumanData::humanFlags::DateLeader);
+    const auto master = static_cast<uint32_t>(HumanData::Titles::FishMaster);
+    struct Case {
+        const char* what;
+        bool fishMaster;
+        std::optional<DateType> date; // none: no date
+        AreaName goal;
+        int32_t clock;
+        bool greeted;
+    };
+    const Case cases[] = {
+        {"no date", true, std::nullopt, unknown, morning, true},
+        {"his fishing date here", true, DateType::DateFishing, area_port1, morning, true},
+        {"another kind of date", true, DateType::Lover, area_port1, morning, false},
+        {"a fishing date bound elsewhere", true, DateType::DateFishing, area_port2, morning, false},
+        {"nothing bites at night", true, std::nullopt, unknown, night, false},
+        {"no fishing master", false, std::nullopt, unknown, morning, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        toast->SetActive(false);
+        label->SetText("");
+        Today().Set(c.clock, 0.0f);
+        HumanDataTestAccess::flgT(*player) = c.fishMaster ? master : 0u;
+        player->ResetAction();
+        player->clrHumanFlags(leader);
+        HumanDataTestAccess::dateMode(*player) = 0;
+        if (c.date) {
+            player->setHumanFlags(leader);
+            HumanDataTestAccess::dateMode(*player) = static_cast<uint8_t>(*c.date);
+            ASSERT_TRUE(player->setActionData(ActionData::ActionCode::DateLead, c.goal));
+            ASSERT_EQ(player->GoalArea(), c.goal);
+        }
+        controller->changeState(State::Walking);
+        EXPECT_EQ(toast->ActiveSelf(), c.greeted);
+        EXPECT_EQ(label->Text(), c.greeted ? greeting : "");
     }
 }
 

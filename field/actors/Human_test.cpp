@@ -1,10 +1,15 @@
-// Tests of the citizen actor: speeds, the hand item through reloads and battles, babies, explore weapons, stand-up moves, the piano, and a small area scene with the player and two citizens.
+// Tests of the citizen actor: speeds, the hand item through reloads and battles, a fighter's face, babies, explore weapons, stand-up moves, the piano, and a small area scene with the player and two citizens.
 #include "field/actors/Human.h"
 
 #include <gtest/gtest.h>
 
 #include "field/actors/HumanFixture_test.h"
+#include "battle/BattleData.h"
+#include "battle/BattleMember.h"
 #include "core/resources/ResourceLoad.h"
+#include "field/models/HumanFaceTexture.h"
+#include "people/MonsterData.h"
+#include "talk/TalkData.h"
 #include "platform/engine/GameObject.h"
 #include "ui/screens/title_hud/AreaRoot.h"
 
@@ -67,6 +72,48 @@ TEST_F(HumanTest, ACitizenInThePortShowsHairBeardAndFaceAndTheSameFaceComesFromT
     ASSERT_NE(secondFace, nullptr);
     ASSERT_NE(secondFace->GetTexture("_DecalTex"), nullptr);
     EXPECT_EQ(secondFace->GetTexture("_DecalTex")->Pixels(), marked.Pixels());
+}
+
+// In a fight a shown citizen shows the face the fight asks for, with the looks he is shown with;
+// face 0, a fighter who is not shown and a monster change nothing.
+TEST_F(HumanTest, AShownCitizenFighterTakesTheFaceTheFightAsksFor)
+{
+    auto hugo = Citizen("Hugo", 30, Sex::Male, {2, 0, -2});
+    auto ida = Citizen("Ida", 30, Sex::Female, {-2, 0, -2}); // stays out of view
+    Human* actor = Show(*hugo);
+    ASSERT_NE(actor, nullptr);
+    Seconds(0.2f);
+    HumanModel* model = actor->humanModel();
+    ASSERT_TRUE(model && model->FaceTexture());
+    const std::string normal = model->FaceTexture()->FileName();
+
+    auto monster = AnimalData::Create<MonsterData>(WorldData::SaveData()->Today().get());
+    WorldData::AddAnimal(monster);
+    Animal* monsterActor = engine::GameObject::Create("Monster")->AddComponent<Animal>();
+    monsterActor->UpdateAnimalData(monster.get());
+    AnimalTestAccess::SetInitialized(*monsterActor, true);
+    ASSERT_TRUE(monster->IsView());
+
+    BattleData battle(MatchData::Group::Monster, AreaName::area_port1, std::nullopt);
+    const std::shared_ptr<BattleMember> fighter = battle.AddMember(hugo->AnimalId(), 100, 100, 0, 0, 10, 10, 10, 0);
+    const std::shared_ptr<BattleMember> hidden = battle.AddMember(ida->AnimalId(), 100, 100, 0, 0, 10, 10, 10, 1);
+    const std::shared_ptr<BattleMember> beast = battle.AddMember(monster.get(), 3);
+    ASSERT_TRUE(fighter && hidden && beast);
+
+    EXPECT_FALSE(fighter->changeFace(0));
+    EXPECT_FALSE(hidden->changeFace(13));
+    EXPECT_FALSE(beast->changeFace(13));
+    EXPECT_EQ(model->FaceTexture()->FileName(), normal) << "nothing changed";
+
+    EXPECT_TRUE(fighter->changeFace(13));
+    const TalkData::faceData* face = TalkData::getFaceData(13);
+    ASSERT_NE(face, nullptr);
+    const std::shared_ptr<AppearanceData> looks = hugo->WrapAppearance();
+    ASSERT_NE(looks, nullptr);
+    EXPECT_EQ(model->FaceTexture()->FileName(),
+              HumanFaceTexture::CacheFileName(looks->EyeBrow(), looks->Eyes(), looks->Mouth(), hugo->WrapFacePartsType(),
+                                              face->eyeBrow, face->eye, face->mouse));
+    EXPECT_NE(model->FaceTexture()->FileName(), normal);
 }
 
 // A citizen who became happy while his model loaded shows the rapture once it is attached; his
