@@ -54,7 +54,7 @@ void MicroAlertPanel::Show(const std::string& message)
         int width = 0;
         int height = 0;
         engine::LabelMeasure::NaturalSize(text, label->FontSize(), width, height);
-        // The text is broken for the widest line; the label grows with it, never below the minimums.
+        // Lines were broken for the 512-pixel width; the label takes the text's own size, at least the minimums.
         label->SetWidth(std::max(width, messageLabelWidthMin));
         label->SetHeight(std::max(height, messageLabelHeightMin));
     }
