@@ -56,6 +56,15 @@ bool UIToggle::Tap()
     return true;
 }
 
+bool UIToggle::HandleMessage(std::string_view name, const std::any& argument)
+{
+    if (name == "OnClick") {
+        Tap();
+        return true;
+    }
+    return Component::HandleMessage(name, argument);
+}
+
 void UIToggle::OnEnable() { ActiveToggles().emplace_back(this); }
 
 void UIToggle::OnDisable()

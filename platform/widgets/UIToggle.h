@@ -23,6 +23,8 @@ public:
 
     // A press: a grouped toggle is switched on, an ungrouped one flips. False when inactive.
     bool Tap();
+    // "OnClick" sent to the object (a button's handler in scene data) is a press.
+    bool HandleMessage(std::string_view name, const std::any& argument) override;
 
     std::vector<WidgetHandler> OnChange;
 

@@ -60,5 +60,17 @@ TEST_F(UIToggleTest, UngroupedTogglesFlipAndInactiveOnesAreNotSwitchedOff)
     EXPECT_FALSE(hidden->Tap());
 }
 
+// A button on the toggle's object whose handler sends "OnClick" presses the toggle.
+TEST_F(UIToggleTest, AClickSentByNameIsAPress)
+{
+    UIToggle* a = Make("a", 4);
+    UIToggle* b = Make("b", 4);
+    a->Set(true);
+    changes.clear();
+    EXPECT_TRUE(b->GetGameObject().SendMessage("OnClick"));
+    EXPECT_TRUE(b->Value());
+    EXPECT_EQ(changes, (std::vector<std::string>{"a-", "b+"}));
+}
+
 } // namespace
 } // namespace engine::ui_toggle_test

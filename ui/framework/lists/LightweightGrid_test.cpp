@@ -197,6 +197,26 @@ TEST_F(GridTest, StaticModeLaysColumnsFromTheLeftEdge)
     EXPECT_FALSE(view->GetComponent<engine::UIPanel>()->OnClipMove);
 }
 
+// Several columns: the content is the entries' total height divided by the columns, rounded up; the
+// first line is raised by half of what the content exceeds one row by, and stays at 0 otherwise.
+TEST_F(GridTest, AShortMultiColumnListKeepsItsFirstLineAtTheMiddle)
+{
+    LightweightGrid* grid = MakeGrid(300);
+    grid->ListMode = LightweightGrid::Mode::Static;
+    grid->ColumnLimit = 3;
+    struct Case {
+        int max;
+        int contentHeight;
+        float topY;
+    };
+    for (const Case& c : {Case{1, 34, 0}, Case{2, 67, 0}, Case{3, 100, 0}, Case{5, 167, 33.5f}}) {
+        grid->Set(c.max);
+        EXPECT_EQ(grid->GetGameObject().GetComponent<engine::UIWidget>()->Height(), c.contentHeight) << c.max;
+        EXPECT_FLOAT_EQ(grid->Top().y, c.topY) << c.max;
+        EXPECT_FLOAT_EQ(grid->List().front().Obj->GetTransform().LocalPosition().y, c.topY) << c.max;
+    }
+}
+
 TEST_F(GridTest, NodeIndexOnlyForItsRows)
 {
     LightweightGrid* grid = MakeGrid(300);

@@ -9,6 +9,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Runtime.h"
 #include "platform/engine/Screen.h"
+#include "platform/widgets/LabelMeasure.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UISprite.h"
 #include "testing/AreaRootFixture.h"
@@ -324,6 +325,41 @@ TEST_F(AreaMainPanelTest, TheToastShowsForTwoSecondsAndEachShowRestartsIt)
     EXPECT_TRUE(object->ActiveSelf()) << "the second show started over";
     Frames(6);
     EXPECT_FALSE(object->ActiveSelf()) << "hidden after fading out";
+}
+
+// A long message keeps its label's own size, whose background grows with it; a short one is widened.
+TEST_F(AreaMainPanelTest, TheToastLabelTakesTheTextsOwnSizeAboveTheMinimums)
+{
+    MicroAlertPanel* toast = Find("MicroAlertPanel")->GetComponent<MicroAlertPanel>();
+    ASSERT_NE(toast, nullptr);
+    const int fontSize = Label("MicroAlertPanel/MessageLabel")->FontSize();
+    const std::string tall = "The harvest\nis in\nand the\nbarn\nis full\nof grain\nfor the\nwinter";
+    const std::string wide(40, 'w');
+    int tallWidth = 0;
+    int tallHeight = 0;
+    engine::LabelMeasure::NaturalSize(tall, fontSize, tallWidth, tallHeight);
+    int wideWidth = 0;
+    int wideHeight = 0;
+    engine::LabelMeasure::NaturalSize(wide, fontSize, wideWidth, wideHeight);
+    ASSERT_GT(tallHeight, MicroAlertPanel::messageLabelHeightMax) << "the lines reach above the old cap";
+    ASSERT_GT(wideWidth, MicroAlertPanel::messageLabelWidthMax);
+    struct Case {
+        std::string message;
+        int labelWidth, labelHeight, backWidth, backHeight;
+    };
+    const Case cases[] = {
+        {"Hi", 256, 80, 288, 112},
+        {tall, std::max(tallWidth, 256), tallHeight, std::max(tallWidth, 256) + 32, tallHeight + 32},
+        {wide, wideWidth, 80, wideWidth + 32, 112},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        area->ShowMicroAlert(c.message);
+        EXPECT_EQ(toast->messageLabelWidth(), c.labelWidth);
+        EXPECT_EQ(toast->messageLabelHeight(), c.labelHeight);
+        EXPECT_EQ(Sprite("MicroAlertPanel/BackGround")->Width(), c.backWidth);
+        EXPECT_EQ(Sprite("MicroAlertPanel/BackGround")->Height(), c.backHeight);
+    }
 }
 
 TEST_F(AreaMainPanelTest, TheItemGetStripShowsTheCountOnlyAboveOneAndSlidesInAgain)

@@ -28,6 +28,7 @@
 #include "ui/screens/title_hud/MailData.h"
 #include "ui/screens/title_hud/MailListCell.h"
 #include "ui/screens/title_hud/StandardAlert.h"
+#include "ui/screens/title_hud/TabObject.h"
 #include "world/WorldData.h"
 
 namespace kingdom {
@@ -66,6 +67,7 @@ void MailPanel::ReadFields(const nlohmann::ordered_json& fields)
     engine::Fields::Read(fields, "MailListCell", cellPath);
     engine::Fields::Read(fields, "CloseFooterButton", closeFooterPath);
     engine::Fields::Read(fields, "BulkReceiptFooterButton", bulkFooterPath);
+    engine::Fields::Read(fields, "TabObject", tabObjectPath);
 }
 
 bool MailPanel::HandleMessage(std::string_view name, const std::any& argument)
@@ -135,8 +137,21 @@ void MailPanel::Initialize(CloseDelegate closeDelegate)
     });
     microWindowLabel->GetGameObject().SetActive(false);
     mailListCell->SetActive(false);
-    // pending: the tab strip (TabObject) with the tabs Unread and ReceivingHistory calling changeTab
     listType = ListType::Unread;
+    // The strip's first tab starts on: the unread gifts.
+    tabObject = widget<TabObject>(tabObjectPath);
+    if (TabObject* tabs = tabObject.Get()) {
+        tabs->GetGameObject().SetActive(true);
+        tabs->Initialization(this);
+        for (const ListType t : {ListType::Unread, ListType::ReceivingHistory}) {
+            const SystemText label = t == ListType::Unread ? SystemText::Unread : SystemText::ReceivingHistory;
+            tabs->Add(SystemTextExt::Text(label), [self, t](bool on) {
+                if (MailPanel* p = self.Get(); p && on) {
+                    p->changeTab(t);
+                }
+            });
+        }
+    }
 
     mailBoxReader->UnreadMailLoad([self] {
         if (MailPanel* p = self.Get()) {

@@ -25,10 +25,12 @@ class FooterButton;
 class LightweightGrid;
 class MailBoxReader;
 class MailData;
+class TabObject;
 
 // Fields: those of AbstractPanel and {"LightweightGrid": "<path>", "ScrollView": "<path>",
 // "MicroWindowLabel": "<path>", "MailListCell": "<path>", "CloseFooterButton": "<path>",
-// "BulkReceiptFooterButton": "<path>"}. The world stays paused (Mail) until Close.
+// "BulkReceiptFooterButton": "<path>", "TabObject": "<path>" (the tab strip, optional)}. The world
+// stays paused (Mail) until Close.
 class MailPanel : public AbstractPanel {
 public:
 #define KINGDOM_MAIL_PANEL_LIST_TYPE(X) X(Unread, 0) X(ReceivingHistory, 1)
@@ -65,6 +67,7 @@ public:
     engine::GameObject* DetailsPanel() const { return mailDetailsPanel.Get(); }
     engine::GameObject* InputPanel() const { return mailInputPanel.Get(); }
     LightweightGrid* Grid() const { return lightweightGrid.Get(); }
+    TabObject* Tabs() const { return tabObject.Get(); }
 
     bool isEnableButtons() const override;
 
@@ -110,12 +113,14 @@ private:
     std::string cellPath;
     std::string closeFooterPath;
     std::string bulkFooterPath;
+    std::string tabObjectPath;
 
     engine::Ref<LightweightGrid> lightweightGrid;
     engine::Ref<engine::UILabel> microWindowLabel;
     engine::Ref<engine::GameObject> mailListCell;
     engine::Ref<FooterButton> closeFooterButton;
     engine::Ref<FooterButton> bulkReceiptFooterButton;
+    engine::Ref<TabObject> tabObject;
     engine::Ref<MailBoxReader> mailBoxReader;
     int32_t beginUnreadGiftCount = 0;
     ListType listType = ListType::Unread;

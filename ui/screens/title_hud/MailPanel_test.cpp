@@ -1,4 +1,4 @@
-// Tests of the gift box: the listed mails, single and bulk receipt within the bag and gem limits, the reader's request, closing and composing.
+// Tests of the gift box: the listed mails, single and bulk receipt within the bag and gem limits, the reader's request, the tabs and the receiving history against the development server, weapon exchange, closing and composing.
 #include "ui/screens/title_hud/MailPanel.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +12,8 @@
 #include "platform/widgets/UIPopupList.h"
 #include "server/account/TovikGem.h"
 #include "server/user/User.h"
+#include "server/user/UserServerFixture.h"
+#include "testing/devserver/MailScripts.h"
 #include "testing/AreaRootFixture.h"
 #include "testing/MasterRows.h"
 #include "testing/UiHelper.h"
@@ -21,6 +23,11 @@
 #include "ui/screens/title_hud/MailData.h"
 #include "ui/screens/title_hud/MailDetailsPanel.h"
 #include "ui/screens/title_hud/MailInputPanel.h"
+#include "ui/screens/title_hud/SaveGaugePanel.h"
+#include "ui/screens/title_hud/TabObject.h"
+#include "platform/widgets/UIButton.h"
+#include "platform/widgets/UILabel.h"
+#include "platform/widgets/UIToggle.h"
 #include "world/WorldData.h"
 
 namespace kingdom::mail_panel_test {
@@ -234,6 +241,277 @@ TEST(MailDetailsWrap, WordsMoveWholeToTheNextLine)
     EXPECT_EQ(MailDetailsPanel::WordWrap("aa bb cc", 50, 20), "aa bb\ncc") << "units of 10: 'aa bb' is 50 wide";
     EXPECT_EQ(MailDetailsPanel::WordWrap("averyveryverylongword x", 30, 20), "averyveryverylongword\nx");
     EXPECT_EQ(MailDetailsPanel::WordWrap("a\nb c", 100, 20), "a\nb c");
+}
+
+} // namespace
+} // namespace kingdom::mail_panel_test
+
+namespace kingdom::mail_panel_test {
+namespace {
+
+using devserver::ScriptAccess;
+using devserver::ScriptCall;
+using devserver::ScriptReply;
+
+constexpr uint32_t ServerHerb = 1;    // in the development server's item table too
+constexpr uint32_t Coin = 3201;       // a charged currency: a delayed gift
+constexpr uint32_t Blade = 501;       // a weapon worth 4 recycling points
+
+// The gift box opened on the title's root of a game logged in to the development server, whose
+// mailbox the tests fill.
+class MailServerTest : public testing::UserServerFixture {
+protected:
+    void SetUp() override
+    {
+        UserServerFixture::SetUp();
+        User::ResetClassState();
+        testing::MakeSmallKingdom(20261229);
+        User::ResetUserData();
+        AddItemRow(ServerHerb, {{"name", "Herb"}, {"attribute", "Bag"}});
+        AddItemRow(Coin, {{"name", "Coin"}, {"type", "Currency"}, {"category", "Charges"}, {"attribute", "Bag"}});
+        auto blade = MasterWeapon::FromJson({{"id", std::to_string(Blade)}, {"name", "Blade"}, {"point", "4"}});
+        ASSERT_TRUE(blade);
+        Master::AddWeaponRecord(*blade);
+        player = WorldData::PlayerData();
+        ASSERT_NE(player, nullptr);
+        me = WorldData::MyAccountNumber();
+    }
+    void TearDown() override
+    {
+        User::ResetClassState();
+        UserServerFixture::TearDown();
+    }
+    uint32_t Send(engine::JsonValue row)
+    {
+        return fixture.Server().WithState([&](devserver::DevServerState& state) { return devserver::AddMail(state, me, row); });
+    }
+    static engine::JsonValue Gift(const std::string& subject, uint32_t item, int count, const char* kind = "Item")
+    {
+        return {{"message_text", "Shop\\n" + subject + "\\nEnjoy"}, {"attach_type", kind},
+                {"item_id", std::to_string(item)}, {"item_count", std::to_string(count)}};
+    }
+    MailPanel* Open()
+    {
+        AbstractRoot* root = AbstractRoot::Find();
+        engine::GameObject* object = root ? root->AddMailPanel(nullptr) : nullptr;
+        MailPanel* panel = object ? object->GetComponent<MailPanel>() : nullptr;
+        EXPECT_TRUE(panel && fixture.RunUntil([&] { return panel->InitFlag() && !root->IsNowLoadingPanel(); }));
+        return panel && panel->InitFlag() ? panel : nullptr;
+    }
+    // A tap on the strip's tab of that label; true when it was taken.
+    static bool TapTab(MailPanel& panel, SystemText label)
+    {
+        engine::UIToggle* tab = panel.Tabs() ? panel.Tabs()->TabToggle(Text(label)) : nullptr;
+        return tab && UiHelper::TapObject(tab->GetGameObject());
+    }
+    // The answers are in and the loading overlay has gone again.
+    bool Answered(MailPanel& panel)
+    {
+        return fixture.RunUntil([&] {
+            return !panel.ReceivingHistoryLoading() && !Queue().IsCommunication() && !AbstractRoot::Find()->IsNowLoadingPanel();
+        });
+    }
+    int Histories()
+    {
+        int n = 0;
+        for (const auto& call : Calls("mail.php")) {
+            n += call.params.value("mail_cmd", "") == "History" ? 1 : 0;
+        }
+        return n;
+    }
+    // The grid's live row object for the entry (rows of an earlier drawing may linger until destroyed).
+    static engine::GameObject* Row(MailPanel& panel, int entry)
+    {
+        for (const LightweightGrid::ObjectInfo& info : panel.Grid()->List()) {
+            if (engine::GameObject* row = info.Obj.Get(); row && panel.Grid()->GetNodeIndex(row) == entry) {
+                return row;
+            }
+        }
+        return nullptr;
+    }
+    static std::string Subject(MailPanel& panel, int entry)
+    {
+        engine::GameObject* row = Row(panel, entry);
+        engine::GameObject* label = row ? row->FindChild("Subject") : nullptr;
+        return label ? label->GetComponent<engine::UILabel>()->Text() : std::string("(no row)");
+    }
+    static bool BulkEnabled(MailPanel& panel)
+    {
+        return panel.GetGameObject().FindChild("BulkReceiptButton")->GetComponent<engine::UIButton>()->IsEnabled();
+    }
+    static bool TapRow(MailPanel& panel, int entry)
+    {
+        engine::GameObject* row = Row(panel, entry);
+        engine::GameObject* button = row ? row->FindChild("Button") : nullptr;
+        return button && UiHelper::TapObject(*button);
+    }
+    static void CloseDetails(MailPanel& panel)
+    {
+        if (engine::GameObject* details = panel.DetailsPanel()) {
+            details->GetComponent<MailDetailsPanel>()->Close();
+        }
+    }
+    std::string TopAlertText() const
+    {
+        AlertPanel* alert = UiHelper::TopAlert();
+        return alert ? alert->MessageText() : std::string();
+    }
+
+    HumanData* player = nullptr;
+    uint32_t me = 0;
+};
+
+// The history is asked for once, kept while nothing was received, and asked again after a receipt;
+// it is drawn latest first, its entries open their details and give nothing.
+TEST_F(MailServerTest, TheHistoryTabAsksTheServerOnceUntilAGiftIsReceived)
+{
+    // The older mail by number is the later one by date.
+    Send({{"message_text", "Ann\\nLater\\nHi"}, {"date", "2030-02-01 00:00:00"}, {"read_flag", "1"}});
+    Send({{"message_text", "Bob\\nEarlier\\nHi"}, {"date", "2030-01-01 00:00:00"}, {"read_flag", "1"}});
+    Send(Gift("Herbs", ServerHerb, 2));
+    MailPanel* panel = Open();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_NE(panel->Tabs(), nullptr);
+    EXPECT_EQ(panel->Tabs()->Labels(), (std::vector<std::string>{Text(SystemText::Unread), Text(SystemText::ReceivingHistory)}));
+    EXPECT_TRUE(panel->Tabs()->TabToggle(Text(SystemText::Unread))->Value()) << "the first tab starts on";
+    EXPECT_EQ(panel->unreadGiftCount(), 1);
+    EXPECT_TRUE(BulkEnabled(*panel));
+
+    ASSERT_TRUE(TapTab(*panel, SystemText::ReceivingHistory));
+    EXPECT_TRUE(panel->ReceivingHistoryLoading());
+    EXPECT_FALSE(panel->isEnableButtons()) << "while the history is asked for";
+    ASSERT_TRUE(Answered(*panel));
+    EXPECT_EQ(Histories(), 1);
+    EXPECT_EQ(panel->ListId(), MailPanel::ListType::ReceivingHistory);
+    EXPECT_FALSE(BulkEnabled(*panel)) << "no bulk receipt on the history tab";
+    ASSERT_EQ(panel->Grid()->Max(), 2);
+    EXPECT_EQ(Subject(*panel, 0), "Later");
+    EXPECT_EQ(Subject(*panel, 1), "Earlier");
+
+    ASSERT_TRUE(TapTab(*panel, SystemText::Unread));
+    ASSERT_TRUE(TapTab(*panel, SystemText::ReceivingHistory));
+    ASSERT_TRUE(Answered(*panel));
+    EXPECT_EQ(Histories(), 1) << "nothing was received in between";
+    EXPECT_EQ(Subject(*panel, 0), "Later");
+
+    // A history entry shows its details and gives nothing.
+    ASSERT_TRUE(TapRow(*panel, 0));
+    EXPECT_NE(panel->DetailsPanel(), nullptr);
+    EXPECT_EQ(player->CountItem(ServerHerb), 0);
+    EXPECT_EQ(panel->unreadGiftCount(), 1);
+    CloseDetails(*panel);
+
+    ASSERT_TRUE(TapTab(*panel, SystemText::Unread));
+    ASSERT_TRUE(TapRow(*panel, 0));
+    EXPECT_EQ(player->CountItem(ServerHerb), 2);
+    CloseDetails(*panel);
+    ASSERT_TRUE(Answered(*panel));
+    ASSERT_TRUE(TapTab(*panel, SystemText::ReceivingHistory));
+    ASSERT_TRUE(Answered(*panel));
+    EXPECT_EQ(Histories(), 2) << "a gift was received since";
+    EXPECT_EQ(panel->Grid()->Max(), 3);
+}
+
+// An owned weapon offers its recycling points instead: Yes gives the points and not the weapon; a
+// bag that cannot take them says so and offers only OK.
+TEST_F(MailServerTest, AnOwnedWeaponIsExchangedForRecyclingPointsWhenTheBagTakesThem)
+{
+    testing::AddBagItemRow(MailPanel::recycleItemId, {{"name", "Shard"}});
+    ASSERT_TRUE(player->AddWeapon(Blade));
+    Send(Gift("Blade", Blade, 1, "Weapon"));
+    MailPanel* panel = Open();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_EQ(panel->unreadGiftCount(), 1);
+    const std::string have = StringExt::FormatText(Text(SystemText::MailAlreadyHave), {"Blade"});
+    const std::string exchange = StringExt::FormatText(Text(SystemText::ExchangeConfirm), {"Shard", "4"});
+
+    player->AddItem(MailPanel::recycleItemId, 998);
+    ASSERT_TRUE(TapRow(*panel, 0));
+    AlertPanel* full = UiHelper::TopAlert();
+    ASSERT_NE(full, nullptr);
+    EXPECT_EQ(full->MessageText(), have + "\n" + exchange + "\n" + std::string(AbstractRoot::WarningTextColorHex) +
+                                       Text(SystemText::WarningItemLimit) + "[-]");
+    EXPECT_EQ(full->ButtonCount(), 1);
+    ASSERT_TRUE(UiHelper::TapAlertButton(SystemText::OK));
+    fixture.RunUntil([] { return UiHelper::TopAlert() == nullptr; }, 1);
+    EXPECT_EQ(panel->unreadGiftCount(), 1) << "the mail stays";
+
+    player->AddItem(MailPanel::recycleItemId, -998);
+    ASSERT_EQ(player->CountItem(MailPanel::recycleItemId), 0);
+    ASSERT_TRUE(TapRow(*panel, 0));
+    AlertPanel* offer = UiHelper::TopAlert();
+    ASSERT_NE(offer, nullptr);
+    EXPECT_EQ(offer->MessageText(), have + "\n" + exchange);
+    EXPECT_EQ(offer->ButtonCount(), 2);
+    ASSERT_TRUE(UiHelper::TapAlertButton(SystemText::Yes));
+    EXPECT_EQ(player->CountItem(MailPanel::recycleItemId), 4);
+    EXPECT_EQ(panel->unreadGiftCount(), 0);
+    EXPECT_NE(panel->DetailsPanel(), nullptr);
+    int blades = 0;
+    for (const WeaponData& weapon : *User::Weapon()) {
+        blades += weapon.WeaponId() == Blade ? 1 : 0;
+    }
+    EXPECT_EQ(blades, 1) << "the weapon itself is not received";
+}
+
+// The delayed gift of a bulk receipt counts only once the server confirmed its read within the wait.
+TEST_F(MailServerTest, ABulkReceiptCountsTheDelayedGiftOnlyWhenItsReadWasConfirmed)
+{
+    for (const bool confirmed : {true, false}) {
+        SCOPED_TRACE(confirmed);
+        User::ResetUserData();
+        const uint32_t coin = Send(Gift("Coins", Coin, 4));
+        Send(Gift("Herbs", ServerHerb, 2));
+        Send(Gift("More herbs", ServerHerb, 1));
+        fixture.Server().Register("mail.php", ScriptAccess::User, [confirmed, coin](const ScriptCall& call, devserver::DevServerState& state) {
+            if (!confirmed && call.params.value("mail_cmd", "") == "Read" && call.params.value("mail_id", "") == std::to_string(coin)) {
+                return ScriptReply::Error("9999");
+            }
+            return devserver::MailScript(call, state);
+        });
+        MailPanel* panel = Open();
+        ASSERT_NE(panel, nullptr);
+        ASSERT_EQ(panel->unreadGiftCount(), 3);
+        panel->BulkReceiptButtonClick();
+        ASSERT_TRUE(fixture.RunUntil([&] { return !panel->IsBulkReceipt(); }));
+        EXPECT_EQ(TopAlertText(), StringExt::FormatText(Text(SystemText::BulkReceiptFinished), {confirmed ? "3" : "2"}));
+        // The failed read shows its error code too; every alert is answered before the next round.
+        EXPECT_TRUE(fixture.RunUntil([] {
+            UiHelper::TapAlertButton(SystemText::OK);
+            return UiHelper::TopAlert() == nullptr;
+        }, 2));
+        panel->Close();
+        fixture.RunUntil([&] { return !Queue().IsCommunication(); });
+    }
+}
+
+// After a receipt the close waits for a local save with its gauge; without one it closes at once.
+TEST_F(MailServerTest, ClosingAfterAReceiptSavesWithTheGauge)
+{
+    Send(Gift("Herbs", ServerHerb, 2));
+    for (const bool receive : {false, true}) {
+        SCOPED_TRACE(receive);
+        MailPanel* panel = Open();
+        ASSERT_NE(panel, nullptr);
+        if (receive) {
+            ASSERT_TRUE(TapRow(*panel, 0));
+            CloseDetails(*panel);
+            ASSERT_TRUE(Answered(*panel));
+            ASSERT_TRUE(panel->saveRequired());
+        }
+        panel->CloseButtonClick();
+        AbstractRoot* root = AbstractRoot::Find();
+        SaveGaugePanel* gauge = root->FindPanel<SaveGaugePanel>();
+        if (!receive) {
+            EXPECT_TRUE(panel->IsClosed());
+            EXPECT_EQ(gauge, nullptr);
+            continue;
+        }
+        EXPECT_FALSE(panel->IsClosed()) << "the save runs first";
+        EXPECT_NE(gauge, nullptr);
+        const engine::Ref<MailPanel> held(panel);
+        EXPECT_TRUE(fixture.RunUntil([&] { return !held || held->IsClosed(); }, 30));
+    }
 }
 
 } // namespace

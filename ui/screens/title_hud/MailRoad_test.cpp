@@ -1,4 +1,4 @@
-// Scenario: the mail road: a new guest plays into the field, where the development server's four welcome gifts are received at once, a mail to the support desk and a walk chosen on the auto-move map.
+// Scenario: the mail road: a new guest plays into the field, where the development server's four welcome gifts are received at once and then listed in the receiving history, a mail to the support desk and a walk chosen on the auto-move map.
 #include <string>
 
 #include <gtest/gtest.h>
@@ -35,11 +35,14 @@ TEST(MailRoadTest, TheWelcomeGiftsArriveInBulkAndTheMapWalksThePlayerOn)
     EXPECT_GE(me->CountItem(320), 3) << "the bait of the last welcome mail";
     EXPECT_FALSE(User::IsUnreadMail());
     bool sent = false;
+    int histories = 0;
     for (const devserver::ReceivedCall& call : fixture.Server().Received()) {
-        sent = sent || (call.script == "mail.php" && call.params.value("mail_cmd", "") == "Send" &&
-                        call.params.value("mail_to", "") == "サポート");
+        const std::string command = call.script == "mail.php" ? call.params.value("mail_cmd", "") : "";
+        sent = sent || (command == "Send" && call.params.value("mail_to", "") == "サポート");
+        histories += command == "History" ? 1 : 0;
     }
     EXPECT_TRUE(sent) << "the mail to the support desk";
+    EXPECT_EQ(histories, 1) << "the history tab asked once";
     // The choice started the walk, which closed the map.
     AbstractRoot* root = AbstractRoot::Find();
     ASSERT_NE(root, nullptr);

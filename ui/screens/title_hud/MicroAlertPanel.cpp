@@ -54,8 +54,9 @@ void MicroAlertPanel::Show(const std::string& message)
         int width = 0;
         int height = 0;
         engine::LabelMeasure::NaturalSize(text, label->FontSize(), width, height);
-        label->SetWidth(std::max(std::min(width, messageLabelWidthMax), messageLabelWidthMin));
-        label->SetHeight(std::max(std::min(height, messageLabelHeightMax), messageLabelHeightMin));
+        // Lines were broken for the 512-pixel width; the label takes the text's own size, at least the minimums.
+        label->SetWidth(std::max(width, messageLabelWidthMin));
+        label->SetHeight(std::max(height, messageLabelHeightMin));
     }
     if (engine::UISprite* back = backGround()) {
         back->SetWidth(std::max(messageLabelWidth() + 32, backGroundWidthMin));

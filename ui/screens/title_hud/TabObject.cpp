@@ -83,6 +83,8 @@ void TabObject::Add(const std::string& label, std::function<void(bool)> act)
     if (!copy) {
         return;
     }
+    // Named by its label, so that each tab of the strip can be found by its path.
+    copy->SetName(label);
     copy->SetActive(true);
     engine::UIToggle* toggle = copy->GetComponent<engine::UIToggle>();
     if (!toggle) {

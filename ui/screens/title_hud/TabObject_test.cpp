@@ -60,6 +60,7 @@ TEST_F(TabObjectTest, FewTabsSitInThirdsAndManyShareTheStrip)
     EXPECT_FALSE(tabs->TabToggle("B")->Value());
     EXPECT_EQ(tabs->TabToggle("B")->Group(), 7);
     EXPECT_EQ(tabs->TabToggle("C")->GetGameObject().GetComponentInChildren<engine::UILabel>()->Text(), "C");
+    EXPECT_EQ(host->FindChild("Tabs/Root/B"), &tabs->TabToggle("B")->GetGameObject()) << "each tab is named by its label";
 
     tabs->Add("A", nullptr);
     EXPECT_EQ(tabs->Labels().size(), 3u) << "a repeated label adds nothing";
