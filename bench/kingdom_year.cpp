@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iostream>
 #include <optional>
 #include <set>
 
@@ -77,6 +78,10 @@ void BM_KingdomYear(benchmark::State& state)
         // A run whose clock stopped early counts the days it lived; the timing stays per day lived.
         const int64_t reached = std::min<int64_t>(WorldData::SaveData()->Today()->Value(), endValue);
         daysLived += (reached - startValue) / PeriodsPerDay;
+        if (reached < endValue) {
+            std::cerr << "kingdom_year " << population << ": the clock stopped on day " << (reached - startValue) / PeriodsPerDay
+                      << ": " << testing::KingdomField::Holds() << "\n";
+        }
         const Census after = Census::Take();
         for (const auto& [id, animal] : WorldData::DictAnimals()) {
             const HumanData* man = animal ? animal->GetHuman() : nullptr;
