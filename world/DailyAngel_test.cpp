@@ -18,6 +18,7 @@
 #include "core/system/LocalSaveData.h"
 #include "core/util/DateTime.h"
 #include "core/util/StringExt.h"
+#include "economy/QuestData.h"
 #include "master/Master.h"
 #include "people/BloodDataTestTree.h"
 #include "people/CostumeData.h"
@@ -856,6 +857,89 @@ TEST_F(DailyAngelGuideTest, ATravellerWithFiveDaysLeft)
     const std::vector<ID> guides = Guides();
     ASSERT_EQ(WorldData::Companys()->Traveler->LeftDayTravelerPC(), 5);
     EXPECT_EQ(guides, std::vector<ID>{ID::TravelLeft5});
+}
+
+// The player's quests of the day: one runs out and one is on offer.
+class DailyAngelQuestTest : public DailyAngelBranchTest {
+protected:
+    void SetUp() override
+    {
+        DailyAngelBranchTest::SetUp();
+        QuestData::ResetClassState();
+        FreshWorld(200, 10);
+        pc = Adult("Pc");
+        HumanData::SetPlayerId(Id(pc));
+        AddQuest(Ending, {{"limit_days", "1"}});
+        ASSERT_TRUE(pc->BeginQuest(Ending, nullptr));
+        AddQuest(Beginning, {});
+    }
+
+    void TearDown() override
+    {
+        QuestData::ResetClassState();
+        DailyAngelBranchTest::TearDown();
+    }
+
+    static void AddQuest(uint32_t id, engine::JsonValue fields)
+    {
+        fields["quest_id"] = std::to_string(id);
+        fields["owner"] = "Unknown";
+        fields["title"] = "Quest " + std::to_string(id);
+        fields["message"] = "Done " + std::to_string(id);
+        fields["reward_type1"] = "Gold";
+        fields["reward_count1"] = "100";
+        Master::AddQuestRecord(testing::ReadRow<MasterQuest>(fields));
+    }
+
+    bool Current(uint32_t id) { return pc->Quests() && pc->Quests()->FindCurrent(id) != nullptr; }
+
+    static constexpr uint32_t Ending = 50;
+    static constexpr uint32_t Beginning = 51;
+    HumanPtr pc;
+};
+
+TEST_F(DailyAngelQuestTest, AnEndedQuestAndANewOneAreAlertedInTurnBeforeTheSave)
+{
+    DailyAngel& pipeline = Fresh();
+    pipeline.Start();
+    pipeline.Update();
+    while (pipeline.IndexFunc() == Funcs::CancelQuest && pipeline.PauseFlag()) {
+        pipeline.angelOKButtonClick(); // the day's messages
+    }
+    pipeline.Update();
+    ASSERT_EQ(pipeline.IndexFunc(), Funcs::NewQuest) << "the quest alert waits";
+    EXPECT_TRUE(pipeline.PauseFlag());
+    EXPECT_NE(pipeline.WaitingFor().find("missionOKButtonClick, missionListButtonClick"), std::string::npos) << pipeline.WaitingFor();
+    EXPECT_NE(pipeline.WaitingFor().find(StringExt::FormatText(Text(SystemText::DailyEndMission), {"1"})), std::string::npos)
+        << pipeline.WaitingFor();
+
+    // The list is looked at: the alert stays and the pipeline waits for OK.
+    pipeline.missionListButtonClick();
+    pipeline.missionListClosed();
+    pipeline.Update();
+    EXPECT_EQ(pipeline.IndexFunc(), Funcs::NewQuest);
+    EXPECT_TRUE(pipeline.PauseFlag());
+    EXPECT_TRUE(Current(Ending));
+
+    pipeline.missionOKButtonClick();
+    EXPECT_FALSE(Current(Ending)) << "OK gives up the day's ended quests";
+    EXPECT_FALSE(pipeline.PauseFlag());
+    pipeline.Update();
+    ASSERT_EQ(pipeline.IndexFunc(), Funcs::Save) << "the new-quest alert waits";
+    EXPECT_TRUE(pipeline.PauseFlag());
+    EXPECT_TRUE(Current(Beginning));
+    // The given-up quest is offered again with the new one: the alert counts what began.
+    const size_t begun = pc->Quests()->ListCurrent() ? pc->Quests()->ListCurrent()->size() : 0;
+    EXPECT_GE(begun, 1u);
+    EXPECT_NE(pipeline.WaitingFor().find(StringExt::FormatText(Text(SystemText::DailyBegMission), {std::to_string(begun)})),
+              std::string::npos)
+        << pipeline.WaitingFor();
+    EXPECT_NE(pipeline.WaitingFor().find("angelOKButtonClick, missionListButtonClick"), std::string::npos) << pipeline.WaitingFor();
+
+    pipeline.angelOKButtonClick();
+    EXPECT_FALSE(pipeline.PauseFlag());
+    pipeline.Update();
+    EXPECT_FALSE(WorldData::IsDailyAngel()) << "on to the save (without a game-system object it ends at once) and the day's end";
 }
 
 } // namespace
