@@ -7,7 +7,6 @@
 #include "battle/MatchData.h"
 #include "battle/MatchInfo.h"
 #include "core/storage/SaveManager.h"
-#include "master/MasterDistribution.h"
 #include "people/HumanData.h"
 #include "society/CompanyData.h"
 #include "society/CompanyStriker.h"
@@ -273,19 +272,13 @@ bool LeagueData::SetWinner(const std::shared_ptr<HumanData>& winner)
             man->IncLose();
         }
     }
-    const std::shared_ptr<CompanyData>& companys = WorldData::Companys();
-    if (day == 22 && companys && companys->Strikers) {
-        using Category = MasterDistribution::CategoryIDs;
-        if (const std::shared_ptr<HumanData> first = companys->Strikers->LeagueWinner()) {
-            first->SetTitles(static_cast<uint32_t>(HumanData::Titles::MasterAxe));
-            companys->Distribution(first, static_cast<uint32_t>(Category::StrikersLeagueChamp), false);
-        }
-        if (const std::shared_ptr<HumanData> second = companys->Strikers->LeagueSecond()) {
-            companys->Distribution(second, static_cast<uint32_t>(Category::StrikersLeagueSecond), false);
-        }
-    }
     if (winning) {
         winning->IncWin();
+    }
+    // The last match rewards the league's champion and runner-up, read with its win counted.
+    const std::shared_ptr<CompanyData>& companys = WorldData::Companys();
+    if (day == 22 && companys && companys->Strikers) {
+        companys->Strikers->RewardLeagueFinal();
     }
     return true;
 }

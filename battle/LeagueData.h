@@ -71,8 +71,8 @@ public:
     std::shared_ptr<HumanData> WinToday() const;
     // The resolved fighters of the day's match, left first; none when there are none.
     std::optional<std::vector<std::shared_ptr<HumanData>>> GetPairFighter(int32_t day) const;
-    // Records today's result once (a second result is refused): losses, the day-22 rewards of the
-    // standings so far, then the win.
+    // Records today's result once (a second result is refused): losses, the win, then on day 22
+    // the rewards of the standing that result completes.
     bool SetWinner(const std::shared_ptr<HumanData>& winner);
     // Today's match judged without a fight; false when nobody could win it.
     bool SilentBattle();

@@ -4,8 +4,10 @@
 # ccache: paths under the checkout are made relative and the working folder is left out of the key,
 # so a fresh clone in another folder of the same machine (as CI makes) hits what this one cached.
 # Release and test builds differ in their flags and so keep separate entries.
+# The limit keeps a few builds' worth (a whole test build stores about 350 MB, compressed), so a
+# machine that keeps its cache between runs does not fill its disk with old entries.
 find_program(CCACHE_PROGRAM ccache)
-set(KINGDOM_CCACHE_MAXSIZE "10G" CACHE STRING "Size limit of the compiler cache")
+set(KINGDOM_CCACHE_MAXSIZE "3G" CACHE STRING "Size limit of the compiler cache")
 if(CCACHE_PROGRAM)
   set(CMAKE_CXX_COMPILER_LAUNCHER
     ${CMAKE_COMMAND} -E env

@@ -10,7 +10,6 @@
 #include "events/schedule/ScheduleData.h"
 #include "events/scripts/EventData.h"
 #include "field/AreaController.h"
-#include "master/MasterDistribution.h"
 #include "people/AnimalData.h"
 #include "people/HumanData.h"
 #include "platform/engine/GameObject.h"
@@ -552,16 +551,9 @@ void silentChooseCup2()
 void silentStrikersLeague2()
 {
     const std::shared_ptr<CompanyData>& companys = WorldData::Companys();
-    if (!isDay22() || !companys || !companys->Strikers || companys->Strikers->TodayWinner()) {
-        return;
-    }
-    using Category = MasterDistribution::CategoryIDs;
-    if (const std::shared_ptr<HumanData> champ = companys->Strikers->LeagueWinner()) {
-        champ->SetTitles(static_cast<uint32_t>(HumanData::Titles::MasterAxe));
-        companys->Distribution(champ, static_cast<uint32_t>(Category::StrikersLeagueChamp), false);
-    }
-    if (const std::shared_ptr<HumanData> second = companys->Strikers->LeagueSecond()) {
-        companys->Distribution(second, static_cast<uint32_t>(Category::StrikersLeagueSecond), false);
+    // A final without a winner has rewarded nobody; the league is over all the same.
+    if (isDay22() && companys && companys->Strikers && !companys->Strikers->TodayWinner()) {
+        companys->Strikers->RewardLeagueFinal();
     }
 }
 

@@ -8,11 +8,14 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/WinLossRecord.h"
 #include "core/resources/ResourceLoad.h"
 #include "core/resources/SystemTextExt.h"
 #include "events/schedule/EventCheck.h"
 #include "events/schedule/ScheduleData.h"
 #include "field/AreaController.h"
+#include "master/Master.h"
+#include "master/MasterDistribution.h"
 #include "people/HumanDataTestAccess.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Random.h"
@@ -23,10 +26,12 @@
 #include "society/CompanyGunner.h"
 #include "society/CompanyKnight.h"
 #include "society/CompanyLeaders.h"
+#include "society/CompanyStriker.h"
 #include "society/CompanyTemple.h"
 #include "society/KingData.h"
 #include "society/ParliamentaryData.h"
 #include "testing/FieldFixture.h"
+#include "testing/MasterRows.h"
 #include "testing/WorldFixture.h"
 #include "world/GameDate.h"
 #include "world/SaveInfo.h"
@@ -437,6 +442,72 @@ TEST_F(ScheduleFlowTest, LabelsWithoutAnOutcomeAreLoggedNoOps)
     EXPECT_EQ(schedule->silent, (Names{"BornPartB", "FarmerFestival"}));
     EXPECT_FALSE(schedule->ScheduleSystem::HandleMessage("silentEventBornPartB", std::any()));
     EXPECT_TRUE(schedule->ScheduleSystem::HandleMessage("silentEventFarmerFestival", std::any()));
+}
+
+// Three striker families in the league, whose last match (areaD against areaF) has nobody to fight
+// it, and money kits for its champion and runner-up.
+class LeagueFinalFollowUp : public ScheduleFlowTest {
+protected:
+    void SetUp() override
+    {
+        ScheduleFlowTest::SetUp();
+        Master::Initialize();
+        using Kit = MasterDistribution::CategoryIDs;
+        testing::AddDistributionRow(static_cast<uint32_t>(Kit::StrikersLeagueChamp), "Money", 0, 1000);
+        testing::AddDistributionRow(static_cast<uint32_t>(Kit::StrikersLeagueSecond), "Money", 0, 100);
+        CompanyStriker& strikers = *WorldData::Companys()->Strikers;
+        strikers.ListStrikerId().emplace();
+        // This year's wins: the second family's head leads the standing.
+        for (const int32_t wins : {2, 3, 1}) {
+            HumanPtr head = Adult("Head" + std::to_string(heads.size()), 30, Sex::Male);
+            head->SetCompany(HumanData::Group::Striker);
+            strikers.ListStrikerId()->emplace_back(head->ManId(), 0u);
+            ASSERT_TRUE(strikers.League()->AddEntry(head.get()));
+            HumanDataTestAccess::matchPointLocal(*head) = WinLossRecord(5, wins, 5 - wins);
+            heads.push_back(head);
+        }
+    }
+    void TearDown() override
+    {
+        Master::Initialize();
+        ScheduleFlowTest::TearDown();
+    }
+    static constexpr int32_t LeagueYear = 194; // not a cup year
+    std::vector<HumanPtr> heads;
+};
+
+TEST_F(LeagueFinalFollowUp, OnDay22AFinalWithoutAWinnerStillCrownsTheChampion)
+{
+    CompanyStriker& strikers = *WorldData::Companys()->Strikers;
+    SetClock(22, Hour::Morning, Koku::Third, LeagueYear);
+    ASSERT_FALSE(Info().Today()->IsDDCupYear());
+    ASSERT_EQ(strikers.TodayLeftFighter(), nullptr);
+    ASSERT_EQ(strikers.TodayRightFighter(), nullptr);
+    schedule->SilentEvent(Label::StrikersLeague2);
+    for (size_t i = 0; i < heads.size(); ++i) {
+        EXPECT_EQ(heads[i]->TestTitles(static_cast<uint32_t>(HumanData::Titles::MasterAxe)), i == 1) << i;
+    }
+    EXPECT_EQ(heads[1]->Money(), 1000);
+    EXPECT_EQ(heads[0]->Money(), 100);
+    EXPECT_EQ(heads[2]->Money(), 0);
+    SetClock(22, Hour::Evening, Koku::First, LeagueYear);
+    EXPECT_EQ(strikers.LeagueWinner(), heads[1]) << "the finished league names the same champion";
+}
+
+TEST_F(LeagueFinalFollowUp, AfterADecidedFinalItGivesNothing)
+{
+    CompanyStriker& strikers = *WorldData::Companys()->Strikers;
+    SetClock(22, Hour::Morning, Koku::Third, LeagueYear);
+    // A fourth family's head fights the last match alone and wins it: its result has paid the kits.
+    HumanPtr fourth = Adult("Head3", 30, Sex::Male);
+    fourth->SetCompany(HumanData::Group::Striker);
+    strikers.ListStrikerId()->emplace_back(fourth->ManId(), 0u);
+    ASSERT_TRUE(strikers.League()->AddEntry(fourth.get()));
+    ASSERT_TRUE(strikers.SetWinner(fourth));
+    const int32_t paid = heads[1]->Money();
+    schedule->SilentEvent(Label::StrikersLeague2);
+    EXPECT_EQ(heads[1]->Money(), paid);
+    EXPECT_EQ(fourth->Money(), 0);
 }
 
 // The field scene: the held event waits in its place while the screen fades.

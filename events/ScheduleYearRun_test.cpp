@@ -1,4 +1,4 @@
-// A whole year of the shipped schedule koku by koku, as the world tick runs it, with an area controller: every day once, and the contests of an ordinary and a dragon cup year played without the player.
+// A whole year of the shipped schedule koku by koku, as the world tick runs it, with an area controller: every day once, and the contests of an ordinary and a dragon cup year played without the player, the finals' titles and kits given once.
 #include "events/ScheduleSystem.h"
 
 #include <filesystem>
@@ -13,6 +13,8 @@
 #include "core/resources/SystemTextExt.h"
 #include "events/schedule/EventCheck.h"
 #include "field/AreaController.h"
+#include "master/Master.h"
+#include "master/MasterDistribution.h"
 #include "people/HumanDataTestAccess.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
@@ -23,6 +25,7 @@
 #include "society/CompanyLeaders.h"
 #include "society/CompanyStriker.h"
 #include "society/CompanyTemple.h"
+#include "testing/MasterRows.h"
 #include "testing/WorldFixture.h"
 #include "world/GameDate.h"
 #include "world/SaveInfo.h"
@@ -147,9 +150,12 @@ TEST_F(ScheduleYearRun, EveryDayStartsOnceTheAssembliesCloseAndNothingIsHeldOver
 // Choose tournament, in a year without the dragon cup.
 class ContestYearRun : public ScheduleYearRun {
 protected:
+    using Kit = MasterDistribution::CategoryIDs;
+
     void SetUp() override
     {
         ScheduleYearRun::SetUp();
+        Master::Initialize();
         CompanyData& companys = *WorldData::Companys();
         for (int32_t i = 1; i < 8; ++i) {
             HumanPtr knight = Adult("Knight" + std::to_string(i), 20 + i, i % 2 ? Sex::Female : Sex::Male);
@@ -169,6 +175,34 @@ protected:
             Adult("Commoner" + std::to_string(i), 8 + i, i % 2 ? Sex::Female : Sex::Male)
                 ->SetCompany(HumanData::Group::People);
         }
+    }
+
+    void TearDown() override
+    {
+        Master::Initialize();
+        ScheduleYearRun::TearDown();
+    }
+
+    // Each final's kit is one item of its own, numbered after its category.
+    static uint32_t KitItem(Kit kit) { return 9000 + static_cast<uint32_t>(kit); }
+    static void AddKits()
+    {
+        for (const Kit kit : {Kit::KnightsChivalricChamp, Kit::KnightsChivalricSecond, Kit::KnightsChooseChamp,
+                              Kit::KnightsChooseSecond, Kit::StrikersLeagueChamp, Kit::StrikersLeagueSecond}) {
+            testing::AddBagItemRow(KitItem(kit), {{"type", "Materials"}});
+            testing::AddDistributionRow(static_cast<uint32_t>(kit), "Item", KitItem(kit), 1);
+        }
+    }
+    // The id of every citizen holding that kit, with the number held.
+    static std::vector<std::pair<uint32_t, int32_t>> KitHolders(Kit kit)
+    {
+        std::vector<std::pair<uint32_t, int32_t>> list;
+        for (const HumanPtr& man : WorldData::GetHumans()) {
+            if (man && man->CountItem(KitItem(kit)) > 0) {
+                list.emplace_back(man->ManId(), man->CountItem(KitItem(kit)));
+            }
+        }
+        return list;
     }
 
     // Runs the days [from, to] of the year koku by koku: each morning the calendar's work of the
@@ -204,6 +238,7 @@ TEST_F(ContestYearRun, TheFirstMatchDayAndTheFinalsPlayWithoutThePlayer)
     CompanyKnight& knights = *WorldData::Companys()->Knights;
     CompanyStriker& strikers = *WorldData::Companys()->Strikers;
     ASSERT_FALSE(GameDate(year, 0, GameDate::Hour::Morning, GameDate::Koku::First).IsDDCupYear());
+    AddKits();
     RunDays(0, 4);
     for (const Category cat : {Category::Chivalric, Category::Choose}) {
         SCOPED_TRACE(static_cast<int>(cat));
@@ -236,31 +271,48 @@ TEST_F(ContestYearRun, TheFirstMatchDayAndTheFinalsPlayWithoutThePlayer)
     const HumanPtr chosen = knights.GetTournamentWinner(Category::Choose);
     ASSERT_NE(sword, nullptr);
     ASSERT_NE(chosen, nullptr);
-    ASSERT_NE(strikers.LeagueWinner(), nullptr);
+    // The ids of the knights and striker heads holding the title.
     const auto holders = [&strikers, &knights](enum HumanData::Titles title) {
-        std::vector<HumanPtr> list;
+        std::vector<uint32_t> list;
         for (const auto& group : {strikers.ListStrikers(), knights.ListKnights()}) {
             for (const HumanPtr& man : group) {
                 if (man->TestTitles(static_cast<uint32_t>(title))) {
-                    list.push_back(man);
+                    list.push_back(man->ManId());
                 }
             }
         }
         return list;
     };
-    EXPECT_EQ(holders(HumanData::Titles::MasterSword), std::vector<HumanPtr>{sword});
     const HumanPtr champ = strikers.LeagueWinner();
-    const std::vector<HumanPtr> axe = holders(HumanData::Titles::MasterAxe);
+    const HumanPtr leagueSecond = strikers.LeagueSecond();
+    ASSERT_TRUE(champ && leagueSecond);
+    const HumanPtr swordSecond = knights.GetTournamentSecond(Category::Chivalric);
+    const HumanPtr chosenSecond = knights.GetTournamentSecond(Category::Choose);
+    ASSERT_TRUE(swordSecond && chosenSecond);
+    using Holders = std::vector<std::pair<uint32_t, int32_t>>;
+    // Each final's champion holds its title and kit once and its runner-up the runner-up's kit.
+    const auto expectRewards = [&]() {
+        EXPECT_EQ(holders(HumanData::Titles::MasterSword), std::vector<uint32_t>{sword->ManId()});
+        EXPECT_EQ(holders(HumanData::Titles::MasterAxe), std::vector<uint32_t>{champ->ManId()});
+        EXPECT_TRUE(chosen->TestTitles(static_cast<uint32_t>(HumanData::Titles::NextSword)));
+        EXPECT_EQ(KitHolders(Kit::KnightsChivalricChamp), (Holders{{sword->ManId(), 1}}));
+        EXPECT_EQ(KitHolders(Kit::KnightsChivalricSecond), (Holders{{swordSecond->ManId(), 1}}));
+        EXPECT_EQ(KitHolders(Kit::KnightsChooseChamp), (Holders{{chosen->ManId(), 1}}));
+        EXPECT_EQ(KitHolders(Kit::KnightsChooseSecond), (Holders{{chosenSecond->ManId(), 1}}));
+        EXPECT_EQ(KitHolders(Kit::StrikersLeagueChamp), (Holders{{champ->ManId(), 1}}));
+        EXPECT_EQ(KitHolders(Kit::StrikersLeagueSecond), (Holders{{leagueSecond->ManId(), 1}}));
+    };
+    expectRewards();
     const uint32_t swordTitles = sword->Titles();
-    // The finals' handlers once more change nothing.
-    for (const char* name : {"silentEventKnightCup2", "silentEventChooseCup2", "silentEventStrikersLeague2"}) {
+    // The finals' handlers once more, each first round with its follow-up, change nothing.
+    for (const char* name : {"silentEventKnightCup1", "silentEventChooseCup1", "silentEventStrikersLeague1",
+                             "silentEventKnightCup2", "silentEventChooseCup2", "silentEventStrikersLeague2"}) {
         schedule->HandleMessage(name, {});
     }
     EXPECT_EQ(knights.GetTournamentWinner(Category::Chivalric), sword);
     EXPECT_EQ(knights.GetTournamentWinner(Category::Choose), chosen);
-    EXPECT_EQ(holders(HumanData::Titles::MasterSword), std::vector<HumanPtr>{sword});
     EXPECT_EQ(strikers.LeagueWinner(), champ);
-    EXPECT_EQ(holders(HumanData::Titles::MasterAxe), axe);
+    expectRewards();
     EXPECT_EQ(sword->Titles(), swordTitles);
 }
 

@@ -44,6 +44,8 @@ public:
     uint32_t NextId() const { return nextId; }
     // None without a character text; an empty or unknown name reads as Miala.
     GuideCharacter Character() const;
+    // The speaker's member name as the row gives it (none without one).
+    const std::optional<std::string>& CharacterName() const { return character; }
     // The text with every "\n" pair turned into a line break; nullopt for an absent or empty text.
     std::optional<std::string> Message() const;
     const std::optional<std::string>& Image() const { return image; }

@@ -11,6 +11,7 @@
 #include "people/ProfileData.h"
 #include "society/CompanyData.h"
 #include "society/CompanyKnight.h"
+#include "testing/MasterRows.h"
 #include "testing/WorldFixture.h"
 #include "world/GameDate.h"
 #include "world/SaveInfo.h"
@@ -66,13 +67,7 @@ protected:
             ASSERT_TRUE(Choose().AddEntry(man));
         }
     }
-    static void MoneyKit(uint32_t category, int32_t money)
-    {
-        ASSERT_TRUE(Master::AddJsonRecord(Master::Type::Distribution,
-                                          {{"id", std::to_string(category)}, {"category_id", std::to_string(category)},
-                                           {"article_type", "Money"}, {"article_id", "0"},
-                                           {"num", std::to_string(money)}, {"date", "2024-01-01 00:00:00"}}));
-    }
+    static void MoneyKit(uint32_t category, int32_t money) { testing::AddDistributionRow(category, "Money", 0, money); }
 
     CompanyKnight* knights = nullptr;
 };

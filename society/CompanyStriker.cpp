@@ -5,6 +5,7 @@
 
 #include "core/storage/SaveManager.h"
 #include "events/schedule/EventLabelExt.h"
+#include "master/MasterDistribution.h"
 #include "people/HumanData.h"
 #include "people/JobTitle.h"
 #include "people/ProfileData.h"
@@ -344,27 +345,46 @@ std::vector<std::shared_ptr<HumanData>> CompanyStriker::LeagueFighters() const
     return leagueData ? leagueData->LeagueFighters() : std::vector<std::shared_ptr<HumanData>>{};
 }
 
-std::shared_ptr<HumanData> CompanyStriker::LeagueWinner() const
+std::shared_ptr<HumanData> CompanyStriker::leagueStanding(size_t place, bool decided) const
 {
     const std::shared_ptr<SaveInfo>& info = WorldData::SaveData();
     const GameDate* today = info ? info->Today().get() : nullptr;
-    if (today != nullptr && today->IsDDCupYear()) {
+    if (place == 0 && today != nullptr && today->IsDDCupYear()) {
         return Leader();
     }
-    if (!isLeagueFinished()) {
+    if (!decided && !isLeagueFinished()) {
         return nullptr;
     }
     const std::vector<std::shared_ptr<HumanData>> fighters = LeagueFighters();
-    return fighters.empty() ? nullptr : fighters[0];
+    return place < fighters.size() ? fighters[place] : nullptr;
+}
+
+std::shared_ptr<HumanData> CompanyStriker::LeagueWinner() const
+{
+    return leagueStanding(0, false);
 }
 
 std::shared_ptr<HumanData> CompanyStriker::LeagueSecond() const
 {
-    if (!isLeagueFinished()) {
-        return nullptr;
+    return leagueStanding(1, false);
+}
+
+void CompanyStriker::RewardLeagueFinal() const
+{
+    const std::shared_ptr<CompanyData>& companys = WorldData::Companys();
+    if (!companys) {
+        return;
     }
-    const std::vector<std::shared_ptr<HumanData>> fighters = LeagueFighters();
-    return fighters.size() < 2 ? nullptr : fighters[1];
+    // The last match of day 22 is fought in the morning, hours before the league counts as
+    // finished; its standing is final already, so it names the champion the title belongs to.
+    using Category = MasterDistribution::CategoryIDs;
+    if (const std::shared_ptr<HumanData> champ = leagueStanding(0, true)) {
+        champ->SetTitles(static_cast<uint32_t>(HumanData::Titles::MasterAxe));
+        companys->Distribution(champ, static_cast<uint32_t>(Category::StrikersLeagueChamp), false);
+    }
+    if (const std::shared_ptr<HumanData> second = leagueStanding(1, true)) {
+        companys->Distribution(second, static_cast<uint32_t>(Category::StrikersLeagueSecond), false);
+    }
 }
 
 std::shared_ptr<HumanData> CompanyStriker::NextChief() const

@@ -110,6 +110,9 @@ public:
     std::shared_ptr<HumanData> LeagueSecond() const;
     // The league winner when living and not critically ill, else the runner-up on the same test.
     std::shared_ptr<HumanData> NextChief() const;
+    // Day 22, once the league's last match is over: the title MasterAxe and the champion's kit to
+    // the league winner, the runner-up's kit to the second, each when there is one.
+    void RewardLeagueFinal() const;
     std::vector<std::shared_ptr<HumanData>> LeagueFighters() const;
 
     // Day 0: a new league of the living heads (none in a cup year); their jobs are handed out again.
@@ -190,6 +193,10 @@ public:
     static std::shared_ptr<CompanyStriker> Load5792();
 
 private:
+    // LeagueWinner (place 0) and LeagueSecond (place 1); decided counts the league as over before
+    // it counts as finished.
+    std::shared_ptr<HumanData> leagueStanding(size_t place, bool decided) const;
+
     bool changed = true;
     std::optional<std::vector<strikerFamily>> listStrikerId;
     std::shared_ptr<LeagueData> leagueData;

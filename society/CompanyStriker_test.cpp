@@ -1,9 +1,11 @@
-// Tests of the striker families: heads, successors, next successors, the choice of a successor, the household rule they keep, the league's winner and the council answers, and the strikers' record.
+// Tests of the striker families: heads, successors, next successors, the choice of a successor, the household rule they keep, the league's winner and its final's rewards, the council answers, and the strikers' record.
 #include <gtest/gtest.h>
 
 #include "people/HumanDataTestAccess.h"
 
 #include "battle/WinLossRecord.h"
+#include "master/Master.h"
+#include "master/MasterDistribution.h"
 #include "society/EarnedPoints.h"
 
 #include "people/FamilyData.h"
@@ -14,6 +16,7 @@
 #include "society/CompanyStriker.h"
 #include "society/GenerationData.h"
 #include "society/KingData.h"
+#include "testing/MasterRows.h"
 #include "testing/RecordFileFixture.h"
 #include "testing/WorldFixture.h"
 #include "world/AchievementData.h"
@@ -372,6 +375,65 @@ TEST_F(StrikerLeagueTest, TheLeagueEndsOnDay22InTheEvening)
         EXPECT_EQ(strikers->LeagueSecond(), c.finished ? heads[0] : nullptr) << "day " << c.day;
         EXPECT_EQ(strikers->NextChief(), c.finished ? heads[2] : nullptr) << "day " << c.day;
     }
+}
+
+// The league's champion and runner-up kits: money of their own.
+class StrikerLeagueFinalTest : public StrikerLeagueTest {
+protected:
+    void SetUp() override
+    {
+        StrikerLeagueTest::SetUp();
+        Master::Initialize();
+        testing::AddDistributionRow(static_cast<uint32_t>(MasterDistribution::CategoryIDs::StrikersLeagueChamp), "Money", 0,
+                                    1000);
+        testing::AddDistributionRow(static_cast<uint32_t>(MasterDistribution::CategoryIDs::StrikersLeagueSecond), "Money", 0,
+                                    100);
+    }
+    void TearDown() override
+    {
+        Master::Initialize();
+        StrikerLeagueTest::TearDown();
+    }
+};
+
+// The last match, on day 22 in the morning, is Dune's (areaD; areaF is nobody's): his win takes him
+// past Axe, so he is the champion the title and kit go to at once, and Axe the runner-up.
+TEST_F(StrikerLeagueFinalTest, TheLastMatchRewardsTheStandingItCompletes)
+{
+    Record(*heads[0], 5, 3, 0); // all five matches played
+    Record(*heads[3], 4, 3, 0); // one match to go
+    Record(*heads[1], 5, 2, 9);
+    Record(*heads[2], 5, 1, 9);
+    SetDay(LeagueYear, 22, GameDate::Hour::Morning);
+    std::vector<int32_t> money;
+    for (const auto& man : heads) {
+        money.push_back(man->Money());
+    }
+    const auto gains = [&]() {
+        std::vector<int32_t> list;
+        for (size_t i = 0; i < heads.size(); ++i) {
+            list.push_back(heads[i]->Money() - money[i]);
+        }
+        return list;
+    };
+    const auto axeHolders = [&]() {
+        std::vector<size_t> list;
+        for (size_t i = 0; i < heads.size(); ++i) {
+            if (heads[i]->TestTitles(static_cast<uint32_t>(HumanData::Titles::MasterAxe))) {
+                list.push_back(i);
+            }
+        }
+        return list;
+    };
+    ASSERT_TRUE(strikers->SetWinner(heads[3]));
+    EXPECT_EQ(axeHolders(), std::vector<size_t>{3});
+    EXPECT_EQ(gains(), (std::vector<int32_t>{100, 0, 0, 1000}));
+    EXPECT_FALSE(strikers->SetWinner(heads[3])) << "the day's result stands";
+    EXPECT_FALSE(strikers->SilentBattle());
+    EXPECT_EQ(gains(), (std::vector<int32_t>{100, 0, 0, 1000})) << "nothing is paid twice";
+    SetDay(LeagueYear, 22, GameDate::Hour::Evening);
+    EXPECT_EQ(strikers->LeagueWinner(), heads[3]) << "the finished league names the same champion";
+    EXPECT_EQ(strikers->LeagueSecond(), heads[0]);
 }
 
 TEST_F(StrikerLeagueTest, InACupYearTheFirstHeadWinsAllYear)

@@ -1,4 +1,4 @@
-// MasterRows: helpers that read master rows from JSON and add item, costume and accessory rows of a test's own to the master tables.
+// MasterRows: helpers that read master rows from JSON and add item, costume, accessory and distribution rows of a test's own to the master tables.
 #pragma once
 
 #include <cstdint>
@@ -62,6 +62,16 @@ inline void AddAccessoryRow(uint32_t id, const char* type)
         {{"id", std::to_string(id)}, {"type", type}, {"model_name", std::string("acc_") + std::to_string(id)}});
     ASSERT_TRUE(row);
     Master::AddAccessoryRecord(*row);
+}
+
+// The single row of a distribution category (its id is the category's): num of the article.
+inline void AddDistributionRow(uint32_t category, const char* articleType, uint32_t articleId, int32_t num)
+{
+    const std::string id = std::to_string(category);
+    ASSERT_TRUE(Master::AddJsonRecord(Master::Type::Distribution,
+                                      {{"id", id}, {"category_id", id}, {"article_type", articleType},
+                                       {"article_id", std::to_string(articleId)}, {"num", std::to_string(num)},
+                                       {"date", "2024-01-01 00:00:00"}}));
 }
 
 } // namespace kingdom::testing

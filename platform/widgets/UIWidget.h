@@ -15,6 +15,9 @@ class Transform;
 //          "leftAnchor": 0, "rightAnchor": 0}.
 class UIWidget : public Component, public FieldWriter {
 public:
+    // The point of the widget its position names: the centre by default.
+    enum class Pivot { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
+
     std::string_view TypeName() const override { return "UIWidget"; }
     void ReadFields(const nlohmann::ordered_json& fields) override;
     void WriteFields(nlohmann::ordered_json& fields) const override;
@@ -38,6 +41,9 @@ public:
         SetHeight(h);
     }
 
+    Pivot GetPivot() const { return pivot; }
+    void SetPivot(Pivot value) { pivot = value; }
+
     // Pixel offsets of the left and right sides from the points they are anchored to.
     int LeftAnchorOffset() const { return leftAnchorOffset; }
     void SetLeftAnchorOffset(int value) { leftAnchorOffset = value; }
@@ -60,6 +66,7 @@ private:
     int height = 100;
     int leftAnchorOffset = 0;
     int rightAnchorOffset = 0;
+    Pivot pivot = Pivot::Center;
 };
 
 } // namespace engine

@@ -33,6 +33,8 @@ protected:
         const std::string acc = server.EncodeAnswer(params); // "." + Base64 + "\n" of the same cipher
         const std::string base64 = acc.substr(1, acc.size() - 2);
         httplib::Client client("127.0.0.1", server.Port());
+        // Patient on a loaded machine: the sanitized server can take seconds to answer.
+        client.set_read_timeout(30, 0);
         httplib::Headers headers;
         if (withHeader) {
             headers.emplace("X-VESSGARD", "VessgardApplication");
@@ -201,7 +203,9 @@ TEST_F(DevServerTest, AHostileSwitchBreaksTheAnswersOfItsScriptOnly)
     set(HostileAnswer::Reset);
     EXPECT_FALSE(Post(server, "check.php", engine::JsonValue::object())) << "the connection closes before the body";
     set(HostileAnswer::Empty);
-    EXPECT_EQ(Post(server, "check.php", engine::JsonValue::object())->body, "");
+    auto empty = Post(server, "check.php", engine::JsonValue::object());
+    ASSERT_TRUE(empty);
+    EXPECT_EQ(empty->body, "");
     set(HostileAnswer::Garbage);
     EXPECT_NE(Post(server, "check.php", engine::JsonValue::object())->body.front(), '.');
     set(HostileAnswer::WrongKey);

@@ -26,6 +26,9 @@
 #include "ui/screens/characters/HumanModelDrawer.h"
 #include "ui/screens/characters/WidgetViewport.h"
 #include "ui/screens/items_shops/common/ItemInfoDrawer.h"
+#include "ui/screens/items_shops/common/SkillInfoDrawer.h"
+#include "ui/screens/items_shops/common/WeaponInfoDrawer.h"
+#include "ui/screens/items_shops/common/WeaponModelDrawer.h"
 #include "ui/screens/items_shops/shops/DropItemBuyPanel.h"
 #include "ui/screens/life_town/AngelPanel.h"
 #include "ui/screens/title_hud/EventPanel.h"
@@ -62,7 +65,11 @@
 #include "ui/screens/title_hud/MainButton.h"
 #include "ui/screens/title_hud/SaveOrLogoutButton.h"
 #include "ui/screens/title_hud/UrlButton.h"
+#include "ui/screens/items_shops/items/BookListCell.h"
+#include "ui/screens/life_town/GuideListCell.h"
+#include "ui/screens/life_town/GuideListPanel.h"
 #include "ui/screens/life_town/GuidePanel.h"
+#include "ui/screens/life_town/GuideView.h"
 #include "ui/screens/title_hud/AccountInputPanel.h"
 #include "ui/screens/title_hud/AccountSettingPanel.h"
 #include "ui/screens/title_hud/MaintenanceRoot.h"
@@ -88,6 +95,7 @@
 #include "ui/screens/title_hud/SliderGauge.h"
 #include "ui/screens/title_hud/SpriteGauge.h"
 #include "ui/framework/lists/LightweightGrid.h"
+#include "ui/framework/lists/ScrollObject.h"
 #include "ui/screens/title_hud/MailBoxReader.h"
 #include "ui/screens/title_hud/MailDetailsPanel.h"
 #include "ui/screens/title_hud/MailInputPanel.h"
@@ -138,6 +146,10 @@ void RegisterUiComponents()
     ComponentRegistry::Register<AlertPanel>("AlertPanel");
     ComponentRegistry::Register<NowLoadingPanel>("NowLoadingPanel");
     ComponentRegistry::Register<GuidePanel>("GuidePanel");
+    ComponentRegistry::Register<GuideView>("GuideView");
+    ComponentRegistry::Register<GuideListPanel>("GuideListPanel");
+    ComponentRegistry::Register<GuideListCell>("GuideListCell");
+    ComponentRegistry::Register<BookListCell>("BookListCell");
     ComponentRegistry::Register<TitleRoot>("TitleRoot");
     ComponentRegistry::Register<TitlePanel>("TitlePanel");
     ComponentRegistry::Register<AccountInputPanel>("AccountInputPanel");
@@ -207,6 +219,7 @@ void RegisterUiComponents()
     ComponentRegistry::Register<AlliancePanel>("AlliancePanel");
     ComponentRegistry::Register<TouchAlliancePanel>("TouchAlliancePanel");
     ComponentRegistry::Register<LightweightGrid>("LightweightGrid");
+    ComponentRegistry::Register<ScrollObject>("ScrollObject");
     ComponentRegistry::Register<MailBoxReader>("MailBoxReader");
     ComponentRegistry::Register<MailPanel>("MailPanel");
     ComponentRegistry::Register<MailListCell>("MailListCell");
@@ -233,6 +246,11 @@ void RegisterUiComponents()
     ComponentRegistry::Register<ZoneCell>("ZoneCell");
     ComponentRegistry::Register<ItemInfoDrawer>("ItemInfoDrawer");
     ComponentRegistry::Register<UserDictInfoDrawer>("UserDictInfoDrawer");
+    ComponentRegistry::Register<SkillInfoDrawer>("SkillInfoDrawer");
+    ComponentRegistry::Register<EquipSkillInfoDrawer>("EquipSkillInfoDrawer");
+    ComponentRegistry::Register<WeaponInfoDrawer>("WeaponInfoDrawer");
+    ComponentRegistry::Register<EquipWeaponInfoDrawer>("EquipWeaponInfoDrawer");
+    ComponentRegistry::Register<WeaponModelDrawer>("WeaponModelDrawer");
     ComponentRegistry::Register<DropItemBuyPanel>("DropItemBuyPanel");
 }
 

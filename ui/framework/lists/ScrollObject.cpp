@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UIPanel.h"
@@ -34,6 +35,33 @@ void ScrollObject::Resize(int width, int height, int barWidth)
     resize();
     SetEnabled(true);
     updateFlag = true;
+}
+
+void ScrollObject::ReadFields(const nlohmann::ordered_json& fields)
+{
+    engine::Fields::Read(fields, "MicroWindow", microWindowPath);
+    engine::Fields::Read(fields, "LightweightGrid", gridPath);
+    engine::Fields::Read(fields, "ScrollView", scrollViewPath);
+    engine::Fields::Read(fields, "NodeObject", nodeObjectPath);
+}
+
+void ScrollObject::Awake()
+{
+    auto find = [this](const std::string& path) -> engine::GameObject* {
+        return path.empty() ? nullptr : GetGameObject().FindChild(path);
+    };
+    if (engine::GameObject* o = find(microWindowPath)) {
+        MicroWindow = o->GetComponent<engine::UILabel>();
+    }
+    if (engine::GameObject* o = find(gridPath)) {
+        LightweightGrid = o->GetComponent<kingdom::LightweightGrid>();
+    }
+    if (engine::GameObject* o = find(scrollViewPath)) {
+        ScrollView = o->GetComponent<engine::UIScrollView>();
+    }
+    if (engine::GameObject* o = find(nodeObjectPath)) {
+        NodeObject = o;
+    }
 }
 
 void ScrollObject::Update()

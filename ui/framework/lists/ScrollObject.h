@@ -1,6 +1,8 @@
 // ScrollObject: a ready-made scroll area that sizes its view, clip region, scroll bar, background and grid to a requested size.
 #pragma once
 
+#include <string>
+
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
 
@@ -21,6 +23,9 @@ class LightweightGrid;
 class ScrollObject : public engine::Component {
 public:
     std::string_view TypeName() const override { return "ScrollObject"; }
+    // Fields: "MicroWindow", "LightweightGrid", "ScrollView", "NodeObject": paths from this object
+    // to its parts (each optional).
+    void ReadFields(const nlohmann::ordered_json& fields) override;
 
     engine::Ref<engine::UILabel> MicroWindow;
     engine::Ref<kingdom::LightweightGrid> LightweightGrid;
@@ -45,10 +50,12 @@ public:
     bool resize();
 
 protected:
+    void Awake() override;
     void Update() override;
 
 private:
     bool updateFlag = false;
+    std::string microWindowPath, gridPath, scrollViewPath, nodeObjectPath;
 };
 
 } // namespace kingdom

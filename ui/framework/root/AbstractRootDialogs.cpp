@@ -19,6 +19,7 @@
 #include "society/CompanyGunner.h"
 #include "society/CompanyKnight.h"
 #include "ui/framework/root/AbstractRoot.h"
+#include "ui/screens/life_town/GuideListPanel.h"
 #include "world/BackLogData.h"
 #include "world/GameDate.h"
 #include "world/SaveInfo.h"
@@ -414,10 +415,6 @@ engine::GameObject* AbstractRoot::addOfflineActionRemainTimePanel(
     return nullptr;
 }
 
-engine::GameObject* AbstractRoot::AddGuideListPanel()
-{
-    // pending: the guides' index (GuideListPanel::Initialize on the template "GuideListPanel")
-    return nullptr;
-}
+engine::GameObject* AbstractRoot::AddGuideListPanel() { return AddPlainPanel<GuideListPanel>("GuideListPanel"); }
 
 } // namespace kingdom

@@ -25,6 +25,7 @@
 #include "ui/framework/controls/SystemTextLabel.h"
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/framework/root/AbstractWidget.h"
+#include "ui/screens/items_shops/common/SkillUtility.h"
 #include "ui/screens/items_shops/items/TypePullDownCostume.h"
 #include "ui/screens/title_hud/AlertPanel.h"
 #include "world/WorldData.h"
@@ -32,6 +33,7 @@
 namespace kingdom {
 
 std::unique_ptr<ItemUtility> UiUtility::item;
+std::unique_ptr<SkillUtility> UiUtility::skill;
 
 namespace {
 
@@ -57,6 +59,39 @@ ItemUtility& UiUtility::Item()
     return *item;
 }
 
+SkillUtility& UiUtility::Skill()
+{
+    if (!skill) {
+        skill = std::make_unique<SkillUtility>();
+    }
+    return *skill;
+}
+
+UiUtility::AssetSource& UiUtility::assetSource()
+{
+    static AssetSource source;
+    return source;
+}
+
+void UiUtility::LoadAsset(std::string_view name, AssetBundleManager::FileType type,
+                          AssetBundleManager::FinishDelegate finish, engine::Component* owner)
+{
+    if (assetSource()) {
+        engine::Ref<engine::Component> holder(owner);
+        assetSource()(name, type, [holder, owner, finish = std::move(finish)](const std::shared_ptr<engine::Object>& asset) {
+            if (finish && (!owner || holder.Get())) {
+                finish(asset);
+            }
+        });
+        return;
+    }
+    GameSystem* system = GameSystem::Instance();
+    AssetBundleManager* bundles = system ? system->AssetBundleManager() : nullptr;
+    if (bundles) {
+        bundles->LoadAssetBundle(name, type, std::move(finish), owner);
+    }
+}
+
 std::shared_ptr<UiUtility::IconLoadInfo> UiUtility::Icon(engine::Component* owner, engine::UITexture* texture,
                                                          const std::string& name, AssetBundleManager::FileType type,
                                                          bool colorHideFlag)
@@ -71,14 +106,9 @@ std::shared_ptr<UiUtility::IconLoadInfo> UiUtility::Icon(engine::Component* owne
     } else {
         texture->SetEnabled(false);
     }
-    GameSystem* system = GameSystem::Instance();
-    AssetBundleManager* bundles = system ? system->AssetBundleManager() : nullptr;
-    if (!bundles) {
-        return info;
-    }
     engine::Ref<engine::Component> holder(owner);
     engine::Ref<engine::UITexture> target(texture);
-    bundles->LoadAssetBundle(
+    LoadAsset(
         name, type,
         [holder, target, info, colorHideFlag](const std::shared_ptr<engine::Object>& asset) {
             engine::UITexture* shown = target.Get();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -24,6 +25,7 @@ class AbstractRoot;
 class HumanData;
 class ItemData;
 class ItemUtility;
+class SkillUtility;
 
 class UiUtility {
 public:
@@ -36,6 +38,8 @@ public:
     // The shared item utility, made on the first call.
     static ItemUtility& Item();
     static bool ItemExist() { return static_cast<bool>(item); }
+    // The shared skill utility, made on the first call.
+    static SkillUtility& Skill();
 
     // Loads the named texture asset into the texture without waiting: the texture is cleared and
     // hidden (alpha 0 with colorHideFlag, else disabled) until the asset arrives; a late asset is
@@ -45,8 +49,20 @@ public:
                                               const std::string& name, AssetBundleManager::FileType type,
                                               bool colorHideFlag);
 
+    // Asks the game system's asset-bundle manager for the asset of that name and kind (nothing
+    // without a manager); once owner is destroyed its callback is skipped.
+    static void LoadAsset(std::string_view name, AssetBundleManager::FileType type,
+                          AssetBundleManager::FinishDelegate finish, engine::Component* owner);
+
 private:
+    friend class UiUtilityTestAccess;
+    using AssetSource = std::function<void(std::string_view, AssetBundleManager::FileType,
+                                           AssetBundleManager::FinishDelegate)>;
+    // When set, takes every load in place of the bundle manager.
+    static AssetSource& assetSource();
+
     static std::unique_ptr<ItemUtility> item;
+    static std::unique_ptr<SkillUtility> skill;
 };
 
 class ItemUtility {
