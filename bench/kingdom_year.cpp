@@ -1,17 +1,20 @@
-// kingdom_year: a kingdom of 100 or 300 citizens lives through 30 days of the field's frame loop, one
-// period per frame, with every day-change message and alert answered as the headless player does.
+// kingdom_year: a kingdom of 100 or 300 citizens in families, and a tenth as many again single in pairs
+// of old lovers, lives through 30 days of the field's frame loop, one period per frame, with every
+// day-change message and alert answered as the headless player does.
 // Reports the time per day and, as counters, the births, weddings and deaths of the run, the
 // citizens at its end and the days lived (fewer than 30 when the clock stopped early).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cstdint>
+#include <iostream>
 #include <optional>
 #include <set>
 
 #include "people/HumanData.h"
 #include "people/ProfileData.h"
 #include "testing/KingdomField.h"
+#include "testing/SmallKingdom.h"
 #include "world/GameDate.h"
 #include "world/SaveInfo.h"
 #include "world/WorldData.h"
@@ -64,6 +67,8 @@ void BM_KingdomYear(benchmark::State& state)
         state.PauseTiming();
         std::optional<testing::KingdomField> field;
         field.emplace(population, 4711, "bench-year");
+        // Every adult of the family kingdom is married: the lovers are the month's weddings.
+        testing::AddOldLovers(population / 20);
         const Census before = Census::Take();
         const int64_t startValue = WorldData::SaveData()->Today()->Value();
         state.ResumeTiming();
@@ -77,6 +82,10 @@ void BM_KingdomYear(benchmark::State& state)
         // A run whose clock stopped early counts the days it lived; the timing stays per day lived.
         const int64_t reached = std::min<int64_t>(WorldData::SaveData()->Today()->Value(), endValue);
         daysLived += (reached - startValue) / PeriodsPerDay;
+        if (reached < endValue) {
+            std::cerr << "kingdom_year " << population << ": the clock stopped on day " << (reached - startValue) / PeriodsPerDay
+                      << ": " << testing::KingdomField::Holds() << "\n";
+        }
         const Census after = Census::Take();
         for (const auto& [id, animal] : WorldData::DictAnimals()) {
             const HumanData* man = animal ? animal->GetHuman() : nullptr;

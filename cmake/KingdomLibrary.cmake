@@ -22,7 +22,7 @@ endfunction()
 # the sanitized build costs about a second before its first test), and the tests whose suite or full
 # name matches KINGDOM_SLOW_TESTS (the scenario roads) run alone and start first.
 set(KINGDOM_SHARD_TESTS 40 CACHE STRING "Tests per CTest shard")
-set(KINGDOM_SLOW_TESTS "RoadTest|PortMorning|KingdomDays" CACHE STRING "Tests that get a CTest entry of their own")
+set(KINGDOM_SLOW_TESTS "RoadTest|PortMorning|KingdomDays|SeededYear" CACHE STRING "Tests that get a CTest entry of their own")
 
 function(kingdom_add_tests name tests)
   if(KINGDOM_TESTS AND tests)

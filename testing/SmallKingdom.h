@@ -16,6 +16,7 @@
 #include "platform/engine/Random.h"
 #include "society/CompanyData.h"
 #include "society/CompanyFarmer.h"
+#include "society/FriendInfo.h"
 #include "world/GameDate.h"
 #include "world/SaveInfo.h"
 #include "world/WorldData.h"
@@ -67,6 +68,23 @@ inline void MakeSmallKingdom(uint32_t seed)
     WorldData::AddAnimal(AnimalData::Create<MofuData>(WorldData::SaveData()->Today().get()));
 }
 
+// A citizen of that age and sex in no household yet, with a lifespan as every newcomer draws, less
+// the years already lived (without one the whole kingdom would be due to die, the eldest first).
+inline std::shared_ptr<HumanData> AddLivingCitizen(uint8_t age, ProfileData::SexCode sex)
+{
+    const std::shared_ptr<GameDate>& today = WorldData::SaveData()->Today();
+    auto man = AnimalData::Create<HumanData>(today.get());
+    man->SetLife(static_cast<int16_t>(std::clamp(GameDate::InitialLifeDay(), -32768, 32767)));
+    man->DecLifeYear(age);
+    const GameDate birth(today->Value() - (age * ProfileData::DaysOfYear + 1) * 16);
+    auto prof = std::make_shared<ProfileData>(man->ManId(), "Name", birth, age, sex, nullptr);
+    man->SetProfile(prof);
+    WorldData::DicProfiles().insert_or_assign(man->ManId(), prof);
+    WorldData::AddAnimal(man);
+    WorldData::Companys()->AddListHuman(man);
+    return man;
+}
+
 // A kingdom of the population in married couples with two children each, every household in the
 // castle town; the first husband plays. The benchmarks measure it and the round-trip tests keep it.
 inline void MakeFamilyKingdom(int32_t population, uint32_t seed)
@@ -75,20 +93,7 @@ inline void MakeFamilyKingdom(int32_t population, uint32_t seed)
     // The drops record of a new game: the bazaar, table food, litter and feed lie in it.
     WorldData::InitializeDrops();
     const std::shared_ptr<GameDate> today = WorldData::SaveData()->Today();
-    const auto citizen = [&](uint8_t age, ProfileData::SexCode sex) {
-        auto man = AnimalData::Create<HumanData>(today.get());
-        // A lifespan as every newcomer draws, less the years already lived: without one the whole
-        // kingdom would be due to die, the eldest first.
-        man->SetLife(static_cast<int16_t>(std::clamp(GameDate::InitialLifeDay(), -32768, 32767)));
-        man->DecLifeYear(age);
-        const GameDate birth(today->Value() - (age * ProfileData::DaysOfYear + 1) * 16);
-        auto prof = std::make_shared<ProfileData>(man->ManId(), "Name", birth, age, sex, nullptr);
-        man->SetProfile(prof);
-        WorldData::DicProfiles().insert_or_assign(man->ManId(), prof);
-        WorldData::AddAnimal(man);
-        WorldData::Companys()->AddListHuman(man);
-        return man;
-    };
+    const auto citizen = [](uint8_t age, ProfileData::SexCode sex) { return AddLivingCitizen(age, sex); };
     uint32_t playerId = 0;
     for (int32_t made = 0; made < population; made += 4) {
         auto husband = citizen(12, ProfileData::SexCode::Male);
@@ -113,6 +118,33 @@ inline void MakeFamilyKingdom(int32_t population, uint32_t seed)
         }
     }
     HumanData::SetPlayerId(playerId);
+}
+
+// Pairs of singles in the castle town, a man of 11 and a woman of 10, each in a household of
+// their own and each the other's old lover: the couples that get engaged and wed within a month.
+inline void AddOldLovers(int32_t pairs)
+{
+    for (int32_t pair = 0; pair < pairs; ++pair) {
+        std::shared_ptr<HumanData> lovers[2];
+        for (int32_t i = 0; i < 2; ++i) {
+            auto man = AddLivingCitizen(static_cast<uint8_t>(11 - i), i == 0 ? ProfileData::SexCode::Male : ProfileData::SexCode::Female);
+            if (std::shared_ptr<FamilyData> family = FamilyData::Create(man->ManId(), "Single", AreaName::area_castletown_1_1_1F)) {
+                man->Profile()->SetNewPerson(family->FamilyId());
+                WorldData::ListFamilys().push_back(std::move(family));
+            }
+            // Commoners: a citizen of no institution may not marry.
+            man->SetCompany(HumanData::Group::People);
+            man->UpdateSum();
+            lovers[i] = std::move(man);
+        }
+        if (!lovers[0]->MakeSilentCouple(lovers[1].get())) {
+            continue;
+        }
+        for (FriendRank rank : {FriendRank::HandLover, FriendRank::KissLover, FriendRank::OldLover}) {
+            lovers[0]->StepupLove(lovers[1].get(), rank);
+            lovers[1]->StepupLove(lovers[0].get(), rank);
+        }
+    }
 }
 
 // Spreads the adults of the kingdom over every institution in turn (royals, temple, knights,

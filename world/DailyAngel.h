@@ -109,6 +109,9 @@ public:
     std::optional<std::string> greeting() const;
     // The closing message of the day.
     std::optional<std::string> closingMessage() const;
+    // The payday line of phase 4: the fighters' (day 19), the workers' (day 27) or every job's
+    // (day 28) gold; none on other days or when nothing was paid.
+    static std::optional<std::string> paymentMessage(int32_t day, int32_t payment);
     // What phase 23 does: nothing, a local save or the server-save alert.
     enum class SaveChoice { None, Local, ServerAlert };
     static SaveChoice dailySaveChoice();

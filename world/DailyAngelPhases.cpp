@@ -280,19 +280,23 @@ void DailyAngel::resignation()
     }
 }
 
+std::optional<std::string> DailyAngel::paymentMessage(int32_t day, int32_t payment)
+{
+    if (payment < 1) {
+        return std::nullopt;
+    }
+    const std::string gold = std::to_string(payment);
+    switch (day) {
+    case 19: return format(SystemText::DailyFightGold, {gold});
+    case 27: return format(SystemText::DailyWorkGold, {gold});
+    case 28: return format(SystemText::DailyAllJobGold, {gold});
+    default: return std::nullopt;
+    }
+}
+
 void DailyAngel::dailyPhasePayment()
 {
-    const int32_t day = todayDay();
-    if (payment >= 1) {
-        const std::string gold = std::to_string(payment);
-        if (day == 19) {
-            addMessage(format(SystemText::DailyFightGold, {gold}));
-        } else if (day == 27) {
-            addMessage(format(SystemText::DailyWorkGold, {gold}));
-        } else if (day == 28) {
-            addMessage(format(SystemText::DailyAllJobGold, {gold}));
-        }
-    }
+    addMessage(paymentMessage(todayDay(), payment));
     pauseFlag = false;
 }
 

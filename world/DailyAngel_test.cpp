@@ -7,15 +7,33 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
+#include "battle/DragonDropCup.h"
+#include "core/resources/ResourceLoad.h"
 #include "core/resources/SystemTextExt.h"
+#include "core/storage/FileSystem.h"
+#include "core/system/GameSystem.h"
+#include "core/system/LocalSaveData.h"
+#include "core/util/DateTime.h"
 #include "core/util/StringExt.h"
+#include "economy/QuestData.h"
+#include "master/Master.h"
 #include "people/BloodDataTestTree.h"
+#include "people/CostumeData.h"
 #include "people/HumanDataTestAccess.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Resources.h"
 #include "platform/engine/Runtime.h"
 #include "society/CompanyFarmer.h"
+#include "society/CompanyKnight.h"
 #include "society/CompanySchool.h"
+#include "society/CompanyStriker.h"
+#include "society/CompanyTraveler.h"
+#include "testing/MasterRows.h"
+#include "ui/framework/TutorialData.h"
 
 namespace kingdom::daily_angel_test {
 namespace {
@@ -470,6 +488,458 @@ TEST_F(DailyAngelTest, TheSexWantedForTravellers)
         fresh.census(Info().Today()->AddDay(1));
         EXPECT_EQ(fresh.getTravelSex(), c.sex) << c.women << " women, " << c.men << " men";
     }
+}
+
+// ---- The day's branches for the player ----
+
+// Costume items of the resignation tests: the people's licence and an ordinary costume.
+constexpr uint32_t PeopleLicenceItem = 5000;
+constexpr uint32_t PlainCostumeItem = 6001;
+
+// A day change run to its end: every message tapped, every alert answered with its first button.
+void RunDayChange(DailyAngel& pipeline)
+{
+    pipeline.Start();
+    for (int frame = 0; frame < 300 && WorldData::IsDailyAngel(); ++frame) {
+        pipeline.Update();
+        if (!WorldData::IsDailyAngel() || !pipeline.PauseFlag() || pipeline.WaitSave()) {
+            continue;
+        }
+        if (pipeline.IndexFunc() == Funcs::TutorialGuide) {
+            pipeline.serverSaveOKButtonClick();
+        } else if (pipeline.IndexFunc() == Funcs::NewQuest) {
+            pipeline.missionOKButtonClick();
+        } else {
+            pipeline.angelOKButtonClick();
+        }
+    }
+}
+
+class DailyAngelBranchTest : public DailyAngelTest {
+protected:
+    void SetUp() override
+    {
+        DailyAngelTest::SetUp();
+        Master::Initialize();
+        CostumeData::ResetResource();
+        testing::AddBagItemRow(PeopleLicenceItem, {{"type", "Costume"},
+                                                   {"category", "None"},
+                                                   {"name", "Townsfolk Licence"},
+                                                   {"effect_value", "10"},
+                                                   {"effect_value2", "11"}});
+        testing::AddCostumeRow(10, "AdultMale", "People", 64);
+        testing::AddCostumeRow(11, "AdultFemale", "People", 64);
+        testing::AddCostumeItemRow(PlainCostumeItem, 50, 51);
+        testing::AddCostumeRow(50, "AdultMale");
+        testing::AddCostumeRow(51, "AdultFemale");
+    }
+
+    void TearDown() override
+    {
+        Master::Initialize();
+        CostumeData::ResetResource();
+        DailyAngelTest::TearDown();
+    }
+
+    // A fresh world of one day: the clock on that day, nobody in it.
+    void FreshWorld(int32_t year, int32_t day)
+    {
+        WorldData::Reset();
+        WorldData::SetSaveData(std::make_shared<SaveInfo>());
+        WorldData::SetCompanys(std::make_shared<CompanyData>());
+        SetClock(year, day);
+    }
+
+    HumanPtr Adult(const std::string& name, Sex sex = M)
+    {
+        HumanPtr man = Person(name, sex, 20, 0);
+        HumanDataTestAccess::life(*man) = 600;
+        return man;
+    }
+
+    HumanPtr Knight(const std::string& name, Sex sex = M)
+    {
+        HumanPtr man = Adult(name, sex);
+        man->SetCompany(HumanData::Group::Knight);
+        std::shared_ptr<CompanyKnight>& knights = WorldData::Companys()->Knights;
+        if (!knights->ListKnightsId()) {
+            knights->ListKnightsId().emplace();
+        }
+        knights->ListKnightsId()->emplace_back(ManID(man));
+        return man;
+    }
+
+    // Six strikers: the strikers' supplement takes nobody who resigned into their ranks.
+    void StaffTheStrikers()
+    {
+        auto& families = WorldData::Companys()->Strikers->ListStrikerId();
+        families.emplace();
+        for (int i = 0; i < 6; ++i) {
+            HumanPtr striker = Adult("St" + std::to_string(i));
+            striker->SetCompany(HumanData::Group::Striker);
+            families->emplace_back(striker->ManId(), 0);
+        }
+    }
+
+    static bool InKnights(const HumanData& man)
+    {
+        const auto& list = WorldData::Companys()->Knights->ListKnightsId();
+        return list && std::any_of(list->begin(), list->end(), [&man](const std::optional<ManID>& id) { return id && id->Who() == man.ManId(); });
+    }
+
+    static void Dress(HumanData& man, uint32_t item)
+    {
+        man.AddItem(item, 1);
+        ASSERT_TRUE(man.SetCostume(item)) << item;
+    }
+
+    DailyAngel& Fresh()
+    {
+        return *engine::GameObject::Create("DailyAngel")->AddComponent<DailyAngel>();
+    }
+
+    static bool Queued(const DailyAngel& pipeline, const std::string& message)
+    {
+        const auto& list = pipeline.ListMessages();
+        return list && std::find(list->begin(), list->end(), message) != list->end();
+    }
+};
+
+TEST_F(DailyAngelBranchTest, AKnightWithThePeoplesLicenceLeavesAndTheLicenceComesOff)
+{
+    FreshWorld(200, 10);
+    StaffTheStrikers();
+    HumanPtr knight = Knight("Kni");
+    Dress(*knight, PeopleLicenceItem);
+    ASSERT_TRUE(knight->IsCostumeLicence(HumanData::Group::People));
+    DailyAngel& pipeline = Fresh();
+    pipeline.Start();
+    pipeline.Update();
+    EXPECT_FALSE(knight->IsKnight());
+    EXPECT_FALSE(InKnights(*knight)) << "left the knights' list";
+    EXPECT_EQ(HumanDataTestAccess::hcg(*knight), static_cast<uint8_t>(HumanData::Group::People));
+    EXPECT_EQ(knight->CurrentCostumeItemId(), 0u) << "the resignation takes the costume off";
+}
+
+TEST_F(DailyAngelBranchTest, AFarmerWithTheNoticeResignsInTheCostumeHeWears)
+{
+    FreshWorld(200, 10);
+    StaffTheStrikers();
+    HumanPtr farmer = Adult("Far");
+    farmer->SetCompany(HumanData::Group::Farmer);
+    Dress(*farmer, PlainCostumeItem);
+    farmer->SetIsResignationNotices(true);
+    DailyAngel& pipeline = Fresh();
+    pipeline.Start();
+    pipeline.Update();
+    EXPECT_FALSE(farmer->IsFarmer());
+    EXPECT_EQ(HumanDataTestAccess::hcg(*farmer), static_cast<uint8_t>(HumanData::Group::People));
+    EXPECT_EQ(farmer->CurrentCostumeItemId(), PlainCostumeItem) << "the costume stays";
+    EXPECT_FALSE(farmer->IsResignationNotices());
+}
+
+TEST_F(DailyAngelBranchTest, ThePlayerWhoResignsByLicenceIsToldTheCostumesName)
+{
+    FreshWorld(200, 10);
+    HumanPtr pc = Knight("Pc");
+    HumanData::SetPlayerId(Id(pc));
+    Dress(*pc, PeopleLicenceItem);
+    DailyAngel& pipeline = Fresh();
+    pipeline.Start();
+    pipeline.Update();
+    EXPECT_FALSE(pc->IsKnight());
+    EXPECT_TRUE(Queued(pipeline, StringExt::FormatText(Text(SystemText::DailyResignation), {"Townsfolk Licence"})));
+}
+
+TEST_F(DailyAngelBranchTest, AStrikerAndTheCupsWinnerStayButTheNoticeIsCleared)
+{
+    FreshWorld(201, 18); // a dragon-cup year, after the final
+    HumanPtr striker = Adult("Str");
+    striker->SetCompany(HumanData::Group::Striker);
+    striker->SetIsResignationNotices(true);
+    HumanPtr champion = Knight("Cha");
+    champion->SetIsResignationNotices(true);
+    // The final of day 17 was won by the knight.
+    std::vector<DragonDropCup::tournamentSchedule>& matches = WorldData::Companys()->DDCup->Schedules();
+    auto final = std::find_if(matches.begin(), matches.end(),
+                              [](const auto& m) { return m.curGame == DragonDropCup::Index::FinalMatch; });
+    if (final == matches.end()) {
+        final = matches.insert(matches.end(), DragonDropCup::tournamentSchedule{});
+        final->curGame = DragonDropCup::Index::FinalMatch;
+        final->day = 17;
+    }
+    final->left = ManID(champion);
+    final->win = ManID(champion);
+    ASSERT_TRUE(WorldData::Companys()->DDCup->IsDisableCostumePeople(champion.get()));
+    DailyAngel& pipeline = Fresh();
+    pipeline.Start();
+    pipeline.Update();
+    EXPECT_TRUE(striker->IsStriker());
+    EXPECT_FALSE(striker->IsResignationNotices());
+    EXPECT_TRUE(champion->IsKnight()) << "the cup holds on to its winner";
+    EXPECT_TRUE(InKnights(*champion));
+    EXPECT_FALSE(champion->IsResignationNotices());
+}
+
+TEST_F(DailyAngelBranchTest, ThePaydayLines)
+{
+    struct Case {
+        int32_t day, payment;
+        std::optional<SystemText> line;
+    };
+    const Case cases[] = {
+        {19, 2500, SystemText::DailyFightGold}, {27, 2500, SystemText::DailyWorkGold},
+        {28, 2500, SystemText::DailyAllJobGold}, {19, 0, std::nullopt}, {10, 2500, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const std::optional<std::string> expected =
+            c.line ? std::optional<std::string>(StringExt::FormatText(Text(*c.line), {"2500"})) : std::nullopt;
+        EXPECT_EQ(DailyAngel::paymentMessage(c.day, c.payment), expected) << c.day << " " << c.payment;
+    }
+    ASSERT_NE(Text(SystemText::DailyFightGold).find("{0}"), std::string::npos) << "the gold is shown";
+}
+
+TEST_F(DailyAngelBranchTest, NewYearsDaySendsOneUsageEvent)
+{
+    for (int32_t day : {0, 1}) {
+        SCOPED_TRACE(day);
+        FreshWorld(200, day);
+        HumanPtr pc = Adult("Pc");
+        HumanData::SetPlayerId(Id(pc));
+        engine::Debug::Capture log;
+        DailyAngel& pipeline = Fresh();
+        RunDayChange(pipeline);
+        ASSERT_FALSE(WorldData::IsDailyAngel());
+        const auto entries = log.Entries();
+        const auto sent = std::count_if(entries.begin(), entries.end(), [](const engine::Debug::Entry& e) {
+            return e.text.find("\"kpi.php\"") != std::string::npos;
+        });
+        EXPECT_EQ(sent, day == 0 ? 1 : 0);
+    }
+}
+
+TEST_F(DailyAngelBranchTest, WithTheDailyServerSaveOffOnlyACriticalTravellerIsAskedToSaveOnTheServer)
+{
+    engine::GameObject* holder = engine::GameObject::Create("GameSystem");
+    holder->AddComponent<FileSystem>();
+    GameSystem* gs = holder->AddComponent<GameSystem>();
+    ASSERT_TRUE(gs->SaveDataInfo());
+    gs->SaveDataInfo()->SetDailyServerSaveFlag(false);
+    struct Case {
+        int32_t day;
+        bool traveller, critical;
+        Choice choice;
+    };
+    const Case cases[] = {
+        {3, false, false, Choice::Local},
+        {10, true, true, Choice::ServerAlert},
+        {3, true, false, Choice::Local},
+    };
+    for (const Case& c : cases) {
+        FreshWorld(200, c.day);
+        HumanPtr pc = Adult("Pc");
+        HumanData::SetPlayerId(Id(pc));
+        if (c.traveller) {
+            HumanDataTestAccess::hcg(*pc) = static_cast<uint8_t>(HumanData::Group::Traveler);
+        }
+        if (c.critical) {
+            pc->SetCriticalCondition();
+        }
+        EXPECT_EQ(DailyAngel::dailySaveChoice(), c.choice) << c.day << " " << c.traveller << c.critical;
+    }
+    engine::Destroy(holder);
+}
+
+// The white night of a dragon-cup year tops the boost up by an hour and sends the beast round.
+TEST_F(DailyAngelBranchTest, TheWhiteNightBringsAnHourOfBoostAndTheBeast)
+{
+    for (int32_t year : {201, 200}) {
+        SCOPED_TRACE(year);
+        FreshWorld(year, 20);
+        HumanPtr pc = Adult("Pc");
+        HumanData::SetPlayerId(Id(pc));
+        DailyAngel& pipeline = Fresh();
+        RunDayChange(pipeline);
+        ASSERT_FALSE(WorldData::IsDailyAngel());
+        const bool white = year == 201;
+        const std::optional<DateTime> end = WorldData::BoostLimitDate();
+        const double left = end ? (*end - GameSystem::CorrectedNow()).TotalSeconds() : 0.0;
+        EXPECT_EQ(left > 3590.0 && left <= 3600.0, white) << left;
+        EXPECT_EQ(Info().BeastData() != nullptr, white);
+    }
+}
+
+// The day's guides for the player, from a guide table that has a row for every guide asked.
+class DailyAngelGuideTest : public DailyAngelBranchTest {
+protected:
+    void SetUp() override
+    {
+        DailyAngelBranchTest::SetUp();
+        std::string pattern = (std::filesystem::temp_directory_path() / "kingdom-guides-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        root = pattern;
+        std::filesystem::create_directories(root / "Text");
+        std::ofstream rows(root / "Text" / "TutorialData.txt");
+        rows << "{";
+        const char* separator = "";
+        for (int32_t id = 60; id <= 93; ++id) {
+            rows << separator << "\"" << id << "\": {\"single\": \"1\"}";
+            separator = ", ";
+        }
+        rows << "}";
+        rows.close();
+        engine::Resources::SetRoot(root.string());
+        resources = engine::GameObject::Create("Resources")->AddComponent<ResourceLoad>();
+    }
+
+    void TearDown() override
+    {
+        engine::Resources::SetRoot("");
+        SystemTextExt::ClearCache();
+        std::error_code ec;
+        std::filesystem::remove_all(root, ec);
+        DailyAngelBranchTest::TearDown();
+    }
+
+    // The guides the day change raised, in order.
+    std::vector<TutorialData::ID> Guides()
+    {
+        DailyAngel& pipeline = Fresh();
+        RunDayChange(pipeline);
+        EXPECT_FALSE(WorldData::IsDailyAngel());
+        return WorldData::TutorialInfo() ? WorldData::TutorialInfo()->Finished() : std::vector<TutorialData::ID>{};
+    }
+
+    std::filesystem::path root;
+    ResourceLoad* resources = nullptr;
+};
+
+using ID = TutorialData::ID;
+
+TEST_F(DailyAngelGuideTest, PaydayAndTheFirstDayOfTheYearByTheGroup)
+{
+    FreshWorld(200, 28);
+    HumanPtr knight = Knight("Pc");
+    HumanData::SetPlayerId(Id(knight));
+    EXPECT_EQ(Guides(), (std::vector<ID>{ID::Saraly, ID::EndKnight}));
+
+    FreshWorld(200, 1);
+    HumanPtr farmer = Adult("Pc");
+    farmer->SetCompany(HumanData::Group::Farmer);
+    HumanData::SetPlayerId(Id(farmer));
+    EXPECT_EQ(Guides(), std::vector<ID>{ID::OpenFarm});
+}
+
+// A knight who had a baby today hears of the baby, not of the knights' tournament.
+TEST_F(DailyAngelGuideTest, ABabyComesBeforeTheDaysGuide)
+{
+    FreshWorld(200, 4);
+    HumanPtr father = Adult("Dad");
+    HumanPtr mother = Knight("Mum", F);
+    HumanPtr baby = Person("Bab", F, 0, 1, -1);
+    HumanDataTestAccess::life(*baby) = 600;
+    House(1, Id(father), Id(mother), {Id(baby)});
+    MarryInto(father, 1);
+    MarryInto(mother, 1);
+    HumanData::SetPlayerId(Id(mother));
+    EXPECT_EQ(Guides(), std::vector<ID>{ID::HaveBaby});
+    EXPECT_TRUE(mother->IsKnight());
+}
+
+TEST_F(DailyAngelGuideTest, ATravellerWithFiveDaysLeft)
+{
+    FreshWorld(200, 10);
+    HumanPtr pc = Adult("Pc");
+    HumanDataTestAccess::hcg(*pc) = static_cast<uint8_t>(HumanData::Group::Traveler);
+    HumanData::SetPlayerId(Id(pc));
+    // The morning counts the stay down to five days.
+    WorldData::Companys()->Traveler->LeftTravel().emplace_back(ManID(pc), 6);
+    const std::vector<ID> guides = Guides();
+    ASSERT_EQ(WorldData::Companys()->Traveler->LeftDayTravelerPC(), 5);
+    EXPECT_EQ(guides, std::vector<ID>{ID::TravelLeft5});
+}
+
+// The player's quests of the day: one runs out and one is on offer.
+class DailyAngelQuestTest : public DailyAngelBranchTest {
+protected:
+    void SetUp() override
+    {
+        DailyAngelBranchTest::SetUp();
+        QuestData::ResetClassState();
+        FreshWorld(200, 10);
+        pc = Adult("Pc");
+        HumanData::SetPlayerId(Id(pc));
+        AddQuest(Ending, {{"limit_days", "1"}});
+        ASSERT_TRUE(pc->BeginQuest(Ending, nullptr));
+        AddQuest(Beginning, {});
+    }
+
+    void TearDown() override
+    {
+        QuestData::ResetClassState();
+        DailyAngelBranchTest::TearDown();
+    }
+
+    static void AddQuest(uint32_t id, engine::JsonValue fields)
+    {
+        fields["quest_id"] = std::to_string(id);
+        fields["owner"] = "Unknown";
+        fields["title"] = "Quest " + std::to_string(id);
+        fields["message"] = "Done " + std::to_string(id);
+        fields["reward_type1"] = "Gold";
+        fields["reward_count1"] = "100";
+        Master::AddQuestRecord(testing::ReadRow<MasterQuest>(fields));
+    }
+
+    bool Current(uint32_t id) { return pc->Quests() && pc->Quests()->FindCurrent(id) != nullptr; }
+
+    static constexpr uint32_t Ending = 50;
+    static constexpr uint32_t Beginning = 51;
+    HumanPtr pc;
+};
+
+TEST_F(DailyAngelQuestTest, AnEndedQuestAndANewOneAreAlertedInTurnBeforeTheSave)
+{
+    DailyAngel& pipeline = Fresh();
+    pipeline.Start();
+    pipeline.Update();
+    while (pipeline.IndexFunc() == Funcs::CancelQuest && pipeline.PauseFlag()) {
+        pipeline.angelOKButtonClick(); // the day's messages
+    }
+    pipeline.Update();
+    ASSERT_EQ(pipeline.IndexFunc(), Funcs::NewQuest) << "the quest alert waits";
+    EXPECT_TRUE(pipeline.PauseFlag());
+    EXPECT_NE(pipeline.WaitingFor().find("missionOKButtonClick, missionListButtonClick"), std::string::npos) << pipeline.WaitingFor();
+    EXPECT_NE(pipeline.WaitingFor().find(StringExt::FormatText(Text(SystemText::DailyEndMission), {"1"})), std::string::npos)
+        << pipeline.WaitingFor();
+
+    // The list is looked at: the alert stays and the pipeline waits for OK.
+    pipeline.missionListButtonClick();
+    pipeline.missionListClosed();
+    pipeline.Update();
+    EXPECT_EQ(pipeline.IndexFunc(), Funcs::NewQuest);
+    EXPECT_TRUE(pipeline.PauseFlag());
+    EXPECT_TRUE(Current(Ending));
+
+    pipeline.missionOKButtonClick();
+    EXPECT_FALSE(Current(Ending)) << "OK gives up the day's ended quests";
+    EXPECT_FALSE(pipeline.PauseFlag());
+    pipeline.Update();
+    ASSERT_EQ(pipeline.IndexFunc(), Funcs::Save) << "the new-quest alert waits";
+    EXPECT_TRUE(pipeline.PauseFlag());
+    EXPECT_TRUE(Current(Beginning));
+    // The given-up quest is offered again with the new one: the alert counts what began.
+    const size_t begun = pc->Quests()->ListCurrent() ? pc->Quests()->ListCurrent()->size() : 0;
+    EXPECT_GE(begun, 1u);
+    EXPECT_NE(pipeline.WaitingFor().find(StringExt::FormatText(Text(SystemText::DailyBegMission), {std::to_string(begun)})),
+              std::string::npos)
+        << pipeline.WaitingFor();
+    EXPECT_NE(pipeline.WaitingFor().find("angelOKButtonClick, missionListButtonClick"), std::string::npos) << pipeline.WaitingFor();
+
+    pipeline.angelOKButtonClick();
+    EXPECT_FALSE(pipeline.PauseFlag());
+    pipeline.Update();
+    EXPECT_FALSE(WorldData::IsDailyAngel()) << "on to the save (without a game-system object it ends at once) and the day's end";
 }
 
 } // namespace
