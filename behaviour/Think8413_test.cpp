@@ -15,7 +15,6 @@
 #include "battle/WeaponData.h"
 #include "core/storage/SaveManager.h"
 #include "master/Master.h"
-#include "master/MasterDungeon.h"
 #include "master/MasterWeapon.h"
 #include "people/CoupleDate.h"
 #include "people/FatigueData.h"
@@ -564,10 +563,7 @@ protected:
     {
         DayRulesTest::SetUp();
         Master::Initialize();
-        const auto grotto = MasterDungeon::FromJson({{"id", "1"}, {"area", "dungeon_1"}, {"name", "River Grotto"},
-                                                     {"stage_num", "2"}, {"first_stage_id", "1"}, {"license", "All"}});
-        ASSERT_TRUE(grotto);
-        Master::AddDungeonRecord(*grotto);
+        testing::AddRiverGrottoRow();
         const auto sword = MasterWeapon::FromJson({{"id", std::to_string(Sword)}, {"attribute", "Slash"}, {"level_max", "5"}});
         ASSERT_TRUE(sword);
         Master::AddWeaponRecord(*sword);

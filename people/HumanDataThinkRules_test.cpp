@@ -12,7 +12,6 @@
 #include "economy/DropData.h"
 #include "events/ScheduleSystem.h"
 #include "master/Master.h"
-#include "master/MasterDungeon.h"
 #include "people/HumanDataTestAccess.h"
 #include "battle/TournamentData.h"
 #include "society/CompanyData.h"
@@ -527,10 +526,7 @@ protected:
     void SetUp() override
     {
         ThinkRulesTest::SetUp();
-        const auto grotto = MasterDungeon::FromJson({{"id", "1"}, {"area", "dungeon_1"}, {"name", "River Grotto"},
-                                                     {"stage_num", "2"}, {"first_stage_id", "1"}, {"license", "All"}});
-        ASSERT_TRUE(grotto);
-        Master::AddDungeonRecord(*grotto);
+        testing::AddRiverGrottoRow();
     }
     void TearDown() override
     {
