@@ -2,6 +2,7 @@
 #include "behaviour/Think8413.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -10,7 +11,15 @@
 #include "behaviour/ActionData.h"
 #include "behaviour/Think8299.h"
 #include "behaviour/ThinkData.h"
+#include "battle/TournamentData.h"
+#include "battle/WeaponData.h"
 #include "core/storage/SaveManager.h"
+#include "master/Master.h"
+#include "master/MasterWeapon.h"
+#include "people/CoupleDate.h"
+#include "people/FatigueData.h"
+#include "society/CompanyData.h"
+#include "society/CompanyKnight.h"
 #include "society/FriendInfo.h"
 #include "people/BloodDataTestTree.h"
 #include "people/HumanDataTestAccess.h"
@@ -45,6 +54,8 @@ protected:
     void TearDown() override
     {
         ThinkData::ResetOriginals();
+        // The fatigue table is kept once read; the next test reads its own folder's.
+        FatigueData::Reset();
         folder.reset();
         testing::KinTree::TearDown();
     }
@@ -539,6 +550,241 @@ TEST_F(DayRulesTest, AStrikerStocksItsCraftsOnItsWorkingDays)
     striker->ResetAction();
     Think8413::isJobBattle(striker.get(), Now());
     EXPECT_NE(Action(striker), Code::StockCraft) << "nothing mature in the bag";
+}
+
+// The kingdom's dungeon as a new game's master table lists it (the river grotto, open to all),
+// and a sword below its top level with a whetstone to raise it.
+class BattleJobTest : public DayRulesTest {
+protected:
+    static constexpr uint32_t Sword = 901;
+    static constexpr uint32_t Whetstone = 7301;
+
+    void SetUp() override
+    {
+        DayRulesTest::SetUp();
+        Master::Initialize();
+        testing::AddRiverGrottoRow();
+        const auto sword = MasterWeapon::FromJson({{"id", std::to_string(Sword)}, {"attribute", "Slash"}, {"level_max", "5"}});
+        ASSERT_TRUE(sword);
+        Master::AddWeaponRecord(*sword);
+        testing::AddBagItemRow(Whetstone, {{"type", "Powerup"}});
+    }
+    void TearDown() override
+    {
+        Master::Initialize();
+        DayRulesTest::TearDown();
+    }
+};
+
+// Smithing on the days whose remainder by 7 is the citizen's id's: a diligent citizen at any
+// hour, a positive one in the Morning and the Afternoon, and in the Evening a cruel one without
+// any other mark; on the other days nobody smiths.
+TEST_F(BattleJobTest, SmithingByTheIdsDayAndTheTemper)
+{
+    auto man = Citizen("Smith", M, 25, A::area_fountainpark);
+    Join(*man, G::People);
+    AnimalDataTestAccess::SetEquipWeapon(*man, WeaponData(Sword, 0, 1));
+    man->AddItem(Whetstone, 1);
+    const auto agree = static_cast<int32_t>(man->ManId() % 7);
+    const int32_t apart = (agree + 1) % 7;
+    struct Temper {
+        const char* what;
+        uint8_t positive;
+        uint8_t gentle;
+        std::initializer_list<PF> flags;
+        std::array<bool, 4> hours; // Morning, Afternoon, Evening, Night
+    };
+    const Temper tempers[] = {{"diligent", 1, 1, {PF::Diligence}, {true, true, true, true}},
+                              {"positive", 2, 1, {PF::Positive}, {true, true, false, false}},
+                              {"cruel alone", 1, 0, {PF::Cruel}, {false, false, true, false}},
+                              {"cruel and passive", 0, 0, {PF::Cruel, PF::Passive}, {false, false, false, false}},
+                              {"cruel and inactive", 1, 0, {PF::Cruel, PF::Inactive}, {false, false, false, false}},
+                              {"without a mark", 1, 1, {}, {false, false, false, false}}};
+    for (const Temper& t : tempers) {
+        HumanDataTestAccess::Mood(*man, t.positive, 1, t.gentle, t.flags);
+        for (const int32_t day : {agree, apart}) {
+            for (int32_t hour = 0; hour < 4; ++hour) {
+                SetDay(static_cast<Hour>(hour), Koku::Second, day);
+                man->ResetAction();
+                Think8413::isJobBattle(man.get(), Now());
+                const bool smiths = day == agree && t.hours[static_cast<size_t>(hour)];
+                EXPECT_EQ(Action(man) == Code::Smith, smiths) << t.what << " day " << day << " hour " << hour;
+            }
+        }
+    }
+    // Without the whetstone the smithy does not begin and the day goes on to the dungeon.
+    man->AddItem(Whetstone, -1);
+    HumanDataTestAccess::Mood(*man, 1, 1, 1, {PF::Diligence});
+    SetDay(Hour::Morning, Koku::Second, agree);
+    man->ResetAction();
+    EXPECT_TRUE(Think8413::isJobBattle(man.get(), Now()));
+    EXPECT_EQ(man->GetActionData()->StoredTargetArea(), A::dungeon_1);
+}
+
+// A citizen heads for a dungeon it may enter unless it has a date today; a single positive
+// citizen outside the tavern from Evening period 2 through the Night heads for the tavern instead.
+TEST_F(BattleJobTest, TheDungeonTripWaitsForNoDateAndASinglePositiveCitizenTriesThePubFirst)
+{
+    const A pub = AreaData::PubArea();
+    ASSERT_NE(pub, A::unknown);
+    auto single = Citizen("Single", M, 25, A::area_fountainpark);
+    auto wife = Person("Wife", F, 25, 0);
+    auto husband = Person("Husband", M, 25, 0);
+    House(nextFamily, Id(husband), Id(wife));
+    MarryInto(husband, nextFamily);
+    MarryInto(wife, nextFamily++);
+    ASSERT_TRUE(husband->IsMarriaged());
+    for (const auto& man : {single, husband}) {
+        Join(*man, G::People);
+    }
+    struct Case {
+        const char* what;
+        std::shared_ptr<HumanData> man;
+        bool positive;
+        A where;
+        Hour hour;
+        Koku koku;
+        A goal;
+    };
+    const Case cases[] = {
+        {"without a mark in the Afternoon", single, false, A::area_fountainpark, Hour::Afternoon, Koku::Second, A::dungeon_1},
+        {"positive in Evening period 1", single, true, A::area_fountainpark, Hour::Evening, Koku::Second, A::dungeon_1},
+        {"positive in Evening period 2", single, true, A::area_fountainpark, Hour::Evening, Koku::Third, pub},
+        {"positive at Night", single, true, A::area_fountainpark, Hour::Night, Koku::First, pub},
+        {"positive in the tavern", single, true, pub, Hour::Evening, Koku::Third, A::dungeon_1},
+        {"without a mark in Evening period 2", single, false, A::area_fountainpark, Hour::Evening, Koku::Third, A::dungeon_1},
+        {"married and positive", husband, true, A::area_fountainpark, Hour::Evening, Koku::Third, A::dungeon_1},
+    };
+    for (const Case& c : cases) {
+        SetDay(c.hour, c.koku, 5);
+        HumanDataTestAccess::Mood(*c.man, c.positive ? 2 : 1, 1, 1, c.positive ? std::initializer_list<PF>{PF::Positive}
+                                                                             : std::initializer_list<PF>{});
+        MoveTo(*c.man, c.where);
+        c.man->ResetAction();
+        EXPECT_TRUE(Think8413::isJobBattle(c.man.get(), Now())) << c.what;
+        EXPECT_EQ(c.man->GetActionData()->StoredTargetArea(), c.goal) << c.what;
+    }
+
+    // A date today: no dungeon, and so no tavern either.
+    HumanDataTestAccess::todayDate(*single) = std::make_shared<CoupleDate>(husband, Hour::Night, A::area_fountainpark);
+    for (const Hour hour : {Hour::Afternoon, Hour::Night}) {
+        SetDay(hour, Koku::First, 5);
+        MoveTo(*single, A::area_fountainpark);
+        single->ResetAction();
+        EXPECT_FALSE(Think8413::isJobBattle(single.get(), Now())) << static_cast<int>(hour);
+        EXPECT_EQ(Action(single), Code::None) << static_cast<int>(hour);
+    }
+}
+
+// Cheering: a best friend of either fighter of today's knights' bouts heads for the bout's arena
+// (the undecided Chivalric bout in area_arena1, the Choose bout, decided or not, in area_arena3),
+// never in the Morning or in the Afternoon's first two periods.
+TEST_F(DayRulesTest, BestFriendsCheerTodaysKnightsInTheirArenas)
+{
+    auto sirA = Citizen("SirA", M, 25, A::area_castlegarden);
+    auto sirB = Citizen("SirB", M, 25, A::area_castlegarden);
+    auto hopeA = Citizen("HopeA", M, 17, A::area_castlegarden);
+    auto hopeB = Citizen("HopeB", M, 17, A::area_castlegarden);
+    auto idle = Citizen("Idle", M, 25, A::area_castlegarden);
+    Join(*sirA, G::Knight);
+    Join(*sirB, G::Knight);
+    CompanyKnight& knights = *WorldData::Companys()->Knights;
+    TournamentData::tournamentSchedule& chivalric = knights.getTournamentData(CompanyKnight::Category::Chivalric)->Schedules().back();
+    TournamentData::tournamentSchedule& choose = knights.getTournamentData(CompanyKnight::Category::Choose)->Schedules().back();
+    chivalric.left = ManID(sirA);
+    chivalric.right = ManID(sirB);
+    choose.left = ManID(hopeA);
+    choose.right = ManID(hopeB);
+    const int32_t boutDay = chivalric.Day();
+    ASSERT_EQ(choose.Day(), boutDay);
+
+    auto fan = Citizen("Fan", F, 25, A::area_fountainpark);
+    const auto cheers = [&](const std::shared_ptr<HumanData>& who, FriendRank rank) {
+        FriendInfo bond(who->ManId());
+        bond.setRank(rank);
+        AnimalDataTestAccess::SetFriends(*fan, std::vector<FriendInfo>{bond});
+        fan->ResetAction();
+        return Think8413::isBattleYell(fan.get()) ? fan->GetActionData()->StoredTargetArea() : A::unknown;
+    };
+    SetDay(Hour::Evening, Koku::First, boutDay);
+    struct Case {
+        const char* what;
+        std::shared_ptr<HumanData> who;
+        FriendRank rank;
+        A arena;
+    };
+    const Case cases[] = {{"the Chivalric bout's left", sirA, FriendRank::BestFriend, A::area_arena1},
+                          {"the Chivalric bout's right", sirB, FriendRank::BestFriend, A::area_arena1},
+                          {"the Choose bout's left", hopeA, FriendRank::BestFriend, A::area_arena3},
+                          {"the Choose bout's right", hopeB, FriendRank::BestFriend, A::area_arena3},
+                          {"a good friend of a fighter", sirA, FriendRank::GoodFriend, A::unknown},
+                          {"a best friend who does not fight", idle, FriendRank::BestFriend, A::unknown}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(cheers(c.who, c.rank), c.arena) << c.what;
+    }
+    // The slots from the Morning to the Evening (at Night a free move takes a citizen home).
+    for (int32_t slot = 0; slot < 12; ++slot) {
+        SetDay(static_cast<Hour>(slot / 4), static_cast<Koku>(slot % 4), boutDay);
+        EXPECT_EQ(cheers(sirA, FriendRank::BestFriend), slot >= 6 ? A::area_arena1 : A::unknown) << "slot " << slot;
+    }
+    SetDay(Hour::Evening, Koku::First, boutDay);
+    chivalric.win = ManID(sirA);
+    choose.win = ManID(hopeA);
+    EXPECT_EQ(cheers(sirB, FriendRank::BestFriend), A::unknown) << "the Chivalric bout is decided";
+    EXPECT_EQ(cheers(hopeB, FriendRank::BestFriend), A::area_arena3) << "the Choose bout draws its crowd all the same";
+}
+
+// Beside the partner of its last outing, in view, a citizen gathers by the kind of the area: in a
+// fishing area it fishes and tires by a fishing's fatigue, in a mine area it digs.
+TEST_F(DayRulesTest, BesideThePartnerOfItsLastOutingACitizenGathersInView)
+{
+    folder->CopyShipped("FatigueData.txt");
+    FatigueData::Reset();
+    ASSERT_GT(FatigueData::Value(FatigueData::Type::Fishing), 0);
+    auto pc = Citizen("Pc", F, 25, A::area_port1);
+    Info().SetPlayerId(pc->ManId());
+    auto partner = Citizen("Partner", F, 25, A::area_port1);
+    auto man = Citizen("Man", M, 25, A::area_port1);
+    HumanDataTestAccess::afterDateMan(*man) = partner->ManId();
+    const int32_t rested = man->FatiguePoint();
+    EXPECT_TRUE(Think8413::isWithAction(man.get()));
+    EXPECT_EQ(Action(man), Code::Fishing);
+    EXPECT_EQ(man->FatiguePoint() - rested, FatigueData::Value(FatigueData::Type::Fishing));
+
+    for (const auto& who : {pc, partner, man}) {
+        MoveTo(*who, A::area_hugerock);
+    }
+    man->ResetAction();
+    EXPECT_TRUE(Think8413::isWithAction(man.get()));
+    EXPECT_EQ(Action(man), Code::Mine);
+
+    struct Refusal {
+        const char* what;
+        A pc;
+        A partner;
+        A man;
+        uint32_t afterDate;
+        bool tired;
+    };
+    const Refusal refusals[] = {{"out of view", A::area_library, A::area_port1, A::area_port1, partner->ManId(), false},
+                                {"the partner elsewhere", A::area_port1, A::area_port2, A::area_port1, partner->ManId(), false},
+                                {"no outing", A::area_port1, A::area_port1, A::area_port1, 0, false},
+                                {"tired from gathering", A::area_port1, A::area_port1, A::area_port1, partner->ManId(), true},
+                                {"nothing to gather", A::area_library, A::area_library, A::area_library, partner->ManId(), false}};
+    for (const Refusal& r : refusals) {
+        MoveTo(*pc, r.pc);
+        MoveTo(*partner, r.partner);
+        MoveTo(*man, r.man);
+        HumanDataTestAccess::afterDateMan(*man) = r.afterDate;
+        man->ClearFatigue();
+        if (r.tired) {
+            man->AddFatigueMax();
+        }
+        man->ResetAction();
+        EXPECT_FALSE(Think8413::isWithAction(man.get())) << r.what;
+        EXPECT_EQ(Action(man), Code::None) << r.what;
+    }
+    Info().SetPlayerId(0);
 }
 
 class ChildDayTest : public DayRulesTest {

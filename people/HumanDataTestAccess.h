@@ -57,6 +57,8 @@ public:
     static bool thinkCandidateGunner(HumanData& m) { return m.thinkCandidateGunner(); }
     static bool thinkFarmerEvent(HumanData& m) { return m.thinkFarmerEvent(); }
     static bool thinkTavernaNight(HumanData& m) { return m.thinkTavernaNight(); }
+    static AreaName getGayaArea(HumanData& m) { return m.getGayaArea(); }
+    static bool ThinkCandidateGunners(HumanData& m) { return m.ThinkCandidateGunners(); }
     // The decision chain's family and love rules.
     static bool talkToHusband(HumanData& m) { return m.talkToHusband(); }
     static bool talkToChild(HumanData& m) { return m.talkToChild(); }

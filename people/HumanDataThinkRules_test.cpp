@@ -8,10 +8,16 @@
 #include <gtest/gtest.h>
 
 #include "behaviour/ActionData.h"
+#include "core/resources/ResourceLoad.h"
 #include "economy/DropData.h"
+#include "events/ScheduleSystem.h"
+#include "master/Master.h"
 #include "people/HumanDataTestAccess.h"
+#include "battle/TournamentData.h"
 #include "society/CompanyData.h"
+#include "society/CompanyGunner.h"
 #include "society/CompanyKnight.h"
+#include "society/EarnedPoints.h"
 #include "testing/MasterRows.h"
 #include "testing/RecordFileFixture.h"
 #include "testing/SmallKingdom.h"
@@ -406,6 +412,181 @@ TEST_F(ThinkRulesTest, AHungryCitizenOutOfViewStocksTableFoodInTheMorning)
     fed->SetHungry(2);
     fed->stockTableFoodHide();
     EXPECT_EQ(fed->CountItem(Stew), 0);
+}
+
+// ---- Crowds ----
+
+// The crowds of the game's own schedule: a game-system object with its schedule and the shipped
+// event rows, in a year without the dragon cup, and a kingdom of positive commoners of 20.
+class CrowdTest : public ThinkRulesTest {
+protected:
+    using Label = ScheduleSystem::EventLabel;
+    static constexpr int32_t Year = 2;
+
+    void SetUp() override
+    {
+        ThinkRulesTest::SetUp();
+        // The schedule clears the world when it wakes, so the kingdom is made after it.
+        DropGameSystem();
+        holder = engine::GameObject::Create("GameSystem");
+        holder->AddComponent<FileSystem>();
+        holder->AddComponent<ResourceLoad>();
+        schedule = holder->AddComponent<ScheduleSystem>();
+        holder->AddComponent<GameSystem>();
+        ASSERT_NE(GameSystem::Instance(), nullptr);
+        ASSERT_EQ(GameSystem::Instance()->ScheduleManager(), schedule);
+        testing::StartEmptyKingdom(20240931);
+        // The crowd counts of an earlier test are forgotten on a day of no crowds.
+        At(29, Hour::Morning, Koku::First);
+        HumanData::testGayaTraffic(Label::StarDay, AreaName::unknown);
+        for (int32_t i = 0; i < 8; ++i) {
+            auto man = Citizen("Commoner" + std::to_string(i + 1));
+            HumanDataTestAccess::hcg(*man) = static_cast<uint8_t>(Group::People);
+            HumanDataTestAccess::Mood(*man, 2, 1, 1, {PF::Positive});
+            people.push_back(man);
+        }
+        ASSERT_EQ(people[6]->ManId(), 7u);
+    }
+    // The clock and today's rows of the schedule.
+    void At(int32_t day, Hour hour, Koku koku)
+    {
+        SetClock(Year, day, hour, koku);
+        schedule->createTodayList(*WorldData::SaveData()->Today());
+    }
+
+    ScheduleSystem* schedule = nullptr;
+    std::vector<std::shared_ptr<HumanData>> people; // ids 1 to 8
+};
+
+// A positive commoner joins a crowd only on the days whose remainder by 4 is its id's (id 7 on
+// days 7 and 19 and not on the knights' days 4 to 6), in the area of the first event of its list
+// held today.
+TEST_F(CrowdTest, ACommonerJoinsTheCrowdOnTheDaysOfItsId)
+{
+    struct Case {
+        const char* what;
+        int32_t day;
+        AreaName area;
+    };
+    const Case cases[] = {{"the knights' opening", 4, AreaName::area_arena1},
+                          {"a knights' cup day", 5, AreaName::area_arena1},
+                          {"another knights' cup day", 6, AreaName::area_arena1},
+                          {"the farmers' festival", 7, AreaName::area_altar},
+                          {"the star day before the contest", 19, AreaName::area_altar}};
+    for (const Case& c : cases) {
+        At(c.day, Hour::Afternoon, Koku::Fourth);
+        for (const auto& man : people) {
+            const AreaName expected = man->ManId() % 4 == static_cast<uint32_t>(c.day) % 4 ? c.area : AreaName::unknown;
+            EXPECT_EQ(HumanDataTestAccess::getGayaArea(*man), expected) << c.what << ", id " << man->ManId();
+        }
+    }
+    At(7, Hour::Afternoon, Koku::Fourth);
+    HumanDataTestAccess::Mood(*people[6], 1, 1, 1, {});
+    EXPECT_EQ(HumanDataTestAccess::getGayaArea(*people[6]), AreaName::unknown) << "without the positive mark";
+    At(7, Hour::Morning, Koku::Second);
+    HumanDataTestAccess::Mood(*people[6], 2, 1, 1, {PF::Positive});
+    EXPECT_EQ(HumanDataTestAccess::getGayaArea(*people[6]), AreaName::unknown) << "the festival's crowd has not begun";
+}
+
+// On the star day the crowd at the altar takes its fourteenth citizen; the next one passes to
+// the contest in area_arena1, the event after it in the list.
+TEST_F(CrowdTest, AFullCrowdPassesToTheNextEventOfTheList)
+{
+    At(19, Hour::Afternoon, Koku::Fourth);
+    for (int32_t i = 0; i < 13; ++i) {
+        WorldData::AppendAreaTraffic(AreaName::area_altar);
+    }
+    ASSERT_EQ(people[2]->ManId() % 4, 3u);
+    EXPECT_EQ(HumanDataTestAccess::getGayaArea(*people[2]), AreaName::area_altar);
+    EXPECT_EQ(HumanDataTestAccess::getGayaArea(*people[6]), AreaName::area_arena1);
+}
+
+// A commoner who fights today in the knights' Choose final joins no crowd, nor does a knight;
+// another commoner of the same remainder joins the cup's crowd in area_arena1.
+TEST_F(CrowdTest, FightersAndOtherGroupsJoinNoCrowd)
+{
+    TournamentData::tournamentSchedule& final =
+        WorldData::Companys()->Knights->getTournamentData(CompanyKnight::Category::Choose)->Schedules().back();
+    ASSERT_EQ(final.Day(), 22);
+    final.left = ManID(people[1]);
+    At(22, Hour::Afternoon, Koku::Fourth);
+    ASSERT_TRUE(people[1]->IsTodayFight());
+    EXPECT_EQ(HumanDataTestAccess::getGayaArea(*people[1]), AreaName::unknown) << "a fighter of today";
+    EXPECT_EQ(HumanDataTestAccess::getGayaArea(*people[5]), AreaName::area_arena1);
+    people[5]->ResetAction();
+    HumanDataTestAccess::hcg(*people[5]) = static_cast<uint8_t>(Group::Knight);
+    EXPECT_EQ(HumanDataTestAccess::getGayaArea(*people[5]), AreaName::unknown) << "a knight";
+}
+
+// ---- Gunner candidates ----
+
+// The kingdom's dungeon as a new game's master table lists it: the river grotto, open to all.
+class CandidateTripTest : public ThinkRulesTest {
+protected:
+    void SetUp() override
+    {
+        ThinkRulesTest::SetUp();
+        testing::AddRiverGrottoRow();
+    }
+    void TearDown() override
+    {
+        Master::Initialize();
+        ThinkRulesTest::TearDown();
+    }
+};
+
+// Outside a cup year and the application period a gunner candidate with 30 days of life goes to
+// the dungeon while its explore points are below its age, and otherwise only from home: in the
+// Morning when diligent, in the Afternoon when positive, in the Evening always.
+TEST_F(CandidateTripTest, AGunnerCandidatesDungeonTripsByPointsHomeAndHour)
+{
+    constexpr AreaName Home = AreaName::area_castletown_1_1_1F;
+    auto man = Citizen("Cand", 20, AreaName::area_fountainpark);
+    HumanDataTestAccess::hcg(*man) = static_cast<uint8_t>(Group::People);
+    WorldData::ListFamilys().back()->ChangeHome(Home);
+    ASSERT_EQ(man->HomeArea(), Home);
+    SetClock(2, 1, Hour::Morning, Koku::First);
+    ASSERT_GE(WorldData::Companys()->Gunners->AddCandidate(man, true), 0);
+    auto other = Citizen("Other", 20, AreaName::area_fountainpark);
+    HumanDataTestAccess::hcg(*other) = static_cast<uint8_t>(Group::People);
+    struct Case {
+        const char* what;
+        int32_t year;
+        int32_t day;
+        int16_t life;
+        int32_t explore;
+        AreaName where;
+        Hour hour;
+        std::initializer_list<PF> flags;
+        bool trips;
+    };
+    const AreaName away = AreaName::area_fountainpark;
+    const Case cases[] = {
+        {"points below its age, away", 2, 5, 100, 19, away, Hour::Morning, {}, true},
+        {"points at its age, away", 2, 5, 100, 20, away, Hour::Evening, {}, false},
+        {"at home in the Evening", 2, 5, 100, 20, Home, Hour::Evening, {}, true},
+        {"at home in the Morning, diligent", 2, 5, 100, 20, Home, Hour::Morning, {PF::Diligence}, true},
+        {"at home in the Morning, positive", 2, 5, 100, 20, Home, Hour::Morning, {PF::Positive}, false},
+        {"at home in the Afternoon, positive", 2, 5, 100, 20, Home, Hour::Afternoon, {PF::Positive}, true},
+        {"at home in the Afternoon, diligent", 2, 5, 100, 20, Home, Hour::Afternoon, {PF::Diligence}, false},
+        {"at home at Night", 2, 5, 100, 20, Home, Hour::Night, {PF::Diligence, PF::Positive}, false},
+        {"30 days of life", 2, 5, 30, 0, away, Hour::Morning, {}, true},
+        {"29 days of life", 2, 5, 29, 0, away, Hour::Morning, {}, false},
+        {"the application period", 2, 0, 100, 0, away, Hour::Morning, {}, false},
+        {"a cup year", 1, 5, 100, 0, away, Hour::Morning, {}, false},
+    };
+    for (const Case& c : cases) {
+        SetClock(c.year, c.day, c.hour, Koku::Second);
+        HumanDataTestAccess::life(*man) = c.life;
+        HumanDataTestAccess::explorePoint(*man) = EarnedPoints(c.explore, c.explore);
+        HumanDataTestAccess::Mood(*man, 1, 1, 1, c.flags);
+        man->ChangeCurrentArea(c.where, false);
+        man->ResetAction();
+        EXPECT_EQ(HumanDataTestAccess::ThinkCandidateGunners(*man), c.trips) << c.what;
+        EXPECT_EQ(man->GetActionData()->StoredTargetArea(), c.trips ? AreaName::dungeon_1 : AreaName::unknown) << c.what;
+    }
+    SetClock(2, 5, Hour::Morning, Koku::Second);
+    EXPECT_FALSE(HumanDataTestAccess::ThinkCandidateGunners(*other)) << "not a candidate";
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-// MasterRows: helpers that read master rows from JSON and add item, costume, accessory and distribution rows of a test's own to the master tables.
+// MasterRows: helpers that read master rows from JSON and add item, costume, accessory, distribution and dungeon rows of a test's own to the master tables.
 #pragma once
 
 #include <cstdint>
@@ -10,6 +10,7 @@
 #include "master/Master.h"
 #include "master/MasterAccessory.h"
 #include "master/MasterCostume.h"
+#include "master/MasterDungeon.h"
 #include "master/MasterItem.h"
 #include "platform/codec/Json.h"
 
@@ -72,6 +73,20 @@ inline void AddDistributionRow(uint32_t category, const char* articleType, uint3
                                       {{"id", id}, {"category_id", id}, {"article_type", articleType},
                                        {"article_id", std::to_string(articleId)}, {"num", std::to_string(num)},
                                        {"date", "2024-01-01 00:00:00"}}));
+}
+
+// The kingdom's first dungeon as the game's master table lists it: the river grotto in
+// dungeon_1, two stages, open to all and at every date.
+inline void AddRiverGrottoRow()
+{
+    std::optional<MasterDungeon> row = MasterDungeon::FromJson({{"id", "1"},
+                                                                {"area", "dungeon_1"},
+                                                                {"name", "River Grotto"},
+                                                                {"stage_num", "2"},
+                                                                {"first_stage_id", "1"},
+                                                                {"license", "All"}});
+    ASSERT_TRUE(row);
+    Master::AddDungeonRecord(*row);
 }
 
 } // namespace kingdom::testing
