@@ -121,7 +121,11 @@ TEST_F(GuideListPanelTest, OnlyGuideVolumesWithEntriesAreListedByVolumeIdAndEach
     EXPECT_EQ(volumes[0]->NameLabel()->Text(), "First volume");
     EXPECT_EQ(volumes[0]->DetailLabel()->Text(), "First volume of the kingdom");
 
-    list->SelectVolume(1);
+    // A finger on the second volume's row.
+    engine::GameObject* second = list->VolumeGrid()->GetGameObject().FindChild("1/Button");
+    ASSERT_NE(second, nullptr);
+    ASSERT_TRUE(testing::UiHelper::TapObject(*second));
+    EXPECT_EQ(list->VolumeNumber(), 1);
     EXPECT_TRUE(list->EntryView()->ActiveSelf());
     EXPECT_FALSE(list->VolumeView()->ActiveSelf());
     ASSERT_EQ(list->List().size(), 2u);
