@@ -87,7 +87,8 @@ void NameInputPanel::Initialize(Modes inputMode, std::string defaultName, std::s
     engine::UIGrid* grid = part<engine::UIGrid>(gridPath);
     FooterButton* cancel = part<FooterButton>(cancelPath);
     FooterButton* decision = part<FooterButton>(decisionPath);
-    if (!titleLabel || !messageLabel || !input || !caution || !grid || !cancel || !decision) {
+    // The caution is the one optional part.
+    if (!titleLabel || !messageLabel || !input || !grid || !cancel || !decision) {
         CloseButtonClick();
         return;
     }
@@ -95,7 +96,9 @@ void NameInputPanel::Initialize(Modes inputMode, std::string defaultName, std::s
     messageLabel->SetText(std::move(message));
     input->SetDefaultText(std::move(defaultName));
     input->SetCharacterLimit(mode == Modes::ItemName ? ItemNameLimit : WorldData::CharacterNameLimit());
-    caution->GetGameObject().SetActive(isCharacterNameInput());
+    if (caution) {
+        caution->GetGameObject().SetActive(isCharacterNameInput());
+    }
     const engine::Ref<NameInputPanel> self(this);
     cancel->SetActive(enableCancelButton);
     cancel->SetButtonEvent(this, [self] {

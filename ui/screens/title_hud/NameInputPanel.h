@@ -21,7 +21,8 @@ namespace kingdom {
 class FooterButton;
 
 // Fields: those of AbstractPanel and the paths {"TitleLabel", "MessageLabel", "InputField",
-// "cautionLabel", "footerGrid", "cancelFooterButton", "decisionFooterButton"} from the panel's object.
+// "cautionLabel", "footerGrid", "cancelFooterButton", "decisionFooterButton"} from the panel's object;
+// all but the caution are required.
 class NameInputPanel : public AbstractPanel {
 public:
 #define KINGDOM_NAME_INPUT_PANEL_MODES(X) X(CharacterName, 0) X(ItemName, 1)

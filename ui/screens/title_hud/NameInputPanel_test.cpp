@@ -286,18 +286,26 @@ TEST_F(NameInputDialogTest, TheCancelButtonRunsOnlyTheCloseCallback)
     EXPECT_EQ(closed, 1);
 }
 
-TEST_F(NameInputDialogTest, ATemplateWithoutItsDecisionButtonClosesAtOnce)
+TEST_F(NameInputDialogTest, ATemplateWithoutARequiredPartClosesAtOnce)
 {
-    engine::GameObject* object = root->AddPanel("NameInputPanel", true);
-    ASSERT_NE(object, nullptr);
-    engine::DestroyImmediate(object->FindChild("Footer/Decision"));
-    NameInputPanel* panel = object->GetComponent<NameInputPanel>();
-    ASSERT_NE(panel, nullptr);
-    panel->Initialize(NameInputPanel::Modes::ItemName, "Hat", "m", "t", [this](const std::string& n) { finished.push_back(n); },
-                      [this] { ++closed; }, true);
-    EXPECT_TRUE(panel->IsClosed());
-    EXPECT_EQ(closed, 1);
-    EXPECT_TRUE(finished.empty());
+    const std::pair<const char*, bool> cases[] = {
+        {"Footer/Decision", true}, {"Footer/Cancel", true}, {"InputField", true}, {"Title", true}, {"Caution", false}};
+    for (const auto& [removed, closes] : cases) {
+        SCOPED_TRACE(removed);
+        closed = 0;
+        engine::GameObject* object = root->AddPanel("NameInputPanel", true);
+        ASSERT_NE(object, nullptr);
+        engine::DestroyImmediate(object->FindChild(removed));
+        NameInputPanel* panel = object->GetComponent<NameInputPanel>();
+        ASSERT_NE(panel, nullptr);
+        panel->Initialize(NameInputPanel::Modes::ItemName, "Hat", "m", "t", [this](const std::string& n) { finished.push_back(n); },
+                          [this] { ++closed; }, true);
+        EXPECT_EQ(panel->IsClosed(), closes);
+        EXPECT_EQ(closed, closes ? 1 : 0);
+        EXPECT_TRUE(finished.empty());
+        panel->Close();
+        Frames(1);
+    }
 }
 
 } // namespace
