@@ -1,4 +1,4 @@
-// Tests of the player's flows in the field: the quest guide chain, the save and point retries, the notice after the login bonus, the death ending, the time skip, renames, the job's house and the arena's refusals.
+// Tests of the player's flows in the field: the quest guide chain, the save and point retries, the notice after the login bonus, the death ending, the time skip, renames (an item renamed through the name dialog), the job's house and the arena's refusals.
 #include "field/AreaController.h"
 
 #include <algorithm>
@@ -25,7 +25,13 @@
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/life_town/GuidePanel.h"
 #include "platform/widgets/UIButton.h"
+#include "platform/widgets/UIInput.h"
+#include "server/user/User.h"
+#include "server/user/UserRename.h"
+#include "testing/MasterRows.h"
+#include "testing/UiHelper.h"
 #include "ui/screens/title_hud/AlertPanel.h"
+#include "ui/screens/title_hud/NameInputPanel.h"
 #include "ui/screens/title_hud/AreaMainPanel.h"
 #include "world/GameDate.h"
 #include "ui/screens/title_hud/AreaRoot.h"
@@ -288,6 +294,55 @@ TEST_F(PlayerFlows, TheJobsHouseAndRenamesRefuseWhatTheyCannotDo)
     EXPECT_FALSE(controller->RenameAnimalByTalk().has_value());
     controller->renameByItemInputFinished("Nobody");
     EXPECT_FALSE(controller->RenameAnimalByTalk().has_value()) << "nothing kept, nothing renamed";
+}
+
+// The library renames the player's hat: the dialog refuses a name with a symbol, Back gives the
+// player another try, and a good name confirmed with Yes becomes the hat's name, once.
+TEST_F(PlayerFlows, AnItemIsRenamedOnceThroughTheNameDialog)
+{
+    constexpr uint32_t hatId = 7611;
+    User::SetRenameItem(nullptr);
+    testing::AddBagItemRow(hatId, {{"name", "Old Hat"}, {"flags", "1"}});
+    const MasterItem* hat = Master::GetItemRecord(hatId);
+    ASSERT_NE(hat, nullptr);
+    ASSERT_TRUE(User::IsEnableRename(hatId));
+    ASSERT_NE(controller->Root(), nullptr);
+    // The start's save and requests show the loading overlay, which takes every tap while it is up.
+    for (int i = 0; i < 600 && engine::GameObject::Find("NowLoadingPanel(Clone)"); ++i) {
+        Frame(1.0f / 30.0f);
+    }
+    ASSERT_EQ(engine::GameObject::Find("NowLoadingPanel(Clone)"), nullptr);
+
+    controller->ItemRenameInputOpen(hat);
+    NameInputPanel* dialog = controller->Root()->FindPanel<NameInputPanel>();
+    ASSERT_NE(dialog, nullptr);
+    engine::GameObject& object = dialog->GetGameObject();
+    EXPECT_FALSE(object.FindChild("Footer/Cancel")->ActiveSelf()) << "the rename ends only with a name";
+    auto* field = object.FindChild("InputField")->GetComponent<engine::UIInput>();
+    EXPECT_EQ(field->DefaultText(), "Old Hat");
+    engine::GameObject* decision = object.FindChild("Footer/Decision");
+
+    ASSERT_TRUE(field->Type("Hat;"));
+    ASSERT_TRUE(testing::UiHelper::TapObject(*decision));
+    ASSERT_NE(Alert(), nullptr);
+    EXPECT_EQ(testing::UiHelper::TopAlert()->MessageText(), SystemTextExt::Text(SystemText::NameInputErrorSymbol));
+    ASSERT_TRUE(testing::UiHelper::TapAlertButton(SystemText::Back));
+    EXPECT_FALSE(dialog->IsClosed());
+    EXPECT_FALSE(User::RenameItem()) << "nothing renamed yet";
+
+    ASSERT_TRUE(field->Type(" Lucky Hat "));
+    ASSERT_TRUE(testing::UiHelper::TapObject(*decision));
+    ASSERT_TRUE(testing::UiHelper::TapAlertButton(SystemText::Yes));
+    EXPECT_TRUE(dialog->IsClosed());
+    ASSERT_TRUE(User::RenameItem());
+    ASSERT_EQ(User::RenameItem()->size(), 1u);
+    EXPECT_EQ(User::RenameItem()->front()->ItemId(), hatId);
+    EXPECT_EQ(User::RenameItem()->front()->Name(), "Lucky Hat");
+    EXPECT_FALSE(User::IsEnableRename(hatId));
+    Frame(0.1f);
+    controller->ItemRenameInputOpen(hat);
+    EXPECT_EQ(controller->Root()->FindPanel<NameInputPanel>(), nullptr) << "a renamed item is not renamed again";
+    User::ResetClassState();
 }
 
 TEST_F(PlayerFlows, ArenaErrorsEndInTheTitleAlert)

@@ -74,6 +74,7 @@
 #include "ui/screens/title_hud/AccountSettingPanel.h"
 #include "ui/screens/title_hud/MaintenanceRoot.h"
 #include "ui/screens/title_hud/NoticeDetailsPanel.h"
+#include "ui/screens/title_hud/NameInputPanel.h"
 #include "ui/screens/title_hud/NumInputPanel.h"
 #include "ui/screens/title_hud/SaveGaugePanel.h"
 #include "ui/screens/title_hud/AnimatorPanel.h"
@@ -193,6 +194,7 @@ void RegisterUiComponents()
     ComponentRegistry::Register<BoostBar>("BoostBar");
     ComponentRegistry::Register<ServerSavePendingMark>("ServerSavePendingMark");
     ComponentRegistry::Register<DateTimeDrawer>("DateTimeDrawer");
+    ComponentRegistry::Register<NameInputPanel>("NameInputPanel");
     ComponentRegistry::Register<NumInputPanel>("NumInputPanel");
     ComponentRegistry::Register<SaveGaugePanel>("SaveGaugePanel");
     ComponentRegistry::Register<AnimatorPanel>("AnimatorPanel");

@@ -28,6 +28,7 @@
 #include "ui/screens/title_hud/CommonInputPanel.h"
 #include "ui/screens/title_hud/CommonPanel.h"
 #include "ui/screens/title_hud/MenuPanel.h"
+#include "ui/screens/title_hud/NameInputPanel.h"
 #include "ui/screens/title_hud/NumInputPanel.h"
 #include "ui/screens/life_town/GachaPanel.h"
 #include "ui/screens/items_shops/shops/DropItemBuyPanel.h"
@@ -125,6 +126,10 @@ public:
     // ---- Virtual operations ----
     virtual void initialize();
     virtual void onClickFallThrough() {}
+    // The name dialog ("NameInputPanel"), as a plain opener.
+    virtual engine::GameObject* AddNameInputPanel(NameInputPanel::Modes mode, std::string defaultName, std::string message,
+                                                  std::string title, NameInputPanel::FinishedDelegate finishedDelegate,
+                                                  AbstractPanel::CloseDelegate closeDelegate, bool enableCancelButton);
 
     // ---- Panel stack ----
 

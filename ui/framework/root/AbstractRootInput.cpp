@@ -8,6 +8,14 @@
 
 namespace kingdom {
 
+engine::GameObject* AbstractRoot::AddNameInputPanel(NameInputPanel::Modes mode, std::string defaultName, std::string message,
+                                                    std::string title, NameInputPanel::FinishedDelegate finishedDelegate,
+                                                    AbstractPanel::CloseDelegate closeDelegate, bool enableCancelButton)
+{
+    return AddPlainPanel<NameInputPanel>("NameInputPanel", mode, std::move(defaultName), std::move(message), std::move(title),
+                                         std::move(finishedDelegate), std::move(closeDelegate), enableCancelButton);
+}
+
 engine::GameObject* AbstractRoot::AddNumInputPanel(NumInputPanel::Mode mode, int32_t haveNum, int32_t now, int32_t max,
                                                    float magnitude, int32_t totalMax,
                                                    NumInputPanel::CalcCallback calcCallback,

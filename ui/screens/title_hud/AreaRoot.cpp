@@ -41,12 +41,12 @@ PlayerNamePlateCell* AreaRoot::PlayerNamePlate() const
     return hud ? hud->PlayerNamePlate() : nullptr;
 }
 
-engine::GameObject* AreaRoot::AddNameInputPanel(NameInputPanel::Modes /*mode*/, std::string /*defaultName*/,
-                                                std::string /*message*/, std::string /*title*/,
-                                                std::function<void(const std::string&)> /*finishedDelegate*/)
+engine::GameObject* AreaRoot::AddNameInputPanel(NameInputPanel::Modes mode, std::string defaultName, std::string message,
+                                                std::string title, NameInputPanel::FinishedDelegate finishedDelegate)
 {
-    // pending: the name input screen ("NameInputPanel", NameInputPanel::Initialize with mode, defaultName, message, title, finishedDelegate; the open talk panel's child panel while one is open)
-    return nullptr;
+    // pending: the conversation screen (TalkPanel): while one is open without a child panel, the dialog opens with talkChildPanelClosed as its close callback and becomes that panel's child
+    return AbstractRoot::AddNameInputPanel(mode, std::move(defaultName), std::move(message), std::move(title),
+                                           std::move(finishedDelegate), nullptr, false);
 }
 
 void AreaRoot::AddMainPanel()

@@ -41,10 +41,11 @@ public:
         // pending: the conversation screen ("TalkPanel")
     }
 
-    // The name input of the field, a child of the open talk panel while one is open; the panel
-    // object, or null while it cannot be opened.
+    // The name dialog of the field: without a close callback or a cancel button, so it ends only
+    // with a name. The panel object, or null when it cannot be opened.
+    using AbstractRoot::AddNameInputPanel;
     engine::GameObject* AddNameInputPanel(NameInputPanel::Modes mode, std::string defaultName, std::string message,
-                                          std::string title, std::function<void(const std::string&)> finishedDelegate);
+                                          std::string title, NameInputPanel::FinishedDelegate finishedDelegate);
 
     // Opens the experience result of the battle that the controller ran, which ends the battle
     // through the controller when it closes; null when it cannot open.
