@@ -19,6 +19,8 @@
 #include "testing/AnimalTestAccess.h"
 #include "testing/FieldFixture.h"
 #include "testing/UiHelper.h"
+#include "ui/framework/root/AbstractRoot.h"
+#include "ui/screens/items_shops/shops/PremiumPanel.h"
 #include "world/AreaData.h"
 
 namespace kingdom::animal_contacts_test {
@@ -198,6 +200,27 @@ TEST_F(Contacts, AtMidnightThePlayersDungeonEntryIsRefused)
     ASSERT_NE(alert, nullptr);
     EXPECT_EQ(alert->MessageText(), SystemTextExt::GetText(SystemText::DungeonCancelNight).value_or("?"));
     EXPECT_EQ(alert->TitleText(), SystemTextExt::GetText(SystemText::DungeonCannotExplore));
+}
+
+TEST_F(Contacts, ANonMembersEntryToAPremiumDungeonOffersMembershipAndThenRefuses)
+{
+    Master::AddDungeonRecord(MasterDungeon::FromJson(engine::JsonValue{{"id", "900"}, {"area", "dungeon_challenge1"}}).value());
+    Today().Set(((192 * 30 + 2) * 4 + 0) * 4 + 1, 0.0f); // Morning
+    Animal* me = ActorOf(*player, {0, 0, 0});
+    me->JumpNextArea(dungeon_challenge1);
+    EXPECT_EQ(player->NowArea(), area_port1);
+    AbstractRoot* root = AbstractRoot::Find();
+    ASSERT_NE(root, nullptr);
+    PremiumPanel* offer = root->FindPanel<PremiumPanel>();
+    ASSERT_NE(offer, nullptr) << "the membership is offered first";
+    EXPECT_TRUE(offer->isInduction());
+    EXPECT_EQ(testing::UiHelper::TopAlert(), nullptr);
+
+    offer->Close();
+    AlertPanel* alert = testing::UiHelper::TopAlert();
+    ASSERT_NE(alert, nullptr) << "closed without membership: the refusal";
+    EXPECT_EQ(alert->TitleText(), SystemTextExt::GetText(SystemText::DungeonCannotExplore));
+    EXPECT_TRUE(me->IsDungeonDisablePanelView());
 }
 
 TEST_F(Contacts, LeavingThePlayersHomeLeadsBeyondTheFirstAdjoiningEntrance)
