@@ -1,6 +1,7 @@
 // ItemDetailsPanel: the article, the weapon's model in battle stance, its attack motions and the item pause it may hold.
 #include "ui/screens/items_shops/items/ItemDetailsPanel.h"
 
+#include "field/Animal.h"
 #include "field/actors/AnimatorListener.h"
 #include "field/models/AnimalModel.h"
 #include "platform/engine/Animator.h"

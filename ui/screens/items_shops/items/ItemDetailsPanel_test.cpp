@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "core/resources/SystemTextExt.h"
+#include "field/Animal.h"
+#include "field/actors/AnimatorListener.h"
 #include "field/models/AnimalModel.h"
 #include "master/Master.h"
 #include "master/MasterWeapon.h"
@@ -113,9 +115,15 @@ TEST_F(ItemDetailsTest, AWeaponShowsTheModelAndOkAndAMotionPlaysOnlyFromTheStanc
     HumanModelDrawer* drawer = panel->ModelDrawer();
     ASSERT_NE(drawer, nullptr);
     ASSERT_NE(drawer->GetAnimalModel(), nullptr) << "the player's model is being made";
+    EXPECT_TRUE(panel->isNowLoading()) << "the model is awaited";
     drawer->GetAnimalModel()->SetRootModel(StandIn(1));
+    panel->loaded(drawer);
+    EXPECT_FALSE(panel->isNowLoading());
+    ASSERT_NE(drawer->Model(), nullptr);
+    EXPECT_NE(drawer->Model()->GetComponent<AnimatorListener>(), nullptr);
     engine::Animator* animator = drawer->GetAnimalModel()->Animator();
     ASSERT_NE(animator, nullptr);
+    EXPECT_TRUE(animator->GetBool("battle")) << "the battle stance";
     ASSERT_TRUE(panel->isIdle());
 
     panel->MotionButtonClick();

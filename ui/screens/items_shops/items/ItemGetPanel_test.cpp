@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/resources/SystemTextExt.h"
+#include "core/util/StringExt.h"
 #include "master/Master.h"
 #include "platform/engine/GameObject.h"
 #include "platform/widgets/UILabel.h"

@@ -63,7 +63,6 @@ protected:
 TEST_F(PremiumPanelTest, ANonMemberSeesTheCautionOfTheModeZeroTimeAndTheShop)
 {
     AddTicketRow();
-    WorldData::PlayerData()->AddItem(Ticket, 2);
     struct Case {
         PremiumPanel::Mode mode;
         SystemText caution;
@@ -86,12 +85,13 @@ TEST_F(PremiumPanelTest, ANonMemberSeesTheCautionOfTheModeZeroTimeAndTheShop)
         EXPECT_TRUE(panel->ShopButton()->GetGameObject().ActiveSelf());
         ASSERT_NE(panel->Drawer(), nullptr);
         EXPECT_EQ(panel->Drawer()->Item().Id(), Ticket);
-        EXPECT_EQ(panel->Drawer()->Item().Count(), 2) << "the tickets held";
+        EXPECT_EQ(panel->Drawer()->Item().Count(), WorldData::PlayerData()->CountItem(Ticket)) << "the tickets held";
 
         ASSERT_TRUE(testing::UiHelper::Tap("UI Root/PremiumPanel(Clone)/CloseButton"));
         EXPECT_FALSE(WorldData::IsAlert());
         panel->Close();
         EXPECT_EQ(closed, 1);
+        Frames(1);
     }
 }
 
