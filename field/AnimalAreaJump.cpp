@@ -128,8 +128,14 @@ bool Animal::refuseDungeon(AnimalData& self, AreaName area)
             refusal = SystemTextExt::Text(SystemText::DungeonCancelEnter);
         }
     } else if (self.IsPlayer() && AreaData::IsPremiumArea(area) && !PremiumData::IsPremium()) {
-        // pending: the premium panel (AbstractRoot::AddPremiumPanel, Induction mode, closing through premiumPanelClosed7969); it cannot open yet, so it counts as closed
-        premiumPanelClosed7969();
+        if (AbstractRoot* root = AbstractRoot::Find()) {
+            const engine::Ref<Animal> actor(this);
+            root->AddPremiumPanel(PremiumPanel::Mode::Induction, [actor] {
+                if (Animal* a = actor.Get()) {
+                    a->premiumPanelClosed7969();
+                }
+            });
+        }
         return true;
     } else {
         refusal = StringExt::FormatText(SystemTextExt::Text(SystemText::DungeonCannotEnter), {AreaData::GetDungeonLicenseText(area)});

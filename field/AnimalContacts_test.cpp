@@ -24,6 +24,8 @@
 #include "testing/AnimalTestAccess.h"
 #include "testing/FieldFixture.h"
 #include "testing/UiHelper.h"
+#include "ui/framework/root/AbstractRoot.h"
+#include "ui/screens/items_shops/shops/PremiumPanel.h"
 #include "world/AreaData.h"
 
 namespace kingdom::animal_contacts_test {
@@ -205,9 +207,10 @@ TEST_F(Contacts, AtMidnightThePlayersDungeonEntryIsRefused)
     EXPECT_EQ(alert->TitleText(), SystemTextExt::GetText(SystemText::DungeonCannotExplore));
 }
 
-// A player without premium membership walking into a premium dungeon's exit is told why, once
-// while he stands in it (also after closing the alert) and again after stepping out and in; as a
-// member with the licence he goes in.
+// A player without premium membership walking into a premium dungeon's exit is offered the
+// membership and, once that panel closes, told why he cannot enter: once while he stands in the
+// exit (also after closing the alert) and again after stepping out and in; as a member with the
+// licence he goes in.
 TEST_F(Contacts, APremiumDungeonTurnsANonMemberBackOnceAndLetsAMemberIn)
 {
     PremiumData::ResetClassState();
@@ -228,6 +231,23 @@ TEST_F(Contacts, APremiumDungeonTurnsANonMemberBackOnceAndLetsAMemberIn)
         }
         return count;
     };
+    const auto openOffers = [] {
+        int count = 0;
+        for (PremiumPanel* offer : AbstractRoot::Find()->FindPanels<PremiumPanel>()) {
+            count += offer->IsClosed() ? 0 : 1;
+        }
+        return count;
+    };
+    // The membership offer, stood in for several steps, then closed: the caution follows.
+    const auto closeTheOffer = [&] {
+        for (int i = 0; i < 5; ++i) {
+            Step();
+        }
+        ASSERT_EQ(openOffers(), 1);
+        EXPECT_EQ(openAlerts(), 0);
+        AbstractRoot::Find()->FindPanel<PremiumPanel>()->Close();
+        Step();
+    };
     const std::string caution = StringExt::FormatText(SystemTextExt::Text(SystemText::PremiumNotMemberInductionCaution),
                                                       {AreaData::GetDungeonLicenseText(dungeon_challenge1)});
     ASSERT_NE(caution.find(AreaData::GetDungeonLicenseText(dungeon_challenge1).value_or("?")), std::string::npos);
@@ -235,6 +255,7 @@ TEST_F(Contacts, APremiumDungeonTurnsANonMemberBackOnceAndLetsAMemberIn)
     Move(me, {0, 0, 0});
     Step();
     EXPECT_EQ(player->NowArea(), area_port1) << "he stays";
+    ASSERT_NO_FATAL_FAILURE(closeTheOffer());
     ASSERT_EQ(openAlerts(), 1);
     EXPECT_EQ(testing::UiHelper::TopAlert()->MessageText(), caution);
     EXPECT_EQ(testing::UiHelper::TopAlert()->TitleText(), SystemTextExt::GetText(SystemText::DungeonCannotExplore));
@@ -244,6 +265,7 @@ TEST_F(Contacts, APremiumDungeonTurnsANonMemberBackOnceAndLetsAMemberIn)
         Step();
     }
     EXPECT_EQ(openAlerts(), 0) << "standing in the exit asks no more";
+    EXPECT_EQ(openOffers(), 0);
     EXPECT_EQ(player->NowArea(), area_port1);
 
     Move(me, {0, 0, -30});
@@ -251,6 +273,7 @@ TEST_F(Contacts, APremiumDungeonTurnsANonMemberBackOnceAndLetsAMemberIn)
     EXPECT_FALSE(me->IsDungeonDisablePanelView()) << "cleared on leaving the exit";
     Move(me, {0, 0, 0});
     Step();
+    ASSERT_NO_FATAL_FAILURE(closeTheOffer());
     EXPECT_EQ(openAlerts(), 1) << "asked again after stepping back in";
     ASSERT_TRUE(testing::UiHelper::TapAlertButton(SystemText::OK));
     Step();
@@ -262,6 +285,7 @@ TEST_F(Contacts, APremiumDungeonTurnsANonMemberBackOnceAndLetsAMemberIn)
     Move(me, {0, 0, 0});
     Step();
     EXPECT_EQ(openAlerts(), 0);
+    EXPECT_EQ(openOffers(), 0);
     EXPECT_EQ(player->NowArea(), dungeon_challenge1) << "a member goes in";
     PremiumData::ResetClassState();
 }
@@ -288,6 +312,27 @@ TEST_F(Contacts, APlayerTheScheduleKeepsForAComingEventIsRefusedTheDungeon)
     AlertPanel* alert = testing::UiHelper::TopAlert();
     ASSERT_NE(alert, nullptr);
     EXPECT_EQ(alert->MessageText(), SystemTextExt::GetText(SystemText::DungeonCancelEnter).value_or("?"));
+    EXPECT_TRUE(me->IsDungeonDisablePanelView());
+}
+
+TEST_F(Contacts, ANonMembersEntryToAPremiumDungeonOffersMembershipAndThenRefuses)
+{
+    Master::AddDungeonRecord(MasterDungeon::FromJson(engine::JsonValue{{"id", "900"}, {"area", "dungeon_challenge1"}}).value());
+    Today().Set(((192 * 30 + 2) * 4 + 0) * 4 + 1, 0.0f); // Morning
+    Animal* me = ActorOf(*player, {0, 0, 0});
+    me->JumpNextArea(dungeon_challenge1);
+    EXPECT_EQ(player->NowArea(), area_port1);
+    AbstractRoot* root = AbstractRoot::Find();
+    ASSERT_NE(root, nullptr);
+    PremiumPanel* offer = root->FindPanel<PremiumPanel>();
+    ASSERT_NE(offer, nullptr) << "the membership is offered first";
+    EXPECT_TRUE(offer->isInduction());
+    EXPECT_EQ(testing::UiHelper::TopAlert(), nullptr);
+
+    offer->Close();
+    AlertPanel* alert = testing::UiHelper::TopAlert();
+    ASSERT_NE(alert, nullptr) << "closed without membership: the refusal";
+    EXPECT_EQ(alert->TitleText(), SystemTextExt::GetText(SystemText::DungeonCannotExplore));
     EXPECT_TRUE(me->IsDungeonDisablePanelView());
 }
 

@@ -25,11 +25,19 @@
 #include "ui/screens/characters/CharacterCreateRoot.h"
 #include "ui/screens/characters/HumanModelDrawer.h"
 #include "ui/screens/characters/WidgetViewport.h"
+#include "ui/screens/items_shops/common/ArticleInfoDrawer.h"
+#include "ui/screens/items_shops/common/ArticleListCell.h"
+#include "ui/screens/items_shops/common/ArticleListPanel.h"
+#include "ui/screens/items_shops/common/InteriorModelDrawer.h"
 #include "ui/screens/items_shops/common/ItemInfoDrawer.h"
 #include "ui/screens/items_shops/common/SkillInfoDrawer.h"
 #include "ui/screens/items_shops/common/WeaponInfoDrawer.h"
 #include "ui/screens/items_shops/common/WeaponModelDrawer.h"
+#include "ui/screens/items_shops/items/ItemDetailsPanel.h"
+#include "ui/screens/items_shops/items/ItemGetPanel.h"
+#include "ui/screens/items_shops/items/ItemUseConfirmPanel.h"
 #include "ui/screens/items_shops/shops/DropItemBuyPanel.h"
+#include "ui/screens/items_shops/shops/PremiumPanel.h"
 #include "ui/screens/life_town/AngelPanel.h"
 #include "ui/screens/title_hud/EventPanel.h"
 #include "ui/screens/title_hud/AreaMainPanel.h"
@@ -254,6 +262,14 @@ void RegisterUiComponents()
     ComponentRegistry::Register<EquipWeaponInfoDrawer>("EquipWeaponInfoDrawer");
     ComponentRegistry::Register<WeaponModelDrawer>("WeaponModelDrawer");
     ComponentRegistry::Register<DropItemBuyPanel>("DropItemBuyPanel");
+    ComponentRegistry::Register<ArticleInfoDrawer>("ArticleInfoDrawer");
+    ComponentRegistry::Register<ArticleListCell>("ArticleListCell");
+    ComponentRegistry::Register<ArticleListPanel>("ArticleListPanel");
+    ComponentRegistry::Register<ItemGetPanel>("ItemGetPanel");
+    ComponentRegistry::Register<ItemUseConfirmPanel>("ItemUseConfirmPanel");
+    ComponentRegistry::Register<PremiumPanel>("PremiumPanel");
+    ComponentRegistry::Register<ItemDetailsPanel>("ItemDetailsPanel");
+    ComponentRegistry::Register<InteriorModelDrawer>("InteriorModelDrawer");
 }
 
 } // namespace kingdom

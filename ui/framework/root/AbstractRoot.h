@@ -32,6 +32,7 @@
 #include "ui/screens/title_hud/NumInputPanel.h"
 #include "ui/screens/life_town/GachaPanel.h"
 #include "ui/screens/items_shops/shops/DropItemBuyPanel.h"
+#include "ui/screens/items_shops/shops/PremiumPanel.h"
 #include "world/AchievementData.h"
 #include "world/AreaName.h"
 
@@ -55,6 +56,7 @@ class ItemData;
 class MasterLimitedEvent;
 class MasterShop;
 class ShopData;
+class SlotPC;
 class ZoneDoorPlate;
 class ZoneGarden;
 enum class ArticleType : int32_t;
@@ -235,6 +237,10 @@ public:
                                         AbstractPanel::CloseDelegate closeDelegate);
     // The same for the stack; nothing for an empty one.
     engine::GameObject* AddItemGetPanel(const ItemData& item, AbstractPanel::CloseDelegate closeDelegate);
+    // The details of any article; a weapon is held by the slot's character, else by the player.
+    engine::GameObject* AddItemDetailsPanel(uint32_t articleId, ArticleType type, int32_t count,
+                                            std::optional<std::string> title, AbstractPanel::CloseDelegate closeDelegate,
+                                            std::function<void()> okDelegate, SlotPC* slotPC);
     engine::GameObject* AddItemSelectListPanel(std::vector<FilterType> filters, std::vector<SortType> sorts,
                                                ItemMatch match, ItemUseDelegate useDelegate, bool isConfirm,
                                                std::optional<std::string> title, std::optional<std::string> message,
@@ -284,6 +290,9 @@ public:
     // The purchase of an item laid out in the field; func does the purchase and closes the panel.
     engine::GameObject* AddDropItemBuyPanel(const std::shared_ptr<DropData::DropInfo>& info,
                                             DropItemBuyPanel::BuyDelegate func);
+    // The premium membership: looked at (Info) or offered when a members' feature was tried
+    // (Induction).
+    engine::GameObject* AddPremiumPanel(PremiumPanel::Mode mode, AbstractPanel::CloseDelegate closeDelegate);
     // The trade shop of the currency (or of fourceShopId); nothing without the currency's row.
     engine::GameObject* AddTradeShopListPanel(uint32_t currency, AbstractPanel::CloseDelegate closeDelegate,
                                               std::optional<uint32_t> fourceShopId);
@@ -297,6 +306,10 @@ public:
                                             AbstractPanel::CloseDelegate closeDelegate);
     // The effect of the ticket's item id; none for an unlisted ticket.
     static std::optional<std::string> GachaEffectName(uint32_t ticketId);
+    // The articles a draw brought, under a title and a message.
+    engine::GameObject* AddArticleListPanel(std::vector<ArticleData> articles, std::optional<std::string> title,
+                                            std::optional<std::string> message,
+                                            AbstractPanel::CloseDelegate closeDelegate);
     // The gardens that want the player now; nothing without the main panel or such a garden.
     engine::GameObject* AddGardenListPanel(AreaMainPanel* areaMainPanel);
     // Wheat and vegetable plots (house ones too) that offer the player an action, by block then soil.

@@ -11,6 +11,7 @@
 #include "testing/UiFixture.h"
 #include "ui/framework/UiComponents.h"
 #include "ui/framework/root/AbstractRoot.h"
+#include "ui/screens/items_shops/shops/PremiumPanel.h"
 #include "ui/screens/title_hud/InfoMenuPanel.h"
 #include "ui/screens/title_hud/MenuCell.h"
 #include "ui/screens/title_hud/MenuPanel.h"
@@ -109,6 +110,25 @@ TEST_F(MenusTest, TheAmberTradeShopOpensNothingWithoutItsGacha)
     ASSERT_TRUE(shop[3].Callback());
     EXPECT_EQ(shop[3].Callback()(), nullptr);
     EXPECT_EQ(root->PanelCount(), 0);
+}
+
+TEST_F(MenusTest, TheShareCodeInputOffersMembershipToAPlayerWhoIsNoMember)
+{
+    const std::string label = SystemTextExt::Text(SystemText::MigrantPasswordInput);
+    for (const MenuPanel::MenuData& entry : root->MenuEntries(Kind::Character)) {
+        if (entry.Label() != label) {
+            continue;
+        }
+        ASSERT_TRUE(entry.Callback());
+        engine::GameObject* opened = entry.Callback()();
+        ASSERT_NE(opened, nullptr);
+        PremiumPanel* panel = opened->GetComponent<PremiumPanel>();
+        ASSERT_NE(panel, nullptr);
+        EXPECT_TRUE(panel->isInduction());
+        panel->Close();
+        return;
+    }
+    ADD_FAILURE() << "no share-code input entry";
 }
 
 TEST_F(MenusTest, AMenuPanelShowsHiddenAndDisabledCellsAndRunsTheEntry)

@@ -26,6 +26,10 @@
 #include "ui/framework/lists/IModel.h"
 #include "ui/framework/lists/SortType.h"
 #include "ui/framework/root/AbstractRoot.h"
+#include "ui/screens/items_shops/common/ArticleListPanel.h"
+#include "ui/screens/items_shops/items/ItemDetailsPanel.h"
+#include "ui/screens/items_shops/items/ItemGetPanel.h"
+#include "ui/screens/items_shops/items/ItemUseConfirmPanel.h"
 #include "world/AreaData.h"
 #include "world/WorldData.h"
 
@@ -319,12 +323,18 @@ void AbstractRoot::AddLimitedEventDungeonStageClearPanel(bool withNPC, AbstractP
 
 // ---- Item screens ----
 
-engine::GameObject* AbstractRoot::AddItemGetPanel(uint32_t /*articleId*/, ArticleType /*articleType*/, int32_t /*count*/,
-                                                  AbstractPanel::CloseDelegate /*closeDelegate*/)
+engine::GameObject* AbstractRoot::AddArticleListPanel(std::vector<ArticleData> articles, std::optional<std::string> title,
+                                                     std::optional<std::string> message,
+                                                     AbstractPanel::CloseDelegate closeDelegate)
 {
-    AddPanel("ItemGetPanel", true);
-    // pending: the item-get screen (ItemGetPanel::Initialize with articleId, articleType, count, closeDelegate)
-    return nullptr;
+    return AddPlainPanel<ArticleListPanel>("ArticleListPanel", std::move(articles), std::move(title), std::move(message),
+                                           std::move(closeDelegate));
+}
+
+engine::GameObject* AbstractRoot::AddItemGetPanel(uint32_t articleId, ArticleType articleType, int32_t count,
+                                                  AbstractPanel::CloseDelegate closeDelegate)
+{
+    return AddPlainPanel<ItemGetPanel>("ItemGetPanel", articleId, articleType, count, std::move(closeDelegate));
 }
 
 engine::GameObject* AbstractRoot::AddItemGetPanel(const ItemData& item, AbstractPanel::CloseDelegate closeDelegate)
@@ -335,17 +345,26 @@ engine::GameObject* AbstractRoot::AddItemGetPanel(const ItemData& item, Abstract
     return AddItemGetPanel(item.Id(), ArticleType::Item, item.Count(), std::move(closeDelegate));
 }
 
-engine::GameObject* AbstractRoot::AddItemUseConfirmPanel(const ItemData& /*item*/, ItemUseDelegate /*useDelegate*/,
-                                                         std::optional<std::string> /*warning*/,
-                                                         std::optional<std::string> /*useButtonText*/,
-                                                         std::optional<std::string> /*backButtonText*/,
-                                                         AbstractPanel::CloseDelegate /*closeDelegate*/,
-                                                         std::optional<std::string> /*message*/,
-                                                         std::function<void()> /*backDelegate*/)
+engine::GameObject* AbstractRoot::AddItemUseConfirmPanel(const ItemData& item, ItemUseDelegate useDelegate,
+                                                         std::optional<std::string> warning,
+                                                         std::optional<std::string> useButtonText,
+                                                         std::optional<std::string> backButtonText,
+                                                         AbstractPanel::CloseDelegate closeDelegate,
+                                                         std::optional<std::string> message,
+                                                         std::function<void()> backDelegate)
 {
-    AddPanel("ItemUseConfirmPanel", true);
-    // pending: the item-use confirmation (ItemUseConfirmPanel::Initialize with the opener's arguments)
-    return nullptr;
+    return AddPlainPanel<ItemUseConfirmPanel>("ItemUseConfirmPanel", item, std::move(useDelegate), std::move(warning),
+                                              std::move(useButtonText), std::move(backButtonText),
+                                              std::move(closeDelegate), std::move(message), std::move(backDelegate));
+}
+
+engine::GameObject* AbstractRoot::AddItemDetailsPanel(uint32_t articleId, ArticleType type, int32_t count,
+                                                     std::optional<std::string> title,
+                                                     AbstractPanel::CloseDelegate closeDelegate,
+                                                     std::function<void()> okDelegate, SlotPC* slotPC)
+{
+    return AddPlainPanel<ItemDetailsPanel>("ItemDetailsPanel", articleId, type, count, std::move(title),
+                                           std::move(closeDelegate), std::move(okDelegate), slotPC);
 }
 
 engine::GameObject* AbstractRoot::AddItemSelectListPanel(std::vector<FilterType> /*filters*/, std::vector<SortType> /*sorts*/,
@@ -527,6 +546,11 @@ engine::GameObject* AbstractRoot::AddShopPanel(uint32_t shopId, AbstractPanel::C
         break;
     }
     return nullptr;
+}
+
+engine::GameObject* AbstractRoot::AddPremiumPanel(PremiumPanel::Mode mode, AbstractPanel::CloseDelegate closeDelegate)
+{
+    return AddPlainPanel<PremiumPanel>("PremiumPanel", mode, std::move(closeDelegate));
 }
 
 engine::GameObject* AbstractRoot::AddShopBuyConfirmPanel(const MasterShop* /*shop*/, AbstractPanel::CloseDelegate /*closeDelegate*/,

@@ -98,6 +98,12 @@ void WidgetViewport::SetCurrentTarget(engine::Transform* target)
     UpdateCamera();
 }
 
+void WidgetViewport::SetAutosizeModel(engine::GameObject* model)
+{
+    autosizeModel = model;
+    // pending: the per-frame fitting of the autosized model to the rectangle, with its turntable
+}
+
 void WidgetViewport::UpdateCamera()
 {
     engine::Camera* camera = currentCamera.Get();

@@ -36,6 +36,9 @@ public:
     engine::Transform* CurrentTarget() const { return currentTarget; }
     void SetCurrentTarget(engine::Transform* target);
     engine::Camera* CurrentCamera() const { return currentCamera.Get(); }
+    // The model sized to fill the rectangle (interior pieces); none for no sizing.
+    engine::GameObject* AutosizeModel() const { return autosizeModel.Get(); }
+    void SetAutosizeModel(engine::GameObject* model);
     engine::Transform* TopLeft() const { return topLeft; }
     engine::Transform* BottomRight() const { return bottomRight; }
     int32_t Layer() const { return layer; }
@@ -62,6 +65,7 @@ private:
     engine::Transform* currentTarget = nullptr;
     engine::Ref<engine::GameObject> targetObject;
     engine::Ref<engine::Camera> currentCamera;
+    engine::Ref<engine::GameObject> autosizeModel;
     int32_t layer = 0;
 };
 

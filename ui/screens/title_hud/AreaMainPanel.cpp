@@ -685,7 +685,10 @@ void AreaMainPanel::PremiumButtonClick()
     if (!isEnableButtons()) {
         return;
     }
-    // pending: "se_ok" and the premium panel in its Info mode (AbstractRoot::AddPremiumPanel)
+    playSE("se_ok");
+    if (AbstractRoot* root = Root()) {
+        root->AddPremiumPanel(PremiumPanel::Mode::Info, nullptr);
+    }
 }
 
 // ---- Drawers ----

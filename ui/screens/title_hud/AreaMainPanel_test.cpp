@@ -16,6 +16,7 @@
 #include "testing/MasterRows.h"
 #include "testing/SoundProbe.h"
 #include "ui/framework/root/AbstractRoot.h"
+#include "ui/screens/items_shops/shops/PremiumPanel.h"
 #include "ui/screens/title_hud/AlertPanel.h"
 #include "ui/screens/title_hud/AreaMainPanelCutInAnimation.h"
 #include "ui/screens/title_hud/AreaRoot.h"
@@ -209,6 +210,19 @@ TEST_F(AreaMainPanelTest, TheTemplateButtonsReachTheirHandlers)
     EXPECT_FALSE(AreaMainPanel::IsShowBottomMenuDetails());
     testing::UiHelper::TapObject(*Find("BottomMenu/Arrow"));
     EXPECT_TRUE(AreaMainPanel::IsShowBottomMenuDetails());
+}
+
+TEST_F(AreaMainPanelTest, ThePremiumButtonShowsTheMembershipToLookAt)
+{
+    testing::SoundProbe sounds;
+    ASSERT_TRUE(testing::UiHelper::TapObject(*Find("PremiumButton")));
+    EXPECT_EQ(sounds.Count("se_ok"), 1u);
+    AbstractRoot* root = AbstractRoot::Find();
+    ASSERT_NE(root, nullptr);
+    PremiumPanel* panel = root->FindPanel<PremiumPanel>();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->isInfo());
+    panel->Close();
 }
 
 TEST_F(AreaMainPanelTest, TheQuestBadgeIsCheckedAtOnceThenEveryHalfSecond)

@@ -21,6 +21,8 @@
 #include "ui/screens/title_hud/AlertPanel.h"
 #include "ui/screens/title_hud/MailBoxReader.h"
 #include "ui/screens/title_hud/MailData.h"
+#include "ui/screens/items_shops/common/ArticleInfoDrawer.h"
+#include "ui/screens/items_shops/items/ItemGetPanel.h"
 #include "ui/screens/title_hud/MailDetailsPanel.h"
 #include "ui/screens/title_hud/MailInputPanel.h"
 #include "ui/screens/title_hud/SaveGaugePanel.h"
@@ -112,6 +114,13 @@ TEST_F(MailPanelTest, TappingACellReceivesTheItemAndOpensTheDetails)
     EXPECT_TRUE(User::IsGiftGiven(10));
     EXPECT_EQ(panel->unreadGiftCount(), 0);
     EXPECT_TRUE(panel->saveRequired());
+    // The gain is announced first; the details follow once that panel closes.
+    ItemGetPanel* gain = root->FindPanel<ItemGetPanel>();
+    ASSERT_NE(gain, nullptr);
+    EXPECT_EQ(gain->InfoDrawer()->Id(), Herb);
+    EXPECT_EQ(gain->InfoDrawer()->Count(), 5);
+    EXPECT_EQ(panel->DetailsPanel(), nullptr);
+    gain->CloseButtonClick();
     ASSERT_NE(panel->DetailsPanel(), nullptr);
     EXPECT_NE(panel->DetailsPanel()->GetComponent<MailDetailsPanel>(), nullptr);
 

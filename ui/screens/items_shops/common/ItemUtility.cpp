@@ -10,10 +10,13 @@
 #include "core/resources/SystemTextExt.h"
 #include "core/system/GameSystem.h"
 #include "core/util/StringExt.h"
+#include "economy/ArticleData.h"
 #include "economy/EnchantData.h"
 #include "economy/ItemData.h"
 #include "master/Master.h"
 #include "master/MasterAccessory.h"
+#include "master/MasterItem.h"
+#include "master/MasterShop.h"
 #include "people/AccessoryData.h"
 #include "people/HumanData.h"
 #include "platform/engine/AssetBundleAsset.h"
@@ -92,6 +95,13 @@ void UiUtility::LoadAsset(std::string_view name, AssetBundleManager::FileType ty
     }
 }
 
+void UiUtility::SetItem(const ItemUtility* value)
+{
+    if (!value) {
+        item.reset();
+    }
+}
+
 std::shared_ptr<UiUtility::IconLoadInfo> UiUtility::Icon(engine::Component* owner, engine::UITexture* texture,
                                                          const std::string& name, AssetBundleManager::FileType type,
                                                          bool colorHideFlag)
@@ -124,6 +134,38 @@ std::shared_ptr<UiUtility::IconLoadInfo> UiUtility::Icon(engine::Component* owne
         },
         owner);
     return info;
+}
+
+std::shared_ptr<UiUtility::IconLoadInfo> UiUtility::ArticleIcon(engine::Component* owner, engine::UITexture* texture,
+                                                                const ArticleData& article, bool colorHideFlag)
+{
+    if (!texture) {
+        return std::make_shared<IconLoadInfo>();
+    }
+    texture->SetMainTexture(nullptr);
+    if (colorHideFlag) {
+        texture->SetAlpha(0.0f);
+    } else {
+        texture->SetEnabled(false);
+    }
+    if (!article.IsExist()) {
+        return std::make_shared<IconLoadInfo>();
+    }
+    AssetBundleManager::FileType type;
+    switch (article.Type()) {
+    case ArticleType::Item:
+        type = AssetBundleManager::FileType::ItemTexture;
+        break;
+    case ArticleType::Weapon:
+        type = AssetBundleManager::FileType::WeaponTexture;
+        break;
+    case ArticleType::Skill:
+        type = AssetBundleManager::FileType::SkillTexture;
+        break;
+    default:
+        return std::make_shared<IconLoadInfo>();
+    }
+    return Icon(owner, texture, article.IconName().value_or(""), type, colorHideFlag);
 }
 
 std::shared_ptr<UiUtility::IconLoadInfo> ItemUtility::Icon(engine::Component* owner, engine::UITexture* texture,
@@ -296,6 +338,105 @@ bool ItemUtility::IsEquip(const HumanData* target, const ItemData& item)
         return target->CurrentCostumeItemId() == id;
     }
     return false;
+}
+
+void ItemUtility::GiveFlag(AnimalData* target, uint32_t itemId, bool /*flag*/)
+{
+    if (!target || target->IsPlayer() || !target->IsHuman()) {
+        return;
+    }
+    const ItemData item(itemId, 1);
+    if (!item.IsExist()) {
+        return;
+    }
+    if (item.IsCostume()) {
+        target->SetIsGaveCostume(true);
+        return;
+    }
+    if (!item.IsAccessory()) {
+        return;
+    }
+    switch (item.GetAccessoryType()) {
+    case AccessoryType::Glass:
+        target->SetIsGaveGlass(true);
+        break;
+    case AccessoryType::Shoulder:
+        target->SetIsGaveShoulder(true);
+        break;
+    case AccessoryType::Head:
+        target->SetIsGaveHead(true);
+        break;
+    case AccessoryType::Hip:
+        target->SetIsGaveHip(true);
+        break;
+    default:
+        break;
+    }
+}
+
+bool ItemUtility::PlayerProperty(const AnimalData* target, const ItemData& item)
+{
+    if (!target || !item.IsExist()) {
+        return false;
+    }
+    if (target->IsPlayer()) {
+        return true;
+    }
+    if (!target->IsHuman()) {
+        return target->IsImu();
+    }
+    if (item.IsCostume()) {
+        return target->IsGaveCostume();
+    }
+    if (!item.IsAccessory()) {
+        return false;
+    }
+    switch (item.GetAccessoryType()) {
+    case AccessoryType::Glass:
+        return target->IsGaveGlass();
+    case AccessoryType::Shoulder:
+        return target->IsGaveShoulder();
+    case AccessoryType::Head:
+        return target->IsGaveHead();
+    case AccessoryType::Hip:
+        return target->IsGaveHip();
+    default:
+        return false;
+    }
+}
+
+std::shared_ptr<std::vector<const MasterItem*>> ItemUtility::MasterItemListMarge(
+    const std::vector<std::vector<const MasterItem*>>* lists)
+{
+    if (!lists) {
+        return nullptr;
+    }
+    auto kept = std::make_shared<std::vector<const MasterItem*>>();
+    for (const auto& list : *lists) {
+        for (const MasterItem* row : list) {
+            if (!row) {
+                continue;
+            }
+            const bool seen = std::any_of(kept->begin(), kept->end(),
+                                          [row](const MasterItem* k) { return k->Id() == row->Id(); });
+            if (!seen) {
+                kept->push_back(row);
+            }
+        }
+    }
+    return kept->empty() ? nullptr : kept;
+}
+
+bool ItemUtility::IsPreview(const MasterShop* row)
+{
+    if (!row || !row->IsItem()) {
+        return false;
+    }
+    const MasterItem* item = row->Item();
+    if (!item) {
+        return false;
+    }
+    return item->Type() == ItemType::Accessory || item->Type() == ItemType::Costume || item->Type() == ItemType::Interior;
 }
 
 bool ItemUtility::CheckRemoveDropItem(AbstractRoot* root, engine::GameObject* parent,

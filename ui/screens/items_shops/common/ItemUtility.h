@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/media/AssetBundleManager.h"
 #include "economy/DropData.h"
@@ -22,10 +23,14 @@ class UITexture;
 namespace kingdom {
 
 class AbstractRoot;
+class AnimalData;
+class ArticleData;
 class HumanData;
 class ItemData;
 class ItemUtility;
 class SkillUtility;
+class MasterItem;
+class MasterShop;
 
 class UiUtility {
 public:
@@ -37,6 +42,8 @@ public:
 
     // The shared item utility, made on the first call.
     static ItemUtility& Item();
+    // Null drops the shared instance (the next Item() makes a new one); any other value is ignored.
+    static void SetItem(const ItemUtility* value);
     static bool ItemExist() { return static_cast<bool>(item); }
     // The shared skill utility, made on the first call.
     static SkillUtility& Skill();
@@ -48,6 +55,10 @@ public:
     static std::shared_ptr<IconLoadInfo> Icon(engine::Component* owner, engine::UITexture* texture,
                                               const std::string& name, AssetBundleManager::FileType type,
                                               bool colorHideFlag);
+    // A reward article's icon by its kind (item, weapon or skill texture); the texture is cleared
+    // and hidden first, and money or no article leaves it hidden.
+    static std::shared_ptr<IconLoadInfo> ArticleIcon(engine::Component* owner, engine::UITexture* texture,
+                                                     const ArticleData& article, bool colorHideFlag);
 
     // Asks the game system's asset-bundle manager for the asset of that name and kind (nothing
     // without a manager); once owner is destroyed its callback is skipped.
@@ -95,6 +106,19 @@ public:
     // its equipment slot, the accessory worn in its part, the costume worn.
     bool IsEquip(const ItemData& item);
     bool IsEquip(const HumanData* target, const ItemData& item);
+
+    // Marks that the player gave the character what the item is (a costume, or an accessory's
+    // part); nothing for the player, a creature that is not human, or another item. The mark is
+    // only ever set: a caller taking something back passes id 0, which names no item.
+    void GiveFlag(AnimalData* target, uint32_t itemId, bool flag);
+    // Whether what the character wears in the item's place came from the player: always for the
+    // player and an Imu; for a citizen its costume or accessory mark.
+    bool PlayerProperty(const AnimalData* target, const ItemData& item);
+    // The rows of all lists, the first one of each item id in the order met; null when none.
+    std::shared_ptr<std::vector<const MasterItem*>> MasterItemListMarge(
+        const std::vector<std::vector<const MasterItem*>>* lists);
+    // Whether a shop row may be tried on: an item row of an accessory, a costume or an interior.
+    bool IsPreview(const MasterShop* row);
 
     // Whether the player may take the drop back into his bag: true without a drop, without its
     // item or when the bag has room for one more. Otherwise plays "se_ok", shows a Normal alert

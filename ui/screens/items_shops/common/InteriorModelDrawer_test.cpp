@@ -1,0 +1,129 @@
+// Tests of the interior model drawer: the camera by category, the piece on its stand's mount, figures framed from the front and sized, and a stand without the mount.
+#include "ui/screens/items_shops/common/InteriorModelDrawer.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "core/util/EnumUtility.h"
+#include "platform/engine/AssetBundleAsset.h"
+#include "platform/engine/GameObject.h"
+#include "testing/UiFixture.h"
+#include "ui/screens/characters/WidgetViewport.h"
+
+namespace kingdom::interior_model_drawer_test {
+namespace {
+
+using Category = MasterInterior::Category;
+
+class InteriorDrawerTest : public testing::UiFixture {
+protected:
+    InteriorModelDrawer* MakeDrawer()
+    {
+        engine::GameObject* holder = engine::GameObject::Create("Drawer", &root->GetGameObject());
+        engine::GameObject::Create("TopLeft", holder)->GetTransform().SetLocalPosition({-100, 100, 0});
+        engine::GameObject::Create("BottomRight", holder)->GetTransform().SetLocalPosition({100, -100, 0});
+        viewport = holder->AddComponent<WidgetViewport>();
+        viewport->ReadFields(nlohmann::ordered_json{{"TopLeft", "TopLeft"}, {"BottomRight", "BottomRight"}});
+        auto* drawer = holder->AddComponent<InteriorModelDrawer>();
+        drawer->SetModelViewport(viewport);
+        drawer->PlantCameraDirection = {0, 0.5f, 3};
+        drawer->PlantCameraAngle = {15, 180, 0};
+        drawer->DefaultDirection = {0, 1, 6};
+        drawer->DefaultCameraAngle = {5, 180, 0};
+        return drawer;
+    }
+    static MasterInterior Row(Category category)
+    {
+        std::optional<MasterInterior> row = MasterInterior::FromJson({{"item_id", "7001"},
+                                                                      {"prefab", "piece"},
+                                                                      {"category", std::string(EnumUtility::ToString(category))},
+                                                                      {"date", "2024-01-01 00:00:00"}});
+        EXPECT_TRUE(row);
+        return row.value_or(MasterInterior());
+    }
+    static std::shared_ptr<engine::Object> Piece()
+    {
+        const std::string text = R"({"name": "piece", "children": [{"name": "Leg"}]})";
+        return engine::AssetBundleAsset::Create("piece", engine::AssetBundleAsset::Kind::Json,
+                                                std::vector<uint8_t>(text.begin(), text.end()));
+    }
+
+    WidgetViewport* viewport = nullptr;
+};
+
+TEST_F(InteriorDrawerTest, PlantsAndTabletopPiecesTakeThePlantCamera)
+{
+    struct Case {
+        Category category;
+        bool plant;
+    };
+    InteriorModelDrawer* drawer = MakeDrawer();
+    for (const Case& c : {Case{Category::Tabletop, true}, Case{Category::Plant, true}, Case{Category::Wall, false},
+                          Case{Category::FigureL, false}}) {
+        const MasterInterior row = Row(c.category);
+        drawer->Initialize(&row, nullptr);
+        EXPECT_EQ(viewport->CameraDirection, c.plant ? drawer->PlantCameraDirection : drawer->DefaultDirection)
+            << EnumUtility::ToString(c.category);
+        EXPECT_EQ(viewport->CameraAngle, c.plant ? drawer->PlantCameraAngle : drawer->DefaultCameraAngle)
+            << EnumUtility::ToString(c.category);
+        ASSERT_NE(drawer->Display(), nullptr) << "the shipped stand";
+        EXPECT_EQ(drawer->Display()->Layer(), InteriorModelDrawer::layer);
+    }
+}
+
+TEST_F(InteriorDrawerTest, APieceSitsOnItsMountAndAFigureIsFramedFromTheFrontAndSized)
+{
+    struct Case {
+        Category category;
+        bool figure;
+    };
+    for (const Case& c : {Case{Category::Tabletop, false}, Case{Category::FigureM, true}}) {
+        InteriorModelDrawer* drawer = MakeDrawer();
+        const MasterInterior row = Row(c.category);
+        int loaded = 0;
+        drawer->Initialize(&row, [&](InteriorModelDrawer* d) { loaded += d == drawer; });
+        ASSERT_NE(drawer->Display(), nullptr);
+        drawer->loadTemplateFinished(Piece());
+        engine::GameObject* model = drawer->Model();
+        ASSERT_NE(model, nullptr);
+        engine::GameObject* mount = drawer->Display()->FindChildByName(std::string(EnumUtility::ToString(c.category)) + "Target");
+        ASSERT_NE(mount, nullptr);
+        EXPECT_EQ(model->Parent(), mount);
+        EXPECT_EQ(model->GetTransform().Position(), mount->GetTransform().Position());
+        EXPECT_EQ(model->GetTransform().LocalScale(), engine::Vector3::One());
+        EXPECT_EQ(viewport->CurrentTarget(), &drawer->Display()->GetTransform());
+        EXPECT_EQ(viewport->Layer(), InteriorModelDrawer::layer);
+        if (c.figure) {
+            EXPECT_EQ(viewport->CameraAngle, InteriorModelDrawer::FigureCameraAngle);
+            EXPECT_EQ(viewport->AutosizeModel(), model);
+        } else {
+            EXPECT_EQ(viewport->AutosizeModel(), nullptr);
+            EXPECT_EQ(model->Layer(), InteriorModelDrawer::layer);
+            EXPECT_EQ(model->FindChild("Leg")->Layer(), InteriorModelDrawer::layer);
+        }
+        EXPECT_EQ(loaded, 1);
+
+        engine::GameObject* stand = drawer->Display();
+        drawer->RemoveModel();
+        EXPECT_EQ(drawer->Model(), nullptr);
+        EXPECT_TRUE(stand->IsDestroyRequested());
+    }
+}
+
+TEST_F(InteriorDrawerTest, AStandWithoutTheMountLeavesThePieceWhereItWasMade)
+{
+    InteriorModelDrawer* drawer = MakeDrawer();
+    const MasterInterior row = Row(Category::None);
+    drawer->Initialize(&row, nullptr);
+    ASSERT_NE(drawer->Display(), nullptr);
+    ASSERT_EQ(drawer->Display()->FindChildByName("NoneTarget"), nullptr);
+    drawer->loadTemplateFinished(Piece());
+    ASSERT_NE(drawer->Model(), nullptr);
+    EXPECT_EQ(drawer->Model()->Parent(), nullptr);
+    EXPECT_EQ(drawer->Model()->GetTransform().Position(), engine::Vector3::Zero());
+    EXPECT_EQ(viewport->CurrentTarget(), &drawer->Display()->GetTransform()) << "the stand is still framed";
+    drawer->loadTemplateFinished(nullptr);
+}
+
+} // namespace
+} // namespace kingdom::interior_model_drawer_test
