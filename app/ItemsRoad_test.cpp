@@ -24,7 +24,7 @@ TEST(ItemsRoadTest, ThePremiumPanelShowsANonMemberAndASingleReceiptAnnouncesTheG
     const HumanData* player = WorldData::PlayerData();
     ASSERT_NE(player, nullptr);
     EXPECT_FALSE(PremiumData::IsPremium());
-    EXPECT_EQ(player->CountItem(1), 3) << "the first welcome mail's herbs, received alone";
+    EXPECT_EQ(player->CountItem(320), 3) << "the newest welcome mail's bait, received alone";
     EXPECT_FALSE(WorldData::IsItemView());
     EXPECT_FALSE(WorldData::IsAlert());
 }

@@ -91,7 +91,8 @@ void PremiumPanel::Initialize(Mode shownMode, CloseDelegate closeDelegate)
         if (member) {
             caution->SetText("");
         } else if (isInduction()) {
-            caution->SetText(SystemTextExt::Text(SystemText::PremiumNotMemberInductionCaution));
+            // The text leaves room for a dungeon's licence ("{0}"), which the dungeon's own refusal fills.
+            caution->SetText(StringExt::FormatText(SystemTextExt::Text(SystemText::PremiumNotMemberInductionCaution), {""}));
             caution->SetColor(AbstractRoot::WarningTextColor);
         } else {
             caution->SetText(SystemTextExt::Text(SystemText::PremiumNotMemberInfoCaution));

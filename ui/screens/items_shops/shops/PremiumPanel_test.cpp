@@ -77,7 +77,8 @@ TEST_F(PremiumPanelTest, ANonMemberSeesTheCautionOfTheModeZeroTimeAndTheShop)
         EXPECT_TRUE(WorldData::IsAlert());
         EXPECT_FALSE(panel->PremiumObject()->ActiveSelf());
         EXPECT_TRUE(panel->NotPremiumObject()->ActiveSelf());
-        EXPECT_EQ(Text(panel->CautionLabel()), System(c.caution));
+        EXPECT_EQ(Text(panel->CautionLabel()), StringExt::FormatText(System(c.caution), {std::string()}))
+            << "no dungeon's licence in the panel's caution";
         EXPECT_EQ(panel->CautionLabel()->Color(), c.colour);
         EXPECT_EQ(Text(panel->DescriptionLabel()),
                   StringExt::FormatText(System(SystemText::PremiumNotMemberDescription), {std::string("Premium Ticket")}));
