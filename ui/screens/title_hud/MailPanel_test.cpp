@@ -354,8 +354,18 @@ protected:
         engine::GameObject* button = row ? row->FindChild("Button") : nullptr;
         return button && UiHelper::TapObject(*button);
     }
+    // A receipt announces its gain first: that panel is closed, and the details it leads to.
+    static void CloseGain()
+    {
+        if (AbstractRoot* root = AbstractRoot::Find()) {
+            if (ItemGetPanel* gain = root->FindPanel<ItemGetPanel>(); gain && !gain->IsClosed()) {
+                gain->CloseButtonClick();
+            }
+        }
+    }
     static void CloseDetails(MailPanel& panel)
     {
+        CloseGain();
         if (engine::GameObject* details = panel.DetailsPanel()) {
             details->GetComponent<MailDetailsPanel>()->Close();
         }
@@ -455,6 +465,7 @@ TEST_F(MailServerTest, AnOwnedWeaponIsExchangedForRecyclingPointsWhenTheBagTakes
     ASSERT_TRUE(UiHelper::TapAlertButton(SystemText::Yes));
     EXPECT_EQ(player->CountItem(MailPanel::recycleItemId), 4);
     EXPECT_EQ(panel->unreadGiftCount(), 0);
+    CloseGain();
     EXPECT_NE(panel->DetailsPanel(), nullptr);
     int blades = 0;
     for (const WeaponData& weapon : *User::Weapon()) {
