@@ -91,21 +91,6 @@ namespace {
 
 using Region = AnimalModel::Region;
 
-// The right-hand region of an attribute on the side (or back) the stance uses; none for others.
-std::optional<Region> attributeRegion(WeaponAttribute attribute, Region slash, Region blow, Region shoot)
-{
-    switch (attribute) {
-    case WeaponAttribute::Slash:
-        return slash;
-    case WeaponAttribute::Blow:
-        return blow;
-    case WeaponAttribute::Shoot:
-        return shoot;
-    default:
-        return std::nullopt;
-    }
-}
-
 } // namespace
 
 void Human::loadExploreWeapon()
@@ -123,15 +108,15 @@ void Human::loadExploreWeapon()
     std::optional<Region> leftRegion;
     switch (weapon.Stance()) {
     case WeaponStance::OneHand:
-        rightRegion = attributeRegion(attribute, Region::RightSlash, Region::RightBlow, Region::RightShoot);
+        rightRegion = AnimalModel::AttributeRegion(attribute, Region::RightSlash, Region::RightBlow, Region::RightShoot);
         leftRegion = rightRegion ? std::optional<Region>(Region::LeftHand) : std::nullopt;
         break;
     case WeaponStance::DuelWield:
-        rightRegion = attributeRegion(attribute, Region::RightSlash, Region::RightBlow, Region::RightShoot);
-        leftRegion = attributeRegion(attribute, Region::LeftSlash, Region::LeftBlow, Region::LeftShoot);
+        rightRegion = AnimalModel::AttributeRegion(attribute, Region::RightSlash, Region::RightBlow, Region::RightShoot);
+        leftRegion = AnimalModel::AttributeRegion(attribute, Region::LeftSlash, Region::LeftBlow, Region::LeftShoot);
         break;
     case WeaponStance::TwoHand:
-        rightRegion = attributeRegion(attribute, Region::BackSlash, Region::BackBlow, Region::BackShoot);
+        rightRegion = AnimalModel::AttributeRegion(attribute, Region::BackSlash, Region::BackBlow, Region::BackShoot);
         leftRegion = rightRegion ? std::optional<Region>(Region::LeftHand) : std::nullopt;
         break;
     default:

@@ -35,6 +35,7 @@ namespace kingdom {
 
 class AccessoryData;
 class AnimalModelTestAccess;
+enum class WeaponAttribute : int32_t;
 
 // A hair colour set is the same value as another of its number.
 template <>
@@ -60,6 +61,9 @@ public:
         BackShoot = 10,
     };
     static constexpr int32_t RegionCount = 11;
+    // The region of a weapon attribute among the three a stance offers for Slash, Blow and Shoot
+    // (one side, or the back); none for any other attribute.
+    static std::optional<Region> AttributeRegion(WeaponAttribute attribute, Region slash, Region blow, Region shoot);
     // Called with the loaded root model (null when nothing was loaded).
     using LoadedDelegate = std::function<void(engine::GameObject*)>;
     using HairColorPtr = std::shared_ptr<const HairColorData>;

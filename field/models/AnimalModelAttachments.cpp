@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/resources/ResourceLoad.h"
+#include "battle/WeaponData.h"
 #include "core/util/EngineUtility.h"
 #include "field/scenery/ParticleController.h"
 #include "master/Master.h"
@@ -20,6 +21,21 @@
 #include "ui/screens/characters/SynchronizeMaterialColors.h"
 
 namespace kingdom {
+
+std::optional<AnimalModel::Region> AnimalModel::AttributeRegion(WeaponAttribute attribute, Region slash, Region blow,
+                                                               Region shoot)
+{
+    switch (attribute) {
+    case WeaponAttribute::Slash:
+        return slash;
+    case WeaponAttribute::Blow:
+        return blow;
+    case WeaponAttribute::Shoot:
+        return shoot;
+    default:
+        return std::nullopt;
+    }
+}
 
 namespace {
 

@@ -22,11 +22,11 @@ namespace {
 
 constexpr uint32_t Gown = 7601;  // a costume
 constexpr uint32_t Hat = 7602;   // a head accessory
-constexpr uint32_t Specs = 7603; // glasses
+constexpr uint32_t Glasses = 7603;
 constexpr uint32_t Apple = 7604; // a plain item
 constexpr uint32_t Vase = 7605;  // an interior piece
 constexpr uint32_t HatRow = 7702;
-constexpr uint32_t SpecsRow = 7703;
+constexpr uint32_t GlassesRow = 7703;
 
 class ItemUtilityTest : public testing::UiFixture {
 protected:
@@ -36,10 +36,10 @@ protected:
         testing::MakeSmallKingdom(18101);
         Master::Initialize();
         testing::AddAccessoryRow(HatRow, "Head");
-        testing::AddAccessoryRow(SpecsRow, "Glass");
+        testing::AddAccessoryRow(GlassesRow, "Glass");
         testing::AddBagItemRow(Gown, {{"type", "Costume"}, {"name", "Gown"}});
         testing::AddBagItemRow(Hat, {{"type", "Accessory"}, {"name", "Hat"}, {"effect_value", std::to_string(HatRow)}});
-        testing::AddBagItemRow(Specs, {{"type", "Accessory"}, {"name", "Specs"}, {"effect_value", std::to_string(SpecsRow)}});
+        testing::AddBagItemRow(Glasses, {{"type", "Accessory"}, {"name", "Glasses"}, {"effect_value", std::to_string(GlassesRow)}});
         testing::AddBagItemRow(Apple, {{"type", "Food"}, {"name", "Apple"}});
         testing::AddBagItemRow(Vase, {{"type", "Interior"}, {"name", "Vase"}});
         player = WorldData::PlayerData();
@@ -68,18 +68,18 @@ TEST_F(ItemUtilityTest, GiveFlagMarksTheCitizensPartOnlyAndNeverThePlayer)
         std::vector<bool> marks;  // costume, glass, shoulder, head, hip
     };
     for (const Case& c : {Case{Gown, {true, false, false, false, false}}, Case{Hat, {false, false, false, true, false}},
-                          Case{Specs, {false, true, false, false, false}}, Case{Apple, {false, false, false, false, false}},
+                          Case{Glasses, {false, true, false, false, false}}, Case{Apple, {false, false, false, false, false}},
                           Case{0, {false, false, false, false, false}}}) {
         auto fresh = testing::AddKingdomCitizen("Ola", 25, ProfileData::SexCode::Female);
         UiUtility::Item().GiveFlag(fresh.get(), c.item, c.item != 0);
         EXPECT_EQ(Marks(*fresh), c.marks) << "item " << c.item;
         const ItemData given(c.item, 1);
-        EXPECT_EQ(UiUtility::Item().PlayerProperty(fresh.get(), given), c.item == Gown || c.item == Hat || c.item == Specs)
+        EXPECT_EQ(UiUtility::Item().PlayerProperty(fresh.get(), given), c.item == Gown || c.item == Hat || c.item == Glasses)
             << "item " << c.item;
     }
 
     const std::vector<bool> before = Marks(*player);
-    for (uint32_t item : {Gown, Hat, Specs}) {
+    for (uint32_t item : {Gown, Hat, Glasses}) {
         UiUtility::Item().GiveFlag(player, item, true);
     }
     EXPECT_EQ(Marks(*player), before) << "the player carries no given-by-player marks";

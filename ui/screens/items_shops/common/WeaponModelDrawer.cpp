@@ -24,22 +24,6 @@ static_assert(WeaponModelDrawer::layer == static_cast<int32_t>(WorldData::Layer:
 constexpr std::array<std::string_view, AnimalModel::RegionCount> weaponRegionNames{
     "RightHand", "LeftHand", "RightSlash", "LeftSlash", "BackSlash", "RightBlow",
     "LeftBlow",  "BackBlow", "RightShoot", "LeftShoot", "BackShoot"};
-
-// The region of an attribute among three regions given for Slash, Blow and Shoot.
-std::optional<Region> weaponRegionByAttribute(WeaponAttribute attribute, Region slash, Region blow, Region shoot)
-{
-    switch (attribute) {
-    case WeaponAttribute::Slash:
-        return slash;
-    case WeaponAttribute::Blow:
-        return blow;
-    case WeaponAttribute::Shoot:
-        return shoot;
-    default:
-        return std::nullopt;
-    }
-}
-
 } // namespace
 
 std::string WeaponModelDrawer::TargetName(Region region)
@@ -53,9 +37,9 @@ std::optional<Region> WeaponModelDrawer::RightRegion(WeaponStance stance, Weapon
     switch (stance) {
     case WeaponStance::OneHand:
     case WeaponStance::DuelWield:
-        return weaponRegionByAttribute(attribute, Region::RightSlash, Region::RightBlow, Region::RightShoot);
+        return AnimalModel::AttributeRegion(attribute, Region::RightSlash, Region::RightBlow, Region::RightShoot);
     case WeaponStance::TwoHand:
-        return weaponRegionByAttribute(attribute, Region::BackSlash, Region::BackBlow, Region::BackShoot);
+        return AnimalModel::AttributeRegion(attribute, Region::BackSlash, Region::BackBlow, Region::BackShoot);
     default:
         return std::nullopt;
     }
@@ -68,7 +52,7 @@ std::optional<Region> WeaponModelDrawer::LeftRegion(WeaponStance stance, WeaponA
     case WeaponStance::TwoHand:
         return Region::LeftHand;
     case WeaponStance::DuelWield:
-        return weaponRegionByAttribute(attribute, Region::LeftSlash, Region::LeftBlow, Region::LeftShoot);
+        return AnimalModel::AttributeRegion(attribute, Region::LeftSlash, Region::LeftBlow, Region::LeftShoot);
     default:
         return std::nullopt;
     }
