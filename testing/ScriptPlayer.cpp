@@ -334,7 +334,7 @@ bool ScriptPlayer::parse(Line& line, std::string& why)
         line.name = rest;
         return true;
     }
-    if (verb == "type" || verb == "see") {
+    if (verb == "type" || verb == "see" || verb == "tap-entry") {
         return pathAndText();
     }
     if (verb == "choose") {
@@ -623,6 +623,9 @@ bool ScriptPlayer::attempt(engine::Runtime& runtime, const Line& line)
     if (verb == "tap") {
         return tapWhenTaken(engine::GameObject::Find(line.name));
     }
+    if (verb == "tap-entry") {
+        return tapWhenTaken(labelledButton(engine::GameObject::Find(line.name), line.text2));
+    }
     if (verb == "alert") {
         return UiHelper::TapAlertButton(static_cast<SystemText>(line.enumValue));
     }
@@ -801,6 +804,25 @@ std::string ScriptPlayer::tapRefusal(const engine::GameObject* object)
         }
     }
     return {};
+}
+
+engine::GameObject* ScriptPlayer::labelledButton(engine::GameObject* under, const std::string& text)
+{
+    if (!under) {
+        return nullptr;
+    }
+    for (engine::GameObject* child : under->Children()) {
+        if (child->GetComponent<engine::UIButton>()) {
+            const auto* label = child->GetComponentInChildren<engine::UILabel>(true);
+            if (label && label->PlainText() == text) {
+                return child;
+            }
+        }
+        if (engine::GameObject* found = labelledButton(child, text)) {
+            return found;
+        }
+    }
+    return nullptr;
 }
 
 bool ScriptPlayer::tapWhenTaken(engine::GameObject* object)

@@ -38,6 +38,8 @@ namespace kingdom::testing {
 //                                 taps, and its handler ran; until then the step waits, and a timeout
 //                                 names what held the tap
 //   alert TEXTID [SECONDS]        the top alert's button labelled with the system text TEXTID is pressed
+//   tap-entry PATH = TEXT         a tap, as tap does, on the first button below PATH whose label
+//                                 reads TEXT (the cells of a menu share one name)
 //   type PATH = TEXT              the field at PATH takes TEXT
 //   choose PATH = TEXT            the popup list at PATH shows its entry TEXT
 //   choose TEXT in PATH           the same, the entry named first
@@ -142,6 +144,8 @@ private:
     static std::string tapRefusal(const engine::GameObject* object);
     // Taps the button once the tap would be taken; false (with why kept) while it would not.
     bool tapWhenTaken(engine::GameObject* object);
+    // The first button below under, depth first, whose first label reads text; null for none.
+    static engine::GameObject* labelledButton(engine::GameObject* under, const std::string& text);
 
     void report(const std::string& outcome);
     Status fail(const std::string& why);

@@ -416,8 +416,7 @@ bool Human::ZoneAction(Zone* zone)
     case Tag::FightGacha:
         return player && root && opened(root->AddFightGachaPanel());
     case Tag::WeaponRecycle:
-        // pending: the weapon recycle list panel (AbstractRoot.AddWeaponRecycleListPanel)
-        return false;
+        return player && root && opened(root->AddWeaponRecycleListPanel(nullptr));
     case Tag::TradeShop3:
         return player && root && opened(root->AddTradeShopListPanel(3202, nullptr, std::nullopt));
     case Tag::Incubator:

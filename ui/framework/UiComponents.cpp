@@ -38,6 +38,9 @@
 #include "ui/screens/items_shops/items/ItemUseConfirmPanel.h"
 #include "ui/screens/items_shops/shops/DropItemBuyPanel.h"
 #include "ui/screens/items_shops/shops/PremiumPanel.h"
+#include "ui/screens/items_shops/weapons/WeaponChangeListPanel.h"
+#include "ui/screens/items_shops/weapons/WeaponListPanel.h"
+#include "ui/screens/items_shops/weapons/WeaponRecycleListPanel.h"
 #include "ui/screens/life_town/AngelPanel.h"
 #include "ui/screens/title_hud/EventPanel.h"
 #include "ui/screens/title_hud/AreaMainPanel.h"
@@ -261,6 +264,10 @@ void RegisterUiComponents()
     ComponentRegistry::Register<WeaponInfoDrawer>("WeaponInfoDrawer");
     ComponentRegistry::Register<EquipWeaponInfoDrawer>("EquipWeaponInfoDrawer");
     ComponentRegistry::Register<WeaponModelDrawer>("WeaponModelDrawer");
+    ComponentRegistry::Register<WeaponListCell>("WeaponListCell");
+    ComponentRegistry::Register<WeaponChangeListPanel>("WeaponChangeListPanel");
+    ComponentRegistry::Register<WeaponRecycleListPanel>("WeaponRecycleListPanel");
+    ComponentRegistry::Register<WeaponRecycleConfirmPanel>("WeaponRecycleConfirmPanel");
     ComponentRegistry::Register<DropItemBuyPanel>("DropItemBuyPanel");
     ComponentRegistry::Register<ArticleInfoDrawer>("ArticleInfoDrawer");
     ComponentRegistry::Register<ArticleListCell>("ArticleListCell");

@@ -54,9 +54,11 @@ class HumanData;
 class IPasswordInputResult;
 class ItemData;
 class MasterLimitedEvent;
+class MasterItem;
 class MasterShop;
 class ShopData;
 class SlotPC;
+class WeaponData;
 class ZoneDoorPlate;
 class ZoneGarden;
 enum class ArticleType : int32_t;
@@ -278,6 +280,9 @@ public:
     engine::GameObject* AddItemBagPanel(bool costumeTabEnable, bool allCloseFlag,
                                         AbstractPanel::CloseDelegate closeDelegate);
     engine::GameObject* AddWeaponChangeListPanel(AbstractPanel::CloseDelegate closeDelegate);
+    engine::GameObject* AddWeaponRecycleListPanel(AbstractPanel::CloseDelegate closeDelegate);
+    engine::GameObject* AddWeaponRecycleConfirmPanel(const WeaponData& weapon, const MasterItem* currency,
+                                                     std::function<void(const WeaponData&)> decisionDelegate);
 
 #define KINGDOM_ABSTRACT_ROOT_SHOP_SCREEN(X) X(Nothing, 0) X(Shop, 1) X(BuyConfirm, 2) X(ChargesList, 3)
     KINGDOM_ENUM_IN_CLASS(ShopScreen, int32_t, KINGDOM_ABSTRACT_ROOT_SHOP_SCREEN)

@@ -172,8 +172,7 @@ std::vector<MenuPanel::MenuData> AbstractRoot::MenuEntries(MenuKind kind)
             // pending: the skill training screen for the player's id (AbstractRoot::AddSkillTrainingPanel)
             data.push_back(entry(SystemText::SkillTrainingTitle, nullptr));
         }
-        // pending: the weapon recycle list (AbstractRoot::AddWeaponRecycleListPanel(none))
-        data.push_back(entry(SystemText::WeaponRecycle, nullptr, recycle));
+        data.push_back(entry(SystemText::WeaponRecycle, [](AbstractRoot& r) { return r.AddWeaponRecycleListPanel(nullptr); }, recycle));
         data.push_back(entry(SystemText::TradeShop3,
                              [](AbstractRoot& r) { return r.AddTradeShopListPanel(3202, nullptr, std::nullopt); }, recycle));
         data.push_back(entry(SystemText::TradeShop2,

@@ -30,6 +30,8 @@
 #include "ui/screens/items_shops/items/ItemDetailsPanel.h"
 #include "ui/screens/items_shops/items/ItemGetPanel.h"
 #include "ui/screens/items_shops/items/ItemUseConfirmPanel.h"
+#include "ui/screens/items_shops/weapons/WeaponChangeListPanel.h"
+#include "ui/screens/items_shops/weapons/WeaponRecycleListPanel.h"
 #include "world/AreaData.h"
 #include "world/WorldData.h"
 
@@ -504,12 +506,23 @@ engine::GameObject* AbstractRoot::AddItemBagPanel(bool /*costumeTabEnable*/, boo
     return nullptr;
 }
 
-engine::GameObject* AbstractRoot::AddWeaponChangeListPanel(AbstractPanel::CloseDelegate /*closeDelegate*/)
+engine::GameObject* AbstractRoot::AddWeaponChangeListPanel(AbstractPanel::CloseDelegate closeDelegate)
 {
-    [[maybe_unused]] const WeaponData equipped = User::EquippedWeapon();
-    AddPanel("WeaponChangeListPanel", true);
-    // pending: the weapon change list (WeaponChangeListPanel::Initialize with the equipped weapon, WeaponChange, no decision callback, closeDelegate)
-    return nullptr;
+    return AddPlainPanel<WeaponChangeListPanel>("WeaponChangeListPanel", User::EquippedWeapon(),
+                                                SystemTextExt::Text(SystemText::WeaponChange), nullptr,
+                                                std::move(closeDelegate));
+}
+
+engine::GameObject* AbstractRoot::AddWeaponRecycleListPanel(AbstractPanel::CloseDelegate closeDelegate)
+{
+    return AddPlainPanel<WeaponRecycleListPanel>("WeaponRecycleListPanel", std::move(closeDelegate));
+}
+
+engine::GameObject* AbstractRoot::AddWeaponRecycleConfirmPanel(const WeaponData& weapon, const MasterItem* currency,
+                                                               std::function<void(const WeaponData&)> decisionDelegate)
+{
+    return AddPlainPanel<WeaponRecycleConfirmPanel>("WeaponRecycleConfirmPanel", weapon, currency,
+                                                    std::move(decisionDelegate));
 }
 
 // ---- Shops and lotteries ----

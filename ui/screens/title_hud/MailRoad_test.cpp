@@ -1,4 +1,4 @@
-// Scenario: the mail road: a new guest plays into the field, where the development server's four welcome gifts are received at once and then listed in the receiving history, a mail to the support desk and a walk chosen on the auto-move map.
+// Scenario: the mail road: a new guest plays into the field, where the development server's six welcome gifts are received at once and then listed in the receiving history, a mail to the support desk and a walk chosen on the auto-move map.
 #include <string>
 
 #include <gtest/gtest.h>

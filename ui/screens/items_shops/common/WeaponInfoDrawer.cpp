@@ -16,6 +16,7 @@
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/framework/root/AbstractWidget.h"
 #include "ui/screens/items_shops/common/ItemUtility.h"
+#include "ui/screens/items_shops/weapons/WeaponChangeListPanel.h"
 #include "world/WorldData.h"
 
 namespace kingdom {
@@ -238,7 +239,9 @@ void WeaponInfoDrawer::loadTextureFinished(const std::shared_ptr<engine::Object>
 
 void WeaponInfoDrawer::favoriteButtonClick()
 {
-    // pending: the nearest WeaponChangeListPanel among the parents toggles the favourite (SetFavorite with data and !EnableFavoriteMark())
+    if (WeaponChangeListPanel* panel = GetGameObject().GetComponentInParent<WeaponChangeListPanel>()) {
+        panel->SetFavorite(data, !EnableFavoriteMark());
+    }
 }
 
 void EquipWeaponInfoDrawer::Reflesh()
