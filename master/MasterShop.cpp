@@ -228,8 +228,8 @@ int32_t MasterShop::RatePrice() const
     if (!sale || sale->LimitPrice() == 0 || sale->LimitPrice() >= price) {
         return 0;
     }
-    const float rate = (1.0f - static_cast<float>(sale->LimitPrice()) / static_cast<float>(price)) * 100.0f;
-    return static_cast<int32_t>(std::trunc(rate));
+    // Whole numbers, so that 80 against 100 reads 20 and not the 19 a single-precision quotient gives.
+    return static_cast<int32_t>((int64_t{price} - sale->LimitPrice()) * 100 / price);
 }
 
 bool MasterShop::GetSpecialPurchasedAndLimit(int32_t& purchased, int32_t& limit) const

@@ -85,7 +85,7 @@ public:
     const MasterSale* masterSale() const;
     uint32_t Price() const;
     uint32_t specialPrice() const;
-    // The discount in percent, truncated toward zero; 0 without a lower sale price.
+    // The discount in whole percent, rounded down; 0 without a lower sale price.
     int32_t RatePrice() const;
     bool IsSpecialPrice() const;
     // With an active sale: the user's purchases at it and its limit, true; otherwise 0, 0, false.

@@ -253,7 +253,7 @@ TEST_F(MasterShopTables, TheSmallestUnusedSaleApplies)
 
 TEST_F(MasterShopTables, SalePricesAboveOrAtZero)
 {
-    // The discount is worked out in single precision and truncated: 1 - 33/100 is just below 0.67.
+    // The discount is worked out in whole numbers and rounded down: 80 of 100 is 20 % off, 33 of 100 is 67 %.
     struct Case {
         uint32_t salePrice;
         uint32_t price;
@@ -261,7 +261,8 @@ TEST_F(MasterShopTables, SalePricesAboveOrAtZero)
         bool special;
     };
     for (const Case c : {Case{70, 70, 30, true}, Case{120, 120, 0, true}, Case{100, 100, 0, true}, Case{0, 100, 0, false},
-                         Case{1, 1, 99, true}, Case{33, 33, 66, true}}) {
+                         Case{1, 1, 99, true}, Case{33, 33, 67, true},
+                         Case{80, 80, 20, true}}) {
         Master::Initialize();
         SetUp();
         Master::AddShopRecord(GemRow(9001));

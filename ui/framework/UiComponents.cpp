@@ -38,6 +38,9 @@
 #include "ui/screens/items_shops/items/ItemUseConfirmPanel.h"
 #include "ui/screens/items_shops/shops/DropItemBuyPanel.h"
 #include "ui/screens/items_shops/shops/PremiumPanel.h"
+#include "ui/screens/items_shops/shops/ShopArticleInfoDrawer.h"
+#include "ui/screens/items_shops/shops/ShopBuyConfirmPanel.h"
+#include "ui/screens/items_shops/shops/ShopBuyPreviewConfirmPanel.h"
 #include "ui/screens/items_shops/weapons/WeaponChangeListPanel.h"
 #include "ui/screens/items_shops/weapons/WeaponListPanel.h"
 #include "ui/screens/items_shops/weapons/WeaponRecycleListPanel.h"
@@ -277,6 +280,9 @@ void RegisterUiComponents()
     ComponentRegistry::Register<PremiumPanel>("PremiumPanel");
     ComponentRegistry::Register<ItemDetailsPanel>("ItemDetailsPanel");
     ComponentRegistry::Register<InteriorModelDrawer>("InteriorModelDrawer");
+    ComponentRegistry::Register<ShopArticleInfoDrawer>("ShopArticleInfoDrawer");
+    ComponentRegistry::Register<ShopBuyConfirmPanel>("ShopBuyConfirmPanel");
+    ComponentRegistry::Register<ShopBuyPreviewConfirmPanel>("ShopBuyPreviewConfirmPanel");
 }
 
 } // namespace kingdom

@@ -290,8 +290,12 @@ public:
     // A shop of 1-9, the gem shops 100-199 (one row: its purchase confirmation), else nothing.
     engine::GameObject* AddShopPanel(uint32_t shopId, AbstractPanel::CloseDelegate closeDelegate);
     static ShopScreen ShopPanelScreen(const ShopData& shop);
+    // The purchase of one shop row; buyDelegate runs once after a successful purchase.
     engine::GameObject* AddShopBuyConfirmPanel(const MasterShop* shop, AbstractPanel::CloseDelegate closeDelegate,
                                                std::function<void()> buyDelegate);
+    // The same with a preview of a costume, an accessory or a furniture piece.
+    engine::GameObject* AddShopBuyPreviewConfirmPanel(const MasterShop* shop, AbstractPanel::CloseDelegate closeDelegate,
+                                                      std::function<void()> buyDelegate);
     // The purchase of an item laid out in the field; func does the purchase and closes the panel.
     engine::GameObject* AddDropItemBuyPanel(const std::shared_ptr<DropData::DropInfo>& info,
                                             DropItemBuyPanel::BuyDelegate func);

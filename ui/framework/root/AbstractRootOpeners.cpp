@@ -30,6 +30,7 @@
 #include "ui/screens/items_shops/items/ItemDetailsPanel.h"
 #include "ui/screens/items_shops/items/ItemGetPanel.h"
 #include "ui/screens/items_shops/items/ItemUseConfirmPanel.h"
+#include "ui/screens/items_shops/shops/ShopBuyConfirmPanel.h"
 #include "ui/screens/items_shops/weapons/WeaponChangeListPanel.h"
 #include "ui/screens/items_shops/weapons/WeaponRecycleListPanel.h"
 #include "world/AreaData.h"
@@ -566,12 +567,17 @@ engine::GameObject* AbstractRoot::AddPremiumPanel(PremiumPanel::Mode mode, Abstr
     return AddPlainPanel<PremiumPanel>("PremiumPanel", mode, std::move(closeDelegate));
 }
 
-engine::GameObject* AbstractRoot::AddShopBuyConfirmPanel(const MasterShop* /*shop*/, AbstractPanel::CloseDelegate /*closeDelegate*/,
-                                                         std::function<void()> /*buyDelegate*/)
+engine::GameObject* AbstractRoot::AddShopBuyConfirmPanel(const MasterShop* shop, AbstractPanel::CloseDelegate closeDelegate,
+                                                         std::function<void()> buyDelegate)
 {
-    AddPanel("ShopBuyConfirmPanel", true);
-    // pending: the purchase confirmation (ShopBuyConfirmPanel::Initialize with shop, closeDelegate, buyDelegate)
-    return nullptr;
+    return AddPlainPanel<ShopBuyConfirmPanel>("ShopBuyConfirmPanel", shop, std::move(closeDelegate), std::move(buyDelegate));
+}
+
+engine::GameObject* AbstractRoot::AddShopBuyPreviewConfirmPanel(const MasterShop* shop, AbstractPanel::CloseDelegate closeDelegate,
+                                                                std::function<void()> buyDelegate)
+{
+    return AddPlainPanel<ShopBuyConfirmPanel>("ShopBuyPreviewConfirmPanel", shop, std::move(closeDelegate),
+                                              std::move(buyDelegate));
 }
 
 engine::GameObject* AbstractRoot::AddDropItemBuyPanel(const std::shared_ptr<DropData::DropInfo>& info,
