@@ -14,6 +14,8 @@
 #include "master/MasterItem.h"
 #include "core/resources/SystemTextExt.h"
 #include "ui/framework/root/AbstractRoot.h"
+#include "ui/screens/characters/MarriageFamilyNameSelectPanel.h"
+#include "ui/screens/title_hud/AlertPanel.h"
 #include "ui/screens/title_hud/AreaRoot.h"
 #include "people/HumanData.h"
 #include "people/MonsterData.h"
@@ -521,6 +523,60 @@ TEST_F(EventOutcomes, AWeddingOfTwoOtherCitizensMarriesThemAndPlaysTheReception)
     ASSERT_EQ(controller->events, std::vector<Label>{Label::MarriagePartB});
     EXPECT_EQ(controller->owners.front().first, rival);
     EXPECT_EQ(controller->owners.front().second, bride);
+}
+
+// The player's wedding: without a home to choose the family name is asked, and the couple carries
+// the name picked; a spouse whose name takes priority (the queen) decides it without a question.
+class PlayersWedding : public EventOutcomes {
+protected:
+    // Books the player's wedding with a new bride for today and plays its first part to the end.
+    std::shared_ptr<HumanData> Wed(bool queen)
+    {
+        std::shared_ptr<HumanData> bride = testing::AddKingdomCitizen("Bride", 24, ProfileData::SexCode::Female);
+        if (queen) {
+            EXPECT_TRUE(WorldData::SaveData()->KingData()->Chain().NewGeneration(bride->ManId()));
+            EXPECT_TRUE(bride->IsPriorityFamilyName());
+        }
+        brideName = bride->FamilyName();
+        EXPECT_NE(brideName, player->FamilyName());
+        const std::shared_ptr<WeddingData::Info> booking = WorldData::WeddingSchedules()->SetWedding(player, bride.get());
+        EXPECT_NE(booking, nullptr);
+        if (booking) {
+            Today().Set((booking->Year() * 30 + booking->Day()) * 16, 0.0f);
+        }
+        Playing();
+        controller->EndEvent(Label::MarriagePartA, "marriage", "", nullptr, nullptr);
+        return bride;
+    }
+    static MarriageFamilyNameSelectPanel* Panel() { return AbstractRoot::Find()->FindPanel<MarriageFamilyNameSelectPanel>(); }
+    std::string brideName;
+};
+
+TEST_F(PlayersWedding, TheFamilyNameIsAskedAndTheCoupleCarriesThePickedOne)
+{
+    const std::shared_ptr<HumanData> bride = Wed(false);
+    MarriageFamilyNameSelectPanel* panel = Panel();
+    ASSERT_NE(panel, nullptr) << "the family name is asked";
+    EXPECT_FALSE(player->IsMarriaged()) << "the wedding waits for the name";
+    EXPECT_TRUE(controller->Camera()->CameraEnabled());
+    panel->FemaleFamilyNameButtonClick();
+    AlertPanel* confirm = testing::UiHelper::TopAlert();
+    ASSERT_NE(confirm, nullptr);
+    ASSERT_TRUE(confirm->PressButton(SystemTextExt::Text(SystemText::Yes)));
+    EXPECT_TRUE(player->IsMarriaged());
+    EXPECT_TRUE(bride->IsMarriaged());
+    EXPECT_EQ(player->FamilyName(), brideName);
+    EXPECT_EQ(bride->FamilyName(), brideName);
+    EXPECT_EQ(controller->events, std::vector<Label>{Label::MarriagePartB});
+}
+
+TEST_F(PlayersWedding, ASpouseWhoseNameTakesPriorityIsNotAsked)
+{
+    const std::shared_ptr<HumanData> bride = Wed(true);
+    EXPECT_EQ(Panel(), nullptr) << "nothing is asked";
+    EXPECT_TRUE(player->IsMarriaged());
+    EXPECT_TRUE(bride->IsMarriaged());
+    EXPECT_EQ(controller->events, std::vector<Label>{Label::MarriagePartB});
 }
 
 TEST_F(EventOutcomes, ABabyOfAnotherMotherGoesStraightToTheWelcome)

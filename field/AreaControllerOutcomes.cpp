@@ -384,7 +384,26 @@ void AreaController::finishSelectHouse(AreaName newHome)
         endEventMode();
         return;
     }
-    // pending: the family name panel (AbstractRoot.AddMarriageFamilyNameSelectPanel) when neither spouse's name takes priority; it cannot open yet, so it counts as closed without a name
+    const std::shared_ptr<HumanData> groom = wedding->Male();
+    const std::shared_ptr<HumanData> bride = wedding->Female();
+    // A spouse whose family name takes priority decides it: nothing is asked.
+    if (!groom || !bride || groom->IsPriorityFamilyName() || bride->IsPriorityFamilyName()) {
+        finishFamilyName(std::nullopt);
+        return;
+    }
+    endEventMode();
+    if (AbstractRoot* at = AbstractRoot::Find()) {
+        engine::Ref<AreaController> self(this);
+        const auto finished = [self](const std::optional<std::string>& familyName) {
+            if (AreaController* c = self.Get()) {
+                c->finishFamilyName(familyName);
+            }
+        };
+        if (at->AddMarriageFamilyNameSelectPanel(groom.get(), bride.get(), finished)) {
+            return;
+        }
+    }
+    // A choice that cannot open: the wedding goes on without a name.
     finishFamilyName(std::nullopt);
 }
 

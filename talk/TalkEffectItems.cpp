@@ -472,8 +472,10 @@ struct TalkEffectItemSlots {
     static void exeChangeYouPersonal(AnimalData* spk, AnimalData* lsn, int32_t)
     {
         HumanData* s = itemsCitizen(spk);
-        if (s && s->IsPlayer() && itemsCitizen(lsn) && s->HandItemType() == ItemType::Personality && AreaRoot::FindAreaRoot()) {
-            // pending: the personality change panel of the area UI root
+        HumanData* l = itemsCitizen(lsn);
+        AreaRoot* root = AreaRoot::FindAreaRoot();
+        if (s && s->IsPlayer() && l && s->HandItemType() == ItemType::Personality && root) {
+            root->AddPersonalityChangePanel(Master::GetItemRecord(s->HandItemId()), l, 0, nullptr);
         }
     }
 
@@ -489,8 +491,10 @@ struct TalkEffectItemSlots {
     static void exeChangeYouFace(AnimalData* spk, AnimalData* lsn, int32_t)
     {
         HumanData* s = itemsCitizen(spk);
-        if (s && s->IsPlayer() && itemsCitizen(lsn) && s->HandItemId() == TalkEffect::ItemFaceChange && AreaRoot::FindAreaRoot()) {
-            // pending: the face change panel of the area UI root
+        HumanData* l = itemsCitizen(lsn);
+        AreaRoot* root = AreaRoot::FindAreaRoot();
+        if (s && s->IsPlayer() && l && s->HandItemId() == TalkEffect::ItemFaceChange && root) {
+            root->AddFaceChangePanel(s, l, 0, nullptr);
         }
     }
 

@@ -246,6 +246,10 @@ public:
     bool SetSlotHairColor(int32_t index, int32_t value);
     bool SetSlotHairStyle(int32_t index, int32_t value);
     bool SetSlotBeard(int32_t index, int32_t value);
+    bool SetSlotSkinColor(int32_t index, int32_t value);
+    bool SetSlotEyebrow(int32_t index, int32_t value);
+    bool SetSlotEyes(int32_t index, int32_t value);
+    bool SetSlotMouth(int32_t index, int32_t value);
     bool SetSlotPersonality(int32_t index, const PersonalityData& pd);
     bool SetSlotAccessory(int32_t index, AccessoryType type, uint32_t itemId);
     // The first player or arena opponent of the citizen registry whose wrap slot is the index.
@@ -449,6 +453,8 @@ private:
     static uint32_t nextId(uint32_t& counter);
     static std::string rentalWeaponKey(int32_t index);
     void markChanged() { changed = true; }
+    // One looks value of the slot's profile through the slot's setter; marks the record when taken.
+    bool setSlotValue(int32_t index, bool (SlotPC::*change)(int32_t), int32_t value);
 
     bool changed = true;
     std::shared_ptr<GameDate> today;

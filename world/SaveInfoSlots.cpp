@@ -81,32 +81,28 @@ bool changeSlot(const std::shared_ptr<SlotPC>& slot, Change&& change)
 
 } // namespace
 
-bool SaveInfo::SetSlotHairColor(int32_t index, int32_t value)
+bool SaveInfo::setSlotValue(int32_t index, bool (SlotPC::*change)(int32_t), int32_t value)
 {
-    if (!changeSlot(GetSlotPC(index), [value](SlotPC& s) { return s.ChangeHairColor(value); })) {
+    if (!changeSlot(GetSlotPC(index), [change, value](SlotPC& s) { return (s.*change)(value); })) {
         return false;
     }
     markChanged();
     return true;
 }
 
-bool SaveInfo::SetSlotHairStyle(int32_t index, int32_t value)
-{
-    if (!changeSlot(GetSlotPC(index), [value](SlotPC& s) { return s.ChangeHairStyle(value); })) {
-        return false;
-    }
-    markChanged();
-    return true;
-}
+bool SaveInfo::SetSlotHairColor(int32_t index, int32_t value) { return setSlotValue(index, &SlotPC::ChangeHairColor, value); }
 
-bool SaveInfo::SetSlotBeard(int32_t index, int32_t value)
-{
-    if (!changeSlot(GetSlotPC(index), [value](SlotPC& s) { return s.ChangeBeard(value); })) {
-        return false;
-    }
-    markChanged();
-    return true;
-}
+bool SaveInfo::SetSlotHairStyle(int32_t index, int32_t value) { return setSlotValue(index, &SlotPC::ChangeHairStyle, value); }
+
+bool SaveInfo::SetSlotBeard(int32_t index, int32_t value) { return setSlotValue(index, &SlotPC::ChangeBeard, value); }
+
+bool SaveInfo::SetSlotSkinColor(int32_t index, int32_t value) { return setSlotValue(index, &SlotPC::ChangeSkinColor, value); }
+
+bool SaveInfo::SetSlotEyebrow(int32_t index, int32_t value) { return setSlotValue(index, &SlotPC::ChangeEyebrow, value); }
+
+bool SaveInfo::SetSlotEyes(int32_t index, int32_t value) { return setSlotValue(index, &SlotPC::ChangeEyes, value); }
+
+bool SaveInfo::SetSlotMouth(int32_t index, int32_t value) { return setSlotValue(index, &SlotPC::ChangeMouth, value); }
 
 bool SaveInfo::SetSlotPersonality(int32_t index, const PersonalityData& pd)
 {

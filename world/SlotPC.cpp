@@ -107,6 +107,10 @@ std::shared_ptr<AppearanceData> SlotPC::Appearance() const
 bool SlotPC::ChangeHairColor(int32_t value) { return profData && profData->ChangeHairColor(value); }
 bool SlotPC::ChangeHairStyle(int32_t value) { return profData && profData->ChangeHairStyle(value); }
 bool SlotPC::ChangeBeard(int32_t value) { return profData && profData->ChangeBeard(value); }
+bool SlotPC::ChangeSkinColor(int32_t value) { return profData && profData->ChangeSkinColor(value); }
+bool SlotPC::ChangeEyebrow(int32_t value) { return profData && profData->ChangeEyebrow(value); }
+bool SlotPC::ChangeEyes(int32_t value) { return profData && profData->ChangeEyes(value); }
+bool SlotPC::ChangeMouth(int32_t value) { return profData && profData->ChangeMouth(value); }
 
 std::optional<std::string> SlotPC::GenerationText() const
 {

@@ -73,6 +73,10 @@ public:
     bool ChangeHairColor(int32_t value);
     bool ChangeHairStyle(int32_t value);
     bool ChangeBeard(int32_t value);
+    bool ChangeSkinColor(int32_t value);
+    bool ChangeEyebrow(int32_t value);
+    bool ChangeEyes(int32_t value);
+    bool ChangeMouth(int32_t value);
     // NowCharacter for the player's own profile, FirstGeneration for generation 1, GenerationFormat
     // from generation 2 on; none otherwise and without a profile.
     std::optional<std::string> GenerationText() const;

@@ -17,11 +17,15 @@
 #include "ui/framework/controls/ToggleController.h"
 #include "ui/framework/controls/VirtualJoyStick.h"
 #include "ui/framework/lists/AbstractListCell.h"
+#include "ui/framework/lists/CharacterCustomizeList.h"
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/characters/AnimalInfoDrawer.h"
 #include "ui/screens/characters/AnimalModelDrawer.h"
 #include "ui/screens/characters/CharacterMarkerIcon.h"
 #include "ui/screens/characters/CharacterCreatePanel.h"
+#include "ui/screens/characters/FaceChangePanel.h"
+#include "ui/screens/characters/MarriageFamilyNameSelectPanel.h"
+#include "ui/screens/characters/PersonalityChangePanel.h"
 #include "ui/screens/characters/CharacterCreateRoot.h"
 #include "ui/screens/characters/HumanModelDrawer.h"
 #include "ui/screens/characters/WidgetViewport.h"
@@ -230,6 +234,16 @@ void RegisterUiComponents()
     ComponentRegistry::Register<HumanModelDrawer>("HumanModelDrawer");
     ComponentRegistry::Register<CharacterCreateRoot>("CharacterCreateRoot");
     ComponentRegistry::Register<CharacterCreatePanel>("CharacterCreatePanel");
+    ComponentRegistry::Register<FaceChangePanel>("FaceChangePanel");
+    ComponentRegistry::Register<PersonalityChangePanel>("PersonalityChangePanel");
+    ComponentRegistry::Register<MarriageFamilyNameSelectPanel>("MarriageFamilyNameSelectPanel");
+    ComponentRegistry::Register<UI::CharacterCustomize::ChangeSkinColorList>("ChangeSkinColorList");
+    ComponentRegistry::Register<UI::CharacterCustomize::ChangeEyebrowList>("ChangeEyebrowList");
+    ComponentRegistry::Register<UI::CharacterCustomize::ChangeEyesList>("ChangeEyesList");
+    ComponentRegistry::Register<UI::CharacterCustomize::ChangeMouthList>("ChangeMouthList");
+    ComponentRegistry::Register<UI::CharacterCustomize::ChangeHairStyleList>("ChangeHairStyleList");
+    ComponentRegistry::Register<UI::CharacterCustomize::ChangeHairColorList>("ChangeHairColorList");
+    ComponentRegistry::Register<UI::CharacterCustomize::ChangeBeardList>("ChangeBeardList");
     ComponentRegistry::Register<SpriteGauge>("SpriteGauge");
     ComponentRegistry::Register<AllianceManager>("AllianceManager");
     ComponentRegistry::Register<AlliancePanel>("AlliancePanel");

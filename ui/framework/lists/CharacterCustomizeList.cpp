@@ -5,12 +5,16 @@
 #include <cmath>
 #include <limits>
 
-#include "core/util/EngineUtility.h"
+#include <nlohmann/json.hpp>
+
 #include "core/resources/SystemTextExt.h"
+#include "core/util/EngineUtility.h"
 #include "master/Master.h"
 #include "master/MasterItem.h"
 #include "people/AppearanceData.h"
 #include "people/HumanData.h"
+#include "platform/engine/Fields.h"
+#include "platform/engine/GameObject.h"
 #include "ui/framework/root/AbstractPanel.h"
 #include "ui/screens/characters/CostumeChangePanel.h"
 #include "world/WorldData.h"
@@ -40,8 +44,43 @@ std::vector<T> numbered(int32_t n)
 
 } // namespace
 
+void CustomizeListBase::ReadFields(const nlohmann::ordered_json& fields)
+{
+    engine::Component::ReadFields(fields);
+    engine::Fields::Read(fields, "Label", labelPath);
+    engine::Fields::Read(fields, "SelectMark", selectMarkPath);
+    engine::Fields::Read(fields, "CursorRoot", cursorRootPath);
+    engine::Fields::Read(fields, "BackGround", backGroundPath);
+    engine::Fields::Read(fields, "CustomizeNode", customizeNodePath);
+    engine::Fields::Read(fields, "DownButton", downButtonPath);
+    engine::Fields::Read(fields, "UpButton", upButtonPath);
+}
+
+void CustomizeListBase::findParts()
+{
+    const auto find = [this](const std::string& path) {
+        return path.empty() ? nullptr : GetGameObject().FindChild(path);
+    };
+    const auto component = [&find]<class T>(const std::string& path, engine::Ref<T>& out) {
+        if (engine::GameObject* o = find(path)) {
+            out = o->GetComponent<T>();
+        }
+    };
+    component(labelPath, objectInfo.Label);
+    component(customizeNodePath, objectInfo.CustomizeNode);
+    component(downButtonPath, objectInfo.DownButton);
+    component(upButtonPath, objectInfo.UpButton);
+    for (auto [path, out] : {std::pair{&selectMarkPath, &objectInfo.SelectMark}, std::pair{&cursorRootPath, &objectInfo.CursorRoot},
+                             std::pair{&backGroundPath, &objectInfo.BackGround}}) {
+        if (engine::GameObject* o = find(*path)) {
+            *out = o;
+        }
+    }
+}
+
 void CustomizeListBase::Awake()
 {
+    findParts();
     engine::Ref<CustomizeListBase> self(this);
     objectInfo.SetButton(
         [self] {

@@ -25,6 +25,10 @@ public:
     // The entry display of the screen.
     HairAndFaceChangeObject objectInfo;
 
+    // Fields: the row's parts, paths from the list's object: {"Label", "SelectMark", "CursorRoot",
+    // "BackGround", "CustomizeNode", "DownButton", "UpButton"}; found when the list wakes.
+    void ReadFields(const nlohmann::ordered_json& fields) override;
+
     bool Validation() const { return count > 0 && changeIndex >= 0 && changeIndex < count; }
     bool IsChange() const { return Validation() && changeIndex != baseIndex; }
     // Moves the selection by addIndex, wrapping, and reports; a move waits for the screen's input gate.
@@ -57,6 +61,12 @@ protected:
     int count = 0;
     uint32_t materItemId = 0;
     SystemText format = SystemText::None;
+
+private:
+    // Binds the parts named in the layout.
+    void findParts();
+
+    std::string labelPath, selectMarkPath, cursorRootPath, backGroundPath, customizeNodePath, downButtonPath, upButtonPath;
 };
 
 template <class T>
@@ -109,36 +119,43 @@ private:
 
 class ChangeBeardList : public AbstractCharacterCustomizeList<ChangeBeardData> {
 public:
+    std::string_view TypeName() const override { return "ChangeBeardList"; }
     bool Initialize(AbstractPanel* owner, uint32_t nowColorId, UpdateAction updateAction, Mode mode = Mode::Normal);
 };
 
 class ChangeEyebrowList : public AbstractCharacterCustomizeList<ChangeEyebrowData> {
 public:
+    std::string_view TypeName() const override { return "ChangeEyebrowList"; }
     bool Initialize(AbstractPanel* owner, uint32_t nowColorId, UpdateAction updateAction);
 };
 
 class ChangeEyesList : public AbstractCharacterCustomizeList<ChangeEyesData> {
 public:
+    std::string_view TypeName() const override { return "ChangeEyesList"; }
     bool Initialize(AbstractPanel* owner, uint32_t nowColorId, UpdateAction updateAction);
 };
 
 class ChangeMouthList : public AbstractCharacterCustomizeList<ChangeMouthData> {
 public:
+    std::string_view TypeName() const override { return "ChangeMouthList"; }
     bool Initialize(AbstractPanel* owner, uint32_t nowColorId, UpdateAction updateAction);
 };
 
 class ChangeSkinColorList : public AbstractCharacterCustomizeList<ChangeSkinColorData> {
 public:
+    std::string_view TypeName() const override { return "ChangeSkinColorList"; }
     bool Initialize(AbstractPanel* owner, uint32_t nowColorId, UpdateAction updateAction);
 };
 
 class ChangeHairStyleList : public AbstractCharacterCustomizeList<ChangeHairStyleData> {
 public:
+    std::string_view TypeName() const override { return "ChangeHairStyleList"; }
     bool Initialize(AbstractPanel* owner, uint32_t nowColorId, UpdateAction updateAction, Mode mode = Mode::Normal);
 };
 
 class ChangeHairColorList : public AbstractCharacterCustomizeList<ChangeHairColorData> {
 public:
+    std::string_view TypeName() const override { return "ChangeHairColorList"; }
     bool Initialize(AbstractPanel* owner, uint32_t nowColorId, UpdateAction updateAction);
 };
 

@@ -53,6 +53,7 @@ class FishingData;
 class HumanData;
 class IPasswordInputResult;
 class ItemData;
+class MasterItem;
 class MasterLimitedEvent;
 class MasterItem;
 class MasterShop;
@@ -341,6 +342,17 @@ public:
     void AddLimitedEventDungeonStageClearPanel(bool withNPC, AbstractPanel::CloseDelegate closeDelegate);
     engine::GameObject* AddFriendListPanel(HumanData* humanData, AbstractPanel::CloseDelegate closeDelegate);
     engine::GameObject* AddCharacterSlotListPanel(std::function<void()> swapPlayerDelegate);
+
+    // ---- Looks and personality (AbstractRootCharacterOpeners.cpp) ----
+    // The face change of target paid by user; slotNo not 0 edits that stored character instead.
+    virtual engine::GameObject* AddFaceChangePanel(HumanData* user, HumanData* target, int32_t slotNo,
+                                                   AbstractPanel::CloseDelegate closeDelegate);
+    // The personality change of hd (or of the stored character slotNo) paid with item.
+    virtual engine::GameObject* AddPersonalityChangePanel(const MasterItem* item, HumanData* hd, int32_t slotNo,
+                                                          AbstractPanel::CloseDelegate closeDelegate);
+    // The wedding day's choice of the couple's family name.
+    engine::GameObject* AddMarriageFamilyNameSelectPanel(
+        HumanData* male, HumanData* female, std::function<void(const std::optional<std::string>&)> finishDelegate);
 
     // ---- Battle screens (AbstractRootBattleOpeners.cpp) ----
     // The battle screen playing the battle's turns; null when it cannot open.

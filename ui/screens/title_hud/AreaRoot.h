@@ -41,6 +41,12 @@ public:
         // pending: the conversation screen ("TalkPanel")
     }
 
+    // The looks and personality screens; opened from a conversation they are meant to be its child.
+    engine::GameObject* AddFaceChangePanel(HumanData* user, HumanData* target, int32_t slotNo,
+                                           AbstractPanel::CloseDelegate closeDelegate) override;
+    engine::GameObject* AddPersonalityChangePanel(const MasterItem* item, HumanData* hd, int32_t slotNo,
+                                                  AbstractPanel::CloseDelegate closeDelegate) override;
+
     // The name dialog of the field: without a close callback or a cancel button, so it ends only
     // with a name. The panel object, or null when it cannot be opened.
     using AbstractRoot::AddNameInputPanel;

@@ -1,0 +1,29 @@
+// AbstractRoot: the openers of the face change, the personality change and the wedding's family name choice.
+#include "ui/framework/root/AbstractRoot.h"
+
+#include "ui/screens/characters/FaceChangePanel.h"
+#include "ui/screens/characters/MarriageFamilyNameSelectPanel.h"
+#include "ui/screens/characters/PersonalityChangePanel.h"
+
+namespace kingdom {
+
+engine::GameObject* AbstractRoot::AddFaceChangePanel(HumanData* user, HumanData* target, int32_t slotNo,
+                                                     AbstractPanel::CloseDelegate closeDelegate)
+{
+    return AddPlainPanel<FaceChangePanel>("FaceChangePanel", user, target, slotNo, std::move(closeDelegate));
+}
+
+engine::GameObject* AbstractRoot::AddPersonalityChangePanel(const MasterItem* item, HumanData* hd, int32_t slotNo,
+                                                            AbstractPanel::CloseDelegate closeDelegate)
+{
+    return AddPlainPanel<PersonalityChangePanel>("PersonalityChangePanel", item, hd, slotNo, std::move(closeDelegate));
+}
+
+engine::GameObject* AbstractRoot::AddMarriageFamilyNameSelectPanel(
+    HumanData* male, HumanData* female, std::function<void(const std::optional<std::string>&)> finishDelegate)
+{
+    return AddPlainPanel<MarriageFamilyNameSelectPanel>("MarriageFamilyNameSelectPanel", male, female,
+                                                        std::move(finishDelegate));
+}
+
+} // namespace kingdom
