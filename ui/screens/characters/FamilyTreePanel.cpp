@@ -11,6 +11,7 @@
 #include "people/ProfileData.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Runtime.h"
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/characters/FamilyTreeButton.h"
 #include "world/WorldData.h"

@@ -7,6 +7,7 @@
 #include "people/HumanData.h"
 #include "people/ProfileData.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Object.h"
 #include "platform/widgets/UISprite.h"
 #include "testing/SmallKingdom.h"
 #include "testing/UiFixture.h"
@@ -175,6 +176,7 @@ TEST_F(FamilyTreePanelTest, ReCentringWithoutATreeOpensANewTree)
 {
     engine::GameObject* object = root->AddFamilyTreeProfilePanel(aunt->Profile(), nullptr);
     ASSERT_NE(object, nullptr);
+    const engine::Ref<engine::GameObject> member(object);
     object->GetComponent<FamilyTreeProfilePanel>()->FamilyTreeButtonClick();
     Frames(1);
     engine::GameObject* top = testing::UiHelper::TopPanel();
@@ -182,7 +184,7 @@ TEST_F(FamilyTreePanelTest, ReCentringWithoutATreeOpensANewTree)
     auto* tree = top->GetComponent<FamilyTreePanel>();
     ASSERT_NE(tree, nullptr);
     EXPECT_EQ(tree->CentralProfile(), aunt->Profile());
-    EXPECT_TRUE(object->IsDestroyRequested() || object->GetComponent<FamilyTreeProfilePanel>()->IsClosed());
+    EXPECT_FALSE(member) << "the member panel closed";
 }
 
 // A citizen's profile leads to its family tree; a name there opens the member panel, whose family
@@ -190,6 +192,8 @@ TEST_F(FamilyTreePanelTest, ReCentringWithoutATreeOpensANewTree)
 TEST_F(FamilyTreePanelTest, FromACitizensProfileToTheTreeTheMemberPanelAndReCentring)
 {
     engine::GameObject* profileObject = root->AddProfilePanel(dad.get(), nullptr, nullptr, 0);
+    // No model arrives without bundles: the loading overlay would hold every tap back.
+    root->RemoveNowLoadingPanel();
     ASSERT_NE(profileObject, nullptr);
     auto* profile = profileObject->GetComponent<ProfilePanel>();
     ASSERT_NE(profile, nullptr);

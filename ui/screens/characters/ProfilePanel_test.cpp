@@ -53,6 +53,8 @@ protected:
     ProfilePanel* Open(AnimalData* who, AbstractPanel::CloseDelegate closed = nullptr)
     {
         engine::GameObject* object = root->AddProfilePanel(who, std::move(closed), nullptr, 0);
+        // No model arrives without bundles: the loading overlay would hold every tap back.
+        root->RemoveNowLoadingPanel();
         return object ? object->GetComponent<ProfilePanel>() : nullptr;
     }
     static std::string Text(const ProfilePanel& panel, L which)
@@ -231,12 +233,12 @@ TEST_F(ProfilePanelTest, ReturningLentGlassesFromACitizenWhoKeepsItsOwnHatReadsA
     panel->costumeReturn();
     AlertPanel* ask = testing::UiHelper::TopAlert();
     ASSERT_NE(ask, nullptr);
-    EXPECT_EQ(ask->MessageLabelWidget()->Text(), T(SystemText::AllRentalCostumeReturnConfirmation));
+    EXPECT_EQ(ask->MessageLabelWidget()->PlainText(), T(SystemText::AllRentalCostumeReturnConfirmation));
     ASSERT_TRUE(testing::UiHelper::TapAlertButton(SystemText::Yes));
     Frames(1);
     AlertPanel* result = testing::UiHelper::TopAlert();
     ASSERT_NE(result, nullptr);
-    EXPECT_EQ(result->MessageLabelWidget()->Text(), T(SystemText::AllRentalCostumeReturnResult));
+    EXPECT_EQ(result->MessageLabelWidget()->PlainText(), T(SystemText::AllRentalCostumeReturnResult));
     EXPECT_EQ(player->CountItem(Glasses), 1);
     EXPECT_EQ(man->GetCurrentAccessory(AccessoryType::Head), Hat) << "its own hat stays on";
     EXPECT_FALSE(panel->CostumeReturnButton()->Button()->IsEnabled());
