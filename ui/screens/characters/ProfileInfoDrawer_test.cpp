@@ -48,7 +48,7 @@ TEST_F(ProfileInfoDrawerTest, ALivingAdultShowsAgeJobAndHomeAndTheDeadTheirDeath
     ASSERT_NE(drawer->AliveObject(), nullptr);
     EXPECT_TRUE(drawer->AliveObject()->ActiveSelf());
 
-    const GameDate today = *WorldData::SaveData()->Today();
+    const GameDate& today = *WorldData::SaveData()->Today();
     man->Profile()->Kill(today);
     drawer->Initialize(man->Profile());
     EXPECT_EQ(Text(drawer->AgeLabel()), T(SystemText::Deathday) + today.YearDayString().value_or(""));
