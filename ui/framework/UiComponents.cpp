@@ -21,13 +21,19 @@
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/characters/AnimalInfoDrawer.h"
 #include "ui/screens/characters/AnimalModelDrawer.h"
+#include "ui/screens/characters/CharacterCustomizeButton.h"
 #include "ui/screens/characters/CharacterMarkerIcon.h"
 #include "ui/screens/characters/CharacterCreatePanel.h"
 #include "ui/screens/characters/FaceChangePanel.h"
 #include "ui/screens/characters/MarriageFamilyNameSelectPanel.h"
 #include "ui/screens/characters/PersonalityChangePanel.h"
 #include "ui/screens/characters/CharacterCreateRoot.h"
+#include "ui/screens/characters/FamilyTreeButton.h"
+#include "ui/screens/characters/FamilyTreePanel.h"
+#include "ui/screens/characters/FamilyTreeProfilePanel.h"
 #include "ui/screens/characters/HumanModelDrawer.h"
+#include "ui/screens/characters/ProfileInfoDrawer.h"
+#include "ui/screens/characters/ProfilePanel.h"
 #include "ui/screens/characters/WidgetViewport.h"
 #include "ui/screens/items_shops/common/ArticleInfoDrawer.h"
 #include "ui/screens/items_shops/common/ArticleListCell.h"
@@ -244,6 +250,12 @@ void RegisterUiComponents()
     ComponentRegistry::Register<UI::CharacterCustomize::ChangeHairStyleList>("ChangeHairStyleList");
     ComponentRegistry::Register<UI::CharacterCustomize::ChangeHairColorList>("ChangeHairColorList");
     ComponentRegistry::Register<UI::CharacterCustomize::ChangeBeardList>("ChangeBeardList");
+    ComponentRegistry::Register<ProfilePanel>("ProfilePanel");
+    ComponentRegistry::Register<ProfileInfoDrawer>("ProfileInfoDrawer");
+    ComponentRegistry::Register<CharacterCustomizeButton>("CharacterCustomizeButton");
+    ComponentRegistry::Register<FamilyTreePanel>("FamilyTreePanel");
+    ComponentRegistry::Register<FamilyTreeButton>("FamilyTreeButton");
+    ComponentRegistry::Register<FamilyTreeProfilePanel>("FamilyTreeProfilePanel");
     ComponentRegistry::Register<SpriteGauge>("SpriteGauge");
     ComponentRegistry::Register<AllianceManager>("AllianceManager");
     ComponentRegistry::Register<AlliancePanel>("AlliancePanel");

@@ -55,8 +55,9 @@ class IPasswordInputResult;
 class ItemData;
 class MasterItem;
 class MasterLimitedEvent;
-class MasterItem;
 class MasterShop;
+class ProfileData;
+class FamilyTreePanel;
 class ShopData;
 class SlotPC;
 class WeaponData;
@@ -197,6 +198,11 @@ public:
     // The template of a creature's profile: "ProfilePanel" for a citizen, "AnimalProfilePanel" for an
     // Imu, none for any other creature.
     static std::optional<std::string> ProfilePanelTemplate(const AnimalData* ad);
+    // The family tree around a person; the member panel of one person, over that tree or alone.
+    engine::GameObject* AddFamilyTreePanel(const std::shared_ptr<ProfileData>& profile,
+                                           AbstractPanel::CloseDelegate closeDelegate);
+    engine::GameObject* AddFamilyTreeProfilePanel(const std::shared_ptr<ProfileData>& profile,
+                                                  FamilyTreePanel* parentPanel);
 
     // The field's player panels: quest details, the ending's three screens, the house choice and
     // the arena's result. Each gives the panel object, or null while it cannot be opened.
@@ -284,6 +290,10 @@ public:
     engine::GameObject* AddWeaponRecycleListPanel(AbstractPanel::CloseDelegate closeDelegate);
     engine::GameObject* AddWeaponRecycleConfirmPanel(const WeaponData& weapon, const MasterItem* currency,
                                                      std::function<void(const WeaponData&)> decisionDelegate);
+    // The player's skill set; the enchantment list of a character from an enchant slot.
+    engine::GameObject* AddSkillSetPanel(AbstractPanel::CloseDelegate closeDelegate);
+    virtual engine::GameObject* AddEnchantChangeListPanel(AnimalData* target, int32_t slotNo,
+                                                          AbstractPanel::CloseDelegate closeDelegate);
 
 #define KINGDOM_ABSTRACT_ROOT_SHOP_SCREEN(X) X(Nothing, 0) X(Shop, 1) X(BuyConfirm, 2) X(ChargesList, 3)
     KINGDOM_ENUM_IN_CLASS(ShopScreen, int32_t, KINGDOM_ABSTRACT_ROOT_SHOP_SCREEN)

@@ -164,8 +164,7 @@ std::vector<MenuPanel::MenuData> AbstractRoot::MenuEntries(MenuKind kind)
         const bool recycle = Master::GetItemRecord(4810) != nullptr;
         const MasterItem* training = Master::GetItemRecord(3201);
         data.push_back(entry(SystemText::WeaponChange, [](AbstractRoot& r) { return r.AddWeaponChangeListPanel(nullptr); }));
-        // pending: the skill set screen (AbstractRoot::AddSkillSetPanel(none))
-        data.push_back(entry(SystemText::SkillSet, nullptr));
+        data.push_back(entry(SystemText::SkillSet, [](AbstractRoot& r) { return r.AddSkillSetPanel(nullptr); }));
         // pending: the weapon fusion screen (AbstractRoot::AddWeaponFusionPanel)
         data.push_back(entry(SystemText::WeaponFusion, nullptr));
         if (training && training->EffectValue2() > 0) {
@@ -278,8 +277,9 @@ std::vector<MenuPanel::MenuData> AbstractRoot::MenuEntries(MenuKind kind)
         data.push_back(entry(SystemText::CostumeChangeTitle, [](AbstractRoot& r) {
             return r.AddCostumeChangeWarningPanel(WorldData::PlayerData(), nullptr);
         }));
-        // pending: the enchant change list of the player (AbstractRoot::AddEnchantChangeListPanel(player, 0, none))
-        data.push_back(entry(SystemText::EnchantChangeListTitle, nullptr));
+        data.push_back(entry(SystemText::EnchantChangeListTitle, [](AbstractRoot& r) {
+            return r.AddEnchantChangeListPanel(WorldData::PlayerData(), 0, nullptr);
+        }));
         data.push_back(entry(SystemText::InteriorMode, nullptr));
         // pending: the rental costumes (AbstractRoot::AddCostumeBackListPanel)
         data.push_back(entry(SystemText::MenuRentalCostumes, nullptr));

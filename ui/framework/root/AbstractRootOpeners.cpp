@@ -26,6 +26,9 @@
 #include "ui/framework/lists/IModel.h"
 #include "ui/framework/lists/SortType.h"
 #include "ui/framework/root/AbstractRoot.h"
+#include "ui/screens/characters/FamilyTreePanel.h"
+#include "ui/screens/characters/FamilyTreeProfilePanel.h"
+#include "ui/screens/characters/ProfilePanel.h"
 #include "ui/screens/items_shops/common/ArticleListPanel.h"
 #include "ui/screens/items_shops/items/ItemDetailsPanel.h"
 #include "ui/screens/items_shops/items/ItemGetPanel.h"
@@ -74,15 +77,26 @@ std::optional<std::string> AbstractRoot::ProfilePanelTemplate(const AnimalData* 
     return std::nullopt;
 }
 
-engine::GameObject* AbstractRoot::AddProfilePanel(AnimalData* ad, AbstractPanel::CloseDelegate /*closeDelegate*/,
-                                                  std::function<void()> /*familyTreeDelegate*/, int32_t /*tabId*/)
+engine::GameObject* AbstractRoot::AddProfilePanel(AnimalData* ad, AbstractPanel::CloseDelegate closeDelegate,
+                                                  std::function<void()> familyTreeDelegate, int32_t tabId)
 {
     const std::optional<std::string> path = ProfilePanelTemplate(ad);
-    if (path) {
-        AddPanel(*path, true);
+    if (!path) {
+        return nullptr;
     }
-    // pending: the profile screen (ProfilePanel::Initialize with ad, closeDelegate, familyTreeDelegate, tabId)
-    return nullptr;
+    return AddPlainPanel<ProfilePanel>(*path, ad, std::move(closeDelegate), std::move(familyTreeDelegate), tabId);
+}
+
+engine::GameObject* AbstractRoot::AddFamilyTreePanel(const std::shared_ptr<ProfileData>& profile,
+                                                     AbstractPanel::CloseDelegate closeDelegate)
+{
+    return AddPlainPanel<FamilyTreePanel>("FamilyTreePanel", profile, std::move(closeDelegate));
+}
+
+engine::GameObject* AbstractRoot::AddFamilyTreeProfilePanel(const std::shared_ptr<ProfileData>& profile,
+                                                            FamilyTreePanel* parentPanel)
+{
+    return AddPlainPanel<FamilyTreeProfilePanel>("FamilyTreeProfilePanel", profile, parentPanel);
 }
 
 engine::GameObject* AbstractRoot::AddFriendListPanel(HumanData* /*humanData*/, AbstractPanel::CloseDelegate /*closeDelegate*/)
@@ -524,6 +538,21 @@ engine::GameObject* AbstractRoot::AddWeaponRecycleConfirmPanel(const WeaponData&
 {
     return AddPlainPanel<WeaponRecycleConfirmPanel>("WeaponRecycleConfirmPanel", weapon, currency,
                                                     std::move(decisionDelegate));
+}
+
+engine::GameObject* AbstractRoot::AddSkillSetPanel(AbstractPanel::CloseDelegate /*closeDelegate*/)
+{
+    AddPanel("SkillSetPanel", true);
+    // pending: the skill set screen (SkillSetPanel::Initialize with closeDelegate)
+    return nullptr;
+}
+
+engine::GameObject* AbstractRoot::AddEnchantChangeListPanel(AnimalData* /*target*/, int32_t /*slotNo*/,
+                                                            AbstractPanel::CloseDelegate /*closeDelegate*/)
+{
+    AddPanel("EnchantChangeListPanel", true);
+    // pending: the enchantment change list (EnchantChangeListPanel::Initialize with target, slotNo, closeDelegate)
+    return nullptr;
 }
 
 // ---- Shops and lotteries ----
