@@ -181,7 +181,14 @@ bool Human::startTableAction(Zone* zone)
             return true;
         }
         if (player) {
-            // pending: the item fusion list panel of the place Handicraft as a table action (AbstractRoot.AddItemFusionListPanel, chosen → selectedTableItem)
+            if (AbstractRoot* root = AbstractRoot::Find()) {
+                const engine::Ref<Human> human(this);
+                root->AddItemFusionListPanel(FusionPlace::Handicraft, false, true, [human](const ItemData& item) {
+                    if (Human* h = human.Get()) {
+                        h->selectedTableItem(item);
+                    }
+                });
+            }
         } else {
             const ItemData food = me->FindBagItem(
                 [this](const ItemData& item) { return item.Count() >= 1 && IsCanEatTableFood(item); });

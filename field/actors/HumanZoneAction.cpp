@@ -618,7 +618,9 @@ void Human::exeFusionAction(FusionPlace place)
         return;
     }
     if (IsPlayer()) {
-        // pending: the item fusion list panel (AbstractRoot.AddItemFusionListPanel: not read-only, no table action, no use callback)
+        if (AbstractRoot* root = AbstractRoot::Find()) {
+            root->AddItemFusionListPanel(place, false, false, nullptr);
+        }
         return;
     }
     if (const std::shared_ptr<MasterItemFusion> recipe = KitchenData::PickupRandomOne(me, place)) {

@@ -43,7 +43,20 @@
 #include "ui/screens/items_shops/common/SkillInfoDrawer.h"
 #include "ui/screens/items_shops/common/WeaponInfoDrawer.h"
 #include "ui/screens/items_shops/common/WeaponModelDrawer.h"
+#include "ui/screens/items_shops/items/AmuletChangePanel.h"
+#include "ui/screens/items_shops/items/EquipItemInfoDrawer.h"
+#include "ui/screens/items_shops/items/EquipItemSelectListCell.h"
+#include "ui/screens/items_shops/items/EquipItemSelectListPanel.h"
 #include "ui/screens/items_shops/items/ItemDetailsPanel.h"
+#include "ui/screens/items_shops/items/ItemFusionConfirmPanel.h"
+#include "ui/screens/items_shops/items/ItemFusionInfoDrawer.h"
+#include "ui/screens/items_shops/items/ItemFusionList.h"
+#include "ui/screens/items_shops/items/ItemFusionListCell.h"
+#include "ui/screens/items_shops/items/ItemFusionListPanel.h"
+#include "ui/screens/items_shops/items/ItemSelectList.h"
+#include "ui/screens/items_shops/items/ItemSelectListCell.h"
+#include "ui/screens/items_shops/items/ItemSelectListObject.h"
+#include "ui/screens/items_shops/items/ItemSelectListPanel.h"
 #include "ui/screens/items_shops/items/ItemGetPanel.h"
 #include "ui/screens/items_shops/items/ItemUseConfirmPanel.h"
 #include "ui/screens/items_shops/shops/DropItemBuyPanel.h"
@@ -309,6 +322,19 @@ void RegisterUiComponents()
     ComponentRegistry::Register<ShopArticleInfoDrawer>("ShopArticleInfoDrawer");
     ComponentRegistry::Register<ShopBuyConfirmPanel>("ShopBuyConfirmPanel");
     ComponentRegistry::Register<ShopBuyPreviewConfirmPanel>("ShopBuyPreviewConfirmPanel");
+    ComponentRegistry::Register<ItemSelectListPanel>("ItemSelectListPanel");
+    ComponentRegistry::Register<ItemSelectListCell>("ItemSelectListCell");
+    ComponentRegistry::Register<ItemSelectList>("ItemSelectList");
+    ComponentRegistry::Register<ItemSelectListObject>("ItemSelectListObject");
+    ComponentRegistry::Register<EquipItemSelectListPanel>("EquipItemSelectListPanel");
+    ComponentRegistry::Register<EquipItemSelectListCell>("EquipItemSelectListCell");
+    ComponentRegistry::Register<EquipItemInfoDrawer>("EquipItemInfoDrawer");
+    ComponentRegistry::Register<AmuletChangePanel>("AmuletChangePanel");
+    ComponentRegistry::Register<ItemFusionInfoDrawer>("ItemFusionInfoDrawer");
+    ComponentRegistry::Register<ItemFusionConfirmPanel>("ItemFusionConfirmPanel");
+    ComponentRegistry::Register<ItemFusionListPanel>("ItemFusionListPanel");
+    ComponentRegistry::Register<ItemFusionList>("ItemFusionList");
+    ComponentRegistry::Register<ItemFusionListCell>("ItemFusionListCell");
 }
 
 } // namespace kingdom

@@ -263,6 +263,9 @@ public:
                                                int32_t localPoint, int32_t totalPoint);
     engine::GameObject* AddItemFusionListPanel(FusionPlace place, bool isReadOnly, bool isTableAction,
                                                ItemUseDelegate useCallback);
+    using ItemFusionDelegate = std::function<void(const std::shared_ptr<MasterItemFusion>&, FusionPlace, int32_t)>;
+    engine::GameObject* AddItemFusionConfirmPanel(std::shared_ptr<MasterItemFusion> itemFusion,
+                                                  ItemFusionDelegate fusionDelegate, FusionPlace place, bool isReadOnly);
     engine::GameObject* AddFishingActionPanel(const std::shared_ptr<FishingData>& fishingData);
     engine::GameObject* AddFishingRankingListPanel(const FishingCompetition::FishInfo& playerInfo);
     engine::GameObject* AddEquipItemSelectListPanel(ItemMatch match, std::optional<std::string> title,

@@ -199,8 +199,9 @@ std::vector<MenuPanel::MenuData> AbstractRoot::MenuEntries(MenuKind kind)
         // pending: the parliamentary board (AbstractRoot::AddParliamentaryPanel)
         data.push_back(entry(SystemText::ParliamentaryBoard, nullptr));
         data.push_back(entry(SystemText::GossipBoard, [](AbstractRoot& r) { return r.AddGossipMenuPanel(); }));
-        // pending: the read-only kitchen recipes (AbstractRoot::AddItemFusionListPanel(Kitchen, read only, no table action, no callback))
-        data.push_back(entry(SystemText::RecipeBook, nullptr));
+        data.push_back(entry(SystemText::RecipeBook, [](AbstractRoot& r) {
+            return r.AddItemFusionListPanel(FusionPlace::Kitchen, true, false, nullptr);
+        }));
         data.push_back(entry(SystemText::KingdomMap, [](AbstractRoot& r) { return r.AddMapPanel(); }));
         break;
     }

@@ -30,8 +30,12 @@
 #include "ui/screens/characters/FamilyTreeProfilePanel.h"
 #include "ui/screens/characters/ProfilePanel.h"
 #include "ui/screens/items_shops/common/ArticleListPanel.h"
+#include "ui/screens/items_shops/items/EquipItemSelectListPanel.h"
 #include "ui/screens/items_shops/items/ItemDetailsPanel.h"
+#include "ui/screens/items_shops/items/ItemFusionConfirmPanel.h"
+#include "ui/screens/items_shops/items/ItemFusionListPanel.h"
 #include "ui/screens/items_shops/items/ItemGetPanel.h"
+#include "ui/screens/items_shops/items/ItemSelectListPanel.h"
 #include "ui/screens/items_shops/items/ItemUseConfirmPanel.h"
 #include "ui/screens/items_shops/shops/ShopBuyConfirmPanel.h"
 #include "ui/screens/items_shops/weapons/WeaponChangeListPanel.h"
@@ -384,16 +388,26 @@ engine::GameObject* AbstractRoot::AddItemDetailsPanel(uint32_t articleId, Articl
                                            std::move(closeDelegate), std::move(okDelegate), slotPC);
 }
 
-engine::GameObject* AbstractRoot::AddItemSelectListPanel(std::vector<FilterType> /*filters*/, std::vector<SortType> /*sorts*/,
-                                                         ItemMatch /*match*/, ItemUseDelegate /*useDelegate*/,
-                                                         bool /*isConfirm*/, std::optional<std::string> /*title*/,
-                                                         std::optional<std::string> /*message*/, uint32_t /*shopNo*/,
-                                                         std::optional<std::string> /*useMessage*/,
-                                                         std::optional<std::string> /*useButtonLabel*/)
+engine::GameObject* AbstractRoot::AddItemSelectListPanel(std::vector<FilterType> filters, std::vector<SortType> sorts,
+                                                         ItemMatch match, ItemUseDelegate useDelegate, bool isConfirm,
+                                                         std::optional<std::string> title,
+                                                         std::optional<std::string> message, uint32_t shopNo,
+                                                         std::optional<std::string> useMessage,
+                                                         std::optional<std::string> useButtonLabel)
 {
-    AddPanel("ItemSelectListPanel", true);
-    // pending: the item choice list (ItemSelectListPanel::Initialize with filters, sorts, match, useDelegate, isConfirm, title, message, shopNo, no close callback, no shop close callback, auto resize on, useMessage, useButtonLabel)
-    return nullptr;
+    // An empty list of types is no list: that pull-down hides.
+    std::optional<std::vector<FilterType>> filterTypes;
+    if (!filters.empty()) {
+        filterTypes = std::move(filters);
+    }
+    std::optional<std::vector<SortType>> sortTypes;
+    if (!sorts.empty()) {
+        sortTypes = std::move(sorts);
+    }
+    return AddPlainPanel<ItemSelectListPanel>("ItemSelectListPanel", std::move(filterTypes), std::move(sortTypes),
+                                              std::move(match), std::move(useDelegate), isConfirm, std::move(title),
+                                              std::move(message), shopNo, nullptr, nullptr, true, std::move(useMessage),
+                                              std::move(useButtonLabel));
 }
 
 engine::GameObject* AbstractRoot::AddEquipFatigueRecoverySelectListPanel(ItemUseDelegate useDelegate)
@@ -418,12 +432,18 @@ engine::GameObject* AbstractRoot::AddDeliveryResultPanel(const std::shared_ptr<H
     return nullptr;
 }
 
-engine::GameObject* AbstractRoot::AddItemFusionListPanel(FusionPlace /*place*/, bool /*isReadOnly*/,
-                                                         bool /*isTableAction*/, ItemUseDelegate /*useCallback*/)
+engine::GameObject* AbstractRoot::AddItemFusionListPanel(FusionPlace place, bool isReadOnly, bool isTableAction,
+                                                         ItemUseDelegate useCallback)
 {
-    AddPanel("ItemFusionListPanel", true);
-    // pending: the fusion list (ItemFusionListPanel::Initialize with place, isReadOnly, isTableAction, useCallback)
-    return nullptr;
+    return AddPlainPanel<ItemFusionListPanel>("ItemFusionListPanel", place, isReadOnly, isTableAction, std::move(useCallback));
+}
+
+engine::GameObject* AbstractRoot::AddItemFusionConfirmPanel(std::shared_ptr<MasterItemFusion> itemFusion,
+                                                            ItemFusionDelegate fusionDelegate, FusionPlace place,
+                                                            bool isReadOnly)
+{
+    return AddPlainPanel<ItemFusionConfirmPanel>("ItemFusionConfirmPanel", std::move(itemFusion),
+                                                 std::move(fusionDelegate), place, isReadOnly);
 }
 
 engine::GameObject* AbstractRoot::AddFishingActionPanel(const std::shared_ptr<FishingData>& /*fishingData*/)
@@ -440,17 +460,16 @@ engine::GameObject* AbstractRoot::AddFishingRankingListPanel(const FishingCompet
     return nullptr;
 }
 
-engine::GameObject* AbstractRoot::AddEquipItemSelectListPanel(ItemMatch /*match*/, std::optional<std::string> /*title*/,
-                                                              std::optional<std::string> /*message*/,
-                                                              std::optional<std::string> /*equipItem*/,
-                                                              bool /*isHandItem*/, uint32_t /*shopNo*/,
-                                                              const ItemData& /*defaultItem*/,
-                                                              ItemUseDelegate /*useDelegate*/,
-                                                              AbstractPanel::CloseDelegate /*closeDelegate*/)
+engine::GameObject* AbstractRoot::AddEquipItemSelectListPanel(ItemMatch match, std::optional<std::string> title,
+                                                              std::optional<std::string> message,
+                                                              std::optional<std::string> equipItem, bool isHandItem,
+                                                              uint32_t shopNo, const ItemData& defaultItem,
+                                                              ItemUseDelegate useDelegate,
+                                                              AbstractPanel::CloseDelegate closeDelegate)
 {
-    AddPanel("EquipItemSelectListPanel", true);
-    // pending: the equipment choice list (EquipItemSelectListPanel::Initialize with the opener's arguments)
-    return nullptr;
+    return AddPlainPanel<EquipItemSelectListPanel>("EquipItemSelectListPanel", std::move(match), std::move(title),
+                                                   std::move(message), std::move(equipItem), isHandItem, shopNo,
+                                                   defaultItem, std::move(useDelegate), std::move(closeDelegate));
 }
 
 engine::GameObject* AbstractRoot::AddAmuletChangeListPanel(AbstractPanel::CloseDelegate closeDelegate)
@@ -479,16 +498,16 @@ AbstractRoot::ItemMatch AbstractRoot::SeedItemMatch(GardenType t)
     };
 }
 
-engine::GameObject* AbstractRoot::AddSeedItemListPanel(GardenType t, ItemUseDelegate /*useDelegate*/,
-                                                       AbstractPanel::CloseDelegate /*shopCloseDelegate*/)
+engine::GameObject* AbstractRoot::AddSeedItemListPanel(GardenType t, ItemUseDelegate useDelegate,
+                                                       AbstractPanel::CloseDelegate shopCloseDelegate)
 {
-    [[maybe_unused]] const ItemMatch match = SeedItemMatch(t);
-    [[maybe_unused]] const std::string title = SystemTextExt::Text(GardenTypeExt::Kind(t) == GardenType::Garden
-                                                        ? SystemText::GardenSeedSelectTitle
-                                                        : SystemText::TitleSeedSelect);
-    AddPanel("ItemSelectListPanel", true);
-    // pending: the item choice list (ItemSelectListPanel::Initialize with no filters, no sorts, match, useDelegate, confirmation on, title, no message, shop 3, no close callback, shopCloseDelegate, auto resize on, no use message, no use button label)
-    return nullptr;
+    const std::string title = SystemTextExt::Text(GardenTypeExt::Kind(t) == GardenType::Garden
+                                                      ? SystemText::GardenSeedSelectTitle
+                                                      : SystemText::TitleSeedSelect);
+    return AddPlainPanel<ItemSelectListPanel>("ItemSelectListPanel", std::nullopt, std::nullopt, SeedItemMatch(t),
+                                              std::move(useDelegate), true, title, std::nullopt,
+                                              ShopData::WorkShopId, nullptr, std::move(shopCloseDelegate), true,
+                                              std::nullopt, std::nullopt);
 }
 
 std::string AbstractRoot::SkipItemListMessage()
@@ -496,17 +515,20 @@ std::string AbstractRoot::SkipItemListMessage()
     return StringExt::FormatText(SystemTextExt::Text(SystemText::SkipItemListMessage), {std::to_string(AccountData::RicoverIntervalMin)});
 }
 
-engine::GameObject* AbstractRoot::AddSkipItemListPanel(AbstractPanel::CloseDelegate /*closeDelegate*/)
+engine::GameObject* AbstractRoot::AddSkipItemListPanel(AbstractPanel::CloseDelegate closeDelegate)
 {
-    [[maybe_unused]] const ItemMatch match = [](const ItemData& item) { return item.Type() == ItemType::Skip; };
-    [[maybe_unused]] const ItemUseDelegate use = [](const ItemData& item) {
-        if (HumanData* player = WorldData::PlayerData()) {
+    const ItemMatch match = [](const ItemData& item) { return item.Type() == ItemType::Skip; };
+    ItemUseDelegate use = [](const ItemData& item) {
+        // The list hands over the empty item when nothing was chosen.
+        HumanData* player = WorldData::PlayerData();
+        if (player && item.IsExist()) {
             player->UseItem(item.Item(), true);
         }
     };
-    [[maybe_unused]] const std::string message = SkipItemListMessage();
-    AddPanel("ItemSelectListPanel", true);
-    // pending: the item choice list (ItemSelectListPanel::Initialize with no filters, no sorts, match, use, confirmation on, TitleSkipCharge, message, shop 103, closeDelegate, no shop close callback, auto resize on, no use message, no use button label)
+    AddPlainPanel<ItemSelectListPanel>("ItemSelectListPanel", std::nullopt, std::nullopt, match, std::move(use), true,
+                                       SystemTextExt::Text(SystemText::TitleSkipCharge), SkipItemListMessage(),
+                                       ShopData::SkipChargesShopId, std::move(closeDelegate), nullptr, true, std::nullopt,
+                                       std::nullopt);
     if (const auto& tutorial = WorldData::TutorialInfo()) {
         tutorial->Panel(WorldData::PlayerData(), TutorialData::ID::RecoverSkip, nullptr, true);
     }

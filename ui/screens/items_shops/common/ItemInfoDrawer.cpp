@@ -44,8 +44,33 @@ engine::UILabel* ItemInfoDrawer::label(const std::string& path) const
     return o ? o->GetComponent<engine::UILabel>() : nullptr;
 }
 
+engine::UILabel* ItemInfoDrawer::boundLabel(const engine::Ref<engine::UILabel>& bound, const std::string& path) const
+{
+    if (engine::UILabel* set = bound.Get()) {
+        return set;
+    }
+    return label(path);
+}
+
+void ItemInfoDrawer::SetIcon(engine::UITexture* texture) { icon = texture; }
+void ItemInfoDrawer::SetNameLabel(engine::UILabel* value) { nameLabel = value; }
+void ItemInfoDrawer::SetNumLabel(engine::UILabel* value) { numLabel = value; }
+void ItemInfoDrawer::SetTypeLabel(engine::UILabel* value) { typeLabel = value; }
+void ItemInfoDrawer::SetEquipmentMark(engine::GameObject* value) { equipmentMark = value; }
+
+engine::GameObject* ItemInfoDrawer::EquipmentMark() const
+{
+    if (engine::GameObject* set = equipmentMark.Get()) {
+        return set;
+    }
+    return child(equipmentMarkPath);
+}
+
 engine::UITexture* ItemInfoDrawer::Icon() const
 {
+    if (engine::UITexture* set = icon.Get()) {
+        return set;
+    }
     engine::GameObject* o = child(iconPath);
     return o ? o->GetComponent<engine::UITexture>() : nullptr;
 }

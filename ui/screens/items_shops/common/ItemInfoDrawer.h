@@ -44,17 +44,25 @@ public:
     // Makes the current icon load leave the texture alone when it finishes.
     void IconLoadCancel();
 
+    // A widget a holder binds here (a list cell pointing the drawer at its own row) wins over the
+    // template's path.
+    void SetIcon(engine::UITexture* texture);
+    void SetNameLabel(engine::UILabel* value);
+    void SetNumLabel(engine::UILabel* value);
+    void SetTypeLabel(engine::UILabel* value);
+    void SetEquipmentMark(engine::GameObject* value);
+
     engine::UITexture* Icon() const;
-    engine::UILabel* NameLabel() const { return label(nameLabelPath); }
-    engine::UILabel* NumLabel() const { return label(numLabelPath); }
+    engine::UILabel* NameLabel() const { return boundLabel(nameLabel, nameLabelPath); }
+    engine::UILabel* NumLabel() const { return boundLabel(numLabel, numLabelPath); }
     engine::UILabel* DescriptionLabel() const { return label(descriptionLabelPath); }
     engine::UILabel* EffectValueLabel() const { return label(effectValueLabelPath); }
     engine::UILabel* PointLabel() const { return label(pointLabelPath); }
     engine::UILabel* WarningLabel() const { return label(warningLabelPath); }
     engine::UILabel* EnchantNameLabel() const { return label(enchantNameLabelPath); }
     engine::UILabel* EnchantEffectLabel() const { return label(enchantEffectLabelPath); }
-    engine::UILabel* TypeLabel() const { return label(typeLabelPath); }
-    engine::GameObject* EquipmentMark() const { return child(equipmentMarkPath); }
+    engine::UILabel* TypeLabel() const { return boundLabel(typeLabel, typeLabelPath); }
+    engine::GameObject* EquipmentMark() const;
     std::vector<engine::GameObject*> ExistOnlyObjects() const;
 
     std::string NumFormat;
@@ -67,6 +75,7 @@ protected:
 private:
     engine::GameObject* child(const std::string& path) const;
     engine::UILabel* label(const std::string& path) const;
+    engine::UILabel* boundLabel(const engine::Ref<engine::UILabel>& bound, const std::string& path) const;
 
     std::string iconPath;
     std::string nameLabelPath;
@@ -80,6 +89,11 @@ private:
     std::string enchantEffectLabelPath;
     std::string equipmentMarkPath;
     std::string typeLabelPath;
+    engine::Ref<engine::UITexture> icon;
+    engine::Ref<engine::UILabel> nameLabel;
+    engine::Ref<engine::UILabel> numLabel;
+    engine::Ref<engine::UILabel> typeLabel;
+    engine::Ref<engine::GameObject> equipmentMark;
 
     std::optional<std::string> numFormat;
     ItemData item;
