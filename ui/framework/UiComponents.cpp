@@ -35,6 +35,11 @@
 #include "ui/screens/items_shops/common/WeaponModelDrawer.h"
 #include "ui/screens/items_shops/items/ItemDetailsPanel.h"
 #include "ui/screens/items_shops/items/ItemGetPanel.h"
+#include "ui/screens/items_shops/missions/MissionDetailsPanel.h"
+#include "ui/screens/items_shops/missions/MissionListCell.h"
+#include "ui/screens/items_shops/missions/MissionListPanel.h"
+#include "ui/screens/items_shops/missions/MissionReportPanel.h"
+#include "ui/screens/items_shops/missions/QuestInfoDrawer.h"
 #include "ui/screens/items_shops/items/ItemUseConfirmPanel.h"
 #include "ui/screens/items_shops/shops/DropItemBuyPanel.h"
 #include "ui/screens/items_shops/shops/PremiumPanel.h"
@@ -270,6 +275,11 @@ void RegisterUiComponents()
     ComponentRegistry::Register<PremiumPanel>("PremiumPanel");
     ComponentRegistry::Register<ItemDetailsPanel>("ItemDetailsPanel");
     ComponentRegistry::Register<InteriorModelDrawer>("InteriorModelDrawer");
+    ComponentRegistry::Register<QuestInfoDrawer>("QuestInfoDrawer");
+    ComponentRegistry::Register<MissionListCell>("MissionListCell");
+    ComponentRegistry::Register<MissionListPanel>("MissionListPanel");
+    ComponentRegistry::Register<MissionDetailsPanel>("MissionDetailsPanel");
+    ComponentRegistry::Register<MissionReportPanel>("MissionReportPanel");
 }
 
 } // namespace kingdom
