@@ -115,7 +115,10 @@ TEST_F(MissionUtilityTest, AMissionAskedByACitizenIsReportedToTheCitizen)
     AddQuest(20, {{"owner", "Human"}, {"need_type1", "Gold"}, {"need_what1", "0"}, {"need_count1", "5"}});
     AddQuest(21, {{"owner", "Human"}, {"need_type1", "Gold"}, {"need_what1", "0"}, {"need_count1", "5"}});
     ASSERT_TRUE(player->BeginQuest(20, asker.get()));
-    ASSERT_TRUE(player->BeginQuest(21, nullptr));
+    ASSERT_TRUE(player->BeginQuest(21, asker.get()));
+    // The same mission held with its asker gone (the record's giver id reads 0 then).
+    QuestData::Current orphan(21, 0, 0, DateTime(2024, 5, 8, 12, 0, 0));
+    const MissionUtility::MissionUtilityInfo noAsker(&orphan, orphan.GetMaster(), player);
     player->SetMoney(4);
     const MissionUtility& utility = UiUtility::Mission();
     EXPECT_FALSE(utility.IsWaitReport(Info(20))) << "needs not met yet";
@@ -127,10 +130,10 @@ TEST_F(MissionUtilityTest, AMissionAskedByACitizenIsReportedToTheCitizen)
     EXPECT_EQ(utility.MessageText(Info(20)), Text(SystemText::MissionWaitReport2));
     EXPECT_EQ(utility.OwnerText(Info(20)), asker->AutoNameLong().value_or("?"));
 
-    EXPECT_TRUE(utility.IsWaitReport(Info(21)));
-    EXPECT_TRUE(utility.IsEnableButtonReport(Info(21))) << "no asker to talk to";
-    EXPECT_EQ(utility.MessageText(Info(21)), Text(SystemText::MissionWaitReport1));
-    EXPECT_EQ(utility.OwnerText(Info(21)), "") << "owner type Human without a creature names nobody";
+    EXPECT_TRUE(utility.IsWaitReport(noAsker));
+    EXPECT_TRUE(utility.IsEnableButtonReport(noAsker)) << "no asker to talk to";
+    EXPECT_EQ(utility.MessageText(noAsker), Text(SystemText::MissionWaitReport1));
+    EXPECT_EQ(utility.OwnerText(noAsker), "") << "owner type Human without a creature names nobody";
 }
 
 TEST_F(MissionUtilityTest, RewardLinesSkipEmptyItemsAndReadJobPointsAsTheContractorGetsThem)

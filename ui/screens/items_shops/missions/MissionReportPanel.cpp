@@ -39,7 +39,10 @@ void MissionReportPanel::Initialize(const QuestData::Current& reported, CloseDel
 void MissionReportPanel::Start()
 {
     AbstractPanel::Start();
-    playSE("se_get");
+    // A report closed before it was ever shown is not heard either.
+    if (!isClosed) {
+        playSE("se_get");
+    }
 }
 
 void MissionReportPanel::AdjustTalk()

@@ -297,8 +297,8 @@ TEST_F(MissionsTest, DetailsOverDetailsKeepTheFirstOnesPause)
 
 TEST_F(MissionsTest, GivingUpFromTheListRemovesRefreshesAndSaves)
 {
-    Take(50);
-    Take(51);
+    Take(50, {{"group", "Mission"}});
+    Take(51, {{"group", "Mission"}});
     MissionListPanel* list = OpenList();
     ASSERT_NE(list, nullptr);
     list->SelectCell(list->Cell(1));
@@ -321,10 +321,10 @@ TEST_F(MissionsTest, GivingUpFromTheListRemovesRefreshesAndSaves)
 
 TEST_F(MissionsTest, AReportPaysWhileTheReportShowsAndAFailedOneClosesTheReport)
 {
-    Take(60, {{"need_type1", "Gold"}, {"need_count1", "10"}, {"reward_type1", "Item"}, {"reward_what1", "7701"},
-              {"reward_count1", "2"}});
-    player->SetMoney(10);
     testing::SoundProbe sounds;
+    Take(60, {{"need_type1", "Gold"}, {"need_count1", "10"}, {"reward_type1", "Explore"}, {"reward_count1", "20"}});
+    player->SetMoney(10);
+    const int32_t explore = player->ExplorePointLocal();
     std::vector<std::string> order;
     engine::GameObject* object = root->AddMissionDetailsPanel(Held(60), true, [&order] { order.push_back("report"); },
                                                               nullptr, [&order] { order.push_back("close"); }, false);
@@ -337,11 +337,12 @@ TEST_F(MissionsTest, AReportPaysWhileTheReportShowsAndAFailedOneClosesTheReport)
     details->ReportButtonClick();
     EXPECT_EQ(order, (std::vector<std::string>{"close", "report"}));
     EXPECT_TRUE(details->IsClosed());
-    EXPECT_EQ(player->CountItem(Wheat), 2);
+    EXPECT_EQ(player->ExplorePointLocal(), explore + 20);
     ASSERT_EQ(root->FindPanels<MissionReportPanel>().size(), 1u);
     MissionReportPanel* report = root->FindPanels<MissionReportPanel>().front();
     EXPECT_EQ(Shown(report->Drawer()->RewardLabel(0)),
-              StringExt::FormatText(Text(SystemText::MissionRewardFormat), {"Wheat", "2"})) << "drawn before paying";
+              StringExt::FormatText(Text(SystemText::MissionRewardFormat), {Text(SystemText::ExploreP), "20"}))
+        << "drawn before paying";
     Frames(1);
     EXPECT_EQ(sounds.Count("se_get"), 1u);
     report->Close();
