@@ -9,6 +9,7 @@
 #include "platform/engine/DeviceClock.h"
 #include "platform/engine/GameObject.h"
 #include "platform/widgets/UILabel.h"
+#include "testing/AreaRootFixture.h"
 #include "testing/MasterRows.h"
 #include "testing/SmallKingdom.h"
 #include "testing/SoundProbe.h"
@@ -21,6 +22,9 @@
 #include "ui/screens/items_shops/missions/MissionReportPanel.h"
 #include "ui/screens/items_shops/missions/QuestInfoDrawer.h"
 #include "ui/screens/title_hud/AlertPanel.h"
+#include "ui/screens/title_hud/AreaMainPanel.h"
+#include "ui/screens/title_hud/AreaRoot.h"
+#include "ui/screens/title_hud/MainButton.h"
 #include "world/AchievementData.h"
 #include "world/AreaData.h"
 #include "world/WorldData.h"
@@ -379,6 +383,44 @@ TEST_F(MissionsTest, AReportOverATalkTakesNoTapForHalfASecond)
     Frames(1, 0.2f);
     report->CloseButtonClick();
     EXPECT_TRUE(report->IsClosed());
+}
+
+} // namespace
+} // namespace kingdom::missions_test
+
+namespace kingdom::missions_test {
+namespace {
+
+class MissionReportHudTest : public testing::AreaRootFixture {};
+
+// The warp quest's report shows the HUD's warp button when it closes.
+TEST_F(MissionReportHudTest, TheWarpQuestsReportRefreshesTheHudsButtonsOnClose)
+{
+    Master::Initialize();
+    QuestData::ResetClassState();
+    Master::AddQuestRecord(testing::ReadRow<MasterQuest>(
+        {{"quest_id", "212"}, {"owner", "Unknown"}, {"title", "Bandits"}, {"message", "Drive them off."},
+         {"reward_type1", "Gold"}, {"reward_count1", "10"}}));
+    area->AddMainPanel();
+    AreaMainPanel* hud = area->MainPanel();
+    ASSERT_NE(hud, nullptr);
+    MainButton* warp = hud->MenuButton(AreaMainPanel::Menu::Warp);
+    ASSERT_NE(warp, nullptr);
+    hud->RefleshButton();
+    ASSERT_FALSE(warp->GetGameObject().ActiveSelf());
+    HumanData* player = WorldData::PlayerData();
+    ASSERT_TRUE(player->BeginQuest(212, nullptr));
+    const QuestData::Current reported = *player->Quests()->FindCurrent(212);
+    engine::GameObject* object = area->AddMissionReportPanel(reported, [player] {
+        player->Quests()->ListCompleted().emplace_back(212, QuestData::findQuest(212).get()); // completed as a talk completes it
+    });
+    ASSERT_NE(object, nullptr);
+    ASSERT_TRUE(player->IsCompletedQuest(212, false));
+    EXPECT_FALSE(warp->GetGameObject().ActiveSelf()) << "not before the report closes";
+    object->GetComponent<MissionReportPanel>()->Close();
+    EXPECT_TRUE(warp->GetGameObject().ActiveSelf());
+    QuestData::ResetClassState();
+    Master::Initialize();
 }
 
 } // namespace
