@@ -23,6 +23,7 @@
 #include "testing/FieldFixture.h"
 #include "testing/SmallKingdom.h"
 #include "ui/framework/root/AbstractRoot.h"
+#include "ui/screens/items_shops/missions/MissionDetailsPanel.h"
 #include "ui/screens/life_town/GuidePanel.h"
 #include "platform/widgets/UIButton.h"
 #include "platform/widgets/UIInput.h"
@@ -142,7 +143,12 @@ TEST_F(PlayerFlows, ATutorialQuestShowsItsGuideThenItsDetailsThenLeaves)
     controller->nextmissionPanel();
     EXPECT_EQ(controller->Root()->FindPanels<GuidePanel>().size(), 1u) << "one quest panel at a time";
     guide->Close();
-    // The details panel cannot open yet and counts as closed: the quest leaves the list.
+    // Then the tutorial quest's details; closing them lets the quest leave the list.
+    MissionDetailsPanel* details = controller->Root()->FindPanel<MissionDetailsPanel>();
+    ASSERT_NE(details, nullptr);
+    EXPECT_TRUE(controller->IsOpenMissionPanel());
+    EXPECT_EQ(AbstractController::currentQuestId(), 301u);
+    details->CloseButtonClick();
     EXPECT_FALSE(controller->IsOpenMissionPanel());
     EXPECT_TRUE(AbstractController::QuestList()->empty());
 }

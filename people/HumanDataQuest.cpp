@@ -12,6 +12,7 @@
 #include "people/StewardData.h"
 #include "server/account/TovikKPI.h"
 #include "ui/framework/root/AbstractRoot.h"
+#include "ui/screens/items_shops/missions/MissionReportPanel.h"
 #include "ui/screens/title_hud/AreaRoot.h"
 #include "world/WorldData.h"
 
@@ -324,13 +325,15 @@ void HumanData::questEffectReport()
         return;
     }
     const uint32_t id = ManId();
-    engine::GameObject* panel = root->AddMissionReportPanel(effectCompleteQuest->QuestID(), [id] {
+    engine::GameObject* panel = root->AddMissionReportPanel(*effectCompleteQuest, [id] {
         if (HumanData* man = questCitizenOf(id)) {
             man->questEffectReportFinished();
         }
     });
     if (panel) {
-        // pending: the report's talk is adjusted (MissionReportPanel::AdjustTalk)
+        if (MissionReportPanel* report = panel->GetComponent<MissionReportPanel>()) {
+            report->AdjustTalk();
+        }
         if (IsPlayer()) {
             WorldData::SavePC(false, true);
         }

@@ -58,6 +58,11 @@
 #include "ui/screens/items_shops/items/ItemSelectListObject.h"
 #include "ui/screens/items_shops/items/ItemSelectListPanel.h"
 #include "ui/screens/items_shops/items/ItemGetPanel.h"
+#include "ui/screens/items_shops/missions/MissionDetailsPanel.h"
+#include "ui/screens/items_shops/missions/MissionListCell.h"
+#include "ui/screens/items_shops/missions/MissionListPanel.h"
+#include "ui/screens/items_shops/missions/MissionReportPanel.h"
+#include "ui/screens/items_shops/missions/QuestInfoDrawer.h"
 #include "ui/screens/items_shops/items/ItemUseConfirmPanel.h"
 #include "ui/screens/items_shops/shops/DropItemBuyPanel.h"
 #include "ui/screens/items_shops/shops/PremiumPanel.h"
@@ -335,6 +340,11 @@ void RegisterUiComponents()
     ComponentRegistry::Register<ItemFusionListPanel>("ItemFusionListPanel");
     ComponentRegistry::Register<ItemFusionList>("ItemFusionList");
     ComponentRegistry::Register<ItemFusionListCell>("ItemFusionListCell");
+    ComponentRegistry::Register<QuestInfoDrawer>("QuestInfoDrawer");
+    ComponentRegistry::Register<MissionListCell>("MissionListCell");
+    ComponentRegistry::Register<MissionListPanel>("MissionListPanel");
+    ComponentRegistry::Register<MissionDetailsPanel>("MissionDetailsPanel");
+    ComponentRegistry::Register<MissionReportPanel>("MissionReportPanel");
 }
 
 } // namespace kingdom

@@ -14,6 +14,8 @@
 #include "platform/widgets/UIRoot.h"
 #include "ui/framework/controls/AtlasManager.h"
 #include "core/util/EnumUtility.h"
+#include "ui/screens/items_shops/missions/MissionListPanel.h"
+#include "ui/screens/items_shops/missions/MissionReportPanel.h"
 #include "ui/screens/title_hud/SlideInEffectPanel.h"
 #include "ui/screens/title_hud/CoinEffectPanel.h"
 #include "world/WorldData.h"
@@ -366,16 +368,14 @@ engine::GameObject* AbstractRoot::AddCoinEffectPanel(bool plus, bool se, bool ma
     return AddPlainPanel<CoinEffectPanel>("Effect/CoinEffectPanel", plus, se, maskEnable, std::move(closed));
 }
 
-engine::GameObject* AbstractRoot::AddMissionListPanel(AbstractPanel::CloseDelegate /*closed*/)
+engine::GameObject* AbstractRoot::AddMissionListPanel(AbstractPanel::CloseDelegate closed)
 {
-    // pending: the mission list panel ("MissionListPanel")
-    return nullptr;
+    return AddPlainPanel<MissionListPanel>("MissionListPanel", std::move(closed));
 }
 
-engine::GameObject* AbstractRoot::AddMissionReportPanel(uint32_t /*questId*/, AbstractPanel::CloseDelegate /*closed*/)
+engine::GameObject* AbstractRoot::AddMissionReportPanel(const QuestData::Current& quest, AbstractPanel::CloseDelegate closed)
 {
-    // pending: the mission report panel ("MissionReportPanel")
-    return nullptr;
+    return AddPlainPanel<MissionReportPanel>("MissionReportPanel", quest, std::move(closed));
 }
 
 engine::GameObject* AbstractRoot::AddAnimatorPanel(AnimatorType type, AbstractPanel::CloseDelegate closed,

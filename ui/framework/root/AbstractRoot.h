@@ -533,7 +533,7 @@ public:
     // The quest list over the other panels; closed runs when it closes. Null when it cannot open.
     engine::GameObject* AddMissionListPanel(AbstractPanel::CloseDelegate closed);
     // The mission report of a taken quest; null when it cannot open.
-    engine::GameObject* AddMissionReportPanel(uint32_t questId, AbstractPanel::CloseDelegate closed);
+    engine::GameObject* AddMissionReportPanel(const QuestData::Current& quest, AbstractPanel::CloseDelegate closed);
     // A full-screen animation that calls the callbacks at its stops and closed at its end; the
     // citizens waiting for the institution-change effect are forgotten first.
     engine::GameObject* AddAnimatorPanel(AnimatorType type, AbstractPanel::CloseDelegate closed,

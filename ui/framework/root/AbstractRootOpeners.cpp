@@ -37,6 +37,7 @@
 #include "ui/screens/items_shops/items/ItemGetPanel.h"
 #include "ui/screens/items_shops/items/ItemSelectListPanel.h"
 #include "ui/screens/items_shops/items/ItemUseConfirmPanel.h"
+#include "ui/screens/items_shops/missions/MissionDetailsPanel.h"
 #include "ui/screens/items_shops/shops/ShopBuyConfirmPanel.h"
 #include "ui/screens/items_shops/weapons/WeaponChangeListPanel.h"
 #include "ui/screens/items_shops/weapons/WeaponRecycleListPanel.h"
@@ -706,13 +707,13 @@ engine::GameObject* AbstractRoot::AddAchievementGetPanel(AchievementData::Kind k
 
 // ---- The field's player panels ----
 
-engine::GameObject* AbstractRoot::AddMissionDetailsPanel(const QuestData::Current& /*quest*/, bool /*giveupButtonEnable*/,
-                                                         AbstractPanel::CloseDelegate /*reportDelegate*/,
-                                                         AbstractPanel::CloseDelegate /*autoMoveDelegate*/,
-                                                         AbstractPanel::CloseDelegate /*closeDelegate*/, bool /*notOrder*/)
+engine::GameObject* AbstractRoot::AddMissionDetailsPanel(const QuestData::Current& quest, bool giveupButtonEnable,
+                                                         AbstractPanel::CloseDelegate reportDelegate,
+                                                         AbstractPanel::CloseDelegate autoMoveDelegate,
+                                                         AbstractPanel::CloseDelegate closeDelegate, bool notOrder)
 {
-    // pending: the quest details screen ("MissionDetailsPanel", MissionDetailsPanel::Initialize with quest, giveupButtonEnable, reportDelegate, autoMoveDelegate, closeDelegate, notOrder)
-    return nullptr;
+    return AddPlainPanel<MissionDetailsPanel>("MissionDetailsPanel", quest, giveupButtonEnable, std::move(reportDelegate),
+                                              std::move(autoMoveDelegate), std::move(closeDelegate), notOrder);
 }
 
 engine::GameObject* AbstractRoot::AddPlayerLogPanel(AbstractPanel::CloseDelegate /*closeDelegate*/)

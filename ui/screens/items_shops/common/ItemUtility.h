@@ -28,6 +28,7 @@ class ArticleData;
 class HumanData;
 class ItemData;
 class ItemUtility;
+class MissionUtility;
 class SkillUtility;
 class MasterItem;
 class MasterShop;
@@ -47,6 +48,11 @@ public:
     static bool ItemExist() { return static_cast<bool>(item); }
     // The shared skill utility, made on the first call.
     static SkillUtility& Skill();
+    // The shared mission utility, made on the first call; SetMission(nullptr) drops it.
+    static MissionUtility& Mission();
+    static void SetMission(const MissionUtility* value);
+    // A quest's real end date text in the quest end format, shown in the player's language.
+    static std::string GetQuestRealEndDateFormat(std::string_view realEndDate);
 
     // Loads the named texture asset into the texture without waiting: the texture is cleared and
     // hidden (alpha 0 with colorHideFlag, else disabled) until the asset arrives; a late asset is
@@ -74,6 +80,7 @@ private:
 
     static std::unique_ptr<ItemUtility> item;
     static std::unique_ptr<SkillUtility> skill;
+    static std::unique_ptr<MissionUtility> mission;
 };
 
 class ItemUtility {
