@@ -25,19 +25,27 @@ void TalkButtonChoice::Awake()
     }
 }
 
-engine::UILabel* TalkButtonChoice::Label() const { return label.Get(); }
+// The buttons wait hidden until filled, so the label may be looked up before the button ever woke.
+engine::UILabel* TalkButtonChoice::Label() const
+{
+    if (engine::UILabel* l = label.Get()) {
+        return l;
+    }
+    engine::GameObject* child = GetGameObject().FindChild("Label");
+    return child ? child->GetComponent<engine::UILabel>() : nullptr;
+}
 
 engine::UIButton* TalkButtonChoice::Button() const { return GetGameObject().GetComponent<engine::UIButton>(); }
 
 std::string TalkButtonChoice::title() const
 {
-    const engine::UILabel* l = label.Get();
+    const engine::UILabel* l = Label();
     return l ? l->Text() : std::string();
 }
 
 void TalkButtonChoice::SetTitle(const std::string& text)
 {
-    if (engine::UILabel* l = label.Get()) {
+    if (engine::UILabel* l = Label()) {
         l->SetText(text);
     }
 }

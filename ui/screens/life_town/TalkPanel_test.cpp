@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "people/FamilyData.h"
 #include "people/HumanData.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
@@ -18,6 +19,8 @@
 #include "ui/screens/characters/WidgetViewport.h"
 #include "ui/screens/life_town/TalkButtonChoice.h"
 #include "world/AchievementData.h"
+#include "world/GameDate.h"
+#include "world/SaveInfo.h"
 #include "world/WorldData.h"
 
 namespace kingdom::talk_panel_test {
@@ -42,6 +45,8 @@ protected:
         Show(*player);
         partner = Citizen("Bea");
         Show(*partner, {1, 0, 0});
+        // Achievements count from the kingdom's first day on.
+        WorldData::SaveData()->Today()->Set(GameDate::beginDateValue + 16, 0);
         Frames(1);
     }
     // Installs the lines (ids from 1) with the openers of a talk.
@@ -283,7 +288,12 @@ TEST_F(TalkPanelTest, APartnerLeavingTheAreaClosesTheScreenTheNextFrame)
 TEST_F(TalkPanelTest, SideControlsFollowWhoTalksAndChildPanelsSwitchThePortraits)
 {
     Table({{1, {}, "x", ""}}, {});
-    // A stranger: profile and marker but no costume button; the player's side has none of them.
+    // A stranger (disliked, no kin): profile and marker but no costume button; the player's side
+    // has none of them.
+    WorldData::FindFamily(partner->Profile()->CurrentFamilyId())->ChangeHome(AreaName::area_port3);
+    FriendInfo disliked(partner->ManId());
+    disliked.setRank(FriendRank::DontLike);
+    AnimalDataTestAccess::SetFriends(*player, std::vector<FriendInfo>{disliked});
     TalkPanel* talk = Open(player, partner.get());
     ASSERT_NE(talk, nullptr);
     EXPECT_FALSE(talk->ProfileButton(Side::Right)->GetGameObject().ActiveSelf());
