@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include "field/actors/Human.h"
+#include "master/Master.h"
+#include "master/MasterQuest.h"
 #include "people/FamilyData.h"
 #include "people/HumanData.h"
 #include "platform/engine/GameObject.h"
@@ -35,6 +38,29 @@ struct Line {
     std::string text;
     std::string title;
     int32_t effect = 0;
+};
+
+// A citizen's actor that notes the postures it is put into.
+class PostureSpy : public Human {
+public:
+    void SitDown() override
+    {
+        ++sits;
+        Human::SitDown();
+    }
+    void Sleep() override
+    {
+        ++sleeps;
+        Human::Sleep();
+    }
+    void SetSwimming(bool swimming) override
+    {
+        lastSwimming = swimming;
+        Human::SetSwimming(swimming);
+    }
+    int sits = 0;
+    int sleeps = 0;
+    std::optional<bool> lastSwimming;
 };
 
 class TalkPanelTest : public testing::HudPlatesFixture {
@@ -346,6 +372,64 @@ TEST_F(TalkPanelTest, TheOpenerRefusesASecondTalkTheSameBeingAndOneOutOfView)
     ASSERT_NE(first, nullptr);
     area->AddTalkPanel(partner.get(), player);
     EXPECT_EQ(area->GetTalkPanel(), first);
+}
+
+TEST_F(TalkPanelTest, AfterTheTalkASitterSitsASleeperSleepsAndAStanderStands)
+{
+    Table({{1, {}, "x", ""}}, {});
+    struct Case {
+        AnimalData::IdleCode idle;
+        int sits;
+        int sleeps;
+    };
+    const Case cases[] = {{AnimalData::IdleCode::Sitting, 1, 0},
+                          {AnimalData::IdleCode::Sleeping, 0, 1},
+                          {AnimalData::IdleCode::Standing, 0, 0}};
+    float x = 2;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.idle));
+        std::shared_ptr<HumanData> man = Citizen("Sid");
+        auto* spy = Show<PostureSpy>(*man, {x, 0, 0});
+        x += 1;
+        Frames(1);
+        man->SetIdle(c.idle);
+        ASSERT_NE(Open(player, man.get()), nullptr);
+        EXPECT_EQ(spy->lastSwimming, std::optional<bool>(false)) << "the talk stance swims no more";
+        area->RemoveTalkPanel();
+        EXPECT_EQ(spy->sits, c.sits);
+        EXPECT_EQ(spy->sleeps, c.sleeps);
+        EXPECT_EQ(spy->lastSwimming, std::optional<bool>(false)) << "no bath zone: no swimming";
+        Frames(1);
+    }
+}
+
+TEST_F(TalkPanelTest, OnlyAQuestACitizenGaveDuringTheTalkHasItsDetailsShown)
+{
+    for (const auto& [id, owner] : {std::pair<const char*, const char*>{"9901", "Human"}, {"9902", "Tavern"}}) {
+        std::optional<MasterQuest> row = MasterQuest::FromJson({{"quest_id", id}, {"owner", owner}, {"title", "t"}, {"message", "m"}});
+        ASSERT_TRUE(row.has_value());
+        Master::AddQuestRecord(*row);
+    }
+    const uint32_t giver = partner->ManId();
+    const auto quest = [](uint32_t id, uint32_t owner) { return QuestData::Current(id, 3, owner, DateTime::MinValue()); };
+    struct Case {
+        const char* what;
+        std::vector<QuestData::Current> current;
+        std::optional<std::vector<uint32_t>> remembered;
+        uint32_t shown;
+    };
+    const Case cases[] = {
+        {"taken in the talk, none held before", {quest(9901, giver)}, std::nullopt, 9901},
+        {"already held when the talk opened", {quest(9901, giver)}, std::vector<uint32_t>{9901}, 0},
+        {"a new one after an old one", {quest(9902, giver), quest(9901, giver)}, std::vector<uint32_t>{9902}, 9901},
+        {"a tavern's quest is not a citizen's", {quest(9902, giver)}, std::nullopt, 0},
+        {"no giver", {quest(9901, 0)}, std::nullopt, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::optional<QuestData::Current> shown = TalkPanel::QuestTakenInTalk(c.current, c.remembered);
+        EXPECT_EQ(shown ? shown->QuestID() : 0u, c.shown);
+    }
 }
 
 } // namespace
