@@ -19,6 +19,9 @@
 #include "society/FriendInfo.h"
 #include "talk/TalkData.h"
 #include "testing/HudPlatesFixture.h"
+#include "testing/MasterRows.h"
+#include "testing/UiHelper.h"
+#include "ui/screens/title_hud/AlertPanel.h"
 #include "ui/screens/characters/WidgetViewport.h"
 #include "ui/screens/life_town/TalkButtonChoice.h"
 #include "world/AchievementData.h"
@@ -430,6 +433,30 @@ TEST_F(TalkPanelTest, OnlyAQuestACitizenGaveDuringTheTalkHasItsDetailsShown)
         const std::optional<QuestData::Current> shown = TalkPanel::QuestTakenInTalk(c.current, c.remembered);
         EXPECT_EQ(shown ? shown->QuestID() : 0u, c.shown);
     }
+}
+
+TEST_F(TalkPanelTest, AWearableItemInThePlayersHandMakesTheCostumeButtonOnlyWarn)
+{
+    constexpr uint32_t hatRow = 9951;
+    constexpr uint32_t hat = 9952;
+    testing::AddAccessoryRow(hatRow, "Head");
+    testing::AddBagItemRow(hat, {{"type", "Accessory"}, {"name", "Hat"}, {"effect_value", std::to_string(hatRow)}});
+    Table({{1, {}, "x", ""}}, {});
+    FriendInfo mine(partner->ManId());
+    mine.setRank(FriendRank::Friends);
+    AnimalDataTestAccess::SetFriends(*player, std::vector<FriendInfo>{mine});
+    player->AddItem(hat, 1, false, false);
+    ASSERT_TRUE(player->SetHandItem(hat, false));
+    TalkPanel* talk = Open(player, partner.get());
+    ASSERT_NE(talk, nullptr);
+    ASSERT_TRUE(talk->CostumeButton(Side::Left)->GetGameObject().ActiveSelf());
+    talk->CostumeLeftButtonClick();
+    AlertPanel* alert = testing::UiHelper::TopAlert();
+    ASSERT_NE(alert, nullptr);
+    EXPECT_EQ(alert->MessageText(), "You are holding Hat. Put it away before you choose an outfit for them.");
+    EXPECT_EQ(talk->CostumePanelObject(), nullptr);
+    EXPECT_TRUE(talk->ModelViewport(Side::Left)->Enabled()) << "a warning leaves the portraits on";
+    Master::Initialize();
 }
 
 } // namespace
