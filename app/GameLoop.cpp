@@ -3,6 +3,7 @@
 
 #include "app/DayChangeAnswers.h"
 #include "app/EventAnswers.h"
+#include "app/TalkAnswers.h"
 #include "platform/engine/Runtime.h"
 
 namespace kingdom {
@@ -19,6 +20,10 @@ testing::ScriptPlayer::Status PlayFrame(engine::Runtime& runtime, testing::Scrip
     runtime.Step(player ? player->FrameSeconds(frameSeconds) : frameSeconds);
     DayChangeAnswers::Answer();
     EventAnswers::Answer();
+    // A script plays its own talks, except while whole days pass.
+    if (!player || player->InDays()) {
+        TalkAnswers::Answer();
+    }
     return status;
 }
 

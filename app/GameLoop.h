@@ -11,7 +11,8 @@ namespace kingdom {
 
 // The script's next step (when a script plays), the frame at the script's frame step (the day frame
 // step during a "days" step, otherwise frameSeconds), then the headless player's answers to the day
-// change and the event scenes. The player's status; Running without a player.
+// change and the event scenes, and to the talks when no script plays or during a "days" step. The
+// player's status; Running without a player.
 testing::ScriptPlayer::Status PlayFrame(engine::Runtime& runtime, testing::ScriptPlayer* player, float frameSeconds);
 
 } // namespace kingdom

@@ -13,6 +13,7 @@
 #include "server/account/TovikKPI.h"
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/items_shops/missions/MissionReportPanel.h"
+#include "ui/screens/life_town/TalkPanel.h"
 #include "ui/screens/title_hud/AreaRoot.h"
 #include "world/WorldData.h"
 
@@ -296,6 +297,22 @@ HumanData* questCitizenOf(uint32_t id)
     return man.get();
 }
 
+// While a talk is open its two talkers stand for a quest's show (true) and go back to what they
+// were doing after it (false).
+void questTalkPosture(bool stand)
+{
+    AreaRoot* root = AreaRoot::FindAreaRoot();
+    TalkPanel* talk = root ? root->GetTalkPanel() : nullptr;
+    if (!talk) {
+        return;
+    }
+    if (stand) {
+        talk->StandPosture();
+    } else {
+        talk->ReturnOriginalPosture();
+    }
+}
+
 } // namespace
 
 void HumanData::TalkMissionComplete(const MasterQuest* row)
@@ -374,7 +391,7 @@ void HumanData::questEffectFinished()
                 return;
             }
             at->PausePanelRendering(panel);
-            // pending: the talk panel's figures return to their original posture (TalkPanel::ReturnOriginalPosture)
+            questTalkPosture(false);
             BehaviourExtensions::WaitFewSecondsAndRun(at, 1.0f,
                                                       [held = engine::Ref<engine::GameObject>(panel)] { AnimatorPanel::Resume(held); });
         });
@@ -383,7 +400,7 @@ void HumanData::questEffectFinished()
             engine::Ref<engine::GameObject> held(panel);
             if (HumanData* man = questCitizenOf(id)) {
                 man->WaitReload([held] {
-                    // pending: the talk panel's figures return to their original posture (TalkPanel::ReturnOriginalPosture)
+                    questTalkPosture(false);
                     AnimatorPanel::Resume(held);
                 });
             } else {
@@ -398,7 +415,7 @@ void HumanData::questEffectFinished()
                     return;
                 }
                 BehaviourExtensions::WaitFewSecondsAndRun(at, 2.0f, [id] {
-                    // pending: the talk panel's figures stand up (TalkPanel::StandPosture)
+                    questTalkPosture(true);
                     if (HumanData* man = questCitizenOf(id)) {
                         man->questEffectReport();
                     }

@@ -28,6 +28,7 @@
 #include "world/GameDate.h"
 #include "world/SaveInfo.h"
 #include "world/WeddingData.h"
+#include "ui/screens/life_town/TalkPanel.h"
 #include "ui/screens/title_hud/AreaRoot.h"
 #include "world/WorldData.h"
 
@@ -648,7 +649,9 @@ void TalkEffect::StartEvent()
 
 void TalkEffect::closeTalkPanel()
 {
-    // pending: the conversation screen that the area UI root holds ("TalkPanel") closes
+    if (AreaRoot* root = AreaRoot::FindAreaRoot()) {
+        root->RemoveTalkPanel();
+    }
 }
 
 void TalkEffect::incKissCount(AnimalData* mob)
@@ -731,8 +734,10 @@ void TalkEffect::exeMakeChild(AnimalData* spk, AnimalData* lsn, int32_t)
     }
     HumanData* papa = mama == l ? s : l;
     const bool player = withPlayer(s, l);
-    if (player) {
-        // pending: the conversation screen's heart particle (TalkPanel::CreateParticle)
+    if (AreaRoot* root = player ? AreaRoot::FindAreaRoot() : nullptr) {
+        if (TalkPanel* talk = root->GetTalkPanel()) {
+            talk->CreateParticle(TalkPanel::ParticleType::HeartRanbuParticle);
+        }
     }
     if (TestInfertility(mama, false)) {
         return;

@@ -31,6 +31,7 @@
 #include "testing/UiHelper.h"
 #include "ui/framework/root/AbstractPanel.h"
 #include "ui/framework/root/AbstractRoot.h"
+#include "ui/screens/life_town/TalkPanel.h"
 #include "ui/screens/title_hud/AlertPanel.h"
 #include "ui/screens/title_hud/AreaMainPanel.h"
 #include "ui/screens/title_hud/AreaRoot.h"
@@ -389,7 +390,7 @@ bool ScriptPlayer::parse(Line& line, std::string& why)
         line.limit = DaySeconds * 2 * static_cast<double>(*count + 1);
         return limitAt(1);
     }
-    if (verb == "wait-hud" || verb == "wait-idle") {
+    if (verb == "wait-hud" || verb == "wait-idle" || verb == "talk") {
         return limitAt(0);
     }
     if (verb == "action-key") {
@@ -555,6 +556,9 @@ bool ScriptPlayer::attempt(engine::Runtime& runtime, const Line& line)
         HumanData* player = WorldData::PlayerData();
         return hud() != nullptr && !WorldData::IsPauseWorld() && player && !player->IsWorkingMotion();
     }
+    if (verb == "talk") {
+        return talkToNearest();
+    }
     if (verb == "action-key") {
         AreaMainPanel* panel = hud();
         const PlayerNamePlateCell* plate = panel ? panel->PlayerNamePlate() : nullptr;
@@ -692,6 +696,49 @@ bool ScriptPlayer::actAt(const Line& line)
     // The walk is asked again now and then: the actor may be placed, or stopped, after it began.
     if (actWait-- <= 0) {
         actor->SetDestination(nearest->GetGameObject().GetTransform().Position());
+        actWait = 30;
+    }
+    return false;
+}
+
+// Walks the player toward the nearest citizen in view and presses the plate's talk button once it
+// shows; true once a talk is open.
+bool ScriptPlayer::talkToNearest()
+{
+    AreaRoot* root = AreaRoot::FindAreaRoot();
+    if (root && root->GetTalkPanel()) {
+        return true;
+    }
+    HumanData* player = WorldData::PlayerData();
+    Animal* actor = player ? player->ViewObject() : nullptr;
+    AreaMainPanel* panel = hud();
+    PlayerNamePlateCell* plate = panel ? panel->PlayerNamePlate() : nullptr;
+    if (!actor || !actor->IsInitialized() || !plate || WorldData::IsPauseWorld()) {
+        return false;
+    }
+    const engine::Vector3 at = actor->GetTransform().Position();
+    Animal* nearest = nullptr;
+    float best = 0;
+    for (const auto& [id, being] : WorldData::DictAnimals()) {
+        HumanData* man = being ? being->GetHuman() : nullptr;
+        Animal* body = man && man != player && man->IsView() && man->NowArea() == player->NowArea() ? man->ViewObject() : nullptr;
+        const float distance = body ? engine::Vector3::Distance(at, body->GetTransform().Position()) : 0;
+        if (body && (!nearest || distance < best)) {
+            nearest = body;
+            best = distance;
+        }
+    }
+    if (!nearest) {
+        return false;
+    }
+    engine::UIButton* talk = plate->NearActionButton(PlayerNamePlateCell::NearActionType::Talk);
+    if (talk && plate->TalkTarget() && talk->GetGameObject().ActiveInHierarchy()) {
+        tapWhenTaken(&talk->GetGameObject());
+        return false; // done once the talk shows
+    }
+    // The walk is asked again now and then: the citizen walks on meanwhile.
+    if (actWait-- <= 0) {
+        actor->SetDestination(nearest->GetTransform().Position());
         actWait = 30;
     }
     return false;

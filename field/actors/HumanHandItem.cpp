@@ -9,6 +9,10 @@
 #include "master/MasterWeapon.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Runtime.h"
+#include "field/cameras/FaceCamera.h"
+#include "field/cameras/LookAtCamera.h"
+#include "ui/screens/life_town/TalkPanel.h"
+#include "ui/screens/title_hud/AreaRoot.h"
 #include "ui/screens/title_hud/HandItemTexture.h"
 
 namespace kingdom {
@@ -39,6 +43,30 @@ void Human::UpdateHandItem()
     }
 }
 
+namespace {
+
+// A held item made while its holder talks faces the portrait camera of the holder's side.
+void turnToTalkFaceCamera(engine::GameObject& object, uint32_t holder)
+{
+    AreaRoot* root = AreaRoot::FindAreaRoot();
+    const TalkPanel* talk = root ? root->GetTalkPanel() : nullptr;
+    if (!talk || holder == 0) {
+        return;
+    }
+    const FaceCamera* camera = holder == talk->RightAnimalId()  ? talk->GetFaceCamera(TalkPanel::TalkSide::Right)
+                               : holder == talk->LeftAnimalId() ? talk->GetFaceCamera(TalkPanel::TalkSide::Left)
+                                                                : nullptr;
+    if (camera && camera->Camera()) {
+        auto* billboard = object.GetComponent<LookAtCamera>();
+        if (!billboard) {
+            billboard = object.AddComponent<LookAtCamera>();
+        }
+        billboard->SetTarget(camera->Camera());
+    }
+}
+
+} // namespace
+
 void Human::createHandItemObject(const ItemData& item)
 {
     const std::optional<std::string> picture = item.PictureName();
@@ -64,7 +92,8 @@ void Human::createHandItemObject(const ItemData& item)
     handItemPictureSize = size;
     EngineUtility::SetLayer(object, target->GetGameObject().Layer());
     AnimatorSetBool(flagNameHaveItem, true);
-    // pending: a talk speaker's held item looks at its face camera (the conversation screen's speakers)
+    const HumanData* holder = humanData();
+    turnToTalkFaceCamera(*object, holder ? holder->AnimalId() : 0);
     object->AddComponent<HandItemTexture>()->Set(picture.value_or(""));
 }
 

@@ -112,6 +112,10 @@
 #include "ui/screens/life_town/GuideListPanel.h"
 #include "ui/screens/life_town/GuidePanel.h"
 #include "ui/screens/life_town/GuideView.h"
+#include "ui/screens/life_town/TalkButtonChoice.h"
+#include "ui/screens/life_town/TalkListCell.h"
+#include "ui/screens/life_town/TalkPanel.h"
+#include "ui/screens/characters/FriendMarkWindow.h"
 #include "ui/screens/title_hud/AccountInputPanel.h"
 #include "ui/screens/title_hud/AccountSettingPanel.h"
 #include "ui/screens/title_hud/MaintenanceRoot.h"
@@ -206,6 +210,10 @@ void RegisterUiComponents()
     ComponentRegistry::Register<MaintenancePanel>("MaintenancePanel");
     ComponentRegistry::Register<VersionUpPanel>("VersionUpPanel");
     ComponentRegistry::Register<AngelPanel>("AngelPanel");
+    ComponentRegistry::Register<TalkPanel>("TalkPanel");
+    ComponentRegistry::Register<TalkButtonChoice>("TalkButtonChoice");
+    ComponentRegistry::Register<TalkListCell>("TalkListCell");
+    ComponentRegistry::Register<FriendMarkWindow>("FriendMarkWindow");
     ComponentRegistry::Register<EventPanel>("EventPanel");
     ComponentRegistry::Register<FadePanel>("FadePanel");
     ComponentRegistry::Register<MicroAlertPanel>("MicroAlertPanel");

@@ -2,10 +2,12 @@
 #include "ui/screens/title_hud/AreaRoot.h"
 
 #include "core/resources/SystemTextExt.h"
+#include "field/actors/Human.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/MessageTable.h"
 #include "people/HumanData.h"
 #include "ui/framework/TutorialData.h"
+#include "ui/screens/life_town/TalkPanel.h"
 #include "ui/screens/title_hud/AreaMainPanel.h"
 #include "world/WorldData.h"
 
@@ -44,9 +46,73 @@ PlayerNamePlateCell* AreaRoot::PlayerNamePlate() const
 engine::GameObject* AreaRoot::AddNameInputPanel(NameInputPanel::Modes mode, std::string defaultName, std::string message,
                                                 std::string title, NameInputPanel::FinishedDelegate finishedDelegate)
 {
-    // pending: the conversation screen (TalkPanel): while one is open without a child panel, the dialog opens with talkChildPanelClosed as its close callback and becomes that panel's child
-    return AbstractRoot::AddNameInputPanel(mode, std::move(defaultName), std::move(message), std::move(title),
-                                           std::move(finishedDelegate), nullptr, false);
+    return openTalkChild(
+        [&](AbstractPanel::CloseDelegate closed) {
+            return AbstractRoot::AddNameInputPanel(mode, std::move(defaultName), std::move(message), std::move(title),
+                                                   std::move(finishedDelegate), std::move(closed), false);
+        },
+        nullptr);
+}
+
+engine::GameObject* AreaRoot::openTalkChild(const std::function<engine::GameObject*(AbstractPanel::CloseDelegate)>& open,
+                                            AbstractPanel::CloseDelegate otherwise)
+{
+    TalkPanel* talk = talkPanel.Get();
+    if (!talk || talk->ChildPanel()) {
+        return open(std::move(otherwise));
+    }
+    const engine::Ref<AreaRoot> self(this);
+    engine::GameObject* panel = open([self] {
+        if (AreaRoot* r = self.Get()) {
+            r->talkChildPanelClosed();
+        }
+    });
+    if (panel) {
+        talk->SetChildPanel(panel);
+    }
+    return panel;
+}
+
+void AreaRoot::talkChildPanelClosed()
+{
+    if (TalkPanel* talk = talkPanel.Get()) {
+        talk->SetChildPanel(nullptr);
+    }
+}
+
+void AreaRoot::AddTalkPanel(AnimalData* right, AnimalData* left)
+{
+    if (talkPanel || !right || !left || !right->IsView() || !left->IsView() || right == left) {
+        return;
+    }
+    for (AnimalData* side : {right, left}) {
+        const HumanData* man = side->IsPlayer() ? side->GetHuman() : nullptr;
+        const Human* actor = man ? man->HumanObject() : nullptr;
+        if (actor && actor->IsPlayPiano()) {
+            return;
+        }
+    }
+    if (!left->IsEnableTalk()) {
+        if (HumanData* man = right->GetHuman()) {
+            man->GoHome();
+        }
+        return;
+    }
+    engine::GameObject* object = AddPanel("TalkPanel", true);
+    TalkPanel* panel = object ? object->GetComponent<TalkPanel>() : nullptr;
+    if (!panel) {
+        return;
+    }
+    talkPanel = panel;
+    panel->Initialize(right, left);
+}
+
+void AreaRoot::RemoveTalkPanel()
+{
+    if (TalkPanel* panel = talkPanel.Get()) {
+        panel->Close();
+    }
+    talkPanel = nullptr;
 }
 
 engine::GameObject* AreaRoot::AddFaceChangePanel(HumanData* user, HumanData* target, int32_t slotNo,

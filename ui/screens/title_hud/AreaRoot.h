@@ -20,6 +20,7 @@ class AreaMainPanel;
 class HumanData;
 class ItemData;
 class PlayerNamePlateCell;
+class TalkPanel;
 
 #define KINGDOM_AREA_ROOT_SWAP_PLAYER_MODE(X) X(Admission, 0) X(Graduation, 1) X(Talk, 2)
 
@@ -35,11 +36,16 @@ public:
     // Starts the HUD's mission progress blink; nothing without a HUD.
     void StartMisisonProgressAnimation();
 
-    // Opens the conversation screen of the two.
-    void AddTalkPanel(AnimalData* /*from*/, AnimalData* /*to*/)
-    {
-        // pending: the conversation screen ("TalkPanel")
-    }
+    // Opens the conversation screen of the two, the right side speaking first; nothing while a
+    // talk is open, when either is out of view, both are the same being or the player on either
+    // side plays the piano. When the left side cannot talk, a citizen on the right goes home instead.
+    void AddTalkPanel(AnimalData* right, AnimalData* left);
+    // Closes the open talk and forgets it.
+    void RemoveTalkPanel();
+    // The open talk; null once its screen is gone.
+    TalkPanel* GetTalkPanel() const { return talkPanel.Get(); }
+    // The close of a panel opened over the talk: the talk's child slot is cleared.
+    void talkChildPanelClosed();
 
     // The looks and personality screens; opened from a conversation they are meant to be its child.
     engine::GameObject* AddFaceChangePanel(HumanData* user, HumanData* target, int32_t slotNo,
@@ -92,6 +98,10 @@ public:
     void swapPlayerCollectButtonClick();
 
 private:
+    // While a talk is open without a child panel, the panel that open makes (given the close that
+    // clears the talk's child slot) becomes the talk's child; otherwise open is given otherwise.
+    engine::GameObject* openTalkChild(const std::function<engine::GameObject*(AbstractPanel::CloseDelegate)>& open,
+                                      AbstractPanel::CloseDelegate otherwise);
     void swapPlayerInfoOpen();
     void swapPlayerDelegate();
     void swapPlayer(bool isCollect);
@@ -99,6 +109,7 @@ private:
 
     std::shared_ptr<HumanData> swapPlayerNewPC;
     engine::Ref<AreaMainPanel> mainPanel;
+    engine::Ref<TalkPanel> talkPanel;
 };
 
 } // namespace kingdom
