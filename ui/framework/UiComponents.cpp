@@ -27,6 +27,9 @@
 #include "ui/screens/characters/WidgetViewport.h"
 #include "ui/screens/items_shops/common/ArticleInfoDrawer.h"
 #include "ui/screens/items_shops/common/ArticleListCell.h"
+#include "battle/BattleEnemyAnalyze.h"
+#include "ui/screens/battle_events/battle/BattlePanel.h"
+#include "ui/screens/battle_events/battle/BattleSkillButtons.h"
 #include "ui/screens/items_shops/common/ArticleListPanel.h"
 #include "ui/screens/items_shops/common/InteriorModelDrawer.h"
 #include "ui/screens/items_shops/common/ItemInfoDrawer.h"
@@ -270,6 +273,10 @@ void RegisterUiComponents()
     ComponentRegistry::Register<PremiumPanel>("PremiumPanel");
     ComponentRegistry::Register<ItemDetailsPanel>("ItemDetailsPanel");
     ComponentRegistry::Register<InteriorModelDrawer>("InteriorModelDrawer");
+    ComponentRegistry::Register<BattlePanel>("BattlePanel");
+    ComponentRegistry::Register<BattleCommandSkillButton>("BattleCommandSkillButton");
+    ComponentRegistry::Register<BattleComboSkillButton>("BattleComboSkillButton");
+    ComponentRegistry::Register<BattleEnemyAnalyze>("BattleEnemyAnalyze");
 }
 
 } // namespace kingdom
