@@ -648,6 +648,11 @@ void BattlePanel::Close()
 
 void BattlePanel::OnDestroy()
 {
+    // A screen removed without its close (a scene change) still gives the scene its camera back.
+    if (BattleCamera* camera = battleCamera.Get()) {
+        camera->ForgetScreen();
+    }
+    restoreMainCamera();
     if (battleData && !isClosed) {
         for (const std::shared_ptr<BattleMember>& m : battleData->Members()) {
             if (m->Screen() == this) {
