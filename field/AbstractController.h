@@ -101,7 +101,8 @@ public:
     // The actors of this scene in the order made (destroyed ones left out).
     std::vector<Animal*> Characters() const;
     const std::shared_ptr<BattleData>& CurrentBattleData() const { return currentBattleData; }
-    bool isExistBattlePanel() const { return static_cast<bool>(battlePanel); }
+    // A screen that has closed counts as gone, though its object lasts to the frame's end.
+    bool isExistBattlePanel() const;
     // The empty text when no gramophone music is chosen.
     const std::string& OverwriteBgmGramophone() const { return mOverwriteBgmGramophone; }
     void SetOverwriteBgmGramophone(std::string value) { mOverwriteBgmGramophone = std::move(value); }

@@ -74,6 +74,12 @@ void AbstractController::RemoveBattle()
     currentBattleData.reset();
 }
 
+bool AbstractController::isExistBattlePanel() const
+{
+    const engine::GameObject* panel = battlePanel.Get();
+    return panel && !panel->IsDestroyRequested();
+}
+
 void AbstractController::startBattle()
 {
     if (!currentBattleData) {

@@ -26,6 +26,7 @@
 #include "server/features/UserArenaData.h"
 #include "server/user/UserServerFixture.h"
 #include "talk/EventMessage.h"
+#include "testing/BattleScreenClose.h"
 #include "testing/MasterRows.h"
 #include "testing/SmallKingdom.h"
 #include "testing/UiHelper.h"
@@ -195,6 +196,7 @@ protected:
     {
         Fighter(battle, !playerWins).SetNowHP(0);
         battle.SetCurrentResult(playerWins ? BattleData::Result::Win : BattleData::Result::Lose);
+        testing::CloseBattleScreen();
     }
     // Wins one battle from the preparation up to the next preparation (or the result).
     void WinOne()

@@ -30,6 +30,7 @@
 #include "society/CompanyKnight.h"
 #include "talk/TalkEffect.h"
 #include "testing/AnimalTestAccess.h"
+#include "testing/BattleScreenClose.h"
 #include "testing/FieldFixture.h"
 #include "testing/UiHelper.h"
 #include "testing/WorldFixture.h"
@@ -150,11 +151,14 @@ protected:
         if (!battle) {
             return Result::None;
         }
-        // Frames pass while the screen plays; the field waits in Battle.
+        // Frames pass while the screen plays; the field waits in Battle. The stand-in plays the
+        // turns, so the real screen is closed before it can play one.
         for (int frame = 0; frame < 3; ++frame) {
+            testing::CloseBattleScreen();
             Frame(Step);
             EXPECT_EQ(controller->CurrentState(), State::Battle);
         }
+        testing::CloseBattleScreen();
         const Result result = screen.RunBattle(*battle);
         Frame(Step);
         return result;

@@ -28,6 +28,7 @@
 #include "society/FriendInfo.h"
 #include "society/KingData.h"
 #include "society/ParliamentaryData.h"
+#include "testing/BattleScreenClose.h"
 #include "testing/FieldFixture.h"
 #include "testing/WorldFixture.h"
 #include <nlohmann/json.hpp>
@@ -280,6 +281,7 @@ TEST_F(FieldBattles, TheBattleEndDecidesOnTheResult)
     Frame(0.1f);
     EXPECT_EQ(controller->CurrentState(), State::Battle) << "no result yet: the start is tried again";
     Battle().SetCurrentResult(BattleData::Result::Win);
+    testing::CloseBattleScreen();
     Frame(0.1f);
     EXPECT_EQ(controller->CurrentBattleData(), nullptr) << "a won practice ends (the result panel counts as closed)";
     EXPECT_EQ(controller->CurrentState(), State::Walking);
@@ -318,6 +320,7 @@ TEST_F(FieldBattles, ALostMatchIsReplayedWithARewindItem)
     you->SetNowSP(20);
     me->SetNowHP(0);
     Battle().SetCurrentResult(BattleData::Result::Lose);
+    testing::CloseBattleScreen();
     Frame(0.1f);
     ASSERT_EQ(controller->CurrentState(), State::BattleEnd) << "the rewind is asked first";
     ASSERT_NE(controller->CurrentBattleData(), nullptr);
@@ -333,6 +336,7 @@ TEST_F(FieldBattles, ALostMatchIsReplayedWithARewindItem)
     // Declining and confirming the warning lets the loss stand.
     me->SetNowHP(0);
     Battle().SetCurrentResult(BattleData::Result::Lose);
+    testing::CloseBattleScreen();
     Frame(0.1f);
     ASSERT_EQ(controller->CurrentState(), State::BattleEnd);
     ASSERT_TRUE(controller->GetGameObject().SendMessage("rewindConfirmNoButtonClick"));
@@ -427,6 +431,7 @@ TEST_F(MatchPlace, TheFightersTakeTheMarkersAndSpectatorsTheSeatsBelowTheGuestsN
 
     Battle().FindMember(rival->AnimalId())->SetNowHP(0);
     Battle().SetCurrentResult(BattleData::Result::Win);
+    testing::CloseBattleScreen();
     Frame(0.1f);
     EXPECT_EQ(controller->CurrentState(), State::Walking);
     EXPECT_EQ(first->GetTransform().Position(), engine::Vector3(3, 0, 3)) << "back at her own point";

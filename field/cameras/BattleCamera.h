@@ -53,6 +53,11 @@ public:
     // starts in the command view, switched on.
     void Initialize(BattleScreen* panel, engine::Camera* main);
     bool CameraEnabled() const { return cameraEnabled; }
+    // Its own camera, and the main camera it was given (the one to return to).
+    engine::Camera* ComponentCamera() const { return componentCamera.Get(); }
+    engine::Camera* MainCamera() const { return mainCamera.Get(); }
+    // The battle screen goes: the lock-on is no longer asked of it.
+    void ForgetScreen() { battlePanel = nullptr; }
     // Switching off also puts the target back at the origin.
     void SetCameraEnabled(bool value);
     void SetCameraTargetPosition(const engine::Vector3& position) { cameraTargetPosition = position; }

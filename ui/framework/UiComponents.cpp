@@ -37,6 +37,9 @@
 #include "ui/screens/characters/WidgetViewport.h"
 #include "ui/screens/items_shops/common/ArticleInfoDrawer.h"
 #include "ui/screens/items_shops/common/ArticleListCell.h"
+#include "battle/BattleEnemyAnalyze.h"
+#include "ui/screens/battle_events/battle/BattlePanel.h"
+#include "ui/screens/battle_events/battle/BattleSkillButtons.h"
 #include "ui/screens/items_shops/common/ArticleListPanel.h"
 #include "ui/screens/items_shops/common/InteriorModelDrawer.h"
 #include "ui/screens/items_shops/common/ItemInfoDrawer.h"
@@ -353,6 +356,10 @@ void RegisterUiComponents()
     ComponentRegistry::Register<MissionListPanel>("MissionListPanel");
     ComponentRegistry::Register<MissionDetailsPanel>("MissionDetailsPanel");
     ComponentRegistry::Register<MissionReportPanel>("MissionReportPanel");
+    ComponentRegistry::Register<BattlePanel>("BattlePanel");
+    ComponentRegistry::Register<BattleCommandSkillButton>("BattleCommandSkillButton");
+    ComponentRegistry::Register<BattleComboSkillButton>("BattleComboSkillButton");
+    ComponentRegistry::Register<BattleEnemyAnalyze>("BattleEnemyAnalyze");
 }
 
 } // namespace kingdom

@@ -1,12 +1,13 @@
 // AbstractRoot: the openers of the battle screens.
 #include "ui/framework/root/AbstractRoot.h"
 
+#include "ui/screens/battle_events/battle/BattlePanel.h"
+
 namespace kingdom {
 
-engine::GameObject* AbstractRoot::AddBattlePanel(const std::shared_ptr<BattleData>& /*battleData*/)
+engine::GameObject* AbstractRoot::AddBattlePanel(const std::shared_ptr<BattleData>& battleData)
 {
-    // pending: the battle screen ("BattlePanel", initialised with battleData)
-    return nullptr;
+    return AddPlainPanel<BattlePanel>("BattlePanel", battleData);
 }
 
 engine::GameObject* AbstractRoot::AddMatchPreparePanel(bool /*dungeonMode*/, AbstractPanel::CloseDelegate /*closeDelegate*/)

@@ -118,15 +118,21 @@ void AreaRoot::RemoveTalkPanel()
 engine::GameObject* AreaRoot::AddFaceChangePanel(HumanData* user, HumanData* target, int32_t slotNo,
                                                  AbstractPanel::CloseDelegate closeDelegate)
 {
-    // pending: the conversation screen (TalkPanel): while one is open without a child panel, the screen opens with talkChildPanelClosed as its close callback and becomes that panel's child
-    return AbstractRoot::AddFaceChangePanel(user, target, slotNo, std::move(closeDelegate));
+    return openTalkChild(
+        [&](AbstractPanel::CloseDelegate closed) {
+            return AbstractRoot::AddFaceChangePanel(user, target, slotNo, std::move(closed));
+        },
+        std::move(closeDelegate));
 }
 
 engine::GameObject* AreaRoot::AddPersonalityChangePanel(const MasterItem* item, HumanData* hd, int32_t slotNo,
                                                         AbstractPanel::CloseDelegate closeDelegate)
 {
-    // pending: the conversation screen (TalkPanel): while one is open without a child panel, the screen opens with talkChildPanelClosed as its close callback and becomes that panel's child
-    return AbstractRoot::AddPersonalityChangePanel(item, hd, slotNo, std::move(closeDelegate));
+    return openTalkChild(
+        [&](AbstractPanel::CloseDelegate closed) {
+            return AbstractRoot::AddPersonalityChangePanel(item, hd, slotNo, std::move(closed));
+        },
+        std::move(closeDelegate));
 }
 
 void AreaRoot::AddMainPanel()
