@@ -39,6 +39,9 @@
 #include "ui/screens/items_shops/shops/DropItemBuyPanel.h"
 #include "ui/screens/items_shops/shops/PremiumPanel.h"
 #include "ui/screens/life_town/AngelPanel.h"
+#include "ui/screens/life_town/LoginBonusOfflineActionPanel.h"
+#include "ui/screens/life_town/LoginBonusPanel.h"
+#include "ui/screens/life_town/LoginBonusStampPanel.h"
 #include "ui/screens/title_hud/EventPanel.h"
 #include "ui/screens/title_hud/AreaMainPanel.h"
 #include "ui/screens/title_hud/FadePanel.h"
@@ -172,6 +175,10 @@ void RegisterUiComponents()
     ComponentRegistry::Register<MaintenancePanel>("MaintenancePanel");
     ComponentRegistry::Register<VersionUpPanel>("VersionUpPanel");
     ComponentRegistry::Register<AngelPanel>("AngelPanel");
+    ComponentRegistry::Register<LoginBonusPanel>("LoginBonusPanel");
+    ComponentRegistry::Register<LoginBonusStampPanel>("LoginBonusStampPanel");
+    ComponentRegistry::Register<LoginBonusStampCell>("LoginBonusStampCell");
+    ComponentRegistry::Register<LoginBonusOfflineActionPanel>("LoginBonusOfflineActionPanel");
     ComponentRegistry::Register<EventPanel>("EventPanel");
     ComponentRegistry::Register<FadePanel>("FadePanel");
     ComponentRegistry::Register<MicroAlertPanel>("MicroAlertPanel");

@@ -395,13 +395,6 @@ bool AbstractRoot::forceEndDelegate(std::shared_ptr<LoginbonusData> data)
     return true;
 }
 
-engine::GameObject* AbstractRoot::AddLoginBonusPanel(bool /*isForceEndOfflineAction*/,
-                                                     std::function<void(std::shared_ptr<LoginbonusData>)> /*finishedDelegate*/)
-{
-    // pending: the login bonus screen (LoginBonusPanel::Initialize with isForceEndOfflineAction, finishedDelegate)
-    return nullptr;
-}
-
 engine::GameObject* AbstractRoot::addOfflineActionListPanel(AbstractPanel::CloseDelegate /*closeDelegate*/)
 {
     // pending: the caravan counter (OfflineActionListPanel::Initialize with loginBonusData, closeDelegate)
