@@ -83,6 +83,7 @@ void LoginBonusOfflineActionPanel::changeNextPhase()
 
 void LoginBonusOfflineActionPanel::changePhase(phase next)
 {
+    CancelInvoke();
     currentPhase = next;
     engine::GameObject* getItem = GetItem();
     engine::UILabel* name = GetItemLabel();

@@ -183,6 +183,8 @@ void LoginBonusStampPanel::changeNextPhase()
 
 void LoginBonusStampPanel::changePhase(phase next)
 {
+    // A tap may have moved on before a scheduled step came: that step belongs to the phase left.
+    CancelInvoke();
     currentPhase = next;
     const LoginbonusData* data = parentPanel && parentPanel->Data() ? parentPanel->Data().get() : nullptr;
     switch (next) {
