@@ -48,7 +48,7 @@ TEST(NewGameRoadTest, ANewGuestCreatesACharacterAndArrivesAtThePort)
     // pipeline has counted it.
     EXPECT_EQ(WorldData::Companys()->Traveler->LeftDayTravelerPC(), 29);
 
-    // The first field start's login bonuses: the monthly card's 500 coins and the short card's skill
+    // The first field start's login bonuses: the monthly card's 500 coins and the short card's two herbs
     // were claimed into the gift box, and today's checks are made (no caravan ran).
     const uint32_t accountId =
         EngineUtility::ParseUInt(fixture.Game().System()->HttpManager()->UserNumberOnServer().value_or(""));
@@ -58,14 +58,14 @@ TEST(NewGameRoadTest, ANewGuestCreatesACharacterAndArrivesAtThePort)
             const engine::JsonValue mails = account->tables.value("user_mailbox", engine::JsonValue::object());
             for (const auto& [key, mail] : mails.items()) {
                 const std::string type = mail.value("attach_type", "");
-                if (type == "Money" || type == "Skill") {
+                if (type == "Money" || mail.value("item_id", "") == "2401") {
                     found.push_back(type + " " + mail.value("item_id", "") + " x" + mail.value("item_count", ""));
                 }
             }
         }
         return found;
     });
-    EXPECT_EQ(gifts, (std::vector<std::string>{"Money 0 x500", "Skill 1 x1"}));
+    EXPECT_EQ(gifts, (std::vector<std::string>{"Money 0 x500", "Item 2401 x2"}));
     for (const BonusRequest::GiftMode mode :
          {BonusRequest::GiftMode::MonthlyCheck, BonusRequest::GiftMode::ShortCheck, BonusRequest::GiftMode::OfflineCheck}) {
         EXPECT_FALSE(WorldData::TestNeedGiftCheck(mode)) << EnumUtility::ToString(mode);
