@@ -42,6 +42,9 @@
 #include "ui/screens/life_town/LoginBonusOfflineActionPanel.h"
 #include "ui/screens/life_town/LoginBonusPanel.h"
 #include "ui/screens/life_town/LoginBonusStampPanel.h"
+#include "ui/screens/life_town/OfflineActionRemainTimePanel.h"
+#include "ui/screens/life_town/OfflineActionTimeDrawer.h"
+#include "ui/screens/life_town/PremiumInfoDrawer.h"
 #include "ui/screens/title_hud/EventPanel.h"
 #include "ui/screens/title_hud/AreaMainPanel.h"
 #include "ui/screens/title_hud/FadePanel.h"
@@ -179,6 +182,9 @@ void RegisterUiComponents()
     ComponentRegistry::Register<LoginBonusStampPanel>("LoginBonusStampPanel");
     ComponentRegistry::Register<LoginBonusStampCell>("LoginBonusStampCell");
     ComponentRegistry::Register<LoginBonusOfflineActionPanel>("LoginBonusOfflineActionPanel");
+    ComponentRegistry::Register<OfflineActionRemainTimePanel>("OfflineActionRemainTimePanel");
+    ComponentRegistry::Register<OfflineActionTimeDrawer>("OfflineActionTimeDrawer");
+    ComponentRegistry::Register<PremiumInfoDrawer>("PremiumInfoDrawer");
     ComponentRegistry::Register<EventPanel>("EventPanel");
     ComponentRegistry::Register<FadePanel>("FadePanel");
     ComponentRegistry::Register<MicroAlertPanel>("MicroAlertPanel");

@@ -427,7 +427,8 @@ public:
     static std::string JoinBackLog(const std::vector<std::string>& messages);
     void OpenOfflineActionList(bool isForceEndOfflineAction);
     void loginBonusPanelClosed(std::shared_ptr<LoginbonusData> loginbonusData);
-    // Finishes the running caravan for its gems; false, and nothing more, when they could not be spent.
+    // Ends the running caravan early: its price is kept and spent when the final answer brings it back;
+    // false, and nothing more, when there is nothing to pay or the gems do not suffice.
     bool forceEndDelegate(std::shared_ptr<LoginbonusData> data);
     void cleanLoginBonusData();
     const std::shared_ptr<LoginbonusData>& KeptLoginBonusData() const { return loginBonusData; }
@@ -573,6 +574,13 @@ private:
     engine::GameObject* receiptAlert(AlertType type, SystemText title, SystemText message, bool withEntry,
                                      std::optional<std::pair<SystemText, std::string>> second);
     std::shared_ptr<LoginbonusData> loginBonusData;
+    // The price of the caravan being ended early, until the final answer came.
+    struct ForceEndPayment {
+        int32_t price = 0;
+        uint32_t rowId = 0;
+        int32_t leftMinutes = 0;
+    };
+    std::optional<ForceEndPayment> forceEndPayment;
     AbstractPanel::CloseDelegate outOfPvPclose;
     HandItemDrawer* handItemDrawer = nullptr;
     engine::GameObject* addOfflineActionListPanel(AbstractPanel::CloseDelegate closeDelegate);

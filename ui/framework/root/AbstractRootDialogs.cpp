@@ -1,5 +1,6 @@
 // AbstractRoot: the short dialogs run through alerts: the entry desks, resignation, putting the held item down, the arena out of period, the day's backlog and the login-bonus chain.
 #include <memory>
+#include <utility>
 
 #include "core/resources/SystemTextExt.h"
 #include "core/util/StringExt.h"
@@ -358,6 +359,14 @@ void AbstractRoot::OpenOfflineActionList(bool isForceEndOfflineAction)
 
 void AbstractRoot::loginBonusPanelClosed(std::shared_ptr<LoginbonusData> data)
 {
+    // A caravan ended early is paid only when the final answer brought it back; a failed final
+    // request leaves the gems and the caravan runs on.
+    if (const std::optional<ForceEndPayment> payment = std::exchange(forceEndPayment, std::nullopt)) {
+        if (data && !data->IsErrorOffline() && data->OfflineGift() && TovikGem::SetUse(-payment->price, 0, 0)) {
+            TovikKPI::SendExpressCaravan(payment->rowId, payment->leftMinutes, payment->price);
+            NotificateData::CancelNoticeCaravan();
+        }
+    }
     if (!data) {
         return;
     }
@@ -384,13 +393,12 @@ bool AbstractRoot::forceEndDelegate(std::shared_ptr<LoginbonusData> data)
         return false;
     }
     const int32_t price = data->NeedForceEndGem();
-    // Without the gems spent the caravan goes on; nothing is reported or cancelled.
-    if (!TovikGem::SetUse(-price, 0, 0)) {
+    // Nothing to pay, or too few gems: the caravan goes on.
+    if (price < 1 || TovikGem::GetGemCount() < price) {
         return false;
     }
     const std::optional<MasterLoginbonus> gift = data->OfflineGift();
-    TovikKPI::SendExpressCaravan(gift ? gift->Id() : 0, data->LeftOfflineMinute(), price);
-    NotificateData::CancelNoticeCaravan();
+    forceEndPayment = ForceEndPayment{price, gift ? gift->Id() : 0, data->LeftOfflineMinute()};
     OpenOfflineActionList(true);
     return true;
 }
@@ -398,13 +406,6 @@ bool AbstractRoot::forceEndDelegate(std::shared_ptr<LoginbonusData> data)
 engine::GameObject* AbstractRoot::addOfflineActionListPanel(AbstractPanel::CloseDelegate /*closeDelegate*/)
 {
     // pending: the caravan counter (OfflineActionListPanel::Initialize with loginBonusData, closeDelegate)
-    return nullptr;
-}
-
-engine::GameObject* AbstractRoot::addOfflineActionRemainTimePanel(
-    std::shared_ptr<LoginbonusData> /*data*/, std::function<void(std::shared_ptr<LoginbonusData>)> /*forceEnd*/)
-{
-    // pending: the running offline action's screen (OfflineActionRemainTimePanel::Initialize with data, forceEnd)
     return nullptr;
 }
 
