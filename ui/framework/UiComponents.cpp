@@ -42,6 +42,8 @@
 #include "ui/screens/life_town/LoginBonusOfflineActionPanel.h"
 #include "ui/screens/life_town/LoginBonusPanel.h"
 #include "ui/screens/life_town/LoginBonusStampPanel.h"
+#include "ui/screens/life_town/OfflineActionConfirmPanel.h"
+#include "ui/screens/life_town/OfflineActionInfoDrawer.h"
 #include "ui/screens/life_town/OfflineActionRemainTimePanel.h"
 #include "ui/screens/life_town/OfflineActionTimeDrawer.h"
 #include "ui/screens/life_town/PremiumInfoDrawer.h"
@@ -182,6 +184,8 @@ void RegisterUiComponents()
     ComponentRegistry::Register<LoginBonusStampPanel>("LoginBonusStampPanel");
     ComponentRegistry::Register<LoginBonusStampCell>("LoginBonusStampCell");
     ComponentRegistry::Register<LoginBonusOfflineActionPanel>("LoginBonusOfflineActionPanel");
+    ComponentRegistry::Register<OfflineActionConfirmPanel>("OfflineActionConfirmPanel");
+    ComponentRegistry::Register<OfflineActionInfoDrawer>("OfflineActionInfoDrawer");
     ComponentRegistry::Register<OfflineActionRemainTimePanel>("OfflineActionRemainTimePanel");
     ComponentRegistry::Register<OfflineActionTimeDrawer>("OfflineActionTimeDrawer");
     ComponentRegistry::Register<PremiumInfoDrawer>("PremiumInfoDrawer");

@@ -21,6 +21,7 @@
 #include "master/MasterItemFusion.h"
 #include "master/MasterLocalNotice.h"
 #include "people/HumanDataDelivery.h"
+#include "server/features/OfflineData.h"
 #include "platform/engine/Object.h"
 #include "ui/framework/root/AbstractPanel.h"
 #include "ui/screens/title_hud/AlertPanel.h"
@@ -436,6 +437,9 @@ public:
     // The login bonus screen, then the finished callback with its answers.
     engine::GameObject* AddLoginBonusPanel(bool isForceEndOfflineAction,
                                            std::function<void(std::shared_ptr<LoginbonusData>)> finishedDelegate);
+    // A caravan offer's terms before it starts; the decision callback starts it.
+    engine::GameObject* AddOfflineActionConfirmPanel(const OfflineData::OfflineInfo& info,
+                                                     std::function<void(const OfflineData::OfflineInfo&)> decisionDelegate);
     // The guides' list.
     engine::GameObject* AddGuideListPanel();
 

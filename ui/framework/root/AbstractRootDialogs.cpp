@@ -21,6 +21,9 @@
 #include "society/CompanyKnight.h"
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/life_town/GuideListPanel.h"
+#include "ui/screens/life_town/LoginBonusPanel.h"
+#include "ui/screens/life_town/OfflineActionConfirmPanel.h"
+#include "ui/screens/life_town/OfflineActionRemainTimePanel.h"
 #include "world/BackLogData.h"
 #include "world/GameDate.h"
 #include "world/SaveInfo.h"
@@ -407,6 +410,24 @@ engine::GameObject* AbstractRoot::addOfflineActionListPanel(AbstractPanel::Close
 {
     // pending: the caravan counter (OfflineActionListPanel::Initialize with loginBonusData, closeDelegate)
     return nullptr;
+}
+
+engine::GameObject* AbstractRoot::AddLoginBonusPanel(bool isForceEndOfflineAction,
+                                                     std::function<void(std::shared_ptr<LoginbonusData>)> finishedDelegate)
+{
+    return AddPlainPanel<LoginBonusPanel>("LoginBonusPanel", isForceEndOfflineAction, std::move(finishedDelegate));
+}
+
+engine::GameObject* AbstractRoot::addOfflineActionRemainTimePanel(
+    std::shared_ptr<LoginbonusData> data, std::function<void(std::shared_ptr<LoginbonusData>)> forceEnd)
+{
+    return AddPlainPanel<OfflineActionRemainTimePanel>("OfflineActionRemainTimePanel", std::move(data), std::move(forceEnd));
+}
+
+engine::GameObject* AbstractRoot::AddOfflineActionConfirmPanel(
+    const OfflineData::OfflineInfo& info, std::function<void(const OfflineData::OfflineInfo&)> decisionDelegate)
+{
+    return AddPlainPanel<OfflineActionConfirmPanel>("OfflineActionConfirmPanel", info, std::move(decisionDelegate));
 }
 
 engine::GameObject* AbstractRoot::AddGuideListPanel() { return AddPlainPanel<GuideListPanel>("GuideListPanel"); }

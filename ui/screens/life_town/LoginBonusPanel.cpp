@@ -272,10 +272,4 @@ void LoginBonusPanel::Close()
     }
 }
 
-engine::GameObject* AbstractRoot::AddLoginBonusPanel(bool isForceEndOfflineAction,
-                                                     std::function<void(std::shared_ptr<LoginbonusData>)> finishedDelegate)
-{
-    return AddPlainPanel<LoginBonusPanel>("LoginBonusPanel", isForceEndOfflineAction, std::move(finishedDelegate));
-}
-
 } // namespace kingdom

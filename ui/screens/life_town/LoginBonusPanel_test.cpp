@@ -207,6 +207,21 @@ TEST_F(LoginBonusStampPanelTest, OnAnExtraDayNoStampFliesAndAllTwentyCellsAreSta
     EXPECT_EQ(card->CurrentPhase(), Phase::GetItem);
 }
 
+TEST_F(LoginBonusStampPanelTest, ACardWithoutACellForTodayFliesNoStampAndMovesOn)
+{
+    // A short card has no extra days: its day 23 has no cell among the twenty.
+    LoginBonusStampPanel* card = Card(Days(23), 23, false);
+    ASSERT_NE(card, nullptr);
+    EXPECT_FALSE(card->ExtraFlag());
+    EXPECT_EQ(card->CurrentCell(), nullptr);
+    card->ScreenButtonClick();
+    ASSERT_EQ(card->CurrentPhase(), Phase::Stamp);
+    EXPECT_FALSE(card->StampImage()->GetGameObject().ActiveSelf()) << "no stamp flies";
+    EXPECT_EQ(Message(*card), SystemTextExt::Text(SystemText::LoginBonusStampMessage));
+    Frames(5);
+    EXPECT_EQ(card->CurrentPhase(), Phase::GetItem) << "half a second later, as after a landing";
+}
+
 // The controller against the development server, opened on the title's UI root.
 class LoginBonusControllerTest : public testing::UserServerFixture {
 protected:

@@ -280,16 +280,20 @@ void LoginBonusStampPanel::startStampAnimation()
         return;
     }
     engine::GameObject& object = stamp->GetGameObject();
-    object.SetActive(true);
     LoginBonusStampCell* cell = currentCell.Get();
     engine::UISprite* target = cell ? cell->StampImage() : nullptr;
+    // A card without a cell for today has nowhere to put the stamp: none flies, and the card moves
+    // on as if it had landed.
+    if (!target) {
+        EndStampMoveAnimation();
+        return;
+    }
+    object.SetActive(true);
     for (engine::Tweener* tween : object.GetComponents<engine::Tweener>()) {
         if (auto* move = dynamic_cast<engine::TweenPosition*>(tween)) {
-            if (target) {
-                const engine::Transform* parent = object.GetTransform().Parent();
-                const engine::Vector3 world = target->GetGameObject().GetTransform().Position();
-                move->To = parent ? parent->InverseTransformPoint(world) : world;
-            }
+            const engine::Transform* parent = object.GetTransform().Parent();
+            const engine::Vector3 world = target->GetGameObject().GetTransform().Position();
+            move->To = parent ? parent->InverseTransformPoint(world) : world;
         }
         tween->ResetToBeginning();
         tween->PlayForward();

@@ -11,6 +11,7 @@
 #include "server/features/LoginbonusData.h"
 #include "ui/framework/controls/GemCountLabel.h"
 #include "ui/framework/root/AbstractRoot.h"
+#include "ui/screens/life_town/OfflineActionInfoDrawer.h"
 #include "world/WorldData.h"
 
 namespace kingdom {
@@ -77,6 +78,11 @@ void OfflineActionRemainTimePanel::Initialize(std::shared_ptr<LoginbonusData> an
             }
         });
     }
+    if (OfflineActionInfoDrawer* drawer = GetGameObject().GetComponent<OfflineActionInfoDrawer>()) {
+        if (const std::optional<MasterLoginbonus> gift = data ? data->OfflineGift() : std::nullopt) {
+            drawer->Initialize(OfflineData::OfflineInfo(std::make_shared<const MasterLoginbonus>(*gift)));
+        }
+    }
     updateInfo();
 }
 
@@ -142,12 +148,6 @@ void OfflineActionRemainTimePanel::Close()
     }
     menuPause.Release();
     AbstractPanel::Close();
-}
-
-engine::GameObject* AbstractRoot::addOfflineActionRemainTimePanel(
-    std::shared_ptr<LoginbonusData> data, std::function<void(std::shared_ptr<LoginbonusData>)> forceEnd)
-{
-    return AddPlainPanel<OfflineActionRemainTimePanel>("OfflineActionRemainTimePanel", std::move(data), std::move(forceEnd));
 }
 
 } // namespace kingdom

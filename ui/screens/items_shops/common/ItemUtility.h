@@ -28,6 +28,7 @@ class ArticleData;
 class HumanData;
 class ItemData;
 class ItemUtility;
+class OfflineUtility;
 class SkillUtility;
 class MasterItem;
 class MasterShop;
@@ -47,6 +48,11 @@ public:
     static bool ItemExist() { return static_cast<bool>(item); }
     // The shared skill utility, made on the first call.
     static SkillUtility& Skill();
+    // The shared caravan utility, made on the first call; null drops it, any other value is ignored.
+    static OfflineUtility& Offline();
+    static void SetOffline(const OfflineUtility* value);
+    // A quest's or an offer's real end date ("yyyy-MM-dd HH:mm:ss") in its display form.
+    static std::string GetQuestRealEndDateFormat(const std::string& realEndDate);
 
     // Loads the named texture asset into the texture without waiting: the texture is cleared and
     // hidden (alpha 0 with colorHideFlag, else disabled) until the asset arrives; a late asset is
@@ -74,6 +80,7 @@ private:
 
     static std::unique_ptr<ItemUtility> item;
     static std::unique_ptr<SkillUtility> skill;
+    static std::unique_ptr<OfflineUtility> offline;
 };
 
 class ItemUtility {
