@@ -14,7 +14,9 @@
 #include "testing/devserver/GiftScripts.h"
 #include "testing/devserver/MailScripts.h"
 #include "testing/devserver/ServerGameFixture.h"
+#include "people/HumanData.h"
 #include "ui/screens/life_town/OfflineActionRemainTimePanel.h"
+#include "ui/screens/title_hud/MailPanel.h"
 #include "world/WorldData.h"
 
 namespace kingdom::caravan_road_test {
@@ -34,7 +36,7 @@ TEST(CaravanRoadTest, ARunningCaravanIsBroughtBackForGemsAndItsRewardWaitsInTheG
         ~ClockBack() { engine::DeviceClock::UseSystem(); }
     } clockBack;
     // At the account's first bonus check a caravan of the forest walk sets out for 100 minutes, and
-    // the account holds five gems (the client learns them when it logs in again on the road).
+    // the account holds five gems (the client learns them when the road logs in again).
     fixture.Server().Register("gift.php", devserver::ScriptAccess::User,
                               [](const devserver::ScriptCall& call, devserver::DevServerState& state) {
                                   engine::JsonValue& table = devserver::TableOf(*call.account, "server_loginbonus");
@@ -48,6 +50,7 @@ TEST(CaravanRoadTest, ARunningCaravanIsBroughtBackForGemsAndItsRewardWaitsInTheG
                               });
     std::string remainTime;
     std::string needGems;
+    int32_t gemsAtTheGiftBox = -1;
     std::vector<std::string> log;
     const testing::ScriptPlayer::Status status = testing::PlayRoad(fixture, "caravan.txt", log, [&] {
         AbstractRoot* root = AbstractRoot::Find();
@@ -56,17 +59,22 @@ TEST(CaravanRoadTest, ARunningCaravanIsBroughtBackForGemsAndItsRewardWaitsInTheG
             remainTime = panel->RemainTimeLabel()->Text();
             needGems = panel->NeedGemLabel()->Text();
         }
+        if (root && gemsAtTheGiftBox < 0 && root->FindPanel<MailPanel>()) {
+            gemsAtTheGiftBox = TovikGem::GetGemCount();
+        }
     });
     ASSERT_EQ(status, testing::ScriptPlayer::Status::Done) << testing::RoadEnd(log);
 
     EXPECT_EQ(remainTime.rfind(StringExt::FormatText(SystemTextExt::Text(SystemText::RemainTimeFormat), {"1h"}), 0), 0u)
         << remainTime;
     EXPECT_EQ(needGems, StringExt::FormatText(SystemTextExt::Text(SystemText::OfflineActionNeedGem), {"2"}));
-    EXPECT_EQ(TovikGem::GetGemCount(), 3) << "two gems for the second started hour";
+    EXPECT_EQ(gemsAtTheGiftBox, 3) << "two gems for the second started hour, before the gifts are received";
+    const HumanData* player = WorldData::PlayerData();
+    ASSERT_NE(player, nullptr);
+    EXPECT_EQ(player->CountItem(2411), 1) << "the forest walk's reward, received from the gift box";
     std::vector<devserver::DevAccount> accounts =
         fixture.Server().WithState([](devserver::DevServerState& state) { return state.Accounts(); });
     ASSERT_EQ(accounts.size(), 1u);
-    EXPECT_EQ(accounts[0].gem, 3);
     EXPECT_FALSE(devserver::TableOf(accounts[0], "server_loginbonus").contains("offline"))
         << "the caravan has ended on the server";
     EXPECT_FALSE(WorldData::IsPauseWorld());

@@ -102,7 +102,7 @@ protected:
     {
         return card.MessageLabel() ? card.MessageLabel()->Text() : "<unbound>";
     }
-    static std::string GetItemMessage() { return StringExt::FormatText(SystemTextExt::Text(SystemText::LoginBonusGetItemMessage), {std::nullopt}); }
+    static std::string GetItemMessage() { return StringExt::FormatText(SystemTextExt::Text(SystemText::LoginBonusGetItemMessage), {Day(20).ItemName()}); }
 
     std::vector<UiUtilityTestAccess::Request> icons;
 };
@@ -134,7 +134,7 @@ TEST_F(LoginBonusStampPanelTest, TheDaysBeforeTodayCarryTheSmallStampAndTodaysCe
     EXPECT_EQ(card->CurrentPhase(), Phase::GetItem);
     Frames(6);
     EXPECT_EQ(card->CurrentPhase(), Phase::Finish) << "a second after the decoration";
-    EXPECT_EQ(Message(*card), StringExt::FormatText(SystemTextExt::Text(SystemText::LoginBonusNextItemMessage), {std::nullopt}));
+    EXPECT_EQ(Message(*card), StringExt::FormatText(SystemTextExt::Text(SystemText::LoginBonusNextItemMessage), {Day(6).ItemName()}));
 }
 
 TEST_F(LoginBonusStampPanelTest, TheTwentiethDayKeepsTheGetItemMessageAndLooksUpTheFirstExtraDay)
