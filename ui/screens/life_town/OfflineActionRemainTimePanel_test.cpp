@@ -22,6 +22,7 @@
 #include "ui/screens/life_town/LoginBonusPanel.h"
 #include "ui/screens/title_hud/AlertPanel.h"
 #include "ui/screens/title_hud/MailPanel.h"
+#include "world/AreaNameExt.h"
 #include "world/WorldData.h"
 
 namespace kingdom::offline_action_remain_time_panel_test {
@@ -184,6 +185,33 @@ TEST_F(OfflineActionRemainTimePanelTest, ExactlyEnoughGemsBringTheCaravanBackAnd
         modes.push_back(call.params.value("gift_mode", ""));
     }
     EXPECT_EQ(modes, (std::vector<std::string>{"OfflineCheck", "OfflineFinal"}));
+}
+
+TEST_F(OfflineActionRemainTimePanelTest, ACaravanBackInTheArenaRefreshesTheMailOnlyAndOpensNoGiftBox)
+{
+    WorldData::SaveCurrentAreaName(AreaName::area_pvp_arena);
+    Caravan(30);
+    TovikGem::ChangeLimitBuy7744(1);
+    OfflineActionRemainTimePanel* panel = OpenRunning();
+    ASSERT_NE(panel, nullptr);
+    panel->ForceEndButtonClick();
+    ASSERT_TRUE(Press(SystemText::Express));
+    AbstractRoot* root = AbstractRoot::Find();
+    LoginBonusOfflineActionPanel* report = nullptr;
+    ASSERT_TRUE(fixture.RunUntil([&] {
+        LoginBonusPanel* bonus = root->FindPanel<LoginBonusPanel>();
+        report = bonus ? bonus->OfflineActionPanel() : nullptr;
+        if (report && !report->GetGameObject().ActiveSelf()) {
+            testing::UiHelper::Tap("UI Root/CaravanEffectPanel(Clone)/MaskCollider(Clone)");
+        }
+        return report && report->CurrentPhase() == LoginBonusOfflineActionPanel::phase::Finish;
+    }));
+    const size_t mailCalls = Calls("mail.php").size();
+    report->ScreenButtonClick();
+    ASSERT_TRUE(fixture.RunUntil([&] { return Calls("mail.php").size() > mailCalls; })) << "the mail box is asked again";
+    fixture.Game().RunFrames(2);
+    EXPECT_EQ(root->FindPanel<LoginBonusPanel>(), nullptr);
+    EXPECT_EQ(root->FindPanel<MailPanel>(), nullptr) << "no gift box over the arena";
 }
 
 TEST_F(OfflineActionRemainTimePanelTest, AFailingFinalRequestLeavesTheGems)
