@@ -26,6 +26,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Runtime.h"
 #include "platform/engine/Scene.h"
+#include "testing/LoginBonusDone.h"
 #include "testing/RecordFileFixture.h"
 #include "testing/SmallKingdom.h"
 #include "testing/UiHelper.h"
@@ -51,6 +52,7 @@ public:
         std::filesystem::create_directories(dataFolder);
         engine::Application::SetPersistentDataPath(dataFolder.string());
         WorldData::Reset();
+        MarkLoginBonusDone();
         AreaController::ResetClassState();
         MapPartsData::Reset();
         RegisterCoreComponents();

@@ -31,6 +31,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/Runtime.h"
+#include "testing/LoginBonusDone.h"
 #include "testing/ScriptPlayer.h"
 #include "testing/SmallKingdom.h"
 #include "testing/UiHelper.h"
@@ -82,6 +83,7 @@ public:
         engine::PlayerPrefs::Reset();
         AppSettings::Load(AppSettings::DefaultPath());
         WorldData::Reset();
+        MarkLoginBonusDone();
         AbstractController::ResetClassState();
         MapPartsData::Reset();
         DayChangeAnswers::Reset();

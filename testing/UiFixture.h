@@ -11,6 +11,7 @@
 #include "platform/engine/Runtime.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/Time.h"
+#include "testing/LoginBonusDone.h"
 #include "testing/UiHelper.h"
 #include "world/WorldData.h"
 
@@ -22,6 +23,7 @@ protected:
     void SetUp() override
     {
         WorldData::Reset();
+        MarkLoginBonusDone();
         AbstractRoot::ResetStackGuides();
         LanguageSettings::SetCurrentLanguage(Languages::English);
         engine::Screen::Reset();

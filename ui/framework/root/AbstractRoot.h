@@ -21,6 +21,7 @@
 #include "master/MasterItemFusion.h"
 #include "master/MasterLocalNotice.h"
 #include "people/HumanDataDelivery.h"
+#include "server/features/OfflineData.h"
 #include "platform/engine/Object.h"
 #include "ui/framework/root/AbstractPanel.h"
 #include "ui/screens/title_hud/AlertPanel.h"
@@ -461,7 +462,8 @@ public:
     static std::string JoinBackLog(const std::vector<std::string>& messages);
     void OpenOfflineActionList(bool isForceEndOfflineAction);
     void loginBonusPanelClosed(std::shared_ptr<LoginbonusData> loginbonusData);
-    // Finishes the running caravan for its gems; false, and nothing more, when they could not be spent.
+    // Ends the running caravan early: its price is kept and spent when the final answer brings it back;
+    // false, and nothing more, when there is nothing to pay or the gems do not suffice.
     bool forceEndDelegate(std::shared_ptr<LoginbonusData> data);
     void cleanLoginBonusData();
     const std::shared_ptr<LoginbonusData>& KeptLoginBonusData() const { return loginBonusData; }
@@ -469,6 +471,9 @@ public:
     // The login bonus screen, then the finished callback with its answers.
     engine::GameObject* AddLoginBonusPanel(bool isForceEndOfflineAction,
                                            std::function<void(std::shared_ptr<LoginbonusData>)> finishedDelegate);
+    // A caravan offer's terms before it starts; the decision callback starts it.
+    engine::GameObject* AddOfflineActionConfirmPanel(const OfflineData::OfflineInfo& info,
+                                                     std::function<void(const OfflineData::OfflineInfo&)> decisionDelegate);
     // The guides' list.
     engine::GameObject* AddGuideListPanel();
 
@@ -607,6 +612,13 @@ private:
     engine::GameObject* receiptAlert(AlertType type, SystemText title, SystemText message, bool withEntry,
                                      std::optional<std::pair<SystemText, std::string>> second);
     std::shared_ptr<LoginbonusData> loginBonusData;
+    // The price of the caravan being ended early, until the final answer came.
+    struct ForceEndPayment {
+        int32_t price = 0;
+        uint32_t rowId = 0;
+        int32_t leftMinutes = 0;
+    };
+    std::optional<ForceEndPayment> forceEndPayment;
     AbstractPanel::CloseDelegate outOfPvPclose;
     HandItemDrawer* handItemDrawer = nullptr;
     engine::GameObject* addOfflineActionListPanel(AbstractPanel::CloseDelegate closeDelegate);
