@@ -31,6 +31,10 @@
 #include "ui/screens/items_shops/items/ItemGetPanel.h"
 #include "ui/screens/items_shops/items/ItemUseConfirmPanel.h"
 #include "ui/screens/items_shops/shops/ShopBuyConfirmPanel.h"
+#include "ui/screens/items_shops/skills/SkillChangeListPanel.h"
+#include "ui/screens/items_shops/skills/SkillChangePanel.h"
+#include "ui/screens/items_shops/skills/SkillTrainingConfirmPanel.h"
+#include "ui/screens/items_shops/skills/SkillTrainingPanel.h"
 #include "ui/screens/items_shops/weapons/WeaponChangeListPanel.h"
 #include "ui/screens/items_shops/weapons/WeaponRecycleListPanel.h"
 #include "world/AreaData.h"
@@ -524,6 +528,32 @@ engine::GameObject* AbstractRoot::AddWeaponRecycleConfirmPanel(const WeaponData&
 {
     return AddPlainPanel<WeaponRecycleConfirmPanel>("WeaponRecycleConfirmPanel", weapon, currency,
                                                     std::move(decisionDelegate));
+}
+
+engine::GameObject* AbstractRoot::AddSkillSetPanel(AbstractPanel::CloseDelegate closeDelegate)
+{
+    return AddPlainPanel<SkillSetPanel>("SkillSetPanel", std::move(closeDelegate));
+}
+
+engine::GameObject* AbstractRoot::AddSkillChangePanel(WeaponAttribute attribute)
+{
+    return AddPlainPanel<SkillChangePanel>("SkillChangePanel", attribute);
+}
+
+engine::GameObject* AbstractRoot::AddSkillChangeListPanel(SkillChangePanel* parentPanel)
+{
+    return AddPlainPanel<SkillChangeListPanel>("SkillChangeListPanel", parentPanel);
+}
+
+engine::GameObject* AbstractRoot::AddSkillTrainingPanel(uint32_t humanId)
+{
+    return AddPlainPanel<SkillTrainingPanel>("SkillTrainingPanel", humanId);
+}
+
+engine::GameObject* AbstractRoot::AddTrainingMedalConfirmPanel(HumanData* hd, ISelect<SkillData>* select,
+                                                               std::function<void()> callback)
+{
+    return AddPlainPanel<SkillTrainingConfirmPanel>("SkillTrainingConfirmPanel", hd, select, std::move(callback));
 }
 
 // ---- Shops and lotteries ----
