@@ -112,7 +112,8 @@ TEST_F(UserSkillTrainingRequestTest, TheDevelopmentServerTrainsAHeldSkill)
     EXPECT_EQ(Train(11, 3), true);
     EXPECT_EQ(Medals(), 2);
     ASSERT_EQ(User::Skill()->size(), 2u);
-    EXPECT_EQ(User::Skill()->back().Exp(), 10 + 3 * devserver::TrainingExpPerMedal);
+    // The sample medal row gives 100 a medal.
+    EXPECT_EQ(User::Skill()->back().Exp(), 10 + 3 * 100);
     EXPECT_EQ(Stored("user_item")["1"].value("count", ""), "2");
 
     EXPECT_EQ(Train(11, 3), false) << "the server holds only two medals now";

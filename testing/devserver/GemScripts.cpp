@@ -2,6 +2,7 @@
 #include "testing/devserver/GemScripts.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
@@ -211,7 +212,16 @@ ScriptReply SaleScript(const ScriptCall& call, DevServerState& state)
     return ScriptReply::Ok(std::move(result));
 }
 
-ScriptReply TrainingScript(const ScriptCall& call, DevServerState& /*state*/)
+int64_t TrainingExp(DevServerState& state, int32_t medals)
+{
+    // The medal row's second effect value is the experience of one medal, as the game previews it.
+    const engine::JsonValue items = MasterTableRows(state, "master_item");
+    const engine::JsonValue* row = FindRow(items, "item_id", medalItem);
+    const double perMedal = row ? ParseNumber<double>(Text(*row, "effect_value2")).value_or(0.0) : 0.0;
+    return static_cast<int64_t>(std::floor(perMedal * medals));
+}
+
+ScriptReply TrainingScript(const ScriptCall& call, DevServerState& state)
 {
     const std::optional<uint32_t> skillId = Param<uint32_t>(call.params, "skill_id");
     const std::optional<int32_t> medals = Param<int32_t>(call.params, "use_medal");
@@ -235,7 +245,7 @@ ScriptReply TrainingScript(const ScriptCall& call, DevServerState& /*state*/)
     }
     TableOf(account, "user_item")[medalKey]["count"] = std::to_string(held - *medals);
     engine::JsonValue& skill = TableOf(account, "user_skill")[skillKey];
-    skill["exp"] = std::to_string(Number<int64_t>(skill, "exp") + TrainingExpPerMedal * *medals);
+    skill["exp"] = std::to_string(Number<int64_t>(skill, "exp") + TrainingExp(state, *medals));
     engine::JsonValue result = engine::JsonValue::object();
     result[skillKey] = skill;
     return ScriptReply::Ok(std::move(result));

@@ -20,8 +20,9 @@ inline constexpr std::string_view UnknownGacha = "Err:150";   // no gacha of tha
 inline constexpr std::string_view TooFewTickets = "Err:151";  // fewer tickets than asked, or none asked
 } // namespace GemCode
 
-// The experience a training medal gives.
-inline constexpr int64_t TrainingExpPerMedal = 100;
+// The experience the medals give: floor of the count times the second effect value of the medal's
+// row (item 3201) in the server's master data; 0 without the row.
+int64_t TrainingExp(DevServerState& state, int32_t medals);
 // The membership a premium ticket adds, from the later of now and the current end.
 inline constexpr int64_t PremiumSecondsPerTicket = 30LL * 24 * 60 * 60;
 
@@ -34,7 +35,7 @@ inline constexpr int64_t PremiumSecondsPerTicket = 30LL * 24 * 60 * 60;
 //   "pay", "left", "cgi_key", "what", "count" (the pieces held now) and, with a sale, "sale_id"
 //   and "sale_cnt".
 // "training.php": "skill_id" must be a skill of "user_skill" and "use_medal" (1 or more) medals
-//   (item 3201) must be held; they are taken and the skill gains TrainingExpPerMedal each. The
+//   (item 3201) must be held; they are taken and the skill gains TrainingExp of them. The
 //   answer is the skill row under its key.
 // "premium.php": "premium_count" tickets of "premium_ticket" (4420 or a ticket of the premium
 //   table) extend the account's end. Every good answer of a user script, and the login, carry

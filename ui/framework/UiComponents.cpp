@@ -72,6 +72,10 @@
 #include "ui/screens/items_shops/shops/ShopArticleInfoDrawer.h"
 #include "ui/screens/items_shops/shops/ShopBuyConfirmPanel.h"
 #include "ui/screens/items_shops/shops/ShopBuyPreviewConfirmPanel.h"
+#include "ui/screens/items_shops/skills/SkillChangeListPanel.h"
+#include "ui/screens/items_shops/skills/SkillChangePanel.h"
+#include "ui/screens/items_shops/skills/SkillTrainingConfirmPanel.h"
+#include "ui/screens/items_shops/skills/SkillTrainingPanel.h"
 #include "ui/screens/items_shops/weapons/WeaponChangeListPanel.h"
 #include "ui/screens/items_shops/weapons/WeaponListPanel.h"
 #include "ui/screens/items_shops/weapons/WeaponRecycleListPanel.h"
@@ -343,6 +347,14 @@ void RegisterUiComponents()
     ComponentRegistry::Register<WeaponChangeListPanel>("WeaponChangeListPanel");
     ComponentRegistry::Register<WeaponRecycleListPanel>("WeaponRecycleListPanel");
     ComponentRegistry::Register<WeaponRecycleConfirmPanel>("WeaponRecycleConfirmPanel");
+    ComponentRegistry::Register<SkillSetPanel>("SkillSetPanel");
+    ComponentRegistry::Register<SkillChangePanel>("SkillChangePanel");
+    ComponentRegistry::Register<SkillChangeCell>("SkillChangeCell");
+    ComponentRegistry::Register<SkillChangeListPanel>("SkillChangeListPanel");
+    ComponentRegistry::Register<SkillChangeListCell>("SkillChangeListCell");
+    ComponentRegistry::Register<SkillSelectCell>("SkillSelectCell");
+    ComponentRegistry::Register<SkillTrainingPanel>("SkillTrainingPanel");
+    ComponentRegistry::Register<SkillTrainingConfirmPanel>("SkillTrainingConfirmPanel");
     ComponentRegistry::Register<DropItemBuyPanel>("DropItemBuyPanel");
     ComponentRegistry::Register<ArticleInfoDrawer>("ArticleInfoDrawer");
     ComponentRegistry::Register<ArticleListCell>("ArticleListCell");

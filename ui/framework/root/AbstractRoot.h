@@ -60,8 +60,13 @@ class MasterShop;
 class ProfileData;
 class FamilyTreePanel;
 class ShopData;
+class SkillChangePanel;
+class SkillData;
 class SlotPC;
 class WeaponData;
+template <class T>
+class ISelect;
+enum class WeaponAttribute : int32_t;
 class ZoneDoorPlate;
 class ZoneGarden;
 enum class ArticleType : int32_t;
@@ -294,10 +299,17 @@ public:
     engine::GameObject* AddWeaponRecycleListPanel(AbstractPanel::CloseDelegate closeDelegate);
     engine::GameObject* AddWeaponRecycleConfirmPanel(const WeaponData& weapon, const MasterItem* currency,
                                                      std::function<void(const WeaponData&)> decisionDelegate);
-    // The player's skill set; the enchantment list of a character from an enchant slot.
+    // The skill screens: the three slot boards, one board, a board's skill list, the training list
+    // of a citizen's skills and its medal confirmation.
     engine::GameObject* AddSkillSetPanel(AbstractPanel::CloseDelegate closeDelegate);
+    // The enchantment list of a character, or of the stored character of an enchant slot.
     virtual engine::GameObject* AddEnchantChangeListPanel(AnimalData* target, int32_t slotNo,
                                                           AbstractPanel::CloseDelegate closeDelegate);
+    engine::GameObject* AddSkillChangePanel(WeaponAttribute attribute);
+    engine::GameObject* AddSkillChangeListPanel(SkillChangePanel* parentPanel);
+    engine::GameObject* AddSkillTrainingPanel(uint32_t humanId);
+    engine::GameObject* AddTrainingMedalConfirmPanel(HumanData* hd, ISelect<SkillData>* select,
+                                                     std::function<void()> callback);
 
 #define KINGDOM_ABSTRACT_ROOT_SHOP_SCREEN(X) X(Nothing, 0) X(Shop, 1) X(BuyConfirm, 2) X(ChargesList, 3)
     KINGDOM_ENUM_IN_CLASS(ShopScreen, int32_t, KINGDOM_ABSTRACT_ROOT_SHOP_SCREEN)

@@ -168,8 +168,10 @@ std::vector<MenuPanel::MenuData> AbstractRoot::MenuEntries(MenuKind kind)
         // pending: the weapon fusion screen (AbstractRoot::AddWeaponFusionPanel)
         data.push_back(entry(SystemText::WeaponFusion, nullptr));
         if (training && training->EffectValue2() > 0) {
-            // pending: the skill training screen for the player's id (AbstractRoot::AddSkillTrainingPanel)
-            data.push_back(entry(SystemText::SkillTrainingTitle, nullptr));
+            data.push_back(entry(SystemText::SkillTrainingTitle, [](AbstractRoot& r) -> engine::GameObject* {
+                const HumanData* me = WorldData::PlayerData();
+                return me ? r.AddSkillTrainingPanel(me->AnimalId()) : nullptr;
+            }));
         }
         data.push_back(entry(SystemText::WeaponRecycle, [](AbstractRoot& r) { return r.AddWeaponRecycleListPanel(nullptr); }, recycle));
         data.push_back(entry(SystemText::TradeShop3,

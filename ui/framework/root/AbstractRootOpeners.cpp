@@ -39,6 +39,10 @@
 #include "ui/screens/items_shops/items/ItemUseConfirmPanel.h"
 #include "ui/screens/items_shops/missions/MissionDetailsPanel.h"
 #include "ui/screens/items_shops/shops/ShopBuyConfirmPanel.h"
+#include "ui/screens/items_shops/skills/SkillChangeListPanel.h"
+#include "ui/screens/items_shops/skills/SkillChangePanel.h"
+#include "ui/screens/items_shops/skills/SkillTrainingConfirmPanel.h"
+#include "ui/screens/items_shops/skills/SkillTrainingPanel.h"
 #include "ui/screens/items_shops/weapons/WeaponChangeListPanel.h"
 #include "ui/screens/items_shops/weapons/WeaponRecycleListPanel.h"
 #include "world/AreaData.h"
@@ -563,11 +567,9 @@ engine::GameObject* AbstractRoot::AddWeaponRecycleConfirmPanel(const WeaponData&
                                                     std::move(decisionDelegate));
 }
 
-engine::GameObject* AbstractRoot::AddSkillSetPanel(AbstractPanel::CloseDelegate /*closeDelegate*/)
+engine::GameObject* AbstractRoot::AddSkillSetPanel(AbstractPanel::CloseDelegate closeDelegate)
 {
-    AddPanel("SkillSetPanel", true);
-    // pending: the skill set screen (SkillSetPanel::Initialize with closeDelegate)
-    return nullptr;
+    return AddPlainPanel<SkillSetPanel>("SkillSetPanel", std::move(closeDelegate));
 }
 
 engine::GameObject* AbstractRoot::AddEnchantChangeListPanel(AnimalData* /*target*/, int32_t /*slotNo*/,
@@ -576,6 +578,27 @@ engine::GameObject* AbstractRoot::AddEnchantChangeListPanel(AnimalData* /*target
     AddPanel("EnchantChangeListPanel", true);
     // pending: the enchantment change list (EnchantChangeListPanel::Initialize with target, slotNo, closeDelegate)
     return nullptr;
+}
+
+engine::GameObject* AbstractRoot::AddSkillChangePanel(WeaponAttribute attribute)
+{
+    return AddPlainPanel<SkillChangePanel>("SkillChangePanel", attribute);
+}
+
+engine::GameObject* AbstractRoot::AddSkillChangeListPanel(SkillChangePanel* parentPanel)
+{
+    return AddPlainPanel<SkillChangeListPanel>("SkillChangeListPanel", parentPanel);
+}
+
+engine::GameObject* AbstractRoot::AddSkillTrainingPanel(uint32_t humanId)
+{
+    return AddPlainPanel<SkillTrainingPanel>("SkillTrainingPanel", humanId);
+}
+
+engine::GameObject* AbstractRoot::AddTrainingMedalConfirmPanel(HumanData* hd, ISelect<SkillData>* select,
+                                                               std::function<void()> callback)
+{
+    return AddPlainPanel<SkillTrainingConfirmPanel>("SkillTrainingConfirmPanel", hd, select, std::move(callback));
 }
 
 // ---- Shops and lotteries ----
