@@ -1,4 +1,4 @@
-// Scenario: the items road: a new guest plays into the field, looks at the premium membership from the HUD, then receives the newest mail on its own, sees its glasses announced and then the mail's details.
+// Scenario: the items road: a new guest plays into the field, looks at the premium membership from the HUD, then receives one welcome mail on its own, sees the herbs announced and then the mail's details.
 #include <string>
 #include <vector>
 
@@ -24,7 +24,7 @@ TEST(ItemsRoadTest, ThePremiumPanelShowsANonMemberAndASingleReceiptAnnouncesTheG
     const HumanData* player = WorldData::PlayerData();
     ASSERT_NE(player, nullptr);
     EXPECT_FALSE(PremiumData::IsPremium());
-    EXPECT_EQ(player->CountItem(2401), 2) << "the short login bonus's glasses, the newest mail, received alone";
+    EXPECT_EQ(player->CountItem(320), 3) << "the newest welcome mail's bait, received alone";
     EXPECT_FALSE(WorldData::IsItemView());
     EXPECT_FALSE(WorldData::IsAlert());
 }

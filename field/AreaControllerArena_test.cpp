@@ -27,7 +27,6 @@
 #include "server/user/UserServerFixture.h"
 #include "talk/EventMessage.h"
 #include "testing/BattleScreenClose.h"
-#include "testing/LoginBonusDone.h"
 #include "testing/MasterRows.h"
 #include "testing/SmallKingdom.h"
 #include "testing/UiHelper.h"
@@ -104,8 +103,6 @@ protected:
         AreaController::ResetClassState();
         RegisterFieldComponents();
         testing::MakeSmallKingdom(20261228);
-        // The arena's start opens no login bonus over the run: today's checks are made.
-        testing::MarkLoginBonusDone();
         player = WorldData::PlayerData();
         ASSERT_NE(player, nullptr);
         if (!AreaNameExt::IsEnable(player->HomeArea())) {

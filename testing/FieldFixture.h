@@ -26,7 +26,6 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Runtime.h"
 #include "platform/engine/Scene.h"
-#include "testing/LoginBonusDone.h"
 #include "testing/RecordFileFixture.h"
 #include "testing/SmallKingdom.h"
 #include "testing/UiHelper.h"
@@ -52,7 +51,6 @@ public:
         std::filesystem::create_directories(dataFolder);
         engine::Application::SetPersistentDataPath(dataFolder.string());
         WorldData::Reset();
-        MarkLoginBonusDone();
         AreaController::ResetClassState();
         MapPartsData::Reset();
         RegisterCoreComponents();

@@ -31,7 +31,6 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/Runtime.h"
-#include "testing/LoginBonusDone.h"
 #include "testing/ScriptPlayer.h"
 #include "testing/SmallKingdom.h"
 #include "testing/UiHelper.h"
@@ -83,7 +82,6 @@ public:
         engine::PlayerPrefs::Reset();
         AppSettings::Load(AppSettings::DefaultPath());
         WorldData::Reset();
-        MarkLoginBonusDone();
         AbstractController::ResetClassState();
         MapPartsData::Reset();
         DayChangeAnswers::Reset();

@@ -11,7 +11,6 @@
 #include "platform/engine/Runtime.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/Time.h"
-#include "testing/LoginBonusDone.h"
 #include "testing/UiHelper.h"
 #include "world/WorldData.h"
 
@@ -23,7 +22,6 @@ protected:
     void SetUp() override
     {
         WorldData::Reset();
-        MarkLoginBonusDone();
         AbstractRoot::ResetStackGuides();
         LanguageSettings::SetCurrentLanguage(Languages::English);
         engine::Screen::Reset();

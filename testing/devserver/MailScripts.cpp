@@ -283,16 +283,9 @@ ScriptReply AllianceScript(const ScriptCall& call, DevServerState& state)
 
 engine::JsonValue MasterTableRows(const DevServerState& state, std::string_view table)
 {
-    const std::string fileName = std::string(table) + ".json";
-    // A data folder without its own tables (the app serves the sample ones from their folder) reads
-    // the sample tables.
-    std::filesystem::path folder =
+    const std::filesystem::path folder =
         state.DataDir().empty() ? SampleMasterFolder() : std::filesystem::path(state.DataDir()) / "master";
-    std::error_code ec;
-    if (!std::filesystem::exists(folder / fileName, ec)) {
-        folder = SampleMasterFolder();
-    }
-    std::ifstream in(folder / fileName);
+    std::ifstream in(folder / (std::string(table) + ".json"));
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     const std::optional<engine::JsonValue> file = engine::Json::Parse(text);
     const engine::JsonValue* rows = file ? engine::Json::Find(*file, "rows") : nullptr;

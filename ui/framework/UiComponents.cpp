@@ -80,14 +80,6 @@
 #include "ui/screens/items_shops/weapons/WeaponListPanel.h"
 #include "ui/screens/items_shops/weapons/WeaponRecycleListPanel.h"
 #include "ui/screens/life_town/AngelPanel.h"
-#include "ui/screens/life_town/LoginBonusOfflineActionPanel.h"
-#include "ui/screens/life_town/LoginBonusPanel.h"
-#include "ui/screens/life_town/LoginBonusStampPanel.h"
-#include "ui/screens/life_town/OfflineActionConfirmPanel.h"
-#include "ui/screens/life_town/OfflineActionInfoDrawer.h"
-#include "ui/screens/life_town/OfflineActionRemainTimePanel.h"
-#include "ui/screens/life_town/OfflineActionTimeDrawer.h"
-#include "ui/screens/life_town/PremiumInfoDrawer.h"
 #include "ui/screens/title_hud/EventPanel.h"
 #include "ui/screens/title_hud/AreaMainPanel.h"
 #include "ui/screens/title_hud/FadePanel.h"
@@ -229,15 +221,6 @@ void RegisterUiComponents()
     ComponentRegistry::Register<TalkButtonChoice>("TalkButtonChoice");
     ComponentRegistry::Register<TalkListCell>("TalkListCell");
     ComponentRegistry::Register<FriendMarkWindow>("FriendMarkWindow");
-    ComponentRegistry::Register<LoginBonusPanel>("LoginBonusPanel");
-    ComponentRegistry::Register<LoginBonusStampPanel>("LoginBonusStampPanel");
-    ComponentRegistry::Register<LoginBonusStampCell>("LoginBonusStampCell");
-    ComponentRegistry::Register<LoginBonusOfflineActionPanel>("LoginBonusOfflineActionPanel");
-    ComponentRegistry::Register<OfflineActionConfirmPanel>("OfflineActionConfirmPanel");
-    ComponentRegistry::Register<OfflineActionInfoDrawer>("OfflineActionInfoDrawer");
-    ComponentRegistry::Register<OfflineActionRemainTimePanel>("OfflineActionRemainTimePanel");
-    ComponentRegistry::Register<OfflineActionTimeDrawer>("OfflineActionTimeDrawer");
-    ComponentRegistry::Register<PremiumInfoDrawer>("PremiumInfoDrawer");
     ComponentRegistry::Register<EventPanel>("EventPanel");
     ComponentRegistry::Register<FadePanel>("FadePanel");
     ComponentRegistry::Register<MicroAlertPanel>("MicroAlertPanel");

@@ -21,7 +21,6 @@
 #include "master/MasterItemFusion.h"
 #include "master/MasterLocalNotice.h"
 #include "people/HumanDataDelivery.h"
-#include "server/features/OfflineData.h"
 #include "platform/engine/Object.h"
 #include "ui/framework/root/AbstractPanel.h"
 #include "ui/screens/title_hud/AlertPanel.h"
@@ -474,8 +473,7 @@ public:
     static std::string JoinBackLog(const std::vector<std::string>& messages);
     void OpenOfflineActionList(bool isForceEndOfflineAction);
     void loginBonusPanelClosed(std::shared_ptr<LoginbonusData> loginbonusData);
-    // Ends the running caravan early: its price is kept and spent when the final answer brings it back;
-    // false, and nothing more, when there is nothing to pay or the gems do not suffice.
+    // Finishes the running caravan for its gems; false, and nothing more, when they could not be spent.
     bool forceEndDelegate(std::shared_ptr<LoginbonusData> data);
     void cleanLoginBonusData();
     const std::shared_ptr<LoginbonusData>& KeptLoginBonusData() const { return loginBonusData; }
@@ -483,9 +481,6 @@ public:
     // The login bonus screen, then the finished callback with its answers.
     engine::GameObject* AddLoginBonusPanel(bool isForceEndOfflineAction,
                                            std::function<void(std::shared_ptr<LoginbonusData>)> finishedDelegate);
-    // A caravan offer's terms before it starts; the decision callback starts it.
-    engine::GameObject* AddOfflineActionConfirmPanel(const OfflineData::OfflineInfo& info,
-                                                     std::function<void(const OfflineData::OfflineInfo&)> decisionDelegate);
     // The guides' list.
     engine::GameObject* AddGuideListPanel();
 
@@ -624,13 +619,6 @@ private:
     engine::GameObject* receiptAlert(AlertType type, SystemText title, SystemText message, bool withEntry,
                                      std::optional<std::pair<SystemText, std::string>> second);
     std::shared_ptr<LoginbonusData> loginBonusData;
-    // The price of the caravan being ended early, until the final answer came.
-    struct ForceEndPayment {
-        int32_t price = 0;
-        uint32_t rowId = 0;
-        int32_t leftMinutes = 0;
-    };
-    std::optional<ForceEndPayment> forceEndPayment;
     AbstractPanel::CloseDelegate outOfPvPclose;
     HandItemDrawer* handItemDrawer = nullptr;
     engine::GameObject* addOfflineActionListPanel(AbstractPanel::CloseDelegate closeDelegate);

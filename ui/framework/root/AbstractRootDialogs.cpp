@@ -1,6 +1,5 @@
 // AbstractRoot: the short dialogs run through alerts: the entry desks, resignation, putting the held item down, the arena out of period, the day's backlog and the login-bonus chain.
 #include <memory>
-#include <utility>
 
 #include "core/resources/SystemTextExt.h"
 #include "core/util/StringExt.h"
@@ -21,9 +20,6 @@
 #include "society/CompanyKnight.h"
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/life_town/GuideListPanel.h"
-#include "ui/screens/life_town/LoginBonusPanel.h"
-#include "ui/screens/life_town/OfflineActionConfirmPanel.h"
-#include "ui/screens/life_town/OfflineActionRemainTimePanel.h"
 #include "world/BackLogData.h"
 #include "world/GameDate.h"
 #include "world/SaveInfo.h"
@@ -362,14 +358,6 @@ void AbstractRoot::OpenOfflineActionList(bool isForceEndOfflineAction)
 
 void AbstractRoot::loginBonusPanelClosed(std::shared_ptr<LoginbonusData> data)
 {
-    // A caravan ended early is paid only when the final answer brought it back; a failed final
-    // request leaves the gems and the caravan runs on.
-    if (const std::optional<ForceEndPayment> payment = std::exchange(forceEndPayment, std::nullopt)) {
-        if (data && !data->IsErrorOffline() && data->OfflineGift() && TovikGem::SetUse(-payment->price, 0, 0)) {
-            TovikKPI::SendExpressCaravan(payment->rowId, payment->leftMinutes, payment->price);
-            NotificateData::CancelNoticeCaravan();
-        }
-    }
     if (!data) {
         return;
     }
@@ -396,14 +384,22 @@ bool AbstractRoot::forceEndDelegate(std::shared_ptr<LoginbonusData> data)
         return false;
     }
     const int32_t price = data->NeedForceEndGem();
-    // Nothing to pay, or too few gems: the caravan goes on.
-    if (price < 1 || TovikGem::GetGemCount() < price) {
+    // Without the gems spent the caravan goes on; nothing is reported or cancelled.
+    if (!TovikGem::SetUse(-price, 0, 0)) {
         return false;
     }
     const std::optional<MasterLoginbonus> gift = data->OfflineGift();
-    forceEndPayment = ForceEndPayment{price, gift ? gift->Id() : 0, data->LeftOfflineMinute()};
+    TovikKPI::SendExpressCaravan(gift ? gift->Id() : 0, data->LeftOfflineMinute(), price);
+    NotificateData::CancelNoticeCaravan();
     OpenOfflineActionList(true);
     return true;
+}
+
+engine::GameObject* AbstractRoot::AddLoginBonusPanel(bool /*isForceEndOfflineAction*/,
+                                                     std::function<void(std::shared_ptr<LoginbonusData>)> /*finishedDelegate*/)
+{
+    // pending: the login bonus screen (LoginBonusPanel::Initialize with isForceEndOfflineAction, finishedDelegate)
+    return nullptr;
 }
 
 engine::GameObject* AbstractRoot::addOfflineActionListPanel(AbstractPanel::CloseDelegate /*closeDelegate*/)
@@ -412,22 +408,11 @@ engine::GameObject* AbstractRoot::addOfflineActionListPanel(AbstractPanel::Close
     return nullptr;
 }
 
-engine::GameObject* AbstractRoot::AddLoginBonusPanel(bool isForceEndOfflineAction,
-                                                     std::function<void(std::shared_ptr<LoginbonusData>)> finishedDelegate)
-{
-    return AddPlainPanel<LoginBonusPanel>("LoginBonusPanel", isForceEndOfflineAction, std::move(finishedDelegate));
-}
-
 engine::GameObject* AbstractRoot::addOfflineActionRemainTimePanel(
-    std::shared_ptr<LoginbonusData> data, std::function<void(std::shared_ptr<LoginbonusData>)> forceEnd)
+    std::shared_ptr<LoginbonusData> /*data*/, std::function<void(std::shared_ptr<LoginbonusData>)> /*forceEnd*/)
 {
-    return AddPlainPanel<OfflineActionRemainTimePanel>("OfflineActionRemainTimePanel", std::move(data), std::move(forceEnd));
-}
-
-engine::GameObject* AbstractRoot::AddOfflineActionConfirmPanel(
-    const OfflineData::OfflineInfo& info, std::function<void(const OfflineData::OfflineInfo&)> decisionDelegate)
-{
-    return AddPlainPanel<OfflineActionConfirmPanel>("OfflineActionConfirmPanel", info, std::move(decisionDelegate));
+    // pending: the running offline action's screen (OfflineActionRemainTimePanel::Initialize with data, forceEnd)
+    return nullptr;
 }
 
 engine::GameObject* AbstractRoot::AddGuideListPanel() { return AddPlainPanel<GuideListPanel>("GuideListPanel"); }

@@ -76,10 +76,6 @@ void MenuPanel::addNode(const MenuData& entry, engine::GameObject& node, engine:
         return;
     }
     copy->SetActive(true);
-    // Each cell is told apart by its place: "MenuCell" for the first, then "MenuCell1", "MenuCell2", ...
-    if (!nodes.empty()) {
-        copy->SetName(copy->Name() + std::to_string(nodes.size()));
-    }
     engine::Transform& t = copy->GetTransform();
     t.SetPosition({0, 0, 0});
     t.SetLocalRotation(engine::Quaternion::Identity());

@@ -29,7 +29,6 @@ class HumanData;
 class ItemData;
 class ItemUtility;
 class MissionUtility;
-class OfflineUtility;
 class SkillUtility;
 class MasterItem;
 class MasterShop;
@@ -52,11 +51,7 @@ public:
     // The shared mission utility, made on the first call; SetMission(nullptr) drops it.
     static MissionUtility& Mission();
     static void SetMission(const MissionUtility* value);
-    // The shared caravan utility, made on the first call; null drops it, any other value is ignored.
-    static OfflineUtility& Offline();
-    static void SetOffline(const OfflineUtility* value);
-    // A quest's or an offer's real end date ("yyyy-MM-dd HH:mm:ss") in the quest end format, shown in
-    // the player's language.
+    // A quest's real end date text in the quest end format, shown in the player's language.
     static std::string GetQuestRealEndDateFormat(std::string_view realEndDate);
 
     // Loads the named texture asset into the texture without waiting: the texture is cleared and
@@ -86,7 +81,6 @@ private:
     static std::unique_ptr<ItemUtility> item;
     static std::unique_ptr<SkillUtility> skill;
     static std::unique_ptr<MissionUtility> mission;
-    static std::unique_ptr<OfflineUtility> offline;
 };
 
 class ItemUtility {
