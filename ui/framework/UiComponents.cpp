@@ -65,6 +65,8 @@
 #include "ui/screens/items_shops/missions/MissionListCell.h"
 #include "ui/screens/items_shops/missions/MissionListPanel.h"
 #include "ui/screens/items_shops/missions/MissionReportPanel.h"
+#include "ui/screens/items_shops/missions/OfflineActionAndMissionListPanel.h"
+#include "ui/screens/items_shops/missions/OfflineList.h"
 #include "ui/screens/items_shops/missions/QuestInfoDrawer.h"
 #include "ui/screens/items_shops/items/ItemUseConfirmPanel.h"
 #include "ui/screens/items_shops/shops/DropItemBuyPanel.h"
@@ -356,6 +358,9 @@ void RegisterUiComponents()
     ComponentRegistry::Register<MissionListPanel>("MissionListPanel");
     ComponentRegistry::Register<MissionDetailsPanel>("MissionDetailsPanel");
     ComponentRegistry::Register<MissionReportPanel>("MissionReportPanel");
+    ComponentRegistry::Register<OfflineActionAndMissionListPanel>("OfflineActionAndMissionListPanel");
+    ComponentRegistry::Register<OfflineList>("OfflineList");
+    ComponentRegistry::Register<OfflineCell>("OfflineCell");
     ComponentRegistry::Register<BattlePanel>("BattlePanel");
     ComponentRegistry::Register<BattleCommandSkillButton>("BattleCommandSkillButton");
     ComponentRegistry::Register<BattleComboSkillButton>("BattleComboSkillButton");

@@ -29,6 +29,7 @@ class HumanData;
 class ItemData;
 class ItemUtility;
 class MissionUtility;
+class OfflineUtility;
 class SkillUtility;
 class MasterItem;
 class MasterShop;
@@ -51,6 +52,9 @@ public:
     // The shared mission utility, made on the first call; SetMission(nullptr) drops it.
     static MissionUtility& Mission();
     static void SetMission(const MissionUtility* value);
+    // The shared caravan utility, made on the first call; SetOffline(nullptr) drops it.
+    static OfflineUtility& Offline();
+    static void SetOffline(const OfflineUtility* value);
     // A quest's real end date text in the quest end format, shown in the player's language.
     static std::string GetQuestRealEndDateFormat(std::string_view realEndDate);
 
@@ -81,6 +85,7 @@ private:
     static std::unique_ptr<ItemUtility> item;
     static std::unique_ptr<SkillUtility> skill;
     static std::unique_ptr<MissionUtility> mission;
+    static std::unique_ptr<OfflineUtility> offline;
 };
 
 class ItemUtility {
