@@ -67,6 +67,7 @@
 #include "ui/screens/items_shops/missions/MissionReportPanel.h"
 #include "ui/screens/items_shops/missions/OfflineActionAndMissionListPanel.h"
 #include "ui/screens/items_shops/missions/OfflineList.h"
+#include "ui/screens/items_shops/missions/ShopMissionList.h"
 #include "ui/screens/items_shops/missions/QuestInfoDrawer.h"
 #include "ui/screens/items_shops/items/ItemUseConfirmPanel.h"
 #include "ui/screens/items_shops/shops/DropItemBuyPanel.h"
@@ -361,6 +362,7 @@ void RegisterUiComponents()
     ComponentRegistry::Register<OfflineActionAndMissionListPanel>("OfflineActionAndMissionListPanel");
     ComponentRegistry::Register<OfflineList>("OfflineList");
     ComponentRegistry::Register<OfflineCell>("OfflineCell");
+    ComponentRegistry::Register<ShopMissionList>("ShopMissionList");
     ComponentRegistry::Register<BattlePanel>("BattlePanel");
     ComponentRegistry::Register<BattleCommandSkillButton>("BattleCommandSkillButton");
     ComponentRegistry::Register<BattleComboSkillButton>("BattleComboSkillButton");

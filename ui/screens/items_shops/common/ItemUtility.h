@@ -11,6 +11,7 @@
 
 #include "core/media/AssetBundleManager.h"
 #include "economy/DropData.h"
+#include "master/MasterQuest.h"
 #include "platform/engine/Math.h"
 
 namespace engine {
@@ -55,6 +56,10 @@ public:
     // The shared caravan utility, made on the first call; SetOffline(nullptr) drops it.
     static OfflineUtility& Offline();
     static void SetOffline(const OfflineUtility* value);
+    // The quest owner type of a shop's missions (Shop1 to Shop6, Shop9), Unknown for other shops;
+    // and back, 0 for an owner that is no shop.
+    static MasterQuest::OwnerType ShopIdToQuestOwnerType(uint32_t shopid);
+    static uint32_t QuestOwnerTypeToShopId(MasterQuest::OwnerType questid);
     // A quest's real end date text in the quest end format, shown in the player's language.
     static std::string GetQuestRealEndDateFormat(std::string_view realEndDate);
 

@@ -4,6 +4,7 @@
 #include "core/resources/SystemTextExt.h"
 #include "core/util/EngineUtility.h"
 #include "core/util/StringExt.h"
+#include "economy/ShopData.h"
 #include "master/MasterLocalNotice.h"
 #include "people/HumanData.h"
 #include "platform/engine/Fields.h"
@@ -11,8 +12,10 @@
 #include "platform/widgets/UIButton.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UIToggle.h"
+#include "ui/framework/lists/WidgetLayout.h"
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/items_shops/missions/OfflineList.h"
+#include "ui/screens/items_shops/missions/ShopMissionList.h"
 #include "world/WorldData.h"
 
 namespace kingdom {
@@ -102,6 +105,10 @@ void OfflineActionAndMissionListPanel::onRun(bool value)
         }
     })};
     offlineList->Initialize(this);
+    if (ShopMissionList* board = GetGameObject().GetComponent<ShopMissionList>()) {
+        board->Initialized(GetRoot(), this, std::make_shared<ShopData>(6, WorldData::PlayerData()),
+                           missionList->GetComponent<WidgetLayout::ViewModel>());
+    }
 
     tabNumber.Add(ActionPropaty<int32_t>::ListenerType::Bind(this, &OfflineActionAndMissionListPanel::onTab));
     const auto bindTab = [self](engine::UIToggle* toggle, TabType tab) {
