@@ -124,5 +124,25 @@ TEST_F(CaravanOrderTest, ARefusedOrderPaysNothingAndGivesTheCounterBack)
     EXPECT_EQ(closed, 0);
 }
 
+// The upload fails after the local step has saved the payment: the record goes with that step, so a
+// later restart that recovers payments takes nothing twice.
+TEST_F(CaravanOrderTest, AnUploadThatFailsAfterTheLocalStepLeavesNoRecordToChargeAgain)
+{
+    const std::optional<OfflineData::OfflineInfo> sample = Sample();
+    ASSERT_TRUE(sample);
+    fixture.Server().WithState([](devserver::DevServerState& state) {
+        state.hostile["save2.php"] = devserver::HostileAnswer::Status500;
+        return 0;
+    });
+    const int32_t money = player->Money();
+    list->Decision(*sample);
+    ASSERT_TRUE(fixture.RunUntil([&] { return closed == 1; }, 60)) << "the failed save closes the counter";
+    EXPECT_EQ(GameSystem::GetServerSaveCondition(), ServerSaveCondition::ServerSaving);
+    EXPECT_EQ(player->Money(), money - sample->Gold());
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey(OfflineList::keyCaravanGold));
+    OfflineList::RecoverCaravanPay();
+    EXPECT_EQ(player->Money(), money - sample->Gold()) << "charged once";
+}
+
 } // namespace
 } // namespace kingdom::caravan_order_test
