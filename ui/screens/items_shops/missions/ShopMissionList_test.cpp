@@ -17,6 +17,7 @@
 #include "ui/framework/lists/WidgetLayout.h"
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/items_shops/common/ItemUtility.h"
+#include "ui/screens/items_shops/missions/MissionDetailsPanel.h"
 #include "ui/screens/items_shops/missions/OfflineActionAndMissionListPanel.h"
 #include "world/AchievementData.h"
 #include "world/WorldData.h"
@@ -123,6 +124,34 @@ TEST_F(ShopBoardTest, AFullQuestBookShowsTheAcceptLimit)
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->GetGameObject().ActiveSelf());
     EXPECT_EQ(window->GetLabel("Label")->Text(), SystemTextExt::Text(SystemText::WarningAcceptLimit));
+}
+
+TEST_F(ShopBoardTest, AcceptingAnOfferRemovesItsNodeWhenTheDetailsClose)
+{
+    counter->SetTabNumber(2);
+    Frames(1);
+    engine::GameObject* grid = board->Grid();
+    ASSERT_NE(grid, nullptr);
+    engine::UIButton* button = nullptr;
+    for (engine::GameObject* node : grid->Children()) {
+        auto* vm = node->GetComponent<WidgetLayout::ViewModel>();
+        engine::UIButton* b = vm ? vm->GetButton("MissionNode") : nullptr;
+        if (b && b->GetGameObject().Name() == "802") {
+            button = b;
+        }
+    }
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(button->Click());
+    MissionDetailsPanel* details = root->FindPanel<MissionDetailsPanel>();
+    ASSERT_NE(details, nullptr);
+    details->onOrderButton();
+    Frames(2);
+    EXPECT_EQ(Nodes(), (std::vector<std::string>{"801", "803", "804"}));
+    bool held = false;
+    for (const QuestData::Current& quest : **player->ListCurrentQuest()) {
+        held = held || quest.QuestID() == 802;
+    }
+    EXPECT_TRUE(held);
 }
 
 } // namespace
