@@ -15,7 +15,7 @@
 #include "platform/engine/Time.h"
 #include "ui/framework/TutorialData.h"
 #include "ui/framework/root/AbstractRoot.h"
-#include "ui/screens/items_shops/OfflineList.h"
+#include "ui/screens/items_shops/missions/OfflineList.h"
 #include "ui/screens/title_hud/AreaMainPanel.h"
 #include "ui/screens/title_hud/AreaRoot.h"
 #include "ui/screens/title_hud/PlayerNamePlateCell.h"

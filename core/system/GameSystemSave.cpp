@@ -14,6 +14,7 @@
 #include "server/user/User.h"
 #include "server/world/UserWorldSaveRequest.h"
 #include "ui/framework/root/AbstractRoot.h"
+#include "ui/screens/items_shops/missions/OfflineList.h"
 #include "ui/screens/title_hud/SaveGaugePanel.h"
 #include "world/WorldData.h"
 
@@ -125,6 +126,8 @@ engine::Routine GameSystem::saveProcRoutine(SaveSuccessCB cbOK, SaveErrorCB cbNG
         result = result && WorldData::IsLastCommitDone();
         if (result) {
             WorldData::OkSimpleCB();
+            // The saved files hold a caravan's payment now: a restart must not take it again.
+            OfflineList::FinishCaravanPay();
         }
     }
 
@@ -190,7 +193,7 @@ engine::Routine GameSystem::saveProcRoutine(SaveSuccessCB cbOK, SaveErrorCB cbNG
             ShopData::ClearSaveAmber();
         }
         if (cbOK) {
-            // pending: OfflineList::FinishCaravanPay, the deletion of the caravan payment record, runs here before cbOK
+            OfflineList::FinishCaravanPay();
             cbOK();
         }
     } else if (cbNG) {

@@ -451,10 +451,12 @@ bool Human::startShopAction(uint32_t shopId)
         return true;
     }
     if (IsPlayer()) {
-        if (shopId == 6) {
-            // pending: the offline action list (AbstractRoot.OpenOfflineActionList, not forced to end)
-        } else if (AbstractRoot* root = AbstractRoot::Find()) {
-            root->AddShopPanel(shopId, nullptr);
+        if (AbstractRoot* root = AbstractRoot::Find()) {
+            if (shopId == 6) {
+                root->OpenOfflineActionList(false);
+            } else {
+                root->AddShopPanel(shopId, nullptr);
+            }
         }
         return true;
     }

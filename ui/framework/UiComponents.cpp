@@ -65,6 +65,9 @@
 #include "ui/screens/items_shops/missions/MissionListCell.h"
 #include "ui/screens/items_shops/missions/MissionListPanel.h"
 #include "ui/screens/items_shops/missions/MissionReportPanel.h"
+#include "ui/screens/items_shops/missions/OfflineActionAndMissionListPanel.h"
+#include "ui/screens/items_shops/missions/OfflineList.h"
+#include "ui/screens/items_shops/missions/ShopMissionList.h"
 #include "ui/screens/items_shops/missions/QuestInfoDrawer.h"
 #include "ui/screens/items_shops/items/ItemUseConfirmPanel.h"
 #include "ui/screens/items_shops/shops/DropItemBuyPanel.h"
@@ -368,6 +371,10 @@ void RegisterUiComponents()
     ComponentRegistry::Register<MissionListPanel>("MissionListPanel");
     ComponentRegistry::Register<MissionDetailsPanel>("MissionDetailsPanel");
     ComponentRegistry::Register<MissionReportPanel>("MissionReportPanel");
+    ComponentRegistry::Register<OfflineActionAndMissionListPanel>("OfflineActionAndMissionListPanel");
+    ComponentRegistry::Register<OfflineList>("OfflineList");
+    ComponentRegistry::Register<OfflineCell>("OfflineCell");
+    ComponentRegistry::Register<ShopMissionList>("ShopMissionList");
     ComponentRegistry::Register<BattlePanel>("BattlePanel");
     ComponentRegistry::Register<BattleCommandSkillButton>("BattleCommandSkillButton");
     ComponentRegistry::Register<BattleComboSkillButton>("BattleComboSkillButton");

@@ -19,6 +19,7 @@
 #include "society/CompanyGunner.h"
 #include "society/CompanyKnight.h"
 #include "ui/framework/root/AbstractRoot.h"
+#include "ui/screens/items_shops/missions/OfflineActionAndMissionListPanel.h"
 #include "ui/screens/life_town/GuideListPanel.h"
 #include "world/BackLogData.h"
 #include "world/GameDate.h"
@@ -402,10 +403,9 @@ engine::GameObject* AbstractRoot::AddLoginBonusPanel(bool /*isForceEndOfflineAct
     return nullptr;
 }
 
-engine::GameObject* AbstractRoot::addOfflineActionListPanel(AbstractPanel::CloseDelegate /*closeDelegate*/)
+engine::GameObject* AbstractRoot::addOfflineActionListPanel(AbstractPanel::CloseDelegate closeDelegate)
 {
-    // pending: the caravan counter (OfflineActionListPanel::Initialize with loginBonusData, closeDelegate)
-    return nullptr;
+    return AddPlainPanel<OfflineActionAndMissionListPanel>("OfflineActionAndMissionListPanel", std::move(closeDelegate));
 }
 
 engine::GameObject* AbstractRoot::addOfflineActionRemainTimePanel(

@@ -26,6 +26,7 @@
 #include "ui/screens/title_hud/FooterButton.h"
 #include "ui/screens/title_hud/MailBoxReader.h"
 #include "ui/screens/title_hud/MailData.h"
+#include "ui/screens/items_shops/missions/OfflineActionAndMissionListPanel.h"
 #include "ui/screens/title_hud/MailListCell.h"
 #include "ui/screens/title_hud/StandardAlert.h"
 #include "ui/screens/title_hud/TabObject.h"
@@ -671,7 +672,11 @@ void MailPanel::Close()
     if (isClosed) {
         return;
     }
-    // pending: the open offline-action and mission lists refresh (OfflineActionAndMissionListPanel::RefleshList)
+    if (AbstractRoot* root = AbstractRoot::Find()) {
+        for (OfflineActionAndMissionListPanel* counter : root->FindPanels<OfflineActionAndMissionListPanel>()) {
+            counter->RefleshList();
+        }
+    }
     WorldData::ResumeAllAnimals(WorldData::PauseMode::Mail);
     AbstractPanel::Close();
 }

@@ -11,6 +11,7 @@
 
 #include "core/media/AssetBundleManager.h"
 #include "economy/DropData.h"
+#include "master/MasterQuest.h"
 #include "platform/engine/Math.h"
 
 namespace engine {
@@ -29,6 +30,7 @@ class HumanData;
 class ItemData;
 class ItemUtility;
 class MissionUtility;
+class OfflineUtility;
 class SkillUtility;
 class MasterItem;
 class MasterShop;
@@ -51,6 +53,13 @@ public:
     // The shared mission utility, made on the first call; SetMission(nullptr) drops it.
     static MissionUtility& Mission();
     static void SetMission(const MissionUtility* value);
+    // The shared caravan utility, made on the first call; SetOffline(nullptr) drops it.
+    static OfflineUtility& Offline();
+    static void SetOffline(const OfflineUtility* value);
+    // The quest owner type of a shop's missions (Shop1 to Shop6, Shop9), Unknown for other shops;
+    // and back, 0 for an owner that is no shop.
+    static MasterQuest::OwnerType ShopIdToQuestOwnerType(uint32_t shopid);
+    static uint32_t QuestOwnerTypeToShopId(MasterQuest::OwnerType questid);
     // A quest's real end date text in the quest end format, shown in the player's language.
     static std::string GetQuestRealEndDateFormat(std::string_view realEndDate);
 
@@ -81,6 +90,7 @@ private:
     static std::unique_ptr<ItemUtility> item;
     static std::unique_ptr<SkillUtility> skill;
     static std::unique_ptr<MissionUtility> mission;
+    static std::unique_ptr<OfflineUtility> offline;
 };
 
 class ItemUtility {
