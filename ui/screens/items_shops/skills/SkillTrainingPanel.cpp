@@ -102,8 +102,9 @@ void SkillTrainingPanel::Initialize(uint32_t humanId)
             const std::pair<SystemText, WeaponAttribute> entries[] = {{SystemText::WeaponSlash, WeaponAttribute::Slash},
                                                                       {SystemText::WeaponBlow, WeaponAttribute::Blow},
                                                                       {SystemText::WeaponShoot, WeaponAttribute::Shoot}};
-            for (const auto& [label, attribute] : entries) {
-                tabs->Add(SystemTextExt::Text(label), [self, attribute](bool on) {
+            for (const auto& entry : entries) {
+                const WeaponAttribute attribute = entry.second;
+                tabs->Add(SystemTextExt::Text(entry.first), [self, attribute](bool on) {
                     if (SkillTrainingPanel* p = self.Get(); p && on) {
                         p->SetFilterType(attribute);
                     }
