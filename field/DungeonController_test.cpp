@@ -30,6 +30,7 @@
 #include "testing/FieldFixture.h"
 #include "ui/screens/title_hud/AlertPanel.h"
 #include "ui/screens/title_hud/AnimatorPanel.h"
+#include "ui/screens/items_shops/items/AmuletChangePanel.h"
 #include "ui/screens/title_hud/SlideInEffectPanel.h"
 #include "testing/UiHelper.h"
 #include "testing/WorldFixture.h"
@@ -442,6 +443,11 @@ TEST_F(DungeonRun, ARematchRestoresTheAlliesAndKeepsTheEnemiesWounds)
     battle->SetCurrentResult(BattleData::Result::Lose);
 
     controller->useRewindItemButtonClick();
+    // The amulet choice comes first; the rematch starts when it closes.
+    AmuletChangePanel* amulets = AbstractRoot::Find()->FindPanel<AmuletChangePanel>();
+    ASSERT_NE(amulets, nullptr);
+    EXPECT_EQ(battle->CurrentResult(), BattleData::Result::Lose) << "nothing is rewound before";
+    amulets->Close();
     EXPECT_EQ(controller->CurrentBattleData(), battle) << "the same fight goes on";
     EXPECT_EQ(enemy.NowHP(), 80);
     EXPECT_EQ(enemy.NowSP(), 0);
