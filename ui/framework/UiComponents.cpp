@@ -31,6 +31,7 @@
 #include "ui/screens/characters/FamilyTreeButton.h"
 #include "ui/screens/characters/FamilyTreePanel.h"
 #include "ui/screens/characters/FamilyTreeProfilePanel.h"
+#include "ui/screens/characters/FriendListPanel.h"
 #include "ui/screens/characters/HumanListPanel.h"
 #include "ui/screens/characters/RegisterPanel.h"
 #include "ui/screens/characters/VoteListPanel.h"
@@ -288,6 +289,8 @@ void RegisterUiComponents()
     ComponentRegistry::Register<FamilyTreePanel>("FamilyTreePanel");
     ComponentRegistry::Register<FamilyTreeButton>("FamilyTreeButton");
     ComponentRegistry::Register<FamilyTreeProfilePanel>("FamilyTreeProfilePanel");
+    ComponentRegistry::Register<FriendListPanel>("FriendListPanel");
+    ComponentRegistry::Register<FriendListCell>("FriendListCell");
     ComponentRegistry::Register<HumanListPanel>("HumanListPanel");
     ComponentRegistry::Register<HumanListCell>("HumanListCell");
     ComponentRegistry::Register<VoteListPanel>("VoteListPanel");

@@ -7,7 +7,6 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/MessageTable.h"
 #include "ui/framework/root/AbstractRoot.h"
-#include "ui/screens/characters/ProfilePanel.h"
 #include "world/WorldData.h"
 
 namespace kingdom {
@@ -37,13 +36,7 @@ void VoteListPanel::Vote(HumanData* citizen)
     Close();
 }
 
-void VoteListPanel::SelectCell(HumanListCell* cell)
-{
-    HumanData* human = cell ? cell->Human() : nullptr;
-    if (AbstractRoot* root = Root(); root && human) {
-        root->AddProfilePanel(human, nullptr, nullptr, static_cast<int32_t>(ProfilePanel::TabId::Base));
-    }
-}
+void VoteListPanel::SelectCell(HumanListCell* cell) { openProfilePanel(cell ? cell->Human() : nullptr); }
 
 void VoteListPanel::Close()
 {
