@@ -18,6 +18,7 @@
 #include "ui/screens/characters/VoteListPanel.h"
 #include "ui/screens/title_hud/AlertPanel.h"
 #include "ui/screens/title_hud/AreaRoot.h"
+#include "people/FamilyData.h"
 #include "people/HumanData.h"
 #include "people/MonsterData.h"
 #include "platform/engine/GameObject.h"
@@ -641,6 +642,13 @@ TEST_F(EventOutcomes, TheContestsMenListTakesThePlayersVoteAndItsClosingStartsTh
     for (const char* name : {"Pia", "Rue", "Sue"}) {
         testing::AddKingdomCitizen(name, 21, ProfileData::SexCode::Female);
     }
+    // A married player is no contestant.
+    const std::shared_ptr<HumanData> wife = testing::AddKingdomCitizen("Wyn", 21, ProfileData::SexCode::Female);
+    auto home = FamilyData::CreateMarried("Wyns", AreaName::area_castletown_1_1_1F, player->ManId(), wife->ManId(),
+                                          WorldData::SaveData()->Today().get());
+    player->Profile()->SetMarriage(home->FamilyId());
+    wife->Profile()->SetMarriage(home->FamilyId());
+    WorldData::ListFamilys().push_back(home);
     const std::shared_ptr<SaveInfo>& info = WorldData::SaveData();
     ASSERT_TRUE(info->InitVoskCon20th());
     const std::vector<std::shared_ptr<HumanData>> men = info->ListVoskMembersMale();

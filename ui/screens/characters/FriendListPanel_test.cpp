@@ -35,8 +35,8 @@ protected:
         UiFixture::SetUp();
         Master::Initialize();
         testing::MakeSmallKingdom(17603);
-        testing::AddBagItemRow(FriendListPanel::SlotItemId, {{"type", "Memo"}, {"name", "Friend Page"}});
-        testing::AddBagItemRow(FriendListPanel::GoMeetItemId, {{"type", "Memo"}, {"name", "Butterfly"}});
+        testing::AddBagItemRow(FriendListPanel::SlotItemId, {{"type", "Etc"}, {"name", "Friend Page"}});
+        testing::AddBagItemRow(FriendListPanel::GoMeetItemId, {{"type", "Etc"}, {"name", "Butterfly"}});
         player = WorldData::PlayerData();
         bob = testing::AddKingdomCitizen("Bob", 30, Sex::Male);
     }
@@ -202,7 +202,7 @@ TEST_F(FriendListPanelTest, GoingToMeetUsesTheItemOnlyWhenTheWalkStartsAndCloses
     panel->useAutoMoveItem(ItemData(FriendListPanel::GoMeetItemId, 2));
     Frames(2);
     EXPECT_EQ(root->PanelCount(), 1) << "every panel above the bottom one closed";
-    EXPECT_EQ(player->CountItem(FriendListPanel::GoMeetItemId), bob->NowArea() == player->NowArea() ? 2 : 1);
+    EXPECT_EQ(player->CountItem(FriendListPanel::GoMeetItemId), 1) << "the walk to a living citizen started: one item spent";
 
     FriendListPanel* again = Open(player);
     ASSERT_NE(again, nullptr);

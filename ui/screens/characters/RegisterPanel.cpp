@@ -76,6 +76,10 @@ void RegisterPanel::Initialize()
         input->SetCharacterLimit(LanguageSettings::IsEnglish() ? englishNameLimit : otherNameLimit);
     }
     pause.Hold(WorldData::PauseMode::Etc);
+    // The panel opens on the name search.
+    if (ToggleController* tabs = Tabs()) {
+        tabs->SetActiveToggle(tabNameSearch);
+    }
     if (engine::UIPopupList* pullDown = PullDown()) {
         pullDown->Clear();
         for (AreaData::HomeCategory category : homeCategorys) {
