@@ -79,6 +79,10 @@ public:
     void voskconVoteClosed();
     void gunnerVoted(const std::shared_ptr<HumanData>& human);
     void gunnerVoteClosed();
+    // The vote list of the members with these outcome handlers; closing it (or its failing to
+    // open) runs the close handler.
+    void openVoteList(std::vector<std::shared_ptr<HumanData>> members,
+                      void (AreaController::*voted)(const std::shared_ptr<HumanData>&), void (AreaController::*closed)());
     void selectFamilyName();
     void finishSelectHouse(AreaName newHome);
     void finishFamilyName(const std::optional<std::string>& familyName);

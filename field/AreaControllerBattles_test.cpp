@@ -15,8 +15,10 @@
 #include "core/resources/SystemTextExt.h"
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/characters/MarriageFamilyNameSelectPanel.h"
+#include "ui/screens/characters/VoteListPanel.h"
 #include "ui/screens/title_hud/AlertPanel.h"
 #include "ui/screens/title_hud/AreaRoot.h"
+#include "people/FamilyData.h"
 #include "people/HumanData.h"
 #include "people/MonsterData.h"
 #include "platform/engine/GameObject.h"
@@ -627,6 +629,48 @@ TEST_F(EventOutcomes, TheContestCastsItsBallotsAndGoesOnOnlyWithThePlayerInTheAr
             EXPECT_TRUE(controller->Camera()->CameraEnabled()) << "the field comes back";
         }
     }
+}
+
+// Contest day: the player in the arena who is no contestant gets the men's list; the vote reaches
+// the contest's count and closing the list starts the women's part.
+TEST_F(EventOutcomes, TheContestsMenListTakesThePlayersVoteAndItsClosingStartsTheSecondPart)
+{
+    Today().Set(GameDate(GameDate::BeginYear + 1, 19, GameDate::Hour::Afternoon, GameDate::Koku::First).Value(), 0);
+    for (const char* name : {"Max", "Ned", "Oli"}) {
+        testing::AddKingdomCitizen(name, 21, ProfileData::SexCode::Male);
+    }
+    for (const char* name : {"Pia", "Rue", "Sue"}) {
+        testing::AddKingdomCitizen(name, 21, ProfileData::SexCode::Female);
+    }
+    // A married player is no contestant.
+    const std::shared_ptr<HumanData> wife = testing::AddKingdomCitizen("Wyn", 21, ProfileData::SexCode::Female);
+    auto home = FamilyData::CreateMarried("Wyns", AreaName::area_castletown_1_1_1F, player->ManId(), wife->ManId(),
+                                          WorldData::SaveData()->Today().get());
+    player->Profile()->SetMarriage(home->FamilyId());
+    wife->Profile()->SetMarriage(home->FamilyId());
+    WorldData::ListFamilys().push_back(home);
+    const std::shared_ptr<SaveInfo>& info = WorldData::SaveData();
+    ASSERT_TRUE(info->InitVoskCon20th());
+    const std::vector<std::shared_ptr<HumanData>> men = info->ListVoskMembersMale();
+    ASSERT_FALSE(men.empty());
+    ASSERT_FALSE(info->IsVoskconMember(player));
+    Playing();
+    player->SetNowArea(AreaName::area_arena1);
+    controller->EndEvent(Label::Contest, "voskcon", "", nullptr, nullptr);
+    EXPECT_TRUE(controller->events.empty()) << "the list stands open";
+    AbstractRoot* root = AbstractRoot::Find();
+    ASSERT_NE(root, nullptr);
+    std::vector<VoteListPanel*> lists = root->FindPanels<VoteListPanel>();
+    ASSERT_EQ(lists.size(), 1u);
+    VoteListPanel* list = lists.front();
+    ASSERT_EQ(list->CellCount(), static_cast<int>(men.size()));
+    for (int i = 0; i < list->CellCount(); ++i) {
+        EXPECT_TRUE(list->Cell(i)->Human()->IsMale());
+    }
+    player->SetIsFinishedVoteM(false);
+    list->Vote(list->Cell(0)->Human());
+    EXPECT_TRUE(player->IsFinishedVoteM()) << "the vote reached the contest";
+    EXPECT_EQ(controller->events, std::vector<Label>{Label::ContestPartB});
 }
 
 // The school's first and last days: the schedule admits or graduates, and the player is offered

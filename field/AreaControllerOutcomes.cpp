@@ -178,17 +178,26 @@ bool AreaController::vote(ScheduleSystem::EventLabel oldEvent)
         const std::shared_ptr<HumanData> k = king();
         if (!(isLeader || (player && k && k.get() == player))) {
             endVotePcPresident();
+            leadersVoteClosed();
+            return true;
         }
-        // pending: the vote list of the leaders' event members (AbstractRoot.AddVoteListPanel); it cannot open yet, so it counts as closed
-        leadersVoteClosed();
+        openVoteList(council ? council->EventMembers() : CompanyLeaders::HumanList{}, &AreaController::leadersVoted,
+                     &AreaController::leadersVoteClosed);
         return true;
     }
     case Label::GunnerElection:
         if (!(player && player->Company() == HumanData::Group::Gunner)) {
             sendToSchedule("silentEventGunnerElection");
+            gunnerVoteClosed();
+            return true;
         }
-        // pending: the vote list of the gunners' candidates (AbstractRoot.AddVoteListPanel); it cannot open yet, so it counts as closed
-        gunnerVoteClosed();
+        {
+            const std::shared_ptr<CompanyData>& companys = WorldData::Companys();
+            CompanyGunner::HumanList candidates = companys && companys->Gunners ? companys->Gunners->VoteMember()
+                                                                                 : CompanyGunner::HumanList{};
+            openVoteList(candidates.value_or(std::vector<std::shared_ptr<HumanData>>{}), &AreaController::gunnerVoted,
+                         &AreaController::gunnerVoteClosed);
+        }
         return true;
     case Label::AssemblyPartC: {
         const std::shared_ptr<HumanData> k = king();
@@ -338,10 +347,36 @@ bool AreaController::voskcon(ScheduleSystem::EventLabel oldEvent)
     if (!player || player->NowArea() != AreaName::area_arena1) {
         return false;
     }
-    // A contestant does not vote; the vote list cannot open yet and counts as closed.
-    // pending: the contestants' vote list (AbstractRoot.AddVoteListPanel) for a player who is no contestant
-    voskconVoteClosed();
+    if (info->IsVoskconMember(player)) {
+        // A contestant does not vote.
+        voskconVoteClosed();
+        return true;
+    }
+    openVoteList(oldEvent == Label::Contest ? info->ListVoskMembersMale() : info->ListVoskMembersFemale(),
+                 &AreaController::voskconVoted, &AreaController::voskconVoteClosed);
     return true;
+}
+
+void AreaController::openVoteList(std::vector<std::shared_ptr<HumanData>> members,
+                                  void (AreaController::*voted)(const std::shared_ptr<HumanData>&),
+                                  void (AreaController::*closed)())
+{
+    AbstractRoot* at = AbstractRoot::Find();
+    engine::Ref<AreaController> self(this);
+    const auto onVote = [self, voted](HumanData* chosen) {
+        if (AreaController* c = self.Get()) {
+            (c->*voted)(chosen ? WorldData::FindHuman(chosen->ManId()) : nullptr);
+        }
+    };
+    const auto onClose = [self, closed] {
+        if (AreaController* c = self.Get()) {
+            (c->*closed)();
+        }
+    };
+    // A list that cannot open counts as closed, so the event goes on.
+    if (!at || !at->AddVoteListPanel(std::move(members), onVote, onClose)) {
+        (this->*closed)();
+    }
 }
 
 // ---- The player's wedding ----

@@ -30,7 +30,7 @@
 #include "testing/FieldFixture.h"
 #include "ui/screens/title_hud/AlertPanel.h"
 #include "ui/screens/title_hud/AnimatorPanel.h"
-#include "ui/screens/items_shops/items/AmuletChangePanel.h"
+#include "ui/screens/items_shops/items/EquipItemSelectListPanel.h"
 #include "ui/screens/title_hud/SlideInEffectPanel.h"
 #include "testing/UiHelper.h"
 #include "testing/WorldFixture.h"
@@ -444,7 +444,7 @@ TEST_F(DungeonRun, ARematchRestoresTheAlliesAndKeepsTheEnemiesWounds)
 
     controller->useRewindItemButtonClick();
     // The amulet choice comes first; the rematch starts when it closes.
-    AmuletChangePanel* amulets = AbstractRoot::Find()->FindPanel<AmuletChangePanel>();
+    EquipItemSelectListPanel* amulets = AbstractRoot::Find()->FindPanel<EquipItemSelectListPanel>();
     ASSERT_NE(amulets, nullptr);
     EXPECT_EQ(battle->CurrentResult(), BattleData::Result::Lose) << "nothing is rewound before";
     amulets->Close();

@@ -364,8 +364,7 @@ bool Human::ZoneAction(Zone* zone)
         // pending: the wedding reservation panel (AbstractRoot.AddWeddingReservationPanel)
         return false;
     case Tag::Register:
-        // pending: the register panel (AbstractRoot.AddRegisterPanel)
-        return false;
+        return player && root && opened(root->AddRegisterPanel());
     case Tag::Smith:
         return startSmithAction();
     case Tag::Tournament1:

@@ -31,6 +31,10 @@
 #include "ui/screens/characters/FamilyTreeButton.h"
 #include "ui/screens/characters/FamilyTreePanel.h"
 #include "ui/screens/characters/FamilyTreeProfilePanel.h"
+#include "ui/screens/characters/FriendListPanel.h"
+#include "ui/screens/characters/HumanListPanel.h"
+#include "ui/screens/characters/RegisterPanel.h"
+#include "ui/screens/characters/VoteListPanel.h"
 #include "ui/screens/characters/HumanModelDrawer.h"
 #include "ui/screens/characters/ProfileInfoDrawer.h"
 #include "ui/screens/characters/ProfilePanel.h"
@@ -292,6 +296,15 @@ void RegisterUiComponents()
     ComponentRegistry::Register<FamilyTreePanel>("FamilyTreePanel");
     ComponentRegistry::Register<FamilyTreeButton>("FamilyTreeButton");
     ComponentRegistry::Register<FamilyTreeProfilePanel>("FamilyTreeProfilePanel");
+    ComponentRegistry::Register<FriendListPanel>("FriendListPanel");
+    ComponentRegistry::Register<FriendListCell>("FriendListCell");
+    ComponentRegistry::Register<HumanListPanel>("HumanListPanel");
+    ComponentRegistry::Register<HumanListCell>("HumanListCell");
+    ComponentRegistry::Register<VoteListPanel>("VoteListPanel");
+    ComponentRegistry::Register<VoteListCell>("VoteListCell");
+    ComponentRegistry::Register<RegisterPanel>("RegisterPanel");
+    ComponentRegistry::Register<RegisterListPanel>("RegisterListPanel");
+    ComponentRegistry::Register<RegisterListCell>("RegisterListCell");
     ComponentRegistry::Register<SpriteGauge>("SpriteGauge");
     ComponentRegistry::Register<AllianceManager>("AllianceManager");
     ComponentRegistry::Register<AlliancePanel>("AlliancePanel");

@@ -208,6 +208,14 @@ public:
                                            AbstractPanel::CloseDelegate closeDelegate);
     engine::GameObject* AddFamilyTreeProfilePanel(const std::shared_ptr<ProfileData>& profile,
                                                   FamilyTreePanel* parentPanel);
+    // Citizen lists: the plain list, the vote list (whose vote callback gets the chosen citizen),
+    // the register's search panel and its paged result list.
+    engine::GameObject* AddHumanListPanel(std::vector<std::shared_ptr<HumanData>> humans, std::optional<std::string> title);
+    engine::GameObject* AddVoteListPanel(std::vector<std::shared_ptr<HumanData>> members,
+                                         std::function<void(HumanData*)> voteDelegate,
+                                         AbstractPanel::CloseDelegate closeDelegate);
+    engine::GameObject* AddRegisterPanel();
+    engine::GameObject* AddRegisterListPanel(std::vector<std::shared_ptr<HumanData>> humans, std::optional<std::string> title);
 
     // The field's player panels: quest details, the ending's three screens, the house choice and
     // the arena's result. Each gives the panel object, or null while it cannot be opened.

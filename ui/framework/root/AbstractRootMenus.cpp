@@ -193,8 +193,7 @@ std::vector<MenuPanel::MenuData> AbstractRoot::MenuEntries(MenuKind kind)
             label = SystemText::KnightsChooseTournament;
         }
         data.push_back(entry(SystemText::Calendar, [](AbstractRoot& r) { return r.AddCalendarPanel(); }));
-        // pending: the citizen register (AbstractRoot::AddRegisterPanel)
-        data.push_back(entry(SystemText::Register, nullptr));
+        data.push_back(entry(SystemText::Register, [](AbstractRoot& r) { return r.AddRegisterPanel(); }));
         // pending: the item dictionary (AbstractRoot::AddItemDictionaryPanel)
         data.push_back(entry(SystemText::ItemDictionary, nullptr));
         data.push_back(entry(label, [mode](AbstractRoot& r) { return r.AddTournamentPanel(mode); }));

@@ -26,6 +26,7 @@
 #include "ui/framework/lists/IModel.h"
 #include "ui/framework/lists/SortType.h"
 #include "ui/framework/root/AbstractRoot.h"
+#include "ui/screens/characters/FriendListPanel.h"
 #include "ui/screens/characters/FamilyTreePanel.h"
 #include "ui/screens/characters/FamilyTreeProfilePanel.h"
 #include "ui/screens/characters/ProfilePanel.h"
@@ -108,11 +109,9 @@ engine::GameObject* AbstractRoot::AddFamilyTreeProfilePanel(const std::shared_pt
     return AddPlainPanel<FamilyTreeProfilePanel>("FamilyTreeProfilePanel", profile, parentPanel);
 }
 
-engine::GameObject* AbstractRoot::AddFriendListPanel(HumanData* /*humanData*/, AbstractPanel::CloseDelegate /*closeDelegate*/)
+engine::GameObject* AbstractRoot::AddFriendListPanel(HumanData* humanData, AbstractPanel::CloseDelegate closeDelegate)
 {
-    AddPanel("FriendListPanel", true);
-    // pending: the friend list screen (FriendListPanel::Initialize with humanData, closeDelegate)
-    return nullptr;
+    return AddPlainPanel<FriendListPanel>("FriendListPanel", humanData, std::move(closeDelegate));
 }
 
 engine::GameObject* AbstractRoot::AddCharacterSlotListPanel(std::function<void()> /*swapPlayerDelegate*/)

@@ -4,6 +4,7 @@
 #include "field/Animal.h"
 #include "field/actors/AnimatorListener.h"
 #include "field/models/AnimalModel.h"
+#include "master/MasterWeapon.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"

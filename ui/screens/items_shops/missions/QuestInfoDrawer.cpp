@@ -10,10 +10,10 @@
 #include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
 #include "platform/widgets/UILabel.h"
+#include "ui/screens/characters/GoMeetItem.h"
 #include "ui/screens/items_shops/common/ItemUtility.h"
 #include "ui/screens/life_town/GuideView.h"
 #include "ui/framework/root/AbstractRoot.h"
-#include "world/AchievementData.h"
 #include "world/AreaData.h"
 #include "world/WorldData.h"
 
@@ -207,15 +207,7 @@ void QuestInfoDrawer::OpenGoMeet(QuestData::Current* quest, std::function<void(c
 
 bool QuestInfoDrawer::MeetOwner(QuestData::Current* quest, const ItemData& item)
 {
-    HumanData* player = WorldData::PlayerData();
-    if (!player || !quest || !player->StartAutoMove(quest->Owner())) {
-        return false;
-    }
-    player->AddItem(item.Id(), -1);
-    if (const auto& achievement = WorldData::Achievement()) {
-        achievement->SetComplete(AchievementData::Kind::Butterfly);
-    }
-    return true;
+    return quest && UseGoMeetItem(quest->Owner(), item);
 }
 
 } // namespace kingdom
