@@ -39,7 +39,9 @@
 #include "ui/screens/items_shops/common/ArticleListCell.h"
 #include "battle/BattleEnemyAnalyze.h"
 #include "ui/screens/battle_events/battle/BattlePanel.h"
+#include "ui/screens/battle_events/battle/BattleResultExpPanel.h"
 #include "ui/screens/battle_events/battle/BattleSkillButtons.h"
+#include "ui/screens/battle_events/battle/DamageCell.h"
 #include "ui/screens/items_shops/common/ArticleListPanel.h"
 #include "ui/screens/items_shops/common/InteriorModelDrawer.h"
 #include "ui/screens/items_shops/common/ItemInfoDrawer.h"
@@ -360,6 +362,8 @@ void RegisterUiComponents()
     ComponentRegistry::Register<BattleCommandSkillButton>("BattleCommandSkillButton");
     ComponentRegistry::Register<BattleComboSkillButton>("BattleComboSkillButton");
     ComponentRegistry::Register<BattleEnemyAnalyze>("BattleEnemyAnalyze");
+    ComponentRegistry::Register<DamageCell>("DamageCell");
+    ComponentRegistry::Register<BattleResultExpPanel>("BattleResultExpPanel");
 }
 
 } // namespace kingdom

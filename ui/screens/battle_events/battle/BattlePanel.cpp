@@ -27,6 +27,7 @@
 #include "talk/TalkData.h"
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/battle_events/battle/BattleSkillButtons.h"
+#include "ui/screens/battle_events/battle/DamageCell.h"
 #include "ui/screens/title_hud/ConfigPanel.h"
 #include "world/WorldData.h"
 
@@ -58,6 +59,11 @@ void BattlePanel::ReadFields(const nlohmann::ordered_json& fields)
     engine::Fields::Read(fields, "AutoBattleButton", autoBattleButtonPath);
     engine::Fields::Read(fields, "TurnObject", turnObjectPath);
     engine::Fields::Read(fields, "TurnLabel", turnLabelPath);
+    engine::Fields::Read(fields, "DamageCellsParent", damageCellsParentPath);
+    allyDamageCellsParentPaths.assign(3, std::string());
+    for (size_t i = 0; i < allyDamageCellsParentPaths.size(); ++i) {
+        engine::Fields::Read(fields, "Ally" + std::to_string(i + 1) + "DamageCellsParent", allyDamageCellsParentPaths[i]);
+    }
 }
 
 bool BattlePanel::HandleMessage(std::string_view name, const std::any& argument)
@@ -600,9 +606,57 @@ void BattlePanel::setPanelEnabled(bool enabled)
     }
 }
 
-void BattlePanel::AddDamageCell(BattleMember& /*fighter*/, int32_t /*value*/, bool /*critical*/, DamageType /*damageType*/)
+void BattlePanel::AddDamageCell(BattleMember& fighter, int32_t value, bool critical, DamageType damageType)
 {
-    // pending: the damage, heal and miss numbers over the fighters
+    AbstractRoot* root = Root();
+    Animal* actor = fighter.ViewObject();
+    if (!root || !actor || !fighter.IsView()) {
+        return;
+    }
+    std::erase_if(damageCells, [](const engine::Ref<engine::GameObject>& cell) { return cell.Get() == nullptr; });
+    engine::Transform* anchor = actor->CenterTarget();
+    engine::Transform* goal = nullptr;
+    if (battleData && battleData->IsPlayerBattle() && fighter.IsAlly()) {
+        const int32_t location = fighter.GetLocation();
+        if (location >= 0 && location < static_cast<int32_t>(allyDamageCellsParentPaths.size())) {
+            if (engine::GameObject* o = child(allyDamageCellsParentPaths[static_cast<size_t>(location)])) {
+                goal = &o->GetTransform();
+            }
+        }
+    }
+    int32_t stacked = 0;
+    for (const engine::Ref<engine::GameObject>& cell : damageCells) {
+        const DamageCell* shown = cell.Get() ? cell.Get()->GetComponent<DamageCell>() : nullptr;
+        if (shown && anchor && shown->Target() == anchor && shown->IsBeginning()) {
+            ++stacked;
+        }
+    }
+    const float correctY = 70.0f * static_cast<float>(stacked);
+    const std::optional<AtlasImage> background =
+        critical ? std::optional<AtlasImage>(AtlasImage::critical_mark) : std::nullopt;
+    std::optional<AtlasImage> effect;
+    switch (damageType) {
+    case DamageType::Break:
+        effect = AtlasImage::break_mark;
+        break;
+    case DamageType::Counter:
+        effect = AtlasImage::counter_mark;
+        break;
+    case DamageType::CounterBreak:
+        effect = AtlasImage::cbreak_mark;
+        break;
+    case DamageType::None:
+        break;
+    }
+    engine::GameObject* parent = DamageCellsParent();
+    engine::GameObject* created =
+        value == 0 || !goal
+            ? root->AddDamageCell(anchor, value, parent, correctY, background, AtlasImage::miss_mark, 0.0f, effect)
+            : root->AddAllyDamageCell(anchor, value, parent, correctY, goal, background, AtlasImage::miss_mark, 0.0f,
+                                      effect);
+    if (created) {
+        damageCells.emplace_back(created);
+    }
 }
 
 void BattlePanel::destroyDamageCells()

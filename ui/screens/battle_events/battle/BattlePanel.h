@@ -51,7 +51,8 @@ public:
     // "SpecialSkillButton", "SPSkillDrawer", "SpecialSkillGauge", "ComboGauge", "CpLabel",
     // "CommandSkillButtons" [5], "ComboSkillButtons" [5], "ComboBonusLabels" [...],
     // "TweenPositions" [...], "ComboWindow" (with its cut-in), "LockOnSight" (with its alpha tween),
-    // "AutoBattlePanel", "AutoBattleButton", "TurnObject", "TurnLabel".
+    // "AutoBattlePanel", "AutoBattleButton", "TurnObject", "TurnLabel", "DamageCellsParent",
+    // "Ally1DamageCellsParent" to "Ally3DamageCellsParent" (the party's number goals).
     void ReadFields(const nlohmann::ordered_json& fields) override;
     bool HandleMessage(std::string_view name, const std::any& argument) override;
 
@@ -144,6 +145,9 @@ public:
     engine::UILabel* ComboBonusLabel(int32_t index) const;
     BattleEnemyAnalyze* EnemyAnalyze() const;
     bool IsBattleEndRequested() const { return battleEndRequested; }
+    engine::GameObject* DamageCellsParent() const { return child(damageCellsParentPath); }
+    // The numbers still shown (gone ones read null).
+    const std::vector<engine::Ref<engine::GameObject>>& DamageCells() const { return damageCells; }
 
 protected:
     void Update() override;
@@ -212,6 +216,8 @@ private:
     std::string autoBattleButtonPath;
     std::string turnObjectPath;
     std::string turnLabelPath;
+    std::string damageCellsParentPath;
+    std::vector<std::string> allyDamageCellsParentPaths;
 };
 
 } // namespace kingdom
