@@ -41,6 +41,7 @@
 #include "ui/screens/battle_events/battle/BattlePanel.h"
 #include "ui/screens/battle_events/battle/BattleResultExpPanel.h"
 #include "ui/screens/battle_events/battle/BattleSkillButtons.h"
+#include "ui/screens/battle_events/battle/BattleStatusDrawer.h"
 #include "ui/screens/battle_events/battle/DamageCell.h"
 #include "ui/screens/items_shops/common/ArticleListPanel.h"
 #include "ui/screens/items_shops/common/InteriorModelDrawer.h"
@@ -363,6 +364,7 @@ void RegisterUiComponents()
     ComponentRegistry::Register<BattleComboSkillButton>("BattleComboSkillButton");
     ComponentRegistry::Register<BattleEnemyAnalyze>("BattleEnemyAnalyze");
     ComponentRegistry::Register<DamageCell>("DamageCell");
+    ComponentRegistry::Register<BattleStatusDrawer>("BattleStatusDrawer");
     ComponentRegistry::Register<BattleResultExpPanel>("BattleResultExpPanel");
 }
 

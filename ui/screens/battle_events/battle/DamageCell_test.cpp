@@ -1,4 +1,4 @@
-// Tests of the floating numbers: the root's openers, the battle screen's stacking and marks, the party's flight to the plates and the on-screen clamps.
+// Tests of the floating numbers (the root's openers, the battle screen's stacking and marks, the party's flight to the plates, the on-screen clamps) and of the fighters' status plates.
 #include "ui/screens/battle_events/battle/DamageCell.h"
 
 #include <optional>
@@ -28,6 +28,8 @@
 #include "testing/UiHelper.h"
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/battle_events/battle/BattlePanel.h"
+#include "ui/screens/battle_events/battle/BattleStatusDrawer.h"
+#include "ui/framework/lists/AbstractGauge.h"
 
 namespace kingdom::damage_cell_test {
 namespace {
@@ -106,7 +108,8 @@ protected:
     {
         hero = Knight("Hero", {1}, 100);
         Info().SetPlayerId(hero->AnimalId());
-        mob = Monster({1}, 100);
+        // Without skills the monster only rests, so the hero's HP stays as the tests set it.
+        mob = Monster({}, 100);
         GiveModel(*hero);
         GiveModel(*mob);
         battle = NewBattle(MatchData::Group::Monster);
@@ -323,6 +326,131 @@ TEST_F(DamageCellTest, APartyMembersHealFliesToItsPlateAndClosingDestroysTheNumb
     panel->Close();
     Frames(1);
     EXPECT_FALSE(hit);
+}
+
+// ---- Status plates ----
+
+// A name is clamped to 160..240 wide and its window is 48 wider and 36 taller than the label.
+TEST_F(DamageCellTest, ThePlatesNameIsClampedAndItsWindowFitsAroundIt)
+{
+    BeginPlayerBattle();
+    ASSERT_TRUE(panel);
+    BattleStatusDrawer* plate = panel->AllyStatusDrawer(Center);
+    ASSERT_NE(plate, nullptr);
+    ASSERT_TRUE(plate->GetGameObject().ActiveSelf());
+    EXPECT_EQ(plate->Target(), &Fighter(*hero));
+    engine::UILabel* name = plate->NameLabel();
+    ASSERT_NE(name, nullptr);
+    name->SetFontSize(20);
+    struct Case {
+        int chars;
+        int width;
+    };
+    for (const Case c : {Case{15, 240}, Case{5, 160}, Case{10, 200}}) {
+        name->SetText(std::string(static_cast<size_t>(c.chars), 'W'));
+        Frames(1);
+        EXPECT_EQ(name->Width(), c.width) << c.chars * 20 << " wide";
+        EXPECT_EQ(plate->NameWindowSprite()->Width(), c.width + 48);
+        EXPECT_EQ(plate->NameWindowSprite()->Height(), name->Height() + 36);
+    }
+}
+
+// HP that drops moves the HP bar at once and the trailing bar 0.8 s later; HP that rises animates.
+TEST_F(DamageCellTest, AnHpLossJumpsAndTrailsAndAGainAnimates)
+{
+    BeginPlayerBattle();
+    ASSERT_TRUE(panel);
+    BattleMember& me = Fighter(*hero);
+    BattleStatusDrawer* plate = panel->AllyStatusDrawer(Center);
+    ASSERT_NE(plate, nullptr);
+    me.SetNowHP(50);
+    Frames(20);
+    ASSERT_EQ(plate->HpDamageGauge()->NowValue(), 50.0f);
+    me.SetNowHP(20);
+    Frames(1);
+    EXPECT_EQ(plate->HpGauge()->NowValue(), 20.0f);
+    EXPECT_FALSE(plate->HpGauge()->IsAnimation()) << "a loss jumps";
+    EXPECT_EQ(plate->HpDamageGauge()->NowValue(), 50.0f);
+    Frames(12);
+    EXPECT_EQ(plate->HpDamageGauge()->NowValue(), 50.0f) << "still waiting at 0.65 s";
+    Frames(4);
+    EXPECT_EQ(plate->HpDamageGauge()->NowValue(), 20.0f) << "caught up after 0.8 s";
+    me.SetNowHP(50);
+    Frames(1);
+    EXPECT_EQ(plate->HpGauge()->NowValue(), 50.0f);
+    EXPECT_TRUE(plate->HpGauge()->IsAnimation()) << "a gain animates";
+}
+
+// The defence mark follows the skill's type; the weakness shown again with the same attribute
+// changes nothing.
+TEST_F(DamageCellTest, DefenceMarksFollowTheSkillTypeAndTheSameWeaknessChangesNothing)
+{
+    BeginPlayerBattle();
+    ASSERT_TRUE(panel);
+    BattleStatusDrawer* plate = panel->AllyStatusDrawer(Center);
+    ASSERT_NE(plate, nullptr);
+    struct Case {
+        uint32_t skill;
+        std::optional<std::string> mark;
+    };
+    const Case cases[] = {{3, "mark_guard"}, {7, "mark_cover"}, {8, "mark_counter"}, {1, std::nullopt}, {0, std::nullopt}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.skill);
+        plate->ShowDefenseMark(c.skill ? SkillData(c.skill, SkillSlot::Skill_1, 0) : SkillData::None());
+        EXPECT_EQ(plate->MarkDefense()->GetGameObject().ActiveSelf(), c.mark.has_value());
+        if (c.mark) {
+            EXPECT_EQ(plate->MarkDefense()->SpriteName(), *c.mark);
+        }
+    }
+    plate->ShowWeakness(SkillAttribute::Slash);
+    ASSERT_TRUE(plate->WeaknessObject()->ActiveSelf());
+    EXPECT_EQ(plate->WeaknessIcon()->SpriteName(), "mark_sword");
+    plate->WeaknessLabel()->SetText("kept");
+    plate->ShowWeakness(SkillAttribute::Slash);
+    EXPECT_EQ(plate->WeaknessLabel()->Text(), "kept");
+    plate->ShowWeakness(SkillAttribute::Blow);
+    EXPECT_EQ(plate->WeaknessIcon()->SpriteName(), "mark_axe");
+    EXPECT_NE(plate->WeaknessLabel()->Text(), "kept");
+    plate->HideWeakness();
+    EXPECT_FALSE(plate->WeaknessObject()->ActiveSelf());
+}
+
+// In a player's match the ally sits on its fixed plate and also gets a tracking plate that cannot
+// be locked on; the enemy's tracking plate goes when it dies.
+TEST_F(DamageCellTest, InAMatchTheAllyHasBothPlatesAndATrackingPlateGoesWithItsFighter)
+{
+    hero = Knight("Hero", {1}, 100);
+    Info().SetPlayerId(hero->AnimalId());
+    auto rival = Knight("Rival", {1}, 100);
+    GiveModel(*hero);
+    GiveModel(*rival);
+    battle = NewBattle(MatchData::Group::KnightT);
+    Join(*battle, *hero, Center);
+    Join(*battle, *rival, Front, 5000);
+    engine::GameObject* object = root->AddBattlePanel(battle);
+    panel = engine::Ref<BattlePanel>(object ? object->GetComponent<BattlePanel>() : nullptr);
+    for (int i = 0; i < 6 && panel && panel->CurrentState() == BattlePanel::State::InPreparation; ++i) {
+        Frames(1);
+    }
+    ASSERT_TRUE(panel);
+    ASSERT_TRUE(panel->IsShowTurn());
+    ASSERT_NE(panel->AllyStatusDrawer(Center), nullptr);
+    EXPECT_TRUE(panel->AllyStatusDrawer(Center)->GetGameObject().ActiveSelf());
+    ASSERT_EQ(panel->StatusDrawers().size(), 1u) << "only the enemy can be locked on";
+    engine::Ref<BattleStatusDrawer> enemyPlate = panel->StatusDrawers().front();
+    ASSERT_TRUE(enemyPlate);
+    EXPECT_EQ(enemyPlate->Target(), &Fighter(*rival));
+    EXPECT_TRUE(enemyPlate->IsTraceTarget());
+    int allyTracking = 0;
+    for (engine::GameObject* o : panel->GetGameObject().FindChild("StatusCells")->Children()) {
+        const BattleStatusDrawer* plate = o->GetComponent<BattleStatusDrawer>();
+        allyTracking += plate && plate->Target() == &Fighter(*hero) && plate->IsTraceTarget() ? 1 : 0;
+    }
+    EXPECT_EQ(allyTracking, 1);
+    Fighter(*rival).SetNowHP(0);
+    Frames(2);
+    ASSERT_TRUE(panel && !panel->IsClosed()) << "the screen itself is still there";
+    EXPECT_FALSE(enemyPlate);
 }
 
 } // namespace
