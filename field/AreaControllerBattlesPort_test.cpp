@@ -161,6 +161,10 @@ protected:
         testing::CloseBattleScreen();
         const Result result = screen.RunBattle(*battle);
         Frame(Step);
+        // A won battle of the player waits for its experience result to be closed.
+        if (testing::CloseBattleResult()) {
+            Frame(Step);
+        }
         return result;
     }
 
@@ -202,7 +206,7 @@ TEST_F(PortBattles, APracticeFightFromATalkIsPlayedToItsExperience)
     EXPECT_EQ(earned, 1) << "practice in the port: 10 x (40 / 120) gives the minimum";
 
     ASSERT_EQ(Fight(), Result::Win);
-    EXPECT_EQ(controller->CurrentBattleData(), nullptr) << "the experience result counts as closed at once";
+    EXPECT_EQ(controller->CurrentBattleData(), nullptr) << "the experience result's close ends the battle";
     EXPECT_EQ(controller->CurrentState(), State::Walking);
     EXPECT_TRUE(WorldData::ListBattles().empty());
     EXPECT_EQ(ParamExp(*player, ParamCode::Agility), agilityExp + earned);

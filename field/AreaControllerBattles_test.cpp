@@ -285,7 +285,10 @@ TEST_F(FieldBattles, TheBattleEndDecidesOnTheResult)
     Battle().SetCurrentResult(BattleData::Result::Win);
     testing::CloseBattleScreen();
     Frame(0.1f);
-    EXPECT_EQ(controller->CurrentBattleData(), nullptr) << "a won practice ends (the result panel counts as closed)";
+    EXPECT_EQ(controller->CurrentState(), State::BattleEnd) << "a won practice shows its experience result";
+    ASSERT_TRUE(testing::CloseBattleResult());
+    Frame(0.1f);
+    EXPECT_EQ(controller->CurrentBattleData(), nullptr) << "the result's close ends the battle";
     EXPECT_EQ(controller->CurrentState(), State::Walking);
 }
 
@@ -434,6 +437,8 @@ TEST_F(MatchPlace, TheFightersTakeTheMarkersAndSpectatorsTheSeatsBelowTheGuestsN
     Battle().FindMember(rival->AnimalId())->SetNowHP(0);
     Battle().SetCurrentResult(BattleData::Result::Win);
     testing::CloseBattleScreen();
+    Frame(0.1f);
+    testing::CloseBattleResult();
     Frame(0.1f);
     EXPECT_EQ(controller->CurrentState(), State::Walking);
     EXPECT_EQ(first->GetTransform().Position(), engine::Vector3(3, 0, 3)) << "back at her own point";

@@ -26,6 +26,11 @@ public:
     // The colour of the text's outline effect.
     const engine::Color& EffectColor() const { return effectColor; }
     void SetEffectColor(const engine::Color& value) { effectColor = value; }
+    // The text's vertical colour gradient, top and bottom.
+    const engine::Color& GradientTop() const { return gradientTop; }
+    void SetGradientTop(const engine::Color& value) { gradientTop = value; }
+    const engine::Color& GradientBottom() const { return gradientBottom; }
+    void SetGradientBottom(const engine::Color& value) { gradientBottom = value; }
 
     // The text as read on screen: without its colour codes.
     std::string PlainText() const { return StripColorCodes(text); }
@@ -37,6 +42,8 @@ private:
     std::string fontName;
     int fontSize = 20;
     engine::Color effectColor = engine::Color::White();
+    engine::Color gradientTop = engine::Color::White();
+    engine::Color gradientBottom = engine::Color::White();
 };
 
 } // namespace engine

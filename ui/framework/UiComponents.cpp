@@ -43,7 +43,10 @@
 #include "ui/screens/items_shops/common/ArticleListCell.h"
 #include "battle/BattleEnemyAnalyze.h"
 #include "ui/screens/battle_events/battle/BattlePanel.h"
+#include "ui/screens/battle_events/battle/BattleResultExpPanel.h"
 #include "ui/screens/battle_events/battle/BattleSkillButtons.h"
+#include "ui/screens/battle_events/battle/BattleStatusDrawer.h"
+#include "ui/screens/battle_events/battle/DamageCell.h"
 #include "ui/screens/items_shops/common/ArticleListPanel.h"
 #include "ui/screens/items_shops/common/InteriorModelDrawer.h"
 #include "ui/screens/items_shops/common/ItemInfoDrawer.h"
@@ -392,6 +395,9 @@ void RegisterUiComponents()
     ComponentRegistry::Register<BattleCommandSkillButton>("BattleCommandSkillButton");
     ComponentRegistry::Register<BattleComboSkillButton>("BattleComboSkillButton");
     ComponentRegistry::Register<BattleEnemyAnalyze>("BattleEnemyAnalyze");
+    ComponentRegistry::Register<DamageCell>("DamageCell");
+    ComponentRegistry::Register<BattleStatusDrawer>("BattleStatusDrawer");
+    ComponentRegistry::Register<BattleResultExpPanel>("BattleResultExpPanel");
 }
 
 } // namespace kingdom

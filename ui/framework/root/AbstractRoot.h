@@ -22,6 +22,7 @@
 #include "master/MasterLocalNotice.h"
 #include "people/HumanDataDelivery.h"
 #include "platform/engine/Object.h"
+#include "ui/framework/controls/AtlasImage.h"
 #include "ui/framework/root/AbstractPanel.h"
 #include "ui/screens/title_hud/AlertPanel.h"
 #include "ui/screens/title_hud/AnimatorPanel.h"
@@ -393,6 +394,18 @@ public:
     // The preparation before a match (or a dungeon), closing through closeDelegate; null when it
     // cannot open.
     engine::GameObject* AddMatchPreparePanel(bool dungeonMode, AbstractPanel::CloseDelegate closeDelegate);
+    // A floating number over the target anchor ("DamageCell": no goal; "AllyDamageCell": flies to
+    // the goal), a widget outside the panel stack hung under parent, or the root without one. Null
+    // without a target or when the widget cannot be made.
+    engine::GameObject* AddDamageCell(engine::Transform* target, int32_t value, engine::GameObject* parent,
+                                      float correctY, std::optional<AtlasImage> backGround,
+                                      std::optional<AtlasImage> missImage, float delay,
+                                      std::optional<AtlasImage> effectImage);
+    engine::GameObject* AddAllyDamageCell(engine::Transform* target, int32_t value, engine::GameObject* parent,
+                                          float correctY, engine::Transform* goal,
+                                          std::optional<AtlasImage> backGround,
+                                          std::optional<AtlasImage> missImage, float delay,
+                                          std::optional<AtlasImage> effectImage);
 
     // ---- System screens (AbstractRootSystemOpeners.cpp) ----
     engine::GameObject* AddWebPanel(std::string url, AbstractPanel::CloseDelegate closeDelegate);

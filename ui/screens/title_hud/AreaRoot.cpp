@@ -7,6 +7,7 @@
 #include "platform/engine/MessageTable.h"
 #include "people/HumanData.h"
 #include "ui/framework/TutorialData.h"
+#include "ui/screens/battle_events/battle/BattleResultExpPanel.h"
 #include "ui/screens/life_town/TalkPanel.h"
 #include "ui/screens/title_hud/AreaMainPanel.h"
 #include "world/WorldData.h"
@@ -133,6 +134,27 @@ engine::GameObject* AreaRoot::AddPersonalityChangePanel(const MasterItem* item, 
             return AbstractRoot::AddPersonalityChangePanel(item, hd, slotNo, std::move(closed));
         },
         std::move(closeDelegate));
+}
+
+engine::GameObject* AreaRoot::AddBattleResultExpPanel(AreaController* controller)
+{
+    if (BattleResultExpPanel* open = battleResultExpPanel.Get(); open && !open->IsClosed()) {
+        return &open->GetGameObject();
+    }
+    engine::GameObject* object = AddPanel("BattleResultExpPanel", true);
+    BattleResultExpPanel* panel = object ? object->GetComponent<BattleResultExpPanel>() : nullptr;
+    if (!panel) {
+        return nullptr;
+    }
+    battleResultExpPanel = panel;
+    panel->Initialize(controller);
+    return object;
+}
+
+bool AreaRoot::IsOpenBattleResultExpPanel() const
+{
+    const BattleResultExpPanel* open = battleResultExpPanel.Get();
+    return open && !open->IsClosed();
 }
 
 void AreaRoot::AddMainPanel()

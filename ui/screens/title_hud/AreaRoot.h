@@ -17,6 +17,7 @@ namespace kingdom {
 class AnimalData;
 class AreaController;
 class AreaMainPanel;
+class BattleResultExpPanel;
 class HumanData;
 class ItemData;
 class PlayerNamePlateCell;
@@ -60,12 +61,10 @@ public:
                                           std::string title, NameInputPanel::FinishedDelegate finishedDelegate);
 
     // Opens the experience result of the battle that the controller ran, which ends the battle
-    // through the controller when it closes; null when it cannot open.
-    engine::GameObject* AddBattleResultExpPanel(AreaController* /*controller*/)
-    {
-        // pending: the battle result experience screen ("BattleResultExpPanel", initialised with the controller)
-        return nullptr;
-    }
+    // through the controller when it closes; while one is open it is kept and returned; null when
+    // it cannot open.
+    engine::GameObject* AddBattleResultExpPanel(AreaController* controller);
+    bool IsOpenBattleResultExpPanel() const;
 
     // Opens the field HUD ("AreaMainPanel") once; later calls keep the first.
     void AddMainPanel();
@@ -110,6 +109,7 @@ private:
     std::shared_ptr<HumanData> swapPlayerNewPC;
     engine::Ref<AreaMainPanel> mainPanel;
     engine::Ref<TalkPanel> talkPanel;
+    engine::Ref<BattleResultExpPanel> battleResultExpPanel;
 };
 
 } // namespace kingdom

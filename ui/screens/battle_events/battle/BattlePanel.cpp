@@ -19,14 +19,18 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/MessageTable.h"
 #include "platform/engine/Runtime.h"
+#include "platform/engine/SceneLoader.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/tween/Tweener.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UIPanel.h"
+#include "platform/widgets/UIWidget.h"
 #include "talk/TalkData.h"
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/battle_events/battle/BattleSkillButtons.h"
+#include "ui/screens/battle_events/battle/BattleStatusDrawer.h"
+#include "ui/screens/battle_events/battle/DamageCell.h"
 #include "ui/screens/title_hud/ConfigPanel.h"
 #include "world/WorldData.h"
 
@@ -58,6 +62,14 @@ void BattlePanel::ReadFields(const nlohmann::ordered_json& fields)
     engine::Fields::Read(fields, "AutoBattleButton", autoBattleButtonPath);
     engine::Fields::Read(fields, "TurnObject", turnObjectPath);
     engine::Fields::Read(fields, "TurnLabel", turnLabelPath);
+    engine::Fields::Read(fields, "DamageCellsParent", damageCellsParentPath);
+    engine::Fields::Read(fields, "AllyStatusDrawers", allyStatusDrawerPaths);
+    engine::Fields::Read(fields, "StatusCellTemplate", statusCellTemplatePath);
+    engine::Fields::Read(fields, "StatusCellsParent", statusCellsParentPath);
+    allyDamageCellsParentPaths.assign(3, std::string());
+    for (size_t i = 0; i < allyDamageCellsParentPaths.size(); ++i) {
+        engine::Fields::Read(fields, "Ally" + std::to_string(i + 1) + "DamageCellsParent", allyDamageCellsParentPaths[i]);
+    }
 }
 
 bool BattlePanel::HandleMessage(std::string_view name, const std::any& argument)
@@ -251,11 +263,90 @@ void BattlePanel::battleStart()
     currentState = State::EndTurn;
 }
 
+BattleStatusDrawer* BattlePanel::AllyStatusDrawer(int32_t location) const
+{
+    if (location < 0 || location >= static_cast<int32_t>(allyStatusDrawerPaths.size())) {
+        return nullptr;
+    }
+    engine::GameObject* o = child(allyStatusDrawerPaths[static_cast<size_t>(location)]);
+    return o ? o->GetComponent<BattleStatusDrawer>() : nullptr;
+}
+
 void BattlePanel::createGauge()
 {
-    // The status plates of the fighters come with their own drawer; until then none is made and
-    // the lock-on has no plate to highlight.
+    for (const std::string& path : allyStatusDrawerPaths) {
+        if (engine::GameObject* o = child(path)) {
+            o->SetActive(false);
+        }
+    }
     statusDrawers.clear();
+    const bool playerBattle = battleData->IsPlayerBattle();
+    const bool allyTracking = IsShowTurn() || battleData->IsFreeBattle();
+    for (const std::shared_ptr<BattleMember>& m : battleData->Members()) {
+        const auto location = static_cast<BattleData::Location>(m->GetLocation());
+        if (playerBattle && m->IsAlly()) {
+            if (BattleStatusDrawer* fixed = AllyStatusDrawer(m->GetLocation())) {
+                fixed->GetGameObject().SetActive(true);
+                fixed->Initialize(this, m.get(), false);
+            }
+            if (allyTracking) {
+                AddStatusCell(*m, location);
+            }
+        } else if (BattleStatusDrawer* plate = AddStatusCell(*m, location)) {
+            statusDrawers.emplace_back(plate);
+        }
+    }
+    updateGauge(false);
+}
+
+std::vector<BattleStatusDrawer*> BattlePanel::plates() const
+{
+    std::vector<BattleStatusDrawer*> found;
+    for (int32_t location = 0; location < static_cast<int32_t>(allyStatusDrawerPaths.size()); ++location) {
+        BattleStatusDrawer* fixed = AllyStatusDrawer(location);
+        if (fixed && fixed->GetGameObject().ActiveSelf()) {
+            found.push_back(fixed);
+        }
+    }
+    if (engine::GameObject* parent = child(statusCellsParentPath)) {
+        for (engine::GameObject* o : parent->Children()) {
+            if (BattleStatusDrawer* tracking = o->GetComponent<BattleStatusDrawer>(); tracking && !o->IsDestroyRequested()) {
+                found.push_back(tracking);
+            }
+        }
+    }
+    return found;
+}
+
+BattleStatusDrawer* BattlePanel::AddStatusCell(BattleMember& member, BattleData::Location location)
+{
+    engine::GameObject* source = child(statusCellTemplatePath);
+    if (!source) {
+        return nullptr;
+    }
+    engine::GameObject* parent = child(statusCellsParentPath);
+    engine::GameObject* copy = engine::SceneLoader::Clone(*source, parent ? parent : &GetGameObject());
+    BattleStatusDrawer* plate = copy ? copy->GetComponent<BattleStatusDrawer>() : nullptr;
+    if (!plate) {
+        return nullptr;
+    }
+    copy->GetTransform().SetLocalScale(engine::Vector3::One());
+    copy->SetActive(true);
+    // Plates of lower locations draw above those of higher ones.
+    const int32_t depthChange = 120 - 10 * static_cast<int32_t>(location);
+    std::vector<engine::GameObject*> open{copy};
+    while (!open.empty()) {
+        engine::GameObject* o = open.back();
+        open.pop_back();
+        for (engine::UIWidget* w : o->GetComponents<engine::UIWidget>()) {
+            w->SetDepth(w->Depth() + depthChange);
+        }
+        for (engine::GameObject* c : o->Children()) {
+            open.push_back(c);
+        }
+    }
+    plate->Initialize(this, &member, true);
+    return plate;
 }
 
 // ---- The frame ----
@@ -346,6 +437,10 @@ engine::Routine BattlePanel::updateAttacker()
     const std::shared_ptr<BattleMember> held = attackers[static_cast<size_t>(currentAttackerIndex)];
     if (battleData->UpdateEnemyLocation()) {
         co_await engine::WaitSeconds{1.0f};
+    }
+    for (BattleStatusDrawer* plate : plates()) {
+        plate->HideWeakness();
+        plate->ShowDefenseMark(SkillData::None());
     }
     if (!fighter->IsAvailableSkills()) {
         if (fighter->RecoveryCP() == 0) {
@@ -600,9 +695,57 @@ void BattlePanel::setPanelEnabled(bool enabled)
     }
 }
 
-void BattlePanel::AddDamageCell(BattleMember& /*fighter*/, int32_t /*value*/, bool /*critical*/, DamageType /*damageType*/)
+void BattlePanel::AddDamageCell(BattleMember& fighter, int32_t value, bool critical, DamageType damageType)
 {
-    // pending: the damage, heal and miss numbers over the fighters
+    AbstractRoot* root = Root();
+    Animal* actor = fighter.ViewObject();
+    if (!root || !actor || !fighter.IsView()) {
+        return;
+    }
+    std::erase_if(damageCells, [](const engine::Ref<engine::GameObject>& cell) { return cell.Get() == nullptr; });
+    engine::Transform* anchor = actor->CenterTarget();
+    engine::Transform* goal = nullptr;
+    if (battleData && battleData->IsPlayerBattle() && fighter.IsAlly()) {
+        const int32_t location = fighter.GetLocation();
+        if (location >= 0 && location < static_cast<int32_t>(allyDamageCellsParentPaths.size())) {
+            if (engine::GameObject* o = child(allyDamageCellsParentPaths[static_cast<size_t>(location)])) {
+                goal = &o->GetTransform();
+            }
+        }
+    }
+    int32_t stacked = 0;
+    for (const engine::Ref<engine::GameObject>& cell : damageCells) {
+        const DamageCell* shown = cell.Get() ? cell.Get()->GetComponent<DamageCell>() : nullptr;
+        if (shown && anchor && shown->Target() == anchor && shown->IsBeginning()) {
+            ++stacked;
+        }
+    }
+    const float correctY = 70.0f * static_cast<float>(stacked);
+    const std::optional<AtlasImage> background =
+        critical ? std::optional<AtlasImage>(AtlasImage::critical_mark) : std::nullopt;
+    std::optional<AtlasImage> effect;
+    switch (damageType) {
+    case DamageType::Break:
+        effect = AtlasImage::break_mark;
+        break;
+    case DamageType::Counter:
+        effect = AtlasImage::counter_mark;
+        break;
+    case DamageType::CounterBreak:
+        effect = AtlasImage::cbreak_mark;
+        break;
+    case DamageType::None:
+        break;
+    }
+    engine::GameObject* parent = DamageCellsParent();
+    engine::GameObject* created =
+        value == 0 || !goal
+            ? root->AddDamageCell(anchor, value, parent, correctY, background, AtlasImage::miss_mark, 0.0f, effect)
+            : root->AddAllyDamageCell(anchor, value, parent, correctY, goal, background, AtlasImage::miss_mark, 0.0f,
+                                      effect);
+    if (created) {
+        damageCells.emplace_back(created);
+    }
 }
 
 void BattlePanel::destroyDamageCells()

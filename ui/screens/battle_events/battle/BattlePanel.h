@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/BattleData.h"
 #include "battle/BattleScreen.h"
 #include "platform/engine/Object.h"
 #include "ui/framework/root/AbstractPanel.h"
@@ -29,6 +30,7 @@ class BattleComboSkillButton;
 class BattleCommandSkillButton;
 class BattleData;
 class BattleEnemyAnalyze;
+class BattleStatusDrawer;
 class ConfigPanel;
 class CutInSprite;
 class SkillCamera;
@@ -51,7 +53,9 @@ public:
     // "SpecialSkillButton", "SPSkillDrawer", "SpecialSkillGauge", "ComboGauge", "CpLabel",
     // "CommandSkillButtons" [5], "ComboSkillButtons" [5], "ComboBonusLabels" [...],
     // "TweenPositions" [...], "ComboWindow" (with its cut-in), "LockOnSight" (with its alpha tween),
-    // "AutoBattlePanel", "AutoBattleButton", "TurnObject", "TurnLabel".
+    // "AutoBattlePanel", "AutoBattleButton", "TurnObject", "TurnLabel", "DamageCellsParent",
+    // "Ally1DamageCellsParent" to "Ally3DamageCellsParent" (the party's number goals),
+    // "AllyStatusDrawers" [3, by location], "StatusCellTemplate", "StatusCellsParent".
     void ReadFields(const nlohmann::ordered_json& fields) override;
     bool HandleMessage(std::string_view name, const std::any& argument) override;
 
@@ -84,6 +88,13 @@ public:
     void WaitSecondsAndRun(float seconds, std::function<void()> action) override;
     // The acting fighter's action is over: the next fighter, the turn's end or the battle's end.
     void EndCombo() override;
+    // A tracking plate for the fighter, drawn above the plates of higher locations; null without
+    // the plate template.
+    BattleStatusDrawer* AddStatusCell(BattleMember& member, BattleData::Location location);
+    // The party's fixed plate of that location; null beyond the three.
+    BattleStatusDrawer* AllyStatusDrawer(int32_t location) const;
+    // The tracking plates that can be locked on (gone ones read null).
+    const std::vector<engine::Ref<BattleStatusDrawer>>& StatusDrawers() const { return statusDrawers; }
     // The target's side has the strictly higher share of its HP left.
     bool IsLeading(const BattleMember& target) const;
 
@@ -144,6 +155,9 @@ public:
     engine::UILabel* ComboBonusLabel(int32_t index) const;
     BattleEnemyAnalyze* EnemyAnalyze() const;
     bool IsBattleEndRequested() const { return battleEndRequested; }
+    engine::GameObject* DamageCellsParent() const { return child(damageCellsParentPath); }
+    // The numbers still shown (gone ones read null).
+    const std::vector<engine::Ref<engine::GameObject>>& DamageCells() const { return damageCells; }
 
 protected:
     void Update() override;
@@ -176,11 +190,13 @@ private:
     void restoreMainCamera();
 
     void createGauge();
+    // Every plate shown: the party's fixed ones and the tracking ones.
+    std::vector<BattleStatusDrawer*> plates() const;
     void destroyDamageCells();
 
     State currentState = State::InPreparation;
     std::shared_ptr<BattleData> battleData;
-    std::vector<engine::Ref<engine::GameObject>> statusDrawers;
+    std::vector<engine::Ref<BattleStatusDrawer>> statusDrawers;
     std::vector<std::shared_ptr<BattleMember>> attackers;
     int32_t currentAttackerIndex = 0;
     engine::Ref<BattleCamera> battleCamera;
@@ -212,6 +228,11 @@ private:
     std::string autoBattleButtonPath;
     std::string turnObjectPath;
     std::string turnLabelPath;
+    std::string damageCellsParentPath;
+    std::vector<std::string> allyDamageCellsParentPaths;
+    std::vector<std::string> allyStatusDrawerPaths;
+    std::string statusCellTemplatePath;
+    std::string statusCellsParentPath;
 };
 
 } // namespace kingdom

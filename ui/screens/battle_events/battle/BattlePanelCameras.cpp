@@ -19,6 +19,7 @@
 #include "platform/tween/Tweener.h"
 #include "platform/widgets/UISprite.h"
 #include "ui/framework/root/AbstractRoot.h"
+#include "ui/screens/battle_events/battle/BattleStatusDrawer.h"
 
 namespace kingdom {
 
@@ -194,6 +195,11 @@ void BattlePanel::SetLockOnTarget(BattleMember* target)
         return;
     }
     lockOnTarget = target;
+    for (const engine::Ref<BattleStatusDrawer>& plate : statusDrawers) {
+        if (BattleStatusDrawer* shown = plate.Get()) {
+            shown->SetEnabledNamePlateForeGround(shown->Target() == target);
+        }
+    }
     if (engine::Tweener* fade = alphaTween(lockOnSightPath)) {
         fade->PlayForward();
     }
@@ -203,6 +209,11 @@ void BattlePanel::SetLockOnTarget(BattleMember* target)
 void BattlePanel::clearLockOn()
 {
     lockOnTarget = nullptr;
+    for (const engine::Ref<BattleStatusDrawer>& plate : statusDrawers) {
+        if (BattleStatusDrawer* shown = plate.Get()) {
+            shown->SetEnabledNamePlateForeGround(false);
+        }
+    }
     if (engine::Tweener* fade = alphaTween(lockOnSightPath)) {
         fade->PlayReverse();
     }
