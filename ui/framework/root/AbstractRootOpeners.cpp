@@ -27,6 +27,7 @@
 #include "ui/framework/lists/SortType.h"
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/characters/FamilyTreePanel.h"
+#include "ui/screens/characters/CostumeChangeWarningPanel.h"
 #include "ui/screens/characters/FamilyTreeProfilePanel.h"
 #include "ui/screens/characters/ProfilePanel.h"
 #include "ui/screens/items_shops/common/ArticleListPanel.h"
@@ -130,9 +131,24 @@ engine::GameObject* AbstractRoot::AddCostumeChangeWarningPanel(AnimalData* targe
     if (PremiumData::IsPremium()) {
         return AddCostumeChangePanel(target, std::move(closeDelegate));
     }
-    AddPanel("CostumeChangeWarningPanel", true);
-    // pending: the costume warning screen (CostumeChangeWarningPanel::Initialize with whether the target is the player, a close callback opening the bag's costume tab for the player else calling closeDelegate, and a discard callback opening AddCostumeChangePanel once premium)
-    return nullptr;
+    const bool pc = target && target->IsPlayer();
+    AbstractPanel::CloseDelegate onClose = closeDelegate;
+    if (pc) {
+        onClose = [] {
+            if (AbstractRoot* root = AbstractRoot::Find()) {
+                root->AddItemBagPanel(true, true, nullptr);
+            }
+        };
+    }
+    // Left for the costume change once the player became premium in the shop.
+    AbstractPanel::CloseDelegate onPremium = [target, closeDelegate] {
+        if (PremiumData::IsPremium()) {
+            if (AbstractRoot* root = AbstractRoot::Find()) {
+                root->AddCostumeChangePanel(target, closeDelegate);
+            }
+        }
+    };
+    return AddPlainPanel<CostumeChangeWarningPanel>("CostumeChangeWarningPanel", pc, std::move(onClose), std::move(onPremium));
 }
 
 // ---- Field and town screens ----
