@@ -27,6 +27,7 @@
 #include "ui/framework/lists/SortType.h"
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/characters/FamilyTreePanel.h"
+#include "ui/screens/characters/CostumeChangePanel.h"
 #include "ui/screens/characters/CostumeChangeWarningPanel.h"
 #include "ui/screens/characters/FamilyTreeProfilePanel.h"
 #include "ui/screens/characters/ProfilePanel.h"
@@ -119,10 +120,28 @@ engine::GameObject* AbstractRoot::AddCharacterSlotListPanel(std::function<void()
     return nullptr;
 }
 
-engine::GameObject* AbstractRoot::AddCostumeChangePanel(AnimalData* /*target*/, AbstractPanel::CloseDelegate /*closeDelegate*/)
+engine::GameObject* AbstractRoot::AddCostumeChangePanel(AnimalData* target, AbstractPanel::CloseDelegate closeDelegate)
 {
-    AddPanel("CostumeChangePanel", true);
-    // pending: the costume change screen (CostumeChangePanel::Initialize with target, closeDelegate)
+    return AddPlainPanel<CostumeChangePanel>("CostumeChangePanel", target, std::move(closeDelegate));
+}
+
+engine::GameObject* AbstractRoot::AddCoordinateNoteRecordPanel(HumanData* /*target*/, const std::string& /*modelMotionName*/,
+                                                               uint32_t /*costumeItemId*/,
+                                                               std::shared_ptr<AccessoryData> /*accessoryData*/,
+                                                               AbstractPanel::CloseDelegate /*closeDelegate*/)
+{
+    AddPanel("CoordinateNotePanel", true);
+    // pending: the coordinate notes in Record mode (CoordinateNotePanel::Initialize with target, modelMotionName, costumeItemId, accessoryData, closeDelegate)
+    return nullptr;
+}
+
+engine::GameObject* AbstractRoot::AddCoordinateNoteDressUpPanel(
+    HumanData* /*target*/, const std::string& /*modelMotionName*/, uint32_t /*costumeItemId*/,
+    std::shared_ptr<AccessoryData> /*accessoryData*/, AbstractPanel::CloseDelegate /*closeDelegate*/,
+    std::function<bool(const std::shared_ptr<CoordinateData>&)> /*decisionCallBack*/)
+{
+    AddPanel("CoordinateNotePanel", true);
+    // pending: the coordinate notes in Dressup mode (CoordinateNotePanel::Initialize with target, modelMotionName, costumeItemId, accessoryData, closeDelegate, decisionCallBack)
     return nullptr;
 }
 

@@ -8,9 +8,11 @@
 #include "people/CostumeData.h"
 #include "people/HumanData.h"
 #include "people/ImuData.h"
+#include "testing/AnimalModelTestAccess.h"
 #include "testing/MasterRows.h"
 #include "testing/SmallKingdom.h"
 #include "testing/UiFixture.h"
+#include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/items_shops/common/ItemUtility.h"
 #include "ui/screens/items_shops/items/ItemListPanel.h"
 #include "world/SaveInfo.h"
@@ -187,6 +189,88 @@ TEST_F(CostumeChangeRulesTest, ARefusedDressingChangesNothing)
         EXPECT_EQ(parts ? parts->GetCurrentEquip(AccessoryType::Head) : 0u, 0u) << c.what;
     }
     EXPECT_FALSE(citizen->IsGaveCostume());
+}
+
+// The screen itself, opened for a wearer; model loads are held and never answered.
+class CostumeChangeScreenTest : public CostumeChangeRulesTest {
+protected:
+    void SetUp() override
+    {
+        CostumeChangeRulesTest::SetUp();
+        AnimalModelTestAccess::Capture(requests);
+    }
+    void TearDown() override
+    {
+        AnimalModelTestAccess::Release();
+        CostumeChangeRulesTest::TearDown();
+    }
+    CostumeChangePanel* Open(AnimalData* target)
+    {
+        engine::GameObject* object = root->AddCostumeChangePanel(target, [this] { ++closed; });
+        return object ? object->GetComponent<CostumeChangePanel>() : nullptr;
+    }
+
+    std::vector<AnimalModelTestAccess::Request> requests;
+    int closed = 0;
+};
+
+TEST_F(CostumeChangeScreenTest, TappingTheChosenCostumeAgainTakesItOff)
+{
+    ASSERT_TRUE(CostumeChangePanel::setCostume(player, Coat));
+    CostumeChangePanel* panel = Open(player);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->TmpCostumeItemId(), Coat);
+    EXPECT_TRUE(panel->IsSelected(ItemData(Coat, 1)));
+    EXPECT_FALSE(panel->isChanged());
+    panel->select(ItemData(Coat, 1));
+    EXPECT_EQ(panel->TmpCostumeItemId(), 0u);
+    EXPECT_EQ(panel->TmpCostumeId(), CostumeChangePanel::getCostumeId(player, 0, Page::Costume));
+    EXPECT_TRUE(panel->isChanged());
+    panel->select(ItemData(Glasses, 1));
+    panel->select(ItemData(Glasses, 1));
+    EXPECT_EQ(panel->WorkingAccessory()->GetCurrentEquip(AccessoryType::Glass), 0u) << "on and off again";
+}
+
+TEST_F(CostumeChangeScreenTest, DecidingDressesTheWearerAndCloses)
+{
+    CostumeChangePanel* panel = Open(citizen.get());
+    ASSERT_NE(panel, nullptr);
+    panel->select(ItemData(Cape, 1));
+    panel->select(ItemData(Glasses, 1));
+    panel->DecisionButtonClick();
+    Frames(1);
+    EXPECT_EQ(citizen->CurrentCostumeItemId(), Cape);
+    EXPECT_EQ(citizen->Accessory()->GetCurrentEquip(AccessoryType::Glass), Glasses);
+    EXPECT_EQ(player->CountItem(Cape), 1);
+    EXPECT_EQ(player->CountItem(Glasses), 1);
+    EXPECT_TRUE(citizen->IsGaveCostume());
+    EXPECT_TRUE(citizen->IsGaveGlass());
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(root->FindPanel<CostumeChangePanel>(), nullptr);
+}
+
+TEST_F(CostumeChangeScreenTest, BackDiscardsEveryChoice)
+{
+    CostumeChangePanel* panel = Open(player);
+    ASSERT_NE(panel, nullptr);
+    panel->select(ItemData(Cape, 1));
+    panel->CloseButtonClick();
+    Frames(1);
+    EXPECT_EQ(player->CurrentCostumeItemId(), 0u);
+    EXPECT_EQ(player->CountItem(Cape), 2);
+    EXPECT_EQ(closed, 1);
+}
+
+TEST_F(CostumeChangeScreenTest, AnImuHasNoHipOrWeddingFilter)
+{
+    const std::vector<FilterType> human = CostumeChangePanel::FilterTypes(player);
+    const std::vector<FilterType> pet = CostumeChangePanel::FilterTypes(imu.get());
+    const auto has = [](const std::vector<FilterType>& v, FilterType t) { return std::find(v.begin(), v.end(), t) != v.end(); };
+    for (FilterType t : {FilterType::Costume_Hip, FilterType::Costume_Wedding}) {
+        EXPECT_TRUE(has(human, t));
+        EXPECT_FALSE(has(pet, t));
+    }
+    EXPECT_EQ(human.size(), pet.size() + 2);
 }
 
 TEST(ItemListPanelAddItemList, JoinsRemovesAndAppends)

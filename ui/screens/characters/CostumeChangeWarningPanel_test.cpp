@@ -13,6 +13,7 @@
 #include "testing/SmallKingdom.h"
 #include "testing/UiFixture.h"
 #include "ui/framework/root/AbstractRoot.h"
+#include "ui/screens/characters/CostumeChangePanel.h"
 #include "ui/screens/title_hud/FooterButton.h"
 #include "world/WorldData.h"
 
@@ -53,7 +54,7 @@ TEST_F(CostumeChangeWarningTest, APremiumPlayerNeverSeesIt)
 {
     BecomePremium();
     EXPECT_EQ(Open(player), nullptr);
-    EXPECT_EQ(Open(citizen.get()), nullptr);
+    EXPECT_NE(root->FindPanel<CostumeChangePanel>(), nullptr) << "straight to the costume change";
 }
 
 TEST_F(CostumeChangeWarningTest, TheTextsFollowTheWearer)
@@ -105,6 +106,9 @@ TEST_F(CostumeChangeWarningTest, BecomingPremiumInTheShopLeavesWithoutTheCloseAc
     Frames(1);
     EXPECT_EQ(root->FindPanel<CostumeChangeWarningPanel>(), nullptr);
     EXPECT_EQ(closed, 0) << "the caller's close action is dropped";
+    CostumeChangePanel* dressing = root->FindPanel<CostumeChangePanel>();
+    ASSERT_NE(dressing, nullptr) << "the costume change follows";
+    EXPECT_EQ(dressing->Target(), citizen.get());
 }
 
 } // namespace
