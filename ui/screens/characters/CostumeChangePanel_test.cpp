@@ -14,6 +14,9 @@
 #include "testing/UiFixture.h"
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/items_shops/common/ItemUtility.h"
+#include "ui/screens/title_hud/AlertPanel.h"
+#include "core/resources/SystemTextExt.h"
+#include "core/util/StringExt.h"
 #include "ui/screens/items_shops/items/ItemListPanel.h"
 #include "world/SaveInfo.h"
 #include "world/WorldData.h"
@@ -247,6 +250,29 @@ TEST_F(CostumeChangeScreenTest, DecidingDressesTheWearerAndCloses)
     EXPECT_TRUE(citizen->IsGaveGlass());
     EXPECT_EQ(closed, 1);
     EXPECT_EQ(root->FindPanel<CostumeChangePanel>(), nullptr);
+}
+
+TEST_F(CostumeChangeScreenTest, ALicenceCostumeAsksFirstAndNoChangesNothing)
+{
+    CostumeChangePanel* panel = Open(player);
+    ASSERT_NE(panel, nullptr);
+    panel->select(ItemData(Licence, 1));
+    panel->DecisionButtonClick();
+    AlertPanel* alert = root->FindPanel<AlertPanel>();
+    ASSERT_NE(alert, nullptr);
+    EXPECT_EQ(alert->MessageText(), StringExt::FormatText(SystemTextExt::Text(SystemText::CostumeLicenseWarning),
+                                                          {Master::GetItemRecord(Licence)->Name().value_or("")}));
+    ASSERT_EQ(alert->ButtonParams().size(), 2u);
+    EXPECT_EQ(alert->ButtonParams()[0].ButtonText, SystemTextExt::Text(SystemText::No));
+    alert->ButtonParams()[0].CallAction();
+    EXPECT_EQ(player->CurrentCostumeItemId(), 0u) << "No: nothing worn";
+    EXPECT_EQ(player->CountItem(Licence), 2);
+    EXPECT_EQ(closed, 0);
+
+    alert->ButtonParams()[1].CallAction();
+    Frames(1);
+    EXPECT_EQ(player->CurrentCostumeItemId(), Licence) << "Yes: worn";
+    EXPECT_EQ(closed, 1);
 }
 
 TEST_F(CostumeChangeScreenTest, BackDiscardsEveryChoice)
