@@ -36,11 +36,15 @@ void ExpectSampleRows()
     EXPECT_TRUE(Master::GetSkillRecord(101)->IsLargeAttack());
     EXPECT_EQ(Master::GetSkillRecord(101)->CameraType(), SkillCameraType::Normal);
 
-    for (uint32_t id : {2401u, 2411u}) {
-        const MasterItem* glasses = Master::GetItemRecord(id);
-        ASSERT_NE(glasses, nullptr) << id;
-        EXPECT_TRUE(glasses->IsAccessory()) << id;
+    for (uint32_t id : {2401u, 2411u, 2421u, 2431u, 2432u, 2441u}) {
+        const MasterItem* accessory = Master::GetItemRecord(id);
+        ASSERT_NE(accessory, nullptr) << id;
+        EXPECT_TRUE(accessory->IsAccessory()) << id;
     }
+    EXPECT_TRUE(Master::GetItemRecord(2432)->IsCharges());
+    EXPECT_TRUE(Master::GetItemRecord(2450)->IsDye());
+    EXPECT_TRUE(Master::GetItemRecord(6201)->IsCostume());
+    EXPECT_NE(Master::GetItemRecord(2500), nullptr);
     for (uint32_t id : {4420u, 4440u, 4603u, 4700u, 4701u, 4702u, 4703u, 200u, 201u, 1710u, 2502u}) {
         EXPECT_NE(Master::GetItemRecord(id), nullptr) << id;
     }

@@ -23,6 +23,9 @@
 #include "ui/screens/characters/AnimalModelDrawer.h"
 #include "ui/screens/characters/CharacterCustomizeButton.h"
 #include "ui/screens/characters/CharacterMarkerIcon.h"
+#include "ui/screens/characters/CostumeChangeListCell.h"
+#include "ui/screens/characters/CostumeChangePanel.h"
+#include "ui/screens/characters/CostumeChangeWarningPanel.h"
 #include "ui/screens/characters/CharacterCreatePanel.h"
 #include "ui/screens/characters/FaceChangePanel.h"
 #include "ui/screens/characters/MarriageFamilyNameSelectPanel.h"
@@ -285,6 +288,9 @@ void RegisterUiComponents()
     ComponentRegistry::Register<CharacterCreatePanel>("CharacterCreatePanel");
     ComponentRegistry::Register<FaceChangePanel>("FaceChangePanel");
     ComponentRegistry::Register<PersonalityChangePanel>("PersonalityChangePanel");
+    ComponentRegistry::Register<CostumeChangeWarningPanel>("CostumeChangeWarningPanel");
+    ComponentRegistry::Register<CostumeChangePanel>("CostumeChangePanel");
+    ComponentRegistry::Register<CostumeChangeListCell>("CostumeChangeListCell");
     ComponentRegistry::Register<MarriageFamilyNameSelectPanel>("MarriageFamilyNameSelectPanel");
     ComponentRegistry::Register<UI::CharacterCustomize::ChangeSkinColorList>("ChangeSkinColorList");
     ComponentRegistry::Register<UI::CharacterCustomize::ChangeEyebrowList>("ChangeEyebrowList");

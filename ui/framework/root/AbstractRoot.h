@@ -45,9 +45,11 @@ class UIRoot;
 
 namespace kingdom {
 
+class AccessoryData;
 class AnimalData;
 class ArticleData;
 class BattleData;
+class CoordinateData;
 class AreaMainPanel;
 class AtlasManager;
 class FishingData;
@@ -299,6 +301,15 @@ public:
     // The list's message: the minutes until one skip comes back.
     static std::string SkipItemListMessage();
     engine::GameObject* AddCostumeChangePanel(AnimalData* target, AbstractPanel::CloseDelegate closeDelegate);
+    // The coordinate notes over the costume change: writing the current choice into a slot, or taking a
+    // slot's outfit back through decisionCallBack.
+    engine::GameObject* AddCoordinateNoteRecordPanel(HumanData* target, const std::string& modelMotionName,
+                                                     uint32_t costumeItemId, std::shared_ptr<AccessoryData> accessoryData,
+                                                     AbstractPanel::CloseDelegate closeDelegate);
+    engine::GameObject* AddCoordinateNoteDressUpPanel(HumanData* target, const std::string& modelMotionName,
+                                                      uint32_t costumeItemId, std::shared_ptr<AccessoryData> accessoryData,
+                                                      AbstractPanel::CloseDelegate closeDelegate,
+                                                      std::function<bool(const std::shared_ptr<CoordinateData>&)> decisionCallBack);
     // The costume screen under premium, else its warning first.
     engine::GameObject* AddCostumeChangeWarningPanel(AnimalData* target, AbstractPanel::CloseDelegate closeDelegate);
     engine::GameObject* AddItemBagPanel(bool costumeTabEnable, bool allCloseFlag,

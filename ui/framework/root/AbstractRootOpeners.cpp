@@ -28,6 +28,8 @@
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/characters/FriendListPanel.h"
 #include "ui/screens/characters/FamilyTreePanel.h"
+#include "ui/screens/characters/CostumeChangePanel.h"
+#include "ui/screens/characters/CostumeChangeWarningPanel.h"
 #include "ui/screens/characters/FamilyTreeProfilePanel.h"
 #include "ui/screens/characters/ProfilePanel.h"
 #include "ui/screens/items_shops/common/ArticleListPanel.h"
@@ -121,10 +123,28 @@ engine::GameObject* AbstractRoot::AddCharacterSlotListPanel(std::function<void()
     return nullptr;
 }
 
-engine::GameObject* AbstractRoot::AddCostumeChangePanel(AnimalData* /*target*/, AbstractPanel::CloseDelegate /*closeDelegate*/)
+engine::GameObject* AbstractRoot::AddCostumeChangePanel(AnimalData* target, AbstractPanel::CloseDelegate closeDelegate)
 {
-    AddPanel("CostumeChangePanel", true);
-    // pending: the costume change screen (CostumeChangePanel::Initialize with target, closeDelegate)
+    return AddPlainPanel<CostumeChangePanel>("CostumeChangePanel", target, std::move(closeDelegate));
+}
+
+engine::GameObject* AbstractRoot::AddCoordinateNoteRecordPanel(HumanData* /*target*/, const std::string& /*modelMotionName*/,
+                                                               uint32_t /*costumeItemId*/,
+                                                               std::shared_ptr<AccessoryData> /*accessoryData*/,
+                                                               AbstractPanel::CloseDelegate /*closeDelegate*/)
+{
+    AddPanel("CoordinateNotePanel", true);
+    // pending: the coordinate notes in Record mode (CoordinateNotePanel::Initialize with target, modelMotionName, costumeItemId, accessoryData, closeDelegate)
+    return nullptr;
+}
+
+engine::GameObject* AbstractRoot::AddCoordinateNoteDressUpPanel(
+    HumanData* /*target*/, const std::string& /*modelMotionName*/, uint32_t /*costumeItemId*/,
+    std::shared_ptr<AccessoryData> /*accessoryData*/, AbstractPanel::CloseDelegate /*closeDelegate*/,
+    std::function<bool(const std::shared_ptr<CoordinateData>&)> /*decisionCallBack*/)
+{
+    AddPanel("CoordinateNotePanel", true);
+    // pending: the coordinate notes in Dressup mode (CoordinateNotePanel::Initialize with target, modelMotionName, costumeItemId, accessoryData, closeDelegate, decisionCallBack)
     return nullptr;
 }
 
@@ -133,9 +153,24 @@ engine::GameObject* AbstractRoot::AddCostumeChangeWarningPanel(AnimalData* targe
     if (PremiumData::IsPremium()) {
         return AddCostumeChangePanel(target, std::move(closeDelegate));
     }
-    AddPanel("CostumeChangeWarningPanel", true);
-    // pending: the costume warning screen (CostumeChangeWarningPanel::Initialize with whether the target is the player, a close callback opening the bag's costume tab for the player else calling closeDelegate, and a discard callback opening AddCostumeChangePanel once premium)
-    return nullptr;
+    const bool pc = target && target->IsPlayer();
+    AbstractPanel::CloseDelegate onClose = closeDelegate;
+    if (pc) {
+        onClose = [] {
+            if (AbstractRoot* root = AbstractRoot::Find()) {
+                root->AddItemBagPanel(true, true, nullptr);
+            }
+        };
+    }
+    // Left for the costume change once the player became premium in the shop.
+    AbstractPanel::CloseDelegate onPremium = [target, closeDelegate] {
+        if (PremiumData::IsPremium()) {
+            if (AbstractRoot* root = AbstractRoot::Find()) {
+                root->AddCostumeChangePanel(target, closeDelegate);
+            }
+        }
+    };
+    return AddPlainPanel<CostumeChangeWarningPanel>("CostumeChangeWarningPanel", pc, std::move(onClose), std::move(onPremium));
 }
 
 // ---- Field and town screens ----

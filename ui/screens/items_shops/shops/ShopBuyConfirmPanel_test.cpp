@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/util/StringExt.h"
 #include "platform/widgets/UIButton.h"
 #include "platform/widgets/UISprite.h"
 #include "server/user/UserServerFixture.h"
