@@ -57,7 +57,7 @@ public:
     void DecisionButtonClick();
     // Dresses the being with the choice, saves the player when something changed, and closes.
     void apply();
-    void alertCloseButtonClick();
+    void alertCloseButtonClick() override;
     // The filter pull-down's types for the being: without hip and wedding items for a non-human.
     static std::vector<FilterType> FilterTypes(const AnimalData* animal);
 

@@ -28,7 +28,6 @@ bool MarriageFamilyNameSelectPanel::HandleMessage(std::string_view name, const s
     static const engine::MessageTable<P> table{
         {"MaleFamilyNameButtonClick", [](P& p, const std::any&) { p.MaleFamilyNameButtonClick(); }},
         {"FemaleFamilyNameButtonClick", [](P& p, const std::any&) { p.FemaleFamilyNameButtonClick(); }},
-        {"alertCloseButtonClick", [](P& p, const std::any&) { p.alertCloseButtonClick(); }},
     };
     return table.Dispatch(*this, name, argument) || AbstractPanel::HandleMessage(name, argument);
 }

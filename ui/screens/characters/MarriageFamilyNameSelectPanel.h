@@ -32,7 +32,6 @@ public:
     // A pick asks to confirm that name; Yes closes the panel with it, No leaves it open.
     void MaleFamilyNameButtonClick();
     void FemaleFamilyNameButtonClick();
-    void alertCloseButtonClick() { playSE("se_cancel"); }
     // Clears the pause and hands the last picked name (none before a pick) to the callback, once.
     void Close() override;
 

@@ -37,7 +37,6 @@ bool PersonalityChangePanel::HandleMessage(std::string_view name, const std::any
         {"DecisionButtonClick", [](P& p, const std::any&) { p.DecisionButtonClick(); }},
         {"changePersonalityButtonClick", [](P& p, const std::any&) { p.changePersonalityButtonClick(); }},
         {"shopButtonClick", [](P& p, const std::any&) { p.shopButtonClick(); }},
-        {"alertCloseButtonClick", [](P& p, const std::any&) { p.alertCloseButtonClick(); }},
     };
     return table.Dispatch(*this, name, argument) || AbstractPanel::HandleMessage(name, argument);
 }

@@ -46,7 +46,6 @@ public:
     void DecisionButtonClick();
     void changePersonalityButtonClick();
     void shopButtonClick();
-    void alertCloseButtonClick() { playSE("se_cancel"); }
     void Close() override;
 
     // Entry i: positive i / 16, diligence (i / 4) % 4, gentle i % 4.

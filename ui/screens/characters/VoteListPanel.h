@@ -36,7 +36,7 @@ public:
 
     void VoteButtonClick();
     void voteConfirmButtonClick();
-    void alertCloseButtonClick();
+    void alertCloseButtonClick() override;
 };
 
 } // namespace kingdom

@@ -46,7 +46,7 @@ public:
     bool PasswordInputResult(const std::string& inputPass, const std::string& inputConfirmPass) override;
     void execRemoveAccount();
     void onSuccessRemoveOkButton();
-    void alertOKButtonClick() { playSE("se_ok"); }
+    void alertOKButtonClick() override { playSE("se_ok"); }
     // This month's removals exceed the limit.
     bool isLimitOverRemove();
     // This month's removals: the stored count while the stored month is this one, else 0.

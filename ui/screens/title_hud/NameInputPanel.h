@@ -50,8 +50,8 @@ public:
     // The confirmation's Yes: the finished callback once with the name, then the dialog closes.
     void nameInputFinishButtonClick();
     // The error alert's Back and the confirmation's No: the dialog stays as it is.
-    void alertOKButtonClick() {}
-    void alertCloseButtonClick() {}
+    void alertOKButtonClick() override {}
+    void alertCloseButtonClick() override {}
 
     // The field's value, or its default text while the value is empty.
     std::string InputValue() const;

@@ -29,8 +29,8 @@ public:
     void Initialize();
     void DecisionButtonClick();
     void nameInputFinishButtonClick();
-    void alertOKButtonClick() {}
-    void alertCloseButtonClick() {}
+    void alertOKButtonClick() override {}
+    void alertCloseButtonClick() override {}
 
     // The cleaned nickname (trimmed, without line feeds, half-width katakana widened) and in err the
     // first rule it breaks.

@@ -75,7 +75,7 @@ public:
     void closeLocalPlay() { isViewLocalPlayWarning = false; }
     void newGameButtonClick();
     void loadGameButtonClick();
-    void alertCloseButtonClick();
+    void alertCloseButtonClick() override;
 
     // ---- Options and cache maintenance ----
     void OptionOpenButton();
