@@ -680,7 +680,9 @@ void TalkEffect::OpenProposePanel(AnimalData* spk, AnimalData* lsn)
         return;
     }
     if (s->IsPlayer() || l->IsPlayer()) {
-        // pending: the wedding reservation panel of the area UI root (AreaRoot::AddWeddingReservationPanel)
+        if (AreaRoot* root = AreaRoot::FindAreaRoot()) {
+            root->AddWeddingReservationPanel(nullptr);
+        }
     }
 }
 

@@ -361,8 +361,7 @@ bool Human::ZoneAction(Zone* zone)
         }
         return true;
     case Tag::Engage:
-        // pending: the wedding reservation panel (AbstractRoot.AddWeddingReservationPanel)
-        return false;
+        return player && root && opened(root->AddWeddingReservationPanel(nullptr));
     case Tag::Register:
         return player && root && opened(root->AddRegisterPanel());
     case Tag::Smith:

@@ -93,6 +93,11 @@
 #include "ui/screens/items_shops/weapons/WeaponListPanel.h"
 #include "ui/screens/items_shops/weapons/WeaponRecycleListPanel.h"
 #include "ui/screens/life_town/AngelPanel.h"
+#include "ui/screens/life_town/DoorPlatePanel.h"
+#include "ui/screens/life_town/HouseListPanel.h"
+#include "ui/screens/life_town/HouseMemberListPanel.h"
+#include "ui/screens/life_town/HouseSelectListPanel.h"
+#include "ui/screens/life_town/WeddingReservationPanel.h"
 #include "ui/screens/title_hud/EventPanel.h"
 #include "ui/screens/title_hud/AreaMainPanel.h"
 #include "ui/screens/title_hud/FadePanel.h"
@@ -231,6 +236,15 @@ void RegisterUiComponents()
     ComponentRegistry::Register<VersionUpPanel>("VersionUpPanel");
     ComponentRegistry::Register<AngelPanel>("AngelPanel");
     ComponentRegistry::Register<TalkPanel>("TalkPanel");
+    ComponentRegistry::Register<DoorPlatePanel>("DoorPlatePanel");
+    ComponentRegistry::Register<HouseListPanel>("HouseListPanel");
+    ComponentRegistry::Register<HouseListCell>("HouseListCell");
+    ComponentRegistry::Register<HouseMemberListPanel>("HouseMemberListPanel");
+    ComponentRegistry::Register<HouseMemberListCell>("HouseMemberListCell");
+    ComponentRegistry::Register<HouseSelectListPanel>("HouseSelectListPanel");
+    ComponentRegistry::Register<HouseSelectListCell>("HouseSelectListCell");
+    ComponentRegistry::Register<WeddingReservationPanel>("WeddingReservationPanel");
+    ComponentRegistry::Register<WeddingReservationCell>("WeddingReservationCell");
     ComponentRegistry::Register<TalkButtonChoice>("TalkButtonChoice");
     ComponentRegistry::Register<TalkListCell>("TalkListCell");
     ComponentRegistry::Register<FriendMarkWindow>("FriendMarkWindow");

@@ -70,6 +70,7 @@ template <class T>
 class ISelect;
 enum class WeaponAttribute : int32_t;
 class ZoneDoorPlate;
+class DoorPlatePanel;
 class ZoneGarden;
 enum class ArticleType : int32_t;
 enum class FilterType : int32_t;
@@ -370,6 +371,14 @@ public:
     // Wheat and vegetable plots (house ones too) that offer the player an action, by block then soil.
     static std::vector<ZoneGarden*> GardenList(const std::vector<ZoneGarden*>& zones, HumanData* player);
     engine::GameObject* AddDoorPlatePanel(ZoneDoorPlate* doorPlate);
+    // The door plate's two lists: the houses of a complex, and the residents of one house.
+    engine::GameObject* AddHouseListPanel(DoorPlatePanel* parentPanel);
+    engine::GameObject* AddHouseMemberListPanel(ZoneDoorPlate* doorPlate, int32_t index,
+                                                AbstractPanel::CloseDelegate closeDelegate);
+    // The booking calendar of the weddings (virtual: the field opens it over a conversation).
+    virtual engine::GameObject* AddWeddingReservationPanel(AbstractPanel::CloseDelegate closeDelegate);
+    // The placed interiors of the kingdom, to take back into the bag.
+    engine::GameObject* AddInteriorRemoveListPanel();
     engine::GameObject* AddSchoolTeacherListPanel();
     engine::GameObject* AddSchoolLessonListPanel();
     engine::GameObject* AddHistoryListPanel();

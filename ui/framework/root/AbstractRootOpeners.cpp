@@ -48,6 +48,8 @@
 #include "ui/screens/items_shops/skills/SkillTrainingPanel.h"
 #include "ui/screens/items_shops/weapons/WeaponChangeListPanel.h"
 #include "ui/screens/items_shops/weapons/WeaponRecycleListPanel.h"
+#include "ui/screens/life_town/DoorPlatePanel.h"
+#include "ui/screens/life_town/HouseSelectListPanel.h"
 #include "world/AreaData.h"
 #include "world/WorldData.h"
 
@@ -280,11 +282,9 @@ std::vector<ZoneGarden*> AbstractRoot::GardenList(const std::vector<ZoneGarden*>
     return list;
 }
 
-engine::GameObject* AbstractRoot::AddDoorPlatePanel(ZoneDoorPlate* /*doorPlate*/)
+engine::GameObject* AbstractRoot::AddDoorPlatePanel(ZoneDoorPlate* doorPlate)
 {
-    AddPanel("DoorPlatePanel", true);
-    // pending: the door plate screen (DoorPlatePanel::Initialize with doorPlate)
-    return nullptr;
+    return AddPlainPanel<DoorPlatePanel>("DoorPlatePanel", doorPlate);
 }
 
 // ---- Battle and dungeon screens ----
@@ -791,13 +791,12 @@ engine::GameObject* AbstractRoot::AddTheEndPanel(AbstractPanel::CloseDelegate /*
     return nullptr;
 }
 
-engine::GameObject* AbstractRoot::AddHouseSelectListPanel(std::vector<AreaName> /*newHouses*/,
-                                                          HouseSelectFinishDelegate /*finishDelegate*/,
-                                                          std::string /*message*/, HumanData* /*me*/,
-                                                          HumanData* /*partner*/)
+engine::GameObject* AbstractRoot::AddHouseSelectListPanel(std::vector<AreaName> newHouses,
+                                                          HouseSelectFinishDelegate finishDelegate, std::string message,
+                                                          HumanData* me, HumanData* partner)
 {
-    // pending: the house choice ("HouseSelectListPanel", HouseSelectListPanel::Initialize with newHouses, finishDelegate, message, me, partner)
-    return nullptr;
+    return AddPlainPanel<HouseSelectListPanel>("HouseSelectListPanel", std::move(newHouses), std::move(finishDelegate),
+                                               std::move(message), me, partner);
 }
 
 engine::GameObject* AbstractRoot::AddPvpResultPanel(std::shared_ptr<UserArenaData> /*arenaData*/,

@@ -136,6 +136,13 @@ engine::GameObject* AreaRoot::AddPersonalityChangePanel(const MasterItem* item, 
         std::move(closeDelegate));
 }
 
+engine::GameObject* AreaRoot::AddWeddingReservationPanel(AbstractPanel::CloseDelegate closeDelegate)
+{
+    return openTalkChild(
+        [&](AbstractPanel::CloseDelegate closed) { return AbstractRoot::AddWeddingReservationPanel(std::move(closed)); },
+        std::move(closeDelegate));
+}
+
 engine::GameObject* AreaRoot::AddBattleResultExpPanel(AreaController* controller)
 {
     if (BattleResultExpPanel* open = battleResultExpPanel.Get(); open && !open->IsClosed()) {

@@ -53,6 +53,8 @@ public:
                                            AbstractPanel::CloseDelegate closeDelegate) override;
     engine::GameObject* AddPersonalityChangePanel(const MasterItem* item, HumanData* hd, int32_t slotNo,
                                                   AbstractPanel::CloseDelegate closeDelegate) override;
+    // The wedding calendar, as the conversation's child while one is open.
+    engine::GameObject* AddWeddingReservationPanel(AbstractPanel::CloseDelegate closeDelegate) override;
 
     // The name dialog of the field: without a close callback or a cancel button, so it ends only
     // with a name. The panel object, or null when it cannot be opened.
