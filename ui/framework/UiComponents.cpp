@@ -94,9 +94,12 @@
 #include "ui/screens/items_shops/weapons/WeaponRecycleListPanel.h"
 #include "ui/screens/life_town/AngelPanel.h"
 #include "ui/screens/life_town/DoorPlatePanel.h"
+#include "ui/screens/life_town/FigureListPanel.h"
 #include "ui/screens/life_town/HouseListPanel.h"
 #include "ui/screens/life_town/HouseMemberListPanel.h"
 #include "ui/screens/life_town/HouseSelectListPanel.h"
+#include "ui/screens/life_town/InteriorModeButton.h"
+#include "ui/screens/life_town/InteriorRemoveListPanel.h"
 #include "ui/screens/life_town/WeddingReservationPanel.h"
 #include "ui/screens/title_hud/EventPanel.h"
 #include "ui/screens/title_hud/AreaMainPanel.h"
@@ -168,6 +171,7 @@
 #include "ui/screens/title_hud/SpriteGauge.h"
 #include "ui/framework/lists/LightweightGrid.h"
 #include "ui/framework/lists/ScrollObject.h"
+#include "ui/framework/lists/ScrollSkipButton.h"
 #include "ui/screens/title_hud/MailBoxReader.h"
 #include "ui/screens/title_hud/MailDetailsPanel.h"
 #include "ui/screens/title_hud/MailInputPanel.h"
@@ -245,6 +249,13 @@ void RegisterUiComponents()
     ComponentRegistry::Register<HouseSelectListCell>("HouseSelectListCell");
     ComponentRegistry::Register<WeddingReservationPanel>("WeddingReservationPanel");
     ComponentRegistry::Register<WeddingReservationCell>("WeddingReservationCell");
+    ComponentRegistry::Register<InteriorModeButton>("InteriorModeButton");
+    ComponentRegistry::Register<InteriorRemoveAreaButton>("InteriorRemoveAreaButton");
+    ComponentRegistry::Register<InteriorRemoveListButton>("InteriorRemoveListButton");
+    ComponentRegistry::Register<InteriorRemoveListPanel>("InteriorRemoveListPanel");
+    ComponentRegistry::Register<InteriorRemoveCell>("InteriorRemoveCell");
+    ComponentRegistry::Register<FigureListPanel>("FigureListPanel");
+    ComponentRegistry::Register<FigureListCell>("FigureListCell");
     ComponentRegistry::Register<TalkButtonChoice>("TalkButtonChoice");
     ComponentRegistry::Register<TalkListCell>("TalkListCell");
     ComponentRegistry::Register<FriendMarkWindow>("FriendMarkWindow");
@@ -334,6 +345,7 @@ void RegisterUiComponents()
     ComponentRegistry::Register<TouchAlliancePanel>("TouchAlliancePanel");
     ComponentRegistry::Register<LightweightGrid>("LightweightGrid");
     ComponentRegistry::Register<ScrollObject>("ScrollObject");
+    ComponentRegistry::Register<ScrollSkipButton>("ScrollSkipButton");
     ComponentRegistry::Register<MailBoxReader>("MailBoxReader");
     ComponentRegistry::Register<MailPanel>("MailPanel");
     ComponentRegistry::Register<MailListCell>("MailListCell");
