@@ -38,6 +38,8 @@
 #include "world/AchievementData.h"
 #include "world/SaveInfo.h"
 #include "world/WeddingData.h"
+#include "platform/widgets/UILabel.h"
+#include "ui/screens/life_town/HouseSelectListPanel.h"
 #include "field/cameras/AreaCamera.h"
 #include "core/util/EnumUtility.h"
 #include "world/WorldData.h"
@@ -537,7 +539,7 @@ TEST_F(EventOutcomes, AWeddingOfTwoOtherCitizensMarriesThemAndPlaysTheReception)
     EXPECT_EQ(controller->owners.front().second, bride);
 }
 
-// The player's wedding: without a home to choose the family name is asked, and the couple carries
+// The player's wedding: after the house choice the family name is asked, and the couple carries
 // the name picked; a spouse whose name takes priority (the queen) decides it without a question.
 class PlayersWedding : public EventOutcomes {
 protected:
@@ -567,6 +569,11 @@ protected:
 TEST_F(PlayersWedding, TheFamilyNameIsAskedAndTheCoupleCarriesThePickedOne)
 {
     const std::shared_ptr<HumanData> bride = Wed(false);
+    // The house choice comes first; closed without a pick, the couple keeps its homes.
+    auto* choice = AbstractRoot::Find()->FindPanel<HouseSelectListPanel>();
+    ASSERT_NE(choice, nullptr);
+    choice->CloseButtonClick();
+    EXPECT_EQ(controller->SelectPcNewHouse(), AreaName::unknown);
     MarriageFamilyNameSelectPanel* panel = Panel();
     ASSERT_NE(panel, nullptr) << "the family name is asked";
     EXPECT_FALSE(player->IsMarriaged()) << "the wedding waits for the name";
@@ -589,6 +596,29 @@ TEST_F(PlayersWedding, ASpouseWhoseNameTakesPriorityIsNotAsked)
     EXPECT_TRUE(player->IsMarriaged());
     EXPECT_TRUE(bride->IsMarriaged());
     EXPECT_EQ(controller->events, std::vector<Label>{Label::MarriagePartB});
+}
+
+// A couple with homes of their own is first asked where to live: the home picked is kept for the
+// couple and the family name is asked next.
+TEST_F(PlayersWedding, OnTheWeddingDayThePlayerPicksTheCouplesHomeBeforeTheName)
+{
+    ASSERT_TRUE(player->Familys()->ChangeHome(AreaName::area_suburb1_1));
+    Wed(false);
+    auto* choice = AbstractRoot::Find()->FindPanel<HouseSelectListPanel>();
+    ASSERT_NE(choice, nullptr) << "the home is asked first";
+    EXPECT_EQ(Panel(), nullptr);
+    ASSERT_GT(choice->CellCount(), 0);
+    EXPECT_EQ(choice->MessageLabel() ? choice->MessageLabel()->PlainText() : "",
+              SystemTextExt::Text(SystemText::HouseSelectMarriageMessage));
+    EXPECT_EQ(choice->MyData(), player);
+    const AreaName picked = choice->Cell(0)->House();
+    choice->Cell(0)->OnClick();
+    AlertPanel* confirm = testing::UiHelper::TopAlert();
+    ASSERT_NE(confirm, nullptr);
+    ASSERT_TRUE(confirm->PressButton(SystemTextExt::Text(SystemText::Yes)));
+    EXPECT_TRUE(choice->IsClosed());
+    EXPECT_EQ(controller->SelectPcNewHouse(), picked);
+    EXPECT_NE(Panel(), nullptr) << "then the family name";
 }
 
 TEST_F(EventOutcomes, ABabyOfAnotherMotherGoesStraightToTheWelcome)

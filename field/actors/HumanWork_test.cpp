@@ -42,6 +42,7 @@
 #include "world/AchievementData.h"
 #include "world/AreaNameExt.h"
 #include "world/GamePoint.h"
+#include "ui/screens/life_town/WeddingReservationPanel.h"
 #include "world/WorldData.h"
 
 namespace kingdom::human_work_test {
@@ -365,6 +366,27 @@ TEST_F(HumanWorkTest, BoardsOpenForThePlayerOnly)
         EXPECT_FALSE(citizen->startBoardAction(tag)) << WorldData::TagToString(tag);
     }
     EXPECT_FALSE(self->startBoardAction(Tag::Shop1)) << "not a board";
+}
+
+// At the Engage place the player is shown the wedding calendar; a citizen acting there opens nothing.
+TEST_F(HumanWorkTest, TheEngagePlaceShowsThePlayerTheWeddingCalendar)
+{
+    Human* self = Show(*player);
+    auto hugo = Citizen("Hugo");
+    Human* citizen = Show(*hugo);
+    ASSERT_NE(self, nullptr);
+    ASSERT_NE(citizen, nullptr);
+    Zone* citizensDesk = Place(Tag::Engage, citizen);
+    ASSERT_NE(citizensDesk, nullptr);
+    EXPECT_FALSE(citizen->ZoneAction(citizensDesk));
+    EXPECT_EQ(AbstractRoot::Find()->FindPanel<WeddingReservationPanel>(), nullptr);
+    Zone* desk = Place(Tag::Engage, self);
+    ASSERT_TRUE(self->IsCanZoneAction(desk));
+    EXPECT_TRUE(self->ZoneAction(desk));
+    WeddingReservationPanel* calendar = AbstractRoot::Find()->FindPanel<WeddingReservationPanel>();
+    ASSERT_NE(calendar, nullptr);
+    EXPECT_GT(calendar->CellCount(), 0) << "at least the next free wedding day";
+    EXPECT_TRUE(WorldData::CheckPauseMode(WorldData::PauseMode::Etc));
 }
 
 // A citizen who buys an accessory at a shop puts it on one time in four, never over one of the
