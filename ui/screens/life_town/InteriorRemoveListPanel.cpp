@@ -22,6 +22,7 @@
 #include "ui/framework/root/AbstractMainButton.h"
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/items_shops/common/ItemUtility.h"
+#include "ui/screens/items_shops/items/ItemSelectList.h"
 #include "ui/screens/title_hud/FooterButton.h"
 #include "world/AreaData.h"
 #include "world/GamePoint.h"
@@ -99,17 +100,7 @@ void InteriorRemoveListPanel::Initialize()
     initialize();
     if (engine::GameObject* o = child(scrollObjectPath)) {
         if (ScrollObject* scroll = o->GetComponent<ScrollObject>()) {
-            engine::GameObject* node = scroll->NodeObject.Get();
-            grid->scrollView = scroll->ScrollView.Get();
-            grid->widget = grid->GetGameObject().GetComponent<engine::UIWidget>();
-            grid->NonItemMessage = micro;
-            if (node) {
-                grid->SetNodeObject(node);
-                if (const engine::UIWidget* size = node->GetComponent<engine::UIWidget>()) {
-                    grid->SetCellSize(size->Width(), size->Height());
-                }
-                node->SetActive(false);
-            }
+            ItemSelectList::BindGrid(*scroll, *grid, micro);
         }
     }
 
