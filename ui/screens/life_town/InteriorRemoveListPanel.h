@@ -101,7 +101,6 @@ protected:
 private:
     std::string buttonPath, placePath;
     std::shared_ptr<DropData::DropInfo> drop;
-    bool bound = false;
 };
 
 } // namespace kingdom
