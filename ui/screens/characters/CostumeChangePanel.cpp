@@ -26,6 +26,7 @@
 #include "ui/screens/characters/CostumeChangeListCell.h"
 #include "ui/screens/characters/HairAndFaceChange.h"
 #include "ui/screens/characters/HumanModelDrawer.h"
+#include "ui/screens/items_shops/items/ItemSelectList.h"
 #include "ui/screens/items_shops/items/ItemSelectListObject.h"
 #include "ui/screens/title_hud/AlertPanel.h"
 #include "ui/screens/title_hud/FooterButton.h"
@@ -274,6 +275,10 @@ void CostumeChangePanel::bindList()
     list->filterObject = child("Filter");
     list->sortObject = child("Sort");
     list->sortAndFilterObject = child("SortAndFilter");
+    // The grid builds its rows from the scroll area's node and view, as the item lists do.
+    if (list->scrollObject && list->lightweightGrid) {
+        ItemSelectList::BindGrid(*list->scrollObject.Get(), *list->lightweightGrid.Get(), list->microWindowLabel.Get());
+    }
 
     const engine::Ref<CostumeChangePanel> self(this);
     std::vector<JoyPad::MenuButton::ButtonInfo> filters;
