@@ -394,6 +394,11 @@ void CostumeChangePanel::select(const ItemData& item)
         accessory->SetEquip(item.GetAccessoryType(), id);
         loadAccessory();
     }
+    RefleshCellList();
+}
+
+void CostumeChangePanel::RefleshCellList()
+{
     if (ItemSelectListObject* list = ItemList()) {
         list->RefreshNode();
     }
@@ -589,9 +594,7 @@ void CostumeChangePanel::WearButtonClick()
                     p->loadModel(p->tmpCostumeId, [self] {
                         if (CostumeChangePanel* q = self.Get()) {
                             q->loadAccessory();
-                            if (ItemSelectListObject* l = q->ItemList()) {
-                                l->RefreshNode();
-                            }
+                            q->RefleshCellList();
                         }
                     }, true);
                 }
@@ -714,6 +717,9 @@ void CostumeChangePanel::apply()
 
 void CostumeChangePanel::OnDestroy()
 {
+    if (engine::UIButton* changeButton = ChangeButton()) {
+        changeButton->OnClick.clear();
+    }
     setLoading(false);
 }
 

@@ -63,6 +63,9 @@ public:
     void UpdateFacePartsTexture();
     // Takes a saved outfit as the choice; false for a non-human, no outfit or no accessory part.
     bool setCoordinate(const std::shared_ptr<CoordinateData>& cd);
+    void SetHeaderTitle(const std::string& text) { setHeaderTitle(text); }
+    // Redraws the shown list rows.
+    void RefleshCellList();
     // The hair and face page on the panel's object; null when the layout lacks it.
     HairAndFaceChange* SubPanel() const;
     // The filter pull-down's types for the being: without hip and wedding items for a non-human.
