@@ -18,15 +18,13 @@
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UITable.h"
 #include "ui/framework/root/AbstractRoot.h"
+#include "ui/screens/characters/HairAndFaceChangeItemCell.h"
 #include "ui/screens/items_shops/common/ItemInfoDrawer.h"
 #include "world/WorldData.h"
 
 namespace kingdom {
 
 namespace {
-const engine::Color confirmHeldColor(84.0f / 255.0f, 55.0f / 255.0f, 51.0f / 255.0f, 1.0f);
-const engine::Color confirmMissingColor(1.0f, 0.0f, 0.0f, 1.0f);
-
 SystemText confirmGroupText(HairAndFaceChangeConfirm::ChangeType type)
 {
     switch (type) {
@@ -131,7 +129,7 @@ void HairAndFaceChangeConfirm::Set(ChangeType type, HumanData* human, const Appe
         const ItemData held = player ? player->FindBagItem(id) : ItemData::None();
         const bool have = held.IsExist();
         node->Initialize(have ? held : ItemData(id, 0));
-        const engine::Color& color = have ? confirmHeldColor : confirmMissingColor;
+        const engine::Color& color = have ? HairAndFaceChangeItemCell::HeldColor : HairAndFaceChangeItemCell::MissingColor;
         node->SetNameLabelColor(color);
         if (engine::UILabel* num = node->NumLabel()) {
             num->SetColor(color);

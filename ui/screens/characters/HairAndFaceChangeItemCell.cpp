@@ -12,11 +12,6 @@
 
 namespace kingdom {
 
-namespace {
-const engine::Color itemCellHeldColor(84.0f / 255.0f, 55.0f / 255.0f, 51.0f / 255.0f, 1.0f);
-const engine::Color itemCellMissingColor(1.0f, 0.0f, 0.0f, 1.0f);
-} // namespace
-
 void HairAndFaceChangeItemCell::ReadFields(const nlohmann::ordered_json& fields)
 {
     engine::Component::ReadFields(fields);
@@ -66,7 +61,7 @@ void HairAndFaceChangeItemCell::Set(const HumanData* target, uint32_t Id, bool s
         if (count) {
             const int32_t held = target ? target->CountItem(Id) : 0;
             count->SetText(std::to_string(held));
-            count->SetColor(held > 0 ? itemCellHeldColor : itemCellMissingColor);
+            count->SetColor(held > 0 ? HeldColor : MissingColor);
         }
     }
     const bool visible = Id != 0 && showFlag;

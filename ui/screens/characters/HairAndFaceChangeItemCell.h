@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Math.h"
 #include "ui/screens/items_shops/common/ItemUtility.h"
 
 namespace engine {
@@ -24,6 +25,9 @@ public:
     enum class ItemIconType : int32_t { MagicalMakeup = 0, HairColor = 1, BarberKit = 2, HairCatalog = 3 };
     // The item of each indicator; the hair colour one is always given its dye.
     static constexpr std::array<uint32_t, 4> idArray{2501, std::numeric_limits<uint32_t>::max(), 2500, 2502};
+    // Counts of cost items on the hair and face page: held, and none held.
+    static constexpr engine::Color HeldColor{84.0f / 255.0f, 55.0f / 255.0f, 51.0f / 255.0f, 1.0f};
+    static constexpr engine::Color MissingColor{1.0f, 0.0f, 0.0f, 1.0f};
 
     std::string_view TypeName() const override { return "HairAndFaceChangeItemCell"; }
     // Fields: {"itemIconType": n, "ItemIcon": "<path>", "ItemCount": "<path>"}; paths from the cell's object.
