@@ -5,7 +5,10 @@
 #include <string_view>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "field/models/AnimalModel.h"
+#include "platform/engine/AssetBundleAsset.h"
 
 namespace kingdom {
 
@@ -25,6 +28,26 @@ public:
         };
     }
     static void Release() { AnimalModel::assetSource() = nullptr; }
+    // Answers every waiting request: a model template with a small skinned body, nothing for the rest.
+    static void AnswerWithBody(std::vector<Request>& requests)
+    {
+        while (!requests.empty()) {
+            Request r = std::move(requests.front());
+            requests.erase(requests.begin());
+            if (r.type == AssetBundleManager::FileType::CharacterPrefab) {
+                const std::string text = nlohmann::ordered_json{
+                    {"name", r.name},
+                    {"children", {{{"name", "body"},
+                                   {"components", {{{"type", "SkinnedMeshRenderer"},
+                                                    {"fields", {{"materials", {"bodyMaterial_h"}}}}}}}}}}}
+                                             .dump();
+                r.finish(engine::AssetBundleAsset::Create(r.name, engine::AssetBundleAsset::Kind::Json,
+                                                          std::vector<uint8_t>(text.begin(), text.end())));
+            } else {
+                r.finish(nullptr);
+            }
+        }
+    }
 };
 
 } // namespace kingdom

@@ -28,6 +28,9 @@
 #include "ui/screens/characters/CostumeChangeWarningPanel.h"
 #include "ui/screens/characters/CharacterCreatePanel.h"
 #include "ui/screens/characters/FaceChangePanel.h"
+#include "ui/screens/characters/HairAndFaceChange.h"
+#include "ui/screens/characters/HairAndFaceChangeConfirm.h"
+#include "ui/screens/characters/HairAndFaceChangeItemCell.h"
 #include "ui/screens/characters/MarriageFamilyNameSelectPanel.h"
 #include "ui/screens/characters/PersonalityChangePanel.h"
 #include "ui/screens/characters/CharacterCreateRoot.h"
@@ -316,6 +319,9 @@ void RegisterUiComponents()
     ComponentRegistry::Register<CostumeChangeWarningPanel>("CostumeChangeWarningPanel");
     ComponentRegistry::Register<CostumeChangePanel>("CostumeChangePanel");
     ComponentRegistry::Register<CostumeChangeListCell>("CostumeChangeListCell");
+    ComponentRegistry::Register<HairAndFaceChange>("HairAndFaceChange");
+    ComponentRegistry::Register<HairAndFaceChangeConfirm>("HairAndFaceChangeConfirm");
+    ComponentRegistry::Register<HairAndFaceChangeItemCell>("HairAndFaceChangeItemCell");
     ComponentRegistry::Register<MarriageFamilyNameSelectPanel>("MarriageFamilyNameSelectPanel");
     ComponentRegistry::Register<UI::CharacterCustomize::ChangeSkinColorList>("ChangeSkinColorList");
     ComponentRegistry::Register<UI::CharacterCustomize::ChangeEyebrowList>("ChangeEyebrowList");

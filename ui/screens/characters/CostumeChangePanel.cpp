@@ -10,6 +10,8 @@
 #include "field/Animal.h"
 #include "field/actors/Human.h"
 #include "field/actors/ImuModel.h"
+#include "field/models/AnimalModel.h"
+#include "field/models/HumanModel.h"
 #include "master/Master.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
@@ -22,7 +24,9 @@
 #include "ui/framework/lists/Sort.h"
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/characters/CostumeChangeListCell.h"
+#include "ui/screens/characters/HairAndFaceChange.h"
 #include "ui/screens/characters/HumanModelDrawer.h"
+#include "ui/screens/items_shops/items/ItemSelectList.h"
 #include "ui/screens/items_shops/items/ItemSelectListObject.h"
 #include "ui/screens/title_hud/AlertPanel.h"
 #include "ui/screens/title_hud/FooterButton.h"
@@ -30,6 +34,7 @@
 #include "master/MasterAccessory.h"
 #include "master/MasterCostume.h"
 #include "master/MasterItem.h"
+#include "people/CoordinateData.h"
 #include "people/CostumeData.h"
 #include "people/HumanData.h"
 #include "people/ImuData.h"
@@ -168,6 +173,8 @@ T* CostumeChangePanel::part(const std::string& path) const
     return object ? object->GetComponent<T>() : nullptr;
 }
 
+HairAndFaceChange* CostumeChangePanel::SubPanel() const { return GetGameObject().GetComponent<HairAndFaceChange>(); }
+
 ItemSelectListObject* CostumeChangePanel::ItemList() const { return part<ItemSelectListObject>(listPath); }
 FooterButton* CostumeChangePanel::DecisionFooter() const { return part<FooterButton>(decisionPath); }
 FooterButton* CostumeChangePanel::RecordFooter() const { return part<FooterButton>(recordPath); }
@@ -200,8 +207,11 @@ void CostumeChangePanel::Initialize(AnimalData* animal, CloseDelegate closeDeleg
     SetCloseDelegate(std::move(closeDelegate));
     initialize();
     addCommonParts(SystemTextExt::Text(SystemText::CostumeChangeTitle), true, true);
-    // pending: the hair and face page (HairAndFaceChange::Initialize and ChangeListPanel with this panel, the target and tmpCostumeId)
     page = HairAndFaceChange::ChangePanelType::Costume;
+    if (HairAndFaceChange* sub = SubPanel()) {
+        sub->Initialize(this, animal, tmpCostumeId);
+        sub->ChangeListPanel(page, tmpCostumeId);
+    }
     setPageTexts();
 
     const engine::Ref<CostumeChangePanel> self(this);
@@ -265,6 +275,10 @@ void CostumeChangePanel::bindList()
     list->filterObject = child("Filter");
     list->sortObject = child("Sort");
     list->sortAndFilterObject = child("SortAndFilter");
+    // The grid builds its rows from the scroll area's node and view, as the item lists do.
+    if (list->scrollObject && list->lightweightGrid) {
+        ItemSelectList::BindGrid(*list->scrollObject.Get(), *list->lightweightGrid.Get(), list->microWindowLabel.Get());
+    }
 
     const engine::Ref<CostumeChangePanel> self(this);
     std::vector<JoyPad::MenuButton::ButtonInfo> filters;
@@ -327,8 +341,8 @@ bool CostumeChangePanel::isEnableButtons() const { return AbstractPanel::isEnabl
 
 bool CostumeChangePanel::CanButtonClick() const
 {
-    // pending: the hair and face page's confirmation also blocks the buttons (HairAndFaceChange::IsConfirmPanel)
-    return isEnableButtons();
+    const HairAndFaceChange* sub = SubPanel();
+    return !isNowLoading() && isEnableButtons() && !(sub && sub->IsConfirmPanel());
 }
 
 bool CostumeChangePanel::isChangedCostume() const
@@ -351,8 +365,8 @@ bool CostumeChangePanel::isChanged() const
             return true;
         }
     }
-    // pending: pending hair and face choices also count (HairAndFaceChange::IsChange)
-    return false;
+    const HairAndFaceChange* sub = SubPanel();
+    return sub && sub->IsChange();
 }
 
 bool CostumeChangePanel::IsSelected(const ItemData& item) const
@@ -380,6 +394,11 @@ void CostumeChangePanel::select(const ItemData& item)
         accessory->SetEquip(item.GetAccessoryType(), id);
         loadAccessory();
     }
+    RefleshCellList();
+}
+
+void CostumeChangePanel::RefleshCellList()
+{
     if (ItemSelectListObject* list = ItemList()) {
         list->RefreshNode();
     }
@@ -422,8 +441,9 @@ void CostumeChangePanel::loadModel(uint32_t cosId, std::function<void()> act, bo
     if (HumanModelDrawer* drawer = man ? part<HumanModelDrawer>(humanDrawerPath) : nullptr) {
         drawer->SetEnabled(false);
         setLoading(true);
-        // pending: the hair and face page's working looks are shown in place of the target's (HairAndFaceChange::GetAppearanceData)
-        drawer->Initialize(man->Appearance().get(), cosId, accessory, man->GetFaceBaseType(), man->GetFacePartsType(),
+        HairAndFaceChange* sub = SubPanel();
+        const AppearanceData* looks = sub && sub->GetAppearanceData() ? sub->GetAppearanceData() : man->Appearance().get();
+        drawer->Initialize(looks, cosId, accessory, man->GetFaceBaseType(), man->GetFacePartsType(),
                            [self, panelChange, act](AnimalModelDrawer* d) {
                                CostumeChangePanel* p = self.Get();
                                if (!p || !p->animalTarget) {
@@ -435,6 +455,7 @@ void CostumeChangePanel::loadModel(uint32_t cosId, std::function<void()> act, bo
                                } else if (!p->modelMotionName.empty()) {
                                    d->PlayGachaPoseMotion(p->modelMotionName);
                                }
+                               p->UpdateFacePartsTexture();
                                d->SetEnabled(true);
                                if (act) {
                                    act();
@@ -464,8 +485,43 @@ void CostumeChangePanel::loadAccessory()
     if (HumanModelDrawer* drawer = animalTarget->IsHuman() ? part<HumanModelDrawer>(humanDrawerPath) : nullptr) {
         setLoading(true);
         drawer->LoadAccessoryModel(row, accessory);
+        return;
     }
-    // pending: an imu's preview takes the accessory set on its model (AnimalModel::LoadAccessoryModel)
+    AnimalModelDrawer* drawer = animalTarget->IsImu() ? part<AnimalModelDrawer>(animalDrawerPath) : nullptr;
+    if (AnimalModel* model = drawer ? drawer->GetAnimalModel() : nullptr) {
+        setLoading(true);
+        model->LoadAccessoryModel(row, accessory);
+    }
+}
+
+void CostumeChangePanel::UpdateFacePartsTexture()
+{
+    HumanData* man = animalTarget ? animalTarget->GetHuman() : nullptr;
+    HumanModelDrawer* drawer = man ? part<HumanModelDrawer>(humanDrawerPath) : nullptr;
+    HumanModel* model = drawer ? drawer->GetHumanModel() : nullptr;
+    if (!model) {
+        return;
+    }
+    setLoading(true);
+    HairAndFaceChange* sub = SubPanel();
+    const AppearanceData* looks = sub && sub->GetAppearanceData() ? sub->GetAppearanceData() : man->Appearance().get();
+    const HumanData::Expression expression = sub ? sub->GetExpression() : HumanData::Expression::Normal;
+    model->SetFacePartsTexture(looks, man->GetFacePartsType(), expression, expression, expression);
+}
+
+bool CostumeChangePanel::setCoordinate(const std::shared_ptr<CoordinateData>& cd)
+{
+    if (!animalTarget || !animalTarget->IsHuman() || !cd) {
+        return false;
+    }
+    auto [costumeItemId, parts] = cd->GetCostumeAndAccessoryData();
+    if (!parts) {
+        return false;
+    }
+    tmpCostumeItemId = costumeItemId;
+    tmpCostumeId = getCostumeId(animalTarget, tmpCostumeItemId, HairAndFaceChange::ChangePanelType::Costume);
+    accessory = std::move(parts);
+    return true;
 }
 
 void CostumeChangePanel::Update()
@@ -492,8 +548,14 @@ void CostumeChangePanel::ChangeButtonClick()
     page = page == HairAndFaceChange::ChangePanelType::Costume ? HairAndFaceChange::ChangePanelType::Face
                                                                 : HairAndFaceChange::ChangePanelType::Costume;
     const uint32_t cosId = getCostumeId(animalTarget, tmpCostumeItemId, page);
-    // pending: the hair and face page follows once the model is there (HairAndFaceChange::ChangeListPanel with the page and cosId)
-    loadModel(cosId, nullptr, true);
+    const engine::Ref<CostumeChangePanel> self(this);
+    const HairAndFaceChange::ChangePanelType next = page;
+    loadModel(cosId, [self, next, cosId] {
+        CostumeChangePanel* p = self.Get();
+        if (HairAndFaceChange* sub = p ? p->SubPanel() : nullptr) {
+            sub->ChangeListPanel(next, cosId);
+        }
+    }, true);
     setPageTexts();
     playSE("se_ok");
 }
@@ -532,14 +594,15 @@ void CostumeChangePanel::WearButtonClick()
                     p->loadModel(p->tmpCostumeId, [self] {
                         if (CostumeChangePanel* q = self.Get()) {
                             q->loadAccessory();
-                            if (ItemSelectListObject* l = q->ItemList()) {
-                                l->RefreshNode();
-                            }
+                            q->RefleshCellList();
                         }
                     }, true);
                 }
             },
-            nullptr);
+            [self](const std::shared_ptr<CoordinateData>& cd) {
+                CostumeChangePanel* p = self.Get();
+                return p && p->setCoordinate(cd);
+            });
     } else {
         AlertPanel::ButtonParam back;
         back.ButtonText = SystemTextExt::Text(SystemText::Back);
@@ -560,10 +623,21 @@ void CostumeChangePanel::DecisionButtonClick()
     playSE("se_ok");
     setEnabledModel(false);
     const engine::Ref<CostumeChangePanel> self(this);
-    // pending: the hair and face page's cost confirmations run before the apply step (HairAndFaceChange::Decision)
     const auto set = [self] {
-        if (CostumeChangePanel* p = self.Get()) {
-            p->apply();
+        CostumeChangePanel* p = self.Get();
+        if (!p) {
+            return;
+        }
+        p->alertOKButtonClick();
+        const auto applyStep = [self] {
+            if (CostumeChangePanel* q = self.Get()) {
+                q->apply();
+            }
+        };
+        if (HairAndFaceChange* sub = p->SubPanel()) {
+            sub->Decision(applyStep);
+        } else {
+            applyStep();
         }
     };
     const auto noset = [self] {
@@ -643,6 +717,9 @@ void CostumeChangePanel::apply()
 
 void CostumeChangePanel::OnDestroy()
 {
+    if (engine::UIButton* changeButton = ChangeButton()) {
+        changeButton->OnClick.clear();
+    }
     setLoading(false);
 }
 

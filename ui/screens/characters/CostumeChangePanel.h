@@ -25,6 +25,7 @@ namespace kingdom {
 class AccessoryData;
 class AnimalData;
 class AnimalModelDrawer;
+class CoordinateData;
 class FooterButton;
 class Filter;
 class HumanModelDrawer;
@@ -58,6 +59,15 @@ public:
     // Dresses the being with the choice, saves the player when something changed, and closes.
     void apply();
     void alertCloseButtonClick() override;
+    // Redraws the preview's face parts with the hair and face page's looks and expression.
+    void UpdateFacePartsTexture();
+    // Takes a saved outfit as the choice; false for a non-human, no outfit or no accessory part.
+    bool setCoordinate(const std::shared_ptr<CoordinateData>& cd);
+    void SetHeaderTitle(const std::string& text) { setHeaderTitle(text); }
+    // Redraws the shown list rows.
+    void RefleshCellList();
+    // The hair and face page on the panel's object; null when the layout lacks it.
+    HairAndFaceChange* SubPanel() const;
     // The filter pull-down's types for the being: without hip and wedding items for a non-human.
     static std::vector<FilterType> FilterTypes(const AnimalData* animal);
 

@@ -73,25 +73,7 @@ protected:
         Master::AddCostumeRecord(*row);
     }
     // Answers the body with a small model and every other request with nothing.
-    void AnswerAll()
-    {
-        while (!requests.empty()) {
-            AnimalModelTestAccess::Request r = std::move(requests.front());
-            requests.erase(requests.begin());
-            if (r.type == FileType::CharacterPrefab) {
-                const std::string text = nlohmann::ordered_json{
-                    {"name", r.name},
-                    {"children", {{{"name", "body"},
-                                   {"components", {{{"type", "SkinnedMeshRenderer"},
-                                                    {"fields", {{"materials", {"bodyMaterial_h"}}}}}}}}}}}
-                                             .dump();
-                r.finish(engine::AssetBundleAsset::Create(r.name, engine::AssetBundleAsset::Kind::Json,
-                                                          std::vector<uint8_t>(text.begin(), text.end())));
-            } else {
-                r.finish(nullptr);
-            }
-        }
-    }
+    void AnswerAll() { AnimalModelTestAccess::AnswerWithBody(requests); }
     FaceChangePanel* Open(HumanData* target, int32_t slotNo = 0, bool load = true)
     {
         engine::GameObject* object = root->AddFaceChangePanel(player, target, slotNo, [this] { ++closed; });

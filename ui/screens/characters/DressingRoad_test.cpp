@@ -1,0 +1,71 @@
+// Scenario: the dressing road: a new guest sees the premium warning at the character menu's costume entry; once a member with clothes, glasses and makeup in the bag, the guest dresses, changes the eyebrows for the makeup and sees the worn items on the profile.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "core/system/GameSystem.h"
+#include "people/AccessoryData.h"
+#include "people/AppearanceData.h"
+#include "people/HumanData.h"
+#include "server/features/PremiumData.h"
+#include "testing/ScriptRoad.h"
+#include "testing/devserver/ServerGameFixture.h"
+#include "world/WorldData.h"
+
+namespace kingdom::dressing_road_test {
+namespace {
+
+constexpr uint32_t FestivalClothes = 6201;
+constexpr uint32_t RoundGlasses = 2401;
+constexpr uint32_t Makeup = 2501;
+
+TEST(DressingRoadTest, TheWarningComesFirstThenAMemberDressesAndPaysForTheNewFace)
+{
+    SCOPED_TRACE(testing::SeedAsRoad("dressing.txt"));
+    testing::ServerGameFixture fixture;
+    ASSERT_TRUE(fixture.Started()) << fixture.Server().Error();
+    std::vector<std::string> log;
+    bool warned = false;
+    bool member = false;
+    int32_t eyebrow = -1;
+    const testing::ScriptPlayer::Status status = testing::PlayRoad(fixture, "dressing.txt", log, [&] {
+        const auto logged = [&log](const char* text) {
+            return std::any_of(log.begin(), log.end(), [text](const std::string& l) { return l.find(text) != std::string::npos; });
+        };
+        if (member) {
+            return;
+        }
+        if (!warned && logged("wait-panel CostumeChangeWarningPanel: ok")) {
+            warned = true;
+            EXPECT_FALSE(PremiumData::IsPremium());
+        }
+        if (warned && logged("wait-gone CostumeChangeWarningPanel: ok")) {
+            // What the shop screens will give: the membership and the goods.
+            member = true;
+            ASSERT_TRUE(PremiumData::UpdatePremium(
+                {{"premium", GameSystem::Date2String(GameSystem::CorrectedNow().AddDays(30))}}));
+            HumanData* player = WorldData::PlayerData();
+            ASSERT_NE(player, nullptr);
+            for (uint32_t id : {FestivalClothes, RoundGlasses, Makeup}) {
+                player->AddItem(id, 1);
+            }
+            eyebrow = player->Appearance()->EyeBrow();
+        }
+    });
+    ASSERT_EQ(status, testing::ScriptPlayer::Status::Done) << testing::RoadEnd(log);
+    EXPECT_TRUE(warned) << "a new guest is warned first";
+    const HumanData* player = WorldData::PlayerData();
+    ASSERT_NE(player, nullptr);
+    EXPECT_EQ(player->CurrentCostumeItemId(), FestivalClothes);
+    EXPECT_EQ(player->Accessory()->GetCurrentEquip(AccessoryType::Glass), RoundGlasses);
+    EXPECT_EQ(player->CountItem(FestivalClothes), 0);
+    EXPECT_EQ(player->CountItem(RoundGlasses), 0);
+    EXPECT_EQ(player->CountItem(Makeup), 0) << "the face change was paid";
+    EXPECT_EQ(player->Appearance()->EyeBrow(), (eyebrow + 1) % AppearanceData::CountEyeBrow);
+    EXPECT_FALSE(WorldData::IsPauseWorld());
+}
+
+} // namespace
+} // namespace kingdom::dressing_road_test
