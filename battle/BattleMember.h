@@ -259,6 +259,7 @@ public:
     static std::shared_ptr<BattleMember> Load5792();
 
 private:
+    friend class BattleMemberTestAccess;
     BattleMember() = default;
 
     void startAttack();
