@@ -46,6 +46,12 @@ TEST(ScriptReader, RefusesEachMalformedLineWithItsNumberAndWhy)
         {"action-key now", "line 2: action-key takes no argument"},
         {"optional", "line 2: 'optional' needs a step after it"},
         {"jump Title", "line 2: unknown step 'jump'"},
+        {"repeat 3 BattlePanel act at Herb", "line 2: repeat needs 'N until CLASS STEP'"},
+        {"repeat 3 until BattlePanel", "line 2: repeat needs 'N until CLASS STEP'"},
+        {"repeat 0 until BattlePanel act at Herb", "line 2: '0' is not a number of times"},
+        {"repeat 3 until BattlePanel act at NoSuchTag", "line 2: 'NoSuchTag' is not a tag"},
+        {"repeat 3 until BattlePanel wait-hud", "line 2: repeat takes an action step, not 'wait-hud'"},
+        {"repeat 3 until BattlePanel optional tap UI Root/B", "line 2: repeat takes an action step, not 'optional tap UI Root/B'"},
     };
     for (const auto& [line, error] : cases) {
         EXPECT_EQ(ErrorOf({"# a road", line, "frames 1"}), error) << line;
@@ -61,6 +67,31 @@ TEST(ScriptReader, CommentsAreWholeLinesAndAByteOrderMarkIsSkipped)
     EXPECT_EQ(tap.Error(), "");
     EXPECT_EQ(tap.CurrentStep(), "tap UI Root/Panel #2/Button");
     EXPECT_EQ(ErrorOf({"frames 3 # wait"}), "line 1: extra words after '3'");
+    EXPECT_EQ(ErrorOf({"repeat 20 until BattlePanel act at Herb 60"}), "");
+}
+
+// A repeated tap is taken at most its count of times while the panel stays shut; then the step
+// waits out its limit, the count times the tap's own, and fails.
+TEST(ScriptPlayerRepeat, TakesTheActionAtMostItsCountOfTimes)
+{
+    engine::Runtime runtime;
+    engine::GameObject* object = engine::GameObject::Create("RepeatProbe");
+    auto* button = object->AddComponent<engine::UIButton>();
+    int pressed = 0;
+    button->OnClick.emplace_back([&pressed] { ++pressed; });
+
+    testing::ScriptPlayer player({"repeat 3 until BattlePanel tap RepeatProbe"}, [](const std::string&) {});
+    ASSERT_EQ(player.Error(), "");
+    testing::ScriptPlayer::Status status = testing::ScriptPlayer::Status::Running;
+    int seconds = 0;
+    for (; seconds < 200 && status == testing::ScriptPlayer::Status::Running; ++seconds) {
+        status = player.Step(runtime);
+        runtime.Step(1.0f);
+    }
+    EXPECT_EQ(status, testing::ScriptPlayer::Status::Failed);
+    EXPECT_EQ(pressed, 3);
+    EXPECT_GT(seconds, 90) << "the limit is three taps' limits";
+    EXPECT_LT(seconds, 95);
 }
 
 // A disabled button's tap waits and times out naming why; once enabled the tap runs its handler.

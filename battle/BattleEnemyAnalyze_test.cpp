@@ -1,10 +1,12 @@
-// Tests of the battle preloader: idle with the sound off, each skill effect and sound loaded once, and each living enemy's loaded model analysed once.
+// Tests of the battle preloader: idle with the sound off, each skill effect and sound loaded once, each living enemy's loaded model analysed once, and a bundle effect scanned once it arrives.
 #include "battle/BattleEnemyAnalyze.h"
 
 #include <gtest/gtest.h>
 
 #include "battle/BattleMember.h"
 #include "battle/SkillData.h"
+#include "platform/engine/AssetBundleAsset.h"
+#include "testing/EffectTestAccess.h"
 #include "field/actors/HumanFixture_test.h"
 #include "master/MasterSkill.h"
 #include "world/WorldData.h"
@@ -128,6 +130,54 @@ TEST_F(Preloader, OnlyLivingEnemiesWithLoadedModelsAreAnalysedOnce)
     analyser->Update();
     EXPECT_TRUE(analyser->ModelCheckFlag());
     EXPECT_EQ(analyser->EnemyObject(), (std::vector<uint32_t>{alive->AnimalId(), late->AnimalId()}));
+}
+
+// A bundle effect is scanned when its template arrives: its clip plays a sound twice and calls
+// itself, and each is loaded once; a template that arrives after the preloader went makes nothing.
+TEST_F(Preloader, ABundleEffectThatCallsItselfIsScannedOnceWhenItArrives)
+{
+    auto row = MasterEffect::FromJson({{"id", "73"}, {"name", "ef_storm"}, {"se", "se_wind"}});
+    ASSERT_TRUE(row);
+    Master::AddEffectRecord(*row);
+    std::vector<EffectTestAccess::Request> requests;
+    EffectTestAccess::Capture(requests);
+    struct Released {
+        ~Released() { EffectTestAccess::Release(); }
+    } released;
+    const std::string text = R"({"name": "ef_storm", "components": [{"type": "Animation", "fields": {"clips": [
+        {"name": "storm", "length": 1.0, "events": [{"time": 0.1, "function": "playSEEvent", "parameter": "se_boom"},
+                                                    {"time": 0.2, "function": "selfEffectEvent", "parameter": "ef_storm"},
+                                                    {"time": 0.3, "function": "playSEEvent", "parameter": "se_boom"}]}]}}]})";
+    const std::shared_ptr<engine::AssetBundleAsset> storm =
+        engine::AssetBundleAsset::Create("ef_storm", engine::AssetBundleAsset::Kind::Json, std::vector<uint8_t>(text.begin(), text.end()));
+    ASSERT_NE(storm, nullptr);
+
+    TestAnalyze* analyser = Analyser();
+    analyser->effectLoad("ef_storm");
+    analyser->effectLoad(73);
+    ASSERT_EQ(requests.size(), 1u) << "by name and by id it is one effect";
+    EXPECT_EQ(requests.front().name, "ef_storm");
+    requests.front().finish(storm);
+    EXPECT_EQ(requests.size(), 1u) << "the effect calling itself is not asked for again";
+    EXPECT_EQ(analyser->EffectCheck(), (std::vector<std::string>{"ef_storm"}));
+    std::vector<std::string> sounds;
+    for (const auto& [name, clip] : analyser->Cache()) {
+        sounds.push_back(name);
+    }
+    EXPECT_EQ(sounds, (std::vector<std::string>{"se_wind", "se_boom"}));
+    Seconds(0.1f);
+    EXPECT_EQ(engine::GameObject::Find("ef_storm"), nullptr) << "the scanned copy is gone";
+
+    auto late = MasterEffect::FromJson({{"id", "74"}, {"name", "ef_late"}, {"se", ""}});
+    ASSERT_TRUE(late);
+    Master::AddEffectRecord(*late);
+    analyser->effectLoad("ef_late");
+    ASSERT_EQ(requests.size(), 2u);
+    engine::Destroy(&analyser->GetGameObject());
+    Seconds(0.1f);
+    requests.back().finish(storm);
+    Seconds(0.1f);
+    EXPECT_EQ(engine::GameObject::Find("ef_storm"), nullptr) << "nothing is made for a preloader that went";
 }
 
 } // namespace

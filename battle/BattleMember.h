@@ -10,11 +10,13 @@
 
 #include "battle/BattleData.h"
 #include "battle/BattleScreen.h"
+#include "battle/BattleStatusPlate.h"
 #include "battle/SkillData.h"
 #include "battle/WeaponData.h"
 #include "economy/ItemData.h"
 #include "people/AnimalData.h"
 #include "platform/engine/Math.h"
+#include "platform/engine/Object.h"
 
 namespace kingdom {
 
@@ -230,6 +232,11 @@ public:
     void StartBattle(BattleScreen* screen);
     BattleScreen* Screen() const { return battlePanel; }
     void SetScreen(BattleScreen* screen) { battlePanel = screen; }
+    // The fighter's status plate (null: none); the weakness and defence marks go to it while it exists.
+    void SetStatusDrawer(BattleStatusPlate* drawer);
+    BattleStatusPlate* StatusDrawer() const;
+    void HideWeakness();
+    void HideDefenseMark();
     void LockOn();
     void StartCombo();
     void ProcAnimation(float deltaTime);
@@ -252,6 +259,7 @@ public:
     static std::shared_ptr<BattleMember> Load5792();
 
 private:
+    friend class BattleMemberTestAccess;
     BattleMember() = default;
 
     void startAttack();
@@ -277,6 +285,8 @@ private:
     uint32_t who = 0;
     mutable std::weak_ptr<AnimalData> animalData;
     BattleScreen* battlePanel = nullptr;
+    engine::Ref<engine::Object> statusDrawerHandle;
+    BattleStatusPlate* statusDrawer = nullptr;
     Conditions condition = Conditions::Normal;
     int32_t agility = 0;
     int32_t strength = 0;

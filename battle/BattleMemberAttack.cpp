@@ -47,9 +47,33 @@ BattleMember* BattleMember::randomTarget(const Targets& list) const
     return list[static_cast<size_t>(EngineUtility::RangeRandom(0, static_cast<int32_t>(list.size())))];
 }
 
-void BattleMember::showWeakness(SkillAttribute /*attribute*/)
+void BattleMember::SetStatusDrawer(BattleStatusPlate* drawer)
 {
-    // The weakness mark belongs to the fighter's status display on the battle screen.
+    statusDrawer = drawer;
+    statusDrawerHandle = drawer ? engine::Ref<engine::Object>(&drawer->PlateObject()) : engine::Ref<engine::Object>();
+}
+
+BattleStatusPlate* BattleMember::StatusDrawer() const { return statusDrawerHandle ? statusDrawer : nullptr; }
+
+void BattleMember::showWeakness(SkillAttribute attribute)
+{
+    if (BattleStatusPlate* plate = StatusDrawer()) {
+        plate->ShowWeakness(attribute);
+    }
+}
+
+void BattleMember::HideWeakness()
+{
+    if (BattleStatusPlate* plate = StatusDrawer()) {
+        plate->HideWeakness();
+    }
+}
+
+void BattleMember::HideDefenseMark()
+{
+    if (BattleStatusPlate* plate = StatusDrawer()) {
+        plate->ShowDefenseMark(SkillData::None());
+    }
 }
 
 void BattleMember::createEffect(BattleMember& target, const std::string& effectName, int32_t targetNo)

@@ -1,4 +1,4 @@
-// Scenarios in the shipped port scene: a practice fight that a talk starts is played turn by turn through the battle screen's stand-in to its experience; a lost knight match is turned back with the rewind item and fought again.
+// Scenarios in the shipped port scene: a practice fight that a talk starts is played turn by turn through the battle screen's stand-in to its experience, and through the battle screen itself with the player commanding; a lost knight match is turned back with the rewind item and fought again.
 #include "field/AreaController.h"
 
 #include <fstream>
@@ -35,7 +35,10 @@
 #include "testing/UiHelper.h"
 #include "testing/WorldFixture.h"
 #include "testing/devserver/AssetRoutes.h"
+#include "ui/screens/battle_events/battle/BattlePanel.h"
+#include "ui/screens/battle_events/battle/BattleSkillButtons.h"
 #include "ui/screens/title_hud/AlertPanel.h"
+#include "ui/screens/title_hud/SlideInEffectPanel.h"
 #include "world/AchievementData.h"
 #include "world/GameDate.h"
 #include "world/GamePoint.h"
@@ -223,6 +226,57 @@ TEST_F(PortBattles, APracticeFightFromATalkIsPlayedToItsExperience)
         Frame(0.5f);
     }
     EXPECT_GT(Today().Value(), koku);
+}
+
+// The same practice played by the battle screen itself: the player taps his first command on each
+// of his turns, the win's slide-in is closed by a tap, and the experience result ends the battle.
+TEST_F(PortBattles, APracticeFightFromATalkIsPlayedThroughTheBattleScreen)
+{
+    engine::Random::InitState(3);
+    Fighter(*player, 120, {Cut, Smash});
+    Fighter(*rival, 40, {Cut});
+    TalkEffect::exeBattle(rival.get(), player, 0);
+    const std::shared_ptr<BattleData> battle = controller->CurrentBattleData();
+    ASSERT_NE(battle, nullptr);
+    bool opened = false;
+    int taps = 0;
+    bool won = false;
+    for (int frame = 0; frame < 30 * 600 && controller->CurrentState() == State::Battle; ++frame) {
+        Frame(Step);
+        AbstractRoot* root = AbstractRoot::Find();
+        if (!root) {
+            continue;
+        }
+        const std::vector<BattlePanel*> screens = root->FindPanels<BattlePanel>();
+        BattlePanel* screen = screens.empty() ? nullptr : screens.front();
+        opened = opened || screen != nullptr;
+        if (screen && screen->IsShowAttackMenu()) {
+            BattleCommandSkillButton* first = screen->CommandSkillButton(0);
+            if (first && first->IsEnabled() && first->GetGameObject().ActiveInHierarchy()) {
+                first->OnClick();
+                ++taps;
+            }
+        }
+        for (SlideInEffectPanel* slide : root->FindPanels<SlideInEffectPanel>()) {
+            if (!slide->IsClosed() && !slide->IsAnimation()) {
+                won = won || slide->GetGameObject().Name() == "BattleWinEffectPanel(Clone)";
+                slide->ScreenButtonClick();
+            }
+        }
+    }
+    EXPECT_TRUE(opened) << "the battle screen played the fight";
+    EXPECT_GT(taps, 0) << "the player commanded";
+    EXPECT_TRUE(won) << "the win's slide-in";
+    EXPECT_EQ(battle->CurrentResult(), Result::Win);
+    EXPECT_EQ(controller->CurrentState(), State::BattleEnd) << "a won practice shows its experience";
+    ASSERT_TRUE(testing::CloseBattleResult());
+    Frame(Step);
+    EXPECT_EQ(rival->FatiguePoint(), rival->MaxFatigue()) << "the loser is worn out";
+    EXPECT_EQ(controller->CurrentState(), State::Walking);
+    EXPECT_EQ(controller->CurrentBattleData(), nullptr);
+    EXPECT_TRUE(WorldData::ListBattles().empty());
+    EXPECT_EQ(playerActor->CurrentState(), Animal::State::Area);
+    EXPECT_EQ(rivalActor->CurrentState(), Animal::State::Area);
 }
 
 TEST_F(PortBattles, ALostKnightMatchIsTurnedBackAndFoughtAgain)

@@ -2,6 +2,7 @@
 #include "testing/ScriptPlayer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -327,6 +328,33 @@ bool ScriptPlayer::parse(Line& line, std::string& why)
         line.enumValue = *id;
         return limitAt(1);
     }
+    if (verb == "repeat") {
+        if (args.size() < 4 || args[1] != "until") {
+            why = "repeat needs 'N until CLASS STEP'";
+            return false;
+        }
+        const std::optional<int64_t> count = Count(args[0], 10000);
+        if (!count || *count < 1) {
+            why = "'" + args[0] + "' is not a number of times";
+            return false;
+        }
+        line.number2 = *count;
+        line.name = args[2];
+        line.repeated = std::make_unique<Line>();
+        line.repeated->number = line.number;
+        line.repeated->text = After(line.text, at + 4);
+        if (!parse(*line.repeated, why)) {
+            return false;
+        }
+        static constexpr std::array<std::string_view, 6> actions{"act", "talk", "tap", "tap-hud", "tap-marker", "action-key"};
+        if (line.repeated->optional ||
+            std::find(actions.begin(), actions.end(), line.repeated->verb) == actions.end()) {
+            why = "repeat takes an action step, not '" + line.repeated->text + "'";
+            return false;
+        }
+        line.limit = line.repeated->limit * static_cast<double>(*count);
+        return true;
+    }
     if (verb == "tap" || verb == "tap-hud") {
         if (rest.empty()) {
             why = verb + " needs a path";
@@ -502,6 +530,8 @@ ScriptPlayer::Status ScriptPlayer::Step(engine::Runtime& runtime)
             framesLeft = -1;
             dayTarget = -1;
             actWait = 0;
+            repeatCount = 0;
+            repeatActing = false;
             warpAsked = false;
             tapWait.clear();
         }
@@ -600,6 +630,9 @@ bool ScriptPlayer::attempt(engine::Runtime& runtime, const Line& line)
     if (verb == "act") {
         return actAt(line);
     }
+    if (verb == "repeat") {
+        return repeatUntil(runtime, line);
+    }
     if (verb == "warp") {
         return warp(runtime, line);
     }
@@ -697,6 +730,35 @@ bool ScriptPlayer::actAt(const Line& line)
     if (actWait-- <= 0) {
         actor->SetDestination(nearest->GetGameObject().GetTransform().Position());
         actWait = 30;
+    }
+    return false;
+}
+
+// Takes the action again, a field action each time the player is idle in the running world, until
+// the panel opens; after the last time it only waits for the panel.
+bool ScriptPlayer::repeatUntil(engine::Runtime& runtime, const Line& line)
+{
+    if (hasPanel(line.name)) {
+        return true;
+    }
+    if (!repeatActing) {
+        // A field action waits until the last one's work is over; a tap is taken as soon as it can be.
+        const std::string& verb = line.repeated->verb;
+        const bool fieldAction = verb == "act" || verb == "talk" || verb == "action-key" || verb == "tap-marker";
+        HumanData* player = WorldData::PlayerData();
+        const bool idle = hud() != nullptr && !WorldData::IsPauseWorld() && player && !player->IsWorkingMotion();
+        if ((fieldAction && !idle) || repeatCount >= line.number2) {
+            return false;
+        }
+        repeatActing = true;
+        actWait = 0;
+        tapWait.clear();
+    }
+    if (attempt(runtime, *line.repeated)) {
+        repeatActing = false;
+        ++repeatCount;
+        status("step " + stepPrefix + std::to_string(current + 1) + ": " + line.text + ": taken " +
+               std::to_string(repeatCount) + " of " + std::to_string(line.number2) + " times");
     }
     return false;
 }

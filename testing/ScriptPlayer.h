@@ -66,6 +66,12 @@ namespace kingdom::testing {
 //                                 bag's hold does, once the world runs
 //   use ITEM [SECONDS]            the player uses one of the bag's ITEM (an item id) as the bag's use does
 //                                 (bait becomes the fishing bait), once the world runs
+//   repeat N until CLASS STEP     the action step STEP (act, talk, tap, tap-hud, tap-marker, action-key)
+//                                 is taken again until an open stacked panel carries the component
+//                                 CLASS, at most N times; a field action (act, talk, tap-marker,
+//                                 action-key) each time once the world runs and the player is idle.
+//                                 The limit is N times the step's own; after the Nth time the step
+//                                 only waits for the panel
 //   include FILE                  the steps of the script FILE (a path from this script's folder), read
 //                                 with this script and played in its place; their status lines are
 //                                 numbered "step N.M", and a failure names FILE and its line
@@ -122,6 +128,7 @@ private:
         double limit = 30;     // seconds of game time
         bool namedFirst = false; // choose TEXT in PATH
         std::unique_ptr<ScriptPlayer> included; // the script of an include step
+        std::unique_ptr<Line> repeated; // STEP of a repeat step
     };
 
     // Includes nest at most this deep, so a script that includes itself is refused.
@@ -137,6 +144,8 @@ private:
     // True when the step is done, false while it waits.
     bool attempt(engine::Runtime& runtime, const Line& line);
     bool actAt(const Line& line);
+    // One frame of a repeat step: true once its panel is open.
+    bool repeatUntil(engine::Runtime& runtime, const Line& line);
     bool talkToNearest();
     bool warp(engine::Runtime& runtime, const Line& line);
     static AreaMainPanel* hud();
@@ -170,6 +179,9 @@ private:
     // The failed saves counted so far; a new one fails the step under way.
     uint32_t failedSaves = 0;
     int actWait = 0;
+    // The times a repeat step's action was taken, and whether one is under way.
+    int64_t repeatCount = 0;
+    bool repeatActing = false;
     bool warpAsked = false;
     // Why the tap under way was not taken yet, for its timeout.
     std::string tapWait;

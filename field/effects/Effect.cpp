@@ -43,6 +43,25 @@ std::function<void(std::string_view, Effect::FinishDelegate)>& Effect::bundleSou
     return source;
 }
 
+void Effect::RequestTemplate(std::string_view templateName, FinishDelegate arrived, engine::Component* owner)
+{
+    GameSystem* gs = GameSystem::Instance();
+    if (bundleSource()) {
+        bundleSource()(templateName, std::move(arrived));
+    } else if (gs && gs->AssetBundleManager()) {
+        gs->AssetBundleManager()->LoadEffectPrefab(templateName, std::move(arrived), owner);
+    }
+}
+
+engine::GameObject* Effect::CreateFromTemplate(const std::shared_ptr<engine::Object>& asset)
+{
+    auto bundleAsset = std::dynamic_pointer_cast<engine::AssetBundleAsset>(asset);
+    if (!bundleAsset || bundleAsset->IsDestroyed() || !bundleAsset->Json() || !bundleAsset->Json()->is_object()) {
+        return nullptr;
+    }
+    return engine::SceneLoader::Create(*bundleAsset->Json(), nullptr, bundleAsset->Name());
+}
+
 Effect* Effect::Create(const std::optional<std::string>& effectName, int layer, engine::Transform* parent, bool battleEvet)
 {
     if (!effectName) {
@@ -86,19 +105,11 @@ void Effect::initialize(std::string_view effectName, int layer, engine::Transfor
         engine::Ref<Effect> self(this);
         FinishDelegate arrived = [self](const std::shared_ptr<engine::Object>& asset) {
             Effect* effect = self.Get();
-            auto bundleAsset = std::dynamic_pointer_cast<engine::AssetBundleAsset>(asset);
-            if (!effect || effect->isDestoied || !bundleAsset || bundleAsset->IsDestroyed() || !bundleAsset->Json() ||
-                !bundleAsset->Json()->is_object()) {
-                return;
+            if (effect && !effect->isDestoied) {
+                effect->placeTemplate(CreateFromTemplate(asset));
             }
-            effect->placeTemplate(engine::SceneLoader::Create(*bundleAsset->Json(), nullptr, bundleAsset->Name()));
         };
-        GameSystem* gs = GameSystem::Instance();
-        if (bundleSource()) {
-            bundleSource()(templateName, std::move(arrived));
-        } else if (gs && gs->AssetBundleManager()) {
-            gs->AssetBundleManager()->LoadEffectPrefab(templateName, std::move(arrived), this);
-        }
+        RequestTemplate(templateName, std::move(arrived), this);
     }
     EngineUtility::SetLayer(&GetGameObject(), layer);
     if (IsChild() && parent) {

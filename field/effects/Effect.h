@@ -40,6 +40,11 @@ public:
     static void PreLoad(const std::optional<std::string>& effectName, int layer);
     // The template's name: the effect's, with the language suffix for the bilingual ones.
     static std::string TemplateName(std::string_view effectName);
+    using FinishDelegate = std::function<void(const std::shared_ptr<engine::Object>&)>;
+    // Requests a template from the effect bundle; the answer is skipped once owner is destroyed.
+    static void RequestTemplate(std::string_view templateName, FinishDelegate arrived, engine::Component* owner);
+    // A new object made from an arrived template; null for anything else or a destroyed one.
+    static engine::GameObject* CreateFromTemplate(const std::shared_ptr<engine::Object>& asset);
 
     float duration() const;
     bool IsChild() const;
@@ -56,7 +61,6 @@ protected:
 
 private:
     friend class EffectTestAccess;
-    using FinishDelegate = std::function<void(const std::shared_ptr<engine::Object>&)>;
     // Replaces the effect bundle in tests.
     static std::function<void(std::string_view, FinishDelegate)>& bundleSource();
 

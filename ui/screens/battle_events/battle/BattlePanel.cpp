@@ -299,25 +299,6 @@ void BattlePanel::createGauge()
     updateGauge(false);
 }
 
-std::vector<BattleStatusDrawer*> BattlePanel::plates() const
-{
-    std::vector<BattleStatusDrawer*> found;
-    for (int32_t location = 0; location < static_cast<int32_t>(allyStatusDrawerPaths.size()); ++location) {
-        BattleStatusDrawer* fixed = AllyStatusDrawer(location);
-        if (fixed && fixed->GetGameObject().ActiveSelf()) {
-            found.push_back(fixed);
-        }
-    }
-    if (engine::GameObject* parent = child(statusCellsParentPath)) {
-        for (engine::GameObject* o : parent->Children()) {
-            if (BattleStatusDrawer* tracking = o->GetComponent<BattleStatusDrawer>(); tracking && !o->IsDestroyRequested()) {
-                found.push_back(tracking);
-            }
-        }
-    }
-    return found;
-}
-
 BattleStatusDrawer* BattlePanel::AddStatusCell(BattleMember& member, BattleData::Location location)
 {
     engine::GameObject* source = child(statusCellTemplatePath);
@@ -438,9 +419,9 @@ engine::Routine BattlePanel::updateAttacker()
     if (battleData->UpdateEnemyLocation()) {
         co_await engine::WaitSeconds{1.0f};
     }
-    for (BattleStatusDrawer* plate : plates()) {
-        plate->HideWeakness();
-        plate->ShowDefenseMark(SkillData::None());
+    for (const std::shared_ptr<BattleMember>& m : battleData->Members()) {
+        m->HideWeakness();
+        m->HideDefenseMark();
     }
     if (!fighter->IsAvailableSkills()) {
         if (fighter->RecoveryCP() == 0) {

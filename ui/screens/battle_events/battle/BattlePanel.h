@@ -190,8 +190,6 @@ private:
     void restoreMainCamera();
 
     void createGauge();
-    // Every plate shown: the party's fixed ones and the tracking ones.
-    std::vector<BattleStatusDrawer*> plates() const;
     void destroyDamageCells();
 
     State currentState = State::InPreparation;

@@ -1,10 +1,23 @@
-// Tests of the result screen after a won field battle: the gains counted, the limits and the talent, the tap that finishes the counting and the close that ends the battle.
+// Tests of the result screen after a won field battle: the gains counted, the limits and the talent, the skills counted a point a frame on copies, the tap that finishes the counting and the close that ends the battle.
 #include "ui/screens/battle_events/battle/BattleResultExpPanel.h"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "battle/BattleData.h"
 #include "battle/BattleMember.h"
+#include "battle/SkillData.h"
+#include "core/system/GameSystem.h"
+#include "core/system/LocalSaveData.h"
+#include "core/media/AudioSystem.h"
+#include "master/Master.h"
+#include "master/MasterExp.h"
+#include "master/MasterSkill.h"
 #include "field/Animal.h"
 #include "field/AreaController.h"
 #include "people/HumanData.h"
@@ -12,11 +25,15 @@
 #include "people/NativeAbility.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/PlayerPrefs.h"
+#include "platform/widgets/UILabel.h"
+#include "server/user/User.h"
+#include "testing/BattleMemberTestAccess.h"
 #include "testing/WorldFixture.h"
 #include "testing/BattleScreenClose.h"
 #include "testing/FieldFixture.h"
 #include "ui/screens/title_hud/AreaRoot.h"
 #include "ui/screens/title_hud/ParamDrawer.h"
+#include "ui/screens/items_shops/common/SkillInfoDrawer.h"
 #include "world/SaveInfo.h"
 #include "world/WorldData.h"
 
@@ -56,6 +73,7 @@ protected:
     }
     void TearDown() override
     {
+        User::SetSkill(nullptr);
         FinishSaving();
         engine::PlayerPrefs::DeleteAll();
         FieldFixture::TearDown();
@@ -149,6 +167,74 @@ TEST_F(BattleResultExpPanelTest, WithoutThePlayersFighterThePanelClosesAndTheBat
     ASSERT_NE(object, nullptr);
     EXPECT_TRUE(object->GetComponent<BattleResultExpPanel>()->IsClosed());
     EXPECT_EQ(controller->CurrentBattleData(), nullptr);
+}
+
+// Skills are counted on copies, one point a frame each: a skill at its top level shows no arrow and
+// counts nothing; a rise plays "se_levelup" again and shows the level in the warning colour; the
+// tap finishes the rest in the next frame; the gain is not raised by a talent.
+TEST_F(BattleResultExpPanelTest, SkillsCountAPointAFrameOnCopiesAndATapFinishesThem)
+{
+    // Curve 70: level 1 needs 3, level 2 needs 100. Skill 901 rises to 3; skill 902 is at its top.
+    for (const auto& [level, next] : {std::pair{"1", "3"}, std::pair{"2", "100"}}) {
+        auto row = MasterExp::FromJson({{"id", "70"}, {"level", level}, {"next_exp", next}, {"date", "2024-01-01 00:00:00"}});
+        ASSERT_TRUE(row);
+        Master::AddExpRecord(*row);
+    }
+    for (const auto& [id, levelMax] : {std::pair{"901", "3"}, std::pair{"902", "1"}}) {
+        auto row = MasterSkill::FromJson({{"id", id}, {"type", "Attack"}, {"cost", "4"}, {"range", "ShortSingle"},
+                                          {"level_max", levelMax}, {"exp_id", "70"}, {"count", "1"}, {"count_dual", "1"}});
+        ASSERT_TRUE(row);
+        Master::AddSkillRecord(*row);
+    }
+    User::SetSkill(std::make_shared<std::vector<SkillData>>(
+        std::vector<SkillData>{SkillData(901, SkillSlot::Skill_1, 0), SkillData(902, SkillSlot::Skill_2, 0)}));
+    HumanDataTestAccess::talentsData(*player) =
+        std::make_shared<NativeAbility>(NativeAbility::Talent::Strength, NativeAbility::Talent::Strength);
+    controller->CreateBattle(MatchData::Group::FreeBattle, player, rival.get(), 0);
+    ASSERT_NE(controller->CurrentBattleData(), nullptr);
+    fighter = controller->CurrentBattleData()->FindMember(player->AnimalId());
+    BattleMemberTestAccess::SetSkillExp(*fighter, SkillSlot::Skill_1, 7);
+    BattleMemberTestAccess::SetSkillExp(*fighter, SkillSlot::Skill_2, 4);
+    controller->CurrentBattleData()->SetCurrentResult(BattleData::Result::Win);
+    GameSystem::Instance()->SaveDataInfo()->SetVolumeSE(1.0f);
+    const std::vector<std::string>& played = GameSystem::Instance()->AudioManager()->PlayedSE();
+    const auto rises = [&played] { return std::count(played.begin(), played.end(), "se_levelup"); };
+    const auto before = rises();
+    testing::CloseBattleScreen();
+    Frame(0.1f);
+    BattleResultExpPanel* panel = controller->Root()->FindPanel<BattleResultExpPanel>();
+    ASSERT_NE(panel, nullptr);
+    constexpr size_t Params = BattleResultExpPanel::paramLength;
+    EXPECT_TRUE(panel->UpArrow(Params + 0)->ActiveSelf());
+    EXPECT_FALSE(panel->UpArrow(Params + 1)->ActiveSelf()) << "a skill at its top level";
+    EXPECT_EQ(panel->SkillExpLeft(1), 0);
+    const int32_t counted = panel->CountedSkill(0).Exp();
+    const int32_t left = panel->SkillExpLeft(0);
+    EXPECT_EQ(counted + left, 7) << "the gain is not raised by the talent";
+
+    Frame(1.0f / 30.0f);
+    EXPECT_EQ(panel->CountedSkill(0).Exp(), counted + 1) << "one point a frame";
+    ASSERT_EQ(panel->CountedSkill(0).Level(), 1);
+    EXPECT_EQ(rises(), before + 1) << "the sound of the start";
+    for (int frame = 0; frame < 10 && panel->CountedSkill(0).Level() < 2; ++frame) {
+        Frame(1.0f / 30.0f);
+    }
+    ASSERT_EQ(panel->CountedSkill(0).Level(), 2);
+    EXPECT_EQ(panel->CountedSkill(0).Exp(), 3);
+    EXPECT_EQ(rises(), before + 2) << "the rise";
+    SkillInfoDrawer* drawer = panel->GetSkillDrawer(0);
+    ASSERT_NE(drawer, nullptr);
+    ASSERT_NE(drawer->LevelLabel(), nullptr);
+    EXPECT_EQ(drawer->LevelLabel()->Color(), AbstractRoot::WarningTextColor);
+
+    panel->ScreenButtonClick();
+    Frame(1.0f / 30.0f);
+    EXPECT_EQ(panel->SkillExpLeft(0), 0);
+    EXPECT_EQ(panel->CountedSkill(0).Exp(), 7) << "the tap finishes the count";
+    EXPECT_EQ(panel->CountedSkill(1).Exp(), 0);
+    const auto& own = User::Skill();
+    ASSERT_NE(own, nullptr);
+    EXPECT_EQ(own->front().Exp(), 0) << "the panel counts on copies";
 }
 
 } // namespace

@@ -126,6 +126,9 @@ void BattleStatusDrawer::Initialize(BattlePanel* rootBattlePanel, BattleMember* 
         }
     }
     isTraceTarget = trace;
+    if (target) {
+        target->SetStatusDrawer(this);
+    }
     const std::shared_ptr<AnimalData> data = target ? target->Data() : nullptr;
     if (data) {
         const HumanData* player = playerData();

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "battle/BattleStatusPlate.h"
 #include "battle/SkillData.h"
 #include "platform/engine/Object.h"
 #include "ui/framework/root/AbstractWidget.h"
@@ -23,7 +24,7 @@ class BattlePanel;
 class ItemInfoDrawer;
 enum class SkillAttribute : int32_t;
 
-class BattleStatusDrawer : public AbstractWidget {
+class BattleStatusDrawer : public AbstractWidget, public BattleStatusPlate {
 public:
     static constexpr int32_t NameLabelMaxWidth = 240;
     static constexpr int32_t NameLabelMinWidth = 160;
@@ -38,10 +39,11 @@ public:
 
     // Binds the plate to the fighter and draws it once without animation.
     void Initialize(BattlePanel* rootBattlePanel, BattleMember* target, bool isTraceTarget);
-    void HideWeakness();
-    void ShowWeakness(SkillAttribute attribute);
+    engine::Object& PlateObject() override { return *this; }
+    void HideWeakness() override;
+    void ShowWeakness(SkillAttribute attribute) override;
     // The empty skill hides the mark.
-    void ShowDefenseMark(const SkillData& skillData);
+    void ShowDefenseMark(const SkillData& skillData) override;
     void SetEnabledNamePlateForeGround(bool enabled);
     // The plate is tapped: the fighter is locked on.
     void OnClick();

@@ -1,4 +1,4 @@
-// Tests of the floating numbers (the root's openers, the battle screen's stacking and marks, the party's flight to the plates, the on-screen clamps) and of the fighters' status plates.
+// Tests of the floating numbers (the root's openers, the battle screen's stacking and marks, the party's flight to the plates, the on-screen clamps), of the fighters' status plates with the marks the fighters send them, and of the lock-on.
 #include "ui/screens/battle_events/battle/DamageCell.h"
 
 #include <optional>
@@ -103,9 +103,13 @@ protected:
         actor->GetGameObject().GetComponent<AnimalModel>()->SetRootModel(body);
         data.SetViewObject(actor);
     }
-    // A player's battle of the hero at the centre against one monster, begun.
-    void BeginPlayerBattle()
+    // A player's battle of the hero at the centre against one monster, begun; a commanding hero has
+    // Cut and his full CP, so his turn opens the attack menu.
+    void BeginPlayerBattle(bool commanding = false)
     {
+        if (commanding) {
+            User::SetSkill(std::make_shared<std::vector<SkillData>>(std::vector<SkillData>{SkillData(1, SkillSlot::Skill_1, 0)}));
+        }
         hero = Knight("Hero", {1}, 100);
         Info().SetPlayerId(hero->AnimalId());
         // Without skills the monster only rests, so the hero's HP stays as the tests set it.
@@ -115,6 +119,9 @@ protected:
         battle = NewBattle(MatchData::Group::Monster);
         Join(*battle, *hero, Center);
         Join(*battle, *mob, Front, 5000);
+        if (commanding) {
+            Fighter(*hero).SetNowCP(Fighter(*hero).MaxCP());
+        }
         engine::GameObject* object = root->AddBattlePanel(battle);
         panel = engine::Ref<BattlePanel>(object ? object->GetComponent<BattlePanel>() : nullptr);
         for (int i = 0; i < 6 && panel && panel->CurrentState() == BattlePanel::State::InPreparation; ++i) {
@@ -451,6 +458,92 @@ TEST_F(DamageCellTest, InAMatchTheAllyHasBothPlatesAndATrackingPlateGoesWithItsF
     Frames(2);
     ASSERT_TRUE(panel && !panel->IsClosed()) << "the screen itself is still there";
     EXPECT_FALSE(enemyPlate);
+}
+
+// Each fighter sends its marks to its own plate; the turn of the next fighter hides them all, and a
+// plate that has gone takes nothing.
+TEST_F(DamageCellTest, TheFightersMarksGoToTheirPlatesAndTheNextTurnHidesThem)
+{
+    BeginPlayerBattle(true);
+    ASSERT_TRUE(panel);
+    BattleMember& me = Fighter(*hero);
+    BattleMember& enemy = Fighter(*mob);
+    ASSERT_EQ(me.StatusDrawer(), panel->AllyStatusDrawer(Center));
+    ASSERT_EQ(panel->StatusDrawers().size(), 1u);
+    engine::Ref<BattleStatusDrawer> enemyPlate = panel->StatusDrawers().front();
+    ASSERT_EQ(enemy.StatusDrawer(), enemyPlate.Get());
+    for (int i = 0; i < 40 && !panel->IsShowAttackMenu(); ++i) {
+        Frames(1);
+    }
+    ASSERT_TRUE(panel->IsShowAttackMenu()) << "the hero's turn";
+    const SkillData guard(3, SkillSlot::Skill_1, 0);
+    for (BattleStatusDrawer* plate : {panel->AllyStatusDrawer(Center), enemyPlate.Get()}) {
+        plate->ShowWeakness(SkillAttribute::Slash);
+        plate->ShowDefenseMark(guard);
+    }
+    me.HideWeakness();
+    me.HideDefenseMark();
+    EXPECT_FALSE(panel->AllyStatusDrawer(Center)->WeaknessObject()->ActiveSelf());
+    EXPECT_FALSE(panel->AllyStatusDrawer(Center)->MarkDefense()->GetGameObject().ActiveSelf());
+    EXPECT_TRUE(enemyPlate->WeaknessObject()->ActiveSelf()) << "the other fighter's plate keeps its marks";
+    EXPECT_TRUE(enemyPlate->MarkDefense()->GetGameObject().ActiveSelf());
+
+    // The hero's combo without a skill ends his turn; the next fighter's turn hides every mark.
+    Frames(3);
+    ASSERT_TRUE(enemyPlate->WeaknessObject()->ActiveSelf()) << "the menu waits for the hero";
+    panel->startCombo();
+    for (int i = 0; i < 60 && enemyPlate->WeaknessObject()->ActiveSelf(); ++i) {
+        Frames(1);
+    }
+    EXPECT_FALSE(enemyPlate->WeaknessObject()->ActiveSelf());
+    EXPECT_FALSE(enemyPlate->MarkDefense()->GetGameObject().ActiveSelf());
+
+    engine::Destroy(&enemyPlate->GetGameObject());
+    Frames(1);
+    EXPECT_EQ(enemy.StatusDrawer(), nullptr);
+    enemy.HideWeakness();
+    enemy.HideDefenseMark();
+}
+
+// A tap on an enemy locks it on while the menu is shown; the locked enemy tapped again clears it
+// with the menu shown and changes nothing with the menu hidden; a dead target reads none at once
+// and the lock-on is cleared in the next frame.
+TEST_F(DamageCellTest, TheLockOnFollowsTheTapsWhileTheMenuIsShownAndADeadTargetIsCleared)
+{
+    BeginPlayerBattle(true);
+    ASSERT_TRUE(panel);
+    for (int i = 0; i < 40 && !panel->IsShowAttackMenu(); ++i) {
+        Frames(1);
+    }
+    ASSERT_TRUE(panel->IsShowAttackMenu());
+    BattleMember& enemy = Fighter(*mob);
+    engine::Ref<BattleStatusDrawer> plate = panel->StatusDrawers().front();
+    ASSERT_TRUE(plate);
+
+    enemy.LockOn();
+    EXPECT_EQ(panel->LockOnTarget(), &enemy);
+    EXPECT_EQ(sound->Count("se_liquiddo"), 1u);
+    EXPECT_TRUE(plate->ForeGround()->GetGameObject().ActiveSelf()) << "the target's plate is highlighted";
+
+    panel->hideAttackMenu();
+    enemy.LockOn();
+    EXPECT_EQ(panel->LockOnTarget(), &enemy) << "with the menu hidden the tap changes nothing";
+    EXPECT_EQ(sound->Count("se_dodge"), 0u);
+
+    panel->showAttackMenu();
+    enemy.LockOn();
+    EXPECT_EQ(panel->LockOnTarget(), nullptr);
+    EXPECT_FALSE(panel->IsLockOnTarget());
+    EXPECT_EQ(sound->Count("se_dodge"), 1u);
+    EXPECT_FALSE(plate->ForeGround()->GetGameObject().ActiveSelf());
+
+    enemy.LockOn();
+    ASSERT_EQ(panel->LockOnTarget(), &enemy);
+    enemy.SetNowHP(0);
+    EXPECT_EQ(panel->LockOnTarget(), nullptr) << "a dead target reads none at once";
+    EXPECT_TRUE(panel->IsLockOnTarget());
+    Frames(1);
+    EXPECT_FALSE(panel->IsLockOnTarget()) << "the follow step clears it";
 }
 
 } // namespace

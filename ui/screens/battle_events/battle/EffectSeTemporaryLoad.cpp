@@ -4,13 +4,15 @@
 #include <algorithm>
 #include <array>
 
-#include "core/media/AudioSystem.h"
+#include "core/media/AssetBundleManager.h"
 #include "core/resources/ResourceLoad.h"
 #include "core/system/GameSystem.h"
 #include "field/effects/Effect.h"
 #include "master/Master.h"
 #include "master/MasterEffect.h"
 #include "platform/engine/Animation.h"
+#include "platform/engine/AssetBundleAsset.h"
+#include "platform/engine/AudioClip.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Runtime.h"
 
@@ -21,10 +23,36 @@ void EffectSeTemporaryLoad::loadSe(const std::string& seName)
     if (seName.empty() || cache.find(seName) != cache.end()) {
         return;
     }
+    cache.insert_or_assign(seName, nullptr);
     GameSystem* gs = GameSystem::Instance();
-    AudioSystem* audio = gs ? gs->AudioManager() : nullptr;
-    // A name entered while there is no audio manager is never requested again.
-    cache.insert_or_assign(seName, audio != nullptr && audio->PreLoadSE(seName));
+    AssetBundleManager* bundles = gs ? gs->AssetBundleManager() : nullptr;
+    // A name entered while there is no bundle manager is never requested again.
+    if (!bundles) {
+        return;
+    }
+    engine::Ref<EffectSeTemporaryLoad> self(this);
+    bundles->LoadAudio(
+        seName,
+        [self, seName](const std::shared_ptr<engine::Object>& asset) {
+            EffectSeTemporaryLoad* loader = self.Get();
+            if (!loader) {
+                return;
+            }
+            if (auto found = loader->cache.find(seName); found != loader->cache.end()) {
+                found.value() = engine::AudioClip::FromAsset(std::dynamic_pointer_cast<engine::AssetBundleAsset>(asset));
+            }
+        },
+        this);
+}
+
+void EffectSeTemporaryLoad::OnDestroy()
+{
+    for (auto& [name, clip] : cache) {
+        if (clip) {
+            clip->UnloadAudioData();
+        }
+    }
+    cache.clear();
 }
 
 void EffectSeTemporaryLoad::effectLoad(uint32_t effectId) { effectLoadSub(Master::GetEffectRecord(effectId)); }
@@ -54,8 +82,21 @@ void EffectSeTemporaryLoad::effectLoadSub(const MasterEffect* row)
         engine::Destroy(go);
         return;
     }
-    // Not built in: the bundle fetches it ahead of need.
-    Effect::PreLoad(row->Name(), 0);
+    // Not built in: the bundle's template is scanned once it arrives, while this component exists.
+    engine::Ref<EffectSeTemporaryLoad> self(this);
+    Effect::RequestTemplate(
+        fileName,
+        [self](const std::shared_ptr<engine::Object>& asset) {
+            EffectSeTemporaryLoad* loader = self.Get();
+            if (!loader) {
+                return;
+            }
+            if (engine::GameObject* copy = Effect::CreateFromTemplate(asset)) {
+                loader->effectCreated(copy);
+                engine::Destroy(copy);
+            }
+        },
+        this);
 }
 
 void EffectSeTemporaryLoad::effectCreated(engine::GameObject* go)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "platform/engine/Component.h"
 
 namespace engine {
+class AudioClip;
 class GameObject;
 } // namespace engine
 
@@ -22,8 +24,9 @@ class EffectSeTemporaryLoad : public engine::Component {
 public:
     std::string_view TypeName() const override { return "EffectSeTemporaryLoad"; }
 
-    // Every sound requested, whether its load went out.
-    const tsl::ordered_map<std::string, bool>& Cache() const { return cache; }
+    // Every sound requested, with its clip once loaded (null until then, or for good when no bundle
+    // manager was there to ask); the clips are held until the component goes.
+    const tsl::ordered_map<std::string, std::shared_ptr<engine::AudioClip>>& Cache() const { return cache; }
     // Every effect requested, once each.
     const std::vector<std::string>& EffectCheck() const { return effectCheck; }
 
@@ -37,11 +40,13 @@ public:
 
 protected:
     EffectSeTemporaryLoad() = default;
+    // Releases the sounds held.
+    void OnDestroy() override;
 
 private:
     void effectLoadSub(const MasterEffect* row);
 
-    tsl::ordered_map<std::string, bool> cache;
+    tsl::ordered_map<std::string, std::shared_ptr<engine::AudioClip>> cache;
     std::vector<std::string> effectCheck;
 };
 
