@@ -5,7 +5,10 @@
 
 #include "core/resources/SystemTextExt.h"
 #include "economy/ItemLabel.h"
+#include "field/InteriorModeController.h"
+#include "field/Zone.h"
 #include "field/actors/Human.h"
+#include "field/zones/ZoneKinds.h"
 #include "master/Master.h"
 #include "people/HumanData.h"
 #include "platform/engine/GameObject.h"
@@ -29,6 +32,7 @@ constexpr uint32_t Chair = 7604;
 constexpr uint32_t Tonic = 7605;
 constexpr uint32_t HairCatalog = static_cast<uint32_t>(ItemLabel::HairCatalog);
 constexpr uint32_t BarberKit = static_cast<uint32_t>(ItemLabel::BarberKit);
+constexpr uint32_t LadaGrass = static_cast<uint32_t>(ItemLabel::LadaGrass);
 
 class HandItemDrawerTest : public testing::AreaRootFixture {
 protected:
@@ -43,6 +47,7 @@ protected:
         testing::AddBagItemRow(Tonic, {{"type", "FatigueRecovery"}, {"effect_value", "10"}});
         testing::AddBagItemRow(HairCatalog, {{"type", "None"}});
         testing::AddBagItemRow(BarberKit, {{"type", "Barber"}});
+        testing::AddBagItemRow(LadaGrass, {{"type", "Materials"}});
         SystemTextExt::ClearCache();
         player = WorldData::PlayerData();
         ASSERT_NE(player, nullptr);
@@ -154,6 +159,27 @@ TEST_F(HandItemDrawerTest, AFatigueItemBelowHalfFatigueAlertsAndStaysUnused)
     EXPECT_EQ(alert->MessageText(), SystemTextExt::Text(SystemText::ItemCanNotUse));
     EXPECT_EQ(player->CountItem(Tonic), 2);
     EXPECT_EQ(opened, nullptr);
+}
+
+TEST_F(HandItemDrawerTest, FodderGrassIsPutDownOnlyAtAFeedingPlace)
+{
+    Hold(LadaGrass);
+    EXPECT_FALSE(UiUtility::IsEnableHandItemPutButton()) << "no feeding place here";
+    engine::GameObject* place = engine::GameObject::Create("Feed");
+    place->SetTag(WorldData::TagToString(WorldData::Tag::Feed));
+    Zone* trough = ZoneKinds::Attach(*place, WorldData::Tag::Feed);
+    ASSERT_NE(trough, nullptr);
+    actor->SetStayZone(trough);
+    EXPECT_EQ(UiUtility::IsEnableHandItemPutButton(), actor->IsCanZoneAction(trough));
+    EXPECT_TRUE(UiUtility::IsEnableHandItemPutButton()) << "an empty trough takes the grass";
+    actor->RemoveStayZone(trough);
+
+    player->AddItem(LadaGrass, -1);
+    Hold(Apple);
+    EXPECT_EQ(UiUtility::IsEnableHandItemPutButton(), actor->IsCanPutItemAction());
+    InteriorModeController::SetVirtualMode(true);
+    EXPECT_FALSE(UiUtility::IsEnableHandItemPutButton()) << "never in the interior placement mode";
+    InteriorModeController::SetVirtualMode(false);
 }
 
 TEST_F(HandItemDrawerTest, NothingInHandDisablesEveryHandButton)
