@@ -1,4 +1,4 @@
-// Scenario: the bag road: a new guest plays into the field, takes the bread into the hand from the HUD's bag, shows it in the hand item drawer and puts it back from there.
+// Scenario: the bag road: a new guest plays into the field, takes a herb of its starting kit into the hand from the HUD's bag, shows it in the hand item drawer and puts it back from there.
 #include <string>
 #include <vector>
 
@@ -14,9 +14,9 @@
 namespace kingdom::bag_road_test {
 namespace {
 
-constexpr uint32_t Bread = 1710;
+constexpr uint32_t Herb = 1;
 
-TEST(BagRoadTest, TheBreadTakenFromTheBagIsPutBackFromTheHandItemDrawer)
+TEST(BagRoadTest, TheHerbTakenFromTheBagIsPutBackFromTheHandItemDrawer)
 {
     SCOPED_TRACE(testing::SeedAsRoad("bag.txt"));
     testing::ServerGameFixture fixture;
@@ -26,8 +26,8 @@ TEST(BagRoadTest, TheBreadTakenFromTheBagIsPutBackFromTheHandItemDrawer)
     ASSERT_EQ(status, testing::ScriptPlayer::Status::Done) << testing::RoadEnd(log);
     HumanData* player = WorldData::PlayerData();
     ASSERT_NE(player, nullptr);
-    EXPECT_FALSE(player->HandItem().IsExist()) << "the bread went back into the bag";
-    EXPECT_GE(player->CountItem(Bread), 1) << "put back, not eaten";
+    EXPECT_FALSE(player->HandItem().IsExist()) << "the herb went back into the bag";
+    EXPECT_EQ(player->CountItem(Herb), 5) << "put back, not used";
     AbstractRoot* root = AbstractRoot::Find();
     ASSERT_NE(root, nullptr);
     const auto huds = root->FindPanels<AreaMainPanel>();
