@@ -182,6 +182,20 @@ TEST_F(HandItemDrawerTest, FodderGrassIsPutDownOnlyAtAFeedingPlace)
     InteriorModeController::SetVirtualMode(false);
 }
 
+TEST_F(HandItemDrawerTest, ACancelledPutDownShowsTheDrawerAgain)
+{
+    Hold(Apple);
+    ASSERT_TRUE(hud->ShowHandItem());
+    ASSERT_TRUE(UiUtility::IsEnableHandItemPutButton());
+    ASSERT_TRUE(testing::UiHelper::TapObject(drawer->PutButton()->GetGameObject()));
+    EXPECT_FALSE(drawer->IsShow()) << "the drawer makes way for the question";
+    ASSERT_NE(testing::UiHelper::TopAlert(), nullptr);
+    EXPECT_EQ(testing::UiHelper::TopAlert()->MessageText(), SystemTextExt::Text(SystemText::PutHandItemSure));
+    ASSERT_TRUE(testing::UiHelper::TapAlertButton(SystemText::No));
+    EXPECT_TRUE(drawer->IsShow());
+    EXPECT_EQ(player->HandItem().Id(), Apple);
+}
+
 TEST_F(HandItemDrawerTest, NothingInHandDisablesEveryHandButton)
 {
     EXPECT_FALSE(UiUtility::IsEnableHandItemRemoveButton());
