@@ -182,8 +182,8 @@ struct TalkEffectItemSlots {
             TalkEffect::giveUse(spk, lsn, ItemType::Barber, true);
             return;
         }
-        if (AreaRoot::FindAreaRoot()) {
-            // pending: the hair change panel of the area UI root (AreaRoot::AddHairChangePanel)
+        if (AreaRoot* root = AreaRoot::FindAreaRoot()) {
+            root->AddHairChangePanel(s, l, 0, nullptr);
         }
     }
 

@@ -69,6 +69,15 @@
 #include "ui/screens/items_shops/items/ItemFusionList.h"
 #include "ui/screens/items_shops/items/ItemFusionListCell.h"
 #include "ui/screens/items_shops/items/ItemFusionListPanel.h"
+#include "ui/screens/items_shops/items/BagCostumeList.h"
+#include "ui/screens/items_shops/items/BagCostumeListCell.h"
+#include "ui/screens/items_shops/items/EquipItemListPanel.h"
+#include "ui/screens/items_shops/items/HandItemDrawer.h"
+#include "ui/screens/items_shops/items/ItemBagListCell.h"
+#include "ui/screens/items_shops/items/ItemBagPanel.h"
+#include "ui/screens/items_shops/items/ItemListCell.h"
+#include "ui/screens/items_shops/items/ItemListPanel.h"
+#include "ui/screens/items_shops/items/ItemPageListPanel.h"
 #include "ui/screens/items_shops/items/ItemSelectList.h"
 #include "ui/screens/items_shops/items/ItemSelectListCell.h"
 #include "ui/screens/items_shops/items/ItemSelectListObject.h"
@@ -410,6 +419,15 @@ void RegisterUiComponents()
     ComponentRegistry::Register<ItemSelectListPanel>("ItemSelectListPanel");
     ComponentRegistry::Register<ItemSelectListCell>("ItemSelectListCell");
     ComponentRegistry::Register<ItemSelectList>("ItemSelectList");
+    ComponentRegistry::Register<ItemListPanel>("ItemListPanel");
+    ComponentRegistry::Register<ItemPageListPanel>("ItemPageListPanel");
+    ComponentRegistry::Register<ItemListCell>("ItemListCell");
+    ComponentRegistry::Register<ItemBagPanel>("ItemBagPanel");
+    ComponentRegistry::Register<ItemBagListCell>("ItemBagListCell");
+    ComponentRegistry::Register<EquipItemListPanel>("EquipItemListPanel");
+    ComponentRegistry::Register<BagCostumeList>("BagCostumeList");
+    ComponentRegistry::Register<BagCostumeListCell>("BagCostumeListCell");
+    ComponentRegistry::Register<HandItemDrawer>("HandItemDrawer");
     ComponentRegistry::Register<ItemSelectListObject>("ItemSelectListObject");
     ComponentRegistry::Register<EquipItemSelectListPanel>("EquipItemSelectListPanel");
     ComponentRegistry::Register<EquipItemSelectListCell>("EquipItemSelectListCell");

@@ -398,6 +398,11 @@ public:
     engine::GameObject* AddCharacterSlotListPanel(std::function<void()> swapPlayerDelegate);
 
     // ---- Looks and personality (AbstractRootCharacterOpeners.cpp) ----
+    // The hair change of target paid by user; slotNo not 0 edits that stored character instead.
+    virtual engine::GameObject* AddHairChangePanel(HumanData* user, HumanData* target, int32_t slotNo,
+                                                   AbstractPanel::CloseDelegate closeDelegate);
+    // The picnic list for the picnic item in hand; usedDelegate hears of its use.
+    engine::GameObject* AddPicnicListPanel(const ItemData& item, ItemUseDelegate usedDelegate);
     // The face change of target paid by user; slotNo not 0 edits that stored character instead.
     virtual engine::GameObject* AddFaceChangePanel(HumanData* user, HumanData* target, int32_t slotNo,
                                                    AbstractPanel::CloseDelegate closeDelegate);
@@ -661,7 +666,7 @@ private:
                                      std::optional<std::pair<SystemText, std::string>> second);
     std::shared_ptr<LoginbonusData> loginBonusData;
     AbstractPanel::CloseDelegate outOfPvPclose;
-    HandItemDrawer* handItemDrawer = nullptr;
+    engine::Ref<HandItemDrawer> handItemDrawer;
     engine::GameObject* addOfflineActionListPanel(AbstractPanel::CloseDelegate closeDelegate);
     engine::GameObject* addOfflineActionRemainTimePanel(std::shared_ptr<LoginbonusData> data,
                                                         std::function<void(std::shared_ptr<LoginbonusData>)> forceEnd);

@@ -1,4 +1,4 @@
-// AbstractRoot: the openers of the face change, the personality change and the wedding's family name choice.
+// AbstractRoot: the openers of the hair change, the picnic list, the face change, the personality change and the wedding's family name choice.
 #include "ui/framework/root/AbstractRoot.h"
 
 #include "ui/screens/characters/FaceChangePanel.h"
@@ -6,6 +6,19 @@
 #include "ui/screens/characters/PersonalityChangePanel.h"
 
 namespace kingdom {
+
+engine::GameObject* AbstractRoot::AddHairChangePanel(HumanData* /*user*/, HumanData* /*target*/, int32_t /*slotNo*/,
+                                                     AbstractPanel::CloseDelegate /*closeDelegate*/)
+{
+    // pending: the hair change screen (HairChangePanel::Initialize with user, target, slotNo, closeDelegate)
+    return nullptr;
+}
+
+engine::GameObject* AbstractRoot::AddPicnicListPanel(const ItemData& /*item*/, ItemUseDelegate /*usedDelegate*/)
+{
+    // pending: the picnic list (PicnicListPanel::Initialize with item, usedDelegate)
+    return nullptr;
+}
 
 engine::GameObject* AbstractRoot::AddFaceChangePanel(HumanData* user, HumanData* target, int32_t slotNo,
                                                      AbstractPanel::CloseDelegate closeDelegate)

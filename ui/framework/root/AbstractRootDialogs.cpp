@@ -19,6 +19,7 @@
 #include "society/CompanyGunner.h"
 #include "society/CompanyKnight.h"
 #include "ui/framework/root/AbstractRoot.h"
+#include "ui/screens/items_shops/items/HandItemDrawer.h"
 #include "ui/screens/items_shops/missions/OfflineActionAndMissionListPanel.h"
 #include "ui/screens/life_town/GuideListPanel.h"
 #include "world/BackLogData.h"
@@ -271,10 +272,10 @@ void AbstractRoot::okHandItemPut()
 
 void AbstractRoot::cancelHandItemPut()
 {
-    if (handItemDrawer) {
-        // pending: showing the hand-item display again (HandItemDrawer::Show)
-        handItemDrawer = nullptr;
+    if (HandItemDrawer* drawer = handItemDrawer.Get()) {
+        drawer->Show();
     }
+    handItemDrawer = nullptr;
 }
 
 // ---- The arena outside its period ----

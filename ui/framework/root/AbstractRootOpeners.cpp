@@ -33,6 +33,7 @@
 #include "ui/screens/characters/FamilyTreeProfilePanel.h"
 #include "ui/screens/characters/ProfilePanel.h"
 #include "ui/screens/items_shops/common/ArticleListPanel.h"
+#include "ui/screens/items_shops/items/ItemBagPanel.h"
 #include "ui/screens/items_shops/items/EquipItemSelectListPanel.h"
 #include "ui/screens/items_shops/items/ItemDetailsPanel.h"
 #include "ui/screens/items_shops/items/ItemFusionConfirmPanel.h"
@@ -574,12 +575,10 @@ engine::GameObject* AbstractRoot::AddSkipItemListPanel(AbstractPanel::CloseDeleg
     return nullptr;
 }
 
-engine::GameObject* AbstractRoot::AddItemBagPanel(bool /*costumeTabEnable*/, bool /*allCloseFlag*/,
-                                                  AbstractPanel::CloseDelegate /*closeDelegate*/)
+engine::GameObject* AbstractRoot::AddItemBagPanel(bool costumeTabEnable, bool allCloseFlag,
+                                                  AbstractPanel::CloseDelegate closeDelegate)
 {
-    AddPanel("ItemBagPanel", true);
-    // pending: the item bag screen (ItemBagPanel::Initialize with costumeTabEnable, allCloseFlag, closeDelegate)
-    return nullptr;
+    return AddPlainPanel<ItemBagPanel>("ItemBagPanel", costumeTabEnable, allCloseFlag, std::move(closeDelegate));
 }
 
 engine::GameObject* AbstractRoot::AddWeaponChangeListPanel(AbstractPanel::CloseDelegate closeDelegate)

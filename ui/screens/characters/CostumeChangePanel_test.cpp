@@ -305,7 +305,7 @@ TEST(ItemListPanelAddItemList, JoinsRemovesAndAppends)
     testing::AddBagItemRow(Apple, {{"type", "Food"}});
     testing::AddBagItemRow(Coat, {{"type", "Costume"}});
     std::vector<ItemData> list{ItemData(Apple, 2), ItemData(Coat, 1), ItemData(Apple, 5)};
-    EXPECT_EQ(ItemListPanel::AddItemList(&list, Apple, 1), 3) << "the first stack plus one, the other dropped";
+    EXPECT_EQ(ItemListPanel::AddItemList(&list, Apple, 1), 8) << "both stacks joined, plus one";
     EXPECT_EQ(Ids(list), (std::vector<uint32_t>{Coat, Apple}));
     EXPECT_EQ(ItemListPanel::AddItemList(&list, Coat, -1), 0);
     EXPECT_EQ(Ids(list), (std::vector<uint32_t>{Apple}));

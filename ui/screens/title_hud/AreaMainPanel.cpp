@@ -34,6 +34,7 @@
 #include "ui/framework/lists/WidgetLayout.h"
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/items_shops/common/ItemInfoDrawer.h"
+#include "ui/screens/items_shops/items/HandItemDrawer.h"
 #include "ui/screens/title_hud/AreaMainPanelCutInAnimation.h"
 #include "ui/screens/title_hud/AreaRoot.h"
 #include "ui/screens/title_hud/FadePanel.h"
@@ -61,6 +62,7 @@ void AreaMainPanel::ReadFields(const nlohmann::ordered_json& fields)
     engine::Fields::Read(fields, "MicroAlertPanel", microAlertPath);
     engine::Fields::Read(fields, "ItemGetObject", itemGetPath);
     engine::Fields::Read(fields, "SimpleProfileDrawer", simpleProfilePath);
+    engine::Fields::Read(fields, "HandItemDrawer", handItemDrawerPath);
     engine::Fields::Read(fields, "BottomMenuObject", bottomMenuPath);
     engine::Fields::Read(fields, "BottomMenuArrow", bottomMenuArrowPath);
     engine::Fields::Read(fields, "ZoomBackGround", zoomBackGroundPath);
@@ -650,7 +652,10 @@ void AreaMainPanel::ItemBagButtonClick()
     if (!isEnableButtons()) {
         return;
     }
-    // pending: the item bag without its costume tab (AbstractRoot::AddItemBagPanel(false, false, none))
+    if (AbstractRoot* root = Root()) {
+        root->AddItemBagPanel(false, false, nullptr);
+    }
+    playSE("se_ok");
 }
 
 void AreaMainPanel::CalendarButtonClick()
@@ -712,21 +717,36 @@ void AreaMainPanel::HideSimpleProfile()
     }
 }
 
+HandItemDrawer* AreaMainPanel::HandItemDrawerObject() const
+{
+    engine::GameObject* o = child(handItemDrawerPath);
+    return o ? o->GetComponent<HandItemDrawer>() : nullptr;
+}
+
 bool AreaMainPanel::ShowHandItem()
 {
-    // pending: the held-item drawer (HandItemDrawer::Show) for a player holding an item
-    return false;
+    HumanData* player = WorldData::PlayerData();
+    HandItemDrawer* drawer = HandItemDrawerObject();
+    if (!drawer || !player || !player->HandItem().IsExist()) {
+        return false;
+    }
+    drawer->Show();
+    return true;
 }
 
 void AreaMainPanel::HideHandItem()
 {
-    // pending: the held-item drawer (HandItemDrawer::Hide) for a player holding an item
+    HumanData* player = WorldData::PlayerData();
+    HandItemDrawer* drawer = HandItemDrawerObject();
+    if (drawer && player && player->HandItem().IsExist()) {
+        drawer->Hide();
+    }
 }
 
 bool AreaMainPanel::IsShowHandItem() const
 {
-    // pending: the held-item drawer and whether it shows (HandItemDrawer::IsShow)
-    return false;
+    const HandItemDrawer* drawer = HandItemDrawerObject();
+    return drawer && drawer->IsShow();
 }
 
 // ---- The boost banner ----

@@ -24,6 +24,7 @@ namespace kingdom {
 
 class AbstractController;
 class Animal;
+class HandItemDrawer;
 class AnimalData;
 class NamePlateCell;
 class PlayerNamePlateCell;
@@ -141,6 +142,7 @@ public:
     // The small profile of a tapped being; false without a drawer.
     bool ShowSimpleProfile(Animal* target);
     SimpleProfileDrawer* ProfileDrawer() const;
+    HandItemDrawer* HandItemDrawerObject() const;
     void HideSimpleProfile();
     // The drawer of the player's held item: shown only while the player holds one.
     bool ShowHandItem();
@@ -234,6 +236,7 @@ private:
     std::string explorePointLabelPath, jobOrSchoolPointLabelPath, jobOrSchoolIconPath, areaNameLabelPath;
     std::string autoMovePath, dateMovePath, autoCollectPath, missionProgressPath, fadePanelPath;
     std::string microAlertPath, itemGetPath, simpleProfilePath;
+    std::string handItemDrawerPath;
     std::string bottomMenuPath, bottomMenuArrowPath, zoomBackGroundPath;
     std::vector<std::string> gameModePaths, interiorModePaths;
     std::array<std::string, MenuCount> menuPaths;

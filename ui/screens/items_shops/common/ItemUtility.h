@@ -25,6 +25,7 @@ namespace kingdom {
 
 class AbstractRoot;
 class AnimalData;
+class HandItemDrawer;
 class ArticleData;
 class HumanData;
 class ItemData;
@@ -75,6 +76,15 @@ public:
     static std::shared_ptr<IconLoadInfo> ArticleIcon(engine::Component* owner, engine::UITexture* texture,
                                                      const ArticleData& article, bool colorHideFlag);
 
+    // The hand item's remove button: the player is shown and holds an item.
+    static bool IsEnableHandItemRemoveButton();
+    // The put button: never in the interior placement mode; fodder grass only at a feeding place
+    // whose action the player may do now; any other item when it is no paid item, the player is
+    // shown and its actor may put the item down.
+    static bool IsEnableHandItemPutButton();
+    // The use button: the hand item exists and the player may use it now.
+    static bool IsEnableHandItemUseButton();
+
     // Asks the game system's asset-bundle manager for the asset of that name and kind (nothing
     // without a manager); once owner is destroyed its callback is skipped.
     static void LoadAsset(std::string_view name, AssetBundleManager::FileType type,
@@ -95,6 +105,19 @@ private:
 
 class ItemUtility {
 public:
+    // Handed on to the picnic list, which calls it with the item used.
+    using ItemUsedDelegate = std::function<void(const ItemData&)>;
+
+    // The player's actor puts the hand item back when the remove button is enabled; that state.
+    bool HandItemRemove();
+    // False when the put button is disabled. At a feeding place the player feeds there; elsewhere
+    // the scene's root asks where to put the item down, showing the drawer again on a cancel.
+    bool HandItemPut(HandItemDrawer* drawer);
+    // Uses the hand item by its kind (change screens, the picnic list, a lunch eaten in the field,
+    // an alert when it cannot be used); false only when the use button is disabled. A panel it
+    // opens is handed back in showPanel; alert buttons call alertCloseButtonClick on caller.
+    bool HandItemUse(engine::GameObject* caller, engine::GameObject*& showPanel, const ItemUsedDelegate& usedDelegate);
+
     // The item's picture loaded into the texture (hidden by its alpha until it arrives); without an
     // item or a picture name the texture is cleared, its alpha 0, and the answer is null.
     std::shared_ptr<UiUtility::IconLoadInfo> Icon(engine::Component* owner, engine::UITexture* texture, const ItemData& item);

@@ -85,6 +85,25 @@ bool ItemSelectList::BindGrid(ScrollObject& scroll, LightweightGrid& grid, engin
     return true;
 }
 
+void ItemSelectList::BindPullDowns(Filter& filter, Sort& sort, const PullDowns& pulls,
+                                   const std::function<void()>& reflesh)
+{
+    const std::vector<FilterType> filters = pulls.filterTypes.value_or(std::vector<FilterType>{FilterType::All});
+    filter.Initialize(reflesh, nullptr, JoyPad::Popup::Create(pulls.filterPull, {}), filters,
+                      pulls.filterInit.value_or(filters.front()));
+    const std::vector<SortType> sorts = pulls.sortTypes.value_or(std::vector<SortType>{SortType::None});
+    sort.Initialize(reflesh, JoyPad::Popup::Create(pulls.sortPull, {}), sorts, pulls.sortInit.value_or(sorts.front()));
+    if (pulls.filterObject) {
+        pulls.filterObject->SetActive(pulls.filterTypes.has_value());
+    }
+    if (pulls.sortObject) {
+        pulls.sortObject->SetActive(pulls.sortTypes.has_value());
+    }
+    if (pulls.bar) {
+        pulls.bar->SetActive(pulls.filterTypes.has_value() || pulls.sortTypes.has_value());
+    }
+}
+
 std::vector<ItemData> ItemSelectList::BagList(const Match& match, const Filter& filter, const Sort& sort)
 {
     std::vector<ItemData> kept;
@@ -125,14 +144,16 @@ bool ItemSelectList::Initialize(AbstractPanel* panel, Match test, std::optional<
             l->createList();
         }
     };
-    const std::vector<FilterType> filters = filterTypes.value_or(std::vector<FilterType>{FilterType::All});
-    filter.Initialize(refresh, nullptr, JoyPad::Popup::Create(filterPull, {}), filters, filters.front());
-    filterObj->SetActive(filterTypes.has_value());
-    const std::vector<SortType> sorts = sortTypes.value_or(std::vector<SortType>{SortType::None});
-    sort.Initialize(refresh, JoyPad::Popup::Create(sortPull, {}), sorts, sorts.front());
-    sortObj->SetActive(sortTypes.has_value());
-    bar->SetActive(filterTypes.has_value() || sortTypes.has_value());
-    if (!filterTypes && !sortTypes) {
+    PullDowns pulls;
+    pulls.filterPull = filterPull;
+    pulls.filterTypes = std::move(filterTypes);
+    pulls.sortPull = sortPull;
+    pulls.sortTypes = std::move(sortTypes);
+    pulls.filterObject = filterObj;
+    pulls.sortObject = sortObj;
+    pulls.bar = bar;
+    BindPullDowns(filter, sort, pulls, refresh);
+    if (!pulls.filterTypes && !pulls.sortTypes) {
         scroll->Resize(static_cast<int>(scroll->ViewSize.x),
                        static_cast<int>(std::trunc(scrollHeight + barHeight)), scroll->BarWidth);
         GetTransform().SetLocalPosition({0, barHeight / 2.0f, 0});

@@ -45,6 +45,22 @@ public:
     // The grid under a scroll object made ready for rows: its view, its sizing widget, the empty-list
     // label and the row template (hidden); false without a view or a template.
     static bool BindGrid(ScrollObject& scroll, LightweightGrid& grid, engine::UILabel* message);
+    // What a list's filter and sort pull-downs are bound with. No types: that pull-down offers its
+    // plain entry only and its holder hides (the bar too when both are missing); no initial type:
+    // the first allowed one.
+    struct PullDowns {
+        engine::UIPopupList* filterPull = nullptr;
+        std::optional<std::vector<FilterType>> filterTypes;
+        std::optional<FilterType> filterInit;
+        engine::UIPopupList* sortPull = nullptr;
+        std::optional<std::vector<SortType>> sortTypes;
+        std::optional<SortType> sortInit;
+        engine::GameObject* filterObject = nullptr;
+        engine::GameObject* sortObject = nullptr;
+        engine::GameObject* bar = nullptr;
+    };
+    // Binds the filter and the sort to their pull-downs with one refresh action.
+    static void BindPullDowns(Filter& filter, Sort& sort, const PullDowns& pulls, const std::function<void()>& reflesh);
     // The bag stacks of the player that the test, a count of one or more and the filter pass, in
     // the sort's order.
     static std::vector<ItemData> BagList(const Match& match, const Filter& filter, const Sort& sort);

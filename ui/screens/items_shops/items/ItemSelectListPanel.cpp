@@ -137,13 +137,15 @@ void ItemSelectListPanel::Initialize(std::optional<std::vector<FilterType>> filt
             p->createList();
         }
     };
-    const std::vector<FilterType> filters = filterTypes.value_or(std::vector<FilterType>{FilterType::All});
-    filter.Initialize(refresh, nullptr, JoyPad::Popup::Create(filterPull, {}), filters, filters.front());
-    filterObj->SetActive(filterTypes.has_value());
-    const std::vector<SortType> sorts = sortTypes.value_or(std::vector<SortType>{SortType::None});
-    sort.Initialize(refresh, JoyPad::Popup::Create(sortPull, {}), sorts, sorts.front());
-    sortObj->SetActive(sortTypes.has_value());
-    bar->SetActive(filterTypes.has_value() || sortTypes.has_value());
+    ItemSelectList::PullDowns pulls;
+    pulls.filterPull = filterPull;
+    pulls.filterTypes = filterTypes;
+    pulls.sortPull = sortPull;
+    pulls.sortTypes = sortTypes;
+    pulls.filterObject = filterObj;
+    pulls.sortObject = sortObj;
+    pulls.bar = bar;
+    ItemSelectList::BindPullDowns(filter, sort, pulls, refresh);
 
     const bool hasMessage = message && !message->empty();
     if (autoResize) {
