@@ -177,6 +177,7 @@ TEST_F(HudDisplaysTest, TheHudShowsTheDateAndTheBoostLeft)
 TEST_F(HudDisplaysTest, TheMoneyAndPointDisplaysOpenTheKingdomRankingOnTheirTabs)
 {
     auto child = testing::AddKingdomCitizen("Kit", 5, ProfileData::SexCode::Female);
+    testing::SoundProbe sounds;
     struct Case {
         const char* button;
         bool childPlays;
@@ -187,14 +188,14 @@ TEST_F(HudDisplaysTest, TheMoneyAndPointDisplaysOpenTheKingdomRankingOnTheirTabs
                           Case{"Top/JobOrSchoolPointButton", true, KingdomRankingPanel::Tab::SchoolPoint},
                           Case{"Top/ExplorePointButton", false, KingdomRankingPanel::Tab::ExplorePoint}}) {
         HumanData::SetPlayerId(c.childPlays ? child->ManId() : player->ManId());
-        testing::SoundProbe sounds;
+        const size_t oks = sounds.Count("se_ok");
         engine::GameObject* button = hud->GetGameObject().FindChild(c.button);
         ASSERT_NE(button, nullptr) << c.button;
         ASSERT_TRUE(testing::UiHelper::TapObject(*button)) << c.button;
         auto panels = root->FindPanels<KingdomRankingPanel>();
         ASSERT_EQ(panels.size(), 1u) << c.button;
         EXPECT_EQ(panels.front()->CurrentTab(), c.tab) << c.button;
-        EXPECT_EQ(sounds.Count("se_ok"), 1u) << c.button;
+        EXPECT_EQ(sounds.Count("se_ok"), oks + 1) << c.button;
         panels.front()->Close();
         Frames(1);
     }
