@@ -175,8 +175,11 @@ TEST_F(LeaguePanelTest, TheLoserTakesTheLoseColourAndTappingAMatchDoesNothing)
 
 TEST_F(LeaguePanelTest, TheBoardHoldsItsPauseUntilClosedOnce)
 {
+    testing::SoundProbe sounds;
     LeaguePanel* panel = Open();
     ASSERT_NE(panel, nullptr);
+    Frames(1);
+    EXPECT_EQ(sounds.Count("se_winopen"), 1u);
     EXPECT_TRUE(WorldData::CheckPauseMode(WorldData::PauseMode::Etc));
     EXPECT_FALSE(panel->RankingCell(0)->GetGameObject().ActiveSelf()) << "no fighters entered";
     ASSERT_GT(panel->CellCount(), 0);

@@ -16,6 +16,7 @@
 #include "society/CompanyData.h"
 #include "society/CompanyKnight.h"
 #include "testing/SmallKingdom.h"
+#include "testing/SoundProbe.h"
 #include "testing/UiFixture.h"
 #include "ui/framework/root/AbstractRoot.h"
 #include "world/WorldData.h"
@@ -180,6 +181,7 @@ TEST_F(TournamentPanelTest, TheDragonCupsSecondRoundFillsOnlyItsRightPlace)
 
 TEST_F(TournamentPanelTest, EachModeTakesItsTitleAndThePauseLastsUntilTheClose)
 {
+    testing::SoundProbe sounds;
     struct Case {
         TournamentPanel::Mode mode;
         SystemText title;
@@ -187,8 +189,11 @@ TEST_F(TournamentPanelTest, EachModeTakesItsTitleAndThePauseLastsUntilTheClose)
     for (const Case& c : {Case{TournamentPanel::Mode::KnightsChivalric, SystemText::KnightsChivalricTournament},
                           Case{TournamentPanel::Mode::KnightsChoose, SystemText::KnightsChooseTournament},
                           Case{TournamentPanel::Mode::DDCup, SystemText::DDCupTournament}}) {
+        const size_t opened = sounds.Count("se_winopen");
         TournamentPanel* panel = Open(c.mode);
         ASSERT_NE(panel, nullptr);
+        Frames(1);
+        EXPECT_EQ(sounds.Count("se_winopen"), opened + 1) << "the bracket appears with its sound";
         engine::GameObject* title = panel->CommonParts()->FindChildByName("TitleLabel");
         ASSERT_NE(title, nullptr);
         EXPECT_EQ(title->GetComponent<engine::UILabel>()->Text(), SystemTextExt::Text(c.title));

@@ -105,9 +105,13 @@ TEST_F(GunnerRankingPanelTest, ApplicantsGetTheHelpButtonAndItsAlert)
 
 TEST_F(GunnerRankingPanelTest, ACorpsWithoutMembersShowsTheNoRowText)
 {
+    testing::SoundProbe sounds;
     for (Mode mode : {Mode::Explore, Mode::Applicant}) {
+        const size_t opened = sounds.Count("se_winopen");
         GunnerRankingPanel* panel = Open(mode);
         ASSERT_NE(panel, nullptr);
+        Frames(1);
+        EXPECT_EQ(sounds.Count("se_winopen"), opened + 1);
         EXPECT_EQ(panel->CellCount(), 0);
         ASSERT_TRUE(panel->NoCellLabel()->GetGameObject().ActiveSelf());
         EXPECT_EQ(panel->NoCellLabel()->Text(), SystemTextExt::Text(SystemText::RankingNoCell));
