@@ -19,6 +19,7 @@
 #include "field/zones/ZoneGarden.h"
 #include "field/zones/ZoneItemPlaces.h"
 #include "field/zones/ZoneKinds.h"
+#include "ui/framework/root/AbstractRoot.h"
 #include "master/Master.h"
 #include "master/MasterCostume.h"
 #include "master/MasterCrop.h"
@@ -299,7 +300,11 @@ TEST_F(HumanWorkTest, TheKnightsTournamentAndTheLeagueRefuseInADragonCupYear)
         EXPECT_EQ(self->IsCanZoneAction(tournament2), c.contests) << c.year;
         EXPECT_EQ(self->IsCanZoneAction(league), c.contests) << c.year;
         EXPECT_TRUE(self->IsCanZoneAction(tournament1)) << c.year << ": the dragon cup desk instead";
-        EXPECT_EQ(self->startTournament2Action(), false) << "no tournament screen yet";
+        EXPECT_EQ(self->startTournament2Action(), c.contests) << c.year << ": the choose tournament's bracket";
+        EXPECT_EQ(self->startLeagueAction(), c.contests) << c.year << ": the league board";
+        for (AbstractPanel* panel : AbstractRoot::Find()->FindPanels<AbstractPanel>()) {
+            panel->Close();
+        }
     }
 }
 

@@ -368,7 +368,8 @@ bool Human::ZoneAction(Zone* zone)
         return startSmithAction();
     case Tag::Tournament1:
         return player && root &&
-               opened(root->AddTournamentPanel(isDDCupYearToday() ? MatchData::Group::DDCup : MatchData::Group::KnightT));
+               opened(root->AddTournamentPanel(isDDCupYearToday() ? TournamentPanel::Mode::DDCup
+                                                                     : TournamentPanel::Mode::KnightsChivalric));
     case Tag::Tournament2:
         return startTournament2Action();
     case Tag::League:
@@ -576,7 +577,7 @@ bool Human::startTournament2Action()
     if (isDDCupYearToday() || !IsPlayer() || !root) {
         return false;
     }
-    return opened(root->AddTournamentPanel(MatchData::Group::ChooseT));
+    return opened(root->AddTournamentPanel(TournamentPanel::Mode::KnightsChoose));
 }
 
 bool Human::startLeagueAction()

@@ -19,6 +19,10 @@
 #include "ui/framework/lists/AbstractListCell.h"
 #include "ui/framework/lists/CharacterCustomizeList.h"
 #include "ui/framework/root/AbstractRoot.h"
+#include "ui/screens/battle_events/contests/LeaguePanel.h"
+#include "ui/screens/battle_events/contests/TournamentPanel.h"
+#include "ui/screens/battle_events/events/GunnerRankingPanel.h"
+#include "ui/screens/battle_events/events/KingdomRankingPanel.h"
 #include "ui/screens/characters/AnimalInfoDrawer.h"
 #include "ui/screens/characters/AnimalModelDrawer.h"
 #include "ui/screens/characters/CharacterCustomizeButton.h"
@@ -454,6 +458,15 @@ void RegisterUiComponents()
     ComponentRegistry::Register<DamageCell>("DamageCell");
     ComponentRegistry::Register<BattleStatusDrawer>("BattleStatusDrawer");
     ComponentRegistry::Register<BattleResultExpPanel>("BattleResultExpPanel");
+    ComponentRegistry::Register<TournamentPanel>("TournamentPanel");
+    ComponentRegistry::Register<TournamentCell>("TournamentCell");
+    ComponentRegistry::Register<LeaguePanel>("LeaguePanel");
+    ComponentRegistry::Register<LeagueRankingCell>("LeagueRankingCell");
+    ComponentRegistry::Register<LeagueCell>("LeagueCell");
+    ComponentRegistry::Register<KingdomRankingPanel>("KingdomRankingPanel");
+    ComponentRegistry::Register<KingdomRankingCell>("KingdomRankingCell");
+    ComponentRegistry::Register<GunnerRankingPanel>("GunnerRankingPanel");
+    ComponentRegistry::Register<GunnerRankingCell>("GunnerRankingCell");
 }
 
 } // namespace kingdom

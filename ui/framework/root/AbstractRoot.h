@@ -34,6 +34,9 @@
 #include "ui/screens/life_town/GachaPanel.h"
 #include "ui/screens/items_shops/shops/DropItemBuyPanel.h"
 #include "ui/screens/items_shops/shops/PremiumPanel.h"
+#include "ui/screens/battle_events/contests/TournamentPanel.h"
+#include "ui/screens/battle_events/events/GunnerRankingPanel.h"
+#include "ui/screens/battle_events/events/KingdomRankingPanel.h"
 #include "world/AchievementData.h"
 #include "world/AreaName.h"
 
@@ -384,9 +387,13 @@ public:
     engine::GameObject* AddHistoryListPanel();
     engine::GameObject* AddItemToAmberListPanel(AbstractPanel::CloseDelegate closeDelegate);
     // "DDCupTournamentPanel" for the DDCup, else "KnightsTournamentPanel".
-    engine::GameObject* AddTournamentPanel(MatchData::Group mode);
-    static std::string TournamentPanelTemplate(MatchData::Group mode);
+    engine::GameObject* AddTournamentPanel(TournamentPanel::Mode mode);
+    static std::string TournamentPanelTemplate(TournamentPanel::Mode mode);
     engine::GameObject* AddLeaguePanel();
+    // The gunners' members or applicants by this year's explore points.
+    engine::GameObject* AddGunnerRankingPanel(GunnerRankingPanel::Mode mode);
+    // The kingdom's citizens ranked on that tab.
+    engine::GameObject* AddKingdomRankingPanel(KingdomRankingPanel::Tab tab);
     void AddDungeonStageClearPanel(bool withNPC, AbstractPanel::CloseDelegate closeDelegate);
     void AddLimitedEventPanel(const MasterLimitedEvent* limitedEvent);
     // The event portal; its finish callback tells whether the player gave up.

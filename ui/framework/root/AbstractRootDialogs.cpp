@@ -189,10 +189,7 @@ void AbstractRoot::gunnerRankingButtonClick()
     showGunnerRanking();
 }
 
-void AbstractRoot::showGunnerRanking()
-{
-    // pending: the applicants' ranking screen (AbstractRoot::AddGunnerRankingPanel(Applicant))
-}
+void AbstractRoot::showGunnerRanking() { AddGunnerRankingPanel(GunnerRankingPanel::Mode::Applicant); }
 
 void AbstractRoot::receiptCloseButtonClick() { playSE("se_cancel"); }
 

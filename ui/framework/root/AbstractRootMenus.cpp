@@ -183,13 +183,13 @@ std::vector<MenuPanel::MenuData> AbstractRoot::MenuEntries(MenuKind kind)
     case MenuKind::Board: {
         const std::shared_ptr<CompanyData>& companys = WorldData::Companys();
         const CompanyKnight* knights = companys ? companys->Knights.get() : nullptr;
-        MatchData::Group mode = MatchData::Group::KnightT;
+        TournamentPanel::Mode mode = TournamentPanel::Mode::KnightsChivalric;
         SystemText label = SystemText::KnightsChivalricTournament;
         if (cupYear) {
-            mode = MatchData::Group::DDCup;
+            mode = TournamentPanel::Mode::DDCup;
             label = SystemText::DDCupTournament;
         } else if (knights && knights->IsChoiceEntry(player)) {
-            mode = MatchData::Group::ChooseT;
+            mode = TournamentPanel::Mode::KnightsChoose;
             label = SystemText::KnightsChooseTournament;
         }
         data.push_back(entry(SystemText::Calendar, [](AbstractRoot& r) { return r.AddCalendarPanel(); }));
@@ -211,14 +211,14 @@ std::vector<MenuPanel::MenuData> AbstractRoot::MenuEntries(MenuKind kind)
         data.push_back(entry(SystemText::KnightsMemberList, nullptr));
         data.push_back(entry(SystemText::EventList, nullptr));
         data.push_back(cupYear ? entry(SystemText::DDCupTournament,
-                                       [](AbstractRoot& r) { return r.AddTournamentPanel(MatchData::Group::DDCup); })
+                                       [](AbstractRoot& r) { return r.AddTournamentPanel(TournamentPanel::Mode::DDCup); })
                                : entry(SystemText::KnightsChivalricTournament, [](AbstractRoot& r) {
-                                     return r.AddTournamentPanel(MatchData::Group::KnightT);
+                                     return r.AddTournamentPanel(TournamentPanel::Mode::KnightsChivalric);
                                  }));
         data.push_back(entry(SystemText::Resignation, [](AbstractRoot& r) { return r.AddResignationPanel(WorldData::PlayerData()); },
                              player && player->IsKnight(), mayResign(player)));
         data.push_back(entry(SystemText::KnightsChooseTournament,
-                             [](AbstractRoot& r) { return r.AddTournamentPanel(MatchData::Group::ChooseT); },
+                             [](AbstractRoot& r) { return r.AddTournamentPanel(TournamentPanel::Mode::KnightsChoose); },
                              !cupYear));
         break;
     case MenuKind::Strikers:
@@ -231,9 +231,12 @@ std::vector<MenuPanel::MenuData> AbstractRoot::MenuEntries(MenuKind kind)
         // pending: the institution's member and event lists (AbstractRoot::AddGroupMemberListPanel, AddGroupEventListPanel(Gunner))
         data.push_back(entry(SystemText::GunnersMemberList, nullptr));
         data.push_back(entry(SystemText::EventList, nullptr));
-        // pending: the gunners' rankings (AbstractRoot::AddGunnerRankingPanel(Explore), AddGunnerRankingPanel(Applicant))
-        data.push_back(entry(SystemText::GunnerExploreRanking, nullptr, !cupYear));
-        data.push_back(entry(SystemText::GunnerApplicantRanking, nullptr, !cupYear));
+        data.push_back(entry(SystemText::GunnerExploreRanking,
+                             [](AbstractRoot& r) { return r.AddGunnerRankingPanel(GunnerRankingPanel::Mode::Explore); },
+                             !cupYear));
+        data.push_back(entry(SystemText::GunnerApplicantRanking,
+                             [](AbstractRoot& r) { return r.AddGunnerRankingPanel(GunnerRankingPanel::Mode::Applicant); },
+                             !cupYear));
         data.push_back(entry(SystemText::Resignation, [](AbstractRoot& r) { return r.AddResignationPanel(WorldData::PlayerData()); },
                              player && player->IsGunner(), mayResign(player)));
         break;

@@ -39,6 +39,7 @@
 #include "ui/screens/items_shops/items/ItemFusionConfirmPanel.h"
 #include "ui/screens/items_shops/items/ItemFusionListPanel.h"
 #include "ui/screens/items_shops/items/ItemGetPanel.h"
+#include "ui/screens/battle_events/contests/LeaguePanel.h"
 #include "ui/screens/items_shops/items/ItemSelectListPanel.h"
 #include "ui/screens/items_shops/items/ItemUseConfirmPanel.h"
 #include "ui/screens/items_shops/missions/MissionDetailsPanel.h"
@@ -332,23 +333,26 @@ engine::GameObject* AbstractRoot::AddItemToAmberListPanel(AbstractPanel::CloseDe
     return nullptr;
 }
 
-std::string AbstractRoot::TournamentPanelTemplate(MatchData::Group mode)
+std::string AbstractRoot::TournamentPanelTemplate(TournamentPanel::Mode mode)
 {
-    return mode == MatchData::Group::DDCup ? "DDCupTournamentPanel" : "KnightsTournamentPanel";
+    return mode == TournamentPanel::Mode::DDCup ? "DDCupTournamentPanel" : "KnightsTournamentPanel";
 }
 
-engine::GameObject* AbstractRoot::AddTournamentPanel(MatchData::Group mode)
+engine::GameObject* AbstractRoot::AddTournamentPanel(TournamentPanel::Mode mode)
 {
-    AddPanel(TournamentPanelTemplate(mode), true);
-    // pending: the tournament screen (TournamentPanel::Initialize with mode)
-    return nullptr;
+    return AddPlainPanel<TournamentPanel>(TournamentPanelTemplate(mode), mode);
 }
 
-engine::GameObject* AbstractRoot::AddLeaguePanel()
+engine::GameObject* AbstractRoot::AddLeaguePanel() { return AddPlainPanel<LeaguePanel>("StrikerLeaguePanel"); }
+
+engine::GameObject* AbstractRoot::AddGunnerRankingPanel(GunnerRankingPanel::Mode mode)
 {
-    AddPanel("StrikerLeaguePanel", true);
-    // pending: the striker league screen (LeaguePanel::Initialize)
-    return nullptr;
+    return AddPlainPanel<GunnerRankingPanel>("GunnerRankingPanel", mode);
+}
+
+engine::GameObject* AbstractRoot::AddKingdomRankingPanel(KingdomRankingPanel::Tab tab)
+{
+    return AddPlainPanel<KingdomRankingPanel>("KingdomRankingPanel", tab);
 }
 
 void AbstractRoot::AddDungeonStageClearPanel(bool withNPC, AbstractPanel::CloseDelegate /*closeDelegate*/)

@@ -136,8 +136,8 @@ TEST_F(OpenerRootTest, OnlyListedTicketsHaveALotteryEffect)
     EXPECT_EQ(root->PanelCount(), 0);
     EXPECT_EQ(root->AddItemGetPanel(ItemData::None(), nullptr), nullptr);
     EXPECT_EQ(root->PanelCount(), 0) << "an empty stack shows nothing";
-    EXPECT_EQ(AbstractRoot::TournamentPanelTemplate(MatchData::Group::DDCup), "DDCupTournamentPanel");
-    EXPECT_EQ(AbstractRoot::TournamentPanelTemplate(MatchData::Group::KnightT), "KnightsTournamentPanel");
+    EXPECT_EQ(AbstractRoot::TournamentPanelTemplate(TournamentPanel::Mode::DDCup), "DDCupTournamentPanel");
+    EXPECT_EQ(AbstractRoot::TournamentPanelTemplate(TournamentPanel::Mode::KnightsChivalric), "KnightsTournamentPanel");
 }
 
 // An achievement that names a guide opens it at once, outside the queue, with the caller's callback,

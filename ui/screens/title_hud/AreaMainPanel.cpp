@@ -674,7 +674,12 @@ void AreaMainPanel::JobOrSchoolPointButtonClick()
     if (!isEnableGameModeButtons()) {
         return;
     }
-    // pending: the kingdom ranking on its JobPoint tab for an adult, SchoolPoint for a child (AbstractRoot::AddKingdomRankingPanel)
+    const HumanData* player = WorldData::PlayerData();
+    if (AbstractRoot* root = Root()) {
+        root->AddKingdomRankingPanel(player && player->IsAdult() ? KingdomRankingPanel::Tab::JobPoint
+                                                                 : KingdomRankingPanel::Tab::SchoolPoint);
+    }
+    playSE("se_ok");
 }
 
 void AreaMainPanel::ExplorePointButtonClick()
@@ -682,7 +687,10 @@ void AreaMainPanel::ExplorePointButtonClick()
     if (!isEnableGameModeButtons()) {
         return;
     }
-    // pending: the kingdom ranking on its ExplorePoint tab (AbstractRoot::AddKingdomRankingPanel)
+    if (AbstractRoot* root = Root()) {
+        root->AddKingdomRankingPanel(KingdomRankingPanel::Tab::ExplorePoint);
+    }
+    playSE("se_ok");
 }
 
 void AreaMainPanel::PremiumButtonClick()

@@ -69,7 +69,10 @@ void AreaMoneyButton::Awake()
         if (!owner || !owner->IsEnableButtons()) {
             return;
         }
-        // pending: the kingdom ranking on its Money tab (AbstractRoot::AddKingdomRankingPanel) and "se_ok"
+        if (AbstractRoot* root = AbstractRoot::Find()) {
+            root->AddKingdomRankingPanel(KingdomRankingPanel::Tab::Money);
+        }
+        playSE("se_ok");
     });
 }
 

@@ -10,8 +10,11 @@
 #include "platform/widgets/UISlider.h"
 #include "world/SaveInfo.h"
 #include "testing/AreaRootFixture.h"
+#include "testing/SmallKingdom.h"
 #include "testing/SoundProbe.h"
+#include "testing/UiHelper.h"
 #include "ui/framework/root/AbstractRoot.h"
+#include "ui/screens/battle_events/events/KingdomRankingPanel.h"
 #include "ui/screens/title_hud/AreaMainPanel.h"
 #include "ui/screens/title_hud/AreaMoneyButton.h"
 #include "ui/screens/title_hud/AreaSkipButton.h"
@@ -168,6 +171,34 @@ TEST_F(HudDisplaysTest, TheHudShowsTheDateAndTheBoostLeft)
     auto* slider = hud->GetGameObject().FindChild("BoostBar")->GetComponent<engine::UISlider>();
     ASSERT_NE(slider, nullptr);
     EXPECT_FLOAT_EQ(slider->Value(), SaveInfo::LeftBoost());
+}
+
+// The money display and the two point displays open the kingdom ranking on their own tabs.
+TEST_F(HudDisplaysTest, TheMoneyAndPointDisplaysOpenTheKingdomRankingOnTheirTabs)
+{
+    auto child = testing::AddKingdomCitizen("Kit", 5, ProfileData::SexCode::Female);
+    testing::SoundProbe sounds;
+    struct Case {
+        const char* button;
+        bool childPlays;
+        KingdomRankingPanel::Tab tab;
+    };
+    for (const Case& c : {Case{"MoneyButton", false, KingdomRankingPanel::Tab::Money},
+                          Case{"Top/JobOrSchoolPointButton", false, KingdomRankingPanel::Tab::JobPoint},
+                          Case{"Top/JobOrSchoolPointButton", true, KingdomRankingPanel::Tab::SchoolPoint},
+                          Case{"Top/ExplorePointButton", false, KingdomRankingPanel::Tab::ExplorePoint}}) {
+        HumanData::SetPlayerId(c.childPlays ? child->ManId() : player->ManId());
+        const size_t oks = sounds.Count("se_ok");
+        engine::GameObject* button = hud->GetGameObject().FindChild(c.button);
+        ASSERT_NE(button, nullptr) << c.button;
+        ASSERT_TRUE(testing::UiHelper::TapObject(*button)) << c.button;
+        auto panels = root->FindPanels<KingdomRankingPanel>();
+        ASSERT_EQ(panels.size(), 1u) << c.button;
+        EXPECT_EQ(panels.front()->CurrentTab(), c.tab) << c.button;
+        EXPECT_EQ(sounds.Count("se_ok"), oks + 1) << c.button;
+        panels.front()->Close();
+        Frames(1);
+    }
 }
 
 } // namespace
