@@ -35,6 +35,8 @@
 #include "ui/screens/characters/FamilyTreePanel.h"
 #include "ui/screens/characters/FamilyTreeProfilePanel.h"
 #include "ui/screens/characters/FriendListPanel.h"
+#include "ui/screens/characters/CharacterSlotInfoDrawer.h"
+#include "ui/screens/characters/CharacterSlotListPanel.h"
 #include "ui/screens/characters/HumanListPanel.h"
 #include "ui/screens/characters/RegisterPanel.h"
 #include "ui/screens/characters/VoteListPanel.h"
@@ -307,6 +309,9 @@ void RegisterUiComponents()
     ComponentRegistry::Register<FamilyTreeProfilePanel>("FamilyTreeProfilePanel");
     ComponentRegistry::Register<FriendListPanel>("FriendListPanel");
     ComponentRegistry::Register<FriendListCell>("FriendListCell");
+    ComponentRegistry::Register<CharacterSlotInfoDrawer>("CharacterSlotInfoDrawer");
+    ComponentRegistry::Register<CharacterSlotListPanel>("CharacterSlotListPanel");
+    ComponentRegistry::Register<CharacterSlotListCell>("CharacterSlotListCell");
     ComponentRegistry::Register<HumanListPanel>("HumanListPanel");
     ComponentRegistry::Register<HumanListCell>("HumanListCell");
     ComponentRegistry::Register<VoteListPanel>("VoteListPanel");

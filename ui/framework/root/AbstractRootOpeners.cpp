@@ -27,6 +27,7 @@
 #include "ui/framework/lists/SortType.h"
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/characters/FriendListPanel.h"
+#include "ui/screens/characters/CharacterSlotListPanel.h"
 #include "ui/screens/characters/FamilyTreePanel.h"
 #include "ui/screens/characters/CostumeChangePanel.h"
 #include "ui/screens/characters/CostumeChangeWarningPanel.h"
@@ -116,10 +117,18 @@ engine::GameObject* AbstractRoot::AddFriendListPanel(HumanData* humanData, Abstr
     return AddPlainPanel<FriendListPanel>("FriendListPanel", humanData, std::move(closeDelegate));
 }
 
-engine::GameObject* AbstractRoot::AddCharacterSlotListPanel(std::function<void()> /*swapPlayerDelegate*/)
+engine::GameObject* AbstractRoot::AddCharacterSlotListPanel(std::function<void()> swapPlayerDelegate)
 {
-    AddPanel("CharacterSlotListPanel", true);
-    // pending: the character slot list (CharacterSlotListPanel::Initialize with swapPlayerDelegate)
+    return AddPlainPanel<CharacterSlotListPanel>("CharacterSlotListPanel", std::move(swapPlayerDelegate));
+}
+
+engine::GameObject* AbstractRoot::AddCharacterSlotProfilePanel(CharacterSlotProfilePanel::Modes /*mode*/,
+                                                               std::shared_ptr<SlotPC> /*slotPC*/, int32_t /*slotNo*/,
+                                                               std::optional<std::string> /*message*/,
+                                                               CharacterSlotProfilePanel::DecisionDelegate /*decisionDelegate*/,
+                                                               AbstractPanel::CloseDelegate /*closeDelegate*/)
+{
+    // pending: the stored character's profile ("CharacterSlotProfilePanel", CharacterSlotProfilePanel::Initialize with mode, slotPC, slotNo, message, decisionDelegate, closeDelegate)
     return nullptr;
 }
 
