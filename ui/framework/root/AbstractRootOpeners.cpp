@@ -28,6 +28,10 @@
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/characters/FriendListPanel.h"
 #include "ui/screens/characters/CharacterSlotListPanel.h"
+#include "ui/screens/characters/HistoryListPanel.h"
+#include "ui/screens/characters/HistoryLogPanel.h"
+#include "ui/screens/characters/PlayerLogPanel.h"
+#include "ui/screens/characters/TheEndPanel.h"
 #include "ui/screens/characters/FamilyTreePanel.h"
 #include "ui/screens/characters/CostumeChangePanel.h"
 #include "ui/screens/characters/CostumeChangeWarningPanel.h"
@@ -328,9 +332,7 @@ engine::GameObject* AbstractRoot::AddSchoolLessonListPanel()
 
 engine::GameObject* AbstractRoot::AddHistoryListPanel()
 {
-    AddPanel("HistoryListPanel", true);
-    // pending: the kingdom history list (HistoryListPanel::Initialize with no close callback)
-    return nullptr;
+    return AddPlainPanel<HistoryListPanel>("HistoryListPanel", nullptr);
 }
 
 engine::GameObject* AbstractRoot::AddItemToAmberListPanel(AbstractPanel::CloseDelegate /*closeDelegate*/)
@@ -782,22 +784,19 @@ engine::GameObject* AbstractRoot::AddMissionDetailsPanel(const QuestData::Curren
                                               std::move(autoMoveDelegate), std::move(closeDelegate), notOrder);
 }
 
-engine::GameObject* AbstractRoot::AddPlayerLogPanel(AbstractPanel::CloseDelegate /*closeDelegate*/)
+engine::GameObject* AbstractRoot::AddPlayerLogPanel(AbstractPanel::CloseDelegate closeDelegate)
 {
-    // pending: the player's line screen ("PlayerLogPanel", PlayerLogPanel::Initialize with closeDelegate)
-    return nullptr;
+    return AddPlainPanel<PlayerLogPanel>("PlayerLogPanel", std::move(closeDelegate));
 }
 
-engine::GameObject* AbstractRoot::AddHistoryLogPanel(AbstractPanel::CloseDelegate /*closeDelegate*/)
+engine::GameObject* AbstractRoot::AddHistoryLogPanel(AbstractPanel::CloseDelegate closeDelegate)
 {
-    // pending: the kingdom's chronicle screen ("HistoryLogPanel", HistoryLogPanel::Initialize with closeDelegate)
-    return nullptr;
+    return AddPlainPanel<HistoryLogPanel>("HistoryLogPanel", std::move(closeDelegate));
 }
 
-engine::GameObject* AbstractRoot::AddTheEndPanel(AbstractPanel::CloseDelegate /*closeDelegate*/)
+engine::GameObject* AbstractRoot::AddTheEndPanel(AbstractPanel::CloseDelegate closeDelegate)
 {
-    // pending: the end screen ("TheEndPanel", TheEndPanel::Initialize with closeDelegate)
-    return nullptr;
+    return AddPlainPanel<TheEndPanel>("TheEndPanel", std::move(closeDelegate));
 }
 
 engine::GameObject* AbstractRoot::AddHouseSelectListPanel(std::vector<AreaName> /*newHouses*/,
