@@ -22,11 +22,7 @@ FadePanel* HistoryLogPanel::Fade() const
     return o ? o->GetComponent<FadePanel>() : nullptr;
 }
 
-LongPressButton* HistoryLogPanel::longPressButton() const
-{
-    engine::GameObject* mask = MaskCollider();
-    return mask ? mask->GetComponent<LongPressButton>() : nullptr;
-}
+LongPressButton* HistoryLogPanel::longPressButton() const { return LogScroll::PressButton(*this); }
 
 HistoryData::InfoList HistoryLogPanel::getHistoryList() const
 {
@@ -36,17 +32,7 @@ HistoryData::InfoList HistoryLogPanel::getHistoryList() const
     return HistoryData::InfoList(all.begin() + static_cast<std::ptrdiff_t>(from), all.end());
 }
 
-void HistoryLogPanel::addMaskCollider()
-{
-    addMaskColliderClear(nullptr);
-    if (engine::GameObject* mask = MaskCollider()) {
-        LongPressButton* press = mask->GetComponent<LongPressButton>();
-        if (!press) {
-            press = mask->AddComponent<LongPressButton>();
-        }
-        press->Initialize(nullptr, std::string(), std::string(), 0.0f);
-    }
-}
+void HistoryLogPanel::addMaskCollider() { LogScroll::AddPressMask(*this); }
 
 void HistoryLogPanel::Initialize(CloseDelegate closeDelegate)
 {
@@ -58,14 +44,7 @@ void HistoryLogPanel::Initialize(CloseDelegate closeDelegate)
     }
     fade->Initialize(engine::Color(0, 0, 0, 1));
     fade->SetMaskColliderEnabled(false);
-    const engine::Ref<HistoryLogPanel> self = this;
-    fade->FadeOut(
-        [self] {
-            if (HistoryLogPanel* p = self.Get()) {
-                p->fadeOutFinished();
-            }
-        },
-        LogScroll::fadeDuration, 0.0f);
+    LogScroll::Fade(*fade, false, this, &HistoryLogPanel::fadeOutFinished);
 }
 
 void HistoryLogPanel::fadeOutFinished()
@@ -91,14 +70,7 @@ void HistoryLogPanel::Update()
         fadeInFinished();
         return;
     }
-    const engine::Ref<HistoryLogPanel> self = this;
-    fade->FadeIn(
-        [self] {
-            if (HistoryLogPanel* p = self.Get()) {
-                p->fadeInFinished();
-            }
-        },
-        LogScroll::fadeDuration, 0.0f);
+    LogScroll::Fade(*fade, true, this, &HistoryLogPanel::fadeInFinished);
 }
 
 void HistoryLogPanel::fadeInFinished() { Close(); }

@@ -1,7 +1,13 @@
 // LogScroll: the scrolling, end detection and wait of the log screens.
 #include "ui/screens/characters/LogScroll.h"
 
+#include <string>
+
+#include "platform/engine/GameObject.h"
 #include "platform/widgets/UIScrollView.h"
+#include "ui/framework/controls/LongPressButton.h"
+#include "ui/framework/root/AbstractPanel.h"
+#include "ui/screens/title_hud/FadePanel.h"
 
 namespace kingdom {
 
@@ -31,6 +37,33 @@ bool LogScroll::Step(engine::UIScrollView* view, bool pressed, float deltaTime)
     }
     waitTimer = 0.0f;
     return true;
+}
+
+void LogScroll::AddPressMask(AbstractPanel& panel)
+{
+    panel.addMaskColliderClear(nullptr);
+    if (engine::GameObject* mask = panel.MaskCollider()) {
+        LongPressButton* press = mask->GetComponent<LongPressButton>();
+        if (!press) {
+            press = mask->AddComponent<LongPressButton>();
+        }
+        press->Initialize(nullptr, std::string(), std::string(), 0.0f);
+    }
+}
+
+LongPressButton* LogScroll::PressButton(const AbstractPanel& panel)
+{
+    engine::GameObject* mask = panel.MaskCollider();
+    return mask ? mask->GetComponent<LongPressButton>() : nullptr;
+}
+
+void LogScroll::fade_(FadePanel& fade, bool toBlack, std::function<void()> finish)
+{
+    if (toBlack) {
+        fade.FadeIn(std::move(finish), fadeDuration, 0.0f);
+    } else {
+        fade.FadeOut(std::move(finish), fadeDuration, 0.0f);
+    }
 }
 
 } // namespace kingdom

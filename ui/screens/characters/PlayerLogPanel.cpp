@@ -86,11 +86,7 @@ HumanModelDrawer* PlayerLogPanel::ViewportDrawer() const
     return o ? o->GetComponent<HumanModelDrawer>() : nullptr;
 }
 
-LongPressButton* PlayerLogPanel::longPressButton() const
-{
-    engine::GameObject* mask = MaskCollider();
-    return mask ? mask->GetComponent<LongPressButton>() : nullptr;
-}
+LongPressButton* PlayerLogPanel::longPressButton() const { return LogScroll::PressButton(*this); }
 
 void PlayerLogPanel::setDrawerEnabled(bool enabled) const
 {
@@ -99,17 +95,7 @@ void PlayerLogPanel::setDrawerEnabled(bool enabled) const
     }
 }
 
-void PlayerLogPanel::addMaskCollider()
-{
-    addMaskColliderClear(nullptr);
-    if (engine::GameObject* mask = MaskCollider()) {
-        LongPressButton* press = mask->GetComponent<LongPressButton>();
-        if (!press) {
-            press = mask->AddComponent<LongPressButton>();
-        }
-        press->Initialize(nullptr, std::string(), std::string(), 0.0f);
-    }
-}
+void PlayerLogPanel::addMaskCollider() { LogScroll::AddPressMask(*this); }
 
 void PlayerLogPanel::Initialize(CloseDelegate closeDelegate)
 {
@@ -128,14 +114,7 @@ void PlayerLogPanel::Initialize(CloseDelegate closeDelegate)
         return;
     }
     fade->Initialize(engine::Color(0, 0, 0, 1));
-    const engine::Ref<PlayerLogPanel> self = this;
-    fade->FadeOut(
-        [self] {
-            if (PlayerLogPanel* p = self.Get()) {
-                p->fadeOutFinished();
-            }
-        },
-        LogScroll::fadeDuration, 0.0f);
+    LogScroll::Fade(*fade, false, this, &PlayerLogPanel::fadeOutFinished);
 }
 
 bool PlayerLogPanel::changeInfo(int offset)
@@ -208,14 +187,7 @@ void PlayerLogPanel::Update()
         fadeInFinished();
         return;
     }
-    const engine::Ref<PlayerLogPanel> self = this;
-    fade->FadeIn(
-        [self] {
-            if (PlayerLogPanel* p = self.Get()) {
-                p->fadeInFinished();
-            }
-        },
-        LogScroll::fadeDuration, 0.0f);
+    LogScroll::Fade(*fade, true, this, &PlayerLogPanel::fadeInFinished);
 }
 
 void PlayerLogPanel::fadeInFinished()
@@ -230,14 +202,7 @@ void PlayerLogPanel::fadeInFinished()
         return;
     }
     fade->SetMaskColliderEnabled(true);
-    const engine::Ref<PlayerLogPanel> self = this;
-    fade->FadeOut(
-        [self] {
-            if (PlayerLogPanel* p = self.Get()) {
-                p->fadeOutFinished();
-            }
-        },
-        LogScroll::fadeDuration, 0.0f);
+    LogScroll::Fade(*fade, false, this, &PlayerLogPanel::fadeOutFinished);
 }
 
 } // namespace kingdom
