@@ -27,13 +27,6 @@
 namespace kingdom::ending_road_test {
 namespace {
 
-// The world is loaded again on the title road, so citizens are looked up by id each time.
-bool IsLiving(uint32_t id)
-{
-    const std::shared_ptr<HumanData> man = WorldData::FindHuman(id);
-    return man && man->IsLiving();
-}
-
 TEST(EndingRoadTest, TheDeadCharacterIsKeptInSlotTwoSavedOnTheServerAndThereAfterTheNextLogin)
 {
     constexpr int32_t seed = 11;
@@ -91,7 +84,7 @@ TEST(EndingRoadTest, TheDeadCharacterIsKeptInSlotTwoSavedOnTheServerAndThereAfte
             morningRunning = running;
         });
     ASSERT_EQ(status, testing::ScriptPlayer::Status::Done) << testing::RoadEnd(log);
-    EXPECT_FALSE(IsLiving(dyingId));
+    EXPECT_FALSE(testing::IsLivingCitizen(dyingId));
     EXPECT_EQ(screens, (std::vector<std::string>{"players log", "chronicle", "the end"}));
     EXPECT_TRUE(chose) << "the arranging list was offered";
     ASSERT_TRUE(title) << "the ending went to the title";

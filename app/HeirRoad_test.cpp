@@ -29,13 +29,6 @@ namespace {
 
 int32_t DayIndex() { return WorldData::SaveData()->Today()->Value() / 16; }
 
-// The world is loaded again on the title road, so citizens are looked up by id each time.
-bool IsLiving(uint32_t id)
-{
-    const std::shared_ptr<HumanData> man = WorldData::FindHuman(id);
-    return man && man->IsLiving();
-}
-
 TEST(HeirRoadTest, ThePlayerDiesTheHeirSeesTheNextMorningAndTheKingdomGoesOn)
 {
     constexpr int32_t seed = 11;
@@ -66,7 +59,7 @@ TEST(HeirRoadTest, ThePlayerDiesTheHeirSeesTheNextMorningAndTheKingdomGoesOn)
     const testing::ScriptPlayer::Status status = testing::PlayLines(
         fixture, {"days " + std::to_string(days)}, 2.0f, log, [&] {
             const HumanData* player = WorldData::PlayerData();
-            if (deathDay < 0 && WorldData::FindHuman(dyingId) && !IsLiving(dyingId)) {
+            if (deathDay < 0 && WorldData::FindHuman(dyingId) && !testing::IsLivingCitizen(dyingId)) {
                 deathDay = DayIndex();
             }
             if (deathDay >= 0 && heirId == 0 && player && player->ManId() != dyingId) {
@@ -102,7 +95,7 @@ TEST(HeirRoadTest, ThePlayerDiesTheHeirSeesTheNextMorningAndTheKingdomGoesOn)
     EXPECT_NE(player->ManId(), dyingId);
     EXPECT_TRUE(player->IsLiving());
     EXPECT_TRUE(HumanData::IsEnablePlayer()) << "a player plays on";
-    EXPECT_FALSE(IsLiving(dyingId));
+    EXPECT_FALSE(testing::IsLivingCitizen(dyingId));
     EXPECT_EQ(DayIndex(), startDay + days) << "the kingdom's clock went on";
     EXPECT_GT(WorldData::AnimalsCount(), 1) << "the same kingdom";
 }

@@ -57,4 +57,11 @@ inline std::shared_ptr<HumanData> MakePlayerDieNext()
     return dying;
 }
 
+// The world is loaded again on the title road, so citizens are looked up by id each time.
+inline bool IsLivingCitizen(uint32_t id)
+{
+    const std::shared_ptr<HumanData> man = WorldData::FindHuman(id);
+    return man && man->IsLiving();
+}
+
 } // namespace kingdom::testing
