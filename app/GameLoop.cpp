@@ -2,6 +2,7 @@
 #include "app/GameLoop.h"
 
 #include "app/DayChangeAnswers.h"
+#include "app/EndingAnswers.h"
 #include "app/EventAnswers.h"
 #include "app/TalkAnswers.h"
 #include "platform/engine/Runtime.h"
@@ -23,6 +24,7 @@ testing::ScriptPlayer::Status PlayFrame(engine::Runtime& runtime, testing::Scrip
     // A script plays its own talks, except while whole days pass.
     if (!player || player->InDays()) {
         TalkAnswers::Answer();
+        EndingAnswers::Answer();
     }
     return status;
 }

@@ -16,7 +16,7 @@
 #include "platform/engine/Runtime.h"
 #include "society/CompanyData.h"
 #include "society/CompanyTraveler.h"
-#include "testing/KingdomField.h"
+#include "testing/DyingPlayer.h"
 #include "testing/ScriptRoad.h"
 #include "testing/devserver/ServerGameFixture.h"
 #include "world/DailyAngel.h"
@@ -29,24 +29,6 @@ namespace {
 
 int32_t DayIndex() { return WorldData::SaveData()->Today()->Value() / 16; }
 
-// The world is loaded again on the title road, so citizens are looked up by id each time.
-bool IsLiving(uint32_t id)
-{
-    const std::shared_ptr<HumanData> man = WorldData::FindHuman(id);
-    return man && man->IsLiving();
-}
-
-// The empty area scenes of one test, unregistered when it ends, however it ends.
-struct PlainScenes {
-    std::vector<std::string> names;
-    ~PlainScenes()
-    {
-        for (const std::string& scene : names) {
-            engine::Runtime::UnregisterScene(scene);
-        }
-    }
-};
-
 TEST(HeirRoadTest, ThePlayerDiesTheHeirSeesTheNextMorningAndTheKingdomGoesOn)
 {
     constexpr int32_t seed = 11;
@@ -55,27 +37,11 @@ TEST(HeirRoadTest, ThePlayerDiesTheHeirSeesTheNextMorningAndTheKingdomGoesOn)
     DayChangeAnswers::Reset();
     testing::ServerGameFixture fixture;
     ASSERT_TRUE(fixture.Started()) << fixture.Server().Error();
-    // The development server ships the scenes of a few areas only; the others, where the heir may
-    // stand, are empty fields.
-    const std::filesystem::path bundles =
-        std::filesystem::path(engine::Resources::BuiltInRoot()).parent_path() / "testing/devserver/data/bundles";
-    const PlainScenes plainScenes{testing::RegisterEmptyAreaScenes(
-        [&bundles](const std::string& scene) { return !std::filesystem::exists(bundles / scene); })};
+    const testing::PlainScenes plainScenes = testing::RegisterPlainScenesBesideTheServers();
     std::vector<std::string> log;
     ASSERT_EQ(testing::PlayRoad(fixture, "arrival.txt", log), testing::ScriptPlayer::Status::Done) << testing::RoadEnd(log);
-    const std::shared_ptr<HumanData> dying = WorldData::FindHuman(HumanData::PlayerId());
-    ASSERT_NE(dying, nullptr);
-    // A settled citizen dies (a traveller in critical condition is seen off instead), and nobody
-    // else is near the end, so the oldest dying citizen of the morning is the player.
-    ASSERT_TRUE(WorldData::Companys()->Traveler->ChangeTraveler2People(dying));
-    ASSERT_FALSE(dying->IsTraveler());
-    dying->SetLife(0);
-    for (const auto& [id, animal] : WorldData::DictAnimals()) {
-        auto man = std::dynamic_pointer_cast<HumanData>(animal);
-        if (man && man != dying && man->IsLiving() && man->Life() < 60) {
-            man->SetLife(300);
-        }
-    }
+    const std::shared_ptr<HumanData> dying = testing::MakePlayerDieNext();
+    ASSERT_NE(dying, nullptr) << "a settled player without life left";
     const uint32_t dyingId = dying->ManId();
     const int32_t startDay = DayIndex();
 
@@ -93,7 +59,7 @@ TEST(HeirRoadTest, ThePlayerDiesTheHeirSeesTheNextMorningAndTheKingdomGoesOn)
     const testing::ScriptPlayer::Status status = testing::PlayLines(
         fixture, {"days " + std::to_string(days)}, 2.0f, log, [&] {
             const HumanData* player = WorldData::PlayerData();
-            if (deathDay < 0 && WorldData::FindHuman(dyingId) && !IsLiving(dyingId)) {
+            if (deathDay < 0 && WorldData::FindHuman(dyingId) && !testing::IsLivingCitizen(dyingId)) {
                 deathDay = DayIndex();
             }
             if (deathDay >= 0 && heirId == 0 && player && player->ManId() != dyingId) {
@@ -129,7 +95,7 @@ TEST(HeirRoadTest, ThePlayerDiesTheHeirSeesTheNextMorningAndTheKingdomGoesOn)
     EXPECT_NE(player->ManId(), dyingId);
     EXPECT_TRUE(player->IsLiving());
     EXPECT_TRUE(HumanData::IsEnablePlayer()) << "a player plays on";
-    EXPECT_FALSE(IsLiving(dyingId));
+    EXPECT_FALSE(testing::IsLivingCitizen(dyingId));
     EXPECT_EQ(DayIndex(), startDay + days) << "the kingdom's clock went on";
     EXPECT_GT(WorldData::AnimalsCount(), 1) << "the same kingdom";
 }

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "app/DayChangeAnswers.h"
+#include "app/EndingAnswers.h"
 #include "app/EventAnswers.h"
 #include "core/resources/SystemTextExt.h"
 #include "core/system/GameSystem.h"
@@ -92,7 +93,7 @@ TEST(KingdomDays, SixtyMorningsTellBirthsDeathsArrivalsAndWeddings)
 
 // The playing husband's life has run out: the morning before a workday makes him critically ill,
 // that day's event takes his life and one of his children watches the funeral as the heir; then
-// the death ending goes to the title, where the headless answers take the road on (the title of a
+// the death ending runs its screens (the end screen's save fails without a server) and goes to the title, where the headless answers take the road on (the title of a
 // field without a server goes no further).
 TEST(KingdomDays, ThePlayerDiesAndTheHeirSeesTheFuneralToTheTitle)
 {
@@ -106,7 +107,10 @@ TEST(KingdomDays, ThePlayerDiesAndTheHeirSeesTheFuneralToTheTitle)
     bool ghost = false;
     bool toTitle = false;
     for (int64_t frame = 0; frame < 4 * testing::KingdomField::PeriodsPerDay * 20 && !toTitle; ++frame) {
-        field.Frame([] { EventAnswers::Answer(); });
+        field.Frame([] {
+            EventAnswers::Answer();
+            EndingAnswers::Answer();
+        });
         critical = critical || dying->IsCriticalCondition();
         if (const HumanData* player = WorldData::PlayerData(); player && player->ManId() != dying->ManId()) {
             heirId = player->ManId();

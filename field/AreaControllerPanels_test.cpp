@@ -23,6 +23,9 @@
 #include "testing/FieldFixture.h"
 #include "testing/SmallKingdom.h"
 #include "ui/framework/root/AbstractRoot.h"
+#include "ui/screens/characters/HistoryLogPanel.h"
+#include "ui/screens/characters/PlayerLogPanel.h"
+#include "ui/screens/characters/TheEndPanel.h"
 #include "ui/screens/items_shops/missions/MissionDetailsPanel.h"
 #include "ui/screens/life_town/GuidePanel.h"
 #include "platform/widgets/UIButton.h"
@@ -222,7 +225,7 @@ TEST_F(PlayerFlows, OnlyAnActiveUnreadInfoNoticeFollowsTheLoginBonus)
     EXPECT_EQ(GameSystem::GetNoticeInfo(), (std::vector<uint32_t>{63, 64})) << "nothing new";
 }
 
-TEST_F(PlayerFlows, TheDeathEndingOnlyForAGhostAndItLeavesNothingPaused)
+TEST_F(PlayerFlows, TheDeathEndingOnlyForAGhostRunsItsThreeScreensAndLeavesNothingPaused)
 {
     controller->PlayerDeadEnding();
     EXPECT_FALSE(AreaData::eventBGM.has_value()) << "a living player: nothing";
@@ -230,6 +233,20 @@ TEST_F(PlayerFlows, TheDeathEndingOnlyForAGhostAndItLeavesNothingPaused)
     MakeGhost();
     ASSERT_TRUE(player->IsDeadViewPC());
     controller->PlayerDeadEnding();
+    EXPECT_TRUE(WorldData::CheckPauseMode(WorldData::PauseMode::Ending));
+    EXPECT_EQ(AreaData::eventBGM, std::optional<std::string>("bgm_history"));
+    // Each screen's close opens the next: the players log, the chronicle, the end screen.
+    AbstractRoot* at = AbstractRoot::Find();
+    auto* playerLog = at->FindPanel<PlayerLogPanel>();
+    ASSERT_NE(playerLog, nullptr);
+    playerLog->Close();
+    auto* chronicle = at->FindPanel<HistoryLogPanel>();
+    ASSERT_NE(chronicle, nullptr);
+    chronicle->Close();
+    auto* end = at->FindPanel<TheEndPanel>();
+    ASSERT_NE(end, nullptr);
+    EXPECT_FALSE(gs->loadingSceneName().has_value()) << "the end screen waits for the player";
+    end->Close();
     EXPECT_FALSE(WorldData::CheckPauseMode(WorldData::PauseMode::Ending)) << "the creatures are resumed";
     EXPECT_FALSE(AreaData::eventBGM.has_value());
     EXPECT_EQ(gs->loadingSceneName(), std::optional<std::string>("Title")) << "the ending ends in the title";

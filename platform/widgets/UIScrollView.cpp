@@ -14,6 +14,7 @@ namespace engine {
 void UIScrollView::ReadFields(const nlohmann::ordered_json& fields)
 {
     Fields::Read(fields, "verticalScrollBar", verticalScrollBarPath);
+    Fields::Read(fields, "scrollStep", scrollStep);
 }
 
 GameObject* UIScrollView::VerticalScrollBar() const
@@ -61,6 +62,42 @@ void UIScrollView::MoveRelative(const Vector3& rel)
         }
     }
     UpdateScrollbars();
+}
+
+bool UIScrollView::ShouldMoveVertically() const
+{
+    const UIPanel* panel = GetGameObject().GetComponent<UIPanel>();
+    if (!panel || !panel->HasClipping()) {
+        return false;
+    }
+    const Bounds box = UIWidget::CalculateRelativeWidgetBounds(GetTransform(), GetGameObject());
+    return box.Max().y - box.Min().y > panel->BaseClipRegion().height;
+}
+
+Vector2 UIScrollView::CalculateConstrainOffset() const
+{
+    const UIPanel* panel = GetGameObject().GetComponent<UIPanel>();
+    if (!panel || !panel->HasClipping()) {
+        return Vector2();
+    }
+    const Bounds box = UIWidget::CalculateRelativeWidgetBounds(GetTransform(), GetGameObject());
+    const UIPanel::Region& r = panel->BaseClipRegion();
+    const float clipTop = r.y + panel->ClipOffset().y + r.height / 2.0f;
+    const float clipBottom = clipTop - r.height;
+    if (box.Max().y < clipTop) {
+        return Vector2(0, box.Max().y - clipTop);
+    }
+    if (box.Min().y > clipBottom && box.Max().y - box.Min().y > r.height) {
+        return Vector2(0, box.Min().y - clipBottom);
+    }
+    return Vector2();
+}
+
+void UIScrollView::Scroll(float delta)
+{
+    if (delta != 0.0f) {
+        MoveRelative({0, -delta * scrollStep, 0});
+    }
 }
 
 void UIScrollView::UpdatePosition() { UpdateScrollbars(); }

@@ -10,7 +10,7 @@ namespace engine {
 
 class GameObject;
 
-// Fields: {"verticalScrollBar": "<path from this object>"}. The view's contents are its
+// Fields: {"verticalScrollBar": "<path from this object>", "scrollStep": 1000}. The view's contents are its
 // children; its own drawing panel is the UIPanel on its object.
 class UIScrollView : public Component {
 public:
@@ -32,6 +32,17 @@ public:
     // region stays in place on screen) and tells the panel's clip-move handler.
     void MoveRelative(const Vector3& rel);
 
+    // True when the contents are taller than the clip region (false without a clipping panel).
+    bool ShouldMoveVertically() const;
+    // The move that would bring the contents back inside the clip region: y is not zero once the
+    // contents' end has passed the region's bottom or their start the region's top (zero without
+    // a clipping panel).
+    Vector2 CalculateConstrainOffset() const;
+    // One scroll step: a negative delta moves toward the end of the contents by -delta * scrollStep
+    // pixels.
+    void Scroll(float delta);
+    float ScrollStep() const { return scrollStep; }
+
     // The moves made since the last reset (y grows toward the end) and how often the bars were
     // refreshed.
     const Vector2& Offset() const { return offset; }
@@ -42,6 +53,7 @@ private:
     Ref<GameObject> verticalScrollBar;
     Vector2 offset;
     int scrollbarUpdates = 0;
+    float scrollStep = 1000.0f;
 };
 
 } // namespace engine

@@ -42,6 +42,12 @@
 #include "ui/screens/characters/FamilyTreePanel.h"
 #include "ui/screens/characters/FamilyTreeProfilePanel.h"
 #include "ui/screens/characters/FriendListPanel.h"
+#include "ui/screens/characters/CharacterSlotInfoDrawer.h"
+#include "ui/screens/characters/CharacterSlotListPanel.h"
+#include "ui/screens/characters/HistoryListPanel.h"
+#include "ui/screens/characters/HistoryLogPanel.h"
+#include "ui/screens/characters/PlayerLogPanel.h"
+#include "ui/screens/characters/TheEndPanel.h"
 #include "ui/screens/characters/HumanListPanel.h"
 #include "ui/screens/characters/RegisterPanel.h"
 #include "ui/screens/characters/VoteListPanel.h"
@@ -351,6 +357,15 @@ void RegisterUiComponents()
     ComponentRegistry::Register<FamilyTreeProfilePanel>("FamilyTreeProfilePanel");
     ComponentRegistry::Register<FriendListPanel>("FriendListPanel");
     ComponentRegistry::Register<FriendListCell>("FriendListCell");
+    ComponentRegistry::Register<CharacterSlotInfoDrawer>("CharacterSlotInfoDrawer");
+    ComponentRegistry::Register<CharacterSlotListPanel>("CharacterSlotListPanel");
+    ComponentRegistry::Register<CharacterSlotListCell>("CharacterSlotListCell");
+    ComponentRegistry::Register<HistoryListPanel>("HistoryListPanel");
+    ComponentRegistry::Register<HistoryListCell>("HistoryListCell");
+    ComponentRegistry::Register<HistoryLogPanel>("HistoryLogPanel");
+    ComponentRegistry::Register<PlayerLogPanel>("PlayerLogPanel");
+    ComponentRegistry::Register<PlayerLogListPanel>("PlayerLogListPanel");
+    ComponentRegistry::Register<TheEndPanel>("TheEndPanel");
     ComponentRegistry::Register<HumanListPanel>("HumanListPanel");
     ComponentRegistry::Register<HumanListCell>("HumanListCell");
     ComponentRegistry::Register<VoteListPanel>("VoteListPanel");

@@ -26,6 +26,7 @@
 #include "ui/framework/root/AbstractPanel.h"
 #include "ui/screens/title_hud/AlertPanel.h"
 #include "ui/screens/title_hud/AnimatorPanel.h"
+#include "ui/screens/characters/CharacterSlotProfilePanel.h"
 #include "ui/screens/title_hud/CommonInputPanel.h"
 #include "ui/screens/title_hud/CommonPanel.h"
 #include "ui/screens/title_hud/MenuPanel.h"
@@ -403,6 +404,11 @@ public:
     void AddLimitedEventDungeonStageClearPanel(bool withNPC, AbstractPanel::CloseDelegate closeDelegate);
     engine::GameObject* AddFriendListPanel(HumanData* humanData, AbstractPanel::CloseDelegate closeDelegate);
     engine::GameObject* AddCharacterSlotListPanel(std::function<void()> swapPlayerDelegate);
+    // The profile of a stored character (slotNo 0: the current player's record).
+    engine::GameObject* AddCharacterSlotProfilePanel(CharacterSlotProfilePanel::Modes mode, std::shared_ptr<SlotPC> slotPC,
+                                                     int32_t slotNo, std::optional<std::string> message,
+                                                     CharacterSlotProfilePanel::DecisionDelegate decisionDelegate,
+                                                     AbstractPanel::CloseDelegate closeDelegate);
 
     // ---- Looks and personality (AbstractRootCharacterOpeners.cpp) ----
     // The hair change of target paid by user; slotNo not 0 edits that stored character instead.

@@ -27,6 +27,11 @@
 #include "ui/framework/lists/SortType.h"
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/characters/FriendListPanel.h"
+#include "ui/screens/characters/CharacterSlotListPanel.h"
+#include "ui/screens/characters/HistoryListPanel.h"
+#include "ui/screens/characters/HistoryLogPanel.h"
+#include "ui/screens/characters/PlayerLogPanel.h"
+#include "ui/screens/characters/TheEndPanel.h"
 #include "ui/screens/characters/FamilyTreePanel.h"
 #include "ui/screens/characters/CostumeChangePanel.h"
 #include "ui/screens/characters/CostumeChangeWarningPanel.h"
@@ -120,10 +125,18 @@ engine::GameObject* AbstractRoot::AddFriendListPanel(HumanData* humanData, Abstr
     return AddPlainPanel<FriendListPanel>("FriendListPanel", humanData, std::move(closeDelegate));
 }
 
-engine::GameObject* AbstractRoot::AddCharacterSlotListPanel(std::function<void()> /*swapPlayerDelegate*/)
+engine::GameObject* AbstractRoot::AddCharacterSlotListPanel(std::function<void()> swapPlayerDelegate)
 {
-    AddPanel("CharacterSlotListPanel", true);
-    // pending: the character slot list (CharacterSlotListPanel::Initialize with swapPlayerDelegate)
+    return AddPlainPanel<CharacterSlotListPanel>("CharacterSlotListPanel", std::move(swapPlayerDelegate));
+}
+
+engine::GameObject* AbstractRoot::AddCharacterSlotProfilePanel(CharacterSlotProfilePanel::Modes /*mode*/,
+                                                               std::shared_ptr<SlotPC> /*slotPC*/, int32_t /*slotNo*/,
+                                                               std::optional<std::string> /*message*/,
+                                                               CharacterSlotProfilePanel::DecisionDelegate /*decisionDelegate*/,
+                                                               AbstractPanel::CloseDelegate /*closeDelegate*/)
+{
+    // pending: the stored character's profile ("CharacterSlotProfilePanel", CharacterSlotProfilePanel::Initialize with mode, slotPC, slotNo, message, decisionDelegate, closeDelegate)
     return nullptr;
 }
 
@@ -321,9 +334,7 @@ engine::GameObject* AbstractRoot::AddSchoolLessonListPanel()
 
 engine::GameObject* AbstractRoot::AddHistoryListPanel()
 {
-    AddPanel("HistoryListPanel", true);
-    // pending: the kingdom history list (HistoryListPanel::Initialize with no close callback)
-    return nullptr;
+    return AddPlainPanel<HistoryListPanel>("HistoryListPanel", nullptr);
 }
 
 engine::GameObject* AbstractRoot::AddItemToAmberListPanel(AbstractPanel::CloseDelegate /*closeDelegate*/)
@@ -776,22 +787,19 @@ engine::GameObject* AbstractRoot::AddMissionDetailsPanel(const QuestData::Curren
                                               std::move(autoMoveDelegate), std::move(closeDelegate), notOrder);
 }
 
-engine::GameObject* AbstractRoot::AddPlayerLogPanel(AbstractPanel::CloseDelegate /*closeDelegate*/)
+engine::GameObject* AbstractRoot::AddPlayerLogPanel(AbstractPanel::CloseDelegate closeDelegate)
 {
-    // pending: the player's line screen ("PlayerLogPanel", PlayerLogPanel::Initialize with closeDelegate)
-    return nullptr;
+    return AddPlainPanel<PlayerLogPanel>("PlayerLogPanel", std::move(closeDelegate));
 }
 
-engine::GameObject* AbstractRoot::AddHistoryLogPanel(AbstractPanel::CloseDelegate /*closeDelegate*/)
+engine::GameObject* AbstractRoot::AddHistoryLogPanel(AbstractPanel::CloseDelegate closeDelegate)
 {
-    // pending: the kingdom's chronicle screen ("HistoryLogPanel", HistoryLogPanel::Initialize with closeDelegate)
-    return nullptr;
+    return AddPlainPanel<HistoryLogPanel>("HistoryLogPanel", std::move(closeDelegate));
 }
 
-engine::GameObject* AbstractRoot::AddTheEndPanel(AbstractPanel::CloseDelegate /*closeDelegate*/)
+engine::GameObject* AbstractRoot::AddTheEndPanel(AbstractPanel::CloseDelegate closeDelegate)
 {
-    // pending: the end screen ("TheEndPanel", TheEndPanel::Initialize with closeDelegate)
-    return nullptr;
+    return AddPlainPanel<TheEndPanel>("TheEndPanel", std::move(closeDelegate));
 }
 
 engine::GameObject* AbstractRoot::AddHouseSelectListPanel(std::vector<AreaName> newHouses,

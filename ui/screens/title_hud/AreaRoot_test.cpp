@@ -9,7 +9,10 @@
 #include "platform/engine/Runtime.h"
 #include "testing/SmallKingdom.h"
 #include "testing/AreaRootFixture.h"
+#include "ui/screens/characters/CharacterSlotListPanel.h"
 #include "ui/screens/title_hud/AlertPanel.h"
+#include "world/SaveInfo.h"
+#include "world/SlotPC.h"
 
 namespace kingdom::area_root_test {
 namespace {
@@ -51,16 +54,26 @@ TEST_F(AreaRootTest, TheGraduationNoThenYesResumesWithoutSwitching)
     EXPECT_EQ(area->SwapPlayerNewPC(), nullptr);
 }
 
-TEST_F(AreaRootTest, NoThenSwitchGoesOnToTheSlotInformation)
+TEST_F(AreaRootTest, NoThenSwitchGoesOnThroughTheSlotListToTheCollectQuestion)
 {
     area->AddSwapPlayerPanel(Mode::Graduation, next);
     ASSERT_TRUE(Answer(SystemText::No));
     ASSERT_TRUE(Answer(SystemText::ButtonSwapPC));
     EXPECT_EQ(TopMessage(), Text(SystemText::CharacterSlotInfoMessage));
     EXPECT_TRUE(Paused());
-    // Without the slot list the dialogs end as when the list closes unused.
     ASSERT_TRUE(Answer(SystemText::OK));
-    EXPECT_FALSE(Paused());
+    // The outgoing player is entry 0 of the slots; the arranging list keeps it in slot 1.
+    const std::shared_ptr<SaveInfo>& info = WorldData::SaveData();
+    EXPECT_EQ(info->GetCurrentSlotFullName(), WorldData::PlayerData()->CreateSlotPC()->FullName());
+    engine::GameObject* top = UiHelper::TopPanel();
+    auto* list = top ? top->GetComponent<CharacterSlotListPanel>() : nullptr;
+    ASSERT_NE(list, nullptr);
+    EXPECT_FALSE(list->isReadOnly());
+    ASSERT_TRUE(UiHelper::TapObject(list->Cell(0)->GetGameObject()));
+    ASSERT_TRUE(Answer(SystemText::Close));
+    EXPECT_EQ(info->GetSlotPC(1), info->GetSlotPC(0));
+    EXPECT_EQ(TopMessage(), Text(SystemText::SwapPlayerCollectConfirm)) << "the list's finish goes on with the switch";
+    EXPECT_TRUE(Paused());
 }
 
 TEST_F(AreaRootTest, EachModeAsksItsQuestionAndItsSecondButtonEndsTheDialogs)
