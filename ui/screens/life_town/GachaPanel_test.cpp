@@ -45,7 +45,7 @@ protected:
         User::ResetUserData();
         GachaPanel::GachaReciveFlag = false;
         for (uint32_t id : {TailorTicket, GoldTicket, ArmouryTicket}) {
-            AddItemRow(id, {{"name", "Ticket " + std::to_string(id)}, {"type", "Gacha"}, {"category", "Ticket"}, {"attribute", "Bag"}});
+            AddItemRow(id, {{"name", "Ticket " + std::to_string(id)}, {"type", "Gacha"}, {"category", "Charges"}, {"attribute", "Bag"}});
         }
         Row(Gold, "GachaTailor0", GoldTicket, 1);
         Row(Festival, "GachaTailor1", TailorTicket, 1);
