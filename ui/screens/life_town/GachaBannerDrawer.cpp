@@ -186,14 +186,12 @@ void GachaBannerDrawer::bannerButtonEvent()
     if (row->IsAmber()) {
         AbstractWidget::playSE("se_ok");
         const engine::Ref<GachaPanel> panel = gachaPanel;
-        root->AddTradeShopListPanel(
-            row->ItemId(),
-            [panel] {
-                if (GachaPanel* p = panel.Get()) {
-                    p->UpdateItemInfo();
-                }
-            },
-            row->Lottery1Id());
+        const auto refresh = [panel] {
+            if (GachaPanel* p = panel.Get()) {
+                p->UpdateItemInfo();
+            }
+        };
+        root->AddTradeShopListPanel(row->ItemId(), refresh, row->Lottery1Id());
     } else if (row->Url() && !row->Url()->empty()) {
         AbstractWidget::playSE("se_ok");
         root->AddWebPanel(GameSystem::GetURLHeader(GameSystem::URLType::Regal) + *row->Url(), nullptr);

@@ -244,11 +244,7 @@ void GachaPanel::GachaButtonClick(uint32_t id, int32_t count)
     const engine::Ref<GachaPanel> self(this);
     if (!isHaveTicket()) {
         if (shopId != 0) {
-            root->AddShopPanel(shopId, [self] {
-                if (GachaPanel* p = self.Get()) {
-                    p->UpdateItemInfo();
-                }
-            });
+            root->AddShopPanel(shopId, updateItemInfoDelegate());
         }
         return;
     }
@@ -359,54 +355,43 @@ void GachaPanel::UpdateItemInfo()
 
 bool GachaPanel::isEnableButtons() const { return !gacha && AbstractPanel::isEnableButtons(); }
 
-void GachaPanel::ExchangeForAmberClick()
+AbstractPanel::CloseDelegate GachaPanel::updateItemInfoDelegate()
+{
+    const engine::Ref<GachaPanel> self(this);
+    return [self] {
+        if (GachaPanel* p = self.Get()) {
+            p->UpdateItemInfo();
+        }
+    };
+}
+
+AbstractRoot* GachaPanel::exchangeRoot()
 {
     if (!IsEnableButtons()) {
-        return;
+        return nullptr;
     }
     playSE("se_ok");
-    const engine::Ref<GachaPanel> self(this);
-    if (AbstractRoot* root = Root()) {
-        root->AddItemToAmberListPanel([self] {
-            if (GachaPanel* p = self.Get()) {
-                p->UpdateItemInfo();
-            }
-        });
+    return Root();
+}
+
+void GachaPanel::ExchangeForAmberClick()
+{
+    if (AbstractRoot* root = exchangeRoot()) {
+        root->AddItemToAmberListPanel(updateItemInfoDelegate());
     }
 }
 
 void GachaPanel::LunarorbTradingPostClick()
 {
-    if (!IsEnableButtons()) {
-        return;
-    }
-    playSE("se_ok");
-    const engine::Ref<GachaPanel> self(this);
-    if (AbstractRoot* root = Root()) {
-        root->AddTradeShopListPanel(
-            LunarorbItemId,
-            [self] {
-                if (GachaPanel* p = self.Get()) {
-                    p->UpdateItemInfo();
-                }
-            },
-            std::nullopt);
+    if (AbstractRoot* root = exchangeRoot()) {
+        root->AddTradeShopListPanel(LunarorbItemId, updateItemInfoDelegate(), std::nullopt);
     }
 }
 
 void GachaPanel::ExchangeForLunarorbClick()
 {
-    if (!IsEnableButtons()) {
-        return;
-    }
-    playSE("se_ok");
-    const engine::Ref<GachaPanel> self(this);
-    if (AbstractRoot* root = Root()) {
-        root->AddWeaponRecycleListPanel([self] {
-            if (GachaPanel* p = self.Get()) {
-                p->UpdateItemInfo();
-            }
-        });
+    if (AbstractRoot* root = exchangeRoot()) {
+        root->AddWeaponRecycleListPanel(updateItemInfoDelegate());
     }
 }
 

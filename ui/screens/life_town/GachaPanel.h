@@ -22,6 +22,7 @@ class UIToggle;
 
 namespace kingdom {
 
+class AbstractRoot;
 class FooterButton;
 class GachaData;
 class GachaList;
@@ -89,6 +90,9 @@ private:
     // The end of a draw that showed its prizes (or could not): the buttons work again.
     void drawEnded();
     void showPrizeList(std::vector<ArticleData> list);
+    CloseDelegate updateItemInfoDelegate();
+    // The root for an exchange button's panel, after its sound; null while the buttons are off.
+    AbstractRoot* exchangeRoot();
 
     std::string titlePath;
     std::string footerPath;
