@@ -158,6 +158,9 @@
 #include "ui/screens/title_hud/SaveOrLogoutButton.h"
 #include "ui/screens/title_hud/UrlButton.h"
 #include "ui/screens/items_shops/items/BookListCell.h"
+#include "ui/screens/life_town/GachaBannerDrawer.h"
+#include "ui/screens/life_town/GachaEffectPanel.h"
+#include "ui/screens/life_town/GachaList.h"
 #include "ui/screens/life_town/GuideListCell.h"
 #include "ui/screens/life_town/GuideListPanel.h"
 #include "ui/screens/life_town/GuidePanel.h"
@@ -247,6 +250,10 @@ void RegisterUiComponents()
     ComponentRegistry::Register<GuideView>("GuideView");
     ComponentRegistry::Register<GuideListPanel>("GuideListPanel");
     ComponentRegistry::Register<GuideListCell>("GuideListCell");
+    ComponentRegistry::Register<GachaPanel>("GachaPanel");
+    ComponentRegistry::Register<GachaList>("GachaList");
+    ComponentRegistry::Register<GachaBannerDrawer>("GachaBannerDrawer");
+    ComponentRegistry::Register<GachaEffectPanel>("GachaEffectPanel");
     ComponentRegistry::Register<BookListCell>("BookListCell");
     ComponentRegistry::Register<TitleRoot>("TitleRoot");
     ComponentRegistry::Register<TitlePanel>("TitlePanel");

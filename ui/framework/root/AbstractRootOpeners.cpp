@@ -56,6 +56,7 @@
 #include "ui/screens/items_shops/weapons/WeaponChangeListPanel.h"
 #include "ui/screens/items_shops/weapons/WeaponRecycleListPanel.h"
 #include "ui/screens/life_town/DoorPlatePanel.h"
+#include "ui/screens/life_town/GachaEffectPanel.h"
 #include "ui/screens/life_town/HouseSelectListPanel.h"
 #include "world/AreaData.h"
 #include "world/WorldData.h"
@@ -723,11 +724,9 @@ engine::GameObject* AbstractRoot::AddTradeShopListPanel(uint32_t currency, Abstr
     return nullptr;
 }
 
-engine::GameObject* AbstractRoot::AddGachaMenuPanel(GachaPanel::Mode /*tab*/)
+engine::GameObject* AbstractRoot::AddGachaMenuPanel(GachaPanel::Mode tab)
 {
-    AddPanel("GachaPanel", true);
-    // pending: the lottery screen (GachaPanel::Initialize with no close callback and tab)
-    return nullptr;
+    return AddPlainPanel<GachaPanel>("GachaPanel", nullptr, tab);
 }
 
 std::optional<std::string> AbstractRoot::GachaEffectName(uint32_t ticketId)
@@ -745,16 +744,16 @@ std::optional<std::string> AbstractRoot::GachaEffectName(uint32_t ticketId)
     }
 }
 
-engine::GameObject* AbstractRoot::AddGachaEffectPanel(const ItemData& ticket, std::vector<ArticleData> /*articles*/,
-                                                      std::optional<std::string> /*title*/,
-                                                      AbstractPanel::CloseDelegate /*closeDelegate*/)
+engine::GameObject* AbstractRoot::AddGachaEffectPanel(const ItemData& ticket, std::vector<ArticleData> articles,
+                                                      std::optional<std::string> title,
+                                                      AbstractPanel::CloseDelegate closeDelegate)
 {
-    if (!GachaEffectName(ticket.Id())) {
+    std::optional<std::string> effectName = GachaEffectName(ticket.Id());
+    if (!effectName) {
         return nullptr;
     }
-    AddPanel("GachaEffectPanel", true);
-    // pending: the lottery draw screen (GachaEffectPanel::Initialize with ticket, articles, the effect name, title, closeDelegate)
-    return nullptr;
+    return AddPlainPanel<GachaEffectPanel>("GachaEffectPanel", ticket, std::move(articles), std::move(*effectName),
+                                           std::move(title), std::move(closeDelegate));
 }
 
 // ---- Achievements ----

@@ -35,6 +35,7 @@
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/items_shops/common/ItemInfoDrawer.h"
 #include "ui/screens/items_shops/items/HandItemDrawer.h"
+#include "ui/screens/life_town/GachaPanel.h"
 #include "ui/screens/title_hud/AreaMainPanelCutInAnimation.h"
 #include "ui/screens/title_hud/AreaRoot.h"
 #include "ui/screens/title_hud/FadePanel.h"
@@ -500,8 +501,7 @@ void AreaMainPanel::checkBadges()
         quest->SetNew(player && player->IsExistNewQuest());
     }
     if (MainButton* gift = MenuButton(Menu::Giftbox)) {
-        // pending: a lottery prize waiting to be received (GachaPanel::GachaReciveFlag)
-        gift->SetNew(User::IsUnreadMail());
+        gift->SetNew(User::IsUnreadMail() || GachaPanel::GachaReciveFlag);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "server/http/HttpSystem.h"
 #include "server/user/User.h"
 #include "server/user/UserMailRequest.h"
+#include "ui/screens/life_town/GachaPanel.h"
 #include "ui/screens/title_hud/MailData.h"
 
 namespace kingdom {
@@ -64,7 +65,7 @@ engine::Routine MailBoxReader::load()
 {
     unreadMailList.reset();
     HttpRequest::Make<UserMailRequest>();
-    // pending: clearing the lottery's waiting-prize mark (GachaPanel::GachaReciveFlag)
+    GachaPanel::GachaReciveFlag = false;
     while (isCommunication()) {
         co_await engine::NextFrame{};
     }

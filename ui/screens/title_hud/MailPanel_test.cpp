@@ -19,6 +19,7 @@
 #include "testing/UiHelper.h"
 #include "ui/framework/lists/LightweightGrid.h"
 #include "ui/screens/title_hud/AlertPanel.h"
+#include "ui/screens/life_town/GachaPanel.h"
 #include "ui/screens/title_hud/MailBoxReader.h"
 #include "ui/screens/title_hud/MailData.h"
 #include "ui/screens/items_shops/common/ArticleInfoDrawer.h"
@@ -173,6 +174,17 @@ TEST_F(MailPanelTest, ASecondLoadRequestKeepsTheFirstCallback)
     ASSERT_NE(reader->UnreadMailList(), nullptr);
     EXPECT_EQ(reader->UnreadMailList()->size(), 1u);
     EXPECT_FALSE(reader->IsLoading());
+}
+
+// Reading the mail box takes down the lottery's waiting-prize mark.
+TEST_F(MailPanelTest, ReadingTheMailBoxClearsTheLotteryMark)
+{
+    GachaPanel::GachaReciveFlag = true;
+    engine::GameObject* object = engine::GameObject::Create("Reader");
+    MailBoxReader* reader = MailBoxReader::Create(object);
+    EXPECT_TRUE(reader->UnreadMailLoad(nullptr));
+    Frames(3);
+    EXPECT_FALSE(GachaPanel::GachaReciveFlag);
 }
 
 TEST_F(MailPanelTest, ReplyToAReadOnlyMailOnlyClosesTheDetails)
