@@ -3,6 +3,7 @@
 
 #include "app/DayChangeAnswers.h"
 #include "app/EventAnswers.h"
+#include "app/LoginBonusAnswers.h"
 #include "app/TalkAnswers.h"
 #include "platform/engine/Runtime.h"
 
@@ -23,6 +24,7 @@ testing::ScriptPlayer::Status PlayFrame(engine::Runtime& runtime, testing::Scrip
     // A script plays its own talks, except while whole days pass.
     if (!player || player->InDays()) {
         TalkAnswers::Answer();
+        LoginBonusAnswers::Answer();
     }
     return status;
 }

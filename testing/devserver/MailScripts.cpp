@@ -283,9 +283,15 @@ ScriptReply AllianceScript(const ScriptCall& call, DevServerState& state)
 
 engine::JsonValue MasterTableRows(const DevServerState& state, std::string_view table)
 {
-    const std::filesystem::path folder =
+    const std::string fileName = std::string(table) + ".json";
+    std::filesystem::path folder =
         state.DataDir().empty() ? SampleMasterFolder() : std::filesystem::path(state.DataDir()) / "master";
-    std::ifstream in(folder / (std::string(table) + ".json"));
+    // A server that serves the sample tables from the checkout keeps no copy in its data folder.
+    std::error_code missing;
+    if (!std::filesystem::exists(folder / fileName, missing)) {
+        folder = SampleMasterFolder();
+    }
+    std::ifstream in(folder / fileName);
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     const std::optional<engine::JsonValue> file = engine::Json::Parse(text);
     const engine::JsonValue* rows = file ? engine::Json::Find(*file, "rows") : nullptr;
