@@ -26,7 +26,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Runtime.h"
 #include "platform/engine/Scene.h"
-#include "server/features/OfflineData.h"
+#include "testing/LoginBonusChecked.h"
 #include "testing/RecordFileFixture.h"
 #include "testing/SmallKingdom.h"
 #include "testing/UiHelper.h"
@@ -69,13 +69,7 @@ public:
         ASSERT_NE(UiHelper::MakeRoot(), nullptr);
 
         MakeSmallKingdom(Seed);
-        // Today's login bonus has been asked for, and no caravan runs: a field that starts does not
-        // wait for the bonus screen, which these tests have no server to answer.
-        for (const BonusRequest::GiftMode mode :
-             {BonusRequest::GiftMode::MonthlyCheck, BonusRequest::GiftMode::ShortCheck, BonusRequest::GiftMode::OfflineCheck}) {
-            WorldData::UpdateGiftCheckDate(mode);
-        }
-        OfflineData::UpdateOfflineChecked(0, {});
+        MarkLoginBonusChecked();
         player = WorldData::PlayerData();
         ASSERT_NE(player, nullptr);
         WorldData::SaveCurrentAreaName(AreaName::area_port1);

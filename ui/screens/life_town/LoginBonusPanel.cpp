@@ -17,13 +17,14 @@ namespace {
 
 using GiftMode = BonusRequest::GiftMode;
 
-// Whether the check of the kind, or the claim that follows it, is still on its way.
+// Whether the check of the kind, or the claim that follows it, still waits for its answer: a
+// request stays listed until its answer has been taken in (a failed one stays, marked as such).
 bool isRequestOutstanding(const LoginbonusData& data, GiftMode check, GiftMode followUp)
 {
     const auto& held = data.Requests();
     for (const GiftMode mode : {check, followUp}) {
         const auto found = held.find(mode);
-        if (found != held.end() && found->second && !found->second->IsFinished()) {
+        if (found != held.end() && found->second && !found->second->IsError()) {
             return true;
         }
     }

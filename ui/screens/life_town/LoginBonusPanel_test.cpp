@@ -49,7 +49,8 @@ engine::JsonValue CaravanRow()
             {"what", "2411"},     {"count", "1"},         {"beg_date", "2024-01-01 00:00:00"},
             {"end_date", "2099-01-01 00:00:00"},          {"off_name", "Forest walk"}, {"off_minutes", "60"},
             {"off_gold", "100"},  {"off_cond", "None"},   {"material_item_a_id", "0"}, {"material_item_a_count", "0"},
-            {"material_item_b_id", "0"}, {"material_item_b_count", "0"}, {"license", "None"}};
+            {"material_item_b_id", "0"}, {"material_item_b_count", "0"}, {"license", "None"},
+            {"off_sort", "1"},    {"tab", "0"},           {"msg", "The caravan is back"}};
 }
 
 class LoginBonusPanelTest : public testing::UserServerFixture {
@@ -203,6 +204,7 @@ TEST_F(LoginBonusPanelTest, TheCaravansReportClosesOnlyAfterItsRewardAndOpensThe
         WorldData::SaveCurrentAreaName(dungeon ? AreaName::dungeon_1 : AreaName::area_port1);
         ASSERT_EQ(AreaData::IsDungeon(WorldData::LoadCurrentAreaName()), dungeon);
         Answer({{"OfflineFinal", CaravanRow()}});
+        WorldData::CleanOfflineCache(); // a caravan ordered again
         finished = 0;
         LoginBonusPanel* panel = Open(true);
         ASSERT_NE(panel, nullptr);
