@@ -7,32 +7,17 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/MessageTable.h"
 #include "platform/engine/Runtime.h"
-#include "platform/tween/Tweener.h"
 #include "platform/widgets/UILabel.h"
 #include "server/http/HttpRequest.h"
 #include "server/user/UserMailRequest.h"
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/items_shops/common/ArticleInfoDrawer.h"
 #include "ui/screens/life_town/LoginBonusPanel.h"
+#include "ui/screens/life_town/LoginBonusStampPanel.h"
 #include "world/AreaData.h"
 #include "world/WorldData.h"
 
 namespace kingdom {
-
-namespace {
-
-void playReportTweens(engine::GameObject& object)
-{
-    for (engine::Tweener* tween : object.GetComponents<engine::Tweener>()) {
-        tween->ResetToBeginning();
-        tween->PlayForward();
-    }
-    for (engine::GameObject* child : object.Children()) {
-        playReportTweens(*child);
-    }
-}
-
-} // namespace
 
 void LoginBonusOfflineActionPanel::ReadFields(const nlohmann::ordered_json& fields)
 {
@@ -112,7 +97,7 @@ void LoginBonusOfflineActionPanel::Update()
     currentPhase = phase::GetItem;
     if (engine::GameObject* getItem = GetItemObject()) {
         getItem->SetActive(true);
-        playReportTweens(*getItem);
+        LoginBonusStampPanel::PlayTweens(*getItem);
     }
     if (engine::UILabel* label = GetItemLabel()) {
         label->GetGameObject().SetActive(true);

@@ -31,19 +31,18 @@ T* stampPanelPart(const engine::GameObject& card, const std::string& path)
     return o ? o->GetComponent<T>() : nullptr;
 }
 
-// Plays every tween of the object and its children from their start.
-void playStampTweens(engine::GameObject& object)
+} // namespace
+
+void LoginBonusStampPanel::PlayTweens(engine::GameObject& object)
 {
     for (engine::Tweener* tween : object.GetComponents<engine::Tweener>()) {
         tween->ResetToBeginning();
         tween->PlayForward();
     }
     for (engine::GameObject* child : object.Children()) {
-        playStampTweens(*child);
+        PlayTweens(*child);
     }
 }
-
-} // namespace
 
 void LoginBonusStampPanel::ReadFields(const nlohmann::ordered_json& fields)
 {
@@ -244,7 +243,7 @@ void LoginBonusStampPanel::changePhase(phase next)
                     move->To = parentTransform ? parentTransform->InverseTransformPoint(target) : target;
                 }
             }
-            playStampTweens(stampObject);
+            PlayTweens(stampObject);
         }
         setMessage(SystemTextExt::Text(SystemText::LoginBonusStampMessage));
         playSE("se_stamp");
@@ -255,7 +254,7 @@ void LoginBonusStampPanel::changePhase(phase next)
         }
         if (getItem) {
             getItem->SetActive(true);
-            playStampTweens(*getItem);
+            PlayTweens(*getItem);
         }
         setMessage(StringExt::FormatText(SystemTextExt::Text(SystemText::LoginBonusGetItemMessage), {currentBonus.ItemName()}));
         if (!particle) {

@@ -51,6 +51,9 @@ public:
     void addMaskCollider() override;
     using AbstractPanel::addMaskCollider;
 
+    // Plays every tween of the object and its children from their start (the card's and the
+    // caravan report's decorations).
+    static void PlayTweens(engine::GameObject& object);
     // The next day's row: the day after today, extra days repeating in a cycle, valid tomorrow.
     std::optional<MasterLoginbonus> nextBonus() const;
 
