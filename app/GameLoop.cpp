@@ -4,7 +4,6 @@
 #include "app/DayChangeAnswers.h"
 #include "app/EndingAnswers.h"
 #include "app/EventAnswers.h"
-#include "app/LoginBonusAnswers.h"
 #include "app/TalkAnswers.h"
 #include "platform/engine/Runtime.h"
 
@@ -26,7 +25,6 @@ testing::ScriptPlayer::Status PlayFrame(engine::Runtime& runtime, testing::Scrip
     if (!player || player->InDays()) {
         TalkAnswers::Answer();
         EndingAnswers::Answer();
-        LoginBonusAnswers::Answer();
     }
     return status;
 }
