@@ -4,6 +4,7 @@
 #include "app/DayChangeAnswers.h"
 #include "app/EndingAnswers.h"
 #include "app/EventAnswers.h"
+#include "app/LoginBonusAnswers.h"
 #include "app/TalkAnswers.h"
 #include "platform/engine/Runtime.h"
 
@@ -25,6 +26,7 @@ testing::ScriptPlayer::Status PlayFrame(engine::Runtime& runtime, testing::Scrip
     if (!player || player->InDays()) {
         TalkAnswers::Answer();
         EndingAnswers::Answer();
+        LoginBonusAnswers::Answer();
     }
     return status;
 }

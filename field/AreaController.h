@@ -289,6 +289,9 @@ private:
                   const std::shared_ptr<HumanData>& owner2);
 
     State currentState = State::Init;
+    // The login bonus held the world while the area was entered, and with it the drawing of the
+    // area's citizens.
+    bool initHeldByLoginBonus = false;
     engine::Ref<AreaRoot> root;
     engine::Ref<engine::GameObject> eventPanel;
     ScheduleSystem::EventLabel prevEvent = ScheduleSystem::EventLabel::Unknown;

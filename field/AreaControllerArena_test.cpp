@@ -28,6 +28,7 @@
 #include "talk/EventMessage.h"
 #include "testing/BattleScreenClose.h"
 #include "testing/MasterRows.h"
+#include "testing/LoginBonusChecked.h"
 #include "testing/SmallKingdom.h"
 #include "testing/UiHelper.h"
 #include "testing/devserver/ArenaScripts.h"
@@ -103,6 +104,7 @@ protected:
         AreaController::ResetClassState();
         RegisterFieldComponents();
         testing::MakeSmallKingdom(20261228);
+        testing::MarkLoginBonusChecked();
         player = WorldData::PlayerData();
         ASSERT_NE(player, nullptr);
         if (!AreaNameExt::IsEnable(player->HomeArea())) {

@@ -108,6 +108,7 @@ void AreaController::startEntranceHall()
 
 void AreaController::startInit()
 {
+    initHeldByLoginBonus = false;
     if (AreaData::IsEntranceArea(CurrentArea())) {
         startEntranceHall();
         return;
@@ -128,7 +129,13 @@ void AreaController::procInit()
 {
     playAreaBGM();
     const GameSystem* gs = GameSystem::Instance();
+    initHeldByLoginBonus = initHeldByLoginBonus || WorldData::IsLoginBonus();
     if ((gs && gs->IsNowFade()) || WorldData::IsPauseWorld() || IsPvpArea()) {
+        return;
+    }
+    // The clock waits for the citizens whose drawing the login bonus held back: the first steps
+    // would send the ones not yet standing in the area on their way, their actors half made.
+    if (initHeldByLoginBonus && WorldData::ListDelayViewCount() > 0) {
         return;
     }
     if (currentBattleData) {

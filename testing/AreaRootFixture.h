@@ -6,6 +6,7 @@
 #include "core/resources/ResourceLoad.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Runtime.h"
+#include "testing/LoginBonusChecked.h"
 #include "testing/SmallKingdom.h"
 #include "testing/UiFixture.h"
 #include "ui/screens/title_hud/AreaRoot.h"
@@ -25,6 +26,7 @@ protected:
         root = area;
         ASSERT_EQ(AreaRoot::FindAreaRoot(), area);
         MakeSmallKingdom(5);
+        MarkLoginBonusChecked();
     }
 
     AreaRoot* area = nullptr;

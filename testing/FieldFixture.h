@@ -26,6 +26,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Runtime.h"
 #include "platform/engine/Scene.h"
+#include "testing/LoginBonusChecked.h"
 #include "testing/RecordFileFixture.h"
 #include "testing/SmallKingdom.h"
 #include "testing/UiHelper.h"
@@ -68,6 +69,7 @@ public:
         ASSERT_NE(UiHelper::MakeRoot(), nullptr);
 
         MakeSmallKingdom(Seed);
+        MarkLoginBonusChecked();
         player = WorldData::PlayerData();
         ASSERT_NE(player, nullptr);
         WorldData::SaveCurrentAreaName(AreaName::area_port1);

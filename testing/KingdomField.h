@@ -31,6 +31,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/Runtime.h"
+#include "testing/LoginBonusChecked.h"
 #include "testing/ScriptPlayer.h"
 #include "testing/SmallKingdom.h"
 #include "testing/UiHelper.h"
@@ -101,6 +102,8 @@ public:
         gs->SaveDataInfo()->SetDailyServerSaveFlag(false);
         gs->WriteLocalSaveData();
         MakeFamilyKingdom(population, seed);
+        // Nor does any server hand out today's bonuses: they count as asked for.
+        MarkLoginBonusChecked();
         WorldData::SaveCurrentAreaName(Area);
         WorldData::SaveData()->Today()->Set(GameDate::beginDateValue, 0.0f);
         // Every area's scene is the same empty field: the player's own walks change the area.

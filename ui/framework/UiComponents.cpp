@@ -122,6 +122,15 @@
 #include "ui/screens/life_town/HouseSelectListPanel.h"
 #include "ui/screens/life_town/InteriorModeButton.h"
 #include "ui/screens/life_town/InteriorRemoveListPanel.h"
+#include "ui/screens/life_town/LoginBonusOfflineActionPanel.h"
+#include "ui/screens/life_town/LoginBonusPanel.h"
+#include "ui/screens/life_town/LoginBonusStampCell.h"
+#include "ui/screens/life_town/LoginBonusStampPanel.h"
+#include "ui/screens/life_town/OfflineActionConfirmPanel.h"
+#include "ui/screens/life_town/OfflineActionInfoDrawer.h"
+#include "ui/screens/life_town/OfflineActionRemainTimePanel.h"
+#include "ui/screens/life_town/OfflineActionTimeDrawer.h"
+#include "ui/screens/life_town/PremiumInfoDrawer.h"
 #include "ui/screens/life_town/WeddingReservationPanel.h"
 #include "ui/screens/title_hud/EventPanel.h"
 #include "ui/screens/title_hud/AreaMainPanel.h"
@@ -268,6 +277,15 @@ void RegisterUiComponents()
     ComponentRegistry::Register<MaintenancePanel>("MaintenancePanel");
     ComponentRegistry::Register<VersionUpPanel>("VersionUpPanel");
     ComponentRegistry::Register<AngelPanel>("AngelPanel");
+    ComponentRegistry::Register<LoginBonusPanel>("LoginBonusPanel");
+    ComponentRegistry::Register<LoginBonusStampPanel>("LoginBonusStampPanel");
+    ComponentRegistry::Register<LoginBonusStampCell>("LoginBonusStampCell");
+    ComponentRegistry::Register<LoginBonusOfflineActionPanel>("LoginBonusOfflineActionPanel");
+    ComponentRegistry::Register<OfflineActionConfirmPanel>("OfflineActionConfirmPanel");
+    ComponentRegistry::Register<OfflineActionInfoDrawer>("OfflineActionInfoDrawer");
+    ComponentRegistry::Register<OfflineActionRemainTimePanel>("OfflineActionRemainTimePanel");
+    ComponentRegistry::Register<OfflineActionTimeDrawer>("OfflineActionTimeDrawer");
+    ComponentRegistry::Register<PremiumInfoDrawer>("PremiumInfoDrawer");
     ComponentRegistry::Register<TalkPanel>("TalkPanel");
     ComponentRegistry::Register<DoorPlatePanel>("DoorPlatePanel");
     ComponentRegistry::Register<HouseListPanel>("HouseListPanel");

@@ -21,6 +21,7 @@
 #include "master/MasterItemFusion.h"
 #include "master/MasterLocalNotice.h"
 #include "people/HumanDataDelivery.h"
+#include "server/features/OfflineData.h"
 #include "platform/engine/Object.h"
 #include "ui/framework/controls/AtlasImage.h"
 #include "ui/framework/root/AbstractPanel.h"
@@ -532,8 +533,10 @@ public:
     static std::string JoinBackLog(const std::vector<std::string>& messages);
     void OpenOfflineActionList(bool isForceEndOfflineAction);
     void loginBonusPanelClosed(std::shared_ptr<LoginbonusData> loginbonusData);
-    // Finishes the running caravan for its gems; false, and nothing more, when they could not be spent.
+    // Finishes the running caravan for its gems, paid once the final answer brings the caravan's
+    // row; false, and nothing more, when the wallet cannot pay them.
     bool forceEndDelegate(std::shared_ptr<LoginbonusData> data);
+    bool HasExpressCaravan() const { return expressCaravan.has_value(); }
     void cleanLoginBonusData();
     const std::shared_ptr<LoginbonusData>& KeptLoginBonusData() const { return loginBonusData; }
     bool HasOutOfPvPClose() const { return static_cast<bool>(outOfPvPclose); }
@@ -542,6 +545,9 @@ public:
                                            std::function<void(std::shared_ptr<LoginbonusData>)> finishedDelegate);
     // The guides' list.
     engine::GameObject* AddGuideListPanel();
+    // The confirmation of a caravan's start; decision runs with the offer once the player decides.
+    engine::GameObject* AddOfflineActionConfirmPanel(const OfflineData::OfflineInfo& info,
+                                                     std::function<void(const OfflineData::OfflineInfo&)> decisionDelegate);
 
     // ---- Alerts ----
 
@@ -678,6 +684,13 @@ private:
     engine::GameObject* receiptAlert(AlertType type, SystemText title, SystemText message, bool withEntry,
                                      std::optional<std::pair<SystemText, std::string>> second);
     std::shared_ptr<LoginbonusData> loginBonusData;
+    // A caravan brought back early: its price, paid once the final answer brings its row.
+    struct ExpressCaravan {
+        int32_t price = 0;
+        uint32_t rowId = 0;
+        int32_t minutes = 0;
+    };
+    std::optional<ExpressCaravan> expressCaravan;
     AbstractPanel::CloseDelegate outOfPvPclose;
     engine::Ref<HandItemDrawer> handItemDrawer;
     engine::GameObject* addOfflineActionListPanel(AbstractPanel::CloseDelegate closeDelegate);

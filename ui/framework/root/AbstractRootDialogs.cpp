@@ -1,5 +1,6 @@
 // AbstractRoot: the short dialogs run through alerts: the entry desks, resignation, putting the held item down, the arena out of period, the day's backlog and the login-bonus chain.
 #include <memory>
+#include <utility>
 
 #include "core/resources/SystemTextExt.h"
 #include "core/util/StringExt.h"
@@ -22,6 +23,7 @@
 #include "ui/screens/items_shops/items/HandItemDrawer.h"
 #include "ui/screens/items_shops/missions/OfflineActionAndMissionListPanel.h"
 #include "ui/screens/life_town/GuideListPanel.h"
+#include "ui/screens/life_town/LoginBonusPanel.h"
 #include "world/BackLogData.h"
 #include "world/GameDate.h"
 #include "world/SaveInfo.h"
@@ -361,6 +363,13 @@ void AbstractRoot::loginBonusPanelClosed(std::shared_ptr<LoginbonusData> data)
         return;
     }
     loginBonusData = data;
+    if (const std::optional<ExpressCaravan> express = std::exchange(expressCaravan, std::nullopt)) {
+        // Paid only for a caravan the server has ended: a failed final request leaves the gems.
+        if (!data->IsErrorOffline() && data->OfflineGift() && TovikGem::SetUse(-express->price, 0, 0)) {
+            TovikKPI::SendExpressCaravan(express->rowId, express->minutes, express->price);
+            NotificateData::CancelNoticeCaravan();
+        }
+    }
     const engine::Ref<AbstractRoot> self(this);
     if (data->IsWarningOffline() || data->IsFinishedOfflineAction()) {
         addOfflineActionListPanel([self] {
@@ -383,34 +392,25 @@ bool AbstractRoot::forceEndDelegate(std::shared_ptr<LoginbonusData> data)
         return false;
     }
     const int32_t price = data->NeedForceEndGem();
-    // Without the gems spent the caravan goes on; nothing is reported or cancelled.
-    if (!TovikGem::SetUse(-price, 0, 0)) {
+    // Without the gems the caravan goes on; nothing is reported or cancelled.
+    if (price < 1 || TovikGem::GetGemCount() < price) {
         return false;
     }
     const std::optional<MasterLoginbonus> gift = data->OfflineGift();
-    TovikKPI::SendExpressCaravan(gift ? gift->Id() : 0, data->LeftOfflineMinute(), price);
-    NotificateData::CancelNoticeCaravan();
+    expressCaravan = ExpressCaravan{price, gift ? gift->Id() : 0, data->LeftOfflineMinute()};
     OpenOfflineActionList(true);
     return true;
 }
 
-engine::GameObject* AbstractRoot::AddLoginBonusPanel(bool /*isForceEndOfflineAction*/,
-                                                     std::function<void(std::shared_ptr<LoginbonusData>)> /*finishedDelegate*/)
+engine::GameObject* AbstractRoot::AddLoginBonusPanel(bool isForceEndOfflineAction,
+                                                     std::function<void(std::shared_ptr<LoginbonusData>)> finishedDelegate)
 {
-    // pending: the login bonus screen (LoginBonusPanel::Initialize with isForceEndOfflineAction, finishedDelegate)
-    return nullptr;
+    return AddPlainPanel<LoginBonusPanel>("LoginBonusPanel", isForceEndOfflineAction, std::move(finishedDelegate));
 }
 
 engine::GameObject* AbstractRoot::addOfflineActionListPanel(AbstractPanel::CloseDelegate closeDelegate)
 {
     return AddPlainPanel<OfflineActionAndMissionListPanel>("OfflineActionAndMissionListPanel", std::move(closeDelegate));
-}
-
-engine::GameObject* AbstractRoot::addOfflineActionRemainTimePanel(
-    std::shared_ptr<LoginbonusData> /*data*/, std::function<void(std::shared_ptr<LoginbonusData>)> /*forceEnd*/)
-{
-    // pending: the running offline action's screen (OfflineActionRemainTimePanel::Initialize with data, forceEnd)
-    return nullptr;
 }
 
 engine::GameObject* AbstractRoot::AddGuideListPanel() { return AddPlainPanel<GuideListPanel>("GuideListPanel"); }

@@ -70,15 +70,6 @@ T* offlineChild(const engine::GameObject& object, const std::string& path)
     return child ? child->GetComponent<T>() : nullptr;
 }
 
-// The offline-action confirmation of the life screens; it calls decision with the caravan once
-// the player decides.
-engine::GameObject* openOfflineActionConfirm(AbstractRoot& /*root*/, const OfflineData::OfflineInfo& /*info*/,
-                                            std::function<void(const OfflineData::OfflineInfo&)> /*decision*/)
-{
-    // pending: the offline-action confirmation (AbstractRoot::AddOfflineActionConfirmPanel(info, decision))
-    return nullptr;
-}
-
 } // namespace
 
 void OfflineList::ReadFields(const nlohmann::ordered_json& fields)
@@ -184,12 +175,12 @@ void OfflineList::OfflineSelect(int32_t num)
         return;
     }
     const engine::Ref<OfflineList> self(this);
-    confirmPanel = openOfflineActionConfirm(*root, offlineList[static_cast<size_t>(num)],
-                                            [self](const OfflineData::OfflineInfo& info) {
-                                                if (OfflineList* list = self.Get()) {
-                                                    list->Decision(info);
-                                                }
-                                            });
+    confirmPanel = root->AddOfflineActionConfirmPanel(offlineList[static_cast<size_t>(num)],
+                                                      [self](const OfflineData::OfflineInfo& info) {
+                                                          if (OfflineList* list = self.Get()) {
+                                                              list->Decision(info);
+                                                          }
+                                                      });
     AbstractWidget::playSE("se_winopen");
 }
 
