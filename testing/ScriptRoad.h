@@ -14,6 +14,7 @@
 #include "app/GameLoop.h"
 #include "core/system/AppSettings.h"
 #include "field/FieldComponents.h"
+#include "platform/engine/DeviceClock.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Resources.h"
@@ -110,6 +111,9 @@ inline ScriptPlayer::Status PlayRoad(ServerGameFixture& fixture, std::string_vie
 {
     std::vector<std::string> lines = AutoplayScript(name);
     const RoadOptions options = ReadRoadOptions(lines);
+    // As the headless app plays: the device clock moves with the frames, so a seeded road plays the
+    // same however fast the build runs.
+    engine::DeviceClock::FollowFrames();
     return PlayLines(fixture, std::move(lines), options.dayFrameSeconds, log, afterFrame);
 }
 

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "core/system/AppSettings.h"
+#include "platform/engine/DeviceClock.h"
 #include "platform/net/Http.h"
 #include "testing/GameFixture.h"
 #include "testing/devserver/DevServer.h"
@@ -34,6 +35,8 @@ public:
         game.reset();
         engine::Http::Reset();
         server->Stop();
+        // A road played here made the device clock follow the frames; the next test starts on the wall.
+        engine::DeviceClock::UseSystem();
     }
 
     ServerGameFixture(const ServerGameFixture&) = delete;
