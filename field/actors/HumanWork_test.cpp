@@ -438,6 +438,28 @@ TEST_F(HumanWorkTest, ACitizensShopVisitPutsOnTheBoughtAccessoryOnADrawThatFourD
     EXPECT_EQ(visits[1].wearing, 0) << "glasses stay in the bag of a citizen who is not diligent and passive";
 }
 
+// The caravan desk serves the player with the caravan counter; a citizen there only shops, and one
+// without a fighter's job buys from the desk's wares like at any shop.
+TEST_F(HumanWorkTest, ACitizenAtTheCaravanDeskBuysFromItsWares)
+{
+    testing::AddAccessoryRow(31, "Head");
+    testing::AddBagItemRow(Hat, {{"type", "Accessory"}, {"effect_value", "31"}});
+    Master::AddShopRecord(testing::ReadRow<MasterShop>({{"id", "9601"}, {"shop_no", "6"}, {"article_type", "Item"},
+                                                        {"article_id", std::to_string(Hat)}, {"num", "1"}, {"price", "3"},
+                                                        {"currency", "Gold"}}));
+    auto man = Citizen("Walt");
+    man->AddMoney(10);
+    Human* actor = Show(*man);
+    ASSERT_NE(actor, nullptr);
+    Zone* desk = Place(Tag::Shop6, actor);
+    ASSERT_TRUE(actor->IsCanZoneAction(desk));
+    engine::Random::InitState(1);
+    EXPECT_TRUE(actor->ZoneAction(desk));
+    EXPECT_EQ(man->Money(), 7) << "the hat was bought";
+    EXPECT_TRUE(man->CountItem(Hat) == 1 || (man->Accessory() && man->Accessory()->GetCurrentEquip(AccessoryType::Head) != 0))
+        << "in the bag or worn";
+}
+
 // ---- Garden plots ----
 
 class HumanGardenTest : public HumanWorkTest {

@@ -1,4 +1,4 @@
-// Scenario: the caravan road: a new guest in the port holds one gem; the shop menu's caravan counter orders the sample caravan, its time left shows, the caravan is brought back for that gem and its report leads to the gift box; a final request that fails keeps the gem and the caravan.
+// Scenario: the caravan road: a new guest in the port receives the first day's login bonus of 500 gems; the shop menu's caravan counter orders the sample caravan, its time left shows, the caravan is brought back for one gem and its report leads to the gift box; the park's caravan desk then orders a second one; a final request that fails keeps the gem and the caravan.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -15,6 +15,7 @@
 #include "testing/devserver/DevServerState.h"
 #include "testing/devserver/ServerGameFixture.h"
 #include "ui/framework/root/AbstractRoot.h"
+#include "ui/screens/items_shops/missions/OfflineActionAndMissionListPanel.h"
 #include "ui/screens/life_town/LoginBonusPanel.h"
 #include "ui/screens/life_town/OfflineActionRemainTimePanel.h"
 #include "ui/screens/title_hud/AlertPanel.h"
@@ -35,10 +36,6 @@ protected:
         });
         engine::DeviceClock::SetFixed(DateTime(2030, 6, 1, 12, 0, 0).Ticks());
         engine::DeviceClock::FollowFrames();
-        ASSERT_EQ(testing::PlayRoad(fixture, "arrival.txt", log), testing::ScriptPlayer::Status::Done) << testing::RoadEnd(log);
-        // What no flow of the game gives yet (the road's pending mark): a gem to pay with.
-        ASSERT_TRUE(TovikGem::SetGift(1));
-        ASSERT_EQ(TovikGem::GetGemCount(), 1);
     }
     // The caravan the server keeps for the player; null once none runs.
     bool CaravanRuns()
@@ -77,16 +74,25 @@ protected:
     std::vector<std::string> log;
 };
 
-TEST_F(CaravanRoadTest, TheCaravanOrderedAtTheCounterIsBroughtBackForItsOneGemAndReportsToTheGiftBox)
+TEST_F(CaravanRoadTest, TheCaravanOrderedAtTheCounterIsBroughtBackForOneGemAndReportsToTheGiftBox)
 {
-    const testing::ScriptPlayer::Status status = testing::PlayRoad(fixture, "caravan.txt", log);
+    // Whether the root still kept the login-bonus answer each time the counter went.
+    std::vector<bool> keptAtClose;
+    bool counterOpen = false;
+    const testing::ScriptPlayer::Status status = testing::PlayRoad(fixture, "caravan.txt", log, [&] {
+        const AbstractRoot* root = AbstractRoot::Find();
+        const bool open = root && root->FindPanel<OfflineActionAndMissionListPanel>() != nullptr;
+        if (counterOpen && !open) {
+            keptAtClose.push_back(root && root->KeptLoginBonusData() != nullptr);
+        }
+        counterOpen = open;
+    });
     ASSERT_EQ(status, testing::ScriptPlayer::Status::Done) << testing::RoadEnd(log);
-    EXPECT_EQ(TovikGem::GetGemCount(), 0) << "exactly the gem it took";
-    EXPECT_FALSE(CaravanRuns()) << "the server ended the caravan";
-    EXPECT_EQ(Mails("Your caravan is back"), 1);
-    const AbstractRoot* root = AbstractRoot::Find();
-    ASSERT_NE(root, nullptr);
-    EXPECT_EQ(root->KeptLoginBonusData(), nullptr) << "forgotten when the counter closed";
+    EXPECT_EQ(TovikGem::GetGemCount(), 499) << "exactly the gem it took";
+    EXPECT_TRUE(CaravanRuns()) << "the caravan ordered at the park's desk";
+    EXPECT_EQ(Mails("Your caravan is back"), 1) << "only the first caravan came back";
+    ASSERT_EQ(keptAtClose.size(), 3u) << "the order, the close button, the park's order";
+    EXPECT_FALSE(keptAtClose[1]) << "forgotten when the counter was closed";
     EXPECT_FALSE(WorldData::IsPauseWorld());
 }
 
@@ -111,7 +117,7 @@ TEST_F(CaravanRoadTest, AFailedFinalRequestKeepsTheGemAndTheCaravan)
     ASSERT_TRUE(fixture.RunUntil([] { return testing::UiHelper::TapAlertButton(SystemText::OK); }, 10));
     const AbstractRoot* root = AbstractRoot::Find();
     ASSERT_TRUE(fixture.RunUntil([&] { return root->FindPanel<LoginBonusPanel>() == nullptr; }, 10));
-    EXPECT_EQ(TovikGem::GetGemCount(), 1) << "nothing paid for a caravan that runs on";
+    EXPECT_EQ(TovikGem::GetGemCount(), 500) << "nothing paid for a caravan that runs on";
     EXPECT_FALSE(root->HasExpressCaravan());
     EXPECT_TRUE(CaravanRuns());
 }

@@ -1,10 +1,11 @@
-// Scenario: the mail road: a new guest plays into the field, where the development server's six welcome gifts are received at once and then listed in the receiving history, a mail to the support desk and a walk chosen on the auto-move map.
+// Scenario: the mail road: a new guest plays into the field, where the development server's welcome gifts are received at once and then listed in the receiving history, a mail to the support desk and a walk chosen on the auto-move map.
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "people/HumanData.h"
 #include "platform/engine/GameObject.h"
+#include "server/account/TovikGem.h"
 #include "server/user/User.h"
 #include "testing/ScriptPlayer.h"
 #include "testing/ScriptRoad.h"
@@ -33,6 +34,7 @@ TEST(MailRoadTest, TheWelcomeGiftsArriveInBulkAndTheMapWalksThePlayerOn)
     EXPECT_GE(me->CountItem(200), 2);
     EXPECT_GE(me->CountItem(301), 5);
     EXPECT_GE(me->CountItem(320), 3) << "the bait of the last welcome mail";
+    EXPECT_EQ(TovikGem::GetGemCount(), 500) << "the gems of the first day's monthly bonus";
     EXPECT_FALSE(User::IsUnreadMail());
     bool sent = false;
     int histories = 0;

@@ -100,6 +100,7 @@ TEST_F(ShopBoardTest, TheMissionTabShowsTheShopsOffersAndTheGroupFilters)
     counter->SetTabNumber(2);
     Frames(1);
     EXPECT_EQ(Nodes(), (std::vector<std::string>{"801", "802", "803", "804"}));
+    EXPECT_EQ(board->FilterGroup(), MasterQuest::ViewGroup::Unknown) << "filling the group pull-down is no choice";
     ChooseGroup(3); // Event
     EXPECT_EQ(board->FilterGroup(), MasterQuest::ViewGroup::Event);
     EXPECT_EQ(Nodes(), (std::vector<std::string>{"801", "803"}));
