@@ -31,6 +31,7 @@
 #include "ui/screens/characters/HistoryListPanel.h"
 #include "ui/screens/characters/HistoryLogPanel.h"
 #include "ui/screens/characters/PlayerLogPanel.h"
+#include "ui/screens/life_town/GardenListPanel.h"
 #include "ui/screens/characters/TheEndPanel.h"
 #include "ui/screens/characters/FamilyTreePanel.h"
 #include "ui/screens/characters/CostumeChangePanel.h"
@@ -268,9 +269,7 @@ engine::GameObject* AbstractRoot::AddGardenListPanel(AreaMainPanel* areaMainPane
     if (list.empty()) {
         return nullptr;
     }
-    AddPanel("GardenListPanel", true);
-    // pending: the garden list screen (GardenListPanel::Initialize with the list and no close callback)
-    return nullptr;
+    return AddPlainPanel<GardenListPanel>("GardenListPanel", list, nullptr);
 }
 
 std::vector<ZoneGarden*> AbstractRoot::GardenList(const std::vector<ZoneGarden*>& zones, HumanData* player)
