@@ -14,6 +14,7 @@
 #include "economy/IncubatorData.h"
 #include "field/zones/ZoneItemPlaces.h"
 #include "people/HumanData.h"
+#include "platform/engine/DeviceClock.h"
 #include "platform/engine/GameObject.h"
 #include "society/CompanyData.h"
 #include "society/CompanyFarmer.h"
@@ -29,7 +30,7 @@ constexpr uint32_t carrotSeed = 302;
 constexpr uint32_t roseSeed = 303;
 constexpr uint32_t rose = 312;
 constexpr uint32_t harvestPlate = 1903; // the shop man's dish, 100, sold at half again its price
-constexpr uint32_t earlyCarrotSeed = 309; // ten minutes in the incubator
+constexpr uint32_t earlyCarrotSeed = 309; // a minute in the incubator
 constexpr uint32_t carrot = 311;          // two from the incubator's carrot harvest
 
 // The shop man's goods on the farm's bazaar stand, laid out as his stall routine lays them once the
@@ -96,10 +97,15 @@ TEST(FarmRoadTest, ThePlayerFarmsBuysAtTheBazaarDinesAtHomeAndPicksARoseInThePar
     }
     ASSERT_NE(shopMan, nullptr);
     shopMan->AddItem(harvestPlate, 1);
-    // The incubator's first slot, planted now, is long finished when the player comes home.
+    // The incubator's first slot was planted two minutes ago: its minute is over.
     const std::shared_ptr<IncubatorData>& incubators = WorldData::IncubatorDatas();
     ASSERT_NE(incubators, nullptr);
-    ASSERT_TRUE(incubators->Plant(0, earlyCarrotSeed));
+    constexpr int64_t twoMinutes = 120 * engine::DeviceClock::TicksPerSecond;
+    engine::DeviceClock::Advance(-twoMinutes);
+    const bool planted = incubators->Plant(0, earlyCarrotSeed);
+    engine::DeviceClock::Advance(twoMinutes);
+    ASSERT_TRUE(planted);
+    incubators->SetChangeFlag();
     ASSERT_EQ(player->CountItem(carrot), 0);
 
     std::shared_ptr<DropData::DropInfo> goods;

@@ -254,14 +254,14 @@ engine::GameObject* AbstractRoot::AddGardenListPanel(AreaMainPanel* areaMainPane
     }
     std::vector<ZoneGarden*> zones;
     std::set<ZoneGarden*> seen;
-    if (AbstractController* controller = AbstractController::GetInstance()) {
-        for (GardenType type : {GardenType::Wheat, GardenType::Vegetable, GardenType::HouseWheat, GardenType::HouseVegetable}) {
-            for (engine::GameObject* object : controller->GetFieldObjects(GardenTypeExt::GetTag(type)).value_or(
-                     std::vector<engine::GameObject*>())) {
-                ZoneGarden* zone = object ? object->GetComponent<ZoneGarden>() : nullptr;
-                if (zone && seen.insert(zone).second) {
-                    zones.push_back(zone);
-                }
+    // The plots as the scene holds them now: a farm block gives its plots their tags only once it
+    // has started, after the controller listed the scene's tagged objects.
+    for (GardenType type : {GardenType::Wheat, GardenType::Vegetable, GardenType::HouseWheat, GardenType::HouseVegetable}) {
+        for (engine::GameObject* object :
+             engine::GameObject::FindGameObjectsWithTag(WorldData::TagToString(GardenTypeExt::GetTag(type)))) {
+            ZoneGarden* zone = object ? object->GetComponent<ZoneGarden>() : nullptr;
+            if (zone && seen.insert(zone).second) {
+                zones.push_back(zone);
             }
         }
     }

@@ -525,8 +525,10 @@ engine::GameObject* GardenListCell::NodeBg() const
 
 GardenListPanel* GardenListCell::parentPanel() const { return dynamic_cast<GardenListPanel*>(Panel()); }
 
-void GardenListCell::Start()
+void GardenListCell::Awake()
 {
+    AbstractMainButton::Awake();
+    // Bound as the row is made: a tap may come before the row's first frame.
     engine::UIButton* button = Button();
     engine::GameObject* bg = NodeBg();
     engine::UIButton* bgButton = bg ? bg->GetComponent<engine::UIButton>() : nullptr;

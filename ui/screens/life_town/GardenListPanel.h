@@ -119,7 +119,7 @@ public:
     engine::GameObject* NodeBg() const;
 
 protected:
-    void Start() override;
+    void Awake() override;
 
 private:
     engine::UILabel* label(const std::string& path) const;
