@@ -1,4 +1,4 @@
-// Scenario: a new guest plays into the field, settles as one of the people in Residence 1, its household is given a farm block and the player a carrot seed in hand and a rose seed in the bag, then the farm script: at the farm the player sows its nearest vegetable plot and tends it the next day, a bazaar day, buys the shop man's dish at the stand, eats it at home as the household's dinner and sows and picks a rose in the park's flower bed.
+// Scenario: a new guest plays into the field, settles as one of the people in Residence 1, its household is given a farm block and the player a carrot seed in hand and a rose seed in the bag, then the farm script: at the farm the player sows its nearest vegetable plot and tends it the next day, a bazaar day, buys the shop man's dish at the stand, eats it at home as the household's dinner, harvests the incubator's carrots there, sows and picks a rose in the park's flower bed, tends the plot again from the garden list and reads the farm's plate board.
 #include <algorithm>
 #include <memory>
 #include <optional>
@@ -11,8 +11,10 @@
 #include "economy/DropData.h"
 #include "economy/FarmData.h"
 #include "economy/GardenData.h"
+#include "economy/IncubatorData.h"
 #include "field/zones/ZoneItemPlaces.h"
 #include "people/HumanData.h"
+#include "platform/engine/DeviceClock.h"
 #include "platform/engine/GameObject.h"
 #include "society/CompanyData.h"
 #include "society/CompanyFarmer.h"
@@ -28,6 +30,8 @@ constexpr uint32_t carrotSeed = 302;
 constexpr uint32_t roseSeed = 303;
 constexpr uint32_t rose = 312;
 constexpr uint32_t harvestPlate = 1903; // the shop man's dish, 100, sold at half again its price
+constexpr uint32_t earlyCarrotSeed = 309; // a minute in the incubator
+constexpr uint32_t carrot = 311;          // two from the incubator's carrot harvest
 
 // The shop man's goods on the farm's bazaar stand, laid out as his stall routine lays them once the
 // bazaar day has come and the stand is in the running scene; none before.
@@ -93,6 +97,16 @@ TEST(FarmRoadTest, ThePlayerFarmsBuysAtTheBazaarDinesAtHomeAndPicksARoseInThePar
     }
     ASSERT_NE(shopMan, nullptr);
     shopMan->AddItem(harvestPlate, 1);
+    // The incubator's first slot was planted two minutes ago: its minute is over.
+    const std::shared_ptr<IncubatorData>& incubators = WorldData::IncubatorDatas();
+    ASSERT_NE(incubators, nullptr);
+    constexpr int64_t twoMinutes = 120 * engine::DeviceClock::TicksPerSecond;
+    engine::DeviceClock::Advance(-twoMinutes);
+    const bool planted = incubators->Plant(0, earlyCarrotSeed);
+    engine::DeviceClock::Advance(twoMinutes);
+    ASSERT_TRUE(planted);
+    incubators->SetChangeFlag();
+    ASSERT_EQ(player->CountItem(carrot), 0);
 
     std::shared_ptr<DropData::DropInfo> goods;
     // The money of both sides in the last frame the goods lay on the stand, and what changed hands
@@ -125,11 +139,15 @@ TEST(FarmRoadTest, ThePlayerFarmsBuysAtTheBazaarDinesAtHomeAndPicksARoseInThePar
     const GardenData& sown = *plots->front();
     EXPECT_EQ(sown.SoilNo(), 1);
     EXPECT_EQ(sown.CropId(), 2u) << "the carrot";
-    EXPECT_EQ(sown.CarePoint(), 2) << "the first care follows the sowing at once, the second came the next day";
+    EXPECT_EQ(sown.CarePoint(), 2) << "the first care follows the sowing at once, the second came the next day from the garden list";
     for (size_t i = 1; i < plots->size(); ++i) {
         EXPECT_EQ((*plots)[i]->CropId(), 0u) << "soil " << (*plots)[i]->SoilNo();
     }
     EXPECT_EQ(player->CountItem(carrotSeed), 1) << "one seed went into the ground";
+
+    // The incubator: the slot was harvested into the bag and is empty again.
+    EXPECT_TRUE(incubators->IsEmpty(0));
+    EXPECT_EQ(player->CountItem(carrot), 2);
 
     // The bazaar: the dish was laid out and bought at half again its price, paid to the shop man.
     ASSERT_NE(goods, nullptr) << "the shop man laid his dish out on the bazaar day";

@@ -419,8 +419,7 @@ bool Human::ZoneAction(Zone* zone)
     case Tag::TradeShop3:
         return player && root && opened(root->AddTradeShopListPanel(3202, nullptr, std::nullopt));
     case Tag::Incubator:
-        // pending: the incubator panel (AbstractRoot.AddIncubatorPanel)
-        return false;
+        return player && root && opened(root->AddIncubatorPanel());
     case Tag::AdsItem:
         return player && root && opened(root->AddShopPanel(125, nullptr));
     case Tag::Gramophone: {
@@ -592,7 +591,9 @@ bool Human::startLeagueAction()
 bool Human::startFarmPlateAction()
 {
     if (IsPlayer()) {
-        // pending: the farm plate list panel (AbstractRoot.AddFarmPlateListPanel)
+        if (AbstractRoot* root = AbstractRoot::Find()) {
+            root->AddFarmPlateListPanel();
+        }
     }
     return IsPlayer();
 }

@@ -118,6 +118,9 @@
 #include "ui/screens/life_town/DoorPlatePanel.h"
 #include "ui/screens/life_town/FigureListPanel.h"
 #include "ui/screens/life_town/HouseListPanel.h"
+#include "ui/screens/life_town/GardenListPanel.h"
+#include "ui/screens/life_town/FarmPlateListPanel.h"
+#include "ui/screens/life_town/IncubatorPanel.h"
 #include "ui/screens/life_town/HouseMemberListPanel.h"
 #include "ui/screens/life_town/HouseSelectListPanel.h"
 #include "ui/screens/life_town/InteriorModeButton.h"
@@ -290,6 +293,11 @@ void RegisterUiComponents()
     ComponentRegistry::Register<DoorPlatePanel>("DoorPlatePanel");
     ComponentRegistry::Register<HouseListPanel>("HouseListPanel");
     ComponentRegistry::Register<HouseListCell>("HouseListCell");
+    ComponentRegistry::Register<GardenListPanel>("GardenListPanel");
+    ComponentRegistry::Register<GardenListCell>("GardenListCell");
+    ComponentRegistry::Register<FarmPlateListPanel>("FarmPlateListPanel");
+    ComponentRegistry::Register<FarmPlateListCell>("FarmPlateListCell");
+    ComponentRegistry::Register<IncubatorPanel>("IncubatorPanel");
     ComponentRegistry::Register<HouseMemberListPanel>("HouseMemberListPanel");
     ComponentRegistry::Register<HouseMemberListCell>("HouseMemberListCell");
     ComponentRegistry::Register<HouseSelectListPanel>("HouseSelectListPanel");

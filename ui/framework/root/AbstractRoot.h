@@ -376,6 +376,9 @@ public:
     // Wheat and vegetable plots (house ones too) that offer the player an action, by block then soil.
     static std::vector<ZoneGarden*> GardenList(const std::vector<ZoneGarden*>& zones, HumanData* player);
     engine::GameObject* AddDoorPlatePanel(ZoneDoorPlate* doorPlate);
+    // The farms of the area on its name board; the player's incubator.
+    engine::GameObject* AddFarmPlateListPanel();
+    engine::GameObject* AddIncubatorPanel();
     // The door plate's two lists: the houses of a complex, and the residents of one house.
     engine::GameObject* AddHouseListPanel(DoorPlatePanel* parentPanel);
     engine::GameObject* AddHouseMemberListPanel(ZoneDoorPlate* doorPlate, int32_t index,

@@ -31,6 +31,7 @@
 #include "ui/screens/characters/HistoryListPanel.h"
 #include "ui/screens/characters/HistoryLogPanel.h"
 #include "ui/screens/characters/PlayerLogPanel.h"
+#include "ui/screens/life_town/GardenListPanel.h"
 #include "ui/screens/characters/TheEndPanel.h"
 #include "ui/screens/characters/FamilyTreePanel.h"
 #include "ui/screens/characters/CostumeChangePanel.h"
@@ -253,14 +254,14 @@ engine::GameObject* AbstractRoot::AddGardenListPanel(AreaMainPanel* areaMainPane
     }
     std::vector<ZoneGarden*> zones;
     std::set<ZoneGarden*> seen;
-    if (AbstractController* controller = AbstractController::GetInstance()) {
-        for (GardenType type : {GardenType::Wheat, GardenType::Vegetable, GardenType::HouseWheat, GardenType::HouseVegetable}) {
-            for (engine::GameObject* object : controller->GetFieldObjects(GardenTypeExt::GetTag(type)).value_or(
-                     std::vector<engine::GameObject*>())) {
-                ZoneGarden* zone = object ? object->GetComponent<ZoneGarden>() : nullptr;
-                if (zone && seen.insert(zone).second) {
-                    zones.push_back(zone);
-                }
+    // The plots as the scene holds them now: a farm block gives its plots their tags only once it
+    // has started, after the controller listed the scene's tagged objects.
+    for (GardenType type : {GardenType::Wheat, GardenType::Vegetable, GardenType::HouseWheat, GardenType::HouseVegetable}) {
+        for (engine::GameObject* object :
+             engine::GameObject::FindGameObjectsWithTag(WorldData::TagToString(GardenTypeExt::GetTag(type)))) {
+            ZoneGarden* zone = object ? object->GetComponent<ZoneGarden>() : nullptr;
+            if (zone && seen.insert(zone).second) {
+                zones.push_back(zone);
             }
         }
     }
@@ -268,9 +269,7 @@ engine::GameObject* AbstractRoot::AddGardenListPanel(AreaMainPanel* areaMainPane
     if (list.empty()) {
         return nullptr;
     }
-    AddPanel("GardenListPanel", true);
-    // pending: the garden list screen (GardenListPanel::Initialize with the list and no close callback)
-    return nullptr;
+    return AddPlainPanel<GardenListPanel>("GardenListPanel", list, nullptr);
 }
 
 std::vector<ZoneGarden*> AbstractRoot::GardenList(const std::vector<ZoneGarden*>& zones, HumanData* player)
