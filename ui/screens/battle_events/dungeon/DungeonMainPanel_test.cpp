@@ -133,6 +133,9 @@ protected:
     {
         auto man = testing::AddKingdomCitizen(name, 20, ProfileData::SexCode::Male);
         AnimalDataTestAccess::SetNowPoint(*man, std::make_shared<GamePoint>(AreaName::dungeon_1));
+        for (const AnimalData::ParamCode code : AnimalData::ParamCodes) {
+            AnimalDataTestAccess::SetParam(*man, code, player->GetParam(code));
+        }
         EXPECT_TRUE(WorldData::DungeonPartys()->AddParty(player, man.get()));
         companions.push_back(man);
         return *party->FindMember(man->ManId());
@@ -242,13 +245,13 @@ TEST_F(DungeonMainPanelTest, HealAllTargetsTheLowestPercentageAndTheFirstOnATie)
     player->AddItem(GroupPotion, 1);
     DungeonMainPanel* panel = Enter();
     ASSERT_NE(panel, nullptr);
+    // Both at a half: the tie keeps the first position, the player's.
     Me().SetNowHP(Me().MaxHP() / 2);
+    other.SetNowHP(other.MaxHP() / 2);
+    ASSERT_EQ(other.NowHPPersent(), Me().NowHPPersent());
+    EXPECT_EQ(DungeonMainPanel::healAllTarget(*controller)->Who(), Me().Who()) << "a tie keeps the first";
     other.SetNowHP(other.MaxHP() / 4);
-    EXPECT_EQ(DungeonMainPanel::healAllTarget(*controller)->Who(), other.Who());
-    other.SetNowHP(other.MaxHP() * Me().NowHPPersent() / 100);
-    if (other.NowHPPersent() == Me().NowHPPersent()) {
-        EXPECT_EQ(DungeonMainPanel::healAllTarget(*controller)->Who(), Me().Who()) << "a tie keeps the first";
-    }
+    EXPECT_EQ(DungeonMainPanel::healAllTarget(*controller)->Who(), other.Who()) << "the lowest percentage";
     panel->TapIconEnabled(true);
     EXPECT_EQ(Shown(panel->HealAllItemInfo()), GroupPotion);
     EXPECT_EQ(Shown(panel->HealSingleItemInfo()), 0u) << "an item for everyone is no single heal";
