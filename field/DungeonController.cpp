@@ -28,6 +28,7 @@
 #include "ui/framework/TutorialData.h"
 #include "ui/framework/controls/Vibration.h"
 #include "ui/framework/root/AbstractRoot.h"
+#include "ui/screens/battle_events/dungeon/DungeonRoot.h"
 #include "ui/screens/title_hud/AlertPanel.h"
 #include "world/GamePoint.h"
 #include "world/WorldData.h"
@@ -225,7 +226,9 @@ void DungeonController::Initialize()
     if (!uiRoot) {
         return;
     }
-    // pending: the dungeon scene's root (DungeonRoot on the UI root, attached through SetScreen)
+    DungeonRoot* dungeonRoot = uiRoot->AddComponent<DungeonRoot>();
+    dungeonRoot->SetDungeon(this);
+    SetScreen(dungeonRoot);
     if (root) {
         root->SetMainCamera(areaCamera ? areaCamera->GetGameObject().GetComponent<engine::Camera>() : nullptr);
     }

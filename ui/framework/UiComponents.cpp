@@ -63,6 +63,12 @@
 #include "ui/screens/battle_events/battle/BattleSkillButtons.h"
 #include "ui/screens/battle_events/battle/BattleStatusDrawer.h"
 #include "ui/screens/battle_events/battle/DamageCell.h"
+#include "ui/screens/battle_events/dungeon/DungeonAutoMoveListCellView.h"
+#include "ui/screens/battle_events/dungeon/DungeonAutoMoveListViewModel.h"
+#include "ui/screens/battle_events/dungeon/DungeonBoostDrawer.h"
+#include "ui/screens/battle_events/dungeon/DungeonMainPanel.h"
+#include "ui/screens/battle_events/dungeon/DungeonRoot.h"
+#include "ui/screens/battle_events/dungeon/DungeonStatusDrawer.h"
 #include "ui/screens/items_shops/common/ArticleListPanel.h"
 #include "ui/screens/items_shops/common/InteriorModelDrawer.h"
 #include "ui/screens/items_shops/common/ItemInfoDrawer.h"
@@ -504,6 +510,12 @@ void RegisterUiComponents()
     ComponentRegistry::Register<BattleComboSkillButton>("BattleComboSkillButton");
     ComponentRegistry::Register<BattleEnemyAnalyze>("BattleEnemyAnalyze");
     ComponentRegistry::Register<DamageCell>("DamageCell");
+    ComponentRegistry::Register<DungeonRoot>("DungeonRoot");
+    ComponentRegistry::Register<DungeonMainPanel>("DungeonMainPanel");
+    ComponentRegistry::Register<DungeonStatusDrawer>("DungeonStatusDrawer");
+    ComponentRegistry::Register<DungeonBoostDrawer>("DungeonBoostDrawer");
+    ComponentRegistry::Register<DungeonAutoMoveListViewModel>("DungeonAutoMoveListViewModel");
+    ComponentRegistry::Register<DungeonAutoMoveListCellView>("DungeonAutoMoveListCellView");
     ComponentRegistry::Register<BattleStatusDrawer>("BattleStatusDrawer");
     ComponentRegistry::Register<BattleResultExpPanel>("BattleResultExpPanel");
     ComponentRegistry::Register<TournamentPanel>("TournamentPanel");

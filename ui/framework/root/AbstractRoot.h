@@ -262,6 +262,8 @@ public:
                                                AbstractPanel::CloseDelegate closeDelegate,
                                                std::optional<std::string> message, std::function<void()> backDelegate);
     engine::GameObject* AddDungeonPartyPanel();
+    // The boost items of the bag that a dungeon run may carry.
+    engine::GameObject* AddDungeonBoostItemListPanel();
     // "InvittesDungeonPartyPanel" when the dungeon of the player's area takes invited members.
     static std::string DungeonPartyPanelTemplate();
     engine::GameObject* AddItemGetPanel(uint32_t articleId, ArticleType articleType, int32_t count,

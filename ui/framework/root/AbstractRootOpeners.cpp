@@ -318,6 +318,12 @@ engine::GameObject* AbstractRoot::AddDungeonPartyPanel()
     return nullptr;
 }
 
+engine::GameObject* AbstractRoot::AddDungeonBoostItemListPanel()
+{
+    // pending: the dungeon boost item list (DungeonBoostItemListPanel, its template and Initialize)
+    return nullptr;
+}
+
 engine::GameObject* AbstractRoot::AddSchoolTeacherListPanel()
 {
     AddPanel("Text3LineNodeListPanel", true);

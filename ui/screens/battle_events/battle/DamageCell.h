@@ -44,6 +44,8 @@ public:
     bool IsAllyTarget() const { return isAllyTarget; }
     float BounceWidth() const { return bounceWidth; }
     bool IsFlying() const { return flying; }
+    // The anchor a party member's number flies to; null for none.
+    engine::GameObject* Goal() const { return goalTarget.Get(); }
 
     engine::UILabel* ValueLabel() const;
     engine::UISprite* BackGround() const;

@@ -1,0 +1,117 @@
+// Scenario: the dungeon road: a new guest opens the auto-move screen from the HUD, picks North Forest Depths 1 on the North Forest tab and arrives in its scene; there the party is formed as the party screen forms it, walks and stops on taps, and the heads-up panel follows the step gauge, a trap's numbers and the status drawer.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "battle/DungeonData.h"
+#include "battle/PartyManager.h"
+#include "core/system/GameSystem.h"
+#include "core/system/LocalSaveData.h"
+#include "field/DungeonController.h"
+#include "master/Master.h"
+#include "people/HumanData.h"
+#include "field/Animal.h"
+#include "platform/engine/GameObject.h"
+#include "platform/widgets/UISprite.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/Runtime.h"
+#include "testing/ScriptRoad.h"
+#include "testing/UiHelper.h"
+#include "testing/devserver/ServerGameFixture.h"
+#include "ui/framework/lists/AbstractGauge.h"
+#include "ui/screens/battle_events/battle/DamageCell.h"
+#include "ui/screens/battle_events/dungeon/DungeonMainPanel.h"
+#include "ui/screens/battle_events/dungeon/DungeonRoot.h"
+#include "ui/screens/battle_events/dungeon/DungeonStatusDrawer.h"
+#include "ui/screens/title_hud/SliderGauge.h"
+#include "world/WorldData.h"
+
+namespace kingdom::dungeon_road_test {
+namespace {
+
+using States = DungeonController::States;
+
+TEST(DungeonRoadTest, TheAutoMoveScreenLeadsIntoTheDungeonWhoseScreenWalksAndShowsTheTrap)
+{
+    SCOPED_TRACE(testing::SeedAsRoad("dungeon.txt"));
+    testing::ServerGameFixture fixture;
+    ASSERT_TRUE(fixture.Started()) << fixture.Server().Error();
+    std::vector<std::string> log;
+    bool rowsShown = false;
+    const testing::ScriptPlayer::Status status = testing::PlayRoad(fixture, "dungeon.txt", log, [&] {
+        // The local configuration's warp option: the chosen dungeon is reached at once.
+        if (GameSystem* gs = GameSystem::Instance(); gs && gs->SaveDataInfo()) {
+            gs->SaveDataInfo()->SetWarpFlag(true);
+        }
+        rowsShown = rowsShown ||
+                    engine::GameObject::Find("UI Root(Clone)/AutoMoveListPanel(Clone)/NorthForestList/Scroll/Grid/cell_1/GoButton");
+    });
+    ASSERT_EQ(status, testing::ScriptPlayer::Status::Done) << testing::RoadEnd(log);
+    EXPECT_TRUE(rowsShown);
+
+    HumanData* player = WorldData::PlayerData();
+    ASSERT_NE(player, nullptr);
+    EXPECT_EQ(player->NowArea(), AreaName::dungeon_1_k);
+    DungeonController* controller = DungeonController::Instance();
+    ASSERT_NE(controller, nullptr);
+    DungeonRoot* root = DungeonRoot::FindDungeonRoot();
+    ASSERT_NE(root, nullptr);
+    ASSERT_EQ(controller->Screen(), root);
+
+    // The party, as the party screen forms it.
+    const std::shared_ptr<PartyManager>& parties = WorldData::DungeonPartys();
+    ASSERT_NE(parties, nullptr);
+    std::shared_ptr<PartyManager::PartyData> party = parties->CreateParty(AreaName::dungeon_1_k, player);
+    ASSERT_NE(party, nullptr);
+    ASSERT_TRUE(parties->Departure(party));
+    controller->StartDungeon(party);
+    DungeonMainPanel* panel = root->MainPanel();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(fixture.RunUntil([&] { return !controller->isLoadingPartyMembers() && !WorldData::IsPauseWorld(); }, 30));
+    ASSERT_EQ(controller->CurrentState(), States::Idle);
+    EXPECT_EQ(panel->TitleLabel()->Text(), party->Data()->StageName());
+
+    // A tap walks; a tap while walking stops at the end of the step.
+    const std::string screenButton = "UI Root(Clone)/DungeonMainPanel(Clone)/ScreenButton";
+    ASSERT_TRUE(testing::UiHelper::Tap(screenButton));
+    EXPECT_EQ(controller->CurrentState(), States::Walking);
+    ASSERT_TRUE(testing::UiHelper::Tap(screenButton));
+    ASSERT_TRUE(fixture.RunUntil([&] { return controller->CurrentState() != States::Walking; }, 30));
+    EXPECT_EQ(party->Data()->Step(), 1);
+    EXPECT_EQ(panel->StepGauge()->NowValue(), 1.0f) << "the step gauge moved";
+    ASSERT_TRUE(fixture.RunUntil([&] { return controller->CurrentState() == States::Idle && !WorldData::IsPauseWorld(); }, 30));
+
+    // The falling rocks fall on the party: the player's number (or miss) flies to the first plate
+    // and the status drawer follows.
+    const MasterTrap* rocks = Master::GetTrapRecord(1);
+    ASSERT_NE(rocks, nullptr);
+    const PartyManager::PartyData::PartyMember* me = party->FindMember(player->ManId());
+    ASSERT_NE(me, nullptr);
+    const int32_t before = me->NowHP();
+    controller->Trap(rocks, 0);
+    EXPECT_LE(me->NowHP(), before);
+    ASSERT_FALSE(panel->DamageCells().empty());
+    const DamageCell* number = panel->DamageCells().front()->GetComponent<DamageCell>();
+    ASSERT_NE(number, nullptr);
+    ASSERT_NE(number->Goal(), nullptr);
+    EXPECT_EQ(number->Goal()->Parent()->Name(), "Status1");
+    DungeonStatusDrawer* status0 = panel->StatusDrawer(0);
+    ASSERT_NE(status0, nullptr);
+    ASSERT_TRUE(fixture.RunUntil([&] { return static_cast<int32_t>(status0->HpGauge()->NowValue()) == me->NowHP(); }, 5));
+    EXPECT_EQ(status0->HpLabel()->Text(), std::to_string(me->NowHP()));
+
+    // The encounter mark rises from the player's centre as a number 0 showing the mark.
+    const size_t shown = panel->DamageCells().size();
+    root->ShowMemberMark(0, AtlasImage::encount_mark);
+    ASSERT_EQ(panel->DamageCells().size(), shown + 1);
+    const DamageCell* mark = panel->DamageCells().back()->GetComponent<DamageCell>();
+    ASSERT_NE(mark, nullptr);
+    ASSERT_NE(player->ViewObject(), nullptr);
+    EXPECT_EQ(mark->Target(), player->ViewObject()->CenterTarget());
+    EXPECT_TRUE(mark->MissImage() && mark->MissImage()->GetGameObject().ActiveSelf());
+}
+
+} // namespace
+} // namespace kingdom::dungeon_road_test
