@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <limits>
 
 #include "core/resources/SystemTextExt.h"
@@ -307,20 +309,28 @@ void LimitedEventPanel::LoadRankingData()
 
 void LimitedEventPanel::request(bool receive)
 {
+    // Without an event running the call answers before it returns: its status is then raised only
+    // once the call is kept, so that the tabs never read the answer it replaces.
+    struct Pending {
+        bool returned = false;
+        std::optional<LoadStatus> early;
+    };
+    const auto pending = std::make_shared<Pending>();
     const engine::Ref<LimitedEventPanel> self(this);
-    auto ok = [self] {
-        if (LimitedEventPanel* p = self.Get()) {
-            p->setStatus(LoadStatus::Ok);
+    const auto answered = [self, pending](LoadStatus status) {
+        if (!pending->returned) {
+            pending->early = status;
+        } else if (LimitedEventPanel* p = self.Get()) {
+            p->setStatus(status);
         }
     };
-    auto ng = [self] {
-        if (LimitedEventPanel* p = self.Get()) {
-            p->setStatus(LoadStatus::Error);
-        }
-    };
-    // Without an event running the call succeeds before it returns; the answer is kept all the same.
-    std::shared_ptr<kingdom::RankingData> call = receive ? RankingData::ReceiveRequest(ok, ng) : RankingData::ViewRequest(ok, ng);
-    rankingData = std::move(call);
+    auto ok = [answered] { answered(LoadStatus::Ok); };
+    auto ng = [answered] { answered(LoadStatus::Error); };
+    rankingData = receive ? RankingData::ReceiveRequest(ok, ng) : RankingData::ViewRequest(ok, ng);
+    pending->returned = true;
+    if (pending->early) {
+        setStatus(*pending->early);
+    }
 }
 
 void LimitedEventPanel::checkRequestError(int mode)

@@ -352,6 +352,22 @@ TEST_F(LimitedEventPanelTest, InTheReceiptPeriodTheClaimSendsTheReceiveRequestAn
     EXPECT_TRUE(panel->RewardList()->List()[0].ReceivedFlag) << "refilled from the receive answer";
 }
 
+TEST_F(LimitedEventPanelTest, AClaimAfterTheEventEndedSendsNothingAndEmptiesTheTabs)
+{
+    AddEvent({.period = ended});
+    Answer(Ranking(300, "enable", {Reward(1, 100)}, {Row(AccountId(), 1, 300)}));
+    LimitedEventPanel* panel = OpenAnswered();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(ShowTab(*panel, SystemText::Ranking));
+    ASSERT_EQ(panel->RankingList()->List().size(), 1u);
+    // The event ends while the screen is open.
+    Master::AddLimitedEventRecord(MasterLimitedEvent(7u, longAgo, ended));
+    panel->ReceiptButtonClick();
+    EXPECT_EQ(RankCalls("receive"), 0u);
+    EXPECT_EQ(static_cast<Status>(panel->RankingDataLoaded().Value()), Status::Ok);
+    EXPECT_TRUE(panel->RankingList()->List().empty()) << "not the rows of the answer before";
+}
+
 // ---- Ranking pages ----
 
 TEST_F(LimitedEventPanelTest, TheRankingPagesShowTheirRowsTintThePlayerAndSeparateThousands)
