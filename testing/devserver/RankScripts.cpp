@@ -167,6 +167,22 @@ engine::JsonValue PointRewards(const engine::JsonValue& eventData, uint32_t even
     return list;
 }
 
+// A point reward that the account's points reach while its fixed points do not yet.
+bool PointRewardWaits(const engine::JsonValue& eventData, const DevAccount& account, uint32_t eventId)
+{
+    const engine::JsonValue* rewards = engine::Json::GetArray(eventData, "rewards");
+    const engine::JsonValue* entry = engine::Json::GetObject(account.ranking, std::to_string(eventId));
+    if (!rewards || !entry) {
+        return false;
+    }
+    const int64_t fixed = engine::Json::GetInt(*entry, "fixed").value_or(0);
+    const int64_t points = PointsOf(account, eventId);
+    return std::any_of(rewards->begin(), rewards->end(), [&](const engine::JsonValue& reward) {
+        const int64_t need = ParseNumber<int64_t>(Text(reward, "need_point")).value_or(0);
+        return points >= need && fixed < need;
+    });
+}
+
 } // namespace
 
 ScriptReply RankScript(const ScriptCall& call, DevServerState& state)
@@ -225,7 +241,13 @@ ScriptReply RankScript(const ScriptCall& call, DevServerState& state)
     if (ParamText(call.params, "receive") && mayTake) {
         EntryOf(account, *eventId)["distribution"] = true;
     }
+    const engine::JsonValue data = ReadJson(MasterFolderOf(state) / "event_ranking.json");
+    const engine::JsonValue* eventData = engine::Json::GetObject(data, std::to_string(*eventId));
     result["receive"] = !mayTake ? "disable" : (Taken(account, *eventId) ? "save" : "enable");
+    if (holding && eventData && PointRewardWaits(*eventData, account, *eventId)) {
+        // A point reward reached but not yet handed out is claimed by a server save.
+        result["receive"] = "save";
+    }
     result["myPoint"] = std::to_string(PointsOf(account, *eventId));
 
     if (ParamText(call.params, "view")) {
@@ -239,8 +261,6 @@ ScriptReply RankScript(const ScriptCall& call, DevServerState& state)
             top[std::to_string(top.size())] = Row(ranking[static_cast<size_t>(rank - 1)], *eventId);
         }
         result["top30"] = std::move(top);
-        const engine::JsonValue data = ReadJson(MasterFolderOf(state) / "event_ranking.json");
-        const engine::JsonValue* eventData = engine::Json::GetObject(data, std::to_string(*eventId));
         const std::string next = eventData ? Text(*eventData, "next_time") : std::string();
         result["next_time"] = next.empty() ? DevServerState::SecondsText((state.ServerSeconds() / 3600 + 1) * 3600) : next;
         const int64_t fixed = EntryOf(account, *eventId)["fixed"].get<int64_t>();

@@ -11,7 +11,7 @@ namespace kingdom::devserver {
 // The event's dates come from the master table "master_limited_event", its point rewards and
 // ranking time from "event_ranking.json" beside the master tables:
 //   {"<event id>": {"next_time": "yyyy-MM-dd HH:mm:ss", "rewards": [{"reward_id": "1",
-//    "reward_what": "1710", "reward_count": "2", "reward_type": "item", "need_point": "50"}, ...]}}
+//    "reward_what": "1710", "reward_count": "2", "reward_type": "Item", "need_point": "50"}, ...]}}
 // Without "next_time" the next ranking is the next full hour of the server clock.
 //
 // Modes (one parameter named after the mode; "event_id" is required):
@@ -27,7 +27,9 @@ namespace kingdom::devserver {
 // - "receive" = "1": marks the account's reward taken once it may be taken.
 // Every mode but the two bookkeeping ones also answers "myPoint" and "receive": "enable" once the
 // holding period is over and the ranked account has not taken its reward, "save" once it has (the
-// reward is kept with the account), "disable" before.
+// reward is kept with the account), "disable" before; during the holding period "save" while the
+// account's points reach a point reward that its fixed points do not (claimed by a server save,
+// after which the fix hands it out).
 ScriptReply RankScript(const ScriptCall& call, DevServerState& state);
 
 } // namespace kingdom::devserver

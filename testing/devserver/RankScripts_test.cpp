@@ -148,5 +148,21 @@ TEST_F(RankScriptsTest, PointsStopAndTheRewardOpensAfterTheHoldingPeriod)
     EXPECT_EQ(Call(ann, 2, "view", "view").result["top30"]["0"]["distribution"], "1");
 }
 
+TEST_F(RankScriptsTest, AReachedPointRewardIsClaimedByASaveDuringTheHoldingPeriod)
+{
+    DevAccount& ann = state().CreateAccount("ann", "pw");
+    Call(ann, 1, "append", "40");
+    EXPECT_EQ(Call(ann, 1, "view", "view").result["receive"], "disable") << "40 reaches no reward";
+    Call(ann, 1, "append", "20");
+    ScriptReply reached = Call(ann, 1, "view", "view");
+    EXPECT_EQ(reached.result["receive"], "save") << "60 reaches the 50-point reward";
+    EXPECT_EQ(reached.result["list8103"]["0"]["received_flag"], "0");
+    // The server save's fix hands it out.
+    Call(ann, 1, "fixedPoint", "fixedPoint");
+    ScriptReply fixed = Call(ann, 1, "view", "view");
+    EXPECT_EQ(fixed.result["receive"], "disable");
+    EXPECT_EQ(fixed.result["list8103"]["0"]["received_flag"], "1");
+}
+
 } // namespace
 } // namespace kingdom::devserver

@@ -23,6 +23,11 @@
 #include "ui/screens/battle_events/contests/TournamentPanel.h"
 #include "ui/screens/battle_events/events/GunnerRankingPanel.h"
 #include "ui/screens/battle_events/events/KingdomRankingPanel.h"
+#include "ui/screens/battle_events/events/LimitedEventAutoMoveListPanel.h"
+#include "ui/screens/battle_events/events/LimitedEventInfoDrawer.h"
+#include "ui/screens/battle_events/events/LimitedEventPanel.h"
+#include "ui/screens/battle_events/events/LimitedEventRankingListPanel.h"
+#include "ui/screens/battle_events/events/LimitedEventRewardList.h"
 #include "ui/screens/characters/AnimalInfoDrawer.h"
 #include "ui/screens/characters/AnimalModelDrawer.h"
 #include "ui/screens/characters/CharacterCustomizeButton.h"
@@ -527,6 +532,15 @@ void RegisterUiComponents()
     ComponentRegistry::Register<KingdomRankingCell>("KingdomRankingCell");
     ComponentRegistry::Register<GunnerRankingPanel>("GunnerRankingPanel");
     ComponentRegistry::Register<GunnerRankingCell>("GunnerRankingCell");
+    ComponentRegistry::Register<LimitedEventPanel>("LimitedEventPanel");
+    ComponentRegistry::Register<RegularEvent>("RegularEvent");
+    ComponentRegistry::Register<LimitedEventInfoDrawer>("LimitedEventInfoDrawer");
+    ComponentRegistry::Register<LimitedEventAutoMoveListPanel>("LimitedEventAutoMoveListPanel");
+    ComponentRegistry::Register<LimitedEventAutoMoveListCell>("LimitedEventAutoMoveListCell");
+    ComponentRegistry::Register<LimitedEventRankingListPanel>("LimitedEventRankingListPanel");
+    ComponentRegistry::Register<LimitedEventRankingListCell>("LimitedEventRankingListCell");
+    ComponentRegistry::Register<LimitedEventRewardList>("LimitedEventRewardList");
+    ComponentRegistry::Register<LimitedEventRewardListCell>("LimitedEventRewardListCell");
 }
 
 } // namespace kingdom

@@ -46,6 +46,7 @@
 #include "ui/screens/items_shops/items/ItemFusionListPanel.h"
 #include "ui/screens/items_shops/items/ItemGetPanel.h"
 #include "ui/screens/battle_events/contests/LeaguePanel.h"
+#include "ui/screens/battle_events/events/LimitedEventPanel.h"
 #include "ui/screens/items_shops/items/ItemSelectListPanel.h"
 #include "ui/screens/items_shops/items/ItemUseConfirmPanel.h"
 #include "ui/screens/items_shops/missions/MissionDetailsPanel.h"
@@ -378,10 +379,9 @@ void AbstractRoot::AddDungeonStageClearPanel(bool withNPC, AbstractPanel::CloseD
     // pending: the stage clear screen (DungeonStageClearPanel::Initialize with closeDelegate)
 }
 
-void AbstractRoot::AddLimitedEventPanel(const MasterLimitedEvent* /*limitedEvent*/)
+void AbstractRoot::AddLimitedEventPanel(const MasterLimitedEvent* limitedEvent)
 {
-    AddPanel("LimitedEventPanel", true);
-    // pending: the limited event screen (LimitedEventPanel::Initialize with limitedEvent)
+    AddPlainPanel<LimitedEventPanel>("LimitedEventPanel", limitedEvent);
 }
 
 engine::GameObject* AbstractRoot::AddLimitedEventPortalPanel(const MasterLimitedEvent* /*limitedEvent*/,
