@@ -1,8 +1,6 @@
 // ChargesShopListPanel: the paid-currency list's pause, tabs, rows by sort value, advert purchases and the gem shop guide.
 #include "ui/screens/items_shops/shops/ChargesShopListPanel.h"
 
-#include <algorithm>
-
 #include "core/resources/SystemTextExt.h"
 #include "core/system/GameSystem.h"
 #include "master/MasterLocalNotice.h"
@@ -15,6 +13,7 @@
 #include "ui/framework/controls/ToggleController.h"
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/items_shops/shops/ChargesShopListCell.h"
+#include "ui/screens/items_shops/shops/ShopOfferOrder.h"
 #include "ui/screens/title_hud/AlertPanel.h"
 #include "world/WorldData.h"
 
@@ -107,18 +106,8 @@ void ChargesShopListPanel::changeTab(int32_t tab, bool refresh)
 
 ShopData::ShopList ChargesShopListPanel::SortedOffer(const ShopData* shop)
 {
-    ShopData::ShopList rows;
-    if (shop && shop->ListShop()) {
-        rows = *shop->ListShop();
-    }
     // Every offer of two rows or more follows the rows' sort values, so two rows keep theirs too.
-    std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) {
-        if (a->Sort() != b->Sort()) {
-            return a->Sort() < b->Sort();
-        }
-        return a->Id() < b->Id();
-    });
-    return rows;
+    return ShopOfferBySort(shop);
 }
 
 void ChargesShopListPanel::createCellList()

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/widgets/UIButton.h"
+#include "server/user/UserServerFixture.h"
 #include "ui/screens/items_shops/items/ItemListCell.h"
 #include "ui/screens/items_shops/shops/ChargesShopListPanel.h"
 #include "ui/screens/items_shops/shops/ShopBuyListCell.h"
@@ -11,6 +12,7 @@
 #include "ui/screens/items_shops/shops/ShopBuyTestFixture.h"
 #include "ui/screens/items_shops/shops/ShopSaleConfirmPanel.h"
 #include "ui/screens/items_shops/shops/ShopSaleListPanel.h"
+#include "world/GameDate.h"
 
 namespace kingdom::shop_panel_test {
 namespace {
@@ -213,6 +215,70 @@ TEST_F(ShopPanelTest, AFarmProductUnderHarvestWorkSellsDear)
     EXPECT_EQ(sold.Id(), Grain);
     EXPECT_EQ(sold.Count(), 7);
     EXPECT_TRUE(panel->IsClosed());
+}
+
+// With the game running: closing the shop quick-saves the player after a purchase or a sale, and
+// not after looking only.
+class ShopPanelServerTest : public testing::UserServerFixture {
+protected:
+    void SetUp() override
+    {
+        UserServerFixture::SetUp();
+        User::ResetClassState();
+        testing::MakeSmallKingdom(171);
+        User::ResetUserData();
+        SystemTextExt::ClearCache();
+        testing::AddBagItemRow(Cloth, {{"name", "Cloth"}, {"price", "5"}});
+        Master::AddShopRecord(testing::ReadRow<MasterShop>({{"id", "1"}, {"shop_no", "5"}, {"article_type", "Item"},
+                                                            {"article_id", std::to_string(Cloth)}, {"num", "1"},
+                                                            {"price", "10"}, {"currency", "Gold"}}));
+        player = WorldData::PlayerData();
+        ASSERT_NE(player, nullptr);
+        player->SetMoney(100);
+        // The world is past its start day, when quick saves begin.
+        WorldData::SaveData()->Today()->Set(WorldData::SaveData()->Today()->Value() + 16, 0);
+        root = AbstractRoot::Find();
+        ASSERT_NE(root, nullptr);
+    }
+    void TearDown() override
+    {
+        User::ResetClassState();
+        UserServerFixture::TearDown();
+    }
+    bool Saving() { return fixture.Game().System()->IsNowSaving(); }
+    ShopPanel* OpenShop()
+    {
+        engine::GameObject* object = root->AddShopPanel(ShopData::FlowerShopId, nullptr);
+        return object ? object->GetComponent<ShopPanel>() : nullptr;
+    }
+
+    HumanData* player = nullptr;
+    AbstractRoot* root = nullptr;
+};
+
+TEST_F(ShopPanelServerTest, ClosingSavesOnlyWhenTheBagChanged)
+{
+    ShopPanel* looked = OpenShop();
+    ASSERT_NE(looked, nullptr);
+    looked->Close();
+    EXPECT_FALSE(Saving()) << "nothing bought or sold";
+    ASSERT_TRUE(fixture.RunUntil([&] { return !Saving(); }));
+
+    ShopPanel* bought = OpenShop();
+    ASSERT_NE(bought, nullptr);
+    ShopBuyListPanel* page = bought->BuyPanel();
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->Cells().size(), 1u);
+    page->Cells().front()->OnClick();
+    auto* confirm = page->ConfirmPanel() ? page->ConfirmPanel()->GetComponent<ShopBuyConfirmPanel>() : nullptr;
+    ASSERT_NE(confirm, nullptr);
+    confirm->BuyButtonClick();
+    EXPECT_EQ(player->CountItem(Cloth), 1);
+    EXPECT_EQ(player->Money(), 90);
+    bought->Close();
+    EXPECT_TRUE(Saving()) << "the bought cloth is quick-saved";
+    ASSERT_TRUE(fixture.RunUntil([&] { return !Saving(); }));
+    EXPECT_FALSE(WorldData::IsPauseShop());
 }
 
 } // namespace

@@ -89,7 +89,7 @@ int32_t ShopSaleConfirmPanel::saleMax() const
     if (room <= 0 || unit <= 0 || room < unit) {
         return 0;
     }
-    return std::min(player->CountItem(item.Id()), room / unit);
+    return std::min(player->FindBagItem(item.Id()).Count(), room / unit);
 }
 
 void ShopSaleConfirmPanel::updateConfirmPanel()

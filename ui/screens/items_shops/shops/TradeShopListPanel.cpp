@@ -17,6 +17,7 @@
 #include "ui/framework/controls/ToggleController.h"
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/items_shops/common/ItemUtility.h"
+#include "ui/screens/items_shops/shops/ShopOfferOrder.h"
 #include "ui/screens/items_shops/shops/TradeShopListCell.h"
 #include "world/WorldData.h"
 
@@ -101,7 +102,7 @@ engine::UIPopupList* TradeShopListPanel::TypePullDown() const
 int32_t TradeShopListPanel::CurrencyCount() const
 {
     const HumanData* player = playerData();
-    return currencyItem && player ? player->CountItem(currencyItem->Id()) : 0;
+    return currencyItem && player ? player->FindBagItem(currencyItem->Id()).Count() : 0;
 }
 
 void TradeShopListPanel::Initialize(const MasterItem* currency, std::shared_ptr<ShopData> offer, CloseDelegate closeDelegate)
@@ -286,22 +287,13 @@ bool TradeShopListPanel::isListed(const MasterShop& row) const
 
 void TradeShopListPanel::createCellList()
 {
-    if (shop && shop->ListShop()) {
-        ShopData::ShopList rows = *shop->ListShop();
-        std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) {
-            if (a->Sort() != b->Sort()) {
-                return a->Sort() < b->Sort();
-            }
-            return a->Id() < b->Id();
-        });
-        for (const auto& row : rows) {
-            if (!row || !isListed(*row)) {
-                continue;
-            }
-            engine::GameObject* object = createCell();
-            if (auto* cell = object ? object->GetComponent<TradeShopListCell>() : nullptr) {
-                cell->Initialize(this, *row);
-            }
+    for (const auto& row : ShopOfferBySort(shop.get())) {
+        if (!row || !isListed(*row)) {
+            continue;
+        }
+        engine::GameObject* object = createCell();
+        if (auto* cell = object ? object->GetComponent<TradeShopListCell>() : nullptr) {
+            cell->Initialize(this, *row);
         }
     }
     updateNoCellLabel();
