@@ -31,6 +31,8 @@
 #include "ui/screens/title_hud/AlertPanel.h"
 #include "ui/screens/title_hud/AnimatorPanel.h"
 #include "ui/screens/items_shops/items/EquipItemSelectListPanel.h"
+#include "ui/framework/root/AbstractRoot.h"
+#include "ui/screens/items_shops/shops/ChargesShopListPanel.h"
 #include "ui/screens/title_hud/SlideInEffectPanel.h"
 #include "testing/UiHelper.h"
 #include "testing/WorldFixture.h"
@@ -529,6 +531,11 @@ TEST_F(DungeonRun, WithoutARewindItemTheQuestionOffersTheShopThenYes)
     EXPECT_FALSE(testing::UiHelper::TapAlertButton(SystemText::Yes));
     player->AddItem(RewindItemId, 1); // bought in the shop
     ASSERT_TRUE(testing::UiHelper::TapAlertButton(SystemText::Shop));
+    AbstractRoot* ui = AbstractRoot::Find();
+    ASSERT_NE(ui, nullptr);
+    auto* shop = ui->FindPanel<ChargesShopListPanel>();
+    ASSERT_NE(shop, nullptr) << "the gem shop's list opens, empty here";
+    shop->CloseButtonClick();
     ASSERT_NE(testing::UiHelper::TopAlert(), nullptr) << "the question comes back when the shop closes";
     EXPECT_TRUE(testing::UiHelper::TapAlertButton(SystemText::Yes));
     EXPECT_EQ(player->FindBagItem(RewindItemId).Count(), 0) << "the item rewinds the run";

@@ -118,6 +118,15 @@
 #include "ui/screens/items_shops/shops/ShopArticleInfoDrawer.h"
 #include "ui/screens/items_shops/shops/ShopBuyConfirmPanel.h"
 #include "ui/screens/items_shops/shops/ShopBuyPreviewConfirmPanel.h"
+#include "ui/screens/items_shops/shops/ChargesShopListCell.h"
+#include "ui/screens/items_shops/shops/ChargesShopListPanel.h"
+#include "ui/screens/items_shops/shops/ShopBuyListCell.h"
+#include "ui/screens/items_shops/shops/ShopBuyListPanel.h"
+#include "ui/screens/items_shops/shops/ShopPanel.h"
+#include "ui/screens/items_shops/shops/ShopSaleConfirmPanel.h"
+#include "ui/screens/items_shops/shops/ShopSaleListPanel.h"
+#include "ui/screens/items_shops/shops/TradeShopListCell.h"
+#include "ui/screens/items_shops/shops/TradeShopListPanel.h"
 #include "ui/screens/items_shops/skills/SkillChangeListPanel.h"
 #include "ui/screens/items_shops/skills/SkillChangePanel.h"
 #include "ui/screens/items_shops/skills/SkillTrainingConfirmPanel.h"
@@ -479,6 +488,15 @@ void RegisterUiComponents()
     ComponentRegistry::Register<ShopArticleInfoDrawer>("ShopArticleInfoDrawer");
     ComponentRegistry::Register<ShopBuyConfirmPanel>("ShopBuyConfirmPanel");
     ComponentRegistry::Register<ShopBuyPreviewConfirmPanel>("ShopBuyPreviewConfirmPanel");
+    ComponentRegistry::Register<ShopPanel>("ShopPanel");
+    ComponentRegistry::Register<ShopBuyListPanel>("ShopBuyListPanel");
+    ComponentRegistry::Register<ShopBuyListCell>("ShopBuyListCell");
+    ComponentRegistry::Register<ShopSaleListPanel>("ShopSaleListPanel");
+    ComponentRegistry::Register<ShopSaleConfirmPanel>("ShopSaleConfirmPanel");
+    ComponentRegistry::Register<TradeShopListPanel>("TradeShopListPanel");
+    ComponentRegistry::Register<TradeShopListCell>("TradeShopListCell");
+    ComponentRegistry::Register<ChargesShopListPanel>("ChargesShopListPanel");
+    ComponentRegistry::Register<ChargesShopListCell>("ChargesShopListCell");
     ComponentRegistry::Register<ItemSelectListPanel>("ItemSelectListPanel");
     ComponentRegistry::Register<ItemSelectListCell>("ItemSelectListCell");
     ComponentRegistry::Register<ItemSelectList>("ItemSelectList");

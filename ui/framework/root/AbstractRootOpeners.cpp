@@ -51,6 +51,9 @@
 #include "ui/screens/items_shops/items/ItemUseConfirmPanel.h"
 #include "ui/screens/items_shops/missions/MissionDetailsPanel.h"
 #include "ui/screens/items_shops/shops/ShopBuyConfirmPanel.h"
+#include "ui/screens/items_shops/shops/ChargesShopListPanel.h"
+#include "ui/screens/items_shops/shops/ShopPanel.h"
+#include "ui/screens/items_shops/shops/TradeShopListPanel.h"
 #include "ui/screens/items_shops/skills/SkillChangeListPanel.h"
 #include "ui/screens/items_shops/skills/SkillChangePanel.h"
 #include "ui/screens/items_shops/skills/SkillTrainingConfirmPanel.h"
@@ -670,21 +673,19 @@ AbstractRoot::ShopScreen AbstractRoot::ShopPanelScreen(const ShopData& shop)
 
 engine::GameObject* AbstractRoot::AddShopPanel(uint32_t shopId, AbstractPanel::CloseDelegate closeDelegate)
 {
-    const ShopData shop(shopId, WorldData::PlayerData());
-    switch (ShopPanelScreen(shop)) {
-    case ShopScreen::Shop:
-        AddPanel("ShopPanel", true);
-        // pending: the shop screen (ShopPanel::Initialize with the offer and closeDelegate)
+    const auto shop = std::make_shared<ShopData>(shopId, WorldData::PlayerData());
+    switch (ShopPanelScreen(*shop)) {
+    case ShopScreen::Shop: {
+        engine::GameObject* object = AddPlainPanel<ShopPanel>("ShopPanel", shop, std::move(closeDelegate));
         if (const auto& tutorial = WorldData::TutorialInfo()) {
             tutorial->Panel(WorldData::PlayerData(), TutorialData::ID::SellShop, nullptr, true);
         }
-        return nullptr;
+        return object;
+    }
     case ShopScreen::BuyConfirm:
-        return AddShopBuyConfirmPanel(shop.ListShop()->front().get(), std::move(closeDelegate), nullptr);
+        return AddShopBuyConfirmPanel(shop->ListShop()->front().get(), std::move(closeDelegate), nullptr);
     case ShopScreen::ChargesList:
-        AddPanel("ChargesShopListPanel", true);
-        // pending: the gem shop list (ChargesShopListPanel::Initialize with the offer and closeDelegate)
-        return nullptr;
+        return AddPlainPanel<ChargesShopListPanel>("ChargesShopListPanel", shop, std::move(closeDelegate));
     case ShopScreen::Nothing:
         break;
     }
@@ -715,7 +716,7 @@ engine::GameObject* AbstractRoot::AddDropItemBuyPanel(const std::shared_ptr<Drop
     return AddPlainPanel<DropItemBuyPanel>("DropItemBuyPanel", info, std::move(func));
 }
 
-engine::GameObject* AbstractRoot::AddTradeShopListPanel(uint32_t currency, AbstractPanel::CloseDelegate /*closeDelegate*/,
+engine::GameObject* AbstractRoot::AddTradeShopListPanel(uint32_t currency, AbstractPanel::CloseDelegate closeDelegate,
                                                         std::optional<uint32_t> fourceShopId)
 {
     const MasterItem* row = Master::GetItemRecord(currency);
@@ -723,10 +724,8 @@ engine::GameObject* AbstractRoot::AddTradeShopListPanel(uint32_t currency, Abstr
         return nullptr;
     }
     const uint32_t shopId = fourceShopId.value_or(static_cast<uint32_t>(EngineUtility::FloatToInt(row->EffectValue())));
-    [[maybe_unused]] const ShopData shop(shopId, WorldData::PlayerData());
-    AddPanel("TradeShopListPanel", true);
-    // pending: the trade shop list (TradeShopListPanel::Initialize with the currency row, the shop and closeDelegate)
-    return nullptr;
+    return AddPlainPanel<TradeShopListPanel>("TradeShopListPanel", row, std::make_shared<ShopData>(shopId, WorldData::PlayerData()),
+                                             std::move(closeDelegate));
 }
 
 engine::GameObject* AbstractRoot::AddGachaMenuPanel(GachaPanel::Mode tab)
