@@ -76,7 +76,6 @@ private:
 
     std::string gridPath, microWindowLabelPath, closeFooterButtonPath, sortPullDownPath, filterObjectPath,
         sortObjectPath, scrollObjectPath;
-    std::function<void(const ItemData&)> useDelegate;
     std::vector<ItemData> list;
     Sort sort;
     bool enableButtonFlag = false;

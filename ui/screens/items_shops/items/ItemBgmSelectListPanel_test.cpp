@@ -66,7 +66,10 @@ protected:
     }
     static bool StopShown(int index)
     {
-        engine::GameObject* o = engine::GameObject::Find(Row(index, "TrialListeningButton/StopMark"));
+        engine::GameObject* panel = engine::GameObject::Find(PanelPath);
+        engine::GameObject* o = panel ? panel->FindChild("ScrollObject/Scroll/Grid/" + std::to_string(index) +
+                                                         "/TrialListeningButton/StopMark")
+                                      : nullptr;
         return o && o->ActiveSelf();
     }
 

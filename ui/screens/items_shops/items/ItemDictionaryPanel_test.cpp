@@ -77,7 +77,12 @@ protected:
         }
         return ids;
     }
-    static engine::GameObject* Part(const std::string& path) { return engine::GameObject::Find(std::string(PanelPath) + "/" + path); }
+    // Inactive parts too.
+    static engine::GameObject* Part(const std::string& path)
+    {
+        engine::GameObject* panel = engine::GameObject::Find(PanelPath);
+        return panel ? panel->FindChild(path) : nullptr;
+    }
     static std::string LabelAt(const std::string& path)
     {
         engine::GameObject* o = Part(path);

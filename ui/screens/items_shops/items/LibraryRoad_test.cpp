@@ -1,10 +1,16 @@
 // Scenario: the library road: a new guest plays into the port, takes the welcome gifts, goes home, reads the founding book's first chapter with its pictures and turns to the second, names the stag beetle in the item dictionary, and keeps the record tried at the gramophone as the room's music.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "field/AbstractController.h"
+#include "platform/engine/GameObject.h"
+#include "platform/widgets/UITable.h"
+#include "platform/widgets/UITexture.h"
+#include "ui/framework/root/AbstractRoot.h"
+#include "ui/screens/items_shops/items/BookDetailsPanel.h"
 #include "master/Master.h"
 #include "master/MasterItem.h"
 #include "people/HumanData.h"
@@ -28,10 +34,30 @@ TEST(LibraryRoadTest, TheBookIsReadTheBeetleNamedAndTheRecordKeptAtTheGramophone
     testing::ServerGameFixture fixture;
     ASSERT_TRUE(fixture.Started()) << fixture.Server().Error();
     std::vector<std::string> log;
-    const testing::ScriptPlayer::Status status = testing::PlayRoad(fixture, "library.txt", log);
+    // The most pictures the reader showed at once, with their sizes.
+    std::vector<std::pair<int, int>> pictures;
+    const testing::ScriptPlayer::Status status = testing::PlayRoad(fixture, "library.txt", log, [&] {
+        AbstractRoot* root = AbstractRoot::Find();
+        const std::vector<BookDetailsPanel*> readers = root ? root->FindPanels<BookDetailsPanel>() : std::vector<BookDetailsPanel*>{};
+        if (readers.empty() || !readers.front()->Table()) {
+            return;
+        }
+        std::vector<std::pair<int, int>> shown;
+        for (engine::GameObject* o : readers.front()->Table()->GetChildList()) {
+            const auto* texture = o->GetComponent<engine::UITexture>();
+            if (texture && texture->MainTexture()) {
+                shown.emplace_back(texture->Width(), texture->Height());
+            }
+        }
+        if (shown.size() > pictures.size()) {
+            pictures = shown;
+        }
+    });
     ASSERT_EQ(status, testing::ScriptPlayer::Status::Done) << testing::RoadEnd(log);
 
-    EXPECT_EQ(WorldData::BookData().CurrentChapter(), 1) << "the second chapter was read last";
+    EXPECT_EQ(pictures, (std::vector<std::pair<int, int>>{{600, 300}, {300, 200}}))
+        << "both pictures of the first chapter arrived, the wide one scaled to the column";
+    EXPECT_EQ(WorldData::BookData().CurrentType(), BookData::BookType::Dict) << "the dictionary was the last volume opened";
     const MasterItem* beetle = Master::GetItemRecord(stagBeetle);
     ASSERT_NE(beetle, nullptr);
     EXPECT_EQ(beetle->Name(), "Lucky Beetle");
