@@ -8,6 +8,7 @@ packages=(
   libtsl-ordered-map-dev libutfcpp-dev libpng-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libmcrypt-dev
+  libpcre2-dev
 )
 # scripts/fuzz.sh asks for clang and its libFuzzer as well.
 if [ "${1:-}" = "fuzz" ]; then

@@ -378,8 +378,7 @@ bool Human::ZoneAction(Zone* zone)
         return startFarmPlateAction();
     case Tag::BookShelf:
         if (player) {
-            // pending: the book list panel (AbstractRoot.AddBookListPanel)
-            return false;
+            return root && opened(root->AddBookListPanel());
         }
         playWorkingMotion(AnimalData::WorkingMotions::WorkTop);
         return true;
@@ -434,8 +433,7 @@ bool Human::ZoneAction(Zone* zone)
             }
             return true;
         }
-        // pending: the music item select list panel (AbstractRoot.AddItemBgmSelectListPanel)
-        return false;
+        return root && opened(root->AddItemBgmSelectListPanel());
     }
     default:
         return false;

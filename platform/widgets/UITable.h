@@ -18,6 +18,8 @@ public:
     bool Sorted = false;
     float RowHeight = 100.0f;
     bool HideInactive = true;
+    // With sorting, names that are decimal numbers compare by their value ("2" before "10").
+    bool NumericNames = false;
 
     // The children that take a row, in row order (by name when sorted).
     std::vector<GameObject*> GetChildList() const;

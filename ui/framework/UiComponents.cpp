@@ -189,7 +189,13 @@
 #include "ui/screens/title_hud/MainButton.h"
 #include "ui/screens/title_hud/SaveOrLogoutButton.h"
 #include "ui/screens/title_hud/UrlButton.h"
+#include "ui/screens/items_shops/items/BookChapterListCell.h"
+#include "ui/screens/items_shops/items/BookChapterListPanel.h"
+#include "ui/screens/items_shops/items/BookDetailsPanel.h"
 #include "ui/screens/items_shops/items/BookListCell.h"
+#include "ui/screens/items_shops/items/BookListPanel.h"
+#include "ui/screens/items_shops/items/ItemBgmSelectListPanel.h"
+#include "ui/screens/items_shops/items/ItemDictionaryPanel.h"
 #include "ui/screens/life_town/GachaBannerDrawer.h"
 #include "ui/screens/life_town/GachaEffectPanel.h"
 #include "ui/screens/life_town/GachaList.h"
@@ -287,6 +293,14 @@ void RegisterUiComponents()
     ComponentRegistry::Register<GachaBannerDrawer>("GachaBannerDrawer");
     ComponentRegistry::Register<GachaEffectPanel>("GachaEffectPanel");
     ComponentRegistry::Register<BookListCell>("BookListCell");
+    ComponentRegistry::Register<BookListPanel>("BookListPanel");
+    ComponentRegistry::Register<BookChapterListPanel>("BookChapterListPanel");
+    ComponentRegistry::Register<BookChapterListCell>("BookChapterListCell");
+    ComponentRegistry::Register<BookDetailsPanel>("BookDetailsPanel");
+    ComponentRegistry::Register<ItemDictionaryPanel>("ItemDictionaryPanel");
+    ComponentRegistry::Register<ItemDictonaryCell>("ItemDictonaryCell");
+    ComponentRegistry::Register<ItemBgmSelectListPanel>("ItemBgmSelectListPanel");
+    ComponentRegistry::Register<ItemBgmSelectListCell>("ItemBgmSelectListCell");
     ComponentRegistry::Register<TitleRoot>("TitleRoot");
     ComponentRegistry::Register<TitlePanel>("TitlePanel");
     ComponentRegistry::Register<AccountInputPanel>("AccountInputPanel");

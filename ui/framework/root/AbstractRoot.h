@@ -57,6 +57,7 @@ class BattleData;
 class CoordinateData;
 class AreaMainPanel;
 class AtlasManager;
+class BookData;
 class FishingData;
 class HumanData;
 class IPasswordInputResult;
@@ -280,6 +281,13 @@ public:
                                                uint32_t shopNo, std::optional<std::string> useMessage,
                                                std::optional<std::string> useButtonLabel);
     engine::GameObject* AddEquipFatigueRecoverySelectListPanel(ItemUseDelegate useDelegate);
+    // The library: the bookshelf, a book's chapters, the reader at a chapter and the item dictionary;
+    // the gramophone's record list.
+    engine::GameObject* AddBookListPanel();
+    engine::GameObject* AddBookChapterListPanel(const ItemData& itemData);
+    engine::GameObject* AddBookDetailsPanel(BookData& bookData, const ItemData& itemData, int32_t index);
+    engine::GameObject* AddItemDictionaryPanel();
+    engine::GameObject* AddItemBgmSelectListPanel();
     // The work places' screens: the delivery list and its result, the fusion list, the fishing
     // fight and the fishing competition's ranking.
     engine::GameObject* AddItemDeliveryListPanel(ItemPointType pointType, ItemUseDelegate deliveryDelegate);

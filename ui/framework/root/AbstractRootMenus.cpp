@@ -194,8 +194,7 @@ std::vector<MenuPanel::MenuData> AbstractRoot::MenuEntries(MenuKind kind)
         }
         data.push_back(entry(SystemText::Calendar, [](AbstractRoot& r) { return r.AddCalendarPanel(); }));
         data.push_back(entry(SystemText::Register, [](AbstractRoot& r) { return r.AddRegisterPanel(); }));
-        // pending: the item dictionary (AbstractRoot::AddItemDictionaryPanel)
-        data.push_back(entry(SystemText::ItemDictionary, nullptr));
+        data.push_back(entry(SystemText::ItemDictionary, [](AbstractRoot& r) { return r.AddItemDictionaryPanel(); }));
         data.push_back(entry(label, [mode](AbstractRoot& r) { return r.AddTournamentPanel(mode); }));
         // pending: the parliamentary board (AbstractRoot::AddParliamentaryPanel)
         data.push_back(entry(SystemText::ParliamentaryBoard, nullptr));

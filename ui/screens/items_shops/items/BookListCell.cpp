@@ -16,6 +16,7 @@
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UITexture.h"
 #include "ui/framework/root/AbstractPanel.h"
+#include "ui/screens/items_shops/items/BookListPanel.h"
 #include "ui/screens/life_town/GuideListPanel.h"
 
 namespace kingdom {
@@ -110,7 +111,10 @@ void BookListCell::OnPress()
         guides->SelectVolume(index);
         return;
     }
-    // pending: the book list's volume choice (BookListPanel::SelectVolume with "se_node")
+    if (auto* books = dynamic_cast<BookListPanel*>(Panel())) {
+        playSE("se_node");
+        books->SelectVolume(index);
+    }
 }
 
 } // namespace kingdom
