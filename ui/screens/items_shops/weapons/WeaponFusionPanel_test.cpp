@@ -423,6 +423,25 @@ TEST_F(WeaponFusionTest, ADoubleTapFusesOnceAndCountsTheSmithOnce)
     EXPECT_EQ(WorldData::Achievement()->CurrentCount(AchievementData::Condition::Smith), smith + 1);
 }
 
+TEST_F(WeaponFusionTest, AWeaponNoLongerOwnedIsNotFused)
+{
+    ASSERT_NE(Open(), nullptr);
+    Choose(Sword);
+    Add(Whet);
+    ToConfirm();
+    // The sword leaves the user's list while the confirmation is open.
+    for (WeaponData& w : *User::Weapon()) {
+        if (w.WeaponId() == Sword) {
+            w.SetDeleteMark();
+        }
+    }
+    panel->fusion();
+    EXPECT_EQ(panel->Money(), 1000);
+    EXPECT_TRUE(panel->UsedItems().empty());
+    EXPECT_EQ(Entries().size(), 1u) << "the materials stay chosen";
+    EXPECT_EQ(Mine(Sword).Exp(), 0);
+}
+
 TEST_F(WeaponFusionTest, AFailedSaveLeavesAnotherScreensEquipPauseAlone)
 {
     ReadyToSave();
