@@ -638,7 +638,9 @@ bool Human::startMakePerfumeAction(Zone* zone) { return zone && (exeFusionAction
 bool Human::startSmithAction()
 {
     if (IsPlayer()) {
-        // pending: the weapon fusion panel (AbstractRoot.AddWeaponFusionPanel)
+        if (AbstractRoot* root = AbstractRoot::Find()) {
+            root->AddWeaponFusionPanel();
+        }
         return true;
     }
     playWorkingMotion(AnimalData::WorkingMotions::WorkMiddle);

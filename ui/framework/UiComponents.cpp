@@ -132,6 +132,12 @@
 #include "ui/screens/items_shops/skills/SkillTrainingConfirmPanel.h"
 #include "ui/screens/items_shops/skills/SkillTrainingPanel.h"
 #include "ui/screens/items_shops/weapons/WeaponChangeListPanel.h"
+#include "ui/screens/items_shops/weapons/WeaponFusionBaseSelectPanel.h"
+#include "ui/screens/items_shops/weapons/WeaponFusionConfirmPanel.h"
+#include "ui/screens/items_shops/weapons/WeaponFusionItemSelectCell.h"
+#include "ui/screens/items_shops/weapons/WeaponFusionItemSelectPanel.h"
+#include "ui/screens/items_shops/weapons/WeaponFusionPanel.h"
+#include "ui/screens/items_shops/weapons/WeaponFusionSelectedItemPanel.h"
 #include "ui/screens/items_shops/weapons/WeaponListPanel.h"
 #include "ui/screens/items_shops/weapons/WeaponRecycleListPanel.h"
 #include "ui/screens/life_town/AngelPanel.h"
@@ -482,6 +488,12 @@ void RegisterUiComponents()
     ComponentRegistry::Register<WeaponChangeListPanel>("WeaponChangeListPanel");
     ComponentRegistry::Register<WeaponRecycleListPanel>("WeaponRecycleListPanel");
     ComponentRegistry::Register<WeaponRecycleConfirmPanel>("WeaponRecycleConfirmPanel");
+    ComponentRegistry::Register<WeaponFusionPanel>("WeaponFusionPanel");
+    ComponentRegistry::Register<WeaponFusionConfirmPanel>("WeaponFusionConfirmPanel");
+    ComponentRegistry::Register<WeaponFusionBaseSelectPanel>("WeaponFusionBaseSelectPanel");
+    ComponentRegistry::Register<WeaponFusionItemSelectPanel>("WeaponFusionItemSelectPanel");
+    ComponentRegistry::Register<WeaponFusionItemSelectCell>("WeaponFusionItemSelectCell");
+    ComponentRegistry::Register<WeaponFusionSelectedItemPanel>("WeaponFusionSelectedItemPanel");
     ComponentRegistry::Register<SkillSetPanel>("SkillSetPanel");
     ComponentRegistry::Register<SkillChangePanel>("SkillChangePanel");
     ComponentRegistry::Register<SkillChangeCell>("SkillChangeCell");

@@ -331,6 +331,8 @@ public:
     engine::GameObject* AddItemBagPanel(bool costumeTabEnable, bool allCloseFlag,
                                         AbstractPanel::CloseDelegate closeDelegate);
     engine::GameObject* AddWeaponChangeListPanel(AbstractPanel::CloseDelegate closeDelegate);
+    // The smith's weapon fusion over the player's weapons and power-up items.
+    engine::GameObject* AddWeaponFusionPanel();
     engine::GameObject* AddWeaponRecycleListPanel(AbstractPanel::CloseDelegate closeDelegate);
     engine::GameObject* AddWeaponRecycleConfirmPanel(const WeaponData& weapon, const MasterItem* currency,
                                                      std::function<void(const WeaponData&)> decisionDelegate);

@@ -165,8 +165,7 @@ std::vector<MenuPanel::MenuData> AbstractRoot::MenuEntries(MenuKind kind)
         const MasterItem* training = Master::GetItemRecord(3201);
         data.push_back(entry(SystemText::WeaponChange, [](AbstractRoot& r) { return r.AddWeaponChangeListPanel(nullptr); }));
         data.push_back(entry(SystemText::SkillSet, [](AbstractRoot& r) { return r.AddSkillSetPanel(nullptr); }));
-        // pending: the weapon fusion screen (AbstractRoot::AddWeaponFusionPanel)
-        data.push_back(entry(SystemText::WeaponFusion, nullptr));
+        data.push_back(entry(SystemText::WeaponFusion, [](AbstractRoot& r) { return r.AddWeaponFusionPanel(); }));
         if (training && training->EffectValue2() > 0) {
             data.push_back(entry(SystemText::SkillTrainingTitle, [](AbstractRoot& r) -> engine::GameObject* {
                 const HumanData* me = WorldData::PlayerData();

@@ -59,6 +59,7 @@
 #include "ui/screens/items_shops/skills/SkillTrainingConfirmPanel.h"
 #include "ui/screens/items_shops/skills/SkillTrainingPanel.h"
 #include "ui/screens/items_shops/weapons/WeaponChangeListPanel.h"
+#include "ui/screens/items_shops/weapons/WeaponFusionPanel.h"
 #include "ui/screens/items_shops/weapons/WeaponRecycleListPanel.h"
 #include "ui/screens/life_town/DoorPlatePanel.h"
 #include "ui/screens/life_town/GachaEffectPanel.h"
@@ -611,6 +612,8 @@ engine::GameObject* AbstractRoot::AddWeaponChangeListPanel(AbstractPanel::CloseD
                                                 SystemTextExt::Text(SystemText::WeaponChange), nullptr,
                                                 std::move(closeDelegate));
 }
+
+engine::GameObject* AbstractRoot::AddWeaponFusionPanel() { return AddPlainPanel<WeaponFusionPanel>("WeaponFusionPanel"); }
 
 engine::GameObject* AbstractRoot::AddWeaponRecycleListPanel(AbstractPanel::CloseDelegate closeDelegate)
 {
