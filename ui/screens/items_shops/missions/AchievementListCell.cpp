@@ -82,6 +82,7 @@ void AchievementListCell::Initialize(AchievementListPanel* parent, std::vector<A
         child->SetActive(shown);
     }
     if (!shown) {
+        kinds.clear();
         return;
     }
     parentPanel = parent;

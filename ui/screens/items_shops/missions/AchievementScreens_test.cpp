@@ -33,6 +33,8 @@
 #include "ui/screens/items_shops/missions/AchievementListPanel.h"
 #include "ui/screens/life_town/GuidePanel.h"
 #include "world/AchievementData.h"
+#include "world/GameDate.h"
+#include "world/SaveInfo.h"
 #include "world/WorldData.h"
 
 namespace kingdom::achievement_screens_test {
@@ -76,6 +78,8 @@ protected:
         SystemTextExt::ClearCache();
         AchievementData::RefreshJson();
         testing::MakeSmallKingdom(18145);
+        // Achievements count from the kingdom's first day on.
+        WorldData::SaveData()->Today()->Set(GameDate(192, 3, GameDate::Hour::Morning, GameDate::Koku::First).Value(), 0);
         Master::Initialize();
         WorldData::SetAchievement(std::make_shared<AchievementData>());
         UiUtilityTestAccess::Capture(requests);
@@ -184,7 +188,8 @@ TEST_F(AchievementScreensTest, NineMedalsUnderATabMakeRowsOfFourFourAndOne)
     AchievementListCell* first = CellOf(*panel, 0);
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(Row(first->Kinds()), "FirstWin BattleMaster ");
-    EXPECT_EQ(CellOf(*panel, 1), nullptr) << "no second row is shown";
+    const AchievementListCell* second = CellOf(*panel, 1);
+    EXPECT_TRUE(!second || second->Kinds().empty()) << "no second row is shown";
 
     ASSERT_TRUE(testing::UiHelper::Tap("UI Root/AchievementListPanel(Clone)/Footer/CloseButton"));
     EXPECT_TRUE(panel->IsClosed());
@@ -301,8 +306,8 @@ TEST_F(AchievementScreensTest, TheMarriageMedalAsksForAReviewAndEitherAnswerClos
         AlertPanel* alert = testing::UiHelper::TopAlert();
         ASSERT_NE(alert, nullptr);
         ASSERT_TRUE(testing::UiHelper::TapAlertButton(yes ? SystemText::Yes : SystemText::No));
-        Frames(1);
         EXPECT_TRUE(panel->IsClosed());
+        Frames(1);
         EXPECT_EQ(closed, 1);
         EXPECT_EQ(testing::UiHelper::TopAlert(), nullptr);
         EXPECT_FALSE(WorldData::IsMission());
@@ -344,8 +349,8 @@ TEST_F(AchievementScreensTest, TheHeadlessPlayerClosesAnnouncementsAndDeclinesTh
     ASSERT_NE(testing::UiHelper::TopAlert(), nullptr) << "the review request";
     EXPECT_FALSE(marriage->IsClosed());
     EXPECT_TRUE(AchievementAnswers::Answer());
-    Frames(1);
     EXPECT_TRUE(marriage->IsClosed());
+    Frames(1);
     EXPECT_EQ(testing::UiHelper::TopAlert(), nullptr);
     EXPECT_EQ(engine::UrlOpener::OpenCount(), 0) << "declined: the store page stays closed";
     EXPECT_FALSE(WorldData::IsPauseWorld());
