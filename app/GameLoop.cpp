@@ -1,6 +1,7 @@
 // One frame of the headless game: the script's step, the frame, the headless answers.
 #include "app/GameLoop.h"
 
+#include "app/AchievementAnswers.h"
 #include "app/DayChangeAnswers.h"
 #include "app/EndingAnswers.h"
 #include "app/EventAnswers.h"
@@ -27,6 +28,7 @@ testing::ScriptPlayer::Status PlayFrame(engine::Runtime& runtime, testing::Scrip
         TalkAnswers::Answer();
         EndingAnswers::Answer();
         LoginBonusAnswers::Answer();
+        AchievementAnswers::Answer();
     }
     return status;
 }

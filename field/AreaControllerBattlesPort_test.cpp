@@ -36,6 +36,7 @@
 #include "testing/WorldFixture.h"
 #include "testing/devserver/AssetRoutes.h"
 #include "ui/screens/battle_events/battle/BattlePanel.h"
+#include "ui/screens/items_shops/missions/AchievementGetPanel.h"
 #include "ui/screens/battle_events/battle/BattleSkillButtons.h"
 #include "ui/screens/title_hud/AlertPanel.h"
 #include "ui/screens/title_hud/SlideInEffectPanel.h"
@@ -220,12 +221,25 @@ TEST_F(PortBattles, APracticeFightFromATalkIsPlayedToItsExperience)
     EXPECT_EQ(rivalActor->CurrentState(), Animal::State::Area);
     EXPECT_FALSE(controller->ForceIsZoom());
 
-    // The field goes on: the clock runs again.
+    // The field goes on: the clock runs again once the player has closed the announcements of the
+    // first practice and the first practice won.
     const int32_t koku = Today().Value();
+    int announced = 0;
     for (int frame = 0; frame < 200 && Today().Value() == koku; ++frame) {
+        for (engine::GameObject* object : engine::Runtime::Current()->ActiveScene().Roots()) {
+            for (AbstractRoot* root : object->GetComponents<AbstractRoot>()) {
+                for (AchievementGetPanel* panel : root->FindPanels<AchievementGetPanel>()) {
+                    if (!panel->IsClosed()) {
+                        panel->CloseButtonClick();
+                        ++announced;
+                    }
+                }
+            }
+        }
         Frame(0.5f);
     }
     EXPECT_GT(Today().Value(), koku);
+    EXPECT_EQ(announced, 2);
 }
 
 // The same practice played by the battle screen itself: the player taps his first command on each

@@ -104,6 +104,12 @@
 #include "ui/screens/items_shops/items/ItemSelectListObject.h"
 #include "ui/screens/items_shops/items/ItemSelectListPanel.h"
 #include "ui/screens/items_shops/items/ItemGetPanel.h"
+#include "ui/screens/items_shops/items/SpecialItemListCell.h"
+#include "ui/screens/items_shops/items/SpecialItemListPanel.h"
+#include "ui/screens/items_shops/missions/AchievementGetPanel.h"
+#include "ui/screens/items_shops/missions/AchievementInfoDrawer.h"
+#include "ui/screens/items_shops/missions/AchievementListCell.h"
+#include "ui/screens/items_shops/missions/AchievementListPanel.h"
 #include "ui/screens/items_shops/missions/MissionDetailsPanel.h"
 #include "ui/screens/items_shops/missions/MissionListCell.h"
 #include "ui/screens/items_shops/missions/MissionListPanel.h"
@@ -554,6 +560,12 @@ void RegisterUiComponents()
     ComponentRegistry::Register<OfflineList>("OfflineList");
     ComponentRegistry::Register<OfflineCell>("OfflineCell");
     ComponentRegistry::Register<ShopMissionList>("ShopMissionList");
+    ComponentRegistry::Register<AchievementInfoDrawer>("AchievementInfoDrawer");
+    ComponentRegistry::Register<AchievementListCell>("AchievementListCell");
+    ComponentRegistry::Register<AchievementListPanel>("AchievementListPanel");
+    ComponentRegistry::Register<AchievementGetPanel>("AchievementGetPanel");
+    ComponentRegistry::Register<SpecialItemListPanel>("SpecialItemListPanel");
+    ComponentRegistry::Register<SpecialItemListCell>("SpecialItemListCell");
     ComponentRegistry::Register<BattlePanel>("BattlePanel");
     ComponentRegistry::Register<BattleCommandSkillButton>("BattleCommandSkillButton");
     ComponentRegistry::Register<BattleComboSkillButton>("BattleComboSkillButton");

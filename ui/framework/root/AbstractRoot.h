@@ -474,6 +474,8 @@ public:
     engine::GameObject* AddPasswordInputPanel(IPasswordInputResult* passwordInput);
     // The announcement of a completed achievement.
     engine::GameObject* AddAchievementGetPanel(AchievementData::Kind kind, AbstractPanel::CloseDelegate closeDelegate);
+    // The player's medals by tab ("AchievementListPanel").
+    engine::GameObject* AddAchievementListPanel();
     // The player's alliance list ("AlliancePanel"); no screen opens it.
     engine::GameObject* AddAlliancePanel();
     // The angel's message window ("AngelPanel"); a tap calls screenButtonDelegate.

@@ -265,8 +265,7 @@ std::vector<MenuPanel::MenuData> AbstractRoot::MenuEntries(MenuKind kind)
         data.push_back(entry(SystemText::CharacterDetails, [](AbstractRoot& r) {
             return r.AddProfilePanel(WorldData::PlayerData(), nullptr, nullptr, 0);
         }));
-        // pending: the achievement list (AbstractRoot::AddAchievementListPanel)
-        data.push_back(entry(SystemText::Achievement, nullptr));
+        data.push_back(entry(SystemText::Achievement, [](AbstractRoot& r) { return r.AddAchievementListPanel(); }));
         data.push_back(entry(SystemText::CharacterSlot, [](AbstractRoot& r) { return r.AddCharacterSlotListPanel(nullptr); }));
         // pending: the migration screens (AbstractRoot::AddMigrantPasswordIssueListPanel, AddMigrantCharacterListPanel, AddMigrantPasswordInputPanel for a premium player)
         data.push_back(entry(SystemText::MigrantPasswordIssue, nullptr));

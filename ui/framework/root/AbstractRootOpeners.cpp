@@ -49,6 +49,8 @@
 #include "ui/screens/battle_events/events/LimitedEventPanel.h"
 #include "ui/screens/items_shops/items/ItemSelectListPanel.h"
 #include "ui/screens/items_shops/items/ItemUseConfirmPanel.h"
+#include "ui/screens/items_shops/missions/AchievementGetPanel.h"
+#include "ui/screens/items_shops/missions/AchievementListPanel.h"
 #include "ui/screens/items_shops/missions/MissionDetailsPanel.h"
 #include "ui/screens/items_shops/shops/ShopBuyConfirmPanel.h"
 #include "ui/screens/items_shops/shops/ChargesShopListPanel.h"
@@ -773,13 +775,21 @@ engine::GameObject* AbstractRoot::AddAchievementGetPanel(AchievementData::Kind k
     }
     engine::GameObject* opened = nullptr;
     if (achievement->GetViewFlag(kind)) {
-        AddPanel("AchievementGetPanel", true);
-        // pending: the achievement announcement (AchievementGetPanel::Initialize with kind and closeDelegate)
+        engine::GameObject* object = AddPanel("AchievementGetPanel", true);
+        if (AchievementGetPanel* panel = object ? object->GetComponent<AchievementGetPanel>() : nullptr) {
+            panel->Initialize(kind, closeDelegate);
+            opened = object;
+        }
     }
     if (const uint32_t guide = achievement->GetGuide(kind); guide != 0) {
         return AddGuidePanel(guide, std::move(closeDelegate));
     }
     return opened;
+}
+
+engine::GameObject* AbstractRoot::AddAchievementListPanel()
+{
+    return AddPlainPanel<AchievementListPanel>("AchievementListPanel");
 }
 
 // ---- The field's player panels ----

@@ -19,6 +19,7 @@
 #include "testing/SmallKingdom.h"
 #include "testing/UiFixture.h"
 #include "ui/framework/root/AbstractRoot.h"
+#include "ui/screens/items_shops/missions/AchievementGetPanel.h"
 #include "ui/screens/life_town/GuidePanel.h"
 #include "world/AreaData.h"
 #include "world/AchievementData.h"
@@ -178,8 +179,9 @@ TEST_F(OpenerRootTest, AnAchievementWithAGuideReturnsTheGuide)
     EXPECT_EQ(AbstractRoot::StackGuideCount(), 0u) << "outside the queue";
     opened->GetComponent<GuidePanel>()->Close();
     EXPECT_EQ(closed, 1);
-    EXPECT_EQ(root->AddAchievementGetPanel(AchievementData::Kind::Friend, [&closed] { ++closed; }), nullptr)
-        << "no guide: the announcement itself";
+    engine::GameObject* announced = root->AddAchievementGetPanel(AchievementData::Kind::Friend, [&closed] { ++closed; });
+    ASSERT_NE(announced, nullptr) << "no guide: the announcement itself";
+    EXPECT_NE(announced->GetComponent<AchievementGetPanel>(), nullptr);
 }
 
 } // namespace

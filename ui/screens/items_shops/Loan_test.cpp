@@ -169,5 +169,28 @@ TEST_F(LoanTest, TakingEverythingBackPassesOverAClientWithNothingCollectable)
     EXPECT_FALSE(Loan::ToCollectFromNPC(&none)) << "an empty list";
 }
 
+// A knight whose lent costume waits under his uniform's licence comes first in the register: the
+// citizen after him still returns the glasses.
+TEST_F(LoanTest, AKnightWithOnlyALicenceCostumeDoesNotStopTheWalk)
+{
+    auto knight = testing::AddKingdomCitizen("Kurt", 30, ProfileData::SexCode::Male);
+    Lend(*knight, Uniform, {});
+    auto man = testing::AddKingdomCitizen("Otto", 30, ProfileData::SexCode::Male);
+    Lend(*man, 0, {{AccessoryType::Glass, Glasses}});
+    const std::vector<AnimalData*> clients = Loan::GetClientList();
+    ASSERT_EQ(clients.size(), 2u);
+    EXPECT_EQ(clients[0], knight.get());
+    EXPECT_TRUE(Loan::GetItemList(knight.get()).empty()) << "the uniform is held by its licence";
+    EXPECT_FALSE(Loan::ToCollectFromNPC(knight.get(), nullptr)) << "alone, nothing comes back from him";
+
+    EXPECT_TRUE(Loan::ToCollectFromNPC(nullptr));
+    EXPECT_EQ(player->CountItem(Glasses), 1);
+    EXPECT_EQ(man->GetCurrentAccessory(AccessoryType::Glass), 0u);
+    EXPECT_FALSE(man->IsGaveGlass());
+    EXPECT_EQ(knight->CurrentCostumeItemId(), Uniform) << "the knight keeps his uniform";
+    EXPECT_TRUE(knight->IsGaveCostume());
+    EXPECT_EQ(player->CountItem(Uniform), 0);
+}
+
 } // namespace
 } // namespace kingdom::loan_test

@@ -1,0 +1,190 @@
+// SpecialItemListPanel: the one build, the special items read once, filtering and sorting, the remembered choices and the details of a tapped item.
+#include "ui/screens/items_shops/items/SpecialItemListPanel.h"
+
+#include <algorithm>
+
+#include "core/resources/SystemTextExt.h"
+#include "economy/ItemLabel.h"
+#include "people/HumanData.h"
+#include "platform/engine/Fields.h"
+#include "platform/engine/GameObject.h"
+#include "platform/widgets/UILabel.h"
+#include "platform/widgets/UIPopupList.h"
+#include "ui/framework/lists/JoyPad.h"
+#include "ui/framework/lists/LightweightGrid.h"
+#include "ui/framework/lists/ScrollObject.h"
+#include "ui/framework/root/AbstractRoot.h"
+#include "ui/screens/items_shops/items/ItemSelectList.h"
+#include "ui/screens/items_shops/items/SpecialItemListCell.h"
+#include "world/WorldData.h"
+
+namespace kingdom {
+
+FilterType SpecialItemListPanel::saveFilterPullDownValue = FilterType::All;
+SortType SpecialItemListPanel::saveSortPullDownValue = SortType::None;
+
+void SpecialItemListPanel::ResetSavedPullDownValues()
+{
+    saveFilterPullDownValue = FilterType::All;
+    saveSortPullDownValue = SortType::None;
+}
+
+void SpecialItemListPanel::ReadFields(const nlohmann::ordered_json& fields)
+{
+    AbstractWidget::ReadFields(fields);
+    engine::Fields::Read(fields, "lightweightGrid", gridPath);
+    engine::Fields::Read(fields, "scrollObject", scrollObjectPath);
+    engine::Fields::Read(fields, "microWindowLabel", microWindowLabelPath);
+    engine::Fields::Read(fields, "filterPullDown", filterPullDownPath);
+    engine::Fields::Read(fields, "sortPullDown", sortPullDownPath);
+}
+
+engine::GameObject* SpecialItemListPanel::child(const std::string& path) const
+{
+    return path.empty() ? nullptr : GetGameObject().FindChild(path);
+}
+
+LightweightGrid* SpecialItemListPanel::Grid() const
+{
+    engine::GameObject* o = child(gridPath);
+    return o ? o->GetComponent<LightweightGrid>() : nullptr;
+}
+ScrollObject* SpecialItemListPanel::scroll() const
+{
+    engine::GameObject* o = child(scrollObjectPath);
+    return o ? o->GetComponent<ScrollObject>() : nullptr;
+}
+engine::UILabel* SpecialItemListPanel::MicroWindowLabel() const
+{
+    engine::GameObject* o = child(microWindowLabelPath);
+    return o ? o->GetComponent<engine::UILabel>() : nullptr;
+}
+engine::UIPopupList* SpecialItemListPanel::FilterPullDown() const
+{
+    engine::GameObject* o = child(filterPullDownPath);
+    return o ? o->GetComponent<engine::UIPopupList>() : nullptr;
+}
+engine::UIPopupList* SpecialItemListPanel::SortPullDown() const
+{
+    engine::GameObject* o = child(sortPullDownPath);
+    return o ? o->GetComponent<engine::UIPopupList>() : nullptr;
+}
+
+bool SpecialItemListPanel::IsSpecialItem(const ItemData& item)
+{
+    return item.Attribute() != ItemAttribute::Bag && item.IsExist() && item.Count() >= 1 &&
+           item.Id() != ItemLabel::FriendListSlot && item.Id() != ItemLabel::WarpAreaAddSlot;
+}
+
+void SpecialItemListPanel::OnEnable()
+{
+    AbstractWidget::OnEnable();
+    initialize();
+}
+
+void SpecialItemListPanel::initialize()
+{
+    if (!GetGameObject().ActiveInHierarchy() || list) {
+        return;
+    }
+    list.emplace();
+    LightweightGrid* grid = Grid();
+    ScrollObject* scrollObject = scroll();
+    engine::UILabel* micro = MicroWindowLabel();
+    engine::UIPopupList* filterPull = FilterPullDown();
+    engine::UIPopupList* sortPull = SortPullDown();
+    if (!grid || !scrollObject || !micro || !filterPull || !sortPull ||
+        !ItemSelectList::BindGrid(*scrollObject, *grid, micro)) {
+        return;
+    }
+    const engine::Ref<SpecialItemListPanel> self(this);
+    const auto changed = [self] {
+        if (SpecialItemListPanel* p = self.Get()) {
+            p->filterOrSortChangeReflesh();
+        }
+    };
+    filter.Initialize(changed, nullptr, JoyPad::Popup::Create(filterPull, {}), Filter::SpecialFilterArray(),
+                      saveFilterPullDownValue);
+    sort.Initialize(changed, JoyPad::Popup::Create(sortPull, {}), Sort::SpecialItemSortArray(), saveSortPullDownValue);
+    micro->SetText(SystemTextExt::Text(SystemText::ItemSelectListNoCell));
+    grid->onInitializeItem = [self](engine::GameObject* node, int index) {
+        SpecialItemListPanel* p = self.Get();
+        SpecialItemListCell* cell = node ? node->GetComponent<SpecialItemListCell>() : nullptr;
+        if (!p || !cell || !p->list) {
+            return;
+        }
+        const bool inside = index >= 0 && static_cast<size_t>(index) < p->list->size();
+        cell->Initialize(inside ? (*p->list)[static_cast<size_t>(index)] : ItemData::None(), [self](const ItemData& item) {
+            if (SpecialItemListPanel* owner = self.Get()) {
+                owner->selectCell(item);
+            }
+        });
+    };
+    initFlag = true;
+    createList();
+}
+
+void SpecialItemListPanel::createList()
+{
+    if (!initFlag) {
+        return;
+    }
+    if (!baseList) {
+        if (const HumanData* player = WorldData::PlayerData()) {
+            baseList = player->FindBagItemList(IsSpecialItem);
+        }
+    }
+    if (!baseList) {
+        return;
+    }
+    list.emplace();
+    for (const ItemData& item : *baseList) {
+        if (filter.ValidityCheck(item)) {
+            list->push_back(item);
+        }
+    }
+    if (!list->empty()) {
+        std::stable_sort(list->begin(), list->end(),
+                         [this](const ItemData& a, const ItemData& b) { return sort.SortCheck(a, b) < 0; });
+    }
+    if (LightweightGrid* grid = Grid()) {
+        grid->Set(static_cast<int>(list->size()), 0);
+    }
+}
+
+void SpecialItemListPanel::reflesh()
+{
+    if (initFlag) {
+        createList();
+    }
+}
+
+void SpecialItemListPanel::filterOrSortChangeReflesh()
+{
+    if (initFlag) {
+        createList();
+    }
+}
+
+void SpecialItemListPanel::selectCell(const ItemData& item)
+{
+    if (AbstractRoot* root = Root()) {
+        root->AddItemDetailsPanel(item.Id(), ArticleType::Item, item.Count(), SystemTextExt::GetText(SystemText::SpecialItem),
+                                  nullptr, nullptr, nullptr);
+    }
+}
+
+void SpecialItemListPanel::OnDestroy()
+{
+    // A list that was never built keeps the choices of the one before.
+    if (initFlag) {
+        saveFilterPullDownValue = filter.GetFilterType();
+        saveSortPullDownValue = sort.GetSortType();
+    }
+    if (LightweightGrid* grid = Grid()) {
+        grid->onInitializeItem = nullptr;
+    }
+    AbstractWidget::OnDestroy();
+}
+
+} // namespace kingdom
