@@ -102,8 +102,8 @@ void EnchantChangeListCell::Initialize(EnchantChangeListPanel* parent, const Ite
     const float perStack = row ? row->GetEnchantIncrease() : 0.0f;
     increase->GetGameObject().SetActive(perStack > 0.0f);
     if (perStack > 0.0f) {
-        increase->SetText(
-            StringExt::FormatText(SystemTextExt::Text(SystemText::EnchantIncreaseFormat), {"+" + enchantIncreaseNumber(perStack)}));
+        increase->SetText(StringExt::FormatText(SystemTextExt::Text(SystemText::EnchantIncreaseFormat),
+                                                {"+" + enchantIncreaseNumber(perStack)}));
     }
     dimmed->SetAlpha(parent->IsCanEquipItem(item.id) ? 1.0f : 0.5f);
 }

@@ -30,8 +30,8 @@ namespace kingdom {
 
 namespace {
 
-std::string enchantListText(SystemText id) { return SystemTextExt::Text(id); }
-std::string enchantItemName(uint32_t id) { return ItemData(id, 1).Name().value_or(""); }
+std::string enchText(SystemText id) { return SystemTextExt::Text(id); }
+std::string enchItemName(uint32_t id) { return ItemData(id, 1).Name().value_or(""); }
 
 } // namespace
 
@@ -81,7 +81,10 @@ T* EnchantChangeListPanel::part(const std::string& path) const
 }
 
 LightweightGrid* EnchantChangeListPanel::Grid() const { return part<LightweightGrid>(gridPath); }
-engine::UILabel* EnchantChangeListPanel::MicroWindowLabel() const { return part<engine::UILabel>(microWindowLabelPath); }
+engine::UILabel* EnchantChangeListPanel::MicroWindowLabel() const
+{
+    return part<engine::UILabel>(microWindowLabelPath);
+}
 FooterButton* EnchantChangeListPanel::BackFooterButton() const { return part<FooterButton>(backFooterPath); }
 FooterButton* EnchantChangeListPanel::RevokeFooterButton() const { return part<FooterButton>(revokeFooterPath); }
 FooterButton* EnchantChangeListPanel::DecisionFooterButton() const { return part<FooterButton>(decisionFooterPath); }
@@ -114,8 +117,8 @@ void EnchantChangeListPanel::Initialize(AnimalData* editTarget, int32_t editSlot
     slotNo = editSlotNo;
     SetCloseDelegate(std::move(closeDelegate));
     initialize();
-    addCommonParts(enchantListText(SystemText::EnchantChangeListTitle), true, true);
-    MessageLabel()->SetText(enchantListText(SystemText::EnchantChangeListMessage));
+    addCommonParts(enchText(SystemText::EnchantChangeListTitle), true, true);
+    MessageLabel()->SetText(enchText(SystemText::EnchantChangeListMessage));
     enchantControl = std::make_unique<EnchantControl>(target, slotNo);
 
     const engine::Ref<EnchantChangeListPanel> self(this);
@@ -138,7 +141,7 @@ void EnchantChangeListPanel::Initialize(AnimalData* editTarget, int32_t editSlot
             p->nodeSet(node, index);
         }
     };
-    empty->SetText(enchantListText(SystemText::ItemListNoCell));
+    empty->SetText(enchText(SystemText::ItemListNoCell));
 
     BackFooterButton()->SetButtonEvent(this, [self] {
         if (EnchantChangeListPanel* p = self.Get()) {
@@ -292,11 +295,12 @@ void EnchantChangeListPanel::SelectCell(const ItemData& item)
         }
     };
     const auto refuse = [&](SystemText message) {
-        root->AddItemUseConfirmPanel(item, nullptr, enchantListText(message), std::nullopt, std::nullopt, nullptr, std::nullopt, nullptr);
+        root->AddItemUseConfirmPanel(item, nullptr, enchText(message), std::nullopt, std::nullopt, nullptr,
+                                     std::nullopt, nullptr);
     };
     const auto ask = [&](SystemText message) {
-        root->AddItemUseConfirmPanel(item, equip, enchantListText(message), enchantListText(SystemText::Yes), enchantListText(SystemText::No), nullptr,
-                                     std::nullopt, nullptr);
+        root->AddItemUseConfirmPanel(item, equip, enchText(message), enchText(SystemText::Yes),
+                                     enchText(SystemText::No), nullptr, std::nullopt, nullptr);
     };
     if (!IsCanEquipItem(item.id)) {
         refuse(SystemText::EnchantNotEquipError);
@@ -345,19 +349,20 @@ void EnchantChangeListPanel::addLimitConfirm()
 {
     const EnchantData* record = Enchant();
     if (!record || !record->IsExpandLimitEquip()) {
-        openAlert(enchantListText(SystemText::EnchantEquipLimitError), {{enchantListText(SystemText::OK), {"alertCloseButtonClick", false}}});
+        openAlert(enchText(SystemText::EnchantEquipLimitError),
+                  {{enchText(SystemText::OK), {"alertCloseButtonClick", false}}});
         return;
     }
     const HumanData* player = WorldData::PlayerData();
     const int32_t held = player ? player->CountItem(EnchantControl::AddLimitItemId) : 0;
-    std::string message =
-        StringExt::FormatText(enchantListText(SystemText::EnchantAddLimitConfirm), {enchantItemName(EnchantControl::AddLimitItemId), std::to_string(held)});
+    std::string message = StringExt::FormatText(enchText(SystemText::EnchantAddLimitConfirm),
+                                                {enchItemName(EnchantControl::AddLimitItemId), std::to_string(held)});
     if (held < 1) {
-        openAlert(std::move(message), {{enchantListText(SystemText::Close), {"alertCloseButtonClick", false}},
-                                       {enchantListText(SystemText::Shop), {"addLimitShopButtonClick", true}}});
+        openAlert(std::move(message), {{enchText(SystemText::Close), {"alertCloseButtonClick", false}},
+                                       {enchText(SystemText::Shop), {"addLimitShopButtonClick", true}}});
     } else {
-        openAlert(std::move(message), {{enchantListText(SystemText::Close), {"alertCloseButtonClick", false}},
-                                       {enchantListText(SystemText::Use), {"addLimitUseButtonClick", false}}});
+        openAlert(std::move(message), {{enchText(SystemText::Close), {"alertCloseButtonClick", false}},
+                                       {enchText(SystemText::Use), {"addLimitUseButtonClick", false}}});
     }
 }
 
@@ -381,7 +386,10 @@ void EnchantChangeListPanel::addLimitShopButtonClick()
     shopButton(ShopData::EnchantAddLimitChargesShopId, EnchantControl::AddLimitItemId);
 }
 
-void EnchantChangeListPanel::sphereShopButtonClick() { shopButton(ShopData::SphereChargesShopId, EnchantControl::SmeltItemId); }
+void EnchantChangeListPanel::sphereShopButtonClick()
+{
+    shopButton(ShopData::SphereChargesShopId, EnchantControl::SmeltItemId);
+}
 
 void EnchantChangeListPanel::shopButton(uint32_t shopId, uint32_t itemId)
 {
@@ -418,8 +426,8 @@ void EnchantChangeListPanel::SelectRemove(EnchantEquipCell* cell)
         rebuild();
         return;
     }
-    openAlert(StringExt::FormatText(enchantListText(SystemText::NotRemoveEnchants), {enchantItemName(item.id)}),
-              {{enchantListText(SystemText::Close), {"alertCloseButtonClick", false}}});
+    openAlert(StringExt::FormatText(enchText(SystemText::NotRemoveEnchants), {enchItemName(item.id)}),
+              {{enchText(SystemText::Close), {"alertCloseButtonClick", false}}});
 }
 
 void EnchantChangeListPanel::SelectSmelt(EnchantEquipCell* cell)
@@ -435,9 +443,10 @@ void EnchantChangeListPanel::SelectSmelt(EnchantEquipCell* cell)
     smeltItem = cell->Item()->Item;
     const int32_t held = enchantControl->CountItem(EnchantControl::SmeltItemId);
     if (held < 1) {
-        openAlert(StringExt::FormatText(enchantListText(SystemText::DontHaveFormat), {enchantItemName(EnchantControl::SmeltItemId)}),
-                  {{enchantListText(SystemText::Close), {"alertCloseButtonClick", false}},
-                   {enchantListText(SystemText::Shop), {"sphereShopButtonClick", true}}});
+        openAlert(StringExt::FormatText(enchText(SystemText::DontHaveFormat),
+                                        {enchItemName(EnchantControl::SmeltItemId)}),
+                  {{enchText(SystemText::Close), {"alertCloseButtonClick", false}},
+                   {enchText(SystemText::Shop), {"sphereShopButtonClick", true}}});
         return;
     }
     const engine::Ref<EnchantChangeListPanel> self(this);
@@ -458,7 +467,8 @@ void EnchantChangeListPanel::SelectSmelt(EnchantEquipCell* cell)
             }
             p->rebuild();
         },
-        enchantListText(SystemText::SmeltConfirm), enchantListText(SystemText::Yes), enchantListText(SystemText::No), nullptr, std::nullopt, nullptr);
+        enchText(SystemText::SmeltConfirm), enchText(SystemText::Yes), enchText(SystemText::No), nullptr, std::nullopt,
+        nullptr);
 }
 
 void EnchantChangeListPanel::SelectRelease(EnchantEquipCell* cell)
@@ -491,8 +501,8 @@ void EnchantChangeListPanel::revokeButtonClick()
 
 void EnchantChangeListPanel::decisionButtonClick()
 {
-    openAlert(enchantListText(SystemText::EnchantChangeConfirm), {{enchantListText(SystemText::No), {"alertCloseButtonClick", false}},
-                                                       {enchantListText(SystemText::Yes), {"decisionButton", false}}});
+    openAlert(enchText(SystemText::EnchantChangeConfirm), {{enchText(SystemText::No), {"alertCloseButtonClick", false}},
+                                                       {enchText(SystemText::Yes), {"decisionButton", false}}});
 }
 
 void EnchantChangeListPanel::decisionButton()

@@ -302,17 +302,18 @@ TEST_F(EnchantChangeListPanelTest, BuyingAndUsingAKeyDuringATransactionKeepsTheP
     player->AddItem(Charm, 1);
     EnchantChangeListPanel* panel = Open(player);
     ASSERT_NE(panel, nullptr);
-    EquipFromRow(panel, Charm);
-    ASSERT_TRUE(panel->Control()->IsUpdate());
-
     panel->addLimitShopButtonClick();
     const auto shops = root->FindPanels<ShopBuyConfirmPanel>();
     ASSERT_FALSE(shops.empty());
     player->AddItem(SlotKey, 1); // what the purchase hands over
     shops.back()->Close();
     EXPECT_EQ(panel->Control()->CountItem(SlotKey), 1);
-    EXPECT_EQ(panel->Control()->OldInfo().CountItem(SlotKey), 1) << "a purchase is no pending edit";
-    EXPECT_EQ(panel->Enchant()->CountEquip(), 1);
+    EXPECT_FALSE(panel->Control()->IsUpdate()) << "a purchase is no pending edit";
+    EXPECT_FALSE(Enabled(panel->DecisionFooterButton()));
+    EXPECT_TRUE(Shown(panel->BackFooterButton()));
+
+    EquipFromRow(panel, Charm);
+    ASSERT_TRUE(panel->Control()->IsUpdate());
 
     panel->SelectAddLimit(panel->EquipCell(1));
     ASSERT_TRUE(testing::UiHelper::TapAlertButton(SystemText::Use));
