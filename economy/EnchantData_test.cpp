@@ -60,7 +60,7 @@ Bytes Save(const EnchantData& data)
 
 class EnchantDataRecordTest : public ::testing::Test {
 protected:
-    static constexpr uint32_t Material = 4901; // an enchant material
+    static constexpr uint32_t Material = 4911; // an enchant material
     static constexpr uint32_t SphereA = 5;
     static constexpr uint32_t SphereB = 6;
 

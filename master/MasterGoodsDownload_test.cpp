@@ -50,7 +50,7 @@ void ExpectSampleRows()
     }
     EXPECT_EQ(Master::GetItemRecord(4420)->Category(), ArticleCategory::Ticket);
     EXPECT_TRUE(Master::GetItemRecord(2502)->TestSortFlag(ItemSortFlags::Foppery));
-    EXPECT_EQ(Master::GetItemRecord(4902)->GetEnchantEffectValue(3), 5.0f);
+    EXPECT_EQ(Master::GetItemRecord(4912)->GetEnchantEffectValue(3), 5.0f);
 
     const MasterItemLottery* harvest = Master::GetItemLotteryResult(7015, true);
     ASSERT_NE(harvest, nullptr);

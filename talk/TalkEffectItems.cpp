@@ -482,10 +482,14 @@ struct TalkEffectItemSlots {
     static void exeEnchantChange(AnimalData* spk, AnimalData* lsn, int32_t)
     {
         HumanData* s = itemsCitizen(spk);
-        if (!s || !s->IsPlayer() || !lsn || s->HandItemId() != TalkEffect::ItemEnchantChange || !AreaRoot::FindAreaRoot()) {
+        AreaRoot* root = AreaRoot::FindAreaRoot();
+        if (!s || !s->IsPlayer() || !lsn || s->HandItemId() != TalkEffect::ItemEnchantChange || !root) {
             return;
         }
-        // pending: the enchant change list of the area UI root
+        // The item is spent on opening the screen, whatever the player then edits.
+        root->AddEnchantChangeListPanel(lsn, 0, nullptr);
+        s->AddItem(TalkEffect::ItemEnchantChange, -1);
+        refreshHand(s);
     }
 
     static void exeChangeYouFace(AnimalData* spk, AnimalData* lsn, int32_t)

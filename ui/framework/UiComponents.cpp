@@ -35,6 +35,10 @@
 #include "ui/screens/characters/CostumeChangeListCell.h"
 #include "ui/screens/characters/CostumeChangePanel.h"
 #include "ui/screens/characters/CostumeChangeWarningPanel.h"
+#include "ui/screens/characters/EnchantChangeListCell.h"
+#include "ui/screens/characters/EnchantChangeListPanel.h"
+#include "ui/screens/characters/EnchantEquipCell.h"
+#include "ui/screens/characters/EnchantRemoveConfirmPanel.h"
 #include "ui/screens/characters/CharacterCreatePanel.h"
 #include "ui/screens/characters/FaceChangePanel.h"
 #include "ui/screens/characters/HairAndFaceChange.h"
@@ -417,6 +421,10 @@ void RegisterUiComponents()
     ComponentRegistry::Register<CostumeChangeWarningPanel>("CostumeChangeWarningPanel");
     ComponentRegistry::Register<CostumeChangePanel>("CostumeChangePanel");
     ComponentRegistry::Register<CostumeChangeListCell>("CostumeChangeListCell");
+    ComponentRegistry::Register<EnchantChangeListPanel>("EnchantChangeListPanel");
+    ComponentRegistry::Register<EnchantChangeListCell>("EnchantChangeListCell");
+    ComponentRegistry::Register<EnchantEquipCell>("EnchantEquipCell");
+    ComponentRegistry::Register<EnchantRemoveConfirmPanel>("EnchantRemoveConfirmPanel");
     ComponentRegistry::Register<HairAndFaceChange>("HairAndFaceChange");
     ComponentRegistry::Register<HairAndFaceChangeConfirm>("HairAndFaceChangeConfirm");
     ComponentRegistry::Register<HairAndFaceChangeItemCell>("HairAndFaceChangeItemCell");

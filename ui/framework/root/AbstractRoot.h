@@ -342,6 +342,9 @@ public:
     // The enchantment list of a character, or of the stored character of an enchant slot.
     virtual engine::GameObject* AddEnchantChangeListPanel(AnimalData* target, int32_t slotNo,
                                                           AbstractPanel::CloseDelegate closeDelegate);
+    // The confirmation before an enchant entry is released; decisionDelegate gets the item once.
+    engine::GameObject* AddEnchantRemoveConfirmPanel(const ItemData& removeItem,
+                                                     std::function<void(const ItemData&)> decisionDelegate);
     engine::GameObject* AddSkillChangePanel(WeaponAttribute attribute);
     engine::GameObject* AddSkillChangeListPanel(SkillChangePanel* parentPanel);
     engine::GameObject* AddSkillTrainingPanel(uint32_t humanId);

@@ -36,6 +36,8 @@
 #include "ui/screens/characters/FamilyTreePanel.h"
 #include "ui/screens/characters/CostumeChangePanel.h"
 #include "ui/screens/characters/CostumeChangeWarningPanel.h"
+#include "ui/screens/characters/EnchantChangeListPanel.h"
+#include "ui/screens/characters/EnchantRemoveConfirmPanel.h"
 #include "ui/screens/characters/FamilyTreeProfilePanel.h"
 #include "ui/screens/characters/ProfilePanel.h"
 #include "ui/screens/items_shops/common/ArticleListPanel.h"
@@ -634,12 +636,16 @@ engine::GameObject* AbstractRoot::AddSkillSetPanel(AbstractPanel::CloseDelegate 
     return AddPlainPanel<SkillSetPanel>("SkillSetPanel", std::move(closeDelegate));
 }
 
-engine::GameObject* AbstractRoot::AddEnchantChangeListPanel(AnimalData* /*target*/, int32_t /*slotNo*/,
-                                                            AbstractPanel::CloseDelegate /*closeDelegate*/)
+engine::GameObject* AbstractRoot::AddEnchantChangeListPanel(AnimalData* target, int32_t slotNo,
+                                                            AbstractPanel::CloseDelegate closeDelegate)
 {
-    AddPanel("EnchantChangeListPanel", true);
-    // pending: the enchantment change list (EnchantChangeListPanel::Initialize with target, slotNo, closeDelegate)
-    return nullptr;
+    return AddPlainPanel<EnchantChangeListPanel>("EnchantChangeListPanel", target, slotNo, std::move(closeDelegate));
+}
+
+engine::GameObject* AbstractRoot::AddEnchantRemoveConfirmPanel(const ItemData& removeItem,
+                                                               std::function<void(const ItemData&)> decisionDelegate)
+{
+    return AddPlainPanel<EnchantRemoveConfirmPanel>("EnchantRemoveConfirmPanel", removeItem, std::move(decisionDelegate));
 }
 
 engine::GameObject* AbstractRoot::AddSkillChangePanel(WeaponAttribute attribute)

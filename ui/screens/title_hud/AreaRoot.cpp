@@ -136,6 +136,16 @@ engine::GameObject* AreaRoot::AddPersonalityChangePanel(const MasterItem* item, 
         std::move(closeDelegate));
 }
 
+engine::GameObject* AreaRoot::AddEnchantChangeListPanel(AnimalData* target, int32_t slotNo,
+                                                        AbstractPanel::CloseDelegate closeDelegate)
+{
+    return openTalkChild(
+        [&](AbstractPanel::CloseDelegate closed) {
+            return AbstractRoot::AddEnchantChangeListPanel(target, slotNo, std::move(closed));
+        },
+        std::move(closeDelegate));
+}
+
 engine::GameObject* AreaRoot::AddWeddingReservationPanel(AbstractPanel::CloseDelegate closeDelegate)
 {
     return openTalkChild(

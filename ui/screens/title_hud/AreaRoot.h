@@ -53,6 +53,10 @@ public:
                                            AbstractPanel::CloseDelegate closeDelegate) override;
     engine::GameObject* AddPersonalityChangePanel(const MasterItem* item, HumanData* hd, int32_t slotNo,
                                                   AbstractPanel::CloseDelegate closeDelegate) override;
+    // The enchant screen, as the conversation's child while one is open (it then returns to the
+    // conversation instead of calling closeDelegate).
+    engine::GameObject* AddEnchantChangeListPanel(AnimalData* target, int32_t slotNo,
+                                                  AbstractPanel::CloseDelegate closeDelegate) override;
     // The wedding calendar, as the conversation's child while one is open.
     engine::GameObject* AddWeddingReservationPanel(AbstractPanel::CloseDelegate closeDelegate) override;
 
