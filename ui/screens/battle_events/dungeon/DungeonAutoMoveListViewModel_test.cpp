@@ -73,7 +73,7 @@ TEST_F(DungeonAutoMoveListTest, EachDungeonOfTheCategoryIsARowAndOnlyTheEnterabl
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->Area(), AreaName::dungeon_1_k);
     EXPECT_EQ(first->NameLabel()->Text(), "Depths 1");
-    EXPECT_EQ(first->DifficultyLabel()->Text(), "Difficulty \xE2\x98\x85\xE2\x98\x85");
+    EXPECT_EQ(first->DifficultyLabel()->Text(), "Difficulty: \xE2\x98\x85\xE2\x98\x85");
     EXPECT_EQ(first->LicenseLabel()->Text(), Text(SystemText::DungeonLicenseAll));
     EXPECT_EQ(first->DescriptionLabel()->Text(), "Two stages.");
     EXPECT_TRUE(first->GoButton()->ActiveSelf());
