@@ -151,7 +151,10 @@
 #include "ui/screens/items_shops/weapons/WeaponListPanel.h"
 #include "ui/screens/items_shops/weapons/WeaponRecycleListPanel.h"
 #include "ui/screens/life_town/AngelPanel.h"
+#include "ui/screens/life_town/DeliveryResultPanel.h"
 #include "ui/screens/life_town/DoorPlatePanel.h"
+#include "ui/screens/life_town/FishingActionPanel.h"
+#include "ui/screens/life_town/FishingRankingListPanel.h"
 #include "ui/screens/life_town/FigureListPanel.h"
 #include "ui/screens/life_town/HouseListPanel.h"
 #include "ui/screens/life_town/GardenListPanel.h"
@@ -330,6 +333,10 @@ void RegisterUiComponents()
     ComponentRegistry::Register<MaintenancePanel>("MaintenancePanel");
     ComponentRegistry::Register<VersionUpPanel>("VersionUpPanel");
     ComponentRegistry::Register<AngelPanel>("AngelPanel");
+    ComponentRegistry::Register<FishingActionPanel>("FishingActionPanel");
+    ComponentRegistry::Register<FishingRankingListPanel>("FishingRankingListPanel");
+    ComponentRegistry::Register<FishingRankingListCell>("FishingRankingListCell");
+    ComponentRegistry::Register<DeliveryResultPanel>("DeliveryResultPanel");
     ComponentRegistry::Register<LoginBonusPanel>("LoginBonusPanel");
     ComponentRegistry::Register<LoginBonusStampPanel>("LoginBonusStampPanel");
     ComponentRegistry::Register<LoginBonusStampCell>("LoginBonusStampCell");

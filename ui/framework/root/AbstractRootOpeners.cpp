@@ -493,14 +493,6 @@ engine::GameObject* AbstractRoot::AddItemDeliveryListPanel(ItemPointType /*point
     return nullptr;
 }
 
-engine::GameObject* AbstractRoot::AddDeliveryResultPanel(const std::shared_ptr<HumanData::ResultDelivery>& /*result*/,
-                                                         int32_t /*localPoint*/, int32_t /*totalPoint*/)
-{
-    AddPanel("DeliveryResultPanel", true);
-    // pending: the delivery result (DeliveryResultPanel::Initialize with result, localPoint, totalPoint)
-    return nullptr;
-}
-
 engine::GameObject* AbstractRoot::AddItemFusionListPanel(FusionPlace place, bool isReadOnly, bool isTableAction,
                                                          ItemUseDelegate useCallback)
 {
@@ -513,20 +505,6 @@ engine::GameObject* AbstractRoot::AddItemFusionConfirmPanel(std::shared_ptr<Mast
 {
     return AddPlainPanel<ItemFusionConfirmPanel>("ItemFusionConfirmPanel", std::move(itemFusion),
                                                  std::move(fusionDelegate), place, isReadOnly);
-}
-
-engine::GameObject* AbstractRoot::AddFishingActionPanel(const std::shared_ptr<FishingData>& /*fishingData*/)
-{
-    AddPanel("FishingActionPanel", true);
-    // pending: the fishing fight (FishingActionPanel::Initialize with fishingData)
-    return nullptr;
-}
-
-engine::GameObject* AbstractRoot::AddFishingRankingListPanel(const FishingCompetition::FishInfo& /*playerInfo*/)
-{
-    AddPanel("FishingRankingListPanel", true);
-    // pending: the competition's ranking (FishingRankingListPanel::Initialize with playerInfo)
-    return nullptr;
 }
 
 engine::GameObject* AbstractRoot::AddEquipItemSelectListPanel(ItemMatch match, std::optional<std::string> title,
