@@ -162,6 +162,12 @@
 #include "ui/screens/life_town/IncubatorPanel.h"
 #include "ui/screens/life_town/HouseMemberListPanel.h"
 #include "ui/screens/life_town/HouseSelectListPanel.h"
+#include "ui/screens/life_town/MigrantCharacterInfoDrawer.h"
+#include "ui/screens/life_town/MigrantCharacterListPanel.h"
+#include "ui/screens/life_town/MigrantCharacterProfilePanel.h"
+#include "ui/screens/life_town/MigrantPasswordInputPanel.h"
+#include "ui/screens/life_town/MigrantPasswordIssueConfirmPanel.h"
+#include "ui/screens/life_town/MigrantPasswordIssueListPanel.h"
 #include "ui/screens/life_town/InteriorModeButton.h"
 #include "ui/screens/life_town/InteriorRemoveListPanel.h"
 #include "ui/screens/life_town/LoginBonusOfflineActionPanel.h"
@@ -358,6 +364,14 @@ void RegisterUiComponents()
     ComponentRegistry::Register<HouseMemberListPanel>("HouseMemberListPanel");
     ComponentRegistry::Register<HouseMemberListCell>("HouseMemberListCell");
     ComponentRegistry::Register<HouseSelectListPanel>("HouseSelectListPanel");
+    ComponentRegistry::Register<MigrantCharacterInfoDrawer>("MigrantCharacterInfoDrawer");
+    ComponentRegistry::Register<MigrantCharacterListPanel>("MigrantCharacterListPanel");
+    ComponentRegistry::Register<MigrantCharacterListCell>("MigrantCharacterListCell");
+    ComponentRegistry::Register<MigrantCharacterProfilePanel>("MigrantCharacterProfilePanel");
+    ComponentRegistry::Register<MigrantPasswordIssueListPanel>("MigrantPasswordIssueListPanel");
+    ComponentRegistry::Register<MigrantPasswordIssueListCell>("MigrantPasswordIssueListCell");
+    ComponentRegistry::Register<MigrantPasswordIssueConfirmPanel>("MigrantPasswordIssueConfirmPanel");
+    ComponentRegistry::Register<MigrantPasswordInputPanel>("MigrantPasswordInputPanel");
     ComponentRegistry::Register<HouseSelectListCell>("HouseSelectListCell");
     ComponentRegistry::Register<WeddingReservationPanel>("WeddingReservationPanel");
     ComponentRegistry::Register<WeddingReservationCell>("WeddingReservationCell");

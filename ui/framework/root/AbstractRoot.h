@@ -34,6 +34,7 @@
 #include "ui/screens/title_hud/NameInputPanel.h"
 #include "ui/screens/title_hud/NumInputPanel.h"
 #include "ui/screens/life_town/GachaPanel.h"
+#include "ui/screens/life_town/MigrantCharacterProfilePanel.h"
 #include "ui/screens/items_shops/shops/DropItemBuyPanel.h"
 #include "ui/screens/items_shops/shops/PremiumPanel.h"
 #include "ui/screens/battle_events/contests/TournamentPanel.h"
@@ -65,6 +66,7 @@ class ItemData;
 class MasterItem;
 class MasterLimitedEvent;
 class MasterShop;
+class MigrantData;
 class ProfileData;
 class FamilyTreePanel;
 class ShopData;
@@ -369,6 +371,17 @@ public:
     // The premium membership: looked at (Info) or offered when a members' feature was tried
     // (Induction).
     engine::GameObject* AddPremiumPanel(PremiumPanel::Mode mode, AbstractPanel::CloseDelegate closeDelegate);
+    // Characters between kingdoms: the registered migrants, one migrant's profile, the characters
+    // that may be issued a share code, the issue with a passport, and the share-code input.
+    engine::GameObject* AddMigrantCharacterListPanel();
+    engine::GameObject* AddMigrantCharacterProfilePanel(std::shared_ptr<MigrantData> md, const MigrantCharacter* mc,
+                                                        MigrantCharacterProfilePanel::Modes mode,
+                                                        MigrantCharacterProfilePanel::FinishedDelegate finishedDelegate);
+    engine::GameObject* AddMigrantPasswordIssueListPanel();
+    engine::GameObject* AddMigrantPasswordIssueConfirmPanel(std::shared_ptr<MigrantData> md, const MigrantCharacter* mc,
+                                                            std::function<void()> finishedDelegate,
+                                                            AbstractPanel::CloseDelegate closeDelegate);
+    engine::GameObject* AddMigrantPasswordInputPanel();
     // The trade shop of the currency (or of fourceShopId); nothing without the currency's row.
     engine::GameObject* AddTradeShopListPanel(uint32_t currency, AbstractPanel::CloseDelegate closeDelegate,
                                               std::optional<uint32_t> fourceShopId);

@@ -267,12 +267,11 @@ std::vector<MenuPanel::MenuData> AbstractRoot::MenuEntries(MenuKind kind)
         }));
         data.push_back(entry(SystemText::Achievement, [](AbstractRoot& r) { return r.AddAchievementListPanel(); }));
         data.push_back(entry(SystemText::CharacterSlot, [](AbstractRoot& r) { return r.AddCharacterSlotListPanel(nullptr); }));
-        // pending: the migration screens (AbstractRoot::AddMigrantPasswordIssueListPanel, AddMigrantCharacterListPanel, AddMigrantPasswordInputPanel for a premium player)
-        data.push_back(entry(SystemText::MigrantPasswordIssue, nullptr));
-        data.push_back(entry(SystemText::MigrantCharacterListTitle, nullptr));
+        data.push_back(entry(SystemText::MigrantPasswordIssue, [](AbstractRoot& r) { return r.AddMigrantPasswordIssueListPanel(); }));
+        data.push_back(entry(SystemText::MigrantCharacterListTitle, [](AbstractRoot& r) { return r.AddMigrantCharacterListPanel(); }));
         data.push_back(entry(SystemText::MigrantPasswordInput, [](AbstractRoot& r) -> engine::GameObject* {
             if (PremiumData::IsPremium()) {
-                return nullptr;
+                return r.AddMigrantPasswordInputPanel();
             }
             return r.AddPremiumPanel(PremiumPanel::Mode::Induction, nullptr);
         }));

@@ -68,6 +68,10 @@
 #include "ui/screens/life_town/DoorPlatePanel.h"
 #include "ui/screens/life_town/GachaEffectPanel.h"
 #include "ui/screens/life_town/HouseSelectListPanel.h"
+#include "ui/screens/life_town/MigrantCharacterListPanel.h"
+#include "ui/screens/life_town/MigrantPasswordInputPanel.h"
+#include "ui/screens/life_town/MigrantPasswordIssueConfirmPanel.h"
+#include "ui/screens/life_town/MigrantPasswordIssueListPanel.h"
 #include "world/AreaData.h"
 #include "world/WorldData.h"
 
@@ -684,6 +688,40 @@ engine::GameObject* AbstractRoot::AddShopPanel(uint32_t shopId, AbstractPanel::C
 engine::GameObject* AbstractRoot::AddPremiumPanel(PremiumPanel::Mode mode, AbstractPanel::CloseDelegate closeDelegate)
 {
     return AddPlainPanel<PremiumPanel>("PremiumPanel", mode, std::move(closeDelegate));
+}
+
+// ---- Characters between kingdoms ----
+
+engine::GameObject* AbstractRoot::AddMigrantCharacterListPanel()
+{
+    return AddPlainPanel<MigrantCharacterListPanel>("MigrantCharacterListPanel");
+}
+
+engine::GameObject* AbstractRoot::AddMigrantCharacterProfilePanel(
+    std::shared_ptr<MigrantData> md, const MigrantCharacter* mc, MigrantCharacterProfilePanel::Modes mode,
+    MigrantCharacterProfilePanel::FinishedDelegate finishedDelegate)
+{
+    return AddPlainPanel<MigrantCharacterProfilePanel>("MigrantCharacterProfilePanel", std::move(md), mc, mode,
+                                                       std::move(finishedDelegate));
+}
+
+engine::GameObject* AbstractRoot::AddMigrantPasswordIssueListPanel()
+{
+    return AddPlainPanel<MigrantPasswordIssueListPanel>("MigrantPasswordIssueListPanel");
+}
+
+engine::GameObject* AbstractRoot::AddMigrantPasswordIssueConfirmPanel(std::shared_ptr<MigrantData> md,
+                                                                      const MigrantCharacter* mc,
+                                                                      std::function<void()> finishedDelegate,
+                                                                      AbstractPanel::CloseDelegate closeDelegate)
+{
+    return AddPlainPanel<MigrantPasswordIssueConfirmPanel>("MigrantPasswordIssueConfirmPanel", std::move(md), mc,
+                                                           std::move(finishedDelegate), std::move(closeDelegate));
+}
+
+engine::GameObject* AbstractRoot::AddMigrantPasswordInputPanel()
+{
+    return AddPlainPanel<MigrantPasswordInputPanel>("MigrantPasswordInputPanel");
 }
 
 engine::GameObject* AbstractRoot::AddShopBuyConfirmPanel(const MasterShop* shop, AbstractPanel::CloseDelegate closeDelegate,
