@@ -451,6 +451,11 @@ bool ShopData::Buy(HumanData* man, const MasterShop* shop, int32_t sel, BuyDeleg
             WorldData::Achievement()->SetComplete(AchievementData::Kind::BuyWeapon);
         }
         break;
+    case ArticleType::Money:
+        // Gold bought for gems: the row's amount for each piece.
+        man->AddMoney(static_cast<int32_t>(std::clamp<int64_t>(int64_t{sel} * shop->Num(), 0, INT32_MAX)));
+        granted = true;
+        break;
     default:
         // An item paid by advert comes with the advert's reward.
         granted = currency == CurrencyUnit::Ad || man->AddItem(shop->ArticleId(), sel * shop->Num()) > 0;

@@ -154,6 +154,29 @@ TEST_F(ShopTest, AGemRowChargesTheGemBalance)
     EXPECT_EQ(TovikGem::GetGemCount(), 90);
 }
 
+// A gem row of gold gives its amount for each piece bought and charges the gems.
+TEST_F(ShopTest, AGemRowOfGoldGivesTheGold)
+{
+    engine::JsonValue money{{"id", "2"}, {"shop_no", std::to_string(ShopData::DefaultChargesShopId)}, {"article_type", "Money"},
+                            {"article_id", "0"}, {"num", "1000"}, {"price", "50"}, {"currency", "Gem"}};
+    Master::AddShopRecord(testing::ReadRow<MasterShop>(money));
+    std::shared_ptr<MasterShop> row;
+    for (const auto& each : Master::GetShopRecords(ShopData::DefaultChargesShopId)) {
+        row = each->Id() == 2 ? each : row;
+    }
+    ASSERT_NE(row, nullptr);
+    const nlohmann::ordered_json answer{{"gem_data", {{"gem", "120"}}}};
+    TovikGem::Login(&answer);
+    auto player = Citizen("Pia");
+    HumanData::SetPlayerId(player->ManId());
+    const int32_t before = player->Money();
+    bool delegated = false;
+    ASSERT_TRUE(ShopData::Buy(player.get(), row.get(), 2, [&] { delegated = true; }));
+    EXPECT_EQ(player->Money(), before + 2000);
+    EXPECT_EQ(TovikGem::GetGemCount(), 20);
+    EXPECT_TRUE(delegated);
+}
+
 // An advert row bought by the player shows the advert; the item comes with its reward, not now.
 TEST_F(ShopTest, AnAdvertRowShowsTheAdvertForThePlayer)
 {

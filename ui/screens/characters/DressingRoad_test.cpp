@@ -1,11 +1,10 @@
-// Scenario: the dressing road: a new guest sees the premium warning at the character menu's costume entry; once a member with clothes, glasses and makeup in the bag, the guest dresses, changes the eyebrows for the makeup and sees the worn items on the profile.
+// Scenario: the dressing road: a new guest sees the premium warning at the character menu's costume entry; the gem shop then sells the premium ticket and gold for the first day's gems and the figure shop clothes, glasses and makeup, and the new member dresses, changes the eyebrows for the makeup and sees the worn items on the profile.
 #include <algorithm>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "core/system/GameSystem.h"
 #include "people/AccessoryData.h"
 #include "people/AppearanceData.h"
 #include "people/HumanData.h"
@@ -28,34 +27,25 @@ TEST(DressingRoadTest, TheWarningComesFirstThenAMemberDressesAndPaysForTheNewFac
     ASSERT_TRUE(fixture.Started()) << fixture.Server().Error();
     std::vector<std::string> log;
     bool warned = false;
-    bool member = false;
     int32_t eyebrow = -1;
     const testing::ScriptPlayer::Status status = testing::PlayRoad(fixture, "dressing.txt", log, [&] {
-        const auto logged = [&log](const char* text) {
-            return std::any_of(log.begin(), log.end(), [text](const std::string& l) { return l.find(text) != std::string::npos; });
-        };
-        if (member) {
+        if (warned || std::none_of(log.begin(), log.end(), [](const std::string& l) {
+                return l.find("wait-panel CostumeChangeWarningPanel: ok") != std::string::npos;
+            })) {
             return;
         }
-        if (!warned && logged("wait-panel CostumeChangeWarningPanel: ok")) {
-            warned = true;
-            EXPECT_FALSE(PremiumData::IsPremium());
+        warned = true;
+        EXPECT_FALSE(PremiumData::IsPremium());
+        const HumanData* player = WorldData::PlayerData();
+        ASSERT_NE(player, nullptr);
+        for (uint32_t id : {FestivalClothes, RoundGlasses, Makeup}) {
+            EXPECT_EQ(player->CountItem(id), 0) << id << " comes from the shops";
         }
-        if (warned && logged("wait-gone CostumeChangeWarningPanel: ok")) {
-            // What the shop screens will give: the membership and the goods.
-            member = true;
-            ASSERT_TRUE(PremiumData::UpdatePremium(
-                {{"premium", GameSystem::Date2String(GameSystem::CorrectedNow().AddDays(30))}}));
-            HumanData* player = WorldData::PlayerData();
-            ASSERT_NE(player, nullptr);
-            for (uint32_t id : {FestivalClothes, RoundGlasses, Makeup}) {
-                player->AddItem(id, 1);
-            }
-            eyebrow = player->Appearance()->EyeBrow();
-        }
+        eyebrow = player->Appearance()->EyeBrow();
     });
     ASSERT_EQ(status, testing::ScriptPlayer::Status::Done) << testing::RoadEnd(log);
     EXPECT_TRUE(warned) << "a new guest is warned first";
+    EXPECT_TRUE(PremiumData::IsPremium()) << "the premium ticket bought in the gem shop";
     const HumanData* player = WorldData::PlayerData();
     ASSERT_NE(player, nullptr);
     EXPECT_EQ(player->CurrentCostumeItemId(), FestivalClothes);
