@@ -34,6 +34,7 @@
 #include "ui/screens/characters/CharacterMarkerIcon.h"
 #include "ui/screens/characters/CostumeChangeListCell.h"
 #include "ui/screens/characters/CostumeChangePanel.h"
+#include "ui/screens/characters/CostumeBackListPanel.h"
 #include "ui/screens/characters/CostumeChangeWarningPanel.h"
 #include "ui/screens/characters/CharacterCreatePanel.h"
 #include "ui/screens/characters/FaceChangePanel.h"
@@ -403,6 +404,8 @@ void RegisterUiComponents()
     ComponentRegistry::Register<FaceChangePanel>("FaceChangePanel");
     ComponentRegistry::Register<PersonalityChangePanel>("PersonalityChangePanel");
     ComponentRegistry::Register<CostumeChangeWarningPanel>("CostumeChangeWarningPanel");
+    ComponentRegistry::Register<CostumeBackListPanel>("CostumeBackListPanel");
+    ComponentRegistry::Register<CostumeBackCell>("CostumeBackCell");
     ComponentRegistry::Register<CostumeChangePanel>("CostumeChangePanel");
     ComponentRegistry::Register<CostumeChangeListCell>("CostumeChangeListCell");
     ComponentRegistry::Register<HairAndFaceChange>("HairAndFaceChange");

@@ -326,6 +326,8 @@ public:
                                                       uint32_t costumeItemId, std::shared_ptr<AccessoryData> accessoryData,
                                                       AbstractPanel::CloseDelegate closeDelegate,
                                                       std::function<bool(const std::shared_ptr<CoordinateData>&)> decisionCallBack);
+    // Every costume and accessory the player lent, to take back.
+    engine::GameObject* AddCostumeBackListPanel();
     // The costume screen under premium, else its warning first.
     engine::GameObject* AddCostumeChangeWarningPanel(AnimalData* target, AbstractPanel::CloseDelegate closeDelegate);
     engine::GameObject* AddItemBagPanel(bool costumeTabEnable, bool allCloseFlag,

@@ -36,6 +36,7 @@
 #include "ui/screens/characters/FamilyTreePanel.h"
 #include "ui/screens/characters/CostumeChangePanel.h"
 #include "ui/screens/characters/CostumeChangeWarningPanel.h"
+#include "ui/screens/characters/CostumeBackListPanel.h"
 #include "ui/screens/characters/FamilyTreeProfilePanel.h"
 #include "ui/screens/characters/ProfilePanel.h"
 #include "ui/screens/items_shops/common/ArticleListPanel.h"
@@ -169,6 +170,11 @@ engine::GameObject* AbstractRoot::AddCoordinateNoteDressUpPanel(
     AddPanel("CoordinateNotePanel", true);
     // pending: the coordinate notes in Dressup mode (CoordinateNotePanel::Initialize with target, modelMotionName, costumeItemId, accessoryData, closeDelegate, decisionCallBack)
     return nullptr;
+}
+
+engine::GameObject* AbstractRoot::AddCostumeBackListPanel()
+{
+    return AddPlainPanel<CostumeBackListPanel>("CostumeBackListPanel");
 }
 
 engine::GameObject* AbstractRoot::AddCostumeChangeWarningPanel(AnimalData* target, AbstractPanel::CloseDelegate closeDelegate)
