@@ -35,6 +35,10 @@
 #include "ui/screens/characters/CostumeChangeListCell.h"
 #include "ui/screens/characters/CostumeChangePanel.h"
 #include "ui/screens/characters/CostumeBackListPanel.h"
+#include "ui/screens/characters/CoordinateDressupDraw.h"
+#include "ui/screens/characters/CoordinateNoteCell.h"
+#include "ui/screens/characters/CoordinateNotePanel.h"
+#include "ui/screens/characters/CoordinateRecordDraw.h"
 #include "ui/screens/characters/CostumeChangeWarningPanel.h"
 #include "ui/screens/characters/CharacterCreatePanel.h"
 #include "ui/screens/characters/FaceChangePanel.h"
@@ -406,6 +410,10 @@ void RegisterUiComponents()
     ComponentRegistry::Register<CostumeChangeWarningPanel>("CostumeChangeWarningPanel");
     ComponentRegistry::Register<CostumeBackListPanel>("CostumeBackListPanel");
     ComponentRegistry::Register<CostumeBackCell>("CostumeBackCell");
+    ComponentRegistry::Register<CoordinateNotePanel>("CoordinateNotePanel");
+    ComponentRegistry::Register<CoordinateRecordDraw>("CoordinateRecordDraw");
+    ComponentRegistry::Register<CoordinateDressupDraw>("CoordinateDressupDraw");
+    ComponentRegistry::Register<CoordinateNoteCell>("CoordinateNoteCell");
     ComponentRegistry::Register<CostumeChangePanel>("CostumeChangePanel");
     ComponentRegistry::Register<CostumeChangeListCell>("CostumeChangeListCell");
     ComponentRegistry::Register<HairAndFaceChange>("HairAndFaceChange");

@@ -679,6 +679,11 @@ protected:
     void recoverStackGuide();
 
 private:
+    // The coordinate notes in either mode (CoordinateNotePanel::Mode); only the dress-up takes a decision.
+    engine::GameObject* addCoordinateNoteRecordPanel(int32_t mode, HumanData* target, const std::string& modelMotionName,
+                                                     uint32_t costumeItemId, std::shared_ptr<AccessoryData> accessoryData,
+                                                     AbstractPanel::CloseDelegate closeDelegate,
+                                                     std::function<bool(const std::shared_ptr<CoordinateData>&)> decisionCallBack);
     // closeLink of this root, as long as it lives.
     AbstractPanel::CloseDelegate linkDelegate();
 
