@@ -14,10 +14,12 @@
 #include "platform/engine/GameObject.h"
 #include "platform/widgets/UILabel.h"
 #include "ui/framework/lists/LightweightGrid.h"
+#include "ui/framework/lists/ScrollObject.h"
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/characters/CoordinateDressupDraw.h"
 #include "ui/screens/characters/CoordinateRecordDraw.h"
 #include "ui/screens/items_shops/items/BookChapterListCell.h"
+#include "ui/screens/items_shops/items/ItemSelectList.h"
 #include "ui/screens/title_hud/AlertPanel.h"
 #include "ui/screens/title_hud/CommonInputPanel.h"
 #include "ui/screens/title_hud/FooterButton.h"
@@ -52,6 +54,7 @@ void CoordinateNotePanel::ReadFields(const nlohmann::ordered_json& fields)
     engine::Fields::Read(fields, "decisionFooterButton", decisionFooterPath);
     engine::Fields::Read(fields, "lightweightGrid", gridPath);
     engine::Fields::Read(fields, "MicroWindowLabel", microWindowPath);
+    engine::Fields::Read(fields, "scrollObject", scrollObjectPath);
 }
 
 engine::GameObject* CoordinateNotePanel::child(const std::string& path) const
@@ -200,6 +203,11 @@ void CoordinateNotePanel::Initialize(Mode m, HumanData* man, const std::string& 
     initializeDraw();
     MicroWindowLabel()->SetText(SystemTextExt::Text(SystemText::ItemSelectListNoCell));
     LightweightGrid* grid = Grid();
+    if (engine::GameObject* o = child(scrollObjectPath)) {
+        if (ScrollObject* scroll = o->GetComponent<ScrollObject>()) {
+            ItemSelectList::BindGrid(*scroll, *grid, MicroWindowLabel());
+        }
+    }
     grid->onInitializeItem = [self](engine::GameObject* cell, int index) {
         if (CoordinateNotePanel* p = self.Get()) {
             p->nodeSet(cell, index);

@@ -29,7 +29,7 @@ class ICoordinateDraw;
 class LightweightGrid;
 
 // Fields: those of AbstractPanel and {"_recordDraw", "_dressupDraw", "Subject", "closeFooterButton",
-// "decisionFooterButton", "lightweightGrid", "MicroWindowLabel": "<path>"}. The world stays paused
+// "decisionFooterButton", "lightweightGrid", "MicroWindowLabel", "scrollObject": "<path>"}. The world stays paused
 // (Item) while it is open.
 class CoordinateNotePanel : public AbstractPanel, public ISelectCell {
 public:
@@ -97,7 +97,7 @@ private:
     void updateDecisionFooter();
 
     std::string recordDrawPath, dressupDrawPath, subjectPath, closeFooterPath, decisionFooterPath, gridPath,
-        microWindowPath;
+        microWindowPath, scrollObjectPath;
     Mode mode = Mode::Record;
     HumanData* target = nullptr;
     std::string modelMotionName;

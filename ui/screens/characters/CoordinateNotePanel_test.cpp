@@ -11,12 +11,16 @@
 #include "people/CostumeData.h"
 #include "people/HumanData.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Object.h"
 #include "platform/widgets/UIInput.h"
 #include "testing/MasterRows.h"
 #include "testing/SmallKingdom.h"
 #include "testing/UiFixture.h"
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/characters/CostumeChangePanel.h"
+#include "ui/screens/items_shops/items/BookChapterListCell.h"
+#include "platform/widgets/UILabel.h"
+#include "ui/framework/lists/LightweightGrid.h"
 #include "ui/screens/title_hud/AlertPanel.h"
 #include "ui/screens/title_hud/CommonInputPanel.h"
 #include "world/SaveInfo.h"
@@ -91,6 +95,17 @@ protected:
     {
         return CoordinateNoteData::MakeCoordinateData(name, costume, Wearing(glass).get());
     }
+    // The chapter label of the shown row of that slot.
+    static std::string RowLabel(const CoordinateNotePanel& panel, int index)
+    {
+        for (engine::GameObject* o : panel.Grid()->GetGameObject().Children()) {
+            if (o->Name() == std::to_string(index) && o->ActiveSelf() && !o->IsDestroyRequested()) {
+                BookChapterListCell* cell = o->GetComponent<BookChapterListCell>();
+                return cell && cell->ChapterLabel() ? cell->ChapterLabel()->PlainText() : std::string();
+            }
+        }
+        return std::string();
+    }
     static std::string AlertText()
     {
         AlertPanel* alert = testing::UiHelper::TopAlert();
@@ -130,6 +145,8 @@ TEST_F(CoordinateNotePanelTest, ALongNameIsCutAndAnEmptyNameBecomesTheSlotsDefau
     EXPECT_EQ(Note().Get(0)->Name(), "abcdefghijklmnopqrst");
     EXPECT_EQ(Note().Get(0)->Get(CoordinateData::Type::Costume), Coat);
     EXPECT_EQ(Note().Get(0)->Get(CoordinateData::Type::Glass), Glasses);
+    EXPECT_EQ(RowLabel(*panel, 0), "abcdefghijklmnopqrst");
+    EXPECT_EQ(RowLabel(*panel, 1), SystemTextExt::Text(SystemText::CharacterSlotEmpty));
 
     // The cut counts UTF-16 units: twenty-one two-unit characters keep ten.
     std::string wide;
@@ -220,6 +237,7 @@ TEST_F(CoordinateNotePanelTest, DressingUpWarnsAboutWhatIsLeftOut)
             return true;
         });
         ASSERT_NE(panel, nullptr) << c.what;
+        const engine::Ref<CoordinateNotePanel> kept(panel);
         panel->SelectCell(0);
         panel->decisionButtonClick();
         EXPECT_EQ(AlertText(),
@@ -232,7 +250,7 @@ TEST_F(CoordinateNotePanelTest, DressingUpWarnsAboutWhatIsLeftOut)
         EXPECT_EQ(costume, c.warnings.empty() ? c.note->Get(CoordinateData::Type::Costume) : 0u) << c.what;
         ASSERT_TRUE(testing::UiHelper::TapAlertButton(SystemText::Close)) << c.what;
         Frames(1);
-        EXPECT_TRUE(panel->IsClosed()) << c.what;
+        EXPECT_TRUE(!kept.Get() || kept.Get()->IsClosed()) << c.what;
     }
 }
 

@@ -1,6 +1,7 @@
 // CoordinateRecordDraw: the record view of the coordinate notes: the current choice beside the selected note, both turning together.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "platform/engine/Component.h"

@@ -13,9 +13,11 @@
 #include "platform/widgets/UIPopupList.h"
 #include "ui/framework/lists/JoyPad.h"
 #include "ui/framework/lists/LightweightGrid.h"
+#include "ui/framework/lists/ScrollObject.h"
 #include "ui/framework/lists/ScrollSkipButton.h"
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/characters/ProfilePanel.h"
+#include "ui/screens/items_shops/items/ItemSelectList.h"
 #include "ui/screens/title_hud/AlertPanel.h"
 #include "ui/screens/title_hud/FooterButton.h"
 #include "world/WorldData.h"
@@ -35,6 +37,7 @@ void CostumeBackListPanel::ReadFields(const nlohmann::ordered_json& fields)
     engine::Fields::Read(fields, "filterObject", filterObjectPath);
     engine::Fields::Read(fields, "sortObject", sortObjectPath);
     engine::Fields::Read(fields, "sortAndFilterObject", sortAndFilterObjectPath);
+    engine::Fields::Read(fields, "scrollObject", scrollObjectPath);
 }
 
 engine::GameObject* CostumeBackListPanel::child(const std::string& path) const
@@ -94,6 +97,11 @@ void CostumeBackListPanel::Initialize()
     micro->SetText(SystemTextExt::Text(SystemText::ItemListNoCell));
     initialize();
     skip->SetGrid(grid);
+    if (engine::GameObject* o = child(scrollObjectPath)) {
+        if (ScrollObject* scroll = o->GetComponent<ScrollObject>()) {
+            ItemSelectList::BindGrid(*scroll, *grid, micro);
+        }
+    }
 
     const engine::Ref<CostumeBackListPanel> self(this);
     const auto reflesh = [self] {

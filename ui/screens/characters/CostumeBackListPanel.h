@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,7 +27,7 @@ class LightweightGrid;
 
 // Fields: those of AbstractPanel and {"microWindow", "lightweightGrid", "CloseButton",
 // "AllRemoveButton", "SkipButton", "filterPullDown", "sortPullDown", "filterObject",
-// "sortObject", "sortAndFilterObject": "<path>"}. The world stays paused (Item) while it is open.
+// "sortObject", "sortAndFilterObject", "scrollObject": "<path>"}. The world stays paused (Item) while it is open.
 class CostumeBackListPanel : public AbstractPanel {
 public:
     static constexpr FilterType filterTypeArray[] = {
@@ -73,7 +74,7 @@ private:
     void confirm(const std::string& confirmText, const std::string& resultText, std::function<bool()> action);
 
     std::string microWindowPath, gridPath, closeButtonPath, allRemoveButtonPath, skipButtonPath, filterPullDownPath,
-        sortPullDownPath, filterObjectPath, sortObjectPath, sortAndFilterObjectPath;
+        sortPullDownPath, filterObjectPath, sortObjectPath, sortAndFilterObjectPath, scrollObjectPath;
     std::vector<Loan> list;
     Filter filter;
     Sort sort;

@@ -13,6 +13,7 @@
 #include "platform/widgets/UIButton.h"
 #include "platform/widgets/UILabel.h"
 #include "testing/MasterRows.h"
+#include "ui/screens/characters/CostumeChangePanel.h"
 #include "testing/SmallKingdom.h"
 #include "testing/UiFixture.h"
 #include "ui/framework/lists/LightweightGrid.h"
@@ -194,6 +195,26 @@ TEST_F(CostumeBackListPanelTest, AFailedTakeBackSaysSoAndRebuildsTheList)
     ASSERT_TRUE(testing::UiHelper::TapAlertButton(SystemText::Close));
     Frames(1);
     EXPECT_TRUE(panel->List().empty()) << "the list is rebuilt after a failure";
+}
+
+TEST_F(CostumeBackListPanelTest, GlassesLentThroughTheCostumeChangeComeBackFromTheList)
+{
+    auto otto = testing::AddKingdomCitizen("Otto", 30, ProfileData::SexCode::Male);
+    player->AddItem(Glasses, 1);
+    ASSERT_TRUE(CostumeChangePanel::setAccessory(otto.get(), AccessoryType::Glass, Glasses));
+    ASSERT_EQ(player->CountItem(Glasses), 0);
+    CostumeBackListPanel* panel = Open();
+    ASSERT_NE(panel, nullptr);
+    std::vector<CostumeBackCell*> cells = Cells(*panel);
+    ASSERT_EQ(cells.size(), 1u);
+    EXPECT_EQ(cells[0]->LoanData()->Item.Id(), Glasses);
+    ASSERT_TRUE(testing::UiHelper::TapObject(cells[0]->CellButton()->GetGameObject()));
+    ASSERT_TRUE(testing::UiHelper::TapAlertButton(SystemText::Yes));
+    ASSERT_TRUE(testing::UiHelper::TapAlertButton(SystemText::Close));
+    Frames(1);
+    EXPECT_EQ(otto->GetCurrentAccessory(AccessoryType::Glass), 0u);
+    EXPECT_EQ(player->CountItem(Glasses), 1);
+    EXPECT_TRUE(panel->List().empty());
 }
 
 TEST_F(CostumeBackListPanelTest, TheCharacterMenuOpensTheList)
