@@ -34,6 +34,11 @@
 #include "ui/screens/characters/CharacterMarkerIcon.h"
 #include "ui/screens/characters/CostumeChangeListCell.h"
 #include "ui/screens/characters/CostumeChangePanel.h"
+#include "ui/screens/characters/CostumeBackListPanel.h"
+#include "ui/screens/characters/CoordinateDressupDraw.h"
+#include "ui/screens/characters/CoordinateNoteCell.h"
+#include "ui/screens/characters/CoordinateNotePanel.h"
+#include "ui/screens/characters/CoordinateRecordDraw.h"
 #include "ui/screens/characters/CostumeChangeWarningPanel.h"
 #include "ui/screens/characters/EnchantChangeListCell.h"
 #include "ui/screens/characters/EnchantChangeListPanel.h"
@@ -440,6 +445,12 @@ void RegisterUiComponents()
     ComponentRegistry::Register<FaceChangePanel>("FaceChangePanel");
     ComponentRegistry::Register<PersonalityChangePanel>("PersonalityChangePanel");
     ComponentRegistry::Register<CostumeChangeWarningPanel>("CostumeChangeWarningPanel");
+    ComponentRegistry::Register<CostumeBackListPanel>("CostumeBackListPanel");
+    ComponentRegistry::Register<CostumeBackCell>("CostumeBackCell");
+    ComponentRegistry::Register<CoordinateNotePanel>("CoordinateNotePanel");
+    ComponentRegistry::Register<CoordinateRecordDraw>("CoordinateRecordDraw");
+    ComponentRegistry::Register<CoordinateDressupDraw>("CoordinateDressupDraw");
+    ComponentRegistry::Register<CoordinateNoteCell>("CoordinateNoteCell");
     ComponentRegistry::Register<CostumeChangePanel>("CostumeChangePanel");
     ComponentRegistry::Register<CostumeChangeListCell>("CostumeChangeListCell");
     ComponentRegistry::Register<EnchantChangeListPanel>("EnchantChangeListPanel");

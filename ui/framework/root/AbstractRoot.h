@@ -328,6 +328,8 @@ public:
                                                       uint32_t costumeItemId, std::shared_ptr<AccessoryData> accessoryData,
                                                       AbstractPanel::CloseDelegate closeDelegate,
                                                       std::function<bool(const std::shared_ptr<CoordinateData>&)> decisionCallBack);
+    // Every costume and accessory the player lent, to take back.
+    engine::GameObject* AddCostumeBackListPanel();
     // The costume screen under premium, else its warning first.
     engine::GameObject* AddCostumeChangeWarningPanel(AnimalData* target, AbstractPanel::CloseDelegate closeDelegate);
     engine::GameObject* AddItemBagPanel(bool costumeTabEnable, bool allCloseFlag,
@@ -697,6 +699,11 @@ protected:
     void recoverStackGuide();
 
 private:
+    // The coordinate notes in either mode (CoordinateNotePanel::Mode); only the dress-up takes a decision.
+    engine::GameObject* addCoordinateNoteRecordPanel(int32_t mode, HumanData* target, const std::string& modelMotionName,
+                                                     uint32_t costumeItemId, std::shared_ptr<AccessoryData> accessoryData,
+                                                     AbstractPanel::CloseDelegate closeDelegate,
+                                                     std::function<bool(const std::shared_ptr<CoordinateData>&)> decisionCallBack);
     // closeLink of this root, as long as it lives.
     AbstractPanel::CloseDelegate linkDelegate();
 

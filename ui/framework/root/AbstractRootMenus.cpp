@@ -282,8 +282,7 @@ std::vector<MenuPanel::MenuData> AbstractRoot::MenuEntries(MenuKind kind)
             return r.AddEnchantChangeListPanel(WorldData::PlayerData(), 0, nullptr);
         }));
         data.push_back(entry(SystemText::InteriorMode, nullptr));
-        // pending: the rental costumes (AbstractRoot::AddCostumeBackListPanel)
-        data.push_back(entry(SystemText::MenuRentalCostumes, nullptr));
+        data.push_back(entry(SystemText::MenuRentalCostumes, [](AbstractRoot& r) { return r.AddCostumeBackListPanel(); }));
         break;
     }
     return data;

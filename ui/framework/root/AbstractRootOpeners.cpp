@@ -36,6 +36,8 @@
 #include "ui/screens/characters/FamilyTreePanel.h"
 #include "ui/screens/characters/CostumeChangePanel.h"
 #include "ui/screens/characters/CostumeChangeWarningPanel.h"
+#include "ui/screens/characters/CostumeBackListPanel.h"
+#include "ui/screens/characters/CoordinateNotePanel.h"
 #include "ui/screens/characters/EnchantChangeListPanel.h"
 #include "ui/screens/characters/EnchantRemoveConfirmPanel.h"
 #include "ui/screens/characters/FamilyTreeProfilePanel.h"
@@ -160,24 +162,39 @@ engine::GameObject* AbstractRoot::AddCostumeChangePanel(AnimalData* target, Abst
     return AddPlainPanel<CostumeChangePanel>("CostumeChangePanel", target, std::move(closeDelegate));
 }
 
-engine::GameObject* AbstractRoot::AddCoordinateNoteRecordPanel(HumanData* /*target*/, const std::string& /*modelMotionName*/,
-                                                               uint32_t /*costumeItemId*/,
-                                                               std::shared_ptr<AccessoryData> /*accessoryData*/,
-                                                               AbstractPanel::CloseDelegate /*closeDelegate*/)
+engine::GameObject* AbstractRoot::addCoordinateNoteRecordPanel(
+    int32_t mode, HumanData* target, const std::string& modelMotionName, uint32_t costumeItemId,
+    std::shared_ptr<AccessoryData> accessoryData, AbstractPanel::CloseDelegate closeDelegate,
+    std::function<bool(const std::shared_ptr<CoordinateData>&)> decisionCallBack)
 {
-    AddPanel("CoordinateNotePanel", true);
-    // pending: the coordinate notes in Record mode (CoordinateNotePanel::Initialize with target, modelMotionName, costumeItemId, accessoryData, closeDelegate)
-    return nullptr;
+    return AddPlainPanel<CoordinateNotePanel>("CoordinateNotePanel", static_cast<CoordinateNotePanel::Mode>(mode), target,
+                                              modelMotionName, costumeItemId, std::move(accessoryData),
+                                              std::move(closeDelegate), std::move(decisionCallBack));
+}
+
+engine::GameObject* AbstractRoot::AddCoordinateNoteRecordPanel(HumanData* target, const std::string& modelMotionName,
+                                                               uint32_t costumeItemId,
+                                                               std::shared_ptr<AccessoryData> accessoryData,
+                                                               AbstractPanel::CloseDelegate closeDelegate)
+{
+    return addCoordinateNoteRecordPanel(static_cast<int32_t>(CoordinateNotePanel::Mode::Record), target,
+                                        modelMotionName, costumeItemId, std::move(accessoryData),
+                                        std::move(closeDelegate), nullptr);
 }
 
 engine::GameObject* AbstractRoot::AddCoordinateNoteDressUpPanel(
-    HumanData* /*target*/, const std::string& /*modelMotionName*/, uint32_t /*costumeItemId*/,
-    std::shared_ptr<AccessoryData> /*accessoryData*/, AbstractPanel::CloseDelegate /*closeDelegate*/,
-    std::function<bool(const std::shared_ptr<CoordinateData>&)> /*decisionCallBack*/)
+    HumanData* target, const std::string& modelMotionName, uint32_t costumeItemId,
+    std::shared_ptr<AccessoryData> accessoryData, AbstractPanel::CloseDelegate closeDelegate,
+    std::function<bool(const std::shared_ptr<CoordinateData>&)> decisionCallBack)
 {
-    AddPanel("CoordinateNotePanel", true);
-    // pending: the coordinate notes in Dressup mode (CoordinateNotePanel::Initialize with target, modelMotionName, costumeItemId, accessoryData, closeDelegate, decisionCallBack)
-    return nullptr;
+    return addCoordinateNoteRecordPanel(static_cast<int32_t>(CoordinateNotePanel::Mode::Dressup), target,
+                                        modelMotionName, costumeItemId, std::move(accessoryData),
+                                        std::move(closeDelegate), std::move(decisionCallBack));
+}
+
+engine::GameObject* AbstractRoot::AddCostumeBackListPanel()
+{
+    return AddPlainPanel<CostumeBackListPanel>("CostumeBackListPanel");
 }
 
 engine::GameObject* AbstractRoot::AddCostumeChangeWarningPanel(AnimalData* target, AbstractPanel::CloseDelegate closeDelegate)
