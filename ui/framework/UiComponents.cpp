@@ -37,6 +37,7 @@
 #include "ui/screens/characters/CostumeChangeWarningPanel.h"
 #include "ui/screens/characters/CharacterCreatePanel.h"
 #include "ui/screens/characters/FaceChangePanel.h"
+#include "ui/screens/life_town/HairChangePanel.h"
 #include "ui/screens/characters/HairAndFaceChange.h"
 #include "ui/screens/characters/HairAndFaceChangeConfirm.h"
 #include "ui/screens/characters/HairAndFaceChangeItemCell.h"
@@ -407,6 +408,7 @@ void RegisterUiComponents()
     ComponentRegistry::Register<CharacterCreateRoot>("CharacterCreateRoot");
     ComponentRegistry::Register<CharacterCreatePanel>("CharacterCreatePanel");
     ComponentRegistry::Register<FaceChangePanel>("FaceChangePanel");
+    ComponentRegistry::Register<HairChangePanel>("HairChangePanel");
     ComponentRegistry::Register<PersonalityChangePanel>("PersonalityChangePanel");
     ComponentRegistry::Register<CostumeChangeWarningPanel>("CostumeChangeWarningPanel");
     ComponentRegistry::Register<CostumeChangePanel>("CostumeChangePanel");

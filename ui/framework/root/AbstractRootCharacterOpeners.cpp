@@ -4,14 +4,14 @@
 #include "ui/screens/characters/FaceChangePanel.h"
 #include "ui/screens/characters/MarriageFamilyNameSelectPanel.h"
 #include "ui/screens/characters/PersonalityChangePanel.h"
+#include "ui/screens/life_town/HairChangePanel.h"
 
 namespace kingdom {
 
-engine::GameObject* AbstractRoot::AddHairChangePanel(HumanData* /*user*/, HumanData* /*target*/, int32_t /*slotNo*/,
-                                                     AbstractPanel::CloseDelegate /*closeDelegate*/)
+engine::GameObject* AbstractRoot::AddHairChangePanel(HumanData* user, HumanData* target, int32_t slotNo,
+                                                     AbstractPanel::CloseDelegate closeDelegate)
 {
-    // pending: the hair change screen (HairChangePanel::Initialize with user, target, slotNo, closeDelegate)
-    return nullptr;
+    return AddPlainPanel<HairChangePanel>("HairChangePanel", user, target, slotNo, std::move(closeDelegate));
 }
 
 engine::GameObject* AbstractRoot::AddPicnicListPanel(const ItemData& /*item*/, ItemUseDelegate /*usedDelegate*/)
