@@ -46,6 +46,10 @@
 #include "ui/screens/characters/EnchantRemoveConfirmPanel.h"
 #include "ui/screens/characters/CharacterCreatePanel.h"
 #include "ui/screens/characters/FaceChangePanel.h"
+#include "ui/screens/life_town/HairChangePanel.h"
+#include "ui/screens/life_town/PicnicCell.h"
+#include "ui/screens/life_town/PicnicConfirmPanel.h"
+#include "ui/screens/life_town/PicnicListPanel.h"
 #include "ui/screens/characters/HairAndFaceChange.h"
 #include "ui/screens/characters/HairAndFaceChangeConfirm.h"
 #include "ui/screens/characters/HairAndFaceChangeItemCell.h"
@@ -443,6 +447,10 @@ void RegisterUiComponents()
     ComponentRegistry::Register<CharacterCreateRoot>("CharacterCreateRoot");
     ComponentRegistry::Register<CharacterCreatePanel>("CharacterCreatePanel");
     ComponentRegistry::Register<FaceChangePanel>("FaceChangePanel");
+    ComponentRegistry::Register<HairChangePanel>("HairChangePanel");
+    ComponentRegistry::Register<PicnicCell>("PicnicCell");
+    ComponentRegistry::Register<PicnicConfirmPanel>("PicnicConfirmPanel");
+    ComponentRegistry::Register<PicnicListPanel>("PicnicListPanel");
     ComponentRegistry::Register<PersonalityChangePanel>("PersonalityChangePanel");
     ComponentRegistry::Register<CostumeChangeWarningPanel>("CostumeChangeWarningPanel");
     ComponentRegistry::Register<CostumeBackListPanel>("CostumeBackListPanel");

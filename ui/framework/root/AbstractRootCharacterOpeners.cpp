@@ -4,20 +4,20 @@
 #include "ui/screens/characters/FaceChangePanel.h"
 #include "ui/screens/characters/MarriageFamilyNameSelectPanel.h"
 #include "ui/screens/characters/PersonalityChangePanel.h"
+#include "ui/screens/life_town/HairChangePanel.h"
+#include "ui/screens/life_town/PicnicListPanel.h"
 
 namespace kingdom {
 
-engine::GameObject* AbstractRoot::AddHairChangePanel(HumanData* /*user*/, HumanData* /*target*/, int32_t /*slotNo*/,
-                                                     AbstractPanel::CloseDelegate /*closeDelegate*/)
+engine::GameObject* AbstractRoot::AddHairChangePanel(HumanData* user, HumanData* target, int32_t slotNo,
+                                                     AbstractPanel::CloseDelegate closeDelegate)
 {
-    // pending: the hair change screen (HairChangePanel::Initialize with user, target, slotNo, closeDelegate)
-    return nullptr;
+    return AddPlainPanel<HairChangePanel>("HairChangePanel", user, target, slotNo, std::move(closeDelegate));
 }
 
-engine::GameObject* AbstractRoot::AddPicnicListPanel(const ItemData& /*item*/, ItemUseDelegate /*usedDelegate*/)
+engine::GameObject* AbstractRoot::AddPicnicListPanel(const ItemData& item, ItemUseDelegate usedDelegate)
 {
-    // pending: the picnic list (PicnicListPanel::Initialize with item, usedDelegate)
-    return nullptr;
+    return AddPlainPanel<PicnicListPanel>("PicnicListPanel", item, std::move(usedDelegate));
 }
 
 engine::GameObject* AbstractRoot::AddFaceChangePanel(HumanData* user, HumanData* target, int32_t slotNo,

@@ -126,6 +126,16 @@ engine::GameObject* AreaRoot::AddFaceChangePanel(HumanData* user, HumanData* tar
         std::move(closeDelegate));
 }
 
+engine::GameObject* AreaRoot::AddHairChangePanel(HumanData* user, HumanData* target, int32_t slotNo,
+                                                 AbstractPanel::CloseDelegate closeDelegate)
+{
+    return openTalkChild(
+        [&](AbstractPanel::CloseDelegate closed) {
+            return AbstractRoot::AddHairChangePanel(user, target, slotNo, std::move(closed));
+        },
+        std::move(closeDelegate));
+}
+
 engine::GameObject* AreaRoot::AddPersonalityChangePanel(const MasterItem* item, HumanData* hd, int32_t slotNo,
                                                         AbstractPanel::CloseDelegate closeDelegate)
 {

@@ -51,6 +51,8 @@ public:
     // The looks and personality screens; opened from a conversation they are meant to be its child.
     engine::GameObject* AddFaceChangePanel(HumanData* user, HumanData* target, int32_t slotNo,
                                            AbstractPanel::CloseDelegate closeDelegate) override;
+    engine::GameObject* AddHairChangePanel(HumanData* user, HumanData* target, int32_t slotNo,
+                                           AbstractPanel::CloseDelegate closeDelegate) override;
     engine::GameObject* AddPersonalityChangePanel(const MasterItem* item, HumanData* hd, int32_t slotNo,
                                                   AbstractPanel::CloseDelegate closeDelegate) override;
     // The enchant screen, as the conversation's child while one is open (it then returns to the

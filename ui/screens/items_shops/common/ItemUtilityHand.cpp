@@ -11,6 +11,7 @@
 #include "people/HumanData.h"
 #include "ui/framework/controls/AtlasImage.h"
 #include "ui/framework/root/AbstractRoot.h"
+#include "ui/screens/life_town/PicnicData.h"
 #include "ui/screens/title_hud/AlertPanel.h"
 #include "world/WorldData.h"
 
@@ -106,8 +107,13 @@ bool ItemUtility::HandItemUse(engine::GameObject* caller, engine::GameObject*& s
     };
     const ItemType type = item.Type();
     if (type == ItemType::Picnic) {
-        // pending: the picnic's check of the player and its warning (PicnicData::Validation, PicnicData::WarningMsg)
-        showPanel = root ? root->AddPicnicListPanel(item, usedDelegate) : nullptr;
+        // The player himself must be able to go before anybody is invited.
+        const PicnicData self(std::static_pointer_cast<AnimalData>(player->shared_from_this()), false);
+        if (!self.Validation()) {
+            alert(AbstractRoot::AlertType::Normal, self.WarningMsg().value_or(""), SystemText::OK);
+        } else {
+            showPanel = root ? root->AddPicnicListPanel(item, usedDelegate) : nullptr;
+        }
     } else if (type == ItemType::Barber) {
         openHairChange();
     } else if (item.Id() == static_cast<uint32_t>(ItemLabel::FaceChange)) {
