@@ -116,7 +116,13 @@
 #include "ui/screens/items_shops/items/ItemSelectListCell.h"
 #include "ui/screens/items_shops/items/ItemSelectListObject.h"
 #include "ui/screens/items_shops/items/ItemSelectListPanel.h"
+#include "ui/screens/items_shops/items/ItemDeliveryConfirmPanel.h"
+#include "ui/screens/items_shops/items/ItemDeliveryListPanel.h"
 #include "ui/screens/items_shops/items/ItemGetPanel.h"
+#include "ui/screens/items_shops/items/ItemToAmberListPanel.h"
+#include "ui/screens/items_shops/items/DungeonBoostItemListPanel.h"
+#include "ui/screens/items_shops/items/DungeonBoostItemListCell.h"
+#include "ui/screens/items_shops/items/CostumeListPanel.h"
 #include "ui/screens/items_shops/items/SpecialItemListCell.h"
 #include "ui/screens/items_shops/items/SpecialItemListPanel.h"
 #include "ui/screens/items_shops/missions/AchievementGetPanel.h"
@@ -561,6 +567,12 @@ void RegisterUiComponents()
     ComponentRegistry::Register<ArticleListCell>("ArticleListCell");
     ComponentRegistry::Register<ArticleListPanel>("ArticleListPanel");
     ComponentRegistry::Register<ItemGetPanel>("ItemGetPanel");
+    ComponentRegistry::Register<ItemDeliveryListPanel>("ItemDeliveryListPanel");
+    ComponentRegistry::Register<ItemDeliveryConfirmPanel>("ItemDeliveryConfirmPanel");
+    ComponentRegistry::Register<ItemToAmberListPanel>("ItemToAmberListPanel");
+    ComponentRegistry::Register<DungeonBoostItemListPanel>("DungeonBoostItemListPanel");
+    ComponentRegistry::Register<DungeonBoostItemListCell>("DungeonBoostItemListCell");
+    ComponentRegistry::Register<CostumeListPanel>("CostumeListPanel");
     ComponentRegistry::Register<ItemUseConfirmPanel>("ItemUseConfirmPanel");
     ComponentRegistry::Register<PremiumPanel>("PremiumPanel");
     ComponentRegistry::Register<ItemDetailsPanel>("ItemDetailsPanel");

@@ -293,6 +293,9 @@ public:
     // The work places' screens: the delivery list and its result, the fusion list, the fishing
     // fight and the fishing competition's ranking.
     engine::GameObject* AddItemDeliveryListPanel(ItemPointType pointType, ItemUseDelegate deliveryDelegate);
+    // The number of units to deliver (or trade for amber); totalMax 0 means no cap.
+    engine::GameObject* AddItemDeliveryConfirmPanel(const ItemData& item, float magnitude, int32_t selectMax, int32_t now,
+                                                    int32_t totalMax, ItemUseDelegate deliveryDelegate, bool pointUp);
     engine::GameObject* AddDeliveryResultPanel(const std::shared_ptr<HumanData::ResultDelivery>& result,
                                                int32_t localPoint, int32_t totalPoint);
     engine::GameObject* AddItemFusionListPanel(FusionPlace place, bool isReadOnly, bool isTableAction,

@@ -43,7 +43,10 @@
 #include "ui/screens/characters/FamilyTreeProfilePanel.h"
 #include "ui/screens/characters/ProfilePanel.h"
 #include "ui/screens/items_shops/common/ArticleListPanel.h"
+#include "ui/screens/items_shops/items/DungeonBoostItemListPanel.h"
 #include "ui/screens/items_shops/items/ItemBagPanel.h"
+#include "ui/screens/items_shops/items/ItemDeliveryConfirmPanel.h"
+#include "ui/screens/items_shops/items/ItemDeliveryListPanel.h"
 #include "ui/screens/items_shops/items/EquipItemSelectListPanel.h"
 #include "ui/screens/items_shops/items/ItemDetailsPanel.h"
 #include "ui/screens/items_shops/items/ItemFusionConfirmPanel.h"
@@ -52,6 +55,7 @@
 #include "ui/screens/battle_events/contests/LeaguePanel.h"
 #include "ui/screens/battle_events/events/LimitedEventPanel.h"
 #include "ui/screens/items_shops/items/ItemSelectListPanel.h"
+#include "ui/screens/items_shops/items/ItemToAmberListPanel.h"
 #include "ui/screens/items_shops/items/ItemUseConfirmPanel.h"
 #include "ui/screens/items_shops/missions/AchievementGetPanel.h"
 #include "ui/screens/items_shops/missions/AchievementListPanel.h"
@@ -350,8 +354,7 @@ engine::GameObject* AbstractRoot::AddDungeonPartyPanel()
 
 engine::GameObject* AbstractRoot::AddDungeonBoostItemListPanel()
 {
-    // pending: the dungeon boost item list (DungeonBoostItemListPanel, its template and Initialize)
-    return nullptr;
+    return AddPlainPanel<DungeonBoostItemListPanel>("DungeonBoostItemListPanel");
 }
 
 engine::GameObject* AbstractRoot::AddSchoolTeacherListPanel()
@@ -373,11 +376,10 @@ engine::GameObject* AbstractRoot::AddHistoryListPanel()
     return AddPlainPanel<HistoryListPanel>("HistoryListPanel", nullptr);
 }
 
-engine::GameObject* AbstractRoot::AddItemToAmberListPanel(AbstractPanel::CloseDelegate /*closeDelegate*/)
+engine::GameObject* AbstractRoot::AddItemToAmberListPanel(AbstractPanel::CloseDelegate closeDelegate)
 {
-    AddPanel("ItemToAmberListPanel", true);
-    // pending: the amber exchange list (ItemToAmberListPanel::Initialize with the currency item 3200 and closeDelegate)
-    return nullptr;
+    return AddPlainPanel<ItemToAmberListPanel>("ItemToAmberListPanel", static_cast<uint32_t>(ItemLabel::Amber),
+                                               std::move(closeDelegate));
 }
 
 std::string AbstractRoot::TournamentPanelTemplate(TournamentPanel::Mode mode)
@@ -507,11 +509,17 @@ engine::GameObject* AbstractRoot::AddEquipFatigueRecoverySelectListPanel(ItemUse
                                   SystemTextExt::Text(SystemText::ItemEquipConfirm), SystemTextExt::Text(SystemText::Equip));
 }
 
-engine::GameObject* AbstractRoot::AddItemDeliveryListPanel(ItemPointType /*pointType*/, ItemUseDelegate /*deliveryDelegate*/)
+engine::GameObject* AbstractRoot::AddItemDeliveryListPanel(ItemPointType pointType, ItemUseDelegate deliveryDelegate)
 {
-    AddPanel("ItemDeliveryListPanel", true);
-    // pending: the delivery list (ItemDeliveryListPanel::Initialize with pointType, deliveryDelegate)
-    return nullptr;
+    return AddPlainPanel<ItemDeliveryListPanel>("ItemDeliveryListPanel", pointType, std::move(deliveryDelegate));
+}
+
+engine::GameObject* AbstractRoot::AddItemDeliveryConfirmPanel(const ItemData& item, float magnitude, int32_t selectMax,
+                                                              int32_t now, int32_t totalMax, ItemUseDelegate deliveryDelegate,
+                                                              bool pointUp)
+{
+    return AddPlainPanel<ItemDeliveryConfirmPanel>("ItemDeliveryConfirmPanel", item, magnitude, selectMax, now, totalMax,
+                                                   std::move(deliveryDelegate), pointUp);
 }
 
 engine::GameObject* AbstractRoot::AddItemFusionListPanel(FusionPlace place, bool isReadOnly, bool isTableAction,

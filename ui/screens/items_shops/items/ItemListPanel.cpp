@@ -167,6 +167,11 @@ std::optional<std::vector<ItemData>> ItemListPanel::getItemList()
     return kept;
 }
 
+void ItemListPanel::fillPullDown(engine::UIPopupList& pulldown, const std::vector<std::string>& labels)
+{
+    fillItemListPullDown(pulldown, labels);
+}
+
 void ItemListPanel::sortList(std::vector<ItemData>& list) const
 {
     std::stable_sort(list.begin(), list.end(),

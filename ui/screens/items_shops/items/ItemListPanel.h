@@ -92,6 +92,8 @@ protected:
     // The i-th cell object, made from the template when missing.
     engine::GameObject* cellAt(int index);
     void sortList(std::vector<ItemData>& list) const;
+    // Clears the pull-down, adds the labels and shows the first (which announces a change).
+    static void fillPullDown(engine::UIPopupList& pulldown, const std::vector<std::string>& labels);
 
     std::vector<ItemData>* itemList = nullptr;
     engine::Ref<engine::UIPopupList> typePullDown;
