@@ -1,8 +1,10 @@
 // AchievementListPanel: opening, the rows of four by tab, the details area and closing.
 #include "ui/screens/items_shops/missions/AchievementListPanel.h"
 
+#include <algorithm>
+#include <cstddef>
+
 #include "core/resources/SystemTextExt.h"
-#include "core/util/EnumerableExtensions.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/MessageTable.h"
@@ -154,9 +156,13 @@ void AchievementListPanel::createList()
                 kept.push_back(kind);
             }
         }
-        for (const std::vector<AchievementData::Kind>& row :
-             EnumerableExtensions::Buffer(kept, AchievementListCell::LineIconNum)) {
-            achievementInfoList.push_back({row});
+        // Rows of LineIconNum kinds, the last one shorter. A plain loop: the ranges-based chunking
+        // does not build with clang against this standard library.
+        const size_t perRow = static_cast<size_t>(AchievementListCell::LineIconNum);
+        for (size_t first = 0; first < kept.size(); first += perRow) {
+            const auto from = kept.begin() + static_cast<std::ptrdiff_t>(first);
+            const auto to = kept.begin() + static_cast<std::ptrdiff_t>(std::min(kept.size(), first + perRow));
+            achievementInfoList.push_back({std::vector<AchievementData::Kind>(from, to)});
         }
     }
     if (LightweightGrid* grid = Grid()) {
