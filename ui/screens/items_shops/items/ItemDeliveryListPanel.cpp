@@ -88,13 +88,7 @@ void ItemDeliveryListPanel::Initialize(ItemPointType type, DeliveryDelegate deli
     }
     setNoCellLabelText(SystemTextExt::Text(SystemText::ItemListNoCell));
     // The list's own filter and sort take the base list's pull-downs over.
-    WidgetFilterPopupDisabe = true;
-    WidgetSortPopupDisabe = true;
-    ItemPageListPanel::initialize();
-    filterPull = typePullDown;
-    typePullDown = nullptr;
-    sortPull = sortPullDown;
-    sortPullDown = nullptr;
+    initializeTakingPullDowns(filterPull, sortPull);
     const engine::Ref<ItemDeliveryListPanel> self(this);
     ItemSelectList::PullDowns pulls;
     pulls.filterPull = filterPull.Get();

@@ -113,4 +113,16 @@ void ItemPageListPanel::OnValueChangeSortPullDown()
     ItemListPanel::OnValueChangeSortPullDown();
 }
 
+void ItemPageListPanel::initializeTakingPullDowns(engine::Ref<engine::UIPopupList>& filterPull,
+                                                  engine::Ref<engine::UIPopupList>& sortPull)
+{
+    WidgetFilterPopupDisabe = true;
+    WidgetSortPopupDisabe = true;
+    ItemListPanel::initialize();
+    filterPull = typePullDown;
+    typePullDown = nullptr;
+    sortPull = sortPullDown;
+    sortPullDown = nullptr;
+}
+
 } // namespace kingdom

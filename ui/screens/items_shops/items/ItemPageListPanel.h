@@ -37,6 +37,10 @@ public:
 
 protected:
     void createCellList() override;
+    // The base set-up with the base list's own pull-downs switched off; they are handed over to
+    // the page's own filter and sort.
+    void initializeTakingPullDowns(engine::Ref<engine::UIPopupList>& filterPull,
+                                   engine::Ref<engine::UIPopupList>& sortPull);
     void updatePageButton();
 
     int pageNow = 0;

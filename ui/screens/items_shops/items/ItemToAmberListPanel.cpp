@@ -49,13 +49,7 @@ void ItemToAmberListPanel::Initialize(uint32_t currency, CloseDelegate closeDele
     addCommonParts(SystemTextExt::Text(SystemText::AmberDeliveryTitle), true, true);
     setNoCellLabelText(SystemTextExt::Text(SystemText::ItemListNoCell));
     // The list's own filter and sort take the base list's pull-downs over.
-    WidgetFilterPopupDisabe = true;
-    WidgetSortPopupDisabe = true;
-    ItemPageListPanel::initialize();
-    filterPull = typePullDown;
-    typePullDown = nullptr;
-    sortPull = sortPullDown;
-    sortPullDown = nullptr;
+    initializeTakingPullDowns(filterPull, sortPull);
     const engine::Ref<ItemToAmberListPanel> self(this);
     ItemSelectList::PullDowns pulls;
     pulls.filterPull = filterPull.Get();

@@ -22,17 +22,17 @@ void SpecialItemListCell::ReadFields(const nlohmann::ordered_json& fields)
 }
 
 template <class T>
-T* SpecialItemListCell::part(const std::string& path) const
+T* SpecialItemListCell::widgetAt(const std::string& path) const
 {
     engine::GameObject* o = path.empty() ? nullptr : GetGameObject().FindChild(path);
     return o ? o->GetComponent<T>() : nullptr;
 }
 
-engine::UITexture* SpecialItemListCell::ItemIcon() const { return part<engine::UITexture>(itemIconPath); }
-engine::UILabel* SpecialItemListCell::NameLabel() const { return part<engine::UILabel>(nameLabelPath); }
-engine::UILabel* SpecialItemListCell::HaveCountLabel() const { return part<engine::UILabel>(haveCountLabelPath); }
-engine::UIButton* SpecialItemListCell::NodeButton() const { return part<engine::UIButton>(nodeButtonPath); }
-ItemInfoDrawer* SpecialItemListCell::InfoDrawer() const { return part<ItemInfoDrawer>(itemInfoDrawerPath); }
+engine::UITexture* SpecialItemListCell::ItemIcon() const { return widgetAt<engine::UITexture>(itemIconPath); }
+engine::UILabel* SpecialItemListCell::NameLabel() const { return widgetAt<engine::UILabel>(nameLabelPath); }
+engine::UILabel* SpecialItemListCell::HaveCountLabel() const { return widgetAt<engine::UILabel>(haveCountLabelPath); }
+engine::UIButton* SpecialItemListCell::NodeButton() const { return widgetAt<engine::UIButton>(nodeButtonPath); }
+ItemInfoDrawer* SpecialItemListCell::InfoDrawer() const { return widgetAt<ItemInfoDrawer>(itemInfoDrawerPath); }
 
 void SpecialItemListCell::Initialize(const ItemData& itemData, ClickAction action)
 {

@@ -27,7 +27,7 @@ public:
     void ReadFields(const nlohmann::ordered_json& fields) override;
 
     // An item that does not exist hides the row's children; otherwise they show and the drawer
-    // fills the row's icon, name and count. Nothing happens while a part is missing.
+    // fills the row's icon, name and count. Nothing happens while one of its widgets is missing.
     void Initialize(const ItemData& itemData, ClickAction clickAction);
     // With a callback: the node sound, then the callback with the row's item.
     void OnClick() override;
@@ -41,7 +41,7 @@ public:
 
 private:
     template <class T>
-    T* part(const std::string& path) const;
+    T* widgetAt(const std::string& path) const;
 
     std::string itemIconPath, nameLabelPath, haveCountLabelPath, nodeButtonPath, itemInfoDrawerPath;
     ItemData item;

@@ -1,4 +1,4 @@
-// SpecialItemListPanel: the list part of a screen that shows the player's special items (those held outside the bag), with filter and sort pull-downs remembered for the run.
+// SpecialItemListPanel: the list inside a screen that shows the player's special items (those held outside the bag), with filter and sort pull-downs remembered for the run.
 #pragma once
 
 #include <optional>

@@ -45,13 +45,7 @@ void ShopSaleListPanel::initialize()
 {
     SetIsInitializedDepth(true);
     // The page's own filter and sort take the base list's pull-downs over.
-    WidgetFilterPopupDisabe = true;
-    WidgetSortPopupDisabe = true;
-    ItemPageListPanel::initialize();
-    filterPull = typePullDown;
-    typePullDown = nullptr;
-    sortPull = sortPullDown;
-    sortPullDown = nullptr;
+    initializeTakingPullDowns(filterPull, sortPull);
     const engine::Ref<ShopSaleListPanel> self(this);
     ItemSelectList::PullDowns pulls;
     pulls.filterPull = filterPull.Get();
