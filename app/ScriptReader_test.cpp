@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/device/Clipboard.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Runtime.h"
 #include "platform/widgets/UIButton.h"
+#include "platform/widgets/UIInput.h"
 #include "platform/widgets/WidgetHandler.h"
 #include "testing/ScriptPlayer.h"
 
@@ -39,6 +41,7 @@ TEST(ScriptReader, RefusesEachMalformedLineWithItsNumberAndWhy)
         {"alert NoSuchText", "line 2: 'NoSuchText' is not a system text id"},
         {"tap", "line 2: tap needs a path"},
         {"type UI Root/Field", "line 2: type needs PATH = TEXT"},
+        {"paste", "line 2: paste needs a path"},
         {"slide UI Root/Slider 2", "line 2: '2' is not a slider value from 0 to 1"},
         {"act at NoSuchTag", "line 2: 'NoSuchTag' is not a tag"},
         {"warp nowhere", "line 2: 'nowhere' is not an area"},
@@ -121,6 +124,28 @@ TEST(ScriptPlayerTap, IsOkOnlyOnceTheButtonTakesIt)
     button->SetIsEnabled(true);
     EXPECT_EQ(taken.Step(runtime), testing::ScriptPlayer::Status::Done);
     EXPECT_EQ(pressed, 1);
+}
+
+// A paste waits while the clipboard is empty; once a text is copied the field takes exactly it.
+TEST(ScriptPlayerPaste, TheFieldTakesTheCopiedTextOnceThereIsOne)
+{
+    engine::Runtime runtime;
+    engine::Clipboard::Reset();
+    engine::GameObject* object = engine::GameObject::Create("PasteProbe");
+    auto* field = object->AddComponent<engine::UIInput>();
+    int submitted = 0;
+    field->OnSubmit.emplace_back([&submitted] { ++submitted; });
+
+    testing::ScriptPlayer player({"paste PasteProbe"}, [](const std::string&) {});
+    ASSERT_EQ(player.Error(), "");
+    EXPECT_EQ(player.Step(runtime), testing::ScriptPlayer::Status::Running);
+    runtime.Step(1.0f);
+    EXPECT_EQ(field->Value(), "");
+    engine::Clipboard::SetText("AB12cd34EF56gh78IJ90kl12MN34");
+    EXPECT_EQ(player.Step(runtime), testing::ScriptPlayer::Status::Done);
+    EXPECT_EQ(field->Value(), "AB12cd34EF56gh78IJ90kl12MN34");
+    EXPECT_EQ(submitted, 1) << "as typed text, the field is submitted";
+    engine::Clipboard::Reset();
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include "field/Animal.h"
 #include "field/Zone.h"
 #include "people/HumanData.h"
+#include "platform/device/Clipboard.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Hierarchy.h"
@@ -355,7 +356,7 @@ bool ScriptPlayer::parse(Line& line, std::string& why)
         line.limit = line.repeated->limit * static_cast<double>(*count);
         return true;
     }
-    if (verb == "tap" || verb == "tap-hud") {
+    if (verb == "tap" || verb == "tap-hud" || verb == "paste") {
         if (rest.empty()) {
             why = verb + " needs a path";
             return false;
@@ -670,6 +671,12 @@ bool ScriptPlayer::attempt(engine::Runtime& runtime, const Line& line)
         engine::GameObject* object = engine::GameObject::Find(line.name);
         auto* field = object ? object->GetComponent<engine::UIInput>() : nullptr;
         return field && field->Type(line.text2);
+    }
+    if (verb == "paste") {
+        const std::string clip = engine::Clipboard::Text();
+        engine::GameObject* object = engine::GameObject::Find(line.name);
+        auto* field = object ? object->GetComponent<engine::UIInput>() : nullptr;
+        return !clip.empty() && field && field->Type(clip);
     }
     if (verb == "see") {
         engine::GameObject* object = engine::GameObject::Find(line.name);

@@ -41,6 +41,8 @@ namespace kingdom::testing {
 //   tap-entry PATH = TEXT         a tap, as tap does, on the first button below PATH whose label
 //                                 reads TEXT (the cells of a menu share one name)
 //   type PATH = TEXT              the field at PATH takes TEXT
+//   paste PATH                    the field at PATH takes the clipboard's text, once the clipboard
+//                                 holds one (a code the game copied, typed back in)
 //   choose PATH = TEXT            the popup list at PATH shows its entry TEXT
 //   choose TEXT in PATH           the same, the entry named first
 //   slide PATH VALUE              the slider at PATH is dragged to VALUE (0 to 1)
