@@ -73,7 +73,7 @@ TEST(NotesRoadTest, TheFirstNoteRecordsTheOutfitAndDressesItBackOn)
     EXPECT_EQ(first->Get(CoordinateData::Type::Costume), FestivalClothes);
     EXPECT_EQ(first->Get(CoordinateData::Type::Glass), RoundGlasses);
     EXPECT_EQ(note.Get(1), nullptr);
-    EXPECT_FALSE(note.IsUpdate()) << "closing the notes after the record saved them";
+    EXPECT_FALSE(note.IsUpdate()) << "the recorded note was saved";
 
     EXPECT_TRUE(dressupSeen);
     EXPECT_EQ(costumeBeforeWear, 0u) << "the clothes were taken off before the note was worn";
