@@ -1,4 +1,4 @@
-// Tests of the script reader: every malformed line refuses the whole script with its line and why; comments are whole lines, a byte-order mark is skipped; a tap is ok only once the button takes it.
+// Tests of the script reader: every malformed line refuses the whole script with its line and why; comments are whole lines, a byte-order mark is skipped; a tap is ok only once the button takes it; a tap repeated until a panel has gone.
 #include <string>
 #include <vector>
 
@@ -11,6 +11,10 @@
 #include "platform/widgets/UIInput.h"
 #include "platform/widgets/WidgetHandler.h"
 #include "testing/ScriptPlayer.h"
+#include "testing/UiFixture.h"
+#include "testing/UiHelper.h"
+#include "ui/framework/root/AbstractRoot.h"
+#include "ui/screens/title_hud/AlertPanel.h"
 
 namespace kingdom::script_reader_test {
 namespace {
@@ -55,6 +59,8 @@ TEST(ScriptReader, RefusesEachMalformedLineWithItsNumberAndWhy)
         {"repeat 3 until BattlePanel act at NoSuchTag", "line 2: 'NoSuchTag' is not a tag"},
         {"repeat 3 until BattlePanel wait-hud", "line 2: repeat takes an action step, not 'wait-hud'"},
         {"repeat 3 until BattlePanel optional tap UI Root/B", "line 2: repeat takes an action step, not 'optional tap UI Root/B'"},
+        {"tap-until-gone", "line 2: tap-until-gone needs CLASS [SECONDS] PATH"},
+        {"tap-until-gone FishingActionPanel", "line 2: tap-until-gone needs CLASS [SECONDS] PATH"},
     };
     for (const auto& [line, error] : cases) {
         EXPECT_EQ(ErrorOf({"# a road", line, "frames 1"}), error) << line;
@@ -71,6 +77,9 @@ TEST(ScriptReader, CommentsAreWholeLinesAndAByteOrderMarkIsSkipped)
     EXPECT_EQ(tap.CurrentStep(), "tap UI Root/Panel #2/Button");
     EXPECT_EQ(ErrorOf({"frames 3 # wait"}), "line 1: extra words after '3'");
     EXPECT_EQ(ErrorOf({"repeat 20 until BattlePanel act at Herb 60"}), "");
+    // A second word that is a number is the limit; the path is the rest of the line.
+    EXPECT_EQ(ErrorOf({"tap-until-gone FishingActionPanel 90 UI Root(Clone)/Fish Panel/MaskCollider(Clone)"}), "");
+    EXPECT_EQ(ErrorOf({"tap-until-gone FishingActionPanel UI Root(Clone)/Fish Panel/MaskCollider(Clone)"}), "");
 }
 
 // A repeated tap is taken at most its count of times while the panel stays shut; then the step
@@ -146,6 +155,46 @@ TEST(ScriptPlayerPaste, TheFieldTakesTheCopiedTextOnceThereIsOne)
     EXPECT_EQ(field->Value(), "AB12cd34EF56gh78IJ90kl12MN34");
     EXPECT_EQ(submitted, 1) << "as typed text, the field is submitted";
     engine::Clipboard::Reset();
+}
+
+class ScriptPlayerTapUntilGone : public testing::UiFixture {};
+
+// The button is tapped at once and then every 6 frames while the panel is open; the step is done in
+// the frame the panel has gone, and at once, with no tap, when none is open.
+TEST_F(ScriptPlayerTapUntilGone, TapsEverySixFramesUntilThePanelHasGone)
+{
+    using Param = AlertPanel::ButtonParam;
+    engine::GameObject* object = root->AddAlertPanel(
+        AbstractRoot::AlertType::Normal, "pull",
+        Param("OK", nullptr, std::nullopt, true, AtlasImage::button_foot_green, false, true), std::nullopt, false);
+    ASSERT_NE(object, nullptr);
+    auto* alert = object->GetComponent<AlertPanel>();
+    // A probe inside the dialog: its third tap closes the dialog.
+    engine::GameObject* probe = engine::GameObject::Create("PullProbe", object);
+    auto* button = probe->AddComponent<engine::UIButton>();
+    int frame = 0;
+    std::vector<int> tapped;
+    button->OnClick.emplace_back([&] {
+        tapped.push_back(frame);
+        if (tapped.size() == 3) {
+            alert->Close();
+        }
+    });
+    const std::string step = "tap-until-gone AlertPanel " + testing::UiHelper::PathOf(*probe);
+    testing::ScriptPlayer player({step}, [](const std::string&) {});
+    ASSERT_EQ(player.Error(), "");
+    testing::ScriptPlayer::Status status = testing::ScriptPlayer::Status::Running;
+    for (; frame < 100 && status == testing::ScriptPlayer::Status::Running; ++frame) {
+        status = player.Step(runtime);
+        Frames(1, 0.1f);
+    }
+    EXPECT_EQ(status, testing::ScriptPlayer::Status::Done) << player.Failure();
+    EXPECT_EQ(tapped, (std::vector<int>{0, 6, 12}));
+    EXPECT_LE(frame, 15) << "done once the dialog has gone";
+
+    testing::ScriptPlayer none({step}, [](const std::string&) {});
+    EXPECT_EQ(none.Step(runtime), testing::ScriptPlayer::Status::Done);
+    EXPECT_EQ(tapped.size(), 3u);
 }
 
 } // namespace

@@ -50,6 +50,8 @@ namespace kingdom::testing {
 namespace {
 
 constexpr double DefaultLimit = 30;
+// The frames from one tap of a tap-until-gone step to the next.
+constexpr int64_t tapEveryFrames = 6;
 // Game seconds of one in-game day: its 16 periods.
 constexpr double DaySeconds = 16.0 * GameDate::KokuSec;
 
@@ -356,6 +358,19 @@ bool ScriptPlayer::parse(Line& line, std::string& why)
         line.limit = line.repeated->limit * static_cast<double>(*count);
         return true;
     }
+    if (verb == "tap-until-gone") {
+        if (!needs(2, "CLASS [SECONDS] PATH")) {
+            return false;
+        }
+        line.name = args[0];
+        size_t pathAt = at + 2;
+        if (const std::optional<double> seconds = Seconds(args[1]); seconds && args.size() > 2) {
+            line.limit = *seconds;
+            ++pathAt;
+        }
+        line.text2 = After(line.text, pathAt);
+        return true;
+    }
     if (verb == "tap" || verb == "tap-hud" || verb == "paste") {
         if (rest.empty()) {
             why = verb + " needs a path";
@@ -660,6 +675,18 @@ bool ScriptPlayer::attempt(engine::Runtime& runtime, const Line& line)
     }
     if (verb == "tap") {
         return tapWhenTaken(engine::GameObject::Find(line.name));
+    }
+    if (verb == "tap-until-gone") {
+        if (!hasPanel(line.name)) {
+            return true;
+        }
+        // A tap every few frames, the first at once; a tap the button does not take yet is tried
+        // again on the next frame.
+        if (framesLeft-- > 0) {
+            return false;
+        }
+        framesLeft = tapWhenTaken(engine::GameObject::Find(line.text2)) ? tapEveryFrames - 1 : 0;
+        return false;
     }
     if (verb == "tap-entry") {
         return tapWhenTaken(labelledButton(engine::GameObject::Find(line.name), line.text2));

@@ -37,6 +37,11 @@ namespace kingdom::testing {
 //                                 button is there, active, enabled and not covered, its panel takes
 //                                 taps, and its handler ran; until then the step waits, and a timeout
 //                                 names what held the tap
+//   tap-until-gone CLASS [SECONDS] PATH
+//                                 while an open stacked panel carries the component CLASS, the button at
+//                                 PATH is tapped, as tap takes a tap, every 6 frames (a tap not taken
+//                                 yet is tried again the next frame); done once no such panel is open,
+//                                 at once when none was. A second word that is a number is the limit
 //   alert TEXTID [SECONDS]        the top alert's button labelled with the system text TEXTID is pressed
 //   tap-entry PATH = TEXT         a tap, as tap does, on the first button below PATH whose label
 //                                 reads TEXT (the cells of a menu share one name)
@@ -123,7 +128,7 @@ private:
         bool optional = false;
         std::string verb;
         std::string name;      // NAME, CLASS, SCENE, PATH, TAG, AREA or TEXTID
-        std::string text2;     // TEXT of type, see, choose and wait-zone-button
+        std::string text2;     // TEXT of type, see, choose and wait-zone-button, PATH of tap-until-gone
         int64_t number2 = 0;   // N of frames and days, K of wait-zone-button, ITEM of hold
         int32_t enumValue = 0; // the parsed TEXTID, TAG or AREA
         float value = 0;       // VALUE of slide

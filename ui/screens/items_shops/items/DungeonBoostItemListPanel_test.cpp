@@ -19,6 +19,7 @@
 #include "ui/screens/items_shops/common/ItemInfoDrawer.h"
 #include "ui/screens/items_shops/items/DungeonBoostItemListCell.h"
 #include "ui/screens/items_shops/items/ItemUseConfirmPanel.h"
+#include "ui/screens/items_shops/shops/ChargesShopListPanel.h"
 #include "ui/screens/title_hud/AlertPanel.h"
 #include "world/WorldData.h"
 
@@ -170,6 +171,28 @@ TEST_F(DungeonBoostItemListPanelTest, NoBoostsShowTheEmptyText)
     ASSERT_NE(panel->NoCellLabel(), nullptr);
     EXPECT_TRUE(panel->NoCellLabel()->GetGameObject().ActiveSelf());
     EXPECT_EQ(panel->NoCellLabel()->Text(), SystemTextExt::Text(SystemText::ItemSelectListNoCell));
+}
+
+// The list shows (its button taps by path) and its shop button opens the boost shop; a boost bought
+// there is listed once the shop closes.
+TEST_F(DungeonBoostItemListPanelTest, TheShopButtonOpensTheBoostShopAndItsCloseRebuildsTheList)
+{
+    DungeonBoostItemListPanel* panel = Open();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->GetGameObject().ActiveInHierarchy()) << "the list shows";
+    ASSERT_TRUE(panel->Cells().empty());
+    ASSERT_TRUE(testing::UiHelper::Tap(testing::UiHelper::PathOf(panel->GetGameObject()) + "/ShopButton"));
+    engine::GameObject* top = Top();
+    auto* shop = top ? top->GetComponent<ChargesShopListPanel>() : nullptr;
+    ASSERT_NE(shop, nullptr) << "the boost shop, a paid-currency shop";
+    EXPECT_EQ(shop->Shop()->ShopId(), DungeonBoostItemListPanel::BoostShopId);
+    // What the shop sells arrives in the bag; the list takes it in once the shop closes.
+    player->AddItem(Exp20, 1);
+    EXPECT_TRUE(Listed(*panel).empty());
+    shop->Close();
+    Frames(1);
+    EXPECT_EQ(Listed(*panel), (std::vector<uint32_t>{Exp20}));
+    EXPECT_FALSE(panel->IsClosed());
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include "testing/MasterRows.h"
 #include "testing/SmallKingdom.h"
 #include "testing/UiFixture.h"
+#include "testing/UiHelper.h"
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/items_shops/items/ItemDeliveryConfirmPanel.h"
 #include "ui/screens/items_shops/items/ItemListCell.h"
@@ -205,6 +206,18 @@ TEST_F(ItemDeliveryListPanelTest, TwentySixStacksMakeTwoPages)
     EXPECT_EQ(list->Cells().size(), 25u);
     list->NextPageButtonClick();
     ASSERT_EQ(list->Cells().size(), 1u);
+}
+
+// The counter's list shows when it opens: a cell takes a tap by its path and opens the confirmation.
+TEST_F(ItemDeliveryListPanelTest, TheListShowsAndItsCellTakesATap)
+{
+    player->AddItem(Plank, 2);
+    ItemDeliveryListPanel* list = Open();
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(list->GetGameObject().ActiveInHierarchy());
+    ASSERT_EQ(list->Cells().size(), 1u);
+    ASSERT_TRUE(testing::UiHelper::Tap(testing::UiHelper::PathOf(list->Cells().front()->GetGameObject())));
+    EXPECT_NE(list->ConfirmPanel(), nullptr);
 }
 
 } // namespace

@@ -167,5 +167,17 @@ TEST_F(ItemToAmberListPanelTest, ClosingWithoutATradeAddsNothing)
     EXPECT_EQ(player->CountItem(Amber), 0);
 }
 
+// The exchange shows when it opens: a cell takes a tap by its path and opens the confirmation.
+TEST_F(ItemToAmberListPanelTest, TheExchangeShowsAndItsCellTakesATap)
+{
+    player->AddItem(Quartz, 3);
+    ItemToAmberListPanel* list = Open();
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(list->GetGameObject().ActiveInHierarchy());
+    ASSERT_EQ(list->Cells().size(), 1u);
+    ASSERT_TRUE(testing::UiHelper::Tap(testing::UiHelper::PathOf(list->Cells().front()->GetGameObject())));
+    EXPECT_NE(list->ConfirmPanel(), nullptr);
+}
+
 } // namespace
 } // namespace kingdom::item_to_amber_list_panel_test
