@@ -18,6 +18,17 @@
 
 namespace kingdom {
 
+namespace {
+
+// The player's count of the item as the bag lists it: the arena's items are stocks the server
+// keeps, which the bag's list holds but its stored stacks do not.
+int32_t ownedCount(const HumanData* player, uint32_t itemId)
+{
+    return player ? player->FindBagItem(itemId).count : 0;
+}
+
+} // namespace
+
 // ---- The kind of battle ----
 
 int32_t BattlePanel::annihilationTarget() const
@@ -89,7 +100,7 @@ void BattlePanel::initializeAnnihilationButton()
     }
     if (ItemInfoDrawer* drawer = button->GetComponent<ItemInfoDrawer>()) {
         const HumanData* player = playerData();
-        drawer->Initialize(ItemData(item->Id(), player ? player->CountItem(item->Id()) : 0));
+        drawer->Initialize(ItemData(item->Id(), ownedCount(player, item->Id())));
     }
 }
 
@@ -110,7 +121,7 @@ void BattlePanel::annihilationConfirm()
         return;
     }
     HumanData* player = playerData();
-    const int32_t owned = player ? player->CountItem(item->Id()) : 0;
+    const int32_t owned = ownedCount(player, item->Id());
     const std::string name = item->Name().value_or("");
     const engine::Ref<BattlePanel> self(this);
     if (owned <= 0) {
