@@ -31,6 +31,11 @@
 #include "testing/LoginBonusChecked.h"
 #include "testing/SmallKingdom.h"
 #include "testing/UiHelper.h"
+#include "ui/framework/root/AbstractRoot.h"
+#include "ui/screens/battle_events/contests/PvpPreparePanel.h"
+#include "ui/screens/battle_events/contests/PvpResultPanel.h"
+#include "ui/screens/items_shops/common/ItemInfoDrawer.h"
+#include "platform/widgets/UILabel.h"
 #include "testing/devserver/ArenaScripts.h"
 #include "world/AreaData.h"
 #include "world/AreaNameExt.h"
@@ -56,6 +61,8 @@ public:
     int results = 0;
     std::function<void()> resultClosed;
     std::vector<Label> events;
+    // The root's own preparation and result screens open in place of the stand-ins.
+    bool realScreens = false;
 
 protected:
     bool openLimitedEventPortalPanel() override
@@ -66,11 +73,14 @@ protected:
     bool openPvpPreparePanel() override
     {
         ++prepares;
-        return true;
+        return realScreens ? AreaController::openPvpPreparePanel() : true;
     }
     bool openPvpResultPanel(std::function<void()> closed) override
     {
         ++results;
+        if (realScreens) {
+            return AreaController::openPvpResultPanel(std::move(closed));
+        }
         resultClosed = std::move(closed);
         return true;
     }
@@ -220,6 +230,59 @@ protected:
     HumanData* player = nullptr;
     ArenaController* controller = nullptr;
 };
+
+// The same run through the root's screens: the preparation shows the opponent, Fight pays with a
+// ticket, the second preparation asks before leaving, the result shows the win and its close leaves
+// the arena.
+TEST_F(ArenaRun, TheRootsScreensPrepareEachBattleAndShowTheResultOnTheWayOut)
+{
+    ASSERT_NO_FATAL_FAILURE(LoadScene());
+    AbstractRoot* root = testing::UiHelper::MakeRoot();
+    ASSERT_NE(root, nullptr);
+    controller->realScreens = true;
+    AddItemRow(4700, {{"name", "Arena Ticket"}, {"type", "Currency"}, {"category", "Ticket"}});
+    ASSERT_TRUE(Until([&] { return controller->ArenaData() && !Arena().IsConnection(); })) << Commands();
+    ASSERT_NO_FATAL_FAILURE(ChooseAtThePortal());
+    const auto preparation = [&]() -> PvpPreparePanel* {
+        const std::vector<PvpPreparePanel*> open = root->FindPanels<PvpPreparePanel>();
+        return open.empty() || open.back()->IsClosed() ? nullptr : open.back();
+    };
+    ASSERT_TRUE(Until([&] { return preparation() != nullptr; })) << Commands();
+    ASSERT_TRUE(Settled());
+    fixture.Game().RunFrames(2);
+    PvpPreparePanel* first = preparation();
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(first->EnemyNameLabel(), nullptr);
+    EXPECT_EQ(first->EnemyNameLabel()->Text(), "Arena Guard");
+    EXPECT_EQ(first->EnemyPowerLabel()->Text(), std::to_string(Arena().EnemyPower()));
+    EXPECT_EQ(first->TicketInfo().front()->Item().count, 50);
+
+    ASSERT_TRUE(testing::UiHelper::Tap("UI Root/PvpPreparePanel(Clone)/FightButton"));
+    ASSERT_TRUE(Until([&] {
+        return controller->CurrentBattleData() && controller->CurrentState() == AreaController::State::Battle;
+    })) << Commands();
+    EXPECT_EQ(preparation(), nullptr) << "paying closed the preparation";
+    EXPECT_EQ(UserArenaData::CountTickets(), 49);
+    fixture.Game().RunFrames(2);
+    Finish(*controller->CurrentBattleData(), true);
+    ASSERT_TRUE(Until([&] { return controller->prepares == 2 && preparation() != nullptr; })) << Commands();
+    ASSERT_TRUE(Settled());
+    fixture.Game().RunFrames(2);
+    EXPECT_EQ(Arena().CountBattles(), 1);
+
+    ASSERT_TRUE(testing::UiHelper::Tap("UI Root/PvpPreparePanel(Clone)/CloseButton"));
+    ASSERT_NE(testing::UiHelper::TopAlert(), nullptr) << "leaving after a win asks first";
+    ASSERT_TRUE(testing::UiHelper::TapAlertButton(SystemText::Yes));
+    const std::vector<PvpResultPanel*> results = root->FindPanels<PvpResultPanel>();
+    ASSERT_EQ(results.size(), 1u) << "the result of the run";
+    ASSERT_NE(results.front()->WinningCountLabel(), nullptr);
+    EXPECT_EQ(results.front()->WinningCountLabel()->Text(), PvpResultPanel::WinningCountText(1));
+    EXPECT_EQ(controller->CurrentBattleData(), nullptr);
+    ASSERT_TRUE(testing::UiHelper::Tap("UI Root/PvpResultPanel(Clone)/CloseButton"));
+    ASSERT_TRUE(Settled());
+    EXPECT_EQ(Commands(), "init entry pay win next abort");
+    ExpectLeft();
+}
 
 // Two battles of a run: the portal, entry and preparation, the first battle won with 0 SP to start
 // with, the next opponent, the second battle lost with the SP left from the first, the result and

@@ -1,4 +1,4 @@
-// Scenarios in the shipped port scene: a practice fight that a talk starts is played turn by turn through the battle screen's stand-in to its experience, and through the battle screen itself with the player commanding; a lost knight match is turned back with the rewind item and fought again.
+// Scenarios in the shipped port scene: a practice fight that a talk starts is played turn by turn through the battle screen's stand-in to its experience, and through the battle screen itself with the player commanding; a knight match is prepared for, lost, turned back with the rewind item, prepared for again and fought again.
 #include "field/AreaController.h"
 
 #include <fstream>
@@ -32,10 +32,12 @@
 #include "testing/AnimalTestAccess.h"
 #include "testing/BattleScreenClose.h"
 #include "testing/FieldFixture.h"
+#include "testing/MatchPreparation.h"
 #include "testing/UiHelper.h"
 #include "testing/WorldFixture.h"
 #include "testing/devserver/AssetRoutes.h"
 #include "ui/screens/battle_events/battle/BattlePanel.h"
+#include "ui/screens/battle_events/contests/MatchPreparePanel.h"
 #include "ui/screens/items_shops/missions/AchievementGetPanel.h"
 #include "ui/screens/battle_events/battle/BattleSkillButtons.h"
 #include "ui/screens/title_hud/AlertPanel.h"
@@ -318,6 +320,9 @@ TEST_F(PortBattles, ALostKnightMatchIsTurnedBackAndFoughtAgain)
     }
     Frame(Step);
     controller->EndEvent(ScheduleSystem::EventLabel::KnightCup1, "match", "", nullptr, nullptr);
+    // The player who fights today prepares first.
+    EXPECT_EQ(controller->CurrentBattleData(), nullptr);
+    ASSERT_TRUE(testing::DecideMatchPreparation()) << "the match preparation opened";
     ASSERT_NE(controller->CurrentBattleData(), nullptr) << "the player's match is fought in the field";
     EXPECT_EQ(controller->CurrentBattleData()->MatchGroup(), MatchData::Group::KnightT);
     EXPECT_EQ(controller->CurrentState(), State::Battle);
@@ -332,6 +337,15 @@ TEST_F(PortBattles, ALostKnightMatchIsTurnedBackAndFoughtAgain)
     ASSERT_TRUE(me && you);
     EXPECT_EQ(me->NowHP(), 0) << "knocked out on the turn limit";
     ASSERT_TRUE(testing::UiHelper::TapAlertButton(SystemText::Yes));
+    // The player prepares for the rematch; its decision starts it.
+    AbstractRoot* root = AbstractRoot::Find();
+    ASSERT_NE(root, nullptr);
+    const std::vector<MatchPreparePanel*> preparations = root->FindPanels<MatchPreparePanel>();
+    ASSERT_EQ(preparations.size(), 1u) << "the match preparation opened";
+    EXPECT_FALSE(preparations.front()->IsDungeonMode());
+    EXPECT_EQ(controller->CurrentState(), State::BattleEnd);
+    EXPECT_EQ(player->FindBagItem(Hourglass).Count(), 1) << "taken when the rematch starts";
+    ASSERT_TRUE(testing::DecideMatchPreparation());
     EXPECT_EQ(controller->CurrentState(), State::Battle) << "the match is fought again";
     EXPECT_EQ(controller->CurrentBattleData()->CurrentResult(), Result::None);
     EXPECT_EQ(me->NowHP(), me->MaxHP());

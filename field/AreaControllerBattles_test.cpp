@@ -32,6 +32,7 @@
 #include "society/ParliamentaryData.h"
 #include "testing/BattleScreenClose.h"
 #include "testing/FieldFixture.h"
+#include "testing/MatchPreparation.h"
 #include "testing/WorldFixture.h"
 #include <nlohmann/json.hpp>
 #include "testing/SmallKingdom.h"
@@ -332,6 +333,9 @@ TEST_F(FieldBattles, ALostMatchIsReplayedWithARewindItem)
     ASSERT_EQ(controller->CurrentState(), State::BattleEnd) << "the rewind is asked first";
     ASSERT_NE(controller->CurrentBattleData(), nullptr);
     ASSERT_TRUE(controller->GetGameObject().SendMessage("useRewindItemButtonClick"));
+    EXPECT_EQ(controller->CurrentState(), State::BattleEnd) << "the match preparation comes first";
+    EXPECT_EQ(player->FindBagItem(7100).Count(), 2);
+    ASSERT_TRUE(testing::DecideMatchPreparation());
     EXPECT_EQ(controller->CurrentState(), State::Battle);
     EXPECT_EQ(Battle().CurrentResult(), BattleData::Result::None);
     EXPECT_EQ(Battle().Turn(), 0);

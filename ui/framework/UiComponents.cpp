@@ -20,6 +20,9 @@
 #include "ui/framework/lists/CharacterCustomizeList.h"
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/battle_events/contests/LeaguePanel.h"
+#include "ui/screens/battle_events/contests/MatchPreparePanel.h"
+#include "ui/screens/battle_events/contests/PvpPreparePanel.h"
+#include "ui/screens/battle_events/contests/PvpResultPanel.h"
 #include "ui/screens/battle_events/contests/TournamentPanel.h"
 #include "ui/screens/battle_events/events/GunnerRankingPanel.h"
 #include "ui/screens/battle_events/events/KingdomRankingPanel.h"
@@ -642,6 +645,9 @@ void RegisterUiComponents()
     ComponentRegistry::Register<TournamentPanel>("TournamentPanel");
     ComponentRegistry::Register<TournamentCell>("TournamentCell");
     ComponentRegistry::Register<LeaguePanel>("LeaguePanel");
+    ComponentRegistry::Register<MatchPreparePanel>("MatchPreparePanel");
+    ComponentRegistry::Register<PvpPreparePanel>("PvpPreparePanel");
+    ComponentRegistry::Register<PvpResultPanel>("PvpResultPanel");
     ComponentRegistry::Register<LeagueRankingCell>("LeagueRankingCell");
     ComponentRegistry::Register<LeagueCell>("LeagueCell");
     ComponentRegistry::Register<KingdomRankingPanel>("KingdomRankingPanel");

@@ -5,6 +5,7 @@
 #include "platform/engine/Runtime.h"
 #include "ui/screens/battle_events/battle/BattlePanel.h"
 #include "ui/screens/battle_events/battle/DamageCell.h"
+#include "ui/screens/battle_events/contests/MatchPreparePanel.h"
 
 namespace kingdom {
 
@@ -13,10 +14,9 @@ engine::GameObject* AbstractRoot::AddBattlePanel(const std::shared_ptr<BattleDat
     return AddPlainPanel<BattlePanel>("BattlePanel", battleData);
 }
 
-engine::GameObject* AbstractRoot::AddMatchPreparePanel(bool /*dungeonMode*/, AbstractPanel::CloseDelegate /*closeDelegate*/)
+engine::GameObject* AbstractRoot::AddMatchPreparePanel(bool dungeonMode, AbstractPanel::CloseDelegate closeDelegate)
 {
-    // pending: the match preparation screen ("MatchPreparePanel", initialised with dungeonMode and closeDelegate)
-    return nullptr;
+    return AddPlainPanel<MatchPreparePanel>("MatchPreparePanel", dungeonMode, std::move(closeDelegate));
 }
 
 namespace {

@@ -20,6 +20,7 @@
 #include "society/CompanyGunner.h"
 #include "society/CompanyKnight.h"
 #include "ui/framework/root/AbstractRoot.h"
+#include "ui/screens/battle_events/contests/PvpPreparePanel.h"
 #include "ui/screens/items_shops/items/HandItemDrawer.h"
 #include "ui/screens/items_shops/missions/OfflineActionAndMissionListPanel.h"
 #include "ui/screens/life_town/GuideListPanel.h"
@@ -279,14 +280,14 @@ void AbstractRoot::cancelHandItemPut()
 
 // ---- The arena outside its period ----
 
-engine::GameObject* AbstractRoot::AddPvpPreparePanel(std::shared_ptr<UserArenaData> /*arenaData*/,
-                                                     UseTicketDelegate /*useTicketDelegate*/,
+engine::GameObject* AbstractRoot::AddPvpPreparePanel(std::shared_ptr<UserArenaData> arenaData,
+                                                     UseTicketDelegate useTicketDelegate,
                                                      AbstractPanel::CloseDelegate closeDelegate)
 {
     const MasterLimitedEvent* event = Master::GetLimitedEventRecord();
     if (event && event->IsPvp() && event->IsHoldingPeriod()) {
-        // pending: the arena's preparation screen (PvpPreparePanel::Initialize with arenaData, useTicketDelegate, closeDelegate)
-        return nullptr;
+        return AddPlainPanel<PvpPreparePanel>("PvpPreparePanel", std::move(arenaData), std::move(useTicketDelegate),
+                                              std::move(closeDelegate));
     }
     outOfPvPclose = std::move(closeDelegate);
     return AddAlertPanel(AlertType::Normal, SystemTextExt::Text(SystemText::OutOfDatePvP),

@@ -53,6 +53,7 @@
 #include "ui/screens/items_shops/items/ItemFusionListPanel.h"
 #include "ui/screens/items_shops/items/ItemGetPanel.h"
 #include "ui/screens/battle_events/contests/LeaguePanel.h"
+#include "ui/screens/battle_events/contests/PvpResultPanel.h"
 #include "ui/screens/battle_events/events/LimitedEventPanel.h"
 #include "ui/screens/items_shops/items/ItemSelectListPanel.h"
 #include "ui/screens/items_shops/items/ItemToAmberListPanel.h"
@@ -873,11 +874,10 @@ engine::GameObject* AbstractRoot::AddHouseSelectListPanel(std::vector<AreaName> 
                                                std::move(message), me, partner);
 }
 
-engine::GameObject* AbstractRoot::AddPvpResultPanel(std::shared_ptr<UserArenaData> /*arenaData*/,
-                                                    AbstractPanel::CloseDelegate /*closeDelegate*/)
+engine::GameObject* AbstractRoot::AddPvpResultPanel(std::shared_ptr<UserArenaData> arenaData,
+                                                    AbstractPanel::CloseDelegate closeDelegate)
 {
-    // pending: the arena's result screen ("PvpResultPanel", PvpResultPanel::Initialize with arenaData, closeDelegate)
-    return nullptr;
+    return AddPlainPanel<PvpResultPanel>("PvpResultPanel", std::move(arenaData), std::move(closeDelegate));
 }
 
 } // namespace kingdom

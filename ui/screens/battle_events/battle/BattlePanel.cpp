@@ -66,6 +66,8 @@ void BattlePanel::ReadFields(const nlohmann::ordered_json& fields)
     engine::Fields::Read(fields, "AllyStatusDrawers", allyStatusDrawerPaths);
     engine::Fields::Read(fields, "StatusCellTemplate", statusCellTemplatePath);
     engine::Fields::Read(fields, "StatusCellsParent", statusCellsParentPath);
+    engine::Fields::Read(fields, "AnnihilationButton", annihilationButtonPath);
+    engine::Fields::Read(fields, "FadePanel", fadePanelPath);
     allyDamageCellsParentPaths.assign(3, std::string());
     for (size_t i = 0; i < allyDamageCellsParentPaths.size(); ++i) {
         engine::Fields::Read(fields, "Ally" + std::to_string(i + 1) + "DamageCellsParent", allyDamageCellsParentPaths[i]);
@@ -79,6 +81,8 @@ bool BattlePanel::HandleMessage(std::string_view name, const std::any& argument)
         {"EndAutoBattleButtonClick", [](BattlePanel& p, const std::any&) { p.EndAutoBattleButtonClick(); }},
         {"ConfigOpenButtonClick", [](BattlePanel& p, const std::any&) { p.ConfigOpenButtonClick(); }},
         {"SpecialSkillButtonClick", [](BattlePanel& p, const std::any&) { p.SpecialSkillButtonClick(); }},
+        {"AnnihilationButtonClick", [](BattlePanel& p, const std::any&) { p.AnnihilationButtonClick(); }},
+        {"EndFade", [](BattlePanel& p, const std::any&) { p.EndFade(); }},
         {"battleEnd", [](BattlePanel& p, const std::any&) { p.battleEnd(); }},
         {"startCombo", [](BattlePanel& p, const std::any&) { p.startCombo(); }},
     };
@@ -163,7 +167,8 @@ void BattlePanel::Initialize(const std::shared_ptr<BattleData>& data)
 {
     initialize();
     battleData = data;
-    // pending: the fade overlay and the annihilation button
+    initializeFadePanel();
+    initializeAnnihilationButton();
     currentState = State::InPreparation;
     SetPanelEnabled(false);
     if (BattleEnemyAnalyze* analyze = EnemyAnalyze()) {

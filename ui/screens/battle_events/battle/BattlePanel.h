@@ -33,6 +33,9 @@ class BattleEnemyAnalyze;
 class BattleStatusDrawer;
 class ConfigPanel;
 class CutInSprite;
+class FadePanel;
+class ItemData;
+class MasterItem;
 class SkillCamera;
 class SkillData;
 class SkillInfoDrawer;
@@ -55,7 +58,8 @@ public:
     // "TweenPositions" [...], "ComboWindow" (with its cut-in), "LockOnSight" (with its alpha tween),
     // "AutoBattlePanel", "AutoBattleButton", "TurnObject", "TurnLabel", "DamageCellsParent",
     // "Ally1DamageCellsParent" to "Ally3DamageCellsParent" (the party's number goals),
-    // "AllyStatusDrawers" [3, by location], "StatusCellTemplate", "StatusCellsParent".
+    // "AllyStatusDrawers" [3, by location], "StatusCellTemplate", "StatusCellsParent",
+    // "AnnihilationButton" (with its ItemInfoDrawer), "FadePanel".
     void ReadFields(const nlohmann::ordered_json& fields) override;
     bool HandleMessage(std::string_view name, const std::any& argument) override;
 
@@ -103,6 +107,35 @@ public:
     void EndAutoBattleButtonClick();
     void ConfigOpenButtonClick();
     void SpecialSkillButtonClick();
+    // Only while the attack menu shows and no fade runs: the annihilation item's confirmation.
+    void AnnihilationButtonClick();
+    // Hides the fade overlay.
+    void EndFade();
+
+    // ---- The annihilation item ----
+    // The kind of annihilation item the battle takes (match, boss, monster or mofu, arena), 0 for none.
+    int32_t annihilationTarget() const;
+    // The first item row of type Annihilation made for the battle's kind; null without one.
+    const MasterItem* annihilationItem() const;
+    // The shop that sells the battle's annihilation item; 0 for none.
+    uint32_t annihilationItemShopId() const;
+    // Shown only in the player's battles while an item exists for the battle, with the owned count.
+    void initializeAnnihilationButton();
+    void annihilationConfirm();
+    void annihilationShopClosed();
+    // Spends one item and fades to white; the win follows the fade.
+    void useAnnihilationItem(const ItemData& item);
+    void fadeOutFinished();
+    void fadeInFinished();
+    engine::GameObject* AnnihilationButton() const { return child(annihilationButtonPath); }
+
+    // ---- The fade overlay ----
+    void initializeFadePanel();
+    // The screen turns white, and clears again.
+    void StartFadeOut(FadeFinishDelegate fadeFinishDelegate, float duration);
+    void StartFadeIn(FadeFinishDelegate fadeFinishDelegate, float duration);
+    FadePanel* Fade() const;
+    bool IsFadePanel() const;
 
     // ---- The attack menu ----
     bool IsShowAttackMenu() const { return showingAttackMenu; }
@@ -231,6 +264,8 @@ private:
     std::vector<std::string> allyStatusDrawerPaths;
     std::string statusCellTemplatePath;
     std::string statusCellsParentPath;
+    std::string annihilationButtonPath;
+    std::string fadePanelPath;
 };
 
 } // namespace kingdom

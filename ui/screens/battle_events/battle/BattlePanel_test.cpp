@@ -1,4 +1,4 @@
-// Tests of the battle screen: the speed order, the turn limit, resting fighters, battles decided at opening, the settings pause, automatic battle and the attack menu.
+// Tests of the battle screen: the speed order, the turn limit, resting fighters, battles decided at opening, the settings pause, automatic battle, the attack menu and the annihilation item.
 #include "ui/screens/battle_events/battle/BattlePanel.h"
 
 #include <optional>
@@ -14,7 +14,13 @@
 #include "core/system/LocalSaveData.h"
 #include "core/util/UtilityComponents.h"
 #include "field/FieldComponents.h"
+#include "core/resources/SystemTextExt.h"
+#include "core/util/EnumUtility.h"
+#include "core/util/StringExt.h"
+#include "master/Master.h"
 #include "master/MasterItem.h"
+#include "master/MasterShop.h"
+#include "people/HumanData.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Runtime.h"
 #include "platform/engine/Screen.h"
@@ -25,6 +31,10 @@
 #include "testing/UiHelper.h"
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/battle_events/battle/BattleSkillButtons.h"
+#include "ui/screens/items_shops/common/ItemInfoDrawer.h"
+#include "ui/screens/items_shops/items/ItemUseConfirmPanel.h"
+#include "ui/screens/items_shops/shops/ChargesShopListPanel.h"
+#include "ui/screens/title_hud/AlertPanel.h"
 #include "ui/screens/title_hud/ConfigPanel.h"
 #include "ui/screens/title_hud/SlideInEffectPanel.h"
 
@@ -465,6 +475,249 @@ TEST_F(BattleMenuTest, SwitchingOnAutomaticBattleTakesBackTheChosenSkillsAndLets
     EXPECT_FALSE(panel->IsShowAttackMenu());
     EXPECT_GE(hero->ComboCount(), 1) << "the model built a combo";
     EXPECT_GE(sound->Count("se_ok"), 1u);
+}
+
+// ---- The annihilation item ----
+
+class AnnihilationTest : public BattlePanelTest {
+protected:
+    static constexpr uint32_t MonsterBomb = 4601;
+    static constexpr uint32_t BossBomb = 4602;
+    static constexpr uint32_t MatchBomb = 4604;
+    static constexpr uint32_t ArenaBomb = 4605;
+
+    void SetUp() override
+    {
+        BattlePanelTest::SetUp();
+        // A row of another kind first: only the first row of the battle's kind counts, its value truncated.
+        Bomb(4600, "Cracker", "1", "Food");
+        Bomb(MonsterBomb, "Monster bomb", "1");
+        Bomb(BossBomb, "Boss bomb", "2.9");
+        Bomb(4603, "Second boss bomb", "2");
+        Bomb(MatchBomb, "Match bomb", "3");
+        Bomb(ArenaBomb, "Arena bomb", "4");
+    }
+    static void Bomb(uint32_t id, const char* name, const char* kind, const char* type = "Annihilation")
+    {
+        testing::AddBagItemRow(id, {{"type", type}, {"name", name}, {"effect_value", kind}});
+    }
+    static void ShopRows(uint32_t shop, uint32_t item)
+    {
+        for (uint32_t row = 1; row <= 2; ++row) {
+            Master::AddShopRecord(testing::ReadRow<MasterShop>({{"id", std::to_string(shop * 10 + row)},
+                                                                {"shop_no", std::to_string(shop)},
+                                                                {"article_type", "Item"},
+                                                                {"article_id", std::to_string(item)},
+                                                                {"num", std::to_string(row)},
+                                                                {"price", "5"},
+                                                                {"currency", "Gem"}}));
+        }
+    }
+    // The player and his party member against a strong enemy, at the attack menu.
+    engine::Ref<BattlePanel> Fight(MatchData::Group group, bool withPlayer = true)
+    {
+        battle = NewBattle(group);
+        hero = Join(*battle, withPlayer ? *Hero({1}, 400) : *Knight("Ally", {1}), Center);
+        enemy = Join(*battle, *Monster({1}, 100), Front, 5000);
+        return Begin(battle);
+    }
+    static ItemInfoDrawer* ButtonDrawer(BattlePanel& panel)
+    {
+        engine::GameObject* button = panel.AnnihilationButton();
+        return button ? button->GetComponent<ItemInfoDrawer>() : nullptr;
+    }
+    bool TapButton(BattlePanel& panel)
+    {
+        engine::GameObject* button = panel.AnnihilationButton();
+        return button && button->ActiveInHierarchy() && testing::UiHelper::TapObject(*button);
+    }
+    template <class T>
+    T* Top() const
+    {
+        const std::vector<T*> panels = root->FindPanels<T>();
+        return panels.empty() || panels.back()->IsClosed() ? nullptr : panels.back();
+    }
+    HumanData* Player() const { return WorldData::PlayerData(); }
+
+    std::shared_ptr<BattleData> battle;
+    std::shared_ptr<BattleMember> hero;
+    std::shared_ptr<BattleMember> enemy;
+};
+
+TEST_F(AnnihilationTest, EachKindOfBattleTakesItsOwnItemAndShop)
+{
+    const struct {
+        MatchData::Group group;
+        int32_t kind;
+        uint32_t item;
+        uint32_t shop;
+    } cases[] = {
+        {MatchData::Group::KnightT, 3, MatchBomb, 122},    {MatchData::Group::DDCup, 3, MatchBomb, 122},
+        {MatchData::Group::DungeonBoss, 2, BossBomb, 121}, {MatchData::Group::Monster, 1, MonsterBomb, 111},
+        {MatchData::Group::Mofu, 1, MonsterBomb, 111},     {MatchData::Group::Dungeon, 1, MonsterBomb, 111},
+        {MatchData::Group::EventPvp, 4, ArenaBomb, 120},   {MatchData::Group::FreeBattle, 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(EnumUtility::GetName(c.group)));
+        engine::Ref<BattlePanel> panel = Fight(c.group);
+        ASSERT_TRUE(panel);
+        EXPECT_EQ(panel->annihilationTarget(), c.kind);
+        EXPECT_EQ(panel->annihilationItemShopId(), c.shop);
+        const MasterItem* item = panel->annihilationItem();
+        EXPECT_EQ(item ? item->Id() : 0u, c.item);
+        ASSERT_NE(panel->AnnihilationButton(), nullptr);
+        EXPECT_EQ(panel->AnnihilationButton()->ActiveSelf(), c.item != 0) << "shown exactly when an item exists";
+        if (c.item != 0) {
+            ASSERT_NE(ButtonDrawer(*panel), nullptr);
+            EXPECT_EQ(ButtonDrawer(*panel)->Item().id, c.item);
+            EXPECT_EQ(ButtonDrawer(*panel)->Item().count, 0);
+        }
+        panel->Close();
+        WorldData::RemoveBattle(battle->BattleId());
+    }
+}
+
+TEST_F(AnnihilationTest, TheButtonIsHiddenOutsideThePlayersBattlesAndWithoutAnItemRow)
+{
+    engine::Ref<BattlePanel> panel = Fight(MatchData::Group::Monster, false);
+    ASSERT_TRUE(panel);
+    EXPECT_NE(panel->annihilationItem(), nullptr);
+    EXPECT_FALSE(panel->AnnihilationButton()->ActiveSelf()) << "not the player's battle";
+    panel->Close();
+    WorldData::RemoveBattle(battle->BattleId());
+
+    Master::Initialize();
+    panel = Fight(MatchData::Group::Monster);
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(panel->annihilationItem(), nullptr);
+    EXPECT_FALSE(panel->AnnihilationButton()->ActiveSelf());
+    panel->Close();
+}
+
+TEST_F(AnnihilationTest, OwningNoneOpensTheShopOrElseSaysSo)
+{
+    ShopRows(111, MonsterBomb);
+    engine::Ref<BattlePanel> panel = Fight(MatchData::Group::Monster);
+    ASSERT_TRUE(panel);
+    ASSERT_TRUE(panel->IsShowAttackMenu());
+    ASSERT_TRUE(TapButton(*panel));
+    AbstractPanel* shop = Top<ChargesShopListPanel>();
+    ASSERT_NE(shop, nullptr) << "the monster bomb's shop";
+    EXPECT_EQ(testing::UiHelper::TopAlert(), nullptr);
+    // Bought in the shop; its close shows the new count.
+    Player()->AddItem(MonsterBomb, 2);
+    EXPECT_EQ(ButtonDrawer(*panel)->Item().count, 0);
+    shop->Close();
+    EXPECT_EQ(ButtonDrawer(*panel)->Item().count, 2);
+    panel->Close();
+    WorldData::RemoveBattle(battle->BattleId());
+
+    // The boss bomb has no shop: the alert names it.
+    panel = Fight(MatchData::Group::DungeonBoss);
+    ASSERT_TRUE(panel);
+    ASSERT_TRUE(TapButton(*panel));
+    EXPECT_EQ(Top<ChargesShopListPanel>(), nullptr);
+    AlertPanel* alert = testing::UiHelper::TopAlert();
+    ASSERT_NE(alert, nullptr);
+    EXPECT_EQ(alert->MessageText(),
+              StringExt::FormatText(SystemTextExt::Text(SystemText::DontHaveFormat2), {std::string("Boss bomb")}));
+    EXPECT_EQ(Top<ItemUseConfirmPanel>(), nullptr);
+    ASSERT_TRUE(testing::UiHelper::TapAlertButton(SystemText::OK));
+    panel->Close();
+}
+
+TEST_F(AnnihilationTest, TapsWhileTheMenuIsHiddenOrDuringTheFadeDoNothing)
+{
+    engine::Ref<BattlePanel> panel = Fight(MatchData::Group::Monster);
+    ASSERT_TRUE(panel);
+    Player()->AddItem(MonsterBomb, 2);
+    panel->hideAttackMenu();
+    panel->AnnihilationButtonClick();
+    EXPECT_EQ(Top<ItemUseConfirmPanel>(), nullptr);
+    panel->showAttackMenu();
+    panel->AnnihilationButtonClick();
+    ItemUseConfirmPanel* confirm = Top<ItemUseConfirmPanel>();
+    ASSERT_NE(confirm, nullptr);
+    EXPECT_EQ(confirm->Item().id, MonsterBomb);
+    EXPECT_EQ(confirm->Item().count, 2);
+    ASSERT_NE(confirm->WarningLabel(), nullptr);
+    EXPECT_NE(confirm->WarningLabel()->Text().find(
+                  StringExt::FormatText(SystemTextExt::Text(SystemText::AnnihilationConfirm), {std::string("Monster bomb")})),
+              std::string::npos)
+        << confirm->WarningLabel()->Text();
+    confirm->UseButtonClick();
+    EXPECT_TRUE(panel->IsFadePanel());
+    panel->AnnihilationButtonClick();
+    EXPECT_EQ(Top<ItemUseConfirmPanel>(), nullptr) << "no second confirmation during the fade";
+    EXPECT_EQ(Player()->CountItem(MonsterBomb), 1);
+    panel->Close();
+}
+
+TEST_F(AnnihilationTest, AUseInABossBattleResetsTheTurnsKillsTheEnemiesAndWins)
+{
+    battle = NewBattle(MatchData::Group::DungeonBoss);
+    hero = Join(*battle, *Hero({1}, 400), Center);
+    enemy = Join(*battle, *Monster({1}, 100), Front, 5000);
+    auto second = Join(*battle, *Monster({1}, 100), FrontLeft, 5000);
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(battle->NextTurn());
+    }
+    Player()->AddItem(BossBomb, 1);
+    engine::Ref<BattlePanel> panel = Begin(battle);
+    ASSERT_TRUE(panel);
+    ASSERT_TRUE(panel->IsShowAttackMenu());
+    EXPECT_EQ(ButtonDrawer(*panel)->Item().count, 1);
+    ASSERT_GT(battle->Turn(), 0);
+    ASSERT_TRUE(TapButton(*panel));
+    ItemUseConfirmPanel* confirm = Top<ItemUseConfirmPanel>();
+    ASSERT_NE(confirm, nullptr);
+    EXPECT_NE(confirm->WarningLabel()->Text().find(
+                  StringExt::FormatText(SystemTextExt::Text(SystemText::AnnihilationConfirm), {std::string("Boss bomb")})),
+              std::string::npos);
+    confirm->UseButtonClick();
+    EXPECT_EQ(Player()->CountItem(BossBomb), 0) << "one item spent";
+    EXPECT_EQ(ButtonDrawer(*panel)->Item().count, 0) << "the button shows what is left";
+    EXPECT_FALSE(root->AutoNowLoading());
+    EXPECT_EQ(sound->Count("se_firebreath"), 1u);
+    EXPECT_TRUE(panel->IsFadePanel());
+    EXPECT_GT(enemy->NowHP(), 0) << "the enemies fall when the screen is white";
+
+    Seconds(0.55f);
+    EXPECT_EQ(battle->Turn(), 0) << "a boss battle's turns start over";
+    EXPECT_EQ(enemy->NowHP(), 0);
+    EXPECT_EQ(second->NowHP(), 0);
+    EXPECT_GT(hero->NowHP(), 0);
+    EXPECT_EQ(battle->CurrentResult(), BattleData::Result::Win);
+    Seconds(0.3f);
+    EXPECT_FALSE(panel && panel->IsFadePanel()) << "the screen has cleared";
+    EXPECT_TRUE(root->AutoNowLoading()) << "the loading overlay works again after the fade";
+    if (panel && !panel->IsClosed()) {
+        panel->Close();
+    }
+}
+
+TEST_F(AnnihilationTest, MatchesAndArenaBattlesAskWithTheirOwnWords)
+{
+    for (MatchData::Group group : {MatchData::Group::KnightT, MatchData::Group::EventPvp}) {
+        engine::Ref<BattlePanel> panel = Fight(group);
+        ASSERT_TRUE(panel);
+        const MasterItem* item = panel->annihilationItem();
+        ASSERT_NE(item, nullptr);
+        Player()->AddItem(item->Id(), 1);
+        panel->showAttackMenu();
+        panel->AnnihilationButtonClick();
+        ItemUseConfirmPanel* confirm = Top<ItemUseConfirmPanel>();
+        ASSERT_NE(confirm, nullptr);
+        EXPECT_NE(confirm->WarningLabel()->Text().find(StringExt::FormatText(
+                      SystemTextExt::Text(SystemText::AnnihilationConfirmMatch), {item->Name().value_or("")})),
+                  std::string::npos)
+            << confirm->WarningLabel()->Text();
+        confirm->CloseButtonClick();
+        EXPECT_EQ(Player()->CountItem(item->Id()), 1) << "No spends nothing";
+        EXPECT_FALSE(panel->IsFadePanel());
+        panel->Close();
+        WorldData::RemoveBattle(battle->BattleId());
+    }
 }
 
 } // namespace
