@@ -283,7 +283,7 @@ TEST_F(GibbleTest, BuyingOneTicketPaysItsPriceAndClosesTheProfileAfterTheCoins)
     GibbleProfilePanel* profile = Profile(1, 2.5f);
     ASSERT_NE(profile, nullptr);
     ASSERT_TRUE(Enabled(profile->BuyButton()));
-    profile->BuyButtonClick();
+    ASSERT_TRUE(testing::UiHelper::Tap("UI Root/GibbleProfilePanel(Clone)/BuyButton")) << "nothing covers the button";
     EXPECT_EQ(player->Money(), 0);
     EXPECT_EQ(player->CountItem(Ticket(1)), 1);
     EXPECT_EQ(Cup().Gamble()->totalCount, 1001) << "the sale moves the odds";

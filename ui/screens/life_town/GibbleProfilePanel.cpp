@@ -101,20 +101,13 @@ void GibbleProfilePanel::Initialize(HumanData* man, float fighterOdds)
     if (AnimalInfoDrawer* info = GetGameObject().GetComponent<AnimalInfoDrawer>()) {
         info->Initialize(man);
     }
+    // The model shows when it is ready, framed on its face and standing still.
     if (HumanModelDrawer* drawer = man ? ModelDrawer() : nullptr) {
-        addNowLoadingPanel();
-        modelLoading = true;
-        const engine::Ref<GibbleProfilePanel> self = this;
-        drawer->Initialize(man, [self](AnimalModelDrawer* loaded) {
-            if (!self) {
-                return;
-            }
+        drawer->Initialize(man, [](AnimalModelDrawer* loaded) {
             if (loaded) {
                 loaded->SetCameraTarget(loaded->ModelFaceTarget());
                 loaded->StopMotion();
             }
-            self->modelLoading = false;
-            self->removeNowLoadingPanel();
         });
     }
     const DragonDropCup* c = GibbleListPanel::Cup();
@@ -203,18 +196,6 @@ void GibbleProfilePanel::BuyButtonClick()
     if (!effect) {
         Close();
     }
-}
-
-void GibbleProfilePanel::Close()
-{
-    if (isClosed) {
-        return;
-    }
-    if (modelLoading) {
-        modelLoading = false;
-        removeNowLoadingPanel();
-    }
-    AbstractPanel::Close();
 }
 
 } // namespace kingdom

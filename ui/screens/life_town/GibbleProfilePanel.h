@@ -35,8 +35,6 @@ public:
     // Buys the chosen number of the fighter's gibbles; a refused purchase leaves the profile open.
     void BuyButtonClick();
     void inputFinished(int32_t num);
-    // A profile closed before its model came takes the loading overlay with it.
-    void Close() override;
 
     // The gibble's price; 0 without the item.
     int32_t price() const;
@@ -69,7 +67,6 @@ private:
     std::shared_ptr<HumanData> fighter;
     float odds = 0.0f;
     ItemData item;
-    bool modelLoading = false;
 };
 
 } // namespace kingdom
