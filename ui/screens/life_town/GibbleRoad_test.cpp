@@ -11,6 +11,7 @@
 #include "testing/ScriptRoad.h"
 #include "testing/devserver/ServerGameFixture.h"
 #include "ui/framework/root/AbstractRoot.h"
+#include "ui/screens/life_town/GibbleListPanel.h"
 #include "ui/screens/life_town/GibbleProfilePanel.h"
 #include "world/GameDate.h"
 #include "world/SaveInfo.h"
@@ -25,18 +26,28 @@ TEST(GibbleRoadTest, OneGibbleOnTheFirstFighterIsBoughtAtItsPriceInTheSaleDays)
     testing::ServerGameFixture fixture;
     ASSERT_TRUE(fixture.Started()) << fixture.Server().Error();
     std::vector<std::string> log;
-    // The player's money and tickets when the fighter's profile opened.
-    std::optional<int32_t> moneyAtProfile;
-    std::optional<int32_t> heldAtProfile;
+    // The player's money and first fighter's gibbles at the last frame before the counter opened: the
+    // steps from the counter's action to the purchase may all be taken before one frame.
+    std::optional<int32_t> moneyAtCounter;
+    std::optional<int32_t> heldAtCounter;
     uint32_t ticket = 0;
+    bool counterOpened = false;
     const testing::ScriptPlayer::Status status = testing::PlayRoad(fixture, "gibble.txt", log, [&] {
         AbstractRoot* root = AbstractRoot::Find();
-        GibbleProfilePanel* profile = root ? root->FindPanel<GibbleProfilePanel>() : nullptr;
         const HumanData* player = WorldData::PlayerData();
-        if (profile && player && !moneyAtProfile) {
-            moneyAtProfile = player->Money();
-            ticket = profile->Item().id;
-            heldAtProfile = player->CountItem(ticket);
+        DragonDropCup* cup = GibbleListPanel::Cup();
+        if (counterOpened || !root || !player || !cup) {
+            return;
+        }
+        if (root->FindPanel<GibbleListPanel>() || root->FindPanel<GibbleProfilePanel>()) {
+            counterOpened = true;
+            return;
+        }
+        const std::vector<std::shared_ptr<HumanData>> fighters = cup->Fighters();
+        if (!fighters.empty()) {
+            moneyAtCounter = player->Money();
+            ticket = cup->Fighter2Gibble(fighters.front().get());
+            heldAtCounter = player->CountItem(ticket);
         }
     });
     ASSERT_EQ(status, testing::ScriptPlayer::Status::Done) << testing::RoadEnd(log);
@@ -47,12 +58,12 @@ TEST(GibbleRoadTest, OneGibbleOnTheFirstFighterIsBoughtAtItsPriceInTheSaleDays)
     const DragonDropCup& cup = *WorldData::Companys()->DDCup;
     const std::vector<std::shared_ptr<HumanData>> fighters = cup.Fighters();
     ASSERT_FALSE(fighters.empty());
-    ASSERT_TRUE(moneyAtProfile && heldAtProfile) << "the fighter's profile opened";
+    ASSERT_TRUE(counterOpened && moneyAtCounter && heldAtCounter) << "the counter opened on the sale days";
     EXPECT_EQ(ticket, cup.Fighter2Gibble(fighters.front().get())) << "the first fighter's gibble";
     const HumanData* player = WorldData::PlayerData();
     ASSERT_NE(player, nullptr);
-    EXPECT_EQ(player->Money(), *moneyAtProfile - DragonDropCup::GambleData::Price()) << "one gibble's price was paid";
-    EXPECT_EQ(player->CountItem(ticket), *heldAtProfile + 1) << "the gibble is in the bag";
+    EXPECT_EQ(player->Money(), *moneyAtCounter - DragonDropCup::GambleData::Price()) << "one gibble's price was paid";
+    EXPECT_EQ(player->CountItem(ticket), *heldAtCounter + 1) << "the gibble is in the bag";
     EXPECT_FALSE(WorldData::CheckPauseMode(WorldData::PauseMode::Etc));
     EXPECT_FALSE(WorldData::IsPauseWorld());
 }
