@@ -93,6 +93,9 @@ public:
     // The first of today's babies of today's mother; null when none.
     static std::shared_ptr<HumanData> getTodayBaby();
     // Requests the picnic of the item with the participants; its label, Unknown when none.
+    // The picnic event the item names ("Picnic" + its effect value) when the schedule gives it an
+    // area; Unknown otherwise.
+    static ScheduleSystem::EventLabel PicnicEventLabel(const MasterItem* item);
     ScheduleSystem::EventLabel SetPicnicEvent(const MasterItem* item, std::vector<std::shared_ptr<HumanData>> participantList);
     // Stages a waiting picnic of this area (once); one of another area is dropped.
     void makeEventPicnic();

@@ -572,22 +572,29 @@ void AreaController::babysNameInputFinished(const std::string& name)
 
 // ---- Picnics ----
 
-ScheduleSystem::EventLabel AreaController::SetPicnicEvent(const MasterItem* item,
-                                                          std::vector<std::shared_ptr<HumanData>> participantList)
+ScheduleSystem::EventLabel AreaController::PicnicEventLabel(const MasterItem* item)
 {
     ScheduleSystem* s = schedule();
-    if (!item || participantList.empty() || !s) {
+    if (!item || !s) {
         return Label::Unknown;
     }
     const std::string name = "Picnic" + std::to_string(static_cast<int64_t>(item->EffectValue()));
     const Label label = EnumUtility::Parse<Label>(name);
+    return label != Label::Unknown && s->GetArea(label) != AreaName::unknown ? label : Label::Unknown;
+}
+
+ScheduleSystem::EventLabel AreaController::SetPicnicEvent(const MasterItem* item,
+                                                          std::vector<std::shared_ptr<HumanData>> participantList)
+{
+    ScheduleSystem* s = schedule();
+    if (participantList.empty() || !s) {
+        return Label::Unknown;
+    }
+    const Label label = PicnicEventLabel(item);
     if (label == Label::Unknown) {
         return Label::Unknown;
     }
     const AreaName area = s->GetArea(label);
-    if (area == AreaName::unknown) {
-        return Label::Unknown;
-    }
     eventFormatPicnic = std::make_shared<ScheduleSystem::EventFormatPicnic>(label, item->Id(), std::move(participantList));
     if (area == CurrentArea()) {
         makeEventPicnic();

@@ -353,8 +353,7 @@ bool Human::ZoneAction(Zone* zone)
         return startReceipt2Action();
     case Tag::Gibble:
         if (player) {
-            // pending: the gibble list panel (AbstractRoot.AddGibbleListPanel)
-            return false;
+            return root && opened(root->AddGibbleListPanel());
         }
         if (const std::shared_ptr<CompanyData>& companys = WorldData::Companys(); me && companys && companys->DDCup) {
             companys->DDCup->GibblePanelNPC(shared(me));

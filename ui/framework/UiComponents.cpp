@@ -50,6 +50,9 @@
 #include "ui/screens/characters/CharacterCreatePanel.h"
 #include "ui/screens/characters/FaceChangePanel.h"
 #include "ui/screens/life_town/HairChangePanel.h"
+#include "ui/screens/life_town/GibbleListCell.h"
+#include "ui/screens/life_town/GibbleListPanel.h"
+#include "ui/screens/life_town/GibbleProfilePanel.h"
 #include "ui/screens/life_town/PicnicCell.h"
 #include "ui/screens/life_town/PicnicConfirmPanel.h"
 #include "ui/screens/life_town/PicnicListPanel.h"
@@ -457,6 +460,9 @@ void RegisterUiComponents()
     ComponentRegistry::Register<CharacterCreatePanel>("CharacterCreatePanel");
     ComponentRegistry::Register<FaceChangePanel>("FaceChangePanel");
     ComponentRegistry::Register<HairChangePanel>("HairChangePanel");
+    ComponentRegistry::Register<GibbleListCell>("GibbleListCell");
+    ComponentRegistry::Register<GibbleListPanel>("GibbleListPanel");
+    ComponentRegistry::Register<GibbleProfilePanel>("GibbleProfilePanel");
     ComponentRegistry::Register<PicnicCell>("PicnicCell");
     ComponentRegistry::Register<PicnicConfirmPanel>("PicnicConfirmPanel");
     ComponentRegistry::Register<PicnicListPanel>("PicnicListPanel");

@@ -67,6 +67,7 @@ class MasterItem;
 class MasterLimitedEvent;
 class MasterShop;
 class MigrantData;
+class PicnicListPanel;
 class ProfileData;
 class FamilyTreePanel;
 class ShopData;
@@ -418,6 +419,9 @@ public:
                                                 AbstractPanel::CloseDelegate closeDelegate);
     // The booking calendar of the weddings (virtual: the field opens it over a conversation).
     virtual engine::GameObject* AddWeddingReservationPanel(AbstractPanel::CloseDelegate closeDelegate);
+    // The betting counter's list of the dragon cup's fighters, and a fighter's profile for buying gibbles.
+    engine::GameObject* AddGibbleListPanel();
+    engine::GameObject* AddGibbleProfilePanel(HumanData* humanData, float odds);
     // The placed interiors of the kingdom, to take back into the bag.
     engine::GameObject* AddInteriorRemoveListPanel();
     engine::GameObject* AddSchoolTeacherListPanel();
@@ -453,6 +457,9 @@ public:
                                                    AbstractPanel::CloseDelegate closeDelegate);
     // The picnic list for the picnic item in hand; usedDelegate hears of its use.
     engine::GameObject* AddPicnicListPanel(const ItemData& item, ItemUseDelegate usedDelegate);
+    // The picnic's party confirmation over its choice screen; closeDelegate runs when the party leaves.
+    engine::GameObject* AddPicnicConfirmPanel(const ItemData& item, PicnicListPanel* picnicList,
+                                              AbstractPanel::CloseDelegate closeDelegate);
     // The face change of target paid by user; slotNo not 0 edits that stored character instead.
     virtual engine::GameObject* AddFaceChangePanel(HumanData* user, HumanData* target, int32_t slotNo,
                                                    AbstractPanel::CloseDelegate closeDelegate);

@@ -1,10 +1,11 @@
-// AbstractRoot: the openers of the hair change, the picnic list, the face change, the personality change and the wedding's family name choice.
+// AbstractRoot: the openers of the hair change, the picnic list and its confirmation, the face change, the personality change and the wedding's family name choice.
 #include "ui/framework/root/AbstractRoot.h"
 
 #include "ui/screens/characters/FaceChangePanel.h"
 #include "ui/screens/characters/MarriageFamilyNameSelectPanel.h"
 #include "ui/screens/characters/PersonalityChangePanel.h"
 #include "ui/screens/life_town/HairChangePanel.h"
+#include "ui/screens/life_town/PicnicConfirmPanel.h"
 #include "ui/screens/life_town/PicnicListPanel.h"
 
 namespace kingdom {
@@ -18,6 +19,12 @@ engine::GameObject* AbstractRoot::AddHairChangePanel(HumanData* user, HumanData*
 engine::GameObject* AbstractRoot::AddPicnicListPanel(const ItemData& item, ItemUseDelegate usedDelegate)
 {
     return AddPlainPanel<PicnicListPanel>("PicnicListPanel", item, std::move(usedDelegate));
+}
+
+engine::GameObject* AbstractRoot::AddPicnicConfirmPanel(const ItemData& item, PicnicListPanel* picnicList,
+                                                        AbstractPanel::CloseDelegate closeDelegate)
+{
+    return AddPlainPanel<PicnicConfirmPanel>("PicnicConfirmPanel", item, picnicList, std::move(closeDelegate));
 }
 
 engine::GameObject* AbstractRoot::AddFaceChangePanel(HumanData* user, HumanData* target, int32_t slotNo,

@@ -159,6 +159,11 @@ void PicnicConfirmPanel::DepartureButtonClick()
     if (!controller) {
         return;
     }
+    // A picnic that names no event with a place uses nothing: back to the choice.
+    if (AreaController::PicnicEventLabel(item.Item()) == ScheduleSystem::EventLabel::Unknown) {
+        CloseButtonClick();
+        return;
+    }
     std::vector<std::shared_ptr<HumanData>> party;
     if (HumanData* player = WorldData::PlayerData()) {
         party.push_back(std::static_pointer_cast<HumanData>(player->shared_from_this()));
@@ -168,14 +173,12 @@ void PicnicConfirmPanel::DepartureButtonClick()
             party.push_back(std::move(man));
         }
     }
-    // The request is made before the item is used: a picnic that names no event with a place
-    // uses nothing and returns to the choice.
-    if (controller->SetPicnicEvent(item.Item(), std::move(party)) == ScheduleSystem::EventLabel::Unknown) {
-        CloseButtonClick();
-        return;
-    }
+    const MasterItem* master = item.Item();
+    // Closing uses the item and closes the choice screen with its pause, before the party leaves.
     Close();
-    playSE("se_ok");
+    if (controller->SetPicnicEvent(master, std::move(party)) != ScheduleSystem::EventLabel::Unknown) {
+        playSE("se_ok");
+    }
 }
 
 } // namespace kingdom

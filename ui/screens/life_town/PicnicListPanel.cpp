@@ -18,7 +18,6 @@
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/items_shops/items/ItemSelectList.h"
 #include "ui/screens/life_town/PicnicCell.h"
-#include "ui/screens/life_town/PicnicConfirmPanel.h"
 #include "ui/screens/title_hud/AlertPanel.h"
 #include "ui/screens/title_hud/FooterButton.h"
 #include "world/WorldData.h"
@@ -283,7 +282,7 @@ void PicnicListPanel::DepartureButtonClick()
         return;
     }
     const engine::Ref<PicnicListPanel> self(this);
-    root->AddPlainPanel<PicnicConfirmPanel>("PicnicConfirmPanel", item, this, [self] {
+    root->AddPicnicConfirmPanel(item, this, [self] {
         if (PicnicListPanel* p = self.Get()) {
             p->confirmClosed();
         }

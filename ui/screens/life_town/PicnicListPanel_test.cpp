@@ -1,4 +1,4 @@
-// Tests of the picnic's choice and confirmation: candidates listed once, the seven-companion limit, the member rows beside the fixed ones, the count warning, and leaving without using the item.
+// Tests of the picnic's choice and confirmation: family first and everybody listed once, a mother of today greyed with her reason, the seven-companion limit, the member rows beside the fixed ones, the count warning, and leaving without using the item.
 #include "ui/screens/life_town/PicnicListPanel.h"
 
 #include <algorithm>
@@ -6,13 +6,18 @@
 #include <gtest/gtest.h>
 
 #include "core/resources/SystemTextExt.h"
+#include "core/util/StringExt.h"
 #include "people/HumanData.h"
+#include "people/HumanDataTestAccess.h"
+#include "platform/widgets/UILabel.h"
 #include "platform/engine/GameObject.h"
 #include "society/FriendInfo.h"
 #include "testing/MasterRows.h"
 #include "testing/SmallKingdom.h"
 #include "testing/UiFixture.h"
 #include "ui/framework/root/AbstractRoot.h"
+#include "ui/framework/lists/LightweightGrid.h"
+#include "ui/screens/life_town/PicnicCell.h"
 #include "ui/screens/life_town/PicnicConfirmPanel.h"
 #include "ui/screens/title_hud/AlertPanel.h"
 #include "world/GameDate.h"
@@ -128,6 +133,56 @@ TEST_F(PicnicListTest, LeavingTheChoiceAsksFirstAndUsesNothing)
     EXPECT_TRUE(panel->IsClosed());
     EXPECT_FALSE(WorldData::CheckPauseMode(WorldData::PauseMode::Etc));
     EXPECT_EQ(used, 0);
+}
+
+TEST_F(PicnicListTest, TheFamilyComesFirstAndAFriendWhoIsFamilyIsListedOnce)
+{
+    const uint32_t household = player->Profile()->CurrentFamilyId();
+    ASSERT_NE(household, 0u);
+    const std::shared_ptr<HumanData> sister = testing::AddKingdomCitizen("Sister", 18, ProfileData::SexCode::Female, household);
+    const std::shared_ptr<HumanData> baby = testing::AddKingdomCitizen("Baby", 0, ProfileData::SexCode::Male, household);
+    ASSERT_TRUE(baby->IsBaby());
+    player->addFriend(FriendInfo(sister->ManId()));
+    PicnicListPanel* panel = Open();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_FALSE(panel->RightList().empty());
+    EXPECT_EQ(panel->RightList().front()->Data, sister) << "the family before the friends";
+    size_t sisters = 0;
+    for (const auto& d : panel->RightList()) {
+        sisters += d->Data == sister ? 1 : 0;
+        EXPECT_NE(d->Data, baby) << "babies stay at home";
+        EXPECT_NE(d->Data.get(), player) << "the player is no candidate";
+    }
+    EXPECT_EQ(sisters, 1u);
+    EXPECT_EQ(panel->RightList().size(), friends.size() + 1);
+}
+
+TEST_F(PicnicListTest, AMotherOfTodayIsGreyedInTheEveningAndHerTapNamesTheReason)
+{
+    WorldData::SaveData()->Today()->Set(GameDate(193, 10, GameDate::Hour::Evening, GameDate::Koku::First).Value(), 0.0f);
+    HumanDataTestAccess::phFlags(*friends[2]) |= static_cast<uint32_t>(HumanData::humanFlags::HaveBaby);
+    PicnicListPanel* panel = Open();
+    ASSERT_NE(panel, nullptr);
+    // The mother's row as the grid draws it.
+    PicnicCell* row = nullptr;
+    for (engine::GameObject* o : panel->Grid()->GetGameObject().Children()) {
+        PicnicCell* cell = o->GetComponent<PicnicCell>();
+        if (cell && cell->Data() && cell->Data()->Data == friends[2]) {
+            row = cell;
+        }
+    }
+    ASSERT_NE(row, nullptr);
+    ASSERT_NE(row->RelationLabel(), nullptr);
+    EXPECT_FLOAT_EQ(row->RelationLabel()->Alpha(), 0.5f) << "greyed";
+    panel->SelectedButton(Candidate(2));
+    AlertPanel* alert = testing::UiHelper::TopAlert();
+    ASSERT_NE(alert, nullptr);
+    EXPECT_EQ(alert->MessageText(), StringExt::FormatText(SystemTextExt::Text(SystemText::CannotInviteBirth),
+                                                          {friends[2]->Name().value_or("")}));
+    EXPECT_TRUE(panel->SelectList().empty()) << "she cannot be chosen";
+    ASSERT_TRUE(testing::UiHelper::TapAlertButton(SystemText::OK));
+    panel->SelectedButton(Candidate(3));
+    EXPECT_EQ(panel->SelectList().size(), 1u) << "the others can come in the evening";
 }
 
 } // namespace
