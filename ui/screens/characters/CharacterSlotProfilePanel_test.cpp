@@ -20,6 +20,7 @@
 #include "ui/screens/characters/CharacterSlotCostumeChangePanel.h"
 #include "ui/screens/characters/CharacterSlotInfoDrawer.h"
 #include "ui/screens/characters/CharacterSlotWeaponChangeListPanel.h"
+#include "ui/screens/characters/EnchantChangeListPanel.h"
 #include "ui/screens/characters/HumanModelDrawer.h"
 #include "ui/screens/characters/PersonalityChangePanel.h"
 #include "ui/screens/items_shops/common/WeaponInfoDrawer.h"
@@ -187,6 +188,20 @@ TEST_F(CharacterSlotProfileTest, PersonalityNeedsNoPremiumAndItsCloseRedrawsTheR
     change->Close();
     EXPECT_TRUE(ModelShown(panel));
     EXPECT_NE(panel->infoDrawer()->PersonalityLabel()->Text().find(other.ToString()), std::string::npos);
+}
+
+TEST_F(CharacterSlotProfileTest, TheEnchantScreenNeedsNoPremiumAndItsCloseLeavesTheRecordWithEnchantments)
+{
+    CharacterSlotProfilePanel* panel = Open(Modes::Customize);
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(Tap("Customize/EnchantButton"));
+    EnchantChangeListPanel* enchant = root->FindPanel<EnchantChangeListPanel>();
+    ASSERT_NE(enchant, nullptr);
+    EXPECT_EQ(root->FindPanel<PremiumPanel>(), nullptr);
+    EXPECT_FALSE(ModelShown(panel));
+    enchant->Close();
+    EXPECT_TRUE(ModelShown(panel));
+    EXPECT_NE(slot->EnchantRecord(), nullptr);
 }
 
 TEST_F(CharacterSlotProfileTest, PremiumCostumeButtonOpensTheDressingListOfTheRecord)
