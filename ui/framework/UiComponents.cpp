@@ -68,6 +68,9 @@
 #include "ui/screens/characters/FriendListPanel.h"
 #include "ui/screens/characters/CharacterSlotInfoDrawer.h"
 #include "ui/screens/characters/CharacterSlotListPanel.h"
+#include "ui/screens/characters/CharacterSlotCostumeChangePanel.h"
+#include "ui/screens/characters/CharacterSlotProfilePanel.h"
+#include "ui/screens/characters/CharacterSlotWeaponChangeListPanel.h"
 #include "ui/screens/characters/HistoryListPanel.h"
 #include "ui/screens/characters/HistoryLogPanel.h"
 #include "ui/screens/characters/PlayerLogPanel.h"
@@ -502,6 +505,10 @@ void RegisterUiComponents()
     ComponentRegistry::Register<CharacterSlotInfoDrawer>("CharacterSlotInfoDrawer");
     ComponentRegistry::Register<CharacterSlotListPanel>("CharacterSlotListPanel");
     ComponentRegistry::Register<CharacterSlotListCell>("CharacterSlotListCell");
+    ComponentRegistry::Register<CharacterSlotProfilePanel>("CharacterSlotProfilePanel");
+    ComponentRegistry::Register<CharacterSlotCostumeChangePanel>("CharacterSlotCostumeChangePanel");
+    ComponentRegistry::Register<CharacterSlotCostumeChangeListCell>("CharacterSlotCostumeChangeListCell");
+    ComponentRegistry::Register<CharacterSlotWeaponChangeListPanel>("CharacterSlotWeaponChangeListPanel");
     ComponentRegistry::Register<HistoryListPanel>("HistoryListPanel");
     ComponentRegistry::Register<HistoryListCell>("HistoryListCell");
     ComponentRegistry::Register<HistoryLogPanel>("HistoryLogPanel");

@@ -27,6 +27,7 @@
 #include "ui/framework/root/AbstractPanel.h"
 #include "ui/screens/title_hud/AlertPanel.h"
 #include "ui/screens/title_hud/AnimatorPanel.h"
+#include "ui/screens/characters/CharacterSlotCostumeChangePanel.h"
 #include "ui/screens/characters/CharacterSlotProfilePanel.h"
 #include "ui/screens/title_hud/CommonInputPanel.h"
 #include "ui/screens/title_hud/CommonPanel.h"
@@ -450,6 +451,16 @@ public:
                                                      int32_t slotNo, std::optional<std::string> message,
                                                      CharacterSlotProfilePanel::DecisionDelegate decisionDelegate,
                                                      AbstractPanel::CloseDelegate closeDelegate);
+    // The dressing list of a stored character; useDelegate gets the confirmed item once.
+    engine::GameObject* AddCharacterSlotCostumeChangePanel(CharacterSlotCostumeChangePanel::Modes mode,
+                                                           std::shared_ptr<SlotPC> slotPC, const ItemData& defaultItem,
+                                                           CharacterSlotCostumeChangePanel::UseDelegate useDelegate,
+                                                           AbstractPanel::CloseDelegate closeDelegate);
+    // The weapon list of the citizen wearing a stored character; decisionDelegate gets the weapon id once.
+    engine::GameObject* AddCharacterSlotWeaponChangeListPanel(std::shared_ptr<SlotPC> slotPC, int32_t slotNo,
+                                                              const WeaponData& equipWeapon,
+                                                              std::function<void(uint32_t)> decisionDelegate,
+                                                              AbstractPanel::CloseDelegate closeDelegate);
 
     // ---- Looks and personality (AbstractRootCharacterOpeners.cpp) ----
     // The hair change of target paid by user; slotNo not 0 edits that stored character instead.

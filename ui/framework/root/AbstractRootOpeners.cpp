@@ -28,6 +28,9 @@
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/characters/FriendListPanel.h"
 #include "ui/screens/characters/CharacterSlotListPanel.h"
+#include "ui/screens/characters/CharacterSlotCostumeChangePanel.h"
+#include "ui/screens/characters/CharacterSlotProfilePanel.h"
+#include "ui/screens/characters/CharacterSlotWeaponChangeListPanel.h"
 #include "ui/screens/characters/HistoryListPanel.h"
 #include "ui/screens/characters/HistoryLogPanel.h"
 #include "ui/screens/characters/PlayerLogPanel.h"
@@ -152,14 +155,35 @@ engine::GameObject* AbstractRoot::AddCharacterSlotListPanel(std::function<void()
     return AddPlainPanel<CharacterSlotListPanel>("CharacterSlotListPanel", std::move(swapPlayerDelegate));
 }
 
-engine::GameObject* AbstractRoot::AddCharacterSlotProfilePanel(CharacterSlotProfilePanel::Modes /*mode*/,
-                                                               std::shared_ptr<SlotPC> /*slotPC*/, int32_t /*slotNo*/,
-                                                               std::optional<std::string> /*message*/,
-                                                               CharacterSlotProfilePanel::DecisionDelegate /*decisionDelegate*/,
-                                                               AbstractPanel::CloseDelegate /*closeDelegate*/)
+engine::GameObject* AbstractRoot::AddCharacterSlotProfilePanel(CharacterSlotProfilePanel::Modes mode,
+                                                               std::shared_ptr<SlotPC> slotPC, int32_t slotNo,
+                                                               std::optional<std::string> message,
+                                                               CharacterSlotProfilePanel::DecisionDelegate decisionDelegate,
+                                                               AbstractPanel::CloseDelegate closeDelegate)
 {
-    // pending: the stored character's profile ("CharacterSlotProfilePanel", CharacterSlotProfilePanel::Initialize with mode, slotPC, slotNo, message, decisionDelegate, closeDelegate)
-    return nullptr;
+    return AddPlainPanel<CharacterSlotProfilePanel>("CharacterSlotProfilePanel", mode, std::move(slotPC), slotNo,
+                                                    std::move(message), std::move(decisionDelegate),
+                                                    std::move(closeDelegate));
+}
+
+engine::GameObject* AbstractRoot::AddCharacterSlotCostumeChangePanel(CharacterSlotCostumeChangePanel::Modes mode,
+                                                                     std::shared_ptr<SlotPC> slotPC,
+                                                                     const ItemData& defaultItem,
+                                                                     CharacterSlotCostumeChangePanel::UseDelegate useDelegate,
+                                                                     AbstractPanel::CloseDelegate closeDelegate)
+{
+    return AddPlainPanel<CharacterSlotCostumeChangePanel>("CharacterSlotCostumeChangePanel", mode, std::move(slotPC),
+                                                          defaultItem, std::move(useDelegate), std::move(closeDelegate));
+}
+
+engine::GameObject* AbstractRoot::AddCharacterSlotWeaponChangeListPanel(std::shared_ptr<SlotPC> slotPC, int32_t slotNo,
+                                                                        const WeaponData& equipWeapon,
+                                                                        std::function<void(uint32_t)> decisionDelegate,
+                                                                        AbstractPanel::CloseDelegate closeDelegate)
+{
+    return AddPlainPanel<CharacterSlotWeaponChangeListPanel>("CharacterSlotWeaponChangeListPanel", std::move(slotPC),
+                                                             slotNo, equipWeapon, std::move(decisionDelegate),
+                                                             std::move(closeDelegate));
 }
 
 engine::GameObject* AbstractRoot::AddCostumeChangePanel(AnimalData* target, AbstractPanel::CloseDelegate closeDelegate)

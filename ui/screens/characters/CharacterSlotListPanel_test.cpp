@@ -263,7 +263,11 @@ TEST_F(CharacterSlotTest, AnOccupiedSlotAsksTwiceAndQuitStoresNothing)
     Tap(panel->Cell(0));
     EXPECT_EQ(panel->SelectedCell(), panel->Cell(0));
     EXPECT_EQ(info->GetSlotPC(1), former) << "nothing is stored before both answers";
-    panel->overwriteConfirmButtonClick(1);
+    CharacterSlotProfilePanel* profile = root->FindPanel<CharacterSlotProfilePanel>();
+    ASSERT_NE(profile, nullptr);
+    EXPECT_EQ(profile->SlotNo(), 1);
+    profile->DecisionButtonClick();
+    EXPECT_TRUE(profile->IsClosed());
     EXPECT_EQ(AlertText(), System(SystemText::CharacterSlotOverwriteConfirm));
     ASSERT_TRUE(testing::UiHelper::TapAlertButton(SystemText::Quit));
     EXPECT_EQ(info->GetSlotPC(1), former);
