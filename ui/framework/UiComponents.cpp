@@ -94,6 +94,10 @@
 #include "ui/screens/battle_events/dungeon/DungeonAutoMoveListViewModel.h"
 #include "ui/screens/battle_events/dungeon/DungeonBoostDrawer.h"
 #include "ui/screens/battle_events/dungeon/DungeonMainPanel.h"
+#include "ui/screens/battle_events/dungeon/DungeonResultExpPanel.h"
+#include "ui/screens/battle_events/dungeon/DungeonResultPointPanel.h"
+#include "ui/screens/battle_events/dungeon/DungeonResultRewardPanel.h"
+#include "ui/screens/battle_events/dungeon/DungeonStageClearPanel.h"
 #include "ui/screens/battle_events/dungeon/DungeonRoot.h"
 #include "ui/screens/battle_events/dungeon/DungeonStatusDrawer.h"
 #include "ui/screens/items_shops/common/ArticleListPanel.h"
@@ -649,6 +653,13 @@ void RegisterUiComponents()
     ComponentRegistry::Register<DamageCell>("DamageCell");
     ComponentRegistry::Register<DungeonRoot>("DungeonRoot");
     ComponentRegistry::Register<DungeonMainPanel>("DungeonMainPanel");
+    ComponentRegistry::Register<DungeonThinkNextStagePanel>("DungeonThinkNextStagePanel");
+    ComponentRegistry::Register<DungeonThinkNextStageCell>("DungeonThinkNextStageCell");
+    ComponentRegistry::Register<DungeonStageClearPanel>("DungeonStageClearPanel");
+    ComponentRegistry::Register<DungeonResultExpPanel>("DungeonResultExpPanel");
+    ComponentRegistry::Register<DungeonResultRewardPanel>("DungeonResultRewardPanel");
+    ComponentRegistry::Register<DungeonResultRewardListCell>("DungeonResultRewardListCell");
+    ComponentRegistry::Register<DungeonResultPointPanel>("DungeonResultPointPanel");
     ComponentRegistry::Register<DungeonStatusDrawer>("DungeonStatusDrawer");
     ComponentRegistry::Register<DungeonBoostDrawer>("DungeonBoostDrawer");
     ComponentRegistry::Register<DungeonAutoMoveListViewModel>("DungeonAutoMoveListViewModel");

@@ -57,6 +57,7 @@
 #include "ui/screens/items_shops/items/ItemGetPanel.h"
 #include "ui/screens/battle_events/contests/LeaguePanel.h"
 #include "ui/screens/battle_events/contests/PvpResultPanel.h"
+#include "ui/screens/battle_events/dungeon/DungeonStageClearPanel.h"
 #include "ui/screens/battle_events/events/LimitedEventPanel.h"
 #include "ui/screens/items_shops/items/ItemSelectListPanel.h"
 #include "ui/screens/items_shops/items/ItemToAmberListPanel.h"
@@ -429,10 +430,10 @@ engine::GameObject* AbstractRoot::AddKingdomRankingPanel(KingdomRankingPanel::Ta
     return AddPlainPanel<KingdomRankingPanel>("KingdomRankingPanel", tab);
 }
 
-void AbstractRoot::AddDungeonStageClearPanel(bool withNPC, AbstractPanel::CloseDelegate /*closeDelegate*/)
+void AbstractRoot::AddDungeonStageClearPanel(bool withNPC, AbstractPanel::CloseDelegate closeDelegate)
 {
-    AddPanel(withNPC ? "DungeonStageClearWithNPCPanel" : "DungeonStageClearPanel", true);
-    // pending: the stage clear screen (DungeonStageClearPanel::Initialize with closeDelegate)
+    AddPlainPanel<DungeonStageClearPanel>(withNPC ? "DungeonStageClearWithNPCPanel" : "DungeonStageClearPanel",
+                                          std::move(closeDelegate));
 }
 
 void AbstractRoot::AddLimitedEventPanel(const MasterLimitedEvent* limitedEvent)

@@ -6,6 +6,9 @@
 #include "people/AnimalData.h"
 #include "platform/engine/GameObject.h"
 #include "ui/screens/battle_events/dungeon/DungeonMainPanel.h"
+#include "ui/screens/battle_events/dungeon/DungeonResultExpPanel.h"
+#include "ui/screens/battle_events/dungeon/DungeonResultPointPanel.h"
+#include "ui/screens/battle_events/dungeon/DungeonResultRewardPanel.h"
 
 namespace kingdom {
 
@@ -33,9 +36,38 @@ void DungeonRoot::AddMainPanel()
     mainPanel = panel;
 }
 
-void DungeonRoot::AddResultExpPanel()
+namespace {
+
+// Opens the template once per scene: Initialize, then Show.
+template <class T>
+void addResultPanel(DungeonRoot& root, std::string_view path, bool& opened, engine::Ref<T>& kept)
 {
-    // pending: the run's experience result ("DungeonResultExpPanel", Initialize then Show)
+    if (opened) {
+        return;
+    }
+    opened = true;
+    engine::GameObject* object = root.AddPanel(path, true);
+    T* panel = object ? object->GetComponent<T>() : nullptr;
+    if (!panel) {
+        return;
+    }
+    panel->Initialize();
+    kept = panel;
+    panel->Show();
+}
+
+} // namespace
+
+void DungeonRoot::AddResultExpPanel() { addResultPanel(*this, "DungeonResultExpPanel", resultExpOpened, resultExpPanel); }
+
+void DungeonRoot::AddResultRewardPanel()
+{
+    addResultPanel(*this, "DungeonResultRewardPanel", resultRewardOpened, resultRewardPanel);
+}
+
+void DungeonRoot::AddResultPointPanel()
+{
+    addResultPanel(*this, "DungeonResultPointPanel", resultPointOpened, resultPointPanel);
 }
 
 void DungeonRoot::ShowMainPanel()

@@ -14,6 +14,9 @@ namespace kingdom {
 
 class DungeonController;
 class DungeonMainPanel;
+class DungeonResultExpPanel;
+class DungeonResultPointPanel;
+class DungeonResultRewardPanel;
 
 class DungeonRoot : public AbstractRoot, public DungeonScreen {
 public:
@@ -32,7 +35,14 @@ public:
     // Opens "DungeonMainPanel" once; a template without the panel leaves none.
     void AddMainPanel() override;
     bool HasMainPanel() const override { return mainPanel.Get() != nullptr; }
+    // Each result screen opens once per scene ("DungeonResultExpPanel", "DungeonResultRewardPanel",
+    // "DungeonResultPointPanel"): Initialize, then Show.
     void AddResultExpPanel() override;
+    void AddResultRewardPanel();
+    void AddResultPointPanel();
+    DungeonResultExpPanel* ResultExpPanel() const { return resultExpPanel.Get(); }
+    DungeonResultRewardPanel* ResultRewardPanel() const { return resultRewardPanel.Get(); }
+    DungeonResultPointPanel* ResultPointPanel() const { return resultPointPanel.Get(); }
     void ShowMainPanel() override;
     void HideMainPanel() override;
     void InitializeStatusDrawer() override;
@@ -54,6 +64,12 @@ public:
 private:
     engine::Ref<DungeonController> dungeon;
     engine::Ref<DungeonMainPanel> mainPanel;
+    engine::Ref<DungeonResultExpPanel> resultExpPanel;
+    engine::Ref<DungeonResultRewardPanel> resultRewardPanel;
+    engine::Ref<DungeonResultPointPanel> resultPointPanel;
+    bool resultExpOpened = false;
+    bool resultRewardOpened = false;
+    bool resultPointOpened = false;
 };
 
 } // namespace kingdom
