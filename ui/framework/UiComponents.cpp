@@ -85,6 +85,11 @@
 #include "ui/screens/battle_events/dungeon/DungeonAutoMoveListViewModel.h"
 #include "ui/screens/battle_events/dungeon/DungeonBoostDrawer.h"
 #include "ui/screens/battle_events/dungeon/DungeonMainPanel.h"
+#include "ui/screens/battle_events/dungeon/DungeonPartyConfirmPanel.h"
+#include "ui/screens/battle_events/dungeon/DungeonPartyImuSelect.h"
+#include "ui/screens/battle_events/dungeon/DungeonPartyJoinPanel.h"
+#include "ui/screens/battle_events/dungeon/DungeonPartyMakePanel.h"
+#include "ui/screens/battle_events/dungeon/DungeonPartyPanel.h"
 #include "ui/screens/battle_events/dungeon/DungeonRoot.h"
 #include "ui/screens/battle_events/dungeon/DungeonStatusDrawer.h"
 #include "ui/screens/items_shops/common/ArticleListPanel.h"
@@ -633,6 +638,16 @@ void RegisterUiComponents()
     ComponentRegistry::Register<DamageCell>("DamageCell");
     ComponentRegistry::Register<DungeonRoot>("DungeonRoot");
     ComponentRegistry::Register<DungeonMainPanel>("DungeonMainPanel");
+    ComponentRegistry::Register<DungeonPartyPanel>("DungeonPartyPanel");
+    ComponentRegistry::Register<DungeonPartyMakePanel>("DungeonPartyMakePanel");
+    ComponentRegistry::Register<DungeonPartyMakeListCell>("DungeonPartyMakeListCell");
+    ComponentRegistry::Register<DungeonPartyJoinPanel>("DungeonPartyJoinPanel");
+    ComponentRegistry::Register<DungeonPartyJoinListCell>("DungeonPartyJoinListCell");
+    ComponentRegistry::Register<DungeonPartyConfirmPanel>("DungeonPartyConfirmPanel");
+    ComponentRegistry::Register<DungeonPartyConfirmCell>("DungeonPartyConfirmCell");
+    ComponentRegistry::Register<DungeonPartyImuSelect>("DungeonPartyImuSelect");
+    ComponentRegistry::Register<DungeonPartyImuList>("DungeonPartyImuList");
+    ComponentRegistry::Register<DungeonPartyImuCell>("DungeonPartyImuCell");
     ComponentRegistry::Register<DungeonStatusDrawer>("DungeonStatusDrawer");
     ComponentRegistry::Register<DungeonBoostDrawer>("DungeonBoostDrawer");
     ComponentRegistry::Register<DungeonAutoMoveListViewModel>("DungeonAutoMoveListViewModel");
