@@ -14,7 +14,6 @@
 #include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/MessageTable.h"
-#include "platform/engine/Time.h"
 #include "ui/screens/characters/AnimalInfoDrawer.h"
 #include "ui/screens/items_shops/common/WeaponInfoDrawer.h"
 #include "world/WorldData.h"
@@ -121,10 +120,7 @@ bool DungeonPartyJoinPanel::StartDungeon()
     if (const std::shared_ptr<AnimalData> imu = parent ? parent->Imu() : nullptr; imu && imu->IsCanDungeon()) {
         joinParty->AddMember(*imu);
     }
-    parties->Departure(joinParty);
-    WorldData::SetDisableSimleSavePC();
-    WorldData::SavePC(true, false);
-    controller->StartDungeon(joinParty);
+    DungeonPartyPanel::SetOff(joinParty);
     return true;
 }
 
@@ -146,18 +142,10 @@ void DungeonPartyJoinPanel::Update()
 
 void DungeonPartyJoinPanel::autoJoin()
 {
-    if (!autoAddEnable) {
-        const DungeonPartyPanel* parent = ParentPanel();
-        if (!parent || !parent->IsShowConfirmPanel()) {
-            autoAddEnable = true;
-        }
+    const DungeonPartyPanel* parent = ParentPanel();
+    if (!parent || !parent->AutoAddDue(autoAddEnable, waitTimer, autoAddInterval)) {
         return;
     }
-    waitTimer += engine::Time::DeltaTime();
-    if (waitTimer <= autoAddInterval) {
-        return;
-    }
-    waitTimer = 0.0f;
     HumanData* player = WorldData::PlayerData();
     if (!player || !player->IsDungeonMember()) {
         return;

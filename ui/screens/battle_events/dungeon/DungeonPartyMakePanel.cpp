@@ -21,7 +21,6 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/MessageTable.h"
 #include "platform/engine/Texture2D.h"
-#include "platform/engine/Time.h"
 #include "platform/widgets/UIButton.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UITexture.h"
@@ -310,18 +309,10 @@ void DungeonPartyMakePanel::Update()
 
 void DungeonPartyMakePanel::autoInvitation()
 {
-    if (!autoAddEnable) {
-        const DungeonPartyPanel* parent = ParentPanel();
-        if (!parent || !parent->IsShowConfirmPanel()) {
-            autoAddEnable = true;
-        }
+    const DungeonPartyPanel* parent = ParentPanel();
+    if (!parent || !parent->AutoAddDue(autoAddEnable, waitTimer, autoAddInterval)) {
         return;
     }
-    waitTimer += engine::Time::DeltaTime();
-    if (waitTimer <= autoAddInterval) {
-        return;
-    }
-    waitTimer = 0.0f;
     HumanData* player = WorldData::PlayerData();
     if (!player) {
         return;
@@ -384,10 +375,7 @@ bool DungeonPartyMakePanel::StartDungeon()
         }
         parties->AddParty(player, ad);
     }
-    parties->Departure(party);
-    WorldData::SetDisableSimleSavePC();
-    WorldData::SavePC(true, false);
-    controller->StartDungeon(party);
+    DungeonPartyPanel::SetOff(party);
     return true;
 }
 

@@ -10,6 +10,7 @@
 #include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/MessageTable.h"
+#include "platform/engine/Time.h"
 #include "ui/framework/TutorialData.h"
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/battle_events/dungeon/DungeonPartyConfirmPanel.h"
@@ -180,6 +181,33 @@ int32_t DungeonPartyPanel::npcWrapMemberCount() const
         }
     }
     return count;
+}
+
+void DungeonPartyPanel::SetOff(const std::shared_ptr<PartyManager::PartyData>& party)
+{
+    const std::shared_ptr<PartyManager>& parties = WorldData::DungeonPartys();
+    DungeonController* controller = DungeonController::Instance();
+    if (!party || !parties || !controller) {
+        return;
+    }
+    parties->Departure(party);
+    WorldData::SetDisableSimleSavePC();
+    WorldData::SavePC(true, false);
+    controller->StartDungeon(party);
+}
+
+bool DungeonPartyPanel::AutoAddDue(bool& enable, float& timer, float interval) const
+{
+    if (!enable) {
+        enable = !IsShowConfirmPanel();
+        return false;
+    }
+    timer += engine::Time::DeltaTime();
+    if (timer <= interval) {
+        return false;
+    }
+    timer = 0.0f;
+    return true;
 }
 
 bool DungeonPartyPanel::SameCreature(const AnimalData* a, const AnimalData* b)

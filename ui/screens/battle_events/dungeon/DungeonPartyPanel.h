@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/PartyManager.h"
 #include "platform/engine/Object.h"
 #include "ui/framework/root/AbstractPanel.h"
 #include "ui/screens/characters/CharacterSlotProfilePanel.h"
@@ -61,6 +62,12 @@ public:
     // profile for any other citizen or a pet; none for other creatures.
     static engine::GameObject* OpenCreatureProfile(AnimalData* data, AbstractPanel::CloseDelegate slotClose,
                                                    CharacterSlotProfilePanel::DecisionDelegate slotDecision);
+    // The party sets off and the controller takes it: the registry marks the change, the next player
+    // save is a full one and the player is saved at once.
+    static void SetOff(const std::shared_ptr<PartyManager::PartyData>& party);
+    // One frame of a tab's automatic invitation or joining: switched off, it comes back once no
+    // confirmation is open; on, true once more than interval seconds passed since the last time.
+    bool AutoAddDue(bool& enable, float& timer, float interval) const;
     // Two records of the same creature.
     static bool SameCreature(const AnimalData* a, const AnimalData* b);
     // The player's record in the world registry.
