@@ -27,6 +27,7 @@
 #include "ui/screens/battle_events/dungeon/DungeonPartyJoinPanel.h"
 #include "ui/screens/battle_events/dungeon/DungeonPartyMakePanel.h"
 #include "ui/screens/battle_events/dungeon/DungeonRoot.h"
+#include "ui/screens/characters/ProfilePanel.h"
 #include "ui/screens/items_shops/items/ItemSelectListPanel.h"
 #include "ui/screens/items_shops/shops/PremiumPanel.h"
 #include "ui/screens/title_hud/AlertPanel.h"
@@ -412,6 +413,28 @@ TEST_F(DungeonPartyPanelTest, ClosingThePartyScreenLeavesTheDungeon)
     EXPECT_EQ(controller->PartyDataOf(), nullptr);
     EXPECT_FALSE(player->IsDungeon());
     EXPECT_TRUE(gs->loadingSceneName().has_value()) << "the way out of the dungeon";
+}
+
+// A tap on a cell opens that citizen's profile once; while it is open the tab invites nobody by
+// itself and a second tap opens nothing.
+TEST_F(DungeonPartyPanelTest, ACellOpensItsCitizensProfileOnceAndHoldsTheInvitationsMeanwhile)
+{
+    auto ann = Waiting("Ann");
+    DungeonPartyPanel* panel = Arrive();
+    ASSERT_NE(panel, nullptr);
+    DungeonPartyMakePanel* make = panel->MakePanel();
+    ASSERT_TRUE(testing::UiHelper::Tap(MakePath + "/Scroll/Grid/cell_0"));
+    ProfilePanel* profile = root->FindPanel<ProfilePanel>();
+    ASSERT_NE(profile, nullptr);
+    EXPECT_EQ(profile->Data(), static_cast<AnimalData*>(ann.get()));
+    EXPECT_FALSE(make->AutoAddEnable());
+    make->OpenProfilePanel(player);
+    EXPECT_EQ(root->FindPanels<ProfilePanel>().size(), 1u) << "one profile at a time";
+    profile->Close();
+    Frame(0.05f);
+    ASSERT_TRUE(testing::UiHelper::Tap(MakePath + "/Party/Cell0/ProfileButton"));
+    ASSERT_NE(root->FindPanel<ProfilePanel>(), nullptr);
+    EXPECT_EQ(root->FindPanel<ProfilePanel>()->Data(), static_cast<AnimalData*>(player));
 }
 
 // ---- Joining ----
