@@ -123,6 +123,10 @@ void DungeonPartyImuSelect::OnDestroy()
 
 void DungeonPartyImuSelect::listEnable(bool flag)
 {
+    // A slot whose template lacks a part was never bound and shows nothing.
+    if (!bound) {
+        return;
+    }
     engine::GameObject* list = ImuList() ? &ImuList()->GetGameObject() : nullptr;
     engine::UIButton* invitation = InvitationButton();
     if (isPremiums()) {
