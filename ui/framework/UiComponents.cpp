@@ -98,6 +98,11 @@
 #include "ui/screens/battle_events/dungeon/DungeonResultPointPanel.h"
 #include "ui/screens/battle_events/dungeon/DungeonResultRewardPanel.h"
 #include "ui/screens/battle_events/dungeon/DungeonStageClearPanel.h"
+#include "ui/screens/battle_events/dungeon/DungeonPartyConfirmPanel.h"
+#include "ui/screens/battle_events/dungeon/DungeonPartyImuSelect.h"
+#include "ui/screens/battle_events/dungeon/DungeonPartyJoinPanel.h"
+#include "ui/screens/battle_events/dungeon/DungeonPartyMakePanel.h"
+#include "ui/screens/battle_events/dungeon/DungeonPartyPanel.h"
 #include "ui/screens/battle_events/dungeon/DungeonRoot.h"
 #include "ui/screens/battle_events/dungeon/DungeonStatusDrawer.h"
 #include "ui/screens/items_shops/common/ArticleListPanel.h"
@@ -660,6 +665,16 @@ void RegisterUiComponents()
     ComponentRegistry::Register<DungeonResultRewardPanel>("DungeonResultRewardPanel");
     ComponentRegistry::Register<DungeonResultRewardListCell>("DungeonResultRewardListCell");
     ComponentRegistry::Register<DungeonResultPointPanel>("DungeonResultPointPanel");
+    ComponentRegistry::Register<DungeonPartyPanel>("DungeonPartyPanel");
+    ComponentRegistry::Register<DungeonPartyMakePanel>("DungeonPartyMakePanel");
+    ComponentRegistry::Register<DungeonPartyMakeListCell>("DungeonPartyMakeListCell");
+    ComponentRegistry::Register<DungeonPartyJoinPanel>("DungeonPartyJoinPanel");
+    ComponentRegistry::Register<DungeonPartyJoinListCell>("DungeonPartyJoinListCell");
+    ComponentRegistry::Register<DungeonPartyConfirmPanel>("DungeonPartyConfirmPanel");
+    ComponentRegistry::Register<DungeonPartyConfirmCell>("DungeonPartyConfirmCell");
+    ComponentRegistry::Register<DungeonPartyImuSelect>("DungeonPartyImuSelect");
+    ComponentRegistry::Register<DungeonPartyImuList>("DungeonPartyImuList");
+    ComponentRegistry::Register<DungeonPartyImuCell>("DungeonPartyImuCell");
     ComponentRegistry::Register<DungeonStatusDrawer>("DungeonStatusDrawer");
     ComponentRegistry::Register<DungeonBoostDrawer>("DungeonBoostDrawer");
     ComponentRegistry::Register<DungeonAutoMoveListViewModel>("DungeonAutoMoveListViewModel");

@@ -57,6 +57,7 @@ class AnimalData;
 class ArticleData;
 class BattleData;
 class CoordinateData;
+class DungeonPartyPanel;
 class AreaMainPanel;
 class AtlasManager;
 class BookData;
@@ -267,6 +268,9 @@ public:
                                                AbstractPanel::CloseDelegate closeDelegate,
                                                std::optional<std::string> message, std::function<void()> backDelegate);
     engine::GameObject* AddDungeonPartyPanel();
+    // The confirmation of a party by position; "DungeonPartyConfirmUseSkipPanel" when the start costs skips.
+    engine::GameObject* AddDungeonPartyConfirmPanel(DungeonPartyPanel* parentPanel,
+                                                    const std::vector<std::shared_ptr<AnimalData>>& members, bool useSkip);
     // The boost items of the bag that a dungeon run may carry.
     engine::GameObject* AddDungeonBoostItemListPanel();
     // "InvittesDungeonPartyPanel" when the dungeon of the player's area takes invited members.

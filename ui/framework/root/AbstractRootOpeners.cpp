@@ -58,6 +58,8 @@
 #include "ui/screens/battle_events/contests/LeaguePanel.h"
 #include "ui/screens/battle_events/contests/PvpResultPanel.h"
 #include "ui/screens/battle_events/dungeon/DungeonStageClearPanel.h"
+#include "ui/screens/battle_events/dungeon/DungeonPartyConfirmPanel.h"
+#include "ui/screens/battle_events/dungeon/DungeonPartyPanel.h"
 #include "ui/screens/battle_events/events/LimitedEventPanel.h"
 #include "ui/screens/items_shops/items/ItemSelectListPanel.h"
 #include "ui/screens/items_shops/items/ItemToAmberListPanel.h"
@@ -373,9 +375,15 @@ std::string AbstractRoot::DungeonPartyPanelTemplate()
 
 engine::GameObject* AbstractRoot::AddDungeonPartyPanel()
 {
-    AddPanel(DungeonPartyPanelTemplate(), true);
-    // pending: the dungeon party screen (DungeonPartyPanel::Initialize)
-    return nullptr;
+    return AddPlainPanel<DungeonPartyPanel>(DungeonPartyPanelTemplate());
+}
+
+engine::GameObject* AbstractRoot::AddDungeonPartyConfirmPanel(DungeonPartyPanel* parentPanel,
+                                                              const std::vector<std::shared_ptr<AnimalData>>& members,
+                                                              bool useSkip)
+{
+    return AddPlainPanel<DungeonPartyConfirmPanel>(useSkip ? "DungeonPartyConfirmUseSkipPanel" : "DungeonPartyConfirmPanel",
+                                                   parentPanel, members);
 }
 
 engine::GameObject* AbstractRoot::AddDungeonBoostItemListPanel()

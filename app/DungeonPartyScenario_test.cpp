@@ -1,0 +1,132 @@
+// Scenario: at the entrance of North Forest Depths 1, reached by the dungeon road: the player invites the two adventurers waiting there and sets off with them; or joins the party that waits at the entrance through the confirmation.
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "battle/PartyManager.h"
+#include "core/system/GameSystem.h"
+#include "core/system/LocalSaveData.h"
+#include "field/DungeonController.h"
+#include "people/HumanData.h"
+#include "platform/engine/DeviceClock.h"
+#include "testing/ScriptRoad.h"
+#include "testing/devserver/ServerGameFixture.h"
+#include "ui/screens/battle_events/dungeon/DungeonPartyPanel.h"
+#include "ui/screens/battle_events/dungeon/DungeonRoot.h"
+#include "world/WorldData.h"
+
+namespace kingdom::dungeon_party_scenario_test {
+namespace {
+
+using PartyData = PartyManager::PartyData;
+
+const std::string Panel = "UI Root(Clone)/DungeonPartyPanel(Clone)";
+const std::string Confirm = "UI Root(Clone)/DungeonPartyConfirmPanel(Clone)";
+
+// The dungeon road up to the arrival in the dungeon's scene, then the given steps.
+std::vector<std::string> RoadThen(const std::vector<std::string>& steps)
+{
+    std::vector<std::string> lines = testing::AutoplayScript("dungeon.txt");
+    const auto arrived = std::find(lines.begin(), lines.end(), "wait-scene dungeon_1_k 900");
+    EXPECT_NE(arrived, lines.end());
+    if (arrived != lines.end()) {
+        lines.erase(arrived + 1, lines.end());
+    }
+    lines.insert(lines.end(), steps.begin(), steps.end());
+    return lines;
+}
+
+// Two grown citizens of the kingdom, free for a dungeon, who are not the player.
+std::vector<std::shared_ptr<HumanData>> Adventurers()
+{
+    std::vector<std::shared_ptr<HumanData>> found;
+    for (const auto& [id, ad] : WorldData::DictAnimals()) {
+        std::shared_ptr<HumanData> man = ad && ad->IsHuman() ? WorldData::FindHuman(ad->AnimalId()) : nullptr;
+        if (man && !man->IsPlayer() && man->IsAdult() && man->IsCanDungeon() && !man->IsDungeon() && !man->IsHide() &&
+            !man->IsEnemyPvP() && found.size() < 2) {
+            found.push_back(man);
+        }
+    }
+    return found;
+}
+
+class DungeonPartyScenario : public ::testing::Test {
+protected:
+    // Plays the lines; on the player's arrival at the entrance the adventurers stand there (and, when
+    // asked, the first of them leads a waiting party).
+    testing::ScriptPlayer::Status Play(const std::vector<std::string>& steps, bool waitingParty)
+    {
+        SCOPED_TRACE(testing::SeedAsRoad("dungeon.txt"));
+        engine::DeviceClock::FollowFrames();
+        return testing::PlayLines(fixture, RoadThen(steps), 0, log, [&] {
+            // The local configuration's warp option, as the dungeon road sets it.
+            if (GameSystem* gs = GameSystem::Instance(); gs && gs->SaveDataInfo()) {
+                gs->SaveDataInfo()->SetWarpFlag(true);
+            }
+            HumanData* player = WorldData::PlayerData();
+            if (!placed && player && player->NowArea() == AreaName::dungeon_1_k) {
+                placed = true;
+                adventurers = Adventurers();
+                for (const auto& man : adventurers) {
+                    man->SetNowArea(AreaName::dungeon_1_k);
+                }
+                if (waitingParty && !adventurers.empty() && WorldData::DungeonPartys()) {
+                    waiting = WorldData::DungeonPartys()->CreateParty(AreaName::dungeon_1_k, adventurers.front().get());
+                }
+            }
+        });
+    }
+
+    testing::ServerGameFixture fixture;
+    std::vector<std::string> log;
+    bool placed = false;
+    std::vector<std::shared_ptr<HumanData>> adventurers;
+    std::shared_ptr<PartyData> waiting;
+};
+
+TEST_F(DungeonPartyScenario, TheTwoAdventurersWaitingAtTheEntranceAreInvitedAndSetOffWithThePlayer)
+{
+    ASSERT_TRUE(fixture.Started()) << fixture.Server().Error();
+    const testing::ScriptPlayer::Status status = Play(
+        {"wait-panel DungeonPartyPanel 30", "tap " + Panel + "/MakePanel/Scroll/Grid/cell_0/InvitationButton",
+         "tap " + Panel + "/MakePanel/Scroll/Grid/cell_0/InvitationButton", "tap " + Panel + "/MakePanel/Footer/StartButton",
+         "wait-panel DungeonPartyConfirmPanel", "tap " + Confirm + "/Footer/StartButton", "wait-gone DungeonPartyPanel"},
+        false);
+    ASSERT_EQ(status, testing::ScriptPlayer::Status::Done) << testing::RoadEnd(log);
+    ASSERT_EQ(adventurers.size(), 2u);
+    DungeonController* controller = DungeonController::Instance();
+    ASSERT_NE(controller, nullptr);
+    const std::shared_ptr<PartyData>& party = controller->PartyDataOf();
+    ASSERT_NE(party, nullptr);
+    EXPECT_EQ(party->Leader(), WorldData::PlayerData());
+    EXPECT_EQ(party->ActiveMemberCount(), 3);
+    for (const auto& man : adventurers) {
+        EXPECT_TRUE(party->TestMember(man->ManId())) << man->FullName().value_or("?");
+        EXPECT_TRUE(man->IsDungeon());
+    }
+    EXPECT_FALSE(party->IsReady()) << "the party set off";
+}
+
+TEST_F(DungeonPartyScenario, ThePartyWaitingAtTheEntranceIsJoinedThroughTheConfirmation)
+{
+    ASSERT_TRUE(fixture.Started()) << fixture.Server().Error();
+    const testing::ScriptPlayer::Status status = Play(
+        {"wait-panel DungeonPartyPanel 30", "tap " + Panel + "/Tab2",
+         "tap " + Panel + "/JoinPanel/Scroll/Grid/cell_0/JoinButton", "wait-panel DungeonPartyConfirmPanel",
+         "see " + Confirm + "/Cells/Cell1/Type = You", "tap " + Confirm + "/Footer/StartButton", "wait-gone DungeonPartyPanel"},
+        true);
+    ASSERT_EQ(status, testing::ScriptPlayer::Status::Done) << testing::RoadEnd(log);
+    ASSERT_NE(waiting, nullptr);
+    DungeonController* controller = DungeonController::Instance();
+    ASSERT_NE(controller, nullptr);
+    EXPECT_EQ(controller->PartyDataOf(), waiting);
+    EXPECT_EQ(waiting->Leader(), adventurers.front().get());
+    EXPECT_TRUE(waiting->TestMember(WorldData::PlayerData()->ManId()));
+    EXPECT_FALSE(waiting->IsReady()) << "the joined party set off";
+}
+
+} // namespace
+} // namespace kingdom::dungeon_party_scenario_test
