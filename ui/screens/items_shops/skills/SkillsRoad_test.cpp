@@ -1,4 +1,4 @@
-// Scenario: the skills road: a new guest plays into the port and is given the Blow skill Smash and three training medals; the equipment menu's skill set puts Smash into the Blow board's first slot, and the skill training spends one medal on the Slash skill.
+// Scenario: the skills road: a new guest plays into the port and receives the welcome gifts with the Blow skill Smash and five training medals; the equipment menu's skill set puts Smash into the Blow board's first slot, and the skill training spends one medal on the Slash skill.
 #include <string>
 #include <vector>
 
@@ -40,37 +40,26 @@ TEST(SkillsRoadTest, SmashIsSetIntoTheBlowBoardAndTheSlashSkillIsTrainedWithOneM
     testing::ServerGameFixture fixture;
     ASSERT_TRUE(fixture.Started()) << fixture.Server().Error();
     std::vector<std::string> log;
-    ASSERT_EQ(testing::PlayRoad(fixture, "arrival.txt", log), testing::ScriptPlayer::Status::Done) << testing::RoadEnd(log);
-    // What no flow of the game gives yet (the road's pending mark): Smash, and three medals in the
-    // bag and in the server's item table (a medal gain is never written).
-    HumanData* player = WorldData::PlayerData();
-    ASSERT_NE(player, nullptr);
-    std::vector<uint32_t> gained{Smash};
-    ASSERT_TRUE(player->AddSkills(gained));
-    fixture.RunUntil([] { return false; }, 10);
-    ASSERT_EQ(player->AddItem(Medal, 3), 3);
-    const uint32_t account = WorldData::MyAccountNumber();
-    fixture.Server().WithState([&](devserver::DevServerState& state) {
-        engine::JsonValue& items = state.FindById(account)->tables["user_item"];
-        items["9001"] = {{"item_id", std::to_string(Medal)}, {"count", "3"}, {"repayment", "0"}};
-        return 0;
-    });
-    const MasterItem* medalRow = Master::GetItemRecord(Medal);
-    ASSERT_NE(medalRow, nullptr);
-    const int32_t perMedal = static_cast<int32_t>(medalRow->EffectValue2());
-    ASSERT_GT(perMedal, 0);
-    int32_t slashExp = -1;
-    for (const SkillData& s : *User::Skill()) {
-        slashExp = s.SkillId() == Slash ? s.Exp() : slashExp;
-    }
-    ASSERT_GE(slashExp, 0);
-
     const testing::ScriptPlayer::Status status = testing::PlayRoad(fixture, "skills.txt", log);
     ASSERT_EQ(status, testing::ScriptPlayer::Status::Done) << testing::RoadEnd(log);
     fixture.RunUntil([] { return false; }, 5);
 
-    EXPECT_EQ(DeviceMedals(), 2);
+    const MasterItem* medalRow = Master::GetItemRecord(Medal);
+    ASSERT_NE(medalRow, nullptr);
+    const int32_t perMedal = static_cast<int32_t>(medalRow->EffectValue2());
+    ASSERT_GT(perMedal, 0);
+    HumanData* player = WorldData::PlayerData();
+    ASSERT_NE(player, nullptr);
+    EXPECT_TRUE(player->IsHaveSkill(Smash)) << "the welcome gifts' skill";
+    // A new character's Slash starts untrained: the one medal's experience is all it has.
+    int32_t slashExp = -1;
+    for (const SkillData& s : *User::Skill()) {
+        slashExp = s.SkillId() == Slash ? s.Exp() : slashExp;
+    }
+    EXPECT_EQ(slashExp, perMedal);
+    EXPECT_EQ(DeviceMedals(), 4) << "five from the welcome gifts, one spent";
     EXPECT_FALSE(WorldData::IsPauseWorld()) << "the training list's pause is gone";
+    const uint32_t account = WorldData::MyAccountNumber();
     const auto tables = fixture.Server().WithState([&](devserver::DevServerState& state) {
         return state.FindById(account)->tables;
     });
@@ -85,7 +74,7 @@ TEST(SkillsRoadTest, SmashIsSetIntoTheBlowBoardAndTheSlashSkillIsTrainedWithOneM
         }
     }
     EXPECT_TRUE(smashInFirst) << "Smash sits in the Blow board's first slot on the server";
-    EXPECT_EQ(serverSlashExp, slashExp + perMedal);
+    EXPECT_EQ(serverSlashExp, perMedal);
     int32_t serverMedals = -1;
     const engine::JsonValue items = tables.value("user_item", engine::JsonValue::object());
     for (const auto& [key, row] : items.items()) {
@@ -93,7 +82,7 @@ TEST(SkillsRoadTest, SmashIsSetIntoTheBlowBoardAndTheSlashSkillIsTrainedWithOneM
             serverMedals = std::stoi(row.value("count", std::string("-1")));
         }
     }
-    EXPECT_EQ(serverMedals, 2);
+    EXPECT_EQ(serverMedals, 4);
 }
 
 } // namespace
