@@ -29,6 +29,7 @@
 #include "ui/screens/battle_events/events/LimitedEventAutoMoveListPanel.h"
 #include "ui/screens/battle_events/events/LimitedEventInfoDrawer.h"
 #include "ui/screens/battle_events/events/LimitedEventPanel.h"
+#include "ui/screens/battle_events/events/LimitedEventPortalPanel.h"
 #include "ui/screens/battle_events/events/LimitedEventRankingListPanel.h"
 #include "ui/screens/battle_events/events/LimitedEventRewardList.h"
 #include "ui/screens/characters/AnimalInfoDrawer.h"
@@ -694,6 +695,8 @@ void RegisterUiComponents()
     ComponentRegistry::Register<GunnerRankingPanel>("GunnerRankingPanel");
     ComponentRegistry::Register<GunnerRankingCell>("GunnerRankingCell");
     ComponentRegistry::Register<LimitedEventPanel>("LimitedEventPanel");
+    ComponentRegistry::Register<LimitedEventPortalPanel>("LimitedEventPortalPanel");
+    ComponentRegistry::Register<LimitedEventPortalCell>("LimitedEventPortalCell");
     ComponentRegistry::Register<RegularEvent>("RegularEvent");
     ComponentRegistry::Register<LimitedEventInfoDrawer>("LimitedEventInfoDrawer");
     ComponentRegistry::Register<LimitedEventAutoMoveListPanel>("LimitedEventAutoMoveListPanel");

@@ -61,6 +61,7 @@
 #include "ui/screens/battle_events/dungeon/DungeonPartyConfirmPanel.h"
 #include "ui/screens/battle_events/dungeon/DungeonPartyPanel.h"
 #include "ui/screens/battle_events/events/LimitedEventPanel.h"
+#include "ui/screens/battle_events/events/LimitedEventPortalPanel.h"
 #include "ui/screens/items_shops/items/ItemSelectListPanel.h"
 #include "ui/screens/items_shops/items/ItemToAmberListPanel.h"
 #include "ui/screens/items_shops/items/ItemUseConfirmPanel.h"
@@ -449,11 +450,10 @@ void AbstractRoot::AddLimitedEventPanel(const MasterLimitedEvent* limitedEvent)
     AddPlainPanel<LimitedEventPanel>("LimitedEventPanel", limitedEvent);
 }
 
-engine::GameObject* AbstractRoot::AddLimitedEventPortalPanel(const MasterLimitedEvent* /*limitedEvent*/,
-                                                             std::function<void(bool)> /*finishDelegate*/)
+engine::GameObject* AbstractRoot::AddLimitedEventPortalPanel(const MasterLimitedEvent* limitedEvent,
+                                                             std::function<void(bool)> finishDelegate)
 {
-    // pending: the limited event's portal ("LimitedEventPortalPanel", LimitedEventPortalPanel::Initialize with limitedEvent, finishDelegate)
-    return nullptr;
+    return AddPlainPanel<LimitedEventPortalPanel>("LimitedEventPortalPanel", limitedEvent, std::move(finishDelegate));
 }
 
 void AbstractRoot::AddLimitedEventDungeonPartyPanel()
