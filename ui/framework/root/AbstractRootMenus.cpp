@@ -121,17 +121,20 @@ engine::GameObject* AbstractRoot::AddCalendarPanel() { return AddPlainPanel<Cale
 std::vector<MenuPanel::MenuData> AbstractRoot::MenuEntries(MenuKind kind)
 {
     const engine::Ref<AbstractRoot> self(this);
-    // An entry opening through this root while it lives.
-    const auto entry = [self](SystemText label, std::function<engine::GameObject*(AbstractRoot&)> open,
-                              bool active = true, bool enable = true) {
-        MenuData::OpenCallback callback;
-        if (open) {
-            callback = [self, open = std::move(open)]() -> engine::GameObject* {
-                AbstractRoot* root = self.Get();
-                return root ? open(*root) : nullptr;
-            };
+    // An opening through this root while it lives; none without one.
+    const auto opening = [self](std::function<engine::GameObject*(AbstractRoot&)> open) -> MenuData::OpenCallback {
+        if (!open) {
+            return nullptr;
         }
-        return MenuData(SystemTextExt::Text(label), std::move(callback), active, enable);
+        return [self, open = std::move(open)]() -> engine::GameObject* {
+            AbstractRoot* root = self.Get();
+            return root ? open(*root) : nullptr;
+        };
+    };
+    // An entry labelled with a system text, opening through this root.
+    const auto entry = [opening](SystemText label, std::function<engine::GameObject*(AbstractRoot&)> open,
+                                 bool active = true, bool enable = true) {
+        return MenuData(SystemTextExt::Text(label), opening(std::move(open)), active, enable);
     };
     HumanData* player = WorldData::PlayerData();
     const bool cupYear = menusIsDDCupYear();
@@ -253,12 +256,6 @@ std::vector<MenuPanel::MenuData> AbstractRoot::MenuEntries(MenuKind kind)
         break;
     case MenuKind::Gossip: {
         // The entries' labels are the screens' own titles; the hero's names the dragon slayer.
-        const auto opening = [self](std::function<engine::GameObject*(AbstractRoot&)> open) -> MenuData::OpenCallback {
-            return [self, open = std::move(open)]() -> engine::GameObject* {
-                AbstractRoot* root = self.Get();
-                return root ? open(*root) : nullptr;
-            };
-        };
         data.push_back(MenuData(GossipHeroPanel::GetCategoryTitle(), opening([](AbstractRoot& r) { return r.AddGossipHeroPanel(); })));
         using Category = GossipMemberListPanel::Category;
         for (Category category : {Category::PopularOfKingdom, Category::RecordOfKingdom, Category::RecordOfPeople,

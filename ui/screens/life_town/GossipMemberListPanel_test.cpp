@@ -15,6 +15,7 @@
 #include "testing/SmallKingdom.h"
 #include "testing/WorldFixture.h"
 #include "testing/UiFixture.h"
+#include "testing/UiHelper.h"
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/characters/AnimalInfoDrawer.h"
 #include "ui/screens/life_town/GossipHeroPanel.h"
@@ -135,6 +136,9 @@ TEST_F(GossipBoardTest, ViewingTheKingdomsRecordsCompletesThePlayersLongevityAnd
         EXPECT_EQ(heartbreak->InfoDrawer()->GetLabel(L::NameLabel)->Text(), Text(SystemText::NonePerson));
         EXPECT_FALSE(achievement->IsCompleted(AchievementData::Kind::LostLove));
     }
+    EXPECT_TRUE(testing::UiHelper::Tap(testing::UiHelper::PathOf(panel->GetGameObject()) + "/CloseButton"));
+    Frames(2);
+    EXPECT_EQ(root->FindPanel<GossipMemberListPanel>(), nullptr) << "the footer closes the list";
 }
 
 TEST_F(GossipBoardTest, TheFishMastersRowShowsTheRankedWeightAndATapOpensTheHoldersProfile)
@@ -166,6 +170,9 @@ TEST_F(GossipBoardTest, AnUnknownCategoryListsNothingAndTheMenuTitlesAreTheCateg
     GossipMemberListPanel* panel = OpenList(static_cast<Category>(9));
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->CellCount(), 0);
+    EXPECT_TRUE(testing::UiHelper::Tap(testing::UiHelper::PathOf(panel->GetGameObject()) + "/CloseButton"));
+    Frames(2);
+    EXPECT_EQ(root->FindPanel<GossipMemberListPanel>(), nullptr) << "the footer closes the list";
     EXPECT_FALSE(GossipMemberListPanel::GetCategoryTitle(static_cast<Category>(9)).has_value());
     EXPECT_EQ(GossipMemberListPanel::GetCategoryTitle(Category::Voskcon), Text(SystemText::VoskChild));
 }
