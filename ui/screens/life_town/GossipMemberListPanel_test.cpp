@@ -131,11 +131,11 @@ TEST_F(GossipBoardTest, ViewingTheKingdomsRecordsCompletesThePlayersLongevityAnd
     EXPECT_TRUE(oldest->ExistOnlyObject()->ActiveSelf());
     GossipMemberListCell* heartbreak = panel->Cell(1);
     ASSERT_NE(heartbreak, nullptr);
-    if (heartbreak->GetHumanData() == nullptr) {
-        EXPECT_FALSE(heartbreak->ExistOnlyObject()->ActiveSelf());
-        EXPECT_EQ(heartbreak->InfoDrawer()->GetLabel(L::NameLabel)->Text(), Text(SystemText::NonePerson));
-        EXPECT_FALSE(achievement->IsCompleted(AchievementData::Kind::LostLove));
-    }
+    ASSERT_EQ(heartbreak->GetHumanData(), nullptr) << "nobody's heart was broken yet";
+    EXPECT_FALSE(heartbreak->ExistOnlyObject()->ActiveSelf());
+    EXPECT_TRUE(Shown(heartbreak->InfoDrawer()->GetLabel(L::NameLabel)));
+    EXPECT_EQ(heartbreak->InfoDrawer()->GetLabel(L::NameLabel)->Text(), Text(SystemText::NonePerson));
+    EXPECT_FALSE(achievement->IsCompleted(AchievementData::Kind::LostLove));
     EXPECT_TRUE(testing::UiHelper::Tap(testing::UiHelper::PathOf(panel->GetGameObject()) + "/CloseButton"));
     Frames(2);
     EXPECT_EQ(root->FindPanel<GossipMemberListPanel>(), nullptr) << "the footer closes the list";

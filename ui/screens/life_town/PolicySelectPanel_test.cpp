@@ -166,8 +166,9 @@ TEST_F(ParliamentTest, TheBoardHidesTheSeatsAndEntriesItHasNoneForAndPausesWhile
     ASSERT_NE(panel, nullptr);
     EXPECT_TRUE(WorldData::CheckPauseMode(WorldData::PauseMode::Etc));
     const std::shared_ptr<HumanData> leader = WorldData::Companys()->Leaders->Leader();
+    ASSERT_EQ(leader, chair);
     ASSERT_NE(panel->LeaderNameLabel(), nullptr);
-    EXPECT_EQ(panel->LeaderNameLabel()->Text(), leader ? leader->AutoNameLong().value_or("") : std::string());
+    EXPECT_EQ(panel->LeaderNameLabel()->Text(), chair->AutoNameLong().value_or(""));
     const size_t members = WorldData::Companys()->Leaders->Members().size();
     const std::vector<engine::GameObject*> seats = panel->MemberObjects();
     ASSERT_EQ(seats.size(), 4u);
@@ -183,9 +184,7 @@ TEST_F(ParliamentTest, TheBoardHidesTheSeatsAndEntriesItHasNoneForAndPausesWhile
     }
     panel->LeaderDetailsButtonClick();
     Frames(2);
-    if (leader) {
-        EXPECT_EQ(testing::UiHelper::TopPanel()->Name().rfind("ProfilePanel", 0), 0u);
-    }
+    EXPECT_EQ(testing::UiHelper::TopPanel()->Name().rfind("ProfilePanel", 0), 0u) << "the chairperson's profile";
     panel->Close();
     Frames(2);
     EXPECT_FALSE(WorldData::CheckPauseMode(WorldData::PauseMode::Etc));

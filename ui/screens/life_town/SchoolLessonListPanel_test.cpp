@@ -1,4 +1,4 @@
-// Tests of the school's lists: no lessons and no teachers, the day shown from 1, a lesson without its teacher, and a teacher's card.
+// Tests of the school's lists: the lesson days and no teachers, the day shown from 1, a lesson without its teacher, and a teacher's lines.
 #include "ui/screens/life_town/SchoolLessonListPanel.h"
 
 #include <memory>
@@ -55,9 +55,8 @@ TEST_F(SchoolListsTest, ASchoolWithoutLessonsOrTeachersShowsEmptyListsWithTheirN
 
     auto* teachers = Open<SchoolTeacherListPanel>(root->AddSchoolTeacherListPanel());
     ASSERT_NE(teachers, nullptr);
-    if (teachers->List().empty()) {
-        EXPECT_EQ(teachers->Grid()->Max(), 0);
-    }
+    ASSERT_TRUE(teachers->List().empty()) << "the small kingdom has no institution heads to teach";
+    EXPECT_EQ(teachers->Grid()->Max(), 0);
     EXPECT_EQ(teachers->MicroWindowLabel()->Text(), Text(SystemText::HumanListNoCell));
     EXPECT_FALSE(SchoolTeacherListPanel::makeCellData(nullptr).has_value());
 }
@@ -73,22 +72,19 @@ TEST_F(SchoolListsTest, TheFirstDayReadsAsDayOneAndALessonWithoutTeacherHasAnEmp
     const size_t slot = dayOne.find("{0}");
     ASSERT_NE(slot, std::string::npos);
     EXPECT_EQ((*first)[0].substr(0, slot + 1), dayOne.substr(0, slot) + "1") << (*first)[0];
-    if (!school.GetDayTeacher(0)) {
-        EXPECT_EQ((*first)[1], "") << "no teacher, no teacher line";
-    }
+    ASSERT_EQ(school.GetDayTeacher(0), nullptr) << "the small kingdom has no teachers";
+    EXPECT_EQ((*first)[1], "") << "no teacher, no teacher line";
     EXPECT_EQ((*first)[2], school.GetDescription(0).value_or(""));
 }
 
-TEST_F(SchoolListsTest, ATeachersRowNamesThePostAndCourseAndOpensTheTeachersCard)
+TEST_F(SchoolListsTest, ATeachersLinesNameHimAndHisPostOrNone)
 {
     const std::shared_ptr<HumanData> teacher = testing::AddKingdomCitizen("Tess", 40, ProfileData::SexCode::Female);
     const std::vector<std::string> lines = *SchoolTeacherListPanel::makeCellData(teacher.get());
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[0], teacher->AutoNameLong().value_or(""));
     const std::optional<std::string> post = teacher->JobTitleLabel();
-    if (!post || post->empty()) {
-        EXPECT_NE(lines[1].find(Text(SystemText::None)), std::string::npos) << lines[1];
-    }
+    EXPECT_NE(lines[1].find(post && !post->empty() ? *post : Text(SystemText::None)), std::string::npos) << lines[1];
 }
 
 } // namespace
