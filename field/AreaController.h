@@ -83,6 +83,12 @@ public:
     // open) runs the close handler.
     void openVoteList(std::vector<std::shared_ptr<HumanData>> members,
                       void (AreaController::*voted)(const std::shared_ptr<HumanData>&), void (AreaController::*closed)());
+    // The policy proposal (or the monarch's choice) of the meeting; closing it (or its failing to
+    // open) runs the close handler.
+    void openPolicySelect(void (AreaController::*closed)());
+    // The player's vote on the proposal: once entered the other members vote and the count is
+    // made; closing it (or its failing to open) starts the meeting's next part.
+    void openPolicyVote();
     void selectFamilyName();
     void finishSelectHouse(AreaName newHome);
     void finishFamilyName(const std::optional<std::string>& familyName);

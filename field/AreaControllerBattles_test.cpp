@@ -41,6 +41,8 @@
 #include "world/WeddingData.h"
 #include "platform/widgets/UILabel.h"
 #include "ui/screens/life_town/HouseSelectListPanel.h"
+#include "ui/screens/life_town/PolicyApprovalOrDisapprovalPanel.h"
+#include "ui/screens/life_town/PolicySelectPanel.h"
 #include "field/cameras/AreaCamera.h"
 #include "core/util/EnumUtility.h"
 #include "world/WorldData.h"
@@ -855,6 +857,56 @@ TEST_F(EventOutcomes, TheKingDecidesTheAssemblyBeforeItsLastPart)
     ASSERT_NE(day, discussions.end());
     EXPECT_EQ(day->second->CurrentPolicy(), decided);
     EXPECT_EQ(controller->events, std::vector<Label>{Label::AssemblyPartD});
+}
+
+// The player chairs the council: at the end of the assembly he proposes a change of policy, at the
+// end of its second part he votes for it and the other members' votes are counted, then the third
+// part follows.
+TEST_F(EventOutcomes, ACouncilMemberProposesAtTheAssemblyAndVotesAtItsSecondPart)
+{
+    using Policy = ParliamentaryData::Policy;
+    Today().Set((193 * 30 + 2) * 16 + 4, 0.0f); // the emphasis assembly, in the afternoon
+    const std::shared_ptr<SaveInfo>& info = WorldData::SaveData();
+    WorldData::Companys()->Leaders->SetLeader(WorldData::FindHuman(player->ManId()));
+    ASSERT_TRUE(WorldData::Companys()->Leaders->IsMember(player));
+    info->InitDiscussion();
+    ASSERT_NE(info->CurrentPolicy(), Policy::Unknown);
+    ASSERT_FALSE(info->OtherPolicys().empty());
+    const Policy change = info->OtherPolicys().front();
+    const auto press = [](SystemText button) {
+        AlertPanel* alert = testing::UiHelper::TopAlert();
+        return alert && alert->PressButton(SystemTextExt::Text(button));
+    };
+    AbstractRoot* root = AbstractRoot::Find();
+    ASSERT_NE(root, nullptr);
+
+    Playing();
+    controller->EndEvent(Label::Assembly, "vote", "", nullptr, nullptr);
+    EXPECT_TRUE(controller->events.empty()) << "the proposal stands open";
+    PolicySelectPanel* proposal = root->FindPanel<PolicySelectPanel>();
+    ASSERT_NE(proposal, nullptr);
+    ASSERT_EQ(proposal->Cell(1)->GetPolicy(), change);
+    proposal->Cell(1)->OnClick();
+    Frame(0.1f);
+    ASSERT_TRUE(press(SystemText::Proposal));
+    Frame(0.1f);
+    EXPECT_EQ(info->TargetPolicy(), change);
+    EXPECT_EQ(controller->events, std::vector<Label>{Label::AssemblyPartB});
+
+    Playing();
+    controller->EndEvent(Label::AssemblyPartB, "vote", "", nullptr, nullptr);
+    EXPECT_TRUE(controller->events.empty()) << "the vote stands open";
+    ASSERT_NE(root->FindPanel<PolicyApprovalOrDisapprovalPanel>(), nullptr);
+    ASSERT_TRUE(press(SystemText::Approval));
+    Frame(0.1f);
+    ASSERT_TRUE(press(SystemText::OK));
+    Frame(0.1f);
+    const auto& votes = info->Parliament()->TargetCount();
+    ASSERT_TRUE(votes.contains(player->ManId()));
+    EXPECT_EQ(votes.at(player->ManId()), player->ManId()) << "the player's approval";
+    EXPECT_EQ(controller->events, std::vector<Label>{Label::AssemblyPartC});
+    EXPECT_EQ(root->FindPanel<PolicyApprovalOrDisapprovalPanel>(), nullptr);
+    EXPECT_FALSE(WorldData::CheckPauseMode(WorldData::PauseMode::Etc)) << "the vote released its pause";
 }
 
 TEST_F(EventOutcomes, APicnicInAnotherAreaWarpsThePlayerAndIsTakenOnceAtTheNextSetUp)

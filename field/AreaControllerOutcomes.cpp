@@ -164,15 +164,21 @@ bool AreaController::vote(ScheduleSystem::EventLabel oldEvent)
         if (!isLeader && info) {
             info->SelectPolicyAutoNPC();
         }
-        // pending: the policy selection panel for a leader (AbstractRoot.AddPolicySelectPanel); it cannot open yet, so it counts as closed
-        gianCloseLeader();
+        if (isLeader) {
+            openPolicySelect(&AreaController::gianCloseLeader);
+        } else {
+            gianCloseLeader();
+        }
         return true;
     case Label::AssemblyPartB:
         if (!isLeader) {
             gianVoteNPC();
         }
-        // pending: the approval panel for a leader (AbstractRoot.AddPolicyApprovalOrDisapprovalPanel); it cannot open yet, so it counts as closed
-        gianVoteClose();
+        if (isLeader) {
+            openPolicyVote();
+        } else {
+            gianVoteClose();
+        }
         return true;
     case Label::President: {
         const std::shared_ptr<HumanData> k = king();
@@ -202,8 +208,7 @@ bool AreaController::vote(ScheduleSystem::EventLabel oldEvent)
     case Label::AssemblyPartC: {
         const std::shared_ptr<HumanData> k = king();
         if (player && k && k.get() == player) {
-            // pending: the policy selection panel for the king (AbstractRoot.AddPolicySelectPanel); it cannot open yet, so it counts as closed
-            gianCloseKing();
+            openPolicySelect(&AreaController::gianCloseKing);
             return true;
         }
         if (k && info) {
@@ -215,6 +220,40 @@ bool AreaController::vote(ScheduleSystem::EventLabel oldEvent)
     }
     default:
         return false;
+    }
+}
+
+void AreaController::openPolicySelect(void (AreaController::*closed)())
+{
+    AbstractRoot* at = AbstractRoot::Find();
+    engine::Ref<AreaController> self(this);
+    const auto onClose = [self, closed] {
+        if (AreaController* c = self.Get()) {
+            (c->*closed)();
+        }
+    };
+    // A panel that cannot open counts as closed, so the meeting goes on.
+    if (!at || !at->AddPolicySelectPanel(onClose)) {
+        (this->*closed)();
+    }
+}
+
+void AreaController::openPolicyVote()
+{
+    AbstractRoot* at = AbstractRoot::Find();
+    engine::Ref<AreaController> self(this);
+    const auto onVote = [self] {
+        if (AreaController* c = self.Get()) {
+            c->gianVoteNPC();
+        }
+    };
+    const auto onClose = [self] {
+        if (AreaController* c = self.Get()) {
+            c->gianVoteClose();
+        }
+    };
+    if (!at || !at->AddPolicyApprovalOrDisapprovalPanel(onVote, onClose)) {
+        gianVoteClose();
     }
 }
 

@@ -518,7 +518,9 @@ bool Human::startBoardAction(WorldData::Tag tag)
         }
         break;
     case Tag::Board6:
-        // pending: the parliament's board (AbstractRoot.AddParliamentaryPanel)
+        if (root) {
+            root->AddParliamentaryPanel();
+        }
         break;
     case Tag::Board7:
         if (root) {

@@ -317,6 +317,14 @@
 #include "ui/screens/title_hud/NamePlateCell.h"
 #include "ui/screens/title_hud/PlayerNamePlateCell.h"
 #include "ui/screens/title_hud/ZoneCell.h"
+#include "ui/screens/life_town/GossipHeroPanel.h"
+#include "ui/screens/life_town/GossipMemberListPanel.h"
+#include "ui/screens/life_town/GroupEventListPanel.h"
+#include "ui/screens/life_town/GroupMemberListPanel.h"
+#include "ui/screens/life_town/ParliamentaryPanel.h"
+#include "ui/screens/life_town/PolicyApprovalOrDisapprovalPanel.h"
+#include "ui/screens/life_town/PolicySelectPanel.h"
+#include "ui/screens/life_town/SchoolLessonListPanel.h"
 
 namespace kingdom {
 
@@ -705,6 +713,18 @@ void RegisterUiComponents()
     ComponentRegistry::Register<LimitedEventRankingListCell>("LimitedEventRankingListCell");
     ComponentRegistry::Register<LimitedEventRewardList>("LimitedEventRewardList");
     ComponentRegistry::Register<LimitedEventRewardListCell>("LimitedEventRewardListCell");
+    ComponentRegistry::Register<GossipHeroPanel>("GossipHeroPanel");
+    ComponentRegistry::Register<GossipMemberListPanel>("GossipMemberListPanel");
+    ComponentRegistry::Register<GossipMemberListCell>("GossipMemberListCell");
+    ComponentRegistry::Register<GroupEventListPanel>("GroupEventListPanel");
+    ComponentRegistry::Register<GroupMemberListPanel>("GroupMemberListPanel");
+    ComponentRegistry::Register<SchoolLessonListPanel>("SchoolLessonListPanel");
+    ComponentRegistry::Register<SchoolTeacherListPanel>("SchoolTeacherListPanel");
+    ComponentRegistry::Register<ParliamentaryPanel>("ParliamentaryPanel");
+    ComponentRegistry::Register<ParliamentaryPanel::IdObject>("ParliamentaryPanel.IdObject");
+    ComponentRegistry::Register<PolicySelectPanel>("PolicySelectPanel");
+    ComponentRegistry::Register<PolicySelectCell>("PolicySelectCell");
+    ComponentRegistry::Register<PolicyApprovalOrDisapprovalPanel>("PolicyApprovalOrDisapprovalPanel");
 }
 
 } // namespace kingdom

@@ -35,6 +35,7 @@
 #include "ui/screens/title_hud/NameInputPanel.h"
 #include "ui/screens/title_hud/NumInputPanel.h"
 #include "ui/screens/life_town/GachaPanel.h"
+#include "ui/screens/life_town/GossipMemberListPanel.h"
 #include "ui/screens/life_town/MigrantCharacterProfilePanel.h"
 #include "ui/screens/items_shops/shops/DropItemBuyPanel.h"
 #include "ui/screens/items_shops/shops/PremiumPanel.h"
@@ -431,6 +432,17 @@ public:
     engine::GameObject* AddInteriorRemoveListPanel();
     engine::GameObject* AddSchoolTeacherListPanel();
     engine::GameObject* AddSchoolLessonListPanel();
+    // The gossip board's hero and one category of its record holders.
+    engine::GameObject* AddGossipHeroPanel();
+    engine::GameObject* AddGossipMemberListPanel(GossipMemberListPanel::Category category);
+    // An institution's events of the year and its roster, on the generic list templates.
+    engine::GameObject* AddGroupEventListPanel(HumanData::Group group);
+    engine::GameObject* AddGroupMemberListPanel(HumanData::Group group);
+    // The parliament's board; the proposal (or the monarch's choice) and the vote of a meeting.
+    engine::GameObject* AddParliamentaryPanel();
+    engine::GameObject* AddPolicySelectPanel(AbstractPanel::CloseDelegate closeDelegate);
+    engine::GameObject* AddPolicyApprovalOrDisapprovalPanel(std::function<void()> voteDelegate,
+                                                            AbstractPanel::CloseDelegate closeDelegate);
     engine::GameObject* AddHistoryListPanel();
     engine::GameObject* AddItemToAmberListPanel(AbstractPanel::CloseDelegate closeDelegate);
     // "DDCupTournamentPanel" for the DDCup, else "KnightsTournamentPanel".

@@ -14,6 +14,7 @@
 #include "ui/framework/lists/Filter.h"
 #include "ui/framework/lists/Sort.h"
 #include "ui/framework/root/AbstractRoot.h"
+#include "ui/screens/life_town/GossipHeroPanel.h"
 #include "ui/screens/title_hud/CalendarPanel.h"
 #include "ui/screens/title_hud/ConfigPanel.h"
 #include "ui/screens/title_hud/InfoMenuPanel.h"
@@ -120,17 +121,20 @@ engine::GameObject* AbstractRoot::AddCalendarPanel() { return AddPlainPanel<Cale
 std::vector<MenuPanel::MenuData> AbstractRoot::MenuEntries(MenuKind kind)
 {
     const engine::Ref<AbstractRoot> self(this);
-    // An entry opening through this root while it lives.
-    const auto entry = [self](SystemText label, std::function<engine::GameObject*(AbstractRoot&)> open,
-                              bool active = true, bool enable = true) {
-        MenuData::OpenCallback callback;
-        if (open) {
-            callback = [self, open = std::move(open)]() -> engine::GameObject* {
-                AbstractRoot* root = self.Get();
-                return root ? open(*root) : nullptr;
-            };
+    // An opening through this root while it lives; none without one.
+    const auto opening = [self](std::function<engine::GameObject*(AbstractRoot&)> open) -> MenuData::OpenCallback {
+        if (!open) {
+            return nullptr;
         }
-        return MenuData(SystemTextExt::Text(label), std::move(callback), active, enable);
+        return [self, open = std::move(open)]() -> engine::GameObject* {
+            AbstractRoot* root = self.Get();
+            return root ? open(*root) : nullptr;
+        };
+    };
+    // An entry labelled with a system text, opening through this root.
+    const auto entry = [opening](SystemText label, std::function<engine::GameObject*(AbstractRoot&)> open,
+                                 bool active = true, bool enable = true) {
+        return MenuData(SystemTextExt::Text(label), opening(std::move(open)), active, enable);
     };
     HumanData* player = WorldData::PlayerData();
     const bool cupYear = menusIsDDCupYear();
@@ -195,8 +199,7 @@ std::vector<MenuPanel::MenuData> AbstractRoot::MenuEntries(MenuKind kind)
         data.push_back(entry(SystemText::Register, [](AbstractRoot& r) { return r.AddRegisterPanel(); }));
         data.push_back(entry(SystemText::ItemDictionary, [](AbstractRoot& r) { return r.AddItemDictionaryPanel(); }));
         data.push_back(entry(label, [mode](AbstractRoot& r) { return r.AddTournamentPanel(mode); }));
-        // pending: the parliamentary board (AbstractRoot::AddParliamentaryPanel)
-        data.push_back(entry(SystemText::ParliamentaryBoard, nullptr));
+        data.push_back(entry(SystemText::ParliamentaryBoard, [](AbstractRoot& r) { return r.AddParliamentaryPanel(); }));
         data.push_back(entry(SystemText::GossipBoard, [](AbstractRoot& r) { return r.AddGossipMenuPanel(); }));
         data.push_back(entry(SystemText::RecipeBook, [](AbstractRoot& r) {
             return r.AddItemFusionListPanel(FusionPlace::Kitchen, true, false, nullptr);
@@ -205,9 +208,9 @@ std::vector<MenuPanel::MenuData> AbstractRoot::MenuEntries(MenuKind kind)
         break;
     }
     case MenuKind::Knights:
-        // pending: the institution's member and event lists (AbstractRoot::AddGroupMemberListPanel, AddGroupEventListPanel(Knight))
-        data.push_back(entry(SystemText::KnightsMemberList, nullptr));
-        data.push_back(entry(SystemText::EventList, nullptr));
+        data.push_back(entry(SystemText::KnightsMemberList,
+                             [](AbstractRoot& r) { return r.AddGroupMemberListPanel(HumanData::Group::Knight); }));
+        data.push_back(entry(SystemText::EventList, [](AbstractRoot& r) { return r.AddGroupEventListPanel(HumanData::Group::Knight); }));
         data.push_back(cupYear ? entry(SystemText::DDCupTournament,
                                        [](AbstractRoot& r) { return r.AddTournamentPanel(TournamentPanel::Mode::DDCup); })
                                : entry(SystemText::KnightsChivalricTournament, [](AbstractRoot& r) {
@@ -220,15 +223,15 @@ std::vector<MenuPanel::MenuData> AbstractRoot::MenuEntries(MenuKind kind)
                              !cupYear));
         break;
     case MenuKind::Strikers:
-        // pending: the institution's member and event lists (AbstractRoot::AddGroupMemberListPanel, AddGroupEventListPanel(Striker))
-        data.push_back(entry(SystemText::StrikersMemberList, nullptr));
-        data.push_back(entry(SystemText::EventList, nullptr));
+        data.push_back(entry(SystemText::StrikersMemberList,
+                             [](AbstractRoot& r) { return r.AddGroupMemberListPanel(HumanData::Group::Striker); }));
+        data.push_back(entry(SystemText::EventList, [](AbstractRoot& r) { return r.AddGroupEventListPanel(HumanData::Group::Striker); }));
         data.push_back(entry(SystemText::StrikersLeague, [](AbstractRoot& r) { return r.AddLeaguePanel(); }, !cupYear));
         break;
     case MenuKind::Gunners:
-        // pending: the institution's member and event lists (AbstractRoot::AddGroupMemberListPanel, AddGroupEventListPanel(Gunner))
-        data.push_back(entry(SystemText::GunnersMemberList, nullptr));
-        data.push_back(entry(SystemText::EventList, nullptr));
+        data.push_back(entry(SystemText::GunnersMemberList,
+                             [](AbstractRoot& r) { return r.AddGroupMemberListPanel(HumanData::Group::Gunner); }));
+        data.push_back(entry(SystemText::EventList, [](AbstractRoot& r) { return r.AddGroupEventListPanel(HumanData::Group::Gunner); }));
         data.push_back(entry(SystemText::GunnerExploreRanking,
                              [](AbstractRoot& r) { return r.AddGunnerRankingPanel(GunnerRankingPanel::Mode::Explore); },
                              !cupYear));
@@ -239,28 +242,29 @@ std::vector<MenuPanel::MenuData> AbstractRoot::MenuEntries(MenuKind kind)
                              player && player->IsGunner(), mayResign(player)));
         break;
     case MenuKind::Farmers:
-        // pending: the institution's member and event lists (AbstractRoot::AddGroupMemberListPanel, AddGroupEventListPanel(Farmer))
-        data.push_back(entry(SystemText::FarmersMemberList, nullptr));
-        data.push_back(entry(SystemText::EventList, nullptr));
+        data.push_back(entry(SystemText::FarmersMemberList,
+                             [](AbstractRoot& r) { return r.AddGroupMemberListPanel(HumanData::Group::Farmer); }));
+        data.push_back(entry(SystemText::EventList, [](AbstractRoot& r) { return r.AddGroupEventListPanel(HumanData::Group::Farmer); }));
         data.push_back(entry(SystemText::Resignation, [](AbstractRoot& r) { return r.AddResignationPanel(WorldData::PlayerData()); },
                              player && player->IsFarmer(), mayResign(player)));
         break;
     case MenuKind::School:
-        // pending: the school's student and event lists (AbstractRoot::AddGroupMemberListPanel, AddGroupEventListPanel(School))
-        data.push_back(entry(SystemText::StudentList, nullptr));
+        data.push_back(entry(SystemText::StudentList, [](AbstractRoot& r) { return r.AddGroupMemberListPanel(HumanData::Group::School); }));
         data.push_back(entry(SystemText::TeacherList, [](AbstractRoot& r) { return r.AddSchoolTeacherListPanel(); }));
         data.push_back(entry(SystemText::SchoolLessonList, [](AbstractRoot& r) { return r.AddSchoolLessonListPanel(); }));
-        data.push_back(entry(SystemText::EventList, nullptr));
+        data.push_back(entry(SystemText::EventList, [](AbstractRoot& r) { return r.AddGroupEventListPanel(HumanData::Group::School); }));
         break;
-    case MenuKind::Gossip:
-        // pending: the gossip screens and their category titles (GossipHeroPanel::GetCategoryTitle, GossipMemberListPanel::GetCategoryTitle; AbstractRoot::AddGossipHeroPanel, AddGossipMemberListPanel)
-        for (SystemText label : {SystemText::Hero, SystemText::PopularOfKingdom, SystemText::RecordOfKingdom,
-                                 SystemText::RecordOfPeople}) {
-            data.push_back(entry(label, nullptr));
+    case MenuKind::Gossip: {
+        // The entries' labels are the screens' own titles; the hero's names the dragon slayer.
+        data.push_back(MenuData(GossipHeroPanel::GetCategoryTitle(), opening([](AbstractRoot& r) { return r.AddGossipHeroPanel(); })));
+        using Category = GossipMemberListPanel::Category;
+        for (Category category : {Category::PopularOfKingdom, Category::RecordOfKingdom, Category::RecordOfPeople,
+                                  Category::Voskcon, Category::FishMaster}) {
+            data.push_back(MenuData(GossipMemberListPanel::GetCategoryTitle(category).value_or(""),
+                                    opening([category](AbstractRoot& r) { return r.AddGossipMemberListPanel(category); })));
         }
-        data.push_back(MenuData("Voskcon", nullptr));
-        data.push_back(entry(SystemText::TitleFishMaster, nullptr));
         break;
+    }
     case MenuKind::Character:
         data.push_back(entry(SystemText::CharacterDetails, [](AbstractRoot& r) {
             return r.AddProfilePanel(WorldData::PlayerData(), nullptr, nullptr, 0);

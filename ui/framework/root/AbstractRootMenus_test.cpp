@@ -154,6 +154,40 @@ TEST_F(MenusTest, AMenuPanelShowsHiddenAndDisabledCellsAndRunsTheEntry)
     EXPECT_EQ(opened, 1);
 }
 
+TEST_F(MenusTest, TheBoardMenusOpenTheGossipInstitutionSchoolAndParliamentScreens)
+{
+    // Each entry by its label and the screen component it opens.
+    const auto opens = [this](Kind kind, const std::string& label, std::string_view type) {
+        for (const MenuPanel::MenuData& entry : root->MenuEntries(kind)) {
+            if (entry.Label() != label) {
+                continue;
+            }
+            ASSERT_TRUE(entry.Callback()) << label;
+            engine::GameObject* opened = entry.Callback()();
+            ASSERT_NE(opened, nullptr) << label;
+            engine::Component* screen = opened->GetComponentByTypeName(type);
+            ASSERT_NE(screen, nullptr) << label << " opens " << type;
+            auto* panel = dynamic_cast<AbstractPanel*>(screen);
+            ASSERT_NE(panel, nullptr);
+            panel->Close();
+            Frames(1);
+            return;
+        }
+        ADD_FAILURE() << "no entry " << label;
+    };
+    const auto text = [](SystemText id) { return SystemTextExt::Text(id); };
+    opens(Kind::Board, text(SystemText::ParliamentaryBoard), "ParliamentaryPanel");
+    opens(Kind::Gossip, text(SystemText::Hero), "GossipHeroPanel");
+    opens(Kind::Gossip, text(SystemText::VoskChild), "GossipMemberListPanel");
+    opens(Kind::Gossip, text(SystemText::TitleFishMaster), "GossipMemberListPanel");
+    opens(Kind::Knights, text(SystemText::KnightsMemberList), "GroupMemberListPanel");
+    opens(Kind::Gunners, text(SystemText::EventList), "GroupEventListPanel");
+    opens(Kind::School, text(SystemText::StudentList), "GroupMemberListPanel");
+    opens(Kind::School, text(SystemText::TeacherList), "SchoolTeacherListPanel");
+    opens(Kind::School, text(SystemText::SchoolLessonList), "SchoolLessonListPanel");
+    EXPECT_FALSE(WorldData::IsPauseWorld()) << "every screen released what it held";
+}
+
 TEST_F(MenusTest, TheNamedMenusAndTheirTitles)
 {
     engine::GameObject* board = root->AddBoardMenuPanel();

@@ -392,20 +392,6 @@ engine::GameObject* AbstractRoot::AddDungeonBoostItemListPanel()
     return AddPlainPanel<DungeonBoostItemListPanel>("DungeonBoostItemListPanel");
 }
 
-engine::GameObject* AbstractRoot::AddSchoolTeacherListPanel()
-{
-    AddPanel("Text3LineNodeListPanel", true);
-    // pending: the school's teacher list (SchoolTeacherListPanel added to the list template, then Initialize)
-    return nullptr;
-}
-
-engine::GameObject* AbstractRoot::AddSchoolLessonListPanel()
-{
-    AddPanel("Text3LineNodeListPanel", true);
-    // pending: the school's lesson list (SchoolLessonListPanel added to the list template, then Initialize)
-    return nullptr;
-}
-
 engine::GameObject* AbstractRoot::AddHistoryListPanel()
 {
     return AddPlainPanel<HistoryListPanel>("HistoryListPanel", nullptr);

@@ -43,6 +43,8 @@ public:
 
     void Initialize(AnimalData* ad);
     AnimalData* Data() const { return data; }
+    // The label bound to that row, null when the layout lacks it.
+    engine::UILabel* GetLabel(Label which) const { return label(which); }
     // The text of the system text of that name; an empty name gives "{0}".
     static std::string parseFormat(const std::string& systemText);
 

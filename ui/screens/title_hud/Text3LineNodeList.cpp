@@ -9,7 +9,10 @@
 #include "platform/widgets/UILabel.h"
 #include "ui/framework/lists/LightweightGrid.h"
 #include "ui/framework/lists/ScrollObject.h"
+#include "ui/framework/root/AbstractPanel.h"
+#include "ui/screens/items_shops/items/ItemSelectList.h"
 #include "ui/screens/title_hud/FooterButton.h"
+#include "ui/screens/title_hud/TextLineCell.h"
 
 namespace kingdom {
 
@@ -38,5 +41,24 @@ ScrollObject* Text3LineNodeList::scrollObject() const { return part<ScrollObject
 FooterButton* Text3LineNodeList::footerButton() const { return part<FooterButton>(*this, footerButtonPath); }
 kingdom::LightweightGrid* Text3LineNodeList::LightweightGrid() const { return gridOf(scrollObject()); }
 engine::UILabel* Text3LineNodeList::MicroWindow() const { return microWindowOf(scrollObject()); }
+
+bool Text3LineNodeList::BindRows(AbstractPanel* panel, RowLines lines, RowAct act)
+{
+    ScrollObject* scroll = scrollObject();
+    kingdom::LightweightGrid* grid = gridOf(scroll);
+    if (!scroll || !grid || !ItemSelectList::BindGrid(*scroll, *grid, MicroWindow())) {
+        return false;
+    }
+    const engine::Ref<AbstractPanel> owner(panel);
+    grid->onInitializeItem = [owner, lines = std::move(lines), act = std::move(act)](engine::GameObject* row, int index) {
+        TextLineCell* cell = row ? row->GetComponent<TextLineCell>() : nullptr;
+        if (!cell) {
+            return;
+        }
+        AbstractPanel* p = owner.Get();
+        cell->Set(p, index, act, p && lines ? lines(index) : std::vector<std::string>{});
+    };
+    return true;
+}
 
 } // namespace kingdom
