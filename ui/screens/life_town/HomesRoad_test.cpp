@@ -1,4 +1,4 @@
-// Scenario: the homes road: a newly arrived traveller settles through the registration quest and is given Suburb 1-3, sees the residents of Suburb 1-1 in the court's room list, buys the vacant Suburb 1-4 and walks in, then switches its new home into interior mode and back.
+// Scenario: the homes road: a newly arrived traveller takes the welcome gifts, settles through the registration quest and is given Suburb 2-2, sees the residents of Suburb 1-1 in the Suburb 1 court's room list, buys the vacant Suburb 1-4 from its row and walks in, then switches its new home into interior mode and back.
 #include <optional>
 #include <string>
 #include <vector>
@@ -81,11 +81,11 @@ TEST(HomesRoadTest, ThePlayerBuysTheVacantHouseOfTheCourtWalksInAndSwitchesToInt
     ASSERT_EQ(status, testing::ScriptPlayer::Status::Done) << testing::RoadEnd(log);
     ASSERT_NE(player, nullptr);
 
-    // The registration quest made the arrived traveller one of the people, settled in a free house next
-    // door to the vacant Suburb 1-4, and its grant paid for that house.
+    // The registration quest made the arrived traveller one of the people, settled in a free house in
+    // Suburb 2, and its grant paid for the vacant Suburb 1-4.
     EXPECT_TRUE(wasTraveler);
     EXPECT_FALSE(player->IsTraveler());
-    EXPECT_EQ(givenHome, area_suburb1_3);
+    EXPECT_EQ(givenHome, area_suburb2_2);
     EXPECT_TRUE(WorldData::Achievement()->IsCompleted(AchievementData::Kind::People));
     EXPECT_TRUE(player->IsCompletedQuest(SettleQuestId, true));
     ASSERT_TRUE(moneyAtList.has_value());

@@ -26,14 +26,14 @@ TEST(MissionsRoadTest, TheQuestListStartsTheDaysQuestAndShowsItsDetails)
     ASSERT_NE(player, nullptr);
     const auto* held = player->ListCurrentQuest();
     ASSERT_TRUE(held && *held);
-    // The registration every traveller is offered, begun with the arrival day's system quests and left
-    // unread here, and the day's quest the list began.
+    // The day's quest and the registration a traveller with the welcome gifts is offered, both begun by
+    // the list; the registration is left unread here.
     std::vector<uint32_t> ids;
     for (const auto& quest : **held) {
         ids.push_back(quest.QuestID());
         EXPECT_EQ(quest.IsNew(), quest.QuestID() != 3700u) << quest.QuestID() << ": the day's quest was read when its row was tapped";
     }
-    EXPECT_EQ(ids, (std::vector<uint32_t>{3710u, 3700u}));
+    EXPECT_EQ(ids, (std::vector<uint32_t>{3700u, 3710u}));
 }
 
 } // namespace
