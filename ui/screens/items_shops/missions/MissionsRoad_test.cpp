@@ -25,9 +25,15 @@ TEST(MissionsRoadTest, TheQuestListStartsTheDaysQuestAndShowsItsDetails)
     const HumanData* player = WorldData::PlayerData();
     ASSERT_NE(player, nullptr);
     const auto* held = player->ListCurrentQuest();
-    ASSERT_TRUE(held && *held && (*held)->size() == 1u);
-    EXPECT_EQ((*held)->front().QuestID(), 3700u);
-    EXPECT_FALSE((*held)->front().IsNew()) << "read when its row was tapped";
+    ASSERT_TRUE(held && *held);
+    // The day's quest and the registration a traveller with the welcome gifts is offered, both begun by
+    // the list; the registration is left unread here.
+    std::vector<uint32_t> ids;
+    for (const auto& quest : **held) {
+        ids.push_back(quest.QuestID());
+        EXPECT_EQ(quest.IsNew(), quest.QuestID() != 3700u) << quest.QuestID() << ": the day's quest was read when its row was tapped";
+    }
+    EXPECT_EQ(ids, (std::vector<uint32_t>{3700u, 3710u}));
 }
 
 } // namespace
