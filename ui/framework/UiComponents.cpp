@@ -27,6 +27,7 @@
 #include "ui/screens/battle_events/events/GunnerRankingPanel.h"
 #include "ui/screens/battle_events/events/KingdomRankingPanel.h"
 #include "ui/screens/battle_events/events/LimitedEventAutoMoveListPanel.h"
+#include "ui/screens/battle_events/events/LimitedEventDungeonStageClearPanel.h"
 #include "ui/screens/battle_events/events/LimitedEventInfoDrawer.h"
 #include "ui/screens/battle_events/events/LimitedEventPanel.h"
 #include "ui/screens/battle_events/events/LimitedEventPortalPanel.h"
@@ -703,6 +704,7 @@ void RegisterUiComponents()
     ComponentRegistry::Register<GunnerRankingPanel>("GunnerRankingPanel");
     ComponentRegistry::Register<GunnerRankingCell>("GunnerRankingCell");
     ComponentRegistry::Register<LimitedEventPanel>("LimitedEventPanel");
+    ComponentRegistry::Register<LimitedEventDungeonStageClearPanel>("LimitedEventDungeonStageClearPanel");
     ComponentRegistry::Register<LimitedEventPortalPanel>("LimitedEventPortalPanel");
     ComponentRegistry::Register<LimitedEventPortalCell>("LimitedEventPortalCell");
     ComponentRegistry::Register<RegularEvent>("RegularEvent");

@@ -60,6 +60,7 @@
 #include "ui/screens/battle_events/dungeon/DungeonStageClearPanel.h"
 #include "ui/screens/battle_events/dungeon/DungeonPartyConfirmPanel.h"
 #include "ui/screens/battle_events/dungeon/DungeonPartyPanel.h"
+#include "ui/screens/battle_events/events/LimitedEventDungeonStageClearPanel.h"
 #include "ui/screens/battle_events/events/LimitedEventPanel.h"
 #include "ui/screens/battle_events/events/LimitedEventPortalPanel.h"
 #include "ui/screens/items_shops/items/ItemSelectListPanel.h"
@@ -448,10 +449,10 @@ void AbstractRoot::AddLimitedEventDungeonPartyPanel()
     // pending: the limited event's dungeon party (LimitedEventDungeonPartyPanel::Initialize)
 }
 
-void AbstractRoot::AddLimitedEventDungeonStageClearPanel(bool withNPC, AbstractPanel::CloseDelegate /*closeDelegate*/)
+void AbstractRoot::AddLimitedEventDungeonStageClearPanel(bool withNPC, AbstractPanel::CloseDelegate closeDelegate)
 {
-    AddPanel(withNPC ? "LimitedEventDungeonStageClearWithNPCPanel" : "LimitedEventDungeonStageClearPanel", true);
-    // pending: the limited event's stage clear screen (LimitedEventDungeonStageClearPanel::Initialize with closeDelegate)
+    AddPlainPanel<LimitedEventDungeonStageClearPanel>(
+        withNPC ? "LimitedEventDungeonStageClearWithNPCPanel" : "LimitedEventDungeonStageClearPanel", std::move(closeDelegate));
 }
 
 // ---- Item screens ----
