@@ -61,6 +61,7 @@
 #include "ui/screens/battle_events/dungeon/DungeonPartyConfirmPanel.h"
 #include "ui/screens/battle_events/dungeon/DungeonPartyPanel.h"
 #include "ui/screens/battle_events/events/LimitedEventPanel.h"
+#include "ui/screens/battle_events/events/LimitedEventDungeonPartyPanel.h"
 #include "ui/screens/battle_events/events/LimitedEventPortalPanel.h"
 #include "ui/screens/items_shops/items/ItemSelectListPanel.h"
 #include "ui/screens/items_shops/items/ItemToAmberListPanel.h"
@@ -458,8 +459,7 @@ engine::GameObject* AbstractRoot::AddLimitedEventPortalPanel(const MasterLimited
 
 void AbstractRoot::AddLimitedEventDungeonPartyPanel()
 {
-    AddPanel("LimitedEventDungeonPartyPanel", true);
-    // pending: the limited event's dungeon party (LimitedEventDungeonPartyPanel::Initialize)
+    AddPlainPanel<LimitedEventDungeonPartyPanel>("LimitedEventDungeonPartyPanel");
 }
 
 void AbstractRoot::AddLimitedEventDungeonStageClearPanel(bool withNPC, AbstractPanel::CloseDelegate /*closeDelegate*/)
