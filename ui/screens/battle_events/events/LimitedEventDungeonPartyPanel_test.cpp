@@ -17,6 +17,7 @@
 #include "platform/engine/Runtime.h"
 #include "platform/widgets/UILabel.h"
 #include "server/features/RankingData.h"
+#include "society/FriendInfo.h"
 #include "server/user/User.h"
 #include "testing/AnimalModelTestAccess.h"
 #include "testing/FieldFixture.h"
@@ -306,6 +307,37 @@ TEST_F(LimitedEventDungeonPartyTest, AfterTheStartTheRentalWeaponsAreRemembered)
     EXPECT_EQ(SaveInfo::LoadRentalWeaponId(2), 0u);
     EXPECT_EQ(WorldData::GetLeftSkipCount(), 0);
     LetTheRunStart();
+}
+
+// The candidates in order: the slot characters, the household, good friends (a sister who is also a
+// good friend once), then the adventurers waiting here; lesser friends never.
+TEST_F(LimitedEventDungeonPartyTest, TheCandidatesComeInTheirOrderEachOnce)
+{
+    info->AddSlotPC(1, player->CreateSlotPC());
+    const auto citizen = [this](const std::string& name, AreaName area, uint32_t familyId) {
+        auto man = testing::AddKingdomCitizen(name, 20, ProfileData::SexCode::Male, familyId);
+        AnimalDataTestAccess::SetNowPoint(*man, std::make_shared<GamePoint>(area));
+        return man;
+    };
+    auto here = citizen("Here", Area, 0);
+    auto sister = citizen("Sis", AreaName::area_port1, player->FamilyId());
+    auto good = citizen("Good", AreaName::area_port1, 0);
+    auto mere = citizen("Mere", AreaName::area_port1, 0);
+    for (const auto& [man, rank] : {std::pair{sister, FriendRank::GoodFriend}, std::pair{good, FriendRank::GoodFriend},
+                                    std::pair{mere, FriendRank::Friends}}) {
+        FriendInfo friendInfo(man->ManId());
+        friendInfo.setRank(rank);
+        player->addFriend(friendInfo);
+    }
+    ASSERT_NE(Arrive(), nullptr);
+    LimitedEventDungeonPartyMakePanel* make = Make();
+    ASSERT_TRUE(make->Waits());
+    ASSERT_EQ(make->SlotList().size(), 1u);
+    std::vector<uint32_t> listed;
+    for (const auto& ad : *make->Waits()) {
+        listed.push_back(ad->AnimalId());
+    }
+    EXPECT_EQ(listed, (std::vector<uint32_t>{make->SlotList()[0]->AnimalId(), sister->AnimalId(), good->AnimalId(), here->AnimalId()}));
 }
 
 } // namespace
