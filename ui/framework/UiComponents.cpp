@@ -30,6 +30,8 @@
 #include "ui/screens/battle_events/events/LimitedEventDungeonStageClearPanel.h"
 #include "ui/screens/battle_events/events/LimitedEventInfoDrawer.h"
 #include "ui/screens/battle_events/events/LimitedEventPanel.h"
+#include "ui/screens/battle_events/events/LimitedEventDungeonPartyMakePanel.h"
+#include "ui/screens/battle_events/events/LimitedEventDungeonPartyPanel.h"
 #include "ui/screens/battle_events/events/LimitedEventPortalPanel.h"
 #include "ui/screens/battle_events/events/LimitedEventRankingListPanel.h"
 #include "ui/screens/battle_events/events/LimitedEventRewardList.h"
@@ -707,6 +709,8 @@ void RegisterUiComponents()
     ComponentRegistry::Register<LimitedEventDungeonStageClearPanel>("LimitedEventDungeonStageClearPanel");
     ComponentRegistry::Register<LimitedEventPortalPanel>("LimitedEventPortalPanel");
     ComponentRegistry::Register<LimitedEventPortalCell>("LimitedEventPortalCell");
+    ComponentRegistry::Register<LimitedEventDungeonPartyPanel>("LimitedEventDungeonPartyPanel");
+    ComponentRegistry::Register<LimitedEventDungeonPartyMakePanel>("LimitedEventDungeonPartyMakePanel");
     ComponentRegistry::Register<RegularEvent>("RegularEvent");
     ComponentRegistry::Register<LimitedEventInfoDrawer>("LimitedEventInfoDrawer");
     ComponentRegistry::Register<LimitedEventAutoMoveListPanel>("LimitedEventAutoMoveListPanel");

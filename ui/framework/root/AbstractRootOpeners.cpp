@@ -62,6 +62,7 @@
 #include "ui/screens/battle_events/dungeon/DungeonPartyPanel.h"
 #include "ui/screens/battle_events/events/LimitedEventDungeonStageClearPanel.h"
 #include "ui/screens/battle_events/events/LimitedEventPanel.h"
+#include "ui/screens/battle_events/events/LimitedEventDungeonPartyPanel.h"
 #include "ui/screens/battle_events/events/LimitedEventPortalPanel.h"
 #include "ui/screens/items_shops/items/ItemSelectListPanel.h"
 #include "ui/screens/items_shops/items/ItemToAmberListPanel.h"
@@ -445,8 +446,7 @@ engine::GameObject* AbstractRoot::AddLimitedEventPortalPanel(const MasterLimited
 
 void AbstractRoot::AddLimitedEventDungeonPartyPanel()
 {
-    AddPanel("LimitedEventDungeonPartyPanel", true);
-    // pending: the limited event's dungeon party (LimitedEventDungeonPartyPanel::Initialize)
+    AddPlainPanel<LimitedEventDungeonPartyPanel>("LimitedEventDungeonPartyPanel");
 }
 
 void AbstractRoot::AddLimitedEventDungeonStageClearPanel(bool withNPC, AbstractPanel::CloseDelegate closeDelegate)

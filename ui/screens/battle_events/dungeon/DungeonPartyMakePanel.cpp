@@ -216,28 +216,33 @@ bool DungeonPartyMakePanel::addMember(const std::shared_ptr<AnimalData>& ad, boo
     return true;
 }
 
-bool DungeonPartyMakePanel::InvitationMember(const std::shared_ptr<AnimalData>& ad)
+bool DungeonPartyMakePanel::refuseInvitation(const std::shared_ptr<AnimalData>& ad, bool citizenChecks)
 {
-    if (!ad) {
-        return false;
-    }
     bool refused = ad->IsDungeon();
-    if (!refused && invittesMode) {
+    if (!refused && citizenChecks) {
         if (HumanData* man = ad->GetHuman()) {
             const GameSystem* gs = GameSystem::Instance();
             ScheduleSystem* schedule = gs ? gs->ScheduleManager() : nullptr;
             refused = (schedule && schedule->TestReserve(man, AreaName::unknown)) || man->IsHomeRestraint();
         }
     }
-    if (refused) {
-        if (AbstractRoot* root = AbstractRoot::Find()) {
-            const std::string text = StringExt::FormatText(SystemTextExt::Text(SystemText::LimitedEventDungeonCannotInvite),
-                                                           {ad->WrapFullName()});
-            root->AddAlertPanel(AbstractRoot::AlertType::Normal, text,
-                                AlertPanel::ButtonParam(SystemTextExt::Text(SystemText::OK), &GetGameObject(),
-                                                        "alertOKButtonClick", true, AtlasImage::button_foot_green, false, true),
-                                std::nullopt, false);
-        }
+    if (!refused) {
+        return false;
+    }
+    if (AbstractRoot* root = AbstractRoot::Find()) {
+        const std::string text = StringExt::FormatText(SystemTextExt::Text(SystemText::LimitedEventDungeonCannotInvite),
+                                                       {ad->WrapFullName()});
+        root->AddAlertPanel(AbstractRoot::AlertType::Normal, text,
+                            AlertPanel::ButtonParam(SystemTextExt::Text(SystemText::OK), &GetGameObject(),
+                                                    "alertOKButtonClick", true, AtlasImage::button_foot_green, false, true),
+                            std::nullopt, false);
+    }
+    return true;
+}
+
+bool DungeonPartyMakePanel::InvitationMember(const std::shared_ptr<AnimalData>& ad)
+{
+    if (!ad || refuseInvitation(ad, invittesMode)) {
         return false;
     }
     if (!addMember(ad, false)) {

@@ -77,6 +77,9 @@ protected:
     // The first empty companion position (1 before 2) for a citizen.
     std::optional<size_t> freePosition(const AnimalData* ad) const;
     bool addMember(const std::shared_ptr<AnimalData>& ad, bool test);
+    // A creature already in a dungeon (with citizenChecks also an engaged or confined citizen) is
+    // refused with an alert naming it; true when refused.
+    bool refuseInvitation(const std::shared_ptr<AnimalData>& ad, bool citizenChecks);
     void autoInvitation();
 
     Members partyMembers = Members(partyCount);

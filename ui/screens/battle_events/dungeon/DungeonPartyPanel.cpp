@@ -63,11 +63,16 @@ DungeonPartyImuSelect* DungeonPartyPanel::ImuSelect() const
     return o ? o->GetComponent<DungeonPartyImuSelect>() : nullptr;
 }
 
-void DungeonPartyPanel::Initialize()
+void DungeonPartyPanel::initializeParty()
 {
     addCommonParts(SystemTextExt::Text(SystemText::TitleDungeonPartyMake), true, true);
     initialize();
     currentMode = Mode::Make;
+}
+
+void DungeonPartyPanel::Initialize()
+{
+    initializeParty();
     HumanData* player = WorldData::PlayerData();
     const std::shared_ptr<TutorialData>& tutorial = WorldData::TutorialInfo();
     if (!player || !tutorial) {

@@ -83,6 +83,8 @@ public:
     const Members& SelectedMembers() const { return selectedMembers; }
 
 protected:
+    // The common parts with the party title, the panel's own initialisation and the make tab.
+    void initializeParty();
     // Creates or joins the party and hands it to the controller; the cost is taken only once a party
     // started, and the screen then closes. False when nothing started (the screen stays open).
     bool startDungeon();

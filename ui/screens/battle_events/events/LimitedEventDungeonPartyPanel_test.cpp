@@ -1,0 +1,344 @@
+// Tests of the event dungeon's party screen over a real dungeon controller: the slot characters with their weapons, the skip cost, the refusals, the server check and the rental weapons remembered after the start.
+#include "ui/screens/battle_events/events/LimitedEventDungeonPartyPanel.h"
+
+#include <gtest/gtest.h>
+
+#include "battle/PartyManager.h"
+#include "battle/WeaponData.h"
+#include "core/resources/SystemTextExt.h"
+#include "core/system/GameSystem.h"
+#include "core/util/StringExt.h"
+#include "field/DungeonController.h"
+#include "master/Master.h"
+#include "master/MasterLimitedEvent.h"
+#include "master/MasterWeapon.h"
+#include "people/HumanData.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Runtime.h"
+#include "platform/widgets/UILabel.h"
+#include "server/features/RankingData.h"
+#include "society/FriendInfo.h"
+#include "server/user/User.h"
+#include "testing/AnimalModelTestAccess.h"
+#include "testing/FieldFixture.h"
+#include "testing/UiHelper.h"
+#include "ui/screens/battle_events/dungeon/DungeonPartyConfirmPanel.h"
+#include "ui/screens/battle_events/dungeon/DungeonRoot.h"
+#include "ui/screens/battle_events/events/LimitedEventDungeonPartyMakePanel.h"
+#include "ui/screens/battle_events/events/LimitedEventPortalPanel.h"
+#include "ui/screens/title_hud/AlertPanel.h"
+#include "world/SaveInfo.h"
+#include "world/SlotPC.h"
+#include "world/WorldData.h"
+
+namespace kingdom::limited_event_dungeon_party_panel_test {
+namespace {
+
+constexpr uint32_t DungeonId = 3;
+constexpr uint32_t EventId = 41;
+constexpr uint32_t Sword = 101;
+constexpr uint32_t Club = 301;
+constexpr uint32_t Bow = 501;
+constexpr AreaName Area = AreaName::dungeon_event_1;
+
+class LimitedEventDungeonPartyTest : public testing::FieldFixture {
+protected:
+    void SetUp() override
+    {
+        FieldFixture::SetUp();
+        Frame(0.01f); // the game system empties the master tables on its first frame
+        AnimalModelTestAccess::Capture(requests);
+        WorldData::SetDungeonPartys(std::make_shared<PartyManager>());
+        testing::AddDungeon(Area, DungeonId, 1, engine::JsonValue::object());
+        testing::AddStage(DungeonId, 1, {{"step", "10"}, {"boss_group_id", "0"}, {"name", "Fair grotto"}});
+        std::optional<MasterLimitedEvent> row = MasterLimitedEvent::FromJson(
+            {{"event_id", std::to_string(EventId)}, {"name", "Fair"}, {"type", "Dungeon"}, {"description", "The fair."},
+             {"beg_date", "2000-01-01 00:00:00"}, {"period_date", "2099-12-31 00:00:00"}, {"end_date", "2099-12-31 00:00:00"},
+             {"url", "event/fair.html"}, {"banner", ""}, {"date", "2000-01-01 00:00:00"}});
+        ASSERT_TRUE(row);
+        Master::AddLimitedEventRecord(*row);
+        for (const auto& [id, attribute] : {std::pair{Sword, "Slash"}, std::pair{Club, "Blow"}, std::pair{Bow, "Shoot"}}) {
+            auto weapon = MasterWeapon::FromJson({{"id", std::to_string(id)}, {"name", "W" + std::to_string(id)},
+                                                  {"attribute", attribute}, {"stance", "OneHand"}, {"rarity", "1"}, {"point", "1"}});
+            ASSERT_TRUE(weapon);
+            Master::AddWeaponRecord(*weapon);
+        }
+        // The player has the sword equipped and owns the club.
+        auto weapons = std::make_shared<std::vector<WeaponData>>();
+        for (uint32_t id : {Sword, Club}) {
+            WeaponData w(id, 7, 0);
+            w.SetEquipped(id == Sword);
+            weapons->push_back(w);
+        }
+        User::SetWeapon(weapons);
+        AnimalDataTestAccess::SetNowPoint(*player, std::make_shared<GamePoint>(Area));
+        WorldData::SaveCurrentAreaName(Area);
+        WorldData::CleanDungeonId5591(false);
+        info = WorldData::SaveData();
+        ASSERT_NE(info, nullptr);
+    }
+    void TearDown() override
+    {
+        AnimalModelTestAccess::Release();
+        WorldData::SetDungeonPartys(nullptr);
+        FieldFixture::TearDown();
+    }
+
+    // The dungeon scene's controller opens the portal; the player goes as himself and the event's
+    // party screen follows.
+    LimitedEventDungeonPartyPanel* Arrive()
+    {
+        engine::DestroyImmediate(engine::GameObject::Find("UI Root"));
+        controller = engine::GameObject::Create("AreaController")->AddComponent<DungeonController>();
+        controller->Initialize();
+        root = DungeonRoot::FindDungeonRoot();
+        EXPECT_NE(root, nullptr);
+        LimitedEventPortalPanel* portal = nullptr;
+        for (int i = 0; i < 60 && !portal; ++i) {
+            Frame(0.05f);
+            portal = root ? root->FindPanel<LimitedEventPortalPanel>() : nullptr;
+        }
+        EXPECT_NE(portal, nullptr);
+        engine::GameObject* decide = portal && portal->Cell(0) ? portal->Cell(0)->GetGameObject().FindChild("DecisionButton") : nullptr;
+        EXPECT_TRUE(decide && testing::UiHelper::TapObject(*decide));
+        for (int i = 0; i < 10 && !Panel(); ++i) {
+            Frame(0.05f);
+        }
+        return Panel();
+    }
+    LimitedEventDungeonPartyPanel* Panel() const
+    {
+        LimitedEventDungeonPartyPanel* p = root ? root->FindPanel<LimitedEventDungeonPartyPanel>() : nullptr;
+        return p && !p->IsClosed() ? p : nullptr;
+    }
+    LimitedEventDungeonPartyMakePanel* Make() const
+    {
+        LimitedEventDungeonPartyPanel* p = Panel();
+        return p ? dynamic_cast<LimitedEventDungeonPartyMakePanel*>(p->MakePanel()) : nullptr;
+    }
+    DungeonPartyConfirmPanel* Confirm() const
+    {
+        DungeonPartyConfirmPanel* p = root ? root->FindPanel<DungeonPartyConfirmPanel>() : nullptr;
+        return p && !p->IsClosed() ? p : nullptr;
+    }
+    std::shared_ptr<AnimalData> SlotCharacter(int32_t slot) const
+    {
+        for (const auto& ad : Make()->SlotList()) {
+            if (ad && ad->WrapSlotNo() == slot) {
+                return ad;
+            }
+        }
+        return nullptr;
+    }
+    // Two stored characters; the first remembers the club, the second the player's own sword.
+    void StoreTwoSlots()
+    {
+        info->AddSlotPC(1, player->CreateSlotPC());
+        info->AddSlotPC(2, player->CreateSlotPC());
+        SaveInfo::SaveRentalWeaponId(1, Club);
+        SaveInfo::SaveRentalWeaponId(2, Sword);
+    }
+    // The account holds the skip count.
+    static void SignIn() { WorldData::SaveAccount("skipper", "pw", 0, std::nullopt, false, std::string("2026-01-02 03:04:05")); }
+    std::vector<AlertPanel*> Alerts() const
+    {
+        std::vector<AlertPanel*> open;
+        for (AlertPanel* a : root->FindPanels<AlertPanel>()) {
+            if (!a->IsClosed()) {
+                open.push_back(a);
+            }
+        }
+        return open;
+    }
+    // Invites both slot characters and opens the confirmation.
+    void ConfirmWithBothSlots(LimitedEventDungeonPartyPanel* panel)
+    {
+        LimitedEventDungeonPartyMakePanel* make = Make();
+        ASSERT_TRUE(make->InvitationMember(SlotCharacter(1)));
+        ASSERT_TRUE(make->InvitationMember(SlotCharacter(2)));
+        make->StartButtonClick();
+        ASSERT_NE(Confirm(), nullptr);
+        EXPECT_EQ(panel->SelectedMembers().size(), 4u);
+    }
+    void LetTheRunStart()
+    {
+        for (int i = 0; i < 40 && (controller->isLoadingPartyMembers() || controller->CurrentState() != DungeonController::States::Idle); ++i) {
+            AnimalModelTestAccess::AnswerWithBody(requests);
+            Frame(0.05f);
+        }
+    }
+
+    std::vector<AnimalModelTestAccess::Request> requests;
+    DungeonController* controller = nullptr;
+    DungeonRoot* root = nullptr;
+    std::shared_ptr<SaveInfo> info;
+};
+
+// The stored characters are listed first, each with the remembered weapon unless the player holds
+// it, and with the player's skills; the one whose weapon the player wears falls back to its default.
+TEST_F(LimitedEventDungeonPartyTest, SlotCharactersComeWithTheirRentalOrDefaultWeaponAndAreListedFirst)
+{
+    StoreTwoSlots();
+    LimitedEventDungeonPartyPanel* panel = Arrive();
+    ASSERT_NE(panel, nullptr);
+    LimitedEventDungeonPartyMakePanel* make = Make();
+    ASSERT_NE(make, nullptr);
+    ASSERT_EQ(make->SlotList().size(), 2u);
+    const auto first = SlotCharacter(1);
+    const auto second = SlotCharacter(2);
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(first->Weapon().WeaponId(), Club);
+    EXPECT_FALSE(first->Weapon().DefaultMark());
+    EXPECT_EQ(SaveInfo::LoadRentalWeaponId(1), Club);
+    EXPECT_EQ(second->Weapon().WeaponId(), info->GetSlotPC(2)->DefaultWeaponId());
+    EXPECT_TRUE(second->Weapon().DefaultMark());
+    EXPECT_EQ(SaveInfo::LoadRentalWeaponId(2), 0u) << "the player's equipped sword is not lent";
+    ASSERT_TRUE(make->Waits().has_value());
+    ASSERT_GE(make->Waits()->size(), 2u);
+    EXPECT_EQ((*make->Waits())[0], first);
+    EXPECT_EQ((*make->Waits())[1], second);
+    for (const auto& ad : *make->Waits()) {
+        EXPECT_NE(ad->AnimalId(), player->AnimalId());
+    }
+}
+
+// Two slot characters cost 20 skips; with 10 the start fails and takes nothing, and the next
+// confirmation sends a new check and starts.
+TEST_F(LimitedEventDungeonPartyTest, TwoSlotCharactersCostTwentySkipsAndAFailedStartAllowsANewCheck)
+{
+    StoreTwoSlots();
+    LimitedEventDungeonPartyPanel* panel = Arrive();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->StartDungeonCost(), 0) << "nobody selected yet";
+    ConfirmWithBothSlots(panel);
+    EXPECT_EQ(panel->StartDungeonCost(), 20);
+    panel->ConfirmStartButtonClick();
+    ASSERT_TRUE(panel->IsChecking());
+    const std::shared_ptr<RankingData> first = panel->Request();
+    ASSERT_NE(first, nullptr);
+    panel->requestOK(); // the server's answer
+    EXPECT_FALSE(panel->IsChecking());
+    EXPECT_EQ(panel->Request(), nullptr) << "cleared on success too";
+    EXPECT_NE(Panel(), nullptr) << "too few skips: the screen stays";
+    EXPECT_EQ(WorldData::GetLeftSkipCount(), 0);
+    SignIn();
+    ASSERT_TRUE(WorldData::AddSkipCount(25));
+    panel->ConfirmStartButtonClick();
+    EXPECT_TRUE(panel->IsChecking()) << "a new check after the successful one";
+    EXPECT_NE(panel->Request(), nullptr);
+    EXPECT_NE(panel->Request(), first);
+    panel->requestOK();
+    EXPECT_EQ(Panel(), nullptr) << "started";
+    EXPECT_EQ(WorldData::GetLeftSkipCount(), 5);
+}
+
+// The player and other invitees cost nothing.
+TEST_F(LimitedEventDungeonPartyTest, ThePlayerAndOtherCitizensCostNoSkips)
+{
+    auto ann = testing::AddKingdomCitizen("Ann", 20, ProfileData::SexCode::Male, 0);
+    AnimalDataTestAccess::SetNowPoint(*ann, std::make_shared<GamePoint>(Area));
+    LimitedEventDungeonPartyPanel* panel = Arrive();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(Make()->InvitationMember(ann));
+    Make()->StartButtonClick();
+    ASSERT_NE(Confirm(), nullptr);
+    EXPECT_EQ(panel->StartDungeonCost(), 0);
+}
+
+// Two confirmations while the check runs send one request; a failed check shows the alert and
+// allows another.
+TEST_F(LimitedEventDungeonPartyTest, OneCheckAtATimeAndAFailedCheckAllowsAnother)
+{
+    LimitedEventDungeonPartyPanel* panel = Arrive();
+    ASSERT_NE(panel, nullptr);
+    Make()->StartButtonClick();
+    ASSERT_NE(Confirm(), nullptr);
+    panel->ConfirmStartButtonClick();
+    const std::shared_ptr<RankingData> first = panel->Request();
+    ASSERT_NE(first, nullptr);
+    panel->ConfirmStartButtonClick();
+    EXPECT_TRUE(panel->IsChecking());
+    EXPECT_EQ(panel->Request(), first) << "no second request";
+    panel->requestNG();
+    EXPECT_FALSE(panel->IsChecking());
+    EXPECT_EQ(panel->Request(), nullptr);
+    const auto alerts = Alerts();
+    ASSERT_EQ(alerts.size(), 1u);
+    EXPECT_NE(Panel(), nullptr);
+    panel->ConfirmStartButtonClick();
+    EXPECT_TRUE(panel->IsChecking()) << "another try";
+    EXPECT_NE(panel->Request(), first);
+    panel->requestOK();
+    EXPECT_EQ(Panel(), nullptr);
+}
+
+// Inviting a character already exploring shows the alert with the name and invites nobody.
+TEST_F(LimitedEventDungeonPartyTest, ACharacterAlreadyExploringIsRefusedWithItsName)
+{
+    auto ann = testing::AddKingdomCitizen("Ann", 20, ProfileData::SexCode::Male, 0);
+    AnimalDataTestAccess::SetNowPoint(*ann, std::make_shared<GamePoint>(Area));
+    ann->SetDungeonFlag(true);
+    LimitedEventDungeonPartyPanel* panel = Arrive();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_FALSE(Make()->InvitationMember(ann));
+    EXPECT_FALSE(Make()->IsPartyMember(ann.get()));
+    const auto alerts = Alerts();
+    ASSERT_EQ(alerts.size(), 1u);
+    EXPECT_EQ(alerts[0]->MessageText(),
+              StringExt::FormatText(SystemTextExt::Text(SystemText::LimitedEventDungeonCannotInvite), {ann->WrapFullName()}));
+}
+
+// After the start a slot character on its default weapon is remembered with 0, one on a lent
+// weapon with that weapon's id.
+TEST_F(LimitedEventDungeonPartyTest, AfterTheStartTheRentalWeaponsAreRemembered)
+{
+    StoreTwoSlots();
+    LimitedEventDungeonPartyPanel* panel = Arrive();
+    ASSERT_NE(panel, nullptr);
+    SignIn();
+    ASSERT_TRUE(WorldData::AddSkipCount(20));
+    ConfirmWithBothSlots(panel);
+    SaveInfo::SaveRentalWeaponId(2, Bow); // a stale entry the start overwrites
+    panel->ConfirmStartButtonClick();
+    ASSERT_TRUE(panel->IsChecking());
+    panel->requestOK();
+    EXPECT_EQ(Panel(), nullptr);
+    EXPECT_EQ(SaveInfo::LoadRentalWeaponId(1), Club);
+    EXPECT_EQ(SaveInfo::LoadRentalWeaponId(2), 0u);
+    EXPECT_EQ(WorldData::GetLeftSkipCount(), 0);
+    LetTheRunStart();
+}
+
+// The candidates in order: the slot characters, the household, good friends (a sister who is also a
+// good friend once), then the adventurers waiting here; lesser friends never.
+TEST_F(LimitedEventDungeonPartyTest, TheCandidatesComeInTheirOrderEachOnce)
+{
+    info->AddSlotPC(1, player->CreateSlotPC());
+    const auto citizen = [this](const std::string& name, AreaName area, uint32_t familyId) {
+        auto man = testing::AddKingdomCitizen(name, 20, ProfileData::SexCode::Male, familyId);
+        AnimalDataTestAccess::SetNowPoint(*man, std::make_shared<GamePoint>(area));
+        return man;
+    };
+    auto here = citizen("Here", Area, 0);
+    auto sister = citizen("Sis", AreaName::area_port1, player->FamilyId());
+    auto good = citizen("Good", AreaName::area_port1, 0);
+    auto mere = citizen("Mere", AreaName::area_port1, 0);
+    for (const auto& [man, rank] : {std::pair{sister, FriendRank::GoodFriend}, std::pair{good, FriendRank::GoodFriend},
+                                    std::pair{mere, FriendRank::Friends}}) {
+        FriendInfo friendInfo(man->ManId());
+        friendInfo.setRank(rank);
+        player->addFriend(friendInfo);
+    }
+    ASSERT_NE(Arrive(), nullptr);
+    LimitedEventDungeonPartyMakePanel* make = Make();
+    ASSERT_TRUE(make->Waits());
+    ASSERT_EQ(make->SlotList().size(), 1u);
+    std::vector<uint32_t> listed;
+    for (const auto& ad : *make->Waits()) {
+        listed.push_back(ad->AnimalId());
+    }
+    EXPECT_EQ(listed, (std::vector<uint32_t>{make->SlotList()[0]->AnimalId(), sister->AnimalId(), good->AnimalId(), here->AnimalId()}));
+}
+
+} // namespace
+} // namespace kingdom::limited_event_dungeon_party_panel_test
