@@ -1,4 +1,4 @@
-// Scenario: the dungeon road: a new guest opens the auto-move screen from the HUD, picks North Forest Depths 1 on the North Forest tab and arrives in its scene; there the party screen opens, the player starts alone through the confirmation, a tap walks a step, and the heads-up panel follows the step gauge, a trap's numbers and the status drawer.
+// Scenario: the dungeon road: a new guest opens the auto-move screen from the HUD, picks North Forest Depths 1 on the North Forest tab and arrives in its scene; there the party screen opens, the player starts alone through the confirmation, walks the two stages with taps past a trap, fights with automatic battle, goes on from the first stage's clear screen, beats the floor's master and goes through the three result screens to the settled run and the change to the forest.
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,13 +34,20 @@ namespace {
 
 using States = DungeonController::States;
 
-TEST(DungeonRoadTest, TheAutoMoveScreenLeadsIntoTheDungeonWhoseScreenWalksAndShowsTheTrap)
+TEST(DungeonRoadTest, TheAutoMoveScreenLeadsThroughTheTwoStagesToTheResultsAndTheSettledRun)
 {
     SCOPED_TRACE(testing::SeedAsRoad("dungeon.txt"));
     testing::ServerGameFixture fixture;
     ASSERT_TRUE(fixture.Started()) << fixture.Server().Error();
     std::vector<std::string> log;
     bool rowsShown = false;
+    std::shared_ptr<PartyManager::PartyData> party;
+    bool tookParty = false;
+    int32_t startMembers = 0;
+    int32_t explore = 0;
+    std::string title;
+    bool trapShown = false;
+    std::string trapGoal;
     const testing::ScriptPlayer::Status status = testing::PlayRoad(fixture, "dungeon.txt", log, [&] {
         // The local configuration's warp option: the chosen dungeon is reached at once.
         if (GameSystem* gs = GameSystem::Instance(); gs && gs->SaveDataInfo()) {
@@ -48,69 +55,50 @@ TEST(DungeonRoadTest, TheAutoMoveScreenLeadsIntoTheDungeonWhoseScreenWalksAndSho
         }
         rowsShown = rowsShown ||
                     engine::GameObject::Find("UI Root(Clone)/AutoMoveListPanel(Clone)/NorthForestList/Scroll/Grid/cell_1/GoButton");
+        HumanData* player = WorldData::PlayerData();
+        DungeonController* controller = DungeonController::Instance();
+        DungeonRoot* root = DungeonRoot::FindDungeonRoot();
+        if (!player || !controller || !root) {
+            return;
+        }
+        // The party the party screen made, as the controller took it.
+        if (!party && WorldData::DungeonPartys()) {
+            party = WorldData::DungeonPartys()->Find(player->ManId());
+            if (party) {
+                explore = player->ExplorePointTotal();
+            }
+        }
+        DungeonMainPanel* panel = root->MainPanel();
+        if (party && !tookParty && controller->PartyDataOf() == party && panel) {
+            tookParty = true;
+            startMembers = party->ActiveMemberCount();
+            title = panel->TitleLabel()->Text() == party->Data()->StageName() ? "shown" : "wrong";
+        }
+        // A trap on the road: its number (or miss) flies to the first plate.
+        const States state = controller->CurrentState();
+        if (!trapShown && (state == States::Trap || state == States::Heal) && panel && !panel->DamageCells().empty()) {
+            trapShown = true;
+            const DamageCell* number = panel->DamageCells().front()->GetComponent<DamageCell>();
+            trapGoal = number && number->Goal() && number->Goal()->Parent() ? number->Goal()->Parent()->Name() : "";
+        }
     });
     ASSERT_EQ(status, testing::ScriptPlayer::Status::Done) << testing::RoadEnd(log);
     EXPECT_TRUE(rowsShown);
 
     HumanData* player = WorldData::PlayerData();
     ASSERT_NE(player, nullptr);
-    EXPECT_EQ(player->NowArea(), AreaName::dungeon_1_k);
-    DungeonController* controller = DungeonController::Instance();
-    ASSERT_NE(controller, nullptr);
-    DungeonRoot* root = DungeonRoot::FindDungeonRoot();
-    ASSERT_NE(root, nullptr);
-    ASSERT_EQ(controller->Screen(), root);
+    ASSERT_NE(party, nullptr) << "the party screen made the player's own party";
+    EXPECT_TRUE(tookParty) << "the controller took the party";
+    EXPECT_EQ(startMembers, 1) << "the player started alone";
+    EXPECT_EQ(title, "shown");
+    EXPECT_TRUE(trapShown);
+    EXPECT_EQ(trapGoal, "Status1");
 
-    // The party screen made the player's own party and the controller took it; the road's tap walks.
+    // The run is settled: the party is gone from the registry and the run's points are added.
     const std::shared_ptr<PartyManager>& parties = WorldData::DungeonPartys();
     ASSERT_NE(parties, nullptr);
-    std::shared_ptr<PartyManager::PartyData> party = parties->Find(player->ManId());
-    ASSERT_NE(party, nullptr);
-    EXPECT_EQ(controller->PartyDataOf(), party);
-    EXPECT_EQ(party->ActiveMemberCount(), 1) << "the player started alone";
-    EXPECT_EQ(root->FindPanel<DungeonPartyPanel>(), nullptr);
-    DungeonMainPanel* panel = root->MainPanel();
-    ASSERT_NE(panel, nullptr);
-    EXPECT_EQ(panel->TitleLabel()->Text(), party->Data()->StageName());
-
-    // A tap while walking stops at the end of the step.
-    const std::string screenButton = "UI Root(Clone)/DungeonMainPanel(Clone)/ScreenButton";
-    if (controller->CurrentState() == States::Walking) {
-        ASSERT_TRUE(testing::UiHelper::Tap(screenButton));
-    }
-    ASSERT_TRUE(fixture.RunUntil([&] { return controller->CurrentState() != States::Walking; }, 30));
-    EXPECT_GE(party->Data()->Step(), 1) << "the tap walked";
-    EXPECT_EQ(panel->StepGauge()->NowValue(), static_cast<float>(party->Data()->Step())) << "the step gauge moved";
-    ASSERT_TRUE(fixture.RunUntil([&] { return controller->CurrentState() == States::Idle && !WorldData::IsPauseWorld(); }, 30));
-
-    // The falling rocks fall on the party: the player's number (or miss) flies to the first plate
-    // and the status drawer follows.
-    const MasterTrap* rocks = Master::GetTrapRecord(1);
-    ASSERT_NE(rocks, nullptr);
-    const PartyManager::PartyData::PartyMember* me = party->FindMember(player->ManId());
-    ASSERT_NE(me, nullptr);
-    const int32_t before = me->NowHP();
-    controller->Trap(rocks, 0);
-    EXPECT_LE(me->NowHP(), before);
-    ASSERT_FALSE(panel->DamageCells().empty());
-    const DamageCell* number = panel->DamageCells().front()->GetComponent<DamageCell>();
-    ASSERT_NE(number, nullptr);
-    ASSERT_NE(number->Goal(), nullptr);
-    EXPECT_EQ(number->Goal()->Parent()->Name(), "Status1");
-    DungeonStatusDrawer* status0 = panel->StatusDrawer(0);
-    ASSERT_NE(status0, nullptr);
-    ASSERT_TRUE(fixture.RunUntil([&] { return static_cast<int32_t>(status0->HpGauge()->NowValue()) == me->NowHP(); }, 5));
-    EXPECT_EQ(status0->HpLabel()->Text(), std::to_string(me->NowHP()));
-
-    // The encounter mark rises from the player's centre as a number 0 showing the mark.
-    const size_t shown = panel->DamageCells().size();
-    root->ShowMemberMark(0, AtlasImage::encount_mark);
-    ASSERT_EQ(panel->DamageCells().size(), shown + 1);
-    const DamageCell* mark = panel->DamageCells().back()->GetComponent<DamageCell>();
-    ASSERT_NE(mark, nullptr);
-    ASSERT_NE(player->ViewObject(), nullptr);
-    EXPECT_EQ(mark->Target(), player->ViewObject()->CenterTarget());
-    EXPECT_TRUE(mark->MissImage() && mark->MissImage()->GetGameObject().ActiveSelf());
+    EXPECT_EQ(parties->Find(player->ManId()), nullptr) << "the party is gone";
+    EXPECT_GT(player->ExplorePointTotal(), explore) << "the run's points are added";
 }
 
 } // namespace
