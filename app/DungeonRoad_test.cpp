@@ -49,10 +49,6 @@ TEST(DungeonRoadTest, TheAutoMoveScreenLeadsThroughTheTwoStagesToTheResultsAndTh
     bool trapShown = false;
     std::string trapGoal;
     const testing::ScriptPlayer::Status status = testing::PlayRoad(fixture, "dungeon.txt", log, [&] {
-        // The local configuration's warp option: the chosen dungeon is reached at once.
-        if (GameSystem* gs = GameSystem::Instance(); gs && gs->SaveDataInfo()) {
-            gs->SaveDataInfo()->SetWarpFlag(true);
-        }
         rowsShown = rowsShown ||
                     engine::GameObject::Find("UI Root(Clone)/AutoMoveListPanel(Clone)/NorthForestList/Scroll/Grid/cell_1/GoButton");
         HumanData* player = WorldData::PlayerData();
