@@ -7,8 +7,6 @@
 
 #include "battle/DungeonData.h"
 #include "battle/PartyManager.h"
-#include "core/system/GameSystem.h"
-#include "core/system/LocalSaveData.h"
 #include "field/DungeonController.h"
 #include "master/Master.h"
 #include "people/HumanData.h"
