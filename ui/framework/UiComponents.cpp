@@ -145,8 +145,8 @@
 #include "ui/screens/items_shops/items/DungeonBoostItemListPanel.h"
 #include "ui/screens/items_shops/items/DungeonBoostItemListCell.h"
 #include "ui/screens/items_shops/items/CostumeListPanel.h"
-#include "ui/screens/items_shops/items/SpecialItemListCell.h"
-#include "ui/screens/items_shops/items/SpecialItemListPanel.h"
+#include "ui/screens/items_shops/items/OutsideBagItemListCell.h"
+#include "ui/screens/items_shops/items/OutsideBagItemListPanel.h"
 #include "ui/screens/items_shops/missions/AchievementGetPanel.h"
 #include "ui/screens/items_shops/missions/AchievementInfoDrawer.h"
 #include "ui/screens/items_shops/missions/AchievementListCell.h"
@@ -661,8 +661,8 @@ void RegisterUiComponents()
     ComponentRegistry::Register<AchievementListCell>("AchievementListCell");
     ComponentRegistry::Register<AchievementListPanel>("AchievementListPanel");
     ComponentRegistry::Register<AchievementGetPanel>("AchievementGetPanel");
-    ComponentRegistry::Register<SpecialItemListPanel>("SpecialItemListPanel");
-    ComponentRegistry::Register<SpecialItemListCell>("SpecialItemListCell");
+    ComponentRegistry::Register<OutsideBagItemListPanel>("OutsideBagItemListPanel");
+    ComponentRegistry::Register<OutsideBagItemListCell>("OutsideBagItemListCell");
     ComponentRegistry::Register<BattlePanel>("BattlePanel");
     ComponentRegistry::Register<BattleCommandSkillButton>("BattleCommandSkillButton");
     ComponentRegistry::Register<BattleComboSkillButton>("BattleComboSkillButton");

@@ -1,4 +1,4 @@
-// SpecialItemListPanel: the list inside a screen that shows the player's special items (those held outside the bag), with filter and sort pull-downs remembered for the run.
+// OutsideBagItemListPanel: the list inside a screen that shows the items the player holds outside the bag, with filter and sort pull-downs remembered for the run.
 #pragma once
 
 #include <optional>
@@ -21,25 +21,25 @@ namespace kingdom {
 class LightweightGrid;
 class ScrollObject;
 
-class SpecialItemListPanel : public AbstractWidget {
+class OutsideBagItemListPanel : public AbstractWidget {
 public:
-    std::string_view TypeName() const override { return "SpecialItemListPanel"; }
+    std::string_view TypeName() const override { return "OutsideBagItemListPanel"; }
     // Fields (paths from the widget): "lightweightGrid", "scrollObject", "microWindowLabel",
     // "filterPullDown", "sortPullDown".
     void ReadFields(const nlohmann::ordered_json& fields) override;
 
     // Builds the list once, the first time the widget is active: the pull-downs start from the
-    // choices kept from the last list of the run, and the player's special items are read now.
+    // choices kept from the last list of the run, and the player's items held outside the bag are read now.
     void initialize();
     void createList();
     void reflesh();
     void filterOrSortChangeReflesh();
-    // The item's details, titled as a special item.
+    // The item's details, under the title the game gives such items.
     void selectCell(const ItemData& item);
 
-    // A bag stack that is a special item: it exists with a count of 1 or more, its attribute is
+    // A bag stack that belongs in this list: it exists with a count of 1 or more, its attribute is
     // not Bag, and it is no friend-list or warp-area slot.
-    static bool IsSpecialItem(const ItemData& item);
+    static bool IsOutsideBagItem(const ItemData& item);
 
     const std::optional<std::vector<ItemData>>& BaseList() const { return baseList; }
     const std::optional<std::vector<ItemData>>& List() const { return list; }

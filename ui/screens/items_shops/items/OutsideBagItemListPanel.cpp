@@ -1,5 +1,5 @@
-// SpecialItemListPanel: the one build, the special items read once, filtering and sorting, the remembered choices and the details of a tapped item.
-#include "ui/screens/items_shops/items/SpecialItemListPanel.h"
+// OutsideBagItemListPanel: the one build, the items read once, filtering and sorting, the remembered choices and the details of a tapped item.
+#include "ui/screens/items_shops/items/OutsideBagItemListPanel.h"
 
 #include <algorithm>
 
@@ -15,21 +15,21 @@
 #include "ui/framework/lists/ScrollObject.h"
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/items_shops/items/ItemSelectList.h"
-#include "ui/screens/items_shops/items/SpecialItemListCell.h"
+#include "ui/screens/items_shops/items/OutsideBagItemListCell.h"
 #include "world/WorldData.h"
 
 namespace kingdom {
 
-FilterType SpecialItemListPanel::saveFilterPullDownValue = FilterType::All;
-SortType SpecialItemListPanel::saveSortPullDownValue = SortType::None;
+FilterType OutsideBagItemListPanel::saveFilterPullDownValue = FilterType::All;
+SortType OutsideBagItemListPanel::saveSortPullDownValue = SortType::None;
 
-void SpecialItemListPanel::ResetSavedPullDownValues()
+void OutsideBagItemListPanel::ResetSavedPullDownValues()
 {
     saveFilterPullDownValue = FilterType::All;
     saveSortPullDownValue = SortType::None;
 }
 
-void SpecialItemListPanel::ReadFields(const nlohmann::ordered_json& fields)
+void OutsideBagItemListPanel::ReadFields(const nlohmann::ordered_json& fields)
 {
     AbstractWidget::ReadFields(fields);
     engine::Fields::Read(fields, "lightweightGrid", gridPath);
@@ -39,50 +39,50 @@ void SpecialItemListPanel::ReadFields(const nlohmann::ordered_json& fields)
     engine::Fields::Read(fields, "sortPullDown", sortPullDownPath);
 }
 
-engine::GameObject* SpecialItemListPanel::child(const std::string& path) const
+engine::GameObject* OutsideBagItemListPanel::child(const std::string& path) const
 {
     return path.empty() ? nullptr : GetGameObject().FindChild(path);
 }
 
-LightweightGrid* SpecialItemListPanel::Grid() const
+LightweightGrid* OutsideBagItemListPanel::Grid() const
 {
     engine::GameObject* o = child(gridPath);
     return o ? o->GetComponent<LightweightGrid>() : nullptr;
 }
-ScrollObject* SpecialItemListPanel::scroll() const
+ScrollObject* OutsideBagItemListPanel::scroll() const
 {
     engine::GameObject* o = child(scrollObjectPath);
     return o ? o->GetComponent<ScrollObject>() : nullptr;
 }
-engine::UILabel* SpecialItemListPanel::MicroWindowLabel() const
+engine::UILabel* OutsideBagItemListPanel::MicroWindowLabel() const
 {
     engine::GameObject* o = child(microWindowLabelPath);
     return o ? o->GetComponent<engine::UILabel>() : nullptr;
 }
-engine::UIPopupList* SpecialItemListPanel::FilterPullDown() const
+engine::UIPopupList* OutsideBagItemListPanel::FilterPullDown() const
 {
     engine::GameObject* o = child(filterPullDownPath);
     return o ? o->GetComponent<engine::UIPopupList>() : nullptr;
 }
-engine::UIPopupList* SpecialItemListPanel::SortPullDown() const
+engine::UIPopupList* OutsideBagItemListPanel::SortPullDown() const
 {
     engine::GameObject* o = child(sortPullDownPath);
     return o ? o->GetComponent<engine::UIPopupList>() : nullptr;
 }
 
-bool SpecialItemListPanel::IsSpecialItem(const ItemData& item)
+bool OutsideBagItemListPanel::IsOutsideBagItem(const ItemData& item)
 {
     return item.Attribute() != ItemAttribute::Bag && item.IsExist() && item.Count() >= 1 &&
            item.Id() != ItemLabel::FriendListSlot && item.Id() != ItemLabel::WarpAreaAddSlot;
 }
 
-void SpecialItemListPanel::OnEnable()
+void OutsideBagItemListPanel::OnEnable()
 {
     AbstractWidget::OnEnable();
     initialize();
 }
 
-void SpecialItemListPanel::initialize()
+void OutsideBagItemListPanel::initialize()
 {
     if (!GetGameObject().ActiveInHierarchy() || list) {
         return;
@@ -97,9 +97,9 @@ void SpecialItemListPanel::initialize()
         !ItemSelectList::BindGrid(*scrollObject, *grid, micro)) {
         return;
     }
-    const engine::Ref<SpecialItemListPanel> self(this);
+    const engine::Ref<OutsideBagItemListPanel> self(this);
     const auto changed = [self] {
-        if (SpecialItemListPanel* p = self.Get()) {
+        if (OutsideBagItemListPanel* p = self.Get()) {
             p->filterOrSortChangeReflesh();
         }
     };
@@ -108,14 +108,14 @@ void SpecialItemListPanel::initialize()
     sort.Initialize(changed, JoyPad::Popup::Create(sortPull, {}), Sort::SpecialItemSortArray(), saveSortPullDownValue);
     micro->SetText(SystemTextExt::Text(SystemText::ItemSelectListNoCell));
     grid->onInitializeItem = [self](engine::GameObject* node, int index) {
-        SpecialItemListPanel* p = self.Get();
-        SpecialItemListCell* cell = node ? node->GetComponent<SpecialItemListCell>() : nullptr;
+        OutsideBagItemListPanel* p = self.Get();
+        OutsideBagItemListCell* cell = node ? node->GetComponent<OutsideBagItemListCell>() : nullptr;
         if (!p || !cell || !p->list) {
             return;
         }
         const bool inside = index >= 0 && static_cast<size_t>(index) < p->list->size();
         cell->Initialize(inside ? (*p->list)[static_cast<size_t>(index)] : ItemData::None(), [self](const ItemData& item) {
-            if (SpecialItemListPanel* owner = self.Get()) {
+            if (OutsideBagItemListPanel* owner = self.Get()) {
                 owner->selectCell(item);
             }
         });
@@ -124,14 +124,14 @@ void SpecialItemListPanel::initialize()
     createList();
 }
 
-void SpecialItemListPanel::createList()
+void OutsideBagItemListPanel::createList()
 {
     if (!initFlag) {
         return;
     }
     if (!baseList) {
         if (const HumanData* player = WorldData::PlayerData()) {
-            baseList = player->FindBagItemList(IsSpecialItem);
+            baseList = player->FindBagItemList(IsOutsideBagItem);
         }
     }
     if (!baseList) {
@@ -152,21 +152,21 @@ void SpecialItemListPanel::createList()
     }
 }
 
-void SpecialItemListPanel::reflesh()
+void OutsideBagItemListPanel::reflesh()
 {
     if (initFlag) {
         createList();
     }
 }
 
-void SpecialItemListPanel::filterOrSortChangeReflesh()
+void OutsideBagItemListPanel::filterOrSortChangeReflesh()
 {
     if (initFlag) {
         createList();
     }
 }
 
-void SpecialItemListPanel::selectCell(const ItemData& item)
+void OutsideBagItemListPanel::selectCell(const ItemData& item)
 {
     if (AbstractRoot* root = Root()) {
         root->AddItemDetailsPanel(item.Id(), ArticleType::Item, item.Count(), SystemTextExt::GetText(SystemText::SpecialItem),
@@ -174,7 +174,7 @@ void SpecialItemListPanel::selectCell(const ItemData& item)
     }
 }
 
-void SpecialItemListPanel::OnDestroy()
+void OutsideBagItemListPanel::OnDestroy()
 {
     // A list that was never built keeps the choices of the one before.
     if (initFlag) {

@@ -1,5 +1,5 @@
-// SpecialItemListCell: pointing the item drawer at the row's widgets, showing or hiding the row and its tap.
-#include "ui/screens/items_shops/items/SpecialItemListCell.h"
+// OutsideBagItemListCell: pointing the item drawer at the row's widgets, showing or hiding the row and its tap.
+#include "ui/screens/items_shops/items/OutsideBagItemListCell.h"
 
 #include "core/util/WidgetUtility.h"
 #include "platform/engine/Fields.h"
@@ -11,7 +11,7 @@
 
 namespace kingdom {
 
-void SpecialItemListCell::ReadFields(const nlohmann::ordered_json& fields)
+void OutsideBagItemListCell::ReadFields(const nlohmann::ordered_json& fields)
 {
     AbstractListCell::ReadFields(fields);
     engine::Fields::Read(fields, "ItemIcon", itemIconPath);
@@ -22,19 +22,19 @@ void SpecialItemListCell::ReadFields(const nlohmann::ordered_json& fields)
 }
 
 template <class T>
-T* SpecialItemListCell::widgetAt(const std::string& path) const
+T* OutsideBagItemListCell::widgetAt(const std::string& path) const
 {
     engine::GameObject* o = path.empty() ? nullptr : GetGameObject().FindChild(path);
     return o ? o->GetComponent<T>() : nullptr;
 }
 
-engine::UITexture* SpecialItemListCell::ItemIcon() const { return widgetAt<engine::UITexture>(itemIconPath); }
-engine::UILabel* SpecialItemListCell::NameLabel() const { return widgetAt<engine::UILabel>(nameLabelPath); }
-engine::UILabel* SpecialItemListCell::HaveCountLabel() const { return widgetAt<engine::UILabel>(haveCountLabelPath); }
-engine::UIButton* SpecialItemListCell::NodeButton() const { return widgetAt<engine::UIButton>(nodeButtonPath); }
-ItemInfoDrawer* SpecialItemListCell::InfoDrawer() const { return widgetAt<ItemInfoDrawer>(itemInfoDrawerPath); }
+engine::UITexture* OutsideBagItemListCell::ItemIcon() const { return widgetAt<engine::UITexture>(itemIconPath); }
+engine::UILabel* OutsideBagItemListCell::NameLabel() const { return widgetAt<engine::UILabel>(nameLabelPath); }
+engine::UILabel* OutsideBagItemListCell::HaveCountLabel() const { return widgetAt<engine::UILabel>(haveCountLabelPath); }
+engine::UIButton* OutsideBagItemListCell::NodeButton() const { return widgetAt<engine::UIButton>(nodeButtonPath); }
+ItemInfoDrawer* OutsideBagItemListCell::InfoDrawer() const { return widgetAt<ItemInfoDrawer>(itemInfoDrawerPath); }
 
-void SpecialItemListCell::Initialize(const ItemData& itemData, ClickAction action)
+void OutsideBagItemListCell::Initialize(const ItemData& itemData, ClickAction action)
 {
     ItemInfoDrawer* drawer = InfoDrawer();
     engine::UITexture* icon = ItemIcon();
@@ -46,9 +46,9 @@ void SpecialItemListCell::Initialize(const ItemData& itemData, ClickAction actio
     drawer->SetIcon(icon);
     drawer->SetNameLabel(NameLabel());
     drawer->SetNumLabel(count);
-    const engine::Ref<SpecialItemListCell> self(this);
+    const engine::Ref<OutsideBagItemListCell> self(this);
     WidgetUtility::SetButtonEvent(button, [self] {
-        if (SpecialItemListCell* cell = self.Get()) {
+        if (OutsideBagItemListCell* cell = self.Get()) {
             cell->OnClick();
         }
     });
@@ -64,7 +64,7 @@ void SpecialItemListCell::Initialize(const ItemData& itemData, ClickAction actio
     drawer->Initialize(item);
 }
 
-void SpecialItemListCell::OnClick()
+void OutsideBagItemListCell::OnClick()
 {
     if (!clickAction) {
         return;

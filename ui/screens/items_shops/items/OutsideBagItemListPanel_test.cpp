@@ -1,5 +1,5 @@
-// Tests of the special item list: which held items are special, the choices of filter and sort kept for the next list, the empty-list text and a tapped item's details.
-#include "ui/screens/items_shops/items/SpecialItemListPanel.h"
+// Tests of the list of items held outside the bag: which held items it lists, the choices of filter and sort kept for the next list, the empty-list text and a tapped item's details.
+#include "ui/screens/items_shops/items/OutsideBagItemListPanel.h"
 
 #include <algorithm>
 #include <string>
@@ -25,10 +25,10 @@
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/items_shops/common/ArticleInfoDrawer.h"
 #include "ui/screens/items_shops/items/ItemDetailsPanel.h"
-#include "ui/screens/items_shops/items/SpecialItemListCell.h"
+#include "ui/screens/items_shops/items/OutsideBagItemListCell.h"
 #include "world/WorldData.h"
 
-namespace kingdom::special_item_list_test {
+namespace kingdom::outside_bag_item_list_test {
 namespace {
 
 constexpr uint32_t Charm = 7501;    // an amulet held outside the bag: a battle item
@@ -36,14 +36,14 @@ constexpr uint32_t Whetstone = 7502; // a material outside the bag
 constexpr uint32_t Stone = 7503;     // an enchant stone
 constexpr uint32_t Herb = 7504;      // an ordinary bag item
 
-class SpecialItemListTest : public testing::UiFixture {
+class OutsideBagItemListTest : public testing::UiFixture {
 protected:
     void SetUp() override
     {
         UiFixture::SetUp();
         testing::MakeSmallKingdom(18111);
         Master::Initialize();
-        SpecialItemListPanel::ResetSavedPullDownValues();
+        OutsideBagItemListPanel::ResetSavedPullDownValues();
         AddRow(Charm, "Amulet", "None", "Charm");
         AddRow(Whetstone, "Materials", "None", "Whetstone");
         AddRow(Stone, "Enchant", "Enchant", "Stone");
@@ -59,7 +59,7 @@ protected:
     }
     void TearDown() override
     {
-        SpecialItemListPanel::ResetSavedPullDownValues();
+        OutsideBagItemListPanel::ResetSavedPullDownValues();
         Master::Initialize();
         UiFixture::TearDown();
     }
@@ -71,15 +71,15 @@ protected:
         Master::AddItemRecord(*row);
     }
     // A new list, shown under the root as a screen would hold it.
-    SpecialItemListPanel* Open()
+    OutsideBagItemListPanel* Open()
     {
-        engine::GameObject* object = ResourceLoad::Widget("SpecialItemList");
+        engine::GameObject* object = ResourceLoad::Widget("OutsideBagItemList");
         if (!object) {
             return nullptr;
         }
         object->SetParent(&root->GetGameObject(), false);
         Frames(3);
-        return object->GetComponent<SpecialItemListPanel>();
+        return object->GetComponent<OutsideBagItemListPanel>();
     }
     // The ids listed, smallest first (the list's own order is the chosen sort's).
     static std::vector<uint32_t> Ids(const std::optional<std::vector<ItemData>>& list)
@@ -91,12 +91,12 @@ protected:
         std::sort(ids.begin(), ids.end());
         return ids;
     }
-    static SpecialItemListCell* FirstCell(SpecialItemListPanel& panel)
+    static OutsideBagItemListCell* FirstCell(OutsideBagItemListPanel& panel)
     {
         for (const auto& info : panel.Grid()->List()) {
             engine::GameObject* o = info.Obj.Get();
             if (o && info.Number == 0 && o->ActiveSelf()) {
-                return o->GetComponent<SpecialItemListCell>();
+                return o->GetComponent<OutsideBagItemListCell>();
             }
         }
         return nullptr;
@@ -105,15 +105,15 @@ protected:
     HumanData* player = nullptr;
 };
 
-TEST_F(SpecialItemListTest, OnlyItemsHeldOutsideTheBagAreListedAndNeverTheSlotItems)
+TEST_F(OutsideBagItemListTest, OnlyItemsHeldOutsideTheBagAreListedAndNeverTheSlotItems)
 {
-    SpecialItemListPanel* panel = Open();
+    OutsideBagItemListPanel* panel = Open();
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(Ids(panel->List()), (std::vector<uint32_t>{Charm, Whetstone, Stone}));
-    EXPECT_FALSE(SpecialItemListPanel::IsSpecialItem(ItemData(ItemLabel::FriendListSlot, 50)));
-    EXPECT_FALSE(SpecialItemListPanel::IsSpecialItem(ItemData(ItemLabel::WarpAreaAddSlot, 9)));
-    EXPECT_FALSE(SpecialItemListPanel::IsSpecialItem(ItemData(Charm, 0))) << "none held";
-    EXPECT_FALSE(SpecialItemListPanel::IsSpecialItem(ItemData(Herb, 1)));
+    EXPECT_FALSE(OutsideBagItemListPanel::IsOutsideBagItem(ItemData(ItemLabel::FriendListSlot, 50)));
+    EXPECT_FALSE(OutsideBagItemListPanel::IsOutsideBagItem(ItemData(ItemLabel::WarpAreaAddSlot, 9)));
+    EXPECT_FALSE(OutsideBagItemListPanel::IsOutsideBagItem(ItemData(Charm, 0))) << "none held";
+    EXPECT_FALSE(OutsideBagItemListPanel::IsOutsideBagItem(ItemData(Herb, 1)));
 
     // Read once: an item gained while the list lives shows only in a new list.
     player->AddItem(Charm, -1, false, false);
@@ -121,9 +121,9 @@ TEST_F(SpecialItemListTest, OnlyItemsHeldOutsideTheBagAreListedAndNeverTheSlotIt
     EXPECT_EQ(Ids(panel->List()), (std::vector<uint32_t>{Charm, Whetstone, Stone}));
 }
 
-TEST_F(SpecialItemListTest, TheChosenFilterAndSortComeBackInTheNextList)
+TEST_F(OutsideBagItemListTest, TheChosenFilterAndSortComeBackInTheNextList)
 {
-    SpecialItemListPanel* panel = Open();
+    OutsideBagItemListPanel* panel = Open();
     ASSERT_NE(panel, nullptr);
     engine::UIPopupList* filterPull = panel->FilterPullDown();
     engine::UIPopupList* sortPull = panel->SortPullDown();
@@ -138,18 +138,18 @@ TEST_F(SpecialItemListTest, TheChosenFilterAndSortComeBackInTheNextList)
     EXPECT_NE(chosen, Sort::SpecialItemSortArray().front());
 
     engine::DestroyImmediate(&panel->GetGameObject());
-    EXPECT_EQ(SpecialItemListPanel::SavedFilterType(), FilterType::Special_Material);
-    SpecialItemListPanel* again = Open();
+    EXPECT_EQ(OutsideBagItemListPanel::SavedFilterType(), FilterType::Special_Material);
+    OutsideBagItemListPanel* again = Open();
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(again->FilterControl().GetFilterType(), FilterType::Special_Material);
     EXPECT_EQ(again->SortControl().GetSortType(), chosen);
     EXPECT_EQ(Ids(again->List()), (std::vector<uint32_t>{Whetstone}));
 }
 
-TEST_F(SpecialItemListTest, AFilterMatchingNothingShowsTheEmptyListText)
+TEST_F(OutsideBagItemListTest, AFilterMatchingNothingShowsTheEmptyListText)
 {
     player->AddItem(Charm, -1, false, false);
-    SpecialItemListPanel* panel = Open();
+    OutsideBagItemListPanel* panel = Open();
     ASSERT_NE(panel, nullptr);
     engine::UIPopupList* filterPull = panel->FilterPullDown();
     filterPull->SetValue(filterPull->Items()[1]); // battle items
@@ -161,11 +161,11 @@ TEST_F(SpecialItemListTest, AFilterMatchingNothingShowsTheEmptyListText)
     EXPECT_TRUE(micro->GetGameObject().ActiveInHierarchy());
 }
 
-TEST_F(SpecialItemListTest, ATappedItemOpensItsDetails)
+TEST_F(OutsideBagItemListTest, ATappedItemOpensItsDetails)
 {
-    SpecialItemListPanel* panel = Open();
+    OutsideBagItemListPanel* panel = Open();
     ASSERT_NE(panel, nullptr);
-    SpecialItemListCell* cell = FirstCell(*panel);
+    OutsideBagItemListCell* cell = FirstCell(*panel);
     ASSERT_NE(cell, nullptr);
     const ItemData shown = panel->List()->front();
     EXPECT_EQ(cell->Item().Id(), shown.Id());
@@ -181,4 +181,4 @@ TEST_F(SpecialItemListTest, ATappedItemOpensItsDetails)
 }
 
 } // namespace
-} // namespace kingdom::special_item_list_test
+} // namespace kingdom::outside_bag_item_list_test

@@ -1,4 +1,4 @@
-// SpecialItemListCell: one row of the special item list: the item's icon, name and held count, and a tap that hands the item on.
+// OutsideBagItemListCell: one row of the list of items held outside the bag: the item's icon, name and held count, and a tap that hands the item on.
 #pragma once
 
 #include <functional>
@@ -17,11 +17,11 @@ namespace kingdom {
 
 class ItemInfoDrawer;
 
-class SpecialItemListCell : public AbstractListCell {
+class OutsideBagItemListCell : public AbstractListCell {
 public:
     using ClickAction = std::function<void(const ItemData&)>;
 
-    std::string_view TypeName() const override { return "SpecialItemListCell"; }
+    std::string_view TypeName() const override { return "OutsideBagItemListCell"; }
     // Fields (paths from the cell): "ItemIcon", "NameLabel", "HaveCountLabel", "NodeButton",
     // "itemInfoDrawer" (the object holding the drawer).
     void ReadFields(const nlohmann::ordered_json& fields) override;
