@@ -10,6 +10,7 @@
 #include "economy/IncubatorData.h"
 #include "master/MasterItem.h"
 #include "people/HumanData.h"
+#include "platform/engine/DeviceClock.h"
 #include "server/features/PremiumData.h"
 #include "testing/ScriptRoad.h"
 #include "testing/devserver/ServerGameFixture.h"
@@ -28,9 +29,12 @@ TEST(FarmRoadTest, ThePlayerPlantsTheIncubatorReadsTheFarmPlatesAndHarvestsTheSl
     ASSERT_TRUE(fixture.Started()) << fixture.Server().Error();
     std::vector<std::string> log;
 
-    // What the incubator's first slot held once planted and whether the player was a member then;
-    // the seeds in the bag just before; the carrots in the bag while the slot was still growing.
+    // What the incubator's first slot held once planted, when on the device's clock, and whether the
+    // player was a member then; the seeds in the bag just before; the carrots in the bag while the
+    // slot was still growing; when the slot was empty again.
     std::optional<uint32_t> planted;
+    int64_t plantedAt = 0;
+    std::optional<int64_t> harvestedAt;
     bool premiumAtPlanting = false;
     int32_t seedsBeforePlanting = 0;
     std::optional<int32_t> carrotsWhileGrowing;
@@ -46,7 +50,11 @@ TEST(FarmRoadTest, ThePlayerPlantsTheIncubatorReadsTheFarmPlatesAndHarvestsTheSl
         if (!planted && !incubators->IsEmpty(0)) {
             const MasterItem* seed = incubators->GetMasterItemData(0);
             planted = seed ? seed->Id() : 0;
+            plantedAt = engine::DeviceClock::Now();
             premiumAtPlanting = PremiumData::IsPremium();
+        }
+        if (planted && !harvestedAt && incubators->IsEmpty(0)) {
+            harvestedAt = engine::DeviceClock::Now();
         }
         if (planted && !incubators->IsEmpty(0) && !incubators->IsFinished(0)) {
             carrotsWhileGrowing = player->CountItem(carrot);
@@ -66,6 +74,8 @@ TEST(FarmRoadTest, ThePlayerPlantsTheIncubatorReadsTheFarmPlatesAndHarvestsTheSl
     // The slot grew on the device's clock and was harvested into the bag: it is empty again.
     ASSERT_TRUE(carrotsWhileGrowing.has_value());
     EXPECT_EQ(*carrotsWhileGrowing, 0);
+    ASSERT_TRUE(harvestedAt.has_value());
+    EXPECT_GE(*harvestedAt - plantedAt, 60 * engine::DeviceClock::TicksPerSecond) << "the seed's minute was over";
     const std::shared_ptr<IncubatorData>& incubators = WorldData::IncubatorDatas();
     ASSERT_NE(incubators, nullptr);
     EXPECT_TRUE(incubators->IsEmpty(0));
