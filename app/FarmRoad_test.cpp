@@ -20,7 +20,7 @@ namespace kingdom::farm_road_test {
 namespace {
 
 constexpr uint32_t earlyCarrotSeed = 309; // a minute in the incubator, sold at the figure shop
-constexpr uint32_t carrot = 311;
+constexpr uint32_t carrot = 311; // two from the slot's harvest on the road's seed
 
 TEST(FarmRoadTest, ThePlayerPlantsTheIncubatorReadsTheFarmPlatesAndHarvestsTheSlot)
 {
@@ -79,7 +79,7 @@ TEST(FarmRoadTest, ThePlayerPlantsTheIncubatorReadsTheFarmPlatesAndHarvestsTheSl
     const std::shared_ptr<IncubatorData>& incubators = WorldData::IncubatorDatas();
     ASSERT_NE(incubators, nullptr);
     EXPECT_TRUE(incubators->IsEmpty(0));
-    EXPECT_GT(player->CountItem(carrot), 0) << "the harvest is in the bag";
+    EXPECT_EQ(player->CountItem(carrot), 2) << "the harvest is in the bag";
 }
 
 } // namespace
