@@ -127,7 +127,8 @@ bool writeSet(const fs::path& slot, const fs::path& dir)
 int main(int argc, char** argv)
 {
     CLI::App app{"Writes OUT/init7943/<en|jp>/new1..new8: eight small kingdoms per language, made and saved\n"
-                 "by the game itself, each with free traveller homes for the new player."};
+                 "by the game itself, each with free traveller homes for the new player and the tavern's and\n"
+                 "the library's steward."};
     std::string resources = engine::Resources::Root();
     std::string out;
     int32_t seed = 7943;
