@@ -29,7 +29,7 @@ namespace {
 
 TEST(EndingRoadTest, TheDeadCharacterIsKeptInSlotTwoSavedOnTheServerAndThereAfterTheNextLogin)
 {
-    constexpr int32_t seed = 11;
+    constexpr int32_t seed = 12;
     engine::Random::InitState(seed);
     SCOPED_TRACE(seed);
     DayChangeAnswers::Reset();

@@ -816,8 +816,11 @@ bool ScriptPlayer::talkToNearest()
     Animal* nearest = nullptr;
     float best = 0;
     for (const auto& [id, being] : WorldData::DictAnimals()) {
-        HumanData* man = being ? being->GetHuman() : nullptr;
-        Animal* body = man && man != player && man->IsView() && man->NowArea() == player->NowArea() ? man->ViewObject() : nullptr;
+        // Citizens and the tavern's and library's stewards are the ones a talk is held with.
+        AnimalData* other = being && (being->IsHuman() || being->IsSteward()) ? being.get() : nullptr;
+        Animal* body = other && other != player && other->IsView() && other->NowArea() == player->NowArea()
+                           ? other->ViewObject()
+                           : nullptr;
         const float distance = body ? engine::Vector3::Distance(at, body->GetTransform().Position()) : 0;
         if (body && (!nearest || distance < best)) {
             nearest = body;

@@ -63,8 +63,9 @@ namespace kingdom::testing {
 //   tap-marker TAG                a tap on the HUD marker of the place of that tag nearest the player
 //   wait-zone-button K TEXT [S]   the player plate's zone button K shows with the label TEXT
 //   action-key                    the action key is pressed while the player's menu offers a button
-//   talk [SECONDS]                the player walks to the nearest citizen in view and presses the
-//                                 plate's talk button once it shows; done once a talk is open
+//   talk [SECONDS]                the player walks to the nearest citizen or steward in view and
+//                                 presses the plate's talk button once it shows; done once a talk
+//                                 is open
 //   wait-hud-active PATH [S]      the HUD's object at PATH is active
 //   wait-idle [SECONDS]           the world runs and the player works no motion (a work has ended)
 //   warp AREA [SECONDS]           the player is moved to AREA as a scripted event moves it; done once

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <set>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,6 +17,8 @@
 #include "core/storage/FileSystem.h"
 #include "people/HumanData.h"
 #include "people/ManID.h"
+#include "people/AppearanceData.h"
+#include "people/StewardData.h"
 #include "platform/engine/Resources.h"
 #include "society/CompanyData.h"
 #include "society/CompanyFarmer.h"
@@ -411,6 +414,58 @@ TEST_F(WorldInitNewGameTest, TheShippedStartingKingdomsLeaveATravellerHomeForThe
         EXPECT_TRUE(player->IsTraveler());
         EXPECT_EQ(WorldData::PlayerData(), player.get());
     }
+}
+
+// A new game from every shipped starting kingdom of both languages finds the tavern's and the
+// library's steward at their workplaces, each with her workplace's fixed face and initial name,
+// and no other steward.
+TEST_F(WorldInitNewGameTest, EveryShippedStartingKingdomHoldsTheTavernAndLibraryStewardsAtTheirPosts)
+{
+    using Group = StewardData::Group;
+    struct Post {
+        Group group;
+        AreaName workplace;
+        uint8_t face;
+        const char* name;
+    };
+    const Post posts[] = {{Group::Tavern, AreaName::area_tavern1, 30, "Marta"},
+                          {Group::Library, AreaName::area_library, 31, "Iris"}};
+    engine::Resources::SetRoot("");
+    holder->AddComponent<ResourceLoad>();
+    for (const Languages language : {Languages::English, Languages::Japanese}) {
+        LanguageSettings::SetCurrentLanguage(language);
+        std::set<int32_t> zones;
+        for (int32_t seed = 1; seed <= 200 && zones.size() < 8; ++seed) {
+            engine::Random::InitState(seed);
+            HumanData::SetPlayerId(0);
+            WorldInit{};
+            const int32_t zone = static_cast<int32_t>(ResourceLoad::Iz());
+            if (!zones.insert(zone).second) {
+                continue;
+            }
+            SCOPED_TRACE("zone new" + std::to_string(zone + 1) + " language " +
+                         std::to_string(static_cast<int32_t>(language)));
+            ASSERT_NE(WorldData::Companys(), nullptr) << "the starting world is loaded";
+            int32_t stewards = 0;
+            for (const auto& [id, mob] : WorldData::DictAnimals()) {
+                stewards += mob && mob->IsSteward() ? 1 : 0;
+            }
+            EXPECT_EQ(stewards, 2);
+            for (const Post& post : posts) {
+                const std::shared_ptr<StewardData> steward = WorldData::FindSteward(post.group);
+                ASSERT_NE(steward, nullptr);
+                EXPECT_EQ(steward->HomeArea(), post.workplace);
+                EXPECT_EQ(steward->NowArea(), post.workplace);
+                ASSERT_NE(steward->Appearance(), nullptr);
+                EXPECT_EQ(steward->Appearance()->Eyes(), post.face);
+                if (language == Languages::English) {
+                    EXPECT_EQ(steward->Name().value_or(""), post.name);
+                }
+            }
+        }
+        EXPECT_EQ(zones.size(), 8u) << "every starting kingdom was chosen once";
+    }
+    LanguageSettings::SetCurrentLanguage(Languages::English);
 }
 
 } // namespace

@@ -19,6 +19,7 @@
 #include "economy/FarmData.h"
 #include "people/HumanData.h"
 #include "people/NameData.h"
+#include "people/StewardData.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/PlayerPrefs.h"
@@ -41,8 +42,24 @@ struct Language {
     const char* folder;
 };
 
-// A kingdom without a player: households of adults in the free houses and a few travellers,
-// leaving traveller homes free for the new player.
+// The tavern's and the library's steward, each made once and standing at her workplace.
+bool makeStewards()
+{
+    const std::shared_ptr<SaveInfo>& info = WorldData::SaveData();
+    for (const AreaName workplace : {AreaName::area_tavern1, AreaName::area_library}) {
+        std::shared_ptr<StewardData> steward =
+            AnimalData::Create<StewardData>(info ? info->Today().get() : nullptr, workplace);
+        if (!steward) {
+            return false;
+        }
+        steward->SetNowArea(workplace);
+        WorldData::AddAnimal(steward);
+    }
+    return true;
+}
+
+// A kingdom without a player: households of adults in the free houses, a few travellers, leaving
+// traveller homes free for the new player, and the two stewards.
 bool makeKingdom(int32_t zone, int32_t seed)
 {
     engine::Random::InitState(seed + zone);
@@ -67,8 +84,9 @@ bool makeKingdom(int32_t zone, int32_t seed)
             companys->Traveler->Welcome(Sex::Unknown);
         }
     }
+    const bool staffed = makeStewards();
     WorldData::SetIsMakingInitialData(false);
-    return made > 0;
+    return made > 0 && staffed;
 }
 
 bool readFile(const fs::path& path, std::vector<uint8_t>& bytes)
@@ -109,7 +127,8 @@ bool writeSet(const fs::path& slot, const fs::path& dir)
 int main(int argc, char** argv)
 {
     CLI::App app{"Writes OUT/init7943/<en|jp>/new1..new8: eight small kingdoms per language, made and saved\n"
-                 "by the game itself, each with free traveller homes for the new player."};
+                 "by the game itself, each with free traveller homes for the new player and the tavern's and\n"
+                 "the library's steward."};
     std::string resources = engine::Resources::Root();
     std::string out;
     int32_t seed = 7943;

@@ -1,12 +1,11 @@
-// Scenario: the rename road: a new guest plays into the field with a diary in hand, whose rename asks for a name; a name with a symbol is refused, Back, a good name, Yes, and the diary carries that name on the server too.
+// Scenario: the rename road: a new guest takes the welcome diary, holds it and asks the librarian to write a name in it; a name with a symbol is refused, Back, a good name, Yes, and the diary carries that name on the server too.
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "economy/ItemData.h"
-#include "field/AreaController.h"
 #include "people/HumanData.h"
+#include "people/StewardData.h"
 #include "server/user/User.h"
 #include "server/user/UserRename.h"
 #include "testing/ScriptPlayer.h"
@@ -14,6 +13,8 @@
 #include "testing/devserver/DevServerState.h"
 #include "testing/devserver/ServerGameFixture.h"
 #include "ui/framework/root/AbstractRoot.h"
+#include "ui/screens/life_town/TalkPanel.h"
+#include "ui/screens/title_hud/AreaRoot.h"
 #include "ui/screens/title_hud/NameInputPanel.h"
 #include "world/WorldData.h"
 
@@ -28,20 +29,25 @@ TEST(RenameRoadTest, TheHeldDiaryTakesTheConfirmedNameAfterARefusedOne)
     testing::ServerGameFixture fixture;
     ASSERT_TRUE(fixture.Started()) << fixture.Server().Error();
     std::vector<std::string> log;
-    ASSERT_EQ(testing::PlayRoad(fixture, "arrival.txt", log), testing::ScriptPlayer::Status::Done) << testing::RoadEnd(log);
-    // What no flow of the game reaches yet (the road's pending mark): the conversation that opens
-    // the rename of the held item.
-    HumanData* player = WorldData::PlayerData();
-    ASSERT_NE(player, nullptr);
-    player->AddItem(diary, 1);
-    ASSERT_TRUE(player->SetHandItem(ItemData(diary, 1), true));
-    ASSERT_TRUE(User::IsEnableRename(diary));
-    AreaController* controller = AreaController::Instance();
-    ASSERT_NE(controller, nullptr);
-    controller->ItemRenameInputOpen(player->HandItem().Item());
-
-    const testing::ScriptPlayer::Status status = testing::PlayRoad(fixture, "rename.txt", log);
+    bool heldInLibrary = false;
+    bool librarianAsked = false;
+    const testing::ScriptPlayer::Status status = testing::PlayRoad(fixture, "rename.txt", log, [&] {
+        const HumanData* player = WorldData::PlayerData();
+        if (!player || player->NowArea() != AreaName::area_library) {
+            return;
+        }
+        heldInLibrary = heldInLibrary || player->HandItemId() == diary;
+        const AbstractRoot* root = AbstractRoot::Find();
+        const AreaRoot* area = AreaRoot::FindAreaRoot();
+        const TalkPanel* talk = area ? area->GetTalkPanel() : nullptr;
+        const std::shared_ptr<StewardData> librarian = WorldData::FindSteward(StewardData::Group::Library);
+        librarianAsked = librarianAsked || (root && root->FindPanel<NameInputPanel>() && talk && librarian &&
+                                            (talk->Member(TalkPanel::TalkSide::Left) == librarian.get() ||
+                                             talk->Member(TalkPanel::TalkSide::Right) == librarian.get()));
+    });
     ASSERT_EQ(status, testing::ScriptPlayer::Status::Done) << testing::RoadEnd(log);
+    EXPECT_TRUE(heldInLibrary) << "the welcome diary was held in the library";
+    EXPECT_TRUE(librarianAsked) << "the name input opened in the talk with the librarian";
 
     ASSERT_TRUE(User::RenameItem());
     ASSERT_EQ(User::RenameItem()->size(), 1u) << "the refused name renamed nothing";

@@ -1,4 +1,5 @@
-// Scenario: the warp-slot road: a new guest plays into the port, has done the tavern's bandit mission that opens warping and holds 100 gems; the HUD's warp list's add-slot cell opens the gem shop's warp stone, which is bought, and the list shows a fourth slot with no shop pause left.
+// Scenario: the warp-slot road: a new guest plays into the port, takes the first day's gems, and with a citizen's letter quest done takes the tavern keeper's bandit mission and reports it, which opens warping; the HUD's warp list's add-slot cell opens the gem shop's warp stone, which is bought, and the list shows a fourth slot with no shop pause left.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,8 +10,9 @@
 #include "server/account/TovikGem.h"
 #include "testing/ScriptRoad.h"
 #include "testing/devserver/ServerGameFixture.h"
+#include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/title_hud/AreaMainPanel.h"
-#include "ui/screens/title_hud/AreaRoot.h"
+#include "ui/screens/title_hud/WarpMoveListPanel.h"
 #include "world/SaveInfo.h"
 #include "world/WorldData.h"
 
@@ -19,6 +21,8 @@ namespace {
 
 constexpr uint32_t warpStone = 4440;
 constexpr int32_t stonePrice = 30; // the gem shop's row 11501
+constexpr uint32_t letterQuest = 205; // a citizen's, before the tavern's work
+constexpr uint32_t banditMission = 212; // the tavern keeper's; its report opens warping
 
 TEST(WarpSlotRoadTest, TheAddSlotCellBuysAWarpStoneForGemsAndListsOneMoreSlot)
 {
@@ -26,28 +30,42 @@ TEST(WarpSlotRoadTest, TheAddSlotCellBuysAWarpStoneForGemsAndListsOneMoreSlot)
     testing::ServerGameFixture fixture;
     ASSERT_TRUE(fixture.Started()) << fixture.Server().Error();
     std::vector<std::string> log;
-    ASSERT_EQ(testing::PlayRoad(fixture, "arrival.txt", log), testing::ScriptPlayer::Status::Done) << testing::RoadEnd(log);
-    // What no flow of the game gives yet (the road's pending mark): the bandit mission done, which
-    // opens warping (the HUD shows its button once refreshed, as a completion does), and gems.
+    // What no flow of the game reaches yet (the road's pending mark): the citizen's letter quest
+    // done, recorded once the player stands in the port. What the road saw: the keeper's mission
+    // taken and reported, and the gems and slots when the warp list first opened.
+    bool letterDone = false;
+    bool missionTaken = false;
+    std::optional<int32_t> gems;
+    std::optional<int32_t> slots;
+    const testing::ScriptPlayer::Status status = testing::PlayRoad(fixture, "warp-slot.txt", log, [&] {
+        HumanData* player = WorldData::PlayerData();
+        if (!player || !player->Quests()) {
+            return;
+        }
+        if (!letterDone && player->NowArea() == AreaName::area_port1) {
+            player->Quests()->ListCompleted().emplace_back(letterQuest, DateTime(), 0, QuestData::Finished::WeekNone);
+            letterDone = true;
+        }
+        missionTaken = missionTaken || player->Quests()->FindCurrent(banditMission) != nullptr;
+        const AbstractRoot* root = AbstractRoot::Find();
+        if (!gems && root && root->FindPanel<WarpMoveListPanel>()) {
+            gems = TovikGem::GetGemCount();
+            slots = WorldData::SaveData()->LimitWarpArea();
+            EXPECT_EQ(player->CountItem(warpStone), 0);
+        }
+    });
+    ASSERT_EQ(status, testing::ScriptPlayer::Status::Done) << testing::RoadEnd(log);
+    EXPECT_TRUE(missionTaken) << "the tavern keeper gave the bandit mission";
     HumanData* player = WorldData::PlayerData();
     ASSERT_NE(player, nullptr);
-    player->Quests()->ListCompleted().emplace_back(212, DateTime(), 0, QuestData::Finished::WeekNone);
-    ASSERT_TRUE(AreaMainPanel::IsWarpUnlocked());
-    AreaRoot* root = AreaRoot::FindAreaRoot();
-    ASSERT_NE(root, nullptr);
-    AreaMainPanel* hud = root->MainPanel();
-    ASSERT_NE(hud, nullptr);
-    hud->RefleshButton();
-    ASSERT_TRUE(TovikGem::SetGift(100));
-    const int32_t gems = TovikGem::GetGemCount();
-    const int32_t slots = WorldData::SaveData()->LimitWarpArea();
-    ASSERT_EQ(player->CountItem(warpStone), 0);
-
-    const testing::ScriptPlayer::Status status = testing::PlayRoad(fixture, "warp-slot.txt", log);
-    ASSERT_EQ(status, testing::ScriptPlayer::Status::Done) << testing::RoadEnd(log);
-    EXPECT_EQ(TovikGem::GetGemCount(), gems - stonePrice);
+    EXPECT_TRUE(player->IsCompletedQuest(banditMission, false)) << "the mission was reported to the keeper";
+    EXPECT_TRUE(AreaMainPanel::IsWarpUnlocked());
+    ASSERT_TRUE(gems.has_value());
+    ASSERT_TRUE(slots.has_value());
+    EXPECT_GE(*gems, stonePrice) << "the first day's gems pay for the stone";
+    EXPECT_EQ(TovikGem::GetGemCount(), *gems - stonePrice);
     EXPECT_EQ(WorldData::PlayerData()->CountItem(warpStone), 1);
-    EXPECT_EQ(WorldData::SaveData()->LimitWarpArea(), slots + 1);
+    EXPECT_EQ(WorldData::SaveData()->LimitWarpArea(), *slots + 1);
     EXPECT_FALSE(WorldData::IsPauseShop()) << "the purchase left no shop pause";
 }
 
