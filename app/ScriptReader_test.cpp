@@ -9,6 +9,7 @@
 #include "platform/engine/Runtime.h"
 #include "platform/widgets/UIButton.h"
 #include "platform/widgets/UIInput.h"
+#include "platform/widgets/UILabel.h"
 #include "platform/widgets/WidgetHandler.h"
 #include "testing/ScriptPlayer.h"
 #include "testing/UiFixture.h"
@@ -133,6 +134,26 @@ TEST(ScriptPlayerTap, IsOkOnlyOnceTheButtonTakesIt)
     button->SetIsEnabled(true);
     EXPECT_EQ(taken.Step(runtime), testing::ScriptPlayer::Status::Done);
     EXPECT_EQ(pressed, 1);
+}
+
+// A "see" that gives up says what the label showed instead, or that nothing was there.
+TEST(ScriptPlayerSee, ATimeoutNamesWhatTheLabelShows)
+{
+    engine::Runtime runtime;
+    engine::GameObject* object = engine::GameObject::Create("SeeProbe");
+    object->AddComponent<engine::UILabel>()->SetText("[ff0000]Gentle[-]");
+    const auto failureOf = [&runtime](const std::string& line) {
+        testing::ScriptPlayer player({line}, [](const std::string&) {});
+        testing::ScriptPlayer::Status status = testing::ScriptPlayer::Status::Running;
+        for (int second = 0; second < 40 && status == testing::ScriptPlayer::Status::Running; ++second) {
+            status = player.Step(runtime);
+            runtime.Step(1.0f);
+        }
+        EXPECT_EQ(status, testing::ScriptPlayer::Status::Failed);
+        return player.Failure();
+    };
+    EXPECT_EQ(failureOf("see SeeProbe = Cheerful"), "line 1 (see SeeProbe = Cheerful): timeout; it shows \"Gentle\"");
+    EXPECT_EQ(failureOf("see NoSuchProbe = Cheerful"), "line 1 (see NoSuchProbe = Cheerful): timeout; no object there");
 }
 
 // A paste waits while the clipboard is empty; once a text is copied the field takes exactly it.

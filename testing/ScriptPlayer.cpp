@@ -209,6 +209,22 @@ std::string ScriptPlayer::CurrentStep() const
 // The clock, then what holds it: pauses, saves, fades, scene loads, a time-holding event, the world's
 // pause reasons, the day change's phase and wait, an open alert, the open panels and the last warning
 // or error logged.
+// What a label or pull-down shows when a "see" step gave up, so that a failed road says what it found.
+std::string ScriptPlayer::SeenText(const std::string& path)
+{
+    engine::GameObject* object = engine::GameObject::Find(path);
+    if (!object) {
+        return "no object there";
+    }
+    if (auto* label = object->GetComponent<engine::UILabel>()) {
+        return "it shows \"" + label->PlainText() + "\"";
+    }
+    if (auto* popup = object->GetComponent<engine::UIPopupList>()) {
+        return "it shows \"" + popup->Value().value_or("") + "\"";
+    }
+    return "neither a label nor a pull-down there";
+}
+
 std::string ScriptPlayer::ClockHolds()
 {
     std::string text = "clock " + std::to_string(WorldData::SaveData()->Today()->Value());
@@ -578,6 +594,9 @@ ScriptPlayer::Status ScriptPlayer::Step(engine::Runtime& runtime)
             }
             if (line.verb == "days") {
                 return fail("timeout; " + ClockHolds());
+            }
+            if (line.verb == "see") {
+                return fail("timeout; " + SeenText(line.name));
             }
             return fail(tapWait.empty() ? "timeout" : "timeout: the tap was not taken: " + tapWait);
         }

@@ -112,6 +112,7 @@ public:
     bool InDays() const;
     // What holds the field's clock now, for a days step that timed out and for the tests.
     static std::string ClockHolds();
+    static std::string SeenText(const std::string& path);
     // The frame step of a "days" step's frames (0: the usual frame); the frame loop asks FrameSeconds.
     void SetDayFrameSeconds(float seconds) { dayFrameSeconds = seconds; }
     // The step of the next frame: the day frame step during a "days" step, otherwise usual.
