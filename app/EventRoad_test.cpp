@@ -1,4 +1,4 @@
-// Scenario: the event road: a new guest with 60 event points opens the running dungeon event from the HUD, reads both ranking pages, claims the reached 50-point reward by a server save and sets off from the description tab to the first event dungeon.
+// Scenario: the event road: a new guest earns 60 event points in the first event dungeon, opens the running dungeon event from the HUD, reads both ranking pages, claims the reached 50-point reward by a server save and sets off from the description tab to the first event dungeon.
 #include <algorithm>
 #include <memory>
 #include <optional>
@@ -10,7 +10,7 @@
 #include "people/HumanData.h"
 #include "platform/engine/GameObject.h"
 #include "platform/widgets/UISprite.h"
-#include "server/features/RankingData.h"
+#include "platform/engine/DeviceClock.h"
 #include "testing/ScriptRoad.h"
 #include "testing/devserver/ServerGameFixture.h"
 #include "ui/framework/lists/LightweightGrid.h"
@@ -28,13 +28,11 @@ TEST(EventRoadTest, TheReachedRewardIsClaimedBySaveAndGoSetsOffToTheFirstEventDu
     testing::ServerGameFixture fixture;
     ASSERT_TRUE(fixture.Started()) << fixture.Server().Error();
     std::vector<std::string> log;
-    ASSERT_EQ(testing::PlayRoad(fixture, "arrival.txt", log), testing::ScriptPlayer::Status::Done) << testing::RoadEnd(log);
-    // What no flow of the game gives yet (the road's pending mark): points of the running event.
-    bool sent = false;
-    const std::shared_ptr<RankingData> call = RankingData::PointRequest(60, "", [&] { sent = true; }, nullptr);
-    ASSERT_TRUE(fixture.RunUntil([&] { return sent; }, 10));
+    // As the headless app plays: the device clock moves with the frames.
+    engine::DeviceClock::FollowFrames();
 
-    // The road up to the claim, then the rest from the description tab on.
+    // The road up to the claim (the event dungeon's run earns the points first), then the rest from
+    // the description tab on.
     std::vector<std::string> lines = testing::AutoplayScript("event.txt");
     const auto mark = std::find(lines.begin(), lines.end(), "# claimed: the 50-point reward shows its check mark");
     ASSERT_NE(mark, lines.end());

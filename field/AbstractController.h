@@ -212,9 +212,11 @@ public:
     void serverSaveOK() {}
     void serverSaveNG();
     void saveRetryOKButtonClick();
-    // Asks whether points may be added, then sends the kept points.
+    // Asks whether points may be added, then sends the kept points. The controller holds the call
+    // until the next one.
     std::shared_ptr<RankingData> StartEnablePointRequest();
-    // Sends the kept limited-event points; null without the game-system object or points.
+    // Sends the kept limited-event points; null without the game-system object or points. The
+    // controller holds the call until the next one.
     std::shared_ptr<RankingData> StartPointRequest();
     void pointRequestNG();
     void enablePointRequestNG();
@@ -277,6 +279,11 @@ protected:
     std::optional<std::vector<ZoneInterior*>> interiorList;
 
 private:
+    // The event-point calls awaiting their answers: a call answers only while someone holds it.
+    // Two, as the check's answer starts the sending while the check still runs.
+    std::shared_ptr<RankingData> enablePointCall;
+    std::shared_ptr<RankingData> pointCall;
+
     // The steps of a completed period (step 12 of the tick).
     void completeKoku(bool wasBeforeStart);
     // One half-second job or one background citizen (step 13).

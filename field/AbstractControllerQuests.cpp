@@ -200,7 +200,7 @@ void AbstractController::saveRetryOKButtonClick()
 std::shared_ptr<RankingData> AbstractController::StartEnablePointRequest()
 {
     engine::Ref<AbstractController> self(this);
-    return RankingData::EnablePointRequest(
+    std::shared_ptr<RankingData> call = RankingData::EnablePointRequest(
         [self] {
             if (AbstractController* c = self.Get()) {
                 c->StartPointRequest();
@@ -211,6 +211,8 @@ std::shared_ptr<RankingData> AbstractController::StartEnablePointRequest()
                 c->enablePointRequestNG();
             }
         });
+    enablePointCall = call;
+    return call;
 }
 
 std::shared_ptr<RankingData> AbstractController::StartPointRequest()
@@ -223,7 +225,7 @@ std::shared_ptr<RankingData> AbstractController::StartPointRequest()
         return nullptr;
     }
     engine::Ref<AbstractController> self(this);
-    return RankingData::PointRequest(
+    std::shared_ptr<RankingData> call = RankingData::PointRequest(
         points, GameSystem::LoadLocalEventOption().value_or(""),
         [self] {
             if (AbstractController* c = self.Get()) {
@@ -235,6 +237,8 @@ std::shared_ptr<RankingData> AbstractController::StartPointRequest()
                 c->pointRequestNG();
             }
         });
+    pointCall = call;
+    return call;
 }
 
 void AbstractController::pointRequestOK() { GameSystem::ResetLocalEventPoint(); }

@@ -164,5 +164,21 @@ TEST_F(RankScriptsTest, AReachedPointRewardIsClaimedByASaveDuringTheHoldingPerio
     EXPECT_EQ(fixed.result["list8103"]["0"]["received_flag"], "1");
 }
 
+// A data folder made by the app holds no master copies of its own: the sample's event tables serve,
+// so its dungeon event takes points and offers its rewards.
+TEST_F(RankScriptsTest, ADataFolderWithoutItsOwnMastersUsesTheSampleEvents)
+{
+    std::filesystem::remove_all(folder / "master");
+    DevAccount& ann = state().CreateAccount("ann", "pw");
+    ScriptReply check = Call(ann, 1, "append", "enable");
+    ASSERT_TRUE(check.IsOk());
+    EXPECT_EQ(check.result["enableAdd"], "enable");
+    Call(ann, 1, "append", "60");
+    ScriptReply view = Call(ann, 1, "view", "view");
+    EXPECT_EQ(view.result["myPoint"], "60");
+    EXPECT_EQ(view.result["receive"], "save");
+    EXPECT_EQ(view.result["list8103"]["0"]["received_flag"], "0");
+}
+
 } // namespace
 } // namespace kingdom::devserver
