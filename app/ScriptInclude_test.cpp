@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Runtime.h"
+#include "platform/widgets/UIButton.h"
 #include "testing/ScriptPlayer.h"
 
 namespace kingdom::script_include_test {
@@ -91,6 +93,9 @@ TEST_F(ScriptIncludeTest, AnIncludeThatCannotBeReadOrPlayedRefusesTheRoad)
         {{"include parts/bad.txt"}, "line 1: parts/bad.txt line 2: 'x' is not a count", ""},
         {{"include self.txt"}, "line 1: self.txt line 1: self.txt line 1:", "includes nest deeper than 8"},
         {{"include"}, "line 1: include needs a file", ""},
+        {{"while Probe"}, "line 1: while needs PATH include FILE", ""},
+        {{"while include parts/tap.txt"}, "line 1: while needs PATH include FILE", ""},
+        {{"while Probe include missing.txt"}, "line 1: '", "missing.txt' is no file"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.lines.back());
@@ -111,6 +116,54 @@ TEST_F(ScriptIncludeTest, AnIncludedStepsFailureNamesItsFileAndLine)
     EXPECT_EQ(player.Failure(), "line 2 (include parts/wait.txt): parts/wait.txt line 2 (wait-scene Nowhere 0.5): timeout");
     ASSERT_GE(log.size(), 2u);
     EXPECT_EQ(log[log.size() - 2], "step 2.1: wait-scene Nowhere 0.5: timeout");
+}
+
+// A while step plays its file again from the start for as long as the object is there when a round
+// begins: as many rounds as the encounters a walk meets, none when it is gone from the start.
+TEST_F(ScriptIncludeTest, AWhileStepPlaysItsFileAgainWhileTheObjectIsThere)
+{
+    Write("parts/tap.txt", "frames 1\ntap Probe Button\n");
+    engine::GameObject* probe = engine::GameObject::Create("Probe Button");
+    auto* button = probe->AddComponent<engine::UIButton>();
+    int pressed = 0;
+    button->OnClick.emplace_back([&pressed, probe] {
+        if (++pressed == 3) {
+            probe->SetActive(false);
+        }
+    });
+    ScriptPlayer player = Player({"while Probe Button include parts/tap.txt", "frames 1"});
+    ASSERT_EQ(player.Error(), "");
+    EXPECT_EQ(Play(player), ScriptPlayer::Status::Done);
+    EXPECT_EQ(pressed, 3);
+    ASSERT_GE(log.size(), 2u);
+    EXPECT_EQ(log[log.size() - 2], "step 1: while Probe Button include parts/tap.txt: ok, 3 rounds");
+    EXPECT_EQ(log[1], "step 1.2: tap Probe Button: ok");
+
+    // Gone already: done at once, the file never played.
+    log.clear();
+    ScriptPlayer none = Player({"while Probe Button include parts/tap.txt"});
+    EXPECT_EQ(Play(none), ScriptPlayer::Status::Done);
+    EXPECT_EQ(pressed, 3);
+    EXPECT_EQ(log, std::vector<std::string>{"step 1: while Probe Button include parts/tap.txt: ok, 0 rounds"});
+
+    // A round's failure ends the road, naming the file's line.
+    probe->SetActive(true);
+    button->SetIsEnabled(false);
+    Write("parts/quick.txt", "tap Probe Button\n");
+    ScriptPlayer refused = Player({"while Probe Button include parts/quick.txt"});
+    EXPECT_EQ(Play(refused, 800), ScriptPlayer::Status::Failed);
+    EXPECT_EQ(refused.Failure(), "line 1 (while Probe Button include parts/quick.txt): parts/quick.txt line 1 (tap "
+                                 "Probe Button): timeout: the tap was not taken: the button is disabled");
+}
+
+// A while step whose object never goes stops after its hundred rounds.
+TEST_F(ScriptIncludeTest, AWhileStepEndsAfterItsHundredRounds)
+{
+    Write("parts/zero.txt", "frames 0\n");
+    engine::GameObject::Create("Stays");
+    ScriptPlayer player = Player({"while Stays include parts/zero.txt"});
+    EXPECT_EQ(Play(player, 500), ScriptPlayer::Status::Failed);
+    EXPECT_EQ(player.Failure(), "line 1 (while Stays include parts/zero.txt): still there after 100 rounds");
 }
 
 } // namespace

@@ -156,7 +156,7 @@ void ScriptPlayer::loadIncludes()
 {
     for (size_t i = 0; i < steps.size(); ++i) {
         Line& line = steps[i];
-        if (line.verb != "include") {
+        if (line.verb != "include" && line.verb != "while") {
             continue;
         }
         std::string why;
@@ -529,6 +529,19 @@ bool ScriptPlayer::parse(Line& line, std::string& why)
         line.limit = std::numeric_limits<double>::infinity();
         return true;
     }
+    if (verb == "while") {
+        // The path may hold blanks; the file is what follows the last " include ".
+        const std::string separator = " include ";
+        const size_t split = rest.rfind(separator);
+        if (split == std::string::npos || split == 0 || split + separator.size() >= rest.size()) {
+            why = "while needs PATH include FILE";
+            return false;
+        }
+        line.text2 = rest.substr(0, split);
+        line.name = rest.substr(split + separator.size());
+        line.limit = std::numeric_limits<double>::infinity();
+        return true;
+    }
     if (verb == "hold" || verb == "use") {
         if (!needs(1, "an item id")) {
             return false;
@@ -566,11 +579,37 @@ ScriptPlayer::Status ScriptPlayer::Step(engine::Runtime& runtime)
             repeatActing = false;
             warpAsked = false;
             tapWait.clear();
+            whileRounds = 0;
+            whileInRound = false;
         }
         // A save that failed while the step waited is the road's failure, not something to wait out.
         if (WorldData::FailedSaveCount() != failedSaves) {
             failedSaves = WorldData::FailedSaveCount();
             return fail("a save failed");
+        }
+        if (line.included && line.verb == "while") {
+            if (!whileInRound) {
+                engine::GameObject* object = engine::GameObject::Find(line.text2);
+                if (!object || !object->ActiveInHierarchy()) {
+                    report("ok, " + std::to_string(whileRounds) + (whileRounds == 1 ? " round" : " rounds"));
+                    continue;
+                }
+                if (whileRounds >= maxWhileRounds) {
+                    return fail("still there after " + std::to_string(maxWhileRounds) + " rounds");
+                }
+                ++whileRounds;
+                line.included->Restart();
+                whileInRound = true;
+            }
+            const Status inner = line.included->Step(runtime);
+            if (inner == Status::Running) {
+                return Status::Running;
+            }
+            if (inner == Status::Failed) {
+                return fail(line.name + " " + line.included->Failure());
+            }
+            whileInRound = false;
+            continue;
         }
         if (line.included) {
             const Status inner = line.included->Step(runtime);
@@ -1001,6 +1040,18 @@ bool ScriptPlayer::tapWhenTaken(engine::GameObject* object)
         return false;
     }
     return true;
+}
+
+void ScriptPlayer::Restart()
+{
+    current = 0;
+    started = false;
+    failure.clear();
+    for (Line& line : steps) {
+        if (line.included) {
+            line.included->Restart();
+        }
+    }
 }
 
 void ScriptPlayer::report(const std::string& outcome)

@@ -80,6 +80,9 @@ namespace kingdom::testing {
 //                                 action-key) each time once the world runs and the player is idle.
 //                                 The limit is N times the step's own; after the Nth time the step
 //                                 only waits for the panel
+//   while PATH include FILE       while the object at PATH is there and active when a round would
+//                                 begin, the steps of FILE are played again from the start (at most
+//                                 100 rounds); done at once when it is not there
 //   include FILE                  the steps of the script FILE (a path from this script's folder), read
 //                                 with this script and played in its place; their status lines are
 //                                 numbered "step N.M", and a failure names FILE and its line
@@ -122,6 +125,8 @@ public:
 
     // Called once before each frame: tries the current step and moves on when it is done.
     Status Step(engine::Runtime& runtime);
+    // Plays the script again from its first step (a while step's next round).
+    void Restart();
 
 private:
     struct Line {
@@ -142,6 +147,8 @@ private:
 
     // Includes nest at most this deep, so a script that includes itself is refused.
     static constexpr int maxIncludeDepth = 8;
+    // A while step plays its file at most this many times.
+    static constexpr int maxWhileRounds = 100;
 
     ScriptPlayer(std::vector<std::string> lines, StatusLine status, std::string folder, int depth,
                  std::string stepPrefix);
@@ -190,6 +197,8 @@ private:
     int actWait = 0;
     // The times a repeat step's action was taken, and whether one is under way.
     int64_t repeatCount = 0;
+    int whileRounds = 0;       // rounds a while step has begun
+    bool whileInRound = false; // a while step's file is being played
     bool repeatActing = false;
     bool warpAsked = false;
     // Why the tap under way was not taken yet, for its timeout.
