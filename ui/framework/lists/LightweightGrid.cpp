@@ -55,6 +55,26 @@ float LightweightGrid::scrollRange(const engine::UIPanel& clip) const
     return box.Size.y - clip.BaseClipRegion().height;
 }
 
+void LightweightGrid::BindScrollView(engine::UIScrollView* view)
+{
+    if (view) {
+        scrollView = view;
+    }
+    widget = GetGameObject().GetComponent<engine::UIWidget>();
+}
+
+void LightweightGrid::SetCellTemplate(engine::GameObject* cell)
+{
+    if (!cell) {
+        return;
+    }
+    SetNodeObject(cell);
+    cell->SetActive(false);
+    if (const auto* size = cell->GetComponent<engine::UIWidget>()) {
+        SetCellSize(size->Width(), size->Height());
+    }
+}
+
 void LightweightGrid::SetCellSize(int width, int height)
 {
     cellHeight = height;

@@ -62,6 +62,12 @@ public:
     int GetNodeIndex(const engine::GameObject* node) const;
     void SetCellSize(int width, int height);
     void SetNodeObject(engine::GameObject* obj) { nodeObj = obj; }
+    // The scroll view the grid sits under (the one it has is kept without one) and the widget on
+    // the grid's own object, which the grid sizes to its rows.
+    void BindScrollView(engine::UIScrollView* view);
+    // The row template: hidden, copied for the rows, its widget's size the cell size; nothing
+    // without one.
+    void SetCellTemplate(engine::GameObject* cell);
     engine::GameObject* NodeObject() const { return nodeObj.Get(); }
 
     int Max() const { return max; }

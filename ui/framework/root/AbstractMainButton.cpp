@@ -44,6 +44,20 @@ void AbstractMainButton::Awake()
     }
 }
 
+void AbstractMainButton::bindAreaPress(std::function<void()> press)
+{
+    engine::UIButton* areaButton = Button();
+    if (!Panel() || !areaButton) {
+        return;
+    }
+    if (!areaController()) {
+        WidgetUtility::ButtonSetEnabled(areaButton, false);
+        return;
+    }
+    WidgetUtility::ButtonSetEnabled(areaButton, true);
+    WidgetUtility::SetButtonEvent(areaButton, std::move(press));
+}
+
 void AbstractMainButton::OnDestroy()
 {
     if (engine::UIButton* b = button.Get()) {

@@ -1,6 +1,7 @@
 // AbstractMainButton: the base of buttons and list cells owned by a panel: its input gate, the scene's controller, the special-area refusal.
 #pragma once
 
+#include <functional>
 #include <string_view>
 
 #include "platform/engine/Component.h"
@@ -46,6 +47,9 @@ protected:
     AbstractMainButton() = default;
     void Awake() override;
     void OnDestroy() override;
+    // A HUD button of the area scene: with an area controller it is enabled and calls press when
+    // tapped, elsewhere it is disabled; nothing without its panel or button.
+    void bindAreaPress(std::function<void()> press);
 
 private:
     std::string buttonPath;

@@ -17,9 +17,8 @@ namespace kingdom {
 
 void CoordinateDressupDraw::ReadFields(const nlohmann::ordered_json& fields)
 {
-    engine::Component::ReadFields(fields);
+    CoordinateDraw::ReadFields(fields);
     engine::Fields::Read(fields, "HumanModelDrawer", modelPath);
-    engine::Fields::Read(fields, "ModelViewRoot", viewRootPath);
     engine::Fields::Read(fields, "CostumeName", costumeNamePath);
     engine::Fields::Read(fields, "AccessoryName1", accessoryNamePaths[0]);
     engine::Fields::Read(fields, "AccessoryName2", accessoryNamePaths[1]);
@@ -27,18 +26,7 @@ void CoordinateDressupDraw::ReadFields(const nlohmann::ordered_json& fields)
     engine::Fields::Read(fields, "AccessoryName4", accessoryNamePaths[3]);
 }
 
-engine::GameObject* CoordinateDressupDraw::child(const std::string& path) const
-{
-    return path.empty() ? nullptr : GetGameObject().FindChild(path);
-}
-
-HumanModelDrawer* CoordinateDressupDraw::Model() const
-{
-    engine::GameObject* o = child(modelPath);
-    return o ? o->GetComponent<HumanModelDrawer>() : nullptr;
-}
-
-engine::GameObject* CoordinateDressupDraw::ModelViewRoot() const { return child(viewRootPath); }
+HumanModelDrawer* CoordinateDressupDraw::Model() const { return modelDrawer(modelPath); }
 
 engine::UILabel* CoordinateDressupDraw::Label(CoordinateData::Type type) const
 {
@@ -73,15 +61,9 @@ void CoordinateDressupDraw::Initialize(CoordinateNotePanel* owner, HumanData* ma
                                        std::shared_ptr<AccessoryData> accessoryData,
                                        ProfileData::FaceBaseType faceBaseType, ProfileData::FacePartsType facePartsType)
 {
-    panel = owner;
-    target = man;
-    modelMotionName = motionName;
-    baseAppearance = std::move(aData);
+    setBase(owner, man, motionName, std::move(aData), faceBaseType, facePartsType);
     srcCostumeItemId = cosId;
     srcAccessoryData = std::move(accessoryData);
-    baseFaceBaseType = faceBaseType;
-    baseFacePartsType = facePartsType;
-    nowCoordinate = nullptr;
     shownCopy = nullptr;
     if (IsValid()) {
         setLabels(nullptr, nullptr);
@@ -127,13 +109,8 @@ void CoordinateDressupDraw::SetSelectedModelData(const std::shared_ptr<Coordinat
         drawer->SetEnabled(true);
         if (copy && target && (!shownCopy || !copy->EqualCoordinate(shownCopy.get()))) {
             const auto [costume, accessory] = copy->GetCostumeAndAccessoryData();
-            const std::string motion = modelMotionName;
             drawer->Initialize(baseAppearance.get(), target->GetViewCostumeId(0, costume), accessory, baseFaceBaseType,
-                               baseFacePartsType, [motion](AnimalModelDrawer* d) {
-                                   if (d && !motion.empty()) {
-                                       d->PlayGachaPoseMotion(motion);
-                                   }
-                               });
+                               baseFacePartsType, gachaPose());
             shownCopy = copy;
         }
         setLabels(cd.get(), errors ? &*errors : nullptr);
@@ -143,13 +120,6 @@ void CoordinateDressupDraw::SetSelectedModelData(const std::shared_ptr<Coordinat
         shownCopy = nullptr;
     }
     nowCoordinate = cd;
-}
-
-void CoordinateDressupDraw::SetEnableAllModel(bool flag)
-{
-    if (engine::GameObject* root = ModelViewRoot()) {
-        root->SetActive(flag);
-    }
 }
 
 } // namespace kingdom

@@ -15,31 +15,15 @@ namespace kingdom {
 
 void CoordinateRecordDraw::ReadFields(const nlohmann::ordered_json& fields)
 {
-    engine::Component::ReadFields(fields);
+    CoordinateDraw::ReadFields(fields);
     engine::Fields::Read(fields, "HumanModelDrawerA", modelAPath);
     engine::Fields::Read(fields, "HumanModelDrawerB", modelBPath);
-    engine::Fields::Read(fields, "ModelViewRoot", viewRootPath);
     engine::Fields::Read(fields, "EmptyLabel", emptyLabelPath);
 }
 
-engine::GameObject* CoordinateRecordDraw::child(const std::string& path) const
-{
-    return path.empty() ? nullptr : GetGameObject().FindChild(path);
-}
+HumanModelDrawer* CoordinateRecordDraw::ModelA() const { return modelDrawer(modelAPath); }
 
-HumanModelDrawer* CoordinateRecordDraw::ModelA() const
-{
-    engine::GameObject* o = child(modelAPath);
-    return o ? o->GetComponent<HumanModelDrawer>() : nullptr;
-}
-
-HumanModelDrawer* CoordinateRecordDraw::ModelB() const
-{
-    engine::GameObject* o = child(modelBPath);
-    return o ? o->GetComponent<HumanModelDrawer>() : nullptr;
-}
-
-engine::GameObject* CoordinateRecordDraw::ModelViewRoot() const { return child(viewRootPath); }
+HumanModelDrawer* CoordinateRecordDraw::ModelB() const { return modelDrawer(modelBPath); }
 
 engine::UILabel* CoordinateRecordDraw::EmptyLabel() const
 {
@@ -60,23 +44,12 @@ void CoordinateRecordDraw::Initialize(CoordinateNotePanel* owner, HumanData* man
                                       std::shared_ptr<AccessoryData> accessoryData,
                                       ProfileData::FaceBaseType faceBaseType, ProfileData::FacePartsType facePartsType)
 {
-    panel = owner;
-    target = man;
-    modelMotionName = motionName;
-    baseAppearance = std::move(aData);
-    baseFaceBaseType = faceBaseType;
-    baseFacePartsType = facePartsType;
-    nowCoordinate = nullptr;
+    setBase(owner, man, motionName, std::move(aData), faceBaseType, facePartsType);
     if (!IsValid() || !target) {
         return;
     }
-    const std::string motion = modelMotionName;
     ModelA()->Initialize(baseAppearance.get(), target->GetViewCostumeId(0, cosId), std::move(accessoryData),
-                         faceBaseType, facePartsType, [motion](AnimalModelDrawer* d) {
-                             if (d && !motion.empty()) {
-                                 d->PlayGachaPoseMotion(motion);
-                             }
-                         });
+                         faceBaseType, facePartsType, gachaPose());
 }
 
 void CoordinateRecordDraw::SetSelectedModelData(const std::shared_ptr<CoordinateData>& cd)
@@ -135,13 +108,6 @@ void CoordinateRecordDraw::Update()
     HumanModelDrawer* b = ModelB();
     if (a && b && a->IsLoadedModel() && b->IsLoadedModel()) {
         followRotation();
-    }
-}
-
-void CoordinateRecordDraw::SetEnableAllModel(bool flag)
-{
-    if (engine::GameObject* root = ModelViewRoot()) {
-        root->SetActive(flag);
     }
 }
 

@@ -17,7 +17,6 @@
 #include "platform/engine/MessageTable.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UIScrollView.h"
-#include "platform/widgets/UIWidget.h"
 #include "ui/framework/lists/LightweightGrid.h"
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/characters/EnchantChangeListCell.h"
@@ -124,18 +123,9 @@ void EnchantChangeListPanel::Initialize(AnimalData* editTarget, int32_t editSlot
     const engine::Ref<EnchantChangeListPanel> self(this);
     LightweightGrid* grid = Grid();
     engine::UILabel* empty = MicroWindowLabel();
-    if (engine::UIScrollView* scroll = part<engine::UIScrollView>(scrollViewPath)) {
-        grid->scrollView = scroll;
-    }
-    grid->widget = grid->GetGameObject().GetComponent<engine::UIWidget>();
+    grid->BindScrollView(part<engine::UIScrollView>(scrollViewPath));
     grid->NonItemMessage = empty;
-    if (engine::GameObject* cell = object(cellPath)) {
-        grid->SetNodeObject(cell);
-        cell->SetActive(false);
-        if (const auto* size = cell->GetComponent<engine::UIWidget>()) {
-            grid->SetCellSize(size->Width(), size->Height());
-        }
-    }
+    grid->SetCellTemplate(object(cellPath));
     grid->onInitializeItem = [self](engine::GameObject* node, int index) {
         if (EnchantChangeListPanel* p = self.Get()) {
             p->nodeSet(node, index);

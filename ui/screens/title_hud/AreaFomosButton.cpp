@@ -4,7 +4,6 @@
 #include <optional>
 
 #include "core/resources/SystemTextExt.h"
-#include "core/util/WidgetUtility.h"
 #include "economy/ItemData.h"
 #include "people/HumanData.h"
 #include "ui/framework/TutorialData.h"
@@ -17,16 +16,7 @@ namespace kingdom {
 void AreaFomosButton::Awake()
 {
     AbstractMainButton::Awake();
-    engine::UIButton* button = Button();
-    if (!Panel() || !button) {
-        return;
-    }
-    if (!areaController()) {
-        WidgetUtility::ButtonSetEnabled(button, false);
-        return;
-    }
-    WidgetUtility::ButtonSetEnabled(button, true);
-    WidgetUtility::SetButtonEvent(button, [this] { OnPress(); });
+    bindAreaPress([this] { OnPress(); });
 }
 
 bool AreaFomosButton::IsSummonItem(const ItemData& item) { return item.Type() == ItemType::Summons; }

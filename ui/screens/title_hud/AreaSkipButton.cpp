@@ -3,7 +3,6 @@
 
 #include <string>
 
-#include "core/util/WidgetUtility.h"
 #include "field/AreaController.h"
 #include "server/account/TovikKPI.h"
 #include "world/GameDate.h"
@@ -15,16 +14,7 @@ namespace kingdom {
 void AreaSkipButton::Awake()
 {
     AbstractMainButton::Awake();
-    engine::UIButton* button = Button();
-    if (!Panel() || !button) {
-        return;
-    }
-    if (!areaController()) {
-        WidgetUtility::ButtonSetEnabled(button, false);
-        return;
-    }
-    WidgetUtility::ButtonSetEnabled(button, true);
-    WidgetUtility::SetButtonEvent(button, [this] { OnPress(); });
+    bindAreaPress([this] { OnPress(); });
 }
 
 void AreaSkipButton::OnPress()

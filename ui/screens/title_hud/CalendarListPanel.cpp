@@ -106,13 +106,7 @@ void CalendarListPanel::setup()
             grid->scrollView = scroll->GetComponent<engine::UIScrollView>();
         }
         grid->widget = grid->GetGameObject().GetComponent<engine::UIWidget>();
-        if (engine::GameObject* cell = child(cellPath)) {
-            grid->SetNodeObject(cell);
-            cell->SetActive(false);
-            if (const auto* size = cell->GetComponent<engine::UIWidget>()) {
-                grid->SetCellSize(size->Width(), size->Height());
-            }
-        }
+        grid->SetCellTemplate(child(cellPath));
         const engine::Ref<CalendarListPanel> self(this);
         grid->onInitializeItem = [self](engine::GameObject* row, int index) {
             if (CalendarListPanel* p = self.Get()) {

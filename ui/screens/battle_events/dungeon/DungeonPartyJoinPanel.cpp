@@ -22,44 +22,12 @@ namespace kingdom {
 
 // ---- DungeonPartyJoinPanel ----
 
-DungeonPartyPanel* DungeonPartyJoinPanel::ParentPanel() const
-{
-    if (!parentPanel) {
-        parentPanel = GetGameObject().GetComponentInParent<DungeonPartyPanel>();
-    }
-    return parentPanel.Get();
-}
-
-DungeonPartyJoinListCell* DungeonPartyJoinPanel::Row(int index) const
-{
-    engine::GameObject* o = getCell(index);
-    return o ? o->GetComponent<DungeonPartyJoinListCell>() : nullptr;
-}
-
-void DungeonPartyJoinPanel::OnEnable()
-{
-    if (!DungeonController::Instance()) {
-        return;
-    }
-    if (!IsInitialize()) {
-        initialize();
-        createCellList();
-    } else {
-        RefleshCellList();
-    }
-    waitTimer = 0.0f;
-    autoAddEnable = true;
-    HumanData* player = WorldData::PlayerData();
-    isArrivedWith = player && player->IsArrivedWithDungeon();
-    setNoCellLabelText(SystemTextExt::Text(SystemText::DungeonPartyJoinNoCell));
-}
+DungeonPartyJoinListCell* DungeonPartyJoinPanel::Row(int index) const { return row<DungeonPartyJoinListCell>(index); }
 
 void DungeonPartyJoinPanel::initialize()
 {
     partys = WorldData::GetDungeonWaitParty(DungeonController::CurrentArea());
-    setNoCellLabelText(SystemTextExt::Text(SystemText::DungeonPartyJoinNoCell));
-    SetIsInitializedDepth(true);
-    AbstractListPanel::initialize();
+    DungeonPartyTabPanel::initialize();
 }
 
 void DungeonPartyJoinPanel::createCellList()

@@ -11,8 +11,8 @@
 #include "platform/engine/Math.h"
 #include "platform/engine/Object.h"
 #include "ui/framework/lists/AbstractListCell.h"
-#include "ui/framework/lists/AbstractListPanel.h"
 #include "ui/screens/battle_events/dungeon/DungeonPartyPanel.h"
+#include "ui/screens/battle_events/dungeon/DungeonPartyTabPanel.h"
 
 namespace engine {
 class GameObject;
@@ -22,16 +22,14 @@ namespace kingdom {
 
 class DungeonPartyJoinListCell;
 
-// Fields: those of AbstractListPanel; the rows carry a DungeonPartyJoinListCell. The parent party
-// screen is the nearest one among the parents.
-class DungeonPartyJoinPanel : public AbstractListPanel {
+// Fields: those of DungeonPartyTabPanel; the rows carry a DungeonPartyJoinListCell.
+class DungeonPartyJoinPanel : public DungeonPartyTabPanel {
 public:
     using PartyData = PartyManager::PartyData;
-    static constexpr float autoAddInterval = 1.0f;
+
+    DungeonPartyJoinPanel() : DungeonPartyTabPanel(SystemText::DungeonPartyJoinNoCell, false) {}
 
     std::string_view TypeName() const override { return "DungeonPartyJoinPanel"; }
-
-    void addMaskCollider() override {}
 
     // The confirmation with the party's active members, the player, empty places up to 3, the pet.
     void JoinMember(const std::shared_ptr<PartyData>& party);
@@ -40,14 +38,11 @@ public:
     bool StartDungeon();
     void OpenProfilePanel(AnimalData* data);
 
-    DungeonPartyPanel* ParentPanel() const;
     DungeonPartyJoinListCell* Row(int index) const;
     const std::vector<std::shared_ptr<PartyData>>& Partys() const { return partys; }
     const std::shared_ptr<PartyData>& JoinParty() const { return joinParty; }
-    bool AutoAddEnable() const { return autoAddEnable; }
 
 protected:
-    void OnEnable() override;
     void Update() override;
     void initialize() override;
     void createCellList() override;
@@ -59,10 +54,6 @@ private:
 
     std::vector<std::shared_ptr<PartyData>> partys;
     std::shared_ptr<PartyData> joinParty;
-    bool autoAddEnable = true;
-    float waitTimer = 0.0f;
-    bool isArrivedWith = false;
-    mutable engine::Ref<DungeonPartyPanel> parentPanel;
 };
 
 // One waiting party. Fields (paths from the cell): "MemberObjects": [2 paths]; each member object

@@ -53,14 +53,6 @@ bool DungeonPartyMakePanel::HandleMessage(std::string_view name, const std::any&
     return table.Dispatch(*this, name, argument) || AbstractListPanel::HandleMessage(name, argument);
 }
 
-DungeonPartyPanel* DungeonPartyMakePanel::ParentPanel() const
-{
-    if (!parentPanel) {
-        parentPanel = GetGameObject().GetComponentInParent<DungeonPartyPanel>();
-    }
-    return parentPanel.Get();
-}
-
 DungeonPartyMakeListCell* DungeonPartyMakePanel::PartyCell(int32_t position) const
 {
     if (position < 0 || position >= partyCount || partyCellPaths[static_cast<size_t>(position)].empty()) {
@@ -70,31 +62,7 @@ DungeonPartyMakeListCell* DungeonPartyMakePanel::PartyCell(int32_t position) con
     return o ? o->GetComponent<DungeonPartyMakeListCell>() : nullptr;
 }
 
-DungeonPartyMakeListCell* DungeonPartyMakePanel::Row(int index) const
-{
-    engine::GameObject* o = getCell(index);
-    return o ? o->GetComponent<DungeonPartyMakeListCell>() : nullptr;
-}
-
-void DungeonPartyMakePanel::OnEnable()
-{
-    // The tab works only in a dungeon scene, whose controller takes the party.
-    if (!DungeonController::Instance()) {
-        return;
-    }
-    if (!IsInitialize()) {
-        initialize();
-        createCellList();
-        refleshScrollView();
-    } else {
-        RefleshCellList();
-    }
-    waitTimer = 0.0f;
-    autoAddEnable = true;
-    HumanData* player = WorldData::PlayerData();
-    isArrivedWith = player && player->IsArrivedWithDungeon();
-    setNoCellLabelText(SystemTextExt::Text(SystemText::DungeonPartyMakeNoCell));
-}
+DungeonPartyMakeListCell* DungeonPartyMakePanel::Row(int index) const { return row<DungeonPartyMakeListCell>(index); }
 
 void DungeonPartyMakePanel::initialize()
 {
@@ -105,9 +73,7 @@ void DungeonPartyMakePanel::initialize()
     if (DungeonPartyMakeListCell* cell = PartyCell(0)) {
         cell->Initialize(this, partyMembers[0], 0);
     }
-    setNoCellLabelText(SystemTextExt::Text(SystemText::DungeonPartyMakeNoCell));
-    SetIsInitializedDepth(true);
-    AbstractListPanel::initialize();
+    DungeonPartyTabPanel::initialize();
 }
 
 DungeonPartyMakePanel::Members DungeonPartyMakePanel::getWaitList()

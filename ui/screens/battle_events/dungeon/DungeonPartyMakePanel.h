@@ -10,8 +10,8 @@
 
 #include "platform/engine/Object.h"
 #include "ui/framework/lists/AbstractListCell.h"
-#include "ui/framework/lists/AbstractListPanel.h"
 #include "ui/screens/battle_events/dungeon/DungeonPartyPanel.h"
+#include "ui/screens/battle_events/dungeon/DungeonPartyTabPanel.h"
 
 namespace engine {
 class GameObject;
@@ -24,20 +24,18 @@ namespace kingdom {
 
 class DungeonPartyMakeListCell;
 
-// Fields: those of AbstractListPanel and "PartyCells": [4 paths]; the rows of the scroll view carry a
-// DungeonPartyMakeListCell. The parent party screen is the nearest one among the parents.
-class DungeonPartyMakePanel : public AbstractListPanel {
+// Fields: those of DungeonPartyTabPanel and "PartyCells": [4 paths]; the rows of the scroll view carry
+// a DungeonPartyMakeListCell.
+class DungeonPartyMakePanel : public DungeonPartyTabPanel {
 public:
     static constexpr int32_t partyCount = 4;
-    static constexpr float autoAddInterval = 1.0f;
     using Members = DungeonPartyPanel::Members;
+
+    DungeonPartyMakePanel() : DungeonPartyTabPanel(SystemText::DungeonPartyMakeNoCell, true) {}
 
     std::string_view TypeName() const override { return "DungeonPartyMakePanel"; }
     void ReadFields(const nlohmann::ordered_json& fields) override;
     bool HandleMessage(std::string_view name, const std::any& argument) override;
-
-    // The tab has no mask of its own.
-    void addMaskCollider() override {}
     // Builds the rows again in place (rows are reused by index) and lays the scroll view out.
     void RefleshCellList() override;
 
@@ -58,15 +56,12 @@ public:
     void slotProfileDesision(int32_t slotNo);
     void slotProfileClosed() { RefleshWeaponIcon(); }
 
-    DungeonPartyPanel* ParentPanel() const;
     DungeonPartyMakeListCell* PartyCell(int32_t position) const;
     DungeonPartyMakeListCell* Row(int index) const;
     bool InvittesMode() const { return invittesMode; }
-    bool AutoAddEnable() const { return autoAddEnable; }
     const std::optional<Members>& Waits() const { return waits; }
 
 protected:
-    void OnEnable() override;
     void Update() override;
     void initialize() override;
     void createCellList() override;
@@ -83,16 +78,12 @@ protected:
     void autoInvitation();
 
     Members partyMembers = Members(partyCount);
-    bool autoAddEnable = true;
-    float waitTimer = 0.0f;
-    bool isArrivedWith = false;
     bool invittesMode = false;
     std::optional<Members> waits;
     engine::Ref<engine::GameObject> profilePanel;
 
 private:
     std::array<std::string, partyCount> partyCellPaths;
-    mutable engine::Ref<DungeonPartyPanel> parentPanel;
 };
 
 // A position cell at the top of the tab, or a row of the candidates. Fields (paths from the cell):

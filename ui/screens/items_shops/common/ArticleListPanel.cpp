@@ -6,7 +6,6 @@
 #include "platform/engine/GameObject.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UIScrollView.h"
-#include "platform/widgets/UIWidget.h"
 #include "ui/framework/lists/LightweightGrid.h"
 #include "ui/screens/items_shops/common/ArticleListCell.h"
 #include "ui/screens/title_hud/FooterButton.h"
@@ -54,18 +53,9 @@ void ArticleListPanel::Initialize(std::vector<ArticleData> articles, std::option
     messageLabel->SetText(message.value_or(""));
     microWindow->SetText(SystemTextExt::Text(SystemText::ListNoCell));
 
-    if (engine::UIScrollView* scroll = part<engine::UIScrollView>(scrollViewPath)) {
-        grid->scrollView = scroll;
-    }
-    grid->widget = grid->GetGameObject().GetComponent<engine::UIWidget>();
+    grid->BindScrollView(part<engine::UIScrollView>(scrollViewPath));
     grid->NonItemMessage = microWindow;
-    if (engine::GameObject* cell = cellPath.empty() ? nullptr : GetGameObject().FindChild(cellPath)) {
-        grid->SetNodeObject(cell);
-        cell->SetActive(false);
-        if (const auto* size = cell->GetComponent<engine::UIWidget>()) {
-            grid->SetCellSize(size->Width(), size->Height());
-        }
-    }
+    grid->SetCellTemplate(cellPath.empty() ? nullptr : GetGameObject().FindChild(cellPath));
     const engine::Ref<ArticleListPanel> self(this);
     grid->onInitializeItem = [self](engine::GameObject* row, int index) {
         if (ArticleListPanel* p = self.Get()) {

@@ -10,7 +10,6 @@
 #include "platform/engine/MessageTable.h"
 #include "server/account/TovikGem.h"
 #include "ui/framework/controls/GemCountLabel.h"
-#include "ui/framework/controls/ToggleController.h"
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/items_shops/shops/ChargesShopListCell.h"
 #include "ui/screens/items_shops/shops/ShopOfferOrder.h"
@@ -18,13 +17,6 @@
 #include "world/WorldData.h"
 
 namespace kingdom {
-
-namespace {
-
-// The quest whose completion opens the shop guides.
-constexpr uint32_t ShopGuideQuestId = 99;
-
-} // namespace
 
 void ChargesShopListPanel::ReadFields(const nlohmann::ordered_json& fields)
 {
@@ -35,11 +27,9 @@ void ChargesShopListPanel::ReadFields(const nlohmann::ordered_json& fields)
 bool ChargesShopListPanel::HandleMessage(std::string_view name, const std::any& argument)
 {
     static const engine::MessageTable<ChargesShopListPanel> table{
-        {"Tab1ButtonClick", [](ChargesShopListPanel& p, const std::any&) { p.Tab1ButtonClick(); }},
-        {"Tab2ButtonClick", [](ChargesShopListPanel& p, const std::any&) { p.Tab2ButtonClick(); }},
         {"ItemDetailsButtonClick", [](ChargesShopListPanel& p, const std::any&) { p.ItemDetailsButtonClick(); }},
     };
-    return table.Dispatch(*this, name, argument) || AbstractListPanel::HandleMessage(name, argument);
+    return table.Dispatch(*this, name, argument) || ShopTabListPanel::HandleMessage(name, argument);
 }
 
 GemCountLabel* ChargesShopListPanel::GemLabel() const
@@ -80,28 +70,9 @@ void ChargesShopListPanel::Initialize(std::shared_ptr<ShopData> shop, CloseDeleg
             }
         });
     }
-    const HumanData* player = playerData();
-    if (shopData && shopData->ShopId() == ShopData::DefaultChargesShopId && player &&
-        player->IsCompletedQuest(ShopGuideQuestId)) {
-        if (AbstractRoot* root = Root()) {
-            root->AddShopGuidePanel(static_cast<int32_t>(MasterLocalNotice::CategoryType::ShopCharges));
-        }
+    if (shopData && shopData->ShopId() == ShopData::DefaultChargesShopId) {
+        addShopGuidePanel(static_cast<int32_t>(MasterLocalNotice::CategoryType::ShopCharges));
     }
-}
-
-void ChargesShopListPanel::changeTab(int32_t tab, bool refresh)
-{
-    if (tab == currentTab) {
-        return;
-    }
-    currentTab = tab;
-    if (ToggleController* toggles = toggleController()) {
-        toggles->SetActiveToggle(tab - 1);
-    }
-    if (refresh) {
-        RefleshCellList();
-    }
-    playSE("se_tab");
 }
 
 ShopData::ShopList ChargesShopListPanel::SortedOffer(const ShopData* shop)
@@ -125,18 +96,7 @@ void ChargesShopListPanel::createCellList()
     updateNoCellLabel();
 }
 
-std::vector<ChargesShopListCell*> ChargesShopListPanel::Cells() const
-{
-    std::vector<ChargesShopListCell*> cells;
-    for (int i = 0; i < CellCount(); ++i) {
-        if (engine::GameObject* o = getCell(i)) {
-            if (auto* cell = o->GetComponent<ChargesShopListCell>()) {
-                cells.push_back(cell);
-            }
-        }
-    }
-    return cells;
-}
+std::vector<ChargesShopListCell*> ChargesShopListPanel::Cells() const { return listCells<ChargesShopListCell>(); }
 
 void ChargesShopListPanel::SelectCell(ChargesShopListCell* cell)
 {

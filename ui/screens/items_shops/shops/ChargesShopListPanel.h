@@ -8,8 +8,8 @@
 
 #include "economy/ShopData.h"
 #include "platform/engine/Object.h"
-#include "ui/framework/lists/AbstractListPanel.h"
 #include "ui/framework/root/WorldPauseHold.h"
+#include "ui/screens/items_shops/shops/ShopTabListPanel.h"
 
 namespace engine {
 class GameObject;
@@ -20,20 +20,16 @@ namespace kingdom {
 class ChargesShopListCell;
 class GemCountLabel;
 
-class ChargesShopListPanel : public AbstractListPanel {
+class ChargesShopListPanel : public ShopTabListPanel {
 public:
     std::string_view TypeName() const override { return "ChargesShopListPanel"; }
     // Fields: those of AbstractListPanel and "GemCountLabel" (path from the panel's object); the
-    // advert rows' cell template is the child "CellTemplate2" of the scroll view's table, the tabs
-    // the toggles of the panel's ToggleController.
+    // advert rows' cell template is the child "CellTemplate2" of the scroll view's table.
     void ReadFields(const nlohmann::ordered_json& fields) override;
     bool HandleMessage(std::string_view name, const std::any& argument) override;
 
     // The Shop pause when the world has none yet, the gem service made ready, the first tab.
     void Initialize(std::shared_ptr<ShopData> shop, CloseDelegate closeDelegate);
-    void changeTab(int32_t tab, bool refresh);
-    void Tab1ButtonClick() { changeTab(1, true); }
-    void Tab2ButtonClick() { changeTab(2, true); }
     // An advert row is bought at once; any other row opens its confirmation unless one is open.
     void SelectCell(ChargesShopListCell* cell);
     void confirmPanelBuy();
@@ -48,8 +44,6 @@ public:
 
     const std::shared_ptr<ShopData>& Shop() const { return shopData; }
     bool IsPauseStart() const { return isPauseStart; }
-    int32_t CurrentTab() const { return currentTab; }
-    engine::GameObject* ConfirmPanel() const { return confirmPanel.Get(); }
     engine::GameObject* CellTemplate2() const { return cellTemplate2.Get(); }
     GemCountLabel* GemLabel() const;
     std::vector<ChargesShopListCell*> Cells() const;
@@ -60,11 +54,9 @@ protected:
 private:
     std::string gemCountLabelPath;
     std::shared_ptr<ShopData> shopData;
-    engine::Ref<engine::GameObject> confirmPanel;
     bool isPauseStart = false;
     engine::Ref<engine::GameObject> cellTemplate2;
     engine::Ref<ChargesShopListCell> currentCell;
-    int32_t currentTab = 0;
     WorldPauseHold pause;
 };
 

@@ -4,6 +4,7 @@
 #include "core/resources/SystemTextExt.h"
 #include "core/util/EngineUtility.h"
 #include "core/util/StringExt.h"
+#include "economy/QuestData.h"
 #include "people/HumanData.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
@@ -18,13 +19,6 @@
 #include "world/WorldData.h"
 
 namespace kingdom {
-
-namespace {
-
-// The quest whose completion opens the shop guides.
-constexpr uint32_t ShopGuideQuestId = 99;
-
-} // namespace
 
 void ShopPanel::ReadFields(const nlohmann::ordered_json& fields)
 {
@@ -99,7 +93,7 @@ void ShopPanel::Initialize(std::shared_ptr<ShopData> shop, CloseDelegate closeDe
     const HumanData* player = playerData();
     changeBag = player ? player->GetChangeBagChecker() : 0;
     const uint32_t id = shopData->ShopId();
-    if (player && player->IsCompletedQuest(ShopGuideQuestId) && id >= ShopData::WialaShopId &&
+    if (player && player->IsCompletedQuest(QuestData::UnlockShopGuideQuestId) && id >= ShopData::WialaShopId &&
         id <= ShopData::FlowerShopId) {
         if (AbstractRoot* root = Root()) {
             // The guides of shops 1 to 5 are the local-notice categories Shop1 to Shop5.

@@ -14,7 +14,6 @@
 #include "platform/engine/MessageTable.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UIPopupList.h"
-#include "ui/framework/controls/ToggleController.h"
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/items_shops/common/ItemUtility.h"
 #include "ui/screens/items_shops/shops/ShopOfferOrder.h"
@@ -29,8 +28,6 @@ constexpr uint32_t AmberCurrencyId = 3200;
 constexpr uint32_t MedalCurrencyId = 3201;
 constexpr uint32_t RecycleCurrencyId = 3202;
 constexpr uint32_t ZirconCurrencyId = 3203;
-// The quest whose completion opens the shop guides.
-constexpr uint32_t ShopGuideQuestId = 99;
 
 std::optional<SystemText> tradeShopTitle(uint32_t currency, uint32_t shopId)
 {
@@ -75,11 +72,9 @@ void TradeShopListPanel::ReadFields(const nlohmann::ordered_json& fields)
 bool TradeShopListPanel::HandleMessage(std::string_view name, const std::any& argument)
 {
     static const engine::MessageTable<TradeShopListPanel> table{
-        {"Tab1ButtonClick", [](TradeShopListPanel& p, const std::any&) { p.Tab1ButtonClick(); }},
-        {"Tab2ButtonClick", [](TradeShopListPanel& p, const std::any&) { p.Tab2ButtonClick(); }},
         {"TypePullDownButtonClick", [](TradeShopListPanel& p, const std::any&) { p.TypePullDownButtonClick(); }},
     };
-    return table.Dispatch(*this, name, argument) || AbstractListPanel::HandleMessage(name, argument);
+    return table.Dispatch(*this, name, argument) || ShopTabListPanel::HandleMessage(name, argument);
 }
 
 engine::UILabel* TradeShopListPanel::CurrencyLabel() const
@@ -125,11 +120,8 @@ void TradeShopListPanel::Initialize(const MasterItem* currency, std::shared_ptr<
     changeTab(1, false);
     createCellList();
     refleshScrollView();
-    const HumanData* player = playerData();
-    if (const auto guide = tradeShopGuide(currencyId); guide && player && player->IsCompletedQuest(ShopGuideQuestId)) {
-        if (AbstractRoot* root = Root()) {
-            root->AddShopGuidePanel(static_cast<int32_t>(*guide));
-        }
+    if (const auto guide = tradeShopGuide(currencyId)) {
+        addShopGuidePanel(static_cast<int32_t>(*guide));
     }
     if (engine::GameObject* tab = MissionTabObject()) {
         tab->SetActive(UiUtility::ShopIdToQuestOwnerType(shopId) != MasterQuest::OwnerType::Unknown);
@@ -233,21 +225,6 @@ void TradeShopListPanel::OnValueChangeTypePullDown()
 
 void TradeShopListPanel::TypePullDownButtonClick() { playSE("se_node"); }
 
-void TradeShopListPanel::changeTab(int32_t tab, bool refresh)
-{
-    if (tab == currentTab) {
-        return;
-    }
-    currentTab = tab;
-    if (ToggleController* toggles = toggleController()) {
-        toggles->SetActiveToggle(tab - 1);
-    }
-    if (refresh) {
-        RefleshCellList();
-    }
-    playSE("se_tab");
-}
-
 bool TradeShopListPanel::isListed(const MasterShop& row) const
 {
     if (currentTab != 2 && row.Tab() != 1) {
@@ -299,18 +276,7 @@ void TradeShopListPanel::createCellList()
     updateNoCellLabel();
 }
 
-std::vector<TradeShopListCell*> TradeShopListPanel::Cells() const
-{
-    std::vector<TradeShopListCell*> cells;
-    for (int i = 0; i < CellCount(); ++i) {
-        if (engine::GameObject* o = getCell(i)) {
-            if (auto* cell = o->GetComponent<TradeShopListCell>()) {
-                cells.push_back(cell);
-            }
-        }
-    }
-    return cells;
-}
+std::vector<TradeShopListCell*> TradeShopListPanel::Cells() const { return listCells<TradeShopListCell>(); }
 
 void TradeShopListPanel::SelectCell(TradeShopListCell* cell)
 {

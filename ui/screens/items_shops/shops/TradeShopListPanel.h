@@ -11,8 +11,8 @@
 #include "economy/ShopData.h"
 #include "master/MasterItem.h"
 #include "platform/engine/Object.h"
-#include "ui/framework/lists/AbstractListPanel.h"
 #include "ui/framework/root/WorldPauseHold.h"
+#include "ui/screens/items_shops/shops/ShopTabListPanel.h"
 
 namespace engine {
 class GameObject;
@@ -24,7 +24,7 @@ namespace kingdom {
 
 class TradeShopListCell;
 
-class TradeShopListPanel : public AbstractListPanel {
+class TradeShopListPanel : public ShopTabListPanel {
 public:
     // The type pull-down of the weapon and skill trade shops.
 #define KINGDOM_TRADE_SHOP_TYPE_CATEGORY(X) X(All, 0) X(WeaponAttributeSlash, 1) X(WeaponAttributeBlow, 2) X(WeaponAttributeShoot, 3)
@@ -33,16 +33,13 @@ public:
 
     std::string_view TypeName() const override { return "TradeShopListPanel"; }
     // Fields: those of AbstractListPanel and (paths from the panel's object) "CurrencyLabel",
-    // "MissionTabObject", "TypePullDown"; the tabs are the toggles of the panel's ToggleController.
+    // "MissionTabObject", "TypePullDown".
     void ReadFields(const nlohmann::ordered_json& fields) override;
     bool HandleMessage(std::string_view name, const std::any& argument) override;
 
     // Pauses the world for the shop and lists the first tab under the first type.
     void Initialize(const MasterItem* currencyItem, std::shared_ptr<ShopData> shop, CloseDelegate closeDelegate);
     void updateCurrencyLabel();
-    void changeTab(int32_t tab, bool refresh);
-    void Tab1ButtonClick() { changeTab(1, true); }
-    void Tab2ButtonClick() { changeTab(2, true); }
     void OnValueChangeTypePullDown();
     void TypePullDownButtonClick();
     // Opens the trade of the cell's row unless one is open.
@@ -54,10 +51,8 @@ public:
     const MasterItem* CurrencyItem() const { return currencyItem ? &*currencyItem : nullptr; }
     int32_t CurrencyCount() const;
     bool IsWeaponSkillShop() const { return isWeaponSkillShop; }
-    int32_t CurrentTab() const { return currentTab; }
     int32_t TypePullDownValue() const { return typePullDownValue; }
     const std::shared_ptr<ShopData>& Shop() const { return shop; }
-    engine::GameObject* ConfirmPanel() const { return confirmPanel.Get(); }
     std::vector<TradeShopListCell*> Cells() const;
     engine::UILabel* CurrencyLabel() const;
     engine::GameObject* MissionTabObject() const;
@@ -77,12 +72,10 @@ private:
     std::string currencyLabelPath, missionTabPath, typePullDownPath;
     std::optional<MasterItem> currencyItem;
     std::shared_ptr<ShopData> shop;
-    engine::Ref<engine::GameObject> confirmPanel;
     engine::Ref<TradeShopListCell> selectedCell;
     int32_t typePullDownValue = 0;
     bool isFirstValueChangeTypePullDown = true;
     bool watched = false;
-    int32_t currentTab = 0;
     bool isWeaponSkillShop = false;
     WorldPauseHold pause;
 };

@@ -11,7 +11,6 @@
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UIPopupList.h"
 #include "platform/widgets/UIScrollView.h"
-#include "platform/widgets/UIWidget.h"
 #include "server/user/User.h"
 #include "ui/framework/lists/JoyPad.h"
 #include "ui/framework/lists/LightweightGrid.h"
@@ -111,18 +110,9 @@ void SkillTrainingPanel::Initialize(uint32_t humanId)
                 });
             }
         }
-        if (engine::UIScrollView* scroll = part<engine::UIScrollView>(scrollViewPath)) {
-            grid->scrollView = scroll;
-        }
-        grid->widget = grid->GetGameObject().GetComponent<engine::UIWidget>();
+        grid->BindScrollView(part<engine::UIScrollView>(scrollViewPath));
         grid->NonItemMessage = microWindowLabel;
-        if (engine::GameObject* cell = object(cellPath)) {
-            grid->SetNodeObject(cell);
-            cell->SetActive(false);
-            if (const auto* size = cell->GetComponent<engine::UIWidget>()) {
-                grid->SetCellSize(size->Width(), size->Height());
-            }
-        }
+        grid->SetCellTemplate(object(cellPath));
         grid->onInitializeItem = [self](engine::GameObject* node, int index) {
             if (SkillTrainingPanel* p = self.Get()) {
                 p->nodeSet(node, index);

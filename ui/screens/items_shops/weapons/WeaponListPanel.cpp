@@ -14,7 +14,6 @@
 #include "platform/widgets/UIPopupList.h"
 #include "platform/widgets/UIScrollView.h"
 #include "platform/widgets/UIToggle.h"
-#include "platform/widgets/UIWidget.h"
 #include "server/user/User.h"
 #include "ui/framework/controls/ToggleController.h"
 #include "ui/framework/lists/Filter.h"
@@ -108,17 +107,8 @@ void WeaponListPanel::initialize()
     }
     WidgetUtility::SetToggle(CheckboxFavorite(), reflesh);
     if (LightweightGrid* grid = Grid()) {
-        if (engine::UIScrollView* scroll = part<engine::UIScrollView>(scrollViewPath)) {
-            grid->scrollView = scroll;
-        }
-        grid->widget = grid->GetGameObject().GetComponent<engine::UIWidget>();
-        if (engine::GameObject* cell = cellPath.empty() ? nullptr : GetGameObject().FindChild(cellPath)) {
-            grid->SetNodeObject(cell);
-            cell->SetActive(false);
-            if (const auto* size = cell->GetComponent<engine::UIWidget>()) {
-                grid->SetCellSize(size->Width(), size->Height());
-            }
-        }
+        grid->BindScrollView(part<engine::UIScrollView>(scrollViewPath));
+        grid->SetCellTemplate(cellPath.empty() ? nullptr : GetGameObject().FindChild(cellPath));
         grid->onInitializeItem = [self](engine::GameObject* node, int index) {
             if (WeaponListPanel* p = self.Get()) {
                 p->nodeSet(node, index);
