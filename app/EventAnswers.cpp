@@ -3,7 +3,9 @@
 
 #include "events/scripts/EventData.h"
 #include "platform/engine/GameObject.h"
+#include "ui/screens/life_town/AngelPanel.h"
 #include "ui/screens/title_hud/EventPanel.h"
+#include "world/DailyAngel.h"
 
 namespace kingdom {
 
@@ -15,6 +17,20 @@ bool EventAnswers::Answer()
         return false;
     }
     panel->ScreenButtonClick();
+    return true;
+}
+
+bool EventAnswers::AnswerAnnouncement()
+{
+    // The morning's messages are the day change's own.
+    if (engine::GameObject::FindObjectOfType<DailyAngel>()) {
+        return false;
+    }
+    auto* announcement = engine::GameObject::FindObjectOfType<AngelPanel>();
+    if (!announcement) {
+        return false;
+    }
+    announcement->ScreenButtonClick();
     return true;
 }
 

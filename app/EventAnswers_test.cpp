@@ -89,5 +89,25 @@ TEST_F(EventAnswersTest, TheTestEventPlaysFromTheScheduleToItsEnd)
     EXPECT_EQ(player->CurrentEvent(), Label::Unknown);
 }
 
+// An event's announcement holds the time until its protagonist taps it: the answer taps it once and
+// the event's callback runs.
+TEST_F(EventAnswersTest, AnAnnouncementOutsideTheDayChangeIsTappedOnce)
+{
+    EXPECT_FALSE(EventAnswers::AnswerAnnouncement()) << "nothing announced";
+    int taps = 0;
+    const engine::Ref<engine::GameObject> panel(
+        AbstractRoot::Find()->AddAngelPanel("Funeral is about to begin.", [&taps] { ++taps; }, true));
+    ASSERT_TRUE(panel);
+    Frame(1.0f / 30.0f);
+    EXPECT_TRUE(EventAnswers::AnswerAnnouncement());
+    EXPECT_EQ(taps, 1);
+    for (int frame = 0; frame < 60 && panel; ++frame) {
+        Frame(1.0f / 30.0f);
+    }
+    EXPECT_FALSE(panel) << "the tapped announcement closes";
+    EXPECT_FALSE(EventAnswers::AnswerAnnouncement());
+    EXPECT_EQ(taps, 1);
+}
+
 } // namespace
 } // namespace kingdom::event_answers_test

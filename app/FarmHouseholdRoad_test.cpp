@@ -1,4 +1,4 @@
-// Scenario: a new guest plays into the field, settles as one of the people in Residence 1, its household is given a farm block and the player a carrot seed in hand and a rose seed in the bag, then the household farm script: at the farm the player sows its nearest vegetable plot; the next day, a bazaar day, it buys the shop man's dish at the stand, eats it at home as the household's dinner, sows and picks a rose in the park's flower bed, and tends the plot again from the garden list.
+// Scenario: a new guest plays into the field and settles as one of the people through the kingdom's registration; its household moves to Residence 1 and the farmers' shop man is named with a dish, then the household script: the player buys a rose seed at the figure shop and goes to the farm; the next day, a bazaar day, it buys the shop man's dish at the stand, eats it at home as the household's dinner, and sows and picks a rose in the park's flower bed.
 #include <algorithm>
 #include <memory>
 #include <optional>
@@ -13,6 +13,7 @@
 #include "economy/GardenData.h"
 #include "field/zones/ZoneItemPlaces.h"
 #include "people/HumanData.h"
+#include "platform/engine/DeviceClock.h"
 #include "platform/engine/GameObject.h"
 #include "society/CompanyData.h"
 #include "society/CompanyFarmer.h"
@@ -24,7 +25,6 @@
 namespace kingdom::farm_household_road_test {
 namespace {
 
-constexpr uint32_t carrotSeed = 302;
 constexpr uint32_t roseSeed = 303;
 constexpr uint32_t rose = 312;
 constexpr uint32_t harvestPlate = 1903; // the shop man's dish, 100, sold at half again its price
@@ -47,40 +47,28 @@ std::shared_ptr<DropData::DropInfo> layOutBazaarGoods(HumanData& shopMan)
     return drop;
 }
 
-TEST(FarmHouseholdRoadTest, ThePlayerFarmsBuysAtTheBazaarDinesAtHomeAndPicksARoseInThePark)
+TEST(FarmHouseholdRoadTest, ThePlayerBuysAtTheBazaarDinesAtHomeAndPicksARoseInThePark)
 {
     SCOPED_TRACE(testing::SeedAsRoad("farm-household.txt"));
     testing::ServerGameFixture fixture;
     ASSERT_TRUE(fixture.Started()) << fixture.Server().Error();
     std::vector<std::string> log;
-    ASSERT_EQ(testing::PlayRoad(fixture, "arrival.txt", log), testing::ScriptPlayer::Status::Done) << testing::RoadEnd(log);
-    // What no flow of the game gives yet (the road's pending mark): a household settled by the park
-    // with a farm block, the seeds and the shop man's dish.
+    // Played as the app plays them, the device clock moving with the frames.
+    engine::DeviceClock::FollowFrames();
+    ASSERT_EQ(testing::PlayLines(fixture, {"include arrival.txt", "include parts/settle.txt"}, 0, log),
+              testing::ScriptPlayer::Status::Done)
+        << testing::RoadEnd(log);
+    // What no flow of the game gives yet (the road's pending mark): the settled household moves to
+    // Residence 1, whose flower bed lies in the park next door, and the shop man with his dish.
     HumanData* player = WorldData::PlayerData();
     ASSERT_NE(player, nullptr);
-    const std::shared_ptr<FarmData>& farms = WorldData::FarmDatas();
-    ASSERT_NE(farms, nullptr);
-    // The first farm of area_farm1 (its vegetable block 1, its wheat block 2) becomes the household's.
-    std::shared_ptr<FarmData::FarmInfo> farm;
-    for (const std::shared_ptr<FarmData::FarmInfo>& f : farms->AllFarms()) {
-        if (f && f->Id() == 11) {
-            farm = f;
-        }
-    }
-    ASSERT_NE(farm, nullptr);
-    farm->SetOwner(player->FamilyId());
-    // A traveller's field work turns into fishing: the player has settled as one of the people, and
-    // its household has taken Residence 1, whose flower bed lies in the park next door.
-    player->SetCompany(HumanData::Group::People);
+    ASSERT_FALSE(player->IsTraveler()) << "settling made the player one of the people";
     ASSERT_TRUE(player->ChangeNewHouseBySelectPanel(AreaName::area_residence1_1F, false, false));
     ASSERT_EQ(player->HomeArea(), AreaName::area_residence1_1F);
     ASSERT_EQ(FarmData::GetFlowerArea(player), AreaName::area_fountainpark);
-    player->AddItem(carrotSeed, 2);
-    player->AddItem(roseSeed, 1);
-    ASSERT_TRUE(player->SetHandItem(ItemData(carrotSeed, 1), true));
-    if (player->Money() < 150) {
-        player->AddMoney(150 - player->Money());
-    }
+    ASSERT_GE(player->Money(), 40 + 150) << "the rose seed and the dish";
+    const std::shared_ptr<FarmData>& farms = WorldData::FarmDatas();
+    ASSERT_NE(farms, nullptr);
     // The farmers' shop man, with a dish for the bazaar.
     const std::shared_ptr<CompanyData>& companys = WorldData::Companys();
     ASSERT_TRUE(companys && companys->Farmers);
@@ -118,19 +106,6 @@ TEST(FarmHouseholdRoadTest, ThePlayerFarmsBuysAtTheBazaarDinesAtHomeAndPicksARos
         });
     ASSERT_EQ(status, testing::ScriptPlayer::Status::Done) << testing::RoadEnd(log);
 
-    // The farm: the nearest vegetable plot is the block's first soil; the others stay as they were.
-    const FarmData::GardenList* plots = farm->List(GardenType::Vegetable);
-    ASSERT_NE(plots, nullptr);
-    ASSERT_FALSE(plots->empty());
-    const GardenData& sown = *plots->front();
-    EXPECT_EQ(sown.SoilNo(), 1);
-    EXPECT_EQ(sown.CropId(), 2u) << "the carrot";
-    EXPECT_EQ(sown.CarePoint(), 2) << "the first care follows the sowing at once, the second came the next day from the garden list";
-    for (size_t i = 1; i < plots->size(); ++i) {
-        EXPECT_EQ((*plots)[i]->CropId(), 0u) << "soil " << (*plots)[i]->SoilNo();
-    }
-    EXPECT_EQ(player->CountItem(carrotSeed), 1) << "one seed went into the ground";
-
     // The bazaar: the dish was laid out and bought at half again its price, paid to the shop man.
     ASSERT_NE(goods, nullptr) << "the shop man laid his dish out on the bazaar day";
     ASSERT_TRUE(paid.has_value()) << "the dish left the stand";
@@ -154,7 +129,7 @@ TEST(FarmHouseholdRoadTest, ThePlayerFarmsBuysAtTheBazaarDinesAtHomeAndPicksARos
     ASSERT_NE(park, nullptr);
     const FarmData::GardenList* beds = park->List(GardenType::Garden);
     ASSERT_NE(beds, nullptr);
-    EXPECT_EQ(player->CountItem(roseSeed), 0) << "the rose seed went into a bed";
+    EXPECT_EQ(player->CountItem(roseSeed), 0) << "the rose seed bought went into a bed";
     EXPECT_GT(player->CountItem(rose), 0) << "the rose is picked";
     for (const std::shared_ptr<GardenData>& bed : *beds) {
         EXPECT_EQ(bed->CropId(), 0u) << "bed " << bed->SoilNo() << " is empty again once picked";

@@ -29,6 +29,7 @@ testing::ScriptPlayer::Status PlayFrame(engine::Runtime& runtime, testing::Scrip
         EndingAnswers::Answer();
         LoginBonusAnswers::Answer();
         AchievementAnswers::Answer();
+        EventAnswers::AnswerAnnouncement();
     }
     return status;
 }

@@ -52,7 +52,7 @@ TEST_F(FarmTest, TheLayoutGivesBlocksByAreaAndFarmId)
 {
     FarmData farms;
     EXPECT_TRUE(farms.IsChanged());
-    ASSERT_EQ(farms.AllFarms().size(), 12u);
+    ASSERT_EQ(farms.AllFarms().size(), 18u);
     // Ordered by area name, then id: area_castlegarden, area_farm1 ..., area_fountainpark, ...
     EXPECT_EQ(farms.AllFarms().front()->Area(), AreaName::area_castlegarden);
 
@@ -106,15 +106,20 @@ TEST_F(FarmTest, AFreeFarmGoesToAHouseholdWithoutOneSingleFarmsFirstForOne)
 
     ASSERT_TRUE(farms.HaveOwn(AddCitizen("Sol", 6).get(), true));
     EXPECT_EQ(owner(13), 6u) << "the first free single farm";
-    ASSERT_TRUE(farms.HaveOwn(AddCitizen("Una", 7).get(), true));
-    EXPECT_EQ(owner(23), 7u);
-    // Five ordinary farms are left; then none, single or not.
-    for (uint32_t family = 8; family < 13; ++family) {
+    // The other single farms in list order: area_farm1's before area_farm2's.
+    for (uint32_t family = 7; family < 10; ++family) {
+        ASSERT_TRUE(farms.HaveOwn(AddCitizen("Una", family).get(), true)) << family;
+    }
+    EXPECT_EQ(owner(18), 7u);
+    EXPECT_EQ(owner(19), 8u);
+    EXPECT_EQ(owner(23), 9u);
+    // Nine ordinary farms are left; then none, single or not.
+    for (uint32_t family = 10; family < 19; ++family) {
         EXPECT_TRUE(farms.HaveOwn(AddCitizen("F", family).get(), true)) << family;
     }
-    EXPECT_EQ(owner(12), 8u) << "without a single farm left, the first free one";
-    EXPECT_EQ(owner(32), 12u);
-    EXPECT_FALSE(farms.HaveOwn(AddCitizen("Late", 13).get(), false));
+    EXPECT_EQ(owner(12), 10u) << "without a single farm left, the first free one";
+    EXPECT_EQ(owner(32), 18u);
+    EXPECT_FALSE(farms.HaveOwn(AddCitizen("Late", 19).get(), false));
     EXPECT_EQ(owner(51), 0u) << "a garden with house plots is no family farm";
 }
 
@@ -179,7 +184,7 @@ TEST_F(FarmTest, FindGathersEveryPlotOfAnArea)
     FarmData farms;
     const std::optional<FarmData::GardenList> plots = farms.Find(AreaName::area_farm1);
     ASSERT_TRUE(plots);
-    EXPECT_EQ(plots->size(), 8u + 8u + 4u);
+    EXPECT_EQ(plots->size(), 8u + 8u + 4u + 4u * 8u + 2u * 4u) << "farms 11 to 19";
     // Farm 11 first, its wheat before its vegetables.
     EXPECT_EQ((*plots)[0]->Type(), GardenType::Wheat);
     EXPECT_EQ((*plots)[0]->BlockNo(), 2);
@@ -224,9 +229,9 @@ TEST_F(FarmTest, TheFarmRecordRoundTrips)
     (*f11->List(GardenType::Wheat))[1]->setCrop(300, 2);
     (*f11->List(GardenType::Wheat))[1]->Care();
     const Bytes bytes = SavedRecord(farms);
-    // 12 farms; farm 52 (first by area): id, owner 0, area, single 0, one list of 4 Garden plots.
+    // 18 farms; farm 52 (first by area): id, owner 0, area, single 0, one list of 4 Garden plots.
     ASSERT_GE(bytes.size(), 14u);
-    EXPECT_EQ(bytes[0], 12u);
+    EXPECT_EQ(bytes[0], 18u);
     EXPECT_EQ(bytes[1], 0u);
     EXPECT_EQ(bytes[2], 52u);
     EXPECT_EQ(bytes[10], static_cast<uint8_t>(static_cast<uint16_t>(AreaName::area_castlegarden)));
@@ -299,7 +304,7 @@ TEST_F(FarmTest, ALoadedRegistryFollowsTheLayout)
     SaveManager::Reset();
     ASSERT_TRUE(loaded);
     EXPECT_FALSE(loaded->IsChanged());
-    EXPECT_EQ(loaded->AllFarms().size(), 2u + 11u) << "the table's missing farms are appended";
+    EXPECT_EQ(loaded->AllFarms().size(), 2u + 17u) << "the table's missing farms are appended";
     const FarmData::FarmInfo* f11 = Farm(*loaded, 11);
     // The grown vegetable count keeps the crop and gains empty plots; the shrunk wheat count loses its crops.
     ASSERT_EQ(f11->List(GardenType::Vegetable)->size(), 4u);

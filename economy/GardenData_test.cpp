@@ -273,7 +273,7 @@ TEST_F(GardenTest, PlatesNumberTheFarmsOfAnAreaByIdAndNameTheirOwners)
 {
     FarmData farms;
     const std::vector<FarmData::FarmPlate> plates = farms.GetFarmPlates(AreaName::area_farm1);
-    ASSERT_EQ(plates.size(), 3u);
+    ASSERT_EQ(plates.size(), 9u) << "farms 11 to 19";
     EXPECT_EQ(plates[0].Farm()->Id(), 11u);
     EXPECT_EQ(plates[1].Farm()->Id(), 12u);
     const std::optional<FarmData::FarmPlate> byBlock = farms.GetFarmPlateFromBlockId(AreaName::area_farm1, 4);

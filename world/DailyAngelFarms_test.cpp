@@ -100,7 +100,7 @@ protected:
 };
 
 // A bean of one day and a ripe stage of 0 days is sown on day 5 on a plot of every farm of
-// area_farm1 (three farms), area_farm3 (two) and area_fountainpark (one flower garden's house plot).
+// area_farm1 (nine farms), area_farm3 (two) and area_fountainpark (one flower garden's house plot).
 TEST_F(FarmMornings, ACropRipeForADayStaysRipeThroughItsDayInEveryFarmArea)
 {
     constexpr uint32_t Bean = 90;
@@ -119,7 +119,7 @@ TEST_F(FarmMornings, ACropRipeForADayStaysRipeThroughItsDayInEveryFarmArea)
         ASSERT_TRUE(list->back()->Plant(Bean, 1)) << "farm " << farm->Id();
         sown.emplace_back(farm->Id(), list->back());
     }
-    ASSERT_EQ(sown.size(), 6u);
+    ASSERT_EQ(sown.size(), 12u);
 
     Morning(195, 6);
     for (const auto& [id, plot] : sown) {

@@ -32,9 +32,10 @@ TEST(CraftingRoadTest, TheTablesFoodTabPutsTheDishDownAndTheSeedListSowsTheSeed)
     ASSERT_NE(player, nullptr);
     const std::shared_ptr<FarmData>& farms = WorldData::FarmDatas();
     ASSERT_NE(farms, nullptr);
+    // The small farm by the farm area's entrance, the nearest to where the player comes in.
     std::shared_ptr<FarmData::FarmInfo> farm;
     for (const std::shared_ptr<FarmData::FarmInfo>& f : farms->AllFarms()) {
-        if (f && f->Id() == 11) {
+        if (f && f->Id() == 18) {
             farm = f;
         }
     }
