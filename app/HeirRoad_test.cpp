@@ -31,7 +31,7 @@ int32_t DayIndex() { return WorldData::SaveData()->Today()->Value() / 16; }
 
 TEST(HeirRoadTest, ThePlayerDiesTheHeirSeesTheNextMorningAndTheKingdomGoesOn)
 {
-    constexpr int32_t seed = 12;
+    constexpr int32_t seed = 11;
     engine::Random::InitState(seed);
     SCOPED_TRACE(seed);
     DayChangeAnswers::Reset();
