@@ -1,4 +1,4 @@
-// Scenario: the warp-slot road: a new guest plays into the port, takes the first day's gems, and with a citizen's letter quest done takes the tavern keeper's bandit mission and reports it, which opens warping; the HUD's warp list's add-slot cell opens the gem shop's warp stone, which is bought, and the list shows a fourth slot with no shop pause left.
+// Scenario: the warp-slot road: a new guest plays into the port, takes the first day's gems, buys square glasses, befriends the nearest citizen by introducing themself and settles that friend's letter quest with the glasses, then takes the tavern keeper's bandit mission and reports it, which opens warping; the HUD's warp list's add-slot cell opens the gem shop's warp stone, which is bought, and the list shows a fourth slot with no shop pause left.
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,7 +21,8 @@ namespace {
 
 constexpr uint32_t warpStone = 4440;
 constexpr int32_t stonePrice = 30; // the gem shop's row 11501
-constexpr uint32_t letterQuest = 205; // a citizen's, before the tavern's work
+constexpr uint32_t letterQuest = 205; // a friend's, before the tavern's work
+constexpr uint32_t squareGlasses = 2411; // what the letter quest asks for
 constexpr uint32_t banditMission = 212; // the tavern keeper's; its report opens warping
 
 TEST(WarpSlotRoadTest, TheAddSlotCellBuysAWarpStoneForGemsAndListsOneMoreSlot)
@@ -30,10 +31,9 @@ TEST(WarpSlotRoadTest, TheAddSlotCellBuysAWarpStoneForGemsAndListsOneMoreSlot)
     testing::ServerGameFixture fixture;
     ASSERT_TRUE(fixture.Started()) << fixture.Server().Error();
     std::vector<std::string> log;
-    // What no flow of the game reaches yet (the road's pending mark): the citizen's letter quest
-    // done, recorded once the player stands in the port. What the road saw: the keeper's mission
-    // taken and reported, and the gems and slots when the warp list first opened.
-    bool letterDone = false;
+    // What the road saw: the letter quest taken from a citizen, the keeper's mission taken and
+    // reported, and the gems and slots when the warp list first opened.
+    bool letterTaken = false;
     bool missionTaken = false;
     std::optional<int32_t> gems;
     std::optional<int32_t> slots;
@@ -42,10 +42,7 @@ TEST(WarpSlotRoadTest, TheAddSlotCellBuysAWarpStoneForGemsAndListsOneMoreSlot)
         if (!player || !player->Quests()) {
             return;
         }
-        if (!letterDone && player->NowArea() == AreaName::area_port1) {
-            player->Quests()->ListCompleted().emplace_back(letterQuest, DateTime(), 0, QuestData::Finished::WeekNone);
-            letterDone = true;
-        }
+        letterTaken = letterTaken || player->Quests()->FindCurrent(letterQuest) != nullptr;
         missionTaken = missionTaken || player->Quests()->FindCurrent(banditMission) != nullptr;
         const AbstractRoot* root = AbstractRoot::Find();
         if (!gems && root && root->FindPanel<WarpMoveListPanel>()) {
@@ -55,9 +52,12 @@ TEST(WarpSlotRoadTest, TheAddSlotCellBuysAWarpStoneForGemsAndListsOneMoreSlot)
         }
     });
     ASSERT_EQ(status, testing::ScriptPlayer::Status::Done) << testing::RoadEnd(log);
+    EXPECT_TRUE(letterTaken) << "the new friend gave the letter quest";
     EXPECT_TRUE(missionTaken) << "the tavern keeper gave the bandit mission";
     HumanData* player = WorldData::PlayerData();
     ASSERT_NE(player, nullptr);
+    EXPECT_TRUE(player->IsCompletedQuest(letterQuest, false)) << "the glasses settled the letter quest";
+    EXPECT_EQ(player->CountItem(squareGlasses), 0) << "the glasses went with the letter";
     EXPECT_TRUE(player->IsCompletedQuest(banditMission, false)) << "the mission was reported to the keeper";
     EXPECT_TRUE(AreaMainPanel::IsWarpUnlocked());
     ASSERT_TRUE(gems.has_value());
