@@ -330,6 +330,13 @@ void AbstractPanel::removeNowLoadingPanel()
     }
 }
 
+void AbstractPanel::removeNowLoadingPanelIfShown()
+{
+    if (isNowLoading()) {
+        removeNowLoadingPanel();
+    }
+}
+
 // ---- Fades ----
 
 float AbstractPanel::Alpha() const

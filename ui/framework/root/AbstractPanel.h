@@ -100,6 +100,8 @@ public:
     void addNowLoadingPanel();
     void addNowLoadingPanel(const engine::Color& color, const engine::Vector3& iconPosition);
     void removeNowLoadingPanel();
+    // Removes the root's overlay when it shows: a panel closing while its model still loads.
+    void removeNowLoadingPanelIfShown();
 
     // ---- Fades of the panel's alpha ----
     void FadeIn(FadeFinishDelegate fadeInFinish, float duration, float endDelay);

@@ -324,9 +324,7 @@ void CharacterSlotCostumeChangePanel::Close()
     if (isClosed) {
         return;
     }
-    if (isNowLoading()) {
-        removeNowLoadingPanel();
-    }
+    removeNowLoadingPanelIfShown();
     pause.Release();
     ItemListPanel::Close();
 }

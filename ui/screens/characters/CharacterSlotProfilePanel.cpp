@@ -224,9 +224,7 @@ void CharacterSlotProfilePanel::loadModel()
 void CharacterSlotProfilePanel::modelLoaded()
 {
     setModelEnabled(true);
-    if (isNowLoading()) {
-        removeNowLoadingPanel();
-    }
+    removeNowLoadingPanelIfShown();
 }
 
 void CharacterSlotProfilePanel::reloadAccessoryModel()
@@ -497,9 +495,7 @@ void CharacterSlotProfilePanel::Close()
     if (isClosed) {
         return;
     }
-    if (isNowLoading()) {
-        removeNowLoadingPanel();
-    }
+    removeNowLoadingPanelIfShown();
     AbstractPanel::Close();
 }
 

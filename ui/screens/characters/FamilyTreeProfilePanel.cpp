@@ -145,9 +145,7 @@ void FamilyTreeProfilePanel::Close()
     if (isClosed) {
         return;
     }
-    if (isNowLoading()) {
-        removeNowLoadingPanel();
-    }
+    removeNowLoadingPanelIfShown();
     AbstractPanel::Close();
 }
 

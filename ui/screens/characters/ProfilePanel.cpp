@@ -668,9 +668,7 @@ void ProfilePanel::Close()
     if (isClosed) {
         return;
     }
-    if (isNowLoading()) {
-        removeNowLoadingPanel();
-    }
+    removeNowLoadingPanelIfShown();
     pause.Release();
     AbstractPanel::Close();
 }

@@ -99,9 +99,7 @@ void GachaEffectPanel::Close()
         engine::RenderSettings::AmbientLight = orgAmbientColor;
     }
     // A model still loading would leave the root's overlay up after the panel.
-    if (isNowLoading()) {
-        removeNowLoadingPanel();
-    }
+    removeNowLoadingPanelIfShown();
     if (Effect* effect = gachaEffect.Get()) {
         engine::Destroy(&effect->GetGameObject());
     }
@@ -239,9 +237,7 @@ bool GachaEffectPanel::showItem(const ArticleData& article)
     setEnabledWeaponModel(false);
     setEnabledInteriorModel(false);
     removeParticle();
-    if (isNowLoading()) {
-        removeNowLoadingPanel();
-    }
+    removeNowLoadingPanelIfShown();
     if (!article.IsExist()) {
         return false;
     }

@@ -137,9 +137,7 @@ void GossipHeroPanel::Close()
     if (isClosed) {
         return;
     }
-    if (isNowLoading()) {
-        removeNowLoadingPanel();
-    }
+    removeNowLoadingPanelIfShown();
     AbstractPanel::Close();
 }
 

@@ -254,9 +254,7 @@ void MigrantCharacterProfilePanel::Close()
     if (isClosed) {
         return;
     }
-    if (isNowLoading()) {
-        removeNowLoadingPanel();
-    }
+    removeNowLoadingPanelIfShown();
     AbstractPanel::Close();
 }
 
