@@ -10,7 +10,7 @@
 #include "society/CompanyTraveler.h"
 #include "ui/screens/title_hud/AlertPanel.h"
 #include "world/BackLogData.h"
-#include "people/HumanDataTestAccess.h"
+#include "people/citizen/HumanDataTestAccess.h"
 #include "platform/engine/GameObject.h"
 #include "testing/FieldFixture.h"
 #include "testing/KingdomField.h"

@@ -10,7 +10,7 @@
 #include "core/system/GameSystem.h"
 #include "core/system/LocalSaveData.h"
 #include "field/DungeonController.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "platform/engine/DeviceClock.h"
 #include "testing/ScriptRoad.h"
 #include "testing/devserver/ServerGameFixture.h"

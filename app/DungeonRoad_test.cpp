@@ -9,7 +9,7 @@
 #include "battle/PartyManager.h"
 #include "field/DungeonController.h"
 #include "master/Master.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "field/Animal.h"
 #include "platform/engine/GameObject.h"
 #include "platform/widgets/UISprite.h"

@@ -9,7 +9,7 @@
 #include "events/schedule/ScheduleData.h"
 #include "events/scripts/EventData.h"
 #include "field/AreaController.h"
-#include "people/AnimalData.h"
+#include "people/being/AnimalData.h"
 #include "platform/engine/Animation.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Runtime.h"

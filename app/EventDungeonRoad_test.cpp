@@ -8,7 +8,7 @@
 #include "battle/DungeonData.h"
 #include "battle/PartyManager.h"
 #include "field/DungeonController.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "platform/engine/GameObject.h"
 #include "platform/widgets/UILabel.h"
 #include "testing/ScriptRoad.h"

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "platform/engine/GameObject.h"
 #include "platform/widgets/UISprite.h"
 #include "platform/engine/DeviceClock.h"

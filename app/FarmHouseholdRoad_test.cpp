@@ -12,7 +12,7 @@
 #include "economy/FarmData.h"
 #include "economy/GardenData.h"
 #include "field/zones/ZoneItemPlaces.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "platform/engine/DeviceClock.h"
 #include "platform/engine/GameObject.h"
 #include "society/CompanyData.h"

@@ -11,7 +11,7 @@
 #include "economy/IncubatorData.h"
 #include "economy/GardenData.h"
 #include "master/MasterItem.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "platform/engine/DeviceClock.h"
 #include "server/features/PremiumData.h"
 #include "testing/ScriptRoad.h"

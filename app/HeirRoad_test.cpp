@@ -9,7 +9,7 @@
 
 #include "app/DayChangeAnswers.h"
 #include "core/system/GameSystem.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Resources.h"

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "server/features/PremiumData.h"
 #include "testing/ScriptRoad.h"
 #include "testing/devserver/ServerGameFixture.h"

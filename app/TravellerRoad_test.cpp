@@ -6,7 +6,7 @@
 
 #include "app/DayChangeAnswers.h"
 #include "core/system/GameSystem.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "society/CompanyData.h"
 #include "society/CompanyTraveler.h"
 #include "testing/ScriptRoad.h"

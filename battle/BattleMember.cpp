@@ -8,7 +8,7 @@
 #include "field/Animal.h"
 #include "field/AreaController.h"
 #include "field/actors/Monster.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "platform/engine/Transform.h"
 #include "world/GamePoint.h"
 #include "world/WorldData.h"

@@ -14,7 +14,7 @@
 #include "battle/SkillData.h"
 #include "battle/WeaponData.h"
 #include "economy/ItemData.h"
-#include "people/AnimalData.h"
+#include "people/being/AnimalData.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Object.h"
 

@@ -6,8 +6,8 @@
 #include "field/Animal.h"
 #include "master/MasterItem.h"
 #include "master/MasterSkill.h"
-#include "people/HumanData.h"
-#include "people/PersonalityData.h"
+#include "people/citizen/HumanData.h"
+#include "people/profile/PersonalityData.h"
 
 namespace kingdom {
 

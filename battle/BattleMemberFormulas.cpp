@@ -9,7 +9,7 @@
 #include "master/MasterItem.h"
 #include "master/MasterSkill.h"
 #include "master/MasterWeapon.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "platform/engine/Random.h"
 
 namespace kingdom {

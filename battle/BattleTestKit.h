@@ -18,7 +18,7 @@
 #include "master/Master.h"
 #include "master/MasterSkill.h"
 #include "master/MasterWeapon.h"
-#include "people/MonsterData.h"
+#include "people/kinds/MonsterData.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Runtime.h"
 #include "testing/WorldFixture.h"

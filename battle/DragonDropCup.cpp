@@ -7,8 +7,8 @@
 
 #include "battle/MatchData.h"
 #include "core/storage/SaveManager.h"
-#include "people/DragonData.h"
-#include "people/HumanData.h"
+#include "people/kinds/DragonData.h"
+#include "people/citizen/HumanData.h"
 #include "society/CompanyData.h"
 #include "society/CompanyGunner.h"
 #include "society/CompanyKnight.h"

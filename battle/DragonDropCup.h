@@ -9,7 +9,7 @@
 
 #include "battle/MatchInfo.h"
 #include "core/util/EnumTable.h"
-#include "people/ManID.h"
+#include "people/being/ManID.h"
 
 namespace kingdom {
 

@@ -7,7 +7,7 @@
 #include "economy/ItemLabel.h"
 #include "master/Master.h"
 #include "master/MasterItem.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "society/CompanyData.h"
 #include "world/GameDate.h"
 #include "world/SaveInfo.h"

@@ -9,7 +9,7 @@
 #include "economy/ItemLabel.h"
 #include "master/Master.h"
 #include "master/MasterItem.h"
-#include "people/HumanDataTestAccess.h"
+#include "people/citizen/HumanDataTestAccess.h"
 #include "society/CompanyData.h"
 #include "society/CompanyGunner.h"
 #include "society/CompanyKnight.h"

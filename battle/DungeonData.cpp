@@ -9,7 +9,7 @@
 #include "master/MasterItem.h"
 #include "master/MasterLimitedEvent.h"
 #include "master/MasterLotteryCitizen.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "world/AreaData.h"
 #include "world/WorldData.h"
 

@@ -6,7 +6,7 @@
 #include "core/storage/SaveManager.h"
 #include "events/schedule/EventCheck.h"
 #include "master/MasterDistribution.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "society/CompanyData.h"
 #include "world/GameDate.h"
 #include "world/SaveInfo.h"

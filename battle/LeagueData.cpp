@@ -7,7 +7,7 @@
 #include "battle/MatchData.h"
 #include "battle/MatchInfo.h"
 #include "core/storage/SaveManager.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "society/CompanyData.h"
 #include "society/CompanyStriker.h"
 #include "world/GameDate.h"

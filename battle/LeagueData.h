@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/util/EnumTable.h"
-#include "people/ManID.h"
+#include "people/being/ManID.h"
 
 namespace kingdom {
 

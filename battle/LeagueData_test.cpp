@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/MatchInfo.h"
-#include "people/HumanDataTestAccess.h"
+#include "people/citizen/HumanDataTestAccess.h"
 #include "society/CompanyStriker.h"
 #include "testing/WorldFixture.h"
 

@@ -3,8 +3,8 @@
 
 #include "core/storage/SaveManager.h"
 #include "core/util/EngineUtility.h"
-#include "people/DragonData.h"
-#include "people/HumanData.h"
+#include "people/kinds/DragonData.h"
+#include "people/citizen/HumanData.h"
 #include "world/SaveInfo.h"
 #include "world/WorldData.h"
 

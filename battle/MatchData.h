@@ -9,7 +9,7 @@
 
 #include "core/util/EnumTable.h"
 #include "events/ScheduleSystem.h"
-#include "people/ManID.h"
+#include "people/being/ManID.h"
 
 namespace kingdom {
 

@@ -4,7 +4,7 @@
 #include "core/system/GameSystem.h"
 #include "field/Animal.h"
 #include "field/AreaController.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "society/CompanyData.h"
 #include "society/CompanyKnight.h"
 #include "society/CompanyStriker.h"

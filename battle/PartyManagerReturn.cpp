@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "people/AnimalData.h"
-#include "people/HumanData.h"
+#include "people/being/AnimalData.h"
+#include "people/citizen/HumanData.h"
 #include "world/AreaData.h"
 #include "world/AreaNameExt.h"
 #include "world/LinkAreaData.h"

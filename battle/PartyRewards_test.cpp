@@ -5,8 +5,8 @@
 
 #include "battle/PartyTestKit.h"
 #include "master/MasterItem.h"
-#include "people/HumanDataTestAccess.h"
-#include "people/ImuData.h"
+#include "people/citizen/HumanDataTestAccess.h"
+#include "people/kinds/ImuData.h"
 #include "platform/engine/Random.h"
 
 namespace kingdom::party_rewards_test {

@@ -13,7 +13,7 @@
 #include "master/MasterDungeon.h"
 #include "master/MasterDungeonStage.h"
 #include "master/MasterWeapon.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "platform/codec/Json.h"
 #include "testing/SmallKingdom.h"
 #include "testing/WorldFixture.h"

@@ -7,7 +7,7 @@
 #include "battle/MatchData.h"
 #include "battle/MatchInfo.h"
 #include "core/storage/SaveManager.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "world/GameDate.h"
 #include "world/SaveInfo.h"
 #include "world/WorldData.h"

@@ -5,7 +5,7 @@
 
 #include "core/storage/SaveManager.h"
 #include "master/MasterDistribution.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "society/CompanyData.h"
 #include "world/WorldData.h"
 

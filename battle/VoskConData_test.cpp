@@ -8,8 +8,8 @@
 
 #include "master/Master.h"
 #include "master/MasterDistribution.h"
-#include "people/HumanData.h"
-#include "people/HumanDataTestAccess.h"
+#include "people/citizen/HumanData.h"
+#include "people/citizen/HumanDataTestAccess.h"
 #include "platform/codec/Json.h"
 #include "society/CompanyData.h"
 #include "testing/SmallKingdom.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "battle/WeaponData.h"
-#include "people/AnimalData.h"
+#include "people/being/AnimalData.h"
 
 namespace kingdom {
 

@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include "people/BloodDataTestTree.h"
-#include "people/HumanDataTestAccess.h"
-#include "people/MofuData.h"
+#include "people/family/BloodDataTestTree.h"
+#include "people/citizen/HumanDataTestAccess.h"
+#include "people/kinds/MofuData.h"
 #include "testing/AreaTableFolder.h"
 
 namespace kingdom::action_data_dispatch_test {

@@ -2,8 +2,8 @@
 #include "behaviour/ActionData.h"
 
 #include "field/Animal.h"
-#include "people/AnimalData.h"
-#include "people/HumanData.h"
+#include "people/being/AnimalData.h"
+#include "people/citizen/HumanData.h"
 #include "platform/engine/GameObject.h"
 #include "talk/TalkData.h"
 #include "world/AreaData.h"

@@ -8,9 +8,9 @@
 
 #include "core/resources/SystemTextExt.h"
 #include "field/Animal.h"
-#include "people/BloodDataTestTree.h"
-#include "people/CoupleDate.h"
-#include "people/HumanDataTestAccess.h"
+#include "people/family/BloodDataTestTree.h"
+#include "people/citizen/CoupleDate.h"
+#include "people/citizen/HumanDataTestAccess.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Runtime.h"
 #include "talk/TalkData.h"

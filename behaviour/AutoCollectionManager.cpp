@@ -4,7 +4,7 @@
 #include "battle/BattleData.h"
 #include "field/Animal.h"
 #include "platform/engine/Transform.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "server/features/PremiumData.h"
 #include "world/AreaData.h"
 #include "world/WorldData.h"

@@ -5,7 +5,7 @@
 
 #include "battle/BattleData.h"
 #include "core/system/GameSystem.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "platform/engine/DeviceClock.h"
 #include "server/features/PremiumData.h"
 #include "testing/WorldFixture.h"

@@ -17,7 +17,7 @@
 #include "economy/ItemLabel.h"
 #include "master/Master.h"
 #include "core/resources/ResourceLoad.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"

@@ -5,8 +5,8 @@
 
 #include "behaviour/Think8413.h"
 #include "core/util/EngineUtility.h"
-#include "people/FatigueData.h"
-#include "people/HumanData.h"
+#include "people/profile/FatigueData.h"
+#include "people/citizen/HumanData.h"
 #include "world/AreaData.h"
 #include "world/GameDate.h"
 #include "world/SaveInfo.h"

@@ -8,7 +8,7 @@
 #include "economy/KitchenData.h"
 #include "master/ItemType.h"
 #include "master/MasterItemFusion.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "society/CompanyData.h"
 #include "society/CompanyTemple.h"
 #include "world/AreaData.h"

@@ -10,10 +10,10 @@
 #include <set>
 
 #include "core/util/EnumUtility.h"
-#include "people/BloodDataTestTree.h"
-#include "people/HumanDataTestAccess.h"
-#include "people/LadaData.h"
-#include "people/MofuData.h"
+#include "people/family/BloodDataTestTree.h"
+#include "people/citizen/HumanDataTestAccess.h"
+#include "people/kinds/LadaData.h"
+#include "people/kinds/MofuData.h"
 #include "testing/AreaTableFolder.h"
 #include "world/AreaNameExt.h"
 

@@ -15,8 +15,8 @@
 #include "master/MasterItemFusion.h"
 #include "master/MasterItemLottery.h"
 #include "master/MasterShop.h"
-#include "people/BloodDataTestTree.h"
-#include "people/HumanDataTestAccess.h"
+#include "people/family/BloodDataTestTree.h"
+#include "people/citizen/HumanDataTestAccess.h"
 #include "testing/AreaTableFolder.h"
 #include "testing/MasterRows.h"
 

@@ -11,8 +11,8 @@
 #include <optional>
 #include <set>
 
-#include "people/HumanData.h"
-#include "people/ProfileData.h"
+#include "people/citizen/HumanData.h"
+#include "people/profile/ProfileData.h"
 #include "testing/KingdomField.h"
 #include "testing/SmallKingdom.h"
 #include "world/GameDate.h"

@@ -9,7 +9,7 @@
 #include "economy/IncubatorData.h"
 #include "master/Master.h"
 #include "master/MasterInterior.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "society/CompanyData.h"
 #include "society/CompanyFarmer.h"
 #include "testing/MasterRows.h"

@@ -7,7 +7,7 @@
 #include "core/storage/SaveManager.h"
 #include "core/util/IntegerText.h"
 #include "master/Master.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "platform/codec/Json.h"
 #include "world/WorldData.h"
 

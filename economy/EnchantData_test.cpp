@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "master/Master.h"
-#include "people/HumanDataTestAccess.h"
-#include "people/ImuData.h"
-#include "people/MofuData.h"
+#include "people/citizen/HumanDataTestAccess.h"
+#include "people/kinds/ImuData.h"
+#include "people/kinds/MofuData.h"
 #include "platform/codec/Json.h"
 #include "testing/WorldFixture.h"
 #include "testing/RecordFileFixture.h"

@@ -13,7 +13,7 @@
 #include "core/storage/SaveManager.h"
 #include "core/util/EnumUtility.h"
 #include "economy/GardenData.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 
 namespace kingdom {
 

@@ -3,7 +3,7 @@
 
 #include "economy/FarmData.h"
 #include "economy/GardenData.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "society/CompanyData.h"
 #include "world/WorldData.h"
 

@@ -5,7 +5,7 @@
 #include "master/Master.h"
 #include "master/MasterFish.h"
 #include "master/MasterFishLottery.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "world/SaveInfo.h"
 #include "world/WorldData.h"
 #include "world/ZoneData.h"

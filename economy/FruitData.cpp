@@ -2,7 +2,7 @@
 #include "economy/FruitData.h"
 
 #include "economy/ItemLabel.h"
-#include "people/HumanDataDelivery.h"
+#include "people/citizen/HumanDataDelivery.h"
 #include "world/GameDate.h"
 #include "world/SaveInfo.h"
 #include "world/WorldData.h"

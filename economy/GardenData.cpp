@@ -7,7 +7,7 @@
 #include "core/storage/SaveManager.h"
 #include "economy/GardenTypeExt.h"
 #include "master/Master.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "world/GameDate.h"
 #include "world/SaveInfo.h"
 #include "world/WorldData.h"

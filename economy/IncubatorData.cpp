@@ -11,7 +11,7 @@
 #include "master/MasterCrop.h"
 #include "master/MasterItem.h"
 #include "master/MasterItemLottery.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 
 namespace kingdom {
 

@@ -4,7 +4,7 @@
 #include "economy/ItemLabel.h"
 #include "master/Master.h"
 #include "master/MasterItemFusion.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 
 namespace kingdom {
 

@@ -3,7 +3,7 @@
 
 #include "core/util/IntegerText.h"
 #include "master/MasterCostume.h"
-#include "people/CostumeData.h"
+#include "people/looks/CostumeData.h"
 
 namespace kingdom {
 

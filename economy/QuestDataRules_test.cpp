@@ -9,7 +9,7 @@
 #include "core/util/DateTime.h"
 #include "economy/QuestData.h"
 #include "master/Master.h"
-#include "people/StewardData.h"
+#include "people/kinds/StewardData.h"
 #include "platform/engine/DeviceClock.h"
 #include "testing/MasterRows.h"
 #include "testing/SmallKingdom.h"

@@ -15,7 +15,7 @@
 #include "master/Master.h"
 #include "master/MasterShop.h"
 #include "master/ShopLicense.h"
-#include "people/JobPointData.h"
+#include "people/profile/JobPointData.h"
 
 namespace kingdom {
 

@@ -6,7 +6,7 @@
 #include "core/util/StringExt.h"
 #include "events/ScheduleSystem.h"
 #include "events/schedule/EventCheck.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "platform/engine/GameObject.h"
 #include "ui/screens/title_hud/AreaRoot.h"
 #include "ui/screens/title_hud/SlideInEffectPanel.h"

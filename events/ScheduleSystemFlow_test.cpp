@@ -16,7 +16,7 @@
 #include "field/AreaController.h"
 #include "master/Master.h"
 #include "master/MasterDistribution.h"
-#include "people/HumanDataTestAccess.h"
+#include "people/citizen/HumanDataTestAccess.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Resources.h"

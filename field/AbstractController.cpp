@@ -15,7 +15,7 @@
 #include "field/scenery/FishMove.h"
 #include "field/zones/ZoneInterior.h"
 #include "platform/engine/Light.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/MessageTable.h"
 #include "platform/engine/Runtime.h"

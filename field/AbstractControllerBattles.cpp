@@ -6,7 +6,7 @@
 #include "battle/BattleData.h"
 #include "battle/BattleMember.h"
 #include "field/Animal.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Runtime.h"
 #include "ui/framework/root/AbstractRoot.h"

@@ -9,7 +9,7 @@
 #include "master/Master.h"
 #include "master/MasterLocalNotice.h"
 #include "master/MasterQuest.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "server/features/LoginbonusData.h"
 #include "server/features/RankingData.h"
 #include "ui/framework/root/AbstractRoot.h"

@@ -10,7 +10,7 @@
 #include "core/util/StringExt.h"
 #include "events/ScheduleSystem.h"
 #include "field/cameras/AreaCamera.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "platform/engine/Time.h"
 #include "ui/framework/TutorialData.h"
 #include "ui/framework/root/AbstractRoot.h"

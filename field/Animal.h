@@ -11,7 +11,7 @@
 #include <tsl/ordered_map.h>
 
 #include "battle/MatchData.h"
-#include "people/AnimalData.h"
+#include "people/being/AnimalData.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/NavMeshAgent.h"

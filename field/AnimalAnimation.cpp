@@ -9,7 +9,7 @@
 #include "field/actors/AnimatorListener.h"
 #include "field/models/AnimalModel.h"
 #include "field/models/HumanModel.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "platform/engine/Animator.h"
 #include "talk/TalkData.h"
 

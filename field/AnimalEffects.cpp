@@ -7,7 +7,7 @@
 #include "field/cameras/FaceCamera.h"
 #include "field/effects/Effect.h"
 #include "field/models/AnimalModel.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Hierarchy.h"
 #include "platform/engine/Runtime.h"

@@ -6,7 +6,7 @@
 #include "core/system/GameSystem.h"
 #include "field/cameras/VisibleInCameraListener.h"
 #include "field/models/AnimalModel.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/title_hud/AreaMainPanel.h"
 #include "ui/screens/title_hud/AreaRoot.h"

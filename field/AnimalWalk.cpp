@@ -5,7 +5,7 @@
 
 #include "behaviour/ActionData.h"
 #include "core/system/GameSystem.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/NavMesh.h"
 #include "platform/engine/Random.h"

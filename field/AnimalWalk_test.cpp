@@ -8,7 +8,7 @@
 #include <set>
 
 #include "field/actors/HumanFixture_test.h"
-#include "people/LadaData.h"
+#include "people/kinds/LadaData.h"
 #include "platform/engine/DeviceClock.h"
 #include "platform/engine/NavMeshAgent.h"
 #include "platform/engine/Time.h"

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "field/Zone.h"
-#include "people/AnimalData.h"
+#include "people/being/AnimalData.h"
 #include "platform/engine/GameObject.h"
 #include "world/WorldData.h"
 

@@ -13,7 +13,7 @@
 #include "field/zones/ZoneAdsItem.h"
 #include "field/zones/ZoneItemPlaces.h"
 #include "field/zones/ZoneKinds.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/MeshFilter.h"

@@ -6,7 +6,7 @@
 #include "field/Animal.h"
 #include "master/Master.h"
 #include "master/MasterLimitedEvent.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "server/http/HttpSystem.h"
 #include "ui/framework/root/AbstractRoot.h"
 #include "world/WorldData.h"

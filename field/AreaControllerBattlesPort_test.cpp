@@ -18,7 +18,7 @@
 #include "master/Master.h"
 #include "master/MasterItem.h"
 #include "master/MasterSkill.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "battle/SkillData.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/PlayerPrefs.h"

@@ -10,7 +10,7 @@
 #include "field/actors/PlayerNearCollider.h"
 #include "field/cameras/AreaCamera.h"
 #include "field/zones/ZoneDoorPlate.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "ui/framework/TutorialData.h"

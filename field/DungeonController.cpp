@@ -17,7 +17,7 @@
 #include "master/Master.h"
 #include "master/MasterDungeon.h"
 #include "master/MasterLimitedEvent.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/MeshFilter.h"

@@ -13,7 +13,7 @@
 #include "field/Animal.h"
 #include "field/DungeonScreen.h"
 #include "field/cameras/AreaCamera.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/Time.h"

@@ -17,7 +17,7 @@
 #include "master/MasterRewardLottery.h"
 #include "master/MasterTrap.h"
 #include "master/MasterTrapLottery.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "platform/engine/GameObject.h"
 #include "ui/framework/TutorialData.h"
 #include "ui/framework/root/AbstractRoot.h"

@@ -9,7 +9,7 @@
 #include "field/cameras/AreaCamera.h"
 #include "field/zones/ZoneGarden.h"
 #include "field/zones/ZoneInterior.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Collider.h"
 #include "platform/engine/GameObject.h"

@@ -9,7 +9,7 @@
 #include "core/util/EnumUtility.h"
 #include "economy/FruitData.h"
 #include "field/Zone.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "world/GameDate.h"
 #include "world/SaveInfo.h"
 

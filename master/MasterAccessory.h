@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "master/MasterJson.h"
-#include "people/AccessoryData.h"
+#include "people/looks/AccessoryData.h"
 
 namespace kingdom {
 

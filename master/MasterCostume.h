@@ -8,10 +8,10 @@
 
 #include "core/util/EnumTable.h"
 #include "master/MasterJson.h"
-#include "people/AccessoryData.h"
-#include "people/AppearanceData.h"
-#include "people/HumanData.h"
-#include "people/ProfileData.h"
+#include "people/looks/AccessoryData.h"
+#include "people/looks/AppearanceData.h"
+#include "people/citizen/HumanData.h"
+#include "people/profile/ProfileData.h"
 
 namespace kingdom {
 

@@ -2,7 +2,7 @@
 #include "master/MasterDungeonLottery.h"
 
 #include "master/MasterRowReader.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "world/WorldData.h"
 
 namespace kingdom {

@@ -9,7 +9,7 @@
 #include "battle/SkillData.h"
 #include "core/util/EnumTable.h"
 #include "master/MasterJson.h"
-#include "people/AnimalData.h"
+#include "people/being/AnimalData.h"
 
 namespace kingdom {
 

@@ -2,7 +2,7 @@
 #include "master/MasterFortune.h"
 
 #include "master/MasterRowReader.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "talk/EventMessage.h"
 #include "world/WorldData.h"
 

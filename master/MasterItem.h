@@ -15,8 +15,8 @@
 #include "master/MasterCrop.h"
 #include "master/MasterJson.h"
 #include "master/MasterTrap.h"
-#include "people/AccessoryData.h"
-#include "people/ProfileData.h"
+#include "people/looks/AccessoryData.h"
+#include "people/profile/ProfileData.h"
 
 namespace kingdom {
 

@@ -2,8 +2,8 @@
 #include "master/MasterLotteryCitizen.h"
 
 #include "economy/QuestData.h"
-#include "people/AnimalData.h"
-#include "people/HumanData.h"
+#include "people/being/AnimalData.h"
+#include "people/citizen/HumanData.h"
 
 namespace kingdom {
 

@@ -3,10 +3,10 @@
 #include <vector>
 
 #include "master/MasterQuest.h"
-#include "people/BloodData.h"
-#include "people/HumanData.h"
-#include "people/ProfileData.h"
-#include "people/StewardData.h"
+#include "people/family/BloodData.h"
+#include "people/citizen/HumanData.h"
+#include "people/profile/ProfileData.h"
+#include "people/kinds/StewardData.h"
 #include "society/FriendInfo.h"
 #include "world/AreaNameExt.h"
 #include "world/WorldData.h"

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "core/util/EnumUtility.h"
-#include "people/BloodDataTestTree.h"
+#include "people/family/BloodDataTestTree.h"
 #include "society/CompanyData.h"
 #include "society/CompanyFarmer.h"
 #include "society/CompanyGunner.h"

@@ -7,7 +7,7 @@
 #include "core/resources/SystemTextExt.h"
 #include "core/util/EnumUtility.h"
 #include "master/Master.h"
-#include "people/StewardData.h"
+#include "people/kinds/StewardData.h"
 #include "platform/codec/Json.h"
 #include "platform/codec/ObjectSerializer.h"
 #include "testing/GameFixture.h"

@@ -6,7 +6,7 @@
 #include "core/util/EngineUtility.h"
 #include "master/Master.h"
 #include "master/MasterTable.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "world/WorldData.h"
 
 namespace kingdom {

@@ -6,7 +6,7 @@
 #include "master/Master.h"
 #include "master/MasterIdIndex.h"
 #include "master/MasterTable.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "world/SaveInfo.h"
 #include "world/WorldData.h"
 

@@ -5,7 +5,7 @@
 #include "core/util/EngineUtility.h"
 #include "master/Master.h"
 #include "master/MasterTable.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "world/GameDate.h"
 #include "world/SaveInfo.h"
 #include "world/WorldData.h"

@@ -5,7 +5,7 @@
 #include "battle/FishingCompetition.h"
 #include "battle/MatchData.h"
 #include "core/util/EngineUtility.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "society/CompanyFarmer.h"
 #include "society/CompanyGunner.h"
 #include "society/CompanyKnight.h"

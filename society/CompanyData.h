@@ -8,7 +8,7 @@
 
 #include <tsl/ordered_map.h>
 
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "society/CompanyLeaders.h"
 #include "society/RivalData.h"
 

@@ -3,9 +3,9 @@
 
 #include <algorithm>
 
-#include "people/FamilyData.h"
-#include "people/HumanData.h"
-#include "people/ProfileData.h"
+#include "people/family/FamilyData.h"
+#include "people/citizen/HumanData.h"
+#include "people/profile/ProfileData.h"
 #include "society/CompanyStriker.h"
 #include "society/CompanyTemple.h"
 #include "world/AreaNameExt.h"

@@ -1,10 +1,10 @@
 // Tests of the yearly payroll: each institution's formula, the royal rules, who is paid and what the player is told.
 #include <gtest/gtest.h>
 
-#include "people/HumanData.h"
-#include "people/HumanDataTestAccess.h"
-#include "people/JobTitle.h"
-#include "people/ProfileData.h"
+#include "people/citizen/HumanData.h"
+#include "people/citizen/HumanDataTestAccess.h"
+#include "people/profile/JobTitle.h"
+#include "people/profile/ProfileData.h"
 #include "society/CompanyData.h"
 #include "society/EarnedPoints.h"
 #include "society/KingData.h"

@@ -7,7 +7,7 @@
 #include "economy/DropData.h"
 #include "events/schedule/EventLabelExt.h"
 #include "master/MasterItemFusion.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "society/CompanyData.h"
 #include "world/SaveInfo.h"
 #include "world/WorldData.h"

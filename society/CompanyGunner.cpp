@@ -6,7 +6,7 @@
 
 #include "core/storage/SaveManager.h"
 #include "events/schedule/EventLabelExt.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "society/CompanyData.h"
 #include "society/CompanyKnight.h"
 #include "society/CompanyLeaders.h"

@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "people/ManID.h"
+#include "people/being/ManID.h"
 #include "society/RankManager.h"
 
 namespace kingdom {

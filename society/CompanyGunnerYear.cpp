@@ -4,7 +4,7 @@
 
 #include "behaviour/ActionData.h"
 #include "core/util/EngineUtility.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "society/CompanyData.h"
 #include "society/CompanyGunner.h"
 #include "society/CompanyKnight.h"

@@ -2,11 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "core/resources/ResourceLoad.h"
-#include "people/FamilyData.h"
-#include "people/HumanData.h"
-#include "people/HumanDataTestAccess.h"
-#include "people/JobTitle.h"
-#include "people/ProfileData.h"
+#include "people/family/FamilyData.h"
+#include "people/citizen/HumanData.h"
+#include "people/citizen/HumanDataTestAccess.h"
+#include "people/profile/JobTitle.h"
+#include "people/profile/ProfileData.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Runtime.h"

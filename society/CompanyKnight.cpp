@@ -6,8 +6,8 @@
 
 #include "core/storage/SaveManager.h"
 #include "events/schedule/EventLabelExt.h"
-#include "people/HumanData.h"
-#include "people/JobTitle.h"
+#include "people/citizen/HumanData.h"
+#include "people/profile/JobTitle.h"
 #include "society/CompanyData.h"
 #include "society/CompanyLeaders.h"
 #include "society/RankManager.h"

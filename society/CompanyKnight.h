@@ -11,7 +11,7 @@
 #include "behaviour/ActionData.h"
 #include "events/ScheduleSystem.h"
 #include "core/util/EnumTable.h"
-#include "people/ManID.h"
+#include "people/being/ManID.h"
 #include "world/AreaName.h"
 
 namespace kingdom {

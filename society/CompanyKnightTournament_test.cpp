@@ -6,9 +6,9 @@
 
 #include "battle/TournamentData.h"
 #include "master/Master.h"
-#include "people/HumanData.h"
-#include "people/HumanDataTestAccess.h"
-#include "people/ProfileData.h"
+#include "people/citizen/HumanData.h"
+#include "people/citizen/HumanDataTestAccess.h"
+#include "people/profile/ProfileData.h"
 #include "society/CompanyData.h"
 #include "society/CompanyKnight.h"
 #include "testing/MasterRows.h"

@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "core/util/EngineUtility.h"
-#include "people/HumanData.h"
-#include "people/JobTitle.h"
+#include "people/citizen/HumanData.h"
+#include "people/profile/JobTitle.h"
 #include "society/CompanyData.h"
 #include "society/CompanyFarmer.h"
 #include "society/CompanyGunner.h"

@@ -5,7 +5,7 @@
 
 #include "core/storage/SaveManager.h"
 #include "core/util/EngineUtility.h"
-#include "people/JobTitle.h"
+#include "people/profile/JobTitle.h"
 #include "society/CompanyData.h"
 #include "society/CompanyStriker.h"
 #include "society/PlayersLogData.h"

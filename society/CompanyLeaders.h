@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "core/util/EnumTable.h"
-#include "people/HumanData.h"
-#include "people/ManID.h"
+#include "people/citizen/HumanData.h"
+#include "people/being/ManID.h"
 
 namespace kingdom {
 

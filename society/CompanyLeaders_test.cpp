@@ -7,10 +7,10 @@
 
 #include <gtest/gtest.h>
 
-#include "people/HumanData.h"
-#include "people/HumanDataTestAccess.h"
-#include "people/JobTitle.h"
-#include "people/ProfileData.h"
+#include "people/citizen/HumanData.h"
+#include "people/citizen/HumanDataTestAccess.h"
+#include "people/profile/JobTitle.h"
+#include "people/profile/ProfileData.h"
 #include "society/CompanyData.h"
 #include "society/CompanyFarmer.h"
 #include "society/CompanyGunner.h"

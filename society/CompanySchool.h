@@ -11,7 +11,7 @@
 #include <nlohmann/json_fwd.hpp>
 #include <tsl/ordered_map.h>
 
-#include "people/ManID.h"
+#include "people/being/ManID.h"
 
 namespace kingdom {
 

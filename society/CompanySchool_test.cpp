@@ -1,12 +1,12 @@
 // Tests of the school: who enters, who graduates and moves up, the day's teacher and stand-ins, the lesson's experience with and without lunch, the top student and the grade repair.
 #include <gtest/gtest.h>
 
-#include "people/HumanDataTestAccess.h"
+#include "people/citizen/HumanDataTestAccess.h"
 
-#include "people/FamilyData.h"
-#include "people/HumanData.h"
-#include "people/JobTitle.h"
-#include "people/ProfileData.h"
+#include "people/family/FamilyData.h"
+#include "people/citizen/HumanData.h"
+#include "people/profile/JobTitle.h"
+#include "people/profile/ProfileData.h"
 #include "society/CompanyData.h"
 #include "society/CompanySchool.h"
 #include "society/CompanyTemple.h"

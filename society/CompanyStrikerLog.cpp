@@ -3,8 +3,8 @@
 
 #include <initializer_list>
 
-#include "people/HumanData.h"
-#include "people/JobTitle.h"
+#include "people/citizen/HumanData.h"
+#include "people/profile/JobTitle.h"
 #include "society/PlayersLogData.h"
 #include "world/AchievementData.h"
 #include "world/SaveInfo.h"

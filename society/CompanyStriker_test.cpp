@@ -1,17 +1,17 @@
 // Tests of the striker families: heads, successors, next successors, the choice of a successor, the household rule they keep, the league's winner and its final's rewards, the council answers, and the strikers' record.
 #include <gtest/gtest.h>
 
-#include "people/HumanDataTestAccess.h"
+#include "people/citizen/HumanDataTestAccess.h"
 
 #include "battle/WinLossRecord.h"
 #include "master/Master.h"
 #include "master/MasterDistribution.h"
 #include "society/EarnedPoints.h"
 
-#include "people/FamilyData.h"
-#include "people/HumanData.h"
-#include "people/JobTitle.h"
-#include "people/ProfileData.h"
+#include "people/family/FamilyData.h"
+#include "people/citizen/HumanData.h"
+#include "people/profile/JobTitle.h"
+#include "people/profile/ProfileData.h"
 #include "society/CompanyData.h"
 #include "society/CompanyStriker.h"
 #include "society/GenerationData.h"

@@ -1,13 +1,13 @@
 // Tests of the temple: who may hold a post, the order in which free posts are taken, the candidate scans, the salaries and the posts emptied on leaving.
 #include <gtest/gtest.h>
 
-#include "people/HumanDataTestAccess.h"
+#include "people/citizen/HumanDataTestAccess.h"
 
 #include "master/MasterItemFusion.h"
-#include "people/FamilyData.h"
-#include "people/HumanData.h"
-#include "people/JobTitle.h"
-#include "people/ProfileData.h"
+#include "people/family/FamilyData.h"
+#include "people/citizen/HumanData.h"
+#include "people/profile/JobTitle.h"
+#include "people/profile/ProfileData.h"
 #include "society/CompanyData.h"
 #include "society/CompanyTemple.h"
 #include "society/EarnedPoints.h"

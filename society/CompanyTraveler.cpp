@@ -8,7 +8,7 @@
 #include "core/util/Utf16.h"
 #include "economy/ItemLabel.h"
 #include "economy/QuestData.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "server/account/TovikKPI.h"
 #include "server/features/MigrantData.h"
 #include "server/user/User.h"

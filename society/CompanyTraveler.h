@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "people/ManID.h"
-#include "people/ProfileData.h"
+#include "people/being/ManID.h"
+#include "people/profile/ProfileData.h"
 #include "world/AreaName.h"
 
 namespace kingdom {

@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "people/HumanData.h"
-#include "people/ProfileData.h"
+#include "people/citizen/HumanData.h"
+#include "people/profile/ProfileData.h"
 #include "server/features/MigrantData.h"
 #include "server/user/UserServerFixture.h"
 #include "society/CompanyData.h"

@@ -1,16 +1,16 @@
 // Tests of the travellers: departures one a day, reused departed travellers, commoners crowded out into the taverns, migrant codes, the player's stay and which traveller settles when houses are free.
 #include <gtest/gtest.h>
 
-#include "people/HumanDataTestAccess.h"
+#include "people/citizen/HumanDataTestAccess.h"
 
-#include "people/HumanData.h"
-#include "people/ProfileData.h"
+#include "people/citizen/HumanData.h"
+#include "people/profile/ProfileData.h"
 #include "society/CompanyData.h"
 #include "society/CompanyTraveler.h"
 #include "testing/WorldFixture.h"
 #include "testing/MasterRows.h"
 #include "master/Master.h"
-#include "people/AccessoryData.h"
+#include "people/looks/AccessoryData.h"
 #include "platform/engine/Random.h"
 #include "ui/screens/items_shops/ObtainedList.h"
 #include "world/AreaData.h"

@@ -1,10 +1,10 @@
 // FriendData: construction and the cached other being.
 #include "society/FriendData.h"
 
-#include "people/AccessoryData.h"
-#include "people/AnimalData.h"
-#include "people/AppearanceData.h"
-#include "people/HumanData.h"
+#include "people/looks/AccessoryData.h"
+#include "people/being/AnimalData.h"
+#include "people/looks/AppearanceData.h"
+#include "people/citizen/HumanData.h"
 #include "world/WorldData.h"
 
 namespace kingdom {

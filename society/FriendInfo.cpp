@@ -6,10 +6,10 @@
 
 #include "core/resources/SystemTextExt.h"
 #include "core/storage/SaveManager.h"
-#include "people/AccessoryData.h"
-#include "people/AnimalData.h"
-#include "people/AppearanceData.h"
-#include "people/HumanData.h"
+#include "people/looks/AccessoryData.h"
+#include "people/being/AnimalData.h"
+#include "people/looks/AppearanceData.h"
+#include "people/citizen/HumanData.h"
 #include "society/FriendData.h"
 #include "world/WorldData.h"
 

@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "people/AppearanceData.h"
+#include "people/looks/AppearanceData.h"
 #include "society/FriendData.h"
-#include "people/MofuData.h"
+#include "people/kinds/MofuData.h"
 #include "testing/RecordFileFixture.h"
 #include "testing/WorldFixture.h"
 

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "core/storage/SaveManager.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "world/WorldData.h"
 
 namespace kingdom {

@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "people/WorkTable.h"
+#include "people/profile/WorkTable.h"
 
 namespace kingdom {
 

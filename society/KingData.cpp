@@ -6,7 +6,7 @@
 
 #include "core/resources/LanguageSettings.h"
 #include "core/storage/SaveManager.h"
-#include "people/NameData.h"
+#include "people/being/NameData.h"
 #include "society/CompanyData.h"
 #include "society/CompanyFarmer.h"
 #include "society/CompanyGunner.h"
@@ -19,9 +19,9 @@
 #include "world/AreaData.h"
 #include "world/HistoryData.h"
 #include "world/SaveInfo.h"
-#include "people/HumanData.h"
-#include "people/JobTitle.h"
-#include "people/ProfileData.h"
+#include "people/citizen/HumanData.h"
+#include "people/profile/JobTitle.h"
+#include "people/profile/ProfileData.h"
 #include "world/WorldData.h"
 
 namespace kingdom {

@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "people/BloodDataTestTree.h"
-#include "people/JobTitle.h"
+#include "people/family/BloodDataTestTree.h"
+#include "people/profile/JobTitle.h"
 #include "testing/WorldFixture.h"
 
 namespace kingdom::king_data_test {

@@ -7,9 +7,9 @@
 
 #include <gtest/gtest.h>
 
-#include "people/HumanData.h"
-#include "people/HumanDataTestAccess.h"
-#include "people/PersonalityData.h"
+#include "people/citizen/HumanData.h"
+#include "people/citizen/HumanDataTestAccess.h"
+#include "people/profile/PersonalityData.h"
 #include "society/CompanyLeaders.h"
 #include "society/FriendInfo.h"
 #include "testing/WorldFixture.h"

@@ -10,7 +10,7 @@
 #include <tsl/ordered_map.h>
 
 #include "core/util/EnumTable.h"
-#include "people/ProfileData.h"
+#include "people/profile/ProfileData.h"
 
 namespace kingdom {
 

@@ -5,11 +5,11 @@
 
 #include <gtest/gtest.h>
 
-#include "people/HumanData.h"
-#include "people/HumanDataTestAccess.h"
-#include "people/FamilyData.h"
-#include "people/JobTitle.h"
-#include "people/ProfileData.h"
+#include "people/citizen/HumanData.h"
+#include "people/citizen/HumanDataTestAccess.h"
+#include "people/family/FamilyData.h"
+#include "people/profile/JobTitle.h"
+#include "people/profile/ProfileData.h"
 #include "testing/RecordFileFixture.h"
 #include "testing/WorldFixture.h"
 #include "world/GameDate.h"

@@ -6,8 +6,8 @@
 
 #include "core/storage/SaveManager.h"
 #include "battle/VoskConData.h"
-#include "people/HumanData.h"
-#include "people/JobTitle.h"
+#include "people/citizen/HumanData.h"
+#include "people/profile/JobTitle.h"
 #include "society/CompanyData.h"
 #include "society/CompanyGunner.h"
 #include "society/CompanyKnight.h"

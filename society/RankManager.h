@@ -9,8 +9,8 @@
 #include <tsl/ordered_map.h>
 
 #include "events/ScheduleSystem.h"
-#include "people/HumanData.h"
-#include "people/ManID.h"
+#include "people/citizen/HumanData.h"
+#include "people/being/ManID.h"
 #include "world/WorldData.h"
 
 namespace kingdom {

@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "core/util/EngineUtility.h"
-#include "people/FamilyData.h"
-#include "people/HumanData.h"
+#include "people/family/FamilyData.h"
+#include "people/citizen/HumanData.h"
 #include "society/CompanyData.h"
 #include "society/CompanyGunner.h"
 #include "society/CompanyKnight.h"

@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "core/storage/SaveManager.h"
-#include "people/HumanData.h"
-#include "people/ProfileData.h"
+#include "people/citizen/HumanData.h"
+#include "people/profile/ProfileData.h"
 #include "society/KingData.h"
 #include "society/RankManager.h"
 #include "testing/RecordFileFixture.h"

@@ -6,9 +6,9 @@
 
 #include "core/storage/SaveManager.h"
 #include "core/util/EngineUtility.h"
-#include "people/BloodData.h"
-#include "people/HumanData.h"
-#include "people/ProfileData.h"
+#include "people/family/BloodData.h"
+#include "people/citizen/HumanData.h"
+#include "people/profile/ProfileData.h"
 #include "society/CompanyData.h"
 #include "society/CompanyFarmer.h"
 #include "society/CompanyGunner.h"

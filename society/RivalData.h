@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "people/ManID.h"
+#include "people/being/ManID.h"
 
 namespace kingdom {
 

@@ -1,12 +1,12 @@
 // Tests of the player's rivals: who may be chosen and who wins among equals, the catch-up gains and steps, the load repair and the change mark.
 #include <gtest/gtest.h>
 
-#include "people/BloodData.h"
-#include "people/BloodDataTestTree.h"
-#include "people/HumanData.h"
-#include "people/HumanDataTestAccess.h"
-#include "people/PersonalityData.h"
-#include "people/ProfileData.h"
+#include "people/family/BloodData.h"
+#include "people/family/BloodDataTestTree.h"
+#include "people/citizen/HumanData.h"
+#include "people/citizen/HumanDataTestAccess.h"
+#include "people/profile/PersonalityData.h"
+#include "people/profile/ProfileData.h"
 #include "society/CompanyData.h"
 #include "society/CompanyFarmer.h"
 #include "society/CompanyKnight.h"

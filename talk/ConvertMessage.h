@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "master/MessageCondition.h"
-#include "people/BloodData.h"
+#include "people/family/BloodData.h"
 #include "world/GameDate.h"
 #include "world/WeatherData.h"
 

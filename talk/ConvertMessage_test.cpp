@@ -5,9 +5,9 @@
 
 #include "master/Master.h"
 #include "master/MasterMessage.h"
-#include "people/BloodDataTestTree.h"
-#include "people/HumanDataTestAccess.h"
-#include "people/MofuData.h"
+#include "people/family/BloodDataTestTree.h"
+#include "people/citizen/HumanDataTestAccess.h"
+#include "people/kinds/MofuData.h"
 #include "platform/codec/Json.h"
 #include "talk/TalkData.h"
 

@@ -9,7 +9,7 @@
 #include "core/util/EngineUtility.h"
 #include "core/util/EnumUtility.h"
 #include "events/scripts/EventData.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "platform/engine/Debug.h"
 #include "talk/ConvertMessage.h"
 #include "talk/TalkMessage.h"

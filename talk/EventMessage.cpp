@@ -14,7 +14,7 @@
 #include "field/AreaController.h"
 #include "master/Master.h"
 #include "master/MasterFortune.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "platform/engine/Debug.h"
 #include "society/CompanyData.h"
 #include "society/CompanyFarmer.h"

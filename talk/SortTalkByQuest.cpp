@@ -4,8 +4,8 @@
 #include <algorithm>
 
 #include "master/Master.h"
-#include "people/HumanData.h"
-#include "people/StewardData.h"
+#include "people/citizen/HumanData.h"
+#include "people/kinds/StewardData.h"
 #include "talk/TalkData.h"
 
 namespace kingdom {

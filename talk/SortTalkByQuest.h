@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "master/MasterQuest.h"
-#include "people/StewardGroup.h"
+#include "people/kinds/StewardGroup.h"
 
 namespace kingdom {
 

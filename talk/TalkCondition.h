@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "people/HumanData.h"
-#include "people/StewardGroup.h"
+#include "people/citizen/HumanData.h"
+#include "people/kinds/StewardGroup.h"
 #include "society/FriendInfo.h"
 #include "world/AreaName.h"
 

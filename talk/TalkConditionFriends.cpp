@@ -1,5 +1,5 @@
 // TalkCondition slots of friends, lovers and kin: couples and households, acquaintances and strangers, and the owners of imus.
-#include "people/BloodData.h"
+#include "people/family/BloodData.h"
 #include "talk/TalkCondition.h"
 #include "talk/TalkConditionParty.h"
 

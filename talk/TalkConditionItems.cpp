@@ -2,7 +2,7 @@
 #include <algorithm>
 
 #include "economy/ItemLabel.h"
-#include "people/AccessoryData.h"
+#include "people/looks/AccessoryData.h"
 #include "talk/TalkCondition.h"
 #include "talk/TalkConditionParty.h"
 

@@ -1,6 +1,6 @@
 // TalkCondition slots 200 to 261 and 416: temple juniors, lovers, travel-gift prices, free houses, times of day, money, arenas, introductions, kin, what the listener may be handed, strikers, diligence and date kinds.
-#include "people/BloodData.h"
-#include "people/ProfileData.h"
+#include "people/family/BloodData.h"
+#include "people/profile/ProfileData.h"
 #include "society/CompanyData.h"
 #include "society/CompanyLeaders.h"
 #include "society/CompanyStriker.h"

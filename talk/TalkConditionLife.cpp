@@ -1,5 +1,5 @@
 // TalkCondition slots of life and health: fights today, fatigue, fullness, mood, smell, births and critical illness, years of life, age, pregnancy news, children and weddings.
-#include "people/FamilyData.h"
+#include "people/family/FamilyData.h"
 #include "talk/TalkEffect.h"
 #include "talk/TalkCondition.h"
 #include "talk/TalkConditionParty.h"

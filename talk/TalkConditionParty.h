@@ -1,9 +1,9 @@
 // TalkConditionParty: how the condition slots read a party: as a citizen, as a steward, its record of the other.
 #pragma once
 
-#include "people/AnimalData.h"
-#include "people/HumanData.h"
-#include "people/StewardData.h"
+#include "people/being/AnimalData.h"
+#include "people/citizen/HumanData.h"
+#include "people/kinds/StewardData.h"
 #include "society/CompanyData.h"
 #include "society/CompanyStriker.h"
 #include "society/FriendInfo.h"

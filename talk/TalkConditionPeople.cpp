@@ -1,8 +1,8 @@
 // TalkCondition slots 0 to 96: sex, relations both ways, feelings, dates, temple posts, home, marriage, the player, areas, institutions, looks, contests and age stages.
 #include <algorithm>
 
-#include "people/AccessoryData.h"
-#include "people/BloodData.h"
+#include "people/looks/AccessoryData.h"
+#include "people/family/BloodData.h"
 #include "society/CompanyData.h"
 #include "society/CompanyTemple.h"
 #include "talk/TalkCondition.h"

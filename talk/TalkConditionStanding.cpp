@@ -1,5 +1,5 @@
 // TalkCondition slots of standing: the player, kinds of being, institutions, the royal family, leaders, temple posts, migrants and free houses.
-#include "people/ProfileData.h"
+#include "people/profile/ProfileData.h"
 #include "society/CompanyData.h"
 #include "society/CompanyGunner.h"
 #include "society/CompanyKnight.h"

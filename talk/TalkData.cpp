@@ -8,9 +8,9 @@
 #include "core/util/EngineUtility.h"
 #include "core/util/EnumUtility.h"
 #include "core/util/IntegerText.h"
-#include "people/AnimalData.h"
-#include "people/HumanData.h"
-#include "people/PersonalityData.h"
+#include "people/being/AnimalData.h"
+#include "people/citizen/HumanData.h"
+#include "people/profile/PersonalityData.h"
 #include "talk/ConvertMessage.h"
 #include "talk/TalkMessage.h"
 

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 
 namespace kingdom {
 

@@ -3,8 +3,8 @@
 #include "field/actors/Imu.h"
 #include "field/actors/ImuModel.h"
 #include "field/models/HumanModel.h"
-#include "people/AnimalData.h"
-#include "people/StewardData.h"
+#include "people/being/AnimalData.h"
+#include "people/kinds/StewardData.h"
 #include "talk/TalkData.h"
 
 namespace kingdom {

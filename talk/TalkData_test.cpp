@@ -10,7 +10,7 @@
 #include <iterator>
 #include <map>
 
-#include "people/MofuData.h"
+#include "people/kinds/MofuData.h"
 #include "platform/codec/Json.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Runtime.h"

@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "master/Master.h"
-#include "people/HumanDataTestAccess.h"
-#include "people/ImuData.h"
-#include "people/StewardData.h"
+#include "people/citizen/HumanDataTestAccess.h"
+#include "people/kinds/ImuData.h"
+#include "people/kinds/StewardData.h"
 #include "platform/engine/Random.h"
 #include "talk/SortTalkByQuest.h"
 #include "talk/TalkCondition.h"

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "people/BloodDataTestTree.h"
-#include "people/HumanDataTestAccess.h"
+#include "people/family/BloodDataTestTree.h"
+#include "people/citizen/HumanDataTestAccess.h"
 #include "talk/TalkCondition.h"
 
 namespace kingdom::talk_effect_test {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "master/MasterItem.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "world/AreaName.h"
 
 namespace kingdom::talkerrand {

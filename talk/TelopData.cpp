@@ -6,7 +6,7 @@
 #include "core/resources/SystemTextExt.h"
 #include "core/storage/SaveManager.h"
 #include "core/util/StringExt.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "world/AreaData.h"
 #include "world/WorldData.h"
 

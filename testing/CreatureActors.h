@@ -4,7 +4,7 @@
 #include <string>
 
 #include "field/Animal.h"
-#include "people/AnimalData.h"
+#include "people/being/AnimalData.h"
 #include "platform/engine/Collider.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"

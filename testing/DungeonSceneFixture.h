@@ -13,7 +13,7 @@
 #include "core/system/GameSystem.h"
 #include "field/DungeonController.h"
 #include "master/Master.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Runtime.h"
 #include "server/features/PremiumData.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Runtime.h"
 #include "society/CompanyData.h"

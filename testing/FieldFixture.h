@@ -21,7 +21,7 @@
 #include "events/ScheduleSystem.h"
 #include "field/AreaController.h"
 #include "field/FieldComponents.h"
-#include "people/HumanDataTestAccess.h"
+#include "people/citizen/HumanDataTestAccess.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Runtime.h"

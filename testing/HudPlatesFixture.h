@@ -13,7 +13,7 @@
 #include "field/actors/Human.h"
 #include "field/cameras/VisibleInCameraListener.h"
 #include "field/models/AnimalModel.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Random.h"

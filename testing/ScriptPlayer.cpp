@@ -15,7 +15,7 @@
 #include "events/ScheduleSystem.h"
 #include "field/Animal.h"
 #include "field/Zone.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "platform/device/Clipboard.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"

@@ -1,7 +1,7 @@
 // AreaData: the fishing spots of the moment, from the fishing hit values of the area tables.
 #include "world/AreaData.h"
 
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "world/GameDate.h"
 #include "world/SaveInfo.h"
 #include "world/WorldData.h"

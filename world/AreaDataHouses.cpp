@@ -4,8 +4,8 @@
 #include "world/WorldData.h"
 
 #include "core/resources/SystemTextExt.h"
-#include "people/FamilyData.h"
-#include "people/HumanData.h"
+#include "people/family/FamilyData.h"
+#include "people/citizen/HumanData.h"
 
 namespace kingdom {
 

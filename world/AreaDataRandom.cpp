@@ -4,8 +4,8 @@
 #include <algorithm>
 
 #include "core/util/EngineUtility.h"
-#include "people/AnimalData.h"
-#include "people/ImuData.h"
+#include "people/being/AnimalData.h"
+#include "people/kinds/ImuData.h"
 #include "world/WorldData.h"
 
 namespace kingdom {

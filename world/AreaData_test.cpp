@@ -10,10 +10,10 @@
 #include <nlohmann/json.hpp>
 
 #include "core/util/EnumUtility.h"
-#include "people/HumanDataTestAccess.h"
+#include "people/citizen/HumanDataTestAccess.h"
 #include "master/MasterDungeon.h"
-#include "people/ImuData.h"
-#include "people/MofuData.h"
+#include "people/kinds/ImuData.h"
+#include "people/kinds/MofuData.h"
 #include "core/resources/ResourceLoad.h"
 #include "core/resources/SystemTextExt.h"
 #include "platform/engine/GameObject.h"

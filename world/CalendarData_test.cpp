@@ -10,9 +10,9 @@
 
 #include "core/util/EnumUtility.h"
 #include "events/schedule/EventCheck.h"
-#include "people/BloodDataTestTree.h"
-#include "people/CoupleDate.h"
-#include "people/HumanDataTestAccess.h"
+#include "people/family/BloodDataTestTree.h"
+#include "people/citizen/CoupleDate.h"
+#include "people/citizen/HumanDataTestAccess.h"
 #include "testing/GameFixture.h"
 #include "world/WeddingData.h"
 

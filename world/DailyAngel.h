@@ -12,7 +12,7 @@
 
 #include "core/resources/SystemText.h"
 #include "core/util/EnumTable.h"
-#include "people/ProfileData.h"
+#include "people/profile/ProfileData.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
 

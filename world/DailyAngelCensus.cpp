@@ -1,9 +1,9 @@
 // DailyAngel: the morning census (ageing, today's babies, the singles, the perfume of the day), the choice of the day's critically ill person and the sex wanted for travellers.
 #include "world/DailyAngel.h"
 
-#include "people/BloodData.h"
-#include "people/HumanData.h"
-#include "people/ProfileData.h"
+#include "people/family/BloodData.h"
+#include "people/citizen/HumanData.h"
+#include "people/profile/ProfileData.h"
 #include "society/CompanyData.h"
 #include "society/KingData.h"
 #include "world/AreaNameExt.h"

@@ -5,7 +5,7 @@
 
 #include "events/ScheduleSystem.h"
 #include "field/AreaController.h"
-#include "people/HumanDataTestAccess.h"
+#include "people/citizen/HumanDataTestAccess.h"
 #include "platform/engine/GameObject.h"
 #include "testing/FieldFixture.h"
 #include "ui/screens/life_town/AngelPanel.h"

@@ -4,10 +4,10 @@
 #include <algorithm>
 
 #include "core/util/EngineUtility.h"
-#include "people/AccessoryData.h"
-#include "people/HumanData.h"
-#include "people/NameData.h"
-#include "people/ProfileData.h"
+#include "people/looks/AccessoryData.h"
+#include "people/citizen/HumanData.h"
+#include "people/being/NameData.h"
+#include "people/profile/ProfileData.h"
 #include "platform/engine/Random.h"
 #include "society/CompanyData.h"
 #include "society/CompanyTraveler.h"

@@ -8,8 +8,8 @@
 
 #include <gtest/gtest.h>
 
-#include "people/BloodDataTestTree.h"
-#include "people/HumanDataTestAccess.h"
+#include "people/family/BloodDataTestTree.h"
+#include "people/citizen/HumanDataTestAccess.h"
 #include "platform/engine/Random.h"
 #include "society/FriendInfo.h"
 #include "world/WeddingData.h"

@@ -3,7 +3,7 @@
 
 #include "core/system/GameSystem.h"
 #include "events/ScheduleSystem.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "society/CompanyData.h"
 #include "society/RivalData.h"
 #include "ui/framework/TutorialData.h"

@@ -12,7 +12,7 @@
 #include "core/util/StringExt.h"
 #include "master/Master.h"
 #include "master/MasterHistory.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "platform/engine/Debug.h"
 #include "society/KingData.h"
 #include "world/GameDate.h"

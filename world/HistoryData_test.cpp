@@ -13,7 +13,7 @@
 #include "core/resources/SystemTextExt.h"
 #include "master/Master.h"
 #include "master/MasterHistory.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Resources.h"
 #include "testing/RecordFileFixture.h"

@@ -9,7 +9,7 @@
 #include "core/util/EngineUtility.h"
 #include "master/Master.h"
 #include "master/MasterLimitedEvent.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "platform/engine/Debug.h"
 #include "world/GameDate.h"
 #include "world/SaveInfo.h"

@@ -12,7 +12,7 @@
 #include "core/system/GameSystem.h"
 #include "economy/QuestData.h"
 #include "master/Master.h"
-#include "people/HumanDataTestAccess.h"
+#include "people/citizen/HumanDataTestAccess.h"
 #include "platform/engine/DeviceClock.h"
 #include "platform/engine/Resources.h"
 #include "testing/GameFixture.h"

@@ -3,7 +3,7 @@
 
 #include "core/storage/SaveManager.h"
 #include "field/AreaController.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "world/WorldData.h"
 
 namespace kingdom {

@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "people/HumanData.h"
-#include "people/MonsterData.h"
+#include "people/citizen/HumanData.h"
+#include "people/kinds/MonsterData.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "world/AreaNameExt.h"
 #include "world/GameDate.h"

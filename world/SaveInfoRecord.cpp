@@ -5,8 +5,8 @@
 
 #include "battle/VoskConData.h"
 #include "core/storage/SaveManager.h"
-#include "people/CoordinateNoteData.h"
-#include "people/MonsterData.h"
+#include "people/looks/CoordinateNoteData.h"
+#include "people/kinds/MonsterData.h"
 #include "society/KingData.h"
 #include "society/ParliamentaryData.h"
 #include "society/PlayersLogData.h"

@@ -2,9 +2,9 @@
 #include "world/SaveInfo.h"
 
 #include "economy/EnchantData.h"
-#include "people/HumanData.h"
-#include "people/JobTitle.h"
-#include "people/PersonalityData.h"
+#include "people/citizen/HumanData.h"
+#include "people/profile/JobTitle.h"
+#include "people/profile/PersonalityData.h"
 #include "society/CompanyData.h"
 #include "world/WorldData.h"
 

@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include "people/HumanData.h"
-#include "people/HumanDataTestAccess.h"
-#include "people/PersonalityData.h"
+#include "people/citizen/HumanData.h"
+#include "people/citizen/HumanDataTestAccess.h"
+#include "people/profile/PersonalityData.h"
 #include "testing/WorldFixture.h"
 #include "world/SlotPC.h"
 #include "world/WorldData.h"

@@ -2,7 +2,7 @@
 #include "world/SaveInfo.h"
 
 #include "core/util/EngineUtility.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "society/CompanyData.h"
 #include "society/CompanyLeaders.h"
 #include "society/FriendInfo.h"

@@ -8,8 +8,8 @@
 #include <gtest/gtest.h>
 
 #include "battle/VoskConData.h"
-#include "people/HumanData.h"
-#include "people/HumanDataTestAccess.h"
+#include "people/citizen/HumanData.h"
+#include "people/citizen/HumanDataTestAccess.h"
 #include "society/CompanyData.h"
 #include "society/CompanyFarmer.h"
 #include "society/CompanyGunner.h"

@@ -7,7 +7,7 @@
 #include "core/util/EngineUtility.h"
 #include "core/util/EnumUtility.h"
 #include "core/util/StringExt.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "society/CompanyData.h"
 #include "society/FriendInfo.h"
 #include "world/GameDate.h"

@@ -8,8 +8,8 @@
 
 #include "core/resources/SystemTextExt.h"
 #include "core/util/StringExt.h"
-#include "people/BloodDataTestTree.h"
-#include "people/HumanDataTestAccess.h"
+#include "people/family/BloodDataTestTree.h"
+#include "people/citizen/HumanDataTestAccess.h"
 #include "society/FriendInfo.h"
 
 namespace kingdom {

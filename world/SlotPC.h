@@ -10,8 +10,8 @@
 
 #include "economy/ItemData.h"
 #include "master/MasterItem.h"
-#include "people/AnimalData.h"
-#include "people/ProfileData.h"
+#include "people/being/AnimalData.h"
+#include "people/profile/ProfileData.h"
 
 namespace kingdom {
 

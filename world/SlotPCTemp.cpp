@@ -1,9 +1,9 @@
 // SlotPC: a stored character brought into the world as a temporary citizen (the limited-event party).
 #include "world/SlotPC.h"
 
-#include "people/AppearanceData.h"
-#include "people/FamilyData.h"
-#include "people/HumanData.h"
+#include "people/looks/AppearanceData.h"
+#include "people/family/FamilyData.h"
+#include "people/citizen/HumanData.h"
 #include "society/CompanyData.h"
 #include "world/SaveInfo.h"
 #include "world/WorldData.h"

@@ -10,7 +10,7 @@
 #include "core/storage/SaveManager.h"
 #include "core/util/EngineUtility.h"
 #include "core/util/EnumUtility.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "world/GameDate.h"
 #include "world/SaveInfo.h"
 #include "world/WorldData.h"

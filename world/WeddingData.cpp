@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "core/storage/SaveManager.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "world/GameDate.h"
 #include "talk/TelopData.h"
 #include "world/SaveInfo.h"

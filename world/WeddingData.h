@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "people/ManID.h"
+#include "people/being/ManID.h"
 
 namespace kingdom {
 

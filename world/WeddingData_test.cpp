@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/resources/ResourceLoad.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Runtime.h"
 #include "talk/TelopData.h"

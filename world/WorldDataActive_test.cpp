@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "field/Animal.h"
-#include "people/MofuData.h"
+#include "people/kinds/MofuData.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Runtime.h"
 #include "testing/AnimalTestAccess.h"

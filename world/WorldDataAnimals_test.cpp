@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "core/resources/LanguageSettings.h"
-#include "people/HumanData.h"
-#include "people/LadaData.h"
-#include "people/MofuData.h"
-#include "people/StewardData.h"
+#include "people/citizen/HumanData.h"
+#include "people/kinds/LadaData.h"
+#include "people/kinds/MofuData.h"
+#include "people/kinds/StewardData.h"
 #include "testing/WorldFixture.h"
 
 namespace kingdom::world_data_animals_test {

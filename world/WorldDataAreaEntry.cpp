@@ -4,8 +4,8 @@
 #include "economy/FarmData.h"
 #include "field/Animal.h"
 #include "field/AreaController.h"
-#include "people/AnimalData.h"
-#include "people/HumanData.h"
+#include "people/being/AnimalData.h"
+#include "people/citizen/HumanData.h"
 #include "platform/engine/GameObject.h"
 #include "world/AreaNameExt.h"
 

@@ -8,9 +8,9 @@
 #include "world/WeddingData.h"
 #include "world/WorldData.h"
 
-#include "people/HumanData.h"
-#include "people/JobTitle.h"
-#include "people/ProfileData.h"
+#include "people/citizen/HumanData.h"
+#include "people/profile/JobTitle.h"
+#include "people/profile/ProfileData.h"
 #include "server/user/User.h"
 
 namespace kingdom {

@@ -5,8 +5,8 @@
 #include "battle/PartyManager.h"
 #include "core/system/GameSystem.h"
 #include "master/Master.h"
-#include "people/AnimalData.h"
-#include "people/HumanData.h"
+#include "people/being/AnimalData.h"
+#include "people/citizen/HumanData.h"
 
 namespace kingdom {
 

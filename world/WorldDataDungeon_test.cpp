@@ -13,7 +13,7 @@
 #include "core/util/EnumUtility.h"
 #include "master/Master.h"
 #include "platform/codec/Json.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "platform/engine/Resources.h"
 #include "society/CompanyData.h"
 #include "testing/RecordFileFixture.h"

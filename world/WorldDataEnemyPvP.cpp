@@ -2,7 +2,7 @@
 #include "world/WorldData.h"
 
 #include "battle/PartyManager.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 
 namespace kingdom {
 

@@ -6,7 +6,7 @@
 #include "events/ScheduleSystem.h"
 #include "field/AreaController.h"
 #include "field/InteriorModeController.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "world/AchievementData.h"
 #include "world/AreaData.h"
 #include "world/AreaNameExt.h"

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "core/util/EngineUtility.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "society/CompanyData.h"
 #include "world/AreaData.h"
 #include "world/AreaNameExt.h"

@@ -18,7 +18,7 @@
 #include "testing/WorldFixture.h"
 #include "economy/FarmData.h"
 #include "master/Master.h"
-#include "people/AccessoryData.h"
+#include "people/looks/AccessoryData.h"
 #include "testing/MasterRows.h"
 #include "world/AreaData.h"
 

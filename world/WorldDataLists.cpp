@@ -5,9 +5,9 @@
 
 #include "core/resources/LanguageSettings.h"
 #include "field/AbstractController.h"
-#include "people/AnimalData.h"
-#include "people/HumanData.h"
-#include "people/LadaData.h"
+#include "people/being/AnimalData.h"
+#include "people/citizen/HumanData.h"
+#include "people/kinds/LadaData.h"
 #include "society/CompanyData.h"
 
 namespace kingdom {

@@ -15,9 +15,9 @@
 
 #include "core/storage/FileSystem.h"
 #include "core/storage/SaveManager.h"
-#include "people/HumanData.h"
-#include "people/MofuData.h"
-#include "people/ProfileData.h"
+#include "people/citizen/HumanData.h"
+#include "people/kinds/MofuData.h"
+#include "people/profile/ProfileData.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "testing/RecordFileFixture.h"

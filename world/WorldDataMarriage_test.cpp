@@ -7,8 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include "people/BloodDataTestTree.h"
-#include "people/JobTitle.h"
+#include "people/family/BloodDataTestTree.h"
+#include "people/profile/JobTitle.h"
 #include "platform/engine/Random.h"
 #include "society/CompanyFarmer.h"
 #include "society/CompanyGunner.h"

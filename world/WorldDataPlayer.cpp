@@ -5,7 +5,7 @@
 
 #include "events/schedule/EventCheck.h"
 #include "field/Animal.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "society/CompanyData.h"
 #include "society/CompanySchool.h"
 #include "world/SaveInfo.h"

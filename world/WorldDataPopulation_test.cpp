@@ -7,10 +7,10 @@
 
 #include <gtest/gtest.h>
 
-#include "people/FamilyData.h"
-#include "people/HumanData.h"
-#include "people/MonsterData.h"
-#include "people/ProfileData.h"
+#include "people/family/FamilyData.h"
+#include "people/citizen/HumanData.h"
+#include "people/kinds/MonsterData.h"
+#include "people/profile/ProfileData.h"
 #include "society/CompanyData.h"
 #include "testing/WorldFixture.h"
 #include "world/AreaData.h"

@@ -4,7 +4,7 @@
 #include "economy/DropData.h"
 #include "economy/FarmData.h"
 #include "economy/IncubatorData.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "world/BookData.h"
 #include "world/GameDate.h"
 #include "world/SaveInfo.h"

@@ -5,7 +5,7 @@
 
 #include "core/storage/FileSystem.h"
 #include "core/storage/SaveManager.h"
-#include "people/AnimalData.h"
+#include "people/being/AnimalData.h"
 #include "platform/engine/Debug.h"
 
 namespace kingdom {

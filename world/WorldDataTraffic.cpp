@@ -1,7 +1,7 @@
 // WorldData: the rebuild of the area traffic counts from every being of the world.
 #include "world/WorldData.h"
 
-#include "people/AnimalData.h"
+#include "people/being/AnimalData.h"
 #include "world/AreaNameExt.h"
 
 namespace kingdom {

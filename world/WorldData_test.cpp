@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "core/system/GameSystem.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "testing/GameFixture.h"
 #include "testing/SmallKingdom.h"

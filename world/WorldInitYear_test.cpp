@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "core/resources/ResourceLoad.h"
-#include "people/HumanData.h"
-#include "people/HumanDataTestAccess.h"
-#include "people/JobTitle.h"
-#include "people/ProfileData.h"
+#include "people/citizen/HumanData.h"
+#include "people/citizen/HumanDataTestAccess.h"
+#include "people/profile/JobTitle.h"
+#include "people/profile/ProfileData.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Runtime.h"

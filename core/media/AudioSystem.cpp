@@ -9,7 +9,7 @@
 #include "core/resources/ResourceLoad.h"
 #include "core/system/GameSystem.h"
 #include "core/system/LocalSaveData.h"
-#include "people/AnimalData.h"
+#include "people/being/AnimalData.h"
 #include "platform/engine/AssetBundleAsset.h"
 #include "platform/engine/AudioSource.h"
 #include "platform/engine/Debug.h"

@@ -18,7 +18,7 @@
 #include "core/media/AudioSystemPlaySE.h"
 #include "core/resources/ResourceLoad.h"
 #include "core/system/LocalSaveData.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "platform/engine/AudioClip.h"
 #include "platform/engine/AudioSource.h"
 #include "platform/engine/GameObject.h"

@@ -7,7 +7,7 @@
 #include "core/util/EngineUtility.h"
 #include "field/Animal.h"
 #include "field/InteriorModeController.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Collider.h"
 #include "platform/engine/GameObject.h"

@@ -10,7 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "field/actors/Human.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Collider.h"

@@ -5,7 +5,7 @@
 
 #include "core/resources/ResourceLoad.h"
 #include "core/util/EngineUtility.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "society/CompanyData.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/PlayerPrefs.h"

@@ -2,11 +2,11 @@
 #include "core/storage/SaveManager.h"
 
 #include "economy/EnchantData.h"
-#include "people/AccessoryData.h"
-#include "people/CostumeData.h"
-#include "people/JobTitle.h"
-#include "people/NativeAbility.h"
-#include "people/PersonalityData.h"
+#include "people/looks/AccessoryData.h"
+#include "people/looks/CostumeData.h"
+#include "people/profile/JobTitle.h"
+#include "people/citizen/NativeAbility.h"
+#include "people/profile/PersonalityData.h"
 #include "world/GameDate.h"
 
 namespace kingdom {

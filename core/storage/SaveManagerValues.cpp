@@ -3,7 +3,7 @@
 
 #include "core/system/GameSystem.h"
 #include "core/util/DateTime.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "world/WorldData.h"
 
 namespace kingdom {

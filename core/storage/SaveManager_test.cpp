@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "core/util/DateTime.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "testing/RecordFileFixture.h"
 
 namespace kingdom::save_manager_test {

@@ -4,7 +4,7 @@
 #include "core/resources/SystemTextExt.h"
 #include "core/util/IntegerText.h"
 #include "platform/engine/GameObject.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "platform/engine/Time.h"
 #include "server/account/LoadUserData.h"
 #include "server/account/TovikGem.h"

@@ -7,8 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "battle/DragonDropCup.h"
-#include "people/HumanDataTestAccess.h"
-#include "people/ProfileData.h"
+#include "people/citizen/HumanDataTestAccess.h"
+#include "people/profile/ProfileData.h"
 #include "society/CompanyData.h"
 #include "society/CompanyKnight.h"
 #include "society/CompanyLeaders.h"

@@ -9,8 +9,8 @@
 
 #include "core/util/EnumUtility.h"
 #include "events/schedule/EventCheck.h"
-#include "people/HumanData.h"
-#include "people/ManID.h"
+#include "people/citizen/HumanData.h"
+#include "people/being/ManID.h"
 #include "world/SaveInfo.h"
 #include "world/WorldData.h"
 

@@ -7,8 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "core/util/EnumUtility.h"
-#include "people/HumanData.h"
-#include "people/ManID.h"
+#include "people/citizen/HumanData.h"
+#include "people/being/ManID.h"
 #include "testing/WorldFixture.h"
 #include "world/GameDate.h"
 #include "world/SaveInfo.h"

@@ -17,7 +17,7 @@
 #include "field/cameras/AreaCamera.h"
 #include "field/cameras/CameraAspectAdjustment.h"
 #include "field/effects/Effect.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "platform/engine/Animation.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Debug.h"

@@ -4,8 +4,8 @@
 #include "core/util/EnumExt.h"
 #include "events/scripts/EventData.h"
 #include "events/staging/EventActor.h"
-#include "people/AnimalData.h"
-#include "people/HumanData.h"
+#include "people/being/AnimalData.h"
+#include "people/citizen/HumanData.h"
 #include "platform/engine/Debug.h"
 #include "world/WorldData.h"
 

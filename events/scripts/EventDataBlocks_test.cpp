@@ -10,7 +10,7 @@
 #include "events/scripts/EventData.h"
 #include "events/scripts/EventDataTestAccess.h"
 #include "events/staging/EventActor.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneLoader.h"

@@ -10,7 +10,7 @@
 #include "field/AbstractController.h"
 #include "field/zones/ZoneTable.h"
 #include "master/MasterItem.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "society/CompanyData.h"

@@ -12,7 +12,7 @@
 #include "field/AbstractController.h"
 #include "field/effects/Effect.h"
 #include "field/zones/ZoneTable.h"
-#include "people/AnimalData.h"
+#include "people/being/AnimalData.h"
 #include "platform/engine/Animation.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Debug.h"

@@ -6,7 +6,7 @@
 
 #include "events/scripts/EventData.h"
 #include "events/staging/EventActor.h"
-#include "people/AnimalData.h"
+#include "people/being/AnimalData.h"
 
 namespace kingdom {
 

@@ -19,7 +19,7 @@
 #include "platform/engine/Transform.h"
 #include "talk/DinnerMessage.h"
 #include "talk/EventMessage.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "ui/screens/title_hud/EventPanel.h"
 #include "world/AreaData.h"
 #include "world/WorldData.h"

@@ -20,7 +20,7 @@
 #include "events/scripts/EventDataTestAccess.h"
 #include "events/scripts/ExpansionEvent.h"
 #include "events/staging/EventActor.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "platform/engine/Animation.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"

@@ -11,7 +11,7 @@
 
 #include "core/util/EnumTable.h"
 #include "events/ScheduleSystem.h"
-#include "people/ProfileData.h"
+#include "people/profile/ProfileData.h"
 #include "field/models/AnimalModel.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"

@@ -7,7 +7,7 @@
 #include "events/scripts/EventDataTestAccess.h"
 #include "events/scripts/ExpansionEvent.h"
 #include "events/staging/EventActor.h"
-#include "people/DragonData.h"
+#include "people/kinds/DragonData.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneLoader.h"

@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "core/resources/ResourceLoad.h"
-#include "people/BeastData.h"
+#include "people/kinds/BeastData.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 

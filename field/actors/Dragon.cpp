@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "core/resources/ResourceLoad.h"
-#include "people/DragonData.h"
+#include "people/kinds/DragonData.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 

@@ -16,7 +16,7 @@
 #include "economy/ItemData.h"
 #include "field/Animal.h"
 #include "master/MasterItem.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Object.h"
 #include "field/zones/ZoneChair.h"

@@ -5,8 +5,8 @@
 #include "field/AreaController.h"
 #include "field/actors/Lada.h"
 #include "field/actors/Mofu.h"
-#include "people/LadaData.h"
-#include "people/MofuData.h"
+#include "people/kinds/LadaData.h"
+#include "people/kinds/MofuData.h"
 #include "platform/engine/GameObject.h"
 #include "ui/framework/root/AbstractRoot.h"
 

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "economy/FishingData.h"
-#include "people/MofuData.h"
+#include "people/kinds/MofuData.h"
 #include "platform/engine/GameObject.h"
 
 namespace kingdom {

@@ -4,7 +4,7 @@
 #include "economy/DropData.h"
 #include "economy/FruitData.h"
 #include "field/zones/ZoneItemPlaces.h"
-#include "people/JobPointData.h"
+#include "people/profile/JobPointData.h"
 #include "ui/framework/root/AbstractPanel.h"
 #include "ui/framework/root/AbstractRoot.h"
 #include "world/WorldData.h"

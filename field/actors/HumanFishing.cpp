@@ -6,7 +6,7 @@
 #include "field/models/AnimalModel.h"
 #include "master/MasterFish.h"
 #include "master/MasterItem.h"
-#include "people/JobPointData.h"
+#include "people/profile/JobPointData.h"
 #include "ui/framework/lists/Filter.h"
 #include "ui/framework/lists/Sort.h"
 #include "ui/framework/root/AbstractRoot.h"

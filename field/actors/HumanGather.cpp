@@ -16,7 +16,7 @@
 #include "master/Master.h"
 #include "master/MasterEnemyLottery.h"
 #include "master/MasterItem.h"
-#include "people/HumanDataDelivery.h"
+#include "people/citizen/HumanDataDelivery.h"
 #include "society/CompanyData.h"
 #include "society/EarnedPoints.h"
 #include "platform/engine/GameObject.h"

@@ -14,7 +14,7 @@
 #include "field/zones/ZoneInterior.h"
 #include "field/zones/ZoneItemPlaces.h"
 #include "master/MasterInterior.h"
-#include "people/BeastData.h"
+#include "people/kinds/BeastData.h"
 #include "testing/UiHelper.h"
 #include "ui/screens/title_hud/AlertPanel.h"
 #include "world/AchievementData.h"

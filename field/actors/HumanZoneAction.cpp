@@ -22,7 +22,7 @@
 #include "field/zones/ZoneTable.h"
 #include "master/Master.h"
 #include "master/MasterLimitedEvent.h"
-#include "people/AccessoryData.h"
+#include "people/looks/AccessoryData.h"
 #include "server/features/PremiumData.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/MessageTable.h"

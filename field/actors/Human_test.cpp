@@ -8,7 +8,7 @@
 #include "battle/BattleMember.h"
 #include "core/resources/ResourceLoad.h"
 #include "field/models/HumanFaceTexture.h"
-#include "people/MonsterData.h"
+#include "people/kinds/MonsterData.h"
 #include "talk/TalkData.h"
 #include "platform/engine/GameObject.h"
 #include "ui/screens/title_hud/AreaRoot.h"

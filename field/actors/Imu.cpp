@@ -6,7 +6,7 @@
 #include "field/AreaController.h"
 #include "field/actors/ImuModel.h"
 #include "field/zones/ZoneItemPlaces.h"
-#include "people/ImuData.h"
+#include "people/kinds/ImuData.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Runtime.h"
 #include "platform/engine/Transform.h"

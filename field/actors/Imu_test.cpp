@@ -9,7 +9,7 @@
 #include "field/actors/ImuModel.h"
 #include "field/zones/ZoneItemPlaces.h"
 #include "master/Master.h"
-#include "people/ImuData.h"
+#include "people/kinds/ImuData.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Material.h"
 #include "platform/engine/Resources.h"

@@ -4,7 +4,7 @@
 #include "core/resources/ResourceLoad.h"
 #include "economy/DropData.h"
 #include "field/Zone.h"
-#include "people/LadaData.h"
+#include "people/kinds/LadaData.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "world/GamePoint.h"

@@ -7,7 +7,7 @@
 #include "core/util/EnumUtility.h"
 #include "field/models/AnimalModel.h"
 #include "master/MasterEnemy.h"
-#include "people/MonsterData.h"
+#include "people/kinds/MonsterData.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/SkinnedMeshRenderer.h"

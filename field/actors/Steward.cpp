@@ -4,7 +4,7 @@
 #include "core/resources/ResourceLoad.h"
 #include "field/actors/Human.h"
 #include "field/models/HumanModel.h"
-#include "people/StewardData.h"
+#include "people/kinds/StewardData.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Runtime.h"
 #include "platform/engine/Transform.h"

@@ -6,7 +6,7 @@
 
 #include "core/util/EnumUtility.h"
 #include "field/scenery/AmbientLightDefine.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "platform/engine/Light.h"
 #include "platform/tween/FloatTween.h"
 #include "world/AreaData.h"

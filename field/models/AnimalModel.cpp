@@ -8,7 +8,7 @@
 #include "core/util/EngineUtility.h"
 #include "field/scenery/Ambient.h"
 #include "master/Master.h"
-#include "people/AccessoryData.h"
+#include "people/looks/AccessoryData.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/AssetBundleAsset.h"
 #include "platform/engine/Debug.h"

@@ -11,7 +11,7 @@
 #include "master/MasterAccessory.h"
 #include "master/MasterCostume.h"
 #include "master/MasterItem.h"
-#include "people/AccessoryData.h"
+#include "people/looks/AccessoryData.h"
 #include "platform/engine/AssetBundleAsset.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Hierarchy.h"

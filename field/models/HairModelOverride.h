@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "master/MasterCostume.h"
-#include "people/AppearanceData.h"
+#include "people/looks/AppearanceData.h"
 
 namespace kingdom {
 

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "field/models/ModelLoader.h"
-#include "people/HumanData.h"
-#include "people/ProfileData.h"
+#include "people/citizen/HumanData.h"
+#include "people/profile/ProfileData.h"
 #include "ui/framework/observables/ActionPropaty.h"
 
 namespace engine {

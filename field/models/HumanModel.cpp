@@ -11,7 +11,7 @@
 #include "field/models/ModelLoader.h"
 #include "master/Master.h"
 #include "master/MasterCostume.h"
-#include "people/AccessoryData.h"
+#include "people/looks/AccessoryData.h"
 #include "platform/engine/AssetBundleAsset.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Material.h"

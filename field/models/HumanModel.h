@@ -9,9 +9,9 @@
 #include <string_view>
 
 #include "field/models/AnimalModel.h"
-#include "people/AppearanceData.h"
-#include "people/HumanData.h"
-#include "people/ProfileData.h"
+#include "people/looks/AppearanceData.h"
+#include "people/citizen/HumanData.h"
+#include "people/profile/ProfileData.h"
 #include "society/PlayersLogData.h"
 
 namespace kingdom {

@@ -18,7 +18,7 @@
 #include "field/FieldComponents.h"
 #include "field/models/HairModelOverride.h"
 #include "field/models/HumanFaceTexture.h"
-#include "people/AccessoryData.h"
+#include "people/looks/AccessoryData.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/AssetBundleAsset.h"
 #include "platform/engine/GameObject.h"

@@ -8,8 +8,8 @@
 #include <string_view>
 
 #include "core/media/AssetBundleManager.h"
-#include "people/HumanData.h"
-#include "people/ProfileData.h"
+#include "people/citizen/HumanData.h"
+#include "people/profile/ProfileData.h"
 
 namespace engine {
 class Object;

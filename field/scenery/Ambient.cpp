@@ -8,7 +8,7 @@
 #include "core/system/GameSystem.h"
 #include "field/Animal.h"
 #include "field/InteriorModeController.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "platform/engine/AudioSource.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Random.h"

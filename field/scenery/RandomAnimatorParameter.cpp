@@ -1,7 +1,7 @@
 // RandomAnimatorParameter: the random trigger, fired only while the player is shown and the world runs.
 #include "field/scenery/RandomAnimatorParameter.h"
 
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"

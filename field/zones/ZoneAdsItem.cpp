@@ -10,7 +10,7 @@
 #include "core/system/GameSystem.h"
 #include "economy/ItemData.h"
 #include "master/Master.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "platform/engine/AssetBundleAsset.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Material.h"

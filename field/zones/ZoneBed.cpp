@@ -1,7 +1,7 @@
 // ZoneBed: the bed's action name.
 #include "field/zones/ZoneBed.h"
 
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 
 namespace kingdom {
 

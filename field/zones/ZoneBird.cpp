@@ -7,7 +7,7 @@
 #include "field/Animal.h"
 #include "field/scenery/Ambient.h"
 #include "field/scenery/RandomAnimatorParameter.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/Collider.h"
 #include "platform/engine/Fields.h"

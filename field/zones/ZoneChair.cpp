@@ -3,7 +3,7 @@
 
 #include "core/resources/SystemTextExt.h"
 #include "economy/ItemData.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 
 namespace kingdom {
 

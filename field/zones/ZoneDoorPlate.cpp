@@ -5,8 +5,8 @@
 
 #include "field/AbstractController.h"
 #include "field/zones/ZoneExit.h"
-#include "people/HouseLeader.h"
-#include "people/HumanData.h"
+#include "people/family/HouseLeader.h"
+#include "people/citizen/HumanData.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Random.h"
 #include "society/CompanyData.h"

@@ -4,7 +4,7 @@
 #include "master/Master.h"
 #include "master/MasterDungeon.h"
 #include "master/MasterLimitedEvent.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Runtime.h"
 #include "world/AreaData.h"

@@ -16,7 +16,7 @@
 #include "field/cameras/LookAtCamera.h"
 #include "master/Master.h"
 #include "master/MasterItem.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "platform/engine/AssetBundleAsset.h"
 #include "platform/engine/Collider.h"
 #include "platform/engine/Runtime.h"

@@ -9,7 +9,7 @@
 #include "field/InteriorModeController.h"
 #include "field/zones/ZoneDrops.h"
 #include "master/Master.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "platform/engine/ParticleSystem.h"
 #include "server/features/PremiumData.h"
 #include "world/WorldData.h"

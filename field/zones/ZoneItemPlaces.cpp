@@ -5,7 +5,7 @@
 #include "core/resources/SystemTextExt.h"
 #include "field/zones/ZoneDrops.h"
 #include "platform/engine/Runtime.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "society/CompanyData.h"
 #include "society/CompanyFarmer.h"
 #include "world/GameDate.h"

@@ -6,7 +6,7 @@
 #include "core/resources/SystemTextExt.h"
 #include "field/zones/ZoneKinds.h"
 #include "master/Master.h"
-#include "people/HumanDataTestAccess.h"
+#include "people/citizen/HumanDataTestAccess.h"
 #include "society/CompanyFarmer.h"
 #include "field/zones/ZoneFixture.h"
 #include "testing/MasterRows.h"

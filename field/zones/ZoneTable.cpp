@@ -8,7 +8,7 @@
 #include "master/ArticleType.h"
 #include "master/Master.h"
 #include "master/MasterFortune.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/title_hud/StandardAlert.h"
 #include "world/AreaData.h"

@@ -1,7 +1,7 @@
 // LoadUserData: the requests of the user-data load, the poll that concludes it and the game start after it.
 #include "server/account/LoadUserData.h"
 
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "server/features/UserArenaData.h"
 #include "server/http/RequestFailure.h"
 #include "server/user/UserMailRequest.h"

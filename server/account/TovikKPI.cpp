@@ -14,7 +14,7 @@
 #include "server/account/KpiRequest.h"
 #include "server/account/TovikGem.h"
 #include "server/device/UuidPlugin.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "world/GameDate.h"
 #include "world/SaveInfo.h"
 #include "world/WorldData.h"

@@ -8,7 +8,7 @@
 #include "core/util/StringExt.h"
 #include "master/Master.h"
 #include "master/MasterShop.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "platform/device/AdConsent.h"
 #include "platform/device/RewardedAds.h"
 #include "platform/engine/GameObject.h"

@@ -8,7 +8,7 @@
 #include "core/util/StringExt.h"
 #include "master/Master.h"
 #include "master/MasterShop.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "ui/framework/root/AbstractRoot.h"
 #include "world/WorldData.h"
 

@@ -3,9 +3,9 @@
 
 #include "core/util/EnumUtility.h"
 #include "economy/EnchantData.h"
-#include "people/AnimalData.h"
-#include "people/AppearanceData.h"
-#include "people/JobTitle.h"
+#include "people/being/AnimalData.h"
+#include "people/looks/AppearanceData.h"
+#include "people/profile/JobTitle.h"
 #include "server/user/UserRowFields.h"
 
 namespace kingdom::fighter_forms {

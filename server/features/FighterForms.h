@@ -12,8 +12,8 @@
 
 #include "battle/SkillData.h"
 #include "battle/WeaponData.h"
-#include "people/AccessoryData.h"
-#include "people/ProfileData.h"
+#include "people/looks/AccessoryData.h"
+#include "people/profile/ProfileData.h"
 #include "platform/codec/Json.h"
 
 namespace kingdom {

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "server/features/GachaRequest.h"
 #include "server/user/User.h"
 #include "server/user/UserItem.h"

@@ -9,9 +9,9 @@
 #include "battle/SkillData.h"
 #include "battle/WeaponData.h"
 #include "economy/ItemData.h"
-#include "people/AccessoryData.h"
-#include "people/AnimalData.h"
-#include "people/ProfileData.h"
+#include "people/looks/AccessoryData.h"
+#include "people/being/AnimalData.h"
+#include "people/profile/ProfileData.h"
 #include "platform/codec/Json.h"
 #include "server/features/FighterForms.h"
 

@@ -8,7 +8,7 @@
 #include "core/util/StringExt.h"
 #include "economy/ShopData.h"
 #include "master/Master.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "server/user/User.h"
 #include "ui/screens/title_hud/MailData.h"
 #include "world/WorldData.h"

@@ -8,7 +8,7 @@
 #include "core/util/StringExt.h"
 #include "economy/QuestData.h"
 #include "master/Master.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "platform/engine/DeviceClock.h"
 #include "server/features/PremiumData.h"
 #include "server/user/User.h"

@@ -5,7 +5,7 @@
 
 #include "behaviour/AutoCollectionManager.h"
 #include "core/system/GameSystem.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "platform/engine/DeviceClock.h"
 #include "server/features/PremiumRequest.h"
 #include "server/user/UserRequest.h"

@@ -15,7 +15,7 @@
 #include "battle/SkillData.h"
 #include "battle/WeaponData.h"
 #include "core/util/EnumTable.h"
-#include "people/ProfileData.h"
+#include "people/profile/ProfileData.h"
 #include "platform/codec/Json.h"
 #include "server/features/FighterForms.h"
 #include "server/http/RequestParams.h"

@@ -7,9 +7,9 @@
 
 #include <gtest/gtest.h>
 
-#include "people/FamilyData.h"
-#include "people/HumanData.h"
-#include "people/ProfileData.h"
+#include "people/family/FamilyData.h"
+#include "people/citizen/HumanData.h"
+#include "people/profile/ProfileData.h"
 #include "server/user/UserServerFixture.h"
 #include "testing/SmallKingdom.h"
 #include "world/AreaName.h"

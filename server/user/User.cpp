@@ -11,7 +11,7 @@
 #include "master/MasterItem.h"
 #include "master/MasterSkill.h"
 #include "master/MasterWeapon.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "server/features/RankingData.h"
 #include "server/user/UserDict.h"
 #include "server/user/UserItem.h"

@@ -2,7 +2,7 @@
 #include "server/user/UserDict.h"
 
 #include "master/Master.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "server/user/UserRowFields.h"
 #include "world/GameDate.h"
 #include "world/SaveInfo.h"

@@ -6,7 +6,7 @@
 #include "master/Master.h"
 #include "master/MasterItem.h"
 #include "master/MasterSale.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "platform/codec/ObjectSerializer.h"
 #include "server/user/User.h"
 #include "server/user/UserDict.h"

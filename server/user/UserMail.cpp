@@ -7,7 +7,7 @@
 #include "master/Master.h"
 #include "master/MasterItem.h"
 #include "platform/engine/Debug.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "server/user/User.h"
 #include "server/user/UserMailRequest.h"
 #include "ui/screens/title_hud/MailData.h"

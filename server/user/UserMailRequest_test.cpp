@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/storage/FileSystem.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "server/user/UserItem.h"
 #include "server/user/UserServerFixture.h"
 #include "testing/SmallKingdom.h"

@@ -2,7 +2,7 @@
 #include "server/user/UserRequest.h"
 
 #include "master/Master.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "world/WorldData.h"
 
 namespace kingdom {

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "core/system/GameSystem.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "server/user/UserDict.h"
 #include "server/user/UserItem.h"
 #include "server/user/UserRename.h"

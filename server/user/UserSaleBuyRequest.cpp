@@ -6,7 +6,7 @@
 
 #include "core/system/GameSystem.h"
 #include "master/ArticleType.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "server/account/TovikGem.h"
 #include "server/account/TovikKPI.h"
 #include "server/user/User.h"

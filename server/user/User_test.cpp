@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "master/MasterLimitedEvent.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "server/features/RankingData.h"
 #include "server/user/UserDict.h"
 #include "server/user/UserItem.h"

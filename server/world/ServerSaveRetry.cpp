@@ -3,7 +3,7 @@
 
 #include "core/system/GameSystem.h"
 #include "field/AreaController.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "platform/engine/Debug.h"
 #include "server/http/HttpSystem.h"
 #include "server/http/RequestFailure.h"

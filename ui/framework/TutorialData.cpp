@@ -8,7 +8,7 @@
 #include "core/resources/ResourceLoad.h"
 #include "core/storage/SaveManager.h"
 #include "core/util/EnumUtility.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "ui/framework/root/AbstractRoot.h"
 #include "world/GameDate.h"
 #include "world/SaveInfo.h"

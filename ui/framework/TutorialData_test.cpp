@@ -9,8 +9,8 @@
 #include <gtest/gtest.h>
 
 #include "core/storage/SaveManager.h"
-#include "people/FamilyData.h"
-#include "people/HumanDataTestAccess.h"
+#include "people/family/FamilyData.h"
+#include "people/citizen/HumanDataTestAccess.h"
 #include "platform/engine/Resources.h"
 #include "testing/RecordFileFixture.h"
 #include "testing/SmallKingdom.h"

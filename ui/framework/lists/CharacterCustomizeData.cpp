@@ -9,7 +9,7 @@
 #include "core/resources/SystemTextExt.h"
 #include "master/Master.h"
 #include "master/MasterItem.h"
-#include "people/AppearanceData.h"
+#include "people/looks/AppearanceData.h"
 
 namespace kingdom::UI::CharacterCustomize {
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "master/Master.h"
-#include "people/AppearanceData.h"
-#include "people/HumanData.h"
+#include "people/looks/AppearanceData.h"
+#include "people/citizen/HumanData.h"
 #include "testing/MasterRows.h"
 #include "testing/SmallKingdom.h"
 #include "testing/UiFixture.h"

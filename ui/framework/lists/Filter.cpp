@@ -5,7 +5,7 @@
 #include "economy/ItemData.h"
 #include "master/MasterCostume.h"
 #include "master/MasterWeapon.h"
-#include "people/CostumeData.h"
+#include "people/looks/CostumeData.h"
 #include "ui/framework/lists/PullDownBinding.h"
 #include "world/WorldData.h"
 

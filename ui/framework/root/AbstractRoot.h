@@ -20,7 +20,7 @@
 #include "platform/engine/Math.h"
 #include "master/MasterItemFusion.h"
 #include "master/MasterLocalNotice.h"
-#include "people/HumanDataDelivery.h"
+#include "people/citizen/HumanDataDelivery.h"
 #include "server/features/OfflineData.h"
 #include "platform/engine/Object.h"
 #include "ui/framework/controls/AtlasImage.h"

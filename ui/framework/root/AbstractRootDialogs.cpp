@@ -9,7 +9,7 @@
 #include "master/Master.h"
 #include "master/MasterLimitedEvent.h"
 #include "master/MasterLoginbonus.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/MessageTable.h"
 #include "server/account/TovikGem.h"

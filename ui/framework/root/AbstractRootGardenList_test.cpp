@@ -10,7 +10,7 @@
 #include "economy/FarmData.h"
 #include "economy/GardenData.h"
 #include "field/zones/ZoneGarden.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "platform/engine/GameObject.h"
 #include "testing/AreaRootFixture.h"
 #include "testing/WorldFixture.h"

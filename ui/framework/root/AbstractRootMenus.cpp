@@ -6,7 +6,7 @@
 #include "master/Master.h"
 #include "master/MasterGacha.h"
 #include "master/MasterItem.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "platform/engine/GameObject.h"
 #include "server/features/PremiumData.h"
 #include "society/CompanyData.h"

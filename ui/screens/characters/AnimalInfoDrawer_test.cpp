@@ -5,9 +5,9 @@
 #include <nlohmann/json.hpp>
 
 #include "core/resources/SystemTextExt.h"
-#include "people/HumanData.h"
-#include "people/ImuData.h"
-#include "people/StewardData.h"
+#include "people/citizen/HumanData.h"
+#include "people/kinds/ImuData.h"
+#include "people/kinds/StewardData.h"
 #include "platform/engine/GameObject.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UISprite.h"

@@ -3,7 +3,7 @@
 
 #include "core/util/EngineUtility.h"
 #include "field/models/AnimalModel.h"
-#include "people/AnimalData.h"
+#include "people/being/AnimalData.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"

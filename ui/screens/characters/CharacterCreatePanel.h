@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "core/util/EnumTable.h"
-#include "people/HumanData.h"
-#include "people/PersonalityData.h"
-#include "people/ProfileData.h"
+#include "people/citizen/HumanData.h"
+#include "people/profile/PersonalityData.h"
+#include "people/profile/ProfileData.h"
 #include "platform/engine/Math.h"
 #include "ui/framework/root/AbstractPanel.h"
 

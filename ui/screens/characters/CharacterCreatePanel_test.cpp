@@ -5,7 +5,7 @@
 
 #include "core/resources/SystemTextExt.h"
 #include "core/util/EngineUtility.h"
-#include "people/AppearanceData.h"
+#include "people/looks/AppearanceData.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Random.h"
 #include "platform/widgets/UIInput.h"

@@ -3,7 +3,7 @@
 
 #include "core/util/EnumUtility.h"
 #include "core/util/WidgetUtility.h"
-#include "people/AnimalData.h"
+#include "people/being/AnimalData.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
 #include "platform/widgets/UIButton.h"

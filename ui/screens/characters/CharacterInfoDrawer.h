@@ -8,8 +8,8 @@
 #include <string>
 
 #include "economy/ItemData.h"
-#include "people/AnimalData.h"
-#include "people/ProfileData.h"
+#include "people/being/AnimalData.h"
+#include "people/profile/ProfileData.h"
 #include "platform/engine/Component.h"
 
 namespace engine {

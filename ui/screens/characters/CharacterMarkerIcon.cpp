@@ -1,7 +1,7 @@
 // CharacterMarkerIcon: following the creature's marker name on the sprite.
 #include "ui/screens/characters/CharacterMarkerIcon.h"
 
-#include "people/AnimalData.h"
+#include "people/being/AnimalData.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Runtime.h"
 #include "platform/widgets/UISprite.h"

@@ -2,9 +2,9 @@
 #include "ui/screens/characters/CharacterSlotInfoDrawer.h"
 
 #include "core/resources/SystemTextExt.h"
-#include "people/JobTitle.h"
-#include "people/PersonalityData.h"
-#include "people/ProfileData.h"
+#include "people/profile/JobTitle.h"
+#include "people/profile/PersonalityData.h"
+#include "people/profile/ProfileData.h"
 #include "platform/engine/Fields.h"
 #include "platform/widgets/UILabel.h"
 #include "world/SlotPC.h"

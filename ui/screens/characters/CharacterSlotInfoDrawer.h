@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "people/AnimalData.h"
+#include "people/being/AnimalData.h"
 #include "ui/screens/characters/CharacterInfoDrawer.h"
 
 namespace kingdom {

@@ -6,7 +6,7 @@
 #include "economy/ItemData.h"
 #include "economy/ShopData.h"
 #include "master/ItemType.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/MessageTable.h"

@@ -3,7 +3,7 @@
 
 #include "core/resources/SystemTextExt.h"
 #include "master/Master.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "world/SlotPC.h"
 #include "world/WorldData.h"
 

@@ -1,8 +1,8 @@
 // CoordinateDraw: the view root, the parts by path, the starting look and the gacha pose of the coordinate notes' views.
 #include "ui/screens/characters/CoordinateDraw.h"
 
-#include "people/AppearanceData.h"
-#include "people/CoordinateData.h"
+#include "people/looks/AppearanceData.h"
+#include "people/looks/CoordinateData.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
 #include "ui/screens/characters/HumanModelDrawer.h"

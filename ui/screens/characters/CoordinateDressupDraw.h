@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "people/CoordinateNoteData.h"
+#include "people/looks/CoordinateNoteData.h"
 #include "ui/screens/characters/CoordinateDraw.h"
 
 namespace engine {

@@ -1,7 +1,7 @@
 // CoordinateNoteCell: showing or hiding the row's parts by its outfit.
 #include "ui/screens/characters/CoordinateNoteCell.h"
 
-#include "people/CoordinateData.h"
+#include "people/looks/CoordinateData.h"
 #include "platform/engine/GameObject.h"
 
 namespace kingdom {

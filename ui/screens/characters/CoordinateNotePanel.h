@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
-#include "people/CoordinateNoteData.h"
-#include "people/ProfileData.h"
+#include "people/looks/CoordinateNoteData.h"
+#include "people/profile/ProfileData.h"
 #include "ui/framework/lists/ISelectCell.h"
 #include "ui/framework/root/AbstractPanel.h"
 #include "ui/framework/root/WorldPauseHold.h"

@@ -1,11 +1,11 @@
 // CoordinateRecordDraw: loading the current choice and the selected note into the two models of the record view.
 #include "ui/screens/characters/CoordinateRecordDraw.h"
 
-#include "people/AccessoryData.h"
-#include "people/AppearanceData.h"
-#include "people/CoordinateData.h"
-#include "people/CostumeData.h"
-#include "people/HumanData.h"
+#include "people/looks/AccessoryData.h"
+#include "people/looks/AppearanceData.h"
+#include "people/looks/CoordinateData.h"
+#include "people/looks/CostumeData.h"
+#include "people/citizen/HumanData.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
 #include "platform/widgets/UILabel.h"

@@ -5,7 +5,7 @@
 
 #include "core/resources/SystemTextExt.h"
 #include "core/util/StringExt.h"
-#include "people/AnimalData.h"
+#include "people/being/AnimalData.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
 #include "platform/widgets/UIButton.h"

@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "master/Master.h"
-#include "people/AccessoryData.h"
-#include "people/CostumeData.h"
-#include "people/HumanData.h"
-#include "people/ImuData.h"
+#include "people/looks/AccessoryData.h"
+#include "people/looks/CostumeData.h"
+#include "people/citizen/HumanData.h"
+#include "people/kinds/ImuData.h"
 #include "testing/AnimalModelTestAccess.h"
 #include "testing/MasterRows.h"
 #include "testing/SmallKingdom.h"

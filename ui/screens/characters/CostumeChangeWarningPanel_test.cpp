@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/resources/SystemTextExt.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "platform/engine/GameObject.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UISprite.h"

@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include "people/AccessoryData.h"
-#include "people/AppearanceData.h"
-#include "people/HumanData.h"
+#include "people/looks/AccessoryData.h"
+#include "people/looks/AppearanceData.h"
+#include "people/citizen/HumanData.h"
 #include "server/features/PremiumData.h"
 #include "testing/ScriptRoad.h"
 #include "testing/devserver/ServerGameFixture.h"

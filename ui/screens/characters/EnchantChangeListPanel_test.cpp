@@ -13,7 +13,7 @@
 #include "master/Master.h"
 #include "master/MasterItem.h"
 #include "master/MasterShop.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "platform/engine/GameObject.h"
 #include "platform/widgets/UIButton.h"
 #include "platform/widgets/UILabel.h"

@@ -10,7 +10,7 @@
 #include "economy/ItemLabel.h"
 #include "master/Master.h"
 #include "master/MasterItem.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "server/account/TovikKPI.h"
 #include "server/user/UserServerFixture.h"
 #include "testing/SmallKingdom.h"

@@ -6,9 +6,9 @@
 #include <memory>
 #include <string>
 
-#include "people/AppearanceData.h"
-#include "people/HumanData.h"
-#include "people/ProfileData.h"
+#include "people/looks/AppearanceData.h"
+#include "people/citizen/HumanData.h"
+#include "people/profile/ProfileData.h"
 #include "ui/framework/root/AbstractPanel.h"
 #include "ui/framework/root/WorldPauseHold.h"
 

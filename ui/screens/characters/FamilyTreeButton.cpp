@@ -2,7 +2,7 @@
 #include "ui/screens/characters/FamilyTreeButton.h"
 
 #include "core/util/WidgetUtility.h"
-#include "people/ProfileData.h"
+#include "people/profile/ProfileData.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/MessageTable.h"
 #include "platform/widgets/UILabel.h"

@@ -1,8 +1,8 @@
 // FamilyTreeProfilePanel: the member's labels and model, re-centring the tree and opening the full profile or the premium offer.
 #include "ui/screens/characters/FamilyTreeProfilePanel.h"
 
-#include "people/HumanData.h"
-#include "people/ProfileData.h"
+#include "people/citizen/HumanData.h"
+#include "people/profile/ProfileData.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/MessageTable.h"

@@ -1,7 +1,7 @@
 // FriendMarkWindow: binding the mark buttons, opening for a living target, the cursor on the current mark, choosing a mark and closing.
 #include "ui/screens/characters/FriendMarkWindow.h"
 
-#include "people/AnimalData.h"
+#include "people/being/AnimalData.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
 #include "platform/widgets/UIButton.h"

@@ -2,7 +2,7 @@
 #include "ui/screens/characters/GoMeetItem.h"
 
 #include "economy/ItemData.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "world/AchievementData.h"
 #include "world/WorldData.h"
 

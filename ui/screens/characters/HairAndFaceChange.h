@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "master/MasterCostume.h"
-#include "people/AppearanceData.h"
-#include "people/HumanData.h"
+#include "people/looks/AppearanceData.h"
+#include "people/citizen/HumanData.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
 

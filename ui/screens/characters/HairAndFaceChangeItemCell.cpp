@@ -4,7 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "economy/ItemData.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
 #include "platform/widgets/UILabel.h"

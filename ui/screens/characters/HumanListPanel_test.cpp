@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include "people/FamilyData.h"
-#include "people/HumanData.h"
-#include "people/ProfileData.h"
+#include "people/family/FamilyData.h"
+#include "people/citizen/HumanData.h"
+#include "people/profile/ProfileData.h"
 #include "platform/engine/GameObject.h"
 #include "platform/widgets/UIPopupList.h"
 #include "testing/SmallKingdom.h"

@@ -2,7 +2,7 @@
 #include "ui/screens/characters/HumanModelDrawer.h"
 
 #include "field/models/HumanModel.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/GameObject.h"
 

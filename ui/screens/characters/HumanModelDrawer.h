@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "people/ProfileData.h"
+#include "people/profile/ProfileData.h"
 #include "ui/screens/characters/AnimalModelDrawer.h"
 
 namespace kingdom {

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "people/ProfileData.h"
+#include "people/profile/ProfileData.h"
 
 namespace kingdom {
 

@@ -6,7 +6,7 @@
 
 #include "core/util/DateTime.h"
 #include "core/util/EnumUtility.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "platform/engine/DeviceClock.h"
 #include "server/features/BonusRequest.h"
 #include "society/CompanyData.h"

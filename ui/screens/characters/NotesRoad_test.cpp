@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include "people/AccessoryData.h"
-#include "people/CoordinateData.h"
-#include "people/CoordinateNoteData.h"
-#include "people/HumanData.h"
+#include "people/looks/AccessoryData.h"
+#include "people/looks/CoordinateData.h"
+#include "people/looks/CoordinateNoteData.h"
+#include "people/citizen/HumanData.h"
 #include "server/features/PremiumData.h"
 #include "testing/ScriptRoad.h"
 #include "testing/devserver/ServerGameFixture.h"

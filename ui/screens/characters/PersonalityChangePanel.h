@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "people/PersonalityData.h"
+#include "people/profile/PersonalityData.h"
 #include "ui/framework/root/AbstractPanel.h"
 #include "ui/framework/root/WorldPauseHold.h"
 

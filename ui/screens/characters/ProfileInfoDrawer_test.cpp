@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "core/resources/SystemTextExt.h"
-#include "people/HumanData.h"
-#include "people/ProfileData.h"
+#include "people/citizen/HumanData.h"
+#include "people/profile/ProfileData.h"
 #include "platform/engine/GameObject.h"
 #include "platform/widgets/UILabel.h"
 #include "testing/SmallKingdom.h"

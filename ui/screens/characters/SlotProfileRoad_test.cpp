@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "people/HumanData.h"
-#include "people/PersonalityData.h"
+#include "people/citizen/HumanData.h"
+#include "people/profile/PersonalityData.h"
 #include "server/features/PremiumData.h"
 #include "testing/ScriptRoad.h"
 #include "testing/devserver/ServerGameFixture.h"

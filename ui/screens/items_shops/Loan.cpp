@@ -2,9 +2,9 @@
 #include "ui/screens/items_shops/Loan.h"
 
 #include "field/Animal.h"
-#include "people/AccessoryData.h"
-#include "people/AnimalData.h"
-#include "people/HumanData.h"
+#include "people/looks/AccessoryData.h"
+#include "people/being/AnimalData.h"
+#include "people/citizen/HumanData.h"
 #include "society/CompanyData.h"
 #include "world/WorldData.h"
 

@@ -4,11 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "master/Master.h"
-#include "people/AccessoryData.h"
-#include "people/CostumeData.h"
-#include "people/HumanData.h"
-#include "people/ImuData.h"
-#include "people/MofuData.h"
+#include "people/looks/AccessoryData.h"
+#include "people/looks/CostumeData.h"
+#include "people/citizen/HumanData.h"
+#include "people/kinds/ImuData.h"
+#include "people/kinds/MofuData.h"
 #include "testing/MasterRows.h"
 #include "testing/SmallKingdom.h"
 #include "testing/UiFixture.h"

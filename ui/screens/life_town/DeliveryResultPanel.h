@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "economy/ItemData.h"
-#include "people/HumanDataDelivery.h"
+#include "people/citizen/HumanDataDelivery.h"
 #include "ui/framework/root/AbstractPanel.h"
 #include "ui/framework/root/WorldPauseHold.h"
 

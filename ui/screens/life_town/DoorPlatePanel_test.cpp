@@ -5,8 +5,8 @@
 
 #include "core/resources/SystemTextExt.h"
 #include "field/zones/ZoneDoorPlate.h"
-#include "people/FamilyData.h"
-#include "people/HumanData.h"
+#include "people/family/FamilyData.h"
+#include "people/citizen/HumanData.h"
 #include "platform/engine/GameObject.h"
 #include "platform/widgets/UILabel.h"
 #include "talk/TelopData.h"

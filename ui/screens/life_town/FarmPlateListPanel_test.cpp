@@ -8,8 +8,8 @@
 
 #include "core/resources/SystemTextExt.h"
 #include "economy/FarmData.h"
-#include "people/FamilyData.h"
-#include "people/HumanData.h"
+#include "people/family/FamilyData.h"
+#include "people/citizen/HumanData.h"
 #include "platform/engine/GameObject.h"
 #include "platform/widgets/UILabel.h"
 #include "testing/SmallKingdom.h"

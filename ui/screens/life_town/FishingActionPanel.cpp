@@ -12,7 +12,7 @@
 #include "field/AbstractController.h"
 #include "field/actors/Human.h"
 #include "master/MasterFish.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/MessageTable.h"

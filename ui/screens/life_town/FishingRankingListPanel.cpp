@@ -5,7 +5,7 @@
 #include "core/util/EngineUtility.h"
 #include "core/util/StringExt.h"
 #include "society/CompanyData.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
 #include "platform/widgets/UILabel.h"

@@ -10,7 +10,7 @@
 
 #include "economy/ArticleData.h"
 #include "economy/ItemData.h"
-#include "people/ProfileData.h"
+#include "people/profile/ProfileData.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Object.h"
 #include "ui/framework/root/AbstractPanel.h"

@@ -14,7 +14,7 @@
 #include "field/actors/Human.h"
 #include "field/zones/ZoneGarden.h"
 #include "master/MasterItem.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/MessageTable.h"

@@ -15,7 +15,7 @@
 #include "field/zones/ZoneGarden.h"
 #include "master/Master.h"
 #include "master/MasterCrop.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Runtime.h"
 #include "platform/widgets/UIButton.h"

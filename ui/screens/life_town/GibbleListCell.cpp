@@ -8,7 +8,7 @@
 #include "core/resources/SystemTextExt.h"
 #include "core/util/StringExt.h"
 #include "core/util/WidgetUtility.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
 #include "platform/widgets/UILabel.h"

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/DragonDropCup.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "society/CompanyData.h"
 #include "testing/ScriptRoad.h"
 #include "testing/devserver/ServerGameFixture.h"

@@ -4,7 +4,7 @@
 #include "battle/DragonDropCup.h"
 #include "core/resources/SystemTextExt.h"
 #include "core/util/StringExt.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/MessageTable.h"

@@ -8,7 +8,7 @@
 
 #include "battle/FishingCompetition.h"
 #include "core/resources/SystemTextExt.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "platform/engine/GameObject.h"
 #include "platform/widgets/UILabel.h"
 #include "society/CompanyData.h"

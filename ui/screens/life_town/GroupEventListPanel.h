@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "events/ScheduleSystem.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "ui/screens/life_town/Text3LineListPanel.h"
 
 namespace kingdom {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/util/EnumTable.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "platform/engine/Object.h"
 #include "ui/screens/life_town/Text3LineListPanel.h"
 

@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "core/resources/SystemTextExt.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "platform/engine/GameObject.h"
 #include "platform/widgets/UILabel.h"
 #include "society/CompanyData.h"

@@ -4,7 +4,7 @@
 #include "core/resources/SystemTextExt.h"
 #include "core/util/WidgetUtility.h"
 #include "master/MasterGuideBook.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
 #include "platform/widgets/UIButton.h"

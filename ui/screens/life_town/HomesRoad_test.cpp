@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "field/InteriorModeController.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "world/AchievementData.h"
 #include "society/CompanyData.h"
 #include "talk/TelopData.h"

@@ -3,7 +3,7 @@
 
 #include "core/resources/SystemTextExt.h"
 #include "field/zones/ZoneDoorPlate.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/MessageTable.h"

@@ -2,7 +2,7 @@
 #include "ui/screens/life_town/HouseMemberListPanel.h"
 
 #include "field/zones/ZoneDoorPlate.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
 #include "ui/framework/root/AbstractRoot.h"

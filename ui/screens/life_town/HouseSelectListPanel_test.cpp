@@ -7,8 +7,8 @@
 
 #include "core/resources/SystemTextExt.h"
 #include "core/util/StringExt.h"
-#include "people/FamilyData.h"
-#include "people/HumanData.h"
+#include "people/family/FamilyData.h"
+#include "people/citizen/HumanData.h"
 #include "platform/widgets/UILabel.h"
 #include "testing/SmallKingdom.h"
 #include "testing/UiFixture.h"

@@ -12,7 +12,7 @@
 #include "economy/IncubatorData.h"
 #include "master/Master.h"
 #include "master/MasterCrop.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "platform/engine/DeviceClock.h"
 #include "platform/engine/GameObject.h"
 #include "platform/widgets/UIButton.h"

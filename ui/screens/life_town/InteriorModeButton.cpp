@@ -6,7 +6,7 @@
 #include "economy/ItemData.h"
 #include "field/AbstractController.h"
 #include "field/InteriorModeController.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/MessageTable.h"
 #include "platform/widgets/UIButton.h"

@@ -2,8 +2,8 @@
 #include "ui/screens/life_town/MigrantCharacterInfoDrawer.h"
 
 #include "core/resources/SystemTextExt.h"
-#include "people/JobTitle.h"
-#include "people/PersonalityData.h"
+#include "people/profile/JobTitle.h"
+#include "people/profile/PersonalityData.h"
 #include "platform/engine/Fields.h"
 #include "platform/widgets/UILabel.h"
 

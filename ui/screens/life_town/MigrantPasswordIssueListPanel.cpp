@@ -4,8 +4,8 @@
 #include <algorithm>
 
 #include "core/resources/SystemTextExt.h"
-#include "people/BloodData.h"
-#include "people/HumanData.h"
+#include "people/family/BloodData.h"
+#include "people/citizen/HumanData.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/MessageTable.h"

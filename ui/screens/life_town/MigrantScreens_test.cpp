@@ -8,8 +8,8 @@
 
 #include "core/resources/SystemTextExt.h"
 #include "economy/EnchantData.h"
-#include "people/HumanData.h"
-#include "people/ProfileData.h"
+#include "people/citizen/HumanData.h"
+#include "people/profile/ProfileData.h"
 #include "platform/device/Clipboard.h"
 #include "platform/engine/GameObject.h"
 #include "platform/widgets/UIInput.h"

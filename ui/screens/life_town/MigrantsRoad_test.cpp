@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "platform/device/Clipboard.h"
 #include "server/features/PremiumData.h"
 #include "society/CompanyData.h"

@@ -4,7 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/resources/SystemTextExt.h"
-#include "people/AnimalData.h"
+#include "people/being/AnimalData.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
 #include "platform/widgets/UIButton.h"

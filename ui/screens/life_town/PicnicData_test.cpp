@@ -5,8 +5,8 @@
 
 #include "core/resources/SystemTextExt.h"
 #include "core/util/StringExt.h"
-#include "people/HumanData.h"
-#include "people/HumanDataTestAccess.h"
+#include "people/citizen/HumanData.h"
+#include "people/citizen/HumanDataTestAccess.h"
 #include "testing/SmallKingdom.h"
 #include "testing/UiFixture.h"
 #include "world/GameDate.h"

@@ -3,7 +3,7 @@
 
 #include "field/AreaController.h"
 #include "master/Master.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "platform/engine/GameObject.h"
 #include "society/FriendInfo.h"
 #include "testing/FieldFixture.h"

@@ -7,8 +7,8 @@
 
 #include "core/resources/SystemTextExt.h"
 #include "core/util/StringExt.h"
-#include "people/HumanData.h"
-#include "people/HumanDataTestAccess.h"
+#include "people/citizen/HumanData.h"
+#include "people/citizen/HumanDataTestAccess.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/engine/GameObject.h"
 #include "society/FriendInfo.h"

@@ -2,7 +2,7 @@
 #include "ui/screens/life_town/WeddingReservationPanel.h"
 
 #include "core/resources/SystemTextExt.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
 #include "platform/widgets/UILabel.h"

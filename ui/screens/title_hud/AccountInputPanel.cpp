@@ -7,7 +7,7 @@
 #include "core/system/GameSystem.h"
 #include "core/util/StringExt.h"
 #include "core/util/Utf16.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "platform/codec/Json.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"

@@ -5,7 +5,7 @@
 
 #include "core/resources/SystemTextExt.h"
 #include "economy/ItemData.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "ui/framework/TutorialData.h"
 #include "ui/framework/root/AbstractRoot.h"
 #include "world/SaveInfo.h"

@@ -5,7 +5,7 @@
 
 #include "economy/ItemData.h"
 #include "field/AreaController.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "platform/engine/GameObject.h"
 #include "platform/widgets/UIButton.h"
 #include "testing/AreaRootFixture.h"

@@ -17,7 +17,7 @@
 #include "field/cameras/AreaCamera.h"
 #include "master/Master.h"
 #include "master/MasterLimitedEvent.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/MessageTable.h"

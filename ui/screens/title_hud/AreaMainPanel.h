@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "people/AnimalData.h"
+#include "people/being/AnimalData.h"
 #include "platform/engine/Object.h"
 #include "ui/framework/controls/AtlasImage.h"
 #include "ui/framework/observables/ActionPropaty.h"

@@ -5,7 +5,7 @@
 #include "field/Animal.h"
 #include "field/Zone.h"
 #include "field/zones/ZoneGarden.h"
-#include "people/AnimalData.h"
+#include "people/being/AnimalData.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Runtime.h"

@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/util/WidgetUtility.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
 #include "platform/widgets/UIButton.h"

@@ -1,7 +1,7 @@
 // Tests of the HUD's money display while the played character is being switched.
 #include <gtest/gtest.h>
 
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "platform/engine/GameObject.h"
 #include "testing/AreaRootFixture.h"
 #include "ui/screens/title_hud/AreaMainPanel.h"

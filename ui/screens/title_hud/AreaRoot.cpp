@@ -5,7 +5,7 @@
 #include "field/actors/Human.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/MessageTable.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "ui/framework/TutorialData.h"
 #include "ui/screens/battle_events/battle/BattleResultExpPanel.h"
 #include "ui/screens/life_town/TalkPanel.h"

@@ -3,7 +3,7 @@
 
 #include "core/resources/LanguageSettings.h"
 #include "core/util/EnumUtility.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ParticleSystem.h"
 #include "platform/engine/Runtime.h"

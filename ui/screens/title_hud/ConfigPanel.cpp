@@ -8,7 +8,7 @@
 #include "core/system/GameSystem.h"
 #include "core/util/WidgetUtility.h"
 #include "economy/DropData.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Hierarchy.h"

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "core/system/GameSystem.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "server/account/AccountData.h"
 #include "platform/engine/GameObject.h"
 #include "platform/widgets/UIButton.h"

@@ -3,7 +3,7 @@
 
 #include "core/media/AssetBundleManager.h"
 #include "core/system/GameSystem.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Texture2D.h"

@@ -9,7 +9,7 @@
 #include "core/resources/LanguageSettings.h"
 #include "core/resources/SystemTextExt.h"
 #include "core/util/StringExt.h"
-#include "people/NameData.h"
+#include "people/being/NameData.h"
 #include "platform/engine/GameObject.h"
 #include "platform/widgets/UIInput.h"
 #include "platform/widgets/UILabel.h"

@@ -7,8 +7,8 @@
 
 #include "core/resources/SystemTextExt.h"
 #include "core/util/EnumUtility.h"
-#include "people/MofuData.h"
-#include "people/HumanData.h"
+#include "people/kinds/MofuData.h"
+#include "people/citizen/HumanData.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Runtime.h"
 #include "platform/widgets/UILabel.h"

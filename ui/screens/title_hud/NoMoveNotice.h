@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "core/resources/SystemTextExt.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "platform/engine/GameObject.h"
 #include "platform/widgets/UILabel.h"
 #include "world/WorldData.h"

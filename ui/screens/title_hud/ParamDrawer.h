@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "people/AnimalData.h"
+#include "people/being/AnimalData.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
 

@@ -14,7 +14,7 @@
 #include "field/actors/PlayerNearCollider.h"
 #include "field/zones/ZoneChair.h"
 #include "master/Master.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"

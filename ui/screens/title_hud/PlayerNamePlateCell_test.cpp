@@ -7,7 +7,7 @@
 #include "field/actors/Lada.h"
 #include "field/actors/PlayerNearCollider.h"
 #include "master/Master.h"
-#include "people/LadaData.h"
+#include "people/kinds/LadaData.h"
 #include "platform/engine/Collider.h"
 #include "platform/engine/GameObject.h"
 #include "platform/widgets/UIButton.h"

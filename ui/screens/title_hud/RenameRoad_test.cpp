@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "people/HumanData.h"
-#include "people/StewardData.h"
+#include "people/citizen/HumanData.h"
+#include "people/kinds/StewardData.h"
 #include "server/user/User.h"
 #include "server/user/UserRename.h"
 #include "testing/ScriptPlayer.h"

@@ -5,8 +5,8 @@
 
 #include "field/actors/Imu.h"
 #include "field/actors/Monster.h"
-#include "people/ImuData.h"
-#include "people/MonsterData.h"
+#include "people/kinds/ImuData.h"
+#include "people/kinds/MonsterData.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SkinnedMeshRenderer.h"
 #include "testing/HudPlatesFixture.h"

@@ -8,7 +8,7 @@
 #include "behaviour/AutoCollectionManager.h"
 #include "core/system/GameSystem.h"
 #include "core/util/EngineUtility.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"

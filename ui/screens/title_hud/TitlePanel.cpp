@@ -14,7 +14,7 @@
 #include "field/AbstractController.h"
 #include "master/MasterCheckRequest.h"
 #include "master/MasterRequest.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"

@@ -8,7 +8,7 @@
 #include "field/Zone.h"
 #include "field/zones/ZoneGarden.h"
 #include "field/zones/ZoneInterior.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/MessageTable.h"

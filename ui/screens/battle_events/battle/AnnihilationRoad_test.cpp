@@ -8,7 +8,7 @@
 #include "battle/BattleData.h"
 #include "battle/BattleMember.h"
 #include "field/AreaController.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "platform/engine/GameObject.h"
 #include "server/account/TovikGem.h"
 #include "testing/ScriptRoad.h"

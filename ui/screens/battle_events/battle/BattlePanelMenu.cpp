@@ -8,7 +8,7 @@
 #include "battle/SkillData.h"
 #include "field/cameras/BattleCamera.h"
 #include "master/MasterSkill.h"
-#include "people/AnimalData.h"
+#include "people/being/AnimalData.h"
 #include "platform/engine/GameObject.h"
 #include "platform/tween/Tweener.h"
 #include "platform/widgets/UIButton.h"

@@ -1,7 +1,7 @@
 // MatchPreparePanel: opening in match or dungeon mode, the weapon shown and changed, the skill board following the weapon's attribute, the header title and closing.
 #include "ui/screens/battle_events/contests/MatchPreparePanel.h"
 
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/MessageTable.h"

@@ -6,7 +6,7 @@
 #include "core/resources/SystemTextExt.h"
 #include "master/Master.h"
 #include "master/MasterWeapon.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "platform/engine/GameObject.h"
 #include "platform/widgets/UILabel.h"
 #include "server/user/User.h"

@@ -11,7 +11,7 @@
 #include "master/MasterLimitedEvent.h"
 #include "master/MasterShop.h"
 #include "master/MasterWeapon.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "platform/engine/GameObject.h"
 #include "platform/widgets/UILabel.h"
 #include "server/features/UserArenaData.h"

@@ -6,7 +6,7 @@
 #include "field/DungeonController.h"
 #include "master/Master.h"
 #include "master/MasterTrap.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "platform/engine/GameObject.h"
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/battle_events/dungeon/DungeonMainPanel.h"

@@ -12,7 +12,7 @@
 #include "master/Master.h"
 #include "master/MasterItem.h"
 #include "master/MasterTrap.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Runtime.h"
 #include "platform/widgets/UILabel.h"

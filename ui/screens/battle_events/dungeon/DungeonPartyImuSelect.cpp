@@ -7,8 +7,8 @@
 
 #include "core/resources/SystemTextExt.h"
 #include "core/util/WidgetUtility.h"
-#include "people/AnimalData.h"
-#include "people/ImuData.h"
+#include "people/being/AnimalData.h"
+#include "people/kinds/ImuData.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
 #include "platform/widgets/UIButton.h"

@@ -5,8 +5,8 @@
 
 #include "core/resources/SystemTextExt.h"
 #include "field/DungeonController.h"
-#include "people/AnimalData.h"
-#include "people/HumanData.h"
+#include "people/being/AnimalData.h"
+#include "people/citizen/HumanData.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/MessageTable.h"

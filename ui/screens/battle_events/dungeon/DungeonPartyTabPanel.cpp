@@ -3,7 +3,7 @@
 
 #include "core/resources/SystemTextExt.h"
 #include "field/DungeonController.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "ui/screens/battle_events/dungeon/DungeonPartyPanel.h"
 #include "world/WorldData.h"
 

@@ -5,7 +5,7 @@
 #include "battle/PartyManager.h"
 #include "core/resources/SystemTextExt.h"
 #include "field/DungeonController.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/MessageTable.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "battle/SkillData.h"
-#include "people/AnimalData.h"
+#include "people/being/AnimalData.h"
 #include "platform/engine/Object.h"
 #include "ui/framework/root/AbstractPanel.h"
 #include "ui/screens/battle_events/dungeon/DungeonResultSlide.h"

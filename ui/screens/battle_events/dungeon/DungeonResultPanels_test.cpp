@@ -9,7 +9,7 @@
 #include "master/MasterExp.h"
 #include "master/MasterLimitedEvent.h"
 #include "master/MasterSkill.h"
-#include "people/NativeAbility.h"
+#include "people/citizen/NativeAbility.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UIScrollView.h"
 #include "platform/widgets/UISprite.h"

@@ -3,7 +3,7 @@
 
 #include "field/Animal.h"
 #include "field/DungeonController.h"
-#include "people/AnimalData.h"
+#include "people/being/AnimalData.h"
 #include "platform/engine/GameObject.h"
 #include "ui/screens/battle_events/dungeon/DungeonMainPanel.h"
 #include "ui/screens/battle_events/dungeon/DungeonResultExpPanel.h"

@@ -4,7 +4,7 @@
 #include "battle/DungeonData.h"
 #include "core/util/EngineUtility.h"
 #include "economy/ItemData.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/MessageTable.h"

@@ -12,7 +12,7 @@
 #include "master/MasterDungeon.h"
 #include "master/MasterDungeonLottery.h"
 #include "master/MasterItem.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/MessageTable.h"

@@ -10,7 +10,7 @@
 #include "events/ScheduleSystem.h"
 #include "master/Master.h"
 #include "master/MasterDungeon.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
 #include "platform/widgets/UIButton.h"

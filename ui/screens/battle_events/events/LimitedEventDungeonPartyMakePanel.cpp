@@ -5,8 +5,8 @@
 
 #include "battle/WeaponData.h"
 #include "field/DungeonController.h"
-#include "people/AnimalData.h"
-#include "people/HumanData.h"
+#include "people/being/AnimalData.h"
+#include "people/citizen/HumanData.h"
 #include "server/user/User.h"
 #include "society/FriendInfo.h"
 #include "ui/framework/TutorialData.h"

@@ -13,7 +13,7 @@
 #include "master/Master.h"
 #include "master/MasterDungeon.h"
 #include "master/MasterItem.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "platform/engine/GameObject.h"
 #include "platform/widgets/UIButton.h"
 #include "platform/widgets/UIDragScrollView.h"

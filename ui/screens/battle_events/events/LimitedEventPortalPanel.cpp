@@ -4,7 +4,7 @@
 #include "core/resources/SystemTextExt.h"
 #include "master/Master.h"
 #include "master/MasterLimitedEvent.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/MessageTable.h"

@@ -7,7 +7,7 @@
 #include "core/resources/LanguageSettings.h"
 #include "core/resources/SystemTextExt.h"
 #include "master/Master.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Runtime.h"
 #include "platform/engine/SceneLoader.h"

@@ -8,7 +8,7 @@
 #include "field/Zone.h"
 #include "field/actors/Human.h"
 #include "master/MasterItem.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "ui/framework/controls/AtlasImage.h"
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/life_town/PicnicData.h"

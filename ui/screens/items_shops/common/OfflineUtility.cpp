@@ -5,7 +5,7 @@
 #include "core/system/GameSystem.h"
 #include "core/util/EngineUtility.h"
 #include "core/util/StringExt.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UITexture.h"
 #include "ui/framework/root/AbstractRoot.h"

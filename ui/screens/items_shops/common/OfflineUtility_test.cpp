@@ -9,7 +9,7 @@
 #include "core/system/GameSystem.h"
 #include "core/util/StringExt.h"
 #include "master/Master.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "platform/engine/DeviceClock.h"
 #include "platform/engine/GameObject.h"
 #include "platform/widgets/UILabel.h"

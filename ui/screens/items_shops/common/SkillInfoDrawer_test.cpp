@@ -10,7 +10,7 @@
 #include "master/MasterExp.h"
 #include "master/MasterSkill.h"
 #include "master/MasterWeapon.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "platform/codec/Json.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneLoader.h"

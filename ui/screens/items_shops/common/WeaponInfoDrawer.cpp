@@ -4,7 +4,7 @@
 #include "core/resources/SystemTextExt.h"
 #include "core/util/StringExt.h"
 #include "core/util/WidgetUtility.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "platform/engine/AssetBundleAsset.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"

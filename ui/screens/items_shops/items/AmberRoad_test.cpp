@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "testing/ScriptRoad.h"
 #include "testing/devserver/ServerGameFixture.h"
 #include "ui/framework/root/AbstractRoot.h"

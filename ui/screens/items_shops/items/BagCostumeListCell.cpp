@@ -1,7 +1,7 @@
 // BagCostumeListCell: filling one row of the costume tab.
 #include "ui/screens/items_shops/items/BagCostumeListCell.h"
 
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
 #include "platform/widgets/UIButton.h"

@@ -6,8 +6,8 @@
 #include "core/resources/SystemTextExt.h"
 #include "core/util/Utf16.h"
 #include "master/MasterCostume.h"
-#include "people/CostumeData.h"
-#include "people/ProfileData.h"
+#include "people/looks/CostumeData.h"
+#include "people/profile/ProfileData.h"
 #include "platform/widgets/UIPopupList.h"
 
 namespace kingdom {

@@ -8,7 +8,7 @@
 #include "economy/DropData.h"
 #include "economy/FarmData.h"
 #include "economy/GardenData.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "testing/ScriptRoad.h"
 #include "testing/devserver/ServerGameFixture.h"
 #include "world/WorldData.h"

@@ -8,7 +8,7 @@
 #include "battle/PartyTestKit.h"
 #include "core/resources/SystemTextExt.h"
 #include "master/Master.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "platform/engine/GameObject.h"
 #include "platform/widgets/UILabel.h"
 #include "testing/MasterRows.h"

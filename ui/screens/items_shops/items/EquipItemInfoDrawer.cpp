@@ -1,7 +1,7 @@
 // EquipItemInfoDrawer: reading the slot and following it frame by frame.
 #include "ui/screens/items_shops/items/EquipItemInfoDrawer.h"
 
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "platform/engine/Fields.h"
 #include "world/WorldData.h"
 

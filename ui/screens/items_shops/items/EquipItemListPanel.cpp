@@ -1,8 +1,8 @@
 // EquipItemListPanel: the equipped entries in their fixed order and the tap that opens their details.
 #include "ui/screens/items_shops/items/EquipItemListPanel.h"
 
-#include "people/AccessoryData.h"
-#include "people/HumanData.h"
+#include "people/looks/AccessoryData.h"
+#include "people/citizen/HumanData.h"
 #include "ui/screens/items_shops/items/ItemBagPanel.h"
 #include "ui/screens/items_shops/items/ItemListCell.h"
 #include "world/WorldData.h"

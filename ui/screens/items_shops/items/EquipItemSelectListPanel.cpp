@@ -1,7 +1,7 @@
 // EquipItemSelectListPanel: the chosen-item box, the marked rows, the choice and the hand, and the close gated by the network.
 #include "ui/screens/items_shops/items/EquipItemSelectListPanel.h"
 
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/MessageTable.h"

@@ -3,7 +3,7 @@
 
 #include "field/AreaController.h"
 #include "field/InteriorModeController.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/MessageTable.h"

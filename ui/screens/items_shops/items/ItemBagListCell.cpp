@@ -2,7 +2,7 @@
 #include "ui/screens/items_shops/items/ItemBagListCell.h"
 
 #include "core/util/WidgetUtility.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
 #include "world/WorldData.h"

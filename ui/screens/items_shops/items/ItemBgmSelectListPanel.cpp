@@ -11,7 +11,7 @@
 #include "core/util/WidgetUtility.h"
 #include "field/AbstractController.h"
 #include "field/zones/ZoneBgmTable.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/MessageTable.h"

@@ -11,7 +11,7 @@
 #include "field/AreaController.h"
 #include "field/zones/ZoneBgmTable.h"
 #include "master/Master.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "platform/engine/GameObject.h"
 #include "platform/widgets/UILabel.h"
 #include "testing/MasterRows.h"

@@ -5,7 +5,7 @@
 #include "core/util/StringExt.h"
 #include "economy/KitchenData.h"
 #include "master/MasterItem.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
 #include "ui/framework/lists/Filter.h"

@@ -13,7 +13,7 @@
 #include "ui/screens/items_shops/items/BookDetailsPanel.h"
 #include "master/Master.h"
 #include "master/MasterItem.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "server/user/User.h"
 #include "server/user/UserDict.h"
 #include "server/user/UserRename.h"

@@ -5,7 +5,7 @@
 
 #include "core/resources/SystemTextExt.h"
 #include "economy/ItemLabel.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
 #include "platform/widgets/UILabel.h"

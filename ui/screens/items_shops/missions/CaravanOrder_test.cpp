@@ -8,7 +8,7 @@
 #include "core/resources/SystemTextExt.h"
 #include "core/system/GameSystem.h"
 #include "server/features/NotificateData.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "platform/device/LocalNotifications.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/PlayerPrefs.h"

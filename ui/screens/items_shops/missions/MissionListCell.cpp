@@ -2,7 +2,7 @@
 #include "ui/screens/items_shops/missions/MissionListCell.h"
 
 #include "master/MasterQuest.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/MessageTable.h"

@@ -1,7 +1,7 @@
 // MissionReportPanel: the reported mission's drawer, its completion through the close callback, the reward sound and the lay-over of a talk.
 #include "ui/screens/items_shops/missions/MissionReportPanel.h"
 
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/MessageTable.h"
 #include "platform/widgets/UISprite.h"

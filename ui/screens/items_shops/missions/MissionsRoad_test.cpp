@@ -6,7 +6,7 @@
 
 #include "testing/ScriptRoad.h"
 #include "testing/devserver/ServerGameFixture.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "world/WorldData.h"
 
 namespace kingdom::missions_road_test {

@@ -5,7 +5,7 @@
 #include "core/util/StringExt.h"
 #include "economy/QuestData.h"
 #include "master/Master.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "platform/engine/DeviceClock.h"
 #include "platform/engine/GameObject.h"
 #include "platform/widgets/UILabel.h"

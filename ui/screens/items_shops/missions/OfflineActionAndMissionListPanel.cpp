@@ -6,7 +6,7 @@
 #include "core/util/StringExt.h"
 #include "economy/ShopData.h"
 #include "master/MasterLocalNotice.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
 #include "platform/widgets/UIButton.h"

@@ -7,7 +7,7 @@
 #include "core/system/GameSystem.h"
 #include "economy/ArticleData.h"
 #include "field/actors/Human.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/MessageTable.h"

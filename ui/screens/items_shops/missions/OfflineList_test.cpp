@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "master/Master.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "platform/engine/DeviceClock.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "testing/GameFixture.h"

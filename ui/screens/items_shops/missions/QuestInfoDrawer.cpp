@@ -6,7 +6,7 @@
 #include "core/util/StringExt.h"
 #include "economy/ItemData.h"
 #include "economy/ItemLabel.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
 #include "platform/widgets/UILabel.h"

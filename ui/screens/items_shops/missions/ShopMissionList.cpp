@@ -7,7 +7,7 @@
 #include "economy/QuestData.h"
 #include "economy/ShopData.h"
 #include "master/Master.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Runtime.h"
 #include "platform/engine/SceneLoader.h"

@@ -12,7 +12,7 @@
 #include "economy/ShopData.h"
 #include "master/Master.h"
 #include "master/MasterItemLottery.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Runtime.h"

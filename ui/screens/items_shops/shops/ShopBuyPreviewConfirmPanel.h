@@ -7,7 +7,7 @@
 #include <string>
 
 #include "core/util/EnumTable.h"
-#include "people/ProfileData.h"
+#include "people/profile/ProfileData.h"
 #include "platform/engine/Math.h"
 #include "ui/screens/items_shops/shops/ShopBuyConfirmPanel.h"
 

@@ -11,7 +11,7 @@
 #include "master/Master.h"
 #include "master/MasterSale.h"
 #include "master/MasterShop.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "platform/engine/GameObject.h"
 #include "platform/widgets/UILabel.h"
 #include "server/account/TovikGem.h"

@@ -4,7 +4,7 @@
 #include "core/resources/SystemTextExt.h"
 #include "economy/ShopData.h"
 #include "field/actors/Human.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "platform/engine/GameObject.h"
 #include "platform/widgets/UIPopupList.h"
 #include "ui/framework/root/AbstractRoot.h"

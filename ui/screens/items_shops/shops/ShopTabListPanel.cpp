@@ -2,7 +2,7 @@
 #include "ui/screens/items_shops/shops/ShopTabListPanel.h"
 
 #include "economy/QuestData.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "platform/engine/MessageTable.h"
 #include "ui/framework/controls/ToggleController.h"
 #include "ui/framework/root/AbstractRoot.h"

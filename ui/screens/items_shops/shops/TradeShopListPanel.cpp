@@ -8,7 +8,7 @@
 #include "master/MasterLocalNotice.h"
 #include "master/MasterSkill.h"
 #include "master/MasterWeapon.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/MessageTable.h"

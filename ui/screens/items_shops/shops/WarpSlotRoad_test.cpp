@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "economy/QuestData.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "server/account/TovikGem.h"
 #include "testing/ScriptRoad.h"
 #include "testing/devserver/ServerGameFixture.h"

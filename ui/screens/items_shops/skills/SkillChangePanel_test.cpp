@@ -7,7 +7,7 @@
 #include "master/Master.h"
 #include "master/MasterExp.h"
 #include "master/MasterSkill.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "platform/engine/GameObject.h"
 #include "server/user/User.h"
 #include "server/user/UserServerFixture.h"

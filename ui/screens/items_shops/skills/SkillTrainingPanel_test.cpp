@@ -11,7 +11,7 @@
 #include "master/Master.h"
 #include "master/MasterExp.h"
 #include "master/MasterSkill.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "platform/engine/GameObject.h"
 #include "platform/widgets/UIButton.h"
 #include "platform/widgets/UILabel.h"

@@ -6,7 +6,7 @@
 
 #include "master/Master.h"
 #include "master/MasterItem.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "server/user/User.h"
 #include "server/user/UserItem.h"
 #include "server/user/UserTableWriteRequest.h"

@@ -5,8 +5,8 @@
 
 #include "master/Master.h"
 #include "master/MasterWeapon.h"
-#include "people/HumanData.h"
-#include "people/HumanDataTestAccess.h"
+#include "people/citizen/HumanData.h"
+#include "people/citizen/HumanDataTestAccess.h"
 #include "platform/codec/Json.h"
 #include "platform/engine/GameObject.h"
 #include "platform/widgets/UIButton.h"

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/WeaponData.h"
-#include "people/HumanData.h"
+#include "people/citizen/HumanData.h"
 #include "server/user/User.h"
 #include "testing/ScriptRoad.h"
 #include "testing/devserver/DevServerState.h"
