@@ -9,7 +9,7 @@
 #include "testing/devserver/ServerGameFixture.h"
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/title_hud/AreaMainPanel.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::bag_road_test {
 namespace {

@@ -13,7 +13,7 @@
 #include "testing/devserver/ServerGameFixture.h"
 #include "ui/screens/battle_events/battle/BattlePanel.h"
 #include "ui/screens/battle_events/battle/BattleResultExpPanel.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::battle_road_test {
 namespace {

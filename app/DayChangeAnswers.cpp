@@ -19,8 +19,8 @@
 #include "ui/screens/title_hud/SlideInEffectPanel.h"
 #include "ui/screens/title_hud/TermsOfServicePanel.h"
 #include "ui/screens/title_hud/TitlePanel.h"
-#include "world/DailyAngel.h"
-#include "world/WorldData.h"
+#include "world/calendar/DailyAngel.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

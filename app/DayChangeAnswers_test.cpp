@@ -15,7 +15,7 @@
 #include "testing/FieldFixture.h"
 #include "testing/KingdomField.h"
 #include "testing/UiFixture.h"
-#include "world/DailyAngel.h"
+#include "world/calendar/DailyAngel.h"
 
 namespace kingdom::day_change_answers_test {
 namespace {

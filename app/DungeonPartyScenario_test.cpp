@@ -16,7 +16,7 @@
 #include "testing/devserver/ServerGameFixture.h"
 #include "ui/screens/battle_events/dungeon/DungeonPartyPanel.h"
 #include "ui/screens/battle_events/dungeon/DungeonRoot.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::dungeon_party_scenario_test {
 namespace {

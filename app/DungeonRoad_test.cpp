@@ -25,7 +25,7 @@
 #include "ui/screens/battle_events/dungeon/DungeonRoot.h"
 #include "ui/screens/battle_events/dungeon/DungeonStatusDrawer.h"
 #include "ui/screens/title_hud/SliderGauge.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::dungeon_road_test {
 namespace {

@@ -19,10 +19,10 @@
 #include "ui/screens/characters/HistoryLogPanel.h"
 #include "ui/screens/characters/PlayerLogPanel.h"
 #include "ui/screens/characters/TheEndPanel.h"
-#include "world/DailyAngel.h"
-#include "world/SaveInfo.h"
-#include "world/SlotPC.h"
-#include "world/WorldData.h"
+#include "world/calendar/DailyAngel.h"
+#include "world/save/SaveInfo.h"
+#include "world/save/SlotPC.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::ending_road_test {
 namespace {

@@ -5,7 +5,7 @@
 #include "platform/engine/GameObject.h"
 #include "ui/screens/life_town/AngelPanel.h"
 #include "ui/screens/title_hud/EventPanel.h"
-#include "world/DailyAngel.h"
+#include "world/calendar/DailyAngel.h"
 
 namespace kingdom {
 

@@ -15,8 +15,8 @@
 #include "platform/engine/Runtime.h"
 #include "testing/FieldFixture.h"
 #include "ui/framework/root/AbstractRoot.h"
-#include "world/SaveInfo.h"
-#include "world/WorldData.h"
+#include "world/save/SaveInfo.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::event_answers_test {
 namespace {

@@ -17,7 +17,7 @@
 #include "ui/screens/battle_events/events/LimitedEventDungeonPartyPanel.h"
 #include "ui/screens/battle_events/events/LimitedEventDungeonStageClearPanel.h"
 #include "ui/screens/battle_events/events/LimitedEventPortalPanel.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::event_dungeon_road_test {
 namespace {

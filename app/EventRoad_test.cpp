@@ -17,7 +17,7 @@
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/battle_events/events/LimitedEventPanel.h"
 #include "ui/screens/battle_events/events/LimitedEventRewardList.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::event_road_test {
 namespace {

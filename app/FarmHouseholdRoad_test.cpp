@@ -17,10 +17,10 @@
 #include "platform/engine/GameObject.h"
 #include "society/CompanyData.h"
 #include "society/CompanyFarmer.h"
-#include "world/SaveInfo.h"
+#include "world/save/SaveInfo.h"
 #include "testing/ScriptRoad.h"
 #include "testing/devserver/ServerGameFixture.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::farm_household_road_test {
 namespace {

@@ -11,9 +11,9 @@
 #include "testing/devserver/DevServerState.h"
 #include "testing/devserver/ServerGameFixture.h"
 #include "ui/screens/title_hud/AreaRoot.h"
-#include "world/GameDate.h"
-#include "world/SaveInfo.h"
-#include "world/WorldData.h"
+#include "world/calendar/GameDate.h"
+#include "world/save/SaveInfo.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::field_road_test {
 namespace {

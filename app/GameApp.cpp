@@ -28,7 +28,7 @@
 #include "testing/ScriptPlayer.h"
 #include "testing/devserver/DevServer.h"
 #include "testing/devserver/MasterRoutes.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

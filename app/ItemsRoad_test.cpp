@@ -8,7 +8,7 @@
 #include "server/features/PremiumData.h"
 #include "testing/ScriptRoad.h"
 #include "testing/devserver/ServerGameFixture.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::items_road_test {
 namespace {

@@ -17,7 +17,7 @@
 #include "platform/engine/GameObject.h"
 #include "testing/KingdomField.h"
 #include "ui/screens/life_town/AngelPanel.h"
-#include "world/DailyAngel.h"
+#include "world/calendar/DailyAngel.h"
 
 namespace kingdom {
 namespace {

@@ -11,7 +11,7 @@
 #include "testing/devserver/ServerGameFixture.h"
 #include "ui/screens/title_hud/AreaMainPanel.h"
 #include "ui/screens/title_hud/AreaRoot.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::plates_road_test {
 namespace {

@@ -13,8 +13,8 @@
 #include "people/citizen/HumanData.h"
 #include "people/kinds/MonsterData.h"
 #include "world/GamePoint.h"
-#include "world/SaveInfo.h"
-#include "world/WorldData.h"
+#include "world/save/SaveInfo.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

@@ -11,7 +11,7 @@
 #include "battle/PartyManager.h"
 #include "core/util/EnumTable.h"
 #include "platform/engine/Math.h"
-#include "world/AreaName.h"
+#include "world/areas/AreaName.h"
 
 namespace engine {
 class GameObject;

@@ -9,7 +9,7 @@
 #include "testing/EffectTestAccess.h"
 #include "field/actors/HumanFixture_test.h"
 #include "master/MasterSkill.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::battle_enemy_analyze_test {
 namespace {

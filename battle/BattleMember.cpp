@@ -11,7 +11,7 @@
 #include "people/citizen/HumanData.h"
 #include "platform/engine/Transform.h"
 #include "world/GamePoint.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

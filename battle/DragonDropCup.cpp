@@ -13,9 +13,9 @@
 #include "society/CompanyGunner.h"
 #include "society/CompanyKnight.h"
 #include "society/CompanyStriker.h"
-#include "world/GameDate.h"
-#include "world/SaveInfo.h"
-#include "world/WorldData.h"
+#include "world/calendar/GameDate.h"
+#include "world/save/SaveInfo.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

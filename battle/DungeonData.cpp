@@ -10,8 +10,8 @@
 #include "master/MasterLimitedEvent.h"
 #include "master/MasterLotteryCitizen.h"
 #include "people/citizen/HumanData.h"
-#include "world/AreaData.h"
-#include "world/WorldData.h"
+#include "world/areas/AreaData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

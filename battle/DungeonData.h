@@ -11,7 +11,7 @@
 #include "economy/ItemData.h"
 #include "master/ItemType.h"
 #include "master/MasterDungeon.h"
-#include "world/AreaName.h"
+#include "world/areas/AreaName.h"
 
 namespace kingdom {
 

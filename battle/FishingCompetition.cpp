@@ -8,9 +8,9 @@
 #include "master/MasterDistribution.h"
 #include "people/citizen/HumanData.h"
 #include "society/CompanyData.h"
-#include "world/GameDate.h"
-#include "world/SaveInfo.h"
-#include "world/WorldData.h"
+#include "world/calendar/GameDate.h"
+#include "world/save/SaveInfo.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

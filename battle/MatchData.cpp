@@ -5,8 +5,8 @@
 #include "core/util/EngineUtility.h"
 #include "people/kinds/DragonData.h"
 #include "people/citizen/HumanData.h"
-#include "world/SaveInfo.h"
-#include "world/WorldData.h"
+#include "world/save/SaveInfo.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

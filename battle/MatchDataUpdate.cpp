@@ -8,7 +8,7 @@
 #include "society/CompanyData.h"
 #include "society/CompanyKnight.h"
 #include "society/CompanyStriker.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

@@ -1,9 +1,9 @@
 // MatchInfo: whether the summarised match is today's.
 #include "battle/MatchInfo.h"
 
-#include "world/GameDate.h"
-#include "world/SaveInfo.h"
-#include "world/WorldData.h"
+#include "world/calendar/GameDate.h"
+#include "world/save/SaveInfo.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

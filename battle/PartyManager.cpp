@@ -12,7 +12,7 @@
 #include "people/profile/ProfileData.h"
 #include "society/HappyData.h"
 #include "world/AchievementData.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

@@ -16,7 +16,7 @@
 #include "master/ArticleType.h"
 #include "master/ItemType.h"
 #include "master/MasterTrap.h"
-#include "world/AreaName.h"
+#include "world/areas/AreaName.h"
 
 namespace kingdom {
 

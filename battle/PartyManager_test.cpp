@@ -18,7 +18,7 @@
 #include "testing/SmallKingdom.h"
 #include "testing/WorldFixture.h"
 #include "battle/PartyTestKit.h"
-#include "world/LinkAreaData.h"
+#include "world/areas/LinkAreaData.h"
 
 namespace kingdom::party_manager_test {
 namespace {

@@ -16,9 +16,9 @@
 #include "people/profile/PersonalityData.h"
 #include "platform/engine/Random.h"
 #include "society/FriendInfo.h"
-#include "world/GameDate.h"
-#include "world/SaveInfo.h"
-#include "world/WorldData.h"
+#include "world/calendar/GameDate.h"
+#include "world/save/SaveInfo.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

@@ -16,8 +16,8 @@
 #include "people/profile/PersonalityData.h"
 #include "platform/codec/Json.h"
 #include "platform/engine/Random.h"
-#include "world/GameDate.h"
-#include "world/SaveInfo.h"
+#include "world/calendar/GameDate.h"
+#include "world/save/SaveInfo.h"
 
 namespace kingdom::party_member_values_test {
 namespace {

@@ -14,7 +14,7 @@
 #include "platform/engine/Random.h"
 #include "server/account/TovikKPI.h"
 #include "world/AchievementData.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

@@ -18,8 +18,8 @@
 #include "people/being/AnimalData.h"
 #include "people/citizen/HumanData.h"
 #include "platform/engine/Random.h"
-#include "world/AreaData.h"
-#include "world/WorldData.h"
+#include "world/areas/AreaData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

@@ -9,9 +9,9 @@
 #include "people/profile/PersonalityData.h"
 #include "platform/engine/Random.h"
 #include "testing/RecordFileFixture.h"
-#include "world/AreaData.h"
-#include "world/GameDate.h"
-#include "world/SaveInfo.h"
+#include "world/areas/AreaData.h"
+#include "world/calendar/GameDate.h"
+#include "world/save/SaveInfo.h"
 
 namespace kingdom::party_silent_dungeon_test {
 namespace {

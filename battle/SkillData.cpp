@@ -15,7 +15,7 @@
 #include "platform/codec/Json.h"
 #include "platform/codec/ObjectSerializer.h"
 #include "world/AchievementData.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

@@ -7,7 +7,7 @@
 #include "master/MasterDistribution.h"
 #include "people/citizen/HumanData.h"
 #include "society/CompanyData.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

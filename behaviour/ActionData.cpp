@@ -6,9 +6,9 @@
 #include "master/MasterCrop.h"
 #include "people/being/AnimalData.h"
 #include "people/citizen/HumanData.h"
-#include "world/AreaData.h"
-#include "world/AreaNameExt.h"
-#include "world/WorldData.h"
+#include "world/areas/AreaData.h"
+#include "world/areas/AreaNameExt.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

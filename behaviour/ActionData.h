@@ -13,9 +13,9 @@
 #include "core/util/EnumTable.h"
 #include "platform/engine/Math.h"
 #include "society/ParliamentaryData.h"
-#include "world/AreaName.h"
-#include "world/GameDate.h"
-#include "world/WorldData.h"
+#include "world/areas/AreaName.h"
+#include "world/calendar/GameDate.h"
+#include "world/registry/WorldData.h"
 
 namespace engine {
 class GameObject;

@@ -14,11 +14,11 @@
 #include "people/kinds/MofuData.h"
 #include "society/CompanyData.h"
 #include "society/RivalData.h"
-#include "world/AreaData.h"
-#include "world/AreaNameExt.h"
-#include "world/GameDate.h"
-#include "world/SaveInfo.h"
-#include "world/WorldData.h"
+#include "world/areas/AreaData.h"
+#include "world/areas/AreaNameExt.h"
+#include "world/calendar/GameDate.h"
+#include "world/save/SaveInfo.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

@@ -28,10 +28,10 @@
 #include "people/profile/JobPointData.h"
 #include "platform/engine/GameObject.h"
 #include "world/AchievementData.h"
-#include "world/GameDate.h"
+#include "world/calendar/GameDate.h"
 #include "world/GamePoint.h"
-#include "world/SaveInfo.h"
-#include "world/WorldData.h"
+#include "world/save/SaveInfo.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

@@ -16,10 +16,10 @@
 #include "people/kinds/LadaData.h"
 #include "people/kinds/MofuData.h"
 #include "platform/engine/GameObject.h"
-#include "world/AreaData.h"
-#include "world/AreaNameExt.h"
+#include "world/areas/AreaData.h"
+#include "world/areas/AreaNameExt.h"
 #include "world/GamePoint.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

@@ -15,11 +15,11 @@
 #include "society/CompanySchool.h"
 #include "society/CompanyTemple.h"
 #include "society/KingData.h"
-#include "world/AreaData.h"
-#include "world/GameDate.h"
-#include "world/SaveInfo.h"
-#include "world/WeddingData.h"
-#include "world/WorldData.h"
+#include "world/areas/AreaData.h"
+#include "world/calendar/GameDate.h"
+#include "world/save/SaveInfo.h"
+#include "world/calendar/WeddingData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

@@ -6,10 +6,10 @@
 #include "people/citizen/HumanData.h"
 #include "platform/engine/GameObject.h"
 #include "talk/TalkData.h"
-#include "world/AreaData.h"
+#include "world/areas/AreaData.h"
 #include "world/GamePoint.h"
-#include "world/SaveInfo.h"
-#include "world/WorldData.h"
+#include "world/save/SaveInfo.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

@@ -24,11 +24,11 @@
 #include "society/CompanyGunner.h"
 #include "society/CompanyKnight.h"
 #include "society/FriendInfo.h"
-#include "world/AreaData.h"
-#include "world/GameDate.h"
+#include "world/areas/AreaData.h"
+#include "world/calendar/GameDate.h"
 #include "world/GamePoint.h"
-#include "world/SaveInfo.h"
-#include "world/WorldData.h"
+#include "world/save/SaveInfo.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

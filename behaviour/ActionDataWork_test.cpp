@@ -24,7 +24,7 @@
 #include "testing/AreaTableFolder.h"
 #include "testing/MasterRows.h"
 #include "world/AchievementData.h"
-#include "world/AreaData.h"
+#include "world/areas/AreaData.h"
 
 namespace kingdom::action_data_work_test {
 namespace {

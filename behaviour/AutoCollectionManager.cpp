@@ -6,8 +6,8 @@
 #include "platform/engine/Transform.h"
 #include "people/citizen/HumanData.h"
 #include "server/features/PremiumData.h"
-#include "world/AreaData.h"
-#include "world/WorldData.h"
+#include "world/areas/AreaData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "platform/engine/Math.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

@@ -27,11 +27,11 @@
 #include "testing/MasterRows.h"
 #include "testing/SmallKingdom.h"
 #include "testing/WorldFixture.h"
-#include "world/AreaData.h"
-#include "world/GameDate.h"
-#include "world/LinkAreaData.h"
-#include "world/SaveInfo.h"
-#include "world/WorldData.h"
+#include "world/areas/AreaData.h"
+#include "world/calendar/GameDate.h"
+#include "world/areas/LinkAreaData.h"
+#include "world/save/SaveInfo.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::citizen_day_test {
 namespace {

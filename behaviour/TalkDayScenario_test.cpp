@@ -20,9 +20,9 @@
 #include "platform/engine/Resources.h"
 #include "platform/engine/Runtime.h"
 #include "talk/TalkData.h"
-#include "world/AreaData.h"
-#include "world/DailyAngel.h"
-#include "world/LinkAreaData.h"
+#include "world/areas/AreaData.h"
+#include "world/calendar/DailyAngel.h"
+#include "world/areas/LinkAreaData.h"
 
 namespace kingdom::talk_day_scenario_test {
 namespace {

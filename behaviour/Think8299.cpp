@@ -7,10 +7,10 @@
 #include "core/util/EngineUtility.h"
 #include "people/profile/FatigueData.h"
 #include "people/citizen/HumanData.h"
-#include "world/AreaData.h"
-#include "world/GameDate.h"
-#include "world/SaveInfo.h"
-#include "world/WorldData.h"
+#include "world/areas/AreaData.h"
+#include "world/calendar/GameDate.h"
+#include "world/save/SaveInfo.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

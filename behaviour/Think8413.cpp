@@ -11,10 +11,10 @@
 #include "people/citizen/HumanData.h"
 #include "society/CompanyData.h"
 #include "society/CompanyTemple.h"
-#include "world/AreaData.h"
-#include "world/GameDate.h"
-#include "world/SaveInfo.h"
-#include "world/WorldData.h"
+#include "world/areas/AreaData.h"
+#include "world/calendar/GameDate.h"
+#include "world/save/SaveInfo.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

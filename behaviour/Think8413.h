@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "world/AreaName.h"
+#include "world/areas/AreaName.h"
 
 namespace kingdom {
 

@@ -12,7 +12,7 @@
 #include <tsl/ordered_map.h>
 
 #include "economy/DropData.h"
-#include "world/AreaName.h"
+#include "world/areas/AreaName.h"
 
 namespace kingdom {
 

@@ -15,7 +15,7 @@
 #include "people/kinds/LadaData.h"
 #include "people/kinds/MofuData.h"
 #include "testing/AreaTableFolder.h"
-#include "world/AreaNameExt.h"
+#include "world/areas/AreaNameExt.h"
 
 namespace kingdom::think_data_test {
 namespace {

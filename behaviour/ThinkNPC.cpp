@@ -8,11 +8,11 @@
 #include "core/util/EngineUtility.h"
 #include "people/being/AnimalData.h"
 #include "people/citizen/HumanData.h"
-#include "world/AreaNameExt.h"
-#include "world/GameDate.h"
-#include "world/LinkAreaData.h"
-#include "world/SaveInfo.h"
-#include "world/WorldData.h"
+#include "world/areas/AreaNameExt.h"
+#include "world/calendar/GameDate.h"
+#include "world/areas/LinkAreaData.h"
+#include "world/save/SaveInfo.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

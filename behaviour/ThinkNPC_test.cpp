@@ -20,9 +20,9 @@
 #include "platform/engine/Resources.h"
 #include "platform/engine/Runtime.h"
 #include "people/family/BloodDataTestTree.h"
-#include "world/AreaData.h"
-#include "world/AreaNameExt.h"
-#include "world/LinkAreaData.h"
+#include "world/areas/AreaData.h"
+#include "world/areas/AreaNameExt.h"
+#include "world/areas/LinkAreaData.h"
 
 namespace kingdom::think_npc_test {
 namespace {

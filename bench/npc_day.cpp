@@ -12,11 +12,11 @@
 #include "platform/engine/Runtime.h"
 #include "testing/GameDataFolder.h"
 #include "testing/SmallKingdom.h"
-#include "world/AreaData.h"
-#include "world/GameDate.h"
-#include "world/LinkAreaData.h"
-#include "world/SaveInfo.h"
-#include "world/WorldData.h"
+#include "world/areas/AreaData.h"
+#include "world/calendar/GameDate.h"
+#include "world/areas/LinkAreaData.h"
+#include "world/save/SaveInfo.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 namespace {

@@ -24,11 +24,11 @@
 #include "platform/engine/Random.h"
 #include "platform/engine/Runtime.h"
 #include "society/CompanyData.h"
-#include "world/GameDate.h"
-#include "world/SaveInfo.h"
+#include "world/calendar/GameDate.h"
+#include "world/save/SaveInfo.h"
 #include "testing/GameDataFolder.h"
 #include "testing/SmallKingdom.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 namespace {

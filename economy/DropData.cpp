@@ -23,8 +23,8 @@
 #include "society/CompanyFarmer.h"
 #include "ui/framework/root/AbstractRoot.h"
 #include "world/AchievementData.h"
-#include "world/SaveInfo.h"
-#include "world/WorldData.h"
+#include "world/save/SaveInfo.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "economy/ItemData.h"
-#include "world/AreaName.h"
-#include "world/GameDate.h"
+#include "world/areas/AreaName.h"
+#include "world/calendar/GameDate.h"
 #include "world/GamePoint.h"
 
 namespace kingdom {

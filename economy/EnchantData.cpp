@@ -9,7 +9,7 @@
 #include "master/Master.h"
 #include "people/citizen/HumanData.h"
 #include "platform/codec/Json.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

@@ -11,8 +11,8 @@
 
 #include "economy/GardenData.h"
 #include "master/MasterCrop.h"
-#include "world/AreaName.h"
-#include "world/GameDate.h"
+#include "world/areas/AreaName.h"
+#include "world/calendar/GameDate.h"
 
 namespace kingdom {
 

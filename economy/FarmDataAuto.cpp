@@ -11,8 +11,8 @@
 #include "economy/GardenData.h"
 #include "economy/ItemLabel.h"
 #include "master/Master.h"
-#include "world/SaveInfo.h"
-#include "world/WorldData.h"
+#include "world/save/SaveInfo.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

@@ -5,7 +5,7 @@
 #include "economy/GardenData.h"
 #include "people/citizen/HumanData.h"
 #include "society/CompanyData.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

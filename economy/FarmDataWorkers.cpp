@@ -10,10 +10,10 @@
 #include "people/citizen/HumanData.h"
 #include "server/features/PremiumData.h"
 #include "society/CompanyData.h"
-#include "world/AreaData.h"
-#include "world/AreaNameExt.h"
-#include "world/LinkAreaData.h"
-#include "world/WorldData.h"
+#include "world/areas/AreaData.h"
+#include "world/areas/AreaNameExt.h"
+#include "world/areas/LinkAreaData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

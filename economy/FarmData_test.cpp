@@ -9,8 +9,8 @@
 #include "economy/GardenData.h"
 #include "testing/RecordFileFixture.h"
 #include "testing/WorldFixture.h"
-#include "world/GameDate.h"
-#include "world/SaveInfo.h"
+#include "world/calendar/GameDate.h"
+#include "world/save/SaveInfo.h"
 
 namespace kingdom::farm_data_test {
 namespace {

@@ -6,9 +6,9 @@
 #include "master/MasterFish.h"
 #include "master/MasterFishLottery.h"
 #include "people/citizen/HumanData.h"
-#include "world/SaveInfo.h"
-#include "world/WorldData.h"
-#include "world/ZoneData.h"
+#include "world/save/SaveInfo.h"
+#include "world/registry/WorldData.h"
+#include "world/areas/ZoneData.h"
 
 namespace kingdom {
 

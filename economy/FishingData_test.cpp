@@ -13,8 +13,8 @@
 #include "people/citizen/NativeAbility.h"
 #include "testing/MasterRows.h"
 #include "testing/WorldFixture.h"
-#include "world/GameDate.h"
-#include "world/SaveInfo.h"
+#include "world/calendar/GameDate.h"
+#include "world/save/SaveInfo.h"
 
 namespace kingdom::fishing_data_test {
 namespace {

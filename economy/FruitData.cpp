@@ -3,9 +3,9 @@
 
 #include "economy/ItemLabel.h"
 #include "people/citizen/HumanDataDelivery.h"
-#include "world/GameDate.h"
-#include "world/SaveInfo.h"
-#include "world/WorldData.h"
+#include "world/calendar/GameDate.h"
+#include "world/save/SaveInfo.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

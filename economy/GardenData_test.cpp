@@ -21,13 +21,13 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Runtime.h"
-#include "world/AreaData.h"
-#include "world/LinkAreaData.h"
+#include "world/areas/AreaData.h"
+#include "world/areas/LinkAreaData.h"
 #include "testing/MasterRows.h"
 #include "testing/SmallKingdom.h"
 #include "testing/WorldFixture.h"
-#include "world/GameDate.h"
-#include "world/SaveInfo.h"
+#include "world/calendar/GameDate.h"
+#include "world/save/SaveInfo.h"
 
 namespace kingdom::garden_data_test {
 namespace {

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "master/MasterCrop.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

@@ -12,7 +12,7 @@
 #include "testing/SmallKingdom.h"
 #include "testing/WorldFixture.h"
 #include "world/AchievementData.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::kitchen_data_test {
 namespace {

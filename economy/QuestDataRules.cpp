@@ -15,8 +15,8 @@
 #include "society/CompanyData.h"
 #include "world/AchievementData.h"
 #include "world/HistoryData.h"
-#include "world/SaveInfo.h"
-#include "world/WorldData.h"
+#include "world/save/SaveInfo.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

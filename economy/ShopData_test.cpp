@@ -21,9 +21,9 @@
 #include "testing/SmallKingdom.h"
 #include "testing/WorldFixture.h"
 #include "testing/devserver/DevServerState.h"
-#include "world/GameDate.h"
-#include "world/SaveInfo.h"
-#include "world/WorldData.h"
+#include "world/calendar/GameDate.h"
+#include "world/save/SaveInfo.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::shop_data_test {
 namespace {

@@ -16,7 +16,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Runtime.h"
-#include "world/GameDate.h"
+#include "world/calendar/GameDate.h"
 
 namespace kingdom::schedule_shipped_test {
 namespace {

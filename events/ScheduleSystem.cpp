@@ -12,10 +12,10 @@
 #include "core/util/EnumUtility.h"
 #include "events/schedule/ScheduleData.h"
 #include "platform/engine/Debug.h"
-#include "world/GameDate.h"
-#include "world/SaveInfo.h"
-#include "world/WeddingData.h"
-#include "world/WorldData.h"
+#include "world/calendar/GameDate.h"
+#include "world/save/SaveInfo.h"
+#include "world/calendar/WeddingData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

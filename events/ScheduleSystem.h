@@ -14,7 +14,7 @@
 #include "core/util/EnumTable.h"
 #include "events/schedule/EventLabelList.h"
 #include "platform/engine/Component.h"
-#include "world/AreaName.h"
+#include "world/areas/AreaName.h"
 
 namespace kingdom {
 

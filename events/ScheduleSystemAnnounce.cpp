@@ -11,9 +11,9 @@
 #include "ui/screens/title_hud/AreaRoot.h"
 #include "ui/screens/title_hud/SlideInEffectPanel.h"
 #include "ui/screens/title_hud/StandardAlert.h"
-#include "world/AreaNameExt.h"
-#include "world/SaveInfo.h"
-#include "world/WorldData.h"
+#include "world/areas/AreaNameExt.h"
+#include "world/save/SaveInfo.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

@@ -15,7 +15,7 @@
 #include "testing/SmallKingdom.h"
 #include "testing/UiHelper.h"
 #include "ui/screens/title_hud/AlertPanel.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::schedule_system_announce_test {
 namespace {

@@ -26,12 +26,12 @@
 #include "society/KingData.h"
 #include "society/ParliamentaryData.h"
 #include "talk/TelopData.h"
-#include "world/AreaData.h"
-#include "world/AreaNameExt.h"
-#include "world/GameDate.h"
-#include "world/SaveInfo.h"
-#include "world/WeddingData.h"
-#include "world/WorldData.h"
+#include "world/areas/AreaData.h"
+#include "world/areas/AreaNameExt.h"
+#include "world/calendar/GameDate.h"
+#include "world/save/SaveInfo.h"
+#include "world/calendar/WeddingData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

@@ -33,9 +33,9 @@
 #include "testing/FieldFixture.h"
 #include "testing/MasterRows.h"
 #include "testing/WorldFixture.h"
-#include "world/GameDate.h"
-#include "world/SaveInfo.h"
-#include "world/WorldData.h"
+#include "world/calendar/GameDate.h"
+#include "world/save/SaveInfo.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::schedule_system_flow_test {
 namespace {

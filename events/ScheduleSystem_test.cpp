@@ -18,9 +18,9 @@
 #include "platform/engine/Resources.h"
 #include "platform/engine/Runtime.h"
 #include "testing/WorldFixture.h"
-#include "world/GameDate.h"
-#include "world/WeddingData.h"
-#include "world/WorldData.h"
+#include "world/calendar/GameDate.h"
+#include "world/calendar/WeddingData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::schedule_system_test {
 namespace {

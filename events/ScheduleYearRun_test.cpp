@@ -27,10 +27,10 @@
 #include "society/CompanyTemple.h"
 #include "testing/MasterRows.h"
 #include "testing/WorldFixture.h"
-#include "world/GameDate.h"
-#include "world/SaveInfo.h"
-#include "world/WorldData.h"
-#include "world/WorldInit.h"
+#include "world/calendar/GameDate.h"
+#include "world/save/SaveInfo.h"
+#include "world/registry/WorldData.h"
+#include "world/registry/WorldInit.h"
 
 namespace kingdom::schedule_year_run_test {
 namespace {

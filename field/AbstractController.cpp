@@ -20,12 +20,12 @@
 #include "platform/engine/MessageTable.h"
 #include "platform/engine/Runtime.h"
 #include "ui/framework/root/AbstractRoot.h"
-#include "world/AmbientData.h"
-#include "world/AreaData.h"
-#include "world/GameDate.h"
-#include "world/LinkAreaData.h"
-#include "world/MapPartsData.h"
-#include "world/SaveInfo.h"
+#include "world/areas/AmbientData.h"
+#include "world/areas/AreaData.h"
+#include "world/calendar/GameDate.h"
+#include "world/areas/LinkAreaData.h"
+#include "world/areas/MapPartsData.h"
+#include "world/save/SaveInfo.h"
 
 namespace kingdom {
 

@@ -14,9 +14,9 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
-#include "world/AreaName.h"
-#include "world/WeatherData.h"
-#include "world/WorldData.h"
+#include "world/areas/AreaName.h"
+#include "world/calendar/WeatherData.h"
+#include "world/registry/WorldData.h"
 
 namespace engine {
 class GameObject;

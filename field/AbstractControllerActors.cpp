@@ -16,9 +16,9 @@
 #include "people/being/AnimalData.h"
 #include "people/citizen/HumanData.h"
 #include "platform/engine/GameObject.h"
-#include "world/AreaData.h"
-#include "world/GameDate.h"
-#include "world/SaveInfo.h"
+#include "world/areas/AreaData.h"
+#include "world/calendar/GameDate.h"
+#include "world/save/SaveInfo.h"
 
 namespace kingdom {
 

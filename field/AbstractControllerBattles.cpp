@@ -10,7 +10,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Runtime.h"
 #include "ui/framework/root/AbstractRoot.h"
-#include "world/AreaNameExt.h"
+#include "world/areas/AreaNameExt.h"
 
 namespace kingdom {
 

@@ -15,8 +15,8 @@
 #include "ui/framework/TutorialData.h"
 #include "ui/framework/root/AbstractRoot.h"
 #include "world/AchievementData.h"
-#include "world/GameDate.h"
-#include "world/SaveInfo.h"
+#include "world/calendar/GameDate.h"
+#include "world/save/SaveInfo.h"
 
 namespace kingdom {
 

@@ -20,12 +20,12 @@
 #include "testing/FieldFixture.h"
 #include "testing/SmallKingdom.h"
 #include "testing/UiHelper.h"
-#include "world/AreaData.h"
-#include "world/GameDate.h"
+#include "world/areas/AreaData.h"
+#include "world/calendar/GameDate.h"
 #include "field/cameras/LookAtCamera.h"
 #include "platform/engine/Camera.h"
-#include "world/MapPartsData.h"
-#include "world/SaveInfo.h"
+#include "world/areas/MapPartsData.h"
+#include "world/save/SaveInfo.h"
 
 namespace kingdom::abstract_controller_test {
 namespace {

@@ -17,8 +17,8 @@
 #include "platform/engine/NavMeshAgent.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/TouchData.h"
-#include "world/AreaName.h"
-#include "world/WorldData.h"
+#include "world/areas/AreaName.h"
+#include "world/registry/WorldData.h"
 
 namespace engine {
 class Animator;

@@ -18,11 +18,11 @@
 #include "server/features/PremiumData.h"
 #include "talk/TalkData.h"
 #include "ui/framework/root/AbstractRoot.h"
-#include "world/AreaData.h"
-#include "world/AreaNameExt.h"
-#include "world/GameDate.h"
-#include "world/LinkAreaData.h"
-#include "world/SaveInfo.h"
+#include "world/areas/AreaData.h"
+#include "world/areas/AreaNameExt.h"
+#include "world/calendar/GameDate.h"
+#include "world/areas/LinkAreaData.h"
+#include "world/save/SaveInfo.h"
 
 namespace kingdom {
 

@@ -24,8 +24,8 @@
 #include "ui/screens/title_hud/AreaMainPanel.h"
 #include "ui/screens/title_hud/AreaRoot.h"
 #include "world/AchievementData.h"
-#include "world/GameDate.h"
-#include "world/SaveInfo.h"
+#include "world/calendar/GameDate.h"
+#include "world/save/SaveInfo.h"
 
 namespace kingdom {
 

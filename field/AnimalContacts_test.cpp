@@ -26,7 +26,7 @@
 #include "testing/UiHelper.h"
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/items_shops/shops/PremiumPanel.h"
-#include "world/AreaData.h"
+#include "world/areas/AreaData.h"
 
 namespace kingdom::animal_contacts_test {
 namespace {

@@ -6,7 +6,7 @@
 #include "field/Zone.h"
 #include "people/being/AnimalData.h"
 #include "platform/engine/GameObject.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

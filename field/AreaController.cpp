@@ -26,8 +26,8 @@
 #include "platform/widgets/BoxCollider.h"
 #include "ui/screens/title_hud/AreaMainPanel.h"
 #include "ui/screens/title_hud/AreaRoot.h"
-#include "world/SaveInfo.h"
-#include "world/WorldData.h"
+#include "world/save/SaveInfo.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

@@ -15,7 +15,7 @@
 #include "events/ScheduleSystem.h"
 #include "platform/engine/Object.h"
 #include "server/features/UserArenaData.h"
-#include "world/GameDate.h"
+#include "world/calendar/GameDate.h"
 
 namespace kingdom {
 

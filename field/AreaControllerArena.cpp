@@ -9,7 +9,7 @@
 #include "people/citizen/HumanData.h"
 #include "server/http/HttpSystem.h"
 #include "ui/framework/root/AbstractRoot.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

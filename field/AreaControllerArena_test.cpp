@@ -37,11 +37,11 @@
 #include "ui/screens/items_shops/common/ItemInfoDrawer.h"
 #include "platform/widgets/UILabel.h"
 #include "testing/devserver/ArenaScripts.h"
-#include "world/AreaData.h"
-#include "world/AreaNameExt.h"
-#include "world/SaveInfo.h"
-#include "world/SlotPC.h"
-#include "world/WorldData.h"
+#include "world/areas/AreaData.h"
+#include "world/areas/AreaNameExt.h"
+#include "world/save/SaveInfo.h"
+#include "world/save/SlotPC.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::area_controller_arena_test {
 namespace {

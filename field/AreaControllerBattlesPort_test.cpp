@@ -43,10 +43,10 @@
 #include "ui/screens/title_hud/AlertPanel.h"
 #include "ui/screens/title_hud/SlideInEffectPanel.h"
 #include "world/AchievementData.h"
-#include "world/GameDate.h"
+#include "world/calendar/GameDate.h"
 #include "world/GamePoint.h"
-#include "world/SaveInfo.h"
-#include "world/WorldData.h"
+#include "world/save/SaveInfo.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::area_controller_battles_port_test {
 namespace {

@@ -37,15 +37,15 @@
 #include <nlohmann/json.hpp>
 #include "testing/SmallKingdom.h"
 #include "world/AchievementData.h"
-#include "world/SaveInfo.h"
-#include "world/WeddingData.h"
+#include "world/save/SaveInfo.h"
+#include "world/calendar/WeddingData.h"
 #include "platform/widgets/UILabel.h"
 #include "ui/screens/life_town/HouseSelectListPanel.h"
 #include "ui/screens/life_town/PolicyApprovalOrDisapprovalPanel.h"
 #include "ui/screens/life_town/PolicySelectPanel.h"
 #include "field/cameras/AreaCamera.h"
 #include "core/util/EnumUtility.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::area_controller_battles_test {
 namespace {

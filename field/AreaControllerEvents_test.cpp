@@ -12,7 +12,7 @@
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/title_hud/AreaMainPanel.h"
 #include "ui/screens/title_hud/AreaRoot.h"
-#include "world/SaveInfo.h"
+#include "world/save/SaveInfo.h"
 
 namespace kingdom::area_controller_events_test {
 namespace {

@@ -26,9 +26,9 @@
 #include "ui/screens/title_hud/AreaMainPanel.h"
 #include "ui/screens/title_hud/AreaRoot.h"
 #include "ui/screens/title_hud/NamePlateCell.h"
-#include "world/SaveInfo.h"
-#include "world/WeddingData.h"
-#include "world/WorldData.h"
+#include "world/save/SaveInfo.h"
+#include "world/calendar/WeddingData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

@@ -13,10 +13,10 @@
 #include "ui/screens/title_hud/AreaMainPanel.h"
 #include "ui/screens/title_hud/AreaRoot.h"
 #include "ui/screens/title_hud/NamePlateCell.h"
-#include "world/AreaData.h"
-#include "world/SaveInfo.h"
-#include "world/SkipData.h"
-#include "world/WorldData.h"
+#include "world/areas/AreaData.h"
+#include "world/save/SaveInfo.h"
+#include "world/calendar/SkipData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

@@ -37,10 +37,10 @@
 #include "ui/screens/title_hud/AlertPanel.h"
 #include "ui/screens/title_hud/NameInputPanel.h"
 #include "ui/screens/title_hud/AreaMainPanel.h"
-#include "world/GameDate.h"
+#include "world/calendar/GameDate.h"
 #include "ui/screens/title_hud/AreaRoot.h"
-#include "world/AreaData.h"
-#include "world/WorldData.h"
+#include "world/areas/AreaData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::area_controller_panels_test {
 namespace {

@@ -19,7 +19,7 @@
 #include "ui/screens/title_hud/AreaMainPanel.h"
 #include "ui/screens/title_hud/AreaRoot.h"
 #include "ui/screens/title_hud/PlayerNamePlateCell.h"
-#include "world/AreaData.h"
+#include "world/areas/AreaData.h"
 #include "world/GamePoint.h"
 
 namespace kingdom {

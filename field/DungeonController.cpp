@@ -31,7 +31,7 @@
 #include "ui/screens/battle_events/dungeon/DungeonRoot.h"
 #include "ui/screens/title_hud/AlertPanel.h"
 #include "world/GamePoint.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

@@ -25,10 +25,10 @@
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/title_hud/AlertPanel.h"
 #include "world/AchievementData.h"
-#include "world/AreaData.h"
+#include "world/areas/AreaData.h"
 #include "world/GamePoint.h"
-#include "world/SaveInfo.h"
-#include "world/WorldData.h"
+#include "world/save/SaveInfo.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

@@ -25,8 +25,8 @@
 #include "ui/screens/title_hud/AlertPanel.h"
 #include "ui/screens/title_hud/AnimatorPanel.h"
 #include "world/AchievementData.h"
-#include "world/AreaData.h"
-#include "world/WorldData.h"
+#include "world/areas/AreaData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

@@ -21,7 +21,7 @@
 #include "platform/engine/GameObject.h"
 #include "ui/framework/TutorialData.h"
 #include "ui/framework/root/AbstractRoot.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

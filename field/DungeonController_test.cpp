@@ -37,7 +37,7 @@
 #include "testing/UiHelper.h"
 #include "testing/WorldFixture.h"
 #include "world/AchievementData.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::dungeon_controller_test {
 namespace {

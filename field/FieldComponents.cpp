@@ -41,7 +41,7 @@
 #include "field/zones/ZoneBird.h"
 #include "field/zones/ZoneItemPlaces.h"
 #include "platform/engine/ComponentRegistry.h"
-#include "world/DailyAngel.h"
+#include "world/calendar/DailyAngel.h"
 
 namespace kingdom {
 

@@ -18,8 +18,8 @@
 #include "ui/screens/title_hud/AlertPanel.h"
 #include "ui/screens/title_hud/AreaRoot.h"
 #include "ui/screens/title_hud/PlayerNamePlateCell.h"
-#include "world/AmbientData.h"
-#include "world/WorldData.h"
+#include "world/areas/AmbientData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

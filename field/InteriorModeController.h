@@ -9,7 +9,7 @@
 #include "economy/DropData.h"
 #include "field/AbstractController.h"
 #include "ui/framework/observables/ActionPropaty.h"
-#include "world/AreaName.h"
+#include "world/areas/AreaName.h"
 
 namespace kingdom {
 

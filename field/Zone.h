@@ -14,7 +14,7 @@
 #include "platform/engine/Object.h"
 #include "ui/framework/controls/AtlasImage.h"
 #include "world/GamePoint.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace engine {
 class Camera;

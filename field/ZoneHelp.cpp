@@ -10,8 +10,8 @@
 #include "economy/FruitData.h"
 #include "field/Zone.h"
 #include "people/citizen/HumanData.h"
-#include "world/GameDate.h"
-#include "world/SaveInfo.h"
+#include "world/calendar/GameDate.h"
+#include "world/save/SaveInfo.h"
 
 namespace kingdom {
 

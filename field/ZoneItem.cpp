@@ -15,7 +15,7 @@
 #include "platform/engine/Material.h"
 #include "platform/engine/MeshRenderer.h"
 #include "platform/engine/Runtime.h"
-#include "world/AmbientData.h"
+#include "world/areas/AmbientData.h"
 
 namespace kingdom {
 

@@ -14,10 +14,10 @@
 #include "society/CompanyData.h"
 #include "society/PlayersLogData.h"
 #include "world/AchievementData.h"
-#include "world/SaveInfo.h"
-#include "world/SlotPC.h"
-#include "world/WeddingData.h"
-#include "world/WorldData.h"
+#include "world/save/SaveInfo.h"
+#include "world/save/SlotPC.h"
+#include "world/calendar/WeddingData.h"
+#include "world/registry/WorldData.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "core/storage/SaveManager.h"
 #include "fuzz/FuzzHarness.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 // Input: a list of files, each its number in the world's list of save files (one byte), its length
 // (four bytes, lowest first) and its bytes; a number met again replaces that file. The version file

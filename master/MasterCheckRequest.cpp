@@ -8,7 +8,7 @@
 #include "core/storage/FileSystem.h"
 #include "core/system/GameSystem.h"
 #include "platform/engine/PlayerPrefs.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

@@ -7,7 +7,7 @@
 #include "core/storage/FileSystem.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "testing/GameFixture.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::master_check_request_test {
 namespace {

@@ -9,7 +9,7 @@
 
 #include "core/util/EnumTable.h"
 #include "master/MasterJson.h"
-#include "world/AreaName.h"
+#include "world/areas/AreaName.h"
 
 namespace kingdom {
 

@@ -4,8 +4,8 @@
 #include "master/Master.h"
 #include "master/MasterCitizenBits.h"
 #include "master/MasterRowReader.h"
-#include "world/SaveInfo.h"
-#include "world/WorldData.h"
+#include "world/save/SaveInfo.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

@@ -8,7 +8,7 @@
 
 #include "master/MasterJson.h"
 #include "master/MasterLotteryCitizen.h"
-#include "world/GameDate.h"
+#include "world/calendar/GameDate.h"
 
 namespace kingdom {
 

@@ -15,8 +15,8 @@
 #include "platform/engine/DeviceClock.h"
 #include "testing/GameFixture.h"
 #include "testing/WorldFixture.h"
-#include "world/SaveInfo.h"
-#include "world/WorldData.h"
+#include "world/save/SaveInfo.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::master_enemy_test {
 namespace {

@@ -8,7 +8,7 @@
 
 #include "core/util/EnumTable.h"
 #include "master/MasterJson.h"
-#include "world/GameDate.h"
+#include "world/calendar/GameDate.h"
 
 namespace kingdom {
 

@@ -4,7 +4,7 @@
 #include "master/MasterRowReader.h"
 #include "people/citizen/HumanData.h"
 #include "talk/EventMessage.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

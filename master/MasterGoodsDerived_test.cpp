@@ -12,7 +12,7 @@
 #include "platform/codec/Json.h"
 #include "core/system/GameSystem.h"
 #include "testing/GameFixture.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::master_goods_derived_test {
 namespace {

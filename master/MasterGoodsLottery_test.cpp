@@ -12,7 +12,7 @@
 #include "platform/engine/DeviceClock.h"
 #include "testing/GameFixture.h"
 #include "core/util/DateTime.h"
-#include "world/GameDate.h"
+#include "world/calendar/GameDate.h"
 
 namespace kingdom::master_goods_lottery_test {
 namespace {

@@ -10,7 +10,7 @@
 #include "platform/codec/Json.h"
 #include "testing/GameFixture.h"
 #include "testing/devserver/MasterRoutes.h"
-#include "world/AreaData.h"
+#include "world/areas/AreaData.h"
 
 namespace kingdom::master_group_battle_test {
 namespace {

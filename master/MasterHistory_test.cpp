@@ -6,7 +6,7 @@
 #include "master/Master.h"
 #include "platform/codec/Json.h"
 #include "platform/codec/ObjectSerializer.h"
-#include "world/GameDate.h"
+#include "world/calendar/GameDate.h"
 
 namespace kingdom::master_history_test {
 namespace {

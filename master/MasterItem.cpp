@@ -11,7 +11,7 @@
 #include "master/MasterRowReader.h"
 #include "server/user/User.h"
 #include "server/user/UserRename.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

@@ -10,7 +10,7 @@
 #include "core/util/EnumTable.h"
 #include "master/MasterItem.h"
 #include "master/MasterJson.h"
-#include "world/GameDate.h"
+#include "world/calendar/GameDate.h"
 
 namespace kingdom {
 

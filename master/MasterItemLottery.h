@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "master/MasterJson.h"
-#include "world/GameDate.h"
+#include "world/calendar/GameDate.h"
 
 namespace kingdom {
 

@@ -11,8 +11,8 @@
 #include "platform/codec/ObjectSerializer.h"
 #include "platform/engine/DeviceClock.h"
 #include "testing/GameFixture.h"
-#include "world/SaveInfo.h"
-#include "world/WorldData.h"
+#include "world/save/SaveInfo.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::master_life_test {
 namespace {

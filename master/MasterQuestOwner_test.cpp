@@ -14,7 +14,7 @@
 #include "society/CompanyLeaders.h"
 #include "society/CompanyTemple.h"
 #include "society/RankManager.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::master_quest_owner_test {
 namespace {

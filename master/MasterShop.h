@@ -14,7 +14,7 @@
 #include "master/MasterSkill.h"
 #include "master/MasterWeapon.h"
 #include "master/ShopLicense.h"
-#include "world/GameDate.h"
+#include "world/calendar/GameDate.h"
 
 namespace kingdom {
 

@@ -7,7 +7,7 @@
 #include "master/Master.h"
 #include "master/MasterTable.h"
 #include "people/citizen/HumanData.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

@@ -7,8 +7,8 @@
 #include "master/MasterIdIndex.h"
 #include "master/MasterTable.h"
 #include "people/citizen/HumanData.h"
-#include "world/SaveInfo.h"
-#include "world/WorldData.h"
+#include "world/save/SaveInfo.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

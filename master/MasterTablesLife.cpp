@@ -6,9 +6,9 @@
 #include "master/Master.h"
 #include "master/MasterTable.h"
 #include "people/citizen/HumanData.h"
-#include "world/GameDate.h"
-#include "world/SaveInfo.h"
-#include "world/WorldData.h"
+#include "world/calendar/GameDate.h"
+#include "world/save/SaveInfo.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

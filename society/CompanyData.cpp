@@ -15,8 +15,8 @@
 #include "society/CompanyTemple.h"
 #include "society/CompanyTraveler.h"
 #include "society/KingData.h"
-#include "world/SaveInfo.h"
-#include "world/WorldData.h"
+#include "world/save/SaveInfo.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

@@ -13,8 +13,8 @@
 #include "society/CompanyGunner.h"
 #include "society/CompanyKnight.h"
 #include "society/CompanyStriker.h"
-#include "world/SaveInfo.h"
-#include "world/WorldData.h"
+#include "world/save/SaveInfo.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

@@ -15,7 +15,7 @@
 #include "society/CompanyStriker.h"
 #include "testing/DragonPrize.h"
 #include "testing/WorldFixture.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::company_data_distribution_test {
 namespace {

@@ -8,8 +8,8 @@
 #include "people/profile/ProfileData.h"
 #include "society/CompanyStriker.h"
 #include "society/CompanyTemple.h"
-#include "world/AreaNameExt.h"
-#include "world/WorldData.h"
+#include "world/areas/AreaNameExt.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

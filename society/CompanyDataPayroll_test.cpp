@@ -9,8 +9,8 @@
 #include "society/EarnedPoints.h"
 #include "society/KingData.h"
 #include "testing/WorldFixture.h"
-#include "world/SaveInfo.h"
-#include "world/WorldData.h"
+#include "world/save/SaveInfo.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::company_data_payroll_test {
 namespace {

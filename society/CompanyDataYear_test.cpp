@@ -25,11 +25,11 @@
 #include "society/KingData.h"
 #include "testing/RecordFileFixture.h"
 #include "testing/SmallKingdom.h"
-#include "world/AreaData.h"
-#include "world/DailyAngel.h"
-#include "world/GameDate.h"
-#include "world/SaveInfo.h"
-#include "world/WorldData.h"
+#include "world/areas/AreaData.h"
+#include "world/calendar/DailyAngel.h"
+#include "world/calendar/GameDate.h"
+#include "world/save/SaveInfo.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::company_data_year_test {
 namespace {

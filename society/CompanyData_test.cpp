@@ -19,8 +19,8 @@
 #include "society/CompanyTraveler.h"
 #include "testing/RecordFileFixture.h"
 #include "testing/WorldFixture.h"
-#include "world/GameDate.h"
-#include "world/WorldData.h"
+#include "world/calendar/GameDate.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::company_data_test {
 namespace {

@@ -9,8 +9,8 @@
 #include "master/MasterItemFusion.h"
 #include "people/citizen/HumanData.h"
 #include "society/CompanyData.h"
-#include "world/SaveInfo.h"
-#include "world/WorldData.h"
+#include "world/save/SaveInfo.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

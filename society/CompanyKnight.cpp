@@ -11,9 +11,9 @@
 #include "society/CompanyData.h"
 #include "society/CompanyLeaders.h"
 #include "society/RankManager.h"
-#include "world/GameDate.h"
-#include "world/SaveInfo.h"
-#include "world/WorldData.h"
+#include "world/calendar/GameDate.h"
+#include "world/save/SaveInfo.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

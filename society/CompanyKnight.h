@@ -12,7 +12,7 @@
 #include "events/ScheduleSystem.h"
 #include "core/util/EnumTable.h"
 #include "people/being/ManID.h"
-#include "world/AreaName.h"
+#include "world/areas/AreaName.h"
 
 namespace kingdom {
 

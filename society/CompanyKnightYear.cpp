@@ -14,10 +14,10 @@
 #include "society/PlayersLogData.h"
 #include "society/CompanyStriker.h"
 #include "society/CompanyTemple.h"
-#include "world/AreaData.h"
-#include "world/AreaNameExt.h"
-#include "world/SaveInfo.h"
-#include "world/WorldData.h"
+#include "world/areas/AreaData.h"
+#include "world/areas/AreaNameExt.h"
+#include "world/save/SaveInfo.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

@@ -7,9 +7,9 @@
 #include "core/storage/SaveManager.h"
 #include "people/citizen/HumanData.h"
 #include "people/profile/ProfileData.h"
-#include "world/GameDate.h"
-#include "world/SaveInfo.h"
-#include "world/WorldData.h"
+#include "world/calendar/GameDate.h"
+#include "world/save/SaveInfo.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

@@ -25,9 +25,9 @@
 #include "society/CompanyStriker.h"
 #include "society/CompanyTemple.h"
 #include "world/AchievementData.h"
-#include "world/GameDate.h"
-#include "world/SaveInfo.h"
-#include "world/WorldData.h"
+#include "world/calendar/GameDate.h"
+#include "world/save/SaveInfo.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

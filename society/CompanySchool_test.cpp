@@ -14,9 +14,9 @@
 #include "society/ParliamentaryData.h"
 #include "testing/MasterRows.h"
 #include "testing/WorldFixture.h"
-#include "world/GameDate.h"
-#include "world/SaveInfo.h"
-#include "world/WorldData.h"
+#include "world/calendar/GameDate.h"
+#include "world/save/SaveInfo.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::company_school_test {
 namespace {

@@ -9,7 +9,7 @@
 #include "battle/LeagueData.h"
 #include "battle/MatchInfo.h"
 #include "events/ScheduleSystem.h"
-#include "world/AreaName.h"
+#include "world/areas/AreaName.h"
 
 namespace kingdom {
 

@@ -14,10 +14,10 @@
 #include "society/CompanyLeaders.h"
 #include "society/CompanySchool.h"
 #include "society/CompanyTraveler.h"
-#include "world/AreaData.h"
-#include "world/GameDate.h"
-#include "world/SaveInfo.h"
-#include "world/WorldData.h"
+#include "world/areas/AreaData.h"
+#include "world/calendar/GameDate.h"
+#include "world/save/SaveInfo.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

@@ -7,8 +7,8 @@
 #include "people/profile/JobTitle.h"
 #include "society/PlayersLogData.h"
 #include "world/AchievementData.h"
-#include "world/SaveInfo.h"
-#include "world/WorldData.h"
+#include "world/save/SaveInfo.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

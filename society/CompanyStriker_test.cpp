@@ -21,9 +21,9 @@
 #include "testing/WorldFixture.h"
 #include "world/AchievementData.h"
 #include "core/util/EnumUtility.h"
-#include "world/GameDate.h"
-#include "world/SaveInfo.h"
-#include "world/WorldData.h"
+#include "world/calendar/GameDate.h"
+#include "world/save/SaveInfo.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::company_striker_test {
 namespace {

@@ -17,9 +17,9 @@
 #include "society/CompanySchool.h"
 #include "society/KingData.h"
 #include "world/AchievementData.h"
-#include "world/AreaData.h"
-#include "world/SaveInfo.h"
-#include "world/WorldData.h"
+#include "world/areas/AreaData.h"
+#include "world/save/SaveInfo.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

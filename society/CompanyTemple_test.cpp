@@ -13,9 +13,9 @@
 #include "society/EarnedPoints.h"
 #include "society/KingData.h"
 #include "testing/WorldFixture.h"
-#include "world/AreaData.h"
-#include "world/SaveInfo.h"
-#include "world/WorldData.h"
+#include "world/areas/AreaData.h"
+#include "world/save/SaveInfo.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::company_temple_test {
 namespace {

@@ -19,9 +19,9 @@
 #include "society/CompanyGunner.h"
 #include "society/CompanyKnight.h"
 #include "society/FriendInfo.h"
-#include "world/AreaData.h"
-#include "world/SaveInfo.h"
-#include "world/WorldData.h"
+#include "world/areas/AreaData.h"
+#include "world/save/SaveInfo.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

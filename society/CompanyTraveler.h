@@ -10,7 +10,7 @@
 
 #include "people/being/ManID.h"
 #include "people/profile/ProfileData.h"
-#include "world/AreaName.h"
+#include "world/areas/AreaName.h"
 
 namespace kingdom {
 

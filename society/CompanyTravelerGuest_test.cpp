@@ -14,8 +14,8 @@
 #include "society/CompanyTraveler.h"
 #include "testing/SmallKingdom.h"
 #include "testing/devserver/DevServerState.h"
-#include "world/AreaData.h"
-#include "world/WorldData.h"
+#include "world/areas/AreaData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::company_traveler_guest_test {
 namespace {

@@ -13,9 +13,9 @@
 #include "people/looks/AccessoryData.h"
 #include "platform/engine/Random.h"
 #include "ui/screens/items_shops/ObtainedList.h"
-#include "world/AreaData.h"
-#include "world/SaveInfo.h"
-#include "world/WorldData.h"
+#include "world/areas/AreaData.h"
+#include "world/save/SaveInfo.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::company_traveler_test {
 namespace {

@@ -5,7 +5,7 @@
 #include "people/being/AnimalData.h"
 #include "people/looks/AppearanceData.h"
 #include "people/citizen/HumanData.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

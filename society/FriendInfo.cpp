@@ -11,7 +11,7 @@
 #include "people/looks/AppearanceData.h"
 #include "people/citizen/HumanData.h"
 #include "society/FriendData.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

@@ -5,7 +5,7 @@
 
 #include "core/storage/SaveManager.h"
 #include "people/citizen/HumanData.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

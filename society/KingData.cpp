@@ -16,13 +16,13 @@
 #include "society/CompanyStriker.h"
 #include "society/CompanyTemple.h"
 #include "world/AchievementData.h"
-#include "world/AreaData.h"
+#include "world/areas/AreaData.h"
 #include "world/HistoryData.h"
-#include "world/SaveInfo.h"
+#include "world/save/SaveInfo.h"
 #include "people/citizen/HumanData.h"
 #include "people/profile/JobTitle.h"
 #include "people/profile/ProfileData.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

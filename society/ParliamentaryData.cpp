@@ -19,9 +19,9 @@
 #include "people/profile/PersonalityData.h"
 #include "society/CompanyData.h"
 #include "society/CompanyLeaders.h"
-#include "world/GameDate.h"
-#include "world/SaveInfo.h"
-#include "world/WorldData.h"
+#include "world/calendar/GameDate.h"
+#include "world/save/SaveInfo.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

@@ -13,8 +13,8 @@
 #include "society/CompanyLeaders.h"
 #include "society/FriendInfo.h"
 #include "testing/WorldFixture.h"
-#include "world/GameDate.h"
-#include "world/SaveInfo.h"
+#include "world/calendar/GameDate.h"
+#include "world/save/SaveInfo.h"
 
 namespace kingdom::parliamentary_data_test {
 namespace {

@@ -21,9 +21,9 @@
 #include "people/citizen/HumanData.h"
 #include "people/profile/JobTitle.h"
 #include "platform/codec/Json.h"
-#include "world/GameDate.h"
-#include "world/SaveInfo.h"
-#include "world/WorldData.h"
+#include "world/calendar/GameDate.h"
+#include "world/save/SaveInfo.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

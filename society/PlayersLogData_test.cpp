@@ -12,8 +12,8 @@
 #include "people/profile/ProfileData.h"
 #include "testing/RecordFileFixture.h"
 #include "testing/WorldFixture.h"
-#include "world/GameDate.h"
-#include "world/SaveInfo.h"
+#include "world/calendar/GameDate.h"
+#include "world/save/SaveInfo.h"
 
 namespace kingdom::players_log_data_test {
 namespace {

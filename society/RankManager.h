@@ -11,7 +11,7 @@
 #include "events/ScheduleSystem.h"
 #include "people/citizen/HumanData.h"
 #include "people/being/ManID.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

@@ -16,11 +16,11 @@
 #include "society/EarnedPoints.h"
 #include "society/RankManager.h"
 #include "testing/WorldFixture.h"
-#include "world/AreaData.h"
-#include "world/AreaNameExt.h"
-#include "world/GameDate.h"
-#include "world/SaveInfo.h"
-#include "world/WorldData.h"
+#include "world/areas/AreaData.h"
+#include "world/areas/AreaNameExt.h"
+#include "world/calendar/GameDate.h"
+#include "world/save/SaveInfo.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::rank_manager_year_test {
 namespace {

@@ -8,9 +8,9 @@
 #include "society/RankManager.h"
 #include "testing/RecordFileFixture.h"
 #include "testing/WorldFixture.h"
-#include "world/GameDate.h"
-#include "world/SaveInfo.h"
-#include "world/WorldData.h"
+#include "world/calendar/GameDate.h"
+#include "world/save/SaveInfo.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::rank_manager_test {
 namespace {

@@ -14,9 +14,9 @@
 #include "society/KingData.h"
 #include "society/RivalData.h"
 #include "testing/WorldFixture.h"
-#include "world/GameDate.h"
-#include "world/SaveInfo.h"
-#include "world/WorldData.h"
+#include "world/calendar/GameDate.h"
+#include "world/save/SaveInfo.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::rival_data_test {
 namespace {

@@ -14,9 +14,9 @@
 #include "platform/engine/Debug.h"
 #include "society/CompanyData.h"
 #include "society/KingData.h"
-#include "world/AreaData.h"
-#include "world/SaveInfo.h"
-#include "world/WorldData.h"
+#include "world/areas/AreaData.h"
+#include "world/save/SaveInfo.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

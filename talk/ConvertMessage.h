@@ -9,8 +9,8 @@
 
 #include "master/MessageCondition.h"
 #include "people/family/BloodData.h"
-#include "world/GameDate.h"
-#include "world/WeatherData.h"
+#include "world/calendar/GameDate.h"
+#include "world/calendar/WeatherData.h"
 
 namespace kingdom {
 

@@ -13,10 +13,10 @@
 #include "platform/engine/Debug.h"
 #include "talk/ConvertMessage.h"
 #include "talk/TalkMessage.h"
-#include "world/GameDate.h"
-#include "world/SaveInfo.h"
-#include "world/WeddingData.h"
-#include "world/WorldData.h"
+#include "world/calendar/GameDate.h"
+#include "world/save/SaveInfo.h"
+#include "world/calendar/WeddingData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

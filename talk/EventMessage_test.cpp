@@ -25,10 +25,10 @@
 #include "talk/TalkMessage.h"
 #include "testing/FieldFixture.h"
 #include "testing/SmallKingdom.h"
-#include "world/GameDate.h"
-#include "world/SaveInfo.h"
-#include "world/WeddingData.h"
-#include "world/WorldData.h"
+#include "world/calendar/GameDate.h"
+#include "world/save/SaveInfo.h"
+#include "world/calendar/WeddingData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::event_message_test {
 namespace {

@@ -8,7 +8,7 @@
 #include "people/citizen/HumanData.h"
 #include "people/kinds/StewardGroup.h"
 #include "society/FriendInfo.h"
-#include "world/AreaName.h"
+#include "world/areas/AreaName.h"
 
 namespace kingdom {
 

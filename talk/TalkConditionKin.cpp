@@ -7,8 +7,8 @@
 #include "society/CompanyTemple.h"
 #include "talk/TalkCondition.h"
 #include "talk/TalkConditionParty.h"
-#include "world/GameDate.h"
-#include "world/WorldData.h"
+#include "world/calendar/GameDate.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

@@ -7,7 +7,7 @@
 #include "society/CompanyData.h"
 #include "society/CompanyStriker.h"
 #include "society/FriendInfo.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::talkparty {
 

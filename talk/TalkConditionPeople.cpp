@@ -7,8 +7,8 @@
 #include "society/CompanyTemple.h"
 #include "talk/TalkCondition.h"
 #include "talk/TalkConditionParty.h"
-#include "world/AreaData.h"
-#include "world/WorldData.h"
+#include "world/areas/AreaData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

@@ -8,8 +8,8 @@
 #include "society/KingData.h"
 #include "talk/TalkCondition.h"
 #include "talk/TalkConditionParty.h"
-#include "world/SaveInfo.h"
-#include "world/WorldData.h"
+#include "world/save/SaveInfo.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

@@ -13,7 +13,7 @@
 #include "talk/TalkCondition.h"
 #include "talk/TalkEffect.h"
 #include "ui/framework/TutorialData.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

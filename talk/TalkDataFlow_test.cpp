@@ -25,7 +25,7 @@
 #include "testing/FieldFixture.h"
 #include "testing/RecordFileFixture.h"
 #include "testing/SmallKingdom.h"
-#include "world/WeddingData.h"
+#include "world/calendar/WeddingData.h"
 
 namespace kingdom::talk_data_flow_test {
 namespace {

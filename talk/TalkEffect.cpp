@@ -23,14 +23,14 @@
 #include "talk/TalkCondition.h"
 #include "talk/TalkData.h"
 #include "world/AchievementData.h"
-#include "world/AreaData.h"
-#include "world/AreaNameExt.h"
-#include "world/GameDate.h"
-#include "world/SaveInfo.h"
-#include "world/WeddingData.h"
+#include "world/areas/AreaData.h"
+#include "world/areas/AreaNameExt.h"
+#include "world/calendar/GameDate.h"
+#include "world/save/SaveInfo.h"
+#include "world/calendar/WeddingData.h"
 #include "ui/screens/life_town/TalkPanel.h"
 #include "ui/screens/title_hud/AreaRoot.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

@@ -10,7 +10,7 @@
 #include "core/util/EnumTable.h"
 #include "events/ScheduleSystem.h"
 #include "master/ItemType.h"
-#include "world/AreaName.h"
+#include "world/areas/AreaName.h"
 
 namespace kingdom {
 

@@ -21,9 +21,9 @@
 #include "talk/TalkErrands.h"
 #include "ui/screens/title_hud/AreaRoot.h"
 #include "world/AchievementData.h"
-#include "world/AreaNameExt.h"
-#include "world/GameDate.h"
-#include "world/WorldData.h"
+#include "world/areas/AreaNameExt.h"
+#include "world/calendar/GameDate.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

@@ -7,7 +7,7 @@
 
 #include "master/MasterItem.h"
 #include "people/citizen/HumanData.h"
-#include "world/AreaName.h"
+#include "world/areas/AreaName.h"
 
 namespace kingdom::talkerrand {
 

@@ -18,10 +18,10 @@
 #include "talk/ConvertMessage.h"
 #include "talk/TalkEffect.h"
 #include "talk/TalkErrands.h"
-#include "world/AreaData.h"
-#include "world/AreaNameExt.h"
-#include "world/SaveInfo.h"
-#include "world/WorldData.h"
+#include "world/areas/AreaData.h"
+#include "world/areas/AreaNameExt.h"
+#include "world/save/SaveInfo.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

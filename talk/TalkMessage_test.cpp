@@ -25,7 +25,7 @@
 #include "talk/TalkData.h"
 #include "testing/DragonPrize.h"
 #include "testing/MasterRows.h"
-#include "world/AreaData.h"
+#include "world/areas/AreaData.h"
 #include "testing/SmallKingdom.h"
 #include "testing/WorldFixture.h"
 #include "core/util/EnumUtility.h"

@@ -7,8 +7,8 @@
 #include "core/storage/SaveManager.h"
 #include "core/util/StringExt.h"
 #include "people/citizen/HumanData.h"
-#include "world/AreaData.h"
-#include "world/WorldData.h"
+#include "world/areas/AreaData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "world/AreaName.h"
+#include "world/areas/AreaName.h"
 
 namespace kingdom {
 

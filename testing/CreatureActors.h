@@ -10,7 +10,7 @@
 #include "platform/engine/Transform.h"
 #include "testing/AnimalTestAccess.h"
 #include "world/GamePoint.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::testing {
 

@@ -6,7 +6,7 @@
 
 #include "society/ParliamentaryData.h"
 #include "testing/RecordFileFixture.h"
-#include "world/SaveInfo.h"
+#include "world/save/SaveInfo.h"
 
 namespace kingdom::testing {
 

@@ -22,8 +22,8 @@
 #include "testing/MasterRows.h"
 #include "testing/SmallKingdom.h"
 #include "ui/screens/battle_events/dungeon/DungeonRoot.h"
-#include "world/GameDate.h"
-#include "world/WorldData.h"
+#include "world/calendar/GameDate.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::testing {
 

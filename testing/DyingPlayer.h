@@ -13,7 +13,7 @@
 #include "society/CompanyData.h"
 #include "society/CompanyTraveler.h"
 #include "testing/KingdomField.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::testing {
 

@@ -30,10 +30,10 @@
 #include "testing/RecordFileFixture.h"
 #include "testing/SmallKingdom.h"
 #include "testing/UiHelper.h"
-#include "world/AreaData.h"
-#include "world/GameDate.h"
-#include "world/MapPartsData.h"
-#include "world/SaveInfo.h"
+#include "world/areas/AreaData.h"
+#include "world/calendar/GameDate.h"
+#include "world/areas/MapPartsData.h"
+#include "world/save/SaveInfo.h"
 
 namespace kingdom::testing {
 

@@ -33,7 +33,7 @@
 #include "server/features/RankingData.h"
 #include "server/user/User.h"
 #include "world/BackLogData.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::testing {
 

@@ -36,12 +36,12 @@
 #include "testing/SmallKingdom.h"
 #include "testing/UiHelper.h"
 #include "ui/screens/title_hud/AlertPanel.h"
-#include "world/DailyAngel.h"
-#include "world/AreaData.h"
-#include "world/GameDate.h"
-#include "world/MapPartsData.h"
-#include "world/SaveInfo.h"
-#include "world/WorldData.h"
+#include "world/calendar/DailyAngel.h"
+#include "world/areas/AreaData.h"
+#include "world/calendar/GameDate.h"
+#include "world/areas/MapPartsData.h"
+#include "world/save/SaveInfo.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::testing {
 

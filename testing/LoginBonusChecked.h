@@ -3,7 +3,7 @@
 
 #include "server/features/BonusRequest.h"
 #include "server/features/OfflineData.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::testing {
 

@@ -39,11 +39,11 @@
 #include "ui/screens/title_hud/AreaRoot.h"
 #include "ui/screens/title_hud/PlayerNamePlateCell.h"
 #include "ui/screens/title_hud/ZoneCell.h"
-#include "world/AreaName.h"
-#include "world/DailyAngel.h"
-#include "world/GameDate.h"
-#include "world/SaveInfo.h"
-#include "world/WorldData.h"
+#include "world/areas/AreaName.h"
+#include "world/calendar/DailyAngel.h"
+#include "world/calendar/GameDate.h"
+#include "world/save/SaveInfo.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::testing {
 

@@ -17,9 +17,9 @@
 #include "society/CompanyData.h"
 #include "society/CompanyFarmer.h"
 #include "society/FriendInfo.h"
-#include "world/GameDate.h"
-#include "world/SaveInfo.h"
-#include "world/WorldData.h"
+#include "world/calendar/GameDate.h"
+#include "world/save/SaveInfo.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::testing {
 

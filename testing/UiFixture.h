@@ -12,7 +12,7 @@
 #include "platform/engine/Screen.h"
 #include "platform/engine/Time.h"
 #include "testing/UiHelper.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::testing {
 

@@ -27,10 +27,10 @@
 #include "society/GenerationData.h"
 #include "society/KingData.h"
 #include "testing/RecordFileFixture.h"
-#include "world/GameDate.h"
+#include "world/calendar/GameDate.h"
 #include "world/GamePoint.h"
-#include "world/SaveInfo.h"
-#include "world/WorldData.h"
+#include "world/save/SaveInfo.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

@@ -24,12 +24,12 @@
 #include "society/CompanyData.h"
 #include "society/CompanyTraveler.h"
 #include "society/KingData.h"
-#include "world/AreaData.h"
-#include "world/AreaName.h"
-#include "world/GameDate.h"
+#include "world/areas/AreaData.h"
+#include "world/areas/AreaName.h"
+#include "world/calendar/GameDate.h"
 #include "world/HistoryData.h"
-#include "world/SaveInfo.h"
-#include "world/WorldData.h"
+#include "world/save/SaveInfo.h"
+#include "world/registry/WorldData.h"
 #include "field/AreaController.h"
 
 namespace kingdom {

@@ -22,11 +22,11 @@
 #include "server/account/TovikKPI.h"
 #include "testing/RecordFileFixture.h"
 #include "testing/WorldFixture.h"
-#include "world/AreaData.h"
-#include "world/AreaName.h"
+#include "world/areas/AreaData.h"
+#include "world/areas/AreaName.h"
 #include "world/HistoryData.h"
-#include "world/GameDate.h"
-#include "world/WorldData.h"
+#include "world/calendar/GameDate.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::achievement_data_test {
 namespace {

@@ -6,9 +6,9 @@
 #include "core/storage/FileSystem.h"
 #include "core/util/IntegerText.h"
 #include "core/util/Utf16.h"
-#include "world/GameDate.h"
-#include "world/SaveInfo.h"
-#include "world/WorldData.h"
+#include "world/calendar/GameDate.h"
+#include "world/save/SaveInfo.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

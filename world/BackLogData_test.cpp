@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "testing/StorageFixture.h"
-#include "world/GameDate.h"
-#include "world/SaveInfo.h"
-#include "world/WorldData.h"
+#include "world/calendar/GameDate.h"
+#include "world/save/SaveInfo.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::back_log_data_test {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "core/storage/SaveManager.h"
 #include "platform/engine/Random.h"
-#include "world/AreaNameExt.h"
+#include "world/areas/AreaNameExt.h"
 
 namespace kingdom {
 

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "platform/engine/Math.h"
-#include "world/AreaName.h"
+#include "world/areas/AreaName.h"
 
 namespace kingdom {
 

@@ -18,8 +18,8 @@
 #include "platform/engine/Resources.h"
 #include "testing/RecordFileFixture.h"
 #include "testing/WorldFixture.h"
-#include "world/GameDate.h"
-#include "world/WorldData.h"
+#include "world/calendar/GameDate.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::history_data_test {
 namespace {

@@ -28,8 +28,8 @@
 #include "testing/GameFixture.h"
 #include "testing/devserver/AssetRoutes.h"
 #include "testing/devserver/DevServer.h"
-#include "world/SaveInfo.h"
-#include "world/WorldData.h"
+#include "world/save/SaveInfo.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::audio_system_test {
 namespace {

@@ -19,7 +19,7 @@
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/title_hud/AreaMainPanel.h"
 #include "ui/screens/title_hud/AreaRoot.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

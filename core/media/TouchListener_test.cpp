@@ -29,7 +29,7 @@
 #include "testing/AreaRootFixture.h"
 #include "ui/framework/controls/VirtualJoyStick.h"
 #include "ui/screens/title_hud/AreaMainPanel.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::touch_listener_test {
 namespace {

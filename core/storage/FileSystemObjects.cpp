@@ -5,7 +5,7 @@
 #include "core/storage/FileSystem.h"
 #include "core/util/Utf16.h"
 #include "platform/engine/Debug.h"
-#include "world/SaveVersion.h"
+#include "world/save/SaveVersion.h"
 
 namespace kingdom {
 

@@ -10,7 +10,7 @@
 #include "core/system/ServerSaveConditionRecord.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/PlayerPrefs.h"
-#include "world/SaveInfo.h"
+#include "world/save/SaveInfo.h"
 
 namespace kingdom {
 

@@ -11,8 +11,8 @@
 #include "platform/codec/Base64.h"
 #include "platform/codec/Json.h"
 #include "platform/engine/Debug.h"
-#include "world/SaveVersion.h"
-#include "world/WorldData.h"
+#include "world/save/SaveVersion.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

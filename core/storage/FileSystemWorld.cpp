@@ -9,8 +9,8 @@
 #include "society/CompanyData.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/PlayerPrefs.h"
-#include "world/SaveInfo.h"
-#include "world/WorldData.h"
+#include "world/save/SaveInfo.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

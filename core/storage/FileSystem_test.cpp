@@ -19,9 +19,9 @@
 #include "platform/engine/Random.h"
 #include "platform/engine/Resources.h"
 #include "testing/StorageFixture.h"
-#include "world/SaveInfo.h"
-#include "world/SaveVersion.h"
-#include "world/WorldData.h"
+#include "world/save/SaveInfo.h"
+#include "world/save/SaveVersion.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::file_system_test {
 namespace {

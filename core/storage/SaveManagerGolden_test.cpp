@@ -19,7 +19,7 @@
 #include "people/citizen/HumanData.h"
 #include "people/profile/PersonalityData.h"
 #include "testing/RecordFileFixture.h"
-#include "world/GameDate.h"
+#include "world/calendar/GameDate.h"
 
 namespace kingdom::save_manager_golden_test {
 namespace {

@@ -7,7 +7,7 @@
 #include "people/profile/JobTitle.h"
 #include "people/citizen/NativeAbility.h"
 #include "people/profile/PersonalityData.h"
-#include "world/GameDate.h"
+#include "world/calendar/GameDate.h"
 
 namespace kingdom {
 

@@ -4,7 +4,7 @@
 #include "core/system/GameSystem.h"
 #include "core/util/DateTime.h"
 #include "people/citizen/HumanData.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

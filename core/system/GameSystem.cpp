@@ -22,7 +22,7 @@
 #include "server/features/NotificateData.h"
 #include "server/http/HttpSystem.h"
 #include "world/AchievementData.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

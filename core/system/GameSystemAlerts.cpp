@@ -12,7 +12,7 @@
 #include "server/user/UserTableWriteRequest.h"
 #include "server/world/UserWorldRecovRequest.h"
 #include "ui/framework/root/AbstractRoot.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

@@ -15,7 +15,7 @@
 #include "server/device/AndroidTools.h"
 #include "server/device/UuidPlugin.h"
 #include "world/AchievementData.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

@@ -8,7 +8,7 @@
 #include "server/account/TovikKPI.h"
 #include "server/http/HttpSystem.h"
 #include "ui/framework/root/AbstractRoot.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

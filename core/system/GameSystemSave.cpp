@@ -16,7 +16,7 @@
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/items_shops/missions/OfflineList.h"
 #include "ui/screens/title_hud/SaveGaugePanel.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

@@ -24,10 +24,10 @@
 #include "testing/devserver/ServerGameFixture.h"
 #include "ui/screens/title_hud/AlertPanel.h"
 #include "ui/screens/title_hud/SaveGaugePanel.h"
-#include "world/GameDate.h"
-#include "world/SaveInfo.h"
-#include "world/WeatherData.h"
-#include "world/WorldData.h"
+#include "world/calendar/GameDate.h"
+#include "world/save/SaveInfo.h"
+#include "world/calendar/WeatherData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::game_system_save_test {
 namespace {

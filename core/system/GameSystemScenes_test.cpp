@@ -10,7 +10,7 @@
 #include "core/media/AssetBundleManager.h"
 #include "field/cameras/AreaCamera.h"
 #include "field/AreaController.h"
-#include "world/SaveInfo.h"
+#include "world/save/SaveInfo.h"
 #include "people/citizen/HumanData.h"
 #include "people/being/AnimalData.h"
 #include "field/Animal.h"
@@ -18,7 +18,7 @@
 #include "field/FieldComponents.h"
 #include "field/InteriorModeController.h"
 #include "core/util/EnumUtility.h"
-#include "world/AreaData.h"
+#include "world/areas/AreaData.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GUI.h"
 #include "platform/engine/GameObject.h"
@@ -28,7 +28,7 @@
 #include "platform/engine/Screen.h"
 #include "platform/engine/Texture2D.h"
 #include "testing/GameFixture.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 #include "testing/AnimalTestAccess.h"
 
 namespace kingdom::game_system_scenes_test {

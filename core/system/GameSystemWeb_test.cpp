@@ -25,7 +25,7 @@
 #include "platform/engine/Screen.h"
 #include "platform/engine/Texture2D.h"
 #include "testing/GameFixture.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::game_system_web_test {
 namespace {

@@ -27,7 +27,7 @@
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/title_hud/AlertPanel.h"
 #include "ui/screens/title_hud/WebPanel.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::game_system_test {
 namespace {

@@ -9,7 +9,7 @@
 #include <tsl/ordered_map.h>
 
 #include "events/ScheduleSystem.h"
-#include "world/AreaName.h"
+#include "world/areas/AreaName.h"
 
 namespace kingdom {
 

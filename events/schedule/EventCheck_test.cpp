@@ -17,7 +17,7 @@
 #include "society/FriendInfo.h"
 #include "society/KingData.h"
 #include "testing/WorldFixture.h"
-#include "world/WeddingData.h"
+#include "world/calendar/WeddingData.h"
 
 namespace kingdom::event_check_test {
 namespace {

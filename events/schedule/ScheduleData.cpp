@@ -11,8 +11,8 @@
 #include "events/schedule/EventCheck.h"
 #include "people/citizen/HumanData.h"
 #include "people/being/ManID.h"
-#include "world/SaveInfo.h"
-#include "world/WorldData.h"
+#include "world/save/SaveInfo.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

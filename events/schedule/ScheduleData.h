@@ -11,8 +11,8 @@
 
 #include "core/util/EnumTable.h"
 #include "events/ScheduleSystem.h"
-#include "world/AreaName.h"
-#include "world/GameDate.h"
+#include "world/areas/AreaName.h"
+#include "world/calendar/GameDate.h"
 
 namespace kingdom {
 

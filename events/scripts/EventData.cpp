@@ -31,7 +31,7 @@
 #include "server/features/PremiumData.h"
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/title_hud/EventPanel.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

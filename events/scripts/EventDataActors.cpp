@@ -7,7 +7,7 @@
 #include "people/being/AnimalData.h"
 #include "people/citizen/HumanData.h"
 #include "platform/engine/Debug.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

@@ -19,10 +19,10 @@
 #include "society/CompanyLeaders.h"
 #include "testing/FieldFixture.h"
 #include "testing/SmallKingdom.h"
-#include "world/GameDate.h"
-#include "world/SaveInfo.h"
-#include "world/WeddingData.h"
-#include "world/WorldData.h"
+#include "world/calendar/GameDate.h"
+#include "world/save/SaveInfo.h"
+#include "world/calendar/WeddingData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::event_data_blocks_test {
 namespace {

@@ -15,10 +15,10 @@
 #include "platform/engine/GameObject.h"
 #include "society/CompanyData.h"
 #include "society/CompanySchool.h"
-#include "world/AreaData.h"
-#include "world/GameDate.h"
-#include "world/SaveInfo.h"
-#include "world/WorldData.h"
+#include "world/areas/AreaData.h"
+#include "world/calendar/GameDate.h"
+#include "world/save/SaveInfo.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

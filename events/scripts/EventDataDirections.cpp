@@ -22,9 +22,9 @@
 #include "society/CompanyTemple.h"
 #include "society/KingData.h"
 #include "talk/ConvertMessage.h"
-#include "world/GameDate.h"
-#include "world/SaveInfo.h"
-#include "world/WorldData.h"
+#include "world/calendar/GameDate.h"
+#include "world/save/SaveInfo.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

@@ -30,10 +30,10 @@
 #include "testing/MasterRows.h"
 #include "testing/SmallKingdom.h"
 #include "ui/framework/root/AbstractRoot.h"
-#include "world/GameDate.h"
+#include "world/calendar/GameDate.h"
 #include "world/GamePoint.h"
-#include "world/SaveInfo.h"
-#include "world/WorldData.h"
+#include "world/save/SaveInfo.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::event_data_directions_test {
 namespace {

@@ -18,9 +18,9 @@
 #include "society/CompanyData.h"
 #include "society/CompanySchool.h"
 #include "society/CompanyStriker.h"
-#include "world/AreaData.h"
-#include "world/SaveInfo.h"
-#include "world/WorldData.h"
+#include "world/areas/AreaData.h"
+#include "world/save/SaveInfo.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

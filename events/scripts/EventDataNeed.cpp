@@ -12,11 +12,11 @@
 #include "society/CompanyKnight.h"
 #include "society/CompanyLeaders.h"
 #include "society/CompanyStriker.h"
-#include "world/AreaNameExt.h"
-#include "world/GameDate.h"
-#include "world/SaveInfo.h"
-#include "world/WeddingData.h"
-#include "world/WorldData.h"
+#include "world/areas/AreaNameExt.h"
+#include "world/calendar/GameDate.h"
+#include "world/save/SaveInfo.h"
+#include "world/calendar/WeddingData.h"
+#include "world/registry/WorldData.h"
 #include "field/AreaController.h"
 
 namespace kingdom {

@@ -24,11 +24,11 @@
 #include "testing/MasterRows.h"
 #include "testing/SmallKingdom.h"
 #include "ui/framework/root/AbstractRoot.h"
-#include "world/AreaData.h"
-#include "world/GameDate.h"
+#include "world/areas/AreaData.h"
+#include "world/calendar/GameDate.h"
 #include "world/GamePoint.h"
-#include "world/SaveInfo.h"
-#include "world/WorldData.h"
+#include "world/save/SaveInfo.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::event_data_stage_test {
 namespace {

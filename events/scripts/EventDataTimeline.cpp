@@ -21,8 +21,8 @@
 #include "talk/EventMessage.h"
 #include "people/citizen/HumanData.h"
 #include "ui/screens/title_hud/EventPanel.h"
-#include "world/AreaData.h"
-#include "world/WorldData.h"
+#include "world/areas/AreaData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

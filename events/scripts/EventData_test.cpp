@@ -30,9 +30,9 @@
 #include "testing/SmallKingdom.h"
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/title_hud/EventPanel.h"
-#include "world/AreaData.h"
-#include "world/SaveInfo.h"
-#include "world/WorldData.h"
+#include "world/areas/AreaData.h"
+#include "world/save/SaveInfo.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::event_data_test {
 namespace {

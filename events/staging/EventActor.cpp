@@ -18,7 +18,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SkinnedMeshRenderer.h"
 #include "platform/engine/Transform.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

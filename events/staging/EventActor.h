@@ -16,7 +16,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Object.h"
-#include "world/AreaName.h"
+#include "world/areas/AreaName.h"
 
 namespace engine {
 class Animator;

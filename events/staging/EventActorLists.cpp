@@ -15,9 +15,9 @@
 #include "society/CompanyStriker.h"
 #include "society/FriendInfo.h"
 #include "society/KingData.h"
-#include "world/GameDate.h"
-#include "world/SaveInfo.h"
-#include "world/WorldData.h"
+#include "world/calendar/GameDate.h"
+#include "world/save/SaveInfo.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

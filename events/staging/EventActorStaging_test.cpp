@@ -13,7 +13,7 @@
 #include "platform/engine/SceneLoader.h"
 #include "platform/tween/TransformTween.h"
 #include "testing/FieldFixture.h"
-#include "world/SaveInfo.h"
+#include "world/save/SaveInfo.h"
 
 namespace kingdom::event_actor_staging_test {
 namespace {

@@ -15,7 +15,7 @@
 #include "platform/engine/SceneLoader.h"
 #include "platform/engine/Texture2D.h"
 #include "platform/engine/Transform.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

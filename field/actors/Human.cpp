@@ -11,7 +11,7 @@
 #include "people/looks/AccessoryData.h"
 #include "platform/engine/GameObject.h"
 #include "platform/tween/TransformTween.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

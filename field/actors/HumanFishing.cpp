@@ -11,7 +11,7 @@
 #include "ui/framework/lists/Sort.h"
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/title_hud/AreaRoot.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

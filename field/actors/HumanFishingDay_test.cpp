@@ -15,7 +15,7 @@
 #include "ui/screens/life_town/DeliveryResultPanel.h"
 #include "ui/screens/life_town/FishingRankingListPanel.h"
 #include "platform/widgets/UILabel.h"
-#include "world/GameDate.h"
+#include "world/calendar/GameDate.h"
 
 namespace kingdom::human_fishing_day_test {
 namespace {

@@ -13,8 +13,8 @@
 #include "ui/framework/TutorialData.h"
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/title_hud/AreaRoot.h"
-#include "world/SaveInfo.h"
-#include "world/WorldData.h"
+#include "world/save/SaveInfo.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

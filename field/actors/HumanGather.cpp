@@ -23,10 +23,10 @@
 #include "ui/framework/TutorialData.h"
 #include "ui/framework/controls/Vibration.h"
 #include "ui/framework/root/AbstractRoot.h"
-#include "world/GameDate.h"
-#include "world/SaveInfo.h"
-#include "world/WorldData.h"
-#include "world/ZoneData.h"
+#include "world/calendar/GameDate.h"
+#include "world/save/SaveInfo.h"
+#include "world/registry/WorldData.h"
+#include "world/areas/ZoneData.h"
 
 namespace kingdom {
 

@@ -15,7 +15,7 @@
 #include "field/zones/ZoneChair.h"
 #include "field/zones/ZoneTable.h"
 #include "master/Master.h"
-#include "world/SaveInfo.h"
+#include "world/save/SaveInfo.h"
 #include "people/family/FamilyData.h"
 #include "people/kinds/MofuData.h"
 #include "testing/CreatureActors.h"

@@ -12,8 +12,8 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Routine.h"
 #include "ui/framework/root/AbstractPanel.h"
-#include "world/SaveInfo.h"
-#include "world/WorldData.h"
+#include "world/save/SaveInfo.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

@@ -14,9 +14,9 @@
 #include "ui/framework/lists/Sort.h"
 #include "ui/framework/root/AbstractPanel.h"
 #include "ui/framework/root/AbstractRoot.h"
-#include "world/AreaData.h"
-#include "world/SaveInfo.h"
-#include "world/WorldData.h"
+#include "world/areas/AreaData.h"
+#include "world/save/SaveInfo.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

@@ -6,7 +6,7 @@
 #include "field/zones/ZoneChair.h"
 #include "platform/engine/GameObject.h"
 #include "platform/tween/TransformTween.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

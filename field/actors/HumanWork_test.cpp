@@ -41,10 +41,10 @@
 #include "testing/UiHelper.h"
 #include "people/profile/JobPointData.h"
 #include "world/AchievementData.h"
-#include "world/AreaNameExt.h"
+#include "world/areas/AreaNameExt.h"
 #include "world/GamePoint.h"
 #include "ui/screens/life_town/WeddingReservationPanel.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::human_work_test {
 namespace {

@@ -30,8 +30,8 @@
 #include "society/CompanyGunner.h"
 #include "society/CompanyKnight.h"
 #include "ui/framework/root/AbstractRoot.h"
-#include "world/SaveInfo.h"
-#include "world/WorldData.h"
+#include "world/save/SaveInfo.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

@@ -17,7 +17,7 @@
 #include "platform/tween/MaterialTween.h"
 #include "platform/tween/TransformTween.h"
 #include "world/AchievementData.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

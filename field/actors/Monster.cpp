@@ -14,7 +14,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/tween/MaterialTween.h"
 #include "platform/tween/TransformTween.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

@@ -11,7 +11,7 @@
 #include "platform/engine/Math.h"
 #include "platform/engine/Physics.h"
 #include "platform/engine/Collider.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

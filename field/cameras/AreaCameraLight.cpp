@@ -9,11 +9,11 @@
 #include "people/citizen/HumanData.h"
 #include "platform/engine/Light.h"
 #include "platform/tween/FloatTween.h"
-#include "world/AreaData.h"
-#include "world/GameDate.h"
-#include "world/SaveInfo.h"
-#include "world/WeatherData.h"
-#include "world/WorldData.h"
+#include "world/areas/AreaData.h"
+#include "world/calendar/GameDate.h"
+#include "world/save/SaveInfo.h"
+#include "world/calendar/WeatherData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

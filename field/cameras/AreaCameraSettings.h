@@ -8,7 +8,7 @@
 #include "core/util/EnumTable.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
-#include "world/AreaName.h"
+#include "world/areas/AreaName.h"
 
 namespace kingdom {
 

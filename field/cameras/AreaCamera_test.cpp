@@ -12,7 +12,7 @@
 #include "platform/engine/Light.h"
 #include "testing/FieldFixture.h"
 #include "ui/framework/observables/ActionPropaty.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::area_camera_test {
 namespace {

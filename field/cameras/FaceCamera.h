@@ -8,7 +8,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Object.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace engine {
 class GameObject;

@@ -21,7 +21,7 @@
 #include "platform/engine/SceneLoader.h"
 #include "platform/engine/SkinnedMeshRenderer.h"
 #include "platform/engine/Texture2D.h"
-#include "world/AmbientData.h"
+#include "world/areas/AmbientData.h"
 
 namespace kingdom {
 

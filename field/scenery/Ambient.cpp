@@ -15,7 +15,7 @@
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "world/GamePoint.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

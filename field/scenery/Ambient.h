@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "platform/engine/Component.h"
-#include "world/AreaName.h"
+#include "world/areas/AreaName.h"
 
 namespace kingdom {
 

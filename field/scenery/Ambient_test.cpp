@@ -27,7 +27,7 @@
 #include "testing/WorldFixture.h"
 #include "testing/devserver/AssetRoutes.h"
 #include "testing/devserver/DevServer.h"
-#include "world/AmbientData.h"
+#include "world/areas/AmbientData.h"
 
 namespace kingdom::ambient_test {
 namespace {

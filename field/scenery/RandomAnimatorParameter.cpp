@@ -8,7 +8,7 @@
 #include "platform/engine/MessageTable.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Runtime.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

@@ -19,7 +19,7 @@
 #include "platform/engine/Random.h"
 #include "platform/engine/Runtime.h"
 #include "server/features/AdManager.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

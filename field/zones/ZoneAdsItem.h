@@ -12,7 +12,7 @@
 #include "field/Zone.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Object.h"
-#include "world/AreaName.h"
+#include "world/areas/AreaName.h"
 
 namespace engine {
 class GameObject;

@@ -15,8 +15,8 @@
 #include "platform/engine/NavMeshAgent.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Renderer.h"
-#include "world/AmbientData.h"
-#include "world/SaveInfo.h"
+#include "world/areas/AmbientData.h"
+#include "world/save/SaveInfo.h"
 
 namespace kingdom {
 

@@ -11,8 +11,8 @@
 #include "field/Zone.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Routine.h"
-#include "world/GameDate.h"
-#include "world/WorldData.h"
+#include "world/calendar/GameDate.h"
+#include "world/registry/WorldData.h"
 
 namespace engine {
 class Animator;

@@ -23,7 +23,7 @@
 #include "platform/engine/SceneLoader.h"
 #include "platform/widgets/BoxCollider.h"
 #include "testing/CreatureActors.h"
-#include "world/AmbientData.h"
+#include "world/areas/AmbientData.h"
 
 namespace kingdom {
 

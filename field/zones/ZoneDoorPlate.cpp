@@ -12,10 +12,10 @@
 #include "society/CompanyData.h"
 #include "society/CompanyStriker.h"
 #include "society/KingData.h"
-#include "world/AreaData.h"
-#include "world/GameDate.h"
-#include "world/LinkAreaData.h"
-#include "world/SaveInfo.h"
+#include "world/areas/AreaData.h"
+#include "world/calendar/GameDate.h"
+#include "world/areas/LinkAreaData.h"
+#include "world/save/SaveInfo.h"
 
 namespace kingdom {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "field/Zone.h"
-#include "world/AreaName.h"
+#include "world/areas/AreaName.h"
 
 namespace kingdom {
 

@@ -3,7 +3,7 @@
 
 #include "economy/DropData.h"
 #include "field/Zone.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

@@ -5,7 +5,7 @@
 
 #include "field/Zone.h"
 #include "platform/engine/GameObject.h"
-#include "world/AreaName.h"
+#include "world/areas/AreaName.h"
 
 namespace kingdom {
 

@@ -7,7 +7,7 @@
 #include "people/citizen/HumanData.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Runtime.h"
-#include "world/AreaData.h"
+#include "world/areas/AreaData.h"
 
 namespace kingdom {
 

@@ -12,7 +12,7 @@
 #include "people/citizen/HumanData.h"
 #include "platform/engine/ParticleSystem.h"
 #include "server/features/PremiumData.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

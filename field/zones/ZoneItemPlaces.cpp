@@ -8,8 +8,8 @@
 #include "people/citizen/HumanData.h"
 #include "society/CompanyData.h"
 #include "society/CompanyFarmer.h"
-#include "world/GameDate.h"
-#include "world/SaveInfo.h"
+#include "world/calendar/GameDate.h"
+#include "world/save/SaveInfo.h"
 
 namespace kingdom {
 

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace engine {
 class GameObject;

@@ -9,7 +9,7 @@
 #include "master/Master.h"
 #include "master/MasterLimitedEvent.h"
 #include "field/zones/ZoneFixture.h"
-#include "world/AreaData.h"
+#include "world/areas/AreaData.h"
 
 namespace kingdom::zone_passages_test {
 namespace {

@@ -11,7 +11,7 @@
 #include "people/citizen/HumanData.h"
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/title_hud/StandardAlert.h"
-#include "world/AreaData.h"
+#include "world/areas/AreaData.h"
 
 namespace kingdom {
 

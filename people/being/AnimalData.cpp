@@ -14,10 +14,10 @@
 #include "people/kinds/MonsterData.h"
 #include "people/kinds/StewardData.h"
 #include "society/FriendData.h"
-#include "world/GameDate.h"
+#include "world/calendar/GameDate.h"
 #include "world/GamePoint.h"
-#include "world/SaveInfo.h"
-#include "world/WorldData.h"
+#include "world/save/SaveInfo.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

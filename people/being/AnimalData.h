@@ -24,8 +24,8 @@
 #include "society/FriendInfo.h"
 #include "society/HappyData.h"
 #include "platform/engine/Math.h"
-#include "world/AreaName.h"
-#include "world/WorldData.h"
+#include "world/areas/AreaName.h"
+#include "world/registry/WorldData.h"
 
 namespace engine {
 class GameObject;

@@ -22,9 +22,9 @@
 #include "society/RivalData.h"
 #include "testing/MasterRows.h"
 #include "testing/WorldFixture.h"
-#include "world/GameDate.h"
-#include "world/SaveInfo.h"
-#include "world/SlotPC.h"
+#include "world/calendar/GameDate.h"
+#include "world/save/SaveInfo.h"
+#include "world/save/SlotPC.h"
 
 namespace kingdom::animal_data_abilities_test {
 namespace {

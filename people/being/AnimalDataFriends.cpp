@@ -6,7 +6,7 @@
 #include "people/being/AnimalData.h"
 #include "people/citizen/HumanData.h"
 #include "people/profile/ProfileData.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

@@ -16,7 +16,7 @@
 #include "people/looks/AccessoryData.h"
 #include "people/citizen/HumanData.h"
 #include "talk/TelopData.h"
-#include "world/AreaNameExt.h"
+#include "world/areas/AreaNameExt.h"
 
 namespace kingdom {
 

@@ -6,8 +6,8 @@
 #include "core/util/EngineUtility.h"
 #include "people/citizen/HumanData.h"
 #include "talk/TalkData.h"
-#include "world/AreaData.h"
-#include "world/WorldData.h"
+#include "world/areas/AreaData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

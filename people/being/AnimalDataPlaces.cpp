@@ -15,11 +15,11 @@
 #include "platform/engine/Scene.h"
 #include "talk/TalkData.h"
 #include "world/AchievementData.h"
-#include "world/AreaData.h"
-#include "world/AreaNameExt.h"
+#include "world/areas/AreaData.h"
+#include "world/areas/AreaNameExt.h"
 #include "world/GamePoint.h"
-#include "world/LinkAreaData.h"
-#include "world/WorldData.h"
+#include "world/areas/LinkAreaData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

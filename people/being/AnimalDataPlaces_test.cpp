@@ -32,8 +32,8 @@
 #include "platform/engine/Runtime.h"
 #include "testing/SmallKingdom.h"
 #include "testing/WorldFixture.h"
-#include "world/AreaData.h"
-#include "world/LinkAreaData.h"
+#include "world/areas/AreaData.h"
+#include "world/areas/LinkAreaData.h"
 
 namespace kingdom::animal_data_places_test {
 namespace {

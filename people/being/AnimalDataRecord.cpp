@@ -14,9 +14,9 @@
 #include "people/kinds/MonsterData.h"
 #include "people/kinds/StewardData.h"
 #include "society/FriendData.h"
-#include "world/GameDate.h"
+#include "world/calendar/GameDate.h"
 #include "world/GamePoint.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

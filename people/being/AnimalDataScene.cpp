@@ -8,10 +8,10 @@
 #include "platform/engine/NavMeshAgent.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Time.h"
-#include "world/GameDate.h"
+#include "world/calendar/GameDate.h"
 #include "world/GamePoint.h"
-#include "world/SaveInfo.h"
-#include "world/WorldData.h"
+#include "world/save/SaveInfo.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

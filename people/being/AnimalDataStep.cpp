@@ -7,9 +7,9 @@
 #include "field/Animal.h"
 #include "platform/engine/Transform.h"
 #include "people/citizen/HumanData.h"
-#include "world/GameDate.h"
+#include "world/calendar/GameDate.h"
 #include "world/GamePoint.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

@@ -14,7 +14,7 @@
 #include "server/user/User.h"
 #include "server/user/UserTableWriteRequest.h"
 #include "world/AchievementData.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

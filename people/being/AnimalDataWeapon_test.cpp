@@ -18,7 +18,7 @@
 #include "testing/SmallKingdom.h"
 #include "testing/WorldFixture.h"
 #include "world/AchievementData.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::animal_data_weapon_test {
 namespace {

@@ -5,7 +5,7 @@
 #include "core/resources/ResourceLoad.h"
 #include "core/util/EngineUtility.h"
 #include "core/util/Utf16.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

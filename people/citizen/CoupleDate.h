@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "world/AreaName.h"
-#include "world/GameDate.h"
+#include "world/areas/AreaName.h"
+#include "world/calendar/GameDate.h"
 
 namespace kingdom {
 

@@ -9,12 +9,12 @@
 #include "field/Animal.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/NavMeshAgent.h"
-#include "world/AreaData.h"
-#include "world/GameDate.h"
+#include "world/areas/AreaData.h"
+#include "world/calendar/GameDate.h"
 #include "world/GamePoint.h"
-#include "world/LinkAreaData.h"
-#include "world/SaveInfo.h"
-#include "world/WorldData.h"
+#include "world/areas/LinkAreaData.h"
+#include "world/save/SaveInfo.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

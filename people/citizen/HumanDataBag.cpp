@@ -25,8 +25,8 @@
 #include "server/user/UserItem.h"
 #include "server/user/UserTableWriteRequest.h"
 #include "ui/screens/items_shops/ObtainedList.h"
-#include "world/SaveInfo.h"
-#include "world/WorldData.h"
+#include "world/save/SaveInfo.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

@@ -19,8 +19,8 @@
 #include "testing/StorageFixture.h"
 #include "testing/WorldFixture.h"
 #include "ui/screens/items_shops/ObtainedList.h"
-#include "world/SaveInfo.h"
-#include "world/SaveVersion.h"
+#include "world/save/SaveInfo.h"
+#include "world/save/SaveVersion.h"
 
 namespace kingdom::human_data_bag_test {
 namespace {

@@ -9,11 +9,11 @@
 #include "core/util/EngineUtility.h"
 #include "core/util/EnumUtility.h"
 #include "field/Animal.h"
-#include "world/AreaData.h"
-#include "world/AreaNameExt.h"
-#include "world/GameDate.h"
-#include "world/SaveInfo.h"
-#include "world/WorldData.h"
+#include "world/areas/AreaData.h"
+#include "world/areas/AreaNameExt.h"
+#include "world/calendar/GameDate.h"
+#include "world/save/SaveInfo.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

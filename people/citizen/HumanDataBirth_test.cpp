@@ -16,7 +16,7 @@
 #include "society/PlayersLogData.h"
 #include "testing/MasterRows.h"
 #include "world/AchievementData.h"
-#include "world/AreaData.h"
+#include "world/areas/AreaData.h"
 
 namespace kingdom::human_data_birth_test {
 namespace {

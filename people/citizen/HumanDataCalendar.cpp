@@ -2,8 +2,8 @@
 #include "people/citizen/HumanData.h"
 
 #include "world/AchievementData.h"
-#include "world/WeddingData.h"
-#include "world/WorldData.h"
+#include "world/calendar/WeddingData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

@@ -6,9 +6,9 @@
 #include "testing/RecordFileFixture.h"
 #include "testing/WorldFixture.h"
 #include "world/AchievementData.h"
-#include "world/GameDate.h"
-#include "world/WeddingData.h"
-#include "world/WorldData.h"
+#include "world/calendar/GameDate.h"
+#include "world/calendar/WeddingData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::human_data_calendar_test {
 namespace {

@@ -11,7 +11,7 @@
 #include "server/user/UserItem.h"
 #include "server/user/UserServerFixture.h"
 #include "testing/SmallKingdom.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::human_data_charges_test {
 namespace {

@@ -14,9 +14,9 @@
 #include "people/looks/CostumeData.h"
 #include "people/citizen/HumanData.h"
 #include "world/AchievementData.h"
-#include "world/GameDate.h"
-#include "world/SaveInfo.h"
-#include "world/WorldData.h"
+#include "world/calendar/GameDate.h"
+#include "world/save/SaveInfo.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

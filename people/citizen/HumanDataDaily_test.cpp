@@ -15,7 +15,7 @@
 #include "people/profile/JobTitle.h"
 #include "society/CompanyData.h"
 #include "testing/MasterRows.h"
-#include "world/AreaData.h"
+#include "world/areas/AreaData.h"
 
 namespace kingdom::human_data_daily_test {
 namespace {

@@ -14,9 +14,9 @@
 #include "platform/engine/Resources.h"
 #include "platform/engine/Runtime.h"
 #include "testing/MasterRows.h"
-#include "world/GameDate.h"
-#include "world/LinkAreaData.h"
-#include "world/SaveInfo.h"
+#include "world/calendar/GameDate.h"
+#include "world/areas/LinkAreaData.h"
+#include "world/save/SaveInfo.h"
 
 namespace kingdom::human_data_dungeon_party_test {
 namespace {

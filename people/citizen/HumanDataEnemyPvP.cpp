@@ -13,9 +13,9 @@
 #include "server/features/MigrantCharacter.h"
 #include "server/features/UserArenaData.h"
 #include "society/CompanyData.h"
-#include "world/GameDate.h"
-#include "world/SlotPC.h"
-#include "world/WorldData.h"
+#include "world/calendar/GameDate.h"
+#include "world/save/SlotPC.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

@@ -26,9 +26,9 @@
 #include "society/FriendInfo.h"
 #include "testing/AreaTableFolder.h"
 #include "testing/MasterRows.h"
-#include "world/SaveInfo.h"
-#include "world/SlotPC.h"
-#include "world/WorldData.h"
+#include "world/save/SaveInfo.h"
+#include "world/save/SlotPC.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::human_data_enemy_pv_p_test {
 namespace {

@@ -9,7 +9,7 @@
 #include "people/family/BloodDataTestTree.h"
 #include "people/citizen/HumanDataTestAccess.h"
 #include "society/FriendInfo.h"
-#include "world/AreaData.h"
+#include "world/areas/AreaData.h"
 
 namespace kingdom::human_data_family_test {
 namespace {

@@ -18,8 +18,8 @@
 #include "people/profile/JobPointData.h"
 #include "talk/TalkData.h"
 #include "world/AchievementData.h"
-#include "world/WorldData.h"
-#include "world/ZoneData.h"
+#include "world/registry/WorldData.h"
+#include "world/areas/ZoneData.h"
 
 namespace kingdom {
 

@@ -17,8 +17,8 @@
 #include "society/CompanyData.h"
 #include "society/CompanyStriker.h"
 #include "testing/AreaTableFolder.h"
-#include "world/SaveInfo.h"
-#include "world/WorldData.h"
+#include "world/save/SaveInfo.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::human_data_home_test {
 namespace {

@@ -4,9 +4,9 @@
 #include "core/resources/SystemTextExt.h"
 #include "people/family/BloodData.h"
 #include "people/citizen/CoupleDate.h"
-#include "world/GameDate.h"
-#include "world/SaveInfo.h"
-#include "world/WorldData.h"
+#include "world/calendar/GameDate.h"
+#include "world/save/SaveInfo.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

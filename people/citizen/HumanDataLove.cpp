@@ -13,10 +13,10 @@
 #include "society/HappyData.h"
 #include "society/KingData.h"
 #include "world/AchievementData.h"
-#include "world/AreaNameExt.h"
+#include "world/areas/AreaNameExt.h"
 #include "talk/TelopData.h"
-#include "world/SaveInfo.h"
-#include "world/WorldData.h"
+#include "world/save/SaveInfo.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "core/util/EngineUtility.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

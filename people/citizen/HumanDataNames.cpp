@@ -9,8 +9,8 @@
 #include "society/CompanyLeaders.h"
 #include "society/KingData.h"
 #include "world/HistoryData.h"
-#include "world/SaveInfo.h"
-#include "world/WorldData.h"
+#include "world/save/SaveInfo.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

@@ -19,10 +19,10 @@
 #include "testing/GameFixture.h"
 #include "testing/WorldFixture.h"
 #include "world/AchievementData.h"
-#include "world/GameDate.h"
+#include "world/calendar/GameDate.h"
 #include "world/HistoryData.h"
-#include "world/SaveInfo.h"
-#include "world/WorldData.h"
+#include "world/save/SaveInfo.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::human_data_names_test {
 namespace {

@@ -15,7 +15,7 @@
 #include "ui/screens/items_shops/missions/MissionReportPanel.h"
 #include "ui/screens/life_town/TalkPanel.h"
 #include "ui/screens/title_hud/AreaRoot.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

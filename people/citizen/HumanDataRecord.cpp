@@ -8,7 +8,7 @@
 #include "people/citizen/NativeAbility.h"
 #include "people/profile/PersonalityData.h"
 #include "people/profile/ProfileData.h"
-#include "world/GameDate.h"
+#include "world/calendar/GameDate.h"
 
 namespace kingdom {
 

@@ -9,10 +9,10 @@
 #include "society/CompanyKnight.h"
 #include "society/CompanyStriker.h"
 #include "society/FriendInfo.h"
-#include "world/AreaData.h"
-#include "world/AreaNameExt.h"
-#include "world/WeddingData.h"
-#include "world/WorldData.h"
+#include "world/areas/AreaData.h"
+#include "world/areas/AreaNameExt.h"
+#include "world/calendar/WeddingData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

@@ -9,8 +9,8 @@
 #include "society/CompanyKnight.h"
 #include "society/CompanyStriker.h"
 #include "society/FriendInfo.h"
-#include "world/AreaData.h"
-#include "world/WeddingData.h"
+#include "world/areas/AreaData.h"
+#include "world/calendar/WeddingData.h"
 
 namespace kingdom::human_data_repair_test {
 namespace {

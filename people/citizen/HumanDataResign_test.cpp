@@ -19,8 +19,8 @@
 #include "society/CompanyLeaders.h"
 #include "testing/GameFixture.h"
 #include "testing/WorldFixture.h"
-#include "world/GameDate.h"
-#include "world/WorldData.h"
+#include "world/calendar/GameDate.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::human_data_resign_test {
 namespace {

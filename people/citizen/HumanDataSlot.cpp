@@ -2,9 +2,9 @@
 #include "battle/DragonDropCup.h"
 #include "people/citizen/HumanData.h"
 #include "society/CompanyData.h"
-#include "world/SaveInfo.h"
-#include "world/SlotPC.h"
-#include "world/WorldData.h"
+#include "world/save/SaveInfo.h"
+#include "world/save/SlotPC.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

@@ -7,10 +7,10 @@
 #include "society/CompanyData.h"
 #include "ui/screens/title_hud/AreaRoot.h"
 #include "world/AchievementData.h"
-#include "world/AreaData.h"
-#include "world/GameDate.h"
-#include "world/SaveInfo.h"
-#include "world/WorldData.h"
+#include "world/areas/AreaData.h"
+#include "world/calendar/GameDate.h"
+#include "world/save/SaveInfo.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

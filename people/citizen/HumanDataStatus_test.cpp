@@ -12,8 +12,8 @@
 #include "society/CompanyData.h"
 #include "society/CompanyTemple.h"
 #include "testing/WorldFixture.h"
-#include "world/SaveInfo.h"
-#include "world/WorldData.h"
+#include "world/save/SaveInfo.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::human_data_status_test {
 namespace {

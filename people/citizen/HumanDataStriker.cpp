@@ -16,8 +16,8 @@
 #include "society/CompanyLeaders.h"
 #include "society/CompanyStriker.h"
 #include "world/AchievementData.h"
-#include "world/AreaData.h"
-#include "world/WorldData.h"
+#include "world/areas/AreaData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

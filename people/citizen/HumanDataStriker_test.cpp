@@ -13,9 +13,9 @@
 #include "society/CompanyFarmer.h"
 #include "testing/WorldFixture.h"
 #include "world/AchievementData.h"
-#include "world/GameDate.h"
-#include "world/SaveInfo.h"
-#include "world/WorldData.h"
+#include "world/calendar/GameDate.h"
+#include "world/save/SaveInfo.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::human_data_striker_test {
 namespace {

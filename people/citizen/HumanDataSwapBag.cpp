@@ -8,8 +8,8 @@
 #include "people/profile/ProfileData.h"
 #include "society/CompanyData.h"
 #include "society/RivalData.h"
-#include "world/SaveInfo.h"
-#include "world/WorldData.h"
+#include "world/save/SaveInfo.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

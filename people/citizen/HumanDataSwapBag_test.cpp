@@ -15,8 +15,8 @@
 #include "testing/SmallKingdom.h"
 #include "testing/WorldFixture.h"
 #include "world/AchievementData.h"
-#include "world/GameDate.h"
-#include "world/SaveInfo.h"
+#include "world/calendar/GameDate.h"
+#include "world/save/SaveInfo.h"
 
 namespace kingdom::human_data_swap_bag_test {
 namespace {

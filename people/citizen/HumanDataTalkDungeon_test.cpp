@@ -12,7 +12,7 @@
 #include "people/citizen/HumanDataTestAccess.h"
 #include "platform/codec/Json.h"
 #include "testing/AreaTableFolder.h"
-#include "world/AreaData.h"
+#include "world/areas/AreaData.h"
 
 namespace kingdom::human_data_talk_dungeon_test {
 namespace {

@@ -9,8 +9,8 @@
 #include "core/resources/SystemTextExt.h"
 #include "core/util/EnumUtility.h"
 #include "people/family/BloodData.h"
-#include "world/AreaData.h"
-#include "world/WorldData.h"
+#include "world/areas/AreaData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

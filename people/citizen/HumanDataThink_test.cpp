@@ -12,7 +12,7 @@
 #include "people/family/BloodDataTestTree.h"
 #include "people/citizen/HumanDataTestAccess.h"
 #include "testing/AreaTableFolder.h"
-#include "world/AreaNameExt.h"
+#include "world/areas/AreaNameExt.h"
 
 namespace kingdom::human_data_think_test {
 namespace {

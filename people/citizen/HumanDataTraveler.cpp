@@ -20,11 +20,11 @@
 #include "society/CompanyLeaders.h"
 #include "society/PlayersLogData.h"
 #include "world/AchievementData.h"
-#include "world/AreaNameExt.h"
-#include "world/GameDate.h"
+#include "world/areas/AreaNameExt.h"
+#include "world/calendar/GameDate.h"
 #include "world/GamePoint.h"
-#include "world/SaveInfo.h"
-#include "world/WorldData.h"
+#include "world/save/SaveInfo.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

@@ -16,8 +16,8 @@
 #include "society/CompanyData.h"
 #include "society/FriendInfo.h"
 #include "testing/AreaTableFolder.h"
-#include "world/SaveInfo.h"
-#include "world/WorldData.h"
+#include "world/save/SaveInfo.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::human_data_traveler_test {
 namespace {

@@ -15,8 +15,8 @@
 #include "people/profile/PersonalityData.h"
 #include "society/HappyData.h"
 #include "world/AchievementData.h"
-#include "world/SaveInfo.h"
-#include "world/WorldData.h"
+#include "world/save/SaveInfo.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

@@ -27,9 +27,9 @@
 #include "testing/SmallKingdom.h"
 #include "testing/WorldFixture.h"
 #include "world/AchievementData.h"
-#include "world/GameDate.h"
-#include "world/SaveInfo.h"
-#include "world/WorldData.h"
+#include "world/calendar/GameDate.h"
+#include "world/save/SaveInfo.h"
+#include "world/registry/WorldData.h"
 #include "testing/AnimalTestAccess.h"
 
 namespace kingdom::human_data_use_test {

@@ -13,7 +13,7 @@
 #include "testing/MasterRows.h"
 #include "testing/SmallKingdom.h"
 #include "testing/WorldFixture.h"
-#include "world/SaveInfo.h"
+#include "world/save/SaveInfo.h"
 
 namespace kingdom::human_data_weapon_amulet_test {
 namespace {

@@ -6,9 +6,9 @@
 #include "people/profile/JobTitle.h"
 #include "people/profile/ProfileData.h"
 #include "talk/TalkData.h"
-#include "world/SaveInfo.h"
-#include "world/SlotPC.h"
-#include "world/WorldData.h"
+#include "world/save/SaveInfo.h"
+#include "world/save/SlotPC.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

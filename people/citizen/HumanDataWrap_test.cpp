@@ -6,8 +6,8 @@
 #include "people/profile/JobTitle.h"
 #include "people/profile/ProfileData.h"
 #include "testing/WorldFixture.h"
-#include "world/SaveInfo.h"
-#include "world/SlotPC.h"
+#include "world/save/SaveInfo.h"
+#include "world/save/SlotPC.h"
 
 namespace kingdom::human_data_wrap_test {
 namespace {

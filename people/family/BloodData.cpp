@@ -15,10 +15,10 @@
 #include "society/CompanyStriker.h"
 #include "society/CompanyTemple.h"
 #include "society/KingData.h"
-#include "world/AreaNameExt.h"
-#include "world/GameDate.h"
-#include "world/SaveInfo.h"
-#include "world/WorldData.h"
+#include "world/areas/AreaNameExt.h"
+#include "world/calendar/GameDate.h"
+#include "world/save/SaveInfo.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

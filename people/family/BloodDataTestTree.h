@@ -11,10 +11,10 @@
 #include "people/profile/ProfileData.h"
 #include "society/KingData.h"
 #include "testing/WorldFixture.h"
-#include "world/AreaName.h"
-#include "world/GameDate.h"
-#include "world/SaveInfo.h"
-#include "world/WorldData.h"
+#include "world/areas/AreaName.h"
+#include "world/calendar/GameDate.h"
+#include "world/save/SaveInfo.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::testing {
 

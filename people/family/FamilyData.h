@@ -11,7 +11,7 @@
 #include <tsl/ordered_map.h>
 
 #include "core/util/EnumTable.h"
-#include "world/AreaName.h"
+#include "world/areas/AreaName.h"
 
 namespace kingdom {
 

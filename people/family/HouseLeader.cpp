@@ -7,9 +7,9 @@
 #include "people/citizen/HumanData.h"
 #include "people/profile/ProfileData.h"
 #include "society/CompanyData.h"
-#include "world/AreaNameExt.h"
-#include "world/GameDate.h"
-#include "world/WorldData.h"
+#include "world/areas/AreaNameExt.h"
+#include "world/calendar/GameDate.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

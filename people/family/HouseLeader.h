@@ -5,7 +5,7 @@
 
 #include <tsl/ordered_map.h>
 
-#include "world/AreaName.h"
+#include "world/areas/AreaName.h"
 
 namespace kingdom {
 

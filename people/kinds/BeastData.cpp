@@ -2,8 +2,8 @@
 #include "people/kinds/BeastData.h"
 
 #include "core/storage/SaveManager.h"
-#include "world/AreaData.h"
-#include "world/WorldData.h"
+#include "world/areas/AreaData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

@@ -7,7 +7,7 @@
 
 #include "people/citizen/HumanData.h"
 #include "testing/WorldFixture.h"
-#include "world/AreaData.h"
+#include "world/areas/AreaData.h"
 
 namespace kingdom::beast_data_test {
 namespace {

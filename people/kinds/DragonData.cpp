@@ -2,7 +2,7 @@
 #include "people/kinds/DragonData.h"
 
 #include "core/storage/SaveManager.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

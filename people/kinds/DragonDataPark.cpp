@@ -4,8 +4,8 @@
 #include "core/storage/FileSystem.h"
 #include "people/kinds/DragonData.h"
 #include "platform/codec/ObjectSerializer.h"
-#include "world/SaveInfo.h"
-#include "world/WorldData.h"
+#include "world/save/SaveInfo.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

@@ -14,7 +14,7 @@
 #include "testing/RecordFileFixture.h"
 #include "testing/SmallKingdom.h"
 #include "testing/WorldFixture.h"
-#include "world/SaveInfo.h"
+#include "world/save/SaveInfo.h"
 
 namespace kingdom::dragon_data_test {
 namespace {

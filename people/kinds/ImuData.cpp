@@ -8,7 +8,7 @@
 #include "people/looks/CostumeData.h"
 #include "people/citizen/HumanData.h"
 #include "world/AchievementData.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

@@ -10,9 +10,9 @@
 #include "people/citizen/HumanData.h"
 #include "talk/TalkData.h"
 #include "world/AchievementData.h"
-#include "world/GameDate.h"
-#include "world/SaveInfo.h"
-#include "world/WorldData.h"
+#include "world/calendar/GameDate.h"
+#include "world/save/SaveInfo.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

@@ -13,7 +13,7 @@
 #include "testing/MasterRows.h"
 #include "testing/WorldFixture.h"
 #include "world/AchievementData.h"
-#include "world/GameDate.h"
+#include "world/calendar/GameDate.h"
 
 namespace kingdom::imu_data_test {
 namespace {

@@ -12,11 +12,11 @@
 #include "people/citizen/HumanData.h"
 #include "society/HappyData.h"
 #include "world/AchievementData.h"
-#include "world/AreaData.h"
-#include "world/GameDate.h"
+#include "world/areas/AreaData.h"
+#include "world/calendar/GameDate.h"
 #include "world/GamePoint.h"
-#include "world/SaveInfo.h"
-#include "world/WorldData.h"
+#include "world/save/SaveInfo.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

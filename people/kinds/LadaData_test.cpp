@@ -13,8 +13,8 @@
 #include "platform/engine/Random.h"
 #include "testing/MasterRows.h"
 #include "testing/WorldFixture.h"
-#include "world/AreaData.h"
-#include "world/GameDate.h"
+#include "world/areas/AreaData.h"
+#include "world/calendar/GameDate.h"
 #include "world/GamePoint.h"
 
 namespace kingdom::lada_data_test {

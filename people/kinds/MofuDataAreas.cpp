@@ -4,9 +4,9 @@
 #include "behaviour/ActionData.h"
 #include "core/util/EngineUtility.h"
 #include "people/citizen/HumanData.h"
-#include "world/AreaData.h"
-#include "world/AreaNameExt.h"
-#include "world/WorldData.h"
+#include "world/areas/AreaData.h"
+#include "world/areas/AreaNameExt.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

@@ -14,7 +14,7 @@
 #include "testing/AreaTableFolder.h"
 #include "testing/MasterRows.h"
 #include "testing/WorldFixture.h"
-#include "world/AreaData.h"
+#include "world/areas/AreaData.h"
 
 namespace kingdom::mofu_data_test {
 namespace {

@@ -5,10 +5,10 @@
 
 #include "core/storage/SaveManager.h"
 #include "master/Master.h"
-#include "world/GameDate.h"
+#include "world/calendar/GameDate.h"
 #include "world/GamePoint.h"
-#include "world/SaveInfo.h"
-#include "world/WorldData.h"
+#include "world/save/SaveInfo.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

@@ -6,9 +6,9 @@
 #include "master/Master.h"
 #include "master/MasterEnemy.h"
 #include "testing/WorldFixture.h"
-#include "world/GameDate.h"
+#include "world/calendar/GameDate.h"
 #include "world/GamePoint.h"
-#include "world/SaveInfo.h"
+#include "world/save/SaveInfo.h"
 
 namespace kingdom::monster_data_test {
 namespace {

@@ -7,7 +7,7 @@
 #include "people/looks/AccessoryData.h"
 #include "people/citizen/HumanData.h"
 #include "ui/screens/characters/CostumeChangePanel.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

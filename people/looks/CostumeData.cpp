@@ -16,11 +16,11 @@
 #include "people/kinds/StewardData.h"
 #include "society/CompanyData.h"
 #include "society/KingData.h"
-#include "world/AreaData.h"
-#include "world/AreaNameExt.h"
-#include "world/SaveInfo.h"
-#include "world/WeddingData.h"
-#include "world/WorldData.h"
+#include "world/areas/AreaData.h"
+#include "world/areas/AreaNameExt.h"
+#include "world/save/SaveInfo.h"
+#include "world/calendar/WeddingData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

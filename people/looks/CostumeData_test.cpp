@@ -31,10 +31,10 @@
 #include "testing/RecordFileFixture.h"
 #include "testing/SmallKingdom.h"
 #include "testing/WorldFixture.h"
-#include "world/AreaData.h"
-#include "world/GameDate.h"
-#include "world/WeddingData.h"
-#include "world/WorldData.h"
+#include "world/areas/AreaData.h"
+#include "world/calendar/GameDate.h"
+#include "world/calendar/WeddingData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 namespace {

@@ -12,8 +12,8 @@
 #include "core/util/EnumUtility.h"
 #include "people/being/RecordText.h"
 #include "society/KingData.h"
-#include "world/SaveInfo.h"
-#include "world/WorldData.h"
+#include "world/save/SaveInfo.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

@@ -12,7 +12,7 @@
 #include "testing/AnimalTestAccess.h"
 #include "testing/HumanTestAccess.h"
 #include "testing/WorldFixture.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::profile_data_test {
 namespace {

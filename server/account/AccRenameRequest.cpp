@@ -2,7 +2,7 @@
 #include "server/account/AccRenameRequest.h"
 
 #include "server/account/LoginRequest.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

@@ -6,7 +6,7 @@
 #include "server/account/LoginRequest.h"
 #include "server/account/TovikGem.h"
 #include "server/account/TovikKPI.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

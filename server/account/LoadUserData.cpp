@@ -9,10 +9,10 @@
 #include "server/user/UserSale.h"
 #include "ui/screens/items_shops/ObtainedList.h"
 #include "world/BackLogData.h"
-#include "world/LinkAreaData.h"
+#include "world/areas/LinkAreaData.h"
 #include "talk/TelopData.h"
-#include "world/SaveInfo.h"
-#include "world/WorldData.h"
+#include "world/save/SaveInfo.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

@@ -19,11 +19,11 @@
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/title_hud/AlertPanel.h"
 #include "ui/screens/items_shops/ObtainedList.h"
-#include "world/AreaData.h"
+#include "world/areas/AreaData.h"
 #include "world/BackLogData.h"
-#include "world/SaveInfo.h"
-#include "world/WeatherData.h"
-#include "world/WorldData.h"
+#include "world/save/SaveInfo.h"
+#include "world/calendar/WeatherData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::load_user_data_test {
 namespace {

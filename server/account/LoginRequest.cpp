@@ -10,7 +10,7 @@
 #include "server/account/GooglePlayZeroTapSignIn.h"
 #include "server/account/TovikGem.h"
 #include "server/account/TovikKPI.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

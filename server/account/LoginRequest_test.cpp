@@ -15,7 +15,7 @@
 #include "server/account/AccountData.h"
 #include "server/http/HttpSystem.h"
 #include "testing/devserver/ServerGameFixture.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::login_request_test {
 namespace {

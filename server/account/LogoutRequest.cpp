@@ -2,7 +2,7 @@
 #include "server/account/LogoutRequest.h"
 
 #include "server/account/TovikKPI.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

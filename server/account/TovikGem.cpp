@@ -11,7 +11,7 @@
 #include "platform/codec/Json.h"
 #include "server/device/UuidPlugin.h"
 #include "server/user/UserGemRequest.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

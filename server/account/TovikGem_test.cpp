@@ -11,7 +11,7 @@
 #include "master/MasterRequest.h"
 #include "testing/SmallKingdom.h"
 #include "world/AchievementData.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 #include "testing/devserver/DevServerState.h"
 #include "testing/devserver/GemScripts.h"
 

@@ -15,9 +15,9 @@
 #include "server/account/TovikGem.h"
 #include "server/device/UuidPlugin.h"
 #include "people/citizen/HumanData.h"
-#include "world/GameDate.h"
-#include "world/SaveInfo.h"
-#include "world/WorldData.h"
+#include "world/calendar/GameDate.h"
+#include "world/save/SaveInfo.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

@@ -22,9 +22,9 @@
 #include "server/account/TovikGem.h"
 #include "server/user/UserServerFixture.h"
 #include "testing/SmallKingdom.h"
-#include "world/GameDate.h"
-#include "world/SaveInfo.h"
-#include "world/WorldData.h"
+#include "world/calendar/GameDate.h"
+#include "world/save/SaveInfo.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::tovik_kpi_test {
 namespace {

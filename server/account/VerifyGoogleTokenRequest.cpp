@@ -1,7 +1,7 @@
 // VerifyGoogleTokenRequest: parameters and the one-shot report.
 #include "server/account/VerifyGoogleTokenRequest.h"
 
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

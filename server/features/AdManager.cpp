@@ -9,7 +9,7 @@
 #include "platform/engine/Time.h"
 #include "server/features/AdShowRequest.h"
 #include "server/http/HttpRequest.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

@@ -19,7 +19,7 @@
 #include "testing/SmallKingdom.h"
 #include "testing/UiHelper.h"
 #include "testing/devserver/AdScripts.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::ad_manager_test {
 namespace {

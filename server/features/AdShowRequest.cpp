@@ -10,7 +10,7 @@
 #include "master/MasterShop.h"
 #include "people/citizen/HumanData.h"
 #include "ui/framework/root/AbstractRoot.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

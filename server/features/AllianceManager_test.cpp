@@ -17,7 +17,7 @@
 #include "platform/engine/Runtime.h"
 #include "platform/engine/Scene.h"
 #include "ui/framework/root/AbstractRoot.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::alliance_manager_test {
 namespace {

@@ -19,7 +19,7 @@
 #include "server/http/HttpSystem.h"
 #include "core/system/GameSystem.h"
 #include "ui/framework/root/AbstractRoot.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

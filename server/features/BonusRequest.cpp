@@ -2,7 +2,7 @@
 #include "server/features/BonusRequest.h"
 
 #include "core/util/EnumUtility.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

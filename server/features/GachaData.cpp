@@ -8,7 +8,7 @@
 #include "server/user/User.h"
 #include "server/user/UserItem.h"
 #include "server/user/UserRowFields.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

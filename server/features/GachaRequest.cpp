@@ -1,7 +1,7 @@
 // GachaRequest: the draw's parameters.
 #include "server/features/GachaRequest.h"
 
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

@@ -14,8 +14,8 @@
 #include "people/citizen/NativeAbility.h"
 #include "people/profile/PersonalityData.h"
 #include "server/user/UserRowFields.h"
-#include "world/SlotPC.h"
-#include "world/WorldData.h"
+#include "world/save/SlotPC.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

@@ -25,8 +25,8 @@
 #include "testing/SmallKingdom.h"
 #include "testing/WorldFixture.h"
 #include "testing/devserver/DevServerState.h"
-#include "world/SlotPC.h"
-#include "world/WorldData.h"
+#include "world/save/SlotPC.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::migrant_data_test {
 namespace {

@@ -1,7 +1,7 @@
 // MigrantRequest: the migrant exchange's parameters.
 #include "server/features/MigrantRequest.h"
 
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

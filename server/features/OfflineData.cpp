@@ -11,7 +11,7 @@
 #include "people/citizen/HumanData.h"
 #include "server/user/User.h"
 #include "ui/screens/title_hud/MailData.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

@@ -16,7 +16,7 @@
 #include "testing/MasterRows.h"
 #include "testing/SmallKingdom.h"
 #include "ui/screens/title_hud/MailData.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::offline_data_test {
 namespace {

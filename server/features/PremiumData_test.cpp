@@ -13,7 +13,7 @@
 #include "testing/SmallKingdom.h"
 #include "testing/devserver/DevServerState.h"
 #include "testing/devserver/GemScripts.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::premium_data_test {
 namespace {

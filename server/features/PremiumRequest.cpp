@@ -5,7 +5,7 @@
 
 #include "core/system/GameSystem.h"
 #include "server/features/PremiumData.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

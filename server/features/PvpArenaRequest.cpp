@@ -2,7 +2,7 @@
 #include "server/features/PvpArenaRequest.h"
 
 #include "core/system/GameSystem.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

@@ -14,7 +14,7 @@
 #include "platform/codec/Json.h"
 #include "server/features/RankingRequest.h"
 #include "server/http/HttpSystem.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

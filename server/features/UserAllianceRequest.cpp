@@ -3,7 +3,7 @@
 
 #include "core/util/EnumUtility.h"
 #include "server/features/AllianceManager.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

@@ -16,9 +16,9 @@
 #include "server/features/PvpArenaRequest.h"
 #include "society/CompanyData.h"
 #include "world/AchievementData.h"
-#include "world/AreaNameExt.h"
-#include "world/SaveInfo.h"
-#include "world/WorldData.h"
+#include "world/areas/AreaNameExt.h"
+#include "world/save/SaveInfo.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

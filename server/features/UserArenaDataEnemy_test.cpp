@@ -12,9 +12,9 @@
 #include "people/profile/ProfileData.h"
 #include "server/user/UserServerFixture.h"
 #include "testing/SmallKingdom.h"
-#include "world/AreaName.h"
-#include "world/AreaNameExt.h"
-#include "world/WorldData.h"
+#include "world/areas/AreaName.h"
+#include "world/areas/AreaNameExt.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::user_arena_data_enemy_test {
 namespace {

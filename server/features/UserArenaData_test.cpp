@@ -19,10 +19,10 @@
 #include "testing/SmallKingdom.h"
 #include "testing/devserver/ArenaScripts.h"
 #include "world/AchievementData.h"
-#include "world/GameDate.h"
-#include "world/SaveInfo.h"
-#include "world/SlotPC.h"
-#include "world/WorldData.h"
+#include "world/calendar/GameDate.h"
+#include "world/save/SaveInfo.h"
+#include "world/save/SlotPC.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::user_arena_data_test {
 namespace {

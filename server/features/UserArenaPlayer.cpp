@@ -16,8 +16,8 @@
 #include "people/profile/JobTitle.h"
 #include "server/features/UserArenaData.h"
 #include "server/user/UserRowFields.h"
-#include "world/SlotPC.h"
-#include "world/WorldData.h"
+#include "world/save/SlotPC.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

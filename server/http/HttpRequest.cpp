@@ -18,7 +18,7 @@
 #include "server/features/PremiumData.h"
 #include "server/http/RequestFailure.h"
 #include "server/http/HttpSystem.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

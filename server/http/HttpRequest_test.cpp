@@ -10,7 +10,7 @@
 #include "server/account/SaveSkipRequest.h"
 #include "server/http/HttpSystem.h"
 #include "testing/devserver/ServerGameFixture.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::http_request_test {
 namespace {

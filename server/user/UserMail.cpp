@@ -11,7 +11,7 @@
 #include "server/user/User.h"
 #include "server/user/UserMailRequest.h"
 #include "ui/screens/title_hud/MailData.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

@@ -8,7 +8,7 @@
 #include "server/http/AnswerRows.h"
 #include "server/user/UserRowFields.h"
 #include "ui/screens/title_hud/MailData.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

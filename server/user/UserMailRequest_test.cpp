@@ -10,7 +10,7 @@
 #include "testing/SmallKingdom.h"
 #include "testing/devserver/MailScripts.h"
 #include "ui/screens/title_hud/MailData.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::user_mail_request_test {
 namespace {

@@ -3,7 +3,7 @@
 
 #include "master/Master.h"
 #include "people/citizen/HumanData.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

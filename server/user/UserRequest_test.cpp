@@ -15,7 +15,7 @@
 #include "server/user/UserTableWriteRequest.h"
 #include "testing/SmallKingdom.h"
 #include "testing/devserver/UserScripts.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::user_request_test {
 namespace {

@@ -13,7 +13,7 @@
 #include "server/user/UserItem.h"
 #include "server/user/UserRowFields.h"
 #include "server/user/UserSale.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

@@ -11,7 +11,7 @@
 #include "server/account/TovikKPI.h"
 #include "server/user/User.h"
 #include "server/user/UserItem.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

@@ -3,7 +3,7 @@
 
 #include "core/system/GameSystem.h"
 #include "platform/codec/Json.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

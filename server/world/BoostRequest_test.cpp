@@ -10,7 +10,7 @@
 #include "server/account/TovikGem.h"
 #include "server/world/WriteRequest.h"
 #include "testing/devserver/ServerGameFixture.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::boost_request_test {
 namespace {

@@ -1,7 +1,7 @@
 // RecovRequest: the parameters of a recovery call.
 #include "server/world/RecovRequest.h"
 
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

@@ -1,7 +1,7 @@
 // SaveRequest: the parameters of a save call.
 #include "server/world/SaveRequest.h"
 
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

@@ -7,7 +7,7 @@
 #include "platform/engine/Debug.h"
 #include "server/http/HttpSystem.h"
 #include "server/http/RequestFailure.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

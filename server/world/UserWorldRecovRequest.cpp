@@ -5,7 +5,7 @@
 #include "core/system/GameSystem.h"
 #include "platform/codec/Json.h"
 #include "server/features/UserArenaData.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

@@ -28,10 +28,10 @@
 #include "server/world/UserWorldRecovRequest.h"
 #include "society/CompanyData.h"
 #include "testing/devserver/ServerGameFixture.h"
-#include "world/GameDate.h"
-#include "world/SaveInfo.h"
-#include "world/WeatherData.h"
-#include "world/WorldData.h"
+#include "world/calendar/GameDate.h"
+#include "world/save/SaveInfo.h"
+#include "world/calendar/WeatherData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::user_world_save_request_test {
 namespace {

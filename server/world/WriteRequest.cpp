@@ -3,7 +3,7 @@
 
 #include "platform/codec/Json.h"
 #include "server/account/TovikGem.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

@@ -28,8 +28,8 @@
 #include "platform/engine/Runtime.h"
 #include "society/CompanyData.h"
 #include "society/CompanyTraveler.h"
-#include "world/SaveInfo.h"
-#include "world/WorldData.h"
+#include "world/save/SaveInfo.h"
+#include "world/registry/WorldData.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "platform/widgets/UILabel.h"
 #include "server/account/TovikGem.h"
 #include "world/AchievementData.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

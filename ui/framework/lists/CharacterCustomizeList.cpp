@@ -17,7 +17,7 @@
 #include "platform/engine/GameObject.h"
 #include "ui/framework/root/AbstractPanel.h"
 #include "ui/screens/characters/CostumeChangePanel.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::UI::CharacterCustomize {
 

@@ -7,7 +7,7 @@
 #include "master/MasterWeapon.h"
 #include "people/looks/CostumeData.h"
 #include "ui/framework/lists/PullDownBinding.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

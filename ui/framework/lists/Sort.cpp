@@ -12,8 +12,8 @@
 #include "ui/framework/lists/PullDownBinding.h"
 #include "ui/screens/items_shops/ObtainedList.h"
 #include "world/GamePoint.h"
-#include "world/SaveInfo.h"
-#include "world/WorldData.h"
+#include "world/save/SaveInfo.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

@@ -15,8 +15,8 @@
 #include "platform/widgets/UIButton.h"
 #include "ui/framework/root/AbstractPanel.h"
 #include "ui/framework/root/AbstractRoot.h"
-#include "world/AreaData.h"
-#include "world/WorldData.h"
+#include "world/areas/AreaData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

@@ -18,7 +18,7 @@
 #include "ui/screens/items_shops/missions/MissionReportPanel.h"
 #include "ui/screens/title_hud/SlideInEffectPanel.h"
 #include "ui/screens/title_hud/CoinEffectPanel.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

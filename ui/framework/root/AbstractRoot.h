@@ -43,7 +43,7 @@
 #include "ui/screens/battle_events/events/GunnerRankingPanel.h"
 #include "ui/screens/battle_events/events/KingdomRankingPanel.h"
 #include "world/AchievementData.h"
-#include "world/AreaName.h"
+#include "world/areas/AreaName.h"
 
 namespace engine {
 class Camera;

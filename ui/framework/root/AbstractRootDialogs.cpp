@@ -26,9 +26,9 @@
 #include "ui/screens/life_town/GuideListPanel.h"
 #include "ui/screens/life_town/LoginBonusPanel.h"
 #include "world/BackLogData.h"
-#include "world/GameDate.h"
-#include "world/SaveInfo.h"
-#include "world/WorldData.h"
+#include "world/calendar/GameDate.h"
+#include "world/save/SaveInfo.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

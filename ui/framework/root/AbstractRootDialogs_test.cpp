@@ -15,8 +15,8 @@
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/title_hud/AlertPanel.h"
 #include "ui/screens/title_hud/ReportPanel.h"
-#include "world/GameDate.h"
-#include "world/WorldData.h"
+#include "world/calendar/GameDate.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::abstract_root_dialogs_test {
 namespace {

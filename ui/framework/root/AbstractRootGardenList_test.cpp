@@ -17,7 +17,7 @@
 #include "ui/screens/title_hud/AreaMainPanel.h"
 #include "ui/framework/root/AbstractRoot.h"
 #include "world/GamePoint.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::abstract_root_garden_list_test {
 namespace {

@@ -11,7 +11,7 @@
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/life_town/GuidePanel.h"
 #include "ui/screens/title_hud/NowLoadingPanel.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

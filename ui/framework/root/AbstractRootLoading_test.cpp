@@ -22,7 +22,7 @@
 #include "testing/GameFixture.h"
 #include "testing/UiHelper.h"
 #include "ui/screens/life_town/GuidePanel.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::abstract_root_loading_test {
 namespace {

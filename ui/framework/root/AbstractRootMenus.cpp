@@ -19,9 +19,9 @@
 #include "ui/screens/title_hud/ConfigPanel.h"
 #include "ui/screens/title_hud/InfoMenuPanel.h"
 #include "ui/screens/title_hud/NicknameSettingPanel.h"
-#include "world/GameDate.h"
-#include "world/SaveInfo.h"
-#include "world/WorldData.h"
+#include "world/calendar/GameDate.h"
+#include "world/save/SaveInfo.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

@@ -15,8 +15,8 @@
 #include "ui/screens/title_hud/InfoMenuPanel.h"
 #include "ui/screens/title_hud/MenuCell.h"
 #include "ui/screens/title_hud/MenuPanel.h"
-#include "world/GameDate.h"
-#include "world/WorldData.h"
+#include "world/calendar/GameDate.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::abstract_root_menus_test {
 namespace {

@@ -88,8 +88,8 @@
 #include "ui/screens/life_town/MigrantPasswordInputPanel.h"
 #include "ui/screens/life_town/MigrantPasswordIssueConfirmPanel.h"
 #include "ui/screens/life_town/MigrantPasswordIssueListPanel.h"
-#include "world/AreaData.h"
-#include "world/WorldData.h"
+#include "world/areas/AreaData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

@@ -21,9 +21,9 @@
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/items_shops/missions/AchievementGetPanel.h"
 #include "ui/screens/life_town/GuidePanel.h"
-#include "world/AreaData.h"
+#include "world/areas/AreaData.h"
 #include "world/AchievementData.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::abstract_root_openers_test {
 namespace {

@@ -5,7 +5,7 @@
 #include "ui/screens/title_hud/NoticeDetailsPanel.h"
 #include "ui/screens/title_hud/TermsOfServicePanel.h"
 #include "ui/screens/title_hud/WebPanel.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

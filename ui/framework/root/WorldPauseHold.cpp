@@ -1,7 +1,7 @@
 // WorldPauseHold: setting and releasing the held reason.
 #include "ui/framework/root/WorldPauseHold.h"
 
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

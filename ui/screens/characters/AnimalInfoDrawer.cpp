@@ -16,10 +16,10 @@
 #include "platform/widgets/UILabel.h"
 #include "ui/framework/root/AbstractWidget.h"
 #include "ui/screens/characters/CharacterMarkerIcon.h"
-#include "world/AreaData.h"
-#include "world/AreaNameExt.h"
-#include "world/GameDate.h"
-#include "world/WorldData.h"
+#include "world/areas/AreaData.h"
+#include "world/areas/AreaNameExt.h"
+#include "world/calendar/GameDate.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

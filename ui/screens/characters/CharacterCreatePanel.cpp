@@ -26,8 +26,8 @@
 #include "ui/screens/characters/WidgetViewport.h"
 #include "ui/screens/title_hud/NameInputPanel.h"
 #include "ui/screens/title_hud/StandardAlert.h"
-#include "world/WorldData.h"
-#include "world/WorldInit.h"
+#include "world/registry/WorldData.h"
+#include "world/registry/WorldInit.h"
 
 namespace kingdom {
 

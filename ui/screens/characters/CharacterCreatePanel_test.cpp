@@ -13,8 +13,8 @@
 #include "society/CompanyData.h"
 #include "society/CompanyTraveler.h"
 #include "testing/MasterRows.h"
-#include "world/AreaData.h"
-#include "world/SaveInfo.h"
+#include "world/areas/AreaData.h"
+#include "world/save/SaveInfo.h"
 #include "testing/UiFixture.h"
 #include "ui/screens/title_hud/AlertPanel.h"
 

@@ -18,8 +18,8 @@
 #include "ui/screens/characters/HumanModelDrawer.h"
 #include "ui/screens/items_shops/common/ItemInfoDrawer.h"
 #include "ui/screens/title_hud/StandardAlert.h"
-#include "world/SlotPC.h"
-#include "world/WorldData.h"
+#include "world/save/SlotPC.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

@@ -22,9 +22,9 @@
 #include "ui/screens/characters/HumanModelDrawer.h"
 #include "ui/screens/items_shops/common/ItemInfoDrawer.h"
 #include "ui/screens/title_hud/AlertPanel.h"
-#include "world/SaveInfo.h"
-#include "world/SlotPC.h"
-#include "world/WorldData.h"
+#include "world/save/SaveInfo.h"
+#include "world/save/SlotPC.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::character_slot_costume_change_panel_test {
 namespace {

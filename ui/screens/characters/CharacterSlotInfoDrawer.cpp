@@ -7,7 +7,7 @@
 #include "people/profile/ProfileData.h"
 #include "platform/engine/Fields.h"
 #include "platform/widgets/UILabel.h"
-#include "world/SlotPC.h"
+#include "world/save/SlotPC.h"
 
 namespace kingdom {
 

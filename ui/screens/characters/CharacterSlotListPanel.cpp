@@ -15,8 +15,8 @@
 #include "ui/screens/characters/CharacterSlotInfoDrawer.h"
 #include "ui/screens/characters/CharacterSlotProfilePanel.h"
 #include "ui/screens/title_hud/StandardAlert.h"
-#include "world/SaveInfo.h"
-#include "world/WorldData.h"
+#include "world/save/SaveInfo.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

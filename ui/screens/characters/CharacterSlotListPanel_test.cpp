@@ -23,9 +23,9 @@
 #include "ui/screens/items_shops/common/ItemInfoDrawer.h"
 #include "ui/screens/items_shops/items/ItemUseConfirmPanel.h"
 #include "ui/screens/items_shops/shops/ShopBuyConfirmPanel.h"
-#include "world/SaveInfo.h"
-#include "world/SlotPC.h"
-#include "world/WorldData.h"
+#include "world/save/SaveInfo.h"
+#include "world/save/SlotPC.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::character_slot_list_panel_test {
 namespace {

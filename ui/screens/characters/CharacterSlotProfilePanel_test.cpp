@@ -25,9 +25,9 @@
 #include "ui/screens/characters/PersonalityChangePanel.h"
 #include "ui/screens/items_shops/common/WeaponInfoDrawer.h"
 #include "ui/screens/items_shops/shops/PremiumPanel.h"
-#include "world/SaveInfo.h"
-#include "world/SlotPC.h"
-#include "world/WorldData.h"
+#include "world/save/SaveInfo.h"
+#include "world/save/SlotPC.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::character_slot_profile_panel_test {
 namespace {

@@ -4,8 +4,8 @@
 #include "core/resources/SystemTextExt.h"
 #include "master/Master.h"
 #include "people/citizen/HumanData.h"
-#include "world/SlotPC.h"
-#include "world/WorldData.h"
+#include "world/save/SlotPC.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

@@ -23,8 +23,8 @@
 #include "ui/framework/lists/LightweightGrid.h"
 #include "ui/screens/title_hud/AlertPanel.h"
 #include "ui/screens/title_hud/CommonInputPanel.h"
-#include "world/SaveInfo.h"
-#include "world/WorldData.h"
+#include "world/save/SaveInfo.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::coordinate_note_panel_test {
 namespace {

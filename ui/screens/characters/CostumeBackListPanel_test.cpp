@@ -19,7 +19,7 @@
 #include "ui/framework/lists/LightweightGrid.h"
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/title_hud/AlertPanel.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::costume_back_list_panel_test {
 namespace {

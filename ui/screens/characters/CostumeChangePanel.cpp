@@ -40,7 +40,7 @@
 #include "people/kinds/ImuData.h"
 #include "ui/screens/items_shops/common/ItemUtility.h"
 #include "ui/screens/items_shops/items/ItemListPanel.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

@@ -18,8 +18,8 @@
 #include "core/resources/SystemTextExt.h"
 #include "core/util/StringExt.h"
 #include "ui/screens/items_shops/items/ItemListPanel.h"
-#include "world/SaveInfo.h"
-#include "world/WorldData.h"
+#include "world/save/SaveInfo.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::costume_change_panel_test {
 namespace {

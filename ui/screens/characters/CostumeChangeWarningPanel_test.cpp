@@ -15,7 +15,7 @@
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/characters/CostumeChangePanel.h"
 #include "ui/screens/title_hud/FooterButton.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::costume_change_warning_panel_test {
 namespace {

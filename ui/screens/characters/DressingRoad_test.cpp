@@ -11,7 +11,7 @@
 #include "server/features/PremiumData.h"
 #include "testing/ScriptRoad.h"
 #include "testing/devserver/ServerGameFixture.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::dressing_road_test {
 namespace {

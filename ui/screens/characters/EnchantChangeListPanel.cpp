@@ -23,7 +23,7 @@
 #include "ui/screens/characters/EnchantEquipCell.h"
 #include "ui/screens/title_hud/AlertPanel.h"
 #include "ui/screens/title_hud/FooterButton.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

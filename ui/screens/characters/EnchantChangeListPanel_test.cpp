@@ -34,9 +34,9 @@
 #include "ui/screens/life_town/TalkPanel.h"
 #include "ui/screens/title_hud/AlertPanel.h"
 #include "ui/screens/title_hud/FooterButton.h"
-#include "world/SaveInfo.h"
-#include "world/SlotPC.h"
-#include "world/WorldData.h"
+#include "world/save/SaveInfo.h"
+#include "world/save/SlotPC.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::enchant_change_list_panel_test {
 namespace {

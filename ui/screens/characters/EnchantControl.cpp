@@ -6,8 +6,8 @@
 #include "people/being/AnimalData.h"
 #include "people/citizen/HumanData.h"
 #include "server/account/TovikKPI.h"
-#include "world/SaveInfo.h"
-#include "world/WorldData.h"
+#include "world/save/SaveInfo.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

@@ -14,9 +14,9 @@
 #include "server/account/TovikKPI.h"
 #include "server/user/UserServerFixture.h"
 #include "testing/SmallKingdom.h"
-#include "world/SaveInfo.h"
-#include "world/SlotPC.h"
-#include "world/WorldData.h"
+#include "world/save/SaveInfo.h"
+#include "world/save/SlotPC.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::enchant_control_test {
 namespace {

@@ -8,7 +8,7 @@
 #include "people/citizen/HumanData.h"
 #include "testing/ScriptRoad.h"
 #include "testing/devserver/ServerGameFixture.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::enchant_road_test {
 namespace {

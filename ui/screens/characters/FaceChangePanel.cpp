@@ -17,9 +17,9 @@
 #include "ui/screens/characters/HumanModelDrawer.h"
 #include "ui/screens/characters/WidgetViewport.h"
 #include "ui/screens/title_hud/FooterButton.h"
-#include "world/SaveInfo.h"
-#include "world/SlotPC.h"
-#include "world/WorldData.h"
+#include "world/save/SaveInfo.h"
+#include "world/save/SlotPC.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

@@ -26,9 +26,9 @@
 #include "ui/screens/characters/WidgetViewport.h"
 #include "ui/screens/title_hud/AreaRoot.h"
 #include "ui/screens/title_hud/FooterButton.h"
-#include "world/SaveInfo.h"
-#include "world/SlotPC.h"
-#include "world/WorldData.h"
+#include "world/save/SaveInfo.h"
+#include "world/save/SlotPC.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::face_change_panel_test {
 namespace {

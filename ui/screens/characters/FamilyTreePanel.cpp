@@ -14,7 +14,7 @@
 #include "platform/engine/Runtime.h"
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/characters/FamilyTreeButton.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

@@ -16,8 +16,8 @@
 #include "ui/screens/characters/FamilyTreeProfilePanel.h"
 #include "ui/screens/characters/ProfilePanel.h"
 #include "ui/screens/items_shops/shops/PremiumPanel.h"
-#include "world/GameDate.h"
-#include "world/WorldData.h"
+#include "world/calendar/GameDate.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::family_tree_panel_test {
 namespace {

@@ -24,7 +24,7 @@
 #include "ui/screens/characters/FriendMarkWindow.h"
 #include "ui/screens/characters/GoMeetItem.h"
 #include "ui/screens/characters/ProfileInfoDrawer.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

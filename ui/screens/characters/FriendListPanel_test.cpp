@@ -21,7 +21,7 @@
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/characters/FriendMarkWindow.h"
 #include "ui/screens/characters/ProfilePanel.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::friend_list_panel_test {
 namespace {

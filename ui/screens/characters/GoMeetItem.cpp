@@ -4,7 +4,7 @@
 #include "economy/ItemData.h"
 #include "people/citizen/HumanData.h"
 #include "world/AchievementData.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

@@ -22,7 +22,7 @@
 #include "ui/screens/characters/WidgetViewport.h"
 #include "core/util/WidgetUtility.h"
 #include "ui/screens/items_shops/common/ItemUtility.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

@@ -20,7 +20,7 @@
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/characters/HairAndFaceChangeItemCell.h"
 #include "ui/screens/items_shops/common/ItemInfoDrawer.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

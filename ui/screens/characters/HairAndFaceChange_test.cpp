@@ -28,7 +28,7 @@
 #include "ui/screens/characters/HairAndFaceChangeConfirm.h"
 #include "ui/screens/characters/HairAndFaceChangeItemCell.h"
 #include "ui/screens/characters/WidgetViewport.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::hair_and_face_change_test {
 namespace {

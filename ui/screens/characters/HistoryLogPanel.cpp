@@ -6,7 +6,7 @@
 #include "platform/engine/Time.h"
 #include "ui/framework/controls/LongPressButton.h"
 #include "ui/screens/title_hud/FadePanel.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

@@ -16,7 +16,7 @@
 #include "testing/UiHelper.h"
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/characters/VoteListPanel.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::human_list_panel_test {
 namespace {

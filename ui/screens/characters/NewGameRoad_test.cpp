@@ -14,7 +14,7 @@
 #include "testing/ScriptRoad.h"
 #include "testing/devserver/DevServerState.h"
 #include "testing/devserver/ServerGameFixture.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::new_game_road_test {
 namespace {

@@ -15,8 +15,8 @@
 #include "ui/screens/characters/CoordinateNotePanel.h"
 #include "ui/screens/characters/CostumeBackListPanel.h"
 #include "ui/screens/characters/CostumeChangePanel.h"
-#include "world/SaveInfo.h"
-#include "world/WorldData.h"
+#include "world/save/SaveInfo.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::notes_road_test {
 namespace {

@@ -8,7 +8,7 @@
 #include "platform/widgets/UILabel.h"
 #include "testing/ScriptRoad.h"
 #include "testing/devserver/ServerGameFixture.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::people_road_test {
 namespace {

@@ -16,9 +16,9 @@
 #include "testing/UiFixture.h"
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/title_hud/AlertPanel.h"
-#include "world/SaveInfo.h"
-#include "world/SlotPC.h"
-#include "world/WorldData.h"
+#include "world/save/SaveInfo.h"
+#include "world/save/SlotPC.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::personality_change_panel_test {
 namespace {

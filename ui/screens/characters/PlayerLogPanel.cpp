@@ -10,8 +10,8 @@
 #include "ui/screens/characters/HistoryListPanel.h"
 #include "ui/screens/characters/HumanModelDrawer.h"
 #include "ui/screens/title_hud/FadePanel.h"
-#include "world/SaveInfo.h"
-#include "world/WorldData.h"
+#include "world/save/SaveInfo.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

@@ -15,9 +15,9 @@
 #include "ui/screens/characters/HistoryListPanel.h"
 #include "ui/screens/characters/HistoryLogPanel.h"
 #include "ui/screens/title_hud/FadePanel.h"
-#include "world/GameDate.h"
-#include "world/SaveInfo.h"
-#include "world/WorldData.h"
+#include "world/calendar/GameDate.h"
+#include "world/save/SaveInfo.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::player_log_panel_test {
 namespace {

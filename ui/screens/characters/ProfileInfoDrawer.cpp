@@ -9,9 +9,9 @@
 #include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
 #include "platform/widgets/UILabel.h"
-#include "world/AreaData.h"
-#include "world/GameDate.h"
-#include "world/WorldData.h"
+#include "world/areas/AreaData.h"
+#include "world/calendar/GameDate.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

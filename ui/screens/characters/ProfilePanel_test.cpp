@@ -21,7 +21,7 @@
 #include "ui/screens/items_shops/Loan.h"
 #include "ui/screens/title_hud/AlertPanel.h"
 #include "ui/screens/title_hud/FooterButton.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::profile_panel_test {
 namespace {

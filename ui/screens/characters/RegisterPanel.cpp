@@ -20,7 +20,7 @@
 #include "ui/framework/controls/ToggleController.h"
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/characters/GoMeetItem.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

@@ -12,7 +12,7 @@
 #include "ui/framework/root/AbstractPanel.h"
 #include "ui/framework/root/WorldPauseHold.h"
 #include "ui/screens/characters/HumanListPanel.h"
-#include "world/AreaData.h"
+#include "world/areas/AreaData.h"
 
 namespace engine {
 class UIInput;

@@ -23,7 +23,7 @@
 #include "ui/framework/controls/ToggleController.h"
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/items_shops/shops/PremiumPanel.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::register_panel_test {
 namespace {

@@ -13,9 +13,9 @@
 #include "testing/devserver/ServerGameFixture.h"
 #include "ui/screens/life_town/TalkPanel.h"
 #include "ui/screens/title_hud/AreaRoot.h"
-#include "world/SaveInfo.h"
-#include "world/SlotPC.h"
-#include "world/WorldData.h"
+#include "world/save/SaveInfo.h"
+#include "world/save/SlotPC.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::slot_profile_road_test {
 namespace {

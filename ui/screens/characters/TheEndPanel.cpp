@@ -12,9 +12,9 @@
 #include "society/PlayersLogData.h"
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/title_hud/StandardAlert.h"
-#include "world/GameDate.h"
-#include "world/SaveInfo.h"
-#include "world/WorldData.h"
+#include "world/calendar/GameDate.h"
+#include "world/save/SaveInfo.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

@@ -18,9 +18,9 @@
 #include "testing/devserver/ServerGameFixture.h"
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/characters/CharacterSlotListPanel.h"
-#include "world/GameDate.h"
-#include "world/SaveInfo.h"
-#include "world/WorldData.h"
+#include "world/calendar/GameDate.h"
+#include "world/save/SaveInfo.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::the_end_panel_test {
 namespace {

@@ -12,7 +12,7 @@
 #include "testing/MasterRows.h"
 #include "testing/SmallKingdom.h"
 #include "testing/UiFixture.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::loan_test {
 namespace {

@@ -14,8 +14,8 @@
 #include "platform/engine/GameObject.h"
 #include "testing/RecordFileFixture.h"
 #include "testing/SmallKingdom.h"
-#include "world/SaveInfo.h"
-#include "world/WorldData.h"
+#include "world/save/SaveInfo.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::obtained_list_test {
 namespace {

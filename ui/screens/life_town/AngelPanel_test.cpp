@@ -5,7 +5,7 @@
 
 #include "platform/widgets/UILabel.h"
 #include "testing/UiFixture.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::angel_panel_test {
 namespace {

@@ -19,7 +19,7 @@
 #include "ui/screens/life_town/LoginBonusPanel.h"
 #include "ui/screens/life_town/OfflineActionRemainTimePanel.h"
 #include "ui/screens/title_hud/AlertPanel.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::caravan_road_test {
 namespace {

@@ -10,8 +10,8 @@
 #include "platform/engine/MessageTable.h"
 #include "talk/TelopData.h"
 #include "ui/framework/root/AbstractRoot.h"
-#include "world/AreaData.h"
-#include "world/WorldData.h"
+#include "world/areas/AreaData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

@@ -9,7 +9,7 @@
 #include "platform/engine/Object.h"
 #include "ui/framework/root/AbstractPanel.h"
 #include "ui/framework/root/WorldPauseHold.h"
-#include "world/AreaName.h"
+#include "world/areas/AreaName.h"
 
 namespace kingdom {
 

@@ -16,10 +16,10 @@
 #include "ui/screens/life_town/HouseListPanel.h"
 #include "ui/screens/life_town/HouseMemberListPanel.h"
 #include "world/AchievementData.h"
-#include "world/AreaData.h"
-#include "world/GameDate.h"
-#include "world/SaveInfo.h"
-#include "world/WorldData.h"
+#include "world/areas/AreaData.h"
+#include "world/calendar/GameDate.h"
+#include "world/save/SaveInfo.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::door_plate_panel_test {
 namespace {

@@ -16,8 +16,8 @@
 #include "testing/UiFixture.h"
 #include "ui/framework/lists/LightweightGrid.h"
 #include "ui/framework/root/AbstractRoot.h"
-#include "world/AreaData.h"
-#include "world/WorldData.h"
+#include "world/areas/AreaData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::farm_plate_list_panel_test {
 namespace {

@@ -28,8 +28,8 @@
 #include "ui/framework/lists/AbstractGauge.h"
 #include "ui/framework/root/AbstractRoot.h"
 #include "world/AchievementData.h"
-#include "world/AreaData.h"
-#include "world/WorldData.h"
+#include "world/areas/AreaData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

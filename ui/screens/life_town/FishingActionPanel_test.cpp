@@ -21,8 +21,8 @@
 #include "ui/framework/controls/AtlasImageExt.h"
 #include "ui/framework/root/AbstractRoot.h"
 #include "world/AchievementData.h"
-#include "world/AreaData.h"
-#include "world/WorldData.h"
+#include "world/areas/AreaData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::fishing_action_panel_test {
 namespace {

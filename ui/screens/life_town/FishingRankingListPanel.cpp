@@ -10,7 +10,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/widgets/UILabel.h"
 #include "ui/framework/root/AbstractRoot.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

@@ -13,7 +13,7 @@
 #include "testing/SmallKingdom.h"
 #include "testing/UiFixture.h"
 #include "ui/framework/root/AbstractRoot.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::fishing_ranking_list_panel_test {
 namespace {

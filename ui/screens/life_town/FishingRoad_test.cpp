@@ -12,8 +12,8 @@
 #include "ui/screens/life_town/DeliveryResultPanel.h"
 #include "ui/screens/life_town/FishingActionPanel.h"
 #include "ui/screens/life_town/FishingRankingListPanel.h"
-#include "world/AreaData.h"
-#include "world/WorldData.h"
+#include "world/areas/AreaData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::fishing_road_test {
 namespace {

@@ -26,7 +26,7 @@
 #include "ui/screens/items_shops/common/ArticleInfoDrawer.h"
 #include "ui/screens/items_shops/common/InteriorModelDrawer.h"
 #include "ui/screens/items_shops/common/WeaponModelDrawer.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

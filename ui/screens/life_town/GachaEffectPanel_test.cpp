@@ -14,7 +14,7 @@
 #include "testing/UiFixture.h"
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/characters/HumanModelDrawer.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::gacha_effect_panel_test {
 namespace {

@@ -21,7 +21,7 @@
 #include "ui/screens/items_shops/common/ItemInfoDrawer.h"
 #include "ui/screens/life_town/GachaBannerDrawer.h"
 #include "ui/screens/life_town/GachaPanel.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

@@ -20,7 +20,7 @@
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/life_town/GachaList.h"
 #include "ui/screens/title_hud/FooterButton.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

@@ -22,7 +22,7 @@
 #include "ui/screens/life_town/GachaEffectPanel.h"
 #include "ui/screens/life_town/GachaList.h"
 #include "ui/screens/title_hud/AlertPanel.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::gacha_panel_test {
 namespace {

@@ -31,7 +31,7 @@
 #include "ui/screens/items_shops/shops/PremiumPanel.h"
 #include "ui/screens/title_hud/FooterButton.h"
 #include "world/GamePoint.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::garden_list_panel_test {
 namespace {

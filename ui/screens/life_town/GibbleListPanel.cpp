@@ -18,9 +18,9 @@
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/life_town/GibbleListCell.h"
 #include "ui/screens/life_town/GibbleProfilePanel.h"
-#include "world/GameDate.h"
-#include "world/SaveInfo.h"
-#include "world/WorldData.h"
+#include "world/calendar/GameDate.h"
+#include "world/save/SaveInfo.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

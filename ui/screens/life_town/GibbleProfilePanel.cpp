@@ -20,7 +20,7 @@
 #include "ui/screens/characters/AnimalInfoDrawer.h"
 #include "ui/screens/characters/HumanModelDrawer.h"
 #include "ui/screens/life_town/GibbleListPanel.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

@@ -13,9 +13,9 @@
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/life_town/GibbleListPanel.h"
 #include "ui/screens/life_town/GibbleProfilePanel.h"
-#include "world/GameDate.h"
-#include "world/SaveInfo.h"
-#include "world/WorldData.h"
+#include "world/calendar/GameDate.h"
+#include "world/save/SaveInfo.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::gibble_road_test {
 namespace {

@@ -14,8 +14,8 @@
 #include "ui/screens/characters/AnimalInfoDrawer.h"
 #include "ui/screens/characters/HumanModelDrawer.h"
 #include "ui/screens/items_shops/common/WeaponInfoDrawer.h"
-#include "world/GameDate.h"
-#include "world/WorldData.h"
+#include "world/calendar/GameDate.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

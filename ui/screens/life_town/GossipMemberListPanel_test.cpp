@@ -20,7 +20,7 @@
 #include "ui/screens/characters/AnimalInfoDrawer.h"
 #include "ui/screens/life_town/GossipHeroPanel.h"
 #include "world/AchievementData.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::gossip_member_list_panel_test {
 namespace {

@@ -24,7 +24,7 @@
 #include "ui/screens/life_town/GroupEventListPanel.h"
 #include "ui/screens/title_hud/AlertPanel.h"
 #include "ui/screens/title_hud/TextLineCell.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::group_member_list_panel_test {
 namespace {

@@ -11,7 +11,7 @@
 #include "platform/widgets/UILabel.h"
 #include "ui/screens/life_town/GuideListPanel.h"
 #include "world/AchievementData.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

@@ -23,7 +23,7 @@
 #include "ui/screens/life_town/GuidePanel.h"
 #include "ui/screens/title_hud/FooterButton.h"
 #include "world/AchievementData.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

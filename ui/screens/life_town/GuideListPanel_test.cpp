@@ -21,9 +21,9 @@
 #include "ui/screens/life_town/GuidePanel.h"
 #include "ui/screens/title_hud/FooterButton.h"
 #include "world/AchievementData.h"
-#include "world/GameDate.h"
-#include "world/SaveInfo.h"
-#include "world/WorldData.h"
+#include "world/calendar/GameDate.h"
+#include "world/save/SaveInfo.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::guide_list_panel_test {
 namespace {

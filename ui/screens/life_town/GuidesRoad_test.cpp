@@ -7,7 +7,7 @@
 #include "testing/ScriptRoad.h"
 #include "testing/devserver/ServerGameFixture.h"
 #include "world/AchievementData.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::guides_road_test {
 namespace {

@@ -16,8 +16,8 @@
 #include "ui/screens/life_town/HouseListPanel.h"
 #include "ui/screens/life_town/HouseMemberListPanel.h"
 #include "ui/screens/life_town/InteriorModeButton.h"
-#include "world/AreaData.h"
-#include "world/WorldData.h"
+#include "world/areas/AreaData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::homes_road_test {
 namespace {

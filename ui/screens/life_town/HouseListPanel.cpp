@@ -10,9 +10,9 @@
 #include "platform/widgets/UILabel.h"
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/life_town/DoorPlatePanel.h"
-#include "world/AreaData.h"
-#include "world/LinkAreaData.h"
-#include "world/WorldData.h"
+#include "world/areas/AreaData.h"
+#include "world/areas/LinkAreaData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

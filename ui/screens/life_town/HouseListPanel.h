@@ -9,7 +9,7 @@
 #include "platform/engine/Object.h"
 #include "ui/framework/lists/AbstractListCell.h"
 #include "ui/framework/lists/AbstractListPanel.h"
-#include "world/AreaName.h"
+#include "world/areas/AreaName.h"
 
 namespace engine {
 class GameObject;

@@ -7,7 +7,7 @@
 #include "platform/engine/GameObject.h"
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/characters/AnimalInfoDrawer.h"
-#include "world/AreaData.h"
+#include "world/areas/AreaData.h"
 
 namespace kingdom {
 

@@ -9,8 +9,8 @@
 #include "platform/engine/MessageTable.h"
 #include "platform/widgets/UILabel.h"
 #include "ui/framework/root/AbstractRoot.h"
-#include "world/AreaData.h"
-#include "world/WorldData.h"
+#include "world/areas/AreaData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

@@ -10,7 +10,7 @@
 #include "ui/framework/lists/AbstractListCell.h"
 #include "ui/framework/lists/AbstractListPanel.h"
 #include "ui/framework/root/WorldPauseHold.h"
-#include "world/AreaName.h"
+#include "world/areas/AreaName.h"
 
 namespace engine {
 class UILabel;

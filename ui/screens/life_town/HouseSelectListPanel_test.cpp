@@ -13,8 +13,8 @@
 #include "testing/SmallKingdom.h"
 #include "testing/UiFixture.h"
 #include "ui/framework/root/AbstractRoot.h"
-#include "world/AreaData.h"
-#include "world/WorldData.h"
+#include "world/areas/AreaData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::house_select_list_panel_test {
 namespace {

@@ -24,8 +24,8 @@
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/items_shops/common/ItemUtility.h"
 #include "ui/screens/title_hud/CommonPanel.h"
-#include "world/AreaData.h"
-#include "world/WorldData.h"
+#include "world/areas/AreaData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

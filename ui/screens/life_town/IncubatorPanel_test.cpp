@@ -25,7 +25,7 @@
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/items_shops/shops/PremiumPanel.h"
 #include "ui/screens/title_hud/CommonPanel.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::incubator_panel_test {
 namespace {

@@ -13,7 +13,7 @@
 #include "ui/framework/root/AbstractPanel.h"
 #include "ui/framework/root/AbstractRoot.h"
 #include "world/GamePoint.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

@@ -19,7 +19,7 @@
 #include "ui/screens/life_town/InteriorRemoveListPanel.h"
 #include "ui/screens/title_hud/FooterButton.h"
 #include "world/GamePoint.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::interior_mode_button_test {
 namespace {

@@ -24,9 +24,9 @@
 #include "ui/screens/items_shops/common/ItemUtility.h"
 #include "ui/screens/items_shops/items/ItemSelectList.h"
 #include "ui/screens/title_hud/FooterButton.h"
-#include "world/AreaData.h"
+#include "world/areas/AreaData.h"
 #include "world/GamePoint.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

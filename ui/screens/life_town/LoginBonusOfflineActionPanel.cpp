@@ -14,8 +14,8 @@
 #include "ui/screens/items_shops/common/ArticleInfoDrawer.h"
 #include "ui/screens/life_town/LoginBonusPanel.h"
 #include "ui/screens/life_town/LoginBonusStampPanel.h"
-#include "world/AreaData.h"
-#include "world/WorldData.h"
+#include "world/areas/AreaData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

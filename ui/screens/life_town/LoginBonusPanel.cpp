@@ -9,7 +9,7 @@
 #include "ui/screens/life_town/LoginBonusOfflineActionPanel.h"
 #include "ui/screens/life_town/LoginBonusStampPanel.h"
 #include "ui/screens/title_hud/AlertPanel.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

@@ -28,8 +28,8 @@
 #include "ui/screens/title_hud/AlertPanel.h"
 #include "ui/screens/title_hud/MailPanel.h"
 #include "ui/screens/title_hud/SlideInEffectPanel.h"
-#include "world/AreaData.h"
-#include "world/WorldData.h"
+#include "world/areas/AreaData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::login_bonus_panel_test {
 namespace {

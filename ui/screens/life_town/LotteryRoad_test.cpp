@@ -14,7 +14,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/widgets/UISprite.h"
 #include "ui/screens/title_hud/MainButton.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::lottery_road_test {
 namespace {

@@ -18,7 +18,7 @@
 #include "ui/screens/characters/HumanModelDrawer.h"
 #include "ui/screens/life_town/MigrantCharacterInfoDrawer.h"
 #include "ui/screens/title_hud/StandardAlert.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

@@ -13,7 +13,7 @@
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/life_town/MigrantCharacterProfilePanel.h"
 #include "ui/screens/title_hud/StandardAlert.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

@@ -16,9 +16,9 @@
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/life_town/MigrantCharacterInfoDrawer.h"
 #include "ui/screens/life_town/MigrantCharacterProfilePanel.h"
-#include "world/SaveInfo.h"
-#include "world/SlotPC.h"
-#include "world/WorldData.h"
+#include "world/save/SaveInfo.h"
+#include "world/save/SlotPC.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

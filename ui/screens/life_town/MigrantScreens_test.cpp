@@ -35,8 +35,8 @@
 #include "ui/screens/life_town/MigrantPasswordIssueListPanel.h"
 #include "ui/screens/title_hud/AlertPanel.h"
 #include "ui/screens/title_hud/MenuPanel.h"
-#include "world/AreaData.h"
-#include "world/WorldData.h"
+#include "world/areas/AreaData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::migrant_screens_test {
 namespace {

@@ -15,7 +15,7 @@
 #include "testing/devserver/ServerGameFixture.h"
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/life_town/MigrantPasswordIssueConfirmPanel.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::migrants_road_test {
 namespace {

@@ -15,7 +15,7 @@
 #include "ui/framework/controls/GemCountLabel.h"
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/life_town/OfflineActionInfoDrawer.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

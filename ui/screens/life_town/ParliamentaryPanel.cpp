@@ -13,8 +13,8 @@
 #include "society/ParliamentaryData.h"
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/characters/ProfilePanel.h"
-#include "world/SaveInfo.h"
-#include "world/WorldData.h"
+#include "world/save/SaveInfo.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

@@ -9,9 +9,9 @@
 #include "people/citizen/HumanDataTestAccess.h"
 #include "testing/SmallKingdom.h"
 #include "testing/UiFixture.h"
-#include "world/GameDate.h"
-#include "world/SaveInfo.h"
-#include "world/WorldData.h"
+#include "world/calendar/GameDate.h"
+#include "world/save/SaveInfo.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::picnic_data_test {
 namespace {

@@ -12,8 +12,8 @@
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/life_town/PicnicConfirmPanel.h"
 #include "ui/screens/life_town/PicnicListPanel.h"
-#include "world/GameDate.h"
-#include "world/WorldData.h"
+#include "world/calendar/GameDate.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::picnic_departure_test {
 namespace {

@@ -20,9 +20,9 @@
 #include "ui/screens/life_town/PicnicCell.h"
 #include "ui/screens/life_town/PicnicConfirmPanel.h"
 #include "ui/screens/title_hud/AlertPanel.h"
-#include "world/GameDate.h"
-#include "world/SaveInfo.h"
-#include "world/WorldData.h"
+#include "world/calendar/GameDate.h"
+#include "world/save/SaveInfo.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::picnic_list_panel_test {
 namespace {

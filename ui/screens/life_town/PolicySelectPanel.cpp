@@ -9,8 +9,8 @@
 #include "platform/widgets/UILabel.h"
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/title_hud/AlertPanel.h"
-#include "world/SaveInfo.h"
-#include "world/WorldData.h"
+#include "world/save/SaveInfo.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

@@ -21,9 +21,9 @@
 #include "ui/screens/life_town/ParliamentaryPanel.h"
 #include "ui/screens/life_town/PolicyApprovalOrDisapprovalPanel.h"
 #include "ui/screens/title_hud/AlertPanel.h"
-#include "world/GameDate.h"
-#include "world/SaveInfo.h"
-#include "world/WorldData.h"
+#include "world/calendar/GameDate.h"
+#include "world/save/SaveInfo.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::policy_select_panel_test {
 namespace {

@@ -9,8 +9,8 @@
 #include "society/CompanyData.h"
 #include "society/CompanySchool.h"
 #include "ui/framework/root/AbstractRoot.h"
-#include "world/GameDate.h"
-#include "world/WorldData.h"
+#include "world/calendar/GameDate.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

@@ -15,7 +15,7 @@
 #include "testing/UiFixture.h"
 #include "ui/framework/lists/LightweightGrid.h"
 #include "ui/framework/root/AbstractRoot.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::school_lesson_list_panel_test {
 namespace {

@@ -33,7 +33,7 @@
 #include "ui/screens/life_town/TalkPanel.h"
 #include "ui/screens/title_hud/AlertPanel.h"
 #include "ui/screens/title_hud/NamePlateCell.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

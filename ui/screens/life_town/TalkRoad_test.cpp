@@ -10,7 +10,7 @@
 #include "ui/screens/life_town/TalkPanel.h"
 #include "ui/screens/title_hud/AreaRoot.h"
 #include "world/AchievementData.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::talk_road_test {
 namespace {

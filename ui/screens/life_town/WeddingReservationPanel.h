@@ -6,7 +6,7 @@
 #include "ui/framework/lists/AbstractListCell.h"
 #include "ui/framework/lists/AbstractListPanel.h"
 #include "ui/framework/root/WorldPauseHold.h"
-#include "world/WeddingData.h"
+#include "world/calendar/WeddingData.h"
 
 namespace engine {
 class GameObject;

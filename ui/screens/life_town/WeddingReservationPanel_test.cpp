@@ -11,9 +11,9 @@
 #include "testing/SmallKingdom.h"
 #include "testing/UiFixture.h"
 #include "ui/framework/root/AbstractRoot.h"
-#include "world/GameDate.h"
-#include "world/SaveInfo.h"
-#include "world/WorldData.h"
+#include "world/calendar/GameDate.h"
+#include "world/save/SaveInfo.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::wedding_reservation_panel_test {
 namespace {

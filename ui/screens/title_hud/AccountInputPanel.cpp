@@ -25,7 +25,7 @@
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/items_shops/ObtainedList.h"
 #include "ui/screens/title_hud/StandardAlert.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

@@ -22,7 +22,7 @@
 #include "ui/screens/title_hud/AccountInputPanel.h"
 #include "ui/screens/title_hud/StandardAlert.h"
 #include "world/AchievementData.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

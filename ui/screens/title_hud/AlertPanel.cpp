@@ -14,7 +14,7 @@
 #include "platform/widgets/UISprite.h"
 #include "ui/framework/controls/AtlasImageExt.h"
 #include "ui/framework/root/AbstractRoot.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

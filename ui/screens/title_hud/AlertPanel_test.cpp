@@ -12,7 +12,7 @@
 #include "testing/UiFixture.h"
 #include "ui/screens/life_town/GuidePanel.h"
 #include "ui/framework/root/AbstractRoot.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::alert_panel_test {
 namespace {

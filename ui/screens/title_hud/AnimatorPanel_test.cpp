@@ -10,7 +10,7 @@
 #include "platform/engine/Runtime.h"
 #include "platform/widgets/UISprite.h"
 #include "testing/UiFixture.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::animator_panel_test {
 namespace {

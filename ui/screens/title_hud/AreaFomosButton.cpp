@@ -8,8 +8,8 @@
 #include "people/citizen/HumanData.h"
 #include "ui/framework/TutorialData.h"
 #include "ui/framework/root/AbstractRoot.h"
-#include "world/SaveInfo.h"
-#include "world/WorldData.h"
+#include "world/save/SaveInfo.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

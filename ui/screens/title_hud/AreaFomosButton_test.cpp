@@ -13,8 +13,8 @@
 #include "testing/SoundProbe.h"
 #include "ui/screens/title_hud/AlertPanel.h"
 #include "ui/screens/title_hud/AreaMainPanel.h"
-#include "world/SaveInfo.h"
-#include "world/WorldData.h"
+#include "world/save/SaveInfo.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::area_fomos_button_test {
 namespace {

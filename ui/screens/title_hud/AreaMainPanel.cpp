@@ -44,7 +44,7 @@
 #include "ui/screens/title_hud/MicroAlertPanel.h"
 #include "ui/screens/title_hud/ParamDrawer.h"
 #include "ui/screens/title_hud/SimpleProfileDrawer.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

@@ -12,7 +12,7 @@
 #include "ui/framework/controls/AtlasImage.h"
 #include "ui/framework/observables/ActionPropaty.h"
 #include "ui/framework/root/AbstractPanel.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace engine {
 class GameObject;

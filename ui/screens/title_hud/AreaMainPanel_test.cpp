@@ -31,7 +31,7 @@
 #include "testing/AnimalTestAccess.h"
 #include "ui/framework/lists/WidgetLayout.h"
 #include "ui/screens/title_hud/ParamDrawer.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::area_main_panel_test {
 namespace {

@@ -16,7 +16,7 @@
 #include "ui/framework/root/AbstractPanel.h"
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/title_hud/CoinEffect.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

@@ -6,7 +6,7 @@
 #include "testing/AreaRootFixture.h"
 #include "ui/screens/title_hud/AreaMainPanel.h"
 #include "ui/screens/title_hud/AreaMoneyButton.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::area_money_button_test {
 namespace {

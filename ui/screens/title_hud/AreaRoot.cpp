@@ -10,7 +10,7 @@
 #include "ui/screens/battle_events/battle/BattleResultExpPanel.h"
 #include "ui/screens/life_town/TalkPanel.h"
 #include "ui/screens/title_hud/AreaMainPanel.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

@@ -11,8 +11,8 @@
 #include "testing/AreaRootFixture.h"
 #include "ui/screens/characters/CharacterSlotListPanel.h"
 #include "ui/screens/title_hud/AlertPanel.h"
-#include "world/SaveInfo.h"
-#include "world/SlotPC.h"
+#include "world/save/SaveInfo.h"
+#include "world/save/SlotPC.h"
 
 namespace kingdom::area_root_test {
 namespace {

@@ -11,7 +11,7 @@
 #include "platform/widgets/UILabel.h"
 #include "ui/screens/title_hud/AutoMoveMapViewModel.h"
 #include "ui/screens/title_hud/AutoMovePanel.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

@@ -5,8 +5,8 @@
 
 #include "platform/engine/Object.h"
 #include "ui/framework/root/AbstractWidget.h"
-#include "world/AreaData.h"
-#include "world/AreaName.h"
+#include "world/areas/AreaData.h"
+#include "world/areas/AreaName.h"
 
 namespace kingdom {
 

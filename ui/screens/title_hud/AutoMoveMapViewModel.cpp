@@ -11,7 +11,7 @@
 #include "ui/screens/title_hud/AutoMoveCellView.h"
 #include "ui/screens/title_hud/AutoMovePanel.h"
 #include "ui/screens/title_hud/NoMoveNotice.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

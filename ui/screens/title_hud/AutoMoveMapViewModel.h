@@ -4,8 +4,8 @@
 #include <string>
 
 #include "ui/framework/lists/AbstractListViewModel.h"
-#include "world/AreaData.h"
-#include "world/AreaName.h"
+#include "world/areas/AreaData.h"
+#include "world/areas/AreaName.h"
 
 namespace engine {
 class GameObject;

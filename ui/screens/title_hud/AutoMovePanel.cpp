@@ -8,7 +8,7 @@
 #include "platform/engine/MessageTable.h"
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/title_hud/TabViewModel.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

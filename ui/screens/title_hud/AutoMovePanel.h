@@ -8,7 +8,7 @@
 #include "ui/framework/lists/IModel.h"
 #include "ui/framework/observables/ActionPropaty.h"
 #include "ui/framework/root/AbstractPanel.h"
-#include "world/AreaName.h"
+#include "world/areas/AreaName.h"
 
 namespace engine {
 class GameObject;

@@ -16,8 +16,8 @@
 #include "ui/screens/title_hud/AlertPanel.h"
 #include "ui/screens/title_hud/WarpMoveListCell.h"
 #include "ui/screens/title_hud/WarpMoveListPanel.h"
-#include "world/SaveInfo.h"
-#include "world/WorldData.h"
+#include "world/save/SaveInfo.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::auto_move_panel_test {
 namespace {

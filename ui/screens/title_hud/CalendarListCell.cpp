@@ -15,9 +15,9 @@
 #include "platform/widgets/UISprite.h"
 #include "ui/screens/title_hud/CalendarPanel.h"
 #include "ui/screens/title_hud/FooterButton.h"
-#include "world/AreaData.h"
-#include "world/AreaNameExt.h"
-#include "world/GameDate.h"
+#include "world/areas/AreaData.h"
+#include "world/areas/AreaNameExt.h"
+#include "world/calendar/GameDate.h"
 
 namespace kingdom {
 

@@ -7,7 +7,7 @@
 
 #include "ui/framework/lists/AbstractListCell.h"
 #include "ui/screens/title_hud/CalendarListPanel.h"
-#include "world/CalendarData.h"
+#include "world/calendar/CalendarData.h"
 
 namespace engine {
 class UISprite;

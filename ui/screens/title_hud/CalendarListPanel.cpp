@@ -14,7 +14,7 @@
 #include "ui/screens/title_hud/CalendarListCell.h"
 #include "ui/screens/title_hud/CalendarPanel.h"
 #include "ui/screens/title_hud/FooterButton.h"
-#include "world/GameDate.h"
+#include "world/calendar/GameDate.h"
 
 namespace kingdom {
 

@@ -15,9 +15,9 @@
 #include "ui/screens/title_hud/CalendarListCell.h"
 #include "ui/screens/title_hud/CalendarListPanel.h"
 #include "ui/screens/title_hud/FooterButton.h"
-#include "world/GameDate.h"
-#include "world/SaveInfo.h"
-#include "world/WorldData.h"
+#include "world/calendar/GameDate.h"
+#include "world/save/SaveInfo.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

@@ -9,7 +9,7 @@
 
 #include "ui/framework/root/AbstractPanel.h"
 #include "ui/framework/root/WorldPauseHold.h"
-#include "world/CalendarData.h"
+#include "world/calendar/CalendarData.h"
 
 namespace engine {
 class UIButton;

@@ -12,8 +12,8 @@
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/title_hud/CalendarListCell.h"
 #include "ui/screens/title_hud/CalendarListPanel.h"
-#include "world/GameDate.h"
-#include "world/WorldData.h"
+#include "world/calendar/GameDate.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::calendar_panel_test {
 namespace {

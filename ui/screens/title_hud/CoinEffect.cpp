@@ -10,7 +10,7 @@
 #include "platform/widgets/UIButton.h"
 #include "ui/screens/title_hud/AreaMoneyButton.h"
 #include "ui/framework/root/AbstractWidget.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

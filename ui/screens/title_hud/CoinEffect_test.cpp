@@ -11,7 +11,7 @@
 #include "testing/SoundProbe.h"
 #include "testing/UiFixture.h"
 #include "ui/screens/title_hud/CoinEffectPanel.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::coin_effect_test {
 namespace {

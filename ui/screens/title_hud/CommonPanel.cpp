@@ -3,7 +3,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "ui/framework/lists/WidgetLayout.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

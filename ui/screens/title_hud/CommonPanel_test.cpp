@@ -8,7 +8,7 @@
 #include "testing/SoundProbe.h"
 #include "testing/UiFixture.h"
 #include "ui/framework/lists/WidgetLayout.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::common_panel_test {
 namespace {

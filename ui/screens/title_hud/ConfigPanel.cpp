@@ -25,7 +25,7 @@
 #include "ui/screens/title_hud/FooterButton.h"
 #include "ui/screens/title_hud/NamePlateCell.h"
 #include "ui/screens/title_hud/SaveOrLogoutButton.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

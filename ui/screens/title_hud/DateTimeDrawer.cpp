@@ -13,8 +13,8 @@
 #include "platform/engine/Time.h"
 #include "platform/widgets/UILabel.h"
 #include "ui/framework/lists/AbstractGauge.h"
-#include "world/SaveInfo.h"
-#include "world/WorldData.h"
+#include "world/save/SaveInfo.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

@@ -9,7 +9,7 @@
 
 #include "platform/engine/Component.h"
 #include "ui/framework/observables/ActionPropaty.h"
-#include "world/GameDate.h"
+#include "world/calendar/GameDate.h"
 
 namespace engine {
 class UILabel;

@@ -10,8 +10,8 @@
 #include "platform/widgets/UILabel.h"
 #include "testing/AreaRootFixture.h"
 #include "ui/framework/lists/AbstractGauge.h"
-#include "world/SaveInfo.h"
-#include "world/WorldData.h"
+#include "world/save/SaveInfo.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::date_time_drawer_test {
 namespace {

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "platform/engine/Component.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

@@ -9,7 +9,7 @@
 #include "platform/engine/Runtime.h"
 #include "platform/engine/SceneLoader.h"
 #include "testing/UiFixture.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::game_pause_test {
 namespace {

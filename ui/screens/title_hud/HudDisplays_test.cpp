@@ -8,7 +8,7 @@
 #include "platform/widgets/UIButton.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UISlider.h"
-#include "world/SaveInfo.h"
+#include "world/save/SaveInfo.h"
 #include "testing/AreaRootFixture.h"
 #include "testing/SmallKingdom.h"
 #include "testing/SoundProbe.h"
@@ -19,7 +19,7 @@
 #include "ui/screens/title_hud/AreaMoneyButton.h"
 #include "ui/screens/title_hud/AreaSkipButton.h"
 #include "ui/screens/title_hud/CoinEffect.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::hud_displays_test {
 namespace {

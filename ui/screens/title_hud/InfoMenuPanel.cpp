@@ -13,7 +13,7 @@
 #include "server/user/User.h"
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/title_hud/SaveOrLogoutButton.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

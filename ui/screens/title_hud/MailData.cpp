@@ -5,7 +5,7 @@
 #include "core/storage/SaveManager.h"
 #include "core/system/GameSystem.h"
 #include "platform/codec/ObjectSerializer.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

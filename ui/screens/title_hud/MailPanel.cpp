@@ -30,7 +30,7 @@
 #include "ui/screens/title_hud/MailListCell.h"
 #include "ui/screens/title_hud/StandardAlert.h"
 #include "ui/screens/title_hud/TabObject.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

@@ -13,7 +13,7 @@
 #include "testing/devserver/ServerGameFixture.h"
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/title_hud/AutoMovePanel.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::mail_road_test {
 namespace {

@@ -15,7 +15,7 @@
 #include "platform/engine/MessageTable.h"
 #include "platform/widgets/UILabel.h"
 #include "server/http/HttpRequest.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

@@ -11,8 +11,8 @@
 #include "platform/widgets/UIScrollView.h"
 #include "platform/widgets/UITexture.h"
 #include "ui/framework/root/AbstractRoot.h"
-#include "world/AreaData.h"
-#include "world/WorldData.h"
+#include "world/areas/AreaData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

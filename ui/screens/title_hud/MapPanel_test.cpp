@@ -15,7 +15,7 @@
 #include "platform/widgets/UITexture.h"
 #include "testing/AreaRootFixture.h"
 #include "ui/framework/root/AbstractRoot.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::map_panel_test {
 namespace {

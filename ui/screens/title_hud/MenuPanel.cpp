@@ -12,7 +12,7 @@
 #include "platform/widgets/UILabel.h"
 #include "ui/screens/title_hud/FooterButton.h"
 #include "ui/screens/title_hud/MenuCell.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

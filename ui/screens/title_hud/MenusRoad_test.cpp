@@ -7,7 +7,7 @@
 #include "testing/ScriptPlayer.h"
 #include "testing/ScriptRoad.h"
 #include "testing/devserver/ServerGameFixture.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::menus_road_test {
 namespace {

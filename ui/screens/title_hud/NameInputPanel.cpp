@@ -17,7 +17,7 @@
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/title_hud/FooterButton.h"
 #include "ui/screens/title_hud/StandardAlert.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

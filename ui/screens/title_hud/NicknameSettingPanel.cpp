@@ -13,7 +13,7 @@
 #include "server/features/RankingData.h"
 #include "ui/framework/controls/AtlasManager.h"
 #include "ui/screens/title_hud/StandardAlert.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

@@ -11,7 +11,7 @@
 #include "testing/UiFixture.h"
 #include "ui/framework/UiComponents.h"
 #include "ui/screens/title_hud/AlertPanel.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::nickname_setting_panel_test {
 namespace {

@@ -7,7 +7,7 @@
 #include "people/citizen/HumanData.h"
 #include "platform/engine/GameObject.h"
 #include "platform/widgets/UILabel.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

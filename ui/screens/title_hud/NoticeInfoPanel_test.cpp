@@ -15,7 +15,7 @@
 #include "ui/screens/life_town/GuidePanel.h"
 #include "ui/screens/title_hud/CommonInputPanel.h"
 #include "ui/screens/title_hud/WebPanel.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::notice_info_panel_test {
 namespace {

@@ -16,7 +16,7 @@
 #include "ui/screens/life_town/TalkPanel.h"
 #include "ui/screens/title_hud/AreaRoot.h"
 #include "ui/screens/title_hud/NameInputPanel.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::rename_road_test {
 namespace {

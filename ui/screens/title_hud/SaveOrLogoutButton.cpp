@@ -14,7 +14,7 @@
 #include "server/http/HttpSystem.h"
 #include "ui/framework/TutorialData.h"
 #include "ui/screens/title_hud/StandardAlert.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

@@ -12,7 +12,7 @@
 #include "platform/tween/Tweener.h"
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/characters/AnimalInfoDrawer.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

@@ -10,8 +10,8 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SkinnedMeshRenderer.h"
 #include "testing/HudPlatesFixture.h"
-#include "world/SaveInfo.h"
-#include "world/WorldData.h"
+#include "world/save/SaveInfo.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::simple_profile_drawer_test {
 namespace {

@@ -10,7 +10,7 @@
 #include "server/account/AccountData.h"
 #include "ui/framework/lists/AbstractGauge.h"
 #include "ui/framework/root/AbstractRoot.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

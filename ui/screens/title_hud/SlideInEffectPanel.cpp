@@ -10,7 +10,7 @@
 #include "platform/engine/Time.h"
 #include "platform/tween/TweenAlpha.h"
 #include "platform/widgets/UISprite.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

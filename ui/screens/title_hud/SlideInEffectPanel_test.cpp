@@ -8,7 +8,7 @@
 #include "platform/tween/TweenAlpha.h"
 #include "platform/widgets/UISprite.h"
 #include "testing/UiFixture.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::slide_in_effect_panel_test {
 namespace {

@@ -15,7 +15,7 @@
 #include "platform/widgets/UISprite.h"
 #include "talk/TelopData.h"
 #include "ui/framework/root/AbstractRoot.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

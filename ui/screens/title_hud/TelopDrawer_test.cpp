@@ -13,7 +13,7 @@
 #include "talk/TelopData.h"
 #include "testing/AreaRootFixture.h"
 #include "testing/SoundProbe.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::telop_drawer_test {
 namespace {

@@ -21,7 +21,7 @@
 #include "platform/widgets/UISprite.h"
 #include "ui/framework/root/AbstractPanel.h"
 #include "ui/framework/root/AbstractRoot.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

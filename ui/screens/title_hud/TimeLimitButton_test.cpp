@@ -18,7 +18,7 @@
 #include "ui/screens/title_hud/AlertPanel.h"
 #include "testing/AreaRootFixture.h"
 #include "testing/SoundProbe.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::time_limit_button_test {
 namespace {

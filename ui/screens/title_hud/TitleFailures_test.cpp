@@ -28,8 +28,8 @@
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/title_hud/AccountInputPanel.h"
 #include "ui/screens/title_hud/TitlePanel.h"
-#include "world/WeatherData.h"
-#include "world/WorldData.h"
+#include "world/calendar/WeatherData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 namespace {

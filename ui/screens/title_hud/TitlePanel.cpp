@@ -38,7 +38,7 @@
 #include "ui/screens/title_hud/AccountInputPanel.h"
 #include "ui/screens/title_hud/SliderGauge.h"
 #include "ui/screens/title_hud/StandardAlert.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

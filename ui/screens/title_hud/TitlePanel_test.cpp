@@ -31,7 +31,7 @@
 #include "ui/screens/title_hud/AccountInputPanel.h"
 #include "ui/screens/title_hud/NoticeDetailsPanel.h"
 #include "ui/screens/title_hud/TermsOfServicePanel.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::title_panel_test {
 namespace {

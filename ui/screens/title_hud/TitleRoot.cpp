@@ -6,7 +6,7 @@
 #include "core/util/EnumUtility.h"
 #include "platform/engine/GameObject.h"
 #include "ui/screens/title_hud/TitlePanel.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

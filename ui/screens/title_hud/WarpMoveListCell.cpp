@@ -14,9 +14,9 @@
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/title_hud/StandardAlert.h"
 #include "ui/screens/title_hud/WarpMoveListPanel.h"
-#include "world/AreaData.h"
-#include "world/SaveInfo.h"
-#include "world/WorldData.h"
+#include "world/areas/AreaData.h"
+#include "world/save/SaveInfo.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

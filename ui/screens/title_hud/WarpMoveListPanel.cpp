@@ -15,9 +15,9 @@
 #include "ui/screens/title_hud/NoMoveNotice.h"
 #include "ui/screens/title_hud/StandardAlert.h"
 #include "ui/screens/title_hud/WarpMoveListCell.h"
-#include "world/AreaData.h"
-#include "world/SaveInfo.h"
-#include "world/WorldData.h"
+#include "world/areas/AreaData.h"
+#include "world/save/SaveInfo.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

@@ -6,7 +6,7 @@
 
 #include "platform/engine/Object.h"
 #include "ui/framework/lists/AbstractListPanel.h"
-#include "world/AreaName.h"
+#include "world/areas/AreaName.h"
 
 namespace kingdom {
 

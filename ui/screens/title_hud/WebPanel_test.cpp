@@ -12,7 +12,7 @@
 #include "testing/UiFixture.h"
 #include "ui/screens/title_hud/NoticeDetailsPanel.h"
 #include "ui/screens/title_hud/TermsOfServicePanel.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::web_panel_test {
 namespace {

@@ -8,7 +8,7 @@
 #include "platform/engine/Object.h"
 #include "ui/framework/controls/AtlasImage.h"
 #include "ui/framework/root/AbstractWidget.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace engine {
 class GameObject;

@@ -14,7 +14,7 @@
 #include "testing/ScriptRoad.h"
 #include "testing/devserver/ServerGameFixture.h"
 #include "ui/screens/battle_events/battle/BattlePanel.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::annihilation_road_test {
 namespace {

@@ -32,7 +32,7 @@
 #include "ui/screens/battle_events/battle/BattleStatusDrawer.h"
 #include "ui/screens/battle_events/battle/DamageCell.h"
 #include "ui/screens/title_hud/ConfigPanel.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

@@ -18,7 +18,7 @@
 #include "ui/framework/lists/AbstractGauge.h"
 #include "ui/screens/battle_events/battle/BattleSkillButtons.h"
 #include "ui/screens/items_shops/common/SkillInfoDrawer.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

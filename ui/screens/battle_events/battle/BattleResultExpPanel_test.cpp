@@ -34,8 +34,8 @@
 #include "ui/screens/title_hud/AreaRoot.h"
 #include "ui/screens/title_hud/ParamDrawer.h"
 #include "ui/screens/items_shops/common/SkillInfoDrawer.h"
-#include "world/SaveInfo.h"
-#include "world/WorldData.h"
+#include "world/save/SaveInfo.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::battle_result_exp_panel_test {
 namespace {

@@ -28,7 +28,7 @@
 #include "ui/screens/battle_events/battle/BattlePanel.h"
 #include "ui/screens/items_shops/common/ItemInfoDrawer.h"
 #include "ui/screens/title_hud/NamePlateCell.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

@@ -17,7 +17,7 @@
 #include "society/CompanyData.h"
 #include "society/CompanyStriker.h"
 #include "ui/framework/root/AbstractRoot.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

@@ -19,9 +19,9 @@
 #include "testing/SoundProbe.h"
 #include "testing/UiFixture.h"
 #include "ui/framework/root/AbstractRoot.h"
-#include "world/GameDate.h"
-#include "world/SaveInfo.h"
-#include "world/WorldData.h"
+#include "world/calendar/GameDate.h"
+#include "world/save/SaveInfo.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::league_panel_test {
 namespace {

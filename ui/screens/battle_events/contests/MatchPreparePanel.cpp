@@ -10,7 +10,7 @@
 #include "ui/screens/items_shops/common/WeaponInfoDrawer.h"
 #include "ui/screens/items_shops/items/AmuletChangePanel.h"
 #include "ui/screens/items_shops/skills/SkillChangePanel.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

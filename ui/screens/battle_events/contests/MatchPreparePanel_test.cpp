@@ -17,7 +17,7 @@
 #include "ui/screens/items_shops/items/AmuletChangePanel.h"
 #include "ui/screens/items_shops/skills/SkillChangePanel.h"
 #include "ui/screens/items_shops/weapons/WeaponChangeListPanel.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::match_prepare_panel_test {
 namespace {

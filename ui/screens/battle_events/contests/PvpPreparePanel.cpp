@@ -18,7 +18,7 @@
 #include "ui/screens/items_shops/common/ItemInfoDrawer.h"
 #include "ui/screens/items_shops/common/WeaponInfoDrawer.h"
 #include "ui/screens/title_hud/AlertPanel.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

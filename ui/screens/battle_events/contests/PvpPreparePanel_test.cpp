@@ -26,7 +26,7 @@
 #include "ui/screens/items_shops/common/ItemInfoDrawer.h"
 #include "ui/screens/title_hud/AlertPanel.h"
 #include "world/AchievementData.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::pvp_prepare_panel_test {
 namespace {

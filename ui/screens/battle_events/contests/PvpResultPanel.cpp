@@ -7,7 +7,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/widgets/UILabel.h"
 #include "server/features/UserArenaData.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

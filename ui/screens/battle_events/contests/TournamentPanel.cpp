@@ -19,7 +19,7 @@
 #include "ui/framework/controls/AtlasImage.h"
 #include "ui/framework/controls/AtlasImageExt.h"
 #include "ui/framework/root/AbstractRoot.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

@@ -19,7 +19,7 @@
 #include "testing/SoundProbe.h"
 #include "testing/UiFixture.h"
 #include "ui/framework/root/AbstractRoot.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::tournament_panel_test {
 namespace {

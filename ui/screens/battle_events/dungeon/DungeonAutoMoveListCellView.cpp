@@ -10,10 +10,10 @@
 #include "platform/engine/MessageTable.h"
 #include "platform/widgets/UILabel.h"
 #include "ui/screens/title_hud/AutoMovePanel.h"
-#include "world/AreaData.h"
-#include "world/GameDate.h"
-#include "world/SaveInfo.h"
-#include "world/WorldData.h"
+#include "world/areas/AreaData.h"
+#include "world/calendar/GameDate.h"
+#include "world/save/SaveInfo.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

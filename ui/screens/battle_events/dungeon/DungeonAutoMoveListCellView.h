@@ -5,7 +5,7 @@
 
 #include "platform/engine/Object.h"
 #include "ui/framework/root/AbstractWidget.h"
-#include "world/AreaName.h"
+#include "world/areas/AreaName.h"
 
 namespace engine {
 class GameObject;

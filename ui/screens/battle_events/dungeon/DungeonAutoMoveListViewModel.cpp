@@ -12,9 +12,9 @@
 #include "platform/widgets/UILabel.h"
 #include "ui/screens/battle_events/dungeon/DungeonAutoMoveListCellView.h"
 #include "ui/screens/title_hud/AutoMovePanel.h"
-#include "world/GameDate.h"
-#include "world/SaveInfo.h"
-#include "world/WorldData.h"
+#include "world/calendar/GameDate.h"
+#include "world/save/SaveInfo.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

@@ -10,7 +10,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/widgets/UILabel.h"
 #include "ui/screens/items_shops/common/ItemInfoDrawer.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

@@ -23,7 +23,7 @@
 #include "ui/screens/title_hud/MicroAlertPanel.h"
 #include "ui/screens/title_hud/SliderGauge.h"
 #include "world/AchievementData.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

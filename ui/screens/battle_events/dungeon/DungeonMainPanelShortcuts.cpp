@@ -11,7 +11,7 @@
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/battle_events/dungeon/DungeonMainPanel.h"
 #include "ui/screens/items_shops/common/ItemInfoDrawer.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

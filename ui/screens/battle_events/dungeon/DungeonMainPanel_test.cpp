@@ -32,7 +32,7 @@
 #include "ui/screens/items_shops/shops/PremiumPanel.h"
 #include "ui/screens/title_hud/SliderGauge.h"
 #include "world/AchievementData.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::dungeon_main_panel_test {
 namespace {

@@ -18,7 +18,7 @@
 #include "platform/widgets/UITexture.h"
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/items_shops/common/WeaponInfoDrawer.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

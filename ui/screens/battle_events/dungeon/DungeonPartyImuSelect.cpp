@@ -20,7 +20,7 @@
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/battle_events/dungeon/DungeonPartyPanel.h"
 #include "ui/screens/items_shops/shops/PremiumPanel.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

@@ -16,7 +16,7 @@
 #include "platform/engine/MessageTable.h"
 #include "ui/screens/characters/AnimalInfoDrawer.h"
 #include "ui/screens/items_shops/common/WeaponInfoDrawer.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

@@ -28,8 +28,8 @@
 #include "society/FriendInfo.h"
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/title_hud/AlertPanel.h"
-#include "world/SaveInfo.h"
-#include "world/WorldData.h"
+#include "world/save/SaveInfo.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

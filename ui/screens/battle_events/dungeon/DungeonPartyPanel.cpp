@@ -18,8 +18,8 @@
 #include "ui/screens/battle_events/dungeon/DungeonPartyJoinPanel.h"
 #include "ui/screens/battle_events/dungeon/DungeonPartyMakePanel.h"
 #include "ui/screens/characters/ProfilePanel.h"
-#include "world/AreaName.h"
-#include "world/WorldData.h"
+#include "world/areas/AreaName.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

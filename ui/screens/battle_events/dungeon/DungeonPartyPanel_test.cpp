@@ -31,7 +31,7 @@
 #include "ui/screens/items_shops/items/ItemSelectListPanel.h"
 #include "ui/screens/items_shops/shops/PremiumPanel.h"
 #include "ui/screens/title_hud/AlertPanel.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::dungeon_party_panel_test {
 namespace {

@@ -5,7 +5,7 @@
 #include "field/DungeonController.h"
 #include "people/citizen/HumanData.h"
 #include "ui/screens/battle_events/dungeon/DungeonPartyPanel.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

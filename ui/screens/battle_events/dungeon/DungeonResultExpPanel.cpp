@@ -15,7 +15,7 @@
 #include "ui/screens/battle_events/dungeon/DungeonRoot.h"
 #include "ui/screens/items_shops/common/SkillInfoDrawer.h"
 #include "ui/screens/title_hud/ParamDrawer.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

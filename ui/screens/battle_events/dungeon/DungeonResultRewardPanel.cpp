@@ -21,7 +21,7 @@
 #include "ui/screens/battle_events/dungeon/DungeonResultExpPanel.h"
 #include "ui/screens/battle_events/dungeon/DungeonRoot.h"
 #include "ui/screens/items_shops/common/ArticleInfoDrawer.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

@@ -11,8 +11,8 @@
 #include "platform/widgets/UILabel.h"
 #include "ui/framework/controls/Vibration.h"
 #include "ui/framework/root/AbstractRoot.h"
-#include "world/GameDate.h"
-#include "world/WorldData.h"
+#include "world/calendar/GameDate.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

@@ -14,7 +14,7 @@
 #include "platform/widgets/UISprite.h"
 #include "ui/framework/lists/AbstractGauge.h"
 #include "ui/screens/items_shops/common/ItemInfoDrawer.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

@@ -25,9 +25,9 @@
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/characters/HumanModelDrawer.h"
 #include "ui/screens/title_hud/AlertPanel.h"
-#include "world/AreaData.h"
-#include "world/GameDate.h"
-#include "world/WorldData.h"
+#include "world/areas/AreaData.h"
+#include "world/calendar/GameDate.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

@@ -16,7 +16,7 @@
 #include "society/CompanyGunner.h"
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/battle_events/events/RankingOrder.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

@@ -23,7 +23,7 @@
 #include "ui/framework/lists/LightweightGrid.h"
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/battle_events/events/RankingOrder.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

@@ -21,7 +21,7 @@
 #include "ui/framework/controls/ToggleController.h"
 #include "ui/framework/lists/LightweightGrid.h"
 #include "ui/framework/root/AbstractRoot.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::kingdom_ranking_panel_test {
 namespace {

@@ -23,10 +23,10 @@
 #include "ui/screens/battle_events/events/LimitedEventPanel.h"
 #include "ui/screens/items_shops/items/ItemSelectList.h"
 #include "ui/screens/title_hud/UrlButton.h"
-#include "world/AreaData.h"
-#include "world/GameDate.h"
-#include "world/SaveInfo.h"
-#include "world/WorldData.h"
+#include "world/areas/AreaData.h"
+#include "world/calendar/GameDate.h"
+#include "world/save/SaveInfo.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

@@ -10,9 +10,9 @@
 #include "server/user/User.h"
 #include "society/FriendInfo.h"
 #include "ui/framework/TutorialData.h"
-#include "world/SaveInfo.h"
-#include "world/SlotPC.h"
-#include "world/WorldData.h"
+#include "world/save/SaveInfo.h"
+#include "world/save/SlotPC.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

@@ -27,9 +27,9 @@
 #include "ui/screens/battle_events/events/LimitedEventDungeonPartyMakePanel.h"
 #include "ui/screens/battle_events/events/LimitedEventPortalPanel.h"
 #include "ui/screens/title_hud/AlertPanel.h"
-#include "world/SaveInfo.h"
-#include "world/SlotPC.h"
-#include "world/WorldData.h"
+#include "world/save/SaveInfo.h"
+#include "world/save/SlotPC.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::limited_event_dungeon_party_panel_test {
 namespace {

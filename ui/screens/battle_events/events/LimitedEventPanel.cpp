@@ -30,7 +30,7 @@
 #include "ui/screens/title_hud/FooterButton.h"
 #include "ui/screens/title_hud/TabObject.h"
 #include "ui/screens/title_hud/UrlButton.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

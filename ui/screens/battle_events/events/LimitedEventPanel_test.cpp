@@ -38,9 +38,9 @@
 #include "ui/screens/title_hud/FooterButton.h"
 #include "ui/screens/title_hud/TabObject.h"
 #include "ui/screens/title_hud/UrlButton.h"
-#include "world/GameDate.h"
-#include "world/SaveInfo.h"
-#include "world/WorldData.h"
+#include "world/calendar/GameDate.h"
+#include "world/save/SaveInfo.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::limited_event_panel_test {
 namespace {

@@ -14,9 +14,9 @@
 #include "ui/screens/characters/CharacterSlotInfoDrawer.h"
 #include "ui/screens/characters/CharacterSlotProfilePanel.h"
 #include "ui/screens/title_hud/StandardAlert.h"
-#include "world/SaveInfo.h"
-#include "world/SlotPC.h"
-#include "world/WorldData.h"
+#include "world/save/SaveInfo.h"
+#include "world/save/SlotPC.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

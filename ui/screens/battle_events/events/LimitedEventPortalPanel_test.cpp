@@ -20,8 +20,8 @@
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/characters/CharacterSlotProfilePanel.h"
 #include "ui/screens/title_hud/AlertPanel.h"
-#include "world/SaveInfo.h"
-#include "world/WorldData.h"
+#include "world/save/SaveInfo.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::limited_event_portal_panel_test {
 namespace {

@@ -9,8 +9,8 @@
 #include "platform/widgets/UITexture.h"
 #include "ui/framework/controls/SystemTextLabel.h"
 #include "ui/framework/root/AbstractRoot.h"
-#include "world/GameDate.h"
-#include "world/WorldData.h"
+#include "world/calendar/GameDate.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

@@ -31,7 +31,7 @@
 #include "ui/screens/items_shops/common/SkillUtility.h"
 #include "ui/screens/items_shops/items/TypePullDownCostume.h"
 #include "ui/screens/title_hud/AlertPanel.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

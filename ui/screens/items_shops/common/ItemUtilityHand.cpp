@@ -13,7 +13,7 @@
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/life_town/PicnicData.h"
 #include "ui/screens/title_hud/AlertPanel.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

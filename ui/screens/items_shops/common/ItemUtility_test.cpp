@@ -15,7 +15,7 @@
 #include "testing/MasterRows.h"
 #include "testing/SmallKingdom.h"
 #include "testing/UiFixture.h"
-#include "world/SaveInfo.h"
+#include "world/save/SaveInfo.h"
 
 namespace kingdom::item_utility_test {
 namespace {

@@ -14,9 +14,9 @@
 #include "ui/framework/controls/SystemTextLabel.h"
 #include "ui/framework/root/AbstractWidget.h"
 #include "ui/screens/items_shops/common/ItemUtility.h"
-#include "world/GameDate.h"
-#include "world/SaveInfo.h"
-#include "world/WorldData.h"
+#include "world/calendar/GameDate.h"
+#include "world/save/SaveInfo.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

@@ -19,7 +19,7 @@
 #include "testing/MasterRows.h"
 #include "testing/SmallKingdom.h"
 #include "ui/framework/root/AbstractRoot.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::offline_utility_test {
 namespace {

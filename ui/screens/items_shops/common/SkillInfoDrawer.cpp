@@ -10,7 +10,7 @@
 #include "platform/widgets/UITexture.h"
 #include "ui/framework/lists/AbstractGauge.h"
 #include "ui/screens/items_shops/common/SkillUtility.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

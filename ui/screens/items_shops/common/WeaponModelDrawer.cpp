@@ -11,7 +11,7 @@
 #include "platform/engine/SceneLoader.h"
 #include "ui/screens/characters/WidgetViewport.h"
 #include "ui/screens/items_shops/common/ItemUtility.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

@@ -11,7 +11,7 @@
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/items_shops/common/ItemInfoDrawer.h"
 #include "ui/screens/items_shops/items/EquipItemSelectListPanel.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

@@ -19,7 +19,7 @@
 #include "ui/screens/items_shops/items/ItemSelectList.h"
 #include "ui/screens/title_hud/FooterButton.h"
 #include "world/BookData.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

@@ -26,7 +26,7 @@
 #include "ui/screens/items_shops/items/ItemFusionListPanel.h"
 #include "ui/screens/life_town/GuideListPanel.h"
 #include "world/BookData.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::book_list_panel_test {
 namespace {

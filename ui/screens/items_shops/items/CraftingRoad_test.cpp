@@ -11,7 +11,7 @@
 #include "people/citizen/HumanData.h"
 #include "testing/ScriptRoad.h"
 #include "testing/devserver/ServerGameFixture.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::crafting_road_test {
 namespace {

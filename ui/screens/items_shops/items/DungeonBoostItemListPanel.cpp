@@ -14,7 +14,7 @@
 #include "platform/engine/MessageTable.h"
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/items_shops/items/ItemListCell.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

@@ -3,7 +3,7 @@
 
 #include "people/citizen/HumanData.h"
 #include "platform/engine/Fields.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

@@ -5,7 +5,7 @@
 #include "people/citizen/HumanData.h"
 #include "ui/screens/items_shops/items/ItemBagPanel.h"
 #include "ui/screens/items_shops/items/ItemListCell.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

@@ -10,7 +10,7 @@
 #include "ui/framework/lists/LightweightGrid.h"
 #include "ui/screens/items_shops/common/ItemInfoDrawer.h"
 #include "ui/screens/items_shops/items/EquipItemSelectListCell.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

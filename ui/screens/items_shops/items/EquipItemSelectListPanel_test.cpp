@@ -17,7 +17,7 @@
 #include "ui/screens/items_shops/items/AmuletChangePanel.h"
 #include "ui/screens/items_shops/items/EquipItemInfoDrawer.h"
 #include "ui/screens/items_shops/items/EquipItemSelectListCell.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::equip_item_select_list_panel_test {
 namespace {

@@ -13,7 +13,7 @@
 #include "platform/widgets/UILabel.h"
 #include "core/util/WidgetUtility.h"
 #include "ui/screens/items_shops/common/ItemInfoDrawer.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

@@ -5,7 +5,7 @@
 #include "people/citizen/HumanData.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

@@ -32,7 +32,7 @@
 #include "ui/screens/items_shops/items/HandItemDrawer.h"
 #include "ui/screens/items_shops/items/ItemBagListCell.h"
 #include "ui/screens/items_shops/items/ItemSelectList.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

@@ -24,7 +24,7 @@
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/items_shops/items/ItemSelectList.h"
 #include "ui/screens/title_hud/FooterButton.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

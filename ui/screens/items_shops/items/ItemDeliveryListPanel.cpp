@@ -15,8 +15,8 @@
 #include "ui/screens/items_shops/items/ItemDeliveryConfirmPanel.h"
 #include "ui/screens/items_shops/items/ItemListCell.h"
 #include "ui/screens/items_shops/items/ItemSelectList.h"
-#include "world/SaveInfo.h"
-#include "world/WorldData.h"
+#include "world/save/SaveInfo.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

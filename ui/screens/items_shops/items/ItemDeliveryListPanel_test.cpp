@@ -20,8 +20,8 @@
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/items_shops/items/ItemDeliveryConfirmPanel.h"
 #include "ui/screens/items_shops/items/ItemListCell.h"
-#include "world/SaveInfo.h"
-#include "world/WorldData.h"
+#include "world/save/SaveInfo.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::item_delivery_list_panel_test {
 namespace {

@@ -13,8 +13,8 @@
 #include "platform/widgets/UIWidget.h"
 #include "ui/screens/characters/HumanModelDrawer.h"
 #include "ui/screens/items_shops/common/ArticleInfoDrawer.h"
-#include "world/SlotPC.h"
-#include "world/WorldData.h"
+#include "world/save/SlotPC.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

@@ -25,7 +25,7 @@
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/items_shops/common/ItemInfoDrawer.h"
 #include "ui/screens/title_hud/NameInputPanel.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::item_dictionary_panel_test {
 namespace {

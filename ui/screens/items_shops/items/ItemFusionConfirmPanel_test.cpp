@@ -17,7 +17,7 @@
 #include "ui/screens/items_shops/common/ItemInfoDrawer.h"
 #include "ui/screens/items_shops/items/ItemFusionInfoDrawer.h"
 #include "world/AchievementData.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::item_fusion_confirm_panel_test {
 namespace {

@@ -13,7 +13,7 @@
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/items_shops/common/ItemInfoDrawer.h"
 #include "world/AchievementData.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

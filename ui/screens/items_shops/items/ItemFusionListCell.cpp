@@ -10,7 +10,7 @@
 #include "ui/screens/items_shops/items/ItemFusionInfoDrawer.h"
 #include "ui/screens/items_shops/items/ItemFusionListPanel.h"
 #include "world/AchievementData.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

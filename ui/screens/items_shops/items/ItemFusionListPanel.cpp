@@ -15,7 +15,7 @@
 #include "ui/screens/items_shops/items/ItemSelectList.h"
 #include "ui/screens/title_hud/FooterButton.h"
 #include "ui/screens/title_hud/TabObject.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

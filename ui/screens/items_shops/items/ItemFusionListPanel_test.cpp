@@ -17,7 +17,7 @@
 #include "ui/screens/items_shops/items/ItemFusionListCell.h"
 #include "ui/screens/items_shops/items/ItemSelectList.h"
 #include "world/AchievementData.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::item_fusion_list_panel_test {
 namespace {

@@ -9,7 +9,7 @@
 #include "platform/engine/Runtime.h"
 #include "platform/widgets/UILabel.h"
 #include "ui/screens/items_shops/common/ArticleInfoDrawer.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

@@ -17,7 +17,7 @@
 #include "ui/framework/lists/LightweightGrid.h"
 #include "ui/framework/lists/ScrollObject.h"
 #include "ui/screens/items_shops/items/ItemSelectListCell.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

@@ -22,8 +22,8 @@
 #include "ui/screens/items_shops/items/ItemSelectListCell.h"
 #include "ui/screens/title_hud/AlertPanel.h"
 #include "ui/screens/title_hud/FooterButton.h"
-#include "world/AreaData.h"
-#include "world/WorldData.h"
+#include "world/areas/AreaData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

@@ -13,7 +13,7 @@
 #include "ui/framework/lists/SortType.h"
 #include "ui/framework/root/AbstractPanel.h"
 #include "ui/framework/root/WorldPauseHold.h"
-#include "world/AreaName.h"
+#include "world/areas/AreaName.h"
 
 namespace engine {
 class GameObject;

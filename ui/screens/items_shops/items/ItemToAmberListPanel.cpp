@@ -17,7 +17,7 @@
 #include "ui/screens/items_shops/items/ItemDeliveryConfirmPanel.h"
 #include "ui/screens/items_shops/items/ItemListCell.h"
 #include "ui/screens/items_shops/items/ItemSelectList.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

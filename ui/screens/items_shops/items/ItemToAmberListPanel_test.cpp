@@ -23,7 +23,7 @@
 #include "ui/screens/items_shops/items/ItemDeliveryConfirmPanel.h"
 #include "ui/screens/items_shops/items/ItemGetPanel.h"
 #include "ui/screens/items_shops/items/ItemListCell.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::item_to_amber_list_panel_test {
 namespace {

@@ -11,7 +11,7 @@
 #include "platform/widgets/UILabel.h"
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/items_shops/common/ItemInfoDrawer.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

@@ -20,7 +20,7 @@
 #include "testing/ScriptRoad.h"
 #include "testing/devserver/ServerGameFixture.h"
 #include "world/BookData.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::library_road_test {
 namespace {

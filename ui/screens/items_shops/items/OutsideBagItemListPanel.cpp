@@ -16,7 +16,7 @@
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/items_shops/items/ItemSelectList.h"
 #include "ui/screens/items_shops/items/OutsideBagItemListCell.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

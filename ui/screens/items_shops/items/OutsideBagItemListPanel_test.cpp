@@ -26,7 +26,7 @@
 #include "ui/screens/items_shops/common/ArticleInfoDrawer.h"
 #include "ui/screens/items_shops/items/ItemDetailsPanel.h"
 #include "ui/screens/items_shops/items/OutsideBagItemListCell.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::outside_bag_item_list_test {
 namespace {

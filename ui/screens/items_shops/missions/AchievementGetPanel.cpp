@@ -12,7 +12,7 @@
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/items_shops/missions/AchievementInfoDrawer.h"
 #include "ui/screens/title_hud/AlertPanel.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

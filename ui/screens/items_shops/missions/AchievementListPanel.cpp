@@ -17,7 +17,7 @@
 #include "ui/screens/items_shops/missions/AchievementInfoDrawer.h"
 #include "ui/screens/items_shops/missions/AchievementListCell.h"
 #include "ui/screens/title_hud/FooterButton.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

@@ -33,9 +33,9 @@
 #include "ui/screens/items_shops/missions/AchievementListPanel.h"
 #include "ui/screens/life_town/GuidePanel.h"
 #include "world/AchievementData.h"
-#include "world/GameDate.h"
-#include "world/SaveInfo.h"
-#include "world/WorldData.h"
+#include "world/calendar/GameDate.h"
+#include "world/save/SaveInfo.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::achievement_screens_test {
 namespace {

@@ -19,7 +19,7 @@
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/items_shops/missions/OfflineActionAndMissionListPanel.h"
 #include "ui/screens/items_shops/missions/OfflineList.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::caravan_order_test {
 namespace {

@@ -11,7 +11,7 @@
 #include "ui/screens/items_shops/missions/MissionReportPanel.h"
 #include "ui/screens/items_shops/missions/QuestInfoDrawer.h"
 #include "ui/screens/title_hud/AlertPanel.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

@@ -11,7 +11,7 @@
 #include "ui/screens/items_shops/common/MissionUtility.h"
 #include "ui/screens/items_shops/missions/MissionListPanel.h"
 #include "ui/screens/items_shops/missions/QuestInfoDrawer.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

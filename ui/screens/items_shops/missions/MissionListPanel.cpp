@@ -14,7 +14,7 @@
 #include "ui/screens/items_shops/missions/MissionListCell.h"
 #include "ui/screens/items_shops/missions/QuestInfoDrawer.h"
 #include "ui/screens/title_hud/AlertPanel.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

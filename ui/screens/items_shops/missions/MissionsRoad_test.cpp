@@ -7,7 +7,7 @@
 #include "testing/ScriptRoad.h"
 #include "testing/devserver/ServerGameFixture.h"
 #include "people/citizen/HumanData.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::missions_road_test {
 namespace {

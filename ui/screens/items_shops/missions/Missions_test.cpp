@@ -26,8 +26,8 @@
 #include "ui/screens/title_hud/AreaRoot.h"
 #include "ui/screens/title_hud/MainButton.h"
 #include "world/AchievementData.h"
-#include "world/AreaData.h"
-#include "world/WorldData.h"
+#include "world/areas/AreaData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::missions_test {
 namespace {

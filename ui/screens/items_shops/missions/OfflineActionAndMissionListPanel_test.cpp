@@ -17,7 +17,7 @@
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/items_shops/missions/OfflineList.h"
 #include "ui/screens/title_hud/CoinEffect.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::offline_action_and_mission_list_panel_test {
 namespace {

@@ -27,7 +27,7 @@
 #include "ui/screens/items_shops/missions/OfflineActionAndMissionListPanel.h"
 #include "ui/screens/title_hud/AlertPanel.h"
 #include "ui/screens/title_hud/CoinEffect.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

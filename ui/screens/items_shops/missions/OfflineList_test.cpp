@@ -10,7 +10,7 @@
 #include "testing/GameFixture.h"
 #include "testing/MasterRows.h"
 #include "testing/SmallKingdom.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::offline_list_test {
 namespace {

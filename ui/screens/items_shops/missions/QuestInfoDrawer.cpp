@@ -14,8 +14,8 @@
 #include "ui/screens/items_shops/common/ItemUtility.h"
 #include "ui/screens/life_town/GuideView.h"
 #include "ui/framework/root/AbstractRoot.h"
-#include "world/AreaData.h"
-#include "world/WorldData.h"
+#include "world/areas/AreaData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

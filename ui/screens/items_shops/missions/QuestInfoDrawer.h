@@ -11,7 +11,7 @@
 #include "platform/engine/Object.h"
 #include "ui/framework/root/AbstractWidget.h"
 #include "ui/screens/items_shops/common/MissionUtility.h"
-#include "world/AreaName.h"
+#include "world/areas/AreaName.h"
 
 namespace engine {
 class GameObject;

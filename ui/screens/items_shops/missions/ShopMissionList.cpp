@@ -19,7 +19,7 @@
 #include "ui/framework/root/AbstractWidget.h"
 #include "ui/screens/items_shops/common/ItemUtility.h"
 #include "ui/screens/items_shops/common/MissionUtility.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

@@ -20,7 +20,7 @@
 #include "ui/screens/items_shops/missions/MissionDetailsPanel.h"
 #include "ui/screens/items_shops/missions/OfflineActionAndMissionListPanel.h"
 #include "world/AchievementData.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::shop_mission_list_test {
 namespace {

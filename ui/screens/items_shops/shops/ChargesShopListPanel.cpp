@@ -14,7 +14,7 @@
 #include "ui/screens/items_shops/shops/ChargesShopListCell.h"
 #include "ui/screens/items_shops/shops/ShopOfferOrder.h"
 #include "ui/screens/title_hud/AlertPanel.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

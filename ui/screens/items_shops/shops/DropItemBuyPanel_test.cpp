@@ -17,7 +17,7 @@
 #include "testing/UiFixture.h"
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/items_shops/common/ItemInfoDrawer.h"
-#include "world/GameDate.h"
+#include "world/calendar/GameDate.h"
 #include "world/GamePoint.h"
 
 namespace kingdom::drop_item_buy_panel_test {

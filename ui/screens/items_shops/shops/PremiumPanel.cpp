@@ -16,7 +16,7 @@
 #include "server/features/PremiumData.h"
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/items_shops/common/ItemInfoDrawer.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

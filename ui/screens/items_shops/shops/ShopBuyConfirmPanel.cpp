@@ -23,7 +23,7 @@
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/items_shops/shops/ShopArticleInfoDrawer.h"
 #include "ui/screens/title_hud/AlertPanel.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

@@ -22,8 +22,8 @@
 #include "testing/UiFixture.h"
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/items_shops/shops/ShopBuyConfirmPanel.h"
-#include "world/SaveInfo.h"
-#include "world/WorldData.h"
+#include "world/save/SaveInfo.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::testing {
 

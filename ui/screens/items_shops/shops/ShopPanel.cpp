@@ -15,8 +15,8 @@
 #include "ui/screens/items_shops/missions/ShopMissionList.h"
 #include "ui/screens/items_shops/shops/ShopBuyListPanel.h"
 #include "ui/screens/items_shops/shops/ShopSaleListPanel.h"
-#include "world/SaveInfo.h"
-#include "world/WorldData.h"
+#include "world/save/SaveInfo.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

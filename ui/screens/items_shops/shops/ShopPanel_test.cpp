@@ -12,7 +12,7 @@
 #include "ui/screens/items_shops/shops/ShopBuyTestFixture.h"
 #include "ui/screens/items_shops/shops/ShopSaleConfirmPanel.h"
 #include "ui/screens/items_shops/shops/ShopSaleListPanel.h"
-#include "world/GameDate.h"
+#include "world/calendar/GameDate.h"
 
 namespace kingdom::shop_panel_test {
 namespace {

@@ -12,7 +12,7 @@
 #include "ui/screens/items_shops/items/ItemSelectList.h"
 #include "ui/screens/items_shops/shops/ShopPanel.h"
 #include "ui/screens/items_shops/shops/ShopSaleConfirmPanel.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

@@ -11,7 +11,7 @@
 #include "testing/ScriptRoad.h"
 #include "testing/devserver/DevServerState.h"
 #include "testing/devserver/ServerGameFixture.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::shops_road_test {
 namespace {

@@ -18,7 +18,7 @@
 #include "ui/screens/items_shops/common/ItemUtility.h"
 #include "ui/screens/items_shops/shops/ShopOfferOrder.h"
 #include "ui/screens/items_shops/shops/TradeShopListCell.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

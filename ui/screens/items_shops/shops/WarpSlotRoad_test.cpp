@@ -13,8 +13,8 @@
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/title_hud/AreaMainPanel.h"
 #include "ui/screens/title_hud/WarpMoveListPanel.h"
-#include "world/SaveInfo.h"
-#include "world/WorldData.h"
+#include "world/save/SaveInfo.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::warp_slot_road_test {
 namespace {

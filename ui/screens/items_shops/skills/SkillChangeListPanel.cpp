@@ -19,7 +19,7 @@
 #include "ui/screens/items_shops/common/SkillInfoDrawer.h"
 #include "ui/screens/items_shops/skills/SkillChangePanel.h"
 #include "ui/screens/title_hud/AlertPanel.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

@@ -22,7 +22,7 @@
 #include "ui/screens/items_shops/common/SkillInfoDrawer.h"
 #include "ui/screens/items_shops/common/SkillUtility.h"
 #include "ui/screens/items_shops/skills/SkillChangeListPanel.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

@@ -16,7 +16,7 @@
 #include "testing/UiHelper.h"
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/items_shops/skills/SkillChangeListPanel.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::skill_change_panel_test {
 namespace {

@@ -22,7 +22,7 @@
 #include "ui/screens/items_shops/common/SkillUtility.h"
 #include "ui/screens/title_hud/FooterButton.h"
 #include "world/AchievementData.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

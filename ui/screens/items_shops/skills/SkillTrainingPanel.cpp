@@ -18,7 +18,7 @@
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/title_hud/FooterButton.h"
 #include "ui/screens/title_hud/TabObject.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

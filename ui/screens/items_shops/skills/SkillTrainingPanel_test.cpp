@@ -26,7 +26,7 @@
 #include "ui/screens/title_hud/FooterButton.h"
 #include "ui/screens/title_hud/SlideInEffectPanel.h"
 #include "world/AchievementData.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::skill_training_panel_test {
 namespace {

@@ -14,7 +14,7 @@
 #include "testing/devserver/DevServerState.h"
 #include "testing/devserver/ServerGameFixture.h"
 #include "ui/screens/items_shops/skills/SkillTrainingConfirmPanel.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::skills_road_test {
 namespace {

@@ -12,7 +12,7 @@
 #include "testing/devserver/ServerGameFixture.h"
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/items_shops/weapons/WeaponFusionPanel.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::smith_road_test {
 namespace {

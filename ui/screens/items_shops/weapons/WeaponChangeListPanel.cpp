@@ -10,8 +10,8 @@
 #include "server/user/User.h"
 #include "server/user/UserTableWriteRequest.h"
 #include "ui/screens/items_shops/common/WeaponInfoDrawer.h"
-#include "world/SaveInfo.h"
-#include "world/WorldData.h"
+#include "world/save/SaveInfo.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

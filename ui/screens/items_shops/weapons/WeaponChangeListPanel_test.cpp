@@ -22,9 +22,9 @@
 #include "ui/screens/items_shops/common/WeaponInfoDrawer.h"
 #include "ui/screens/items_shops/items/ItemGetPanel.h"
 #include "ui/screens/items_shops/weapons/WeaponRecycleListPanel.h"
-#include "world/GameDate.h"
-#include "world/SaveInfo.h"
-#include "world/WorldData.h"
+#include "world/calendar/GameDate.h"
+#include "world/save/SaveInfo.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::weapon_change_list_panel_test {
 namespace {

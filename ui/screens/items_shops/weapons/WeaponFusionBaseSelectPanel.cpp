@@ -11,7 +11,7 @@
 #include "ui/framework/TutorialData.h"
 #include "ui/screens/items_shops/common/WeaponInfoDrawer.h"
 #include "ui/screens/items_shops/weapons/WeaponFusionPanel.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

@@ -15,7 +15,7 @@
 #include "ui/screens/items_shops/common/WeaponInfoDrawer.h"
 #include "ui/screens/items_shops/weapons/WeaponFusionPanel.h"
 #include "ui/screens/title_hud/CoinEffect.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

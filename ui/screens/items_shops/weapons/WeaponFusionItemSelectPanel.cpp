@@ -22,7 +22,7 @@
 #include "ui/screens/items_shops/weapons/WeaponFusionPanel.h"
 #include "ui/screens/items_shops/weapons/WeaponFusionSelectedItemPanel.h"
 #include "ui/screens/title_hud/NumInputPanel.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

@@ -18,7 +18,7 @@
 #include "ui/screens/items_shops/weapons/WeaponFusionItemSelectPanel.h"
 #include "ui/screens/items_shops/weapons/WeaponFusionSelectedItemPanel.h"
 #include "world/AchievementData.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

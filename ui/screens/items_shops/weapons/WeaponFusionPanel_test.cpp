@@ -35,9 +35,9 @@
 #include "ui/screens/title_hud/NumInputPanel.h"
 #include "ui/screens/title_hud/SlideInEffectPanel.h"
 #include "world/AchievementData.h"
-#include "world/GameDate.h"
-#include "world/SaveInfo.h"
-#include "world/WorldData.h"
+#include "world/calendar/GameDate.h"
+#include "world/save/SaveInfo.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::weapon_fusion_panel_test {
 namespace {

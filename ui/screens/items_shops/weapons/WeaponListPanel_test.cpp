@@ -25,8 +25,8 @@
 #include "ui/screens/items_shops/common/WeaponInfoDrawer.h"
 #include "ui/screens/items_shops/items/ItemDetailsPanel.h"
 #include "ui/screens/items_shops/weapons/WeaponChangeListPanel.h"
-#include "world/SaveInfo.h"
-#include "world/WorldData.h"
+#include "world/save/SaveInfo.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::weapon_list_panel_test {
 namespace {

@@ -17,7 +17,7 @@
 #include "server/account/TovikKPI.h"
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/items_shops/common/WeaponInfoDrawer.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 

@@ -10,7 +10,7 @@
 #include "testing/ScriptRoad.h"
 #include "testing/devserver/DevServerState.h"
 #include "testing/devserver/ServerGameFixture.h"
-#include "world/WorldData.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::weapons_road_test {
 namespace {

@@ -1,0 +1,677 @@
+// WorldData: the world load (version choice, the record readers of the slot's files, the creature files, the quick-save overlay, check sums, derived lists) and the world reset.
+#include "world/registry/WorldData.h"
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <unordered_set>
+
+#include "core/storage/FileSystem.h"
+#include "core/storage/SaveManager.h"
+#include "battle/BattleData.h"
+#include "battle/PartyManager.h"
+#include "core/system/GameSystem.h"
+#include "economy/DropData.h"
+#include "economy/FarmData.h"
+#include "economy/IncubatorData.h"
+#include "events/ScheduleSystem.h"
+#include "events/schedule/EventCheck.h"
+#include "economy/GardenData.h"
+#include "people/being/AnimalData.h"
+#include "people/family/FamilyData.h"
+#include "people/family/HouseLeader.h"
+#include "people/profile/JobTitle.h"
+#include "people/citizen/HumanData.h"
+#include "people/kinds/MonsterData.h"
+#include "people/profile/ProfileData.h"
+#include "platform/engine/Debug.h"
+#include "society/CompanyData.h"
+#include "society/CompanySchool.h"
+#include "world/AchievementData.h"
+#include "ui/framework/TutorialData.h"
+#include "world/areas/AreaNameExt.h"
+#include "world/calendar/GameDate.h"
+#include "world/HistoryData.h"
+#include "world/save/SaveInfo.h"
+#include "world/calendar/WeddingData.h"
+#include "world/registry/WorldLoadState.h"
+#include "talk/TelopData.h"
+
+namespace kingdom {
+
+namespace {
+
+bool loading = false;
+// The save file each being of the registry was read from, for the messages of the load's checks.
+std::map<uint32_t, std::string> beingFiles;
+
+void noteBeingFile(const AnimalData& mob, std::string_view fname) { beingFiles[mob.AnimalId()] = fname; }
+
+std::string beingFile(uint32_t id)
+{
+    const auto found = beingFiles.find(id);
+    return found == beingFiles.end() ? std::string("the creature files") : found->second;
+}
+
+// Marks the world as loading for the life of a load, whatever way it ends.
+struct LoadingMark {
+    LoadingMark() { loading = true; }
+    ~LoadingMark() { loading = false; }
+    LoadingMark(const LoadingMark&) = delete;
+    LoadingMark& operator=(const LoadingMark&) = delete;
+};
+
+void logMissing(WorldData::SaveFileName file)
+{
+    engine::Debug::LogError("world load: the save file " + WorldData::GetSaveFileName(file) +
+                            " is missing");
+}
+
+void logDamaged(WorldData::SaveFileName file, const std::string& why)
+{
+    engine::Debug::LogError("world load: the save file " + WorldData::GetSaveFileName(file) +
+                            " is damaged: " + why);
+}
+
+// Opens a save file of the slot for reading; a missing file leaves no stream open. A file that is
+// there but cannot be read (not one zlib stream, say) is logged.
+bool openSaveFile(std::string_view name)
+{
+    if (SaveManager::LoadOpen(name, true)) {
+        return true;
+    }
+    SaveManager::Dispose();
+    if (WorldData::IsSlotFile(name)) {
+        engine::Debug::LogError("world load: the save file " + std::string(name) + " cannot be read");
+    }
+    return false;
+}
+
+// The home of a being: its own, else for a citizen its household's.
+AreaName homeOf(const AnimalData& mob)
+{
+    AreaName home = mob.HomeArea();
+    if (AreaNameExt::IsUnknown(home)) {
+        if (const HumanData* man = mob.GetHuman()) {
+            if (const std::shared_ptr<FamilyData> family = man->Familys()) {
+                home = family->HomeArea();
+            }
+        }
+    }
+    return home;
+}
+
+// The stocked monster of a record, or null when it is no monster or not stocked.
+std::shared_ptr<MonsterData> stockedMonster(const std::shared_ptr<AnimalData>& mob)
+{
+    if (!mob || !mob->IsStockSave() || !mob->GetMonster()) {
+        return nullptr;
+    }
+    return std::shared_ptr<MonsterData>(mob, mob->GetMonster());
+}
+
+} // namespace
+
+bool IsWorldLoading() { return loading; }
+
+bool WorldData::Load(bool initialFlag)
+{
+    const LoadingMark mark;
+    beingFiles.clear();
+    alreadySavedVersion = false;
+    isLoadSaveDataFromServer = false;
+    // The lunch list of the school held so far does not outlive the world it was made for.
+    if (companys && companys->School) {
+        companys->School->InitLunchList();
+    }
+    EventCheck::CleanAllEventCheck();
+
+    FileSystem* store = FileSystem::Current();
+    // A commit that could not be finished leaves the slot half old, half new: never loaded so.
+    if (store && store->IsCommitPending() && !store->RecoverInterruptedCommit()) {
+        engine::Debug::LogError("world load: an interrupted save commit cannot be finished; the slot is not read");
+        InitialCleanupWorldData();
+        return false;
+    }
+    const std::shared_ptr<SaveVersion> version =
+        store ? store->ReadVersionText(GetSaveFileName(SaveFileName::Version)) : nullptr;
+    if (!version || !version->IsCurrentVersion()) {
+        InitialCleanupWorldData();
+        return false;
+    }
+    saveVersionId = *version;
+
+    bool loaded = false;
+    if (version->IsNewSave5792()) {
+        loaded = loadNew5792(initialFlag);
+    } else {
+        loaded = loadOld5792(initialFlag);
+        if (loaded) {
+            SetDisableSimleSavePC();
+        }
+    }
+    if (!loaded) {
+        InitialCleanupWorldData();
+        return false;
+    }
+    // The achievements of limited events that no longer run are dropped.
+    if (achievement) {
+        achievement->CleanEventAchievement();
+    }
+
+    for (auto& entry : dictAnimals) {
+        entry.second->ConvertSaveData();
+    }
+    recoverCitizens(initialFlag);
+    RecoverMofu(false);
+    RemakeThinkData();
+    if (GameSystem* gs = GameSystem::Instance(); gs && gs->ScheduleManager()) {
+        gs->ScheduleManager()->ResetSchedule();
+    }
+    return true;
+}
+
+bool WorldData::loadNew5792(bool initialFlag)
+{
+    if (!openSaveFile(GetSaveFileName(SaveFileName::Info))) {
+        logMissing(SaveFileName::Info);
+        return false;
+    }
+    // A kingdom record that does not read whole would stand for a kingdom without its player
+    // or its date: the slot is refused instead.
+    std::shared_ptr<SaveInfo> info = SaveInfo::Load5792();
+    if (info && !IsCoordinateVersion()) {
+        // A save older than the outfit block may hold bytes after the warp list that its reader
+        // leaves unread; only a record cut short is damage there.
+        SaveManager::ReadByteArray(static_cast<int32_t>(SaveManager::RemainingLoadBytes()));
+    }
+    if (!SaveManager::DisposeWhole() || !info) {
+        logDamaged(SaveFileName::Info, "the kingdom record does not read whole");
+        return false;
+    }
+    saveData = std::move(info);
+    saveData->SetIsChanged(false);
+
+    std::optional<ProfileMap> profiles = loadNewProfile();
+    if (!profiles) {
+        return false; // logged by the reader
+    }
+    dicProfiles = std::move(*profiles);
+    std::optional<FamilyList> familys = loadNewFamilys();
+    if (!familys) {
+        return false;
+    }
+    listFamilys = std::move(*familys);
+
+    if (openSaveFile(GetSaveFileName(SaveFileName::Delete))) {
+        FamilyList deleted;
+        const int32_t count = SaveManager::ReadInt();
+        const int32_t reads = SaveManager::CheckCount(count, FamilyData::LeastSavedBytes) ? count : 0;
+        for (int32_t i = 0; i < reads && !SaveManager::IsError(); ++i) {
+            if (std::shared_ptr<FamilyData> family = FamilyData::Load5792()) {
+                deleted.push_back(std::move(family));
+            }
+        }
+        if (!SaveManager::Dispose()) {
+            deleted.clear();
+        }
+        listDelFamilys = std::move(deleted);
+    }
+    FamilyData::ChangeCancel();
+
+    if (!loadObjAnimals(initialFlag, true)) {
+        return false;
+    }
+    initAreaTraffic();
+    AnimalData::ChangeCancel(false);
+
+    // The institutions: a missing file keeps the registry the reset made; the citizen index is
+    // rebuilt from the beings either way.
+    if (openSaveFile(GetSaveFileName(SaveFileName::Companys))) {
+        std::shared_ptr<CompanyData> loaded = CompanyData::Load5792();
+        if (!SaveManager::Dispose()) {
+            companys.reset();
+            return false;
+        }
+        if (loaded) {
+            companys = std::move(loaded);
+            companys->ChangeCancel();
+        }
+    }
+    cleanupListHuman();
+
+    areaFreeHouseNormal.reset();
+    if (openSaveFile(GetSaveFileName(SaveFileName::FreeHouse))) {
+        std::vector<AreaName> areas;
+        const uint16_t count = SaveManager::ReadUShort();
+        const uint16_t reads = SaveManager::CheckCount(count, 2) ? count : 0;
+        areas.reserve(reads);
+        for (uint16_t i = 0; i < reads; ++i) {
+            areas.push_back(static_cast<AreaName>(SaveManager::ReadUShort()));
+        }
+        const bool ok = SaveManager::Dispose();
+        if (!ok) {
+            areas.clear();
+        }
+        areaFreeHouseNormal = std::move(areas);
+        if (!ok) {
+            return false;
+        }
+    }
+    if (!areaFreeHouseNormal || areaFreeHouseNormal->empty()) {
+        remakeAreaFreeHouseNormal();
+    }
+    changeFreeHouse = false;
+
+    // The drops file's result is not tested: a missing or broken one leaves what it read.
+    InitializeDrops();
+    dropData->Load(true);
+
+    // An optional record file: missing keeps the member as it is; a failed stream leaves the
+    // member empty and fails the load.
+    const auto loadRecord = [](SaveFileName file, auto& member, auto read) {
+        if (!openSaveFile(GetSaveFileName(file))) {
+            return true;
+        }
+        auto record = read();
+        if (!SaveManager::Dispose()) {
+            member = nullptr;
+            return false;
+        }
+        member = std::move(record);
+        return true;
+    };
+    if (!loadRecord(SaveFileName::Party, dungeonPartys, [] { return PartyManager::Load5792(); })) {
+        return false;
+    }
+    // The battles in progress: a damaged file empties the list and fails the load.
+    if (openSaveFile(GetSaveFileName(SaveFileName::Battle))) {
+        std::optional<BattleList> battles = readBattles5792();
+        if (!SaveManager::Dispose() || !battles) {
+            listBattles.clear();
+            return false;
+        }
+        listBattles = std::move(*battles);
+        BattleData::ChangeCancel();
+    }
+    if (!loadRecord(SaveFileName::Wedding, weddingSchedules, [] { return WeddingData::Load5792(); })) {
+        return false;
+    }
+    if (!loadRecord(SaveFileName::Achievement, achievement, [] { return AchievementData::Load5792(); })) {
+        return false;
+    }
+    // A world saved without the tutorial file starts with nothing finished.
+    tutorialInfo = std::make_shared<TutorialData>();
+    if (!loadRecord(SaveFileName::Tutorial, tutorialInfo, [] { return TutorialData::Load5792(); })) {
+        return false;
+    }
+    if (!loadRecord(SaveFileName::History, history, [] { return HistoryData::Load5792(); })) {
+        return false;
+    }
+    // Without a ticker file the world gets a new ticker that is off; either way it is unchanged.
+    telopMessages = newTelop();
+    if (!loadRecord(SaveFileName::Telop, telopMessages, [] { return TelopData::Load5792(); })) {
+        telopMessages = newTelop();
+        return false;
+    }
+    telopMessages->SetIsChanged(false);
+
+    // Without "ws_farms" the slot ends here and the weather table stays as it is.
+    if (!openSaveFile(GetSaveFileName(SaveFileName::Farms))) {
+        return true;
+    }
+    std::shared_ptr<FarmData> farms = FarmData::Load5792();
+    if (!SaveManager::Dispose()) {
+        farmDatas.reset();
+        return false;
+    }
+    if (std::shared_ptr<FarmData> merged = FarmData::LoadFarm(farms)) {
+        farms = std::move(merged);
+    }
+    farmDatas = std::move(farms);
+    if (farmDatas) {
+        farmDatas->SetIsChanged(false);
+    }
+    GardenData::ChangeCancel();
+
+    return loadWeathers5792();
+}
+
+bool WorldData::loadOld5792(bool /*initialFlag*/)
+{
+    // Slots of the object-stream generations are not read.
+    engine::Debug::LogError("world load: the save " + saveVersionId.Version().value_or(std::string()) +
+                            " is of an older generation that this build does not read");
+    return false;
+}
+
+std::optional<WorldData::ProfileMap> WorldData::loadNewProfile()
+{
+    if (!openSaveFile(GetSaveFileName(SaveFileName::Profiles))) {
+        logMissing(SaveFileName::Profiles);
+        return std::nullopt;
+    }
+    ProfileMap profiles;
+    const int32_t count = SaveManager::ReadInt();
+    // Each entry is its id and at least the profile's household id.
+    const int32_t reads = SaveManager::CheckCount(count, 4 + ProfileData::LeastSavedBytes) ? count : 0;
+    for (int32_t i = 0; i < reads && !SaveManager::IsError(); ++i) {
+        const uint32_t id = SaveManager::ReadUInt();
+        std::shared_ptr<ProfileData> profile = ProfileData::Load5792();
+        profiles.insert_or_assign(id, std::move(profile));
+    }
+    // A profile cut short would read as a citizen of no sex and no birthday.
+    if (!SaveManager::DisposeWhole()) {
+        logDamaged(SaveFileName::Profiles, "the profiles do not read whole");
+        return std::nullopt;
+    }
+    return profiles;
+}
+
+std::optional<WorldData::FamilyList> WorldData::loadNewFamilys()
+{
+    if (!openSaveFile(GetSaveFileName(SaveFileName::Familys))) {
+        return std::nullopt;
+    }
+    FamilyList familys;
+    const int32_t count = SaveManager::ReadInt();
+    const int32_t reads = SaveManager::CheckCount(count, FamilyData::LeastSavedBytes) ? count : 0;
+    for (int32_t i = 0; i < reads && !SaveManager::IsError(); ++i) {
+        if (std::shared_ptr<FamilyData> family = FamilyData::Load5792()) {
+            familys.push_back(std::move(family));
+        }
+    }
+    if (!SaveManager::Dispose()) {
+        return std::nullopt;
+    }
+    return familys;
+}
+
+bool WorldData::loadObjAnimals(bool initialFlag, bool new5792)
+{
+    CleanInchikiList();
+    dictAnimals = AnimalMap();
+    if (!appendObjAnimals(GetSaveFileName(SaveFileName::Animals0), true, new5792)) {
+        return false;
+    }
+    for (SaveFileName file : {SaveFileName::Animals1, SaveFileName::Animals2, SaveFileName::Animals3,
+                              SaveFileName::Animals4, SaveFileName::Animals5}) {
+        if (!appendObjAnimals(GetSaveFileName(file), false, new5792)) {
+            return false;
+        }
+    }
+    if (initialFlag) {
+        cacheHuman.reset();
+        cachePlayer.reset();
+        cleanupListHuman();
+    } else if (!loadPC(new5792)) {
+        return false;
+    }
+    if (dictAnimals.empty()) {
+        engine::Debug::LogError("world load: the creature files hold no being");
+        return false;
+    }
+    if (!testLoadCitizens() || !testLoadSumList(dictAnimals, initialFlag)) {
+        return false;
+    }
+    loadListActiveAnimals(new5792);
+    return true;
+}
+
+bool WorldData::appendObjAnimals(std::string_view fname, bool stock, bool new5792)
+{
+    if (!new5792) {
+        return false;
+    }
+    std::optional<AnimalList> list = loadAnimals5792(fname);
+    if (!list) {
+        if (!IsSlotFile(fname)) {
+            engine::Debug::LogError("world load: the save file " + std::string(fname) + " is missing");
+        }
+        return false;
+    }
+    if (list->empty()) {
+        return true;
+    }
+    SaveInfo::MonsterList stocked;
+    for (std::shared_ptr<AnimalData>& mob : *list) {
+        if (stock) {
+            if (std::shared_ptr<MonsterData> monster = stockedMonster(mob)) {
+                stocked.push_back(std::move(monster));
+                continue;
+            }
+        }
+        const uint32_t id = mob->AnimalId();
+        if (auto it = dictAnimals.find(id); it != dictAnimals.end()) {
+            // Two records of one id: one of them is dropped, a citizen perhaps (a damaged id, say).
+            engine::Debug::LogWarning("world load: the save files " + beingFile(id) + " and " + std::string(fname) +
+                                      " hold two records of the being " + std::to_string(id) + "; one is dropped");
+            if (checkConflictAnimals3789(*it->second, *mob)) {
+                continue;
+            }
+            dictAnimals.erase(id);
+        }
+        noteBeingFile(*mob, fname);
+        dictAnimals.emplace(id, std::move(mob));
+    }
+    if (stock && saveData) {
+        saveData->SetStockMonsters(std::move(stocked));
+    }
+    CleanInchikiList();
+    return true;
+}
+
+bool WorldData::checkConflictAnimals3789(const AnimalData& old, const AnimalData& add)
+{
+    if (old.Tribe() != add.Tribe()) {
+        // A citizen wins over any other kind; otherwise the first record stays.
+        return !(!old.IsHuman() && add.IsHuman());
+    }
+    const HumanData* oldMan = old.GetHuman();
+    const HumanData* addMan = add.GetHuman();
+    if (!oldMan || !addMan || !oldMan->Profile() || !addMan->Profile()) {
+        return true;
+    }
+    const int32_t oldAge = oldMan->Age();
+    const int32_t addAge = addMan->Age();
+    if (oldAge == 0 && addAge > 0) {
+        return false;
+    }
+    if (oldAge > 0 && addAge == 0) {
+        return true;
+    }
+    const bool oldLiving = oldMan->IsLiving();
+    const bool addLiving = addMan->IsLiving();
+    if (oldLiving && addLiving) {
+        const auto birth = [](const HumanData& man) {
+            const std::shared_ptr<GameDate> day = man.BirthDay();
+            return day ? day->Value() : 0;
+        };
+        if (birth(*oldMan) < birth(*addMan)) {
+            return false;
+        }
+        const auto job = [](const HumanData& man) {
+            return man.GetJobTitle() ? static_cast<int32_t>(man.GetJobTitle()->Value()) : 0;
+        };
+        return !(job(*addMan) < job(*oldMan));
+    }
+    return !addLiving;
+}
+
+bool WorldData::loadPC(bool new5792)
+{
+    if (!new5792 || !IsSlotFile(FileNamePC)) {
+        return true;
+    }
+    // A quick save that does not read whole holds the player's newest record: the load is refused
+    // rather than going on with an older one (the reader logs the damage).
+    std::optional<AnimalList> list = loadAnimals5792(FileNamePC);
+    if (!list) {
+        return false;
+    }
+    if (list->empty()) {
+        return true;
+    }
+    SaveInfo::MonsterList stocked;
+    AnimalList others;
+    for (std::shared_ptr<AnimalData>& mob : *list) {
+        if (std::shared_ptr<MonsterData> monster = stockedMonster(mob)) {
+            stocked.push_back(std::move(monster));
+        } else {
+            others.push_back(std::move(mob));
+        }
+    }
+    if (saveData) {
+        if (stocked.empty()) {
+            saveData->SetStockMonsters(std::nullopt);
+        } else {
+            for (const std::shared_ptr<MonsterData>& monster : stocked) {
+                dictAnimals.erase(monster->AnimalId());
+            }
+            saveData->SetStockMonsters(std::move(stocked));
+        }
+    }
+    for (const std::shared_ptr<AnimalData>& mob : others) {
+        noteBeingFile(*mob, FileNamePC);
+        AddAnimal(mob);
+    }
+    cacheHuman.reset();
+    cachePlayer.reset();
+    cleanupListHuman();
+    return true;
+}
+
+bool WorldData::testLoadCitizens()
+{
+    for (const auto& entry : dictAnimals) {
+        const HumanData* man = entry.second ? entry.second->GetHuman() : nullptr;
+        // The profiles hold every person ever born: a citizen without one has a damaged record
+        // (its id, say) or lost its profile. The repairs give it a new one; the file is named.
+        if (man && !man->Profile()) {
+            engine::Debug::LogWarning("world load: the save file " + beingFile(entry.first) + " holds the citizen " +
+                                      std::to_string(entry.first) + " without a profile; a new one is made");
+        }
+        // The save places every living citizen by sex: one of neither sex has a damaged profile
+        // and would be left out of the next save.
+        if (man && man->IsLiving() && !man->IsFemale() && !man->IsMale()) {
+            logDamaged(SaveFileName::Profiles, "the living citizen " + std::to_string(man->ManId()) + " has no sex");
+            return false;
+        }
+    }
+    const uint32_t playerId = saveData ? saveData->PlayerId() : 0;
+    const auto player = playerId != 0 ? dictAnimals.find(playerId) : dictAnimals.end();
+    if (playerId != 0 && (player == dictAnimals.end() || !player->second || !player->second->GetHuman())) {
+        engine::Debug::LogError("world load: the player " + std::to_string(playerId) +
+                                " named by ws_info is in no creature file");
+        return false;
+    }
+    return true;
+}
+
+bool WorldData::testLoadSumList(const AnimalMap& dict, bool initialFlag)
+{
+    const uint32_t playerId = HumanData::PlayerId();
+    for (const auto& entry : dict) {
+        HumanData* man = entry.second ? entry.second->GetHuman() : nullptr;
+        if (!man || !man->IsLiving()) {
+            continue;
+        }
+        // Every living citizen's sum is refreshed; only the player's must have matched.
+        if (!man->TestSum(initialFlag) && playerId != 0 && man->ManId() == playerId) {
+            engine::Debug::LogError("world load: the player's record check sum does not match (read from " +
+                                    beingFile(playerId) + ")");
+            return false;
+        }
+    }
+    return true;
+}
+
+bool WorldData::loadListActiveAnimals(bool new5792)
+{
+    listActiveAnimals = AnimalList();
+    isChangeActiveList = false;
+    if (!new5792 || !openSaveFile(GetSaveFileName(SaveFileName::Actives))) {
+        return false;
+    }
+    const std::optional<std::vector<uint32_t>> ids = SaveManager::ReadListUInt();
+    if (!SaveManager::Dispose() || !ids) {
+        return false;
+    }
+    for (uint32_t id : *ids) {
+        if (auto it = dictAnimals.find(id); it != dictAnimals.end()) {
+            listActiveAnimals.push_back(it->second);
+        }
+    }
+    return true;
+}
+
+bool WorldData::remakeAreaFreeHouseNormal()
+{
+    areaFreeHouseNormal.emplace();
+    std::unordered_set<int32_t> taken;
+    for (const auto& entry : dictAnimals) {
+        if (entry.second && entry.second->IsLiving()) {
+            taken.insert(static_cast<int32_t>(homeOf(*entry.second)));
+        }
+    }
+    std::vector<AreaName>& free = *areaFreeHouseNormal;
+    for (AreaName area : AreaData::HomeAreas()) {
+        if (AreaNameExt::IsUnknown(area) || taken.contains(static_cast<int32_t>(area)) ||
+            std::find(free.begin(), free.end(), area) != free.end()) {
+            continue;
+        }
+        free.push_back(area);
+        changeFreeHouse = true;
+    }
+    if (free.empty()) {
+        return false;
+    }
+    sortFreeHouse(free);
+    return true;
+}
+
+void WorldData::cleanupListHuman()
+{
+    if (!companys) {
+        companys = std::make_shared<CompanyData>();
+    }
+    companys->CleanupListHuman();
+    cacheHuman.reset();
+    cachePlayer.reset();
+}
+
+void WorldData::InitialCleanupWorldData()
+{
+    pauseMode = PauseMode::None;
+    cacheHuman.reset();
+    cachePlayer.reset();
+    listPauseArea.reset();
+    listWaitDraw.reset();
+    secFrame = 0;
+    tick1sec = 0;
+    saveVersionId = SaveVersion();
+    alreadySavedVersion = false;
+    saveData = std::make_shared<SaveInfo>();
+    dicProfiles = ProfileMap();
+    CleanInchikiList();
+    listFamilys = FamilyList();
+    listDelFamilys = FamilyList();
+    dictAnimals = AnimalMap();
+    listActiveAnimals = AnimalList();
+    isChangeActiveList = true;
+    initAreaTraffic();
+    companys = std::make_shared<CompanyData>();
+    areaFreeHouseNormal.reset();
+    changeFreeHouse = true;
+    tutorialInfo = std::make_shared<TutorialData>();
+    resetCalendarRecords();
+    dungeonPartys = std::make_shared<PartyManager>();
+    listBattles.clear();
+    InitializeGarden();
+    InitializeDrops();
+    CleanAllJudge(false);
+    initWeathers();
+    HouseLeader::Cleanup();
+}
+
+} // namespace kingdom

@@ -1,0 +1,312 @@
+// Tests of the world load over damaged slot files: each creature file, the quick save, "ws_info" and "ws_profiles", damaged as disks and interrupted copies damage files, in the plain and in the compressed form.
+#include "world/registry/WorldData.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <iostream>
+#include <map>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "core/storage/FileSystem.h"
+#include "core/storage/SaveManager.h"
+#include "people/citizen/HumanData.h"
+#include "people/kinds/MofuData.h"
+#include "people/profile/ProfileData.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/PlayerPrefs.h"
+#include "testing/RecordFileFixture.h"
+#include "testing/SmallKingdom.h"
+#include "world/calendar/GameDate.h"
+#include "world/save/SaveInfo.h"
+#include "world/calendar/WeatherData.h"
+
+namespace kingdom {
+namespace {
+
+using Sex = ProfileData::SexCode;
+using Bytes = std::vector<uint8_t>;
+using Files = std::map<std::string, Bytes>;
+
+constexpr uint32_t Seed = 20240617;
+
+// What a slot holds on disk: its files and the safe-save records of the last commit.
+struct Slot {
+    Files files;
+    std::map<std::string, std::string> records;
+};
+
+class WorldLoadDamageTest : public RecordFileFixture {
+protected:
+    void SetUp() override
+    {
+        RecordFileFixture::SetUp();
+        testing::StartEmptyKingdom(Seed);
+    }
+
+    void TearDown() override
+    {
+        SaveManager::SetIsServerSave(false);
+        WeatherData::ResetResource();
+        RecordFileFixture::TearDown();
+    }
+
+    // A citizen in each creature file of humans and a mofu in the file of the other kinds.
+    void MakeKingdom()
+    {
+        const auto add = [this](const std::string& name, uint8_t age, Sex sex) {
+            auto man = testing::AddKingdomCitizen(name, age, sex);
+            citizens[man->ManId()] = name;
+            return man;
+        };
+        player = add("Alan", 20, Sex::Male);     // adult men
+        add("Dora", 20, Sex::Female);             // adult women
+        add("Gil", 3, Sex::Female);               // girls
+        add("Bob", 3, Sex::Male);                 // boys
+        add("Kara", 20, Sex::Female)->SetCompany(HumanData::Group::Knight); // fighters
+        WorldData::AddAnimal(AnimalData::Create<MofuData>(WorldData::SaveData()->Today().get()));
+        HumanData::SetPlayerId(player->ManId());
+        WorldData::SaveData()->Today()->Set(WorldData::SaveData()->Today()->Value() + 16, 0);
+    }
+
+    // The save root's files and the records of the slot's files.
+    Slot TakeSlot() const
+    {
+        Slot slot;
+        for (const auto& entry : std::filesystem::directory_iterator(Root())) {
+            const std::string name = entry.path().filename().string();
+            if (entry.is_regular_file()) {
+                slot.files[name] = ReadRootFile(name);
+            }
+        }
+        for (const std::string& name : WorldData::GetSaveFileNames(false)) {
+            slot.records[name] = engine::PlayerPrefs::GetString(name);
+        }
+        slot.records["pc_autosave_d"] = engine::PlayerPrefs::GetString("pc_autosave_d");
+        return slot;
+    }
+
+    void PutSlot(const Slot& slot) const
+    {
+        std::filesystem::remove_all(Root());
+        std::filesystem::create_directories(Root());
+        for (const auto& [name, bytes] : slot.files) {
+            WriteRootFile(name, bytes);
+        }
+        for (const auto& [key, record] : slot.records) {
+            engine::PlayerPrefs::SetString(key, record);
+        }
+    }
+
+    // Runs the full table the way the server save procedure does, compressed.
+    static bool ServerSave()
+    {
+        SaveManager::SetIsServerSave(true);
+        bool result = WorldData::SaveProcInitialyze(true);
+        for (int32_t step = 0; step < 23 && result; ++step) {
+            result = WorldData::SaveProcFunc(step);
+        }
+        WorldData::SaveProcFinalyze(true, result);
+        SaveManager::SetIsServerSave(false);
+        return result && WorldData::IsLastCommitDone();
+    }
+
+    // The slot read by a new process: nothing of the world in memory.
+    static bool LoadAgain()
+    {
+        WorldData::Reset();
+        SaveManager::Reset();
+        return WorldData::Load(false);
+    }
+
+    std::shared_ptr<HumanData> player;
+    std::map<uint32_t, std::string> citizens; // every citizen of the kingdom by id
+};
+
+// One way of damaging a file: the bytes it leaves, or none when the file is deleted.
+struct Damage {
+    std::string what;
+    std::function<std::optional<Bytes>(const Bytes&, std::mt19937&)> apply;
+    bool random; // the outcome depends on where the damage falls
+};
+
+std::vector<Damage> Damages()
+{
+    return {
+        {"ff ff ff 7f over its start",
+         [](const Bytes& b, std::mt19937&) {
+             Bytes out = b;
+             out.resize(std::max<size_t>(out.size(), 4));
+             std::copy_n(Bytes{0xff, 0xff, 0xff, 0x7f}.begin(), 4, out.begin());
+             return std::optional<Bytes>(out);
+         },
+         false},
+        {"one byte", [](const Bytes& b, std::mt19937&) { return std::optional<Bytes>(Bytes(b.begin(), b.begin() + 1)); },
+         false},
+        {"half",
+         [](const Bytes& b, std::mt19937&) {
+             return std::optional<Bytes>(Bytes(b.begin(), b.begin() + static_cast<std::ptrdiff_t>(b.size() / 2)));
+         },
+         false},
+        {"last byte dropped", [](const Bytes& b, std::mt19937&) { return std::optional<Bytes>(Bytes(b.begin(), b.end() - 1)); },
+         false},
+        {"empty", [](const Bytes&, std::mt19937&) { return std::optional<Bytes>(Bytes{}); }, false},
+        {"random bytes",
+         [](const Bytes& b, std::mt19937& draw) {
+             Bytes out(b.size());
+             std::generate(out.begin(), out.end(), [&draw] { return static_cast<uint8_t>(draw()); });
+             return std::optional<Bytes>(out);
+         },
+         true},
+        {"one bit flipped",
+         [](const Bytes& b, std::mt19937& draw) {
+             Bytes out = b;
+             const size_t bit = draw() % (out.size() * 8);
+             out[bit / 8] = static_cast<uint8_t>(out[bit / 8] ^ (1u << (bit % 8)));
+             return std::optional<Bytes>(out);
+         },
+         true},
+        {"deleted", [](const Bytes&, std::mt19937&) { return std::optional<Bytes>(); }, false},
+    };
+}
+
+// Each file that holds citizens or the player, damaged every way, in a slot of plain files (a
+// local save, with the compressed twins of an earlier server save and a quick save) and in a slot
+// of compressed files (a server save): the load refuses the slot with an error naming the file,
+// or keeps every citizen and the player; it never loads fewer without naming the file.
+TEST_F(WorldLoadDamageTest, ADamagedFileIsRefusedOrLosesNobodyWithoutAMessageNamingIt)
+{
+    MakeKingdom();
+    ASSERT_TRUE(ServerSave());
+    const Slot zipped = TakeSlot();
+    const std::map<uint32_t, std::string> zippedCitizens = citizens;
+    // A citizen more since the server save, then a local save of every file and a quick save.
+    const auto eve = testing::AddKingdomCitizen("Eve", 22, Sex::Female);
+    citizens[eve->ManId()] = "Eve";
+    WorldData::OnChangedSaveFolder();
+    ASSERT_TRUE(WorldData::Save());
+    player->SetMoney(777);
+    ASSERT_TRUE(WorldData::SavePC(true, false));
+    const Slot plain = TakeSlot();
+    ASSERT_TRUE(plain.files.contains("sv1_pc_autosave_d_org"));
+    ASSERT_TRUE(plain.files.contains("sv1_ws_animals1")) << "the older compressed twin";
+
+    struct Form {
+        const char* what;
+        const Slot* slot;
+        std::string suffix;
+        const std::map<uint32_t, std::string>* everyone;
+        int32_t playersMoney; // in the newest record of the player
+    };
+    const std::vector<Form> forms{{"plain", &plain, "_org", &citizens, 777},
+                                  {"compressed", &zipped, "", &zippedCitizens, 0}};
+    std::vector<std::string> names{"ws_info", "ws_profiles", "ws_animals0", "ws_animals1", "ws_animals2",
+                                   "ws_animals3", "ws_animals4", "ws_animals5", "pc_autosave_d"};
+    std::mt19937 draw(Seed);
+    std::map<std::string, std::map<std::string, int>> summary; // case -> outcome -> times
+    for (const Form& form : forms) {
+        for (const std::string& name : names) {
+            const std::string file = "sv1_" + name + form.suffix;
+            if (!form.slot->files.contains(file)) {
+                continue; // the compressed slot has no quick save
+            }
+            for (const Damage& damage : Damages()) {
+                for (int trial = 0; trial < (damage.random ? 4 : 1); ++trial) {
+                    const std::string label = std::string(form.what) + " " + name + ", " + damage.what;
+                    SCOPED_TRACE(label + " (seed " + std::to_string(Seed) + ", trial " + std::to_string(trial) + ")");
+                    PutSlot(*form.slot);
+                    const std::optional<Bytes> damaged = damage.apply(form.slot->files.at(file), draw);
+                    std::filesystem::remove(Root() / file);
+                    if (damaged) {
+                        WriteRootFile(file, *damaged);
+                    }
+                    const Files onDisk = TakeSlot().files;
+                    engine::Debug::Capture log;
+                    const bool loaded = LoadAgain();
+                    EXPECT_EQ(TakeSlot().files, onDisk) << "the load changes nothing on disk";
+                    const bool named = log.Contains(engine::Debug::Level::Error, name) ||
+                                       log.Contains(engine::Debug::Level::Warning, name);
+                    std::string outcome;
+                    if (!loaded) {
+                        EXPECT_TRUE(WorldData::DictAnimals().empty());
+                        EXPECT_TRUE(log.Contains(engine::Debug::Level::Error, name)) << "the refusal names the file";
+                        outcome = "refused, naming the file";
+                    } else {
+                        // Loaded: the player and every citizen of the save that was read.
+                        const HumanData* pc = WorldData::PlayerData();
+                        ASSERT_NE(pc, nullptr) << "a kingdom without its player";
+                        EXPECT_EQ(pc->ManId(), player->ManId());
+                        size_t kept = 0;
+                        for (const auto& [id, who] : *form.everyone) {
+                            const std::shared_ptr<HumanData> man = WorldData::FindHuman(id);
+                            kept += man && man->Profile() && man->IsLiving() ? 1 : 0;
+                        }
+                        const bool everyone = kept == form.everyone->size() &&
+                                              WorldData::Companys()->dictHumansData.size() == form.everyone->size();
+                        const bool newest = pc->Money() == form.playersMoney;
+                        // Without its quick save the slot is the last full save, whole and consistent.
+                        const bool quickSaveGone = name == "pc_autosave_d" && !damaged;
+                        EXPECT_TRUE(everyone || named) << kept << " of " << form.everyone->size()
+                                                       << " citizens without a message naming the file";
+                        EXPECT_TRUE(newest || named || quickSaveGone) << "an older player record, silently";
+                        EXPECT_TRUE(damage.random || named || quickSaveGone)
+                            << "a damage that is always found loaded silently";
+                        outcome = !everyone ? "fewer citizens"
+                                  : newest  ? "everyone kept"
+                                            : "everyone kept, the player as of the last full save";
+                        if (named) {
+                            outcome += ", the file named";
+                        }
+                    }
+                    ++summary[label][outcome];
+                }
+            }
+        }
+    }
+    for (const auto& [label, outcomes] : summary) {
+        std::string line = label + ":";
+        for (const auto& [outcome, times] : outcomes) {
+            line += " " + outcome + (times > 1 ? " x" + std::to_string(times) : "");
+        }
+        std::cout << line << "\n";
+    }
+}
+
+// A living citizen of neither sex (a profile whose sex byte was damaged) would be left out of every
+// creature file by the next save: the load refuses the slot and names the profiles.
+TEST_F(WorldLoadDamageTest, ALivingCitizenOfNeitherSexIsADamagedProfile)
+{
+    MakeKingdom();
+    ASSERT_TRUE(WorldData::Save());
+    const std::shared_ptr<HumanData> dora = WorldData::GetHumansFromName("Dora").front();
+    ASSERT_TRUE(dora->Profile()->ChangeSex(static_cast<Sex>(7)));
+    ASSERT_TRUE(WorldData::Save());
+    engine::Debug::Capture log;
+    EXPECT_FALSE(LoadAgain());
+    EXPECT_TRUE(log.Contains(engine::Debug::Level::Error, "ws_profiles"));
+    EXPECT_TRUE(log.Contains(engine::Debug::Level::Error, "has no sex"));
+}
+
+// The kingdom record names a player that no creature file holds: refused, not a kingdom without
+// its player.
+TEST_F(WorldLoadDamageTest, APlayerInNoCreatureFileIsRefused)
+{
+    MakeKingdom();
+    ASSERT_TRUE(WorldData::Save());
+    std::filesystem::remove(Root() / "sv1_ws_animals2_org");
+    SaveManager::SetIsServerSave(false);
+    ASSERT_TRUE(SaveManager::CreateOpen("ws_animals2", false));
+    WorldData::writeAnimals5792({});
+    ASSERT_TRUE(SaveManager::CloseSave());
+    engine::Debug::Capture log;
+    EXPECT_FALSE(LoadAgain());
+    EXPECT_TRUE(log.Contains(engine::Debug::Level::Error, "is in no creature file"));
+}
+
+} // namespace
+} // namespace kingdom
