@@ -8,7 +8,7 @@
 #include "testing/ScriptRoad.h"
 #include "testing/devserver/ServerGameFixture.h"
 #include "ui/framework/root/AbstractRoot.h"
-#include "ui/screens/title_hud/AreaMainPanel.h"
+#include "ui/screens/title_hud/hud/AreaMainPanel.h"
 #include "world/registry/WorldData.h"
 
 namespace kingdom::bag_road_test {

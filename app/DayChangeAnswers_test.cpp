@@ -8,7 +8,7 @@
 #include "field/AreaController.h"
 #include "society/CompanyData.h"
 #include "society/CompanyTraveler.h"
-#include "ui/screens/title_hud/AlertPanel.h"
+#include "ui/screens/title_hud/dialogs/AlertPanel.h"
 #include "world/BackLogData.h"
 #include "people/citizen/HumanDataTestAccess.h"
 #include "platform/engine/GameObject.h"

@@ -24,7 +24,7 @@
 #include "ui/screens/battle_events/dungeon/DungeonPartyPanel.h"
 #include "ui/screens/battle_events/dungeon/DungeonRoot.h"
 #include "ui/screens/battle_events/dungeon/DungeonStatusDrawer.h"
-#include "ui/screens/title_hud/SliderGauge.h"
+#include "ui/screens/title_hud/widgets/SliderGauge.h"
 #include "world/registry/WorldData.h"
 
 namespace kingdom::dungeon_road_test {

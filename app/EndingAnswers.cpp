@@ -6,9 +6,9 @@
 
 #include "platform/engine/GameObject.h"
 #include "testing/UiHelper.h"
-#include "ui/screens/characters/CharacterSlotListPanel.h"
-#include "ui/screens/characters/TheEndPanel.h"
-#include "ui/screens/title_hud/AlertPanel.h"
+#include "ui/screens/characters/slots/CharacterSlotListPanel.h"
+#include "ui/screens/characters/family/TheEndPanel.h"
+#include "ui/screens/title_hud/dialogs/AlertPanel.h"
 
 namespace kingdom {
 

@@ -3,8 +3,8 @@
 
 #include "events/scripts/EventData.h"
 #include "platform/engine/GameObject.h"
-#include "ui/screens/life_town/AngelPanel.h"
-#include "ui/screens/title_hud/EventPanel.h"
+#include "ui/screens/life_town/talk/AngelPanel.h"
+#include "ui/screens/title_hud/hud/EventPanel.h"
 #include "world/calendar/DailyAngel.h"
 
 namespace kingdom {

@@ -10,7 +10,7 @@
 #include "testing/ScriptRoad.h"
 #include "testing/devserver/DevServerState.h"
 #include "testing/devserver/ServerGameFixture.h"
-#include "ui/screens/title_hud/AreaRoot.h"
+#include "ui/screens/title_hud/hud/AreaRoot.h"
 #include "world/calendar/GameDate.h"
 #include "world/save/SaveInfo.h"
 #include "world/registry/WorldData.h"

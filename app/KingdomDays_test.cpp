@@ -16,7 +16,7 @@
 #include "people/profile/ProfileData.h"
 #include "platform/engine/GameObject.h"
 #include "testing/KingdomField.h"
-#include "ui/screens/life_town/AngelPanel.h"
+#include "ui/screens/life_town/talk/AngelPanel.h"
 #include "world/calendar/DailyAngel.h"
 
 namespace kingdom {

@@ -3,10 +3,10 @@
 
 #include "platform/engine/GameObject.h"
 #include "ui/framework/root/AbstractRoot.h"
-#include "ui/screens/life_town/LoginBonusOfflineActionPanel.h"
-#include "ui/screens/life_town/LoginBonusPanel.h"
-#include "ui/screens/life_town/LoginBonusStampPanel.h"
-#include "ui/screens/title_hud/SlideInEffectPanel.h"
+#include "ui/screens/life_town/login_bonus/LoginBonusOfflineActionPanel.h"
+#include "ui/screens/life_town/login_bonus/LoginBonusPanel.h"
+#include "ui/screens/life_town/login_bonus/LoginBonusStampPanel.h"
+#include "ui/screens/title_hud/dialogs/SlideInEffectPanel.h"
 
 namespace kingdom {
 

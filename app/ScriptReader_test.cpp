@@ -15,7 +15,7 @@
 #include "testing/UiFixture.h"
 #include "testing/UiHelper.h"
 #include "ui/framework/root/AbstractRoot.h"
-#include "ui/screens/title_hud/AlertPanel.h"
+#include "ui/screens/title_hud/dialogs/AlertPanel.h"
 
 namespace kingdom::script_reader_test {
 namespace {

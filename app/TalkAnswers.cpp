@@ -2,9 +2,9 @@
 #include "app/TalkAnswers.h"
 
 #include "platform/engine/GameObject.h"
-#include "ui/screens/life_town/TalkButtonChoice.h"
-#include "ui/screens/life_town/TalkPanel.h"
-#include "ui/screens/title_hud/AreaRoot.h"
+#include "ui/screens/life_town/talk/TalkButtonChoice.h"
+#include "ui/screens/life_town/talk/TalkPanel.h"
+#include "ui/screens/title_hud/hud/AreaRoot.h"
 
 namespace kingdom {
 

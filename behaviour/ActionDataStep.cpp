@@ -18,7 +18,7 @@
 #include "platform/engine/Random.h"
 #include "platform/engine/Transform.h"
 #include "talk/TalkData.h"
-#include "ui/screens/title_hud/AreaRoot.h"
+#include "ui/screens/title_hud/hud/AreaRoot.h"
 #include "world/areas/AreaData.h"
 #include "world/areas/AreaNameExt.h"
 #include "world/calendar/GameDate.h"

@@ -14,7 +14,7 @@
 #include "testing/FieldFixture.h"
 #include "testing/SmallKingdom.h"
 #include "testing/UiHelper.h"
-#include "ui/screens/title_hud/AlertPanel.h"
+#include "ui/screens/title_hud/dialogs/AlertPanel.h"
 #include "world/registry/WorldData.h"
 
 namespace kingdom::schedule_system_announce_test {

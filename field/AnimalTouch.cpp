@@ -8,8 +8,8 @@
 #include "field/models/AnimalModel.h"
 #include "people/citizen/HumanData.h"
 #include "ui/framework/root/AbstractRoot.h"
-#include "ui/screens/title_hud/AreaMainPanel.h"
-#include "ui/screens/title_hud/AreaRoot.h"
+#include "ui/screens/title_hud/hud/AreaMainPanel.h"
+#include "ui/screens/title_hud/hud/AreaRoot.h"
 
 namespace kingdom {
 

@@ -24,8 +24,8 @@
 #include "platform/engine/Runtime.h"
 #include "ui/framework/root/AbstractRoot.h"
 #include "platform/widgets/BoxCollider.h"
-#include "ui/screens/title_hud/AreaMainPanel.h"
-#include "ui/screens/title_hud/AreaRoot.h"
+#include "ui/screens/title_hud/hud/AreaMainPanel.h"
+#include "ui/screens/title_hud/hud/AreaRoot.h"
 #include "world/save/SaveInfo.h"
 #include "world/registry/WorldData.h"
 

@@ -10,8 +10,8 @@
 #include "testing/FieldFixture.h"
 #include "testing/SmallKingdom.h"
 #include "ui/framework/root/AbstractRoot.h"
-#include "ui/screens/title_hud/AreaMainPanel.h"
-#include "ui/screens/title_hud/AreaRoot.h"
+#include "ui/screens/title_hud/hud/AreaMainPanel.h"
+#include "ui/screens/title_hud/hud/AreaRoot.h"
 #include "world/save/SaveInfo.h"
 
 namespace kingdom::area_controller_events_test {

@@ -16,9 +16,9 @@
 #include "ui/framework/TutorialData.h"
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/items_shops/missions/OfflineList.h"
-#include "ui/screens/title_hud/AreaMainPanel.h"
-#include "ui/screens/title_hud/AreaRoot.h"
-#include "ui/screens/title_hud/PlayerNamePlateCell.h"
+#include "ui/screens/title_hud/hud/AreaMainPanel.h"
+#include "ui/screens/title_hud/hud/AreaRoot.h"
+#include "ui/screens/title_hud/hud/PlayerNamePlateCell.h"
 #include "world/areas/AreaData.h"
 #include "world/GamePoint.h"
 

@@ -28,8 +28,8 @@
 #include "testing/AnimalTestAccess.h"
 #include "testing/FieldFixture.h"
 #include "testing/devserver/AssetRoutes.h"
-#include "ui/screens/title_hud/AreaMainPanel.h"
-#include "ui/screens/title_hud/AreaRoot.h"
+#include "ui/screens/title_hud/hud/AreaMainPanel.h"
+#include "ui/screens/title_hud/hud/AreaRoot.h"
 
 namespace kingdom::area_controller_test {
 namespace {

@@ -29,7 +29,7 @@
 #include "ui/framework/controls/Vibration.h"
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/battle_events/dungeon/DungeonRoot.h"
-#include "ui/screens/title_hud/AlertPanel.h"
+#include "ui/screens/title_hud/dialogs/AlertPanel.h"
 #include "world/GamePoint.h"
 #include "world/registry/WorldData.h"
 

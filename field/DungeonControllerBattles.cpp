@@ -23,7 +23,7 @@
 #include "server/account/TovikKPI.h"
 #include "ui/framework/TutorialData.h"
 #include "ui/framework/root/AbstractRoot.h"
-#include "ui/screens/title_hud/AlertPanel.h"
+#include "ui/screens/title_hud/dialogs/AlertPanel.h"
 #include "world/AchievementData.h"
 #include "world/areas/AreaData.h"
 #include "world/GamePoint.h"

@@ -15,9 +15,9 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/MessageTable.h"
 #include "ui/framework/TutorialData.h"
-#include "ui/screens/title_hud/AlertPanel.h"
-#include "ui/screens/title_hud/AreaRoot.h"
-#include "ui/screens/title_hud/PlayerNamePlateCell.h"
+#include "ui/screens/title_hud/dialogs/AlertPanel.h"
+#include "ui/screens/title_hud/hud/AreaRoot.h"
+#include "ui/screens/title_hud/hud/PlayerNamePlateCell.h"
 #include "world/areas/AmbientData.h"
 #include "world/registry/WorldData.h"
 

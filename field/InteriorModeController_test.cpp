@@ -16,8 +16,8 @@
 #include "testing/CreatureActors.h"
 #include "testing/MasterRows.h"
 #include "testing/SmallKingdom.h"
-#include "ui/screens/title_hud/AlertPanel.h"
-#include "ui/screens/title_hud/AreaRoot.h"
+#include "ui/screens/title_hud/dialogs/AlertPanel.h"
+#include "ui/screens/title_hud/hud/AreaRoot.h"
 
 namespace kingdom::interior_mode_controller_test {
 namespace {

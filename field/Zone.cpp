@@ -9,9 +9,9 @@
 #include "field/InteriorModeController.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/MeshRenderer.h"
-#include "ui/screens/title_hud/AreaMainPanel.h"
-#include "ui/screens/title_hud/AreaRoot.h"
-#include "ui/screens/title_hud/ZoneCell.h"
+#include "ui/screens/title_hud/hud/AreaMainPanel.h"
+#include "ui/screens/title_hud/hud/AreaRoot.h"
+#include "ui/screens/title_hud/hud/ZoneCell.h"
 
 namespace kingdom {
 

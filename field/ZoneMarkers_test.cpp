@@ -12,9 +12,9 @@
 #include "testing/AnimalTestAccess.h"
 #include "testing/FieldFixture.h"
 #include "ui/framework/root/AbstractRoot.h"
-#include "ui/screens/title_hud/AreaMainPanel.h"
-#include "ui/screens/title_hud/AreaRoot.h"
-#include "ui/screens/title_hud/ZoneCell.h"
+#include "ui/screens/title_hud/hud/AreaMainPanel.h"
+#include "ui/screens/title_hud/hud/AreaRoot.h"
+#include "ui/screens/title_hud/hud/ZoneCell.h"
 
 namespace kingdom::zone_markers_test {
 namespace {

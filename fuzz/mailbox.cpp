@@ -7,7 +7,7 @@
 #include "core/storage/FileSystem.h"
 #include "fuzz/FuzzHarness.h"
 #include "server/user/User.h"
-#include "ui/screens/title_hud/MailData.h"
+#include "ui/screens/title_hud/mail/MailData.h"
 
 namespace {
 

@@ -28,8 +28,8 @@
 #include "world/calendar/GameDate.h"
 #include "world/save/SaveInfo.h"
 #include "world/calendar/WeddingData.h"
-#include "ui/screens/life_town/TalkPanel.h"
-#include "ui/screens/title_hud/AreaRoot.h"
+#include "ui/screens/life_town/talk/TalkPanel.h"
+#include "ui/screens/title_hud/hud/AreaRoot.h"
 #include "world/registry/WorldData.h"
 
 namespace kingdom {

@@ -19,7 +19,7 @@
 #include "talk/TalkData.h"
 #include "talk/TalkEffect.h"
 #include "talk/TalkErrands.h"
-#include "ui/screens/title_hud/AreaRoot.h"
+#include "ui/screens/title_hud/hud/AreaRoot.h"
 #include "world/AchievementData.h"
 #include "world/areas/AreaNameExt.h"
 #include "world/calendar/GameDate.h"

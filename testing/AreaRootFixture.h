@@ -9,7 +9,7 @@
 #include "testing/LoginBonusChecked.h"
 #include "testing/SmallKingdom.h"
 #include "testing/UiFixture.h"
-#include "ui/screens/title_hud/AreaRoot.h"
+#include "ui/screens/title_hud/hud/AreaRoot.h"
 
 namespace kingdom::testing {
 

@@ -23,8 +23,8 @@
 #include "testing/AreaRootFixture.h"
 #include "testing/CreatureActors.h"
 #include "testing/WorldFixture.h"
-#include "ui/screens/title_hud/AreaMainPanel.h"
-#include "ui/screens/title_hud/AreaRoot.h"
+#include "ui/screens/title_hud/hud/AreaMainPanel.h"
+#include "ui/screens/title_hud/hud/AreaRoot.h"
 #include "world/registry/WorldData.h"
 
 namespace kingdom::testing {

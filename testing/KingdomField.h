@@ -35,7 +35,7 @@
 #include "testing/ScriptPlayer.h"
 #include "testing/SmallKingdom.h"
 #include "testing/UiHelper.h"
-#include "ui/screens/title_hud/AlertPanel.h"
+#include "ui/screens/title_hud/dialogs/AlertPanel.h"
 #include "world/calendar/DailyAngel.h"
 #include "world/areas/AreaData.h"
 #include "world/calendar/GameDate.h"

@@ -14,7 +14,7 @@
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UIScrollView.h"
 #include "ui/framework/root/AbstractRoot.h"
-#include "ui/screens/title_hud/AlertPanel.h"
+#include "ui/screens/title_hud/dialogs/AlertPanel.h"
 
 namespace kingdom::testing {
 

@@ -17,8 +17,8 @@
 #include "platform/widgets/UICamera.h"
 #include "ui/framework/controls/VirtualJoyStick.h"
 #include "ui/framework/root/AbstractRoot.h"
-#include "ui/screens/title_hud/AreaMainPanel.h"
-#include "ui/screens/title_hud/AreaRoot.h"
+#include "ui/screens/title_hud/hud/AreaMainPanel.h"
+#include "ui/screens/title_hud/hud/AreaRoot.h"
 #include "world/registry/WorldData.h"
 
 namespace kingdom {

@@ -28,7 +28,7 @@
 #include "testing/AnimalTestAccess.h"
 #include "testing/AreaRootFixture.h"
 #include "ui/framework/controls/VirtualJoyStick.h"
-#include "ui/screens/title_hud/AreaMainPanel.h"
+#include "ui/screens/title_hud/hud/AreaMainPanel.h"
 #include "world/registry/WorldData.h"
 
 namespace kingdom::touch_listener_test {

@@ -11,7 +11,7 @@
 #include "testing/GameFixture.h"
 #include "testing/UiHelper.h"
 #include "ui/framework/root/AbstractRoot.h"
-#include "ui/screens/title_hud/AlertPanel.h"
+#include "ui/screens/title_hud/dialogs/AlertPanel.h"
 
 namespace kingdom::collaboration_language_test {
 namespace {

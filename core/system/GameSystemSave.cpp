@@ -15,7 +15,7 @@
 #include "server/world/UserWorldSaveRequest.h"
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/items_shops/missions/OfflineList.h"
-#include "ui/screens/title_hud/SaveGaugePanel.h"
+#include "ui/screens/title_hud/dialogs/SaveGaugePanel.h"
 #include "world/registry/WorldData.h"
 
 namespace kingdom {

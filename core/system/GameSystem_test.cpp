@@ -25,8 +25,8 @@
 #include "server/http/HttpSystem.h"
 #include "testing/GameFixture.h"
 #include "ui/framework/root/AbstractRoot.h"
-#include "ui/screens/title_hud/AlertPanel.h"
-#include "ui/screens/title_hud/WebPanel.h"
+#include "ui/screens/title_hud/dialogs/AlertPanel.h"
+#include "ui/screens/title_hud/system/WebPanel.h"
 #include "world/registry/WorldData.h"
 
 namespace kingdom::game_system_test {

@@ -30,7 +30,7 @@
 #include "platform/engine/Transform.h"
 #include "server/features/PremiumData.h"
 #include "ui/framework/root/AbstractRoot.h"
-#include "ui/screens/title_hud/EventPanel.h"
+#include "ui/screens/title_hud/hud/EventPanel.h"
 #include "world/registry/WorldData.h"
 
 namespace kingdom {

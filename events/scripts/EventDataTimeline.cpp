@@ -20,7 +20,7 @@
 #include "talk/DinnerMessage.h"
 #include "talk/EventMessage.h"
 #include "people/citizen/HumanData.h"
-#include "ui/screens/title_hud/EventPanel.h"
+#include "ui/screens/title_hud/hud/EventPanel.h"
 #include "world/areas/AreaData.h"
 #include "world/registry/WorldData.h"
 

@@ -29,7 +29,7 @@
 #include "testing/FieldFixture.h"
 #include "testing/SmallKingdom.h"
 #include "ui/framework/root/AbstractRoot.h"
-#include "ui/screens/title_hud/EventPanel.h"
+#include "ui/screens/title_hud/hud/EventPanel.h"
 #include "world/areas/AreaData.h"
 #include "world/save/SaveInfo.h"
 #include "world/registry/WorldData.h"

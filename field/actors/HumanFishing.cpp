@@ -10,7 +10,7 @@
 #include "ui/framework/lists/Filter.h"
 #include "ui/framework/lists/Sort.h"
 #include "ui/framework/root/AbstractRoot.h"
-#include "ui/screens/title_hud/AreaRoot.h"
+#include "ui/screens/title_hud/hud/AreaRoot.h"
 #include "world/registry/WorldData.h"
 
 namespace kingdom {

@@ -12,8 +12,8 @@
 #include "ui/screens/items_shops/items/ItemDeliveryConfirmPanel.h"
 #include "ui/screens/items_shops/items/ItemDeliveryListPanel.h"
 #include "ui/screens/items_shops/items/ItemListCell.h"
-#include "ui/screens/life_town/DeliveryResultPanel.h"
-#include "ui/screens/life_town/FishingRankingListPanel.h"
+#include "ui/screens/life_town/farm/DeliveryResultPanel.h"
+#include "ui/screens/life_town/fishing/FishingRankingListPanel.h"
 #include "platform/widgets/UILabel.h"
 #include "world/calendar/GameDate.h"
 

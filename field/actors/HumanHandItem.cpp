@@ -11,9 +11,9 @@
 #include "platform/engine/Runtime.h"
 #include "field/cameras/FaceCamera.h"
 #include "field/cameras/LookAtCamera.h"
-#include "ui/screens/life_town/TalkPanel.h"
-#include "ui/screens/title_hud/AreaRoot.h"
-#include "ui/screens/title_hud/HandItemTexture.h"
+#include "ui/screens/life_town/talk/TalkPanel.h"
+#include "ui/screens/title_hud/hud/AreaRoot.h"
+#include "ui/screens/title_hud/hud/HandItemTexture.h"
 
 namespace kingdom {
 

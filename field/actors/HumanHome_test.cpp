@@ -20,7 +20,7 @@
 #include "people/kinds/MofuData.h"
 #include "testing/CreatureActors.h"
 #include "testing/UiHelper.h"
-#include "ui/screens/title_hud/AlertPanel.h"
+#include "ui/screens/title_hud/dialogs/AlertPanel.h"
 
 namespace kingdom::human_home_test {
 namespace {

@@ -9,8 +9,8 @@
 #include "core/system/LocalSaveData.h"
 #include "field/AreaController.h"
 #include "field/zones/ZoneBgmTable.h"
-#include "ui/screens/title_hud/AreaMainPanel.h"
-#include "ui/screens/title_hud/AreaRoot.h"
+#include "ui/screens/title_hud/hud/AreaMainPanel.h"
+#include "ui/screens/title_hud/hud/AreaRoot.h"
 
 namespace kingdom {
 

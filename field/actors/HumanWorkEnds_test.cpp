@@ -16,7 +16,7 @@
 #include "master/MasterInterior.h"
 #include "people/kinds/BeastData.h"
 #include "testing/UiHelper.h"
-#include "ui/screens/title_hud/AlertPanel.h"
+#include "ui/screens/title_hud/dialogs/AlertPanel.h"
 #include "world/AchievementData.h"
 
 namespace kingdom::human_work_ends_test {

@@ -43,7 +43,7 @@
 #include "world/AchievementData.h"
 #include "world/areas/AreaNameExt.h"
 #include "world/GamePoint.h"
-#include "ui/screens/life_town/WeddingReservationPanel.h"
+#include "ui/screens/life_town/boards/WeddingReservationPanel.h"
 #include "world/registry/WorldData.h"
 
 namespace kingdom::human_work_test {

@@ -11,7 +11,7 @@
 #include "people/kinds/MonsterData.h"
 #include "talk/TalkData.h"
 #include "platform/engine/GameObject.h"
-#include "ui/screens/title_hud/AreaRoot.h"
+#include "ui/screens/title_hud/hud/AreaRoot.h"
 
 namespace kingdom::human_test {
 namespace {

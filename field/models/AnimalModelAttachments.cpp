@@ -18,7 +18,7 @@
 #include "platform/engine/ParticleSystem.h"
 #include "platform/engine/Runtime.h"
 #include "platform/engine/SceneLoader.h"
-#include "ui/screens/characters/SynchronizeMaterialColors.h"
+#include "ui/screens/characters/models/SynchronizeMaterialColors.h"
 
 namespace kingdom {
 

@@ -20,7 +20,7 @@
 #include "platform/engine/AssetBundleAsset.h"
 #include "platform/engine/Collider.h"
 #include "platform/engine/Runtime.h"
-#include "ui/screens/title_hud/ZoneCell.h"
+#include "ui/screens/title_hud/hud/ZoneCell.h"
 
 namespace kingdom {
 

@@ -10,7 +10,7 @@
 #include "master/MasterFortune.h"
 #include "people/citizen/HumanData.h"
 #include "ui/framework/root/AbstractRoot.h"
-#include "ui/screens/title_hud/StandardAlert.h"
+#include "ui/screens/title_hud/dialogs/StandardAlert.h"
 #include "world/areas/AreaData.h"
 
 namespace kingdom {

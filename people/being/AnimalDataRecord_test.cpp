@@ -19,7 +19,7 @@
 #include "people/kinds/StewardData.h"
 #include "society/FriendData.h"
 #include "testing/WorldFixture.h"
-#include "ui/screens/life_town/InteriorModeButton.h"
+#include "ui/screens/life_town/houses/InteriorModeButton.h"
 
 namespace kingdom::animal_data_record_test {
 namespace {

@@ -3,7 +3,7 @@
 
 #include "field/Animal.h"
 #include "field/InteriorModeController.h"
-#include "ui/screens/life_town/InteriorModeButton.h"
+#include "ui/screens/life_town/houses/InteriorModeButton.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/NavMeshAgent.h"
 #include "platform/engine/Random.h"

@@ -13,8 +13,8 @@
 #include "server/account/TovikKPI.h"
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/items_shops/missions/MissionReportPanel.h"
-#include "ui/screens/life_town/TalkPanel.h"
-#include "ui/screens/title_hud/AreaRoot.h"
+#include "ui/screens/life_town/talk/TalkPanel.h"
+#include "ui/screens/title_hud/hud/AreaRoot.h"
 #include "world/registry/WorldData.h"
 
 namespace kingdom {

@@ -5,7 +5,7 @@
 
 #include "core/util/EngineUtility.h"
 #include "society/CompanyData.h"
-#include "ui/screens/title_hud/AreaRoot.h"
+#include "ui/screens/title_hud/hud/AreaRoot.h"
 #include "world/AchievementData.h"
 #include "world/areas/AreaData.h"
 #include "world/calendar/GameDate.h"

@@ -6,7 +6,7 @@
 #include "master/MasterItem.h"
 #include "people/looks/AccessoryData.h"
 #include "people/citizen/HumanData.h"
-#include "ui/screens/characters/CostumeChangePanel.h"
+#include "ui/screens/characters/costume/CostumeChangePanel.h"
 #include "world/registry/WorldData.h"
 
 namespace kingdom {

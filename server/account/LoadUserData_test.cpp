@@ -17,7 +17,7 @@
 #include "testing/UiHelper.h"
 #include "testing/devserver/UserScripts.h"
 #include "ui/framework/root/AbstractRoot.h"
-#include "ui/screens/title_hud/AlertPanel.h"
+#include "ui/screens/title_hud/dialogs/AlertPanel.h"
 #include "ui/screens/items_shops/ObtainedList.h"
 #include "world/areas/AreaData.h"
 #include "world/BackLogData.h"

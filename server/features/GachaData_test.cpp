@@ -7,7 +7,7 @@
 #include "server/user/UserItem.h"
 #include "server/user/UserServerFixture.h"
 #include "testing/devserver/DevServerState.h"
-#include "ui/screens/title_hud/MailData.h"
+#include "ui/screens/title_hud/mail/MailData.h"
 
 namespace kingdom::gacha_data_test {
 namespace {

@@ -15,7 +15,7 @@
 #include "testing/MasterRows.h"
 #include "testing/devserver/DevServerState.h"
 #include "testing/devserver/GiftScripts.h"
-#include "ui/screens/title_hud/MailData.h"
+#include "ui/screens/title_hud/mail/MailData.h"
 
 namespace kingdom::loginbonus_data_test {
 namespace {

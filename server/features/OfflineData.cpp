@@ -10,7 +10,7 @@
 #include "master/Master.h"
 #include "people/citizen/HumanData.h"
 #include "server/user/User.h"
-#include "ui/screens/title_hud/MailData.h"
+#include "ui/screens/title_hud/mail/MailData.h"
 #include "world/registry/WorldData.h"
 
 namespace kingdom {

@@ -15,7 +15,7 @@
 #include "testing/GameFixture.h"
 #include "testing/MasterRows.h"
 #include "testing/SmallKingdom.h"
-#include "ui/screens/title_hud/MailData.h"
+#include "ui/screens/title_hud/mail/MailData.h"
 #include "world/registry/WorldData.h"
 
 namespace kingdom::offline_data_test {

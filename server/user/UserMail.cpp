@@ -10,7 +10,7 @@
 #include "people/citizen/HumanData.h"
 #include "server/user/User.h"
 #include "server/user/UserMailRequest.h"
-#include "ui/screens/title_hud/MailData.h"
+#include "ui/screens/title_hud/mail/MailData.h"
 #include "world/registry/WorldData.h"
 
 namespace kingdom {

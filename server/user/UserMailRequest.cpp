@@ -7,7 +7,7 @@
 #include "core/util/IntegerText.h"
 #include "server/http/AnswerRows.h"
 #include "server/user/UserRowFields.h"
-#include "ui/screens/title_hud/MailData.h"
+#include "ui/screens/title_hud/mail/MailData.h"
 #include "world/registry/WorldData.h"
 
 namespace kingdom {

@@ -9,7 +9,7 @@
 #include "server/user/UserServerFixture.h"
 #include "testing/SmallKingdom.h"
 #include "testing/devserver/MailScripts.h"
-#include "ui/screens/title_hud/MailData.h"
+#include "ui/screens/title_hud/mail/MailData.h"
 #include "world/registry/WorldData.h"
 
 namespace kingdom::user_mail_request_test {

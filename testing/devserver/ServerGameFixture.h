@@ -12,7 +12,7 @@
 #include "testing/GameFixture.h"
 #include "testing/devserver/DevServer.h"
 #include "ui/framework/root/AbstractRoot.h"
-#include "ui/screens/title_hud/TitlePanel.h"
+#include "ui/screens/title_hud/title/TitlePanel.h"
 
 namespace kingdom::testing {
 

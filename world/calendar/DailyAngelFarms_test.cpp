@@ -16,8 +16,8 @@
 #include "testing/MasterRows.h"
 #include "testing/WorldFixture.h"
 #include "testing/devserver/MasterRoutes.h"
-#include "ui/screens/life_town/AngelPanel.h"
-#include "ui/screens/title_hud/AlertPanel.h"
+#include "ui/screens/life_town/talk/AngelPanel.h"
+#include "ui/screens/title_hud/dialogs/AlertPanel.h"
 #include "world/calendar/DailyAngel.h"
 
 namespace kingdom::daily_angel_farms_test {

@@ -8,7 +8,7 @@
 #include "people/citizen/HumanDataTestAccess.h"
 #include "platform/engine/GameObject.h"
 #include "testing/FieldFixture.h"
-#include "ui/screens/life_town/AngelPanel.h"
+#include "ui/screens/life_town/talk/AngelPanel.h"
 #include "world/BackLogData.h"
 #include "world/calendar/DailyAngel.h"
 

@@ -11,7 +11,7 @@
 #include "people/kinds/BeastData.h"
 #include "people/citizen/HumanData.h"
 #include "server/features/PremiumData.h"
-#include "ui/screens/title_hud/AreaRoot.h"
+#include "ui/screens/title_hud/hud/AreaRoot.h"
 #include "world/areas/AreaData.h"
 #include "world/areas/AreaNameExt.h"
 #include "world/calendar/GameDate.h"

@@ -7,8 +7,8 @@
 #include "platform/engine/Runtime.h"
 #include "platform/widgets/UISlider.h"
 #include "platform/widgets/UISprite.h"
-#include "ui/screens/title_hud/SliderGauge.h"
-#include "ui/screens/title_hud/SpriteGauge.h"
+#include "ui/screens/title_hud/widgets/SliderGauge.h"
+#include "ui/screens/title_hud/widgets/SpriteGauge.h"
 
 namespace kingdom::abstract_gauge_test {
 namespace {

@@ -16,7 +16,7 @@
 #include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
 #include "ui/framework/root/AbstractPanel.h"
-#include "ui/screens/characters/CostumeChangePanel.h"
+#include "ui/screens/characters/costume/CostumeChangePanel.h"
 #include "world/registry/WorldData.h"
 
 namespace kingdom::UI::CharacterCustomize {

@@ -6,7 +6,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Object.h"
-#include "ui/screens/characters/WidgetViewport.h"
+#include "ui/screens/characters/models/WidgetViewport.h"
 
 namespace kingdom {
 

@@ -16,8 +16,8 @@
 #include "core/util/EnumUtility.h"
 #include "ui/screens/items_shops/missions/MissionListPanel.h"
 #include "ui/screens/items_shops/missions/MissionReportPanel.h"
-#include "ui/screens/title_hud/SlideInEffectPanel.h"
-#include "ui/screens/title_hud/CoinEffectPanel.h"
+#include "ui/screens/title_hud/dialogs/SlideInEffectPanel.h"
+#include "ui/screens/title_hud/dialogs/CoinEffectPanel.h"
 #include "world/registry/WorldData.h"
 
 namespace kingdom {

@@ -1,12 +1,12 @@
 // AbstractRoot: the openers of the hair change, the picnic list and its confirmation, the face change, the personality change and the wedding's family name choice.
 #include "ui/framework/root/AbstractRoot.h"
 
-#include "ui/screens/characters/FaceChangePanel.h"
-#include "ui/screens/characters/MarriageFamilyNameSelectPanel.h"
-#include "ui/screens/characters/PersonalityChangePanel.h"
-#include "ui/screens/life_town/HairChangePanel.h"
-#include "ui/screens/life_town/PicnicConfirmPanel.h"
-#include "ui/screens/life_town/PicnicListPanel.h"
+#include "ui/screens/characters/looks/FaceChangePanel.h"
+#include "ui/screens/characters/family/MarriageFamilyNameSelectPanel.h"
+#include "ui/screens/characters/looks/PersonalityChangePanel.h"
+#include "ui/screens/life_town/barber/HairChangePanel.h"
+#include "ui/screens/life_town/picnic/PicnicConfirmPanel.h"
+#include "ui/screens/life_town/picnic/PicnicListPanel.h"
 
 namespace kingdom {
 

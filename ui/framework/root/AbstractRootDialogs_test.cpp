@@ -13,8 +13,8 @@
 #include "testing/UiFixture.h"
 #include "ui/framework/UiComponents.h"
 #include "ui/framework/root/AbstractRoot.h"
-#include "ui/screens/title_hud/AlertPanel.h"
-#include "ui/screens/title_hud/ReportPanel.h"
+#include "ui/screens/title_hud/dialogs/AlertPanel.h"
+#include "ui/screens/title_hud/dialogs/ReportPanel.h"
 #include "world/calendar/GameDate.h"
 #include "world/registry/WorldData.h"
 

@@ -1,10 +1,10 @@
 // AbstractRoot: the openers of the input dialogs, the save gauge, the local notice, the report and the common panel.
 #include "ui/framework/root/AbstractRoot.h"
 
-#include "ui/screens/title_hud/CommonPanel.h"
-#include "ui/screens/title_hud/NoticeInfoPanel.h"
-#include "ui/screens/title_hud/ReportPanel.h"
-#include "ui/screens/title_hud/SaveGaugePanel.h"
+#include "ui/screens/title_hud/dialogs/CommonPanel.h"
+#include "ui/screens/title_hud/system/NoticeInfoPanel.h"
+#include "ui/screens/title_hud/dialogs/ReportPanel.h"
+#include "ui/screens/title_hud/dialogs/SaveGaugePanel.h"
 
 namespace kingdom {
 

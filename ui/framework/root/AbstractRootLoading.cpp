@@ -9,8 +9,8 @@
 #include "platform/engine/Time.h"
 #include "server/http/HttpSystem.h"
 #include "ui/framework/root/AbstractRoot.h"
-#include "ui/screens/life_town/GuidePanel.h"
-#include "ui/screens/title_hud/NowLoadingPanel.h"
+#include "ui/screens/life_town/guides/GuidePanel.h"
+#include "ui/screens/title_hud/title/NowLoadingPanel.h"
 #include "world/registry/WorldData.h"
 
 namespace kingdom {

@@ -21,7 +21,7 @@
 #include "server/http/HttpSystem.h"
 #include "testing/GameFixture.h"
 #include "testing/UiHelper.h"
-#include "ui/screens/life_town/GuidePanel.h"
+#include "ui/screens/life_town/guides/GuidePanel.h"
 #include "world/registry/WorldData.h"
 
 namespace kingdom::abstract_root_loading_test {

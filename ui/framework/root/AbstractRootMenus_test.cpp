@@ -12,9 +12,9 @@
 #include "ui/framework/UiComponents.h"
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/items_shops/shops/PremiumPanel.h"
-#include "ui/screens/title_hud/InfoMenuPanel.h"
-#include "ui/screens/title_hud/MenuCell.h"
-#include "ui/screens/title_hud/MenuPanel.h"
+#include "ui/screens/title_hud/hud/InfoMenuPanel.h"
+#include "ui/screens/title_hud/hud/MenuCell.h"
+#include "ui/screens/title_hud/hud/MenuPanel.h"
 #include "world/calendar/GameDate.h"
 #include "world/registry/WorldData.h"
 

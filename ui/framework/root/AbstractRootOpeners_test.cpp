@@ -20,7 +20,7 @@
 #include "testing/UiFixture.h"
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/items_shops/missions/AchievementGetPanel.h"
-#include "ui/screens/life_town/GuidePanel.h"
+#include "ui/screens/life_town/guides/GuidePanel.h"
 #include "world/areas/AreaData.h"
 #include "world/AchievementData.h"
 #include "world/registry/WorldData.h"

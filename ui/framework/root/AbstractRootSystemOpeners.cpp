@@ -1,10 +1,10 @@
 // AbstractRoot's openers of the system screens: the web page, the terms, the notice details and the account screen.
 #include "ui/framework/root/AbstractRoot.h"
-#include "ui/screens/title_hud/AccountInputPanel.h"
-#include "ui/screens/title_hud/AccountSettingPanel.h"
-#include "ui/screens/title_hud/NoticeDetailsPanel.h"
-#include "ui/screens/title_hud/TermsOfServicePanel.h"
-#include "ui/screens/title_hud/WebPanel.h"
+#include "ui/screens/title_hud/title/AccountInputPanel.h"
+#include "ui/screens/title_hud/title/AccountSettingPanel.h"
+#include "ui/screens/title_hud/system/NoticeDetailsPanel.h"
+#include "ui/screens/title_hud/title/TermsOfServicePanel.h"
+#include "ui/screens/title_hud/system/WebPanel.h"
 #include "world/registry/WorldData.h"
 
 namespace kingdom {

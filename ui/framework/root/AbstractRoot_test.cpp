@@ -11,7 +11,7 @@
 #include "platform/widgets/UIRoot.h"
 #include "platform/widgets/UISprite.h"
 #include "testing/UiFixture.h"
-#include "ui/screens/life_town/GuidePanel.h"
+#include "ui/screens/life_town/guides/GuidePanel.h"
 
 namespace kingdom::abstract_root_test {
 namespace {

@@ -31,7 +31,7 @@
 #include "ui/screens/battle_events/battle/BattleSkillButtons.h"
 #include "ui/screens/battle_events/battle/BattleStatusDrawer.h"
 #include "ui/screens/battle_events/battle/DamageCell.h"
-#include "ui/screens/title_hud/ConfigPanel.h"
+#include "ui/screens/title_hud/system/ConfigPanel.h"
 #include "world/registry/WorldData.h"
 
 namespace kingdom {

@@ -13,8 +13,8 @@
 #include "platform/engine/GameObject.h"
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/items_shops/common/ItemInfoDrawer.h"
-#include "ui/screens/title_hud/AlertPanel.h"
-#include "ui/screens/title_hud/FadePanel.h"
+#include "ui/screens/title_hud/dialogs/AlertPanel.h"
+#include "ui/screens/title_hud/dialogs/FadePanel.h"
 
 namespace kingdom {
 

@@ -34,9 +34,9 @@
 #include "ui/screens/items_shops/common/ItemInfoDrawer.h"
 #include "ui/screens/items_shops/items/ItemUseConfirmPanel.h"
 #include "ui/screens/items_shops/shops/ChargesShopListPanel.h"
-#include "ui/screens/title_hud/AlertPanel.h"
-#include "ui/screens/title_hud/ConfigPanel.h"
-#include "ui/screens/title_hud/SlideInEffectPanel.h"
+#include "ui/screens/title_hud/dialogs/AlertPanel.h"
+#include "ui/screens/title_hud/system/ConfigPanel.h"
+#include "ui/screens/title_hud/dialogs/SlideInEffectPanel.h"
 
 namespace kingdom::battle_panel_test {
 namespace {

@@ -13,9 +13,9 @@
 #include "platform/widgets/UILabel.h"
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/items_shops/common/SkillInfoDrawer.h"
-#include "ui/screens/title_hud/AreaMainPanel.h"
-#include "ui/screens/title_hud/AreaRoot.h"
-#include "ui/screens/title_hud/ParamDrawer.h"
+#include "ui/screens/title_hud/hud/AreaMainPanel.h"
+#include "ui/screens/title_hud/hud/AreaRoot.h"
+#include "ui/screens/title_hud/widgets/ParamDrawer.h"
 
 namespace kingdom {
 

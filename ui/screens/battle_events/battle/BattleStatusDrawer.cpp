@@ -27,7 +27,7 @@
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/battle_events/battle/BattlePanel.h"
 #include "ui/screens/items_shops/common/ItemInfoDrawer.h"
-#include "ui/screens/title_hud/NamePlateCell.h"
+#include "ui/screens/title_hud/hud/NamePlateCell.h"
 #include "world/registry/WorldData.h"
 
 namespace kingdom {

@@ -24,7 +24,7 @@
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/battle_events/contests/PvpResultPanel.h"
 #include "ui/screens/items_shops/common/ItemInfoDrawer.h"
-#include "ui/screens/title_hud/AlertPanel.h"
+#include "ui/screens/title_hud/dialogs/AlertPanel.h"
 #include "world/AchievementData.h"
 #include "world/registry/WorldData.h"
 

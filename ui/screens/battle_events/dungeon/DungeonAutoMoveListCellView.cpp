@@ -9,7 +9,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/MessageTable.h"
 #include "platform/widgets/UILabel.h"
-#include "ui/screens/title_hud/AutoMovePanel.h"
+#include "ui/screens/title_hud/hud/AutoMovePanel.h"
 #include "world/areas/AreaData.h"
 #include "world/calendar/GameDate.h"
 #include "world/save/SaveInfo.h"

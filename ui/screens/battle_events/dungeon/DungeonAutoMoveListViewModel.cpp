@@ -11,7 +11,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/widgets/UILabel.h"
 #include "ui/screens/battle_events/dungeon/DungeonAutoMoveListCellView.h"
-#include "ui/screens/title_hud/AutoMovePanel.h"
+#include "ui/screens/title_hud/hud/AutoMovePanel.h"
 #include "world/calendar/GameDate.h"
 #include "world/save/SaveInfo.h"
 #include "world/registry/WorldData.h"

@@ -19,9 +19,9 @@
 #include "ui/screens/battle_events/dungeon/DungeonBoostDrawer.h"
 #include "ui/screens/battle_events/dungeon/DungeonStatusDrawer.h"
 #include "ui/screens/items_shops/common/ItemInfoDrawer.h"
-#include "ui/screens/title_hud/FadePanel.h"
-#include "ui/screens/title_hud/MicroAlertPanel.h"
-#include "ui/screens/title_hud/SliderGauge.h"
+#include "ui/screens/title_hud/dialogs/FadePanel.h"
+#include "ui/screens/title_hud/dialogs/MicroAlertPanel.h"
+#include "ui/screens/title_hud/widgets/SliderGauge.h"
 #include "world/AchievementData.h"
 #include "world/registry/WorldData.h"
 

@@ -17,7 +17,7 @@
 #include "platform/engine/Runtime.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UISprite.h"
-#include "ui/screens/title_hud/FadePanel.h"
+#include "ui/screens/title_hud/dialogs/FadePanel.h"
 #include "server/features/PremiumData.h"
 #include "testing/AnimalModelTestAccess.h"
 #include "testing/FieldFixture.h"
@@ -30,7 +30,7 @@
 #include "ui/screens/battle_events/dungeon/DungeonStatusDrawer.h"
 #include "ui/screens/items_shops/common/ItemInfoDrawer.h"
 #include "ui/screens/items_shops/shops/PremiumPanel.h"
-#include "ui/screens/title_hud/SliderGauge.h"
+#include "ui/screens/title_hud/widgets/SliderGauge.h"
 #include "world/AchievementData.h"
 #include "world/registry/WorldData.h"
 

@@ -14,7 +14,7 @@
 #include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/MessageTable.h"
-#include "ui/screens/characters/AnimalInfoDrawer.h"
+#include "ui/screens/characters/models/AnimalInfoDrawer.h"
 #include "ui/screens/items_shops/common/WeaponInfoDrawer.h"
 #include "world/registry/WorldData.h"
 

@@ -27,7 +27,7 @@
 #include "server/features/PremiumData.h"
 #include "society/FriendInfo.h"
 #include "ui/framework/root/AbstractRoot.h"
-#include "ui/screens/title_hud/AlertPanel.h"
+#include "ui/screens/title_hud/dialogs/AlertPanel.h"
 #include "world/save/SaveInfo.h"
 #include "world/registry/WorldData.h"
 

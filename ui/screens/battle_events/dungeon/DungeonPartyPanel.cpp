@@ -17,7 +17,7 @@
 #include "ui/screens/battle_events/dungeon/DungeonPartyImuSelect.h"
 #include "ui/screens/battle_events/dungeon/DungeonPartyJoinPanel.h"
 #include "ui/screens/battle_events/dungeon/DungeonPartyMakePanel.h"
-#include "ui/screens/characters/ProfilePanel.h"
+#include "ui/screens/characters/profile/ProfilePanel.h"
 #include "world/areas/AreaName.h"
 #include "world/registry/WorldData.h"
 

@@ -9,7 +9,7 @@
 #include "battle/PartyManager.h"
 #include "platform/engine/Object.h"
 #include "ui/framework/root/AbstractPanel.h"
-#include "ui/screens/characters/CharacterSlotProfilePanel.h"
+#include "ui/screens/characters/slots/CharacterSlotProfilePanel.h"
 
 namespace engine {
 class GameObject;

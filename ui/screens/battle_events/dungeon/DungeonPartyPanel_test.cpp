@@ -27,10 +27,10 @@
 #include "ui/screens/battle_events/dungeon/DungeonPartyJoinPanel.h"
 #include "ui/screens/battle_events/dungeon/DungeonPartyMakePanel.h"
 #include "ui/screens/battle_events/dungeon/DungeonRoot.h"
-#include "ui/screens/characters/ProfilePanel.h"
+#include "ui/screens/characters/profile/ProfilePanel.h"
 #include "ui/screens/items_shops/items/ItemSelectListPanel.h"
 #include "ui/screens/items_shops/shops/PremiumPanel.h"
-#include "ui/screens/title_hud/AlertPanel.h"
+#include "ui/screens/title_hud/dialogs/AlertPanel.h"
 #include "world/registry/WorldData.h"
 
 namespace kingdom::dungeon_party_panel_test {

@@ -14,7 +14,7 @@
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/battle_events/dungeon/DungeonRoot.h"
 #include "ui/screens/items_shops/common/SkillInfoDrawer.h"
-#include "ui/screens/title_hud/ParamDrawer.h"
+#include "ui/screens/title_hud/widgets/ParamDrawer.h"
 #include "world/registry/WorldData.h"
 
 namespace kingdom {

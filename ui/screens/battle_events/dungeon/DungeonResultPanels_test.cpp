@@ -22,7 +22,7 @@
 #include "ui/screens/battle_events/dungeon/DungeonResultRewardPanel.h"
 #include "ui/screens/items_shops/common/SkillInfoDrawer.h"
 #include "ui/screens/items_shops/items/ItemDetailsPanel.h"
-#include "ui/screens/title_hud/ParamDrawer.h"
+#include "ui/screens/title_hud/widgets/ParamDrawer.h"
 
 namespace kingdom::dungeon_result_panels_test {
 namespace {

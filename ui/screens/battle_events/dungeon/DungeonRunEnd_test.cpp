@@ -9,7 +9,7 @@
 #include "ui/screens/battle_events/dungeon/DungeonResultPointPanel.h"
 #include "ui/screens/battle_events/dungeon/DungeonResultRewardPanel.h"
 #include "ui/screens/battle_events/dungeon/DungeonStageClearPanel.h"
-#include "ui/screens/title_hud/SlideInEffectPanel.h"
+#include "ui/screens/title_hud/dialogs/SlideInEffectPanel.h"
 
 namespace kingdom::dungeon_run_end_test {
 namespace {

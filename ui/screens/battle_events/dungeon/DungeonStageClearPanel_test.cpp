@@ -12,9 +12,9 @@
 #include "testing/DungeonSceneFixture.h"
 #include "testing/UiHelper.h"
 #include "ui/screens/battle_events/dungeon/DungeonResultExpPanel.h"
-#include "ui/screens/characters/AnimalModelDrawer.h"
+#include "ui/screens/characters/models/AnimalModelDrawer.h"
 #include "ui/screens/items_shops/shops/ChargesShopListPanel.h"
-#include "ui/screens/title_hud/AlertPanel.h"
+#include "ui/screens/title_hud/dialogs/AlertPanel.h"
 
 namespace kingdom::dungeon_stage_clear_panel_test {
 namespace {

@@ -22,7 +22,7 @@
 #include "ui/screens/battle_events/events/LimitedEventInfoDrawer.h"
 #include "ui/screens/battle_events/events/LimitedEventPanel.h"
 #include "ui/screens/items_shops/items/ItemSelectList.h"
-#include "ui/screens/title_hud/UrlButton.h"
+#include "ui/screens/title_hud/system/UrlButton.h"
 #include "world/areas/AreaData.h"
 #include "world/calendar/GameDate.h"
 #include "world/save/SaveInfo.h"

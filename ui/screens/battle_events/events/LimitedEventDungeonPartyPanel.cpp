@@ -5,7 +5,7 @@
 #include "platform/engine/Object.h"
 #include "server/features/RankingData.h"
 #include "ui/framework/root/AbstractRoot.h"
-#include "ui/screens/title_hud/AlertPanel.h"
+#include "ui/screens/title_hud/dialogs/AlertPanel.h"
 
 namespace kingdom {
 

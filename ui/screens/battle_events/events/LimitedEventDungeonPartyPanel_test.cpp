@@ -26,7 +26,7 @@
 #include "ui/screens/battle_events/dungeon/DungeonRoot.h"
 #include "ui/screens/battle_events/events/LimitedEventDungeonPartyMakePanel.h"
 #include "ui/screens/battle_events/events/LimitedEventPortalPanel.h"
-#include "ui/screens/title_hud/AlertPanel.h"
+#include "ui/screens/title_hud/dialogs/AlertPanel.h"
 #include "world/save/SaveInfo.h"
 #include "world/save/SlotPC.h"
 #include "world/registry/WorldData.h"

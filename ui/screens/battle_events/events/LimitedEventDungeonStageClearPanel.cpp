@@ -14,7 +14,7 @@
 #include "server/features/RankingData.h"
 #include "ui/framework/controls/Vibration.h"
 #include "ui/framework/root/AbstractRoot.h"
-#include "ui/screens/title_hud/AlertPanel.h"
+#include "ui/screens/title_hud/dialogs/AlertPanel.h"
 #include "world/registry/WorldData.h"
 
 namespace kingdom {

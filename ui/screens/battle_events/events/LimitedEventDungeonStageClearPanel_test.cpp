@@ -8,9 +8,9 @@
 #include "platform/widgets/UILabel.h"
 #include "testing/DungeonSceneFixture.h"
 #include "testing/UiHelper.h"
-#include "ui/screens/characters/AnimalModelDrawer.h"
+#include "ui/screens/characters/models/AnimalModelDrawer.h"
 #include "ui/screens/items_shops/items/ItemSelectListPanel.h"
-#include "ui/screens/title_hud/AlertPanel.h"
+#include "ui/screens/title_hud/dialogs/AlertPanel.h"
 
 namespace kingdom::limited_event_dungeon_stage_clear_panel_test {
 namespace {

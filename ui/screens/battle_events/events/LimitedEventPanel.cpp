@@ -26,10 +26,10 @@
 #include "ui/screens/battle_events/events/LimitedEventInfoDrawer.h"
 #include "ui/screens/battle_events/events/LimitedEventRankingListPanel.h"
 #include "ui/screens/battle_events/events/LimitedEventRewardList.h"
-#include "ui/screens/title_hud/AlertPanel.h"
-#include "ui/screens/title_hud/FooterButton.h"
-#include "ui/screens/title_hud/TabObject.h"
-#include "ui/screens/title_hud/UrlButton.h"
+#include "ui/screens/title_hud/dialogs/AlertPanel.h"
+#include "ui/screens/title_hud/hud/FooterButton.h"
+#include "ui/screens/title_hud/widgets/TabObject.h"
+#include "ui/screens/title_hud/system/UrlButton.h"
 #include "world/registry/WorldData.h"
 
 namespace kingdom {

@@ -18,8 +18,8 @@
 #include "testing/SmallKingdom.h"
 #include "testing/UiHelper.h"
 #include "ui/framework/root/AbstractRoot.h"
-#include "ui/screens/characters/CharacterSlotProfilePanel.h"
-#include "ui/screens/title_hud/AlertPanel.h"
+#include "ui/screens/characters/slots/CharacterSlotProfilePanel.h"
+#include "ui/screens/title_hud/dialogs/AlertPanel.h"
 #include "world/save/SaveInfo.h"
 #include "world/registry/WorldData.h"
 

@@ -16,7 +16,7 @@
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/battle_events/events/LimitedEventPanel.h"
 #include "ui/screens/items_shops/items/ItemSelectList.h"
-#include "ui/screens/title_hud/FooterButton.h"
+#include "ui/screens/title_hud/hud/FooterButton.h"
 
 namespace kingdom {
 

@@ -8,7 +8,7 @@
 #include "platform/widgets/UIScrollView.h"
 #include "ui/framework/lists/LightweightGrid.h"
 #include "ui/screens/items_shops/common/ArticleListCell.h"
-#include "ui/screens/title_hud/FooterButton.h"
+#include "ui/screens/title_hud/hud/FooterButton.h"
 
 namespace kingdom {
 

@@ -11,7 +11,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Runtime.h"
 #include "platform/engine/SceneLoader.h"
-#include "ui/screens/characters/WidgetViewport.h"
+#include "ui/screens/characters/models/WidgetViewport.h"
 
 namespace kingdom {
 

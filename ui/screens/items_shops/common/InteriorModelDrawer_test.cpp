@@ -8,7 +8,7 @@
 #include "platform/engine/AssetBundleAsset.h"
 #include "platform/engine/GameObject.h"
 #include "testing/UiFixture.h"
-#include "ui/screens/characters/WidgetViewport.h"
+#include "ui/screens/characters/models/WidgetViewport.h"
 
 namespace kingdom::interior_model_drawer_test {
 namespace {

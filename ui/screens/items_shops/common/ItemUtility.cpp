@@ -30,7 +30,7 @@
 #include "ui/framework/root/AbstractWidget.h"
 #include "ui/screens/items_shops/common/SkillUtility.h"
 #include "ui/screens/items_shops/items/TypePullDownCostume.h"
-#include "ui/screens/title_hud/AlertPanel.h"
+#include "ui/screens/title_hud/dialogs/AlertPanel.h"
 #include "world/registry/WorldData.h"
 
 namespace kingdom {

@@ -11,8 +11,8 @@
 #include "people/citizen/HumanData.h"
 #include "ui/framework/controls/AtlasImage.h"
 #include "ui/framework/root/AbstractRoot.h"
-#include "ui/screens/life_town/PicnicData.h"
-#include "ui/screens/title_hud/AlertPanel.h"
+#include "ui/screens/life_town/picnic/PicnicData.h"
+#include "ui/screens/title_hud/dialogs/AlertPanel.h"
 #include "world/registry/WorldData.h"
 
 namespace kingdom {

@@ -9,7 +9,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Runtime.h"
 #include "platform/engine/SceneLoader.h"
-#include "ui/screens/characters/WidgetViewport.h"
+#include "ui/screens/characters/models/WidgetViewport.h"
 #include "ui/screens/items_shops/common/ItemUtility.h"
 #include "world/registry/WorldData.h"
 

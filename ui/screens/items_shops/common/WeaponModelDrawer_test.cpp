@@ -13,7 +13,7 @@
 #include "platform/engine/Runtime.h"
 #include "testing/UiFixture.h"
 #include "testing/UiUtilityTestAccess.h"
-#include "ui/screens/characters/WidgetViewport.h"
+#include "ui/screens/characters/models/WidgetViewport.h"
 
 namespace kingdom::weapon_model_drawer_test {
 namespace {

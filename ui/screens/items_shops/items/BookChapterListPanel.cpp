@@ -11,7 +11,7 @@
 #include "ui/screens/items_shops/common/ItemInfoDrawer.h"
 #include "ui/screens/items_shops/items/BookChapterListCell.h"
 #include "ui/screens/items_shops/items/ItemSelectList.h"
-#include "ui/screens/title_hud/FooterButton.h"
+#include "ui/screens/title_hud/hud/FooterButton.h"
 #include "world/BookData.h"
 #include "world/registry/WorldData.h"
 

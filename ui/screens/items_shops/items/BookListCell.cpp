@@ -17,7 +17,7 @@
 #include "platform/widgets/UITexture.h"
 #include "ui/framework/root/AbstractPanel.h"
 #include "ui/screens/items_shops/items/BookListPanel.h"
-#include "ui/screens/life_town/GuideListPanel.h"
+#include "ui/screens/life_town/guides/GuideListPanel.h"
 
 namespace kingdom {
 

@@ -20,7 +20,7 @@
 #include "ui/screens/items_shops/items/DungeonBoostItemListCell.h"
 #include "ui/screens/items_shops/items/ItemUseConfirmPanel.h"
 #include "ui/screens/items_shops/shops/ChargesShopListPanel.h"
-#include "ui/screens/title_hud/AlertPanel.h"
+#include "ui/screens/title_hud/dialogs/AlertPanel.h"
 #include "world/registry/WorldData.h"
 
 namespace kingdom::dungeon_boost_item_list_panel_test {

@@ -19,8 +19,8 @@
 #include "testing/MasterRows.h"
 #include "testing/SoundProbe.h"
 #include "ui/screens/items_shops/common/ItemUtility.h"
-#include "ui/screens/title_hud/AlertPanel.h"
-#include "ui/screens/title_hud/AreaMainPanel.h"
+#include "ui/screens/title_hud/dialogs/AlertPanel.h"
+#include "ui/screens/title_hud/hud/AreaMainPanel.h"
 
 namespace kingdom::hand_item_drawer_test {
 namespace {

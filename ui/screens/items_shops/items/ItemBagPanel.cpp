@@ -25,7 +25,7 @@
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UIPopupList.h"
 #include "platform/widgets/UIToggle.h"
-#include "ui/screens/characters/HumanModelDrawer.h"
+#include "ui/screens/characters/models/HumanModelDrawer.h"
 #include "ui/screens/items_shops/common/ItemInfoDrawer.h"
 #include "ui/screens/items_shops/items/BagCostumeList.h"
 #include "ui/screens/items_shops/items/EquipItemListPanel.h"

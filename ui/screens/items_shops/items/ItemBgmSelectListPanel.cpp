@@ -23,7 +23,7 @@
 #include "ui/framework/lists/ScrollObject.h"
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/items_shops/items/ItemSelectList.h"
-#include "ui/screens/title_hud/FooterButton.h"
+#include "ui/screens/title_hud/hud/FooterButton.h"
 #include "world/registry/WorldData.h"
 
 namespace kingdom {

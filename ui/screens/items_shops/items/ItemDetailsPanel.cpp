@@ -11,7 +11,7 @@
 #include "platform/engine/MessageTable.h"
 #include "platform/widgets/UIGrid.h"
 #include "platform/widgets/UIWidget.h"
-#include "ui/screens/characters/HumanModelDrawer.h"
+#include "ui/screens/characters/models/HumanModelDrawer.h"
 #include "ui/screens/items_shops/common/ArticleInfoDrawer.h"
 #include "world/save/SlotPC.h"
 #include "world/registry/WorldData.h"

@@ -17,7 +17,7 @@
 #include "testing/SmallKingdom.h"
 #include "testing/UiFixture.h"
 #include "ui/framework/root/AbstractRoot.h"
-#include "ui/screens/characters/HumanModelDrawer.h"
+#include "ui/screens/characters/models/HumanModelDrawer.h"
 #include "ui/screens/items_shops/common/ArticleInfoDrawer.h"
 
 namespace kingdom::item_details_panel_test {

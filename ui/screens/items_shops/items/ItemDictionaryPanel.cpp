@@ -17,8 +17,8 @@
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/items_shops/common/ItemInfoDrawer.h"
 #include "ui/screens/items_shops/items/ItemSelectList.h"
-#include "ui/screens/title_hud/FooterButton.h"
-#include "ui/screens/title_hud/NameInputPanel.h"
+#include "ui/screens/title_hud/hud/FooterButton.h"
+#include "ui/screens/title_hud/title/NameInputPanel.h"
 
 namespace kingdom {
 

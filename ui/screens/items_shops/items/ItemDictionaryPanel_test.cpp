@@ -24,7 +24,7 @@
 #include "ui/framework/lists/LightweightGrid.h"
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/items_shops/common/ItemInfoDrawer.h"
-#include "ui/screens/title_hud/NameInputPanel.h"
+#include "ui/screens/title_hud/title/NameInputPanel.h"
 #include "world/registry/WorldData.h"
 
 namespace kingdom::item_dictionary_panel_test {

@@ -11,7 +11,7 @@
 #include "platform/widgets/UIWidget.h"
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/items_shops/items/ItemFusionInfoDrawer.h"
-#include "ui/screens/title_hud/NumInputPanel.h"
+#include "ui/screens/title_hud/dialogs/NumInputPanel.h"
 
 namespace kingdom {
 

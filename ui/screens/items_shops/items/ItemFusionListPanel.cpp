@@ -13,8 +13,8 @@
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/items_shops/items/ItemFusionList.h"
 #include "ui/screens/items_shops/items/ItemSelectList.h"
-#include "ui/screens/title_hud/FooterButton.h"
-#include "ui/screens/title_hud/TabObject.h"
+#include "ui/screens/title_hud/hud/FooterButton.h"
+#include "ui/screens/title_hud/widgets/TabObject.h"
 #include "world/registry/WorldData.h"
 
 namespace kingdom {

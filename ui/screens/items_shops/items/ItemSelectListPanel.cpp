@@ -20,8 +20,8 @@
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/items_shops/items/ItemSelectList.h"
 #include "ui/screens/items_shops/items/ItemSelectListCell.h"
-#include "ui/screens/title_hud/AlertPanel.h"
-#include "ui/screens/title_hud/FooterButton.h"
+#include "ui/screens/title_hud/dialogs/AlertPanel.h"
+#include "ui/screens/title_hud/hud/FooterButton.h"
 #include "world/areas/AreaData.h"
 #include "world/registry/WorldData.h"
 

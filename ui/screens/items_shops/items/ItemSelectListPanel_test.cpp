@@ -17,7 +17,7 @@
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/items_shops/items/ItemSelectListCell.h"
 #include "ui/screens/items_shops/items/ItemUseConfirmPanel.h"
-#include "ui/screens/title_hud/FooterButton.h"
+#include "ui/screens/title_hud/hud/FooterButton.h"
 #include "world/registry/WorldData.h"
 
 namespace kingdom::item_select_list_panel_test {

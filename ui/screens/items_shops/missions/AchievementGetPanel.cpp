@@ -11,7 +11,7 @@
 #include "platform/engine/MessageTable.h"
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/items_shops/missions/AchievementInfoDrawer.h"
-#include "ui/screens/title_hud/AlertPanel.h"
+#include "ui/screens/title_hud/dialogs/AlertPanel.h"
 #include "world/registry/WorldData.h"
 
 namespace kingdom {

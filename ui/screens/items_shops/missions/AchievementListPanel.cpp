@@ -16,7 +16,7 @@
 #include "ui/screens/items_shops/items/ItemSelectList.h"
 #include "ui/screens/items_shops/missions/AchievementInfoDrawer.h"
 #include "ui/screens/items_shops/missions/AchievementListCell.h"
-#include "ui/screens/title_hud/FooterButton.h"
+#include "ui/screens/title_hud/hud/FooterButton.h"
 #include "world/registry/WorldData.h"
 
 namespace kingdom {

@@ -31,7 +31,7 @@
 #include "ui/screens/items_shops/missions/AchievementInfoDrawer.h"
 #include "ui/screens/items_shops/missions/AchievementListCell.h"
 #include "ui/screens/items_shops/missions/AchievementListPanel.h"
-#include "ui/screens/life_town/GuidePanel.h"
+#include "ui/screens/life_town/guides/GuidePanel.h"
 #include "world/AchievementData.h"
 #include "world/calendar/GameDate.h"
 #include "world/save/SaveInfo.h"

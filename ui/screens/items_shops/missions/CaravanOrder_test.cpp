@@ -14,7 +14,7 @@
 #include "platform/engine/PlayerPrefs.h"
 #include "testing/ScriptRoad.h"
 #include "testing/UiHelper.h"
-#include "ui/screens/title_hud/AlertPanel.h"
+#include "ui/screens/title_hud/dialogs/AlertPanel.h"
 #include "testing/devserver/DevServerState.h"
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/items_shops/missions/OfflineActionAndMissionListPanel.h"

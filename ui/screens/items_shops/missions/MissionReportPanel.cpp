@@ -6,8 +6,8 @@
 #include "platform/engine/MessageTable.h"
 #include "platform/widgets/UISprite.h"
 #include "ui/screens/items_shops/missions/QuestInfoDrawer.h"
-#include "ui/screens/title_hud/AreaMainPanel.h"
-#include "ui/screens/title_hud/AreaRoot.h"
+#include "ui/screens/title_hud/hud/AreaMainPanel.h"
+#include "ui/screens/title_hud/hud/AreaRoot.h"
 #include "world/registry/WorldData.h"
 
 namespace kingdom {

@@ -16,7 +16,7 @@
 #include "testing/UiFixture.h"
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/items_shops/missions/OfflineList.h"
-#include "ui/screens/title_hud/CoinEffect.h"
+#include "ui/screens/title_hud/dialogs/CoinEffect.h"
 #include "world/registry/WorldData.h"
 
 namespace kingdom::offline_action_and_mission_list_panel_test {

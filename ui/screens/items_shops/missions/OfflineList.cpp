@@ -25,8 +25,8 @@
 #include "ui/framework/root/AbstractWidget.h"
 #include "ui/screens/items_shops/common/OfflineUtility.h"
 #include "ui/screens/items_shops/missions/OfflineActionAndMissionListPanel.h"
-#include "ui/screens/title_hud/AlertPanel.h"
-#include "ui/screens/title_hud/CoinEffect.h"
+#include "ui/screens/title_hud/dialogs/AlertPanel.h"
+#include "ui/screens/title_hud/dialogs/CoinEffect.h"
 #include "world/registry/WorldData.h"
 
 namespace kingdom {

@@ -8,7 +8,7 @@
 #include "testing/UiHelper.h"
 #include "ui/screens/items_shops/shops/ChargesShopListCell.h"
 #include "ui/screens/items_shops/shops/ShopBuyTestFixture.h"
-#include "ui/screens/title_hud/AlertPanel.h"
+#include "ui/screens/title_hud/dialogs/AlertPanel.h"
 
 namespace kingdom::charges_shop_list_panel_test {
 namespace {

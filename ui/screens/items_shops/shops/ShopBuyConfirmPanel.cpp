@@ -22,7 +22,7 @@
 #include "ui/framework/controls/SystemTextLabel.h"
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/items_shops/shops/ShopArticleInfoDrawer.h"
-#include "ui/screens/title_hud/AlertPanel.h"
+#include "ui/screens/title_hud/dialogs/AlertPanel.h"
 #include "world/registry/WorldData.h"
 
 namespace kingdom {

@@ -10,8 +10,8 @@
 #include "testing/UiHelper.h"
 #include "ui/screens/items_shops/shops/ShopArticleInfoDrawer.h"
 #include "ui/screens/items_shops/shops/ShopBuyTestFixture.h"
-#include "ui/screens/title_hud/AlertPanel.h"
-#include "ui/screens/title_hud/NumInputPanel.h"
+#include "ui/screens/title_hud/dialogs/AlertPanel.h"
+#include "ui/screens/title_hud/dialogs/NumInputPanel.h"
 
 namespace kingdom::shop_buy_confirm_panel_test {
 namespace {

@@ -15,7 +15,7 @@
 #include "platform/engine/Light.h"
 #include "platform/engine/MessageTable.h"
 #include "platform/widgets/UIButton.h"
-#include "ui/screens/characters/HumanModelDrawer.h"
+#include "ui/screens/characters/models/HumanModelDrawer.h"
 #include "ui/screens/items_shops/common/InteriorModelDrawer.h"
 
 namespace kingdom {

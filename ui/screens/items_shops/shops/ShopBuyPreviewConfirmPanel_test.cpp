@@ -5,7 +5,7 @@
 
 #include "platform/engine/Light.h"
 #include "platform/widgets/UIButton.h"
-#include "ui/screens/characters/HumanModelDrawer.h"
+#include "ui/screens/characters/models/HumanModelDrawer.h"
 #include "ui/screens/items_shops/shops/ShopBuyTestFixture.h"
 
 namespace kingdom::shop_buy_preview_confirm_panel_test {

@@ -11,8 +11,8 @@
 #include "testing/ScriptRoad.h"
 #include "testing/devserver/ServerGameFixture.h"
 #include "ui/framework/root/AbstractRoot.h"
-#include "ui/screens/title_hud/AreaMainPanel.h"
-#include "ui/screens/title_hud/WarpMoveListPanel.h"
+#include "ui/screens/title_hud/hud/AreaMainPanel.h"
+#include "ui/screens/title_hud/hud/WarpMoveListPanel.h"
 #include "world/save/SaveInfo.h"
 #include "world/registry/WorldData.h"
 

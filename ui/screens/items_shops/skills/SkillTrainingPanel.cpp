@@ -16,8 +16,8 @@
 #include "ui/framework/lists/LightweightGrid.h"
 #include "ui/framework/lists/Sort.h"
 #include "ui/framework/root/AbstractRoot.h"
-#include "ui/screens/title_hud/FooterButton.h"
-#include "ui/screens/title_hud/TabObject.h"
+#include "ui/screens/title_hud/hud/FooterButton.h"
+#include "ui/screens/title_hud/widgets/TabObject.h"
 #include "world/registry/WorldData.h"
 
 namespace kingdom {

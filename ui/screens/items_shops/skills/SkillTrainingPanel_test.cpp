@@ -23,8 +23,8 @@
 #include "ui/framework/lists/Sort.h"
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/items_shops/skills/SkillTrainingConfirmPanel.h"
-#include "ui/screens/title_hud/FooterButton.h"
-#include "ui/screens/title_hud/SlideInEffectPanel.h"
+#include "ui/screens/title_hud/hud/FooterButton.h"
+#include "ui/screens/title_hud/dialogs/SlideInEffectPanel.h"
 #include "world/AchievementData.h"
 #include "world/registry/WorldData.h"
 

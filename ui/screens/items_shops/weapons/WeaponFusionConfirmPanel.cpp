@@ -14,7 +14,7 @@
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/items_shops/common/WeaponInfoDrawer.h"
 #include "ui/screens/items_shops/weapons/WeaponFusionPanel.h"
-#include "ui/screens/title_hud/CoinEffect.h"
+#include "ui/screens/title_hud/dialogs/CoinEffect.h"
 #include "world/registry/WorldData.h"
 
 namespace kingdom {

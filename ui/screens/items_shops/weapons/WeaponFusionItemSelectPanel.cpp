@@ -21,7 +21,7 @@
 #include "ui/screens/items_shops/items/ItemListCell.h"
 #include "ui/screens/items_shops/weapons/WeaponFusionPanel.h"
 #include "ui/screens/items_shops/weapons/WeaponFusionSelectedItemPanel.h"
-#include "ui/screens/title_hud/NumInputPanel.h"
+#include "ui/screens/title_hud/dialogs/NumInputPanel.h"
 #include "world/registry/WorldData.h"
 
 namespace kingdom {

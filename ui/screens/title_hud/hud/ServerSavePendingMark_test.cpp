@@ -1,0 +1,145 @@
+// Scenario: a server save from the settings fails while the player walks the port; the HUD says it is pending, the save is sent again after a wait without further alerts, and the note goes once it reached the server.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "core/resources/SystemTextExt.h"
+#include "core/system/GameSystem.h"
+#include "platform/engine/DeviceClock.h"
+#include "platform/engine/GameObject.h"
+#include "platform/widgets/UILabel.h"
+#include "server/world/ServerSaveRetry.h"
+#include "testing/ScriptRoad.h"
+#include "testing/UiHelper.h"
+#include "testing/devserver/DevServerState.h"
+#include "ui/framework/root/AbstractRoot.h"
+#include "ui/screens/title_hud/hud/AreaMainPanel.h"
+#include "ui/screens/title_hud/hud/ServerSavePendingMark.h"
+
+namespace kingdom {
+namespace {
+
+class ServerSavePendingTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(fixture.Started()) << fixture.Server().Error();
+        std::vector<std::string> log;
+        ASSERT_EQ(testing::PlayRoad(fixture, "arrival.txt", log), testing::ScriptPlayer::Status::Done)
+            << testing::RoadEnd(log);
+        ASSERT_NE(hud(), nullptr) << "the HUD carries the note";
+        EXPECT_FALSE(hud()->IsShown());
+        retry = ServerSaveRetry::Current();
+        ASSERT_NE(retry, nullptr);
+        // The waits follow the frames from here on.
+        engine::DeviceClock::SetFixed(engine::DeviceClock::Now());
+    }
+    void TearDown() override { engine::DeviceClock::UseSystem(); }
+
+    static ServerSavePendingMark* hud()
+    {
+        AbstractRoot* root = AbstractRoot::Find();
+        AreaMainPanel* panel = root ? root->FindPanel<AreaMainPanel>() : nullptr;
+        engine::GameObject* object = panel ? panel->GetGameObject().FindChild("ServerSavePending") : nullptr;
+        return object ? object->GetComponent<ServerSavePendingMark>() : nullptr;
+    }
+    int saves()
+    {
+        int n = 0;
+        for (const auto& call : fixture.Server().Received()) {
+            n += call.script == "save2.php" ? 1 : 0;
+        }
+        return n;
+    }
+    void breakSaves(std::optional<devserver::HostileAnswer> kind)
+    {
+        fixture.Server().WithState([&](devserver::DevServerState& state) {
+            if (kind) {
+                state.hostile["save2.php"] = *kind;
+            } else {
+                state.hostile.erase("save2.php");
+            }
+            return 0;
+        });
+    }
+    // The server save the settings' save button starts, once the road's own saves have ended; it
+    // fails, and its alert is answered as the player does.
+    void failedServerSave()
+    {
+        GameSystem* gs = fixture.Game().System();
+        ASSERT_TRUE(fixture.RunUntil([&] { return !gs->IsNowSaving(); }, 60));
+        bool failed = false;
+        gs->StartSaveProc(nullptr, [&failed] { failed = true; }, true, false);
+        ASSERT_TRUE(fixture.RunUntil([&] { return failed && !gs->IsNowSaving(); }, 60));
+        EXPECT_TRUE(fixture.RunUntil([&] { return testing::UiHelper::TapAlertButton(SystemText::OK); }, 10));
+        EXPECT_EQ(GameSystem::GetServerSaveCondition(), ServerSaveCondition::ServerSaving);
+        ASSERT_TRUE(fixture.RunUntil([&] { return hud() && hud()->IsShown(); }, 5));
+    }
+
+    // The road's seed, drawn before the fixture boots the game.
+    const int32_t seed = testing::SeedAsRoad("arrival.txt");
+    testing::ServerGameFixture fixture;
+    ServerSaveRetry* retry = nullptr;
+};
+
+TEST_F(ServerSavePendingTest, AFailedServerSaveIsSentAgainWhileTheHudSaysItIsPending)
+{
+    breakSaves(devserver::HostileAnswer::Status500);
+    failedServerSave();
+    const auto* label = hud()->GetGameObject().FindChild("Label")->GetComponent<engine::UILabel>();
+    EXPECT_EQ(label->Text(), SystemTextExt::GetText(SystemText::ServerSavePending).value_or("?"));
+
+    // A retry that fails again opens no alert; the note stays.
+    const int sent = saves();
+    ASSERT_TRUE(fixture.RunUntil([&] { return retry->FailedRetries() == 1; }, 60));
+    EXPECT_GT(saves(), sent);
+    EXPECT_EQ(testing::UiHelper::TopAlert(), nullptr);
+    EXPECT_TRUE(hud()->IsShown());
+    EXPECT_EQ(retry->NextWait(), 2 * ServerSaveRetry::firstWaitSeconds);
+
+    // Once the server takes saves again, the next retry reaches it and the note goes.
+    breakSaves(std::nullopt);
+    ASSERT_TRUE(fixture.RunUntil([&] { return GameSystem::GetServerSaveCondition() == ServerSaveCondition::Finished; }, 60));
+    ASSERT_TRUE(fixture.RunUntil([&] { return hud() && !hud()->IsShown(); }, 5));
+    EXPECT_EQ(testing::UiHelper::TopAlert(), nullptr);
+}
+
+// The server took a file and rolled the session's key, but its answer was lost: the retry finds the
+// session gone, stops trying and tells the player, whose alert leads to the title; its login opens a
+// new session, and the save then reaches the server.
+TEST_F(ServerSavePendingTest, ALostAnswerHoldsTheRetriesUntilTheTitlesLoginAndTheSaveThenPasses)
+{
+    breakSaves(devserver::HostileAnswer::Garbage);
+    failedServerSave();
+    breakSaves(std::nullopt);
+
+    ASSERT_TRUE(fixture.RunUntil([&] { return retry->IsHeldForLogin(); }, 60));
+    const int sent = saves();
+    ASSERT_TRUE(fixture.RunUntil([&] { return testing::UiHelper::TopAlert() != nullptr; }, 10)) << "the player is told";
+    const std::string told = testing::UiHelper::TopAlert()->MessageText();
+    EXPECT_NE(told.find(std::to_string(static_cast<int32_t>(GameSystem::HttpErrorCode::WorldSaveFailed))),
+              std::string::npos) << told;
+    // Longer than the first waits of the back-off.
+    fixture.RunUntil([] { return false; }, 30);
+    EXPECT_EQ(saves(), sent) << "no retry is sent with a key the server no longer knows";
+    EXPECT_TRUE(hud()->IsShown());
+
+    ASSERT_TRUE(testing::UiHelper::TapAlertButton(SystemText::OK));
+    ASSERT_TRUE(fixture.RunUntil([&] { return fixture.Game().SceneName() == "Title"; }, 30)) << "the alert leads to the title";
+    std::vector<std::string> log;
+    // The stored player's title road back into the field.
+    const std::vector<std::string> titleRoad = {"wait-scene Title 60", "optional alert Yes 30", "frames 30",
+                                                "wait-scene Title", "wait-panel TitlePanel", "optional alert OK 10",
+                                                "frames 30", "wait-panel TitlePanel 60",
+                                                "tap UI Root/TitlePanel(Clone)/MaskCollider(Clone)", "wait-hud 40"};
+    ASSERT_EQ(testing::PlayLines(fixture, titleRoad, 0, log), testing::ScriptPlayer::Status::Done) << testing::RoadEnd(log);
+    ASSERT_TRUE(fixture.RunUntil([&] { return GameSystem::GetServerSaveCondition() == ServerSaveCondition::Finished; }, 60));
+    EXPECT_FALSE(retry->IsHeldForLogin());
+    EXPECT_GT(saves(), sent);
+    ASSERT_TRUE(fixture.RunUntil([&] { return hud() && !hud()->IsShown(); }, 5));
+}
+
+} // namespace
+} // namespace kingdom
