@@ -1,7 +1,7 @@
 // The headless player's answers to an achievement announcement.
 #include "app/AchievementAnswers.h"
 
-#include "testing/UiHelper.h"
+#include "app/UiHelper.h"
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/items_shops/missions/AchievementGetPanel.h"
 #include "ui/screens/title_hud/dialogs/AlertPanel.h"

@@ -6,7 +6,7 @@
 
 #include "people/citizen/HumanData.h"
 #include "testing/ScriptRoad.h"
-#include "testing/devserver/ServerGameFixture.h"
+#include "testing/ServerGameFixture.h"
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/title_hud/hud/AreaMainPanel.h"
 #include "world/registry/WorldData.h"

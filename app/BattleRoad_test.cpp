@@ -10,7 +10,7 @@
 #include "people/citizen/HumanData.h"
 #include "platform/engine/GameObject.h"
 #include "testing/ScriptRoad.h"
-#include "testing/devserver/ServerGameFixture.h"
+#include "testing/ServerGameFixture.h"
 #include "ui/screens/battle_events/battle/BattlePanel.h"
 #include "ui/screens/battle_events/battle/BattleResultExpPanel.h"
 #include "world/registry/WorldData.h"

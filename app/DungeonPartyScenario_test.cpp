@@ -13,7 +13,7 @@
 #include "people/citizen/HumanData.h"
 #include "platform/engine/DeviceClock.h"
 #include "testing/ScriptRoad.h"
-#include "testing/devserver/ServerGameFixture.h"
+#include "testing/ServerGameFixture.h"
 #include "ui/screens/battle_events/dungeon/DungeonPartyPanel.h"
 #include "ui/screens/battle_events/dungeon/DungeonRoot.h"
 #include "world/registry/WorldData.h"

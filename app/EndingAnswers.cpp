@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "platform/engine/GameObject.h"
-#include "testing/UiHelper.h"
+#include "app/UiHelper.h"
 #include "ui/screens/characters/slots/CharacterSlotListPanel.h"
 #include "ui/screens/characters/family/TheEndPanel.h"
 #include "ui/screens/title_hud/dialogs/AlertPanel.h"

@@ -12,7 +12,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/widgets/UILabel.h"
 #include "testing/ScriptRoad.h"
-#include "testing/devserver/ServerGameFixture.h"
+#include "testing/ServerGameFixture.h"
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/battle_events/events/LimitedEventDungeonPartyPanel.h"
 #include "ui/screens/battle_events/events/LimitedEventDungeonStageClearPanel.h"

@@ -12,7 +12,7 @@
 #include "platform/widgets/UISprite.h"
 #include "platform/engine/DeviceClock.h"
 #include "testing/ScriptRoad.h"
-#include "testing/devserver/ServerGameFixture.h"
+#include "testing/ServerGameFixture.h"
 #include "ui/framework/lists/LightweightGrid.h"
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/battle_events/events/LimitedEventPanel.h"

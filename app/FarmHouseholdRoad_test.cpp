@@ -19,7 +19,7 @@
 #include "society/CompanyFarmer.h"
 #include "world/save/SaveInfo.h"
 #include "testing/ScriptRoad.h"
-#include "testing/devserver/ServerGameFixture.h"
+#include "testing/ServerGameFixture.h"
 #include "world/registry/WorldData.h"
 
 namespace kingdom::farm_household_road_test {

@@ -15,7 +15,7 @@
 #include "platform/engine/DeviceClock.h"
 #include "server/features/PremiumData.h"
 #include "testing/ScriptRoad.h"
-#include "testing/devserver/ServerGameFixture.h"
+#include "testing/ServerGameFixture.h"
 #include "world/registry/WorldData.h"
 
 namespace kingdom::farm_road_test {

@@ -25,9 +25,9 @@
 #include "platform/engine/Scene.h"
 #include "platform/net/Http.h"
 #include "server/account/GooglePlayZeroTapSignIn.h"
-#include "testing/ScriptPlayer.h"
-#include "testing/devserver/DevServer.h"
-#include "testing/devserver/MasterRoutes.h"
+#include "app/ScriptPlayer.h"
+#include "devserver/DevServer.h"
+#include "devserver/MasterRoutes.h"
 #include "world/registry/WorldData.h"
 
 namespace kingdom {

@@ -1,7 +1,7 @@
 // One frame of the headless game as the app plays it, shared by the app and the road tests.
 #pragma once
 
-#include "testing/ScriptPlayer.h"
+#include "app/ScriptPlayer.h"
 
 namespace engine {
 class Runtime;

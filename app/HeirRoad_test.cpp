@@ -18,7 +18,7 @@
 #include "society/CompanyTraveler.h"
 #include "testing/DyingPlayer.h"
 #include "testing/ScriptRoad.h"
-#include "testing/devserver/ServerGameFixture.h"
+#include "testing/ServerGameFixture.h"
 #include "world/calendar/DailyAngel.h"
 #include "world/calendar/GameDate.h"
 #include "world/save/SaveInfo.h"

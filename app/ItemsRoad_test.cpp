@@ -7,7 +7,7 @@
 #include "people/citizen/HumanData.h"
 #include "server/features/PremiumData.h"
 #include "testing/ScriptRoad.h"
-#include "testing/devserver/ServerGameFixture.h"
+#include "testing/ServerGameFixture.h"
 #include "world/registry/WorldData.h"
 
 namespace kingdom::items_road_test {

@@ -11,7 +11,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Runtime.h"
 #include "platform/widgets/UIButton.h"
-#include "testing/ScriptPlayer.h"
+#include "app/ScriptPlayer.h"
 
 namespace kingdom::script_include_test {
 namespace {

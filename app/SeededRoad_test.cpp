@@ -15,8 +15,8 @@
 #include "platform/engine/DeviceClock.h"
 #include "platform/engine/Random.h"
 #include "testing/ScriptRoad.h"
-#include "testing/devserver/DevServerState.h"
-#include "testing/devserver/ServerGameFixture.h"
+#include "devserver/DevServerState.h"
+#include "testing/ServerGameFixture.h"
 
 namespace kingdom::seeded_road_test {
 namespace {

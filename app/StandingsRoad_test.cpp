@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "testing/ScriptRoad.h"
-#include "testing/devserver/ServerGameFixture.h"
+#include "testing/ServerGameFixture.h"
 #include "world/registry/WorldData.h"
 
 namespace kingdom::standings_road_test {

@@ -10,7 +10,7 @@
 #include "society/CompanyData.h"
 #include "society/CompanyTraveler.h"
 #include "testing/ScriptRoad.h"
-#include "testing/devserver/ServerGameFixture.h"
+#include "testing/ServerGameFixture.h"
 #include "world/calendar/GameDate.h"
 #include "world/save/SaveInfo.h"
 #include "world/registry/WorldData.h"

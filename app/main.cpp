@@ -99,7 +99,7 @@ int main(int argc, char** argv)
                  "password, and play against it")
         ->excludes(server);
     cli.add_option("--script", options.scriptFile,
-                   "A file of player steps to play, one a line (the steps are listed in testing/ScriptPlayer.h); "
+                   "A file of player steps to play, one a line (the steps are listed in app/ScriptPlayer.h); "
                    "\"include FILE\" plays the steps of FILE, beside it, in its place: a road that starts from "
                    "another road includes it. Each step prints its status line; the run ends with \"script: done\" "
                    "(exit 0) or the failing step's line and reason (exit 1)")

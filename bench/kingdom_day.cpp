@@ -19,7 +19,7 @@
 #include "core/system/AppSettings.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Resources.h"
-#include "testing/ScriptPlayer.h"
+#include "app/ScriptPlayer.h"
 
 namespace kingdom {
 namespace {

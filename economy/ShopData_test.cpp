@@ -20,7 +20,7 @@
 #include "testing/RecordFileFixture.h"
 #include "testing/SmallKingdom.h"
 #include "testing/WorldFixture.h"
-#include "testing/devserver/DevServerState.h"
+#include "devserver/DevServerState.h"
 #include "world/calendar/GameDate.h"
 #include "world/save/SaveInfo.h"
 #include "world/registry/WorldData.h"

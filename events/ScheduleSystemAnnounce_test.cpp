@@ -13,7 +13,7 @@
 #include "society/CompanySchool.h"
 #include "testing/FieldFixture.h"
 #include "testing/SmallKingdom.h"
-#include "testing/UiHelper.h"
+#include "app/UiHelper.h"
 #include "ui/screens/title_hud/dialogs/AlertPanel.h"
 #include "world/registry/WorldData.h"
 

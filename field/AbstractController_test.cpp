@@ -19,7 +19,7 @@
 #include "platform/engine/Time.h"
 #include "testing/FieldFixture.h"
 #include "testing/SmallKingdom.h"
-#include "testing/UiHelper.h"
+#include "app/UiHelper.h"
 #include "world/areas/AreaData.h"
 #include "world/calendar/GameDate.h"
 #include "field/cameras/LookAtCamera.h"

@@ -23,7 +23,7 @@
 #include "platform/widgets/BoxCollider.h"
 #include "testing/AnimalTestAccess.h"
 #include "testing/FieldFixture.h"
-#include "testing/UiHelper.h"
+#include "app/UiHelper.h"
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/items_shops/shops/PremiumPanel.h"
 #include "world/areas/AreaData.h"

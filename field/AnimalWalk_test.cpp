@@ -12,7 +12,7 @@
 #include "platform/engine/DeviceClock.h"
 #include "platform/engine/NavMeshAgent.h"
 #include "platform/engine/Time.h"
-#include "testing/devserver/AssetRoutes.h"
+#include "devserver/AssetRoutes.h"
 
 namespace kingdom::animal_walk_test {
 namespace {

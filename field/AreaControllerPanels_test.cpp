@@ -33,7 +33,7 @@
 #include "server/user/User.h"
 #include "server/user/UserRename.h"
 #include "testing/MasterRows.h"
-#include "testing/UiHelper.h"
+#include "app/UiHelper.h"
 #include "ui/screens/title_hud/dialogs/AlertPanel.h"
 #include "ui/screens/title_hud/title/NameInputPanel.h"
 #include "ui/screens/title_hud/hud/AreaMainPanel.h"

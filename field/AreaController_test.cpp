@@ -27,7 +27,7 @@
 #include "platform/widgets/UIPanel.h"
 #include "testing/AnimalTestAccess.h"
 #include "testing/FieldFixture.h"
-#include "testing/devserver/AssetRoutes.h"
+#include "devserver/AssetRoutes.h"
 #include "ui/screens/title_hud/hud/AreaMainPanel.h"
 #include "ui/screens/title_hud/hud/AreaRoot.h"
 

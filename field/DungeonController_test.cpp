@@ -34,7 +34,7 @@
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/items_shops/shops/ChargesShopListPanel.h"
 #include "ui/screens/title_hud/dialogs/SlideInEffectPanel.h"
-#include "testing/UiHelper.h"
+#include "app/UiHelper.h"
 #include "testing/WorldFixture.h"
 #include "world/AchievementData.h"
 #include "world/registry/WorldData.h"

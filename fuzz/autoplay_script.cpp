@@ -7,7 +7,7 @@
 
 #include "fuzz/FuzzHarness.h"
 #include "platform/engine/Runtime.h"
-#include "testing/ScriptPlayer.h"
+#include "app/ScriptPlayer.h"
 
 namespace {
 

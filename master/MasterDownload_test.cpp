@@ -18,8 +18,8 @@
 #include "master/MasterItem.h"
 #include "master/MasterVersion.h"
 #include "testing/GameFixture.h"
-#include "testing/devserver/MasterRoutes.h"
-#include "testing/devserver/ServerGameFixture.h"
+#include "devserver/MasterRoutes.h"
+#include "testing/ServerGameFixture.h"
 
 namespace kingdom::master_download_test {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "master/Master.h"
 #include "master/MasterRequest.h"
-#include "testing/devserver/ServerGameFixture.h"
+#include "testing/ServerGameFixture.h"
 
 namespace kingdom::master_goods_download_test {
 namespace {

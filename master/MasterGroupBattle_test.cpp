@@ -9,7 +9,7 @@
 #include "master/MasterRequest.h"
 #include "platform/codec/Json.h"
 #include "testing/GameFixture.h"
-#include "testing/devserver/MasterRoutes.h"
+#include "devserver/MasterRoutes.h"
 #include "world/areas/AreaData.h"
 
 namespace kingdom::master_group_battle_test {

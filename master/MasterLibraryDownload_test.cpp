@@ -11,7 +11,7 @@
 #include "platform/codec/Json.h"
 #include "platform/engine/DeviceClock.h"
 #include "testing/GameFixture.h"
-#include "testing/devserver/MasterRoutes.h"
+#include "devserver/MasterRoutes.h"
 
 namespace kingdom::master_library_download_test {
 namespace {

@@ -13,7 +13,7 @@
 #include "society/CompanyData.h"
 #include "society/CompanyTraveler.h"
 #include "testing/SmallKingdom.h"
-#include "testing/devserver/DevServerState.h"
+#include "devserver/DevServerState.h"
 #include "world/areas/AreaData.h"
 #include "world/registry/WorldData.h"
 

@@ -17,7 +17,7 @@
 #include "talk/ConvertMessage.h"
 #include "talk/TalkCondition.h"
 #include "talk/TalkEffect.h"
-#include "testing/devserver/MasterRoutes.h"
+#include "devserver/MasterRoutes.h"
 #include "testing/WorldFixture.h"
 
 namespace kingdom::talk_data_test {

@@ -20,7 +20,7 @@
 #include "world/AchievementData.h"
 #include "master/MasterMessage.h"
 #include "platform/codec/Json.h"
-#include "testing/devserver/MasterRoutes.h"
+#include "devserver/MasterRoutes.h"
 #include "people/kinds/MofuData.h"
 #include "talk/TalkData.h"
 #include "testing/DragonPrize.h"

@@ -33,7 +33,7 @@ struct PlainScenes {
 inline PlainScenes RegisterPlainScenesBesideTheServers()
 {
     const std::filesystem::path bundles =
-        std::filesystem::path(engine::Resources::BuiltInRoot()).parent_path() / "testing/devserver/data/bundles";
+        std::filesystem::path(engine::Resources::BuiltInRoot()).parent_path() / "devserver/data/bundles";
     return PlainScenes{
         RegisterEmptyAreaScenes([&bundles](const std::string& scene) { return !std::filesystem::exists(bundles / scene); })};
 }

@@ -29,7 +29,7 @@
 #include "testing/LoginBonusChecked.h"
 #include "testing/RecordFileFixture.h"
 #include "testing/SmallKingdom.h"
-#include "testing/UiHelper.h"
+#include "app/UiHelper.h"
 #include "world/areas/AreaData.h"
 #include "world/calendar/GameDate.h"
 #include "world/areas/MapPartsData.h"

@@ -19,8 +19,8 @@
 #include "platform/engine/Random.h"
 #include "platform/engine/Resources.h"
 #include "testing/GameFixture.h"
-#include "testing/ScriptPlayer.h"
-#include "testing/devserver/ServerGameFixture.h"
+#include "app/ScriptPlayer.h"
+#include "testing/ServerGameFixture.h"
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/title_hud/dialogs/AlertPanel.h"
 

@@ -11,7 +11,7 @@
 #include "platform/engine/Runtime.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/Time.h"
-#include "testing/UiHelper.h"
+#include "app/UiHelper.h"
 #include "world/registry/WorldData.h"
 
 namespace kingdom::testing {

@@ -26,8 +26,8 @@
 #include "platform/net/Http.h"
 #include "server/http/HttpRequest.h"
 #include "testing/GameFixture.h"
-#include "testing/devserver/AssetRoutes.h"
-#include "testing/devserver/DevServer.h"
+#include "devserver/AssetRoutes.h"
+#include "devserver/DevServer.h"
 #include "world/save/SaveInfo.h"
 #include "world/registry/WorldData.h"
 

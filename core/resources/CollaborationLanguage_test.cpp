@@ -9,7 +9,7 @@
 #include "platform/engine/DeviceClock.h"
 #include "platform/engine/GameObject.h"
 #include "testing/GameFixture.h"
-#include "testing/UiHelper.h"
+#include "app/UiHelper.h"
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/title_hud/dialogs/AlertPanel.h"
 

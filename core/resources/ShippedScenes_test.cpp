@@ -88,7 +88,7 @@ TEST_F(ShippedScenesTest, TheBuiltInScenesAndTemplatesHoldNoValueOfTheWrongType)
 
 TEST_F(ShippedScenesTest, TheDevelopmentBundlesHoldNoValueOfTheWrongType)
 {
-    const fs::path bundles = fs::path(engine::Resources::BuiltInRoot()).parent_path() / "testing/devserver/data/bundles";
+    const fs::path bundles = fs::path(engine::Resources::BuiltInRoot()).parent_path() / "devserver/data/bundles";
     int scenes = 0;
     for (const fs::path& file : JsonFilesUnder(bundles)) {
         const std::string name = file.filename().string();

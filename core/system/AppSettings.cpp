@@ -158,7 +158,7 @@ void AppSettings::UseServer(std::string appUrl, std::optional<std::string> asset
 
 std::string AppSettings::DefaultPath()
 {
-    return (std::filesystem::path(engine::Resources::BuiltInRoot()).parent_path() / "testing" / "dev_settings.json").string();
+    return (std::filesystem::path(engine::Resources::BuiltInRoot()).parent_path() / "devserver" / "dev_settings.json").string();
 }
 
 void AppSettings::Reset()

@@ -20,7 +20,7 @@ namespace kingdom {
 //   "force_login_key"   optional: the key that asks the server to end another device's session
 //   "ad_unit_id"        optional: the unit id of the rewarded-video placement at the advertising service
 //   "ad_request_keyword" optional: the one keyword of every advert request
-// The repository ships only the development settings (testing/dev_settings.json); a production
+// The repository ships only the development settings (devserver/dev_settings.json); a production
 // build supplies its own file. The key is never written to the log.
 class AppSettings {
 public:

@@ -15,7 +15,7 @@
 #include "master/MasterCrop.h"
 #include "society/CompanyFarmer.h"
 #include "society/CompanyData.h"
-#include "testing/UiHelper.h"
+#include "app/UiHelper.h"
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/items_shops/shops/DropItemBuyPanel.h"
 

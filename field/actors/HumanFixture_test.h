@@ -42,7 +42,7 @@
 #include "testing/MasterRows.h"
 #include "testing/SmallKingdom.h"
 #include "testing/WorldFixture.h"
-#include "testing/devserver/AssetRoutes.h"
+#include "devserver/AssetRoutes.h"
 #include "world/GamePoint.h"
 
 namespace kingdom::humantest {

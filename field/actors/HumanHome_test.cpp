@@ -19,7 +19,7 @@
 #include "people/family/FamilyData.h"
 #include "people/kinds/MofuData.h"
 #include "testing/CreatureActors.h"
-#include "testing/UiHelper.h"
+#include "app/UiHelper.h"
 #include "ui/screens/title_hud/dialogs/AlertPanel.h"
 
 namespace kingdom::human_home_test {

@@ -15,7 +15,7 @@
 #include "field/zones/ZoneItemPlaces.h"
 #include "master/MasterInterior.h"
 #include "people/kinds/BeastData.h"
-#include "testing/UiHelper.h"
+#include "app/UiHelper.h"
 #include "ui/screens/title_hud/dialogs/AlertPanel.h"
 #include "world/AchievementData.h"
 

@@ -38,7 +38,7 @@
 #include "testing/HumanTestAccess.h"
 #include "testing/MasterRows.h"
 #include "testing/SmallKingdom.h"
-#include "testing/UiHelper.h"
+#include "app/UiHelper.h"
 #include "people/profile/JobPointData.h"
 #include "world/AchievementData.h"
 #include "world/areas/AreaNameExt.h"

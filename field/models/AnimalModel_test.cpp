@@ -31,8 +31,8 @@
 #include "server/http/HttpRequest.h"
 #include "testing/AnimalModelTestAccess.h"
 #include "testing/GameFixture.h"
-#include "testing/devserver/AssetRoutes.h"
-#include "testing/devserver/DevServer.h"
+#include "devserver/AssetRoutes.h"
+#include "devserver/DevServer.h"
 
 namespace kingdom::animal_model_test {
 

@@ -30,7 +30,7 @@
 #include "platform/engine/Texture2D.h"
 #include "testing/AnimalModelTestAccess.h"
 #include "testing/MasterRows.h"
-#include "testing/devserver/AssetRoutes.h"
+#include "devserver/AssetRoutes.h"
 
 namespace kingdom::human_model_test {
 

@@ -25,8 +25,8 @@
 #include "testing/GameFixture.h"
 #include "testing/SmallKingdom.h"
 #include "testing/WorldFixture.h"
-#include "testing/devserver/AssetRoutes.h"
-#include "testing/devserver/DevServer.h"
+#include "devserver/AssetRoutes.h"
+#include "devserver/DevServer.h"
 #include "world/areas/AmbientData.h"
 
 namespace kingdom::ambient_test {

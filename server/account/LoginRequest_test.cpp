@@ -14,7 +14,7 @@
 #include "server/account/TovikGem.h"
 #include "server/account/AccountData.h"
 #include "server/http/HttpSystem.h"
-#include "testing/devserver/ServerGameFixture.h"
+#include "testing/ServerGameFixture.h"
 #include "world/registry/WorldData.h"
 
 namespace kingdom::login_request_test {

@@ -12,8 +12,8 @@
 #include "testing/SmallKingdom.h"
 #include "world/AchievementData.h"
 #include "world/registry/WorldData.h"
-#include "testing/devserver/DevServerState.h"
-#include "testing/devserver/GemScripts.h"
+#include "devserver/DevServerState.h"
+#include "devserver/GemScripts.h"
 
 namespace kingdom::tovik_gem_test {
 namespace {

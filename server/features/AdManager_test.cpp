@@ -17,8 +17,8 @@
 #include "server/user/UserServerFixture.h"
 #include "testing/GameFixture.h"
 #include "testing/SmallKingdom.h"
-#include "testing/UiHelper.h"
-#include "testing/devserver/AdScripts.h"
+#include "app/UiHelper.h"
+#include "devserver/AdScripts.h"
 #include "world/registry/WorldData.h"
 
 namespace kingdom::ad_manager_test {

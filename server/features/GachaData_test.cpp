@@ -6,7 +6,7 @@
 #include "server/features/GachaRequest.h"
 #include "server/user/UserItem.h"
 #include "server/user/UserServerFixture.h"
-#include "testing/devserver/DevServerState.h"
+#include "devserver/DevServerState.h"
 #include "ui/screens/title_hud/mail/MailData.h"
 
 namespace kingdom::gacha_data_test {

@@ -13,8 +13,8 @@
 #include "server/user/UserServerFixture.h"
 #include "testing/GameFixture.h"
 #include "testing/MasterRows.h"
-#include "testing/devserver/DevServerState.h"
-#include "testing/devserver/GiftScripts.h"
+#include "devserver/DevServerState.h"
+#include "devserver/GiftScripts.h"
 #include "ui/screens/title_hud/mail/MailData.h"
 
 namespace kingdom::loginbonus_data_test {

@@ -24,7 +24,7 @@
 #include "server/user/UserServerFixture.h"
 #include "testing/SmallKingdom.h"
 #include "testing/WorldFixture.h"
-#include "testing/devserver/DevServerState.h"
+#include "devserver/DevServerState.h"
 #include "world/save/SlotPC.h"
 #include "world/registry/WorldData.h"
 

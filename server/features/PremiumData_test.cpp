@@ -11,8 +11,8 @@
 #include "server/user/UserRequest.h"
 #include "server/user/UserServerFixture.h"
 #include "testing/SmallKingdom.h"
-#include "testing/devserver/DevServerState.h"
-#include "testing/devserver/GemScripts.h"
+#include "devserver/DevServerState.h"
+#include "devserver/GemScripts.h"
 #include "world/registry/WorldData.h"
 
 namespace kingdom::premium_data_test {

@@ -13,7 +13,7 @@
 #include "master/MasterLimitedEvent.h"
 #include "server/features/RankingRequest.h"
 #include "server/user/UserServerFixture.h"
-#include "testing/devserver/UserScripts.h"
+#include "devserver/UserScripts.h"
 
 namespace kingdom::ranking_data_test {
 namespace {

@@ -17,7 +17,7 @@
 #include "server/user/UserServerFixture.h"
 #include "testing/MasterRows.h"
 #include "testing/SmallKingdom.h"
-#include "testing/devserver/ArenaScripts.h"
+#include "devserver/ArenaScripts.h"
 #include "world/AchievementData.h"
 #include "world/calendar/GameDate.h"
 #include "world/save/SaveInfo.h"

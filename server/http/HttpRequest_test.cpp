@@ -9,7 +9,7 @@
 #include "server/account/AccountData.h"
 #include "server/account/SaveSkipRequest.h"
 #include "server/http/HttpSystem.h"
-#include "testing/devserver/ServerGameFixture.h"
+#include "testing/ServerGameFixture.h"
 #include "world/registry/WorldData.h"
 
 namespace kingdom::http_request_test {

@@ -6,7 +6,7 @@
 #include "core/system/GameSystem.h"
 #include "platform/net/Network.h"
 #include "server/http/HttpRequest.h"
-#include "testing/devserver/ServerGameFixture.h"
+#include "testing/ServerGameFixture.h"
 
 namespace kingdom::http_system_test {
 namespace {

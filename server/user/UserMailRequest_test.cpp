@@ -8,7 +8,7 @@
 #include "server/user/UserItem.h"
 #include "server/user/UserServerFixture.h"
 #include "testing/SmallKingdom.h"
-#include "testing/devserver/MailScripts.h"
+#include "devserver/MailScripts.h"
 #include "ui/screens/title_hud/mail/MailData.h"
 #include "world/registry/WorldData.h"
 

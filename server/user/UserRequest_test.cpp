@@ -14,7 +14,7 @@
 #include "server/user/UserServerFixture.h"
 #include "server/user/UserTableWriteRequest.h"
 #include "testing/SmallKingdom.h"
-#include "testing/devserver/UserScripts.h"
+#include "devserver/UserScripts.h"
 #include "world/registry/WorldData.h"
 
 namespace kingdom::user_request_test {

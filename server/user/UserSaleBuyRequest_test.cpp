@@ -8,8 +8,8 @@
 #include "server/user/UserItem.h"
 #include "server/user/UserSale.h"
 #include "server/user/UserServerFixture.h"
-#include "testing/devserver/DevServerState.h"
-#include "testing/devserver/GemScripts.h"
+#include "devserver/DevServerState.h"
+#include "devserver/GemScripts.h"
 
 namespace kingdom::user_sale_buy_request_test {
 namespace {

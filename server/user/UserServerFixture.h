@@ -16,8 +16,8 @@
 #include "server/account/CreateRequest.h"
 #include "server/http/HttpSystem.h"
 #include "server/user/User.h"
-#include "testing/devserver/DevServerState.h"
-#include "testing/devserver/ServerGameFixture.h"
+#include "devserver/DevServerState.h"
+#include "testing/ServerGameFixture.h"
 
 namespace kingdom::testing {
 

@@ -6,8 +6,8 @@
 #include "core/system/GameSystem.h"
 #include "server/user/UserItem.h"
 #include "server/user/UserServerFixture.h"
-#include "testing/devserver/DevServerState.h"
-#include "testing/devserver/GemScripts.h"
+#include "devserver/DevServerState.h"
+#include "devserver/GemScripts.h"
 
 namespace kingdom::user_skill_training_request_test {
 namespace {

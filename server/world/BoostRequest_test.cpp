@@ -9,7 +9,7 @@
 #include "server/account/SaveSkipRequest.h"
 #include "server/account/TovikGem.h"
 #include "server/world/WriteRequest.h"
-#include "testing/devserver/ServerGameFixture.h"
+#include "testing/ServerGameFixture.h"
 #include "world/registry/WorldData.h"
 
 namespace kingdom::boost_request_test {

@@ -27,7 +27,7 @@
 #include "server/user/UserItem.h"
 #include "server/world/UserWorldRecovRequest.h"
 #include "society/CompanyData.h"
-#include "testing/devserver/ServerGameFixture.h"
+#include "testing/ServerGameFixture.h"
 #include "world/calendar/GameDate.h"
 #include "world/save/SaveInfo.h"
 #include "world/calendar/WeatherData.h"

@@ -15,7 +15,7 @@
 #include "testing/FieldFixture.h"
 #include "testing/MasterRows.h"
 #include "testing/WorldFixture.h"
-#include "testing/devserver/MasterRoutes.h"
+#include "devserver/MasterRoutes.h"
 #include "ui/screens/life_town/talk/AngelPanel.h"
 #include "ui/screens/title_hud/dialogs/AlertPanel.h"
 #include "world/calendar/DailyAngel.h"

@@ -12,7 +12,7 @@
 #include "platform/widgets/UIScrollView.h"
 #include "platform/widgets/UIWidget.h"
 #include "testing/UiFixture.h"
-#include "testing/UiHelper.h"
+#include "app/UiHelper.h"
 
 namespace kingdom::lightweight_grid_test {
 namespace {

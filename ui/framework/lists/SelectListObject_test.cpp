@@ -11,7 +11,7 @@
 #include "testing/ScrollArea.h"
 #include "testing/SoundProbe.h"
 #include "testing/UiFixture.h"
-#include "testing/UiHelper.h"
+#include "app/UiHelper.h"
 
 namespace kingdom::select_list_object_test {
 namespace {

@@ -20,7 +20,7 @@
 #include "server/http/HttpRequest.h"
 #include "server/http/HttpSystem.h"
 #include "testing/GameFixture.h"
-#include "testing/UiHelper.h"
+#include "app/UiHelper.h"
 #include "ui/screens/life_town/guides/GuidePanel.h"
 #include "world/registry/WorldData.h"
 

@@ -12,7 +12,7 @@
 #include "platform/engine/GameObject.h"
 #include "server/account/TovikGem.h"
 #include "testing/ScriptRoad.h"
-#include "testing/devserver/ServerGameFixture.h"
+#include "testing/ServerGameFixture.h"
 #include "ui/screens/battle_events/battle/BattlePanel.h"
 #include "world/registry/WorldData.h"
 

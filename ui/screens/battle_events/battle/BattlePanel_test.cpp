@@ -28,7 +28,7 @@
 #include "server/user/User.h"
 #include "testing/MasterRows.h"
 #include "testing/SoundProbe.h"
-#include "testing/UiHelper.h"
+#include "app/UiHelper.h"
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/battle_events/battle/BattleSkillButtons.h"
 #include "ui/screens/items_shops/common/ItemInfoDrawer.h"

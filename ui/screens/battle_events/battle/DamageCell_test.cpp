@@ -25,7 +25,7 @@
 #include "platform/widgets/UISprite.h"
 #include "server/user/User.h"
 #include "testing/SoundProbe.h"
-#include "testing/UiHelper.h"
+#include "app/UiHelper.h"
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/battle_events/battle/BattlePanel.h"
 #include "ui/screens/battle_events/battle/BattleStatusDrawer.h"

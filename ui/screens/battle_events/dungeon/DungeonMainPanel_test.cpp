@@ -22,7 +22,7 @@
 #include "testing/AnimalModelTestAccess.h"
 #include "testing/FieldFixture.h"
 #include "testing/MasterRows.h"
-#include "testing/UiHelper.h"
+#include "app/UiHelper.h"
 #include "ui/framework/lists/AbstractGauge.h"
 #include "ui/screens/battle_events/battle/DamageCell.h"
 #include "ui/screens/battle_events/dungeon/DungeonBoostDrawer.h"

@@ -20,7 +20,7 @@
 #include "society/FriendInfo.h"
 #include "testing/AnimalModelTestAccess.h"
 #include "testing/FieldFixture.h"
-#include "testing/UiHelper.h"
+#include "app/UiHelper.h"
 #include "ui/screens/battle_events/dungeon/DungeonMainPanel.h"
 #include "ui/screens/battle_events/dungeon/DungeonPartyConfirmPanel.h"
 #include "ui/screens/battle_events/dungeon/DungeonPartyImuSelect.h"

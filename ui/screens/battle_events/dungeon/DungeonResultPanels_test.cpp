@@ -16,7 +16,7 @@
 #include "platform/widgets/UITexture.h"
 #include "server/user/User.h"
 #include "testing/DungeonSceneFixture.h"
-#include "testing/UiHelper.h"
+#include "app/UiHelper.h"
 #include "ui/screens/battle_events/dungeon/DungeonResultExpPanel.h"
 #include "ui/screens/battle_events/dungeon/DungeonResultPointPanel.h"
 #include "ui/screens/battle_events/dungeon/DungeonResultRewardPanel.h"

@@ -4,7 +4,7 @@
 #include "core/resources/SystemTextExt.h"
 #include "platform/widgets/UILabel.h"
 #include "testing/DungeonSceneFixture.h"
-#include "testing/UiHelper.h"
+#include "app/UiHelper.h"
 #include "ui/screens/battle_events/dungeon/DungeonResultExpPanel.h"
 #include "ui/screens/battle_events/dungeon/DungeonResultPointPanel.h"
 #include "ui/screens/battle_events/dungeon/DungeonResultRewardPanel.h"

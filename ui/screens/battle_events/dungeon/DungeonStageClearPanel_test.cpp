@@ -10,7 +10,7 @@
 #include "platform/widgets/UISprite.h"
 #include "society/CompanyData.h"
 #include "testing/DungeonSceneFixture.h"
-#include "testing/UiHelper.h"
+#include "app/UiHelper.h"
 #include "ui/screens/battle_events/dungeon/DungeonResultExpPanel.h"
 #include "ui/screens/characters/models/AnimalModelDrawer.h"
 #include "ui/screens/items_shops/shops/ChargesShopListPanel.h"

@@ -21,7 +21,7 @@
 #include "server/user/User.h"
 #include "testing/AnimalModelTestAccess.h"
 #include "testing/FieldFixture.h"
-#include "testing/UiHelper.h"
+#include "app/UiHelper.h"
 #include "ui/screens/battle_events/dungeon/DungeonPartyConfirmPanel.h"
 #include "ui/screens/battle_events/dungeon/DungeonRoot.h"
 #include "ui/screens/battle_events/events/LimitedEventDungeonPartyMakePanel.h"

@@ -7,7 +7,7 @@
 #include "core/util/StringExt.h"
 #include "platform/widgets/UILabel.h"
 #include "testing/DungeonSceneFixture.h"
-#include "testing/UiHelper.h"
+#include "app/UiHelper.h"
 #include "ui/screens/characters/models/AnimalModelDrawer.h"
 #include "ui/screens/items_shops/items/ItemSelectListPanel.h"
 #include "ui/screens/title_hud/dialogs/AlertPanel.h"

@@ -25,7 +25,7 @@
 #include "server/user/UserServerFixture.h"
 #include "testing/MasterRows.h"
 #include "testing/SmallKingdom.h"
-#include "testing/UiHelper.h"
+#include "app/UiHelper.h"
 #include "ui/framework/lists/LightweightGrid.h"
 #include "ui/framework/lists/ScrollObject.h"
 #include "ui/framework/root/AbstractRoot.h"

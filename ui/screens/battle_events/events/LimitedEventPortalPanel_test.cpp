@@ -16,7 +16,7 @@
 #include "platform/widgets/UILabel.h"
 #include "server/user/UserServerFixture.h"
 #include "testing/SmallKingdom.h"
-#include "testing/UiHelper.h"
+#include "app/UiHelper.h"
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/characters/slots/CharacterSlotProfilePanel.h"
 #include "ui/screens/title_hud/dialogs/AlertPanel.h"

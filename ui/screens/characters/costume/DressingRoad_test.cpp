@@ -10,7 +10,7 @@
 #include "people/citizen/HumanData.h"
 #include "server/features/PremiumData.h"
 #include "testing/ScriptRoad.h"
-#include "testing/devserver/ServerGameFixture.h"
+#include "testing/ServerGameFixture.h"
 #include "world/registry/WorldData.h"
 
 namespace kingdom::dressing_road_test {

@@ -10,7 +10,7 @@
 #include "people/citizen/HumanData.h"
 #include "server/features/PremiumData.h"
 #include "testing/ScriptRoad.h"
-#include "testing/devserver/ServerGameFixture.h"
+#include "testing/ServerGameFixture.h"
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/characters/costume/CoordinateNotePanel.h"
 #include "ui/screens/characters/costume/CostumeBackListPanel.h"

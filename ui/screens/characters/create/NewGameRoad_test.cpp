@@ -12,8 +12,8 @@
 #include "society/CompanyData.h"
 #include "society/CompanyTraveler.h"
 #include "testing/ScriptRoad.h"
-#include "testing/devserver/DevServerState.h"
-#include "testing/devserver/ServerGameFixture.h"
+#include "devserver/DevServerState.h"
+#include "testing/ServerGameFixture.h"
 #include "world/registry/WorldData.h"
 
 namespace kingdom::new_game_road_test {

@@ -13,7 +13,7 @@
 #include "testing/SmallKingdom.h"
 #include "testing/SoundProbe.h"
 #include "testing/UiFixture.h"
-#include "testing/UiHelper.h"
+#include "app/UiHelper.h"
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/characters/lists/VoteListPanel.h"
 #include "world/registry/WorldData.h"

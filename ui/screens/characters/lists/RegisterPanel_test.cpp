@@ -19,7 +19,7 @@
 #include "server/features/PremiumData.h"
 #include "testing/SmallKingdom.h"
 #include "testing/UiFixture.h"
-#include "testing/UiHelper.h"
+#include "app/UiHelper.h"
 #include "ui/framework/controls/ToggleController.h"
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/items_shops/shops/PremiumPanel.h"

@@ -17,7 +17,7 @@
 #include "testing/MasterRows.h"
 #include "testing/SmallKingdom.h"
 #include "testing/UiFixture.h"
-#include "testing/UiHelper.h"
+#include "app/UiHelper.h"
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/characters/slots/CharacterSlotInfoDrawer.h"
 #include "ui/screens/items_shops/common/ItemInfoDrawer.h"

@@ -10,7 +10,7 @@
 #include "people/profile/PersonalityData.h"
 #include "server/features/PremiumData.h"
 #include "testing/ScriptRoad.h"
-#include "testing/devserver/ServerGameFixture.h"
+#include "testing/ServerGameFixture.h"
 #include "ui/screens/life_town/talk/TalkPanel.h"
 #include "ui/screens/title_hud/hud/AreaRoot.h"
 #include "world/save/SaveInfo.h"

@@ -8,7 +8,7 @@
 
 #include "people/citizen/HumanData.h"
 #include "testing/ScriptRoad.h"
-#include "testing/devserver/ServerGameFixture.h"
+#include "testing/ServerGameFixture.h"
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/items_shops/items/ItemToAmberListPanel.h"
 #include "world/registry/WorldData.h"

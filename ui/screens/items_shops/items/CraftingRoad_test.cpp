@@ -10,7 +10,7 @@
 #include "economy/GardenData.h"
 #include "people/citizen/HumanData.h"
 #include "testing/ScriptRoad.h"
-#include "testing/devserver/ServerGameFixture.h"
+#include "testing/ServerGameFixture.h"
 #include "world/registry/WorldData.h"
 
 namespace kingdom::crafting_road_test {

@@ -18,7 +18,7 @@
 #include "server/user/UserDict.h"
 #include "server/user/UserRename.h"
 #include "testing/ScriptRoad.h"
-#include "testing/devserver/ServerGameFixture.h"
+#include "testing/ServerGameFixture.h"
 #include "world/BookData.h"
 #include "world/registry/WorldData.h"
 

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "testing/ScriptRoad.h"
-#include "testing/devserver/ServerGameFixture.h"
+#include "testing/ServerGameFixture.h"
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/items_shops/missions/AchievementListPanel.h"
 #include "world/registry/WorldData.h"

@@ -5,7 +5,7 @@
 
 #include "platform/widgets/UIButton.h"
 #include "server/features/AdManager.h"
-#include "testing/UiHelper.h"
+#include "app/UiHelper.h"
 #include "ui/screens/items_shops/shops/ChargesShopListCell.h"
 #include "ui/screens/items_shops/shops/ShopBuyTestFixture.h"
 #include "ui/screens/title_hud/dialogs/AlertPanel.h"

@@ -7,7 +7,7 @@
 #include "platform/widgets/UIButton.h"
 #include "platform/widgets/UISprite.h"
 #include "server/user/UserServerFixture.h"
-#include "testing/UiHelper.h"
+#include "app/UiHelper.h"
 #include "ui/screens/items_shops/shops/ShopArticleInfoDrawer.h"
 #include "ui/screens/items_shops/shops/ShopBuyTestFixture.h"
 #include "ui/screens/title_hud/dialogs/AlertPanel.h"

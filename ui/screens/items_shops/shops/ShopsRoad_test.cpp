@@ -9,8 +9,8 @@
 #include "server/account/TovikGem.h"
 #include "server/user/User.h"
 #include "testing/ScriptRoad.h"
-#include "testing/devserver/DevServerState.h"
-#include "testing/devserver/ServerGameFixture.h"
+#include "devserver/DevServerState.h"
+#include "testing/ServerGameFixture.h"
 #include "world/registry/WorldData.h"
 
 namespace kingdom::shops_road_test {

@@ -9,7 +9,7 @@
 #include "people/citizen/HumanData.h"
 #include "server/account/TovikGem.h"
 #include "testing/ScriptRoad.h"
-#include "testing/devserver/ServerGameFixture.h"
+#include "testing/ServerGameFixture.h"
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/title_hud/hud/AreaMainPanel.h"
 #include "ui/screens/title_hud/hud/WarpMoveListPanel.h"

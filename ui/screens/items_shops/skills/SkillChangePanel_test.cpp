@@ -13,7 +13,7 @@
 #include "server/user/UserServerFixture.h"
 #include "server/user/UserTableWriteRequest.h"
 #include "testing/SmallKingdom.h"
-#include "testing/UiHelper.h"
+#include "app/UiHelper.h"
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/items_shops/skills/SkillChangeListPanel.h"
 #include "world/registry/WorldData.h"

@@ -11,8 +11,8 @@
 #include "server/user/UserItem.h"
 #include "server/user/UserTableWriteRequest.h"
 #include "testing/ScriptRoad.h"
-#include "testing/devserver/DevServerState.h"
-#include "testing/devserver/ServerGameFixture.h"
+#include "devserver/DevServerState.h"
+#include "testing/ServerGameFixture.h"
 #include "ui/screens/items_shops/skills/SkillTrainingConfirmPanel.h"
 #include "world/registry/WorldData.h"
 

@@ -23,7 +23,7 @@
 #include "server/user/UserServerFixture.h"
 #include "server/user/UserTableWriteRequest.h"
 #include "testing/SmallKingdom.h"
-#include "testing/devserver/DevServerState.h"
+#include "devserver/DevServerState.h"
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/items_shops/common/ItemInfoDrawer.h"
 #include "ui/screens/items_shops/common/WeaponInfoDrawer.h"

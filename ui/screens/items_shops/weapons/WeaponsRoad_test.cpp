@@ -8,8 +8,8 @@
 #include "people/citizen/HumanData.h"
 #include "server/user/User.h"
 #include "testing/ScriptRoad.h"
-#include "testing/devserver/DevServerState.h"
-#include "testing/devserver/ServerGameFixture.h"
+#include "devserver/DevServerState.h"
+#include "testing/ServerGameFixture.h"
 #include "world/registry/WorldData.h"
 
 namespace kingdom::weapons_road_test {

@@ -15,7 +15,7 @@
 #include "testing/SmallKingdom.h"
 #include "testing/WorldFixture.h"
 #include "testing/UiFixture.h"
-#include "testing/UiHelper.h"
+#include "app/UiHelper.h"
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/characters/models/AnimalInfoDrawer.h"
 #include "ui/screens/life_town/boards/GossipHeroPanel.h"

@@ -17,7 +17,7 @@
 #include "society/EarnedPoints.h"
 #include "testing/SmallKingdom.h"
 #include "testing/UiFixture.h"
-#include "testing/UiHelper.h"
+#include "app/UiHelper.h"
 #include "ui/framework/lists/JoyPad.h"
 #include "ui/framework/lists/LightweightGrid.h"
 #include "ui/framework/root/AbstractRoot.h"

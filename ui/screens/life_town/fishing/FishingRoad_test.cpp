@@ -7,7 +7,7 @@
 
 #include "people/citizen/HumanData.h"
 #include "testing/ScriptRoad.h"
-#include "testing/devserver/ServerGameFixture.h"
+#include "testing/ServerGameFixture.h"
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/life_town/farm/DeliveryResultPanel.h"
 #include "ui/screens/life_town/fishing/FishingActionPanel.h"

@@ -15,7 +15,7 @@
 #include "server/user/UserItem.h"
 #include "server/user/UserServerFixture.h"
 #include "testing/SmallKingdom.h"
-#include "testing/UiHelper.h"
+#include "app/UiHelper.h"
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/items_shops/common/ArticleListPanel.h"
 #include "ui/screens/life_town/gacha/GachaBannerDrawer.h"

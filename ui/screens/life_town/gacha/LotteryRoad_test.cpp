@@ -7,7 +7,7 @@
 #include "server/user/User.h"
 #include "server/user/UserItem.h"
 #include "testing/ScriptRoad.h"
-#include "testing/devserver/ServerGameFixture.h"
+#include "testing/ServerGameFixture.h"
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/life_town/gacha/GachaPanel.h"
 #include "ui/screens/title_hud/hud/AreaMainPanel.h"

@@ -9,7 +9,7 @@
 #include "people/citizen/HumanData.h"
 #include "society/CompanyData.h"
 #include "testing/ScriptRoad.h"
-#include "testing/devserver/ServerGameFixture.h"
+#include "testing/ServerGameFixture.h"
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/life_town/gibble/GibbleListPanel.h"
 #include "ui/screens/life_town/gibble/GibbleProfilePanel.h"

@@ -11,7 +11,7 @@
 #include "society/CompanyData.h"
 #include "talk/TelopData.h"
 #include "testing/ScriptRoad.h"
-#include "testing/devserver/ServerGameFixture.h"
+#include "testing/ServerGameFixture.h"
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/life_town/houses/HouseListPanel.h"
 #include "ui/screens/life_town/houses/HouseMemberListPanel.h"

@@ -12,7 +12,7 @@
 #include "society/CompanyData.h"
 #include "society/CompanyTraveler.h"
 #include "testing/ScriptRoad.h"
-#include "testing/devserver/ServerGameFixture.h"
+#include "testing/ServerGameFixture.h"
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/life_town/migrants/MigrantPasswordIssueConfirmPanel.h"
 #include "world/registry/WorldData.h"

@@ -16,7 +16,7 @@
 #include "society/ParliamentaryData.h"
 #include "testing/SmallKingdom.h"
 #include "testing/UiFixture.h"
-#include "testing/UiHelper.h"
+#include "app/UiHelper.h"
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/life_town/parliament/ParliamentaryPanel.h"
 #include "ui/screens/life_town/parliament/PolicyApprovalOrDisapprovalPanel.h"

@@ -20,7 +20,7 @@
 #include "talk/TalkData.h"
 #include "testing/HudPlatesFixture.h"
 #include "testing/MasterRows.h"
-#include "testing/UiHelper.h"
+#include "app/UiHelper.h"
 #include "ui/screens/title_hud/dialogs/AlertPanel.h"
 #include "ui/screens/characters/models/WidgetViewport.h"
 #include "ui/screens/life_town/talk/TalkButtonChoice.h"

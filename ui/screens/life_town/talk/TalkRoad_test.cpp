@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "testing/ScriptRoad.h"
-#include "testing/devserver/ServerGameFixture.h"
+#include "testing/ServerGameFixture.h"
 #include "ui/screens/life_town/talk/TalkPanel.h"
 #include "ui/screens/title_hud/hud/AreaRoot.h"
 #include "world/AchievementData.h"

@@ -14,7 +14,7 @@
 #include "platform/widgets/UILabel.h"
 #include "testing/SoundProbe.h"
 #include "testing/UiFixture.h"
-#include "testing/UiHelper.h"
+#include "app/UiHelper.h"
 
 namespace kingdom::num_input_panel_test {
 namespace {

@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "testing/ScriptPlayer.h"
+#include "app/ScriptPlayer.h"
 #include "testing/ScriptRoad.h"
-#include "testing/devserver/ServerGameFixture.h"
+#include "testing/ServerGameFixture.h"
 
 namespace kingdom::save_gauge_road_test {
 namespace {

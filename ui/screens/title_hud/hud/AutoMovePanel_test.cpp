@@ -12,7 +12,7 @@
 #include "platform/widgets/UILabel.h"
 #include "testing/AreaRootFixture.h"
 #include "testing/MasterRows.h"
-#include "testing/UiHelper.h"
+#include "app/UiHelper.h"
 #include "ui/screens/title_hud/dialogs/AlertPanel.h"
 #include "ui/screens/title_hud/hud/WarpMoveListCell.h"
 #include "ui/screens/title_hud/hud/WarpMoveListPanel.h"

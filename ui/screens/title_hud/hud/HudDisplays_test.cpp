@@ -12,7 +12,7 @@
 #include "testing/AreaRootFixture.h"
 #include "testing/SmallKingdom.h"
 #include "testing/SoundProbe.h"
-#include "testing/UiHelper.h"
+#include "app/UiHelper.h"
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/battle_events/events/KingdomRankingPanel.h"
 #include "ui/screens/title_hud/hud/AreaMainPanel.h"

@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "core/system/GameSystem.h"
-#include "testing/ScriptPlayer.h"
+#include "app/ScriptPlayer.h"
 #include "testing/ScriptRoad.h"
-#include "testing/devserver/ServerGameFixture.h"
+#include "testing/ServerGameFixture.h"
 #include "world/registry/WorldData.h"
 
 namespace kingdom::menus_road_test {

@@ -13,8 +13,8 @@
 #include "platform/widgets/UIButton.h"
 #include "server/account/CreateRequest.h"
 #include "testing/SmallKingdom.h"
-#include "testing/UiHelper.h"
-#include "testing/devserver/ServerGameFixture.h"
+#include "app/UiHelper.h"
+#include "testing/ServerGameFixture.h"
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/title_hud/dialogs/AlertPanel.h"
 

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "testing/ScriptRoad.h"
-#include "testing/devserver/ServerGameFixture.h"
+#include "testing/ServerGameFixture.h"
 
 namespace kingdom::title_road_test {
 namespace {

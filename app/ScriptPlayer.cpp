@@ -1,0 +1,1071 @@
+// The script reader and the steps of the scripted player.
+#include "app/ScriptPlayer.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+
+#include "core/resources/SystemText.h"
+#include "core/system/GameSystem.h"
+#include "core/util/EnumUtility.h"
+#include "events/ScheduleSystem.h"
+#include "field/Animal.h"
+#include "field/Zone.h"
+#include "people/citizen/HumanData.h"
+#include "platform/device/Clipboard.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Hierarchy.h"
+#include "platform/engine/Runtime.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/Transform.h"
+#include "platform/widgets/UIButton.h"
+#include "platform/widgets/UIGrid.h"
+#include "platform/widgets/UIInput.h"
+#include "platform/widgets/UILabel.h"
+#include "platform/widgets/UIPopupList.h"
+#include "platform/widgets/UISlider.h"
+#include "app/UiHelper.h"
+#include "ui/framework/root/AbstractPanel.h"
+#include "ui/framework/root/AbstractRoot.h"
+#include "ui/screens/life_town/talk/TalkPanel.h"
+#include "ui/screens/title_hud/dialogs/AlertPanel.h"
+#include "ui/screens/title_hud/hud/AreaMainPanel.h"
+#include "ui/screens/title_hud/hud/AreaRoot.h"
+#include "ui/screens/title_hud/hud/PlayerNamePlateCell.h"
+#include "ui/screens/title_hud/hud/ZoneCell.h"
+#include "world/areas/AreaName.h"
+#include "world/calendar/DailyAngel.h"
+#include "world/calendar/GameDate.h"
+#include "world/save/SaveInfo.h"
+#include "world/registry/WorldData.h"
+
+namespace kingdom::testing {
+
+namespace {
+
+constexpr double DefaultLimit = 30;
+// The frames from one tap of a tap-until-gone step to the next.
+constexpr int64_t tapEveryFrames = 6;
+// Game seconds of one in-game day: its 16 periods.
+constexpr double DaySeconds = 16.0 * GameDate::KokuSec;
+
+// The words of a step, split at spaces and tabs only: the same blanks that mark a blank line and
+// that After skips, so that a line holding other control characters is never read as having no verb.
+std::vector<std::string> Words(const std::string& text)
+{
+    std::vector<std::string> words;
+    for (size_t at = text.find_first_not_of(" \t"); at != std::string::npos; at = text.find_first_not_of(" \t", at)) {
+        const size_t end = text.find_first_of(" \t", at);
+        words.push_back(text.substr(at, end == std::string::npos ? std::string::npos : end - at));
+        at = end;
+    }
+    return words;
+}
+
+// The text after the first n words (blanks around it removed).
+std::string After(const std::string& text, size_t n)
+{
+    size_t at = 0;
+    for (size_t i = 0; i < n; ++i) {
+        at = text.find_first_not_of(" \t", at);
+        at = at == std::string::npos ? text.size() : text.find_first_of(" \t", at);
+        if (at == std::string::npos) {
+            return {};
+        }
+    }
+    const size_t begin = text.find_first_not_of(" \t", at);
+    if (begin == std::string::npos) {
+        return {};
+    }
+    return text.substr(begin, text.find_last_not_of(" \t") - begin + 1);
+}
+
+// A positive, finite number of seconds.
+std::optional<double> Seconds(const std::string& word)
+{
+    char* end = nullptr;
+    const double value = std::strtod(word.c_str(), &end);
+    if (word.empty() || end != word.c_str() + word.size() || !std::isfinite(value) || value <= 0 || value > 1e9) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+// A whole number from 0 to max, digits only.
+std::optional<int64_t> Count(const std::string& word, int64_t max)
+{
+    if (word.empty() || word.size() > 12 || !std::all_of(word.begin(), word.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        return std::nullopt;
+    }
+    const int64_t value = std::strtoll(word.c_str(), nullptr, 10);
+    if (value > max) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+// A member of the enumeration named exactly.
+template <class E>
+std::optional<int32_t> Member(const std::string& word)
+{
+    for (const EnumItem& item : EnumUtility::Items<E>()) {
+        if (item.name == word) {
+            return static_cast<int32_t>(item.value);
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+ScriptPlayer::ScriptPlayer(std::vector<std::string> lines, StatusLine status, std::string folder, int depth,
+                           std::string stepPrefix)
+    : status(std::move(status)), folder(std::move(folder)), depth(depth), stepPrefix(std::move(stepPrefix)),
+      failedSaves(WorldData::FailedSaveCount())
+{
+    if (!lines.empty() && lines.front().rfind("\xEF\xBB\xBF", 0) == 0) {
+        lines.front().erase(0, 3);
+    }
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const std::string& raw = lines[i];
+        const size_t begin = raw.find_first_not_of(" \t\r");
+        if (begin == std::string::npos || raw[begin] == '#') {
+            continue;
+        }
+        Line line;
+        line.number = static_cast<int>(i + 1);
+        line.text = raw.substr(begin, raw.find_last_not_of(" \t\r") - begin + 1);
+        std::string why;
+        if (!parse(line, why)) {
+            error = "line " + std::to_string(line.number) + ": " + why;
+            steps.clear();
+            return;
+        }
+        steps.push_back(std::move(line));
+    }
+    loadIncludes();
+}
+
+void ScriptPlayer::loadIncludes()
+{
+    for (size_t i = 0; i < steps.size(); ++i) {
+        Line& line = steps[i];
+        if (line.verb != "include" && line.verb != "while") {
+            continue;
+        }
+        std::string why;
+        const std::filesystem::path path = std::filesystem::path(folder) / line.name;
+        std::optional<std::vector<std::string>> lines;
+        std::error_code ec;
+        if (depth >= maxIncludeDepth) {
+            why = "includes nest deeper than " + std::to_string(maxIncludeDepth);
+        } else if (!std::filesystem::is_regular_file(path, ec)) {
+            // A folder, a device or a pipe would be read without end or not at all.
+            why = "'" + path.string() + "' is no file";
+        } else if (lines = ReadLines(path.string()); !lines) {
+            why = "'" + path.string() + "' cannot be read";
+        } else {
+            line.included.reset(new ScriptPlayer(std::move(*lines), status, path.parent_path().string(), depth + 1,
+                                                 stepPrefix + std::to_string(i + 1) + "."));
+            if (!line.included->Error().empty()) {
+                why = line.name + " " + line.included->Error();
+            }
+        }
+        if (!why.empty()) {
+            error = "line " + std::to_string(line.number) + ": " + why;
+            steps.clear();
+            return;
+        }
+    }
+}
+
+std::optional<std::vector<std::string>> ScriptPlayer::ReadLines(const std::string& path)
+{
+    std::ifstream in(path);
+    if (!in) {
+        return std::nullopt;
+    }
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) {
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+std::string ScriptPlayer::CurrentStep() const
+{
+    if (current >= steps.size()) {
+        return {};
+    }
+    return steps[current].included ? steps[current].included->CurrentStep() : steps[current].text;
+}
+
+// The clock, then what holds it: pauses, saves, fades, scene loads, a time-holding event, the world's
+// pause reasons, the day change's phase and wait, an open alert, the open panels and the last warning
+// or error logged.
+// What a label or pull-down shows when a "see" step gave up, so that a failed road says what it found.
+std::string ScriptPlayer::SeenText(const std::string& path)
+{
+    engine::GameObject* object = engine::GameObject::Find(path);
+    if (!object) {
+        return "no object there";
+    }
+    if (auto* label = object->GetComponent<engine::UILabel>()) {
+        return "it shows \"" + label->PlainText() + "\"";
+    }
+    if (auto* popup = object->GetComponent<engine::UIPopupList>()) {
+        return "it shows \"" + popup->Value().value_or("") + "\"";
+    }
+    return "neither a label nor a pull-down there";
+}
+
+std::string ScriptPlayer::ClockHolds()
+{
+    std::string text = "clock " + std::to_string(WorldData::SaveData()->Today()->Value());
+    if (const GameSystem* gs = GameSystem::Instance()) {
+        text += gs->IsPause() ? ", game paused" : "";
+        text += gs->IsNowSaving() ? ", saving" : "";
+        text += gs->IsNowFade() ? ", fading" : "";
+        text += gs->IsSceneChangeNow() ? ", loading a scene" : "";
+        if (const ScheduleSystem* schedule = gs->ScheduleManager(); schedule && schedule->IsSkipTimeEvent()) {
+            text += ", an event holds the time";
+        }
+    }
+    text += ", world pause reasons " + std::to_string(static_cast<int32_t>(WorldData::CurrentPauseMode()));
+    if (const DailyAngel* angel = engine::GameObject::FindObjectOfType<DailyAngel>()) {
+        text += ", day change in phase " + std::to_string(static_cast<int32_t>(angel->IndexFunc())) + " waiting for " +
+                angel->WaitingFor();
+    }
+    if (const AlertPanel* alert = UiHelper::TopAlert()) {
+        text += ", alert \"" + alert->MessageText() + "\"";
+    }
+    if (AbstractRoot* root = AbstractRoot::Find()) {
+        std::string open;
+        for (engine::GameObject* panel : root->StackObjects()) {
+            open += (open.empty() ? "" : " ") + (panel ? panel->Name() : std::string("-"));
+        }
+        text += open.empty() ? "" : ", open panels: " + open;
+    }
+    const std::vector<engine::Debug::Entry> log = engine::Debug::Entries();
+    const auto last = std::find_if(log.rbegin(), log.rend(),
+                                   [](const engine::Debug::Entry& e) { return e.level != engine::Debug::Level::Log; });
+    if (last != log.rend()) {
+        text += ", last logged: " + last->text;
+    }
+    return text;
+}
+
+bool ScriptPlayer::InDays() const
+{
+    return current < steps.size() &&
+           (steps[current].verb == "days" || (steps[current].included && steps[current].included->InDays()));
+}
+
+bool ScriptPlayer::parse(Line& line, std::string& why)
+{
+    std::vector<std::string> words = Words(line.text);
+    size_t at = 0;
+    if (words[0] == "optional") {
+        line.optional = true;
+        at = 1;
+        if (words.size() == 1) {
+            why = "'optional' needs a step after it";
+            return false;
+        }
+    }
+    line.verb = words[at];
+    const std::string& verb = line.verb;
+    // The words after the verb, and the text after it for the steps that take the rest of the line.
+    const std::vector<std::string> args(words.begin() + static_cast<std::ptrdiff_t>(at + 1), words.end());
+    const std::string rest = After(line.text, at + 1);
+
+    // Reads the optional limit at args[index]; false with why for a malformed one or extra words.
+    const auto limitAt = [&](size_t index) {
+        if (args.size() > index + 1) {
+            why = "extra words after '" + args[index] + "'";
+            return false;
+        }
+        if (args.size() == index + 1) {
+            const std::optional<double> seconds = Seconds(args[index]);
+            if (!seconds) {
+                why = "'" + args[index] + "' is not a number of seconds";
+                return false;
+            }
+            line.limit = *seconds;
+        }
+        return true;
+    };
+    const auto needs = [&](size_t count, const char* what) {
+        if (args.size() < count) {
+            why = verb + " needs " + what;
+            return false;
+        }
+        return true;
+    };
+    const auto none = [&] {
+        if (!args.empty()) {
+            why = verb + " takes no argument";
+            return false;
+        }
+        return true;
+    };
+    // "PATH = TEXT": both parts given.
+    const auto pathAndText = [&] {
+        const size_t equals = rest.find(" = ");
+        if (equals == std::string::npos || equals == 0) {
+            why = verb + " needs PATH = TEXT";
+            return false;
+        }
+        line.name = rest.substr(0, equals);
+        line.text2 = rest.substr(equals + 3);
+        return true;
+    };
+
+    if (verb == "wait-scene" || verb == "wait-panel" || verb == "wait-gone" || verb == "wait-change") {
+        if (!needs(1, verb == "wait-scene" || verb == "wait-change" ? "a scene name" : "a panel class")) {
+            return false;
+        }
+        line.name = args[0];
+        return limitAt(1);
+    }
+    if (verb == "alert") {
+        if (!needs(1, "a system text id")) {
+            return false;
+        }
+        const std::optional<int32_t> id = Member<SystemText>(args[0]);
+        if (!id) {
+            why = "'" + args[0] + "' is not a system text id";
+            return false;
+        }
+        line.name = args[0];
+        line.enumValue = *id;
+        return limitAt(1);
+    }
+    if (verb == "repeat") {
+        if (args.size() < 4 || args[1] != "until") {
+            why = "repeat needs 'N until CLASS STEP'";
+            return false;
+        }
+        const std::optional<int64_t> count = Count(args[0], 10000);
+        if (!count || *count < 1) {
+            why = "'" + args[0] + "' is not a number of times";
+            return false;
+        }
+        line.number2 = *count;
+        line.name = args[2];
+        line.repeated = std::make_unique<Line>();
+        line.repeated->number = line.number;
+        line.repeated->text = After(line.text, at + 4);
+        if (!parse(*line.repeated, why)) {
+            return false;
+        }
+        static constexpr std::array<std::string_view, 6> actions{"act", "talk", "tap", "tap-hud", "tap-marker", "action-key"};
+        if (line.repeated->optional ||
+            std::find(actions.begin(), actions.end(), line.repeated->verb) == actions.end()) {
+            why = "repeat takes an action step, not '" + line.repeated->text + "'";
+            return false;
+        }
+        line.limit = line.repeated->limit * static_cast<double>(*count);
+        return true;
+    }
+    if (verb == "tap-until-gone") {
+        if (!needs(2, "CLASS [SECONDS] PATH")) {
+            return false;
+        }
+        line.name = args[0];
+        size_t pathAt = at + 2;
+        if (const std::optional<double> seconds = Seconds(args[1]); seconds && args.size() > 2) {
+            line.limit = *seconds;
+            ++pathAt;
+        }
+        line.text2 = After(line.text, pathAt);
+        return true;
+    }
+    if (verb == "tap" || verb == "tap-hud" || verb == "paste") {
+        if (rest.empty()) {
+            why = verb + " needs a path";
+            return false;
+        }
+        line.name = rest;
+        return true;
+    }
+    if (verb == "type" || verb == "see" || verb == "tap-entry") {
+        return pathAndText();
+    }
+    if (verb == "choose") {
+        if (rest.find(" = ") != std::string::npos) {
+            return pathAndText();
+        }
+        const size_t in = rest.rfind(" in ");
+        if (in == std::string::npos || in == 0 || in + 4 >= rest.size()) {
+            why = "choose needs PATH = TEXT or TEXT in PATH";
+            return false;
+        }
+        line.namedFirst = true;
+        line.text2 = rest.substr(0, in);
+        line.name = rest.substr(in + 4);
+        return true;
+    }
+    if (verb == "slide") {
+        const size_t space = rest.rfind(' ');
+        if (space == std::string::npos) {
+            why = "slide needs PATH VALUE";
+            return false;
+        }
+        const std::string number = rest.substr(space + 1);
+        char* end = nullptr;
+        const float value = std::strtof(number.c_str(), &end);
+        if (end != number.c_str() + number.size() || !(value >= 0.0f && value <= 1.0f)) {
+            why = "'" + number + "' is not a slider value from 0 to 1";
+            return false;
+        }
+        line.name = rest.substr(0, space);
+        line.value = value;
+        return true;
+    }
+    if (verb == "frames" || verb == "days") {
+        if (!needs(1, verb == "frames" ? "a count of frames" : "a count of days")) {
+            return false;
+        }
+        const std::optional<int64_t> count = Count(args[0], verb == "frames" ? 100000000 : 100000);
+        if (!count) {
+            why = "'" + args[0] + "' is not a count from 0 to " + (verb == "frames" ? "100000000" : "100000");
+            return false;
+        }
+        line.number2 = *count;
+        if (verb == "frames") {
+            line.limit = std::numeric_limits<double>::infinity();
+            if (args.size() > 1) {
+                why = "extra words after '" + args[0] + "'";
+                return false;
+            }
+            return true;
+        }
+        line.limit = DaySeconds * 2 * static_cast<double>(*count + 1);
+        return limitAt(1);
+    }
+    if (verb == "wait-hud" || verb == "wait-idle" || verb == "talk") {
+        return limitAt(0);
+    }
+    if (verb == "action-key") {
+        return none();
+    }
+    if (verb == "act") {
+        if (args.size() < 2 || args[0] != "at") {
+            why = "act needs 'at TAG'";
+            return false;
+        }
+        const std::optional<int32_t> tag = Member<WorldData::Tag>(args[1]);
+        if (!tag) {
+            why = "'" + args[1] + "' is not a tag";
+            return false;
+        }
+        line.name = args[1];
+        line.enumValue = *tag;
+        return limitAt(2);
+    }
+    if (verb == "tap-marker") {
+        if (!needs(1, "a tag")) {
+            return false;
+        }
+        const std::optional<int32_t> tag = Member<WorldData::Tag>(args[0]);
+        if (!tag) {
+            why = "'" + args[0] + "' is not a tag";
+            return false;
+        }
+        line.name = args[0];
+        line.enumValue = *tag;
+        if (args.size() > 1) {
+            why = "extra words after '" + args[0] + "'";
+            return false;
+        }
+        return true;
+    }
+    if (verb == "wait-zone-button") {
+        if (!needs(2, "K TEXT")) {
+            return false;
+        }
+        const std::optional<int64_t> k = Count(args[0], 100);
+        if (!k) {
+            why = "'" + args[0] + "' is not a zone button number";
+            return false;
+        }
+        line.number2 = *k;
+        line.text2 = args[1];
+        return limitAt(2);
+    }
+    if (verb == "wait-hud-active") {
+        if (!needs(1, "a path")) {
+            return false;
+        }
+        line.name = args[0];
+        return limitAt(1);
+    }
+    if (verb == "warp") {
+        if (!needs(1, "an area")) {
+            return false;
+        }
+        const std::optional<int32_t> area = Member<AreaName>(args[0]);
+        if (!area || *area == static_cast<int32_t>(AreaName::unknown)) {
+            why = "'" + args[0] + "' is not an area";
+            return false;
+        }
+        line.name = args[0];
+        line.enumValue = *area;
+        return limitAt(1);
+    }
+    if (verb == "include") {
+        if (rest.empty()) {
+            why = "include needs a file";
+            return false;
+        }
+        line.name = rest;
+        line.limit = std::numeric_limits<double>::infinity();
+        return true;
+    }
+    if (verb == "while") {
+        // The path may hold blanks; the file is what follows the last " include ".
+        const std::string separator = " include ";
+        const size_t split = rest.rfind(separator);
+        if (split == std::string::npos || split == 0 || split + separator.size() >= rest.size()) {
+            why = "while needs PATH include FILE";
+            return false;
+        }
+        line.text2 = rest.substr(0, split);
+        line.name = rest.substr(split + separator.size());
+        line.limit = std::numeric_limits<double>::infinity();
+        return true;
+    }
+    if (verb == "hold" || verb == "use") {
+        if (!needs(1, "an item id")) {
+            return false;
+        }
+        const std::optional<int64_t> id = Count(args[0], std::numeric_limits<uint32_t>::max());
+        if (!id || *id == 0) {
+            why = "'" + args[0] + "' is not an item id";
+            return false;
+        }
+        line.number2 = *id;
+        return limitAt(1);
+    }
+    why = "unknown step '" + verb + "'";
+    return false;
+}
+
+ScriptPlayer::Status ScriptPlayer::Step(engine::Runtime& runtime)
+{
+    if (!error.empty()) {
+        if (failure.empty()) {
+            failure = error;
+            status("script: refused: " + error);
+        }
+        return Status::Failed;
+    }
+    while (current < steps.size()) {
+        const Line& line = steps[current];
+        if (!started) {
+            started = true;
+            stepStart = engine::Time::UnscaledTime();
+            framesLeft = -1;
+            dayTarget = -1;
+            actWait = 0;
+            repeatCount = 0;
+            repeatActing = false;
+            warpAsked = false;
+            tapWait.clear();
+            whileRounds = 0;
+            whileInRound = false;
+        }
+        // A save that failed while the step waited is the road's failure, not something to wait out.
+        if (WorldData::FailedSaveCount() != failedSaves) {
+            failedSaves = WorldData::FailedSaveCount();
+            return fail("a save failed");
+        }
+        if (line.included && line.verb == "while") {
+            if (!whileInRound) {
+                engine::GameObject* object = engine::GameObject::Find(line.text2);
+                if (!object || !object->ActiveInHierarchy()) {
+                    report("ok, " + std::to_string(whileRounds) + (whileRounds == 1 ? " round" : " rounds"));
+                    continue;
+                }
+                if (whileRounds >= maxWhileRounds) {
+                    return fail("still there after " + std::to_string(maxWhileRounds) + " rounds");
+                }
+                ++whileRounds;
+                line.included->Restart();
+                whileInRound = true;
+            }
+            const Status inner = line.included->Step(runtime);
+            if (inner == Status::Running) {
+                return Status::Running;
+            }
+            if (inner == Status::Failed) {
+                return fail(line.name + " " + line.included->Failure());
+            }
+            whileInRound = false;
+            continue;
+        }
+        if (line.included) {
+            const Status inner = line.included->Step(runtime);
+            if (inner == Status::Running) {
+                return Status::Running;
+            }
+            if (inner == Status::Failed) {
+                return fail(line.name + " " + line.included->Failure());
+            }
+            report("ok");
+            continue;
+        }
+        if (attempt(runtime, line)) {
+            report("ok");
+            continue;
+        }
+        if (engine::Time::UnscaledTime() - stepStart > line.limit) {
+            if (line.optional) {
+                report("skipped");
+                continue;
+            }
+            if (line.verb == "days") {
+                return fail("timeout; " + ClockHolds());
+            }
+            if (line.verb == "see") {
+                return fail("timeout; " + SeenText(line.name));
+            }
+            return fail(tapWait.empty() ? "timeout" : "timeout: the tap was not taken: " + tapWait);
+        }
+        return Status::Running;
+    }
+    return Status::Done;
+}
+
+bool ScriptPlayer::attempt(engine::Runtime& runtime, const Line& line)
+{
+    const std::string& verb = line.verb;
+    if (verb == "frames") {
+        if (framesLeft < 0) {
+            framesLeft = line.number2;
+        }
+        return framesLeft-- <= 0;
+    }
+    if (verb == "wait-hud") {
+        return hud() != nullptr && !WorldData::IsPauseWorld();
+    }
+    if (verb == "wait-idle") {
+        HumanData* player = WorldData::PlayerData();
+        return hud() != nullptr && !WorldData::IsPauseWorld() && player && !player->IsWorkingMotion();
+    }
+    if (verb == "talk") {
+        return talkToNearest();
+    }
+    if (verb == "action-key") {
+        AreaMainPanel* panel = hud();
+        const PlayerNamePlateCell* plate = panel ? panel->PlayerNamePlate() : nullptr;
+        if (!plate || !panel->isEnableActionButton() || plate->EventMenuGrid()->GetChildList().empty()) {
+            return false;
+        }
+        panel->ActionButtonClick();
+        return true;
+    }
+    if (verb == "tap-hud") {
+        AreaMainPanel* panel = hud();
+        return tapWhenTaken(panel ? panel->GetGameObject().FindChild(line.name) : nullptr);
+    }
+    if (verb == "tap-marker") {
+        ZoneCell* marker = nearestMarker(line.enumValue);
+        return marker && UiHelper::TapObject(marker->GetGameObject());
+    }
+    if (verb == "wait-zone-button") {
+        const PlayerNamePlateCell* plate = hud() ? hud()->PlayerNamePlate() : nullptr;
+        const engine::UIButton* button = plate ? plate->ZoneActionButton(static_cast<int>(line.number2)) : nullptr;
+        const auto* label = button ? button->GetGameObject().GetComponentInChildren<engine::UILabel>(true) : nullptr;
+        return label && button->GetGameObject().ActiveInHierarchy() && label->Text() == line.text2;
+    }
+    if (verb == "wait-hud-active") {
+        AreaMainPanel* panel = hud();
+        engine::GameObject* object = panel ? panel->GetGameObject().FindChild(line.name) : nullptr;
+        return object && object->ActiveInHierarchy();
+    }
+    if (verb == "days") {
+        const int32_t today = dayIndex();
+        if (today < 0) {
+            return false;
+        }
+        if (dayTarget < 0) {
+            dayTarget = today + static_cast<int32_t>(line.number2);
+        }
+        return today >= dayTarget && !WorldData::IsDailyAngel();
+    }
+    if (verb == "act") {
+        return actAt(line);
+    }
+    if (verb == "repeat") {
+        return repeatUntil(runtime, line);
+    }
+    if (verb == "warp") {
+        return warp(runtime, line);
+    }
+    if (verb == "hold" || verb == "use") {
+        HumanData* player = WorldData::PlayerData();
+        const auto id = static_cast<uint32_t>(line.number2);
+        if (hud() == nullptr || WorldData::IsPauseWorld() || !player || player->CountItem(id) <= 0) {
+            return false;
+        }
+        return verb == "hold" ? player->SetHandItem(ItemData(id, 1), true) : player->UseItem(id, true);
+    }
+    if (verb == "wait-scene") {
+        return runtime.ActiveScene().Name() == line.name;
+    }
+    if (verb == "wait-panel") {
+        return hasPanel(line.name);
+    }
+    if (verb == "wait-gone") {
+        return !hasPanel(line.name);
+    }
+    if (verb == "wait-change") {
+        const GameSystem* gs = GameSystem::Instance();
+        return gs && gs->loadingSceneName() == line.name;
+    }
+    if (verb == "tap") {
+        return tapWhenTaken(engine::GameObject::Find(line.name));
+    }
+    if (verb == "tap-until-gone") {
+        if (!hasPanel(line.name)) {
+            return true;
+        }
+        // A tap every few frames, the first at once; a tap the button does not take yet is tried
+        // again on the next frame.
+        if (framesLeft-- > 0) {
+            return false;
+        }
+        framesLeft = tapWhenTaken(engine::GameObject::Find(line.text2)) ? tapEveryFrames - 1 : 0;
+        return false;
+    }
+    if (verb == "tap-entry") {
+        return tapWhenTaken(labelledButton(engine::GameObject::Find(line.name), line.text2));
+    }
+    if (verb == "alert") {
+        return UiHelper::TapAlertButton(static_cast<SystemText>(line.enumValue));
+    }
+    if (verb == "type") {
+        engine::GameObject* object = engine::GameObject::Find(line.name);
+        auto* field = object ? object->GetComponent<engine::UIInput>() : nullptr;
+        return field && field->Type(line.text2);
+    }
+    if (verb == "paste") {
+        const std::string clip = engine::Clipboard::Text();
+        engine::GameObject* object = engine::GameObject::Find(line.name);
+        auto* field = object ? object->GetComponent<engine::UIInput>() : nullptr;
+        return !clip.empty() && field && field->Type(clip);
+    }
+    if (verb == "see") {
+        engine::GameObject* object = engine::GameObject::Find(line.name);
+        if (auto* label = object ? object->GetComponent<engine::UILabel>() : nullptr) {
+            return label->PlainText() == line.text2;
+        }
+        auto* popup = object ? object->GetComponent<engine::UIPopupList>() : nullptr;
+        return popup && popup->Value() == line.text2;
+    }
+    if (verb == "slide") {
+        engine::GameObject* object = engine::GameObject::Find(line.name);
+        auto* slider = object ? object->GetComponent<engine::UISlider>() : nullptr;
+        if (!slider) {
+            return false;
+        }
+        slider->Slide(line.value);
+        return true;
+    }
+    if (verb == "choose") {
+        engine::GameObject* object = engine::GameObject::Find(line.name);
+        auto* popup = object ? object->GetComponent<engine::UIPopupList>() : nullptr;
+        if (!popup || std::find(popup->Items().begin(), popup->Items().end(), line.text2) == popup->Items().end()) {
+            return false;
+        }
+        popup->SetValue(line.text2);
+        return true;
+    }
+    return false; // every verb was checked when the line was read
+}
+
+// Walks the player to the nearest zone of the tag; once there, true when its zone action is taken.
+// False while walking, while the world does not run, or when no such zone exists.
+bool ScriptPlayer::actAt(const Line& line)
+{
+    HumanData* player = WorldData::PlayerData();
+    Animal* actor = player ? player->ViewObject() : nullptr;
+    if (!actor || !actor->IsInitialized() || hud() == nullptr || WorldData::IsPauseWorld()) {
+        return false;
+    }
+    const engine::Vector3 at = actor->GetTransform().Position();
+    Zone* nearest = nullptr;
+    float best = 0;
+    for (engine::GameObject* object : engine::GameObject::FindGameObjectsWithTag(line.name)) {
+        Zone* zone = object ? object->GetComponent<Zone>() : nullptr;
+        const float distance = zone ? engine::Vector3::Distance(at, object->GetTransform().Position()) : 0;
+        if (zone && (!nearest || distance < best)) {
+            nearest = zone;
+            best = distance;
+        }
+    }
+    if (!nearest) {
+        return false;
+    }
+    if (actor->IsStayZone(nearest)) {
+        return actor->ZoneAction(nearest);
+    }
+    // The walk is asked again now and then: the actor may be placed, or stopped, after it began.
+    if (actWait-- <= 0) {
+        actor->SetDestination(nearest->GetGameObject().GetTransform().Position());
+        actWait = 30;
+    }
+    return false;
+}
+
+// Takes the action again, a field action each time the player is idle in the running world, until
+// the panel opens; after the last time it only waits for the panel.
+bool ScriptPlayer::repeatUntil(engine::Runtime& runtime, const Line& line)
+{
+    if (hasPanel(line.name)) {
+        return true;
+    }
+    if (!repeatActing) {
+        // A field action waits until the last one's work is over; a tap is taken as soon as it can be.
+        const std::string& verb = line.repeated->verb;
+        const bool fieldAction = verb == "act" || verb == "talk" || verb == "action-key" || verb == "tap-marker";
+        HumanData* player = WorldData::PlayerData();
+        const bool idle = hud() != nullptr && !WorldData::IsPauseWorld() && player && !player->IsWorkingMotion();
+        if ((fieldAction && !idle) || repeatCount >= line.number2) {
+            return false;
+        }
+        repeatActing = true;
+        actWait = 0;
+        tapWait.clear();
+    }
+    if (attempt(runtime, *line.repeated)) {
+        repeatActing = false;
+        ++repeatCount;
+        status("step " + stepPrefix + std::to_string(current + 1) + ": " + line.text + ": taken " +
+               std::to_string(repeatCount) + " of " + std::to_string(line.number2) + " times");
+    }
+    return false;
+}
+
+// Walks the player toward the nearest citizen in view and presses the plate's talk button once it
+// shows; true once a talk is open.
+bool ScriptPlayer::talkToNearest()
+{
+    AreaRoot* root = AreaRoot::FindAreaRoot();
+    if (root && root->GetTalkPanel()) {
+        return true;
+    }
+    HumanData* player = WorldData::PlayerData();
+    Animal* actor = player ? player->ViewObject() : nullptr;
+    AreaMainPanel* panel = hud();
+    PlayerNamePlateCell* plate = panel ? panel->PlayerNamePlate() : nullptr;
+    if (!actor || !actor->IsInitialized() || !plate || WorldData::IsPauseWorld()) {
+        return false;
+    }
+    const engine::Vector3 at = actor->GetTransform().Position();
+    Animal* nearest = nullptr;
+    float best = 0;
+    for (const auto& [id, being] : WorldData::DictAnimals()) {
+        // Citizens and the tavern's and library's stewards are the ones a talk is held with.
+        AnimalData* other = being && (being->IsHuman() || being->IsSteward()) ? being.get() : nullptr;
+        Animal* body = other && other != player && other->IsView() && other->NowArea() == player->NowArea()
+                           ? other->ViewObject()
+                           : nullptr;
+        const float distance = body ? engine::Vector3::Distance(at, body->GetTransform().Position()) : 0;
+        if (body && (!nearest || distance < best)) {
+            nearest = body;
+            best = distance;
+        }
+    }
+    if (!nearest) {
+        return false;
+    }
+    engine::UIButton* talk = plate->NearActionButton(PlayerNamePlateCell::NearActionType::Talk);
+    if (talk && plate->TalkTarget() && talk->GetGameObject().ActiveInHierarchy()) {
+        tapWhenTaken(&talk->GetGameObject());
+        return false; // done once the talk shows
+    }
+    // The walk is asked again now and then: the citizen walks on meanwhile.
+    if (actWait-- <= 0) {
+        actor->SetDestination(nearest->GetTransform().Position());
+        actWait = 30;
+    }
+    return false;
+}
+
+// Asks the player's move once the field runs; true once the area's scene runs with its HUD.
+bool ScriptPlayer::warp(engine::Runtime& runtime, const Line& line)
+{
+    const auto area = static_cast<AreaName>(line.enumValue);
+    HumanData* player = WorldData::PlayerData();
+    if (!player) {
+        return false;
+    }
+    if (!warpAsked) {
+        if (hud() == nullptr || WorldData::IsPauseWorld()) {
+            return false;
+        }
+        player->EventWarp(area);
+        warpAsked = true;
+    }
+    const Animal* actor = player->ViewObject();
+    return runtime.ActiveScene().Name() == line.name && actor && actor->IsInitialized() && hud() != nullptr &&
+           !WorldData::IsPauseWorld();
+}
+
+AreaMainPanel* ScriptPlayer::hud()
+{
+    AreaRoot* root = AreaRoot::FindAreaRoot();
+    return root ? root->MainPanel() : nullptr;
+}
+
+// The HUD marker of the place of that tag nearest the player's actor; none without one.
+ZoneCell* ScriptPlayer::nearestMarker(int32_t tagValue)
+{
+    const auto tag = static_cast<WorldData::Tag>(tagValue);
+    AreaMainPanel* panel = hud();
+    const HumanData* player = WorldData::PlayerData();
+    const Animal* actor = player ? player->ViewObject() : nullptr;
+    ZoneCell* nearest = nullptr;
+    float best = 0;
+    if (!panel) {
+        return nullptr;
+    }
+    for (ZoneCell* cell : engine::Hierarchy::ComponentsInChildren<ZoneCell>(panel->GetGameObject(), false)) {
+        if (!cell->Zone() || cell->Tag() != tag) {
+            continue;
+        }
+        const engine::Vector3 at = cell->Zone()->GetTransform().Position();
+        const float distance = actor ? (at - actor->GetTransform().Position()).SqrMagnitude() : 0;
+        if (!nearest || distance < best) {
+            nearest = cell;
+            best = distance;
+        }
+    }
+    return nearest;
+}
+
+// The world's day count; -1 without a world.
+int32_t ScriptPlayer::dayIndex()
+{
+    const auto& save = WorldData::SaveData();
+    const auto today = save ? save->Today() : nullptr;
+    return today ? today->Value() / 16 : -1;
+}
+
+bool ScriptPlayer::hasPanel(const std::string& className)
+{
+    AbstractRoot* root = AbstractRoot::Find();
+    if (!root) {
+        return false;
+    }
+    for (engine::GameObject* object : root->StackObjects()) {
+        auto* panel = object ? dynamic_cast<AbstractPanel*>(object->GetComponentByTypeName(className)) : nullptr;
+        if (panel && !panel->IsClosed()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string ScriptPlayer::tapRefusal(const engine::GameObject* object)
+{
+    const auto* button = object ? object->GetComponent<engine::UIButton>() : nullptr;
+    if (!button) {
+        return "no button there";
+    }
+    if (!object->ActiveInHierarchy()) {
+        return "the button is not active";
+    }
+    if (!button->IsEnabled()) {
+        return "the button is disabled";
+    }
+    if (engine::UIButton::IsBlocked(*object)) {
+        return "a panel above covers the button";
+    }
+    // The HUD's handlers ignore a press while its buttons are disabled (the qualified call leaves
+    // out the HUD's own check, which also steps the background citizens).
+    if (const auto* panel = object->GetComponentInParent<AreaMainPanel>()) {
+        if (!panel->AbstractPanel::isEnableButtons() || WorldData::IsPauseWorld()) {
+            return "the HUD's buttons are disabled (a fade, a skip, a working motion or a world pause)";
+        }
+        const bool saves = std::any_of(button->OnClick.begin(), button->OnClick.end(),
+                                       [](const engine::WidgetHandler& h) { return h.MethodName == "SaveButtonClick"; });
+        const GameSystem* gs = GameSystem::Instance();
+        if (saves && gs && gs->IsNowSaving()) {
+            return "a save is under way";
+        }
+        if (saves && !WorldData::IsNeedSave()) {
+            return "nothing needs saving";
+        }
+    }
+    return {};
+}
+
+engine::GameObject* ScriptPlayer::labelledButton(engine::GameObject* under, const std::string& text)
+{
+    if (!under) {
+        return nullptr;
+    }
+    for (engine::GameObject* child : under->Children()) {
+        if (child->GetComponent<engine::UIButton>()) {
+            const auto* label = child->GetComponentInChildren<engine::UILabel>(true);
+            if (label && label->PlainText() == text) {
+                return child;
+            }
+        }
+        if (engine::GameObject* found = labelledButton(child, text)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+bool ScriptPlayer::tapWhenTaken(engine::GameObject* object)
+{
+    tapWait = tapRefusal(object);
+    if (!tapWait.empty()) {
+        return false;
+    }
+    if (!UiHelper::TapObject(*object)) {
+        tapWait = "the button did not act";
+        return false;
+    }
+    return true;
+}
+
+void ScriptPlayer::Restart()
+{
+    current = 0;
+    started = false;
+    failure.clear();
+    for (Line& line : steps) {
+        if (line.included) {
+            line.included->Restart();
+        }
+    }
+}
+
+void ScriptPlayer::report(const std::string& outcome)
+{
+    status("step " + stepPrefix + std::to_string(current + 1) + ": " + steps[current].text + ": " + outcome);
+    ++current;
+    started = false;
+}
+
+ScriptPlayer::Status ScriptPlayer::fail(const std::string& why)
+{
+    failure = "line " + std::to_string(steps[current].number) + " (" + steps[current].text + "): " + why;
+    report(why);
+    return Status::Failed;
+}
+
+} // namespace kingdom::testing

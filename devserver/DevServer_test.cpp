@@ -1,0 +1,233 @@
+// Tests of the development server on its own: refused calls, the envelope it speaks, scripts not built and the data folder.
+#include "devserver/DevServer.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include <httplib.h>
+#include <unistd.h>
+
+#include "platform/net/HttpForm.h"
+#include "devserver/DevServerState.h"
+
+namespace kingdom::devserver {
+namespace {
+
+class DevServerTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        folder = std::filesystem::temp_directory_path() / ("kingdom_devserver_" + std::to_string(::getpid()));
+        std::filesystem::remove_all(folder);
+    }
+    void TearDown() override
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }
+    // Posts parameters as the game does and returns the body.
+    static httplib::Result Post(DevServer& server, const std::string& script, const engine::JsonValue& params,
+                                bool withHeader = true)
+    {
+        const std::string acc = server.EncodeAnswer(params); // "." + Base64 + "\n" of the same cipher
+        const std::string base64 = acc.substr(1, acc.size() - 2);
+        httplib::Client client("127.0.0.1", server.Port());
+        // Patient on a loaded machine: the sanitized server can take seconds to answer.
+        client.set_read_timeout(30, 0);
+        httplib::Headers headers;
+        if (withHeader) {
+            headers.emplace("X-VESSGARD", "VessgardApplication");
+        }
+        return client.Post(("/qpx04/" + script).c_str(), headers,
+                           "acc=" + engine::HttpForm::EncodeComponent(base64) + "&lang=en",
+                           "application/x-www-form-urlencoded");
+    }
+    engine::JsonValue Decode(DevServer& server, const std::string& body)
+    {
+        EXPECT_FALSE(body.empty());
+        EXPECT_EQ(body.front(), '.');
+        auto text = server.DecodeAcc(body.substr(1, body.find('\n') - 1));
+        EXPECT_TRUE(text);
+        auto json = engine::Json::Parse(text.value_or(""));
+        return json.value_or(engine::JsonValue());
+    }
+    std::filesystem::path folder;
+};
+
+TEST_F(DevServerTest, AnswersScriptsRefusesStrangersAndKeepsAccountsInItsFolder)
+{
+    DevServerOptions options;
+    options.dataDir = folder.string();
+    {
+        DevServer server(options);
+        ASSERT_TRUE(server.Start()) << server.Error();
+        auto refused = Post(server, "login.php", {{"user_name", "x"}}, false);
+        ASSERT_TRUE(refused);
+        EXPECT_EQ(refused->status, 403);
+        auto unknown = Post(server, "nothing.php", engine::JsonValue::object());
+        ASSERT_TRUE(unknown);
+        EXPECT_EQ(unknown->status, 404);
+
+        // A script of the protocol without a handler.
+        server.Unregister("gift.php");
+        auto notBuilt = Post(server, "gift.php", engine::JsonValue::object());
+        ASSERT_TRUE(notBuilt);
+        engine::JsonValue answer = Decode(server, notBuilt->body);
+        EXPECT_EQ(answer["info"]["$_sys_result_$"], "Err:501");
+        EXPECT_EQ(answer["info"]["$_sys_ver_$"], "2610011724");
+
+        auto created = Post(server, "create.php", {{"user_name", "frank"}, {"user_pass", "pw"}});
+        ASSERT_TRUE(created);
+        answer = Decode(server, created->body);
+        EXPECT_EQ(answer["info"]["$_sys_result_$"], "Done.");
+        EXPECT_TRUE(answer["result"].contains("crypt_key"));
+        EXPECT_EQ(server.Received().size(), 4u);
+        EXPECT_EQ(server.Received().back().params["user_name"], "frank");
+        // A form body far over the form parser's 8 KB (a grown kingdom's server save) is taken whole.
+        const std::string big(64 * 1024, 'k');
+        auto large = Post(server, "create.php", {{"user_name", "gale"}, {"user_pass", "pw"}, {"note", big}});
+        ASSERT_TRUE(large);
+        EXPECT_EQ(large->status, 200);
+        EXPECT_EQ(Decode(server, large->body)["info"]["$_sys_result_$"], "Done.");
+        EXPECT_EQ(server.Received().back().params["note"], big);
+        // The new account owns its starting sword, equipped, and its first skill.
+        server.WithState([](DevServerState& state) {
+            DevAccount* frank = state.FindByName("frank");
+            ASSERT_NE(frank, nullptr);
+            EXPECT_EQ(frank->tables["user_weapon"]["1"]["weapon_id"], "101");
+            EXPECT_EQ(frank->tables["user_weapon"]["1"]["equip_flag"], "1");
+            EXPECT_EQ(frank->tables["user_skill"]["1"]["skill_id"], "1");
+        });
+        server.Stop();
+    }
+    DevServer again(options);
+    ASSERT_TRUE(again.Start());
+    auto login = Post(again, "login.php", {{"user_name", "frank"}, {"user_pass", "pw"}});
+    ASSERT_TRUE(login);
+    EXPECT_EQ(Decode(again, login->body)["info"]["$_sys_result_$"], "Done.");
+}
+
+// Every answer to an account reports its adverts left today; the test switch overrides the count.
+TEST_F(DevServerTest, TheAdvertCountIsPerAccountAndDay)
+{
+    DevServer server;
+    ASSERT_TRUE(server.Start()) << server.Error();
+    server.WithState([](DevServerState& state) {
+        state.fixedClock = 1900000000; // 2030-03-17, mid-morning
+        return 0;
+    });
+    engine::JsonValue answer = Decode(server, Post(server, "create.php", {{"user_name", "ann"}, {"user_pass", "pw"}})->body);
+    EXPECT_EQ(answer["info"]["$_sys_ad_left_$"], "5");
+    const auto call = [&](const std::string& script, engine::JsonValue params) {
+        params["user_id"] = answer["result"]["user_id"];
+        params["crypt_key"] = answer["result"]["crypt_key"];
+        engine::JsonValue reply = Decode(server, Post(server, script, params)->body);
+        if (reply["result"].is_object() && reply["result"].contains("crypt_key")) {
+            answer["result"]["crypt_key"] = reply["result"]["crypt_key"];
+        }
+        return reply;
+    };
+    engine::JsonValue ad = call("ad.php", {{"ad_shop", "9003"}});
+    EXPECT_EQ(ad["info"]["$_sys_result_$"], "Done.");
+    EXPECT_EQ(ad["info"]["$_sys_ad_left_$"], "4");
+    EXPECT_EQ(call("ad.php", {{"ad_shop", "101"}})["info"]["$_sys_result_$"], "Err:160") << "not paid by advert";
+
+    server.WithState([](DevServerState& state) {
+        state.adLeft = 9;
+        return 0;
+    });
+    EXPECT_EQ(call("read.php", {{"target", "user_item"}})["info"]["$_sys_ad_left_$"], "9");
+    server.WithState([](DevServerState& state) {
+        state.adLeft.reset();
+        state.fixedClock = *state.fixedClock + 24 * 60 * 60;
+        return 0;
+    });
+    EXPECT_EQ(call("read.php", {{"target", "user_item"}})["info"]["$_sys_ad_left_$"], "5") << "a new day";
+    server.Unregister("gift.php");
+    EXPECT_FALSE(Decode(server, Post(server, "gift.php", engine::JsonValue::object())->body)["info"].contains("$_sys_ad_left_$"))
+        << "no account, no count";
+}
+
+// A new data folder gets the shipped master tables; the world copies the accounts save are kept
+// there too, so a restarted server restores them.
+TEST_F(DevServerTest, ADataFolderGetsTheMasterTablesAndKeepsTheWorldCopiesOverARestart)
+{
+    DevServerOptions options;
+    options.dataDir = folder.string();
+    const engine::JsonValue files = {{"ws_info", "AAAA"}, {"ws_version", "save201912240"}};
+    engine::JsonValue pair;
+    {
+        DevServer server(options);
+        ASSERT_TRUE(server.Start()) << server.Error();
+        EXPECT_TRUE(std::filesystem::exists(folder / "master" / "master_exp.json"));
+        const engine::JsonValue check = Decode(server, Post(server, "check.php", engine::JsonValue::object())->body);
+        EXPECT_TRUE(check["result"].contains("master_exp")) << "the check names the seeded tables";
+        pair = Decode(server, Post(server, "create.php", {{"user_name", "keeper"}, {"user_pass", "pw"}})->body)["result"];
+        engine::JsonValue save = {{"user_id", pair["user_id"]}, {"crypt_key", pair["crypt_key"]}, {"savedata", engine::Json::Dump(files)}};
+        const engine::JsonValue saved = Decode(server, Post(server, "save2.php", save)->body);
+        EXPECT_EQ(saved["info"]["$_sys_result_$"], "Done.");
+    }
+    DevServer again(options);
+    ASSERT_TRUE(again.Start()) << again.Error();
+    const engine::JsonValue login = Decode(again, Post(again, "login.php", {{"user_name", "keeper"}, {"user_pass", "pw"}})->body);
+    ASSERT_EQ(login["info"]["$_sys_result_$"], "Done.");
+    const engine::JsonValue recov = Decode(again, Post(again, "recov2.php",
+                                                       {{"user_id", login["result"]["user_id"]},
+                                                        {"crypt_key", login["result"]["crypt_key"]}})->body);
+    EXPECT_EQ(recov["info"]["$_sys_result_$"], "Done.");
+    EXPECT_EQ(recov["result"]["ws_info"], "AAAA");
+    EXPECT_EQ(recov["result"]["ws_version"], "save201912240");
+}
+
+// The hostile switches break the transport or the envelope of one script and leave the others.
+TEST_F(DevServerTest, AHostileSwitchBreaksTheAnswersOfItsScriptOnly)
+{
+    DevServer server;
+    ASSERT_TRUE(server.Start()) << server.Error();
+    const auto set = [&](std::optional<HostileAnswer> kind) {
+        server.WithState([&](DevServerState& state) {
+            if (kind) {
+                state.hostile["check.php"] = *kind;
+            } else {
+                state.hostile.clear();
+            }
+            state.silenceSeconds = 0.5;
+            return 0;
+        });
+    };
+    set(HostileAnswer::Status500);
+    auto result = Post(server, "check.php", engine::JsonValue::object());
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->status, 500);
+    set(HostileAnswer::Reset);
+    EXPECT_FALSE(Post(server, "check.php", engine::JsonValue::object())) << "the connection closes before the body";
+    set(HostileAnswer::Empty);
+    auto empty = Post(server, "check.php", engine::JsonValue::object());
+    ASSERT_TRUE(empty);
+    EXPECT_EQ(empty->body, "");
+    set(HostileAnswer::Garbage);
+    EXPECT_NE(Post(server, "check.php", engine::JsonValue::object())->body.front(), '.');
+    set(HostileAnswer::WrongKey);
+    const std::string wrong = Post(server, "check.php", engine::JsonValue::object())->body;
+    ASSERT_EQ(wrong.front(), '.');
+    EXPECT_FALSE(engine::Json::Parse(server.DecodeAcc(wrong.substr(1, wrong.find('\n') - 1)).value_or("")));
+    set(HostileAnswer::MaintenanceText);
+    EXPECT_EQ(Post(server, "check.php", engine::JsonValue::object())->body.rfind("MAINTENANCE=", 0), 0u);
+    set(HostileAnswer::MaintenanceService);
+    const engine::JsonValue service = Decode(server, Post(server, "check.php", engine::JsonValue::object())->body);
+    EXPECT_EQ(service["info"]["$_sys_service_$"], "Maintenance");
+    EXPECT_EQ(service["info"]["$_sys_result_$"], "Err:996");
+    set(HostileAnswer::OldStamp);
+    const engine::JsonValue old = Decode(server, Post(server, "check.php", engine::JsonValue::object())->body);
+    EXPECT_NE(old["info"]["$_sys_ver_$"], DevServerState::DefaultServerStamp);
+    EXPECT_EQ(old["info"]["$_sys_result_$"], "Done.");
+    // Another script answers as ever.
+    const engine::JsonValue created = Decode(server, Post(server, "create.php", {{"user_name", "ann"}, {"user_pass", "pw"}})->body);
+    EXPECT_EQ(created["info"]["$_sys_result_$"], "Done.");
+    set(std::nullopt);
+    EXPECT_EQ(Decode(server, Post(server, "check.php", engine::JsonValue::object())->body)["info"]["$_sys_result_$"], "Done.");
+}
+
+} // namespace
+} // namespace kingdom::devserver
