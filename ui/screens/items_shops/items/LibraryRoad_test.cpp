@@ -1,4 +1,4 @@
-// Scenario: the library road: a new guest plays into the port, takes the welcome gifts, goes home, reads the founding book's first chapter with its pictures and turns to the second, reads the newest entry of the chronicle, names the stag beetle in the item dictionary, and keeps the record tried at the gramophone as the room's music.
+// Scenario: the library road: a new guest plays into the port, takes the welcome gifts, goes home, reads the founding book's first chapter with its pictures and turns to the second, reads the newest entry of the chronicle, names the stag beetle in the item dictionary, opens the record's details from the gramophone's list and keeps the record tried at the gramophone as the room's music.
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,6 +12,8 @@
 #include "platform/widgets/UITexture.h"
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/characters/lists/HistoryListPanel.h"
+#include "ui/screens/items_shops/common/ArticleInfoDrawer.h"
+#include "ui/screens/items_shops/items/ItemDetailsPanel.h"
 #include "ui/screens/items_shops/items/BookDetailsPanel.h"
 #include "master/Master.h"
 #include "master/MasterItem.h"
@@ -42,8 +44,19 @@ TEST(LibraryRoadTest, TheBookIsReadTheBeetleNamedAndTheRecordKeptAtTheGramophone
     // The chronicle book's first row, as shown.
     std::string firstDate;
     std::string firstLine;
+    // The article the record list's details showed, and the name they read.
+    uint32_t detailsId = 0;
+    std::string detailsName;
     const testing::ScriptPlayer::Status status = testing::PlayRoad(fixture, "library.txt", log, [&] {
         AbstractRoot* root = AbstractRoot::Find();
+        if (const ItemDetailsPanel* details = root && detailsId == 0 ? root->FindPanel<ItemDetailsPanel>() : nullptr) {
+            const ArticleInfoDrawer* drawer = details->GetGameObject().GetComponent<ArticleInfoDrawer>();
+            const engine::GameObject* name = details->GetGameObject().FindChild("Window/NameLabel");
+            if (drawer && drawer->Type() == ArticleType::Item && name) {
+                detailsId = drawer->Id();
+                detailsName = name->GetComponent<engine::UILabel>()->PlainText();
+            }
+        }
         if (const HistoryListPanel* book = root && firstDate.empty() ? root->FindPanel<HistoryListPanel>() : nullptr) {
             const engine::GameObject* date = book->GetGameObject().FindChild("Scroll/Grid/cell_0/Date");
             const engine::GameObject* line = book->GetGameObject().FindChild("Scroll/Grid/cell_0/Message");
@@ -91,6 +104,9 @@ TEST(LibraryRoadTest, TheBookIsReadTheBeetleNamedAndTheRecordKeptAtTheGramophone
         found = found || (dict && dict->ItemId() == stagBeetle);
     }
     EXPECT_TRUE(found) << "the beetle of the welcome mail entered the dictionary";
+
+    EXPECT_EQ(detailsId, record) << "the record list's row opened the record's details";
+    EXPECT_EQ(detailsName, Master::GetItemRecord(record)->Name().value_or("-"));
 
     const AbstractController* controller = AbstractController::GetInstance();
     ASSERT_NE(controller, nullptr);
