@@ -95,6 +95,11 @@ void UiUtility::LoadAsset(std::string_view name, AssetBundleManager::FileType ty
     }
 }
 
+int32_t UiUtility::OwnedCount(const HumanData* player, uint32_t itemId)
+{
+    return player ? player->FindBagItem(itemId).count : 0;
+}
+
 void UiUtility::SetItem(const ItemUtility* value)
 {
     if (!value) {

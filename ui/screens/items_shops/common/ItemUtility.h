@@ -76,6 +76,10 @@ public:
     static std::shared_ptr<IconLoadInfo> ArticleIcon(engine::Component* owner, engine::UITexture* texture,
                                                      const ArticleData& article, bool colorHideFlag);
 
+    // The player's count of the item as the bag lists it (0 without a player): paid items kept in
+    // the account's store (arena tickets, charges items) are listed there but are no stored stack.
+    static int32_t OwnedCount(const HumanData* player, uint32_t itemId);
+
     // The hand item's remove button: the player is shown and holds an item.
     static bool IsEnableHandItemRemoveButton();
     // The put button: never in the interior placement mode; fodder grass only at a feeding place
