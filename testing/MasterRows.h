@@ -1,4 +1,4 @@
-// MasterRows: helpers that read master rows from JSON and add item, costume, accessory, distribution, dungeon and skill rows of a test's own to the master tables.
+// MasterRows: helpers that read master rows from JSON and add item, weapon, costume, accessory, distribution, dungeon and skill rows of a test's own to the master tables.
 #pragma once
 
 #include <cstdint>
@@ -37,6 +37,21 @@ inline void AddBagItemRow(uint32_t id, engine::JsonValue fields)
     std::optional<MasterItem> row = MasterItem::FromJson(fields);
     ASSERT_TRUE(row) << fields.dump();
     Master::AddItemRecord(*row);
+}
+
+// A normal weapon row of that attribute and stance ("OneHand", "TwoHand", "DuelWield", or "None"),
+// power 10 and five levels of experience table 1.
+inline void AddWeaponRow(uint32_t id, const char* attribute, const char* stance = "OneHand")
+{
+    ASSERT_TRUE(Master::AddJsonRecord(Master::Type::Weapon, {{"id", std::to_string(id)},
+                                                             {"attribute", attribute},
+                                                             {"rarity", "1"},
+                                                             {"power", "10"},
+                                                             {"rise_power", "0"},
+                                                             {"event_mag", "0"},
+                                                             {"stance", stance},
+                                                             {"level_max", "5"},
+                                                             {"exp_id", "1"}}));
 }
 
 // A costume item dressing costume row male for men and female for women.
