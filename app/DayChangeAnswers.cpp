@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
+#include "app/AnswerSearches.h"
 #include "core/resources/SystemTextExt.h"
 #include "core/system/GameSystem.h"
-#include "core/util/EngineUtility.h"
 #include "people/citizen/HumanData.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Runtime.h"
@@ -106,14 +106,14 @@ bool answerNewCharacter()
             }
             return false;
         }
-        if (auto* terms = engine::GameObject::FindObjectOfType<TermsOfServicePanel>(); terms && !terms->IsClosed()) {
+        if (auto* terms = AnswerSearches::Find<TermsOfServicePanel>(); terms && !terms->IsClosed()) {
             if (s.tappedTerms.Get() != terms && tapBelow(terms->GetGameObject(), "DecisionButton")) {
                 s.tappedTerms = terms;
                 return true;
             }
             return false;
         }
-        if (auto* title = engine::GameObject::FindObjectOfType<TitlePanel>(); title && !title->IsClosed()) {
+        if (auto* title = AnswerSearches::Find<TitlePanel>(); title && !title->IsClosed()) {
             if (s.tappedTitle.Get() != title && tapBelow(title->GetGameObject(), "MaskCollider(Clone)")) {
                 s.tappedTitle = title;
                 return true;
@@ -121,7 +121,7 @@ bool answerNewCharacter()
         }
         return false;
     }
-    auto* panel = engine::GameObject::FindObjectOfType<CharacterCreatePanel>();
+    auto* panel = AnswerSearches::Find<CharacterCreatePanel>();
     if (!panel || panel->IsClosed()) {
         return false;
     }
@@ -152,7 +152,7 @@ void DayChangeAnswers::Reset() { state() = State{}; }
 
 bool DayChangeAnswers::Answer()
 {
-    if (DailyAngel* angel = engine::GameObject::FindObjectOfType<DailyAngel>()) {
+    if (DailyAngel* angel = AnswerSearches::Find<DailyAngel>()) {
         if (AngelPanel* message = angel->OpenAngelPanel()) {
             message->ScreenButtonClick();
             return true;
@@ -164,12 +164,10 @@ bool DayChangeAnswers::Answer()
     }
     // The morning's boost banner, once slid in, waits for a tap (it closes by itself only after an
     // event report) and holds the world meanwhile: tapped as a player would.
-    if (engine::GameObject* banner = EngineUtility::FindSceneObject("BoostEffectPanel(Clone)")) {
-        if (auto* panel = banner->GetComponent<SlideInEffectPanel>();
-            panel && !panel->IsClosed() && !panel->IsAnimation() && !panel->IsAutoClose) {
-            panel->ScreenButtonClick();
-            return true;
-        }
+    if (SlideInEffectPanel* panel = AnswerSearches::BoostBanner();
+        panel && !panel->IsClosed() && !panel->IsAnimation() && !panel->IsAutoClose) {
+        panel->ScreenButtonClick();
+        return true;
     }
     State& s = state();
     if (s.farewell == Farewell::None) {
