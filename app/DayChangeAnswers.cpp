@@ -35,6 +35,8 @@ struct State {
     bool newCharacter = false;
     // The title scene was reached on that road.
     bool reachedTitle = false;
+    // Why the road to the title was taken.
+    std::string reason;
     // The title and the terms are tapped once each.
     engine::Ref<TitlePanel> tappedTitle;
     engine::Ref<TermsOfServicePanel> tappedTerms;
@@ -148,6 +150,8 @@ void DayChangeAnswers::SetFarewellAnswer(Farewell answer) { state().farewell = a
 
 bool DayChangeAnswers::OnTheTitleRoad() { return state().newCharacter; }
 
+const std::string& DayChangeAnswers::TitleRoadReason() { return state().reason; }
+
 void DayChangeAnswers::Reset() { state() = State{}; }
 
 bool DayChangeAnswers::Answer()
@@ -173,7 +177,8 @@ bool DayChangeAnswers::Answer()
     if (s.farewell == Farewell::None) {
         return false;
     }
-    const auto seeOff = [&s] {
+    const auto seeOff = [&s](const char* reason) {
+        s.reason = reason;
         s.newCharacter = s.farewell == Farewell::NewCharacter;
         s.reachedTitle = false;
         s.tappedTitle = nullptr;
@@ -183,7 +188,7 @@ bool DayChangeAnswers::Answer()
         if (!alert->ButtonClick(0)) {
             return false;
         }
-        seeOff();
+        seeOff("the player's stay in the kingdom ended");
         return true;
     }
     // The death ending after the player's funeral sends the heir, still watching as the dead
@@ -193,7 +198,7 @@ bool DayChangeAnswers::Answer()
     const HumanData* player = WorldData::PlayerData();
     if (!s.newCharacter && gs && player && player->IsDeadViewPC() && sceneName() != TitleScene &&
         gs->loadingSceneName().value_or("") == TitleScene) {
-        seeOff();
+        seeOff("the player's line ended with a death");
     }
     return s.newCharacter && answerNewCharacter();
 }
