@@ -1083,7 +1083,8 @@ std::string ScriptPlayer::tapRefusal(const engine::GameObject* object)
     }
     if (const engine::BoxCollider* cover =
             engine::BoxCollider::FullScreenAbove(engine::UIPanel::DepthOf(*object), object)) {
-        return "a panel above covers the button: " + coverName(cover->GetGameObject());
+        return "a panel above covers the button: " + coverName(cover->GetGameObject()) + " at " +
+               testing::UiHelper::PathOf(cover->GetGameObject());
     }
     // The HUD's handlers ignore a press while its buttons are disabled (the qualified call leaves
     // out the HUD's own check, which also steps the background citizens).

@@ -116,6 +116,7 @@ struct CommandLine {
     CLI::Option* seed = nullptr;
     CLI::Option* settings = nullptr;
     CLI::Option* server = nullptr;
+    CLI::Option* refuseSaves = nullptr;
 };
 
 void AddOptions(CLI::App& cli, CommandLine& line)
@@ -150,6 +151,10 @@ void AddOptions(CLI::App& cli, CommandLine& line)
                  "Start the development server in this process, with the settings file's cipher key and guest "
                  "password, and play against it")
         ->excludes(line.server);
+    line.refuseSaves = cli.add_option("--refuse-saves", options.refusedSaves,
+                                      "A save outage of the development server started in this process: its first N "
+                                      "world-save uploads answer HTTP 500")
+                           ->check(CLI::NonNegativeNumber);
     cli.add_option("--script", options.scriptFile,
                    "A road: a file of player steps to play, one a line (the README lists them); its \"# options:\" "
                    "line gives the options the command line does not. Each step prints its status line; the run "
@@ -243,6 +248,10 @@ int main(int argc, char** argv)
     // Out of the box the game plays against a development server of its own; a settings file or a
     // server address names the servers to talk to instead.
     options.embeddedServer = line.embedded || (line.server->count() == 0 && line.settings->count() == 0);
+    if (line.refuseSaves->count() > 0 && !options.embeddedServer) {
+        engine::Debug::LogError("--refuse-saves needs the development server started in this process");
+        return BadCommandLine;
+    }
     options.assetServerUrl = line.assetServerUrl;
     if (!line.serverUrl.empty()) {
         kingdom::AppSettings::UseServer(line.serverUrl, line.assetServerUrl.empty()
