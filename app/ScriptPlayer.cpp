@@ -424,7 +424,7 @@ bool ScriptPlayer::parse(Line& line, std::string& why)
         }
         const std::optional<int32_t> id = Member<SystemText>(args[0]);
         if (!id) {
-            why = "'" + args[0] + "' is not a system text id";
+            why = "'" + args[0] + "' is not a system text id (kingdom --list texts names them)";
             return false;
         }
         line.name = args[0];
@@ -547,7 +547,7 @@ bool ScriptPlayer::parse(Line& line, std::string& why)
         }
         const std::optional<int32_t> tag = Member<WorldData::Tag>(args[1]);
         if (!tag) {
-            why = "'" + args[1] + "' is not a tag";
+            why = "'" + args[1] + "' is not a tag (kingdom --list tags names them)";
             return false;
         }
         line.name = args[1];
@@ -560,7 +560,7 @@ bool ScriptPlayer::parse(Line& line, std::string& why)
         }
         const std::optional<int32_t> tag = Member<WorldData::Tag>(args[0]);
         if (!tag) {
-            why = "'" + args[0] + "' is not a tag";
+            why = "'" + args[0] + "' is not a tag (kingdom --list tags names them)";
             return false;
         }
         line.name = args[0];
@@ -597,7 +597,7 @@ bool ScriptPlayer::parse(Line& line, std::string& why)
         }
         const std::optional<int32_t> area = Member<AreaName>(args[0]);
         if (!area || *area == static_cast<int32_t>(AreaName::unknown)) {
-            why = "'" + args[0] + "' is not an area";
+            why = "'" + args[0] + "' is not an area (kingdom --list areas names them)";
             return false;
         }
         line.name = args[0];
@@ -632,7 +632,7 @@ bool ScriptPlayer::parse(Line& line, std::string& why)
         }
         const std::optional<int64_t> id = Count(args[0], std::numeric_limits<uint32_t>::max());
         if (!id || *id == 0) {
-            why = "'" + args[0] + "' is not an item id";
+            why = "'" + args[0] + "' is not an item id (kingdom --list items names them)";
             return false;
         }
         line.number2 = *id;
