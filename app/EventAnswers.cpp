@@ -1,8 +1,8 @@
 // The headless player's answers to a playing event scene.
 #include "app/EventAnswers.h"
 
+#include "app/AnswerSearches.h"
 #include "events/scripts/EventData.h"
-#include "platform/engine/GameObject.h"
 #include "ui/screens/life_town/talk/AngelPanel.h"
 #include "ui/screens/title_hud/hud/EventPanel.h"
 #include "world/calendar/DailyAngel.h"
@@ -11,7 +11,7 @@ namespace kingdom {
 
 bool EventAnswers::Answer()
 {
-    EventData* runner = engine::GameObject::FindObjectOfType<EventData>();
+    EventData* runner = AnswerSearches::Find<EventData>();
     EventPanel* panel = runner ? runner->eventPanel() : nullptr;
     if (!panel || !runner->IsWaitTouch()) {
         return false;
@@ -23,10 +23,10 @@ bool EventAnswers::Answer()
 bool EventAnswers::AnswerAnnouncement()
 {
     // The morning's messages are the day change's own.
-    if (engine::GameObject::FindObjectOfType<DailyAngel>()) {
+    if (AnswerSearches::Find<DailyAngel>()) {
         return false;
     }
-    auto* announcement = engine::GameObject::FindObjectOfType<AngelPanel>();
+    auto* announcement = AnswerSearches::Find<AngelPanel>();
     if (!announcement) {
         return false;
     }
