@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/resources/SystemTextExt.h"
 #include "core/util/EnumUtility.h"
 #include "platform/codec/Json.h"
 #include "economy/DropData.h"
@@ -37,6 +38,8 @@ protected:
     void TearDown() override
     {
         engine::Resources::SetRoot("");
+        // Texts read while the test's folder was the root are read again from the game's.
+        SystemTextExt::ClearCache();
         Zone::ResetHelpTable();
         EnumUtility::ResetErrorForTests();
         testing::FieldFixture::TearDown();
