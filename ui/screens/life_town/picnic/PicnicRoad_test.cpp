@@ -1,5 +1,4 @@
 // Scenario: a new guest makes two friends at the port, buys a picnic basket and uses it in hand; both friends are invited, the party is confirmed, the basket is spent and the party's picnic is staged at the waterfall with the player first.
-#include <iostream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -8,8 +7,6 @@
 #include <gtest/gtest.h>
 
 #include "events/ScheduleSystem.h"
-#include "events/scripts/EventData.h"
-#include "platform/engine/GameObject.h"
 #include "field/AreaController.h"
 #include "people/citizen/HumanData.h"
 #include "testing/ScriptRoad.h"
@@ -37,7 +34,6 @@ TEST(PicnicRoadTest, TheBasketSpentTakesThePlayerAndTwoFriendsToThePicnic)
     std::vector<const AnimalData*> chosen;
     std::shared_ptr<ScheduleSystem::EventFormatPicnic> request;
     bool requestTaken = false;
-    bool sawEvent = false;
     const testing::ScriptPlayer::Status status = testing::PlayRoad(fixture, "picnic.txt", log, [&] {
         const HumanData* player = WorldData::PlayerData();
         const AbstractRoot* root = AbstractRoot::Find();
@@ -52,20 +48,6 @@ TEST(PicnicRoadTest, TheBasketSpentTakesThePlayerAndTwoFriendsToThePicnic)
             for (const std::shared_ptr<PicnicData>& member : list->SelectList()) {
                 chosen.push_back(member ? member->Data.get() : nullptr);
             }
-        }
-        EventData* ev = engine::GameObject::FindObjectOfType<EventData>();
-        if (ev && !sawEvent) {
-            sawEvent = true;
-            std::cerr << "DEBUG event " << static_cast<int>(ev->EventID) << "\n";
-        }
-        static int tick = 0;
-        if (ev && ++tick % 150 == 0) {
-            std::cerr << "DEBUG  scene=" << ev->CurrentScene() << " cond=" << static_cast<int>(ev->Condition()) << " timer=" << ev->WaitTimer()
-                      << " ended=" << ev->IsEnded() << " script=" << (ev->ListScript() ? ev->ListScript()->size() : 0) << " pause=" << static_cast<int>(WorldData::CurrentPauseMode()) << "\n";
-        }
-        if (!ev && sawEvent) {
-            sawEvent = false;
-            std::cerr << "DEBUG event gone, baskets " << player->CountItem(basket) << "\n";
         }
         if (const auto& pending = AreaController::EventFormatPicnic()) {
             request = pending;
