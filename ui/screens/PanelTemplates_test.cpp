@@ -706,7 +706,7 @@ TEST(PanelTemplatesTest, EveryTemplateWithAButtonIsOpenedByTheseTests)
     }
 }
 
-TEST(PanelTemplatesTest, EveryShownButtonOfTheFieldsTemplatesAnswersATap)
+TEST(PanelTemplatesRoadTest, EveryShownButtonOfTheFieldsTemplatesAnswersATap)
 {
     SCOPED_TRACE(testing::SeedAsRoad("arrival.txt"));
     testing::ServerGameFixture fixture;
@@ -730,7 +730,7 @@ TEST(PanelTemplatesTest, EveryShownButtonOfTheFieldsTemplatesAnswersATap)
 
 // The dungeon's own screens exist only in a dungeon run: the dungeon road is played and each of
 // them is checked once it has stood for a few frames.
-TEST(PanelTemplatesTest, EveryShownButtonOfTheDungeonsScreensAnswersATap)
+TEST(PanelTemplatesRoadTest, EveryShownButtonOfTheDungeonsScreensAnswersATap)
 {
     SCOPED_TRACE(testing::SeedAsRoad("dungeon.txt"));
     testing::ServerGameFixture fixture;
@@ -761,7 +761,7 @@ TEST(PanelTemplatesTest, EveryShownButtonOfTheDungeonsScreensAnswersATap)
     EXPECT_EQ(checked, wanted);
 }
 
-TEST(PanelTemplatesTest, EveryShownButtonOfTheTitlesTemplatesAnswersATap)
+TEST(PanelTemplatesRoadTest, EveryShownButtonOfTheTitlesTemplatesAnswersATap)
 {
     testing::ServerGameFixture fixture;
     ASSERT_TRUE(fixture.Started()) << fixture.Server().Error();
