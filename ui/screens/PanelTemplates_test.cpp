@@ -575,6 +575,20 @@ const std::map<std::string, Opener>& FieldOpeners()
         {"Panel/ArticleListPanel",
          [](AbstractRoot& r, HumanData&) { return r.AddArticleListPanel({}, std::string("Prizes"), std::string(""), nullptr); }},
         {"Panel/ShopPanel", [](AbstractRoot& r, HumanData&) { return r.AddShopPanel(1, nullptr); }},
+        {"Panel/ShopPanel#missions",
+         [](AbstractRoot& r, HumanData&) -> engine::GameObject* {
+             // The figure shop's board with its offer.
+             engine::GameObject* shop = r.AddShopPanel(9, nullptr);
+             engine::GameObject* tab = shop ? shop->FindChild("MissionTab") : nullptr;
+             return tab && testing::UiHelper::TapObject(*tab) ? shop : nullptr;
+         }},
+        {"Panel/OfflineActionAndMissionListPanel#missions",
+         [](AbstractRoot& r, HumanData&) -> engine::GameObject* {
+             engine::GameObject* counter =
+                 r.AddPlainPanel<OfflineActionAndMissionListPanel>("OfflineActionAndMissionListPanel", nullptr);
+             engine::GameObject* tab = counter ? counter->FindChild("TabMission") : nullptr;
+             return tab && testing::UiHelper::TapObject(*tab) ? counter : nullptr;
+         }},
         {"Panel/TradeShopListPanel", [](AbstractRoot& r, HumanData&) { return r.AddTradeShopListPanel(3200, nullptr, std::nullopt); }},
         {"Panel/PremiumPanel", [](AbstractRoot& r, HumanData&) { return r.AddPremiumPanel(PremiumPanel::Mode::Info, nullptr); }},
         {"Panel/SkillSetPanel", [](AbstractRoot& r, HumanData&) { return r.AddSkillSetPanel(nullptr); }},
