@@ -75,6 +75,20 @@ inline void AddCostumeRow(uint32_t id, const char* target, const char* licence =
     Master::AddCostumeRecord(*row);
 }
 
+// A costume row for that target whose body model "body_people" and texture "tex_people" a model
+// asks the bundles for (a plain costume row names no model, so no model can be made of it).
+inline void AddBodyCostumeRow(uint32_t id, const char* target)
+{
+    std::optional<MasterCostume> row = MasterCostume::FromJson({{"id", std::to_string(id)},
+                                                                {"target", target},
+                                                                {"licence", ""},
+                                                                {"flags", "0"},
+                                                                {"model_name", "body_people"},
+                                                                {"texture_name", "tex_people"}});
+    ASSERT_TRUE(row) << id;
+    Master::AddCostumeRecord(*row);
+}
+
 // An accessory row of that slot type with the model "acc_" + id.
 inline void AddAccessoryRow(uint32_t id, const char* type)
 {

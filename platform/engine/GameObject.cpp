@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "platform/engine/Debug.h"
+#include "platform/engine/MessageTable.h"
 #include "platform/engine/Runtime.h"
 #include "platform/engine/Scene.h"
 
@@ -264,6 +265,17 @@ bool GameObject::SendMessage(std::string_view methodName, const std::any& argume
         Debug::LogWarning("'" + name + "' has no receiver for '" + std::string(methodName) + "'");
     }
     return handled;
+}
+
+bool GameObject::Receives(std::string_view methodName) const
+{
+    const std::any probe = MessageProbe{};
+    for (const auto& c : components) {
+        if (!c->IsDestroyRequested() && c->HandleMessage(methodName, probe)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 bool GameObject::BroadcastMessage(std::string_view methodName, const std::any& argument)

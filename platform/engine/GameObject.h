@@ -113,6 +113,8 @@ public:
 
     // Calls the named handler on every component of this object; false (and a log entry) when none has it.
     bool SendMessage(std::string_view methodName, const std::any& argument = {});
+    // Whether a component of this object has a handler of that name; nothing runs, nothing is logged.
+    bool Receives(std::string_view methodName) const;
     // The same for this object and all its descendants.
     bool BroadcastMessage(std::string_view methodName, const std::any& argument = {});
 

@@ -560,6 +560,16 @@ TEST_F(RuntimeTest, EachFrameCallbackReachesTheClassesThatHaveItInCreationOrder)
                                              "spy.LateUpdate"}));
 }
 
+TEST_F(RuntimeTest, ReceivesAsksTheHandlerTablesWithoutRunningAHandler)
+{
+    GameObject* o = GameObject::Create("o");
+    o->AddComponent<Spy>(&log);
+    log.clear();
+    EXPECT_TRUE(o->Receives("ping"));
+    EXPECT_FALSE(o->Receives("noSuchHandler"));
+    EXPECT_TRUE(log.empty()) << "a question runs no handler";
+}
+
 TEST(RuntimeLifetime, ShuttingDownDestroysEverythingAndAllowsANewRuntime)
 {
     std::vector<std::string> log;

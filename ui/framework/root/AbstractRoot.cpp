@@ -42,7 +42,7 @@ bool AbstractRoot::HandleMessage(std::string_view name, const std::any& argument
         {"OnClick", [](AbstractRoot& r, const std::any&) { r.onClickFallThrough(); }},
         {"closeLink", [](AbstractRoot& r, const std::any&) { r.closeLink(); }},
     };
-    return table.Dispatch(*this, name, argument) || handleDialogMessage(name) || Component::HandleMessage(name, argument);
+    return table.Dispatch(*this, name, argument) || handleDialogMessage(name, argument) || Component::HandleMessage(name, argument);
 }
 
 // ---- Finding the root and its parts ----

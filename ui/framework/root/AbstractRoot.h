@@ -757,7 +757,7 @@ private:
     engine::Ref<engine::GameObject> nowLoadingPanel;
     engine::Ref<engine::GameObject> effectPanel; // the open slide-in banner
     engine::GameObject* openMenu(MenuKind kind);
-    bool handleDialogMessage(std::string_view name);
+    bool handleDialogMessage(std::string_view name, const std::any& argument);
     engine::GameObject* receiptAlert(AlertType type, SystemText title, SystemText message, bool withEntry,
                                      std::optional<std::pair<SystemText, std::string>> second);
     std::shared_ptr<LoginbonusData> loginBonusData;

@@ -56,7 +56,7 @@ void playCancel() { AbstractRoot::playSE("se_cancel"); }
 
 } // namespace
 
-bool AbstractRoot::handleDialogMessage(std::string_view name)
+bool AbstractRoot::handleDialogMessage(std::string_view name, const std::any& argument)
 {
     static const engine::MessageTable<AbstractRoot> table{
         {"knightEntryButtonClick", [](AbstractRoot& r, const std::any&) { r.knightEntryButtonClick(); }},
@@ -69,7 +69,7 @@ bool AbstractRoot::handleDialogMessage(std::string_view name)
         {"outOfLimitPvP", [](AbstractRoot& r, const std::any&) { r.outOfLimitPvP(); }},
         {"cleanLoginBonusData", [](AbstractRoot& r, const std::any&) { r.cleanLoginBonusData(); }},
     };
-    return table.Dispatch(*this, name, std::any());
+    return table.Dispatch(*this, name, argument);
 }
 
 // ---- Entry desks ----

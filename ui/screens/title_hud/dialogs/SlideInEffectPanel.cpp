@@ -6,6 +6,7 @@
 #include "core/resources/ResourceLoad.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/MessageTable.h"
 #include "platform/engine/Runtime.h"
 #include "platform/engine/Time.h"
 #include "platform/tween/TweenAlpha.h"
@@ -98,11 +99,15 @@ void SlideInParticleEffectPanel::ReadFields(const nlohmann::ordered_json& fields
 bool SlideInParticleEffectPanel::HandleMessage(std::string_view name, const std::any& argument)
 {
     if (name == "OrnamentAnimationFinished") {
-        OrnamentAnimationFinished();
+        if (!engine::IsMessageProbe(argument)) {
+            OrnamentAnimationFinished();
+        }
         return true;
     }
     if (name == "FadeAnimationFinished") {
-        FadeAnimationFinished();
+        if (!engine::IsMessageProbe(argument)) {
+            FadeAnimationFinished();
+        }
         return true;
     }
     return SlideInPanelBase::HandleMessage(name, argument);

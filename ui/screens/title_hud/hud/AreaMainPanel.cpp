@@ -96,6 +96,7 @@ bool AreaMainPanel::HandleMessage(std::string_view name, const std::any& argumen
         {"AutoMoveCancelButtonClick", [](AreaMainPanel& p, const std::any&) { p.AutoMoveCancelButtonClick(); }},
         {"HandItemButtonClick", [](AreaMainPanel& p, const std::any&) { p.HandItemButtonClick(); }},
         {"ItemBagButtonClick", [](AreaMainPanel& p, const std::any&) { p.ItemBagButtonClick(); }},
+        {"OfflineActionButtonClick", [](AreaMainPanel& p, const std::any&) { p.OfflineActionButtonClick(); }},
         {"CalendarButtonClick", [](AreaMainPanel& p, const std::any&) { p.CalendarButtonClick(); }},
         {"JobOrSchoolPointButtonClick", [](AreaMainPanel& p, const std::any&) { p.JobOrSchoolPointButtonClick(); }},
         {"ExplorePointButtonClick", [](AreaMainPanel& p, const std::any&) { p.ExplorePointButtonClick(); }},
@@ -645,6 +646,17 @@ void AreaMainPanel::HandItemButtonClick()
     if (isEnableButtons() && ShowHandItem()) {
         playSE("se_ok");
     }
+}
+
+void AreaMainPanel::OfflineActionButtonClick()
+{
+    if (!isEnableButtons()) {
+        return;
+    }
+    if (AbstractRoot* root = Root()) {
+        root->OpenOfflineActionList(false);
+    }
+    playSE("se_ok");
 }
 
 void AreaMainPanel::ItemBagButtonClick()
