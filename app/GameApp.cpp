@@ -28,6 +28,7 @@
 #include "app/ScriptPlayer.h"
 #include "devserver/DevServer.h"
 #include "devserver/MasterRoutes.h"
+#include "ui/screens/UiComponents.h"
 #include "world/registry/WorldData.h"
 
 namespace kingdom {
@@ -154,6 +155,7 @@ int GameApp::Run()
 
     // Component factories by type name, before any scene data is read.
     RegisterCoreComponents();
+    RegisterUiComponents();
     RegisterUtilityComponents();
     RegisterFieldComponents();
 
