@@ -18,6 +18,7 @@
 #include "ui/framework/controls/ToggleController.h"
 #include "ui/framework/controls/VirtualJoyStick.h"
 #include "ui/framework/lists/AbstractListCell.h"
+#include "ui/framework/lists/AnimalSelectListObject.h"
 #include "ui/framework/lists/CharacterCustomizeList.h"
 #include "ui/framework/lists/LightweightGrid.h"
 #include "ui/framework/lists/ScrollObject.h"
@@ -97,6 +98,7 @@
 #include "ui/screens/characters/looks/PersonalityChangePanel.h"
 #include "ui/screens/characters/models/AnimalInfoDrawer.h"
 #include "ui/screens/characters/models/AnimalModelDrawer.h"
+#include "ui/screens/characters/models/FaceIcon.h"
 #include "ui/screens/characters/models/HumanModelDrawer.h"
 #include "ui/screens/characters/models/WidgetViewport.h"
 #include "ui/screens/characters/profile/CharacterMarkerIcon.h"
@@ -480,6 +482,7 @@ void RegisterUiComponents()
     ComponentRegistry::Register<WidgetLayout::ViewModel>("WidgetLayout.ViewModel");
     ComponentRegistry::Register<SliderGauge>("SliderGauge");
     ComponentRegistry::Register<WidgetViewport>("WidgetViewport");
+    ComponentRegistry::Register<FaceIcon>("FaceIcon");
     ComponentRegistry::Register<AnimalModelDrawer>("AnimalModelDrawer");
     ComponentRegistry::Register<AnimalInfoDrawer>("AnimalInfoDrawer");
     ComponentRegistry::Register<CharacterMarkerIcon>("CharacterMarkerIcon");
@@ -643,6 +646,7 @@ void RegisterUiComponents()
     ComponentRegistry::Register<BagCostumeListCell>("BagCostumeListCell");
     ComponentRegistry::Register<HandItemDrawer>("HandItemDrawer");
     ComponentRegistry::Register<ItemSelectListObject>("ItemSelectListObject");
+    ComponentRegistry::Register<AnimalSelectListObject>("AnimalSelectListObject");
     ComponentRegistry::Register<EquipItemSelectListPanel>("EquipItemSelectListPanel");
     ComponentRegistry::Register<EquipItemSelectListCell>("EquipItemSelectListCell");
     ComponentRegistry::Register<EquipItemInfoDrawer>("EquipItemInfoDrawer");

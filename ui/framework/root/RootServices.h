@@ -131,6 +131,8 @@ public:
     // The conversation screen of the two; AreaRoot::AddTalkPanel.
     virtual void AddTalkPanel(AnimalData* /*right*/, AnimalData* /*left*/) {}
     virtual void RemoveTalkPanel() {}
+    // A conversation is open under the field's root.
+    virtual bool HasTalkPanel() const { return false; }
     // The open conversation's two talkers stand for a show, or go back to what they were doing.
     virtual void TalkStandPosture() {}
     virtual void TalkReturnOriginalPosture() {}

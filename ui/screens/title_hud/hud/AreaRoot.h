@@ -45,6 +45,7 @@ public:
     void RemoveTalkPanel() override;
     // The open talk; null once its screen is gone.
     TalkPanel* GetTalkPanel() const { return talkPanel.Get(); }
+    bool HasTalkPanel() const override { return talkPanel.Get() != nullptr; }
     // The close of a panel opened over the talk: the talk's child slot is cleared.
     void talkChildPanelClosed();
     // The seam's questions of the open talk (AreaRootServices.cpp); nothing while no talk is open.
@@ -90,7 +91,7 @@ public:
     void ShowItemGet(const ItemData& item);
     // The HUD's boost banner; nothing without a HUD.
     void StartBoostAnimation() override;
-    // Shows or hides the HUD's object.
+    // Shows or hides the HUD's object and the open talk's (each when held).
     void ActivePanels(bool isActive);
     // The HUD allows the joystick and no other panel is open under the root.
     bool IsEnableVirtualJoystick() const override;
