@@ -1,17 +1,18 @@
 #!/usr/bin/env bash
 # Checks the borders between the data side and the UI by the #include lines: a production file of the
-# data subsystems includes no ui/ header but the root's seam and the few records and controls the
-# specification gives to them, those headers include no panel, root or screen header themselves, and
+# data subsystems includes no ui/ header but the root's seam and the few records and controls that
+# belong to them, those headers include no panel, root or screen header themselves, and
 # no production file of ui/framework/ includes a ui/screens/ header but those records. Prints each
 # offending file and line, and fails when there is one. scripts/test.sh runs it before the build.
+# Usage: check-includes.sh [FOLDER] (the source tree to check; default: this repository).
 set -euo pipefail
-root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+root="${1:-$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)}"
 cd "$root"
 
 data_dirs=(core server master world people behaviour talk society economy battle events)
 
-# The seam and the types that cross it, the records the specification gives to UI subsystems, and
-# the controls it gives to the data side (the alert button's sprite, the touch listener's joystick).
+# The seam and the types that cross it, the records kept by UI subsystems for the data side, and
+# the controls the data side uses (the alert button's sprite, the touch listener's joystick).
 seam=(
   ui/framework/root/RootServices.h
   ui/framework/root/AlertButton.h

@@ -997,6 +997,5 @@ TEST_F(DailyAngelQuestTest, TheQuestPhaseAsksAnAlertWithItsButtonsInTheirOrder)
     }
 }
 
-
 } // namespace
 } // namespace kingdom::daily_angel_test

@@ -88,8 +88,7 @@ class LoginbonusData;
 class UserArenaData;
 
 // The seam (RootServices) and its types (AlertType, SlideInEffectType, AnimatorType, ...) are the
-// root's own; each opener is defined beside its panel, in the panel's source, and
-// AbstractRootOpeners.cpp keeps the openers whose panel does not exist.
+// root's own; each opener is defined beside its panel, in the panel's source.
 class AbstractRoot : public engine::Component, public RootServices {
 public:
     // A guide waiting in the queue and the callback of whoever asked for it.
