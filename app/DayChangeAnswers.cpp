@@ -157,11 +157,13 @@ void DayChangeAnswers::Reset() { state() = State{}; }
 bool DayChangeAnswers::Answer()
 {
     if (DailyAngel* angel = AnswerSearches::Find<DailyAngel>()) {
-        if (AngelPanel* message = angel->OpenAngelPanel()) {
+        engine::GameObject* angelObject = angel->OpenAngelPanel();
+        engine::GameObject* alertObject = angel->OpenAlertPanel();
+        if (AngelPanel* message = angelObject ? angelObject->GetComponent<AngelPanel>() : nullptr) {
             message->ScreenButtonClick();
             return true;
         }
-        if (AlertPanel* alert = angel->OpenAlertPanel()) {
+        if (AlertPanel* alert = alertObject ? alertObject->GetComponent<AlertPanel>() : nullptr) {
             return alert->ButtonClick(0);
         }
         return false;

@@ -12,7 +12,8 @@ namespace kingdom {
 bool EventAnswers::Answer()
 {
     EventData* runner = AnswerSearches::Find<EventData>();
-    EventPanel* panel = runner ? runner->eventPanel() : nullptr;
+    engine::GameObject* overlay = runner ? runner->eventPanel() : nullptr;
+    EventPanel* panel = overlay ? overlay->GetComponent<EventPanel>() : nullptr;
     if (!panel || !runner->IsWaitTouch()) {
         return false;
     }

@@ -30,6 +30,7 @@
 #include "app/ScriptPlayer.h"
 #include "devserver/DevServer.h"
 #include "devserver/MasterRoutes.h"
+#include "ui/screens/UiComponents.h"
 #include "world/registry/WorldData.h"
 
 namespace kingdom {
@@ -170,6 +171,7 @@ int GameApp::Run()
 
     // Component factories by type name, before any scene data is read.
     RegisterCoreComponents();
+    RegisterUiComponents();
     RegisterUtilityComponents();
     RegisterFieldComponents();
 

@@ -14,7 +14,6 @@
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UITexture.h"
 #include "testing/AnimalModelTestAccess.h"
-#include "ui/screens/title_hud/hud/EventPanel.h"
 #include "field/cameras/AreaCamera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Runtime.h"
@@ -183,14 +182,14 @@ TEST_F(AreaEvents, ThePlayersLineShowsThePlayersFaceInTheEventWindow)
     ASSERT_TRUE(controller->MakeEvent("evtTest", pc, nullptr));
     EventData* runner = engine::GameObject::FindObjectOfType<EventData>();
     ASSERT_NE(runner, nullptr);
-    EventPanel* panel = runner->eventPanel();
+    engine::GameObject* panel = runner->eventPanel();
     ASSERT_NE(panel, nullptr);
-    engine::GameObject* faceObject = panel->GetGameObject().FindChild("MessagePanel/FaceIcon");
+    engine::GameObject* faceObject = panel->FindChild("MessagePanel/FaceIcon");
     ASSERT_NE(faceObject, nullptr);
     const engine::Ref<engine::UITexture> face = faceObject->GetComponent<engine::UITexture>();
     ASSERT_NE(face.Get(), nullptr);
     const engine::Ref<engine::UILabel> line =
-        panel->GetGameObject().FindChild("MessagePanel/MessageLabel")->GetComponent<engine::UILabel>();
+        panel->FindChild("MessagePanel/MessageLabel")->GetComponent<engine::UILabel>();
     for (int i = 0; i < 300 && face && !face->Enabled(); ++i) {
         answer();
         Frame(1.0f / 30.0f);

@@ -5,7 +5,7 @@
 
 #include "core/util/EngineUtility.h"
 #include "society/CompanyData.h"
-#include "ui/screens/title_hud/hud/AreaRoot.h"
+#include "ui/framework/root/RootServices.h"
 #include "world/AchievementData.h"
 #include "world/areas/AreaData.h"
 #include "world/calendar/GameDate.h"
@@ -20,8 +20,8 @@ namespace {
 // root holds an open conversation.
 bool coinHiddenByPanels()
 {
-    const AreaRoot* root = AreaRoot::FindAreaRoot();
-    return root && root->PanelCount() >= 2 && !root->GetTalkPanel();
+    const RootServices* root = RootServices::FindAreaRoot();
+    return root && root->PanelCount() >= 2 && !root->HasTalkPanel();
 }
 
 } // namespace

@@ -11,7 +11,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Object.h"
-#include "ui/framework/root/AbstractModelDrawer.h"
+#include "ui/screens/characters/models/AbstractModelDrawer.h"
 
 namespace engine {
 class Transform;

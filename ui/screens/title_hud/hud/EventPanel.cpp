@@ -276,4 +276,60 @@ void EventPanel::Update()
 
 engine::GameObject* AbstractRoot::AddEventPanel() { return AddPlainPanel<EventPanel>("EventPanel"); }
 
+// ---- The root's seam: the data side's calls on the overlay ----
+
+namespace {
+
+EventPanel* eventPanelOf(const engine::GameObject* panel) { return panel ? panel->GetComponent<EventPanel>() : nullptr; }
+
+} // namespace
+
+bool RootServices::EventPanelIsTap(engine::GameObject* panel)
+{
+    EventPanel* open = eventPanelOf(panel);
+    return open && open->IsTap();
+}
+
+bool RootServices::EventPanelIsFading(const engine::GameObject* panel)
+{
+    const EventPanel* open = eventPanelOf(panel);
+    return open && open->IsFadeWidget();
+}
+
+void RootServices::EventPanelRecoverFade(engine::GameObject* panel, float duration)
+{
+    if (EventPanel* open = eventPanelOf(panel)) {
+        open->RecoverFade(duration);
+    }
+}
+
+void RootServices::EventPanelBlackOut(engine::GameObject* panel)
+{
+    if (EventPanel* open = eventPanelOf(panel)) {
+        open->BlackOut();
+    }
+}
+
+void RootServices::EventPanelWhiteOut(engine::GameObject* panel)
+{
+    if (EventPanel* open = eventPanelOf(panel)) {
+        open->WhiteOut();
+    }
+}
+
+void RootServices::EventPanelSetMessage(engine::GameObject* panel, std::optional<std::string> title,
+                                        std::optional<std::string> message, EventActor* actor)
+{
+    if (EventPanel* open = eventPanelOf(panel)) {
+        open->SetMessage(std::move(title), std::move(message), actor);
+    }
+}
+
+void RootServices::EventPanelRemoveMessage(engine::GameObject* panel)
+{
+    if (EventPanel* open = eventPanelOf(panel)) {
+        open->RemoveMessage();
+    }
+}
+
 } // namespace kingdom

@@ -1,5 +1,5 @@
 // AbstractModelDrawer: the viewport following the drawer's state and the parking of models.
-#include "ui/framework/root/AbstractModelDrawer.h"
+#include "ui/screens/characters/models/AbstractModelDrawer.h"
 
 #include <nlohmann/json.hpp>
 

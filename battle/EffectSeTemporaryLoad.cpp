@@ -1,5 +1,5 @@
 // EffectSeTemporaryLoad: loading sounds and effects once per name, and following the effects and sounds a loaded effect calls.
-#include "ui/screens/battle_events/battle/EffectSeTemporaryLoad.h"
+#include "battle/EffectSeTemporaryLoad.h"
 
 #include <algorithm>
 #include <array>

@@ -1,5 +1,5 @@
 // Tests of the model drawer base: models parked 100 units apart under "Models", the viewport following the drawer.
-#include "ui/framework/root/AbstractModelDrawer.h"
+#include "ui/screens/characters/models/AbstractModelDrawer.h"
 
 #include <gtest/gtest.h>
 

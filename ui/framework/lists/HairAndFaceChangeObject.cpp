@@ -1,5 +1,5 @@
 // HairAndFaceChangeObject: the buttons, the refresh and the cursor of a choice row.
-#include "ui/screens/characters/looks/HairAndFaceChangeObject.h"
+#include "ui/framework/lists/HairAndFaceChangeObject.h"
 
 #include "core/util/WidgetUtility.h"
 

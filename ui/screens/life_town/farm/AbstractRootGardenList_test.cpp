@@ -14,8 +14,8 @@
 #include "platform/engine/GameObject.h"
 #include "testing/AreaRootFixture.h"
 #include "testing/WorldFixture.h"
-#include "ui/screens/title_hud/hud/AreaMainPanel.h"
 #include "ui/framework/root/AbstractRoot.h"
+#include "ui/screens/title_hud/hud/AreaMainPanel.h"
 #include "world/GamePoint.h"
 #include "world/registry/WorldData.h"
 
