@@ -112,6 +112,29 @@ public:
     using CommitPointHook = std::function<void(std::string_view point)>;
     static void SetCommitPointHook(CommitPointHook hook) { commitPointHook = std::move(hook); }
 
+    // What a flush asks of the disk: to have a file's data (with its size) on the disk, or to have
+    // a folder's entries on the disk.
+    enum class FlushKind { Data, Folder };
+    // For tests that follow the order of the flushes: while set, every flush of the store calls the
+    // hook with its kind and the file's (or folder's) name instead of the disk, and the hook's
+    // answer is the flush's result.
+    using FlushHook = std::function<bool(FlushKind kind, std::string_view name)>;
+    static void SetFlushHook(FlushHook hook) { flushHook = std::move(hook); }
+    // For tests of a disk that fills: while set, each whole-file write asks the hook with the
+    // file's name how many of its bytes fit; fewer than all makes the write fail after them.
+    using WriteFaultHook = std::function<std::optional<size_t>(std::string_view name)>;
+    static void SetWriteFaultHook(WriteFaultHook hook) { writeFaultHook = std::move(hook); }
+    // A file being written before it takes its name starts with this (no name pattern of the
+    // store matches it); one left by a crash is removed at the next start.
+    static constexpr std::string_view writingPrefix = ".w_";
+
+    // Writes the whole file at path: a file of a save run ("tmp_" name) in place, any other first
+    // under a writing name, flushed, then renamed over the old one, so that a failure or a crash
+    // leaves the old file whole. False on any error.
+    static bool WriteWhole(const std::string& path, std::span<const uint8_t> bytes);
+    // One flush of an open file or folder, through the hook when one is set. path names it.
+    static bool Sync(int fd, FlushKind kind, std::string_view path);
+
     // ---- Safe-save records and the broken-save mark ----
 
     // Stores "<last-write time>,<size>" under the file's base name; false when the file is missing.
@@ -121,6 +144,9 @@ public:
     // Whether the file of exactly this name is the one its record was written for (same
     // last-write time and size); none when it has no record or does not exist.
     static std::optional<bool> IsRecordedFile(std::string_view fileName);
+    // The size in bytes that the file's safe-save record holds (what its last commit wrote under
+    // that key); none without a readable record.
+    static std::optional<int64_t> RecordedSize(std::string_view fileName);
     // The record key of a file name: the slot prefix and every "_org" removed.
     static std::string SafeSaveKey(std::string_view fileName);
     // Returns the broken-save mark and clears it.
@@ -145,6 +171,11 @@ public:
     void DeleteLocalSaveData(bool backup = false);
     // Deletes every file matching slot prefix + "pc_autosave_d*".
     void DeleteLocalSavePC();
+    // Copies every file of the current slot (slot prefix + "*") into a new folder of the save root
+    // named after the slot and the device's date and time ("sv1_kept_20251230-140533"), so that a
+    // slot about to be replaced stays there for repair. The folder's name; none when the slot holds
+    // no file or a copy failed (nothing is left of the attempt then).
+    std::optional<std::string> KeepSlotAside();
 
     // ---- Starting data ----
 
@@ -252,6 +283,8 @@ private:
     static engine::Ref<FileSystem> current;
     static bool isBrokenSave;
     static inline CommitPointHook commitPointHook;
+    static inline FlushHook flushHook;
+    static inline WriteFaultHook writeFaultHook;
     static void commitPoint(std::string_view point)
     {
         if (commitPointHook) {
@@ -266,7 +299,12 @@ private:
     // Flushes the file of the save root `name` to the disk; an empty name flushes the save root
     // folder itself (its entries, so that renames survive a power cut). False when it cannot.
     bool FlushToDisk(std::string_view name);
+    // Flushes the file (or folder) at an absolute path; false, logged, when it cannot.
+    static bool FlushPath(const std::string& path, bool folder);
     bool CommitFiles(const std::vector<std::string>& tmpNames, const std::string& prefix, bool delOrg);
+    // Before a commit of a whole world set (the "tmp_" names given): deletes the slot's world files
+    // that the set does not replace; the plain twins of replaced files go with the commit itself.
+    void deleteWorldFilesBesides(const std::vector<std::string>& tmpNames);
     // The parts of DeleteLocalSaveData besides the world files: the mailbox files and the records.
     void deleteMailbox();
     static void resetLocalSaveRecords();

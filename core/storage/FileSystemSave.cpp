@@ -2,10 +2,12 @@
 #include <algorithm>
 #include <charconv>
 #include <filesystem>
+#include <set>
 #include <system_error>
 
 #include "core/storage/FileSystem.h"
 #include "core/system/LocalEventPoint.h"
+#include "core/util/DateTime.h"
 #include "core/system/NoticeInfo.h"
 #include "core/system/ServerSaveConditionRecord.h"
 #include "platform/engine/Debug.h"
@@ -63,24 +65,36 @@ std::optional<int64_t> ParseDecimal(std::string_view text)
     return value;
 }
 
+// The parts of a record "<time>,<size>"; none when it has no comma or no decimal size.
+struct RecordParts {
+    std::string_view time;
+    int64_t size;
+};
+std::optional<RecordParts> ParseRecord(std::string_view record)
+{
+    const size_t comma = record.find(',');
+    if (comma == std::string_view::npos) {
+        return std::nullopt;
+    }
+    std::string_view sizePart = record.substr(comma + 1);
+    const auto size = ParseDecimal(sizePart.substr(0, sizePart.find(',')));
+    if (!size) {
+        return std::nullopt;
+    }
+    return RecordParts{record.substr(0, comma), *size};
+}
+
 // Whether the file at path has the last-write time and size of the record "<time>,<size>".
 bool RecordMatches(const std::string& record, const std::string& path)
 {
-    const size_t comma = record.find(',');
-    if (comma == std::string::npos) {
-        return false;
-    }
-    const std::string_view timePart = std::string_view(record).substr(0, comma);
-    std::string_view sizePart = std::string_view(record).substr(comma + 1);
-    sizePart = sizePart.substr(0, sizePart.find(','));
-    const auto recordedSize = ParseDecimal(sizePart);
-    if (!recordedSize) {
+    const std::optional<RecordParts> parts = ParseRecord(record);
+    if (!parts) {
         return false;
     }
     std::error_code ec;
     const auto size = fs::file_size(path, ec);
     auto time = WriteTimeText(path);
-    return !ec && time && *time == timePart && static_cast<int64_t>(size) == *recordedSize;
+    return !ec && time && *time == parts->time && static_cast<int64_t>(size) == parts->size;
 }
 
 // A name that the commit may take from its marker: a bare "tmp_" file name of the save root.
@@ -318,6 +332,12 @@ std::optional<bool> FileSystem::IsRecordedFile(std::string_view fileName)
     return RecordMatches(record, store->FullPath(fileName));
 }
 
+std::optional<int64_t> FileSystem::RecordedSize(std::string_view fileName)
+{
+    const std::optional<RecordParts> parts = ParseRecord(engine::PlayerPrefs::GetString(SafeSaveKey(fileName)));
+    return parts ? std::optional<int64_t>(parts->size) : std::nullopt;
+}
+
 bool FileSystem::IsBrokenSave()
 {
     const bool was = isBrokenSave;
@@ -365,6 +385,57 @@ void FileSystem::resetLocalSaveRecords()
 void FileSystem::DeleteLocalSavePC()
 {
     DeleteFiles(getSaveFolder() + std::string(QuickSaveName) + "*");
+}
+
+void FileSystem::deleteWorldFilesBesides(const std::vector<std::string>& tmpNames)
+{
+    const std::string prefix = getSaveFolder();
+    std::set<std::string> replaced;
+    for (const std::string& name : tmpNames) {
+        replaced.insert(prefix + name.substr(tmpSaveFolder.size()));
+    }
+    for (const std::string& name : ListFiles(prefix + "ws*")) {
+        // A plain twin of a replaced file goes with the commit itself.
+        const std::string stored = name.ends_with(orgFileKey) ? name.substr(0, name.size() - orgFileKey.size()) : name;
+        if (!replaced.contains(name) && !replaced.contains(stored)) {
+            DeleteFile(name);
+        }
+    }
+}
+
+std::optional<std::string> FileSystem::KeepSlotAside()
+{
+    const std::string prefix = getSaveFolder();
+    const std::vector<std::string> names = ListFiles(prefix + "*");
+    if (names.empty() || FilePath().empty()) {
+        return std::nullopt;
+    }
+    // A folder is never matched by the slot's name patterns, which list regular files only.
+    const std::string stamp = prefix + "kept_" + DateTime::Now().ToString("yyyyMMdd-HHmmss");
+    std::string folder = stamp;
+    std::error_code ec;
+    for (int n = 2; fs::exists(FullPath(folder), ec); ++n) {
+        folder = stamp + "-" + std::to_string(n);
+    }
+    const fs::path target = FullPath(folder);
+    bool copied = fs::create_directory(target, ec) && !ec;
+    for (size_t i = 0; copied && i < names.size(); ++i) {
+        copied = fs::copy_file(FullPath(names[i]), target / names[i], ec) && !ec;
+    }
+    if (copied) {
+        // The copies reach the disk before anything replaces the slot.
+        for (const std::string& name : names) {
+            copied = copied && FlushToDisk(folder + "/" + name);
+        }
+        copied = copied && FlushPath(FullPath(folder), true) && FlushToDisk("");
+    }
+    if (!copied) {
+        engine::Debug::LogError("file store: the slot could not be kept aside in " + folder + ": " + ec.message());
+        fs::remove_all(target, ec);
+        return std::nullopt;
+    }
+    engine::Debug::LogWarning("file store: the slot's files are kept aside in " + FullPath(folder));
+    return folder;
 }
 
 // ---- Starting data ----

@@ -17,6 +17,7 @@ std::optional<std::vector<uint8_t>> SaveManager::saveStream;
 std::optional<std::vector<uint8_t>> SaveManager::loadStream;
 size_t SaveManager::loadPos = 0;
 bool SaveManager::readPastEnd = false;
+SaveManager::ReadForm SaveManager::readForm = SaveManager::ReadForm::None;
 
 namespace {
 
@@ -83,6 +84,7 @@ void SaveManager::Reset()
     fixName.clear();
     isError = false;
     isZip = false;
+    readForm = ReadForm::None;
 }
 
 bool SaveManager::Dispose()
