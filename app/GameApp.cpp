@@ -138,6 +138,7 @@ int GameApp::Run()
         // A later run with the same data folder finds the accounts and copies of this one.
         serverOptions.dataDir = (std::filesystem::path(engine::Application::PersistentDataPath()) / "devserver").string();
         serverOptions.masterDir = devserver::SampleMasterFolder().string();
+        serverOptions.refusedSaves = options.refusedSaves;
         server = std::make_unique<devserver::DevServer>(serverOptions);
         if (!server->Start()) {
             status("error: the development server did not start: " + server->Error());

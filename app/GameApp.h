@@ -22,6 +22,8 @@ struct GameAppOptions {
     bool embeddedServer = false;
     // The settings file the game read; the embedded server takes its cipher key and guest password.
     std::string settingsFile;
+    // The embedded server's save outage: its first this many world-save uploads are refused.
+    int refusedSaves = 0;
     // The asset server given on the command line; empty: the one of the game server.
     std::string assetServerUrl;
     // A file of player steps to play; the run ends when they are done (exit 0) or one fails (exit 1).

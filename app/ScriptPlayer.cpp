@@ -24,10 +24,12 @@
 #include "platform/engine/Scene.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
+#include "platform/widgets/BoxCollider.h"
 #include "platform/widgets/UIButton.h"
 #include "platform/widgets/UIGrid.h"
 #include "platform/widgets/UIInput.h"
 #include "platform/widgets/UILabel.h"
+#include "platform/widgets/UIPanel.h"
 #include "platform/widgets/UIPopupList.h"
 #include "platform/widgets/UISlider.h"
 #include "app/UiHelper.h"
@@ -988,8 +990,9 @@ std::string ScriptPlayer::tapRefusal(const engine::GameObject* object)
     if (!button->IsEnabled()) {
         return "the button is disabled";
     }
-    if (engine::UIButton::IsBlocked(*object)) {
-        return "a panel above covers the button";
+    if (const engine::BoxCollider* cover =
+            engine::BoxCollider::FullScreenAbove(engine::UIPanel::DepthOf(*object), object)) {
+        return "a panel above covers the button (" + testing::UiHelper::PathOf(cover->GetGameObject()) + ")";
     }
     // The HUD's handlers ignore a press while its buttons are disabled (the qualified call leaves
     // out the HUD's own check, which also steps the background citizens).

@@ -98,6 +98,10 @@ int main(int argc, char** argv)
                  "Start the development server in this process, with the settings file's cipher key and guest "
                  "password, and play against it")
         ->excludes(server);
+    auto* refuseSaves = cli.add_option("--refuse-saves", options.refusedSaves,
+                                       "A save outage of the development server started in this process: its first N "
+                                       "world-save uploads answer HTTP 500")
+                            ->check(CLI::NonNegativeNumber);
     cli.add_option("--script", options.scriptFile,
                    "A file of player steps to play, one a line (the steps are listed in app/ScriptPlayer.h); "
                    "\"include FILE\" plays the steps of FILE, beside it, in its place: a road that starts from "
@@ -131,6 +135,10 @@ int main(int argc, char** argv)
     // Out of the box the game plays against a development server of its own; a settings file or a
     // server address names the servers to talk to instead.
     options.embeddedServer = embedded || (server->count() == 0 && settings->count() == 0);
+    if (refuseSaves->count() > 0 && !options.embeddedServer) {
+        engine::Debug::LogError("--refuse-saves needs the development server started in this process");
+        return 1;
+    }
     options.assetServerUrl = assetServerUrl;
     if (!serverUrl.empty()) {
         kingdom::AppSettings::UseServer(serverUrl,

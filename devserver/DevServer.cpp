@@ -3,6 +3,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <filesystem>
@@ -122,6 +123,7 @@ DevServer::DevServer(DevServerOptions options) : options(std::move(options)), se
         error = reason;
         state = std::make_unique<DevServerState>(std::string(), this->options.dataDir);
     }
+    state->refusedSaves = std::max(this->options.refusedSaves, 0);
 
     RegisterAccountScripts(scripts);
     RegisterSaveScripts(scripts);
@@ -363,6 +365,9 @@ void DevServer::handle(const std::string& script, const std::string& body, const
     if (const auto it = state->hostile.find(script); it != state->hostile.end()) {
         hostile = it->second;
         silenceSeconds = state->silenceSeconds;
+    } else if (script == "save2.php" && state->refusedSaves > 0) {
+        --state->refusedSaves;
+        hostile = HostileAnswer::Status500;
     }
     ReceivedCall call;
     call.at = std::chrono::steady_clock::now();

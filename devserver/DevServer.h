@@ -30,6 +30,9 @@ struct DevServerOptions {
     std::string settingsFile;  // empty: DevSettings::DefaultPath()
     // The folder of master tables to serve; empty: as dataDir says, or the shipped tables.
     std::string masterDir;
+    // A save outage: the first this many world-save uploads ("save2.php") answer HTTP 500 before the
+    // script runs (nothing is stored); the later ones are taken.
+    int refusedSaves = 0;
 };
 
 // One call as the server received it, for tests.

@@ -116,6 +116,8 @@ public:
     std::map<std::string, HostileAnswer, std::less<>> hostile;
     // How long a HostileAnswer::Silence keeps the client waiting.
     double silenceSeconds = 2.0;
+    // World-save uploads ("save2.php") still to refuse with HTTP 500, one less for each refused.
+    int32_t refusedSaves = 0;
     // Seconds since 1970 of the server clock; the machine's local wall time when unset.
     std::optional<int64_t> fixedClock;
 

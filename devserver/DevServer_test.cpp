@@ -180,6 +180,31 @@ TEST_F(DevServerTest, ADataFolderGetsTheMasterTablesAndKeepsTheWorldCopiesOverAR
     EXPECT_EQ(recov["result"]["ws_version"], "save201912240");
 }
 
+// A save outage refuses the first world-save uploads with HTTP 500, storing nothing, and takes the
+// ones after them; other scripts answer as ever meanwhile.
+TEST_F(DevServerTest, ASaveOutageRefusesTheFirstUploadsAndTakesTheNext)
+{
+    DevServerOptions options;
+    options.refusedSaves = 2;
+    DevServer server(options);
+    ASSERT_TRUE(server.Start()) << server.Error();
+    const engine::JsonValue pair =
+        Decode(server, Post(server, "create.php", {{"user_name", "keeper"}, {"user_pass", "pw"}})->body)["result"];
+    ASSERT_TRUE(pair.contains("user_id"));
+    engine::JsonValue save = {{"user_id", pair["user_id"]}, {"crypt_key", pair["crypt_key"]},
+                              {"savedata", engine::Json::Dump(engine::JsonValue{{"ws_info", "AAAA"}})}};
+    const uint32_t id = static_cast<uint32_t>(std::stoul(pair["user_id"].get<std::string>()));
+    for (int refused = 0; refused < 2; ++refused) {
+        const auto answer = Post(server, "save2.php", save);
+        ASSERT_TRUE(answer);
+        EXPECT_EQ(answer->status, 500) << "upload " << refused + 1;
+        EXPECT_FALSE(server.WithState([id](DevServerState& state) { return state.WorldCopy(id) != nullptr; }));
+    }
+    const engine::JsonValue saved = Decode(server, Post(server, "save2.php", save)->body);
+    EXPECT_EQ(saved["info"]["$_sys_result_$"], "Done.");
+    EXPECT_TRUE(server.WithState([id](DevServerState& state) { return state.WorldCopy(id) != nullptr; }));
+}
+
 // The hostile switches break the transport or the envelope of one script and leave the others.
 TEST_F(DevServerTest, AHostileSwitchBreaksTheAnswersOfItsScriptOnly)
 {

@@ -18,6 +18,9 @@ int main(int argc, char** argv)
     cli.add_option("--settings", options.settingsFile,
                    "Settings file with the cipher key and the guest password (default: the development settings)");
     cli.add_option("--host", options.host, "Address to listen on");
+    cli.add_option("--refuse-saves", options.refusedSaves,
+                   "A save outage: the first N world-save uploads (save2.php) answer HTTP 500 and store nothing")
+        ->check(CLI::NonNegativeNumber);
     CLI11_PARSE(cli, argc, argv);
 
     // Interrupts are taken by sigwait below, not by the server's threads.

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/resources/SystemTextExt.h"
 #include "core/util/EnumUtility.h"
 #include "economy/DropData.h"
 #include "field/Zone.h"
@@ -32,6 +33,8 @@ protected:
     void TearDown() override
     {
         engine::Resources::SetRoot("");
+        // Texts read while the test's folder was the root are read again from the game's.
+        SystemTextExt::ClearCache();
         Zone::ResetHelpTable();
         EnumUtility::ResetErrorForTests();
         testing::FieldFixture::TearDown();

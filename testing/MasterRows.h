@@ -1,9 +1,11 @@
-// MasterRows: helpers that read master rows from JSON and add item, costume, accessory, distribution and dungeon rows of a test's own to the master tables.
+// MasterRows: helpers that read master rows from JSON and add item, weapon, costume, accessory, distribution, dungeon and skill rows of a test's own to the master tables.
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -11,7 +13,9 @@
 #include "master/MasterAccessory.h"
 #include "master/MasterCostume.h"
 #include "master/MasterDungeon.h"
+#include "master/MasterExp.h"
 #include "master/MasterItem.h"
+#include "master/MasterSkill.h"
 #include "platform/codec/Json.h"
 
 namespace kingdom::testing {
@@ -33,6 +37,21 @@ inline void AddBagItemRow(uint32_t id, engine::JsonValue fields)
     std::optional<MasterItem> row = MasterItem::FromJson(fields);
     ASSERT_TRUE(row) << fields.dump();
     Master::AddItemRecord(*row);
+}
+
+// A normal weapon row of that attribute and stance ("OneHand", "TwoHand", "DuelWield", or "None"),
+// power 10 and five levels of experience table 1.
+inline void AddWeaponRow(uint32_t id, const char* attribute, const char* stance = "OneHand")
+{
+    ASSERT_TRUE(Master::AddJsonRecord(Master::Type::Weapon, {{"id", std::to_string(id)},
+                                                             {"attribute", attribute},
+                                                             {"rarity", "1"},
+                                                             {"power", "10"},
+                                                             {"rise_power", "0"},
+                                                             {"event_mag", "0"},
+                                                             {"stance", stance},
+                                                             {"level_max", "5"},
+                                                             {"exp_id", "1"}}));
 }
 
 // A costume item dressing costume row male for men and female for women.
@@ -87,6 +106,25 @@ inline void AddRiverGrottoRow()
                                                                 {"license", "All"}});
     ASSERT_TRUE(row);
     Master::AddDungeonRecord(*row);
+}
+
+// Attack skills on the experience curve 70 (level 1 needs 3 points, level 2 needs 100), each with
+// its top level: {id, level_max}.
+inline void AddSkillRowsOnCurve70(std::initializer_list<std::pair<const char*, const char*>> skills)
+{
+    for (const auto& [level, next] : {std::pair{"1", "3"}, std::pair{"2", "100"}}) {
+        std::optional<MasterExp> row =
+            MasterExp::FromJson({{"id", "70"}, {"level", level}, {"next_exp", next}, {"date", "2024-01-01 00:00:00"}});
+        ASSERT_TRUE(row);
+        Master::AddExpRecord(*row);
+    }
+    for (const auto& [id, levelMax] : skills) {
+        std::optional<MasterSkill> row =
+            MasterSkill::FromJson({{"id", id}, {"type", "Attack"}, {"cost", "4"}, {"range", "ShortSingle"},
+                                   {"level_max", levelMax}, {"exp_id", "70"}, {"count", "1"}, {"count_dual", "1"}});
+        ASSERT_TRUE(row) << id;
+        Master::AddSkillRecord(*row);
+    }
 }
 
 } // namespace kingdom::testing

@@ -42,10 +42,12 @@ inline std::vector<std::string> AutoplayScript(std::string_view name)
 }
 
 // The app's options a road is played with, from its "# options:" line, as scripts/roads.sh passes
-// them: the seed (7 when the road names none) and the day frame step (0: the usual frame).
+// them: the seed (7 when the road names none), the day frame step (0: the usual frame) and the
+// development server's save outage (world-save uploads it refuses first).
 struct RoadOptions {
     int32_t seed = 7;
     float dayFrameSeconds = 0;
+    int refusedSaves = 0;
 };
 
 inline RoadOptions ReadRoadOptions(const std::vector<std::string>& lines)
@@ -61,11 +63,22 @@ inline RoadOptions ReadRoadOptions(const std::vector<std::string>& lines)
                 options.seed = static_cast<int32_t>(std::strtol(value.c_str(), nullptr, 10));
             } else if (word == "--day-frame-seconds") {
                 options.dayFrameSeconds = std::strtof(value.c_str(), nullptr);
+            } else if (word == "--refuse-saves") {
+                options.refusedSaves = static_cast<int>(std::strtol(value.c_str(), nullptr, 10));
             } else {
                 ADD_FAILURE() << "a road option the road tests do not play: " << word;
             }
         }
     }
+    return options;
+}
+
+// The development server's options for the road scripts/autoplay/<name>, as the app starts its
+// embedded server with the road's options.
+inline devserver::DevServerOptions RoadServerOptions(std::string_view name)
+{
+    devserver::DevServerOptions options;
+    options.refusedSaves = ReadRoadOptions(AutoplayScript(name)).refusedSaves;
     return options;
 }
 

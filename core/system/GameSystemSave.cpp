@@ -141,6 +141,10 @@ engine::Routine GameSystem::saveProcRoutine(SaveSuccessCB cbOK, SaveErrorCB cbNG
             store->CreateServerChecker();
         }
         engine::Screen::SetSleepTimeout(engine::Screen::NeverSleep);
+        // No alert opens during the upload. An alert that was open before it stays the one shown
+        // afterwards (unless answered meanwhile): its code may still be set, and clearing the mark
+        // under it would open the same alert once more.
+        const bool viewFailedBefore = isViewFailed;
         isViewFailed = true;
         const std::vector<std::string> names = WorldData::GetSaveFileNames(true);
         for (size_t i = 0; result && i < names.size(); ++i) {
@@ -170,7 +174,7 @@ engine::Routine GameSystem::saveProcRoutine(SaveSuccessCB cbOK, SaveErrorCB cbNG
                 result = false;
             }
         }
-        isViewFailed = false;
+        isViewFailed = isViewFailed && viewFailedBefore;
         engine::Screen::SetSleepTimeout(engine::Screen::SystemSetting);
         if (result) {
             // What the player consumed until this save stays consumed after a restore from it.

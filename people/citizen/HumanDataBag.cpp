@@ -538,7 +538,10 @@ bool HumanData::IsLimitStackItem(uint32_t what, int32_t add) const
     const SaveInfo* info = WorldData::SaveData().get();
     switch (what) {
     case characterSlotId:
-        return !IsCharacterSlotPlayer() || info == nullptr || int64_t{add} + info->LimitSlot() > SaveInfo::LimitSlotMax;
+        // The slot items already held count too: each one opens a slot, and one beyond the last
+        // slot could never be used.
+        return !IsCharacterSlotPlayer() || info == nullptr ||
+               int64_t{add} + FindBagItem(what).count + info->LimitSlot() > SaveInfo::LimitSlotMax;
     case FriendListSlotItemId:
         return !isPlayer || int64_t{add} + limitFriendCount() > LimitFriendCountMaxPC;
     case warpAreaAddSlotId:

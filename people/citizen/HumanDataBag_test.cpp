@@ -15,6 +15,8 @@
 #include "people/citizen/HumanDataTestAccess.h"
 #include "platform/codec/Base64.h"
 #include "platform/codec/Json.h"
+#include "server/user/User.h"
+#include "server/user/UserItem.h"
 #include "testing/SmallKingdom.h"
 #include "testing/StorageFixture.h"
 #include "testing/WorldFixture.h"
@@ -464,6 +466,43 @@ TEST_F(HumanDataBagTest, StackLimitsOfOrdinaryAndSpecialItems)
     EXPECT_EQ(man->RemainingStackItem(WarpAreaAddSlot), 0);
 
     EXPECT_EQ(player->RemainingStackItem(PremiumTicket), 1);
+}
+
+// A character slot item may be added only while the items added, the ones already held (kept in
+// the account's store) and the open slots stay within 10 slots: one more could never be used.
+// The same for the dead predecessor; nobody else may hold one; what remains agrees.
+TEST_F(HumanDataBagTest, HeldCharacterSlotItemsCountTowardsTheSlotLimit)
+{
+    std::shared_ptr<HumanData> old = AddCitizen("Old");
+    std::shared_ptr<HumanData> other = AddCitizen("Oth");
+    std::shared_ptr<HumanData> player = Player();
+    Access::deadPlayer(*player) = ManID(old->ManId());
+    struct Case {
+        int32_t limit; // in ascending order: the slots only ever rise
+        int32_t held;
+        bool refused;
+    };
+    const Case cases[] = {{3, 0, false}, {8, 1, false}, {9, 0, false}, {9, 1, true}, {10, 0, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("limit " + std::to_string(c.limit) + ", held " + std::to_string(c.held));
+        if (c.limit > Info().LimitSlot()) {
+            ASSERT_TRUE(Info().AddLimitSlot(c.limit - Info().LimitSlot()));
+        }
+        ASSERT_EQ(Info().LimitSlot(), c.limit);
+        auto store = std::make_shared<std::vector<std::shared_ptr<UserItem>>>();
+        if (c.held > 0) {
+            store->push_back(std::make_shared<UserItem>(CharacterSlot, c.held));
+        }
+        User::SetItem(store);
+        for (const std::shared_ptr<HumanData>& man : {player, old, other}) {
+            man->RefreshBagCache(false);
+        }
+        ASSERT_EQ(player->FindBagItem(CharacterSlot).count, c.held);
+        EXPECT_EQ(player->IsLimitStackItem(CharacterSlot, 1), c.refused);
+        EXPECT_EQ(old->IsLimitStackItem(CharacterSlot, 1), c.refused) << "the dead predecessor";
+        EXPECT_TRUE(other->IsLimitStackItem(CharacterSlot, 1)) << "a citizen";
+        EXPECT_EQ(player->RemainingStackItem(CharacterSlot) < 1, c.refused);
+    }
 }
 
 TEST_F(HumanDataBagTest, OnlyHeldItemsCanBeEquipped)

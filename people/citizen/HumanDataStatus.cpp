@@ -16,13 +16,12 @@ namespace kingdom {
 
 namespace {
 
-// Two or more panels open under the field's UI root hide the coin of a gain, except while a talk
-// runs. A talk runs while the conversation panel holds the world's Talk pause; the root keeps no
-// talk panel of its own.
+// Two or more panels open under the field's UI root hide the coin of a gain, except while the
+// root holds an open conversation.
 bool coinHiddenByPanels()
 {
     const AreaRoot* root = AreaRoot::FindAreaRoot();
-    return root && root->PanelCount() >= 2 && !WorldData::IsTalk();
+    return root && root->PanelCount() >= 2 && !root->GetTalkPanel();
 }
 
 } // namespace

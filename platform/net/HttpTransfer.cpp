@@ -5,6 +5,8 @@
 #include <cmath>
 #include <curl/curl.h>
 #include <mutex>
+#include <string>
+#include <vector>
 
 #include "platform/engine/Debug.h"
 #include "platform/net/Http.h"
@@ -34,6 +36,36 @@ bool SameName(std::string_view a, std::string_view b)
                const auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
                return lower(x) == lower(y);
            });
+}
+
+// "scheme://host:port" of an address (the whole text when it has no path).
+std::string ServerOf(const std::string& url)
+{
+    const size_t scheme = url.find("://");
+    const size_t path = scheme == std::string::npos ? std::string::npos : url.find('/', scheme + 3);
+    return path == std::string::npos ? url : url.substr(0, path);
+}
+
+// The servers whose failure was told at error level since their last answer: a server that is down
+// fails every transfer alike, and the first says it.
+std::mutex toldMutex;
+std::vector<std::string> toldServers;
+
+// True the first time since the server last answered.
+bool FirstFailureOf(const std::string& server)
+{
+    std::lock_guard lock(toldMutex);
+    if (std::find(toldServers.begin(), toldServers.end(), server) != toldServers.end()) {
+        return false;
+    }
+    toldServers.push_back(server);
+    return true;
+}
+
+void ServerAnswered(const std::string& server)
+{
+    std::lock_guard lock(toldMutex);
+    std::erase(toldServers, server);
 }
 
 float Share(uint64_t done, uint64_t total)
@@ -274,9 +306,17 @@ void HttpTransfer::Finish(Result outcome, std::string text)
     result = outcome;
     error = std::move(text);
     // A server that cannot be reached (refused, unknown host, bad address, no answer in time) is
-    // told with its address and cause; an offline device is not the server's fault.
+    // told with its address and cause, at error level once until it answers again; an offline
+    // device is not the server's fault.
     if ((outcome == Result::ConnectionError || outcome == Result::TimedOut) && error != NotReachableError) {
-        Debug::LogError("HTTP: the server at '" + url + "' cannot be reached: " + error);
+        const std::string line = "HTTP: the server at '" + url + "' cannot be reached: " + error;
+        if (FirstFailureOf(ServerOf(url))) {
+            Debug::LogError(line);
+        } else {
+            Debug::Log(line);
+        }
+    } else if (outcome == Result::Success || outcome == Result::ProtocolError) {
+        ServerAnswered(ServerOf(url));
     }
 }
 

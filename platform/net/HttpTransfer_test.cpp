@@ -365,6 +365,13 @@ TEST_F(HttpTransferTest, RefusedConnectionIsAConnectionError)
     EXPECT_EQ(t->ResponseCode(), 0);
     // The log names the address and the cause, at error level.
     EXPECT_TRUE(log.Contains(Debug::Level::Error, "'" + address + "' cannot be reached: " + t->Error()));
+    // The same server down again is not told at error level once more until it has answered.
+    auto again = HttpTransfer::Get(address + "/again");
+    ASSERT_TRUE(again->Send());
+    ASSERT_TRUE(PollUntilDone(*again));
+    EXPECT_EQ(again->GetResult(), HttpTransfer::Result::ConnectionError);
+    EXPECT_EQ(log.Count(Debug::Level::Error), 1u);
+    EXPECT_TRUE(log.Contains(Debug::Level::Log, "'" + address + "/again' cannot be reached"));
 
     // Addresses the facility does not speak fail the same way, without touching the file system.
     for (const std::string url : {"file:///etc/hostname", "", "not a url"}) {

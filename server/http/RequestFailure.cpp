@@ -55,37 +55,71 @@ std::string_view RequestFailure::KindName(Kind kind)
     return "failure";
 }
 
+std::string RequestFailure::Printable(std::string_view text, size_t limit)
+{
+    std::string shown;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        std::string piece;
+        if (c == '\\' || c == '"') {
+            piece = {'\\', static_cast<char>(c)};
+        } else if (c >= 0x20 && c < 0x7f) {
+            piece = std::string(1, static_cast<char>(c));
+        } else {
+            static constexpr char digits[] = "0123456789abcdef";
+            piece = {'\\', 'x', digits[c >> 4], digits[c & 0x0f]};
+        }
+        if (shown.size() + piece.size() > limit) {
+            return shown + "...";
+        }
+        shown += piece;
+    }
+    return shown;
+}
+
 std::string RequestFailure::Describe(const HttpRequest& request)
 {
-    std::string line = std::string(request.File()) + ": " + std::string(KindName(Classify(request))) + ": " +
+    const Kind kind = Classify(request);
+    std::string line = std::string(request.File()) + ": " + std::string(KindName(kind)) + ": " +
                        request.ResultCode().value_or("(no result code)");
     if (const auto& message = request.ErrorMessage(); message && !message->empty()) {
-        // A body that is not an envelope may be long or binary: its head is enough to tell it.
-        constexpr size_t shown = 120;
-        std::string head = message->substr(0, shown);
-        for (char& c : head) {
-            if (static_cast<unsigned char>(c) < 0x20) {
-                c = ' ';
-            }
+        if (kind == Kind::BadAnswer) {
+            // A body that is no envelope may be long or binary: its size and its head tell it, and
+            // nothing of it reaches the log unescaped.
+            line += ", " + std::to_string(message->size()) + " bytes: \"" +
+                    Printable(std::string_view(*message).substr(0, answerHeadBytes), answerHeadBytes * 4) +
+                    (message->size() > answerHeadBytes ? "...\"" : "\"");
+        } else {
+            line += " \"" + Printable(*message, messageChars) + "\"";
         }
-        line += " \"" + head + (message->size() > shown ? "...\"" : "\"");
     } else if (const auto& comment = request.WarningComment(); comment && !comment->empty()) {
-        line += " \"" + *comment + "\"";
+        line += " \"" + Printable(*comment, messageChars) + "\"";
     }
     if (request.ServiceMode() && !request.ServiceMode()->empty()) {
-        line += " (service " + *request.ServiceMode() + ")";
+        line += " (service " + Printable(*request.ServiceMode(), messageChars) + ")";
     }
     return line;
 }
 
-void RequestFailure::Log(const HttpRequest& request, std::string_view step)
+void RequestFailure::Log(const HttpRequest& request, std::string_view step, engine::Debug::Level level)
 {
     const Kind kind = Classify(request);
     // An answer that changed the scene has logged itself (LogSceneChange in HttpRequest.cpp).
     if ((kind == Kind::Maintenance || kind == Kind::VersionUp) && GameSystem::IsDisableCommunicationByMaintenance()) {
         return;
     }
-    engine::Debug::LogError(std::string(step) + " failed: " + Describe(request));
+    const std::string line = std::string(step) + " failed: " + Describe(request);
+    switch (level) {
+    case engine::Debug::Level::Log:
+        engine::Debug::Log(line);
+        break;
+    case engine::Debug::Level::Warning:
+        engine::Debug::LogWarning(line);
+        break;
+    case engine::Debug::Level::Error:
+        engine::Debug::LogError(line);
+        break;
+    }
 }
 
 bool RequestFailure::GoToItsScene(const HttpRequest& request)

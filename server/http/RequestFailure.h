@@ -1,8 +1,11 @@
 // RequestFailure: what a failed request means for the player (connection, bad answer, refusal, maintenance, version up), its cause as one line, and the error-level log of it.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
+
+#include "platform/engine/Debug.h"
 
 namespace kingdom {
 
@@ -30,12 +33,23 @@ public:
     // the player to the title when the failed request's text holds it.
     static constexpr std::string_view sessionLostText = "password missmatch";
 
+    // The head of an unreadable answer shown in its cause, and the most characters of a message.
+    static constexpr size_t answerHeadBytes = 32;
+    static constexpr size_t messageChars = 120;
+
     static Kind Classify(const HttpRequest& request);
     static std::string_view KindName(Kind kind);
-    // "<script>: <kind>: <result code> <message>", for the log.
+    // "<script>: <kind>: <result code> \"<message>\"", for the log; an unreadable answer is given by
+    // its size and its first 32 bytes. Only printable ASCII: other bytes, quotes and backslashes are
+    // escaped ("\\xHH", "\\\"", "\\\\"), and a message is cut at 120 characters.
     static std::string Describe(const HttpRequest& request);
-    // Logs the failure at error level with what the game was doing ("the title's master check").
-    static void Log(const HttpRequest& request, std::string_view step);
+    // The text with every byte outside printable ASCII, quote and backslash escaped, cut to at most
+    // limit characters (then "..." follows).
+    static std::string Printable(std::string_view text, size_t limit);
+    // Logs the failure with what the game was doing ("the title's master check"), at error level
+    // unless told otherwise.
+    static void Log(const HttpRequest& request, std::string_view step,
+                    engine::Debug::Level level = engine::Debug::Level::Error);
     // Maintenance announced only by the service mode sends the game to the maintenance scene, as the
     // other forms do; true when the failure is a maintenance or version up, which a scene answers
     // (so the caller shows no alert).

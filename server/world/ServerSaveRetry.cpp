@@ -84,6 +84,26 @@ void ServerSaveRetry::SessionLost()
     self->lostKey = currentKey();
 }
 
+bool ServerSaveRetry::IsFailureTold()
+{
+    const ServerSaveRetry* self = Current();
+    return self && self->failureTold;
+}
+
+void ServerSaveRetry::FailureTold()
+{
+    if (ServerSaveRetry* self = Current()) {
+        self->failureTold = true;
+    }
+}
+
+void ServerSaveRetry::NoteRetryFailure(std::string cause)
+{
+    if (ServerSaveRetry* self = Current()) {
+        self->retryCause = std::move(cause);
+    }
+}
+
 void ServerSaveRetry::tellSessionLost()
 {
     GameSystem* gs = GameSystem::Instance();
@@ -105,6 +125,7 @@ void ServerSaveRetry::Update()
         waiting = false;
         failedRetries = 0;
         sessionLost = false;
+        failureTold = false;
         backoff.Reset();
         return;
     }
@@ -138,6 +159,7 @@ void ServerSaveRetry::startRetry()
 {
     GameSystem* gs = GameSystem::Instance();
     retrying = true;
+    retryCause.clear();
     engine::Debug::Log("server save: retry " + std::to_string(failedRetries + 1) + " of a save that did not reach the server");
     const engine::Ref<ServerSaveRetry> self = this;
     gs->StartSaveProc(
@@ -160,9 +182,11 @@ void ServerSaveRetry::startRetry()
                                             " failed; retries hold until a new login");
                     return;
                 }
-                engine::Debug::LogError("server save: retry " + std::to_string(r->failedRetries) +
-                                        " failed; the next in " + std::to_string(static_cast<int>(r->backoff.Delay())) +
-                                        " s");
+                // Expected while the server stays away: the first failure was told at error level.
+                engine::Debug::LogWarning("server save: retry " + std::to_string(r->failedRetries) + " failed" +
+                                          (r->retryCause.empty() ? std::string() : ": " + r->retryCause) +
+                                          "; the next in " + std::to_string(static_cast<int>(r->backoff.Delay())) +
+                                          " s");
             }
         },
         true, false);

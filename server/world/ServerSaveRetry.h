@@ -16,8 +16,11 @@ namespace kingdom {
 // while that holds and no save runs, this component starts a server save again once the wait is
 // over: 5 seconds after it first sees the failure, then twice as long after each failed retry, at
 // most 2 minutes. Retries run only while the player walks in a field area, without a gauge, and
-// their failures are logged but raise no communication-error alert. The next start of the game
-// still resumes the save from the condition, as before.
+// their failures are logged at warning level with their try number but raise no communication-error
+// alert. Once a failed server save has raised its alert, further failures of server saves raise none
+// (the alert open, or answered with the button that lets play go on) until a save reaches the
+// server; the next failure then asks again. The next start of the game still resumes the save from
+// the condition, as before.
 // A save that fails because the server no longer knows the session (an answer that rolled its key
 // was lost) cannot pass by trying again: retries then hold until a login has brought a new key,
 // and the communication-error alert stays raised, whose button leads to the title and its login.
@@ -42,6 +45,11 @@ public:
     static void SessionLost();
     // Retries hold until a login brings another key.
     bool IsHeldForLogin() const { return sessionLost; }
+    // A failed server save raised the communication-error alert, and no save reached the server since.
+    static bool IsFailureTold();
+    static void FailureTold();
+    // The cause of the running retry's failed upload, for its log line.
+    static void NoteRetryFailure(std::string cause);
 
 protected:
     void Awake() override;
@@ -64,6 +72,8 @@ private:
     int32_t failedRetries = 0;
     bool sessionLost = false;
     std::optional<std::string> lostKey;
+    bool failureTold = false;
+    std::string retryCause;
 };
 
 } // namespace kingdom

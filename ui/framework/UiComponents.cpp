@@ -86,6 +86,8 @@
 #include "ui/screens/characters/profile/ProfileInfoDrawer.h"
 #include "ui/screens/characters/profile/ProfilePanel.h"
 #include "ui/screens/characters/models/WidgetViewport.h"
+#include "ui/screens/characters/models/FaceIcon.h"
+#include "ui/framework/lists/AnimalSelectListObject.h"
 #include "ui/screens/items_shops/common/ArticleInfoDrawer.h"
 #include "ui/screens/items_shops/common/ArticleListCell.h"
 #include "battle/BattleEnemyAnalyze.h"
@@ -476,6 +478,7 @@ void RegisterUiComponents()
     ComponentRegistry::Register<WidgetLayout::ViewModel>("WidgetLayout.ViewModel");
     ComponentRegistry::Register<SliderGauge>("SliderGauge");
     ComponentRegistry::Register<WidgetViewport>("WidgetViewport");
+    ComponentRegistry::Register<FaceIcon>("FaceIcon");
     ComponentRegistry::Register<AnimalModelDrawer>("AnimalModelDrawer");
     ComponentRegistry::Register<AnimalInfoDrawer>("AnimalInfoDrawer");
     ComponentRegistry::Register<CharacterMarkerIcon>("CharacterMarkerIcon");
@@ -639,6 +642,7 @@ void RegisterUiComponents()
     ComponentRegistry::Register<BagCostumeListCell>("BagCostumeListCell");
     ComponentRegistry::Register<HandItemDrawer>("HandItemDrawer");
     ComponentRegistry::Register<ItemSelectListObject>("ItemSelectListObject");
+    ComponentRegistry::Register<AnimalSelectListObject>("AnimalSelectListObject");
     ComponentRegistry::Register<EquipItemSelectListPanel>("EquipItemSelectListPanel");
     ComponentRegistry::Register<EquipItemSelectListCell>("EquipItemSelectListCell");
     ComponentRegistry::Register<EquipItemInfoDrawer>("EquipItemInfoDrawer");

@@ -13,21 +13,11 @@
 #include "platform/engine/GameObject.h"
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/items_shops/common/ItemInfoDrawer.h"
+#include "ui/screens/items_shops/common/ItemUtility.h"
 #include "ui/screens/title_hud/dialogs/AlertPanel.h"
 #include "ui/screens/title_hud/dialogs/FadePanel.h"
 
 namespace kingdom {
-
-namespace {
-
-// The player's count of the item as the bag lists it: the arena's items are stocks the server
-// keeps, which the bag's list holds but its stored stacks do not.
-int32_t ownedCount(const HumanData* player, uint32_t itemId)
-{
-    return player ? player->FindBagItem(itemId).count : 0;
-}
-
-} // namespace
 
 // ---- The kind of battle ----
 
@@ -100,7 +90,7 @@ void BattlePanel::initializeAnnihilationButton()
     }
     if (ItemInfoDrawer* drawer = button->GetComponent<ItemInfoDrawer>()) {
         const HumanData* player = playerData();
-        drawer->Initialize(ItemData(item->Id(), ownedCount(player, item->Id())));
+        drawer->Initialize(ItemData(item->Id(), UiUtility::OwnedCount(player, item->Id())));
     }
 }
 
@@ -121,7 +111,7 @@ void BattlePanel::annihilationConfirm()
         return;
     }
     HumanData* player = playerData();
-    const int32_t owned = ownedCount(player, item->Id());
+    const int32_t owned = UiUtility::OwnedCount(player, item->Id());
     const std::string name = item->Name().value_or("");
     const engine::Ref<BattlePanel> self(this);
     if (owned <= 0) {

@@ -10,7 +10,6 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/MessageTable.h"
 #include "platform/engine/Runtime.h"
-#include "platform/widgets/UILabel.h"
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/items_shops/common/SkillInfoDrawer.h"
 #include "ui/screens/title_hud/hud/AreaMainPanel.h"
@@ -101,12 +100,9 @@ void BattleResultExpPanel::Initialize(AreaController* areaController)
         const SkillData skill = data->GetActiveSkill(slot);
         int32_t exp = 0;
         if (skill.IsExist()) {
-            skills[i] = SkillData::Clone(skill);
-            exp = skills[i].IsLevelMax() ? 0 : fighter->GetSkillExp(slot);
-        } else {
-            skills[i] = SkillData();
+            exp = skill.IsLevelMax() ? 0 : fighter->GetSkillExp(slot);
         }
-        skillExps[i] = exp;
+        counter.Set(i, skill.IsExist() ? SkillData::Clone(skill) : SkillData(), exp);
         if (engine::GameObject* arrow = UpArrow(paramLength + i)) {
             arrow->SetActive(exp > 0);
         }
@@ -130,36 +126,9 @@ void BattleResultExpPanel::Update()
 
 void BattleResultExpPanel::updateSkillDrawer()
 {
-    for (size_t i = 0; i < skillLength; ++i) {
-        SkillInfoDrawer* drawer = GetSkillDrawer(i);
-        if (!drawer) {
-            continue;
-        }
-        if (!skills[i].IsExist()) {
-            drawer->GetGameObject().SetActive(false);
-            continue;
-        }
-        if (isFirst) {
-            drawer->Initialize(skills[i], false);
-        }
-        bool rose = false;
-        if (!isFirst && skillExps[i] > 0) {
-            const int32_t step = isSkip() ? skillExps[i] : 1;
-            const int32_t before = skills[i].Level();
-            skills[i].AddExp(step, true);
-            skillExps[i] -= step;
-            if (skills[i].Level() > before) {
-                playSE("se_levelup");
-                rose = true;
-            }
-        }
-        drawer->InitializeLevelAndExp(skills[i]);
-        // The rise shows in the warning colour; the redraw above would put the plain one back.
-        if (rose) {
-            if (engine::UILabel* level = drawer->LevelLabel()) {
-                level->SetColor(AbstractRoot::WarningTextColor);
-            }
-        }
+    const int rises = counter.Pass([this](size_t i) { return GetSkillDrawer(i); }, isFirst, isSkip());
+    for (int i = 0; i < rises; ++i) {
+        playSE("se_levelup");
     }
     isFirst = false;
 }

@@ -10,6 +10,7 @@
 #include "people/being/AnimalData.h"
 #include "platform/engine/Object.h"
 #include "ui/framework/root/AbstractPanel.h"
+#include "ui/screens/battle_events/battle/ResultSkillCounter.h"
 
 namespace engine {
 class GameObject;
@@ -47,8 +48,8 @@ public:
     engine::GameObject* UpArrow(size_t index) const;
     engine::GameObject* ScreenButton() const { return screenButton.Get(); }
     // The copy of slot index + 1 being counted (empty for a slot without skill) and its gain left.
-    const SkillData& CountedSkill(size_t index) const { return skills[index]; }
-    int32_t SkillExpLeft(size_t index) const { return skillExps[index]; }
+    const SkillData& CountedSkill(size_t index) const { return counter.Skill(index); }
+    int32_t SkillExpLeft(size_t index) const { return counter.ExpLeft(index); }
 
 protected:
     void Start() override;
@@ -62,8 +63,7 @@ private:
 
     bool isFirst = true;
     engine::Ref<AreaController> controller;
-    std::array<SkillData, skillLength> skills{};
-    std::array<int32_t, skillLength> skillExps{};
+    ResultSkillCounter counter;
     engine::Ref<engine::GameObject> screenButton;
 
     std::vector<std::string> paramDrawerPaths;

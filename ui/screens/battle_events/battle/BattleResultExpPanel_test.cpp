@@ -16,8 +16,6 @@
 #include "core/system/LocalSaveData.h"
 #include "core/media/AudioSystem.h"
 #include "master/Master.h"
-#include "master/MasterExp.h"
-#include "master/MasterSkill.h"
 #include "field/Animal.h"
 #include "field/AreaController.h"
 #include "people/citizen/HumanData.h"
@@ -28,9 +26,12 @@
 #include "platform/widgets/UILabel.h"
 #include "server/user/User.h"
 #include "testing/BattleMemberTestAccess.h"
+#include "testing/MasterRows.h"
+#include "testing/SkillRiseCheck.h"
 #include "testing/WorldFixture.h"
 #include "testing/BattleScreenClose.h"
 #include "testing/FieldFixture.h"
+#include "app/UiHelper.h"
 #include "ui/screens/title_hud/hud/AreaRoot.h"
 #include "ui/screens/title_hud/widgets/ParamDrawer.h"
 #include "ui/screens/items_shops/common/SkillInfoDrawer.h"
@@ -174,18 +175,8 @@ TEST_F(BattleResultExpPanelTest, WithoutThePlayersFighterThePanelClosesAndTheBat
 // tap finishes the rest in the next frame; the gain is not raised by a talent.
 TEST_F(BattleResultExpPanelTest, SkillsCountAPointAFrameOnCopiesAndATapFinishesThem)
 {
-    // Curve 70: level 1 needs 3, level 2 needs 100. Skill 901 rises to 3; skill 902 is at its top.
-    for (const auto& [level, next] : {std::pair{"1", "3"}, std::pair{"2", "100"}}) {
-        auto row = MasterExp::FromJson({{"id", "70"}, {"level", level}, {"next_exp", next}, {"date", "2024-01-01 00:00:00"}});
-        ASSERT_TRUE(row);
-        Master::AddExpRecord(*row);
-    }
-    for (const auto& [id, levelMax] : {std::pair{"901", "3"}, std::pair{"902", "1"}}) {
-        auto row = MasterSkill::FromJson({{"id", id}, {"type", "Attack"}, {"cost", "4"}, {"range", "ShortSingle"},
-                                          {"level_max", levelMax}, {"exp_id", "70"}, {"count", "1"}, {"count_dual", "1"}});
-        ASSERT_TRUE(row);
-        Master::AddSkillRecord(*row);
-    }
+    // Skill 901 rises to 3; skill 902 is at its top.
+    testing::AddSkillRowsOnCurve70({{"901", "3"}, {"902", "1"}});
     User::SetSkill(std::make_shared<std::vector<SkillData>>(
         std::vector<SkillData>{SkillData(901, SkillSlot::Skill_1, 0), SkillData(902, SkillSlot::Skill_2, 0)}));
     HumanDataTestAccess::talentsData(*player) =
@@ -235,6 +226,35 @@ TEST_F(BattleResultExpPanelTest, SkillsCountAPointAFrameOnCopiesAndATapFinishesT
     const auto& own = User::Skill();
     ASSERT_NE(own, nullptr);
     EXPECT_EQ(own->front().Exp(), 0) << "the panel counts on copies";
+}
+
+// Skill 901 gains 60 on curve 70: from the frame it reaches level 2 (the third) its level stays in
+// the warning colour on every later frame, also after the tap, though each frame redraws the drawer.
+TEST_F(BattleResultExpPanelTest, ARisenSkillKeepsItsLevelInTheWarningColour)
+{
+    testing::AddSkillRowsOnCurve70({{"901", "3"}});
+    User::SetSkill(std::make_shared<std::vector<SkillData>>(std::vector<SkillData>{SkillData(901, SkillSlot::Skill_1, 0)}));
+    controller->CreateBattle(MatchData::Group::FreeBattle, player, rival.get(), 0);
+    ASSERT_NE(controller->CurrentBattleData(), nullptr);
+    fighter = controller->CurrentBattleData()->FindMember(player->AnimalId());
+    BattleMemberTestAccess::SetSkillExp(*fighter, SkillSlot::Skill_1, 60);
+    controller->CurrentBattleData()->SetCurrentResult(BattleData::Result::Win);
+    testing::CloseBattleScreen();
+    Frame(0.1f);
+    BattleResultExpPanel* panel = controller->Root()->FindPanel<BattleResultExpPanel>();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_NO_FATAL_FAILURE(testing::ExpectTheRiseStaysMarked(*panel, 0, [this] { Frame(1.0f / 30.0f); }));
+    const engine::UILabel* level = panel->GetSkillDrawer(0)->LevelLabel();
+    // The loading overlay of the battle's end covers the screen for a moment.
+    for (int frame = 0; frame < 300 && engine::GameObject::Find("NowLoadingPanel(Clone)"); ++frame) {
+        Frame(1.0f / 30.0f);
+    }
+    ASSERT_GT(panel->SkillExpLeft(0), 0);
+    ASSERT_TRUE(testing::UiHelper::TapObject(*panel->ScreenButton()));
+    Frame(1.0f / 30.0f);
+    EXPECT_EQ(panel->CountedSkill(0).Exp(), 60);
+    EXPECT_EQ(panel->CountedSkill(0).Level(), 2);
+    EXPECT_EQ(level->Color(), AbstractRoot::WarningTextColor) << "after the tap";
 }
 
 } // namespace

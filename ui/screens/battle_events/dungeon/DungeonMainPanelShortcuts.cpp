@@ -11,6 +11,7 @@
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/battle_events/dungeon/DungeonMainPanel.h"
 #include "ui/screens/items_shops/common/ItemInfoDrawer.h"
+#include "ui/screens/items_shops/common/ItemUtility.h"
 #include "world/registry/WorldData.h"
 
 namespace kingdom {
@@ -117,7 +118,9 @@ std::optional<ItemData> DungeonMainPanel::heldShortcutItem(ItemInfoDrawer* info)
         return std::nullopt;
     }
     const HumanData* player = playerData();
-    if (!player || player->CountItem(info->Item().id) < 1) {
+    // Counted as the bag lists it, the source that filled the shortcut: charges items live in the
+    // account's store, not in the stored stacks.
+    if (UiUtility::OwnedCount(player, info->Item().id) < 1) {
         // Used up elsewhere since the shortcuts were filled: nothing is used for free.
         refleshShortcutItems();
         return std::nullopt;

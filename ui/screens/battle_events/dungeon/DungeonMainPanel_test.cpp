@@ -19,6 +19,8 @@
 #include "platform/widgets/UISprite.h"
 #include "ui/screens/title_hud/dialogs/FadePanel.h"
 #include "server/features/PremiumData.h"
+#include "server/user/User.h"
+#include "server/user/UserItem.h"
 #include "testing/AnimalModelTestAccess.h"
 #include "testing/FieldFixture.h"
 #include "testing/MasterRows.h"
@@ -29,6 +31,7 @@
 #include "ui/screens/battle_events/dungeon/DungeonRoot.h"
 #include "ui/screens/battle_events/dungeon/DungeonStatusDrawer.h"
 #include "ui/screens/items_shops/common/ItemInfoDrawer.h"
+#include "ui/screens/items_shops/items/ItemUseConfirmPanel.h"
 #include "ui/screens/items_shops/shops/PremiumPanel.h"
 #include "ui/screens/title_hud/widgets/SliderGauge.h"
 #include "world/AchievementData.h"
@@ -48,6 +51,7 @@ constexpr uint32_t SmallPotion = 4101; // HealTrap
 constexpr uint32_t BigPotion = 4102;   // BigHealTrap
 constexpr uint32_t GroupPotion = 4103; // HealAllTrap
 constexpr uint32_t StrayPotion = 4104; // names no trap row
+constexpr uint32_t PaidPotion = 4105;  // HealTrap, a charges item kept in the account's store
 constexpr uint32_t Charm10 = 4201;     // trap avoid, 10 traps
 constexpr uint32_t CharmEndless = 4202;
 constexpr uint32_t Regen = 4301;
@@ -296,6 +300,33 @@ TEST_F(DungeonMainPanelTest, HealItemsHealAndAreTakenButOnlyWhileHeldAndNamingAT
     panel->UseHealSingleItemButtonClick();
     EXPECT_EQ(Me().NowHP(), hp + 30);
     EXPECT_EQ(player->CountItem(SmallPotion), 0);
+}
+
+// A paid heal item lives in the account's store, not in the stored stacks: the single heal offers
+// it, its tap asks first, and the answer heals and takes one from the store.
+TEST_F(DungeonMainPanelTest, APaidHealItemIsUsedFromTheShortcutThroughItsConfirmation)
+{
+    testing::AddBagItemRow(PaidPotion, {{"type", "Trap"}, {"category", "Charges"},
+                                        {"effect_value", std::to_string(HealTrap)}, {"name", "Paid potion"}});
+    User::SetItem(std::make_shared<std::vector<std::shared_ptr<UserItem>>>(
+        std::vector<std::shared_ptr<UserItem>>{std::make_shared<UserItem>(PaidPotion, 2)}));
+    ASSERT_EQ(player->CountItem(PaidPotion), 0) << "no stored stack";
+    DungeonMainPanel* panel = Enter();
+    ASSERT_NE(panel, nullptr);
+    Me().SetNowHP(Me().MaxHP() - 100);
+    panel->TapIconEnabled(true);
+    ASSERT_EQ(Shown(panel->HealSingleItemInfo()), PaidPotion);
+    const int32_t hp = Me().NowHP();
+    controller->ForceState(States::Idle);
+    ASSERT_TRUE(testing::UiHelper::Tap(testing::UiHelper::PathOf(panel->GetGameObject()) + "/MainPanel/HealSingle"));
+    ItemUseConfirmPanel* confirm = root->FindPanel<ItemUseConfirmPanel>();
+    ASSERT_NE(confirm, nullptr) << "a charges item asks first";
+    EXPECT_EQ(Me().NowHP(), hp);
+    ASSERT_TRUE(testing::UiHelper::Tap(testing::UiHelper::PathOf(confirm->GetGameObject()) + "/Buttons/UseButton"));
+    EXPECT_EQ(Me().NowHP(), hp + 30);
+    EXPECT_EQ(player->FindBagItem(PaidPotion).count, 1);
+    ASSERT_EQ(User::Item()->size(), 1u);
+    EXPECT_EQ(User::Item()->front()->Count(), 1) << "taken from the account's store";
 }
 
 TEST_F(DungeonMainPanelTest, ARegenerateItemFromThePickerIsUsedAsABoost)

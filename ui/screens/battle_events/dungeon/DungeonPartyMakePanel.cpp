@@ -182,17 +182,26 @@ bool DungeonPartyMakePanel::addMember(const std::shared_ptr<AnimalData>& ad, boo
     return true;
 }
 
+bool DungeonPartyMakePanel::isRefused(const std::shared_ptr<AnimalData>& ad, bool citizenChecks)
+{
+    if (ad->IsDungeon()) {
+        return true;
+    }
+    if (!citizenChecks) {
+        return false;
+    }
+    HumanData* man = ad->GetHuman();
+    if (!man) {
+        return false;
+    }
+    const GameSystem* gs = GameSystem::Instance();
+    ScheduleSystem* schedule = gs ? gs->ScheduleManager() : nullptr;
+    return (schedule && schedule->TestReserve(man, AreaName::unknown)) || man->IsHomeRestraint();
+}
+
 bool DungeonPartyMakePanel::refuseInvitation(const std::shared_ptr<AnimalData>& ad, bool citizenChecks)
 {
-    bool refused = ad->IsDungeon();
-    if (!refused && citizenChecks) {
-        if (HumanData* man = ad->GetHuman()) {
-            const GameSystem* gs = GameSystem::Instance();
-            ScheduleSystem* schedule = gs ? gs->ScheduleManager() : nullptr;
-            refused = (schedule && schedule->TestReserve(man, AreaName::unknown)) || man->IsHomeRestraint();
-        }
-    }
-    if (!refused) {
+    if (!isRefused(ad, citizenChecks)) {
         return false;
     }
     if (AbstractRoot* root = AbstractRoot::Find()) {
@@ -208,7 +217,7 @@ bool DungeonPartyMakePanel::refuseInvitation(const std::shared_ptr<AnimalData>& 
 
 bool DungeonPartyMakePanel::InvitationMember(const std::shared_ptr<AnimalData>& ad)
 {
-    if (!ad || refuseInvitation(ad, invittesMode)) {
+    if (!ad || refuseInvitation(ad, citizenChecks())) {
         return false;
     }
     if (!addMember(ad, false)) {
@@ -303,11 +312,17 @@ void DungeonPartyMakePanel::autoInvitation()
     }
     std::vector<std::shared_ptr<HumanData>> group{leader};
     group.insert(group.end(), team->begin(), team->end());
+    // A member who may not come now is passed over without an alert: asking again each second
+    // would stack alerts and keep the members behind it out.
     for (const std::shared_ptr<HumanData>& man : group) {
         if (!man || man->ManId() == player->ManId() || IsPartyMember(man.get())) {
             continue;
         }
-        InvitationMember(WorldData::FindAnimal(man->AnimalId()));
+        const std::shared_ptr<AnimalData> ad = WorldData::FindAnimal(man->AnimalId());
+        if (!ad || isRefused(ad, citizenChecks())) {
+            continue;
+        }
+        InvitationMember(ad);
         break;
     }
 }

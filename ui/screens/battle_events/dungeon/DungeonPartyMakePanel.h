@@ -45,8 +45,8 @@ public:
     const Members& PartyMembers() const { return partyMembers; }
     void OpenProfilePanel(AnimalData* data);
     bool RemoveMember(const AnimalData* ad);
-    // Refused with an alert for a creature already in a dungeon, and in invitation dungeons for an
-    // engaged or confined citizen; false without room.
+    // Refused with an alert for a creature already in a dungeon, and where citizenChecks() holds
+    // for an engaged or confined citizen; false without room.
     virtual bool InvitationMember(const std::shared_ptr<AnimalData>& ad);
     // Creates (or takes) the player's party, adds the companions and the pet and hands it over.
     virtual bool StartDungeon();
@@ -72,9 +72,13 @@ protected:
     // The first empty companion position (1 before 2) for a citizen.
     std::optional<size_t> freePosition(const AnimalData* ad) const;
     bool addMember(const std::shared_ptr<AnimalData>& ad, bool test);
-    // A creature already in a dungeon (with citizenChecks also an engaged or confined citizen) is
-    // refused with an alert naming it; true when refused.
+    // A creature already in a dungeon, with citizenChecks also an engaged or confined citizen, may
+    // not be invited now.
+    static bool isRefused(const std::shared_ptr<AnimalData>& ad, bool citizenChecks);
+    // isRefused, and then an alert naming the creature; true when refused.
     bool refuseInvitation(const std::shared_ptr<AnimalData>& ad, bool citizenChecks);
+    // Whether invitations also refuse engaged or confined citizens: in invitation dungeons.
+    virtual bool citizenChecks() const { return invittesMode; }
     void autoInvitation();
 
     Members partyMembers = Members(partyCount);

@@ -117,6 +117,39 @@ protected:
         engine::GameObject* o = engine::GameObject::Find(MakePath + "/Scroll/Grid/cell_" + std::to_string(i) + "/Name");
         return o ? o->GetComponent<engine::UILabel>()->Text() : "(none)";
     }
+    // The player arrives here leading a dungeon group of these citizens.
+    void LeadGroup(const std::vector<std::shared_ptr<HumanData>>& members)
+    {
+        player->SetTogetherDungeon(AreaName::dungeon_1);
+        for (const auto& man : members) {
+            man->SetTogetherDungeon(AreaName::dungeon_1);
+            ASSERT_TRUE(player->JoinDungeonMember(man.get(), false));
+        }
+        ASSERT_TRUE(player->IsArrivedWithDungeon());
+    }
+    // Arrives leading the group; the away ones leave for another dungeon once the candidates are
+    // listed (so that they keep their rows). The make tab, or null.
+    DungeonPartyMakePanel* ArriveLeadingWithAway(const std::vector<std::shared_ptr<HumanData>>& group,
+                                                 const std::vector<std::shared_ptr<HumanData>>& away)
+    {
+        LeadGroup(group);
+        DungeonPartyPanel* panel = Arrive();
+        if (!panel) {
+            return nullptr;
+        }
+        for (const auto& man : away) {
+            man->SetDungeonFlag(true);
+        }
+        return panel->MakePanel();
+    }
+    int OpenAlerts() const
+    {
+        int open = 0;
+        for (AlertPanel* a : root->FindPanels<AlertPanel>()) {
+            open += a->IsClosed() ? 0 : 1;
+        }
+        return open;
+    }
     // Frames of a quarter second until the condition holds; the number of frames it took, -1 when
     // it never did within the limit.
     template <class F>
@@ -275,12 +308,7 @@ TEST_F(DungeonPartyPanelTest, ThePlayersGroupJoinsOneASecondAndAConfirmationHold
 {
     auto ann = Waiting("Ann");
     auto bob = Waiting("Bob");
-    player->SetTogetherDungeon(AreaName::dungeon_1);
-    for (const auto& man : {ann, bob}) {
-        man->SetTogetherDungeon(AreaName::dungeon_1);
-        ASSERT_TRUE(player->JoinDungeonMember(man.get(), false));
-    }
-    ASSERT_TRUE(player->IsArrivedWithDungeon());
+    LeadGroup({ann, bob});
     DungeonPartyPanel* panel = Arrive();
     ASSERT_NE(panel, nullptr);
     DungeonPartyMakePanel* make = panel->MakePanel();
@@ -305,6 +333,41 @@ TEST_F(DungeonPartyPanelTest, ThePlayersGroupJoinsOneASecondAndAConfirmationHold
     Frame(3.0f);
     EXPECT_EQ(make->CellCount(), 0);
     EXPECT_EQ(testing::UiHelper::TopAlert(), nullptr);
+}
+
+// The player leads Ann and Bob, and Ann is away in another dungeon: the automatic invitation passes
+// her over without a word and Bob joins; only the player's own tap on her invitation button says
+// why, once.
+TEST_F(DungeonPartyPanelTest, AGroupMemberAwayIsPassedOverSilentlyAndTheNextJoins)
+{
+    auto ann = Waiting("Ann");
+    auto bob = Waiting("Bob");
+    DungeonPartyMakePanel* make = ArriveLeadingWithAway({ann, bob}, {ann});
+    ASSERT_NE(make, nullptr);
+    EXPECT_NE(QuarterFramesUntil([&] { return make->PartyMembers()[1] != nullptr; }, 8), -1) << "within 2 s";
+    EXPECT_EQ(make->PartyMembers()[1], bob);
+    EXPECT_EQ(QuarterFramesUntil([&] { return OpenAlerts() > 0; }, 12), -1) << "no alert while waiting";
+    EXPECT_EQ(make->PartyMembers()[2], nullptr);
+
+    ASSERT_EQ(RowName(0), ann->WrapFullName().value_or("?"));
+    ASSERT_TRUE(testing::UiHelper::Tap(MakePath + "/Scroll/Grid/cell_0/InvitationButton"));
+    EXPECT_EQ(OpenAlerts(), 1);
+    Frame(2.0f);
+    Frame(2.0f);
+    EXPECT_EQ(OpenAlerts(), 1) << "the tap's alert only";
+    EXPECT_TRUE(testing::UiHelper::TapAlertButton(SystemText::OK));
+    Frame(0.05f);
+    EXPECT_EQ(OpenAlerts(), 0);
+}
+
+// With the whole group away nobody is invited and no alert opens, however long the tab waits.
+TEST_F(DungeonPartyPanelTest, WithTheWholeGroupAwayNothingIsAskedOrSaid)
+{
+    auto ann = Waiting("Ann");
+    auto bob = Waiting("Bob");
+    DungeonPartyMakePanel* make = ArriveLeadingWithAway({ann, bob}, {ann, bob});
+    ASSERT_NE(make, nullptr);
+    EXPECT_EQ(QuarterFramesUntil([&] { return OpenAlerts() > 0 || make->PartyMembers()[1] != nullptr; }, 20), -1);
 }
 
 // Starting alone: position 3 goes empty, the confirmation shows the player only (cost 0: the plain

@@ -132,12 +132,9 @@ void DungeonResultExpPanel::Initialize()
         const SkillData skill = me->GetActiveSkill(slot);
         int32_t exp = 0;
         if (skill.IsExist()) {
-            skills[i] = SkillData::Clone(skill);
-            exp = skills[i].IsLevelMax() ? 0 : me->GetRewardSkillExp(slot);
-        } else {
-            skills[i] = SkillData();
+            exp = skill.IsLevelMax() ? 0 : me->GetRewardSkillExp(slot);
         }
-        skillExps[i] = exp;
+        counter.Set(i, skill.IsExist() ? SkillData::Clone(skill) : SkillData(), exp);
         if (engine::GameObject* arrow = UpArrow(paramLength + i)) {
             arrow->SetActive(exp > 0);
         }
@@ -163,37 +160,9 @@ void DungeonResultExpPanel::Update()
 
 void DungeonResultExpPanel::updateSkillDrawer()
 {
-    for (size_t i = 0; i < skillLength; ++i) {
-        SkillInfoDrawer* drawer = GetSkillDrawer(i);
-        if (!drawer) {
-            continue;
-        }
-        if (!skills[i].IsExist()) {
-            drawer->GetGameObject().SetActive(false);
-            continue;
-        }
-        if (isFirst) {
-            drawer->Initialize(skills[i], false);
-            continue;
-        }
-        bool rose = false;
-        if (skillExps[i] > 0) {
-            const int32_t step = isSkip() ? skillExps[i] : 1;
-            const int32_t before = skills[i].Level();
-            skills[i].AddExp(step, true);
-            skillExps[i] -= step;
-            if (skills[i].Level() > before) {
-                playSE("se_levelup");
-                rose = true;
-            }
-        }
-        drawer->InitializeLevelAndExp(skills[i]);
-        // The redraw puts the plain colour back; a risen level shows in the warning colour.
-        if (rose) {
-            if (engine::UILabel* level = drawer->LevelLabel()) {
-                level->SetColor(AbstractRoot::WarningTextColor);
-            }
-        }
+    const int rises = counter.Pass([this](size_t i) { return GetSkillDrawer(i); }, isFirst, isSkip());
+    for (int i = 0; i < rises; ++i) {
+        playSE("se_levelup");
     }
 }
 

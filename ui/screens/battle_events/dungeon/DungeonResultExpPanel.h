@@ -10,6 +10,7 @@
 #include "people/being/AnimalData.h"
 #include "platform/engine/Object.h"
 #include "ui/framework/root/AbstractPanel.h"
+#include "ui/screens/battle_events/battle/ResultSkillCounter.h"
 #include "ui/screens/battle_events/dungeon/DungeonResultSlide.h"
 
 namespace engine {
@@ -59,8 +60,8 @@ public:
     SkillInfoDrawer* GetSkillDrawer(size_t index) const;
     engine::GameObject* UpArrow(size_t index) const;
     engine::UILabel* DungeonNameLabel() const;
-    const SkillData& CountedSkill(size_t index) const { return skills[index]; }
-    int32_t SkillExpLeft(size_t index) const { return skillExps[index]; }
+    const SkillData& CountedSkill(size_t index) const { return counter.Skill(index); }
+    int32_t SkillExpLeft(size_t index) const { return counter.ExpLeft(index); }
 
 protected:
     void Start() override;
@@ -73,8 +74,7 @@ private:
     bool isFirst = true;
     bool isHide = false;
     DungeonResultSlide slide;
-    std::array<SkillData, skillLength> skills{};
-    std::array<int32_t, skillLength> skillExps{};
+    ResultSkillCounter counter;
     engine::Ref<engine::GameObject> screenButton;
 
     std::string dungeonNamePath;

@@ -6,9 +6,7 @@
 #include "battle/SkillData.h"
 #include "core/resources/SystemTextExt.h"
 #include "core/util/StringExt.h"
-#include "master/MasterExp.h"
 #include "master/MasterLimitedEvent.h"
-#include "master/MasterSkill.h"
 #include "people/citizen/NativeAbility.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UIScrollView.h"
@@ -16,6 +14,8 @@
 #include "platform/widgets/UITexture.h"
 #include "server/user/User.h"
 #include "testing/DungeonSceneFixture.h"
+#include "testing/MasterRows.h"
+#include "testing/SkillRiseCheck.h"
 #include "app/UiHelper.h"
 #include "ui/screens/battle_events/dungeon/DungeonResultExpPanel.h"
 #include "ui/screens/battle_events/dungeon/DungeonResultPointPanel.h"
@@ -147,19 +147,7 @@ TEST_F(DungeonResultPanelsTest, TheExpScreenShowsTheGainsAndWithoutRewardsLeadsT
 // level-up sound per risen skill.
 TEST_F(DungeonResultPanelsTest, SkippingAddsEachSkillsRestInOneStep)
 {
-    // Curve 70: level 1 needs 3, level 2 needs 100.
-    for (const auto& [level, next] : {std::pair{"1", "3"}, std::pair{"2", "100"}}) {
-        auto row = MasterExp::FromJson({{"id", "70"}, {"level", level}, {"next_exp", next}, {"date", "2024-01-01 00:00:00"}});
-        ASSERT_TRUE(row);
-        Master::AddExpRecord(*row);
-    }
-    for (const char* id : {"901", "902", "903"}) {
-        auto row = MasterSkill::FromJson({{"id", id}, {"type", "Attack"}, {"cost", "4"}, {"range", "ShortSingle"},
-                                          {"level_max", std::string(id) == "903" ? "1" : "3"}, {"exp_id", "70"},
-                                          {"count", "1"}, {"count_dual", "1"}});
-        ASSERT_TRUE(row);
-        Master::AddSkillRecord(*row);
-    }
+    testing::AddSkillRowsOnCurve70({{"901", "3"}, {"902", "3"}, {"903", "1"}});
     User::SetSkill(std::make_shared<std::vector<SkillData>>(std::vector<SkillData>{
         SkillData(901, SkillSlot::Skill_1, 0), SkillData(902, SkillSlot::Skill_2, 0), SkillData(903, SkillSlot::Skill_3, 0)}));
     Enter();
@@ -189,6 +177,27 @@ TEST_F(DungeonResultPanelsTest, SkippingAddsEachSkillsRestInOneStep)
     ASSERT_NE(panel->GetSkillDrawer(1)->LevelLabel(), nullptr);
     EXPECT_EQ(panel->GetSkillDrawer(1)->LevelLabel()->Color(), AbstractRoot::WarningTextColor);
     EXPECT_EQ(User::Skill()->front().Exp(), 0) << "the screen counts on copies";
+}
+
+// Skill 901 gains 60 on curve 70: from the frame it reaches level 2 (the third) its level stays in
+// the warning colour on every later frame, also after the tap, though each frame redraws the drawer.
+TEST_F(DungeonResultPanelsTest, ARisenSkillKeepsItsLevelInTheWarningColour)
+{
+    testing::AddSkillRowsOnCurve70({{"901", "3"}});
+    User::SetSkill(std::make_shared<std::vector<SkillData>>(std::vector<SkillData>{SkillData(901, SkillSlot::Skill_1, 0)}));
+    Enter();
+    Me().AddRewardSkillExp(SkillSlot::Skill_1, 60);
+    root->AddResultExpPanel();
+    DungeonResultExpPanel* panel = root->ResultExpPanel();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_NO_FATAL_FAILURE(testing::ExpectTheRiseStaysMarked(*panel, 0, [this] { Frame(1.0f / 30.0f); }));
+    const engine::UILabel* level = panel->GetSkillDrawer(0)->LevelLabel();
+    ASSERT_TRUE(testing::UiHelper::Tap(testing::UiHelper::PathOf(panel->GetGameObject()) + "/ScreenButton"));
+    EXPECT_TRUE(panel->isSkip());
+    Frame(1.0f / 30.0f);
+    EXPECT_EQ(panel->CountedSkill(0).Exp(), 60);
+    EXPECT_EQ(panel->CountedSkill(0).Level(), 2);
+    EXPECT_EQ(level->Color(), AbstractRoot::WarningTextColor) << "after the tap";
 }
 
 // The scroll step keeps the opened rows in view at any frame rate.

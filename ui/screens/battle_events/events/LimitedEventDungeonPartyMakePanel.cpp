@@ -117,7 +117,7 @@ DungeonPartyMakePanel::Members LimitedEventDungeonPartyMakePanel::getWaitList()
 
 bool LimitedEventDungeonPartyMakePanel::InvitationMember(const std::shared_ptr<AnimalData>& ad)
 {
-    if (!ad || refuseInvitation(ad, true)) {
+    if (!ad || refuseInvitation(ad, citizenChecks())) {
         return false;
     }
     if (ad->IsWrapSlotPC()) {

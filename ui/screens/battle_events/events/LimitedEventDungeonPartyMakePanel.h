@@ -27,6 +27,8 @@ protected:
     // The slot characters, the family and the good friends who can go, the adventurers waiting
     // here; each once, never the player.
     Members getWaitList() override;
+    // Engaged and confined citizens are refused in every event dungeon.
+    bool citizenChecks() const override { return true; }
 
 private:
     void createSlotList();

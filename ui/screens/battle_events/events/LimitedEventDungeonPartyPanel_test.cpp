@@ -288,6 +288,36 @@ TEST_F(LimitedEventDungeonPartyTest, ACharacterAlreadyExploringIsRefusedWithItsN
               StringExt::FormatText(SystemTextExt::Text(SystemText::LimitedEventDungeonCannotInvite), {ann->WrapFullName()}));
 }
 
+// The player arrives leading Ann, who is confined at home, and Bob: the event's automatic invitation
+// passes Ann over without an alert, as the plain dungeon's does with one who is away, and Bob joins.
+TEST_F(LimitedEventDungeonPartyTest, AConfinedGroupMemberIsPassedOverSilentlyAndTheNextJoins)
+{
+    auto ann = testing::AddKingdomCitizen("Ann", 20, ProfileData::SexCode::Male, 0);
+    auto bob = testing::AddKingdomCitizen("Bob", 20, ProfileData::SexCode::Male, 0);
+    player->SetTogetherDungeon(Area);
+    for (const auto& man : {ann, bob}) {
+        AnimalDataTestAccess::SetNowPoint(*man, std::make_shared<GamePoint>(Area));
+        man->SetTogetherDungeon(Area);
+        ASSERT_TRUE(player->JoinDungeonMember(man.get(), false));
+    }
+    ann->setHumanFlags(static_cast<uint32_t>(HumanData::humanFlags::Dangerously));
+    ASSERT_TRUE(ann->IsHomeRestraint());
+    ASSERT_NE(Arrive(), nullptr);
+    LimitedEventDungeonPartyMakePanel* make = Make();
+    bool joined = false;
+    for (int i = 0; i < 8 && !joined; ++i) {
+        Frame(0.25f);
+        joined = make->PartyMembers()[1] != nullptr;
+    }
+    EXPECT_TRUE(joined) << "within 2 s";
+    EXPECT_EQ(make->PartyMembers()[1], bob);
+    for (int i = 0; i < 12; ++i) {
+        Frame(0.25f);
+    }
+    EXPECT_TRUE(Alerts().empty());
+    EXPECT_FALSE(make->IsPartyMember(ann.get()));
+}
+
 // After the start a slot character on its default weapon is remembered with 0, one on a lent
 // weapon with that weapon's id.
 TEST_F(LimitedEventDungeonPartyTest, AfterTheStartTheRentalWeaponsAreRemembered)

@@ -1,6 +1,7 @@
 // FamilyTreeProfilePanel: the member's labels and model, re-centring the tree and opening the full profile or the premium offer.
 #include "ui/screens/characters/family/FamilyTreeProfilePanel.h"
 
+#include "field/models/HumanModel.h"
 #include "people/citizen/HumanData.h"
 #include "people/profile/ProfileData.h"
 #include "platform/engine/Fields.h"
@@ -74,6 +75,11 @@ void FamilyTreeProfilePanel::Initialize(const std::shared_ptr<ProfileData>& pers
             loaded->StopMotion();
             self->removeNowLoadingPanel();
         });
+        // A model that cannot be made (a costume without its row) never reports ready; the
+        // overlay would cover this panel's own buttons for good.
+        if (const HumanModel* model = drawer->GetHumanModel(); !model || model->IsLoadedModel()) {
+            removeNowLoadingPanelIfShown();
+        }
     }
     if (engine::GameObject* button = ProfileButton()) {
         button->SetActive(life && !life->IsPlayer() && life->IsLiving());

@@ -9,6 +9,8 @@
 #include "core/system/GameSystem.h"
 #include "core/util/DateTime.h"
 #include "core/util/StringExt.h"
+#include "master/Master.h"
+#include "master/MasterCostume.h"
 #include "people/citizen/HumanData.h"
 #include "people/profile/ProfileData.h"
 #include "platform/engine/DeviceClock.h"
@@ -22,6 +24,7 @@
 #include "app/UiHelper.h"
 #include "ui/framework/controls/ToggleController.h"
 #include "ui/framework/root/AbstractRoot.h"
+#include "ui/screens/characters/family/FamilyTreeProfilePanel.h"
 #include "ui/screens/items_shops/shops/PremiumPanel.h"
 #include "world/registry/WorldData.h"
 
@@ -202,6 +205,27 @@ TEST_F(RegisterPanelTest, PagesOfAHundredWithTheirButtonsAndAFilterChangeBackToT
     Frames(1);
     EXPECT_EQ(list->PageNow(), 0);
     EXPECT_EQ(list->CellCount(), 100);
+}
+
+// The member panel of a row other than the first opens and closes by its buttons, also when the
+// citizen's model cannot be made (no costume row here): no loading overlay stays over it.
+TEST_F(RegisterPanelTest, TheSecondRowsMemberPanelOpensAndCloses)
+{
+    ASSERT_EQ(Master::GetCostumeRecord(annie->WrapCostumeId()), nullptr) << "a model that cannot be made";
+    RegisterListPanel* list = OpenResults({joanna, annie});
+    ASSERT_NE(list, nullptr);
+    const std::string listPath = testing::UiHelper::PathOf(list->GetGameObject());
+    ASSERT_TRUE(testing::UiHelper::Tap(listPath + "/Scroll/Grid/cell_1"));
+    Frames(30);
+    engine::GameObject* top = testing::UiHelper::TopPanel();
+    ASSERT_NE(top, nullptr);
+    auto* member = top->GetComponent<FamilyTreeProfilePanel>();
+    ASSERT_NE(member, nullptr);
+    EXPECT_EQ(member->Profile(), annie->Profile());
+    ASSERT_TRUE(testing::UiHelper::Tap(testing::UiHelper::PathOf(*top) + "/CloseButton"));
+    EXPECT_TRUE(member->IsClosed());
+    Frames(2);
+    EXPECT_EQ(testing::UiHelper::TopPanel(), &list->GetGameObject());
 }
 
 TEST_F(RegisterPanelTest, TheGoButtonOffersTheMeetingToPremiumPlayersAndThePremiumPanelToOthers)

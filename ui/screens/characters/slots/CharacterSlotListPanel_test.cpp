@@ -14,6 +14,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/widgets/UILabel.h"
 #include "core/util/StringExt.h"
+#include "server/user/User.h"
 #include "testing/MasterRows.h"
 #include "testing/SmallKingdom.h"
 #include "testing/UiFixture.h"
@@ -56,6 +57,8 @@ protected:
     }
     void TearDown() override
     {
+        // Slot items live in the account's store, which outlives the kingdom.
+        User::ResetClassState();
         Master::Initialize();
         UiFixture::TearDown();
     }
@@ -187,17 +190,18 @@ TEST_F(CharacterSlotTest, TheAddCellUsesTheFirstSlotItemElseOpensTheSlotShop)
     EXPECT_NE(top->GetComponent<ShopBuyConfirmPanel>(), nullptr) << "no slot item: the slot shop";
     top->GetComponent<AbstractPanel>()->Close();
 
+    // Slot items are kept in the account's item store, which the bag's list shows.
     player->AddItem(SlotItem, 1);
+    ASSERT_EQ(player->FindBagItem(SlotItem).count, 1);
     Tap(panel->Cell(3));
     top = testing::UiHelper::TopPanel();
     ASSERT_NE(top, nullptr);
     ItemUseConfirmPanel* confirm = top->GetComponent<ItemUseConfirmPanel>();
     ASSERT_NE(confirm, nullptr);
-    panel->useDelegate(ItemData(SlotItem, 1));
-    confirm->Close();
+    ASSERT_TRUE(testing::UiHelper::Tap(testing::UiHelper::PathOf(confirm->GetGameObject()) + "/Buttons/UseButton"));
     Frames(2);
     EXPECT_EQ(info->LimitSlot(), 4);
-    EXPECT_EQ(player->CountItem(SlotItem), 0);
+    EXPECT_EQ(player->FindBagItem(SlotItem).count, 0) << "the item is spent";
     ASSERT_EQ(panel->CellCount(), 5) << "the list is built again with the new slot";
     EXPECT_EQ(panel->Cell(3)->Index(), 4);
 }
@@ -211,13 +215,16 @@ TEST_F(CharacterSlotTest, AViewedDeadPredecessorsBagPaysForSlots)
     ASSERT_TRUE(heir->IsDeadViewPC());
     EXPECT_EQ(CharacterSlotListPanel::getPlayerData(), dead);
 
+    ASSERT_EQ(dead->FindBagItem(SlotItem).count, 1);
+
     CharacterSlotListPanel* panel = Open(nullptr);
     ASSERT_NE(panel, nullptr);
     Tap(panel->Cell(3));
-    ASSERT_NE(testing::UiHelper::TopPanel()->GetComponent<ItemUseConfirmPanel>(), nullptr) << "the dead character holds one";
-    panel->useDelegate(ItemData(SlotItem, 1));
+    ItemUseConfirmPanel* confirm = testing::UiHelper::TopPanel()->GetComponent<ItemUseConfirmPanel>();
+    ASSERT_NE(confirm, nullptr) << "the dead character holds one";
+    ASSERT_TRUE(testing::UiHelper::Tap(testing::UiHelper::PathOf(confirm->GetGameObject()) + "/Buttons/UseButton"));
     EXPECT_EQ(info->LimitSlot(), 4);
-    EXPECT_EQ(dead->CountItem(SlotItem), 0);
+    EXPECT_EQ(dead->FindBagItem(SlotItem).count, 0) << "the dead character's item is spent";
 }
 
 TEST_F(CharacterSlotTest, ArrangingStoresInAnEmptySlotAtOnceAndCallsTheSwapOnceBeforeTheClose)

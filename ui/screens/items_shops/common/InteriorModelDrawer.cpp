@@ -3,7 +3,6 @@
 
 #include "core/media/AssetBundleManager.h"
 #include "core/resources/ResourceLoad.h"
-#include "core/system/GameSystem.h"
 #include "core/util/EngineUtility.h"
 #include "core/util/EnumUtility.h"
 #include "platform/engine/AssetBundleAsset.h"
@@ -12,6 +11,7 @@
 #include "platform/engine/Runtime.h"
 #include "platform/engine/SceneLoader.h"
 #include "ui/screens/characters/models/WidgetViewport.h"
+#include "ui/screens/items_shops/common/ItemUtility.h"
 
 namespace kingdom {
 
@@ -30,6 +30,7 @@ void InteriorModelDrawer::Initialize(const MasterInterior* row, LoadedDelegate l
         return;
     }
     interior = row;
+    ++loadGeneration;
     using Category = MasterInterior::Category;
     if (auto* own = GetGameObject().GetComponent<WidgetViewport>()) {
         const bool plant = row->InteriorType() == Category::Plant || row->InteriorType() == Category::Tabletop;
@@ -45,16 +46,14 @@ void InteriorModelDrawer::Initialize(const MasterInterior* row, LoadedDelegate l
         EngineUtility::SetLayer(stand, layer);
     }
     loadedDelegate = std::move(loaded);
-    GameSystem* system = GameSystem::Instance();
-    AssetBundleManager* bundles = system ? system->AssetBundleManager() : nullptr;
-    if (!bundles) {
-        return;
-    }
     const engine::Ref<InteriorModelDrawer> self(this);
-    bundles->LoadInteriorPrefab(
-        row->PrefabName(),
-        [self](const std::shared_ptr<engine::Object>& asset) {
-            if (InteriorModelDrawer* drawer = self.Get()) {
+    const uint32_t generation = loadGeneration;
+    UiUtility::LoadAsset(
+        row->PrefabName(), AssetBundleManager::FileType::InteriorPrefab,
+        [self, generation](const std::shared_ptr<engine::Object>& asset) {
+            InteriorModelDrawer* drawer = self.Get();
+            // The piece of an earlier Initialize, or one arriving after RemoveModel, is not made.
+            if (drawer && drawer->loadGeneration == generation) {
                 drawer->loadTemplateFinished(asset);
             }
         },
@@ -104,6 +103,7 @@ void InteriorModelDrawer::loadTemplateFinished(const std::shared_ptr<engine::Obj
 
 void InteriorModelDrawer::RemoveModel()
 {
+    ++loadGeneration;
     if (engine::GameObject* shown = model.Get()) {
         engine::Destroy(shown);
     }

@@ -1,6 +1,7 @@
 // InteriorModelDrawer: one interior piece (furniture, plants, wall pieces, figures) as a model on a display stand inside a panel, framed by the panel's model camera.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -48,6 +49,9 @@ private:
     engine::Ref<engine::GameObject> model;
     engine::Ref<engine::GameObject> display;
     const MasterInterior* interior = nullptr;
+    // Each Initialize and RemoveModel starts a new generation; a model that arrives for an older
+    // one is dropped, so one piece stands at a time and none outlives its removal.
+    uint32_t loadGeneration = 0;
 };
 
 } // namespace kingdom

@@ -4,10 +4,14 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "core/media/AssetBundleManager.h"
 #include "core/util/EnumUtility.h"
+#include "field/scenery/Turntable.h"
 #include "platform/engine/AssetBundleAsset.h"
+#include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "testing/UiFixture.h"
+#include "testing/UiUtilityTestAccess.h"
 #include "ui/screens/characters/models/WidgetViewport.h"
 
 namespace kingdom::interior_model_drawer_test {
@@ -32,23 +36,36 @@ protected:
         drawer->DefaultCameraAngle = {5, 180, 0};
         return drawer;
     }
-    static MasterInterior Row(Category category)
+    static MasterInterior Row(Category category, const std::string& prefab = "piece")
     {
         std::optional<MasterInterior> row = MasterInterior::FromJson({{"item_id", "7001"},
-                                                                      {"prefab", "piece"},
+                                                                      {"prefab", prefab},
                                                                       {"category", std::string(EnumUtility::ToString(category))},
                                                                       {"date", "2024-01-01 00:00:00"}});
         EXPECT_TRUE(row);
         return row.value_or(MasterInterior());
     }
-    static std::shared_ptr<engine::Object> Piece()
+    static std::shared_ptr<engine::Object> Piece(const std::string& name = "piece")
     {
-        const std::string text = R"({"name": "piece", "children": [{"name": "Leg"}]})";
-        return engine::AssetBundleAsset::Create("piece", engine::AssetBundleAsset::Kind::Json,
+        const std::string text = R"({"name": ")" + name + R"(", "children": [{"name": "Leg"}]})";
+        return engine::AssetBundleAsset::Create(name, engine::AssetBundleAsset::Kind::Json,
                                                 std::vector<uint8_t>(text.begin(), text.end()));
+    }
+    // The drawer's waiting load of that template answers with a piece of that name; false when no
+    // such load waits.
+    bool Answer(const std::string& name)
+    {
+        return UiUtilityTestAccess::Answer(requests, name, AssetBundleManager::FileType::InteriorPrefab, Piece(name));
+    }
+    // A piece of that template stands somewhere in the scene (on a mount it is a clone).
+    static bool Made(const std::string& name)
+    {
+        return engine::GameObject::Find(name) || engine::GameObject::Find(name + "(Clone)");
     }
 
     WidgetViewport* viewport = nullptr;
+    std::vector<UiUtilityTestAccess::Request> requests;
+    UiUtilityTestAccess::Scope capture{requests};
 };
 
 TEST_F(InteriorDrawerTest, PlantsAndTabletopPiecesTakeThePlantCamera)
@@ -110,6 +127,30 @@ TEST_F(InteriorDrawerTest, APieceSitsOnItsMountAndAFigureIsFramedFromTheFrontAnd
     }
 }
 
+// A figure 4 high and 0.5 wide in the shop's preview: the viewport camera sees 2 units high at
+// distance 1, so the figure is drawn at half its size, on the drawer's layer, turning.
+TEST_F(InteriorDrawerTest, AFigureOnItsStandIsFittedToThePreviewAndTurns)
+{
+    InteriorModelDrawer* drawer = MakeDrawer();
+    const MasterInterior row = Row(Category::FigureM);
+    drawer->Initialize(&row, nullptr);
+    const std::string text = R"({"name": "figure", "children": [{"name": "Body", "components": [
+        {"type": "MeshFilter", "fields": {"bounds": {"center": [0, 2, 0], "size": [0.5, 4, 0.5]}}},
+        {"type": "MeshRenderer"}]}]})";
+    drawer->loadTemplateFinished(engine::AssetBundleAsset::Create("figure", engine::AssetBundleAsset::Kind::Json,
+                                                                  std::vector<uint8_t>(text.begin(), text.end())));
+    engine::GameObject* figure = drawer->Model();
+    ASSERT_NE(figure, nullptr);
+    ASSERT_NE(viewport->CurrentCamera(), nullptr);
+    ASSERT_FLOAT_EQ(viewport->CurrentCamera()->OrthographicSize, 1.0f) << "the shipped camera";
+    Frames(1);
+    EXPECT_NEAR(figure->GetTransform().LocalScale().x, 0.5f, 1e-5f);
+    EXPECT_NEAR(figure->GetTransform().LocalScale().y, 0.5f, 1e-5f);
+    EXPECT_EQ(figure->FindChild("Body")->Layer(), InteriorModelDrawer::layer);
+    EXPECT_TRUE(viewport->CurrentCamera()->Enabled());
+    EXPECT_NE(figure->GetComponent<Turntable>(), nullptr);
+}
+
 TEST_F(InteriorDrawerTest, AStandWithoutTheMountLeavesThePieceWhereItWasMade)
 {
     InteriorModelDrawer* drawer = MakeDrawer();
@@ -123,6 +164,35 @@ TEST_F(InteriorDrawerTest, AStandWithoutTheMountLeavesThePieceWhereItWasMade)
     EXPECT_EQ(drawer->Model()->GetTransform().Position(), engine::Vector3::Zero());
     EXPECT_EQ(viewport->CurrentTarget(), &drawer->Display()->GetTransform()) << "the stand is still framed";
     drawer->loadTemplateFinished(nullptr);
+}
+
+// A chair, then a lamp asked for: whatever order the answers come in, only the lamp is made, on
+// the tabletop mount, and the loaded callback runs once; a chair answering after RemoveModel makes
+// nothing anywhere.
+TEST_F(InteriorDrawerTest, OnlyThePieceLastAskedForIsMadeAndNoneAfterTheRemoval)
+{
+    InteriorModelDrawer* drawer = MakeDrawer();
+    const MasterInterior chair = Row(Category::Wall, "chair");
+    const MasterInterior lamp = Row(Category::Tabletop, "lamp");
+    int loaded = 0;
+    drawer->Initialize(&chair, [&loaded](InteriorModelDrawer*) { ++loaded; });
+    drawer->Initialize(&lamp, [&loaded](InteriorModelDrawer*) { ++loaded; });
+    ASSERT_TRUE(Answer("chair"));
+    EXPECT_EQ(drawer->Model(), nullptr) << "the chair is no longer asked for";
+    ASSERT_TRUE(Answer("lamp"));
+    ASSERT_NE(drawer->Model(), nullptr);
+    EXPECT_EQ(drawer->Model()->Name(), "lamp(Clone)");
+    EXPECT_EQ(drawer->Model()->Parent(), drawer->Display()->FindChildByName("TabletopTarget"));
+    EXPECT_FALSE(Made("chair"));
+    EXPECT_EQ(loaded, 1);
+
+    drawer->Initialize(&chair, [&loaded](InteriorModelDrawer*) { ++loaded; });
+    drawer->RemoveModel();
+    Frames(1);
+    ASSERT_TRUE(Answer("chair"));
+    EXPECT_EQ(drawer->Model(), nullptr);
+    EXPECT_FALSE(Made("chair")) << "nothing made at the scene root";
+    EXPECT_EQ(loaded, 1);
 }
 
 } // namespace

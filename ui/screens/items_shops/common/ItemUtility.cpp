@@ -70,6 +70,13 @@ SkillUtility& UiUtility::Skill()
     return *skill;
 }
 
+void UiUtility::SetSkill(const SkillUtility* value)
+{
+    if (!value) {
+        skill.reset();
+    }
+}
+
 UiUtility::AssetSource& UiUtility::assetSource()
 {
     static AssetSource source;
@@ -93,6 +100,11 @@ void UiUtility::LoadAsset(std::string_view name, AssetBundleManager::FileType ty
     if (bundles) {
         bundles->LoadAssetBundle(name, type, std::move(finish), owner);
     }
+}
+
+int32_t UiUtility::OwnedCount(const HumanData* player, uint32_t itemId)
+{
+    return player ? player->FindBagItem(itemId).count : 0;
 }
 
 void UiUtility::SetItem(const ItemUtility* value)

@@ -49,8 +49,10 @@ public:
     // Null drops the shared instance (the next Item() makes a new one); any other value is ignored.
     static void SetItem(const ItemUtility* value);
     static bool ItemExist() { return static_cast<bool>(item); }
-    // The shared skill utility, made on the first call.
+    // The shared skill utility, made on the first call; SetSkill(nullptr) drops it.
     static SkillUtility& Skill();
+    static void SetSkill(const SkillUtility* value);
+    static bool SkillExist() { return static_cast<bool>(skill); }
     // The shared mission utility, made on the first call; SetMission(nullptr) drops it.
     static MissionUtility& Mission();
     static void SetMission(const MissionUtility* value);
@@ -75,6 +77,10 @@ public:
     // and hidden first, and money or no article leaves it hidden.
     static std::shared_ptr<IconLoadInfo> ArticleIcon(engine::Component* owner, engine::UITexture* texture,
                                                      const ArticleData& article, bool colorHideFlag);
+
+    // The player's count of the item as the bag lists it (0 without a player): paid items kept in
+    // the account's store (arena tickets, charges items) are listed there but are no stored stack.
+    static int32_t OwnedCount(const HumanData* player, uint32_t itemId);
 
     // The hand item's remove button: the player is shown and holds an item.
     static bool IsEnableHandItemRemoveButton();

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "core/media/AssetBundleManager.h"
-#include "core/system/GameSystem.h"
 #include "core/util/SceneObjectExtensions.h"
 #include "core/util/WidgetUtility.h"
 #include "platform/codec/Regex.h"
@@ -21,6 +20,7 @@
 #include "platform/widgets/UITexture.h"
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/items_shops/common/ItemInfoDrawer.h"
+#include "ui/screens/items_shops/common/ItemUtility.h"
 #include "world/BookData.h"
 
 namespace kingdom {
@@ -117,6 +117,7 @@ void BookDetailsPanel::tag(const std::string& inputText)
         SceneObjectExtensions::DisableAndDestroyChildSceneObjects(&table->GetGameObject(), true);
     }
     pictureRequests.clear();
+    ++tagGeneration;
     const engine::Regex regex(pattern, engine::Regex::Options::IgnoreCase | engine::Regex::Options::Singleline);
     splitTag(inputText, 0, regex.Match(inputText), 0);
 }
@@ -169,16 +170,14 @@ void BookDetailsPanel::createImage(const std::string& path, int32_t num)
         return;
     }
     pictureRequests.emplace_back(num, path);
-    GameSystem* system = GameSystem::Instance();
-    if (!system || !system->AssetBundleManager()) {
-        return;
-    }
     const engine::Ref<BookDetailsPanel> self(this);
-    system->AssetBundleManager()->LoadEtcTexture(
-        path,
-        [self, num](const std::shared_ptr<engine::Object>& asset) {
+    const uint32_t generation = tagGeneration;
+    UiUtility::LoadAsset(
+        path, AssetBundleManager::FileType::EtcTexture,
+        [self, num, generation](const std::shared_ptr<engine::Object>& asset) {
             BookDetailsPanel* p = self.Get();
-            if (p && asset) {
+            // A picture of a chapter no longer shown would land in the new chapter's column.
+            if (p && asset && p->tagGeneration == generation) {
                 p->imageLoaded(engine::AssetBundleAsset::TextureOf(asset), num);
             }
         },

@@ -75,6 +75,8 @@ private:
     int32_t messageWidth = 0;
     std::string pattern = "<img src=\"(?<text>.*?)\".*?>";
     std::vector<std::pair<int32_t, std::string>> pictureRequests;
+    // Raised by each chapter's layout; a picture asked for by an earlier one is dropped.
+    uint32_t tagGeneration = 0;
 };
 
 } // namespace kingdom

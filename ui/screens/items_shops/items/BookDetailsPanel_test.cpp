@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/media/AssetBundleManager.h"
 #include "master/Master.h"
 #include "master/MasterBook.h"
 #include "platform/engine/GameObject.h"
@@ -19,6 +20,7 @@
 #include "testing/MasterRows.h"
 #include "testing/SmallKingdom.h"
 #include "testing/UiFixture.h"
+#include "testing/UiUtilityTestAccess.h"
 #include "ui/framework/root/AbstractRoot.h"
 #include "world/BookData.h"
 #include "world/registry/WorldData.h"
@@ -59,6 +61,13 @@ protected:
         engine::GameObject* o = root->AddBookDetailsPanel(WorldData::BookData(), ItemData(7701, 1), index);
         return o ? o->GetComponent<BookDetailsPanel>() : nullptr;
     }
+    // The picture load of that name, asked for by the reader, answers with a texture of that size;
+    // false when no such load waits.
+    bool Answer(const std::string& name, int32_t width, int32_t height)
+    {
+        return UiUtilityTestAccess::Answer(requests, name, AssetBundleManager::FileType::EtcTexture,
+                                           std::make_shared<engine::Texture2D>(width, height));
+    }
     // The shown blocks and pictures in the column's order: name and, for a text block, its text.
     static std::vector<std::pair<std::string, std::string>> Column(BookDetailsPanel& panel)
     {
@@ -69,6 +78,15 @@ protected:
         }
         return column;
     }
+    static std::pair<int32_t, int32_t> Size(BookDetailsPanel& panel, const std::string& name)
+    {
+        engine::GameObject* o = panel.Table()->GetGameObject().FindChild(name);
+        const auto* picture = o ? o->GetComponent<engine::UITexture>() : nullptr;
+        return picture ? std::make_pair(picture->Width(), picture->Height()) : std::make_pair(-1, -1);
+    }
+
+    std::vector<UiUtilityTestAccess::Request> requests;
+    UiUtilityTestAccess::Scope capture{requests};
 };
 
 TEST_F(BookDetailsPanelTest, AChapterIsCutAtItsImageTagsWhateverTheirCase)
@@ -82,8 +100,8 @@ TEST_F(BookDetailsPanelTest, AChapterIsCutAtItsImageTagsWhateverTheirCase)
     EXPECT_FALSE(WorldData::IsPauseWorld()) << "the reader does not pause";
 
     // The pictures arrive later and take their places between the blocks, the wide one scaled down.
-    panel->imageLoaded(std::make_shared<engine::Texture2D>(300, 200), 3);
-    panel->imageLoaded(std::make_shared<engine::Texture2D>(1200, 600), 1);
+    ASSERT_TRUE(Answer("river", 300, 200));
+    ASSERT_TRUE(Answer("pass", 1200, 600));
     EXPECT_EQ(Column(*panel), (std::vector<std::pair<std::string, std::string>>{
                                   {"0", "Before the pass."}, {"1", "picture"}, {"2", "After the pass."}, {"3", "picture"}}));
     ASSERT_EQ(panel->MessageWidth(), 600);
@@ -107,7 +125,7 @@ TEST_F(BookDetailsPanelTest, AChapterShowsAtMostTwentySixPicturesAndNoTextAfterT
     ASSERT_EQ(panel->PictureRequests().size(), 26u);
     EXPECT_EQ(panel->PictureRequests().back(), (std::pair<int32_t, std::string>{51, "p25"}));
     for (int i = 0; i < 26; ++i) {
-        panel->imageLoaded(std::make_shared<engine::Texture2D>(10, 10), 2 * i + 1);
+        ASSERT_TRUE(Answer("p" + std::to_string(i), 10, 10));
     }
     const auto column = Column(*panel);
     ASSERT_EQ(column.size(), 52u);
@@ -115,6 +133,25 @@ TEST_F(BookDetailsPanelTest, AChapterShowsAtMostTwentySixPicturesAndNoTextAfterT
         EXPECT_EQ(column[i].first, std::to_string(i)) << "the column follows the numbers, 10 after 9";
     }
     EXPECT_EQ(column.back().second, "picture") << "neither t26 nor the tail is shown";
+}
+
+// A picture that answers after the reader turned to the next chapter belongs to no shown chapter
+// and is dropped; the new chapter's own picture still lands at its number, scaled to the column.
+TEST_F(BookDetailsPanelTest, APictureOfAChapterNoLongerShownIsDropped)
+{
+    AddChapter(1, "One", "Before.<img src=\"pass\">");
+    AddChapter(2, "Two", "Second.<img src=\"river\">");
+    BookDetailsPanel* panel = Open(0);
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(testing::UiHelper::Tap("UI Root/BookDetailsPanel(Clone)/NextButton"));
+    ASSERT_EQ(panel->Index(), 1);
+    EXPECT_EQ(panel->PictureRequests(), (std::vector<std::pair<int32_t, std::string>>{{1, "river"}}));
+    ASSERT_TRUE(Answer("pass", 300, 200));
+    EXPECT_EQ(Column(*panel), (std::vector<std::pair<std::string, std::string>>{{"0", "Second."}}))
+        << "the first chapter's picture stays out";
+    ASSERT_TRUE(Answer("river", 1200, 600));
+    EXPECT_EQ(Column(*panel), (std::vector<std::pair<std::string, std::string>>{{"0", "Second."}, {"1", "picture"}}));
+    EXPECT_EQ(Size(*panel, "1"), std::make_pair(600, 300));
 }
 
 TEST_F(BookDetailsPanelTest, TheButtonsTurnChaptersUntilTheFirstOrTheLast)

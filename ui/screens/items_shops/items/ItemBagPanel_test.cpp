@@ -257,5 +257,35 @@ TEST_F(ItemBagPanelTest, EatingALunchFromTheHandClosesTheBag)
     EXPECT_TRUE(bag->IsClosed());
 }
 
+// A lunch eaten from the drawer's use button closes the bag and stays in the hand while some are
+// left: the reopened bag shows it in the item panel's drawer with the new count and marks its row;
+// tapping that row puts it back (the drawer empties), and the next tap takes it again.
+TEST_F(ItemBagPanelTest, AfterEatingFromTheHandTheReopenedBagShowsTheNewCountAndItsRowTogglesTheHand)
+{
+    ASSERT_NE(Open(), nullptr);
+    ASSERT_TRUE(testing::UiHelper::TapObject(Row(Bread)->GetGameObject()));
+    const std::string drawerPath = testing::UiHelper::PathOf(bag->HandDrawer()->GetGameObject());
+    const auto count = [this] { return bag->HandDrawer()->InfoDrawer()->NumLabel()->Text(); };
+    EXPECT_EQ(count(), "2");
+    ASSERT_TRUE(testing::UiHelper::Tap(drawerPath + "/Buttons/UseButton"));
+    EXPECT_TRUE(bag->IsClosed());
+    for (int i = 0; i < 300 && player->CountItem(Bread) == 2; ++i) {
+        Frames(1);
+    }
+    ASSERT_EQ(player->CountItem(Bread), 1) << "one eaten in the field";
+    ASSERT_EQ(player->HandItem().Id(), Bread) << "the rest stays in the hand";
+
+    ASSERT_NE(Open(), nullptr);
+    EXPECT_EQ(count(), "1") << "the drawer shows the hand item as it is now";
+    testing::SoundProbe sounds;
+    ASSERT_TRUE(testing::UiHelper::TapObject(Row(Bread)->GetGameObject()));
+    EXPECT_EQ(sounds.Count("se_bagputaway"), 1u) << "the row held in the hand is put back";
+    EXPECT_FALSE(player->HandItem().IsExist());
+    EXPECT_EQ(count(), "");
+    ASSERT_TRUE(testing::UiHelper::TapObject(Row(Bread)->GetGameObject()));
+    EXPECT_EQ(player->HandItem().Id(), Bread);
+    EXPECT_EQ(count(), "1");
+}
+
 } // namespace
 } // namespace kingdom::item_bag_panel_test

@@ -231,6 +231,9 @@ void AreaRoot::ActivePanels(bool isActive)
     if (AreaMainPanel* panel = mainPanel.Get()) {
         panel->GetGameObject().SetActive(isActive);
     }
+    if (TalkPanel* panel = talkPanel.Get()) {
+        panel->GetGameObject().SetActive(isActive);
+    }
 }
 
 bool AreaRoot::IsEnableVirtualJoystick() const

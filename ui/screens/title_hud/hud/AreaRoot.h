@@ -86,7 +86,7 @@ public:
     void ShowItemGet(const ItemData& item);
     // The HUD's boost banner; nothing without a HUD.
     void StartBoostAnimation();
-    // Shows or hides the HUD's object.
+    // Shows or hides the HUD's object and the open talk's (each when held).
     void ActivePanels(bool isActive);
     // The HUD allows the joystick and no other panel is open under the root.
     bool IsEnableVirtualJoystick() const;

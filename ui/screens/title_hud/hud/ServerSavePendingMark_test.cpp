@@ -1,4 +1,6 @@
 // Scenario: a server save from the settings fails while the player walks the port; the HUD says it is pending, the save is sent again after a wait without further alerts, and the note goes once it reached the server.
+#include <algorithm>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -7,6 +9,7 @@
 
 #include "core/resources/SystemTextExt.h"
 #include "core/system/GameSystem.h"
+#include "platform/engine/Debug.h"
 #include "platform/engine/DeviceClock.h"
 #include "platform/engine/GameObject.h"
 #include "platform/widgets/UILabel.h"
@@ -15,6 +18,7 @@
 #include "app/UiHelper.h"
 #include "devserver/DevServerState.h"
 #include "ui/framework/root/AbstractRoot.h"
+#include "ui/screens/title_hud/dialogs/AlertPanel.h"
 #include "ui/screens/title_hud/hud/AreaMainPanel.h"
 #include "ui/screens/title_hud/hud/ServerSavePendingMark.h"
 
@@ -104,6 +108,59 @@ TEST_F(ServerSavePendingTest, AFailedServerSaveIsSentAgainWhileTheHudSaysItIsPen
     ASSERT_TRUE(fixture.RunUntil([&] { return GameSystem::GetServerSaveCondition() == ServerSaveCondition::Finished; }, 60));
     ASSERT_TRUE(fixture.RunUntil([&] { return hud() && !hud()->IsShown(); }, 5));
     EXPECT_EQ(testing::UiHelper::TopAlert(), nullptr);
+}
+
+// The server refuses three uploads and then takes them again: the failed save asks the player once,
+// the two retries that fail meanwhile open no second alert and are logged at warning level with
+// their try numbers; after the retry that passes no alert is open and the note goes. A second
+// outage later asks once again.
+TEST_F(ServerSavePendingTest, AnOutageAsksOnceUntilASavePassesAndTheNextOutageAsksAgain)
+{
+    GameSystem* gs = fixture.Game().System();
+    ASSERT_TRUE(fixture.RunUntil([&] { return !gs->IsNowSaving(); }, 60));
+    const auto refuse = [&](int32_t uploads) {
+        fixture.Server().WithState([uploads](devserver::DevServerState& state) { return state.refusedSaves = uploads; });
+    };
+    size_t mostAlerts = 0;
+    const auto openAlerts = [] {
+        size_t open = 0;
+        for (AlertPanel* alert : AbstractRoot::Find()->FindPanels<AlertPanel>()) {
+            open += alert->IsClosed() ? 0 : 1;
+        }
+        return open;
+    };
+    const auto watch = [&](const std::function<bool()>& done, double seconds) {
+        return fixture.RunUntil([&] {
+            mostAlerts = std::max(mostAlerts, openAlerts());
+            return done();
+        }, seconds);
+    };
+
+    refuse(3);
+    const engine::Debug::Capture log;
+    gs->StartSaveProc(nullptr, nullptr, true, false);
+    ASSERT_TRUE(watch([&] { return retry->FailedRetries() == 2; }, 120)) << "two retries fail while the alert is open";
+    EXPECT_EQ(openAlerts(), 1u);
+    EXPECT_EQ(mostAlerts, 1u) << "one alert for the outage";
+    EXPECT_EQ(log.Count(engine::Debug::Level::Error), 1u) << "the first failure only";
+    EXPECT_TRUE(log.Contains(engine::Debug::Level::Warning, "server save: retry 1 failed: save2.php"));
+    EXPECT_TRUE(log.Contains(engine::Debug::Level::Warning, "server save: retry 2 failed: save2.php"));
+    EXPECT_TRUE(hud()->IsShown());
+    // The player answers once nothing covers the alert (a retry's loading overlay may).
+    ASSERT_TRUE(watch([] { return testing::UiHelper::TapAlertButton(SystemText::OK); }, 10));
+    ASSERT_TRUE(watch([] { return GameSystem::GetServerSaveCondition() == ServerSaveCondition::Finished; }, 120))
+        << "the third retry reaches the server";
+    ASSERT_TRUE(watch([&] { return hud() && !hud()->IsShown(); }, 5));
+    EXPECT_EQ(openAlerts(), 0u);
+    EXPECT_EQ(mostAlerts, 1u);
+
+    // The next outage is a new one: its first failure asks again, once.
+    refuse(1);
+    mostAlerts = 0;
+    gs->StartSaveProc(nullptr, nullptr, true, false);
+    ASSERT_TRUE(watch([] { return testing::UiHelper::TopAlert() != nullptr; }, 60));
+    ASSERT_TRUE(watch([] { return GameSystem::GetServerSaveCondition() == ServerSaveCondition::Finished; }, 120));
+    EXPECT_EQ(mostAlerts, 1u);
 }
 
 // The server took a file and rolled the session's key, but its answer was lost: the retry finds the

@@ -6,12 +6,14 @@
 #include "core/resources/SystemTextExt.h"
 #include "core/util/StringExt.h"
 #include "master/Master.h"
+#include "world/save/SaveInfo.h"
 #include "people/citizen/HumanData.h"
 #include "platform/engine/GameObject.h"
 #include "platform/widgets/UIInput.h"
 #include "platform/widgets/UIPopupList.h"
 #include "server/account/TovikGem.h"
 #include "server/user/User.h"
+#include "server/user/UserItem.h"
 #include "server/user/UserServerFixture.h"
 #include "devserver/MailScripts.h"
 #include "testing/AreaRootFixture.h"
@@ -39,6 +41,7 @@ namespace {
 using testing::UiHelper;
 
 constexpr uint32_t Herb = 9101;
+constexpr uint32_t SlotItem = 4020; // a character slot item, kept in the account's item store
 
 std::string Text(SystemText id) { return SystemTextExt::GetText(id).value_or(""); }
 
@@ -129,6 +132,28 @@ TEST_F(MailPanelTest, TappingACellReceivesTheItemAndOpensTheDetails)
     bool savePc = false;
     EXPECT_FALSE(panel->viewMail(panel->CurrentMail(), false, savePc));
     EXPECT_EQ(player->CountItem(Herb), 5);
+}
+
+// At 9 character slots with one slot item held, a second one could never open a slot: its mail
+// stays unreceived with the limit alert and the store keeps its one.
+TEST_F(MailPanelTest, ASlotItemBeyondTheSlotsLeftStaysInItsMail)
+{
+    testing::AddBagItemRow(SlotItem, {{"type", "CharacterSlot"}, {"name", "Character Slot"}, {"effect_value", "1"}});
+    ASSERT_TRUE(WorldData::SaveData()->AddLimitSlot(6));
+    player->AddItem(SlotItem, 1);
+    ASSERT_EQ(player->FindBagItem(SlotItem).count, 1);
+    Hold({Mail(10, SlotItem, 1)});
+    MailPanel* panel = Open();
+    engine::GameObject* cell = panel->Grid()->GetGameObject().FindChild("0/Button");
+    ASSERT_NE(cell, nullptr);
+    ASSERT_TRUE(UiHelper::TapObject(*cell));
+    EXPECT_EQ(TopAlertText(), StringExt::FormatText(Text(SystemText::MailItemLimitHave), {"Character Slot"}));
+    EXPECT_FALSE(User::IsGiftGiven(10));
+    EXPECT_EQ(panel->unreadGiftCount(), 1);
+    EXPECT_EQ(player->FindBagItem(SlotItem).count, 1);
+    ASSERT_NE(User::Item(), nullptr);
+    ASSERT_EQ(User::Item()->size(), 1u);
+    EXPECT_EQ(User::Item()->front()->Count(), 1);
 }
 
 TEST_F(MailPanelTest, BulkReceiptHoldsBackWhatTheBagCannotTake)

@@ -13,6 +13,7 @@
 #include "core/storage/FileSystem.h"
 #include "core/system/AppSettings.h"
 #include "core/system/GameSystem.h"
+#include "master/Master.h"
 #include "platform/codec/Base64.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/DeviceClock.h"
@@ -324,6 +325,30 @@ INSTANTIATE_TEST_SUITE_P(Scripts, HostileAnswersTest, ::testing::Values("check.p
                              std::string name = info.param;
                              return name.substr(0, name.find('.'));
                          });
+
+// A master download that the server resets fails every table alike: the log tells it in at most
+// three error lines (the unreachable server, the first table's cause, the count of tables not
+// loaded); the other tables' failures are at log level only.
+TEST_F(TitleFailuresTest, AFailedMasterDownloadIsToldInAFewLines)
+{
+    StoredAccountWithKingdom("keeper", "secret_k", 20240615);
+    Hostile("load.php", HostileAnswer::Reset);
+    const engine::Debug::Capture log;
+    Title()->ScreenButtonClick();
+    ASSERT_TRUE(fixture.RunUntil([&] { return AlertShows(SystemText::CommunicationError); }, 60));
+    const int tables = Calls("load.php");
+    ASSERT_GT(tables, 1) << "every changed table is asked for";
+    EXPECT_LE(log.Count(engine::Debug::Level::Error), 3u);
+    EXPECT_TRUE(log.Contains(engine::Debug::Level::Error, "the title's master table load failed: load.php: no connection"));
+    EXPECT_TRUE(log.Contains(engine::Debug::Level::Error,
+                             "the title's master table load: " + std::to_string(tables) + " of " +
+                                 std::to_string(Master::TypeCount) + " tables were not loaded"));
+    size_t perTable = 0;
+    for (const engine::Debug::Entry& entry : log.Entries()) {
+        perTable += entry.level == engine::Debug::Level::Log && entry.text.find("master table load failed") != std::string::npos;
+    }
+    EXPECT_EQ(perTable, static_cast<size_t>(tables - 1));
+}
 
 // A guest login that the server refuses is tried a few times at a growing pace, then the account
 // form opens and says why.

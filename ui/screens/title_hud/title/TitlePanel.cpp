@@ -528,13 +528,20 @@ bool TitlePanel::masterRequestsProc()
         if (complete && failed > 0) {
             masterFailed = true;
             bool toScene = false;
+            // One outage fails every table alike: the first failure is told with its cause, the
+            // others only at log level, and one line counts them.
+            bool told = false;
             for (const auto& slot : masterRequests) {
                 if (slot && slot->IsError()) {
-                    RequestFailure::Log(*slot, "the title's master table load");
+                    RequestFailure::Log(*slot, "the title's master table load",
+                                        told ? engine::Debug::Level::Log : engine::Debug::Level::Error);
+                    told = true;
                     toScene = toScene || RequestFailure::GoToItsScene(*slot);
                 }
             }
             if (!toScene) {
+                engine::Debug::LogError("the title's master table load: " + std::to_string(failed) + " of " +
+                                        std::to_string(Master::TypeCount) + " tables were not loaded");
                 requestErrorAlert();
             }
             changeState(LoadingState::None);
