@@ -1,7 +1,6 @@
 // The file store's ties to the world registry: the current save slot, the safe-save records of the world files, the starting data and the stored account's name.
 #include "core/storage/FileSystem.h"
 
-
 #include "core/resources/ResourceLoad.h"
 #include "core/util/EngineUtility.h"
 #include "people/citizen/HumanData.h"

@@ -588,7 +588,7 @@ void TitlePanel::accountCheck()
         startLoginRequest();
         return;
     }
-    if (!FileSystem::IsFirstPlay()) {
+    if (holdsLocalKingdom()) {
         // The device holds a kingdom but not its account: a guest login would give the kingdom to
         // a new account, so the player is asked first.
         FileSystem* files = FileSystem::Current();
@@ -602,6 +602,13 @@ void TitlePanel::accountCheck()
         return;
     }
     guestLogin();
+}
+
+bool TitlePanel::holdsLocalKingdom()
+{
+    // A kingdom has its kingdom record or its version file; other world files alone are none.
+    return WorldData::IsSlotFile(WorldData::GetSaveFileName(WorldData::SaveFileName::Info)) ||
+           WorldData::IsSlotFile(WorldData::GetSaveFileName(WorldData::SaveFileName::Version));
 }
 
 void TitlePanel::guestLogin()
@@ -708,7 +715,7 @@ void TitlePanel::onSuccessLoginRequest(HttpRequest* /*request*/)
         startLoadUserData();
         return;
     }
-    localKingdomRefused = !loaded && !FileSystem::IsFirstPlay();
+    localKingdomRefused = !loaded && holdsLocalKingdom();
     if (localKingdomRefused) {
         engine::Debug::LogError("the title: the kingdom saved on this device was refused; its server copy is asked for");
     }

@@ -129,6 +129,8 @@ private:
     void accountCheck();
     // The login of the built-in guest account, when no account is stored.
     void guestLogin();
+    // Whether the slot holds a kingdom (whole or damaged), not only stray world files.
+    static bool holdsLocalKingdom();
     // reason: what the account panel says about why it opened (the title's login did not pass).
     void openAccountPanel(std::optional<std::string> reason = std::nullopt);
     // Logs a failed request of the road and answers it: its scene for maintenance and version up,
