@@ -70,7 +70,12 @@ std::string WritingPath(const std::string& path)
 
 // A file of a save run waits under its "tmp_" name for the commit, which makes it durable and
 // gives it its place; any other file takes its place as soon as it is whole on the disk.
-bool IsSaveRunFile(std::string_view path) { return FileNameOf(path).starts_with(FileSystem::tmpSaveFolder); }
+// The commit's marker is written under a name of its own and renamed by the commit, as well.
+bool IsSaveRunFile(std::string_view path)
+{
+    const std::string_view name = FileNameOf(path);
+    return name.starts_with(FileSystem::tmpSaveFolder) || name == FileSystem::commitMarkerWriting;
+}
 
 bool WriteAll(int fd, std::span<const uint8_t> bytes)
 {
@@ -219,6 +224,9 @@ bool FileSystem::Sync(int fd, FlushKind kind, std::string_view path)
         return flushHook(kind, FileNameOf(path));
     }
     switch (kind) {
+    case FlushKind::WriteBack:
+        // Only a request: a Data flush of the file follows and gives the guarantee.
+        return ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE) == 0;
     case FlushKind::Data:
         // A file's data with the size that reaches it: fdatasync.
         return ::fdatasync(fd) == 0;
@@ -247,6 +255,33 @@ bool FileSystem::FlushPath(const std::string& path, bool folder)
     ::close(fd);
     if (!ok) {
         engine::Debug::LogError("file store: cannot flush " + path + " to disk");
+    }
+    return ok;
+}
+
+bool FileSystem::FlushRound(const std::vector<std::string>& paths)
+{
+    std::vector<int> fds;
+    fds.reserve(paths.size());
+    bool ok = true;
+    for (const std::string& path : paths) {
+        const int fd = path.empty() ? -1 : ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) {
+            engine::Debug::LogError("file store: cannot open " + path + " to flush it");
+            ok = false;
+            break;
+        }
+        fds.push_back(fd);
+        Sync(fd, FlushKind::WriteBack, path); // a failed request leaves the work to the flush below
+    }
+    for (size_t i = 0; ok && i < fds.size(); ++i) {
+        if (!Sync(fds[i], FlushKind::Data, paths[i])) {
+            engine::Debug::LogError("file store: cannot flush " + paths[i] + " to disk");
+            ok = false;
+        }
+    }
+    for (const int fd : fds) {
+        ::close(fd);
     }
     return ok;
 }
@@ -361,7 +396,10 @@ bool FileSystem::FileWriteByFullPath(const std::string& path, std::span<const ui
 
 bool FileSystem::CompressZip::Compress(const std::string& path, std::span<const uint8_t> bytes)
 {
-    std::vector<uint8_t> stream = engine::Zlib::Compress(bytes, ZipLevel);
+    // One stream serves every record of a save (per thread): setting one up and freeing it per
+    // record costs a third of the compression.
+    thread_local engine::Zlib::Deflater deflater(ZipLevel);
+    std::vector<uint8_t> stream = deflater.Compress(bytes);
     if (stream.empty()) {
         return false;
     }

@@ -34,6 +34,8 @@ public:
     static constexpr std::string_view orgFileKey = "_org";
     // Present in the save root only while a commit renames its files (see FinalyzeSaveTemp).
     static constexpr std::string_view commitMarkerName = "save_commit";
+    // The marker is first written under this name and then renamed, so it is never seen half written.
+    static constexpr std::string_view commitMarkerWriting = "save_commit_w";
 
     // Becomes Current(), computes the save root and finishes an interrupted commit.
     FileSystem();
@@ -114,7 +116,8 @@ public:
 
     // What a flush asks of the disk: to have a file's data (with its size) on the disk, or to have
     // a folder's entries on the disk.
-    enum class FlushKind { Data, Folder };
+    // WriteBack only asks the disk to start writing a file's data; a Data flush of it follows.
+    enum class FlushKind { WriteBack, Data, Folder };
     // For tests that follow the order of the flushes: while set, every flush of the store calls the
     // hook with its kind and the file's (or folder's) name instead of the disk, and the hook's
     // answer is the flush's result.
@@ -301,7 +304,14 @@ private:
     bool FlushToDisk(std::string_view name);
     // Flushes the file (or folder) at an absolute path; false, logged, when it cannot.
     static bool FlushPath(const std::string& path, bool folder);
-    bool CommitFiles(const std::vector<std::string>& tmpNames, const std::string& prefix, bool delOrg);
+    // Flushes the files at the absolute paths in one round: the write-back of every file is started
+    // first, then each is waited for, so the disk works on all of them at once. False, logged, when
+    // one cannot be opened or flushed.
+    static bool FlushRound(const std::vector<std::string>& paths);
+    // Renames the set into place; recorded: the safe-save records of the set are already made
+    // (from the files before their renames), else each is made from its file in place.
+    bool CommitFiles(const std::vector<std::string>& tmpNames, const std::string& prefix, bool delOrg,
+                     bool recorded = false);
     // Before a commit of a whole world set (the "tmp_" names given): deletes the slot's world files
     // that the set does not replace; the plain twins of replaced files go with the commit itself.
     void deleteWorldFilesBesides(const std::vector<std::string>& tmpNames);
@@ -309,8 +319,9 @@ private:
     void deleteMailbox();
     static void resetLocalSaveRecords();
     // The last steps of a commit whose files are in place: the quick save's deletion when asked,
-    // the preference store, the marker's removal, each made durable before the next.
-    bool FinishCommit(const std::string& prefix, bool dropQuickSave);
+    // the preference store, the marker's removal, each made durable before the next. prefsStaged:
+    // the store's temporary file was written and flushed with the set; it only takes its place.
+    bool FinishCommit(const std::string& prefix, bool dropQuickSave, bool prefsStaged = false);
 };
 
 } // namespace kingdom

@@ -1,15 +1,18 @@
 // The file store's save runs with their two-phase commit, safe-save records, version text and local save.
 #include <algorithm>
 #include <charconv>
+#include <chrono>
 #include <filesystem>
 #include <set>
 #include <system_error>
 
+#include <sys/stat.h>
+
 #include "core/storage/FileSystem.h"
 #include "core/system/LocalEventPoint.h"
-#include "core/util/DateTime.h"
 #include "core/system/NoticeInfo.h"
 #include "core/system/ServerSaveConditionRecord.h"
+#include "core/util/DateTime.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "world/save/SaveInfo.h"
@@ -23,8 +26,6 @@ namespace {
 constexpr std::string_view QuickSaveName = "pc_autosave_d";
 constexpr std::string_view MailboxOldPattern = "pl_mbox*";
 constexpr std::string_view MailboxRecordName = "pl_mbox8885";
-// The marker is first written under this name and then renamed, so it is never seen half written.
-constexpr std::string_view CommitMarkerWriting = "save_commit_w";
 // The marker's line that asks the commit to delete the slot's quick-save files.
 constexpr std::string_view DropQuickSaveLine = "-pc_autosave_d";
 
@@ -44,15 +45,24 @@ std::span<const uint8_t> SaveAsBytes(std::string_view text)
     return {reinterpret_cast<const uint8_t*>(text.data()), text.size()};
 }
 
-// The last-write time as a decimal count of the file clock's ticks (no comma, fixed form).
-std::optional<std::string> WriteTimeText(const std::string& path)
+// What a safe-save record holds of a file: its last-write time as a decimal count of the file
+// clock's ticks (no comma, fixed form) and its size, both from one stat. None when it is missing.
+struct FileStamp {
+    std::string time;
+    int64_t size;
+};
+std::optional<FileStamp> StampOf(const std::string& path)
 {
-    std::error_code ec;
-    const auto time = fs::last_write_time(path, ec);
-    if (ec) {
+    struct ::stat st{};
+    if (path.empty() || ::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
         return std::nullopt;
     }
-    return std::to_string(time.time_since_epoch().count());
+    // The file clock's count for the stat's time, as std::filesystem::last_write_time gives it.
+    const auto sys = std::chrono::sys_seconds(std::chrono::seconds(st.st_mtim.tv_sec)) +
+                     std::chrono::nanoseconds(st.st_mtim.tv_nsec);
+    const auto time = std::chrono::file_clock::from_sys(sys);
+    return FileStamp{std::to_string(std::chrono::duration_cast<fs::file_time_type::duration>(time.time_since_epoch()).count()),
+                     static_cast<int64_t>(st.st_size)};
 }
 
 std::optional<int64_t> ParseDecimal(std::string_view text)
@@ -91,10 +101,8 @@ bool RecordMatches(const std::string& record, const std::string& path)
     if (!parts) {
         return false;
     }
-    std::error_code ec;
-    const auto size = fs::file_size(path, ec);
-    auto time = WriteTimeText(path);
-    return !ec && time && *time == parts->time && static_cast<int64_t>(size) == parts->size;
+    const std::optional<FileStamp> stamp = StampOf(path);
+    return stamp && stamp->time == parts->time && stamp->size == parts->size;
 }
 
 // A name that the commit may take from its marker: a bare "tmp_" file name of the save root.
@@ -147,58 +155,103 @@ bool FileSystem::FinalyzeSaveTemp(bool delOrg, bool dropQuickSave)
     if (dropQuickSave) {
         marker += std::string(DropQuickSaveLine) + "\n";
     }
-    if (!WriteFile(CommitMarkerWriting, SaveAsBytes(marker))) {
-        DeleteFile(CommitMarkerWriting);
+    if (!WriteFile(commitMarkerWriting, SaveAsBytes(marker))) {
+        DeleteFile(commitMarkerWriting);
         return false;
     }
-    // The new files and the marker reach the disk before any rename, so a power cut after a rename
-    // can never leave a renamed file empty; then the marker's own rename is made durable.
-    const bool flushed = std::all_of(names.begin(), names.end(), [this](const std::string& name) {
-        return FlushToDisk(name);
-    }) && FlushToDisk(CommitMarkerWriting);
-    if (!flushed) {
-        DeleteFile(CommitMarkerWriting);
+    // The records of the new files (a rename keeps a file's time and size) go into the preference
+    // store now, so that the store is written once and flushed with the set; it takes its place after
+    // the files. Until the marker is in place a failure gives the records their earlier values back.
+    std::vector<std::pair<std::string, std::optional<std::string>>> earlier;
+    for (const std::string& name : names) {
+        const std::string key = SafeSaveKey(ReplaceAll(name, tmpSaveFolder, prefix), prefix);
+        earlier.emplace_back(key, engine::PlayerPrefs::HasKey(key)
+                                      ? std::optional<std::string>(engine::PlayerPrefs::GetString(key))
+                                      : std::nullopt);
+        if (const std::optional<FileStamp> stamp = StampOf(FullPath(name))) {
+            engine::PlayerPrefs::SetString(key, stamp->time + "," + std::to_string(stamp->size));
+        }
+    }
+    const auto giveUp = [&] {
+        for (auto it = earlier.rbegin(); it != earlier.rend(); ++it) {
+            if (it->second) {
+                engine::PlayerPrefs::SetString(it->first, *it->second);
+            } else {
+                engine::PlayerPrefs::DeleteKey(it->first);
+            }
+        }
+        DeleteFile(commitMarkerName);
+        DeleteFile(commitMarkerWriting);
         return false;
+    };
+    std::string prefsTemp;
+    if (!engine::PlayerPrefs::WriteStaged(prefsTemp)) {
+        return giveUp();
+    }
+    // The new files, the marker and the store reach the disk in one round before any rename, so a
+    // power cut after a rename can never leave a renamed file empty; then the marker's own rename
+    // is made durable.
+    std::vector<std::string> flushed;
+    flushed.reserve(names.size() + 2);
+    for (const std::string& name : names) {
+        flushed.push_back(FullPath(name));
+    }
+    flushed.push_back(FullPath(commitMarkerWriting));
+    if (!prefsTemp.empty()) {
+        flushed.push_back(prefsTemp);
+    }
+    if (!FlushRound(flushed)) {
+        return giveUp();
     }
     commitPoint("marker written");
     std::error_code ec;
-    fs::rename(FullPath(CommitMarkerWriting), FullPath(commitMarkerName), ec);
+    fs::rename(FullPath(commitMarkerWriting), FullPath(commitMarkerName), ec);
     if (ec || !FlushToDisk("")) {
         engine::Debug::LogError("file store: cannot write the commit marker: " + ec.message());
-        DeleteFile(commitMarkerName);
-        DeleteFile(CommitMarkerWriting);
-        return false;
+        return giveUp();
     }
     commitPoint("marker in place");
 
-    if (!CommitFiles(names, prefix, delOrg)) {
+    if (!CommitFiles(names, prefix, delOrg, true)) {
         return false; // the marker stays: the next start finishes the commit
     }
-    return FinishCommit(prefix, dropQuickSave);
+    return FinishCommit(prefix, dropQuickSave, !prefsTemp.empty());
 }
 
-bool FileSystem::CommitFiles(const std::vector<std::string>& tmpNames, const std::string& prefix, bool delOrg)
+bool FileSystem::CommitFiles(const std::vector<std::string>& tmpNames, const std::string& prefix, bool delOrg,
+                             bool recorded)
 {
     for (const std::string& tmpName : tmpNames) {
         const std::string newName = ReplaceAll(tmpName, tmpSaveFolder, prefix);
-        if (IsFileExists(tmpName)) {
-            std::error_code ec;
-            fs::rename(FullPath(tmpName), FullPath(newName), ec); // replaces a file of the new name
-            if (ec) {
-                engine::Debug::LogError("file store: cannot commit " + tmpName + ": " + ec.message());
-                return false;
-            }
+        const std::string newPath = FullPath(newName);
+        std::error_code ec;
+        fs::rename(FullPath(tmpName), newPath, ec); // replaces a file of the new name
+        std::optional<FileStamp> stamp;
+        if (!ec) {
             commitPoint("renamed " + newName);
-        } else if (!IsFileExists(newName)) {
+        } else if (ec != std::errc::no_such_file_or_directory) {
+            engine::Debug::LogError("file store: cannot commit " + tmpName + ": " + ec.message());
+            return false;
+        } else if (stamp = StampOf(newPath); !stamp) {
             // Neither form exists: not part of what can be committed any more.
             engine::Debug::LogWarning("file store: committed file " + newName + " is missing");
             continue;
         }
-        if (delOrg && newName.find(orgFileKey) == std::string::npos && IsFileExists(newName + std::string(orgFileKey))) {
-            DeleteFile(newName + std::string(orgFileKey));
+        // A commit finished at start may have renamed the file already: it is in place either way.
+        if (delOrg && newName.find(orgFileKey) == std::string::npos &&
+            fs::remove(FullPath(newName + std::string(orgFileKey)), ec)) {
             commitPoint("deleted " + newName + std::string(orgFileKey));
         }
-        UpdateSafeSave(newName, prefix);
+        if (recorded) {
+            continue;
+        }
+        // The record is made from one stat of the file in place.
+        if (!stamp) {
+            stamp = StampOf(newPath);
+        }
+        if (stamp) {
+            engine::PlayerPrefs::SetString(SafeSaveKey(newName, prefix), stamp->time + "," + std::to_string(stamp->size));
+        }
     }
     // The renames themselves survive a power cut only once the folder is on disk.
     if (!FlushToDisk("")) {
@@ -208,7 +261,7 @@ bool FileSystem::CommitFiles(const std::vector<std::string>& tmpNames, const std
     return true;
 }
 
-bool FileSystem::FinishCommit(const std::string& prefix, bool dropQuickSave)
+bool FileSystem::FinishCommit(const std::string& prefix, bool dropQuickSave, bool prefsStaged)
 {
     if (dropQuickSave) {
         DeleteFiles(prefix + std::string(QuickSaveName) + "*");
@@ -218,12 +271,18 @@ bool FileSystem::FinishCommit(const std::string& prefix, bool dropQuickSave)
         }
         commitPoint("quick save deleted");
     }
-    if (!engine::PlayerPrefs::Save()) {
-        return false; // without the records flushed the commit is not finished either
+    // Without the records durable the commit is not finished either.
+    if (prefsStaged) {
+        if (!engine::PlayerPrefs::CommitStaged() || !FlushPath(engine::PlayerPrefs::Folder(), true)) {
+            return false;
+        }
+    } else if (!engine::PlayerPrefs::Save()) {
+        return false;
     }
     commitPoint("records saved");
-    DeleteFile(commitMarkerName);
-    if (IsFileExists(commitMarkerName) || !FlushToDisk("")) {
+    std::error_code ec;
+    fs::remove(FullPath(commitMarkerName), ec);
+    if (ec || !FlushToDisk("")) {
         engine::Debug::LogError("file store: cannot remove the commit marker");
         return false;
     }
@@ -238,7 +297,7 @@ bool FileSystem::RecoverInterruptedCommit()
     if (FilePath().empty()) {
         return false;
     }
-    DeleteFile(CommitMarkerWriting); // a marker never finished: its commit never started
+    DeleteFile(commitMarkerWriting); // a marker never finished: its commit never started
     auto bytes = ReadFile(commitMarkerName);
     if (!bytes) {
         return false;
@@ -288,17 +347,11 @@ bool FileSystem::UpdateSafeSave(std::string_view fileName) { return UpdateSafeSa
 bool FileSystem::UpdateSafeSave(std::string_view fileName, std::string_view prefix)
 {
     FileSystem* store = Current();
-    if (!store || !store->IsFileExists(fileName)) {
+    const std::optional<FileStamp> stamp = store ? StampOf(store->FullPath(fileName)) : std::nullopt;
+    if (!stamp) {
         return false;
     }
-    const std::string path = store->FullPath(fileName);
-    std::error_code ec;
-    const auto size = fs::file_size(path, ec);
-    auto time = WriteTimeText(path);
-    if (ec || !time) {
-        return false;
-    }
-    engine::PlayerPrefs::SetString(SafeSaveKey(fileName, prefix), *time + "," + std::to_string(size));
+    engine::PlayerPrefs::SetString(SafeSaveKey(fileName, prefix), stamp->time + "," + std::to_string(stamp->size));
     return true;
 }
 

@@ -412,6 +412,8 @@ TEST_F(FileSystemTest, SafeSaveComparesThePlainFileWithItsRecord)
     const std::string good = PlayerPrefs::GetString("ws_info");
     const std::string time = good.substr(0, good.find(','));
     EXPECT_EQ(good, time + ",12");
+    // The time is the file clock's count, as the records of earlier builds hold it.
+    EXPECT_EQ(time, std::to_string(std::filesystem::last_write_time(Root() / "sv1_ws_info_org").time_since_epoch().count()));
     EXPECT_FALSE(FileSystem::UpdateSafeSave("sv1_ws_missing"));
     EXPECT_FALSE(PlayerPrefs::HasKey("ws_missing"));
 

@@ -46,6 +46,8 @@ public:
 
     // Longest UTF-8 form of a text (one length byte) and most elements of a counted value.
     static constexpr size_t MaxTextBytes = 255;
+    // What a new save stream reserves (below the allocator's threshold for a mapping of its own).
+    static constexpr size_t SaveStreamReserve = 64 * 1024;
     static constexpr size_t MaxCount = 65535;
 
     // --- Opening and closing ---

@@ -34,7 +34,8 @@ bool SaveManager::CreateOpen(std::string_view name, bool isTmp, bool isCache)
         return false;
     }
     fixName = std::move(path);
-    saveStream.emplace();
+    // Room for a creature file of a large kingdom, so that its records are not copied as it grows.
+    saveStream.emplace().reserve(SaveStreamReserve);
     return true;
 }
 

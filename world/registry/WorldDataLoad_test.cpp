@@ -1523,5 +1523,59 @@ TEST_F(WorldLoadTest, ANewGameLoadsTheStartingDataAndHandsOutStartingMoney)
     EXPECT_EQ(WorldData::FindHuman(neighbour->ManId())->Money(), 45) << "money already held stays";
 }
 
+// FindFamily answers from its index what a scan of the household list answers, through every way the
+// list changes: households added, one removed and one re-added from outside the registry, the list
+// a load replaces, and the reset.
+TEST_F(WorldLoadTest, FindFamilyAnswersAsAScanOfTheHouseholdsDoes)
+{
+    const auto scan = [](uint32_t id) -> std::shared_ptr<FamilyData> {
+        for (const std::shared_ptr<FamilyData>& family : WorldData::ListFamilys()) {
+            if (family && family->FamilyId() == id) {
+                return family;
+            }
+        }
+        return nullptr;
+    };
+    const auto expectScan = [&](const char* step) {
+        SCOPED_TRACE(step);
+        for (const uint32_t id : {0u, 1u, 2u, 3u, 4u, 99u}) {
+            EXPECT_EQ(WorldData::FindFamily(id), scan(id)) << "household " << id;
+        }
+    };
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+    };
+    std::shared_ptr<FamilyData> removed;
+    const std::vector<Step> steps{
+        {"the small kingdom", [this] { MakeKingdom(); }},
+        {"a household added", [] { AddFamily(3, "Moss", 0, 0, {}); }},
+        {"the first one removed",
+         [&] {
+             removed = WorldData::ListFamilys().front();
+             WorldData::ListFamilys().erase(WorldData::ListFamilys().begin());
+         }},
+        {"removed and another added (the same length)",
+         [] {
+             WorldData::ListFamilys().erase(WorldData::ListFamilys().begin());
+             AddFamily(4, "Fern", 0, 0, {});
+         }},
+        {"the first one re-added", [&] { WorldData::ListFamilys().push_back(removed); }},
+        {"a duplicate id after the first", [] { AddFamily(1, "Copy", 0, 0, {}); }},
+        {"the list replaced by a load",
+         [this] {
+             WorldData::ListFamilys().clear();
+             AddFamily(1, "Stone", player->ManId(), wife->ManId(), {child->ManId()});
+             AddFamily(2, "Reed", neighbour->ManId(), 0, {});
+             ASSERT_TRUE(SaveAndLoad());
+         }},
+        {"the reset", [] { WorldData::Reset(); }},
+    };
+    for (const Step& step : steps) {
+        step.change();
+        expectScan(step.what);
+    }
+}
+
 } // namespace
 } // namespace kingdom::world_data_load_test
