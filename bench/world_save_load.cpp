@@ -1,4 +1,4 @@
-// world_save_load: measures a full local save, a compressed server save and a load of kingdoms of 100, 300 and 1,000 citizens with profiles and households.
+// world_save_load: measures a full local save, a compressed server save and a load of kingdoms of 100, 300, 1,000 and 3,000 citizens with profiles and households.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -137,9 +137,9 @@ void BM_Load(benchmark::State& state)
     state.counters["bytes"] = static_cast<double>(bytes);
 }
 
-BENCHMARK(BM_LocalSave)->Arg(100)->Arg(300)->Arg(1000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ServerSave)->Arg(100)->Arg(300)->Arg(1000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Load)->Arg(100)->Arg(300)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LocalSave)->Arg(100)->Arg(300)->Arg(1000)->Arg(3000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ServerSave)->Arg(100)->Arg(300)->Arg(1000)->Arg(3000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Load)->Arg(100)->Arg(300)->Arg(1000)->Arg(3000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace kingdom

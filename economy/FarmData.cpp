@@ -6,6 +6,7 @@
 #include <limits>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -14,6 +15,7 @@
 #include "core/util/EnumUtility.h"
 #include "economy/GardenData.h"
 #include "people/citizen/HumanData.h"
+#include "platform/engine/Resources.h"
 
 namespace kingdom {
 
@@ -159,11 +161,29 @@ std::shared_ptr<FarmData::FarmInfo> FarmData::FarmInfo::Load5792()
 
 // ---- The registry ----
 
-FarmData::FarmData()
+namespace {
+
+// One farm of the shipped layout as the registry builds it: its id, area and kind, and the plot
+// lists it starts with.
+struct FarmPlan {
+    struct List {
+        GardenType type;
+        int16_t block;
+        int16_t firstSoil;
+        int32_t count;
+    };
+    uint32_t id;
+    AreaName area;
+    bool single;
+    std::vector<List> lists;
+};
+
+// The layout parsed into farm plans; none when the resource is missing or not an object.
+std::optional<std::vector<FarmPlan>> planFarms()
 {
     const std::optional<nlohmann::ordered_json> layout = ResourceLoad::Json("FarmData");
     if (!layout || !layout->is_object()) {
-        return;
+        return std::nullopt;
     }
     struct Entry {
         uint32_t id;
@@ -189,6 +209,7 @@ FarmData::FarmData()
         return a.id < b.id;
     });
 
+    std::vector<FarmPlan> plans;
     int32_t block = 1;
     std::optional<std::string> previousArea;
     for (const Entry& entry : entries) {
@@ -225,10 +246,11 @@ FarmData::FarmData()
             continue;
         }
         const bool plain = !garden && !bee && !atrium1;
-        auto farm = std::make_shared<FarmInfo>(entry.id, *area, plain && single);
+        FarmPlan plan{entry.id, *area, plain && single, {}};
         auto make = [&](GardenType type, int32_t onBlock, int32_t firstSoil, const std::optional<int64_t>& count) {
             if (count && *count != 0) {
-                farm->createList(type, static_cast<int16_t>(onBlock), static_cast<int16_t>(firstSoil), static_cast<int32_t>(*count));
+                plan.lists.push_back({type, static_cast<int16_t>(onBlock), static_cast<int16_t>(firstSoil),
+                                      static_cast<int32_t>(*count)});
             }
         };
         if (garden) {
@@ -245,6 +267,39 @@ FarmData::FarmData()
         } else {
             make(GardenType::Vegetable, thisBlock, 1, vegetable);
             make(GardenType::Wheat, thisBlock + 1, 1, wheat);
+        }
+        plans.push_back(std::move(plan));
+    }
+    return plans;
+}
+
+// The layout does not change while the game runs: it is parsed once per resource folder (tests
+// point the resources elsewhere), and a missing one is asked for again.
+const std::vector<FarmPlan>* farmPlans()
+{
+    static std::string root;
+    static std::optional<std::vector<FarmPlan>> plans;
+    const std::string current = engine::Resources::Root();
+    if (!plans || root != current) {
+        plans = planFarms();
+        root = plans ? current : std::string();
+    }
+    return plans ? &*plans : nullptr;
+}
+
+} // namespace
+
+FarmData::FarmData()
+{
+    const std::vector<FarmPlan>* plans = farmPlans();
+    if (!plans) {
+        return;
+    }
+    allFarms.reserve(plans->size());
+    for (const FarmPlan& plan : *plans) {
+        auto farm = std::make_shared<FarmInfo>(plan.id, plan.area, plan.single);
+        for (const FarmPlan::List& list : plan.lists) {
+            farm->createList(list.type, list.block, list.firstSoil, list.count);
         }
         allFarms.push_back(std::move(farm));
     }

@@ -1,19 +1,58 @@
-// Fuzz target: the world load from a whole slot of files, each of arbitrary bytes.
+// Fuzz target: the world load from a whole slot of files, each of arbitrary bytes, with the slot-level oracle.
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "core/storage/SaveManager.h"
 #include "fuzz/FuzzHarness.h"
+#include "people/citizen/HumanData.h"
+#include "people/profile/ProfileData.h"
+#include "platform/engine/Debug.h"
 #include "world/registry/WorldData.h"
+#include "world/save/SaveInfo.h"
+
+namespace {
+
+using namespace kingdom;
+
+[[noreturn]] void Finding(const std::string& what)
+{
+    std::fprintf(stderr, "world load finding: %s, and no error was logged\n", what.c_str());
+    std::abort();
+}
+
+// A load that succeeded without an error must hold a whole kingdom: every living person of the
+// profiles a citizen (babies aside, whom the repairs take out of their households), every citizen
+// with a profile, and the player that the kingdom record names.
+void CheckLoadedSlot()
+{
+    for (const auto& [id, prof] : WorldData::DicProfiles()) {
+        if (prof && prof->IsLiving() && prof->Age() != 0 && !WorldData::FindHuman(id)) {
+            Finding("the living person " + std::to_string(id) + " of the profiles is in no creature file");
+        }
+    }
+    for (const auto& [id, mob] : WorldData::DictAnimals()) {
+        const HumanData* man = mob ? mob->GetHuman() : nullptr;
+        if (man && man->IsLiving() && !man->Profile()) {
+            Finding("the citizen " + std::to_string(id) + " has no profile");
+        }
+    }
+    const uint32_t playerId = WorldData::SaveData() ? WorldData::SaveData()->PlayerId() : 0;
+    if (playerId != 0 && !WorldData::PlayerData()) {
+        Finding("the player " + std::to_string(playerId) + " named by the kingdom record is lost");
+    }
+}
+
+} // namespace
 
 // Input: a list of files, each its number in the world's list of save files (one byte), its length
 // (four bytes, lowest first) and its bytes; a number met again replaces that file. The version file
 // always names the current save generation.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    using namespace kingdom;
     static const std::vector<std::string> names = WorldData::GetSaveFileNames(false);
     fuzz::Harness& harness = fuzz::Harness::Get();
     harness.ClearRoot();
@@ -33,7 +72,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     WorldData::Reset();
     SaveManager::Reset();
-    WorldData::Load(false);
+    const engine::Debug::Capture log;
+    if (WorldData::Load(false) && log.Count(engine::Debug::Level::Error) == 0) {
+        CheckLoadedSlot();
+    }
     SaveManager::Reset();
     return 0;
 }

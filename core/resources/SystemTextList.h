@@ -1826,4 +1826,7 @@
     X(SortCategory) \
     X(ServerCopyReplaceConfirm) \
     X(AccountInUseElsewhere) \
-    X(ServerSavePending)
+    X(ServerSavePending) \
+    X(LocalSaveDamagedServerCopyConfirm) \
+    X(LocalSaveDamagedNewGameNotice) \
+    X(AccountFileLostConfirm)

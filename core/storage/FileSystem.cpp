@@ -2,6 +2,7 @@
 #include "core/storage/FileSystem.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
@@ -52,19 +53,87 @@ bool MatchPattern(std::string_view name, std::string_view pattern)
     return p == pattern.size();
 }
 
-bool WriteWhole(const std::string& path, std::span<const uint8_t> bytes)
+// The file name of a path (what follows its last '/').
+std::string_view FileNameOf(std::string_view path)
+{
+    const size_t slash = path.rfind('/');
+    return slash == std::string_view::npos ? path : path.substr(slash + 1);
+}
+
+// Where a write goes first: the same folder, a name that none of the store's name patterns
+// matches (they all begin with a letter).
+std::string WritingPath(const std::string& path)
+{
+    const std::string_view name = FileNameOf(path);
+    return path.substr(0, path.size() - name.size()) + std::string(FileSystem::writingPrefix) + std::string(name);
+}
+
+// A file of a save run waits under its "tmp_" name for the commit, which makes it durable and
+// gives it its place; any other file takes its place as soon as it is whole on the disk.
+// The commit's marker is written under a name of its own and renamed by the commit, as well.
+bool IsSaveRunFile(std::string_view path)
+{
+    const std::string_view name = FileNameOf(path);
+    return name.starts_with(FileSystem::tmpSaveFolder) || name == FileSystem::commitMarkerWriting;
+}
+
+bool WriteAll(int fd, std::span<const uint8_t> bytes)
+{
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return false;
+        }
+        done += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+} // namespace
+
+bool FileSystem::WriteWhole(const std::string& path, std::span<const uint8_t> bytes)
 {
     if (path.empty()) {
         return false;
     }
-    std::FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f) {
+    const bool inPlace = IsSaveRunFile(path);
+    const std::string target = inPlace ? path : WritingPath(path);
+    const int fd = ::open(target.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
         return false;
     }
-    bool ok = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-    ok = (std::fclose(f) == 0) && ok;
+    std::span<const uint8_t> part = bytes;
+    bool ok = true;
+    if (writeFaultHook) {
+        // A disk that fills: the first bytes are written, then the write fails.
+        if (const std::optional<size_t> fit = writeFaultHook(FileNameOf(path)); fit && *fit < bytes.size()) {
+            part = bytes.first(*fit);
+            ok = false;
+        }
+    }
+    ok = WriteAll(fd, part) && ok;
+    // The new content is on the disk before its name replaces the old file's.
+    ok = ok && (inPlace || Sync(fd, FlushKind::Data, target));
+    ok = (::close(fd) == 0) && ok;
+    if (inPlace) {
+        return ok;
+    }
+    std::error_code ec;
+    if (ok) {
+        fs::rename(target, path, ec);
+        ok = !ec;
+    }
+    if (!ok) {
+        fs::remove(target, ec);
+    }
     return ok;
 }
+
+namespace {
 
 std::optional<std::vector<uint8_t>> ReadWhole(const std::string& path)
 {
@@ -95,6 +164,8 @@ FileSystem::FileSystem()
 {
     current = engine::Ref<FileSystem>(this);
     FilePath();
+    // A write that a crash cut off never took its name; what it left is of no use.
+    DeleteFiles(std::string(writingPrefix) + "*");
     RecoverInterruptedCommit();
 }
 
@@ -147,24 +218,77 @@ std::string FileSystem::FullPath(std::string_view name)
     return root + std::string(name);
 }
 
-bool FileSystem::FlushToDisk(std::string_view name)
+bool FileSystem::Sync(int fd, FlushKind kind, std::string_view path)
 {
-    const std::string path = name.empty() ? FilePath() : FullPath(name);
+    if (flushHook) {
+        return flushHook(kind, FileNameOf(path));
+    }
+    switch (kind) {
+    case FlushKind::WriteBack:
+        // Only a request: a Data flush of the file follows and gives the guarantee.
+        return ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE) == 0;
+    case FlushKind::Data:
+        // A file's data with the size that reaches it: fdatasync.
+        return ::fdatasync(fd) == 0;
+    case FlushKind::Folder:
+        // A folder's entries (renames, new and deleted names): fsync.
+        return ::fsync(fd) == 0;
+    }
+    return false;
+}
+
+bool FileSystem::FlushPath(const std::string& path, bool folder)
+{
     if (path.empty()) {
         return false;
     }
-    const int fd = ::open(path.c_str(), (name.empty() ? O_DIRECTORY : 0) | O_RDONLY | O_CLOEXEC);
+    const int fd = ::open(path.c_str(), (folder ? O_DIRECTORY : 0) | O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         engine::Debug::LogError("file store: cannot open " + path + " to flush it");
         return false;
     }
-    // A folder's entries need fsync; a file's data with the size that reaches it, fdatasync.
-    const bool ok = (name.empty() ? ::fsync(fd) : ::fdatasync(fd)) == 0;
+    std::string_view named = path;
+    while (folder && named.size() > 1 && named.ends_with('/')) {
+        named.remove_suffix(1);
+    }
+    const bool ok = Sync(fd, folder ? FlushKind::Folder : FlushKind::Data, named);
     ::close(fd);
     if (!ok) {
         engine::Debug::LogError("file store: cannot flush " + path + " to disk");
     }
     return ok;
+}
+
+bool FileSystem::FlushRound(const std::vector<std::string>& paths)
+{
+    std::vector<int> fds;
+    fds.reserve(paths.size());
+    bool ok = true;
+    for (const std::string& path : paths) {
+        const int fd = path.empty() ? -1 : ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) {
+            engine::Debug::LogError("file store: cannot open " + path + " to flush it");
+            ok = false;
+            break;
+        }
+        fds.push_back(fd);
+        Sync(fd, FlushKind::WriteBack, path); // a failed request leaves the work to the flush below
+    }
+    for (size_t i = 0; ok && i < fds.size(); ++i) {
+        if (!Sync(fds[i], FlushKind::Data, paths[i])) {
+            engine::Debug::LogError("file store: cannot flush " + paths[i] + " to disk");
+            ok = false;
+        }
+    }
+    for (const int fd : fds) {
+        ::close(fd);
+    }
+    return ok;
+}
+
+bool FileSystem::FlushToDisk(std::string_view name)
+{
+    return name.empty() ? FlushPath(FilePath(), true) : FlushPath(FullPath(name), false);
 }
 
 std::string FileSystem::MakeDocumentSavePath(std::string_view name, bool plain, bool tmp, bool /*isCache*/)
@@ -272,7 +396,10 @@ bool FileSystem::FileWriteByFullPath(const std::string& path, std::span<const ui
 
 bool FileSystem::CompressZip::Compress(const std::string& path, std::span<const uint8_t> bytes)
 {
-    std::vector<uint8_t> stream = engine::Zlib::Compress(bytes, ZipLevel);
+    // One stream serves every record of a save (per thread): setting one up and freeing it per
+    // record costs a third of the compression.
+    thread_local engine::Zlib::Deflater deflater(ZipLevel);
+    std::vector<uint8_t> stream = deflater.Compress(bytes);
     if (stream.empty()) {
         return false;
     }

@@ -34,6 +34,8 @@ public:
     static constexpr std::string_view orgFileKey = "_org";
     // Present in the save root only while a commit renames its files (see FinalyzeSaveTemp).
     static constexpr std::string_view commitMarkerName = "save_commit";
+    // The marker is first written under this name and then renamed, so it is never seen half written.
+    static constexpr std::string_view commitMarkerWriting = "save_commit_w";
 
     // Becomes Current(), computes the save root and finishes an interrupted commit.
     FileSystem();
@@ -112,6 +114,30 @@ public:
     using CommitPointHook = std::function<void(std::string_view point)>;
     static void SetCommitPointHook(CommitPointHook hook) { commitPointHook = std::move(hook); }
 
+    // What a flush asks of the disk: to have a file's data (with its size) on the disk, or to have
+    // a folder's entries on the disk.
+    // WriteBack only asks the disk to start writing a file's data; a Data flush of it follows.
+    enum class FlushKind { WriteBack, Data, Folder };
+    // For tests that follow the order of the flushes: while set, every flush of the store calls the
+    // hook with its kind and the file's (or folder's) name instead of the disk, and the hook's
+    // answer is the flush's result.
+    using FlushHook = std::function<bool(FlushKind kind, std::string_view name)>;
+    static void SetFlushHook(FlushHook hook) { flushHook = std::move(hook); }
+    // For tests of a disk that fills: while set, each whole-file write asks the hook with the
+    // file's name how many of its bytes fit; fewer than all makes the write fail after them.
+    using WriteFaultHook = std::function<std::optional<size_t>(std::string_view name)>;
+    static void SetWriteFaultHook(WriteFaultHook hook) { writeFaultHook = std::move(hook); }
+    // A file being written before it takes its name starts with this (no name pattern of the
+    // store matches it); one left by a crash is removed at the next start.
+    static constexpr std::string_view writingPrefix = ".w_";
+
+    // Writes the whole file at path: a file of a save run ("tmp_" name) in place, any other first
+    // under a writing name, flushed, then renamed over the old one, so that a failure or a crash
+    // leaves the old file whole. False on any error.
+    static bool WriteWhole(const std::string& path, std::span<const uint8_t> bytes);
+    // One flush of an open file or folder, through the hook when one is set. path names it.
+    static bool Sync(int fd, FlushKind kind, std::string_view path);
+
     // ---- Safe-save records and the broken-save mark ----
 
     // Stores "<last-write time>,<size>" under the file's base name; false when the file is missing.
@@ -121,6 +147,9 @@ public:
     // Whether the file of exactly this name is the one its record was written for (same
     // last-write time and size); none when it has no record or does not exist.
     static std::optional<bool> IsRecordedFile(std::string_view fileName);
+    // The size in bytes that the file's safe-save record holds (what its last commit wrote under
+    // that key); none without a readable record.
+    static std::optional<int64_t> RecordedSize(std::string_view fileName);
     // The record key of a file name: the slot prefix and every "_org" removed.
     static std::string SafeSaveKey(std::string_view fileName);
     // Returns the broken-save mark and clears it.
@@ -145,6 +174,11 @@ public:
     void DeleteLocalSaveData(bool backup = false);
     // Deletes every file matching slot prefix + "pc_autosave_d*".
     void DeleteLocalSavePC();
+    // Copies every file of the current slot (slot prefix + "*") into a new folder of the save root
+    // named after the slot and the device's date and time ("sv1_kept_20251230-140533"), so that a
+    // slot about to be replaced stays there for repair. The folder's name; none when the slot holds
+    // no file or a copy failed (nothing is left of the attempt then).
+    std::optional<std::string> KeepSlotAside();
 
     // ---- Starting data ----
 
@@ -252,6 +286,8 @@ private:
     static engine::Ref<FileSystem> current;
     static bool isBrokenSave;
     static inline CommitPointHook commitPointHook;
+    static inline FlushHook flushHook;
+    static inline WriteFaultHook writeFaultHook;
     static void commitPoint(std::string_view point)
     {
         if (commitPointHook) {
@@ -266,13 +302,26 @@ private:
     // Flushes the file of the save root `name` to the disk; an empty name flushes the save root
     // folder itself (its entries, so that renames survive a power cut). False when it cannot.
     bool FlushToDisk(std::string_view name);
-    bool CommitFiles(const std::vector<std::string>& tmpNames, const std::string& prefix, bool delOrg);
+    // Flushes the file (or folder) at an absolute path; false, logged, when it cannot.
+    static bool FlushPath(const std::string& path, bool folder);
+    // Flushes the files at the absolute paths in one round: the write-back of every file is started
+    // first, then each is waited for, so the disk works on all of them at once. False, logged, when
+    // one cannot be opened or flushed.
+    static bool FlushRound(const std::vector<std::string>& paths);
+    // Renames the set into place; recorded: the safe-save records of the set are already made
+    // (from the files before their renames), else each is made from its file in place.
+    bool CommitFiles(const std::vector<std::string>& tmpNames, const std::string& prefix, bool delOrg,
+                     bool recorded = false);
+    // Before a commit of a whole world set (the "tmp_" names given): deletes the slot's world files
+    // that the set does not replace; the plain twins of replaced files go with the commit itself.
+    void deleteWorldFilesBesides(const std::vector<std::string>& tmpNames);
     // The parts of DeleteLocalSaveData besides the world files: the mailbox files and the records.
     void deleteMailbox();
     static void resetLocalSaveRecords();
     // The last steps of a commit whose files are in place: the quick save's deletion when asked,
-    // the preference store, the marker's removal, each made durable before the next.
-    bool FinishCommit(const std::string& prefix, bool dropQuickSave);
+    // the preference store, the marker's removal, each made durable before the next. prefsStaged:
+    // the store's temporary file was written and flushed with the set; it only takes its place.
+    bool FinishCommit(const std::string& prefix, bool dropQuickSave, bool prefsStaged = false);
 };
 
 } // namespace kingdom

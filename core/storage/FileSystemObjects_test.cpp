@@ -2,6 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "core/storage/FileSystem.h"
 #include "platform/codec/ObjectSerializer.h"
@@ -148,6 +152,52 @@ TEST_F(FileSystemObjectsTest, ReadCompressObjPrefersThePlainFormAndElseInflatesT
     WriteRaw("sv1_ps_dragon", "not zlib");
     EXPECT_FALSE(files->ReadCompressObj("ps_dragon", false).has_value());
     EXPECT_FALSE(files->ReadCompressObj("missing", true).has_value());
+}
+
+// A disk that fills half-way through a write: the write fails and the file it was to replace is
+// still whole, whichever of the store's writers it was (the account object, a plain file such as
+// the advert mask or the back log, a zlib file); nothing of the attempt is left, and what a crash
+// leaves of a write is removed at the next start.
+TEST_F(FileSystemObjectsTest, AWriteCutOffHalfWayLeavesTheOldFileWhole)
+{
+    struct Writer {
+        const char* name;
+        std::function<bool(const std::string& text)> write;
+        std::function<std::optional<std::string>()> read;
+    };
+    const auto bytes = [](const std::string& text) {
+        return std::vector<uint8_t>(text.begin(), text.end());
+    };
+    const std::vector<Writer> writers{
+        {"ws_account", [&](const std::string& text) { return files->WriteCryptoObj("ws_account", Account(text, 1)); },
+         [&]() -> std::optional<std::string> {
+             const auto back = files->ReadCryptoObj("ws_account", false);
+             return back && *back == Account("old account", 1) ? std::optional<std::string>("old account") : std::nullopt;
+         }},
+        {"AdsFile", [&](const std::string& text) { return files->WriteFile("AdsFile", bytes(text)); },
+         [&] { return ReadRaw("AdsFile"); }},
+        {"sv1_ws_farms", [&](const std::string& text) {
+             return FileSystem::CompressZip::Compress((Root() / "sv1_ws_farms").string(), bytes(text));
+         },
+         [&]() -> std::optional<std::string> {
+             const auto back = FileSystem::CompressZip::Decompress((Root() / "sv1_ws_farms").string());
+             return back ? std::optional<std::string>(std::string(back->begin(), back->end())) : std::nullopt;
+         }},
+    };
+    for (const Writer& writer : writers) {
+        SCOPED_TRACE(writer.name);
+        ASSERT_TRUE(writer.write("old account"));
+        FileSystem::SetWriteFaultHook([](std::string_view) { return std::optional<size_t>(7); });
+        EXPECT_FALSE(writer.write(std::string(200, 'n')));
+        FileSystem::SetWriteFaultHook(nullptr);
+        EXPECT_EQ(writer.read(), std::optional<std::string>("old account"));
+    }
+    EXPECT_TRUE(files->ListFiles(std::string(FileSystem::writingPrefix) + "*").empty());
+
+    WriteRaw(std::string(FileSystem::writingPrefix) + "ws_account", "cut short by a crash");
+    Restart();
+    EXPECT_FALSE(Exists(std::string(FileSystem::writingPrefix) + "ws_account"));
+    EXPECT_EQ(files->ReadCryptoObj("ws_account", false), Account("old account", 1));
 }
 
 } // namespace

@@ -1,13 +1,18 @@
 // The file store's save runs with their two-phase commit, safe-save records, version text and local save.
 #include <algorithm>
 #include <charconv>
+#include <chrono>
 #include <filesystem>
+#include <set>
 #include <system_error>
+
+#include <sys/stat.h>
 
 #include "core/storage/FileSystem.h"
 #include "core/system/LocalEventPoint.h"
 #include "core/system/NoticeInfo.h"
 #include "core/system/ServerSaveConditionRecord.h"
+#include "core/util/DateTime.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "world/save/SaveInfo.h"
@@ -21,8 +26,6 @@ namespace {
 constexpr std::string_view QuickSaveName = "pc_autosave_d";
 constexpr std::string_view MailboxOldPattern = "pl_mbox*";
 constexpr std::string_view MailboxRecordName = "pl_mbox8885";
-// The marker is first written under this name and then renamed, so it is never seen half written.
-constexpr std::string_view CommitMarkerWriting = "save_commit_w";
 // The marker's line that asks the commit to delete the slot's quick-save files.
 constexpr std::string_view DropQuickSaveLine = "-pc_autosave_d";
 
@@ -42,15 +45,24 @@ std::span<const uint8_t> SaveAsBytes(std::string_view text)
     return {reinterpret_cast<const uint8_t*>(text.data()), text.size()};
 }
 
-// The last-write time as a decimal count of the file clock's ticks (no comma, fixed form).
-std::optional<std::string> WriteTimeText(const std::string& path)
+// What a safe-save record holds of a file: its last-write time as a decimal count of the file
+// clock's ticks (no comma, fixed form) and its size, both from one stat. None when it is missing.
+struct FileStamp {
+    std::string time;
+    int64_t size;
+};
+std::optional<FileStamp> StampOf(const std::string& path)
 {
-    std::error_code ec;
-    const auto time = fs::last_write_time(path, ec);
-    if (ec) {
+    struct ::stat st{};
+    if (path.empty() || ::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
         return std::nullopt;
     }
-    return std::to_string(time.time_since_epoch().count());
+    // The file clock's count for the stat's time, as std::filesystem::last_write_time gives it.
+    const auto sys = std::chrono::sys_seconds(std::chrono::seconds(st.st_mtim.tv_sec)) +
+                     std::chrono::nanoseconds(st.st_mtim.tv_nsec);
+    const auto time = std::chrono::file_clock::from_sys(sys);
+    return FileStamp{std::to_string(std::chrono::duration_cast<fs::file_time_type::duration>(time.time_since_epoch()).count()),
+                     static_cast<int64_t>(st.st_size)};
 }
 
 std::optional<int64_t> ParseDecimal(std::string_view text)
@@ -63,24 +75,34 @@ std::optional<int64_t> ParseDecimal(std::string_view text)
     return value;
 }
 
+// The parts of a record "<time>,<size>"; none when it has no comma or no decimal size.
+struct RecordParts {
+    std::string_view time;
+    int64_t size;
+};
+std::optional<RecordParts> ParseRecord(std::string_view record)
+{
+    const size_t comma = record.find(',');
+    if (comma == std::string_view::npos) {
+        return std::nullopt;
+    }
+    std::string_view sizePart = record.substr(comma + 1);
+    const auto size = ParseDecimal(sizePart.substr(0, sizePart.find(',')));
+    if (!size) {
+        return std::nullopt;
+    }
+    return RecordParts{record.substr(0, comma), *size};
+}
+
 // Whether the file at path has the last-write time and size of the record "<time>,<size>".
 bool RecordMatches(const std::string& record, const std::string& path)
 {
-    const size_t comma = record.find(',');
-    if (comma == std::string::npos) {
+    const std::optional<RecordParts> parts = ParseRecord(record);
+    if (!parts) {
         return false;
     }
-    const std::string_view timePart = std::string_view(record).substr(0, comma);
-    std::string_view sizePart = std::string_view(record).substr(comma + 1);
-    sizePart = sizePart.substr(0, sizePart.find(','));
-    const auto recordedSize = ParseDecimal(sizePart);
-    if (!recordedSize) {
-        return false;
-    }
-    std::error_code ec;
-    const auto size = fs::file_size(path, ec);
-    auto time = WriteTimeText(path);
-    return !ec && time && *time == timePart && static_cast<int64_t>(size) == *recordedSize;
+    const std::optional<FileStamp> stamp = StampOf(path);
+    return stamp && stamp->time == parts->time && stamp->size == parts->size;
 }
 
 // A name that the commit may take from its marker: a bare "tmp_" file name of the save root.
@@ -133,58 +155,103 @@ bool FileSystem::FinalyzeSaveTemp(bool delOrg, bool dropQuickSave)
     if (dropQuickSave) {
         marker += std::string(DropQuickSaveLine) + "\n";
     }
-    if (!WriteFile(CommitMarkerWriting, SaveAsBytes(marker))) {
-        DeleteFile(CommitMarkerWriting);
+    if (!WriteFile(commitMarkerWriting, SaveAsBytes(marker))) {
+        DeleteFile(commitMarkerWriting);
         return false;
     }
-    // The new files and the marker reach the disk before any rename, so a power cut after a rename
-    // can never leave a renamed file empty; then the marker's own rename is made durable.
-    const bool flushed = std::all_of(names.begin(), names.end(), [this](const std::string& name) {
-        return FlushToDisk(name);
-    }) && FlushToDisk(CommitMarkerWriting);
-    if (!flushed) {
-        DeleteFile(CommitMarkerWriting);
+    // The records of the new files (a rename keeps a file's time and size) go into the preference
+    // store now, so that the store is written once and flushed with the set; it takes its place after
+    // the files. Until the marker is in place a failure gives the records their earlier values back.
+    std::vector<std::pair<std::string, std::optional<std::string>>> earlier;
+    for (const std::string& name : names) {
+        const std::string key = SafeSaveKey(ReplaceAll(name, tmpSaveFolder, prefix), prefix);
+        earlier.emplace_back(key, engine::PlayerPrefs::HasKey(key)
+                                      ? std::optional<std::string>(engine::PlayerPrefs::GetString(key))
+                                      : std::nullopt);
+        if (const std::optional<FileStamp> stamp = StampOf(FullPath(name))) {
+            engine::PlayerPrefs::SetString(key, stamp->time + "," + std::to_string(stamp->size));
+        }
+    }
+    const auto giveUp = [&] {
+        for (auto it = earlier.rbegin(); it != earlier.rend(); ++it) {
+            if (it->second) {
+                engine::PlayerPrefs::SetString(it->first, *it->second);
+            } else {
+                engine::PlayerPrefs::DeleteKey(it->first);
+            }
+        }
+        DeleteFile(commitMarkerName);
+        DeleteFile(commitMarkerWriting);
         return false;
+    };
+    std::string prefsTemp;
+    if (!engine::PlayerPrefs::WriteStaged(prefsTemp)) {
+        return giveUp();
+    }
+    // The new files, the marker and the store reach the disk in one round before any rename, so a
+    // power cut after a rename can never leave a renamed file empty; then the marker's own rename
+    // is made durable.
+    std::vector<std::string> flushed;
+    flushed.reserve(names.size() + 2);
+    for (const std::string& name : names) {
+        flushed.push_back(FullPath(name));
+    }
+    flushed.push_back(FullPath(commitMarkerWriting));
+    if (!prefsTemp.empty()) {
+        flushed.push_back(prefsTemp);
+    }
+    if (!FlushRound(flushed)) {
+        return giveUp();
     }
     commitPoint("marker written");
     std::error_code ec;
-    fs::rename(FullPath(CommitMarkerWriting), FullPath(commitMarkerName), ec);
+    fs::rename(FullPath(commitMarkerWriting), FullPath(commitMarkerName), ec);
     if (ec || !FlushToDisk("")) {
         engine::Debug::LogError("file store: cannot write the commit marker: " + ec.message());
-        DeleteFile(commitMarkerName);
-        DeleteFile(CommitMarkerWriting);
-        return false;
+        return giveUp();
     }
     commitPoint("marker in place");
 
-    if (!CommitFiles(names, prefix, delOrg)) {
+    if (!CommitFiles(names, prefix, delOrg, true)) {
         return false; // the marker stays: the next start finishes the commit
     }
-    return FinishCommit(prefix, dropQuickSave);
+    return FinishCommit(prefix, dropQuickSave, !prefsTemp.empty());
 }
 
-bool FileSystem::CommitFiles(const std::vector<std::string>& tmpNames, const std::string& prefix, bool delOrg)
+bool FileSystem::CommitFiles(const std::vector<std::string>& tmpNames, const std::string& prefix, bool delOrg,
+                             bool recorded)
 {
     for (const std::string& tmpName : tmpNames) {
         const std::string newName = ReplaceAll(tmpName, tmpSaveFolder, prefix);
-        if (IsFileExists(tmpName)) {
-            std::error_code ec;
-            fs::rename(FullPath(tmpName), FullPath(newName), ec); // replaces a file of the new name
-            if (ec) {
-                engine::Debug::LogError("file store: cannot commit " + tmpName + ": " + ec.message());
-                return false;
-            }
+        const std::string newPath = FullPath(newName);
+        std::error_code ec;
+        fs::rename(FullPath(tmpName), newPath, ec); // replaces a file of the new name
+        std::optional<FileStamp> stamp;
+        if (!ec) {
             commitPoint("renamed " + newName);
-        } else if (!IsFileExists(newName)) {
+        } else if (ec != std::errc::no_such_file_or_directory) {
+            engine::Debug::LogError("file store: cannot commit " + tmpName + ": " + ec.message());
+            return false;
+        } else if (stamp = StampOf(newPath); !stamp) {
             // Neither form exists: not part of what can be committed any more.
             engine::Debug::LogWarning("file store: committed file " + newName + " is missing");
             continue;
         }
-        if (delOrg && newName.find(orgFileKey) == std::string::npos && IsFileExists(newName + std::string(orgFileKey))) {
-            DeleteFile(newName + std::string(orgFileKey));
+        // A commit finished at start may have renamed the file already: it is in place either way.
+        if (delOrg && newName.find(orgFileKey) == std::string::npos &&
+            fs::remove(FullPath(newName + std::string(orgFileKey)), ec)) {
             commitPoint("deleted " + newName + std::string(orgFileKey));
         }
-        UpdateSafeSave(newName, prefix);
+        if (recorded) {
+            continue;
+        }
+        // The record is made from one stat of the file in place.
+        if (!stamp) {
+            stamp = StampOf(newPath);
+        }
+        if (stamp) {
+            engine::PlayerPrefs::SetString(SafeSaveKey(newName, prefix), stamp->time + "," + std::to_string(stamp->size));
+        }
     }
     // The renames themselves survive a power cut only once the folder is on disk.
     if (!FlushToDisk("")) {
@@ -194,7 +261,7 @@ bool FileSystem::CommitFiles(const std::vector<std::string>& tmpNames, const std
     return true;
 }
 
-bool FileSystem::FinishCommit(const std::string& prefix, bool dropQuickSave)
+bool FileSystem::FinishCommit(const std::string& prefix, bool dropQuickSave, bool prefsStaged)
 {
     if (dropQuickSave) {
         DeleteFiles(prefix + std::string(QuickSaveName) + "*");
@@ -204,12 +271,18 @@ bool FileSystem::FinishCommit(const std::string& prefix, bool dropQuickSave)
         }
         commitPoint("quick save deleted");
     }
-    if (!engine::PlayerPrefs::Save()) {
-        return false; // without the records flushed the commit is not finished either
+    // Without the records durable the commit is not finished either.
+    if (prefsStaged) {
+        if (!engine::PlayerPrefs::CommitStaged() || !FlushPath(engine::PlayerPrefs::Folder(), true)) {
+            return false;
+        }
+    } else if (!engine::PlayerPrefs::Save()) {
+        return false;
     }
     commitPoint("records saved");
-    DeleteFile(commitMarkerName);
-    if (IsFileExists(commitMarkerName) || !FlushToDisk("")) {
+    std::error_code ec;
+    fs::remove(FullPath(commitMarkerName), ec);
+    if (ec || !FlushToDisk("")) {
         engine::Debug::LogError("file store: cannot remove the commit marker");
         return false;
     }
@@ -224,7 +297,7 @@ bool FileSystem::RecoverInterruptedCommit()
     if (FilePath().empty()) {
         return false;
     }
-    DeleteFile(CommitMarkerWriting); // a marker never finished: its commit never started
+    DeleteFile(commitMarkerWriting); // a marker never finished: its commit never started
     auto bytes = ReadFile(commitMarkerName);
     if (!bytes) {
         return false;
@@ -274,17 +347,11 @@ bool FileSystem::UpdateSafeSave(std::string_view fileName) { return UpdateSafeSa
 bool FileSystem::UpdateSafeSave(std::string_view fileName, std::string_view prefix)
 {
     FileSystem* store = Current();
-    if (!store || !store->IsFileExists(fileName)) {
+    const std::optional<FileStamp> stamp = store ? StampOf(store->FullPath(fileName)) : std::nullopt;
+    if (!stamp) {
         return false;
     }
-    const std::string path = store->FullPath(fileName);
-    std::error_code ec;
-    const auto size = fs::file_size(path, ec);
-    auto time = WriteTimeText(path);
-    if (ec || !time) {
-        return false;
-    }
-    engine::PlayerPrefs::SetString(SafeSaveKey(fileName, prefix), *time + "," + std::to_string(size));
+    engine::PlayerPrefs::SetString(SafeSaveKey(fileName, prefix), stamp->time + "," + std::to_string(stamp->size));
     return true;
 }
 
@@ -316,6 +383,12 @@ std::optional<bool> FileSystem::IsRecordedFile(std::string_view fileName)
         return std::nullopt;
     }
     return RecordMatches(record, store->FullPath(fileName));
+}
+
+std::optional<int64_t> FileSystem::RecordedSize(std::string_view fileName)
+{
+    const std::optional<RecordParts> parts = ParseRecord(engine::PlayerPrefs::GetString(SafeSaveKey(fileName)));
+    return parts ? std::optional<int64_t>(parts->size) : std::nullopt;
 }
 
 bool FileSystem::IsBrokenSave()
@@ -365,6 +438,57 @@ void FileSystem::resetLocalSaveRecords()
 void FileSystem::DeleteLocalSavePC()
 {
     DeleteFiles(getSaveFolder() + std::string(QuickSaveName) + "*");
+}
+
+void FileSystem::deleteWorldFilesBesides(const std::vector<std::string>& tmpNames)
+{
+    const std::string prefix = getSaveFolder();
+    std::set<std::string> replaced;
+    for (const std::string& name : tmpNames) {
+        replaced.insert(prefix + name.substr(tmpSaveFolder.size()));
+    }
+    for (const std::string& name : ListFiles(prefix + "ws*")) {
+        // A plain twin of a replaced file goes with the commit itself.
+        const std::string stored = name.ends_with(orgFileKey) ? name.substr(0, name.size() - orgFileKey.size()) : name;
+        if (!replaced.contains(name) && !replaced.contains(stored)) {
+            DeleteFile(name);
+        }
+    }
+}
+
+std::optional<std::string> FileSystem::KeepSlotAside()
+{
+    const std::string prefix = getSaveFolder();
+    const std::vector<std::string> names = ListFiles(prefix + "*");
+    if (names.empty() || FilePath().empty()) {
+        return std::nullopt;
+    }
+    // A folder is never matched by the slot's name patterns, which list regular files only.
+    const std::string stamp = prefix + "kept_" + DateTime::Now().ToString("yyyyMMdd-HHmmss");
+    std::string folder = stamp;
+    std::error_code ec;
+    for (int n = 2; fs::exists(FullPath(folder), ec); ++n) {
+        folder = stamp + "-" + std::to_string(n);
+    }
+    const fs::path target = FullPath(folder);
+    bool copied = fs::create_directory(target, ec) && !ec;
+    for (size_t i = 0; copied && i < names.size(); ++i) {
+        copied = fs::copy_file(FullPath(names[i]), target / names[i], ec) && !ec;
+    }
+    if (copied) {
+        // The copies reach the disk before anything replaces the slot.
+        for (const std::string& name : names) {
+            copied = copied && FlushToDisk(folder + "/" + name);
+        }
+        copied = copied && FlushPath(FullPath(folder), true) && FlushToDisk("");
+    }
+    if (!copied) {
+        engine::Debug::LogError("file store: the slot could not be kept aside in " + folder + ": " + ec.message());
+        fs::remove_all(target, ec);
+        return std::nullopt;
+    }
+    engine::Debug::LogWarning("file store: the slot's files are kept aside in " + FullPath(folder));
+    return folder;
 }
 
 // ---- Starting data ----

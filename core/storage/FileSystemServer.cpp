@@ -200,19 +200,7 @@ bool FileSystem::CommitStagedWorld()
     if (staged.empty()) {
         return false;
     }
-    const std::string prefix = getSaveFolder();
-    std::set<std::string> replaced;
-    for (const std::string& name : staged) {
-        replaced.insert(prefix + name.substr(tmpSaveFolder.size()));
-    }
-    for (const std::string& name : ListFiles(prefix + "ws*")) {
-        // A plain twin of a replaced file goes with the commit itself.
-        const std::string stored =
-            name.ends_with(orgFileKey) ? name.substr(0, name.size() - orgFileKey.size()) : name;
-        if (!replaced.contains(name) && !replaced.contains(stored)) {
-            DeleteFile(name);
-        }
-    }
+    deleteWorldFilesBesides(staged);
     DeleteLocalSavePC();
     deleteMailbox();
     if (!FinalyzeSaveTemp(true)) {

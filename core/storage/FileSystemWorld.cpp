@@ -1,8 +1,6 @@
 // The file store's ties to the world registry: the current save slot, the safe-save records of the world files, the starting data and the stored account's name.
 #include "core/storage/FileSystem.h"
 
-#include <set>
-
 #include "core/resources/ResourceLoad.h"
 #include "core/util/EngineUtility.h"
 #include "people/citizen/HumanData.h"
@@ -42,29 +40,28 @@ void FileSystem::CleanSafeSave()
 
 bool FileSystem::CopyInitialData()
 {
-    const std::string prefix = getSaveFolder();
     ResourceLoad::SelectRandomInitialData();
-    std::set<std::string> written;
+    // The starting kingdom is a save set like any other: written under "tmp_" names and committed
+    // whole, so that a full disk or a crash leaves the slot as it was or the new kingdom in it.
+    CreateSaveTemp();
     for (std::string name : WorldData::GetSaveFileNames(false)) {
         if (name == VersionFileName) {
             name += orgFileKey;
         }
         auto bytes = ResourceLoad::InitialData(name);
-        if (!bytes || !WriteFile(prefix + name, *bytes)) {
+        if (!bytes || !WriteFile(std::string(tmpSaveFolder) + name, *bytes)) {
             engine::Debug::LogError("file store: the starting data " + name + " could not be copied");
+            AbandonSaveTemp();
             DeleteLocalSaveData();
             return false;
         }
-        // The copied file is the slot's current form: a record of an earlier game would call it older.
-        UpdateSafeSave(prefix + name, prefix);
-        written.insert(prefix + name);
     }
-    for (const std::string& name : ListFiles(prefix + "ws*")) {
-        if (!written.contains(name)) {
-            DeleteFile(name);
-        }
-    }
-    if (written.empty()) {
+    // The set replaces every world file of the slot: the plain twins and the slot's other world
+    // files go before the commit (a crash then leaves the older compressed set, which loads), the
+    // quick save of an earlier game with it.
+    deleteWorldFilesBesides(ListFiles(std::string(tmpSaveFolder) + "ws*"));
+    if (!FinalyzeSaveTemp(true, true)) {
+        engine::Debug::LogError("file store: the starting data could not be committed");
         DeleteLocalSaveData();
         return false;
     }

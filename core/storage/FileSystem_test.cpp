@@ -412,6 +412,8 @@ TEST_F(FileSystemTest, SafeSaveComparesThePlainFileWithItsRecord)
     const std::string good = PlayerPrefs::GetString("ws_info");
     const std::string time = good.substr(0, good.find(','));
     EXPECT_EQ(good, time + ",12");
+    // The time is the file clock's count, as the records of earlier builds hold it.
+    EXPECT_EQ(time, std::to_string(std::filesystem::last_write_time(Root() / "sv1_ws_info_org").time_since_epoch().count()));
     EXPECT_FALSE(FileSystem::UpdateSafeSave("sv1_ws_missing"));
     EXPECT_FALSE(PlayerPrefs::HasKey("ws_missing"));
 
@@ -626,6 +628,31 @@ TEST_F(InitialDataTest, StartingDataIsCopiedIntoTheSlotAndReplacesEveryOtherWorl
     EXPECT_EQ(ReadRaw("sv2_ws_version_org"), zone + ":ws_version_org");
     EXPECT_FALSE(Exists("sv2_ws_version"));
     EXPECT_TRUE(Exists("ws_account"));
+}
+
+// The starting kingdom is committed as a save set: its files take the slot's names only through the
+// commit and its marker, and a disk that fills during the copy leaves neither a half set nor the
+// temporary files.
+TEST_F(InitialDataTest, TheStartingKingdomIsCommittedAsASaveSet)
+{
+    std::vector<std::string> points;
+    FileSystem::SetCommitPointHook([&](std::string_view point) { points.emplace_back(point); });
+    WriteRaw("sv1_ws_info_org", "old info");
+    ASSERT_TRUE(files->CopyInitialData());
+    FileSystem::SetCommitPointHook(nullptr);
+    ASSERT_FALSE(points.empty());
+    EXPECT_EQ(points.front(), "marker written");
+    EXPECT_NE(std::find(points.begin(), points.end(), "renamed sv1_ws_info"), points.end());
+    EXPECT_NE(std::find(points.begin(), points.end(), "deleted sv1_ws_info_org"), points.end()) << "the old plain twin";
+    EXPECT_EQ(points.back(), "marker removed");
+    EXPECT_TRUE(files->ListFiles("tmp_*").empty());
+
+    FileSystem::SetWriteFaultHook(
+        [](std::string_view name) { return name == "tmp_ws_farms" ? std::optional<size_t>(1) : std::nullopt; });
+    EXPECT_FALSE(files->CopyInitialData());
+    FileSystem::SetWriteFaultHook(nullptr);
+    EXPECT_TRUE(files->ListFiles("sv1_ws*").empty());
+    EXPECT_TRUE(files->ListFiles("tmp_*").empty());
 }
 
 TEST_F(InitialDataTest, AMissingStartingFileLeavesNoWorldSave)

@@ -4,6 +4,8 @@
 #include <bit>
 #include <cstring>
 
+#include <utf8.h>
+
 #include "core/util/Utf16.h"
 #include "economy/ItemData.h"
 #include "platform/codec/CountBound.h"
@@ -17,6 +19,7 @@ std::optional<std::vector<uint8_t>> SaveManager::saveStream;
 std::optional<std::vector<uint8_t>> SaveManager::loadStream;
 size_t SaveManager::loadPos = 0;
 bool SaveManager::readPastEnd = false;
+SaveManager::ReadForm SaveManager::readForm = SaveManager::ReadForm::None;
 
 namespace {
 
@@ -44,7 +47,9 @@ U GetLittle(const uint8_t* in)
 // whole character.
 std::string StoredText(std::string_view text)
 {
-    std::string bytes = Utf16::ToUtf8(Utf16::ToUtf16(text));
+    // Valid UTF-8 comes back unchanged from the round trip through UTF-16: only other text is converted.
+    std::string bytes = utf8::is_valid(text.begin(), text.end()) ? std::string(text)
+                                                                  : Utf16::ToUtf8(Utf16::ToUtf16(text));
     if (bytes.size() > SaveManager::MaxTextBytes) {
         size_t cut = SaveManager::MaxTextBytes;
         while (cut > 0 && (static_cast<uint8_t>(bytes[cut]) & 0xC0) == 0x80) {
@@ -83,6 +88,7 @@ void SaveManager::Reset()
     fixName.clear();
     isError = false;
     isZip = false;
+    readForm = ReadForm::None;
 }
 
 bool SaveManager::Dispose()
@@ -112,7 +118,7 @@ bool SaveManager::CheckCount(int64_t count, size_t leastBytes)
 
 bool SaveManager::Append(const void* data, size_t size)
 {
-    if (!IsSaveOpen()) {
+    if (isError || !saveStream) [[unlikely]] {
         return false;
     }
     const auto* bytes = static_cast<const uint8_t*>(data);

@@ -46,6 +46,8 @@ public:
 
     // Longest UTF-8 form of a text (one length byte) and most elements of a counted value.
     static constexpr size_t MaxTextBytes = 255;
+    // What a new save stream reserves (below the allocator's threshold for a mapping of its own).
+    static constexpr size_t SaveStreamReserve = 64 * 1024;
     static constexpr size_t MaxCount = 65535;
 
     // --- Opening and closing ---
@@ -62,6 +64,12 @@ public:
     // the compressed file unpacked whole; without unzip the stored file as it is. False (error
     // flag set) when no suitable file exists or it unpacks to nothing.
     static bool LoadOpen(std::string_view name, bool unzip);
+    // Which form of the file the last LoadOpen read: the plain "_org" file, the compressed file, or
+    // the compressed file although its plain twin is missing and the file's safe-save record
+    // describes another file (an older form than the one the last save wrote; the reader tells what
+    // that cost). None when nothing was read.
+    enum class ReadForm { None, Plain, Compressed, OlderCompressed };
+    static ReadForm LastReadForm() { return readForm; }
     // Closes whatever is open without writing; true when no error was flagged.
     static bool Dispose();
     // As Dispose, for a file that must have been read whole: true only when no error was flagged,
@@ -223,6 +231,7 @@ private:
     static std::optional<std::vector<uint8_t>> loadStream;
     static size_t loadPos;
     static bool readPastEnd; // a value of the open load stream was cut short by its end
+    static ReadForm readForm;
 };
 
 } // namespace kingdom

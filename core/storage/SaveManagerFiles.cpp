@@ -3,7 +3,6 @@
 
 #include "core/storage/FileSystem.h"
 #include "core/system/GameSystem.h"
-#include "platform/engine/Debug.h"
 
 namespace kingdom {
 
@@ -35,7 +34,8 @@ bool SaveManager::CreateOpen(std::string_view name, bool isTmp, bool isCache)
         return false;
     }
     fixName = std::move(path);
-    saveStream.emplace();
+    // Room for a creature file of a large kingdom, so that its records are not copied as it grows.
+    saveStream.emplace().reserve(SaveStreamReserve);
     return true;
 }
 
@@ -67,18 +67,19 @@ bool SaveManager::LoadOpen(std::string_view name, bool unzip)
     const std::string storedName = prefix + std::string(name);
 
     std::optional<std::vector<uint8_t>> bytes;
+    readForm = ReadForm::None;
+    ReadForm form = ReadForm::None;
     if (unzip && store->IsFileExists(plainName)) {
         // A local save leaves the plain twin, which is the newest form.
         fixName = store->MakeDocumentSavePath(name, true, false);
         bytes = store->ReadFile(plainName);
+        form = ReadForm::Plain;
     } else if (store->IsFileExists(storedName)) {
         // After a server save the compressed file is the newest form and its record says so; a
         // compressed file that its record does not describe is older than the plain file that was
-        // lost.
-        if (unzip && FileSystem::IsRecordedFile(storedName) == false) {
-            engine::Debug::LogWarning("save file " + storedName + ": the plain file " + plainName +
-                                      " is missing; its older compressed copy is read");
-        }
+        // lost. A staged server copy has no records of its own: its files are the newest form.
+        const bool older = unzip && !FileSystem::IsReadStaged() && FileSystem::IsRecordedFile(storedName) == false;
+        form = older ? ReadForm::OlderCompressed : ReadForm::Compressed;
         fixName = store->MakeDocumentSavePath(name, false, false);
         bytes = unzip ? FileSystem::CompressZip::Decompress(fixName) : store->ReadFile(storedName);
     }
@@ -89,6 +90,7 @@ bool SaveManager::LoadOpen(std::string_view name, bool unzip)
     }
     loadStream = std::move(bytes);
     loadPos = 0;
+    readForm = form;
     return true;
 }
 

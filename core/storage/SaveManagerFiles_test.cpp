@@ -107,16 +107,15 @@ TEST_F(SaveManagerFilesTest, LoadOpenPrefersThePlainFile)
     EXPECT_TRUE(SaveManager::Dispose());
 }
 
-// The compressed file read in place of a lost plain one: silent when its record says it is the
-// newest form (after a server save), a warning naming the file when it is an older twin.
-TEST_F(SaveManagerFilesTest, ReadingTheOlderCompressedTwinOfALostPlainFileIsAWarning)
+// The compressed file read in place of a lost plain one: nothing to tell when its record says it
+// is the newest form (after a server save), told to the reader when it is an older twin.
+TEST_F(SaveManagerFilesTest, ReadingTheOlderCompressedTwinOfALostPlainFileIsTold)
 {
     const auto readsZip = [] {
-        engine::Debug::Capture log;
         EXPECT_TRUE(SaveManager::LoadOpen("ws_info", true));
         EXPECT_EQ(SaveManager::ReadString(), "zip");
         SaveManager::Dispose();
-        return log.Contains(engine::Debug::Level::Warning, "sv1_ws_info");
+        return SaveManager::LastReadForm() == SaveManager::ReadForm::OlderCompressed;
     };
     WriteRootFile("sv1_ws_info", engine::Zlib::Compress(Bytes{1, 3, 'z', 'i', 'p'}));
     ASSERT_TRUE(FileSystem::UpdateSafeSave("sv1_ws_info"));

@@ -10,12 +10,10 @@ namespace engine {
 
 static_assert(Zlib::DefaultLevel == Z_DEFAULT_COMPRESSION);
 
-std::vector<uint8_t> Zlib::Compress(std::span<const uint8_t> bytes, int level) {
-    level = std::clamp(level, Z_DEFAULT_COMPRESSION, Z_BEST_COMPRESSION);
-    z_stream zs{};
-    if (deflateInit(&zs, level) != Z_OK) {
-        return {};
-    }
+namespace {
+
+// Deflates the whole input through a stream that was just initialised or reset; empty on failure.
+std::vector<uint8_t> deflateWhole(z_stream& zs, std::span<const uint8_t> bytes) {
     std::vector<uint8_t> out(deflateBound(&zs, static_cast<uLong>(bytes.size())));
     // deflateBound covers the whole input in one call as long as the input fits a uInt; feed it in
     // uInt-sized pieces otherwise and grow the output as needed.
@@ -35,13 +33,47 @@ std::vector<uint8_t> Zlib::Compress(std::span<const uint8_t> bytes, int level) {
         status = deflate(&zs, flush);
         consumed += chunk - zs.avail_in;
         if (status == Z_STREAM_ERROR) {
-            deflateEnd(&zs);
             return {};
         }
     }
     out.resize(zs.total_out);
+    return out;
+}
+
+} // namespace
+
+std::vector<uint8_t> Zlib::Compress(std::span<const uint8_t> bytes, int level) {
+    level = std::clamp(level, Z_DEFAULT_COMPRESSION, Z_BEST_COMPRESSION);
+    z_stream zs{};
+    if (deflateInit(&zs, level) != Z_OK) {
+        return {};
+    }
+    std::vector<uint8_t> out = deflateWhole(zs, bytes);
     deflateEnd(&zs);
     return out;
+}
+
+struct Zlib::Deflater::Stream {
+    z_stream zs{};
+    bool ready = false;
+};
+
+Zlib::Deflater::Deflater(int level) : stream(std::make_unique<Stream>()) {
+    stream->ready = deflateInit(&stream->zs, std::clamp(level, Z_DEFAULT_COMPRESSION, Z_BEST_COMPRESSION)) == Z_OK;
+}
+
+Zlib::Deflater::~Deflater() {
+    if (stream->ready) {
+        deflateEnd(&stream->zs);
+    }
+}
+
+std::vector<uint8_t> Zlib::Deflater::Compress(std::span<const uint8_t> bytes) {
+    // A reset stream starts a new zlib stream with the level and settings it was made with.
+    if (!stream->ready || deflateReset(&stream->zs) != Z_OK) {
+        return {};
+    }
+    return deflateWhole(stream->zs, bytes);
 }
 
 std::optional<std::vector<uint8_t>> Zlib::Inflate(std::span<const uint8_t> stream, size_t maxSize) {

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <vector>
@@ -18,6 +19,22 @@ public:
     // The input must be exactly one whole zlib stream. nullopt when it is corrupt, truncated, needs a
     // preset dictionary, has bytes after the stream's end, or would inflate to more than maxSize.
     static std::optional<std::vector<uint8_t>> Inflate(std::span<const uint8_t> stream, size_t maxSize);
+
+    // One deflate stream kept for many records: each Compress gives exactly the bytes of
+    // Zlib::Compress at the same level, without setting up and freeing a stream per record.
+    class Deflater {
+    public:
+        explicit Deflater(int level = DefaultLevel);
+        ~Deflater();
+        Deflater(const Deflater&) = delete;
+        Deflater& operator=(const Deflater&) = delete;
+        // Empty when the stream could not be made or zlib failed.
+        std::vector<uint8_t> Compress(std::span<const uint8_t> bytes);
+
+    private:
+        struct Stream;
+        std::unique_ptr<Stream> stream;
+    };
 };
 
 } // namespace engine

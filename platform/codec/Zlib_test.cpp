@@ -127,5 +127,21 @@ TEST(ZlibTest, RefusesARawDeflateStream) {
     EXPECT_FALSE(Zlib::Inflate(raw, plain.size()).has_value());
 }
 
+// One reused stream: records compressed one after the other (a large one, an empty one, a small
+// one, at two levels) give exactly the bytes of a fresh stream each and inflate back to their input.
+TEST(ZlibTest, AReusedDeflaterWritesTheBytesOfAFreshStreamPerRecord) {
+    const std::vector<std::vector<uint8_t>> records{SampleText(), {}, ZlibBytes("ws_info"), SampleText()};
+    for (const int level : {Zlib::DefaultLevel, 1}) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        Zlib::Deflater deflater(level);
+        for (size_t i = 0; i < records.size(); ++i) {
+            SCOPED_TRACE("record " + std::to_string(i));
+            const std::vector<uint8_t> stream = deflater.Compress(records[i]);
+            EXPECT_EQ(stream, Zlib::Compress(records[i], level));
+            EXPECT_EQ(Zlib::Inflate(stream, records[i].size()), records[i]);
+        }
+    }
+}
+
 } // namespace
 } // namespace engine::zlib_test

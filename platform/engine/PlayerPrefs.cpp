@@ -35,6 +35,8 @@ constexpr const char* stringTag = "string";
 struct PrefsState {
     bool loaded = false;
     bool dirty = false;
+    uint64_t changes = 0;         // counts every change, so that a staged write knows it is still current
+    std::optional<uint64_t> staged; // the count of changes the staged temporary file holds
     std::string folder; // the data folder the entries were read from
     tsl::ordered_map<std::string, Value> entries;
 };
@@ -163,6 +165,7 @@ void Store(std::string_view key, Value value)
     PrefsState& s = Loaded();
     s.entries.insert_or_assign(std::string(key), std::move(value));
     s.dirty = true;
+    ++s.changes;
 }
 
 bool WriteAll(int fd, const std::string& data)
@@ -217,6 +220,7 @@ void PlayerPrefs::DeleteKey(std::string_view key)
     PrefsState& s = Loaded();
     if (s.entries.erase(std::string(key)) > 0) {
         s.dirty = true;
+        ++s.changes;
     }
 }
 
@@ -226,12 +230,15 @@ void PlayerPrefs::DeleteAll()
     if (!s.entries.empty()) {
         s.entries.clear();
         s.dirty = true;
+        ++s.changes;
     }
 }
 
-bool PlayerPrefs::Save()
+bool PlayerPrefs::WriteStaged(std::string& tempPath)
 {
+    tempPath.clear();
     PrefsState& s = Loaded();
+    s.staged.reset();
     if (!s.dirty) {
         return true;
     }
@@ -250,39 +257,86 @@ bool PlayerPrefs::Save()
     }
     const std::string text = Json::Dump(root);
 
-    const fs::path file = StorePath(s.folder);
-    const fs::path temp = file.string() + ".tmp";
+    const fs::path temp = StorePath(s.folder).string() + ".tmp";
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {
         Debug::LogError("preferences could not be written to " + temp.string() + ": " + std::strerror(errno));
         return false;
     }
-    // The data must be on disk before the rename makes it the store.
-    const bool written = WriteAll(fd, text) && ::fsync(fd) == 0;
+    const bool written = WriteAll(fd, text);
     const bool closed = ::close(fd) == 0;
-    std::error_code ec;
     if (!written || !closed) {
         Debug::LogError("preferences could not be written to " + temp.string());
+        std::error_code ec;
         fs::remove(temp, ec);
         return false;
     }
+    s.staged = s.changes;
+    tempPath = temp.string();
+    return true;
+}
+
+bool PlayerPrefs::CommitStaged()
+{
+    PrefsState& s = Loaded();
+    if (!s.staged) {
+        return true;
+    }
+    const fs::path file = StorePath(s.folder);
+    const fs::path temp = file.string() + ".tmp";
+    std::error_code ec;
     fs::rename(temp, file, ec);
     if (ec) {
         Debug::LogError("preferences could not replace " + file.string() + ": " + ec.message());
         fs::remove(temp, ec);
+        s.staged.reset();
+        return false;
+    }
+    // A change made after the staged write is still to be written.
+    s.dirty = *s.staged != s.changes;
+    s.staged.reset();
+    return true;
+}
+
+std::string PlayerPrefs::Folder() { return Loaded().folder; }
+
+bool PlayerPrefs::Save()
+{
+    std::string temp;
+    if (!WriteStaged(temp)) {
+        return false;
+    }
+    if (temp.empty()) {
+        return true;
+    }
+    // The data must be on disk before the rename makes it the store.
+    const int fd = ::open(temp.c_str(), O_RDONLY | O_CLOEXEC);
+    const bool flushed = fd >= 0 && ::fdatasync(fd) == 0;
+    if (fd >= 0) {
+        ::close(fd);
+    }
+    if (!flushed) {
+        Debug::LogError("preferences could not be written to " + temp);
+        std::error_code ec;
+        fs::remove(temp, ec);
+        Loaded().staged.reset();
+        return false;
+    }
+    if (!CommitStaged()) {
         return false;
     }
     // The rename lasts through a power cut only once the folder's entries are on disk.
-    const int dir = ::open(file.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const std::string folder = StorePath(Loaded().folder).parent_path().string();
+    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     const bool durable = dir >= 0 && ::fsync(dir) == 0;
     if (dir >= 0) {
         ::close(dir);
     }
     if (!durable) {
-        Debug::LogError("preferences folder could not be flushed: " + file.parent_path().string());
+        Debug::LogError("preferences folder could not be flushed: " + folder);
+        Loaded().dirty = true; // written, but not known to be durable: the next save writes it again
         return false;
     }
-    s.dirty = false;
     return true;
 }
 

@@ -28,6 +28,15 @@ public:
     // Writes the store when it changed since it was read or last written: a temporary file that then
     // replaces the old one, so a crash leaves either the old or the new store. False when it fails.
     static bool Save();
+    // Save in two steps, for a caller that flushes the store together with other files of its own:
+    // WriteStaged writes the changed store to its temporary file, not flushed yet, and gives that
+    // file's path (empty when nothing changed); once the caller has made that file durable,
+    // CommitStaged puts it in place of the store, and the caller flushes Folder() so that the
+    // rename lasts. False, logged, when a step fails (the old store is left as it was).
+    static bool WriteStaged(std::string& tempPath);
+    static bool CommitStaged();
+    // The folder that holds the store.
+    static std::string Folder();
 
     // Forgets everything in memory, unsaved changes included (as when the process ends); the next
     // use reads the file again.

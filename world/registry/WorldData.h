@@ -609,6 +609,23 @@ public:
     // Resets every registry to a new empty world.
     static void InitialCleanupWorldData();
 
+    // How a save file of the slot opened for reading.
+    enum class SlotRead { Open, Missing, Unreadable };
+    // Opens the slot's save file of that name for reading (the plain form first). A file that is
+    // there but cannot be read (not one zlib stream, say) is logged at error level, naming it, and
+    // refuses the slot; one read from its older compressed copy is said at warning level.
+    static SlotRead openSlotFile(std::string_view name);
+    static SlotRead openSlotFile(SaveFileName file) { return openSlotFile(GetSaveFileName(file)); }
+    // Ends the read of an open save file, which must have been read whole (no damaged value, none
+    // cut short, no byte left over); false, logged at error level naming the file and `what`, when not.
+    static bool endSlotFile(std::string_view name, std::string_view what);
+    static bool endSlotFile(SaveFileName file, std::string_view what) { return endSlotFile(GetSaveFileName(file), what); }
+    // The size of the slot's file of that name (slot prefix added); none when it is missing.
+    static std::optional<int64_t> slotFileSize(const std::string& name);
+    // A missing save file whose records start anew: said at warning level, naming it, unless it is
+    // one of the files a server copy leaves out (their records are made anew after every restore).
+    static void logSlotFileReset(SaveFileName file, std::string_view what);
+
     // The reader of the record-stream generations ("save201703170" and later).
     static bool loadNew5792(bool initialFlag);
     // The object-stream generations are not read: always false.
@@ -629,6 +646,11 @@ public:
     // profile is whole) and the player named by the kingdom record is among them. False, logged
     // with the file to blame, when not.
     static bool testLoadCitizens();
+    // The census of the creature files agrees with the slot's other records: every living person
+    // of the profiles is a citizen of some creature file, and the dragon that the kingdom record
+    // names is a being of "ws_animals0". False, logged at error level naming the creature file
+    // that should hold the one missing, when not.
+    static bool testLoadCensus();
     // Refreshes every living citizen's check sum; false only when the player's did not match.
     static bool testLoadSumList(const AnimalMap& dict, bool initialFlag);
     // "ws_actives": the ids, in file order, that name a registered being.

@@ -9,6 +9,7 @@
 #include "core/util/DateTime.h"
 #include "core/util/Utf16.h"
 #include "field/AreaController.h"
+#include "platform/engine/Debug.h"
 #include "server/account/AccountData.h"
 #include "server/account/LoginRequest.h"
 #include "server/features/OfflineData.h"
@@ -66,6 +67,10 @@ std::optional<RequestParams> WorldData::LoadLocalAccount()
         }
         std::optional<AccountData> stored = files->ReadCryptoObj<AccountData>(FileNameAccount, true);
         if (!stored) {
+            if (files->IsFileExists(FileNameAccount)) {
+                engine::Debug::LogError("account: the account file " + std::string(FileNameAccount) +
+                                        " is damaged and cannot be read");
+            }
             return std::nullopt;
         }
         accountData = std::make_shared<AccountData>(std::move(*stored));

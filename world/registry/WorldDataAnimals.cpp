@@ -2,6 +2,7 @@
 #include "world/registry/WorldData.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "core/util/EngineUtility.h"
 #include "people/being/AnimalData.h"
@@ -170,11 +171,57 @@ std::shared_ptr<ProfileData> WorldData::FindProfile(uint32_t manId)
     return it == dicProfiles.end() ? nullptr : it->second;
 }
 
+namespace {
+
+// Where each household id stands in the household list (its first entry), so that FindFamily does
+// not scan the list. ListFamilys() hands the list out for changes, so an entry is checked at each
+// use, and a miss rebuilds the index when the list is no longer the one it was built from (another
+// length or another last entry: households are added at the end).
+struct FamilyIndex {
+    std::unordered_map<uint32_t, size_t> at;
+    size_t size = 0;
+    const FamilyData* last = nullptr;
+
+    bool Matches(const WorldData::FamilyList& list) const
+    {
+        return size == list.size() && last == (list.empty() ? nullptr : list.back().get());
+    }
+    void Build(const WorldData::FamilyList& list)
+    {
+        at.clear();
+        at.reserve(list.size());
+        for (size_t i = 0; i < list.size(); ++i) {
+            if (list[i]) {
+                at.emplace(list[i]->FamilyId(), i); // the first entry of an id answers
+            }
+        }
+        size = list.size();
+        last = list.empty() ? nullptr : list.back().get();
+    }
+    std::shared_ptr<FamilyData> Find(const WorldData::FamilyList& list, uint32_t famId) const
+    {
+        const auto it = at.find(famId);
+        if (it == at.end() || it->second >= list.size()) {
+            return nullptr;
+        }
+        const std::shared_ptr<FamilyData>& family = list[it->second];
+        return family && family->FamilyId() == famId ? family : nullptr;
+    }
+};
+FamilyIndex familyIndex;
+
+} // namespace
+
 std::shared_ptr<FamilyData> WorldData::FindFamily(uint32_t famId)
 {
-    auto it = std::find_if(listFamilys.begin(), listFamilys.end(),
-                           [famId](const std::shared_ptr<FamilyData>& f) { return f && f->FamilyId() == famId; });
-    return it == listFamilys.end() ? nullptr : *it;
+    if (std::shared_ptr<FamilyData> found = familyIndex.Find(listFamilys, famId)) {
+        return found;
+    }
+    if (familyIndex.Matches(listFamilys) && !familyIndex.at.contains(famId)) {
+        return nullptr;
+    }
+    familyIndex.Build(listFamilys);
+    return familyIndex.Find(listFamilys, famId);
 }
 
 std::shared_ptr<FamilyData> WorldData::ScanFamilyByHumanID(uint32_t manId)

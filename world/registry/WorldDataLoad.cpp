@@ -2,7 +2,9 @@
 #include "world/registry/WorldData.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 #include <unordered_set>
 
@@ -61,6 +63,9 @@ struct LoadingMark {
     LoadingMark& operator=(const LoadingMark&) = delete;
 };
 
+// The save files read from their older compressed copy in this load, for the census's message.
+std::set<std::string> olderTwins;
+
 void logMissing(WorldData::SaveFileName file)
 {
     engine::Debug::LogError("world load: the save file " + WorldData::GetSaveFileName(file) +
@@ -73,17 +78,43 @@ void logDamaged(WorldData::SaveFileName file, const std::string& why)
                             " is damaged: " + why);
 }
 
-// Opens a save file of the slot for reading; a missing file leaves no stream open. A file that is
-// there but cannot be read (not one zlib stream, say) is logged.
-bool openSaveFile(std::string_view name)
+struct SizeCut {
+    int64_t size;     // of the file at hand
+    int64_t recorded; // what the last commit of the file wrote
+};
+
+// The slot's file of that name, of the size given, is shorter than its safe-save record says the
+// last commit wrote. Never for a staged copy, whose files have no records.
+std::optional<SizeCut> shorterThanSaved(std::string_view name, std::optional<int64_t> size)
 {
-    if (SaveManager::LoadOpen(name, true)) {
+    if (FileSystem::IsReadStaged() || !size) {
+        return std::nullopt;
+    }
+    const std::optional<int64_t> recorded = FileSystem::RecordedSize(std::string(name));
+    if (!recorded || *size >= *recorded) {
+        return std::nullopt;
+    }
+    return SizeCut{*size, *recorded};
+}
+
+// An optional save file: missing keeps the member as it is (said once when its records start
+// anew), unreadable refuses the slot.
+bool openOptional(WorldData::SaveFileName file, std::string_view resetWhat, bool& open)
+{
+    switch (WorldData::openSlotFile(file)) {
+    case WorldData::SlotRead::Open:
+        open = true;
         return true;
+    case WorldData::SlotRead::Missing:
+        open = false;
+        if (!resetWhat.empty()) {
+            WorldData::logSlotFileReset(file, resetWhat);
+        }
+        return true;
+    case WorldData::SlotRead::Unreadable:
+        break;
     }
-    SaveManager::Dispose();
-    if (WorldData::IsSlotFile(name)) {
-        engine::Debug::LogError("world load: the save file " + std::string(name) + " cannot be read");
-    }
+    open = false;
     return false;
 }
 
@@ -114,10 +145,72 @@ std::shared_ptr<MonsterData> stockedMonster(const std::shared_ptr<AnimalData>& m
 
 bool IsWorldLoading() { return loading; }
 
+WorldData::SlotRead WorldData::openSlotFile(std::string_view name)
+{
+    if (SaveManager::LoadOpen(name, true)) {
+        if (SaveManager::LastReadForm() == SaveManager::ReadForm::OlderCompressed) {
+            engine::Debug::LogWarning("world load: the plain file of the save file " + std::string(name) +
+                                      " is missing; its older compressed copy is read");
+        }
+        // A plain file is what the last local commit of it wrote, and its record holds that size:
+        // one shorter than that was cut or emptied since, even where what is left reads whole.
+        const bool plain = SaveManager::LastReadForm() == SaveManager::ReadForm::Plain;
+        if (const std::optional<SizeCut> cut =
+                plain ? shorterThanSaved(name, static_cast<int64_t>(SaveManager::RemainingLoadBytes())) : std::nullopt) {
+            SaveManager::Dispose();
+            engine::Debug::LogError("world load: the save file " + std::string(name) + " is damaged: it holds " +
+                                    std::to_string(cut->size) + " of the " + std::to_string(cut->recorded) +
+                                    " bytes its last save wrote");
+            return SlotRead::Unreadable;
+        }
+        return SlotRead::Open;
+    }
+    SaveManager::Dispose();
+    if (!IsSlotFile(name)) {
+        return SlotRead::Missing;
+    }
+    engine::Debug::LogError("world load: the save file " + std::string(name) +
+                            " cannot be read: it is not a whole record file");
+    return SlotRead::Unreadable;
+}
+
+std::optional<int64_t> WorldData::slotFileSize(const std::string& name)
+{
+    FileSystem* store = FileSystem::Current();
+    const std::string path = store ? store->MakeDocumentSavePath(name, false, false) : std::string();
+    std::error_code ec;
+    const auto size = path.empty() ? 0 : std::filesystem::file_size(path, ec);
+    if (path.empty() || ec) {
+        return std::nullopt;
+    }
+    return static_cast<int64_t>(size);
+}
+
+bool WorldData::endSlotFile(std::string_view name, std::string_view what)
+{
+    if (SaveManager::DisposeWhole()) {
+        return true;
+    }
+    engine::Debug::LogError("world load: the save file " + std::string(name) + " is damaged: " + std::string(what) +
+                            " cannot be read whole (a value is damaged, cut short, or bytes are left over)");
+    return false;
+}
+
+void WorldData::logSlotFileReset(SaveFileName file, std::string_view what)
+{
+    const std::string name = GetSaveFileName(file);
+    if (IsSkipSaveFile(name)) {
+        return;
+    }
+    engine::Debug::LogWarning("world load: the save file " + name + " is missing; what it held (" + std::string(what) +
+                              ") starts anew");
+}
+
 bool WorldData::Load(bool initialFlag)
 {
     const LoadingMark mark;
     beingFiles.clear();
+    olderTwins.clear();
     alreadySavedVersion = false;
     isLoadSaveDataFromServer = false;
     // The lunch list of the school held so far does not outlive the world it was made for.
@@ -133,9 +226,15 @@ bool WorldData::Load(bool initialFlag)
         InitialCleanupWorldData();
         return false;
     }
-    const std::shared_ptr<SaveVersion> version =
-        store ? store->ReadVersionText(GetSaveFileName(SaveFileName::Version)) : nullptr;
+    const std::string versionName = GetSaveFileName(SaveFileName::Version);
+    const std::shared_ptr<SaveVersion> version = store ? store->ReadVersionText(versionName) : nullptr;
     if (!version || !version->IsCurrentVersion()) {
+        // A slot without any world file is a first start, nothing to tell; otherwise the slot is
+        // refused for its version file.
+        if (store && !FileSystem::IsFirstPlay()) {
+            engine::Debug::LogError("world load: the save file " + versionName +
+                                    (IsSlotFile(versionName) ? " does not hold a known save version" : " is missing"));
+        }
         InitialCleanupWorldData();
         return false;
     }
@@ -173,8 +272,13 @@ bool WorldData::Load(bool initialFlag)
 
 bool WorldData::loadNew5792(bool initialFlag)
 {
-    if (!openSaveFile(GetSaveFileName(SaveFileName::Info))) {
+    switch (openSlotFile(SaveFileName::Info)) {
+    case SlotRead::Open:
+        break;
+    case SlotRead::Missing:
         logMissing(SaveFileName::Info);
+        return false;
+    case SlotRead::Unreadable:
         return false;
     }
     // A kingdom record that does not read whole would stand for a kingdom without its player
@@ -185,8 +289,7 @@ bool WorldData::loadNew5792(bool initialFlag)
         // leaves unread; only a record cut short is damage there.
         SaveManager::ReadByteArray(static_cast<int32_t>(SaveManager::RemainingLoadBytes()));
     }
-    if (!SaveManager::DisposeWhole() || !info) {
-        logDamaged(SaveFileName::Info, "the kingdom record does not read whole");
+    if (!endSlotFile(SaveFileName::Info, "the kingdom record") || !info) {
         return false;
     }
     saveData = std::move(info);
@@ -203,7 +306,11 @@ bool WorldData::loadNew5792(bool initialFlag)
     }
     listFamilys = std::move(*familys);
 
-    if (openSaveFile(GetSaveFileName(SaveFileName::Delete))) {
+    bool open = false;
+    if (!openOptional(SaveFileName::Delete, "the list of deleted households", open)) {
+        return false;
+    }
+    if (open) {
         FamilyList deleted;
         const int32_t count = SaveManager::ReadInt();
         const int32_t reads = SaveManager::CheckCount(count, FamilyData::LeastSavedBytes) ? count : 0;
@@ -212,8 +319,8 @@ bool WorldData::loadNew5792(bool initialFlag)
                 deleted.push_back(std::move(family));
             }
         }
-        if (!SaveManager::Dispose()) {
-            deleted.clear();
+        if (!endSlotFile(SaveFileName::Delete, "the deleted households")) {
+            return false;
         }
         listDelFamilys = std::move(deleted);
     }
@@ -227,9 +334,12 @@ bool WorldData::loadNew5792(bool initialFlag)
 
     // The institutions: a missing file keeps the registry the reset made; the citizen index is
     // rebuilt from the beings either way.
-    if (openSaveFile(GetSaveFileName(SaveFileName::Companys))) {
+    if (!openOptional(SaveFileName::Companys, "the institutions", open)) {
+        return false;
+    }
+    if (open) {
         std::shared_ptr<CompanyData> loaded = CompanyData::Load5792();
-        if (!SaveManager::Dispose()) {
+        if (!endSlotFile(SaveFileName::Companys, "the institutions")) {
             companys.reset();
             return false;
         }
@@ -241,7 +351,10 @@ bool WorldData::loadNew5792(bool initialFlag)
     cleanupListHuman();
 
     areaFreeHouseNormal.reset();
-    if (openSaveFile(GetSaveFileName(SaveFileName::FreeHouse))) {
+    if (!openOptional(SaveFileName::FreeHouse, "the list of free houses", open)) {
+        return false;
+    }
+    if (open) {
         std::vector<AreaName> areas;
         const uint16_t count = SaveManager::ReadUShort();
         const uint16_t reads = SaveManager::CheckCount(count, 2) ? count : 0;
@@ -249,79 +362,93 @@ bool WorldData::loadNew5792(bool initialFlag)
         for (uint16_t i = 0; i < reads; ++i) {
             areas.push_back(static_cast<AreaName>(SaveManager::ReadUShort()));
         }
-        const bool ok = SaveManager::Dispose();
-        if (!ok) {
-            areas.clear();
-        }
-        areaFreeHouseNormal = std::move(areas);
-        if (!ok) {
+        if (!endSlotFile(SaveFileName::FreeHouse, "the free houses")) {
             return false;
         }
+        areaFreeHouseNormal = std::move(areas);
     }
     if (!areaFreeHouseNormal || areaFreeHouseNormal->empty()) {
         remakeAreaFreeHouseNormal();
     }
     changeFreeHouse = false;
 
-    // The drops file's result is not tested: a missing or broken one leaves what it read.
+    // The drops and incubators: a missing file leaves the new, empty table.
     InitializeDrops();
-    dropData->Load(true);
+    if (!openOptional(SaveFileName::Drops, "the drops and incubators", open)) {
+        return false;
+    }
+    if (open) {
+        dropData->Load5792();
+        if (!endSlotFile(SaveFileName::Drops, "the drops and incubators")) {
+            return false;
+        }
+    }
 
-    // An optional record file: missing keeps the member as it is; a failed stream leaves the
-    // member empty and fails the load.
-    const auto loadRecord = [](SaveFileName file, auto& member, auto read) {
-        if (!openSaveFile(GetSaveFileName(file))) {
+    // An optional record file: missing keeps the member as it is; one that does not read whole
+    // leaves the member empty and fails the load.
+    const auto loadRecord = [](SaveFileName file, std::string_view what, auto& member, auto read) {
+        bool opened = false;
+        if (!openOptional(file, what, opened)) {
+            return false;
+        }
+        if (!opened) {
             return true;
         }
         auto record = read();
-        if (!SaveManager::Dispose()) {
+        if (!endSlotFile(file, what)) {
             member = nullptr;
             return false;
         }
         member = std::move(record);
         return true;
     };
-    if (!loadRecord(SaveFileName::Party, dungeonPartys, [] { return PartyManager::Load5792(); })) {
+    if (!loadRecord(SaveFileName::Party, "the dungeon parties", dungeonPartys, [] { return PartyManager::Load5792(); })) {
         return false;
     }
     // The battles in progress: a damaged file empties the list and fails the load.
-    if (openSaveFile(GetSaveFileName(SaveFileName::Battle))) {
+    if (!openOptional(SaveFileName::Battle, "the battles", open)) {
+        return false;
+    }
+    if (open) {
         std::optional<BattleList> battles = readBattles5792();
-        if (!SaveManager::Dispose() || !battles) {
+        if (!endSlotFile(SaveFileName::Battle, "the battles") || !battles) {
             listBattles.clear();
             return false;
         }
         listBattles = std::move(*battles);
         BattleData::ChangeCancel();
     }
-    if (!loadRecord(SaveFileName::Wedding, weddingSchedules, [] { return WeddingData::Load5792(); })) {
+    if (!loadRecord(SaveFileName::Wedding, "the wedding calendar", weddingSchedules, [] { return WeddingData::Load5792(); })) {
         return false;
     }
-    if (!loadRecord(SaveFileName::Achievement, achievement, [] { return AchievementData::Load5792(); })) {
+    if (!loadRecord(SaveFileName::Achievement, "the achievements", achievement, [] { return AchievementData::Load5792(); })) {
         return false;
     }
     // A world saved without the tutorial file starts with nothing finished.
     tutorialInfo = std::make_shared<TutorialData>();
-    if (!loadRecord(SaveFileName::Tutorial, tutorialInfo, [] { return TutorialData::Load5792(); })) {
+    if (!loadRecord(SaveFileName::Tutorial, "the tutorial's progress", tutorialInfo, [] { return TutorialData::Load5792(); })) {
         return false;
     }
-    if (!loadRecord(SaveFileName::History, history, [] { return HistoryData::Load5792(); })) {
+    if (!loadRecord(SaveFileName::History, "the chronicle", history, [] { return HistoryData::Load5792(); })) {
         return false;
     }
     // Without a ticker file the world gets a new ticker that is off; either way it is unchanged.
     telopMessages = newTelop();
-    if (!loadRecord(SaveFileName::Telop, telopMessages, [] { return TelopData::Load5792(); })) {
+    if (!loadRecord(SaveFileName::Telop, "the news ticker", telopMessages, [] { return TelopData::Load5792(); })) {
         telopMessages = newTelop();
         return false;
     }
     telopMessages->SetIsChanged(false);
 
     // Without "ws_farms" the slot ends here and the weather table stays as it is.
-    if (!openSaveFile(GetSaveFileName(SaveFileName::Farms))) {
+    if (!openOptional(SaveFileName::Farms, "the farms and gardens", open)) {
+        return false;
+    }
+    if (!open) {
         return true;
     }
     std::shared_ptr<FarmData> farms = FarmData::Load5792();
-    if (!SaveManager::Dispose()) {
+    if (!endSlotFile(SaveFileName::Farms, "the farms and gardens")) {
         farmDatas.reset();
         return false;
     }
@@ -347,8 +474,13 @@ bool WorldData::loadOld5792(bool /*initialFlag*/)
 
 std::optional<WorldData::ProfileMap> WorldData::loadNewProfile()
 {
-    if (!openSaveFile(GetSaveFileName(SaveFileName::Profiles))) {
+    switch (openSlotFile(SaveFileName::Profiles)) {
+    case SlotRead::Open:
+        break;
+    case SlotRead::Missing:
         logMissing(SaveFileName::Profiles);
+        return std::nullopt;
+    case SlotRead::Unreadable:
         return std::nullopt;
     }
     ProfileMap profiles;
@@ -361,8 +493,7 @@ std::optional<WorldData::ProfileMap> WorldData::loadNewProfile()
         profiles.insert_or_assign(id, std::move(profile));
     }
     // A profile cut short would read as a citizen of no sex and no birthday.
-    if (!SaveManager::DisposeWhole()) {
-        logDamaged(SaveFileName::Profiles, "the profiles do not read whole");
+    if (!endSlotFile(SaveFileName::Profiles, "the profiles")) {
         return std::nullopt;
     }
     return profiles;
@@ -370,7 +501,13 @@ std::optional<WorldData::ProfileMap> WorldData::loadNewProfile()
 
 std::optional<WorldData::FamilyList> WorldData::loadNewFamilys()
 {
-    if (!openSaveFile(GetSaveFileName(SaveFileName::Familys))) {
+    switch (openSlotFile(SaveFileName::Familys)) {
+    case SlotRead::Open:
+        break;
+    case SlotRead::Missing:
+        logMissing(SaveFileName::Familys);
+        return std::nullopt;
+    case SlotRead::Unreadable:
         return std::nullopt;
     }
     FamilyList familys;
@@ -381,7 +518,7 @@ std::optional<WorldData::FamilyList> WorldData::loadNewFamilys()
             familys.push_back(std::move(family));
         }
     }
-    if (!SaveManager::Dispose()) {
+    if (!endSlotFile(SaveFileName::Familys, "the households")) {
         return std::nullopt;
     }
     return familys;
@@ -411,11 +548,11 @@ bool WorldData::loadObjAnimals(bool initialFlag, bool new5792)
         engine::Debug::LogError("world load: the creature files hold no being");
         return false;
     }
-    if (!testLoadCitizens() || !testLoadSumList(dictAnimals, initialFlag)) {
+    if (!testLoadCensus() || !testLoadCitizens() || !testLoadSumList(dictAnimals, initialFlag)) {
         return false;
     }
-    loadListActiveAnimals(new5792);
-    return true;
+    // The active list only orders the beings, but one that does not read whole is damage.
+    return loadListActiveAnimals(new5792);
 }
 
 bool WorldData::appendObjAnimals(std::string_view fname, bool stock, bool new5792)
@@ -430,7 +567,21 @@ bool WorldData::appendObjAnimals(std::string_view fname, bool stock, bool new579
         }
         return false;
     }
+    const SaveManager::ReadForm form = SaveManager::LastReadForm();
+    if (form == SaveManager::ReadForm::OlderCompressed) {
+        olderTwins.insert(std::string(fname));
+    }
     if (list->empty()) {
+        // An empty list is only what a save wrote when the file is as small as its record says:
+        // a compressed file (the plain form is checked at its opening) that lost its beings.
+        const std::optional<SizeCut> cut =
+            form == SaveManager::ReadForm::Plain ? std::nullopt : shorterThanSaved(fname, slotFileSize(std::string(fname)));
+        if (cut) {
+            engine::Debug::LogError("world load: the save file " + std::string(fname) + " holds no being, but its last save wrote " +
+                                    std::to_string(cut->recorded) + " bytes" +
+                                    (olderTwins.contains(std::string(fname)) ? " (its plain file is missing; the older compressed copy is read)" : ""));
+            return false;
+        }
         return true;
     }
     SaveInfo::MonsterList stocked;
@@ -568,6 +719,50 @@ bool WorldData::testLoadCitizens()
     return true;
 }
 
+bool WorldData::testLoadCensus()
+{
+    // Which creature file the save places a citizen of this profile in (fighters aside).
+    const auto fileFor = [](ProfileData& prof) {
+        if (prof.IsAdult()) {
+            return std::string(prof.IsFemale() ? "ws_animals1" : "ws_animals2") + " or ws_animals5";
+        }
+        return std::string(prof.IsFemale() ? "ws_animals3" : "ws_animals4");
+    };
+    const auto why = [](const std::string& files) {
+        std::string older;
+        for (const std::string& name : olderTwins) {
+            if (files.find(name) != std::string::npos) {
+                older += " (" + name + " was read from its older compressed copy: its plain file is missing)";
+            }
+        }
+        return older;
+    };
+    for (const auto& [id, prof] : dicProfiles) {
+        // A baby without a being is a household entry of an earlier build that the repairs take
+        // out of its household; every other living person is a citizen of some creature file.
+        if (!prof || !prof->IsLiving() || prof->Age() == 0) {
+            continue;
+        }
+        const auto found = dictAnimals.find(id);
+        if (found != dictAnimals.end() && found->second && found->second->GetHuman()) {
+            continue;
+        }
+        const std::string files = fileFor(*prof);
+        engine::Debug::LogError("world load: the living citizen " + std::to_string(id) + " (" + prof->Name() +
+                                ") of ws_profiles is in no creature file; the save file " + files +
+                                " has lost it" + why(files));
+        return false;
+    }
+    const uint32_t dragonId = saveData ? saveData->DragonId() : 0;
+    if (dragonId != 0 && !dictAnimals.contains(dragonId)) {
+        engine::Debug::LogError("world load: the kingdom's dragon " + std::to_string(dragonId) +
+                                " named by ws_info is in no creature file; the save file ws_animals0 has lost it" +
+                                why("ws_animals0"));
+        return false;
+    }
+    return true;
+}
+
 bool WorldData::testLoadSumList(const AnimalMap& dict, bool initialFlag)
 {
     const uint32_t playerId = HumanData::PlayerId();
@@ -590,12 +785,19 @@ bool WorldData::loadListActiveAnimals(bool new5792)
 {
     listActiveAnimals = AnimalList();
     isChangeActiveList = false;
-    if (!new5792 || !openSaveFile(GetSaveFileName(SaveFileName::Actives))) {
+    bool open = false;
+    if (!new5792 || !openOptional(SaveFileName::Actives, "the list of active beings", open)) {
         return false;
     }
+    if (!open) {
+        return true;
+    }
     const std::optional<std::vector<uint32_t>> ids = SaveManager::ReadListUInt();
-    if (!SaveManager::Dispose() || !ids) {
+    if (!endSlotFile(SaveFileName::Actives, "the active beings")) {
         return false;
+    }
+    if (!ids) {
+        return true;
     }
     for (uint32_t id : *ids) {
         if (auto it = dictAnimals.find(id); it != dictAnimals.end()) {

@@ -20,6 +20,7 @@
 #include "people/profile/ProfileData.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/PlayerPrefs.h"
+#include "platform/engine/Random.h"
 #include "testing/RecordFileFixture.h"
 #include "testing/SmallKingdom.h"
 #include "world/calendar/GameDate.h"
@@ -277,6 +278,102 @@ TEST_F(WorldLoadDamageTest, ADamagedFileIsRefusedOrLosesNobodyWithoutAMessageNam
     }
 }
 
+// Every world file of a small kingdom's slot, cut or emptied as a full disk or an interrupted copy
+// leaves it, or with bytes after its end, in the plain slot of a local save and in the compressed
+// slot of a server save: the load refuses the slot with an error naming the file, or reads it whole
+// with every citizen kept (the creature files and the profiles agree), and then the next save writes
+// what the next save of the undamaged slot writes. A creature file that held beings never reads as
+// an empty one.
+TEST_F(WorldLoadDamageTest, EveryWorldFileIsRefusedNamingItOrReadWholeWithTheSameNextSave)
+{
+    MakeKingdom();
+    ASSERT_TRUE(ServerSave());
+    const Slot zipped = TakeSlot();
+    WorldData::OnChangedSaveFolder();
+    ASSERT_TRUE(WorldData::Save());
+    const Slot plain = TakeSlot();
+
+    // The world files that a save of the slot as loaded writes; none when the load is refused.
+    const auto loadAndSave = [this]() -> std::optional<Files> {
+        engine::Random::InitState(Seed);
+        const bool loaded = LoadAgain();
+        if (!loaded) {
+            return std::nullopt;
+        }
+        // The census: every living person of the profiles is a citizen, and the reverse.
+        for (const auto& [id, prof] : WorldData::DicProfiles()) {
+            if (prof && prof->IsLiving()) {
+                EXPECT_NE(WorldData::FindHuman(id), nullptr) << "the living person " << id << " has no being";
+            }
+        }
+        EXPECT_EQ(WorldData::Companys()->dictHumansData.size(), citizens.size());
+        for (const auto& [id, who] : citizens) {
+            const std::shared_ptr<HumanData> man = WorldData::FindHuman(id);
+            EXPECT_TRUE(man && man->Profile() && man->IsLiving()) << who << " is lost";
+        }
+        EXPECT_NE(WorldData::PlayerData(), nullptr);
+        EXPECT_TRUE(WorldData::Save());
+        Files written;
+        for (const auto& [name, bytes] : TakeSlot().files) {
+            if (name.starts_with("sv1_ws") && name.ends_with("_org")) {
+                written[name] = bytes;
+            }
+        }
+        return written;
+    };
+    struct Cut {
+        const char* what;
+        std::function<Bytes(const Bytes&)> apply;
+    };
+    const std::vector<Cut> cuts{
+        {"one byte", [](const Bytes& b) { return Bytes(b.begin(), b.begin() + 1); }},
+        {"half", [](const Bytes& b) { return Bytes(b.begin(), b.begin() + static_cast<std::ptrdiff_t>(b.size() / 2)); }},
+        {"empty", [](const Bytes&) { return Bytes{}; }},
+        {"00 00", [](const Bytes&) { return Bytes{0, 0}; }},
+        {"bytes left over", [](const Bytes& b) {
+             Bytes out = b;
+             out.insert(out.end(), {1, 2, 3});
+             return out;
+         }},
+    };
+    for (const auto& [form, slot] : {std::pair<const char*, const Slot*>{"plain", &plain}, {"compressed", &zipped}}) {
+        PutSlot(*slot);
+        const std::optional<Files> reference = loadAndSave();
+        ASSERT_TRUE(reference) << form << ": the undamaged slot loads";
+        for (const std::string& name : WorldData::GetSaveFileNames(false)) {
+            const std::string file = "sv1_" + name + (std::string(form) == "plain" || name == "ws_version" ? "_org" : "");
+            ASSERT_TRUE(slot->files.contains(file)) << file;
+            const Bytes& whole = slot->files.at(file);
+            for (const Cut& cut : cuts) {
+                const Bytes damaged = cut.apply(whole);
+                if (damaged == whole) {
+                    continue; // a file of two zero bytes, say: nothing is damaged
+                }
+                SCOPED_TRACE(std::string(form) + " " + name + ", " + cut.what);
+                PutSlot(*slot);
+                WriteRootFile(file, damaged);
+                engine::Debug::Capture log;
+                const std::optional<Files> next = loadAndSave();
+                if (!next) {
+                    EXPECT_TRUE(WorldData::DictAnimals().empty());
+                    EXPECT_TRUE(log.Contains(engine::Debug::Level::Error, name)) << "the refusal names the file";
+                    continue;
+                }
+                const bool beings = name.starts_with("ws_animals") && whole.size() > 2 && whole[0] + whole[1] != 0;
+                EXPECT_FALSE(beings && std::string(form) == "plain" && std::string(cut.what) == "00 00")
+                    << "a creature file that held beings reads as an empty one";
+                std::string differs;
+                for (const auto& [written, bytes] : *reference) {
+                    if (!next->contains(written) || next->at(written) != bytes) {
+                        differs += " " + written;
+                    }
+                }
+                EXPECT_TRUE(differs.empty()) << "read, but the next save differs in" << differs;
+            }
+        }
+    }
+}
+
 // A living citizen of neither sex (a profile whose sex byte was damaged) would be left out of every
 // creature file by the next save: the load refuses the slot and names the profiles.
 TEST_F(WorldLoadDamageTest, ALivingCitizenOfNeitherSexIsADamagedProfile)
@@ -303,6 +400,9 @@ TEST_F(WorldLoadDamageTest, APlayerInNoCreatureFileIsRefused)
     ASSERT_TRUE(SaveManager::CreateOpen("ws_animals2", false));
     WorldData::writeAnimals5792({});
     ASSERT_TRUE(SaveManager::CloseSave());
+    // Without the record of the last save, nothing tells that the file was emptied: the creature
+    // files and the kingdom record are held against each other.
+    engine::PlayerPrefs::DeleteKey("ws_animals2");
     engine::Debug::Capture log;
     EXPECT_FALSE(LoadAgain());
     EXPECT_TRUE(log.Contains(engine::Debug::Level::Error, "is in no creature file"));

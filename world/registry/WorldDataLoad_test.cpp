@@ -234,8 +234,9 @@ protected:
         files["ws_party"] = CaptureWrite([] { WorldData::DungeonPartys()->Save5792(); });
         files["ws_achievement"] = CaptureWrite([] { WorldData::Achievement()->Save5792(); });
         files["ws_history"] = CaptureWrite([] { WorldData::History()->Save5792(); });
-        // The farm record's own form is not compared; the load only needs the file to exist.
-        files["ws_farms"] = {0};
+        // The farm record's own form is not compared; the load only needs the file to exist and
+        // read whole (a registry of no farms).
+        files["ws_farms"] = {0, 0};
         return files;
     }
 
@@ -543,6 +544,9 @@ TEST_F(WorldLoadTest, TheWeddingCalendarAndTheAchievementsComeBack)
     ASSERT_NE(WorldData::WeddingSchedules()->SetWedding(groom.get(), bride.get()), nullptr);
     WorldData::SaveData()->Today()->Set(Today() + PeriodsPerDay, 0.0f);
     ASSERT_TRUE(WorldData::Achievement()->SetComplete(AchievementData::Kind::Knight));
+    // The achievement saved the world through the game's own save; the slot written by hand below
+    // stands for a save whose files have no records.
+    FileSystem::CleanSafeSave();
     ASSERT_TRUE(SaveAndLoad());
     ASSERT_NE(WorldData::WeddingSchedules()->Find(WorldData::FindHuman(groom->ManId()).get()), nullptr);
     EXPECT_TRUE(WorldData::Achievement()->IsCompleted(AchievementData::Kind::Knight));
@@ -569,10 +573,17 @@ TEST_F(WorldLoadTest, TheChronicleComesBack)
     EXPECT_EQ(WorldData::History()->Entries()[0]->Messages(), (std::vector<std::string>{"The bridge was built."}));
     EXPECT_FALSE(WorldData::History()->IsChanged());
 
-    // The one-byte file that the slot held while no chronicle was kept reads as an empty one.
+    // A one-byte file is a chronicle cut short, not an empty one: the slot is refused, naming it.
     UpdateSums();
     Files files = Snapshot();
     files["ws_history"] = {0};
+    WriteSlot(files);
+    ForgetWorld();
+    engine::Debug::Capture log;
+    EXPECT_FALSE(WorldData::Load(false));
+    EXPECT_TRUE(log.Contains(engine::Debug::Level::Error, "ws_history is damaged"));
+    // The empty chronicle is its count of 0.
+    files["ws_history"] = {0, 0};
     WriteSlot(files);
     ForgetWorld();
     ASSERT_TRUE(WorldData::Load(false));
@@ -776,7 +787,8 @@ TEST_F(WorldLoadTest, AFailedStreamFailsARequiredFileAndEmptiesTheDeletedHouseho
         std::string name;
         bool loads;
     };
-    for (const Case& c : std::vector<Case>{{"ws_familys", false}, {"ws_delete", true}}) {
+    // Neither file is read in part: a damaged list of deleted households refuses the slot too.
+    for (const Case& c : std::vector<Case>{{"ws_familys", false}, {"ws_delete", false}}) {
         SCOPED_TRACE(c.name);
         Files broken = files;
         broken[c.name] = badHousehold;
@@ -1394,7 +1406,7 @@ TEST_F(WorldLoadTest, ADamagedFileIsRefusedQuicklyAndNeitherLosesCitizensNorTouc
     const std::vector<uint32_t> citizens{player->ManId(), wife->ManId(), child->ManId(), neighbour->ManId()};
     // Files whose first field is a count: the huge count is refused as a failed read of that file.
     const std::map<std::string, bool> countFirst{
-        {"ws_profiles", false}, {"ws_familys", false}, {"ws_delete", true},    {"ws_animals0", false},
+        {"ws_profiles", false}, {"ws_familys", false}, {"ws_delete", false},   {"ws_animals0", false},
         {"ws_animals1", false}, {"ws_animals5", false}, {"ws_freehouse", false}, {"ws_weather", false},
         {"ws_wedding", false}};
     const auto slotOnDisk = [this] {
@@ -1482,8 +1494,14 @@ TEST_F(WorldLoadTest, ANewGameLoadsTheStartingDataAndHandsOutStartingMoney)
                 std::ofstream(dir / "sv1_ws_version_org", std::ios::binary) << CurrentVersion;
                 continue;
             }
+            // The records the snapshot leaves out, each empty.
+            const std::map<std::string, std::vector<uint8_t>> empty{
+                {"ws_battle", {0, 0}},
+                {"ws_tutorial", {0, 0}},
+                {"ws_telop", {0}},
+                {"ws_drops", CaptureWrite([] { DropData().Save5792(); })}};
             const auto it = files.find(name);
-            const std::vector<uint8_t> bytes = it != files.end() ? it->second : std::vector<uint8_t>{0};
+            const std::vector<uint8_t> bytes = it != files.end() ? it->second : empty.at(name);
             ASSERT_TRUE(FileSystem::CompressZip::Compress((dir / ("sv1_" + name)).string(), bytes)) << name;
         }
     }
@@ -1503,6 +1521,60 @@ TEST_F(WorldLoadTest, ANewGameLoadsTheStartingDataAndHandsOutStartingMoney)
     EXPECT_GE(loadedWife->Money(), (11 - 6 + 1) * 1000);
     EXPECT_LT(loadedWife->Money(), (11 - 6 + 1) * 1000 + 1000);
     EXPECT_EQ(WorldData::FindHuman(neighbour->ManId())->Money(), 45) << "money already held stays";
+}
+
+// FindFamily answers from its index what a scan of the household list answers, through every way the
+// list changes: households added, one removed and one re-added from outside the registry, the list
+// a load replaces, and the reset.
+TEST_F(WorldLoadTest, FindFamilyAnswersAsAScanOfTheHouseholdsDoes)
+{
+    const auto scan = [](uint32_t id) -> std::shared_ptr<FamilyData> {
+        for (const std::shared_ptr<FamilyData>& family : WorldData::ListFamilys()) {
+            if (family && family->FamilyId() == id) {
+                return family;
+            }
+        }
+        return nullptr;
+    };
+    const auto expectScan = [&](const char* step) {
+        SCOPED_TRACE(step);
+        for (const uint32_t id : {0u, 1u, 2u, 3u, 4u, 99u}) {
+            EXPECT_EQ(WorldData::FindFamily(id), scan(id)) << "household " << id;
+        }
+    };
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+    };
+    std::shared_ptr<FamilyData> removed;
+    const std::vector<Step> steps{
+        {"the small kingdom", [this] { MakeKingdom(); }},
+        {"a household added", [] { AddFamily(3, "Moss", 0, 0, {}); }},
+        {"the first one removed",
+         [&] {
+             removed = WorldData::ListFamilys().front();
+             WorldData::ListFamilys().erase(WorldData::ListFamilys().begin());
+         }},
+        {"removed and another added (the same length)",
+         [] {
+             WorldData::ListFamilys().erase(WorldData::ListFamilys().begin());
+             AddFamily(4, "Fern", 0, 0, {});
+         }},
+        {"the first one re-added", [&] { WorldData::ListFamilys().push_back(removed); }},
+        {"a duplicate id after the first", [] { AddFamily(1, "Copy", 0, 0, {}); }},
+        {"the list replaced by a load",
+         [this] {
+             WorldData::ListFamilys().clear();
+             AddFamily(1, "Stone", player->ManId(), wife->ManId(), {child->ManId()});
+             AddFamily(2, "Reed", neighbour->ManId(), 0, {});
+             ASSERT_TRUE(SaveAndLoad());
+         }},
+        {"the reset", [] { WorldData::Reset(); }},
+    };
+    for (const Step& step : steps) {
+        step.change();
+        expectScan(step.what);
+    }
 }
 
 } // namespace

@@ -59,11 +59,7 @@ bool WorldData::writeAnimals5792(const AnimalList& list)
 
 std::optional<WorldData::AnimalList> WorldData::loadAnimals5792(std::string_view fileName)
 {
-    if (!SaveManager::LoadOpen(fileName, true)) {
-        SaveManager::Dispose();
-        if (IsSlotFile(fileName)) {
-            engine::Debug::LogError("world load: the save file " + std::string(fileName) + " cannot be read");
-        }
+    if (openSlotFile(fileName) != SlotRead::Open) {
         return std::nullopt;
     }
     bool damaged = false;

@@ -823,6 +823,98 @@ TEST_F(WorldSaveKillTest, AServerSaveKilledAtAnyPointOfItsCommitLoadsAsTheOldOrT
                                                }});
 }
 
+// A killed process keeps the page cache, so the kill tests cannot see the order of the flushes: one
+// full save that drops the quick save is followed through the flushes, renames and deletions it asks
+// for. Every new file, the marker and the preference store are flushed in one round (every
+// write-back started before the first wait) before the marker's rename; the save root is flushed
+// after that rename and after the renames of the files; the preference store and its folder are
+// durable before the marker is removed, and the removal is flushed too.
+TEST_F(WorldSaveKillTest, OneSaveFlushesItsFilesInOneRoundBeforeTheMarkerTakesItsPlace)
+{
+    SavedWithQuickSave();
+    ChangeForAFullSave();
+    std::vector<std::string> events;
+    FileSystem::SetFlushHook([&](FileSystem::FlushKind kind, std::string_view name) {
+        const char* what = kind == FileSystem::FlushKind::WriteBack ? "start " : kind == FileSystem::FlushKind::Data ? "flush " : "folder ";
+        events.push_back(what + std::string(name));
+        return true;
+    });
+    FileSystem::SetCommitPointHook([&](std::string_view point) { events.emplace_back(point); });
+    const bool saved = WorldData::Save();
+    FileSystem::SetFlushHook(nullptr);
+    FileSystem::SetCommitPointHook(nullptr);
+    ASSERT_TRUE(saved);
+
+    const auto at = [&](const std::string& event) {
+        return static_cast<std::ptrdiff_t>(std::find(events.begin(), events.end(), event) - events.begin());
+    };
+    const auto lastOf = [&](const std::string& start) {
+        std::ptrdiff_t last = -1;
+        for (size_t i = 0; i < events.size(); ++i) {
+            if (events[i].starts_with(start)) {
+                last = static_cast<std::ptrdiff_t>(i);
+            }
+        }
+        return last;
+    };
+    const auto folderBetween = [&](std::ptrdiff_t from, std::ptrdiff_t to, const std::string& folder) {
+        for (std::ptrdiff_t i = from + 1; i < to; ++i) {
+            if (events[static_cast<size_t>(i)] == "folder " + folder) {
+                return true;
+            }
+        }
+        return false;
+    };
+    const std::string root = Root().filename().string();
+    const std::string prefsFolder = temp.filename().string();
+    const std::ptrdiff_t markerWritten = at("marker written");
+    const std::ptrdiff_t markerInPlace = at("marker in place");
+    const std::ptrdiff_t filesInPlace = at("files in place");
+    const std::ptrdiff_t recordsSaved = at("records saved");
+    const std::ptrdiff_t markerRemoved = at("marker removed");
+    const std::ptrdiff_t end = static_cast<std::ptrdiff_t>(events.size());
+    ASSERT_LT(markerRemoved, end);
+    ASSERT_TRUE(markerWritten < markerInPlace && markerInPlace < filesInPlace && filesInPlace < recordsSaved &&
+                recordsSaved < markerRemoved);
+
+    std::vector<std::string> round;
+    for (const std::string& event : events) {
+        if (event.starts_with("start ")) {
+            round.push_back(event.substr(6));
+        }
+    }
+    // Every file the commit renames was in the round under its temporary name.
+    size_t renamed = 0;
+    for (const std::string& event : events) {
+        if (event.starts_with("renamed sv1_")) {
+            ++renamed;
+            const std::string tmpName = "tmp_" + event.substr(std::string("renamed sv1_").size());
+            EXPECT_TRUE(std::find(round.begin(), round.end(), tmpName) != round.end()) << tmpName;
+        }
+    }
+    ASSERT_GT(renamed, 0u);
+    for (const std::string& name : {std::string(FileSystem::commitMarkerWriting), std::string(engine::PlayerPrefs::FileName) + ".tmp"}) {
+        EXPECT_TRUE(std::find(round.begin(), round.end(), name) != round.end()) << name << " joins the round";
+    }
+    EXPECT_LT(lastOf("start "), at("flush " + round.front())) << "every write-back starts before the first wait";
+    for (const std::string& name : round) {
+        SCOPED_TRACE(name);
+        EXPECT_LT(at("flush " + name), markerWritten) << "durable before the marker's rename";
+    }
+    EXPECT_TRUE(folderBetween(markerWritten, markerInPlace, root)) << "the marker's rename is flushed";
+    EXPECT_LT(lastOf("renamed "), filesInPlace);
+    EXPECT_GT(lastOf("renamed "), markerInPlace);
+    EXPECT_TRUE(folderBetween(lastOf("renamed "), filesInPlace, root)) << "the renames are flushed";
+    EXPECT_TRUE(folderBetween(filesInPlace, recordsSaved, prefsFolder)) << "the store's rename is flushed";
+    EXPECT_TRUE(folderBetween(recordsSaved, markerRemoved, root)) << "the marker's removal is flushed";
+    EXPECT_TRUE(at("quick save deleted") > filesInPlace && at("quick save deleted") < recordsSaved) << "the quick save goes";
+
+    // The store on the disk holds the records of the files in place.
+    engine::PlayerPrefs::Reset();
+    EXPECT_EQ(FileSystem::IsRecordedFile("sv1_ws_familys_org"), true);
+    EXPECT_EQ(FileSystem::IsRecordedFile("sv1_ws_animals2_org"), true);
+}
+
 TEST_F(WorldSaveTest, TheServerCopyRestoresIntoAnotherFolderByteForByte)
 {
     MakeKingdom();

@@ -103,17 +103,18 @@ bool WorldData::saveWeathers5792()
 bool WorldData::loadWeathers5792()
 {
     weathers.reset();
-    bool ok = true;
-    if (SaveManager::LoadOpen(GetSaveFileName(SaveFileName::Weather), true)) {
+    switch (openSlotFile(SaveFileName::Weather)) {
+    case SlotRead::Open:
         weathers = readWeathers5792();
-        ok = SaveManager::Dispose();
-        if (!ok) {
+        if (!endSlotFile(SaveFileName::Weather, "the weathers")) {
             weathers.reset();
+            return false;
         }
-    } else {
-        SaveManager::Dispose();
-    }
-    if (!ok) {
+        break;
+    case SlotRead::Missing:
+        logSlotFileReset(SaveFileName::Weather, "the weathers");
+        break;
+    case SlotRead::Unreadable:
         return false;
     }
     if (!weathers || weathers->empty()) {

@@ -186,6 +186,30 @@ protected:
         return files;
     }
 
+    // The folders in which damaged kingdoms are kept aside, and the files of one.
+    std::vector<std::string> KeptFolders()
+    {
+        std::vector<std::string> folders;
+        for (const auto& entry : std::filesystem::directory_iterator(fixture.Game().DataFolder() / "Contents")) {
+            if (entry.is_directory() && entry.path().filename().string().starts_with("sv1_kept_")) {
+                folders.push_back(entry.path().filename().string());
+            }
+        }
+        return folders;
+    }
+    Files KeptFiles(const std::string& folder)
+    {
+        Files files;
+        for (const auto& entry : std::filesystem::directory_iterator(fixture.Game().DataFolder() / "Contents" / folder)) {
+            const std::string name = entry.path().filename().string();
+            if (name.find("_ws_") != std::string::npos) {
+                std::ifstream in(entry.path(), std::ios::binary);
+                files[name] = std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+            }
+        }
+        return files;
+    }
+
     // The account "keeper" is stored on the device with a kingdom saved in the slot.
     void StoredAccountWithKingdom(const char* name, const char* pass, uint32_t seed)
     {
@@ -426,18 +450,94 @@ TEST_F(TitleFailuresTest, AForcedLoginOfAnotherAccountAsksBeforeTheDevicesKingdo
 
 // The title's login finds world files on the device that give no player (here a damaged save), and
 // the server's copy is damaged too: the copy is tried beside the slot and replaces nothing, so the
-// device's files are still there when the character creation begins.
+// device's files are still there when the character creation begins; the player is told first and
+// the damaged files are kept aside.
 TEST_F(TitleFailuresTest, AServerCopyThatDoesNotLoadLeavesTheDevicesWorldFiles)
 {
     ASSERT_NO_FATAL_FAILURE(DamagedKingdomOnTheDevice(true));
     const Files slot = SlotFiles();
 
     Title()->ScreenButtonClick();
+    ASSERT_TRUE(fixture.RunUntil([&] { return AlertShows(SystemText::LocalSaveDamagedNewGameNotice); }, 30));
+    EXPECT_TRUE(KeptFolders().empty()) << "nothing is done before the player has read it";
+    ASSERT_TRUE(fixture.RunUntil([&] { return UiHelper::TapAlertButton(SystemText::OK); }, 10));
     const auto& loading = fixture.Game().System()->loadingSceneName();
     ASSERT_TRUE(fixture.RunUntil([&] { return loading.has_value(); }, 30));
     EXPECT_EQ(Calls("recov2.php"), 1);
     EXPECT_EQ(*loading, "CharacterCreate");
     EXPECT_EQ(SlotFiles(), slot);
+    ASSERT_EQ(KeptFolders().size(), 1u);
+    EXPECT_EQ(KeptFiles(KeptFolders().front()), WorldFiles()) << "the damaged kingdom is kept aside whole";
+}
+
+// The title's login finds the device's kingdom damaged, and the server holds a whole copy of it: the
+// player is asked before anything changes on the device; a no keeps the damaged files as they are
+// and the title waits; a yes keeps them aside in a dated folder, puts the copy in the slot and
+// starts the game in it.
+TEST_F(TitleFailuresTest, ADamagedKingdomIsReplacedByItsServerCopyOnlyWhenThePlayerAgrees)
+{
+    ASSERT_NO_FATAL_FAILURE(DamagedKingdomOnTheDevice(false));
+    const Files world = WorldFiles();
+    const Files slot = SlotFiles();
+    engine::Debug::Capture log;
+
+    Title()->ScreenButtonClick();
+    ASSERT_TRUE(fixture.RunUntil([&] { return AlertShows(SystemText::LocalSaveDamagedServerCopyConfirm); }, 30));
+    EXPECT_EQ(SlotFiles(), slot) << "nothing is replaced while the question waits";
+    EXPECT_TRUE(KeptFolders().empty());
+    EXPECT_TRUE(log.Contains(engine::Debug::Level::Error, "ws_profiles")) << "the refusal names the file";
+    EXPECT_FALSE(log.Contains(engine::Debug::Level::Warning, "older compressed copy"))
+        << "the staged copy's files are not older twins";
+    ASSERT_TRUE(fixture.RunUntil([&] { return UiHelper::TapAlertButton(SystemText::No); }, 10));
+    fixture.Game().RunFrames(2);
+    EXPECT_EQ(SlotFiles(), slot) << "a no keeps the device's files";
+    EXPECT_TRUE(KeptFolders().empty());
+    ASSERT_NE(Title(), nullptr) << "the title waits for the next tap";
+    EXPECT_FALSE(fixture.Game().System()->loadingSceneName().has_value());
+
+    Title()->ScreenButtonClick();
+    ASSERT_TRUE(fixture.RunUntil([&] { return AlertShows(SystemText::LocalSaveDamagedServerCopyConfirm); }, 30));
+    EXPECT_EQ(SlotFiles(), slot);
+    ASSERT_TRUE(fixture.RunUntil([&] { return UiHelper::TapAlertButton(SystemText::Yes); }, 10));
+    ASSERT_EQ(KeptFolders().size(), 1u);
+    EXPECT_EQ(KeptFiles(KeptFolders().front()), world) << "the damaged kingdom is kept aside whole";
+    EXPECT_NE(WorldFiles(), world) << "the server's copy is in the slot";
+    ASSERT_NE(WorldData::PlayerData(), nullptr);
+    const auto& loading = fixture.Game().System()->loadingSceneName();
+    ASSERT_TRUE(fixture.RunUntil([&] { return loading.has_value(); }, 30));
+    EXPECT_TRUE(*loading != "Title" && *loading != "CharacterCreate") << "the game starts in the player's area";
+}
+
+// A stored player's start finds the account file gone or unreadable while the device holds a
+// kingdom: the error names the file and the player chooses, before any login, between the account
+// form and a new guest account.
+TEST_F(TitleFailuresTest, ALostAccountFileIsToldBeforeAnyLogin)
+{
+    for (const bool damaged : {false, true}) {
+        SCOPED_TRACE(damaged ? "damaged" : "deleted");
+        StoredAccountWithKingdom(damaged ? "otto" : "olga", "secret_o", 20240620);
+        const std::filesystem::path account = fixture.Game().DataFolder() / "Contents" / std::string(WorldData::FileNameAccount);
+        if (damaged) {
+            std::ofstream(account, std::ios::binary | std::ios::trunc) << "not an account";
+        } else {
+            std::filesystem::remove(account);
+        }
+        WorldData::CacheClear();
+        const int logins = Calls("login.php");
+        engine::Debug::Capture log;
+        Title()->ScreenButtonClick();
+        ASSERT_TRUE(fixture.RunUntil([&] { return AlertShows(SystemText::AccountFileLostConfirm); }, 30));
+        EXPECT_TRUE(log.Contains(engine::Debug::Level::Error, WorldData::FileNameAccount));
+        EXPECT_EQ(Calls("login.php"), logins) << "no guest login takes the kingdom before the answer";
+        if (damaged) {
+            ASSERT_TRUE(fixture.RunUntil([&] { return UiHelper::TapAlertButton(SystemText::GoNext); }, 10));
+            ASSERT_TRUE(fixture.RunUntil([&] { return Calls("login.php") == logins + 1; }, 30)) << "the guest login";
+        } else {
+            ASSERT_TRUE(fixture.RunUntil([&] { return UiHelper::TapAlertButton(SystemText::Login); }, 10));
+            ASSERT_TRUE(fixture.RunUntil([&] { return Account() != nullptr; }, 10)) << "the account form";
+        }
+        ASSERT_TRUE(BackToTitle());
+    }
 }
 
 // The same account logs in on the account form while the device's kingdom does not load: its whole

@@ -79,6 +79,11 @@ bool TitlePanel::HandleMessage(std::string_view name, const std::any& argument)
         {"closeLocalPlay", [](TitlePanel& p, const std::any&) { p.closeLocalPlay(); }},
         {"newGameButtonClick", [](TitlePanel& p, const std::any&) { p.newGameButtonClick(); }},
         {"loadGameButtonClick", [](TitlePanel& p, const std::any&) { p.loadGameButtonClick(); }},
+        {"damagedLocalYesButtonClick", [](TitlePanel& p, const std::any&) { p.damagedLocalYesButtonClick(); }},
+        {"damagedLocalNoButtonClick", [](TitlePanel& p, const std::any&) { p.damagedLocalNoButtonClick(); }},
+        {"damagedLocalNewGameButtonClick", [](TitlePanel& p, const std::any&) { p.damagedLocalNewGameButtonClick(); }},
+        {"accountLostLoginButtonClick", [](TitlePanel& p, const std::any&) { p.accountLostLoginButtonClick(); }},
+        {"accountLostGuestButtonClick", [](TitlePanel& p, const std::any&) { p.accountLostGuestButtonClick(); }},
         {"alertCloseButtonClick", [](TitlePanel& p, const std::any&) { p.alertCloseButtonClick(); }},
         {"changeNextState", [](TitlePanel& p, const std::any&) { p.changeNextState(); }},
         {"updateBaloonText", [](TitlePanel& p, const std::any&) { p.updateBaloonText(); }},
@@ -580,11 +585,49 @@ void TitlePanel::accountCheck()
     dicAccount = WorldData::LoadLocalAccount();
     if (dicAccount) {
         isEmytyLocalAccount = false;
-    } else {
-        dicAccount = WorldData::LoadGuestAccount();
-        isEmytyLocalAccount = true;
+        startLoginRequest();
+        return;
     }
+    if (holdsLocalKingdom()) {
+        // The device holds a kingdom but not its account: a guest login would give the kingdom to
+        // a new account, so the player is asked first.
+        FileSystem* files = FileSystem::Current();
+        if (files && !files->IsFileExists(WorldData::FileNameAccount)) {
+            engine::Debug::LogError("the title: the account file " + std::string(WorldData::FileNameAccount) +
+                                    " is missing while the device holds a kingdom");
+        }
+        showAlert(1, SystemTextExt::Text(SystemText::AccountFileLostConfirm),
+                  {{SystemText::Login, "accountLostLoginButtonClick"}, {SystemText::GoNext, "accountLostGuestButtonClick"}});
+        changeState(LoadingState::Finished);
+        return;
+    }
+    guestLogin();
+}
+
+bool TitlePanel::holdsLocalKingdom()
+{
+    // A kingdom has its kingdom record or its version file; other world files alone are none.
+    return WorldData::IsSlotFile(WorldData::GetSaveFileName(WorldData::SaveFileName::Info)) ||
+           WorldData::IsSlotFile(WorldData::GetSaveFileName(WorldData::SaveFileName::Version));
+}
+
+void TitlePanel::guestLogin()
+{
+    dicAccount = WorldData::LoadGuestAccount();
+    isEmytyLocalAccount = true;
     startLoginRequest();
+}
+
+void TitlePanel::accountLostLoginButtonClick()
+{
+    playSE("se_ok");
+    openAccountPanel();
+}
+
+void TitlePanel::accountLostGuestButtonClick()
+{
+    playSE("se_ok");
+    guestLogin();
 }
 
 void TitlePanel::openAccountPanel(std::optional<std::string> reason)
@@ -667,10 +710,14 @@ void TitlePanel::onErrorLoginRequest1(HttpRequest* request)
 void TitlePanel::onSuccessLoginRequest(HttpRequest* /*request*/)
 {
     loginBackoff.Reset();
-    WorldData::Load(false);
+    const bool loaded = WorldData::Load(false);
     if (HumanData::IsEnablePlayer()) {
         startLoadUserData();
         return;
+    }
+    localKingdomRefused = !loaded && holdsLocalKingdom();
+    if (localKingdomRefused) {
+        engine::Debug::LogError("the title: the kingdom saved on this device was refused; its server copy is asked for");
     }
     // World files that gave no player (a damaged save, or a kingdom whose player has died) stay
     // until the server's copy has loaded in their place.
@@ -704,6 +751,16 @@ void TitlePanel::onFinishRecovRequest(HttpRequest* request)
             // An unusable copy replaces nothing: the road goes on with the device's files.
             engine::Debug::LogError("the title's server copy does not load; the world files on this device are kept");
             UserWorldRecovRequest::AbandonStaged();
+            if (localKingdomRefused) {
+                newGameOverDamagedKingdom(true);
+                return;
+            }
+        } else if (localKingdomRefused) {
+            // The player decides before the copy takes the place of the damaged kingdom.
+            showAlert(1, SystemTextExt::Text(SystemText::LocalSaveDamagedServerCopyConfirm),
+                      {{SystemText::No, "damagedLocalNoButtonClick"}, {SystemText::Yes, "damagedLocalYesButtonClick"}});
+            changeState(LoadingState::Finished);
+            return;
         } else if (!UserWorldRecovRequest::CommitStaged()) {
             // A commit that stopped half way is finished from its marker at the next start.
             engine::Debug::LogError("the title's server copy could not replace the world files on this device");
@@ -711,6 +768,11 @@ void TitlePanel::onFinishRecovRequest(HttpRequest* request)
             return;
         }
     }
+    startRestoredWorld();
+}
+
+void TitlePanel::startRestoredWorld()
+{
     WorldData::Load(false);
     WorldData::SetIsLoadSaveDataFromServer(true);
     if (!HumanData::IsEnablePlayer()) {
@@ -735,7 +797,73 @@ void TitlePanel::onErrorRecovRequest(HttpRequest* request)
     }
     WorldData::DropOldPlayerEnv();
     WorldData::SetIsLoadSaveDataFromServer(true);
+    if (localKingdomRefused) {
+        newGameOverDamagedKingdom(false);
+        return;
+    }
     goCharacterCreate();
+}
+
+bool TitlePanel::keepDamagedKingdom()
+{
+    FileSystem* files = FileSystem::Current();
+    if (files && files->KeepSlotAside()) {
+        return true;
+    }
+    engine::Debug::LogError("the title: the damaged kingdom on this device could not be kept aside; nothing replaces it");
+    requestErrorAlert();
+    return false;
+}
+
+void TitlePanel::newGameOverDamagedKingdom(bool afterCopy)
+{
+    newGameAfterCopy = afterCopy;
+    showAlert(1, SystemTextExt::Text(SystemText::LocalSaveDamagedNewGameNotice),
+              {{SystemText::OK, "damagedLocalNewGameButtonClick"}});
+    changeState(LoadingState::Finished);
+}
+
+void TitlePanel::damagedLocalNewGameButtonClick()
+{
+    playSE("se_ok");
+    if (!keepDamagedKingdom()) {
+        return;
+    }
+    localKingdomRefused = false;
+    // After a copy that did not load the road goes on as a restore that gave no player does.
+    if (newGameAfterCopy) {
+        startRestoredWorld();
+    } else {
+        goCharacterCreate();
+    }
+}
+
+void TitlePanel::damagedLocalYesButtonClick()
+{
+    playSE("se_ok");
+    if (!keepDamagedKingdom()) {
+        UserWorldRecovRequest::AbandonStaged();
+        return;
+    }
+    localKingdomRefused = false;
+    if (!UserWorldRecovRequest::CommitStaged()) {
+        // A commit that stopped half way is finished from its marker at the next start.
+        engine::Debug::LogError("the title's server copy could not replace the world files on this device");
+        requestErrorAlert();
+        return;
+    }
+    startRestoredWorld();
+}
+
+void TitlePanel::damagedLocalNoButtonClick()
+{
+    playSE("se_cancel");
+    // The damaged files stay as they are; the title waits for the next tap.
+    UserWorldRecovRequest::AbandonStaged();
+    WorldData::InitialCleanupWorldData();
+    WorldData::SetIsLoadSaveDataFromServer(false);
+    localKingdomRefused = false;
+    changeState(LoadingState::None);
 }
 
 void TitlePanel::goCharacterCreate()

@@ -75,6 +75,15 @@ public:
     void closeLocalPlay() { isViewLocalPlayWarning = false; }
     void newGameButtonClick();
     void loadGameButtonClick();
+    // The answers to the question whether the server's copy takes the place of a damaged kingdom on
+    // the device, and the OK of the notice that a new game begins in its place.
+    void damagedLocalYesButtonClick();
+    void damagedLocalNoButtonClick();
+    void damagedLocalNewGameButtonClick();
+    // The answers to the notice that the stored account could not be read: the account form, or
+    // the game goes on under a new guest account.
+    void accountLostLoginButtonClick();
+    void accountLostGuestButtonClick();
     void alertCloseButtonClick() override;
 
     // ---- Options and cache maintenance ----
@@ -118,6 +127,10 @@ private:
     void closeNotice();
     void updateLoadingGauge(int32_t now, int32_t max, bool isAnimation);
     void accountCheck();
+    // The login of the built-in guest account, when no account is stored.
+    void guestLogin();
+    // Whether the slot holds a kingdom (whole or damaged), not only stray world files.
+    static bool holdsLocalKingdom();
     // reason: what the account panel says about why it opened (the title's login did not pass).
     void openAccountPanel(std::optional<std::string> reason = std::nullopt);
     // Logs a failed request of the road and answers it: its scene for maintenance and version up,
@@ -126,6 +139,14 @@ private:
     void startLoginRequest();
     void startLoadUserData();
     void goCharacterCreate();
+    // The world restored from the server is in the slot: the game goes on with it.
+    void startRestoredWorld();
+    // The device's kingdom was refused and a new game is to take its place: the player is told
+    // first, and its files are kept aside at the answer. afterCopy: a server copy came but did not load.
+    void newGameOverDamagedKingdom(bool afterCopy);
+    // Keeps the refused kingdom's files aside; false, with the communication alert shown, when
+    // they could not be kept (nothing may replace them then).
+    bool keepDamagedKingdom();
     void requestErrorAlert();
     void cacheClear(bool isSaveClear);
     void assetCacheClear();
@@ -150,6 +171,10 @@ private:
     float baloonTimer = 0;
     std::unique_ptr<kingdom::LoadUserData> loadUserData;
     bool isEmytyLocalAccount = false;
+    // The login's load of the device's kingdom was refused (damaged files), so anything that takes
+    // its place waits for the player.
+    bool localKingdomRefused = false;
+    bool newGameAfterCopy = false;
     int32_t leftRetryLogin = 0;
     RequestBackoff loginBackoff{retryLoginFirstSeconds, retryLoginCapSeconds};
     bool isViewLocalPlayWarning = false;
