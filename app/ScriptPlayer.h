@@ -88,7 +88,8 @@ namespace kingdom::testing {
 //                                 numbered "step N.M", and a failure names FILE and its line
 //
 // A comment line "# options: ..." in a road names the app's options it is played with (for example
-// `--seed 7 --day-frame-seconds 0.5`); scripts/roads.sh and the road tests play it with them. A "pending"
+// `--seed 7 --day-frame-seconds 0.5`, or the development server's `--refuse-saves N` and
+// `--event-table NAME`); scripts/roads.sh and the road tests play it with them. A "pending"
 // comment line says what the road starts from that the game cannot reach yet; roads.sh skips it.
 class ScriptPlayer {
 public:

@@ -102,6 +102,10 @@ int main(int argc, char** argv)
                                        "A save outage of the development server started in this process: its first N "
                                        "world-save uploads answer HTTP 500")
                             ->check(CLI::NonNegativeNumber);
+    auto* eventTable = cli.add_option("--event-table", options.eventTable,
+                                      "Another event running on the development server started in this process: it "
+                                      "serves its sample event table NAME (devserver/data/master/events/NAME.json) as "
+                                      "the limited-event table");
     cli.add_option("--script", options.scriptFile,
                    "A file of player steps to play, one a line (the steps are listed in app/ScriptPlayer.h); "
                    "\"include FILE\" plays the steps of FILE, beside it, in its place: a road that starts from "
@@ -135,9 +139,11 @@ int main(int argc, char** argv)
     // Out of the box the game plays against a development server of its own; a settings file or a
     // server address names the servers to talk to instead.
     options.embeddedServer = embedded || (server->count() == 0 && settings->count() == 0);
-    if (refuseSaves->count() > 0 && !options.embeddedServer) {
-        engine::Debug::LogError("--refuse-saves needs the development server started in this process");
-        return 1;
+    for (const CLI::Option* own : {refuseSaves, eventTable}) {
+        if (own->count() > 0 && !options.embeddedServer) {
+            engine::Debug::LogError(own->get_name() + " needs the development server started in this process");
+            return 1;
+        }
     }
     options.assetServerUrl = assetServerUrl;
     if (!serverUrl.empty()) {
