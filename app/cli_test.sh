@@ -72,6 +72,10 @@ refused "frames fractional" "'1.5' is not a whole number of frames, 0 or more" -
 refused "seed beyond 32 bits" "'99999999999' is not a whole number from -2147483648 to 2147483647" --seed 99999999999 --frames 1
 refused "data folder empty" "--data: the data folder is empty" --data "" --frames 1
 refused "server address not a URL" "'not a url' is not a server address" --server "not a url" --frames 1
+refused "event table without the embedded server" "--event-table needs the development server started in this process" \
+    --server http://127.0.0.1:9/ --event-table arena --frames 1
+refused "event table that is not there" "there is no event table 'nosuch'" --data "$work/no_event_table" \
+    --event-table nosuch --frames 1
 # A data folder that cannot be made is told once.
 "$app" --data "$work/plain_file/x" --frames 1 >"$work/out" 2>"$work/err"
 if [ "$(grep -c "plain_file/x" "$work/err")" -ne 1 ]; then
