@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
+#include "app/AnswerSearches.h"
 #include "core/resources/SystemTextExt.h"
 #include "core/system/GameSystem.h"
-#include "core/util/EngineUtility.h"
 #include "people/citizen/HumanData.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Runtime.h"
@@ -35,6 +35,8 @@ struct State {
     bool newCharacter = false;
     // The title scene was reached on that road.
     bool reachedTitle = false;
+    // Why the road to the title was taken.
+    std::string reason;
     // The title and the terms are tapped once each.
     engine::Ref<TitlePanel> tappedTitle;
     engine::Ref<TermsOfServicePanel> tappedTerms;
@@ -106,14 +108,14 @@ bool answerNewCharacter()
             }
             return false;
         }
-        if (auto* terms = engine::GameObject::FindObjectOfType<TermsOfServicePanel>(); terms && !terms->IsClosed()) {
+        if (auto* terms = AnswerSearches::Find<TermsOfServicePanel>(); terms && !terms->IsClosed()) {
             if (s.tappedTerms.Get() != terms && tapBelow(terms->GetGameObject(), "DecisionButton")) {
                 s.tappedTerms = terms;
                 return true;
             }
             return false;
         }
-        if (auto* title = engine::GameObject::FindObjectOfType<TitlePanel>(); title && !title->IsClosed()) {
+        if (auto* title = AnswerSearches::Find<TitlePanel>(); title && !title->IsClosed()) {
             if (s.tappedTitle.Get() != title && tapBelow(title->GetGameObject(), "MaskCollider(Clone)")) {
                 s.tappedTitle = title;
                 return true;
@@ -121,7 +123,7 @@ bool answerNewCharacter()
         }
         return false;
     }
-    auto* panel = engine::GameObject::FindObjectOfType<CharacterCreatePanel>();
+    auto* panel = AnswerSearches::Find<CharacterCreatePanel>();
     if (!panel || panel->IsClosed()) {
         return false;
     }
@@ -148,34 +150,37 @@ void DayChangeAnswers::SetFarewellAnswer(Farewell answer) { state().farewell = a
 
 bool DayChangeAnswers::OnTheTitleRoad() { return state().newCharacter; }
 
+const std::string& DayChangeAnswers::TitleRoadReason() { return state().reason; }
+
 void DayChangeAnswers::Reset() { state() = State{}; }
 
 bool DayChangeAnswers::Answer()
 {
-    if (DailyAngel* angel = engine::GameObject::FindObjectOfType<DailyAngel>()) {
-        if (AngelPanel* message = angel->OpenAngelPanel()) {
+    if (DailyAngel* angel = AnswerSearches::Find<DailyAngel>()) {
+        engine::GameObject* angelObject = angel->OpenAngelPanel();
+        engine::GameObject* alertObject = angel->OpenAlertPanel();
+        if (AngelPanel* message = angelObject ? angelObject->GetComponent<AngelPanel>() : nullptr) {
             message->ScreenButtonClick();
             return true;
         }
-        if (AlertPanel* alert = angel->OpenAlertPanel()) {
+        if (AlertPanel* alert = alertObject ? alertObject->GetComponent<AlertPanel>() : nullptr) {
             return alert->ButtonClick(0);
         }
         return false;
     }
     // The morning's boost banner, once slid in, waits for a tap (it closes by itself only after an
     // event report) and holds the world meanwhile: tapped as a player would.
-    if (engine::GameObject* banner = EngineUtility::FindSceneObject("BoostEffectPanel(Clone)")) {
-        if (auto* panel = banner->GetComponent<SlideInEffectPanel>();
-            panel && !panel->IsClosed() && !panel->IsAnimation() && !panel->IsAutoClose) {
-            panel->ScreenButtonClick();
-            return true;
-        }
+    if (SlideInEffectPanel* panel = AnswerSearches::BoostBanner();
+        panel && !panel->IsClosed() && !panel->IsAnimation() && !panel->IsAutoClose) {
+        panel->ScreenButtonClick();
+        return true;
     }
     State& s = state();
     if (s.farewell == Farewell::None) {
         return false;
     }
-    const auto seeOff = [&s] {
+    const auto seeOff = [&s](const char* reason) {
+        s.reason = reason;
         s.newCharacter = s.farewell == Farewell::NewCharacter;
         s.reachedTitle = false;
         s.tappedTitle = nullptr;
@@ -185,7 +190,7 @@ bool DayChangeAnswers::Answer()
         if (!alert->ButtonClick(0)) {
             return false;
         }
-        seeOff();
+        seeOff("the player's stay in the kingdom ended");
         return true;
     }
     // The death ending after the player's funeral sends the heir, still watching as the dead
@@ -195,7 +200,7 @@ bool DayChangeAnswers::Answer()
     const HumanData* player = WorldData::PlayerData();
     if (!s.newCharacter && gs && player && player->IsDeadViewPC() && sceneName() != TitleScene &&
         gs->loadingSceneName().value_or("") == TitleScene) {
-        seeOff();
+        seeOff("the player's line ended with a death");
     }
     return s.newCharacter && answerNewCharacter();
 }

@@ -1,6 +1,8 @@
 // The headless player's answers to the day change: each message is tapped away, each alert takes its first button, and a player whose stay has ended, or whose line a death has ended, is seen off to the title and, unless a road asks otherwise, played on from there.
 #pragma once
 
+#include <string>
+
 namespace kingdom {
 
 class DayChangeAnswers {
@@ -29,6 +31,8 @@ public:
     // Whether the answers play the title and the character creation: a farewell was confirmed or
     // a death ending seen, and the next player is not in the field yet.
     static bool OnTheTitleRoad();
+    // Why that road was taken (the stay ended, or the line ended with a death); empty before any.
+    static const std::string& TitleRoadReason();
     // The farewell choice back to NewCharacter, and no new character under way.
     static void Reset();
 };

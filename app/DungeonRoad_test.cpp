@@ -1,4 +1,4 @@
-// Scenario: the dungeon road: a new guest opens the auto-move screen from the HUD, picks North Forest Depths 1 on the North Forest tab and arrives in its scene; there the party screen opens, its equipment button opens the weapon and skill setting in dungeon mode, whose Back returns to it; the player starts alone through the confirmation, walks the two stages with taps past a trap, fights with automatic battle, goes on from the first stage's clear screen, beats the floor's master and goes through the three result screens to the settled run and the change to the forest.
+// Scenario: the dungeon road: a new guest opens the auto-move screen from the HUD, picks North Forest Depths 1 on the North Forest tab and arrives in its scene; there the party screen opens, its equipment button opens the weapon and skill setting in dungeon mode, whose Back returns to it; the player starts alone through the confirmation, buys and uses an experience boost from the boost list, walks the two stages with taps past a trap, fights with automatic battle, goes on from the first stage's clear screen, buys an amulet from the amulet list at the master's warning and takes it into the hand, beats the floor's master and goes through the three result screens to the settled run and the change to the forest.
 #include <memory>
 #include <optional>
 #include <string>
@@ -22,6 +22,7 @@
 #include "ui/framework/lists/AbstractGauge.h"
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/items_shops/items/AmuletChangePanel.h"
+#include "ui/screens/battle_events/battle/BattlePanel.h"
 #include "ui/screens/battle_events/battle/DamageCell.h"
 #include "ui/screens/battle_events/contests/MatchPreparePanel.h"
 #include "ui/screens/battle_events/dungeon/DungeonMainPanel.h"
@@ -35,6 +36,9 @@ namespace kingdom::dungeon_road_test {
 namespace {
 
 using States = DungeonController::States;
+
+constexpr uint32_t Incense = 4631;    // an experience boost, shop 108
+constexpr uint32_t LuckyCharm = 4630; // an amulet, shop 109
 
 TEST(DungeonRoadTest, TheAutoMoveScreenLeadsThroughTheTwoStagesToTheResultsAndTheSettledRun)
 {
@@ -56,6 +60,11 @@ TEST(DungeonRoadTest, TheAutoMoveScreenLeadsThroughTheTwoStagesToTheResultsAndTh
     bool amuletShown = false;
     bool afterSetting = false;
     bool equipHeldAfterSetting = true;
+    int32_t incenseBeforeUse = -1;
+    int32_t incenseAfterUse = -1;
+    ItemData boostAfterUse;
+    bool bossStarted = false;
+    uint32_t handAtBoss = 0;
     const testing::ScriptPlayer::Status status = testing::PlayRoad(fixture, "dungeon.txt", log, [&] {
         if (AbstractRoot* top = AbstractRoot::Find()) {
             if (MatchPreparePanel* setting = top->FindPanel<MatchPreparePanel>(); setting && !setting->IsClosed()) {
@@ -88,6 +97,21 @@ TEST(DungeonRoadTest, TheAutoMoveScreenLeadsThroughTheTwoStagesToTheResultsAndTh
             startMembers = party->ActiveMemberCount();
             title = panel->TitleLabel()->Text() == party->Data()->StageName() ? "shown" : "wrong";
         }
+        // The experience boost bought from the boost list's shop (held in the player's item table on
+        // the server, which the bag lists) and used through its confirmation.
+        if (incenseBeforeUse < 0 && testing::Logged(log, "wait-gone ShopBuyConfirmPanel: ok")) {
+            incenseBeforeUse = player->FindBagItem(Incense).count;
+        }
+        if (incenseAfterUse < 0 && party && testing::Logged(log, "wait-gone DungeonBoostItemListPanel: ok")) {
+            incenseAfterUse = player->FindBagItem(Incense).count;
+            boostAfterUse = party->Data()->GetBoostItem(ItemType::ExpBoost);
+        }
+        // The master's battle starts with the amulet the list put in hand.
+        if (!bossStarted && testing::Logged(log, "wait-gone EquipItemSelectListPanel: ok") &&
+            root->FindPanel<BattlePanel>()) {
+            bossStarted = true;
+            handAtBoss = player->HandItem().Id();
+        }
         // A trap on the road: its number (or miss) flies to the first plate.
         const States state = controller->CurrentState();
         if (!trapShown && (state == States::Trap || state == States::Heal) && panel && !panel->DamageCells().empty()) {
@@ -111,6 +135,11 @@ TEST(DungeonRoadTest, TheAutoMoveScreenLeadsThroughTheTwoStagesToTheResultsAndTh
     EXPECT_EQ(title, "shown");
     EXPECT_TRUE(trapShown);
     EXPECT_EQ(trapGoal, "Status1");
+    EXPECT_EQ(incenseBeforeUse, 1) << "the boost shop's row put one incense in the bag";
+    EXPECT_EQ(incenseAfterUse, 0) << "using it took it from the bag";
+    EXPECT_EQ(boostAfterUse.Id(), Incense) << "the run holds the used boost";
+    ASSERT_TRUE(bossStarted);
+    EXPECT_EQ(handAtBoss, LuckyCharm) << "the amulet bought at the warning is in hand for the master's battle";
 
     // The run is settled: the party is gone from the registry and the run's points are added.
     const std::shared_ptr<PartyManager>& parties = WorldData::DungeonPartys();

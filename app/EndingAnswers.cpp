@@ -4,8 +4,9 @@
 #include <array>
 #include <string_view>
 
-#include "platform/engine/GameObject.h"
+#include "app/AnswerSearches.h"
 #include "app/UiHelper.h"
+#include "platform/engine/GameObject.h"
 #include "ui/screens/characters/slots/CharacterSlotListPanel.h"
 #include "ui/screens/characters/family/TheEndPanel.h"
 #include "ui/screens/title_hud/dialogs/AlertPanel.h"
@@ -36,7 +37,7 @@ int leadingButton(const AlertPanel& alert)
 
 bool EndingAnswers::Answer()
 {
-    TheEndPanel* end = engine::GameObject::FindObjectOfType<TheEndPanel>();
+    TheEndPanel* end = AnswerSearches::Find<TheEndPanel>();
     if (!end || end->IsClosed()) {
         return false;
     }

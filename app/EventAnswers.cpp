@@ -1,8 +1,8 @@
 // The headless player's answers to a playing event scene.
 #include "app/EventAnswers.h"
 
+#include "app/AnswerSearches.h"
 #include "events/scripts/EventData.h"
-#include "platform/engine/GameObject.h"
 #include "ui/screens/life_town/talk/AngelPanel.h"
 #include "ui/screens/title_hud/hud/EventPanel.h"
 #include "world/calendar/DailyAngel.h"
@@ -11,8 +11,9 @@ namespace kingdom {
 
 bool EventAnswers::Answer()
 {
-    EventData* runner = engine::GameObject::FindObjectOfType<EventData>();
-    EventPanel* panel = runner ? runner->eventPanel() : nullptr;
+    EventData* runner = AnswerSearches::Find<EventData>();
+    engine::GameObject* overlay = runner ? runner->eventPanel() : nullptr;
+    EventPanel* panel = overlay ? overlay->GetComponent<EventPanel>() : nullptr;
     if (!panel || !runner->IsWaitTouch()) {
         return false;
     }
@@ -23,10 +24,10 @@ bool EventAnswers::Answer()
 bool EventAnswers::AnswerAnnouncement()
 {
     // The morning's messages are the day change's own.
-    if (engine::GameObject::FindObjectOfType<DailyAngel>()) {
+    if (AnswerSearches::Find<DailyAngel>()) {
         return false;
     }
-    auto* announcement = engine::GameObject::FindObjectOfType<AngelPanel>();
+    auto* announcement = AnswerSearches::Find<AngelPanel>();
     if (!announcement) {
         return false;
     }

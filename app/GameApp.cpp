@@ -8,7 +8,9 @@
 #include <system_error>
 #include <thread>
 
+#include "app/DataFolderLock.h"
 #include "app/GameLoop.h"
+#include "app/RunReport.h"
 #include "core/storage/FileSystem.h"
 #include "core/system/AppSettings.h"
 #include "core/system/CoreComponents.h"
@@ -28,6 +30,7 @@
 #include "app/ScriptPlayer.h"
 #include "devserver/DevServer.h"
 #include "devserver/MasterRoutes.h"
+#include "ui/screens/UiComponents.h"
 #include "world/registry/WorldData.h"
 
 namespace kingdom {
@@ -78,6 +81,13 @@ GameApp::GameApp(GameAppOptions options, std::function<void(const std::string&)>
 
 int GameApp::Run()
 {
+    // What the run tells besides the steps and the end; --quiet keeps it back.
+    const std::function<void(const std::string&)> tell = [this](const std::string& text) {
+        if (!options.quiet) {
+            status(text);
+        }
+    };
+    DataFolderLock folderLock;
     // The given folder is checked (and made) before the engine reads it, which would log its own
     // error for a folder it cannot make: each error is told once.
     if (!options.dataFolder.empty()) {
@@ -94,6 +104,12 @@ int GameApp::Run()
         }
         // The save folder inside it too: the world's files live there.
         if (!CheckDataFolder(folder) || !CheckDataFolder(folder + std::string(FileSystem::contentsFolder))) {
+            return 1;
+        }
+        // Two games on one folder would mix their saves: the first holds it until it stops.
+        std::string why;
+        if (!folderLock.Take(folder, why)) {
+            engine::Debug::LogError(why);
             return 1;
         }
     }
@@ -127,7 +143,7 @@ int GameApp::Run()
             status("error: the script '" + options.scriptFile + "' is refused: " + player->Error());
             return 1;
         }
-        status("script: " + std::to_string(player->StepCount()) + " steps from " + options.scriptFile);
+        tell("script: " + std::to_string(player->StepCount()) + " steps from " + options.scriptFile);
     }
 
     // The development server lives until the game has stopped.
@@ -148,14 +164,15 @@ int GameApp::Run()
         const std::string base = server->BaseUrl();
         AppSettings::UseServer(base, options.assetServerUrl.empty() ? std::nullopt
                                                                     : std::optional<std::string>(options.assetServerUrl));
-        status("server: development server at " + base);
+        tell("server: development server at " + base);
     } else {
-        status("server: " + AppSettings::AppServerUrl() + ", assets " +
+        tell("server: " + AppSettings::AppServerUrl() + ", assets " +
                (AppSettings::AssetServerUrls().empty() ? std::string("none") : AppSettings::AssetServerUrls().front()));
     }
 
     // Component factories by type name, before any scene data is read.
     RegisterCoreComponents();
+    RegisterUiComponents();
     RegisterUtilityComponents();
     RegisterFieldComponents();
 
@@ -164,11 +181,15 @@ int GameApp::Run()
         status("error: the first scene could not be loaded");
         return 1;
     }
-    status("started: scene " + runtime.ActiveScene().Name() + ", seed " + std::to_string(options.seed) +
+    tell("started: scene " + runtime.ActiveScene().Name() + ", seed " + std::to_string(options.seed) +
            ", data " + engine::Application::PersistentDataPath());
-    status(GameSystem::Instance() ? "game system: ready" : "game system: missing from the first scene");
+    tell(GameSystem::Instance() ? "game system: ready" : "game system: missing from the first scene");
 
-    std::string sceneName = runtime.ActiveScene().Name();
+    RunReport report(tell, options.verbose);
+    // With no road and no count of frames the game would wait at the title for good: it says so
+    // once and paces its frames in real time rather than spin.
+    const bool idleAtTitle = !player && options.frames == 0;
+    bool toldIdle = false;
     auto next = std::chrono::steady_clock::now();
     const auto frameDuration = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
         std::chrono::duration<double>(options.frameSeconds));
@@ -178,15 +199,14 @@ int GameApp::Run()
     std::string outcome;
     // The sign-in state as last reported: none yet, busy (the start-up waits) or idle.
     enum class SignIn { Unknown, Busy, Idle } signIn = SignIn::Unknown;
-    int32_t drawWaiting = 0;
     while ((options.frames == 0 || frame < options.frames) && !engine::Application::IsQuitRequested() &&
            stopSignal == 0) {
         const bool busy = GooglePlayZeroTapSignIn::IsBusy();
         if (busy && signIn != SignIn::Busy) {
-            status("sign-in: busy, start-up waits at frame " + std::to_string(frame + 1));
+            tell("sign-in: busy, start-up waits at frame " + std::to_string(frame + 1));
             signIn = SignIn::Busy;
         } else if (!busy && signIn != SignIn::Idle) {
-            status("sign-in: idle at frame " + std::to_string(frame + 1));
+            tell("sign-in: idle at frame " + std::to_string(frame + 1));
             signIn = SignIn::Idle;
         }
         const testing::ScriptPlayer::Status step = PlayFrame(runtime, player ? &*player : nullptr, options.frameSeconds);
@@ -196,35 +216,32 @@ int GameApp::Run()
             break;
         }
         ++frame;
-        if (runtime.ActiveScene().Name() != sceneName) {
-            sceneName = runtime.ActiveScene().Name();
-            status("scene: " + sceneName + " at frame " + std::to_string(frame));
+        report.AfterFrame(runtime, frame, player ? &*player : nullptr);
+        if (idleAtTitle && !toldIdle && runtime.ActiveScene().Name() == "Title") {
+            tell("waiting: at the title for a road to play (--script FILE); frames now pass in real time");
+            toldIdle = true;
         }
-        // The player's area is drawn creature by creature after an area change.
-        if (const int32_t waiting = WorldData::ListDelayViewCount(); waiting != drawWaiting) {
-            if (waiting < drawWaiting) {
-                status("drawing: " + sceneName + " " + std::to_string(WorldData::getCharactersCount()) + " actors, " +
-                       std::to_string(waiting) + " waiting at frame " + std::to_string(frame));
-            }
-            drawWaiting = waiting;
-        }
-        if (options.realtime) {
+        if (options.realtime || toldIdle) {
             next += frameDuration;
+            if (const auto now = std::chrono::steady_clock::now(); toldIdle && next < now) {
+                next = now; // the pace starts from here, not from the frames run before
+            }
             std::this_thread::sleep_until(next);
         }
     }
     if (const int signal = stopSignal; signal != 0) {
-        status("stopping: signal " + std::to_string(signal));
+        tell("stopping: signal " + std::to_string(signal));
         // A save under way finishes before the game stops; one that does not is given up whole
         // (its files are committed only at its end, so the slot keeps its last save).
         int waited = 0;
         for (; waited < StopSaveFrames && GameSystem::Instance() && GameSystem::Instance()->IsNowSaving(); ++waited) {
             PlayFrame(runtime, nullptr, options.frameSeconds);
+            report.AfterFrame(runtime, frame, nullptr);
         }
         if (GameSystem::Instance() && GameSystem::Instance()->IsNowSaving()) {
-            status("stopping: the save under way was given up");
+            tell("stopping: the save under way was given up");
         } else if (waited > 0) {
-            status("stopping: the save under way finished");
+            tell("stopping: the save under way finished");
         }
         exitCode = 128 + signal;
     } else if (player && outcome.empty()) {
@@ -233,7 +250,7 @@ int GameApp::Run()
         exitCode = 1;
     }
     if (WorldData::IsLastSaveFailed()) {
-        status("save: the last save failed");
+        tell("save: the last save failed");
         if (exitCode == 0 && player) {
             outcome = "script: failed: the last save failed";
         }
@@ -241,14 +258,18 @@ int GameApp::Run()
             exitCode = 1;
         }
     }
-    status("frames run: " + std::to_string(frame));
+    if (options.panelsAtEnd) {
+        for (const std::string& text : testing::ScriptPlayer::OpenPanels()) {
+            status(text);
+        }
+    }
     runtime.Quit();
     engine::PlayerPrefs::Save();
     engine::Http::Reset();
     if (server) {
         server->Stop();
     }
-    status("stopped");
+    status(report.Summary(frame));
     if (!outcome.empty()) {
         status(outcome);
     }

@@ -29,6 +29,12 @@ struct GameAppOptions {
     std::string assetServerUrl;
     // A file of player steps to play; the run ends when they are done (exit 0) or one fails (exit 1).
     std::string scriptFile;
+    // Only the steps' lines and the end of the run are told.
+    bool quiet = false;
+    // At the end, the open panels and the paths of the top one's buttons and labels are told.
+    bool panelsAtEnd = false;
+    // The game's log is shown down to its plain entries: the drawing of an area is told too.
+    bool verbose = false;
 };
 
 class GameApp {

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <set>
 
 #include "core/resources/SystemText.h"
 #include "core/system/GameSystem.h"
@@ -122,6 +123,82 @@ std::optional<int32_t> Member(const std::string& word)
         }
     }
     return std::nullopt;
+}
+
+// The panel that a full-screen collider belongs to, by name, with the collider's object.
+std::string coverName(const engine::GameObject& collider)
+{
+    for (const engine::GameObject* o = &collider; o; o = o->Parent()) {
+        if (o->GetComponent<AbstractPanel>()) {
+            return o == &collider ? o->Name() : o->Name() + " (its " + collider.Name() + ")";
+        }
+    }
+    return collider.Name();
+}
+
+// The names of the world's pause reasons now set.
+std::string PauseReasons()
+{
+    const auto mode = static_cast<uint64_t>(WorldData::CurrentPauseMode());
+    std::string names;
+    for (const EnumItem& item : EnumUtility::Items<WorldData::PauseMode>()) {
+        if (item.value != 0 && (mode & item.value) == item.value) {
+            names += (names.empty() ? "" : ", ") + std::string(item.name);
+        }
+    }
+    return names;
+}
+
+// The open stacked panels, top first.
+std::vector<engine::GameObject*> OpenPanelObjects()
+{
+    std::vector<engine::GameObject*> open;
+    if (AbstractRoot* root = AbstractRoot::Find()) {
+        const std::vector<engine::GameObject*> stack = root->StackObjects();
+        for (auto it = stack.rbegin(); it != stack.rend(); ++it) {
+            const AbstractPanel* panel = *it ? (*it)->GetComponent<AbstractPanel>() : nullptr;
+            if (*it && (!panel || !panel->IsClosed())) {
+                open.push_back(*it);
+            }
+        }
+    }
+    return open;
+}
+
+// A path to the object that the tap and see steps find again (engine::GameObject::Find): from the
+// panel's object, else from the scene's root; with a note when another object of that path comes
+// first.
+std::string PathTo(const engine::GameObject& object, const engine::GameObject& panel)
+{
+    std::string fromPanel;
+    std::string fromRoot;
+    for (const engine::GameObject* o = &object; o; o = o->Parent()) {
+        fromRoot = o->Name() + (fromRoot.empty() ? "" : "/" + fromRoot);
+        if (o == &panel) {
+            fromPanel = fromRoot;
+        }
+    }
+    if (!fromPanel.empty() && engine::GameObject::Find(fromPanel) == &object) {
+        return fromPanel;
+    }
+    fromRoot = "/" + fromRoot;
+    return engine::GameObject::Find(fromRoot) == &object ? fromRoot : fromRoot + " (another object of that path comes first)";
+}
+
+void ListControls(const engine::GameObject& object, const engine::GameObject& panel, std::vector<std::string>& lines)
+{
+    if (!object.ActiveInHierarchy()) {
+        return;
+    }
+    if (object.GetComponent<engine::UIButton>()) {
+        lines.push_back("panels: tap " + PathTo(object, panel));
+    }
+    if (const auto* label = object.GetComponent<engine::UILabel>(); label && !label->PlainText().empty()) {
+        lines.push_back("panels: see " + PathTo(object, panel) + " = " + label->PlainText());
+    }
+    for (size_t i = 0; i < object.ChildCount(); ++i) {
+        ListControls(*object.Child(i), panel, lines);
+    }
 }
 
 } // namespace
@@ -283,6 +360,11 @@ bool ScriptPlayer::parse(Line& line, std::string& why)
     }
     line.verb = words[at];
     const std::string& verb = line.verb;
+    if (verb == "optional" || std::none_of(std::begin(StepTable), std::end(StepTable),
+                                            [&](const StepKind& kind) { return kind.verb == verb; })) {
+        why = verb == "optional" ? "'optional' cannot follow 'optional'" : "unknown step '" + verb + "'";
+        return false;
+    }
     // The words after the verb, and the text after it for the steps that take the rest of the line.
     const std::vector<std::string> args(words.begin() + static_cast<std::ptrdiff_t>(at + 1), words.end());
     const std::string rest = After(line.text, at + 1);
@@ -342,7 +424,7 @@ bool ScriptPlayer::parse(Line& line, std::string& why)
         }
         const std::optional<int32_t> id = Member<SystemText>(args[0]);
         if (!id) {
-            why = "'" + args[0] + "' is not a system text id";
+            why = "'" + args[0] + "' is not a system text id (kingdom --list texts names them)";
             return false;
         }
         line.name = args[0];
@@ -455,7 +537,7 @@ bool ScriptPlayer::parse(Line& line, std::string& why)
     if (verb == "wait-hud" || verb == "wait-idle" || verb == "talk") {
         return limitAt(0);
     }
-    if (verb == "action-key") {
+    if (verb == "action-key" || verb == "panels") {
         return none();
     }
     if (verb == "act") {
@@ -465,7 +547,7 @@ bool ScriptPlayer::parse(Line& line, std::string& why)
         }
         const std::optional<int32_t> tag = Member<WorldData::Tag>(args[1]);
         if (!tag) {
-            why = "'" + args[1] + "' is not a tag";
+            why = "'" + args[1] + "' is not a tag (kingdom --list tags names them)";
             return false;
         }
         line.name = args[1];
@@ -478,7 +560,7 @@ bool ScriptPlayer::parse(Line& line, std::string& why)
         }
         const std::optional<int32_t> tag = Member<WorldData::Tag>(args[0]);
         if (!tag) {
-            why = "'" + args[0] + "' is not a tag";
+            why = "'" + args[0] + "' is not a tag (kingdom --list tags names them)";
             return false;
         }
         line.name = args[0];
@@ -515,7 +597,7 @@ bool ScriptPlayer::parse(Line& line, std::string& why)
         }
         const std::optional<int32_t> area = Member<AreaName>(args[0]);
         if (!area || *area == static_cast<int32_t>(AreaName::unknown)) {
-            why = "'" + args[0] + "' is not an area";
+            why = "'" + args[0] + "' is not an area (kingdom --list areas names them)";
             return false;
         }
         line.name = args[0];
@@ -550,7 +632,7 @@ bool ScriptPlayer::parse(Line& line, std::string& why)
         }
         const std::optional<int64_t> id = Count(args[0], std::numeric_limits<uint32_t>::max());
         if (!id || *id == 0) {
-            why = "'" + args[0] + "' is not an item id";
+            why = "'" + args[0] + "' is not an item id (kingdom --list items names them)";
             return false;
         }
         line.number2 = *id;
@@ -639,6 +721,9 @@ ScriptPlayer::Status ScriptPlayer::Step(engine::Runtime& runtime)
             if (line.verb == "see") {
                 return fail("timeout; " + SeenText(line.name));
             }
+            if (std::string seen = waitingFor(line); !seen.empty()) {
+                return fail("timeout; " + seen);
+            }
             return fail(tapWait.empty() ? "timeout" : "timeout: the tap was not taken: " + tapWait);
         }
         return Status::Running;
@@ -654,6 +739,12 @@ bool ScriptPlayer::attempt(engine::Runtime& runtime, const Line& line)
             framesLeft = line.number2;
         }
         return framesLeft-- <= 0;
+    }
+    if (verb == "panels") {
+        for (const std::string& text : OpenPanels()) {
+            status(text);
+        }
+        return true;
     }
     if (verb == "wait-hud") {
         return hud() != nullptr && !WorldData::IsPauseWorld();
@@ -992,7 +1083,8 @@ std::string ScriptPlayer::tapRefusal(const engine::GameObject* object)
     }
     if (const engine::BoxCollider* cover =
             engine::BoxCollider::FullScreenAbove(engine::UIPanel::DepthOf(*object), object)) {
-        return "a panel above covers the button (" + testing::UiHelper::PathOf(cover->GetGameObject()) + ")";
+        return "a panel above covers the button: " + coverName(cover->GetGameObject()) + " at " +
+               testing::UiHelper::PathOf(cover->GetGameObject());
     }
     // The HUD's handlers ignore a press while its buttons are disabled (the qualified call leaves
     // out the HUD's own check, which also steps the background citizens).
@@ -1069,6 +1161,88 @@ ScriptPlayer::Status ScriptPlayer::fail(const std::string& why)
     failure = "line " + std::to_string(steps[current].number) + " (" + steps[current].text + "): " + why;
     report(why);
     return Status::Failed;
+}
+
+std::vector<std::string> ScriptPlayer::OpenPanels()
+{
+    const std::vector<engine::GameObject*> open = OpenPanelObjects();
+    if (open.empty()) {
+        return {"panels: none open"};
+    }
+    std::string names;
+    for (const engine::GameObject* panel : open) {
+        names += (names.empty() ? "" : ", ") + panel->Name();
+    }
+    std::vector<std::string> lines{"panels: open, top first: " + names};
+    ListControls(*open.front(), *open.front(), lines);
+    return lines;
+}
+
+std::string ScriptPlayer::fieldState()
+{
+    std::string text = hud() ? "the HUD is open" : "the HUD is not open";
+    if (const std::string reasons = PauseReasons(); !reasons.empty()) {
+        text += ", the world is paused for " + reasons;
+    }
+    std::string names;
+    for (const engine::GameObject* panel : OpenPanelObjects()) {
+        names += (names.empty() ? "" : ", ") + panel->Name();
+    }
+    text += names.empty() ? ", no panel is open" : ", open panels (top first): " + names;
+    if (const HumanData* player = WorldData::PlayerData(); player && player->CurrentMotion() != AnimalData::WorkingMotions::None) {
+        text += ", the player works the motion " + EnumUtility::ToString(player->CurrentMotion());
+    }
+    return text;
+}
+
+std::string ScriptPlayer::waitingFor(const Line& line) const
+{
+    const std::string& verb = line.verb;
+    if (verb == "wait-hud" || verb == "wait-idle") {
+        return fieldState();
+    }
+    if (verb == "act") {
+        std::set<std::string> tags;
+        bool found = false;
+        for (const Zone* zone : engine::GameObject::FindObjectsOfType<Zone>()) {
+            const std::string& tag = zone->GetGameObject().Tag();
+            found = found || tag == line.name;
+            if (tag != "Untagged") {
+                tags.insert(tag);
+            }
+        }
+        const std::string area = EnumUtility::ToString(WorldData::LoadCurrentAreaName());
+        if (!found) {
+            std::string list;
+            for (const std::string& tag : tags) {
+                list += (list.empty() ? "" : ", ") + tag;
+            }
+            return "the area " + area + " has no zone tagged " + line.name + "; its tags: " + (list.empty() ? "none" : list);
+        }
+        return "the player did not reach and act at the zone " + line.name + " in " + area + "; " + fieldState();
+    }
+    if (verb == "talk") {
+        const HumanData* player = WorldData::PlayerData();
+        AreaMainPanel* panel = hud();
+        PlayerNamePlateCell* plate = panel ? panel->PlayerNamePlate() : nullptr;
+        if (!player || !player->ViewObject()) {
+            return "no player in the field; " + fieldState();
+        }
+        if (!plate) {
+            return "no player plate: " + fieldState();
+        }
+        const Animal* target = plate->TalkTarget();
+        const AnimalData* talker = target ? target->Data() : nullptr;
+        const engine::UIButton* talk = plate->NearActionButton(PlayerNamePlateCell::NearActionType::Talk);
+        std::string text = talker ? "the talk target is " + talker->FullName().value_or("a citizen")
+                                  : "no citizen stands near enough to talk";
+        text += talk && talk->GetGameObject().ActiveInHierarchy() ? ", the talk button shows" : ", the talk button does not show";
+        if (!tapWait.empty()) {
+            text += ", the tap was not taken: " + tapWait;
+        }
+        return text + "; " + fieldState();
+    }
+    return {};
 }
 
 } // namespace kingdom::testing

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -28,69 +29,78 @@ namespace kingdom::testing {
 //
 // Limits are seconds of game time (the frames' steps added up, whatever their real duration), so a
 // run repeats exactly; a step waits at most its limit (30 unless given) and a step prefixed
-// "optional" is skipped when it does not come about within its limit instead of failing the script:
-//   wait-scene NAME [SECONDS]     the active scene is NAME
-//   wait-panel CLASS [SECONDS]    an open stacked panel carries the component CLASS
-//   wait-gone CLASS [SECONDS]     no open stacked panel carries the component CLASS
-//   wait-change SCENE [SECONDS]   the game asked for a change to SCENE
-//   tap PATH                      a tap on the button at PATH (the rest of the line) is taken: the
-//                                 button is there, active, enabled and not covered, its panel takes
-//                                 taps, and its handler ran; until then the step waits, and a timeout
-//                                 names what held the tap
-//   tap-until-gone CLASS [SECONDS] PATH
-//                                 while an open stacked panel carries the component CLASS, the button at
-//                                 PATH is tapped, as tap takes a tap, every 6 frames (a tap not taken
-//                                 yet is tried again the next frame); done once no such panel is open,
-//                                 at once when none was. A second word that is a number is the limit
-//   alert TEXTID [SECONDS]        the top alert's button labelled with the system text TEXTID is pressed
-//   tap-entry PATH = TEXT         a tap, as tap does, on the first button below PATH whose label
-//                                 reads TEXT (the cells of a menu share one name)
-//   type PATH = TEXT              the field at PATH takes TEXT
-//   paste PATH                    the field at PATH takes the clipboard's text, once the clipboard
-//                                 holds one (a code the game copied, typed back in)
-//   choose PATH = TEXT            the popup list at PATH shows its entry TEXT
-//   choose TEXT in PATH           the same, the entry named first
-//   slide PATH VALUE              the slider at PATH is dragged to VALUE (0 to 1)
-//   see PATH = TEXT               the label (or popup list) at PATH shows TEXT
-//   frames N                      N frames run
-//   wait-hud [SECONDS]            the field's HUD is open and the world runs
-//   tap-hud PATH                  a tap on the HUD's button at PATH (below the HUD's object) is taken
-//   days N [SECONDS]              N in-game days pass (limit by default 1800 s of game time a day, and
-//                                 1800 more; an in-game day is 900 s): the day index has grown by N and
-//                                 the day change is over; its frames last the day frame step if set
-//   act at TAG [SECONDS]          the player walks to the nearest zone of the tag and acts there as
-//                                 the action button does (the zone action is taken)
-//   tap-marker TAG                a tap on the HUD marker of the place of that tag nearest the player
-//   wait-zone-button K TEXT [S]   the player plate's zone button K shows with the label TEXT
-//   action-key                    the action key is pressed while the player's menu offers a button
-//   talk [SECONDS]                the player walks to the nearest citizen or steward in view and
-//                                 presses the plate's talk button once it shows; done once a talk
-//                                 is open
-//   wait-hud-active PATH [S]      the HUD's object at PATH is active
-//   wait-idle [SECONDS]           the world runs and the player works no motion (a work has ended)
-//   warp AREA [SECONDS]           the player is moved to AREA as a scripted event moves it; done once
-//                                 that area's scene runs with its HUD open and the world running
-//   hold ITEM [SECONDS]           the player takes one of the bag's ITEM (an item id) in hand, as the
-//                                 bag's hold does, once the world runs
-//   use ITEM [SECONDS]            the player uses one of the bag's ITEM (an item id) as the bag's use does
-//                                 (bait becomes the fishing bait), once the world runs
-//   repeat N until CLASS STEP     the action step STEP (act, talk, tap, tap-hud, tap-marker, action-key)
-//                                 is taken again until an open stacked panel carries the component
-//                                 CLASS, at most N times; a field action (act, talk, tap-marker,
-//                                 action-key) each time once the world runs and the player is idle.
-//                                 The limit is N times the step's own; after the Nth time the step
-//                                 only waits for the panel
-//   while PATH include FILE       while the object at PATH is there and active when a round would
-//                                 begin, the steps of FILE are played again from the start (at most
-//                                 100 rounds); done at once when it is not there
-//   include FILE                  the steps of the script FILE (a path from this script's folder), read
-//                                 with this script and played in its place; their status lines are
-//                                 numbered "step N.M", and a failure names FILE and its line
+// "optional" is skipped when it does not come about within its limit instead of failing the script.
+// A step that gives up says what it saw. The steps are those of StepTable below.
 //
 // A comment line "# options: ..." in a road names the app's options it is played with (for example
 // `--seed 7 --day-frame-seconds 0.5`, or the development server's `--refuse-saves N` and
-// `--event-table NAME`); scripts/roads.sh and the road tests play it with them. A "pending"
-// comment line says what the road starts from that the game cannot reach yet; roads.sh skips it.
+// `--event-table NAME`); the app takes those the command line does not give, and scripts/roads.sh and
+// the road tests play it with them. A "pending" comment line says what the road starts from that the
+// game cannot reach yet; roads.sh skips it.
+
+// One kind of step: how it is written and what it waits for or does. The README's list of steps is
+// this table (`kingdom --list steps` prints it).
+struct StepKind {
+    std::string_view verb;
+    std::string_view usage;
+    std::string_view meaning;
+};
+
+inline constexpr StepKind StepTable[] = {
+    {"wait-scene", "wait-scene NAME [SECONDS]", "the active scene is NAME"},
+    {"wait-change", "wait-change SCENE [SECONDS]", "the game asked for a change to SCENE"},
+    {"wait-panel", "wait-panel CLASS [SECONDS]", "an open stacked panel carries the component CLASS"},
+    {"wait-gone", "wait-gone CLASS [SECONDS]", "no open stacked panel carries the component CLASS"},
+    {"wait-hud", "wait-hud [SECONDS]", "the field's HUD is open and the world runs"},
+    {"wait-hud-active", "wait-hud-active PATH [SECONDS]", "the HUD's object at PATH (below the HUD) is active"},
+    {"wait-idle", "wait-idle [SECONDS]", "the world runs and the player works no motion (a work has ended)"},
+    {"wait-zone-button", "wait-zone-button K TEXT [SECONDS]", "the player plate's zone button K shows with the label TEXT"},
+    {"frames", "frames N", "N frames run"},
+    {"days", "days N [SECONDS]",
+     "N in-game days pass: the day index has grown by N and the day change is over (limit by default 1800 s "
+     "of game time a day, and 1800 more; an in-game day is 900 s); its frames last the day frame step if set"},
+    {"tap", "tap PATH",
+     "a tap on the button at PATH (the rest of the line) is taken: the button is there, active, enabled and "
+     "not covered, its panel takes taps, and its handler ran; until then the step waits"},
+    {"tap-hud", "tap-hud PATH", "a tap, as tap takes it, on the HUD's button at PATH (below the HUD's object)"},
+    {"tap-entry", "tap-entry PATH = TEXT", "a tap, as tap takes it, on the first button below PATH whose label reads TEXT"},
+    {"tap-until-gone", "tap-until-gone CLASS [SECONDS] PATH",
+     "while an open stacked panel carries the component CLASS, the button at PATH is tapped every 6 frames; "
+     "done once no such panel is open (at once when none was)"},
+    {"tap-marker", "tap-marker TAG", "a tap on the HUD marker of the place of that tag nearest the player"},
+    {"action-key", "action-key", "the action key is pressed while the player's menu offers a button"},
+    {"alert", "alert TEXTID [SECONDS]", "the top alert's button labelled with the system text TEXTID is pressed"},
+    {"type", "type PATH = TEXT", "the field at PATH takes TEXT"},
+    {"paste", "paste PATH", "the field at PATH takes the clipboard's text, once the clipboard holds one"},
+    {"choose", "choose PATH = TEXT", "the popup list at PATH shows its entry TEXT (also written choose TEXT in PATH)"},
+    {"slide", "slide PATH VALUE", "the slider at PATH is dragged to VALUE (0 to 1)"},
+    {"see", "see PATH = TEXT", "the label (or popup list) at PATH shows TEXT"},
+    {"panels", "panels",
+     "prints the open panels, top first, and the top one's active buttons and labels as the tap and see "
+     "steps take them"},
+    {"act", "act at TAG [SECONDS]",
+     "the player walks to the nearest zone of the tag and acts there as the action button does"},
+    {"talk", "talk [SECONDS]",
+     "the player walks to the nearest citizen or steward in view and presses the plate's talk button once it "
+     "shows; done once a talk is open"},
+    {"warp", "warp AREA [SECONDS]",
+     "the player is moved to AREA as a scripted event moves it; done once that area's scene runs with its HUD "
+     "open and the world running"},
+    {"hold", "hold ITEM [SECONDS]", "the player takes one of the bag's ITEM (an item id) in hand, once the world runs"},
+    {"use", "use ITEM [SECONDS]", "the player uses one of the bag's ITEM as the bag's use does, once the world runs"},
+    {"repeat", "repeat N until CLASS STEP",
+     "the action step STEP (act, talk, tap, tap-hud, tap-marker, action-key) is taken again until an open "
+     "stacked panel carries the component CLASS, at most N times; a field action each time once the world runs "
+     "and the player is idle"},
+    {"include", "include FILE",
+     "the steps of the road FILE (a path from this road's folder) are played in its place; their lines are "
+     "numbered \"step N.M\""},
+    {"while", "while PATH include FILE",
+     "while the object at PATH is there and active when a round would begin, the steps of FILE are played "
+     "again from the start (at most 100 rounds)"},
+    {"optional", "optional STEP", "STEP is skipped, not failed, when it does not come about within its limit"},
+};
+
 class ScriptPlayer {
 public:
     enum class Status { Running, Done, Failed };
@@ -117,6 +127,9 @@ public:
     // What holds the field's clock now, for a days step that timed out and for the tests.
     static std::string ClockHolds();
     static std::string SeenText(const std::string& path);
+    // The open stacked panels, top first, then the paths of the top panel's active buttons ("tap
+    // PATH") and labels ("see PATH = TEXT") as those steps take them; each line begins "panels: ".
+    static std::vector<std::string> OpenPanels();
     // The frame step of a "days" step's frames (0: the usual frame); the frame loop asks FrameSeconds.
     void SetDayFrameSeconds(float seconds) { dayFrameSeconds = seconds; }
     // The step of the next frame: the day frame step during a "days" step, otherwise usual.
@@ -164,6 +177,11 @@ private:
     // One frame of a repeat step: true once its panel is open.
     bool repeatUntil(engine::Runtime& runtime, const Line& line);
     bool talkToNearest();
+    // What a waiting step saw when it gave up (the act, wait-hud, wait-idle and talk steps); empty
+    // for the others.
+    std::string waitingFor(const Line& line) const;
+    // The HUD, the world's pause, the open panels and the player's working motion, for a reason.
+    static std::string fieldState();
     bool warp(engine::Runtime& runtime, const Line& line);
     static AreaMainPanel* hud();
     static ZoneCell* nearestMarker(int32_t tag);

@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # Start-up errors of the kingdom executable: a settings file that cannot be used and a data or save
 # folder that cannot be made each stop the game with exit code 1 and say why on standard error;
-# malformed option values and script lines are refused with their message; an unreachable server is
-# logged; SIGINT stops the game through its shutdown; a save that fails in play fails the exit code.
+# every option error (a malformed value, an unknown option, a file that is no small regular file, a
+# bad "# options:" line) exits 2 with its message; malformed script lines are refused with their
+# message; a second game on a data folder in use is refused; a road's options line gives its seed;
+# an unreachable server is logged; SIGINT stops the game through its shutdown; a save that fails in
+# play fails the exit code.
 set -u
 app="$1"
 work="$(mktemp -d)"
@@ -32,9 +35,7 @@ printf '{ not json' >"$work/broken.json"
 : >"$work/plain_file"
 
 expect "settings key of 5 characters" "the cipher key has 5 characters, not 32" --settings "$work/short_key.json" --frames 1
-expect "settings file missing" "the file does not exist" --settings "$work/missing.json" --frames 1
 expect "settings file not JSON" "the file is not JSON" --settings "$work/broken.json" --frames 1
-expect "server address without a scheme" "is not a server address" --server "127.0.0.1:18080" --frames 1
 expect "data folder under a file" "cannot be made" --data "$work/plain_file/x" --frames 1
 # The save folder itself is probed, not only the data folder above it.
 mkdir -p "$work/no_saves"
@@ -57,25 +58,65 @@ refused() {
     fi
 }
 
+# badline NAME EXPECTED_TEXT ARGS...: exit code 2, a bad command line, and the text on standard error.
+badline() {
+    local name="$1" text="$2"
+    shift 2
+    "$app" "$@" >"$work/out" 2>"$work/err"
+    local code=$?
+    if [ "$code" -ne 2 ] || ! grep -qF -- "$text" "$work/err"; then
+        echo "FAILED: $name (exit $code, not 2)"
+        sed 's/^/  stderr: /' "$work/err" | tail -5
+        failed=$((failed + 1))
+    else
+        echo "ok: $name"
+    fi
+}
+
 # Option values that are not what they must be, each refused with the range in plain words.
-refused "frame seconds NaN" "--frame-seconds: 'nan' is not a number of seconds from 0.001 to 1" --frame-seconds nan --frames 1
-refused "frame seconds infinite" "'inf' is not a number of seconds from 0.001 to 1" --frame-seconds inf --frames 1
-refused "frame seconds too long" "'2' is not a number of seconds from 0.001 to 1" --frame-seconds 2 --frames 1
-refused "day frame seconds negative" "'-1' is not a number of seconds from 0 to 1" --day-frame-seconds -1 --frames 1
-refused "frames negative" "--frames: '-5' is not a whole number of frames, 0 or more" --frames -5
+badline "frame seconds NaN" "--frame-seconds: 'nan' is not a number of seconds from 0.001 to 1" --frame-seconds nan --frames 1
+badline "frame seconds infinite" "'inf' is not a number of seconds from 0.001 to 1" --frame-seconds inf --frames 1
+badline "frame seconds too long" "'2' is not a number of seconds from 0.001 to 1" --frame-seconds 2 --frames 1
+badline "day frame seconds negative" "'-1' is not a number of seconds from 0 to 1" --day-frame-seconds -1 --frames 1
+badline "frames negative" "--frames: '-5' is not a whole number of frames, 0 or more" --frames -5
 if grep -qE '[0-9]{30}' "$work/err"; then
     echo "FAILED: a range error prints a number of 30 digits"
     failed=$((failed + 1))
 fi
-refused "frames not a number" "'abc' is not a whole number of frames, 0 or more" --frames abc
-refused "frames fractional" "'1.5' is not a whole number of frames, 0 or more" --frames 1.5
-refused "seed beyond 32 bits" "'99999999999' is not a whole number from -2147483648 to 2147483647" --seed 99999999999 --frames 1
-refused "data folder empty" "--data: the data folder is empty" --data "" --frames 1
-refused "server address not a URL" "'not a url' is not a server address" --server "not a url" --frames 1
-refused "event table without the embedded server" "--event-table needs the development server started in this process" \
+badline "frames not a number" "'abc' is not a whole number of frames, 0 or more" --frames abc
+badline "frames fractional" "'1.5' is not a whole number of frames, 0 or more" --frames 1.5
+badline "seed beyond 32 bits" "'99999999999' is not a whole number from -2147483648 to 2147483647" --seed 99999999999 --frames 1
+badline "data folder empty" "--data: the data folder is empty" --data "" --frames 1
+badline "server address not a URL" "'not a url' is not a server address" --server "not a url" --frames 1
+badline "settings file missing" "the file does not exist" --settings "$work/missing.json" --frames 1
+badline "server address without a scheme" "is not a server address" --server "127.0.0.1:18080" --frames 1
+badline "unknown option" "--nope" --nope --frames 1
+badline "option without its value" "--frames" --frames
+badline "unknown list" "--list" --list colours
+badline "a save outage without the server in this process" "--refuse-saves needs the development server" \
+    --refuse-saves 1 --server http://127.0.0.1:9/ --frames 1
+badline "event table without the embedded server" "--event-table needs the development server started in this process" \
     --server http://127.0.0.1:9/ --event-table arena --frames 1
-refused "event table that is not there" "there is no event table 'nosuch'" --data "$work/no_event_table" \
+badline "event table that is not there" "there is no event table 'nosuch'" --data "$work/no_event_table" \
     --event-table nosuch --frames 1
+printf '# options: --event-table nosuch\nframes 1\n' >"$work/no-event-table.txt"
+badline "road options line with an event table that is not there" "there is no event table 'nosuch'" \
+    --data "$work/no_event_table" --script "$work/no-event-table.txt"
+printf '# options: --event-table arena\nframes 1\n' >"$work/arena-options.txt"
+badline "road options line's event table without the embedded server" \
+    "--event-table needs the development server started in this process" \
+    --server http://127.0.0.1:9/ --script "$work/arena-options.txt"
+# Roads and settings are small regular files: a device, a folder or more than 1 MB is refused unread.
+head -c 1048577 /dev/zero | tr '\0' '#' >"$work/huge.txt"
+badline "road from a device" "'/dev/zero' is not a regular file" --script /dev/zero --frames 1
+badline "settings from a device" "'/dev/zero' is not a regular file" --settings /dev/zero --frames 1
+badline "settings that are a folder" "is not a regular file" --settings "$work" --frames 1
+badline "road over 1 MB" "is larger than 1 MB" --script "$work/huge.txt" --frames 1
+printf '# options: --frames many\nframes 1\n' >"$work/bad-options.txt"
+badline "road options line with a bad value" "'many' is not a whole number of frames" --script "$work/bad-options.txt"
+printf '# options: 7 --seed\nframes 1\n' >"$work/stray-word.txt"
+badline "road options line with a stray word" "'7' does not follow an option" --script "$work/stray-word.txt"
+
 # A data folder that cannot be made is told once.
 "$app" --data "$work/plain_file/x" --frames 1 >"$work/out" 2>"$work/err"
 if [ "$(grep -c "plain_file/x" "$work/err")" -ne 1 ]; then
@@ -119,7 +160,7 @@ done
 kill -INT "$pid"
 wait "$pid"
 code=$?
-if [ "$code" -eq 130 ] && grep -qF "stopping: signal 2" "$work/out" && grep -qxF "stopped" "$work/out" &&
+if [ "$code" -eq 130 ] && grep -qF "stopping: signal 2" "$work/out" && grep -q "^summary: " "$work/out" &&
     [ -z "$(ls -A "$work/tmp")" ]; then
     echo "ok: SIGINT stops the game through its shutdown"
 else
@@ -163,6 +204,44 @@ else
     echo "FAILED: a failing save fails the exit code (exit $code)"
     sed 's/^/  stdout: /' "$work/out" | tail -20
     sed 's/^/  stderr: /' "$work/err" | tail -20
+    failed=$((failed + 1))
+fi
+
+# One game at a time on a data folder: a second game started while the first plays is refused with
+# exit code 1 and leaves the first game's road and save whole. The first game's road names its seed
+# only on its "# options:" line; played again with --seed 11 on the command line, it writes the same
+# files: the same names and sizes, the same guest account but for its time stamps.
+printf '# A seeded save.\n# options: --seed 11\ninclude %s\n' "$root/scripts/autoplay/save-gauge.txt" >"$work/seeded.txt"
+"$app" --data "$work/held" --script "$work/seeded.txt" >"$work/first.out" 2>"$work/first.err" &
+first=$!
+for _ in $(seq 1 300); do
+    grep -qF "started: " "$work/first.out" && break
+    sleep 0.1
+done
+"$app" --data "$work/held" --frames 1 >"$work/out" 2>"$work/err"
+code=$?
+wait "$first"
+first_code=$?
+if [ "$code" -eq 1 ] && grep -qF "the data folder '$work/held' is in use by another game" "$work/err" &&
+    [ "$first_code" -eq 0 ] && [ "$(tail -n 1 "$work/first.out")" = "script: done" ] &&
+    grep -qF ", seed 11, " "$work/first.out" && grep -q "^summary: .* last save: slot 1, " "$work/first.out"; then
+    echo "ok: a second game on a data folder in use is refused"
+else
+    echo "FAILED: a second game on a data folder in use is refused (exit $code; the first game's exit $first_code)"
+    sed 's/^/  stderr: /' "$work/err" | tail -5
+    sed 's/^/  first game: /' "$work/first.out" | tail -5
+    failed=$((failed + 1))
+fi
+"$app" --data "$work/seeded" --seed 11 --script "$work/seeded.txt" >"$work/out" 2>"$work/err"
+# Files and sizes; the development server's accounts with their time stamps masked.
+files_of() { (cd "$1" && find . -type f -printf '%P %s\n' | sort); }
+unstamped() { sed -E 's/[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2}/STAMP/g' "$1/devserver/accounts.json"; }
+if [ "$(tail -n 1 "$work/out")" = "script: done" ] && diff <(files_of "$work/held") <(files_of "$work/seeded") >"$work/diff" &&
+    diff <(unstamped "$work/held") <(unstamped "$work/seeded") >>"$work/diff"; then
+    echo "ok: a road's options line gives its seed"
+else
+    echo "FAILED: a road's options line gives its seed"
+    sed 's/^/  /' "$work/diff" | head -20
     failed=$((failed + 1))
 fi
 

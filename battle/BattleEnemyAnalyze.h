@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "battle/BattleData.h"
-#include "ui/screens/battle_events/battle/EffectSeTemporaryLoad.h"
+#include "battle/EffectSeTemporaryLoad.h"
 
 namespace kingdom {
 

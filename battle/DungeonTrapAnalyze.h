@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "ui/screens/battle_events/battle/EffectSeTemporaryLoad.h"
+#include "battle/EffectSeTemporaryLoad.h"
 
 namespace kingdom {
 

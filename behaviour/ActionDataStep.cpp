@@ -18,7 +18,7 @@
 #include "platform/engine/Random.h"
 #include "platform/engine/Transform.h"
 #include "talk/TalkData.h"
-#include "ui/screens/title_hud/hud/AreaRoot.h"
+#include "ui/framework/root/RootServices.h"
 #include "world/areas/AreaData.h"
 #include "world/areas/AreaNameExt.h"
 #include "world/calendar/GameDate.h"
@@ -520,7 +520,7 @@ bool ActionData::updateDateLeader(HumanData* leader)
         }
         TalkData::SilentMode(leader, partner.get());
     } else if (leader->IsView() && partner->IsView() && leader->ViewObject()->IsArrivedGoal()) {
-        if (AreaRoot* root = AreaRoot::FindAreaRoot()) {
+        if (RootServices* root = RootServices::FindAreaRoot()) {
             root->AddTalkPanel(leader, partner.get());
         }
     }
@@ -583,7 +583,7 @@ bool ActionData::CheckNearTalk(AnimalData* me)
         TalkData::SilentMode(me, partner.get());
         return true;
     }
-    AreaRoot* root = AreaRoot::FindAreaRoot();
+    RootServices* root = RootServices::FindAreaRoot();
     if (root == nullptr) {
         return false;
     }

@@ -1,8 +1,9 @@
-// Tests of the stepping: the catch-up at a period, the background advance while time is skipped with its pre-pass, the rescue home and the hidden movers' hops.
+// Tests of the stepping: the catch-up at a period, the background advance while time is skipped with its pre-pass, the rescue home, the hidden movers' hops, the player's call to a walking citizen and the basket rescue of the harvest.
 #include "behaviour/ThinkNPC.h"
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 
@@ -11,7 +12,14 @@
 
 #include "behaviour/ActionData.h"
 #include "core/resources/ResourceLoad.h"
+#include "economy/ItemLabel.h"
+#include "events/ScheduleSystem.h"
 #include "field/Animal.h"
+#include "field/models/AnimalModel.h"
+#include "field/Zone.h"
+#include "master/Master.h"
+#include "master/MasterEffect.h"
+#include "testing/MasterRows.h"
 #include "people/kinds/MofuData.h"
 #include "platform/engine/DeviceClock.h"
 #include "testing/AnimalTestAccess.h"
@@ -477,6 +485,167 @@ TEST_F(InViewTest, NearTalkStartsOnlyWhenTheActorsTouchAndADatedPairNeverTalks)
     EXPECT_EQ(me->GetActionData()->OldActionCode(), Code::Talk);
     EXPECT_EQ(me->GetActionData()->TalkWho(), 0u);
     EXPECT_FALSE(me->IsAlreadyTalk(you.get(), false)) << "no conversation with a dated partner";
+}
+
+// Shown beings whose actors have a model with its top anchor, in the player's area, the effect
+// rows of the player's call, and the apple rows of the orchard harvest.
+class ShownModelTest : public InViewTest {
+protected:
+    void SetUp() override
+    {
+        InViewTest::SetUp();
+        WorldData::SaveCurrentAreaName(A::area_port1);
+        for (auto [id, name] : {std::pair{"190", "ef_call"}, std::pair{"191", "area_emotion_3"}}) {
+            std::optional<MasterEffect> row =
+                MasterEffect::FromJson({{"id", id}, {"name", name}, {"duration", "0.5"}, {"flag", "1"}});
+            ASSERT_TRUE(row);
+            Master::AddEffectRecord(*row);
+        }
+        testing::AddBagItemRow(ItemLabel::EmptyBasket, {});
+        testing::AddBagItemRow(ItemLabel::AppleBasket, {{"point_type", "Delivery"}});
+    }
+    void TearDown() override
+    {
+        for (const auto& man : shown) {
+            man->ClearViewObject();
+        }
+        Master::Initialize();
+        InViewTest::TearDown();
+    }
+    // The being's actor, walking in the area, with a model whose "top" anchor takes effects.
+    Animal* Show(HumanData& man)
+    {
+        Animal* actor = engine::GameObject::Create(man.Name().value_or("actor"))->AddComponent<Animal>();
+        AnimalTestAccess::SetInitialized(*actor, true);
+        AnimalTestAccess::SetState(*actor, Animal::State::Area);
+        man.SetViewObject(actor);
+        actor->initializeAnimalModel();
+        engine::GameObject* model = engine::GameObject::Create("model", &actor->GetGameObject());
+        engine::GameObject::Create("top", model);
+        actor->GetAnimalModel()->SetRootModel(model);
+        shown.push_back(std::static_pointer_cast<HumanData>(man.shared_from_this()));
+        return actor;
+    }
+    std::shared_ptr<HumanData> Walker(const std::string& name)
+    {
+        auto man = Citizen(name, A::area_port1);
+        Show(*man);
+        return man;
+    }
+    static bool Carries(HumanData& man, const char* effect)
+    {
+        return Animal::IsExistEffect(man.ViewObject()->TopTarget(), effect);
+    }
+
+    std::vector<std::shared_ptr<HumanData>> shown;
+};
+
+// The player calls out to a walking citizen: the call over the player, surprise over the citizen,
+// who stops; a stopped citizen is not called again, nor is one that cannot be.
+TEST_F(ShownModelTest, ThePlayerCallsAWalkingCitizenOnceAndOnlyAnOrdinaryOne)
+{
+    Show(*player);
+    auto you = Walker("You");
+    ASSERT_TRUE(player->IsView() && you->IsView());
+    ASSERT_FALSE(you->IsStoppedWalk());
+    EXPECT_TRUE(ActionData::pauseTalkCall(player.get(), you.get()));
+    EXPECT_TRUE(Carries(*player, "ef_call"));
+    EXPECT_TRUE(Carries(*you, "area_emotion_3"));
+    EXPECT_TRUE(you->IsStoppedWalk());
+    EXPECT_FALSE(ActionData::pauseTalkCall(player.get(), you.get())) << "it has stopped";
+
+    const struct {
+        const char* what;
+        std::function<void(HumanData&)> make;
+        bool fromCitizen = false;
+    } cases[] = {
+        {"a call already shown over it", [](HumanData& to) { to.AddEffectToTop("ef_call"); }},
+        {"not called by the player", [](HumanData&) {}, true},
+        {"in a dungeon party", [](HumanData& to) { to.setBasicFlags(static_cast<uint32_t>(AnimalData::animalFlags::Dungeon)); }},
+        {"on a date", [](HumanData& to) { to.BeginDateMarkChaser(); }},
+        {"playing a work motion",
+         [](HumanData& to) {
+             to.GetActionData()->SetWorkingMotion();
+             AnimalTestAccess::SetAnimationWait(*to.ViewObject(), 1000.0f);
+         }},
+        {"hidden", [](HumanData& to) { to.SetIsHide(true); }},
+        {"in an event", [](HumanData& to) { to.SetCurrentEvent(ScheduleSystem::EventLabel::Dinner); }},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        auto to = Walker("To" + std::to_string(++n));
+        auto caller = c.fromCitizen ? Walker("Caller" + std::to_string(n)) : nullptr;
+        to->ResetAction();
+        c.make(*to);
+        EXPECT_FALSE(ActionData::pauseTalkCall(caller ? caller.get() : player.get(), to.get())) << c.what;
+        EXPECT_FALSE(to->IsStoppedWalk()) << c.what;
+    }
+}
+
+// A farmer on the harvest afternoon whose zone did not react at the spot of its walk: at the
+// apple stock with a full basket it delivers and fetches the next basket; at the baskets it takes
+// one and starts picking.
+TEST_F(ShownModelTest, TheBasketRescueCompletesTheHarvestStepAtItsSpot)
+{
+    Info().Today()->Set(GameDate(202, 21, GameDate::Hour::Afternoon, GameDate::Koku::First).Value(), 0);
+    engine::GameObject* stock = engine::GameObject::Create("StockApple");
+    stock->SetTag("StockApple");
+    engine::GameObject* baskets = engine::GameObject::Create("Basket");
+    baskets->SetTag("Basket");
+    const auto zone = [](const char* tag) {
+        engine::GameObject* o = engine::GameObject::Create(tag);
+        o->SetTag(tag);
+        return o->AddComponent<Zone>();
+    };
+    struct Case {
+        const char* what;
+        WorldData::Tag tag;
+        engine::GameObject* goal;
+        float remain;
+        float still;
+        std::vector<const char*> standingIn;
+        bool full;
+        Code started;
+    };
+    const Case cases[] = {
+        {"at the stock", WorldData::Tag::StockApple, stock, 0.1f, 0, {}, true, Code::Basket},
+        {"stuck near the stock for 5 s", WorldData::Tag::StockApple, stock, 3, 5, {}, true, Code::Basket},
+        {"still walking to the stock", WorldData::Tag::StockApple, stock, 3, 4, {}, true, Code::None},
+        {"in the orchard only", WorldData::Tag::StockApple, stock, 0.1f, 0, {"Fruit"}, true, Code::None},
+        {"in the orchard at the stock", WorldData::Tag::StockApple, stock, 0.1f, 0, {"Fruit", "StockApple"}, true, Code::Basket},
+        {"no apples to deliver", WorldData::Tag::StockApple, stock, 0.1f, 0, {}, false, Code::None},
+        {"the stock step, walking to the baskets", WorldData::Tag::StockApple, baskets, 0.1f, 0, {}, true, Code::None},
+        {"at the baskets", WorldData::Tag::Basket, baskets, 0.1f, 0, {}, false, Code::Fruit},
+        {"already in the basket zone", WorldData::Tag::Basket, baskets, 0.1f, 0, {"Basket"}, false, Code::None},
+        {"another step", WorldData::Tag::Fruit, baskets, 0.1f, 0, {}, false, Code::None},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        auto farmer = Walker("Farmer" + std::to_string(++n));
+        farmer->SetCompany(HumanData::Group::Farmer);
+        if (c.full) {
+            farmer->AddItem(ItemLabel::AppleBasket, 1);
+            ASSERT_TRUE(farmer->SetHandItem(ItemLabel::AppleBasket, true));
+        }
+        for (const char* tag : c.standingIn) {
+            farmer->ViewObject()->SetStayZone(zone(tag));
+        }
+        farmer->ResetAction(); // (it drops the walk's goal)
+        AnimalData::RemainTimer walk;
+        walk.goal = c.goal;
+        walk.remain = c.remain;
+        walk.timer = c.still;
+        farmer->SetRemainGoal(walk);
+        EXPECT_EQ(ActionData::rescuePomu(farmer.get(), c.tag), c.started != Code::None) << c.what;
+        EXPECT_EQ(farmer->ViewAction(), c.started) << c.what;
+        if (c.started == Code::Basket) {
+            EXPECT_FALSE(farmer->IsHaveItem(ItemLabel::AppleBasket)) << c.what;
+            EXPECT_EQ(farmer->HandItemId(), 0u) << c.what;
+        }
+        if (c.started == Code::Fruit) {
+            EXPECT_EQ(farmer->HandItemId(), ItemLabel::EmptyBasket) << c.what;
+        }
+    }
 }
 
 } // namespace

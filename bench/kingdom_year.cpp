@@ -1,4 +1,4 @@
-// kingdom_year: a kingdom of 100 or 300 citizens in families, and a tenth as many again single in pairs
+// kingdom_year: a kingdom of 100, 300 or 1,000 citizens in families, and a tenth as many again single in pairs
 // of old lovers, lives through 30 days of the field's frame loop, one period per frame, with every
 // day-change message and alert answered as the headless player does.
 // Reports the time per day and, as counters, the births, weddings and deaths of the run, the
@@ -115,7 +115,7 @@ void BM_KingdomYear(benchmark::State& state)
         benchmark::Counter(static_cast<double>(std::max<int64_t>(daysLived, 1)), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
-BENCHMARK(BM_KingdomYear)->Arg(100)->Arg(300)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_KingdomYear)->Arg(100)->Arg(300)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 } // namespace kingdom

@@ -111,7 +111,8 @@ TEST(AssetRoutesTest, TheDevelopmentBundlesHoldTheAssetOfTheirName)
 }
 
 // Character creation shows costumes 62 and 63 with hair styles 1 to 8, the traveller bodies in four
-// skin colours and the glasses of accessory row 4: the development server holds all of them.
+// skin colours and the glasses of accessory row 4, and the hair change a citizen's home clothes 230
+// to 233 with the same styles: the development server holds all of them.
 TEST(DevServerData, TheCreationLooksAreServed)
 {
     const auto rows = [](const char* table) {
@@ -130,7 +131,7 @@ TEST(DevServerData, TheCreationLooksAreServed)
     };
     const auto bundle = [](const std::string& name) { return fs::is_directory(DevBundleSource() / name); };
     const engine::JsonValue costumes = rows("master_costume.json");
-    for (const char* id : {"62", "63"}) {
+    for (const char* id : {"62", "63", "230", "231", "232", "233"}) {
         SCOPED_TRACE(id);
         const engine::JsonValue c = row(costumes, id);
         ASSERT_TRUE(c.is_object());

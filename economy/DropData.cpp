@@ -21,7 +21,8 @@
 #include "platform/engine/Runtime.h"
 #include "society/CompanyData.h"
 #include "society/CompanyFarmer.h"
-#include "ui/framework/root/AbstractRoot.h"
+#include "ui/framework/root/AlertButton.h"
+#include "ui/framework/root/RootServices.h"
 #include "world/AchievementData.h"
 #include "world/save/SaveInfo.h"
 #include "world/registry/WorldData.h"
@@ -614,10 +615,10 @@ std::shared_ptr<DropData::DropInfo> DropData::StoreInterior(HumanData* man, cons
         return nullptr;
     }
     if (!isStoreEnable(point, false, true)) {
-        if (AbstractRoot* root = AbstractRoot::Find()) {
-            AlertPanel::ButtonParam close(SystemTextExt::GetText(SystemText::Close).value_or(""), std::function<void()>{},
+        if (RootServices* root = RootServices::Find()) {
+            AlertButton close(SystemTextExt::GetText(SystemText::Close).value_or(""), std::function<void()>{},
                                           true, AtlasImage::button_foot_green, false, true);
-            root->AddAlertPanel(AbstractRoot::AlertType::Normal,
+            root->AddAlertPanel(RootServices::AlertType::Normal,
                                 SystemTextExt::GetText(SystemText::CantPutAnyMoreInterior).value_or(""), std::move(close),
                                 std::nullopt, true);
         }

@@ -52,7 +52,7 @@ TEST_F(FarmTest, TheLayoutGivesBlocksByAreaAndFarmId)
 {
     FarmData farms;
     EXPECT_TRUE(farms.IsChanged());
-    ASSERT_EQ(farms.AllFarms().size(), 18u);
+    ASSERT_EQ(farms.AllFarms().size(), 19u);
     // Ordered by area name, then id: area_castlegarden, area_farm1 ..., area_fountainpark, ...
     EXPECT_EQ(farms.AllFarms().front()->Area(), AreaName::area_castlegarden);
 
@@ -229,9 +229,9 @@ TEST_F(FarmTest, TheFarmRecordRoundTrips)
     (*f11->List(GardenType::Wheat))[1]->setCrop(300, 2);
     (*f11->List(GardenType::Wheat))[1]->Care();
     const Bytes bytes = SavedRecord(farms);
-    // 18 farms; farm 52 (first by area): id, owner 0, area, single 0, one list of 4 Garden plots.
+    // 19 farms; farm 52 (first by area): id, owner 0, area, single 0, one list of 4 Garden plots.
     ASSERT_GE(bytes.size(), 14u);
-    EXPECT_EQ(bytes[0], 18u);
+    EXPECT_EQ(bytes[0], 19u);
     EXPECT_EQ(bytes[1], 0u);
     EXPECT_EQ(bytes[2], 52u);
     EXPECT_EQ(bytes[10], static_cast<uint8_t>(static_cast<uint16_t>(AreaName::area_castlegarden)));
@@ -304,7 +304,7 @@ TEST_F(FarmTest, ALoadedRegistryFollowsTheLayout)
     SaveManager::Reset();
     ASSERT_TRUE(loaded);
     EXPECT_FALSE(loaded->IsChanged());
-    EXPECT_EQ(loaded->AllFarms().size(), 2u + 17u) << "the table's missing farms are appended";
+    EXPECT_EQ(loaded->AllFarms().size(), 2u + 18u) << "the table's missing farms are appended";
     const FarmData::FarmInfo* f11 = Farm(*loaded, 11);
     // The grown vegetable count keeps the crop and gains empty plots; the shrunk wheat count loses its crops.
     ASSERT_EQ(f11->List(GardenType::Vegetable)->size(), 4u);

@@ -40,20 +40,20 @@ DateTime NowOrMin()
 
 } // namespace
 
-QuestData::Current::Current(uint32_t qID, int32_t limitDays, uint32_t ownerId, const DateTime& begDate)
+QuestCurrent::QuestCurrent(uint32_t qID, int32_t limitDays, uint32_t ownerId, const DateTime& begDate)
     : qID(qID), isNew(true), leftDay(limitDays < 2 ? 1 : limitDays), ownerId(ownerId), begDate(begDate),
       unlimited(limitDays < 1)
 {
 }
 
-bool QuestData::Current::SetReaded()
+bool QuestCurrent::SetReaded()
 {
     const bool was = isNew;
     isNew = false;
     return was;
 }
 
-int32_t QuestData::Current::DecLeft()
+int32_t QuestCurrent::DecLeft()
 {
     if (!unlimited && leftDay > std::numeric_limits<int32_t>::min()) {
         --leftDay;
@@ -61,7 +61,7 @@ int32_t QuestData::Current::DecLeft()
     return leftDay;
 }
 
-void QuestData::Current::Save5792() const
+void QuestCurrent::Save5792() const
 {
     SaveManager::Write(qID);
     if (qID == 0) {
@@ -74,9 +74,9 @@ void QuestData::Current::Save5792() const
     SaveManager::Write(unlimited);
 }
 
-QuestData::Current QuestData::Current::Load5792()
+QuestCurrent QuestCurrent::Load5792()
 {
-    Current record;
+    QuestCurrent record;
     record.qID = SaveManager::ReadUInt();
     if (record.qID == 0) {
         record.begDate = NowOrMin();

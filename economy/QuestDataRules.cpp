@@ -38,8 +38,8 @@ QuestData::RowPtr rowOf(uint32_t qID)
 
 // ---- Current ----
 
-QuestData::Current::Current(const RowPtr& row, AnimalData* owner)
-    : Current(row ? row->QuestId() : 0, row ? row->LimitDays() : 0, owner ? owner->AnimalId() : 0, Now())
+QuestCurrent::QuestCurrent(const RowPtr& row, AnimalData* owner)
+    : QuestCurrent(row ? row->QuestId() : 0, row ? row->LimitDays() : 0, owner ? owner->AnimalId() : 0, Now())
 {
     masterQ = row;
     if (owner) {
@@ -49,7 +49,7 @@ QuestData::Current::Current(const RowPtr& row, AnimalData* owner)
     }
 }
 
-const MasterQuest* QuestData::Current::GetMaster() const
+const MasterQuest* QuestCurrent::GetMaster() const
 {
     if (!masterQ) {
         masterQ = rowOf(qID);
@@ -57,7 +57,7 @@ const MasterQuest* QuestData::Current::GetMaster() const
     return masterQ.get();
 }
 
-AnimalData* QuestData::Current::Owner()
+AnimalData* QuestCurrent::Owner()
 {
     if (ownerId == 0) {
         return nullptr;
@@ -75,29 +75,31 @@ AnimalData* QuestData::Current::Owner()
     return found.get();
 }
 
-bool QuestData::Current::IsHuman()
+bool QuestCurrent::IsHuman()
 {
     const AnimalData* owner = Owner();
     return owner && owner->GetHuman() != nullptr;
 }
 
-bool QuestData::Current::testSteward(int32_t group)
+bool QuestCurrent::testSteward(int32_t group)
 {
     const auto* steward = dynamic_cast<const StewardData*>(Owner());
     return steward && static_cast<int32_t>(steward->Company()) == group;
 }
 
-bool QuestData::Current::IsTavern()
+bool QuestCurrent::IsTavern()
 {
     return testSteward(static_cast<int32_t>(StewardData::Group::Tavern));
 }
 
-bool QuestData::Current::IsLibrary()
+bool QuestCurrent::IsLibrary()
 {
     return testSteward(static_cast<int32_t>(StewardData::Group::Library));
 }
 
-bool QuestData::Current::IsCancelableMission() const
+bool QuestCurrent::IsLibraryTalkQuest() const { return qID == QuestData::LibraryTalkQuestId; }
+
+bool QuestCurrent::IsCancelableMission() const
 {
     const MasterQuest* row = GetMaster();
     if (!row || row->Owner() == MasterQuest::OwnerType::Unknown) {
@@ -116,19 +118,19 @@ bool QuestData::Current::IsCancelableMission() const
     }
 }
 
-MasterQuest::Mode QuestData::Current::Mode() const
+MasterQuest::Mode QuestCurrent::Mode() const
 {
     const MasterQuest* row = GetMaster();
     return row ? row->QuestMode() : MasterQuest::Mode::Unknown;
 }
 
-uint32_t QuestData::Current::PreGuideId() const
+uint32_t QuestCurrent::PreGuideId() const
 {
     const MasterQuest* row = GetMaster();
     return row ? row->PreGuideId() : 0;
 }
 
-bool QuestData::Current::TestLimitOverReal(const DateTime& today) const
+bool QuestCurrent::TestLimitOverReal(const DateTime& today) const
 {
     if (!(DateTime::MinValue() < begDate && begDate < DateTime::MaxValue())) {
         return false;
@@ -140,9 +142,9 @@ bool QuestData::Current::TestLimitOverReal(const DateTime& today) const
     switch (row->QuestMode()) {
     case MasterQuest::Mode::Daily:
     case MasterQuest::Mode::DayOfWeek:
-        return IsChangeDaily(begDate, today);
+        return QuestData::IsChangeDaily(begDate, today);
     case MasterQuest::Mode::Weekly:
-        return IsChangeWeekly(begDate, today);
+        return QuestData::IsChangeWeekly(begDate, today);
     default:
         return false;
     }

@@ -8,9 +8,8 @@
 #include "events/schedule/EventCheck.h"
 #include "people/citizen/HumanData.h"
 #include "platform/engine/GameObject.h"
-#include "ui/screens/title_hud/hud/AreaRoot.h"
-#include "ui/screens/title_hud/dialogs/SlideInEffectPanel.h"
-#include "ui/screens/title_hud/dialogs/StandardAlert.h"
+#include "ui/framework/root/AlertButton.h"
+#include "ui/framework/root/RootServices.h"
 #include "world/areas/AreaNameExt.h"
 #include "world/save/SaveInfo.h"
 #include "world/registry/WorldData.h"
@@ -56,9 +55,9 @@ void ScheduleSystem::PrintDelayPanel(std::function<void()> cb)
         return;
     }
     // From a dungeon (a callback is handed in) the scene's root is the dungeon's.
-    AbstractRoot* root = AreaRoot::FindAreaRoot();
+    RootServices* root = RootServices::FindAreaRoot();
     if (!root && cb) {
-        root = AbstractRoot::Find();
+        root = RootServices::Find();
     }
     if (!root) {
         return;
@@ -83,13 +82,19 @@ void ScheduleSystem::PrintDelayPanel(std::function<void()> cb)
 
 bool ScheduleSystem::openEventSelector(const std::string& msg, std::function<void()> cb)
 {
-    if (!AbstractRoot::Find()) {
+    RootServices* root = RootServices::Find();
+    if (!root) {
         return false;
     }
     callbackDungeon = std::move(cb);
     const std::string text = msg + SystemTextExt::GetText(SystemText::SelectEvent).value_or("");
-    return OpenStandardAlert(AbstractRoot::AlertType::Normal, text, &GetGameObject(),
-                             {{SystemText::No, "closeCancelEventClick"}, {SystemText::Yes, "closeReportButtonClick"}}) != nullptr;
+    std::vector<AlertButton> buttons;
+    for (const auto& [label, handler] : {std::pair(SystemText::No, "closeCancelEventClick"),
+                                         std::pair(SystemText::Yes, "closeReportButtonClick")}) {
+        buttons.emplace_back(SystemTextExt::GetText(label).value_or(""), &GetGameObject(), std::string(handler), true,
+                             AtlasImage::button_foot_green, false, true);
+    }
+    return root->AddAlertPanel(RootServices::AlertType::Normal, text, std::move(buttons), std::nullopt, true) != nullptr;
 }
 
 void ScheduleSystem::closeCancelEventClick()
@@ -130,11 +135,7 @@ void ScheduleSystem::closeCancelEventClick()
     }
     cleanupDustEventList(false);
     // A boost banner that shows closes by itself.
-    if (engine::GameObject* banner = EngineUtility::FindSceneObject("BoostEffectPanel(Clone)")) {
-        if (auto* panel = banner->GetComponent<SlideInEffectPanel>()) {
-            panel->IsAutoClose = true;
-        }
-    }
+    RootServices::SetSlideInAutoClose(EngineUtility::FindSceneObject("BoostEffectPanel(Clone)"));
     if (cb) {
         cb();
     }

@@ -20,6 +20,7 @@
 #include "platform/engine/MessageTable.h"
 #include "platform/engine/Runtime.h"
 #include "ui/framework/root/AbstractRoot.h"
+#include "ui/screens/title_hud/dialogs/AlertPanel.h"
 #include "world/areas/AmbientData.h"
 #include "world/areas/AreaData.h"
 #include "world/calendar/GameDate.h"

@@ -36,6 +36,7 @@ class AnimalModel;
 class AnimalTestAccess;
 class AreaRoot;
 class BattleMember;
+class DungeonRoot;
 class FaceCamera;
 class HumanData;
 class Zone;
@@ -171,6 +172,8 @@ public:
     // ---- UI queries ----
     static AbstractRoot* root();
     static AreaRoot* areaRoot();
+    // The scene's root as a dungeon's; null elsewhere.
+    static DungeonRoot* dungeonRoot();
     bool IsShowNamePlate() const;
     void SetIsShowNamePlate(bool value) { isShowNamePlate = value; }
     bool IsVisibleInCamera() const;

@@ -18,6 +18,8 @@
 #include "server/features/PremiumData.h"
 #include "talk/TalkData.h"
 #include "ui/framework/root/AbstractRoot.h"
+#include "ui/screens/items_shops/shops/PremiumPanel.h"
+#include "ui/screens/title_hud/dialogs/AlertPanel.h"
 #include "world/areas/AreaData.h"
 #include "world/areas/AreaNameExt.h"
 #include "world/calendar/GameDate.h"

@@ -8,6 +8,7 @@
 #include "field/models/AnimalModel.h"
 #include "people/citizen/HumanData.h"
 #include "ui/framework/root/AbstractRoot.h"
+#include "ui/screens/battle_events/dungeon/DungeonRoot.h"
 #include "ui/screens/title_hud/hud/AreaMainPanel.h"
 #include "ui/screens/title_hud/hud/AreaRoot.h"
 
@@ -92,6 +93,8 @@ void Animal::PlayerMove(const engine::Vector3& position)
 AbstractRoot* Animal::root() { return AbstractRoot::Find(); }
 
 AreaRoot* Animal::areaRoot() { return dynamic_cast<AreaRoot*>(root()); }
+
+DungeonRoot* Animal::dungeonRoot() { return dynamic_cast<DungeonRoot*>(root()); }
 
 bool Animal::IsShowNamePlate() const { return !WorldData::IsPauseWorld() && IsVisibleInCamera() && isShowNamePlate; }
 

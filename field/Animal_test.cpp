@@ -1,4 +1,4 @@
-// Tests of the creature actor: its states, its walking speed, the stuck check, the move-loop escape, taps and hails, removal, and a creature that walks into a wall in a small scene.
+// Tests of the creature actor: its states, its walking speed, the stuck check, the move-loop escape, taps and hails, removal, its UI queries, and a creature that walks into a wall in a small scene.
 #include "field/Animal.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +9,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/resources/ResourceLoad.h"
+#include "core/util/EngineUtility.h"
 #include "field/AreaController.h"
 #include "field/models/AnimalModel.h"
 #include "people/kinds/BeastData.h"
@@ -27,6 +29,8 @@
 #include "testing/FieldFixture.h"
 #include "testing/SmallKingdom.h"
 #include "testing/WorldFixture.h"
+#include "ui/screens/battle_events/dungeon/DungeonRoot.h"
+#include "ui/screens/title_hud/hud/AreaRoot.h"
 #include "world/GamePoint.h"
 
 namespace kingdom::animal_test {
@@ -362,6 +366,25 @@ TEST_F(AnimalTest, RemovalWaitsForTheModelAndDestroysTheActorOnce)
     EXPECT_FALSE(object);
     EXPECT_EQ(*destroyed, 1);
     EXPECT_EQ(mob->ViewObject(), nullptr);
+}
+
+// The actor's UI queries name the scene's root by its kind: the field's, a dungeon's, or neither.
+TEST_F(AnimalTest, TheUiQueriesAnswerTheScenesRootAsAFieldOrADungeonRoot)
+{
+    enum class Kind { Field, Dungeon };
+    for (Kind kind : {Kind::Field, Kind::Dungeon}) {
+        while (engine::GameObject* old = EngineUtility::FindSceneObject("UI Root")) {
+            engine::DestroyImmediate(old);
+        }
+        engine::GameObject* uiRoot = ResourceLoad::Widget("UI Root");
+        ASSERT_NE(uiRoot, nullptr);
+        uiRoot->SetName("UI Root");
+        AbstractRoot* made = kind == Kind::Field ? static_cast<AbstractRoot*>(uiRoot->AddComponent<AreaRoot>())
+                                                 : static_cast<AbstractRoot*>(uiRoot->AddComponent<DungeonRoot>());
+        EXPECT_EQ(Animal::root(), made);
+        EXPECT_EQ(Animal::areaRoot(), kind == Kind::Field ? made : nullptr);
+        EXPECT_EQ(Animal::dungeonRoot(), kind == Kind::Dungeon ? made : nullptr);
+    }
 }
 
 TEST_F(AnimalTest, ATemplateWithoutAnAgentNeverWalks)

@@ -24,6 +24,7 @@
 #include "platform/engine/Runtime.h"
 #include "ui/framework/root/AbstractRoot.h"
 #include "platform/widgets/BoxCollider.h"
+#include "ui/screens/title_hud/dialogs/AnimatorPanel.h"
 #include "ui/screens/title_hud/hud/AreaMainPanel.h"
 #include "ui/screens/title_hud/hud/AreaRoot.h"
 #include "world/save/SaveInfo.h"

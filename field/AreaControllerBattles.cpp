@@ -29,6 +29,7 @@
 #include "society/CompanyStriker.h"
 #include "ui/framework/TutorialData.h"
 #include "ui/framework/root/AbstractRoot.h"
+#include "ui/screens/title_hud/dialogs/AlertPanel.h"
 #include "ui/screens/title_hud/hud/AreaRoot.h"
 #include "world/AchievementData.h"
 #include "world/save/SaveInfo.h"

@@ -1,9 +1,19 @@
-// Tests of the area controller's event hosting: a scene is made once with its overlay and owners, the field camera is off while it plays, and the end hands over to a next event or back to the field.
+// Tests of the area controller's event hosting: a scene is made once with its overlay and owners, the field camera is off while it plays, a speaker's face in its window, and the end hands over to a next event or back to the field.
 #include "field/AreaController.h"
 
 #include <gtest/gtest.h>
 
 #include "events/scripts/EventData.h"
+#include "field/models/AnimalModel.h"
+#include "master/Master.h"
+#include "master/MasterCostume.h"
+#include "people/looks/CostumeData.h"
+#include "testing/MasterRows.h"
+#include "platform/engine/AssetBundleAsset.h"
+#include "platform/engine/Texture2D.h"
+#include "platform/widgets/UILabel.h"
+#include "platform/widgets/UITexture.h"
+#include "testing/AnimalModelTestAccess.h"
 #include "field/cameras/AreaCamera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Runtime.h"
@@ -35,6 +45,9 @@ protected:
     void TearDown() override
     {
         FinishSaving();
+        AnimalModelTestAccess::Release();
+        CostumeData::ResetResource();
+        Master::Initialize();
         FieldFixture::TearDown();
     }
     int Scenes(const std::string& name) const
@@ -122,6 +135,70 @@ TEST_F(AreaEvents, TheOverlayHidesAnOpenPanelAboveTheHudUntilTheEventEnds)
     controller->EndEvent(Label::evtTest, "", "", nullptr, nullptr);
     Frame(0.1f);
     EXPECT_TRUE(list->ActiveSelf()) << "back once the overlay goes";
+}
+
+// The test event opens with the player's line: once the player's event model has loaded, the
+// message window shows a picture of the player's face.
+TEST_F(AreaEvents, ThePlayersLineShowsThePlayersFaceInTheEventWindow)
+{
+    std::vector<AnimalModelTestAccess::Request> requests;
+    AnimalModelTestAccess::Capture(requests);
+    // Every model template has a head with the face anchor; textures and controllers are none.
+    const auto answer = [&requests] {
+        while (!requests.empty()) {
+            AnimalModelTestAccess::Request r = std::move(requests.front());
+            requests.erase(requests.begin());
+            if (r.type != AssetBundleManager::FileType::CharacterPrefab) {
+                r.finish(nullptr);
+                continue;
+            }
+            const std::string text =
+                nlohmann::ordered_json{{"name", r.name},
+                                       {"children", {{{"name", "head"}, {"children", {{{"name", "FaceTarget"}}}}}}}}
+                    .dump();
+            r.finish(engine::AssetBundleAsset::Create(r.name, engine::AssetBundleAsset::Kind::Json,
+                                                      std::vector<uint8_t>(text.begin(), text.end())));
+        }
+    };
+    // The player wears a costume whose body the answer above gives.
+    constexpr uint32_t costume = 6003;
+    testing::AddCostumeItemRow(costume, 54, 55);
+    for (auto [id, target] : {std::pair{54u, "AdultMale"}, std::pair{55u, "AdultFemale"}}) {
+        std::optional<MasterCostume> row = MasterCostume::FromJson({{"id", std::to_string(id)},
+                                                                    {"target", target},
+                                                                    {"licence", ""},
+                                                                    {"flags", "0"},
+                                                                    {"texture_name", ""},
+                                                                    {"model_name", "body_event"},
+                                                                    {"permission", "1"}});
+        ASSERT_TRUE(row);
+        Master::AddCostumeRecord(*row);
+    }
+    if (player->Company() == HumanData::Group::Unknown) {
+        player->SetCompany(HumanData::Group::People);
+    }
+    HumanDataTestAccess::costumeData(*player) = std::make_shared<CostumeData>(costume);
+    const std::shared_ptr<HumanData> pc = WorldData::FindLifeHuman(player->ManId());
+    ASSERT_TRUE(controller->MakeEvent("evtTest", pc, nullptr));
+    EventData* runner = engine::GameObject::FindObjectOfType<EventData>();
+    ASSERT_NE(runner, nullptr);
+    engine::GameObject* panel = runner->eventPanel();
+    ASSERT_NE(panel, nullptr);
+    engine::GameObject* faceObject = panel->FindChild("MessagePanel/FaceIcon");
+    ASSERT_NE(faceObject, nullptr);
+    const engine::Ref<engine::UITexture> face = faceObject->GetComponent<engine::UITexture>();
+    ASSERT_NE(face.Get(), nullptr);
+    const engine::Ref<engine::UILabel> line =
+        panel->FindChild("MessagePanel/MessageLabel")->GetComponent<engine::UILabel>();
+    for (int i = 0; i < 300 && face && !face->Enabled(); ++i) {
+        answer();
+        Frame(1.0f / 30.0f);
+    }
+    ASSERT_TRUE(face && line) << "the event still plays";
+    EXPECT_EQ(line->Text(), "Welcome to the test event.");
+    EXPECT_TRUE(face->Enabled());
+    ASSERT_NE(face->MainTexture(), nullptr);
+    EXPECT_EQ(face->MainTexture()->Width(), 128);
 }
 
 } // namespace

@@ -28,6 +28,7 @@
 #include "testing/AnimalTestAccess.h"
 #include "testing/FieldFixture.h"
 #include "devserver/AssetRoutes.h"
+#include "ui/screens/title_hud/dialogs/AnimatorPanel.h"
 #include "ui/screens/title_hud/hud/AreaMainPanel.h"
 #include "ui/screens/title_hud/hud/AreaRoot.h"
 

@@ -1,12 +1,18 @@
 // Tests of the zones' help table, the description choice, the shipped help rows and the kinds registry.
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
 #include <memory>
+#include <set>
+#include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "core/resources/SystemTextExt.h"
 #include "core/util/EnumUtility.h"
+#include "platform/codec/Json.h"
 #include "economy/DropData.h"
 #include "field/Zone.h"
 #include "field/zones/ZoneExit.h"
@@ -32,6 +38,8 @@ protected:
     void TearDown() override
     {
         engine::Resources::SetRoot("");
+        // Texts read while the test's folder was the root are read again from the game's.
+        SystemTextExt::ClearCache();
         Zone::ResetHelpTable();
         EnumUtility::ResetErrorForTests();
         testing::FieldFixture::TearDown();
@@ -200,6 +208,53 @@ TEST(ZoneHelpShipped, EveryRowParses)
         }
     }
     EnumUtility::ResetErrorForTests();
+}
+
+// Every notice board that a development scene places has its help row in both languages, so that
+// the board is offered wherever the development server's areas put one.
+TEST(ZoneHelpShipped, EveryBoardOfTheDevelopmentScenesHasARowInBothLanguages)
+{
+    namespace fs = std::filesystem;
+    const fs::path bundles = fs::path(engine::Resources::BuiltInRoot()).parent_path() / "devserver/data/bundles";
+    std::set<std::string> boards;
+    const std::function<void(const engine::JsonValue&)> collect = [&](const engine::JsonValue& object) {
+        const auto tag = object.find("tag");
+        if (tag != object.end() && tag->is_string() && tag->get<std::string>().starts_with("Board")) {
+            boards.insert(tag->get<std::string>());
+        }
+        if (const auto children = object.find("children"); children != object.end() && children->is_array()) {
+            for (const engine::JsonValue& child : *children) {
+                collect(child);
+            }
+        }
+    };
+    for (const fs::directory_entry& bundle : fs::directory_iterator(bundles)) {
+        for (const fs::directory_entry& file : fs::directory_iterator(bundle.path())) {
+            if (!file.path().string().ends_with(".scene.json")) {
+                continue;
+            }
+            std::ifstream in(file.path(), std::ios::binary);
+            const std::optional<engine::JsonValue> scene =
+                engine::Json::Parse(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()));
+            ASSERT_TRUE(scene && scene->is_object()) << file.path();
+            for (const engine::JsonValue& object : scene->value("objects", engine::JsonValue::array())) {
+                collect(object);
+            }
+        }
+    }
+    ASSERT_FALSE(boards.empty()) << "the development scenes place boards";
+    for (const char* file : {"Text/ZoneHelp_en", "Text/ZoneHelp_jp"}) {
+        const std::optional<std::string> text = engine::Resources::LoadText(file);
+        ASSERT_TRUE(text) << file;
+        std::set<std::string> rows;
+        std::istringstream lines(*text);
+        for (std::string line; std::getline(lines, line);) {
+            rows.insert(line.substr(0, line.find('^')));
+        }
+        for (const std::string& board : boards) {
+            EXPECT_TRUE(rows.contains(board)) << file << " has no row for " << board;
+        }
+    }
 }
 
 class ZoneKindsTest : public testing::FieldFixture {};

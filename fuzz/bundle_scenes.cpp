@@ -18,6 +18,7 @@
 #include "platform/engine/RuntimeAnimatorController.h"
 #include "platform/engine/Runtime.h"
 #include "platform/engine/SceneLoader.h"
+#include "ui/screens/UiComponents.h"
 
 namespace {
 
@@ -26,6 +27,7 @@ void RegisterComponents()
 {
     static const bool registered = [] {
         kingdom::RegisterCoreComponents();
+        kingdom::RegisterUiComponents();
         kingdom::RegisterUtilityComponents();
         kingdom::RegisterFieldComponents();
         return true;

@@ -51,6 +51,9 @@ void ExpectSampleRows()
     EXPECT_NE(Master::GetItemRecord(4022), nullptr) << "the stage clear's keeping item";
     EXPECT_EQ(Master::GetItemRecord(4420)->Category(), ArticleCategory::Ticket);
     EXPECT_TRUE(Master::GetItemRecord(2502)->TestSortFlag(ItemSortFlags::Foppery));
+    // The bag's use opens the hair change for any Barber item before it looks at the makeup's id.
+    ASSERT_NE(Master::GetItemRecord(2501), nullptr);
+    EXPECT_NE(Master::GetItemRecord(2501)->Type(), ItemType::Barber);
     EXPECT_EQ(Master::GetItemRecord(4912)->GetEnchantEffectValue(3), 5.0f);
 
     const MasterItemLottery* harvest = Master::GetItemLotteryResult(7015, true);

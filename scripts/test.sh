@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the tests with the address and undefined-behaviour sanitizers, runs CTest.
+# Installs what is missing, checks the include borders (scripts/check-includes.sh), builds the tests with the address and undefined-behaviour sanitizers, runs CTest.
 # KINGDOM_JOBS sets the parallel jobs (default: every core); arguments go to CTest (for example
 # `-R FarmRoadTest`, `-L kingdom_world_tests`). `--filter PATTERN` runs instead only the tests that match the
 # GoogleTest filter PATTERN (`Suite.Test`, `Suite.*`, `*Save*`), each test program once, with their output.
@@ -11,6 +11,8 @@ set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 source "$root/scripts/lib/ccache-stats.sh"
 bash "$root/scripts/setup.sh"
+# The borders between the data side and the UI, before anything is built.
+bash "$root/scripts/check-includes.sh"
 
 build="$root/build/test"
 jobs="${KINGDOM_JOBS:-$(nproc)}"

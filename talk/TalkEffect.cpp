@@ -22,14 +22,13 @@
 #include "society/KingData.h"
 #include "talk/TalkCondition.h"
 #include "talk/TalkData.h"
+#include "ui/framework/root/RootServices.h"
 #include "world/AchievementData.h"
 #include "world/areas/AreaData.h"
 #include "world/areas/AreaNameExt.h"
 #include "world/calendar/GameDate.h"
 #include "world/save/SaveInfo.h"
 #include "world/calendar/WeddingData.h"
-#include "ui/screens/life_town/talk/TalkPanel.h"
-#include "ui/screens/title_hud/hud/AreaRoot.h"
 #include "world/registry/WorldData.h"
 
 namespace kingdom {
@@ -195,8 +194,8 @@ struct TalkEffectSlots {
     static void exeSwapPC(AnimalData* spk, AnimalData* lsn, int32_t)
     {
         if (HumanData* next = spk && spk->IsPlayer() ? effectCitizen(lsn) : nullptr) {
-            if (AreaRoot* root = AreaRoot::FindAreaRoot()) {
-                root->AddSwapPlayerPanel(AreaRoot::SwapPlayerMode::Talk, WorldData::FindHuman(next->ManId()));
+            if (RootServices* root = RootServices::FindAreaRoot()) {
+                root->AddSwapPlayerPanel(RootServices::SwapPlayerMode::Talk, WorldData::FindHuman(next->ManId()));
             }
             TalkEffect::closeTalkPanel();
         }
@@ -649,7 +648,7 @@ void TalkEffect::StartEvent()
 
 void TalkEffect::closeTalkPanel()
 {
-    if (AreaRoot* root = AreaRoot::FindAreaRoot()) {
+    if (RootServices* root = RootServices::FindAreaRoot()) {
         root->RemoveTalkPanel();
     }
 }
@@ -680,7 +679,7 @@ void TalkEffect::OpenProposePanel(AnimalData* spk, AnimalData* lsn)
         return;
     }
     if (s->IsPlayer() || l->IsPlayer()) {
-        if (AreaRoot* root = AreaRoot::FindAreaRoot()) {
+        if (RootServices* root = RootServices::FindAreaRoot()) {
             root->AddWeddingReservationPanel(nullptr);
         }
     }
@@ -736,10 +735,8 @@ void TalkEffect::exeMakeChild(AnimalData* spk, AnimalData* lsn, int32_t)
     }
     HumanData* papa = mama == l ? s : l;
     const bool player = withPlayer(s, l);
-    if (AreaRoot* root = player ? AreaRoot::FindAreaRoot() : nullptr) {
-        if (TalkPanel* talk = root->GetTalkPanel()) {
-            talk->CreateParticle(TalkPanel::ParticleType::HeartRanbuParticle);
-        }
+    if (RootServices* root = player ? RootServices::FindAreaRoot() : nullptr) {
+        root->CreateTalkParticle(RootServices::TalkParticleType::HeartRanbuParticle);
     }
     if (TestInfertility(mama, false)) {
         return;

@@ -19,7 +19,7 @@
 #include "talk/TalkData.h"
 #include "talk/TalkEffect.h"
 #include "talk/TalkErrands.h"
-#include "ui/screens/title_hud/hud/AreaRoot.h"
+#include "ui/framework/root/RootServices.h"
 #include "world/AchievementData.h"
 #include "world/areas/AreaNameExt.h"
 #include "world/calendar/GameDate.h"
@@ -182,7 +182,7 @@ struct TalkEffectItemSlots {
             TalkEffect::giveUse(spk, lsn, ItemType::Barber, true);
             return;
         }
-        if (AreaRoot* root = AreaRoot::FindAreaRoot()) {
+        if (RootServices* root = RootServices::FindAreaRoot()) {
             root->AddHairChangePanel(s, l, 0, nullptr);
         }
     }
@@ -451,7 +451,7 @@ struct TalkEffectItemSlots {
 
     static void exePanelShop1(AnimalData*, AnimalData* lsn, int32_t)
     {
-        AreaRoot* root = AreaRoot::FindAreaRoot();
+        RootServices* root = RootServices::FindAreaRoot();
         if (!root) {
             return;
         }
@@ -473,7 +473,7 @@ struct TalkEffectItemSlots {
     {
         HumanData* s = itemsCitizen(spk);
         HumanData* l = itemsCitizen(lsn);
-        AreaRoot* root = AreaRoot::FindAreaRoot();
+        RootServices* root = RootServices::FindAreaRoot();
         if (s && s->IsPlayer() && l && s->HandItemType() == ItemType::Personality && root) {
             root->AddPersonalityChangePanel(Master::GetItemRecord(s->HandItemId()), l, 0, nullptr);
         }
@@ -482,7 +482,7 @@ struct TalkEffectItemSlots {
     static void exeEnchantChange(AnimalData* spk, AnimalData* lsn, int32_t)
     {
         HumanData* s = itemsCitizen(spk);
-        AreaRoot* root = AreaRoot::FindAreaRoot();
+        RootServices* root = RootServices::FindAreaRoot();
         if (!s || !s->IsPlayer() || !lsn || s->HandItemId() != TalkEffect::ItemEnchantChange || !root) {
             return;
         }
@@ -496,7 +496,7 @@ struct TalkEffectItemSlots {
     {
         HumanData* s = itemsCitizen(spk);
         HumanData* l = itemsCitizen(lsn);
-        AreaRoot* root = AreaRoot::FindAreaRoot();
+        RootServices* root = RootServices::FindAreaRoot();
         if (s && s->IsPlayer() && l && s->HandItemId() == TalkEffect::ItemFaceChange && root) {
             root->AddFaceChangePanel(s, l, 0, nullptr);
         }

@@ -11,6 +11,7 @@
 #include "talk/TalkData.h"
 #include "talk/TalkEffect.h"
 #include "testing/MasterRows.h"
+#include "testing/RootServicesSpy.h"
 #include "testing/SmallKingdom.h"
 #include "testing/WorldFixture.h"
 
@@ -462,6 +463,38 @@ TEST_F(SortTalkByQuestTest, TheScreensRoadTakesAndReportsAQuest)
     TalkData::ExecuteEffect(13, giver.get(), player.get());
     EXPECT_EQ(player->Quests()->FindCurrent(21), nullptr);
     EXPECT_TRUE(player->IsCompletedQuest(21));
+}
+
+// The hair style slot (32) on the root's stand-in: with the player taking part the field's root opens
+// the hair change of the speaker on the listener; between two other citizens nothing opens.
+TEST_F(TalkEffectItemsTest, TheHairStyleSlotOpensTheHairChangeOnlyWithThePlayer)
+{
+    constexpr uint32_t Scissors = 5005;
+    testing::AddBagItemRow(Scissors, {{"type", "Barber"}});
+    testing::RootServicesSpy root;
+    HumanPtr player = Player();
+    HumanPtr bea = Citizen("Bea", 20, Sex::Female);
+    Hold(player, Scissors);
+    Run(32, player, bea);
+    std::vector<testing::RootServicesSpy::Call> opened = root.Of("AddHairChangePanel");
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].first, player.get()) << "the speaker pays";
+    EXPECT_EQ(opened[0].second, bea.get()) << "on the listener";
+    EXPECT_EQ(opened[0].number, 0) << "no stored character";
+
+    HumanPtr cal = Citizen("Cal");
+    Hold(cal, Scissors);
+    Run(32, cal, player);
+    opened = root.Of("AddHairChangePanel");
+    ASSERT_EQ(opened.size(), 2u) << "the player listening takes part too";
+    EXPECT_EQ(opened[1].first, cal.get());
+    EXPECT_EQ(opened[1].second, player.get());
+
+    HumanPtr dee = Citizen("Dee", 20, Sex::Female);
+    HumanPtr eli = Citizen("Eli");
+    Hold(dee, Scissors);
+    Run(32, dee, eli);
+    EXPECT_EQ(root.Count("AddHairChangePanel"), 2u) << "without the player nothing opens";
 }
 
 } // namespace

@@ -30,6 +30,7 @@
 #include "testing/RecordFileFixture.h"
 #include "testing/SmallKingdom.h"
 #include "app/UiHelper.h"
+#include "ui/screens/UiComponents.h"
 #include "world/areas/AreaData.h"
 #include "world/calendar/GameDate.h"
 #include "world/areas/MapPartsData.h"
@@ -55,6 +56,7 @@ public:
         AreaController::ResetClassState();
         MapPartsData::Reset();
         RegisterCoreComponents();
+        RegisterUiComponents();
         RegisterUtilityComponents();
         RegisterFieldComponents();
         runtime.emplace();

@@ -32,6 +32,7 @@
 #include "server/features/PremiumData.h"
 #include "server/features/RankingData.h"
 #include "server/user/User.h"
+#include "ui/screens/UiComponents.h"
 #include "world/BackLogData.h"
 #include "world/registry/WorldData.h"
 
@@ -64,6 +65,7 @@ public:
         // The development settings (cipher key, server addresses) that the app reads at start.
         AppSettings::Load(AppSettings::DefaultPath());
         RegisterCoreComponents();
+        RegisterUiComponents();
         RegisterUtilityComponents();
         runtime = std::make_unique<engine::Runtime>();
         booted = runtime->LoadSceneNow(firstScene);

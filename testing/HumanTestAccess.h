@@ -15,6 +15,8 @@ public:
     static const std::optional<float>& PianoVol(const Human& actor) { return actor.pianoVol; }
     static bool IsPianoStepping(const Human& actor) { return actor.mPianoStat != nullptr; }
     static bool PianoMotionFlag(const Human& actor) { return actor.pianoMotionFlag; }
+    // The actor plays as if a performance had started (no zone, score or music needed).
+    static void SetPlayPiano(Human& actor, bool playing) { actor.isPlayPiano = playing; }
     static void PrepareZoneAction(Human& actor, Zone* zone) { actor.prepareZoneAction(zone); }
     static const engine::Vector3& StandingDestination(const Human& actor) { return actor.finishedStandingDestination; }
     static int32_t AccessoryReloads(const Human& actor) { return actor.accessoryReloads; }

@@ -35,6 +35,7 @@
 #include "app/ScriptPlayer.h"
 #include "testing/SmallKingdom.h"
 #include "app/UiHelper.h"
+#include "ui/screens/UiComponents.h"
 #include "ui/screens/title_hud/dialogs/AlertPanel.h"
 #include "world/calendar/DailyAngel.h"
 #include "world/areas/AreaData.h"
@@ -87,6 +88,7 @@ public:
         MapPartsData::Reset();
         DayChangeAnswers::Reset();
         RegisterCoreComponents();
+        RegisterUiComponents();
         RegisterUtilityComponents();
         RegisterFieldComponents();
         runtime.emplace();

@@ -1,4 +1,4 @@
-// MasterRows: helpers that read master rows from JSON and add item, costume, accessory, distribution, dungeon and skill rows of a test's own to the master tables.
+// MasterRows: helpers that read master rows from JSON and add item, weapon, costume, accessory, distribution, dungeon and skill rows of a test's own to the master tables.
 #pragma once
 
 #include <cstdint>
@@ -39,6 +39,21 @@ inline void AddBagItemRow(uint32_t id, engine::JsonValue fields)
     Master::AddItemRecord(*row);
 }
 
+// A normal weapon row of that attribute and stance ("OneHand", "TwoHand", "DuelWield", or "None"),
+// power 10 and five levels of experience table 1.
+inline void AddWeaponRow(uint32_t id, const char* attribute, const char* stance = "OneHand")
+{
+    ASSERT_TRUE(Master::AddJsonRecord(Master::Type::Weapon, {{"id", std::to_string(id)},
+                                                             {"attribute", attribute},
+                                                             {"rarity", "1"},
+                                                             {"power", "10"},
+                                                             {"rise_power", "0"},
+                                                             {"event_mag", "0"},
+                                                             {"stance", stance},
+                                                             {"level_max", "5"},
+                                                             {"exp_id", "1"}}));
+}
+
 // A costume item dressing costume row male for men and female for women.
 inline void AddCostumeItemRow(uint32_t id, uint32_t male, uint32_t female, const char* category = "None")
 {
@@ -56,6 +71,20 @@ inline void AddCostumeRow(uint32_t id, const char* target, const char* licence =
                                                                 {"licence", licence},
                                                                 {"period", std::to_string(period)},
                                                                 {"flags", std::to_string(flags)}});
+    ASSERT_TRUE(row) << id;
+    Master::AddCostumeRecord(*row);
+}
+
+// A costume row for that target whose body model "body_people" and texture "tex_people" a model
+// asks the bundles for (a plain costume row names no model, so no model can be made of it).
+inline void AddBodyCostumeRow(uint32_t id, const char* target)
+{
+    std::optional<MasterCostume> row = MasterCostume::FromJson({{"id", std::to_string(id)},
+                                                                {"target", target},
+                                                                {"licence", ""},
+                                                                {"flags", "0"},
+                                                                {"model_name", "body_people"},
+                                                                {"texture_name", "tex_people"}});
     ASSERT_TRUE(row) << id;
     Master::AddCostumeRecord(*row);
 }

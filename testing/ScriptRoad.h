@@ -1,6 +1,7 @@
 // ScriptRoad: plays shipped autoplay scripts as the app plays them, in a game that talks to its own development server, for the road tests.
 #pragma once
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -133,6 +134,12 @@ inline ScriptPlayer::Status PlayRoad(ServerGameFixture& fixture, std::string_vie
     // same however fast the build runs.
     engine::DeviceClock::FollowFrames();
     return PlayLines(fixture, std::move(lines), options.dayFrameSeconds, log, afterFrame);
+}
+
+// True once a status line holding text was logged: the step it names has ended.
+inline bool Logged(const std::vector<std::string>& log, std::string_view text)
+{
+    return std::any_of(log.begin(), log.end(), [&](const std::string& l) { return l.find(text) != std::string::npos; });
 }
 
 // The open stacked panels by name, an alert with its message, and the last status line: what a

@@ -12,6 +12,7 @@
 #include "platform/engine/Screen.h"
 #include "platform/engine/Time.h"
 #include "app/UiHelper.h"
+#include "ui/screens/UiComponents.h"
 #include "world/registry/WorldData.h"
 
 namespace kingdom::testing {
@@ -27,6 +28,7 @@ protected:
         engine::Screen::Reset();
         engine::Time::SetTimeScale(1.0f);
         RegisterCoreComponents();
+        RegisterUiComponents();
         RegisterUtilityComponents();
         engine::GameObject::Create("Resources")->AddComponent<ResourceLoad>();
         root = UiHelper::MakeRoot();

@@ -16,9 +16,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/widgets/UICamera.h"
 #include "ui/framework/controls/VirtualJoyStick.h"
-#include "ui/framework/root/AbstractRoot.h"
-#include "ui/screens/title_hud/hud/AreaMainPanel.h"
-#include "ui/screens/title_hud/hud/AreaRoot.h"
+#include "ui/framework/root/RootServices.h"
 #include "world/registry/WorldData.h"
 
 namespace kingdom {
@@ -42,9 +40,8 @@ engine::Camera* TouchListener::camera()
 VirtualJoyStick* TouchListener::joyStick()
 {
     if (!_joyStick) {
-        const AreaRoot* root = AreaRoot::FindAreaRoot();
-        const AreaMainPanel* panel = root ? root->MainPanel() : nullptr;
-        _joyStick = panel ? panel->JoyStick() : nullptr;
+        RootServices* root = RootServices::FindAreaRoot();
+        _joyStick = root ? root->MainPanelJoyStick() : nullptr;
     }
     return _joyStick.Get();
 }
@@ -80,7 +77,7 @@ void TouchListener::Update()
 void TouchListener::TouchEvent(const engine::Vector3& position, engine::TouchPhase phase)
 {
     bool onUI = false;
-    if (AbstractRoot* root = AbstractRoot::Find()) {
+    if (RootServices* root = RootServices::Find()) {
         if (const engine::Camera* uiCamera = root->Camera()) {
             const engine::Camera::Ray ray = uiCamera->ScreenPointToRay(position);
             onUI = engine::Physics::Raycast(ray.origin, ray.direction, unlimited, layerBit(WorldData::Layer::Widget))
@@ -115,7 +112,7 @@ void TouchListener::joyStickEvent(const engine::Vector3& position, engine::Touch
         return;
     }
     if (!stick->IsActive()) {
-        const AreaRoot* root = AreaRoot::FindAreaRoot();
+        const RootServices* root = RootServices::FindAreaRoot();
         const bool enabled = !WorldData::IsPauseWorld() && player && player->IsManual() && root &&
                              root->IsEnableVirtualJoystick();
         if (phase == engine::TouchPhase::Moved && enabled) {
@@ -169,14 +166,13 @@ engine::Vector3 TouchListener::WalkTarget(const engine::Vector3& from, const eng
 
 void TouchListener::DoubleTap()
 {
-    AreaRoot* root = AreaRoot::FindAreaRoot();
-    AreaMainPanel* panel = root ? root->MainPanel() : nullptr;
-    if (!panel) {
+    RootServices* root = RootServices::FindAreaRoot();
+    if (!root || !root->HasMainPanel()) {
         return;
     }
     const HumanData* player = WorldData::PlayerData();
     if (!WorldData::IsPauseWorld() && player && player->IsManual() && !InteriorModeController::IsVirtualMode()) {
-        panel->ActionButtonClick();
+        root->MainPanelActionButtonClick();
     }
     if (VirtualJoyStick* stick = joyStick()) {
         stick->Hide();

@@ -7,7 +7,8 @@
 #include "platform/device/UrlOpener.h"
 #include "platform/engine/MessageTable.h"
 #include "platform/engine/Time.h"
-#include "ui/framework/root/AbstractRoot.h"
+#include "ui/framework/root/AlertButton.h"
+#include "ui/framework/root/RootServices.h"
 
 namespace kingdom {
 
@@ -49,18 +50,18 @@ void CollaborationLanguage::OnClickCollaborationButton()
     if (!noticeCollaboration) {
         return;
     }
-    AbstractRoot* root = AbstractRoot::Find();
+    RootServices* root = RootServices::Find();
     if (!root) {
         return;
     }
     isStopTime = true;
     const auto text = [](SystemText id) { return SystemTextExt::GetText(id).value_or(""); };
-    std::vector<AlertPanel::ButtonParam> buttons;
+    std::vector<AlertButton> buttons;
     buttons.emplace_back(text(SystemText::OK), &GetGameObject(), "openCollaborationUrl", true,
                          AtlasImage::button_foot_green, false, true);
     buttons.emplace_back(text(SystemText::Cancel), &GetGameObject(), "cancelCollaboration", true,
                          AtlasImage::button_foot_green, false, true);
-    root->AddAlertPanel(AbstractRoot::AlertType::Large, noticeCollaboration->Message().value_or(""), std::move(buttons),
+    root->AddAlertPanel(RootServices::AlertType::Large, noticeCollaboration->Message().value_or(""), std::move(buttons),
                         std::nullopt, true);
 }
 

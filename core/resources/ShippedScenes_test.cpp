@@ -18,6 +18,7 @@
 #include "platform/engine/Runtime.h"
 #include "platform/engine/RuntimeAnimatorController.h"
 #include "platform/engine/SceneLoader.h"
+#include "ui/screens/UiComponents.h"
 
 namespace kingdom {
 namespace {
@@ -50,6 +51,7 @@ protected:
     void SetUp() override
     {
         RegisterCoreComponents();
+        RegisterUiComponents();
         RegisterUtilityComponents();
         RegisterFieldComponents();
     }

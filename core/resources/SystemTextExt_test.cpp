@@ -2,9 +2,12 @@
 #include "core/resources/SystemTextExt.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <regex>
 #include <set>
 #include <unistd.h>
 
@@ -239,7 +242,88 @@ TEST_F(ShippedSystemTextTest, EveryTextTheBuiltScreensUseIsThere)
     }
     EXPECT_EQ(SystemTextExt::GetText(SystemText::OK), "OK");
     EXPECT_NE(SystemTextExt::GetText(SystemText::CommunicationError)->find('\n'), std::string::npos);
-    EXPECT_EQ(SystemTextExt::GetText(SystemText::Unknown), std::nullopt);
+    EXPECT_EQ(SystemTextExt::GetText(SystemText::Address), std::nullopt) << "an id without a text";
+}
+
+// The repository's folders of game code and the templates, read from the resource folder's parent.
+fs::path SourceRoot() { return fs::path(engine::Resources::BuiltInRoot()).parent_path(); }
+
+std::string ReadAll(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// Every system text id that the game's code names (SystemText::Name in a source outside the tests)
+// and every id a template's system text label names has an English text.
+TEST_F(ShippedSystemTextTest, EveryTextTheCodeOrATemplateNamesHasAnEnglishText)
+{
+    const std::string table = "resources/Text/SystemText_en.txt";
+    const auto hasText = [](const std::string& name) {
+        SystemText id = SystemText::None;
+        return SystemTextExt::tryParse(name, id) && SystemTextExt::GetText(id).has_value();
+    };
+    // Game code: every folder but the tests' own, the tools and the build trees.
+    const std::set<std::string> skipped{"testing", "fuzz", "tools", "bench", "resources", "scripts", "build", "cmake"};
+    const std::regex named(R"(SystemText::([A-Za-z_][A-Za-z0-9_]*))");
+    size_t names = 0;
+    for (const auto& top : fs::directory_iterator(SourceRoot())) {
+        const std::string folder = top.path().filename().string();
+        if (!top.is_directory() || folder.starts_with(".") || folder.starts_with("build") || skipped.contains(folder)) {
+            continue;
+        }
+        for (const auto& entry : fs::recursive_directory_iterator(top.path())) {
+            const std::string file = entry.path().filename().string();
+            const std::string ext = entry.path().extension().string();
+            if (!entry.is_regular_file() || file.ends_with("_test.cpp") || (ext != ".cpp" && ext != ".h" && ext != ".inc")) {
+                continue;
+            }
+            const std::string text = ReadAll(entry.path());
+            for (auto it = std::sregex_iterator(text.begin(), text.end(), named); it != std::sregex_iterator(); ++it) {
+                SystemText id = SystemText::None;
+                if (!SystemTextExt::tryParse((*it)[1].str(), id)) {
+                    continue; // a member of the class, not an id
+                }
+                ++names;
+                EXPECT_TRUE(hasText((*it)[1].str())) << table << " has no text for " << (*it)[1].str() << ", which "
+                                                     << fs::relative(entry.path(), SourceRoot()).string() << " names";
+            }
+        }
+    }
+    EXPECT_GT(names, 1000u) << "the scan found the code";
+
+    // Templates: a label with a SystemTextLabel shows the text its scene text names.
+    const fs::path prefab = SourceRoot() / "resources/Prefab";
+    for (const auto& entry : fs::recursive_directory_iterator(prefab)) {
+        if (entry.path().extension() != ".json") {
+            continue;
+        }
+        const nlohmann::ordered_json tree = nlohmann::ordered_json::parse(ReadAll(entry.path()), nullptr, false);
+        std::function<void(const nlohmann::ordered_json&, const std::string&)> visit = [&](const nlohmann::ordered_json& o,
+                                                                                          const std::string& parent) {
+            if (!o.is_object()) {
+                return;
+            }
+            const std::string path = parent + "/" + o.value("name", std::string("?"));
+            bool systemLabel = false;
+            std::string shown;
+            for (const auto& c : o.value("components", nlohmann::ordered_json::array())) {
+                systemLabel = systemLabel || c.value("type", "") == "SystemTextLabel";
+                if (c.value("type", "") == "UILabel" && c.contains("fields")) {
+                    shown = c["fields"].value("text", std::string());
+                }
+            }
+            // An empty scene text is the screen's to set.
+            if (systemLabel && !shown.empty()) {
+                EXPECT_TRUE(hasText(shown)) << fs::relative(entry.path(), SourceRoot()).string() << ": the label " << path
+                                            << " names \"" << shown << "\", which has no text in " << table;
+            }
+            for (const auto& child : o.value("children", nlohmann::ordered_json::array())) {
+                visit(child, path);
+            }
+        };
+        visit(tree, "");
+    }
 }
 
 TEST(ShippedSystemTextWithoutInstanceTest, TheDevelopmentCopyServesBeforeTheGameSystemExists)

@@ -18,7 +18,6 @@
 #include "server/device/LobiWrapper.h"
 #include "server/features/AdManager.h"
 #include "server/http/HttpSystem.h"
-#include "ui/framework/UiComponents.h"
 
 namespace kingdom {
 
@@ -41,7 +40,6 @@ void RegisterCoreComponents()
     ComponentRegistry::Register<engine::WebView>("WebViewObject");
     ComponentRegistry::Register<CollaborationLanguage>("CollaborationLanguage");
     ComponentRegistry::Register<TouchListener>("TouchListener");
-    RegisterUiComponents();
 }
 
 } // namespace kingdom

@@ -4,8 +4,9 @@
 namespace kingdom {
 
 // Registers every component type of the core under its type name, together with the other
-// components that the first scene's persistent object and the scenes' UI roots hold (the request
-// queue, the schedule, the sign-in, the UI root and its alerts). Calling it again changes nothing.
+// components that the first scene's persistent object holds (the request queue, the schedule, the
+// sign-in); the UI's are registered by RegisterUiComponents (ui/screens/UiComponents.h), which the
+// program calls beside this one. Calling it again changes nothing.
 void RegisterCoreComponents();
 
 } // namespace kingdom

@@ -12,6 +12,7 @@
 
 #include "core/system/LocalSaveData.h"
 #include "core/system/ServerSaveConditionRecord.h"
+#include "core/system/URLType.h"
 #include "core/util/DateTime.h"
 #include "core/util/EnumTable.h"
 #include "platform/engine/Component.h"
@@ -53,12 +54,7 @@ public:
 #undef KINGDOM_GAME_SYSTEM_HTTP_ERROR_CODE
 
     // The kinds of web page the game links to.
-#define KINGDOM_GAME_SYSTEM_URL_TYPE(X)                                                               \
-    X(None, 0) X(AppDownload, 1) X(Regal, 2) X(TermsOfService, 3) X(ProductionStaff, 4) X(Contact, 5) \
-    X(WhatsNew, 6) X(ItemDetails, 7) X(CostumeGachaInfo, 8) X(FightGachaInfo, 9) X(InteriorGachaInfo, 10) \
-    X(Maintenance, 11)
-    KINGDOM_ENUM_IN_CLASS(URLType, int32_t, KINGDOM_GAME_SYSTEM_URL_TYPE)
-#undef KINGDOM_GAME_SYSTEM_URL_TYPE
+    using URLType = kingdom::URLType;
 
     using LocalSaveData = kingdom::LocalSaveData;
     using ServerSaveCondition = kingdom::ServerSaveCondition;

@@ -11,7 +11,8 @@
 #include "server/features/PremiumData.h"
 #include "server/user/UserTableWriteRequest.h"
 #include "server/world/UserWorldRecovRequest.h"
-#include "ui/framework/root/AbstractRoot.h"
+#include "ui/framework/root/AlertButton.h"
+#include "ui/framework/root/RootServices.h"
 #include "world/registry/WorldData.h"
 
 namespace kingdom {
@@ -27,11 +28,11 @@ std::string Text(SystemText id)
 
 engine::GameObject* GameSystem::openAlert(int32_t alertType, std::string message, std::vector<AlertButton> buttons)
 {
-    AbstractRoot* root = AbstractRoot::Find();
+    RootServices* root = RootServices::Find();
     if (!root) {
         return nullptr;
     }
-    std::vector<AlertPanel::ButtonParam> params;
+    std::vector<kingdom::AlertButton> params;
     for (auto& b : buttons) {
         if (b.handlerName) {
             params.emplace_back(std::move(b.label), &GetGameObject(), std::move(b.handlerName), true,
@@ -41,7 +42,7 @@ engine::GameObject* GameSystem::openAlert(int32_t alertType, std::string message
                                 true);
         }
     }
-    return root->AddAlertPanel(static_cast<AbstractRoot::AlertType>(alertType), std::move(message), std::move(params),
+    return root->AddAlertPanel(static_cast<RootServices::AlertType>(alertType), std::move(message), std::move(params),
                                std::nullopt, true);
 }
 
@@ -58,7 +59,7 @@ bool GameSystem::openCommunicationErrorAlert()
     }
     std::vector<AlertButton> buttons;
     buttons.push_back({Text(SystemText::OK), handler, {}});
-    return openAlert(static_cast<int32_t>(AbstractRoot::AlertType::Normal), std::move(message), std::move(buttons)) !=
+    return openAlert(static_cast<int32_t>(RootServices::AlertType::Normal), std::move(message), std::move(buttons)) !=
            nullptr;
 }
 
@@ -129,7 +130,7 @@ void GameSystem::saveBrokenReport()
     ResetServerSaveCondition();
     isViewFailed = false;
     // The player reports the damaged save on the contact page.
-    if (AbstractRoot* root = AbstractRoot::Find()) {
+    if (RootServices* root = RootServices::Find()) {
         root->AddWebPanel(URLType::Contact, nullptr);
     }
 }
@@ -149,7 +150,7 @@ void GameSystem::begPausePanel()
     isViewFailed = true;
     std::vector<AlertButton> buttons;
     buttons.push_back({Text(SystemText::OK), "endPausePanel", {}});
-    if (!openAlert(static_cast<int32_t>(AbstractRoot::AlertType::Small), Text(SystemText::PausePanelMessage),
+    if (!openAlert(static_cast<int32_t>(RootServices::AlertType::Small), Text(SystemText::PausePanelMessage),
                    std::move(buttons))) {
         // Nothing could show the alert, so nothing could ever end the pause: undo it.
         endPausePanel();
@@ -228,7 +229,7 @@ bool GameSystem::checkReloadToTitle()
                                gs->GoTitle();
                            }
                        }});
-    engine::GameObject* alert = openAlert(static_cast<int32_t>(AbstractRoot::AlertType::Normal),
+    engine::GameObject* alert = openAlert(static_cast<int32_t>(RootServices::AlertType::Normal),
                                           Text(SystemText::UpdateGoTitle), std::move(buttons));
     if (!alert) {
         return false;

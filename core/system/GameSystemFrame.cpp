@@ -7,7 +7,8 @@
 #include "server/account/LoadUserData.h"
 #include "server/account/TovikKPI.h"
 #include "server/http/HttpSystem.h"
-#include "ui/framework/root/AbstractRoot.h"
+#include "ui/framework/root/AlertButton.h"
+#include "ui/framework/root/RootServices.h"
 #include "world/registry/WorldData.h"
 
 namespace kingdom {
@@ -95,7 +96,7 @@ void GameSystem::checkBrokenSave()
     std::vector<AlertButton> buttons;
     buttons.push_back({SystemTextExt::GetText(SystemText::BrokenReload).value_or(""), "saveBrokenReload", {}});
     buttons.push_back({SystemTextExt::GetText(SystemText::BrokenReport).value_or(""), "saveBrokenReport", {}});
-    if (!openAlert(static_cast<int32_t>(AbstractRoot::AlertType::Large),
+    if (!openAlert(static_cast<int32_t>(RootServices::AlertType::Large),
                    SystemTextExt::GetText(SystemText::BrokenSave).value_or(""), std::move(buttons))) {
         // No scene can show it now: keep the mark for a later frame.
         FileSystem::SetBrokenSave();

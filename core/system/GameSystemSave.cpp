@@ -13,9 +13,7 @@
 #include "server/http/HttpSystem.h"
 #include "server/user/User.h"
 #include "server/world/UserWorldSaveRequest.h"
-#include "ui/framework/root/AbstractRoot.h"
-#include "ui/screens/items_shops/missions/OfflineList.h"
-#include "ui/screens/title_hud/dialogs/SaveGaugePanel.h"
+#include "ui/framework/root/RootServices.h"
 #include "world/registry/WorldData.h"
 
 namespace kingdom {
@@ -43,7 +41,7 @@ void GameSystem::openSaveGauge(bool server, bool isShowProgress)
     if (!isShowProgress) {
         return;
     }
-    if (AbstractRoot* root = AbstractRoot::Find()) {
+    if (RootServices* root = RootServices::Find()) {
         objSavePanel = root->AddSaveGaugePanel(server);
     }
 }
@@ -52,9 +50,7 @@ void GameSystem::finishSaveGauge()
 {
     engine::GameObject* object = objSavePanel.Get();
     objSavePanel = nullptr;
-    if (SaveGaugePanel* gauge = object ? object->GetComponent<SaveGaugePanel>() : nullptr) {
-        gauge->Finish();
-    }
+    RootServices::FinishSaveGauge(object);
 }
 
 void GameSystem::StartSaveProc(SaveSuccessCB cbOK, SaveErrorCB cbNG, bool server, bool isShowProgress)
@@ -97,8 +93,7 @@ engine::Routine GameSystem::saveProcRoutine(SaveSuccessCB cbOK, SaveErrorCB cbNG
     bool result = true;
     int32_t procCount = saveStepCount;
     // The scene's root shows its loading overlay for the length of the run.
-    engine::Ref<AbstractRoot> root = AbstractRoot::Find();
-    if (root) {
+    if (RootServices* root = RootServices::Find()) {
         root->SetNowServerSaving(true);
     }
     saveStep = 0;
@@ -127,7 +122,7 @@ engine::Routine GameSystem::saveProcRoutine(SaveSuccessCB cbOK, SaveErrorCB cbNG
         if (result) {
             WorldData::OkSimpleCB();
             // The saved files hold a caravan's payment now: a restart must not take it again.
-            OfflineList::FinishCaravanPay();
+            RootServices::FinishCaravanPay();
         }
     }
 
@@ -184,7 +179,7 @@ engine::Routine GameSystem::saveProcRoutine(SaveSuccessCB cbOK, SaveErrorCB cbNG
         }
     }
 
-    if (root) {
+    if (RootServices* root = RootServices::Find()) {
         root->SetNowServerSaving(false);
     }
     if (result) {
@@ -197,7 +192,7 @@ engine::Routine GameSystem::saveProcRoutine(SaveSuccessCB cbOK, SaveErrorCB cbNG
             ShopData::ClearSaveAmber();
         }
         if (cbOK) {
-            OfflineList::FinishCaravanPay();
+            RootServices::FinishCaravanPay();
             cbOK();
         }
     } else if (cbNG) {

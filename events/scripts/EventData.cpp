@@ -29,8 +29,7 @@
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "server/features/PremiumData.h"
-#include "ui/framework/root/AbstractRoot.h"
-#include "ui/screens/title_hud/hud/EventPanel.h"
+#include "ui/framework/root/RootServices.h"
 #include "world/registry/WorldData.h"
 
 namespace kingdom {
@@ -339,20 +338,18 @@ void EventData::startEffect()
 
 // ---- The event panel ----
 
-EventPanel* EventData::eventPanel()
+engine::GameObject* EventData::eventPanel()
 {
     if (!refEventPanel) {
-        AbstractRoot* root = AbstractRoot::Find();
-        engine::GameObject* panel = root ? root->GetGameObject().FindChild("EventPanel(Clone)") : nullptr;
-        refEventPanel = panel ? panel->GetComponent<EventPanel>() : nullptr;
+        RootServices* root = RootServices::Find();
+        refEventPanel = root ? root->EventPanelObject() : nullptr;
     }
     return refEventPanel.Get();
 }
 
 bool EventData::testTouch()
 {
-    EventPanel* panel = eventPanel();
-    return panel && panel->IsTap();
+    return RootServices::EventPanelIsTap(eventPanel());
 }
 
 bool EventData::IsWaitTouch() const
@@ -485,8 +482,7 @@ bool EventData::conditionalWait(bool& tap)
         waitTimer = 0;
         return true;
     case waitCond::fadeWidget: {
-        EventPanel* panel = eventPanel();
-        if (panel && panel->isFadeFlag) {
+        if (RootServices::EventPanelIsFading(eventPanel())) {
             return false;
         }
         waitTimer = 0;
@@ -623,19 +619,13 @@ void EventData::analyzeEffect(const Block& block)
         break;
     case EffectVal::BlackInWidget:
     case EffectVal::WhiteInWidget:
-        if (EventPanel* panel = eventPanel()) {
-            panel->RecoverFade(1.0f);
-        }
+        RootServices::EventPanelRecoverFade(eventPanel(), 1.0f);
         break;
     case EffectVal::BlackOutWidget:
-        if (EventPanel* panel = eventPanel()) {
-            panel->BlackOut();
-        }
+        RootServices::EventPanelBlackOut(eventPanel());
         break;
     case EffectVal::WhiteOutWidget:
-        if (EventPanel* panel = eventPanel()) {
-            panel->WhiteOut();
-        }
+        RootServices::EventPanelWhiteOut(eventPanel());
         break;
     case EffectVal::Unknown:
         break;
@@ -669,8 +659,7 @@ float EventData::analyzeWait(const Block& block)
             return 0.0f;
         }
         condition = named;
-        EventPanel* panel = eventPanel();
-        if ((named == waitCond::fadeout || named == waitCond::fadein) && panel && panel->isFadeFlag) {
+        if ((named == waitCond::fadeout || named == waitCond::fadein) && RootServices::EventPanelIsFading(eventPanel())) {
             condition = waitCond::fadeWidget;
         }
         if (named == waitCond::scene) {

@@ -27,7 +27,6 @@ namespace kingdom {
 class AnimalData;
 class DinnerMessage;
 class EventActor;
-class EventPanel;
 class EventWeatherEffect;
 class HumanData;
 class ZoneTable;
@@ -149,7 +148,8 @@ public:
     bool IsWaitTouch() const;
 
     // ---- The event panel ----
-    EventPanel* eventPanel();
+    // The overlay's object under the root, found once while it lives.
+    engine::GameObject* eventPanel();
     // Whether the screen was tapped since the last call.
     bool testTouch();
 
@@ -388,7 +388,7 @@ private:
     AreaName curArea = AreaName::unknown;
     engine::Ref<engine::Camera> currentCamera;
     int cameraType = -1;
-    engine::Ref<EventPanel> refEventPanel;
+    engine::Ref<engine::GameObject> refEventPanel;
     bool flagAlreadyBorn = false;
     engine::Ref<EventWeatherEffect> eventWeather;
     std::shared_ptr<DinnerMessage> dinnerMessage;

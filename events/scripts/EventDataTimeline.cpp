@@ -20,7 +20,7 @@
 #include "talk/DinnerMessage.h"
 #include "talk/EventMessage.h"
 #include "people/citizen/HumanData.h"
-#include "ui/screens/title_hud/hud/EventPanel.h"
+#include "ui/framework/root/RootServices.h"
 #include "world/areas/AreaData.h"
 #include "world/registry/WorldData.h"
 
@@ -274,16 +274,12 @@ bool EventData::analyzeSpeak(const Block& block)
 
 void EventData::setEventMessage(const std::string& title, const std::string& message, EventActor* actor)
 {
-    if (EventPanel* panel = eventPanel()) {
-        panel->SetMessage(title, message, actor);
-    }
+    RootServices::EventPanelSetMessage(eventPanel(), title, message, actor);
 }
 
 void EventData::removeEventMessage()
 {
-    if (EventPanel* panel = eventPanel()) {
-        panel->RemoveMessage();
-    }
+    RootServices::EventPanelRemoveMessage(eventPanel());
 }
 
 bool EventData::analyzeBGM(const Block& block)

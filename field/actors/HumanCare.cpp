@@ -9,6 +9,7 @@
 #include "people/kinds/MofuData.h"
 #include "platform/engine/GameObject.h"
 #include "ui/framework/root/AbstractRoot.h"
+#include "ui/screens/title_hud/dialogs/AlertPanel.h"
 
 namespace kingdom {
 

@@ -12,6 +12,7 @@
 #include "platform/engine/Random.h"
 #include "ui/framework/TutorialData.h"
 #include "ui/framework/root/AbstractRoot.h"
+#include "ui/screens/title_hud/dialogs/AlertPanel.h"
 #include "ui/screens/title_hud/hud/AreaRoot.h"
 #include "world/save/SaveInfo.h"
 #include "world/registry/WorldData.h"

@@ -14,6 +14,7 @@
 #include "ui/framework/lists/Sort.h"
 #include "ui/framework/root/AbstractPanel.h"
 #include "ui/framework/root/AbstractRoot.h"
+#include "ui/screens/items_shops/shops/DropItemBuyPanel.h"
 #include "world/areas/AreaData.h"
 #include "world/save/SaveInfo.h"
 #include "world/registry/WorldData.h"

@@ -18,6 +18,7 @@
 #include "ui/framework/lists/Sort.h"
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/items_shops/common/ItemUtility.h"
+#include "ui/screens/title_hud/dialogs/AlertPanel.h"
 #include "ui/screens/title_hud/hud/AreaMainPanel.h"
 #include "ui/screens/title_hud/hud/AreaRoot.h"
 #include "world/registry/WorldData.h"

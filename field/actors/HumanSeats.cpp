@@ -11,6 +11,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/tween/TransformTween.h"
 #include "ui/framework/root/AbstractRoot.h"
+#include "ui/screens/title_hud/dialogs/AlertPanel.h"
 #include "world/AchievementData.h"
 #include "world/calendar/GameDate.h"
 #include "world/save/SaveInfo.h"

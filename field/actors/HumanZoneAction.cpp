@@ -30,6 +30,8 @@
 #include "society/CompanyGunner.h"
 #include "society/CompanyKnight.h"
 #include "ui/framework/root/AbstractRoot.h"
+#include "ui/screens/battle_events/contests/TournamentPanel.h"
+#include "ui/screens/life_town/gacha/GachaPanel.h"
 #include "world/save/SaveInfo.h"
 #include "world/registry/WorldData.h"
 

@@ -11,6 +11,7 @@
 #include "people/kinds/MonsterData.h"
 #include "talk/TalkData.h"
 #include "platform/engine/GameObject.h"
+#include "ui/screens/life_town/talk/TalkPanel.h"
 #include "ui/screens/title_hud/hud/AreaRoot.h"
 
 namespace kingdom::human_test {
@@ -195,8 +196,8 @@ TEST_F(HumanTest, AnEffectWithASoundPlaysOnTheCitizenAndEndsOnTime)
     EXPECT_FALSE(Animal::IsExistEffect(actor->TopTarget(), "eff_heal")) << "gone after its 1.5 s";
 }
 
-// The player's gain shows its coin, except behind two panels open under the field's root while no
-// talk holds the world.
+// The player's gain shows its coin, except behind two panels open under the field's root while the
+// root holds no open conversation.
 TEST_F(HumanTest, TheCoinOfAGainHidesBehindTwoOpenPanelsUnlessATalkRuns)
 {
     std::optional<MasterEffect> row =
@@ -206,6 +207,9 @@ TEST_F(HumanTest, TheCoinOfAGainHidesBehindTwoOpenPanelsUnlessATalkRuns)
     PlaceAt(*player, {2, 0, -2});
     Dress_(*player, Plain);
     ASSERT_NE(Show(*player), nullptr);
+    // The player's partner for the talk row, far enough not to come over for a talk herself.
+    std::shared_ptr<HumanData> ada = Citizen("Ada", 30, Sex::Female, {-15, 0, 15});
+    ASSERT_NE(Show(*ada), nullptr);
     Seconds(0.2f);
     Human* actor = player->HumanObject();
     ASSERT_NE(actor, nullptr);
@@ -227,23 +231,34 @@ TEST_F(HumanTest, TheCoinOfAGainHidesBehindTwoOpenPanelsUnlessATalkRuns)
         bool coin;
     };
     const std::vector<Case> cases = {{1, false, true}, {2, false, false}, {2, true, true}, {3, false, false}};
+    std::vector<engine::GameObject*> opened;
     for (const Case& c : cases) {
+        // Each case opens its panels anew: the conversation (one of the panels) first.
+        for (engine::GameObject* panel : opened) {
+            root->RemovePanel(panel);
+            engine::DestroyImmediate(panel);
+        }
+        opened.clear();
+        ASSERT_EQ(root->GetTalkPanel(), nullptr) << "Ada, far off, has not come to talk";
+        if (c.talk) {
+            TalkData::SetTables({}, {}, {});
+            root->AddTalkPanel(player, ada.get());
+            ASSERT_NE(root->GetTalkPanel(), nullptr);
+            opened.push_back(&root->GetTalkPanel()->GetGameObject());
+        }
         while (root->PanelCount() < c.panels) {
-            ASSERT_NE(root->AddPanel("GuidePanel", true), nullptr);
+            engine::GameObject* guide = root->AddPanel("GuidePanel", true);
+            ASSERT_NE(guide, nullptr);
+            opened.push_back(guide);
         }
         ASSERT_EQ(root->PanelCount(), c.panels);
-        if (c.talk) {
-            WorldData::PauseAllAnimals(WorldData::PauseMode::Talk);
-        }
         player->AddMoney(100);
         EXPECT_EQ(Animal::IsExistEffect(actor->TopTarget(), "coin_1"), c.coin)
             << c.panels << " panels, talk " << c.talk;
-        if (c.talk) {
-            WorldData::ResumeAllAnimals(WorldData::PauseMode::Talk);
-        }
         Seconds(0.7f);
         ASSERT_FALSE(Animal::IsExistEffect(actor->TopTarget(), "coin_1"));
     }
+    TalkData::ResetClassState();
 }
 
 TEST_F(HumanTest, AWorkingMotionPlaysItsClipAndItsLengthIsTheWait)

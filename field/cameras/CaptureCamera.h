@@ -37,6 +37,7 @@ public:
     void Capture(int size, Callback onCaptured, std::function<void()> onFinally);
     // The object goes after the next drawn frame without a capture.
     void Cancel() { cancel = true; }
+    bool IsCancelled() const { return cancel; }
 
     int TextureSize() const { return textureSize; }
     // Rounded up to the next power of two (one stays one; 0 and below are kept).

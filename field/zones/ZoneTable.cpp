@@ -9,6 +9,7 @@
 #include "master/Master.h"
 #include "master/MasterFortune.h"
 #include "people/citizen/HumanData.h"
+#include "platform/engine/MessageTable.h"
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/title_hud/dialogs/StandardAlert.h"
 #include "world/areas/AreaData.h"
@@ -93,7 +94,9 @@ void ZoneTable::fortuneOkButtonClick()
 bool ZoneTable::HandleMessage(std::string_view name, const std::any& argument)
 {
     if (name == OkButtonHandler) {
-        fortuneOkButtonClick();
+        if (!engine::IsMessageProbe(argument)) {
+            fortuneOkButtonClick();
+        }
         return true;
     }
     return Zone::HandleMessage(name, argument);

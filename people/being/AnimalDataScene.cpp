@@ -3,11 +3,11 @@
 
 #include "field/Animal.h"
 #include "field/InteriorModeController.h"
-#include "ui/screens/life_town/houses/InteriorModeButton.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/NavMeshAgent.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Time.h"
+#include "ui/framework/root/RootServices.h"
 #include "world/calendar/GameDate.h"
 #include "world/GamePoint.h"
 #include "world/save/SaveInfo.h"
@@ -143,7 +143,7 @@ const GamePoint* AnimalData::interiorSavedPoint() const
     if (!nowPoint || !IsPlayer() || !InteriorModeController::IsVirtualMode()) {
         return nullptr;
     }
-    const std::shared_ptr<GamePoint>& remembered = InteriorModeButton::PlayerPoint();
+    const std::shared_ptr<GamePoint>& remembered = RootServices::InteriorPlayerPoint();
     if (!remembered || remembered->Area() != nowPoint->Area()) {
         return nullptr;
     }

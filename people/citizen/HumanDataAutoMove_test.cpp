@@ -1,11 +1,20 @@
-// Tests of the rescue of stuck citizens, the player's automatic walks and the pending baby hug.
+// Tests of the rescue of stuck citizens, the player's automatic walks, the place after an event and the pending baby hug.
 #include "people/citizen/HumanData.h"
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <set>
+
 #include "behaviour/ActionData.h"
 #include "people/family/BloodDataTestTree.h"
 #include "people/citizen/HumanDataTestAccess.h"
+#include "field/actors/Human.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Random.h"
+#include "platform/engine/Runtime.h"
+#include "testing/AnimalTestAccess.h"
+#include "world/GamePoint.h"
 #include "society/CompanyData.h"
 #include "society/CompanyFarmer.h"
 
@@ -14,6 +23,7 @@ namespace {
 
 using Code = ActionData::ActionCode;
 using Hour = GameDate::Hour;
+using engine::Vector3;
 
 class HumanDataAutoMove : public testing::KinTree {
 protected:
@@ -111,6 +121,72 @@ TEST_F(HumanDataAutoMove, APendingHugWithTheBabyOutOfViewIsDropped)
     EXPECT_FALSE(farmer->IsHugBabyActionFlag());
     EXPECT_TRUE(farmer->StartInterior());
     EXPECT_EQ(farmer->ViewAction(), Code::Interior);
+}
+
+// An event's actor leaves onto one of the tagged spots of the scene: its stored place and angles
+// become the spot's, marked settled, and its shown actor stands there.
+class EventEndPlace : public HumanDataAutoMove {
+protected:
+    void SetUp() override
+    {
+        runtime.emplace();
+        HumanDataAutoMove::SetUp();
+        AnimalDataTestAccess::SetNowPoint(*farmer, std::make_shared<GamePoint>(AreaName::area_arena1, Vector3(1, 0, 1),
+                                                                                 Vector3::Zero()));
+        farmer->SetIsAlreadyPos(false);
+    }
+    void TearDown() override
+    {
+        farmer->ClearViewObject();
+        HumanDataAutoMove::TearDown();
+        runtime.reset();
+    }
+    static engine::GameObject* Spot(const Vector3& at, float turn)
+    {
+        engine::GameObject* spot = engine::GameObject::Create("Match");
+        spot->SetTag(WorldData::TagToString(WorldData::Tag::Match));
+        spot->GetTransform().SetPosition(at);
+        spot->GetTransform().SetEulerAngles({0, turn, 0});
+        return spot;
+    }
+
+    std::optional<engine::Runtime> runtime;
+};
+
+TEST_F(EventEndPlace, WithoutAStoredPlaceOrATaggedSpotNothingMoves)
+{
+    farmer->ChangePositionForEventEnd(WorldData::Tag::Match);
+    EXPECT_EQ(farmer->NowPoint()->Point(), Vector3(1, 0, 1)) << "no spot of the tag";
+    EXPECT_FALSE(farmer->IsAlreadyPos());
+
+    Spot({5, 0, 5}, 90);
+    AnimalDataTestAccess::SetNowPoint(*farmer, nullptr);
+    farmer->ChangePositionForEventEnd(WorldData::Tag::Match);
+    EXPECT_EQ(farmer->NowPoint(), nullptr) << "no stored place";
+    EXPECT_FALSE(farmer->IsAlreadyPos());
+}
+
+TEST_F(EventEndPlace, OneOfTheTaggedSpotsIsDrawnAndTheShownActorStandsThere)
+{
+    Spot({5, 0, 5}, 90);
+    Spot({-4, 0, 2}, 180);
+    engine::GameObject::Create("Elsewhere")->GetTransform().SetPosition({9, 0, 9});
+    auto* actor = engine::GameObject::Create("actor")->AddComponent<Human>();
+    AnimalTestAccess::SetInitialized(*actor, true);
+    farmer->SetViewObject(actor);
+    std::set<float> drawn;
+    for (uint32_t seed = 1; seed <= 20; ++seed) {
+        engine::Random::InitState(seed);
+        farmer->SetIsAlreadyPos(false);
+        farmer->ChangePositionForEventEnd(WorldData::Tag::Match);
+        const Vector3 at = farmer->NowPoint()->Point();
+        ASSERT_TRUE(at == Vector3(5, 0, 5) || at == Vector3(-4, 0, 2)) << "seed " << seed;
+        EXPECT_NEAR(farmer->NowPoint()->Angle().y, at.x > 0 ? 90.0f : 180.0f, 1e-3f) << "seed " << seed;
+        EXPECT_TRUE(farmer->IsAlreadyPos());
+        EXPECT_EQ(actor->GetTransform().Position(), at) << "seed " << seed;
+        drawn.insert(at.x);
+    }
+    EXPECT_EQ(drawn.size(), 2u) << "both spots are drawn";
 }
 
 } // namespace

@@ -3,18 +3,15 @@
 
 #include <algorithm>
 
-#include "core/util/BehaviourExtensions.h"
 #include "core/util/EnumUtility.h"
 #include "economy/FarmData.h"
 #include "field/AbstractController.h"
 #include "field/Animal.h"
 #include "master/Master.h"
 #include "people/kinds/StewardData.h"
+#include "platform/engine/GameObject.h"
 #include "server/account/TovikKPI.h"
-#include "ui/framework/root/AbstractRoot.h"
-#include "ui/screens/items_shops/missions/MissionReportPanel.h"
-#include "ui/screens/life_town/talk/TalkPanel.h"
-#include "ui/screens/title_hud/hud/AreaRoot.h"
+#include "ui/framework/root/RootServices.h"
 #include "world/registry/WorldData.h"
 
 namespace kingdom {
@@ -172,7 +169,7 @@ AreaName HumanData::FarmArea() const
 
 void HumanData::blinkAchievementButton()
 {
-    if (AreaRoot* root = AreaRoot::FindAreaRoot()) {
+    if (RootServices* root = RootServices::FindAreaRoot()) {
         root->StartMisisonProgressAnimation();
     }
 }
@@ -301,15 +298,14 @@ HumanData* questCitizenOf(uint32_t id)
 // were doing after it (false).
 void questTalkPosture(bool stand)
 {
-    AreaRoot* root = AreaRoot::FindAreaRoot();
-    TalkPanel* talk = root ? root->GetTalkPanel() : nullptr;
-    if (!talk) {
+    RootServices* root = RootServices::FindAreaRoot();
+    if (!root) {
         return;
     }
     if (stand) {
-        talk->StandPosture();
+        root->TalkStandPosture();
     } else {
-        talk->ReturnOriginalPosture();
+        root->TalkReturnOriginalPosture();
     }
 }
 
@@ -322,13 +318,13 @@ void HumanData::TalkMissionComplete(const MasterQuest* row)
         return;
     }
     effectCompleteQuest = *current;
-    AbstractRoot* root = AbstractRoot::Find();
+    RootServices* root = RootServices::Find();
     if (!root) {
         questEffectFinished();
         return;
     }
     const uint32_t id = ManId();
-    root->AddSlideInEffectPanel(AbstractRoot::SlideInEffectType::MissionComplete, [id] {
+    root->AddSlideInEffectPanel(RootServices::SlideInEffectType::MissionComplete, [id] {
         if (HumanData* man = questCitizenOf(id)) {
             man->questEffectFinished();
         }
@@ -337,7 +333,7 @@ void HumanData::TalkMissionComplete(const MasterQuest* row)
 
 void HumanData::questEffectReport()
 {
-    AbstractRoot* root = AbstractRoot::Find();
+    RootServices* root = RootServices::Find();
     if (!root || !effectCompleteQuest) {
         return;
     }
@@ -348,9 +344,7 @@ void HumanData::questEffectReport()
         }
     });
     if (panel) {
-        if (MissionReportPanel* report = panel->GetComponent<MissionReportPanel>()) {
-            report->AdjustTalk();
-        }
+        RootServices::AdjustMissionReportTalk(panel);
         if (IsPlayer()) {
             WorldData::SavePC(false, true);
         }
@@ -369,7 +363,7 @@ void HumanData::questEffectFinished()
     }
     const bool done = ExecCompleteQuest(effectCompleteQuest->QuestID()).has_value();
     disableTravelerReload = false;
-    AbstractRoot* root = AbstractRoot::Find();
+    RootServices* root = RootServices::Find();
     // A quest that could not be finished is not reported as done.
     if (!root || !done) {
         return;
@@ -379,47 +373,46 @@ void HumanData::questEffectFinished()
         return;
     }
     const uint32_t id = ManId();
-    BehaviourExtensions::WaitFewSecondsAndRun(root, 1.0f, [id] {
-        AbstractRoot* whiteRoot = AbstractRoot::Find();
+    root->WaitSecondsAndRun(1.0f, [id] {
+        RootServices* whiteRoot = RootServices::Find();
         if (!whiteRoot) {
             return;
         }
-        std::vector<AbstractRoot::AnimatorCallback> callbacks;
+        std::vector<RootServices::AnimatorCallback> callbacks;
         callbacks.emplace_back([](engine::GameObject* panel) {
-            AbstractRoot* at = AbstractRoot::Find();
+            RootServices* at = RootServices::Find();
             if (!at) {
                 return;
             }
             at->PausePanelRendering(panel);
             questTalkPosture(false);
-            BehaviourExtensions::WaitFewSecondsAndRun(at, 1.0f,
-                                                      [held = engine::Ref<engine::GameObject>(panel)] { AnimatorPanel::Resume(held); });
+            at->WaitSecondsAndRun(1.0f, [held = engine::Ref<engine::GameObject>(panel)] { RootServices::ResumeAnimatorPanel(held); });
         });
         callbacks.emplace_back([id](engine::GameObject* panel) {
-            AbstractRoot::playSE("se_changecostume");
+            RootServices::playSE("se_changecostume");
             engine::Ref<engine::GameObject> held(panel);
             if (HumanData* man = questCitizenOf(id)) {
                 man->WaitReload([held] {
                     questTalkPosture(false);
-                    AnimatorPanel::Resume(held);
+                    RootServices::ResumeAnimatorPanel(held);
                 });
             } else {
-                AnimatorPanel::Resume(held);
+                RootServices::ResumeAnimatorPanel(held);
             }
         });
         whiteRoot->AddAnimatorPanel(
-            AbstractRoot::AnimatorType::WhiteOut,
+            RootServices::AnimatorType::WhiteOut,
             [id] {
-                AbstractRoot* at = AbstractRoot::Find();
+                RootServices* at = RootServices::Find();
                 if (!at) {
                     return;
                 }
-                BehaviourExtensions::WaitFewSecondsAndRun(at, 2.0f, [id] {
+                at->WaitSecondsAndRun(2.0f, [id] {
                     questTalkPosture(true);
                     if (HumanData* man = questCitizenOf(id)) {
                         man->questEffectReport();
                     }
-                    if (AbstractRoot* last = AbstractRoot::Find()) {
+                    if (RootServices* last = RootServices::Find()) {
                         last->ResumePanelRendering();
                     }
                 });
@@ -430,7 +423,7 @@ void HumanData::questEffectFinished()
 
 void HumanData::questEffectReportFinished()
 {
-    if (AbstractRoot* root = AbstractRoot::Find()) {
+    if (RootServices* root = RootServices::Find()) {
         root->CloseEffectPanel();
     }
 }

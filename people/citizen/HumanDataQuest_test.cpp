@@ -14,6 +14,7 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/DeviceClock.h"
 #include "testing/MasterRows.h"
+#include "testing/RootServicesSpy.h"
 #include "testing/SmallKingdom.h"
 #include "testing/WorldFixture.h"
 
@@ -185,6 +186,32 @@ TEST_F(HumanDataQuestTest, AQuestFinishedInATalkIsCompletedWithoutARoot)
     player->TalkMissionComplete(Master::GetQuestRecord(50)) ;
     EXPECT_EQ(player->Money(), 110) << "no quest taken, nothing happens";
     EXPECT_EQ(other->TestRealOverQuest(), 0);
+}
+
+// On the root's stand-in: a quest completed in a talk shows the banner, and once the banner is done
+// the quest's report, once and with that quest; the report's close takes the banner away.
+TEST_F(HumanDataQuestTest, AQuestFinishedInATalkAsksItsReportOnceWithThatQuest)
+{
+    testing::RootServicesSpy root;
+    AddQuest(50, {{"owner", "Human"}, {"need_type1", "Gold"}, {"need_count1", "10"}});
+    ASSERT_TRUE(player->BeginQuest(50, other.get()));
+    player->SetMoney(20);
+    player->TalkMissionComplete(Master::GetQuestRecord(50));
+    const std::vector<testing::RootServicesSpy::Call> banners = root.Of("AddSlideInEffectPanel");
+    ASSERT_EQ(banners.size(), 1u);
+    EXPECT_EQ(banners[0].number, static_cast<int32_t>(RootServices::SlideInEffectType::MissionComplete));
+    EXPECT_EQ(root.Count("AddMissionReportPanel"), 0u) << "the report waits for the banner";
+
+    banners[0].callback();
+    EXPECT_TRUE(player->IsCompletedQuest(50));
+    const std::vector<testing::RootServicesSpy::Call> reports = root.Of("AddMissionReportPanel");
+    ASSERT_EQ(reports.size(), 1u);
+    ASSERT_TRUE(reports[0].quest);
+    EXPECT_EQ(reports[0].quest->QuestID(), 50u);
+    EXPECT_EQ(reports[0].quest->OwnerId(), other->AnimalId());
+    EXPECT_EQ(root.Count("CloseEffectPanel"), 0u);
+    reports[0].callback();
+    EXPECT_EQ(root.Count("CloseEffectPanel"), 1u) << "the report's close takes the banner away";
 }
 
 } // namespace

@@ -5,7 +5,7 @@
 
 #include "core/util/EngineUtility.h"
 #include "society/CompanyData.h"
-#include "ui/screens/title_hud/hud/AreaRoot.h"
+#include "ui/framework/root/RootServices.h"
 #include "world/AchievementData.h"
 #include "world/areas/AreaData.h"
 #include "world/calendar/GameDate.h"
@@ -16,13 +16,12 @@ namespace kingdom {
 
 namespace {
 
-// Two or more panels open under the field's UI root hide the coin of a gain, except while a talk
-// runs. A talk runs while the conversation panel holds the world's Talk pause; the root keeps no
-// talk panel of its own.
+// Two or more panels open under the field's UI root hide the coin of a gain, except while the
+// root holds an open conversation.
 bool coinHiddenByPanels()
 {
-    const AreaRoot* root = AreaRoot::FindAreaRoot();
-    return root && root->PanelCount() >= 2 && !WorldData::IsTalk();
+    const RootServices* root = RootServices::FindAreaRoot();
+    return root && root->PanelCount() >= 2 && !root->HasTalkPanel();
 }
 
 } // namespace

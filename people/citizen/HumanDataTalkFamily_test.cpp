@@ -1,4 +1,4 @@
-// Tests of whom a citizen walks up to within its family and love life: the chances of the spouse, child, lover and parent talks, the star-day face, fetching the family home at night and the test of leaving a lover.
+// Tests of whom a citizen walks up to within its family and love life: the chances of the spouse, child, lover and parent talks, the star-day face, the talk after a date, fetching the family home at night and the test of leaving a lover.
 #include "people/citizen/HumanData.h"
 
 #include <functional>
@@ -17,6 +17,7 @@
 #include "society/FriendInfo.h"
 #include "testing/AreaTableFolder.h"
 #include "testing/MasterRows.h"
+#include "world/areas/AreaNameExt.h"
 
 namespace kingdom::human_data_talk_family_test {
 namespace {
@@ -409,6 +410,67 @@ TEST_F(FamilyTalkTest, FetchingHomeNeedsAnAwayHouseholdMemberInTheSameArea)
     EXPECT_TRUE(mother->withGoHomeTalk(kid.get()));
     EXPECT_FALSE(kid->withGoHomeTalk(mother.get())) << "she walks to a talk";
     EXPECT_FALSE(mother->withGoHomeTalk(nullptr));
+}
+
+// After an outing Ann's partner Ben stands with her at the waterfall, a date spot: on a draw
+// below Ben's gentle rate Ann walks up to him, once for that date.
+TEST_F(FamilyTalkTest, AfterADateTheCitizenWalksUpToItsPartnerOnceOnHisGentleDraw)
+{
+    auto ann = Person("Ann", F, 12, 40);
+    auto ben = Person("Ben", M, 12, 41);
+    auto eve = Person("Eve", F, 12, 42);
+    for (auto& [man, house] : {std::pair{ann, 40u}, std::pair{ben, 41u}, std::pair{eve, 42u}}) {
+        House(house, Id(man));
+        MoveTo(*man, A::area_waterfall);
+    }
+    ASSERT_TRUE(AreaNameExt::IsDateSpot(A::area_waterfall));
+    Relations(*ann, {Record(eve), Record(ben)});
+    HumanDataTestAccess::afterDateMan(*ben) = ann->ManId();
+    HumanDataTestAccess::afterDateMan(*eve) = ben->ManId();
+    Rules::Mood(*ben, 1, 1, 3, {});
+    Rules::Mood(*eve, 1, 1, 3, {});
+
+    ASSERT_TRUE(Rules::talkAfterDate(*ann));
+    EXPECT_EQ(ann->ViewAction(), Code::Talk);
+    EXPECT_EQ(ann->TalkWho(), ben->ManId()) << "the partner of her outing, not Eve of another";
+    ann->ResetAction();
+    Unblock(*ann);
+    EXPECT_FALSE(Rules::talkAfterDate(*ann)) << "once for the date";
+    ann->ClearOutDungeon(); // the next outing
+    Unblock(*ann);
+    EXPECT_TRUE(Rules::talkAfterDate(*ann));
+    ann->ResetAction();
+    ann->ClearOutDungeon();
+
+    const struct {
+        const char* what;
+        A annAt;
+        A benAt;
+    } away[] = {{"no date spot", A::area_port1, A::area_port1}, {"he stands elsewhere", A::area_waterfall, A::area_shrine}};
+    for (const auto& c : away) {
+        MoveTo(*ann, c.annAt);
+        MoveTo(*ben, c.benAt);
+        Unblock(*ann);
+        EXPECT_FALSE(Rules::talkAfterDate(*ann)) << c.what;
+    }
+    MoveTo(*ann, A::area_waterfall);
+    MoveTo(*ben, A::area_waterfall);
+
+    // A gentle value of 0: 400 in 1000.
+    Rules::Mood(*ben, 1, 1, 0, {});
+    bool walked = false;
+    bool stayed = false;
+    for (uint32_t seed = 1; seed <= 40; ++seed) {
+        ann->ResetAction();
+        ann->ClearOutDungeon();
+        Unblock(*ann);
+        engine::Random::InitState(seed);
+        const bool below = EngineUtility::RangeRandom(0, 1000) < 400;
+        engine::Random::InitState(seed);
+        EXPECT_EQ(Rules::talkAfterDate(*ann), below) << "seed " << seed;
+        (below ? walked : stayed) = true;
+    }
+    EXPECT_TRUE(walked && stayed);
 }
 
 TEST_F(FamilyTalkTest, ALoverIsLeftOnlyForABetterLikedFreeGoodFriend)

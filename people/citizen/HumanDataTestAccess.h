@@ -65,6 +65,10 @@ public:
     static bool talkToLover(HumanData& m, bool isNewLover, bool low30p) { return m.talkToLover(isNewLover, low30p); }
     static bool talkToParents(HumanData& m, bool lunch) { return m.talkToParents(lunch); }
     static bool tryWithGoHome(HumanData& m) { return m.tryWithGoHome(); }
+    static bool talkAfterDate(HumanData& m) { return m.talkAfterDate(); }
+    // The trade rules of the chain.
+    static bool goToSaleItems(HumanData& m) { return m.goToSaleItems(); }
+    static bool goCaravan(HumanData& m) { return m.goCaravan(); }
     static bool thinkTempleRetire(HumanData& m) { return m.thinkTempleRetire(); }
     static bool retryWorkingMotion(HumanData& m) { return m.retryWorkingMotion(); }
     // The "TalkActivity" answers are read again on next use.

@@ -1,19 +1,23 @@
-// Tests of the decision chain's rules for litter, bait, deliveries, the dragon cup bets, prayer, farm days, recruitment and hunger.
+// Tests of the decision chain's rules for litter, bait, deliveries, the dragon cup bets and crowd, selling surplus, the caravan, prayer, farm days, recruitment and hunger.
 #include "people/citizen/HumanData.h"
 
 #include <algorithm>
 #include <array>
 #include <map>
+#include <set>
 
 #include <gtest/gtest.h>
 
 #include "behaviour/ActionData.h"
 #include "core/resources/ResourceLoad.h"
 #include "economy/DropData.h"
+#include "economy/ShopData.h"
+#include "battle/WeaponData.h"
 #include "events/ScheduleSystem.h"
 #include "master/Master.h"
 #include "people/citizen/HumanDataTestAccess.h"
 #include "battle/TournamentData.h"
+#include "behaviour/Think8413.h"
 #include "society/CompanyData.h"
 #include "society/CompanyGunner.h"
 #include "society/CompanyKnight.h"
@@ -266,6 +270,90 @@ TEST_F(GibbleTest, APassiveBettorNeedsTenTicketPricesAndNobodyBetsTwice)
     EXPECT_FALSE(HumanDataTestAccess::thinkGibble(*bold, false));
 }
 
+// ---- The dragon cup crowd ----
+
+// The cup's crowd gathers in area_arena1 on the final (day 20) and on the working days 4 to 17,
+// in the last period of the Afternoon and the first of the Evening: a positive citizen any of
+// those days, another one only on the days that agree with its id by 6, and nobody once ten
+// beings stand or head there.
+TEST_F(GibbleTest, TheCupCrowdGathersOnTheFinalAndOnWorkingCupDaysAtTheTurnOfTheEvening)
+{
+    auto fan = Citizen("Fan");
+    HumanDataTestAccess::Mood(*fan, 2, 1, 1, {PF::Positive});
+    CupDay(*fan, 0);
+    const int32_t cup = cupYear;
+    int32_t noCup = 0;
+    for (; noCup < 8; ++noCup) {
+        SetClock(noCup, 10, Hour::Afternoon, Koku::Fourth);
+        if (!WorldData::Today()->IsDDCupYear()) {
+            break;
+        }
+    }
+    std::vector<int32_t> workdays;
+    int32_t holiday = -1;
+    for (int32_t day = 4; day <= 17; ++day) {
+        SetClock(cup, day, Hour::Afternoon, Koku::Fourth);
+        if (WorldData::Today()->IsHoliday()) {
+            holiday = holiday < 0 ? day : holiday;
+        } else {
+            workdays.push_back(day);
+        }
+    }
+    ASSERT_GE(holiday, 0) << "the cup days hold a holiday";
+    ASSERT_NE(std::find(workdays.begin(), workdays.end(), 10), workdays.end()) << "day 10 is a working day";
+    ASSERT_EQ(WorldData::GetAreaTraffic(AreaName::area_arena1, true), 0);
+
+    const struct {
+        const char* what;
+        int32_t year;
+        int32_t day;
+        Hour hour;
+        Koku koku;
+        bool watches;
+    } cases[] = {
+        {"the final", cup, 20, Hour::Afternoon, Koku::Fourth, true},
+        {"a working day, the Afternoon's last period", cup, 10, Hour::Afternoon, Koku::Fourth, true},
+        {"a working day, the Evening's first period", cup, 10, Hour::Evening, Koku::First, true},
+        {"the Afternoon's third period", cup, 10, Hour::Afternoon, Koku::Third, false},
+        {"the Evening's second period", cup, 10, Hour::Evening, Koku::Second, false},
+        {"a holiday among the cup days", cup, holiday, Hour::Afternoon, Koku::Fourth, false},
+        {"day 18", cup, 18, Hour::Afternoon, Koku::Fourth, false},
+        {"day 3", cup, 3, Hour::Afternoon, Koku::Fourth, false},
+        {"a year without the cup", noCup, 10, Hour::Afternoon, Koku::Fourth, false},
+    };
+    for (const auto& c : cases) {
+        SetClock(c.year, c.day, c.hour, c.koku);
+        EXPECT_EQ(fan->TestGayaDD5(), c.watches) << c.what;
+    }
+
+    auto calm = Citizen("Calm");
+    HumanDataTestAccess::Mood(*calm, 1, 1, 1, {});
+    for (int32_t day : workdays) {
+        SetClock(cup, day, Hour::Afternoon, Koku::Fourth);
+        EXPECT_EQ(calm->TestGayaDD5(), calm->ManId() % 6 == static_cast<uint32_t>(day) % 6)
+            << "id " << calm->ManId() << ", day " << day;
+    }
+
+    // Nine beings there or on their way leave room; the tenth fills it.
+    SetClock(cup, 10, Hour::Afternoon, Koku::Fourth);
+    for (int32_t i = 0; i < 5; ++i) {
+        WorldData::AppendAreaTraffic(AreaName::area_arena1);
+    }
+    for (int32_t i = 0; i < 4; ++i) {
+        WorldData::ReserveAreaTraffic(AreaName::area_arena1);
+    }
+    EXPECT_TRUE(fan->TestGayaDD5()) << "nine";
+    WorldData::ReserveAreaTraffic(AreaName::area_arena1);
+    EXPECT_FALSE(fan->TestGayaDD5()) << "ten";
+    WorldData::RemoveReservedTraffic(AreaName::area_arena1);
+
+    // The adult day's event entry takes the fan there.
+    ASSERT_TRUE(fan->TestGayaDD5());
+    EXPECT_TRUE(Think8413::isEventEntry(fan.get(), *WorldData::Today()));
+    ASSERT_NE(fan->GetActionData(), nullptr);
+    EXPECT_EQ(fan->GetActionData()->StoredTargetArea(), AreaName::area_arena1);
+}
+
 // ---- Prayer ----
 
 TEST_F(ThinkRulesTest, MourningCitizensPrayAtTheCatacombsUnlessSomebodyDiedToday)
@@ -516,6 +604,115 @@ TEST_F(CrowdTest, FightersAndOtherGroupsJoinNoCrowd)
     people[5]->ResetAction();
     HumanDataTestAccess::hcg(*people[5]) = static_cast<uint8_t>(Group::Knight);
     EXPECT_EQ(HumanDataTestAccess::getGayaArea(*people[5]), AreaName::unknown) << "a knight";
+}
+
+// ---- Selling surplus and the caravan ----
+
+// Food rows to fill a bag with, a priceless row, and two weapons of the caravan's shop (6).
+class TradeTest : public ThinkRulesTest {
+protected:
+    static constexpr uint32_t Food = 5300;      // foods 5300 .. 5315, price 10
+    static constexpr uint32_t Priceless = 5320; // rows 5320 .. 5335, price 0
+    static constexpr uint32_t Sword = 5401;
+    static constexpr uint32_t Blade = 5402;     // slash, sold by the caravan
+    static constexpr uint32_t Club = 5403;      // blow, sold by the caravan
+
+    void SetUp() override
+    {
+        ThinkRulesTest::SetUp();
+        for (uint32_t i = 0; i < HumanData::LimitBagNPC; ++i) {
+            testing::AddBagItemRow(Food + i, {{"type", "Food"}, {"price", "10"}});
+            testing::AddBagItemRow(Priceless + i, {});
+        }
+        for (auto [id, attribute] : {std::pair{Sword, "Slash"}, std::pair{Blade, "Slash"}, std::pair{Club, "Blow"}}) {
+            testing::AddWeaponRow(id, attribute);
+        }
+    }
+    void TearDown() override
+    {
+        Master::Initialize();
+        ThinkRulesTest::TearDown();
+    }
+    static void Fill(HumanData& man, uint32_t first, uint32_t stacks)
+    {
+        for (uint32_t i = 0; i < stacks; ++i) {
+            man.AddItem(first + i, 1);
+        }
+    }
+    static void Caravan(uint32_t row, uint32_t weapon)
+    {
+        ASSERT_TRUE(Master::AddJsonRecord(Master::Type::Shop, {{"id", std::to_string(row)},
+                                                               {"shop_no", "6"},
+                                                               {"article_type", "Weapon"},
+                                                               {"article_id", std::to_string(weapon)},
+                                                               {"num", "1"},
+                                                               {"price", "5"},
+                                                               {"currency", "Gold"}}));
+    }
+};
+
+// A full bag with surplus food takes its citizen to one of the shops 2 to 6; during a time skip
+// the surplus is sold at once and the chain goes on. A bag with room, nothing to sell or the
+// player: no visit.
+TEST_F(TradeTest, AFullBagVisitsAShopOrSellsAtOnceDuringASkip)
+{
+    const Code shops[] = {Code::ShopWeapon, Code::ShopOther, Code::ShopFood, Code::ShopGift, Code::ShopImport};
+    auto seller = Citizen("Sel");
+    Fill(*seller, Food, HumanData::LimitBagNPC);
+    std::set<Code> visited;
+    for (int i = 0; i < 60; ++i) {
+        seller->ResetAction();
+        ASSERT_TRUE(HumanDataTestAccess::goToSaleItems(*seller));
+        ASSERT_NE(std::find(std::begin(shops), std::end(shops), Started(*seller)), std::end(shops));
+        visited.insert(Started(*seller));
+    }
+    EXPECT_EQ(visited.size(), 5u) << "each of the shops 2 to 6";
+
+    seller->ResetAction();
+    WorldData::SetIsSkipping(true);
+    const int32_t money = seller->Money();
+    EXPECT_FALSE(HumanDataTestAccess::goToSaleItems(*seller));
+    EXPECT_EQ(seller->Money(), money + 15 * 10) << "every food but the first, sold";
+    EXPECT_EQ(seller->BagItemsCount(), 1);
+    EXPECT_EQ(Started(*seller), Code::None);
+    WorldData::SetIsSkipping(false);
+
+    auto roomy = Citizen("Roo");
+    Fill(*roomy, Food, HumanData::LimitBagNPC - 1);
+    EXPECT_FALSE(HumanDataTestAccess::goToSaleItems(*roomy)) << "room in the bag";
+    auto poor = Citizen("Poo");
+    Fill(*poor, Priceless, HumanData::LimitBagNPC);
+    EXPECT_FALSE(HumanDataTestAccess::goToSaleItems(*poor)) << "nothing to sell";
+    auto player = Citizen("Pia");
+    WorldData::SaveData()->SetPlayerId(player->ManId());
+    for (const auto& row : Master::Item()) {
+        player->AddItem(row->Id(), 1); // a stack of every row fills the player's bag
+    }
+    ASSERT_GE(player->BagItemsCount(), player->limitBag());
+    ASSERT_TRUE(ShopData::ListSale(player.get()));
+    EXPECT_FALSE(HumanDataTestAccess::goToSaleItems(*player)) << "the player";
+}
+
+// A knight with a sword visits the caravan only while it sells a slashing weapon.
+TEST_F(TradeTest, TheCaravanIsVisitedOnlyForAWeaponOfTheCitizensKind)
+{
+    auto knight = Citizen("Kit");
+    HumanDataTestAccess::hcg(*knight) = static_cast<uint8_t>(Group::Knight);
+    AnimalDataTestAccess::SetEquipWeapon(*knight, WeaponData(Sword, 0, 0));
+    knight->SetMoney(100);
+    EXPECT_FALSE(HumanDataTestAccess::goCaravan(*knight)) << "the caravan sells nothing";
+    Caravan(9601, Club);
+    EXPECT_FALSE(HumanDataTestAccess::goCaravan(*knight)) << "only a club";
+    EXPECT_EQ(Started(*knight), Code::None);
+    Caravan(9602, Blade);
+    EXPECT_TRUE(HumanDataTestAccess::goCaravan(*knight));
+    EXPECT_EQ(Started(*knight), Code::ShopImport);
+
+    auto commoner = Citizen("Com");
+    HumanDataTestAccess::hcg(*commoner) = static_cast<uint8_t>(Group::People);
+    AnimalDataTestAccess::SetEquipWeapon(*commoner, WeaponData(Sword, 0, 0));
+    commoner->SetMoney(100);
+    EXPECT_FALSE(HumanDataTestAccess::goCaravan(*commoner)) << "no fighter";
 }
 
 // ---- Gunner candidates ----

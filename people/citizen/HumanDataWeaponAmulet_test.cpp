@@ -29,26 +29,13 @@ constexpr uint32_t Charm5b = 1502;
 constexpr uint32_t Charm5c = 1503;
 constexpr uint32_t Plain = 1510;
 
-void Weapon(uint32_t id, const char* attribute, const char* stance)
-{
-    ASSERT_TRUE(Master::AddJsonRecord(Master::Type::Weapon, {{"id", std::to_string(id)},
-                                                             {"attribute", attribute},
-                                                             {"rarity", "1"},
-                                                             {"power", "10"},
-                                                             {"rise_power", "0"},
-                                                             {"event_mag", "0"},
-                                                             {"stance", stance},
-                                                             {"level_max", "5"},
-                                                             {"exp_id", "1"}}));
-}
-
 class WeaponAmuletTest : public testing::WorldFixture {
 protected:
     void SetUp() override
     {
         WorldFixture::SetUp();
         Master::Initialize();
-        Weapon(Sword, "Slash", "OneHand");
+        testing::AddWeaponRow(Sword, "Slash");
         for (int level = 1; level <= 4; ++level) {
             ASSERT_TRUE(Master::AddJsonRecord(Master::Type::Exp,
                                               {{"id", "1"}, {"level", std::to_string(level)}, {"next_exp", "100"}}));
@@ -109,9 +96,10 @@ TEST_F(WeaponAmuletTest, TheAmuletWithTheLargestValueThenStackThenIdTakesTheHand
         std::vector<std::pair<uint32_t, int32_t>> bag;
         uint32_t held;
     } cases[] = {
+        // Each winner comes later in the bag than the id order or the stack alone would pick.
         {{{Charm3, 9}, {Charm5, 1}}, Charm5},            // the larger effect value
-        {{{Charm5, 2}, {Charm5b, 3}}, Charm5b},          // equal values: the larger stack
-        {{{Charm5c, 2}, {Charm5b, 2}, {Charm5, 2}}, Charm5c}, // equal stacks: the larger id
+        {{{Charm5b, 2}, {Charm5, 3}}, Charm5},           // equal values: the larger stack
+        {{{Charm5, 2}, {Charm5b, 2}, {Charm5c, 2}}, Charm5c}, // equal stacks: the larger id
     };
     for (const auto& c : cases) {
         HumanDataTestAccess::bagItems(*man).reset();
@@ -165,7 +153,7 @@ TEST_F(WeaponAmuletTest, TheWeaponLayerFollowsAttributeAndStance)
     };
     uint32_t id = 200;
     for (const auto& c : cases) {
-        Weapon(id, c.attribute, c.stance);
+        testing::AddWeaponRow(id, c.attribute, c.stance);
         Arm(*man, WeaponData(id, 0, 0));
         EXPECT_EQ(man->WeaponLayer(), c.layer) << c.attribute << " " << c.stance;
         ++id;

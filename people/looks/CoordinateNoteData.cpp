@@ -6,7 +6,7 @@
 #include "master/MasterItem.h"
 #include "people/looks/AccessoryData.h"
 #include "people/citizen/HumanData.h"
-#include "ui/screens/characters/costume/CostumeChangePanel.h"
+#include "ui/framework/root/RootServices.h"
 #include "world/registry/WorldData.h"
 
 namespace kingdom {
@@ -99,7 +99,7 @@ CoordinateNoteData::DressUpError CoordinateNoteData::CheckDressUpItem(const Huma
     if (!isOwned(*player, *target, itemId, player->CurrentCostumeItemId())) {
         return DressUpError::NotHave;
     }
-    return CostumeChangePanel::IsCanEquip(target, ItemData(itemId, 1)) ? DressUpError::None : DressUpError::CantWear;
+    return RootServices::CostumeChangeIsCanEquip(target, ItemData(itemId, 1)) ? DressUpError::None : DressUpError::CantWear;
 }
 
 CoordinateNoteData::DressUpError CoordinateNoteData::CheckDressUpItem(const HumanData* target,
@@ -123,7 +123,7 @@ CoordinateNoteData::DressUpError CoordinateNoteData::CheckDressUpItem(const Huma
     if (!isOwned(*player, *target, itemId, player->GetCurrentAccessory(slot))) {
         return DressUpError::NotHave;
     }
-    return CostumeChangePanel::IsCanEquip(target, ItemData(itemId, 1)) ? DressUpError::None : DressUpError::CantWear;
+    return RootServices::CostumeChangeIsCanEquip(target, ItemData(itemId, 1)) ? DressUpError::None : DressUpError::CantWear;
 }
 
 std::pair<std::shared_ptr<CoordinateData>, std::optional<CoordinateNoteData::DressUpErrors>>

@@ -68,13 +68,12 @@ std::string EnsureFolder(std::string folder)
 }
 } // namespace
 
-std::string Application::PersistentDataPath()
+std::string Application::PersistentDataPath() { return EnsureFolder(PersistentDataFolder()); }
+
+std::string Application::PersistentDataFolder()
 {
     const AppState& s = appState();
-    if (!s.dataPath.empty()) {
-        return EnsureFolder(s.dataPath);
-    }
-    return EnsureFolder(DefaultFolder("XDG_DATA_HOME", ".local/share", "kingdom-data"));
+    return !s.dataPath.empty() ? s.dataPath : DefaultFolder("XDG_DATA_HOME", ".local/share", "kingdom-data");
 }
 
 void Application::SetPersistentDataPath(const std::string& path)

@@ -21,6 +21,8 @@ public:
     // The folder for the app's own files, absolute and without a trailing slash; created when missing.
     // By default $XDG_DATA_HOME/kingdom, else $HOME/.local/share/kingdom.
     static std::string PersistentDataPath();
+    // The same folder's path, without looking at the disk (for telling which folder is in use).
+    static std::string PersistentDataFolder();
     // An empty path returns to the default.
     static void SetPersistentDataPath(const std::string& path);
 

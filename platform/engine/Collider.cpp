@@ -1,6 +1,7 @@
 // Collider: the world shapes of spheres, boxes and capsules and the overlap of any two of them.
 #include "platform/engine/Collider.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -142,7 +143,12 @@ void Collider::ReadFields(const nlohmann::ordered_json& fields)
 {
     Fields::Read(fields, "isTrigger", isTrigger);
     Fields::Read(fields, "center", center);
+    ShapeChanged();
 }
+
+void Collider::ShapeChanged() { shapeStamp = Transform::NextStamp(); }
+
+uint64_t Collider::ShapeStamp() const { return std::max(shapeStamp, GetTransform().ChainStamp()); }
 
 Bounds Collider::BoundsOf(const Shape& s)
 {
@@ -189,6 +195,7 @@ void SphereCollider::ReadFields(const nlohmann::ordered_json& fields)
 {
     Collider::ReadFields(fields);
     Fields::Read(fields, "radius", radius);
+    ShapeChanged();
 }
 
 Collider::Shape SphereCollider::WorldShape() const
@@ -206,6 +213,7 @@ void CapsuleCollider::ReadFields(const nlohmann::ordered_json& fields)
     Fields::Read(fields, "radius", radius);
     Fields::Read(fields, "height", height);
     Fields::Read(fields, "direction", direction);
+    ShapeChanged();
 }
 
 Collider::Shape CapsuleCollider::WorldShape() const

@@ -1,6 +1,7 @@
 // Collider: the base of the shapes that meet each other in the physics step, as triggers or solid.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 #include "platform/engine/Bounds.h"
@@ -31,10 +32,21 @@ public:
     void ReadFields(const nlohmann::ordered_json& fields) override;
 
     bool IsTrigger() const { return isTrigger; }
-    void SetIsTrigger(bool value) { isTrigger = value; }
+    void SetIsTrigger(bool value)
+    {
+        isTrigger = value;
+        ShapeChanged();
+    }
     // Local to the object.
     const Vector3& Center() const { return center; }
-    void SetCenter(const Vector3& value) { center = value; }
+    void SetCenter(const Vector3& value)
+    {
+        center = value;
+        ShapeChanged();
+    }
+    // A stamp that changes whenever the world shape or the trigger flag may have changed: the newest
+    // of the collider's own changes and its transform chain's (Transform::ChainStamp).
+    uint64_t ShapeStamp() const;
 
     virtual Shape WorldShape() const = 0;
     // An axis-aligned box around the world shape.
@@ -49,10 +61,13 @@ protected:
     // A shape of the kind at the world position of Center, turned as the object, and the object's
     // world scale.
     Shape placedShape(Shape::Kind kind, Vector3& scale) const;
+    // To be called by every change of a value the world shape is made from.
+    void ShapeChanged();
 
 private:
     bool isTrigger = false;
     Vector3 center;
+    uint64_t shapeStamp = 0;
 };
 
 // Fields: {"radius": r}; the radius grows with the largest scale of the object.
@@ -61,7 +76,11 @@ public:
     std::string_view TypeName() const override { return "SphereCollider"; }
     void ReadFields(const nlohmann::ordered_json& fields) override;
     float Radius() const { return radius; }
-    void SetRadius(float value) { radius = value; }
+    void SetRadius(float value)
+    {
+        radius = value;
+        ShapeChanged();
+    }
     Shape WorldShape() const override;
 
 private:
@@ -77,11 +96,23 @@ public:
     std::string_view TypeName() const override { return "CapsuleCollider"; }
     void ReadFields(const nlohmann::ordered_json& fields) override;
     float Radius() const { return radius; }
-    void SetRadius(float value) { radius = value; }
+    void SetRadius(float value)
+    {
+        radius = value;
+        ShapeChanged();
+    }
     float Height() const { return height; }
-    void SetHeight(float value) { height = value; }
+    void SetHeight(float value)
+    {
+        height = value;
+        ShapeChanged();
+    }
     int Direction() const { return direction; }
-    void SetDirection(int value) { direction = value; }
+    void SetDirection(int value)
+    {
+        direction = value;
+        ShapeChanged();
+    }
     Shape WorldShape() const override;
 
 private:

@@ -1,6 +1,9 @@
 // Components: enabling, routines, delayed calls and calls by name.
 #include "platform/engine/Component.h"
 
+#include <typeindex>
+#include <unordered_map>
+
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Runtime.h"
@@ -8,6 +11,12 @@
 namespace engine {
 
 Component::~Component() = default;
+
+uint32_t Component::SlotOfClass(const std::type_info& type)
+{
+    static std::unordered_map<std::type_index, uint32_t> slots;
+    return slots.try_emplace(std::type_index(type), static_cast<uint32_t>(slots.size())).first->second;
+}
 
 Transform& Component::GetTransform() const { return owner->GetTransform(); }
 

@@ -2,10 +2,14 @@
 #pragma once
 
 #include <any>
+#include <cstdint>
 #include <functional>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
+#include <vector>
 
 #include "platform/engine/Object.h"
 #include "platform/engine/Routine.h"
@@ -27,6 +31,78 @@ public:
     void SetEnabled(bool value);
     // Enabled and its object active in the hierarchy.
     bool IsActiveAndEnabled() const;
+
+    // The callbacks of every frame and every contact that a component class may override, as bits.
+    enum Phase : uint8_t {
+        FixedUpdatePhase = 1,
+        UpdatePhase = 2,
+        LateUpdatePhase = 4,
+        TriggerEnterPhase = 8,
+        TriggerStayPhase = 16,
+        TriggerExitPhase = 32,
+        AllPhases = 63,
+    };
+    // Those callbacks that class T overrides, as far as can be told: a callback that T inherits
+    // unchanged from Component is left out, so that the engine does not call it. An override that
+    // cannot be seen from here (declared private or protected) counts as one.
+    template <class T>
+    static constexpr uint8_t PhasesOf()
+    {
+        uint8_t phases = AllPhases;
+        if constexpr (requires { requires std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>; }) {
+            phases &= ~FixedUpdatePhase;
+        }
+        if constexpr (requires { requires std::is_same_v<decltype(&T::Update), void (Component::*)()>; }) {
+            phases &= ~UpdatePhase;
+        }
+        if constexpr (requires { requires std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>; }) {
+            phases &= ~LateUpdatePhase;
+        }
+        using Contact = void (Component::*)(Collider&);
+        if constexpr (requires { requires std::is_same_v<decltype(&T::OnTriggerEnter), Contact>; }) {
+            phases &= ~TriggerEnterPhase;
+        }
+        if constexpr (requires { requires std::is_same_v<decltype(&T::OnTriggerStay), Contact>; }) {
+            phases &= ~TriggerStayPhase;
+        }
+        if constexpr (requires { requires std::is_same_v<decltype(&T::OnTriggerExit), Contact>; }) {
+            phases &= ~TriggerExitPhase;
+        }
+        return phases;
+    }
+    // Whether the engine calls the callback of that bit on this component.
+    bool HasPhase(Phase phase) const { return (phases & phase) != 0; }
+
+    // Whether the component is a T: a cast is made once for each class of component, and its
+    // answer kept for the others of that class.
+    template <class T>
+    static bool Is(const Component& component)
+    {
+        if (component.classSlot == NoClassSlot) {
+            return dynamic_cast<const T*>(&component) != nullptr;
+        }
+        static std::vector<int8_t> known; // by class slot: -1 not told yet, else the answer
+        if (component.classSlot >= known.size()) {
+            known.resize(component.classSlot + 1, -1);
+        }
+        int8_t& answer = known[component.classSlot];
+        if (answer < 0) {
+            answer = dynamic_cast<const T*>(&component) != nullptr ? 1 : 0;
+        }
+        return answer == 1;
+    }
+    // The component as a T, for one that Is<T>.
+    template <class T>
+    static T* As(Component& component)
+    {
+        if constexpr (std::is_base_of_v<Component, T>) {
+            return static_cast<T*>(&component);
+        } else {
+            return dynamic_cast<T*>(&component);
+        }
+    }
+    // The number that the component's class has in this process (given when it is attached).
+    uint32_t ClassSlot() const { return classSlot; }
 
     // The name under which the component's factory is registered (scene data uses it).
     virtual std::string_view TypeName() const { return "Component"; }
@@ -73,6 +149,7 @@ protected:
     virtual void OnTriggerExit(Collider& /*other*/) {}
 
 private:
+    friend class ComponentRegistry;
     friend class GameObject;
     friend class Runtime;
     friend class PhysicsWorld;
@@ -83,6 +160,11 @@ private:
     bool started = false;
     bool enableCalled = false; // OnEnable ran without a matching OnDisable yet
     uint64_t creationOrder = 0;
+    uint8_t phases = AllPhases; // the callbacks the engine calls (PhasesOf the class)
+    static constexpr uint32_t NoClassSlot = UINT32_MAX;
+    uint32_t classSlot = NoClassSlot;
+    // The slot of a class, given on its first use.
+    static uint32_t SlotOfClass(const std::type_info& type);
 };
 
 } // namespace engine

@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
-namespace engine {
+#include "platform/engine/Component.h"
 
-class Component;
+namespace engine {
 
 class ComponentRegistry {
 public:
@@ -18,7 +18,11 @@ public:
     template <class T>
     static void Register(const std::string& typeName)
     {
-        Register(typeName, [] { return std::unique_ptr<Component>(new T()); });
+        Register(typeName, [] {
+            std::unique_ptr<Component> made(new T());
+            made->phases = Component::PhasesOf<T>();
+            return made;
+        });
     }
     static bool IsRegistered(std::string_view typeName);
     // Null for an unknown type name.

@@ -5,26 +5,39 @@
 #include <functional>
 
 #include "platform/engine/Debug.h"
+#include "platform/engine/MessageTable.h"
 #include "platform/engine/Runtime.h"
 #include "platform/engine/Scene.h"
 
 namespace engine {
 
 namespace {
-std::vector<std::string_view> SplitPath(std::string_view path)
+// Calls take with each name between the slashes of a path, in order, skipping empty ones (as in
+// "a//b"), until it returns false; false then.
+template <class Take>
+bool ForEachPart(std::string_view path, Take&& take)
 {
-    std::vector<std::string_view> parts;
     size_t start = 0;
     while (start <= path.size()) {
         size_t slash = path.find('/', start);
         if (slash == std::string_view::npos) {
             slash = path.size();
         }
-        if (slash > start) {
-            parts.push_back(path.substr(start, slash - start));
+        if (slash > start && !take(path.substr(start, slash - start))) {
+            return false;
         }
         start = slash + 1;
     }
+    return true;
+}
+
+std::vector<std::string_view> SplitPath(std::string_view path)
+{
+    std::vector<std::string_view> parts;
+    ForEachPart(path, [&](std::string_view part) {
+        parts.push_back(part);
+        return true;
+    });
     return parts;
 }
 
@@ -78,6 +91,7 @@ GameObject* GameObject::Create(std::string name, GameObject* parent)
     if (parent) {
         raw->parent = parent;
         raw->scene = parent->scene;
+        raw->activeInHierarchy = parent->activeInHierarchy;
         parent->children.push_back(std::move(object));
     } else {
         raw->scene = &rt->ActiveScene();
@@ -86,14 +100,16 @@ GameObject* GameObject::Create(std::string name, GameObject* parent)
     return raw;
 }
 
-bool GameObject::ActiveInHierarchy() const
+void GameObject::RefreshActiveInHierarchy()
 {
-    for (const GameObject* o = this; o; o = o->parent) {
-        if (!o->activeSelf) {
-            return false;
-        }
+    const bool now = activeSelf && (!parent || parent->activeInHierarchy);
+    if (now == activeInHierarchy) {
+        return; // the descendants follow this object's flag, so they are right too
     }
-    return true;
+    activeInHierarchy = now;
+    for (auto& child : children) {
+        child->RefreshActiveInHierarchy();
+    }
 }
 
 void GameObject::SetActive(bool value)
@@ -103,8 +119,12 @@ void GameObject::SetActive(bool value)
     }
     bool wasActive = ActiveInHierarchy();
     activeSelf = value;
+    RefreshActiveInHierarchy();
     bool nowActive = ActiveInHierarchy();
     Runtime* rt = Runtime::Current();
+    if (rt) {
+        rt->HierarchyChanged();
+    }
     if (!rt || wasActive == nowActive) {
         return;
     }
@@ -143,13 +163,19 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays)
     Scene* target = newParent ? newParent->scene : (scene ? scene : &Runtime::Current()->ActiveScene());
     ForEachDescendant([&](GameObject& o) { o.scene = target; });
     (newParent ? newParent->children : target->roots).push_back(std::move(self));
+    RefreshActiveInHierarchy();
+    transform.Touch();
 
     if (worldPositionStays) {
         transform.SetPosition(worldPos);
         transform.SetRotation(worldRot);
     }
     bool nowActive = ActiveInHierarchy();
-    if (Runtime* rt = Runtime::Current(); rt && wasActive != nowActive) {
+    Runtime* rt = Runtime::Current();
+    if (rt) {
+        rt->HierarchyChanged();
+    }
+    if (rt && wasActive != nowActive) {
         nowActive ? rt->ActivateTree(*this) : rt->DeactivateTree(*this);
     }
 }
@@ -176,20 +202,12 @@ GameObject* GameObject::Root()
 GameObject* GameObject::FindChild(std::string_view path) const
 {
     const GameObject* o = this;
-    for (std::string_view part : SplitPath(path)) {
-        const GameObject* next = nullptr;
-        for (auto& c : o->children) {
-            if (c->name == part) {
-                next = c.get();
-                break;
-            }
-        }
-        if (!next) {
-            return nullptr;
-        }
-        o = next;
-    }
-    return o == this ? nullptr : const_cast<GameObject*>(o);
+    const bool found = ForEachPart(path, [&](std::string_view part) {
+        const auto child = std::find_if(o->children.begin(), o->children.end(), [&](auto& c) { return c->name == part; });
+        o = child == o->children.end() ? nullptr : child->get();
+        return o != nullptr;
+    });
+    return !found || o == this ? nullptr : const_cast<GameObject*>(o);
 }
 
 GameObject* GameObject::FindChildByName(std::string_view childName) const
@@ -212,6 +230,7 @@ Component* GameObject::Attach(std::unique_ptr<Component> component)
     }
     Component* raw = component.get();
     raw->owner = this;
+    raw->classSlot = Component::SlotOfClass(typeid(*raw));
     components.push_back(std::move(component));
     if (Runtime* rt = Runtime::Current()) {
         rt->OnComponentAttached(*raw);
@@ -246,6 +265,17 @@ bool GameObject::SendMessage(std::string_view methodName, const std::any& argume
         Debug::LogWarning("'" + name + "' has no receiver for '" + std::string(methodName) + "'");
     }
     return handled;
+}
+
+bool GameObject::Receives(std::string_view methodName) const
+{
+    const std::any probe = MessageProbe{};
+    for (const auto& c : components) {
+        if (!c->IsDestroyRequested() && c->HandleMessage(methodName, probe)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 bool GameObject::BroadcastMessage(std::string_view methodName, const std::any& argument)
@@ -288,6 +318,21 @@ void GameObject::DontDestroyOnLoad()
     from.erase(it);
     root->ForEachDescendant([&](GameObject& o) { o.scene = &keep; });
     keep.roots.push_back(std::move(owned));
+    rt->HierarchyChanged();
+}
+
+Component* GameObject::FindFirstOfType(const std::type_info& type, bool (*matches)(const Component&),
+                                       bool includeInactive)
+{
+    Runtime* rt = Runtime::Current();
+    return rt ? rt->FindFirstOfType(type, matches, includeInactive) : nullptr;
+}
+
+std::vector<Component*> GameObject::FindAllOfType(const std::type_info& type, bool (*matches)(const Component&),
+                                                  bool includeInactive)
+{
+    Runtime* rt = Runtime::Current();
+    return rt ? rt->FindAllOfType(type, matches, includeInactive) : std::vector<Component*>{};
 }
 
 GameObject* GameObject::Find(std::string_view nameOrPath)

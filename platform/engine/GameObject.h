@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/engine/Component.h"
@@ -30,7 +31,8 @@ public:
     void SetLayer(int value) { layer = value; }
 
     bool ActiveSelf() const { return activeSelf; }
-    bool ActiveInHierarchy() const;
+    // Kept up to date by SetActive and SetParent of the object and its ancestors.
+    bool ActiveInHierarchy() const { return activeInHierarchy; }
     void SetActive(bool value);
 
     Transform& GetTransform() { return transform; }
@@ -55,6 +57,7 @@ public:
     {
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = component.get();
+        static_cast<Component*>(raw)->phases = Component::PhasesOf<T>();
         Attach(std::move(component));
         return raw;
     }
@@ -63,8 +66,8 @@ public:
     T* GetComponent() const
     {
         for (auto& c : components) {
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyRequested()) {
-                return t;
+            if (!c->IsDestroyRequested() && Component::Is<T>(*c)) {
+                return Component::As<T>(*c);
             }
         }
         return nullptr;
@@ -74,8 +77,8 @@ public:
     {
         std::vector<T*> found;
         for (auto& c : components) {
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyRequested()) {
-                found.push_back(t);
+            if (!c->IsDestroyRequested() && Component::Is<T>(*c)) {
+                found.push_back(Component::As<T>(*c));
             }
         }
         return found;
@@ -110,6 +113,8 @@ public:
 
     // Calls the named handler on every component of this object; false (and a log entry) when none has it.
     bool SendMessage(std::string_view methodName, const std::any& argument = {});
+    // Whether a component of this object has a handler of that name; nothing runs, nothing is logged.
+    bool Receives(std::string_view methodName) const;
     // The same for this object and all its descendants.
     bool BroadcastMessage(std::string_view methodName, const std::any& argument = {});
 
@@ -121,20 +126,35 @@ public:
     static GameObject* Find(std::string_view nameOrPath);
     static GameObject* FindWithTag(std::string_view tag);
     static std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag);
+    // The first component T, in the order of a walk of the loaded scenes (the active scene, then the
+    // persistent one; each depth first, an object's components before its children), on an active
+    // object unless includeInactive; none being destroyed.
     template <class T>
     static T* FindObjectOfType(bool includeInactive = false);
+    // Every such component, in that order.
+    template <class T>
+    static std::vector<T*> FindObjectsOfType(bool includeInactive = false);
 
 private:
     friend class Runtime;
     friend class Scene;
     explicit GameObject(std::string name);
     Component* Attach(std::unique_ptr<Component> component);
+    // The search behind FindObjectOfType, over the runtime's components by type; matches tells
+    // whether a component is a T.
+    static Component* FindFirstOfType(const std::type_info& type, bool (*matches)(const Component&),
+                                      bool includeInactive);
+    static std::vector<Component*> FindAllOfType(const std::type_info& type, bool (*matches)(const Component&),
+                                                 bool includeInactive);
     void ForEachDescendant(const std::function<void(GameObject&)>& fn);
+    // Sets the cached hierarchy flag of this object from its parent, and of its descendants.
+    void RefreshActiveInHierarchy();
 
     std::string name;
     std::string tag = "Untagged";
     int layer = 0;
     bool activeSelf = true;
+    bool activeInHierarchy = true;
     Transform transform{*this};
     GameObject* parent = nullptr;
     Scene* scene = nullptr;
@@ -150,13 +170,19 @@ namespace engine {
 template <class T>
 T* GameObject::FindObjectOfType(bool includeInactive)
 {
-    for (Scene* s : Scene::Loaded()) {
-        for (GameObject* root : s->Roots()) {
-            if (T* t = root->GetComponentInChildren<T>(includeInactive)) {
-                return t;
-            }
-        }
+    Component* found = FindFirstOfType(
+        typeid(T), [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; }, includeInactive);
+    return found ? Component::As<T>(*found) : nullptr;
+}
+
+template <class T>
+std::vector<T*> GameObject::FindObjectsOfType(bool includeInactive)
+{
+    std::vector<T*> found;
+    for (Component* c : FindAllOfType(
+             typeid(T), [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; }, includeInactive)) {
+        found.push_back(Component::As<T>(*c));
     }
-    return nullptr;
+    return found;
 }
 } // namespace engine

@@ -1,4 +1,4 @@
-// Hierarchy: walks over a scene object and its descendants, and component searches over them.
+// Hierarchy: walks over a scene object and its descendants, component searches over them, and the order of such a walk.
 #pragma once
 
 #include <functional>
@@ -24,17 +24,38 @@ public:
         }
     }
 
+    // Whether the object lies in a loaded scene (the active or the persistent one).
+    static bool InLoadedScene(const GameObject& object);
+    // Whether a walk of the loaded scenes meets component a before component b: the active scene
+    // before the persistent one, each root in order, depth first, an object's own components (in
+    // order) before its children's.
+    static bool WalkOrderLess(const Component& a, const Component& b);
+
     // Every component T of the object and its descendants, in walk order.
     template <class T>
     static std::vector<T*> ComponentsInChildren(GameObject& root, bool includeInactive)
     {
         std::vector<T*> found;
-        ForEach(root, includeInactive, [&](GameObject& o) {
-            for (T* t : o.GetComponents<T>()) {
-                found.push_back(t);
-            }
-        });
+        collect(root, includeInactive, found);
         return found;
+    }
+
+private:
+    // The walk of ForEach; nothing changes the hierarchy meanwhile, so no snapshot is needed.
+    template <class T>
+    static void collect(const GameObject& object, bool includeInactive, std::vector<T*>& found)
+    {
+        if (!includeInactive && !object.ActiveInHierarchy()) {
+            return;
+        }
+        for (const auto& c : object.AllComponents()) {
+            if (!c->IsDestroyRequested() && Component::Is<T>(*c)) {
+                found.push_back(Component::As<T>(*c));
+            }
+        }
+        for (size_t i = 0; i < object.ChildCount(); ++i) {
+            collect(*object.Child(i), includeInactive, found);
+        }
     }
 };
 

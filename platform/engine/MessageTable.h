@@ -11,6 +11,11 @@
 
 namespace engine {
 
+// The argument of a question rather than a call: a handler table that knows the name answers
+// true without running the handler (GameObject::Receives asks so).
+struct MessageProbe {};
+inline bool IsMessageProbe(const std::any& argument) { return argument.type() == typeid(MessageProbe); }
+
 // Usage inside a component's HandleMessage override:
 //   static const MessageTable<Foo> table{{"onTap", [](Foo& f, const std::any&) { f.OnTap(); }}};
 //   return table.Dispatch(*this, name, arg) || Base::HandleMessage(name, arg);
@@ -28,12 +33,15 @@ public:
 
     bool Has(std::string_view name) const { return handlers.find(std::string(name)) != handlers.end(); }
 
-    // True when the name has a handler (which was then called).
+    // True when the name has a handler (which was then called, unless the argument is a probe).
     bool Dispatch(T& self, std::string_view name, const std::any& arg) const
     {
         auto it = handlers.find(std::string(name));
         if (it == handlers.end()) {
             return false;
+        }
+        if (IsMessageProbe(arg)) {
+            return true;
         }
         it->second(self, arg);
         return true;

@@ -7,9 +7,7 @@
 
 #include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Hierarchy.h"
 #include "platform/engine/NavMeshObstacle.h"
-#include "platform/engine/Scene.h"
 #include "platform/engine/Time.h"
 
 namespace engine {
@@ -21,15 +19,11 @@ constexpr float SnapDistance = 5.0f;
 // The longest piece of a move between two obstacle tests.
 constexpr float ObstacleProbe = 0.1f;
 
-bool blocked(const Vector3& point)
+bool blocked(const std::vector<NavMeshObstacle*>& obstacles, const Vector3& point)
 {
-    for (Scene* scene : Scene::Loaded()) {
-        for (GameObject* root : scene->Roots()) {
-            for (NavMeshObstacle* obstacle : Hierarchy::ComponentsInChildren<NavMeshObstacle>(*root, false)) {
-                if (obstacle->Enabled() && obstacle->ContainsFlat(point)) {
-                    return true;
-                }
-            }
+    for (const NavMeshObstacle* obstacle : obstacles) {
+        if (obstacle->Enabled() && obstacle->ContainsFlat(point)) {
+            return true;
         }
     }
     return false;
@@ -119,12 +113,13 @@ void NavMeshAgent::Update()
     // Moves in short pieces so that a fast agent cannot pass through a thin obstacle.
     float step = speed * Time::DeltaTime();
     Vector3 position = GetTransform().Position();
+    const std::vector<NavMeshObstacle*> obstacles = GameObject::FindObjectsOfType<NavMeshObstacle>();
     while (step > 0.0f && !path.empty()) {
         const Vector3 corner = path.front();
         const float distance = Vector3::Distance(position, corner);
         const float piece = std::min({step, distance, ObstacleProbe});
         const Vector3 next = distance <= piece ? corner : position + (corner - position) * (piece / distance);
-        if (blocked(next)) {
+        if (blocked(obstacles, next)) {
             break;
         }
         position = next;

@@ -1,4 +1,4 @@
-// Physics: the line cast, by the slab test against each collider's world bounding box.
+// Physics: the line cast, by the slab test against the world bounding box of each collider of the physics world.
 #include "platform/engine/Physics.h"
 
 #include <algorithm>
@@ -7,7 +7,9 @@
 
 #include "platform/engine/Collider.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Scene.h"
+#include "platform/engine/Hierarchy.h"
+#include "platform/engine/PhysicsWorld.h"
+#include "platform/engine/Runtime.h"
 
 namespace engine {
 
@@ -44,21 +46,6 @@ std::optional<float> enter(const Vector3& origin, const Vector3& dir, const Boun
     return tMin;
 }
 
-void physicsCollect(GameObject& object, std::vector<Collider*>& out)
-{
-    if (!object.ActiveInHierarchy()) {
-        return;
-    }
-    for (Collider* c : object.GetComponents<Collider>()) {
-        if (c->Enabled()) {
-            out.push_back(c);
-        }
-    }
-    for (GameObject* child : object.Children()) {
-        physicsCollect(*child, out);
-    }
-}
-
 } // namespace
 
 std::optional<Physics::Hit> Physics::Raycast(const Vector3& origin, const Vector3& direction, float maxDistance,
@@ -68,23 +55,27 @@ std::optional<Physics::Hit> Physics::Raycast(const Vector3& origin, const Vector
     if (dir.SqrMagnitude() == 0.0f || maxDistance <= 0.0f) {
         return std::nullopt;
     }
-    std::vector<Collider*> colliders;
-    for (Scene* scene : Scene::Loaded()) {
-        for (GameObject* root : scene->Roots()) {
-            physicsCollect(*root, colliders);
-        }
+    Runtime* rt = Runtime::Current();
+    if (!rt) {
+        return std::nullopt;
     }
     std::optional<Hit> best;
-    for (Collider* c : colliders) {
-        const int layer = c->GetGameObject().Layer();
+    rt->GetPhysicsWorld().ForEachCollider([&](Collider& c) {
+        const GameObject& object = c.GetGameObject();
+        const int layer = object.Layer();
         if (layer < 0 || layer > 31 || !(layerMask & (1u << layer))) {
-            continue;
+            return;
         }
-        const std::optional<float> t = enter(origin, dir, c->WorldBounds());
-        if (t && *t <= maxDistance && (!best || *t < best->distance)) {
-            best = Hit{c, *t, origin + dir * *t};
+        if (!c.Enabled() || c.IsDestroyRequested() || !object.ActiveInHierarchy() || !Hierarchy::InLoadedScene(object)) {
+            return;
         }
-    }
+        const std::optional<float> t = enter(origin, dir, c.WorldBounds());
+        // At equal distance the collider a walk of the scenes meets first wins.
+        if (t && *t <= maxDistance &&
+            (!best || *t < best->distance || (*t == best->distance && Hierarchy::WalkOrderLess(c, *best->collider)))) {
+            best = Hit{&c, *t, origin + dir * *t};
+        }
+    });
     return best;
 }
 

@@ -1,8 +1,9 @@
-// PhysicsWorld: a sweep along x over the colliders' world boxes, exact shape tests, and the trigger messages.
+// PhysicsWorld: a sweep along x over the colliders' world boxes, exact shape tests of the pairs that moved, and the trigger messages.
 #include "platform/engine/PhysicsWorld.h"
 
 #include <algorithm>
 #include <tuple>
+#include <utility>
 
 #include "platform/engine/Collider.h"
 #include "platform/engine/Component.h"
@@ -10,7 +11,30 @@
 
 namespace engine {
 
-void PhysicsWorld::Add(Collider& collider) { colliders.emplace_back(&collider); }
+void PhysicsWorld::Add(Collider& collider)
+{
+    Tracked tracked;
+    tracked.collider = &collider;
+    colliders.push_back(std::move(tracked));
+}
+
+void PhysicsWorld::ForEachCollider(const std::function<void(Collider&)>& visit) const
+{
+    for (const Tracked& tracked : colliders) {
+        if (Collider* c = tracked.collider.Get()) {
+            visit(*c);
+        }
+    }
+}
+
+bool PhysicsWorld::wasTouching(uint64_t firstId, uint64_t secondId) const
+{
+    const auto at = std::lower_bound(contacts.begin(), contacts.end(), std::pair{firstId, secondId},
+                                     [](const Contact& c, const std::pair<uint64_t, uint64_t>& ids) {
+                                         return std::tie(c.firstId, c.secondId) < std::tie(ids.first, ids.second);
+                                     });
+    return at != contacts.end() && at->firstId == firstId && at->secondId == secondId;
+}
 
 void PhysicsWorld::Clear()
 {
@@ -25,48 +49,50 @@ bool PhysicsWorld::counts(const Collider* collider)
 
 void PhysicsWorld::Step()
 {
-    std::erase_if(colliders, [](const Ref<Collider>& c) { return !c; });
+    std::erase_if(colliders, [](const Tracked& t) { return !t.collider; });
+    ++steps;
 
-    struct Entry {
-        Collider* collider;
-        Collider::Shape shape;
-        Bounds bounds;
-    };
-    std::vector<Entry> live;
-    for (const Ref<Collider>& ref : colliders) {
-        if (Collider* c = ref.Get(); counts(c)) {
-            const Collider::Shape shape = c->WorldShape();
-            live.push_back({c, shape, Collider::BoundsOf(shape)});
+    // A collider whose placement and shape are as they were in the last step, when it took part,
+    // keeps its world shape, and a pair of two such colliders keeps the answer it had then.
+    live.clear();
+    for (Tracked& tracked : colliders) {
+        Collider* c = tracked.collider.Get();
+        if (!counts(c)) {
+            continue;
         }
+        const uint64_t stamp = c->ShapeStamp();
+        const bool same = tracked.lastStep != 0 && tracked.lastStep + 1 == steps && tracked.stamp == stamp;
+        if (tracked.lastStep == 0 || tracked.stamp != stamp) {
+            tracked.shape = c->WorldShape();
+            tracked.bounds = Collider::BoundsOf(tracked.shape);
+            tracked.stamp = stamp;
+        }
+        tracked.lastStep = steps;
+        live.push_back({tracked.bounds.Min(), tracked.bounds.Max(), c, &c->GetGameObject(), &tracked.shape,
+                        c->InstanceId(), c->IsTrigger(), same});
     }
-    std::stable_sort(live.begin(), live.end(),
-                     [](const Entry& a, const Entry& b) { return a.bounds.Min().x < b.bounds.Min().x; });
+    // The order of the sweep decides nothing: the contacts are sorted by their ids below.
+    std::sort(live.begin(), live.end(), [](const Live& a, const Live& b) { return a.lo.x < b.lo.x; });
 
     std::vector<Contact> now;
     for (size_t i = 0; i < live.size(); ++i) {
-        const Vector3 loI = live[i].bounds.Min(), hiI = live[i].bounds.Max();
-        for (size_t j = i + 1; j < live.size() && live[j].bounds.Min().x <= hiI.x; ++j) {
-            const Entry& a = live[i];
-            const Entry& b = live[j];
-            if (!a.collider->IsTrigger() && !b.collider->IsTrigger()) {
+        const Live& a = live[i];
+        for (size_t j = i + 1; j < live.size() && live[j].lo.x <= a.hi.x; ++j) {
+            const Live& b = live[j];
+            if ((!a.trigger && !b.trigger) || a.object == b.object) {
                 continue;
             }
-            if (&a.collider->GetGameObject() == &b.collider->GetGameObject()) {
+            if (b.lo.y > a.hi.y || b.hi.y < a.lo.y || b.lo.z > a.hi.z || b.hi.z < a.lo.z) {
                 continue;
             }
-            const Vector3 loJ = b.bounds.Min(), hiJ = b.bounds.Max();
-            if (loJ.y > hiI.y || hiJ.y < loI.y || loJ.z > hiI.z || hiJ.z < loI.z) {
-                continue;
+            const uint64_t firstId = std::min(a.id, b.id);
+            const uint64_t secondId = std::max(a.id, b.id);
+            const bool touching =
+                a.same && b.same ? wasTouching(firstId, secondId) : Collider::Overlap(*a.shape, *b.shape);
+            if (touching) {
+                now.push_back(a.id < b.id ? Contact{a.collider, b.collider, firstId, secondId}
+                                          : Contact{b.collider, a.collider, firstId, secondId});
             }
-            if (!Collider::Overlap(a.shape, b.shape)) {
-                continue;
-            }
-            Contact contact{a.collider, b.collider, a.collider->InstanceId(), b.collider->InstanceId()};
-            if (contact.firstId > contact.secondId) {
-                std::swap(contact.first, contact.second);
-                std::swap(contact.firstId, contact.secondId);
-            }
-            now.push_back(std::move(contact));
         }
     }
     const auto byIds = [](const Contact& a, const Contact& b) {
@@ -117,10 +143,18 @@ void PhysicsWorld::deliverTo(Message message, Collider& self, Collider& other)
     if (self.IsDestroyRequested() || other.IsDestroyRequested()) {
         return;
     }
-    // A handler may add or remove components of the object: walk a copy.
+    const Component::Phase phase = message == Message::Enter  ? Component::TriggerEnterPhase
+                                   : message == Message::Stay ? Component::TriggerStayPhase
+                                                              : Component::TriggerExitPhase;
+    // A handler may add or remove components of the object: walk a copy of those that listen.
     std::vector<Ref<Component>> receivers;
     for (const auto& component : self.GetGameObject().AllComponents()) {
-        receivers.emplace_back(component.get());
+        if (component->HasPhase(phase)) {
+            receivers.emplace_back(component.get());
+        }
+    }
+    if (receivers.empty()) {
+        return;
     }
     Ref<Collider> otherRef(&other);
     for (const Ref<Component>& ref : receivers) {

@@ -3,14 +3,16 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
+#include "platform/engine/Collider.h"
 #include "platform/engine/Object.h"
 
 namespace engine {
 
-class Collider;
 class Component;
+class GameObject;
 
 class PhysicsWorld {
 public:
@@ -29,7 +31,20 @@ public:
     size_t ContactCount() const { return contacts.size(); }
     void Clear();
 
+    // Calls visit with each collider still alive (enabled or not, on any object), in the order
+    // they were attached.
+    void ForEachCollider(const std::function<void(Collider&)>& visit) const;
+
 private:
+    // A collider with its world shape and box as of its stamp (Collider::ShapeStamp) and the
+    // step in which it last took part.
+    struct Tracked {
+        Ref<Collider> collider;
+        Collider::Shape shape;
+        Bounds bounds;
+        uint64_t stamp = 0;
+        uint64_t lastStep = 0;
+    };
     struct Contact {
         Ref<Collider> first, second;
         uint64_t firstId = 0, secondId = 0;
@@ -40,8 +55,24 @@ private:
     static void deliver(Message message, const Contact& contact);
     static void deliverTo(Message message, Collider& self, Collider& other);
 
-    std::vector<Ref<Collider>> colliders;
+    // A collider taking part in this step, as the sweep reads it.
+    struct Live {
+        Vector3 lo, hi;
+        Collider* collider;
+        const GameObject* object;
+        const Collider::Shape* shape;
+        uint64_t id;
+        bool trigger;
+        bool same; // placed and shaped as in the last step, when it took part too
+    };
+
+    // Whether the pair was in contact after the last step.
+    bool wasTouching(uint64_t firstId, uint64_t secondId) const;
+
+    std::vector<Tracked> colliders;
     std::vector<Contact> contacts; // ordered by the two instance ids
+    std::vector<Live> live;        // kept between steps for its room
+    uint64_t steps = 0;
 };
 
 } // namespace engine

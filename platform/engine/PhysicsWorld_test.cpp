@@ -191,5 +191,47 @@ TEST_F(Physics, AHandlerThatDestroysObjectsDoesNotBreakTheDelivery)
     EXPECT_EQ(later.size(), 4u) << "the one zone left stays in contact";
 }
 
+TEST_F(Physics, AContactFollowsEveryChangeOfPlaceShapeOrKindThoughTheColliderItselfIsNotMoved)
+{
+    Make<SphereCollider>("Walker", {0, 0, 0}, false);
+    BoxCollider* zone = Make<BoxCollider>("Zone", {3, 0, 0}, true); // a unit box, apart from the walker
+    GameObject* holder = GameObject::Create("Holder");
+    zone->GetGameObject().SetParent(holder);
+    const auto walkerHears = [&] {
+        std::string heard;
+        for (const std::string& line : Take()) {
+            if (line.rfind("Walker.", 0) == 0) {
+                heard += (heard.empty() ? "" : " ") + line.substr(7, line.find(':') - 7);
+            }
+        }
+        return heard;
+    };
+    struct Row {
+        const char* change;
+        std::function<void()> apply;
+        const char* heard;
+    };
+    const Row rows[] = {
+        {"nothing yet", [] {}, ""},
+        {"the zone grows to reach the walker", [&] { zone->SetSize({6, 1, 1}); }, "Enter"},
+        {"nothing changes", [] {}, "Stay"},
+        {"nothing changes again", [] {}, "Stay"},
+        {"its parent takes it away", [&] { holder->GetTransform().SetPosition({10, 0, 0}); }, "Exit"},
+        {"and brings it back", [&] { holder->GetTransform().SetPosition({0, 0, 0}); }, "Enter"},
+        {"its centre moves off", [&] { zone->SetCenter({10, 0, 0}); }, "Exit"},
+        {"and back", [&] { zone->SetCenter({0, 0, 0}); }, "Enter"},
+        {"it stops being a trigger", [&] { zone->SetIsTrigger(false); }, "Exit"},
+        {"and is one again", [&] { zone->SetIsTrigger(true); }, "Enter"},
+        {"it shrinks back", [&] { zone->SetSize({1, 1, 1}); }, "Exit"},
+        {"its parent steps aside", [&] { holder->GetTransform().SetPosition({3, 0, 0}); }, ""},
+        {"and turns about, onto the walker", [&] { holder->GetTransform().SetEulerAngles({0, 180, 0}); }, "Enter"},
+    };
+    for (const Row& row : rows) {
+        row.apply();
+        runtime.Step(0.1f);
+        EXPECT_EQ(walkerHears(), row.heard) << row.change;
+    }
+}
+
 } // namespace
 } // namespace engine::physics_world_test

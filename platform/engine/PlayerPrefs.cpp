@@ -139,8 +139,9 @@ void Load(PrefsState& s, const std::string& folder)
 PrefsState& Loaded()
 {
     PrefsState& s = prefsState();
-    std::string folder = Application::PersistentDataPath();
-    if (!s.loaded || folder != s.folder) {
+    // The folder's name tells a change of data folder; the disk is looked at only to read or write.
+    if (!s.loaded || Application::PersistentDataFolder() != s.folder) {
+        const std::string folder = Application::PersistentDataPath();
         if (s.loaded && s.dirty) {
             Debug::LogWarning("unsaved preferences of " + s.folder + " were dropped: the data folder changed");
         }
@@ -234,6 +235,7 @@ bool PlayerPrefs::Save()
     if (!s.dirty) {
         return true;
     }
+    Application::PersistentDataPath(); // makes the folder again if it went meanwhile
     JsonValue root = JsonValue::object();
     for (const auto& [key, value] : s.entries) {
         JsonValue item = JsonValue::object();

@@ -14,6 +14,7 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/GUI.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Hierarchy.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/PhysicsWorld.h"
 #include "platform/engine/Scene.h"
@@ -45,6 +46,7 @@ Runtime::Runtime()
         Debug::LogError("a second engine runtime was created while one exists");
     }
     current = this;
+    HierarchyChanged();
     Time::Reset();
     Screen::Reset();
     QualitySettings::Reset();
@@ -69,6 +71,7 @@ Runtime::~Runtime()
     additiveLoads.clear();
     overlayDrawers.clear();
     GUI::Reset();
+    HierarchyChanged();
     if (current == this) {
         current = nullptr;
     }
@@ -100,29 +103,31 @@ void Runtime::Step(float deltaSeconds)
     Time::Advance(deltaSeconds);
     DeviceClock::FrameStep(deltaSeconds);
     Input::BeginFrame();
-    const size_t count = liveComponents.size();
+    // Components attached during the frame wait for the next one.
+    const size_t unstartedCount = unstarted.size();
+    const size_t fixedCount = fixedUpdaters.size();
+    const size_t updateCount = updaters.size();
+    const size_t lateCount = lateUpdaters.size();
+    const auto runPhase = [](std::vector<Ref<Component>>& list, size_t count, void (Component::*callback)()) {
+        for (size_t i = 0; i < count && i < list.size(); ++i) {
+            Component* c = list[i].Get();
+            if (c && c->started && !c->IsDestroyRequested() && c->IsActiveAndEnabled()) {
+                (c->*callback)();
+            }
+        }
+    };
 
     // Start runs once, just before a component's first update.
-    for (size_t i = 0; i < count && i < liveComponents.size(); ++i) {
-        Component* c = liveComponents[i].Get();
+    for (size_t i = 0; i < unstartedCount && i < unstarted.size(); ++i) {
+        Component* c = unstarted[i].Get();
         if (c && !c->started && !c->IsDestroyRequested() && c->IsActiveAndEnabled()) {
             c->started = true;
             c->Start();
         }
     }
-    for (size_t i = 0; i < count && i < liveComponents.size(); ++i) {
-        Component* c = liveComponents[i].Get();
-        if (c && c->started && !c->IsDestroyRequested() && c->IsActiveAndEnabled()) {
-            c->FixedUpdate();
-        }
-    }
+    runPhase(fixedUpdaters, fixedCount, &Component::FixedUpdate);
     physics->Step();
-    for (size_t i = 0; i < count && i < liveComponents.size(); ++i) {
-        Component* c = liveComponents[i].Get();
-        if (c && c->started && !c->IsDestroyRequested() && c->IsActiveAndEnabled()) {
-            c->Update();
-        }
-    }
+    runPhase(updaters, updateCount, &Component::Update);
 
     // Delayed calls whose time has come; calls added now wait for a later frame.
     const size_t invokeCount = invokes.size();
@@ -165,12 +170,7 @@ void Runtime::Step(float deltaSeconds)
     steppingRoutines = false;
     SweepRoutines();
 
-    for (size_t i = 0; i < count && i < liveComponents.size(); ++i) {
-        Component* c = liveComponents[i].Get();
-        if (c && c->started && !c->IsDestroyRequested() && c->IsActiveAndEnabled()) {
-            c->LateUpdate();
-        }
-    }
+    runPhase(lateUpdaters, lateCount, &Component::LateUpdate);
     Camera::RenderAll();
     RunOverlayPass();
 
@@ -197,7 +197,13 @@ void Runtime::Step(float deltaSeconds)
             BuildFromSource(*load.second);
         }
     }
-    std::erase_if(liveComponents, [](const Ref<Component>& r) { return !r; });
+    std::erase_if(unstarted, [](const Ref<Component>& r) { return !r || r->started; });
+    if (componentsDestroyed) {
+        componentsDestroyed = false;
+        for (auto* list : {&liveComponents, &fixedUpdaters, &updaters, &lateUpdaters}) {
+            std::erase_if(*list, [](const Ref<Component>& r) { return !r; });
+        }
+    }
 }
 
 // ---- scenes --------------------------------------------------------------------------------
@@ -244,6 +250,7 @@ void Runtime::ActivateScene(const std::string& name, const SceneSource& source)
     }
     FlushDestroys();
     activeScene = std::make_unique<Scene>(name);
+    HierarchyChanged();
     BuildFromSource(source);
     Time::MarkLevelLoad();
     auto listeners = sceneLoadedListeners;
@@ -386,6 +393,18 @@ void Runtime::OnComponentAttached(Component& component)
 {
     component.creationOrder = nextCreationOrder++;
     liveComponents.emplace_back(&component);
+    unstarted.emplace_back(&component);
+    if (component.HasPhase(Component::FixedUpdatePhase)) {
+        fixedUpdaters.emplace_back(&component);
+    }
+    if (component.HasPhase(Component::UpdatePhase)) {
+        updaters.emplace_back(&component);
+    }
+    if (component.HasPhase(Component::LateUpdatePhase)) {
+        lateUpdaters.emplace_back(&component);
+    }
+    IndexComponent(component);
+    HierarchyChanged();
     if (auto* collider = dynamic_cast<Collider*>(&component)) {
         physics->Add(*collider);
     }
@@ -460,6 +479,103 @@ void Runtime::DisableComponent(Component& c)
         StopRoutinesOf(c);
         c.OnDisable();
     }
+}
+
+// ---- components by type -------------------------------------------------------------------
+
+void Runtime::IndexComponent(Component& component)
+{
+    const uint32_t slot = component.ClassSlot();
+    if (slot >= typeBuckets.size()) {
+        typeBuckets.resize(slot + 1);
+    }
+    TypeBucket& bucket = typeBuckets[slot];
+    if (!bucket.seen) {
+        // A class not seen before in this runtime: every search made so far learns about it.
+        bucket.seen = true;
+        bucket.untold.clear();
+        for (size_t s = 0; s < typeSearches.size(); ++s) {
+            bucket.untold.push_back(s);
+        }
+    }
+    for (size_t s : bucket.untold) {
+        if (typeSearches[s].matches(component)) {
+            typeSearches[s].buckets.push_back(slot);
+        }
+    }
+    bucket.untold.clear();
+    if (bucket.members.size() == bucket.members.capacity()) {
+        std::erase_if(bucket.members, [](const Ref<Component>& r) { return !r; });
+    }
+    bucket.members.emplace_back(&component);
+}
+
+size_t Runtime::SearchFor(const std::type_info& type, bool (*matches)(const Component&))
+{
+    auto [it, added] = searchOfType.try_emplace(std::type_index(type), typeSearches.size());
+    if (!added) {
+        return it->second;
+    }
+    TypeSearch search;
+    search.matches = matches;
+    for (size_t b = 0; b < typeBuckets.size(); ++b) {
+        TypeBucket& bucket = typeBuckets[b];
+        if (!bucket.seen) {
+            continue; // told when its first component comes
+        }
+        const auto live = std::find_if(bucket.members.begin(), bucket.members.end(),
+                                       [](const Ref<Component>& r) { return static_cast<bool>(r); });
+        if (live == bucket.members.end()) {
+            bucket.untold.push_back(it->second);
+        } else if (matches(**live)) {
+            search.buckets.push_back(b);
+        }
+    }
+    typeSearches.push_back(std::move(search));
+    return it->second;
+}
+
+void Runtime::ForEachOfSearch(size_t search, bool includeInactive, const std::function<void(Component&)>& visit)
+{
+    for (size_t b : typeSearches[search].buckets) {
+        bool dead = false;
+        for (const Ref<Component>& ref : typeBuckets[b].members) {
+            Component* c = ref.Get();
+            if (!c) {
+                dead = true;
+                continue;
+            }
+            if (c->IsDestroyRequested() || (!includeInactive && !c->GetGameObject().ActiveInHierarchy()) ||
+                !Hierarchy::InLoadedScene(c->GetGameObject())) {
+                continue;
+            }
+            visit(*c);
+        }
+        if (dead) {
+            std::erase_if(typeBuckets[b].members, [](const Ref<Component>& r) { return !r; });
+        }
+    }
+}
+
+Component* Runtime::FindFirstOfType(const std::type_info& type, bool (*matches)(const Component&), bool includeInactive)
+{
+    Component* best = nullptr;
+    ForEachOfSearch(SearchFor(type, matches), includeInactive, [&](Component& c) {
+        if (!best || Hierarchy::WalkOrderLess(c, *best)) {
+            best = &c;
+        }
+    });
+    return best;
+}
+
+std::vector<Component*> Runtime::FindAllOfType(const std::type_info& type, bool (*matches)(const Component&),
+                                               bool includeInactive)
+{
+    std::vector<Component*> found;
+    ForEachOfSearch(SearchFor(type, matches), includeInactive, [&](Component& c) { found.push_back(&c); });
+    std::stable_sort(found.begin(), found.end(),
+                     [](const Component* a, const Component* b) { return Hierarchy::WalkOrderLess(*a, *b); });
+    return found;
 }
 
 // ---- routines and delayed calls ------------------------------------------------------------
@@ -560,6 +676,7 @@ void Runtime::RequestDestroy(Object& object, float delay)
     }
     object.destroyRequested = true;
     destroyQueue.emplace_back(&object);
+    HierarchyChanged();
 }
 
 void Runtime::FlushDestroys()
@@ -583,6 +700,8 @@ void Runtime::FlushDestroys()
 void Runtime::TeardownComponent(Component& c)
 {
     c.destroyRequested = true;
+    componentsDestroyed = true;
+    HierarchyChanged();
     DisableComponent(c);
     StopRoutinesOf(c);
     CancelInvokes(c);
@@ -616,6 +735,7 @@ void Runtime::DestroyNow(Object& object)
         if (it != siblings.end()) {
             std::unique_ptr<GameObject> owned = std::move(*it);
             siblings.erase(it);
+            HierarchyChanged();
             SweepRoutines();
             owned.reset();
         }

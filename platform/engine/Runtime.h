@@ -6,6 +6,9 @@
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
+#include <typeindex>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/engine/Object.h"
@@ -88,6 +91,23 @@ public:
     void BeginBatch();
     void EndBatch();
 
+    // The physics step's world: every collider attached since the runtime began.
+    PhysicsWorld& GetPhysicsWorld() { return *physics; }
+
+    // Counts changes that can change what a search of the scenes finds: a component attached or
+    // destroyed, an object activated or deactivated, moved to another parent or scene, or destroyed.
+    // Two searches with the same count between them find the same. The count goes on across
+    // runtimes, so that it never repeats in a process.
+    uint64_t HierarchyVersion() const { return hierarchyVersion; }
+
+    // The search behind GameObject::FindObjectOfType: the first component of the type, in the
+    // order of a walk of the loaded scenes, among the live components of every class that matches
+    // (tells a component of the type). Only components on active objects unless includeInactive.
+    Component* FindFirstOfType(const std::type_info& type, bool (*matches)(const Component&), bool includeInactive);
+    // Every such component, in that order.
+    std::vector<Component*> FindAllOfType(const std::type_info& type, bool (*matches)(const Component&),
+                                          bool includeInactive);
+
 private:
     friend class Component;
     friend class GameObject;
@@ -128,8 +148,28 @@ private:
         std::function<void()> draw;
     };
 
+    // The live components of one class (by its class slot), in the order attached; destroyed ones
+    // drop out lazily.
+    struct TypeBucket {
+        bool seen = false; // a component of the class was attached in this runtime
+        std::vector<Ref<Component>> members;
+        // Searches that could not yet tell whether this class matches: it had no live component.
+        std::vector<size_t> untold;
+    };
+    // One searched type: the classes that match it.
+    struct TypeSearch {
+        bool (*matches)(const Component&) = nullptr;
+        std::vector<size_t> buckets;
+    };
+
     // Called by scene objects and components.
     void OnComponentAttached(Component& component);
+    void HierarchyChanged() { ++hierarchyVersion; }
+    void IndexComponent(Component& component);
+    size_t SearchFor(const std::type_info& type, bool (*matches)(const Component&));
+    // Calls visit with each live component of a searched type that a walk of the loaded scenes
+    // would meet (on an active object unless includeInactive), in no particular order.
+    void ForEachOfSearch(size_t search, bool includeInactive, const std::function<void(Component&)>& visit);
     void ActivateTree(GameObject& root);   // the object became active in the hierarchy
     void DeactivateTree(GameObject& root); // it stopped being active
     void EnableComponent(Component& component);
@@ -157,6 +197,17 @@ private:
     std::unique_ptr<Scene> activeScene;
     std::unique_ptr<Scene> persistentScene;
     std::vector<Ref<Component>> liveComponents; // creation order
+    // The frame's callbacks, each over the components that have it, in creation order: those not
+    // started yet, and those whose class overrides FixedUpdate, Update or LateUpdate.
+    std::vector<Ref<Component>> unstarted;
+    std::vector<Ref<Component>> fixedUpdaters;
+    std::vector<Ref<Component>> updaters;
+    std::vector<Ref<Component>> lateUpdaters;
+    bool componentsDestroyed = false; // since the lists were last swept
+    static inline uint64_t hierarchyVersion = 0;
+    std::vector<TypeBucket> typeBuckets;
+    std::vector<TypeSearch> typeSearches;
+    std::unordered_map<std::type_index, size_t> searchOfType;
     std::vector<Ref<Component>> batchAwaken;
     int batchDepth = 0;
     std::vector<std::unique_ptr<RoutineEntry>> routines;

@@ -509,6 +509,67 @@ TEST_F(RuntimeTest, SendMessageReachesNamedHandlersAndReportsUnknownNames)
     EXPECT_EQ(log, (std::vector<std::string>{"spy.ping:x"}));
 }
 
+// Overrides Update only, where the class below it cannot see it; its subclass inherits it.
+class Strider : public Component {
+public:
+    explicit Strider(std::vector<std::string>* log, std::string id) : log(log), id(std::move(id)) {}
+
+protected:
+    void Update() override { log->push_back(id + ".Update"); }
+
+private:
+    std::vector<std::string>* log;
+    std::string id;
+};
+class Runner final : public Strider {
+public:
+    using Strider::Strider;
+};
+// Overrides LateUpdate in its public part.
+class Closer final : public Component {
+public:
+    explicit Closer(std::vector<std::string>* log) : log(log) {}
+    void LateUpdate() override { log->push_back("closer.LateUpdate"); }
+
+private:
+    std::vector<std::string>* log;
+};
+class Still final : public Component {};
+
+TEST_F(RuntimeTest, EachFrameCallbackReachesTheClassesThatHaveItInCreationOrder)
+{
+    constexpr int frame = Component::FixedUpdatePhase | Component::UpdatePhase | Component::LateUpdatePhase;
+    EXPECT_EQ(Component::PhasesOf<Still>() & frame, 0) << "nothing to call each frame";
+    EXPECT_EQ(Component::PhasesOf<Closer>() & frame, Component::LateUpdatePhase);
+    EXPECT_NE(Component::PhasesOf<Runner>() & Component::UpdatePhase, 0) << "an override it cannot see counts";
+    GameObject* o = GameObject::Create("o");
+    o->AddComponent<Runner>(&log, "runner");
+    Still* still = o->AddComponent<Still>();
+    o->AddComponent<Closer>(&log);
+    o->AddComponent<Spy>(&log);
+    o->AddComponent<Strider>(&log, "strider");
+    log.clear();
+    runtime.Step(Frame);
+    EXPECT_EQ(log, (std::vector<std::string>{"spy.Start", "runner.Update", "spy.Update", "strider.Update",
+                                             "closer.LateUpdate", "spy.LateUpdate"}));
+    // One destroyed between the others leaves their order.
+    Destroy(still);
+    log.clear();
+    runtime.Step(Frame);
+    EXPECT_EQ(log, (std::vector<std::string>{"runner.Update", "spy.Update", "strider.Update", "closer.LateUpdate",
+                                             "spy.LateUpdate"}));
+}
+
+TEST_F(RuntimeTest, ReceivesAsksTheHandlerTablesWithoutRunningAHandler)
+{
+    GameObject* o = GameObject::Create("o");
+    o->AddComponent<Spy>(&log);
+    log.clear();
+    EXPECT_TRUE(o->Receives("ping"));
+    EXPECT_FALSE(o->Receives("noSuchHandler"));
+    EXPECT_TRUE(log.empty()) << "a question runs no handler";
+}
+
 TEST(RuntimeLifetime, ShuttingDownDestroysEverythingAndAllowsANewRuntime)
 {
     std::vector<std::string> log;

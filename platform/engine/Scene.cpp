@@ -20,6 +20,16 @@ std::vector<GameObject*> Scene::Roots() const
     return list;
 }
 
+size_t Scene::IndexOfRoot(const GameObject& root) const
+{
+    for (size_t i = 0; i < roots.size(); ++i) {
+        if (roots[i].get() == &root) {
+            return i;
+        }
+    }
+    return roots.size();
+}
+
 std::vector<Scene*> Scene::Loaded()
 {
     Runtime* rt = Runtime::Current();

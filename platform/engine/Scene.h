@@ -19,6 +19,8 @@ public:
     const std::string& Name() const { return name; }
     std::vector<GameObject*> Roots() const;
     size_t RootCount() const { return roots.size(); }
+    // The place of a root among the roots; RootCount() when it is none of them.
+    size_t IndexOfRoot(const GameObject& root) const;
 
     // The active scene, then the persistent one.
     static std::vector<Scene*> Loaded();

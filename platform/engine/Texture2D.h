@@ -10,6 +10,7 @@
 
 #include "platform/engine/Math.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/RenderTexture.h"
 
 namespace engine {
 
@@ -25,6 +26,9 @@ public:
     int Height() const { return height; }
     const std::string& Name() const { return name; }
     void SetName(std::string value) { name = std::move(value); }
+    // Sampling settings a real device draws with; headless they are only kept.
+    int anisoLevel = 1;
+    FilterMode filterMode = FilterMode::Bilinear;
 
     // Rows from the top, 4 bytes (R, G, B, A) a pixel.
     const std::vector<uint8_t>& Pixels() const { return pixels; }

@@ -1,6 +1,8 @@
 // Local and world placement of a scene object.
 #include "platform/engine/Transform.h"
 
+#include <algorithm>
+
 #include "platform/engine/GameObject.h"
 
 namespace engine {
@@ -36,7 +38,7 @@ Vector3 Transform::Position() const
 void Transform::SetPosition(const Vector3& world)
 {
     const Transform* p = Parent();
-    localPosition = p ? p->InverseTransformPoint(world) : world;
+    assign(localPosition, p ? p->InverseTransformPoint(world) : world);
 }
 
 Quaternion Transform::Rotation() const
@@ -48,13 +50,22 @@ Quaternion Transform::Rotation() const
 void Transform::SetRotation(const Quaternion& world)
 {
     const Transform* p = Parent();
-    localRotation = p ? p->Rotation().Inverse() * world : world;
+    assign(localRotation, p ? p->Rotation().Inverse() * world : world);
 }
 
 Vector3 Transform::LossyScale() const
 {
     const Transform* p = Parent();
     return p ? Vector3::Scale(p->LossyScale(), localScale) : localScale;
+}
+
+uint64_t Transform::ChainStamp() const
+{
+    uint64_t newest = stamp;
+    for (const Transform* p = Parent(); p; p = p->Parent()) {
+        newest = std::max(newest, p->stamp);
+    }
+    return newest;
 }
 
 void Transform::LookAt(const Vector3& worldTarget, const Vector3& up)

@@ -17,7 +17,11 @@ public:
     bool FullScreen = false;
 
     const Vector3& Size() const { return size; }
-    void SetSize(const Vector3& value) { size = value; }
+    void SetSize(const Vector3& value)
+    {
+        size = value;
+        ShapeChanged();
+    }
     Shape WorldShape() const override;
 
     // The active, enabled full-screen collider of the highest panel depth above depth, in every

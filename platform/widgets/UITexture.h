@@ -16,8 +16,17 @@ public:
     const std::shared_ptr<Texture2D>& MainTexture() const { return mainTexture; }
     void SetMainTexture(std::shared_ptr<Texture2D> texture) { mainTexture = std::move(texture); }
 
+    // The part of the texture drawn, 0..1 from the bottom left (the whole texture by default).
+    struct Rect {
+        float x = 0, y = 0, width = 1, height = 1;
+        constexpr bool operator==(const Rect&) const = default;
+    };
+    const Rect& UvRect() const { return uvRect; }
+    void SetUvRect(const Rect& value) { uvRect = value; }
+
 private:
     std::shared_ptr<Texture2D> mainTexture;
+    Rect uvRect;
 };
 
 } // namespace engine

@@ -6,6 +6,7 @@
 
 #include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/MessageTable.h"
 #include "platform/widgets/UIToggledObjects.h"
 
 namespace engine {
@@ -59,7 +60,9 @@ bool UIToggle::Tap()
 bool UIToggle::HandleMessage(std::string_view name, const std::any& argument)
 {
     if (name == "OnClick") {
-        Tap();
+        if (!IsMessageProbe(argument)) {
+            Tap();
+        }
         return true;
     }
     return Component::HandleMessage(name, argument);

@@ -44,6 +44,16 @@ TEST_F(UIToggleTest, AGroupHoldsOneChoiceAndOtherGroupsAreLeftAlone)
     EXPECT_EQ(changes.size(), 2u);
 }
 
+// A button's "OnClick" presses the toggle; asking whether the toggle takes it presses nothing.
+TEST_F(UIToggleTest, AButtonsClickPressesItAndAQuestionDoesNot)
+{
+    UIToggle* t = Make("t", 0);
+    EXPECT_TRUE(t->GetGameObject().Receives("OnClick"));
+    EXPECT_TRUE(changes.empty());
+    EXPECT_TRUE(t->GetGameObject().SendMessage("OnClick"));
+    EXPECT_EQ(changes, (std::vector<std::string>{"t+"}));
+}
+
 TEST_F(UIToggleTest, UngroupedTogglesFlipAndInactiveOnesAreNotSwitchedOff)
 {
     UIToggle* free = Make("free", 0);

@@ -9,7 +9,8 @@
 #include "master/Master.h"
 #include "master/MasterShop.h"
 #include "people/citizen/HumanData.h"
-#include "ui/framework/root/AbstractRoot.h"
+#include "ui/framework/root/AlertButton.h"
+#include "ui/framework/root/RootServices.h"
 #include "world/registry/WorldData.h"
 
 namespace kingdom {
@@ -39,14 +40,14 @@ void AdShowRequest::success()
         const int32_t num = shop->Num();
         player->AddItem(shop->ArticleId(), num, false, false);
         WorldData::SavePC(false, true);
-        if (AbstractRoot* root = AbstractRoot::Find()) {
+        if (RootServices* root = RootServices::Find()) {
             const std::string name = shop->Name().value_or("");
             const std::string message =
                 num > 1 ? StringExt::FormatText("{0}Ｘ{1}{2}", {name, StringExt::FormatText(SystemTextExt::Text(SystemText::AmountFormat), {std::to_string(num)}),
                                                                   SystemTextExt::Text(SystemText::LoginBonusItemGet)})
                         : StringExt::FormatText("{0}{1}", {name, SystemTextExt::Text(SystemText::LoginBonusItemGet)});
-            root->AddAlertPanel(AbstractRoot::AlertType::Normal, message,
-                                AlertPanel::ButtonParam(SystemTextExt::Text(SystemText::Close), nullptr, std::nullopt, true,
+            root->AddAlertPanel(RootServices::AlertType::Normal, message,
+                                AlertButton(SystemTextExt::Text(SystemText::Close), nullptr, std::nullopt, true,
                                                         AtlasImage::button_foot_green, false, true),
                                 std::nullopt, false);
             if (GameSystem* system = GameSystem::Instance()) {

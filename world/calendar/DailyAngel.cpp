@@ -14,9 +14,8 @@
 #include "platform/engine/MessageTable.h"
 #include "platform/engine/Runtime.h"
 #include "ui/framework/controls/AtlasImage.h"
-#include "ui/framework/root/AbstractRoot.h"
-#include "ui/screens/life_town/talk/AngelPanel.h"
-#include "ui/screens/title_hud/dialogs/AlertPanel.h"
+#include "ui/framework/root/AlertButton.h"
+#include "ui/framework/root/RootServices.h"
 #include "world/AchievementData.h"
 #include "world/BackLogData.h"
 #include "world/save/SaveInfo.h"
@@ -230,12 +229,11 @@ std::string DailyAngel::WaitingFor() const
                 handlers += std::string(handlers.empty() ? "" : ", ") + button.handler;
             }
         }
-        const AlertPanel* alert = alertPanel.Get();
         return "a button (" + handlers + ") of the alert \"" + *alertMessage + "\"" +
-               (alert && !alert->IsClosed() ? "" : ", which is not open");
+               (!RootServices::IsPanelClosed(alertPanel.Get()) ? "" : ", which is not open");
     }
-    if (const AngelPanel* angel = angelPanel.Get(); angel && !angel->IsClosed()) {
-        if (!angel->GetGameObject().ActiveSelf()) {
+    if (const engine::GameObject* angel = angelPanel.Get(); angel && !RootServices::IsPanelClosed(angel)) {
+        if (!angel->ActiveSelf()) {
             return "the mission list to close over the message \"" + shownMessage.value_or("") + "\"";
         }
         return "a tap on the message \"" + shownMessage.value_or("") + "\"";
@@ -303,15 +301,15 @@ bool DailyAngel::createAngelPanel(const std::optional<std::string>& message)
 
 void DailyAngel::openAngelPanel(const std::string& message)
 {
-    if (AngelPanel* open = angelPanel.Get()) {
-        open->SetMessage(message);
+    if (engine::GameObject* open = angelPanel.Get()) {
+        RootServices::SetAngelMessage(open, message);
         return;
     }
-    if (AbstractRoot* root = AbstractRoot::Find()) {
+    if (RootServices* root = RootServices::Find()) {
         const engine::Ref<DailyAngel> self = this;
         if (engine::GameObject* object = root->AddAngelPanel(
                 message, [self] { if (self) { self->angelOKButtonClick(); } }, false)) {
-            angelPanel = object->GetComponent<AngelPanel>();
+            angelPanel = object;
         }
     }
 }
@@ -319,9 +317,7 @@ void DailyAngel::openAngelPanel(const std::string& message)
 void DailyAngel::closeAngelPanel()
 {
     shownMessage.reset();
-    if (AngelPanel* open = angelPanel.Get()) {
-        open->Close();
-    }
+    RootServices::ClosePanel(angelPanel.Get());
     angelPanel = nullptr;
 }
 
@@ -329,9 +325,7 @@ void DailyAngel::closeAlertPanel()
 {
     alertMessage.reset();
     alertButtons.clear();
-    if (AlertPanel* open = alertPanel.Get()) {
-        open->Close();
-    }
+    RootServices::ClosePanel(alertPanel.Get());
     alertPanel = nullptr;
 }
 
@@ -349,12 +343,12 @@ bool DailyAngel::createAlertPanel(const std::optional<std::string>& message, std
     closeAngelPanel();
     alertMessage = message;
     alertButtons = buttons;
-    std::vector<AlertPanel::ButtonParam> params;
+    std::vector<kingdom::AlertButton> params;
     for (const AlertButton& button : buttons) {
         if (!button.handler) {
             continue;
         }
-        AlertPanel::ButtonParam param;
+        kingdom::AlertButton param;
         param.ButtonText = SystemTextExt::GetText(button.text).value_or("");
         param.MethodObject = &GetGameObject();
         param.MethodName = button.handler;
@@ -367,14 +361,14 @@ bool DailyAngel::createAlertPanel(const std::optional<std::string>& message, std
     if (params.empty()) {
         return true;
     }
-    if (AlertPanel* open = alertPanel.Get()) {
-        open->Initialize(message.value_or(""), std::move(params), std::nullopt, true);
+    if (engine::GameObject* open = alertPanel.Get()) {
+        RootServices::RefillAlertPanel(open, message.value_or(""), std::move(params), std::nullopt, true);
         return true;
     }
-    if (AbstractRoot* root = AbstractRoot::Find()) {
-        if (engine::GameObject* object = root->AddAlertPanel(AbstractRoot::AlertType::Normal, message.value_or(""),
+    if (RootServices* root = RootServices::Find()) {
+        if (engine::GameObject* object = root->AddAlertPanel(RootServices::AlertType::Normal, message.value_or(""),
                                                              std::move(params), std::nullopt, true)) {
-            alertPanel = object->GetComponent<AlertPanel>();
+            alertPanel = object;
         }
     }
     return true;
@@ -412,22 +406,22 @@ void DailyAngel::missionListButtonClick()
 {
     playOK();
     const engine::Ref<DailyAngel> self = this;
-    if (AbstractRoot* root = AbstractRoot::Find()) {
+    if (RootServices* root = RootServices::Find()) {
         root->AddMissionListPanel([self] {
             if (self) {
                 self->missionListClosed();
             }
         });
     }
-    if (AngelPanel* open = angelPanel.Get()) {
-        open->GetGameObject().SetActive(false);
+    if (engine::GameObject* open = angelPanel.Get()) {
+        open->SetActive(false);
     }
 }
 
 void DailyAngel::missionListClosed()
 {
-    if (AngelPanel* open = angelPanel.Get()) {
-        open->GetGameObject().SetActive(true);
+    if (engine::GameObject* open = angelPanel.Get()) {
+        open->SetActive(true);
         finishPause();
     }
 }

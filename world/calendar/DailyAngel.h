@@ -18,8 +18,6 @@
 
 namespace kingdom {
 
-class AlertPanel;
-class AngelPanel;
 class BackLogData;
 class HumanData;
 
@@ -73,8 +71,9 @@ public:
     HumanList& ListNoChildCouple() { return listNoChildCouple; }
     HumanPtr& MinChildMama() { return minChildMama; }
     const HumanPtr& Kitoku() const { return kitoku; }
-    AngelPanel* OpenAngelPanel() const { return angelPanel.Get(); }
-    AlertPanel* OpenAlertPanel() const { return alertPanel.Get(); }
+    // The objects of the open angel panel and alert; null when none is open.
+    engine::GameObject* OpenAngelPanel() const { return angelPanel.Get(); }
+    engine::GameObject* OpenAlertPanel() const { return alertPanel.Get(); }
     // The message on show, none between messages.
     const std::optional<std::string>& ShownMessage() const { return shownMessage; }
     int32_t Payment() const { return payment; }
@@ -196,8 +195,8 @@ private:
     HumanList listSingleFemale;
     HumanPtr minChildMama;
     HumanPtr kitoku;
-    engine::Ref<AngelPanel> angelPanel;
-    engine::Ref<AlertPanel> alertPanel;
+    engine::Ref<engine::GameObject> angelPanel;
+    engine::Ref<engine::GameObject> alertPanel;
     int32_t payment = 0;
     std::optional<std::vector<std::string>> listMessages;
     std::unique_ptr<BackLogData> logData;

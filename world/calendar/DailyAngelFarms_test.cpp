@@ -75,9 +75,11 @@ protected:
         ASSERT_NE(Pipeline(), nullptr) << "the schedule made the day change of " << year << "/" << day;
         for (int frame = 0; frame < 3000 && Pipeline(); ++frame) {
             DailyAngel* pipeline = Pipeline();
-            if (AngelPanel* panel = pipeline->OpenAngelPanel()) {
+            engine::GameObject* angelObject = pipeline->OpenAngelPanel();
+            engine::GameObject* alertObject = pipeline->OpenAlertPanel();
+            if (AngelPanel* panel = angelObject ? angelObject->GetComponent<AngelPanel>() : nullptr) {
                 panel->ScreenButtonClick();
-            } else if (AlertPanel* alert = pipeline->OpenAlertPanel()) {
+            } else if (AlertPanel* alert = alertObject ? alertObject->GetComponent<AlertPanel>() : nullptr) {
                 alert->ButtonClick(0);
             }
             Frame(1.0f / 30.0f);

@@ -49,7 +49,7 @@ TEST_F(ThreeMornings, EachMorningRunsOnePipelineAndKeepsItsMessages)
         EXPECT_GE(queued, 1);
         int32_t taps = 0;
         while (Pipeline() && pipeline->OpenAngelPanel() && taps < 10) {
-            pipeline->OpenAngelPanel()->ScreenButtonClick();
+            pipeline->OpenAngelPanel()->GetComponent<AngelPanel>()->ScreenButtonClick();
             ++taps;
         }
         EXPECT_EQ(taps, queued + 1) << "the greeting, then each queued line";

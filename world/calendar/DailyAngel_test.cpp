@@ -33,6 +33,7 @@
 #include "society/CompanyStriker.h"
 #include "society/CompanyTraveler.h"
 #include "testing/MasterRows.h"
+#include "testing/RootServicesSpy.h"
 #include "ui/framework/TutorialData.h"
 
 namespace kingdom::daily_angel_test {
@@ -108,6 +109,30 @@ TEST_F(DailyAngelTest, ThePhasesRunToTheMessagesInTheFirstFrameThenWaitForEachTa
     EXPECT_FALSE(angel->WaitSave());
     angel->Update();
     EXPECT_FALSE(WorldData::IsDailyAngel()) << "the world resumes";
+}
+
+// On the root's stand-in: each message of the morning asks the angel panel with that message, the
+// next one after the tap.
+TEST_F(DailyAngelTest, AMessageAsksTheAngelPanelWithThatMessage)
+{
+    HumanData::SetPlayerId(99999);
+    testing::RootServicesSpy root;
+    angel->Start();
+    angel->Update();
+    ASSERT_TRUE(angel->PauseFlag());
+    ASSERT_TRUE(angel->ShownMessage());
+    std::vector<testing::RootServicesSpy::Call> shown = root.Of("AddAngelPanel");
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].text, *angel->ShownMessage());
+    ASSERT_TRUE(angel->ListMessages());
+    ASSERT_FALSE(angel->ListMessages()->empty());
+    const std::string next = angel->ListMessages()->front();
+
+    shown[0].callback(); // the tap
+    shown = root.Of("AddAngelPanel");
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[1].text, next);
+    EXPECT_EQ(root.Count("AddAlertPanel"), 0u);
 }
 
 TEST_F(DailyAngelTest, AWaitWithoutProgressIsLoggedOnceWithItsPhaseAndWhatItWaitsFor)
@@ -940,6 +965,36 @@ TEST_F(DailyAngelQuestTest, AnEndedQuestAndANewOneAreAlertedInTurnBeforeTheSave)
     EXPECT_FALSE(pipeline.PauseFlag());
     pipeline.Update();
     EXPECT_FALSE(WorldData::IsDailyAngel()) << "on to the save (without a game-system object it ends at once) and the day's end";
+}
+
+// On the root's stand-in: the quest phase asks one alert with the day's count and its two buttons in
+// their order, each calling its handler by name on the pipeline's object.
+TEST_F(DailyAngelQuestTest, TheQuestPhaseAsksAnAlertWithItsButtonsInTheirOrder)
+{
+    testing::RootServicesSpy root;
+    DailyAngel& pipeline = Fresh();
+    pipeline.Start();
+    pipeline.Update();
+    while (pipeline.IndexFunc() == Funcs::CancelQuest && pipeline.PauseFlag()) {
+        pipeline.angelOKButtonClick();
+    }
+    pipeline.Update();
+    ASSERT_EQ(pipeline.IndexFunc(), Funcs::NewQuest);
+    const std::vector<testing::RootServicesSpy::Call> alerts = root.Of("AddAlertPanel");
+    ASSERT_EQ(alerts.size(), 1u);
+    EXPECT_EQ(alerts[0].number, static_cast<int32_t>(RootServices::AlertType::Normal));
+    EXPECT_NE(alerts[0].text.find(StringExt::FormatText(Text(SystemText::DailyEndMission), {"1"})), std::string::npos)
+        << alerts[0].text;
+    ASSERT_EQ(alerts[0].buttons.size(), 2u);
+    EXPECT_EQ(alerts[0].buttons[0].ButtonText, Text(SystemText::OK));
+    EXPECT_EQ(alerts[0].buttons[0].MethodName, std::optional<std::string>("missionOKButtonClick"));
+    EXPECT_EQ(alerts[0].buttons[1].ButtonText, Text(SystemText::ButtonList));
+    EXPECT_EQ(alerts[0].buttons[1].MethodName, std::optional<std::string>("missionListButtonClick"));
+    for (const AlertButton& button : alerts[0].buttons) {
+        EXPECT_EQ(button.MethodObject.Get(), &pipeline.GetGameObject());
+        EXPECT_FALSE(button.IsClose);
+        EXPECT_EQ(button.ButtonImage, AtlasImage::button_foot_green);
+    }
 }
 
 } // namespace

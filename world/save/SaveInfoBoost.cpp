@@ -1,4 +1,5 @@
 // SaveInfo: the daily boost, the grants of boost time with the roaming beast, and the player's charm boost.
+#include "ui/framework/root/RootServices.h"
 #include "world/save/SaveInfo.h"
 
 #include <algorithm>
@@ -11,7 +12,6 @@
 #include "people/kinds/BeastData.h"
 #include "people/citizen/HumanData.h"
 #include "server/features/PremiumData.h"
-#include "ui/screens/title_hud/hud/AreaRoot.h"
 #include "world/areas/AreaData.h"
 #include "world/areas/AreaNameExt.h"
 #include "world/calendar/GameDate.h"
@@ -124,7 +124,7 @@ void SaveInfo::summonBeast(bool view)
             audio->PlaySE("se_summon");
         }
     }
-    if (AreaRoot* root = AreaRoot::FindAreaRoot()) {
+    if (RootServices* root = RootServices::FindAreaRoot()) {
         root->StartBoostAnimation();
     }
 }

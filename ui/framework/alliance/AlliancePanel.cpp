@@ -19,6 +19,7 @@
 #include "server/http/HttpSystem.h"
 #include "core/system/GameSystem.h"
 #include "ui/framework/root/AbstractRoot.h"
+#include "ui/framework/root/AlertButton.h"
 #include "world/registry/WorldData.h"
 
 namespace kingdom {
@@ -204,7 +205,7 @@ void AlliancePanel::ViewAlliance(uint32_t allianceId)
     }
     const bool invitedByMe = alliance->UserId() == WorldData::MyAccountNumber();
     const auto button = [this](SystemText label, std::string_view handler) {
-        return AlertPanel::ButtonParam(SystemTextExt::Text(label), &GetGameObject(), std::string(handler), true,
+        return AlertButton(SystemTextExt::Text(label), &GetGameObject(), std::string(handler), true,
                                        AtlasImage::button_foot_green, false, true);
     };
     std::string message;
@@ -237,10 +238,10 @@ void AlliancePanel::confirm(SystemText title, std::string_view handler)
     if (!root) {
         return;
     }
-    std::vector<AlertPanel::ButtonParam> buttons{
-        AlertPanel::ButtonParam(SystemTextExt::Text(SystemText::No), &GetGameObject(), std::string("alertCloseButtonClick"), true,
+    std::vector<AlertButton> buttons{
+        AlertButton(SystemTextExt::Text(SystemText::No), &GetGameObject(), std::string("alertCloseButtonClick"), true,
                                 AtlasImage::button_foot_green, false, true),
-        AlertPanel::ButtonParam(SystemTextExt::Text(SystemText::Yes), &GetGameObject(), std::string(handler), true,
+        AlertButton(SystemTextExt::Text(SystemText::Yes), &GetGameObject(), std::string(handler), true,
                                 AtlasImage::button_foot_green, false, true)};
     root->AddAlertPanel(AbstractRoot::AlertType::Normal, StringExt::FormatText(SystemTextExt::Text(SystemText::SureAlliance), {SystemTextExt::Text(title)}),
                         std::move(buttons), std::nullopt, false);
@@ -258,7 +259,7 @@ void AlliancePanel::decided(bool ok, SystemText error)
     }
     if (AbstractRoot* root = Root()) {
         root->AddAlertPanel(AbstractRoot::AlertType::Normal, SystemTextExt::Text(error),
-                            AlertPanel::ButtonParam(SystemTextExt::Text(SystemText::OK), &GetGameObject(), std::string("alertOKButtonClick"),
+                            AlertButton(SystemTextExt::Text(SystemText::OK), &GetGameObject(), std::string("alertOKButtonClick"),
                                                     true, AtlasImage::button_foot_green, false, true),
                             std::nullopt, false);
     }

@@ -8,6 +8,7 @@
 #include "platform/engine/SceneLoader.h"
 #include "platform/widgets/UIToggle.h"
 #include "testing/UiFixture.h"
+#include "ui/framework/root/AlertButton.h"
 
 namespace kingdom::toggle_controller_test {
 namespace {
@@ -36,7 +37,7 @@ TEST_F(ToggleControllerTest, TabsTheirContentsAndTheirGroup)
 
     root->AddPanel("GuidePanel", true); // one panel below: this one lies at 20
     root->AddAlertPanel(AbstractRoot::AlertType::Small, "m",
-                        AlertPanel::ButtonParam("OK", nullptr, std::nullopt, true, AtlasImage::button_foot_green, false,
+                        AlertButton("OK", nullptr, std::nullopt, true, AtlasImage::button_foot_green, false,
                                                 true),
                         std::nullopt, false);
     auto* panel = o->GetComponent<AbstractPanel>();

@@ -11,7 +11,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/widgets/UISprite.h"
 #include "testing/UiFixture.h"
-#include "ui/framework/UiComponents.h"
+#include "ui/screens/UiComponents.h"
 
 namespace kingdom::virtual_joy_stick_test {
 namespace {

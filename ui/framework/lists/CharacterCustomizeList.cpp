@@ -16,7 +16,6 @@
 #include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
 #include "ui/framework/root/AbstractPanel.h"
-#include "ui/screens/characters/costume/CostumeChangePanel.h"
 #include "world/registry/WorldData.h"
 
 namespace kingdom::UI::CharacterCustomize {
@@ -107,7 +106,7 @@ void CustomizeListBase::setUp(AbstractPanel* owner, int index, int choices, uint
     baseIndex = index;
     changeIndex = index;
     // The costume change screen draws its rows narrower, on a background.
-    objectInfo.CustomPanel = owner && dynamic_cast<const CostumeChangePanel*>(owner) != nullptr;
+    objectInfo.CustomPanel = owner && owner->TypeName() == "CostumeChangePanel";
 }
 
 void CustomizeListBase::Selected(int addIndex)

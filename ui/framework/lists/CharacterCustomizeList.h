@@ -9,7 +9,7 @@
 #include "core/resources/SystemText.h"
 #include "platform/engine/Component.h"
 #include "ui/framework/lists/CharacterCustomizeData.h"
-#include "ui/screens/characters/looks/HairAndFaceChangeObject.h"
+#include "ui/framework/lists/HairAndFaceChangeObject.h"
 
 namespace kingdom {
 class AbstractPanel;

@@ -15,6 +15,7 @@
 #include "platform/widgets/UIButton.h"
 #include "ui/framework/root/AbstractPanel.h"
 #include "ui/framework/root/AbstractRoot.h"
+#include "ui/framework/root/AlertButton.h"
 #include "world/areas/AreaData.h"
 #include "world/registry/WorldData.h"
 
@@ -103,7 +104,7 @@ bool AbstractMainButton::banFomosArea()
         const std::string message = StringExt::FormatText(
             SystemTextExt::GetText(SystemText::NotUseInAreaError).value_or(""), {AbstractController::CurrentAreaName()});
         r->AddAlertPanel(AbstractRoot::AlertType::Normal, message,
-                         AlertPanel::ButtonParam(SystemTextExt::GetText(SystemText::OK).value_or(""), &GetGameObject(),
+                         AlertButton(SystemTextExt::GetText(SystemText::OK).value_or(""), &GetGameObject(),
                                                  "alertCloseButtonClick", true, AtlasImage::button_foot_green, false,
                                                  true),
                          std::nullopt, true);

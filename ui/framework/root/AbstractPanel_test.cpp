@@ -14,11 +14,12 @@
 #include "platform/widgets/UIButton.h"
 #include "platform/widgets/UIPanel.h"
 #include "testing/UiFixture.h"
+#include "ui/framework/root/AlertButton.h"
 
 namespace kingdom::abstract_panel_test {
 namespace {
 
-using Param = AlertPanel::ButtonParam;
+using Param = AlertButton;
 
 class AbstractPanelTest : public testing::UiFixture {
 protected:

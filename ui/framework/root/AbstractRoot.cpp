@@ -1,4 +1,4 @@
-// AbstractRoot: finding the root, the screen fit, the panel stack and its depths, alerts, the drawing pause and world-to-screen positions.
+// AbstractRoot: finding the root, the screen fit, the panel stack and its depths, the drawing pause, world-to-screen positions and the root's side of the seam.
 #include "ui/framework/root/AbstractRoot.h"
 
 #include <algorithm>
@@ -6,6 +6,7 @@
 
 #include "core/resources/ResourceLoad.h"
 #include "core/system/GameSystem.h"
+#include "core/util/BehaviourExtensions.h"
 #include "core/util/EngineUtility.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/MessageTable.h"
@@ -13,12 +14,6 @@
 #include "platform/widgets/UIPanel.h"
 #include "platform/widgets/UIRoot.h"
 #include "ui/framework/controls/AtlasManager.h"
-#include "core/util/EnumUtility.h"
-#include "ui/screens/items_shops/missions/MissionListPanel.h"
-#include "ui/screens/items_shops/missions/MissionReportPanel.h"
-#include "ui/screens/title_hud/dialogs/SlideInEffectPanel.h"
-#include "ui/screens/title_hud/dialogs/CoinEffectPanel.h"
-#include "world/registry/WorldData.h"
 
 namespace kingdom {
 
@@ -42,7 +37,7 @@ bool AbstractRoot::HandleMessage(std::string_view name, const std::any& argument
         {"OnClick", [](AbstractRoot& r, const std::any&) { r.onClickFallThrough(); }},
         {"closeLink", [](AbstractRoot& r, const std::any&) { r.closeLink(); }},
     };
-    return table.Dispatch(*this, name, argument) || handleDialogMessage(name) || Component::HandleMessage(name, argument);
+    return table.Dispatch(*this, name, argument) || handleDialogMessage(name, argument) || Component::HandleMessage(name, argument);
 }
 
 // ---- Finding the root and its parts ----
@@ -107,7 +102,14 @@ AtlasManager* AbstractRoot::GetAtlasManager()
 
 int32_t AbstractRoot::ScreenWidth() { return Root()->manualWidth; }
 
-void AbstractRoot::playSE(std::string_view fileName) { AbstractWidget::playSE(fileName); }
+void RootServices::playSE(std::string_view fileName) { AbstractWidget::playSE(fileName); }
+
+void AbstractRoot::WaitSecondsAndRun(float seconds, std::function<void()> action)
+{
+    BehaviourExtensions::WaitFewSecondsAndRun(this, seconds, std::move(action));
+}
+
+engine::GameObject* AbstractRoot::EventPanelObject() { return GetGameObject().FindChild("EventPanel(Clone)"); }
 
 // ---- Lifecycle ----
 
@@ -228,54 +230,6 @@ std::vector<engine::GameObject*> AbstractRoot::StackObjects() const
 
 // ---- Alerts ----
 
-std::string AbstractRoot::AlertTemplatePath(AlertType type, bool hasTitle)
-{
-    if (type == AlertType::Bigest) {
-        return "Alert/BigestAlertPanel";
-    }
-    return hasTitle ? "Alert/NormalAlertPanel" : "Alert/NonTitleAlertPanel";
-}
-
-engine::GameObject* AbstractRoot::AddAlertPanel(AlertType type, std::string messageText,
-                                                std::vector<AlertPanel::ButtonParam> buttonParams,
-                                                std::optional<std::string> titleText, bool kinsoku)
-{
-    if (buttonParams.empty()) {
-        return nullptr;
-    }
-    engine::GameObject* object = AddPanel(AlertTemplatePath(type, titleText.has_value()), true);
-    AlertPanel* panel = object ? object->GetComponent<AlertPanel>() : nullptr;
-    if (!panel) {
-        return nullptr;
-    }
-    panel->SetAlertTypeValue(static_cast<int32_t>(type));
-    panel->Initialize(std::move(messageText), std::move(buttonParams), std::move(titleText), kinsoku);
-    return object;
-}
-
-engine::GameObject* AbstractRoot::AddAlertPanel(AlertType type, std::string messageText,
-                                                AlertPanel::ButtonParam buttonParam,
-                                                std::optional<std::string> titleText, bool kinsoku)
-{
-    std::vector<AlertPanel::ButtonParam> buttons;
-    buttons.push_back(std::move(buttonParam));
-    return AddAlertPanel(type, std::move(messageText), std::move(buttons), std::move(titleText), kinsoku);
-}
-
-engine::GameObject* AbstractRoot::AddSmallAlertPanel(std::string messageText, AlertPanel::ButtonParam leftButtonParam,
-                                                     AlertPanel::ButtonParam rightButtonParam)
-{
-    std::vector<AlertPanel::ButtonParam> buttons;
-    buttons.push_back(std::move(rightButtonParam));
-    buttons.push_back(std::move(leftButtonParam));
-    return AddAlertPanel(AlertType::Small, std::move(messageText), std::move(buttons), std::nullopt, false);
-}
-
-engine::GameObject* AbstractRoot::AddSmallAlertPanel(std::string messageText, AlertPanel::ButtonParam buttonParam)
-{
-    return AddAlertPanel(AlertType::Small, std::move(messageText), std::move(buttonParam), std::nullopt, false);
-}
-
 // ---- Drawing pause ----
 
 void AbstractRoot::PausePanelRendering(engine::GameObject* ignore)
@@ -331,59 +285,6 @@ engine::Vector3 AbstractRoot::WorldToRootPosition(const engine::Vector3& worldPo
 }
 
 // ---- Effect, mission report and animator panels ----
-
-template <class T, class Kind>
-engine::GameObject* AbstractRoot::addSlideIn(Kind effectType, std::function<void()> finished,
-                                             AbstractPanel::CloseDelegate closed, bool fourceAutoClose)
-{
-    engine::GameObject* object = AddPanel("Effect/" + std::string(EnumUtility::ToString(effectType)) + "EffectPanel", true);
-    T* panel = object ? object->GetComponent<T>() : nullptr;
-    if (!panel) {
-        return nullptr;
-    }
-    if (fourceAutoClose) {
-        panel->IsAutoClose = true;
-    }
-    panel->Initialize(std::move(finished), std::move(closed));
-    CloseEffectPanel();
-    effectPanel = object;
-    return object;
-}
-
-engine::GameObject* AbstractRoot::AddSlideInEffectPanel(SlideInEffectType effectType, std::function<void()> finished,
-                                                        AbstractPanel::CloseDelegate closed, bool fourceAutoClose)
-{
-    return addSlideIn<SlideInEffectPanel>(effectType, std::move(finished), std::move(closed), fourceAutoClose);
-}
-
-engine::GameObject* AbstractRoot::AddSlideInParticleEffectPanel(SlideInParticleEffectType effectType,
-                                                                std::function<void()> finished,
-                                                                AbstractPanel::CloseDelegate closed, bool fourceAutoClose)
-{
-    return addSlideIn<SlideInParticleEffectPanel>(effectType, std::move(finished), std::move(closed), fourceAutoClose);
-}
-
-engine::GameObject* AbstractRoot::AddCoinEffectPanel(bool plus, bool se, bool maskEnable, AbstractPanel::CloseDelegate closed)
-{
-    return AddPlainPanel<CoinEffectPanel>("Effect/CoinEffectPanel", plus, se, maskEnable, std::move(closed));
-}
-
-engine::GameObject* AbstractRoot::AddMissionListPanel(AbstractPanel::CloseDelegate closed)
-{
-    return AddPlainPanel<MissionListPanel>("MissionListPanel", std::move(closed));
-}
-
-engine::GameObject* AbstractRoot::AddMissionReportPanel(const QuestData::Current& quest, AbstractPanel::CloseDelegate closed)
-{
-    return AddPlainPanel<MissionReportPanel>("MissionReportPanel", quest, std::move(closed));
-}
-
-engine::GameObject* AbstractRoot::AddAnimatorPanel(AnimatorType type, AbstractPanel::CloseDelegate closed,
-                                                   std::vector<AnimatorCallback> callbacks)
-{
-    WorldData::ClearChangeCompanyEffect();
-    return AddPlainPanel<AnimatorPanel>("AnimatorPanel", type, std::move(closed), std::move(callbacks));
-}
 
 void AbstractRoot::CloseEffectPanel()
 {

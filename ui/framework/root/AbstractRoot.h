@@ -14,6 +14,7 @@
 #include "battle/FishingCompetition.h"
 #include "battle/MatchData.h"
 #include "core/util/EnumTable.h"
+#include "economy/DropData.h"
 #include "economy/QuestData.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
@@ -25,23 +26,8 @@
 #include "platform/engine/Object.h"
 #include "ui/framework/controls/AtlasImage.h"
 #include "ui/framework/root/AbstractPanel.h"
-#include "ui/screens/title_hud/dialogs/AlertPanel.h"
-#include "ui/screens/title_hud/dialogs/AnimatorPanel.h"
-#include "ui/screens/characters/slots/CharacterSlotCostumeChangePanel.h"
-#include "ui/screens/characters/slots/CharacterSlotProfilePanel.h"
-#include "ui/screens/title_hud/dialogs/CommonInputPanel.h"
-#include "ui/screens/title_hud/dialogs/CommonPanel.h"
-#include "ui/screens/title_hud/hud/MenuPanel.h"
-#include "ui/screens/title_hud/title/NameInputPanel.h"
-#include "ui/screens/title_hud/dialogs/NumInputPanel.h"
-#include "ui/screens/life_town/gacha/GachaPanel.h"
-#include "ui/screens/life_town/boards/GossipMemberListPanel.h"
-#include "ui/screens/life_town/migrants/MigrantCharacterProfilePanel.h"
-#include "ui/screens/items_shops/shops/DropItemBuyPanel.h"
-#include "ui/screens/items_shops/shops/PremiumPanel.h"
-#include "ui/screens/battle_events/contests/TournamentPanel.h"
-#include "ui/screens/battle_events/events/GunnerRankingPanel.h"
-#include "ui/screens/battle_events/events/KingdomRankingPanel.h"
+#include "ui/framework/root/PanelArguments.h"
+#include "ui/framework/root/RootServices.h"
 #include "world/AchievementData.h"
 #include "world/areas/AreaName.h"
 
@@ -91,16 +77,20 @@ enum class SortType : int32_t;
 class MailPanel;
 class HandItemDrawer;
 class ConfigPanel;
+class CommonPanel;
+class DropItemBuyPanel;
+class MigrantCharacter;
+namespace WidgetLayout {
+class ViewModel;
+}
 enum class SystemText : int32_t;
 class LoginbonusData;
 class UserArenaData;
 
-class AbstractRoot : public engine::Component {
+// The seam (RootServices) and its types (AlertType, SlideInEffectType, AnimatorType, ...) are the
+// root's own; each opener is defined beside its panel, in the panel's source.
+class AbstractRoot : public engine::Component, public RootServices {
 public:
-#define KINGDOM_ABSTRACT_ROOT_ALERT_TYPE(X) X(Small, 0) X(Normal, 1) X(Large, 2) X(Bigest, 3)
-    KINGDOM_ENUM_IN_CLASS(AlertType, int32_t, KINGDOM_ABSTRACT_ROOT_ALERT_TYPE)
-#undef KINGDOM_ABSTRACT_ROOT_ALERT_TYPE
-
     // A guide waiting in the queue and the callback of whoever asked for it.
     struct guidePanelArg {
         uint32_t guideId = 0;
@@ -142,20 +132,23 @@ public:
     void SetMainCamera(engine::Camera* camera);
     void ResetMainCamera() { mainCamera.Reset(); }
     // The first camera among the root's children.
-    engine::Camera* Camera();
+    engine::Camera* Camera() override;
     // The widget kit's root component on the root object (added when the scene data has none).
     engine::UIRoot* Root();
     AtlasManager* GetAtlasManager();
     int32_t ScreenWidth();
     int32_t ScreenHeight() const { return screenHeightMin; }
-    static void playSE(std::string_view fileName);
+    // A routine of the root that runs the action after that many seconds.
+    void WaitSecondsAndRun(float seconds, std::function<void()> action) override;
+    // The child "EventPanel(Clone)" of the root's object; null without one.
+    engine::GameObject* EventPanelObject() override;
 
     // ---- Virtual operations ----
     virtual void initialize();
     virtual void onClickFallThrough() {}
     // The name dialog ("NameInputPanel"), as a plain opener.
-    virtual engine::GameObject* AddNameInputPanel(NameInputPanel::Modes mode, std::string defaultName, std::string message,
-                                                  std::string title, NameInputPanel::FinishedDelegate finishedDelegate,
+    virtual engine::GameObject* AddNameInputPanel(NameInputModes mode, std::string defaultName, std::string message,
+                                                  std::string title, std::function<void(const std::string&)> finishedDelegate,
                                                   AbstractPanel::CloseDelegate closeDelegate, bool enableCancelButton);
 
     // ---- Panel stack ----
@@ -167,7 +160,7 @@ public:
     void RemovePanel(engine::GameObject* panel);
     // 10 above the panel below this one once that one has its depth, else stack count x 10.
     int32_t GetBaseDepth(const AbstractPanel* panel) const;
-    int32_t PanelCount() const { return static_cast<int32_t>(panels.size()); }
+    int32_t PanelCount() const override { return static_cast<int32_t>(panels.size()); }
     bool CheckFocusPanel(const AbstractPanel* p) const;
     // The stack entries' scene objects, bottom first (destroyed ones read null).
     std::vector<engine::GameObject*> StackObjects() const;
@@ -248,7 +241,7 @@ public:
     engine::GameObject* AddPvpResultPanel(std::shared_ptr<UserArenaData> arenaData,
                                           AbstractPanel::CloseDelegate closeDelegate);
 
-    // ---- Openers with logic of their own (AbstractRootOpeners.cpp) ----
+    // ---- Openers with logic of their own ----
 
     using ItemMatch = std::function<bool(const ItemData&)>;
     using ItemUseDelegate = std::function<void(const ItemData&)>;
@@ -355,7 +348,7 @@ public:
     engine::GameObject* AddSkillSetPanel(AbstractPanel::CloseDelegate closeDelegate);
     // The enchantment list of a character, or of the stored character of an enchant slot.
     virtual engine::GameObject* AddEnchantChangeListPanel(AnimalData* target, int32_t slotNo,
-                                                          AbstractPanel::CloseDelegate closeDelegate);
+                                                          AbstractPanel::CloseDelegate closeDelegate) override;
     // The confirmation before an enchant entry is released; decisionDelegate gets the item once.
     engine::GameObject* AddEnchantRemoveConfirmPanel(const ItemData& removeItem,
                                                      std::function<void(const ItemData&)> decisionDelegate);
@@ -369,7 +362,7 @@ public:
     KINGDOM_ENUM_IN_CLASS(ShopScreen, int32_t, KINGDOM_ABSTRACT_ROOT_SHOP_SCREEN)
 #undef KINGDOM_ABSTRACT_ROOT_SHOP_SCREEN
     // A shop of 1-9, the gem shops 100-199 (one row: its purchase confirmation), else nothing.
-    engine::GameObject* AddShopPanel(uint32_t shopId, AbstractPanel::CloseDelegate closeDelegate);
+    engine::GameObject* AddShopPanel(uint32_t shopId, AbstractPanel::CloseDelegate closeDelegate) override;
     static ShopScreen ShopPanelScreen(const ShopData& shop);
     // The purchase of one shop row; buyDelegate runs once after a successful purchase.
     engine::GameObject* AddShopBuyConfirmPanel(const MasterShop* shop, AbstractPanel::CloseDelegate closeDelegate,
@@ -379,16 +372,16 @@ public:
                                                       std::function<void()> buyDelegate);
     // The purchase of an item laid out in the field; func does the purchase and closes the panel.
     engine::GameObject* AddDropItemBuyPanel(const std::shared_ptr<DropData::DropInfo>& info,
-                                            DropItemBuyPanel::BuyDelegate func);
+                                            std::function<void(DropItemBuyPanel*)> func);
     // The premium membership: looked at (Info) or offered when a members' feature was tried
     // (Induction).
-    engine::GameObject* AddPremiumPanel(PremiumPanel::Mode mode, AbstractPanel::CloseDelegate closeDelegate);
+    engine::GameObject* AddPremiumPanel(PremiumPanelMode mode, AbstractPanel::CloseDelegate closeDelegate);
     // Characters between kingdoms: the registered migrants, one migrant's profile, the characters
     // that may be issued a share code, the issue with a passport, and the share-code input.
     engine::GameObject* AddMigrantCharacterListPanel();
     engine::GameObject* AddMigrantCharacterProfilePanel(std::shared_ptr<MigrantData> md, const MigrantCharacter* mc,
-                                                        MigrantCharacterProfilePanel::Modes mode,
-                                                        MigrantCharacterProfilePanel::FinishedDelegate finishedDelegate);
+                                                        MigrantProfileModes mode,
+                                                        std::function<void()> finishedDelegate);
     engine::GameObject* AddMigrantPasswordIssueListPanel();
     engine::GameObject* AddMigrantPasswordIssueConfirmPanel(std::shared_ptr<MigrantData> md, const MigrantCharacter* mc,
                                                             std::function<void()> finishedDelegate,
@@ -397,10 +390,10 @@ public:
     // The trade shop of the currency (or of fourceShopId); nothing without the currency's row.
     engine::GameObject* AddTradeShopListPanel(uint32_t currency, AbstractPanel::CloseDelegate closeDelegate,
                                               std::optional<uint32_t> fourceShopId);
-    engine::GameObject* AddGachaMenuPanel(GachaPanel::Mode tab);
-    engine::GameObject* AddCostumeGachaPanel() { return AddGachaMenuPanel(GachaPanel::Mode::Costume); }
-    engine::GameObject* AddFightGachaPanel() { return AddGachaMenuPanel(GachaPanel::Mode::Weapon); }
-    engine::GameObject* AddInteriorGachaPanel() { return AddGachaMenuPanel(GachaPanel::Mode::Interior); }
+    engine::GameObject* AddGachaMenuPanel(GachaPanelMode tab);
+    engine::GameObject* AddCostumeGachaPanel() { return AddGachaMenuPanel(GachaPanelMode::Costume); }
+    engine::GameObject* AddFightGachaPanel() { return AddGachaMenuPanel(GachaPanelMode::Weapon); }
+    engine::GameObject* AddInteriorGachaPanel() { return AddGachaMenuPanel(GachaPanelMode::Interior); }
     // The drawing of a lottery ticket; nothing for a ticket without an effect.
     engine::GameObject* AddGachaEffectPanel(const ItemData& ticket, std::vector<ArticleData> articles,
                                             std::optional<std::string> title,
@@ -424,7 +417,7 @@ public:
     engine::GameObject* AddHouseMemberListPanel(ZoneDoorPlate* doorPlate, int32_t index,
                                                 AbstractPanel::CloseDelegate closeDelegate);
     // The booking calendar of the weddings (virtual: the field opens it over a conversation).
-    virtual engine::GameObject* AddWeddingReservationPanel(AbstractPanel::CloseDelegate closeDelegate);
+    virtual engine::GameObject* AddWeddingReservationPanel(AbstractPanel::CloseDelegate closeDelegate) override;
     // The betting counter's list of the dragon cup's fighters, and a fighter's profile for buying gibbles.
     engine::GameObject* AddGibbleListPanel();
     engine::GameObject* AddGibbleProfilePanel(HumanData* humanData, float odds);
@@ -434,7 +427,7 @@ public:
     engine::GameObject* AddSchoolLessonListPanel();
     // The gossip board's hero and one category of its record holders.
     engine::GameObject* AddGossipHeroPanel();
-    engine::GameObject* AddGossipMemberListPanel(GossipMemberListPanel::Category category);
+    engine::GameObject* AddGossipMemberListPanel(GossipCategory category);
     // An institution's events of the year and its roster, on the generic list templates.
     engine::GameObject* AddGroupEventListPanel(HumanData::Group group);
     engine::GameObject* AddGroupMemberListPanel(HumanData::Group group);
@@ -446,13 +439,13 @@ public:
     engine::GameObject* AddHistoryListPanel();
     engine::GameObject* AddItemToAmberListPanel(AbstractPanel::CloseDelegate closeDelegate);
     // "DDCupTournamentPanel" for the DDCup, else "KnightsTournamentPanel".
-    engine::GameObject* AddTournamentPanel(TournamentPanel::Mode mode);
-    static std::string TournamentPanelTemplate(TournamentPanel::Mode mode);
+    engine::GameObject* AddTournamentPanel(TournamentMode mode);
+    static std::string TournamentPanelTemplate(TournamentMode mode);
     engine::GameObject* AddLeaguePanel();
     // The gunners' members or applicants by this year's explore points.
-    engine::GameObject* AddGunnerRankingPanel(GunnerRankingPanel::Mode mode);
+    engine::GameObject* AddGunnerRankingPanel(GunnerRankingMode mode);
     // The kingdom's citizens ranked on that tab.
-    engine::GameObject* AddKingdomRankingPanel(KingdomRankingPanel::Tab tab);
+    engine::GameObject* AddKingdomRankingPanel(KingdomRankingTab tab);
     void AddDungeonStageClearPanel(bool withNPC, AbstractPanel::CloseDelegate closeDelegate);
     void AddLimitedEventPanel(const MasterLimitedEvent* limitedEvent);
     // The event portal; its finish callback tells whether the player gave up.
@@ -463,14 +456,14 @@ public:
     engine::GameObject* AddFriendListPanel(HumanData* humanData, AbstractPanel::CloseDelegate closeDelegate);
     engine::GameObject* AddCharacterSlotListPanel(std::function<void()> swapPlayerDelegate);
     // The profile of a stored character (slotNo 0: the current player's record).
-    engine::GameObject* AddCharacterSlotProfilePanel(CharacterSlotProfilePanel::Modes mode, std::shared_ptr<SlotPC> slotPC,
+    engine::GameObject* AddCharacterSlotProfilePanel(CharacterSlotProfileModes mode, std::shared_ptr<SlotPC> slotPC,
                                                      int32_t slotNo, std::optional<std::string> message,
-                                                     CharacterSlotProfilePanel::DecisionDelegate decisionDelegate,
+                                                     std::function<void(int32_t)> decisionDelegate,
                                                      AbstractPanel::CloseDelegate closeDelegate);
     // The dressing list of a stored character; useDelegate gets the confirmed item once.
-    engine::GameObject* AddCharacterSlotCostumeChangePanel(CharacterSlotCostumeChangePanel::Modes mode,
+    engine::GameObject* AddCharacterSlotCostumeChangePanel(CharacterSlotCostumeChangeModes mode,
                                                            std::shared_ptr<SlotPC> slotPC, const ItemData& defaultItem,
-                                                           CharacterSlotCostumeChangePanel::UseDelegate useDelegate,
+                                                           std::function<void(const ItemData&)> useDelegate,
                                                            AbstractPanel::CloseDelegate closeDelegate);
     // The weapon list of the citizen wearing a stored character; decisionDelegate gets the weapon id once.
     engine::GameObject* AddCharacterSlotWeaponChangeListPanel(std::shared_ptr<SlotPC> slotPC, int32_t slotNo,
@@ -478,10 +471,10 @@ public:
                                                               std::function<void(uint32_t)> decisionDelegate,
                                                               AbstractPanel::CloseDelegate closeDelegate);
 
-    // ---- Looks and personality (AbstractRootCharacterOpeners.cpp) ----
+    // ---- Looks and personality ----
     // The hair change of target paid by user; slotNo not 0 edits that stored character instead.
     virtual engine::GameObject* AddHairChangePanel(HumanData* user, HumanData* target, int32_t slotNo,
-                                                   AbstractPanel::CloseDelegate closeDelegate);
+                                                   AbstractPanel::CloseDelegate closeDelegate) override;
     // The picnic list for the picnic item in hand; usedDelegate hears of its use.
     engine::GameObject* AddPicnicListPanel(const ItemData& item, ItemUseDelegate usedDelegate);
     // The picnic's party confirmation over its choice screen; closeDelegate runs when the party leaves.
@@ -489,15 +482,15 @@ public:
                                               AbstractPanel::CloseDelegate closeDelegate);
     // The face change of target paid by user; slotNo not 0 edits that stored character instead.
     virtual engine::GameObject* AddFaceChangePanel(HumanData* user, HumanData* target, int32_t slotNo,
-                                                   AbstractPanel::CloseDelegate closeDelegate);
+                                                   AbstractPanel::CloseDelegate closeDelegate) override;
     // The personality change of hd (or of the stored character slotNo) paid with item.
     virtual engine::GameObject* AddPersonalityChangePanel(const MasterItem* item, HumanData* hd, int32_t slotNo,
-                                                          AbstractPanel::CloseDelegate closeDelegate);
+                                                          AbstractPanel::CloseDelegate closeDelegate) override;
     // The wedding day's choice of the couple's family name.
     engine::GameObject* AddMarriageFamilyNameSelectPanel(
         HumanData* male, HumanData* female, std::function<void(const std::optional<std::string>&)> finishDelegate);
 
-    // ---- Battle screens (AbstractRootBattleOpeners.cpp) ----
+    // ---- Battle screens ----
     // The battle screen playing the battle's turns; null when it cannot open.
     engine::GameObject* AddBattlePanel(const std::shared_ptr<BattleData>& battleData);
     // The preparation before a match (or a dungeon), closing through closeDelegate; null when it
@@ -516,10 +509,10 @@ public:
                                           std::optional<AtlasImage> missImage, float delay,
                                           std::optional<AtlasImage> effectImage);
 
-    // ---- System screens (AbstractRootSystemOpeners.cpp) ----
+    // ---- System screens ----
     engine::GameObject* AddWebPanel(std::string url, AbstractPanel::CloseDelegate closeDelegate);
     // The page of that kind; nothing when the kind has no address.
-    engine::GameObject* AddWebPanel(GameSystem::URLType urlType, AbstractPanel::CloseDelegate closeDelegate);
+    engine::GameObject* AddWebPanel(GameSystem::URLType urlType, AbstractPanel::CloseDelegate closeDelegate) override;
     engine::GameObject* AddTermsOfServicePanel(std::function<void()> decisionDelegate);
     engine::GameObject* AddNoticeDetailsPanel(const std::string& title, const std::string& message,
                                               AbstractPanel::CloseDelegate closeDelegate);
@@ -537,7 +530,7 @@ public:
     // The overlay of a scripted event ("EventPanel").
     engine::GameObject* AddEventPanel();
     engine::GameObject* AddAngelPanel(std::string message, std::function<void()> screenButtonDelegate,
-                                      bool isCloseScreenButtonClick);
+                                      bool isCloseScreenButtonClick) override;
 
     // ---- Gift box, map and warp screens ----
     engine::GameObject* AddMailPanel(AbstractPanel::CloseDelegate closeDelegate);
@@ -546,7 +539,7 @@ public:
     engine::GameObject* AddWarpMoveListPanel(AbstractPanel::CloseDelegate closeDelegate);
     engine::GameObject* AddMapPanel();
 
-    // ---- Menus built from menu data (AbstractRootMenus.cpp) ----
+    // ---- Menus built from menu data (MenuPanel.cpp) ----
 
 #define KINGDOM_ABSTRACT_ROOT_MENU_KIND(X)                                                                          \
     X(Shop, 0) X(Equipment, 1) X(Board, 2) X(Knights, 3) X(Strikers, 4) X(Gunners, 5) X(Farmers, 6) X(School, 7)   \
@@ -565,7 +558,7 @@ public:
     engine::GameObject* AddGossipMenuPanel();
     engine::GameObject* AddCharacterMenuPanel();
     // The menu's entries as they stand now; the callbacks open through this root.
-    std::vector<MenuPanel::MenuData> MenuEntries(MenuKind kind);
+    std::vector<MenuData> MenuEntries(MenuKind kind);
     engine::GameObject* AddInfoMenuPanel();
     engine::GameObject* AddNicknameSettingPanel();
     // "ConfigPanel" from the field HUD, "DungeonConfigPanel" (no title, no callback), "BattleConfigPanel" (no title).
@@ -625,20 +618,20 @@ public:
 
     // The dialog of that type; null without buttons or when the template cannot be made.
     engine::GameObject* AddAlertPanel(AlertType type, std::string messageText,
-                                      std::vector<AlertPanel::ButtonParam> buttonParams,
-                                      std::optional<std::string> titleText, bool kinsoku);
-    engine::GameObject* AddAlertPanel(AlertType type, std::string messageText, AlertPanel::ButtonParam buttonParam,
-                                      std::optional<std::string> titleText, bool kinsoku);
+                                      std::vector<AlertButton> buttonParams,
+                                      std::optional<std::string> titleText, bool kinsoku) override;
+    engine::GameObject* AddAlertPanel(AlertType type, std::string messageText, AlertButton buttonParam,
+                                      std::optional<std::string> titleText, bool kinsoku) override;
     // Small, no title, no line breaking; the dialog gets the right button first.
-    engine::GameObject* AddSmallAlertPanel(std::string messageText, AlertPanel::ButtonParam leftButtonParam,
-                                           AlertPanel::ButtonParam rightButtonParam);
-    engine::GameObject* AddSmallAlertPanel(std::string messageText, AlertPanel::ButtonParam buttonParam);
+    engine::GameObject* AddSmallAlertPanel(std::string messageText, AlertButton leftButtonParam,
+                                           AlertButton rightButtonParam);
+    engine::GameObject* AddSmallAlertPanel(std::string messageText, AlertButton buttonParam);
     // The template an alert of that type and title uses.
     static std::string AlertTemplatePath(AlertType type, bool hasTitle);
 
     // ---- Drawing pause ----
-    void PausePanelRendering(engine::GameObject* ignore);
-    void ResumePanelRendering();
+    void PausePanelRendering(engine::GameObject* ignore) override;
+    void ResumePanelRendering() override;
 
     // ---- World to screen ----
     engine::Vector3 WorldToRootPosition(const engine::Vector3& worldPosition, const engine::Camera* camera);
@@ -652,63 +645,54 @@ public:
     bool AutoNowLoading() const { return autoNowLoading; }
     void SetAutoNowLoading(bool value) { autoNowLoading = value; }
     bool NowServerSaving() const { return nowServerSaving; }
-    void SetNowServerSaving(bool value) { nowServerSaving = value; }
+    void SetNowServerSaving(bool value) override { nowServerSaving = value; }
 
     // ---- Effect, mission report and animator panels ----
 
-#define KINGDOM_ABSTRACT_ROOT_SLIDE_IN_EFFECT_TYPE(X)                                                               \
-    X(StageClear, 0) X(MonsterAppear, 1) X(BossAppear, 2) X(BigFish, 3) X(BattleWin, 4) X(BattleLose, 5) X(Boost, 6) \
-    X(Caravan, 7) X(WeaponFusion, 8) X(MissionComplete, 9) X(EnemyEscape, 10) X(EnemyAvoid, 11)                      \
-    X(ExtraLoginBonus, 12) X(SkillTraining, 13)
-    KINGDOM_ENUM_IN_CLASS(SlideInEffectType, int32_t, KINGDOM_ABSTRACT_ROOT_SLIDE_IN_EFFECT_TYPE)
-#undef KINGDOM_ABSTRACT_ROOT_SLIDE_IN_EFFECT_TYPE
 #define KINGDOM_ABSTRACT_ROOT_SLIDE_IN_PARTICLE_EFFECT_TYPE(X)                                                      \
     X(AreaClear, 0) X(WeaponLevelUp, 1) X(EnchantSmelt, 2) X(SkillLevelUp, 3)
     KINGDOM_ENUM_IN_CLASS(SlideInParticleEffectType, int32_t, KINGDOM_ABSTRACT_ROOT_SLIDE_IN_PARTICLE_EFFECT_TYPE)
 #undef KINGDOM_ABSTRACT_ROOT_SLIDE_IN_PARTICLE_EFFECT_TYPE
-    using AnimatorType = AnimatorPanel::AnimationType;
-    // Called with the animator panel at each of its stops.
-    using AnimatorCallback = AnimatorPanel::Callback;
 
     // The banner "Effect/<kind>EffectPanel": finished runs at the end of its animation, closed when
     // it closes; it closes by itself with fourceAutoClose. It replaces the effect panel open before.
     engine::GameObject* AddSlideInEffectPanel(SlideInEffectType effectType, std::function<void()> finished,
-                                              AbstractPanel::CloseDelegate closed = nullptr, bool fourceAutoClose = false);
+                                              AbstractPanel::CloseDelegate closed = nullptr, bool fourceAutoClose = false) override;
     engine::GameObject* AddSlideInParticleEffectPanel(SlideInParticleEffectType effectType, std::function<void()> finished,
                                                       AbstractPanel::CloseDelegate closed = nullptr,
                                                       bool fourceAutoClose = false);
     // One gain or loss of coins; not remembered as the effect panel.
     engine::GameObject* AddCoinEffectPanel(bool plus, bool se, bool maskEnable, AbstractPanel::CloseDelegate closed);
     // The quest list over the other panels; closed runs when it closes. Null when it cannot open.
-    engine::GameObject* AddMissionListPanel(AbstractPanel::CloseDelegate closed);
+    engine::GameObject* AddMissionListPanel(AbstractPanel::CloseDelegate closed) override;
     // The mission report of a taken quest; null when it cannot open.
-    engine::GameObject* AddMissionReportPanel(const QuestData::Current& quest, AbstractPanel::CloseDelegate closed);
+    engine::GameObject* AddMissionReportPanel(const QuestData::Current& quest, AbstractPanel::CloseDelegate closed) override;
     // A full-screen animation that calls the callbacks at its stops and closed at its end; the
     // citizens waiting for the institution-change effect are forgotten first.
     engine::GameObject* AddAnimatorPanel(AnimatorType type, AbstractPanel::CloseDelegate closed,
-                                         std::vector<AnimatorCallback> callbacks);
+                                         std::vector<AnimatorCallback> callbacks) override;
     // Closes the remembered effect panel and forgets it.
-    void CloseEffectPanel();
+    void CloseEffectPanel() override;
 
     // ---- Input dialogs and the save gauge ----
 
-    engine::GameObject* AddNumInputPanel(NumInputPanel::Mode mode, int32_t haveNum, int32_t now, int32_t max,
-                                         float magnitude, int32_t totalMax, NumInputPanel::CalcCallback calcCallback,
-                                         NumInputPanel::FinishDelegate finishDelegate);
-    engine::GameObject* AddSaveGaugePanel(bool server);
+    engine::GameObject* AddNumInputPanel(NumInputMode mode, int32_t haveNum, int32_t now, int32_t max,
+                                         float magnitude, int32_t totalMax, std::function<int32_t(float)> calcCallback,
+                                         std::function<void(int32_t)> finishDelegate);
+    engine::GameObject* AddSaveGaugePanel(bool server) override;
     // The local notice after the login bonus.
     engine::GameObject* AddNoticeInfoPanel(std::optional<MasterLocalNotice> notice, AbstractPanel::CloseDelegate closeDelegate);
     // A one-line text input with up to two buttons.
     engine::GameObject* AddCommonInputPanel(const std::string& message, const std::string& defaultValue,
-                                            CommonInputPanel::InputTextCheck inputTextCheck,
-                                            std::vector<CommonInputPanel::ButtonParam> buttons);
+                                            std::function<std::optional<std::pair<std::string, std::string>>(const std::string&)> inputTextCheck,
+                                            std::vector<std::pair<std::string, std::function<bool(const std::string&)>>> buttons);
     // A paged report: one message per page.
     engine::GameObject* AddReportPanel(const std::string& header, const std::string& title, const engine::Color& titleColor,
                                        const std::string& info1, const std::string& info2,
                                        std::vector<std::string> message);
     // The framed panel "Common/" + panelName, laid out by the callback.
     engine::GameObject* AddCommonItemInformationPanel(const std::string& panelName,
-                                                      const CommonPanel::SetupCallback& callback);
+                                                      const std::function<void(CommonPanel* panel, WidgetLayout::ViewModel* layout)>& callback);
 
     // ---- Guides ----
 
@@ -757,7 +741,7 @@ private:
     engine::Ref<engine::GameObject> nowLoadingPanel;
     engine::Ref<engine::GameObject> effectPanel; // the open slide-in banner
     engine::GameObject* openMenu(MenuKind kind);
-    bool handleDialogMessage(std::string_view name);
+    bool handleDialogMessage(std::string_view name, const std::any& argument);
     engine::GameObject* receiptAlert(AlertType type, SystemText title, SystemText message, bool withEntry,
                                      std::optional<std::pair<SystemText, std::string>> second);
     std::shared_ptr<LoginbonusData> loginBonusData;

@@ -1,13 +1,9 @@
-// AbstractRoot: the short dialogs run through alerts: the entry desks, resignation, putting the held item down, the arena out of period, the day's backlog and the login-bonus chain.
+// AbstractRoot: the short dialogs run through alerts: the entry desks, resignation, the arena out of period, the day's backlog and the login-bonus chain (putting the held item down is beside HandItemDrawer).
 #include <memory>
 #include <utility>
 
 #include "core/resources/SystemTextExt.h"
 #include "core/util/StringExt.h"
-#include "economy/ItemData.h"
-#include "field/actors/Human.h"
-#include "master/Master.h"
-#include "master/MasterLimitedEvent.h"
 #include "master/MasterLoginbonus.h"
 #include "people/citizen/HumanData.h"
 #include "platform/engine/GameObject.h"
@@ -20,11 +16,7 @@
 #include "society/CompanyGunner.h"
 #include "society/CompanyKnight.h"
 #include "ui/framework/root/AbstractRoot.h"
-#include "ui/screens/battle_events/contests/PvpPreparePanel.h"
-#include "ui/screens/items_shops/items/HandItemDrawer.h"
-#include "ui/screens/items_shops/missions/OfflineActionAndMissionListPanel.h"
-#include "ui/screens/life_town/guides/GuideListPanel.h"
-#include "ui/screens/life_town/login_bonus/LoginBonusPanel.h"
+#include "ui/framework/root/AlertButton.h"
 #include "world/BackLogData.h"
 #include "world/calendar/GameDate.h"
 #include "world/save/SaveInfo.h"
@@ -47,16 +39,16 @@ std::shared_ptr<HumanData> sharedPlayer()
 }
 
 // A closing button of these dialogs that calls a callback.
-AlertPanel::ButtonParam callButton(SystemText label, std::function<void()> action)
+AlertButton callButton(SystemText label, std::function<void()> action)
 {
-    return AlertPanel::ButtonParam(SystemTextExt::Text(label), std::move(action), true, AtlasImage::button_foot_green, false, true);
+    return AlertButton(SystemTextExt::Text(label), std::move(action), true, AtlasImage::button_foot_green, false, true);
 }
 
 void playCancel() { AbstractRoot::playSE("se_cancel"); }
 
 } // namespace
 
-bool AbstractRoot::handleDialogMessage(std::string_view name)
+bool AbstractRoot::handleDialogMessage(std::string_view name, const std::any& argument)
 {
     static const engine::MessageTable<AbstractRoot> table{
         {"knightEntryButtonClick", [](AbstractRoot& r, const std::any&) { r.knightEntryButtonClick(); }},
@@ -69,7 +61,7 @@ bool AbstractRoot::handleDialogMessage(std::string_view name)
         {"outOfLimitPvP", [](AbstractRoot& r, const std::any&) { r.outOfLimitPvP(); }},
         {"cleanLoginBonusData", [](AbstractRoot& r, const std::any&) { r.cleanLoginBonusData(); }},
     };
-    return table.Dispatch(*this, name, std::any());
+    return table.Dispatch(*this, name, argument);
 }
 
 // ---- Entry desks ----
@@ -77,9 +69,9 @@ bool AbstractRoot::handleDialogMessage(std::string_view name)
 engine::GameObject* AbstractRoot::receiptAlert(AlertType type, SystemText title, SystemText message, bool withEntry,
                                                std::optional<std::pair<SystemText, std::string>> second)
 {
-    std::vector<AlertPanel::ButtonParam> buttons;
+    std::vector<AlertButton> buttons;
     const auto named = [this](SystemText label, std::string handler) {
-        return AlertPanel::ButtonParam(SystemTextExt::Text(label), &GetGameObject(), std::move(handler), true,
+        return AlertButton(SystemTextExt::Text(label), &GetGameObject(), std::move(handler), true,
                                        AtlasImage::button_foot_green, false, true);
     };
     buttons.push_back(named(SystemText::Close, "receiptCloseButtonClick"));
@@ -192,7 +184,7 @@ void AbstractRoot::gunnerRankingButtonClick()
     showGunnerRanking();
 }
 
-void AbstractRoot::showGunnerRanking() { AddGunnerRankingPanel(GunnerRankingPanel::Mode::Applicant); }
+void AbstractRoot::showGunnerRanking() { AddGunnerRankingPanel(GunnerRankingMode::Applicant); }
 
 void AbstractRoot::receiptCloseButtonClick() { playSE("se_cancel"); }
 
@@ -232,69 +224,7 @@ engine::GameObject* AbstractRoot::AddResignationPanel(HumanData* humanData)
 
 // ---- Putting the held item down ----
 
-bool AbstractRoot::IsAskHandItemPut(const ItemData& item)
-{
-    return item.Attribute() == ItemAttribute::Bag && item.Category() == ArticleCategory::None &&
-           (item.Price() == 0 || (item.PointType() == ItemPointType::Amber && item.Point() >= 1));
-}
-
-void AbstractRoot::PutHandItemPlayer(HandItemDrawer* drawer)
-{
-    HumanData* player = WorldData::PlayerData();
-    if (!player) {
-        return;
-    }
-    const ItemData item = player->HandItem();
-    if (item.Id() == 0) {
-        return;
-    }
-    if (!IsAskHandItemPut(item)) {
-        okHandItemPut();
-        return;
-    }
-    handItemDrawer = drawer;
-    const auto named = [this](SystemText label, std::string handler) {
-        return AlertPanel::ButtonParam(SystemTextExt::Text(label), &GetGameObject(), std::move(handler), true,
-                                       AtlasImage::button_foot_green, false, true);
-    };
-    AddAlertPanel(AlertType::Normal, SystemTextExt::Text(SystemText::PutHandItemSure),
-                  {named(SystemText::No, "cancelHandItemPut"), named(SystemText::Yes, "okHandItemPut")}, std::nullopt,
-                  true);
-}
-
-void AbstractRoot::okHandItemPut()
-{
-    HumanData* player = WorldData::PlayerData();
-    if (Human* actor = player ? player->HumanObject() : nullptr) {
-        actor->StartPutItemAction();
-    }
-}
-
-void AbstractRoot::cancelHandItemPut()
-{
-    if (HandItemDrawer* drawer = handItemDrawer.Get()) {
-        drawer->Show();
-    }
-    handItemDrawer = nullptr;
-}
-
 // ---- The arena outside its period ----
-
-engine::GameObject* AbstractRoot::AddPvpPreparePanel(std::shared_ptr<UserArenaData> arenaData,
-                                                     UseTicketDelegate useTicketDelegate,
-                                                     AbstractPanel::CloseDelegate closeDelegate)
-{
-    const MasterLimitedEvent* event = Master::GetLimitedEventRecord();
-    if (event && event->IsPvp() && event->IsHoldingPeriod()) {
-        return AddPlainPanel<PvpPreparePanel>("PvpPreparePanel", std::move(arenaData), std::move(useTicketDelegate),
-                                              std::move(closeDelegate));
-    }
-    outOfPvPclose = std::move(closeDelegate);
-    return AddAlertPanel(AlertType::Normal, SystemTextExt::Text(SystemText::OutOfDatePvP),
-                         AlertPanel::ButtonParam(SystemTextExt::Text(SystemText::OK), &GetGameObject(), std::string("outOfLimitPvP"),
-                                                 true, AtlasImage::button_foot_green, false, true),
-                         std::nullopt, true);
-}
 
 void AbstractRoot::outOfLimitPvP()
 {
@@ -330,7 +260,7 @@ engine::GameObject* AbstractRoot::AddBackLogPanel(const std::string& title, cons
     }
     if (messages.empty()) {
         return AddAlertPanel(AlertType::Normal, SystemTextExt::Text(SystemText::NoTopic),
-                             AlertPanel::ButtonParam(SystemTextExt::Text(SystemText::OK), nullptr, std::nullopt, true,
+                             AlertButton(SystemTextExt::Text(SystemText::OK), nullptr, std::nullopt, true,
                                                      AtlasImage::button_foot_green, false, true),
                              std::nullopt, true);
     }
@@ -402,18 +332,5 @@ bool AbstractRoot::forceEndDelegate(std::shared_ptr<LoginbonusData> data)
     OpenOfflineActionList(true);
     return true;
 }
-
-engine::GameObject* AbstractRoot::AddLoginBonusPanel(bool isForceEndOfflineAction,
-                                                     std::function<void(std::shared_ptr<LoginbonusData>)> finishedDelegate)
-{
-    return AddPlainPanel<LoginBonusPanel>("LoginBonusPanel", isForceEndOfflineAction, std::move(finishedDelegate));
-}
-
-engine::GameObject* AbstractRoot::addOfflineActionListPanel(AbstractPanel::CloseDelegate closeDelegate)
-{
-    return AddPlainPanel<OfflineActionAndMissionListPanel>("OfflineActionAndMissionListPanel", std::move(closeDelegate));
-}
-
-engine::GameObject* AbstractRoot::AddGuideListPanel() { return AddPlainPanel<GuideListPanel>("GuideListPanel"); }
 
 } // namespace kingdom

@@ -2,15 +2,11 @@
 #include <algorithm>
 
 #include "core/system/GameSystem.h"
-#include "core/util/EngineUtility.h"
 #include "events/ScheduleSystem.h"
-#include "master/Master.h"
 #include "platform/engine/Runtime.h"
 #include "platform/engine/Time.h"
 #include "server/http/HttpSystem.h"
 #include "ui/framework/root/AbstractRoot.h"
-#include "ui/screens/life_town/guides/GuidePanel.h"
-#include "ui/screens/title_hud/title/NowLoadingPanel.h"
 #include "world/registry/WorldData.h"
 
 namespace kingdom {
@@ -47,22 +43,6 @@ void AbstractRoot::procNowLoading()
     }
 }
 
-void AbstractRoot::AddNowLoadingPanel() { AddNowLoadingPanel(EngineUtility::MakeColor(0, 0, 0, 127), engine::Vector3()); }
-
-void AbstractRoot::AddNowLoadingPanel(const engine::Color& color, const engine::Vector3& iconPosition)
-{
-    if (nowLoadingPanel) {
-        return;
-    }
-    if (engine::GameObject* object = AddPanel("NowLoadingPanel", false)) {
-        if (NowLoadingPanel* panel = object->GetComponent<NowLoadingPanel>()) {
-            panel->Initialize(color, iconPosition);
-        }
-        nowLoadingPanel = object;
-    }
-    GameSystem::SetSleepEnabled(false);
-}
-
 void AbstractRoot::RemoveNowLoadingPanel()
 {
     if (!nowLoadingPanel) {
@@ -93,11 +73,6 @@ engine::GameObject* AbstractRoot::StackGuidePanel(uint32_t guideId, AbstractPane
         closeLink();
     }
     return opened;
-}
-
-engine::GameObject* AbstractRoot::AddGuidePanel(uint32_t guideId, AbstractPanel::CloseDelegate closeDelegate)
-{
-    return AddPlainPanel<GuidePanel>("GuidePanel", guideId, std::move(closeDelegate));
 }
 
 void AbstractRoot::closeLink()
@@ -141,26 +116,6 @@ void AbstractRoot::recoverStackGuide()
             closeLink();
         }
     }
-}
-
-engine::GameObject* AbstractRoot::AddShopGuidePanel(int32_t shopGuideId)
-{
-    const std::vector<uint32_t> shown = GameSystem::GetNoticeInfo();
-    const auto category = static_cast<MasterLocalNotice::CategoryType>(shopGuideId);
-    if (category == MasterLocalNotice::CategoryType::Unknown) {
-        return nullptr;
-    }
-    const MasterLocalNotice* notice = Master::GetNoticeRecord([&](const MasterLocalNotice& row) {
-        return row.GetCategory() == category && row.IsActiveDate() &&
-               std::find(shown.begin(), shown.end(), row.NoticeId()) == shown.end();
-    });
-    if (!notice || notice->GuideId() == 0) {
-        return nullptr;
-    }
-    const uint32_t noticeId = notice->NoticeId();
-    engine::GameObject* guide = AddGuidePanel(notice->GuideId(), nullptr);
-    GameSystem::SaveNoticeInfo(noticeId);
-    return guide;
 }
 
 } // namespace kingdom

@@ -21,6 +21,7 @@
 #include "server/http/HttpSystem.h"
 #include "testing/GameFixture.h"
 #include "app/UiHelper.h"
+#include "ui/framework/root/AlertButton.h"
 #include "ui/screens/life_town/guides/GuidePanel.h"
 #include "world/registry/WorldData.h"
 
@@ -82,7 +83,7 @@ TEST_F(RootDuties, TheOverlayFollowsTheRequestQueueAndTheServerSave)
 {
     engine::GameObject* alert = root->AddAlertPanel(
         AbstractRoot::AlertType::Normal, "m",
-        AlertPanel::ButtonParam(SystemTextExt::GetText(SystemText::OK).value_or(""), nullptr, std::nullopt, true,
+        AlertButton(SystemTextExt::GetText(SystemText::OK).value_or(""), nullptr, std::nullopt, true,
                                 AtlasImage::button_foot_green, false, true),
         std::nullopt, false);
     ASSERT_NE(alert, nullptr);
@@ -204,7 +205,7 @@ TEST_F(RootDuties, ButtonsWaitForATimeSkipInAreaScenesAndForTheirOwnFade)
 {
     engine::GameObject* o = root->AddAlertPanel(
         AbstractRoot::AlertType::Small, "m",
-        AlertPanel::ButtonParam("OK", nullptr, std::nullopt, true, AtlasImage::button_foot_green, false, true),
+        AlertButton("OK", nullptr, std::nullopt, true, AtlasImage::button_foot_green, false, true),
         std::nullopt, false);
     auto* panel = o->GetComponent<AlertPanel>();
     // The title root stored the first area as the current one: outside any area first.
@@ -224,7 +225,7 @@ TEST_F(RootDuties, TheCloseButtonPlaysItsSoundThroughTheGameSystem)
 {
     engine::GameObject* o = root->AddAlertPanel(
         AbstractRoot::AlertType::Small, "m",
-        AlertPanel::ButtonParam("OK", nullptr, std::nullopt, true, AtlasImage::button_foot_green, false, true),
+        AlertButton("OK", nullptr, std::nullopt, true, AtlasImage::button_foot_green, false, true),
         std::nullopt, false);
     o->GetComponent<AlertPanel>()->CloseButtonClick();
     const auto& players = game.System()->AudioManager()->AudioSourceSE();

@@ -1,34 +1,23 @@
-// Tests of the root's openers with logic of their own: template choices, the dungeon short-cut, the shop screens, the seed and skip lists, the lottery effects and the achievement's guide.
-#include <filesystem>
-#include <fstream>
-
+// Tests of the root's openers with logic of their own: template choices, the dungeon short-cut, the shop screens, the seed and skip lists and the lottery effects.
 #include <gtest/gtest.h>
 
-#include "core/resources/SystemTextExt.h"
 #include "economy/ItemData.h"
 #include "economy/ShopData.h"
 #include "master/Master.h"
 #include "master/MasterCrop.h"
-#include "master/MasterGuide.h"
 #include "master/MasterShop.h"
 #include "people/kinds/ImuData.h"
 #include "people/kinds/MonsterData.h"
-#include "platform/engine/Resources.h"
 #include "testing/MasterRows.h"
 #include "testing/RecordFileFixture.h"
 #include "testing/SmallKingdom.h"
 #include "testing/UiFixture.h"
 #include "ui/framework/root/AbstractRoot.h"
-#include "ui/screens/items_shops/missions/AchievementGetPanel.h"
-#include "ui/screens/life_town/guides/GuidePanel.h"
 #include "world/areas/AreaData.h"
-#include "world/AchievementData.h"
 #include "world/registry/WorldData.h"
 
 namespace kingdom::abstract_root_openers_test {
 namespace {
-
-namespace fs = std::filesystem;
 
 // ---- Rules over the world's records ----
 
@@ -137,51 +126,8 @@ TEST_F(OpenerRootTest, OnlyListedTicketsHaveALotteryEffect)
     EXPECT_EQ(root->PanelCount(), 0);
     EXPECT_EQ(root->AddItemGetPanel(ItemData::None(), nullptr), nullptr);
     EXPECT_EQ(root->PanelCount(), 0) << "an empty stack shows nothing";
-    EXPECT_EQ(AbstractRoot::TournamentPanelTemplate(TournamentPanel::Mode::DDCup), "DDCupTournamentPanel");
-    EXPECT_EQ(AbstractRoot::TournamentPanelTemplate(TournamentPanel::Mode::KnightsChivalric), "KnightsTournamentPanel");
-}
-
-// An achievement that names a guide opens it at once, outside the queue, with the caller's callback,
-// and the guide is what the opener returns.
-TEST_F(OpenerRootTest, AnAchievementWithAGuideReturnsTheGuide)
-{
-    const fs::path folder = fs::temp_directory_path() /
-                            ("opener_test_" + std::to_string(::getpid()) + "_" +
-                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::create_directories(folder / "Text");
-    // The shipped resources come back however the test ends.
-    struct Restore {
-        fs::path folder;
-        ~Restore()
-        {
-            AchievementData::RefreshJson();
-            engine::Resources::SetRoot("");
-            SystemTextExt::ClearCache();
-            std::error_code ignored;
-            fs::remove_all(folder, ignored);
-        }
-    } restore{folder};
-    const fs::path shipped = engine::Resources::Root();
-    fs::create_directory_symlink(fs::absolute(shipped / "Prefab"), folder / "Prefab");
-    fs::copy_file(shipped / "Text" / "SystemText_en.txt", folder / "Text" / "SystemText_en.txt");
-    std::ofstream(folder / "Text" / "AchievementData_en.txt")
-        << R"({"Rich": {"view": "1", "guide": "40"}, "Friend": {"view": "1"}})";
-    engine::Resources::SetRoot(folder.string());
-    AchievementData::RefreshJson();
-    WorldData::SetAchievement(std::make_shared<AchievementData>());
-    engine::JsonValue page = {{"id", "40"}, {"next_id", "0"}, {"message", "Money grows."}};
-    Master::AddGuideRecord(*MasterGuide::FromJson(page));
-
-    int closed = 0;
-    engine::GameObject* opened = root->AddAchievementGetPanel(AchievementData::Kind::Rich, [&closed] { ++closed; });
-    ASSERT_NE(opened, nullptr);
-    EXPECT_NE(opened->GetComponent<GuidePanel>(), nullptr);
-    EXPECT_EQ(AbstractRoot::StackGuideCount(), 0u) << "outside the queue";
-    opened->GetComponent<GuidePanel>()->Close();
-    EXPECT_EQ(closed, 1);
-    engine::GameObject* announced = root->AddAchievementGetPanel(AchievementData::Kind::Friend, [&closed] { ++closed; });
-    ASSERT_NE(announced, nullptr) << "no guide: the announcement itself";
-    EXPECT_NE(announced->GetComponent<AchievementGetPanel>(), nullptr);
+    EXPECT_EQ(AbstractRoot::TournamentPanelTemplate(TournamentMode::DDCup), "DDCupTournamentPanel");
+    EXPECT_EQ(AbstractRoot::TournamentPanelTemplate(TournamentMode::KnightsChivalric), "KnightsTournamentPanel");
 }
 
 } // namespace

@@ -11,12 +11,13 @@
 #include "platform/widgets/UIRoot.h"
 #include "platform/widgets/UISprite.h"
 #include "testing/UiFixture.h"
+#include "ui/framework/root/AlertButton.h"
 #include "ui/screens/life_town/guides/GuidePanel.h"
 
 namespace kingdom::abstract_root_test {
 namespace {
 
-using Param = AlertPanel::ButtonParam;
+using Param = AlertButton;
 
 Param Closing(const char* text) { return Param(text, nullptr, std::nullopt, true, AtlasImage::button_foot_green, false, true); }
 

@@ -1,4 +1,4 @@
-// BattlePanel: opening, the turn flow in speed order, the forced result, the battle end with its result effect, automatic battle, the settings pause and closing.
+// BattlePanel: opening, the turn flow in speed order, the forced result, the battle end with its result effect, automatic battle, the settings pause and closing; the root's opener.
 #include "ui/screens/battle_events/battle/BattlePanel.h"
 
 #include <algorithm>
@@ -791,6 +791,11 @@ void BattlePanel::OnDestroy()
     }
     battlePause.Release();
     AbstractPanel::OnDestroy();
+}
+
+engine::GameObject* AbstractRoot::AddBattlePanel(const std::shared_ptr<BattleData>& battleData)
+{
+    return AddPlainPanel<BattlePanel>("BattlePanel", battleData);
 }
 
 } // namespace kingdom

@@ -35,6 +35,7 @@
 #include "testing/SoundProbe.h"
 #include "app/UiHelper.h"
 #include "ui/framework/root/AbstractRoot.h"
+#include "ui/screens/UiComponents.h"
 #include "ui/screens/battle_events/battle/BattleSkillButtons.h"
 #include "ui/screens/items_shops/common/ItemInfoDrawer.h"
 #include "ui/screens/items_shops/items/ItemUseConfirmPanel.h"
@@ -61,6 +62,7 @@ protected:
         engine::Screen::Reset();
         engine::Time::SetTimeScale(1.0f);
         RegisterCoreComponents();
+        RegisterUiComponents();
         RegisterUtilityComponents();
         RegisterFieldComponents();
         engine::GameObject::Create("Resources")->AddComponent<ResourceLoad>();

@@ -1,4 +1,4 @@
-// DamageCell: the number's text and marks, its bounce, its flight to the party member's plate and the on-screen clamps.
+// DamageCell: the number's text and marks, its bounce, its flight to the party member's plate and the on-screen clamps; the root's openers.
 #include "ui/screens/battle_events/battle/DamageCell.h"
 
 #include <algorithm>
@@ -240,6 +240,50 @@ engine::Vector3 DamageCell::DrawingPositionCorrection(const engine::Vector3& wor
     }
     viewport.y = std::clamp(viewport.y, 0.1f, 0.9f);
     return camera->ViewportToWorldPoint(viewport);
+}
+
+namespace {
+
+engine::GameObject* openDamageCell(AbstractRoot& root, std::string_view name, engine::Transform* target, int32_t value,
+                                   engine::GameObject* parent, float correctY, engine::Transform* goal, bool ally,
+                                   std::optional<AtlasImage> backGround, std::optional<AtlasImage> missImage,
+                                   float delay, std::optional<AtlasImage> effectImage)
+{
+    if (!target) {
+        return nullptr;
+    }
+    engine::GameObject* object = ResourceLoad::Widget(name);
+    DamageCell* cell = object ? object->GetComponent<DamageCell>() : nullptr;
+    if (!cell) {
+        if (object) {
+            engine::Destroy(object);
+        }
+        return nullptr;
+    }
+    cell->Initialize(target, value, parent ? parent : &root.GetGameObject(), correctY, goal, ally, backGround,
+                     missImage, delay, effectImage);
+    return object;
+}
+
+} // namespace
+
+engine::GameObject* AbstractRoot::AddDamageCell(engine::Transform* target, int32_t value, engine::GameObject* parent,
+                                                float correctY, std::optional<AtlasImage> backGround,
+                                                std::optional<AtlasImage> missImage, float delay,
+                                                std::optional<AtlasImage> effectImage)
+{
+    return openDamageCell(*this, "DamageCell", target, value, parent, correctY, nullptr, false, backGround, missImage,
+                          delay, effectImage);
+}
+
+engine::GameObject* AbstractRoot::AddAllyDamageCell(engine::Transform* target, int32_t value,
+                                                    engine::GameObject* parent, float correctY,
+                                                    engine::Transform* goal, std::optional<AtlasImage> backGround,
+                                                    std::optional<AtlasImage> missImage, float delay,
+                                                    std::optional<AtlasImage> effectImage)
+{
+    return openDamageCell(*this, "AllyDamageCell", target, value, parent, correctY, goal, true, backGround, missImage,
+                          delay, effectImage);
 }
 
 } // namespace kingdom

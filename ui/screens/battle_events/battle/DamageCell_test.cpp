@@ -27,6 +27,7 @@
 #include "testing/SoundProbe.h"
 #include "app/UiHelper.h"
 #include "ui/framework/root/AbstractRoot.h"
+#include "ui/screens/UiComponents.h"
 #include "ui/screens/battle_events/battle/BattlePanel.h"
 #include "ui/screens/battle_events/battle/BattleStatusDrawer.h"
 #include "ui/framework/lists/AbstractGauge.h"
@@ -46,6 +47,7 @@ protected:
         engine::Screen::Reset();
         engine::Time::SetTimeScale(1.0f);
         RegisterCoreComponents();
+        RegisterUiComponents();
         RegisterUtilityComponents();
         RegisterFieldComponents();
         engine::GameObject::Create("Resources")->AddComponent<ResourceLoad>();

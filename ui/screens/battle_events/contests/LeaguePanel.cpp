@@ -1,4 +1,4 @@
-// LeaguePanel: the board's ranking slots with the shared ranks, the match rows with their marks, and the fighters' profiles.
+// LeaguePanel: the board's ranking slots with the shared ranks, the match rows with their marks, and the fighters' profiles; the root's opener.
 #include "ui/screens/battle_events/contests/LeaguePanel.h"
 
 #include <nlohmann/json.hpp>
@@ -264,5 +264,7 @@ void LeagueCell::Initialize(LeaguePanel* /*parentPanel*/, const MatchInfo& match
         date->SetText(StringExt::FormatText(SystemTextExt::Text(SystemText::DayFormat), {std::to_string(match.Day() + 1)}));
     }
 }
+
+engine::GameObject* AbstractRoot::AddLeaguePanel() { return AddPlainPanel<LeaguePanel>("StrikerLeaguePanel"); }
 
 } // namespace kingdom

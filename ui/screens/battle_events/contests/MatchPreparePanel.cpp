@@ -1,4 +1,4 @@
-// MatchPreparePanel: opening in match or dungeon mode, the weapon shown and changed, the skill board following the weapon's attribute, the header title and closing.
+// MatchPreparePanel: opening in match or dungeon mode, the weapon shown and changed, the skill board following the weapon's attribute, the header title and closing; the root's opener.
 #include "ui/screens/battle_events/contests/MatchPreparePanel.h"
 
 #include "people/citizen/HumanData.h"
@@ -144,6 +144,11 @@ void MatchPreparePanel::OnDestroy()
 {
     pause.Release();
     AbstractPanel::OnDestroy();
+}
+
+engine::GameObject* AbstractRoot::AddMatchPreparePanel(bool dungeonMode, AbstractPanel::CloseDelegate closeDelegate)
+{
+    return AddPlainPanel<MatchPreparePanel>("MatchPreparePanel", dungeonMode, std::move(closeDelegate));
 }
 
 } // namespace kingdom

@@ -1,4 +1,4 @@
-// PvpPreparePanel: the run's wins, bonus and points, the opponent with the attribute quality, the payment's choice, the payment with its usage events, the ticket shop and leaving.
+// PvpPreparePanel: the run's wins, bonus and points, the opponent with the attribute quality, the payment's choice, the payment with its usage events, the ticket shop and leaving; the root's opener.
 #include "ui/screens/battle_events/contests/PvpPreparePanel.h"
 
 #include <algorithm>
@@ -7,6 +7,8 @@
 #include "core/resources/SystemTextExt.h"
 #include "core/util/EngineUtility.h"
 #include "core/util/StringExt.h"
+#include "master/Master.h"
+#include "master/MasterLimitedEvent.h"
 #include "people/citizen/HumanData.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
@@ -338,5 +340,21 @@ void PvpPreparePanel::Close()
 }
 
 void PvpPreparePanel::OnDestroy() { pause.Release(); }
+
+engine::GameObject* AbstractRoot::AddPvpPreparePanel(std::shared_ptr<UserArenaData> arenaData,
+                                                     UseTicketDelegate useTicketDelegate,
+                                                     AbstractPanel::CloseDelegate closeDelegate)
+{
+    const MasterLimitedEvent* event = Master::GetLimitedEventRecord();
+    if (event && event->IsPvp() && event->IsHoldingPeriod()) {
+        return AddPlainPanel<PvpPreparePanel>("PvpPreparePanel", std::move(arenaData), std::move(useTicketDelegate),
+                                              std::move(closeDelegate));
+    }
+    outOfPvPclose = std::move(closeDelegate);
+    return AddAlertPanel(AlertType::Normal, SystemTextExt::Text(SystemText::OutOfDatePvP),
+                         AlertPanel::ButtonParam(SystemTextExt::Text(SystemText::OK), &GetGameObject(), std::string("outOfLimitPvP"),
+                                                 true, AtlasImage::button_foot_green, false, true),
+                         std::nullopt, true);
+}
 
 } // namespace kingdom

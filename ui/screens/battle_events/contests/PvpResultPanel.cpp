@@ -7,6 +7,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/widgets/UILabel.h"
 #include "server/features/UserArenaData.h"
+#include "ui/framework/root/AbstractRoot.h"
 #include "world/registry/WorldData.h"
 
 namespace kingdom {
@@ -61,5 +62,11 @@ void PvpResultPanel::Close()
 }
 
 void PvpResultPanel::OnDestroy() { pause.Release(); }
+
+engine::GameObject* AbstractRoot::AddPvpResultPanel(std::shared_ptr<UserArenaData> arenaData,
+                                                    AbstractPanel::CloseDelegate closeDelegate)
+{
+    return AddPlainPanel<PvpResultPanel>("PvpResultPanel", std::move(arenaData), std::move(closeDelegate));
+}
 
 } // namespace kingdom

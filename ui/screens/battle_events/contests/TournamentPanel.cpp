@@ -1,4 +1,4 @@
-// TournamentPanel: reading the contest's matches into the bracket's cells, lines and dates, and the cells' way to a profile.
+// TournamentPanel: reading the contest's matches into the bracket's cells, lines and dates, and the cells' way to a profile; the root's opener.
 #include "ui/screens/battle_events/contests/TournamentPanel.h"
 
 #include "battle/DragonDropCup.h"
@@ -231,6 +231,16 @@ void TournamentCell::OnClick()
     if (TournamentPanel* panel = parentPanel.Get()) {
         panel->OpenProfilePanel(data.get());
     }
+}
+
+std::string AbstractRoot::TournamentPanelTemplate(TournamentPanel::Mode mode)
+{
+    return mode == TournamentPanel::Mode::DDCup ? "DDCupTournamentPanel" : "KnightsTournamentPanel";
+}
+
+engine::GameObject* AbstractRoot::AddTournamentPanel(TournamentPanel::Mode mode)
+{
+    return AddPlainPanel<TournamentPanel>(TournamentPanelTemplate(mode), mode);
 }
 
 } // namespace kingdom

@@ -12,6 +12,7 @@
 #include "platform/engine/Object.h"
 #include "ui/framework/lists/AbstractListCell.h"
 #include "ui/framework/root/AbstractPanel.h"
+#include "ui/framework/root/PanelArguments.h"
 #include "ui/framework/root/WorldPauseHold.h"
 
 namespace engine {
@@ -30,7 +31,7 @@ class MatchInfo;
 // "Champion") and "Dates" (one label per match), all named after the match members.
 class TournamentPanel : public AbstractPanel {
 public:
-    enum class Mode { KnightsChivalric = 0, KnightsChoose = 1, DDCup = 2 };
+    using Mode = TournamentMode;
 
     static const std::array<SystemText, 3> titles;
     static const engine::Color winLineColor;

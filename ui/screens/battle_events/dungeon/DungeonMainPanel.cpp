@@ -19,6 +19,7 @@
 #include "ui/screens/battle_events/dungeon/DungeonBoostDrawer.h"
 #include "ui/screens/battle_events/dungeon/DungeonStatusDrawer.h"
 #include "ui/screens/items_shops/common/ItemInfoDrawer.h"
+#include "ui/screens/items_shops/shops/PremiumPanel.h"
 #include "ui/screens/title_hud/dialogs/FadePanel.h"
 #include "ui/screens/title_hud/dialogs/MicroAlertPanel.h"
 #include "ui/screens/title_hud/widgets/SliderGauge.h"

@@ -17,6 +17,7 @@
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UITexture.h"
 #include "ui/framework/root/AbstractRoot.h"
+#include "ui/screens/battle_events/dungeon/DungeonPartyPanel.h"
 #include "ui/screens/items_shops/common/WeaponInfoDrawer.h"
 #include "world/registry/WorldData.h"
 
@@ -255,6 +256,14 @@ void DungeonPartyConfirmCell::OnClick()
     if (DungeonPartyConfirmPanel* panel = parentPanel.Get()) {
         panel->OpenProfilePanel(data.get());
     }
+}
+
+engine::GameObject* AbstractRoot::AddDungeonPartyConfirmPanel(DungeonPartyPanel* parentPanel,
+                                                              const std::vector<std::shared_ptr<AnimalData>>& members,
+                                                              bool useSkip)
+{
+    return AddPlainPanel<DungeonPartyConfirmPanel>(useSkip ? "DungeonPartyConfirmUseSkipPanel" : "DungeonPartyConfirmPanel",
+                                                   parentPanel, members);
 }
 
 } // namespace kingdom

@@ -5,6 +5,8 @@
 
 #include "core/resources/SystemTextExt.h"
 #include "field/DungeonController.h"
+#include "master/Master.h"
+#include "master/MasterDungeon.h"
 #include "people/being/AnimalData.h"
 #include "people/citizen/HumanData.h"
 #include "platform/engine/Fields.h"
@@ -277,6 +279,18 @@ void DungeonPartyPanel::slotProfileClosed()
     if (DungeonPartyConfirmPanel* confirm = IsShowConfirmPanel() ? confirmPanel.Get() : nullptr) {
         confirm->RefleshWeaponInfo();
     }
+}
+
+std::string AbstractRoot::DungeonPartyPanelTemplate()
+{
+    const HumanData* player = WorldData::PlayerData();
+    const MasterDungeon* dungeon = player ? Master::GetDungeonRecord(player->NowArea()) : nullptr;
+    return dungeon && dungeon->License() == DungeonLicense::Invittes ? "InvittesDungeonPartyPanel" : "DungeonPartyPanel";
+}
+
+engine::GameObject* AbstractRoot::AddDungeonPartyPanel()
+{
+    return AddPlainPanel<DungeonPartyPanel>(DungeonPartyPanelTemplate());
 }
 
 } // namespace kingdom

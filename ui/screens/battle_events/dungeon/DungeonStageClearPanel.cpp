@@ -92,4 +92,10 @@ void DungeonStageClearPanel::NextStageButtonClick()
     }
 }
 
+void AbstractRoot::AddDungeonStageClearPanel(bool withNPC, AbstractPanel::CloseDelegate closeDelegate)
+{
+    AddPlainPanel<DungeonStageClearPanel>(withNPC ? "DungeonStageClearWithNPCPanel" : "DungeonStageClearPanel",
+                                          std::move(closeDelegate));
+}
+
 } // namespace kingdom

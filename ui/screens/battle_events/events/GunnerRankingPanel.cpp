@@ -1,4 +1,4 @@
-// GunnerRankingPanel: the members or applicants sorted by this year's explore points, their shared ranks, the help alert and the rows' profiles.
+// GunnerRankingPanel: the members or applicants sorted by this year's explore points, their shared ranks, the help alert and the rows' profiles; the root's opener.
 #include "ui/screens/battle_events/events/GunnerRankingPanel.h"
 
 #include <nlohmann/json.hpp>
@@ -16,6 +16,7 @@
 #include "society/CompanyGunner.h"
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/battle_events/events/RankingOrder.h"
+#include "ui/screens/title_hud/dialogs/AlertPanel.h"
 #include "world/registry/WorldData.h"
 
 namespace kingdom {
@@ -180,6 +181,11 @@ void GunnerRankingCell::OnClick()
     if (GunnerRankingPanel* panel = parentPanel.Get()) {
         panel->OpenProfilePanel(data.get());
     }
+}
+
+engine::GameObject* AbstractRoot::AddGunnerRankingPanel(GunnerRankingPanel::Mode mode)
+{
+    return AddPlainPanel<GunnerRankingPanel>("GunnerRankingPanel", mode);
 }
 
 } // namespace kingdom

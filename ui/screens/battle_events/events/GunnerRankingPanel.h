@@ -10,6 +10,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
 #include "ui/framework/lists/AbstractListPanel.h"
+#include "ui/framework/root/PanelArguments.h"
 #include "ui/framework/root/WorldPauseHold.h"
 
 namespace engine {
@@ -25,7 +26,7 @@ class HumanData;
 // "<ScrollView>/Grid/CellTemplate" bearing a GunnerRankingCell, whose tap calls its "OnClick".
 class GunnerRankingPanel : public AbstractListPanel {
 public:
-    enum class Mode { Explore = 0, Applicant = 1 };
+    using Mode = GunnerRankingMode;
 
     std::string_view TypeName() const override { return "GunnerRankingPanel"; }
     void ReadFields(const nlohmann::ordered_json& fields) override;

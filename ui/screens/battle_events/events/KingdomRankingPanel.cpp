@@ -1,4 +1,4 @@
-// KingdomRankingPanel: the tabs and their pop-ups, the ranked rows with shared ranks, the jump buttons and the rows' texts.
+// KingdomRankingPanel: the tabs and their pop-ups, the ranked rows with shared ranks, the jump buttons and the rows' texts; the root's opener.
 #include "ui/screens/battle_events/events/KingdomRankingPanel.h"
 
 #include <algorithm>
@@ -388,6 +388,11 @@ void KingdomRankingCell::Initialize(KingdomRankingPanel* panel, std::shared_ptr<
         unitName->SetText(text);
     }
     unitNum->SetText(EngineUtility::CommaNumber3(unit1Num));
+}
+
+engine::GameObject* AbstractRoot::AddKingdomRankingPanel(KingdomRankingPanel::Tab tab)
+{
+    return AddPlainPanel<KingdomRankingPanel>("KingdomRankingPanel", tab);
 }
 
 } // namespace kingdom

@@ -11,6 +11,7 @@
 #include "platform/engine/Object.h"
 #include "ui/framework/lists/AbstractListCell.h"
 #include "ui/framework/root/AbstractPanel.h"
+#include "ui/framework/root/PanelArguments.h"
 #include "ui/framework/root/WorldPauseHold.h"
 
 namespace engine {
@@ -35,9 +36,7 @@ class Popup;
 // "Tab4ButtonClick".
 class KingdomRankingPanel : public AbstractPanel {
 public:
-#define KINGDOM_KINGDOM_RANKING_TAB(X) X(None, 0) X(Money, 1) X(JobPoint, 2) X(SchoolPoint, 3) X(ExplorePoint, 4)
-    KINGDOM_ENUM_IN_CLASS(Tab, int32_t, KINGDOM_KINGDOM_RANKING_TAB)
-#undef KINGDOM_KINGDOM_RANKING_TAB
+    using Tab = KingdomRankingTab;
     enum class FilterType { Total = 0, Year = 1 };
     enum class SortType { Descending = 0, Ascending = 1 };
 

@@ -1,4 +1,4 @@
-// LimitedEventDungeonPartyPanel: the event party's start cost and the server check before the run.
+// LimitedEventDungeonPartyPanel: the event party's start cost and the server check before the run; the root's opener.
 #include "ui/screens/battle_events/events/LimitedEventDungeonPartyPanel.h"
 
 #include "core/resources/SystemTextExt.h"
@@ -53,6 +53,11 @@ void LimitedEventDungeonPartyPanel::requestNG()
                                                     "alertOKButtonClick", true, AtlasImage::button_foot_green, false, true),
                             std::nullopt, false);
     }
+}
+
+void AbstractRoot::AddLimitedEventDungeonPartyPanel()
+{
+    AddPlainPanel<LimitedEventDungeonPartyPanel>("LimitedEventDungeonPartyPanel");
 }
 
 } // namespace kingdom

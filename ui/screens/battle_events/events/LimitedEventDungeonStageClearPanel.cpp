@@ -1,4 +1,4 @@
-// LimitedEventDungeonStageClearPanel: the skip cost of the next stage, the skip item list when short, and the server's check before the skips are spent and the party moves on.
+// LimitedEventDungeonStageClearPanel: the skip cost of the next stage, the skip item list when short, and the server's check before the skips are spent and the party moves on; the root's opener.
 #include "ui/screens/battle_events/events/LimitedEventDungeonStageClearPanel.h"
 
 #include <memory>
@@ -225,6 +225,12 @@ void LimitedEventDungeonStageClearPanel::stageClearAlertNoButtonClick()
     DungeonThinkNextStagePanel::stageClearAlertNoButtonClick();
     // Staying after the event stopped taking points: the screen takes input again.
     SetPanelEnabled(true);
+}
+
+void AbstractRoot::AddLimitedEventDungeonStageClearPanel(bool withNPC, AbstractPanel::CloseDelegate closeDelegate)
+{
+    AddPlainPanel<LimitedEventDungeonStageClearPanel>(
+        withNPC ? "LimitedEventDungeonStageClearWithNPCPanel" : "LimitedEventDungeonStageClearPanel", std::move(closeDelegate));
 }
 
 } // namespace kingdom

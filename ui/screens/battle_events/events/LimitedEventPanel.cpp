@@ -467,4 +467,9 @@ void LimitedEventPanel::OnDestroy()
     AbstractPanel::OnDestroy();
 }
 
+void AbstractRoot::AddLimitedEventPanel(const MasterLimitedEvent* limitedEvent)
+{
+    AddPlainPanel<LimitedEventPanel>("LimitedEventPanel", limitedEvent);
+}
+
 } // namespace kingdom

@@ -1,4 +1,4 @@
-// LimitedEventPortalPanel: the portal's cells of the player and the filled slots, its message by event type, and turning the player away without an event or from another event's dungeon.
+// LimitedEventPortalPanel: the portal's cells of the player and the filled slots, its message by event type, and turning the player away without an event or from another event's dungeon; the root's opener.
 #include "ui/screens/battle_events/events/LimitedEventPortalPanel.h"
 
 #include "core/resources/SystemTextExt.h"
@@ -195,6 +195,12 @@ void LimitedEventPortalCell::decisionDelegate(int32_t chosen)
     if (LimitedEventPortalPanel* portal = parentPanel.Get()) {
         portal->Finish(false);
     }
+}
+
+engine::GameObject* AbstractRoot::AddLimitedEventPortalPanel(const MasterLimitedEvent* limitedEvent,
+                                                             std::function<void(bool)> finishDelegate)
+{
+    return AddPlainPanel<LimitedEventPortalPanel>("LimitedEventPortalPanel", limitedEvent, std::move(finishDelegate));
 }
 
 } // namespace kingdom

@@ -1,4 +1,4 @@
-// CoordinateNotePanel: the slot list, the record and dress-up steps with their alerts, and saving the notebook on close.
+// CoordinateNotePanel: the slot list, the record and dress-up steps with their alerts, and saving the notebook on close; the root's openers.
 #include "ui/screens/characters/costume/CoordinateNotePanel.h"
 
 #include "core/resources/SystemTextExt.h"
@@ -569,6 +569,36 @@ void CoordinateNotePanel::OnDestroy()
         grid->onInitializeItem = nullptr;
     }
     AbstractPanel::OnDestroy();
+}
+
+engine::GameObject* AbstractRoot::addCoordinateNoteRecordPanel(
+    int32_t mode, HumanData* target, const std::string& modelMotionName, uint32_t costumeItemId,
+    std::shared_ptr<AccessoryData> accessoryData, AbstractPanel::CloseDelegate closeDelegate,
+    std::function<bool(const std::shared_ptr<CoordinateData>&)> decisionCallBack)
+{
+    return AddPlainPanel<CoordinateNotePanel>("CoordinateNotePanel", static_cast<CoordinateNotePanel::Mode>(mode), target,
+                                              modelMotionName, costumeItemId, std::move(accessoryData),
+                                              std::move(closeDelegate), std::move(decisionCallBack));
+}
+
+engine::GameObject* AbstractRoot::AddCoordinateNoteRecordPanel(HumanData* target, const std::string& modelMotionName,
+                                                               uint32_t costumeItemId,
+                                                               std::shared_ptr<AccessoryData> accessoryData,
+                                                               AbstractPanel::CloseDelegate closeDelegate)
+{
+    return addCoordinateNoteRecordPanel(static_cast<int32_t>(CoordinateNotePanel::Mode::Record), target,
+                                        modelMotionName, costumeItemId, std::move(accessoryData),
+                                        std::move(closeDelegate), nullptr);
+}
+
+engine::GameObject* AbstractRoot::AddCoordinateNoteDressUpPanel(
+    HumanData* target, const std::string& modelMotionName, uint32_t costumeItemId,
+    std::shared_ptr<AccessoryData> accessoryData, AbstractPanel::CloseDelegate closeDelegate,
+    std::function<bool(const std::shared_ptr<CoordinateData>&)> decisionCallBack)
+{
+    return addCoordinateNoteRecordPanel(static_cast<int32_t>(CoordinateNotePanel::Mode::Dressup), target,
+                                        modelMotionName, costumeItemId, std::move(accessoryData),
+                                        std::move(closeDelegate), std::move(decisionCallBack));
 }
 
 } // namespace kingdom

@@ -1,4 +1,4 @@
-// CostumeBackListPanel: the filtered, sorted list of lent items, the take-back confirmations and the cells.
+// CostumeBackListPanel: the filtered, sorted list of lent items, the take-back confirmations and the cells; the root's opener.
 #include "ui/screens/characters/costume/CostumeBackListPanel.h"
 
 #include <algorithm>
@@ -357,6 +357,11 @@ void CostumeBackCell::OnDestroy()
         }
     }
     ItemInfoDrawer::OnDestroy();
+}
+
+engine::GameObject* AbstractRoot::AddCostumeBackListPanel()
+{
+    return AddPlainPanel<CostumeBackListPanel>("CostumeBackListPanel");
 }
 
 } // namespace kingdom

@@ -1,4 +1,4 @@
-// CostumeChangePanel: the wearing rule, the list offered, the model shown, the item moves, and the screen that dresses a being.
+// CostumeChangePanel: the wearing rule, the list offered, the model shown, the item moves, and the screen that dresses a being; the root's opener.
 #include "ui/screens/characters/costume/CostumeChangePanel.h"
 
 #include <algorithm>
@@ -721,6 +721,16 @@ void CostumeChangePanel::OnDestroy()
         changeButton->OnClick.clear();
     }
     setLoading(false);
+}
+
+engine::GameObject* AbstractRoot::AddCostumeChangePanel(AnimalData* target, AbstractPanel::CloseDelegate closeDelegate)
+{
+    return AddPlainPanel<CostumeChangePanel>("CostumeChangePanel", target, std::move(closeDelegate));
+}
+
+bool RootServices::CostumeChangeIsCanEquip(const AnimalData* animal, const ItemData& item)
+{
+    return CostumeChangePanel::IsCanEquip(animal, item);
 }
 
 } // namespace kingdom

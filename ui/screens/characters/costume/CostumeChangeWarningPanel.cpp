@@ -1,4 +1,4 @@
-// CostumeChangeWarningPanel: the notice's texts by wearer, the shop, and leaving for the costume change once premium.
+// CostumeChangeWarningPanel: the notice's texts by wearer, the shop, and leaving for the costume change once premium; the root's opener.
 #include "ui/screens/characters/costume/CostumeChangeWarningPanel.h"
 
 #include <nlohmann/json.hpp>
@@ -118,6 +118,31 @@ void CostumeChangeWarningPanel::OnDestroy()
     if (iconLoadInfo) {
         iconLoadInfo->Cancel = true;
     }
+}
+
+engine::GameObject* AbstractRoot::AddCostumeChangeWarningPanel(AnimalData* target, AbstractPanel::CloseDelegate closeDelegate)
+{
+    if (PremiumData::IsPremium()) {
+        return AddCostumeChangePanel(target, std::move(closeDelegate));
+    }
+    const bool pc = target && target->IsPlayer();
+    AbstractPanel::CloseDelegate onClose = closeDelegate;
+    if (pc) {
+        onClose = [] {
+            if (AbstractRoot* root = AbstractRoot::Find()) {
+                root->AddItemBagPanel(true, true, nullptr);
+            }
+        };
+    }
+    // Left for the costume change once the player became premium in the shop.
+    AbstractPanel::CloseDelegate onPremium = [target, closeDelegate] {
+        if (PremiumData::IsPremium()) {
+            if (AbstractRoot* root = AbstractRoot::Find()) {
+                root->AddCostumeChangePanel(target, closeDelegate);
+            }
+        }
+    };
+    return AddPlainPanel<CostumeChangeWarningPanel>("CostumeChangeWarningPanel", pc, std::move(onClose), std::move(onPremium));
 }
 
 } // namespace kingdom

@@ -1,4 +1,4 @@
-// EnchantChangeListPanel: binding the layout, the rows and slot cells, the taps on them, the unlock and sphere shops, and the revoke and commit of the transaction.
+// EnchantChangeListPanel: binding the layout, the rows and slot cells, the taps on them, the unlock and sphere shops, and the revoke and commit of the transaction; the root's opener.
 #include "ui/screens/characters/enchant/EnchantChangeListPanel.h"
 
 #include <algorithm>
@@ -502,6 +502,12 @@ void EnchantChangeListPanel::decisionButton()
     }
     enchantControl->Update();
     rebuild();
+}
+
+engine::GameObject* AbstractRoot::AddEnchantChangeListPanel(AnimalData* target, int32_t slotNo,
+                                                            AbstractPanel::CloseDelegate closeDelegate)
+{
+    return AddPlainPanel<EnchantChangeListPanel>("EnchantChangeListPanel", target, slotNo, std::move(closeDelegate));
 }
 
 } // namespace kingdom

@@ -1,8 +1,10 @@
-// EnchantRemoveConfirmPanel: showing the entry's item and handing it to the decision once.
+// EnchantRemoveConfirmPanel: showing the entry's item and handing it to the decision once; the root's opener.
 #include "ui/screens/characters/enchant/EnchantRemoveConfirmPanel.h"
 
+#include "economy/ItemData.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/MessageTable.h"
+#include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/items_shops/common/ItemInfoDrawer.h"
 
 namespace kingdom {
@@ -34,6 +36,12 @@ void EnchantRemoveConfirmPanel::DecisionButtonClick()
         decision(removeItem);
     }
     Close();
+}
+
+engine::GameObject* AbstractRoot::AddEnchantRemoveConfirmPanel(const ItemData& removeItem,
+                                                               std::function<void(const ItemData&)> decisionDelegate)
+{
+    return AddPlainPanel<EnchantRemoveConfirmPanel>("EnchantRemoveConfirmPanel", removeItem, std::move(decisionDelegate));
 }
 
 } // namespace kingdom

@@ -1,4 +1,4 @@
-// FamilyTreePanel: the header, the cells in table order with their colours and connecting lines, and the one member panel at a time.
+// FamilyTreePanel: the header, the cells in table order with their colours and connecting lines, and the one member panel at a time; the root's opener.
 #include "ui/screens/characters/family/FamilyTreePanel.h"
 
 #include <vector>
@@ -211,6 +211,12 @@ engine::GameObject* FamilyTreePanel::createCell(const std::shared_ptr<ProfileDat
         removeTreeLine(*cell, "NextLeaderLine");
     }
     return cell;
+}
+
+engine::GameObject* AbstractRoot::AddFamilyTreePanel(const std::shared_ptr<ProfileData>& profile,
+                                                     AbstractPanel::CloseDelegate closeDelegate)
+{
+    return AddPlainPanel<FamilyTreePanel>("FamilyTreePanel", profile, std::move(closeDelegate));
 }
 
 } // namespace kingdom

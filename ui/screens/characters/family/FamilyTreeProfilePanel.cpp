@@ -1,4 +1,4 @@
-// FamilyTreeProfilePanel: the member's labels and model, re-centring the tree and opening the full profile or the premium offer.
+// FamilyTreeProfilePanel: the member's labels and model, re-centring the tree and opening the full profile or the premium offer; the root's opener.
 #include "ui/screens/characters/family/FamilyTreeProfilePanel.h"
 
 #include "field/models/HumanModel.h"
@@ -153,6 +153,12 @@ void FamilyTreeProfilePanel::Close()
     }
     removeNowLoadingPanelIfShown();
     AbstractPanel::Close();
+}
+
+engine::GameObject* AbstractRoot::AddFamilyTreeProfilePanel(const std::shared_ptr<ProfileData>& profile,
+                                                            FamilyTreePanel* parentPanel)
+{
+    return AddPlainPanel<FamilyTreeProfilePanel>("FamilyTreeProfilePanel", profile, parentPanel);
 }
 
 } // namespace kingdom

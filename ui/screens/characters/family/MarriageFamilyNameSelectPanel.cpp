@@ -1,4 +1,4 @@
-// MarriageFamilyNameSelectPanel: the two names, the small confirmation of a pick, and the callback on every close.
+// MarriageFamilyNameSelectPanel: the two names, the small confirmation of a pick, and the callback on every close; the root's opener.
 #include "ui/screens/characters/family/MarriageFamilyNameSelectPanel.h"
 
 #include <nlohmann/json.hpp>
@@ -11,6 +11,7 @@
 #include "platform/engine/MessageTable.h"
 #include "platform/widgets/UILabel.h"
 #include "ui/framework/root/AbstractRoot.h"
+#include "ui/screens/title_hud/dialogs/AlertPanel.h"
 #include "world/registry/WorldData.h"
 
 namespace kingdom {
@@ -95,6 +96,13 @@ void MarriageFamilyNameSelectPanel::Close()
     if (MarriageFamilyNameSelectPanel* p = self.Get()) {
         p->AbstractPanel::Close();
     }
+}
+
+engine::GameObject* AbstractRoot::AddMarriageFamilyNameSelectPanel(
+    HumanData* male, HumanData* female, std::function<void(const std::optional<std::string>&)> finishDelegate)
+{
+    return AddPlainPanel<MarriageFamilyNameSelectPanel>("MarriageFamilyNameSelectPanel", male, female,
+                                                        std::move(finishDelegate));
 }
 
 } // namespace kingdom

@@ -1,4 +1,4 @@
-// TheEndPanel: the taps through the end screen, the slot for the dead character and the closing save.
+// TheEndPanel: the taps through the end screen, the slot for the dead character and the closing save; the root's opener.
 #include "ui/screens/characters/family/TheEndPanel.h"
 
 #include "core/resources/SystemTextExt.h"
@@ -161,6 +161,11 @@ void TheEndPanel::saveErrorCloseButtonClick()
 {
     playSE("se_cancel");
     Close();
+}
+
+engine::GameObject* AbstractRoot::AddTheEndPanel(AbstractPanel::CloseDelegate closeDelegate)
+{
+    return AddPlainPanel<TheEndPanel>("TheEndPanel", std::move(closeDelegate));
 }
 
 } // namespace kingdom

@@ -1,4 +1,4 @@
-// FriendListPanel: the two tabs and their rows, the count line and slot shop, the rows' looks and marks, and going to meet a friend.
+// FriendListPanel: the two tabs and their rows, the count line and slot shop, the rows' looks and marks, and going to meet a friend; the root's opener.
 #include "ui/screens/characters/lists/FriendListPanel.h"
 
 #include "core/resources/SystemTextExt.h"
@@ -416,6 +416,11 @@ void FriendListCell::GoButtonClick()
         list->GoMeetConfirm(Data());
     }
     playSE("se_ok");
+}
+
+engine::GameObject* AbstractRoot::AddFriendListPanel(HumanData* humanData, AbstractPanel::CloseDelegate closeDelegate)
+{
+    return AddPlainPanel<FriendListPanel>("FriendListPanel", humanData, std::move(closeDelegate));
 }
 
 } // namespace kingdom

@@ -1,6 +1,9 @@
 // Tests of the friend list: the count line and shop per owner, the rows of gone and dead friends, the mark window, the family tab and going to meet.
 #include "ui/screens/characters/lists/FriendListPanel.h"
 
+#include <memory>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "core/resources/SystemTextExt.h"
@@ -8,6 +11,7 @@
 #include "economy/ItemData.h"
 #include "master/Master.h"
 #include "people/citizen/HumanData.h"
+#include "people/kinds/ImuData.h"
 #include "people/profile/ProfileData.h"
 #include "platform/engine/GameObject.h"
 #include "platform/widgets/UILabel.h"
@@ -183,6 +187,32 @@ TEST_F(FriendListPanelTest, TheSecondTabListsTheFamily)
     Frames(1);
     EXPECT_EQ(panel->CurrentTab(), 2);
     EXPECT_EQ(panel->CellCount(), static_cast<int>(bob->ListFamily().size()));
+}
+
+TEST_F(FriendListPanelTest, TheFamilyTabListsTheFamilyOldestFirstThenOnlyThePlayersOwnImu)
+{
+    const uint32_t household = player->Profile()->CurrentFamilyId();
+    const std::shared_ptr<HumanData> son = testing::AddKingdomCitizen("Sam", 8, Sex::Male, household);
+    const std::shared_ptr<HumanData> mother = testing::AddKingdomCitizen("Ma", 45, Sex::Female, household);
+    const GameDate* today = WorldData::SaveData()->Today().get();
+    const std::shared_ptr<ImuData> pet = AnimalData::Create<ImuData>(today);
+    pet->SetOwner(std::static_pointer_cast<HumanData>(player->shared_from_this()));
+    WorldData::AddAnimal(pet);
+    const std::shared_ptr<ImuData> stray = AnimalData::Create<ImuData>(today);
+    stray->SetOwner(bob);
+    WorldData::AddAnimal(stray);
+
+    FriendListPanel* panel = Open(player);
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(testing::UiHelper::TapObject(*panel->GetGameObject().FindChild("Tab2")));
+    Frames(1);
+    ASSERT_EQ(panel->CurrentTab(), 2);
+    std::vector<const AnimalData*> rows;
+    for (int i = 0; i < panel->CellCount(); ++i) {
+        rows.push_back(panel->Cell(i)->Data());
+    }
+    EXPECT_EQ(rows, (std::vector<const AnimalData*>{mother.get(), son.get(), pet.get()}))
+        << "the household oldest first, then the player's Imu; bob's Imu is not listed";
 }
 
 TEST_F(FriendListPanelTest, GoingToMeetUsesTheItemOnlyWhenTheWalkStartsAndClosesEveryPanel)

@@ -1,4 +1,4 @@
-// HistoryListPanel: the chronicle book's rows; HistoryListCell: the date and the broken message line.
+// HistoryListPanel: the chronicle book's rows; HistoryListCell: the date and the broken message line; the root's opener.
 #include "ui/screens/characters/lists/HistoryListPanel.h"
 
 #include <algorithm>
@@ -7,6 +7,7 @@
 #include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
 #include "platform/widgets/UILabel.h"
+#include "ui/framework/root/AbstractRoot.h"
 #include "world/registry/WorldData.h"
 
 namespace kingdom {
@@ -76,6 +77,11 @@ void HistoryListCell::Initialize(const std::optional<std::string>& date, const s
     if (engine::UILabel* m = MessageLabel()) {
         m->SetText(GetKinsokuText(m, message).value_or(""));
     }
+}
+
+engine::GameObject* AbstractRoot::AddHistoryListPanel()
+{
+    return AddPlainPanel<HistoryListPanel>("HistoryListPanel", nullptr);
 }
 
 } // namespace kingdom

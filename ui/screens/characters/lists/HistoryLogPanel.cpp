@@ -1,10 +1,11 @@
-// HistoryLogPanel: the chronicle log's entries, its fades and its unattended scroll.
+// HistoryLogPanel: the chronicle log's entries, its fades and its unattended scroll; the root's opener.
 #include "ui/screens/characters/lists/HistoryLogPanel.h"
 
 #include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "ui/framework/controls/LongPressButton.h"
+#include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/title_hud/dialogs/FadePanel.h"
 #include "world/registry/WorldData.h"
 
@@ -74,5 +75,10 @@ void HistoryLogPanel::Update()
 }
 
 void HistoryLogPanel::fadeInFinished() { Close(); }
+
+engine::GameObject* AbstractRoot::AddHistoryLogPanel(AbstractPanel::CloseDelegate closeDelegate)
+{
+    return AddPlainPanel<HistoryLogPanel>("HistoryLogPanel", std::move(closeDelegate));
+}
 
 } // namespace kingdom

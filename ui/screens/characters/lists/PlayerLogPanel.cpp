@@ -1,4 +1,4 @@
-// PlayerLogPanel: the generation pages, their model, fades and unattended scroll; PlayerLogListPanel: the dated events of one generation.
+// PlayerLogPanel: the generation pages, their model, fades and unattended scroll; PlayerLogListPanel: the dated events of one generation; the root's opener.
 #include "ui/screens/characters/lists/PlayerLogPanel.h"
 
 #include "field/models/HumanModel.h"
@@ -7,6 +7,7 @@
 #include "platform/engine/Time.h"
 #include "platform/widgets/UILabel.h"
 #include "ui/framework/controls/LongPressButton.h"
+#include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/characters/lists/HistoryListPanel.h"
 #include "ui/screens/characters/models/HumanModelDrawer.h"
 #include "ui/screens/title_hud/dialogs/FadePanel.h"
@@ -203,6 +204,11 @@ void PlayerLogPanel::fadeInFinished()
     }
     fade->SetMaskColliderEnabled(true);
     LogScroll::Fade(*fade, false, this, &PlayerLogPanel::fadeOutFinished);
+}
+
+engine::GameObject* AbstractRoot::AddPlayerLogPanel(AbstractPanel::CloseDelegate closeDelegate)
+{
+    return AddPlainPanel<PlayerLogPanel>("PlayerLogPanel", std::move(closeDelegate));
 }
 
 } // namespace kingdom

@@ -1,4 +1,5 @@
 // Tests of the log screens: the players log's unattended page, the chronicle log's newest 150 entries and its finger speed-up, and the chronicle book's rows.
+#include "platform/codec/Json.h"
 #include "ui/screens/characters/lists/PlayerLogPanel.h"
 
 #include <gtest/gtest.h>

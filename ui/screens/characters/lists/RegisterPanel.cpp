@@ -20,6 +20,7 @@
 #include "ui/framework/controls/ToggleController.h"
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/characters/lists/GoMeetItem.h"
+#include "ui/screens/items_shops/shops/PremiumPanel.h"
 #include "world/registry/WorldData.h"
 
 namespace kingdom {

@@ -1,4 +1,4 @@
-// FaceChangePanel: the sources by mode, the four selectors on the preview, taking a change back, and applying it for one item.
+// FaceChangePanel: the sources by mode, the four selectors on the preview, taking a change back, and applying it for one item; the root's opener.
 #include "ui/screens/characters/looks/FaceChangePanel.h"
 
 #include <nlohmann/json.hpp>
@@ -14,6 +14,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/MessageTable.h"
 #include "ui/framework/lists/CharacterCustomizeList.h"
+#include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/characters/models/HumanModelDrawer.h"
 #include "ui/screens/characters/models/WidgetViewport.h"
 #include "ui/screens/title_hud/hud/FooterButton.h"
@@ -313,6 +314,12 @@ void FaceChangePanel::Close()
     }
     pause.Release();
     AbstractPanel::Close();
+}
+
+engine::GameObject* AbstractRoot::AddFaceChangePanel(HumanData* user, HumanData* target, int32_t slotNo,
+                                                     AbstractPanel::CloseDelegate closeDelegate)
+{
+    return AddPlainPanel<FaceChangePanel>("FaceChangePanel", user, target, slotNo, std::move(closeDelegate));
 }
 
 } // namespace kingdom

@@ -1,4 +1,4 @@
-// PersonalityChangePanel: the 64 entries, the selection with wrapping, the confirmation or shop offer, and applying for one item.
+// PersonalityChangePanel: the 64 entries, the selection with wrapping, the confirmation or shop offer, and applying for one item; the root's opener.
 #include "ui/screens/characters/looks/PersonalityChangePanel.h"
 
 #include <nlohmann/json.hpp>
@@ -14,6 +14,7 @@
 #include "platform/widgets/UIButton.h"
 #include "platform/widgets/UILabel.h"
 #include "ui/framework/root/AbstractRoot.h"
+#include "ui/screens/title_hud/dialogs/AlertPanel.h"
 #include "world/save/SaveInfo.h"
 #include "world/registry/WorldData.h"
 
@@ -212,6 +213,12 @@ void PersonalityChangePanel::Close()
     }
     pause.Release();
     AbstractPanel::Close();
+}
+
+engine::GameObject* AbstractRoot::AddPersonalityChangePanel(const MasterItem* item, HumanData* hd, int32_t slotNo,
+                                                            AbstractPanel::CloseDelegate closeDelegate)
+{
+    return AddPlainPanel<PersonalityChangePanel>("PersonalityChangePanel", item, hd, slotNo, std::move(closeDelegate));
 }
 
 } // namespace kingdom

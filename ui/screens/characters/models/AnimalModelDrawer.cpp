@@ -44,41 +44,73 @@ engine::GameObject* AnimalModelDrawer::button(const std::string& path) const
     return path.empty() ? nullptr : GetGameObject().FindChild(path);
 }
 
+void AnimalModelDrawer::beginLoad(LoadedDelegate callback)
+{
+    ++loadSerial;
+    reportedNoModel = false;
+    loadedDelegate = std::move(callback);
+}
+
 bool AnimalModelDrawer::prepare(LoadedDelegate callback)
 {
+    beginLoad(std::move(callback));
     WidgetViewport* viewport = ModelViewport();
     if (!viewport) {
         return false;
     }
     viewport->Initialize(nullptr, Layer);
-    loadedDelegate = std::move(callback);
     return true;
+}
+
+void AnimalModelDrawer::reportNoModel()
+{
+    const engine::Ref<AnimalModelDrawer> self = this;
+    Invoke([self, serial = loadSerial] {
+        if (AnimalModelDrawer* drawer = self.Get(); drawer && drawer->loadSerial == serial) {
+            drawer->reportedNoModel = true;
+            drawer->animalModelLoaded(nullptr);
+        }
+    }, 0.0f);
+}
+
+void AnimalModelDrawer::createRefused()
+{
+    if (!animalModel || animalModel->IsLoadedModel()) {
+        reportNoModel();
+    }
 }
 
 void AnimalModelDrawer::Initialize(AnimalData* ad, LoadedDelegate callback)
 {
-    if (!ad || !ModelViewport()) {
+    if (!ad) {
         return;
     }
-    ModelViewport()->Initialize(nullptr, Layer);
+    if (!prepare(std::move(callback))) {
+        reportNoModel();
+        return;
+    }
     if (!animalModel) {
         animalModel = GetGameObject().AddComponent<AnimalModel>();
     }
-    const std::any option = ad->IsImu() ? std::any(imuFacialNormal) : std::any();
-    loadedDelegate = std::move(callback);
-    if (ad->ViewCostumeId() != 0) {
-        createFromCostume(ad->ViewCostumeId(), ad->Accessory(), static_cast<uint8_t>(ad->BodyColor()));
+    createFor(*ad);
+}
+
+void AnimalModelDrawer::createFor(AnimalData& ad)
+{
+    if (ad.ViewCostumeId() != 0) {
+        createFromCostume(ad.ViewCostumeId(), ad.Accessory(), static_cast<uint8_t>(ad.BodyColor()));
         return;
     }
-    if (animalModel) {
-        const engine::Ref<AnimalModelDrawer> self = this;
-        animalModel->CreateModel(ad->ModelName(), ad->TextureName(),
-                                 [self](engine::GameObject* model) {
-                                     if (self) {
-                                         self->animalModelLoaded(model);
-                                     }
-                                 },
-                                 ad->Accessory(), static_cast<uint8_t>(ad->BodyColor()), option);
+    const std::any option = ad.IsImu() ? std::any(imuFacialNormal) : std::any();
+    const engine::Ref<AnimalModelDrawer> self = this;
+    if (!animalModel->CreateModel(ad.ModelName(), ad.TextureName(),
+                                  [self](engine::GameObject* model) {
+                                      if (self) {
+                                          self->animalModelLoaded(model);
+                                      }
+                                  },
+                                  ad.Accessory(), static_cast<uint8_t>(ad.BodyColor()), option)) {
+        createRefused();
     }
 }
 
@@ -86,17 +118,20 @@ void AnimalModelDrawer::createFromCostume(uint32_t costumeId, std::shared_ptr<Ac
                                           uint8_t bodyColor)
 {
     if (!animalModel) {
+        reportNoModel();
         return;
     }
     const engine::Ref<AnimalModelDrawer> self = this;
-    animalModel->CreateModel(
-        costumeId,
-        [self](engine::GameObject* model) {
-            if (self) {
-                self->animalModelLoaded(model);
-            }
-        },
-        std::move(accessoryData), bodyColor, std::any());
+    if (!animalModel->CreateModel(
+            costumeId,
+            [self](engine::GameObject* model) {
+                if (self) {
+                    self->animalModelLoaded(model);
+                }
+            },
+            std::move(accessoryData), bodyColor, std::any())) {
+        createRefused();
+    }
 }
 
 void AnimalModelDrawer::ReloadModel(AnimalData* ad, LoadedDelegate callback)
@@ -104,21 +139,9 @@ void AnimalModelDrawer::ReloadModel(AnimalData* ad, LoadedDelegate callback)
     if (!animalModel || !ad) {
         return;
     }
-    loadedDelegate = std::move(callback);
+    beginLoad(std::move(callback));
     animalModel->RemoveModel();
-    if (ad->ViewCostumeId() != 0) {
-        createFromCostume(ad->ViewCostumeId(), ad->Accessory(), static_cast<uint8_t>(ad->BodyColor()));
-        return;
-    }
-    const std::any option = ad->IsImu() ? std::any(imuFacialNormal) : std::any();
-    const engine::Ref<AnimalModelDrawer> self = this;
-    animalModel->CreateModel(ad->ModelName(), ad->TextureName(),
-                             [self](engine::GameObject* model) {
-                                 if (self) {
-                                     self->animalModelLoaded(model);
-                                 }
-                             },
-                             ad->Accessory(), static_cast<uint8_t>(ad->BodyColor()), option);
+    createFor(*ad);
 }
 
 void AnimalModelDrawer::setModel(engine::GameObject* model)
@@ -162,7 +185,10 @@ engine::Transform* AnimalModelDrawer::ModelFaceTarget() const
     return animalModel ? animalModel->FaceTarget() : nullptr;
 }
 
-bool AnimalModelDrawer::IsLoadedModel() const { return animalModel && animalModel->IsLoadedModel(); }
+bool AnimalModelDrawer::IsLoadedModel() const
+{
+    return reportedNoModel || (animalModel && animalModel->IsLoadedModel());
+}
 
 void AnimalModelDrawer::PlayMotion(std::string_view animationName, int32_t layer)
 {

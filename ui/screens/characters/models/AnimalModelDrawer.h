@@ -11,7 +11,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Object.h"
-#include "ui/framework/root/AbstractModelDrawer.h"
+#include "ui/screens/characters/models/AbstractModelDrawer.h"
 
 namespace engine {
 class Transform;
@@ -48,7 +48,8 @@ public:
     void Initialize(uint32_t costumeId, std::shared_ptr<AccessoryData> accessoryData, uint8_t bodyColor,
                     LoadedDelegate loadedDelegate)
     {
-        if (!prepare(loadedDelegate)) {
+        if (!prepare(std::move(loadedDelegate))) {
+            reportNoModel();
             return;
         }
         if (!animalModel) {
@@ -60,6 +61,8 @@ public:
     AnimalModel* GetAnimalModel() const { return animalModel.Get(); }
     engine::GameObject* Model() const;
     engine::Transform* ModelFaceTarget() const;
+    // Nothing left to load: the model component has loaded, or the drawer reported that no model
+    // can be made.
     bool IsLoadedModel() const;
     engine::GameObject* LeftRotationButton() const { return button(leftButtonPath); }
     engine::GameObject* RightRotationButton() const { return button(rightButtonPath); }
@@ -79,9 +82,20 @@ public:
     void rightRotationModel() { turn(-RotationStep); }
 
 protected:
-    // Stores the callback and sets the viewport up; false without a viewport.
+    // A new initialisation or reload: the callback stored, any earlier report dropped.
+    void beginLoad(LoadedDelegate loadedDelegate);
+    // beginLoad, then the viewport set up; false without a viewport.
     bool prepare(LoadedDelegate loadedDelegate);
     void createFromCostume(uint32_t costumeId, std::shared_ptr<AccessoryData> accessoryData, uint8_t bodyColor);
+    // A model that cannot be made counts as finished without one: on the next frame the ready
+    // handler runs with no model, as after a failed download, so the screen waiting for it goes
+    // on. A later initialisation or reload takes the report's place.
+    void reportNoModel();
+    // After the model component refused to make a model: the report, unless a load of the
+    // component is still pending (its end calls the ready handler).
+    void createRefused();
+    // The model of the creature: from its view costume, else from its model and texture names.
+    void createFor(AnimalData& ad);
     // The ready handler the model component calls with its root model.
     void animalModelLoaded(engine::GameObject* model);
     engine::GameObject* button(const std::string& path) const;
@@ -89,6 +103,9 @@ protected:
 
     engine::Ref<AnimalModel> animalModel;
     LoadedDelegate loadedDelegate;
+    // Counts initialisations and reloads, so that a report of an earlier one is dropped.
+    uint32_t loadSerial = 0;
+    bool reportedNoModel = false;
 
 private:
     std::string leftButtonPath;

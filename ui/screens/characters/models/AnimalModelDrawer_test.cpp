@@ -7,6 +7,7 @@
 #include <set>
 
 #include "core/util/EngineUtility.h"
+#include "field/models/AnimalModel.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Random.h"
@@ -75,6 +76,46 @@ TEST_F(ModelPreviewTest, ParkedModelsTakeTheLowestFreeHeight)
     EXPECT_FLOAT_EQ(c->GetTransform().LocalPosition().y, 0.0f) << "the freed height is taken again";
     ASSERT_NE(c->Parent(), nullptr);
     EXPECT_EQ(c->Parent()->Name(), "Models");
+}
+
+// A model that cannot be made (no viewport, or a costume without a master row) counts as loaded
+// without a model: the callback comes once, on the next frame; a newer request replaces the report.
+TEST_F(ModelPreviewTest, AModelThatCannotBeMadeIsReportedFinishedWithoutAModelOnce)
+{
+    struct Case {
+        const char* what;
+        bool viewport;
+    };
+    for (const Case& c : {Case{"no viewport", false}, Case{"a costume without a row", true}}) {
+        SCOPED_TRACE(c.what);
+        AnimalModelDrawer* drawer = MakeDrawer();
+        if (!c.viewport) {
+            engine::DestroyImmediate(drawer->GetGameObject().FindChild("ModelViewport"));
+        }
+        int calls = 0;
+        AnimalModelDrawer* reported = nullptr;
+        drawer->Initialize<AnimalModel>(999, nullptr, 0, [&](AnimalModelDrawer* d) {
+            ++calls;
+            reported = d;
+        });
+        EXPECT_EQ(calls, 0) << "not within the call";
+        Frames(1);
+        EXPECT_EQ(calls, 1);
+        EXPECT_EQ(reported, drawer);
+        EXPECT_EQ(drawer->Model(), nullptr);
+        EXPECT_TRUE(drawer->IsLoadedModel());
+        Frames(3);
+        EXPECT_EQ(calls, 1) << "once";
+
+        int older = 0;
+        int newer = 0;
+        drawer->Initialize<AnimalModel>(998, nullptr, 0, [&](AnimalModelDrawer*) { ++older; });
+        drawer->Initialize<AnimalModel>(997, nullptr, 0, [&](AnimalModelDrawer*) { ++newer; });
+        Frames(2);
+        EXPECT_EQ(older, 0) << "replaced before it came";
+        EXPECT_EQ(newer, 1);
+        engine::DestroyImmediate(&drawer->GetGameObject());
+    }
 }
 
 TEST_F(ModelPreviewTest, GachaPosesAreOneToEleven)

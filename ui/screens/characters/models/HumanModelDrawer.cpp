@@ -26,19 +26,33 @@ void HumanModelDrawer::Initialize(const AppearanceData* aData, uint32_t cosId, s
                                   LoadedDelegate callback)
 {
     if (!prepare(std::move(callback))) {
+        reportNoModel();
         return;
     }
     if (!animalModel) {
         animalModel = GetGameObject().AddComponent<HumanModel>();
     }
-    if (HumanModel* model = GetHumanModel()) {
-        const engine::Ref<HumanModelDrawer> self = this;
-        model->CreateModel(aData, cosId, std::move(accessoryData), faceBaseType, facePartsType,
+    HumanModel* model = GetHumanModel();
+    if (!model) {
+        // The drawer's model component was made as another kind: no citizen can be shown.
+        reportNoModel();
+        return;
+    }
+    createCitizen(*model, aData, cosId, std::move(accessoryData), faceBaseType, facePartsType);
+}
+
+void HumanModelDrawer::createCitizen(HumanModel& model, const AppearanceData* aData, uint32_t cosId,
+                                     std::shared_ptr<AccessoryData> accessoryData, ProfileData::FaceBaseType faceBaseType,
+                                     ProfileData::FacePartsType facePartsType)
+{
+    const engine::Ref<HumanModelDrawer> self = this;
+    if (!model.CreateModel(aData, cosId, std::move(accessoryData), faceBaseType, facePartsType,
                            [self](engine::GameObject* root) {
                                if (self) {
                                    self->animalModelLoaded(root);
                                }
-                           });
+                           })) {
+        createRefused();
     }
 }
 
@@ -49,16 +63,11 @@ void HumanModelDrawer::ReloadModel(AnimalData* ad, LoadedDelegate callback)
     if (!man || !model) {
         return;
     }
-    loadedDelegate = std::move(callback);
+    beginLoad(std::move(callback));
     model->RemoveModel();
     const std::shared_ptr<AppearanceData> looks = man->WrapAppearance();
-    const engine::Ref<HumanModelDrawer> self = this;
-    model->CreateModel(looks.get(), man->WrapCostumeId(), man->WrapAccessory(), man->WrapFaceBaseType(),
-                       man->WrapFacePartsType(), [self](engine::GameObject* root) {
-                           if (self) {
-                               self->animalModelLoaded(root);
-                           }
-                       });
+    createCitizen(*model, looks.get(), man->WrapCostumeId(), man->WrapAccessory(), man->WrapFaceBaseType(),
+                  man->WrapFacePartsType());
 }
 
 void HumanModelDrawer::LoadAccessoryModel(const MasterCostume* costume, const std::shared_ptr<AccessoryData>& accessoryData)

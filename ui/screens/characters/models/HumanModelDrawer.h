@@ -29,6 +29,11 @@ public:
     HumanModel* GetHumanModel() const;
     void LoadAccessoryModel(const MasterCostume* costume, const std::shared_ptr<AccessoryData>& accessoryData);
     void SetBattleAnimation(bool flag);
+
+private:
+    void createCitizen(HumanModel& model, const AppearanceData* aData, uint32_t cosId,
+                       std::shared_ptr<AccessoryData> accessoryData, ProfileData::FaceBaseType faceBaseType,
+                       ProfileData::FacePartsType facePartsType);
 };
 
 } // namespace kingdom

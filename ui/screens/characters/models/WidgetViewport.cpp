@@ -2,14 +2,25 @@
 #include "ui/screens/characters/models/WidgetViewport.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/resources/ResourceLoad.h"
+#include "core/util/EngineUtility.h"
+#include "field/scenery/Turntable.h"
+#include "platform/engine/Bounds.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
 #include "ui/framework/root/AbstractRoot.h"
 
 namespace kingdom {
+
+namespace {
+
+// How far the camera steps back along its view from the aiming point of a fitted model.
+constexpr float autosizeBackStep = 1.12f;
+
+} // namespace
 
 void WidgetViewport::ReadFields(const nlohmann::ordered_json& fields)
 {
@@ -101,7 +112,17 @@ void WidgetViewport::SetCurrentTarget(engine::Transform* target)
 void WidgetViewport::SetAutosizeModel(engine::GameObject* model)
 {
     autosizeModel = model;
-    // pending: the per-frame fitting of the autosized model to the rectangle, with its turntable
+    if (model && !model->GetComponent<Turntable>()) {
+        model->AddComponent<Turntable>();
+    }
+}
+
+bool WidgetViewport::isCameraOn()
+{
+    if (currentTarget && !targetObject) {
+        currentTarget = nullptr; // the target's object is gone
+    }
+    return currentTarget && Enabled() && GetGameObject().ActiveInHierarchy();
 }
 
 void WidgetViewport::UpdateCamera()
@@ -110,10 +131,7 @@ void WidgetViewport::UpdateCamera()
     if (!camera) {
         return;
     }
-    if (currentTarget && !targetObject) {
-        currentTarget = nullptr; // the target's object is gone
-    }
-    camera->SetEnabled(currentTarget && Enabled() && GetGameObject().ActiveInHierarchy());
+    camera->SetEnabled(isCameraOn());
     engine::Transform& t = camera->GetGameObject().GetTransform();
     if (!currentTarget) {
         t.SetLocalPosition(ParkPosition);
@@ -133,6 +151,40 @@ void WidgetViewport::UpdateCamera()
         camera->NearClipPlane = Near;
         camera->FarClipPlane = Far;
     }
+}
+
+void WidgetViewport::Update() { fitAutosizeModel(); }
+
+// The box of the model's meshes (with its origin) fills the view at distance 1 on its wider side,
+// and the camera aims a twelfth of the scaled height above the box's centre.
+void WidgetViewport::fitAutosizeModel()
+{
+    engine::Camera* camera = currentCamera.Get();
+    engine::GameObject* model = autosizeModel.Get();
+    if (!camera || !model) {
+        return;
+    }
+    camera->SetEnabled(isCameraOn());
+    engine::Transform& eye = camera->GetTransform();
+    eye.SetEulerAngles(CameraAngle);
+    camera->FieldOfView = CameraFieldOfView;
+
+    const engine::Bounds box = EngineUtility::GetMaxBounds(model);
+    const engine::Vector3 c = box.Center;
+    const engine::Vector3 e = box.Extents();
+    // A box without height, or without width and depth, has no scale that fits it.
+    if (e.y > 0.0f && (e.x > 0.0f || e.z > 0.0f)) {
+        const engine::Vector3 low = camera->ViewportToWorldPoint({0.0f, 0.0f, 1.0f});
+        const engine::Vector3 high = camera->ViewportToWorldPoint({1.0f, 1.0f, 1.0f});
+        const float w = std::abs(high.x - low.x);
+        const float h = std::abs(high.y - low.y);
+        const float s = std::min(w / std::max(2.0f * e.x, 2.0f * e.z), h / (2.0f * e.y));
+        engine::Transform& t = model->GetTransform();
+        t.SetLocalScale({s, s, s});
+        const engine::Vector3 aim = t.Position() + engine::Vector3(c.x * s, (c.y + 2.0f * e.y / 12.0f) * s, c.z * s);
+        eye.SetPosition(aim - eye.Forward() * autosizeBackStep);
+    }
+    EngineUtility::SetLayer(model, layer);
 }
 
 void WidgetViewport::LateUpdate() { followMarkers(); }

@@ -36,7 +36,8 @@ public:
     engine::Transform* CurrentTarget() const { return currentTarget; }
     void SetCurrentTarget(engine::Transform* target);
     engine::Camera* CurrentCamera() const { return currentCamera.Get(); }
-    // The model sized to fill the rectangle (interior pieces); none for no sizing.
+    // The model sized to fill the rectangle every frame (interior figures); none for no sizing.
+    // Setting one gives it a turntable unless it already has one.
     engine::GameObject* AutosizeModel() const { return autosizeModel.Get(); }
     void SetAutosizeModel(engine::GameObject* model);
     engine::Transform* TopLeft() const { return topLeft; }
@@ -52,11 +53,16 @@ public:
 
 protected:
     void Awake() override;
+    void Update() override;
     void LateUpdate() override;
 
 private:
     void findMarkers();
     void followMarkers();
+    // A target is framed and the viewport itself is on (a gone target counts as none).
+    bool isCameraOn();
+    // Scales the autosized model to fill the view and frames it from in front.
+    void fitAutosizeModel();
 
     std::string topLeftPath;
     std::string bottomRightPath;

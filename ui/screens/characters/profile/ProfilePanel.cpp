@@ -1,4 +1,4 @@
-// ProfilePanel: the profile's set-up, its texts, equipment refreshes, the refresh after screens stacked above, its buttons and the return of lent costumes.
+// ProfilePanel: the profile's set-up, its texts, equipment refreshes, the refresh after screens stacked above, its buttons and the return of lent costumes; the root's opener.
 #include "ui/screens/characters/profile/ProfilePanel.h"
 
 #include "battle/SkillData.h"
@@ -671,6 +671,30 @@ void ProfilePanel::Close()
     removeNowLoadingPanelIfShown();
     pause.Release();
     AbstractPanel::Close();
+}
+
+std::optional<std::string> AbstractRoot::ProfilePanelTemplate(const AnimalData* ad)
+{
+    if (!ad) {
+        return std::nullopt;
+    }
+    if (ad->IsHuman()) {
+        return "ProfilePanel";
+    }
+    if (ad->IsImu()) {
+        return "AnimalProfilePanel";
+    }
+    return std::nullopt;
+}
+
+engine::GameObject* AbstractRoot::AddProfilePanel(AnimalData* ad, AbstractPanel::CloseDelegate closeDelegate,
+                                                  std::function<void()> familyTreeDelegate, int32_t tabId)
+{
+    const std::optional<std::string> path = ProfilePanelTemplate(ad);
+    if (!path) {
+        return nullptr;
+    }
+    return AddPlainPanel<ProfilePanel>(*path, ad, std::move(closeDelegate), std::move(familyTreeDelegate), tabId);
 }
 
 } // namespace kingdom

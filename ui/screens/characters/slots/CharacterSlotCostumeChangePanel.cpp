@@ -1,9 +1,10 @@
-// CharacterSlotCostumeChangePanel: the bag's stacks a stored character may wear, the try-on of a row on the working copies, the preview and the confirmation.
+// CharacterSlotCostumeChangePanel: the bag's stacks a stored character may wear, the try-on of a row on the working copies, the preview and the confirmation; the root's opener.
 #include "ui/screens/characters/slots/CharacterSlotCostumeChangePanel.h"
 
 #include "core/resources/SystemTextExt.h"
 #include "core/util/EngineUtility.h"
 #include "core/util/StringExt.h"
+#include "economy/ItemData.h"
 #include "economy/ItemLabel.h"
 #include "master/Master.h"
 #include "people/looks/AccessoryData.h"
@@ -15,6 +16,7 @@
 #include "platform/engine/MessageTable.h"
 #include "platform/widgets/UIButton.h"
 #include "platform/widgets/UILabel.h"
+#include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/characters/models/HumanModelDrawer.h"
 #include "ui/screens/items_shops/common/ItemInfoDrawer.h"
 #include "ui/screens/title_hud/dialogs/StandardAlert.h"
@@ -338,6 +340,16 @@ void CharacterSlotCostumeChangeListCell::Initialize(ItemListPanel* parentPanel, 
     if (engine::UILabel* name = drawer ? drawer->NameLabel() : nullptr) {
         name->SetText(item.IsExist() ? item.Name().value_or("") : SystemTextExt::Text(SystemText::Remove));
     }
+}
+
+engine::GameObject* AbstractRoot::AddCharacterSlotCostumeChangePanel(CharacterSlotCostumeChangePanel::Modes mode,
+                                                                     std::shared_ptr<SlotPC> slotPC,
+                                                                     const ItemData& defaultItem,
+                                                                     CharacterSlotCostumeChangePanel::UseDelegate useDelegate,
+                                                                     AbstractPanel::CloseDelegate closeDelegate)
+{
+    return AddPlainPanel<CharacterSlotCostumeChangePanel>("CharacterSlotCostumeChangePanel", mode, std::move(slotPC),
+                                                          defaultItem, std::move(useDelegate), std::move(closeDelegate));
 }
 
 } // namespace kingdom

@@ -10,6 +10,7 @@
 #include "core/util/EnumTable.h"
 #include "economy/ItemData.h"
 #include "platform/engine/Object.h"
+#include "ui/framework/root/PanelArguments.h"
 #include "ui/framework/root/WorldPauseHold.h"
 #include "ui/screens/items_shops/items/ItemListCell.h"
 #include "ui/screens/items_shops/items/ItemListPanel.h"
@@ -30,10 +31,7 @@ enum class AccessoryType : uint8_t;
 // HumanModelDrawer of the preview sits on the panel's own object.
 class CharacterSlotCostumeChangePanel : public ItemListPanel {
 public:
-#define KINGDOM_CHARACTER_SLOT_COSTUME_CHANGE_MODES(X) \
-    X(Costume, 0) X(Glass, 1) X(Shoulder, 2) X(Head, 3) X(Hip, 4) X(HairColor, 5)
-    KINGDOM_ENUM_IN_CLASS(Modes, int32_t, KINGDOM_CHARACTER_SLOT_COSTUME_CHANGE_MODES)
-#undef KINGDOM_CHARACTER_SLOT_COSTUME_CHANGE_MODES
+    using Modes = CharacterSlotCostumeChangeModes;
 
     // Takes the chosen item (the empty item for the remove row).
     using UseDelegate = std::function<void(const ItemData&)>;

@@ -1,4 +1,4 @@
-// CharacterSlotListPanel: the slot cells, buying a slot, storing the outgoing character and the arranging mode's alerts.
+// CharacterSlotListPanel: the slot cells, buying a slot, storing the outgoing character and the arranging mode's alerts; the root's opener.
 #include "ui/screens/characters/slots/CharacterSlotListPanel.h"
 
 #include "core/resources/SystemTextExt.h"
@@ -298,6 +298,11 @@ void CharacterSlotListCell::OnClick()
     if (CharacterSlotListPanel* list = parentPanel.Get()) {
         list->SelectCell(this);
     }
+}
+
+engine::GameObject* AbstractRoot::AddCharacterSlotListPanel(std::function<void()> swapPlayerDelegate)
+{
+    return AddPlainPanel<CharacterSlotListPanel>("CharacterSlotListPanel", std::move(swapPlayerDelegate));
 }
 
 } // namespace kingdom

@@ -21,6 +21,7 @@
 #include "app/UiHelper.h"
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/characters/slots/CharacterSlotInfoDrawer.h"
+#include "ui/screens/characters/slots/CharacterSlotProfilePanel.h"
 #include "ui/screens/items_shops/common/ItemInfoDrawer.h"
 #include "ui/screens/items_shops/items/ItemUseConfirmPanel.h"
 #include "ui/screens/items_shops/shops/ShopBuyConfirmPanel.h"

@@ -1,4 +1,4 @@
-// CharacterSlotProfilePanel: set-up by mode, the model shown and hidden around the panels it opens, the customise buttons and their results, and the weapon of the citizen wearing the slot.
+// CharacterSlotProfilePanel: set-up by mode, the model shown and hidden around the panels it opens, the customise buttons and their results, and the weapon of the citizen wearing the slot; the root's opener.
 #include "ui/screens/characters/slots/CharacterSlotProfilePanel.h"
 
 #include <algorithm>
@@ -497,6 +497,17 @@ void CharacterSlotProfilePanel::Close()
     }
     removeNowLoadingPanelIfShown();
     AbstractPanel::Close();
+}
+
+engine::GameObject* AbstractRoot::AddCharacterSlotProfilePanel(CharacterSlotProfilePanel::Modes mode,
+                                                               std::shared_ptr<SlotPC> slotPC, int32_t slotNo,
+                                                               std::optional<std::string> message,
+                                                               CharacterSlotProfilePanel::DecisionDelegate decisionDelegate,
+                                                               AbstractPanel::CloseDelegate closeDelegate)
+{
+    return AddPlainPanel<CharacterSlotProfilePanel>("CharacterSlotProfilePanel", mode, std::move(slotPC), slotNo,
+                                                    std::move(message), std::move(decisionDelegate),
+                                                    std::move(closeDelegate));
 }
 
 } // namespace kingdom

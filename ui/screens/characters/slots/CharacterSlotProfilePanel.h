@@ -12,6 +12,7 @@
 #include "economy/ItemData.h"
 #include "platform/engine/Object.h"
 #include "ui/framework/root/AbstractPanel.h"
+#include "ui/framework/root/PanelArguments.h"
 
 namespace engine {
 class GameObject;
@@ -35,9 +36,7 @@ enum class AccessoryType : uint8_t;
 // own object. Every part may be absent.
 class CharacterSlotProfilePanel : public AbstractPanel {
 public:
-#define KINGDOM_CHARACTER_SLOT_PROFILE_MODES(X) X(Normal, 0) X(Customize, 1) X(LimitedEvent, 2)
-    KINGDOM_ENUM_IN_CLASS(Modes, int32_t, KINGDOM_CHARACTER_SLOT_PROFILE_MODES)
-#undef KINGDOM_CHARACTER_SLOT_PROFILE_MODES
+    using Modes = CharacterSlotProfileModes;
 
     // Takes the slot number of the chosen character.
     using DecisionDelegate = std::function<void(int32_t)>;

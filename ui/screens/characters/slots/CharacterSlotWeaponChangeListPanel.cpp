@@ -1,9 +1,10 @@
-// CharacterSlotWeaponChangeListPanel: the slot's set-up, the weapons left out and the default weapon entry.
+// CharacterSlotWeaponChangeListPanel: the slot's set-up, the weapons left out and the default weapon entry; the root's opener.
 #include "ui/screens/characters/slots/CharacterSlotWeaponChangeListPanel.h"
 
 #include "core/resources/SystemTextExt.h"
 #include "master/Master.h"
 #include "people/citizen/HumanData.h"
+#include "ui/framework/root/AbstractRoot.h"
 #include "world/save/SlotPC.h"
 #include "world/registry/WorldData.h"
 
@@ -43,6 +44,16 @@ WeaponData CharacterSlotWeaponChangeListPanel::defaultWeaponEntry() const
     }
     weapon.SetDefaultMark(true);
     return weapon;
+}
+
+engine::GameObject* AbstractRoot::AddCharacterSlotWeaponChangeListPanel(std::shared_ptr<SlotPC> slotPC, int32_t slotNo,
+                                                                        const WeaponData& equipWeapon,
+                                                                        std::function<void(uint32_t)> decisionDelegate,
+                                                                        AbstractPanel::CloseDelegate closeDelegate)
+{
+    return AddPlainPanel<CharacterSlotWeaponChangeListPanel>("CharacterSlotWeaponChangeListPanel", std::move(slotPC),
+                                                             slotNo, equipWeapon, std::move(decisionDelegate),
+                                                             std::move(closeDelegate));
 }
 
 } // namespace kingdom

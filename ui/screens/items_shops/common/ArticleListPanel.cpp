@@ -1,12 +1,14 @@
-// ArticleListPanel: the list's parts, the empty-list text and the rows by index.
+// ArticleListPanel: the list's parts, the empty-list text and the rows by index; the root's opener.
 #include "ui/screens/items_shops/common/ArticleListPanel.h"
 
 #include "core/resources/SystemTextExt.h"
+#include "economy/ArticleData.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UIScrollView.h"
 #include "ui/framework/lists/LightweightGrid.h"
+#include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/items_shops/common/ArticleListCell.h"
 #include "ui/screens/title_hud/hud/FooterButton.h"
 
@@ -78,6 +80,14 @@ void ArticleListPanel::nodeSet(engine::GameObject* gobj, int realIndex)
     }
     const bool inside = realIndex >= 0 && realIndex < static_cast<int>(articleList.size());
     cell->Set(inside ? articleList[static_cast<size_t>(realIndex)] : ArticleData::None());
+}
+
+engine::GameObject* AbstractRoot::AddArticleListPanel(std::vector<ArticleData> articles, std::optional<std::string> title,
+                                                     std::optional<std::string> message,
+                                                     AbstractPanel::CloseDelegate closeDelegate)
+{
+    return AddPlainPanel<ArticleListPanel>("ArticleListPanel", std::move(articles), std::move(title), std::move(message),
+                                           std::move(closeDelegate));
 }
 
 } // namespace kingdom

@@ -8,7 +8,7 @@
 #include "master/MasterInterior.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Object.h"
-#include "ui/framework/root/AbstractModelDrawer.h"
+#include "ui/screens/characters/models/AbstractModelDrawer.h"
 
 namespace kingdom {
 

@@ -6,7 +6,9 @@
 
 #include "core/media/AssetBundleManager.h"
 #include "core/util/EnumUtility.h"
+#include "field/scenery/Turntable.h"
 #include "platform/engine/AssetBundleAsset.h"
+#include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "testing/UiFixture.h"
 #include "testing/UiUtilityTestAccess.h"
@@ -123,6 +125,30 @@ TEST_F(InteriorDrawerTest, APieceSitsOnItsMountAndAFigureIsFramedFromTheFrontAnd
         EXPECT_EQ(drawer->Model(), nullptr);
         EXPECT_TRUE(stand->IsDestroyRequested());
     }
+}
+
+// A figure 4 high and 0.5 wide in the shop's preview: the viewport camera sees 2 units high at
+// distance 1, so the figure is drawn at half its size, on the drawer's layer, turning.
+TEST_F(InteriorDrawerTest, AFigureOnItsStandIsFittedToThePreviewAndTurns)
+{
+    InteriorModelDrawer* drawer = MakeDrawer();
+    const MasterInterior row = Row(Category::FigureM);
+    drawer->Initialize(&row, nullptr);
+    const std::string text = R"({"name": "figure", "children": [{"name": "Body", "components": [
+        {"type": "MeshFilter", "fields": {"bounds": {"center": [0, 2, 0], "size": [0.5, 4, 0.5]}}},
+        {"type": "MeshRenderer"}]}]})";
+    drawer->loadTemplateFinished(engine::AssetBundleAsset::Create("figure", engine::AssetBundleAsset::Kind::Json,
+                                                                  std::vector<uint8_t>(text.begin(), text.end())));
+    engine::GameObject* figure = drawer->Model();
+    ASSERT_NE(figure, nullptr);
+    ASSERT_NE(viewport->CurrentCamera(), nullptr);
+    ASSERT_FLOAT_EQ(viewport->CurrentCamera()->OrthographicSize, 1.0f) << "the shipped camera";
+    Frames(1);
+    EXPECT_NEAR(figure->GetTransform().LocalScale().x, 0.5f, 1e-5f);
+    EXPECT_NEAR(figure->GetTransform().LocalScale().y, 0.5f, 1e-5f);
+    EXPECT_EQ(figure->FindChild("Body")->Layer(), InteriorModelDrawer::layer);
+    EXPECT_TRUE(viewport->CurrentCamera()->Enabled());
+    EXPECT_NE(figure->GetComponent<Turntable>(), nullptr);
 }
 
 TEST_F(InteriorDrawerTest, AStandWithoutTheMountLeavesThePieceWhereItWasMade)

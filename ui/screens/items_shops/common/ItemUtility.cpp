@@ -70,6 +70,13 @@ SkillUtility& UiUtility::Skill()
     return *skill;
 }
 
+void UiUtility::SetSkill(const SkillUtility* value)
+{
+    if (!value) {
+        skill.reset();
+    }
+}
+
 UiUtility::AssetSource& UiUtility::assetSource()
 {
     static AssetSource source;

@@ -49,8 +49,10 @@ public:
     // Null drops the shared instance (the next Item() makes a new one); any other value is ignored.
     static void SetItem(const ItemUtility* value);
     static bool ItemExist() { return static_cast<bool>(item); }
-    // The shared skill utility, made on the first call.
+    // The shared skill utility, made on the first call; SetSkill(nullptr) drops it.
     static SkillUtility& Skill();
+    static void SetSkill(const SkillUtility* value);
+    static bool SkillExist() { return static_cast<bool>(skill); }
     // The shared mission utility, made on the first call; SetMission(nullptr) drops it.
     static MissionUtility& Mission();
     static void SetMission(const MissionUtility* value);

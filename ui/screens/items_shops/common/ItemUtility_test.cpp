@@ -1,5 +1,6 @@
 // Tests of the item utilities: the given-by-player marks, merged master lists, shop rows that can be tried on, article icons and dropping the shared instance.
 #include "ui/screens/items_shops/common/ItemUtility.h"
+#include "ui/screens/items_shops/common/SkillUtility.h"
 
 #include <gtest/gtest.h>
 
@@ -164,6 +165,19 @@ TEST_F(ItemUtilityTest, SettingTheSharedItemUtilityToNullDropsIt)
     EXPECT_FALSE(UiUtility::ItemExist());
     UiUtility::Item();
     EXPECT_TRUE(UiUtility::ItemExist());
+}
+
+TEST_F(ItemUtilityTest, TheSharedSkillUtilityIsMadeOnFirstUseAndDroppedByNull)
+{
+    UiUtility::SetSkill(nullptr);
+    EXPECT_FALSE(UiUtility::SkillExist());
+    SkillUtility& first = UiUtility::Skill();
+    EXPECT_TRUE(UiUtility::SkillExist());
+    UiUtility::SetSkill(&first);
+    EXPECT_TRUE(UiUtility::SkillExist()) << "another value changes nothing";
+    EXPECT_EQ(&UiUtility::Skill(), &first);
+    UiUtility::SetSkill(nullptr);
+    EXPECT_FALSE(UiUtility::SkillExist());
 }
 
 } // namespace

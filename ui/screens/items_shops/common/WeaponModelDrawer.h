@@ -11,7 +11,7 @@
 #include "battle/WeaponData.h"
 #include "field/models/AnimalModel.h"
 #include "master/MasterWeapon.h"
-#include "ui/framework/root/AbstractModelDrawer.h"
+#include "ui/screens/characters/models/AbstractModelDrawer.h"
 
 namespace kingdom {
 

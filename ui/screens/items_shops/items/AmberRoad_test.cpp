@@ -20,11 +20,6 @@ constexpr uint32_t Amber = 3200;
 constexpr uint32_t SeaGlass = 3150; // three a purchase, worth 5 amber a piece
 constexpr uint32_t Barley = 200;    // 3 job points a piece
 
-bool Logged(const std::vector<std::string>& log, const std::string& text)
-{
-    return std::any_of(log.begin(), log.end(), [&](const std::string& l) { return l.find(text) != std::string::npos; });
-}
-
 TEST(AmberRoadTest, TheSeaGlassIsTradedForAmberAndTheBarleyDeliveredForJobPoints)
 {
     SCOPED_TRACE(testing::SeedAsRoad("amber.txt"));
@@ -49,7 +44,7 @@ TEST(AmberRoadTest, TheSeaGlassIsTradedForAmberAndTheBarleyDeliveredForJobPoints
             glassWhileOpen = player->CountItem(SeaGlass);
             callsBeforeClose = fixture.Server().Received().size();
         }
-        if (barleys < 0 && Logged(log, "warp area_fountainpark 60: ok")) {
+        if (barleys < 0 && testing::Logged(log, "warp area_fountainpark 60: ok")) {
             barleys = player->CountItem(Barley);
         }
     });

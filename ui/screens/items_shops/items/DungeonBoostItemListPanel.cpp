@@ -1,4 +1,4 @@
-// DungeonBoostItemListPanel: the listed boosts and their order, the refusal of a boost as strong as the active one, the use on the run and the boost shop.
+// DungeonBoostItemListPanel: the listed boosts and their order, the refusal of a boost as strong as the active one, the use on the run and the boost shop; the root's opener.
 #include "ui/screens/items_shops/items/DungeonBoostItemListPanel.h"
 
 #include <algorithm>
@@ -14,6 +14,7 @@
 #include "platform/engine/MessageTable.h"
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/items_shops/items/ItemListCell.h"
+#include "ui/screens/title_hud/dialogs/AlertPanel.h"
 #include "world/registry/WorldData.h"
 
 namespace kingdom {
@@ -166,6 +167,11 @@ void DungeonBoostItemListPanel::Close()
 {
     pause.Release();
     ItemListPanel::Close();
+}
+
+engine::GameObject* AbstractRoot::AddDungeonBoostItemListPanel()
+{
+    return AddPlainPanel<DungeonBoostItemListPanel>("DungeonBoostItemListPanel");
 }
 
 } // namespace kingdom

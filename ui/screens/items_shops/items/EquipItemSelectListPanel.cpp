@@ -1,6 +1,9 @@
-// EquipItemSelectListPanel: the chosen-item box, the marked rows, the choice and the hand, and the close gated by the network.
+// EquipItemSelectListPanel: the chosen-item box, the marked rows, the choice and the hand, and the close gated by the network; the root's openers.
 #include "ui/screens/items_shops/items/EquipItemSelectListPanel.h"
 
+#include "core/resources/SystemTextExt.h"
+#include "economy/ItemData.h"
+#include "economy/ShopData.h"
 #include "people/citizen/HumanData.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
@@ -8,6 +11,7 @@
 #include "platform/widgets/UILabel.h"
 #include "server/http/HttpSystem.h"
 #include "ui/framework/lists/LightweightGrid.h"
+#include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/items_shops/common/ItemInfoDrawer.h"
 #include "ui/screens/items_shops/items/EquipItemSelectListCell.h"
 #include "world/registry/WorldData.h"
@@ -111,6 +115,32 @@ void EquipItemSelectListPanel::SelectedItemInfoButtonClick()
 {
     playSE("se_cancel");
     nodeSelect(ItemData::None());
+}
+
+engine::GameObject* AbstractRoot::AddEquipItemSelectListPanel(ItemMatch match, std::optional<std::string> title,
+                                                              std::optional<std::string> message,
+                                                              std::optional<std::string> equipItem, bool isHandItem,
+                                                              uint32_t shopNo, const ItemData& defaultItem,
+                                                              ItemUseDelegate useDelegate,
+                                                              AbstractPanel::CloseDelegate closeDelegate)
+{
+    return AddPlainPanel<EquipItemSelectListPanel>("EquipItemSelectListPanel", std::move(match), std::move(title),
+                                                   std::move(message), std::move(equipItem), isHandItem, shopNo,
+                                                   defaultItem, std::move(useDelegate), std::move(closeDelegate));
+}
+
+engine::GameObject* AbstractRoot::AddAmuletChangeListPanel(AbstractPanel::CloseDelegate closeDelegate)
+{
+    ItemData preselected = ItemData::None();
+    if (HumanData* player = WorldData::PlayerData()) {
+        if (ItemData hand = player->HandItem(); hand.IsAmulet()) {
+            preselected = hand;
+        }
+    }
+    return AddEquipItemSelectListPanel([](const ItemData& item) { return item.IsAmulet(); },
+                                       SystemTextExt::Text(SystemText::TitleAmuletChange), SystemTextExt::Text(SystemText::AmuletSelectMessage),
+                                       SystemTextExt::Text(SystemText::EquipAmulet), true, ShopData::AmuletChargesShopId, preselected,
+                                       nullptr, std::move(closeDelegate));
 }
 
 } // namespace kingdom

@@ -1,8 +1,11 @@
-// HandItemDrawer: sliding in and out, the buttons that apply to the hand item, following the hand each frame and the button handlers.
+// HandItemDrawer: sliding in and out, the buttons that apply to the hand item, following the hand each frame and the button handlers; the root's opener.
 #include "ui/screens/items_shops/items/HandItemDrawer.h"
 
+#include "core/resources/SystemTextExt.h"
+#include "economy/ItemData.h"
 #include "field/AreaController.h"
 #include "field/InteriorModeController.h"
+#include "field/actors/Human.h"
 #include "people/citizen/HumanData.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
@@ -12,7 +15,9 @@
 #include "platform/widgets/UIGrid.h"
 #include "platform/widgets/UILabel.h"
 #include "core/util/WidgetUtility.h"
+#include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/items_shops/common/ItemInfoDrawer.h"
+#include "ui/screens/title_hud/dialogs/AlertPanel.h"
 #include "world/registry/WorldData.h"
 
 namespace kingdom {
@@ -197,6 +202,52 @@ void HandItemDrawer::CloseButtonClick()
 {
     playSE("se_cancel");
     Hide();
+}
+
+bool AbstractRoot::IsAskHandItemPut(const ItemData& item)
+{
+    return item.Attribute() == ItemAttribute::Bag && item.Category() == ArticleCategory::None &&
+           (item.Price() == 0 || (item.PointType() == ItemPointType::Amber && item.Point() >= 1));
+}
+
+void AbstractRoot::PutHandItemPlayer(HandItemDrawer* drawer)
+{
+    HumanData* player = WorldData::PlayerData();
+    if (!player) {
+        return;
+    }
+    const ItemData item = player->HandItem();
+    if (item.Id() == 0) {
+        return;
+    }
+    if (!IsAskHandItemPut(item)) {
+        okHandItemPut();
+        return;
+    }
+    handItemDrawer = drawer;
+    const auto named = [this](SystemText label, std::string handler) {
+        return AlertPanel::ButtonParam(SystemTextExt::Text(label), &GetGameObject(), std::move(handler), true,
+                                       AtlasImage::button_foot_green, false, true);
+    };
+    AddAlertPanel(AlertType::Normal, SystemTextExt::Text(SystemText::PutHandItemSure),
+                  {named(SystemText::No, "cancelHandItemPut"), named(SystemText::Yes, "okHandItemPut")}, std::nullopt,
+                  true);
+}
+
+void AbstractRoot::okHandItemPut()
+{
+    HumanData* player = WorldData::PlayerData();
+    if (Human* actor = player ? player->HumanObject() : nullptr) {
+        actor->StartPutItemAction();
+    }
+}
+
+void AbstractRoot::cancelHandItemPut()
+{
+    if (HandItemDrawer* drawer = handItemDrawer.Get()) {
+        drawer->Show();
+    }
+    handItemDrawer = nullptr;
 }
 
 } // namespace kingdom

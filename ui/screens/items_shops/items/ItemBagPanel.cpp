@@ -1,4 +1,4 @@
-// ItemBagPanel: opening and closing, the bag's list, taking stacks into the hand with the costume preview, the hand item panel and its buttons, and the equipment details.
+// ItemBagPanel: opening and closing, the bag's list, taking stacks into the hand with the costume preview, the hand item panel and its buttons, and the equipment details; the root's opener.
 #include "ui/screens/items_shops/items/ItemBagPanel.h"
 
 #include <algorithm>
@@ -25,6 +25,7 @@
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UIPopupList.h"
 #include "platform/widgets/UIToggle.h"
+#include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/characters/models/HumanModelDrawer.h"
 #include "ui/screens/items_shops/common/ItemInfoDrawer.h"
 #include "ui/screens/items_shops/items/BagCostumeList.h"
@@ -516,6 +517,12 @@ void ItemBagPanel::CloseButtonClick()
 {
     playSE("se_bag");
     Close();
+}
+
+engine::GameObject* AbstractRoot::AddItemBagPanel(bool costumeTabEnable, bool allCloseFlag,
+                                                  AbstractPanel::CloseDelegate closeDelegate)
+{
+    return AddPlainPanel<ItemBagPanel>("ItemBagPanel", costumeTabEnable, allCloseFlag, std::move(closeDelegate));
 }
 
 } // namespace kingdom

@@ -19,6 +19,7 @@
 #include "testing/MasterRows.h"
 #include "testing/SoundProbe.h"
 #include "ui/screens/items_shops/items/BagCostumeList.h"
+#include "ui/screens/items_shops/items/BagCostumeListCell.h"
 #include "ui/screens/items_shops/items/EquipItemListPanel.h"
 #include "ui/screens/items_shops/items/HandItemDrawer.h"
 #include "ui/screens/items_shops/items/ItemListCell.h"
@@ -51,12 +52,12 @@ protected:
         testing::AddBagItemRow(Bread, {{"type", "Food"}, {"name", "Bread"}, {"flags", "8"}});
         testing::AddBagItemRow(Apple, {{"type", "Food"}, {"name", "Apple"}});
         testing::AddBagItemRow(Chair, {{"type", "Interior"}, {"name", "Chair"}});
-        const auto costume = [](uint32_t id, uint32_t row) {
-            testing::AddBagItemRow(id, {{"type", "Costume"}, {"effect_value", std::to_string(row)},
+        const auto costume = [](uint32_t id, uint32_t row, const char* name) {
+            testing::AddBagItemRow(id, {{"type", "Costume"}, {"name", name}, {"effect_value", std::to_string(row)},
                                         {"effect_value2", std::to_string(row)}, {"flags", "256"}});
         };
-        costume(Coat, 60);
-        costume(Licence, 64);
+        costume(Coat, 60, "Coat");
+        costume(Licence, 64, "Knight Licence");
         testing::AddCostumeRow(60, "AdultMale");
         testing::AddCostumeRow(64, "AdultMale", "Knight", 32);
         const auto accessory = [](uint32_t id, uint32_t row, const char* type) {
@@ -177,6 +178,26 @@ TEST_F(ItemBagPanelTest, CostumesAndWornPlaceAccessoriesAreListedOnlyOnTheCostum
     for (uint32_t id : {Coat, Glasses, Hat}) {
         EXPECT_TRUE(Has(worn, id)) << id;
     }
+}
+
+TEST_F(ItemBagPanelTest, TheCostumeTabsRowsNameTheirItemAndATapOnOneTakesItIntoTheHand)
+{
+    ASSERT_NE(Open(true), nullptr);
+    engine::GameObject* grid = bag->CostumeList()->GetGameObject().FindChild("ScrollObject/Scroll/Grid");
+    ASSERT_NE(grid, nullptr);
+    engine::GameObject* coat = nullptr;
+    for (engine::GameObject* row : grid->Children()) {
+        const BagCostumeListCell* cell = row->ActiveSelf() ? row->GetComponent<BagCostumeListCell>() : nullptr;
+        if (cell && cell->ListCell() && cell->ListCell()->Item().Id() == Coat) {
+            coat = row;
+        }
+    }
+    ASSERT_NE(coat, nullptr) << "the coat has a row";
+    const engine::GameObject* name = coat->FindChild("Button/Name");
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->GetComponent<engine::UILabel>()->PlainText(), "Coat");
+    ASSERT_TRUE(testing::UiHelper::TapObject(*coat->FindChild("Button")));
+    EXPECT_EQ(player->HandItem().Id(), Coat);
 }
 
 TEST_F(ItemBagPanelTest, InInteriorModeOnlyInteriorItemsAreOfferedAndTheFilterIsNotKept)

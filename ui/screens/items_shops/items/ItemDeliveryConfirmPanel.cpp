@@ -1,4 +1,4 @@
-// ItemDeliveryConfirmPanel: the points of the chosen number, the labels of job points or amber, the count input and handing the delivery over once.
+// ItemDeliveryConfirmPanel: the points of the chosen number, the labels of job points or amber, the count input and handing the delivery over once; the root's opener.
 #include "ui/screens/items_shops/items/ItemDeliveryConfirmPanel.h"
 
 #include <algorithm>
@@ -7,6 +7,7 @@
 #include "core/resources/SystemTextExt.h"
 #include "core/util/EngineUtility.h"
 #include "core/util/WidgetUtility.h"
+#include "economy/ItemData.h"
 #include "economy/ShopData.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
@@ -15,6 +16,7 @@
 #include "platform/widgets/UILabel.h"
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/items_shops/common/ItemInfoDrawer.h"
+#include "ui/screens/title_hud/dialogs/NumInputPanel.h"
 
 namespace kingdom {
 
@@ -195,6 +197,14 @@ void ItemDeliveryConfirmPanel::DeliveryButtonClick()
         call(item);
     }
     Close();
+}
+
+engine::GameObject* AbstractRoot::AddItemDeliveryConfirmPanel(const ItemData& item, float magnitude, int32_t selectMax,
+                                                              int32_t now, int32_t totalMax, ItemUseDelegate deliveryDelegate,
+                                                              bool pointUp)
+{
+    return AddPlainPanel<ItemDeliveryConfirmPanel>("ItemDeliveryConfirmPanel", item, magnitude, selectMax, now, totalMax,
+                                                   std::move(deliveryDelegate), pointUp);
 }
 
 } // namespace kingdom

@@ -1,4 +1,4 @@
-// ItemDeliveryListPanel: set-up with the job points and the stored filter and sort, the deliverable stacks, the unit limit under the cap and handing the chosen stack over once.
+// ItemDeliveryListPanel: set-up with the job points and the stored filter and sort, the deliverable stacks, the unit limit under the cap and handing the chosen stack over once; the root's opener.
 #include "ui/screens/items_shops/items/ItemDeliveryListPanel.h"
 
 #include <algorithm>
@@ -193,6 +193,11 @@ void ItemDeliveryListPanel::Close()
 {
     pause.Release();
     ItemPageListPanel::Close();
+}
+
+engine::GameObject* AbstractRoot::AddItemDeliveryListPanel(ItemPointType pointType, ItemUseDelegate deliveryDelegate)
+{
+    return AddPlainPanel<ItemDeliveryListPanel>("ItemDeliveryListPanel", pointType, std::move(deliveryDelegate));
 }
 
 } // namespace kingdom

@@ -1,4 +1,4 @@
-// ItemDetailsPanel: the article, the weapon's model in battle stance, its attack motions and the item pause it may hold.
+// ItemDetailsPanel: the article, the weapon's model in battle stance, its attack motions and the item pause it may hold; the root's opener.
 #include "ui/screens/items_shops/items/ItemDetailsPanel.h"
 
 #include "field/Animal.h"
@@ -11,6 +11,7 @@
 #include "platform/engine/MessageTable.h"
 #include "platform/widgets/UIGrid.h"
 #include "platform/widgets/UIWidget.h"
+#include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/characters/models/HumanModelDrawer.h"
 #include "ui/screens/items_shops/common/ArticleInfoDrawer.h"
 #include "world/save/SlotPC.h"
@@ -216,6 +217,15 @@ void ItemDetailsPanel::Close()
     }
     pause.Release();
     AbstractPanel::Close();
+}
+
+engine::GameObject* AbstractRoot::AddItemDetailsPanel(uint32_t articleId, ArticleType type, int32_t count,
+                                                     std::optional<std::string> title,
+                                                     AbstractPanel::CloseDelegate closeDelegate,
+                                                     std::function<void()> okDelegate, SlotPC* slotPC)
+{
+    return AddPlainPanel<ItemDetailsPanel>("ItemDetailsPanel", articleId, type, count, std::move(title),
+                                           std::move(closeDelegate), std::move(okDelegate), slotPC);
 }
 
 } // namespace kingdom

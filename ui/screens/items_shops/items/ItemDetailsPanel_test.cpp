@@ -9,16 +9,19 @@
 #include "field/models/AnimalModel.h"
 #include "master/Master.h"
 #include "master/MasterWeapon.h"
+#include "people/citizen/HumanData.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/GameObject.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UIWidget.h"
+#include "testing/AnimalModelTestAccess.h"
 #include "testing/MasterRows.h"
 #include "testing/SmallKingdom.h"
 #include "testing/UiFixture.h"
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/characters/models/HumanModelDrawer.h"
 #include "ui/screens/items_shops/common/ArticleInfoDrawer.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::item_details_panel_test {
 namespace {
@@ -43,10 +46,16 @@ protected:
             ASSERT_TRUE(row);
             Master::AddWeaponRecord(*row);
         }
+        // The player's model is asked for and stays on the way until a test lays one in.
+        AnimalModelTestAccess::Capture(requests);
+        const HumanData* player = WorldData::PlayerData();
+        ASSERT_NE(player, nullptr);
+        testing::AddBodyCostumeRow(player->WrapCostumeId(), player->IsMale() ? "AdultMale" : "AdultFemale");
         SystemTextExt::ClearCache();
     }
     void TearDown() override
     {
+        AnimalModelTestAccess::Release();
         Master::Initialize();
         UiFixture::TearDown();
     }
@@ -75,6 +84,8 @@ protected:
         animator->SetLayers(std::move(layers));
         return model;
     }
+
+    std::vector<AnimalModelTestAccess::Request> requests;
 };
 
 TEST_F(ItemDetailsTest, TheLayerFollowsStanceAndAttribute)

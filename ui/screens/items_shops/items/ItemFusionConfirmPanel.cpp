@@ -1,4 +1,4 @@
-// ItemFusionConfirmPanel: set-up, the count chosen through the number input, the message and button by the craft's state, and the hand-over.
+// ItemFusionConfirmPanel: set-up, the count chosen through the number input, the message and button by the craft's state, and the hand-over; the root's opener.
 #include "ui/screens/items_shops/items/ItemFusionConfirmPanel.h"
 
 #include "core/resources/SystemTextExt.h"
@@ -177,6 +177,14 @@ void ItemFusionConfirmPanel::FusionButtonClick()
         fusion(itemFusion, place, fusionCount());
     }
     Close();
+}
+
+engine::GameObject* AbstractRoot::AddItemFusionConfirmPanel(std::shared_ptr<MasterItemFusion> itemFusion,
+                                                            ItemFusionDelegate fusionDelegate, FusionPlace place,
+                                                            bool isReadOnly)
+{
+    return AddPlainPanel<ItemFusionConfirmPanel>("ItemFusionConfirmPanel", std::move(itemFusion),
+                                                 std::move(fusionDelegate), place, isReadOnly);
 }
 
 } // namespace kingdom

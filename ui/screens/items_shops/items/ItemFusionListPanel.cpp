@@ -1,4 +1,4 @@
-// ItemFusionListPanel: the place table, the menus, the tabs, crafting and the handicraft picker.
+// ItemFusionListPanel: the place table, the menus, the tabs, crafting and the handicraft picker; the root's opener.
 #include "ui/screens/items_shops/items/ItemFusionListPanel.h"
 
 #include "core/resources/SystemTextExt.h"
@@ -350,6 +350,12 @@ void ItemFusionListPanel::Close()
     }
     pause.Release();
     AbstractPanel::Close();
+}
+
+engine::GameObject* AbstractRoot::AddItemFusionListPanel(FusionPlace place, bool isReadOnly, bool isTableAction,
+                                                         ItemUseDelegate useCallback)
+{
+    return AddPlainPanel<ItemFusionListPanel>("ItemFusionListPanel", place, isReadOnly, isTableAction, std::move(useCallback));
 }
 
 } // namespace kingdom

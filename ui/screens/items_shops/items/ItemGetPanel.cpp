@@ -1,13 +1,15 @@
-// ItemGetPanel: the item pause, the article with its message, the particle effect and "se_get".
+// ItemGetPanel: the item pause, the article with its message, the particle effect and "se_get"; the root's openers.
 #include "ui/screens/items_shops/items/ItemGetPanel.h"
 
 #include "core/resources/ResourceLoad.h"
 #include "core/resources/SystemTextExt.h"
 #include "core/util/StringExt.h"
+#include "economy/ItemData.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Runtime.h"
 #include "platform/widgets/UILabel.h"
+#include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/items_shops/common/ArticleInfoDrawer.h"
 #include "world/registry/WorldData.h"
 
@@ -62,6 +64,20 @@ void ItemGetPanel::OnDestroy()
     if (engine::GameObject* effect = particle.Get()) {
         engine::Destroy(effect);
     }
+}
+
+engine::GameObject* AbstractRoot::AddItemGetPanel(uint32_t articleId, ArticleType articleType, int32_t count,
+                                                  AbstractPanel::CloseDelegate closeDelegate)
+{
+    return AddPlainPanel<ItemGetPanel>("ItemGetPanel", articleId, articleType, count, std::move(closeDelegate));
+}
+
+engine::GameObject* AbstractRoot::AddItemGetPanel(const ItemData& item, AbstractPanel::CloseDelegate closeDelegate)
+{
+    if (!item.IsExist()) {
+        return nullptr;
+    }
+    return AddItemGetPanel(item.Id(), ArticleType::Item, item.Count(), std::move(closeDelegate));
 }
 
 } // namespace kingdom

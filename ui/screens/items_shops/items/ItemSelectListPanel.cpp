@@ -1,11 +1,17 @@
-// ItemSelectListPanel: set-up and layout, the list and its rows, choosing with or without a confirmation, the shop shortcuts and closing.
+// ItemSelectListPanel: set-up and layout, the list and its rows, choosing with or without a confirmation, the shop shortcuts and closing; the root's openers.
 #include "ui/screens/items_shops/items/ItemSelectListPanel.h"
 
 #include <cmath>
 
 #include "core/resources/SystemTextExt.h"
+#include "core/util/EngineUtility.h"
 #include "core/util/StringExt.h"
+#include "economy/GardenData.h"
+#include "economy/GardenTypeExt.h"
+#include "economy/ItemData.h"
 #include "economy/ShopData.h"
+#include "master/Master.h"
+#include "master/MasterCrop.h"
 #include "people/citizen/HumanData.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
@@ -13,10 +19,13 @@
 #include "platform/widgets/UIGrid.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UIPopupList.h"
+#include "server/account/AccountData.h"
+#include "ui/framework/TutorialData.h"
 #include "ui/framework/controls/AtlasImage.h"
 #include "ui/framework/lists/JoyPad.h"
 #include "ui/framework/lists/LightweightGrid.h"
 #include "ui/framework/lists/ScrollObject.h"
+#include "ui/framework/lists/SortType.h"
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/items_shops/items/ItemSelectList.h"
 #include "ui/screens/items_shops/items/ItemSelectListCell.h"
@@ -332,6 +341,84 @@ void ItemSelectListPanel::shopButtonClick()
             }
         });
     }
+}
+
+engine::GameObject* AbstractRoot::AddItemSelectListPanel(std::vector<FilterType> filters, std::vector<SortType> sorts,
+                                                         ItemMatch match, ItemUseDelegate useDelegate, bool isConfirm,
+                                                         std::optional<std::string> title,
+                                                         std::optional<std::string> message, uint32_t shopNo,
+                                                         std::optional<std::string> useMessage,
+                                                         std::optional<std::string> useButtonLabel)
+{
+    // An empty list of types is no list: that pull-down hides.
+    std::optional<std::vector<FilterType>> filterTypes;
+    if (!filters.empty()) {
+        filterTypes = std::move(filters);
+    }
+    std::optional<std::vector<SortType>> sortTypes;
+    if (!sorts.empty()) {
+        sortTypes = std::move(sorts);
+    }
+    return AddPlainPanel<ItemSelectListPanel>("ItemSelectListPanel", std::move(filterTypes), std::move(sortTypes),
+                                              std::move(match), std::move(useDelegate), isConfirm, std::move(title),
+                                              std::move(message), shopNo, nullptr, nullptr, true, std::move(useMessage),
+                                              std::move(useButtonLabel));
+}
+
+engine::GameObject* AbstractRoot::AddEquipFatigueRecoverySelectListPanel(ItemUseDelegate useDelegate)
+{
+    return AddItemSelectListPanel({}, {}, [](const ItemData& item) { return item.IsFatigueRecovery(); },
+                                  std::move(useDelegate), true, SystemTextExt::Text(SystemText::ChooseItemUse), std::nullopt, 0,
+                                  SystemTextExt::Text(SystemText::ItemEquipConfirm), SystemTextExt::Text(SystemText::Equip));
+}
+
+AbstractRoot::ItemMatch AbstractRoot::SeedItemMatch(GardenType t)
+{
+    const GardenType kind = GardenTypeExt::Kind(t);
+    return [kind](const ItemData& item) {
+        if (item.Type() != ItemType::Seed) {
+            return false;
+        }
+        const MasterCrop* crop = Master::GetCropRecord(static_cast<uint32_t>(EngineUtility::FloatToInt(item.EffectValue())), 1);
+        return crop && GardenData::IsPlantType(crop->GardenType(), kind);
+    };
+}
+
+engine::GameObject* AbstractRoot::AddSeedItemListPanel(GardenType t, ItemUseDelegate useDelegate,
+                                                       AbstractPanel::CloseDelegate shopCloseDelegate)
+{
+    const std::string title = SystemTextExt::Text(GardenTypeExt::Kind(t) == GardenType::Garden
+                                                      ? SystemText::GardenSeedSelectTitle
+                                                      : SystemText::TitleSeedSelect);
+    return AddPlainPanel<ItemSelectListPanel>("ItemSelectListPanel", std::nullopt, std::nullopt, SeedItemMatch(t),
+                                              std::move(useDelegate), true, title, std::nullopt,
+                                              ShopData::WorkShopId, nullptr, std::move(shopCloseDelegate), true,
+                                              std::nullopt, std::nullopt);
+}
+
+std::string AbstractRoot::SkipItemListMessage()
+{
+    return StringExt::FormatText(SystemTextExt::Text(SystemText::SkipItemListMessage), {std::to_string(AccountData::RicoverIntervalMin)});
+}
+
+engine::GameObject* AbstractRoot::AddSkipItemListPanel(AbstractPanel::CloseDelegate closeDelegate)
+{
+    const ItemMatch match = [](const ItemData& item) { return item.Type() == ItemType::Skip; };
+    ItemUseDelegate use = [](const ItemData& item) {
+        // The list hands over the empty item when nothing was chosen.
+        HumanData* player = WorldData::PlayerData();
+        if (player && item.IsExist()) {
+            player->UseItem(item.Item(), true);
+        }
+    };
+    AddPlainPanel<ItemSelectListPanel>("ItemSelectListPanel", std::nullopt, std::nullopt, match, std::move(use), true,
+                                       SystemTextExt::Text(SystemText::TitleSkipCharge), SkipItemListMessage(),
+                                       ShopData::SkipChargesShopId, std::move(closeDelegate), nullptr, true, std::nullopt,
+                                       std::nullopt);
+    if (const auto& tutorial = WorldData::TutorialInfo()) {
+        tutorial->Panel(WorldData::PlayerData(), TutorialData::ID::RecoverSkip, nullptr, true);
+    }
+    return nullptr;
 }
 
 } // namespace kingdom

@@ -1,4 +1,4 @@
-// ItemToAmberListPanel: set-up, the tradeable stacks, the trade limit by the amber's room, the pending amber and settling it on closing.
+// ItemToAmberListPanel: set-up, the tradeable stacks, the trade limit by the amber's room, the pending amber and settling it on closing; the root's opener.
 #include "ui/screens/items_shops/items/ItemToAmberListPanel.h"
 
 #include <algorithm>
@@ -183,6 +183,12 @@ void ItemToAmberListPanel::Close()
         }
     }
     ItemPageListPanel::Close();
+}
+
+engine::GameObject* AbstractRoot::AddItemToAmberListPanel(AbstractPanel::CloseDelegate closeDelegate)
+{
+    return AddPlainPanel<ItemToAmberListPanel>("ItemToAmberListPanel", static_cast<uint32_t>(ItemLabel::Amber),
+                                               std::move(closeDelegate));
 }
 
 } // namespace kingdom

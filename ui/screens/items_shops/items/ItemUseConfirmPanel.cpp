@@ -1,8 +1,11 @@
-// ItemUseConfirmPanel: the held count, the message and warning, the two buttons and their callbacks.
+// ItemUseConfirmPanel: the held count, the message and warning, the two buttons and their callbacks; the root's openers.
 #include "ui/screens/items_shops/items/ItemUseConfirmPanel.h"
 
 #include "core/resources/SystemTextExt.h"
 #include "core/util/StringExt.h"
+#include "economy/ItemData.h"
+#include "people/citizen/HumanData.h"
+#include "people/family/BloodData.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/MessageTable.h"
@@ -11,6 +14,7 @@
 #include "platform/widgets/UILabel.h"
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/items_shops/common/ItemInfoDrawer.h"
+#include "world/areas/AreaData.h"
 #include "world/registry/WorldData.h"
 
 namespace kingdom {
@@ -150,6 +154,46 @@ void ItemUseConfirmPanel::Close()
     }
     pause.Release();
     AbstractPanel::Close();
+}
+
+std::pair<std::string, std::string> AbstractRoot::GoMeetTexts(AnimalData& target, const ItemData& meetItem)
+{
+    std::optional<std::string> who;
+    if (target.IsHuman()) {
+        auto& citizen = static_cast<HumanData&>(target);
+        const HumanData* player = WorldData::PlayerData();
+        const std::optional<std::string> kinship =
+            player ? BloodData::Label(BloodData::GetRelation(player->Profile(), citizen.Profile())) : std::nullopt;
+        who = StringExt::FormatText(SystemTextExt::Text(SystemText::WhoMeet), {kinship, citizen.AutoNameLong()});
+    } else {
+        who = target.FullName();
+    }
+    std::string message = StringExt::FormatText(SystemTextExt::Text(SystemText::GoMeetMessage), {meetItem.Name(), who});
+    std::string warning = StringExt::FormatText(SystemTextExt::Text(SystemText::GoMeetWarning), {AreaData::GetAreaName(target.NowArea())});
+    return {std::move(message), std::move(warning)};
+}
+
+engine::GameObject* AbstractRoot::AddGoMeetConfirmPanel(AnimalData* target, const ItemData& meetItem, ItemUseDelegate useDelegate)
+{
+    if (!target) {
+        return nullptr;
+    }
+    auto [message, warning] = GoMeetTexts(*target, meetItem);
+    return AddItemUseConfirmPanel(meetItem, std::move(useDelegate), std::move(warning), SystemTextExt::Text(SystemText::Yes),
+                                  SystemTextExt::Text(SystemText::No), nullptr, std::move(message), nullptr);
+}
+
+engine::GameObject* AbstractRoot::AddItemUseConfirmPanel(const ItemData& item, ItemUseDelegate useDelegate,
+                                                         std::optional<std::string> warning,
+                                                         std::optional<std::string> useButtonText,
+                                                         std::optional<std::string> backButtonText,
+                                                         AbstractPanel::CloseDelegate closeDelegate,
+                                                         std::optional<std::string> message,
+                                                         std::function<void()> backDelegate)
+{
+    return AddPlainPanel<ItemUseConfirmPanel>("ItemUseConfirmPanel", item, std::move(useDelegate), std::move(warning),
+                                              std::move(useButtonText), std::move(backButtonText),
+                                              std::move(closeDelegate), std::move(message), std::move(backDelegate));
 }
 
 } // namespace kingdom

@@ -1,4 +1,4 @@
-// AchievementGetPanel: showing the medal, its sound, the review request after a marriage and closing.
+// AchievementGetPanel: showing the medal, its sound, the review request after a marriage and closing; the root's opener.
 #include "ui/screens/items_shops/missions/AchievementGetPanel.h"
 
 #include <optional>
@@ -94,6 +94,26 @@ void AchievementGetPanel::OnDestroy()
 {
     pause.Release();
     AbstractPanel::OnDestroy();
+}
+
+engine::GameObject* AbstractRoot::AddAchievementGetPanel(AchievementData::Kind kind, AbstractPanel::CloseDelegate closeDelegate)
+{
+    AchievementData* achievement = WorldData::Achievement().get();
+    if (!achievement) {
+        return nullptr;
+    }
+    engine::GameObject* opened = nullptr;
+    if (achievement->GetViewFlag(kind)) {
+        engine::GameObject* object = AddPanel("AchievementGetPanel", true);
+        if (AchievementGetPanel* panel = object ? object->GetComponent<AchievementGetPanel>() : nullptr) {
+            panel->Initialize(kind, closeDelegate);
+            opened = object;
+        }
+    }
+    if (const uint32_t guide = achievement->GetGuide(kind); guide != 0) {
+        return AddGuidePanel(guide, std::move(closeDelegate));
+    }
+    return opened;
 }
 
 } // namespace kingdom

@@ -1,4 +1,4 @@
-// AchievementListPanel: opening, the rows of four by tab, the details area and closing.
+// AchievementListPanel: opening, the rows of four by tab, the details area and closing; the root's opener.
 #include "ui/screens/items_shops/missions/AchievementListPanel.h"
 
 #include <algorithm>
@@ -13,6 +13,7 @@
 #include "ui/framework/lists/JoyPad.h"
 #include "ui/framework/lists/LightweightGrid.h"
 #include "ui/framework/lists/ScrollObject.h"
+#include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/items_shops/items/ItemSelectList.h"
 #include "ui/screens/items_shops/missions/AchievementInfoDrawer.h"
 #include "ui/screens/items_shops/missions/AchievementListCell.h"
@@ -209,6 +210,11 @@ void AchievementListPanel::OnDestroy()
     }
     pause.Release();
     AbstractPanel::OnDestroy();
+}
+
+engine::GameObject* AbstractRoot::AddAchievementListPanel()
+{
+    return AddPlainPanel<AchievementListPanel>("AchievementListPanel");
 }
 
 } // namespace kingdom

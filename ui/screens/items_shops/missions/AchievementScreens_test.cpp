@@ -14,6 +14,7 @@
 #include "core/util/EnumUtility.h"
 #include "master/Master.h"
 #include "master/MasterGuide.h"
+#include "platform/codec/Json.h"
 #include "platform/device/UrlOpener.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"

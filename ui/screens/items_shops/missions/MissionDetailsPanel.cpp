@@ -1,4 +1,4 @@
-// MissionDetailsPanel: the footer by the mission's state, the report with its completion, giving up, ordering an offer and setting off.
+// MissionDetailsPanel: the footer by the mission's state, the report with its completion, giving up, ordering an offer and setting off; the root's opener.
 #include "ui/screens/items_shops/missions/MissionDetailsPanel.h"
 
 #include "core/resources/SystemTextExt.h"
@@ -248,6 +248,15 @@ void MissionDetailsPanel::Close()
     }
     pause.Release();
     AbstractPanel::Close();
+}
+
+engine::GameObject* AbstractRoot::AddMissionDetailsPanel(const QuestData::Current& quest, bool giveupButtonEnable,
+                                                         AbstractPanel::CloseDelegate reportDelegate,
+                                                         AbstractPanel::CloseDelegate autoMoveDelegate,
+                                                         AbstractPanel::CloseDelegate closeDelegate, bool notOrder)
+{
+    return AddPlainPanel<MissionDetailsPanel>("MissionDetailsPanel", quest, giveupButtonEnable, std::move(reportDelegate),
+                                              std::move(autoMoveDelegate), std::move(closeDelegate), notOrder);
 }
 
 } // namespace kingdom

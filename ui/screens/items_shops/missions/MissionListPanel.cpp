@@ -1,4 +1,4 @@
-// MissionListPanel: the order pull-down, the due missions' announcement, the ordered cells, the details and the closing clean-up.
+// MissionListPanel: the order pull-down, the due missions' announcement, the ordered cells, the details and the closing clean-up; the root's opener.
 #include "ui/screens/items_shops/missions/MissionListPanel.h"
 
 #include <algorithm>
@@ -259,6 +259,11 @@ void MissionListPanel::Close()
         player->CancelDailyQuest();
     }
     AbstractListPanel::Close();
+}
+
+engine::GameObject* AbstractRoot::AddMissionListPanel(AbstractPanel::CloseDelegate closed)
+{
+    return AddPlainPanel<MissionListPanel>("MissionListPanel", std::move(closed));
 }
 
 } // namespace kingdom

@@ -1,10 +1,11 @@
-// MissionReportPanel: the reported mission's drawer, its completion through the close callback, the reward sound and the lay-over of a talk.
+// MissionReportPanel: the reported mission's drawer, its completion through the close callback, the reward sound and the lay-over of a talk; the root's opener.
 #include "ui/screens/items_shops/missions/MissionReportPanel.h"
 
 #include "people/citizen/HumanData.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/MessageTable.h"
 #include "platform/widgets/UISprite.h"
+#include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/items_shops/missions/QuestInfoDrawer.h"
 #include "ui/screens/title_hud/hud/AreaMainPanel.h"
 #include "ui/screens/title_hud/hud/AreaRoot.h"
@@ -85,6 +86,18 @@ void MissionReportPanel::Close()
         }
     }
     AbstractPanel::Close();
+}
+
+engine::GameObject* AbstractRoot::AddMissionReportPanel(const QuestData::Current& quest, AbstractPanel::CloseDelegate closed)
+{
+    return AddPlainPanel<MissionReportPanel>("MissionReportPanel", quest, std::move(closed));
+}
+
+void RootServices::AdjustMissionReportTalk(engine::GameObject* report)
+{
+    if (MissionReportPanel* panel = report ? report->GetComponent<MissionReportPanel>() : nullptr) {
+        panel->AdjustTalk();
+    }
 }
 
 } // namespace kingdom

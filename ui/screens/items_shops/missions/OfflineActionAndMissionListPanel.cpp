@@ -1,4 +1,4 @@
-// OfflineActionAndMissionListPanel: opening and closing the caravan counter, its tabs and its enabled state.
+// OfflineActionAndMissionListPanel: opening and closing the caravan counter, its tabs and its enabled state; the root's opener.
 #include "ui/screens/items_shops/missions/OfflineActionAndMissionListPanel.h"
 
 #include "core/resources/SystemTextExt.h"
@@ -185,5 +185,10 @@ void OfflineActionAndMissionListPanel::setPanelEnabled(bool enabled)
 }
 
 void OfflineActionAndMissionListPanel::RefleshList() { tabNumber.FourceExec(tabNumber.Value()); }
+
+engine::GameObject* AbstractRoot::addOfflineActionListPanel(AbstractPanel::CloseDelegate closeDelegate)
+{
+    return AddPlainPanel<OfflineActionAndMissionListPanel>("OfflineActionAndMissionListPanel", std::move(closeDelegate));
+}
 
 } // namespace kingdom

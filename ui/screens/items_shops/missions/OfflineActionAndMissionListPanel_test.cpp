@@ -80,6 +80,11 @@ protected:
             "OfflineActionAndMissionListPanel", [this] { ++closed; });
         return object ? object->GetComponent<OfflineActionAndMissionListPanel>() : nullptr;
     }
+    // A finger on one of the three tab buttons.
+    static bool TapTab(const std::string& tab)
+    {
+        return testing::UiHelper::Tap("/UI Root/OfflineActionAndMissionListPanel(Clone)/" + tab);
+    }
     static std::vector<uint32_t> Ids(const OfflineList& list)
     {
         std::vector<uint32_t> ids;
@@ -105,15 +110,15 @@ TEST_F(CounterTest, TheTabsListTheirCaravansBySortThenId)
     EXPECT_TRUE(list->GetGameObject().ActiveSelf());
     EXPECT_FALSE(counter->MissionTab()->ActiveSelf());
 
-    counter->SetTabNumber(1);
+    ASSERT_TRUE(TapTab("TabRecommended"));
     EXPECT_EQ(Ids(*list), (std::vector<uint32_t>{2, 3})) << "Recommended is tab 1 only";
 
-    counter->SetTabNumber(2);
+    ASSERT_TRUE(TapTab("TabMission"));
     EXPECT_FALSE(list->GetGameObject().ActiveSelf());
     EXPECT_TRUE(counter->MissionTab()->ActiveSelf());
 
     ASSERT_TRUE(player->AddWeapon(Blade));
-    counter->SetTabNumber(0);
+    ASSERT_TRUE(TapTab("TabAll"));
     EXPECT_EQ(Ids(*list), (std::vector<uint32_t>{2, 5, 1, 3})) << "an owned weapon reward is left out";
 }
 
@@ -121,7 +126,7 @@ TEST_F(CounterTest, ADisabledCounterHidesBothTabsAndEnablingRebuildsTheCurrentOn
 {
     OfflineActionAndMissionListPanel* counter = Open();
     ASSERT_NE(counter, nullptr);
-    counter->SetTabNumber(1);
+    ASSERT_TRUE(TapTab("TabRecommended"));
     counter->SetPanelEnabled(false);
     EXPECT_FALSE(counter->ListObject()->ActiveSelf());
     EXPECT_FALSE(counter->MissionTab()->ActiveSelf());

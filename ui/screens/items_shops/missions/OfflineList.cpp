@@ -23,6 +23,7 @@
 #include "ui/framework/lists/LightweightGrid.h"
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/framework/root/AbstractWidget.h"
+#include "ui/framework/root/RootServices.h"
 #include "ui/screens/items_shops/common/OfflineUtility.h"
 #include "ui/screens/items_shops/missions/OfflineActionAndMissionListPanel.h"
 #include "ui/screens/title_hud/dialogs/AlertPanel.h"
@@ -413,5 +414,7 @@ void OfflineList::FinishCaravanPay()
     }
     engine::PlayerPrefs::Save();
 }
+
+void RootServices::FinishCaravanPay() { OfflineList::FinishCaravanPay(); }
 
 } // namespace kingdom

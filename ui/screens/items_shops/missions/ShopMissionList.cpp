@@ -92,6 +92,28 @@ void ShopMissionList::initializedScreen1(WidgetLayout::ViewModel* vm, std::share
     }
     layout = vm;
     Shop = std::move(shop);
+    // A layout finds its named parts when it is first shown: the shop screen's board, whose tab is
+    // hidden at first, is set up on its first activation.
+    if (!vm->GetGameObject().ActiveInHierarchy()) {
+        vm->enabledState.Add(ActionPropaty<bool>::ListenerType::Bind(this, &ShopMissionList::onFirstShown), false);
+        return;
+    }
+    setUpScreen1(*vm);
+}
+
+void ShopMissionList::onFirstShown(bool shown)
+{
+    WidgetLayout::ViewModel* vm = layout.Get();
+    if (!shown || !vm) {
+        return;
+    }
+    vm->enabledState.Remove(ActionPropaty<bool>::ListenerType::Bind(this, &ShopMissionList::onFirstShown));
+    setUpScreen1(*vm);
+}
+
+void ShopMissionList::setUpScreen1(WidgetLayout::ViewModel& layoutView)
+{
+    WidgetLayout::ViewModel* vm = &layoutView;
     screen1Scroll = vm->GetGameObject().GetComponentInChildren<engine::UIScrollView>(true);
     screen1Grid = vm->GetGameObject().GetComponentInChildren<engine::UIGrid>(true);
     windowDoublePanel = vm->GetViewModel("WindowDoublePanel");
@@ -270,7 +292,7 @@ void ShopMissionList::onNodeButton(uint32_t questId)
                                          list->rewiteNode();
                                      }
                                  },
-                                 false);
+                                 true);
     AbstractWidget::playSE("se_ok");
 }
 
@@ -282,6 +304,10 @@ void ShopMissionList::rewiteNode()
 
 void ShopMissionList::OnDestroy()
 {
+    if (WidgetLayout::ViewModel* vm = layout.Get()) {
+        vm->enabledState.Remove(ActionPropaty<bool>::ListenerType::Bind(this, &ShopMissionList::onFirstShown));
+        vm->enabledState.Remove(ActionPropaty<bool>::ListenerType::Bind(this, &ShopMissionList::onLayoutEnabled));
+    }
     filterGroup.RemoveAll();
     if (run) {
         run->RemoveAll();

@@ -51,6 +51,8 @@ protected:
 private:
     void onRun(bool value);
     void initializedScreen1(WidgetLayout::ViewModel* vm, std::shared_ptr<ShopData> shop);
+    void onFirstShown(bool shown);
+    void setUpScreen1(WidgetLayout::ViewModel& layoutView);
     void buildBoard(MasterQuest::ViewGroup group);
     void onLayoutEnabled(bool enabled);
     void chooseGroup();

@@ -1,4 +1,4 @@
-// DropItemBuyPanel: price by the day's rule, the warnings, the buy button and the shop pause.
+// DropItemBuyPanel: price by the day's rule, the warnings, the buy button and the shop pause; the root's opener.
 #include "ui/screens/items_shops/shops/DropItemBuyPanel.h"
 
 #include "core/resources/SystemTextExt.h"
@@ -10,6 +10,7 @@
 #include "platform/engine/MessageTable.h"
 #include "platform/widgets/UIButton.h"
 #include "platform/widgets/UILabel.h"
+#include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/items_shops/common/ItemInfoDrawer.h"
 #include "world/calendar/GameDate.h"
 #include "world/save/SaveInfo.h"
@@ -112,6 +113,12 @@ void DropItemBuyPanel::Close()
     }
     WorldData::ResumeAllAnimals(WorldData::PauseMode::Shop);
     AbstractPanel::Close();
+}
+
+engine::GameObject* AbstractRoot::AddDropItemBuyPanel(const std::shared_ptr<DropData::DropInfo>& info,
+                                                      DropItemBuyPanel::BuyDelegate func)
+{
+    return AddPlainPanel<DropItemBuyPanel>("DropItemBuyPanel", info, std::move(func));
 }
 
 } // namespace kingdom

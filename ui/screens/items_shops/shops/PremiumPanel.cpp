@@ -1,4 +1,4 @@
-// PremiumPanel: member and non-member views, the caution by mode, the end and the time left, and the shop button.
+// PremiumPanel: member and non-member views, the caution by mode, the end and the time left, and the shop button; the root's opener.
 #include "ui/screens/items_shops/shops/PremiumPanel.h"
 
 #include "core/resources/SystemTextExt.h"
@@ -143,6 +143,11 @@ void PremiumPanel::Close()
     }
     pause.Release();
     AbstractPanel::Close();
+}
+
+engine::GameObject* AbstractRoot::AddPremiumPanel(PremiumPanel::Mode mode, AbstractPanel::CloseDelegate closeDelegate)
+{
+    return AddPlainPanel<PremiumPanel>("PremiumPanel", mode, std::move(closeDelegate));
 }
 
 } // namespace kingdom

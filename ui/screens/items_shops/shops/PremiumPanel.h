@@ -5,6 +5,7 @@
 
 #include "core/util/EnumTable.h"
 #include "ui/framework/root/AbstractPanel.h"
+#include "ui/framework/root/PanelArguments.h"
 #include "ui/framework/root/WorldPauseHold.h"
 
 namespace engine {
@@ -20,9 +21,7 @@ class ItemInfoDrawer;
 class PremiumPanel : public AbstractPanel {
 public:
     // Info: looked at from the HUD; Induction: a feature for members was tried.
-#define KINGDOM_PREMIUM_PANEL_MODE(X) X(Info, 0) X(Induction, 1)
-    KINGDOM_ENUM_IN_CLASS(Mode, int32_t, KINGDOM_PREMIUM_PANEL_MODE)
-#undef KINGDOM_PREMIUM_PANEL_MODE
+    using Mode = PremiumPanelMode;
     // The paid-currency shop that sells the membership ticket.
     static constexpr uint32_t PremiumShopId = 101;
 

@@ -1,5 +1,8 @@
-// Tests of the premium membership panel: members and non-members in both modes, the caution colours, the time left, the shop button and the missing ticket row.
+// Tests of the premium membership panel: members and non-members in both modes, the caution colours, the time left, the shop button with one and two shop rows, and the missing ticket row.
 #include "ui/screens/items_shops/shops/PremiumPanel.h"
+
+#include <initializer_list>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -7,6 +10,7 @@
 #include "core/system/GameSystem.h"
 #include "core/util/StringExt.h"
 #include "master/Master.h"
+#include "master/MasterShop.h"
 #include "people/citizen/HumanData.h"
 #include "platform/engine/DeviceClock.h"
 #include "platform/engine/GameObject.h"
@@ -16,8 +20,11 @@
 #include "testing/MasterRows.h"
 #include "testing/SmallKingdom.h"
 #include "testing/UiFixture.h"
+#include "app/UiHelper.h"
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/items_shops/common/ItemInfoDrawer.h"
+#include "ui/screens/items_shops/shops/ChargesShopListPanel.h"
+#include "ui/screens/items_shops/shops/ShopBuyConfirmPanel.h"
 
 namespace kingdom::premium_panel_test {
 namespace {
@@ -94,6 +101,58 @@ TEST_F(PremiumPanelTest, ANonMemberSeesTheCautionOfTheModeZeroTimeAndTheShop)
         EXPECT_EQ(closed, 1);
         Frames(1);
     }
+}
+
+// The premium shop's rows: one ticket for gems per given row id.
+void AddPremiumShopRows(std::initializer_list<const char*> ids)
+{
+    for (const char* id : ids) {
+        Master::AddShopRecord(testing::ReadRow<MasterShop>({{"id", id},
+                                                            {"shop_no", std::to_string(PremiumPanel::PremiumShopId)},
+                                                            {"article_type", "Item"},
+                                                            {"article_id", std::to_string(Ticket)},
+                                                            {"num", "1"},
+                                                            {"price", "100"},
+                                                            {"currency", "Gem"}}));
+    }
+}
+
+TEST_F(PremiumPanelTest, TheShopButtonOpensTheOnlyRowsPurchaseWhichClosesThePanelOnce)
+{
+    AddTicketRow();
+    AddPremiumShopRows({"10101"});
+    int closed = 0;
+    PremiumPanel* panel = Open(PremiumPanel::Mode::Info, [&] { ++closed; });
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(testing::UiHelper::Tap("UI Root/PremiumPanel(Clone)/ShopButton"));
+    engine::GameObject* top = testing::UiHelper::TopPanel();
+    const ShopBuyConfirmPanel* buy = top ? top->GetComponent<ShopBuyConfirmPanel>() : nullptr;
+    ASSERT_NE(buy, nullptr) << "one row: its purchase opens at once";
+    ASSERT_NE(buy->Shop(), nullptr);
+    EXPECT_EQ(buy->Shop()->Id(), 10101u);
+    EXPECT_FALSE(panel->IsClosed());
+
+    const engine::Ref<PremiumPanel> premium(panel);
+    ASSERT_TRUE(testing::UiHelper::Tap("UI Root/ShopBuyConfirmPanel(Clone)/CloseButton"));
+    EXPECT_EQ(closed, 1) << "the purchase's close is the premium panel's";
+    Frames(1);
+    EXPECT_FALSE(premium) << "the premium panel is gone";
+    EXPECT_EQ(closed, 1);
+    EXPECT_FALSE(WorldData::IsAlert());
+}
+
+TEST_F(PremiumPanelTest, WithTwoRowsTheShopButtonOpensTheList)
+{
+    AddTicketRow();
+    AddPremiumShopRows({"10101", "10102"});
+    PremiumPanel* panel = Open(PremiumPanel::Mode::Info);
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(testing::UiHelper::Tap("UI Root/PremiumPanel(Clone)/ShopButton"));
+    engine::GameObject* top = testing::UiHelper::TopPanel();
+    ASSERT_NE(top, nullptr);
+    EXPECT_NE(top->GetComponent<ChargesShopListPanel>(), nullptr);
+    EXPECT_EQ(top->GetComponent<ShopBuyConfirmPanel>(), nullptr);
+    EXPECT_FALSE(panel->IsClosed());
 }
 
 TEST_F(PremiumPanelTest, AMemberSeesTheEndAndTheTimeLeftAndTheShopOnlyBelowThirtyDays)

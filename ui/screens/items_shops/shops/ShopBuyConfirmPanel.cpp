@@ -1,4 +1,4 @@
-// ShopBuyConfirmPanel: mode by currency, the shop pause, the buy button and number input rules, the purchase and its outcome alerts.
+// ShopBuyConfirmPanel: mode by currency, the shop pause, the buy button and number input rules, the purchase and its outcome alerts; the root's opener.
 #include "ui/screens/items_shops/shops/ShopBuyConfirmPanel.h"
 
 #include <cmath>
@@ -23,6 +23,7 @@
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/items_shops/shops/ShopArticleInfoDrawer.h"
 #include "ui/screens/title_hud/dialogs/AlertPanel.h"
+#include "ui/screens/title_hud/dialogs/NumInputPanel.h"
 #include "world/registry/WorldData.h"
 
 namespace kingdom {
@@ -358,6 +359,12 @@ void ShopBuyConfirmPanel::Close()
     }
     pause.Release();
     AbstractPanel::Close();
+}
+
+engine::GameObject* AbstractRoot::AddShopBuyConfirmPanel(const MasterShop* shop, AbstractPanel::CloseDelegate closeDelegate,
+                                                         std::function<void()> buyDelegate)
+{
+    return AddPlainPanel<ShopBuyConfirmPanel>("ShopBuyConfirmPanel", shop, std::move(closeDelegate), std::move(buyDelegate));
 }
 
 } // namespace kingdom

@@ -1,4 +1,4 @@
-// ShopBuyPreviewConfirmPanel: the preview's look, sex and costume, the model loads and the views hidden under the dialog's sub panels.
+// ShopBuyPreviewConfirmPanel: the preview's look, sex and costume, the model loads and the views hidden under the dialog's sub panels; the root's opener.
 #include "ui/screens/items_shops/shops/ShopBuyPreviewConfirmPanel.h"
 
 #include "core/util/WidgetUtility.h"
@@ -15,8 +15,10 @@
 #include "platform/engine/Light.h"
 #include "platform/engine/MessageTable.h"
 #include "platform/widgets/UIButton.h"
+#include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/characters/models/HumanModelDrawer.h"
 #include "ui/screens/items_shops/common/InteriorModelDrawer.h"
+#include "ui/screens/items_shops/shops/ShopBuyConfirmPanel.h"
 
 namespace kingdom {
 
@@ -289,6 +291,13 @@ void ShopBuyPreviewConfirmPanel::Close()
         engine::RenderSettings::AmbientLight = orgAmbientColor;
     }
     ShopBuyConfirmPanel::Close();
+}
+
+engine::GameObject* AbstractRoot::AddShopBuyPreviewConfirmPanel(const MasterShop* shop, AbstractPanel::CloseDelegate closeDelegate,
+                                                                std::function<void()> buyDelegate)
+{
+    return AddPlainPanel<ShopBuyConfirmPanel>("ShopBuyPreviewConfirmPanel", shop, std::move(closeDelegate),
+                                              std::move(buyDelegate));
 }
 
 } // namespace kingdom

@@ -1,18 +1,21 @@
-// ShopPanel: opening a normal shop, its marks and guide, the tab sounds and the closing quick save.
+// ShopPanel: opening a normal shop, its marks and guide, the tab sounds and the closing quick save; the root's opener.
 #include "ui/screens/items_shops/shops/ShopPanel.h"
 
 #include "core/resources/SystemTextExt.h"
 #include "core/util/EngineUtility.h"
 #include "core/util/StringExt.h"
 #include "economy/QuestData.h"
+#include "economy/ShopData.h"
 #include "people/citizen/HumanData.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/MessageTable.h"
 #include "platform/widgets/UILabel.h"
+#include "ui/framework/TutorialData.h"
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/items_shops/common/ItemUtility.h"
 #include "ui/screens/items_shops/missions/ShopMissionList.h"
+#include "ui/screens/items_shops/shops/ChargesShopListPanel.h"
 #include "ui/screens/items_shops/shops/ShopBuyListPanel.h"
 #include "ui/screens/items_shops/shops/ShopSaleListPanel.h"
 #include "world/save/SaveInfo.h"
@@ -151,6 +154,38 @@ void ShopPanel::Close()
     }
     pause.Release();
     AbstractPanel::Close();
+}
+
+AbstractRoot::ShopScreen AbstractRoot::ShopPanelScreen(const ShopData& shop)
+{
+    if (ShopData::IsNormalShop(shop.ShopId())) {
+        return ShopScreen::Shop;
+    }
+    if (ShopData::IsChargesShop(shop.ShopId())) {
+        return shop.Count() == 1 ? ShopScreen::BuyConfirm : ShopScreen::ChargesList;
+    }
+    return ShopScreen::Nothing;
+}
+
+engine::GameObject* AbstractRoot::AddShopPanel(uint32_t shopId, AbstractPanel::CloseDelegate closeDelegate)
+{
+    const auto shop = std::make_shared<ShopData>(shopId, WorldData::PlayerData());
+    switch (ShopPanelScreen(*shop)) {
+    case ShopScreen::Shop: {
+        engine::GameObject* object = AddPlainPanel<ShopPanel>("ShopPanel", shop, std::move(closeDelegate));
+        if (const auto& tutorial = WorldData::TutorialInfo()) {
+            tutorial->Panel(WorldData::PlayerData(), TutorialData::ID::SellShop, nullptr, true);
+        }
+        return object;
+    }
+    case ShopScreen::BuyConfirm:
+        return AddShopBuyConfirmPanel(shop->ListShop()->front().get(), std::move(closeDelegate), nullptr);
+    case ShopScreen::ChargesList:
+        return AddPlainPanel<ChargesShopListPanel>("ChargesShopListPanel", shop, std::move(closeDelegate));
+    case ShopScreen::Nothing:
+        break;
+    }
+    return nullptr;
 }
 
 } // namespace kingdom

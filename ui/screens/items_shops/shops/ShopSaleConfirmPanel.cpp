@@ -17,6 +17,7 @@
 #include "platform/widgets/UILabel.h"
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/items_shops/common/ItemInfoDrawer.h"
+#include "ui/screens/title_hud/dialogs/NumInputPanel.h"
 
 namespace kingdom {
 

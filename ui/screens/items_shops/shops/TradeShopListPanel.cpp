@@ -1,10 +1,14 @@
-// TradeShopListPanel: the trade shop's title, guide, tabs and type pull-down, which rows are listed and opening one trade at a time.
+// TradeShopListPanel: the trade shop's title, guide, tabs and type pull-down, which rows are listed and opening one trade at a time; the root's opener.
 #include "ui/screens/items_shops/shops/TradeShopListPanel.h"
 
 #include <algorithm>
 
 #include "core/resources/SystemTextExt.h"
+#include "core/util/EngineUtility.h"
 #include "core/util/StringExt.h"
+#include "economy/ShopData.h"
+#include "master/Master.h"
+#include "master/MasterItem.h"
 #include "master/MasterLocalNotice.h"
 #include "master/MasterSkill.h"
 #include "master/MasterWeapon.h"
@@ -326,6 +330,18 @@ void TradeShopListPanel::Close()
     }
     pause.Release();
     AbstractListPanel::Close();
+}
+
+engine::GameObject* AbstractRoot::AddTradeShopListPanel(uint32_t currency, AbstractPanel::CloseDelegate closeDelegate,
+                                                        std::optional<uint32_t> fourceShopId)
+{
+    const MasterItem* row = Master::GetItemRecord(currency);
+    if (!row) {
+        return nullptr;
+    }
+    const uint32_t shopId = fourceShopId.value_or(static_cast<uint32_t>(EngineUtility::FloatToInt(row->EffectValue())));
+    return AddPlainPanel<TradeShopListPanel>("TradeShopListPanel", row, std::make_shared<ShopData>(shopId, WorldData::PlayerData()),
+                                             std::move(closeDelegate));
 }
 
 } // namespace kingdom

@@ -1,4 +1,4 @@
-// SkillChangeListPanel: the offered skills, their order, the choice and the decision with its two checks; SkillChangeListCell: the choice rules of one offered skill, its marks and its details.
+// SkillChangeListPanel: the offered skills, their order, the choice and the decision with its two checks; SkillChangeListCell: the choice rules of one offered skill, its marks and its details; the root's opener.
 #include "ui/screens/items_shops/skills/SkillChangeListPanel.h"
 
 #include <algorithm>
@@ -376,6 +376,11 @@ void SkillChangeListCell::DetailsButtonClick()
     const std::string title = SystemTextExt::Text(SystemText::Skill) + " " + SystemTextExt::Text(SystemText::Description);
     detailsPanel = root->AddItemDetailsPanel(skill.SkillId(), ArticleType::Skill, 1, title, nullptr, nullptr, nullptr);
     playSE("se_ok");
+}
+
+engine::GameObject* AbstractRoot::AddSkillChangeListPanel(SkillChangePanel* parentPanel)
+{
+    return AddPlainPanel<SkillChangeListPanel>("SkillChangeListPanel", parentPanel);
 }
 
 } // namespace kingdom

@@ -1,4 +1,4 @@
-// SkillSetPanel: the boards and their moves; SkillChangePanel: the slot board, the choice and swap of skills, the list's opening and closing and auto equip; SkillChangeCell: one slot.
+// SkillSetPanel: the boards and their moves; SkillChangePanel: the slot board, the choice and swap of skills, the list's opening and closing and auto equip; SkillChangeCell: one slot; the root's openers.
 #include "ui/screens/items_shops/skills/SkillChangePanel.h"
 
 #include <algorithm>
@@ -431,6 +431,16 @@ void SkillChangeCell::Reflesh()
         drawer->Initialize(skill, false);
     }
     UiUtility::Skill().SelectedSkillSlot(BackGround(), Slot(), isSelected());
+}
+
+engine::GameObject* AbstractRoot::AddSkillSetPanel(AbstractPanel::CloseDelegate closeDelegate)
+{
+    return AddPlainPanel<SkillSetPanel>("SkillSetPanel", std::move(closeDelegate));
+}
+
+engine::GameObject* AbstractRoot::AddSkillChangePanel(WeaponAttribute attribute)
+{
+    return AddPlainPanel<SkillChangePanel>("SkillChangePanel", attribute);
 }
 
 } // namespace kingdom

@@ -1,4 +1,4 @@
-// SkillTrainingConfirmPanel: the medal count and its preview, the number input, the training request and its effect.
+// SkillTrainingConfirmPanel: the medal count and its preview, the number input, the training request and its effect; the root's opener.
 #include "ui/screens/items_shops/skills/SkillTrainingConfirmPanel.h"
 
 #include <algorithm>
@@ -20,6 +20,7 @@
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/items_shops/common/ItemUtility.h"
 #include "ui/screens/items_shops/common/SkillUtility.h"
+#include "ui/screens/title_hud/dialogs/NumInputPanel.h"
 #include "ui/screens/title_hud/hud/FooterButton.h"
 #include "world/AchievementData.h"
 #include "world/registry/WorldData.h"
@@ -281,6 +282,12 @@ void SkillTrainingConfirmPanel::effectFinished()
         done();
     }
     Close();
+}
+
+engine::GameObject* AbstractRoot::AddTrainingMedalConfirmPanel(HumanData* hd, ISelect<SkillData>* select,
+                                                               std::function<void()> callback)
+{
+    return AddPlainPanel<SkillTrainingConfirmPanel>("SkillTrainingConfirmPanel", hd, select, std::move(callback));
 }
 
 } // namespace kingdom

@@ -1,4 +1,4 @@
-// SkillTrainingPanel: binding the grid, sort and tabs, the trainable rows of the tab, the choice on top and the opening of the medal confirmation.
+// SkillTrainingPanel: binding the grid, sort and tabs, the trainable rows of the tab, the choice on top and the opening of the medal confirmation; the root's opener.
 #include "ui/screens/items_shops/skills/SkillTrainingPanel.h"
 
 #include <algorithm>
@@ -322,6 +322,11 @@ void SkillTrainingPanel::Close()
     }
     pause.Release();
     AbstractPanel::Close();
+}
+
+engine::GameObject* AbstractRoot::AddSkillTrainingPanel(uint32_t humanId)
+{
+    return AddPlainPanel<SkillTrainingPanel>("SkillTrainingPanel", humanId);
 }
 
 } // namespace kingdom

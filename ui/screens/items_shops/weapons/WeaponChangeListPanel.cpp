@@ -1,14 +1,16 @@
-// WeaponChangeListPanel: opening on the weapon held, hiding the other slots' weapons, swapping with the top, favourites, deciding and the writes on closing.
+// WeaponChangeListPanel: opening on the weapon held, hiding the other slots' weapons, swapping with the top, favourites, deciding and the writes on closing; the root's opener.
 #include "ui/screens/items_shops/weapons/WeaponChangeListPanel.h"
 
 #include <algorithm>
 
+#include "core/resources/SystemTextExt.h"
 #include "people/citizen/HumanData.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/MessageTable.h"
 #include "server/user/User.h"
 #include "server/user/UserTableWriteRequest.h"
+#include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/items_shops/common/WeaponInfoDrawer.h"
 #include "world/save/SaveInfo.h"
 #include "world/registry/WorldData.h"
@@ -188,6 +190,13 @@ void WeaponChangeListPanel::Close()
         WorldData::SavePC(false, true);
     }
     WeaponListPanel::Close();
+}
+
+engine::GameObject* AbstractRoot::AddWeaponChangeListPanel(AbstractPanel::CloseDelegate closeDelegate)
+{
+    return AddPlainPanel<WeaponChangeListPanel>("WeaponChangeListPanel", User::EquippedWeapon(),
+                                                SystemTextExt::Text(SystemText::WeaponChange), nullptr,
+                                                std::move(closeDelegate));
 }
 
 } // namespace kingdom

@@ -1,4 +1,4 @@
-// WeaponFusionPanel: the states of the three steps, the before-and-after values, the fusion with its sound and effect, and the settling of money, materials, weapons and the save on closing.
+// WeaponFusionPanel: the states of the three steps, the before-and-after values, the fusion with its sound and effect, and the settling of money, materials, weapons and the save on closing; the root's opener.
 #include "ui/screens/items_shops/weapons/WeaponFusionPanel.h"
 
 #include <algorithm>
@@ -340,5 +340,7 @@ void WeaponFusionPanel::saveFusion()
                           true, true);
     }
 }
+
+engine::GameObject* AbstractRoot::AddWeaponFusionPanel() { return AddPlainPanel<WeaponFusionPanel>("WeaponFusionPanel"); }
 
 } // namespace kingdom

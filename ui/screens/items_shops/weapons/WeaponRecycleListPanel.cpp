@@ -1,4 +1,4 @@
-// WeaponRecycleListPanel: the shop pause, the recyclable rows, the confirmation and the exchange itself; WeaponRecycleConfirmPanel: the check, its message and the decision.
+// WeaponRecycleListPanel: the shop pause, the recyclable rows, the confirmation and the exchange itself; WeaponRecycleConfirmPanel: the check, its message and the decision; the root's openers.
 #include "ui/screens/items_shops/weapons/WeaponRecycleListPanel.h"
 
 #include <algorithm>
@@ -214,6 +214,18 @@ void WeaponRecycleConfirmPanel::DecisionButtonClick()
         decision(weapon);
     }
     Close();
+}
+
+engine::GameObject* AbstractRoot::AddWeaponRecycleListPanel(AbstractPanel::CloseDelegate closeDelegate)
+{
+    return AddPlainPanel<WeaponRecycleListPanel>("WeaponRecycleListPanel", std::move(closeDelegate));
+}
+
+engine::GameObject* AbstractRoot::AddWeaponRecycleConfirmPanel(const WeaponData& weapon, const MasterItem* currency,
+                                                               std::function<void(const WeaponData&)> decisionDelegate)
+{
+    return AddPlainPanel<WeaponRecycleConfirmPanel>("WeaponRecycleConfirmPanel", weapon, currency,
+                                                    std::move(decisionDelegate));
 }
 
 } // namespace kingdom

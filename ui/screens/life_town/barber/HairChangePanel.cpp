@@ -1,4 +1,4 @@
-// HairChangePanel: the source by mode, the two rows on the preview, the hair catalog's charge and its shop, and applying the style.
+// HairChangePanel: the source by mode, the two rows on the preview, the hair catalog's charge and its shop, and applying the style; the root's opener.
 #include "ui/screens/life_town/barber/HairChangePanel.h"
 
 #include <nlohmann/json.hpp>
@@ -386,6 +386,12 @@ void HairChangePanel::Close()
     }
     pause.Release();
     AbstractPanel::Close();
+}
+
+engine::GameObject* AbstractRoot::AddHairChangePanel(HumanData* user, HumanData* target, int32_t slotNo,
+                                                     AbstractPanel::CloseDelegate closeDelegate)
+{
+    return AddPlainPanel<HairChangePanel>("HairChangePanel", user, target, slotNo, std::move(closeDelegate));
 }
 
 } // namespace kingdom

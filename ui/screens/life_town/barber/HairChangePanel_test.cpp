@@ -90,6 +90,13 @@ protected:
         }
         return panel;
     }
+    // A finger on the footer button; refused under an alert's mask.
+    static bool Tap(FooterButton* b) { return b && testing::UiHelper::TapObject(b->GetGameObject()); }
+    static bool TapChild(engine::Component& panel, const char* path)
+    {
+        engine::GameObject* o = panel.GetGameObject().FindChild(path);
+        return o && testing::UiHelper::TapObject(*o);
+    }
     static bool Enabled(FooterButton* b)
     {
         const engine::UIButton* button = b ? b->GetGameObject().GetComponent<engine::UIButton>() : nullptr;
@@ -120,7 +127,7 @@ TEST_F(HairChangeTest, WhoPaysAndWhenTheDecisionIsReady)
         EXPECT_TRUE(Paused());
         EXPECT_FALSE(Enabled(panel->CloseFooterButton()));
         EXPECT_TRUE(Enabled(panel->DecisionButton())) << "ready without a change";
-        panel->DecisionButtonClick();
+        Tap(panel->DecisionButton());
         EXPECT_TRUE(panel->IsClosed());
         EXPECT_EQ(player->CountItem(Kit), 1);
         EXPECT_EQ(closed, 1);
@@ -146,7 +153,7 @@ TEST_F(HairChangeTest, WhoPaysAndWhenTheDecisionIsReady)
         const int32_t next = style == 0 ? 1 : style - 1;
         ASSERT_NO_FATAL_FAILURE(StepTo(panel, next));
         EXPECT_TRUE(Enabled(panel->DecisionButton()));
-        panel->DecisionButtonClick();
+        Tap(panel->DecisionButton());
         EXPECT_TRUE(panel->IsClosed());
         EXPECT_EQ(save->GetSlotAppearance(1)->HairStyle(), next);
         EXPECT_EQ(player->Appearance()->HairStyle(), playerStyle) << "the player keeps his hair";
@@ -171,7 +178,7 @@ TEST_F(HairChangeTest, TheBeardRowIsOnlyForGrownMen)
         EXPECT_EQ(panel->BeardChangeList()->GetGameObject().ActiveSelf(), c.beard);
         const int32_t before = c.target->Appearance()->CurrentBeard();
         panel->BeardChangeList()->Selected(1);
-        panel->DecisionButtonClick();
+        Tap(panel->DecisionButton());
         ASSERT_TRUE(panel->IsClosed());
         EXPECT_EQ(c.target->Appearance()->CurrentBeard() != before, c.beard);
         Frames(1);
@@ -212,14 +219,14 @@ TEST_F(HairChangeTest, ACatalogStyleWithoutACatalogAsksForOneAndSteppingBackNeed
     const int32_t start = panel->Appearance().HairStyle();
     ASSERT_LT(start, HairChangePanel::CatalogHairStyle);
     ASSERT_NO_FATAL_FAILURE(StepTo(panel, 9));
-    panel->DecisionButtonClick();
+    Tap(panel->DecisionButton());
     AlertPanel* alert = testing::UiHelper::TopAlert();
     ASSERT_NE(alert, nullptr);
     EXPECT_EQ(alert->MessageText(),
               StringExt::FormatText(SystemTextExt::Text(SystemText::DontHaveFormat2), {std::string("Hair Catalog")}));
     EXPECT_EQ(panel->ConfirmPanel(), &alert->GetGameObject());
     EXPECT_FALSE(panel->Drawer()->Enabled()) << "the preview hides under the alert";
-    panel->DecisionButtonClick();
+    Tap(panel->DecisionButton());
     EXPECT_FALSE(panel->IsClosed()) << "the decision waits while the alert is open";
     // No shop sells the catalog here: Shop acts as Back and the preview returns.
     ASSERT_TRUE(testing::UiHelper::TapAlertButton(SystemText::Shop));
@@ -228,7 +235,7 @@ TEST_F(HairChangeTest, ACatalogStyleWithoutACatalogAsksForOneAndSteppingBackNeed
     EXPECT_EQ(panel->ConfirmPanel(), nullptr);
     EXPECT_TRUE(panel->Drawer()->Enabled());
     ASSERT_NO_FATAL_FAILURE(StepTo(panel, start == 0 ? 1 : start - 1));
-    panel->DecisionButtonClick();
+    Tap(panel->DecisionButton());
     EXPECT_TRUE(panel->IsClosed()) << "a basic style needs no catalog";
     EXPECT_EQ(player->Appearance()->HairStyle(), start == 0 ? 1 : start - 1);
     EXPECT_EQ(player->CountItem(Kit), 0);
@@ -241,25 +248,43 @@ TEST_F(HairChangeTest, ACatalogStyleWithACatalogIsConfirmedAndTakesOne)
     HairChangePanel* panel = Open(player, player);
     ASSERT_NE(panel, nullptr);
     ASSERT_NO_FATAL_FAILURE(StepTo(panel, 10));
-    panel->DecisionButtonClick();
+    Tap(panel->DecisionButton());
     ItemUseConfirmPanel* confirm = root->FindPanel<ItemUseConfirmPanel>();
     ASSERT_NE(confirm, nullptr);
     EXPECT_EQ(confirm->Item().Id(), Catalog);
     // Backing out keeps the choice and shows the preview again.
-    confirm->CloseButtonClick();
+    ASSERT_TRUE(TapChild(*confirm, "Buttons/CloseButton"));
     Frames(1);
     EXPECT_FALSE(panel->IsClosed());
     EXPECT_EQ(panel->Appearance().HairStyle(), 10);
     EXPECT_TRUE(panel->Drawer()->Enabled());
     EXPECT_EQ(player->CountItem(Catalog), 2);
-    panel->DecisionButtonClick();
+    Tap(panel->DecisionButton());
     confirm = root->FindPanel<ItemUseConfirmPanel>();
     ASSERT_NE(confirm, nullptr);
-    confirm->UseButtonClick();
+    ASSERT_TRUE(TapChild(*confirm, "Buttons/UseButton"));
     EXPECT_TRUE(panel->IsClosed());
     EXPECT_EQ(player->Appearance()->HairStyle(), 10);
     EXPECT_EQ(player->CountItem(Catalog), 1);
     EXPECT_EQ(player->CountItem(Kit), 0);
+}
+
+// The player's own styling when his costume has no master row: no preview can be made, so the loading
+// overlay goes at once and the screen works without one.
+TEST_F(HairChangeTest, WithoutACostumeRowThePreviewIsSkippedAndTheScreenStillCloses)
+{
+    Master::Initialize();
+    testing::AddBagItemRow(Kit, {{"type", "Barber"}, {"name", "Barber Kit"}});
+    ASSERT_EQ(Master::GetCostumeRecord(player->RoomCostumeId()), nullptr);
+    ASSERT_NO_FATAL_FAILURE(HoldKit(player));
+    HairChangePanel* panel = Open(player, player);
+    ASSERT_NE(panel, nullptr);
+    ASSERT_FALSE(panel->IsClosed());
+    EXPECT_FALSE(root->IsNowLoadingPanel());
+    EXPECT_TRUE(panel->IsEnableButtons()) << "nothing is left to load";
+    ASSERT_TRUE(Tap(panel->CloseFooterButton()));
+    EXPECT_TRUE(panel->IsClosed());
+    EXPECT_EQ(closed, 1);
 }
 
 // A barber with the kit in hand styles the citizen he talks to.
@@ -279,7 +304,7 @@ TEST_F(HairChangeTest, TheBarbersTalkOpensTheScreenAndTheStylingSpendsTheKit)
     Frames(2);
     const int32_t start = man->Appearance()->HairStyle();
     ASSERT_NO_FATAL_FAILURE(StepTo(panel, start == 0 ? 1 : start - 1));
-    panel->DecisionButtonClick();
+    Tap(panel->DecisionButton());
     EXPECT_EQ(man->Appearance()->HairStyle(), start == 0 ? 1 : start - 1);
     EXPECT_EQ(player->CountItem(Kit), 0);
     EXPECT_FALSE(Paused());

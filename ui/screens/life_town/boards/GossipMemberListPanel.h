@@ -11,6 +11,7 @@
 #include "platform/engine/Object.h"
 #include "ui/framework/lists/AbstractListCell.h"
 #include "ui/framework/lists/AbstractListPanel.h"
+#include "ui/framework/root/PanelArguments.h"
 
 namespace engine {
 class GameObject;
@@ -27,9 +28,7 @@ class HumanData;
 // list's cell template.
 class GossipMemberListPanel : public AbstractListPanel {
 public:
-#define KINGDOM_GOSSIP_CATEGORY(X) X(PopularOfKingdom, 0) X(RecordOfKingdom, 1) X(RecordOfPeople, 2) X(Voskcon, 3) X(FishMaster, 4)
-    KINGDOM_ENUM_IN_CLASS(Category, int32_t, KINGDOM_GOSSIP_CATEGORY)
-#undef KINGDOM_GOSSIP_CATEGORY
+    using Category = GossipCategory;
 #define KINGDOM_GOSSIP_SUB_CATEGORY(X)                                                                  \
     X(LoversMostMale, 0) X(LoversMostFemale, 1) X(PeopleFriendsMost, 2) X(AnimalFriendsMost, 3)         \
     X(AgeMax, 4) X(HeartbreakMax, 5) X(MoneyMax, 6) X(AgilityMax, 7) X(StrengthMax, 8) X(SpiritMax, 9) \

@@ -6,12 +6,17 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/DragonDropCup.h"
 #include "battle/FishingCompetition.h"
+#include "master/Master.h"
+#include "master/MasterCostume.h"
 #include "core/resources/SystemTextExt.h"
 #include "people/citizen/HumanData.h"
 #include "platform/engine/GameObject.h"
 #include "platform/widgets/UILabel.h"
 #include "society/CompanyData.h"
+#include "people/looks/CostumeData.h"
+#include "testing/HumanTestAccess.h"
 #include "testing/SmallKingdom.h"
 #include "testing/WorldFixture.h"
 #include "testing/UiFixture.h"
@@ -30,6 +35,8 @@ using SubCategory = GossipMemberListPanel::SubCategory;
 using L = AnimalInfoDrawer::Label;
 
 std::string Text(SystemText id) { return SystemTextExt::Text(id); }
+
+const std::string HeroPath = "/UI Root/GossipHeroPanel(Clone)";
 
 class GossipBoardTest : public testing::UiFixture {
 protected:
@@ -69,8 +76,42 @@ TEST_F(GossipBoardTest, AKingdomWithoutACupWinnerShowsNobodyWithoutDetailsOrDesc
     ASSERT_NE(panel->DescriptionLabel(), nullptr);
     EXPECT_EQ(panel->DescriptionLabel()->Text(), "");
     EXPECT_EQ(GossipHeroPanel::GetCategoryTitle(), Text(SystemText::Hero)) << "nobody slew the dragon";
-    panel->ProfileButtonClick();
-    EXPECT_EQ(panel->ChildPanel(), nullptr) << "no profile without a hero";
+    EXPECT_FALSE(testing::UiHelper::Tap(HeroPath + "/Info/Details/ProfileButton")) << "no profile button without a hero";
+    EXPECT_EQ(panel->ChildPanel(), nullptr);
+}
+
+// The dragon cup's final of year 197 is won by a knight whose cup costume has no master row: no model
+// can be made, so the hero panel drops its loading overlay and works without a portrait.
+TEST_F(GossipBoardTest, ACupWinnerWhoseCostumeHasNoRowIsShownWithoutAModelAndTheBoardCloses)
+{
+    const std::shared_ptr<HumanData> knight = testing::AddKingdomCitizen("Kurt", 30, ProfileData::SexCode::Male);
+    const std::shared_ptr<HumanData> striker = testing::AddKingdomCitizen("Sven", 30, ProfileData::SexCode::Male);
+    // Dressed by the built-in costume table, as every citizen of a new world is.
+    HumanDataTestAccess::costumeData(*knight) = std::make_shared<CostumeData>(0);
+    HumanDataTestAccess::hcg(*knight) = static_cast<uint8_t>(HumanData::Group::Knight);
+    DragonDropCup& cup = *WorldData::Companys()->DDCup;
+    WorldData::SaveData()->Today()->Set(GameDate(197, 0, GameDate::Hour::Morning, GameDate::Koku::First).Value(), 0);
+    ASSERT_TRUE(cup.Setup());
+    auto& final = cup.Schedules().back();
+    final.left = ManID(knight);
+    final.right = ManID(striker);
+    WorldData::SaveData()->Today()->Set(GameDate(197, 17, GameDate::Hour::Morning, GameDate::Koku::First).Value(), 0);
+    ASSERT_TRUE(cup.SetWinner(knight));
+    ASSERT_EQ(WorldData::GetGossipHero(), knight);
+    ASSERT_NE(knight->ViewCostumeId(), 0u);
+    ASSERT_EQ(Master::GetCostumeRecord(knight->ViewCostumeId()), nullptr);
+
+    engine::GameObject* object = root->AddGossipHeroPanel();
+    ASSERT_NE(object, nullptr);
+    EXPECT_TRUE(root->IsNowLoadingPanel()) << "the overlay shows while the model is asked for";
+    Frames(1);
+    EXPECT_FALSE(root->IsNowLoadingPanel()) << "a model that cannot be made counts as loaded";
+    auto* panel = object->GetComponent<GossipHeroPanel>();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->NameLabel()->Text(), "Kurt Kurts");
+    ASSERT_TRUE(testing::UiHelper::Tap(HeroPath + "/CloseButton"));
+    Frames(2);
+    EXPECT_EQ(root->FindPanel<GossipHeroPanel>(), nullptr);
 }
 
 TEST_F(GossipBoardTest, TheHerosDescriptionNamesThisCupYearOrTheLastOneBefore)

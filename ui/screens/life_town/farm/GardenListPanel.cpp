@@ -1,8 +1,9 @@
-// GardenListPanel: opening, the plots' actions, the tending report, tend-all and harvest-all with its bag test; GardenListCell: a plot's caption and stickers.
+// GardenListPanel: opening, the plots' actions, the tending report, tend-all and harvest-all with its bag test; GardenListCell: a plot's caption and stickers; the root's opener.
 #include "ui/screens/life_town/farm/GardenListPanel.h"
 
 #include <algorithm>
 #include <limits>
+#include <set>
 
 #include <tsl/ordered_map.h>
 
@@ -11,6 +12,7 @@
 #include "core/util/WidgetUtility.h"
 #include "economy/ArticleData.h"
 #include "economy/GardenData.h"
+#include "economy/GardenTypeExt.h"
 #include "field/actors/Human.h"
 #include "field/zones/ZoneGarden.h"
 #include "master/MasterItem.h"
@@ -26,6 +28,8 @@
 #include "ui/framework/lists/ScrollObject.h"
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/items_shops/items/ItemSelectList.h"
+#include "ui/screens/items_shops/shops/PremiumPanel.h"
+#include "ui/screens/title_hud/dialogs/AlertPanel.h"
 #include "ui/screens/title_hud/hud/FooterButton.h"
 #include "world/registry/WorldData.h"
 
@@ -596,6 +600,56 @@ void GardenListCell::Set(int32_t rowIndex, ZoneGarden* data)
     sticker2->GetGameObject().SetActive(action == SystemText::ActionCheck);
     sticker2->SetText(SystemTextExt::Text(SystemText::TakenCare));
     sprite2->SetColor(AbstractRoot::GardenCareColor);
+}
+
+engine::GameObject* AbstractRoot::AddGardenListPanel(AreaMainPanel* areaMainPanel)
+{
+    if (!areaMainPanel) {
+        return nullptr;
+    }
+    std::vector<ZoneGarden*> zones;
+    std::set<ZoneGarden*> seen;
+    // The plots as the scene holds them now: a farm block gives its plots their tags only once it
+    // has started, after the controller listed the scene's tagged objects.
+    for (GardenType type : {GardenType::Wheat, GardenType::Vegetable, GardenType::HouseWheat, GardenType::HouseVegetable}) {
+        for (engine::GameObject* object :
+             engine::GameObject::FindGameObjectsWithTag(WorldData::TagToString(GardenTypeExt::GetTag(type)))) {
+            ZoneGarden* zone = object ? object->GetComponent<ZoneGarden>() : nullptr;
+            if (zone && seen.insert(zone).second) {
+                zones.push_back(zone);
+            }
+        }
+    }
+    const std::vector<ZoneGarden*> list = GardenList(zones, WorldData::PlayerData());
+    if (list.empty()) {
+        return nullptr;
+    }
+    return AddPlainPanel<GardenListPanel>("GardenListPanel", list, nullptr);
+}
+
+std::vector<ZoneGarden*> AbstractRoot::GardenList(const std::vector<ZoneGarden*>& zones, HumanData* player)
+{
+    std::vector<std::pair<int64_t, ZoneGarden*>> keyed;
+    for (ZoneGarden* zone : zones) {
+        if (!zone) {
+            continue;
+        }
+        const GardenType type = zone->Type();
+        if (type != GardenType::Wheat && type != GardenType::Vegetable && type != GardenType::HouseWheat &&
+            type != GardenType::HouseVegetable) {
+            continue;
+        }
+        if (zone->GetActionType(player) == SystemText::None) {
+            continue;
+        }
+        keyed.emplace_back(static_cast<int64_t>(zone->BlockNo()) * 256 + zone->SoilNo(), zone);
+    }
+    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<ZoneGarden*> list;
+    for (const auto& entry : keyed) {
+        list.push_back(entry.second);
+    }
+    return list;
 }
 
 } // namespace kingdom

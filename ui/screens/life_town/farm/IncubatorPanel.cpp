@@ -23,6 +23,8 @@
 #include "ui/framework/lists/WidgetLayout.h"
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/items_shops/common/ItemUtility.h"
+#include "ui/screens/items_shops/shops/PremiumPanel.h"
+#include "ui/screens/title_hud/dialogs/AlertPanel.h"
 #include "ui/screens/title_hud/dialogs/CommonPanel.h"
 #include "world/areas/AreaData.h"
 #include "world/registry/WorldData.h"

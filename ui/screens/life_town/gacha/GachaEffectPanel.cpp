@@ -1,9 +1,11 @@
-// GachaEffectPanel: the effect's frame steps and taps, each article's branch (models, furniture, weapon or icon), the model-ready rules and the flash.
+// GachaEffectPanel: the effect's frame steps and taps, each article's branch (models, furniture, weapon or icon), the model-ready rules and the flash; the root's opener.
 #include "ui/screens/life_town/gacha/GachaEffectPanel.h"
 
 #include "battle/WeaponData.h"
 #include "core/resources/ResourceLoad.h"
 #include "core/system/GameSystem.h"
+#include "economy/ArticleData.h"
+#include "economy/ItemData.h"
 #include "field/actors/ImuModel.h"
 #include "field/effects/Effect.h"
 #include "field/models/AnimalModel.h"
@@ -22,6 +24,7 @@
 #include "platform/tween/TweenAlpha.h"
 #include "platform/tween/TweenScale.h"
 #include "platform/widgets/UIButton.h"
+#include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/characters/models/HumanModelDrawer.h"
 #include "ui/screens/items_shops/common/ArticleInfoDrawer.h"
 #include "ui/screens/items_shops/common/InteriorModelDrawer.h"
@@ -565,6 +568,33 @@ void GachaEffectPanel::setEnabledInteriorModel(bool enabled)
     if (InteriorModelDrawer* d = InteriorDrawer()) {
         d->SetEnabled(enabled);
     }
+}
+
+std::optional<std::string> AbstractRoot::GachaEffectName(uint32_t ticketId)
+{
+    switch (ticketId) {
+    case 4800:
+        return "gacha_effect_1";
+    case 4801:
+        return "gacha_effect_g";
+    case 4810:
+    case 4820:
+        return "shop2_effect_1";
+    default:
+        return std::nullopt;
+    }
+}
+
+engine::GameObject* AbstractRoot::AddGachaEffectPanel(const ItemData& ticket, std::vector<ArticleData> articles,
+                                                      std::optional<std::string> title,
+                                                      AbstractPanel::CloseDelegate closeDelegate)
+{
+    std::optional<std::string> effectName = GachaEffectName(ticket.Id());
+    if (!effectName) {
+        return nullptr;
+    }
+    return AddPlainPanel<GachaEffectPanel>("GachaEffectPanel", ticket, std::move(articles), std::move(*effectName),
+                                           std::move(title), std::move(closeDelegate));
 }
 
 } // namespace kingdom

@@ -9,6 +9,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Light.h"
 #include "platform/widgets/UIButton.h"
+#include "testing/AnimalModelTestAccess.h"
 #include "testing/MasterRows.h"
 #include "testing/SmallKingdom.h"
 #include "testing/UiFixture.h"
@@ -34,10 +35,12 @@ protected:
         UiFixture::SetUp();
         testing::MakeSmallKingdom(20261231);
         Master::Initialize();
+        // The costumes' models are asked for and stay on the way until a test says they came.
+        AnimalModelTestAccess::Capture(requests);
         for (uint32_t id : {1u, 2u, 20u, 21u}) {
-            testing::AddCostumeRow(id, id % 2 == 0 ? "AdultFemale" : "AdultMale");
+            testing::AddBodyCostumeRow(id, id % 2 == 0 ? "AdultFemale" : "AdultMale");
         }
-        testing::AddCostumeRow(GachaEffectPanel::ImuDefaultCostumeId, "Imu");
+        testing::AddBodyCostumeRow(GachaEffectPanel::ImuDefaultCostumeId, "Imu");
         testing::AddBagItemRow(Gown, {{"type", "Costume"}, {"effect_value", "21"}, {"effect_value2", "20"}, {"flags", "32768"}});
         testing::AddBagItemRow(Suit, {{"type", "Costume"}, {"effect_value", "21"}, {"effect_value2", "20"}});
         testing::AddBagItemRow(Phantom, {{"type", "Costume"}, {"effect_value", "91"}, {"effect_value2", "92"}});
@@ -48,6 +51,7 @@ protected:
     }
     void TearDown() override
     {
+        AnimalModelTestAccess::Release();
         engine::RenderSettings::Reset();
         Master::Initialize();
         UiFixture::TearDown();
@@ -80,6 +84,8 @@ protected:
     {
         return panel->CloseButton() && panel->CloseButton()->GetGameObject().ActiveSelf();
     }
+
+    std::vector<AnimalModelTestAccess::Request> requests;
 };
 
 // A tap in the effect's first second is ignored, a later one ends it and the first article shows.

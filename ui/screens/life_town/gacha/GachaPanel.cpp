@@ -1,4 +1,4 @@
-// GachaPanel: the tabs and their lists, the draw button's checks, the request to the server, the presentation and prize list, the exchange buttons.
+// GachaPanel: the tabs and their lists, the draw button's checks, the request to the server, the presentation and prize list, the exchange buttons; the root's opener.
 #include "ui/screens/life_town/gacha/GachaPanel.h"
 
 #include "core/resources/SystemTextExt.h"
@@ -19,6 +19,7 @@
 #include "server/user/UserItem.h"
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/life_town/gacha/GachaList.h"
+#include "ui/screens/title_hud/dialogs/AlertPanel.h"
 #include "ui/screens/title_hud/hud/FooterButton.h"
 #include "world/registry/WorldData.h"
 
@@ -407,6 +408,11 @@ void GachaPanel::Close()
         }
     }
     AbstractPanel::Close();
+}
+
+engine::GameObject* AbstractRoot::AddGachaMenuPanel(GachaPanel::Mode tab)
+{
+    return AddPlainPanel<GachaPanel>("GachaPanel", nullptr, tab);
 }
 
 } // namespace kingdom

@@ -13,6 +13,7 @@
 #include "economy/ItemData.h"
 #include "master/MasterGacha.h"
 #include "ui/framework/root/AbstractPanel.h"
+#include "ui/framework/root/PanelArguments.h"
 
 namespace engine {
 class UIGrid;
@@ -29,9 +30,7 @@ class GachaList;
 
 class GachaPanel : public AbstractPanel {
 public:
-#define KINGDOM_GACHA_PANEL_MODE(X) X(Costume, 0) X(Amber, 1) X(Weapon, 2) X(Interior, 3)
-    KINGDOM_ENUM_IN_CLASS(Mode, int32_t, KINGDOM_GACHA_PANEL_MODE)
-#undef KINGDOM_GACHA_PANEL_MODE
+    using Mode = GachaPanelMode;
 
     static constexpr int32_t TabCount = 4;
     // The shops that sell the tickets of the costume, weapon and interior draws.

@@ -1,4 +1,6 @@
-// Scenario: the lottery road: a new guest plays into the port, receives the welcome gifts with three tailor tickets, draws the festival tailor lottery once from the HUD's lottery button, taps through the presentation and closes the prize list; one ticket is spent, the prize waits as a gift mail and the gift box shows its mark.
+// Scenario: the lottery road: a new guest plays into the port, receives the welcome gifts with three tailor tickets, draws the festival tailor lottery once from the HUD's lottery button, taps through the presentation and closes the prize list; the five-ticket draw with two tickets left opens the ticket shop, five tickets are bought for gems, and the five-ticket draw then spends them; the six prizes wait as gift mails and the gift box shows its mark.
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,6 +11,7 @@
 #include "testing/ScriptRoad.h"
 #include "testing/ServerGameFixture.h"
 #include "ui/framework/root/AbstractRoot.h"
+#include "ui/screens/items_shops/shops/ChargesShopListPanel.h"
 #include "ui/screens/life_town/gacha/GachaPanel.h"
 #include "ui/screens/title_hud/hud/AreaMainPanel.h"
 #include "platform/engine/GameObject.h"
@@ -21,22 +24,46 @@ namespace {
 
 constexpr uint32_t TailorTicket = 4800;
 
-TEST(LotteryRoadTest, OneTicketDrawsAPrizeThatWaitsInTheGiftBox)
+// The tailor tickets of the user's item table.
+int32_t heldTickets()
+{
+    int32_t held = 0;
+    if (User::Item()) {
+        for (const std::shared_ptr<UserItem>& row : *User::Item()) {
+            if (row && row->ItemId() == TailorTicket) {
+                held += row->Count();
+            }
+        }
+    }
+    return held;
+}
+
+TEST(LotteryRoadTest, OneTicketDrawsAPrizeTheTicketShopSellsFiveAndFiveDrawFivePrizes)
 {
     SCOPED_TRACE(testing::SeedAsRoad("lottery.txt"));
     testing::ServerGameFixture fixture;
     ASSERT_TRUE(fixture.Started()) << fixture.Server().Error();
     std::vector<std::string> log;
-    const testing::ScriptPlayer::Status status = testing::PlayRoad(fixture, "lottery.txt", log);
+    // The tickets held as the ticket shop opened and once it had closed.
+    std::optional<int32_t> atShop;
+    std::optional<int32_t> afterShop;
+    const testing::ScriptPlayer::Status status = testing::PlayRoad(fixture, "lottery.txt", log, [&] {
+        const AbstractRoot* root = AbstractRoot::Find();
+        if (root && root->FindPanel<ChargesShopListPanel>()) {
+            if (!atShop) {
+                atShop = heldTickets();
+            }
+        } else if (atShop && !afterShop) {
+            afterShop = heldTickets();
+        }
+    });
     ASSERT_EQ(status, testing::ScriptPlayer::Status::Done) << testing::RoadEnd(log);
 
-    int32_t held = 0;
-    for (const std::shared_ptr<UserItem>& row : *User::Item()) {
-        if (row && row->ItemId() == TailorTicket) {
-            held += row->Count();
-        }
-    }
-    EXPECT_EQ(held, 2) << "three from the welcome mail, one spent";
+    ASSERT_TRUE(atShop.has_value()) << "the five-ticket draw offered the ticket shop";
+    EXPECT_EQ(*atShop, 2) << "three from the welcome mail, one spent";
+    ASSERT_TRUE(afterShop.has_value());
+    EXPECT_EQ(*afterShop, *atShop + 5) << "the shop's second row sells five";
+    EXPECT_EQ(heldTickets(), *afterShop - 5) << "the five-ticket draw spent five";
     const uint32_t me = WorldData::MyAccountNumber();
     const size_t prizes = fixture.Server().WithState([me](devserver::DevServerState& state) {
         size_t found = 0;
@@ -48,7 +75,7 @@ TEST(LotteryRoadTest, OneTicketDrawsAPrizeThatWaitsInTheGiftBox)
         }
         return found;
     });
-    EXPECT_EQ(prizes, 1u) << "the prize waits as a gift mail";
+    EXPECT_EQ(prizes, 6u) << "the prizes of both draws wait as gift mails";
     EXPECT_TRUE(GachaPanel::GachaReciveFlag);
     AbstractRoot* root = AbstractRoot::Find();
     ASSERT_NE(root, nullptr);

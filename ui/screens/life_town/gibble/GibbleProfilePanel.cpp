@@ -20,6 +20,7 @@
 #include "ui/screens/characters/models/AnimalInfoDrawer.h"
 #include "ui/screens/characters/models/HumanModelDrawer.h"
 #include "ui/screens/life_town/gibble/GibbleListPanel.h"
+#include "ui/screens/title_hud/dialogs/NumInputPanel.h"
 #include "world/registry/WorldData.h"
 
 namespace kingdom {

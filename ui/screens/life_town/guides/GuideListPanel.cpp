@@ -1,4 +1,4 @@
-// GuideListPanel: opening, the two lists, choosing a volume and an entry, the footer and closing.
+// GuideListPanel: opening, the two lists, choosing a volume and an entry, the footer and closing; the root's opener.
 #include "ui/screens/life_town/guides/GuideListPanel.h"
 
 #include <algorithm>
@@ -243,5 +243,7 @@ void GuideListPanel::OnDestroy()
     volumeNumber.RemoveAll();
     AbstractPanel::OnDestroy();
 }
+
+engine::GameObject* AbstractRoot::AddGuideListPanel() { return AddPlainPanel<GuideListPanel>("GuideListPanel"); }
 
 } // namespace kingdom

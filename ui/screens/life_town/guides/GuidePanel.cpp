@@ -1,4 +1,4 @@
-// GuidePanel: its pause, the page flow and the details link.
+// GuidePanel: its pause, the page flow and the details link; the root's openers.
 #include "ui/screens/life_town/guides/GuidePanel.h"
 
 #include "core/system/GameSystem.h"
@@ -237,6 +237,31 @@ void GuidePanel::Close()
         }
     }
     AbstractPanel::Close();
+}
+
+engine::GameObject* AbstractRoot::AddGuidePanel(uint32_t guideId, AbstractPanel::CloseDelegate closeDelegate)
+{
+    return AddPlainPanel<GuidePanel>("GuidePanel", guideId, std::move(closeDelegate));
+}
+
+engine::GameObject* AbstractRoot::AddShopGuidePanel(int32_t shopGuideId)
+{
+    const std::vector<uint32_t> shown = GameSystem::GetNoticeInfo();
+    const auto category = static_cast<MasterLocalNotice::CategoryType>(shopGuideId);
+    if (category == MasterLocalNotice::CategoryType::Unknown) {
+        return nullptr;
+    }
+    const MasterLocalNotice* notice = Master::GetNoticeRecord([&](const MasterLocalNotice& row) {
+        return row.GetCategory() == category && row.IsActiveDate() &&
+               std::find(shown.begin(), shown.end(), row.NoticeId()) == shown.end();
+    });
+    if (!notice || notice->GuideId() == 0) {
+        return nullptr;
+    }
+    const uint32_t noticeId = notice->NoticeId();
+    engine::GameObject* guide = AddGuidePanel(notice->GuideId(), nullptr);
+    GameSystem::SaveNoticeInfo(noticeId);
+    return guide;
 }
 
 } // namespace kingdom

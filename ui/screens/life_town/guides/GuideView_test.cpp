@@ -1,4 +1,5 @@
 // Tests of the guide character widget (sides, balloons, pictures, the Mission layout) and of the guide page's picture.
+#include "platform/codec/Json.h"
 #include "ui/screens/life_town/guides/GuideView.h"
 
 #include <string>

@@ -1,4 +1,4 @@
-// DoorPlatePanel: opening on a door plate, the moving check and dialogs, paying and moving, and walking into a house.
+// DoorPlatePanel: opening on a door plate, the moving check and dialogs, paying and moving, and walking into a house; the root's opener.
 #include "ui/screens/life_town/houses/DoorPlatePanel.h"
 
 #include "core/resources/SystemTextExt.h"
@@ -10,6 +10,7 @@
 #include "platform/engine/MessageTable.h"
 #include "talk/TelopData.h"
 #include "ui/framework/root/AbstractRoot.h"
+#include "ui/screens/title_hud/dialogs/AlertPanel.h"
 #include "world/areas/AreaData.h"
 #include "world/registry/WorldData.h"
 
@@ -269,6 +270,11 @@ void DoorPlatePanel::Close()
     }
     pause.Release();
     AbstractPanel::Close();
+}
+
+engine::GameObject* AbstractRoot::AddDoorPlatePanel(ZoneDoorPlate* doorPlate)
+{
+    return AddPlainPanel<DoorPlatePanel>("DoorPlatePanel", doorPlate);
 }
 
 } // namespace kingdom

@@ -1,4 +1,4 @@
-// HouseSelectListPanel: the candidates with their marks, the confirmation of a choice and the single report at the close.
+// HouseSelectListPanel: the candidates with their marks, the confirmation of a choice and the single report at the close; the root's opener.
 #include "ui/screens/life_town/houses/HouseSelectListPanel.h"
 
 #include "core/resources/SystemTextExt.h"
@@ -9,6 +9,7 @@
 #include "platform/engine/MessageTable.h"
 #include "platform/widgets/UILabel.h"
 #include "ui/framework/root/AbstractRoot.h"
+#include "ui/screens/title_hud/dialogs/AlertPanel.h"
 #include "world/areas/AreaData.h"
 #include "world/registry/WorldData.h"
 
@@ -160,6 +161,14 @@ void HouseSelectListCell::OnClick()
     if (HouseSelectListPanel* parent = parentPanel.Get()) {
         parent->SelectCell(this);
     }
+}
+
+engine::GameObject* AbstractRoot::AddHouseSelectListPanel(std::vector<AreaName> newHouses,
+                                                          HouseSelectFinishDelegate finishDelegate, std::string message,
+                                                          HumanData* me, HumanData* partner)
+{
+    return AddPlainPanel<HouseSelectListPanel>("HouseSelectListPanel", std::move(newHouses), std::move(finishDelegate),
+                                               std::move(message), me, partner);
 }
 
 } // namespace kingdom

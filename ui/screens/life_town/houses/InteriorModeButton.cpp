@@ -12,6 +12,8 @@
 #include "platform/widgets/UIButton.h"
 #include "ui/framework/root/AbstractPanel.h"
 #include "ui/framework/root/AbstractRoot.h"
+#include "ui/framework/root/RootServices.h"
+#include "ui/screens/title_hud/dialogs/AlertPanel.h"
 #include "world/GamePoint.h"
 #include "world/registry/WorldData.h"
 
@@ -172,5 +174,7 @@ void InteriorRemoveListButton::OnClick()
         ui->AddInteriorRemoveListPanel();
     }
 }
+
+const std::shared_ptr<GamePoint>& RootServices::InteriorPlayerPoint() { return InteriorModeButton::PlayerPoint(); }
 
 } // namespace kingdom

@@ -12,10 +12,13 @@
 #include "platform/widgets/UILabel.h"
 #include "testing/MasterRows.h"
 #include "testing/SmallKingdom.h"
+#include "testing/ScriptRoad.h"
+#include "testing/ServerGameFixture.h"
 #include "testing/SoundProbe.h"
 #include "testing/UiFixture.h"
 #include "ui/framework/lists/LightweightGrid.h"
 #include "ui/framework/root/AbstractRoot.h"
+#include "field/InteriorModeController.h"
 #include "ui/screens/life_town/houses/InteriorRemoveListPanel.h"
 #include "ui/screens/title_hud/hud/FooterButton.h"
 #include "world/GamePoint.h"
@@ -62,6 +65,7 @@ protected:
     InteriorModeButton* Entry()
     {
         engine::GameObject* menu = root->AddCharacterMenuPanel();
+        Frames(1);
         return menu ? menu->GetComponentInChildren<InteriorModeButton>(false) : nullptr;
     }
     void Place(uint32_t item, AreaName area)
@@ -105,7 +109,7 @@ TEST_F(InteriorModeTest, TheEntryDoesNothingWhileThePlayerIsBusyOrTimeSkips)
     };
     for (const auto& c : cases) {
         c.make();
-        entry->OnClick();
+        testing::UiHelper::TapObject(entry->Button()->GetGameObject());
         EXPECT_EQ(testing::UiHelper::TopAlert(), nullptr) << c.what;
         EXPECT_TRUE(sounds.Played().empty()) << c.what;
         c.undo();
@@ -117,7 +121,7 @@ TEST_F(InteriorModeTest, WithoutInteriorPlacesTheEntryOnlyTellsSo)
     InteriorModeButton* entry = Entry();
     ASSERT_NE(entry, nullptr);
     testing::SoundProbe sounds;
-    entry->OnClick();
+    testing::UiHelper::TapObject(entry->Button()->GetGameObject());
     EXPECT_EQ(sounds.Count("se_ok"), 1u);
     AlertPanel* alert = testing::UiHelper::TopAlert();
     ASSERT_NE(alert, nullptr);
@@ -186,6 +190,38 @@ TEST_F(InteriorModeTest, PlacedInteriorsAreSortedAndTheSortChoiceIsKeptForTheNex
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->Sorter().GetSortType(), SortType::Interior_TypeAscending);
     EXPECT_EQ(panel->List().front()->ItemId(), Chair);
+}
+
+// After the homes road the player stands in his new home in Suburb 1-4. With furniture in hand the
+// hand item drawer's Arrange button asks to switch to interior mode; Yes reloads the home in
+// interior mode, the furniture still in hand.
+TEST(ArrangeRoadTest, TheArrangeButtonSwitchesToInteriorModeWithTheFurnitureInHand)
+{
+    SCOPED_TRACE(testing::SeedAsRoad("homes.txt"));
+    testing::ServerGameFixture fixture;
+    ASSERT_TRUE(fixture.Started()) << fixture.Server().Error();
+    std::vector<std::string> log;
+    ASSERT_EQ(testing::PlayRoad(fixture, "homes.txt", log), testing::ScriptPlayer::Status::Done) << testing::RoadEnd(log);
+    ASSERT_FALSE(InteriorModeController::IsVirtualMode());
+    HumanData* player = WorldData::PlayerData();
+    ASSERT_NE(player, nullptr);
+    constexpr uint32_t Furniture = 6001;  // bought at the interior gacha in the game
+    ASSERT_GT(player->AddItem(Furniture, 1), 0);
+    ASSERT_TRUE(player->SetHandItem(Furniture, true));
+
+    const std::string hud = "UI Root(Clone)/AreaMainPanel(Clone)/";
+    ASSERT_TRUE(fixture.RunUntil([&] { return testing::UiHelper::Tap(hud + "HandItemButton"); }, 2));
+    // The drawer slides in; its Arrange button is tapped once it answers.
+    ASSERT_TRUE(fixture.RunUntil([&] {
+        return testing::UiHelper::Tap(hud + "HandItemDrawer/Buttons/InteriorModeButton") && testing::UiHelper::TopAlert();
+    }, 2));
+    AlertPanel* question = testing::UiHelper::TopAlert();
+    ASSERT_NE(question, nullptr);
+    EXPECT_EQ(question->MessageText(), SystemTextExt::Text(SystemText::SwitchInteriorMode));
+    ASSERT_TRUE(testing::UiHelper::TapAlertButton(SystemText::Yes));
+    ASSERT_TRUE(fixture.RunUntil([] { return InteriorModeController::Instance() != nullptr; }, 60));
+    EXPECT_EQ(fixture.Game().SceneName(), "area_suburb1_4");
+    EXPECT_EQ(WorldData::PlayerData()->HandItemId(), Furniture) << "the furniture stays in hand";
 }
 
 } // namespace

@@ -23,6 +23,7 @@
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/items_shops/common/ItemUtility.h"
 #include "ui/screens/items_shops/items/ItemSelectList.h"
+#include "ui/screens/title_hud/dialogs/AlertPanel.h"
 #include "ui/screens/title_hud/hud/FooterButton.h"
 #include "world/areas/AreaData.h"
 #include "world/GamePoint.h"

@@ -1,4 +1,4 @@
-// LoginBonusPanel: the checks of the three kinds, the examination of their answers, the sub-panels, the error alert and the close.
+// LoginBonusPanel: the checks of the three kinds, the examination of their answers, the sub-panels, the error alert and the close; the root's opener.
 #include "ui/screens/life_town/login_bonus/LoginBonusPanel.h"
 
 #include "core/resources/SystemTextExt.h"
@@ -297,6 +297,12 @@ void LoginBonusPanel::Close()
     if (save) {
         WorldData::SavePC(false, true);
     }
+}
+
+engine::GameObject* AbstractRoot::AddLoginBonusPanel(bool isForceEndOfflineAction,
+                                                     std::function<void(std::shared_ptr<LoginbonusData>)> finishedDelegate)
+{
+    return AddPlainPanel<LoginBonusPanel>("LoginBonusPanel", isForceEndOfflineAction, std::move(finishedDelegate));
 }
 
 } // namespace kingdom

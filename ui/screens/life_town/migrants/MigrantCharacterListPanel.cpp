@@ -1,4 +1,4 @@
-// MigrantCharacterListPanel: asks the server for the player's registered migrants and lists their cards.
+// MigrantCharacterListPanel: asks the server for the player's registered migrants and lists their cards; the root's opener.
 #include "ui/screens/life_town/migrants/MigrantCharacterListPanel.h"
 
 #include "core/resources/SystemTextExt.h"
@@ -87,6 +87,11 @@ void MigrantCharacterListCell::OnClick()
     if (MigrantCharacterListPanel* list = parentPanel.Get()) {
         list->SelectCell(this);
     }
+}
+
+engine::GameObject* AbstractRoot::AddMigrantCharacterListPanel()
+{
+    return AddPlainPanel<MigrantCharacterListPanel>("MigrantCharacterListPanel");
 }
 
 } // namespace kingdom

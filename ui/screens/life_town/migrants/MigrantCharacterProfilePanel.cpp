@@ -1,4 +1,4 @@
-// MigrantCharacterProfilePanel: the migrant's model and card per mode, the taking-in by code, the issue confirmation and copying the code.
+// MigrantCharacterProfilePanel: the migrant's model and card per mode, the taking-in by code, the issue confirmation and copying the code; the root's opener.
 #include "ui/screens/life_town/migrants/MigrantCharacterProfilePanel.h"
 
 #include <vector>
@@ -256,6 +256,14 @@ void MigrantCharacterProfilePanel::Close()
     }
     removeNowLoadingPanelIfShown();
     AbstractPanel::Close();
+}
+
+engine::GameObject* AbstractRoot::AddMigrantCharacterProfilePanel(
+    std::shared_ptr<MigrantData> md, const MigrantCharacter* mc, MigrantCharacterProfilePanel::Modes mode,
+    MigrantCharacterProfilePanel::FinishedDelegate finishedDelegate)
+{
+    return AddPlainPanel<MigrantCharacterProfilePanel>("MigrantCharacterProfilePanel", std::move(md), mc, mode,
+                                                       std::move(finishedDelegate));
 }
 
 } // namespace kingdom

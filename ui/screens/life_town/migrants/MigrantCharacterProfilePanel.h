@@ -12,6 +12,7 @@
 #include "platform/engine/Object.h"
 #include "server/features/MigrantCharacter.h"
 #include "ui/framework/root/AbstractPanel.h"
+#include "ui/framework/root/PanelArguments.h"
 
 namespace engine {
 class GameObject;
@@ -30,9 +31,7 @@ class MigrantData;
 // panel's own object.
 class MigrantCharacterProfilePanel : public AbstractPanel {
 public:
-#define KINGDOM_MIGRANT_PROFILE_MODES(X) X(Registered, 0) X(Registration, 1) X(PasswordIssue, 2)
-    KINGDOM_ENUM_IN_CLASS(Modes, int32_t, KINGDOM_MIGRANT_PROFILE_MODES)
-#undef KINGDOM_MIGRANT_PROFILE_MODES
+    using Modes = MigrantProfileModes;
     static constexpr int ModeCount = 3;
 
     using FinishedDelegate = std::function<void()>;

@@ -1,4 +1,4 @@
-// MigrantPasswordInputPanel: the free-home check, the share code's form check, the lookup and the profile for taking the migrant in.
+// MigrantPasswordInputPanel: the free-home check, the share code's form check, the lookup and the profile for taking the migrant in; the root's opener.
 #include "ui/screens/life_town/migrants/MigrantPasswordInputPanel.h"
 
 #include "core/resources/SystemTextExt.h"
@@ -136,5 +136,10 @@ void MigrantPasswordInputPanel::errorViewOne()
 }
 
 void MigrantPasswordInputPanel::registrationSuccess() { reflesh(); }
+
+engine::GameObject* AbstractRoot::AddMigrantPasswordInputPanel()
+{
+    return AddPlainPanel<MigrantPasswordInputPanel>("MigrantPasswordInputPanel");
+}
 
 } // namespace kingdom

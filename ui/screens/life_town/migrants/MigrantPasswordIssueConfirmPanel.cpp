@@ -1,4 +1,4 @@
-// MigrantPasswordIssueConfirmPanel: the passport check, the upload of the character, the issued code and its copy.
+// MigrantPasswordIssueConfirmPanel: the passport check, the upload of the character, the issued code and its copy; the root's opener.
 #include "ui/screens/life_town/migrants/MigrantPasswordIssueConfirmPanel.h"
 
 #include "core/resources/SystemTextExt.h"
@@ -215,6 +215,15 @@ void MigrantPasswordIssueConfirmPanel::CloseButtonClick()
         callback();
     }
     AbstractPanel::CloseButtonClick();
+}
+
+engine::GameObject* AbstractRoot::AddMigrantPasswordIssueConfirmPanel(std::shared_ptr<MigrantData> md,
+                                                                      const MigrantCharacter* mc,
+                                                                      std::function<void()> finishedDelegate,
+                                                                      AbstractPanel::CloseDelegate closeDelegate)
+{
+    return AddPlainPanel<MigrantPasswordIssueConfirmPanel>("MigrantPasswordIssueConfirmPanel", std::move(md), mc,
+                                                           std::move(finishedDelegate), std::move(closeDelegate));
 }
 
 } // namespace kingdom

@@ -1,4 +1,4 @@
-// MigrantPasswordIssueListPanel: the three tabs of characters that may be issued a share code, and the registered migrants behind them.
+// MigrantPasswordIssueListPanel: the three tabs of characters that may be issued a share code, and the registered migrants behind them; the root's opener.
 #include "ui/screens/life_town/migrants/MigrantPasswordIssueListPanel.h"
 
 #include <algorithm>
@@ -241,6 +241,11 @@ void MigrantPasswordIssueListCell::OnClick()
     if (MigrantPasswordIssueListPanel* list = parentPanel.Get()) {
         list->SelectCell(this);
     }
+}
+
+engine::GameObject* AbstractRoot::AddMigrantPasswordIssueListPanel()
+{
+    return AddPlainPanel<MigrantPasswordIssueListPanel>("MigrantPasswordIssueListPanel");
 }
 
 } // namespace kingdom

@@ -84,6 +84,12 @@ protected:
         return nullptr;
     }
     static std::string Text(SystemText id) { return SystemTextExt::Text(id); }
+    // A finger on a part of the panel (refused while the loading overlay or an alert covers it).
+    static bool TapPart(engine::Component& panel, const char* path)
+    {
+        engine::GameObject* o = panel.GetGameObject().FindChild(path);
+        return o && UiHelper::TapObject(*o);
+    }
     // The top alert's OK, once the alert takes taps.
     bool TapOk()
     {
@@ -195,7 +201,10 @@ TEST_F(MigrantScreensTest, CopyingPutsTheCodeOnTheClipboardAndTheModelReturnsAft
                       ->GetComponent<MigrantCharacterProfilePanel>();
     HumanModelDrawer* model = panel->ModelDrawer();
     ASSERT_NE(model, nullptr);
-    panel->CopyButtonClick();
+    // The exported migrant wears no costume, so no model can be made: the overlay goes at once.
+    ASSERT_TRUE(fixture.RunUntil([&] { return !root->IsNowLoadingPanel(); }, 0.1));
+    EXPECT_TRUE(model->Enabled());
+    ASSERT_TRUE(TapPart(*panel, "RegisteredOnly/CopyButton"));
     EXPECT_EQ(engine::Clipboard::Text(), "abcdefghijklmnopqrstuvwxyz34");
     EXPECT_EQ(AlertText(), Text(SystemText::CopyPasswordToClipBoard));
     EXPECT_FALSE(model->Enabled());
@@ -278,7 +287,7 @@ TEST_F(MigrantScreensTest, IssuingWithAPassportGivesACodeAndSpendsThePassport)
     ASSERT_NE(profile, nullptr);
     ASSERT_TRUE(profile->isPasswordIssue());
     EXPECT_TRUE(profile->DecisionButton()->ActiveSelf());
-    profile->DecisionButtonClick();
+    ASSERT_TRUE(fixture.RunUntil([&] { return TapPart(*profile, "DecisionButton"); }, 5));
     auto* confirm = Top<MigrantPasswordIssueConfirmPanel>();
     ASSERT_NE(confirm, nullptr);
     EXPECT_FALSE(profile->ModelDrawer()->Enabled()) << "the confirmation covers the model";
@@ -317,7 +326,7 @@ TEST_F(MigrantScreensTest, ARepeatedFullNameWarnsAndStillIssues)
     auto* list = root->AddMigrantPasswordIssueListPanel()->GetComponent<MigrantPasswordIssueListPanel>();
     ASSERT_TRUE(Until([&] { return list->CellCount() == 1 && list->RequestData()->ListMigrant(); }));
     list->Cell(0)->OnClick();
-    Top<MigrantCharacterProfilePanel>()->DecisionButtonClick();
+    ASSERT_TRUE(fixture.RunUntil([&] { return TapPart(*Top<MigrantCharacterProfilePanel>(), "DecisionButton"); }, 5));
     auto* confirm = Top<MigrantPasswordIssueConfirmPanel>();
     ASSERT_NE(confirm, nullptr);
     EXPECT_EQ(LabelText(confirm->WarningLabel()),
@@ -420,7 +429,7 @@ TEST_F(MigrantScreensTest, AnIssuedCodeTakesTheMigrantInAsATraveller)
     EXPECT_EQ(input->Lookup(), nullptr) << "the lookup is released";
     EXPECT_EQ(LabelText(profile->MessageLabel()), Text(SystemText::MigrantPasswordInputCofirm));
     const size_t before = WorldData::DictAnimals().size();
-    profile->DecisionButtonClick();
+    ASSERT_TRUE(fixture.RunUntil([&] { return TapPart(*profile, "DecisionButton"); }, 5));
     ASSERT_TRUE(Idle());
     fixture.RunUntil([] { return false; }, 0.5);
     ASSERT_EQ(WorldData::DictAnimals().size(), before + 1);

@@ -15,6 +15,7 @@
 #include "ui/framework/controls/GemCountLabel.h"
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/life_town/offline/OfflineActionInfoDrawer.h"
+#include "ui/screens/title_hud/dialogs/AlertPanel.h"
 #include "world/registry/WorldData.h"
 
 namespace kingdom {

@@ -91,6 +91,10 @@ void PicnicCell::Set(const std::optional<PicnicData>& value, Action invite, Acti
     for (engine::GameObject* c : GetGameObject().Children()) {
         c->SetActive(true);
     }
+    // A detail button that would do nothing (no callback, or the player's own row) is not shown.
+    if (engine::GameObject* detail = DetailButton(); detail && (!detailButtonAction || isPlayerRow())) {
+        detail->SetActive(false);
+    }
     engine::GameObject* marker = Marker();
     engine::UILabel* name = NameLabel();
     engine::UILabel* relation = RelationLabel();

@@ -1,4 +1,4 @@
-// PicnicConfirmPanel: building the member rows beside the layout's fixed ones, removing a member, and the departure to the picnic.
+// PicnicConfirmPanel: building the member rows beside the layout's fixed ones, removing a member, and the departure to the picnic; the root's opener.
 #include "ui/screens/life_town/picnic/PicnicConfirmPanel.h"
 
 #include <nlohmann/json.hpp>
@@ -179,6 +179,12 @@ void PicnicConfirmPanel::DepartureButtonClick()
     if (controller->SetPicnicEvent(master, std::move(party)) != ScheduleSystem::EventLabel::Unknown) {
         playSE("se_ok");
     }
+}
+
+engine::GameObject* AbstractRoot::AddPicnicConfirmPanel(const ItemData& item, PicnicListPanel* picnicList,
+                                                        AbstractPanel::CloseDelegate closeDelegate)
+{
+    return AddPlainPanel<PicnicConfirmPanel>("PicnicConfirmPanel", item, picnicList, std::move(closeDelegate));
 }
 
 } // namespace kingdom

@@ -1,4 +1,4 @@
-// PicnicListPanel: the candidates (family, then friends), choosing and un-choosing them, leaving, and handing the party to the confirmation.
+// PicnicListPanel: the candidates (family, then friends), choosing and un-choosing them, leaving, and handing the party to the confirmation; the root's opener.
 #include "ui/screens/life_town/picnic/PicnicListPanel.h"
 
 #include <algorithm>
@@ -298,6 +298,11 @@ void PicnicListPanel::confirmClosed()
         used(item);
     }
     Close();
+}
+
+engine::GameObject* AbstractRoot::AddPicnicListPanel(const ItemData& item, ItemUseDelegate usedDelegate)
+{
+    return AddPlainPanel<PicnicListPanel>("PicnicListPanel", item, std::move(usedDelegate));
 }
 
 } // namespace kingdom

@@ -1,4 +1,5 @@
 // Tests of the HUD's premium days: the current day counted while a membership runs, the gauge full from 30 days on, and the end of a membership shown within a second.
+#include "platform/codec/Json.h"
 #include "ui/screens/life_town/premium/PremiumInfoDrawer.h"
 
 #include <gtest/gtest.h>

@@ -89,4 +89,11 @@ engine::GameObject* AbstractRoot::AddAngelPanel(std::string message, AngelPanel:
                                      isCloseScreenButtonClick);
 }
 
+void RootServices::SetAngelMessage(engine::GameObject* angel, const std::string& message)
+{
+    if (AngelPanel* open = angel ? angel->GetComponent<AngelPanel>() : nullptr) {
+        open->SetMessage(message);
+    }
+}
+
 } // namespace kingdom

@@ -12,6 +12,7 @@
 #include "platform/engine/Object.h"
 #include "platform/engine/Routine.h"
 #include "ui/framework/lists/AbstractListPanel.h"
+#include "ui/framework/root/RootServices.h"
 #include "ui/framework/root/WorldPauseHold.h"
 #include "ui/screens/life_town/talk/TalkListCell.h"
 
@@ -49,9 +50,7 @@ public:
 #define KINGDOM_TALK_PANEL_STATUS_ICON(X) X(Marriage, 0) X(Group, 1) X(Royal, 2)
     KINGDOM_ENUM_IN_CLASS(statusIconType, int32_t, KINGDOM_TALK_PANEL_STATUS_ICON)
 #undef KINGDOM_TALK_PANEL_STATUS_ICON
-#define KINGDOM_TALK_PANEL_PARTICLE(X) X(HeartRanbuParticle, 0)
-    KINGDOM_ENUM_IN_CLASS(ParticleType, int32_t, KINGDOM_TALK_PANEL_PARTICLE)
-#undef KINGDOM_TALK_PANEL_PARTICLE
+    using ParticleType = RootServices::TalkParticleType;
 
     static constexpr int32_t choiceMax = 6;
     static constexpr std::string_view cellNameFormat = "history_{0:D2}";

@@ -1,4 +1,4 @@
-// Tests of the conversation screen: the turns over a small table of lines, the log and its order, the choice slide, the closing work, the opening repair, the watch and the side controls.
+// Tests of the conversation screen: the turns over a small table of lines, the log and its order, the choice slide, the closing work, the opening repair, the watch, the side controls, the root's opener and its hiding of the talk.
 #include "ui/screens/life_town/talk/TalkPanel.h"
 
 #include <map>
@@ -9,7 +9,11 @@
 
 #include "field/actors/Human.h"
 #include "master/Master.h"
+#include "master/MasterCostume.h"
 #include "master/MasterQuest.h"
+#include "people/kinds/DragonData.h"
+#include "people/looks/CostumeData.h"
+#include "testing/HumanTestAccess.h"
 #include "people/family/FamilyData.h"
 #include "people/citizen/HumanData.h"
 #include "platform/engine/GameObject.h"
@@ -375,6 +379,71 @@ TEST_F(TalkPanelTest, TheOpenerRefusesASecondTalkTheSameBeingAndOneOutOfView)
     ASSERT_NE(first, nullptr);
     area->AddTalkPanel(partner.get(), player);
     EXPECT_EQ(area->GetTalkPanel(), first);
+}
+
+// The field root hides and shows the open talk with the HUD (a scripted event or a battle
+// starting and ending); with no talk open only the HUD changes.
+TEST_F(TalkPanelTest, TheRootHidesAndShowsTheOpenTalkWithTheHud)
+{
+    Table({{1, {}, "x", ""}}, {});
+    engine::GameObject& hudObject = hud->GetGameObject();
+    area->ActivePanels(false);
+    EXPECT_FALSE(hudObject.ActiveSelf());
+    area->ActivePanels(true);
+    EXPECT_TRUE(hudObject.ActiveSelf());
+
+    TalkPanel* talk = Open(player, partner.get());
+    ASSERT_NE(talk, nullptr);
+    area->ActivePanels(false);
+    EXPECT_FALSE(hudObject.ActiveSelf());
+    EXPECT_FALSE(talk->GetGameObject().ActiveSelf());
+    area->ActivePanels(true);
+    EXPECT_TRUE(hudObject.ActiveSelf());
+    EXPECT_TRUE(talk->GetGameObject().ActiveSelf());
+}
+
+// A player in a costume that stops talk cannot be spoken to: a citizen who tries walks home
+// instead, another creature does nothing; a player at the piano, on either side, opens nothing.
+TEST_F(TalkPanelTest, TheOpenerSendsACitizenHomeFromAPlayerWhoCannotTalkAndLeavesAPianistAlone)
+{
+    constexpr uint32_t ghost = 7501;
+    struct Rows {
+        Rows() { Master::Initialize(); }
+        ~Rows()
+        {
+            Master::Initialize();
+            CostumeData::ResetResource();
+        }
+    } rows;
+    testing::AddCostumeItemRow(ghost, 75, 75);
+    testing::AddCostumeRow(75, "AdultMale", "", 0, static_cast<int32_t>(MasterCostume::Flags::StopTalkGhost));
+    Table({{1, {}, "x", ""}}, {});
+    HumanDataTestAccess::costumeData(*player) = std::make_shared<CostumeData>(ghost);
+    ASSERT_FALSE(player->IsEnableTalk());
+    ASSERT_NE(partner->HomeArea(), partner->NowArea());
+
+    area->AddTalkPanel(partner.get(), player);
+    EXPECT_EQ(area->GetTalkPanel(), nullptr);
+    ASSERT_NE(partner->GetActionData(), nullptr);
+    EXPECT_EQ(partner->GetActionData()->StoredTargetArea(), partner->HomeArea()) << "the walk home";
+
+    ASSERT_TRUE(WorldData::SaveData()->CreateDragon());
+    const std::shared_ptr<DragonData> dragon = WorldData::SaveData()->DragonData();
+    Show<Animal>(*dragon, {2, 0, 0});
+    const std::shared_ptr<ActionData> before = dragon->GetActionData();
+    area->AddTalkPanel(dragon.get(), player);
+    EXPECT_EQ(area->GetTalkPanel(), nullptr);
+    EXPECT_EQ(dragon->GetActionData(), before) << "a creature is not sent anywhere";
+
+    HumanDataTestAccess::costumeData(*player).reset();
+    ASSERT_TRUE(player->IsEnableTalk());
+    HumanTestAccess::SetPlayPiano(*player->HumanObject(), true);
+    area->AddTalkPanel(player, partner.get());
+    EXPECT_EQ(area->GetTalkPanel(), nullptr);
+    area->AddTalkPanel(partner.get(), player);
+    EXPECT_EQ(area->GetTalkPanel(), nullptr);
+    HumanTestAccess::SetPlayPiano(*player->HumanObject(), false);
+    EXPECT_NE(Open(partner.get(), player), nullptr) << "the same talk once the piece is over";
 }
 
 TEST_F(TalkPanelTest, AfterTheTalkASitterSitsASleeperSleepsAndAStanderStands)

@@ -1,4 +1,4 @@
-// CalendarPanel: opening the calendar, the day cache, choosing a day and the day's talk.
+// CalendarPanel: opening the calendar, the day cache, choosing a day and the day's talk; the root's opener.
 #include "ui/screens/title_hud/calendar/CalendarPanel.h"
 
 #include <algorithm>
@@ -202,5 +202,7 @@ void CalendarPanel::OnDestroy()
     pause.Release();
     AbstractPanel::OnDestroy();
 }
+
+engine::GameObject* AbstractRoot::AddCalendarPanel() { return AddPlainPanel<CalendarPanel>("CalendarPanel"); }
 
 } // namespace kingdom

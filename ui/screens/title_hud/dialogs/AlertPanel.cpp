@@ -1,4 +1,4 @@
-// AlertPanel: filling the dialog from its template, its world pause, button presses and closing.
+// AlertPanel: filling the dialog from its template, its world pause, button presses and closing; the root's openers.
 #include "ui/screens/title_hud/dialogs/AlertPanel.h"
 
 #include <functional>
@@ -52,30 +52,6 @@ engine::UILabel* labelAt(const engine::GameObject& panel, const std::string& pat
 }
 
 } // namespace
-
-AlertPanel::ButtonParam::ButtonParam(std::string buttonText, engine::GameObject* methodObject,
-                                     std::optional<std::string> methodName, bool isClose, AtlasImage buttonImage,
-                                     bool fourceAutoClose, bool buttonEnable)
-    : ButtonText(std::move(buttonText)), MethodObject(methodObject), MethodName(std::move(methodName)),
-      IsClose(isClose), ButtonImage(buttonImage), FourceAutoClose(fourceAutoClose), ButtonEnable(buttonEnable)
-{
-}
-
-AlertPanel::ButtonParam::ButtonParam(std::string buttonText, std::function<void()> callAction, bool isClose,
-                                     AtlasImage buttonImage, bool fourceAutoClose, bool buttonEnable)
-    : ButtonText(std::move(buttonText)), IsClose(isClose), ButtonImage(buttonImage), CallAction(std::move(callAction)),
-      FourceAutoClose(fourceAutoClose), ButtonEnable(buttonEnable)
-{
-}
-
-void AlertPanel::ButtonParam::SendMessage() const
-{
-    if (MethodObject && MethodName) {
-        MethodObject->SendMessage(*MethodName);
-    } else if (CallAction) {
-        CallAction();
-    }
-}
 
 void AlertPanel::ReadFields(const nlohmann::ordered_json& fields)
 {
@@ -248,6 +224,63 @@ void AlertPanel::OnDestroy()
             SetCloseDelegate(nullptr);
             callback();
         }
+    }
+}
+
+std::string AbstractRoot::AlertTemplatePath(AlertType type, bool hasTitle)
+{
+    if (type == AlertType::Bigest) {
+        return "Alert/BigestAlertPanel";
+    }
+    return hasTitle ? "Alert/NormalAlertPanel" : "Alert/NonTitleAlertPanel";
+}
+
+engine::GameObject* AbstractRoot::AddAlertPanel(AlertType type, std::string messageText,
+                                                std::vector<AlertPanel::ButtonParam> buttonParams,
+                                                std::optional<std::string> titleText, bool kinsoku)
+{
+    if (buttonParams.empty()) {
+        return nullptr;
+    }
+    engine::GameObject* object = AddPanel(AlertTemplatePath(type, titleText.has_value()), true);
+    AlertPanel* panel = object ? object->GetComponent<AlertPanel>() : nullptr;
+    if (!panel) {
+        return nullptr;
+    }
+    panel->SetAlertTypeValue(static_cast<int32_t>(type));
+    panel->Initialize(std::move(messageText), std::move(buttonParams), std::move(titleText), kinsoku);
+    return object;
+}
+
+engine::GameObject* AbstractRoot::AddAlertPanel(AlertType type, std::string messageText,
+                                                AlertPanel::ButtonParam buttonParam,
+                                                std::optional<std::string> titleText, bool kinsoku)
+{
+    std::vector<AlertPanel::ButtonParam> buttons;
+    buttons.push_back(std::move(buttonParam));
+    return AddAlertPanel(type, std::move(messageText), std::move(buttons), std::move(titleText), kinsoku);
+}
+
+engine::GameObject* AbstractRoot::AddSmallAlertPanel(std::string messageText, AlertPanel::ButtonParam leftButtonParam,
+                                                     AlertPanel::ButtonParam rightButtonParam)
+{
+    std::vector<AlertPanel::ButtonParam> buttons;
+    buttons.push_back(std::move(rightButtonParam));
+    buttons.push_back(std::move(leftButtonParam));
+    return AddAlertPanel(AlertType::Small, std::move(messageText), std::move(buttons), std::nullopt, false);
+}
+
+engine::GameObject* AbstractRoot::AddSmallAlertPanel(std::string messageText, AlertPanel::ButtonParam buttonParam)
+{
+    return AddAlertPanel(AlertType::Small, std::move(messageText), std::move(buttonParam), std::nullopt, false);
+}
+
+void RootServices::RefillAlertPanel(engine::GameObject* alert, std::string messageText,
+                                    std::vector<AlertButton> buttonParams, std::optional<std::string> titleText,
+                                    bool kinsoku)
+{
+    if (AlertPanel* open = alert ? alert->GetComponent<AlertPanel>() : nullptr) {
+        open->Initialize(std::move(messageText), std::move(buttonParams), std::move(titleText), kinsoku);
     }
 }
 

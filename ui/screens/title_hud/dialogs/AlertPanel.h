@@ -13,6 +13,7 @@
 #include "platform/engine/Object.h"
 #include "ui/framework/controls/AtlasImage.h"
 #include "ui/framework/root/AbstractPanel.h"
+#include "ui/framework/root/AlertButton.h"
 
 namespace engine {
 class GameObject;
@@ -23,28 +24,8 @@ namespace kingdom {
 
 class AlertPanel : public AbstractPanel {
 public:
-    // One button: its label and what a press does (a handler called by name on a target object,
-    // or a callable when there is no target and name).
-    struct ButtonParam {
-        std::string ButtonText;
-        engine::Ref<engine::GameObject> MethodObject;
-        std::optional<std::string> MethodName;
-        bool IsClose = false;
-        AtlasImage ButtonImage = AtlasImage::None;
-        std::function<void()> CallAction;
-        bool FourceAutoClose = false;
-        bool ButtonEnable = true;
-
-        ButtonParam() = default;
-        ButtonParam(std::string buttonText, engine::GameObject* methodObject, std::optional<std::string> methodName,
-                    bool isClose, AtlasImage buttonImage, bool fourceAutoClose, bool buttonEnable);
-        ButtonParam(std::string buttonText, std::function<void()> callAction, bool isClose, AtlasImage buttonImage,
-                    bool fourceAutoClose, bool buttonEnable);
-
-        bool IsExist() const { return !ButtonText.empty(); }
-        // Runs the handler: by name on the target's components, else the callable, else nothing.
-        void SendMessage() const;
-    };
+    // One button (AlertButton): its label and what a press does.
+    using ButtonParam = AlertButton;
 
     static constexpr int buttonMax = 3;
 

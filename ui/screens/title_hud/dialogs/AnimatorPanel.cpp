@@ -1,4 +1,4 @@
-// AnimatorPanel: the paused start, the points reached by the animation and the close it asks for.
+// AnimatorPanel: the paused start, the points reached by the animation and the close it asks for; the root's opener.
 #include "ui/screens/title_hud/dialogs/AnimatorPanel.h"
 
 #include <nlohmann/json.hpp>
@@ -7,6 +7,8 @@
 #include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
 #include "platform/widgets/UISprite.h"
+#include "ui/framework/root/AbstractRoot.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 
@@ -144,5 +146,14 @@ void AnimatorPanel::OnDestroy()
     callbackNumber.RemoveAll();
     Close();
 }
+
+engine::GameObject* AbstractRoot::AddAnimatorPanel(AnimatorType type, AbstractPanel::CloseDelegate closed,
+                                                   std::vector<AnimatorCallback> callbacks)
+{
+    WorldData::ClearChangeCompanyEffect();
+    return AddPlainPanel<AnimatorPanel>("AnimatorPanel", type, std::move(closed), std::move(callbacks));
+}
+
+void RootServices::ResumeAnimatorPanel(const engine::Ref<engine::GameObject>& panel) { AnimatorPanel::Resume(panel); }
 
 } // namespace kingdom

@@ -9,6 +9,7 @@
 #include "platform/engine/Object.h"
 #include "ui/framework/observables/ActionPropaty.h"
 #include "ui/framework/root/AbstractPanel.h"
+#include "ui/framework/root/RootServices.h"
 
 namespace engine {
 class Animator;
@@ -19,13 +20,11 @@ namespace kingdom {
 
 class AnimatorPanel : public AbstractPanel {
 public:
-#define KINGDOM_ANIMATOR_PANEL_ANIMATION_TYPE(X) X(WhiteOut, 0) X(BlackOut, 1)
-    KINGDOM_ENUM_IN_CLASS(AnimationType, int32_t, KINGDOM_ANIMATOR_PANEL_ANIMATION_TYPE)
-#undef KINGDOM_ANIMATOR_PANEL_ANIMATION_TYPE
+    using AnimationType = RootServices::AnimatorType;
 
     // Called with the panel's object at the point of its number; the callback resumes the panel
     // when its work is done.
-    using Callback = std::function<void(engine::GameObject* panel)>;
+    using Callback = RootServices::AnimatorCallback;
 
     std::string_view TypeName() const override { return "AnimatorPanel"; }
     // Fields: {"startStat": "<state>", "bgSprite": "<path to the colour plane>"}. The animation's

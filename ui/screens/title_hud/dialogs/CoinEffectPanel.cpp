@@ -1,10 +1,11 @@
-// CoinEffectPanel: the mask, the one effect and the close.
+// CoinEffectPanel: the mask, the one effect and the close; the root's opener.
 #include "ui/screens/title_hud/dialogs/CoinEffectPanel.h"
 
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
+#include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/title_hud/dialogs/CoinEffect.h"
 #include "world/registry/WorldData.h"
 
@@ -70,6 +71,11 @@ void CoinEffectPanel::OnDestroy()
 {
     // Gone without its close (a scene change): the world must not stay paused for it.
     pause.Release();
+}
+
+engine::GameObject* AbstractRoot::AddCoinEffectPanel(bool plus, bool se, bool maskEnable, AbstractPanel::CloseDelegate closed)
+{
+    return AddPlainPanel<CoinEffectPanel>("Effect/CoinEffectPanel", plus, se, maskEnable, std::move(closed));
 }
 
 } // namespace kingdom

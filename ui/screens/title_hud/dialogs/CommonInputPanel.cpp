@@ -1,4 +1,4 @@
-// CommonInputPanel: the field, its check and the two buttons.
+// CommonInputPanel: the field, its check and the two buttons; the root's opener.
 #include "ui/screens/title_hud/dialogs/CommonInputPanel.h"
 
 #include <nlohmann/json.hpp>
@@ -124,6 +124,14 @@ void CommonInputPanel::checkSubmitInputField()
         }
     }
     checkInputField();
+}
+
+engine::GameObject* AbstractRoot::AddCommonInputPanel(const std::string& message, const std::string& defaultValue,
+                                                      CommonInputPanel::InputTextCheck inputTextCheck,
+                                                      std::vector<CommonInputPanel::ButtonParam> buttons)
+{
+    return AddPlainPanel<CommonInputPanel>("Common/CommonInputPanel", message, defaultValue, std::move(inputTextCheck),
+                                           std::move(buttons));
 }
 
 } // namespace kingdom

@@ -1,4 +1,4 @@
-// NumInputPanel: the pad, the limits, the captions by mode and handing the count back.
+// NumInputPanel: the pad, the limits, the captions by mode and handing the count back; the root's opener.
 #include "ui/screens/title_hud/dialogs/NumInputPanel.h"
 
 #include <algorithm>
@@ -12,6 +12,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/MessageTable.h"
 #include "platform/widgets/UILabel.h"
+#include "ui/framework/root/AbstractRoot.h"
 
 namespace kingdom {
 
@@ -192,6 +193,15 @@ void NumInputPanel::refresh()
             l->SetText(*value);
         }
     }
+}
+
+engine::GameObject* AbstractRoot::AddNumInputPanel(NumInputPanel::Mode mode, int32_t haveNum, int32_t now, int32_t max,
+                                                   float magnitude, int32_t totalMax,
+                                                   NumInputPanel::CalcCallback calcCallback,
+                                                   NumInputPanel::FinishDelegate finishDelegate)
+{
+    return AddPlainPanel<NumInputPanel>("NumInputPanel", mode, haveNum, now, max, magnitude, totalMax,
+                                        std::move(calcCallback), std::move(finishDelegate));
 }
 
 } // namespace kingdom

@@ -7,6 +7,7 @@
 
 #include "core/util/EnumTable.h"
 #include "ui/framework/root/AbstractPanel.h"
+#include "ui/framework/root/PanelArguments.h"
 
 namespace engine {
 class UILabel;
@@ -16,11 +17,7 @@ namespace kingdom {
 
 class NumInputPanel : public AbstractPanel {
 public:
-#define KINGDOM_NUM_INPUT_PANEL_MODE(X)                                                                     \
-    X(NormalShop, 0) X(ChargesShop, 1) X(Delivery, 2) X(ItemFusion, 3) X(Amber, 4) X(WeaponFusion, 5)        \
-    X(SkillTraining, 6)
-    KINGDOM_ENUM_IN_CLASS(Mode, int32_t, KINGDOM_NUM_INPUT_PANEL_MODE)
-#undef KINGDOM_NUM_INPUT_PANEL_MODE
+    using Mode = NumInputMode;
 
     using FinishDelegate = std::function<void(int32_t)>;
     using CalcCallback = std::function<int32_t(float)>;

@@ -1,4 +1,4 @@
-// ReportPanel: its pages and their buttons.
+// ReportPanel: its pages and their buttons; the root's opener.
 #include "ui/screens/title_hud/dialogs/ReportPanel.h"
 
 #include <nlohmann/json.hpp>
@@ -8,6 +8,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/widgets/UIButton.h"
 #include "platform/widgets/UILabel.h"
+#include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/title_hud/hud/FooterButton.h"
 
 namespace kingdom {
@@ -129,6 +130,13 @@ void ReportPanel::Close()
         }
     }
     AbstractListPanel::Close();
+}
+
+engine::GameObject* AbstractRoot::AddReportPanel(const std::string& header, const std::string& title,
+                                                 const engine::Color& titleColor, const std::string& info1,
+                                                 const std::string& info2, std::vector<std::string> message)
+{
+    return AddPlainPanel<ReportPanel>("ReportPanel", header, title, titleColor, info1, info2, std::move(message));
 }
 
 } // namespace kingdom

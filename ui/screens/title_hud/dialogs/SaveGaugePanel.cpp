@@ -1,4 +1,4 @@
-// SaveGaugePanel: drawing the save's progress and the slide-out.
+// SaveGaugePanel: drawing the save's progress and the slide-out; the root's opener.
 #include "ui/screens/title_hud/dialogs/SaveGaugePanel.h"
 
 #include <cmath>
@@ -13,6 +13,7 @@
 #include "platform/engine/Runtime.h"
 #include "platform/tween/TransformTween.h"
 #include "platform/widgets/UILabel.h"
+#include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/title_hud/widgets/SliderGauge.h"
 
 namespace kingdom {
@@ -106,5 +107,14 @@ void SaveGaugePanel::Finish()
 }
 
 void SaveGaugePanel::moveFinished() { Close(); }
+
+engine::GameObject* AbstractRoot::AddSaveGaugePanel(bool server) { return AddPlainPanel<SaveGaugePanel>("SaveGaugePanel", server); }
+
+void RootServices::FinishSaveGauge(engine::GameObject* gauge)
+{
+    if (SaveGaugePanel* panel = gauge ? gauge->GetComponent<SaveGaugePanel>() : nullptr) {
+        panel->Finish();
+    }
+}
 
 } // namespace kingdom

@@ -1,15 +1,18 @@
-// SlideInEffectPanel and SlideInParticleEffectPanel: the timed slide, the tap, the automatic close and the flash.
+// SlideInEffectPanel and SlideInParticleEffectPanel: the timed slide, the tap, the automatic close and the flash; the root's openers.
 #include "ui/screens/title_hud/dialogs/SlideInEffectPanel.h"
 
 #include <nlohmann/json.hpp>
 
 #include "core/resources/ResourceLoad.h"
+#include "core/util/EnumUtility.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/MessageTable.h"
 #include "platform/engine/Runtime.h"
 #include "platform/engine/Time.h"
 #include "platform/tween/TweenAlpha.h"
 #include "platform/widgets/UISprite.h"
+#include "ui/framework/root/AbstractRoot.h"
 #include "world/registry/WorldData.h"
 
 namespace kingdom {
@@ -98,11 +101,15 @@ void SlideInParticleEffectPanel::ReadFields(const nlohmann::ordered_json& fields
 bool SlideInParticleEffectPanel::HandleMessage(std::string_view name, const std::any& argument)
 {
     if (name == "OrnamentAnimationFinished") {
-        OrnamentAnimationFinished();
+        if (!engine::IsMessageProbe(argument)) {
+            OrnamentAnimationFinished();
+        }
         return true;
     }
     if (name == "FadeAnimationFinished") {
-        FadeAnimationFinished();
+        if (!engine::IsMessageProbe(argument)) {
+            FadeAnimationFinished();
+        }
         return true;
     }
     return SlideInPanelBase::HandleMessage(name, argument);
@@ -170,6 +177,44 @@ void SlideInParticleEffectPanel::ScreenButtonClick()
         particle = nullptr;
     }
     Close();
+}
+
+template <class T, class Kind>
+engine::GameObject* AbstractRoot::addSlideIn(Kind effectType, std::function<void()> finished,
+                                             AbstractPanel::CloseDelegate closed, bool fourceAutoClose)
+{
+    engine::GameObject* object = AddPanel("Effect/" + std::string(EnumUtility::ToString(effectType)) + "EffectPanel", true);
+    T* panel = object ? object->GetComponent<T>() : nullptr;
+    if (!panel) {
+        return nullptr;
+    }
+    if (fourceAutoClose) {
+        panel->IsAutoClose = true;
+    }
+    panel->Initialize(std::move(finished), std::move(closed));
+    CloseEffectPanel();
+    effectPanel = object;
+    return object;
+}
+
+engine::GameObject* AbstractRoot::AddSlideInEffectPanel(SlideInEffectType effectType, std::function<void()> finished,
+                                                        AbstractPanel::CloseDelegate closed, bool fourceAutoClose)
+{
+    return addSlideIn<SlideInEffectPanel>(effectType, std::move(finished), std::move(closed), fourceAutoClose);
+}
+
+engine::GameObject* AbstractRoot::AddSlideInParticleEffectPanel(SlideInParticleEffectType effectType,
+                                                                std::function<void()> finished,
+                                                                AbstractPanel::CloseDelegate closed, bool fourceAutoClose)
+{
+    return addSlideIn<SlideInParticleEffectPanel>(effectType, std::move(finished), std::move(closed), fourceAutoClose);
+}
+
+void RootServices::SetSlideInAutoClose(engine::GameObject* banner)
+{
+    if (SlideInEffectPanel* panel = banner ? banner->GetComponent<SlideInEffectPanel>() : nullptr) {
+        panel->IsAutoClose = true;
+    }
 }
 
 } // namespace kingdom

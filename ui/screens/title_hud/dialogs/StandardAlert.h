@@ -8,6 +8,7 @@
 
 #include "core/resources/SystemTextExt.h"
 #include "ui/framework/root/AbstractRoot.h"
+#include "ui/screens/title_hud/dialogs/AlertPanel.h"
 
 namespace kingdom {
 

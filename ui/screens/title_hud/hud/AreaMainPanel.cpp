@@ -33,9 +33,12 @@
 #include "ui/framework/lists/Sort.h"
 #include "ui/framework/lists/WidgetLayout.h"
 #include "ui/framework/root/AbstractRoot.h"
+#include "ui/screens/battle_events/events/KingdomRankingPanel.h"
 #include "ui/screens/items_shops/common/ItemInfoDrawer.h"
 #include "ui/screens/items_shops/items/HandItemDrawer.h"
+#include "ui/screens/items_shops/shops/PremiumPanel.h"
 #include "ui/screens/life_town/gacha/GachaPanel.h"
+#include "ui/screens/title_hud/dialogs/AlertPanel.h"
 #include "ui/screens/title_hud/hud/AreaMainPanelCutInAnimation.h"
 #include "ui/screens/title_hud/hud/AreaRoot.h"
 #include "ui/screens/title_hud/dialogs/FadePanel.h"
@@ -96,6 +99,7 @@ bool AreaMainPanel::HandleMessage(std::string_view name, const std::any& argumen
         {"AutoMoveCancelButtonClick", [](AreaMainPanel& p, const std::any&) { p.AutoMoveCancelButtonClick(); }},
         {"HandItemButtonClick", [](AreaMainPanel& p, const std::any&) { p.HandItemButtonClick(); }},
         {"ItemBagButtonClick", [](AreaMainPanel& p, const std::any&) { p.ItemBagButtonClick(); }},
+        {"OfflineActionButtonClick", [](AreaMainPanel& p, const std::any&) { p.OfflineActionButtonClick(); }},
         {"CalendarButtonClick", [](AreaMainPanel& p, const std::any&) { p.CalendarButtonClick(); }},
         {"JobOrSchoolPointButtonClick", [](AreaMainPanel& p, const std::any&) { p.JobOrSchoolPointButtonClick(); }},
         {"ExplorePointButtonClick", [](AreaMainPanel& p, const std::any&) { p.ExplorePointButtonClick(); }},
@@ -645,6 +649,17 @@ void AreaMainPanel::HandItemButtonClick()
     if (isEnableButtons() && ShowHandItem()) {
         playSE("se_ok");
     }
+}
+
+void AreaMainPanel::OfflineActionButtonClick()
+{
+    if (!isEnableButtons()) {
+        return;
+    }
+    if (AbstractRoot* root = Root()) {
+        root->OpenOfflineActionList(false);
+    }
+    playSE("se_ok");
 }
 
 void AreaMainPanel::ItemBagButtonClick()

@@ -134,6 +134,8 @@ public:
     void AutoMoveCancelButtonClick();
     void HandItemButtonClick();
     void ItemBagButtonClick();
+    // The caravan gauge: the caravan counter, or the time left of a caravan under way.
+    void OfflineActionButtonClick();
     void CalendarButtonClick();
     void JobOrSchoolPointButtonClick();
     void ExplorePointButtonClick();

@@ -15,6 +15,7 @@
 #include "platform/widgets/UISprite.h"
 #include "ui/framework/root/AbstractPanel.h"
 #include "ui/framework/root/AbstractRoot.h"
+#include "ui/screens/battle_events/events/KingdomRankingPanel.h"
 #include "ui/screens/title_hud/dialogs/CoinEffect.h"
 #include "world/registry/WorldData.h"
 

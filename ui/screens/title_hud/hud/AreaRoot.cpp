@@ -9,6 +9,7 @@
 #include "ui/framework/TutorialData.h"
 #include "ui/screens/battle_events/battle/BattleResultExpPanel.h"
 #include "ui/screens/life_town/talk/TalkPanel.h"
+#include "ui/screens/title_hud/dialogs/AlertPanel.h"
 #include "ui/screens/title_hud/hud/AreaMainPanel.h"
 #include "world/registry/WorldData.h"
 
@@ -229,6 +230,9 @@ void AreaRoot::StartBoostAnimation()
 void AreaRoot::ActivePanels(bool isActive)
 {
     if (AreaMainPanel* panel = mainPanel.Get()) {
+        panel->GetGameObject().SetActive(isActive);
+    }
+    if (TalkPanel* panel = talkPanel.Get()) {
         panel->GetGameObject().SetActive(isActive);
     }
 }

@@ -22,31 +22,36 @@ class HumanData;
 class ItemData;
 class PlayerNamePlateCell;
 class TalkPanel;
-
-#define KINGDOM_AREA_ROOT_SWAP_PLAYER_MODE(X) X(Admission, 0) X(Graduation, 1) X(Talk, 2)
+class VirtualJoyStick;
 
 class AreaRoot : public AbstractRoot {
 public:
-    KINGDOM_ENUM_IN_CLASS(SwapPlayerMode, int32_t, KINGDOM_AREA_ROOT_SWAP_PLAYER_MODE)
+    // SwapPlayerMode is the seam's (RootServices::SwapPlayerMode).
 
     std::string_view TypeName() const override { return "AreaRoot"; }
     bool HandleMessage(std::string_view name, const std::any& argument) override;
 
     // The field's UI root; null elsewhere.
     static AreaRoot* FindAreaRoot() { return dynamic_cast<AreaRoot*>(Find()); }
+    bool IsAreaRoot() const override { return true; }
     // Starts the HUD's mission progress blink; nothing without a HUD.
-    void StartMisisonProgressAnimation();
+    void StartMisisonProgressAnimation() override;
 
     // Opens the conversation screen of the two, the right side speaking first; nothing while a
     // talk is open, when either is out of view, both are the same being or the player on either
     // side plays the piano. When the left side cannot talk, a citizen on the right goes home instead.
-    void AddTalkPanel(AnimalData* right, AnimalData* left);
+    void AddTalkPanel(AnimalData* right, AnimalData* left) override;
     // Closes the open talk and forgets it.
-    void RemoveTalkPanel();
+    void RemoveTalkPanel() override;
     // The open talk; null once its screen is gone.
     TalkPanel* GetTalkPanel() const { return talkPanel.Get(); }
+    bool HasTalkPanel() const override { return talkPanel.Get() != nullptr; }
     // The close of a panel opened over the talk: the talk's child slot is cleared.
     void talkChildPanelClosed();
+    // The seam's questions of the open talk (AreaRootServices.cpp); nothing while no talk is open.
+    void TalkStandPosture() override;
+    void TalkReturnOriginalPosture() override;
+    void CreateTalkParticle(TalkParticleType type) override;
 
     // The looks and personality screens; opened from a conversation they are meant to be its child.
     engine::GameObject* AddFaceChangePanel(HumanData* user, HumanData* target, int32_t slotNo,
@@ -85,15 +90,19 @@ public:
     // The HUD's item-get cut-in; nothing without a HUD.
     void ShowItemGet(const ItemData& item);
     // The HUD's boost banner; nothing without a HUD.
-    void StartBoostAnimation();
-    // Shows or hides the HUD's object.
+    void StartBoostAnimation() override;
+    // Shows or hides the HUD's object and the open talk's (each when held).
     void ActivePanels(bool isActive);
     // The HUD allows the joystick and no other panel is open under the root.
-    bool IsEnableVirtualJoystick() const;
+    bool IsEnableVirtualJoystick() const override;
+    // The seam's questions of the HUD (AreaRootServices.cpp); none and nothing without a HUD.
+    bool HasMainPanel() const override { return MainPanel() != nullptr; }
+    VirtualJoyStick* MainPanelJoyStick() override;
+    void MainPanelActionButtonClick() override;
 
     // Offers to switch the played character to newPC; the world holds still (Config) until the
     // dialogs end.
-    void AddSwapPlayerPanel(SwapPlayerMode mode, const std::shared_ptr<HumanData>& newPC);
+    void AddSwapPlayerPanel(SwapPlayerMode mode, const std::shared_ptr<HumanData>& newPC) override;
     const std::shared_ptr<HumanData>& SwapPlayerNewPC() const { return swapPlayerNewPC; }
 
     // The switch dialogs' buttons.

@@ -1,4 +1,4 @@
-// AutoMovePanel: opening with the world paused, the area choice, cancel, closing and the switch to the warp list.
+// AutoMovePanel: opening with the world paused, the area choice, cancel, closing and the switch to the warp list; the root's opener.
 #include "ui/screens/title_hud/hud/AutoMovePanel.h"
 
 #include "core/resources/SystemTextExt.h"
@@ -167,6 +167,54 @@ void AutoMovePanel::AutoMoveButtonClick()
             }
         });
     }
+}
+
+// ---- The root's opener ----
+
+namespace {
+
+// The first IModel on the object or below it, inactive objects included.
+IModel* findModel(engine::GameObject& object)
+{
+    for (const auto& component : object.AllComponents()) {
+        if (auto* model = dynamic_cast<IModel*>(component.get())) {
+            return model;
+        }
+    }
+    for (engine::GameObject* child : object.Children()) {
+        if (IModel* model = findModel(*child)) {
+            return model;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+AreaName AbstractRoot::DungeonShortCutArea(AreaName now, AreaName home, AreaName bed)
+{
+    if (now != home) {
+        return home;
+    }
+    if (bed != home) {
+        return bed;
+    }
+    return WorldData::NewPortArea();
+}
+
+engine::GameObject* AbstractRoot::AddAutoMoveListPanel(AbstractPanel::CloseDelegate closeDelegate)
+{
+    if (HumanData* player = WorldData::PlayerData(); player && player->IsDungeon()) {
+        player->ChangeCurrentArea(DungeonShortCutArea(player->NowArea(), player->HomeArea(), player->BedArea()), true);
+        return nullptr;
+    }
+    engine::GameObject* object = AddPanel("AutoMoveListPanel", true);
+    IModel* model = object ? findModel(*object) : nullptr;
+    if (!model) {
+        return nullptr;
+    }
+    model->Initialize(std::move(closeDelegate), std::string());
+    return object;
 }
 
 } // namespace kingdom

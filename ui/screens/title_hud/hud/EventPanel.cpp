@@ -11,6 +11,7 @@
 #include "platform/widgets/UIPanel.h"
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/framework/root/AbstractWidget.h"
+#include "ui/screens/characters/models/FaceIcon.h"
 #include "ui/screens/title_hud/dialogs/FadePanel.h"
 
 namespace kingdom {
@@ -32,6 +33,7 @@ void EventPanel::ReadFields(const nlohmann::ordered_json& fields)
     engine::Fields::Read(fields, "FadePanel", fadePanelPath);
     engine::Fields::Read(fields, "TapIcon", tapIconPath);
     engine::Fields::Read(fields, "PhotoButton", photoButtonPath);
+    engine::Fields::Read(fields, "faceIcon", faceIconPath);
 }
 
 bool EventPanel::HandleMessage(std::string_view name, const std::any& argument)
@@ -55,6 +57,8 @@ T* EventPanel::widget(const std::string& path) const
 }
 
 FadePanel* EventPanel::fadePanel() const { return widget<FadePanel>(fadePanelPath); }
+
+FaceIcon* EventPanel::faceIcon() const { return widget<FaceIcon>(faceIconPath); }
 
 void EventPanel::Initialize()
 {
@@ -148,7 +152,7 @@ bool EventPanel::IsTap()
     return tapped;
 }
 
-void EventPanel::SetMessage(std::optional<std::string> title, std::optional<std::string> message, EventActor* /*actor*/)
+void EventPanel::SetMessage(std::optional<std::string> title, std::optional<std::string> message, EventActor* actor)
 {
     const bool shown = message.has_value();
     if (engine::UIPanel* window = widget<engine::UIPanel>(messagePanelPath)) {
@@ -161,7 +165,9 @@ void EventPanel::SetMessage(std::optional<std::string> title, std::optional<std:
         label->SetText(AbstractWidget::GetKinsokuText(label, message).value_or(""));
     }
     setPhotoParts(shown);
-    // pending: the speaking actor's face in the window (FaceIcon::Set, hidden for no actor)
+    if (FaceIcon* face = faceIcon()) {
+        face->Set(actor);
+    }
 }
 
 void EventPanel::setPhotoParts(bool active)
@@ -269,5 +275,61 @@ void EventPanel::Update()
 }
 
 engine::GameObject* AbstractRoot::AddEventPanel() { return AddPlainPanel<EventPanel>("EventPanel"); }
+
+// ---- The root's seam: the data side's calls on the overlay ----
+
+namespace {
+
+EventPanel* eventPanelOf(const engine::GameObject* panel) { return panel ? panel->GetComponent<EventPanel>() : nullptr; }
+
+} // namespace
+
+bool RootServices::EventPanelIsTap(engine::GameObject* panel)
+{
+    EventPanel* open = eventPanelOf(panel);
+    return open && open->IsTap();
+}
+
+bool RootServices::EventPanelIsFading(const engine::GameObject* panel)
+{
+    const EventPanel* open = eventPanelOf(panel);
+    return open && open->IsFadeWidget();
+}
+
+void RootServices::EventPanelRecoverFade(engine::GameObject* panel, float duration)
+{
+    if (EventPanel* open = eventPanelOf(panel)) {
+        open->RecoverFade(duration);
+    }
+}
+
+void RootServices::EventPanelBlackOut(engine::GameObject* panel)
+{
+    if (EventPanel* open = eventPanelOf(panel)) {
+        open->BlackOut();
+    }
+}
+
+void RootServices::EventPanelWhiteOut(engine::GameObject* panel)
+{
+    if (EventPanel* open = eventPanelOf(panel)) {
+        open->WhiteOut();
+    }
+}
+
+void RootServices::EventPanelSetMessage(engine::GameObject* panel, std::optional<std::string> title,
+                                        std::optional<std::string> message, EventActor* actor)
+{
+    if (EventPanel* open = eventPanelOf(panel)) {
+        open->SetMessage(std::move(title), std::move(message), actor);
+    }
+}
+
+void RootServices::EventPanelRemoveMessage(engine::GameObject* panel)
+{
+    if (EventPanel* open = eventPanelOf(panel)) {
+        open->RemoveMessage();
+    }
+}
 
 } // namespace kingdom

@@ -20,6 +20,7 @@ class UIPanel;
 namespace kingdom {
 
 class EventActor;
+class FaceIcon;
 class FadePanel;
 
 class EventPanel : public AbstractPanel {
@@ -28,8 +29,8 @@ public:
     static const std::vector<std::string> skipHideList;
 
     std::string_view TypeName() const override { return "EventPanel"; }
-    // Fields: {"MessagePanel", "TitleLabel", "MessageLabel", "FadePanel", "TapIcon", "PhotoButton"}:
-    // paths from the panel's object.
+    // Fields: {"MessagePanel", "TitleLabel", "MessageLabel", "FadePanel", "TapIcon", "PhotoButton",
+    // "faceIcon"}: paths from the panel's object.
     void ReadFields(const nlohmann::ordered_json& fields) override;
     bool HandleMessage(std::string_view name, const std::any& argument) override;
 
@@ -43,7 +44,8 @@ public:
     bool IsTap();
     bool IsFadeWidget() const { return isFadeFlag; }
 
-    // The message window: shown with a message, with its tap icon and photo button.
+    // The message window: shown with a message, with its tap icon and photo button, and the
+    // speaking actor's face (hidden for none).
     void SetMessage(std::optional<std::string> title, std::optional<std::string> message, EventActor* actor);
     void RemoveMessage() { SetMessage(std::nullopt, std::nullopt, nullptr); }
 
@@ -57,6 +59,7 @@ public:
     // Saves a screenshot without the button and the tap icon, then flashes white.
     void PhotoButtonClick();
 
+    FaceIcon* faceIcon() const;
     // The panels hidden by the overlay, still to be shown again.
     std::vector<engine::GameObject*> HiddenPanels() const;
 
@@ -79,7 +82,7 @@ private:
     bool isTap = false;
     bool isShot = false;
     std::optional<std::vector<engine::Ref<engine::GameObject>>> hidePanels;
-    std::string messagePanelPath, titleLabelPath, messageLabelPath, fadePanelPath, tapIconPath, photoButtonPath;
+    std::string messagePanelPath, titleLabelPath, messageLabelPath, fadePanelPath, tapIconPath, photoButtonPath, faceIconPath;
 };
 
 } // namespace kingdom

@@ -1,15 +1,18 @@
-// Tests of the event overlay: taps, the hiding and restoring of the other panels, the message window, the fades and the photo.
+// Tests of the event overlay: taps, the hiding and restoring of the other panels, the message window and its face, the fades and the photo.
 #include "ui/screens/title_hud/hud/EventPanel.h"
 
 #include <gtest/gtest.h>
 
 #include "core/system/GameSystem.h"
+#include "events/staging/EventActor.h"
 #include "platform/device/PhotoAlbum.h"
 #include "platform/engine/Runtime.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UIPanel.h"
+#include "platform/widgets/UITexture.h"
 #include "testing/SoundProbe.h"
 #include "testing/UiFixture.h"
+#include "ui/screens/characters/models/FaceIcon.h"
 #include "ui/screens/title_hud/dialogs/FadePanel.h"
 
 namespace kingdom::event_panel_test {
@@ -97,6 +100,26 @@ TEST_F(EventPanelTest, TheMessageWindowShowsOnlyWithAMessage)
     EXPECT_EQ(Part("MessagePanel/MessageLabel")->GetComponent<engine::UILabel>()->Text(), "");
     EXPECT_FALSE(Part("MessagePanel/TapIcon")->ActiveSelf());
     EXPECT_FALSE(Part("PhotoButton")->ActiveSelf());
+}
+
+// A line said by an actor asks the face icon for that actor's face; a line without one hides it.
+TEST_F(EventPanelTest, ASpeakersLineAsksForTheFaceAndALineWithoutHidesIt)
+{
+    EventPanel* panel = Open();
+    ASSERT_NE(panel, nullptr);
+    FaceIcon* face = Part("MessagePanel/FaceIcon")->GetComponent<FaceIcon>();
+    ASSERT_NE(face, nullptr);
+    ASSERT_NE(face->Texture(), nullptr);
+    EXPECT_FALSE(face->Texture()->Enabled()) << "no face before the first line";
+
+    auto* speaker = engine::GameObject::Create("Actor00")->AddComponent<EventActor>();
+    panel->SetMessage("Ann", "Good morning.", speaker);
+    EXPECT_EQ(face->OrderActor(), speaker);
+
+    face->Texture()->SetEnabled(true); // as after a picture arrived
+    panel->SetMessage("", "The night falls.", nullptr);
+    EXPECT_EQ(face->OrderActor(), nullptr);
+    EXPECT_FALSE(face->Texture()->Enabled());
 }
 
 TEST_F(EventPanelTest, AWhiteOutIgnoresTapsUntilCoveredAndRecoverClearsIt)

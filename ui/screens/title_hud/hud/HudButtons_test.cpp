@@ -10,8 +10,8 @@
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UISprite.h"
 #include "testing/UiFixture.h"
-#include "ui/framework/UiComponents.h"
 #include "ui/framework/root/AbstractPanel.h"
+#include "ui/screens/UiComponents.h"
 #include "ui/screens/title_hud/hud/MainButton.h"
 #include "ui/screens/title_hud/system/UrlButton.h"
 

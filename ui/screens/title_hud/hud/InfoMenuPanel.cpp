@@ -1,4 +1,4 @@
-// InfoMenuPanel: opening with its marks, the support buttons and the check of the panel templates.
+// InfoMenuPanel: opening with its marks, the support buttons and the check of the panel templates; the root's opener.
 #include "ui/screens/title_hud/hud/InfoMenuPanel.h"
 
 #include "core/resources/CollaborationLanguage.h"
@@ -12,6 +12,7 @@
 #include "platform/engine/Runtime.h"
 #include "server/user/User.h"
 #include "ui/framework/root/AbstractRoot.h"
+#include "ui/screens/title_hud/dialogs/AlertPanel.h"
 #include "ui/screens/title_hud/hud/SaveOrLogoutButton.h"
 #include "world/registry/WorldData.h"
 
@@ -231,5 +232,7 @@ void InfoMenuPanel::OnDestroy()
     pause.Release();
     AbstractPanel::OnDestroy();
 }
+
+engine::GameObject* AbstractRoot::AddInfoMenuPanel() { return AddPlainPanel<InfoMenuPanel>("InfoMenuPanel"); }
 
 } // namespace kingdom

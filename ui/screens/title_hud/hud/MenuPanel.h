@@ -9,6 +9,7 @@
 
 #include "platform/engine/Object.h"
 #include "ui/framework/root/AbstractPanel.h"
+#include "ui/framework/root/PanelArguments.h"
 #include "ui/framework/root/WorldPauseHold.h"
 
 namespace kingdom {
@@ -20,31 +21,7 @@ class FooterButton;
 class MenuPanel : public AbstractPanel {
 public:
     // One entry: its label, what it opens (the opened screen's object), shown and enabled.
-    class MenuData {
-    public:
-        using OpenCallback = std::function<engine::GameObject*()>;
-
-        MenuData() = default;
-        MenuData(std::string label, OpenCallback callback, bool activeFlag = true, bool enableFlag = true)
-            : label(std::move(label)), callback(std::move(callback)), activeFlag(activeFlag), enableFlag(enableFlag)
-        {
-        }
-
-        const std::string& Label() const { return label; }
-        void SetLabel(std::string value) { label = std::move(value); }
-        const OpenCallback& Callback() const { return callback; }
-        void SetCallback(OpenCallback value) { callback = std::move(value); }
-        bool ActiveFlag() const { return activeFlag; }
-        void SetActiveFlag(bool value) { activeFlag = value; }
-        bool EnableFlag() const { return enableFlag; }
-        void SetEnableFlag(bool value) { enableFlag = value; }
-
-    private:
-        std::string label;
-        OpenCallback callback;
-        bool activeFlag = true;
-        bool enableFlag = true;
-    };
+    using MenuData = kingdom::MenuData;
 
     std::string_view TypeName() const override { return "MenuPanel"; }
     void ReadFields(const nlohmann::ordered_json& fields) override;

@@ -12,6 +12,7 @@
 #include "platform/widgets/UILabel.h"
 #include "ui/framework/TutorialData.h"
 #include "ui/framework/root/AbstractRoot.h"
+#include "ui/screens/title_hud/dialogs/AlertPanel.h"
 #include "ui/screens/title_hud/hud/NoMoveNotice.h"
 #include "ui/screens/title_hud/dialogs/StandardAlert.h"
 #include "ui/screens/title_hud/hud/WarpMoveListCell.h"

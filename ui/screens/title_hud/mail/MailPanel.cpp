@@ -23,6 +23,7 @@
 #include "server/user/UserMailRequest.h"
 #include "ui/framework/lists/LightweightGrid.h"
 #include "ui/framework/root/AbstractRoot.h"
+#include "ui/screens/title_hud/dialogs/AlertPanel.h"
 #include "ui/screens/title_hud/hud/FooterButton.h"
 #include "ui/screens/title_hud/mail/MailBoxReader.h"
 #include "ui/screens/title_hud/mail/MailData.h"

@@ -1,4 +1,4 @@
-// ConfigPanel: opening the settings, the sliders, pull-down and toggles, and writing the configuration.
+// ConfigPanel: opening the settings, the sliders, pull-down and toggles, and writing the configuration; the root's openers.
 #include "ui/screens/title_hud/system/ConfigPanel.h"
 
 #include <cmath>
@@ -360,6 +360,22 @@ void ConfigPanel::OnDestroy()
 {
     pause.Release();
     AbstractPanel::OnDestroy();
+}
+
+engine::GameObject* AbstractRoot::AddConfigPanel(std::optional<std::string> title, AbstractPanel::CloseDelegate closeDelegate)
+{
+    return AddPlainPanel<ConfigPanel>("ConfigPanel", std::move(title), std::move(closeDelegate));
+}
+
+engine::GameObject* AbstractRoot::AddDungeonConfigPanel()
+{
+    return AddPlainPanel<ConfigPanel>("DungeonConfigPanel", std::nullopt, nullptr);
+}
+
+ConfigPanel* AbstractRoot::AddBattleConfigPanel(AbstractPanel::CloseDelegate closeDelegate)
+{
+    engine::GameObject* object = AddPlainPanel<ConfigPanel>("BattleConfigPanel", std::nullopt, std::move(closeDelegate));
+    return object ? object->GetComponent<ConfigPanel>() : nullptr;
 }
 
 } // namespace kingdom

@@ -22,7 +22,7 @@
 #include "server/features/PremiumData.h"
 #include "testing/SmallKingdom.h"
 #include "testing/UiFixture.h"
-#include "ui/framework/UiComponents.h"
+#include "ui/screens/UiComponents.h"
 #include "ui/screens/title_hud/system/ConfigSettingsToggle.h"
 
 namespace kingdom::config_panel_test {

@@ -1,4 +1,4 @@
-// NoticeDetailsPanel: the notice's title and its detail text, whose label keeps its width and grows in height.
+// NoticeDetailsPanel: the notice's title and its detail text, whose label keeps its width and grows in height; the root's opener.
 #include "ui/screens/title_hud/system/NoticeDetailsPanel.h"
 
 #include <algorithm>
@@ -7,6 +7,7 @@
 #include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
 #include "platform/widgets/UILabel.h"
+#include "ui/framework/root/AbstractRoot.h"
 
 namespace kingdom {
 
@@ -44,6 +45,12 @@ void NoticeDetailsPanel::Initialize(const std::string& title, const std::string&
         const int32_t lines = 1 + static_cast<int32_t>(std::count(text.begin(), text.end(), '\n'));
         label->SetHeight(lines * label->FontSize());
     }
+}
+
+engine::GameObject* AbstractRoot::AddNoticeDetailsPanel(const std::string& title, const std::string& message,
+                                                        AbstractPanel::CloseDelegate closeDelegate)
+{
+    return AddPlainPanel<NoticeDetailsPanel>("NoticeDetailsPanel", title, message, std::move(closeDelegate));
 }
 
 } // namespace kingdom

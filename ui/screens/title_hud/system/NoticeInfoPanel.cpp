@@ -1,4 +1,4 @@
-// NoticeInfoPanel: the banner load, the guide hand-over and the details page.
+// NoticeInfoPanel: the banner load, the guide hand-over and the details page; the root's opener.
 #include "ui/screens/title_hud/system/NoticeInfoPanel.h"
 
 #include <nlohmann/json.hpp>
@@ -137,6 +137,12 @@ void NoticeInfoPanel::OnDestroy()
 {
     // Gone without its close (a scene change): the world must not stay paused for it.
     pause.Release();
+}
+
+engine::GameObject* AbstractRoot::AddNoticeInfoPanel(std::optional<MasterLocalNotice> notice,
+                                                     AbstractPanel::CloseDelegate closeDelegate)
+{
+    return AddPlainPanel<NoticeInfoPanel>("NoticeInfoPanel", std::move(notice), std::move(closeDelegate));
 }
 
 } // namespace kingdom

@@ -1,8 +1,9 @@
-// WebPanel: its pause and the web view's close.
+// WebPanel: its pause and the web view's close; the root's openers.
 #include "ui/screens/title_hud/system/WebPanel.h"
 
 #include "core/system/GameSystem.h"
 #include "platform/engine/MessageTable.h"
+#include "ui/framework/root/AbstractRoot.h"
 #include "world/registry/WorldData.h"
 
 namespace kingdom {
@@ -42,6 +43,20 @@ void WebPanel::Close()
         WorldData::ResumeAllAnimals(WorldData::PauseMode::Web);
     }
     AbstractPanel::Close();
+}
+
+engine::GameObject* AbstractRoot::AddWebPanel(std::string url, AbstractPanel::CloseDelegate closeDelegate)
+{
+    return AddPlainPanel<WebPanel>("WebPanel", url, std::move(closeDelegate));
+}
+
+engine::GameObject* AbstractRoot::AddWebPanel(GameSystem::URLType urlType, AbstractPanel::CloseDelegate closeDelegate)
+{
+    std::optional<std::string> url = GameSystem::GetURL(urlType);
+    if (!url) {
+        return nullptr;
+    }
+    return AddWebPanel(std::move(*url), std::move(closeDelegate));
 }
 
 } // namespace kingdom

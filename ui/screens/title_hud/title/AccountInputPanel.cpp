@@ -1,4 +1,4 @@
-// AccountInputPanel: the name and password rules, the login or creation, the forced login and the way into the game.
+// AccountInputPanel: the name and password rules, the login or creation, the forced login and the way into the game; the root's opener.
 #include "ui/screens/title_hud/title/AccountInputPanel.h"
 
 #include "core/resources/SystemTextExt.h"
@@ -24,6 +24,7 @@
 #include "server/world/UserWorldRecovRequest.h"
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/items_shops/ObtainedList.h"
+#include "ui/screens/title_hud/dialogs/AlertPanel.h"
 #include "ui/screens/title_hud/dialogs/StandardAlert.h"
 #include "world/registry/WorldData.h"
 
@@ -585,5 +586,7 @@ void AccountInputPanel::Close()
     }
     AbstractPanel::Close();
 }
+
+engine::GameObject* AbstractRoot::AddAccountInputPanel() { return AddPlainPanel<AccountInputPanel>("AccountInputPanel"); }
 
 } // namespace kingdom

@@ -1,4 +1,4 @@
-// AccountSettingPanel and PasswordInputPanel: naming, password change, removal and its monthly count.
+// AccountSettingPanel and PasswordInputPanel: naming, password change, removal and its monthly count; the root's openers.
 #include "ui/screens/title_hud/title/AccountSettingPanel.h"
 
 #include <cstdio>
@@ -19,6 +19,7 @@
 #include "server/features/PremiumData.h"
 #include "server/user/User.h"
 #include "ui/framework/root/AbstractRoot.h"
+#include "ui/screens/title_hud/dialogs/AlertPanel.h"
 #include "ui/screens/title_hud/title/AccountInputPanel.h"
 #include "ui/screens/title_hud/dialogs/StandardAlert.h"
 #include "world/AchievementData.h"
@@ -326,6 +327,17 @@ void PasswordInputPanel::DecisionButtonClick()
         input->SetInteractable(true);
     }
     playSE("se_ok");
+}
+
+engine::GameObject* AbstractRoot::AddAccountSettingPanel(AbstractPanel::CloseDelegate closeDelegate)
+{
+    const char* path = WorldData::IsGuestAccount() ? "AccountSettingPanel" : "PasswordSettingPanel";
+    return AddPlainPanel<AccountSettingPanel>(path, std::move(closeDelegate));
+}
+
+engine::GameObject* AbstractRoot::AddPasswordInputPanel(IPasswordInputResult* passwordInput)
+{
+    return AddPlainPanel<PasswordInputPanel>("PasswordInputPanel", passwordInput);
 }
 
 } // namespace kingdom

@@ -1,4 +1,4 @@
-// NameInputPanel: the dialog's set-up, its decision and confirmation, and the character and item name rules.
+// NameInputPanel: the dialog's set-up, its decision and confirmation, and the character and item name rules; the root's opener.
 #include "ui/screens/title_hud/title/NameInputPanel.h"
 
 #include <nlohmann/json.hpp>
@@ -205,6 +205,14 @@ std::string NameInputPanel::CheckCharacterName(std::optional<std::string_view> i
         err = SystemTextExt::Text(SystemText::NameInputErrorInvalidCharacter);
     }
     return name;
+}
+
+engine::GameObject* AbstractRoot::AddNameInputPanel(NameInputPanel::Modes mode, std::string defaultName, std::string message,
+                                                    std::string title, NameInputPanel::FinishedDelegate finishedDelegate,
+                                                    AbstractPanel::CloseDelegate closeDelegate, bool enableCancelButton)
+{
+    return AddPlainPanel<NameInputPanel>("NameInputPanel", mode, std::move(defaultName), std::move(message), std::move(title),
+                                         std::move(finishedDelegate), std::move(closeDelegate), enableCancelButton);
 }
 
 } // namespace kingdom

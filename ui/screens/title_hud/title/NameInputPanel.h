@@ -9,6 +9,7 @@
 
 #include "core/util/EnumTable.h"
 #include "ui/framework/root/AbstractPanel.h"
+#include "ui/framework/root/PanelArguments.h"
 
 namespace engine {
 class UIGrid;
@@ -25,9 +26,7 @@ class FooterButton;
 // all but the caution are required.
 class NameInputPanel : public AbstractPanel {
 public:
-#define KINGDOM_NAME_INPUT_PANEL_MODES(X) X(CharacterName, 0) X(ItemName, 1)
-    KINGDOM_ENUM_IN_CLASS(Modes, int32_t, KINGDOM_NAME_INPUT_PANEL_MODES)
-#undef KINGDOM_NAME_INPUT_PANEL_MODES
+    using Modes = NameInputModes;
 
     // Takes the accepted name.
     using FinishedDelegate = std::function<void(const std::string&)>;

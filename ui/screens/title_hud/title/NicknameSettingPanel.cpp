@@ -1,4 +1,4 @@
-// NicknameSettingPanel: the nickname's check, its confirmation and the request.
+// NicknameSettingPanel: the nickname's check, its confirmation and the request; the root's opener.
 #include "ui/screens/title_hud/title/NicknameSettingPanel.h"
 
 #include "core/resources/SystemTextExt.h"
@@ -12,6 +12,7 @@
 #include "platform/widgets/UILabel.h"
 #include "server/features/RankingData.h"
 #include "ui/framework/controls/AtlasManager.h"
+#include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/title_hud/dialogs/StandardAlert.h"
 #include "world/registry/WorldData.h"
 
@@ -141,6 +142,11 @@ void NicknameSettingPanel::requestNG()
     OpenStandardAlert(AbstractRoot::AlertType::Normal, SystemTextExt::Text(SystemText::NicknameSettingError), &GetGameObject(),
                       {{SystemText::OK, "alertOKButtonClick"}});
     request.reset();
+}
+
+engine::GameObject* AbstractRoot::AddNicknameSettingPanel()
+{
+    return AddPlainPanel<NicknameSettingPanel>("NicknameSettingPanel");
 }
 
 } // namespace kingdom

@@ -9,7 +9,7 @@
 #include "platform/widgets/UIInput.h"
 #include "testing/SmallKingdom.h"
 #include "testing/UiFixture.h"
-#include "ui/framework/UiComponents.h"
+#include "ui/screens/UiComponents.h"
 #include "ui/screens/title_hud/dialogs/AlertPanel.h"
 #include "world/registry/WorldData.h"
 

@@ -1,4 +1,4 @@
-// TermsOfServicePanel: the page links and the decision.
+// TermsOfServicePanel: the page links and the decision; the root's opener.
 #include "ui/screens/title_hud/title/TermsOfServicePanel.h"
 
 #include "core/system/GameSystem.h"
@@ -48,6 +48,11 @@ void TermsOfServicePanel::DecisionButtonClick()
         decision();
     }
     Close();
+}
+
+engine::GameObject* AbstractRoot::AddTermsOfServicePanel(std::function<void()> decisionDelegate)
+{
+    return AddPlainPanel<TermsOfServicePanel>("TermsOfServicePanel", std::move(decisionDelegate));
 }
 
 } // namespace kingdom

@@ -10,8 +10,8 @@
 #include "platform/widgets/UIButton.h"
 #include "platform/widgets/UILabel.h"
 #include "testing/UiFixture.h"
-#include "ui/framework/UiComponents.h"
 #include "ui/framework/root/AbstractPanel.h"
+#include "ui/screens/UiComponents.h"
 
 namespace kingdom::text_line_cell_test {
 namespace {
