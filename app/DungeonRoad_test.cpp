@@ -1,5 +1,6 @@
-// Scenario: the dungeon road: a new guest opens the auto-move screen from the HUD, picks North Forest Depths 1 on the North Forest tab and arrives in its scene; there the party screen opens, the player starts alone through the confirmation, buys and uses an experience boost from the boost list, walks the two stages with taps past a trap, fights with automatic battle, goes on from the first stage's clear screen, buys an amulet from the amulet list at the master's warning and takes it into the hand, beats the floor's master and goes through the three result screens to the settled run and the change to the forest.
+// Scenario: the dungeon road: a new guest opens the auto-move screen from the HUD, picks North Forest Depths 1 on the North Forest tab and arrives in its scene; there the party screen opens, its equipment button opens the weapon and skill setting in dungeon mode, whose Back returns to it; the player starts alone through the confirmation, buys and uses an experience boost from the boost list, walks the two stages with taps past a trap, fights with automatic battle, goes on from the first stage's clear screen, buys an amulet from the amulet list at the master's warning and takes it into the hand, beats the floor's master and goes through the three result screens to the settled run and the change to the forest.
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,8 +20,11 @@
 #include "app/UiHelper.h"
 #include "testing/ServerGameFixture.h"
 #include "ui/framework/lists/AbstractGauge.h"
+#include "ui/framework/root/AbstractRoot.h"
+#include "ui/screens/items_shops/items/AmuletChangePanel.h"
 #include "ui/screens/battle_events/battle/BattlePanel.h"
 #include "ui/screens/battle_events/battle/DamageCell.h"
+#include "ui/screens/battle_events/contests/MatchPreparePanel.h"
 #include "ui/screens/battle_events/dungeon/DungeonMainPanel.h"
 #include "ui/screens/battle_events/dungeon/DungeonPartyPanel.h"
 #include "ui/screens/battle_events/dungeon/DungeonRoot.h"
@@ -50,12 +54,28 @@ TEST(DungeonRoadTest, TheAutoMoveScreenLeadsThroughTheTwoStagesToTheResultsAndTh
     std::string title;
     bool trapShown = false;
     std::string trapGoal;
+    // The weapon and skill setting opened from the party screen: its mode and whether its amulet
+    // part showed; then whether its pause was still held once it had closed.
+    std::optional<bool> settingInDungeonMode;
+    bool amuletShown = false;
+    bool afterSetting = false;
+    bool equipHeldAfterSetting = true;
     int32_t incenseBeforeUse = -1;
     int32_t incenseAfterUse = -1;
     ItemData boostAfterUse;
     bool bossStarted = false;
     uint32_t handAtBoss = 0;
     const testing::ScriptPlayer::Status status = testing::PlayRoad(fixture, "dungeon.txt", log, [&] {
+        if (AbstractRoot* top = AbstractRoot::Find()) {
+            if (MatchPreparePanel* setting = top->FindPanel<MatchPreparePanel>(); setting && !setting->IsClosed()) {
+                settingInDungeonMode = setting->IsDungeonMode();
+                amuletShown = amuletShown ||
+                              (setting->AmuletChange() && setting->AmuletChange()->GetGameObject().ActiveInHierarchy());
+            } else if (settingInDungeonMode && !afterSetting) {
+                afterSetting = true;
+                equipHeldAfterSetting = WorldData::CheckPauseMode(WorldData::PauseMode::Equip);
+            }
+        }
         rowsShown = rowsShown ||
                     engine::GameObject::Find("UI Root(Clone)/AutoMoveListPanel(Clone)/NorthForestList/Scroll/Grid/cell_1/GoButton");
         HumanData* player = WorldData::PlayerData();
@@ -102,6 +122,10 @@ TEST(DungeonRoadTest, TheAutoMoveScreenLeadsThroughTheTwoStagesToTheResultsAndTh
     });
     ASSERT_EQ(status, testing::ScriptPlayer::Status::Done) << testing::RoadEnd(log);
     EXPECT_TRUE(rowsShown);
+    EXPECT_EQ(settingInDungeonMode, std::optional<bool>(true)) << "the equipment button opens the setting in dungeon mode";
+    EXPECT_FALSE(amuletShown) << "no amulet part in dungeon mode";
+    EXPECT_TRUE(afterSetting);
+    EXPECT_FALSE(equipHeldAfterSetting) << "the setting's pause ends with it";
 
     HumanData* player = WorldData::PlayerData();
     ASSERT_NE(player, nullptr);

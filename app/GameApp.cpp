@@ -155,6 +155,7 @@ int GameApp::Run()
         serverOptions.dataDir = (std::filesystem::path(engine::Application::PersistentDataPath()) / "devserver").string();
         serverOptions.masterDir = devserver::SampleMasterFolder().string();
         serverOptions.refusedSaves = options.refusedSaves;
+        serverOptions.eventTable = options.eventTable;
         server = std::make_unique<devserver::DevServer>(serverOptions);
         if (!server->Start()) {
             status("error: the development server did not start: " + server->Error());

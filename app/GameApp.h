@@ -24,6 +24,7 @@ struct GameAppOptions {
     std::string settingsFile;
     // The embedded server's save outage: its first this many world-save uploads are refused.
     int refusedSaves = 0;
+    std::string eventTable;  // the development server's sample event table served (empty: its own)
     // The asset server given on the command line; empty: the one of the game server.
     std::string assetServerUrl;
     // A file of player steps to play; the run ends when they are done (exit 0) or one fails (exit 1).

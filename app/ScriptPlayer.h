@@ -33,9 +33,10 @@ namespace kingdom::testing {
 // A step that gives up says what it saw. The steps are those of StepTable below.
 //
 // A comment line "# options: ..." in a road names the app's options it is played with (for example
-// `--seed 7 --day-frame-seconds 0.5`); the app takes those the command line does not give, and
-// scripts/roads.sh and the road tests play it with them. A "pending" comment line says what the road
-// starts from that the game cannot reach yet; roads.sh skips it.
+// `--seed 7 --day-frame-seconds 0.5`, or the development server's `--refuse-saves N` and
+// `--event-table NAME`); the app takes those the command line does not give, and scripts/roads.sh and
+// the road tests play it with them. A "pending" comment line says what the road starts from that the
+// game cannot reach yet; roads.sh skips it.
 
 // One kind of step: how it is written and what it waits for or does. The README's list of steps is
 // this table (`kingdom --list steps` prints it).

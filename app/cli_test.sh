@@ -95,6 +95,17 @@ badline "option without its value" "--frames" --frames
 badline "unknown list" "--list" --list colours
 badline "a save outage without the server in this process" "--refuse-saves needs the development server" \
     --refuse-saves 1 --server http://127.0.0.1:9/ --frames 1
+badline "event table without the embedded server" "--event-table needs the development server started in this process" \
+    --server http://127.0.0.1:9/ --event-table arena --frames 1
+badline "event table that is not there" "there is no event table 'nosuch'" --data "$work/no_event_table" \
+    --event-table nosuch --frames 1
+printf '# options: --event-table nosuch\nframes 1\n' >"$work/no-event-table.txt"
+badline "road options line with an event table that is not there" "there is no event table 'nosuch'" \
+    --data "$work/no_event_table" --script "$work/no-event-table.txt"
+printf '# options: --event-table arena\nframes 1\n' >"$work/arena-options.txt"
+badline "road options line's event table without the embedded server" \
+    "--event-table needs the development server started in this process" \
+    --server http://127.0.0.1:9/ --script "$work/arena-options.txt"
 # Roads and settings are small regular files: a device, a folder or more than 1 MB is refused unread.
 head -c 1048577 /dev/zero | tr '\0' '#' >"$work/huge.txt"
 badline "road from a device" "'/dev/zero' is not a regular file" --script /dev/zero --frames 1

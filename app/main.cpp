@@ -16,6 +16,7 @@
 #include "app/RoadOptions.h"
 #include "app/WordLists.h"
 #include "core/system/AppSettings.h"
+#include "devserver/MasterRoutes.h"
 #include "platform/engine/Debug.h"
 
 namespace {
@@ -90,6 +91,20 @@ CLI::Validator ServerAddress()
         "URL");
 }
 
+// The name of one of the development server's sample event tables.
+CLI::Validator SampleEventTableName()
+{
+    return CLI::Validator(
+        [](std::string& name) -> std::string {
+            if (kingdom::devserver::SampleEventTable(name)) {
+                return {};
+            }
+            return "there is no event table '" + name + "' in " +
+                   (kingdom::devserver::SampleMasterFolder() / "events").string();
+        },
+        "NAME");
+}
+
 // SIGINT and SIGTERM ask the game to stop; it then shuts down as at the end of a run. The handler
 // is reset by its first call, so that a second signal ends the process at once.
 void OnStopSignal(int signal) { kingdom::GameApp::RequestStop(signal); }
@@ -117,6 +132,7 @@ struct CommandLine {
     CLI::Option* settings = nullptr;
     CLI::Option* server = nullptr;
     CLI::Option* refuseSaves = nullptr;
+    CLI::Option* eventTable = nullptr;
 };
 
 void AddOptions(CLI::App& cli, CommandLine& line)
@@ -155,6 +171,11 @@ void AddOptions(CLI::App& cli, CommandLine& line)
                                       "A save outage of the development server started in this process: its first N "
                                       "world-save uploads answer HTTP 500")
                            ->check(CLI::NonNegativeNumber);
+    line.eventTable = cli.add_option("--event-table", options.eventTable,
+                                     "Another event running on the development server started in this process: it "
+                                     "serves its sample event table NAME (devserver/data/master/events/NAME.json) as "
+                                     "the limited-event table")
+                          ->check(SampleEventTableName());
     cli.add_option("--script", options.scriptFile,
                    "A road: a file of player steps to play, one a line (the README lists them); its \"# options:\" "
                    "line gives the options the command line does not. Each step prints its status line; the run "
@@ -248,9 +269,11 @@ int main(int argc, char** argv)
     // Out of the box the game plays against a development server of its own; a settings file or a
     // server address names the servers to talk to instead.
     options.embeddedServer = line.embedded || (line.server->count() == 0 && line.settings->count() == 0);
-    if (line.refuseSaves->count() > 0 && !options.embeddedServer) {
-        engine::Debug::LogError("--refuse-saves needs the development server started in this process");
-        return BadCommandLine;
+    for (const CLI::Option* own : {line.refuseSaves, line.eventTable}) {
+        if (own->count() > 0 && !options.embeddedServer) {
+            engine::Debug::LogError(own->get_name() + " needs the development server started in this process");
+            return BadCommandLine;
+        }
     }
     options.assetServerUrl = line.assetServerUrl;
     if (!line.serverUrl.empty()) {

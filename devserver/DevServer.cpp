@@ -135,6 +135,14 @@ DevServer::DevServer(DevServerOptions options) : options(std::move(options)), se
     RegisterGiftScripts(scripts);
     RegisterAdScripts(scripts);
 #ifdef KINGDOM_DEVSERVER_MASTER_ROUTES
+    if (!this->options.eventTable.empty()) {
+        if (const std::optional<std::filesystem::path> table = SampleEventTable(this->options.eventTable)) {
+            state->eventTableFile = table->string();
+        } else {
+            startRefusal = "there is no event table '" + this->options.eventTable + "' in " +
+                           (SampleMasterFolder() / "events").string();
+        }
+    }
     if (!this->options.masterDir.empty()) {
         RegisterMasterRoutes(*this, this->options.masterDir);
     } else {
@@ -225,6 +233,10 @@ bool DevServer::Start()
 {
     if (IsRunning()) {
         return true;
+    }
+    if (!startRefusal.empty()) {
+        error = startRefusal;
+        return false;
     }
     if (cipherKey.empty()) {
         if (error.empty()) {

@@ -33,6 +33,9 @@ struct DevServerOptions {
     // A save outage: the first this many world-save uploads ("save2.php") answer HTTP 500 before the
     // script runs (nothing is stored); the later ones are taken.
     int refusedSaves = 0;
+    // Another event running: the sample event table "<name>" (SampleEventTableFolder()/<name>.json) is
+    // served as the limited-event table; empty: the master folder's own.
+    std::string eventTable;
 };
 
 // One call as the server received it, for tests.
@@ -110,6 +113,8 @@ private:
     std::thread thread;
     int port = 0;
     std::string error;
+    // Why the options forbid a start (an event table that is not there); empty when they do not.
+    std::string startRefusal;
     std::string cipherKey;
 
     mutable std::mutex mutex;

@@ -118,6 +118,9 @@ public:
     double silenceSeconds = 2.0;
     // World-save uploads ("save2.php") still to refuse with HTTP 500, one less for each refused.
     int32_t refusedSaves = 0;
+    // The file served and read as the limited-event table in place of the master folder's own;
+    // empty: the folder's own.
+    std::string eventTableFile;
     // Seconds since 1970 of the server clock; the machine's local wall time when unset.
     std::optional<int64_t> fixedClock;
 

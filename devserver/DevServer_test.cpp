@@ -205,6 +205,38 @@ TEST_F(DevServerTest, ASaveOutageRefusesTheFirstUploadsAndTakesTheNext)
     EXPECT_TRUE(server.WithState([id](DevServerState& state) { return state.WorldCopy(id) != nullptr; }));
 }
 
+// A chosen event table is served as the limited-event table, in the check and the load, also with
+// a data folder of its own; the other tables stay; a name without such a table stops the start.
+TEST_F(DevServerTest, AChosenEventTableIsServedAsTheLimitedEventTable)
+{
+    for (const bool ownFolder : {false, true}) {
+        SCOPED_TRACE(ownFolder ? "data folder" : "memory");
+        DevServerOptions options;
+        options.eventTable = "arena";
+        if (ownFolder) {
+            options.dataDir = folder.string();
+        }
+        DevServer server(options);
+        ASSERT_TRUE(server.Start()) << server.Error();
+        const engine::JsonValue check = Decode(server, Post(server, "check.php", engine::JsonValue::object())->body);
+        EXPECT_TRUE(check["result"].contains("master_limited_event"));
+        EXPECT_TRUE(check["result"].contains("master_exp"));
+        const engine::JsonValue events =
+            Decode(server, Post(server, "load.php", {{"table_name", "master_limited_event"}, {"table_date", ""}})->body)["result"];
+        ASSERT_EQ(events.size(), 1u);
+        EXPECT_EQ(events["0"]["type"], "PvP");
+        EXPECT_EQ(events["0"]["event_id"], "3");
+        EXPECT_GT(events["0"]["period_date"].get<std::string>(), std::string("2099"));
+    }
+    for (const char* name : {"no_such_table", "../master/master_exp"}) {
+        DevServerOptions options;
+        options.eventTable = name;
+        DevServer server(options);
+        EXPECT_FALSE(server.Start()) << name;
+        EXPECT_NE(server.Error().find("event table"), std::string::npos) << server.Error();
+    }
+}
+
 // The hostile switches break the transport or the envelope of one script and leave the others.
 TEST_F(DevServerTest, AHostileSwitchBreaksTheAnswersOfItsScriptOnly)
 {

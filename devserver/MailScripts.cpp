@@ -283,15 +283,7 @@ ScriptReply AllianceScript(const ScriptCall& call, DevServerState& state)
 
 engine::JsonValue MasterTableRows(const DevServerState& state, std::string_view table)
 {
-    const std::string fileName = std::string(table) + ".json";
-    std::filesystem::path folder =
-        state.DataDir().empty() ? SampleMasterFolder() : std::filesystem::path(state.DataDir()) / "master";
-    // A data folder without its own copy of a table serves the sample's, as the master routes do.
-    std::error_code ec;
-    if (!std::filesystem::exists(folder / fileName, ec)) {
-        folder = SampleMasterFolder();
-    }
-    std::ifstream in(folder / fileName);
+    std::ifstream in(ServedMasterFile(state, std::string(table) + ".json"));
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     const std::optional<engine::JsonValue> file = engine::Json::Parse(text);
     const engine::JsonValue* rows = file ? engine::Json::Find(*file, "rows") : nullptr;

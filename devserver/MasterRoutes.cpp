@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "devserver/DevServer.h"
+#include "devserver/DevServerState.h"
 #include "devserver/ScriptRegistry.h"
 
 namespace kingdom::devserver {
@@ -55,11 +56,35 @@ bool IsTableName(std::string_view name)
 
 } // namespace
 
-ScriptReply MasterCheckScript(const std::filesystem::path& folder)
+std::filesystem::path MasterTableFile(const std::filesystem::path& folder, std::string_view table,
+                                      const DevServerState* state)
+{
+    if (state && !state->eventTableFile.empty() && table == "master_limited_event") {
+        return state->eventTableFile;
+    }
+    return folder / (std::string(table) + ".json");
+}
+
+std::filesystem::path ServedMasterFile(const DevServerState& state, std::string_view fileName)
+{
+    if (!state.eventTableFile.empty() && fileName == "master_limited_event.json") {
+        return state.eventTableFile;
+    }
+    if (!state.DataDir().empty()) {
+        std::filesystem::path own = std::filesystem::path(state.DataDir()) / "master" / fileName;
+        std::error_code ec;
+        if (std::filesystem::exists(own, ec)) {
+            return own;
+        }
+    }
+    return SampleMasterFolder() / fileName;
+}
+
+ScriptReply MasterCheckScript(const std::filesystem::path& folder, const DevServerState* state)
 {
     engine::JsonValue result = engine::JsonValue::object();
     for (const auto& path : TableFiles(folder)) {
-        const auto table = ReadJsonFile(path);
+        const auto table = ReadJsonFile(MasterTableFile(folder, path.stem().string(), state));
         const auto date = table ? engine::Json::GetString(*table, "date") : std::nullopt;
         if (date) {
             result[path.stem().string()] = {{"date", *date}};
@@ -75,7 +100,8 @@ ScriptReply MasterCheckScript(const std::filesystem::path& folder)
     return ScriptReply::Ok(std::move(result));
 }
 
-ScriptReply MasterLoadScript(const std::filesystem::path& folder, const engine::JsonValue& params)
+ScriptReply MasterLoadScript(const std::filesystem::path& folder, const engine::JsonValue& params,
+                             const DevServerState* state)
 {
     const std::optional<std::string> name = ParamText(params, "table_name");
     if (!name || !IsTableName(*name)) {
@@ -83,7 +109,7 @@ ScriptReply MasterLoadScript(const std::filesystem::path& folder, const engine::
     }
     const std::string since = ParamText(params, "table_date").value_or("");
     engine::JsonValue result = engine::JsonValue::object();
-    const auto table = ReadJsonFile(folder / (*name + ".json"));
+    const auto table = ReadJsonFile(MasterTableFile(folder, *name, state));
     if (!table) {
         return ScriptReply::Ok(std::move(result));
     }
@@ -111,9 +137,9 @@ ScriptReply MasterLoadScript(const std::filesystem::path& folder, const engine::
 void RegisterMasterRoutes(DevServer& server, std::filesystem::path folder)
 {
     server.Register("check.php", ScriptAccess::Open,
-                    [folder](const ScriptCall&, DevServerState&) { return MasterCheckScript(folder); });
-    server.Register("load.php", ScriptAccess::Open, [folder](const ScriptCall& call, DevServerState&) {
-        return MasterLoadScript(folder, call.params);
+                    [folder](const ScriptCall&, DevServerState& state) { return MasterCheckScript(folder, &state); });
+    server.Register("load.php", ScriptAccess::Open, [folder](const ScriptCall& call, DevServerState& state) {
+        return MasterLoadScript(folder, call.params, &state);
     });
 }
 
@@ -121,6 +147,16 @@ std::filesystem::path SampleMasterFolder()
 {
     // The checkout's folder, whatever the working folder of the program that serves it.
     return KINGDOM_DEV_MASTER_SOURCE;
+}
+
+std::optional<std::filesystem::path> SampleEventTable(std::string_view name)
+{
+    if (!IsTableName(name)) {
+        return std::nullopt;
+    }
+    std::filesystem::path file = SampleMasterFolder() / "events" / (std::string(name) + ".json");
+    std::error_code ec;
+    return std::filesystem::is_regular_file(file, ec) ? std::optional<std::filesystem::path>(std::move(file)) : std::nullopt;
 }
 
 bool SeedMasterFolder(const std::filesystem::path& folder, std::string* error)

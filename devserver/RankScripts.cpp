@@ -22,19 +22,6 @@ constexpr int64_t neighbourhood = 5;
 constexpr std::pair<int64_t, int64_t> viewWindows[] = {{1, 10},    {15, 24},   {25, 35},   {45, 55},   {95, 105},
                                                        {145, 155}, {195, 205}, {245, 255}, {495, 505}, {995, 1005}};
 
-// The data folder's own copy of a master file; without one the sample's, as the master routes serve.
-std::filesystem::path MasterFileOf(const DevServerState& state, const std::string& fileName)
-{
-    if (!state.DataDir().empty()) {
-        const std::filesystem::path own = std::filesystem::path(state.DataDir()) / "master" / fileName;
-        std::error_code ec;
-        if (std::filesystem::exists(own, ec)) {
-            return own;
-        }
-    }
-    return SampleMasterFolder() / fileName;
-}
-
 engine::JsonValue ReadJson(const std::filesystem::path& file)
 {
     std::ifstream in(file);
@@ -50,7 +37,7 @@ std::string Text(const engine::JsonValue& row, std::string_view key)
 // The event's row of the master table; an empty object when unknown.
 engine::JsonValue EventRow(const DevServerState& state, uint32_t eventId)
 {
-    const engine::JsonValue table = ReadJson(MasterFileOf(state, "master_limited_event.json"));
+    const engine::JsonValue table = ReadJson(ServedMasterFile(state, "master_limited_event.json"));
     if (const engine::JsonValue* rows = engine::Json::GetArray(table, "rows")) {
         for (const engine::JsonValue& row : *rows) {
             if (ParseNumber<uint32_t>(Text(row, "event_id")) == eventId) {
@@ -249,7 +236,7 @@ ScriptReply RankScript(const ScriptCall& call, DevServerState& state)
     if (ParamText(call.params, "receive") && mayTake) {
         EntryOf(account, *eventId)["distribution"] = true;
     }
-    const engine::JsonValue data = ReadJson(MasterFileOf(state, "event_ranking.json"));
+    const engine::JsonValue data = ReadJson(ServedMasterFile(state, "event_ranking.json"));
     const engine::JsonValue* eventData = engine::Json::GetObject(data, std::to_string(*eventId));
     result["receive"] = !mayTake ? "disable" : (Taken(account, *eventId) ? "save" : "enable");
     if (holding && eventData && PointRewardWaits(*eventData, account, *eventId)) {

@@ -21,6 +21,9 @@ int main(int argc, char** argv)
     cli.add_option("--refuse-saves", options.refusedSaves,
                    "A save outage: the first N world-save uploads (save2.php) answer HTTP 500 and store nothing")
         ->check(CLI::NonNegativeNumber);
+    cli.add_option("--event-table", options.eventTable,
+                   "Another event running: the sample event table NAME (data/master/events/NAME.json) is served as "
+                   "the limited-event table");
     CLI11_PARSE(cli, argc, argv);
 
     // Interrupts are taken by sigwait below, not by the server's threads.

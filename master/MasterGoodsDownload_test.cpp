@@ -48,6 +48,7 @@ void ExpectSampleRows()
     for (uint32_t id : {4420u, 4440u, 4603u, 4700u, 4701u, 4702u, 4703u, 200u, 201u, 1710u, 2502u}) {
         EXPECT_NE(Master::GetItemRecord(id), nullptr) << id;
     }
+    EXPECT_NE(Master::GetItemRecord(4022), nullptr) << "the stage clear's keeping item";
     EXPECT_EQ(Master::GetItemRecord(4420)->Category(), ArticleCategory::Ticket);
     EXPECT_TRUE(Master::GetItemRecord(2502)->TestSortFlag(ItemSortFlags::Foppery));
     // The bag's use opens the hair change for any Barber item before it looks at the makeup's id.

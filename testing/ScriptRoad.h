@@ -43,12 +43,13 @@ inline std::vector<std::string> AutoplayScript(std::string_view name)
 }
 
 // The app's options a road is played with, from its "# options:" line, as scripts/roads.sh passes
-// them: the seed (7 when the road names none), the day frame step (0: the usual frame) and the
-// development server's save outage (world-save uploads it refuses first).
+// them: the seed (7 when the road names none), the day frame step (0: the usual frame), the
+// development server's save outage (world-save uploads it refuses first) and its event table.
 struct RoadOptions {
     int32_t seed = 7;
     float dayFrameSeconds = 0;
     int refusedSaves = 0;
+    std::string eventTable;
 };
 
 inline RoadOptions ReadRoadOptions(const std::vector<std::string>& lines)
@@ -66,6 +67,8 @@ inline RoadOptions ReadRoadOptions(const std::vector<std::string>& lines)
                 options.dayFrameSeconds = std::strtof(value.c_str(), nullptr);
             } else if (word == "--refuse-saves") {
                 options.refusedSaves = static_cast<int>(std::strtol(value.c_str(), nullptr, 10));
+            } else if (word == "--event-table") {
+                options.eventTable = value;
             } else {
                 ADD_FAILURE() << "a road option the road tests do not play: " << word;
             }
@@ -79,7 +82,9 @@ inline RoadOptions ReadRoadOptions(const std::vector<std::string>& lines)
 inline devserver::DevServerOptions RoadServerOptions(std::string_view name)
 {
     devserver::DevServerOptions options;
-    options.refusedSaves = ReadRoadOptions(AutoplayScript(name)).refusedSaves;
+    const RoadOptions road = ReadRoadOptions(AutoplayScript(name));
+    options.refusedSaves = road.refusedSaves;
+    options.eventTable = road.eventTable;
     return options;
 }
 

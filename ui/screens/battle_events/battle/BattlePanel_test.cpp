@@ -17,10 +17,15 @@
 #include "core/resources/SystemTextExt.h"
 #include "core/util/EnumUtility.h"
 #include "core/util/StringExt.h"
+#include "field/Animal.h"
+#include "field/cameras/BattleCamera.h"
+#include "field/cameras/SkillCamera.h"
 #include "master/Master.h"
 #include "master/MasterItem.h"
 #include "master/MasterShop.h"
+#include "master/MasterSkill.h"
 #include "people/citizen/HumanData.h"
+#include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Runtime.h"
 #include "platform/engine/Screen.h"
@@ -279,6 +284,100 @@ TEST_F(BattlePanelTest, ABattleDecidedAtOpeningEndsWithoutATurn)
     EXPECT_TRUE(Closed(panel));
     EXPECT_EQ(others->CurrentResult(), BattleData::Result::Win);
     EXPECT_EQ(root->FindPanel<SlideInEffectPanel>(), nullptr) << "no effect without the player";
+}
+
+// The scene's own camera, as an area scene carries it, which the battle camera stands in for.
+engine::Camera* SceneCamera()
+{
+    engine::GameObject* object = engine::GameObject::Create("AreaCamera");
+    object->SetTag("MainCamera");
+    return object->AddComponent<engine::Camera>();
+}
+
+// For the battle the root's main camera is the battle camera's own (doing no camera work of its own
+// in mofu and monster battles); at the close the scene's camera is the main camera again, active,
+// and the battle camera is gone.
+TEST_F(BattlePanelTest, TheBattleCameraIsTheMainCameraUntilTheScreenCloses)
+{
+    struct Case {
+        MatchData::Group group;
+        bool cameraWork;
+    };
+    for (const Case& c : {Case{MatchData::Group::FreeBattle, true}, Case{MatchData::Group::Monster, false},
+                          Case{MatchData::Group::Mofu, false}}) {
+        SCOPED_TRACE(EnumUtility::ToString(c.group));
+        engine::Camera* scene = SceneCamera();
+        root->ResetMainCamera();
+        auto battle = NewBattle(c.group);
+        Join(*battle, *Hero({1}), Center);
+        Join(*battle, *Monster({1}), Front);
+        engine::Ref<BattlePanel> panel = Begin(battle);
+        ASSERT_TRUE(panel);
+        ASSERT_EQ(panel->CurrentState(), BattlePanel::State::InBattle);
+        const engine::Ref<BattleCamera> camera(panel->GetBattleCamera());
+        ASSERT_TRUE(camera);
+        EXPECT_EQ(camera->MainCamera(), scene) << "the battle camera keeps the scene's";
+        ASSERT_NE(camera->ComponentCamera(), nullptr);
+        EXPECT_EQ(root->MainCamera(), camera->ComponentCamera());
+        EXPECT_FALSE(scene->GetGameObject().ActiveSelf());
+        EXPECT_EQ(camera->CameraEnabled(), c.cameraWork);
+
+        panel->Close();
+        Frames(1);
+        EXPECT_EQ(root->MainCamera(), scene);
+        EXPECT_TRUE(scene->GetGameObject().ActiveSelf());
+        EXPECT_FALSE(camera) << "the battle camera is destroyed";
+        WorldData::RemoveBattle(battle->BattleId());
+        engine::Destroy(&scene->GetGameObject());
+        Frames(1);
+    }
+}
+
+// A skill camera takes the main camera from the battle camera, whose own camera rests while it runs;
+// a second one replaces the first, and its removal gives the battle camera back; a removal without
+// one changes nothing.
+TEST_F(BattlePanelTest, ASkillCameraReplacesTheLastAndItsRemovalGivesTheBattleCameraBack)
+{
+    SceneCamera();
+    auto battle = NewBattle(MatchData::Group::FreeBattle);
+    auto hero = Hero({1});
+    BattleMember& fighter = *Join(*battle, *hero, Center);
+    Join(*battle, *Monster({1}), Front);
+    engine::Ref<BattlePanel> panel = Begin(battle);
+    ASSERT_TRUE(panel);
+    // The skill camera aims at the fighter's scene actor.
+    Animal* actor = engine::GameObject::Create(hero->ViewObjectName())->AddComponent<Animal>();
+    hero->SetViewObject(actor);
+    BattleCamera* camera = panel->GetBattleCamera();
+    ASSERT_NE(camera, nullptr);
+    engine::Camera* own = camera->ComponentCamera();
+    ASSERT_NE(own, nullptr);
+
+    panel->RemoveSkillCamera();
+    EXPECT_EQ(panel->GetSkillCamera(), nullptr);
+    EXPECT_EQ(root->MainCamera(), own);
+    EXPECT_TRUE(own->Enabled());
+
+    panel->CreateSkillCamera(SkillCameraType::Normal, fighter);
+    const engine::Ref<SkillCamera> first(panel->GetSkillCamera());
+    ASSERT_TRUE(first);
+    EXPECT_EQ(root->MainCamera(), first->Camera());
+    EXPECT_FALSE(own->Enabled()) << "the battle camera rests while the skill camera runs";
+
+    panel->CreateSkillCamera(SkillCameraType::Normal, fighter);
+    const engine::Ref<SkillCamera> second(panel->GetSkillCamera());
+    ASSERT_TRUE(second);
+    Frames(1);
+    EXPECT_FALSE(first) << "the first skill camera is destroyed";
+    EXPECT_EQ(root->MainCamera(), second->Camera());
+    EXPECT_FALSE(own->Enabled());
+
+    panel->RemoveSkillCamera();
+    Frames(1);
+    EXPECT_FALSE(second);
+    EXPECT_EQ(panel->GetSkillCamera(), nullptr);
+    EXPECT_TRUE(own->Enabled());
+    EXPECT_EQ(root->MainCamera(), own);
 }
 
 // The player's fighter dies in his own turn (as by a counter): however often the action's end is

@@ -18,6 +18,7 @@
 #include "testing/SoundProbe.h"
 #include "testing/UiFixture.h"
 #include "ui/framework/root/AbstractRoot.h"
+#include "ui/screens/characters/profile/ProfilePanel.h"
 #include "ui/screens/title_hud/dialogs/AlertPanel.h"
 #include "ui/screens/title_hud/hud/MenuPanel.h"
 #include "world/calendar/GameDate.h"
@@ -75,6 +76,30 @@ TEST_F(GunnerRankingPanelTest, MembersAreRankedByThisYearsExplorePointsWithShare
     EXPECT_EQ(Row(*panel, 0)->NameLabel()->Text(), Row(*panel, 0)->Data()->AutoNameLong().value_or("?"));
     EXPECT_FALSE(panel->HelpButton()->GetGameObject().ActiveSelf()) << "the members' view has no help";
     EXPECT_FALSE(panel->NoCellLabel()->GetGameObject().ActiveSelf());
+}
+
+// A tapped row opens its citizen's profile over the ranking, which stays open below it.
+TEST_F(GunnerRankingPanelTest, ATappedRowOpensThatCitizensProfile)
+{
+    CompanyGunner* gunners = WorldData::Companys()->Gunners.get();
+    auto first = Gunner("Ace", 300);
+    auto second = Gunner("Bo", 120);
+    for (const auto& man : {first, second}) {
+        ASSERT_GE(gunners->AddMember(man), 0);
+    }
+    GunnerRankingPanel* panel = Open(Mode::Explore);
+    ASSERT_NE(panel, nullptr);
+    GunnerRankingCell* row = Row(*panel, 1);
+    ASSERT_NE(row, nullptr);
+    ASSERT_EQ(row->Data(), second.get());
+    testing::SoundProbe sounds;
+    ASSERT_TRUE(testing::UiHelper::TapObject(row->GetGameObject()));
+    EXPECT_EQ(sounds.Count("se_ok"), 1u);
+    ProfilePanel* profile = root->FindPanel<ProfilePanel>();
+    ASSERT_NE(profile, nullptr);
+    EXPECT_EQ(profile->Data(), second.get());
+    EXPECT_EQ(panel->ChildPanel(), &profile->GetGameObject()) << "the profile is the ranking's child";
+    EXPECT_FALSE(panel->IsClosed());
 }
 
 TEST_F(GunnerRankingPanelTest, ApplicantsGetTheHelpButtonAndItsAlert)
