@@ -65,7 +65,9 @@ public:
     uint32_t CurrentCostumeItemId() const override;
     uint32_t ViewCostumeId() const override;
     bool IsShowAccessory(AccessoryType type) const override;
-    // The slot takes the item; true (the records marked changed) when the slot now holds it.
+    // The slot takes the item; true (the records marked changed) when the slot now holds it. The
+    // creature's own four-argument form stays callable beside it.
+    using AnimalData::SetAccessory;
     bool SetAccessory(AccessoryType type, uint32_t itemId);
     std::optional<std::string> AccessoryModelName(AccessoryType type) const;
     // Each marks the records changed and sets that value of her looks.
