@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "platform/codec/Zlib.h"
+#include "platform/device/DeviceFile.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
 
@@ -79,18 +80,7 @@ bool IsSaveRunFile(std::string_view path)
 
 bool WriteAll(int fd, std::span<const uint8_t> bytes)
 {
-    size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return false;
-        }
-        done += static_cast<size_t>(n);
-    }
-    return true;
+    return engine::DeviceFile::WriteAll(fd, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
 } // namespace

@@ -39,6 +39,22 @@ std::optional<std::string> DeviceFile::Read(const std::string& path, std::string
     return data;
 }
 
+bool DeviceFile::WriteAll(int fd, std::string_view data)
+{
+    size_t done = 0;
+    while (done < data.size()) {
+        const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return false;
+        }
+        done += static_cast<size_t>(n);
+    }
+    return true;
+}
+
 bool DeviceFile::Write(const std::string& path, std::string_view data, std::string& error)
 {
     std::error_code ec;
@@ -56,16 +72,7 @@ bool DeviceFile::Write(const std::string& path, std::string_view data, std::stri
         error = temp + ": " + std::strerror(errno);
         return false;
     }
-    bool ok = true;
-    size_t done = 0;
-    while (ok && done < data.size()) {
-        const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        ok = n >= 0;
-        done += ok ? static_cast<size_t>(n) : 0;
-    }
+    bool ok = WriteAll(fd, data);
     if (ok && ::fsync(fd) != 0) {
         ok = false;
     }

@@ -15,6 +15,9 @@ public:
     // Replaces the file with data through a temporary file in the same folder, which it creates when
     // missing, so a crash leaves the old or the new content. False with the reason on failure.
     static bool Write(const std::string& path, std::string_view data, std::string& error);
+    // Writes every byte of data to the open file, again after an interrupted call; false (errno set)
+    // when a write fails.
+    static bool WriteAll(int fd, std::string_view data);
     // A plain file name: not empty, not "." or "..", without "/" or NUL.
     static bool IsPlainName(std::string_view name);
 };

@@ -16,6 +16,7 @@
 #include <tsl/ordered_map.h>
 
 #include "platform/codec/Json.h"
+#include "platform/device/DeviceFile.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
 
@@ -168,21 +169,6 @@ void Store(std::string_view key, Value value)
     ++s.changes;
 }
 
-bool WriteAll(int fd, const std::string& data)
-{
-    size_t done = 0;
-    while (done < data.size()) {
-        const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return false;
-        }
-        done += static_cast<size_t>(n);
-    }
-    return true;
-}
 } // namespace
 
 void PlayerPrefs::SetInt(std::string_view key, int32_t value) { Store(key, value); }
@@ -263,7 +249,7 @@ bool PlayerPrefs::WriteStaged(std::string& tempPath)
         Debug::LogError("preferences could not be written to " + temp.string() + ": " + std::strerror(errno));
         return false;
     }
-    const bool written = WriteAll(fd, text);
+    const bool written = DeviceFile::WriteAll(fd, text);
     const bool closed = ::close(fd) == 0;
     if (!written || !closed) {
         Debug::LogError("preferences could not be written to " + temp.string());
