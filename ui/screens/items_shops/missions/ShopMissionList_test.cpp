@@ -29,17 +29,42 @@
 namespace kingdom::shop_mission_list_test {
 namespace {
 
-class ShopBoardTest : public testing::UiFixture {
+// A small kingdom at a fixed day with an empty quest book, and board offers of a shop's own.
+class BoardFixture : public testing::UiFixture {
 protected:
-    void SetUp() override
+    void StartKingdom(uint32_t seed)
     {
         UiFixture::SetUp();
-        testing::MakeSmallKingdom(18148);
+        testing::MakeSmallKingdom(seed);
         Master::Initialize();
         QuestData::ResetClassState();
         SystemTextExt::ClearCache();
         WorldData::SetAchievement(std::make_shared<AchievementData>());
         engine::DeviceClock::SetFixed(DateTime(2030, 6, 1, 12, 0, 0).Ticks());
+    }
+    void TearDown() override
+    {
+        UiUtility::SetMission(nullptr);
+        QuestData::ResetClassState();
+        Master::Initialize();
+        engine::DeviceClock::UseSystem();
+        UiFixture::TearDown();
+    }
+    static void AddBoardQuest(uint32_t id, const char* owner, const char* group, const std::string& title)
+    {
+        Master::AddQuestRecord(testing::ReadRow<MasterQuest>({{"quest_id", std::to_string(id)},
+                                                              {"owner", owner},
+                                                              {"group", group},
+                                                              {"title", title + " " + std::to_string(id)},
+                                                              {"message", "Go"}}));
+    }
+};
+
+class ShopBoardTest : public BoardFixture {
+protected:
+    void SetUp() override
+    {
+        StartKingdom(18148);
         AddQuest(801, "Event");
         AddQuest(802, "Daily");
         AddQuest(803, "Event");
@@ -53,22 +78,7 @@ protected:
         board = object->GetComponent<ShopMissionList>();
         ASSERT_NE(board, nullptr);
     }
-    void TearDown() override
-    {
-        UiUtility::SetMission(nullptr);
-        QuestData::ResetClassState();
-        Master::Initialize();
-        engine::DeviceClock::UseSystem();
-        UiFixture::TearDown();
-    }
-    static void AddQuest(uint32_t id, const char* group)
-    {
-        Master::AddQuestRecord(testing::ReadRow<MasterQuest>({{"quest_id", std::to_string(id)},
-                                                              {"owner", "Shop6"},
-                                                              {"group", group},
-                                                              {"title", "Quest " + std::to_string(id)},
-                                                              {"message", "Go"}}));
-    }
+    static void AddQuest(uint32_t id, const char* group) { AddBoardQuest(id, "Shop6", group, "Quest"); }
     std::vector<std::string> Nodes() const
     {
         std::vector<std::string> names;
@@ -193,36 +203,15 @@ TEST_F(ShopBoardTest, AnOfferIsOrderedFromItsDetailsAndLeavesTheBoard)
 }
 
 // The figure shop's screen carries a board whose tab is hidden when the screen opens.
-class ShopScreenBoardTest : public testing::UiFixture {
+class ShopScreenBoardTest : public BoardFixture {
 protected:
     void SetUp() override
     {
-        UiFixture::SetUp();
-        testing::MakeSmallKingdom(18163);
-        Master::Initialize();
-        QuestData::ResetClassState();
-        SystemTextExt::ClearCache();
-        WorldData::SetAchievement(std::make_shared<AchievementData>());
-        engine::DeviceClock::SetFixed(DateTime(2030, 6, 1, 12, 0, 0).Ticks());
+        StartKingdom(18163);
         player = WorldData::PlayerData();
         ASSERT_NE(player, nullptr);
     }
-    void TearDown() override
-    {
-        UiUtility::SetMission(nullptr);
-        QuestData::ResetClassState();
-        Master::Initialize();
-        engine::DeviceClock::UseSystem();
-        UiFixture::TearDown();
-    }
-    static void AddOffer(uint32_t id, const char* group)
-    {
-        Master::AddQuestRecord(testing::ReadRow<MasterQuest>({{"quest_id", std::to_string(id)},
-                                                              {"owner", "Shop9"},
-                                                              {"group", group},
-                                                              {"title", "Offer " + std::to_string(id)},
-                                                              {"message", "Go"}}));
-    }
+    static void AddOffer(uint32_t id, const char* group) { AddBoardQuest(id, "Shop9", group, "Offer"); }
     // Opens the figure shop and taps its Mission tab; the board's layout.
     WidgetLayout::ViewModel* OpenBoard()
     {
