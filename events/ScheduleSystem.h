@@ -12,7 +12,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "core/util/EnumTable.h"
-#include "events/schedule/EventLabelList.h"
+#include "events/schedule/EventLabel.h"
 #include "platform/engine/Component.h"
 #include "world/areas/AreaName.h"
 
@@ -26,7 +26,7 @@ class ScheduleData;
 
 class ScheduleSystem : public engine::Component {
 public:
-    KINGDOM_ENUM_IN_CLASS(EventLabel, int32_t, KINGDOM_EVENT_LABEL)
+    using EventLabel = kingdom::EventLabel;
 
     using RowList = std::vector<std::shared_ptr<ScheduleData>>;
 

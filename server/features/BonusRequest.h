@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/util/EnumTable.h"
+#include "server/features/GiftMode.h"
 #include "server/http/HttpRequest.h"
 
 namespace kingdom {
@@ -14,11 +15,7 @@ namespace kingdom {
 class BonusRequest : public HttpRequest {
 public:
     // What a "gift.php" request asks; sent as the member name.
-#define KINGDOM_BONUS_GIFT_MODE(X)                                                                        \
-    X(MonthlyCheck, 0) X(ShortCheck, 1) X(MonthlyGet, 2) X(ShortGet, 3) X(OfflineStart, 4) X(OfflineCheck, 5) \
-    X(List, 6) X(Get, 7) X(OfflineFinal, 8)
-    KINGDOM_ENUM_IN_CLASS(GiftMode, int32_t, KINGDOM_BONUS_GIFT_MODE)
-#undef KINGDOM_BONUS_GIFT_MODE
+    using GiftMode = kingdom::GiftMode;
 
     static constexpr std::string_view keyGiftMode = "gift_mode";
 
