@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <iostream>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -15,6 +16,7 @@
 #include "app/GameLoop.h"
 #include "core/system/AppSettings.h"
 #include "field/FieldComponents.h"
+#include "platform/engine/Debug.h"
 #include "platform/engine/DeviceClock.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Random.h"
@@ -113,11 +115,25 @@ inline ScriptPlayer::Status PlayLines(ServerGameFixture& fixture, std::vector<st
     ScriptPlayer player(std::move(lines), [&log](const std::string& line) { log.push_back(line); }, AutoplayFolder());
     EXPECT_EQ(player.Error(), "");
     player.SetDayFrameSeconds(dayFrameSeconds);
+    const engine::Debug::Capture logged;
     ScriptPlayer::Status status = ScriptPlayer::Status::Running;
     while (status == ScriptPlayer::Status::Running) {
         status = PlayFrame(fixture.Game().Runtime(), &player, GameFixture::FrameSeconds);
         if (afterFrame) {
             afterFrame();
+        }
+    }
+    if (status == ScriptPlayer::Status::Failed) {
+        // The game's own warnings and errors often say why a step never came (a refused request).
+        std::vector<std::string> notable;
+        for (const engine::Debug::Entry& entry : logged.Entries()) {
+            if (entry.level != engine::Debug::Level::Log) {
+                notable.push_back(entry.text);
+            }
+        }
+        constexpr size_t shown = 12;
+        for (size_t i = notable.size() > shown ? notable.size() - shown : 0; i < notable.size(); ++i) {
+            std::cerr << "road log: " << notable[i] << "\n";
         }
     }
     return status;

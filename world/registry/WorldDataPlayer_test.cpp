@@ -11,6 +11,7 @@
 
 #include "core/resources/LanguageSettings.h"
 #include "core/resources/ResourceLoad.h"
+#include "core/resources/SystemTextExt.h"
 #include "core/system/GameSystem.h"
 #include "core/util/DateTime.h"
 #include "master/Master.h"
@@ -96,6 +97,8 @@ protected:
         Master::Initialize();
         AreaData::Reset();
         engine::Resources::SetRoot("");
+        // The texts read from the small resource folder must not stay for the next test.
+        SystemTextExt::ClearCache();
         RecordFileFixture::TearDown();
     }
 
