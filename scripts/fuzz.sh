@@ -15,10 +15,8 @@ bash "$root/scripts/setup.sh" fuzz
 
 build="$root/build/fuzz"
 jobs="${KINGDOM_JOBS:-$(nproc)}"
-# clang 14 cannot emit the function-type check of the undefined-behaviour sanitizer together with
-# the fuzzer's coverage in the multi-frame routines ("cannot represent a difference across
-# sections"), so that one check is left out.
-flags="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=function -fno-sanitize-recover=undefined -fno-omit-frame-pointer -g -O1"
+# The compile flags, shared with the test build's clang check: fuzz/clang_flags.txt.
+flags="$(grep -v '^#' "$root/fuzz/clang_flags.txt")"
 CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKINGDOM_TESTS=OFF -DKINGDOM_FUZZ=ON \
     -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" >/dev/null
 cmake --build "$build" -j "$jobs" --target "fuzz_$target"
