@@ -81,6 +81,11 @@ set(CMAKE_JOB_POOL_LINK kingdom_link)
 # worth, after the first source whose name hashes into a quarter of the values, and at the latest
 # before the source that would take it past thirteen tenths. Adding, removing or resizing a source
 # therefore changes its own batch and perhaps the next, and the others stay cached.
+#
+# In the sanitized build a batch's compile time grows with its sources' bytes, and each batch pays
+# some seconds for the headers all its sources share (gtest's, the registry's); the share counted
+# for each source (bytes, as if it were that much more code) keeps a batch of many small sources
+# from growing long. A middling source has about 6 kB of its own.
 set(KINGDOM_UNITY_BATCH 16 CACHE STRING "Middling sources per unity batch, about (0: no unity build)")
 set(kingdom_unity_header_share 10000)
 set(kingdom_unity_middling_source 6000)
