@@ -67,16 +67,37 @@ set(KINGDOM_LINK_JOBS ${kingdom_link_default} CACHE STRING "How many programs Ni
 set_property(GLOBAL APPEND PROPERTY JOB_POOLS kingdom_link=${KINGDOM_LINK_JOBS})
 set(CMAKE_JOB_POOL_LINK kingdom_link)
 
-# Unity builds: each library's and test program's sources compile in batches of about this many,
-# so the project's large headers are parsed once a batch instead of once a file. 0 compiles file by
-# file (which also shows a source that leans on an include another source of its batch made).
+# Unity builds: each library's and test program's sources compile in batches, so the project's large
+# headers are parsed once a batch instead of once a file. 0 compiles file by file (which also shows a
+# source that leans on an include another source of its batch made).
 #
 # The batch files are written here rather than by CMake's own unity build because they include their
 # sources by paths relative to themselves: the compile of a batch is then the same in every clone
-# and the compiler cache hits across them. A batch ends after a source whose name hashes into the
-# batch size's share of values (or at twice the size), so adding or removing a source changes its
-# own batch only and the others stay cached.
-set(KINGDOM_UNITY_BATCH 16 CACHE STRING "Sources per unity batch, about (0: no unity build)")
+# and the compiler cache hits across them.
+#
+# Batches are cut by cost, so that they take about the same time: a source costs its own size plus a
+# fixed share for the headers it brings, and a batch holds about KINGDOM_UNITY_BATCH middling
+# sources' worth. Where a batch ends depends on the sources alone: once it holds seven tenths of its
+# worth, after the first source whose name hashes into a quarter of the values, and at the latest
+# before the source that would take it past thirteen tenths. Adding, removing or resizing a source
+# therefore changes its own batch and perhaps the next, and the others stay cached.
+#
+# In the sanitized build a batch's compile time grows with its sources' bytes, and each batch pays
+# some seconds for the headers all its sources share (gtest's, the registry's); the share counted
+# for each source (bytes, as if it were that much more code) keeps a batch of many small sources
+# from growing long. A middling source has about 6 kB of its own.
+set(KINGDOM_UNITY_BATCH 16 CACHE STRING "Middling sources per unity batch, about (0: no unity build)")
+set(kingdom_unity_header_share 10000)
+set(kingdom_unity_middling_source 6000)
+
+# Writes the batch collected so far (in the caller's content, batch_name) and starts the next.
+macro(kingdom_unity_close_batch)
+  file(CONFIGURE OUTPUT "${unity_dir}/${batch_name}.cpp" CONTENT "${content}")
+  list(APPEND batch_files "${unity_dir}/${batch_name}.cpp")
+  set(content "")
+  set(cost 0)
+endmacro()
+
 function(kingdom_unity target)
   if(NOT KINGDOM_UNITY_BATCH GREATER 0)
     return()
@@ -110,34 +131,37 @@ function(kingdom_unity target)
   endif()
 
   set(unity_dir "${CMAKE_CURRENT_BINARY_DIR}/kingdom_unity/${target}")
-  math(EXPR cut_below "256 / ${KINGDOM_UNITY_BATCH}")
-  math(EXPR size_cap "2 * ${KINGDOM_UNITY_BATCH}")
+  math(EXPR worth "${KINGDOM_UNITY_BATCH} * (${kingdom_unity_header_share} + ${kingdom_unity_middling_source})")
+  math(EXPR cut_from "${worth} * 7 / 10")
+  math(EXPR cost_cap "${worth} * 13 / 10")
   set(batch_files)
   set(content "")
-  set(size 0)
+  set(cost 0)
   foreach(src IN LISTS batched)
+    file(SIZE "${src}" src_bytes)
+    math(EXPR src_cost "${src_bytes} + ${kingdom_unity_header_share}")
+    math(EXPR with_src "${cost} + ${src_cost}")
+    if(cost GREATER 0 AND with_src GREATER cost_cap)
+      kingdom_unity_close_batch()
+    endif()
     file(RELATIVE_PATH rel "${CMAKE_SOURCE_DIR}" "${src}")
     # A batch is named after its first source, so that its name (which the cache key holds) stays
     # when another batch comes or goes.
-    if(size EQUAL 0)
+    if(cost EQUAL 0)
       string(REGEX REPLACE "[^A-Za-z0-9]+" "_" batch_name "${rel}")
     endif()
     file(RELATIVE_PATH include_path "${unity_dir}" "${src}")
     string(APPEND content "#include \"${include_path}\"\n")
-    math(EXPR size "${size} + 1")
+    math(EXPR cost "${cost} + ${src_cost}")
     string(MD5 name_hash "${rel}")
     string(SUBSTRING "${name_hash}" 0 2 hash_byte)
     math(EXPR hash_value "0x${hash_byte}")
-    if(hash_value LESS cut_below OR size GREATER_EQUAL size_cap)
-      file(CONFIGURE OUTPUT "${unity_dir}/${batch_name}.cpp" CONTENT "${content}")
-      list(APPEND batch_files "${unity_dir}/${batch_name}.cpp")
-      set(content "")
-      set(size 0)
+    if(cost GREATER_EQUAL cut_from AND hash_value LESS 64)
+      kingdom_unity_close_batch()
     endif()
   endforeach()
-  if(size GREATER 0)
-    file(CONFIGURE OUTPUT "${unity_dir}/${batch_name}.cpp" CONTENT "${content}")
-    list(APPEND batch_files "${unity_dir}/${batch_name}.cpp")
+  if(cost GREATER 0)
+    kingdom_unity_close_batch()
   endif()
   set_source_files_properties(${batched} TARGET_DIRECTORY ${target} PROPERTIES HEADER_FILE_ONLY ON)
   target_sources(${target} PRIVATE ${batch_files})

@@ -20,9 +20,23 @@ endfunction()
 
 # The test programs' CTest entries: shards of this many tests run in one process each (a process of
 # the sanitized build costs about a second before its first test), and the tests whose suite or full
-# name matches KINGDOM_SLOW_TESTS (the scenario roads) run alone and start first.
+# name matches KINGDOM_SLOW_TESTS (the scenario roads) run alone. Each entry's COST comes from the
+# seconds table, so that the longest start first.
 set(KINGDOM_SHARD_TESTS 40 CACHE STRING "Tests per CTest shard")
 set(KINGDOM_SLOW_TESTS "RoadTest|PortMorning|KingdomDays|SeededYear" CACHE STRING "Tests that get a CTest entry of their own")
+include(${CMAKE_CURRENT_LIST_DIR}/KingdomTestSeconds.cmake)
+list(JOIN KINGDOM_TEST_SECONDS "," kingdom_test_seconds_joined)
+
+# kingdom_test_cost(NAME ...): the COST of entries made with add_test, from the seconds table.
+function(kingdom_test_cost)
+  foreach(name IN LISTS ARGN)
+    foreach(entry IN LISTS KINGDOM_TEST_SECONDS)
+      if(entry MATCHES "^([^=]+)=([0-9]+)$" AND CMAKE_MATCH_1 STREQUAL name)
+        set_tests_properties(${name} PROPERTIES COST ${CMAKE_MATCH_2})
+      endif()
+    endforeach()
+  endforeach()
+endfunction()
 
 function(kingdom_add_tests name tests)
   if(KINGDOM_TESTS AND tests)
@@ -39,6 +53,7 @@ function(kingdom_add_tests name tests)
         "-DCTEST_FILE=${ctest_file}"
         "-DPROGRAM=${program}"
         "-DSLOW_REGEX=${KINGDOM_SLOW_TESTS}"
+        "-DTEST_SECONDS=${kingdom_test_seconds_joined}"
         "-DSHARD_TESTS=${KINGDOM_SHARD_TESTS}"
         -DSHARD_TIMEOUT=900
         -DSLOW_TIMEOUT=600

@@ -59,8 +59,6 @@ T ParseIntegral(std::string_view text)
     }
 }
 
-bool IsNumberWhite(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-
 // Reads the fixed culture's number style into a plain "digits[.digits]" text for from_chars.
 // integerSignificant tells whether a non-zero digit stands before the decimal point.
 bool NormaliseNumber(std::string_view s, std::string& norm, bool& negative, bool& integerSignificant)
@@ -73,7 +71,7 @@ bool NormaliseNumber(std::string_view s, std::string& norm, bool& negative, bool
     negative = false;
     // Leading white space, then at most one sign, which the digits must follow directly.
     while (i < n && !sign) {
-        if (IsNumberWhite(s[i])) {
+        if (IntegerText::IsWhite(s[i])) {
             ++i;
         } else if (s[i] == '+' || s[i] == '-') {
             sign = true;
@@ -108,7 +106,7 @@ bool NormaliseNumber(std::string_view s, std::string& norm, bool& negative, bool
     }
     // Trailing white space and the sign, if none stood in front.
     for (; i < n; ++i) {
-        if (IsNumberWhite(s[i])) {
+        if (IntegerText::IsWhite(s[i])) {
             continue;
         }
         if (!sign && (s[i] == '+' || s[i] == '-')) {

@@ -5,8 +5,6 @@ namespace kingdom {
 
 namespace {
 
-bool IsNumberWhite(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-
 // Splits the text into sign and magnitude; magnitudes beyond 64 bits set overflow.
 IntegerText::Status Scan(std::string_view text, bool& negative, uint64_t& magnitude)
 {
@@ -14,7 +12,7 @@ IntegerText::Status Scan(std::string_view text, bool& negative, uint64_t& magnit
     while (n > 0 && text[n - 1] == '\0') {
         --n;
     }
-    while (i < n && IsNumberWhite(text[i])) {
+    while (i < n && IntegerText::IsWhite(text[i])) {
         ++i;
     }
     negative = false;
@@ -37,7 +35,7 @@ IntegerText::Status Scan(std::string_view text, bool& negative, uint64_t& magnit
     if (i == digitsStart) {
         return IntegerText::Status::BadFormat;
     }
-    while (i < n && IsNumberWhite(text[i])) {
+    while (i < n && IntegerText::IsWhite(text[i])) {
         ++i;
     }
     if (i != n) {

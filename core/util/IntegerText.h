@@ -15,6 +15,9 @@ class IntegerText {
 public:
     enum class Status { Ok, BadFormat, Overflow };
 
+    // The white space the style allows around a number.
+    static bool IsWhite(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
     // bytes is the width of the target type (1, 2, 4 or 8). value is set only on Ok.
     static Status ParseSigned(std::string_view text, int bytes, int64_t& value);
     // "-0" reads as 0; any other negative value overflows.

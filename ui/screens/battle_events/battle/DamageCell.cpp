@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "core/resources/ResourceLoad.h"
 #include "core/util/EngineUtility.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Fields.h"

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/PartyManager.h"
+#include "battle/PartyTestKit.h"
 #include "battle/WeaponData.h"
 #include "core/resources/SystemTextExt.h"
 #include "core/system/GameSystem.h"
@@ -21,6 +22,7 @@
 #include "server/user/User.h"
 #include "testing/AnimalModelTestAccess.h"
 #include "testing/FieldFixture.h"
+#include "testing/WorldFixture.h"
 #include "app/UiHelper.h"
 #include "ui/screens/battle_events/dungeon/DungeonPartyConfirmPanel.h"
 #include "ui/screens/battle_events/dungeon/DungeonRoot.h"

@@ -16,6 +16,7 @@
 #include "testing/HumanTestAccess.h"
 #include "people/family/FamilyData.h"
 #include "people/citizen/HumanData.h"
+#include "people/citizen/HumanDataTestAccess.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/widgets/UIButton.h"
