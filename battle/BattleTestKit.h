@@ -19,6 +19,7 @@
 #include "master/MasterSkill.h"
 #include "master/MasterWeapon.h"
 #include "people/kinds/MonsterData.h"
+#include "platform/codec/Json.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Runtime.h"
 #include "testing/WorldFixture.h"

@@ -1,6 +1,7 @@
 // Tests of the dragon drop cup: seeding by the last winner's company, recording matches and the final's rewards, the dragon, the betting pool and a citizen at the betting place, and a whole cup year.
 #include "battle/DragonDropCup.h"
 
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 

@@ -2,6 +2,7 @@
 #include "battle/MatchData.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "master/Master.h"
 #include "master/MasterWeapon.h"

@@ -2,6 +2,7 @@
 #include "behaviour/AutoCollectionManager.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "battle/BattleData.h"
 #include "core/system/GameSystem.h"

@@ -4,6 +4,7 @@
 #include "field/zones/ZoneItemPlaces.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <fstream>
 #include <string>

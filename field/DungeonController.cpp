@@ -2,6 +2,7 @@
 #include "field/DungeonController.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 #include "battle/BattleData.h"
 #include "battle/DungeonData.h"

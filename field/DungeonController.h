@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "battle/PartyManager.h"
 #include "field/AbstractController.h"
@@ -247,7 +247,7 @@ protected:
     engine::Ref<engine::GameObject> markerParent;
     std::vector<engine::Ref<engine::GameObject>> backGrounds;
     float walkLength = 0;
-    std::optional<nlohmann::ordered_json> _dungeonMessage;
+    std::unique_ptr<const nlohmann::ordered_json> _dungeonMessage; // null until loaded, or when missing
     bool dungeonMessageLoaded = false;
     bool isCancelWalk = false;
     std::string autoExploreCancelMessage;

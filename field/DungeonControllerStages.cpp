@@ -408,10 +408,10 @@ const nlohmann::ordered_json* DungeonController::dungeonMessage()
     if (!dungeonMessageLoaded) {
         dungeonMessageLoaded = true;
         if (auto table = ResourceLoad::Json(LanguageSettings::GetResourceFileName("", "DungeonMessage", ""))) {
-            _dungeonMessage = std::move(*table);
+            _dungeonMessage = std::make_unique<const nlohmann::ordered_json>(std::move(*table));
         }
     }
-    return _dungeonMessage && _dungeonMessage->is_object() ? &*_dungeonMessage : nullptr;
+    return _dungeonMessage && _dungeonMessage->is_object() ? _dungeonMessage.get() : nullptr;
 }
 
 std::string DungeonController::RetireRateKey(int32_t rate, const nlohmann::ordered_json* kind)

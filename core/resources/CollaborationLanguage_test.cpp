@@ -5,6 +5,7 @@
 
 #include "core/resources/SystemTextExt.h"
 #include "master/Master.h"
+#include "platform/codec/Json.h"
 #include "platform/device/UrlOpener.h"
 #include "platform/engine/DeviceClock.h"
 #include "platform/engine/GameObject.h"

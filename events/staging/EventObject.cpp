@@ -2,6 +2,7 @@
 #include "events/staging/EventObject.h"
 
 #include <charconv>
+#include <nlohmann/json.hpp>
 
 #include "core/media/AssetBundleManager.h"
 #include "core/resources/ResourceLoad.h"

@@ -2,6 +2,7 @@
 #include "field/actors/PlayerNearCollider.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "field/actors/Human.h"
 #include "field/actors/Lada.h"

@@ -2,6 +2,7 @@
 #include "people/kinds/MonsterData.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "master/Master.h"
 #include "master/MasterEnemy.h"

@@ -8,9 +8,9 @@
 
 #include <nlohmann/json.hpp>
 
-namespace engine {
+#include "platform/codec/JsonFwd.h"
 
-using JsonValue = nlohmann::ordered_json;
+namespace engine {
 
 class Json {
 public:

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include <nlohmann/json.hpp>
 #include <png.h>
 #include <unistd.h>
 #include <zlib.h>

@@ -1,7 +1,7 @@
 // NavMeshObstacle: a box that walking agents cannot enter (it does not change their planned path).
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Fields.h"

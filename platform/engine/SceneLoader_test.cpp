@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 
 #include "platform/engine/AsyncOperation.h"
 #include "platform/engine/ComponentRegistry.h"

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "core/util/EnumTable.h"
-#include "platform/codec/Json.h"
+#include "platform/codec/JsonFwd.h"
 #include "platform/codec/ObjectSerializer.h"
 
 namespace kingdom {

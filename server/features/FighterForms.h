@@ -14,7 +14,7 @@
 #include "battle/WeaponData.h"
 #include "people/looks/AccessoryData.h"
 #include "people/profile/ProfileData.h"
-#include "platform/codec/Json.h"
+#include "platform/codec/JsonFwd.h"
 
 namespace kingdom {
 

@@ -12,7 +12,7 @@
 #include "people/looks/AccessoryData.h"
 #include "people/being/AnimalData.h"
 #include "people/profile/ProfileData.h"
-#include "platform/codec/Json.h"
+#include "platform/codec/JsonFwd.h"
 #include "server/features/FighterForms.h"
 
 namespace kingdom {

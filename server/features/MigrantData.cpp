@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "platform/codec/Json.h"
 #include "server/features/MigrantRequest.h"
 #include "server/http/HttpRequest.h"
 

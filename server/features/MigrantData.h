@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/codec/Json.h"
+#include "platform/codec/JsonFwd.h"
 #include "server/features/MigrantCharacter.h"
 #include "server/http/RequestParams.h"
 

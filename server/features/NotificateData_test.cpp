@@ -2,6 +2,7 @@
 #include "server/features/NotificateData.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "core/resources/SystemTextExt.h"
 #include "core/storage/FileSystem.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/util/EnumTable.h"
-#include "platform/codec/Json.h"
+#include "platform/codec/JsonFwd.h"
 
 namespace kingdom {
 

@@ -2,6 +2,7 @@
 #include "server/features/UserAllianceRequest.h"
 
 #include "core/util/EnumUtility.h"
+#include "platform/codec/Json.h"
 #include "server/features/AllianceManager.h"
 #include "world/registry/WorldData.h"
 

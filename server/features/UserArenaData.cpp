@@ -13,6 +13,7 @@
 #include "people/looks/AppearanceData.h"
 #include "people/family/FamilyData.h"
 #include "people/citizen/HumanData.h"
+#include "platform/codec/Json.h"
 #include "server/features/PvpArenaRequest.h"
 #include "society/CompanyData.h"
 #include "world/AchievementData.h"

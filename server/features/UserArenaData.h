@@ -16,7 +16,7 @@
 #include "battle/WeaponData.h"
 #include "core/util/EnumTable.h"
 #include "people/profile/ProfileData.h"
-#include "platform/codec/Json.h"
+#include "platform/codec/JsonFwd.h"
 #include "server/features/FighterForms.h"
 #include "server/http/RequestParams.h"
 

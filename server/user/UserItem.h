@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-#include "platform/codec/Json.h"
+#include "platform/codec/JsonFwd.h"
 
 namespace engine {
 class SerialInfo;

@@ -7,6 +7,7 @@
 #include "master/MasterItem.h"
 #include "master/MasterSale.h"
 #include "people/citizen/HumanData.h"
+#include "platform/codec/Json.h"
 #include "platform/codec/ObjectSerializer.h"
 #include "server/user/User.h"
 #include "server/user/UserDict.h"

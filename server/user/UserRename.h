@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/codec/Json.h"
+#include "platform/codec/JsonFwd.h"
 
 namespace engine {
 class SerialInfo;

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "core/util/EnumTable.h"
-#include "platform/codec/Json.h"
+#include "platform/codec/JsonFwd.h"
 
 namespace engine {
 class SerialInfo;

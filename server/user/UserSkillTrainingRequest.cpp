@@ -7,6 +7,7 @@
 #include "core/system/GameSystem.h"
 #include "core/util/EngineUtility.h"
 #include "people/citizen/HumanData.h"
+#include "platform/codec/Json.h"
 #include "server/account/TovikGem.h"
 #include "server/account/TovikKPI.h"
 #include "server/user/User.h"

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <memory>
 
+#include <nlohmann/json.hpp>
+
 #include "server/user/User.h"
 #include "server/world/WriteRequest.h"
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <tsl/ordered_map.h>
 
 #include "server/http/HttpRequest.h"

@@ -2,6 +2,7 @@
 #include "ui/screens/battle_events/contests/MatchPreparePanel.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "core/resources/SystemTextExt.h"
 #include "master/Master.h"

@@ -2,6 +2,7 @@
 #include "ui/screens/battle_events/dungeon/DungeonThinkNextStagePanel.h"
 
 #include <cstdlib>
+#include <nlohmann/json.hpp>
 
 #include "battle/DungeonData.h"
 #include "core/resources/SystemTextExt.h"

@@ -2,6 +2,7 @@
 #include "ui/screens/items_shops/common/WeaponModelDrawer.h"
 
 #include <array>
+#include <nlohmann/json.hpp>
 
 #include "core/resources/ResourceLoad.h"
 #include "core/util/EngineUtility.h"

@@ -2,6 +2,7 @@
 #include "ui/screens/life_town/gacha/GachaList.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 #include "core/resources/SystemTextExt.h"
 #include "core/util/WidgetUtility.h"
