@@ -12,6 +12,7 @@
 #include "master/MasterCostume.h"
 #include "core/resources/SystemTextExt.h"
 #include "people/citizen/HumanData.h"
+#include "people/citizen/HumanDataTestAccess.h"
 #include "platform/engine/GameObject.h"
 #include "platform/widgets/UILabel.h"
 #include "society/CompanyData.h"
