@@ -7,7 +7,9 @@
 #include <filesystem>
 #include <system_error>
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/codec/Zlib.h"
@@ -130,21 +132,39 @@ std::optional<std::vector<uint8_t>> ReadWhole(const std::string& path)
     if (path.empty()) {
         return std::nullopt;
     }
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
         return std::nullopt;
     }
-    std::vector<uint8_t> bytes;
-    uint8_t chunk[16384];
-    size_t got = 0;
-    while ((got = std::fread(chunk, 1, sizeof chunk, f)) > 0) {
-        bytes.insert(bytes.end(), chunk, chunk + got);
+    // Only a regular file is read; its size sizes the buffer, with a byte to spare so that the
+    // read that meets the end needs no room of its own.
+    struct ::stat st{};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return std::nullopt;
     }
-    const bool failed = std::ferror(f) != 0;
-    std::fclose(f);
+    std::vector<uint8_t> bytes(static_cast<size_t>(st.st_size) + 1);
+    size_t got = 0;
+    bool failed = false;
+    for (;;) {
+        if (got == bytes.size()) {
+            bytes.resize(bytes.size() * 2); // the file grew meanwhile
+        }
+        const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            failed = n < 0;
+            break;
+        }
+        got += static_cast<size_t>(n);
+    }
+    ::close(fd);
     if (failed) {
         return std::nullopt;
     }
+    bytes.resize(got);
     return bytes;
 }
 
@@ -316,10 +336,7 @@ bool FileSystem::WriteFile(std::string_view name, std::span<const uint8_t> bytes
 
 std::optional<std::vector<uint8_t>> FileSystem::ReadFile(std::string_view name)
 {
-    if (!IsFileExists(name)) {
-        return std::nullopt;
-    }
-    return ReadWhole(FullPath(name));
+    return ReadWhole(FullPath(name)); // none for a missing file or one that is not a regular file
 }
 
 void FileSystem::DeleteFile(std::string_view name)
@@ -351,17 +368,29 @@ std::vector<std::string> FileSystem::ListFiles(std::string_view pattern)
     if (root.empty()) {
         return names;
     }
-    std::error_code ec;
-    for (fs::directory_iterator it(root, ec), end; !ec && it != end; it.increment(ec)) {
-        std::error_code typeError;
-        if (!it->is_regular_file(typeError)) {
+    // The folder's entries as the kernel gives them: a path object per entry would cost more
+    // than the listing itself.
+    DIR* dir = ::opendir(root.c_str());
+    if (!dir) {
+        return names;
+    }
+    const int dirFd = ::dirfd(dir);
+    while (const ::dirent* entry = ::readdir(dir)) {
+        const std::string_view name = entry->d_name;
+        if (name == "." || name == ".." || !MatchPattern(name, pattern)) {
             continue;
         }
-        std::string name = it->path().filename().string();
-        if (MatchPattern(name, pattern)) {
-            names.push_back(std::move(name));
+        bool regular = entry->d_type == DT_REG;
+        if (entry->d_type == DT_UNKNOWN || entry->d_type == DT_LNK) {
+            // A link counts as what it points to.
+            struct ::stat st{};
+            regular = ::fstatat(dirFd, entry->d_name, &st, 0) == 0 && S_ISREG(st.st_mode);
+        }
+        if (regular) {
+            names.emplace_back(name);
         }
     }
+    ::closedir(dir);
     std::sort(names.begin(), names.end());
     return names;
 }

@@ -122,14 +122,18 @@ void FileSystem::CreateSaveTemp()
     if (IsFileExists(commitMarkerName)) {
         RecoverInterruptedCommit();
     }
-    DeleteFiles("tmp_ws*");
-    DeleteFiles(std::string(tmpSaveFolder) + std::string(QuickSaveName) + "*");
+    AbandonSaveTemp();
 }
 
 void FileSystem::AbandonSaveTemp()
 {
-    DeleteFiles("tmp_ws*");
-    DeleteFiles(std::string(tmpSaveFolder) + std::string(QuickSaveName) + "*");
+    // The world's temporary files and the temporary quick save, from one listing.
+    const std::string quickSave = std::string(tmpSaveFolder) + std::string(QuickSaveName);
+    for (const std::string& name : ListFiles(std::string(tmpSaveFolder) + "*")) {
+        if (name.starts_with("tmp_ws") || name.starts_with(quickSave)) {
+            DeleteFile(name);
+        }
+    }
 }
 
 bool FileSystem::FinalyzeSaveTemp(bool delOrg, bool dropQuickSave)
@@ -264,8 +268,15 @@ bool FileSystem::CommitFiles(const std::vector<std::string>& tmpNames, const std
 bool FileSystem::FinishCommit(const std::string& prefix, bool dropQuickSave, bool prefsStaged)
 {
     if (dropQuickSave) {
-        DeleteFiles(prefix + std::string(QuickSaveName) + "*");
-        if (!ListFiles(prefix + std::string(QuickSaveName) + "*").empty() || !FlushToDisk("")) {
+        // Only deleted names need the folder flushed; without a quick save there is nothing to flush.
+        const std::vector<std::string> quickSaves = ListFiles(prefix + std::string(QuickSaveName) + "*");
+        bool deleted = true;
+        for (const std::string& name : quickSaves) {
+            std::error_code ec;
+            fs::remove(FullPath(name), ec);
+            deleted = deleted && !ec;
+        }
+        if (!deleted || (!quickSaves.empty() && !FlushToDisk(""))) {
             engine::Debug::LogError("file store: cannot delete the quick save " + prefix + std::string(QuickSaveName));
             return false;
         }

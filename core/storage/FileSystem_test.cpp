@@ -135,6 +135,28 @@ TEST_F(FileSystemTest, WholeFilesWriteReadAndDelete)
     files->DeleteFile("a"); // absent: nothing happens
     EXPECT_FALSE(files->IsFileExists("a"));
     EXPECT_TRUE(files->IsFileExists("empty"));
+
+    // A file larger than any read buffer comes back whole; a folder is not a file to read.
+    std::vector<uint8_t> large(100'003);
+    for (size_t i = 0; i < large.size(); ++i) {
+        large[i] = static_cast<uint8_t>(i * 7 + i / 256);
+    }
+    ASSERT_TRUE(files->WriteFile("large", large));
+    EXPECT_EQ(files->ReadFile("large"), large);
+    fs::create_directory(Root() / "folder");
+    EXPECT_FALSE(files->ReadFile("folder").has_value());
+}
+
+// A link in the save root counts as what it points to: a link to a file is listed, one to a
+// folder or to nothing is not.
+TEST_F(FileSystemTest, LinksAreListedAsWhatTheyPointTo)
+{
+    WriteRaw("sv1_ws_info", "info");
+    fs::create_directory(Root() / "sv1_ws_folder");
+    fs::create_symlink(Root() / "sv1_ws_info", Root() / "sv1_ws_to_file");
+    fs::create_symlink(Root() / "sv1_ws_folder", Root() / "sv1_ws_to_folder");
+    fs::create_symlink(Root() / "sv1_ws_gone", Root() / "sv1_ws_to_nothing");
+    EXPECT_EQ(files->ListFiles("sv1_ws*"), (std::vector<std::string>{"sv1_ws_info", "sv1_ws_to_file"}));
 }
 
 TEST_F(FileSystemTest, PatternsMatchWholeNamesWithStarsForAnyRun)

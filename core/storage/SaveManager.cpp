@@ -16,6 +16,7 @@ bool SaveManager::isError = false;
 bool SaveManager::isZip = false;
 std::string SaveManager::fixName;
 std::optional<std::vector<uint8_t>> SaveManager::saveStream;
+std::vector<uint8_t> SaveManager::spareStream;
 std::optional<std::vector<uint8_t>> SaveManager::loadStream;
 size_t SaveManager::loadPos = 0;
 bool SaveManager::readPastEnd = false;
@@ -76,6 +77,12 @@ bool SaveManager::IsLoadOpen()
 
 void SaveManager::CloseAll()
 {
+    // The files of a save run come one after another: the next one writes into this storage
+    // instead of growing a new buffer through the same sizes again.
+    if (saveStream && saveStream->capacity() <= SpareStreamLimit && saveStream->capacity() > spareStream.capacity()) {
+        saveStream->clear();
+        spareStream = std::move(*saveStream);
+    }
     saveStream.reset();
     loadStream.reset();
     loadPos = 0;
@@ -89,6 +96,14 @@ void SaveManager::Reset()
     isError = false;
     isZip = false;
     readForm = ReadForm::None;
+}
+
+void SaveManager::OpenSaveStream()
+{
+    std::vector<uint8_t>& stream = saveStream.emplace(std::move(spareStream));
+    spareStream = std::vector<uint8_t>();
+    stream.clear();
+    stream.reserve(SaveStreamReserve);
 }
 
 bool SaveManager::Dispose()
@@ -126,22 +141,21 @@ bool SaveManager::Append(const void* data, size_t size)
     return true;
 }
 
-bool SaveManager::Take(void* out, size_t size)
+// Inline: the readers of numbers take a few bytes each, and a call per value costs more than the copy.
+inline bool SaveManager::Take(void* out, size_t size)
 {
-    std::memset(out, 0, size);
-    if (!IsLoadOpen()) {
-        return false;
+    if (!isError && loadStream && loadStream->size() - loadPos >= size) [[likely]] {
+        std::memcpy(out, loadStream->data() + loadPos, size);
+        loadPos += size;
+        return true;
     }
-    size_t remaining = loadStream->size() - loadPos;
-    if (remaining < size) {
+    std::memset(out, 0, size);
+    if (IsLoadOpen()) {
         // A short value reads as 0; what was left of it is used up.
         loadPos = loadStream->size();
         readPastEnd = true;
-        return false;
     }
-    std::memcpy(out, loadStream->data() + loadPos, size);
-    loadPos += size;
-    return true;
+    return false;
 }
 
 bool SaveManager::WritePresentCount(size_t count)
@@ -356,7 +370,11 @@ std::string SaveManager::ReadString()
         isError = true;
         return {};
     }
-    // Bytes that are not UTF-8 decode to U+FFFD, so the text in memory is always valid.
+    // Bytes that are not UTF-8 decode to U+FFFD, so the text in memory is always valid; valid
+    // UTF-8 would come back unchanged from that round trip.
+    if (utf8::is_valid(bytes.begin(), bytes.end())) {
+        return bytes;
+    }
     return Utf16::ToUtf8(Utf16::ToUtf16(bytes));
 }
 

@@ -48,6 +48,8 @@ public:
     static constexpr size_t MaxTextBytes = 255;
     // What a new save stream reserves (below the allocator's threshold for a mapping of its own).
     static constexpr size_t SaveStreamReserve = 64 * 1024;
+    // Largest storage of a closed save stream that the next file of the run reuses.
+    static constexpr size_t SpareStreamLimit = 4 * 1024 * 1024;
     static constexpr size_t MaxCount = 65535;
 
     // --- Opening and closing ---
@@ -223,11 +225,13 @@ private:
     static bool IsSaveOpen();
     static bool IsLoadOpen();
     static void CloseAll();
+    static void OpenSaveStream();
 
     static bool isError;
     static bool isZip;
     static std::string fixName;
     static std::optional<std::vector<uint8_t>> saveStream;
+    static std::vector<uint8_t> spareStream; // storage of the last save stream, for the next file
     static std::optional<std::vector<uint8_t>> loadStream;
     static size_t loadPos;
     static bool readPastEnd; // a value of the open load stream was cut short by its end

@@ -35,7 +35,7 @@ bool SaveManager::CreateOpen(std::string_view name, bool isTmp, bool isCache)
     }
     fixName = std::move(path);
     // Room for a creature file of a large kingdom, so that its records are not copied as it grows.
-    saveStream.emplace().reserve(SaveStreamReserve);
+    OpenSaveStream();
     return true;
 }
 

@@ -2,6 +2,7 @@
 #include "world/registry/WorldData.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/util/EngineUtility.h"
 #include "people/citizen/HumanData.h"
@@ -13,9 +14,16 @@ namespace kingdom {
 
 void WorldData::sortFreeHouse(std::vector<AreaName>& list)
 {
-    std::stable_sort(list.begin(), list.end(), [](AreaName a, AreaName b) {
-        return (AreaData::HomePrice(a, nullptr) <=> AreaData::HomePrice(b, nullptr)) < 0;
-    });
+    // Each price is looked up once, not at every comparison.
+    std::vector<std::pair<int32_t, AreaName>> priced;
+    priced.reserve(list.size());
+    for (AreaName area : list) {
+        priced.emplace_back(AreaData::HomePrice(area, nullptr), area);
+    }
+    std::stable_sort(priced.begin(), priced.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (size_t i = 0; i < priced.size(); ++i) {
+        list[i] = priced[i].second;
+    }
 }
 
 int32_t WorldData::scanPriceCount(const std::vector<AreaName>& listHomes)

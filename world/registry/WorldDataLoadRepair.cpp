@@ -133,10 +133,15 @@ void recoverCitizen(HumanData& man)
 bool WorldData::keepCitizenInHousehold(HumanData& man)
 {
     const uint32_t id = man.ManId();
-    std::shared_ptr<ProfileData> prof = man.Profile();
-    if (id == 0 || (prof && (!prof->IsLiving() || (prof->CurrentFamilyId() != 0 && FindFamily(prof->CurrentFamilyId()))))) {
+    if (id == 0) {
         return false;
     }
+    // Every citizen of a save passes here: the common answer reads the profile in place.
+    if (const ProfileData* held = man.Profile().get();
+        held && (!held->IsLiving() || (held->CurrentFamilyId() != 0 && FindFamily(held->CurrentFamilyId())))) {
+        return false;
+    }
+    std::shared_ptr<ProfileData> prof = man.Profile();
     std::shared_ptr<FamilyData> family = ScanFamilyByHumanID(id);
     const bool founded = !family;
     if (founded) {

@@ -48,16 +48,17 @@ bool writeSaveFile(WorldData::SaveFileName file, const std::function<bool()>& wr
 template <class Record>
 bool writeRecordFile(WorldData::SaveFileName file, const std::shared_ptr<Record>& record)
 {
-    return writeSaveFile(file, [&record] {
-        const Record fresh;
-        const Record& written = record ? *record : fresh;
+    const auto write = [](const Record& written) {
         if constexpr (std::is_same_v<decltype(written.Save5792()), bool>) {
             return written.Save5792();
         } else {
             written.Save5792();
             return true;
         }
-    });
+    };
+    // A fresh record is made only when there is none: making one is not free (the institutions'
+    // tidies the citizens' lists).
+    return writeSaveFile(file, [&record, &write] { return record ? write(*record) : write(Record()); });
 }
 
 bool writeFamilyList(const WorldData::FamilyList& list)
