@@ -22,6 +22,7 @@
 #include "people/kinds/StewardGroup.h"
 #include "world/areas/AreaData.h"
 #include "world/calendar/WeatherData.h"
+#include "world/registry/WorldTag.h"
 #include "world/areas/AreaName.h"
 #include "world/save/SaveVersion.h"
 #include "events/ScheduleSystem.h"
