@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/BattleData.h"
+#include "battle/MatchData.h"
 #include "core/system/GameSystem.h"
 #include "people/citizen/HumanData.h"
 #include "platform/engine/DeviceClock.h"

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <tuple>
 
+#include "battle/BattleMember.h"
 #include "battle/DungeonData.h"
 #include "battle/DungeonTrapAnalyze.h"
 #include "battle/PartyManager.h"

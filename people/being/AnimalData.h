@@ -49,6 +49,7 @@ class LadaData;
 class MasterCostume;
 class MofuData;
 class MonsterData;
+class PartyData;
 class StewardData;
 enum class AccessoryType : uint8_t;
 enum class ItemType : int32_t;
@@ -819,7 +820,7 @@ public:
     // One step of the being's action (hide: the out-of-view form); true when it counts as activity.
     virtual bool UpdateActionNPC(bool hide);
     // The dungeon party of the being; without one and no return awaited, the dungeon flag clears.
-    std::shared_ptr<PartyManager::PartyData> findDungeonParty();
+    std::shared_ptr<PartyData> findDungeonParty();
     virtual void thinkDungeonParty() { findDungeonParty(); }
     // The current action rests for that many seconds; nothing without an action.
     void SetPauseTimer(int32_t second);
