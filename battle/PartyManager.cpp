@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "battle/DungeonData.h"
+#include "battle/RewardData.h"
 #include "core/storage/SaveManager.h"
 #include "master/Master.h"
 #include "master/MasterItem.h"
