@@ -6,7 +6,8 @@
 
 namespace kingdom {
 
-class PartyData; // PartyManager::PartyData
+class PartyData;   // PartyManager::PartyData
+class PartyMember; // PartyManager::PartyData::PartyMember
 
 using PartyList = std::vector<std::shared_ptr<PartyData>>;
 
