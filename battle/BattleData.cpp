@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "battle/BattleMember.h"
+#include "battle/MatchData.h"
 #include "core/storage/SaveManager.h"
 #include "field/Animal.h"
 #include "master/Master.h"
@@ -35,6 +36,15 @@ uint32_t BattleData::NewSerialID()
     }
     return id;
 }
+
+bool BattleData::IsDungeon() const { return MatchData::IsDungeon(matchGroup); }
+bool BattleData::IsMatch() const { return MatchData::IsMatch(matchGroup); }
+bool BattleData::IsMonster() const { return MatchData::IsMonster(matchGroup); }
+bool BattleData::IsMofu() const { return MatchData::IsMofu(matchGroup); }
+bool BattleData::IsBoss() const { return MatchData::IsBoss(matchGroup); }
+bool BattleData::IsEvent() const { return MatchData::IsEvent(matchGroup); }
+bool BattleData::IsPvp() const { return MatchData::IsPvp(matchGroup); }
+bool BattleData::IsFreeBattle() const { return MatchData::IsFreeBattle(matchGroup); }
 
 std::shared_ptr<GamePoint> BattleData::GetPoint(int32_t location) const
 {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "battle/MatchData.h"
-#include "battle/PartyManager.h"
+#include "battle/MatchGroup.h"
+#include "battle/RewardData.h"
 #include "core/util/EnumTable.h"
 #include "platform/engine/Math.h"
 #include "world/areas/AreaName.h"
@@ -53,13 +53,13 @@ public:
     static bool IsEnemyBackLocation(int32_t l) { return l >= 9 && l <= 11; }
 
     // A new battle with a new serial id, no fighters, turn 0 (changed).
-    BattleData(MatchData::Group group, AreaName area, std::optional<PointArray> points);
+    BattleData(::kingdom::MatchGroup group, AreaName area, std::optional<PointArray> points);
     ~BattleData();
     BattleData(const BattleData&) = delete;
     BattleData& operator=(const BattleData&) = delete;
 
     uint32_t BattleId() const { return battleId; }
-    MatchData::Group MatchGroup() const { return matchGroup; }
+    ::kingdom::MatchGroup MatchGroup() const { return matchGroup; }
     AreaName Area() const { return area; }
     const MemberList& Members() const { return members; }
     int32_t MembersCount() const { return static_cast<int32_t>(members.size()); }
@@ -73,14 +73,14 @@ public:
     // The id source of new battles (SaveInfo::NextBattleId); 0 without a world.
     static uint32_t NewSerialID();
 
-    bool IsDungeon() const { return MatchData::IsDungeon(matchGroup); }
-    bool IsMatch() const { return MatchData::IsMatch(matchGroup); }
-    bool IsMonster() const { return MatchData::IsMonster(matchGroup); }
-    bool IsMofu() const { return MatchData::IsMofu(matchGroup); }
-    bool IsBoss() const { return MatchData::IsBoss(matchGroup); }
-    bool IsEvent() const { return MatchData::IsEvent(matchGroup); }
-    bool IsPvp() const { return MatchData::IsPvp(matchGroup); }
-    bool IsFreeBattle() const { return MatchData::IsFreeBattle(matchGroup); }
+    bool IsDungeon() const;
+    bool IsMatch() const;
+    bool IsMonster() const;
+    bool IsMofu() const;
+    bool IsBoss() const;
+    bool IsEvent() const;
+    bool IsPvp() const;
+    bool IsFreeBattle() const;
     // Some fighter is the player.
     bool IsPlayerBattle() const { return Player() != nullptr; }
 
@@ -152,7 +152,7 @@ private:
     void forgetMember(const BattleMember* gone);
 
     uint32_t battleId = 0;
-    MatchData::Group matchGroup = MatchData::Group::FreeBattle;
+    ::kingdom::MatchGroup matchGroup = ::kingdom::MatchGroup::FreeBattle;
     Result currentResult = Result::None;
     int32_t turn = 0;
     std::optional<RewardData> rewardData;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/BattleTestKit.h"
+#include "battle/MatchData.h"
 #include "master/MasterRewardLottery.h"
 
 namespace kingdom::battle_data_test {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/BattleTestKit.h"
+#include "battle/MatchData.h"
 #include "economy/ItemData.h"
 #include "master/MasterItem.h"
 

@@ -14,6 +14,7 @@
 #include "battle/BattleData.h"
 #include "battle/BattleMember.h"
 #include "battle/BattleScreen.h"
+#include "battle/MatchGroup.h"
 #include "core/system/GameSystem.h"
 #include "master/Master.h"
 #include "master/MasterSkill.h"
@@ -244,7 +245,7 @@ protected:
         }
         return points;
     }
-    std::shared_ptr<BattleData> NewBattle(MatchData::Group group = MatchData::Group::Monster)
+    std::shared_ptr<BattleData> NewBattle(MatchGroup group = MatchGroup::Monster)
     {
         return WorldData::CreateBattle(group, AreaName::area_port1, Points());
     }

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "battle/PartyManager.h"
 #include "core/storage/SaveManager.h"
 #include "core/util/EngineUtility.h"
 #include "master/Master.h"

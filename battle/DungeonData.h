@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "battle/PartyManager.h"
 #include "core/util/EnumTable.h"
 #include "economy/ItemData.h"
 #include "master/ItemType.h"
@@ -23,6 +22,7 @@ class MasterEnemyLottery;
 class MasterLimitedEvent;
 class MasterRewardLottery;
 class MasterTrapLottery;
+class PartyData;
 
 // The dungeon and stage rows are looked up at each use (the registry may reload its tables); a
 // missing row makes every value read from it 0, empty or false.
@@ -109,11 +109,11 @@ public:
 
     // Enters the stage (nothing when it is the current one): draws the next-stage lottery for the
     // party, resets the step, counts and boosts and draws the first event.
-    void ChangeStage(uint32_t stageId, const PartyManager::PartyData* pd);
+    void ChangeStage(uint32_t stageId, const PartyData* pd);
     void InitializeNextStageLotteryResultId() { nextStageLotteryResultId = 0; }
     uint32_t NextStageLotteryResultId() const { return nextStageLotteryResultId; }
     // The drawn row when it exists and still passes its test for the party; else null.
-    const MasterDungeonLottery* GetNextStageLotteryResult(const PartyManager::PartyData* pd) const;
+    const MasterDungeonLottery* GetNextStageLotteryResult(const PartyData* pd) const;
     // No drawn next stage and no next stage.
     bool IsFinalStage() const { return nextStageLotteryResultId == 0 && NextStageId() == 0; }
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/PartyManager.h"
 #include "core/util/EnumUtility.h"
 #include "master/Master.h"
 #include "platform/codec/Json.h"

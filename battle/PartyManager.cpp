@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "battle/DungeonData.h"
+#include "battle/RewardData.h"
 #include "core/storage/SaveManager.h"
 #include "master/Master.h"
 #include "master/MasterItem.h"
@@ -226,19 +227,19 @@ void PartyMember::SetHPSP(int32_t prevHp, int32_t nowHp, int32_t prevSp, int32_t
     nowSP = nowSp;
 }
 
-void PartyMember::FinishStage(Condition cond, bool isPlayersParty, bool isParentParty)
+void PartyMember::FinishStage(PartyCondition cond, bool isPlayersParty, bool isParentParty)
 {
     HumanData* man = GetHuman();
     const DungeonData* run = party ? party->Data() : nullptr;
     const int32_t points = run ? run->ClearPointTotal() : 0;
     switch (cond) {
-    case Condition::Active:
+    case PartyCondition::Active:
         if (man) {
             man->AddHappy(run && run->IsFinalStage() ? HappyData::Type::DungeonAreaClear : HappyData::Type::DungeonStageClear);
         }
         break;
-    case Condition::Exit:
-    case Condition::Finish:
+    case PartyCondition::Exit:
+    case PartyCondition::Finish:
         if (man) {
             receiveRewards(isPlayersParty, isParentParty);
             if (run && !run->IsEventDungeon()) {
@@ -246,7 +247,7 @@ void PartyMember::FinishStage(Condition cond, bool isPlayersParty, bool isParent
             }
         }
         break;
-    case Condition::Dead:
+    case PartyCondition::Dead:
         // A death loses what was gathered; the experience counters stay but are never received.
         removeRewards();
         if (man) {
@@ -299,7 +300,7 @@ void PartyMember::Save5792() const
 PartyMember PartyMember::Load5792()
 {
     PartyMember pm;
-    pm.condition = static_cast<Condition>(SaveManager::ReadByte());
+    pm.condition = static_cast<PartyCondition>(SaveManager::ReadByte());
     pm.member = SaveManager::ReadUInt();
     pm.rewardExps = readIntArray();
     pm.rewardSkillExps = readIntArray();

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "battle/PartyList.h"
+#include "battle/RewardData.h"
 #include "battle/SkillData.h"
 #include "battle/WeaponData.h"
 #include "economy/ItemData.h"
@@ -24,359 +26,328 @@ class AnimalData;
 class DungeonData;
 class HumanData;
 class MasterEnemyGroup;
+class PartyManager;
 
-// One article gathered on a run and not yet received.
-class RewardData {
+// How a member stands in its party (PartyManager::PartyData::Condition).
+#define KINGDOM_PARTY_CONDITION(X) X(Active, 0) X(Exit, 1) X(Dead, 2) X(Finish, 3)
+KINGDOM_ENUM(PartyCondition, uint8_t, KINGDOM_PARTY_CONDITION)
+#undef KINGDOM_PARTY_CONDITION
+
+// One creature of a party (PartyManager::PartyData::PartyMember). Leaving only changes the
+// condition; the entry stays.
+class PartyMember {
 public:
-#define KINGDOM_REWARD_TREASURE_TYPES(X) X(None, 0) X(Normal, 1) X(Monster, 2) X(Imu, 3)
-    KINGDOM_ENUM_IN_CLASS(TreasureTypes, int32_t, KINGDOM_REWARD_TREASURE_TYPES)
-#undef KINGDOM_REWARD_TREASURE_TYPES
+    static constexpr size_t RewardExpCount = 3;      // one per ability (Agility, Strength, Spirit)
+    static constexpr size_t RewardSkillExpCount = 7; // one per skill slot (None .. SpSkill)
 
-    RewardData() = default;
-    RewardData(ArticleType type, uint32_t id, int32_t num, TreasureTypes treasureType)
-        : type(type), id(id), num(num), treasureType(static_cast<int32_t>(treasureType))
-    {
-    }
+    // A new Active member: zero experience counters, no reward list.
+    explicit PartyMember(const AnimalData& ad);
 
-    ArticleType Type() const { return type; }
-    uint32_t Id() const { return id; }
-    int32_t Num() const { return num; }
-    int32_t TreasureType() const { return treasureType; }
-    ArticleData Data() const { return ArticleData(type, id, num); }
-    // The name of the item, weapon or skill row; none for money or a missing row.
-    std::optional<std::string> GetName() const;
-    // An item reward whose item is of the interior type.
-    bool IsRewardInterior() const;
-    // For an item reward of at least one: the row's explore points (point type Explore) or event
-    // points, times the count; otherwise 0.
-    int32_t ExplorePoint() const;
-    int32_t EventPoint() const;
+    PartyCondition GetCondition() const { return condition; }
+    bool IsActive() const { return condition == PartyCondition::Active; }
+    bool IsExit() const { return condition == PartyCondition::Exit; }
+    bool IsDead() const { return condition == PartyCondition::Dead; }
+    uint32_t Who() const { return member; }
+    uint32_t AnimalId() const { return member; }
 
-    // type (byte), id (uint32), num (int32), treasureType (int32).
+    // The creature of the world registry with the member's id; null when it is gone.
+    std::shared_ptr<AnimalData> GetAnimal() const;
+    // The creature as a citizen; null for another kind or a missing creature.
+    HumanData* GetHuman() const;
+
+    // Forwarded to the creature; false or None when it is missing.
+    bool IsPlayer() const;
+    bool IsHuman() const;
+    bool IsImu() const;
+    bool IsAdult() const;
+    bool IsMale() const;
+    bool IsDungeon() const;
+    void SetDungeonFlag(bool on) const;
+    // A citizen whose shown institution is that one (wrap slot first, else the costume).
+    bool IsKnight() const;
+    bool IsStriker() const;
+    bool IsGunner() const;
+    // The attribute of the creature's carried weapon.
+    ::kingdom::WeaponAttribute WeaponAttribute() const;
+    // The creature wears the look of one of the player's stored characters.
+    bool IsWrapSlotPC() const;
+    // The wrap slot's names when there is one; none without a creature.
+    std::optional<std::string> Name() const;
+    std::optional<std::string> FullName() const;
+    bool IsView() const;
+    WeaponData Weapon() const;
+    std::optional<std::vector<SkillData>> Skills() const;
+    SkillData GetActiveSkill(SkillSlot slot) const;
+    bool IsHaveWeapon(uint32_t id) const;
+    bool IsHaveSkill(uint32_t id) const;
+
+    // The run's gathered experience: none when absent (a loaded count of 0).
+    const std::optional<std::vector<int32_t>>& RewardExps() const { return rewardExps; }
+    const std::optional<std::vector<int32_t>>& RewardSkillExps() const { return rewardSkillExps; }
+    const std::optional<std::vector<RewardData>>& Rewards() const { return rewards; }
+    int32_t RewardCount() const { return rewards ? static_cast<int32_t>(rewards->size()) : 0; }
+    // Appends to the reward list (made on first use).
+    void AppendReward(const RewardData& reward);
+
+    int32_t PrevHP() const { return prevHP; }
+    int32_t PrevSP() const { return prevSP; }
+    void SetHPSP(int32_t prevHp, int32_t nowHp, int32_t prevSp, int32_t nowSp);
+    // The chance in percent that the member gives up at the next choice; a citizen held
+    // for a scheduled event reads 101 (he always leaves).
+    int32_t RetireRate() const;
+
+    // ---- Run values ----
+
+    // The shown parameter (code: an AnimalData::ParamCode value, Agility 0, Strength 1,
+    // Spirit 2) with its enchant boost, the run's status boost when asked, and for the
+    // player with an Active pet the pet's boost of that parameter; 0..384.
+    int32_t GetParamValue(int32_t code, bool isStatusBoost) const;
+    int32_t GetAgility() const { return GetParamValue(0, true); }
+    int32_t GetStrength() const { return GetParamValue(1, true); }
+    int32_t GetSpirit() const { return GetParamValue(2, true); }
+    int32_t GetTotalValue3S(bool isStatusBoost) const;
+    int32_t GetAverageValue3S(bool isStatusBoost) const { return GetTotalValue3S(isStatusBoost) / 3; }
+    // (Agility + Spirit + 3 x Strength) x 4 / 5 without the status boost; 0 without a
+    // creature.
+    int32_t MaxHP() const;
+    int32_t MaxSP() const { return GetTotalValue3S(false) / 6 + 75; }
+    // Clamped to 0..MaxHP (0..MaxSP); a change keeps the old value as the previous one.
+    void SetNowHP(int32_t value);
+    void AddHP(int32_t value);
+    void SetNowSP(int32_t value);
+    void AddSP(int32_t value);
+    int32_t NowHP() const { return nowHP; }
+    int32_t NowSP() const { return nowSP; }
+    // Percentages truncated and clamped to 0..100 (0..1); 0 for no HP or no maximum.
+    int32_t NowHPPersent() const;
+    float NowHPPersentF() const;
+    int32_t NowSPPersent() const;
+    bool IsMaxHP() const { return nowHP >= MaxHP(); }
+    bool IsMaxSP() const { return nowSP >= MaxSP(); }
+    bool IsEmptyHP() const { return nowHP == 0; }
+    // A third of the maximum or less left.
+    bool IsVergeOfDeath() const;
+    // Gathered parameter experience: the dungeon category's factor, then the run's
+    // experience boost on top; nothing below 1.
+    void AddRewardExp(int32_t code, int32_t value);
+    int32_t GetRewardExp(int32_t code) const;
+
+    // Skill experience gathered for a slot (added when value > 0).
+    void AddRewardSkillExp(SkillSlot slot, int32_t value);
+    int32_t GetRewardSkillExp(SkillSlot slot) const;
+    // The creature's share of an experience total for one parameter; 0 without a creature.
+    int32_t GetParamExpFromWeapon(int32_t code, int32_t total) const;
+
+    // ---- Rewards ----
+
+    // Appends to the reward list (made on first use).
+    void AddReward(const RewardData& reward) { AppendReward(reward); }
+    // The explore points of the gathered rewards (event points in an event dungeon that is
+    // no job dungeon); 0 without a reward list.
+    int32_t RewardExplorePointTotal() const;
+    // A citizen takes what he gathered: parameter experience (doubled below the maximum for
+    // a child with his parent), skill experience, weapons, items and skills; the list empties.
+    void receiveRewards(bool isPlayersParty, bool isParentParty);
+    void removeRewards() { rewards.reset(); }
+
+    // ---- Bag and hand (citizens only) ----
+
+    // The last stack in bag order with an id in [idMin, idMax] (or of the type); None when none.
+    ItemData FindBagItem(uint32_t idMin, uint32_t idMax) const;
+    ItemData FindBagItem(ItemType type) const;
+    // The citizen's bag gains (a negative count removes) the item; 0 for a pet.
+    int32_t AddItem(uint32_t what, int32_t count) const;
+    // The hand holds an amulet.
+    bool IsUseAmulet() const;
+    // Takes the amulet in hand and raises HP by its effect in percent of the maximum HP.
+    bool UseAmulet(const ItemData& item);
+    // A held amulet is put away and one of it taken from the bag.
+    void RemoveAmulet() const;
+
+    // The citizen's personal rate of giving up a dungeon; 0 for a pet or a missing creature.
+    int32_t GetDungeonAbortValue() const;
+
+    // A trap's effect: avoided by the parameter it names, cut by the weapon's defence for
+    // damage; with test set only the result. 0 for a pet.
+    int32_t Trap(const MasterTrap& trap, bool test);
+    // The parameter (with the status boost) that avoids a trap; 0 for an unavoidable one.
+    int32_t getTrapParam(TrapParamator paramator) const;
+    // The chance of giving up after this step: night, low HP (eased for the player's kin
+    // and best friends) and the stage's exit rate against the member's strength.
+    void UpdateRetireRate(bool isKeep);
+
+    // Ends or continues the membership: a clear gives happiness, an exit or finish receives
+    // the rewards and the run's clear points, a death drops the rewards, tires and saddens
+    // (a non-player citizen still gets half the points); then the condition becomes cond.
+    void FinishStage(PartyCondition cond, bool isPlayersParty, bool isParentParty);
+
+    // condition, member, rewardExps, rewardSkillExps, rewards, prevHP, nowHP, prevSP, nowSP.
     void Save5792() const;
-    static RewardData Load5792();
-
-    bool operator==(const RewardData&) const = default;
+    static PartyMember Load5792();
 
 private:
-    ArticleType type = ArticleType::Item;
-    uint32_t id = 0;
-    int32_t num = 0;
-    int32_t treasureType = 0;
+    PartyMember() = default;
+
+    PartyCondition condition = PartyCondition::Active;
+    uint32_t member = 0;
+    std::optional<std::vector<int32_t>> rewardExps;
+    std::optional<std::vector<int32_t>> rewardSkillExps;
+    std::optional<std::vector<RewardData>> rewards;
+    int32_t prevHP = 0;
+    int32_t nowHP = 0;
+    int32_t prevSP = 0;
+    int32_t nowSP = 0;
+    mutable int32_t retireRate = 0; // not saved; a reservation raises it on reading
+    // Not saved: the party that holds the member (its run record and pet).
+    const PartyData* party = nullptr;
+
+    friend class PartyData;
+};
+
+// A group of at most four creatures exploring one dungeon area together, with its run record
+// (PartyManager::PartyData).
+class PartyData {
+public:
+    using Condition = PartyCondition;
+#define KINGDOM_PARTY_RESULT(X) X(Ready, 0) X(Explore, 1) X(Finished, 2)
+    KINGDOM_ENUM_IN_CLASS(Result, uint8_t, KINGDOM_PARTY_RESULT)
+#undef KINGDOM_PARTY_RESULT
+
+    static constexpr int32_t HumanMembersLimit = 3;
+    static constexpr int32_t AllMembersLimit = 4;
+
+    using PartyMember = kingdom::PartyMember;
+
+    // A Ready party for the dungeon of area, led by leader (the leader joins Active).
+    PartyData(AreaName area, HumanData& leader);
+    ~PartyData();
+    PartyData(const PartyData&) = delete;
+    PartyData& operator=(const PartyData&) = delete;
+
+    // The run record; null for a loaded party saved without one.
+    DungeonData* Data() const { return dungeonData.get(); }
+    // The run's dungeon area; unknown without a run record.
+    AreaName DungeonArea() const;
+    Result PartyResult() const { return partyResult; }
+    bool IsReady() const { return partyResult == Result::Ready; }
+    bool IsFinished() const { return partyResult == Result::Finished; }
+
+    const std::vector<PartyMember>& Members() const { return listMembers; }
+    int32_t MembersCount() const { return static_cast<int32_t>(listMembers.size()); }
+    // The Active members in order (pointers into the list, valid until it grows).
+    std::vector<const PartyMember*> ActiveMember() const;
+    int32_t ActiveMemberCount() const;
+    // No Active member.
+    bool IsEmpty() const { return ActiveMemberCount() == 0; }
+    // The member at index i; null outside 0 .. count - 1.
+    const PartyMember* GetMember(int32_t i) const;
+    // The member with that id in any condition; null when none.
+    PartyMember* FindMember(uint32_t id);
+    const PartyMember* FindMember(uint32_t id) const;
+    // An Active member with that id.
+    bool TestMember(uint32_t id) const;
+
+    // The first member as a citizen while that member is Active; else null.
+    HumanData* Leader() const;
+    // The first Active member who is the player; null when none.
+    const PartyMember* GetPlayer() const;
+    bool IsPlayersParty() const { return GetPlayer() != nullptr; }
+    // The first Active pet member; null when none.
+    const PartyMember* FindImu() const;
+    bool IsImu() const { return FindImu() != nullptr; }
+
+    // A creature already in the list (any condition) is not added again; otherwise it joins
+    // Active with its dungeon flag set.
+    void AddMember(const AnimalData& add);
+    // The party is Finished.
+    void EndExplore() { partyResult = Result::Finished; }
+    // The run enters that stage.
+    void ChangeStage(uint32_t stageId);
+    // The stage named by the next-stage lottery row drawn for this stage when it still passes
+    // its test, else the stage's next stage; false when both give 0.
+    bool ChangeNextStage();
+
+    // The party sets off: every member is brought into the dungeon area (a player outside it
+    // and not yet inside leaves), the citizens drop their other dungeon plans and grow fond of
+    // each other, and the run enters the first stage.
+    void StartExplore();
+    // Each ends (or continues) a membership; false when the id is no member.
+    bool StageClear(uint32_t who);
+    bool Exit(uint32_t who);
+    bool DeadEnd(uint32_t who);
+    bool DeadEnd(PartyMember& pm);
+    bool Finish(uint32_t who, bool isPlayersParty, bool isParentParty);
+    // A member in a dungeon leaves as dead (queued to be brought out when he stands in the
+    // dungeon area; the Result is untouched): true. A flagged non-member loses the flag; then and
+    // without the flag a citizen goes home: false.
+    bool CancelEnd(AnimalData* ad);
+    // Another Active citizen member is me's parent (an adult) or child (still a child), and
+    // one of the two is the player; false for id 0.
+    bool IsParentParty(uint32_t me) const;
+
+    // ---- Rewards ----
+
+    // Shares a reward among the Active citizen members (the player or those without a wrap
+    // slot): an equal share of items, the remainder to receivers in random order, and for an
+    // owned weapon or skill a swap, powerup or dust item.
+    void AddReward(ArticleType type, uint32_t id, int32_t count, RewardData::TreasureTypes treasureType);
+    int32_t RewardExplorePointTotal(uint32_t who) const;
+    // The member's share of his gathered experience of a parameter; 0 for no member.
+    int32_t GetRewardExp(uint32_t who, int32_t code) const;
+    // Only for an Active citizen member who is the player or wears no wrap slot.
+    void AddRewardExp(uint32_t who, int32_t code, int32_t value);
+
+    // ---- The silent run of a non-player party ----
+
+    // Order in which a member considers his items.
+    static constexpr std::array<ItemType, 5> silentUseBoostItemTypes{
+        ItemType::Trap, ItemType::EnemyAvoid, ItemType::TrapAvoid, ItemType::StatusBoost, ItemType::ExpBoost};
+
+    // One step: straight to the next event (or the stage's end, its boss and the clear); true
+    // when a stage was cleared and the party entered the next one.
+    bool SilentStep();
+    // Members give up between stages (everybody when the player leaves an event dungeon or the
+    // party of a premium area has no player); the members who left, none when nobody did.
+    std::optional<std::vector<uint32_t>> ThinkNextStageForNPC(bool isUpdateRate, bool pcExit);
+    // A battle against the group; afterwards the members without HP are dead. Whether it was won.
+    bool battle(uint32_t enemyGroupId);
+    bool SilentBattle(uint32_t enemyGroupId);
+    // The battle by formula: HP lost against the stage's exit rate, spoils and experience.
+    bool SilentBattle(const MasterEnemyGroup& group);
+
+    // dungeon presence (+ the run record), member count, members, partyResult.
+    bool Save5792() const;
+    // Null when the stream failed.
+    static std::shared_ptr<PartyData> Load5792();
+
+private:
+    PartyData() = default;
+    friend class PartyManager;
+
+    // A creature that left while standing in the dungeon area waits to be brought out; the
+    // party is Finished once no member is Active.
+    void afterLeave(const PartyMember& pm);
+
+    bool silentStageClear();
+    void silentEnemyEvent();
+    void silentRewardEvent();
+    void silentTrapEvent();
+    bool thinkUseBoostItem(PartyMember& pm);
+    bool thinkUseAmulet(PartyMember& pm);
+    // The Active members' ids in order (leaving changes the list while it is walked).
+    std::vector<uint32_t> activeIds() const;
+
+    std::shared_ptr<DungeonData> dungeonData;
+    std::vector<PartyMember> listMembers;
+    Result partyResult = Result::Ready;
 };
 
 // One instance lives in the world registry (WorldData::DungeonPartys). Every operation that changes
 // a party or the wait-return list marks the registry changed.
 class PartyManager {
 public:
-    // A group of at most four creatures exploring one dungeon area together, with its run record.
-    class PartyData {
-    public:
-#define KINGDOM_PARTY_CONDITION(X) X(Active, 0) X(Exit, 1) X(Dead, 2) X(Finish, 3)
-        KINGDOM_ENUM_IN_CLASS(Condition, uint8_t, KINGDOM_PARTY_CONDITION)
-#undef KINGDOM_PARTY_CONDITION
-#define KINGDOM_PARTY_RESULT(X) X(Ready, 0) X(Explore, 1) X(Finished, 2)
-        KINGDOM_ENUM_IN_CLASS(Result, uint8_t, KINGDOM_PARTY_RESULT)
-#undef KINGDOM_PARTY_RESULT
-
-        static constexpr int32_t HumanMembersLimit = 3;
-        static constexpr int32_t AllMembersLimit = 4;
-
-        // One creature of a party. Leaving only changes the condition; the entry stays.
-        class PartyMember {
-        public:
-            static constexpr size_t RewardExpCount = 3;      // one per ability (Agility, Strength, Spirit)
-            static constexpr size_t RewardSkillExpCount = 7; // one per skill slot (None .. SpSkill)
-
-            // A new Active member: zero experience counters, no reward list.
-            explicit PartyMember(const AnimalData& ad);
-
-            Condition GetCondition() const { return condition; }
-            bool IsActive() const { return condition == Condition::Active; }
-            bool IsExit() const { return condition == Condition::Exit; }
-            bool IsDead() const { return condition == Condition::Dead; }
-            uint32_t Who() const { return member; }
-            uint32_t AnimalId() const { return member; }
-
-            // The creature of the world registry with the member's id; null when it is gone.
-            std::shared_ptr<AnimalData> GetAnimal() const;
-            // The creature as a citizen; null for another kind or a missing creature.
-            HumanData* GetHuman() const;
-
-            // Forwarded to the creature; false or None when it is missing.
-            bool IsPlayer() const;
-            bool IsHuman() const;
-            bool IsImu() const;
-            bool IsAdult() const;
-            bool IsMale() const;
-            bool IsDungeon() const;
-            void SetDungeonFlag(bool on) const;
-            // A citizen whose shown institution is that one (wrap slot first, else the costume).
-            bool IsKnight() const;
-            bool IsStriker() const;
-            bool IsGunner() const;
-            // The attribute of the creature's carried weapon.
-            ::kingdom::WeaponAttribute WeaponAttribute() const;
-            // The creature wears the look of one of the player's stored characters.
-            bool IsWrapSlotPC() const;
-            // The wrap slot's names when there is one; none without a creature.
-            std::optional<std::string> Name() const;
-            std::optional<std::string> FullName() const;
-            bool IsView() const;
-            WeaponData Weapon() const;
-            std::optional<std::vector<SkillData>> Skills() const;
-            SkillData GetActiveSkill(SkillSlot slot) const;
-            bool IsHaveWeapon(uint32_t id) const;
-            bool IsHaveSkill(uint32_t id) const;
-
-            // The run's gathered experience: none when absent (a loaded count of 0).
-            const std::optional<std::vector<int32_t>>& RewardExps() const { return rewardExps; }
-            const std::optional<std::vector<int32_t>>& RewardSkillExps() const { return rewardSkillExps; }
-            const std::optional<std::vector<RewardData>>& Rewards() const { return rewards; }
-            int32_t RewardCount() const { return rewards ? static_cast<int32_t>(rewards->size()) : 0; }
-            // Appends to the reward list (made on first use).
-            void AppendReward(const RewardData& reward);
-
-            int32_t PrevHP() const { return prevHP; }
-            int32_t PrevSP() const { return prevSP; }
-            void SetHPSP(int32_t prevHp, int32_t nowHp, int32_t prevSp, int32_t nowSp);
-            // The chance in percent that the member gives up at the next choice; a citizen held
-            // for a scheduled event reads 101 (he always leaves).
-            int32_t RetireRate() const;
-
-            // ---- Run values ----
-
-            // The shown parameter (code: an AnimalData::ParamCode value, Agility 0, Strength 1,
-            // Spirit 2) with its enchant boost, the run's status boost when asked, and for the
-            // player with an Active pet the pet's boost of that parameter; 0..384.
-            int32_t GetParamValue(int32_t code, bool isStatusBoost) const;
-            int32_t GetAgility() const { return GetParamValue(0, true); }
-            int32_t GetStrength() const { return GetParamValue(1, true); }
-            int32_t GetSpirit() const { return GetParamValue(2, true); }
-            int32_t GetTotalValue3S(bool isStatusBoost) const;
-            int32_t GetAverageValue3S(bool isStatusBoost) const { return GetTotalValue3S(isStatusBoost) / 3; }
-            // (Agility + Spirit + 3 x Strength) x 4 / 5 without the status boost; 0 without a
-            // creature.
-            int32_t MaxHP() const;
-            int32_t MaxSP() const { return GetTotalValue3S(false) / 6 + 75; }
-            // Clamped to 0..MaxHP (0..MaxSP); a change keeps the old value as the previous one.
-            void SetNowHP(int32_t value);
-            void AddHP(int32_t value);
-            void SetNowSP(int32_t value);
-            void AddSP(int32_t value);
-            int32_t NowHP() const { return nowHP; }
-            int32_t NowSP() const { return nowSP; }
-            // Percentages truncated and clamped to 0..100 (0..1); 0 for no HP or no maximum.
-            int32_t NowHPPersent() const;
-            float NowHPPersentF() const;
-            int32_t NowSPPersent() const;
-            bool IsMaxHP() const { return nowHP >= MaxHP(); }
-            bool IsMaxSP() const { return nowSP >= MaxSP(); }
-            bool IsEmptyHP() const { return nowHP == 0; }
-            // A third of the maximum or less left.
-            bool IsVergeOfDeath() const;
-            // Gathered parameter experience: the dungeon category's factor, then the run's
-            // experience boost on top; nothing below 1.
-            void AddRewardExp(int32_t code, int32_t value);
-            int32_t GetRewardExp(int32_t code) const;
-
-            // Skill experience gathered for a slot (added when value > 0).
-            void AddRewardSkillExp(SkillSlot slot, int32_t value);
-            int32_t GetRewardSkillExp(SkillSlot slot) const;
-            // The creature's share of an experience total for one parameter; 0 without a creature.
-            int32_t GetParamExpFromWeapon(int32_t code, int32_t total) const;
-
-            // ---- Rewards ----
-
-            // Appends to the reward list (made on first use).
-            void AddReward(const RewardData& reward) { AppendReward(reward); }
-            // The explore points of the gathered rewards (event points in an event dungeon that is
-            // no job dungeon); 0 without a reward list.
-            int32_t RewardExplorePointTotal() const;
-            // A citizen takes what he gathered: parameter experience (doubled below the maximum for
-            // a child with his parent), skill experience, weapons, items and skills; the list empties.
-            void receiveRewards(bool isPlayersParty, bool isParentParty);
-            void removeRewards() { rewards.reset(); }
-
-            // ---- Bag and hand (citizens only) ----
-
-            // The last stack in bag order with an id in [idMin, idMax] (or of the type); None when none.
-            ItemData FindBagItem(uint32_t idMin, uint32_t idMax) const;
-            ItemData FindBagItem(ItemType type) const;
-            // The citizen's bag gains (a negative count removes) the item; 0 for a pet.
-            int32_t AddItem(uint32_t what, int32_t count) const;
-            // The hand holds an amulet.
-            bool IsUseAmulet() const;
-            // Takes the amulet in hand and raises HP by its effect in percent of the maximum HP.
-            bool UseAmulet(const ItemData& item);
-            // A held amulet is put away and one of it taken from the bag.
-            void RemoveAmulet() const;
-
-            // The citizen's personal rate of giving up a dungeon; 0 for a pet or a missing creature.
-            int32_t GetDungeonAbortValue() const;
-
-            // A trap's effect: avoided by the parameter it names, cut by the weapon's defence for
-            // damage; with test set only the result. 0 for a pet.
-            int32_t Trap(const MasterTrap& trap, bool test);
-            // The parameter (with the status boost) that avoids a trap; 0 for an unavoidable one.
-            int32_t getTrapParam(TrapParamator paramator) const;
-            // The chance of giving up after this step: night, low HP (eased for the player's kin
-            // and best friends) and the stage's exit rate against the member's strength.
-            void UpdateRetireRate(bool isKeep);
-
-            // Ends or continues the membership: a clear gives happiness, an exit or finish receives
-            // the rewards and the run's clear points, a death drops the rewards, tires and saddens
-            // (a non-player citizen still gets half the points); then the condition becomes cond.
-            void FinishStage(Condition cond, bool isPlayersParty, bool isParentParty);
-
-            // condition, member, rewardExps, rewardSkillExps, rewards, prevHP, nowHP, prevSP, nowSP.
-            void Save5792() const;
-            static PartyMember Load5792();
-
-        private:
-            PartyMember() = default;
-
-            Condition condition = Condition::Active;
-            uint32_t member = 0;
-            std::optional<std::vector<int32_t>> rewardExps;
-            std::optional<std::vector<int32_t>> rewardSkillExps;
-            std::optional<std::vector<RewardData>> rewards;
-            int32_t prevHP = 0;
-            int32_t nowHP = 0;
-            int32_t prevSP = 0;
-            int32_t nowSP = 0;
-            mutable int32_t retireRate = 0; // not saved; a reservation raises it on reading
-            // Not saved: the party that holds the member (its run record and pet).
-            const PartyData* party = nullptr;
-
-            friend class PartyData;
-        };
-
-        // A Ready party for the dungeon of area, led by leader (the leader joins Active).
-        PartyData(AreaName area, HumanData& leader);
-        ~PartyData();
-        PartyData(const PartyData&) = delete;
-        PartyData& operator=(const PartyData&) = delete;
-
-        // The run record; null for a loaded party saved without one.
-        DungeonData* Data() const { return dungeonData.get(); }
-        // The run's dungeon area; unknown without a run record.
-        AreaName DungeonArea() const;
-        Result PartyResult() const { return partyResult; }
-        bool IsReady() const { return partyResult == Result::Ready; }
-        bool IsFinished() const { return partyResult == Result::Finished; }
-
-        const std::vector<PartyMember>& Members() const { return listMembers; }
-        int32_t MembersCount() const { return static_cast<int32_t>(listMembers.size()); }
-        // The Active members in order (pointers into the list, valid until it grows).
-        std::vector<const PartyMember*> ActiveMember() const;
-        int32_t ActiveMemberCount() const;
-        // No Active member.
-        bool IsEmpty() const { return ActiveMemberCount() == 0; }
-        // The member at index i; null outside 0 .. count - 1.
-        const PartyMember* GetMember(int32_t i) const;
-        // The member with that id in any condition; null when none.
-        PartyMember* FindMember(uint32_t id);
-        const PartyMember* FindMember(uint32_t id) const;
-        // An Active member with that id.
-        bool TestMember(uint32_t id) const;
-
-        // The first member as a citizen while that member is Active; else null.
-        HumanData* Leader() const;
-        // The first Active member who is the player; null when none.
-        const PartyMember* GetPlayer() const;
-        bool IsPlayersParty() const { return GetPlayer() != nullptr; }
-        // The first Active pet member; null when none.
-        const PartyMember* FindImu() const;
-        bool IsImu() const { return FindImu() != nullptr; }
-
-        // A creature already in the list (any condition) is not added again; otherwise it joins
-        // Active with its dungeon flag set.
-        void AddMember(const AnimalData& add);
-        // The party is Finished.
-        void EndExplore() { partyResult = Result::Finished; }
-        // The run enters that stage.
-        void ChangeStage(uint32_t stageId);
-        // The stage named by the next-stage lottery row drawn for this stage when it still passes
-        // its test, else the stage's next stage; false when both give 0.
-        bool ChangeNextStage();
-
-        // The party sets off: every member is brought into the dungeon area (a player outside it
-        // and not yet inside leaves), the citizens drop their other dungeon plans and grow fond of
-        // each other, and the run enters the first stage.
-        void StartExplore();
-        // Each ends (or continues) a membership; false when the id is no member.
-        bool StageClear(uint32_t who);
-        bool Exit(uint32_t who);
-        bool DeadEnd(uint32_t who);
-        bool DeadEnd(PartyMember& pm);
-        bool Finish(uint32_t who, bool isPlayersParty, bool isParentParty);
-        // A member in a dungeon leaves as dead (queued to be brought out when he stands in the
-        // dungeon area; the Result is untouched): true. A flagged non-member loses the flag; then and
-        // without the flag a citizen goes home: false.
-        bool CancelEnd(AnimalData* ad);
-        // Another Active citizen member is me's parent (an adult) or child (still a child), and
-        // one of the two is the player; false for id 0.
-        bool IsParentParty(uint32_t me) const;
-
-        // ---- Rewards ----
-
-        // Shares a reward among the Active citizen members (the player or those without a wrap
-        // slot): an equal share of items, the remainder to receivers in random order, and for an
-        // owned weapon or skill a swap, powerup or dust item.
-        void AddReward(ArticleType type, uint32_t id, int32_t count, RewardData::TreasureTypes treasureType);
-        int32_t RewardExplorePointTotal(uint32_t who) const;
-        // The member's share of his gathered experience of a parameter; 0 for no member.
-        int32_t GetRewardExp(uint32_t who, int32_t code) const;
-        // Only for an Active citizen member who is the player or wears no wrap slot.
-        void AddRewardExp(uint32_t who, int32_t code, int32_t value);
-
-        // ---- The silent run of a non-player party ----
-
-        // Order in which a member considers his items.
-        static constexpr std::array<ItemType, 5> silentUseBoostItemTypes{
-            ItemType::Trap, ItemType::EnemyAvoid, ItemType::TrapAvoid, ItemType::StatusBoost, ItemType::ExpBoost};
-
-        // One step: straight to the next event (or the stage's end, its boss and the clear); true
-        // when a stage was cleared and the party entered the next one.
-        bool SilentStep();
-        // Members give up between stages (everybody when the player leaves an event dungeon or the
-        // party of a premium area has no player); the members who left, none when nobody did.
-        std::optional<std::vector<uint32_t>> ThinkNextStageForNPC(bool isUpdateRate, bool pcExit);
-        // A battle against the group; afterwards the members without HP are dead. Whether it was won.
-        bool battle(uint32_t enemyGroupId);
-        bool SilentBattle(uint32_t enemyGroupId);
-        // The battle by formula: HP lost against the stage's exit rate, spoils and experience.
-        bool SilentBattle(const MasterEnemyGroup& group);
-
-        // dungeon presence (+ the run record), member count, members, partyResult.
-        bool Save5792() const;
-        // Null when the stream failed.
-        static std::shared_ptr<PartyData> Load5792();
-
-    private:
-        PartyData() = default;
-        friend class PartyManager;
-
-        // A creature that left while standing in the dungeon area waits to be brought out; the
-        // party is Finished once no member is Active.
-        void afterLeave(const PartyMember& pm);
-
-        bool silentStageClear();
-        void silentEnemyEvent();
-        void silentRewardEvent();
-        void silentTrapEvent();
-        bool thinkUseBoostItem(PartyMember& pm);
-        bool thinkUseAmulet(PartyMember& pm);
-        // The Active members' ids in order (leaving changes the list while it is walked).
-        std::vector<uint32_t> activeIds() const;
-
-        std::shared_ptr<DungeonData> dungeonData;
-        std::vector<PartyMember> listMembers;
-        Result partyResult = Result::Ready;
-    };
-
-    using PartyList = std::vector<std::shared_ptr<PartyData>>;
+    using PartyData = kingdom::PartyData;
+    using PartyList = kingdom::PartyList;
 
     // A new world's registry: empty lists, marked changed.
     PartyManager() = default;

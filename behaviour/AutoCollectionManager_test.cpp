@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "battle/BattleData.h"
+#include "battle/MatchData.h"
 #include "core/system/GameSystem.h"
 #include "people/citizen/HumanData.h"
 #include "platform/engine/DeviceClock.h"

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "battle/FishingCompetition.h"
+#include "battle/MatchData.h"
 #include "core/system/GameSystem.h"
 #include "core/util/EnumUtility.h"
 #include "events/schedule/EventCheck.h"

@@ -12,6 +12,7 @@
 
 #include <tsl/ordered_map.h>
 
+#include "battle/MatchGroup.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
 #include "world/areas/AreaName.h"
@@ -239,7 +240,7 @@ protected:
     // is gone are dropped.
     void setCurrentBattleData(const std::shared_ptr<BattleData>& battle);
     // A new battle of the group in this area when none is held; the current battle either way.
-    std::shared_ptr<BattleData> createBattle(MatchData::Group match,
+    std::shared_ptr<BattleData> createBattle(MatchGroup match,
                                              std::optional<std::vector<std::shared_ptr<GamePoint>>> points);
     // Sets the held battle up for its rematch after a rewind: the turns restart, enemies keep their
     // damage without SP, allies are full, and every fighter stands up again.

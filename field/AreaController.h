@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "battle/BattleData.h"
+#include "battle/MatchGroup.h"
 #include "field/AbstractController.h"
 #include "economy/DropData.h"
 #include "events/ScheduleSystem.h"
@@ -125,16 +126,16 @@ public:
     static constexpr std::string_view PlayerNowSpKey = "player_now_sp";
 
     // A fight of two creatures; the player is always the ally. Draws the reward lottery when not 0.
-    void CreateBattle(MatchData::Group matchGroup, AnimalData* ally, AnimalData* enemy, uint32_t rewardLotteryId);
+    void CreateBattle(MatchGroup matchGroup, AnimalData* ally, AnimalData* enemy, uint32_t rewardLotteryId);
     // A fight of the creature against the monster group at the points (indexed by location);
     // nothing for a group without a row.
     void CreateBattle(AnimalData* ally, uint32_t enemyGroupId, std::vector<std::shared_ptr<GamePoint>> points);
     // Starting values of a fighter.
     int32_t getMaxHP(const AnimalData* animal, int32_t agility, int32_t strength, int32_t spirit,
-                     MatchData::Group matchGroup) const;
+                     MatchGroup matchGroup) const;
     int32_t getMaxSP(const AnimalData* animal, int32_t agility, int32_t strength, int32_t spirit,
-                     MatchData::Group matchGroup) const;
-    int32_t getNowSP(const AnimalData* animal, MatchData::Group matchGroup) const;
+                     MatchGroup matchGroup) const;
+    int32_t getNowSP(const AnimalData* animal, MatchGroup matchGroup) const;
     // The parameter experience against an opponent of level ep for a fighter of level ap.
     int32_t getExpToVsNPC(int32_t ap, int32_t ep) const;
     // The player's arena boost for the player's creature while the arena state exists, 1 otherwise.
@@ -148,7 +149,7 @@ public:
     // The result panel's way to end the battle.
     void EndBattle();
     // Records the match's winner and plays its closing event.
-    void endMatch(MatchData::Group matchGroup, const std::shared_ptr<HumanData>& win);
+    void endMatch(MatchGroup matchGroup, const std::shared_ptr<HumanData>& win);
     // The first item row of type Rewind; null when the item table has none.
     static const MasterItem* rewindItem();
     void rewindConfirm();
@@ -274,7 +275,7 @@ private:
     std::function<void()> selfCallback(void (AreaController::*member)());
     // A fighter joins at the location with its boosted values; against an opponent a citizen's
     // parameter experience is set.
-    std::shared_ptr<BattleMember> joinFighter(AnimalData& who, BattleData::Location location, MatchData::Group matchGroup,
+    std::shared_ptr<BattleMember> joinFighter(AnimalData& who, BattleData::Location location, MatchGroup matchGroup,
                                               int32_t nowSP, const AnimalData* opponent);
     // Seats the actors that do not fight on the match place's spectator markers.
     void seatSpectators();

@@ -7,6 +7,8 @@
 #include "battle/BattleData.h"
 #include "battle/BattleMember.h"
 #include "battle/DragonDropCup.h"
+#include "battle/MatchData.h"
+#include "battle/RewardData.h"
 #include "core/resources/SystemTextExt.h"
 #include "core/system/GameSystem.h"
 #include "core/util/EngineUtility.h"

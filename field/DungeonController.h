@@ -12,6 +12,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "battle/PartyManager.h"
+#include "battle/MatchGroup.h"
 #include "field/AbstractController.h"
 #include "platform/engine/Object.h"
 
@@ -122,7 +123,7 @@ public:
     // ---- Fights (DungeonControllerBattles.cpp) ----
 
     // The battle kind of the current dungeon area.
-    static MatchData::Group DungeonGroup(bool isBoss);
+    static MatchGroup DungeonGroup(bool isBoss);
     bool CreateBattle(uint32_t enemyGroupId, bool isBoss);
     void StartBossBattle();
     void rewindConfirm();

@@ -1,6 +1,7 @@
 // MasterDungeonLottery: the dungeon-lottery row's fields as the download and the cache carry them, and its party test.
 #include "master/MasterDungeonLottery.h"
 
+#include "battle/PartyManager.h"
 #include "master/MasterRowReader.h"
 #include "people/citizen/HumanData.h"
 #include "world/registry/WorldData.h"

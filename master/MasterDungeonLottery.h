@@ -12,6 +12,8 @@
 
 namespace kingdom {
 
+class PartyData;
+
 template <class Row>
 class MasterRowReader;
 
@@ -61,7 +63,7 @@ public:
     // fails), then the party test.
     bool TestLottery(const MasterLotteryParty* pd, const MasterLotteryCitizen* player) const;
     // The same for a real party (pd null: no party), with the world's player for the quest condition.
-    bool TestLottery(const PartyManager::PartyData* pd) const;
+    bool TestLottery(const PartyData* pd) const;
     // The party conditions over the active members; pd null (no party) passes.
     bool testFlag(const MasterLotteryParty* pd) const;
 

@@ -1,6 +1,7 @@
 // MasterLotteryCitizen: the lottery conditions' view of a citizen, a party member and a party, read from their records.
 #include "master/MasterLotteryCitizen.h"
 
+#include "battle/PartyManager.h"
 #include "economy/QuestData.h"
 #include "people/being/AnimalData.h"
 #include "people/citizen/HumanData.h"

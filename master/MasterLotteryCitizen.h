@@ -5,12 +5,13 @@
 #include <cstdint>
 #include <vector>
 
-#include "battle/PartyManager.h"
 #include "battle/WeaponData.h"
 
 namespace kingdom {
 
 class HumanData;
+class PartyData;
+class PartyMember;
 
 // Filled from the being's record (Of) or by a caller; the lottery rows read nothing else.
 struct MasterLotteryCitizen {
@@ -37,7 +38,7 @@ struct MasterLotteryCitizen {
     static MasterLotteryCitizen Of(const HumanData& hd);
     // One party member as the party conditions read it (a missing creature reads as a non-human
     // without marks).
-    static MasterLotteryCitizen Of(const PartyManager::PartyData::PartyMember& pm);
+    static MasterLotteryCitizen Of(const PartyMember& pm);
 };
 
 // A party in member order.
@@ -45,7 +46,7 @@ struct MasterLotteryParty {
     std::vector<MasterLotteryCitizen> Members;
 
     // Every member of the party, in list order, whatever its condition.
-    static MasterLotteryParty Of(const PartyManager::PartyData& pd);
+    static MasterLotteryParty Of(const PartyData& pd);
 };
 
 } // namespace kingdom

@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "battle/PartyManager.h"
 #include "core/util/EngineUtility.h"
 #include "master/Master.h"
 #include "master/MasterTable.h"

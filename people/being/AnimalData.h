@@ -18,14 +18,14 @@
 #include "battle/WeaponData.h"
 #include "behaviour/ActionData.h"
 #include "core/util/EnumTable.h"
-#include "events/ScheduleSystem.h"
+#include "events/schedule/EventLabel.h"
 #include "people/profile/ProfileData.h"
 #include "platform/engine/Object.h"
 #include "society/FriendInfo.h"
 #include "society/HappyData.h"
 #include "platform/engine/Math.h"
 #include "world/areas/AreaName.h"
-#include "world/registry/WorldData.h"
+#include "world/registry/WorldTag.h"
 
 namespace engine {
 class GameObject;
@@ -49,6 +49,7 @@ class LadaData;
 class MasterCostume;
 class MofuData;
 class MonsterData;
+class PartyData;
 class StewardData;
 enum class AccessoryType : uint8_t;
 enum class ItemType : int32_t;
@@ -711,7 +712,7 @@ public:
     // "Player_9" for the player, else the tribe's name and the id ("Mofu_57").
     std::string ViewObjectName() const;
     // The actor's scene tag: PC for the player, NPC for every other being.
-    WorldData::Tag ViewObjectTag() const { return IsPlayer() ? WorldData::Tag::PC : WorldData::Tag::NPC; }
+    WorldTag ViewObjectTag() const { return IsPlayer() ? WorldTag::PC : WorldTag::NPC; }
     // "shadow_" and the scale size's name.
     std::string ShadowName() const;
     // Forgets the profile-help texts read (tests, a change of resources).
@@ -729,12 +730,12 @@ public:
     void SetMarker(int32_t value);
     std::string MarkerName() const;
     // The label of the scheduled event the being takes part in (Unknown: none), kept in one byte.
-    ScheduleSystem::EventLabel curEvent() const { return static_cast<ScheduleSystem::EventLabel>(curEvt); }
+    EventLabel curEvent() const { return static_cast<EventLabel>(curEvt); }
     // A non-player citizen leaving an event gains 7 fullness; marks the records changed.
-    void SetcurEvent(ScheduleSystem::EventLabel label);
-    ScheduleSystem::EventLabel CurrentEvent() const { return curEvent(); }
+    void SetcurEvent(EventLabel label);
+    EventLabel CurrentEvent() const { return curEvent(); }
     // As SetcurEvent, and the player's quick save becomes a full one.
-    void SetCurrentEvent(ScheduleSystem::EventLabel label);
+    void SetCurrentEvent(EventLabel label);
     bool IsTalkCostumeButtonEnable() const { return talkCostumeButtonEnable; }
     void SetIsTalkCostumeButtonEnable(bool value) { talkCostumeButtonEnable = value; }
 
@@ -747,7 +748,7 @@ public:
     // another area while the player is not in it.
     std::shared_ptr<GamePoint> InitializeCurrentPoint(AreaName area);
     // The scene objects of the tags, nearest to the stored position first; none for no tags.
-    std::optional<std::vector<engine::GameObject*>> findNearChairOrBed(const std::vector<WorldData::Tag>& tags) const;
+    std::optional<std::vector<engine::GameObject*>> findNearChairOrBed(const std::vector<WorldTag>& tags) const;
 
     // TestHome of the current area.
     bool IsArrivedHome() const { return TestHome(NowArea()); }
@@ -819,7 +820,7 @@ public:
     // One step of the being's action (hide: the out-of-view form); true when it counts as activity.
     virtual bool UpdateActionNPC(bool hide);
     // The dungeon party of the being; without one and no return awaited, the dungeon flag clears.
-    std::shared_ptr<PartyManager::PartyData> findDungeonParty();
+    std::shared_ptr<PartyData> findDungeonParty();
     virtual void thinkDungeonParty() { findDungeonParty(); }
     // The current action rests for that many seconds; nothing without an action.
     void SetPauseTimer(int32_t second);

@@ -14,17 +14,18 @@
 
 #include "core/util/EnumTable.h"
 #include "platform/engine/Bounds.h"
-#include "server/features/BonusRequest.h"
+#include "server/features/GiftMode.h"
 #include "server/http/RequestParams.h"
-#include "battle/MatchData.h"
-#include "battle/PartyManager.h"
+#include "battle/MatchGroup.h"
+#include "battle/PartyList.h"
 #include "people/profile/ProfileData.h"
 #include "people/kinds/StewardGroup.h"
 #include "world/areas/AreaData.h"
 #include "world/calendar/WeatherData.h"
+#include "world/registry/WorldTag.h"
 #include "world/areas/AreaName.h"
 #include "world/save/SaveVersion.h"
-#include "events/ScheduleSystem.h"
+#include "events/schedule/EventLabel.h"
 
 namespace engine {
 class GameObject;
@@ -482,16 +483,16 @@ public:
     // the same day, last asked before 10:00 while it is 10:00 or later now. OfflineCheck is asked
     // again the same day until the offline state came from the server and no caravan is waiting
     // at its end.
-    static bool TestNeedGiftCheck(BonusRequest::GiftMode mode);
+    static bool TestNeedGiftCheck(GiftMode mode);
     // Forgets the last OfflineCheck.
     static void CleanOfflineCache();
     // Forgets the current account (removed on the server) and the gift-check dates.
     static void CacheClear();
     // When each gift mode was last asked in this run; none until the first check.
-    using GiftCheckDates = tsl::ordered_map<BonusRequest::GiftMode, DateTime>;
+    using GiftCheckDates = tsl::ordered_map<GiftMode, DateTime>;
     static const std::optional<GiftCheckDates>& CacheDateGiftCheck();
     // Records the server-corrected now as the mode's last check.
-    static void UpdateGiftCheckDate(BonusRequest::GiftMode mode);
+    static void UpdateGiftCheckDate(GiftMode mode);
     // Skips left and seconds until the next one comes back; 0 without an account.
     static int32_t GetLeftSkipCount();
     static int32_t GetLeftSkipSec();

@@ -12,6 +12,7 @@
 #include "platform/engine/Debug.h"
 #include "server/account/AccountData.h"
 #include "server/account/LoginRequest.h"
+#include "server/features/BonusRequest.h"
 #include "server/features/OfflineData.h"
 #include "server/http/HttpSystem.h"
 #include "server/world/BoostRequest.h"

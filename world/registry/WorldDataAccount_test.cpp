@@ -7,6 +7,7 @@
 
 #include "server/account/AccountData.h"
 #include "server/account/LoginRequest.h"
+#include "server/features/BonusRequest.h"
 #include "testing/StorageFixture.h"
 #include "world/registry/WorldData.h"
 

@@ -3,6 +3,7 @@
 
 #include "battle/BattleData.h"
 #include "battle/BattleMember.h"
+#include "battle/MatchData.h"
 #include "core/storage/SaveManager.h"
 #include "world/GamePoint.h"
 #include "world/registry/WorldData.h"

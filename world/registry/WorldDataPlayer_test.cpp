@@ -18,6 +18,7 @@
 #include "people/citizen/HumanData.h"
 #include "platform/engine/DeviceClock.h"
 #include "platform/engine/Resources.h"
+#include "server/features/BonusRequest.h"
 #include "server/features/OfflineData.h"
 #include "society/CompanyData.h"
 #include "testing/RecordFileFixture.h"

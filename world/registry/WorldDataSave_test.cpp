@@ -25,6 +25,7 @@
 #include "core/util/EngineUtility.h"
 #include "battle/BattleData.h"
 #include "battle/BattleMember.h"
+#include "battle/MatchData.h"
 #include "battle/PartyManager.h"
 #include "economy/DropData.h"
 #include "economy/FarmData.h"

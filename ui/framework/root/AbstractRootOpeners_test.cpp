@@ -1,6 +1,7 @@
 // Tests of the root's openers with logic of their own: template choices, the dungeon short-cut, the shop screens, the seed and skip lists and the lottery effects.
 #include <gtest/gtest.h>
 
+#include "economy/ArticleData.h"
 #include "economy/ItemData.h"
 #include "economy/ShopData.h"
 #include "master/Master.h"

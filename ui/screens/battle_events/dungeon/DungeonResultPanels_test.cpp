@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/PartyManager.h"
 #include "battle/SkillData.h"
 #include "core/resources/SystemTextExt.h"
 #include "core/util/StringExt.h"

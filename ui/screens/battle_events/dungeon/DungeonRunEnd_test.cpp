@@ -1,6 +1,7 @@
 // Scenario: a two-stage run to its end through the real controller: the first stage's clear screen keeps a companion with a keeping item and goes on, the second ends the dungeon, the three result screens follow (a tap opens the boxes, next, close), and the run is settled.
 #include <gtest/gtest.h>
 
+#include "battle/PartyManager.h"
 #include "core/resources/SystemTextExt.h"
 #include "platform/widgets/UILabel.h"
 #include "testing/DungeonSceneFixture.h"

@@ -7,6 +7,7 @@
 
 #include "field/InteriorModeController.h"
 #include "people/citizen/HumanData.h"
+#include "platform/widgets/UILabel.h"
 #include "world/AchievementData.h"
 #include "society/CompanyData.h"
 #include "talk/TelopData.h"
