@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <iterator>
 
+#include "core/storage/SaveManager.h"
 #include "core/util/EngineUtility.h"
 #include "economy/DropData.h"
 #include "economy/EnchantData.h"
