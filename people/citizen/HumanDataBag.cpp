@@ -28,6 +28,7 @@
 #include "ui/screens/items_shops/ObtainedList.h"
 #include "world/save/SaveInfo.h"
 #include "world/registry/WorldData.h"
+#include "world/save/SlotPC.h"
 
 namespace kingdom {
 
