@@ -24,6 +24,7 @@
 #include "events/schedule/EventLabel.h"
 #include "people/being/AnimalData.h"
 #include "people/citizen/CoupleDate.h"
+#include "people/citizen/HumanGroup.h"
 #include "people/profile/JobPointData.h"
 #include "people/being/ManID.h"
 #include "people/citizen/NativeAbility.h"
@@ -72,11 +73,7 @@ public:
 #undef KINGDOM_HUMAN_FLAGS
 
     // The institution a citizen belongs to.
-#define KINGDOM_HUMAN_GROUP(X)                                                                       \
-    X(Unknown, 0) X(Royal, 1) X(Temple, 2) X(Knight, 3) X(Striker, 4) X(Gunner, 5) X(Farmer, 6)        \
-    X(People, 7) X(Traveler, 8) X(School, 9)
-    KINGDOM_ENUM_IN_CLASS(Group, int32_t, KINGDOM_HUMAN_GROUP)
-#undef KINGDOM_HUMAN_GROUP
+    using Group = kingdom::HumanGroup;
 
 #define KINGDOM_HUMAN_SMELL(X) X(None, 0) X(Good, 1) X(Bad, 2) X(Hell, 3)
     KINGDOM_ENUM_IN_CLASS(Smell, uint8_t, KINGDOM_HUMAN_SMELL)
