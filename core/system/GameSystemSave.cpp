@@ -7,6 +7,7 @@
 #include "economy/ShopData.h"
 #include "people/family/FamilyData.h"
 #include "people/profile/ProfileData.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/Screen.h"
 #include "server/http/HttpRequest.h"
