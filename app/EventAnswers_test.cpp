@@ -15,6 +15,7 @@
 #include "platform/engine/Runtime.h"
 #include "testing/FieldFixture.h"
 #include "ui/framework/root/AbstractRoot.h"
+#include "world/save/SaveEvent.h"
 #include "world/save/SaveInfo.h"
 #include "world/registry/WorldData.h"
 

@@ -21,6 +21,7 @@
 #include "platform/engine/Runtime.h"
 #include "platform/engine/SceneLoader.h"
 #include "society/CompanyData.h"
+#include "society/CompanyGunner.h"
 #include "society/CompanyKnight.h"
 #include "society/CompanyLeaders.h"
 #include "society/CompanyStriker.h"

@@ -8,6 +8,7 @@
 #include "master/Master.h"
 #include "master/MasterItem.h"
 #include "master/MasterRowReader.h"
+#include "people/citizen/HumanData.h"
 
 namespace kingdom {
 

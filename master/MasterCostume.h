@@ -10,7 +10,7 @@
 #include "master/MasterJson.h"
 #include "people/looks/AccessoryData.h"
 #include "people/looks/AppearanceData.h"
-#include "people/citizen/HumanData.h"
+#include "people/citizen/HumanGroup.h"
 #include "people/profile/ProfileData.h"
 
 namespace kingdom {
@@ -89,8 +89,8 @@ public:
     uint32_t Permission() const { return permission; }
     bool IsShowAccessory(AccessoryType type) const;
 
-    HumanData::Group Licence() const { return licence; }
-    bool IsLicence() const { return licence != HumanData::Group::Unknown; }
+    HumanGroup Licence() const { return licence; }
+    bool IsLicence() const { return licence != HumanGroup::Unknown; }
     // Licence length in periods of the day (16 a day), from the moment the costume is put on.
     uint32_t Period() const { return period; }
     bool TestFlag(Flags f) const { return (flags & static_cast<int32_t>(f)) != 0; }
@@ -116,7 +116,7 @@ private:
     uint32_t permission = 0;
     // The licence as read (a member name) and as parsed.
     std::string licenceText;
-    HumanData::Group licence = HumanData::Group::Unknown;
+    HumanGroup licence = HumanGroup::Unknown;
     uint32_t period = 0;
     int32_t flags = 0;
     std::optional<std::string> date;

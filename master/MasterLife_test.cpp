@@ -7,6 +7,7 @@
 #include "core/util/EnumUtility.h"
 #include "core/util/DateTime.h"
 #include "master/Master.h"
+#include "people/citizen/HumanData.h"
 #include "platform/codec/Json.h"
 #include "platform/codec/ObjectSerializer.h"
 #include "platform/engine/DeviceClock.h"

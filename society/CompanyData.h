@@ -8,9 +8,10 @@
 
 #include <tsl/ordered_map.h>
 
-#include "people/citizen/HumanData.h"
+#include "people/citizen/HumanGroup.h"
 #include "society/CompanyLeaders.h"
 #include "society/RivalData.h"
+#include "world/areas/AreaName.h"
 
 namespace kingdom {
 
@@ -67,9 +68,9 @@ public:
     // commoners.
     void InitCountPeopleDaily();
     // The count of that group (counted first when needed), 0 for a group that is not counted.
-    int32_t CountPeople(HumanData::Group team);
+    int32_t CountPeople(HumanGroup team);
     // The group is one of the four companies and at or below its shortage threshold.
-    bool TestCountPeople(HumanData::Group team);
+    bool TestCountPeople(HumanGroup team);
     // Whether the kingdom wants another commoner.
     bool TestTravelPeople();
     // The player's rivals are chosen anew; changed.
@@ -89,7 +90,7 @@ public:
     // The deputy a company offers for its council seat (none for Limit), never one of disables.
     std::shared_ptr<HumanData> ScanDeputy(CompanyLeaders::Groups group, std::vector<std::shared_ptr<HumanData>> disables);
     // The next chief of the knights, strikers, gunners or farmers; null for every other group.
-    std::shared_ptr<HumanData> NextChief(HumanData::Group group);
+    std::shared_ptr<HumanData> NextChief(HumanGroup group);
     // The council's chairperson becomes the citizen; changed.
     void SetNewPresident(const std::shared_ptr<HumanData>& man);
     // Whether the citizen may take a place among the knights or a leading place among the gunners.
@@ -151,7 +152,7 @@ private:
 
     bool changed = true;
     // Null until counted; cleared whenever the registry's people change.
-    std::optional<tsl::ordered_map<HumanData::Group, int32_t>> countCompany;
+    std::optional<tsl::ordered_map<HumanGroup, int32_t>> countCompany;
     // Not saved: the distribution table's skill ids.
     std::vector<uint32_t> cacheInitSkills;
 

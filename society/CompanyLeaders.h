@@ -7,10 +7,12 @@
 #include <vector>
 
 #include "core/util/EnumTable.h"
-#include "people/citizen/HumanData.h"
 #include "people/being/ManID.h"
+#include "people/citizen/HumanGroup.h"
 
 namespace kingdom {
+
+class HumanData;
 
 // The council repairs itself when read: a chairperson or deputy who died, became king or left
 // the seat's company is replaced on the spot.
@@ -21,7 +23,7 @@ public:
 #undef KINGDOM_LEADERS_GROUPS
 
     // The seat of a citizen group: Knight, Striker, Gunner and Farmer have one, every other Limit.
-    static Groups ConvertGroup(HumanData::Group group);
+    static Groups ConvertGroup(HumanGroup group);
 
     // No chairperson, no seats, changed.
     CompanyLeaders() = default;
@@ -39,7 +41,7 @@ public:
     // The citizen is the chairperson as Leader returns it (with repair).
     bool TestPresident(const HumanData* man);
     // The chairperson's group, Unknown without one.
-    HumanData::Group GetLeaderCompany();
+    HumanGroup GetLeaderCompany();
     // The seat's living deputy (refilled when it fell vacant while a chairperson sits).
     std::shared_ptr<HumanData> GetMember(Groups group);
     // The living deputies that still fit their seats, in seat order; vacated seats refilled.

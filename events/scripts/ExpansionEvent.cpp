@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "events/staging/EventActor.h"
+#include "people/being/AnimalData.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Random.h"

@@ -11,6 +11,7 @@
 #include "core/resources/SystemTextExt.h"
 #include "core/util/EnumUtility.h"
 #include "core/util/StringExt.h"
+#include "events/ScheduleSystem.h"
 #include "master/Master.h"
 #include "master/MasterItem.h"
 #include "people/looks/AccessoryData.h"

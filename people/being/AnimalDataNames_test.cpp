@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "events/ScheduleSystem.h"
 #include "people/kinds/DragonData.h"
 #include "people/kinds/ImuData.h"
 #include "people/kinds/LadaData.h"

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "economy/EnchantData.h"
+#include "events/ScheduleSystem.h"
 #include "field/InteriorModeController.h"
 #include "people/looks/AppearanceData.h"
 #include "people/kinds/BeastData.h"

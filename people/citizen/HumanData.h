@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -12,23 +13,25 @@
 #include <utility>
 #include <vector>
 
+#include <tsl/ordered_map.h>
+
 #include "battle/WinLossRecord.h"
 #include "core/resources/SystemText.h"
-#include "core/storage/SaveManager.h"
 #include "core/util/EnumTable.h"
 #include "economy/ItemData.h"
 #include "economy/ItemLabel.h"
 #include "economy/QuestData.h"
-#include "events/ScheduleSystem.h"
-#include "master/MasterCrop.h"
+#include "events/schedule/EventLabel.h"
 #include "people/being/AnimalData.h"
 #include "people/citizen/CoupleDate.h"
+#include "people/citizen/HumanGroup.h"
 #include "people/profile/JobPointData.h"
 #include "people/being/ManID.h"
 #include "people/citizen/NativeAbility.h"
 #include "people/profile/PersonalityData.h"
 #include "society/EarnedPoints.h"
 #include "world/AchievementData.h"
+#include "world/areas/AreaData.h"
 
 namespace kingdom {
 
@@ -70,11 +73,7 @@ public:
 #undef KINGDOM_HUMAN_FLAGS
 
     // The institution a citizen belongs to.
-#define KINGDOM_HUMAN_GROUP(X)                                                                       \
-    X(Unknown, 0) X(Royal, 1) X(Temple, 2) X(Knight, 3) X(Striker, 4) X(Gunner, 5) X(Farmer, 6)        \
-    X(People, 7) X(Traveler, 8) X(School, 9)
-    KINGDOM_ENUM_IN_CLASS(Group, int32_t, KINGDOM_HUMAN_GROUP)
-#undef KINGDOM_HUMAN_GROUP
+    using Group = kingdom::HumanGroup;
 
 #define KINGDOM_HUMAN_SMELL(X) X(None, 0) X(Good, 1) X(Bad, 2) X(Hell, 3)
     KINGDOM_ENUM_IN_CLASS(Smell, uint8_t, KINGDOM_HUMAN_SMELL)
@@ -444,7 +443,7 @@ public:
 
     // ---- Bag, equipment, dungeon party, nested records ----
 
-    const std::optional<SaveManager::DictUintInt>& BagItems() const { return bagItems; }
+    const std::optional<tsl::ordered_map<uint32_t, int32_t>>& BagItems() const { return bagItems; }
     // The count of an item in the bag; 0 for item 0 or an item not held.
     int32_t CountItem(uint32_t itemId) const;
     const std::optional<std::vector<uint32_t>>& EquipItems() const { return equipItem; }
@@ -574,7 +573,7 @@ private:
     std::shared_ptr<CostumeData> costumeData;
     std::shared_ptr<GameDate> endLicenceCostume;
     uint32_t flgT = 0;
-    std::optional<SaveManager::DictUintInt> bagItems;
+    std::optional<tsl::ordered_map<uint32_t, int32_t>> bagItems; // item id to count, the saved form SaveManager::DictUintInt
     std::optional<std::vector<uint32_t>> equipItem;
     int32_t aloneCheckLevel = 0;
     uint8_t dateMode = 0;

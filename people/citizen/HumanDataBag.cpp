@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <iterator>
 
+#include "core/storage/SaveManager.h"
 #include "core/util/EngineUtility.h"
 #include "economy/DropData.h"
 #include "economy/EnchantData.h"
@@ -27,6 +28,7 @@
 #include "ui/screens/items_shops/ObtainedList.h"
 #include "world/save/SaveInfo.h"
 #include "world/registry/WorldData.h"
+#include "world/save/SlotPC.h"
 
 namespace kingdom {
 

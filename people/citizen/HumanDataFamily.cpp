@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <map>
 
+#include "events/ScheduleSystem.h"
 #include "people/family/BloodData.h"
 #include "people/family/FamilyData.h"
 #include "people/profile/ProfileData.h"

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "events/ScheduleSystem.h"
 #include "people/family/BloodDataTestTree.h"
 #include "people/citizen/HumanDataTestAccess.h"
 #include "society/FriendInfo.h"

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "events/ScheduleSystem.h"
 #include "people/profile/JobTitle.h"
 #include "people/profile/PersonalityData.h"
 #include "world/areas/AreaData.h"

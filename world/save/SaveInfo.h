@@ -13,13 +13,11 @@
 #include "core/util/DateTime.h"
 #include "core/util/EnumTable.h"
 #include "economy/ItemLabel.h"
-#include "events/ScheduleSystem.h"
+#include "events/schedule/EventLabel.h"
 #include "people/being/ManID.h"
 #include "people/profile/ProfileData.h"
 #include "society/ParliamentaryData.h"
 #include "world/areas/AreaName.h"
-#include "world/save/SaveEvent.h"
-#include "world/save/SlotPC.h"
 
 namespace kingdom {
 
@@ -34,8 +32,12 @@ class KingData;
 class MonsterData;
 class ObtainedList;
 class ParliamentaryData;
+class PersonalityData;
 class PlayersLogData;
+class SaveEvent;
+class SlotPC;
 class VoskConData;
+enum class AccessoryType : uint8_t;
 
 // The world registry holds exactly one (WorldData::SaveData); the world save writes it as "ws_info".
 // Every operation that stores something marks the record changed unless its comment says otherwise.
@@ -376,7 +378,7 @@ public:
     // Appends a new saved event (the list made when absent).
     void AddEventList(const std::string& name, const std::shared_ptr<HumanData>& owner1,
                       const std::shared_ptr<HumanData>& owner2);
-    using EventLabel = ScheduleSystem::EventLabel;
+    using EventLabel = kingdom::EventLabel;
     // Events told in two parts: while the second part is saved, the first needs no remaking.
     static constexpr std::pair<EventLabel, EventLabel> eventPairs[] = {
         {EventLabel::Born, EventLabel::BornPartB},

@@ -7,6 +7,7 @@
 #include "field/AbstractController.h"
 #include "field/AreaController.h"
 #include "world/registry/WorldData.h"
+#include "world/save/SaveEvent.h"
 
 namespace kingdom {
 

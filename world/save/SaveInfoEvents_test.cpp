@@ -19,6 +19,7 @@
 #include "platform/engine/SceneLoader.h"
 #include "testing/FieldFixture.h"
 #include "world/registry/WorldData.h"
+#include "world/save/SaveEvent.h"
 
 namespace kingdom::save_info_events_test {
 namespace {

@@ -9,6 +9,8 @@
 #include "world/areas/AreaNameExt.h"
 #include "world/calendar/GameDate.h"
 #include "world/registry/WorldData.h"
+#include "world/save/SaveEvent.h"
+#include "world/save/SlotPC.h"
 
 namespace kingdom {
 

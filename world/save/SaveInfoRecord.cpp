@@ -12,6 +12,8 @@
 #include "society/PlayersLogData.h"
 #include "world/calendar/GameDate.h"
 #include "world/registry/WorldData.h"
+#include "world/save/SaveEvent.h"
+#include "world/save/SlotPC.h"
 
 namespace kingdom {
 

@@ -7,6 +7,7 @@
 #include "people/profile/PersonalityData.h"
 #include "society/CompanyData.h"
 #include "world/registry/WorldData.h"
+#include "world/save/SlotPC.h"
 
 namespace kingdom {
 

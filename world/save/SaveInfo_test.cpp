@@ -21,8 +21,10 @@
 #include "society/PlayersLogData.h"
 #include "testing/WorldFixture.h"
 #include "world/calendar/GameDate.h"
+#include "world/save/SaveEvent.h"
 #include "world/save/SaveVersion.h"
 #include "world/registry/WorldData.h"
+#include "world/save/SlotPC.h"
 
 namespace kingdom::save_info_test {
 namespace {

@@ -21,6 +21,7 @@
 #include "world/calendar/GameDate.h"
 #include "world/save/SaveInfo.h"
 #include "world/registry/WorldData.h"
+#include "world/save/SlotPC.h"
 
 namespace kingdom::the_end_panel_test {
 namespace {

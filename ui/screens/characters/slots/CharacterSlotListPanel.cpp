@@ -17,6 +17,7 @@
 #include "ui/screens/title_hud/dialogs/StandardAlert.h"
 #include "world/save/SaveInfo.h"
 #include "world/registry/WorldData.h"
+#include "world/save/SlotPC.h"
 
 namespace kingdom {
 
