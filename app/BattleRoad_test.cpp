@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/BattleData.h"
+#include "battle/MatchData.h"
 #include "field/AreaController.h"
 #include "people/citizen/HumanData.h"
 #include "platform/engine/GameObject.h"

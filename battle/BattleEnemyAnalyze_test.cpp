@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/BattleMember.h"
+#include "battle/MatchData.h"
 #include "battle/SkillData.h"
 #include "platform/engine/AssetBundleAsset.h"
 #include "testing/EffectTestAccess.h"

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "battle/MatchData.h"
 #include "core/storage/SaveManager.h"
 #include "economy/EnchantData.h"
 #include "field/Animal.h"

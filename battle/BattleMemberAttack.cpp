@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "battle/BattleMember.h"
+#include "battle/MatchData.h"
 #include "core/system/GameSystem.h"
 #include "core/util/EngineUtility.h"
 #include "field/Animal.h"

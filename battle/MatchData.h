@@ -9,7 +9,7 @@
 
 #include "battle/MatchGroup.h"
 #include "core/util/EnumTable.h"
-#include "events/ScheduleSystem.h"
+#include "events/schedule/EventLabel.h"
 #include "people/being/ManID.h"
 
 namespace kingdom {
@@ -80,7 +80,7 @@ public:
 
     // Sets up a fresh match for one of the five first-match labels (other labels do nothing) and
     // runs it; without view the schedule then resolves the label's follow-up silently.
-    void UpdateMatch(ScheduleSystem::EventLabel m, bool view);
+    void UpdateMatch(EventLabel m, bool view);
 
     const tsl::ordered_map<Group, MatchInfo>& Data() const { return data; }
     tsl::ordered_map<Group, MatchInfo>& Data() { return data; }

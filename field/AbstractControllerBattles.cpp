@@ -1,4 +1,5 @@
 // AbstractController: the one battle of the scene: adopting the area's battle, making, starting, ending and removing it.
+#include "battle/MatchData.h"
 #include "field/AbstractController.h"
 
 #include <algorithm>

@@ -10,7 +10,7 @@
 
 #include <tsl/ordered_map.h>
 
-#include "battle/MatchData.h"
+#include "battle/MatchGroup.h"
 #include "people/being/AnimalData.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
@@ -78,7 +78,7 @@ public:
     virtual void setWalking(bool walking);
     virtual void setRunning(bool running);
     virtual void SetSwimming(bool swimming);
-    virtual void BattleStartAnimation(MatchData::Group group);
+    virtual void BattleStartAnimation(MatchGroup group);
     virtual void BattleEndAnimation();
     virtual void DieAnimation(bool isTransition, bool IsMatch);
     virtual void RevivalAnimation() {}

@@ -1,4 +1,5 @@
 // Animal: the wrapper over the model's animation controller, the named animations, weapons and the model's animation events.
+#include "battle/MatchData.h"
 #include "field/Animal.h"
 
 #include "battle/BattleMember.h"

@@ -1,4 +1,5 @@
 // Scenarios in the shipped port scene: a practice fight that a talk starts is played turn by turn through the battle screen's stand-in to its experience, and through the battle screen itself with the player commanding; a knight match is prepared for, lost, turned back with the rewind item, prepared for again and fought again.
+#include "battle/MatchData.h"
 #include "field/AreaController.h"
 
 #include <fstream>

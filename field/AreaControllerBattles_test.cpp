@@ -1,4 +1,5 @@
 // Tests of the field battles: the fighters and their starting values, the start with its actors and spectators, the end with achievements, experience and winners, the rewind rematch, and what ended events hand on.
+#include "battle/MatchData.h"
 #include "field/AreaController.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
 // DungeonController: the fights of a dungeon: announcements, the battle on the stage's markers, its end with rewards and experience, and the rewind after a defeat or death.
+#include "battle/MatchData.h"
 #include "field/DungeonController.h"
 
 #include "battle/BattleData.h"

@@ -9,6 +9,7 @@
 #include "battle/BattleMember.h"
 #include "battle/DungeonData.h"
 #include "battle/DungeonTrapAnalyze.h"
+#include "battle/MatchData.h"
 #include "battle/PartyManager.h"
 #include "battle/PartyTestKit.h"
 #include "core/system/LocalSaveData.h"

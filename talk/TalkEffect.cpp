@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "battle/MatchData.h"
 #include "core/system/GameSystem.h"
 #include "core/util/EngineUtility.h"
 #include "core/util/EnumUtility.h"

@@ -1,6 +1,7 @@
 // Human: creation from the citizen's base template, the citizen model, walking speeds, the animation hooks and the state handlers.
 #include "field/actors/Human.h"
 
+#include "battle/MatchData.h"
 #include "core/resources/ResourceLoad.h"
 #include "field/actors/Lada.h"
 #include "field/actors/Mofu.h"

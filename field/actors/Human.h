@@ -113,7 +113,7 @@ public:
     void setWalking(bool walking) override;
     void setRunning(bool running) override;
     void SetSwimming(bool swimming) override;
-    void BattleStartAnimation(MatchData::Group group) override;
+    void BattleStartAnimation(MatchGroup group) override;
     void BattleEndAnimation() override;
     void DieAnimation(bool isTransition, bool IsMatch) override;
     void RevivalAnimation() override;

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/MatchData.h"
 #include "field/actors/HumanFixture_test.h"
 #include "battle/BattleData.h"
 #include "battle/BattleMember.h"

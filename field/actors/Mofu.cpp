@@ -1,6 +1,7 @@
 // Mofu: creation, the parts of the model by state, the walking step, the staged shearing and its end, the return to battle; MofuModel's mesh switch.
 #include "field/actors/Mofu.h"
 
+#include "battle/MatchData.h"
 #include "core/resources/ResourceLoad.h"
 #include "field/AreaController.h"
 #include "field/actors/Human.h"

@@ -1,6 +1,7 @@
 // Monster: creation, the fades with the shadow and collider, the battle animations, the death cries and the escape.
 #include "field/actors/Monster.h"
 
+#include "battle/MatchData.h"
 #include "core/media/AudioSystem.h"
 #include "core/resources/ResourceLoad.h"
 #include "core/system/GameSystem.h"

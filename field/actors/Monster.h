@@ -34,7 +34,7 @@ public:
     engine::MaterialTween* FadeOutTween() const { return fOutTween.Get(); }
 
     void setModel(engine::GameObject* model) override;
-    void BattleStartAnimation(MatchData::Group group) override;
+    void BattleStartAnimation(MatchGroup group) override;
     void BattleEndAnimation() override;
     void DieAnimation(bool isTransition, bool IsMatch) override;
     // After a random delay of up to 1 s it moves 10 along the world z axis, spins, and fades out.

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/MatchData.h"
 #include "field/AreaController.h"
 #include "field/actors/Human.h"
 #include "field/actors/Steward.h"

@@ -1,4 +1,5 @@
 // Tests of a being's home, bed and home test, and of its changes of area, over the shipped area table.
+#include "battle/MatchData.h"
 #include "people/being/AnimalData.h"
 
 #include <cstdlib>

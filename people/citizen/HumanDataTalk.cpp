@@ -1,4 +1,5 @@
 // HumanData: the talk partner, hunger, broken hearts, dates in progress, manual control and walking pace of a citizen.
+#include "events/ScheduleSystem.h"
 #include "people/citizen/HumanData.h"
 
 #include <vector>

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/MatchData.h"
 #include "core/resources/ResourceLoad.h"
 #include "economy/ItemData.h"
 #include "economy/QuestData.h"

@@ -12,7 +12,6 @@
 
 #include "core/system/GameSystem.h"
 #include "battle/FishingCompetition.h"
-#include "battle/MatchData.h"
 #include "core/util/EnumTable.h"
 #include "economy/DropData.h"
 #include "economy/QuestData.h"

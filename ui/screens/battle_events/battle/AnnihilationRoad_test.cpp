@@ -7,6 +7,7 @@
 
 #include "battle/BattleData.h"
 #include "battle/BattleMember.h"
+#include "battle/MatchData.h"
 #include "field/AreaController.h"
 #include "people/citizen/HumanData.h"
 #include "platform/engine/GameObject.h"

@@ -1,4 +1,5 @@
 // BattlePanel: the battle camera in place of the main camera, the skill camera, and the lock-on sight on the aimed enemy.
+#include "battle/MatchData.h"
 #include "ui/screens/battle_events/battle/BattlePanel.h"
 
 #include <algorithm>

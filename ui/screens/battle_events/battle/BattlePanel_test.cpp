@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/BattleTestKit.h"
+#include "battle/MatchData.h"
 #include "core/resources/ResourceLoad.h"
 #include "core/system/CoreComponents.h"
 #include "core/system/GameSystem.h"

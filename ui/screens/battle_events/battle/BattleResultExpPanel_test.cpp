@@ -11,6 +11,7 @@
 
 #include "battle/BattleData.h"
 #include "battle/BattleMember.h"
+#include "battle/MatchData.h"
 #include "battle/SkillData.h"
 #include "core/system/GameSystem.h"
 #include "core/system/LocalSaveData.h"
