@@ -5,6 +5,7 @@
 
 #include "core/system/GameSystem.h"
 #include "core/util/EngineUtility.h"
+#include "events/ScheduleSystem.h"
 #include "field/actors/AnimatorListener.h"
 #include "field/cameras/VisibleInCameraListener.h"
 #include "field/models/AnimalModel.h"

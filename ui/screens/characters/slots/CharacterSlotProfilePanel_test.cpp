@@ -23,6 +23,7 @@
 #include "ui/screens/characters/enchant/EnchantChangeListPanel.h"
 #include "ui/screens/characters/models/HumanModelDrawer.h"
 #include "ui/screens/characters/looks/PersonalityChangePanel.h"
+#include "ui/screens/items_shops/common/ItemInfoDrawer.h"
 #include "ui/screens/items_shops/common/WeaponInfoDrawer.h"
 #include "ui/screens/items_shops/shops/PremiumPanel.h"
 #include "world/save/SaveInfo.h"

@@ -18,6 +18,7 @@
 #include "testing/CreatureActors.h"
 #include "testing/MasterRows.h"
 #include "testing/SoundProbe.h"
+#include "ui/screens/items_shops/common/ItemInfoDrawer.h"
 #include "ui/screens/items_shops/items/BagCostumeList.h"
 #include "ui/screens/items_shops/items/BagCostumeListCell.h"
 #include "ui/screens/items_shops/items/EquipItemListPanel.h"

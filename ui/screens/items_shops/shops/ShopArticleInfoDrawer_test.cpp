@@ -5,6 +5,7 @@
 
 #include "core/system/GameSystem.h"
 #include "core/util/DateTime.h"
+#include "core/util/StringExt.h"
 #include "platform/widgets/UISprite.h"
 #include "ui/screens/items_shops/shops/ShopBuyTestFixture.h"
 
