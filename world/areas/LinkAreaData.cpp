@@ -91,30 +91,66 @@ LinkAreaData::Registry LinkAreaData::Build(const std::vector<std::string>& lines
         registry.insert_or_assign(area, areaRouter(area, std::move(adjoin)));
     }
 
+    // Spreading the hop counts. Repeated passes of Appends over every link, in both directions,
+    // settle at the least number of links from the routers whose lines name an area; this gets
+    // the same tables with one breadth-first walk per named area. The router of the area itself
+    // never takes its own name from a neighbour (Appends skips it), so the walk never passes
+    // through it unless its line names it.
+    std::vector<areaRouter*> routers;
+    tsl::ordered_map<AreaName, size_t> index;
+    routers.reserve(registry.size());
+    for (auto it = registry.begin(); it != registry.end(); ++it) {
+        index.emplace(it->first, routers.size());
+        routers.push_back(&it.value());
+    }
+    constexpr size_t none = static_cast<size_t>(-1);
+    std::vector<std::vector<size_t>> links(routers.size());
+    tsl::ordered_map<AreaName, std::vector<size_t>> namedBy;
     std::set<AreaName> reported;
-    bool changed = true;
-    while (changed) {
-        changed = false;
-        for (auto it = registry.begin(); it != registry.end(); ++it) {
-            areaRouter& router = it.value();
-            for (AreaName link : router.Adjoin()) {
-                auto found = registry.find(link);
-                if (found == registry.end()) {
-                    if (reported.insert(link).second) {
-                        engine::Debug::LogError("LinkArea: '" + std::string(EnumUtility::GetName(link)) +
-                                                "' is a neighbour without a line of its own");
-                    }
-                    continue;
+    for (size_t from = 0; from < routers.size(); ++from) {
+        for (AreaName link : routers[from]->Adjoin()) {
+            namedBy[link].push_back(from);
+            auto found = index.find(link);
+            if (found == index.end()) {
+                if (reported.insert(link).second) {
+                    engine::Debug::LogError("LinkArea: '" + std::string(EnumUtility::GetName(link)) +
+                                            "' is a neighbour without a line of its own");
                 }
-                areaRouter& next = found.value();
-                if (&next == &router) {
-                    const areaRouter::RouteTable own = router.DicRoute();
-                    changed = router.Appends(own) > 0 || changed;
-                    continue;
-                }
-                changed = router.Appends(next.DicRoute()) > 0 || changed;
-                changed = next.Appends(router.DicRoute()) > 0 || changed;
+                continue;
             }
+            if (found->second != from) {
+                links[from].push_back(found->second);
+                links[found->second].push_back(from);
+            }
+        }
+    }
+    std::vector<int32_t> hops(routers.size(), -1);
+    std::vector<size_t> reached;
+    reached.reserve(routers.size());
+    for (const auto& [area, naming] : namedBy) {
+        auto own = index.find(area);
+        const size_t self = own == index.end() ? none : own->second;
+        reached.clear();
+        for (size_t from : naming) {
+            if (hops[from] == -1) {
+                hops[from] = 1;
+                reached.push_back(from);
+            }
+        }
+        for (size_t head = 0; head < reached.size(); ++head) {
+            const size_t at = reached[head];
+            for (size_t next : links[at]) {
+                if (hops[next] == -1 && next != self) {
+                    hops[next] = hops[at] + 1;
+                    reached.push_back(next);
+                }
+            }
+        }
+        for (size_t at : reached) {
+            if (hops[at] > 1) {
+                routers[at]->dicRoute[area] = hops[at];
+            }
+            hops[at] = -1;
         }
     }
     return registry;

@@ -46,6 +46,8 @@ public:
         int32_t Appends(const RouteTable& link);
 
     private:
+        friend class LinkAreaData;
+
         AreaName myName;
         std::vector<AreaName> listAdjoin;
         RouteTable dicRoute;

@@ -1,8 +1,12 @@
 // Tests of LinkAreaData: reading and checking the link lines, hop counts, the next area on a route and the way out of an area.
 #include "world/areas/LinkAreaData.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -126,6 +130,79 @@ TEST_F(LinkFixture, LinesAreCheckedWhenRead)
     EXPECT_TRUE(log.Contains(engine::Debug::Level::Error, "area_farm1"));
     EXPECT_EQ(LinkAreaData::getDistance(A::area_farm8, A::area_farm1), 1);
     EXPECT_EQ(LinkAreaData::getDistance(A::area_farm8, A::area_kinghome), 2) << "through port3";
+}
+
+// Every router's hop table, in a form that compares whatever the tables' order.
+std::map<AreaName, std::map<AreaName, int32_t>> Tables(const LinkAreaData::Registry& registry)
+{
+    std::map<AreaName, std::map<AreaName, int32_t>> tables;
+    for (const auto& [area, router] : registry) {
+        tables[area].insert(router.DicRoute().begin(), router.DicRoute().end());
+    }
+    return tables;
+}
+
+// The tables as repeated passes of Appends over every router's links leave them, from routers
+// that hold only their own neighbours.
+std::map<AreaName, std::map<AreaName, int32_t>> SpreadByPasses(const LinkAreaData::Registry& built)
+{
+    LinkAreaData::Registry registry;
+    for (const auto& [area, router] : built) {
+        registry.insert_or_assign(area, LinkAreaData::areaRouter(area, router.Adjoin()));
+    }
+    for (bool changed = true; changed;) {
+        changed = false;
+        for (auto it = registry.begin(); it != registry.end(); ++it) {
+            for (AreaName link : it->second.Adjoin()) {
+                auto next = registry.find(link);
+                if (next == registry.end()) {
+                    continue;
+                }
+                const LinkAreaData::areaRouter::RouteTable theirs = next->second.DicRoute();
+                changed = it.value().Appends(theirs) > 0 || changed;
+                const LinkAreaData::areaRouter::RouteTable mine = it->second.DicRoute();
+                changed = next.value().Appends(mine) > 0 || changed;
+            }
+        }
+    }
+    return Tables(registry);
+}
+
+TEST_F(LinkFixture, BuiltTablesAreThoseOfRepeatedPasses)
+{
+    engine::Debug::Capture log;
+    std::vector<std::vector<std::string>> cases = {
+        // One-sided links, an area listing itself, a neighbour without a line, an unknown name,
+        // a neighbour named twice, two parts that never meet.
+        {"area_port1=area_port2", "area_port2=area_port3", "area_port3=area_kinghome"},
+        {"area_port1=area_port1,area_port2", "area_port2=area_port3", "area_port3=area_port2"},
+        {"area_port1=area_farm1,area_port2", "area_port2=area_port1,area_farm1,area_farm1"},
+        {"area_port1=no_such_area", "area_port2=area_port1,no_such_area", "no_such=area_port2"},
+        {"area_port1=area_port2", "area_port2=area_port1", "area_farm1=area_farm2", "area_farm2=area_farm3"},
+    };
+    // Random kingdoms of up to 16 areas, some links listed on one side only, some neighbours without a line.
+    const std::vector<std::string> names = {"area_port1",    "area_port2",   "area_port3",    "area_kinghome",
+                                            "area_thrones",  "area_farm1",   "area_farm2",    "area_farm3",
+                                            "area_farm4",    "area_farm5",   "area_farm6",    "area_farm7",
+                                            "area_farm8",    "area_castlegate", "area_castlestreet", "area_yomi"};
+    const int32_t last = static_cast<int32_t>(names.size());
+    for (int32_t kingdom = 0; kingdom < 30; ++kingdom) {
+        std::vector<std::string> lines;
+        const int32_t areas = EngineUtility::RangeRandom(2, last + 1);
+        for (int32_t a = 0; a < areas; ++a) {
+            std::string line = names[static_cast<size_t>(a)] + "=";
+            const int32_t count = EngineUtility::RangeRandom(1, 4);
+            for (int32_t n = 0; n < count; ++n) {
+                line += (n ? "," : "") + names[static_cast<size_t>(EngineUtility::RangeRandom(0, std::min(areas + 2, last)))];
+            }
+            lines.push_back(line);
+        }
+        cases.push_back(lines);
+    }
+    for (const std::vector<std::string>& lines : cases) {
+        const LinkAreaData::Registry built = LinkAreaData::Build(lines);
+        EXPECT_EQ(Tables(built), SpreadByPasses(built)) << ::testing::PrintToString(lines);
+    }
 }
 
 TEST_F(LinkFixture, NoResourceMeansNoLinks)
