@@ -124,6 +124,9 @@ LinkAreaData::Registry LinkAreaData::Build(const std::vector<std::string>& lines
             }
         }
     }
+    for (areaRouter* router : routers) {
+        router->dicRoute.reserve(namedBy.size());
+    }
     std::vector<int32_t> hops(routers.size(), -1);
     std::vector<size_t> reached;
     reached.reserve(routers.size());
