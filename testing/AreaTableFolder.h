@@ -1,7 +1,6 @@
 // AreaTableFolder: a temporary resource folder holding the area table a test writes, read through the game's resource loader.
 #pragma once
 
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -17,6 +16,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Runtime.h"
+#include "testing/FreshFolder.h"
 #include "world/areas/AreaData.h"
 
 namespace kingdom::testing {
@@ -26,9 +26,8 @@ namespace kingdom::testing {
 class AreaTableFolder {
 public:
     explicit AreaTableFolder(const std::string& prefix)
-        : shipped(engine::Resources::Root()), root(std::filesystem::temp_directory_path() /
-               (prefix + std::to_string(::getpid()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name()))
+        : shipped(engine::Resources::Root()),
+          root(FreshTempFolder(prefix + ::testing::UnitTest::GetInstance()->current_test_info()->name() + "_"))
     {
         std::filesystem::create_directories(root / "Text");
         engine::Resources::SetRoot(root.string());

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include "core/media/AudioSystem.h"
 #include "core/resources/ResourceLoad.h"
@@ -26,6 +25,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Runtime.h"
 #include "platform/engine/Scene.h"
+#include "testing/FreshFolder.h"
 #include "testing/LoginBonusChecked.h"
 #include "testing/RecordFileFixture.h"
 #include "testing/SmallKingdom.h"
@@ -47,10 +47,7 @@ public:
 
     void SetUp() override
     {
-        static int serial = 0;
-        dataFolder = std::filesystem::temp_directory_path() /
-                     ("kingdom_field_" + std::to_string(::getpid()) + "_" + std::to_string(++serial));
-        std::filesystem::create_directories(dataFolder);
+        dataFolder = FreshTempFolder("kingdom_field_");
         engine::Application::SetPersistentDataPath(dataFolder.string());
         WorldData::Reset();
         AreaController::ResetClassState();

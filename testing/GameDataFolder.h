@@ -1,7 +1,6 @@
 // GameDataFolder: a temporary data folder with the development settings and the game-system object with its file store, for the programs that run the game outside a test (benchmarks, fuzz targets).
 #pragma once
 
-#include <unistd.h>
 
 #include <filesystem>
 #include <optional>
@@ -17,6 +16,7 @@
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/Runtime.h"
 #include "server/http/HttpSystem.h"
+#include "testing/FreshFolder.h"
 #include "world/registry/WorldData.h"
 
 namespace kingdom::testing {
@@ -27,9 +27,8 @@ public:
     // With requestQueue the game-system object also has its request queue (which holds the
     // account's number), as the game's own has; nothing is sent, for no frame runs.
     explicit GameDataFolder(const std::string& prefix, bool requestQueue = false)
-        : folder(std::filesystem::temp_directory_path() / (prefix + std::to_string(::getpid())))
+        : folder(FreshTempFolder(prefix))
     {
-        std::filesystem::create_directories(folder);
         engine::Application::SetPersistentDataPath(folder.string());
         engine::PlayerPrefs::Reset();
         AppSettings::Load(AppSettings::DefaultPath());

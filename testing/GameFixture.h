@@ -6,7 +6,6 @@
 #include <memory>
 #include <string>
 
-#include <unistd.h>
 
 #include "core/system/AppSettings.h"
 #include "core/system/CoreComponents.h"
@@ -32,6 +31,7 @@
 #include "server/features/PremiumData.h"
 #include "server/features/RankingData.h"
 #include "server/user/User.h"
+#include "testing/FreshFolder.h"
 #include "ui/screens/UiComponents.h"
 #include "world/BackLogData.h"
 #include "world/registry/WorldData.h"
@@ -52,10 +52,7 @@ public:
     // Boots the scene (normally "Boot"); Booted() tells whether it loaded.
     explicit GameFixture(const std::string& firstScene = "Boot", Bundles bundles = Bundles::ThisEngine)
     {
-        static int serial = 0;
-        dataFolder = std::filesystem::temp_directory_path() /
-                     ("kingdom_fixture_" + std::to_string(::getpid()) + "_" + std::to_string(++serial));
-        std::filesystem::create_directories(dataFolder);
+        dataFolder = FreshTempFolder("kingdom_fixture_");
         ResetState();
         engine::Application::SetPersistentDataPath(dataFolder.string());
         if (bundles == Bundles::ThisEngine) {

@@ -10,7 +10,6 @@
 #include <system_error>
 #include <vector>
 
-#include <unistd.h>
 
 #include "app/DayChangeAnswers.h"
 #include "core/media/AudioSystem.h"
@@ -31,6 +30,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/Runtime.h"
+#include "testing/FreshFolder.h"
 #include "testing/LoginBonusChecked.h"
 #include "app/ScriptPlayer.h"
 #include "testing/SmallKingdom.h"
@@ -76,10 +76,8 @@ public:
     static constexpr AreaName Area = AreaName::area_castletown_1;
 
     KingdomField(int32_t population, uint32_t seed, std::string_view name)
-        : folder(std::filesystem::temp_directory_path() /
-                 ("kingdom-" + std::string(name) + "-" + std::to_string(::getpid())))
+        : folder(FreshTempFolder("kingdom-" + std::string(name) + "-"))
     {
-        std::filesystem::create_directories(folder);
         engine::Application::SetPersistentDataPath(folder.string());
         engine::PlayerPrefs::Reset();
         AppSettings::Load(AppSettings::DefaultPath());

@@ -1,10 +1,15 @@
-// Scenario: a new guest plays the title road of the autoplay script to character creation, three times in one process.
+// Scenario: a new guest plays the title road of the autoplay script to character creation, three times in one process, and beside the data folders that killed runs left.
+#include <unistd.h>
+
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "testing/ScriptRoad.h"
 #include "testing/ServerGameFixture.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::title_road_test {
 namespace {
@@ -18,6 +23,45 @@ TEST(TitleRoadTest, ANewGuestReachesCharacterCreationThreeTimesInOneProcess)
         std::vector<std::string> log;
         const testing::ScriptPlayer::Status status = testing::PlayRoad(fixture, "title.txt", log);
         EXPECT_EQ(status, testing::ScriptPlayer::Status::Done) << testing::RoadEnd(log);
+    }
+}
+
+// A killed run leaves its data folder behind, the account file and all, and process numbers come
+// round again: a new guest's game must never take such a folder for its own (its stored account,
+// unknown to the new server, failed the login four times and left the account form open).
+TEST(TitleRoadTest, ANewGuestIsNotTheAccountThatALeftoverFolderHolds)
+{
+    namespace fs = std::filesystem;
+    std::vector<fs::path> leftovers;
+    {
+        SCOPED_TRACE("seed " + std::to_string(testing::SeedAsRoad("title.txt")));
+        testing::ServerGameFixture fixture;
+        ASSERT_TRUE(fixture.Started()) << fixture.Server().Error();
+        std::vector<std::string> log;
+        ASSERT_EQ(testing::PlayRoad(fixture, "title.txt", log), testing::ScriptPlayer::Status::Done) << testing::RoadEnd(log);
+        ASSERT_TRUE(fs::exists(fixture.Game().DataFolder() / "Contents" / WorldData::FileNameAccount));
+        // Copies of this account's folder under the names made of this process's number and a count.
+        for (int serial = 1; serial <= 16; ++serial) {
+            const fs::path folder = fs::temp_directory_path() /
+                                    ("kingdom_fixture_" + std::to_string(::getpid()) + "_" + std::to_string(serial));
+            if (!fs::exists(folder)) {
+                fs::copy(fixture.Game().DataFolder(), folder, fs::copy_options::recursive);
+                leftovers.push_back(folder);
+            }
+        }
+    }
+    {
+        testing::SeedAsRoad("title.txt");
+        testing::ServerGameFixture fixture;
+        ASSERT_TRUE(fixture.Started()) << fixture.Server().Error();
+        EXPECT_FALSE(fs::exists(fixture.Game().DataFolder() / "Contents" / WorldData::FileNameAccount))
+            << fixture.Game().DataFolder();
+        std::vector<std::string> log;
+        EXPECT_EQ(testing::PlayRoad(fixture, "title.txt", log), testing::ScriptPlayer::Status::Done) << testing::RoadEnd(log);
+    }
+    for (const fs::path& folder : leftovers) {
+        std::error_code ignored;
+        fs::remove_all(folder, ignored);
     }
 }
 
