@@ -35,6 +35,13 @@ if(KINGDOM_SANITIZE AND NOT KINGDOM_FULL_DEBUG_INFO)
   add_compile_options($<$<CONFIG:Debug>:-g1>)
 endif()
 
+# The libraries of the game, the platform, the development server and the app compile with -Og in
+# the debug build: the optimisations that keep stepping and stack traces readable, with every check
+# of the sanitizers still in. The road tests run the game frame by frame for many in-game days, and
+# -O0 made them twice as slow; -Og costs about a tenth more compile time. The test sources
+# themselves stay at -O0.
+set(KINGDOM_GAME_DEBUG_OPTIONS $<$<CONFIG:Debug>:-Og>)
+
 if(KINGDOM_SHARED)
   set(CMAKE_POSITION_INDEPENDENT_CODE ON)
   set(KINGDOM_LIBRARY_KIND SHARED)
