@@ -2,6 +2,7 @@
 #include "battle/DragonDropCup.h"
 #include "battle/MatchData.h"
 #include "core/system/GameSystem.h"
+#include "events/ScheduleSystem.h"
 #include "field/Animal.h"
 #include "field/AreaController.h"
 #include "people/citizen/HumanData.h"

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "events/ScheduleSystem.h"
 #include "master/Master.h"
 #include "master/MasterWeapon.h"
 #include "society/CompanyData.h"

@@ -7,6 +7,7 @@
 #include "core/resources/ResourceLoad.h"
 #include "core/util/DateTime.h"
 #include "core/util/EnumUtility.h"
+#include "events/ScheduleSystem.h"
 #include "master/Master.h"
 #include "platform/codec/Json.h"
 #include "platform/engine/GameObject.h"

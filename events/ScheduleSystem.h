@@ -12,6 +12,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "core/util/EnumTable.h"
+#include "events/schedule/EventFormatPicnic.h"
 #include "events/schedule/EventLabel.h"
 #include "platform/engine/Component.h"
 #include "world/areas/AreaName.h"
@@ -69,16 +70,7 @@ public:
     };
 
     // A picnic waiting to be staged: its label, the picnic item and the participants.
-    class EventFormatPicnic {
-    public:
-        EventFormatPicnic(EventLabel label, uint32_t itemId, std::vector<std::shared_ptr<HumanData>> participants)
-            : Label(label), ItemId(itemId), ParticipantList(std::move(participants))
-        {
-        }
-        EventLabel Label;
-        uint32_t ItemId;
-        std::vector<std::shared_ptr<HumanData>> ParticipantList;
-    };
+    using EventFormatPicnic = kingdom::EventFormatPicnic;
 
     std::string_view TypeName() const override { return "ScheduleSystem"; }
     // The silent outcomes, "silentEvent" + the label's name.

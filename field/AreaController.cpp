@@ -6,6 +6,7 @@
 #include "core/system/GameSystem.h"
 #include "core/util/BehaviourExtensions.h"
 #include "core/util/EnumUtility.h"
+#include "events/ScheduleSystem.h"
 #include "events/scripts/EventData.h"
 #include "field/Animal.h"
 #include "field/cameras/AreaCamera.h"

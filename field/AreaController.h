@@ -13,7 +13,8 @@
 #include "battle/MatchGroup.h"
 #include "field/AbstractController.h"
 #include "economy/DropData.h"
-#include "events/ScheduleSystem.h"
+#include "events/schedule/EventFormatPicnic.h"
+#include "events/schedule/EventLabel.h"
 #include "platform/engine/Object.h"
 #include "server/features/UserArenaData.h"
 #include "world/calendar/GameDate.h"
@@ -59,10 +60,10 @@ public:
                    const std::shared_ptr<HumanData>& owner2);
     // The running event scene ended: its panel goes and its outcome (panel keyword) or the
     // follow-up event next runs; nothing without an event panel.
-    void EndEvent(ScheduleSystem::EventLabel oldEvent, const std::string& panel, const std::string& next,
+    void EndEvent(EventLabel oldEvent, const std::string& panel, const std::string& next,
                   const std::shared_ptr<HumanData>& hOwn1, const std::shared_ptr<HumanData>& hOwn2);
     // The last ended event.
-    ScheduleSystem::EventLabel PrevEvent() const { return prevEvent; }
+    EventLabel PrevEvent() const { return prevEvent; }
     // The home chosen at the player's wedding; unknown keeps the usual rule.
     AreaName SelectPcNewHouse() const { return selectPcNewHouse; }
 
@@ -93,7 +94,7 @@ public:
     void selectFamilyName();
     void finishSelectHouse(AreaName newHome);
     void finishFamilyName(const std::optional<std::string>& familyName);
-    void endEventByMatch(ScheduleSystem::EventLabel oldEvent);
+    void endEventByMatch(EventLabel oldEvent);
     void startMatch();
     bool babysNameInputOpen();
     void babysNameInputFinished(const std::string& name);
@@ -102,11 +103,11 @@ public:
     // Requests the picnic of the item with the participants; its label, Unknown when none.
     // The picnic event the item names ("Picnic" + its effect value) when the schedule gives it an
     // area; Unknown otherwise.
-    static ScheduleSystem::EventLabel PicnicEventLabel(const MasterItem* item);
-    ScheduleSystem::EventLabel SetPicnicEvent(const MasterItem* item, std::vector<std::shared_ptr<HumanData>> participantList);
+    static EventLabel PicnicEventLabel(const MasterItem* item);
+    EventLabel SetPicnicEvent(const MasterItem* item, std::vector<std::shared_ptr<HumanData>> participantList);
     // Stages a waiting picnic of this area (once); one of another area is dropped.
     void makeEventPicnic();
-    static const std::shared_ptr<ScheduleSystem::EventFormatPicnic>& EventFormatPicnic() { return eventFormatPicnic; }
+    static const std::shared_ptr<kingdom::EventFormatPicnic>& EventFormatPicnic() { return eventFormatPicnic; }
     static void ResetClassState()
     {
         AbstractController::ResetClassState();
@@ -236,7 +237,7 @@ public:
 
 protected:
     // MakeEvent of the label's template; false when the label has none.
-    virtual bool makeEventOf(ScheduleSystem::EventLabel label, const std::shared_ptr<HumanData>& owner1,
+    virtual bool makeEventOf(EventLabel label, const std::shared_ptr<HumanData>& owner1,
                              const std::shared_ptr<HumanData>& owner2);
     // The arena's panels; false when the panel cannot open.
     virtual bool openLimitedEventPortalPanel();
@@ -290,12 +291,12 @@ private:
     void enterEventMode();
     // Step 5 of EndEvent; true when it handed over to a next event or a flow that keeps the
     // field in event mode or gives it back itself.
-    bool applyOutcome(ScheduleSystem::EventLabel oldEvent, const std::string& panel, const std::string& next,
+    bool applyOutcome(EventLabel oldEvent, const std::string& panel, const std::string& next,
                       const std::shared_ptr<HumanData>& hOwn1, const std::shared_ptr<HumanData>& hOwn2);
-    bool vote(ScheduleSystem::EventLabel oldEvent);
-    bool voskcon(ScheduleSystem::EventLabel oldEvent);
+    bool vote(EventLabel oldEvent);
+    bool voskcon(EventLabel oldEvent);
     // The label's event follows; when it does not play, the field comes back.
-    void handOver(ScheduleSystem::EventLabel label, const std::shared_ptr<HumanData>& owner1,
+    void handOver(EventLabel label, const std::shared_ptr<HumanData>& owner1,
                   const std::shared_ptr<HumanData>& owner2);
 
     State currentState = State::Init;
@@ -304,7 +305,7 @@ private:
     bool initHeldByLoginBonus = false;
     engine::Ref<AreaRoot> root;
     engine::Ref<engine::GameObject> eventPanel;
-    ScheduleSystem::EventLabel prevEvent = ScheduleSystem::EventLabel::Unknown;
+    EventLabel prevEvent = EventLabel::Unknown;
     AreaName selectPcNewHouse = AreaName::unknown;
     engine::Ref<engine::GameObject> dropItemsParent;
     // Drops at random spots waiting for the player's actor; none when none wait.
@@ -313,7 +314,7 @@ private:
     std::shared_ptr<UserArenaData> arenaData;
     const MasterItem* renameItemData = nullptr;
     std::optional<uint32_t> renameAnimalByTalk;
-    static inline std::shared_ptr<ScheduleSystem::EventFormatPicnic> eventFormatPicnic;
+    static inline std::shared_ptr<kingdom::EventFormatPicnic> eventFormatPicnic;
 };
 
 } // namespace kingdom

@@ -1,4 +1,5 @@
 // AreaController: field battles: making a fight of two creatures or against a monster group, the fighters' starting values, the start with its spectators, the end with experience, fatigue and rewards, the match winners and the rewind rematch.
+#include "events/ScheduleSystem.h"
 #include "field/AreaController.h"
 
 #include <algorithm>

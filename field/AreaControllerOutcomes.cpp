@@ -1,4 +1,5 @@
 // AreaController: what an ended event hands on: votes, the contest's ballots, the player's wedding, the day's matches, a baby's name, a swap of the played character, a proposal; and the picnics.
+#include "events/ScheduleSystem.h"
 #include "field/AreaController.h"
 
 #include "battle/DragonDropCup.h"

@@ -5,6 +5,7 @@
 
 #include "core/storage/SaveManager.h"
 #include "economy/DropData.h"
+#include "events/ScheduleSystem.h"
 #include "events/schedule/EventLabelExt.h"
 #include "master/MasterItemFusion.h"
 #include "people/citizen/HumanData.h"

@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "events/schedule/EventLabel.h"
 #include "people/being/ManID.h"
 #include "society/RankManager.h"
 
@@ -53,7 +54,7 @@ public:
     // The leader is the player and not critically ill.
     bool IsLeaderPC() const;
     // Who leads the farmers at the event; a mother of today may at a new-year or year-end event.
-    std::shared_ptr<HumanData> EventLifeLeader(ScheduleSystem::EventLabel curEvt) const;
+    std::shared_ptr<HumanData> EventLifeLeader(EventLabel curEvt) const;
     // Adds the citizen to the ranking (at most 33 ranks); its position or -1. Changed.
     int32_t Add(const std::shared_ptr<HumanData>& man);
 

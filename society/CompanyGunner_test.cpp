@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "core/resources/ResourceLoad.h"
+#include "events/ScheduleSystem.h"
 #include "people/family/FamilyData.h"
 #include "people/citizen/HumanData.h"
 #include "people/citizen/HumanDataTestAccess.h"

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/storage/SaveManager.h"
+#include "events/ScheduleSystem.h"
 #include "events/schedule/EventLabelExt.h"
 #include "people/citizen/HumanData.h"
 #include "people/profile/JobTitle.h"

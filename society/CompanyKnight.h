@@ -9,7 +9,7 @@
 #include "battle/MatchInfo.h"
 #include "battle/TournamentData.h"
 #include "behaviour/ActionData.h"
-#include "events/ScheduleSystem.h"
+#include "events/schedule/EventLabel.h"
 #include "core/util/EnumTable.h"
 #include "people/being/ManID.h"
 #include "world/areas/AreaName.h"
@@ -63,7 +63,7 @@ public:
     bool IsLeaderPC() const;
     // The first knight in list order who may represent the company at the event; a mother of
     // today only at a fight, new-year or year-end event.
-    std::shared_ptr<HumanData> LifeLeader(ScheduleSystem::EventLabel curEvt) const;
+    std::shared_ptr<HumanData> LifeLeader(EventLabel curEvt) const;
     // Knights whose entry resolves to a living citizen.
     int32_t CountLifeMember() const;
 

@@ -4,6 +4,7 @@
 #include "battle/TournamentData.h"
 #include "battle/VoskConData.h"
 #include "battle/WinLossRecord.h"
+#include "events/ScheduleSystem.h"
 #include "people/family/FamilyData.h"
 #include "people/citizen/HumanData.h"
 #include "people/citizen/HumanDataTestAccess.h"

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "core/storage/SaveManager.h"
+#include "events/ScheduleSystem.h"
 #include "events/schedule/EventLabelExt.h"
 #include "master/MasterDistribution.h"
 #include "people/citizen/HumanData.h"

@@ -8,7 +8,7 @@
 
 #include "battle/LeagueData.h"
 #include "battle/MatchInfo.h"
-#include "events/ScheduleSystem.h"
+#include "events/schedule/EventLabel.h"
 #include "world/areas/AreaName.h"
 
 namespace kingdom {
@@ -72,7 +72,7 @@ public:
     bool IsLeaderPC() const;
     // The first family head in ranking order who may lead the strikers at the event; a mother of
     // today only at a fight, new-year or year-end event.
-    std::shared_ptr<HumanData> LifeLeader(ScheduleSystem::EventLabel curEvt) const;
+    std::shared_ptr<HumanData> LifeLeader(EventLabel curEvt) const;
     // Some family's head is living and has this id.
     bool IsPatriarch(uint32_t who) const;
     // A striker who is a family's living head.

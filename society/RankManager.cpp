@@ -6,6 +6,7 @@
 
 #include "core/storage/SaveManager.h"
 #include "battle/VoskConData.h"
+#include "events/ScheduleSystem.h"
 #include "people/citizen/HumanData.h"
 #include "people/profile/JobTitle.h"
 #include "society/CompanyData.h"

@@ -8,7 +8,7 @@
 
 #include <tsl/ordered_map.h>
 
-#include "events/ScheduleSystem.h"
+#include "events/schedule/EventLabel.h"
 #include "people/citizen/HumanData.h"
 #include "people/being/ManID.h"
 #include "world/registry/WorldData.h"
@@ -60,13 +60,13 @@ public:
     // Current members whose citizen resolves and is living.
     int32_t CountLifeMember() const;
     // The first member in position order who may lead the company at the event (IsEventLeader).
-    std::shared_ptr<HumanData> EventLifeLeader(ScheduleSystem::EventLabel curEvt, bool allowHaveBaby) const;
+    std::shared_ptr<HumanData> EventLifeLeader(EventLabel curEvt, bool allowHaveBaby) const;
     // Living and not critically ill; unless allowHaveBaby, not a mother of today; at the farmers'
     // festival not the leading entrant of the Mr and Miss contest of the citizen's sex.
     // The first of list who may lead at the event.
-    static std::shared_ptr<HumanData> FirstEventLeader(const HumanList& list, ScheduleSystem::EventLabel curEvt,
+    static std::shared_ptr<HumanData> FirstEventLeader(const HumanList& list, EventLabel curEvt,
                                                        bool allowHaveBaby);
-    static bool IsEventLeader(const HumanData* man, ScheduleSystem::EventLabel curEvt, bool allowHaveBaby);
+    static bool IsEventLeader(const HumanData* man, EventLabel curEvt, bool allowHaveBaby);
 
     // ---- Changes ----
 

@@ -7,6 +7,7 @@
 #include "core/system/GameSystem.h"
 #include "core/util/EngineUtility.h"
 #include "core/util/EnumUtility.h"
+#include "events/ScheduleSystem.h"
 #include "field/Animal.h"
 #include "field/AreaController.h"
 #include "people/citizen/CoupleDate.h"

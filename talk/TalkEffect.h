@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/util/EnumTable.h"
-#include "events/ScheduleSystem.h"
+#include "events/schedule/EventLabel.h"
 #include "master/ItemType.h"
 #include "world/areas/AreaName.h"
 
@@ -26,7 +26,7 @@ class TalkEffect {
 public:
     KINGDOM_ENUM_IN_CLASS(dungeonGroup, int32_t, KINGDOM_TALK_DUNGEON_GROUP)
     using funcDelegate = void (*)(AnimalData* speaker, AnimalData* listener, int32_t option);
-    using EventLabel = ScheduleSystem::EventLabel;
+    using EventLabel = kingdom::EventLabel;
     static constexpr int32_t TableLength = 130;
 
     // Runs slot code for the two; true when the conversation must end. Nothing runs for a code

@@ -6,6 +6,7 @@
 #include "battle/DragonDropCup.h"
 #include "battle/FishingCompetition.h"
 #include "core/system/GameSystem.h"
+#include "events/ScheduleSystem.h"
 #include "people/family/BloodData.h"
 #include "people/citizen/HumanData.h"
 #include "people/profile/ProfileData.h"

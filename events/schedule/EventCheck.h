@@ -8,7 +8,7 @@
 
 #include <tsl/ordered_map.h>
 
-#include "events/ScheduleSystem.h"
+#include "events/schedule/EventLabel.h"
 #include "world/areas/AreaName.h"
 
 namespace kingdom {
@@ -17,7 +17,7 @@ class HumanData;
 
 class EventCheck {
 public:
-    using EventLabel = ScheduleSystem::EventLabel;
+    using EventLabel = kingdom::EventLabel;
     using HumanList = std::vector<std::shared_ptr<HumanData>>;
 
     // The roles asked of addResult, as bits.

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/DragonDropCup.h"
+#include "events/ScheduleSystem.h"
 #include "people/citizen/HumanDataTestAccess.h"
 #include "people/profile/ProfileData.h"
 #include "society/CompanyData.h"

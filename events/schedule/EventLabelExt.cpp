@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <array>
 
+#include "events/ScheduleSystem.h"
+
 namespace kingdom {
 
 namespace {

@@ -1,13 +1,13 @@
 // EventLabelExt: the groups of event labels that the institutions and the event actors ask for.
 #pragma once
 
-#include "events/ScheduleSystem.h"
+#include "events/schedule/EventLabel.h"
 
 namespace kingdom {
 
 class EventLabelExt {
 public:
-    using EventLabel = ScheduleSystem::EventLabel;
+    using EventLabel = kingdom::EventLabel;
 
     // The openings, rounds and closings of the dragon drop cup, the two tournaments and the league.
     static bool IsFightEvent(EventLabel label);

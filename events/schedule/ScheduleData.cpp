@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/util/EnumUtility.h"
+#include "events/ScheduleSystem.h"
 #include "events/schedule/EventCheck.h"
 #include "people/citizen/HumanData.h"
 #include "people/being/ManID.h"

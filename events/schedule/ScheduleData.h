@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/util/EnumTable.h"
-#include "events/ScheduleSystem.h"
+#include "events/schedule/EventLabel.h"
 #include "world/areas/AreaName.h"
 #include "world/calendar/GameDate.h"
 
@@ -50,10 +50,10 @@ public:
     bool TestCalendarYear(int32_t year) const { return IsMatch(CronIndex::Year, year); }
     bool TestCalendarDay(int32_t day) const { return IsMatch(CronIndex::Day, day + 1); }
     // The row's label when its Hour and Koku words match today's part of the day and koku, else Unknown.
-    ScheduleSystem::EventLabel TestEnable(const GameDate& today) const;
+    EventLabel TestEnable(const GameDate& today) const;
     // The row's label when it belongs to the coming part of the day of the kingdom clock, else
     // Unknown. At Morning/First the morning itself is coming; after Night the next part is "Limit".
-    ScheduleSystem::EventLabel TestReserve() const;
+    EventLabel TestReserve() const;
     // The onlooker window on the kingdom clock: a row of today whose koku has passed in the current
     // part of the day, or one of the next part during the Fourth koku.
     bool TestGayaTime() const;
@@ -71,7 +71,7 @@ public:
     // an empty word, else the area of that name. A special word whose person is missing gives
     // unknown.
     AreaName GetArea() const;
-    ScheduleSystem::EventLabel GetLabel() const;
+    EventLabel GetLabel() const;
     // Limit for "*", a list or an unknown word.
     GameDate::Hour GetHour() const;
     GameDate::Koku GetKoku() const;

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "core/util/EnumUtility.h"
+#include "events/ScheduleSystem.h"
 #include "people/citizen/HumanData.h"
 #include "people/being/ManID.h"
 #include "testing/WorldFixture.h"

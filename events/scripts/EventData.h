@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/util/EnumTable.h"
-#include "events/ScheduleSystem.h"
+#include "events/schedule/EventLabel.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Object.h"
@@ -123,7 +123,7 @@ public:
     static ExpansionEvent& ExEvent();
 
     // ---- Template values ----
-    ScheduleSystem::EventLabel EventID = ScheduleSystem::EventLabel::Unknown;
+    EventLabel EventID = EventLabel::Unknown;
     std::string ScriptFileName = "evtTest";
     std::string CenterObjectName;
     Slots Actor3 = Slots(1);
@@ -308,9 +308,9 @@ private:
     void turnBillboards(engine::Camera* camera);
 
     // The events whose scene also holds the world with WaitBattle.
-    static bool isWaitBattleEvent(ScheduleSystem::EventLabel label);
+    static bool isWaitBattleEvent(EventLabel label);
     // The events whose end releases WaitBattle.
-    static bool isReleaseBattleEvent(ScheduleSystem::EventLabel label);
+    static bool isReleaseBattleEvent(EventLabel label);
     void frameStep();
     // Step 7 of the frame step: false stops the frame here.
     bool conditionalWait(bool& tap);

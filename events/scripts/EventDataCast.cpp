@@ -3,6 +3,7 @@
 
 #include "battle/DragonDropCup.h"
 #include "core/util/EnumUtility.h"
+#include "events/ScheduleSystem.h"
 #include "events/scripts/EventData.h"
 #include "events/staging/EventActor.h"
 #include "people/being/AnimalData.h"

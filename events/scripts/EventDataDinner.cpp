@@ -5,6 +5,7 @@
 #include "economy/DropData.h"
 #include "economy/ItemData.h"
 #include "economy/ItemLabel.h"
+#include "events/ScheduleSystem.h"
 #include "events/scripts/EventData.h"
 #include "events/staging/EventActor.h"
 #include "field/AbstractController.h"

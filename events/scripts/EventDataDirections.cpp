@@ -7,6 +7,7 @@
 #include "battle/WeaponData.h"
 #include "core/resources/ResourceLoad.h"
 #include "core/util/EnumExt.h"
+#include "events/ScheduleSystem.h"
 #include "events/scripts/EventData.h"
 #include "events/staging/EventActor.h"
 #include "field/models/AnimalModel.h"

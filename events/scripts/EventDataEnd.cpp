@@ -3,6 +3,7 @@
 
 #include "core/system/GameSystem.h"
 #include "core/util/EngineUtility.h"
+#include "events/ScheduleSystem.h"
 #include "events/scripts/EventData.h"
 #include "events/scripts/ExpansionEvent.h"
 #include "events/staging/EventActor.h"

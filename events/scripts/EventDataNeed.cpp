@@ -3,6 +3,7 @@
 
 #include "battle/DragonDropCup.h"
 #include "battle/VoskConData.h"
+#include "events/ScheduleSystem.h"
 #include "events/scripts/EventData.h"
 #include "people/being/AnimalData.h"
 #include "people/citizen/HumanData.h"

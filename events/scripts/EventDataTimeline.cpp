@@ -4,6 +4,7 @@
 
 #include "core/media/AudioSystem.h"
 #include "core/system/GameSystem.h"
+#include "events/ScheduleSystem.h"
 #include "events/scripts/EventData.h"
 #include "events/scripts/ExpansionEvent.h"
 #include "events/staging/EventObject.h"

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/util/EnumUtility.h"
+#include "events/ScheduleSystem.h"
 #include "events/schedule/EventCheck.h"
 #include "events/schedule/EventLabelExt.h"
 #include "events/scripts/EventData.h"

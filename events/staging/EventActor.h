@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/util/EnumTable.h"
-#include "events/ScheduleSystem.h"
+#include "events/schedule/EventLabel.h"
 #include "people/profile/ProfileData.h"
 #include "field/models/AnimalModel.h"
 #include "platform/engine/Component.h"
@@ -235,7 +235,7 @@ public:
     engine::Ref<engine::TransformTween> moveTweener;
     engine::Ref<engine::TransformTween> RotateTweener;
 
-    ScheduleSystem::EventLabel EventId = ScheduleSystem::EventLabel::Unknown;
+    EventLabel EventId = EventLabel::Unknown;
     ActorsVal Actors = ActorsVal::Empty;
     int32_t ActorIndex = 0;
     bool EnableAdult = true;

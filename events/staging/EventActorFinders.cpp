@@ -4,6 +4,7 @@
 
 #include "battle/DragonDropCup.h"
 #include "battle/FishingCompetition.h"
+#include "events/ScheduleSystem.h"
 #include "events/schedule/EventCheck.h"
 #include "events/schedule/EventLabelExt.h"
 #include "events/scripts/EventData.h"

@@ -5,6 +5,7 @@
 #include "battle/FishingCompetition.h"
 #include "behaviour/ActionData.h"
 #include "core/util/EngineUtility.h"
+#include "events/ScheduleSystem.h"
 #include "events/schedule/EventCheck.h"
 #include "events/scripts/EventData.h"
 #include "events/staging/EventActor.h"

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "events/ScheduleSystem.h"
 #include "events/schedule/EventAnimatorListener.h"
 #include "events/scripts/EventData.h"
 #include "events/staging/EventActor.h"

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/storage/FileSystem.h"
+#include "events/ScheduleSystem.h"
 #include "field/Animal.h"
 #include "master/Master.h"
 #include "master/MasterEnemy.h"

@@ -8,6 +8,7 @@
 #include "core/system/GameSystem.h"
 #include "core/util/EnumUtility.h"
 #include "core/util/StringExt.h"
+#include "events/ScheduleSystem.h"
 #include "people/family/FamilyData.h"
 #include "people/citizen/HumanData.h"
 #include "people/being/ManID.h"

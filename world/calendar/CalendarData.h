@@ -10,7 +10,7 @@
 
 #include "core/resources/SystemText.h"
 #include "core/util/EnumTable.h"
-#include "events/ScheduleSystem.h"
+#include "events/schedule/EventLabel.h"
 #include "events/schedule/ScheduleData.h"
 #include "society/CompanyKnight.h"
 #include "world/areas/AreaName.h"
@@ -25,7 +25,7 @@ class CalendarData {
 public:
     using HumanPtr = std::shared_ptr<HumanData>;
     using HumanList = std::vector<HumanPtr>;
-    using EventLabel = ScheduleSystem::EventLabel;
+    using EventLabel = kingdom::EventLabel;
 
     // One day's entry: its date, the row it came from (or one made for it) and the people it concerns.
     class CalendarInfo {
@@ -98,7 +98,7 @@ public:
     // Every entry of the coming days; none when the schedule has no event list.
     static std::optional<CalendarList> ListCalendars();
     // The same over the given rows.
-    static std::optional<CalendarList> ListCalendars(const std::optional<ScheduleSystem::RowList>& rows);
+    static std::optional<CalendarList> ListCalendars(const std::optional<std::vector<std::shared_ptr<ScheduleData>>>& rows);
     // The title of a fixed day; yearOffsetDD is the shown year minus the current year.
     static std::optional<std::string> GetDayTitle(int32_t day, int32_t yearOffsetDD);
     static std::optional<std::string> WhatsToday();

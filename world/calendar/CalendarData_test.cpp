@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "core/util/EnumUtility.h"
+#include "events/ScheduleSystem.h"
 #include "events/schedule/EventCheck.h"
 #include "people/family/BloodDataTestTree.h"
 #include "people/citizen/CoupleDate.h"

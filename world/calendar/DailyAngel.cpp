@@ -7,6 +7,7 @@
 #include "core/resources/SystemTextExt.h"
 #include "core/system/GameSystem.h"
 #include "core/util/EnumUtility.h"
+#include "events/ScheduleSystem.h"
 #include "field/AreaController.h"
 #include "people/citizen/HumanData.h"
 #include "platform/engine/Debug.h"

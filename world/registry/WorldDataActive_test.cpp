@@ -1,4 +1,5 @@
 // Tests of the queue of active beings that the background stepping walks through: its order, what it skips, its rebuild and its removals.
+#include "events/ScheduleSystem.h"
 #include "world/registry/WorldData.h"
 
 #include <optional>

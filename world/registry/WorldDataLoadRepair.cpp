@@ -1,4 +1,5 @@
 // WorldData: the repairs of the citizens that follow every world load; each one only acts on a broken state, so a second load changes nothing more.
+#include "events/ScheduleSystem.h"
 #include "world/registry/WorldData.h"
 
 #include <algorithm>

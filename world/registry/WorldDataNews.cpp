@@ -1,4 +1,5 @@
 // WorldData: the gossip board's leaders and the citizens that scheduled events need (judges, prince, mourner, wedding guests, newcomers of the player's line).
+#include "events/ScheduleSystem.h"
 #include "world/registry/WorldData.h"
 
 #include <algorithm>

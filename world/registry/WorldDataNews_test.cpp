@@ -3,6 +3,7 @@
 
 #include "battle/LeagueData.h"
 #include "battle/TournamentData.h"
+#include "events/ScheduleSystem.h"
 #include "people/citizen/HumanDataTestAccess.h"
 #include "people/profile/JobTitle.h"
 #include "people/kinds/MofuData.h"

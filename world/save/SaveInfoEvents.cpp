@@ -1,4 +1,5 @@
 // SaveInfo: the running events kept for remaking: the check after a load, remaking them and forgetting them when they end.
+#include "events/ScheduleSystem.h"
 #include "world/save/SaveInfo.h"
 
 #include <algorithm>

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/resources/SystemTextExt.h"
+#include "events/ScheduleSystem.h"
 #include "field/AreaController.h"
 #include "master/MasterItem.h"
 #include "people/citizen/HumanData.h"
