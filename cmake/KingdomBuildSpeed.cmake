@@ -82,20 +82,22 @@ set(CMAKE_JOB_POOL_LINK kingdom_link)
 # sources by paths relative to themselves: the compile of a batch is then the same in every clone
 # and the compiler cache hits across them.
 #
-# Batches are cut by cost, so that they take about the same time: a source costs its own size plus a
-# fixed share for the headers it brings, and a batch holds about KINGDOM_UNITY_BATCH middling
-# sources' worth. Where a batch ends depends on the sources alone: once it holds seven tenths of its
-# worth, after the first source whose name hashes into a quarter of the values, and at the latest
-# before the source that would take it past thirteen tenths. Adding, removing or resizing a source
+# Batches are cut by cost, so that they take about the same time: a source costs its own size (a
+# test source's bytes half as much again: its test macros expand into much more code) plus a small
+# share for the headers it brings, and a batch holds about KINGDOM_UNITY_BATCH middling sources'
+# worth. Where a batch ends depends on the sources alone: once it holds seven tenths of its worth,
+# after the first source whose name hashes into a quarter of the values, and at the latest before
+# the source that would take it past thirteen tenths. Adding, removing or resizing a source
 # therefore changes its own batch and perhaps the next, and the others stay cached.
 #
-# In the sanitized build a batch's compile time grows with its sources' bytes, and each batch pays
-# some seconds for the headers all its sources share (gtest's, the registry's); the share counted
-# for each source (bytes, as if it were that much more code) keeps a batch of many small sources
-# from growing long. A middling source has about 6 kB of its own.
+# Measured in the sanitized build (a cold build's .ninja_log, fitted over its batches): a game
+# batch takes about 6 s plus 0.10 s per kB of its sources, a test batch about 12 s (GoogleTest's
+# and the fixtures' headers) plus 0.16 s per kB. A middling source's worth (13.5 kB in a library,
+# 9.3 kB of the test cost in a test program) makes both kinds of batch about 28 s.
 set(KINGDOM_UNITY_BATCH 16 CACHE STRING "Middling sources per unity batch, about (0: no unity build)")
-set(kingdom_unity_header_share 10000)
-set(kingdom_unity_middling_source 6000)
+set(kingdom_unity_header_share 1500)
+set(kingdom_unity_middling_source 13500)
+set(kingdom_unity_middling_test 9300)
 
 # Writes the batch collected so far (in the caller's content, batch_name) and starts the next.
 macro(kingdom_unity_close_batch)
@@ -138,7 +140,15 @@ function(kingdom_unity target)
   endif()
 
   set(unity_dir "${CMAKE_CURRENT_BINARY_DIR}/kingdom_unity/${target}")
-  math(EXPR worth "${KINGDOM_UNITY_BATCH} * (${kingdom_unity_header_share} + ${kingdom_unity_middling_source})")
+  # Test programs (kingdom_add_tests names them *_tests) count their bytes at three halves.
+  if(target MATCHES "_tests$")
+    set(byte_weight 3)
+    set(middling ${kingdom_unity_middling_test})
+  else()
+    set(byte_weight 2)
+    set(middling ${kingdom_unity_middling_source})
+  endif()
+  math(EXPR worth "${KINGDOM_UNITY_BATCH} * ${middling}")
   math(EXPR cut_from "${worth} * 7 / 10")
   math(EXPR cost_cap "${worth} * 13 / 10")
   set(batch_files)
@@ -146,7 +156,7 @@ function(kingdom_unity target)
   set(cost 0)
   foreach(src IN LISTS batched)
     file(SIZE "${src}" src_bytes)
-    math(EXPR src_cost "${src_bytes} + ${kingdom_unity_header_share}")
+    math(EXPR src_cost "${src_bytes} * ${byte_weight} / 2 + ${kingdom_unity_header_share}")
     math(EXPR with_src "${cost} + ${src_cost}")
     if(cost GREATER 0 AND with_src GREATER cost_cap)
       kingdom_unity_close_batch()

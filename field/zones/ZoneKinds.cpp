@@ -26,7 +26,7 @@ namespace {
 
 using Tag = WorldData::Tag;
 
-struct Kind {
+struct ZoneKind {
     std::string_view name;
     std::vector<Tag> tags;
     // Null while the kind's own component is not built: its tags get the base zone.
@@ -55,9 +55,9 @@ std::vector<Tag> withWarp(std::vector<Tag> tags)
     return tags;
 }
 
-const std::vector<Kind>& kinds()
+const std::vector<ZoneKind>& kinds()
 {
-    static const std::vector<Kind> table = {
+    static const std::vector<ZoneKind> table = {
         {"ZoneFeed", {Tag::Feed}, &make<ZoneFeed>},
         {"ZoneGranary", {Tag::Granary}, &make<ZoneGranary>},
         {"ZoneStarFlower", {Tag::StarFlower}, &make<ZoneStarFlower>},
@@ -86,9 +86,9 @@ const std::vector<Kind>& kinds()
     return table;
 }
 
-const Kind* kindOf(Tag tag)
+const ZoneKind* kindOf(Tag tag)
 {
-    for (const Kind& kind : kinds()) {
+    for (const ZoneKind& kind : kinds()) {
         for (Tag t : kind.tags) {
             if (t == tag) {
                 return &kind;
@@ -102,7 +102,7 @@ const Kind* kindOf(Tag tag)
 
 std::string_view ZoneKinds::KindName(Tag tag)
 {
-    const Kind* kind = kindOf(tag);
+    const ZoneKind* kind = kindOf(tag);
     return kind ? kind->name : "Zone";
 }
 
@@ -114,7 +114,7 @@ Zone* ZoneKinds::Attach(engine::GameObject& object, Tag tag)
     if (Zone* existing = object.GetComponent<Zone>()) {
         return existing;
     }
-    const Kind* kind = kindOf(tag);
+    const ZoneKind* kind = kindOf(tag);
     Zone* zone = kind && kind->make ? kind->make(object) : object.AddComponent<Zone>();
     if (WorldData::IsInteriorTag(tag)) {
         for (engine::Collider* collider : object.GetComponents<engine::Collider>()) {
@@ -127,7 +127,7 @@ Zone* ZoneKinds::Attach(engine::GameObject& object, Tag tag)
 std::vector<std::string_view> ZoneKinds::KindsAttachedAsBase()
 {
     std::vector<std::string_view> names;
-    for (const Kind& kind : kinds()) {
+    for (const ZoneKind& kind : kinds()) {
         if (!kind.make) {
             names.push_back(kind.name);
         }

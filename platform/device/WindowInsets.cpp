@@ -6,7 +6,7 @@
 namespace engine {
 
 namespace {
-struct Values {
+struct InsetValues {
     int width = 1080;
     int height = 2340;
     WindowInsets::Rect safeArea{0, 60, 1080, 2200};
@@ -16,9 +16,9 @@ struct Values {
     int statusDimension = 80;
 };
 
-Values& currentInsets()
+InsetValues& currentInsets()
 {
-    static Values values;
+    static InsetValues values;
     return values;
 }
 
@@ -51,6 +51,6 @@ void WindowInsets::SetSystemUiVisibility(int flags) { currentInsets().systemUi =
 DeviceResult<int> WindowInsets::StatusBarDimension() { return InsetsRead(currentInsets().statusDimension); }
 void WindowInsets::SetStatusBarDimension(int pixels) { currentInsets().statusDimension = pixels; }
 
-void WindowInsets::Reset() { currentInsets() = Values{}; }
+void WindowInsets::Reset() { currentInsets() = InsetValues{}; }
 
 } // namespace engine
