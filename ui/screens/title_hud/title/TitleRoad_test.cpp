@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -32,7 +33,17 @@ TEST(TitleRoadTest, ANewGuestReachesCharacterCreationThreeTimesInOneProcess)
 TEST(TitleRoadTest, ANewGuestIsNotTheAccountThatALeftoverFolderHolds)
 {
     namespace fs = std::filesystem;
-    std::vector<fs::path> leftovers;
+    // The planted copies go at the end, however the test ends.
+    struct Planted {
+        std::vector<fs::path> folders;
+        ~Planted()
+        {
+            for (const fs::path& folder : folders) {
+                std::error_code ignored;
+                fs::remove_all(folder, ignored);
+            }
+        }
+    } leftovers;
     {
         SCOPED_TRACE("seed " + std::to_string(testing::SeedAsRoad("title.txt")));
         testing::ServerGameFixture fixture;
@@ -46,7 +57,7 @@ TEST(TitleRoadTest, ANewGuestIsNotTheAccountThatALeftoverFolderHolds)
                                     ("kingdom_fixture_" + std::to_string(::getpid()) + "_" + std::to_string(serial));
             if (!fs::exists(folder)) {
                 fs::copy(fixture.Game().DataFolder(), folder, fs::copy_options::recursive);
-                leftovers.push_back(folder);
+                leftovers.folders.push_back(folder);
             }
         }
     }
@@ -58,10 +69,6 @@ TEST(TitleRoadTest, ANewGuestIsNotTheAccountThatALeftoverFolderHolds)
             << fixture.Game().DataFolder();
         std::vector<std::string> log;
         EXPECT_EQ(testing::PlayRoad(fixture, "title.txt", log), testing::ScriptPlayer::Status::Done) << testing::RoadEnd(log);
-    }
-    for (const fs::path& folder : leftovers) {
-        std::error_code ignored;
-        fs::remove_all(folder, ignored);
     }
 }
 
