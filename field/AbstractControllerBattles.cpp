@@ -1,11 +1,11 @@
 // AbstractController: the one battle of the scene: adopting the area's battle, making, starting, ending and removing it.
-#include "battle/MatchData.h"
 #include "field/AbstractController.h"
 
 #include <algorithm>
 
 #include "battle/BattleData.h"
 #include "battle/BattleMember.h"
+#include "battle/MatchData.h"
 #include "field/Animal.h"
 #include "people/citizen/HumanData.h"
 #include "platform/engine/GameObject.h"

@@ -1,8 +1,8 @@
 // Animal: the wrapper over the model's animation controller, the named animations, weapons and the model's animation events.
-#include "battle/MatchData.h"
 #include "field/Animal.h"
 
 #include "battle/BattleMember.h"
+#include "battle/MatchData.h"
 #include "battle/WeaponData.h"
 #include "core/media/AudioSystem.h"
 #include "core/system/GameSystem.h"

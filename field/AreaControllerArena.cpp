@@ -1,10 +1,10 @@
 // AreaController: the PvP arena flow: the requests of the arena client with their callbacks, the portal, preparation and result panels, the opening and closing events, the battle and the way out.
-#include "battle/MatchData.h"
-#include "events/ScheduleSystem.h"
 #include "field/AreaController.h"
 
+#include "battle/MatchData.h"
 #include "core/resources/SystemTextExt.h"
 #include "core/system/GameSystem.h"
+#include "events/ScheduleSystem.h"
 #include "field/Animal.h"
 #include "master/Master.h"
 #include "master/MasterLimitedEvent.h"

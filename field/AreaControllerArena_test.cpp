@@ -1,6 +1,4 @@
 // Tests of the PvP arena flow against the development server: the run from the portal through entry, payment, battles, reports and closing events to the result and the way out, its limit, the resume of a started battle and the errors that end in the title.
-#include "battle/MatchData.h"
-#include "events/ScheduleSystem.h"
 #include "field/AreaController.h"
 
 #include <functional>
@@ -11,7 +9,9 @@
 
 #include "battle/BattleData.h"
 #include "battle/BattleMember.h"
+#include "battle/MatchData.h"
 #include "core/resources/SystemTextExt.h"
+#include "events/ScheduleSystem.h"
 #include "field/Animal.h"
 #include "field/FieldComponents.h"
 #include "master/Master.h"

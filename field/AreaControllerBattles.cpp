@@ -1,5 +1,4 @@
 // AreaController: field battles: making a fight of two creatures or against a monster group, the fighters' starting values, the start with its spectators, the end with experience, fatigue and rewards, the match winners and the rewind rematch.
-#include "events/ScheduleSystem.h"
 #include "field/AreaController.h"
 
 #include <algorithm>
@@ -15,6 +14,7 @@
 #include "core/util/EngineUtility.h"
 #include "core/util/EnumUtility.h"
 #include "core/util/StringExt.h"
+#include "events/ScheduleSystem.h"
 #include "field/Animal.h"
 #include "field/actors/Mofu.h"
 #include "field/zones/ZoneMatch.h"

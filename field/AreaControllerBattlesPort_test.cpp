@@ -1,5 +1,4 @@
 // Scenarios in the shipped port scene: a practice fight that a talk starts is played turn by turn through the battle screen's stand-in to its experience, and through the battle screen itself with the player commanding; a knight match is prepared for, lost, turned back with the rewind item, prepared for again and fought again.
-#include "battle/MatchData.h"
 #include "field/AreaController.h"
 
 #include <fstream>
@@ -13,6 +12,7 @@
 #include "battle/BattleData.h"
 #include "battle/BattleMember.h"
 #include "battle/BattleTestKit.h"
+#include "battle/MatchData.h"
 #include "battle/TournamentData.h"
 #include "core/resources/SystemTextExt.h"
 #include "field/Animal.h"

@@ -1,5 +1,4 @@
 // Tests of the field battles: the fighters and their starting values, the start with its actors and spectators, the end with achievements, experience and winners, the rewind rematch, and what ended events hand on.
-#include "battle/MatchData.h"
 #include "field/AreaController.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +6,7 @@
 #include "battle/BattleData.h"
 #include "battle/BattleMember.h"
 #include "battle/DragonDropCup.h"
+#include "battle/MatchData.h"
 #include "field/Animal.h"
 #include "field/zones/ZoneMatch.h"
 #include "master/Master.h"

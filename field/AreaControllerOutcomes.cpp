@@ -1,5 +1,4 @@
 // AreaController: what an ended event hands on: votes, the contest's ballots, the player's wedding, the day's matches, a baby's name, a swap of the played character, a proposal; and the picnics.
-#include "events/ScheduleSystem.h"
 #include "field/AreaController.h"
 
 #include "battle/DragonDropCup.h"
@@ -8,6 +7,7 @@
 #include "core/util/EnumUtility.h"
 #include "core/resources/SystemTextExt.h"
 #include "core/util/StringExt.h"
+#include "events/ScheduleSystem.h"
 #include "events/scripts/EventData.h"
 #include "field/cameras/AreaCamera.h"
 #include "master/MasterItem.h"

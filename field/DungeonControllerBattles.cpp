@@ -1,10 +1,10 @@
 // DungeonController: the fights of a dungeon: announcements, the battle on the stage's markers, its end with rewards and experience, and the rewind after a defeat or death.
-#include "battle/MatchData.h"
 #include "field/DungeonController.h"
 
 #include "battle/BattleData.h"
 #include "battle/BattleMember.h"
 #include "battle/DungeonData.h"
+#include "battle/MatchData.h"
 #include "core/resources/SystemTextExt.h"
 #include "core/system/GameSystem.h"
 #include "core/util/EngineUtility.h"

@@ -1,5 +1,4 @@
 // Tests of a being's home, bed and home test, and of its changes of area, over the shipped area table.
-#include "battle/MatchData.h"
 #include "people/being/AnimalData.h"
 
 #include <cstdlib>
@@ -11,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "battle/BattleData.h"
+#include "battle/MatchData.h"
 #include "core/resources/ResourceLoad.h"
 #include "field/Animal.h"
 #include "field/Zone.h"

@@ -1,11 +1,11 @@
 // HumanData: the talk partner, hunger, broken hearts, dates in progress, manual control and walking pace of a citizen.
-#include "events/ScheduleSystem.h"
 #include "people/citizen/HumanData.h"
 
 #include <vector>
 
 #include "behaviour/AutoCollectionManager.h"
 #include "core/util/EngineUtility.h"
+#include "events/ScheduleSystem.h"
 #include "field/actors/Human.h"
 #include "field/Animal.h"
 #include "society/CompanyData.h"

@@ -1,11 +1,11 @@
 // Tests of the queue of active beings that the background stepping walks through: its order, what it skips, its rebuild and its removals.
-#include "events/ScheduleSystem.h"
 #include "world/registry/WorldData.h"
 
 #include <optional>
 
 #include <gtest/gtest.h>
 
+#include "events/ScheduleSystem.h"
 #include "field/Animal.h"
 #include "people/kinds/MofuData.h"
 #include "platform/engine/GameObject.h"

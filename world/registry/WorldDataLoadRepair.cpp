@@ -1,5 +1,4 @@
 // WorldData: the repairs of the citizens that follow every world load; each one only acts on a broken state, so a second load changes nothing more.
-#include "events/ScheduleSystem.h"
 #include "world/registry/WorldData.h"
 
 #include <algorithm>
@@ -8,6 +7,7 @@
 #include "core/resources/LanguageSettings.h"
 #include "core/util/EngineUtility.h"
 #include "economy/DropData.h"
+#include "events/ScheduleSystem.h"
 #include "master/Master.h"
 #include "master/MasterLimitedEvent.h"
 #include "people/being/AnimalData.h"

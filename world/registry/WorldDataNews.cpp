@@ -1,5 +1,4 @@
 // WorldData: the gossip board's leaders and the citizens that scheduled events need (judges, prince, mourner, wedding guests, newcomers of the player's line).
-#include "events/ScheduleSystem.h"
 #include "world/registry/WorldData.h"
 
 #include <algorithm>
@@ -9,6 +8,7 @@
 #include "battle/DragonDropCup.h"
 #include "battle/FishingCompetition.h"
 #include "battle/VoskConData.h"
+#include "events/ScheduleSystem.h"
 #include "people/citizen/HumanData.h"
 #include "people/profile/JobTitle.h"
 #include "people/profile/ProfileData.h"

@@ -57,7 +57,7 @@ bool writeRecordFile(WorldData::SaveFileName file, const std::shared_ptr<Record>
         }
     };
     // A fresh record is made only when there is none: making one is not free (the institutions'
-    // tidies the citizens' lists).
+    // record tidies the citizens' lists when it is made).
     return writeSaveFile(file, [&record, &write] { return record ? write(*record) : write(Record()); });
 }
 

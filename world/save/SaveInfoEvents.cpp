@@ -1,10 +1,10 @@
 // SaveInfo: the running events kept for remaking: the check after a load, remaking them and forgetting them when they end.
-#include "events/ScheduleSystem.h"
 #include "world/save/SaveInfo.h"
 
 #include <algorithm>
 
 #include "core/system/GameSystem.h"
+#include "events/ScheduleSystem.h"
 #include "field/AbstractController.h"
 #include "field/AreaController.h"
 #include "world/registry/WorldData.h"

@@ -1,11 +1,11 @@
 // BattlePanel: the battle camera in place of the main camera, the skill camera, and the lock-on sight on the aimed enemy.
-#include "battle/MatchData.h"
 #include "ui/screens/battle_events/battle/BattlePanel.h"
 
 #include <algorithm>
 
 #include "battle/BattleData.h"
 #include "battle/BattleMember.h"
+#include "battle/MatchData.h"
 #include "core/resources/ResourceLoad.h"
 #include "field/Animal.h"
 #include "field/AreaController.h"
