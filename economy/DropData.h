@@ -15,6 +15,7 @@ namespace kingdom {
 
 class AnimalData;
 class HumanData;
+class DropInfo;
 
 class DropData {
 public:
@@ -23,37 +24,8 @@ public:
     static constexpr int32_t limitTotalDrop = 300;
     static constexpr int32_t limitAreaDrop = 100;
 
-    // One thing lying in the world.
-    class DropInfo {
-    public:
-        // A point carrying the random mark gets a fresh random position.
-        DropInfo(uint32_t itemId, uint32_t owner, const GamePoint& point, const GameDate& date, Kind kind);
-
-        uint32_t ItemId() const { return itemId; }
-        uint32_t Owner() const { return owner; }
-        const std::shared_ptr<GamePoint>& Point() const { return point; }
-        const GameDate& Date() const { return date; }
-        Kind DropKind() const { return kind; }
-        void ChangePoint(const GamePoint& where) { point = std::make_shared<GamePoint>(where); }
-
-        // The drop as a stack of one.
-        const ItemData& Item() const;
-        bool IsGibble() const;
-        bool IsInterior() const { return kind == Kind::Interior; }
-        bool IsEat(const AnimalData* mob) const;
-        bool TestTableFood(const HumanData* man) const;
-        bool IsBuy(const AnimalData* mob, Kind need, bool buy) const;
-        // trunc(1.5 x master price) where the kind is on sale today; 0 to the shop man; else -1.
-        int32_t GetPrice(const HumanData* man) const;
-
-    private:
-        uint32_t itemId = 0;
-        mutable std::optional<ItemData> item;
-        uint32_t owner = 0;
-        std::shared_ptr<GamePoint> point;
-        GameDate date;
-        Kind kind = Kind::Normal;
-    };
+    // One thing lying in the world (defined below the registry).
+    using DropInfo = kingdom::DropInfo;
 
     using DropList = std::vector<std::shared_ptr<DropInfo>>;
 
@@ -147,6 +119,40 @@ private:
     void cleanupFarmTable(Kind kind);
     // Every scene place tagged Bazaar forgets its shown drop (all, or only those at point).
     static void forgetBazaarPlaces(const GamePoint* point);
+};
+
+// One thing lying in the world.
+class DropInfo {
+public:
+    using Kind = DropData::Kind;
+
+    // A point carrying the random mark gets a fresh random position.
+    DropInfo(uint32_t itemId, uint32_t owner, const GamePoint& point, const GameDate& date, Kind kind);
+
+    uint32_t ItemId() const { return itemId; }
+    uint32_t Owner() const { return owner; }
+    const std::shared_ptr<GamePoint>& Point() const { return point; }
+    const GameDate& Date() const { return date; }
+    Kind DropKind() const { return kind; }
+    void ChangePoint(const GamePoint& where) { point = std::make_shared<GamePoint>(where); }
+
+    // The drop as a stack of one.
+    const ItemData& Item() const;
+    bool IsGibble() const;
+    bool IsInterior() const { return kind == Kind::Interior; }
+    bool IsEat(const AnimalData* mob) const;
+    bool TestTableFood(const HumanData* man) const;
+    bool IsBuy(const AnimalData* mob, Kind need, bool buy) const;
+    // trunc(1.5 x master price) where the kind is on sale today; 0 to the shop man; else -1.
+    int32_t GetPrice(const HumanData* man) const;
+
+private:
+    uint32_t itemId = 0;
+    mutable std::optional<ItemData> item;
+    uint32_t owner = 0;
+    std::shared_ptr<GamePoint> point;
+    GameDate date;
+    Kind kind = Kind::Normal;
 };
 
 } // namespace kingdom

@@ -44,6 +44,7 @@ class JobTitle;
 class NativeAbility;
 class PersonalityData;
 class ProfileData;
+class ResultDelivery;
 class SlotPC;
 class MigrantCharacter;
 class UserArenaData;

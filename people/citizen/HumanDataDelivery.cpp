@@ -41,7 +41,7 @@ int32_t countCheese(const HumanData& man)
 
 } // namespace
 
-HumanData::ResultDelivery::ResultDelivery(HumanData* man, std::vector<ItemData> stacks, WorldData::Tag tag)
+ResultDelivery::ResultDelivery(HumanData* man, std::vector<ItemData> stacks, WorldData::Tag tag)
     : input(std::move(stacks))
 {
     if (man == nullptr) {
@@ -91,13 +91,13 @@ HumanData::ResultDelivery::ResultDelivery(HumanData* man, std::vector<ItemData> 
     }
 }
 
-void HumanData::ResultDelivery::addOut(HumanData* man, uint32_t id, int32_t count)
+void ResultDelivery::addOut(HumanData* man, uint32_t id, int32_t count)
 {
     output->emplace_back(id, count);
     man->AddItem(id, count);
 }
 
-std::optional<std::vector<ItemData>> HumanData::ResultDelivery::GetPefumeIn(const HumanData* man)
+std::optional<std::vector<ItemData>> ResultDelivery::GetPefumeIn(const HumanData* man)
 {
     if (man == nullptr) {
         return std::nullopt;

@@ -1,4 +1,4 @@
-// HumanData::ResultDelivery: the outcome of one delivery at a place: what was offered, what came back and the job points earned.
+// ResultDelivery (HumanData::ResultDelivery): the outcome of one delivery at a place: what was offered, what came back and the job points earned.
 #pragma once
 
 #include <optional>
@@ -10,7 +10,7 @@
 namespace kingdom {
 
 // Made by the constructor, which performs the delivery at once; owned by the caller.
-class HumanData::ResultDelivery {
+class ResultDelivery {
 public:
     // Nothing happens when the bag holds less than any offered stack. Otherwise every stack whose
     // item is delivered for job points leaves the bag and earns them (raised by the parliament's

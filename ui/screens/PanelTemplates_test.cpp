@@ -15,6 +15,7 @@
 #include "economy/QuestData.h"
 #include "master/Master.h"
 #include "people/citizen/HumanData.h"
+#include "people/citizen/HumanDataDelivery.h"
 #include "platform/codec/Json.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"

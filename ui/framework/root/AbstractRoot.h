@@ -10,18 +10,13 @@
 #include <string_view>
 #include <vector>
 
-#include "core/system/GameSystem.h"
 #include "battle/FishingCompetition.h"
+#include "core/system/URLType.h"
 #include "core/util/EnumTable.h"
-#include "economy/DropData.h"
-#include "economy/QuestData.h"
+#include "people/citizen/HumanGroup.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Math.h"
-#include "master/MasterItemFusion.h"
-#include "master/MasterLocalNotice.h"
-#include "people/citizen/HumanDataDelivery.h"
-#include "server/features/OfflineData.h"
 #include "platform/engine/Object.h"
 #include "ui/framework/controls/AtlasImage.h"
 #include "ui/framework/root/AbstractPanel.h"
@@ -78,6 +73,14 @@ class HandItemDrawer;
 class ConfigPanel;
 class CommonPanel;
 class DropItemBuyPanel;
+class DropInfo;
+enum class FusionPlace : int32_t;
+enum class ItemPointType : int32_t;
+class MasterItemFusion;
+class MasterLocalNotice;
+class OfflineInfo;
+class QuestCurrent;
+class ResultDelivery;
 class MigrantCharacter;
 namespace WidgetLayout {
 class ViewModel;
@@ -228,7 +231,7 @@ public:
     // The field's player panels: quest details, the ending's three screens, the house choice and
     // the arena's result. Each gives the panel object, or null while it cannot be opened.
     using HouseSelectFinishDelegate = std::function<void(AreaName)>;
-    engine::GameObject* AddMissionDetailsPanel(const QuestData::Current& quest, bool giveupButtonEnable,
+    engine::GameObject* AddMissionDetailsPanel(const QuestCurrent& quest, bool giveupButtonEnable,
                                                AbstractPanel::CloseDelegate reportDelegate,
                                                AbstractPanel::CloseDelegate autoMoveDelegate,
                                                AbstractPanel::CloseDelegate closeDelegate, bool notOrder);
@@ -295,7 +298,7 @@ public:
     // The number of units to deliver (or trade for amber); totalMax 0 means no cap.
     engine::GameObject* AddItemDeliveryConfirmPanel(const ItemData& item, float magnitude, int32_t selectMax, int32_t now,
                                                     int32_t totalMax, ItemUseDelegate deliveryDelegate, bool pointUp);
-    engine::GameObject* AddDeliveryResultPanel(const std::shared_ptr<HumanData::ResultDelivery>& result,
+    engine::GameObject* AddDeliveryResultPanel(const std::shared_ptr<ResultDelivery>& result,
                                                int32_t localPoint, int32_t totalPoint);
     engine::GameObject* AddItemFusionListPanel(FusionPlace place, bool isReadOnly, bool isTableAction,
                                                ItemUseDelegate useCallback);
@@ -370,7 +373,7 @@ public:
     engine::GameObject* AddShopBuyPreviewConfirmPanel(const MasterShop* shop, AbstractPanel::CloseDelegate closeDelegate,
                                                       std::function<void()> buyDelegate);
     // The purchase of an item laid out in the field; func does the purchase and closes the panel.
-    engine::GameObject* AddDropItemBuyPanel(const std::shared_ptr<DropData::DropInfo>& info,
+    engine::GameObject* AddDropItemBuyPanel(const std::shared_ptr<DropInfo>& info,
                                             std::function<void(DropItemBuyPanel*)> func);
     // The premium membership: looked at (Info) or offered when a members' feature was tried
     // (Induction).
@@ -428,8 +431,8 @@ public:
     engine::GameObject* AddGossipHeroPanel();
     engine::GameObject* AddGossipMemberListPanel(GossipCategory category);
     // An institution's events of the year and its roster, on the generic list templates.
-    engine::GameObject* AddGroupEventListPanel(HumanData::Group group);
-    engine::GameObject* AddGroupMemberListPanel(HumanData::Group group);
+    engine::GameObject* AddGroupEventListPanel(HumanGroup group);
+    engine::GameObject* AddGroupMemberListPanel(HumanGroup group);
     // The parliament's board; the proposal (or the monarch's choice) and the vote of a meeting.
     engine::GameObject* AddParliamentaryPanel();
     engine::GameObject* AddPolicySelectPanel(AbstractPanel::CloseDelegate closeDelegate);
@@ -511,7 +514,7 @@ public:
     // ---- System screens ----
     engine::GameObject* AddWebPanel(std::string url, AbstractPanel::CloseDelegate closeDelegate);
     // The page of that kind; nothing when the kind has no address.
-    engine::GameObject* AddWebPanel(GameSystem::URLType urlType, AbstractPanel::CloseDelegate closeDelegate) override;
+    engine::GameObject* AddWebPanel(URLType urlType, AbstractPanel::CloseDelegate closeDelegate) override;
     engine::GameObject* AddTermsOfServicePanel(std::function<void()> decisionDelegate);
     engine::GameObject* AddNoticeDetailsPanel(const std::string& title, const std::string& message,
                                               AbstractPanel::CloseDelegate closeDelegate);
@@ -610,8 +613,8 @@ public:
     // The guides' list.
     engine::GameObject* AddGuideListPanel();
     // The confirmation of a caravan's start; decision runs with the offer once the player decides.
-    engine::GameObject* AddOfflineActionConfirmPanel(const OfflineData::OfflineInfo& info,
-                                                     std::function<void(const OfflineData::OfflineInfo&)> decisionDelegate);
+    engine::GameObject* AddOfflineActionConfirmPanel(const OfflineInfo& info,
+                                                     std::function<void(const OfflineInfo&)> decisionDelegate);
 
     // ---- Alerts ----
 
@@ -665,7 +668,7 @@ public:
     // The quest list over the other panels; closed runs when it closes. Null when it cannot open.
     engine::GameObject* AddMissionListPanel(AbstractPanel::CloseDelegate closed) override;
     // The mission report of a taken quest; null when it cannot open.
-    engine::GameObject* AddMissionReportPanel(const QuestData::Current& quest, AbstractPanel::CloseDelegate closed) override;
+    engine::GameObject* AddMissionReportPanel(const QuestCurrent& quest, AbstractPanel::CloseDelegate closed) override;
     // A full-screen animation that calls the callbacks at its stops and closed at its end; the
     // citizens waiting for the institution-change effect are forgotten first.
     engine::GameObject* AddAnimatorPanel(AnimatorType type, AbstractPanel::CloseDelegate closed,

@@ -5,6 +5,7 @@
 
 #include "core/resources/SystemTextExt.h"
 #include "economy/ShopData.h"
+#include "people/being/AnimalData.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
 #include "platform/widgets/UILabel.h"

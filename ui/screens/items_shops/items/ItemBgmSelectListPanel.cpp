@@ -11,6 +11,7 @@
 #include "core/util/WidgetUtility.h"
 #include "field/AbstractController.h"
 #include "field/zones/ZoneBgmTable.h"
+#include "master/ArticleType.h"
 #include "people/citizen/HumanData.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"

@@ -5,6 +5,7 @@
 #include "field/actors/AnimatorListener.h"
 #include "field/models/AnimalModel.h"
 #include "master/MasterWeapon.h"
+#include "people/citizen/HumanData.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"

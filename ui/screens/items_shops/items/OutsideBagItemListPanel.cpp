@@ -5,6 +5,7 @@
 
 #include "core/resources/SystemTextExt.h"
 #include "economy/ItemLabel.h"
+#include "master/ArticleType.h"
 #include "people/citizen/HumanData.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
