@@ -68,9 +68,9 @@ std::optional<std::string> MasterEnemy::TextureName() const
     return modelName + "_" + std::to_string(textureId);
 }
 
-AnimalData::ScaleSize MasterEnemy::Size() const
+AnimalScaleSize MasterEnemy::Size() const
 {
-    return EnumUtility::Parse<AnimalData::ScaleSize>(size);
+    return EnumUtility::Parse<AnimalScaleSize>(size);
 }
 
 uint32_t MasterEnemy::GetSkillId(SkillSlot slot) const

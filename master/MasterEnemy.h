@@ -9,7 +9,7 @@
 #include "battle/SkillData.h"
 #include "core/util/EnumTable.h"
 #include "master/MasterJson.h"
-#include "people/being/AnimalData.h"
+#include "people/being/AnimalScaleSize.h"
 
 namespace kingdom {
 
@@ -45,7 +45,7 @@ public:
     std::optional<std::string> TextureName() const;
     uint8_t Color() const { return color; }
     // The size text parsed each time (no member or empty: S, with the label error recorded).
-    AnimalData::ScaleSize Size() const;
+    AnimalScaleSize Size() const;
     uint32_t WeaponId() const { return weaponId; }
     uint32_t SkillId_1() const { return skillId_1; }
     uint32_t SkillId_2() const { return skillId_2; }

@@ -7,6 +7,7 @@
 
 #include "core/util/EnumUtility.h"
 #include "master/MasterRequest.h"
+#include "people/being/AnimalData.h"
 #include "platform/codec/Json.h"
 #include "testing/GameFixture.h"
 #include "devserver/MasterRoutes.h"

@@ -19,6 +19,7 @@
 #include "behaviour/ActionData.h"
 #include "core/util/EnumTable.h"
 #include "events/schedule/EventLabel.h"
+#include "people/being/AnimalScaleSize.h"
 #include "people/profile/ProfileData.h"
 #include "platform/engine/Object.h"
 #include "society/FriendInfo.h"
@@ -89,9 +90,7 @@ public:
     KINGDOM_ENUM_IN_CLASS(IdleCode, uint8_t, KINGDOM_ANIMAL_IDLE_CODE)
 #undef KINGDOM_ANIMAL_IDLE_CODE
 
-#define KINGDOM_ANIMAL_SCALE_SIZE(X) X(S, 0) X(M, 1) X(L, 2)
-    KINGDOM_ENUM_IN_CLASS(ScaleSize, int32_t, KINGDOM_ANIMAL_SCALE_SIZE)
-#undef KINGDOM_ANIMAL_SCALE_SIZE
+    using ScaleSize = AnimalScaleSize;
 
 #define KINGDOM_ANIMAL_WORKING_MOTIONS(X)                                                            \
     X(None, 0) X(WorkTop, 1) X(WorkMiddle, 2) X(WorkBottom, 3) X(Mining, 4) X(FishingStart, 5)         \
