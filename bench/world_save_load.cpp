@@ -1,6 +1,7 @@
-// world_save_load: measures a full local save, a compressed server save and a load of kingdoms of 100, 300, 1,000 and 3,000 citizens with profiles and households.
+// world_save_load: measures a full local save, a compressed server save and a load of kingdoms of 100, 300, 1,000 and 3,000 citizens with profiles and households, and the cost of the local save's file operations alone on this disk.
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cstdint>
@@ -8,6 +9,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/resources/LanguageSettings.h"
 #include "core/storage/FileSystem.h"
@@ -51,6 +54,7 @@ public:
         return total;
     }
     void ClearSlot() const { data.ClearRoot(); }
+    const testing::GameDataFolder& Data() const { return data; }
 
 private:
     testing::GameDataFolder data{"kingdom-bench-"};
@@ -117,14 +121,23 @@ void BM_ServerSave(benchmark::State& state)
     runSave(state, &serverSave, "the server save failed");
 }
 
-void BM_Load(benchmark::State& state)
+// The benchmark's population saved once into the emptied slot; false (the run skipped) when it failed.
+bool saveKingdom(benchmark::State& state)
 {
-    Harness& h = harness();
     buildKingdom(static_cast<int32_t>(state.range(0)));
-    h.ClearSlot();
+    harness().ClearSlot();
     WorldData::OnChangedSaveFolder();
     if (!WorldData::Save()) {
         state.SkipWithError("the save failed");
+        return false;
+    }
+    return true;
+}
+
+void BM_Load(benchmark::State& state)
+{
+    Harness& h = harness();
+    if (!saveKingdom(state)) {
         return;
     }
     const uint64_t bytes = h.SlotBytes();
@@ -137,9 +150,105 @@ void BM_Load(benchmark::State& state)
     state.counters["bytes"] = static_cast<double>(bytes);
 }
 
+// The file operations of one local save without the game: the committed files of a real save of
+// the population (names and sizes), written as temporary files, flushed in one round with the
+// commit marker and the preference file, renamed in and the folders flushed, in the commit's order,
+// into an emptied folder as BM_LocalSave saves into an empty slot. What the disk and the kernel cost
+// a save whatever the game does.
+bool writeWhole(const fs::path& path, const std::string& bytes)
+{
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        return false;
+    }
+    const bool ok = ::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
+    return ::close(fd) == 0 && ok;
+}
+
+bool syncFolder(const fs::path& path)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_DIRECTORY);
+    if (fd < 0) {
+        return false;
+    }
+    const bool ok = ::fsync(fd) == 0;
+    return ::close(fd) == 0 && ok;
+}
+
+void BM_SaveFilesFloor(benchmark::State& state)
+{
+    Harness& h = harness();
+    if (!saveKingdom(state)) {
+        return;
+    }
+    std::vector<std::pair<std::string, std::string>> files; // committed name, bytes
+    std::string marker;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(h.Data().Root(), ec)) {
+        const std::string name = entry.path().filename().string();
+        if (entry.is_regular_file() && name.starts_with("sv1_ws_")) {
+            files.emplace_back(name, std::string(entry.file_size(), 'Z'));
+            marker += "tmp_" + name.substr(4) + "\n";
+        }
+    }
+    const std::string prefs(fs::file_size(h.Data().Root().parent_path() / "prefs.json", ec), '{');
+    const fs::path scratch = h.Data().Root().parent_path() / "floor";
+    const fs::path folder = scratch / "Contents";
+    fs::create_directories(folder, ec);
+    bool ok = true;
+    for (auto _ : state) {
+        // The same state as BM_LocalSave's: the committed files gone before each round.
+        state.PauseTiming();
+        for (const auto& file : files) {
+            ::unlink((folder / file.first).c_str());
+        }
+        state.ResumeTiming();
+        for (const auto& [name, bytes] : files) {
+            ok &= writeWhole(folder / ("tmp_" + name.substr(4)), bytes);
+        }
+        ok &= writeWhole(folder / "save_commit_w", marker);
+        ok &= writeWhole(scratch / "prefs.json.tmp", prefs);
+        std::vector<fs::path> flushed;
+        for (const auto& file : files) {
+            flushed.push_back(folder / ("tmp_" + file.first.substr(4)));
+        }
+        flushed.push_back(folder / "save_commit_w");
+        flushed.push_back(scratch / "prefs.json.tmp");
+        std::vector<int> fds;
+        for (const fs::path& path : flushed) {
+            const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+            ok &= fd >= 0 && ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE) == 0;
+            fds.push_back(fd);
+        }
+        for (const int fd : fds) {
+            if (fd >= 0) {
+                ok &= ::fdatasync(fd) == 0;
+                ok &= ::close(fd) == 0;
+            }
+        }
+        ok &= ::rename((folder / "save_commit_w").c_str(), (folder / "save_commit").c_str()) == 0;
+        ok &= syncFolder(folder);
+        for (const auto& file : files) {
+            ok &= ::rename((folder / ("tmp_" + file.first.substr(4))).c_str(), (folder / file.first).c_str()) == 0;
+        }
+        ok &= syncFolder(folder);
+        ok &= ::rename((scratch / "prefs.json.tmp").c_str(), (scratch / "prefs.json").c_str()) == 0;
+        ok &= syncFolder(scratch);
+        ok &= ::unlink((folder / "save_commit").c_str()) == 0;
+        ok &= syncFolder(folder);
+        if (!ok) {
+            state.SkipWithError("a file operation failed");
+            break;
+        }
+    }
+    fs::remove_all(scratch, ec);
+    state.counters["files"] = static_cast<double>(files.size());
+}
+
 BENCHMARK(BM_LocalSave)->Arg(100)->Arg(300)->Arg(1000)->Arg(3000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ServerSave)->Arg(100)->Arg(300)->Arg(1000)->Arg(3000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Load)->Arg(100)->Arg(300)->Arg(1000)->Arg(3000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveFilesFloor)->Arg(100)->Arg(300)->Arg(3000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace kingdom
