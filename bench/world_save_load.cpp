@@ -9,7 +9,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "core/resources/LanguageSettings.h"
@@ -181,39 +180,45 @@ void BM_SaveFilesFloor(benchmark::State& state)
     if (!saveKingdom(state)) {
         return;
     }
-    std::vector<std::pair<std::string, std::string>> files; // committed name, bytes
+    const fs::path scratch = h.Data().Root().parent_path() / "floor";
+    const fs::path folder = scratch / "Contents";
+    struct File {
+        fs::path temporary;
+        fs::path committed;
+        std::string bytes;
+    };
+    std::vector<File> files;
     std::string marker;
     std::error_code ec;
     for (const auto& entry : fs::directory_iterator(h.Data().Root(), ec)) {
         const std::string name = entry.path().filename().string();
         if (entry.is_regular_file() && name.starts_with("sv1_ws_")) {
-            files.emplace_back(name, std::string(entry.file_size(), 'Z'));
-            marker += "tmp_" + name.substr(4) + "\n";
+            const std::string temporary = "tmp_" + name.substr(4);
+            files.push_back({folder / temporary, folder / name, std::string(entry.file_size(), 'Z')});
+            marker += temporary + "\n";
         }
     }
     const std::string prefs(fs::file_size(h.Data().Root().parent_path() / "prefs.json", ec), '{');
-    const fs::path scratch = h.Data().Root().parent_path() / "floor";
-    const fs::path folder = scratch / "Contents";
     fs::create_directories(folder, ec);
+    std::vector<fs::path> flushed;
+    for (const File& file : files) {
+        flushed.push_back(file.temporary);
+    }
+    flushed.push_back(folder / "save_commit_w");
+    flushed.push_back(scratch / "prefs.json.tmp");
     bool ok = true;
     for (auto _ : state) {
         // The same state as BM_LocalSave's: the committed files gone before each round.
         state.PauseTiming();
-        for (const auto& file : files) {
-            ::unlink((folder / file.first).c_str());
+        for (const File& file : files) {
+            ::unlink(file.committed.c_str());
         }
         state.ResumeTiming();
-        for (const auto& [name, bytes] : files) {
-            ok &= writeWhole(folder / ("tmp_" + name.substr(4)), bytes);
+        for (const File& file : files) {
+            ok &= writeWhole(file.temporary, file.bytes);
         }
         ok &= writeWhole(folder / "save_commit_w", marker);
         ok &= writeWhole(scratch / "prefs.json.tmp", prefs);
-        std::vector<fs::path> flushed;
-        for (const auto& file : files) {
-            flushed.push_back(folder / ("tmp_" + file.first.substr(4)));
-        }
-        flushed.push_back(folder / "save_commit_w");
-        flushed.push_back(scratch / "prefs.json.tmp");
         std::vector<int> fds;
         for (const fs::path& path : flushed) {
             const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
@@ -228,8 +233,8 @@ void BM_SaveFilesFloor(benchmark::State& state)
         }
         ok &= ::rename((folder / "save_commit_w").c_str(), (folder / "save_commit").c_str()) == 0;
         ok &= syncFolder(folder);
-        for (const auto& file : files) {
-            ok &= ::rename((folder / ("tmp_" + file.first.substr(4))).c_str(), (folder / file.first).c_str()) == 0;
+        for (const File& file : files) {
+            ok &= ::rename(file.temporary.c_str(), file.committed.c_str()) == 0;
         }
         ok &= syncFolder(folder);
         ok &= ::rename((scratch / "prefs.json.tmp").c_str(), (scratch / "prefs.json").c_str()) == 0;

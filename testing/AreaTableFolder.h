@@ -1,7 +1,6 @@
 // AreaTableFolder: a temporary resource folder holding the area table a test writes, read through the game's resource loader.
 #pragma once
 
-
 #include <filesystem>
 #include <fstream>
 #include <string>

@@ -1,7 +1,6 @@
 // GameDataFolder: a temporary data folder with the development settings and the game-system object with its file store, for the programs that run the game outside a test (benchmarks, fuzz targets).
 #pragma once
 
-
 #include <filesystem>
 #include <optional>
 #include <string>

@@ -6,7 +6,6 @@
 #include <memory>
 #include <string>
 
-
 #include "core/system/AppSettings.h"
 #include "core/system/CoreComponents.h"
 #include "core/system/EngineChange.h"

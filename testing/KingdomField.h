@@ -10,7 +10,6 @@
 #include <system_error>
 #include <vector>
 
-
 #include "app/DayChangeAnswers.h"
 #include "core/media/AudioSystem.h"
 #include "core/resources/ResourceLoad.h"
