@@ -42,13 +42,8 @@ std::vector<int> ExitsWalked(const std::vector<std::string>& lines)
 template <class T>
 const T* OpenPanel()
 {
-    AbstractRoot* root = AbstractRoot::Find();
-    for (engine::GameObject* panel : root ? root->StackObjects() : std::vector<engine::GameObject*>{}) {
-        if (const T* found = panel ? panel->GetComponent<T>() : nullptr) {
-            return found;
-        }
-    }
-    return nullptr;
+    const AbstractRoot* root = AbstractRoot::Find();
+    return root ? root->FindPanel<T>() : nullptr;
 }
 
 std::string Names(const std::vector<AreaName>& areas)
