@@ -108,6 +108,21 @@ bool OnWalkableGround(const engine::Bounds& box)
 
 std::string NameOf(AreaName area) { return EnumUtility::ToString(area); }
 
+// "area_port1" for ".../area_port1.scene.json".
+std::string SceneNameOf(const fs::path& file)
+{
+    const std::string name = file.filename().string();
+    return name.substr(0, name.size() - std::string_view(".scene.json").size());
+}
+
+// The area behind the area's exit of that number: its neighbour at that place of the link table.
+AreaName LinkedArea(AreaName area, int number)
+{
+    const std::vector<AreaName>* links = LinkAreaData::GetAdjoin(area);
+    return links && number >= 1 && static_cast<size_t>(number) <= links->size() ? (*links)[static_cast<size_t>(number - 1)]
+                                                                                 : AreaName::unknown;
+}
+
 class ShippedScenesTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -173,7 +188,6 @@ TEST_F(ShippedScenesTest, TheDevelopmentBundlesHoldNoValueOfTheWrongType)
     EXPECT_GT(scenes, 3);
 }
 
-
 // A player walking into an exit goes to the area the link table names at the exit's number (or,
 // leaving a home, beyond the first hall beside it): that area needs a scene, or the game falls back
 // to the title; an exit off the walkable ground is never reached.
@@ -182,10 +196,9 @@ TEST_F(ShippedScenesTest, EveryExitOfADevelopmentSceneStandsOnItsGroundAndLeadsT
     std::vector<fs::path> files;
     std::set<std::string> scenes;
     for (const fs::path& file : JsonFilesUnder(DevelopmentBundles())) {
-        const std::string name = file.filename().string();
-        if (EndsWith(name, ".scene.json")) {
+        if (EndsWith(file.filename().string(), ".scene.json")) {
             files.push_back(file);
-            scenes.insert(name.substr(0, name.size() - std::string_view(".scene.json").size()));
+            scenes.insert(SceneNameOf(file));
         }
     }
     const auto hasScene = [&scenes](AreaName area) {
@@ -202,8 +215,7 @@ TEST_F(ShippedScenesTest, EveryExitOfADevelopmentSceneStandsOnItsGroundAndLeadsT
     ASSERT_TRUE(AreaData::GetSceneName(AreaName::area_port1));
     int exits = 0;
     for (const fs::path& file : files) {
-        const std::string name = file.filename().string();
-        const std::string scene = name.substr(0, name.size() - std::string_view(".scene.json").size());
+        const std::string scene = SceneNameOf(file);
         const auto description = ReadJson(file);
         ASSERT_TRUE(description) << file;
         engine::Runtime::RegisterScene(scene, [&](engine::Scene&) { engine::SceneLoader::BuildScene(*description, scene); });
@@ -229,10 +241,7 @@ TEST_F(ShippedScenesTest, EveryExitOfADevelopmentSceneStandsOnItsGroundAndLeadsT
                 EXPECT_TRUE(box && OnWalkableGround(box->WorldBounds())) << where << " does not overlap the walkable ground";
                 EXPECT_FALSE(shown.empty()) << where << ": no area shows the scene";
                 for (AreaName area : shown) {
-                    const std::vector<AreaName>* links = LinkAreaData::GetAdjoin(area);
-                    const AreaName link = links && static_cast<size_t>(number) <= links->size()
-                                              ? (*links)[static_cast<size_t>(number - 1)]
-                                              : AreaName::unknown;
+                    const AreaName link = LinkedArea(area, number);
                     EXPECT_TRUE(hasScene(link)) << where << " leads from " << NameOf(area) << " to " << NameOf(link)
                                                 << ", which has no scene";
                 }
