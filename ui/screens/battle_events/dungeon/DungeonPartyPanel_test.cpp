@@ -325,10 +325,11 @@ TEST_F(DungeonPartyPanelTest, InviteIsOfferedOnlyForAListedCitizenWithRoomNeverF
 // the player and Ann, two members.
 TEST_F(DungeonPartyPanelTest, ACompanionsOwnCellDoesNotInviteHerTwiceAndTheRunHasTwoMembers)
 {
-    auto ann = Waiting("Ann");
-    DungeonPartyPanel* panel = Arrive();
-    ASSERT_NE(panel, nullptr);
-    DungeonPartyMakePanel* make = panel->MakePanel();
+    DungeonPartyMakePanel* make = ArriveWithWaiting({"Ann"});
+    ASSERT_NE(make, nullptr);
+    ASSERT_EQ(make->CellCount(), 1);
+    const std::shared_ptr<AnimalData> ann = make->Row(0)->Data();
+    ASSERT_TRUE(ann && ann->GetHuman());
     ASSERT_TRUE(testing::UiHelper::Tap(MakePath + "/Scroll/Grid/cell_0/InvitationButton"));
     ASSERT_EQ(make->PartyMembers()[1], ann);
     EXPECT_FALSE(testing::UiHelper::Tap(MakePath + "/Party/Cell1/InvitationButton"));
@@ -340,7 +341,7 @@ TEST_F(DungeonPartyPanelTest, ACompanionsOwnCellDoesNotInviteHerTwiceAndTheRunHa
     const std::shared_ptr<PartyData> party = WorldData::DungeonPartys()->Find(player->ManId());
     ASSERT_NE(party, nullptr);
     EXPECT_EQ(party->ActiveMemberCount(), 2);
-    EXPECT_TRUE(party->TestMember(ann->ManId()));
+    EXPECT_TRUE(party->TestMember(ann->GetHuman()->ManId()));
     LetTheRunStart();
 }
 
