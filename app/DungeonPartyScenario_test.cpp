@@ -1,19 +1,26 @@
-// Scenario: at the entrance of North Forest Depths 1, reached by the dungeon road: the player invites the two adventurers waiting there and sets off with them; or joins the party that waits at the entrance through the confirmation.
+// Scenario: at the entrance of North Forest Depths 1, reached by the dungeon road: the player invites the two adventurers waiting there and sets off with them; or joins the party that waits at the entrance through the confirmation; or, his own Invite refused, sets off alone and fights the first monsters himself.
 #include <algorithm>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "battle/BattleData.h"
 #include "battle/PartyManager.h"
 #include "core/system/GameSystem.h"
 #include "core/system/LocalSaveData.h"
+#include "field/AbstractController.h"
 #include "field/DungeonController.h"
 #include "people/citizen/HumanData.h"
 #include "platform/engine/DeviceClock.h"
 #include "testing/ScriptRoad.h"
 #include "testing/ServerGameFixture.h"
+#include "app/UiHelper.h"
+#include "ui/screens/battle_events/dungeon/DungeonPartyMakePanel.h"
 #include "ui/screens/battle_events/dungeon/DungeonPartyPanel.h"
 #include "ui/screens/battle_events/dungeon/DungeonRoot.h"
 #include "world/registry/WorldData.h"
@@ -57,11 +64,15 @@ class DungeonPartyScenario : public ::testing::Test {
 protected:
     // Plays the lines; on the player's arrival at the entrance the adventurers stand there (and, when
     // asked, the first of them leads a waiting party).
-    testing::ScriptPlayer::Status Play(const std::vector<std::string>& steps, bool waitingParty)
+    testing::ScriptPlayer::Status Play(const std::vector<std::string>& steps, bool waitingParty,
+                                       const std::function<void()>& eachFrame = {})
     {
         SCOPED_TRACE(testing::SeedAsRoad("dungeon.txt"));
         engine::DeviceClock::FollowFrames();
         return testing::PlayLines(fixture, RoadThen(steps), 0, log, [&] {
+            if (eachFrame) {
+                eachFrame();
+            }
             // The local configuration's warp option, as the dungeon road sets it.
             if (GameSystem* gs = GameSystem::Instance(); gs && gs->SaveDataInfo()) {
                 gs->SaveDataInfo()->SetWarpFlag(true);
@@ -126,6 +137,45 @@ TEST_F(DungeonPartyScenario, ThePartyWaitingAtTheEntranceIsJoinedThroughTheConfi
     EXPECT_EQ(waiting->Leader(), adventurers.front().get());
     EXPECT_TRUE(waiting->TestMember(WorldData::PlayerData()->ManId()));
     EXPECT_FALSE(waiting->IsReady()) << "the joined party set off";
+}
+
+// The player's own Invite, tapped as soon as the screen shows, changes nothing: he sets off alone at
+// the head of his party, and the run's first fight is his, one against the monsters.
+TEST_F(DungeonPartyScenario, ThePlayersOwnInviteChangesNothingAndHeFightsTheFirstMonstersHimself)
+{
+    ASSERT_TRUE(fixture.Started()) << fixture.Server().Error();
+    std::optional<bool> ownInviteTaken;
+    std::optional<std::pair<size_t, size_t>> firstFight;
+    const testing::ScriptPlayer::Status status = Play(
+        {"wait-panel DungeonPartyPanel 30", "frames 5", "tap " + Panel + "/MakePanel/Footer/StartButton",
+         "wait-panel DungeonPartyConfirmPanel", "tap " + Confirm + "/Footer/StartButton", "wait-gone DungeonPartyPanel",
+         "wait-panel DungeonMainPanel 30", "frames 120", "tap UI Root(Clone)/DungeonMainPanel(Clone)/ScreenButton",
+         "repeat 300 until SlideInEffectPanel tap UI Root(Clone)/DungeonMainPanel(Clone)/ScreenButton",
+         "tap-until-gone SlideInEffectPanel UI Root(Clone)/MonsterAppearEffectPanel(Clone)/MaskCollider(Clone)",
+         "wait-panel BattlePanel 30"},
+        false, [&] {
+            const DungeonRoot* root = DungeonRoot::FindDungeonRoot();
+            const DungeonPartyPanel* panel = root ? root->FindPanel<DungeonPartyPanel>() : nullptr;
+            const DungeonPartyMakePanel* make = panel ? panel->MakePanel() : nullptr;
+            if (!ownInviteTaken && make && make->PartyCell(0) && make->PartyCell(0)->Data()) {
+                ownInviteTaken = testing::UiHelper::Tap(Panel + "/MakePanel/Party/Cell0/InvitationButton");
+            }
+            const AbstractController* controller = AbstractController::GetInstance();
+            const std::shared_ptr<BattleData> battle = controller ? controller->CurrentBattleData() : nullptr;
+            if (!firstFight && battle && WorldData::IsBattle5765()) {
+                firstFight.emplace(battle->AllyMembers().size(), battle->EnemyMembers().size());
+            }
+        });
+    ASSERT_EQ(status, testing::ScriptPlayer::Status::Done) << testing::RoadEnd(log);
+    ASSERT_TRUE(ownInviteTaken.has_value()) << "the party screen showed the player's cell";
+    EXPECT_FALSE(*ownInviteTaken) << "the player's own Invite takes no tap";
+    ASSERT_TRUE(firstFight.has_value());
+    EXPECT_EQ(firstFight->first, 1u) << "the player fights";
+    EXPECT_GE(firstFight->second, 1u);
+    const std::shared_ptr<PartyData> party = WorldData::DungeonPartys()->Find(WorldData::PlayerData()->ManId());
+    ASSERT_NE(party, nullptr) << "the player is in his own party";
+    EXPECT_EQ(party->Leader(), WorldData::PlayerData());
+    EXPECT_EQ(party->ActiveMemberCount(), 1);
 }
 
 } // namespace

@@ -28,8 +28,7 @@ template <class Row>
 class MasterTable;
 
 // Every table is absent until first used; its first use reads it from its cache file (an empty
-// table when there is none). Only the download adds rows. A table whose row type is not built yet
-// holds no rows, and the download adds none to it.
+// table when there is none). Only the download adds rows, each through its table's add step.
 class Master {
 public:
 #define KINGDOM_MASTER_TYPE(X)                                                                       \
@@ -80,7 +79,7 @@ public:
     static void LoadTable(Type type);
     static bool IsTableLoaded(Type type);
     // Builds a row of the table's type from one downloaded JSON row and adds it with the table's
-    // add step. False when the row is unreadable or the table's row type is not built yet.
+    // add step. False when the row is unreadable or the type names no table.
     static bool AddJsonRecord(Type type, const engine::JsonValue& row);
     // Removes the rows that a downloaded row is to replace as a set (the sale table's rows of the
     // row's sale id, before the answer's rows are appended). False when the row is unreadable or
@@ -150,7 +149,7 @@ private:
         void (*reset)();                              // forget the rows and every derived cache
         void (*load)();                               // read from the cache file unless loaded
         bool (*isLoaded)();
-        bool (*addJson)(const engine::JsonValue& row); // null while the row type is not built
+        bool (*addJson)(const engine::JsonValue& row); // build a row from a downloaded one and add it
         bool (*delJson)(const engine::JsonValue& row); // only for tables whose rows come as sets
         bool (*save)();                               // write the cache file
     };

@@ -70,7 +70,7 @@ bool isInteriorZoneTag(Tag tag)
            tag == Tag::InteriorFigureM;
 }
 
-// A panel opener's answer: a screen that is not built yet counts as nothing opened.
+// A panel opener's answer: null when the screen did not open (its opener refused or found no template).
 bool opened(const engine::GameObject* panel) { return panel != nullptr; }
 
 } // namespace

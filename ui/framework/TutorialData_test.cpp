@@ -1,18 +1,17 @@
 // Tests of the tutorial triggers: the row tests in order, direct and hook raises, the guide queue and the save record.
 #include "ui/framework/TutorialData.h"
 
-#include <unistd.h>
-
-#include <filesystem>
-#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "core/storage/SaveManager.h"
 #include "people/family/FamilyData.h"
 #include "people/citizen/HumanDataTestAccess.h"
-#include "platform/engine/Resources.h"
 #include "testing/RecordFileFixture.h"
+#include "testing/ResourceOverlay.h"
 #include "testing/SmallKingdom.h"
 #include "testing/UiFixture.h"
 #include "world/AchievementData.h"
@@ -22,28 +21,12 @@ namespace {
 
 using ID = TutorialData::ID;
 
-// The shipped resources with a "TutorialData" of the test's own, in a folder of the test's own.
+// The shipped resources with a "TutorialData" of the test's own.
 class TutorialDataTest : public testing::UiFixture {
 protected:
     void SetUp() override
     {
-        const std::filesystem::path shipped = engine::Resources::Root();
-        folder = std::filesystem::temp_directory_path() /
-                 ("kingdom-tutorial-" + std::to_string(::getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder / "Text");
-        for (const auto& entry : std::filesystem::directory_iterator(shipped)) {
-            if (entry.path().filename() != "Text") {
-                std::filesystem::create_directory_symlink(entry.path(), folder / entry.path().filename());
-            }
-        }
-        for (const auto& entry : std::filesystem::directory_iterator(shipped / "Text")) {
-            if (entry.path().filename() != "TutorialData.txt") {
-                std::filesystem::create_symlink(entry.path(), folder / "Text" / entry.path().filename());
-            }
-        }
-        engine::Resources::SetRoot(folder.string());
+        resources.emplace(std::vector<std::string>{"TutorialData.txt"});
         UiFixture::SetUp();
         testing::MakeSmallKingdom(7);
         player = WorldData::PlayerData();
@@ -57,13 +40,11 @@ protected:
     void TearDown() override
     {
         UiFixture::TearDown();
-        engine::Resources::SetRoot("");
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
+        resources.reset();
     }
-    void Rows(const std::string& json) { std::ofstream(folder / "Text" / "TutorialData.txt") << json; }
+    void Rows(const std::string& json) { resources->WriteText("TutorialData.txt", json); }
 
-    std::filesystem::path folder;
+    std::optional<testing::ResourceOverlay> resources;
     HumanData* player = nullptr;
     std::shared_ptr<TutorialData> tutorial;
 };

@@ -582,8 +582,9 @@ public:
     void receiptCloseButtonClick();
     // Why the citizen may not resign, or the request (or its withdrawal) asked and done.
     engine::GameObject* AddResignationPanel(HumanData* humanData);
-    // Puts the player's held item down, asking first for a free bag item or one worth amber points.
-    void PutHandItemPlayer(HandItemDrawer* drawer);
+    // Puts the player's held item down, asking first for a free bag item or one worth amber points;
+    // putDone runs once the put-down has started (at once, or on the question's Yes; never on No).
+    void PutHandItemPlayer(HandItemDrawer* drawer, std::function<void()> putDone = {});
     // A held bag item (category None) asks first when it is free or worth at least 1 amber point.
     static bool IsAskHandItemPut(const ItemData& item);
     void okHandItemPut();
@@ -756,6 +757,7 @@ private:
     std::optional<ExpressCaravan> expressCaravan;
     AbstractPanel::CloseDelegate outOfPvPclose;
     engine::Ref<HandItemDrawer> handItemDrawer;
+    std::function<void()> handItemPutDone;
     engine::GameObject* addOfflineActionListPanel(AbstractPanel::CloseDelegate closeDelegate);
     engine::GameObject* addOfflineActionRemainTimePanel(std::shared_ptr<LoginbonusData> data,
                                                         std::function<void(std::shared_ptr<LoginbonusData>)> forceEnd);

@@ -159,7 +159,7 @@ void DungeonPartyMakePanel::RefleshCellList()
 
 std::optional<size_t> DungeonPartyMakePanel::freePosition(const AnimalData* ad) const
 {
-    if (!ad || !ad->IsHuman()) {
+    if (!ad || !ad->IsHuman() || IsPartyMember(ad)) {
         return std::nullopt;
     }
     for (size_t i = 1; i <= 2; ++i) {
@@ -474,6 +474,8 @@ void DungeonPartyMakeListCell::Initialize(DungeonPartyMakePanel* panel, std::sha
     }
     if (engine::UIButton* remove = RemoveButton()) {
         remove->GetGameObject().SetActive(isExist());
+        // The player leads the party he makes: position 0 is never emptied.
+        WidgetUtility::ButtonSetEnabled(remove, !(panel && panel->PartyCell(0) == this));
     }
     if (engine::UILabel* message = MeesageLabel()) {
         std::string text;

@@ -39,7 +39,7 @@ public:
     // Builds the rows again in place (rows are reused by index) and lays the scroll view out.
     void RefleshCellList() override;
 
-    // There is room at position 1 or 2 for this citizen.
+    // There is room at position 1 or 2 for this citizen, who is at no position yet.
     bool IsAddMember(const AnimalData* ad) const { return freePosition(ad).has_value(); }
     bool IsPartyMember(const AnimalData* ad) const;
     const Members& PartyMembers() const { return partyMembers; }
@@ -69,7 +69,8 @@ protected:
     // creatures waiting free in the controller's area; never the player.
     virtual Members getWaitList();
 
-    // The first empty companion position (1 before 2) for a citizen.
+    // The first empty companion position (1 before 2) for a citizen at no position yet; none for a
+    // party member, so that nobody is put in twice (the player least of all).
     std::optional<size_t> freePosition(const AnimalData* ad) const;
     bool addMember(const std::shared_ptr<AnimalData>& ad, bool test);
     // A creature already in a dungeon, with citizenChecks also an engaged or confined citizen, may

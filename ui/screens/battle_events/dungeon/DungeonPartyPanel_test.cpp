@@ -1,6 +1,9 @@
 // Tests of the dungeon party screen over a real dungeon controller: the candidates and invitations, the group's automatic invitation and joining, the join tab, the confirmation and the start of the run.
 #include "ui/screens/battle_events/dungeon/DungeonPartyPanel.h"
 
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "battle/PartyManager.h"
@@ -112,6 +115,15 @@ protected:
         MoveTo(*man, area);
         return man;
     }
+    // Arrives with these citizens waiting at the entrance: the make tab, or null.
+    DungeonPartyMakePanel* ArriveWithWaiting(const std::vector<std::string>& names)
+    {
+        for (const std::string& name : names) {
+            Waiting(name);
+        }
+        DungeonPartyPanel* panel = Arrive();
+        return panel ? panel->MakePanel() : nullptr;
+    }
     static std::string RowName(int i)
     {
         engine::GameObject* o = engine::GameObject::Find(MakePath + "/Scroll/Grid/cell_" + std::to_string(i) + "/Name");
@@ -222,12 +234,8 @@ TEST_F(DungeonPartyPanelTest, ThePartyScreenOpensWithThePlayerFirstAndTheWaiting
 // companion of position 1 is removed the next invitation takes position 1 again.
 TEST_F(DungeonPartyPanelTest, InvitationsFillOneThenTwoRefuseAThirdAndRefillAGapAtOne)
 {
-    auto ann = Waiting("Ann");
-    auto bob = Waiting("Bob");
-    auto cid = Waiting("Cid");
-    DungeonPartyPanel* panel = Arrive();
-    ASSERT_NE(panel, nullptr);
-    DungeonPartyMakePanel* make = panel->MakePanel();
+    DungeonPartyMakePanel* make = ArriveWithWaiting({"Ann", "Bob", "Cid"});
+    ASSERT_NE(make, nullptr);
     ASSERT_EQ(make->CellCount(), 3);
     const std::string first = RowName(0);
     ASSERT_TRUE(testing::UiHelper::Tap(MakePath + "/Scroll/Grid/cell_0/InvitationButton"));
@@ -252,6 +260,89 @@ TEST_F(DungeonPartyPanelTest, InvitationsFillOneThenTwoRefuseAThirdAndRefillAGap
     EXPECT_EQ(make->CellCount(), 2) << "the removed companion is listed again";
     EXPECT_TRUE(make->InvitationMember(third));
     EXPECT_EQ(make->PartyMembers()[1], third) << "the gap at position 1 is filled first";
+}
+
+// The player's own cell invites and removes nobody: its Invite and Remove are disabled, a tap on
+// them changes nothing, and the run he starts alone is his, with him at its head.
+TEST_F(DungeonPartyPanelTest, ThePlayersOwnCellInvitesAndRemovesNobodyAndHisRunIsHis)
+{
+    Waiting("Ann");
+    DungeonPartyPanel* panel = Arrive();
+    ASSERT_NE(panel, nullptr);
+    DungeonPartyMakePanel* make = panel->MakePanel();
+    DungeonPartyMakeListCell* own = make->PartyCell(0);
+    ASSERT_NE(own, nullptr);
+    EXPECT_FALSE(own->InvitationButton()->IsEnabled());
+    EXPECT_FALSE(own->RemoveButton()->IsEnabled());
+    EXPECT_FALSE(testing::UiHelper::Tap(MakePath + "/Party/Cell0/InvitationButton"));
+    EXPECT_FALSE(testing::UiHelper::Tap(MakePath + "/Party/Cell0/RemoveButton"));
+    EXPECT_EQ(Ids(make->PartyMembers()), (std::vector<uint32_t>{player->AnimalId(), 0, 0, 0}));
+
+    ASSERT_TRUE(testing::UiHelper::Tap(MakePath + "/Footer/StartButton"));
+    ASSERT_TRUE(TapConfirm("StartButton"));
+    Frame(0.01f);
+    const std::shared_ptr<PartyData> party = WorldData::DungeonPartys()->Find(player->ManId());
+    ASSERT_NE(party, nullptr) << "the player is in his own party";
+    EXPECT_EQ(party->Leader(), player);
+    EXPECT_EQ(party->ActiveMemberCount(), 1);
+    LetTheRunStart();
+}
+
+// Every cell's Invite, as the party fills: enabled for a listed citizen while there is room,
+// disabled for the creature of every position (so nobody goes in twice) and for a third companion.
+TEST_F(DungeonPartyPanelTest, InviteIsOfferedOnlyForAListedCitizenWithRoomNeverForAPositionsOwn)
+{
+    DungeonPartyMakePanel* make = ArriveWithWaiting({"Ann", "Bob", "Cid"});
+    ASSERT_NE(make, nullptr);
+    struct Case {
+        std::string cell;
+        bool enabled;
+    };
+    const auto check = [](const std::vector<Case>& cases) {
+        for (const Case& c : cases) {
+            engine::GameObject* o = engine::GameObject::Find(MakePath + "/" + c.cell + "/InvitationButton");
+            ASSERT_NE(o, nullptr) << c.cell;
+            EXPECT_EQ(o->GetComponent<engine::UIButton>()->IsEnabled(), c.enabled) << c.cell;
+        }
+    };
+    check({{"Party/Cell0", false}, {"Scroll/Grid/cell_0", true}, {"Scroll/Grid/cell_1", true}, {"Scroll/Grid/cell_2", true}});
+
+    ASSERT_TRUE(testing::UiHelper::Tap(MakePath + "/Scroll/Grid/cell_0/InvitationButton"));
+    const std::shared_ptr<AnimalData> first = make->PartyMembers()[1];
+    ASSERT_NE(first, nullptr);
+    check({{"Party/Cell0", false}, {"Party/Cell1", false}, {"Scroll/Grid/cell_0", true}, {"Scroll/Grid/cell_1", true}});
+    EXPECT_FALSE(testing::UiHelper::Tap(MakePath + "/Party/Cell1/InvitationButton")) << "her own cell cannot invite her again";
+    EXPECT_EQ(make->PartyMembers()[2], nullptr);
+    EXPECT_FALSE(make->InvitationMember(first)) << "nor can anything else";
+    EXPECT_EQ(make->PartyMembers()[2], nullptr);
+
+    ASSERT_TRUE(testing::UiHelper::Tap(MakePath + "/Scroll/Grid/cell_0/InvitationButton"));
+    ASSERT_NE(make->PartyMembers()[2], nullptr);
+    check({{"Party/Cell0", false}, {"Party/Cell1", false}, {"Party/Cell2", false}, {"Scroll/Grid/cell_0", false}});
+}
+
+// Ann invited, a tap on her own position cell's Invite leaves position 2 empty; the run sets off with
+// the player and Ann, two members.
+TEST_F(DungeonPartyPanelTest, ACompanionsOwnCellDoesNotInviteHerTwiceAndTheRunHasTwoMembers)
+{
+    DungeonPartyMakePanel* make = ArriveWithWaiting({"Ann"});
+    ASSERT_NE(make, nullptr);
+    ASSERT_EQ(make->CellCount(), 1);
+    const std::shared_ptr<AnimalData> ann = make->Row(0)->Data();
+    ASSERT_TRUE(ann && ann->GetHuman());
+    ASSERT_TRUE(testing::UiHelper::Tap(MakePath + "/Scroll/Grid/cell_0/InvitationButton"));
+    ASSERT_EQ(make->PartyMembers()[1], ann);
+    EXPECT_FALSE(testing::UiHelper::Tap(MakePath + "/Party/Cell1/InvitationButton"));
+    EXPECT_EQ(Ids(make->PartyMembers()), (std::vector<uint32_t>{player->AnimalId(), ann->AnimalId(), 0, 0}));
+
+    ASSERT_TRUE(testing::UiHelper::Tap(MakePath + "/Footer/StartButton"));
+    ASSERT_TRUE(TapConfirm("StartButton"));
+    Frame(0.01f);
+    const std::shared_ptr<PartyData> party = WorldData::DungeonPartys()->Find(player->ManId());
+    ASSERT_NE(party, nullptr);
+    EXPECT_EQ(party->ActiveMemberCount(), 2);
+    EXPECT_TRUE(party->TestMember(ann->GetHuman()->ManId()));
+    LetTheRunStart();
 }
 
 // A creature that entered a dungeon while the list stood is refused with its full name.

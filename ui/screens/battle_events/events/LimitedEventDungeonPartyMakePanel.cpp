@@ -120,7 +120,8 @@ bool LimitedEventDungeonPartyMakePanel::InvitationMember(const std::shared_ptr<A
     if (!ad || refuseInvitation(ad, citizenChecks())) {
         return false;
     }
-    if (ad->IsWrapSlotPC()) {
+    // The guide belongs to a slot character's first invitation, not to one refused for want of room.
+    if (ad->IsWrapSlotPC() && IsAddMember(ad.get())) {
         const std::shared_ptr<TutorialData>& tutorial = WorldData::TutorialInfo();
         if (HumanData* player = WorldData::PlayerData(); player && tutorial) {
             tutorial->Panel(player, TutorialData::ID::FirstAddCSC, nullptr, true);

@@ -14,7 +14,7 @@ public:
     std::string_view TypeName() const override { return "LimitedEventDungeonPartyMakePanel"; }
 
     // Refused with an alert for a creature in a dungeon, an engaged or a confined citizen; a slot
-    // character shows its guide first.
+    // character that there is room for shows its guide first.
     bool InvitationMember(const std::shared_ptr<AnimalData>& ad) override;
     // After the start every slot remembers the rental weapon its character took (0 for none, the
     // player or a default weapon).

@@ -1,5 +1,9 @@
-// Tests of the event dungeon's party screen over a real dungeon controller: the slot characters with their weapons, the skip cost, the refusals, the server check and the rental weapons remembered after the start.
+// Tests of the event dungeon's party screen over a real dungeon controller: the slot characters with their weapons and guide, the skip cost, the refusals, nobody put in twice, the server check and the rental weapons remembered after the start.
 #include "ui/screens/battle_events/events/LimitedEventDungeonPartyPanel.h"
+
+#include <optional>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -22,8 +26,10 @@
 #include "server/user/User.h"
 #include "testing/AnimalModelTestAccess.h"
 #include "testing/FieldFixture.h"
+#include "testing/ResourceOverlay.h"
 #include "testing/WorldFixture.h"
 #include "app/UiHelper.h"
+#include "ui/framework/TutorialData.h"
 #include "ui/screens/battle_events/dungeon/DungeonPartyConfirmPanel.h"
 #include "ui/screens/battle_events/dungeon/DungeonRoot.h"
 #include "ui/screens/battle_events/events/LimitedEventDungeonPartyMakePanel.h"
@@ -42,6 +48,7 @@ constexpr uint32_t Sword = 101;
 constexpr uint32_t Club = 301;
 constexpr uint32_t Bow = 501;
 constexpr AreaName Area = AreaName::dungeon_event_1;
+const std::string MakePath = "UI Root(Clone)/LimitedEventDungeonPartyPanel(Clone)/MakePanel";
 
 class LimitedEventDungeonPartyTest : public testing::FieldFixture {
 protected:
@@ -161,6 +168,28 @@ protected:
         make->StartButtonClick();
         ASSERT_NE(Confirm(), nullptr);
         EXPECT_EQ(panel->SelectedMembers().size(), 4u);
+    }
+    std::shared_ptr<HumanData> Waiting(const std::string& name)
+    {
+        auto man = testing::AddKingdomCitizen(name, 20, ProfileData::SexCode::Male, 0);
+        AnimalDataTestAccess::SetNowPoint(*man, std::make_shared<GamePoint>(Area));
+        return man;
+    }
+    // Start, the confirmation's start and the server's answer to the check: the party the player set
+    // off with, or null.
+    std::shared_ptr<PartyManager::PartyData> SetOff(LimitedEventDungeonPartyPanel* panel)
+    {
+        EXPECT_TRUE(testing::UiHelper::Tap(MakePath + "/Footer/StartButton"));
+        DungeonPartyConfirmPanel* confirm = Confirm();
+        EXPECT_NE(confirm, nullptr);
+        if (!confirm) {
+            return nullptr;
+        }
+        EXPECT_TRUE(testing::UiHelper::Tap(testing::UiHelper::PathOf(confirm->GetGameObject()) + "/Footer/StartButton"));
+        EXPECT_TRUE(panel->IsChecking());
+        panel->requestOK(); // the server's answer
+        EXPECT_EQ(Panel(), nullptr) << "started";
+        return WorldData::DungeonPartys()->Find(player->ManId());
     }
     void LetTheRunStart()
     {
@@ -370,6 +399,82 @@ TEST_F(LimitedEventDungeonPartyTest, TheCandidatesComeInTheirOrderEachOnce)
         listed.push_back(ad->AnimalId());
     }
     EXPECT_EQ(listed, (std::vector<uint32_t>{make->SlotList()[0]->AnimalId(), sister->AnimalId(), good->AnimalId(), here->AnimalId()}));
+}
+
+// The player's own cell invites and removes nobody; he sets off alone at the head of his own party.
+TEST_F(LimitedEventDungeonPartyTest, ThePlayersOwnCellInvitesAndRemovesNobodyAndHisRunIsHis)
+{
+    Waiting("Ann");
+    LimitedEventDungeonPartyPanel* panel = Arrive();
+    ASSERT_NE(panel, nullptr);
+    LimitedEventDungeonPartyMakePanel* make = Make();
+    EXPECT_FALSE(make->PartyCell(0)->InvitationButton()->IsEnabled());
+    EXPECT_FALSE(make->PartyCell(0)->RemoveButton()->IsEnabled());
+    EXPECT_FALSE(testing::UiHelper::Tap(MakePath + "/Party/Cell0/InvitationButton"));
+    EXPECT_FALSE(testing::UiHelper::Tap(MakePath + "/Party/Cell0/RemoveButton"));
+    EXPECT_EQ(make->PartyMembers()[1], nullptr);
+    EXPECT_EQ(make->PartyMembers()[2], nullptr);
+    const std::shared_ptr<PartyManager::PartyData> party = SetOff(panel);
+    ASSERT_NE(party, nullptr) << "the player is in his own party";
+    EXPECT_EQ(party->ActiveMemberCount(), 1);
+    LetTheRunStart();
+}
+
+// Ann invited, her own position cell's Invite leaves position 2 empty; the run has two members.
+TEST_F(LimitedEventDungeonPartyTest, ACompanionsOwnCellDoesNotInviteHerTwiceAndTheRunHasTwoMembers)
+{
+    auto ann = Waiting("Ann");
+    LimitedEventDungeonPartyPanel* panel = Arrive();
+    ASSERT_NE(panel, nullptr);
+    LimitedEventDungeonPartyMakePanel* make = Make();
+    ASSERT_TRUE(testing::UiHelper::Tap(MakePath + "/Scroll/Grid/cell_0/InvitationButton"));
+    ASSERT_EQ(make->PartyMembers()[1], ann);
+    EXPECT_FALSE(make->PartyCell(1)->InvitationButton()->IsEnabled());
+    EXPECT_FALSE(testing::UiHelper::Tap(MakePath + "/Party/Cell1/InvitationButton"));
+    EXPECT_EQ(make->PartyMembers()[2], nullptr);
+    const std::shared_ptr<PartyManager::PartyData> party = SetOff(panel);
+    ASSERT_NE(party, nullptr);
+    EXPECT_EQ(party->ActiveMemberCount(), 2);
+    EXPECT_TRUE(party->TestMember(ann->ManId()));
+    LetTheRunStart();
+}
+
+// The guide of a slot character's first invitation, from a guide row of the test's own.
+class SlotCharacterGuideTest : public LimitedEventDungeonPartyTest {
+protected:
+    void SetUp() override
+    {
+        resources.emplace(std::vector<std::string>{"TutorialData.txt"});
+        resources->WriteText("TutorialData.txt",
+                             R"({")" + std::to_string(static_cast<int32_t>(TutorialData::ID::FirstAddCSC)) + R"(": {"single": "1"}})");
+        LimitedEventDungeonPartyTest::SetUp();
+    }
+    void TearDown() override
+    {
+        LimitedEventDungeonPartyTest::TearDown();
+        resources.reset();
+    }
+    static bool GuideShown() { return WorldData::TutorialInfo()->IsFinished(TutorialData::ID::FirstAddCSC); }
+
+    std::optional<testing::ResourceOverlay> resources;
+};
+
+// A slot character asked along while both places are taken comes not, and its guide waits for the
+// invitation that adds it.
+TEST_F(SlotCharacterGuideTest, ASlotCharactersGuideShowsOnlyWithTheInvitationThatAddsIt)
+{
+    StoreTwoSlots();
+    auto ann = Waiting("Ann");
+    auto bob = Waiting("Bob");
+    ASSERT_NE(Arrive(), nullptr);
+    LimitedEventDungeonPartyMakePanel* make = Make();
+    ASSERT_TRUE(make->InvitationMember(ann));
+    ASSERT_TRUE(make->InvitationMember(bob));
+    EXPECT_FALSE(make->InvitationMember(SlotCharacter(1))) << "no room";
+    EXPECT_FALSE(GuideShown()) << "nothing was added";
+    ASSERT_TRUE(make->RemoveMember(bob.get()));
+    EXPECT_TRUE(make->InvitationMember(SlotCharacter(1)));
+    EXPECT_TRUE(GuideShown());
 }
 
 } // namespace

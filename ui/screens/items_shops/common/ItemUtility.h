@@ -113,12 +113,15 @@ class ItemUtility {
 public:
     // Handed on to the picnic list, which calls it with the item used.
     using ItemUsedDelegate = std::function<void(const ItemData&)>;
+    // Called once a put-down has started in the field.
+    using ItemPutDelegate = std::function<void()>;
 
     // The player's actor puts the hand item back when the remove button is enabled; that state.
     bool HandItemRemove();
     // False when the put button is disabled. At a feeding place the player feeds there; elsewhere
-    // the scene's root asks where to put the item down, showing the drawer again on a cancel.
-    bool HandItemPut(HandItemDrawer* drawer);
+    // the scene's root puts the item down, for some items after a question whose No shows the
+    // drawer again. putDone runs once the item goes down (the feeding or the put-down started).
+    bool HandItemPut(HandItemDrawer* drawer, ItemPutDelegate putDone = {});
     // Uses the hand item by its kind (change screens, the picnic list, a lunch eaten in the field,
     // an alert when it cannot be used); false only when the use button is disabled. A panel it
     // opens is handed back in showPanel; alert buttons call alertCloseButtonClick on caller.

@@ -1,6 +1,8 @@
 // ItemUtility and UiUtility: the hand item's buttons: whether remove, put and use are enabled, and carrying them out.
 #include "ui/screens/items_shops/common/ItemUtility.h"
 
+#include <utility>
+
 #include "core/resources/SystemTextExt.h"
 #include "economy/ItemData.h"
 #include "economy/ItemLabel.h"
@@ -68,7 +70,7 @@ bool ItemUtility::HandItemRemove()
     return enabled;
 }
 
-bool ItemUtility::HandItemPut(HandItemDrawer* drawer)
+bool ItemUtility::HandItemPut(HandItemDrawer* drawer, ItemPutDelegate putDone)
 {
     if (!UiUtility::IsEnableHandItemPutButton()) {
         return false;
@@ -76,8 +78,11 @@ bool ItemUtility::HandItemPut(HandItemDrawer* drawer)
     Human* actor = handPlayerActor(WorldData::PlayerData());
     if (actor && actor->IsStayZoneTag(WorldData::Tag::Feed)) {
         actor->ZoneAction(WorldData::Tag::Feed);
+        if (putDone) {
+            putDone();
+        }
     } else if (AbstractRoot* root = AbstractRoot::Find()) {
-        root->PutHandItemPlayer(drawer);
+        root->PutHandItemPlayer(drawer, std::move(putDone));
     }
     return true;
 }

@@ -1,6 +1,8 @@
 // HandItemDrawer: sliding in and out, the buttons that apply to the hand item, following the hand each frame and the button handlers; the root's opener.
 #include "ui/screens/items_shops/items/HandItemDrawer.h"
 
+#include <utility>
+
 #include "core/resources/SystemTextExt.h"
 #include "economy/ItemData.h"
 #include "field/AreaController.h"
@@ -41,7 +43,7 @@ bool HandItemDrawer::HandleMessage(std::string_view name, const std::any& argume
          [](HandItemDrawer& d, const std::any&) { d.FatigueRecoveryEquipButtonClick(nullptr); }},
         {"UseButtonClick", [](HandItemDrawer& d, const std::any&) { d.UseButtonClick(nullptr); }},
         {"RemoveButtonClick", [](HandItemDrawer& d, const std::any&) { d.RemoveButtonClick(); }},
-        {"PutButtonClick", [](HandItemDrawer& d, const std::any&) { d.PutButtonClick(); }},
+        {"PutButtonClick", [](HandItemDrawer& d, const std::any&) { d.PutButtonClick(nullptr); }},
         {"CloseButtonClick", [](HandItemDrawer& d, const std::any&) { d.CloseButtonClick(); }},
     };
     return table.Dispatch(*this, name, argument) || AbstractWidget::HandleMessage(name, argument);
@@ -191,9 +193,9 @@ void HandItemDrawer::RemoveButtonClick()
     }
 }
 
-void HandItemDrawer::PutButtonClick()
+void HandItemDrawer::PutButtonClick(const ItemUtility::ItemPutDelegate& putDone)
 {
-    if (UiUtility::Item().HandItemPut(this)) {
+    if (UiUtility::Item().HandItemPut(this, putDone)) {
         Hide();
     }
 }
@@ -210,7 +212,7 @@ bool AbstractRoot::IsAskHandItemPut(const ItemData& item)
            (item.Price() == 0 || (item.PointType() == ItemPointType::Amber && item.Point() >= 1));
 }
 
-void AbstractRoot::PutHandItemPlayer(HandItemDrawer* drawer)
+void AbstractRoot::PutHandItemPlayer(HandItemDrawer* drawer, std::function<void()> putDone)
 {
     HumanData* player = WorldData::PlayerData();
     if (!player) {
@@ -220,6 +222,7 @@ void AbstractRoot::PutHandItemPlayer(HandItemDrawer* drawer)
     if (item.Id() == 0) {
         return;
     }
+    handItemPutDone = std::move(putDone);
     if (!IsAskHandItemPut(item)) {
         okHandItemPut();
         return;
@@ -240,10 +243,15 @@ void AbstractRoot::okHandItemPut()
     if (Human* actor = player ? player->HumanObject() : nullptr) {
         actor->StartPutItemAction();
     }
+    // Taken out before it runs: it may close the panel that asked, and runs once.
+    if (const std::function<void()> done = std::exchange(handItemPutDone, nullptr)) {
+        done();
+    }
 }
 
 void AbstractRoot::cancelHandItemPut()
 {
+    handItemPutDone = nullptr;
     if (HandItemDrawer* drawer = handItemDrawer.Get()) {
         drawer->Show();
     }

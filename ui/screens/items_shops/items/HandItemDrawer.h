@@ -40,7 +40,8 @@ public:
     void FatigueRecoveryEquipButtonClick(const ItemUtility::ItemUsedDelegate& usedDelegate);
     void UseButtonClick(const ItemUtility::ItemUsedDelegate& usedDelegate);
     void RemoveButtonClick();
-    void PutButtonClick();
+    // putDone runs once the item goes down in the field (after the question's Yes when it asks).
+    void PutButtonClick(const ItemUtility::ItemPutDelegate& putDone);
     void CloseButtonClick();
 
     // The panel opened by the last use is still open.

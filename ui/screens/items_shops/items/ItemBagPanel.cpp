@@ -73,6 +73,7 @@ bool ItemBagPanel::HandleMessage(std::string_view name, const std::any& argument
         {"FatigueRecoveryEquipButtonClick", [](ItemBagPanel& p, const std::any&) { p.FatigueRecoveryEquipButtonClick(); }},
         {"HandItemUseButtonClick", [](ItemBagPanel& p, const std::any&) { p.HandItemUseButtonClick(); }},
         {"HandItemRemoveButtonClick", [](ItemBagPanel& p, const std::any&) { p.HandItemRemoveButtonClick(); }},
+        {"HandItemPutButtonClick", [](ItemBagPanel& p, const std::any&) { p.HandItemPutButtonClick(); }},
         {"itemPanelClose", [](ItemBagPanel& p, const std::any&) { p.itemPanelClose(); }},
         {"EquipItemCloseButtonClock", [](ItemBagPanel& p, const std::any&) { p.EquipItemCloseButtonClock(); }},
         {"EquipItemRemoveButtonClick", [](ItemBagPanel& p, const std::any&) { p.EquipItemRemoveButtonClick(); }},
@@ -419,6 +420,22 @@ void ItemBagPanel::HandItemRemoveButtonClick()
         drawer->RemoveButtonClick();
     }
     reflesh();
+}
+
+void ItemBagPanel::HandItemPutButtonClick()
+{
+    HandItemDrawer* drawer = HandDrawer();
+    if (!drawer) {
+        return;
+    }
+    // As with a lunch: the world runs the action once the bag is closed, and no row keeps the count
+    // from before.
+    const engine::Ref<ItemBagPanel> self(this);
+    drawer->PutButtonClick([self] {
+        if (ItemBagPanel* p = self.Get()) {
+            p->Close();
+        }
+    });
 }
 
 void ItemBagPanel::Update()

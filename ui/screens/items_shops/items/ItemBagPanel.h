@@ -63,6 +63,9 @@ public:
     void FatigueRecoveryEquipButtonClick();
     void HandItemUseButtonClick();
     void HandItemRemoveButtonClick();
+    // The item panel's put button: the put-down is a field action, so the bag closes once it has
+    // started (after the question's Yes when the item asks first; No leaves the bag as it was).
+    void HandItemPutButtonClick();
     void itemPanelClose();
     void EquipItemCloseButtonClock();
     void EquipItemRemoveButtonClick();

@@ -1,9 +1,12 @@
-// Tests of the item bag: taking stacks into the hand and back, what each tab lists, the interior mode, the equipment list and its removal, and how closing ends the bag.
+// Tests of the item bag: taking stacks into the hand and back, what each tab lists, the interior mode, the equipment list and its removal, putting the hand item down, and how closing ends the bag.
 #include "ui/screens/items_shops/items/ItemBagPanel.h"
+
+#include <string>
 
 #include <gtest/gtest.h>
 
 #include "core/resources/SystemTextExt.h"
+#include "economy/DropData.h"
 #include "field/InteriorModeController.h"
 #include "field/actors/Human.h"
 #include "master/Master.h"
@@ -24,6 +27,8 @@
 #include "ui/screens/items_shops/items/EquipItemListPanel.h"
 #include "ui/screens/items_shops/items/HandItemDrawer.h"
 #include "ui/screens/items_shops/items/ItemListCell.h"
+#include "ui/screens/title_hud/dialogs/AlertPanel.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom::item_bag_panel_test {
 namespace {
@@ -40,6 +45,7 @@ constexpr uint32_t Belt = 7709;
 constexpr uint32_t Bait = 7710;
 constexpr uint32_t Boots = 7711;   // move speed
 constexpr uint32_t Tonic = 7712;   // fatigue recovery
+constexpr uint32_t Herb = 7713;    // priced: put down without a question
 
 class ItemBagPanelTest : public testing::AreaRootFixture {
 protected:
@@ -72,6 +78,7 @@ protected:
         testing::AddBagItemRow(Bait, {{"type", "FishingBait"}});
         testing::AddBagItemRow(Boots, {{"type", "MoveSpeed"}});
         testing::AddBagItemRow(Tonic, {{"type", "FatigueRecovery"}, {"effect_value", "10"}});
+        testing::AddBagItemRow(Herb, {{"type", "Plant"}, {"name", "Herb"}, {"price", "10"}});
         SystemTextExt::ClearCache();
         player = WorldData::PlayerData();
         ASSERT_NE(player, nullptr);
@@ -126,6 +133,20 @@ protected:
         return ids;
     }
     static bool Has(const std::vector<uint32_t>& ids, uint32_t id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
+    // What the row of that stack reads as its count; "(no row)" without one.
+    std::string RowCount(uint32_t id) const
+    {
+        ItemListCell* cell = Row(id);
+        engine::GameObject* count = cell ? cell->GetGameObject().FindChild("Count") : nullptr;
+        return count ? count->GetComponent<engine::UILabel>()->Text() : "(no row)";
+    }
+    // Takes the stack into the hand by its row and taps the item panel's put button.
+    void TakeAndPut(uint32_t id)
+    {
+        ASSERT_TRUE(testing::UiHelper::TapObject(Row(id)->GetGameObject()));
+        ASSERT_TRUE(testing::UiHelper::Tap(testing::UiHelper::PathOf(bag->HandDrawer()->GetGameObject()) + "/Buttons/PutButton"));
+    }
+    size_t Drops() const { return WorldData::DropData()->ListNormal(player->NowArea()).size(); }
 
     HumanData* player = nullptr;
     Human* actor = nullptr;
@@ -307,6 +328,57 @@ TEST_F(ItemBagPanelTest, AfterEatingFromTheHandTheReopenedBagShowsTheNewCountAnd
     ASSERT_TRUE(testing::UiHelper::TapObject(Row(Bread)->GetGameObject()));
     EXPECT_EQ(player->HandItem().Id(), Bread);
     EXPECT_EQ(count(), "1");
+}
+
+// The item panel's put button: the put-down is a field action, so the bag closes as after a lunch
+// (no row keeps the count from before) and the world runs; the herb lies on the ground, the rest
+// stays in the hand, and the bag opened again counts what is left.
+TEST_F(ItemBagPanelTest, PuttingTheHandItemDownClosesTheBagAndTheReopenedBagCountsTheRest)
+{
+    WorldData::InitializeDrops(); // the world's drops, as a new game has them
+    ASSERT_GT(player->AddItem(Herb, 4), 0);
+    int closed = 0;
+    ASSERT_NE(Open(false, false, [&closed] { ++closed; }), nullptr);
+    ASSERT_EQ(RowCount(Herb), "4");
+    const size_t before = Drops();
+    TakeAndPut(Herb);
+    EXPECT_TRUE(bag->IsClosed()) << "no bag row goes on claiming 4";
+    EXPECT_EQ(closed, 1);
+    EXPECT_FALSE(WorldData::CheckPauseMode(WorldData::PauseMode::Item)) << "the world runs the put-down";
+    EXPECT_EQ(testing::UiHelper::TopAlert(), nullptr) << "a priced herb goes down without a question";
+    EXPECT_EQ(player->CountItem(Herb), 3);
+    EXPECT_EQ(Drops(), before + 1) << "one herb lies in the world";
+    Frames(10);
+    ASSERT_NE(Open(), nullptr);
+    EXPECT_EQ(RowCount(Herb), "3");
+}
+
+// A free item asks first: No leaves the bag open as it was, with the item in hand and its count;
+// Yes puts it down and closes the bag.
+TEST_F(ItemBagPanelTest, AFreeItemAsksFirstNoKeepsTheBagAsItWasAndYesPutsItDown)
+{
+    WorldData::InitializeDrops();
+    ASSERT_NE(Open(), nullptr);
+    const size_t before = Drops();
+    TakeAndPut(Apple);
+    AlertPanel* alert = testing::UiHelper::TopAlert();
+    ASSERT_NE(alert, nullptr) << "the free apple asks";
+    EXPECT_EQ(alert->MessageText(), SystemTextExt::Text(SystemText::PutHandItemSure));
+    ASSERT_TRUE(testing::UiHelper::TapAlertButton(SystemText::No));
+    Frames(5);
+    EXPECT_FALSE(bag->IsClosed());
+    EXPECT_TRUE(WorldData::CheckPauseMode(WorldData::PauseMode::Item));
+    EXPECT_EQ(player->HandItem().Id(), Apple);
+    EXPECT_EQ(player->CountItem(Apple), 2);
+    EXPECT_EQ(RowCount(Apple), "2");
+    EXPECT_EQ(Drops(), before);
+
+    ASSERT_TRUE(testing::UiHelper::Tap(testing::UiHelper::PathOf(bag->HandDrawer()->GetGameObject()) + "/Buttons/PutButton"));
+    ASSERT_TRUE(testing::UiHelper::TapAlertButton(SystemText::Yes));
+    EXPECT_TRUE(bag->IsClosed());
+    EXPECT_FALSE(WorldData::CheckPauseMode(WorldData::PauseMode::Item));
+    EXPECT_EQ(player->CountItem(Apple), 1);
+    EXPECT_EQ(Drops(), before + 1);
 }
 
 } // namespace

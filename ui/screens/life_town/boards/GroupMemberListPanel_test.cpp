@@ -2,12 +2,18 @@
 #include "ui/screens/life_town/boards/GroupMemberListPanel.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
+#include "core/resources/ResourceLoad.h"
 #include "core/resources/SystemTextExt.h"
+#include "core/system/GameSystem.h"
+#include "core/util/StringExt.h"
+#include "events/ScheduleSystem.h"
 #include "people/citizen/HumanData.h"
 #include "platform/engine/GameObject.h"
 #include "platform/widgets/UILabel.h"
@@ -40,6 +46,11 @@ protected:
     void SetUp() override
     {
         UiFixture::SetUp();
+        // The game-system object with its schedule, which reads the shipped event texts; made
+        // before the kingdom, as the schedule clears the world registry when it starts.
+        engine::GameObject* system = engine::GameObject::Create("GameSystem");
+        system->AddComponent<ScheduleSystem>();
+        system->AddComponent<GameSystem>();
         testing::MakeSmallKingdom(16107);
         SystemTextExt::ClearCache();
     }
@@ -121,23 +132,31 @@ TEST_F(InstitutionListsTest, TheTempleShowsOnlyTheEmptyNoteAndAKnightsRowAlertsI
     temple->CloseButtonClick();
     Frames(2);
 
+    // The first row is the knights' new year, read from the shipped table as it stands.
+    const std::optional<nlohmann::ordered_json> table = ResourceLoad::Json("EventName_en");
+    ASSERT_TRUE(table && table->contains("KnightNewYear"));
+    const nlohmann::ordered_json& entry = table->at("KnightNewYear");
+    const std::string title = entry.value("title", "");
+    const std::string day = entry.value("day", "");
+    const std::string description = entry.value("description", "");
+    ASSERT_FALSE(day.empty()) << "the table gives the new year's days";
+    ASSERT_FALSE(description.empty()) << "the table describes the new year";
+
     auto* knights = Open<GroupEventListPanel>(root->AddGroupEventListPanel(G::Knight));
     ASSERT_NE(knights, nullptr);
     ASSERT_EQ(knights->Grid()->Max(), 3);
     TextLineCell* row = Row(knights->Grid(), 0);
     ASSERT_NE(row, nullptr);
-    const std::vector<std::string> lines = *GroupEventListPanel::makeCellData(knights->List()[0]);
-    ASSERT_EQ(lines.size(), 3u);
-    for (size_t i = 0; i < lines.size(); ++i) {
-        ASSERT_NE(row->Label(i), nullptr);
-        EXPECT_EQ(row->Label(i)->Text(), lines[i]) << i;
-    }
-    row->OnClick();
+    ASSERT_NE(row->Label(2), nullptr);
+    EXPECT_EQ(row->Label(0)->Text(), title);
+    EXPECT_EQ(row->Label(1)->Text(), StringExt::FormatText(Text(SystemText::EventDateFormat), {day}));
+    EXPECT_EQ(row->Label(2)->Text(), StringExt::FormatText(Text(SystemText::EventLocationFormat), {"Castle Garden"}));
+    ASSERT_TRUE(testing::UiHelper::TapObject(row->GetGameObject()));
     Frames(2);
     AlertPanel* alert = testing::UiHelper::TopAlert();
     ASSERT_NE(alert, nullptr) << "the row's description opens";
-    EXPECT_EQ(alert->TitleText().value_or(""), GroupEventListPanel::title(knights->List()[0]));
-    EXPECT_EQ(alert->MessageText(), GroupEventListPanel::description(knights->List()[0]));
+    EXPECT_EQ(alert->TitleText().value_or(""), title);
+    EXPECT_EQ(alert->MessageText(), description);
     EXPECT_TRUE(testing::UiHelper::TapAlertButton(SystemText::Close));
 }
 

@@ -1,4 +1,4 @@
-// Tests of the parliament's panels: both vote panels closing at once without a meeting (their callbacks run, another's pause kept), the proposal, the vote's question and confirmation, and the board's members and entries.
+// Tests of the parliament's panels: both vote panels closing at once without a meeting (their callbacks run, another's pause kept), the proposal, the vote's question and confirmation, and the board's members, entries and its two tabs.
 #include "ui/screens/life_town/parliament/PolicySelectPanel.h"
 
 #include <memory>
@@ -15,6 +15,7 @@
 #include "society/CompanyLeaders.h"
 #include "society/ParliamentaryData.h"
 #include "testing/SmallKingdom.h"
+#include "testing/SoundProbe.h"
 #include "testing/UiFixture.h"
 #include "app/UiHelper.h"
 #include "ui/framework/root/AbstractRoot.h"
@@ -188,6 +189,40 @@ TEST_F(ParliamentTest, TheBoardHidesTheSeatsAndEntriesItHasNoneForAndPausesWhile
     panel->Close();
     Frames(2);
     EXPECT_FALSE(WorldData::CheckPauseMode(WorldData::PauseMode::Etc));
+}
+
+// The two tabs show the council or the board, the council first; a hidden page's buttons take no tap.
+TEST_F(ParliamentTest, TheBoardsTabsShowTheCouncilOrTheBoardOnePageAtATime)
+{
+    testing::SoundProbe sounds;
+    const std::shared_ptr<HumanData> chair = testing::AddKingdomCitizen("Chair", 50, ProfileData::SexCode::Male);
+    WorldData::Companys()->Leaders->SetLeader(chair);
+    engine::GameObject* object = root->AddParliamentaryPanel();
+    Frames(2);
+    ASSERT_NE(object, nullptr);
+    engine::GameObject* council = object->FindChild("Council");
+    engine::GameObject* board = object->FindChild("Board");
+    engine::GameObject* tab1 = object->FindChild("Tab1Button");
+    engine::GameObject* tab2 = object->FindChild("Tab2Button");
+    engine::GameObject* details = object->FindChild("Council/Leader/LeaderDetailsButton");
+    ASSERT_TRUE(council && board && tab1 && tab2 && details);
+    EXPECT_TRUE(council->ActiveInHierarchy()) << "the council shows first";
+    EXPECT_FALSE(board->ActiveInHierarchy());
+
+    ASSERT_TRUE(testing::UiHelper::TapObject(*tab2));
+    Frames(2);
+    EXPECT_TRUE(board->ActiveInHierarchy()) << "Board shows the board";
+    EXPECT_FALSE(council->ActiveInHierarchy());
+    EXPECT_FALSE(testing::UiHelper::TapObject(*details)) << "the hidden council's details take no tap";
+
+    ASSERT_TRUE(testing::UiHelper::TapObject(*tab1));
+    Frames(2);
+    EXPECT_TRUE(council->ActiveInHierarchy()) << "Council shows the council again";
+    EXPECT_FALSE(board->ActiveInHierarchy());
+    EXPECT_EQ(sounds.Count("se_tab"), 2u) << "each tab plays its sound";
+    ASSERT_TRUE(testing::UiHelper::TapObject(*details));
+    Frames(2);
+    EXPECT_EQ(testing::UiHelper::TopPanel()->Name().rfind("ProfilePanel", 0), 0u) << "the chairperson's profile";
 }
 
 } // namespace
