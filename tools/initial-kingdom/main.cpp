@@ -37,6 +37,10 @@ using namespace kingdom;
 namespace fs = std::filesystem;
 using Sex = ProfileData::SexCode;
 
+// The kingdom that holds the family line, and the days of life its grandfather has left.
+constexpr int32_t familyLineZone = 4;
+constexpr int16_t grandfatherLife = 7;
+
 struct Language {
     Languages language;
     const char* folder;
@@ -58,8 +62,69 @@ bool makeStewards()
     return true;
 }
 
+// A child of mama conceived, born and raised to the given age as the kingdom raises its children:
+// a baby, a toddler from 1, a pupil from 3, an adult of the people from 6. None when the couple
+// cannot have a child.
+std::shared_ptr<HumanData> raiseChild(const std::shared_ptr<HumanData>& mama, Sex sex, int32_t years)
+{
+    const auto name = NameData::Name(sex);
+    std::shared_ptr<HumanData> child = name ? WorldData::CreateBaby(mama, *name, sex, false) : nullptr;
+    if (!child || !child->Profile()) {
+        return nullptr;
+    }
+    // The birth lies a pregnancy ahead; the years move it into the past.
+    child->Profile()->BackInitAge(years);
+    child->DecLifeYear(years);
+    child->ChangeToBaby();
+    if (const std::shared_ptr<CompanyData>& companys = WorldData::Companys()) {
+        companys->AddListHuman(child);
+    }
+    if (years >= ProfileData::AgeTodder) {
+        child->ChangeToToddler();
+    }
+    if (years >= ProfileData::AgeStudent) {
+        child->ChangeToStudent();
+    }
+    if (years >= ProfileData::AgeAdult) {
+        child->ChangeToAdult();
+    }
+    return child;
+}
+
+// Three generations of one household line: an old couple, their grown daughter married to a
+// settler, and her small son. The grandfather is past the age that keeps a life going and has
+// only a few days left, so his death, his funeral and his heir come within the first days.
+bool makeFamilyLine()
+{
+    const auto adult = [](Sex sex, int32_t extraYears) -> std::shared_ptr<HumanData> {
+        const auto name = NameData::Name(sex);
+        const auto family = NameData::Family();
+        std::shared_ptr<HumanData> man = name && family ? WorldData::CreateAdult(*name, *family, sex) : nullptr;
+        if (man && man->Profile()) {
+            man->Profile()->BackInitAge(extraYears);
+        }
+        return man;
+    };
+    const std::shared_ptr<HumanData> grandfather = adult(Sex::Male, 20);
+    const std::shared_ptr<HumanData> grandmother = adult(Sex::Female, 18);
+    if (!grandfather || !grandmother || !WorldData::MarriageHumans(grandfather, grandmother, AreaName::unknown)) {
+        return false;
+    }
+    const std::shared_ptr<HumanData> daughter = raiseChild(grandmother, Sex::Female, 8);
+    const std::shared_ptr<HumanData> husband = adult(Sex::Male, 3);
+    if (!daughter || !husband || !WorldData::MarriageHumans(husband, daughter, AreaName::unknown)) {
+        return false;
+    }
+    if (!raiseChild(daughter, Sex::Male, 2)) {
+        return false;
+    }
+    grandfather->SetLife(grandfatherLife);
+    return true;
+}
+
 // A kingdom without a player: households of adults in the free houses, a few travellers, leaving
-// traveller homes free for the new player, and the two stewards.
+// traveller homes free for the new player, and the two stewards; the fourth kingdom also holds a
+// family line of three generations.
 bool makeKingdom(int32_t zone, int32_t seed)
 {
     engine::Random::InitState(seed + zone);
@@ -78,6 +143,9 @@ bool makeKingdom(int32_t zone, int32_t seed)
         if (name && family && WorldData::CreateAdult(*name, *family, sex)) {
             ++made;
         }
+    }
+    if (zone == familyLineZone && !makeFamilyLine()) {
+        made = 0;
     }
     if (const std::shared_ptr<CompanyData>& companys = WorldData::Companys(); companys && companys->Traveler) {
         for (int32_t i = 0; i < 2 && companys->Traveler->CountFreeHome() > 2; ++i) {
@@ -132,9 +200,12 @@ int main(int argc, char** argv)
     std::string resources = engine::Resources::Root();
     std::string out;
     int32_t seed = 7943;
+    std::vector<int32_t> zones{1, 2, 3, 4, 5, 6, 7, 8};
     app.add_option("out", out, "resource folder to write into (usually resources)")->required();
     app.add_option("--resources", resources, "resource folder the design data is read from");
     app.add_option("--seed", seed, "base of the random seeds (zone n uses seed + n)");
+    app.add_option("--zones", zones, "only these kingdoms (1 to 8), the others are left as they are")
+        ->check(CLI::Range(1, 8));
     CLI11_PARSE(app, argc, argv);
 
     std::string pattern = (fs::temp_directory_path() / "initial-kingdom-XXXXXX").string();
@@ -148,7 +219,10 @@ int main(int argc, char** argv)
 
     int rc = 0;
     for (const Language& lang : {Language{Languages::English, "en"}, Language{Languages::Japanese, "jp"}}) {
-        for (int32_t zone = 1; zone <= 8 && rc == 0; ++zone) {
+        for (const int32_t zone : zones) {
+            if (rc != 0) {
+                break;
+            }
             engine::PlayerPrefs::Reset();
             SaveManager::Reset();
             WorldData::Reset();
