@@ -37,9 +37,11 @@ using namespace kingdom;
 namespace fs = std::filesystem;
 using Sex = ProfileData::SexCode;
 
-// The kingdom that holds the family line, and the days of life its grandfather has left.
+// The kingdom that holds the family line, the young family's home and the days of life the
+// daughter has left.
 constexpr int32_t familyLineZone = 4;
-constexpr int16_t grandfatherLife = 7;
+constexpr int16_t shortLife = 5;
+constexpr AreaName familyLineHome = AreaName::area_suburb1_4;
 
 struct Language {
     Languages language;
@@ -92,8 +94,9 @@ std::shared_ptr<HumanData> raiseChild(const std::shared_ptr<HumanData>& mama, Se
 }
 
 // Three generations of one household line: an old couple, their grown daughter married to a
-// settler, and her small son. The grandfather is past the age that keeps a life going and has
-// only a few days left, so his death, his funeral and his heir come within the first days.
+// settler, and her small son. The young family lives in the suburb house that has a scene, where
+// a visitor finds them; the daughter has only a few days of life left, so her death, her funeral
+// and her heir (her son, who stays at home) come within the first days.
 bool makeFamilyLine()
 {
     const auto adult = [](Sex sex, int32_t extraYears) -> std::shared_ptr<HumanData> {
@@ -105,20 +108,21 @@ bool makeFamilyLine()
         }
         return man;
     };
-    const std::shared_ptr<HumanData> grandfather = adult(Sex::Male, 20);
-    const std::shared_ptr<HumanData> grandmother = adult(Sex::Female, 18);
+    const std::shared_ptr<HumanData> grandfather = adult(Sex::Male, 21);
+    const std::shared_ptr<HumanData> grandmother = adult(Sex::Female, 20);
     if (!grandfather || !grandmother || !WorldData::MarriageHumans(grandfather, grandmother, AreaName::unknown)) {
         return false;
     }
     const std::shared_ptr<HumanData> daughter = raiseChild(grandmother, Sex::Female, 8);
     const std::shared_ptr<HumanData> husband = adult(Sex::Male, 3);
-    if (!daughter || !husband || !WorldData::MarriageHumans(husband, daughter, AreaName::unknown)) {
+    if (!daughter || !husband || !WorldData::TestFreeHouse(familyLineHome)) {
         return false;
     }
-    if (!raiseChild(daughter, Sex::Male, 2)) {
+    WorldData::UseHouse(familyLineHome);
+    if (!WorldData::MarriageHumans(husband, daughter, familyLineHome) || !raiseChild(daughter, Sex::Male, 2)) {
         return false;
     }
-    grandfather->SetLife(grandfatherLife);
+    daughter->SetLife(shortLife);
     return true;
 }
 
@@ -137,15 +141,18 @@ bool makeKingdom(int32_t zone, int32_t seed)
     const int32_t adults = 6 + zone;
     int32_t made = 0;
     for (int32_t i = 0; i < adults; ++i) {
+        // The family line comes after the first settler, who stands in for the player while the
+        // kingdom is made (so the line's wedding and births are nobody's player record), and
+        // before the others, while its home is still free.
+        if (i == 1 && zone == familyLineZone && !makeFamilyLine()) {
+            return false;
+        }
         const Sex sex = i % 2 == 0 ? Sex::Male : Sex::Female;
         const auto name = NameData::Name(sex);
         const auto family = NameData::Family();
         if (name && family && WorldData::CreateAdult(*name, *family, sex)) {
             ++made;
         }
-    }
-    if (zone == familyLineZone && !makeFamilyLine()) {
-        made = 0;
     }
     if (const std::shared_ptr<CompanyData>& companys = WorldData::Companys(); companys && companys->Traveler) {
         for (int32_t i = 0; i < 2 && companys->Traveler->CountFreeHome() > 2; ++i) {
