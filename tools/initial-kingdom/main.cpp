@@ -28,6 +28,8 @@
 #include "platform/engine/Runtime.h"
 #include "society/CompanyData.h"
 #include "society/CompanyTraveler.h"
+#include "society/FriendInfo.h"
+#include "world/calendar/WeddingData.h"
 #include "world/save/SaveInfo.h"
 #include "world/registry/WorldData.h"
 
@@ -37,11 +39,9 @@ using namespace kingdom;
 namespace fs = std::filesystem;
 using Sex = ProfileData::SexCode;
 
-// The kingdom that holds the family line, the young family's home and the days of life the
-// daughter has left.
+// The kingdom that holds the family line and the engaged couple, and the bride's home.
 constexpr int32_t familyLineZone = 4;
-constexpr int16_t shortLife = 5;
-constexpr AreaName familyLineHome = AreaName::area_suburb1_4;
+constexpr AreaName engagedHome = AreaName::area_suburb1_4;
 
 struct Language {
     Languages language;
@@ -93,37 +93,53 @@ std::shared_ptr<HumanData> raiseChild(const std::shared_ptr<HumanData>& mama, Se
     return child;
 }
 
+// A settler of that sex, made older by the given years.
+std::shared_ptr<HumanData> makeSettler(Sex sex, int32_t extraYears)
+{
+    const auto name = NameData::Name(sex);
+    const auto family = NameData::Family();
+    std::shared_ptr<HumanData> man = name && family ? WorldData::CreateAdult(*name, *family, sex) : nullptr;
+    if (man && man->Profile()) {
+        man->Profile()->BackInitAge(extraYears);
+    }
+    return man;
+}
+
 // Three generations of one household line: an old couple, their grown daughter married to a
-// settler, and her small son. The young family lives in the suburb house that has a scene, where
-// a visitor finds them; the daughter has only a few days of life left, so her death, her funeral
-// and her heir (her son, who stays at home) come within the first days.
+// settler, and her small son.
 bool makeFamilyLine()
 {
-    const auto adult = [](Sex sex, int32_t extraYears) -> std::shared_ptr<HumanData> {
-        const auto name = NameData::Name(sex);
-        const auto family = NameData::Family();
-        std::shared_ptr<HumanData> man = name && family ? WorldData::CreateAdult(*name, *family, sex) : nullptr;
-        if (man && man->Profile()) {
-            man->Profile()->BackInitAge(extraYears);
-        }
-        return man;
-    };
-    const std::shared_ptr<HumanData> grandfather = adult(Sex::Male, 21);
-    const std::shared_ptr<HumanData> grandmother = adult(Sex::Female, 20);
+    const std::shared_ptr<HumanData> grandfather = makeSettler(Sex::Male, 21);
+    const std::shared_ptr<HumanData> grandmother = makeSettler(Sex::Female, 20);
     if (!grandfather || !grandmother || !WorldData::MarriageHumans(grandfather, grandmother, AreaName::unknown)) {
         return false;
     }
     const std::shared_ptr<HumanData> daughter = raiseChild(grandmother, Sex::Female, 8);
-    const std::shared_ptr<HumanData> husband = adult(Sex::Male, 3);
-    if (!daughter || !husband || !WorldData::TestFreeHouse(familyLineHome)) {
+    const std::shared_ptr<HumanData> husband = makeSettler(Sex::Male, 3);
+    return daughter && husband && WorldData::MarriageHumans(husband, daughter, AreaName::unknown) &&
+           raiseChild(daughter, Sex::Male, 2);
+}
+
+// A couple engaged as the kingdom's couples come to be (lovers, then a step at a time to old
+// lovers, then the booking of the first free wedding day and the engagement). The bride lives
+// alone in the suburb house that has a scene, where a visitor finds her.
+bool makeEngagedCouple()
+{
+    const std::shared_ptr<HumanData> bride = makeSettler(Sex::Female, 1);
+    const std::shared_ptr<HumanData> groom = makeSettler(Sex::Male, 2);
+    if (!bride || !groom || !WorldData::TestFreeHouse(engagedHome) ||
+        !bride->ChangeNewHouseBySelectPanel(engagedHome, false, false) || !groom->MakeSilentCouple(bride.get())) {
         return false;
     }
-    WorldData::UseHouse(familyLineHome);
-    if (!WorldData::MarriageHumans(husband, daughter, familyLineHome) || !raiseChild(daughter, Sex::Male, 2)) {
-        return false;
+    for (const FriendRank rank : {FriendRank::HandLover, FriendRank::KissLover, FriendRank::OldLover}) {
+        if (!groom->StepupLove(bride.get(), rank) || !bride->StepupLove(groom.get(), rank)) {
+            return false;
+        }
     }
-    daughter->SetLife(shortLife);
-    return true;
+    if (!WorldData::WeddingSchedules()) {
+        WorldData::SetWeddingSchedules(std::make_shared<WeddingData>());
+    }
+    return WorldData::WeddingSchedules()->SetWedding(groom.get(), bride.get()) && groom->SetFiance(bride.get());
 }
 
 // A kingdom without a player: households of adults in the free houses, a few travellers, leaving
@@ -141,10 +157,10 @@ bool makeKingdom(int32_t zone, int32_t seed)
     const int32_t adults = 6 + zone;
     int32_t made = 0;
     for (int32_t i = 0; i < adults; ++i) {
-        // The family line comes after the first settler, who stands in for the player while the
-        // kingdom is made (so the line's wedding and births are nobody's player record), and
-        // before the others, while its home is still free.
-        if (i == 1 && zone == familyLineZone && !makeFamilyLine()) {
+        // The family line and the couple come after the first settler, who stands in for the
+        // player while the kingdom is made (so their weddings and births are nobody's player
+        // record), and before the others, while the bride's home is still free.
+        if (i == 1 && zone == familyLineZone && (!makeFamilyLine() || !makeEngagedCouple())) {
             return false;
         }
         const Sex sex = i % 2 == 0 ? Sex::Male : Sex::Female;
