@@ -40,7 +40,7 @@ namespace fs = std::filesystem;
 using Sex = ProfileData::SexCode;
 
 // The kingdom that holds the family line and the engaged couple, and the bride's home.
-constexpr int32_t familyLineZone = 4;
+constexpr int32_t familiesZone = 4;
 constexpr AreaName engagedHome = AreaName::area_suburb1_4;
 
 struct Language {
@@ -144,7 +144,7 @@ bool makeEngagedCouple()
 
 // A kingdom without a player: households of adults in the free houses, a few travellers, leaving
 // traveller homes free for the new player, and the two stewards; the fourth kingdom also holds a
-// family line of three generations.
+// family line of three generations and an engaged couple.
 bool makeKingdom(int32_t zone, int32_t seed)
 {
     engine::Random::InitState(seed + zone);
@@ -160,7 +160,7 @@ bool makeKingdom(int32_t zone, int32_t seed)
         // The family line and the couple come after the first settler, who stands in for the
         // player while the kingdom is made (so their weddings and births are nobody's player
         // record), and before the others, while the bride's home is still free.
-        if (i == 1 && zone == familyLineZone && (!makeFamilyLine() || !makeEngagedCouple())) {
+        if (i == 1 && zone == familiesZone && (!makeFamilyLine() || !makeEngagedCouple())) {
             return false;
         }
         const Sex sex = i % 2 == 0 ? Sex::Male : Sex::Female;
