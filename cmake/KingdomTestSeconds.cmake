@@ -4,10 +4,12 @@
 # share the figure), a full test name, or a CTest entry of its own (`kingdom_test_cost`). Tests not
 # named here count a tenth of a second each; after its first run CTest goes by its own timings.
 set(KINGDOM_TEST_SECONDS
+  VotesRoadTest=39
   HeroRoadTest=38
   GibbleRoadTest=36
   TitleFailuresTest=32
   kingdom_cli_start_errors=28
+  WeddingRoadTest=27
   Scripts/HostileAnswersTest=25
   TitlePanelTest=24
   SeededRoadTest=23

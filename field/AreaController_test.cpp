@@ -24,12 +24,14 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Light.h"
 #include "platform/engine/SceneLoader.h"
+#include "platform/widgets/BoxCollider.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UIPanel.h"
 #include "testing/AnimalTestAccess.h"
 #include "testing/FieldFixture.h"
 #include "devserver/AssetRoutes.h"
 #include "ui/screens/title_hud/dialogs/AnimatorPanel.h"
+#include "ui/screens/title_hud/dialogs/FadePanel.h"
 #include "ui/screens/title_hud/hud/AreaMainPanel.h"
 #include "ui/screens/title_hud/hud/AreaRoot.h"
 
@@ -429,6 +431,35 @@ TEST_F(PortScene, AfterAnEventWarpTheHudShowsAndHidesWithTheAreaCamera)
 
     engine::DestroyImmediate(&hud->GetGameObject());
     controller->Camera()->RenderEnable().SetValue(false); // no listener left behind
+}
+
+// Called to an event in another area, the player's HUD hides with the area camera during the
+// event and shows again after it; the fade it keeps for its skips shows only while one runs, so
+// its full-screen mask covers none of the HUD's buttons afterwards.
+TEST_F(PortScene, AfterAnEventWarpTheCamerasReturnLeavesNoFadeOverTheHud)
+{
+    gs->SetEventWarpPlayer();
+    ASSERT_TRUE(gs->createAreaConrtoller(area_port1, false));
+    AreaController* controller = AreaController::Instance();
+    ASSERT_NE(controller, nullptr);
+    ASSERT_NE(controller->Camera(), nullptr);
+    AreaMainPanel* hud = controller->Root() ? controller->Root()->MainPanel() : nullptr;
+    ASSERT_NE(hud, nullptr);
+    ASSERT_NE(hud->Fade(), nullptr);
+    engine::GameObject* menu = hud->GetGameObject().FindChild("BottomMenu/menu_support");
+    ASSERT_NE(menu, nullptr);
+    controller->Camera()->RenderEnable().SetValue(false);
+    EXPECT_FALSE(menu->ActiveInHierarchy()) << "hidden with the camera";
+    controller->Camera()->RenderEnable().SetValue(true);
+    EXPECT_TRUE(menu->ActiveInHierarchy());
+    EXPECT_FALSE(hud->Fade()->GetGameObject().ActiveInHierarchy()) << "no skip fades";
+    const engine::BoxCollider* cover = engine::BoxCollider::FullScreenAbove(engine::UIPanel::DepthOf(*menu), menu);
+    EXPECT_FALSE(cover && cover->GetGameObject().GetComponentInParent<FadePanel>() == hud->Fade())
+        << "the HUD's fade covers its menu";
+
+    // A skip's fade still shows while it runs.
+    hud->StartFadeOut(nullptr, 1.0f);
+    EXPECT_TRUE(hud->Fade()->GetGameObject().ActiveInHierarchy());
 }
 
 TEST_F(PortScene, TheFieldCameraFollowsThePlayerAndTweensTheLightIntoTheEvening)

@@ -28,6 +28,8 @@
 #include "platform/engine/Runtime.h"
 #include "society/CompanyData.h"
 #include "society/CompanyTraveler.h"
+#include "society/FriendInfo.h"
+#include "world/calendar/WeddingData.h"
 #include "world/save/SaveInfo.h"
 #include "world/registry/WorldData.h"
 
@@ -36,6 +38,10 @@ namespace {
 using namespace kingdom;
 namespace fs = std::filesystem;
 using Sex = ProfileData::SexCode;
+
+// The kingdom that holds the family line and the engaged couple, and the bride's home.
+constexpr int32_t familiesZone = 4;
+constexpr AreaName engagedHome = AreaName::area_suburb1_4;
 
 struct Language {
     Languages language;
@@ -58,8 +64,87 @@ bool makeStewards()
     return true;
 }
 
+// A child of mama conceived, born and raised to the given age as the kingdom raises its children:
+// a baby, a toddler from 1, a pupil from 3, an adult of the people from 6. None when the couple
+// cannot have a child.
+std::shared_ptr<HumanData> raiseChild(const std::shared_ptr<HumanData>& mama, Sex sex, int32_t years)
+{
+    const auto name = NameData::Name(sex);
+    std::shared_ptr<HumanData> child = name ? WorldData::CreateBaby(mama, *name, sex, false) : nullptr;
+    if (!child || !child->Profile()) {
+        return nullptr;
+    }
+    // The birth lies a pregnancy ahead; the years move it into the past.
+    child->Profile()->BackInitAge(years);
+    child->DecLifeYear(years);
+    child->ChangeToBaby();
+    if (const std::shared_ptr<CompanyData>& companys = WorldData::Companys()) {
+        companys->AddListHuman(child);
+    }
+    if (years >= ProfileData::AgeTodder) {
+        child->ChangeToToddler();
+    }
+    if (years >= ProfileData::AgeStudent) {
+        child->ChangeToStudent();
+    }
+    if (years >= ProfileData::AgeAdult) {
+        child->ChangeToAdult();
+    }
+    return child;
+}
+
+// A settler of that sex, made older by the given years.
+std::shared_ptr<HumanData> makeSettler(Sex sex, int32_t extraYears)
+{
+    const auto name = NameData::Name(sex);
+    const auto family = NameData::Family();
+    std::shared_ptr<HumanData> man = name && family ? WorldData::CreateAdult(*name, *family, sex) : nullptr;
+    if (man && man->Profile()) {
+        man->Profile()->BackInitAge(extraYears);
+    }
+    return man;
+}
+
+// Three generations of one household line: an old couple, their grown daughter married to a
+// settler, and her small son.
+bool makeFamilyLine()
+{
+    const std::shared_ptr<HumanData> grandfather = makeSettler(Sex::Male, 21);
+    const std::shared_ptr<HumanData> grandmother = makeSettler(Sex::Female, 20);
+    if (!grandfather || !grandmother || !WorldData::MarriageHumans(grandfather, grandmother, AreaName::unknown)) {
+        return false;
+    }
+    const std::shared_ptr<HumanData> daughter = raiseChild(grandmother, Sex::Female, 8);
+    const std::shared_ptr<HumanData> husband = makeSettler(Sex::Male, 3);
+    return daughter && husband && WorldData::MarriageHumans(husband, daughter, AreaName::unknown) &&
+           raiseChild(daughter, Sex::Male, 2);
+}
+
+// A couple engaged as the kingdom's couples come to be (lovers, then a step at a time to old
+// lovers, then the booking of the first free wedding day and the engagement). The bride lives
+// alone in the suburb house that has a scene, where a visitor finds her.
+bool makeEngagedCouple()
+{
+    const std::shared_ptr<HumanData> bride = makeSettler(Sex::Female, 1);
+    const std::shared_ptr<HumanData> groom = makeSettler(Sex::Male, 2);
+    if (!bride || !groom || !WorldData::TestFreeHouse(engagedHome) ||
+        !bride->ChangeNewHouseBySelectPanel(engagedHome, false, false) || !groom->MakeSilentCouple(bride.get())) {
+        return false;
+    }
+    for (const FriendRank rank : {FriendRank::HandLover, FriendRank::KissLover, FriendRank::OldLover}) {
+        if (!groom->StepupLove(bride.get(), rank) || !bride->StepupLove(groom.get(), rank)) {
+            return false;
+        }
+    }
+    if (!WorldData::WeddingSchedules()) {
+        WorldData::SetWeddingSchedules(std::make_shared<WeddingData>());
+    }
+    return WorldData::WeddingSchedules()->SetWedding(groom.get(), bride.get()) && groom->SetFiance(bride.get());
+}
+
 // A kingdom without a player: households of adults in the free houses, a few travellers, leaving
-// traveller homes free for the new player, and the two stewards.
+// traveller homes free for the new player, and the two stewards; the fourth kingdom also holds a
+// family line of three generations and an engaged couple.
 bool makeKingdom(int32_t zone, int32_t seed)
 {
     engine::Random::InitState(seed + zone);
@@ -72,6 +157,12 @@ bool makeKingdom(int32_t zone, int32_t seed)
     const int32_t adults = 6 + zone;
     int32_t made = 0;
     for (int32_t i = 0; i < adults; ++i) {
+        // The family line and the couple come after the first settler, who stands in for the
+        // player while the kingdom is made (so their weddings and births are nobody's player
+        // record), and before the others, while the bride's home is still free.
+        if (i == 1 && zone == familiesZone && (!makeFamilyLine() || !makeEngagedCouple())) {
+            return false;
+        }
         const Sex sex = i % 2 == 0 ? Sex::Male : Sex::Female;
         const auto name = NameData::Name(sex);
         const auto family = NameData::Family();
@@ -132,9 +223,12 @@ int main(int argc, char** argv)
     std::string resources = engine::Resources::Root();
     std::string out;
     int32_t seed = 7943;
+    std::vector<int32_t> zones{1, 2, 3, 4, 5, 6, 7, 8};
     app.add_option("out", out, "resource folder to write into (usually resources)")->required();
     app.add_option("--resources", resources, "resource folder the design data is read from");
     app.add_option("--seed", seed, "base of the random seeds (zone n uses seed + n)");
+    app.add_option("--zones", zones, "only these kingdoms (1 to 8), the others are left as they are")
+        ->check(CLI::Range(1, 8));
     CLI11_PARSE(app, argc, argv);
 
     std::string pattern = (fs::temp_directory_path() / "initial-kingdom-XXXXXX").string();
@@ -148,7 +242,10 @@ int main(int argc, char** argv)
 
     int rc = 0;
     for (const Language& lang : {Language{Languages::English, "en"}, Language{Languages::Japanese, "jp"}}) {
-        for (int32_t zone = 1; zone <= 8 && rc == 0; ++zone) {
+        for (const int32_t zone : zones) {
+            if (rc != 0) {
+                break;
+            }
             engine::PlayerPrefs::Reset();
             SaveManager::Reset();
             WorldData::Reset();
