@@ -1,24 +1,35 @@
-// Every scene and template the game ships, and every one the development server's bundles deliver, is read whole by the scene loader without a refused value.
+// Every scene and template the game ships, and every one the development server's bundles deliver, is read whole by the scene loader without a refused value; every exit of a development scene stands on its walkable ground and leads to an area with a scene.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "core/resources/ResourceLoad.h"
 #include "core/system/CoreComponents.h"
+#include "core/util/EnumUtility.h"
 #include "core/util/UtilityComponents.h"
 #include "field/FieldComponents.h"
 #include "platform/codec/Json.h"
+#include "platform/engine/Collider.h"
 #include "platform/engine/Debug.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/NavMesh.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Runtime.h"
 #include "platform/engine/RuntimeAnimatorController.h"
 #include "platform/engine/SceneLoader.h"
 #include "ui/screens/UiComponents.h"
+#include "world/areas/AreaData.h"
+#include "world/areas/AreaName.h"
+#include "world/areas/LinkAreaData.h"
 
 namespace kingdom {
 namespace {
@@ -45,6 +56,57 @@ std::optional<engine::JsonValue> ReadJson(const fs::path& file)
 }
 
 bool EndsWith(const std::string& text, std::string_view end) { return text.size() >= end.size() && text.ends_with(end); }
+
+fs::path DevelopmentBundles() { return fs::path(engine::Resources::BuiltInRoot()).parent_path() / "devserver/data/bundles"; }
+
+// Whether the box's ground rectangle and the triangle seen from above share more than an edge or a
+// corner: no axis of the two shapes separates their projections.
+bool OverlapsFlat(const engine::Bounds& box, const std::array<engine::Vector3, 3>& triangle)
+{
+    constexpr float slack = 1e-3f;
+    const engine::Vector3 lo = box.Min();
+    const engine::Vector3 hi = box.Max();
+    const std::array<std::array<float, 2>, 4> corners{{{lo.x, lo.z}, {hi.x, lo.z}, {hi.x, hi.z}, {lo.x, hi.z}}};
+    std::vector<std::array<float, 2>> axes{{1, 0}, {0, 1}};
+    for (size_t i = 0; i < 3; ++i) {
+        const engine::Vector3& a = triangle[i];
+        const engine::Vector3& b = triangle[(i + 1) % 3];
+        axes.push_back({a.z - b.z, b.x - a.x});
+    }
+    for (const auto& axis : axes) {
+        float boxLo = std::numeric_limits<float>::max(), boxHi = std::numeric_limits<float>::lowest();
+        for (const auto& c : corners) {
+            boxLo = std::min(boxLo, c[0] * axis[0] + c[1] * axis[1]);
+            boxHi = std::max(boxHi, c[0] * axis[0] + c[1] * axis[1]);
+        }
+        float triLo = std::numeric_limits<float>::max(), triHi = std::numeric_limits<float>::lowest();
+        for (const engine::Vector3& p : triangle) {
+            triLo = std::min(triLo, p.x * axis[0] + p.z * axis[1]);
+            triHi = std::max(triHi, p.x * axis[0] + p.z * axis[1]);
+        }
+        if (boxHi <= triLo + slack || triHi <= boxLo + slack) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The navigation mesh of the loaded scene holds a piece of the box's ground rectangle.
+bool OnWalkableGround(const engine::Bounds& box)
+{
+    const engine::NavMeshTriangulation mesh = engine::NavMesh::CalculateTriangulation();
+    for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+        const std::array<engine::Vector3, 3> triangle{mesh.vertices[static_cast<size_t>(mesh.indices[i])],
+                                                      mesh.vertices[static_cast<size_t>(mesh.indices[i + 1])],
+                                                      mesh.vertices[static_cast<size_t>(mesh.indices[i + 2])]};
+        if (OverlapsFlat(box, triangle)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string NameOf(AreaName area) { return EnumUtility::ToString(area); }
 
 class ShippedScenesTest : public ::testing::Test {
 protected:
@@ -90,7 +152,7 @@ TEST_F(ShippedScenesTest, TheBuiltInScenesAndTemplatesHoldNoValueOfTheWrongType)
 
 TEST_F(ShippedScenesTest, TheDevelopmentBundlesHoldNoValueOfTheWrongType)
 {
-    const fs::path bundles = fs::path(engine::Resources::BuiltInRoot()).parent_path() / "devserver/data/bundles";
+    const fs::path bundles = DevelopmentBundles();
     int scenes = 0;
     for (const fs::path& file : JsonFilesUnder(bundles)) {
         const std::string name = file.filename().string();
@@ -109,6 +171,89 @@ TEST_F(ShippedScenesTest, TheDevelopmentBundlesHoldNoValueOfTheWrongType)
         }
     }
     EXPECT_GT(scenes, 3);
+}
+
+
+// A player walking into an exit goes to the area the link table names at the exit's number (or,
+// leaving a home, beyond the first hall beside it): that area needs a scene, or the game falls back
+// to the title; an exit off the walkable ground is never reached.
+TEST_F(ShippedScenesTest, EveryExitOfADevelopmentSceneStandsOnItsGroundAndLeadsToAnAreaWithAScene)
+{
+    std::vector<fs::path> files;
+    std::set<std::string> scenes;
+    for (const fs::path& file : JsonFilesUnder(DevelopmentBundles())) {
+        const std::string name = file.filename().string();
+        if (EndsWith(name, ".scene.json")) {
+            files.push_back(file);
+            scenes.insert(name.substr(0, name.size() - std::string_view(".scene.json").size()));
+        }
+    }
+    const auto hasScene = [&scenes](AreaName area) {
+        const std::optional<std::string> scene = AreaData::GetSceneName(area);
+        return area != AreaName::unknown && scene && scenes.count(*scene) != 0;
+    };
+    // The area and link tables as the game reads them, through the resource loader of a game-system
+    // object; they are kept once read, so the scenes loaded below may replace that object.
+    AreaData::Reset();
+    LinkAreaData::Reset();
+    engine::GameObject::Create("GameSystem")->AddComponent<ResourceLoad>();
+    LinkAreaData::Setup();
+    ASSERT_NE(LinkAreaData::GetAdjoin(AreaName::area_port1), nullptr);
+    ASSERT_TRUE(AreaData::GetSceneName(AreaName::area_port1));
+    int exits = 0;
+    for (const fs::path& file : files) {
+        const std::string name = file.filename().string();
+        const std::string scene = name.substr(0, name.size() - std::string_view(".scene.json").size());
+        const auto description = ReadJson(file);
+        ASSERT_TRUE(description) << file;
+        engine::Runtime::RegisterScene(scene, [&](engine::Scene&) { engine::SceneLoader::BuildScene(*description, scene); });
+        const bool loaded = runtime.LoadSceneNow(scene);
+        engine::Runtime::UnregisterScene(scene);
+        ASSERT_TRUE(loaded) << file;
+
+        std::vector<AreaName> shown;
+        for (const EnumItem& item : EnumUtility::Items<AreaName>()) {
+            const auto area = static_cast<AreaName>(item.value);
+            if (area != AreaName::unknown && AreaData::GetSceneName(area) == scene) {
+                shown.push_back(area);
+            }
+        }
+        bool anyExit = false;
+        for (int number = 1; number <= 10; ++number) {
+            const std::string tag = "Exit" + std::to_string(number);
+            for (engine::GameObject* exit : engine::GameObject::FindGameObjectsWithTag(tag)) {
+                anyExit = true;
+                ++exits;
+                const std::string where = scene + ": the exit " + exit->Name() + " (" + tag + ")";
+                const engine::Collider* box = exit->GetComponent<engine::Collider>();
+                EXPECT_TRUE(box && OnWalkableGround(box->WorldBounds())) << where << " does not overlap the walkable ground";
+                EXPECT_FALSE(shown.empty()) << where << ": no area shows the scene";
+                for (AreaName area : shown) {
+                    const std::vector<AreaName>* links = LinkAreaData::GetAdjoin(area);
+                    const AreaName link = links && static_cast<size_t>(number) <= links->size()
+                                              ? (*links)[static_cast<size_t>(number - 1)]
+                                              : AreaName::unknown;
+                    EXPECT_TRUE(hasScene(link)) << where << " leads from " << NameOf(area) << " to " << NameOf(link)
+                                                << ", which has no scene";
+                }
+            }
+        }
+        for (AreaName area : shown) {
+            const std::vector<AreaName>* links = LinkAreaData::GetAdjoin(area);
+            if (!anyExit || !AreaData::IsHomeArea(area) || !links) {
+                continue;
+            }
+            const auto hall = std::find_if(links->begin(), links->end(), [](AreaName a) { return AreaData::IsEntranceArea(a); });
+            if (hall != links->end()) {
+                const AreaName out = AreaData::GetEntranceAreaExit(*hall);
+                EXPECT_TRUE(hasScene(out)) << scene << ": the player leaving " << NameOf(area) << " through "
+                                           << NameOf(*hall) << " comes to " << NameOf(out) << ", which has no scene";
+            }
+        }
+    }
+    EXPECT_GT(exits, 20);
+    LinkAreaData::Reset();
+    AreaData::Reset();
 }
 
 } // namespace
