@@ -1,6 +1,5 @@
 // Scenario: the grotto and arena road: while the development server runs its arena season, a new guest's Go on River Grotto arrives at that dungeon's party screen, whose close leads back to the river; then in the arena the guest buys the bronze and the gold pass from the ticket shop's list, and the battle paid with both is fought with the player's strength tripled.
 #include <cstdint>
-#include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,11 +25,7 @@
 namespace kingdom::grotto_arena_road_test {
 namespace {
 
-int64_t Number(const engine::JsonValue& params, const char* key)
-{
-    const std::optional<std::string> text = engine::Json::GetString(params, key);
-    return text ? std::strtoll(text->c_str(), nullptr, 10) : 0;
-}
+using testing::ParamNumber;
 
 TEST(GrottoArenaRoadTest, RiverGrottosGoReachesItsPartyScreenAndTheGoldPassTriplesTheArenaFight)
 {
@@ -90,13 +85,13 @@ TEST(GrottoArenaRoadTest, RiverGrottosGoReachesItsPartyScreenAndTheGoldPassTripl
         if (call.script != "pvp.php") {
             continue;
         }
-        boughtTickets += Number(call.params, "buy_ticket");
-        boughtGold += Number(call.params, "add_complimentary");
+        boughtTickets += ParamNumber(call.params, "buy_ticket");
+        boughtGold += ParamNumber(call.params, "add_complimentary");
         if (call.params.contains("use_ticket")) {
             ++pays;
-            EXPECT_EQ(Number(call.params, "use_ticket"), 1);
-            EXPECT_EQ(Number(call.params, "use_complimentary"), 1) << "the gold pass chosen at the preparation";
-            EXPECT_EQ(Number(call.params, "use_preferential"), 0);
+            EXPECT_EQ(ParamNumber(call.params, "use_ticket"), 1);
+            EXPECT_EQ(ParamNumber(call.params, "use_complimentary"), 1) << "the gold pass chosen at the preparation";
+            EXPECT_EQ(ParamNumber(call.params, "use_preferential"), 0);
         }
     }
     EXPECT_EQ(boughtTickets, 1);
@@ -107,8 +102,8 @@ TEST(GrottoArenaRoadTest, RiverGrottosGoReachesItsPartyScreenAndTheGoldPassTripl
         ASSERT_EQ(accounts.size(), 1u);
         const engine::JsonValue arena = accounts.front().tables.value("user_arena", engine::JsonValue::object());
         const engine::JsonValue stocks = arena.value("stocks", engine::JsonValue::object());
-        EXPECT_EQ(Number(stocks, "left_ticket"), 0);
-        EXPECT_EQ(Number(stocks, "left_complimentary"), 0);
+        EXPECT_EQ(ParamNumber(stocks, "left_ticket"), 0);
+        EXPECT_EQ(ParamNumber(stocks, "left_complimentary"), 0);
     });
 
     // The fight was fought with the gold pass's power: three times the player's plain arena HP, as
