@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/RunReport.h"
 #include "battle/BattleData.h"
 #include "battle/MatchData.h"
 #include "field/AreaController.h"
@@ -40,7 +41,12 @@ TEST(BattleRoadTest, AMonsterFromTheHerbSpotIsFoughtThroughTheBattleScreenAndIts
     bool menuShown = false;
     bool winShown = false;
     bool resultSkipped = false;
+    // What the app tells of the run.
+    std::vector<std::string> told;
+    RunReport report([&told](const std::string& line) { told.push_back(line); });
+    int64_t frame = 0;
     const testing::ScriptPlayer::Status status = testing::PlayRoad(fixture, "battle.txt", log, [&] {
+        report.AfterFrame(fixture.Game().Runtime(), ++frame, nullptr);
         HumanData* player = WorldData::PlayerData();
         if (engine::GameObject* o = engine::GameObject::Find("UI Root(Clone)/BattlePanel(Clone)")) {
             if (const BattlePanel* panel = o->GetComponent<BattlePanel>(); panel && !fought) {
@@ -79,6 +85,8 @@ TEST(BattleRoadTest, AMonsterFromTheHerbSpotIsFoughtThroughTheBattleScreenAndIts
     EXPECT_TRUE(WorldData::ListBattles().empty());
     EXPECT_EQ(player->NowArea(), AreaName::area_forest_m);
     EXPECT_FALSE(WorldData::IsPauseWorld());
+    // The road crosses no night: the new kingdom's first day is the only one.
+    EXPECT_EQ(report.DaysPassed(), 0) << ::testing::PrintToString(told);
 }
 
 } // namespace

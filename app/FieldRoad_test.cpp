@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/RunReport.h"
 #include "core/system/GameSystem.h"
 #include "people/citizen/HumanData.h"
 #include "testing/ScriptRoad.h"
@@ -28,6 +29,7 @@ protected:
         fixture = std::make_unique<testing::ServerGameFixture>();
         EXPECT_TRUE(fixture->Started()) << fixture->Server().Error();
         return testing::PlayRoad(*fixture, name, log, [this] {
+            report.AfterFrame(fixture->Game().Runtime(), ++frame, nullptr);
             const HumanData* player = WorldData::PlayerData();
             const std::string scene = fixture->Game().SceneName();
             const bool title = scene == "Title";
@@ -53,6 +55,9 @@ protected:
     std::vector<std::string> log;
     uint32_t firstPlayer = 0;
     int32_t dayAtTitle = -1;
+    // What the app tells of the run.
+    RunReport report{[](const std::string&) {}};
+    int64_t frame = 0;
 };
 
 TEST_F(FieldRoadTest, ANewPlayerLivesThreeDaysLogsOutAndComesBackAsTheStoredPlayerForTwoMore)
@@ -64,6 +69,9 @@ TEST_F(FieldRoadTest, ANewPlayerLivesThreeDaysLogsOutAndComesBackAsTheStoredPlay
     EXPECT_EQ(Calls("logout.php"), 1u) << "the settings' logout";
     ASSERT_GE(dayAtTitle, 0);
     EXPECT_GE(GameDate::DiffDay(dayAtTitle, WorldData::SaveData()->Today()->Value()), 2);
+    // From the new kingdom's first day, day 3, to day 8, across the stay at the title.
+    EXPECT_EQ(WorldData::SaveData()->Today()->Value() / 16 % 30 + 1, 8);
+    EXPECT_EQ(report.DaysPassed(), 5);
     ASSERT_NE(AreaRoot::FindAreaRoot(), nullptr);
     EXPECT_NE(AreaRoot::FindAreaRoot()->MainPanel(), nullptr);
     // The development server gave the new account its starting sword and skill, which the title's

@@ -73,9 +73,12 @@ void RunReport::AfterFrame(engine::Runtime& runtime, int64_t frame, const testin
         }
         drawWaiting = waiting;
     }
-    // The days passed, and the morning: once a day change is over, with the news it wrote.
+    // The days passed, and the morning: once a day change is over, with the news it wrote. A new
+    // kingdom's clock stands before its start date until its first morning, which is its first day.
     const int32_t day = DayIndex();
-    if (day >= 0 && WorldData::PlayerData()) {
+    const auto& saveData = WorldData::SaveData();
+    const bool beforeStart = saveData && saveData->Today() && saveData->Today()->IsBeforeStart();
+    if (day >= 0 && WorldData::PlayerData() && !beforeStart) {
         if (lastDay < 0 || day < lastDay) {
             lastDay = day; // the first day seen, or a new kingdom: no night has passed yet
         } else if (day > lastDay) {

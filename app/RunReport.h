@@ -32,7 +32,7 @@ public:
     // battle's start and end with its result; a save that ended. player: the road, if one plays.
     void AfterFrame(engine::Runtime& runtime, int64_t frame, const testing::ScriptPlayer* player);
 
-    // The in-game days passed since the first one seen in the field.
+    // The in-game days passed since the first one seen in the field (a new kingdom's first morning).
     int32_t DaysPassed() const { return daysPassed; }
     // The end of the run: frames, days passed, the last save (or "not saved") and the data folder.
     std::string Summary(int64_t frames) const;

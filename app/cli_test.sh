@@ -2,8 +2,8 @@
 # Start-up errors of the kingdom executable: a settings file that cannot be used and a data or save
 # folder that cannot be made each stop the game with exit code 1 and say why on standard error;
 # every option error (a malformed value, an unknown option, a file that is no small regular file, a
-# bad "# options:" line) exits 2 with its message; malformed script lines are refused with their
-# message; a second game on a data folder in use is refused; a road's options line gives its seed;
+# bad "# options:" line, a road line or include that cannot be played) exits 2 with its message; a
+# save under way as a road ends finishes first; a second game on a data folder in use is refused; a road's options line gives its seed;
 # an unreachable server is logged; SIGINT stops the game through its shutdown; a save that fails in
 # play fails the exit code.
 set -u
@@ -42,21 +42,26 @@ mkdir -p "$work/no_saves"
 : >"$work/no_saves/Contents"
 expect "save folder that cannot be made" "cannot be made" --data "$work/no_saves" --frames 1
 
-# refused NAME EXPECTED_TEXT ARGS...: a non-zero exit and the text on standard error or output.
-refused() {
-    local name="$1" text="$2"
-    shift 2
+# outcome NAME EXPECTED_TEXT CODE ARGS...: the exit code CODE ("non-zero" for any but 0) and the text
+# on standard error or output; returns 1 when either is not so (the failure counted and shown).
+outcome() {
+    local name="$1" text="$2" want="$3"
+    shift 3
     "$app" "$@" >"$work/out" 2>"$work/err"
     local code=$?
-    if [ "$code" -eq 0 ] || ! grep -qF -- "$text" "$work/err" "$work/out"; then
-        echo "FAILED: $name (exit $code)"
+    if { [ "$want" = non-zero ] && [ "$code" -eq 0 ]; } || { [ "$want" != non-zero ] && [ "$code" -ne "$want" ]; } ||
+        ! grep -qF -- "$text" "$work/err" "$work/out"; then
+        echo "FAILED: $name (exit $code, not $want)"
         sed 's/^/  stderr: /' "$work/err" | tail -5
         sed 's/^/  stdout: /' "$work/out" | tail -5
         failed=$((failed + 1))
-    else
-        echo "ok: $name"
+        return 1
     fi
+    echo "ok: $name"
 }
+
+# refused NAME EXPECTED_TEXT ARGS...: a non-zero exit and the text on standard error or output.
+refused() { outcome "$1" "$2" non-zero "${@:3}"; }
 
 # badline NAME EXPECTED_TEXT ARGS...: exit code 2, a bad command line, and the text on standard error.
 badline() {
@@ -127,10 +132,22 @@ else
     echo "ok: a data-folder error is told once"
 fi
 
+
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+
+# badroad NAME EXPECTED_TEXT ROAD_LINE: a road holding the line is refused as it is read: exit code
+# 2, the text on either output, and nothing played (no data folder made).
+badroad() {
+    printf '# a road\n%s\nframes 1\n' "$3" >"$work/badroad.txt"
+    rm -rf "$work/badroad-data"
+    if outcome "$1" "$2" 2 --data "$work/badroad-data" --script "$work/badroad.txt" && [ -e "$work/badroad-data" ]; then
+        echo "FAILED: $1: the refused road made its data folder"
+        failed=$((failed + 1))
+    fi
+}
 # Malformed script lines refuse the whole script with the line and why, before anything plays.
 while IFS='|' read -r line why; do
-    printf '# a road\n%s\nframes 1\n' "$line" >"$work/bad.txt"
-    refused "script line '$line'" "is refused: line 2: $why" --data "$work/scripts" --frames 1 --script "$work/bad.txt"
+    badroad "script line '$line'" "is refused: line 2: $why" "$line"
 done <<'CASES'
 frames abc|'abc' is not a count from 0 to 100000000
 frames -5|'-5' is not a count from 0 to 100000000
@@ -142,8 +159,37 @@ alert|alert needs a system text id
 tap|tap needs a path
 jump Title|unknown step 'jump'
 CASES
+# An included file is held to the rule of a road: a regular file of at most 1 MB.
+mkdir -p "$work/a_folder"
+badroad "include of a folder" "is refused: line 2: '$work/a_folder' is not a regular file" "include $work/a_folder"
+badroad "include of a device" "is refused: line 2: '/dev/zero' is not a regular file" "include /dev/zero"
+badroad "include over 1 MB" "is refused: line 2: '$work/huge.txt' is larger than 1 MB" "include $work/huge.txt"
+badroad "include of a missing file" "is refused: line 2: '$work/nowhere.txt': the file does not exist" \
+    "include $work/nowhere.txt"
+printf 'include %s\n' "$work/huge.txt" >"$work/includes-huge.txt"
+badroad "include of a file that includes a file over 1 MB" "is larger than 1 MB" "include $work/includes-huge.txt"
 
-root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+# A road that ends while the save it started runs: the game plays on until the save is in the slot,
+# leaves no half-written file, and the next game on the folder goes on as the stored player.
+printf '# options: --seed 3\ninclude %s\nwait-panel AreaMainPanel 60\ntap UI Root(Clone)/AreaMainPanel(Clone)/SaveButton\n' \
+    "$root/scripts/autoplay/arrival.txt" >"$work/save-at-end.txt"
+"$app" --data "$work/save-at-end" --script "$work/save-at-end.txt" >"$work/out" 2>"$work/err"
+code=$?
+printf 'include %s\n' "$root/scripts/autoplay/parts/continue.txt" >"$work/go-on.txt"
+"$app" --data "$work/save-at-end" --seed 3 --script "$work/go-on.txt" >"$work/out2" 2>"$work/err2"
+code2=$?
+if [ "$code" -eq 0 ] && grep -qx "stopping: the save under way finished" "$work/out" &&
+    [ "$(tail -n 1 "$work/out")" = "script: done" ] && [ -z "$(ls "$work/save-at-end/Contents" | grep '^tmp_')" ] &&
+    [ "$code2" -eq 0 ] && [ "$(tail -n 1 "$work/out2")" = "script: done" ] && ! grep -q "^scene: CharacterCreate" "$work/out2"; then
+    echo "ok: a save under way at the road's end finishes first"
+else
+    echo "FAILED: a save under way at the road's end finishes first (exit $code, then $code2)"
+    tail -n 4 "$work/out" | sed 's/^/  stdout: /'
+    ls "$work/save-at-end/Contents" | grep '^tmp_' | sed 's/^/  left half written: /'
+    tail -n 4 "$work/out2" | sed 's/^/  next game: /'
+    failed=$((failed + 1))
+fi
+
 # A server that cannot be reached is logged at error level with its address and cause.
 refused "unreachable server" "error: HTTP: the server at 'http://127.0.0.1:9/" --data "$work/unreachable" \
     --server http://127.0.0.1:9/ --frame-seconds 0.25 --script "$root/scripts/autoplay/new-game.txt"

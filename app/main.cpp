@@ -10,10 +10,9 @@
 #include <string>
 #include <vector>
 
-#include <sys/stat.h>
-
 #include "app/GameApp.h"
 #include "app/RoadOptions.h"
+#include "app/ScriptPlayer.h"
 #include "app/WordLists.h"
 #include "core/system/AppSettings.h"
 #include "devserver/MasterRoutes.h"
@@ -23,8 +22,6 @@ namespace {
 
 // The exit code of a command line the game cannot take.
 constexpr int BadCommandLine = 2;
-// The most a road or a settings file may hold.
-constexpr long long MaxInputBytes = 1024 * 1024;
 
 // A number of seconds from lo to hi, finite; the refusal says the range in plain words.
 CLI::Validator SecondsFromTo(double lo, double hi, const std::string& range)
@@ -60,24 +57,10 @@ CLI::Validator WholeNumber(long long lo, long long hi, const std::string& what)
         "N");
 }
 
-// A regular file of at most 1 MB: a folder, a device or a pipe would be read without end or not at all.
+// A regular file of at most 1 MB, as a road's include step takes it too.
 CLI::Validator SmallRegularFile()
 {
-    return CLI::Validator(
-        [](std::string& path) -> std::string {
-            struct stat info = {};
-            if (::stat(path.c_str(), &info) != 0) {
-                return "'" + path + "': the file does not exist";
-            }
-            if (!S_ISREG(info.st_mode)) {
-                return "'" + path + "' is not a regular file";
-            }
-            if (info.st_size > MaxInputBytes) {
-                return "'" + path + "' is larger than 1 MB";
-            }
-            return {};
-        },
-        "FILE");
+    return CLI::Validator([](std::string& path) { return kingdom::testing::ScriptPlayer::FileRefusal(path); }, "FILE");
 }
 
 // A server address, http:// or https://.
