@@ -194,7 +194,7 @@ int GameApp::Run()
            ", data " + engine::Application::PersistentDataPath());
     tell(GameSystem::Instance() ? "game system: ready" : "game system: missing from the first scene");
 
-    RunReport report(tell, options.verbose);
+    RunReport report(tell);
     // With no road and no count of frames the game would wait at the title for good: it says so
     // once and paces its frames in real time rather than spin.
     const bool idleAtTitle = !player && options.frames == 0;

@@ -1,4 +1,4 @@
-// Scenario: what the headless game tells of a run: a morning block with the night's news as the back log holds them and the days in the summary; the reasons of steps that give up (a tag the area lacks, the HUD behind an open panel, a covered button, a panel or alert waited for in vain, a clock held by a save); the open panels' paths, which a tap takes, with the buttons that refuse taps marked; everything on one line.
+// Scenario: what the headless game tells of a run: a morning block with the night's news as the back log holds them and the days in the summary; the status step; the reasons of steps that give up (a tag the area lacks, the HUD behind an open panel, a covered button, a panel or alert waited for in vain, a clock held by a save); the open panels' paths, which a tap takes, with the buttons that refuse taps marked; an alert as it opens and the button pressed; a talk as its log shows it; a purchase's money and item; everything on one line.
 #include "app/RunReport.h"
 
 #include <algorithm>
@@ -11,8 +11,12 @@
 #include "app/UiHelper.h"
 #include "core/storage/FileSystem.h"
 #include "core/system/GameSystem.h"
+#include "people/citizen/HumanData.h"
 #include "testing/ScriptRoad.h"
 #include "testing/ServerGameFixture.h"
+#include "ui/screens/life_town/talk/TalkButtonChoice.h"
+#include "ui/screens/life_town/talk/TalkListCell.h"
+#include "ui/screens/life_town/talk/TalkPanel.h"
 #include "world/BackLogData.h"
 #include "world/calendar/GameDate.h"
 #include "world/registry/WorldData.h"
@@ -125,7 +129,13 @@ TEST(RunReportTest, StepsThatGiveUpNameWhatTheySawAndThePanelsListPathsATapTakes
     ASSERT_TRUE(fixture.Started()) << fixture.Server().Error();
     std::vector<std::string> log;
     ASSERT_EQ(testing::PlayRoad(fixture, "arrival.txt", log), Status::Done) << testing::RoadEnd(log);
-    ASSERT_EQ(testing::PlayLines(fixture, {"wait-hud 60"}, 0, log), Status::Done) << testing::RoadEnd(log);
+    ASSERT_EQ(testing::PlayLines(fixture, {"wait-hud 60", "status"}, 0, log), Status::Done) << testing::RoadEnd(log);
+    // The status step: the port, the date and time of day, the new guest's money and HP.
+    const std::vector<std::string> status = Starting(log, "status: ");
+    ASSERT_EQ(status.size(), 1U) << ::testing::PrintToString(log);
+    EXPECT_EQ(status.front().rfind("status: Port 1 (area_port1), year 192 day 3 Morning ", 0), 0U) << status.front();
+    EXPECT_NE(status.front().find(", money 500, "), std::string::npos) << status.front();
+    EXPECT_NE(status.front().find(" in the bag, HP "), std::string::npos) << status.front();
 
     // The port has no zone tagged Shop1: the step names the tags it has.
     ASSERT_EQ(testing::PlayLines(fixture, {"act at Shop1 2"}, 0, log), Status::Failed);
@@ -199,8 +209,13 @@ TEST(RunReportTest, AnAlertIsToldOnOneLineWithItsTextAndButtons)
     std::vector<std::string> log;
     ASSERT_EQ(testing::PlayRoad(fixture, "arrival.txt", log), Status::Done) << testing::RoadEnd(log);
     log.clear();
+    // The road's lines and the report's, in the order they were told.
+    RunReport report([&log](const std::string& line) { log.push_back(line); });
+    int64_t frame = 0;
+    const auto watch = [&] { report.AfterFrame(fixture.Game().Runtime(), ++frame, nullptr); };
     // The first day change's server save is refused: its alert opens.
-    ASSERT_EQ(testing::PlayLines(fixture, {"days 1", "wait-panel AlertPanel 60", "panels", "wait-gone AlertPanel 1"}, 0.5F, log),
+    ASSERT_EQ(testing::PlayLines(fixture, {"days 1", "wait-panel AlertPanel 60", "panels", "wait-gone AlertPanel 1"}, 0.5F, log,
+                                 watch),
               Status::Failed);
     const AlertPanel* top = testing::UiHelper::TopAlert();
     const std::string alert = top ? top->MessageText() : std::string();
@@ -218,8 +233,14 @@ TEST(RunReportTest, AnAlertIsToldOnOneLineWithItsTextAndButtons)
                                       [&](const std::string& line) { return line.find(" = " + written) != std::string::npos; });
     ASSERT_NE(message, seen.end()) << ::testing::PrintToString(seen);
     const std::string see = message->substr(8);
-    ASSERT_EQ(testing::PlayLines(fixture, {see, "alert OK", "wait-gone AlertPanel"}, 0, log), Status::Done)
+    ASSERT_EQ(testing::PlayLines(fixture, {see, "alert OK", "wait-gone AlertPanel"}, 0, log, watch), Status::Done)
         << testing::RoadEnd(log);
+    // The report told the alert as it opened, with its message and button, then the button pressed.
+    const auto opened = std::find(log.begin(), log.end(), "alert: \"" + written + "\" with the buttons OK opens");
+    const auto pressed = std::find(log.begin(), log.end(), "alert: OK is pressed on \"" + written + "\"");
+    ASSERT_NE(opened, log.end()) << ::testing::PrintToString(Starting(log, "alert: "));
+    ASSERT_NE(pressed, log.end()) << ::testing::PrintToString(Starting(log, "alert: "));
+    EXPECT_LT(opened, pressed);
 
     // A save from the HUD holds the clock while it runs: wait-hud waits it out.
     log.clear();
@@ -238,6 +259,89 @@ TEST(RunReportTest, AnAlertIsToldOnOneLineWithItsTextAndButtons)
         << testing::RoadEnd(log);
     EXPECT_TRUE(sawSave) << "the tap started a save";
     EXPECT_EQ(savingAtOk, std::optional<bool>(false)) << "wait-hud passed once the save was over";
+}
+
+// A talk is told as its log shows it, each message with its speaker, and the line the player picks.
+TEST(RunReportTest, ATalkIsToldAsItsLogShowsIt)
+{
+    SCOPED_TRACE(testing::SeedAsRoad("talk.txt"));
+    testing::ServerGameFixture fixture;
+    ASSERT_TRUE(fixture.Started()) << fixture.Server().Error();
+    std::vector<std::string> told;
+    RunReport report([&told](const std::string& line) { told.push_back(line); });
+    int64_t frame = 0;
+    // The citizen's first message as its balloon in the log shows it, with the citizen's name; the
+    // lines offered when the player first picked one.
+    std::string firstWords;
+    std::vector<std::string> offered;
+    const Status status = testing::PlayRoad(fixture, "talk.txt", told, [&] {
+        report.AfterFrame(fixture.Game().Runtime(), ++frame, nullptr);
+        AbstractRoot* root = AbstractRoot::Find();
+        const TalkPanel* talk = root ? root->FindPanel<TalkPanel>() : nullptr;
+        if (!talk) {
+            return;
+        }
+        if (offered.empty() && talk->IsWaitChoice()) {
+            for (int32_t i = 0; i < TalkPanel::choiceMax; ++i) {
+                const TalkButtonChoice* button = talk->ChoiceButton(i);
+                if (button && button->GetGameObject().ActiveInHierarchy()) {
+                    offered.push_back(button->title());
+                }
+            }
+        }
+        for (const TalkListCell* cell : talk->HistoryCells()) {
+            const AnimalData* speaker = talk->Member(static_cast<TalkPanel::TalkSide>(cell->History().TalkSide));
+            if (firstWords.empty() && speaker && !speaker->IsPlayer() && cell->MessageLabel()) {
+                firstWords = "talk: " + speaker->FullName().value_or("") + ": " +
+                             testing::ScriptPlayer::OneLine(cell->MessageLabel()->PlainText());
+            }
+        }
+    });
+    ASSERT_EQ(status, Status::Done) << testing::RoadEnd(told);
+    ASSERT_FALSE(firstWords.empty()) << "the citizen spoke";
+    EXPECT_EQ(std::count(told.begin(), told.end(), firstWords), 1) << firstWords << "\n" << ::testing::PrintToString(Starting(told, "talk: "));
+    ASSERT_FALSE(offered.empty()) << "the player was offered lines";
+    const std::vector<std::string> choices = Starting(told, "talk: the choice ");
+    ASSERT_FALSE(choices.empty());
+    EXPECT_EQ(choices.front(), "talk: the choice \"" + offered.front() + "\" is taken") << "the road picks the first line";
+    EXPECT_LT(std::find(told.begin(), told.end(), choices.front()), std::find(told.begin(), told.end(), firstWords))
+        << "the player opens";
+}
+
+// What a purchase costs and gets is told once each, from the player's money and bag, not the HUD's
+// counting.
+TEST(RunReportTest, APurchaseIsToldOnceAsMoneySpentAndAnItemGot)
+{
+    SCOPED_TRACE(testing::SeedAsRoad("shops.txt"));
+    testing::ServerGameFixture fixture;
+    ASSERT_TRUE(fixture.Started()) << fixture.Server().Error();
+    std::vector<std::string> told;
+    RunReport report([&told](const std::string& line) { told.push_back(line); });
+    int64_t frame = 0;
+    ASSERT_EQ(testing::PlayRoad(fixture, "shops.txt", told, [&] { report.AfterFrame(fixture.Game().Runtime(), ++frame, nullptr); }),
+              Status::Done)
+        << testing::RoadEnd(told);
+    const std::vector<std::string> spent = Starting(told, "spent: 40 gold, money ");
+    const std::vector<std::string> got = Starting(told, "got: 1 PasaPasa Bread, ");
+    ASSERT_EQ(spent.size(), 1U) << ::testing::PrintToString(told);
+    ASSERT_EQ(got.size(), 1U) << ::testing::PrintToString(told);
+    EXPECT_EQ(std::find(told.begin(), told.end(), spent.front()) + 1, std::find(told.begin(), told.end(), got.front()))
+        << "the bread's price, then the bread";
+    // Each money line's total is the one before it and its change.
+    int64_t money = -1;
+    for (const std::string& line : told) {
+        const size_t at = line.find(" gold, money ");
+        if (at == std::string::npos) {
+            continue;
+        }
+        const int64_t change = std::stoll(line.substr(line.find(' ') + 1, at - line.find(' ') - 1));
+        const int64_t total = std::stoll(line.substr(at + 13));
+        if (money >= 0) {
+            EXPECT_EQ(total, money + (line.rfind("got: ", 0) == 0 ? change : -change)) << line;
+        }
+        money = total;
+    }
+    EXPECT_EQ(money, WorldData::PlayerData()->Money());
 }
 
 } // namespace

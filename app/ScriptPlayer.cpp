@@ -37,6 +37,7 @@
 #include "platform/widgets/UIPanel.h"
 #include "platform/widgets/UIPopupList.h"
 #include "platform/widgets/UISlider.h"
+#include "app/PlayerStatus.h"
 #include "app/UiHelper.h"
 #include "ui/framework/root/AbstractPanel.h"
 #include "ui/framework/root/AbstractRoot.h"
@@ -599,7 +600,7 @@ bool ScriptPlayer::parse(Line& line, std::string& why)
     if (verb == "wait-hud" || verb == "wait-idle" || verb == "talk" || verb == "close-web") {
         return limitAt(0);
     }
-    if (verb == "action-key" || verb == "panels") {
+    if (verb == "action-key" || verb == "panels" || verb == "status") {
         return none();
     }
     if (verb == "act") {
@@ -800,6 +801,10 @@ bool ScriptPlayer::attempt(engine::Runtime& runtime, const Line& line)
         }
         return true;
     }
+    if (verb == "status") {
+        status(PlayerStatus::Line());
+        return true;
+    }
     if (verb == "wait-hud") {
         return hud() != nullptr && !WorldData::IsPauseWorld() && clockStands().empty();
     }
@@ -844,7 +849,7 @@ bool ScriptPlayer::attempt(engine::Runtime& runtime, const Line& line)
         return object && object->ActiveInHierarchy();
     }
     if (verb == "days") {
-        const int32_t today = dayIndex();
+        const int32_t today = PlayerStatus::DayIndex();
         if (today < 0) {
             return false;
         }
@@ -1114,14 +1119,6 @@ ZoneCell* ScriptPlayer::nearestMarker(int32_t tagValue)
         }
     }
     return nearest;
-}
-
-// The world's day count; -1 without a world.
-int32_t ScriptPlayer::dayIndex()
-{
-    const auto& save = WorldData::SaveData();
-    const auto today = save ? save->Today() : nullptr;
-    return today ? today->Value() / 16 : -1;
 }
 
 bool ScriptPlayer::hasPanel(const std::string& className)

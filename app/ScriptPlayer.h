@@ -84,6 +84,9 @@ inline constexpr StepKind StepTable[] = {
     {"panels", "panels",
      "prints the open panels, top first, and the top one's active buttons and labels as the tap and see "
      "steps take them (a button that refuses taps as tap PATH (disabled))"},
+    {"status", "status",
+     "prints the status line now: the player's place, the date and time of day, money, what the bag holds, HP "
+     "and the kingdom's citizens"},
     {"close-web", "close-web [SECONDS]",
      "the web view on screen is closed as its user closes it (the view's own close or the back key); the "
      "web panel then closes as the view reports it"},
@@ -221,7 +224,6 @@ private:
     bool warp(engine::Runtime& runtime, const Line& line);
     static AreaMainPanel* hud();
     static ZoneCell* nearestMarker(int32_t tag);
-    static int32_t dayIndex();
     static bool hasPanel(const std::string& className);
     // Why a tap on the button at that object would not be taken now; empty when it would.
     static std::string tapRefusal(const engine::GameObject* object);

@@ -3,7 +3,7 @@
 # folder that cannot be made each stop the game with exit code 1 and say why on standard error;
 # every option error (a malformed value, an unknown option, a file that is no small regular file, a
 # bad "# options:" line, a road line or include that cannot be played) exits 2 with its message; a
-# save under way as a road ends finishes first; a second game on a data folder in use is refused; a road's options line gives its seed;
+# save under way as a road ends finishes first; the game's log goes to standard error; a second game on a data folder in use is refused; a road's options line gives its seed;
 # an unreachable server is logged; SIGINT stops the game through its shutdown; a save that fails in
 # play fails the exit code.
 set -u
@@ -173,8 +173,19 @@ badroad "include of a file that includes a file over 1 MB" "is larger than 1 MB"
 # leaves no half-written file, and the next game on the folder goes on as the stored player.
 printf '# options: --seed 3\ninclude %s\nwait-panel AreaMainPanel 60\ntap UI Root(Clone)/AreaMainPanel(Clone)/SaveButton\n' \
     "$root/scripts/autoplay/arrival.txt" >"$work/save-at-end.txt"
-"$app" --data "$work/save-at-end" --script "$work/save-at-end.txt" >"$work/out" 2>"$work/err"
+"$app" --data "$work/save-at-end" --script "$work/save-at-end.txt" --log-level log >"$work/out" 2>"$work/err"
 code=$?
+# At the log level the game's log, the drawing of the port's creatures among it, goes to standard
+# error; standard output keeps the run's own lines, each with its prefix.
+prefixes='^(server|started|game system|sign-in|script|scene|step [0-9.]+|morning|news|status|talk|alert|battle|got|spent|save|stopping|summary): '
+if grep -q '^drawing: ' "$work/err" && ! grep -q 'drawing: ' "$work/out" && ! grep -vqE "$prefixes" "$work/out"; then
+    echo "ok: the game's log goes to standard error"
+else
+    echo "FAILED: the game's log goes to standard error"
+    grep -vE "$prefixes" "$work/out" | head -5 | sed 's/^/  stdout: /'
+    grep -c '^drawing: ' "$work/err" | sed 's/^/  drawing lines on standard error: /'
+    failed=$((failed + 1))
+fi
 printf 'include %s\n' "$root/scripts/autoplay/parts/continue.txt" >"$work/go-on.txt"
 "$app" --data "$work/save-at-end" --seed 3 --script "$work/go-on.txt" >"$work/out2" 2>"$work/err2"
 code2=$?

@@ -167,7 +167,9 @@ void AddOptions(CLI::App& cli, CommandLine& line)
     cli.add_flag("--quiet", options.quiet, "Print only the steps' lines and the end of the run");
     cli.add_flag("--panels-at-end", options.panelsAtEnd,
                  "At the end, print the open panels and the paths of the top one's buttons and labels");
-    cli.add_option("--log-level", line.logLevel, "Least level of the game's log shown on standard error")
+    cli.add_option("--log-level", line.logLevel,
+                   "Least level of the game's log shown on standard error (default: error; log also tells the "
+                   "drawing of an area's creatures)")
         ->check(CLI::IsMember({"log", "warning", "error"}));
     cli.add_option("--list", line.list,
                    "Print a list and stop: the road steps (steps) or the words they take (tags, areas, items, texts)")
@@ -233,7 +235,6 @@ int main(int argc, char** argv)
     engine::Debug::Level least = engine::Debug::Level::Error;
     engine::Debug::ParseLevel(line.logLevel, least);
     engine::Debug::SetEchoLevel(least);
-    options.verbose = least == engine::Debug::Level::Log;
 
     if (!line.list.empty()) {
         return kingdom::WordLists::Print(line.list, [](const std::string& text) { std::printf("%s\n", text.c_str()); })
