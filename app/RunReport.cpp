@@ -131,6 +131,10 @@ void RunReport::scene(const std::string& name, int64_t frame, const testing::Scr
     const bool titleRoad = DayChangeAnswers::OnTheTitleRoad() && !DayChangeAnswers::TitleRoadReason().empty();
     // From the title into the field with a player loaded: a stored game goes on.
     const bool storedPlayer = before == TitleScene && name != TitleScene && name != CreateScene && WorldData::PlayerData();
+    if (before == CreateScene && name != TitleScene && WorldData::SaveData()) {
+        // A new game's kingdom was committed to the slot whole as its character was made.
+        lastSave = slotText(" (the starting kingdom)");
+    }
     if (name == TitleScene) {
         const GameSystem* gs = GameSystem::Instance();
         if (before == "Boot") {
@@ -359,14 +363,19 @@ void RunReport::save()
     const GameSystem* gs = GameSystem::Instance();
     const bool now = gs && gs->IsNowSaving();
     if (saving && !now && !WorldData::IsLastSaveFailed()) {
-        const std::string prefix = FileSystem::getSaveFolder(); // "sv1_"
-        const std::string slot = prefix.size() >= 3 ? prefix.substr(2, prefix.size() - 3) : prefix;
-        const std::optional<DateTime> clock = DateTime::FromTicks(engine::DeviceClock::Now());
-        const int32_t day = PlayerStatus::DayIndex();
-        lastSave = "slot " + slot + (day >= 0 ? ", " + PlayerStatus::DateText(day) : std::string()) +
-                   (clock ? ", device time " + clock->ToString() : std::string());
+        lastSave = slotText("");
     }
     saving = now;
+}
+
+std::string RunReport::slotText(const std::string& what)
+{
+    const std::string prefix = FileSystem::getSaveFolder(); // "sv1_"
+    const std::string slot = prefix.size() >= 3 ? prefix.substr(2, prefix.size() - 3) : prefix;
+    const std::optional<DateTime> clock = DateTime::FromTicks(engine::DeviceClock::Now());
+    const int32_t day = PlayerStatus::DayIndex();
+    return "slot " + slot + (day >= 0 ? ", " + PlayerStatus::DateText(day) : std::string()) + what +
+           (clock ? ", device time " + clock->ToString() : std::string());
 }
 
 std::string RunReport::Summary(int64_t frames) const

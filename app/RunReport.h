@@ -54,6 +54,8 @@ private:
     std::string battleGains(const BattleData& battle) const;
     void belongings();
     void save();
+    // "slot 1, year Y day D<what>, device time T": the slot as it now holds the world.
+    static std::string slotText(const std::string& what);
 
     Line line;
     std::string sceneName;

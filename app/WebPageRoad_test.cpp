@@ -1,9 +1,10 @@
-// Scenario: the web-page road: the event screen's regular-event page and the HUD's news page each open the web panel, which pauses the world and ignores its own close; the road closes the page as a phone user does, and the panel goes with it, the pause is released and the screen below takes taps again.
+// Scenario: the web-page road: the event screen's regular-event page and the HUD's news page each open the web panel, which pauses the world and ignores its own close; the road closes the page as a phone user does, and the panel goes with it, the pause is released and the screen below takes taps again; the summary names the new kingdom as the slot holds it.
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "app/RunReport.h"
 #include "core/system/GameSystem.h"
 #include "platform/device/WebView.h"
 #include "testing/ScriptRoad.h"
@@ -35,7 +36,10 @@ TEST(WebPageRoadTest, EachPageOpenedIsClosedAsItsUserClosesItAndThePanelAndPause
     int openedPaused = 0;
     int closedReleased = 0;
     bool open = false;
+    RunReport report([](const std::string&) {});
+    int64_t frame = 0;
     const testing::ScriptPlayer::Status status = testing::PlayRoad(fixture, "web-page.txt", log, [&] {
+        report.AfterFrame(fixture.Game().Runtime(), ++frame, nullptr);
         const GameSystem* gs = GameSystem::Instance();
         const engine::WebView* view = gs ? gs->WebViewObject() : nullptr;
         const bool shown = view && view->GetVisibility();
@@ -51,6 +55,10 @@ TEST(WebPageRoadTest, EachPageOpenedIsClosedAsItsUserClosesItAndThePanelAndPause
     EXPECT_EQ(openedPaused, 2) << "the event's page and the news page, each pausing the world";
     EXPECT_EQ(closedReleased, 2) << "each closed with its page, releasing the pause";
     EXPECT_FALSE(WorldData::IsPauseWorld());
+    // Nothing saved since the new kingdom was made: the slot holds that kingdom as it started.
+    const std::string summary = report.Summary(frame);
+    EXPECT_NE(summary.find(", last save: slot 1, year 192 day 2 (the starting kingdom), device time "), std::string::npos)
+        << summary;
 
     // With no page shown the step fails, saying so.
     ASSERT_EQ(testing::PlayLines(fixture, {"close-web 1"}, 0, log), testing::ScriptPlayer::Status::Failed);

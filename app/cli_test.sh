@@ -169,35 +169,57 @@ badroad "include of a missing file" "is refused: line 2: '$work/nowhere.txt': th
 printf 'include %s\n' "$work/huge.txt" >"$work/includes-huge.txt"
 badroad "include of a file that includes a file over 1 MB" "is larger than 1 MB" "include $work/includes-huge.txt"
 
-# A road that ends while the save it started runs: the game plays on until the save is in the slot,
-# leaves no half-written file, and the next game on the folder goes on as the stored player.
-printf '# options: --seed 3\ninclude %s\nwait-panel AreaMainPanel 60\ntap UI Root(Clone)/AreaMainPanel(Clone)/SaveButton\n' \
-    "$root/scripts/autoplay/arrival.txt" >"$work/save-at-end.txt"
-"$app" --data "$work/save-at-end" --script "$work/save-at-end.txt" --log-level log >"$work/out" 2>"$work/err"
+# The words the loaded data decides are checked as a road is read: a warp to an area without a
+# scene, an item the item table lacks.
+sceneless="$("$app" --list areas | sed -n '/^areas without a scene:$/,$p' | sed -n '2s/^  //p')"
+if [ -z "$sceneless" ]; then
+    echo "FAILED: --list areas names no area without a scene"
+    failed=$((failed + 1))
+else
+    badroad "warp to an area without a scene" "is refused: line 2: the area $sceneless has no scene to warp to" \
+        "warp $sceneless"
+fi
+badroad "use of an item the table lacks" "is refused: line 2: the item table has no item 99999" "use 99999"
+badroad "hold of an item the table lacks" "is refused: line 2: the item table has no item 99999" "hold 99999 5"
+# Each area with a scene is listed with its zone tags and where each exit leads.
+"$app" --list areas >"$work/out" 2>"$work/err"
+if sed -n '/^area_port1  (scene area_port1)  zone tags: .*Exit1/,/^[^ ]/p' "$work/out" | grep -qx '  Exit1 -> area_castlestreet'; then
+    echo "ok: --list areas names the port's exit to castle street"
+else
+    echo "FAILED: --list areas names the port's exit to castle street"
+    grep -A3 '^area_port1 ' "$work/out" | sed 's/^/  stdout: /'
+    failed=$((failed + 1))
+fi
+
+# The hud road on a fresh folder, then a road of the stored player's way in from the title that
+# ends while the save it started runs: that game goes on from the folder the hud road left, plays on
+# until the save is in the slot and leaves no half-written file.
+"$app" --data "$work/hud" --script "$root/scripts/autoplay/hud.txt" --log-level log >"$work/out" 2>"$work/err"
 code=$?
 # At the log level the game's log, the drawing of the port's creatures among it, goes to standard
 # error; standard output keeps the run's own lines, each with its prefix.
 prefixes='^(server|started|game system|sign-in|script|scene|step [0-9.]+|morning|news|status|talk|alert|battle|got|spent|save|stopping|summary): '
-if grep -q '^drawing: ' "$work/err" && ! grep -q 'drawing: ' "$work/out" && ! grep -vqE "$prefixes" "$work/out"; then
+if [ "$code" -eq 0 ] && grep -q '^drawing: ' "$work/err" && ! grep -q 'drawing: ' "$work/out" &&
+    ! grep -vqE "$prefixes" "$work/out"; then
     echo "ok: the game's log goes to standard error"
 else
-    echo "FAILED: the game's log goes to standard error"
+    echo "FAILED: the game's log goes to standard error (exit $code)"
     grep -vE "$prefixes" "$work/out" | head -5 | sed 's/^/  stdout: /'
     grep -c '^drawing: ' "$work/err" | sed 's/^/  drawing lines on standard error: /'
     failed=$((failed + 1))
 fi
-printf 'include %s\n' "$root/scripts/autoplay/parts/continue.txt" >"$work/go-on.txt"
-"$app" --data "$work/save-at-end" --seed 3 --script "$work/go-on.txt" >"$work/out2" 2>"$work/err2"
-code2=$?
-if [ "$code" -eq 0 ] && grep -qx "stopping: the save under way finished" "$work/out" &&
-    [ "$(tail -n 1 "$work/out")" = "script: done" ] && [ -z "$(ls "$work/save-at-end/Contents" | grep '^tmp_')" ] &&
-    [ "$code2" -eq 0 ] && [ "$(tail -n 1 "$work/out2")" = "script: done" ] && ! grep -q "^scene: CharacterCreate" "$work/out2"; then
-    echo "ok: a save under way at the road's end finishes first"
+printf 'include %s\nframes 30\ntap UI Root(Clone)/AreaMainPanel(Clone)/SaveButton\n' \
+    "$root/scripts/autoplay/parts/continue.txt" >"$work/go-on.txt"
+"$app" --data "$work/hud" --seed 3 --script "$work/go-on.txt" >"$work/out" 2>"$work/err"
+code=$?
+if [ "$code" -eq 0 ] && grep -q "^scene: area_port1 at frame [0-9]* (the stored player goes on)$" "$work/out" &&
+    grep -qx "stopping: the save under way finished" "$work/out" && [ "$(tail -n 1 "$work/out")" = "script: done" ] &&
+    [ -z "$(ls "$work/hud/Contents" | grep '^tmp_')" ]; then
+    echo "ok: the stored player goes on, and a save under way at the road's end finishes first"
 else
-    echo "FAILED: a save under way at the road's end finishes first (exit $code, then $code2)"
+    echo "FAILED: the stored player goes on, and a save under way at the road's end finishes first (exit $code)"
     tail -n 4 "$work/out" | sed 's/^/  stdout: /'
-    ls "$work/save-at-end/Contents" | grep '^tmp_' | sed 's/^/  left half written: /'
-    tail -n 4 "$work/out2" | sed 's/^/  next game: /'
+    ls "$work/hud/Contents" | grep '^tmp_' | sed 's/^/  left half written: /'
     failed=$((failed + 1))
 fi
 
