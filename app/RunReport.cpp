@@ -54,18 +54,6 @@ std::string ItemName(uint32_t id)
     return name && !name->empty() ? *name : "item " + std::to_string(id);
 }
 
-// "the alert "TITLE: MESSAGE" with the buttons A, B", as the dialog shows it.
-std::string AlertText(const AlertPanel& alert)
-{
-    std::string buttons;
-    for (int i = 0; i < alert.ButtonCount(); ++i) {
-        buttons += (buttons.empty() ? "" : ", ") + alert.ButtonParams()[static_cast<size_t>(i)].ButtonText;
-    }
-    const std::string text = alert.TitleText() ? *alert.TitleText() + ": " + alert.MessageText() : alert.MessageText();
-    return "\"" + testing::ScriptPlayer::OneLine(text) + "\"" +
-           (buttons.empty() ? std::string(" with no button") : " with the buttons " + buttons);
-}
-
 } // namespace
 
 RunReport::RunReport(Line line)
@@ -239,7 +227,7 @@ void RunReport::alerts()
             const uint64_t id = alert->GetGameObject().InstanceId();
             open.push_back(id);
             if (std::find(alertsOpen.begin(), alertsOpen.end(), id) == alertsOpen.end()) {
-                line("alert: " + AlertText(*alert) + " opens");
+                line("alert: " + testing::ScriptPlayer::AlertText(*alert) + " opens");
             }
         }
     }

@@ -1262,22 +1262,21 @@ std::string ScriptPlayer::fieldState()
     return text;
 }
 
+std::string ScriptPlayer::AlertText(const AlertPanel& alert)
+{
+    std::string buttons;
+    for (int i = 0; i < alert.ButtonCount(); ++i) {
+        buttons += (buttons.empty() ? "" : ", ") + OneLine(alert.ButtonParams()[static_cast<size_t>(i)].ButtonText);
+    }
+    const std::string text = alert.TitleText() ? *alert.TitleText() + ": " + alert.MessageText() : alert.MessageText();
+    return "\"" + OneLine(text) + "\"" + (buttons.empty() ? std::string(" with no button") : " with the buttons " + buttons);
+}
+
 std::string ScriptPlayer::screenState()
 {
     std::string text;
     if (const AlertPanel* alert = UiHelper::TopAlert()) {
-        text = "the alert \"" + OneLine(alert->TitleText() ? *alert->TitleText() + ": " + alert->MessageText()
-                                                           : alert->MessageText()) +
-               "\"";
-        std::string buttons;
-        for (int i = 0; i < AlertPanel::buttonMax; ++i) {
-            const engine::GameObject* slot = alert->ButtonSlot(i);
-            const auto* label = slot && slot->ActiveInHierarchy() ? slot->GetComponentInChildren<engine::UILabel>(true) : nullptr;
-            if (label) {
-                buttons += (buttons.empty() ? "" : ", ") + OneLine(label->PlainText());
-            }
-        }
-        text += buttons.empty() ? " with no button, " : " with the buttons " + buttons + ", ";
+        text = "the alert " + AlertText(*alert) + ", ";
     }
     std::string names;
     for (const engine::GameObject* panel : OpenPanelObjects()) {

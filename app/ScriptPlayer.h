@@ -18,6 +18,7 @@ class WebView;
 }
 
 namespace kingdom {
+class AlertPanel;
 class AreaMainPanel;
 class ZoneCell;
 }
@@ -145,6 +146,8 @@ public:
     // The text on one line: each line break written as a backslash and "n" (a carriage return as a
     // backslash and "r"), as the steps' outputs and the see step write them.
     static std::string OneLine(std::string_view text);
+    // An alert as it shows, on one line: its title and message in quotes, then "with the buttons A, B".
+    static std::string AlertText(const AlertPanel& alert);
 
     // "line N: why" of the first malformed line; empty when every line reads.
     const std::string& Error() const { return error; }
