@@ -242,12 +242,12 @@ TEST(RunReportTest, AnAlertIsToldOnOneLineWithItsTextAndButtons)
     ASSERT_NE(pressed, log.end()) << ::testing::PrintToString(Starting(log, "alert: "));
     EXPECT_LT(opened, pressed);
 
-    // A save from the HUD holds the clock while it runs: wait-hud waits it out.
+    // A save from the HUD holds the clock while it runs: wait-hud, begun a frame after the tap, waits it out.
     log.clear();
     bool savedBefore = false; // a save ran as the last frame ended
     bool sawSave = false;
     std::optional<bool> savingAtOk;
-    ASSERT_EQ(testing::PlayLines(fixture, {"wait-hud 60", "tap UI Root(Clone)/AreaMainPanel(Clone)/SaveButton", "wait-hud"}, 0, log,
+    ASSERT_EQ(testing::PlayLines(fixture, {"wait-hud 60", "tap UI Root(Clone)/AreaMainPanel(Clone)/SaveButton", "frames 1", "wait-hud"}, 0, log,
                                  [&] {
                                      if (!savingAtOk && testing::Logged(log, ": wait-hud: ok")) {
                                          savingAtOk = savedBefore;
