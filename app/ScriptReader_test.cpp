@@ -125,7 +125,7 @@ TEST(ScriptPlayerTap, IsOkOnlyOnceTheButtonTakesIt)
         runtime.Step(1.0f);
     }
     EXPECT_EQ(status, testing::ScriptPlayer::Status::Failed);
-    EXPECT_EQ(refused.Failure(), "line 1 (tap TapProbe): timeout: the tap was not taken: the button is disabled");
+    EXPECT_EQ(refused.Failure(), "line 1 (tap TapProbe): timeout; the tap was not taken: the button is disabled; no panel is open");
     EXPECT_EQ(pressed, 0);
 
     testing::ScriptPlayer taken({"tap TapProbe"}, [](const std::string&) {});
@@ -152,8 +152,15 @@ TEST(ScriptPlayerSee, ATimeoutNamesWhatTheLabelShows)
         EXPECT_EQ(status, testing::ScriptPlayer::Status::Failed);
         return player.Failure();
     };
-    EXPECT_EQ(failureOf("see SeeProbe = Cheerful"), "line 1 (see SeeProbe = Cheerful): timeout; it shows \"Gentle\"");
-    EXPECT_EQ(failureOf("see NoSuchProbe = Cheerful"), "line 1 (see NoSuchProbe = Cheerful): timeout; no object there");
+    EXPECT_EQ(failureOf("see SeeProbe = Cheerful"),
+              "line 1 (see SeeProbe = Cheerful): timeout; it shows \"Gentle\"; no panel is open");
+    EXPECT_EQ(failureOf("see NoSuchProbe = Cheerful"), "line 1 (see NoSuchProbe = Cheerful): timeout; no object there; no panel is open");
+    // A label of two lines is shown, and read, on one: the break written as \n.
+    object->GetComponent<engine::UILabel>()->SetText("Gentle\nand kind");
+    EXPECT_EQ(failureOf("see SeeProbe = Cheerful"),
+              "line 1 (see SeeProbe = Cheerful): timeout; it shows \"Gentle\\nand kind\"; no panel is open");
+    testing::ScriptPlayer twoLines({"see SeeProbe = Gentle\\nand kind"}, [](const std::string&) {});
+    EXPECT_EQ(twoLines.Step(runtime), testing::ScriptPlayer::Status::Done);
 }
 
 // A paste waits while the clipboard is empty; once a text is copied the field takes exactly it.

@@ -233,9 +233,9 @@ struct HostileCase {
 };
 
 const HostileCase hostileCases[] = {
-    {HostileAnswer::Reset, "reset", "no connection"},
-    {HostileAnswer::Silence, "silence past the time-out", "no connection"},
-    {HostileAnswer::Status500, "HTTP 500", "no connection"},
+    {HostileAnswer::Reset, "reset", "the server cannot be reached"},
+    {HostileAnswer::Silence, "silence past the time-out", "the server cannot be reached"},
+    {HostileAnswer::Status500, "HTTP 500", "the server answered 500"},
     {HostileAnswer::Garbage, "garbage", "unreadable answer"},
     {HostileAnswer::Empty, "empty", "unreadable answer"},
     {HostileAnswer::Truncated, "truncated", "unreadable answer"},
@@ -339,7 +339,7 @@ TEST_F(TitleFailuresTest, AFailedMasterDownloadIsToldInAFewLines)
     const int tables = Calls("load.php");
     ASSERT_GT(tables, 1) << "every changed table is asked for";
     EXPECT_LE(log.Count(engine::Debug::Level::Error), 3u);
-    EXPECT_TRUE(log.Contains(engine::Debug::Level::Error, "the title's master table load failed: load.php: no connection"));
+    EXPECT_TRUE(log.Contains(engine::Debug::Level::Error, "the title's master table load failed: load.php: the server cannot be reached"));
     EXPECT_TRUE(log.Contains(engine::Debug::Level::Error,
                              "the title's master table load: " + std::to_string(tables) + " of " +
                                  std::to_string(Master::TypeCount) + " tables were not loaded"));
