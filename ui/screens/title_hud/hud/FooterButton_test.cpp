@@ -19,6 +19,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The node's list under key, as stored (never a copy: pointers into it are kept).
+const nlohmann::ordered_json& List(const nlohmann::ordered_json& node, const char* key)
+{
+    static const nlohmann::ordered_json none = nlohmann::ordered_json::array();
+    const auto found = node.find(key);
+    return found != node.end() && found->is_array() ? *found : none;
+}
+
 const nlohmann::ordered_json* Child(const nlohmann::ordered_json& node, const std::string& path)
 {
     const nlohmann::ordered_json* at = &node;
@@ -26,7 +34,7 @@ const nlohmann::ordered_json* Child(const nlohmann::ordered_json& node, const st
         const size_t slash = path.find('/', from);
         const std::string name = path.substr(from, slash - from);
         const nlohmann::ordered_json* next = nullptr;
-        for (const auto& child : at->value("children", nlohmann::ordered_json::array())) {
+        for (const auto& child : List(*at, "children")) {
             if (child.value("name", std::string()) == name) {
                 next = &child;
                 break;
@@ -43,7 +51,7 @@ const nlohmann::ordered_json* Child(const nlohmann::ordered_json& node, const st
 
 const nlohmann::ordered_json* Component(const nlohmann::ordered_json& node, std::string_view type)
 {
-    for (const auto& c : node.value("components", nlohmann::ordered_json::array())) {
+    for (const auto& c : List(node, "components")) {
         if (c.value("type", std::string()) == type) {
             return &c;
         }
@@ -87,7 +95,7 @@ TEST(FooterButtonTest, EveryFootersWordIsTheOneItsIndexNames)
                         << " but its FooterTypeIndex " << index << " names " << EnumUtility::GetName(table[static_cast<size_t>(index)]);
                 }
             }
-            for (const auto& child : node.value("children", nlohmann::ordered_json::array())) {
+            for (const auto& child : List(node, "children")) {
                 visit(child, path);
             }
         };
