@@ -92,7 +92,8 @@ TEST(FooterButtonTest, EveryFootersWordIsTheOneItsIndexNames)
                     ASSERT_TRUE(index >= 0 && static_cast<size_t>(index) < table.size()) << path;
                     EXPECT_TRUE(named(table[static_cast<size_t>(index)]))
                         << fs::relative(entry.path(), prefab).string() << ": the footer " << path << " shows " << word
-                        << " but its FooterTypeIndex " << index << " names " << EnumUtility::GetName(table[static_cast<size_t>(index)]);
+                        << " but its FooterTypeIndex " << index << " names "
+                        << EnumUtility::GetName(table[static_cast<size_t>(index)]);
                 }
             }
             for (const auto& child : List(node, "children")) {
