@@ -188,6 +188,19 @@ TEST_F(SystemTextTableTest, TableRulesForNamesValuesAndLineBreaks)
     EXPECT_EQ(SystemTextExt::GetText(SystemText::OK), "Fine") << "the table is read once per language";
 }
 
+// Titles made of two or three texts: English parts them with one blank unless a text brings its
+// own; Japanese joins them as they are.
+TEST(SystemTextTest, JoinedWordsArePartedOnceInEnglishOnly)
+{
+    EXPECT_EQ(SystemTextExt::JoinWords({"Farmers", "Events"}), "Farmers Events");
+    EXPECT_EQ(SystemTextExt::JoinWords({"School", "Student", " roster"}), "School Student roster");
+    EXPECT_EQ(SystemTextExt::JoinWords({"School", " teachers'", " roster"}), "School teachers' roster");
+    EXPECT_EQ(SystemTextExt::JoinWords({"", "Lessons", ""}), "Lessons");
+    LanguageSettings::SetCurrentLanguage(Languages::Japanese);
+    EXPECT_EQ(SystemTextExt::JoinWords({"学校", "授業"}), "学校授業");
+    LanguageSettings::SetCurrentLanguage(Languages::English);
+}
+
 TEST_F(SystemTextTableTest, BackslashNBecomesALineBreak)
 {
     WriteTable("SystemText_en.json", R"({"OK": "a\\nb\\\\nc", "Yes": "x\ny"})");

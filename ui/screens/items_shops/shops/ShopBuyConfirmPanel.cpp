@@ -196,7 +196,7 @@ void ShopBuyConfirmPanel::initializeTradeShop()
         before->SetText(std::to_string(have));
     }
     if (engine::UILabel* after = TradeCurrencyAfterCountLabel()) {
-        after->SetText(std::to_string(have - shop->MaterialNum_1()));
+        after->SetText(std::to_string(ShopArticleInfoDrawer::AfterPurchase(have, shop->MaterialNum_1())));
     }
 }
 
