@@ -188,17 +188,26 @@ TEST(ScriptPlayerPaste, TheFieldTakesTheCopiedTextOnceThereIsOne)
     engine::Clipboard::Reset();
 }
 
-class ScriptPlayerShownLabels : public testing::UiFixture {};
+// Steps played on an open alert, the top stacked panel.
+class ScriptPlayerOnADialog : public testing::UiFixture {
+protected:
+    engine::GameObject* OpenDialog(const std::string& message)
+    {
+        using Param = AlertPanel::ButtonParam;
+        return root->AddAlertPanel(AbstractRoot::AlertType::Normal, message,
+                                   Param("OK", nullptr, std::nullopt, true, AtlasImage::button_foot_green, false, true),
+                                   std::nullopt, false);
+    }
+};
+
+class ScriptPlayerShownLabels : public ScriptPlayerOnADialog {};
 
 // A player reads only what shows: a label that is inactive, under an inactive object, switched off,
 // fully transparent or in a panel that draws nothing is not seen (the step names why) and not listed
 // by the panels step; once shown, the same label is seen and listed.
 TEST_F(ScriptPlayerShownLabels, AHiddenLabelIsNeitherSeenNorListed)
 {
-    using Param = AlertPanel::ButtonParam;
-    engine::GameObject* dialog = root->AddAlertPanel(
-        AbstractRoot::AlertType::Normal, "pages",
-        Param("OK", nullptr, std::nullopt, true, AtlasImage::button_foot_green, false, true), std::nullopt, false);
+    engine::GameObject* dialog = OpenDialog("pages");
     ASSERT_NE(dialog, nullptr);
     engine::GameObject* page = engine::GameObject::Create("Page", dialog);
     engine::GameObject* object = engine::GameObject::Create("Entry", page);
@@ -257,16 +266,13 @@ TEST_F(ScriptPlayerShownLabels, AHiddenLabelIsNeitherSeenNorListed)
     }
 }
 
-class ScriptPlayerTapUntilGone : public testing::UiFixture {};
+class ScriptPlayerTapUntilGone : public ScriptPlayerOnADialog {};
 
 // The button is tapped at once and then every 6 frames while the panel is open; the step is done in
 // the frame the panel has gone, and at once, with no tap, when none is open.
 TEST_F(ScriptPlayerTapUntilGone, TapsEverySixFramesUntilThePanelHasGone)
 {
-    using Param = AlertPanel::ButtonParam;
-    engine::GameObject* object = root->AddAlertPanel(
-        AbstractRoot::AlertType::Normal, "pull",
-        Param("OK", nullptr, std::nullopt, true, AtlasImage::button_foot_green, false, true), std::nullopt, false);
+    engine::GameObject* object = OpenDialog("pull");
     ASSERT_NE(object, nullptr);
     auto* alert = object->GetComponent<AlertPanel>();
     // A probe inside the dialog: its third tap closes the dialog.
