@@ -37,6 +37,7 @@
 #include "platform/widgets/UIPanel.h"
 #include "platform/widgets/UIPopupList.h"
 #include "platform/widgets/UISlider.h"
+#include "platform/widgets/UIWidget.h"
 #include "app/PlayerStatus.h"
 #include "app/UiHelper.h"
 #include "ui/framework/root/AbstractPanel.h"
@@ -205,6 +206,51 @@ std::string ButtonRefusal(const engine::GameObject& object, const engine::UIButt
     return {};
 }
 
+// The object at the path as engine::GameObject::Find takes it, but inactive ones too: for telling
+// that a label a step looked for is there but not shown. Null when none is.
+engine::GameObject* FindShownOrNot(std::string_view path)
+{
+    const bool anchored = !path.empty() && path.front() == '/';
+    const std::string_view rest = anchored ? path.substr(1) : path;
+    const size_t slash = rest.find('/');
+    const std::string_view first = rest.substr(0, slash);
+    const std::string_view below = slash == std::string_view::npos ? std::string_view{} : rest.substr(slash + 1);
+    for (engine::Scene* scene : engine::Scene::Loaded()) {
+        for (engine::GameObject* root : scene->Roots()) {
+            engine::GameObject* start = root->Name() == first ? root : anchored ? nullptr : root->FindChildByName(first);
+            engine::GameObject* found = start && !below.empty() ? start->FindChild(below) : start;
+            if (found) {
+                return found;
+            }
+        }
+    }
+    return nullptr;
+}
+
+// Why a player cannot read what the component on the object shows: the object or one above it is
+// inactive, the component is switched off, the label is fully transparent, or a panel around it draws
+// nothing; empty when it shows.
+std::string Hidden(const engine::GameObject& object, const engine::Component& shown)
+{
+    for (const engine::GameObject* o = &object; o; o = o->Parent()) {
+        if (!o->ActiveSelf()) {
+            return o == &object ? "it is inactive" : "it lies under the inactive object " + o->Name();
+        }
+    }
+    if (!shown.Enabled()) {
+        return "it is switched off";
+    }
+    if (const auto* widget = dynamic_cast<const engine::UIWidget*>(&shown); widget && widget->Alpha() <= 0.0f) {
+        return "it is fully transparent";
+    }
+    for (const engine::GameObject* o = &object; o; o = o->Parent()) {
+        if (const auto* panel = o->GetComponent<engine::UIPanel>(); panel && (!panel->Enabled() || panel->Alpha() <= 0.0f)) {
+            return "the panel " + o->Name() + " around it draws nothing";
+        }
+    }
+    return {};
+}
+
 void ListControls(const engine::GameObject& object, const engine::GameObject& panel, std::vector<std::string>& lines)
 {
     if (!object.ActiveInHierarchy()) {
@@ -214,7 +260,8 @@ void ListControls(const engine::GameObject& object, const engine::GameObject& pa
         lines.push_back("panels: tap " + PathTo(object, panel) +
                         (ButtonRefusal(object, *button).empty() ? "" : " (disabled)"));
     }
-    if (const auto* label = object.GetComponent<engine::UILabel>(); label && !label->PlainText().empty()) {
+    if (const auto* label = object.GetComponent<engine::UILabel>();
+        label && !label->PlainText().empty() && Hidden(object, *label).empty()) {
         lines.push_back("panels: see " + PathTo(object, panel) + " = " + ScriptPlayer::OneLine(label->PlainText()));
     }
     for (size_t i = 0; i < object.ChildCount(); ++i) {
@@ -365,15 +412,23 @@ std::string ScriptPlayer::SeenText(const std::string& path)
 {
     engine::GameObject* object = engine::GameObject::Find(path);
     if (!object) {
+        object = FindShownOrNot(path);
+    }
+    if (!object) {
         return "no object there";
     }
-    if (auto* label = object->GetComponent<engine::UILabel>()) {
-        return "it shows \"" + OneLine(label->PlainText()) + "\"";
+    const engine::Component* shown = object->GetComponent<engine::UILabel>();
+    std::string text;
+    if (const auto* label = dynamic_cast<const engine::UILabel*>(shown)) {
+        text = label->PlainText();
+    } else if (const auto* popup = object->GetComponent<engine::UIPopupList>()) {
+        shown = popup;
+        text = popup->Value().value_or("");
+    } else {
+        return "neither a label nor a pull-down there";
     }
-    if (auto* popup = object->GetComponent<engine::UIPopupList>()) {
-        return "it shows \"" + OneLine(popup->Value().value_or("")) + "\"";
-    }
-    return "neither a label nor a pull-down there";
+    const std::string hidden = Hidden(*object, *shown);
+    return (hidden.empty() ? "it shows \"" : "it is not shown (" + hidden + "); it holds \"") + OneLine(text) + "\"";
 }
 
 std::string ScriptPlayer::ClockHolds()
@@ -723,6 +778,7 @@ ScriptPlayer::Status ScriptPlayer::Step(engine::Runtime& runtime)
             dayTarget = -1;
             dayChangeSeen = false;
             actWait = 0;
+            actLeaving = -1;
             repeatCount = 0;
             repeatActing = false;
             warpAsked = false;
@@ -870,7 +926,7 @@ bool ScriptPlayer::attempt(engine::Runtime& runtime, const Line& line)
         return dayChangeSeen;
     }
     if (verb == "act") {
-        return actAt(line);
+        return actAt(runtime, line);
     }
     if (verb == "repeat") {
         return repeatUntil(runtime, line);
@@ -932,12 +988,13 @@ bool ScriptPlayer::attempt(engine::Runtime& runtime, const Line& line)
         return !clip.empty() && field && field->Type(clip);
     }
     if (verb == "see") {
+        // A player reads only what is shown.
         engine::GameObject* object = engine::GameObject::Find(line.name);
         if (auto* label = object ? object->GetComponent<engine::UILabel>() : nullptr) {
-            return OneLine(label->PlainText()) == line.text2;
+            return OneLine(label->PlainText()) == line.text2 && Hidden(*object, *label).empty();
         }
         auto* popup = object ? object->GetComponent<engine::UIPopupList>() : nullptr;
-        return popup && popup->Value() && OneLine(*popup->Value()) == line.text2;
+        return popup && popup->Value() && OneLine(*popup->Value()) == line.text2 && Hidden(*object, *popup).empty();
     }
     if (verb == "slide") {
         engine::GameObject* object = engine::GameObject::Find(line.name);
@@ -961,11 +1018,25 @@ bool ScriptPlayer::attempt(engine::Runtime& runtime, const Line& line)
 }
 
 // Walks the player to the nearest zone of the tag; once there, true when its zone action is taken.
-// False while walking, while the world does not run, or when no such zone exists.
-bool ScriptPlayer::actAt(const Line& line)
+// An exit acts by itself as the player steps in: true once it has taken the player to another area
+// and that area's scene runs, or once the game holds the world with its answer to the player standing
+// in the exit (a refused dungeon's alert). False while walking, while the world does not run, or when
+// no such zone exists.
+bool ScriptPlayer::actAt(engine::Runtime& runtime, const Line& line)
 {
     HumanData* player = WorldData::PlayerData();
     Animal* actor = player ? player->ViewObject() : nullptr;
+    const auto tag = static_cast<WorldData::Tag>(line.enumValue);
+    const bool exit = WorldData::IsExitTag(tag);
+    if (exit && player && actLeaving >= 0) {
+        // The area changes as the player steps in; its scene loads some frames later.
+        if (static_cast<int32_t>(player->NowArea()) != actLeaving) {
+            return areaRuns(runtime, EnumUtility::GetName(player->NowArea()));
+        }
+        if (actor && actor->IsStayZoneTag(tag) && WorldData::IsPauseWorld()) {
+            return true;
+        }
+    }
     if (!actor || !actor->IsInitialized() || hud() == nullptr || WorldData::IsPauseWorld()) {
         return false;
     }
@@ -983,7 +1054,11 @@ bool ScriptPlayer::actAt(const Line& line)
     if (!nearest) {
         return false;
     }
-    if (actor->IsStayZone(nearest)) {
+    if (exit) {
+        if (actLeaving < 0) {
+            actLeaving = static_cast<int32_t>(player->NowArea());
+        }
+    } else if (actor->IsStayZone(nearest)) {
         return actor->ZoneAction(nearest);
     }
     // The walk is asked again now and then: the actor may be placed, or stopped, after it began.
@@ -1012,6 +1087,7 @@ bool ScriptPlayer::repeatUntil(engine::Runtime& runtime, const Line& line)
         }
         repeatActing = true;
         actWait = 0;
+        actLeaving = -1;
         tapWait.clear();
     }
     if (attempt(runtime, *line.repeated)) {
@@ -1084,9 +1160,15 @@ bool ScriptPlayer::warp(engine::Runtime& runtime, const Line& line)
         player->EventWarp(area);
         warpAsked = true;
     }
-    const Animal* actor = player->ViewObject();
-    return runtime.ActiveScene().Name() == line.name && actor && actor->IsInitialized() && hud() != nullptr &&
-           !WorldData::IsPauseWorld();
+    return areaRuns(runtime, line.name);
+}
+
+bool ScriptPlayer::areaRuns(engine::Runtime& runtime, std::string_view scene)
+{
+    const HumanData* player = WorldData::PlayerData();
+    const Animal* actor = player ? player->ViewObject() : nullptr;
+    return runtime.ActiveScene().Name() == scene && actor && actor->IsInitialized() &&
+           hud() != nullptr && !WorldData::IsPauseWorld();
 }
 
 AreaMainPanel* ScriptPlayer::hud()
@@ -1347,6 +1429,12 @@ std::string ScriptPlayer::waitingFor(const Line& line) const
             }
         }
         const std::string area = EnumUtility::ToString(WorldData::LoadCurrentAreaName());
+        const HumanData* player = WorldData::PlayerData();
+        if (actLeaving >= 0 && player && static_cast<int32_t>(player->NowArea()) != actLeaving) {
+            return "the exit " + line.name + " took the player from " + EnumUtility::ToString(static_cast<AreaName>(actLeaving)) +
+                   " to " + EnumUtility::ToString(player->NowArea()) + ", whose scene does not run yet (the scene " + area +
+                   " is loaded); " + fieldState();
+        }
         if (!found) {
             std::string list;
             for (const std::string& tag : tags) {

@@ -81,9 +81,11 @@ inline constexpr StepKind StepTable[] = {
     {"choose", "choose PATH = TEXT", "the popup list at PATH shows its entry TEXT (also written choose TEXT in PATH)"},
     {"slide", "slide PATH VALUE", "the slider at PATH is dragged to VALUE (0 to 1)"},
     {"see", "see PATH = TEXT",
-     "the label (or popup list) at PATH shows TEXT (a line break in it written as \\n, as panels prints it)"},
+     "the label (or popup list) at PATH shows TEXT (a line break in it written as \\n, as panels prints it) where "
+     "a player reads it: it and every object above it active, the label switched on and not fully transparent, "
+     "no panel around it that draws nothing"},
     {"panels", "panels",
-     "prints the open panels, top first, and the top one's active buttons and labels as the tap and see "
+     "prints the open panels, top first, and the top one's active buttons and shown labels as the tap and see "
      "steps take them (a button that refuses taps as tap PATH (disabled))"},
     {"status", "status",
      "prints the status line now: the player's place, the date and time of day, money, what the bag holds, HP "
@@ -92,7 +94,10 @@ inline constexpr StepKind StepTable[] = {
      "the web view on screen is closed as its user closes it (the view's own close or the back key); the "
      "web panel then closes as the view reports it"},
     {"act", "act at TAG [SECONDS]",
-     "the player walks to the nearest zone of the tag and acts there as the action button does"},
+     "the player walks to the nearest zone of the tag and acts there as the action button does; at an exit "
+     "(ExitN) the player walks into it, and the step is done once the exit has taken the player to another area "
+     "and that area's scene runs with its HUD open and the world running, or once the game answers with what "
+     "holds the world (a refused dungeon's alert) while the player stands in the exit"},
     {"talk", "talk [SECONDS]",
      "the player walks to the nearest citizen or steward in view and presses the plate's talk button once it "
      "shows; done once a talk is open"},
@@ -160,7 +165,7 @@ public:
     static std::string ClockHolds();
     static std::string SeenText(const std::string& path);
     // The open stacked panels, top first, then the paths of the top panel's active buttons ("tap
-    // PATH") and labels ("see PATH = TEXT") as those steps take them; each line begins "panels: ".
+    // PATH") and shown labels ("see PATH = TEXT") as those steps take them; each line begins "panels: ".
     static std::vector<std::string> OpenPanels();
     // The frame step of a "days" step's frames (0: the usual frame); the frame loop asks FrameSeconds.
     void SetDayFrameSeconds(float seconds) { dayFrameSeconds = seconds; }
@@ -207,7 +212,7 @@ private:
     static bool parse(Line& line, std::string& why);
     // True when the step is done, false while it waits.
     bool attempt(engine::Runtime& runtime, const Line& line);
-    bool actAt(const Line& line);
+    bool actAt(engine::Runtime& runtime, const Line& line);
     // One frame of a repeat step: true once its panel is open.
     bool repeatUntil(engine::Runtime& runtime, const Line& line);
     bool talkToNearest();
@@ -225,6 +230,8 @@ private:
     // The web view on screen; null when none is shown.
     static engine::WebView* shownWebView();
     bool warp(engine::Runtime& runtime, const Line& line);
+    // The area's scene runs with the player's actor placed, the HUD open and the world running.
+    static bool areaRuns(engine::Runtime& runtime, std::string_view scene);
     static AreaMainPanel* hud();
     static ZoneCell* nearestMarker(int32_t tag);
     static bool hasPanel(const std::string& className);
@@ -258,6 +265,8 @@ private:
     // The failed saves counted so far; a new one fails the step under way.
     uint32_t failedSaves = 0;
     int actWait = 0;
+    // The area an act at an exit began in (-1: none yet); leaving it ends the step.
+    int32_t actLeaving = -1;
     // The times a repeat step's action was taken, and whether one is under way.
     int64_t repeatCount = 0;
     int whileRounds = 0;       // rounds a while step has begun
