@@ -159,8 +159,9 @@ public:
         std::map<std::string, CommitRecord> files; // by record key: "ws_info", "pc_autosave_d"
     };
     // The slot's record file (after the slot prefix): every commit that changes what the slot holds
-    // writes it, with the records of all the slot's world files and its quick save, and commits it
-    // with its files; it keeps the slot guarded when the preference store is lost or cleared.
+    // writes it, with the size and check value of each of the slot's world files and of its quick
+    // save (no time, so that the same save writes the same file), and commits it with its files; it
+    // keeps the slot guarded when the preference store is lost or cleared.
     static constexpr std::string_view slotRecordName = "slot_record";
     // The current slot's records: its record file when that reads whole (a damaged one is logged),
     // else the world files' safe-save records; none for a staged server copy, which its batch check
@@ -174,7 +175,7 @@ public:
     static std::optional<bool> IsCommittedContent(std::string_view fileName, std::span<const uint8_t> stored);
     // The record of the file at path, check value included; none when it cannot be read.
     static std::optional<CommitRecord> RecordOfFile(const std::string& path);
-    // The text of a record as the safe-save records and the slot's record file hold it.
+    // The text of a record as the safe-save records hold it.
     static std::string RecordText(const CommitRecord& record);
 
     // ---- Safe-save records and the broken-save mark ----

@@ -109,7 +109,8 @@ bool StampMatches(const FileSystem::CommitRecord& record, const std::string& pat
 }
 
 // The records of a slot's record file; none when it is not one whole record file. Each line after
-// the head is "<key> <record>"; the last is "check <check value of every byte before it>".
+// the head is "<key> <size>,<check value>" (no time: the same save writes the same file); the last
+// is "check <check value of every byte before it>".
 std::optional<std::map<std::string, FileSystem::CommitRecord>> ParseSlotRecord(std::string_view text)
 {
     const size_t last = text.size() >= 2 ? text.rfind('\n', text.size() - 2) : std::string_view::npos;
@@ -129,20 +130,26 @@ std::optional<std::map<std::string, FileSystem::CommitRecord>> ParseSlotRecord(s
         const std::string_view line = lines.substr(0, end);
         lines.remove_prefix(end + 1);
         const size_t space = line.find(' ');
-        const std::optional<FileSystem::CommitRecord> record =
-            space == std::string_view::npos ? std::nullopt : ParseCommitRecord(line.substr(space + 1));
-        if (!record || !files.emplace(std::string(line.substr(0, space)), *record).second) {
+        const size_t comma = line.find(',');
+        const std::optional<int64_t> size =
+            space < comma && comma != std::string_view::npos ? ParseDecimal(line.substr(space + 1, comma - space - 1)) : std::nullopt;
+        const std::optional<uint32_t> check = size ? ParseHexCheck(line.substr(comma + 1)) : std::nullopt;
+        if (!check || !files.emplace(std::string(line.substr(0, space)), FileSystem::CommitRecord{"", *size, check}).second) {
             return std::nullopt;
         }
     }
     return files;
 }
 
+// The text of a slot's record file: the records that carry a check value (an earlier build's record
+// of a file stays in the preferences until a commit writes the file again).
 std::string SlotRecordText(const std::map<std::string, FileSystem::CommitRecord>& files)
 {
     std::string text = std::string(SlotRecordHead) + "\n";
     for (const auto& [key, record] : files) {
-        text += key + " " + FileSystem::RecordText(record) + "\n";
+        if (record.check) {
+            text += key + " " + std::to_string(record.size) + "," + HexCheck(*record.check) + "\n";
+        }
     }
     return text + std::string(SlotRecordCheck) + HexCheck(engine::Zlib::Crc32(TextBytes(text))) + "\n";
 }

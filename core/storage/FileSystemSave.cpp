@@ -87,9 +87,13 @@ bool FileSystem::FinalyzeSaveTemp(bool delOrg, bool dropQuickSave)
     // (a rename keeps a file's time and size).
     std::map<std::string, CommitRecord> made;
     for (const std::string& name : names) {
-        if (const std::optional<CommitRecord> record = RecordOfFile(FullPath(name))) {
-            made.emplace(SafeSaveKey(ReplaceAll(name, tmpSaveFolder, prefix), prefix), *record);
+        const std::optional<CommitRecord> record = RecordOfFile(FullPath(name));
+        if (!record) {
+            // Committed without its record, the file would be refused by the next load.
+            engine::Debug::LogError("file store: the record of " + name + " cannot be made; the save is not committed");
+            return false;
         }
+        made.emplace(SafeSaveKey(ReplaceAll(name, tmpSaveFolder, prefix), prefix), *record);
     }
     // The slot's record file is one more file of the set, so that it always describes the files
     // that the commit leaves in the slot.
@@ -210,9 +214,11 @@ bool FileSystem::CommitFiles(const std::vector<std::string>& tmpNames, const std
         if (recorded || isSlotRecord) {
             continue;
         }
-        // The record is made from the file in place.
+        // The record is made from the file in place; an earlier record would not describe it.
         if (const std::optional<CommitRecord> record = RecordOfFile(newPath)) {
             engine::PlayerPrefs::SetString(SafeSaveKey(newName, prefix), RecordText(*record));
+        } else {
+            engine::PlayerPrefs::DeleteKey(SafeSaveKey(newName, prefix));
         }
     }
     // The renames themselves survive a power cut only once the folder is on disk.
