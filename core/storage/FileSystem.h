@@ -34,6 +34,8 @@ public:
     static constexpr std::string_view contentsFolder = "/Contents/";
     static constexpr std::string_view tmpSaveFolder = "tmp_";
     static constexpr std::string_view orgFileKey = "_org";
+    // The quick save's file and preference key, beside the slot's world files.
+    static constexpr std::string_view quickSaveName = "pc_autosave_d";
     // Present in the save root only while a commit renames its files (see FinalyzeSaveTemp).
     static constexpr std::string_view commitMarkerName = "save_commit";
     // The marker is first written under this name and then renamed, so it is never seen half written.

@@ -20,7 +20,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::string_view QuickSaveKey = "pc_autosave_d";
 // The first line of a slot's record file, and the word before the file's own check value.
 constexpr std::string_view SlotRecordHead = "slot record";
 constexpr std::string_view SlotRecordCheck = "check ";
@@ -320,7 +319,7 @@ std::optional<std::string> FileSystem::nextSlotRecord(const std::string& prefix,
         }
     }
     if (dropQuickSave) {
-        files.erase(std::string(QuickSaveKey));
+        files.erase(std::string(quickSaveName));
     }
     if (files.empty() && !IsFileExists(name)) {
         return std::nullopt;
@@ -336,7 +335,7 @@ std::optional<std::string> FileSystem::nextSlotRecord(const std::string& prefix,
 bool FileSystem::dropQuickSaveRecord()
 {
     const std::string prefix = getSaveFolder();
-    return DropRecords(*this, prefix, readSlotRecords(prefix, false), {std::string(QuickSaveKey)});
+    return DropRecords(*this, prefix, readSlotRecords(prefix, false), {std::string(quickSaveName)});
 }
 
 void FileSystem::deleteWorldFilesBesides(const std::vector<std::string>& tmpNames)

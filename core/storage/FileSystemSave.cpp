@@ -19,7 +19,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::string_view QuickSaveName = "pc_autosave_d";
 constexpr std::string_view MailboxOldPattern = "pl_mbox*";
 constexpr std::string_view MailboxRecordName = "pl_mbox8885";
 // The marker's line that asks the commit to delete the slot's quick-save files.
@@ -64,7 +63,7 @@ void FileSystem::CreateSaveTemp()
 void FileSystem::AbandonSaveTemp()
 {
     // The world's temporary files, the temporary quick save and slot record, from one listing.
-    const std::string quickSave = std::string(tmpSaveFolder) + std::string(QuickSaveName);
+    const std::string quickSave = std::string(tmpSaveFolder) + std::string(quickSaveName);
     const std::string slotRecord = std::string(tmpSaveFolder) + std::string(slotRecordName);
     for (const std::string& name : ListFiles(std::string(tmpSaveFolder) + "*")) {
         if (name.starts_with("tmp_ws") || name.starts_with(quickSave) || name == slotRecord) {
@@ -137,9 +136,9 @@ bool FileSystem::FinalyzeSaveTemp(bool delOrg, bool dropQuickSave)
         keepEarlier(key);
         engine::PlayerPrefs::SetString(key, RecordText(record));
     }
-    if (dropQuickSave && engine::PlayerPrefs::HasKey(QuickSaveName)) {
-        keepEarlier(std::string(QuickSaveName));
-        engine::PlayerPrefs::DeleteKey(QuickSaveName);
+    if (dropQuickSave && engine::PlayerPrefs::HasKey(quickSaveName)) {
+        keepEarlier(std::string(quickSaveName));
+        engine::PlayerPrefs::DeleteKey(quickSaveName);
     }
     const auto giveUp = [&] {
         for (auto it = earlier.rbegin(); it != earlier.rend(); ++it) {
@@ -233,7 +232,7 @@ bool FileSystem::FinishCommit(const std::string& prefix, bool dropQuickSave, boo
 {
     if (dropQuickSave) {
         // Only deleted names need the folder flushed; without a quick save there is nothing to flush.
-        const std::vector<std::string> quickSaves = ListFiles(prefix + std::string(QuickSaveName) + "*");
+        const std::vector<std::string> quickSaves = ListFiles(prefix + std::string(quickSaveName) + "*");
         bool deleted = true;
         for (const std::string& name : quickSaves) {
             std::error_code ec;
@@ -241,12 +240,12 @@ bool FileSystem::FinishCommit(const std::string& prefix, bool dropQuickSave, boo
             deleted = deleted && !ec;
         }
         if (!deleted || (!quickSaves.empty() && !FlushToDisk(""))) {
-            engine::Debug::LogError("file store: cannot delete the quick save " + prefix + std::string(QuickSaveName));
+            engine::Debug::LogError("file store: cannot delete the quick save " + prefix + std::string(quickSaveName));
             return false;
         }
         commitPoint("quick save deleted");
         if (!prefsStaged) {
-            engine::PlayerPrefs::DeleteKey(QuickSaveName);
+            engine::PlayerPrefs::DeleteKey(quickSaveName);
         }
     }
     // Without the records durable the commit is not finished either.
@@ -367,7 +366,7 @@ void FileSystem::DeleteLocalSavePC()
 {
     // The record goes first: a quick save left by a crash between the two is one that no record
     // names, never a recorded one that is missing.
-    const std::vector<std::string> quickSaves = ListFiles(getSaveFolder() + std::string(QuickSaveName) + "*");
+    const std::vector<std::string> quickSaves = ListFiles(getSaveFolder() + std::string(quickSaveName) + "*");
     if (!dropQuickSaveRecord() && !quickSaves.empty()) {
         engine::Debug::LogError("file store: the quick save's record cannot be removed; the quick save stays");
         return;

@@ -16,7 +16,6 @@ namespace kingdom {
 
 namespace {
 
-constexpr std::string_view WorldQuickSaveName = "pc_autosave_d";
 constexpr std::string_view VersionFileName = "ws_version";
 
 } // namespace
@@ -34,7 +33,7 @@ const std::vector<std::string>& FileSystem::SlotRecordKeys()
 {
     static const std::vector<std::string> keys = [] {
         std::vector<std::string> names = WorldData::GetSaveFileNames(false);
-        names.emplace_back(WorldQuickSaveName);
+        names.emplace_back(quickSaveName);
         return names;
     }();
     return keys;
