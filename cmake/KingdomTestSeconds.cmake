@@ -6,6 +6,7 @@
 set(KINGDOM_TEST_SECONDS
   VotesRoadTest=39
   HeroRoadTest=38
+  EndingRoadTest=37
   GibbleRoadTest=36
   TitleFailuresTest=32
   kingdom_cli_start_errors=28
@@ -32,7 +33,6 @@ set(KINGDOM_TEST_SECONDS
   ShippedSystemTextTest=10
   PicnicRoadTest=10
   HeirRoadTest=9
-  EndingRoadTest=9
   DungeonPartyScenario=9
   FarmRoadTest=9
   DressingRoadTest=9

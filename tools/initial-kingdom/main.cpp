@@ -42,6 +42,9 @@ using Sex = ProfileData::SexCode;
 // The kingdom that holds the family line and the engaged couple, and the bride's home.
 constexpr int32_t familiesZone = 4;
 constexpr AreaName engagedHome = AreaName::area_suburb1_4;
+// The old couple's home, and the days the wife has left: she dies in the kingdom's first days.
+constexpr AreaName oldCoupleHome = AreaName::area_suburb1_5;
+constexpr int16_t oldWifeDays = 6;
 
 struct Language {
     Languages language;
@@ -142,6 +145,21 @@ bool makeEngagedCouple()
     return WorldData::WeddingSchedules()->SetWedding(groom.get(), bride.get()) && groom->SetFiance(bride.get());
 }
 
+// An old couple without children in the suburb house next to the bride's; the wife has only days
+// left, so whoever lives her life meets its end soon, and her husband is the heir.
+bool makeOldCouple()
+{
+    const std::shared_ptr<HumanData> husband = makeSettler(Sex::Male, 22);
+    const std::shared_ptr<HumanData> wife = makeSettler(Sex::Female, 21);
+    if (!husband || !wife || !WorldData::TestFreeHouse(oldCoupleHome) ||
+        !husband->ChangeNewHouseBySelectPanel(oldCoupleHome, false, false) ||
+        !WorldData::MarriageHumans(husband, wife, oldCoupleHome)) {
+        return false;
+    }
+    wife->SetLife(oldWifeDays);
+    return true;
+}
+
 // A kingdom without a player: households of adults in the free houses, a few travellers, leaving
 // traveller homes free for the new player, and the two stewards; the fourth kingdom also holds a
 // family line of three generations and an engaged couple.
@@ -176,8 +194,10 @@ bool makeKingdom(int32_t zone, int32_t seed)
         }
     }
     const bool staffed = makeStewards();
+    // Made last, so the kingdom's other people are drawn as before.
+    const bool old = zone != familiesZone || makeOldCouple();
     WorldData::SetIsMakingInitialData(false);
-    return made > 0 && staffed;
+    return made > 0 && staffed && old;
 }
 
 bool readFile(const fs::path& path, std::vector<uint8_t>& bytes)
