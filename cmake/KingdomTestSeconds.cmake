@@ -9,6 +9,7 @@ set(KINGDOM_TEST_SECONDS
   EndingRoadTest=37
   GibbleRoadTest=36
   TitleFailuresTest=32
+  ParliamentRoadTest=31
   kingdom_cli_start_errors=28
   WeddingRoadTest=27
   Scripts/HostileAnswersTest=25

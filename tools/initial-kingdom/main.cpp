@@ -27,6 +27,8 @@
 #include "platform/engine/Resources.h"
 #include "platform/engine/Runtime.h"
 #include "society/CompanyData.h"
+#include "society/CompanyKnight.h"
+#include "society/CompanyLeaders.h"
 #include "society/CompanyTraveler.h"
 #include "society/FriendInfo.h"
 #include "world/calendar/WeddingData.h"
@@ -45,6 +47,10 @@ constexpr AreaName engagedHome = AreaName::area_suburb1_4;
 // The old couple's home, and the days the wife has left: she dies in the kingdom's first days.
 constexpr AreaName oldCoupleHome = AreaName::area_suburb1_5;
 constexpr int16_t oldWifeDays = 6;
+// The kingdom whose knights' order and council sit from the start: a captain, who also chairs the
+// council, and two knights, who judge the knights' selection.
+constexpr int32_t councilZone = 6;
+constexpr int32_t knightCount = 3;
 
 struct Language {
     Languages language;
@@ -160,9 +166,28 @@ bool makeOldCouple()
     return true;
 }
 
+// The knights' order and the council: three settlers join the order, its captain first, and the
+// captain becomes chairperson, which seats the next knight as the knights' deputy.
+bool makeKnightsAndCouncil()
+{
+    const std::shared_ptr<CompanyData>& companys = WorldData::Companys();
+    if (!companys || !companys->Knights || !companys->Leaders) {
+        return false;
+    }
+    for (int32_t i = 0; i < knightCount; ++i) {
+        const std::shared_ptr<HumanData> knight = makeSettler(i % 2 == 0 ? Sex::Male : Sex::Female, 3 + i);
+        if (!knight || !companys->Knights->AddKnight(knight)) {
+            return false;
+        }
+    }
+    companys->Leaders->SetLeader(companys->Knights->Leader());
+    return companys->Leaders->GetMember(CompanyLeaders::Groups::Knight) != nullptr;
+}
+
 // A kingdom without a player: households of adults in the free houses, a few travellers, leaving
 // traveller homes free for the new player, and the two stewards; the fourth kingdom also holds a
-// family line of three generations and an engaged couple.
+// family line of three generations, an engaged couple and an old couple, the sixth a knights'
+// order and a council.
 bool makeKingdom(int32_t zone, int32_t seed)
 {
     engine::Random::InitState(seed + zone);
@@ -196,8 +221,9 @@ bool makeKingdom(int32_t zone, int32_t seed)
     const bool staffed = makeStewards();
     // Made last, so the kingdom's other people are drawn as before.
     const bool old = zone != familiesZone || makeOldCouple();
+    const bool council = zone != councilZone || makeKnightsAndCouncil();
     WorldData::SetIsMakingInitialData(false);
-    return made > 0 && staffed && old;
+    return made > 0 && staffed && old && council;
 }
 
 bool readFile(const fs::path& path, std::vector<uint8_t>& bytes)

@@ -1,0 +1,84 @@
+// Scenario: the parliament road: a new guest takes on the life of the knights' captain who chairs the council; at the assembly on education he proposes a change of the policy in force and votes for it, the council's votes are counted and the assembly's policy in force becomes his proposal.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "people/citizen/HumanData.h"
+#include "society/CompanyData.h"
+#include "society/CompanyLeaders.h"
+#include "society/ParliamentaryData.h"
+#include "testing/ScriptRoad.h"
+#include "testing/ServerGameFixture.h"
+#include "ui/framework/root/AbstractRoot.h"
+#include "ui/screens/life_town/parliament/PolicyApprovalOrDisapprovalPanel.h"
+#include "ui/screens/life_town/parliament/PolicySelectPanel.h"
+#include "world/save/SaveInfo.h"
+#include "world/registry/WorldData.h"
+
+namespace kingdom::parliament_road_test {
+namespace {
+
+using Policy = ParliamentaryData::Policy;
+
+// What the assembly's screens offered while the road ran.
+struct Assembly {
+    Policy standing = Policy::Unknown;
+    std::vector<Policy> others;
+    bool voteAsked = false;
+};
+
+TEST(ParliamentRoadTest, TheChairpersonsProposalIsVotedForCountedAndBecomesThePolicyInForce)
+{
+    SCOPED_TRACE(testing::SeedAsRoad("parliament.txt"));
+    testing::ServerGameFixture fixture;
+    ASSERT_TRUE(fixture.Started()) << fixture.Server().Error();
+    std::vector<std::string> log;
+    Assembly seen;
+    const testing::ScriptPlayer::Status status = testing::PlayRoad(fixture, "parliament.txt", log, [&] {
+        AbstractRoot* root = AbstractRoot::Find();
+        if (const PolicySelectPanel* proposal = root ? root->FindPanel<PolicySelectPanel>() : nullptr;
+            proposal && seen.standing == Policy::Unknown) {
+            seen.standing = proposal->CurrentPolicy();
+            seen.others = proposal->OtherPolicys();
+        }
+        if (root && root->FindPanel<PolicyApprovalOrDisapprovalPanel>()) {
+            seen.voteAsked = true;
+        }
+    });
+    ASSERT_EQ(status, testing::ScriptPlayer::Status::Done) << testing::RoadEnd(log);
+
+    // The proposal offered the standing quick education and its two others.
+    EXPECT_EQ(seen.standing, Policy::EducationQuick);
+    EXPECT_EQ(seen.others, (std::vector<Policy>{Policy::EducationPower, Policy::EducationMind}));
+    EXPECT_TRUE(seen.voteAsked);
+
+    // The player is the council's chairperson.
+    const HumanData* player = WorldData::PlayerData();
+    ASSERT_NE(player, nullptr);
+    const std::shared_ptr<CompanyLeaders>& council = WorldData::Companys()->Leaders;
+    ASSERT_NE(council, nullptr);
+    ASSERT_NE(council->Leader(), nullptr);
+    EXPECT_EQ(council->Leader()->ManId(), player->ManId());
+
+    // Every member's vote was counted, the player's for the proposal, and the proposal carried.
+    const std::shared_ptr<ParliamentaryData>& parliament = WorldData::SaveData()->Parliament();
+    ASSERT_NE(parliament, nullptr);
+    const ParliamentaryData::VoteMap& votes = parliament->TargetCount();
+    ASSERT_TRUE(votes.contains(player->ManId()));
+    EXPECT_EQ(votes.at(player->ManId()), player->ManId()) << "the player voted for the proposal";
+    for (const std::shared_ptr<HumanData>& member : council->Members()) {
+        EXPECT_TRUE(votes.contains(member->ManId())) << member->FullName().value_or("?") << " voted";
+    }
+    EXPECT_EQ(parliament->TargetPolicy(), Policy::EducationPower);
+    const auto day = parliament->DiscussionData().find(11);
+    ASSERT_NE(day, parliament->DiscussionData().end());
+    EXPECT_EQ(day->second->CurrentPolicy(), Policy::EducationPower);
+    EXPECT_TRUE(parliament->IsEducationPower());
+    EXPECT_FALSE(WorldData::IsPauseWorld());
+}
+
+} // namespace
+} // namespace kingdom::parliament_road_test
