@@ -9,7 +9,7 @@ set(KINGDOM_TEST_SECONDS
   EndingRoadTest=37
   GibbleRoadTest=36
   TitleFailuresTest=32
-  ParliamentRoadTest=31
+  ContestRoadTest=30
   kingdom_cli_start_errors=28
   WeddingRoadTest=27
   Scripts/HostileAnswersTest=25
@@ -34,6 +34,7 @@ set(KINGDOM_TEST_SECONDS
   ShippedSystemTextTest=10
   PicnicRoadTest=10
   HeirRoadTest=9
+  ParliamentRoadTest=9
   DungeonPartyScenario=9
   FarmRoadTest=9
   DressingRoadTest=9

@@ -51,6 +51,8 @@ constexpr int16_t oldWifeDays = 6;
 // council, and two knights, who judge the knights' selection.
 constexpr int32_t councilZone = 6;
 constexpr int32_t knightCount = 3;
+// Settlers the sixth kingdom gains besides, so that its knights' selection fills its bracket.
+constexpr int32_t entrantSettlers = 6;
 
 struct Language {
     Languages language;
@@ -167,7 +169,8 @@ bool makeOldCouple()
 }
 
 // The knights' order and the council: three settlers join the order, its captain first, and the
-// captain becomes chairperson, which seats the next knight as the knights' deputy.
+// captain becomes chairperson, which seats the next knight as the knights' deputy; then more
+// settlers, who may enter the knights' selection.
 bool makeKnightsAndCouncil()
 {
     const std::shared_ptr<CompanyData>& companys = WorldData::Companys();
@@ -181,7 +184,15 @@ bool makeKnightsAndCouncil()
         }
     }
     companys->Leaders->SetLeader(companys->Knights->Leader());
-    return companys->Leaders->GetMember(CompanyLeaders::Groups::Knight) != nullptr;
+    if (companys->Leaders->GetMember(CompanyLeaders::Groups::Knight) == nullptr) {
+        return false;
+    }
+    for (int32_t i = 0; i < entrantSettlers; ++i) {
+        if (!makeSettler(i % 2 == 0 ? Sex::Female : Sex::Male, i % 3)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 // A kingdom without a player: households of adults in the free houses, a few travellers, leaving

@@ -1,4 +1,4 @@
-// Scenario: the parliament road: a new guest takes on the life of the knights' captain who chairs the council; at the assembly on education he proposes a change of the policy in force and votes for it, the council's votes are counted and the assembly's policy in force becomes his proposal.
+// Scenario: the parliament road: a new guest takes on the life of the knights' captain who chairs the council; at the assembly on the kingdom's emphasis he proposes a change of the policy in force and votes for it, the council's votes are counted and the assembly's policy in force becomes his proposal.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -50,9 +50,9 @@ TEST(ParliamentRoadTest, TheChairpersonsProposalIsVotedForCountedAndBecomesThePo
     });
     ASSERT_EQ(status, testing::ScriptPlayer::Status::Done) << testing::RoadEnd(log);
 
-    // The proposal offered the standing quick education and its two others.
-    EXPECT_EQ(seen.standing, Policy::EducationQuick);
-    EXPECT_EQ(seen.others, (std::vector<Policy>{Policy::EducationPower, Policy::EducationMind}));
+    // The proposal offered the standing emphasis on daily life and its two others.
+    EXPECT_EQ(seen.standing, Policy::EmphasisLife);
+    EXPECT_EQ(seen.others, (std::vector<Policy>{Policy::EmphasisMartial, Policy::EmphasisFarm}));
     EXPECT_TRUE(seen.voteAsked);
 
     // The player is the council's chairperson.
@@ -72,11 +72,11 @@ TEST(ParliamentRoadTest, TheChairpersonsProposalIsVotedForCountedAndBecomesThePo
     for (const std::shared_ptr<HumanData>& member : council->Members()) {
         EXPECT_TRUE(votes.contains(member->ManId())) << member->FullName().value_or("?") << " voted";
     }
-    EXPECT_EQ(parliament->TargetPolicy(), Policy::EducationPower);
-    const auto day = parliament->DiscussionData().find(11);
+    EXPECT_EQ(parliament->TargetPolicy(), Policy::EmphasisMartial);
+    const auto day = parliament->DiscussionData().find(3);
     ASSERT_NE(day, parliament->DiscussionData().end());
-    EXPECT_EQ(day->second->CurrentPolicy(), Policy::EducationPower);
-    EXPECT_TRUE(parliament->IsEducationPower());
+    EXPECT_EQ(day->second->CurrentPolicy(), Policy::EmphasisMartial);
+    EXPECT_TRUE(parliament->IsEmphasisMartial());
     EXPECT_FALSE(WorldData::IsPauseWorld());
 }
 
