@@ -141,7 +141,8 @@ TEST(EndingRoadTest, TheShippedRoadEndsTheTakenLifeShowsBothGenerationsAndGoesOn
         if (player && player->ManId() == seen.player && player->GetHusband()) {
             seen.husband = player->GetHusband()->ManId();
         }
-        if (const PlayerLogPanel* page = engine::GameObject::FindObjectOfType<PlayerLogPanel>(); page && page->NameLabel()) {
+        const PlayerLogPanel* page = engine::GameObject::FindObjectOfType<PlayerLogPanel>();
+        if (page && page->NameLabel()) {
             const std::string name = page->NameLabel()->PlainText();
             if (!name.empty() && (seen.pages.empty() || seen.pages.back() != name)) {
                 seen.pages.push_back(name);
@@ -149,7 +150,8 @@ TEST(EndingRoadTest, TheShippedRoadEndsTheTakenLifeShowsBothGenerationsAndGoesOn
         }
         if (engine::GameObject::FindObjectOfType<HistoryLogPanel>() && seen.chronicle.empty()) {
             for (int i = 0;; ++i) {
-                const std::string row = LabelText("UI Root(Clone)/HistoryLogPanel(Clone)/Scroll/Grid/cell_" + std::to_string(i) + "/Message");
+                const std::string row =
+                    LabelText("UI Root(Clone)/HistoryLogPanel(Clone)/Scroll/Grid/cell_" + std::to_string(i) + "/Message");
                 if (row.empty()) {
                     break;
                 }
