@@ -52,7 +52,7 @@ constexpr int16_t oldWifeDays = 6;
 constexpr int32_t councilZone = 6;
 constexpr int32_t knightCount = 3;
 // Settlers the sixth kingdom gains besides, so that its knights' selection fills its bracket.
-constexpr int32_t entrantSettlers = 6;
+constexpr int32_t entrantSettlers = 3;
 
 struct Language {
     Languages language;
@@ -183,10 +183,13 @@ bool makeKnightsAndCouncil()
             return false;
         }
     }
-    companys->Leaders->SetLeader(companys->Knights->Leader());
-    if (companys->Leaders->GetMember(CompanyLeaders::Groups::Knight) == nullptr) {
+    const std::shared_ptr<HumanData> captain = companys->Knights->Leader();
+    companys->Leaders->SetLeader(captain);
+    if (!captain || companys->Leaders->GetMember(CompanyLeaders::Groups::Knight) == nullptr) {
         return false;
     }
+    // The chairperson begins the game at home, where a visitor finds him on the first morning.
+    captain->SetNowArea(captain->HomeArea());
     for (int32_t i = 0; i < entrantSettlers; ++i) {
         if (!makeSettler(i % 2 == 0 ? Sex::Female : Sex::Male, i % 3)) {
             return false;

@@ -1,6 +1,7 @@
-// Scenario: the parliament road: a new guest takes on the life of the knights' captain who chairs the council; at the assembly on the kingdom's emphasis he proposes a change of the policy in force and votes for it, the council's votes are counted and the assembly's policy in force becomes his proposal.
+// Scenario: the parliament road: a new guest takes on the life of the knights' captain who chairs the council; at the assembly on the kingdom's emphasis he proposes a change of the policy in force and votes for it, the council's votes are counted, the other members vote it down and the assembly keeps its policy in force.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,9 +29,13 @@ struct Assembly {
     Policy standing = Policy::Unknown;
     std::vector<Policy> others;
     bool voteAsked = false;
+    // The proposal and the votes once the player's vote was entered and the others had voted.
+    Policy proposed = Policy::Unknown;
+    std::optional<ParliamentaryData::VoteMap> votes;
+    ParliamentaryData::Resolution resolution = ParliamentaryData::Resolution::KingResolution;
 };
 
-TEST(ParliamentRoadTest, TheChairpersonsProposalIsVotedForCountedAndBecomesThePolicyInForce)
+TEST(ParliamentRoadTest, TheChairpersonsProposalIsVotedForCountedAndVotedDownByTheOtherMembers)
 {
     SCOPED_TRACE(testing::SeedAsRoad("parliament.txt"));
     testing::ServerGameFixture fixture;
@@ -44,8 +49,13 @@ TEST(ParliamentRoadTest, TheChairpersonsProposalIsVotedForCountedAndBecomesThePo
             seen.standing = proposal->CurrentPolicy();
             seen.others = proposal->OtherPolicys();
         }
+        const std::shared_ptr<ParliamentaryData>& parliament = WorldData::SaveData()->Parliament();
         if (root && root->FindPanel<PolicyApprovalOrDisapprovalPanel>()) {
             seen.voteAsked = true;
+        } else if (seen.voteAsked && !seen.votes && parliament) {
+            seen.proposed = parliament->TargetPolicy();
+            seen.votes = parliament->TargetCount();
+            seen.resolution = parliament->TestResolution();
         }
     });
     ASSERT_EQ(status, testing::ScriptPlayer::Status::Done) << testing::RoadEnd(log);
@@ -63,20 +73,28 @@ TEST(ParliamentRoadTest, TheChairpersonsProposalIsVotedForCountedAndBecomesThePo
     ASSERT_NE(council->Leader(), nullptr);
     EXPECT_EQ(council->Leader()->ManId(), player->ManId());
 
-    // Every member's vote was counted, the player's for the proposal, and the proposal carried.
-    const std::shared_ptr<ParliamentaryData>& parliament = WorldData::SaveData()->Parliament();
-    ASSERT_NE(parliament, nullptr);
-    const ParliamentaryData::VoteMap& votes = parliament->TargetCount();
+    // Every member's vote was counted: the player's for the proposal, the others' against it.
+    EXPECT_EQ(seen.proposed, Policy::EmphasisMartial);
+    ASSERT_TRUE(seen.votes.has_value()) << "the vote was entered";
+    const ParliamentaryData::VoteMap& votes = *seen.votes;
     ASSERT_TRUE(votes.contains(player->ManId()));
     EXPECT_EQ(votes.at(player->ManId()), player->ManId()) << "the player voted for the proposal";
-    for (const std::shared_ptr<HumanData>& member : council->Members()) {
-        EXPECT_TRUE(votes.contains(member->ManId())) << member->FullName().value_or("?") << " voted";
+    const CompanyLeaders::HumanList members = council->Members();
+    ASSERT_FALSE(members.empty());
+    for (const std::shared_ptr<HumanData>& member : members) {
+        ASSERT_TRUE(votes.contains(member->ManId())) << member->FullName().value_or("?") << " voted";
+        EXPECT_EQ(votes.at(member->ManId()), 0u) << member->FullName().value_or("?") << " voted against";
     }
-    EXPECT_EQ(parliament->TargetPolicy(), Policy::EmphasisMartial);
+    EXPECT_EQ(votes.size(), members.size() + 1) << "the members and the chairperson";
+    EXPECT_EQ(seen.resolution, ParliamentaryData::Resolution::Disapproval);
+
+    // The rejected change leaves the assembly's policy in force as it was.
+    const std::shared_ptr<ParliamentaryData>& parliament = WorldData::SaveData()->Parliament();
+    ASSERT_NE(parliament, nullptr);
     const auto day = parliament->DiscussionData().find(3);
     ASSERT_NE(day, parliament->DiscussionData().end());
-    EXPECT_EQ(day->second->CurrentPolicy(), Policy::EmphasisMartial);
-    EXPECT_TRUE(parliament->IsEmphasisMartial());
+    EXPECT_EQ(day->second->CurrentPolicy(), Policy::EmphasisLife);
+    EXPECT_TRUE(parliament->IsEmphasisLife());
     EXPECT_FALSE(WorldData::IsPauseWorld());
 }
 
