@@ -1,10 +1,12 @@
 // Scenarios: the field-days road: a new guest creates his player and lives three in-game days, logs out to the title, comes back as the stored player, saves and lives two more; the citizen-work road: the stored player gathers, sits and prays in the port.
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "app/RunReport.h"
 #include "core/system/GameSystem.h"
 #include "people/citizen/HumanData.h"
 #include "testing/ScriptRoad.h"
@@ -28,6 +30,7 @@ protected:
         fixture = std::make_unique<testing::ServerGameFixture>();
         EXPECT_TRUE(fixture->Started()) << fixture->Server().Error();
         return testing::PlayRoad(*fixture, name, log, [this] {
+            report.AfterFrame(fixture->Game().Runtime(), ++frame, nullptr);
             const HumanData* player = WorldData::PlayerData();
             const std::string scene = fixture->Game().SceneName();
             const bool title = scene == "Title";
@@ -53,6 +56,10 @@ protected:
     std::vector<std::string> log;
     uint32_t firstPlayer = 0;
     int32_t dayAtTitle = -1;
+    // What the app tells of the run.
+    std::vector<std::string> told;
+    RunReport report{[this](const std::string& line) { told.push_back(line); }};
+    int64_t frame = 0;
 };
 
 TEST_F(FieldRoadTest, ANewPlayerLivesThreeDaysLogsOutAndComesBackAsTheStoredPlayerForTwoMore)
@@ -64,6 +71,19 @@ TEST_F(FieldRoadTest, ANewPlayerLivesThreeDaysLogsOutAndComesBackAsTheStoredPlay
     EXPECT_EQ(Calls("logout.php"), 1u) << "the settings' logout";
     ASSERT_GE(dayAtTitle, 0);
     EXPECT_GE(GameDate::DiffDay(dayAtTitle, WorldData::SaveData()->Today()->Value()), 2);
+    // From the new kingdom's first day, day 3, to day 8, across the stay at the title.
+    EXPECT_EQ(WorldData::SaveData()->Today()->Value() / 16 % 30 + 1, 8);
+    EXPECT_EQ(report.DaysPassed(), 5);
+    // The stored player's way in is told with its reason, then its status.
+    const auto back = std::find_if(told.begin(), told.end(), [](const std::string& line) {
+        return line.rfind("scene: area_port1 at frame ", 0) == 0 && line.ends_with(" (the stored player goes on)");
+    });
+    ASSERT_NE(back, told.end()) << ::testing::PrintToString(told);
+    const auto status = std::find_if(back + 1, told.end(), [](const std::string& line) {
+        return line.rfind("status: ", 0) == 0 || line.rfind("scene: ", 0) == 0 || line.rfind("morning: ", 0) == 0;
+    });
+    ASSERT_NE(status, told.end());
+    EXPECT_EQ(status->rfind("status: Port 1 (area_port1), year 192 day ", 0), 0U) << *status;
     ASSERT_NE(AreaRoot::FindAreaRoot(), nullptr);
     EXPECT_NE(AreaRoot::FindAreaRoot()->MainPanel(), nullptr);
     // The development server gave the new account its starting sword and skill, which the title's

@@ -11,6 +11,7 @@
 #include "app/DataFolderLock.h"
 #include "app/GameLoop.h"
 #include "app/RunReport.h"
+#include "app/WordLists.h"
 #include "core/storage/FileSystem.h"
 #include "core/system/AppSettings.h"
 #include "core/system/CoreComponents.h"
@@ -41,6 +42,8 @@ constexpr const char* FirstScene = "Boot";
 volatile std::sig_atomic_t stopSignal = 0;
 // Frames a stop gives a save under way to finish before it is given up.
 constexpr int StopSaveFrames = 1800;
+// The exit code of a command line the game cannot take (a road refused as it is read among them).
+constexpr int BadCommandLine = 2;
 
 // The device data folder must exist and take a file, or nothing the game saves would last.
 bool CheckDataFolder(const std::string& folder)
@@ -87,6 +90,25 @@ int GameApp::Run()
             status(text);
         }
     };
+    // The road is read whole before anything plays or is made: a line that cannot be played, or an
+    // include that names no small regular file, is a bad command line.
+    std::optional<testing::ScriptPlayer> player;
+    if (!options.scriptFile.empty()) {
+        auto lines = testing::ScriptPlayer::ReadLines(options.scriptFile);
+        if (!lines) {
+            status("error: the script '" + options.scriptFile + "' cannot be read");
+            return BadCommandLine;
+        }
+        // Its include steps name files beside it; its areas and items are those the development
+        // server started here serves.
+        player.emplace(std::move(*lines), status, std::filesystem::path(options.scriptFile).parent_path().string(),
+                       options.embeddedServer ? WordLists::RoadWordsOfData() : nullptr);
+        player->SetDayFrameSeconds(options.dayFrameSeconds);
+        if (!player->Error().empty()) {
+            status("error: the script '" + options.scriptFile + "' is refused: " + player->Error());
+            return BadCommandLine;
+        }
+    }
     DataFolderLock folderLock;
     // The given folder is checked (and made) before the engine reads it, which would log its own
     // error for a folder it cannot make: each error is told once.
@@ -129,20 +151,7 @@ int GameApp::Run()
         engine::DeviceClock::FollowFrames();
     }
 
-    std::optional<testing::ScriptPlayer> player;
-    if (!options.scriptFile.empty()) {
-        auto lines = testing::ScriptPlayer::ReadLines(options.scriptFile);
-        if (!lines) {
-            status("error: the script '" + options.scriptFile + "' cannot be read");
-            return 1;
-        }
-        // Its include steps name files beside it.
-        player.emplace(std::move(*lines), status, std::filesystem::path(options.scriptFile).parent_path().string());
-        player->SetDayFrameSeconds(options.dayFrameSeconds);
-        if (!player->Error().empty()) {
-            status("error: the script '" + options.scriptFile + "' is refused: " + player->Error());
-            return 1;
-        }
+    if (player) {
         tell("script: " + std::to_string(player->StepCount()) + " steps from " + options.scriptFile);
     }
 
@@ -185,7 +194,7 @@ int GameApp::Run()
            ", data " + engine::Application::PersistentDataPath());
     tell(GameSystem::Instance() ? "game system: ready" : "game system: missing from the first scene");
 
-    RunReport report(tell, options.verbose);
+    RunReport report(tell);
     // With no road and no count of frames the game would wait at the title for good: it says so
     // once and paces its frames in real time rather than spin.
     const bool idleAtTitle = !player && options.frames == 0;
@@ -229,21 +238,34 @@ int GameApp::Run()
             std::this_thread::sleep_until(next);
         }
     }
-    if (const int signal = stopSignal; signal != 0) {
-        tell("stopping: signal " + std::to_string(signal));
-        // A save under way finishes before the game stops; one that does not is given up whole
-        // (its files are committed only at its end, so the slot keeps its last save).
+    // A save under way finishes before the game stops, at a signal as at the road's end; one that
+    // does not is given up whole (its files are committed only at its end, so the slot keeps its
+    // last save).
+    const auto finishSave = [&] {
+        const auto saving = [] { return GameSystem::Instance() && GameSystem::Instance()->IsNowSaving(); };
         int waited = 0;
-        for (; waited < StopSaveFrames && GameSystem::Instance() && GameSystem::Instance()->IsNowSaving(); ++waited) {
+        for (; waited < StopSaveFrames && saving(); ++waited) {
             PlayFrame(runtime, nullptr, options.frameSeconds);
+            ++frame;
             report.AfterFrame(runtime, frame, nullptr);
         }
-        if (GameSystem::Instance() && GameSystem::Instance()->IsNowSaving()) {
+        if (saving()) {
             tell("stopping: the save under way was given up");
-        } else if (waited > 0) {
+            return false;
+        }
+        if (waited > 0) {
             tell("stopping: the save under way finished");
         }
+        return true;
+    };
+    if (const int signal = stopSignal; signal != 0) {
+        tell("stopping: signal " + std::to_string(signal));
+        finishSave();
         exitCode = 128 + signal;
+    } else if (!outcome.empty() && !finishSave() && exitCode == 0) {
+        // The road's last change never reached the slot: it has not passed.
+        outcome = "script: failed: the save under way was given up";
+        exitCode = 1;
     } else if (player && outcome.empty()) {
         outcome = "script: not finished: the game stopped at frame " + std::to_string(frame) + " during '" +
                   player->CurrentStep() + "'";

@@ -33,8 +33,6 @@ struct GameAppOptions {
     bool quiet = false;
     // At the end, the open panels and the paths of the top one's buttons and labels are told.
     bool panelsAtEnd = false;
-    // The game's log is shown down to its plain entries: the drawing of an area is told too.
-    bool verbose = false;
 };
 
 class GameApp {

@@ -83,19 +83,21 @@ TEST_F(ScriptIncludeTest, AnIncludeThatCannotBeReadOrPlayedRefusesTheRoad)
 {
     Write("parts/bad.txt", "frames 1\nframes x\n");
     Write("self.txt", "include self.txt\n");
+    Write("big.txt", std::string(1024 * 1024, '#') + "\nframes 1\n");
     const struct {
         std::vector<std::string> lines;
         std::string error; // the start of Error()
         std::string tail;  // and its end
     } cases[] = {
-        {{"frames 1", "include missing.txt"}, "line 2: '", "missing.txt' is no file"},
-        {{"include parts"}, "line 1: '", "parts' is no file"},
+        {{"frames 1", "include missing.txt"}, "line 2: '", "missing.txt': the file does not exist"},
+        {{"include parts"}, "line 1: '", "parts' is not a regular file"},
+        {{"include big.txt"}, "line 1: '", "big.txt' is larger than 1 MB"},
         {{"include parts/bad.txt"}, "line 1: parts/bad.txt line 2: 'x' is not a count", ""},
         {{"include self.txt"}, "line 1: self.txt line 1: self.txt line 1:", "includes nest deeper than 8"},
         {{"include"}, "line 1: include needs a file", ""},
         {{"while Probe"}, "line 1: while needs PATH include FILE", ""},
         {{"while include parts/tap.txt"}, "line 1: while needs PATH include FILE", ""},
-        {{"while Probe include missing.txt"}, "line 1: '", "missing.txt' is no file"},
+        {{"while Probe include missing.txt"}, "line 1: '", "missing.txt': the file does not exist"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.lines.back());
@@ -113,9 +115,10 @@ TEST_F(ScriptIncludeTest, AnIncludedStepsFailureNamesItsFileAndLine)
     ScriptPlayer player = Player({"frames 0", "include parts/wait.txt", "frames 1"});
     ASSERT_EQ(player.Error(), "");
     EXPECT_EQ(Play(player), ScriptPlayer::Status::Failed);
-    EXPECT_EQ(player.Failure(), "line 2 (include parts/wait.txt): parts/wait.txt line 2 (wait-scene Nowhere 0.5): timeout");
+    EXPECT_EQ(player.Failure(), "line 2 (include parts/wait.txt): parts/wait.txt line 2 (wait-scene Nowhere 0.5): timeout; "
+                                "the active scene is ; no panel is open");
     ASSERT_GE(log.size(), 2u);
-    EXPECT_EQ(log[log.size() - 2], "step 2.1: wait-scene Nowhere 0.5: timeout");
+    EXPECT_EQ(log[log.size() - 2], "step 2.1: wait-scene Nowhere 0.5: timeout; the active scene is ; no panel is open");
 }
 
 // A while step plays its file again from the start for as long as the object is there when a round
@@ -153,7 +156,7 @@ TEST_F(ScriptIncludeTest, AWhileStepPlaysItsFileAgainWhileTheObjectIsThere)
     ScriptPlayer refused = Player({"while Probe Button include parts/quick.txt"});
     EXPECT_EQ(Play(refused, 800), ScriptPlayer::Status::Failed);
     EXPECT_EQ(refused.Failure(), "line 1 (while Probe Button include parts/quick.txt): parts/quick.txt line 1 (tap "
-                                 "Probe Button): timeout: the tap was not taken: the button is disabled");
+                                 "Probe Button): timeout; the tap was not taken: the button is disabled; no panel is open");
 }
 
 // A while step whose object never goes stops after its hundred rounds.

@@ -10,6 +10,8 @@
 #include <limits>
 #include <set>
 
+#include <sys/stat.h>
+
 #include "core/resources/SystemText.h"
 #include "core/system/GameSystem.h"
 #include "core/util/EnumUtility.h"
@@ -18,6 +20,7 @@
 #include "field/Zone.h"
 #include "people/citizen/HumanData.h"
 #include "platform/device/Clipboard.h"
+#include "platform/device/WebView.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Hierarchy.h"
@@ -26,6 +29,7 @@
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/widgets/BoxCollider.h"
+#include "platform/widgets/BoxCollider2D.h"
 #include "platform/widgets/UIButton.h"
 #include "platform/widgets/UIGrid.h"
 #include "platform/widgets/UIInput.h"
@@ -33,6 +37,8 @@
 #include "platform/widgets/UIPanel.h"
 #include "platform/widgets/UIPopupList.h"
 #include "platform/widgets/UISlider.h"
+#include "platform/widgets/UIWidget.h"
+#include "app/PlayerStatus.h"
 #include "app/UiHelper.h"
 #include "ui/framework/root/AbstractPanel.h"
 #include "ui/framework/root/AbstractRoot.h"
@@ -185,16 +191,78 @@ std::string PathTo(const engine::GameObject& object, const engine::GameObject& p
     return engine::GameObject::Find(fromRoot) == &object ? fromRoot : fromRoot + " (another object of that path comes first)";
 }
 
+// Why the button itself refuses a tap (its isEnabled off, or its collider switched off); empty when
+// it takes one.
+std::string ButtonRefusal(const engine::GameObject& object, const engine::UIButton& button)
+{
+    if (!button.IsEnabled() || !button.Enabled()) {
+        return "the button is disabled";
+    }
+    const auto* box = object.GetComponent<engine::BoxCollider>();
+    const auto* flat = object.GetComponent<engine::BoxCollider2D>();
+    if ((box && !box->Enabled()) || (flat && !flat->Enabled())) {
+        return "the button's collider is switched off";
+    }
+    return {};
+}
+
+// The object at the path as engine::GameObject::Find takes it, but inactive ones too: for telling
+// that a label a step looked for is there but not shown. Null when none is.
+engine::GameObject* FindShownOrNot(std::string_view path)
+{
+    const bool anchored = !path.empty() && path.front() == '/';
+    const std::string_view rest = anchored ? path.substr(1) : path;
+    const size_t slash = rest.find('/');
+    const std::string_view first = rest.substr(0, slash);
+    const std::string_view below = slash == std::string_view::npos ? std::string_view{} : rest.substr(slash + 1);
+    for (engine::Scene* scene : engine::Scene::Loaded()) {
+        for (engine::GameObject* root : scene->Roots()) {
+            engine::GameObject* start = root->Name() == first ? root : anchored ? nullptr : root->FindChildByName(first);
+            engine::GameObject* found = start && !below.empty() ? start->FindChild(below) : start;
+            if (found) {
+                return found;
+            }
+        }
+    }
+    return nullptr;
+}
+
+// Why a player cannot read what the component on the object shows: the object or one above it is
+// inactive, the component is switched off, the label is fully transparent, or a panel around it draws
+// nothing; empty when it shows.
+std::string Hidden(const engine::GameObject& object, const engine::Component& shown)
+{
+    for (const engine::GameObject* o = &object; o; o = o->Parent()) {
+        if (!o->ActiveSelf()) {
+            return o == &object ? "it is inactive" : "it lies under the inactive object " + o->Name();
+        }
+    }
+    if (!shown.Enabled()) {
+        return "it is switched off";
+    }
+    if (const auto* widget = dynamic_cast<const engine::UIWidget*>(&shown); widget && widget->Alpha() <= 0.0f) {
+        return "it is fully transparent";
+    }
+    for (const engine::GameObject* o = &object; o; o = o->Parent()) {
+        if (const auto* panel = o->GetComponent<engine::UIPanel>(); panel && (!panel->Enabled() || panel->Alpha() <= 0.0f)) {
+            return "the panel " + o->Name() + " around it draws nothing";
+        }
+    }
+    return {};
+}
+
 void ListControls(const engine::GameObject& object, const engine::GameObject& panel, std::vector<std::string>& lines)
 {
     if (!object.ActiveInHierarchy()) {
         return;
     }
-    if (object.GetComponent<engine::UIButton>()) {
-        lines.push_back("panels: tap " + PathTo(object, panel));
+    if (const auto* button = object.GetComponent<engine::UIButton>()) {
+        lines.push_back("panels: tap " + PathTo(object, panel) +
+                        (ButtonRefusal(object, *button).empty() ? "" : " (disabled)"));
     }
-    if (const auto* label = object.GetComponent<engine::UILabel>(); label && !label->PlainText().empty()) {
-        lines.push_back("panels: see " + PathTo(object, panel) + " = " + label->PlainText());
+    if (const auto* label = object.GetComponent<engine::UILabel>();
+        label && !label->PlainText().empty() && Hidden(object, *label).empty()) {
+        lines.push_back("panels: see " + PathTo(object, panel) + " = " + ScriptPlayer::OneLine(label->PlainText()));
     }
     for (size_t i = 0; i < object.ChildCount(); ++i) {
         ListControls(*object.Child(i), panel, lines);
@@ -204,9 +272,9 @@ void ListControls(const engine::GameObject& object, const engine::GameObject& pa
 } // namespace
 
 ScriptPlayer::ScriptPlayer(std::vector<std::string> lines, StatusLine status, std::string folder, int depth,
-                           std::string stepPrefix)
+                           std::string stepPrefix, std::shared_ptr<const RoadWords> words)
     : status(std::move(status)), folder(std::move(folder)), depth(depth), stepPrefix(std::move(stepPrefix)),
-      failedSaves(WorldData::FailedSaveCount())
+      words(std::move(words)), failedSaves(WorldData::FailedSaveCount())
 {
     if (!lines.empty() && lines.front().rfind("\xEF\xBB\xBF", 0) == 0) {
         lines.front().erase(0, 3);
@@ -221,7 +289,7 @@ ScriptPlayer::ScriptPlayer(std::vector<std::string> lines, StatusLine status, st
         line.number = static_cast<int>(i + 1);
         line.text = raw.substr(begin, raw.find_last_not_of(" \t\r") - begin + 1);
         std::string why;
-        if (!parse(line, why)) {
+        if (!parse(line, why) || !knownWords(line, why)) {
             error = "line " + std::to_string(line.number) + ": " + why;
             steps.clear();
             return;
@@ -241,17 +309,15 @@ void ScriptPlayer::loadIncludes()
         std::string why;
         const std::filesystem::path path = std::filesystem::path(folder) / line.name;
         std::optional<std::vector<std::string>> lines;
-        std::error_code ec;
         if (depth >= maxIncludeDepth) {
             why = "includes nest deeper than " + std::to_string(maxIncludeDepth);
-        } else if (!std::filesystem::is_regular_file(path, ec)) {
-            // A folder, a device or a pipe would be read without end or not at all.
-            why = "'" + path.string() + "' is no file";
+        } else if (const std::string refused = FileRefusal(path.string()); !refused.empty()) {
+            why = refused;
         } else if (lines = ReadLines(path.string()); !lines) {
             why = "'" + path.string() + "' cannot be read";
         } else {
             line.included.reset(new ScriptPlayer(std::move(*lines), status, path.parent_path().string(), depth + 1,
-                                                 stepPrefix + std::to_string(i + 1) + "."));
+                                                 stepPrefix + std::to_string(i + 1) + ".", words));
             if (!line.included->Error().empty()) {
                 why = line.name + " " + line.included->Error();
             }
@@ -264,6 +330,53 @@ void ScriptPlayer::loadIncludes()
     }
 }
 
+std::string ScriptPlayer::FileRefusal(const std::string& path)
+{
+    struct stat info = {};
+    if (::stat(path.c_str(), &info) != 0) {
+        return "'" + path + "': the file does not exist";
+    }
+    if (!S_ISREG(info.st_mode)) {
+        return "'" + path + "' is not a regular file";
+    }
+    if (info.st_size > maxFileBytes) {
+        return "'" + path + "' is larger than 1 MB";
+    }
+    return {};
+}
+
+std::string ScriptPlayer::OneLine(std::string_view text)
+{
+    std::string line;
+    line.reserve(text.size());
+    for (const char c : text) {
+        if (c == '\n') {
+            line += "\\n";
+        } else if (c == '\r') {
+            line += "\\r";
+        } else {
+            line += c;
+        }
+    }
+    return line;
+}
+
+bool ScriptPlayer::knownWords(const Line& line, std::string& why) const
+{
+    if (!words) {
+        return true;
+    }
+    if (line.verb == "warp" && words->scenedAreas.count(line.name) == 0) {
+        why = "the area " + line.name + " has no scene to warp to (kingdom --list areas names those that have one)";
+        return false;
+    }
+    if ((line.verb == "hold" || line.verb == "use") && words->items.count(static_cast<uint32_t>(line.number2)) == 0) {
+        why = "the item table has no item " + std::to_string(line.number2) + " (kingdom --list items names them)";
+        return false;
+    }
+    return true;
+}
+
 std::optional<std::vector<std::string>> ScriptPlayer::ReadLines(const std::string& path)
 {
     std::ifstream in(path);
@@ -271,7 +384,13 @@ std::optional<std::vector<std::string>> ScriptPlayer::ReadLines(const std::strin
         return std::nullopt;
     }
     std::vector<std::string> lines;
+    // A file that grew past the limit after it was looked at is not read on.
+    long long read = 0;
     for (std::string line; std::getline(in, line);) {
+        read += static_cast<long long>(line.size()) + 1;
+        if (read > maxFileBytes + 1) {
+            return std::nullopt;
+        }
         lines.push_back(line);
     }
     return lines;
@@ -293,15 +412,23 @@ std::string ScriptPlayer::SeenText(const std::string& path)
 {
     engine::GameObject* object = engine::GameObject::Find(path);
     if (!object) {
+        object = FindShownOrNot(path);
+    }
+    if (!object) {
         return "no object there";
     }
-    if (auto* label = object->GetComponent<engine::UILabel>()) {
-        return "it shows \"" + label->PlainText() + "\"";
+    const engine::Component* shown = object->GetComponent<engine::UILabel>();
+    std::string text;
+    if (const auto* label = dynamic_cast<const engine::UILabel*>(shown)) {
+        text = label->PlainText();
+    } else if (const auto* popup = object->GetComponent<engine::UIPopupList>()) {
+        shown = popup;
+        text = popup->Value().value_or("");
+    } else {
+        return "neither a label nor a pull-down there";
     }
-    if (auto* popup = object->GetComponent<engine::UIPopupList>()) {
-        return "it shows \"" + popup->Value().value_or("") + "\"";
-    }
-    return "neither a label nor a pull-down there";
+    const std::string hidden = Hidden(*object, *shown);
+    return (hidden.empty() ? "it shows \"" : "it is not shown (" + hidden + "); it holds \"") + OneLine(text) + "\"";
 }
 
 std::string ScriptPlayer::ClockHolds()
@@ -321,16 +448,7 @@ std::string ScriptPlayer::ClockHolds()
         text += ", day change in phase " + std::to_string(static_cast<int32_t>(angel->IndexFunc())) + " waiting for " +
                 angel->WaitingFor();
     }
-    if (const AlertPanel* alert = UiHelper::TopAlert()) {
-        text += ", alert \"" + alert->MessageText() + "\"";
-    }
-    if (AbstractRoot* root = AbstractRoot::Find()) {
-        std::string open;
-        for (engine::GameObject* panel : root->StackObjects()) {
-            open += (open.empty() ? "" : " ") + (panel ? panel->Name() : std::string("-"));
-        }
-        text += open.empty() ? "" : ", open panels: " + open;
-    }
+    text += ", " + screenState();
     const std::vector<engine::Debug::Entry> log = engine::Debug::Entries();
     const auto last = std::find_if(log.rbegin(), log.rend(),
                                    [](const engine::Debug::Entry& e) { return e.level != engine::Debug::Level::Log; });
@@ -534,10 +652,10 @@ bool ScriptPlayer::parse(Line& line, std::string& why)
         line.limit = DaySeconds * 2 * static_cast<double>(*count + 1);
         return limitAt(1);
     }
-    if (verb == "wait-hud" || verb == "wait-idle" || verb == "talk") {
+    if (verb == "wait-hud" || verb == "wait-idle" || verb == "talk" || verb == "close-web") {
         return limitAt(0);
     }
-    if (verb == "action-key" || verb == "panels") {
+    if (verb == "action-key" || verb == "panels" || verb == "status") {
         return none();
     }
     if (verb == "act") {
@@ -658,7 +776,9 @@ ScriptPlayer::Status ScriptPlayer::Step(engine::Runtime& runtime)
             stepStart = engine::Time::UnscaledTime();
             framesLeft = -1;
             dayTarget = -1;
+            dayChangeSeen = false;
             actWait = 0;
+            actLeaving = -1;
             repeatCount = 0;
             repeatActing = false;
             warpAsked = false;
@@ -715,16 +835,7 @@ ScriptPlayer::Status ScriptPlayer::Step(engine::Runtime& runtime)
                 report("skipped");
                 continue;
             }
-            if (line.verb == "days") {
-                return fail("timeout; " + ClockHolds());
-            }
-            if (line.verb == "see") {
-                return fail("timeout; " + SeenText(line.name));
-            }
-            if (std::string seen = waitingFor(line); !seen.empty()) {
-                return fail("timeout; " + seen);
-            }
-            return fail(tapWait.empty() ? "timeout" : "timeout: the tap was not taken: " + tapWait);
+            return fail("timeout; " + waitingFor(line));
         }
         return Status::Running;
     }
@@ -746,12 +857,21 @@ bool ScriptPlayer::attempt(engine::Runtime& runtime, const Line& line)
         }
         return true;
     }
+    if (verb == "status") {
+        status(PlayerStatus::Line());
+        return true;
+    }
     if (verb == "wait-hud") {
-        return hud() != nullptr && !WorldData::IsPauseWorld();
+        return hud() != nullptr && !WorldData::IsPauseWorld() && clockStands().empty();
     }
     if (verb == "wait-idle") {
         HumanData* player = WorldData::PlayerData();
-        return hud() != nullptr && !WorldData::IsPauseWorld() && player && !player->IsWorkingMotion();
+        return hud() != nullptr && !WorldData::IsPauseWorld() && clockStands().empty() && player &&
+               !player->IsWorkingMotion();
+    }
+    if (verb == "close-web") {
+        engine::WebView* view = shownWebView();
+        return view && view->Close();
     }
     if (verb == "talk") {
         return talkToNearest();
@@ -785,17 +905,28 @@ bool ScriptPlayer::attempt(engine::Runtime& runtime, const Line& line)
         return object && object->ActiveInHierarchy();
     }
     if (verb == "days") {
-        const int32_t today = dayIndex();
+        const int32_t today = PlayerStatus::DayIndex();
         if (today < 0) {
             return false;
         }
         if (dayTarget < 0) {
             dayTarget = today + static_cast<int32_t>(line.number2);
         }
-        return today >= dayTarget && !WorldData::IsDailyAngel();
+        if (line.number2 == 0) {
+            return true;
+        }
+        // The day index moves at midnight; the morning's day change begins some frames later.
+        if (today < dayTarget) {
+            return false;
+        }
+        if (WorldData::IsDailyAngel()) {
+            dayChangeSeen = true;
+            return false;
+        }
+        return dayChangeSeen;
     }
     if (verb == "act") {
-        return actAt(line);
+        return actAt(runtime, line);
     }
     if (verb == "repeat") {
         return repeatUntil(runtime, line);
@@ -857,12 +988,13 @@ bool ScriptPlayer::attempt(engine::Runtime& runtime, const Line& line)
         return !clip.empty() && field && field->Type(clip);
     }
     if (verb == "see") {
+        // A player reads only what is shown.
         engine::GameObject* object = engine::GameObject::Find(line.name);
         if (auto* label = object ? object->GetComponent<engine::UILabel>() : nullptr) {
-            return label->PlainText() == line.text2;
+            return OneLine(label->PlainText()) == line.text2 && Hidden(*object, *label).empty();
         }
         auto* popup = object ? object->GetComponent<engine::UIPopupList>() : nullptr;
-        return popup && popup->Value() == line.text2;
+        return popup && popup->Value() && OneLine(*popup->Value()) == line.text2 && Hidden(*object, *popup).empty();
     }
     if (verb == "slide") {
         engine::GameObject* object = engine::GameObject::Find(line.name);
@@ -886,11 +1018,25 @@ bool ScriptPlayer::attempt(engine::Runtime& runtime, const Line& line)
 }
 
 // Walks the player to the nearest zone of the tag; once there, true when its zone action is taken.
-// False while walking, while the world does not run, or when no such zone exists.
-bool ScriptPlayer::actAt(const Line& line)
+// An exit acts by itself as the player steps in: true once it has taken the player to another area
+// and that area's scene runs, or once the game holds the world with its answer to the player standing
+// in the exit (a refused dungeon's alert). False while walking, while the world does not run, or when
+// no such zone exists.
+bool ScriptPlayer::actAt(engine::Runtime& runtime, const Line& line)
 {
     HumanData* player = WorldData::PlayerData();
     Animal* actor = player ? player->ViewObject() : nullptr;
+    const auto tag = static_cast<WorldData::Tag>(line.enumValue);
+    const bool exit = WorldData::IsExitTag(tag);
+    if (exit && player && actLeaving >= 0) {
+        // The area changes as the player steps in; its scene loads some frames later.
+        if (static_cast<int32_t>(player->NowArea()) != actLeaving) {
+            return areaRuns(runtime, EnumUtility::GetName(player->NowArea()));
+        }
+        if (actor && actor->IsStayZoneTag(tag) && WorldData::IsPauseWorld()) {
+            return true;
+        }
+    }
     if (!actor || !actor->IsInitialized() || hud() == nullptr || WorldData::IsPauseWorld()) {
         return false;
     }
@@ -908,7 +1054,11 @@ bool ScriptPlayer::actAt(const Line& line)
     if (!nearest) {
         return false;
     }
-    if (actor->IsStayZone(nearest)) {
+    if (exit) {
+        if (actLeaving < 0) {
+            actLeaving = static_cast<int32_t>(player->NowArea());
+        }
+    } else if (actor->IsStayZone(nearest)) {
         return actor->ZoneAction(nearest);
     }
     // The walk is asked again now and then: the actor may be placed, or stopped, after it began.
@@ -937,6 +1087,7 @@ bool ScriptPlayer::repeatUntil(engine::Runtime& runtime, const Line& line)
         }
         repeatActing = true;
         actWait = 0;
+        actLeaving = -1;
         tapWait.clear();
     }
     if (attempt(runtime, *line.repeated)) {
@@ -1009,9 +1160,15 @@ bool ScriptPlayer::warp(engine::Runtime& runtime, const Line& line)
         player->EventWarp(area);
         warpAsked = true;
     }
-    const Animal* actor = player->ViewObject();
-    return runtime.ActiveScene().Name() == line.name && actor && actor->IsInitialized() && hud() != nullptr &&
-           !WorldData::IsPauseWorld();
+    return areaRuns(runtime, line.name);
+}
+
+bool ScriptPlayer::areaRuns(engine::Runtime& runtime, std::string_view scene)
+{
+    const HumanData* player = WorldData::PlayerData();
+    const Animal* actor = player ? player->ViewObject() : nullptr;
+    return runtime.ActiveScene().Name() == scene && actor && actor->IsInitialized() &&
+           hud() != nullptr && !WorldData::IsPauseWorld();
 }
 
 AreaMainPanel* ScriptPlayer::hud()
@@ -1046,14 +1203,6 @@ ZoneCell* ScriptPlayer::nearestMarker(int32_t tagValue)
     return nearest;
 }
 
-// The world's day count; -1 without a world.
-int32_t ScriptPlayer::dayIndex()
-{
-    const auto& save = WorldData::SaveData();
-    const auto today = save ? save->Today() : nullptr;
-    return today ? today->Value() / 16 : -1;
-}
-
 bool ScriptPlayer::hasPanel(const std::string& className)
 {
     AbstractRoot* root = AbstractRoot::Find();
@@ -1078,8 +1227,8 @@ std::string ScriptPlayer::tapRefusal(const engine::GameObject* object)
     if (!object->ActiveInHierarchy()) {
         return "the button is not active";
     }
-    if (!button->IsEnabled()) {
-        return "the button is disabled";
+    if (std::string refusal = ButtonRefusal(*object, *button); !refusal.empty()) {
+        return refusal;
     }
     if (const engine::BoxCollider* cover =
             engine::BoxCollider::FullScreenAbove(engine::UIPanel::DepthOf(*object), object)) {
@@ -1158,8 +1307,9 @@ void ScriptPlayer::report(const std::string& outcome)
 
 ScriptPlayer::Status ScriptPlayer::fail(const std::string& why)
 {
-    failure = "line " + std::to_string(steps[current].number) + " (" + steps[current].text + "): " + why;
-    report(why);
+    const std::string told = OneLine(why);
+    failure = "line " + std::to_string(steps[current].number) + " (" + steps[current].text + "): " + told;
+    report(told);
     return Status::Failed;
 }
 
@@ -1184,15 +1334,56 @@ std::string ScriptPlayer::fieldState()
     if (const std::string reasons = PauseReasons(); !reasons.empty()) {
         text += ", the world is paused for " + reasons;
     }
-    std::string names;
-    for (const engine::GameObject* panel : OpenPanelObjects()) {
-        names += (names.empty() ? "" : ", ") + panel->Name();
+    if (const std::string held = clockStands(); !held.empty()) {
+        text += ", the clock stands: " + held;
     }
-    text += names.empty() ? ", no panel is open" : ", open panels (top first): " + names;
+    text += ", " + screenState();
     if (const HumanData* player = WorldData::PlayerData(); player && player->CurrentMotion() != AnimalData::WorkingMotions::None) {
         text += ", the player works the motion " + EnumUtility::ToString(player->CurrentMotion());
     }
     return text;
+}
+
+std::string ScriptPlayer::AlertText(const AlertPanel& alert)
+{
+    std::string buttons;
+    for (int i = 0; i < alert.ButtonCount(); ++i) {
+        buttons += (buttons.empty() ? "" : ", ") + OneLine(alert.ButtonParams()[static_cast<size_t>(i)].ButtonText);
+    }
+    const std::string text = alert.TitleText() ? *alert.TitleText() + ": " + alert.MessageText() : alert.MessageText();
+    return "\"" + OneLine(text) + "\"" + (buttons.empty() ? std::string(" with no button") : " with the buttons " + buttons);
+}
+
+std::string ScriptPlayer::screenState()
+{
+    std::string text;
+    if (const AlertPanel* alert = UiHelper::TopAlert()) {
+        text = "the alert " + AlertText(*alert) + ", ";
+    }
+    std::string names;
+    for (const engine::GameObject* panel : OpenPanelObjects()) {
+        names += (names.empty() ? "" : ", ") + panel->Name();
+    }
+    return text + (names.empty() ? "no panel is open" : "open panels (top first): " + names);
+}
+
+std::string ScriptPlayer::clockStands()
+{
+    const GameSystem* gs = GameSystem::Instance();
+    if (gs && gs->IsNowSaving()) {
+        return "a save is under way";
+    }
+    if (gs && gs->IsNowFade()) {
+        return "a fade runs";
+    }
+    return {};
+}
+
+engine::WebView* ScriptPlayer::shownWebView()
+{
+    const GameSystem* gs = GameSystem::Instance();
+    engine::WebView* view = gs ? gs->WebViewObject() : nullptr;
+    return view && view->GetVisibility() ? view : nullptr;
 }
 
 std::string ScriptPlayer::waitingFor(const Line& line) const
@@ -1200,6 +1391,32 @@ std::string ScriptPlayer::waitingFor(const Line& line) const
     const std::string& verb = line.verb;
     if (verb == "wait-hud" || verb == "wait-idle") {
         return fieldState();
+    }
+    if (verb == "days") {
+        return ClockHolds();
+    }
+    if (verb == "see") {
+        return SeenText(line.name) + "; " + screenState();
+    }
+    if (verb == "close-web") {
+        return "no web view is shown; " + screenState();
+    }
+    if (verb == "alert" && !UiHelper::TopAlert()) {
+        return "no alert is open; " + screenState();
+    }
+    if (verb == "wait-scene" || verb == "wait-change" || verb == "warp") {
+        engine::Runtime* runtime = engine::Runtime::Current();
+        const GameSystem* gs = GameSystem::Instance();
+        const std::optional<std::string> asked = gs ? gs->loadingSceneName() : std::nullopt;
+        return "the active scene is " + (runtime ? runtime->ActiveScene().Name() : std::string("none")) +
+               (asked ? ", a change to " + *asked + " is under way" : std::string()) + "; " +
+               (verb == "warp" ? fieldState() : screenState());
+    }
+    if (verb == "hold" || verb == "use") {
+        const HumanData* player = WorldData::PlayerData();
+        const int64_t held = player ? player->CountItem(static_cast<uint32_t>(line.number2)) : 0;
+        return "the bag holds " + std::to_string(held) + " of the item " + std::to_string(line.number2) + "; " +
+               fieldState();
     }
     if (verb == "act") {
         std::set<std::string> tags;
@@ -1212,6 +1429,12 @@ std::string ScriptPlayer::waitingFor(const Line& line) const
             }
         }
         const std::string area = EnumUtility::ToString(WorldData::LoadCurrentAreaName());
+        const HumanData* player = WorldData::PlayerData();
+        if (actLeaving >= 0 && player && static_cast<int32_t>(player->NowArea()) != actLeaving) {
+            return "the exit " + line.name + " took the player from " + EnumUtility::ToString(static_cast<AreaName>(actLeaving)) +
+                   " to " + EnumUtility::ToString(player->NowArea()) + ", whose scene does not run yet (the scene " + area +
+                   " is loaded); " + fieldState();
+        }
         if (!found) {
             std::string list;
             for (const std::string& tag : tags) {
@@ -1242,7 +1465,10 @@ std::string ScriptPlayer::waitingFor(const Line& line) const
         }
         return text + "; " + fieldState();
     }
-    return {};
+    if (!tapWait.empty()) {
+        return "the tap was not taken: " + tapWait + "; " + screenState();
+    }
+    return screenState();
 }
 
 } // namespace kingdom::testing

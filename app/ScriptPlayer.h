@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -13,9 +14,11 @@
 namespace engine {
 class GameObject;
 class Runtime;
+class WebView;
 }
 
 namespace kingdom {
+class AlertPanel;
 class AreaMainPanel;
 class ZoneCell;
 }
@@ -51,14 +54,17 @@ inline constexpr StepKind StepTable[] = {
     {"wait-change", "wait-change SCENE [SECONDS]", "the game asked for a change to SCENE"},
     {"wait-panel", "wait-panel CLASS [SECONDS]", "an open stacked panel carries the component CLASS"},
     {"wait-gone", "wait-gone CLASS [SECONDS]", "no open stacked panel carries the component CLASS"},
-    {"wait-hud", "wait-hud [SECONDS]", "the field's HUD is open and the world runs"},
+    {"wait-hud", "wait-hud [SECONDS]",
+     "the field's HUD is open and the world runs: no pause holds it and no save under way or fade holds its clock"},
     {"wait-hud-active", "wait-hud-active PATH [SECONDS]", "the HUD's object at PATH (below the HUD) is active"},
-    {"wait-idle", "wait-idle [SECONDS]", "the world runs and the player works no motion (a work has ended)"},
+    {"wait-idle", "wait-idle [SECONDS]",
+     "the world runs, as for wait-hud, and the player works no motion (a work has ended)"},
     {"wait-zone-button", "wait-zone-button K TEXT [SECONDS]", "the player plate's zone button K shows with the label TEXT"},
     {"frames", "frames N", "N frames run"},
     {"days", "days N [SECONDS]",
-     "N in-game days pass: the day index has grown by N and the day change is over (limit by default 1800 s "
-     "of game time a day, and 1800 more; an in-game day is 900 s); its frames last the day frame step if set"},
+     "N in-game days pass: the day index has grown by N and the morning's day change of the last of them has "
+     "begun and ended (limit by default 1800 s of game time a day, and 1800 more; an in-game day is 900 s); its "
+     "frames last the day frame step if set"},
     {"tap", "tap PATH",
      "a tap on the button at PATH (the rest of the line) is taken: the button is there, active, enabled and "
      "not covered, its panel takes taps, and its handler ran; until then the step waits"},
@@ -74,12 +80,24 @@ inline constexpr StepKind StepTable[] = {
     {"paste", "paste PATH", "the field at PATH takes the clipboard's text, once the clipboard holds one"},
     {"choose", "choose PATH = TEXT", "the popup list at PATH shows its entry TEXT (also written choose TEXT in PATH)"},
     {"slide", "slide PATH VALUE", "the slider at PATH is dragged to VALUE (0 to 1)"},
-    {"see", "see PATH = TEXT", "the label (or popup list) at PATH shows TEXT"},
+    {"see", "see PATH = TEXT",
+     "the label (or popup list) at PATH shows TEXT (a line break in it written as \\n, as panels prints it) where "
+     "a player reads it: it and every object above it active, the label switched on and not fully transparent, "
+     "no panel around it that draws nothing"},
     {"panels", "panels",
-     "prints the open panels, top first, and the top one's active buttons and labels as the tap and see "
-     "steps take them"},
+     "prints the open panels, top first, and the top one's active buttons and shown labels as the tap and see "
+     "steps take them (a button that refuses taps as tap PATH (disabled))"},
+    {"status", "status",
+     "prints the status line now: the player's place, the date and time of day, money, what the bag holds, HP "
+     "and the kingdom's citizens"},
+    {"close-web", "close-web [SECONDS]",
+     "the web view on screen is closed as its user closes it (the view's own close or the back key); the "
+     "web panel then closes as the view reports it"},
     {"act", "act at TAG [SECONDS]",
-     "the player walks to the nearest zone of the tag and acts there as the action button does"},
+     "the player walks to the nearest zone of the tag and acts there as the action button does; at an exit "
+     "(ExitN) the player walks into it, and the step is done once the exit has taken the player to another area "
+     "and that area's scene runs with its HUD open and the world running, or once the game answers with what "
+     "holds the world (a refused dungeon's alert) while the player stands in the exit"},
     {"talk", "talk [SECONDS]",
      "the player walks to the nearest citizen or steward in view and presses the plate's talk button once it "
      "shows; done once a talk is open"},
@@ -93,12 +111,19 @@ inline constexpr StepKind StepTable[] = {
      "stacked panel carries the component CLASS, at most N times; a field action each time once the world runs "
      "and the player is idle"},
     {"include", "include FILE",
-     "the steps of the road FILE (a path from this road's folder) are played in its place; their lines are "
-     "numbered \"step N.M\""},
+     "the steps of the road FILE (a path from this road's folder; a regular file of at most 1 MB, as a road "
+     "is) are played in its place; their lines are numbered \"step N.M\""},
     {"while", "while PATH include FILE",
      "while the object at PATH is there and active when a round would begin, the steps of FILE are played "
      "again from the start (at most 100 rounds)"},
     {"optional", "optional STEP", "STEP is skipped, not failed, when it does not come about within its limit"},
+};
+
+// The words of a road's steps that the loaded data decides: the areas that have a scene (warp) and
+// the item ids of the item table (hold, use). A road naming another is refused when it is read.
+struct RoadWords {
+    std::set<std::string> scenedAreas;
+    std::set<uint32_t> items;
 };
 
 class ScriptPlayer {
@@ -106,16 +131,28 @@ public:
     enum class Status { Running, Done, Failed };
     using StatusLine = std::function<void(const std::string&)>;
 
+    // The most a road file (and a file it includes) may hold.
+    static constexpr long long maxFileBytes = 1024 * 1024;
+
     // Reads every line at once, and the scripts it includes from folder (empty: the working folder); a
     // script with a malformed line plays nothing and its Step() fails at once (Error() tells the line
-    // and why).
-    ScriptPlayer(std::vector<std::string> lines, StatusLine status, std::string folder = {})
-        : ScriptPlayer(std::move(lines), std::move(status), std::move(folder), 0, {})
+    // and why). With words, a warp, hold or use step naming what the data lacks is malformed too.
+    ScriptPlayer(std::vector<std::string> lines, StatusLine status, std::string folder = {},
+                 std::shared_ptr<const RoadWords> words = nullptr)
+        : ScriptPlayer(std::move(lines), std::move(status), std::move(folder), 0, {}, std::move(words))
     {
     }
 
     // The file's lines; none when it cannot be read.
     static std::optional<std::vector<std::string>> ReadLines(const std::string& path);
+    // Why the file cannot be a road (missing, no regular file, larger than maxFileBytes); empty when
+    // it can. A folder, a device or a pipe would be read without end or not at all.
+    static std::string FileRefusal(const std::string& path);
+    // The text on one line: each line break written as a backslash and "n" (a carriage return as a
+    // backslash and "r"), as the steps' outputs and the see step write them.
+    static std::string OneLine(std::string_view text);
+    // An alert as it shows, on one line: its title and message in quotes, then "with the buttons A, B".
+    static std::string AlertText(const AlertPanel& alert);
 
     // "line N: why" of the first malformed line; empty when every line reads.
     const std::string& Error() const { return error; }
@@ -128,7 +165,7 @@ public:
     static std::string ClockHolds();
     static std::string SeenText(const std::string& path);
     // The open stacked panels, top first, then the paths of the top panel's active buttons ("tap
-    // PATH") and labels ("see PATH = TEXT") as those steps take them; each line begins "panels: ".
+    // PATH") and shown labels ("see PATH = TEXT") as those steps take them; each line begins "panels: ".
     static std::vector<std::string> OpenPanels();
     // The frame step of a "days" step's frames (0: the usual frame); the frame loop asks FrameSeconds.
     void SetDayFrameSeconds(float seconds) { dayFrameSeconds = seconds; }
@@ -165,7 +202,9 @@ private:
     static constexpr int maxWhileRounds = 100;
 
     ScriptPlayer(std::vector<std::string> lines, StatusLine status, std::string folder, int depth,
-                 std::string stepPrefix);
+                 std::string stepPrefix, std::shared_ptr<const RoadWords> words);
+    // Refuses a warp, hold or use step whose area or item the road's words lack; true without words.
+    bool knownWords(const Line& line, std::string& why) const;
     // Reads the scripts of the include steps; a failure sets error.
     void loadIncludes();
 
@@ -173,19 +212,28 @@ private:
     static bool parse(Line& line, std::string& why);
     // True when the step is done, false while it waits.
     bool attempt(engine::Runtime& runtime, const Line& line);
-    bool actAt(const Line& line);
+    bool actAt(engine::Runtime& runtime, const Line& line);
     // One frame of a repeat step: true once its panel is open.
     bool repeatUntil(engine::Runtime& runtime, const Line& line);
     bool talkToNearest();
-    // What a waiting step saw when it gave up (the act, wait-hud, wait-idle and talk steps); empty
-    // for the others.
+    // What a waiting step saw when it gave up: the field's state for the field's steps, the label for
+    // see, what held a tap, and for every step the top alert and the open panels.
     std::string waitingFor(const Line& line) const;
-    // The HUD, the world's pause, the open panels and the player's working motion, for a reason.
+    // The HUD, the world's pause, what holds its clock, the open panels and the player's working
+    // motion, for a reason.
     static std::string fieldState();
+    // The top alert's message and buttons, then the open panels top first.
+    static std::string screenState();
+    // What holds the world's clock although the world is not paused (a save under way, a fade);
+    // empty while it runs.
+    static std::string clockStands();
+    // The web view on screen; null when none is shown.
+    static engine::WebView* shownWebView();
     bool warp(engine::Runtime& runtime, const Line& line);
+    // The area's scene runs with the player's actor placed, the HUD open and the world running.
+    static bool areaRuns(engine::Runtime& runtime, std::string_view scene);
     static AreaMainPanel* hud();
     static ZoneCell* nearestMarker(int32_t tag);
-    static int32_t dayIndex();
     static bool hasPanel(const std::string& className);
     // Why a tap on the button at that object would not be taken now; empty when it would.
     static std::string tapRefusal(const engine::GameObject* object);
@@ -203,6 +251,7 @@ private:
     int depth = 0;
     // Before a step's number in its status line: "N." inside the include step N.
     std::string stepPrefix;
+    std::shared_ptr<const RoadWords> words;
     std::string error;
     std::string failure;
     float dayFrameSeconds = 0;
@@ -211,9 +260,13 @@ private:
     double stepStart = 0;
     int64_t framesLeft = -1;
     int32_t dayTarget = -1;
+    // A day change has run since the day index reached a days step's target.
+    bool dayChangeSeen = false;
     // The failed saves counted so far; a new one fails the step under way.
     uint32_t failedSaves = 0;
     int actWait = 0;
+    // The area an act at an exit began in (-1: none yet); leaving it ends the step.
+    int32_t actLeaving = -1;
     // The times a repeat step's action was taken, and whether one is under way.
     int64_t repeatCount = 0;
     int whileRounds = 0;       // rounds a while step has begun

@@ -1,4 +1,6 @@
-// Tests of the script reader: every malformed line refuses the whole script with its line and why; comments are whole lines, a byte-order mark is skipped; a tap is ok only once the button takes it; a tap repeated until a panel has gone.
+// Tests of the script reader: every malformed line refuses the whole script with its line and why; comments are whole lines, a byte-order mark is skipped; a tap is ok only once the button takes it; a label not shown is neither seen nor listed; a tap repeated until a panel has gone.
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -10,6 +12,7 @@
 #include "platform/widgets/UIButton.h"
 #include "platform/widgets/UIInput.h"
 #include "platform/widgets/UILabel.h"
+#include "platform/widgets/UIPanel.h"
 #include "platform/widgets/WidgetHandler.h"
 #include "app/ScriptPlayer.h"
 #include "testing/UiFixture.h"
@@ -125,7 +128,7 @@ TEST(ScriptPlayerTap, IsOkOnlyOnceTheButtonTakesIt)
         runtime.Step(1.0f);
     }
     EXPECT_EQ(status, testing::ScriptPlayer::Status::Failed);
-    EXPECT_EQ(refused.Failure(), "line 1 (tap TapProbe): timeout: the tap was not taken: the button is disabled");
+    EXPECT_EQ(refused.Failure(), "line 1 (tap TapProbe): timeout; the tap was not taken: the button is disabled; no panel is open");
     EXPECT_EQ(pressed, 0);
 
     testing::ScriptPlayer taken({"tap TapProbe"}, [](const std::string&) {});
@@ -152,8 +155,15 @@ TEST(ScriptPlayerSee, ATimeoutNamesWhatTheLabelShows)
         EXPECT_EQ(status, testing::ScriptPlayer::Status::Failed);
         return player.Failure();
     };
-    EXPECT_EQ(failureOf("see SeeProbe = Cheerful"), "line 1 (see SeeProbe = Cheerful): timeout; it shows \"Gentle\"");
-    EXPECT_EQ(failureOf("see NoSuchProbe = Cheerful"), "line 1 (see NoSuchProbe = Cheerful): timeout; no object there");
+    EXPECT_EQ(failureOf("see SeeProbe = Cheerful"),
+              "line 1 (see SeeProbe = Cheerful): timeout; it shows \"Gentle\"; no panel is open");
+    EXPECT_EQ(failureOf("see NoSuchProbe = Cheerful"), "line 1 (see NoSuchProbe = Cheerful): timeout; no object there; no panel is open");
+    // A label of two lines is shown, and read, on one: the break written as \n.
+    object->GetComponent<engine::UILabel>()->SetText("Gentle\nand kind");
+    EXPECT_EQ(failureOf("see SeeProbe = Cheerful"),
+              "line 1 (see SeeProbe = Cheerful): timeout; it shows \"Gentle\\nand kind\"; no panel is open");
+    testing::ScriptPlayer twoLines({"see SeeProbe = Gentle\\nand kind"}, [](const std::string&) {});
+    EXPECT_EQ(twoLines.Step(runtime), testing::ScriptPlayer::Status::Done);
 }
 
 // A paste waits while the clipboard is empty; once a text is copied the field takes exactly it.
@@ -178,16 +188,91 @@ TEST(ScriptPlayerPaste, TheFieldTakesTheCopiedTextOnceThereIsOne)
     engine::Clipboard::Reset();
 }
 
-class ScriptPlayerTapUntilGone : public testing::UiFixture {};
+// Steps played on an open alert, the top stacked panel.
+class ScriptPlayerOnADialog : public testing::UiFixture {
+protected:
+    engine::GameObject* OpenDialog(const std::string& message)
+    {
+        using Param = AlertPanel::ButtonParam;
+        return root->AddAlertPanel(AbstractRoot::AlertType::Normal, message,
+                                   Param("OK", nullptr, std::nullopt, true, AtlasImage::button_foot_green, false, true),
+                                   std::nullopt, false);
+    }
+};
+
+class ScriptPlayerShownLabels : public ScriptPlayerOnADialog {};
+
+// A player reads only what shows: a label that is inactive, under an inactive object, switched off,
+// fully transparent or in a panel that draws nothing is not seen (the step names why) and not listed
+// by the panels step; once shown, the same label is seen and listed.
+TEST_F(ScriptPlayerShownLabels, AHiddenLabelIsNeitherSeenNorListed)
+{
+    engine::GameObject* dialog = OpenDialog("pages");
+    ASSERT_NE(dialog, nullptr);
+    engine::GameObject* page = engine::GameObject::Create("Page", dialog);
+    engine::GameObject* object = engine::GameObject::Create("Entry", page);
+    auto* label = object->AddComponent<engine::UILabel>();
+    label->SetText("Assembly");
+    auto* panel = page->AddComponent<engine::UIPanel>();
+    const std::string path = testing::UiHelper::PathOf(*object);
+    const std::string listed = "panels: see " + path.substr(path.find(dialog->Name())) + " = Assembly";
+
+    const auto play = [this](const std::string& line, std::vector<std::string>* out = nullptr) {
+        testing::ScriptPlayer player({line}, [out](const std::string& text) {
+            if (out) {
+                out->push_back(text);
+            }
+        });
+        testing::ScriptPlayer::Status status = testing::ScriptPlayer::Status::Running;
+        for (int second = 0; second < 40 && status == testing::ScriptPlayer::Status::Running; ++second) {
+            status = player.Step(runtime);
+            runtime.Step(1.0f);
+        }
+        return std::make_pair(status, player.Failure());
+    };
+    const auto lists = [&] {
+        std::vector<std::string> out;
+        play("panels", &out);
+        return std::find(out.begin(), out.end(), listed) != out.end();
+    };
+    ASSERT_EQ(play("see " + path + " = Assembly").first, testing::ScriptPlayer::Status::Done);
+    ASSERT_TRUE(lists()) << listed;
+
+    struct Case {
+        const char* what;
+        std::function<void(bool hide)> set;
+        std::string why;
+    };
+    const std::vector<Case> cases{
+        {"the label's object inactive", [&](bool hide) { object->SetActive(!hide); }, "it is inactive"},
+        {"its page inactive", [&](bool hide) { page->SetActive(!hide); }, "it lies under the inactive object Page"},
+        {"the label switched off", [&](bool hide) { label->SetEnabled(!hide); }, "it is switched off"},
+        {"the label fully transparent", [&](bool hide) { label->SetAlpha(hide ? 0.0f : 1.0f); }, "it is fully transparent"},
+        {"its panel switched off", [&](bool hide) { panel->SetEnabled(!hide); }, "the panel Page around it draws nothing"},
+        {"its panel fully transparent", [&](bool hide) { panel->SetAlpha(hide ? 0.0f : 1.0f); },
+         "the panel Page around it draws nothing"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.set(true);
+        const auto [status, failure] = play("see " + path + " = Assembly");
+        EXPECT_EQ(status, testing::ScriptPlayer::Status::Failed);
+        EXPECT_NE(failure.find("timeout; it is not shown (" + c.why + "); it holds \"Assembly\""), std::string::npos)
+            << failure;
+        EXPECT_FALSE(lists());
+        c.set(false);
+        EXPECT_EQ(play("see " + path + " = Assembly").first, testing::ScriptPlayer::Status::Done);
+        EXPECT_TRUE(lists());
+    }
+}
+
+class ScriptPlayerTapUntilGone : public ScriptPlayerOnADialog {};
 
 // The button is tapped at once and then every 6 frames while the panel is open; the step is done in
 // the frame the panel has gone, and at once, with no tap, when none is open.
 TEST_F(ScriptPlayerTapUntilGone, TapsEverySixFramesUntilThePanelHasGone)
 {
-    using Param = AlertPanel::ButtonParam;
-    engine::GameObject* object = root->AddAlertPanel(
-        AbstractRoot::AlertType::Normal, "pull",
-        Param("OK", nullptr, std::nullopt, true, AtlasImage::button_foot_green, false, true), std::nullopt, false);
+    engine::GameObject* object = OpenDialog("pull");
     ASSERT_NE(object, nullptr);
     auto* alert = object->GetComponent<AlertPanel>();
     // A probe inside the dialog: its third tap closes the dialog.

@@ -25,12 +25,12 @@
 namespace kingdom::walk_road_test {
 namespace {
 
-// The exit numbers the road walks through, in order ("tap-marker ExitN" lines).
+// The exit numbers the road walks through, in order ("act at ExitN" lines).
 std::vector<int> ExitsWalked(const std::vector<std::string>& lines)
 {
     std::vector<int> exits;
     for (const std::string& line : lines) {
-        constexpr std::string_view step = "tap-marker Exit";
+        constexpr std::string_view step = "act at Exit";
         if (line.rfind(step, 0) == 0) {
             exits.push_back(std::stoi(line.substr(step.size())));
         }

@@ -1,10 +1,14 @@
-// WordLists: tags and areas from their enumerations (areas with the scene the game has for them),
-// items from the development server's master table, texts from the system text table, and the road steps.
+// WordLists: tags and areas from their enumerations (areas with the scene the game has for them, its zone
+// tags and exits read from the scene's data), items from the development server's master table, texts
+// from the system text table, and the road steps.
 #include "app/WordLists.h"
 
 #include "app/ScriptPlayer.h"
 
+#include <cstdlib>
 #include <filesystem>
+#include <map>
+#include <optional>
 #include <set>
 
 #include "core/resources/SystemText.h"
@@ -16,6 +20,7 @@
 #include "platform/engine/Resources.h"
 #include "world/areas/AreaData.h"
 #include "world/areas/AreaName.h"
+#include "world/areas/LinkAreaData.h"
 #include "world/registry/WorldData.h"
 
 namespace kingdom {
@@ -24,47 +29,200 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The scenes the game can load: built in, or in the development server's bundles.
-std::set<std::string> SceneNames()
+// The scenes the game can load by name, each with its data file: built in, or in the development
+// server's bundles.
+std::map<std::string, fs::path> SceneFiles()
 {
-    std::set<std::string> names;
+    std::map<std::string, fs::path> files;
     std::error_code ec;
     const fs::path builtIn = fs::path(engine::Resources::BuiltInRoot()) / "Scenes";
     for (const auto& entry : fs::directory_iterator(builtIn, ec)) {
         if (entry.path().extension() == ".json") {
-            names.insert(entry.path().stem().string());
+            files.emplace(entry.path().stem().string(), entry.path());
         }
     }
     const fs::path bundles = devserver::SampleMasterFolder().parent_path() / "bundles";
     for (const auto& entry : fs::recursive_directory_iterator(bundles, ec)) {
         const std::string file = entry.path().filename().string();
         if (const size_t at = file.rfind(".scene.json"); at != std::string::npos && at + 11 == file.size()) {
-            names.insert(file.substr(0, at));
+            files.emplace(file.substr(0, at), entry.path());
         }
     }
-    return names;
+    return files;
+}
+
+// The area's scene file; none for an area without a scene.
+std::optional<fs::path> SceneFileOf(AreaName area, const std::map<std::string, fs::path>& scenes)
+{
+    const std::optional<std::string> scene = AreaData::GetSceneName(area);
+    const auto found = scene ? scenes.find(*scene) : scenes.end();
+    return found == scenes.end() ? std::nullopt : std::optional<fs::path>(found->second);
+}
+
+std::optional<engine::JsonValue> ReadJson(const fs::path& file)
+{
+    const std::optional<std::vector<uint8_t>> bytes = engine::ReadFileBytes(file);
+    return bytes ? engine::Json::Parse(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()))
+                 : std::nullopt;
+}
+
+// The zone tags of the scene data's objects, children included, in the tags' order.
+void CollectZoneTags(const engine::JsonValue& objects, std::set<int32_t>& tags)
+{
+    if (!objects.is_array()) {
+        return;
+    }
+    for (const engine::JsonValue& object : objects) {
+        if (!object.is_object()) {
+            continue;
+        }
+        if (object.contains("tag") && object["tag"].is_string()) {
+            const std::string name = object["tag"].get<std::string>();
+            for (const EnumItem& item : EnumUtility::Items<WorldData::Tag>()) {
+                if (item.name == name && WorldData::IsZoneTag(static_cast<WorldData::Tag>(item.value))) {
+                    tags.insert(static_cast<int32_t>(item.value));
+                }
+            }
+        }
+        if (object.contains("children")) {
+            CollectZoneTags(object["children"], tags);
+        }
+    }
+}
+
+// The rows of the development server's item table; none when it cannot be read.
+std::optional<engine::JsonValue> ItemRows()
+{
+    const std::optional<engine::JsonValue> root = ReadJson(devserver::SampleMasterFolder() / "master_item.json");
+    if (!root || !root->is_object() || !root->contains("rows") || !(*root)["rows"].is_array()) {
+        return std::nullopt;
+    }
+    return (*root)["rows"];
+}
+
+std::string RowField(const engine::JsonValue& row, const char* key)
+{
+    return row.is_object() && row.contains(key) && row[key].is_string() ? row[key].get<std::string>() : std::string();
 }
 
 bool PrintItems(const std::function<void(const std::string&)>& line)
 {
-    const fs::path table = devserver::SampleMasterFolder() / "master_item.json";
-    const std::optional<std::vector<uint8_t>> bytes = engine::ReadFileBytes(table);
-    const std::optional<engine::JsonValue> root =
-        bytes ? engine::Json::Parse(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size())) : std::nullopt;
-    if (!root || !root->is_object() || !root->contains("rows") || !(*root)["rows"].is_array()) {
-        line("error: the item table '" + table.string() + "' cannot be read");
+    const std::optional<engine::JsonValue> rows = ItemRows();
+    if (!rows) {
+        line("error: the item table '" + (devserver::SampleMasterFolder() / "master_item.json").string() +
+             "' cannot be read");
         return false;
     }
-    for (const engine::JsonValue& row : (*root)["rows"]) {
-        const auto field = [&row](const char* key) {
-            return row.is_object() && row.contains(key) && row[key].is_string() ? row[key].get<std::string>() : std::string();
-        };
-        line(field("item_id") + "  " + field("name") + " (" + field("type") + ")");
+    for (const engine::JsonValue& row : *rows) {
+        line(RowField(row, "item_id") + "  " + RowField(row, "name") + " (" + RowField(row, "type") + ")");
     }
     return true;
 }
 
+// The link table as the game builds it from its resource "LinkArea": the n-th neighbour of an area is
+// the area behind its exit zone n.
+LinkAreaData::Registry LinkTable()
+{
+    std::vector<std::string> lines;
+    if (const std::optional<std::vector<uint8_t>> bytes = engine::Resources::LoadBytes("Text/LinkArea")) {
+        std::string line;
+        for (const uint8_t byte : *bytes) {
+            if (byte == '\n' || byte == '\r') {
+                if (!line.empty()) {
+                    lines.push_back(line);
+                }
+                line.clear();
+            } else {
+                line.push_back(static_cast<char>(byte));
+            }
+        }
+        if (!line.empty()) {
+            lines.push_back(line);
+        }
+    }
+    return LinkAreaData::Build(lines);
+}
+
+// The area behind the exit zone of the tag; unknown where the table names none.
+AreaName ExitLeadsTo(const LinkAreaData::Registry& links, AreaName area, WorldData::Tag exit)
+{
+    const auto router = links.find(area);
+    const auto index = static_cast<size_t>(static_cast<int32_t>(exit) - static_cast<int32_t>(WorldData::Tag::Exit1));
+    if (router == links.end() || index >= router->second.Adjoin().size()) {
+        return AreaName::unknown;
+    }
+    return router->second.Adjoin()[index];
+}
+
+// warp AREA: an area with a scene can be warped to; its zone tags are those act at and tap-marker
+// find there, and each exit leads where the link table says.
+void PrintAreas(const std::function<void(const std::string&)>& line)
+{
+    const std::map<std::string, fs::path> scenes = SceneFiles();
+    const LinkAreaData::Registry links = LinkTable();
+    std::vector<std::string> sceneless;
+    for (const EnumItem& item : EnumUtility::Items<AreaName>()) {
+        const auto area = static_cast<AreaName>(item.value);
+        if (area == AreaName::unknown) {
+            continue;
+        }
+        const std::optional<fs::path> file = SceneFileOf(area, scenes);
+        if (!file) {
+            sceneless.emplace_back(item.name);
+            continue;
+        }
+        std::set<int32_t> tags;
+        if (const std::optional<engine::JsonValue> scene = ReadJson(*file); scene && scene->is_object() && scene->contains("objects")) {
+            CollectZoneTags((*scene)["objects"], tags);
+        }
+        std::string names;
+        for (const int32_t tag : tags) {
+            names += (names.empty() ? "" : ", ") + EnumUtility::ToString(static_cast<WorldData::Tag>(tag));
+        }
+        line(std::string(item.name) + "  (scene " + AreaData::GetSceneName(area).value_or("") + ")  zone tags: " +
+             (names.empty() ? "none" : names));
+        for (const int32_t value : tags) {
+            const auto tag = static_cast<WorldData::Tag>(value);
+            if (!WorldData::IsExitTag(tag)) {
+                continue;
+            }
+            const AreaName link = ExitLeadsTo(links, area, tag);
+            const bool linked = link != AreaName::unknown;
+            line("  " + EnumUtility::ToString(tag) + " -> " + (linked ? EnumUtility::ToString(link) : std::string("no area")) +
+                 (linked && !SceneFileOf(link, scenes) ? " (no scene)" : ""));
+        }
+    }
+    line("areas without a scene:");
+    for (const std::string& name : sceneless) {
+        line("  " + name);
+    }
+}
+
 } // namespace
+
+std::shared_ptr<const testing::RoadWords> WordLists::RoadWordsOfData()
+{
+    const std::optional<engine::JsonValue> rows = ItemRows();
+    if (!rows) {
+        return nullptr;
+    }
+    auto words = std::make_shared<testing::RoadWords>();
+    for (const engine::JsonValue& row : *rows) {
+        const std::string id = RowField(row, "item_id");
+        char* end = nullptr;
+        const unsigned long value = std::strtoul(id.c_str(), &end, 10);
+        if (!id.empty() && end == id.c_str() + id.size()) {
+            words->items.insert(static_cast<uint32_t>(value));
+        }
+    }
+    const std::map<std::string, fs::path> scenes = SceneFiles();
+    for (const EnumItem& item : EnumUtility::Items<AreaName>()) {
+        if (static_cast<AreaName>(item.value) != AreaName::unknown && SceneFileOf(static_cast<AreaName>(item.value), scenes)) {
+            words->scenedAreas.emplace(item.name);
+        }
+    }
+    return words;
+}
 
 std::vector<std::string> WordLists::StepList()
 {
@@ -87,17 +245,7 @@ bool WordLists::Print(const std::string& kind, const std::function<void(const st
         return true;
     }
     if (kind == "areas") {
-        // warp AREA: an area with a scene can be warped to
-        const std::set<std::string> scenes = SceneNames();
-        for (const EnumItem& item : EnumUtility::Items<AreaName>()) {
-            const auto area = static_cast<AreaName>(item.value);
-            if (area == AreaName::unknown) {
-                continue;
-            }
-            const std::optional<std::string> scene = AreaData::GetSceneName(area);
-            const bool shown = scene && scenes.count(*scene) != 0;
-            line(std::string(item.name) + (shown ? "  (scene " + *scene + ")" : "  (no scene)"));
-        }
+        PrintAreas(line);
         return true;
     }
     if (kind == "items") {

@@ -2,18 +2,27 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace kingdom {
 
+namespace testing {
+struct RoadWords;
+}
+
 class WordLists {
 public:
     // Prints the list named kind ("tags", "areas", "items" or "texts"), one word a line with what it
-    // stands for; false when the data cannot be read.
+    // stands for; false when the data cannot be read. The areas come in two parts: each area with a
+    // scene, with its zone tags and where each of its exits leads, then the areas without one.
     static bool Print(const std::string& kind, const std::function<void(const std::string&)>& line);
     // The road steps as the README lists them, one Markdown list entry a step ("steps").
     static std::vector<std::string> StepList();
+    // The areas that have a scene and the item ids of the development server's item table, which a
+    // road's warp, hold and use steps are checked against; null when the item table cannot be read.
+    static std::shared_ptr<const testing::RoadWords> RoadWordsOfData();
 };
 
 } // namespace kingdom

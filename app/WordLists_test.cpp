@@ -1,14 +1,16 @@
-// The README's list of road steps is the step table's, line for line; each list names its words.
+// The README's list of road steps is the step table's, line for line; each list names its words; the areas list and the words a road is checked against agree.
 #include "app/WordLists.h"
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "app/ScriptPlayer.h"
 #include "platform/engine/Resources.h"
 
 namespace kingdom::word_lists_test {
@@ -49,6 +51,47 @@ TEST(WordListsTest, EachListNamesItsWordsAndAnUnknownListIsRefused)
     ASSERT_TRUE(WordLists::Print("tags", keep));
     EXPECT_NE(std::find(lines.begin(), lines.end(), "Shop1"), lines.end()) << "a tag of the act step";
     EXPECT_FALSE(WordLists::Print("colours", keep));
+}
+
+// The areas list each area with a scene, its zone tags and where each exit leads, then the areas
+// without one; a road's warp to one of those, or its use of an item the table lacks, is refused as
+// the road is read, naming the line.
+TEST(WordListsTest, TheAreasWithAScenesExitsAndTheRoadWordsAgree)
+{
+    std::vector<std::string> lines;
+    ASSERT_TRUE(WordLists::Print("areas", [&lines](const std::string& line) { lines.push_back(line); }));
+    const auto port = std::find_if(lines.begin(), lines.end(),
+                                   [](const std::string& l) { return l.rfind("area_port1  (scene area_port1)  zone tags: ", 0) == 0; });
+    ASSERT_NE(port, lines.end());
+    EXPECT_NE(port->find("Exit1"), std::string::npos) << *port;
+    const auto portEnd = std::find_if(port + 1, lines.end(), [](const std::string& l) { return l.rfind("  ", 0) != 0; });
+    EXPECT_NE(std::find(port + 1, portEnd, "  Exit1 -> area_castlestreet"), portEnd);
+
+    const std::shared_ptr<const testing::RoadWords> words = WordLists::RoadWordsOfData();
+    ASSERT_NE(words, nullptr);
+    const auto apart = std::find(lines.begin(), lines.end(), "areas without a scene:");
+    ASSERT_NE(apart, lines.end());
+    ASSERT_NE(apart + 1, lines.end()) << "the development world leaves areas without a scene";
+    for (auto it = lines.begin(); it != apart; ++it) {
+        if (it->rfind("  ", 0) != 0) {
+            EXPECT_EQ(words->scenedAreas.count(it->substr(0, it->find(' '))), 1U) << *it;
+        }
+    }
+    for (auto it = apart + 1; it != lines.end(); ++it) {
+        EXPECT_EQ(words->scenedAreas.count(it->substr(2)), 0U) << *it;
+    }
+
+    const std::string sceneless = apart[1].substr(2);
+    const auto refusal = [&words](const std::vector<std::string>& road) {
+        return testing::ScriptPlayer(road, [](const std::string&) {}, {}, words).Error();
+    };
+    EXPECT_EQ(refusal({"frames 1", "warp area_port1"}), "");
+    EXPECT_EQ(refusal({"frames 1", "warp " + sceneless}),
+              "line 2: the area " + sceneless + " has no scene to warp to (kingdom --list areas names those that have one)");
+    ASSERT_FALSE(words->items.empty());
+    EXPECT_EQ(refusal({"use " + std::to_string(*words->items.begin())}), "");
+    EXPECT_EQ(refusal({"hold 99999 5"}), "line 1: the item table has no item 99999 (kingdom --list items names them)");
+    EXPECT_EQ(refusal({"use 99999"}).rfind("line 1: the item table has no item 99999", 0), 0U);
 }
 
 } // namespace

@@ -2,8 +2,8 @@
 # Start-up errors of the kingdom executable: a settings file that cannot be used and a data or save
 # folder that cannot be made each stop the game with exit code 1 and say why on standard error;
 # every option error (a malformed value, an unknown option, a file that is no small regular file, a
-# bad "# options:" line) exits 2 with its message; malformed script lines are refused with their
-# message; a second game on a data folder in use is refused; a road's options line gives its seed;
+# bad "# options:" line, a road line or include that cannot be played) exits 2 with its message; a
+# save under way as a road ends finishes first; the game's log goes to standard error; a second game on a data folder in use is refused; a road's options line gives its seed;
 # an unreachable server is logged; SIGINT stops the game through its shutdown; a save that fails in
 # play fails the exit code.
 set -u
@@ -42,21 +42,26 @@ mkdir -p "$work/no_saves"
 : >"$work/no_saves/Contents"
 expect "save folder that cannot be made" "cannot be made" --data "$work/no_saves" --frames 1
 
-# refused NAME EXPECTED_TEXT ARGS...: a non-zero exit and the text on standard error or output.
-refused() {
-    local name="$1" text="$2"
-    shift 2
+# outcome NAME EXPECTED_TEXT CODE ARGS...: the exit code CODE ("non-zero" for any but 0) and the text
+# on standard error or output; returns 1 when either is not so (the failure counted and shown).
+outcome() {
+    local name="$1" text="$2" want="$3"
+    shift 3
     "$app" "$@" >"$work/out" 2>"$work/err"
     local code=$?
-    if [ "$code" -eq 0 ] || ! grep -qF -- "$text" "$work/err" "$work/out"; then
-        echo "FAILED: $name (exit $code)"
+    if { [ "$want" = non-zero ] && [ "$code" -eq 0 ]; } || { [ "$want" != non-zero ] && [ "$code" -ne "$want" ]; } ||
+        ! grep -qF -- "$text" "$work/err" "$work/out"; then
+        echo "FAILED: $name (exit $code, not $want)"
         sed 's/^/  stderr: /' "$work/err" | tail -5
         sed 's/^/  stdout: /' "$work/out" | tail -5
         failed=$((failed + 1))
-    else
-        echo "ok: $name"
+        return 1
     fi
+    echo "ok: $name"
 }
+
+# refused NAME EXPECTED_TEXT ARGS...: a non-zero exit and the text on standard error or output.
+refused() { outcome "$1" "$2" non-zero "${@:3}"; }
 
 # badline NAME EXPECTED_TEXT ARGS...: exit code 2, a bad command line, and the text on standard error.
 badline() {
@@ -127,10 +132,22 @@ else
     echo "ok: a data-folder error is told once"
 fi
 
+
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+
+# badroad NAME EXPECTED_TEXT ROAD_LINE: a road holding the line is refused as it is read: exit code
+# 2, the text on either output, and nothing played (no data folder made).
+badroad() {
+    printf '# a road\n%s\nframes 1\n' "$3" >"$work/badroad.txt"
+    rm -rf "$work/badroad-data"
+    if outcome "$1" "$2" 2 --data "$work/badroad-data" --script "$work/badroad.txt" && [ -e "$work/badroad-data" ]; then
+        echo "FAILED: $1: the refused road made its data folder"
+        failed=$((failed + 1))
+    fi
+}
 # Malformed script lines refuse the whole script with the line and why, before anything plays.
 while IFS='|' read -r line why; do
-    printf '# a road\n%s\nframes 1\n' "$line" >"$work/bad.txt"
-    refused "script line '$line'" "is refused: line 2: $why" --data "$work/scripts" --frames 1 --script "$work/bad.txt"
+    badroad "script line '$line'" "is refused: line 2: $why" "$line"
 done <<'CASES'
 frames abc|'abc' is not a count from 0 to 100000000
 frames -5|'-5' is not a count from 0 to 100000000
@@ -142,8 +159,70 @@ alert|alert needs a system text id
 tap|tap needs a path
 jump Title|unknown step 'jump'
 CASES
+# An included file is held to the rule of a road: a regular file of at most 1 MB.
+mkdir -p "$work/a_folder"
+badroad "include of a folder" "is refused: line 2: '$work/a_folder' is not a regular file" "include $work/a_folder"
+badroad "include of a device" "is refused: line 2: '/dev/zero' is not a regular file" "include /dev/zero"
+badroad "include over 1 MB" "is refused: line 2: '$work/huge.txt' is larger than 1 MB" "include $work/huge.txt"
+badroad "include of a missing file" "is refused: line 2: '$work/nowhere.txt': the file does not exist" \
+    "include $work/nowhere.txt"
+printf 'include %s\n' "$work/huge.txt" >"$work/includes-huge.txt"
+badroad "include of a file that includes a file over 1 MB" "is larger than 1 MB" "include $work/includes-huge.txt"
 
-root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+# The words the loaded data decides are checked as a road is read: a warp to an area without a
+# scene, an item the item table lacks.
+sceneless="$("$app" --list areas | sed -n '/^areas without a scene:$/,$p' | sed -n '2s/^  //p')"
+if [ -z "$sceneless" ]; then
+    echo "FAILED: --list areas names no area without a scene"
+    failed=$((failed + 1))
+else
+    badroad "warp to an area without a scene" "is refused: line 2: the area $sceneless has no scene to warp to" \
+        "warp $sceneless"
+fi
+badroad "use of an item the table lacks" "is refused: line 2: the item table has no item 99999" "use 99999"
+badroad "hold of an item the table lacks" "is refused: line 2: the item table has no item 99999" "hold 99999 5"
+# Each area with a scene is listed with its zone tags and where each exit leads.
+"$app" --list areas >"$work/out" 2>"$work/err"
+if sed -n '/^area_port1  (scene area_port1)  zone tags: .*Exit1/,/^[^ ]/p' "$work/out" | grep -qx '  Exit1 -> area_castlestreet'; then
+    echo "ok: --list areas names the port's exit to castle street"
+else
+    echo "FAILED: --list areas names the port's exit to castle street"
+    grep -A3 '^area_port1 ' "$work/out" | sed 's/^/  stdout: /'
+    failed=$((failed + 1))
+fi
+
+# The hud road on a fresh folder, then a road of the stored player's way in from the title that
+# ends while the save it started runs: that game goes on from the folder the hud road left, plays on
+# until the save is in the slot and leaves no half-written file.
+"$app" --data "$work/hud" --script "$root/scripts/autoplay/hud.txt" --log-level log >"$work/out" 2>"$work/err"
+code=$?
+# At the log level the game's log, the drawing of the port's creatures among it, goes to standard
+# error; standard output keeps the run's own lines, each with its prefix.
+prefixes='^(server|started|game system|sign-in|script|scene|step [0-9.]+|morning|news|status|talk|alert|battle|got|spent|save|stopping|summary): '
+if [ "$code" -eq 0 ] && grep -q '^drawing: ' "$work/err" && ! grep -q 'drawing: ' "$work/out" &&
+    ! grep -vqE "$prefixes" "$work/out"; then
+    echo "ok: the game's log goes to standard error"
+else
+    echo "FAILED: the game's log goes to standard error (exit $code)"
+    grep -vE "$prefixes" "$work/out" | head -5 | sed 's/^/  stdout: /'
+    grep -c '^drawing: ' "$work/err" | sed 's/^/  drawing lines on standard error: /'
+    failed=$((failed + 1))
+fi
+printf 'include %s\nframes 30\ntap UI Root(Clone)/AreaMainPanel(Clone)/SaveButton\n' \
+    "$root/scripts/autoplay/parts/continue.txt" >"$work/go-on.txt"
+"$app" --data "$work/hud" --seed 3 --script "$work/go-on.txt" >"$work/out" 2>"$work/err"
+code=$?
+if [ "$code" -eq 0 ] && grep -q "^scene: area_port1 at frame [0-9]* (the stored player goes on)$" "$work/out" &&
+    grep -qx "stopping: the save under way finished" "$work/out" && [ "$(tail -n 1 "$work/out")" = "script: done" ] &&
+    [ -z "$(ls "$work/hud/Contents" | grep '^tmp_')" ]; then
+    echo "ok: the stored player goes on, and a save under way at the road's end finishes first"
+else
+    echo "FAILED: the stored player goes on, and a save under way at the road's end finishes first (exit $code)"
+    tail -n 4 "$work/out" | sed 's/^/  stdout: /'
+    ls "$work/hud/Contents" | grep '^tmp_' | sed 's/^/  left half written: /'
+    failed=$((failed + 1))
+fi
+
 # A server that cannot be reached is logged at error level with its address and cause.
 refused "unreachable server" "error: HTTP: the server at 'http://127.0.0.1:9/" --data "$work/unreachable" \
     --server http://127.0.0.1:9/ --frame-seconds 0.25 --script "$root/scripts/autoplay/new-game.txt"

@@ -10,10 +10,9 @@
 #include <string>
 #include <vector>
 
-#include <sys/stat.h>
-
 #include "app/GameApp.h"
 #include "app/RoadOptions.h"
+#include "app/ScriptPlayer.h"
 #include "app/WordLists.h"
 #include "core/system/AppSettings.h"
 #include "devserver/MasterRoutes.h"
@@ -23,8 +22,6 @@ namespace {
 
 // The exit code of a command line the game cannot take.
 constexpr int BadCommandLine = 2;
-// The most a road or a settings file may hold.
-constexpr long long MaxInputBytes = 1024 * 1024;
 
 // A number of seconds from lo to hi, finite; the refusal says the range in plain words.
 CLI::Validator SecondsFromTo(double lo, double hi, const std::string& range)
@@ -60,24 +57,10 @@ CLI::Validator WholeNumber(long long lo, long long hi, const std::string& what)
         "N");
 }
 
-// A regular file of at most 1 MB: a folder, a device or a pipe would be read without end or not at all.
+// A regular file of at most 1 MB, as a road's include step takes it too.
 CLI::Validator SmallRegularFile()
 {
-    return CLI::Validator(
-        [](std::string& path) -> std::string {
-            struct stat info = {};
-            if (::stat(path.c_str(), &info) != 0) {
-                return "'" + path + "': the file does not exist";
-            }
-            if (!S_ISREG(info.st_mode)) {
-                return "'" + path + "' is not a regular file";
-            }
-            if (info.st_size > MaxInputBytes) {
-                return "'" + path + "' is larger than 1 MB";
-            }
-            return {};
-        },
-        "FILE");
+    return CLI::Validator([](std::string& path) { return kingdom::testing::ScriptPlayer::FileRefusal(path); }, "FILE");
 }
 
 // A server address, http:// or https://.
@@ -184,7 +167,9 @@ void AddOptions(CLI::App& cli, CommandLine& line)
     cli.add_flag("--quiet", options.quiet, "Print only the steps' lines and the end of the run");
     cli.add_flag("--panels-at-end", options.panelsAtEnd,
                  "At the end, print the open panels and the paths of the top one's buttons and labels");
-    cli.add_option("--log-level", line.logLevel, "Least level of the game's log shown on standard error")
+    cli.add_option("--log-level", line.logLevel,
+                   "Least level of the game's log shown on standard error (default: error; log also tells the "
+                   "drawing of an area's creatures)")
         ->check(CLI::IsMember({"log", "warning", "error"}));
     cli.add_option("--list", line.list,
                    "Print a list and stop: the road steps (steps) or the words they take (tags, areas, items, texts)")
@@ -250,7 +235,6 @@ int main(int argc, char** argv)
     engine::Debug::Level least = engine::Debug::Level::Error;
     engine::Debug::ParseLevel(line.logLevel, least);
     engine::Debug::SetEchoLevel(least);
-    options.verbose = least == engine::Debug::Level::Log;
 
     if (!line.list.empty()) {
         return kingdom::WordLists::Print(line.list, [](const std::string& text) { std::printf("%s\n", text.c_str()); })

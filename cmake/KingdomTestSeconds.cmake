@@ -27,6 +27,7 @@ set(KINGDOM_TEST_SECONDS
   FriendsRoadTest=11
   FishingDayRoadTest=11
   PanelTemplatesRoadTest.EveryShownButtonOfTheFieldsTemplatesAnswersATap=11
+  PanelTemplatesRoadTest.TheEventDungeonsPartyScreenShowsItsWords=8
   ForcedLoginTest=10
   FieldRoadTest.ANewPlayerLivesThreeDaysLogsOutAndComesBackAsTheStoredPlayerForTwoMore=10
   CraftingRoadTest=10

@@ -124,6 +124,9 @@ DevServer::DevServer(DevServerOptions options) : options(std::move(options)), se
         state = std::make_unique<DevServerState>(std::string(), this->options.dataDir);
     }
     state->refusedSaves = std::max(this->options.refusedSaves, 0);
+    if (!state->LoadError().empty()) {
+        startRefusal = state->LoadError();
+    }
 
     RegisterAccountScripts(scripts);
     RegisterSaveScripts(scripts);

@@ -1,23 +1,37 @@
-// The development world and the built-in tables agree: every costume the costume table can dress a citizen in has its master row and bundles, and every item, shop, quest, scene and place that a built-in table, a development scene or a development shop names resolves.
+// The development world and the built-in tables agree: every costume the costume table can dress a citizen in has its master row and bundles; every item, shop, quest, scene and place that a built-in table, a development scene or a development shop names resolves; every dungeon a new player may set off for has its scene and a walkable way there; every picture and sound the tables name is a bundle; and every pass, boost and crafting material is on sale.
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "core/util/DateTime.h"
 #include "core/util/EnumUtility.h"
 #include "devserver/AssetRoutes.h"
 #include "devserver/MasterRoutes.h"
 #include "economy/ItemLabel.h"
+#include "economy/ShopData.h"
+#include "master/MasterDungeon.h"
+#include "master/MasterItem.h"
+#include "master/MasterItemFusion.h"
+#include "master/MasterShop.h"
 #include "people/looks/AppearanceData.h"
 #include "platform/engine/Resources.h"
+#include "ui/screens/battle_events/contests/PvpPreparePanel.h"
+#include "ui/screens/items_shops/items/DungeonBoostItemListPanel.h"
+#include "ui/screens/life_town/gacha/GachaList.h"
+#include "world/areas/AreaData.h"
+#include "world/areas/LinkAreaData.h"
 #include "world/registry/WorldData.h"
 
 namespace kingdom::development_data_test {
@@ -92,6 +106,48 @@ std::vector<std::string> Split(const std::string& text, char separator)
         }
     }
     return parts;
+}
+
+// A development bundle of that name whose asset has that file ending (".scene.json", ".png",
+// ".sound.json").
+bool IsBundleOf(const std::string& name, const std::string& ending)
+{
+    return !name.empty() && fs::is_regular_file(devserver::DevBundleSource() / name / (name + ending));
+}
+
+// The tags of the objects of a development scene, at any depth.
+std::set<std::string> SceneTags(const std::string& scene)
+{
+    std::set<std::string> tags;
+    std::function<void(const Json&)> visit = [&](const Json& o) {
+        if (o.is_array()) {
+            for (const Json& child : o) {
+                visit(child);
+            }
+        } else if (o.is_object()) {
+            if (o.contains("tag") && o["tag"].is_string()) {
+                tags.insert(o["tag"].get<std::string>());
+            }
+            for (const char* key : {"objects", "children"}) {
+                if (o.contains(key)) {
+                    visit(o[key]);
+                }
+            }
+        }
+    };
+    visit(ReadJson(devserver::DevBundleSource() / scene / (scene + ".scene.json")));
+    return tags;
+}
+
+// The id a development master row goes by, for the messages.
+std::string RowId(const Json& row)
+{
+    for (const char* key : {"id", "item_id", "quest_id"}) {
+        if (row.contains(key) && row[key].is_string()) {
+            return row[key].get<std::string>();
+        }
+    }
+    return "?";
 }
 
 TEST(DevelopmentDataTest, EveryCostumeTheCostumeTableDressesACitizenInHasItsRowAndBundles)
@@ -255,6 +311,231 @@ TEST(DevelopmentDataTest, EveryItemShopQuestSceneAndPlaceThatATableASceneOrAShop
         visit(ReadJson(entry.path()));
     }
     EXPECT_GT(scenes, 10u);
+}
+
+// Every dungeon row whose Go a new player is shown (open now, a licence a newly arrived adult
+// traveller holds, no premium tower) has the scene of its area and of its stages, and a way from
+// the port where a new game starts: every area on a shortest way by the link table has a scene, and
+// each scene has the exit zone toward the next area of the way.
+TEST(DevelopmentDataTest, EveryDungeonANewPlayerMaySetOffForHasItsScenesAndAWalkableWayFromThePort)
+{
+    constexpr AreaName start = AreaName::area_port1;
+    const std::string table = "devserver/data/master/master_dungeon.json";
+    const Json areas = ReadJson(BuiltIn("AreaData_en.txt"));
+    const auto sceneOf = [&](AreaName area) {
+        const std::string name(EnumUtility::GetName(area));
+        return areas.contains(name) ? areas[name].value("scene", std::string()) : std::string();
+    };
+    std::vector<std::string> lines;
+    for (const std::string& line : Split(ReadAll(BuiltIn("LinkArea.txt")), '\n')) {
+        if (!line.starts_with("#")) {
+            lines.push_back(line);
+        }
+    }
+    const LinkAreaData::Registry routes = LinkAreaData::Build(lines);
+    const auto hops = [&](AreaName from, AreaName to) {
+        const auto router = routes.find(from);
+        return from == to ? 0 : router == routes.end() ? -1 : router->second.Distance(to);
+    };
+    std::map<std::string, std::set<std::string>> stageScenes;
+    for (const Json& stage : ReadJson(devserver::SampleMasterFolder() / "master_dungeon_stage.json").value("rows", Json::array())) {
+        stageScenes[stage.value("dungeon_id", std::string())].insert(stage.value("scene_name", std::string()));
+    }
+    AreaData::LicenseHolder newcomer;
+    newcomer.isPlayer = true;
+    newcomer.isAdult = true;
+    newcomer.isTraveler = true;
+    const std::string now = DateTime::Now().ToString();
+
+    size_t open = 0;
+    for (const Json& row : ReadJson(devserver::SampleMasterFolder() / "master_dungeon.json").value("rows", Json::array())) {
+        const std::optional<MasterDungeon> dungeon = MasterDungeon::FromJson(row);
+        ASSERT_TRUE(dungeon) << table << ": row " << RowId(row) << " does not read";
+        const bool inDates = dungeon->BegDate().empty() || dungeon->EndDate().empty() ||
+                             (dungeon->BegDate() <= now && now < dungeon->EndDate());
+        const AreaName area = dungeon->Area();
+        if (!inDates || dungeon->FirstStageId() == 0 || AreaData::IsPremiumArea(area) ||
+            !AreaData::TestLicenseClass(dungeon->License(), newcomer)) {
+            continue;
+        }
+        ++open;
+        const std::string what = table + ": row " + std::to_string(dungeon->Id()) + " (" + dungeon->Name() + ", " +
+                                 std::string(EnumUtility::GetName(area)) + "), open to a new player";
+        EXPECT_TRUE(IsBundleOf(sceneOf(area), ".scene.json"))
+            << what << ", has no scene \"" << sceneOf(area) << "\" in devserver/data/bundles";
+        for (const std::string& scene : stageScenes[std::to_string(dungeon->Id())]) {
+            EXPECT_TRUE(IsBundleOf(scene, ".scene.json"))
+                << what << ": its stages play in the scene \"" << scene << "\", which devserver/data/bundles lacks";
+        }
+        const int32_t total = hops(start, area);
+        if (total < 0) {
+            ADD_FAILURE() << what << ", cannot be reached from " << EnumUtility::GetName(start)
+                          << " by the links of resources/Text/LinkArea.txt";
+            continue;
+        }
+        for (const auto& [at, router] : routes) {
+            const int32_t before = hops(start, at);
+            if (at == area || before < 0 || hops(at, area) < 0 || before + hops(at, area) != total) {
+                continue;
+            }
+            const std::string scene = sceneOf(at);
+            if (!IsBundleOf(scene, ".scene.json")) {
+                ADD_FAILURE() << what << ": " << EnumUtility::GetName(at) << " on the way there has no scene \"" << scene
+                              << "\" in devserver/data/bundles";
+                continue;
+            }
+            const std::set<std::string> tags = SceneTags(scene);
+            for (size_t n = 0; n < router.Adjoin().size(); ++n) {
+                const AreaName next = router.Adjoin()[n];
+                if (hops(start, next) == before + 1 && hops(next, area) >= 0 && before + 1 + hops(next, area) == total) {
+                    EXPECT_TRUE(tags.contains("Exit" + std::to_string(n + 1)))
+                        << what << ": the scene " << scene << " has no exit zone Exit" << n + 1 << " toward "
+                        << EnumUtility::GetName(next);
+                }
+            }
+        }
+    }
+    EXPECT_GT(open, 5u);
+}
+
+// Every picture and sound a development master row or a built-in text names is a development
+// bundle holding a picture or a sound.
+TEST(DevelopmentDataTest, EveryPictureAndSoundTheDevelopmentTablesAndTheTextsNameIsABundle)
+{
+    const std::string picture = ".png";
+    const std::string sound = ".sound.json";
+    struct Named {
+        std::string table;
+        std::vector<std::string> fields;
+        std::string prefix;
+        std::string ending;
+    };
+    const std::vector<Named> masters{
+        {"master_item.json", {"picture"}, "", picture},
+        {"master_weapon.json", {"icon"}, "", picture},
+        {"master_skill.json", {"icon", "event_icon"}, "", picture},
+        {"master_fish.json", {"picture"}, "", picture},
+        {"master_limited_event.json", {"banner", "banner2"}, "", picture},
+        {"events/arena.json", {"banner", "banner2"}, "", picture},
+        {"master_notice.json", {"banner"}, "", picture},
+        {"master_guide.json", {"image"}, "", picture},
+        {"master_gacha.json", {"banner"}, std::string(GachaList::bannerHeaderStr), picture},
+        {"master_effect.json", {"se"}, "", sound},
+        {"master_food.json", {"se"}, "", sound},
+        {"master_dungeon_stage.json", {"bgm_default", "bgm_battle", "bgm_boss_battle"}, "", sound},
+    };
+    std::set<std::string> reported;
+    const auto check = [&](const std::string& where, const std::string& name, const std::string& ending) {
+        if (!IsBundleOf(name, ending) && reported.insert(name).second) {
+            ADD_FAILURE() << where << " names the " << (ending == picture ? "picture" : "sound") << " \"" << name
+                          << "\", which devserver/data/bundles does not hold as a " << ending << " bundle";
+        }
+    };
+    size_t names = 0;
+    for (const Named& named : masters) {
+        for (const Json& row : ReadJson(devserver::SampleMasterFolder() / named.table).value("rows", Json::array())) {
+            for (const std::string& field : named.fields) {
+                if (const std::string value = row.value(field, std::string()); !value.empty()) {
+                    ++names;
+                    check("devserver/data/master/" + named.table + ": row " + RowId(row) + " (" + field + ")",
+                          named.prefix + value, named.ending);
+                }
+            }
+        }
+    }
+    const Json areas = ReadJson(BuiltIn("AreaData_en.txt"));
+    for (const auto& [area, row] : areas.items()) {
+        for (const char* field : {"bgm", "bgm_night"}) {
+            if (const std::string value = row.value(field, std::string()); !value.empty()) {
+                ++names;
+                check("resources/Text/AreaData_en.txt: " + area + " (" + field + ")", value, sound);
+            }
+        }
+    }
+    Values(ReadJson(BuiltIn("AmbientData.txt")), "name", [&](const std::string& value) {
+        ++names;
+        check("resources/Text/AmbientData.txt", value, sound);
+    });
+    Values(ReadJson(BuiltIn("AchievementData_en.txt")), "icon", [&](const std::string& value) {
+        ++names;
+        check("resources/Text/AchievementData_en.txt", value, picture);
+    });
+    EXPECT_GT(names, 200u);
+}
+
+// What a screen sends the player to buy is on sale: the arena preparation's pass and boosts in its
+// ticket shop, every boost the dungeon's boost list can show in the list's shop, and every material
+// of a recipe in some shop, each for the currency its kind of shop takes.
+TEST(DevelopmentDataTest, EveryPassBoostAndCraftingMaterialIsSoldForItsShopsCurrency)
+{
+    const std::map<std::string, Json> items = MasterRows("master_item.json", "item_id");
+    const auto itemName = [&](uint32_t id) {
+        const auto row = items.find(std::to_string(id));
+        return row == items.end() ? std::string("no master row") : row->second.value("name", std::string());
+    };
+    std::vector<MasterShop> shop;
+    for (const Json& row : ReadJson(devserver::SampleMasterFolder() / "master_shop.json").value("rows", Json::array())) {
+        std::optional<MasterShop> read = MasterShop::FromJson(row);
+        ASSERT_TRUE(read) << "devserver/data/master/master_shop.json: row " << RowId(row) << " does not read";
+        shop.push_back(*read);
+    }
+    // Gold buys in the town's shops, gems or an advert in the gem shops, and the trade shops take
+    // materials only: a row of another currency is never offered.
+    const auto offered = [](const MasterShop& row) {
+        const CurrencyUnit currency = row.Currency();
+        return ShopData::IsNormalShop(row.ShopNo())    ? currency == CurrencyUnit::Gold
+               : ShopData::IsChargesShop(row.ShopNo()) ? currency == CurrencyUnit::Gem || currency == CurrencyUnit::Ad
+                                                       : currency == CurrencyUnit::None;
+    };
+    const auto sells = [&](uint32_t shopNo, uint32_t item) {
+        return std::any_of(shop.begin(), shop.end(), [&](const MasterShop& row) {
+            return row.ShopNo() == shopNo && row.IsItem() && row.ArticleId() == item && offered(row) &&
+                   row.License() == ShopLicense::None;
+        });
+    };
+
+    for (const uint32_t pass : {PvpPreparePanel::TicketItemId, PvpPreparePanel::PreferentialItemId,
+                                PvpPreparePanel::ComplimentaryItemId}) {
+        EXPECT_TRUE(sells(PvpPreparePanel::TicketShopId, pass))
+            << "devserver/data/master/master_shop.json: the arena's ticket shop " << PvpPreparePanel::TicketShopId
+            << " does not sell item " << pass << " (" << itemName(pass) << "), which the arena's preparation asks for";
+    }
+    size_t boosts = 0;
+    for (const auto& [id, row] : items) {
+        const std::optional<MasterItem> item = MasterItem::FromJson(row);
+        if (item && item->IsDungeonBoost() && item->Type() != ItemType::Regenerate) {
+            ++boosts;
+            EXPECT_TRUE(sells(DungeonBoostItemListPanel::BoostShopId, item->Id()))
+                << "devserver/data/master/master_shop.json: the dungeon boost list's shop "
+                << DungeonBoostItemListPanel::BoostShopId << " does not sell the boost " << id << " (" << itemName(item->Id()) << ")";
+        }
+    }
+    EXPECT_GT(boosts, 0u);
+
+    size_t recipes = 0;
+    for (const Json& row : ReadJson(devserver::SampleMasterFolder() / "master_item_fusion.json").value("rows", Json::array())) {
+        const std::optional<MasterItemFusion> recipe = MasterItemFusion::FromJson(row);
+        ASSERT_TRUE(recipe) << "devserver/data/master/master_item_fusion.json: row " << RowId(row) << " does not read";
+        ++recipes;
+        for (const auto& [material, count] : {std::pair{recipe->MaterialItemId_1(), recipe->MaterialNum_1()},
+                                              std::pair{recipe->MaterialItemId_2(), recipe->MaterialNum_2()}}) {
+            if (material == 0 || count == 0) {
+                continue;
+            }
+            // On sale whenever the recipe is listed: from the recipe's country level on, all year or
+            // in the recipe's own season.
+            const bool onSale = std::any_of(shop.begin(), shop.end(), [&](const MasterShop& offer) {
+                return (ShopData::IsNormalShop(offer.ShopNo()) || ShopData::IsChargesShop(offer.ShopNo())) &&
+                       offer.IsItem() && offer.ArticleId() == material && offered(offer) &&
+                       offer.License() == ShopLicense::None && offer.CountryLevel() <= recipe->CountryLevel() &&
+                       (offer.Season() == GameDate::Season::None || offer.Season() == recipe->Season());
+            });
+            EXPECT_TRUE(onSale) << "devserver/data/master/master_item_fusion.json: recipe " << recipe->Id() << " needs item "
+                                << material << " (" << itemName(material)
+                                << "), which no shop of devserver/data/master/master_shop.json sells for its currency";
+        }
+    }
+    EXPECT_GT(recipes, 3u);
 }
 
 } // namespace

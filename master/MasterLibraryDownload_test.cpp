@@ -67,7 +67,7 @@ void ExpectSampleLookups()
     EXPECT_EQ(DistributionIds(1), (std::vector<uint32_t>{1, 2, 3, 4}));
     EXPECT_EQ(DistributionIds(17), (std::vector<uint32_t>{12, 13, 14})); // the right-to-use weapon is left out
 
-    ASSERT_EQ(Master::ItemFusion().size(), 4u);
+    ASSERT_EQ(Master::ItemFusion().size(), 5u);
     ASSERT_NE(Master::ItemFusion()[1]->MaterialItem_2(), nullptr);
     EXPECT_EQ(Master::ItemFusion()[1]->MaterialItem_2()->Id(), 1710u);
     EXPECT_EQ(Master::ItemFusion()[1]->Season(), GameDate::Season::Autumn);

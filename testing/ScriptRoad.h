@@ -2,10 +2,12 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <iostream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -16,6 +18,7 @@
 #include "app/GameLoop.h"
 #include "core/system/AppSettings.h"
 #include "field/FieldComponents.h"
+#include "platform/codec/Json.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/DeviceClock.h"
 #include "platform/engine/GameObject.h"
@@ -150,6 +153,14 @@ inline ScriptPlayer::Status PlayRoad(ServerGameFixture& fixture, std::string_vie
     // same however fast the build runs.
     engine::DeviceClock::FollowFrames();
     return PlayLines(fixture, std::move(lines), options.dayFrameSeconds, log, afterFrame);
+}
+
+// A whole number that a server call's parameters (or a stored table) hold as text under key; 0 when
+// the key is absent.
+inline int64_t ParamNumber(const engine::JsonValue& params, const char* key)
+{
+    const std::optional<std::string> text = engine::Json::GetString(params, key);
+    return text ? std::strtoll(text->c_str(), nullptr, 10) : 0;
 }
 
 // True once a status line holding text was logged: the step it names has ended.

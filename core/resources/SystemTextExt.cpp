@@ -89,6 +89,22 @@ std::string SystemTextExt::Text(SystemText id)
     return GetText(id).value_or("");
 }
 
+std::string SystemTextExt::JoinWords(std::initializer_list<std::string> texts)
+{
+    const auto blank = [](char c) { return c == ' ' || c == '\n'; };
+    std::string joined;
+    for (const std::string& text : texts) {
+        if (text.empty()) {
+            continue;
+        }
+        if (!joined.empty() && !LanguageSettings::IsJapanese() && !blank(joined.back()) && !blank(text.front())) {
+            joined += ' ';
+        }
+        joined += text;
+    }
+    return joined;
+}
+
 bool SystemTextExt::tryParse(std::string_view text, SystemText& id)
 {
     id = SystemText::None;

@@ -1,6 +1,7 @@
 // SystemTextExt: the texts of the system text ids in the current language, from its text table.
 #pragma once
 
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,6 +18,11 @@ public:
 
     // GetText's text, or an empty text where GetText has none.
     static std::string Text(SystemText id);
+
+    // Texts put together as one title ("Farmers" and "Events"): in English one blank goes between
+    // two texts where neither brings its own (a suffix text such as " roster" does); in Japanese
+    // they are joined as they are. Empty texts are left out.
+    static std::string JoinWords(std::initializer_list<std::string> texts);
 
     // True when text is a member name (exact letter case) or the decimal value of a declared
     // member; id is then that member, else SystemText::None.

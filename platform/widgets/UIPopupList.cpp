@@ -1,10 +1,11 @@
-// UIPopupList: items, the shown value and its change announcement.
+// UIPopupList: items, the shown value in its caption and its change announcement.
 #include "platform/widgets/UIPopupList.h"
 
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
+#include "platform/widgets/UILabel.h"
 
 namespace engine {
 
@@ -24,6 +25,7 @@ void UIPopupList::ReadFields(const nlohmann::ordered_json& fields)
     if (Fields::Read(fields, "position", text)) {
         position = text == "Above" ? Position::Above : (text == "Below" ? Position::Below : Position::Auto);
     }
+    Fields::Read(fields, "textLabel", textLabelPath);
     WidgetHandler::ReadList(fields, "onChange", OnChange);
 }
 
@@ -39,12 +41,40 @@ void UIPopupList::Clear()
     itemData.clear();
 }
 
+// A value the template gives is shown once the caption's object exists.
+void UIPopupList::Start()
+{
+    if (value) {
+        showValue();
+    }
+}
+
+UILabel* UIPopupList::TextLabel() const
+{
+    GameObject* object = textLabelPath.empty() ? nullptr : GetGameObject().FindChild(textLabelPath);
+    return object ? object->GetComponent<UILabel>() : nullptr;
+}
+
+void UIPopupList::showValue()
+{
+    if (UILabel* label = TextLabel()) {
+        label->SetText(value.value_or(""));
+    }
+}
+
+void UIPopupList::ResetValue()
+{
+    value.reset();
+    showValue();
+}
+
 void UIPopupList::SetValue(std::string newValue)
 {
     if (value && *value == newValue) {
         return;
     }
     value = std::move(newValue);
+    showValue();
     UIPopupList* previous = current;
     current = this;
     WidgetHandler::ExecuteAll(OnChange, &GetGameObject());

@@ -1,4 +1,4 @@
-// UIPopupList: a drop-down of text items, each with a data object; announces a changed value to its change list.
+// UIPopupList: a drop-down of text items, each with a data object; shows its value in its caption label and announces a changed value to its change list.
 #pragma once
 
 #include <any>
@@ -11,8 +11,10 @@
 
 namespace engine {
 
+class UILabel;
+
 // Fields: {"items": ["..."], "value": "...", "position": "Auto|Above|Below",
-//          "onChange": [{"target", "method"}]}.
+//          "textLabel": "<path of the caption label below the list>", "onChange": [{"target", "method"}]}.
 class UIPopupList : public Component {
 public:
     enum class Position { Auto = 0, Above = 1, Below = 2 };
@@ -27,11 +29,13 @@ public:
 
     // The shown value (none before one was set).
     const std::optional<std::string>& Value() const { return value; }
-    // Shows the value; when it differs from the shown one the change list runs, with this list
-    // as Current() meanwhile. An equal value announces nothing.
+    // Shows the value, in the caption label too; when it differs from the shown one the change
+    // list runs, with this list as Current() meanwhile. An equal value announces nothing.
     void SetValue(std::string newValue);
-    // Shows no value again, announcing nothing.
-    void ResetValue() { value.reset(); }
+    // Shows no value again (the caption empties), announcing nothing.
+    void ResetValue();
+    // The label that shows the value (its template names it); null without one.
+    UILabel* TextLabel() const;
     // The data of the item whose text is the shown value; empty when none.
     std::any SelectedData() const;
 
@@ -44,11 +48,17 @@ public:
     // Run in order by a change of value.
     std::vector<WidgetHandler> OnChange;
 
+protected:
+    void Start() override;
+
 private:
+    void showValue();
+
     std::vector<std::string> items;
     std::vector<std::any> itemData;
     std::optional<std::string> value;
     Position position = Position::Auto;
+    std::string textLabelPath;
     static UIPopupList* current;
 };
 

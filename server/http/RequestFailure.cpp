@@ -1,6 +1,8 @@
 // RequestFailure: the kinds of failure by result code and state, and their log line.
 #include "server/http/RequestFailure.h"
 
+#include <algorithm>
+
 #include "core/system/GameSystem.h"
 #include "platform/codec/Json.h"
 #include "platform/engine/Debug.h"
@@ -77,11 +79,29 @@ std::string RequestFailure::Printable(std::string_view text, size_t limit)
     return shown;
 }
 
+std::optional<int32_t> RequestFailure::AnsweredStatus(const HttpRequest& request)
+{
+    // A transfer that got an error status reports it as "500 Internal Server Error".
+    const std::optional<std::string>& text = request.ErrorMessage();
+    if (request.ResultCode() != HttpRequest::ErrorNetwork || !text || text->size() < 3 ||
+        !std::all_of(text->begin(), text->begin() + 3, [](char c) { return c >= '0' && c <= '9'; }) ||
+        (text->size() > 3 && (*text)[3] != ' ')) {
+        return std::nullopt;
+    }
+    const int32_t status = ((*text)[0] - '0') * 100 + ((*text)[1] - '0') * 10 + ((*text)[2] - '0');
+    return status >= 100 ? std::optional<int32_t>(status) : std::nullopt;
+}
+
 std::string RequestFailure::Describe(const HttpRequest& request)
 {
     const Kind kind = Classify(request);
-    std::string line = std::string(request.File()) + ": " + std::string(KindName(kind)) + ": " +
-                       request.ResultCode().value_or("(no result code)");
+    std::string what = std::string(KindName(kind));
+    if (kind == Kind::Connection) {
+        // An answer with an error status is the server's own word, not a lost connection.
+        const std::optional<int32_t> status = AnsweredStatus(request);
+        what = status ? "the server answered " + std::to_string(*status) : std::string("the server cannot be reached");
+    }
+    std::string line = std::string(request.File()) + ": " + what + ": " + request.ResultCode().value_or("(no result code)");
     if (const auto& message = request.ErrorMessage(); message && !message->empty()) {
         if (kind == Kind::BadAnswer) {
             // A body that is no envelope may be long or binary: its size and its head tell it, and

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -38,8 +40,12 @@ public:
     static constexpr size_t messageChars = 120;
 
     static Kind Classify(const HttpRequest& request);
+    // The HTTP status of a connection failure that was an answer with an error status (500 for
+    // "500 Internal Server Error"); none for a transfer that got no answer.
+    static std::optional<int32_t> AnsweredStatus(const HttpRequest& request);
     static std::string_view KindName(Kind kind);
-    // "<script>: <kind>: <result code> \"<message>\"", for the log; an unreadable answer is given by
+    // "<script>: <kind>: <result code> \"<message>\"", for the log, where a connection failure's kind
+    // says "the server answered <status>" or "the server cannot be reached"; an unreadable answer is given by
     // its size and its first 32 bytes. Only printable ASCII: other bytes, quotes and backslashes are
     // escaped ("\\xHH", "\\\"", "\\\\"), and a message is cut at 120 characters.
     static std::string Describe(const HttpRequest& request);

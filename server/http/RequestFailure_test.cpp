@@ -2,6 +2,7 @@
 #include "server/http/RequestFailure.h"
 
 #include <cstdint>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -65,6 +66,36 @@ TEST(RequestFailureCause, AnUnreadableAnswerIsToldByItsSizeAndEscapedHead)
         if (!c.head.empty()) {
             EXPECT_EQ(cause.substr(cause.size() - c.head.size()), c.head) << cause;
         }
+    }
+}
+
+// A transfer that got an answer with an error status is told as the server's answer; one that got no
+// answer as a server that cannot be reached, whatever kept it from answering.
+TEST(RequestFailureCause, AnErrorStatusIsAnAnswerAndNoAnswerIsAServerOutOfReach)
+{
+    struct Case {
+        std::optional<HttpRequest::Answer> answer;
+        const char* cause;
+    };
+    const Case cases[] = {
+        {HttpRequest::Answer{"500 Internal Server Error", ""}, "login.php: the server answered 500: Err:999 \"500 Internal Server Error\""},
+        {HttpRequest::Answer{"503 Service Unavailable", "<html>busy</html>"},
+         "login.php: the server answered 503: Err:999 \"503 Service Unavailable\""},
+        {HttpRequest::Answer{"Failed to connect to 127.0.0.1 port 9 after 0 ms: Couldn't connect to server", ""},
+         "login.php: the server cannot be reached: Err:999 \"Failed to connect to 127.0.0.1 port 9 after 0 ms: Couldn't "
+         "connect to server\""},
+        {HttpRequest::Answer{"Operation timed out after 30000 milliseconds with 0 bytes received", ""},
+         "login.php: the server cannot be reached: Err:999 \"Operation timed out after 30000 milliseconds with 0 bytes "
+         "received\""},
+        {HttpRequest::Answer{"404", ""}, "login.php: the server answered 404: Err:999 \"404\""},
+        {std::nullopt, "login.php: the server cannot be reached: Err:999 \"NotReachable\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cause);
+        LoginLike request;
+        request.Parse(c.answer);
+        ASSERT_EQ(RequestFailure::Classify(request), RequestFailure::Kind::Connection);
+        EXPECT_EQ(RequestFailure::Describe(request), c.cause);
     }
 }
 

@@ -1,16 +1,19 @@
-// Every template under resources/Prefab that shows a button, opened in the field of a new player the way its opener opens it: every shown button and every pressable toggle answers a tap.
+// Every template under resources/Prefab that shows a button, opened in the field of a new player the way its opener opens it: every shown button and every pressable toggle answers a tap, and every word on a shown button, pull-down or list header is there.
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
 #include <set>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "battle/MatchData.h"
 #include "core/resources/ResourceLoad.h"
+#include "core/resources/SystemTextExt.h"
 #include "economy/ItemData.h"
 #include "economy/QuestData.h"
 #include "master/Master.h"
@@ -24,6 +27,7 @@
 #include "testing/ButtonListeners.h"
 #include "testing/ScriptRoad.h"
 #include "testing/ServerGameFixture.h"
+#include "testing/ShownWords.h"
 #include "ui/framework/root/AbstractPanel.h"
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/battle_events/contests/TournamentPanel.h"
@@ -99,6 +103,13 @@ HumanData* Neighbour(const HumanData& player)
     return nullptr;
 }
 
+// The one button an alert opened by a screen carries at the least.
+AlertPanel::ButtonParam AlertClose()
+{
+    return AlertPanel::ButtonParam(SystemTextExt::Text(SystemText::Close), [] {}, true, AtlasImage::button_foot_green, false,
+                                   true);
+}
+
 engine::GameObject* Newest(AbstractRoot& root)
 {
     const std::vector<engine::GameObject*> stack = root.StackObjects();
@@ -145,6 +156,7 @@ const std::map<std::string, Opener>& FieldOpeners()
              return area && area->MainPanel() ? &area->MainPanel()->GetGameObject() : nullptr;
          }},
         {"Panel/MenuPanel", [](AbstractRoot& r, HumanData&) { return r.AddShopMenuPanel(); }},
+        {"Panel/MenuPanel#board", [](AbstractRoot& r, HumanData&) { return r.AddBoardMenuPanel(); }},
         {"Panel/InfoMenuPanel", [](AbstractRoot& r, HumanData&) { return r.AddInfoMenuPanel(); }},
         {"Panel/ConfigPanel", [](AbstractRoot& r, HumanData&) { return r.AddConfigPanel("Settings", nullptr); }},
         {"Panel/DungeonConfigPanel", [](AbstractRoot& r, HumanData&) { return r.AddDungeonConfigPanel(); }},
@@ -190,16 +202,15 @@ const std::map<std::string, Opener>& FieldOpeners()
          [](AbstractRoot& r, HumanData&) { return r.AddCommonInputPanel("Message", "", nullptr, {}); }},
         {"Panel/Alert/NormalAlertPanel",
          [](AbstractRoot& r, HumanData&) {
-             return r.AddAlertPanel(AbstractRoot::AlertType::Normal, "Message", AlertPanel::ButtonParam(), std::string("Title"),
-                                    false);
+             return r.AddAlertPanel(AbstractRoot::AlertType::Normal, "Message", AlertClose(), std::string("Title"), false);
          }},
         {"Panel/Alert/NonTitleAlertPanel",
          [](AbstractRoot& r, HumanData&) {
-             return r.AddAlertPanel(AbstractRoot::AlertType::Normal, "Message", AlertPanel::ButtonParam(), std::nullopt, false);
+             return r.AddAlertPanel(AbstractRoot::AlertType::Normal, "Message", AlertClose(), std::nullopt, false);
          }},
         {"Panel/Alert/BigestAlertPanel",
          [](AbstractRoot& r, HumanData&) {
-             return r.AddAlertPanel(AbstractRoot::AlertType::Bigest, "Message", AlertPanel::ButtonParam(), std::nullopt, false);
+             return r.AddAlertPanel(AbstractRoot::AlertType::Bigest, "Message", AlertClose(), std::nullopt, false);
          }},
         {"Panel/GuideListPanel", [](AbstractRoot& r, HumanData&) { return r.AddGuideListPanel(); }},
         {"Panel/AchievementListPanel", [](AbstractRoot& r, HumanData&) { return r.AddAchievementListPanel(); }},
@@ -223,10 +234,15 @@ const std::map<std::string, Opener>& FieldOpeners()
          }},
         {"Panel/FriendListPanel", [](AbstractRoot& r, HumanData& p) { return r.AddFriendListPanel(&p, nullptr); }},
         {"Panel/HumanListPanel",
-         [](AbstractRoot& r, HumanData&) { return r.AddHumanListPanel(WorldData::GetHumans(), std::string("People")); }},
+         [](AbstractRoot& r, HumanData&) {
+             return r.AddHumanListPanel(WorldData::GetHumans(), SystemTextExt::Text(SystemText::People));
+         }},
         {"Panel/RegisterPanel", [](AbstractRoot& r, HumanData&) { return r.AddRegisterPanel(); }},
         {"Panel/RegisterListPanel",
-         [](AbstractRoot& r, HumanData&) { return r.AddRegisterListPanel(WorldData::GetHumans(), std::string("People")); }},
+         [](AbstractRoot& r, HumanData&) {
+             // As the register's name search opens it.
+             return r.AddRegisterListPanel(WorldData::GetHumans(), SystemTextExt::Text(SystemText::RegisterNameResultTitle));
+         }},
         {"Panel/VoteListPanel",
          [](AbstractRoot& r, HumanData&) { return r.AddVoteListPanel(WorldData::GetHumans(), nullptr, nullptr); }},
         {"Panel/HistoryListPanel", [](AbstractRoot& r, HumanData&) { return r.AddHistoryListPanel(); }},
@@ -275,7 +291,12 @@ const std::map<std::string, Opener>& FieldOpeners()
              return r.AddGossipMemberListPanel(GossipMemberListPanel::Category::PopularOfKingdom);
          }},
         {"Panel/MemberListPanel", [](AbstractRoot& r, HumanData&) { return r.AddGroupMemberListPanel(G::Knight); }},
+        {"Panel/MemberListPanel#school", [](AbstractRoot& r, HumanData&) { return r.AddGroupMemberListPanel(G::School); }},
         {"Panel/Text3LineNodeListPanel", [](AbstractRoot& r, HumanData&) { return r.AddGroupEventListPanel(G::Knight); }},
+        {"Panel/Text3LineNodeListPanel#farmers",
+         [](AbstractRoot& r, HumanData&) { return r.AddGroupEventListPanel(G::Farmer); }},
+        {"Panel/Text3LineNodeListPanel#lessons", [](AbstractRoot& r, HumanData&) { return r.AddSchoolLessonListPanel(); }},
+        {"Panel/Text3LineNodeListPanel#teachers", [](AbstractRoot& r, HumanData&) { return r.AddSchoolTeacherListPanel(); }},
         {"Panel/ParliamentaryPanel", [](AbstractRoot& r, HumanData&) { return r.AddParliamentaryPanel(); }},
         {"Panel/PolicySelectPanel", [](AbstractRoot& r, HumanData&) { return r.AddPolicySelectPanel(nullptr); }},
         {"Panel/WeddingReservationPanel", [](AbstractRoot& r, HumanData&) { return r.AddWeddingReservationPanel(nullptr); }},
@@ -635,24 +656,141 @@ const std::map<std::string, std::string>& PartOf()
     return table;
 }
 
-// Buttons that answer no tap on purpose, each with its reason; "*/" matches the last name on any path.
+// The keys of the exception tables are paths in which "**" stands for any number of names and,
+// within a name, "*" for any run of characters.
+
+// Buttons that answer no tap on purpose, each with its reason.
 const std::map<std::string, std::string>& Exceptions()
 {
     static const std::map<std::string, std::string> table{
-        {"*/MaskCollider", "the backdrop of a panel: it keeps taps from the screens beneath"},
-        {"*/MaskCollider(Clone)", "the backdrop a panel lays below itself: it keeps taps from the screens beneath"},
+        {"**/MaskCollider", "the backdrop of a panel: it keeps taps from the screens beneath"},
+        {"**/MaskCollider(Clone)", "the backdrop a panel lays below itself: it keeps taps from the screens beneath"},
     };
     return table;
 }
 
-bool IsException(const std::string& path)
+// Labels under a shown button or pull-down that read no word on purpose, each with its reason.
+const std::map<std::string, std::string>& WordExceptions()
 {
-    for (const auto& [key, reason] : Exceptions()) {
-        if (key == path || (key.starts_with("*/") && path.ends_with(key.substr(1)))) {
+    static const std::map<std::string, std::string> table{
+        {"AreaMainPanel/ZoneCells/*",
+         "a place marker out of view hides its icon and name; its own sprite draws nothing"},
+        {"BattlePanel/AttackMenu/ComboWindow/Combo*/CostLabel",
+         "a combo slot without a skill reads the no-skill name and costs nothing"},
+        {"BattlePanel/AttackMenu/SpecialSkillButton/SPSkill/CostLabel",
+         "a special slot without a skill reads the no-skill name and costs nothing"},
+        {"CalendarPanel/YearView/YearList/Scroll/Grid/*/DayLabel",
+         "the head and foot rows of a year show the year, no day"},
+        {"CharacterSlotCostumeChangePanel/Scroll/Grid/cell_0/Count",
+         "the first row takes the item off and counts nothing"},
+        {"CharacterSlotListPanel/Scroll/Grid/*/*",
+         "an empty slot's or the add-slot cell's row shows its name line alone"},
+        {"CharacterSlotListPanel/Scroll/Grid/*/*/Name",
+         "an empty slot's or the add-slot cell's row shows its name line alone"},
+        {"DDCupTournamentPanel/Cells/*/Label", "a bracket cell without an entrant is an empty, disabled button"},
+        {"*DungeonPartyPanel/MakePanel/**/Message",
+         "a party cell's message line is empty but on the pet's empty position"},
+        {"*DungeonPartyPanel/MakePanel/Party/Cell3/Name", "the pet's position, while empty, shows no name"},
+        {"GachaPanel/CommonParts(Clone)/Header/TitleLabel",
+         "the screen's own title label shows the chosen tab's title over the common header"},
+        {"KingdomRankingPanel/Tab2/Label", "the tab's own word \"Job\"; the id Job is the suffix \" job points\""},
+        {"KnightsTournamentPanel/Cells/*/Label", "a bracket cell without an entrant is an empty, disabled button"},
+        {"LimitedEventPanel/**/BannerButton/Button/Label", "the banner button is drawn by the event's banner picture"},
+        {"MailInputPanel/PopupListAttach/Label", "no attachment is chosen until the player picks one"},
+        {"MailInputPanel/PopupListTo/Label", "no recipient is chosen until the player picks one"},
+        {"MigrantPasswordIssueListPanel/Scroll/Grid/*/Code", "a character without a share code has none to show"},
+        {"ShopPanel/BuyPanel/Scroll/Grid/*/Warning", "a row that nothing blocks shows no warning"},
+        {"**/Skill_*/Level", "a skill slot without a skill reads the no-skill name and shows no level"},
+        {"**/SpSkill/Level", "a skill slot without a skill reads the no-skill name and shows no level"},
+        {"Text3LineNodeListPanel#lessons/List/ScrollObject/Scroll/Grid/*/Line2",
+         "a lesson day without a teacher has no second line"},
+    };
+    return table;
+}
+
+bool NameMatches(std::string_view pattern, std::string_view name)
+{
+    const size_t star = pattern.find('*');
+    if (star == std::string_view::npos) {
+        return pattern == name;
+    }
+    if (!name.starts_with(pattern.substr(0, star))) {
+        return false;
+    }
+    for (size_t at = star; at <= name.size(); ++at) {
+        if (NameMatches(pattern.substr(star + 1), name.substr(at))) {
             return true;
         }
     }
     return false;
+}
+
+bool PathMatches(std::span<const std::string> pattern, std::span<const std::string> names)
+{
+    if (pattern.empty()) {
+        return names.empty();
+    }
+    if (pattern.front() == "**") {
+        for (size_t skipped = 0; skipped <= names.size(); ++skipped) {
+            if (PathMatches(pattern.subspan(1), names.subspan(skipped))) {
+                return true;
+            }
+        }
+        return false;
+    }
+    return !names.empty() && NameMatches(pattern.front(), names.front()) &&
+           PathMatches(pattern.subspan(1), names.subspan(1));
+}
+
+std::vector<std::string> Names(const std::string& path)
+{
+    std::vector<std::string> names;
+    for (size_t from = 0;;) {
+        const size_t slash = path.find('/', from);
+        names.push_back(path.substr(from, slash - from));
+        if (slash == std::string::npos) {
+            return names;
+        }
+        from = slash + 1;
+    }
+}
+
+bool Matches(const std::map<std::string, std::string>& table, const std::string& path)
+{
+    const std::vector<std::string> names = Names(path);
+    for (const auto& [key, reason] : table) {
+        if (PathMatches(Names(key), names)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool IsException(const std::string& path) { return Matches(Exceptions(), path); }
+
+// The path below the opened object, starting with the template's own name.
+std::string TemplatePath(const std::string& name, const engine::GameObject& opened, std::string path)
+{
+    const std::string templateName = name.substr(0, name.find('#'));
+    path.replace(0, opened.Name().size(), templateName.substr(templateName.rfind('/') + 1));
+    return path;
+}
+
+// Names every word of the opened tree that a player cannot read, but those of WordExceptions; an
+// exception of one state of a template names the state after the template ("Panel#state/...").
+void CheckWords(const std::string& name, engine::GameObject& opened)
+{
+    const size_t hash = name.find('#');
+    for (const testing::ShownWords::Finding& finding : testing::ShownWords::Unread(opened)) {
+        const std::string path = TemplatePath(name, opened, finding.Path);
+        std::string statePath = path;
+        if (hash != std::string::npos) {
+            statePath.insert(std::min(path.find('/'), path.size()), name.substr(hash));
+        }
+        if (!Matches(WordExceptions(), path) && !Matches(WordExceptions(), statePath)) {
+            ADD_FAILURE() << name << ": " << path << " reads \"" << finding.Text << "\": it " << finding.Why;
+        }
+    }
 }
 
 // The templates under Prefab/Panel and Prefab/Widget that hold a button or a toggle, by their
@@ -694,7 +832,16 @@ void CloseAbove(AbstractRoot& root, testing::ServerGameFixture& fixture)
 }
 
 // Opens the template, runs frames until its set-up has ended and names every shown button that
-// answers no tap; false when the root was lost on the way.
+// answers no tap and every shown word that is not there.
+// The party screens fill their tab pages only under a dungeon's controller: opened in the field they
+// are checked for their buttons, and their words where a dungeon road stands them up.
+bool WordsReadInADungeonRun(const std::string& name)
+{
+    static const std::set<std::string> names{"Panel/DungeonPartyPanel", "Panel/InvittesDungeonPartyPanel",
+                                             "Panel/LimitedEventDungeonPartyPanel"};
+    return names.contains(name);
+}
+
 void CheckTemplate(const std::string& name, const std::function<engine::GameObject*()>& open,
                    testing::ServerGameFixture& fixture, const std::function<void()>& cleanUp)
 {
@@ -708,12 +855,14 @@ void CheckTemplate(const std::string& name, const std::function<engine::GameObje
     if (!opened) {
         ADD_FAILURE() << name << ": closed itself while setting up";
     } else {
-        for (std::string path : testing::ButtonListeners::Unanswered(*opened.Get())) {
-            const std::string templateName = name.substr(0, name.find('#'));
-            path.replace(0, opened->Name().size(), templateName.substr(templateName.rfind('/') + 1));
+        for (const std::string& found : testing::ButtonListeners::Unanswered(*opened.Get())) {
+            const std::string path = TemplatePath(name, *opened.Get(), found);
             if (!IsException(path)) {
                 ADD_FAILURE() << name << ": the button " << path << " answers no tap";
             }
+        }
+        if (!WordsReadInADungeonRun(name)) {
+            CheckWords(name, *opened.Get());
         }
     }
     cleanUp();
@@ -750,19 +899,17 @@ TEST(PanelTemplatesRoadTest, EveryShownButtonOfTheFieldsTemplatesAnswersATap)
     }
 }
 
-// The dungeon's own screens exist only in a dungeon run: the dungeon road is played and each of
-// them is checked once it has stood for a few frames.
-TEST(PanelTemplatesRoadTest, EveryShownButtonOfTheDungeonsScreensAnswersATap)
+// The dungeon's own screens exist only in a dungeon run: the road is played and each wanted screen
+// is checked once it has stood for a few frames.
+void CheckDungeonRunScreens(const std::string& road, const std::set<std::string>& wanted)
 {
-    SCOPED_TRACE(testing::SeedAsRoad("dungeon.txt"));
+    SCOPED_TRACE(testing::SeedAsRoad(road));
     testing::ServerGameFixture fixture;
     ASSERT_TRUE(fixture.Started()) << fixture.Server().Error();
-    const std::set<std::string> wanted{"DungeonMainPanel", "DungeonResultExpPanel", "DungeonResultRewardPanel",
-                                       "DungeonResultPointPanel"};
     std::map<const engine::GameObject*, int> standing;
     std::set<std::string> checked;
     std::vector<std::string> log;
-    const auto status = testing::PlayRoad(fixture, "dungeon.txt", log, [&] {
+    const auto status = testing::PlayRoad(fixture, road, log, [&] {
         AbstractRoot* root = AbstractRoot::Find();
         if (!root) {
             return;
@@ -777,10 +924,22 @@ TEST(PanelTemplatesRoadTest, EveryShownButtonOfTheDungeonsScreensAnswersATap)
                 path.replace(0, panel->Name().size(), name);
                 EXPECT_TRUE(IsException(path)) << "Panel/" << name << ": the button " << path << " answers no tap";
             }
+            CheckWords("Panel/" + name, *panel);
         }
     });
     ASSERT_EQ(status, testing::ScriptPlayer::Status::Done) << testing::RoadEnd(log);
     EXPECT_EQ(checked, wanted);
+}
+
+TEST(PanelTemplatesRoadTest, EveryShownButtonOfTheDungeonsScreensAnswersATap)
+{
+    CheckDungeonRunScreens("dungeon.txt", {"DungeonPartyPanel", "DungeonMainPanel", "DungeonResultExpPanel",
+                                           "DungeonResultRewardPanel", "DungeonResultPointPanel"});
+}
+
+TEST(PanelTemplatesRoadTest, TheEventDungeonsPartyScreenShowsItsWords)
+{
+    CheckDungeonRunScreens("event-dungeon.txt", {"LimitedEventDungeonPartyPanel"});
 }
 
 TEST(PanelTemplatesRoadTest, EveryShownButtonOfTheTitlesTemplatesAnswersATap)

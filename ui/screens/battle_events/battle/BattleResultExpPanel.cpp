@@ -80,16 +80,10 @@ void BattleResultExpPanel::Initialize(AreaController* areaController)
             continue;
         }
         const AnimalData::ParamCode code = AnimalData::ParamCodes[i];
-        const AnimalData::Param param = data->GetParam(code);
-        drawer->Initialize(param, 0);
-        int32_t exp = fighter->GetParamExp(code);
+        drawer->Initialize(data->GetParam(code), 0);
+        const int32_t exp = ShownParamExp(*fighter, *data, *player, code);
         if (exp > 0) {
-            if (param.IsLimitLevel()) {
-                exp = 0;
-            } else {
-                exp = player->GetExpBoost3S(code, exp);
-                drawer->AddExp(exp, true);
-            }
+            drawer->AddExp(exp, true);
         }
         if (engine::GameObject* arrow = UpArrow(i)) {
             arrow->SetActive(exp > 0);
@@ -98,16 +92,29 @@ void BattleResultExpPanel::Initialize(AreaController* areaController)
     for (size_t i = 0; i < skillLength; ++i) {
         const SkillSlot slot = static_cast<SkillSlot>(i + 1);
         const SkillData skill = data->GetActiveSkill(slot);
-        int32_t exp = 0;
-        if (skill.IsExist()) {
-            exp = skill.IsLevelMax() ? 0 : fighter->GetSkillExp(slot);
-        }
+        const int32_t exp = ShownSkillExp(*fighter, *data, slot);
         counter.Set(i, skill.IsExist() ? SkillData::Clone(skill) : SkillData(), exp);
         if (engine::GameObject* arrow = UpArrow(paramLength + i)) {
             arrow->SetActive(exp > 0);
         }
     }
     updateSkillDrawer();
+}
+
+int32_t BattleResultExpPanel::ShownParamExp(const BattleMember& fighter, const AnimalData& data, const HumanData& player,
+                                            AnimalData::ParamCode code)
+{
+    const int32_t exp = fighter.GetParamExp(code);
+    if (exp <= 0 || data.GetParam(code).IsLimitLevel()) {
+        return 0;
+    }
+    return player.GetExpBoost3S(code, exp);
+}
+
+int32_t BattleResultExpPanel::ShownSkillExp(const BattleMember& fighter, const AnimalData& data, SkillSlot slot)
+{
+    const SkillData skill = data.GetActiveSkill(slot);
+    return skill.IsExist() && !skill.IsLevelMax() ? fighter.GetSkillExp(slot) : 0;
 }
 
 void BattleResultExpPanel::Start()

@@ -19,6 +19,8 @@ class GameObject;
 namespace kingdom {
 
 class AreaController;
+class BattleMember;
+class HumanData;
 class ParamDrawer;
 class SkillInfoDrawer;
 
@@ -41,6 +43,13 @@ public:
     void ScreenButtonClick();
     // Ends the battle on the controller, refreshes the HUD's level-up display, then closes.
     void CloseButtonClick() override;
+
+    // The experience the result counts for the player's fighter: in a parameter, its gain boosted
+    // for the player (0 at the level's limit); in the skill of a slot (0 for an empty slot or a skill
+    // at its top level).
+    static int32_t ShownParamExp(const BattleMember& fighter, const AnimalData& data, const HumanData& player,
+                                 AnimalData::ParamCode code);
+    static int32_t ShownSkillExp(const BattleMember& fighter, const AnimalData& data, SkillSlot slot);
 
     bool isSkip() const { return ScreenButton() == nullptr; }
     ParamDrawer* GetParamDrawer(size_t index) const;

@@ -24,11 +24,7 @@
 namespace kingdom::arena_road_test {
 namespace {
 
-int64_t Number(const engine::JsonValue& params, const char* key)
-{
-    const std::optional<std::string> text = engine::Json::GetString(params, key);
-    return text ? std::strtoll(text->c_str(), nullptr, 10) : 0;
-}
+using testing::ParamNumber;
 
 TEST(ArenaRoadTest, ThePassBoughtAtThePreparationPaysTheWonBattleAndTheResultShowsTheWin)
 {
@@ -85,12 +81,12 @@ TEST(ArenaRoadTest, ThePassBoughtAtThePreparationPaysTheWonBattleAndTheResultSho
         if (call.script != "pvp.php") {
             continue;
         }
-        bought += Number(call.params, "buy_ticket");
+        bought += ParamNumber(call.params, "buy_ticket");
         if (call.params.contains("use_ticket")) {
             ++pays;
-            EXPECT_EQ(Number(call.params, "use_ticket"), 1);
-            EXPECT_EQ(Number(call.params, "use_complimentary"), 0);
-            EXPECT_EQ(Number(call.params, "use_preferential"), 0);
+            EXPECT_EQ(ParamNumber(call.params, "use_ticket"), 1);
+            EXPECT_EQ(ParamNumber(call.params, "use_complimentary"), 0);
+            EXPECT_EQ(ParamNumber(call.params, "use_preferential"), 0);
         }
         wins += engine::Json::GetString(call.params, "cmd") == std::optional<std::string>("win") ? 1 : 0;
     }
@@ -103,7 +99,7 @@ TEST(ArenaRoadTest, ThePassBoughtAtThePreparationPaysTheWonBattleAndTheResultSho
             return -1;
         }
         const engine::JsonValue arena = accounts.front().tables.value("user_arena", engine::JsonValue::object());
-        return Number(arena.value("stocks", engine::JsonValue::object()), "left_ticket");
+        return ParamNumber(arena.value("stocks", engine::JsonValue::object()), "left_ticket");
     });
     EXPECT_EQ(left, bought - pays);
 

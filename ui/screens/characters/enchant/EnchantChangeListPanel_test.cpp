@@ -268,6 +268,22 @@ TEST_F(EnchantChangeListPanelTest, EquippingCommitsThroughTheDecisionAndRevokeTa
     EXPECT_FALSE(Enabled(panel->DecisionFooterButton()));
 }
 
+// The footer's words: Back and OK with no edit; once a shard is put in, Undo in Back's place.
+TEST_F(EnchantChangeListPanelTest, TheFooterReadsBackOKAndUndoOnceAnEditIsPending)
+{
+    Store(Record(2, {}));
+    player->AddItem(Shard, 1);
+    EnchantChangeListPanel* panel = Open(player);
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(Shown(panel->BackFooterButton()));
+    EXPECT_EQ(LabelText(panel->BackFooterButton()->Label()), "Back");
+    EXPECT_EQ(LabelText(panel->DecisionFooterButton()->Label()), "OK");
+    EquipFromRow(panel, Shard);
+    ASSERT_TRUE(Shown(panel->RevokeFooterButton()));
+    EXPECT_EQ(LabelText(panel->RevokeFooterButton()->Label()), "Undo");
+    EXPECT_EQ(LabelText(panel->DecisionFooterButton()->Label()), "OK");
+}
+
 TEST_F(EnchantChangeListPanelTest, TappingARowRefusesWhatCannotBeEquipped)
 {
     Store(Record(1, {{ItemData(Charm, 1), true}}));

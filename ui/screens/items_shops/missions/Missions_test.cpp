@@ -9,6 +9,7 @@
 #include "platform/engine/DeviceClock.h"
 #include "platform/engine/GameObject.h"
 #include "platform/widgets/UILabel.h"
+#include "platform/widgets/UIPopupList.h"
 #include "testing/AreaRootFixture.h"
 #include "testing/MasterRows.h"
 #include "testing/SmallKingdom.h"
@@ -212,6 +213,26 @@ TEST_F(MissionsTest, FinishOrdersPutUnlimitedMissionsLastOrFirst)
     EXPECT_EQ(ids(MissionListPanel::OrderQuests(stored, C::OrderOld)), (std::vector<uint32_t>{1, 2, 3}));
     EXPECT_EQ(MissionListPanel::getPullDownText(C::FinishSlow), Text(SystemText::MissionSortFinishSlow));
     EXPECT_EQ(MissionListPanel::getPullDownText(static_cast<C>(4)), "");
+}
+
+// The order pull-down shows the order it has chosen from the start, and the one the player picks.
+TEST_F(MissionsTest, TheOrderPullDownShowsItsChoiceAndTheRowsFollowIt)
+{
+    Take(1, {{"limit_days", "5"}});
+    Take(2);
+    Take(3, {{"limit_days", "1"}});
+    MissionListPanel* list = OpenList();
+    ASSERT_NE(list, nullptr);
+    engine::GameObject* pullDown = list->GetGameObject().FindChild("PullDown");
+    ASSERT_NE(pullDown, nullptr);
+    auto* caption = pullDown->FindChild("Label")->GetComponent<engine::UILabel>();
+    EXPECT_EQ(Shown(caption), Text(SystemText::MissionSortOrderNew));
+    EXPECT_EQ(Listed(*list), (std::vector<uint32_t>{3, 2, 1}));
+
+    pullDown->GetComponent<engine::UIPopupList>()->SetValue(Text(SystemText::MissionSortFinishFast));
+    EXPECT_EQ(Shown(caption), Text(SystemText::MissionSortFinishFast));
+    EXPECT_EQ(Listed(*list), (std::vector<uint32_t>{3, 1, 2})) << "one day left, five, no limit";
+    list->Close();
 }
 
 TEST_F(MissionsTest, OpeningStartsTheDaysMissionsOnceAndAnnouncesThem)

@@ -100,9 +100,14 @@ void PremiumPanel::Initialize(Mode shownMode, CloseDelegate closeDelegate)
         }
     }
     if (engine::UILabel* limit = LimitTimeLabel()) {
-        const std::string end = GameSystem::Date2String(PremiumData::LimitDate());
-        const GameSystem* system = GameSystem::Instance();
-        const std::string shown = system ? system->ChangeFormatDateStringJST2EST(end, false) : end;
+        // A non-member has no end to show: the stored date is a placeholder (year 1 for a player
+        // who never was a member).
+        std::string shown = "-";
+        if (member) {
+            const std::string end = GameSystem::Date2String(PremiumData::LimitDate());
+            const GameSystem* system = GameSystem::Instance();
+            shown = system ? system->ChangeFormatDateStringJST2EST(end, false) : end;
+        }
         limit->SetText(StringExt::FormatText(SystemTextExt::Text(SystemText::PremiumLimitTime), {shown}));
     }
     if (engine::UILabel* description = DescriptionLabel()) {

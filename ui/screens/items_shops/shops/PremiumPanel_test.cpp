@@ -90,6 +90,8 @@ TEST_F(PremiumPanelTest, ANonMemberSeesTheCautionOfTheModeZeroTimeAndTheShop)
         EXPECT_EQ(Text(panel->DescriptionLabel()),
                   StringExt::FormatText(System(SystemText::PremiumNotMemberDescription), {std::string("Premium Ticket")}));
         EXPECT_EQ(Text(panel->RemainTimeLabel()), Remain(0, 0, 0));
+        EXPECT_EQ(Text(panel->LimitTimeLabel()), StringExt::FormatText(System(SystemText::PremiumLimitTime), {"-"}))
+            << "a player who never was a member has no end, not the stored year 1";
         EXPECT_TRUE(panel->ShopButton()->GetGameObject().ActiveSelf());
         ASSERT_NE(panel->Drawer(), nullptr);
         EXPECT_EQ(panel->Drawer()->Item().Id(), Ticket);

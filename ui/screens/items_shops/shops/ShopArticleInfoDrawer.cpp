@@ -444,7 +444,8 @@ void ShopArticleInfoDrawer::SetBuyCount(int32_t count, int32_t rate)
     }
 
     if (engine::UILabel* price = PriceLabel()) {
-        std::string text = EngineUtility::CommaNumber3(Price());
+        // A trade row's price is its currency item (its gold price is none).
+        std::string text = EngineUtility::CommaNumber3(currency == CurrencyUnit::None ? PriceTotal() : Price());
         if (PriceHeaderLabelAddFlag) {
             text = StringExt::FormatText(priceFormat(), {text});
         }
@@ -468,6 +469,9 @@ void ShopArticleInfoDrawer::SetBuyCount(int32_t count, int32_t rate)
             title->SetText(currencyUnit() + SystemTextExt::Text(SystemText::AdShowCount));
         } else if (currency == CurrencyUnit::Gold) {
             title->SetText("");
+        } else if (currency == CurrencyUnit::Gem) {
+            // The gem unit is a suffix (" gems"): the held gems read as the number input names them.
+            title->SetText(SystemTextExt::Text(SystemText::Possession) + currencyUnit());
         } else {
             title->SetText(currencyUnit() + SystemTextExt::Text(SystemText::HaveNum));
         }
@@ -487,7 +491,7 @@ void ShopArticleInfoDrawer::SetBuyCount(int32_t count, int32_t rate)
         if (currency == CurrencyUnit::Gold) {
             after->SetText("");
         } else {
-            after->SetText(shopDrawerComma(int64_t{before} - PriceTotal()));
+            after->SetText(shopDrawerComma(AfterPurchase(before, PriceTotal())));
             after->SetColor(afterColour);
         }
     }

@@ -54,6 +54,9 @@ public:
     int32_t BuyMax() const;
     int32_t SpLimit() const;
     int32_t SpPurchased() const;
+    // The currency left after paying price out of held: what stays, or, when held does not reach
+    // the price (a purchase the screen refuses), held as it is.
+    static int64_t AfterPurchase(int64_t held, int64_t price) { return held >= price ? held - price : held; }
     const MasterItem* MaterialItem_1() const { return materialItem_1 ? &*materialItem_1 : nullptr; }
     const MasterItem* MaterialItem_2() const { return materialItem_2 ? &*materialItem_2 : nullptr; }
 

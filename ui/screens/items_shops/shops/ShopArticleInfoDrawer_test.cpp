@@ -90,7 +90,7 @@ TEST_F(ShopArticleInfoDrawerTest, AGemSaleShowsItsDiscountMarkAndPurchaseCount)
         EXPECT_EQ(drawer->BuyMax(), 2) << "the sale's purchases left";
         EXPECT_EQ(Text(drawer->WarningLabel()),
                   StringExt::FormatText(System(SystemText::SpecialPrice), {std::to_string(100 - c.salePrice), "0", "2"}));
-        EXPECT_EQ(Text(drawer->CurrencyBeforeTitleLabel()), System(SystemText::Gem) + System(SystemText::HaveNum));
+        EXPECT_EQ(Text(drawer->CurrencyBeforeTitleLabel()), "Owned gems") << "the held gems, with no blank ahead";
         EXPECT_EQ(Text(drawer->CurrencyBeforeCountLabel()), "500");
         EXPECT_EQ(Text(drawer->CurrencyAfterCountLabel()), std::to_string(500 - c.salePrice));
         drawer->GetGameObject().Parent()->Parent()->GetComponent<ShopBuyConfirmPanel>()->Close();
@@ -135,8 +135,9 @@ TEST_F(ShopArticleInfoDrawerTest, LimitsAndOwnershipBlockWithTheirWarning)
     EXPECT_EQ(Text(drawer->HaveCountLabel()), StringExt::FormatText(System(SystemText::HaveNumFormat), {"1"}));
 }
 
-// A trade counter takes five amber a set: twelve leave seven; three leave minus two and tell that
-// amber is short; two sets of ten pieces with room for fifteen are not sold.
+// A trade counter takes five amber a set, its price: twelve leave seven; three, too few for the
+// trade, stay three (no balance below nothing) and tell that amber is short; two sets of ten pieces
+// with room for fifteen are not sold.
 TEST_F(ShopArticleInfoDrawerTest, TradeRowsCountTheirCurrencyItem)
 {
     const MasterShop* row = AddRow(1, 202, "Item", Cloth, 0, "None",
@@ -145,6 +146,7 @@ TEST_F(ShopArticleInfoDrawerTest, TradeRowsCountTheirCurrencyItem)
     ShopArticleInfoDrawer* drawer = Drawer(row);
     ASSERT_NE(drawer, nullptr);
     EXPECT_EQ(Text(drawer->CurrencyBeforeTitleLabel()), "Amber" + System(SystemText::HaveNum));
+    EXPECT_EQ(Text(drawer->PriceLabel()), "5") << "the trade's price is its currency item";
     EXPECT_EQ(Text(drawer->CurrencyBeforeCountLabel()), "12");
     EXPECT_EQ(Text(drawer->CurrencyAfterCountLabel()), "7");
     EXPECT_EQ(drawer->CurrencyAfterCountLabel()->Color(), AbstractRoot::DefaultTextColor);
@@ -158,7 +160,8 @@ TEST_F(ShopArticleInfoDrawerTest, TradeRowsCountTheirCurrencyItem)
 
     player->AddItem(Amber, -9);
     drawer->Initialize(*row);
-    EXPECT_EQ(Text(drawer->CurrencyAfterCountLabel()), "-2");
+    EXPECT_EQ(Text(drawer->PriceLabel()), "5");
+    EXPECT_EQ(Text(drawer->CurrencyAfterCountLabel()), "3");
     EXPECT_EQ(drawer->CurrencyAfterCountLabel()->Color(), AbstractRoot::WarningTextColor);
     EXPECT_EQ(drawer->MaterialNameLabel(1)->Color(), AbstractRoot::WarningTextColor);
     EXPECT_EQ(Text(drawer->WarningLabel()), StringExt::FormatText(System(SystemText::WarningCurrencyShortage), {"Amber"}));

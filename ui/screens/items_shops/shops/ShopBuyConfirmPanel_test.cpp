@@ -181,6 +181,28 @@ TEST_F(ShopBuyConfirmPanelTest, ATradeEndsWithTheFinishedAlert)
     EXPECT_TRUE(panel->IsClosed());
 }
 
+// A trade the player cannot afford, five medals held against a row of ten: the dialog reads the row's
+// real price and the medals as they are, never a balance below nothing, and refuses the trade.
+TEST_F(ShopBuyConfirmPanelTest, AnUnaffordableTradeShowsItsPriceAndNoNegativeBalance)
+{
+    constexpr uint32_t Medal = 7613;
+    testing::AddBagItemRow(Medal, {{"name", "Medal"}});
+    const MasterShop* row = AddRow(1, 202, "Item", Cloth, 0, "None",
+                                   {{"material_item_id_1", std::to_string(Medal)}, {"material_num_1", "10"}});
+    player->AddItem(Medal, 5);
+    ShopBuyConfirmPanel* panel = Open(row);
+    ASSERT_NE(panel, nullptr);
+    ShopArticleInfoDrawer* drawer = panel->InfoDrawer();
+    ASSERT_NE(drawer, nullptr);
+    EXPECT_EQ(Text(drawer->PriceLabel()), "10");
+    EXPECT_EQ(Text(drawer->CurrencyBeforeCountLabel()), "5");
+    EXPECT_EQ(Text(drawer->CurrencyAfterCountLabel()), "5");
+    EXPECT_EQ(Text(panel->TradeCurrencyBeforeCountLabel()), "5");
+    EXPECT_EQ(Text(panel->TradeCurrencyAfterCountLabel()), "5");
+    EXPECT_EQ(Text(drawer->WarningLabel()), StringExt::FormatText(System(SystemText::WarningCurrencyShortage), {"Medal"}));
+    EXPECT_FALSE(panel->BuyButton()->IsEnabled());
+}
+
 // A paid item bought for gems against the development server: a second press while the answer is
 // awaited sends nothing; the answer brings the finished alert and the buy callback once.
 class ShopBuyConfirmServerTest : public testing::UserServerFixture {

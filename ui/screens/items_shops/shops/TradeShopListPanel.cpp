@@ -192,12 +192,8 @@ void TradeShopListPanel::initializeTypePullDown()
     for (const auto& entry : entries) {
         pulldown->AddItem(entry.first);
     }
-    if (!entries.empty()) {
-        pulldown->SetValue(entries.front().first);
-    } else {
-        // Nothing is announced, so the first real choice must not be swallowed.
-        isFirstValueChangeTypePullDown = false;
-    }
+    // An offer without item rows has no entry: it shows All, which lists every row.
+    pulldown->SetValue(entries.empty() ? SystemTextExt::Text(SystemText::All) : entries.front().first);
     updateTypePullDownValue();
 }
 

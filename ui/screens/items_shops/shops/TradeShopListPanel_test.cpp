@@ -68,6 +68,12 @@ protected:
         }
         return ids;
     }
+    // What the type pull-down's caption reads.
+    static std::string Caption(const TradeShopListPanel& panel)
+    {
+        const engine::GameObject* label = panel.TypePullDown()->GetGameObject().FindChild("Label");
+        return label ? label->GetComponent<engine::UILabel>()->Text() : "<no caption>";
+    }
     void Choose(TradeShopListPanel& panel, SystemText entry)
     {
         panel.TypePullDown()->SetValue(System(entry));
@@ -89,8 +95,10 @@ TEST_F(TradeShopListPanelTest, BlowListsOnlyUnownedBlowWeaponsAndSkills)
     ASSERT_NE(panel, nullptr);
     EXPECT_TRUE(panel->IsWeaponSkillShop());
     EXPECT_EQ(Listed(*panel), (std::vector<uint32_t>{1, 2, 4, 5, 6}));
+    EXPECT_EQ(Caption(*panel), System(SystemText::All));
     Choose(*panel, SystemText::WeaponBlow);
     EXPECT_EQ(panel->TypePullDownValue(), 2);
+    EXPECT_EQ(Caption(*panel), System(SystemText::WeaponBlow)) << "the pull-down shows the type it lists";
     EXPECT_EQ(Listed(*panel), (std::vector<uint32_t>{1, 4}));
     EXPECT_TRUE(WorldData::IsPauseShop());
     panel->Close();
@@ -144,6 +152,19 @@ TEST_F(TradeShopListPanelTest, RowsComeBySortThenIdAndTheTypesFollowTheItems)
     EXPECT_EQ(labels, (std::vector<std::string>{ItemSortFlagsExt::GetLabelText(ItemSortFlags::All).value_or("?"),
                                                 ItemSortFlagsExt::GetLabelText(ItemSortFlags::Seed).value_or("?"),
                                                 ItemSortFlagsExt::GetLabelText(ItemSortFlags::Gift).value_or("?")}));
+}
+
+// An item trade shop that offers no item has no type to offer: its pull-down shows All, and every
+// row is listed.
+TEST_F(TradeShopListPanelTest, AnOfferWithoutItemsShowsAllInItsPullDown)
+{
+    Trade(1, 211, "Weapon", Club, Amber, 3);
+    TradeShopListPanel* panel = Open(Amber);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->TypeEntries().empty());
+    EXPECT_EQ(Caption(*panel), System(SystemText::All));
+    EXPECT_EQ(panel->TypePullDownValue(), 0);
+    EXPECT_EQ(Listed(*panel), (std::vector<uint32_t>{1}));
 }
 
 // The zircon shop has its own title and no guide; a row that takes no currency shows no article.

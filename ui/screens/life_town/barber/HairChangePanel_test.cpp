@@ -13,6 +13,7 @@
 #include "people/citizen/HumanData.h"
 #include "platform/engine/GameObject.h"
 #include "platform/widgets/UIButton.h"
+#include "platform/widgets/UILabel.h"
 #include "talk/TalkEffect.h"
 #include "testing/AnimalModelTestAccess.h"
 #include "testing/MasterRows.h"
@@ -176,6 +177,15 @@ TEST_F(HairChangeTest, TheBeardRowIsOnlyForGrownMen)
         ASSERT_FALSE(panel->IsClosed());
         EXPECT_EQ(panel->isEnableBeard(), c.beard);
         EXPECT_EQ(panel->BeardChangeList()->GetGameObject().ActiveSelf(), c.beard);
+        if (c.beard) {
+            // The row's caption parts its subject from the choice.
+            const engine::GameObject* caption = panel->BeardChangeList()->GetGameObject().FindChild("Label");
+            ASSERT_NE(caption, nullptr);
+            const std::string shown = caption->GetComponent<engine::UILabel>()->Text();
+            EXPECT_TRUE(shown == "Beard: No beard" || shown == "Beard: Moustache" || shown == "Beard: Chin beard" ||
+                        shown == "Beard: Full beard")
+                << shown;
+        }
         const int32_t before = c.target->Appearance()->CurrentBeard();
         panel->BeardChangeList()->Selected(1);
         Tap(panel->DecisionButton());

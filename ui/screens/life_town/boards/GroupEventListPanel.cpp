@@ -110,7 +110,8 @@ void GroupEventListPanel::Initialize(HumanData::Group group)
         return;
     }
     microWindowLabel->SetText(SystemTextExt::Text(SystemText::HumanListNoCell));
-    open(HumanData::GetGroupName(group).value_or("") + SystemTextExt::Text(SystemText::EventList),
+    open(SystemTextExt::JoinWords(
+             {HumanData::GetGroupName(group).value_or(""), SystemTextExt::Text(SystemText::EventList)}),
          static_cast<int>(list.size()));
 }
 

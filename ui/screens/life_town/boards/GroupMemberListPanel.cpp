@@ -88,11 +88,10 @@ void GroupMemberListPanel::Initialize(HumanData::Group group)
     }
     microWindowLabel->SetText(SystemTextExt::Text(SystemText::HumanListNoCell));
     listAll = members(group);
-    std::string title = HumanData::GetGroupName(group).value_or("");
-    if (group == HumanData::Group::School) {
-        title += SystemTextExt::Text(SystemText::Student);
-    }
-    title += SystemTextExt::Text(SystemText::Roster);
+    const std::string title = SystemTextExt::JoinWords(
+        {HumanData::GetGroupName(group).value_or(""),
+         group == HumanData::Group::School ? SystemTextExt::Text(SystemText::Student) : std::string(),
+         SystemTextExt::Text(SystemText::Roster)});
     filter = JoyPad::Popup::Create(node->filterObject(), {});
     sort = JoyPad::Popup::Create(node->sortObject(), {});
     setFilters(group);

@@ -68,7 +68,8 @@ void SchoolLessonListPanel::Initialize()
             }
         }
     }
-    open(schoolName() + SystemTextExt::Text(SystemText::SchoolLessonList), static_cast<int>(list.size()));
+    open(SystemTextExt::JoinWords({schoolName(), SystemTextExt::Text(SystemText::SchoolLessonList)}),
+         static_cast<int>(list.size()));
 }
 
 // ---- Teachers ----
@@ -117,7 +118,8 @@ void SchoolTeacherListPanel::Initialize()
             }
         }
     }
-    open(schoolName() + SystemTextExt::Text(SystemText::Teacher) + SystemTextExt::Text(SystemText::Roster),
+    open(SystemTextExt::JoinWords(
+             {schoolName(), SystemTextExt::Text(SystemText::Teacher), SystemTextExt::Text(SystemText::Roster)}),
          static_cast<int>(list.size()));
 }
 

@@ -1,6 +1,7 @@
-// Tests of the school's lists: the lesson days and no teachers, the day shown from 1, a lesson without its teacher, and a teacher's lines.
+// Tests of the school's lists: the boards' list titles, the lesson days and no teachers, the day shown from 1, a lesson without its teacher, and a teacher's lines.
 #include "ui/screens/life_town/boards/SchoolLessonListPanel.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -14,6 +15,8 @@
 #include "testing/SmallKingdom.h"
 #include "testing/UiFixture.h"
 #include "ui/framework/lists/LightweightGrid.h"
+#include "people/citizen/HumanData.h"
+#include "ui/framework/root/AbstractPanel.h"
 #include "ui/framework/root/AbstractRoot.h"
 #include "world/registry/WorldData.h"
 
@@ -37,6 +40,33 @@ protected:
         return object ? object->GetComponent<P>() : nullptr;
     }
 };
+
+// The boards' list titles are words put together, each parted from the next.
+TEST_F(SchoolListsTest, TheBoardsListTitlesPartTheirWords)
+{
+    using G = HumanData::Group;
+    struct Case {
+        std::function<engine::GameObject*(AbstractRoot&)> open;
+        std::string title;
+    };
+    const Case cases[] = {
+        {[](AbstractRoot& r) { return r.AddSchoolLessonListPanel(); }, "School Lessons"},
+        {[](AbstractRoot& r) { return r.AddSchoolTeacherListPanel(); }, "School teachers' roster"},
+        {[](AbstractRoot& r) { return r.AddGroupMemberListPanel(G::School); }, "School Student roster"},
+        {[](AbstractRoot& r) { return r.AddGroupMemberListPanel(G::Knight); }, "Knights roster"},
+        {[](AbstractRoot& r) { return r.AddGroupEventListPanel(G::Farmer); }, "Farmers Events"},
+    };
+    for (const Case& c : cases) {
+        engine::GameObject* panel = c.open(*root);
+        ASSERT_NE(panel, nullptr) << c.title;
+        Frames(2);
+        engine::GameObject* title = panel->FindChild("CommonParts(Clone)/Header/TitleLabel");
+        ASSERT_NE(title, nullptr) << c.title;
+        EXPECT_EQ(title->GetComponent<engine::UILabel>()->Text(), c.title);
+        panel->GetComponent<AbstractPanel>()->Close();
+        Frames(2);
+    }
+}
 
 TEST_F(SchoolListsTest, ASchoolWithoutLessonsOrTeachersShowsEmptyListsWithTheirNotes)
 {

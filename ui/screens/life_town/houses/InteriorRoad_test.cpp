@@ -1,4 +1,5 @@
-// Scenario: a new guest settles, moves into Suburb 1-4 and buys a wall painting; in interior mode it hangs the painting on the wall spot through the list of fitting pieces, finds it on the removal list and takes it back into the bag, then leaves interior mode.
+// Scenario: a new guest settles, moves into Suburb 1-4 and buys a wall painting; in interior mode it hangs the painting on the wall spot through the list of fitting pieces, finds it on the removal list and takes it back into the bag, then leaves interior mode; the slot then holds that end, which the stored player loads.
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -54,6 +55,22 @@ TEST(InteriorRoadTest, ThePaintingHungInInteriorModeIsTakenBackFromTheRemovalLis
     ASSERT_NE(drops, nullptr);
     EXPECT_TRUE(drops->List(AreaName::area_suburb1_4, true).empty()) << "nothing is left on the walls";
     EXPECT_FALSE(WorldData::IsPauseWorld());
+
+    // The road ends once its last change is in the slot: no save file is left half written; back at
+    // the title, the stored player that the title loads holds the painting, with nothing on the walls.
+    std::vector<std::string> halfWritten;
+    for (const auto& entry : std::filesystem::directory_iterator(fixture.Game().DataFolder() / "Contents")) {
+        if (entry.path().filename().string().rfind("tmp_", 0) == 0) {
+            halfWritten.push_back(entry.path().filename().string());
+        }
+    }
+    EXPECT_TRUE(halfWritten.empty()) << ::testing::PrintToString(halfWritten);
+    ASSERT_EQ(testing::PlayLines(fixture, {"include parts/back-to-title.txt"}, 0, log), testing::ScriptPlayer::Status::Done)
+        << testing::RoadEnd(log);
+    ASSERT_NE(WorldData::PlayerData(), nullptr);
+    EXPECT_EQ(WorldData::PlayerData()->CountItem(painting), 1) << "the bag as the road left it";
+    ASSERT_NE(WorldData::DropData(), nullptr);
+    EXPECT_TRUE(WorldData::DropData()->List(AreaName::area_suburb1_4, true).empty()) << "the walls as the road left them";
 }
 
 } // namespace

@@ -161,6 +161,8 @@ void AlertPanel::Initialize(std::string message, std::vector<ButtonParam> button
     }
 }
 
+std::vector<AlertPanel::Press> AlertPanel::latestPresses;
+
 int AlertPanel::ButtonCount() const
 {
     return static_cast<int>(buttonParams.size() < buttonMax ? buttonParams.size() : buttonMax);
@@ -181,6 +183,11 @@ bool AlertPanel::ButtonClick(int index)
     }
     // Copied: closing may end this dialog's life before the handler runs.
     const ButtonParam param = buttonParams[static_cast<size_t>(index)];
+    const uint64_t number = latestPresses.empty() ? 1 : latestPresses.back().number + 1;
+    if (latestPresses.size() >= pressesKept) {
+        latestPresses.erase(latestPresses.begin());
+    }
+    latestPresses.push_back(Press{number, messageText, param.ButtonText});
     if (param.IsClose) {
         Close();
     }

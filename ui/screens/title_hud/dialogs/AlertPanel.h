@@ -67,6 +67,17 @@ public:
     void Button3Click() { ButtonClick(2); }
     // Presses the first shown button whose label is the text; false when there is none.
     bool PressButton(std::string_view buttonText);
+
+    // The latest presses of alerts' buttons in this process, oldest first, each numbered from 1, for
+    // what watches the dialogs: a dialog is often gone by the end of the frame that pressed it, and
+    // one frame may press several.
+    struct Press {
+        uint64_t number = 0;
+        std::string message;
+        std::string button;
+    };
+    static constexpr size_t pressesKept = 16;
+    static const std::vector<Press>& LatestPresses() { return latestPresses; }
     // Releases the dialog's pause, then closes as every panel does.
     void Close() override;
 
@@ -86,6 +97,7 @@ private:
     std::vector<ButtonParam> buttonParams;
     bool newPause = false;
     int32_t alertType = 0;
+    static std::vector<Press> latestPresses;
 };
 
 } // namespace kingdom

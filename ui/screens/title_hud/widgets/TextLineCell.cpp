@@ -43,11 +43,14 @@ void TextLineCell::Set(AbstractPanel* parent, int32_t value, Act callback,
     index = 0;
     act = nullptr;
     if (!hasLabels || !Button() || labelArray.empty()) {
+        // A row without lines (a grid position past the list's end) hides itself, button and all.
         for (engine::GameObject* child : GetGameObject().Children()) {
             child->SetActive(false);
         }
+        GetGameObject().SetActive(false);
         return;
     }
+    GetGameObject().SetActive(true);
     SetPanel(parent);
     index = value;
     act = std::move(callback);

@@ -1,4 +1,4 @@
-// Tests of the text-line row: its lines from the texts given, an empty row without texts, and the index reported through the panel's gate.
+// Tests of the text-line row: its lines from the texts given, a row without texts hidden, and the index reported through the panel's gate.
 #include "ui/screens/title_hud/widgets/TextLineCell.h"
 
 #include <gtest/gtest.h>
@@ -61,16 +61,24 @@ TEST_F(TextLineCellTest, ShowsALinePerTextAndReportsItsIndex)
     EXPECT_EQ(reported.size(), 1u) << "the panel takes no input while it fades";
 }
 
-TEST_F(TextLineCellTest, NoTextsMakeAnEmptyRowWhoseTapDoesNothing)
+TEST_F(TextLineCellTest, NoTextsHideTheRowAndTextsShowItAgain)
 {
     int taps = 0;
     cell->Set(panel, 1, [&taps](int32_t) { ++taps; }, {"Before"});
     cell->Set(panel, 2, [&taps](int32_t) { ++taps; }, {});
     EXPECT_FALSE(Shown("Line1"));
     EXPECT_FALSE(Shown("Line2"));
+    EXPECT_FALSE(cell->GetGameObject().ActiveSelf()) << "no blank button stays behind";
     Tap();
     EXPECT_EQ(taps, 0);
     EXPECT_EQ(cell->Index(), 0);
+
+    // The grid fills the same row again once it stands for an entry of the list.
+    cell->Set(panel, 3, [&taps](int32_t) { ++taps; }, {"After"});
+    EXPECT_TRUE(cell->GetGameObject().ActiveSelf());
+    EXPECT_TRUE(Shown("Line1"));
+    Tap();
+    EXPECT_EQ(taps, 1);
 }
 
 } // namespace
