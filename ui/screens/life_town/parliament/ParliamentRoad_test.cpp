@@ -1,4 +1,4 @@
-// Scenario: the parliament road: a new guest takes on the life of the knights' captain who chairs the council; at the assembly on the kingdom's emphasis he proposes a change of the policy in force and votes for it, the council's votes are counted, the other members vote it down and the assembly keeps its policy in force.
+// Scenario: the parliament road: a new guest takes on the life of the knights' captain who chairs the council; at the assembly on the kingdom's emphasis he proposes a change of the policy in force and votes for it, the council's votes are counted, the other members vote for it too and the assembly's policy in force becomes his proposal.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -35,7 +35,7 @@ struct Assembly {
     ParliamentaryData::Resolution resolution = ParliamentaryData::Resolution::KingResolution;
 };
 
-TEST(ParliamentRoadTest, TheChairpersonsProposalIsVotedForCountedAndVotedDownByTheOtherMembers)
+TEST(ParliamentRoadTest, TheChairpersonsProposalIsVotedForCountedAndCarriedByTheWholeCouncil)
 {
     SCOPED_TRACE(testing::SeedAsRoad("parliament.txt"));
     testing::ServerGameFixture fixture;
@@ -73,7 +73,7 @@ TEST(ParliamentRoadTest, TheChairpersonsProposalIsVotedForCountedAndVotedDownByT
     ASSERT_NE(council->Leader(), nullptr);
     EXPECT_EQ(council->Leader()->ManId(), player->ManId());
 
-    // Every member's vote was counted: the player's for the proposal, the others' against it.
+    // Every member's vote was counted: the player's and the others' for the proposal.
     EXPECT_EQ(seen.proposed, Policy::EmphasisMartial);
     ASSERT_TRUE(seen.votes.has_value()) << "the vote was entered";
     const ParliamentaryData::VoteMap& votes = *seen.votes;
@@ -83,18 +83,18 @@ TEST(ParliamentRoadTest, TheChairpersonsProposalIsVotedForCountedAndVotedDownByT
     ASSERT_FALSE(members.empty());
     for (const std::shared_ptr<HumanData>& member : members) {
         ASSERT_TRUE(votes.contains(member->ManId())) << member->FullName().value_or("?") << " voted";
-        EXPECT_EQ(votes.at(member->ManId()), 0u) << member->FullName().value_or("?") << " voted against";
+        EXPECT_EQ(votes.at(member->ManId()), member->ManId()) << member->FullName().value_or("?") << " voted for it";
     }
     EXPECT_EQ(votes.size(), members.size() + 1) << "the members and the chairperson";
-    EXPECT_EQ(seen.resolution, ParliamentaryData::Resolution::Disapproval);
+    EXPECT_EQ(seen.resolution, ParliamentaryData::Resolution::Approval);
 
-    // The rejected change leaves the assembly's policy in force as it was.
+    // The carried change is the assembly's policy in force.
     const std::shared_ptr<ParliamentaryData>& parliament = WorldData::SaveData()->Parliament();
     ASSERT_NE(parliament, nullptr);
     const auto day = parliament->DiscussionData().find(3);
     ASSERT_NE(day, parliament->DiscussionData().end());
-    EXPECT_EQ(day->second->CurrentPolicy(), Policy::EmphasisLife);
-    EXPECT_TRUE(parliament->IsEmphasisLife());
+    EXPECT_EQ(day->second->CurrentPolicy(), Policy::EmphasisMartial);
+    EXPECT_TRUE(parliament->IsEmphasisMartial());
     EXPECT_FALSE(WorldData::IsPauseWorld());
 }
 
