@@ -6,8 +6,10 @@
 set(KINGDOM_TEST_SECONDS
   VotesRoadTest=39
   HeroRoadTest=38
+  EndingRoadTest=37
   GibbleRoadTest=36
   TitleFailuresTest=32
+  ContestRoadTest=30
   kingdom_cli_start_errors=28
   WeddingRoadTest=27
   Scripts/HostileAnswersTest=25
@@ -33,7 +35,7 @@ set(KINGDOM_TEST_SECONDS
   ShippedSystemTextTest=10
   PicnicRoadTest=10
   HeirRoadTest=9
-  EndingRoadTest=9
+  ParliamentRoadTest=9
   DungeonPartyScenario=9
   FarmRoadTest=9
   DressingRoadTest=9

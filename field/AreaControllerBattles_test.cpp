@@ -493,12 +493,20 @@ protected:
 
 TEST_F(EventOutcomes, ANonLeaderAtTheApprovalVoteSeesThePartCNextAndAMissingTemplateGivesTheFieldBack)
 {
+    // The chairperson's election hands a non-leader on to its second part, which has no scene.
     Playing();
     ASSERT_FALSE(controller->Camera()->CameraEnabled());
-    controller->EndEvent(Label::AssemblyPartB, "vote", "", nullptr, nullptr);
-    EXPECT_EQ(controller->events, std::vector<Label>{Label::AssemblyPartC});
+    controller->EndEvent(Label::President, "vote", "", nullptr, nullptr);
+    EXPECT_EQ(controller->events, std::vector<Label>{Label::PresidentPartB});
     EXPECT_FALSE(controller->IsEvent());
     EXPECT_TRUE(controller->Camera()->CameraEnabled()) << "the chain's next scene does not exist: the camera comes back";
+
+    // The assembly's part C has a scene: it plays next.
+    Playing();
+    controller->EndEvent(Label::AssemblyPartB, "vote", "", nullptr, nullptr);
+    EXPECT_EQ(controller->events, std::vector<Label>{Label::AssemblyPartC});
+    EXPECT_TRUE(controller->IsEvent());
+    EXPECT_FALSE(controller->Camera()->CameraEnabled());
 }
 
 TEST_F(EventOutcomes, TheAssemblyChainAndThePresidentsVoteHandOnForNonLeaders)

@@ -27,6 +27,8 @@
 #include "platform/engine/Resources.h"
 #include "platform/engine/Runtime.h"
 #include "society/CompanyData.h"
+#include "society/CompanyKnight.h"
+#include "society/CompanyLeaders.h"
 #include "society/CompanyTraveler.h"
 #include "society/FriendInfo.h"
 #include "world/calendar/WeddingData.h"
@@ -42,6 +44,15 @@ using Sex = ProfileData::SexCode;
 // The kingdom that holds the family line and the engaged couple, and the bride's home.
 constexpr int32_t familiesZone = 4;
 constexpr AreaName engagedHome = AreaName::area_suburb1_4;
+// The old couple's home, and the days the wife has left: she dies in the kingdom's first days.
+constexpr AreaName oldCoupleHome = AreaName::area_suburb1_5;
+constexpr int16_t oldWifeDays = 6;
+// The kingdom whose knights' order and council sit from the start: a captain, who also chairs the
+// council, and two knights, who judge the knights' selection.
+constexpr int32_t councilZone = 6;
+constexpr int32_t knightCount = 3;
+// Settlers the sixth kingdom gains besides, so that its knights' selection fills its bracket.
+constexpr int32_t entrantSettlers = 3;
 
 struct Language {
     Languages language;
@@ -142,9 +153,55 @@ bool makeEngagedCouple()
     return WorldData::WeddingSchedules()->SetWedding(groom.get(), bride.get()) && groom->SetFiance(bride.get());
 }
 
+// An old couple without children in the suburb house next to the bride's; the wife has only days
+// left, so whoever lives her life meets its end soon, and her husband is the heir.
+bool makeOldCouple()
+{
+    const std::shared_ptr<HumanData> husband = makeSettler(Sex::Male, 22);
+    const std::shared_ptr<HumanData> wife = makeSettler(Sex::Female, 21);
+    if (!husband || !wife || !WorldData::TestFreeHouse(oldCoupleHome) ||
+        !husband->ChangeNewHouseBySelectPanel(oldCoupleHome, false, false) ||
+        !WorldData::MarriageHumans(husband, wife, oldCoupleHome)) {
+        return false;
+    }
+    wife->SetLife(oldWifeDays);
+    return true;
+}
+
+// The knights' order and the council: three settlers join the order, its captain first, and the
+// captain becomes chairperson, which seats the next knight as the knights' deputy; then more
+// settlers, who may enter the knights' selection.
+bool makeKnightsAndCouncil()
+{
+    const std::shared_ptr<CompanyData>& companys = WorldData::Companys();
+    if (!companys || !companys->Knights || !companys->Leaders) {
+        return false;
+    }
+    for (int32_t i = 0; i < knightCount; ++i) {
+        const std::shared_ptr<HumanData> knight = makeSettler(i % 2 == 0 ? Sex::Male : Sex::Female, 3 + i);
+        if (!knight || !companys->Knights->AddKnight(knight)) {
+            return false;
+        }
+    }
+    const std::shared_ptr<HumanData> captain = companys->Knights->Leader();
+    companys->Leaders->SetLeader(captain);
+    if (!captain || companys->Leaders->GetMember(CompanyLeaders::Groups::Knight) == nullptr) {
+        return false;
+    }
+    // The chairperson begins the game at home, where a visitor finds him on the first morning.
+    captain->SetNowArea(captain->HomeArea());
+    for (int32_t i = 0; i < entrantSettlers; ++i) {
+        if (!makeSettler(i % 2 == 0 ? Sex::Female : Sex::Male, i % 3)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 // A kingdom without a player: households of adults in the free houses, a few travellers, leaving
 // traveller homes free for the new player, and the two stewards; the fourth kingdom also holds a
-// family line of three generations and an engaged couple.
+// family line of three generations, an engaged couple and an old couple, the sixth a knights'
+// order and a council.
 bool makeKingdom(int32_t zone, int32_t seed)
 {
     engine::Random::InitState(seed + zone);
@@ -176,8 +233,11 @@ bool makeKingdom(int32_t zone, int32_t seed)
         }
     }
     const bool staffed = makeStewards();
+    // Made last, so the kingdom's other people are drawn as before.
+    const bool old = zone != familiesZone || makeOldCouple();
+    const bool council = zone != councilZone || makeKnightsAndCouncil();
     WorldData::SetIsMakingInitialData(false);
-    return made > 0 && staffed;
+    return made > 0 && staffed && old && council;
 }
 
 bool readFile(const fs::path& path, std::vector<uint8_t>& bytes)

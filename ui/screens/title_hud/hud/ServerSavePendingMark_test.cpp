@@ -15,24 +15,42 @@
 #include "platform/widgets/UILabel.h"
 #include "server/world/ServerSaveRetry.h"
 #include "testing/ScriptRoad.h"
+#include "app/DayChangeAnswers.h"
 #include "app/UiHelper.h"
 #include "devserver/DevServerState.h"
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/title_hud/dialogs/AlertPanel.h"
 #include "ui/screens/title_hud/hud/AreaMainPanel.h"
 #include "ui/screens/title_hud/hud/ServerSavePendingMark.h"
+#include "world/calendar/DailyAngel.h"
+#include "world/calendar/GameDate.h"
+#include "world/registry/WorldData.h"
 
 namespace kingdom {
 namespace {
 
 class ServerSavePendingTest : public ::testing::Test {
 protected:
+    // The day of the year (from 0) of a new game's first morning.
+    static constexpr int32_t firstMorning = 2;
     void SetUp() override
     {
         ASSERT_TRUE(fixture.Started()) << fixture.Server().Error();
         std::vector<std::string> log;
         ASSERT_EQ(testing::PlayRoad(fixture, "arrival.txt", log), testing::ScriptPlayer::Status::Done)
             << testing::RoadEnd(log);
+        // In some starting kingdoms the road ends before the new game's first morning: its day
+        // change, answered as the app answers it, and its save are over before the saves counted
+        // here begin.
+        ASSERT_TRUE(fixture.RunUntil(
+            [] {
+                DayChangeAnswers::Answer();
+                const GameDate* today = WorldData::Today();
+                return today && today->ValueDay() >= firstMorning && !engine::GameObject::FindObjectOfType<DailyAngel>() &&
+                       !GameSystem::Instance()->IsNowSaving();
+            },
+            900))
+            << "the first morning's day change ends";
         ASSERT_NE(hud(), nullptr) << "the HUD carries the note";
         EXPECT_FALSE(hud()->IsShown());
         retry = ServerSaveRetry::Current();
