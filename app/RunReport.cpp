@@ -70,6 +70,10 @@ void RunReport::AfterFrame(engine::Runtime& runtime, int64_t frame, const testin
     } else if (runtime.ActiveScene().Name() != sceneName) {
         scene(runtime.ActiveScene().Name(), frame, player);
     }
+    // What a world load said of records that start anew.
+    for (const std::string& notice : WorldData::TakeLoadNotices()) {
+        line("load: " + notice);
+    }
     // The player's area is drawn creature by creature after an area change.
     if (const int32_t waiting = WorldData::ListDelayViewCount(); waiting != drawWaiting) {
         if (waiting < drawWaiting) {

@@ -125,6 +125,9 @@ DevServer::DevServer(DevServerOptions options) : options(std::move(options)), se
     }
     state->refusedSaves = std::max(this->options.refusedSaves, 0);
     state->deviceClock = this->options.deviceClock;
+    if (!state->LoadError().empty()) {
+        startRefusal = state->LoadError();
+    }
 
     RegisterAccountScripts(scripts);
     RegisterSaveScripts(scripts);

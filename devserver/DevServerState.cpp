@@ -1,13 +1,14 @@
 // DevServerState: accounts and their keys, the data folder and the server clock.
 #include "devserver/DevServerState.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
-#include <fstream>
+#include <optional>
 #include <random>
-#include <sstream>
 
+#include "platform/device/DeviceFile.h"
 #include "platform/device/SecureRandom.h"
 #include "platform/engine/DeviceClock.h"
 
@@ -19,21 +20,35 @@ constexpr std::string_view Lower = "abcdefghijklmnopqrstuvwxyz";
 constexpr std::string_view AccountsFile = "accounts.json";
 constexpr std::string_view WorldsFolder = "worlds";
 
-// Writes the text beside the file and renames it over, so that a crash never leaves half a file.
+// Writes the text whole through a writing file that is flushed, closed and renamed over the file,
+// and then flushes the folder: a full disk or a crash leaves the old file or the new one.
 bool WriteWhole(const std::filesystem::path& path, const std::string& text)
 {
-    std::error_code ec;
-    std::filesystem::create_directories(path.parent_path(), ec);
-    const std::filesystem::path temp = path.string() + ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out << text;
-        if (!out) {
-            return false;
-        }
+    std::string error;
+    if (!engine::DeviceFile::Write(path.string(), text, error)) {
+        std::fprintf(stderr, "kingdom-devserver: %s cannot be written: %s\n", path.string().c_str(), error.c_str());
+        return false;
     }
-    std::filesystem::rename(temp, path, ec);
-    return !ec;
+    return true;
+}
+
+// The JSON object of a file of the data folder; none when the file is missing. A file that is there
+// but cannot be read, is empty or holds no JSON object gives the reason, naming it.
+std::optional<engine::JsonValue> ReadObject(const std::filesystem::path& path, std::string& why)
+{
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) {
+        return std::nullopt;
+    }
+    std::string error;
+    const std::optional<std::string> text = engine::DeviceFile::Read(path.string(), error);
+    std::optional<engine::JsonValue> root = text && !text->empty() ? engine::Json::Parse(*text) : std::nullopt;
+    if (!root || !root->is_object()) {
+        why = path.string() + (!text ? " cannot be read: " + error : text->empty() ? " is empty" : " holds no JSON object") +
+              "; the development server does not start over it (move it away to start without its accounts)";
+        return std::nullopt;
+    }
+    return root;
 }
 } // namespace
 
@@ -230,14 +245,8 @@ void DevServerState::Load()
     if (dataDir.empty()) {
         return;
     }
-    std::ifstream in(std::filesystem::path(dataDir) / AccountsFile, std::ios::binary);
-    if (!in) {
-        return;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    auto root = engine::Json::Parse(text.str());
-    if (!root || !root->is_object()) {
+    const std::optional<engine::JsonValue> root = ReadObject(std::filesystem::path(dataDir) / AccountsFile, loadError);
+    if (!root) {
         return;
     }
     if (auto next = engine::Json::GetInt(*root, "next_id")) {
@@ -274,13 +283,12 @@ void DevServerState::Load()
         nextId = std::max(nextId, a.id + 1);
         const uint32_t id = a.id;
         accounts.insert_or_assign(id, std::move(a));
-        std::ifstream world(std::filesystem::path(dataDir) / WorldsFolder / (std::to_string(id) + ".json"), std::ios::binary);
-        if (world) {
-            std::ostringstream copy;
-            copy << world.rdbuf();
-            if (auto files = engine::Json::Parse(copy.str()); files && files->is_object()) {
-                worldCopies[id] = std::move(*files);
-            }
+        std::string why;
+        if (std::optional<engine::JsonValue> copy =
+                ReadObject(std::filesystem::path(dataDir) / WorldsFolder / (std::to_string(id) + ".json"), why)) {
+            worldCopies[id] = std::move(*copy);
+        } else if (!why.empty() && loadError.empty()) {
+            loadError = why;
         }
     }
 }

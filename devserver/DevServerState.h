@@ -76,6 +76,10 @@ public:
     bool welcomeMails = true;
     // Empty when the server keeps everything in memory only.
     const std::string& DataDir() const { return dataDir; }
+    // Why the data folder's state could not be read (its accounts file or a world copy is there but
+    // cannot be read, is empty or holds no JSON object), naming the file; empty when it was read.
+    // The server does not start then, so that the folder's accounts are never replaced by none.
+    const std::string& LoadError() const { return loadError; }
 
     // ---- Accounts ----
     DevAccount* FindById(uint32_t id);
@@ -142,6 +146,7 @@ private:
 
     std::string guestPassword;
     std::string dataDir;
+    std::string loadError;
     std::map<uint32_t, DevAccount> accounts;
     std::map<uint32_t, engine::JsonValue> worldCopies;
     uint32_t nextId = 1001;

@@ -3,11 +3,17 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include <httplib.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
+#include "platform/device/DeviceFile.h"
 #include "platform/engine/DeviceClock.h"
 #include "platform/net/HttpForm.h"
 #include "devserver/DevServerState.h"
@@ -206,6 +212,129 @@ TEST_F(DevServerTest, ADataFolderGetsTheMasterTablesAndKeepsTheWorldCopiesOverAR
     EXPECT_EQ(recov["info"]["$_sys_result_$"], "Done.");
     EXPECT_EQ(recov["result"]["ws_info"], "AAAA");
     EXPECT_EQ(recov["result"]["ws_version"], "save201912240");
+}
+
+// While it lives, no file of the process may grow past the given size, as on a disk with that much
+// room left: a write past it fails (EFBIG) instead of ending the process.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        ::getrlimit(RLIMIT_FSIZE, &before);
+        oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = before;
+        limit.rlim_cur = bytes;
+        EXPECT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
+    }
+    ~FileSizeLimit()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &before);
+        std::signal(SIGXFSZ, oldHandler);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit before{};
+    void (*oldHandler)(int) = nullptr;
+};
+
+std::optional<std::string> ReadText(const std::filesystem::path& path)
+{
+    std::string error;
+    return std::filesystem::exists(path) ? engine::DeviceFile::Read(path.string(), error) : std::nullopt;
+}
+
+// The accounts file on a disk that is full, or has room for part of it: the write fails and the
+// file is the one written before, whole, with no writing file left beside it; the next write that
+// fits replaces it.
+TEST_F(DevServerTest, OnAFullDiskTheAccountsFileIsTheOldOneOrTheNewOneNeverEmpty)
+{
+    DevServerState state("guest", folder.string());
+    state.CreateAccount("anna", "pw");
+    ASSERT_TRUE(state.Save());
+    const std::optional<std::string> before = ReadText(folder / "accounts.json");
+    ASSERT_TRUE(before && before->find("anna") != std::string::npos);
+    state.CreateAccount("bert", "pw");
+    for (const rlim_t room : {rlim_t{0}, rlim_t{40}}) {
+        SCOPED_TRACE(room);
+        {
+            const FileSizeLimit full(room);
+            EXPECT_FALSE(state.Save());
+        }
+        EXPECT_EQ(ReadText(folder / "accounts.json"), before);
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+            names.push_back(entry.path().filename().string());
+        }
+        EXPECT_EQ(names, std::vector<std::string>{"accounts.json"}) << "nothing half written is left";
+    }
+    ASSERT_TRUE(state.Save());
+    DevServerState again("guest", folder.string());
+    EXPECT_EQ(again.LoadError(), "");
+    ASSERT_EQ(again.Accounts().size(), 2u);
+    EXPECT_NE(again.FindByName("bert"), nullptr);
+}
+
+// A data folder whose accounts file (or an account's world copy) is there but empty, unreadable or
+// no JSON object is not taken for a folder without accounts: the server does not start, and says
+// which file; the file stays as it is.
+TEST_F(DevServerTest, AnEmptyOrUnreadableAccountsFileStopsTheServerAtItsStartNamingIt)
+{
+    DevServerOptions options;
+    options.dataDir = folder.string();
+    {
+        DevServer server(options);
+        ASSERT_TRUE(server.Start()) << server.Error() << ": a folder without accounts starts empty";
+        const engine::JsonValue pair = Decode(server, Post(server, "create.php", {{"user_name", "keeper"}, {"user_pass", "pw"}})->body)["result"];
+        const engine::JsonValue files = {{"ws_info", "AAAA"}, {"ws_version", "save201912240"}};
+        engine::JsonValue save = {{"user_id", pair["user_id"]}, {"crypt_key", pair["crypt_key"]}, {"savedata", engine::Json::Dump(files)}};
+        ASSERT_EQ(Decode(server, Post(server, "save2.php", save)->body)["info"]["$_sys_result_$"], "Done.");
+    }
+    const std::filesystem::path accounts = folder / "accounts.json";
+    const std::optional<std::string> whole = ReadText(accounts);
+    std::filesystem::path world;
+    for (const auto& entry : std::filesystem::directory_iterator(folder / "worlds")) {
+        world = entry.path();
+    }
+    ASSERT_FALSE(world.empty());
+    struct Case {
+        const char* what;
+        std::filesystem::path file;
+        std::optional<std::string> text; // none: a folder in the file's place, which cannot be read
+    };
+    const Case cases[] = {
+        {"an empty accounts file", accounts, ""},
+        {"an accounts file cut short", accounts, whole->substr(0, whole->size() / 2)},
+        {"an accounts file that cannot be read", accounts, std::nullopt},
+        {"an empty world copy", world, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::optional<std::string> kept = ReadText(c.file);
+        std::filesystem::remove(c.file);
+        if (c.text) {
+            std::string error;
+            ASSERT_TRUE(engine::DeviceFile::Write(c.file.string(), *c.text, error)) << error;
+        } else {
+            std::filesystem::create_directory(c.file);
+        }
+        {
+            DevServer server(options);
+            EXPECT_FALSE(server.Start());
+            EXPECT_NE(server.Error().find(c.file.string()), std::string::npos) << server.Error();
+        }
+        if (c.text) {
+            EXPECT_EQ(ReadText(c.file), c.text) << "the file is left as it is";
+        } else {
+            EXPECT_TRUE(std::filesystem::is_directory(c.file));
+        }
+        std::filesystem::remove_all(c.file);
+        std::string error;
+        ASSERT_TRUE(engine::DeviceFile::Write(c.file.string(), *kept, error));
+    }
+    DevServer server(options);
+    EXPECT_TRUE(server.Start()) << server.Error();
 }
 
 // A save outage refuses the first world-save uploads with HTTP 500, storing nothing, and takes the

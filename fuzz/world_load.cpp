@@ -9,6 +9,8 @@
 #include "core/storage/SaveManager.h"
 #include "fuzz/FuzzHarness.h"
 #include "people/citizen/HumanData.h"
+#include "people/family/FamilyData.h"
+#include "people/kinds/StewardData.h"
 #include "people/profile/ProfileData.h"
 #include "platform/engine/Debug.h"
 #include "world/registry/WorldData.h"
@@ -26,9 +28,36 @@ using namespace kingdom;
 
 // A load that succeeded without an error must hold a whole kingdom: every living person of the
 // profiles a citizen (babies aside, whom the repairs take out of their households), every citizen
-// with a profile, and the player that the kingdom record names.
+// with a profile, and the player that the kingdom record names. The slot has no record of a last
+// save, so every being is counted against the other files: each person a household names has a
+// profile, the kingdom's dragon, the tavern's and the library's stewards are beings, and so is every
+// friend a being names that is no person.
 void CheckLoadedSlot()
 {
+    for (const std::shared_ptr<FamilyData>& family : WorldData::ListFamilys()) {
+        for (const auto& [slot, person] : family && family->DicPersons() ? *family->DicPersons() : FamilyData::Members()) {
+            if (person != 0 && !WorldData::DicProfiles().contains(person)) {
+                Finding("the person " + std::to_string(person) + " of a household has no profile");
+            }
+        }
+    }
+    const uint32_t dragonId = WorldData::SaveData() ? WorldData::SaveData()->DragonId() : 0;
+    if (dragonId != 0 && !WorldData::FindAnimal(dragonId)) {
+        Finding("the kingdom's dragon " + std::to_string(dragonId) + " is lost");
+    }
+    for (const StewardGroup group : {StewardGroup::Tavern, StewardGroup::Library}) {
+        if (!WorldData::FindSteward(group)) {
+            Finding("a steward is lost");
+        }
+    }
+    for (const auto& [id, mob] : WorldData::DictAnimals()) {
+        for (const FriendInfo& friendInfo : mob && mob->ListFriends() ? *mob->ListFriends() : std::vector<FriendInfo>()) {
+            const uint32_t who = friendInfo.Who();
+            if (who != 0 && !WorldData::FindAnimal(who) && !WorldData::DicProfiles().contains(who)) {
+                Finding("the friend " + std::to_string(who) + " of the being " + std::to_string(id) + " is lost");
+            }
+        }
+    }
     for (const auto& [id, prof] : WorldData::DicProfiles()) {
         if (prof && prof->IsLiving() && prof->Age() != 0 && !WorldData::FindHuman(id)) {
             Finding("the living person " + std::to_string(id) + " of the profiles is in no creature file");

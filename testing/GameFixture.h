@@ -58,13 +58,20 @@ public:
             engine::PlayerPrefs::SetString(EngineChange::EngineVersionForAssetBundle, EngineChange::knownEngineVersions.front());
             engine::PlayerPrefs::Save();
         }
-        // The development settings (cipher key, server addresses) that the app reads at start.
-        AppSettings::Load(AppSettings::DefaultPath());
-        RegisterCoreComponents();
-        RegisterUiComponents();
-        RegisterUtilityComponents();
-        runtime = std::make_unique<engine::Runtime>();
-        booted = runtime->LoadSceneNow(firstScene);
+        boot(firstScene);
+    }
+
+    // The data folder that an earlier fixture let go (ReleaseFolder), for a new start over it.
+    struct StartAgain {
+        std::filesystem::path folder;
+    };
+    // A new start of the game over that folder, with what the earlier game left there, as the app
+    // started again with the same data folder.
+    explicit GameFixture(StartAgain again) : dataFolder(std::move(again.folder))
+    {
+        ResetState();
+        engine::Application::SetPersistentDataPath(dataFolder.string());
+        boot("Boot");
     }
 
     ~GameFixture()
@@ -73,8 +80,17 @@ public:
         runtime.reset();
         ResetState();
         AppSettings::Reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(dataFolder, ignored);
+        if (ownsFolder) {
+            std::error_code ignored;
+            std::filesystem::remove_all(dataFolder, ignored);
+        }
+    }
+
+    // The data folder stays when this fixture ends, for a new start of the game over it.
+    const std::filesystem::path& ReleaseFolder()
+    {
+        ownsFolder = false;
+        return dataFolder;
     }
 
     GameFixture(const GameFixture&) = delete;
@@ -109,6 +125,17 @@ public:
     }
 
 private:
+    void boot(const std::string& firstScene)
+    {
+        // The development settings (cipher key, server addresses) that the app reads at start.
+        AppSettings::Load(AppSettings::DefaultPath());
+        RegisterCoreComponents();
+        RegisterUiComponents();
+        RegisterUtilityComponents();
+        runtime = std::make_unique<engine::Runtime>();
+        booted = runtime->LoadSceneNow(firstScene);
+    }
+
     static void ResetState()
     {
         WorldData::Reset();
@@ -133,6 +160,7 @@ private:
     }
 
     std::filesystem::path dataFolder;
+    bool ownsFolder = true;
     std::unique_ptr<engine::Runtime> runtime;
     bool booted = false;
     int64_t framesRun = 0;

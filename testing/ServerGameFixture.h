@@ -43,6 +43,18 @@ public:
     ServerGameFixture& operator=(const ServerGameFixture&) = delete;
 
     bool Started() const { return started && game->Booted(); }
+    // The game ends and starts again over its data folder, as the app run again with the same data
+    // folder; the server runs on with what it holds. True when the new game booted.
+    bool Restart()
+    {
+        const std::filesystem::path folder = game->ReleaseFolder();
+        game.reset();
+        engine::Http::Reset();
+        game = std::make_unique<GameFixture>(GameFixture::StartAgain{folder});
+        AppSettings::SetAppServerUrl(server->BaseUrl());
+        engine::Http::SetAwaitAnswers(true);
+        return game->Booted();
+    }
     devserver::DevServer& Server() { return *server; }
 
     // Steps usual frames until the predicate holds; false when it still does not after the given

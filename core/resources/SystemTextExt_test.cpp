@@ -93,8 +93,8 @@ TEST(SystemTextTest, DeclarationOrderAscendsWithoutSharedValuesAndNamesTravel)
 #define KINGDOM_TEST_MEMBER(N, ...) SystemText::N,
     const SystemText declared[] = {KINGDOM_SYSTEM_TEXT_LIST(KINGDOM_TEST_MEMBER)};
 #undef KINGDOM_TEST_MEMBER
-    ASSERT_EQ(std::size(declared), 1825u);
-    EXPECT_EQ(EnumUtility::Length<SystemText>(), 1825);
+    ASSERT_EQ(std::size(declared), 1826u);
+    EXPECT_EQ(EnumUtility::Length<SystemText>(), 1826);
     std::set<std::string_view> names;
     for (size_t i = 0; i < std::size(declared); ++i) {
         if (i > 0) {
@@ -120,10 +120,11 @@ TEST(SystemTextTest, TryParseTakesExactNamesAndValuesOfDeclaredMembers)
         {"1853", true, SystemText::SortCategory},
         {"1856", true, SystemText::ServerSavePending},
         {"1859", true, SystemText::AccountFileLostConfirm},
+        {"1860", true, SystemText::LocalSaveDamagedServerCopyUnusableNotice},
         {"ok", false, SystemText::None},
         {" OK", false, SystemText::None},
         {"197", false, SystemText::None}, // an unused id between Overwrite and Event
-        {"1860", false, SystemText::None},
+        {"1861", false, SystemText::None},
         {"-1", false, SystemText::None},
         {"OK,Yes", false, SystemText::None},
         {"", false, SystemText::None},

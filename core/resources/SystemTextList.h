@@ -1829,4 +1829,5 @@
     X(ServerSavePending) \
     X(LocalSaveDamagedServerCopyConfirm) \
     X(LocalSaveDamagedNewGameNotice) \
-    X(AccountFileLostConfirm)
+    X(AccountFileLostConfirm) \
+    X(LocalSaveDamagedServerCopyUnusableNotice)

@@ -63,14 +63,6 @@ std::string_view FileNameOf(std::string_view path)
     return slash == std::string_view::npos ? path : path.substr(slash + 1);
 }
 
-// Where a write goes first: the same folder, a name that none of the store's name patterns
-// matches (they all begin with a letter).
-std::string WritingPath(const std::string& path)
-{
-    const std::string_view name = FileNameOf(path);
-    return path.substr(0, path.size() - name.size()) + std::string(FileSystem::writingPrefix) + std::string(name);
-}
-
 // A file of a save run waits under its "tmp_" name for the commit, which makes it durable and
 // gives it its place; any other file takes its place as soon as it is whole on the disk.
 // The commit's marker is written under a name of its own and renamed by the commit, as well.
@@ -80,11 +72,6 @@ bool IsSaveRunFile(std::string_view path)
     return name.starts_with(FileSystem::tmpSaveFolder) || name == FileSystem::commitMarkerWriting;
 }
 
-bool WriteAll(int fd, std::span<const uint8_t> bytes)
-{
-    return engine::DeviceFile::WriteAll(fd, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
-}
-
 } // namespace
 
 bool FileSystem::WriteWhole(const std::string& path, std::span<const uint8_t> bytes)
@@ -92,36 +79,30 @@ bool FileSystem::WriteWhole(const std::string& path, std::span<const uint8_t> by
     if (path.empty()) {
         return false;
     }
-    const bool inPlace = IsSaveRunFile(path);
-    const std::string target = inPlace ? path : WritingPath(path);
-    const int fd = ::open(target.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    const std::string_view data(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    // A disk that fills: the first bytes are written, then the write fails.
+    const auto fit = [&path]() -> std::optional<size_t> {
+        return writeFaultHook ? writeFaultHook(FileNameOf(path)) : std::nullopt;
+    };
+    if (!IsSaveRunFile(path)) {
+        engine::DeviceFile::Disk disk;
+        disk.flush = [](int fd, bool folder, const std::string& at) {
+            return Sync(fd, folder ? FlushKind::Folder : FlushKind::Data, at);
+        };
+        disk.fit = fit;
+        // The store flushes its folder where an order of renames matters (the commit).
+        disk.flushFolder = false;
+        std::string error;
+        return engine::DeviceFile::Replace(path, data, error, disk);
+    }
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {
         return false;
     }
-    std::span<const uint8_t> part = bytes;
-    bool ok = true;
-    if (writeFaultHook) {
-        // A disk that fills: the first bytes are written, then the write fails.
-        if (const std::optional<size_t> fit = writeFaultHook(FileNameOf(path)); fit && *fit < bytes.size()) {
-            part = bytes.first(*fit);
-            ok = false;
-        }
-    }
-    ok = WriteAll(fd, part) && ok;
-    // The new content is on the disk before its name replaces the old file's.
-    ok = ok && (inPlace || Sync(fd, FlushKind::Data, target));
+    const std::optional<size_t> fits = fit();
+    const bool cut = fits && *fits < data.size();
+    bool ok = engine::DeviceFile::WriteAll(fd, cut ? data.substr(0, *fits) : data) && !cut;
     ok = (::close(fd) == 0) && ok;
-    if (inPlace) {
-        return ok;
-    }
-    std::error_code ec;
-    if (ok) {
-        fs::rename(target, path, ec);
-        ok = !ec;
-    }
-    if (!ok) {
-        fs::remove(target, ec);
-    }
     return ok;
 }
 

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <span>
@@ -14,6 +15,7 @@
 #include <tsl/ordered_map.h>
 
 #include "platform/codec/ObjectSerializer.h"
+#include "platform/device/DeviceFile.h"
 #include "platform/engine/Component.h"
 
 namespace kingdom {
@@ -129,7 +131,7 @@ public:
     static void SetWriteFaultHook(WriteFaultHook hook) { writeFaultHook = std::move(hook); }
     // A file being written before it takes its name starts with this (no name pattern of the
     // store matches it); one left by a crash is removed at the next start.
-    static constexpr std::string_view writingPrefix = ".w_";
+    static constexpr std::string_view writingPrefix = engine::DeviceFile::WritingPrefix;
 
     // Writes the whole file at path: a file of a save run ("tmp_" name) in place, any other first
     // under a writing name, flushed, then renamed over the old one, so that a failure or a crash
@@ -137,6 +139,44 @@ public:
     static bool WriteWhole(const std::string& path, std::span<const uint8_t> bytes);
     // One flush of an open file or folder, through the hook when one is set. path names it.
     static bool Sync(int fd, FlushKind kind, std::string_view path);
+
+    // ---- The record of the slot's last commit ----
+
+    // What a commit recorded of one file it wrote: the file's last-write time and size and, for a
+    // commit of this build, the check value (zlib crc32) of its stored bytes; the records of earlier
+    // builds have none. As a safe-save record it reads "<time>,<size>,<check in 8 hex digits>".
+    struct CommitRecord {
+        std::string time;
+        int64_t size = 0;
+        std::optional<uint32_t> check;
+        bool operator==(const CommitRecord&) const = default;
+    };
+    // Where the records of the slot's world files come from: nowhere, the slot's record file, or
+    // the safe-save records in the preference store.
+    enum class RecordSource { None, SlotFile, Preferences };
+    struct SlotRecords {
+        RecordSource source = RecordSource::None;
+        std::map<std::string, CommitRecord> files; // by record key: "ws_info", "pc_autosave_d"
+    };
+    // The slot's record file (after the slot prefix): every commit that changes what the slot holds
+    // writes it, with the size and check value of each of the slot's world files and of its quick
+    // save (no time, so that the same save writes the same file), and commits it with its files; it
+    // keeps the slot guarded when the preference store is lost or cleared.
+    static constexpr std::string_view slotRecordName = "slot_record";
+    // The current slot's records: its record file when that reads whole (a damaged one is logged),
+    // else the world files' safe-save records; none for a staged server copy, which its batch check
+    // value guards.
+    static SlotRecords ReadSlotRecords();
+    // The record of the slot's file of this name (any of its forms), as ReadSlotRecords gives it.
+    static std::optional<CommitRecord> CommittedRecord(std::string_view fileName);
+    // Whether the stored bytes of the slot's file of this name are what its record was written for:
+    // by size and check value when the record has one, else by the file's last-write time and size.
+    // None without a record or without the file.
+    static std::optional<bool> IsCommittedContent(std::string_view fileName, std::span<const uint8_t> stored);
+    // The record of the file at path, check value included; none when it cannot be read.
+    static std::optional<CommitRecord> RecordOfFile(const std::string& path);
+    // The text of a record as the safe-save records hold it.
+    static std::string RecordText(const CommitRecord& record);
 
     // ---- Safe-save records and the broken-save mark ----
 
@@ -297,6 +337,20 @@ private:
 
     static std::string SafeSaveKey(std::string_view fileName, std::string_view prefix);
     static bool UpdateSafeSave(std::string_view fileName, std::string_view prefix);
+    // The record keys that the slot's record file holds: the world save files' and the quick save's.
+    static const std::vector<std::string>& SlotRecordKeys();
+    static bool IsSlotRecordKey(std::string_view key);
+    // The records of the slot of that prefix, from its record file or else the preferences; tell:
+    // a record file that does not read whole is logged.
+    SlotRecords readSlotRecords(const std::string& prefix, bool tell);
+    // The text of the slot's next record file when a commit of the records made (by key) changes
+    // it: the slot's records with the made ones in place, without the files that the slot no longer
+    // holds and, with dropQuickSave, without the quick save's. None when the file stays as it is.
+    std::optional<std::string> nextSlotRecord(const std::string& prefix, const std::map<std::string, CommitRecord>& made,
+                                              bool dropQuickSave);
+    // Takes the quick save's record out of the slot's record file and the preferences, before the
+    // quick save itself is deleted outside a commit. False when the record file cannot be written.
+    bool dropQuickSaveRecord();
     std::string ComputeFilePath();
     std::string FullPath(std::string_view name);
     // Flushes the file of the save root `name` to the disk; an empty name flushes the save root

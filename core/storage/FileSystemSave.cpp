@@ -1,12 +1,8 @@
-// The file store's save runs with their two-phase commit, safe-save records, version text and local save.
+// The file store's save runs with their two-phase commit, version text and local save.
 #include <algorithm>
-#include <charconv>
-#include <chrono>
 #include <filesystem>
-#include <set>
+#include <map>
 #include <system_error>
-
-#include <sys/stat.h>
 
 #include "core/storage/FileSystem.h"
 #include "core/system/LocalEventPoint.h"
@@ -45,66 +41,6 @@ std::span<const uint8_t> SaveAsBytes(std::string_view text)
     return {reinterpret_cast<const uint8_t*>(text.data()), text.size()};
 }
 
-// What a safe-save record holds of a file: its last-write time as a decimal count of the file
-// clock's ticks (no comma, fixed form) and its size, both from one stat. None when it is missing.
-struct FileStamp {
-    std::string time;
-    int64_t size;
-};
-std::optional<FileStamp> StampOf(const std::string& path)
-{
-    struct ::stat st{};
-    if (path.empty() || ::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
-        return std::nullopt;
-    }
-    // The file clock's count for the stat's time, as std::filesystem::last_write_time gives it.
-    const auto sys = std::chrono::sys_seconds(std::chrono::seconds(st.st_mtim.tv_sec)) +
-                     std::chrono::nanoseconds(st.st_mtim.tv_nsec);
-    const auto time = std::chrono::file_clock::from_sys(sys);
-    return FileStamp{std::to_string(std::chrono::duration_cast<fs::file_time_type::duration>(time.time_since_epoch()).count()),
-                     static_cast<int64_t>(st.st_size)};
-}
-
-std::optional<int64_t> ParseDecimal(std::string_view text)
-{
-    int64_t value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || text.empty()) {
-        return std::nullopt;
-    }
-    return value;
-}
-
-// The parts of a record "<time>,<size>"; none when it has no comma or no decimal size.
-struct RecordParts {
-    std::string_view time;
-    int64_t size;
-};
-std::optional<RecordParts> ParseRecord(std::string_view record)
-{
-    const size_t comma = record.find(',');
-    if (comma == std::string_view::npos) {
-        return std::nullopt;
-    }
-    std::string_view sizePart = record.substr(comma + 1);
-    const auto size = ParseDecimal(sizePart.substr(0, sizePart.find(',')));
-    if (!size) {
-        return std::nullopt;
-    }
-    return RecordParts{record.substr(0, comma), *size};
-}
-
-// Whether the file at path has the last-write time and size of the record "<time>,<size>".
-bool RecordMatches(const std::string& record, const std::string& path)
-{
-    const std::optional<RecordParts> parts = ParseRecord(record);
-    if (!parts) {
-        return false;
-    }
-    const std::optional<FileStamp> stamp = StampOf(path);
-    return stamp && stamp->time == parts->time && stamp->size == parts->size;
-}
-
 // A name that the commit may take from its marker: a bare "tmp_" file name of the save root.
 bool IsCommitName(std::string_view name)
 {
@@ -127,10 +63,11 @@ void FileSystem::CreateSaveTemp()
 
 void FileSystem::AbandonSaveTemp()
 {
-    // The world's temporary files and the temporary quick save, from one listing.
+    // The world's temporary files, the temporary quick save and slot record, from one listing.
     const std::string quickSave = std::string(tmpSaveFolder) + std::string(QuickSaveName);
+    const std::string slotRecord = std::string(tmpSaveFolder) + std::string(slotRecordName);
     for (const std::string& name : ListFiles(std::string(tmpSaveFolder) + "*")) {
-        if (name.starts_with("tmp_ws") || name.starts_with(quickSave)) {
+        if (name.starts_with("tmp_ws") || name.starts_with(quickSave) || name == slotRecord) {
             DeleteFile(name);
         }
     }
@@ -142,8 +79,31 @@ bool FileSystem::FinalyzeSaveTemp(bool delOrg, bool dropQuickSave)
     if (root.empty()) {
         return false;
     }
-    const std::vector<std::string> names = ListFiles(std::string(tmpSaveFolder) + "*");
     const std::string prefix = getSaveFolder();
+    const std::string slotRecord = std::string(tmpSaveFolder) + std::string(slotRecordName);
+    DeleteFile(slotRecord); // left by a run that was never committed
+    std::vector<std::string> names = ListFiles(std::string(tmpSaveFolder) + "*");
+    // The record of each new file, check value included, made from its bytes before anything moves
+    // (a rename keeps a file's time and size).
+    std::map<std::string, CommitRecord> made;
+    for (const std::string& name : names) {
+        const std::optional<CommitRecord> record = RecordOfFile(FullPath(name));
+        if (!record) {
+            // Committed without its record, the file would be refused by the next load.
+            engine::Debug::LogError("file store: the record of " + name + " cannot be made; the save is not committed");
+            return false;
+        }
+        made.emplace(SafeSaveKey(ReplaceAll(name, tmpSaveFolder, prefix), prefix), *record);
+    }
+    // The slot's record file is one more file of the set, so that it always describes the files
+    // that the commit leaves in the slot.
+    if (const std::optional<std::string> next = nextSlotRecord(prefix, made, dropQuickSave)) {
+        if (!WriteFile(slotRecord, SaveAsBytes(*next))) {
+            DeleteFile(slotRecord);
+            return false;
+        }
+        names.push_back(slotRecord);
+    }
     if (names.empty()) {
         return !dropQuickSave || FinishCommit(prefix, true);
     }
@@ -166,15 +126,20 @@ bool FileSystem::FinalyzeSaveTemp(bool delOrg, bool dropQuickSave)
     // The records of the new files (a rename keeps a file's time and size) go into the preference
     // store now, so that the store is written once and flushed with the set; it takes its place after
     // the files. Until the marker is in place a failure gives the records their earlier values back.
+    // The quick save that the commit deletes loses its record with it.
     std::vector<std::pair<std::string, std::optional<std::string>>> earlier;
-    for (const std::string& name : names) {
-        const std::string key = SafeSaveKey(ReplaceAll(name, tmpSaveFolder, prefix), prefix);
+    const auto keepEarlier = [&earlier](const std::string& key) {
         earlier.emplace_back(key, engine::PlayerPrefs::HasKey(key)
                                       ? std::optional<std::string>(engine::PlayerPrefs::GetString(key))
                                       : std::nullopt);
-        if (const std::optional<FileStamp> stamp = StampOf(FullPath(name))) {
-            engine::PlayerPrefs::SetString(key, stamp->time + "," + std::to_string(stamp->size));
-        }
+    };
+    for (const auto& [key, record] : made) {
+        keepEarlier(key);
+        engine::PlayerPrefs::SetString(key, RecordText(record));
+    }
+    if (dropQuickSave && engine::PlayerPrefs::HasKey(QuickSaveName)) {
+        keepEarlier(std::string(QuickSaveName));
+        engine::PlayerPrefs::DeleteKey(QuickSaveName);
     }
     const auto giveUp = [&] {
         for (auto it = earlier.rbegin(); it != earlier.rend(); ++it) {
@@ -230,31 +195,30 @@ bool FileSystem::CommitFiles(const std::vector<std::string>& tmpNames, const std
         const std::string newPath = FullPath(newName);
         std::error_code ec;
         fs::rename(FullPath(tmpName), newPath, ec); // replaces a file of the new name
-        std::optional<FileStamp> stamp;
         if (!ec) {
             commitPoint("renamed " + newName);
         } else if (ec != std::errc::no_such_file_or_directory) {
             engine::Debug::LogError("file store: cannot commit " + tmpName + ": " + ec.message());
             return false;
-        } else if (stamp = StampOf(newPath); !stamp) {
+        } else if (!IsFileExists(newName)) {
             // Neither form exists: not part of what can be committed any more.
             engine::Debug::LogWarning("file store: committed file " + newName + " is missing");
             continue;
         }
         // A commit finished at start may have renamed the file already: it is in place either way.
-        if (delOrg && newName.find(orgFileKey) == std::string::npos &&
+        const bool isSlotRecord = newName == prefix + std::string(slotRecordName);
+        if (delOrg && !isSlotRecord && newName.find(orgFileKey) == std::string::npos &&
             fs::remove(FullPath(newName + std::string(orgFileKey)), ec)) {
             commitPoint("deleted " + newName + std::string(orgFileKey));
         }
-        if (recorded) {
+        if (recorded || isSlotRecord) {
             continue;
         }
-        // The record is made from one stat of the file in place.
-        if (!stamp) {
-            stamp = StampOf(newPath);
-        }
-        if (stamp) {
-            engine::PlayerPrefs::SetString(SafeSaveKey(newName, prefix), stamp->time + "," + std::to_string(stamp->size));
+        // The record is made from the file in place; an earlier record would not describe it.
+        if (const std::optional<CommitRecord> record = RecordOfFile(newPath)) {
+            engine::PlayerPrefs::SetString(SafeSaveKey(newName, prefix), RecordText(*record));
+        } else {
+            engine::PlayerPrefs::DeleteKey(SafeSaveKey(newName, prefix));
         }
     }
     // The renames themselves survive a power cut only once the folder is on disk.
@@ -281,6 +245,9 @@ bool FileSystem::FinishCommit(const std::string& prefix, bool dropQuickSave, boo
             return false;
         }
         commitPoint("quick save deleted");
+        if (!prefsStaged) {
+            engine::PlayerPrefs::DeleteKey(QuickSaveName);
+        }
     }
     // Without the records durable the commit is not finished either.
     if (prefsStaged) {
@@ -351,57 +318,6 @@ std::string FileSystem::SafeSaveKey(std::string_view fileName, std::string_view 
     return ReplaceAll(std::move(key), orgFileKey, "");
 }
 
-bool FileSystem::UpdateSafeSave(std::string_view fileName) { return UpdateSafeSave(fileName, getSaveFolder()); }
-
-// The commit passes its own slot prefix: a commit finished at start-up runs before the world has
-// told which slot is current.
-bool FileSystem::UpdateSafeSave(std::string_view fileName, std::string_view prefix)
-{
-    FileSystem* store = Current();
-    const std::optional<FileStamp> stamp = store ? StampOf(store->FullPath(fileName)) : std::nullopt;
-    if (!stamp) {
-        return false;
-    }
-    engine::PlayerPrefs::SetString(SafeSaveKey(fileName, prefix), stamp->time + "," + std::to_string(stamp->size));
-    return true;
-}
-
-bool FileSystem::IsSafeSave(std::string_view fileName)
-{
-    FileSystem* store = Current();
-    if (!store) {
-        return false;
-    }
-    std::string plain(fileName);
-    if (plain.find(orgFileKey) == std::string::npos) {
-        plain += orgFileKey;
-    }
-    if (!store->IsFileExists(plain)) {
-        return false;
-    }
-    const std::string record = engine::PlayerPrefs::GetString(SafeSaveKey(fileName));
-    return record.empty() || RecordMatches(record, store->FullPath(plain));
-}
-
-std::optional<bool> FileSystem::IsRecordedFile(std::string_view fileName)
-{
-    FileSystem* store = Current();
-    if (!store || !store->IsFileExists(fileName)) {
-        return std::nullopt;
-    }
-    const std::string record = engine::PlayerPrefs::GetString(SafeSaveKey(fileName));
-    if (record.empty()) {
-        return std::nullopt;
-    }
-    return RecordMatches(record, store->FullPath(fileName));
-}
-
-std::optional<int64_t> FileSystem::RecordedSize(std::string_view fileName)
-{
-    const std::optional<RecordParts> parts = ParseRecord(engine::PlayerPrefs::GetString(SafeSaveKey(fileName)));
-    return parts ? std::optional<int64_t>(parts->size) : std::nullopt;
-}
-
 bool FileSystem::IsBrokenSave()
 {
     const bool was = isBrokenSave;
@@ -428,6 +344,7 @@ void FileSystem::DeleteLocalSaveData(bool /*backup*/)
 {
     deleteMailbox();
     DeleteFiles(getSaveFolder() + "ws*");
+    DeleteFile(getSaveFolder() + std::string(slotRecordName));
     DeleteLocalSavePC();
     resetLocalSaveRecords();
 }
@@ -448,22 +365,15 @@ void FileSystem::resetLocalSaveRecords()
 
 void FileSystem::DeleteLocalSavePC()
 {
-    DeleteFiles(getSaveFolder() + std::string(QuickSaveName) + "*");
-}
-
-void FileSystem::deleteWorldFilesBesides(const std::vector<std::string>& tmpNames)
-{
-    const std::string prefix = getSaveFolder();
-    std::set<std::string> replaced;
-    for (const std::string& name : tmpNames) {
-        replaced.insert(prefix + name.substr(tmpSaveFolder.size()));
+    // The record goes first: a quick save left by a crash between the two is one that no record
+    // names, never a recorded one that is missing.
+    const std::vector<std::string> quickSaves = ListFiles(getSaveFolder() + std::string(QuickSaveName) + "*");
+    if (!dropQuickSaveRecord() && !quickSaves.empty()) {
+        engine::Debug::LogError("file store: the quick save's record cannot be removed; the quick save stays");
+        return;
     }
-    for (const std::string& name : ListFiles(prefix + "ws*")) {
-        // A plain twin of a replaced file goes with the commit itself.
-        const std::string stored = name.ends_with(orgFileKey) ? name.substr(0, name.size() - orgFileKey.size()) : name;
-        if (!replaced.contains(name) && !replaced.contains(stored)) {
-            DeleteFile(name);
-        }
+    for (const std::string& name : quickSaves) {
+        DeleteFile(name);
     }
 }
 

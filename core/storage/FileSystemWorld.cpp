@@ -1,6 +1,8 @@
 // The file store's ties to the world registry: the current save slot, the safe-save records of the world files, the starting data and the stored account's name.
 #include "core/storage/FileSystem.h"
 
+#include <algorithm>
+
 #include "core/resources/ResourceLoad.h"
 #include "core/util/EngineUtility.h"
 #include "people/citizen/HumanData.h"
@@ -28,12 +30,27 @@ std::string FileSystem::getSaveFolder()
     return (info ? info->GetSaveFolder() : std::string("sv1")) + "_";
 }
 
+const std::vector<std::string>& FileSystem::SlotRecordKeys()
+{
+    static const std::vector<std::string> keys = [] {
+        std::vector<std::string> names = WorldData::GetSaveFileNames(false);
+        names.emplace_back(WorldQuickSaveName);
+        return names;
+    }();
+    return keys;
+}
+
+bool FileSystem::IsSlotRecordKey(std::string_view key)
+{
+    const std::vector<std::string>& keys = SlotRecordKeys();
+    return std::find(keys.begin(), keys.end(), key) != keys.end();
+}
+
 void FileSystem::CleanSafeSave()
 {
-    for (const std::string& name : WorldData::GetSaveFileNames(false)) {
-        engine::PlayerPrefs::DeleteKey(name);
+    for (const std::string& key : SlotRecordKeys()) {
+        engine::PlayerPrefs::DeleteKey(key);
     }
-    engine::PlayerPrefs::DeleteKey(std::string(WorldQuickSaveName));
     isBrokenSave = false;
     engine::PlayerPrefs::Save();
 }

@@ -5,7 +5,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iomanip>
 #include <map>
+#include <sstream>
 
 #include "core/resources/LanguageSettings.h"
 #include "core/resources/ResourceLoad.h"
@@ -15,6 +17,7 @@
 #include "core/util/EnumUtility.h"
 #include "platform/codec/Zlib.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/Debug.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Resources.h"
@@ -237,7 +240,7 @@ TEST_F(FileSystemTest, LocalRunCommitsPlainFilesIntoTheSlotWithSafeSaveRecords)
     EXPECT_EQ(ReadRaw("tmp_ws_version_org"), "save201912240");
 
     ASSERT_TRUE(files->FinalyzeSaveTemp(false));
-    EXPECT_EQ(Names(), (std::vector<std::string>{"sv2_ws_info_org", "sv2_ws_version_org"}));
+    EXPECT_EQ(Names(), (std::vector<std::string>{"sv2_slot_record", "sv2_ws_info_org", "sv2_ws_version_org"}));
     EXPECT_EQ(ReadRaw("sv2_ws_info_org"), "new info");
 
     // The records are keyed by base name and are on disk: they outlast the process.
@@ -261,7 +264,7 @@ TEST_F(FileSystemTest, ServerRunRemovesThePlainTwinsAndKeepsThePlainVersionFile)
     ASSERT_TRUE(files->WriteVersionText("ws_version", "save201912240"));
     ASSERT_TRUE(files->FinalyzeSaveTemp(true));
 
-    EXPECT_EQ(Names(), (std::vector<std::string>{"sv1_ws_info", "sv1_ws_version_org"}));
+    EXPECT_EQ(Names(), (std::vector<std::string>{"sv1_slot_record", "sv1_ws_info", "sv1_ws_version_org"}));
     auto inflated = FileSystem::CompressZip::Decompress(files->FilePath() + "sv1_ws_info");
     ASSERT_TRUE(inflated.has_value());
     EXPECT_EQ(std::string(inflated->begin(), inflated->end()), "server info");
@@ -295,7 +298,7 @@ TEST_F(FileSystemTest, AFailedRunIsNeverCommittedAndLeavesTheSlotAsItWas)
     WriteRaw("tmp_pc_autosave_d_org", "failed player");
     WriteRaw("tmp_notifications", "pending");
     files->AbandonSaveTemp();
-    EXPECT_EQ(Names(), (std::vector<std::string>{"sv1_pc_autosave_d_org", "sv1_ws_info_org", "tmp_notifications"}));
+    EXPECT_EQ(Names(), (std::vector<std::string>{"sv1_pc_autosave_d_org", "sv1_slot_record", "sv1_ws_info_org", "tmp_notifications"}));
 
     // The next run commits only what it wrote itself (and the pending file).
     files->CreateSaveTemp();
@@ -600,6 +603,147 @@ TEST_F(FileSystemTest, TheLocalNameIsTheStoredAccountsUserName)
     WorldData::Reset(); // a new start reads it back from the file
     WorldData::SetSaveData(std::make_shared<SaveInfo>());
     EXPECT_EQ(FileSystem::getLocalname(), "ivan");
+}
+
+// ---- The record of the slot's last commit ----
+
+// Each commit records, for every file it writes, its size and the check value of its bytes, in the
+// preferences and in the slot's record file beside the files; the record file describes every world
+// file that the slot holds after the commit, the ones of earlier commits included.
+TEST_F(FileSystemTest, ACommitRecordsTheCheckValueOfEachFileInThePreferencesAndBesideTheSlot)
+{
+    files->CreateSaveTemp();
+    WriteRaw("tmp_ws_info_org", "info one");
+    WriteRaw("tmp_ws_farms", "zipped farms");
+    ASSERT_TRUE(files->FinalyzeSaveTemp(false));
+    // A quick save of one file later: the record file still holds the other.
+    files->CreateSaveTemp();
+    WriteRaw("tmp_ws_info_org", "info two!");
+    ASSERT_TRUE(files->FinalyzeSaveTemp(false));
+
+    const auto check = [](std::string_view text) {
+        return engine::Zlib::Crc32(std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
+    };
+    const FileSystem::SlotRecords records = FileSystem::ReadSlotRecords();
+    EXPECT_EQ(records.source, FileSystem::RecordSource::SlotFile);
+    ASSERT_EQ(records.files.size(), 2u);
+    EXPECT_EQ(records.files.at("ws_info").size, 9);
+    EXPECT_EQ(records.files.at("ws_info").check, check("info two!"));
+    EXPECT_EQ(records.files.at("ws_farms").check, check("zipped farms"));
+    const std::string preference = PlayerPrefs::GetString("ws_info");
+    EXPECT_TRUE(preference.ends_with(",9," + (std::ostringstream() << std::hex << std::setw(8) << std::setfill('0')
+                                                                       << *records.files.at("ws_info").check).str()))
+        << "<time>,<size>,<check>: " << preference;
+    EXPECT_EQ(ReadRaw("sv1_slot_record")->find(preference.substr(0, preference.find(','))), std::string::npos)
+        << "the record file holds no time: the same save writes the same file";
+    EXPECT_TRUE(FileSystem::IsSafeSave("sv1_ws_info")) << "a record with a check value is still a safe-save record";
+
+    // Without the preference store the record file still guards the slot; without both nothing does.
+    PlayerPrefs::DeleteAll();
+    EXPECT_EQ(FileSystem::ReadSlotRecords().files, records.files);
+    EXPECT_EQ(FileSystem::CommittedRecord("sv1_ws_farms_org"), records.files.at("ws_farms")) << "any form of its name";
+    fs::remove(Root() / "sv1_slot_record");
+    EXPECT_EQ(FileSystem::ReadSlotRecords().source, FileSystem::RecordSource::None);
+}
+
+// The record file tells the bytes of the commit from any others, and itself from a damaged copy of
+// itself: a damaged record file is passed over for the preferences' records, and said.
+TEST_F(FileSystemTest, TheStoredBytesAreTheCommittedOnesOnlyByTheirSizeAndCheckValue)
+{
+    files->CreateSaveTemp();
+    WriteRaw("tmp_ws_info", "committed");
+    ASSERT_TRUE(files->FinalyzeSaveTemp(true));
+    const auto bytes = [](std::string_view text) { return std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()); };
+    EXPECT_EQ(FileSystem::IsCommittedContent("sv1_ws_info", bytes("committed")), std::optional<bool>(true));
+    EXPECT_EQ(FileSystem::IsCommittedContent("sv1_ws_info", bytes("commitTed")), std::optional<bool>(false)) << "same size";
+    EXPECT_EQ(FileSystem::IsCommittedContent("sv1_ws_info", bytes("committed.")), std::optional<bool>(false));
+    EXPECT_EQ(FileSystem::IsCommittedContent("sv1_ws_farms", bytes("committed")), std::nullopt) << "no record";
+
+    const std::string recordFile = *ReadRaw("sv1_slot_record");
+    for (const std::string& damaged : {recordFile.substr(0, recordFile.size() - 2), std::string("x") + recordFile.substr(1),
+                                       std::string()}) {
+        WriteRaw("sv1_slot_record", damaged);
+        engine::Debug::Capture log;
+        const FileSystem::SlotRecords records = FileSystem::ReadSlotRecords();
+        EXPECT_EQ(records.source, FileSystem::RecordSource::Preferences);
+        EXPECT_TRUE(log.Contains(engine::Debug::Level::Warning, "sv1_slot_record")) << damaged;
+        EXPECT_EQ(records.files.at("ws_info").check, FileSystem::CommittedRecord("sv1_ws_info")->check);
+    }
+}
+
+// What the slot no longer holds leaves the record file: the world files that a set replacing the
+// slot lacks, and the quick save, whose record goes with it when a full save deletes it or when it
+// is deleted alone.
+TEST_F(FileSystemTest, TheRecordFileHoldsOnlyWhatTheSlotHolds)
+{
+    files->CreateSaveTemp();
+    WriteRaw("tmp_ws_weather_org", "weather");
+    WriteRaw("tmp_ws_info_org", "info");
+    WriteRaw("tmp_pc_autosave_d_org", "player");
+    ASSERT_TRUE(files->FinalyzeSaveTemp(false));
+    ASSERT_TRUE(FileSystem::ReadSlotRecords().files.contains("pc_autosave_d"));
+
+    // A full save: its commit deletes the quick save and its record.
+    files->CreateSaveTemp();
+    WriteRaw("tmp_ws_info_org", "info 2");
+    ASSERT_TRUE(files->FinalyzeSaveTemp(false, true));
+    EXPECT_FALSE(Exists("sv1_pc_autosave_d_org"));
+    EXPECT_FALSE(FileSystem::ReadSlotRecords().files.contains("pc_autosave_d"));
+    EXPECT_FALSE(PlayerPrefs::HasKey("pc_autosave_d"));
+
+    // A quick save deleted outside a commit.
+    files->CreateSaveTemp();
+    WriteRaw("tmp_pc_autosave_d_org", "player 2");
+    ASSERT_TRUE(files->FinalyzeSaveTemp(false));
+    files->DeleteLocalSavePC();
+    EXPECT_FALSE(Exists("sv1_pc_autosave_d_org"));
+    EXPECT_FALSE(FileSystem::ReadSlotRecords().files.contains("pc_autosave_d"));
+    EXPECT_FALSE(PlayerPrefs::HasKey("pc_autosave_d"));
+
+    // A set that replaces the slot (a server copy) without the weather file.
+    fs::remove(Root() / "sv1_ws_weather_org");
+    files->CreateSaveTemp();
+    WriteRaw("tmp_ws_info", "server info");
+    ASSERT_TRUE(files->FinalyzeSaveTemp(true));
+    const FileSystem::SlotRecords records = FileSystem::ReadSlotRecords();
+    EXPECT_EQ(records.files.size(), 1u);
+    EXPECT_TRUE(records.files.contains("ws_info"));
+
+    // Deleting the local save deletes its record file.
+    files->DeleteLocalSaveData();
+    EXPECT_FALSE(Exists("sv1_slot_record"));
+}
+
+// The record file is one file of the commit's set: a crash in the middle of the renames is finished
+// at the next start with it, and a run that is not committed leaves the slot's record file as it was.
+TEST_F(FileSystemTest, TheRecordFileIsCommittedWithTheFilesItDescribes)
+{
+    files->CreateSaveTemp();
+    WriteRaw("tmp_ws_info_org", "old info");
+    ASSERT_TRUE(files->FinalyzeSaveTemp(false));
+    const std::string before = *ReadRaw("sv1_slot_record");
+
+    files->CreateSaveTemp();
+    WriteRaw("tmp_ws_info_org", "new info");
+    files->AbandonSaveTemp();
+    EXPECT_EQ(ReadRaw("sv1_slot_record"), before);
+    EXPECT_FALSE(Exists("tmp_slot_record"));
+
+    files->CreateSaveTemp();
+    WriteRaw("tmp_ws_info_org", "new info");
+    WriteRaw("tmp_ws_farms_org", "new farms");
+    fs::remove(Root() / "sv1_ws_info_org");
+    fs::create_directories(Root() / "sv1_ws_info_org" / "blocker"); // the first rename fails
+    EXPECT_FALSE(files->FinalyzeSaveTemp(false));
+    EXPECT_EQ(ReadRaw("sv1_slot_record"), before) << "not before its files";
+    fs::remove_all(Root() / "sv1_ws_info_org");
+    RestartProcess();
+    const FileSystem::SlotRecords records = FileSystem::ReadSlotRecords();
+    ASSERT_EQ(records.source, FileSystem::RecordSource::SlotFile);
+    EXPECT_EQ(records.files.at("ws_info").size, 8);
+    EXPECT_EQ(records.files.at("ws_farms").size, 9);
+    EXPECT_NE(PlayerPrefs::GetString("ws_farms").find(",9,"), std::string::npos)
+        << "the records made when the commit is finished carry check values too";
 }
 
 class InitialDataTest : public FileSystemTest {

@@ -96,6 +96,7 @@ void SaveManager::Reset()
     isError = false;
     isZip = false;
     readForm = ReadForm::None;
+    lastReadStamp.reset();
 }
 
 void SaveManager::OpenSaveStream()

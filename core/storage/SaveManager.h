@@ -72,6 +72,13 @@ public:
     // that cost). None when nothing was read.
     enum class ReadForm { None, Plain, Compressed, OlderCompressed };
     static ReadForm LastReadForm() { return readForm; }
+    // The size and check value (zlib crc32) of the stored bytes that the last LoadOpen read (before
+    // they were inflated); none when nothing was read.
+    struct ReadStamp {
+        size_t size = 0;
+        uint32_t check = 0;
+    };
+    static const std::optional<ReadStamp>& LastReadStamp() { return lastReadStamp; }
     // Closes whatever is open without writing; true when no error was flagged.
     static bool Dispose();
     // As Dispose, for a file that must have been read whole: true only when no error was flagged,
@@ -236,6 +243,7 @@ private:
     static size_t loadPos;
     static bool readPastEnd; // a value of the open load stream was cut short by its end
     static ReadForm readForm;
+    static inline std::optional<ReadStamp> lastReadStamp;
 };
 
 } // namespace kingdom

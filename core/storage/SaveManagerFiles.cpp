@@ -3,6 +3,7 @@
 
 #include "core/storage/FileSystem.h"
 #include "core/system/GameSystem.h"
+#include "platform/codec/Zlib.h"
 
 namespace kingdom {
 
@@ -68,20 +69,32 @@ bool SaveManager::LoadOpen(std::string_view name, bool unzip)
 
     std::optional<std::vector<uint8_t>> bytes;
     readForm = ReadForm::None;
+    lastReadStamp.reset();
     ReadForm form = ReadForm::None;
     if (unzip && store->IsFileExists(plainName)) {
         // A local save leaves the plain twin, which is the newest form.
         fixName = store->MakeDocumentSavePath(name, true, false);
         bytes = store->ReadFile(plainName);
         form = ReadForm::Plain;
-    } else if (store->IsFileExists(storedName)) {
+        if (bytes) {
+            lastReadStamp = ReadStamp{bytes->size(), engine::Zlib::Crc32(*bytes)};
+        }
+    } else if (std::optional<std::vector<uint8_t>> stored = store->ReadFile(storedName)) {
+        lastReadStamp = ReadStamp{stored->size(), engine::Zlib::Crc32(*stored)};
         // After a server save the compressed file is the newest form and its record says so; a
         // compressed file that its record does not describe is older than the plain file that was
         // lost. A staged server copy has no records of its own: its files are the newest form.
-        const bool older = unzip && !FileSystem::IsReadStaged() && FileSystem::IsRecordedFile(storedName) == false;
+        const bool older = unzip && FileSystem::IsCommittedContent(storedName, *stored) == false;
         form = older ? ReadForm::OlderCompressed : ReadForm::Compressed;
         fixName = store->MakeDocumentSavePath(name, false, false);
-        bytes = unzip ? FileSystem::CompressZip::Decompress(fixName) : store->ReadFile(storedName);
+        if (unzip) {
+            bytes = engine::Zlib::Inflate(*stored, FileSystem::CompressZip::MaxInflatedSize);
+            if (bytes && bytes->empty()) {
+                bytes.reset();
+            }
+        } else {
+            bytes = std::move(stored);
+        }
     }
     if (!bytes) {
         fixName.clear();

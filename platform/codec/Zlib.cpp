@@ -115,4 +115,15 @@ std::optional<std::vector<uint8_t>> Zlib::Inflate(std::span<const uint8_t> strea
     return out;
 }
 
+uint32_t Zlib::Crc32(std::span<const uint8_t> bytes)
+{
+    uLong crc = crc32(0L, Z_NULL, 0);
+    for (size_t at = 0; at < bytes.size();) {
+        const uInt chunk = static_cast<uInt>(std::min<size_t>(bytes.size() - at, std::numeric_limits<uInt>::max()));
+        crc = crc32(crc, bytes.data() + at, chunk);
+        at += chunk;
+    }
+    return static_cast<uint32_t>(crc);
+}
+
 } // namespace engine

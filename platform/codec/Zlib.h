@@ -19,6 +19,8 @@ public:
     // The input must be exactly one whole zlib stream. nullopt when it is corrupt, truncated, needs a
     // preset dictionary, has bytes after the stream's end, or would inflate to more than maxSize.
     static std::optional<std::vector<uint8_t>> Inflate(std::span<const uint8_t> stream, size_t maxSize);
+    // zlib's crc32 (the CRC-32 of ISO 3309, as gzip and PNG use it) of the bytes; 0 for none.
+    static uint32_t Crc32(std::span<const uint8_t> bytes);
 
     // One deflate stream kept for many records: each Compress gives exactly the bytes of
     // Zlib::Compress at the same level, without setting up and freeing a stream per record.

@@ -143,5 +143,12 @@ TEST(ZlibTest, AReusedDeflaterWritesTheBytesOfAFreshStreamPerRecord) {
     }
 }
 
+// The check value of the published test vector ("123456789" gives cbf43926) and of nothing.
+TEST(ZlibTest, Crc32IsTheIsoCheckValue) {
+    const std::string text = "123456789";
+    EXPECT_EQ(Zlib::Crc32(std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size())), 0xCBF43926u);
+    EXPECT_EQ(Zlib::Crc32({}), 0u);
+}
+
 } // namespace
 } // namespace engine::zlib_test

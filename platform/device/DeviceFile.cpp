@@ -66,16 +66,43 @@ bool DeviceFile::Write(const std::string& path, std::string_view data, std::stri
             return false;
         }
     }
-    const std::string temp = path + ".tmp";
+    return Replace(path, data, error, Disk{});
+}
+
+namespace {
+
+bool flushOf(const DeviceFile::Disk& disk, int fd, bool folder, const std::string& path)
+{
+    if (disk.flush) {
+        return disk.flush(fd, folder, path);
+    }
+    return (folder ? ::fsync(fd) : ::fdatasync(fd)) == 0;
+}
+
+} // namespace
+
+bool DeviceFile::Replace(const std::string& path, std::string_view data, std::string& error, const Disk& disk)
+{
+    const size_t slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? std::string(".") : path.substr(0, slash + 1);
+    const std::string temp = (slash == std::string::npos ? std::string() : folder) + std::string(WritingPrefix) +
+                             path.substr(slash == std::string::npos ? 0 : slash + 1);
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {
         error = temp + ": " + std::strerror(errno);
         return false;
     }
-    bool ok = WriteAll(fd, data);
-    if (ok && ::fsync(fd) != 0) {
-        ok = false;
+    std::string_view part = data;
+    bool ok = true;
+    if (disk.fit) {
+        if (const std::optional<size_t> fits = disk.fit(); fits && *fits < data.size()) {
+            part = data.substr(0, *fits);
+            ok = false;
+            errno = ENOSPC;
+        }
     }
+    // The new content is on the disk before its name replaces the old file's.
+    ok = WriteAll(fd, part) && ok && flushOf(disk, fd, false, temp);
     if (!ok) {
         error = temp + ": " + std::strerror(errno);
     }
@@ -83,8 +110,9 @@ bool DeviceFile::Write(const std::string& path, std::string_view data, std::stri
         ok = false;
         error = temp + ": " + std::strerror(errno);
     }
+    std::error_code ec;
     if (ok) {
-        fs::rename(temp, target, ec);
+        fs::rename(temp, path, ec);
         if (ec) {
             ok = false;
             error = path + ": " + ec.message();
@@ -92,8 +120,21 @@ bool DeviceFile::Write(const std::string& path, std::string_view data, std::stri
     }
     if (!ok) {
         fs::remove(temp, ec);
+        return false;
     }
-    return ok;
+    if (!disk.flushFolder) {
+        return true;
+    }
+    // The rename survives a power cut only once the folder's entries are on the disk.
+    const int dir = ::open(folder.c_str(), O_DIRECTORY | O_RDONLY | O_CLOEXEC);
+    const bool flushed = dir >= 0 && flushOf(disk, dir, true, folder);
+    if (!flushed) {
+        error = folder + ": " + std::strerror(errno);
+    }
+    if (dir >= 0) {
+        ::close(dir);
+    }
+    return flushed;
 }
 
 bool DeviceFile::IsPlainName(std::string_view name)

@@ -1,6 +1,8 @@
 // Whole-file reads and crash-safe whole-file writes for the device stand-ins' small files.
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,9 +14,26 @@ public:
     // The file's bytes; an empty string for a missing file; nullopt with the reason when it exists
     // and cannot be read.
     static std::optional<std::string> Read(const std::string& path, std::string& error);
-    // Replaces the file with data through a temporary file in the same folder, which it creates when
-    // missing, so a crash leaves the old or the new content. False with the reason on failure.
+    // Replaces the file with data as Replace does, creating its folder when missing. False with the
+    // reason on failure.
     static bool Write(const std::string& path, std::string_view data, std::string& error);
+
+    // A file being written before it takes its name starts with this, in the same folder.
+    static constexpr std::string_view WritingPrefix = ".w_";
+    // How Replace meets the disk, for a caller that follows or stands in for it: flush, when set,
+    // answers each flush in place of the disk (folder: the folder's entries, else a file's data with
+    // its size); fit, when set, tells how many of the bytes fit (fewer than all: the write fails after
+    // them, as on a full disk); flushFolder: the rename is made durable by a flush of the folder.
+    struct Disk {
+        std::function<bool(int fd, bool folder, const std::string& path)> flush;
+        std::function<std::optional<size_t>()> fit;
+        bool flushFolder = true;
+    };
+    // Replaces the file at path whole: the bytes are written to WritingPrefix + its name in the same
+    // folder, flushed and closed (a failed close fails the write), renamed over the file, and the
+    // folder flushed; so that a failure, a full disk or a crash leaves the old file whole or the new
+    // one, never a part of either, and no writing file behind. False with the reason on failure.
+    static bool Replace(const std::string& path, std::string_view data, std::string& error, const Disk& disk);
     // Writes every byte of data to the open file, again after an interrupted call; false (errno set)
     // when a write fails.
     static bool WriteAll(int fd, std::string_view data);

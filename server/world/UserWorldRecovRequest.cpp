@@ -22,6 +22,7 @@ void UserWorldRecovRequest::success()
     const bool restored = files && answer &&
                           (IsStaged() ? files->StageWorldFromServer(*answer) : files->RecoverWorldFromServer(*answer));
     if (!restored) {
+        copyRefused = answer != nullptr;
         SetCondition(ReqCondition::Error);
         HttpRequest::error();
         return;

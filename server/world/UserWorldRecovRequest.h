@@ -15,6 +15,10 @@ public:
                           Restore restore = Restore::Now);
 
     bool IsStaged() const { return restore == Restore::Staged; }
+    // The server sent its copy, and the game refused it (a check value that does not match, a file
+    // missing or unknown) or could not take it onto the device (a full disk): the request ended in
+    // error without any failure of the connection.
+    bool IsCopyRefused() const { return copyRefused; }
 
     // Loads the staged copy into the world registry (WorldData::Load of the staged set); false when
     // the load failed (the registry is then reset) or nothing is staged.
@@ -39,6 +43,7 @@ private:
     static void afterRestore();
 
     Restore restore;
+    bool copyRefused = false;
 };
 
 } // namespace kingdom

@@ -603,10 +603,14 @@ public:
     // ---- Loading the world (WorldDataLoad*.cpp) ----
 
     // Rebuilds the registry from the save slot; false, with the world reset to an empty one,
-    // when the version is not accepted, a required file is missing or broken, no being was read
+    // when the version is not accepted, a required file is missing or broken, a file is not the
+    // one the slot's last commit wrote (by its record's size and check value), no being was read
     // or the player's check sum does not match. initialFlag: the slot holds fresh starting data
     // (no quick save is read, every check sum passes).
     static bool Load(bool initialFlag);
+    // What the last load said of records that start anew (a missing file that no record names),
+    // one line each, taken once: the headless game tells them in its output.
+    static std::vector<std::string> TakeLoadNotices();
     // Resets every registry to a new empty world.
     static void InitialCleanupWorldData();
 
@@ -623,9 +627,13 @@ public:
     static bool endSlotFile(SaveFileName file, std::string_view what) { return endSlotFile(GetSaveFileName(file), what); }
     // The size of the slot's file of that name (slot prefix added); none when it is missing.
     static std::optional<int64_t> slotFileSize(const std::string& name);
-    // A missing save file whose records start anew: said at warning level, naming it, unless it is
-    // one of the files a server copy leaves out (their records are made anew after every restore).
+    // A missing save file whose records start anew: said at warning level, naming it, and kept for
+    // the run's output (TakeLoadNotices), unless it is one of the files a server copy leaves out and
+    // the slot's records tell that its last commit did not write it.
     static void logSlotFileReset(SaveFileName file, std::string_view what);
+    // The version file is the one the last commit wrote (when a check value guards it); false,
+    // logged naming it, when not.
+    static bool versionAsLastSaved();
 
     // The reader of the record-stream generations ("save201703170" and later).
     static bool loadNew5792(bool initialFlag);
@@ -649,9 +657,13 @@ public:
     static bool testLoadCitizens();
     // The census of the creature files agrees with the slot's other records: every living person
     // of the profiles is a citizen of some creature file, and the dragon that the kingdom record
-    // names is a being of "ws_animals0". False, logged at error level naming the creature file
-    // that should hold the one missing, when not.
+    // names is a being of "ws_animals0". Where no record of the slot's last commit is left, every
+    // being is held against the other files too: each person a household names has a profile, the
+    // tavern and the library each have their steward, and every friend that a being names is a
+    // person of the profiles or a being (the imu its owner names among them). False, logged at
+    // error level naming the file that should hold the one missing, when not.
     static bool testLoadCensus();
+    static bool testLoadCensusOfEveryBeing();
     // Refreshes every living citizen's check sum; false only when the player's did not match.
     static bool testLoadSumList(const AnimalMap& dict, bool initialFlag);
     // "ws_actives": the ids, in file order, that name a registered being.

@@ -2,6 +2,7 @@
 #include "world/registry/WorldData.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -26,6 +27,7 @@
 #include "people/citizen/HumanData.h"
 #include "people/kinds/MonsterData.h"
 #include "people/profile/ProfileData.h"
+#include "platform/codec/Zlib.h"
 #include "platform/engine/Debug.h"
 #include "society/CompanyData.h"
 #include "society/CompanySchool.h"
@@ -66,6 +68,60 @@ struct LoadingMark {
 // The save files read from their older compressed copy in this load, for the census's message.
 std::set<std::string> olderTwins;
 
+// The records of the slot's last commit, read once as the load begins.
+FileSystem::SlotRecords loadRecords;
+// No record of the slot's last commit is left (neither its record file nor the preferences hold
+// one) and no staged copy is read: nothing tells which files the last save wrote, so the census
+// holds every being against the slot's other files.
+bool unrecordedSlot = false;
+// What this load said of records that start anew, for the run's output.
+std::vector<std::string> loadNotices;
+
+// The record of the slot's file of that name that a check value guards; none without a record, for
+// an earlier build's record (which has no check value) and for a staged copy (its batch check value
+// guards it).
+std::optional<FileSystem::CommitRecord> checkedRecord(std::string_view name)
+{
+    if (FileSystem::IsReadStaged()) {
+        return std::nullopt;
+    }
+    const auto found = loadRecords.files.find(std::string(name));
+    if (found == loadRecords.files.end() || !found->second.check) {
+        return std::nullopt;
+    }
+    return found->second;
+}
+
+std::string hexCheck(uint32_t check)
+{
+    char text[9];
+    std::snprintf(text, sizeof text, "%08x", check);
+    return text;
+}
+
+// Bytes of the slot's file of that name that are not what its last commit wrote: logged, naming the
+// file and both sizes and check values; from: which form of the file they were read from.
+void logNotLastSaved(std::string_view name, const FileSystem::CommitRecord& record, size_t size, uint32_t check,
+                     std::string_view from)
+{
+    engine::Debug::LogError("world load: the save file " + std::string(name) +
+                            " is refused: it is not the file the last save wrote (" + std::string(from) + " holds " +
+                            std::to_string(size) + " bytes of check value " + hexCheck(check) + "; the last save wrote " +
+                            std::to_string(record.size) + " bytes of check value " + hexCheck(*record.check) + ")");
+}
+
+// A missing file of the slot that its last commit wrote: logged, naming it; true then.
+bool lostSinceLastSave(std::string_view name)
+{
+    const std::optional<FileSystem::CommitRecord> record = checkedRecord(name);
+    if (record) {
+        engine::Debug::LogError("world load: the save file " + std::string(name) +
+                                " is refused: it is missing, but the last save wrote it (" +
+                                std::to_string(record->size) + " bytes)");
+    }
+    return record.has_value();
+}
+
 void logMissing(WorldData::SaveFileName file)
 {
     engine::Debug::LogError("world load: the save file " + WorldData::GetSaveFileName(file) +
@@ -87,14 +143,11 @@ struct SizeCut {
 // last commit wrote. Never for a staged copy, whose files have no records.
 std::optional<SizeCut> shorterThanSaved(std::string_view name, std::optional<int64_t> size)
 {
-    if (FileSystem::IsReadStaged() || !size) {
+    const auto found = loadRecords.files.find(std::string(name));
+    if (FileSystem::IsReadStaged() || !size || found == loadRecords.files.end() || *size >= found->second.size) {
         return std::nullopt;
     }
-    const std::optional<int64_t> recorded = FileSystem::RecordedSize(std::string(name));
-    if (!recorded || *size >= *recorded) {
-        return std::nullopt;
-    }
-    return SizeCut{*size, *recorded};
+    return SizeCut{*size, found->second.size};
 }
 
 // An optional save file: missing keeps the member as it is (said once when its records start
@@ -147,7 +200,21 @@ bool IsWorldLoading() { return loading; }
 
 WorldData::SlotRead WorldData::openSlotFile(std::string_view name)
 {
+    const std::optional<FileSystem::CommitRecord> record = checkedRecord(name);
     if (SaveManager::LoadOpen(name, true)) {
+        // Only the bytes that the last commit wrote are read; a file that is not the one (damaged, or
+        // the older compressed twin of a lost plain file) is refused before a value of it is read.
+        if (record) {
+            const SaveManager::ReadStamp stamp = SaveManager::LastReadStamp().value_or(SaveManager::ReadStamp{});
+            if (static_cast<int64_t>(stamp.size) == record->size && stamp.check == *record->check) {
+                return SlotRead::Open;
+            }
+            const bool plain = SaveManager::LastReadForm() == SaveManager::ReadForm::Plain;
+            SaveManager::Dispose();
+            logNotLastSaved(name, *record, stamp.size, stamp.check,
+                            plain ? "its plain file" : "its compressed file (there is no plain file)");
+            return SlotRead::Unreadable;
+        }
         if (SaveManager::LastReadForm() == SaveManager::ReadForm::OlderCompressed) {
             engine::Debug::LogWarning("world load: the plain file of the save file " + std::string(name) +
                                       " is missing; its older compressed copy is read");
@@ -167,7 +234,7 @@ WorldData::SlotRead WorldData::openSlotFile(std::string_view name)
     }
     SaveManager::Dispose();
     if (!IsSlotFile(name)) {
-        return SlotRead::Missing;
+        return lostSinceLastSave(name) ? SlotRead::Unreadable : SlotRead::Missing;
     }
     engine::Debug::LogError("world load: the save file " + std::string(name) +
                             " cannot be read: it is not a whole record file");
@@ -199,11 +266,21 @@ bool WorldData::endSlotFile(std::string_view name, std::string_view what)
 void WorldData::logSlotFileReset(SaveFileName file, std::string_view what)
 {
     const std::string name = GetSaveFileName(file);
-    if (IsSkipSaveFile(name)) {
+    // A slot whose last commit came from a server copy holds none of the files that a server save
+    // leaves out; only where no record tells that is their absence worth telling.
+    if (IsSkipSaveFile(name) && !unrecordedSlot) {
         return;
     }
-    engine::Debug::LogWarning("world load: the save file " + name + " is missing; what it held (" + std::string(what) +
-                              ") starts anew");
+    const std::string text = "the save file " + name + " is missing; what it held (" + std::string(what) + ") starts anew";
+    engine::Debug::LogWarning("world load: " + text);
+    loadNotices.push_back(text);
+}
+
+std::vector<std::string> WorldData::TakeLoadNotices()
+{
+    std::vector<std::string> taken = std::move(loadNotices);
+    loadNotices.clear();
+    return taken;
 }
 
 bool WorldData::Load(bool initialFlag)
@@ -211,6 +288,7 @@ bool WorldData::Load(bool initialFlag)
     const LoadingMark mark;
     beingFiles.clear();
     olderTwins.clear();
+    loadNotices.clear();
     alreadySavedVersion = false;
     isLoadSaveDataFromServer = false;
     // The lunch list of the school held so far does not outlive the world it was made for.
@@ -226,7 +304,14 @@ bool WorldData::Load(bool initialFlag)
         InitialCleanupWorldData();
         return false;
     }
+    loadRecords = FileSystem::ReadSlotRecords();
+    unrecordedSlot = store && loadRecords.source == FileSystem::RecordSource::None && !FileSystem::IsReadStaged();
     const std::string versionName = GetSaveFileName(SaveFileName::Version);
+    // A slot without any world file is a first start: no record of an earlier game is held to it.
+    if (store && !FileSystem::IsFirstPlay() && !versionAsLastSaved()) {
+        InitialCleanupWorldData();
+        return false;
+    }
     const std::shared_ptr<SaveVersion> version = store ? store->ReadVersionText(versionName) : nullptr;
     if (!version || !version->IsCurrentVersion()) {
         // A slot without any world file is a first start, nothing to tell; otherwise the slot is
@@ -268,6 +353,28 @@ bool WorldData::Load(bool initialFlag)
         gs->ScheduleManager()->ResetSchedule();
     }
     return true;
+}
+
+bool WorldData::versionAsLastSaved()
+{
+    const std::string name = GetSaveFileName(SaveFileName::Version);
+    const std::optional<FileSystem::CommitRecord> record = checkedRecord(name);
+    FileSystem* store = FileSystem::Current();
+    if (!record || !store) {
+        return true;
+    }
+    // The version text is always a plain file.
+    const std::optional<std::vector<uint8_t>> bytes =
+        store->ReadFile(FileSystem::getSaveFolder() + name + std::string(FileSystem::orgFileKey));
+    if (!bytes) {
+        return !lostSinceLastSave(name);
+    }
+    const uint32_t check = engine::Zlib::Crc32(*bytes);
+    if (static_cast<int64_t>(bytes->size()) == record->size && check == *record->check) {
+        return true;
+    }
+    logNotLastSaved(name, *record, bytes->size(), check, "its plain file");
+    return false;
 }
 
 bool WorldData::loadNew5792(bool initialFlag)
@@ -651,8 +758,13 @@ bool WorldData::checkConflictAnimals3789(const AnimalData& old, const AnimalData
 
 bool WorldData::loadPC(bool new5792)
 {
-    if (!new5792 || !IsSlotFile(FileNamePC)) {
+    if (!new5792) {
         return true;
+    }
+    if (!IsSlotFile(FileNamePC)) {
+        // Without the quick save its last commit wrote, the slot would be the last full save laid
+        // under the newer records of the quick save's other files.
+        return !lostSinceLastSave(FileNamePC);
     }
     // A quick save that does not read whole holds the player's newest record: the load is refused
     // rather than going on with an older one (the reader logs the damage).
@@ -759,6 +871,53 @@ bool WorldData::testLoadCensus()
                                 " named by ws_info is in no creature file; the save file ws_animals0 has lost it" +
                                 why("ws_animals0"));
         return false;
+    }
+    return !unrecordedSlot || testLoadCensusOfEveryBeing();
+}
+
+bool WorldData::testLoadCensusOfEveryBeing()
+{
+    constexpr std::string_view unrecorded = " (the slot holds no record of its last save to tell which file is not its own)";
+    // Households outlive their members, and profiles every person ever born: each person a
+    // household names has a profile.
+    for (const std::shared_ptr<FamilyData>& family : listFamilys) {
+        if (!family || !family->DicPersons()) {
+            continue;
+        }
+        for (const auto& [slot, person] : *family->DicPersons()) {
+            if (person != 0 && !dicProfiles.contains(person)) {
+                engine::Debug::LogError("world load: the household " + std::to_string(family->FamilyId()) +
+                                        " of ws_familys names the person " + std::to_string(person) +
+                                        ", whom the save file ws_profiles does not hold" + std::string(unrecorded));
+                return false;
+            }
+        }
+    }
+    // Every kingdom has its tavern's and its library's steward, and nothing ends them.
+    for (const auto& [group, place] : {std::pair{StewardGroup::Tavern, "tavern"}, std::pair{StewardGroup::Library, "library"}}) {
+        if (!FindSteward(group)) {
+            engine::Debug::LogError(std::string("world load: the ") + place +
+                                    "'s steward is in no creature file; the save file ws_animals0 has lost her" +
+                                    std::string(unrecorded));
+            return false;
+        }
+    }
+    // Friends are kept between persons and the beings that keep friends (imus, stewards, dragons,
+    // ladas, mofus), none of which leaves the world: a friend that is neither is a lost being.
+    for (const auto& [id, mob] : dictAnimals) {
+        if (!mob || !mob->ListFriends()) {
+            continue;
+        }
+        for (const FriendInfo& friendInfo : *mob->ListFriends()) {
+            const uint32_t who = friendInfo.Who();
+            if (who != 0 && !dictAnimals.contains(who) && !dicProfiles.contains(who)) {
+                engine::Debug::LogError("world load: the being " + std::to_string(id) + " of the save file " + beingFile(id) +
+                                        " names the being " + std::to_string(who) +
+                                        " as a friend, but no creature file holds it; the save file ws_animals0 has lost it" +
+                                        std::string(unrecorded));
+                return false;
+            }
+        }
     }
     return true;
 }

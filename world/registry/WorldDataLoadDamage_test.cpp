@@ -16,8 +16,11 @@
 #include "core/storage/FileSystem.h"
 #include "core/storage/SaveManager.h"
 #include "people/citizen/HumanData.h"
+#include "people/kinds/ImuData.h"
 #include "people/kinds/MofuData.h"
+#include "people/kinds/StewardData.h"
 #include "people/profile/ProfileData.h"
+#include "platform/codec/Zlib.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/Random.h"
@@ -71,6 +74,12 @@ protected:
         add("Bob", 3, Sex::Male);                 // boys
         add("Kara", 20, Sex::Female)->SetCompany(HumanData::Group::Knight); // fighters
         WorldData::AddAnimal(AnimalData::Create<MofuData>(WorldData::SaveData()->Today().get()));
+        // The tavern's and the library's steward, as every kingdom of the game has them.
+        for (const AreaName workplace : {AreaName::area_tavern1, AreaName::area_library}) {
+            auto steward = AnimalData::Create<StewardData>(WorldData::SaveData()->Today().get(), workplace);
+            steward->SetNowArea(workplace);
+            WorldData::AddAnimal(steward);
+        }
         HumanData::SetPlayerId(player->ManId());
         WorldData::SaveData()->Today()->Set(WorldData::SaveData()->Today()->Value() + 16, 0);
     }
@@ -115,6 +124,16 @@ protected:
         WorldData::SaveProcFinalyze(true, result);
         SaveManager::SetIsServerSave(false);
         return result && WorldData::IsLastCommitDone();
+    }
+
+    // No record of the last commit is left: neither the slot's record file nor the preferences'.
+    void RemoveRecords() const
+    {
+        std::filesystem::remove(Root() / "sv1_slot_record");
+        for (const std::string& name : WorldData::GetSaveFileNames(false)) {
+            engine::PlayerPrefs::DeleteKey(name);
+        }
+        engine::PlayerPrefs::DeleteKey("pc_autosave_d");
     }
 
     // The slot read by a new process: nothing of the world in memory.
@@ -402,10 +421,196 @@ TEST_F(WorldLoadDamageTest, APlayerInNoCreatureFileIsRefused)
     ASSERT_TRUE(SaveManager::CloseSave());
     // Without the record of the last save, nothing tells that the file was emptied: the creature
     // files and the kingdom record are held against each other.
-    engine::PlayerPrefs::DeleteKey("ws_animals2");
+    RemoveRecords();
     engine::Debug::Capture log;
     EXPECT_FALSE(LoadAgain());
     EXPECT_TRUE(log.Contains(engine::Debug::Level::Error, "is in no creature file"));
+}
+
+// A file of the slot that is not the one its last commit wrote is refused before it is read, naming
+// it and saying so, whether the preferences or only the slot's record file hold the records: the
+// plain file lost beside its older compressed twin, a byte changed in the middle (the size kept),
+// an empty list left compressed in place of a server save's file, the version text of another
+// known generation, and a file or a quick save that the commit wrote and that is missing.
+TEST_F(WorldLoadDamageTest, AFileThatIsNotTheOneTheLastSaveWroteIsRefusedNamingIt)
+{
+    MakeKingdom();
+    ASSERT_TRUE(ServerSave());
+    const Slot zipped = TakeSlot();
+    WorldData::OnChangedSaveFolder();
+    ASSERT_TRUE(WorldData::Save());
+    player->SetMoney(777);
+    ASSERT_TRUE(WorldData::SavePC(true, false));
+    const Slot plain = TakeSlot();
+    ASSERT_TRUE(plain.files.contains("sv1_ws_profiles")) << "the older compressed twin";
+
+    struct Case {
+        const char* what;
+        const Slot* slot;
+        std::string file; // the slot's file named
+        std::function<void(const std::filesystem::path&)> damage;
+        const char* said;
+    };
+    const auto remove = [](const std::string& name) {
+        return [name](const std::filesystem::path& root) { std::filesystem::remove(root / name); };
+    };
+    const auto write = [this](const std::string& name, Bytes bytes) {
+        return [this, name, bytes](const std::filesystem::path&) { WriteRootFile(name, bytes); };
+    };
+    Bytes flipped = plain.files.at("sv1_ws_farms_org");
+    flipped[flipped.size() / 2] = static_cast<uint8_t>(~flipped[flipped.size() / 2]);
+    const std::string notItsOwn = "is refused: it is not the file the last save wrote";
+    const std::vector<Case> cases{
+        {"the plain file lost beside its older twin", &plain, "ws_profiles", remove("sv1_ws_profiles_org"), notItsOwn.c_str()},
+        {"a byte flipped in the middle", &plain, "ws_farms", write("sv1_ws_farms_org", flipped), notItsOwn.c_str()},
+        {"an empty list in place of the server save's file", &zipped, "ws_farms",
+         write("sv1_ws_farms", engine::Zlib::Compress(Bytes{0, 0})), notItsOwn.c_str()},
+        {"an empty list in place of the server save's creature file", &zipped, "ws_animals0",
+         write("sv1_ws_animals0", engine::Zlib::Compress(Bytes{0, 0})), notItsOwn.c_str()},
+        {"another generation's version text", &plain, "ws_version",
+         write("sv1_ws_version_org", {'s', 'a', 'v', 'e', '2', '0', '1', '7', '0', '3', '1', '7', '0'}), notItsOwn.c_str()},
+        {"an optional file lost with its older twin", &plain, "ws_weather",
+         [](const std::filesystem::path& root) {
+             std::filesystem::remove(root / "sv1_ws_weather_org");
+             std::filesystem::remove(root / "sv1_ws_weather");
+         },
+         "is refused: it is missing, but the last save wrote it"},
+        {"the quick save lost", &plain, "pc_autosave_d", remove("sv1_pc_autosave_d_org"),
+         "is refused: it is missing, but the last save wrote it"},
+    };
+    for (const Case& c : cases) {
+        for (const bool withPreferences : {true, false}) {
+            SCOPED_TRACE(std::string(c.what) + (withPreferences ? "" : ", the preferences lost"));
+            PutSlot(*c.slot);
+            if (!withPreferences) {
+                engine::PlayerPrefs::DeleteAll();
+            }
+            c.damage(Root());
+            engine::Debug::Capture log;
+            EXPECT_FALSE(LoadAgain());
+            EXPECT_TRUE(log.Contains(engine::Debug::Level::Error, "the save file " + c.file + " " + c.said));
+            EXPECT_TRUE(WorldData::DictAnimals().empty());
+        }
+    }
+}
+
+// A slot whose records are of an earlier build (no check values, and no record file beside it)
+// loads as it did: its older compressed twin is read in place of a lost plain file, and said. The
+// save after that load writes the records with check values, and the same loss is refused.
+TEST_F(WorldLoadDamageTest, ASlotOfAnEarlierBuildLoadsAsBeforeOnceAndIsGuardedFromItsNextSave)
+{
+    MakeKingdom();
+    ASSERT_TRUE(ServerSave());
+    WorldData::OnChangedSaveFolder();
+    ASSERT_TRUE(WorldData::Save());
+    Slot earlier = TakeSlot();
+    earlier.files.erase("sv1_slot_record");
+    for (auto& [key, record] : earlier.records) {
+        record = record.substr(0, record.rfind(',')); // "<time>,<size>" as earlier builds wrote it
+    }
+    PutSlot(earlier);
+    std::filesystem::remove(Root() / "sv1_slot_record");
+    std::filesystem::remove(Root() / "sv1_ws_weather_org");
+    {
+        engine::Debug::Capture log;
+        ASSERT_TRUE(LoadAgain());
+        EXPECT_FALSE(log.Contains(engine::Debug::Level::Error, "world load"));
+        EXPECT_TRUE(log.Contains(engine::Debug::Level::Warning, "ws_weather is missing; its older compressed copy is read"));
+    }
+    ASSERT_TRUE(WorldData::Save());
+    EXPECT_TRUE(std::filesystem::exists(Root() / "sv1_slot_record"));
+    EXPECT_EQ(FileSystem::ReadSlotRecords().files.size(), WorldData::GetSaveFileNames(false).size());
+    for (const auto& [key, record] : FileSystem::ReadSlotRecords().files) {
+        EXPECT_TRUE(record.check.has_value()) << key;
+    }
+    std::filesystem::remove(Root() / "sv1_ws_weather_org");
+    engine::Debug::Capture log;
+    EXPECT_FALSE(LoadAgain());
+    EXPECT_TRUE(log.Contains(engine::Debug::Level::Error, "the save file ws_weather is refused"));
+}
+
+// With no record of the last save left, the files of two saves are held against each other for
+// every being: a household that names a person the profiles do not hold, a player whose imu friend
+// no creature file holds, and the stewards of an emptied creature file are refused, naming the file.
+TEST_F(WorldLoadDamageTest, WithoutAnyRecordTheCensusHoldsEveryBeingAgainstTheOtherFiles)
+{
+    MakeKingdom();
+    ASSERT_TRUE(WorldData::Save());
+    const Slot first = TakeSlot();
+    // A later save: a newcomer in a household of her own, and an imu the player befriended.
+    testing::AddKingdomCitizen("Ines", 22, Sex::Female);
+    auto imu = AnimalData::Create<ImuData>(WorldData::SaveData()->Today().get());
+    WorldData::AddAnimal(imu);
+    player->AddImpression(imu.get(), 10);
+    ASSERT_GE(player->FindFriendIndex(imu->AnimalId()), 0);
+    ASSERT_TRUE(WorldData::Save());
+    const Slot second = TakeSlot();
+    PutSlot(second);
+    RemoveRecords();
+    ASSERT_TRUE(LoadAgain()) << "the later save itself passes the census";
+
+    struct Case {
+        const char* what;
+        std::string file;
+        std::optional<Bytes> bytes; // none: the file of the first save
+        const char* said;
+    };
+    const Case cases[] = {
+        {"the profiles of the first save", "sv1_ws_profiles_org", std::nullopt, "whom the save file ws_profiles does not hold"},
+        {"the other beings of the first save", "sv1_ws_animals0_org", std::nullopt, "as a friend, but no creature file holds it"},
+        {"the other beings emptied", "sv1_ws_animals0_org", Bytes{0, 0}, "steward is in no creature file; the save file ws_animals0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PutSlot(second);
+        WriteRootFile(c.file, c.bytes.value_or(first.files.at(c.file)));
+        RemoveRecords();
+        engine::Debug::Capture log;
+        EXPECT_FALSE(LoadAgain());
+        EXPECT_TRUE(log.Contains(engine::Debug::Level::Error, c.said));
+    }
+}
+
+// A record that starts anew because its file is missing and no record tells that the last save
+// wrote it is said once at warning level, naming the file, and kept for the run's output; the files
+// that a server save leaves out are told too when no record is left. With the records, a file that
+// the last commit did not write starts anew without a word.
+TEST_F(WorldLoadDamageTest, ARecordThatStartsAnewIsToldOnceAndKeptForTheRunsOutput)
+{
+    MakeKingdom();
+    ASSERT_TRUE(WorldData::Save());
+    const Slot slot = TakeSlot();
+    PutSlot(slot);
+    RemoveRecords();
+    std::filesystem::remove(Root() / "sv1_ws_weather_org");
+    std::filesystem::remove(Root() / "sv1_ws_telop_org");
+    WorldData::TakeLoadNotices();
+    {
+        engine::Debug::Capture log;
+        ASSERT_TRUE(LoadAgain());
+        size_t told = 0;
+        for (const engine::Debug::Entry& entry : log.Entries()) {
+            told += entry.text.find("ws_weather") != std::string::npos ? 1 : 0;
+        }
+        EXPECT_FALSE(log.Contains(engine::Debug::Level::Error, "world load"));
+        EXPECT_EQ(told, 1u);
+        EXPECT_TRUE(log.Contains(engine::Debug::Level::Warning, "the save file ws_weather is missing; what it held (the weathers) starts anew"));
+        const std::vector<std::string> notices = WorldData::TakeLoadNotices();
+        ASSERT_EQ(notices.size(), 2u);
+        EXPECT_NE(notices[0].find("ws_telop"), std::string::npos);
+        EXPECT_NE(notices[1].find("ws_weather"), std::string::npos);
+        EXPECT_TRUE(WorldData::TakeLoadNotices().empty()) << "taken once";
+    }
+    // Records that do not name the weather file, as a restore from a server copy (which holds none)
+    // leaves them: it starts anew without a word.
+    PutSlot(slot);
+    std::filesystem::remove(Root() / "sv1_slot_record");
+    engine::PlayerPrefs::DeleteKey("ws_weather");
+    std::filesystem::remove(Root() / "sv1_ws_weather_org");
+    engine::Debug::Capture log;
+    ASSERT_TRUE(LoadAgain());
+    EXPECT_FALSE(log.Contains(engine::Debug::Level::Warning, "ws_weather"));
+    EXPECT_TRUE(WorldData::TakeLoadNotices().empty());
 }
 
 } // namespace

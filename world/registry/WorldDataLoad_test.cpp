@@ -144,7 +144,19 @@ protected:
         }
         HumanDataTestAccess::jobTitle(*child) = std::make_shared<JobTitle>(JobTitle::Index::Toddler);
         HumanData::SetPlayerId(player->ManId());
+        AddStewards();
         SettleStages();
+    }
+
+    // The tavern's and the library's steward, as every kingdom of the game has them (the slots here
+    // carry no record of a commit, so the load's census counts them).
+    static void AddStewards()
+    {
+        for (const AreaName workplace : {AreaName::area_tavern1, AreaName::area_library}) {
+            auto steward = AnimalData::Create<StewardData>(WorldData::SaveData()->Today().get(), workplace);
+            steward->SetNowArea(workplace);
+            WorldData::AddAnimal(steward);
+        }
     }
 
     // Reading a citizen's stage marks a grown-up profile as graduated, as the game's own reads do;
@@ -279,12 +291,13 @@ protected:
         return WorldData::Load(initialFlag);
     }
 
-    // The ids of the beings other than the mofus the load tops up, in the registry's order.
+    // The ids of the beings other than the mofus the load tops up and the stewards, in the
+    // registry's order.
     static std::vector<uint32_t> Citizens()
     {
         std::vector<uint32_t> ids;
         for (const auto& [id, mob] : WorldData::DictAnimals()) {
-            if (!mob->IsMofu()) {
+            if (!mob->IsMofu() && !mob->IsSteward()) {
                 ids.push_back(id);
             }
         }
@@ -360,7 +373,7 @@ TEST_F(WorldLoadTest, SaveLoadSaveGivesTheSameFiles)
     ASSERT_NE(WorldData::PlayerData(), nullptr);
     EXPECT_EQ(WorldData::PlayerData()->ManId(), player->ManId());
     EXPECT_EQ(WorldData::PlayerData()->Money(), 1200);
-    EXPECT_EQ(WorldData::DictAnimals().size(), 4u + mofus);
+    EXPECT_EQ(WorldData::DictAnimals().size(), 4u + 2u + mofus) << "four citizens, two stewards and the mofus";
     EXPECT_EQ(WorldData::DicProfiles().size(), 4u);
     ASSERT_EQ(WorldData::ListFamilys().size(), 2u);
     EXPECT_EQ(WorldData::FindFamily(1)->Husband(), wife->ManId());
@@ -392,6 +405,8 @@ TEST_F(WorldLoadTest, EveryKindComesBackWithItsOwnFields)
     imu->SetOwner(player);
     imu->Accessory();
     auto monster = AnimalData::Create<MonsterData>(today);
+    // The tavern's steward of this test takes the place of the kingdom's.
+    WorldData::RemoveAnimal(WorldData::FindSteward(StewardData::Group::Tavern));
     auto steward = AnimalData::Create<StewardData>(today, AreaName::area_tavern1);
     for (const std::shared_ptr<AnimalData>& mob : std::vector<std::shared_ptr<AnimalData>>{dragon, lada, imu, monster, steward}) {
         WorldData::AddAnimal(mob);
@@ -547,6 +562,7 @@ TEST_F(WorldLoadTest, TheWeddingCalendarAndTheAchievementsComeBack)
     // The achievement saved the world through the game's own save; the slot written by hand below
     // stands for a save whose files have no records.
     FileSystem::CleanSafeSave();
+    std::filesystem::remove(Root() / ("sv1_" + std::string(FileSystem::slotRecordName)));
     ASSERT_TRUE(SaveAndLoad());
     ASSERT_NE(WorldData::WeddingSchedules()->Find(WorldData::FindHuman(groom->ManId()).get()), nullptr);
     EXPECT_TRUE(WorldData::Achievement()->IsCompleted(AchievementData::Kind::Knight));

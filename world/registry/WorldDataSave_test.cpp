@@ -40,6 +40,7 @@
 #include "people/kinds/MonsterData.h"
 #include "people/kinds/StewardData.h"
 #include "people/profile/ProfileData.h"
+#include "platform/engine/Debug.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/Random.h"
 #include "society/CompanyData.h"
@@ -102,8 +103,10 @@ protected:
         Files files;
         for (const auto& entry : std::filesystem::directory_iterator(Root())) {
             const std::string name = entry.path().filename().string();
-            // The recently obtained list keeps a file of its own beside the world's files.
-            if (entry.is_regular_file() && name.rfind(prefix, 0) == 0 && name != prefix + "sys_obtained") {
+            // The recently obtained list and the records of the last commit keep files of their own
+            // beside the world's files.
+            if (entry.is_regular_file() && name.rfind(prefix, 0) == 0 && name != prefix + "sys_obtained" &&
+                name != prefix + std::string(FileSystem::slotRecordName)) {
                 files[name.substr(prefix.size())] = ReadRootFile(name);
             }
         }
@@ -115,6 +118,7 @@ protected:
         for (const auto& [name, bytes] : SlotFiles()) {
             std::filesystem::remove(Root() / ("sv1_" + name));
         }
+        std::filesystem::remove(Root() / ("sv1_" + std::string(FileSystem::slotRecordName)));
     }
 
     // Runs the full table the way the server save procedure does, compressed.
@@ -396,8 +400,20 @@ TEST_F(WorldSaveTest, TheNewsTickerKeepsItsLines)
     EXPECT_EQ(WorldData::TelopMessages()->Count(), 2);
     EXPECT_EQ(WorldData::TelopMessages()->GetMessage(), "Ann and Abe were married.");
 
-    // Without its file the loaded world gets a new ticker that is off.
+    // The ticker's file lost since the save that wrote it: the slot is refused, naming it.
     std::filesystem::remove(Root() / "sv1_ws_telop_org");
+    {
+        engine::Debug::Capture log;
+        EXPECT_FALSE(WorldData::Load(false));
+        EXPECT_TRUE(log.Contains(engine::Debug::Level::Error, "ws_telop is refused: it is missing"));
+    }
+    // A slot of an earlier build without its ticker file (records without check values, no record
+    // file beside it): the loaded world gets a new ticker that is off.
+    std::filesystem::remove(Root() / ("sv1_" + std::string(FileSystem::slotRecordName)));
+    for (const std::string& name : WorldData::GetSaveFileNames(false)) {
+        const std::string record = engine::PlayerPrefs::GetString(name);
+        engine::PlayerPrefs::SetString(name, record.substr(0, record.rfind(',')));
+    }
     ASSERT_TRUE(WorldData::Load(false));
     EXPECT_FALSE(WorldData::TelopMessages()->IsEnable());
     EXPECT_FALSE(WorldData::TelopMessages()->IsChanged());

@@ -317,11 +317,23 @@ void ShopBuyConfirmPanel::buyCallback()
     if (AbstractRoot* root = Root()) {
         setSubPanel(root->AddAlertPanel(
             AbstractRoot::AlertType::Normal,
-            StringExt::FormatText(SystemTextExt::Text(SystemText::ShopBuyFinished), {shop->Name(), std::to_string(buyNum())}),
+            StringExt::FormatText(SystemTextExt::Text(SystemText::ShopBuyFinished), {boughtArticleName(), std::to_string(buyNum())}),
             AlertPanel::ButtonParam(SystemTextExt::Text(SystemText::Close), &GetGameObject(), std::string("CloseButtonClick"),
                                     true, AtlasImage::button_foot_green, false, true),
             std::nullopt, true));
     }
+}
+
+// Money has no article name: the finished alert names the sum bought instead of leaving a blank.
+std::string ShopBuyConfirmPanel::boughtArticleName() const
+{
+    if (std::optional<std::string> name = shop->Name(); name && !name->empty()) {
+        return *name;
+    }
+    if (shop->ArticleType() == ArticleType::Money) {
+        return StringExt::FormatText(SystemTextExt::Text(SystemText::MoneyFormat), {std::to_string(shop->Num())});
+    }
+    return {};
 }
 
 void ShopBuyConfirmPanel::alertCloseButtonClick()

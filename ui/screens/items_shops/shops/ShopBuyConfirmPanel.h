@@ -97,6 +97,7 @@ private:
     void initializeTradeShop();
     void buy();
     void buyCallback();
+    std::string boughtArticleName() const;
 
     BuyDelegate buyDelegate;
     Modes mode = Modes::NormalShop;

@@ -1,8 +1,9 @@
-// Tests of the calendar: holiday and row colours, today's marks, the year view's cells and a day of others' business.
+// Tests of the calendar: holiday and row colours, today's marks, the year view's cells, a day of others' business and the tabs' views.
 #include "ui/screens/title_hud/calendar/CalendarPanel.h"
 
 #include <gtest/gtest.h>
 
+#include "app/UiHelper.h"
 #include "core/resources/SystemTextExt.h"
 #include "platform/widgets/UILabel.h"
 #include "testing/SmallKingdom.h"
@@ -143,6 +144,36 @@ TEST_F(CalendarPanelTest, ADayOfOthersBusinessShowsNoIconAndOpensNothing)
     EXPECT_FALSE(panel->SeletedCalendarCell(194, 6)) << "the day has none of the player's business";
     EXPECT_EQ(panel->GetCalendarInfoList(195, 30), nullptr) << "outside the two years";
     EXPECT_EQ(panel->GetCalendarInfoList(193, 29), nullptr);
+}
+
+// Each tab shows its own view and hides the other two; the year view shows first.
+TEST_F(CalendarPanelTest, EachTabShowsItsViewAlone)
+{
+    SetDate(194, 5);
+    CalendarPanel* panel = Open();
+    ASSERT_NE(panel, nullptr);
+    const auto shown = [panel] {
+        std::string views;
+        for (const char* view : {"ScheduleView", "WeekView", "YearView"}) {
+            engine::GameObject* o = panel->GetGameObject().FindChild(view);
+            if (o && o->ActiveSelf()) {
+                views += std::string(views.empty() ? "" : " ") + view;
+            }
+        }
+        return views;
+    };
+    EXPECT_EQ(shown(), "YearView");
+    const std::string base = testing::UiHelper::PathOf(panel->GetGameObject()) + "/";
+    struct Case {
+        const char* tab;
+        const char* view;
+    };
+    for (const Case& c : {Case{"Tab1", "ScheduleView"}, Case{"Tab2", "WeekView"}, Case{"Tab3", "YearView"},
+                          Case{"Tab2", "WeekView"}}) {
+        ASSERT_TRUE(testing::UiHelper::Tap(base + c.tab)) << c.tab;
+        Frames(1);
+        EXPECT_EQ(shown(), c.view) << "after " << c.tab;
+    }
 }
 
 } // namespace

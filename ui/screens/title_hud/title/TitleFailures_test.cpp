@@ -142,6 +142,30 @@ protected:
         });
     }
 
+    // The title's login refuses the device's damaged kingdom and the server's copy cannot be used
+    // either: the player is told so (not that the connection failed) and offered a new game; the OK
+    // keeps the damaged files aside and the character creation begins.
+    void ExpectTheUnusableCopyToldAndANewGameOffered(std::string_view why)
+    {
+        const Files world = WorldFiles();
+        const Files slot = SlotFiles();
+        engine::Debug::Capture log;
+        Title()->ScreenButtonClick();
+        ASSERT_TRUE(fixture.RunUntil([&] { return AlertShows(SystemText::LocalSaveDamagedServerCopyUnusableNotice); }, 30))
+            << (UiHelper::TopAlert() ? UiHelper::TopAlert()->MessageText() : std::string("no alert"));
+        EXPECT_TRUE(log.Contains(engine::Debug::Level::Error, why));
+        EXPECT_EQ(Calls("recov2.php"), 1);
+        EXPECT_EQ(SlotFiles(), slot) << "nothing is replaced or kept before the player has read it";
+        EXPECT_TRUE(KeptFolders().empty());
+        ASSERT_TRUE(fixture.RunUntil([&] { return UiHelper::TapAlertButton(SystemText::OK); }, 10));
+        const auto& loading = fixture.Game().System()->loadingSceneName();
+        ASSERT_TRUE(fixture.RunUntil([&] { return loading.has_value(); }, 30));
+        EXPECT_EQ(*loading, "CharacterCreate");
+        ASSERT_EQ(KeptFolders().size(), 1u);
+        EXPECT_EQ(KeptFiles(KeptFolders().front()), world) << "the damaged kingdom is kept aside whole";
+        EXPECT_EQ(Calls("recov2.php"), 1) << "a copy that came and was refused is not asked for again";
+    }
+
     int Calls(std::string_view script)
     {
         int n = 0;
@@ -468,6 +492,34 @@ TEST_F(TitleFailuresTest, AServerCopyThatDoesNotLoadLeavesTheDevicesWorldFiles)
     EXPECT_EQ(SlotFiles(), slot);
     ASSERT_EQ(KeptFolders().size(), 1u);
     EXPECT_EQ(KeptFiles(KeptFolders().front()), WorldFiles()) << "the damaged kingdom is kept aside whole";
+}
+
+// The device's kingdom is damaged and a file of its server copy carries another check value than the
+// others (a copy mixed from two server saves).
+TEST_F(TitleFailuresTest, AServerCopyThatFailsItsCheckValueIsToldAsDamagedAndANewGameOffered)
+{
+    ASSERT_NO_FATAL_FAILURE(DamagedKingdomOnTheDevice(false));
+    fixture.Server().WithState([&](devserver::DevServerState& state) {
+        const uint32_t id = state.FindByName("lena")->id;
+        std::vector<uint8_t> bytes = *engine::Base64::Decode(state.WorldCopy(id)->at("ws_familys").get<std::string>());
+        bytes.back() = static_cast<uint8_t>(bytes.back() ^ 0x5a);
+        return state.StoreWorldFiles(id, {{"ws_familys", engine::Base64::Encode(bytes)}});
+    });
+    ExpectTheUnusableCopyToldAndANewGameOffered("restore refused at \"ws_familys\": check value does not match");
+}
+
+// The device's kingdom is damaged and its server copy cannot be written beside the slot (the disk
+// is full).
+TEST_F(TitleFailuresTest, AServerCopyThatCannotBeTakenOntoAFullDiskIsToldAndANewGameOffered)
+{
+    ASSERT_NO_FATAL_FAILURE(DamagedKingdomOnTheDevice(false));
+    struct RoomAgain {
+        ~RoomAgain() { FileSystem::SetWriteFaultHook({}); }
+    } roomAgain;
+    FileSystem::SetWriteFaultHook([](std::string_view name) -> std::optional<size_t> {
+        return name.starts_with(FileSystem::tmpSaveFolder) ? std::optional<size_t>(0) : std::nullopt;
+    });
+    ExpectTheUnusableCopyToldAndANewGameOffered("the temporary file could not be written");
 }
 
 // The title's login finds the device's kingdom damaged, and the server holds a whole copy of it: the

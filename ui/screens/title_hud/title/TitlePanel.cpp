@@ -789,6 +789,16 @@ void TitlePanel::startRestoredWorld()
 
 void TitlePanel::onErrorRecovRequest(HttpRequest* request)
 {
+    // A copy that came and was refused cannot be had by trying again: for a refused kingdom of the
+    // device it is told as such, and a new game is offered as when there is no copy.
+    const auto* recov = dynamic_cast<const UserWorldRecovRequest*>(request);
+    if (localKingdomRefused && recov && recov->IsCopyRefused()) {
+        engine::Debug::LogError("the title: the server copy of the refused kingdom cannot be used either");
+        WorldData::DropOldPlayerEnv();
+        WorldData::SetIsLoadSaveDataFromServer(true);
+        newGameOverDamagedKingdom(false, SystemText::LocalSaveDamagedServerCopyUnusableNotice);
+        return;
+    }
     // Only a server without a copy means a new game; any other failure must not start one, whose
     // first server save would overwrite the account's copy.
     if (request && !beginsWith(request->ErrorMessage(), HttpRequest::key_no_data)) {
@@ -815,10 +825,10 @@ bool TitlePanel::keepDamagedKingdom()
     return false;
 }
 
-void TitlePanel::newGameOverDamagedKingdom(bool afterCopy)
+void TitlePanel::newGameOverDamagedKingdom(bool afterCopy, SystemText notice)
 {
     newGameAfterCopy = afterCopy;
-    showAlert(1, SystemTextExt::Text(SystemText::LocalSaveDamagedNewGameNotice),
+    showAlert(1, SystemTextExt::Text(notice),
               {{SystemText::OK, "damagedLocalNewGameButtonClick"}});
     changeState(LoadingState::Finished);
 }

@@ -142,8 +142,9 @@ private:
     // The world restored from the server is in the slot: the game goes on with it.
     void startRestoredWorld();
     // The device's kingdom was refused and a new game is to take its place: the player is told
-    // first, and its files are kept aside at the answer. afterCopy: a server copy came but did not load.
-    void newGameOverDamagedKingdom(bool afterCopy);
+    // first (notice), and its files are kept aside at the answer. afterCopy: a server copy came but
+    // did not load.
+    void newGameOverDamagedKingdom(bool afterCopy, SystemText notice = SystemText::LocalSaveDamagedNewGameNotice);
     // Keeps the refused kingdom's files aside; false, with the communication alert shown, when
     // they could not be kept (nothing may replace them then).
     bool keepDamagedKingdom();

@@ -1,0 +1,369 @@
+// The file store's records of a commit: the safe-save records with the check values of the committed files, the slot's record file beside its files, and the lookups a load makes in them.
+#include <charconv>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <set>
+#include <system_error>
+
+#include <sys/stat.h>
+
+#include "core/storage/FileSystem.h"
+#include "platform/codec/Zlib.h"
+#include "platform/device/DeviceFile.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/PlayerPrefs.h"
+
+namespace kingdom {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::string_view QuickSaveKey = "pc_autosave_d";
+// The first line of a slot's record file, and the word before the file's own check value.
+constexpr std::string_view SlotRecordHead = "slot record";
+constexpr std::string_view SlotRecordCheck = "check ";
+
+std::span<const uint8_t> TextBytes(std::string_view text)
+{
+    return {reinterpret_cast<const uint8_t*>(text.data()), text.size()};
+}
+
+// A file's last-write time as a decimal count of the file clock's ticks (no comma, fixed form) and
+// its size, both from one stat. None when it is missing or no regular file.
+struct FileStamp {
+    std::string time;
+    int64_t size;
+};
+std::optional<FileStamp> StampOf(const std::string& path)
+{
+    struct ::stat st{};
+    if (path.empty() || ::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
+        return std::nullopt;
+    }
+    // The file clock's count for the stat's time, as std::filesystem::last_write_time gives it.
+    const auto sys = std::chrono::sys_seconds(std::chrono::seconds(st.st_mtim.tv_sec)) +
+                     std::chrono::nanoseconds(st.st_mtim.tv_nsec);
+    const auto time = std::chrono::file_clock::from_sys(sys);
+    return FileStamp{std::to_string(std::chrono::duration_cast<fs::file_time_type::duration>(time.time_since_epoch()).count()),
+                     static_cast<int64_t>(st.st_size)};
+}
+
+std::optional<int64_t> ParseDecimal(std::string_view text)
+{
+    int64_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || text.empty()) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::string HexCheck(uint32_t check)
+{
+    char text[9];
+    std::snprintf(text, sizeof text, "%08x", check);
+    return text;
+}
+
+std::optional<uint32_t> ParseHexCheck(std::string_view text)
+{
+    uint32_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, 16);
+    if (text.size() != 8 || error != std::errc() || end != text.data() + text.size()) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+// A record "<time>,<size>" of an earlier build or "<time>,<size>,<check>"; none when it has no
+// comma, no decimal size, or a third part that is no check value.
+std::optional<FileSystem::CommitRecord> ParseCommitRecord(std::string_view text)
+{
+    const size_t comma = text.find(',');
+    if (comma == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const std::string_view rest = text.substr(comma + 1);
+    const size_t second = rest.find(',');
+    const std::optional<int64_t> size = ParseDecimal(rest.substr(0, second));
+    if (!size) {
+        return std::nullopt;
+    }
+    FileSystem::CommitRecord record{std::string(text.substr(0, comma)), *size, std::nullopt};
+    if (second != std::string_view::npos) {
+        record.check = ParseHexCheck(rest.substr(second + 1));
+        if (!record.check) {
+            return std::nullopt;
+        }
+    }
+    return record;
+}
+
+// Whether the file at path has the last-write time and size of the record.
+bool StampMatches(const FileSystem::CommitRecord& record, const std::string& path)
+{
+    const std::optional<FileStamp> stamp = StampOf(path);
+    return stamp && stamp->time == record.time && stamp->size == record.size;
+}
+
+// The records of a slot's record file; none when it is not one whole record file. Each line after
+// the head is "<key> <size>,<check value>" (no time: the same save writes the same file); the last
+// is "check <check value of every byte before it>".
+std::optional<std::map<std::string, FileSystem::CommitRecord>> ParseSlotRecord(std::string_view text)
+{
+    const size_t last = text.size() >= 2 ? text.rfind('\n', text.size() - 2) : std::string_view::npos;
+    if (last == std::string_view::npos || !text.ends_with('\n')) {
+        return std::nullopt;
+    }
+    const std::string_view body = text.substr(0, last + 1);
+    const std::string_view checkLine = text.substr(last + 1, text.size() - last - 2);
+    const std::optional<uint32_t> check =
+        checkLine.starts_with(SlotRecordCheck) ? ParseHexCheck(checkLine.substr(SlotRecordCheck.size())) : std::nullopt;
+    if (!check || *check != engine::Zlib::Crc32(TextBytes(body)) || !body.starts_with(std::string(SlotRecordHead) + "\n")) {
+        return std::nullopt;
+    }
+    std::map<std::string, FileSystem::CommitRecord> files;
+    for (std::string_view lines = body.substr(SlotRecordHead.size() + 1); !lines.empty();) {
+        const size_t end = lines.find('\n');
+        const std::string_view line = lines.substr(0, end);
+        lines.remove_prefix(end + 1);
+        const size_t space = line.find(' ');
+        const size_t comma = line.find(',');
+        const std::optional<int64_t> size =
+            space < comma && comma != std::string_view::npos ? ParseDecimal(line.substr(space + 1, comma - space - 1)) : std::nullopt;
+        const std::optional<uint32_t> check = size ? ParseHexCheck(line.substr(comma + 1)) : std::nullopt;
+        if (!check || !files.emplace(std::string(line.substr(0, space)), FileSystem::CommitRecord{"", *size, check}).second) {
+            return std::nullopt;
+        }
+    }
+    return files;
+}
+
+// The text of a slot's record file: the records that carry a check value (an earlier build's record
+// of a file stays in the preferences until a commit writes the file again).
+std::string SlotRecordText(const std::map<std::string, FileSystem::CommitRecord>& files)
+{
+    std::string text = std::string(SlotRecordHead) + "\n";
+    for (const auto& [key, record] : files) {
+        if (record.check) {
+            text += key + " " + std::to_string(record.size) + "," + HexCheck(*record.check) + "\n";
+        }
+    }
+    return text + std::string(SlotRecordCheck) + HexCheck(engine::Zlib::Crc32(TextBytes(text))) + "\n";
+}
+
+// Takes the records of the keys out of the slot's record file (written again when it held one of
+// them) and out of the preferences (saved when they held one); false when a write failed.
+bool DropRecords(FileSystem& store, const std::string& prefix, FileSystem::SlotRecords records, const std::set<std::string>& keys)
+{
+    size_t dropped = 0;
+    for (const std::string& key : keys) {
+        dropped += records.files.erase(key);
+    }
+    if (records.source == FileSystem::RecordSource::SlotFile && dropped > 0 &&
+        !store.WriteFile(prefix + std::string(FileSystem::slotRecordName), TextBytes(SlotRecordText(records.files)))) {
+        return false;
+    }
+    bool held = false;
+    for (const std::string& key : keys) {
+        held = held || engine::PlayerPrefs::HasKey(key);
+        engine::PlayerPrefs::DeleteKey(key);
+    }
+    return !held || engine::PlayerPrefs::Save();
+}
+
+} // namespace
+
+std::string FileSystem::RecordText(const CommitRecord& record)
+{
+    std::string text = record.time + "," + std::to_string(record.size);
+    if (record.check) {
+        text += "," + HexCheck(*record.check);
+    }
+    return text;
+}
+
+std::optional<FileSystem::CommitRecord> FileSystem::RecordOfFile(const std::string& path)
+{
+    const std::optional<FileStamp> stamp = StampOf(path);
+    std::string error;
+    const std::optional<std::string> bytes = stamp ? engine::DeviceFile::Read(path, error) : std::nullopt;
+    if (!bytes || static_cast<int64_t>(bytes->size()) != stamp->size) {
+        return std::nullopt;
+    }
+    return CommitRecord{stamp->time, stamp->size, engine::Zlib::Crc32(TextBytes(*bytes))};
+}
+
+bool FileSystem::UpdateSafeSave(std::string_view fileName) { return UpdateSafeSave(fileName, getSaveFolder()); }
+
+// The commit passes its own slot prefix: a commit finished at start-up runs before the world has
+// told which slot is current.
+bool FileSystem::UpdateSafeSave(std::string_view fileName, std::string_view prefix)
+{
+    FileSystem* store = Current();
+    const std::optional<FileStamp> stamp = store ? StampOf(store->FullPath(fileName)) : std::nullopt;
+    if (!stamp) {
+        return false;
+    }
+    engine::PlayerPrefs::SetString(SafeSaveKey(fileName, prefix), stamp->time + "," + std::to_string(stamp->size));
+    return true;
+}
+
+bool FileSystem::IsSafeSave(std::string_view fileName)
+{
+    FileSystem* store = Current();
+    if (!store) {
+        return false;
+    }
+    std::string plain(fileName);
+    if (plain.find(orgFileKey) == std::string::npos) {
+        plain += orgFileKey;
+    }
+    if (!store->IsFileExists(plain)) {
+        return false;
+    }
+    const std::string record = engine::PlayerPrefs::GetString(SafeSaveKey(fileName));
+    if (record.empty()) {
+        return true;
+    }
+    const std::optional<CommitRecord> parsed = ParseCommitRecord(record);
+    return parsed && StampMatches(*parsed, store->FullPath(plain));
+}
+
+std::optional<bool> FileSystem::IsRecordedFile(std::string_view fileName)
+{
+    FileSystem* store = Current();
+    const std::optional<std::vector<uint8_t>> bytes = store ? store->ReadFile(fileName) : std::nullopt;
+    return bytes ? IsCommittedContent(fileName, *bytes) : std::nullopt;
+}
+
+std::optional<bool> FileSystem::IsCommittedContent(std::string_view fileName, std::span<const uint8_t> stored)
+{
+    FileSystem* store = Current();
+    const std::optional<CommitRecord> record = CommittedRecord(fileName);
+    if (!store || !record || !store->IsFileExists(fileName)) {
+        return std::nullopt;
+    }
+    if (record->check) {
+        return static_cast<int64_t>(stored.size()) == record->size && engine::Zlib::Crc32(stored) == *record->check;
+    }
+    return StampMatches(*record, store->FullPath(fileName));
+}
+
+std::optional<int64_t> FileSystem::RecordedSize(std::string_view fileName)
+{
+    const std::optional<CommitRecord> record = CommittedRecord(fileName);
+    return record ? std::optional<int64_t>(record->size) : std::nullopt;
+}
+
+// ---- The slot's records ----
+
+FileSystem::SlotRecords FileSystem::ReadSlotRecords()
+{
+    FileSystem* store = Current();
+    if (!store || IsReadStaged()) {
+        return {};
+    }
+    return store->readSlotRecords(getSaveFolder(), true);
+}
+
+FileSystem::SlotRecords FileSystem::readSlotRecords(const std::string& prefix, bool tell)
+{
+    const std::string name = prefix + std::string(slotRecordName);
+    if (const std::optional<std::vector<uint8_t>> bytes = ReadFile(name)) {
+        const std::string_view text(reinterpret_cast<const char*>(bytes->data()), bytes->size());
+        if (std::optional<std::map<std::string, CommitRecord>> files = ParseSlotRecord(text)) {
+            return SlotRecords{RecordSource::SlotFile, std::move(*files)};
+        }
+        if (tell) {
+            engine::Debug::LogWarning("file store: the slot's record file " + name +
+                                      " does not read whole; the records in the preferences are used");
+        }
+    }
+    SlotRecords records;
+    for (const std::string& key : SlotRecordKeys()) {
+        if (const std::optional<CommitRecord> record = ParseCommitRecord(engine::PlayerPrefs::GetString(key))) {
+            records.files.emplace(key, *record);
+        }
+    }
+    records.source = records.files.empty() ? RecordSource::None : RecordSource::Preferences;
+    return records;
+}
+
+std::optional<FileSystem::CommitRecord> FileSystem::CommittedRecord(std::string_view fileName)
+{
+    FileSystem* store = Current();
+    if (!store || IsReadStaged()) {
+        return std::nullopt;
+    }
+    const SlotRecords records = store->readSlotRecords(getSaveFolder(), false);
+    const auto found = records.files.find(SafeSaveKey(fileName));
+    return found == records.files.end() ? std::nullopt : std::optional<CommitRecord>(found->second);
+}
+
+std::optional<std::string> FileSystem::nextSlotRecord(const std::string& prefix, const std::map<std::string, CommitRecord>& made,
+                                                      bool dropQuickSave)
+{
+    const std::string name = prefix + std::string(slotRecordName);
+    const SlotRecords current = readSlotRecords(prefix, false);
+    std::map<std::string, CommitRecord> files = current.files;
+    // A file that the slot no longer holds (replaced by a set that lacks it) has no record any more.
+    std::erase_if(files, [&](const auto& entry) {
+        return !made.contains(entry.first) && !IsFileExists(prefix + entry.first) &&
+               !IsFileExists(prefix + entry.first + std::string(orgFileKey));
+    });
+    for (const auto& [key, record] : made) {
+        if (IsSlotRecordKey(key)) {
+            files.insert_or_assign(key, record);
+        }
+    }
+    if (dropQuickSave) {
+        files.erase(std::string(QuickSaveKey));
+    }
+    if (files.empty() && !IsFileExists(name)) {
+        return std::nullopt;
+    }
+    std::string text = SlotRecordText(files);
+    const std::optional<std::vector<uint8_t>> old = current.source == RecordSource::SlotFile ? ReadFile(name) : std::nullopt;
+    if (old && std::string_view(reinterpret_cast<const char*>(old->data()), old->size()) == text) {
+        return std::nullopt;
+    }
+    return text;
+}
+
+bool FileSystem::dropQuickSaveRecord()
+{
+    const std::string prefix = getSaveFolder();
+    return DropRecords(*this, prefix, readSlotRecords(prefix, false), {std::string(QuickSaveKey)});
+}
+
+void FileSystem::deleteWorldFilesBesides(const std::vector<std::string>& tmpNames)
+{
+    const std::string prefix = getSaveFolder();
+    std::set<std::string> replaced;
+    for (const std::string& name : tmpNames) {
+        replaced.insert(prefix + name.substr(tmpSaveFolder.size()));
+    }
+    std::vector<std::string> doomed;
+    std::set<std::string> keys;
+    for (const std::string& name : ListFiles(prefix + "ws*")) {
+        // A plain twin of a replaced file goes with the commit itself.
+        const std::string stored = name.ends_with(orgFileKey) ? name.substr(0, name.size() - orgFileKey.size()) : name;
+        if (!replaced.contains(name) && !replaced.contains(stored)) {
+            doomed.push_back(name);
+            keys.insert(SafeSaveKey(name, prefix));
+        }
+    }
+    // Their records go first: a crash before the commit then leaves files that no record names (read
+    // as the slot's earlier builds read them), never recorded ones that are missing.
+    if (!doomed.empty() && !DropRecords(*this, prefix, readSlotRecords(prefix, false), keys)) {
+        engine::Debug::LogError("file store: the records of the files that the new set replaces cannot be removed");
+    }
+    for (const std::string& name : doomed) {
+        DeleteFile(name);
+    }
+}
+
+} // namespace kingdom
