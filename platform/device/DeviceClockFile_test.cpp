@@ -11,6 +11,7 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/DeviceClock.h"
 #include "platform/engine/Runtime.h"
+#include "testing/FreshFolder.h"
 
 namespace engine::device_clock_file_test {
 namespace {
@@ -19,12 +20,7 @@ namespace fs = std::filesystem;
 
 class DeviceClockFileTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        std::string pattern = (fs::temp_directory_path() / "kingdom-clockfile-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        folder = pattern;
-    }
+    void SetUp() override { folder = kingdom::testing::FreshTempFolder("kingdom-clockfile-"); }
     void TearDown() override
     {
         DeviceClock::UseSystem();
