@@ -16,7 +16,6 @@
 #include "field/AbstractController.h"
 #include "field/DungeonController.h"
 #include "people/citizen/HumanData.h"
-#include "platform/engine/DeviceClock.h"
 #include "testing/ScriptRoad.h"
 #include "testing/ServerGameFixture.h"
 #include "app/UiHelper.h"
@@ -68,7 +67,7 @@ protected:
                                        const std::function<void()>& eachFrame = {})
     {
         SCOPED_TRACE(testing::SeedAsRoad("dungeon.txt"));
-        engine::DeviceClock::FollowFrames();
+        testing::StartRoadClock(fixture);
         return testing::PlayLines(fixture, RoadThen(steps), 0, log, [&] {
             if (eachFrame) {
                 eachFrame();

@@ -10,7 +10,6 @@
 #include "people/citizen/HumanData.h"
 #include "platform/engine/GameObject.h"
 #include "platform/widgets/UISprite.h"
-#include "platform/engine/DeviceClock.h"
 #include "testing/ScriptRoad.h"
 #include "testing/ServerGameFixture.h"
 #include "ui/framework/lists/LightweightGrid.h"
@@ -28,8 +27,8 @@ TEST(EventRoadTest, TheReachedRewardIsClaimedBySaveAndGoSetsOffToTheFirstEventDu
     testing::ServerGameFixture fixture;
     ASSERT_TRUE(fixture.Started()) << fixture.Server().Error();
     std::vector<std::string> log;
-    // As the headless app plays: the device clock moves with the frames.
-    engine::DeviceClock::FollowFrames();
+    // As the headless app plays: the clocks move with the frames.
+    testing::StartRoadClock(fixture);
 
     // The road up to the claim (the event dungeon's run earns the points first), then the rest from
     // the description tab on.

@@ -18,6 +18,7 @@
 #include "core/system/GameSystem.h"
 #include "core/util/UtilityComponents.h"
 #include "field/FieldComponents.h"
+#include "platform/device/DeviceClockFile.h"
 #include "platform/device/SecureRandom.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
@@ -146,8 +147,13 @@ int GameApp::Run()
     // Without real-time pacing each server answer is awaited within the frame that polls for it: the
     // game runs at the machine's speed and a seeded run repeats exactly, however fast the server is.
     engine::Http::SetAwaitAnswers(!options.realtime);
-    // For the same reason the device clock then moves with the frames, not with the wall.
-    if (!options.realtime) {
+    // For the same reason the device clock then moves with the frames, not with the wall; a seeded
+    // run's clock starts at a fixed moment (or where the folder's last run stopped), not at the
+    // machine's time, so that it meets the date's changes at the same points of its play.
+    const bool seededClock = !options.realtime && options.seedGiven;
+    if (seededClock) {
+        engine::DeviceClockFile::FollowFramesFrom(engine::Application::PersistentDataPath());
+    } else if (!options.realtime) {
         engine::DeviceClock::FollowFrames();
     }
 
@@ -165,6 +171,8 @@ int GameApp::Run()
         serverOptions.masterDir = devserver::SampleMasterFolder().string();
         serverOptions.refusedSaves = options.refusedSaves;
         serverOptions.eventTable = options.eventTable;
+        // The server tells the time of the game's clock when that clock is the seeded run's.
+        serverOptions.deviceClock = seededClock;
         server = std::make_unique<devserver::DevServer>(serverOptions);
         if (!server->Start()) {
             status("error: the development server did not start: " + server->Error());
@@ -287,6 +295,17 @@ int GameApp::Run()
     }
     runtime.Quit();
     engine::PlayerPrefs::Save();
+    // A later run on the folder goes on from the moment this run's clock reached.
+    if (std::string why; !engine::DeviceClockFile::Write(engine::Application::PersistentDataPath(),
+                                                         engine::DeviceClock::Now(), why)) {
+        engine::Debug::LogError("the device clock could not be kept: " + why);
+        if (exitCode == 0) {
+            exitCode = 1;
+            if (player) {
+                outcome = "script: failed: the device clock could not be kept";
+            }
+        }
+    }
     engine::Http::Reset();
     if (server) {
         server->Stop();

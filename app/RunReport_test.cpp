@@ -73,7 +73,7 @@ TEST(RunReportTest, AMorningIsToldWithTheNightsNewsAndTheSummaryCountsTheDay)
     bool dayChanging = false;
     std::vector<std::string> lines = testing::AutoplayScript("arrival.txt");
     lines.insert(lines.end(), {"days 1", "see UI Root(Clone)/AreaMainPanel(Clone)/DateTime/DayLabel = Day 4 [Spring]"});
-    engine::DeviceClock::FollowFrames();
+    testing::StartRoadClock(fixture);
     const Status status = testing::PlayLines(fixture, lines, 0.5F, told, [&] {
         report.AfterFrame(fixture.Game().Runtime(), ++frame, nullptr);
         if (WorldData::PlayerData() && WorldData::SaveData() && WorldData::SaveData()->Today()) {

@@ -1,4 +1,4 @@
-// Scenarios: the new-game road with its three in-game days, played twice with seed 7 into fresh data folders, writes the same slot files byte for byte; seed 8 writes another kingdom.
+// Scenarios: the new-game road with its three in-game days, played with seed 7 into fresh data folders while the machine's clock reads 23:40 and then 04:55, writes the same slot files byte for byte, the server telling the device's time; seed 8 writes another kingdom.
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -21,16 +21,24 @@
 namespace kingdom::seeded_road_test {
 namespace {
 
-// 2026-01-01 00:00:00 in ticks and in seconds since 1970.
-constexpr int64_t StartTicks = 639028224000000000;
-constexpr int64_t StartSeconds = 1767225600;
+constexpr int64_t TicksPerMinute = 60 * engine::DeviceClock::TicksPerSecond;
+constexpr int64_t TicksPerDay = 24 * 60 * TicksPerMinute;
 // The frame step of the days, as a fast-forwarding app run plays them.
 constexpr float DayFrameSeconds = 0.25f;
 
+// From now on the machine's clock reads the given minute of its day (a shift of the machine's time,
+// as a run started then would meet it).
+void MachineClockAt(int64_t minuteOfDay)
+{
+    const int64_t now = engine::DeviceClock::Now();
+    engine::DeviceClock::Advance(now - now % TicksPerDay + minuteOfDay * TicksPerMinute - now);
+}
+
 using SlotFiles = std::map<std::string, std::string>;
 
-// Plays the whole new-game road as the app does with --seed; the slot's files by name.
-SlotFiles PlayWithSeed(int32_t seed, std::string& end)
+// Plays the whole new-game road as the app does with --seed, started at the given minute of the
+// machine's day; the slot's files by name.
+SlotFiles PlayWithSeed(int32_t seed, int64_t startMinute, std::string& end)
 {
     // As in a fresh process: the draws before the game's start go to the fallback, seeded anew, the
     // advert rewards' lottery and an unknown enumeration label of the run before are forgotten.
@@ -43,14 +51,18 @@ SlotFiles PlayWithSeed(int32_t seed, std::string& end)
     {
         testing::ServerGameFixture fixture;
         EXPECT_TRUE(fixture.Started());
-        // The time stamps of both runs: the device's clock and the server's start at the same moment.
-        fixture.Server().WithState([](devserver::DevServerState& state) { state.fixedClock = StartSeconds; });
-        engine::DeviceClock::SetFixed(StartTicks);
-        engine::DeviceClock::FollowFrames();
+        MachineClockAt(startMinute);
+        testing::StartRoadClock(fixture);
         std::vector<std::string> log;
         const auto status = testing::PlayLines(fixture, testing::AutoplayScript("new-game.txt"), DayFrameSeconds, log);
         end = testing::RoadEnd(log);
         EXPECT_EQ(status, testing::ScriptPlayer::Status::Done) << "seed " << seed << ": " << end;
+        // The server's clock is the device's, whole seconds of it.
+        const int64_t deviceSeconds =
+            (engine::DeviceClock::Now() - engine::DeviceClock::UnixEpochTicks) / engine::DeviceClock::TicksPerSecond;
+        EXPECT_EQ(fixture.Server().WithState([](devserver::DevServerState& state) { return state.ServerSeconds(); }),
+                  deviceSeconds)
+            << "seed " << seed;
         const std::filesystem::path contents = fixture.Game().DataFolder() / "Contents";
         for (const auto& entry : std::filesystem::recursive_directory_iterator(contents)) {
             if (entry.is_regular_file()) {
@@ -92,17 +104,18 @@ std::string Joined(const std::vector<std::string>& names)
     return text;
 }
 
-TEST(SeededRoadTest, TheSameSeedWritesTheSameSlotAndAnotherSeedAnother)
+TEST(SeededRoadTest, TheSameSeedWritesTheSameSlotWhateverTheHourAndAnotherSeedAnother)
 {
     std::string end;
-    const SlotFiles first = PlayWithSeed(7, end);
+    const SlotFiles first = PlayWithSeed(7, 23 * 60 + 40, end);
     ASSERT_GT(first.size(), 10u) << end;
-    const SlotFiles second = PlayWithSeed(7, end);
+    const SlotFiles second = PlayWithSeed(7, 4 * 60 + 55, end);
     const std::vector<std::string> differ = Differences(first, second);
-    EXPECT_TRUE(differ.empty()) << "seed 7 twice: " << differ.size() << " of " << first.size()
-                                << " slot files differ, the first " << differ.front() << "; all: " << Joined(differ);
+    EXPECT_TRUE(differ.empty()) << "seed 7 at 23:40 and at 04:55: " << differ.size() << " of " << first.size()
+                                << " slot files differ, the first " << (differ.empty() ? "" : differ.front())
+                                << "; all: " << Joined(differ);
 
-    const SlotFiles other = PlayWithSeed(8, end);
+    const SlotFiles other = PlayWithSeed(8, 4 * 60 + 55, end);
     EXPECT_FALSE(Differences(first, other).empty()) << "seed 8 wrote the slot of seed 7";
 }
 

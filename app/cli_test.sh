@@ -5,7 +5,7 @@
 # bad "# options:" line, a road line or include that cannot be played) exits 2 with its message; a
 # save under way as a road ends finishes first; the game's log goes to standard error; a second game on a data folder in use is refused; a road's options line gives its seed;
 # an unreachable server is logged; SIGINT stops the game through its shutdown; a save that fails in
-# play fails the exit code.
+# play fails the exit code; a seeded run's clock goes on where the folder's last run stopped.
 set -u
 app="$1"
 work="$(mktemp -d)"
@@ -321,6 +321,26 @@ if [ "$(tail -n 1 "$work/out")" = "script: done" ] && diff <(files_of "$work/hel
 else
     echo "FAILED: a road's options line gives its seed"
     sed 's/^/  /' "$work/diff" | head -20
+    failed=$((failed + 1))
+fi
+
+# A seeded run's device clock moves with its frames from a fixed moment on a fresh folder, and on a
+# folder a run played from where that run's clock stopped, whatever the machine's time: 60 frames on
+# one folder reach the moment that 30 frames and 30 more on another reach.
+"$app" --data "$work/clock60" --seed 2 --frames 60 >"$work/out" 2>"$work/err"
+code=$?
+"$app" --data "$work/clock30" --seed 2 --frames 30 >>"$work/out" 2>>"$work/err" &&
+    "$app" --data "$work/clock30" --seed 2 --frames 30 >>"$work/out" 2>>"$work/err"
+second=$?
+if [ "$code" -eq 0 ] && [ "$second" -eq 0 ] && [ -s "$work/clock60/device_clock" ] &&
+    cmp -s "$work/clock60/device_clock" "$work/clock30/device_clock"; then
+    echo "ok: a seeded run's clock starts at a fixed moment and goes on where the folder's last run stopped"
+else
+    echo "FAILED: a seeded run's clock starts at a fixed moment and goes on where the folder's last run stopped (exit $code, $second)"
+    for folder in clock60 clock30; do
+        sed "s/^/  $folder: /" "$work/$folder/device_clock" 2>/dev/null
+    done
+    tail -n 5 "$work/err" | sed 's/^/  stderr: /'
     failed=$((failed + 1))
 fi
 

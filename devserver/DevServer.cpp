@@ -124,6 +124,7 @@ DevServer::DevServer(DevServerOptions options) : options(std::move(options)), se
         state = std::make_unique<DevServerState>(std::string(), this->options.dataDir);
     }
     state->refusedSaves = std::max(this->options.refusedSaves, 0);
+    state->deviceClock = this->options.deviceClock;
     if (!state->LoadError().empty()) {
         startRefusal = state->LoadError();
     }

@@ -36,6 +36,9 @@ struct DevServerOptions {
     // Another event running: the sample event table "<name>" (SampleEventTableFolder()/<name>.json) is
     // served as the limited-event table; empty: the master folder's own.
     std::string eventTable;
+    // The server's clock is the device clock of the process (engine::DeviceClock), as a seeded game
+    // keeps it with its frames, so that the game and the server it embeds tell the same time.
+    bool deviceClock = false;
 };
 
 // One call as the server received it, for tests.

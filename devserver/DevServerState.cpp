@@ -10,6 +10,7 @@
 
 #include "platform/device/DeviceFile.h"
 #include "platform/device/SecureRandom.h"
+#include "platform/engine/DeviceClock.h"
 
 namespace kingdom::devserver {
 
@@ -189,6 +190,12 @@ int64_t DevServerState::ServerSeconds() const
 {
     if (fixedClock) {
         return *fixedClock;
+    }
+    if (deviceClock) {
+        // The device's local time counts as the server zone's (whole seconds, rounded down).
+        const int64_t ticks = engine::DeviceClock::Now() - engine::DeviceClock::UnixEpochTicks;
+        const int64_t perSecond = engine::DeviceClock::TicksPerSecond;
+        return ticks / perSecond - (ticks % perSecond < 0 ? 1 : 0);
     }
     // The wall-clock time of the server's zone, counted as if it were UTC (the game reads it so).
     const std::time_t now = std::time(nullptr);

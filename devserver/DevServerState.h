@@ -125,8 +125,10 @@ public:
     // The file served and read as the limited-event table in place of the master folder's own;
     // empty: the folder's own.
     std::string eventTableFile;
-    // Seconds since 1970 of the server clock; the machine's local wall time when unset.
+    // Seconds since 1970 of the server clock; when unset, the device clock's (deviceClock) or the
+    // machine's local wall time.
     std::optional<int64_t> fixedClock;
+    bool deviceClock = false;
 
     int64_t ServerSeconds() const;
     // The server clock as "yyyy-MM-dd HH:mm:ss".

@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include "platform/device/DeviceFile.h"
+#include "platform/engine/DeviceClock.h"
 #include "platform/net/HttpForm.h"
 #include "devserver/DevServerState.h"
 
@@ -29,6 +30,7 @@ protected:
     }
     void TearDown() override
     {
+        engine::DeviceClock::UseSystem();
         std::error_code ignored;
         std::filesystem::remove_all(folder, ignored);
     }
@@ -153,6 +155,32 @@ TEST_F(DevServerTest, TheAdvertCountIsPerAccountAndDay)
     server.Unregister("gift.php");
     EXPECT_FALSE(Decode(server, Post(server, "gift.php", engine::JsonValue::object())->body)["info"].contains("$_sys_ad_left_$"))
         << "no account, no count";
+}
+
+// With the device clock as its clock, the server tells the device's time in its answers (whole
+// seconds) and moves with it; without it, the machine's time.
+TEST_F(DevServerTest, TheDeviceClockIsTheServersClockWhenAskedFor)
+{
+    constexpr int64_t day = 24 * 60 * 60;
+    constexpr int64_t deviceSeconds = 1772431200; // 2026-03-02 06:00:00
+    engine::DeviceClock::SetFixed(engine::DeviceClock::UnixEpochTicks + deviceSeconds * engine::DeviceClock::TicksPerSecond +
+                                  engine::DeviceClock::TicksPerSecond * 9 / 10);
+    DevServerOptions options;
+    options.deviceClock = true;
+    DevServer server(options);
+    ASSERT_TRUE(server.Start()) << server.Error();
+    DevServer machine;
+    ASSERT_TRUE(machine.Start()) << machine.Error();
+    const auto timeOf = [&](DevServer& which, const engine::JsonValue& params) {
+        return Decode(which, Post(which, "create.php", params)->body)["info"];
+    };
+    const engine::JsonValue created = timeOf(server, {{"user_name", "ann"}, {"user_pass", "pw"}});
+    EXPECT_EQ(created["$_sys_time_$"], std::to_string(deviceSeconds));
+    EXPECT_NE(timeOf(machine, {{"user_name", "bob"}, {"user_pass", "pw"}})["$_sys_time_$"], std::to_string(deviceSeconds))
+        << "the machine's time where the device clock is not asked for";
+
+    engine::DeviceClock::Advance(day * engine::DeviceClock::TicksPerSecond);
+    EXPECT_EQ(server.WithState([](DevServerState& state) { return state.NowText(); }), "2026-03-03 06:00:00");
 }
 
 // A new data folder gets the shipped master tables; the world copies the accounts save are kept

@@ -19,6 +19,7 @@
 #include "core/system/AppSettings.h"
 #include "field/FieldComponents.h"
 #include "platform/codec/Json.h"
+#include "platform/device/DeviceClockFile.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/DeviceClock.h"
 #include "platform/engine/GameObject.h"
@@ -27,6 +28,7 @@
 #include "testing/GameFixture.h"
 #include "app/ScriptPlayer.h"
 #include "testing/ServerGameFixture.h"
+#include "devserver/DevServerState.h"
 #include "ui/framework/root/AbstractRoot.h"
 #include "ui/screens/title_hud/dialogs/AlertPanel.h"
 
@@ -142,6 +144,18 @@ inline ScriptPlayer::Status PlayLines(ServerGameFixture& fixture, std::vector<st
     return status;
 }
 
+// The clocks of a seeded road, as the headless app keeps them: the device clock moves with the
+// frames from the fixture's folder's start moment (a fresh folder's fixed moment), whatever the
+// machine's time, and the server tells the device clock's time. A clock that already follows the
+// frames (a road played before on the fixture, or a moment the test chose) goes on as it is.
+inline void StartRoadClock(ServerGameFixture& fixture)
+{
+    if (!engine::DeviceClock::IsFollowingFrames()) {
+        engine::DeviceClockFile::FollowFramesFrom(fixture.Game().DataFolder().string());
+    }
+    fixture.Server().WithState([](devserver::DevServerState& state) { state.deviceClock = true; });
+}
+
 // The shipped road scripts/autoplay/<name>, played as `scripts/play.sh --script` plays it with the
 // options of its "# options:" line (seed the random source with SeedAsRoad first).
 inline ScriptPlayer::Status PlayRoad(ServerGameFixture& fixture, std::string_view name, std::vector<std::string>& log,
@@ -149,9 +163,9 @@ inline ScriptPlayer::Status PlayRoad(ServerGameFixture& fixture, std::string_vie
 {
     std::vector<std::string> lines = AutoplayScript(name);
     const RoadOptions options = ReadRoadOptions(lines);
-    // As the headless app plays: the device clock moves with the frames, so a seeded road plays the
-    // same however fast the build runs.
-    engine::DeviceClock::FollowFrames();
+    // As the headless app plays: the clocks move with the frames, so a seeded road plays the same
+    // however fast the build runs and whenever it starts.
+    StartRoadClock(fixture);
     return PlayLines(fixture, std::move(lines), options.dayFrameSeconds, log, afterFrame);
 }
 

@@ -4,13 +4,11 @@
 #include <chrono>
 #include <cmath>
 #include <ctime>
+#include <mutex>
 
 namespace engine {
 
 namespace {
-// Ticks from 0001-01-01 to 1970-01-01.
-constexpr int64_t UnixEpochTicks = 621355968000000000;
-
 struct ClockState {
     bool fixed = false;
     int64_t fixedTicks = 0;
@@ -22,6 +20,13 @@ ClockState& clockState()
 {
     static ClockState state;
     return state;
+}
+
+// Guards the state: the game's thread moves the clock while a server in the process reads it.
+std::mutex& clockMutex()
+{
+    static std::mutex mutex;
+    return mutex;
 }
 
 int64_t Clamp(int64_t ticks)
@@ -53,18 +58,20 @@ int64_t SystemLocalTicks()
     if (localtime_r(&seconds, &local)) {
         offsetTicks = static_cast<int64_t>(local.tm_gmtoff) * DeviceClock::TicksPerSecond;
     }
-    return AddClamped(AddClamped(UnixEpochTicks, utcTicks), offsetTicks);
+    return AddClamped(AddClamped(DeviceClock::UnixEpochTicks, utcTicks), offsetTicks);
 }
 } // namespace
 
 int64_t DeviceClock::Now()
 {
+    const std::lock_guard lock(clockMutex());
     const ClockState& s = clockState();
     return s.fixed ? s.fixedTicks : AddClamped(SystemLocalTicks(), s.shift);
 }
 
 void DeviceClock::SetFixed(int64_t ticks)
 {
+    const std::lock_guard lock(clockMutex());
     ClockState& s = clockState();
     s.fixed = true;
     s.fixedTicks = Clamp(ticks);
@@ -72,6 +79,7 @@ void DeviceClock::SetFixed(int64_t ticks)
 
 void DeviceClock::Advance(int64_t ticks)
 {
+    const std::lock_guard lock(clockMutex());
     ClockState& s = clockState();
     if (s.fixed) {
         s.fixedTicks = AddClamped(s.fixedTicks, ticks);
@@ -85,23 +93,38 @@ void DeviceClock::Advance(int64_t ticks)
     s.shift = shift;
 }
 
-void DeviceClock::UseSystem() { clockState() = ClockState{}; }
+void DeviceClock::UseSystem()
+{
+    const std::lock_guard lock(clockMutex());
+    clockState() = ClockState{};
+}
 
-bool DeviceClock::IsFixed() { return clockState().fixed; }
+bool DeviceClock::IsFixed()
+{
+    const std::lock_guard lock(clockMutex());
+    return clockState().fixed;
+}
 
 void DeviceClock::FollowFrames()
 {
-    const int64_t now = Now();
+    const std::lock_guard lock(clockMutex());
     ClockState& s = clockState();
+    if (!s.fixed) {
+        s.fixedTicks = AddClamped(SystemLocalTicks(), s.shift);
+    }
     s.fixed = true;
-    s.fixedTicks = now;
     s.followsFrames = true;
 }
 
-bool DeviceClock::IsFollowingFrames() { return clockState().followsFrames; }
+bool DeviceClock::IsFollowingFrames()
+{
+    const std::lock_guard lock(clockMutex());
+    return clockState().followsFrames;
+}
 
 void DeviceClock::FrameStep(float unscaledSeconds)
 {
+    const std::lock_guard lock(clockMutex());
     ClockState& s = clockState();
     if (s.followsFrames && s.fixed && unscaledSeconds > 0) {
         s.fixedTicks = AddClamped(s.fixedTicks, static_cast<int64_t>(std::llround(static_cast<double>(unscaledSeconds) *

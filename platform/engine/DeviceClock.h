@@ -1,4 +1,5 @@
 // The device's local date and time as 100-ns ticks since 0001-01-01, which tests can fix and move.
+// One clock for the process; it may be read from any thread (an embedded server reads it on its own).
 #pragma once
 
 #include <cstdint>
@@ -11,6 +12,8 @@ public:
     static constexpr int64_t MinTicks = 0;
     static constexpr int64_t MaxTicks = 3155378975999999999;
     static constexpr int64_t TicksPerSecond = 10000000;
+    // 1970-01-01 00:00:00, from which servers count their seconds.
+    static constexpr int64_t UnixEpochTicks = 621355968000000000;
 
     // The local wall-clock time, with no time zone attached; always within [MinTicks, MaxTicks].
     static int64_t Now();
