@@ -567,6 +567,7 @@ TEST_F(EquipPanelTest, AtAFishingSpotTheBaitShowsAndFollowsItsCount)
     EXPECT_EQ(hud->equipPanelZone.Value(), WorldData::Tag::Fishing);
     EXPECT_EQ(Label("FishingPanel/Header")->Text(), "Bait");
     EXPECT_EQ(Label("FishingPanel/NameLabel")->Text(), "Worm");
+    EXPECT_EQ(Label("FishingPanel/ChangeButton/Label")->Text(), "Change") << "the button that opens the bait list";
     EXPECT_EQ(Count(), "3");
     EXPECT_LT(Find("FishingPanel")->GetTransform().LocalPosition().y, -100.0f) << "slides in from below";
     Frames(3);
