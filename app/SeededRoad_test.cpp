@@ -11,6 +11,7 @@
 #include "core/util/EngineUtility.h"
 #include "core/util/EnumUtility.h"
 #include "field/zones/ZoneAdsItem.h"
+#include "platform/device/DeviceClockFile.h"
 #include "platform/device/SecureRandom.h"
 #include "platform/engine/DeviceClock.h"
 #include "platform/engine/Random.h"
@@ -26,12 +27,17 @@ constexpr int64_t TicksPerDay = 24 * 60 * TicksPerMinute;
 // The frame step of the days, as a fast-forwarding app run plays them.
 constexpr float DayFrameSeconds = 0.25f;
 
-// From now on the machine's clock reads the given minute of its day (a shift of the machine's time,
-// as a run started then would meet it).
+// From now on the machine's clock reads the given minute of its day: a shift of the machine's time,
+// which the device clock reads while nothing fixes it, as a run started then would meet it.
 void MachineClockAt(int64_t minuteOfDay)
 {
     const int64_t now = engine::DeviceClock::Now();
     engine::DeviceClock::Advance(now - now % TicksPerDay + minuteOfDay * TicksPerMinute - now);
+}
+
+int64_t MinuteOfDay(int64_t ticks)
+{
+    return ticks % TicksPerDay / TicksPerMinute;
 }
 
 using SlotFiles = std::map<std::string, std::string>;
@@ -52,7 +58,14 @@ SlotFiles PlayWithSeed(int32_t seed, int64_t startMinute, std::string& end)
         testing::ServerGameFixture fixture;
         EXPECT_TRUE(fixture.Started());
         MachineClockAt(startMinute);
+        // The device clock reads the shifted machine's time, where a clock following the frames from
+        // the machine's time would start ...
+        EXPECT_FALSE(engine::DeviceClock::IsFixed());
+        EXPECT_EQ(MinuteOfDay(engine::DeviceClock::Now()), startMinute) << "seed " << seed;
         testing::StartRoadClock(fixture);
+        // ... but the seeded run's clock starts at the fresh folder's fixed moment, whatever the hour.
+        EXPECT_TRUE(engine::DeviceClock::IsFollowingFrames());
+        EXPECT_EQ(engine::DeviceClock::Now(), engine::DeviceClockFile::BaseTicks) << "seed " << seed;
         std::vector<std::string> log;
         const auto status = testing::PlayLines(fixture, testing::AutoplayScript("new-game.txt"), DayFrameSeconds, log);
         end = testing::RoadEnd(log);
