@@ -107,8 +107,9 @@ void RunReport::AfterFrame(engine::Runtime& runtime, int64_t frame, const testin
         storedStatusDue = false;
         line(PlayerStatus::Line());
     }
-    talk();
-    alerts();
+    AbstractRoot* root = AbstractRoot::Find();
+    talk(root);
+    alerts(root);
     battle();
     belongings();
     save();
@@ -162,9 +163,8 @@ void RunReport::morning(int32_t day)
     line(PlayerStatus::Line());
 }
 
-void RunReport::talk()
+void RunReport::talk(AbstractRoot* root)
 {
-    AbstractRoot* root = AbstractRoot::Find();
     TalkPanel* panel = root ? root->FindPanel<TalkPanel>() : nullptr;
     if (!panel || panel->IsClosed()) {
         talkId = 0;
@@ -195,11 +195,14 @@ void RunReport::talk()
     }
     // Each message as the log shows it, oldest first, once its balloon is there.
     const std::vector<TalkHistory>& history = panel->TalkHistoryList(); // newest first
+    // The messages not told yet are those before the first told one.
+    const auto told = std::find_if(history.begin(), history.end(),
+                                   [&](const TalkHistory& entry) { return entry.Index <= talkTold; });
+    if (told == history.begin()) {
+        return;
+    }
     const std::vector<TalkListCell*> cells = panel->HistoryCells();
-    for (auto entry = history.rbegin(); entry != history.rend(); ++entry) {
-        if (entry->Index <= talkTold) {
-            continue;
-        }
+    for (auto entry = std::make_reverse_iterator(told); entry != history.rend(); ++entry) {
         const auto cell = std::find_if(cells.begin(), cells.end(),
                                        [&](const TalkListCell* c) { return c && c->Index() == entry->Index; });
         const engine::UILabel* label = cell != cells.end() ? (*cell)->MessageLabel() : nullptr;
@@ -213,7 +216,7 @@ void RunReport::talk()
     }
 }
 
-void RunReport::alerts()
+void RunReport::alerts(AbstractRoot* root)
 {
     // The presses first: the dialog a press closed may be gone already, and the next one may be open.
     for (const AlertPanel::Press& press : AlertPanel::LatestPresses()) {
@@ -223,7 +226,7 @@ void RunReport::alerts()
         }
     }
     std::vector<uint64_t> open;
-    if (AbstractRoot* root = AbstractRoot::Find()) {
+    if (root) {
         for (const AlertPanel* alert : root->FindPanels<AlertPanel>()) {
             if (alert->IsClosed()) {
                 continue;
@@ -262,10 +265,13 @@ void RunReport::battle()
         line(text);
     }
     if (const std::shared_ptr<BattleData> seen = battleSeen.lock()) {
-        battleResult = static_cast<int32_t>(seen->CurrentResult());
-        if (seen->CurrentResult() == BattleData::Result::Win) {
+        // What a won battle gives is read once, as it is won: the members' experience, the reward and
+        // the levels it is measured against stay as they are until the frame the battle ends in.
+        const auto result = static_cast<int32_t>(seen->CurrentResult());
+        if (seen->CurrentResult() == BattleData::Result::Win && result != battleResult) {
             battleGiven = battleGains(*seen);
         }
+        battleResult = result;
     }
     if (!now && inBattle) {
         inBattle = false;
@@ -334,6 +340,9 @@ void RunReport::belongings()
         line(std::string(money > moneySeen ? "got: " : "spent: ") + std::to_string(money > moneySeen ? money - moneySeen : moneySeen - money) +
              " gold, money " + std::to_string(money));
         moneySeen = money;
+    }
+    if (bag == bagSeen) {
+        return;
     }
     std::map<uint32_t, int32_t> ids = bagSeen;
     ids.insert(bag.begin(), bag.end());

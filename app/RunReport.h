@@ -16,6 +16,7 @@ class Runtime;
 
 namespace kingdom {
 
+class AbstractRoot;
 class BattleData;
 
 namespace testing {
@@ -47,8 +48,9 @@ public:
 private:
     void scene(const std::string& name, int64_t frame, const testing::ScriptPlayer* player);
     void morning(int32_t day);
-    void talk();
-    void alerts();
+    // root: the screen root of this frame, if any.
+    void talk(AbstractRoot* root);
+    void alerts(AbstractRoot* root);
     void battle();
     // The end line's "; experience ..., reward ..." of a won battle, as its result screens show them.
     std::string battleGains(const BattleData& battle) const;
@@ -75,7 +77,7 @@ private:
     bool inBattle = false;
     std::weak_ptr<BattleData> battleSeen;
     int32_t battleResult = 0;
-    std::string battleGiven; // what the battle seen gives, as last read
+    std::string battleGiven; // what the battle seen gives, as read when it was won
     // The player whose bag and money were last seen, and what they held.
     const void* owner = nullptr;
     uint32_t ownerId = 0;
