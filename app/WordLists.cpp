@@ -5,6 +5,7 @@
 
 #include "app/ScriptPlayer.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -124,20 +125,16 @@ bool PrintItems(const std::function<void(const std::string&)>& line)
 LinkAreaData::Registry LinkTable()
 {
     std::vector<std::string> lines;
-    if (const std::optional<std::vector<uint8_t>> bytes = engine::Resources::LoadBytes("Text/LinkArea")) {
-        std::string line;
-        for (const uint8_t byte : *bytes) {
-            if (byte == '\n' || byte == '\r') {
-                if (!line.empty()) {
-                    lines.push_back(line);
-                }
-                line.clear();
-            } else {
-                line.push_back(static_cast<char>(byte));
+    if (const std::optional<std::string> text = engine::Resources::LoadText("Text/LinkArea")) {
+        size_t begin = 0;
+        while (begin <= text->size()) {
+            const size_t end = std::min(text->find('\n', begin), text->size());
+            std::string line = text->substr(begin, end - begin);
+            if (line.ends_with('\r')) {
+                line.pop_back();
             }
-        }
-        if (!line.empty()) {
-            lines.push_back(line);
+            lines.push_back(std::move(line));
+            begin = end + 1;
         }
     }
     return LinkAreaData::Build(lines);
