@@ -16,6 +16,8 @@
 #include "field/AbstractController.h"
 #include "field/DungeonController.h"
 #include "people/citizen/HumanData.h"
+#include "platform/engine/GameObject.h"
+#include "platform/widgets/UIButton.h"
 #include "testing/ScriptRoad.h"
 #include "testing/ServerGameFixture.h"
 #include "app/UiHelper.h"
@@ -144,6 +146,14 @@ TEST_F(DungeonPartyScenario, ThePlayersOwnInviteChangesNothingAndHeFightsTheFirs
 {
     ASSERT_TRUE(fixture.Started()) << fixture.Server().Error();
     std::optional<bool> ownInviteTaken;
+    // The Invite button as the tap met it: found, shown, not covered, and disabled.
+    struct InviteSeen {
+        bool found = false;
+        bool active = false;
+        bool blocked = true;
+        bool enabled = true;
+    };
+    InviteSeen invite;
     std::optional<std::pair<size_t, size_t>> firstFight;
     const testing::ScriptPlayer::Status status = Play(
         {"wait-panel DungeonPartyPanel 30", "frames 5", "tap " + Panel + "/MakePanel/Footer/StartButton",
@@ -157,7 +167,14 @@ TEST_F(DungeonPartyScenario, ThePlayersOwnInviteChangesNothingAndHeFightsTheFirs
             const DungeonPartyPanel* panel = root ? root->FindPanel<DungeonPartyPanel>() : nullptr;
             const DungeonPartyMakePanel* make = panel ? panel->MakePanel() : nullptr;
             if (!ownInviteTaken && make && make->PartyCell(0) && make->PartyCell(0)->Data()) {
-                ownInviteTaken = testing::UiHelper::Tap(Panel + "/MakePanel/Party/Cell0/InvitationButton");
+                const std::string path = Panel + "/MakePanel/Party/Cell0/InvitationButton";
+                const engine::GameObject* object = engine::GameObject::Find(path);
+                const engine::UIButton* button = object ? object->GetComponent<engine::UIButton>() : nullptr;
+                invite.found = button != nullptr;
+                invite.active = object && object->ActiveInHierarchy();
+                invite.blocked = object && engine::UIButton::IsBlocked(*object);
+                invite.enabled = button && button->IsEnabled();
+                ownInviteTaken = testing::UiHelper::Tap(path);
             }
             const AbstractController* controller = AbstractController::GetInstance();
             const std::shared_ptr<BattleData> battle = controller ? controller->CurrentBattleData() : nullptr;
@@ -167,6 +184,10 @@ TEST_F(DungeonPartyScenario, ThePlayersOwnInviteChangesNothingAndHeFightsTheFirs
         });
     ASSERT_EQ(status, testing::ScriptPlayer::Status::Done) << testing::RoadEnd(log);
     ASSERT_TRUE(ownInviteTaken.has_value()) << "the party screen showed the player's cell";
+    EXPECT_TRUE(invite.found) << "the player's cell has its Invite button";
+    EXPECT_TRUE(invite.active) << "the player's own Invite is shown";
+    EXPECT_FALSE(invite.blocked) << "nothing covers the player's own Invite";
+    EXPECT_FALSE(invite.enabled) << "the player's own Invite is disabled";
     EXPECT_FALSE(*ownInviteTaken) << "the player's own Invite takes no tap";
     ASSERT_TRUE(firstFight.has_value());
     EXPECT_EQ(firstFight->first, 1u) << "the player fights";
