@@ -43,8 +43,6 @@ constexpr const char* FirstScene = "Boot";
 volatile std::sig_atomic_t stopSignal = 0;
 // Frames a stop gives a save under way to finish before it is given up.
 constexpr int StopSaveFrames = 1800;
-// The exit code of a command line the game cannot take (a road refused as it is read among them).
-constexpr int BadCommandLine = 2;
 
 // The device data folder must exist and take a file, or nothing the game saves would last.
 bool CheckDataFolder(const std::string& folder)

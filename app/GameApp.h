@@ -7,6 +7,9 @@
 
 namespace kingdom {
 
+// The exit code of a command line the game cannot take (a road refused as it is read among them).
+constexpr int BadCommandLine = 2;
+
 struct GameAppOptions {
     // Frames to run; 0 runs until the game asks to quit.
     int64_t frames = 0;

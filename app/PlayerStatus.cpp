@@ -63,7 +63,7 @@ std::string PlayerStatus::Line()
     std::string when;
     const auto& save = WorldData::SaveData();
     if (const auto today = save ? save->Today() : nullptr) {
-        when = ", " + DateText(today->Value() / 16);
+        when = ", " + DateText(DayIndex());
         if (const std::optional<std::string> time = GameDate::HourKokuString(today->ValueHour(), today->ValueKoku())) {
             when += " " + *time;
         }

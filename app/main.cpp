@@ -20,9 +20,6 @@
 
 namespace {
 
-// The exit code of a command line the game cannot take.
-constexpr int BadCommandLine = 2;
-
 // A number of seconds from lo to hi, finite; the refusal says the range in plain words.
 CLI::Validator SecondsFromTo(double lo, double hi, const std::string& range)
 {
@@ -189,7 +186,7 @@ int Parse(CLI::App& cli, const std::vector<std::string>& args)
         cli.parse(static_cast<int>(argv.size()), argv.data());
     } catch (const CLI::ParseError& e) {
         // Help is asked for with exit code 0; every other refusal is a bad command line.
-        return cli.exit(e) == 0 ? 0 : BadCommandLine;
+        return cli.exit(e) == 0 ? 0 : kingdom::BadCommandLine;
     }
     return -1;
 }
@@ -214,7 +211,7 @@ int main(int argc, char** argv)
             kingdom::RoadOptions::Missing(line.options.scriptFile, *cli, why);
         if (!roadOptions) {
             std::fprintf(stderr, "the road's options line is refused: %s\n", why.c_str());
-            return BadCommandLine;
+            return kingdom::BadCommandLine;
         }
         if (!roadOptions->empty()) {
             const std::string road = line.options.scriptFile;
@@ -224,7 +221,7 @@ int main(int argc, char** argv)
             AddOptions(*cli, line);
             if (const int refused = Parse(*cli, args); refused >= 0) {
                 std::fprintf(stderr, "(the \"# options:\" line of %s was read after the command line)\n", road.c_str());
-                return refused == 0 ? 0 : BadCommandLine;
+                return refused == 0 ? 0 : kingdom::BadCommandLine;
             }
         }
     }
@@ -256,7 +253,7 @@ int main(int argc, char** argv)
     for (const CLI::Option* own : {line.refuseSaves, line.eventTable}) {
         if (own->count() > 0 && !options.embeddedServer) {
             engine::Debug::LogError(own->get_name() + " needs the development server started in this process");
-            return BadCommandLine;
+            return kingdom::BadCommandLine;
         }
     }
     options.assetServerUrl = line.assetServerUrl;
