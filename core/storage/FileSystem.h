@@ -179,6 +179,10 @@ public:
     static std::optional<CommitRecord> RecordOfFile(const std::string& path);
     // The text of a record as the safe-save records hold it.
     static std::string RecordText(const CommitRecord& record);
+    // A check value as the records write it: eight lower-case hex digits.
+    static std::string HexCheck(uint32_t check);
+    // The bytes of a text, as the file calls take them.
+    static std::span<const uint8_t> TextBytes(std::string_view text);
 
     // ---- Safe-save records and the broken-save mark ----
 
@@ -186,12 +190,9 @@ public:
     static bool UpdateSafeSave(std::string_view fileName);
     // Compares the plain ("_org") form of the file with its record; see the source for the rules.
     static bool IsSafeSave(std::string_view fileName);
-    // Whether the file of exactly this name is the one its record was written for (same
-    // last-write time and size); none when it has no record or does not exist.
+    // Whether the file of exactly this name holds what its record was written for, as
+    // IsCommittedContent tells it for the file's bytes; none when it has no record or does not exist.
     static std::optional<bool> IsRecordedFile(std::string_view fileName);
-    // The size in bytes that the file's safe-save record holds (what its last commit wrote under
-    // that key); none without a readable record.
-    static std::optional<int64_t> RecordedSize(std::string_view fileName);
     // The record key of a file name: the slot prefix and every "_org" removed.
     static std::string SafeSaveKey(std::string_view fileName);
     // Returns the broken-save mark and clears it.
