@@ -223,10 +223,10 @@ std::optional<bool> FileSystem::IsRecordedFile(std::string_view fileName)
 {
     FileSystem* store = Current();
     const std::optional<std::vector<uint8_t>> bytes = store ? store->ReadFile(fileName) : std::nullopt;
-    return bytes ? IsCommittedContent(fileName, *bytes) : std::nullopt;
+    return bytes ? IsCommittedContent(fileName, static_cast<int64_t>(bytes->size()), engine::Zlib::Crc32(*bytes)) : std::nullopt;
 }
 
-std::optional<bool> FileSystem::IsCommittedContent(std::string_view fileName, std::span<const uint8_t> stored)
+std::optional<bool> FileSystem::IsCommittedContent(std::string_view fileName, int64_t size, uint32_t check)
 {
     FileSystem* store = Current();
     const std::optional<CommitRecord> record = CommittedRecord(fileName);
@@ -234,7 +234,7 @@ std::optional<bool> FileSystem::IsCommittedContent(std::string_view fileName, st
         return std::nullopt;
     }
     if (record->check) {
-        return static_cast<int64_t>(stored.size()) == record->size && engine::Zlib::Crc32(stored) == *record->check;
+        return size == record->size && check == *record->check;
     }
     return StampMatches(*record, store->FullPath(fileName));
 }
@@ -267,7 +267,14 @@ FileSystem::SlotRecords FileSystem::readSlotRecords(const std::string& prefix, b
     const std::string name = prefix + std::string(slotRecordName);
     if (const std::optional<std::vector<uint8_t>> bytes = ReadFile(name)) {
         const std::string_view text(reinterpret_cast<const char*>(bytes->data()), bytes->size());
+        // A load asks for the records once for every file it reads: the last record text read whole
+        // and its records serve again while the file holds the same bytes.
+        thread_local std::pair<std::string, std::map<std::string, CommitRecord>> lastParsed;
+        if (!lastParsed.first.empty() && text == lastParsed.first) {
+            return SlotRecords{RecordSource::SlotFile, lastParsed.second};
+        }
         if (std::optional<std::map<std::string, CommitRecord>> files = ParseSlotRecord(text)) {
+            lastParsed = {std::string(text), *files};
             return SlotRecords{RecordSource::SlotFile, std::move(*files)};
         }
         if (tell) {
