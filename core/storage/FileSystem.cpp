@@ -408,11 +408,13 @@ bool FileSystem::CompressZip::Compress(const std::string& path, std::span<const 
 
 std::optional<std::vector<uint8_t>> FileSystem::CompressZip::Decompress(const std::string& path)
 {
-    auto stream = ReadWhole(path);
-    if (!stream) {
-        return std::nullopt;
-    }
-    auto bytes = engine::Zlib::Inflate(*stream, MaxInflatedSize);
+    const auto stream = ReadWhole(path);
+    return stream ? Decompress(*stream) : std::nullopt;
+}
+
+std::optional<std::vector<uint8_t>> FileSystem::CompressZip::Decompress(std::span<const uint8_t> stream)
+{
+    auto bytes = engine::Zlib::Inflate(stream, MaxInflatedSize);
     if (!bytes || bytes->empty()) {
         return std::nullopt;
     }

@@ -86,6 +86,8 @@ public:
         // Inflates the whole file; nullopt when it cannot be opened, is not one valid zlib stream,
         // or inflates to no bytes.
         static std::optional<std::vector<uint8_t>> Decompress(const std::string& path);
+        // Inflates the stored bytes of such a file, with the same answers.
+        static std::optional<std::vector<uint8_t>> Decompress(std::span<const uint8_t> stream);
         // A bound on the inflated size of one file, so that a hostile file cannot exhaust memory.
         static constexpr size_t MaxInflatedSize = size_t{256} * 1024 * 1024;
     };
@@ -171,14 +173,18 @@ public:
     static SlotRecords ReadSlotRecords();
     // The record of the slot's file of this name (any of its forms), as ReadSlotRecords gives it.
     static std::optional<CommitRecord> CommittedRecord(std::string_view fileName);
-    // Whether the stored bytes of the slot's file of this name are what its record was written for:
-    // by size and check value when the record has one, else by the file's last-write time and size.
-    // None without a record or without the file.
-    static std::optional<bool> IsCommittedContent(std::string_view fileName, std::span<const uint8_t> stored);
+    // Whether the stored bytes of the slot's file of this name, of this size and check value, are what
+    // its record was written for: by size and check value when the record has one, else by the file's
+    // last-write time and size. None without a record or without the file.
+    static std::optional<bool> IsCommittedContent(std::string_view fileName, int64_t size, uint32_t check);
     // The record of the file at path, check value included; none when it cannot be read.
     static std::optional<CommitRecord> RecordOfFile(const std::string& path);
     // The text of a record as the safe-save records hold it.
     static std::string RecordText(const CommitRecord& record);
+    // A check value as the records write it: eight lower-case hex digits.
+    static std::string HexCheck(uint32_t check);
+    // The bytes of a text, as the file calls take them.
+    static std::span<const uint8_t> TextBytes(std::string_view text);
 
     // ---- Safe-save records and the broken-save mark ----
 
@@ -186,12 +192,9 @@ public:
     static bool UpdateSafeSave(std::string_view fileName);
     // Compares the plain ("_org") form of the file with its record; see the source for the rules.
     static bool IsSafeSave(std::string_view fileName);
-    // Whether the file of exactly this name is the one its record was written for (same
-    // last-write time and size); none when it has no record or does not exist.
+    // Whether the file of exactly this name holds what its record was written for, as
+    // IsCommittedContent tells it for the file's bytes; none when it has no record or does not exist.
     static std::optional<bool> IsRecordedFile(std::string_view fileName);
-    // The size in bytes that the file's safe-save record holds (what its last commit wrote under
-    // that key); none without a readable record.
-    static std::optional<int64_t> RecordedSize(std::string_view fileName);
     // The record key of a file name: the slot prefix and every "_org" removed.
     static std::string SafeSaveKey(std::string_view fileName);
     // Returns the broken-save mark and clears it.

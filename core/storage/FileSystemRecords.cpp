@@ -24,11 +24,6 @@ namespace {
 constexpr std::string_view SlotRecordHead = "slot record";
 constexpr std::string_view SlotRecordCheck = "check ";
 
-std::span<const uint8_t> TextBytes(std::string_view text)
-{
-    return {reinterpret_cast<const uint8_t*>(text.data()), text.size()};
-}
-
 // A file's last-write time as a decimal count of the file clock's ticks (no comma, fixed form) and
 // its size, both from one stat. None when it is missing or no regular file.
 struct FileStamp {
@@ -57,13 +52,6 @@ std::optional<int64_t> ParseDecimal(std::string_view text)
         return std::nullopt;
     }
     return value;
-}
-
-std::string HexCheck(uint32_t check)
-{
-    char text[9];
-    std::snprintf(text, sizeof text, "%08x", check);
-    return text;
 }
 
 std::optional<uint32_t> ParseHexCheck(std::string_view text)
@@ -120,7 +108,7 @@ std::optional<std::map<std::string, FileSystem::CommitRecord>> ParseSlotRecord(s
     const std::string_view checkLine = text.substr(last + 1, text.size() - last - 2);
     const std::optional<uint32_t> check =
         checkLine.starts_with(SlotRecordCheck) ? ParseHexCheck(checkLine.substr(SlotRecordCheck.size())) : std::nullopt;
-    if (!check || *check != engine::Zlib::Crc32(TextBytes(body)) || !body.starts_with(std::string(SlotRecordHead) + "\n")) {
+    if (!check || *check != engine::Zlib::Crc32(FileSystem::TextBytes(body)) || !body.starts_with(std::string(SlotRecordHead) + "\n")) {
         return std::nullopt;
     }
     std::map<std::string, FileSystem::CommitRecord> files;
@@ -147,10 +135,10 @@ std::string SlotRecordText(const std::map<std::string, FileSystem::CommitRecord>
     std::string text = std::string(SlotRecordHead) + "\n";
     for (const auto& [key, record] : files) {
         if (record.check) {
-            text += key + " " + std::to_string(record.size) + "," + HexCheck(*record.check) + "\n";
+            text += key + " " + std::to_string(record.size) + "," + FileSystem::HexCheck(*record.check) + "\n";
         }
     }
-    return text + std::string(SlotRecordCheck) + HexCheck(engine::Zlib::Crc32(TextBytes(text))) + "\n";
+    return text + std::string(SlotRecordCheck) + FileSystem::HexCheck(engine::Zlib::Crc32(FileSystem::TextBytes(text))) + "\n";
 }
 
 // Takes the records of the keys out of the slot's record file (written again when it held one of
@@ -162,7 +150,7 @@ bool DropRecords(FileSystem& store, const std::string& prefix, FileSystem::SlotR
         dropped += records.files.erase(key);
     }
     if (records.source == FileSystem::RecordSource::SlotFile && dropped > 0 &&
-        !store.WriteFile(prefix + std::string(FileSystem::slotRecordName), TextBytes(SlotRecordText(records.files)))) {
+        !store.WriteFile(prefix + std::string(FileSystem::slotRecordName), FileSystem::TextBytes(SlotRecordText(records.files)))) {
         return false;
     }
     bool held = false;
@@ -179,7 +167,7 @@ std::string FileSystem::RecordText(const CommitRecord& record)
 {
     std::string text = record.time + "," + std::to_string(record.size);
     if (record.check) {
-        text += "," + HexCheck(*record.check);
+        text += "," + FileSystem::HexCheck(*record.check);
     }
     return text;
 }
@@ -192,7 +180,7 @@ std::optional<FileSystem::CommitRecord> FileSystem::RecordOfFile(const std::stri
     if (!bytes || static_cast<int64_t>(bytes->size()) != stamp->size) {
         return std::nullopt;
     }
-    return CommitRecord{stamp->time, stamp->size, engine::Zlib::Crc32(TextBytes(*bytes))};
+    return CommitRecord{stamp->time, stamp->size, engine::Zlib::Crc32(FileSystem::TextBytes(*bytes))};
 }
 
 bool FileSystem::UpdateSafeSave(std::string_view fileName) { return UpdateSafeSave(fileName, getSaveFolder()); }
@@ -235,10 +223,10 @@ std::optional<bool> FileSystem::IsRecordedFile(std::string_view fileName)
 {
     FileSystem* store = Current();
     const std::optional<std::vector<uint8_t>> bytes = store ? store->ReadFile(fileName) : std::nullopt;
-    return bytes ? IsCommittedContent(fileName, *bytes) : std::nullopt;
+    return bytes ? IsCommittedContent(fileName, static_cast<int64_t>(bytes->size()), engine::Zlib::Crc32(*bytes)) : std::nullopt;
 }
 
-std::optional<bool> FileSystem::IsCommittedContent(std::string_view fileName, std::span<const uint8_t> stored)
+std::optional<bool> FileSystem::IsCommittedContent(std::string_view fileName, int64_t size, uint32_t check)
 {
     FileSystem* store = Current();
     const std::optional<CommitRecord> record = CommittedRecord(fileName);
@@ -246,15 +234,21 @@ std::optional<bool> FileSystem::IsCommittedContent(std::string_view fileName, st
         return std::nullopt;
     }
     if (record->check) {
-        return static_cast<int64_t>(stored.size()) == record->size && engine::Zlib::Crc32(stored) == *record->check;
+        return size == record->size && check == *record->check;
     }
     return StampMatches(*record, store->FullPath(fileName));
 }
 
-std::optional<int64_t> FileSystem::RecordedSize(std::string_view fileName)
+std::string FileSystem::HexCheck(uint32_t check)
 {
-    const std::optional<CommitRecord> record = CommittedRecord(fileName);
-    return record ? std::optional<int64_t>(record->size) : std::nullopt;
+    char text[9];
+    std::snprintf(text, sizeof text, "%08x", check);
+    return text;
+}
+
+std::span<const uint8_t> FileSystem::TextBytes(std::string_view text)
+{
+    return {reinterpret_cast<const uint8_t*>(text.data()), text.size()};
 }
 
 // ---- The slot's records ----
@@ -273,7 +267,14 @@ FileSystem::SlotRecords FileSystem::readSlotRecords(const std::string& prefix, b
     const std::string name = prefix + std::string(slotRecordName);
     if (const std::optional<std::vector<uint8_t>> bytes = ReadFile(name)) {
         const std::string_view text(reinterpret_cast<const char*>(bytes->data()), bytes->size());
+        // A load asks for the records once for every file it reads: the last record text read whole
+        // and its records serve again while the file holds the same bytes.
+        thread_local std::pair<std::string, std::map<std::string, CommitRecord>> lastParsed;
+        if (!lastParsed.first.empty() && text == lastParsed.first) {
+            return SlotRecords{RecordSource::SlotFile, lastParsed.second};
+        }
         if (std::optional<std::map<std::string, CommitRecord>> files = ParseSlotRecord(text)) {
+            lastParsed = {std::string(text), *files};
             return SlotRecords{RecordSource::SlotFile, std::move(*files)};
         }
         if (tell) {

@@ -35,11 +35,6 @@ std::string ReplaceAll(std::string text, std::string_view from, std::string_view
     return text;
 }
 
-std::span<const uint8_t> SaveAsBytes(std::string_view text)
-{
-    return {reinterpret_cast<const uint8_t*>(text.data()), text.size()};
-}
-
 // A name that the commit may take from its marker: a bare "tmp_" file name of the save root.
 bool IsCommitName(std::string_view name)
 {
@@ -97,7 +92,7 @@ bool FileSystem::FinalyzeSaveTemp(bool delOrg, bool dropQuickSave)
     // The slot's record file is one more file of the set, so that it always describes the files
     // that the commit leaves in the slot.
     if (const std::optional<std::string> next = nextSlotRecord(prefix, made, dropQuickSave)) {
-        if (!WriteFile(slotRecord, SaveAsBytes(*next))) {
+        if (!WriteFile(slotRecord, TextBytes(*next))) {
             DeleteFile(slotRecord);
             return false;
         }
@@ -118,7 +113,7 @@ bool FileSystem::FinalyzeSaveTemp(bool delOrg, bool dropQuickSave)
     if (dropQuickSave) {
         marker += std::string(DropQuickSaveLine) + "\n";
     }
-    if (!WriteFile(commitMarkerWriting, SaveAsBytes(marker))) {
+    if (!WriteFile(commitMarkerWriting, TextBytes(marker))) {
         DeleteFile(commitMarkerWriting);
         return false;
     }
@@ -330,7 +325,7 @@ void FileSystem::SetBrokenSave() { isBrokenSave = true; }
 
 bool FileSystem::WriteVersionText(std::string_view name, std::string_view version)
 {
-    return FileWriteByFullPath(MakeDocumentSavePath(name, true, true), SaveAsBytes(version));
+    return FileWriteByFullPath(MakeDocumentSavePath(name, true, true), TextBytes(version));
 }
 
 bool FileSystem::IsFirstPlay()

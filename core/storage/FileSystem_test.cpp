@@ -653,11 +653,14 @@ TEST_F(FileSystemTest, TheStoredBytesAreTheCommittedOnesOnlyByTheirSizeAndCheckV
     files->CreateSaveTemp();
     WriteRaw("tmp_ws_info", "committed");
     ASSERT_TRUE(files->FinalyzeSaveTemp(true));
-    const auto bytes = [](std::string_view text) { return std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()); };
-    EXPECT_EQ(FileSystem::IsCommittedContent("sv1_ws_info", bytes("committed")), std::optional<bool>(true));
-    EXPECT_EQ(FileSystem::IsCommittedContent("sv1_ws_info", bytes("commitTed")), std::optional<bool>(false)) << "same size";
-    EXPECT_EQ(FileSystem::IsCommittedContent("sv1_ws_info", bytes("committed.")), std::optional<bool>(false));
-    EXPECT_EQ(FileSystem::IsCommittedContent("sv1_ws_farms", bytes("committed")), std::nullopt) << "no record";
+    const auto committed = [](std::string_view name, std::string_view stored) {
+        return FileSystem::IsCommittedContent(name, static_cast<int64_t>(stored.size()),
+                                              engine::Zlib::Crc32(FileSystem::TextBytes(stored)));
+    };
+    EXPECT_EQ(committed("sv1_ws_info", "committed"), std::optional<bool>(true));
+    EXPECT_EQ(committed("sv1_ws_info", "commitTed"), std::optional<bool>(false)) << "same size";
+    EXPECT_EQ(committed("sv1_ws_info", "committed."), std::optional<bool>(false));
+    EXPECT_EQ(committed("sv1_ws_farms", "committed"), std::nullopt) << "no record";
 
     const std::string recordFile = *ReadRaw("sv1_slot_record");
     for (const std::string& damaged : {recordFile.substr(0, recordFile.size() - 2), std::string("x") + recordFile.substr(1),

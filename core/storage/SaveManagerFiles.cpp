@@ -84,14 +84,12 @@ bool SaveManager::LoadOpen(std::string_view name, bool unzip)
         // After a server save the compressed file is the newest form and its record says so; a
         // compressed file that its record does not describe is older than the plain file that was
         // lost. A staged server copy has no records of its own: its files are the newest form.
-        const bool older = unzip && FileSystem::IsCommittedContent(storedName, *stored) == false;
+        const bool older = unzip && FileSystem::IsCommittedContent(storedName, static_cast<int64_t>(lastReadStamp->size),
+                                                                   lastReadStamp->check) == false;
         form = older ? ReadForm::OlderCompressed : ReadForm::Compressed;
         fixName = store->MakeDocumentSavePath(name, false, false);
         if (unzip) {
-            bytes = engine::Zlib::Inflate(*stored, FileSystem::CompressZip::MaxInflatedSize);
-            if (bytes && bytes->empty()) {
-                bytes.reset();
-            }
+            bytes = FileSystem::CompressZip::Decompress(*stored);
         } else {
             bytes = std::move(stored);
         }

@@ -47,7 +47,10 @@ TEST_F(DeviceClockFileTest, AFreshFolderStartsAtTheFixedMomentAndAKeptOneGoesOn)
     runtime.Step(0.5f);
     std::string error;
     ASSERT_TRUE(DeviceClockFile::Write(folder.string(), DeviceClock::Now(), error)) << error;
-    EXPECT_FALSE(fs::exists(folder / (std::string(DeviceClockFile::FileName) + ".tmp"))) << "written whole";
+    std::vector<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    EXPECT_EQ(names, std::vector<std::string>{DeviceClockFile::FileName}) << "written whole, no writing file behind";
 
     DeviceClock::UseSystem();
     DeviceClockFile::FollowFramesFrom(folder.string());

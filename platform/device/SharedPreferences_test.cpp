@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "platform/device/AndroidBridge.h"
 #include "platform/engine/Application.h"
@@ -59,7 +61,10 @@ TEST_F(SharedPreferencesTest, CommittedValuesAreReadBackFromTheFile)
     EXPECT_TRUE(put.value);
     EXPECT_EQ(SharedPreferences::FilePath("tovik_uniq"), temp.string() + "/shared_prefs/tovik_uniq.json");
     EXPECT_TRUE(fs::exists(SharedPreferences::FilePath("tovik_uniq")));
-    EXPECT_FALSE(fs::exists(SharedPreferences::FilePath("tovik_uniq") + ".tmp"));
+    std::vector<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(temp / "shared_prefs"))
+        names.push_back(entry.path().filename().string());
+    EXPECT_EQ(names, std::vector<std::string>{"tovik_uniq.json"}) << "written whole, no writing file behind";
 
     EXPECT_EQ(SharedPreferences::GetString("tovik_uniq", "uuid").value, "S-abc-\"quoted\" ü");
     EXPECT_EQ(SharedPreferences::GetString("tovik_uniq", "other", "d").value, "d");

@@ -1,14 +1,12 @@
 // AssetBundleFile: writing and the bounds-checked reading of the bundle archive format.
 #include "platform/engine/AssetBundleFile.h"
 
-#include <algorithm>
 #include <cstring>
 #include <limits>
 #include <unordered_set>
 
-#include <zlib.h>
-
 #include "platform/codec/CountBound.h"
+#include "platform/codec/Zlib.h"
 
 namespace engine {
 
@@ -84,21 +82,6 @@ private:
     size_t pos = 0;
 };
 
-uint32_t Crc(std::span<const uint8_t> bytes)
-{
-    uLong crc = crc32(0L, Z_NULL, 0);
-    const uint8_t* p = bytes.data();
-    size_t left = bytes.size();
-    // zlib takes the length as a 32-bit count.
-    while (left > 0) {
-        const uInt chunk = static_cast<uInt>(std::min<size_t>(left, std::numeric_limits<uInt>::max()));
-        crc = crc32(crc, p, chunk);
-        p += chunk;
-        left -= chunk;
-    }
-    return static_cast<uint32_t>(crc);
-}
-
 bool ValidName(std::string_view name)
 {
     return !name.empty() && name.size() <= AssetBundleFile::MaxNameBytes && name.find('\0') == std::string_view::npos;
@@ -140,7 +123,7 @@ std::optional<std::vector<uint8_t>> AssetBundleFile::Write(const std::vector<Ent
         Put32(out, static_cast<uint32_t>(e.data.size()));
         out.insert(out.end(), e.data.begin(), e.data.end());
     }
-    Set32(out, 12, Crc(std::span<const uint8_t>(out).subspan(HeaderSize)));
+    Set32(out, 12, Zlib::Crc32(std::span<const uint8_t>(out).subspan(HeaderSize)));
     return out;
 }
 
@@ -157,7 +140,7 @@ std::optional<std::vector<AssetBundleFile::Entry>> AssetBundleFile::Read(std::sp
     header.Get32(count);
     header.Get32(crc);
     const std::span<const uint8_t> body = bytes.subspan(HeaderSize);
-    if (version != FormatVersion || flags != 0 || Crc(body) != crc) {
+    if (version != FormatVersion || flags != 0 || Zlib::Crc32(body) != crc) {
         return std::nullopt;
     }
     // Every entry takes at least 8 bytes, so a count beyond that is damage, not a reason to reserve.

@@ -2,7 +2,6 @@
 #include "world/registry/WorldData.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -92,13 +91,6 @@ std::optional<FileSystem::CommitRecord> checkedRecord(std::string_view name)
     return found->second;
 }
 
-std::string hexCheck(uint32_t check)
-{
-    char text[9];
-    std::snprintf(text, sizeof text, "%08x", check);
-    return text;
-}
-
 // Bytes of the slot's file of that name that are not what its last commit wrote: logged, naming the
 // file and both sizes and check values; from: which form of the file they were read from.
 void logNotLastSaved(std::string_view name, const FileSystem::CommitRecord& record, size_t size, uint32_t check,
@@ -106,8 +98,8 @@ void logNotLastSaved(std::string_view name, const FileSystem::CommitRecord& reco
 {
     engine::Debug::LogError("world load: the save file " + std::string(name) +
                             " is refused: it is not the file the last save wrote (" + std::string(from) + " holds " +
-                            std::to_string(size) + " bytes of check value " + hexCheck(check) + "; the last save wrote " +
-                            std::to_string(record.size) + " bytes of check value " + hexCheck(*record.check) + ")");
+                            std::to_string(size) + " bytes of check value " + FileSystem::HexCheck(check) + "; the last save wrote " +
+                            std::to_string(record.size) + " bytes of check value " + FileSystem::HexCheck(*record.check) + ")");
 }
 
 // A missing file of the slot that its last commit wrote: logged, naming it; true then.
