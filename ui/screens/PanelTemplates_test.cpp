@@ -831,10 +831,10 @@ void CloseAbove(AbstractRoot& root, testing::ServerGameFixture& fixture)
     root.RemoveNowLoadingPanel();
 }
 
-// Opens the template, runs frames until its set-up has ended and names every shown button that
-// answers no tap and every shown word that is not there.
 // The party screens fill their tab pages only under a dungeon's controller: opened in the field they
-// are checked for their buttons, and their words where a dungeon road stands them up.
+// are checked for their buttons only. The dungeon road and the event dungeon road check the words of
+// DungeonPartyPanel and LimitedEventDungeonPartyPanel; no road enters a dungeon of invitees (the
+// challenge towers), so the words of InvittesDungeonPartyPanel are checked nowhere.
 bool WordsReadInADungeonRun(const std::string& name)
 {
     static const std::set<std::string> names{"Panel/DungeonPartyPanel", "Panel/InvittesDungeonPartyPanel",
@@ -842,6 +842,8 @@ bool WordsReadInADungeonRun(const std::string& name)
     return names.contains(name);
 }
 
+// Opens the template, runs frames until its set-up has ended and names every shown button that
+// answers no tap and every shown word that is not there.
 void CheckTemplate(const std::string& name, const std::function<engine::GameObject*()>& open,
                    testing::ServerGameFixture& fixture, const std::function<void()>& cleanUp)
 {
@@ -920,8 +922,8 @@ void CheckDungeonRunScreens(const std::string& road, const std::set<std::string>
                 continue;
             }
             checked.insert(name);
-            for (std::string path : testing::ButtonListeners::Unanswered(*panel)) {
-                path.replace(0, panel->Name().size(), name);
+            for (const std::string& found : testing::ButtonListeners::Unanswered(*panel)) {
+                const std::string path = TemplatePath("Panel/" + name, *panel, found);
                 EXPECT_TRUE(IsException(path)) << "Panel/" << name << ": the button " << path << " answers no tap";
             }
             CheckWords("Panel/" + name, *panel);

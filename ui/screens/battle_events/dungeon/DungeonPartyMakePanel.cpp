@@ -474,8 +474,8 @@ void DungeonPartyMakeListCell::Initialize(DungeonPartyMakePanel* panel, std::sha
     }
     if (engine::UIButton* remove = RemoveButton()) {
         remove->GetGameObject().SetActive(isExist());
-        // The player leads the party he makes: position 0 is never emptied.
-        WidgetUtility::ButtonSetEnabled(remove, !(panel && panel->PartyCell(0) == this));
+        // The player leads the party he makes from position 0, which is never emptied.
+        WidgetUtility::ButtonSetEnabled(remove, !(data && data->IsPlayer()));
     }
     if (engine::UILabel* message = MeesageLabel()) {
         std::string text;

@@ -34,6 +34,7 @@
 #include "ui/screens/battle_events/dungeon/DungeonRoot.h"
 #include "ui/screens/battle_events/events/LimitedEventDungeonPartyMakePanel.h"
 #include "ui/screens/battle_events/events/LimitedEventPortalPanel.h"
+#include "ui/screens/characters/slots/CharacterSlotProfilePanel.h"
 #include "ui/screens/title_hud/dialogs/AlertPanel.h"
 #include "world/save/SaveInfo.h"
 #include "world/save/SlotPC.h"
@@ -455,6 +456,46 @@ protected:
         resources.reset();
     }
     static bool GuideShown() { return WorldData::TutorialInfo()->IsFinished(TutorialData::ID::FirstAddCSC); }
+    // The path of the candidates' row, or of the position cell, that shows the creature; empty when none does.
+    std::string CellPath(const AnimalData* ad) const
+    {
+        LimitedEventDungeonPartyMakePanel* make = Make();
+        for (int i = 0; make && i < make->CellCount(); ++i) {
+            if (DungeonPartyMakeListCell* row = make->Row(i); row && row->Data().get() == ad) {
+                return testing::UiHelper::PathOf(row->GetGameObject());
+            }
+        }
+        for (int32_t i = 1; make && i < DungeonPartyMakePanel::partyCount; ++i) {
+            if (DungeonPartyMakeListCell* cell = make->PartyCell(i); cell && cell->Data().get() == ad) {
+                return testing::UiHelper::PathOf(cell->GetGameObject());
+            }
+        }
+        return "";
+    }
+    // The row's Profile, then, once the profile's model has come, its decision button; false when a
+    // tap was refused.
+    bool InviteThroughProfile(const AnimalData* ad)
+    {
+        if (!testing::UiHelper::Tap(CellPath(ad) + "/ProfileButton")) {
+            return false;
+        }
+        bool decided = false;
+        for (int i = 0; i < 40 && !decided; ++i) {
+            AnimalModelTestAccess::AnswerWithBody(requests);
+            Frame(0.05f);
+            CharacterSlotProfilePanel* profile = OpenProfile();
+            decided = profile && testing::UiHelper::Tap(testing::UiHelper::PathOf(profile->GetGameObject()) + "/DecisionButton");
+        }
+        for (int i = 0; i < 20 && OpenProfile(); ++i) {
+            Frame(0.05f);
+        }
+        return decided && OpenProfile() == nullptr;
+    }
+    CharacterSlotProfilePanel* OpenProfile() const
+    {
+        CharacterSlotProfilePanel* p = root ? root->FindPanel<CharacterSlotProfilePanel>() : nullptr;
+        return p && !p->IsClosed() ? p : nullptr;
+    }
 
     std::optional<testing::ResourceOverlay> resources;
 };
@@ -468,12 +509,20 @@ TEST_F(SlotCharacterGuideTest, ASlotCharactersGuideShowsOnlyWithTheInvitationTha
     auto bob = Waiting("Bob");
     ASSERT_NE(Arrive(), nullptr);
     LimitedEventDungeonPartyMakePanel* make = Make();
-    ASSERT_TRUE(make->InvitationMember(ann));
-    ASSERT_TRUE(make->InvitationMember(bob));
-    EXPECT_FALSE(make->InvitationMember(SlotCharacter(1))) << "no room";
+    ASSERT_TRUE(testing::UiHelper::Tap(CellPath(ann.get()) + "/InvitationButton"));
+    ASSERT_TRUE(testing::UiHelper::Tap(CellPath(bob.get()) + "/InvitationButton"));
+    ASSERT_EQ(make->PartyMembers()[1], ann);
+    ASSERT_EQ(make->PartyMembers()[2], bob);
+    const std::shared_ptr<AnimalData> slot = SlotCharacter(1);
+    ASSERT_NE(slot, nullptr);
+    EXPECT_FALSE(testing::UiHelper::Tap(CellPath(slot.get()) + "/InvitationButton")) << "no room";
+    ASSERT_TRUE(InviteThroughProfile(slot.get()));
+    EXPECT_FALSE(make->IsPartyMember(slot.get())) << "no room";
     EXPECT_FALSE(GuideShown()) << "nothing was added";
-    ASSERT_TRUE(make->RemoveMember(bob.get()));
-    EXPECT_TRUE(make->InvitationMember(SlotCharacter(1)));
+    ASSERT_TRUE(testing::UiHelper::Tap(CellPath(bob.get()) + "/RemoveButton"));
+    ASSERT_EQ(make->PartyMembers()[2], nullptr);
+    ASSERT_TRUE(InviteThroughProfile(slot.get()));
+    EXPECT_TRUE(make->IsPartyMember(slot.get()));
     EXPECT_TRUE(GuideShown());
 }
 

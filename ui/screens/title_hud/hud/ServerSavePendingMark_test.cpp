@@ -22,7 +22,6 @@
 #include "ui/screens/title_hud/dialogs/AlertPanel.h"
 #include "ui/screens/title_hud/hud/AreaMainPanel.h"
 #include "ui/screens/title_hud/hud/ServerSavePendingMark.h"
-#include "world/calendar/DailyAngel.h"
 #include "world/calendar/GameDate.h"
 #include "world/registry/WorldData.h"
 
@@ -31,23 +30,27 @@ namespace {
 
 class ServerSavePendingTest : public ::testing::Test {
 protected:
-    // The day of the year (from 0) of a new game's first morning.
-    static constexpr int32_t firstMorning = 2;
     void SetUp() override
     {
         ASSERT_TRUE(fixture.Started()) << fixture.Server().Error();
+        // The first morning's day change, seen on a frame of the road or of the wait after it: the
+        // clock past the start date alone may come some frames before the day change begins.
+        bool dayChangeSeen = false;
+        const auto lookForTheDayChange = [&dayChangeSeen] {
+            const GameDate* today = WorldData::Today();
+            dayChangeSeen = dayChangeSeen || (today && !today->IsBeforeStart() && WorldData::IsDailyAngel());
+        };
         std::vector<std::string> log;
-        ASSERT_EQ(testing::PlayRoad(fixture, "arrival.txt", log), testing::ScriptPlayer::Status::Done)
+        ASSERT_EQ(testing::PlayRoad(fixture, "arrival.txt", log, lookForTheDayChange), testing::ScriptPlayer::Status::Done)
             << testing::RoadEnd(log);
         // In some starting kingdoms the road ends before the new game's first morning: its day
         // change, answered as the app answers it, and its save are over before the saves counted
         // here begin.
         ASSERT_TRUE(fixture.RunUntil(
-            [] {
+            [&] {
                 DayChangeAnswers::Answer();
-                const GameDate* today = WorldData::Today();
-                return today && today->ValueDay() >= firstMorning && !engine::GameObject::FindObjectOfType<DailyAngel>() &&
-                       !GameSystem::Instance()->IsNowSaving();
+                lookForTheDayChange();
+                return dayChangeSeen && !WorldData::IsDailyAngel() && !GameSystem::Instance()->IsNowSaving();
             },
             900))
             << "the first morning's day change ends";

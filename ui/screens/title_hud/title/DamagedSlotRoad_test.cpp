@@ -277,6 +277,7 @@ TEST_F(DamagedSlotRoadTest, EveryDamagedWorldFileIsRefusedNamingItOrChangesNothi
             std::cout << "damaged slot: " << form << ", " << damage.what << ": " << cases << " files, " << refused
                       << " refused naming the file, " << same << " read with the same next save, "
                       << cases - refused - same << " read with another next save\n";
+            EXPECT_GT(cases, 0) << form << ", " << damage.what << ": no record key matched a file of the slot";
         }
     }
     EXPECT_EQ(changed, 0) << "loads that change the next save";
@@ -296,10 +297,6 @@ TEST_F(DamagedSlotRoadTest, WithoutAnyRecordAnEmptiedCreatureFileIsRefusedByTheC
 
     slot.files["sv1_ws_animals0_org"] = Bytes{0, 0};
     PutSlot(slot);
-    fs::remove(Contents() / "sv1_slot_record");
-    for (const std::string& key : RecordKeys()) {
-        engine::PlayerPrefs::DeleteKey(key);
-    }
     const engine::Debug::Capture captured;
     EXPECT_FALSE(LoadAndSave(Contents()));
     EXPECT_TRUE(captured.Contains(engine::Debug::Level::Error, "steward is in no creature file; the save file ws_animals0"));

@@ -792,23 +792,21 @@ void TitlePanel::onErrorRecovRequest(HttpRequest* request)
     // A copy that came and was refused cannot be had by trying again: for a refused kingdom of the
     // device it is told as such, and a new game is offered as when there is no copy.
     const auto* recov = dynamic_cast<const UserWorldRecovRequest*>(request);
-    if (localKingdomRefused && recov && recov->IsCopyRefused()) {
+    const bool copyRefused = localKingdomRefused && recov && recov->IsCopyRefused();
+    if (copyRefused) {
         engine::Debug::LogError("the title: the server copy of the refused kingdom cannot be used either");
-        WorldData::DropOldPlayerEnv();
-        WorldData::SetIsLoadSaveDataFromServer(true);
-        newGameOverDamagedKingdom(false, SystemText::LocalSaveDamagedServerCopyUnusableNotice);
-        return;
     }
     // Only a server without a copy means a new game; any other failure must not start one, whose
     // first server save would overwrite the account's copy.
-    if (request && !beginsWith(request->ErrorMessage(), HttpRequest::key_no_data)) {
+    if (request && !copyRefused && !beginsWith(request->ErrorMessage(), HttpRequest::key_no_data)) {
         reportFailure(*request, "the title's recovery of the server copy");
         return;
     }
     WorldData::DropOldPlayerEnv();
     WorldData::SetIsLoadSaveDataFromServer(true);
     if (localKingdomRefused) {
-        newGameOverDamagedKingdom(false);
+        newGameOverDamagedKingdom(false, copyRefused ? SystemText::LocalSaveDamagedServerCopyUnusableNotice
+                                                     : SystemText::LocalSaveDamagedNewGameNotice);
         return;
     }
     goCharacterCreate();
