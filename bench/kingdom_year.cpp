@@ -1,7 +1,7 @@
 // kingdom_year: a kingdom of 100, 300 or 1,000 citizens in families, and a tenth as many again single in pairs
-// of old lovers, lives through 30 days of the field's frame loop, one period per frame, with every
-// day-change message, alert and event scene (the weddings play as events) answered as the headless
-// player does; the answers are left out of the time.
+// of old lovers, lives through 30 days of the field's frame loop, one period per frame (an event
+// scene's frames are the app's usual ones), with every day-change message, alert and event scene (the
+// weddings play as events) answered as the headless player does; the answers are left out of the time.
 // Reports the time per day and, as counters, the births, weddings and deaths of the days lived and
 // the citizens at their end. A run whose clock stops before the 30 days have passed fails, naming
 // what held the clock.
