@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include "app/GameApp.h"
+#include "bench/BenchRun.h"
 #include "core/system/AppSettings.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Resources.h"
@@ -47,18 +48,20 @@ std::vector<std::string> DayScript()
 }
 
 // One game in a child process of its own (a game's state is the process's): the new-game road, then
-// "days 1" at the given day frame step. The day's wall and game-thread CPU seconds; false when the
-// day did not pass.
-bool PlayOneDay(const std::filesystem::path& folder, float dayFrameSeconds, double& wall, double& cpu)
+// "days 1" at the given day frame step. The day's wall and game-thread CPU seconds; false, with what
+// held the game in why, when the day did not pass.
+bool PlayOneDay(const std::filesystem::path& folder, float dayFrameSeconds, double& wall, double& cpu, std::string& why)
 {
     int fds[2];
     if (::pipe(fds) != 0) {
+        why = "no pipe to the game's process";
         return false;
     }
     const pid_t child = ::fork();
     if (child < 0) {
         ::close(fds[0]);
         ::close(fds[1]);
+        why = "the game's process did not start";
         return false;
     }
     if (child == 0) {
@@ -80,11 +83,16 @@ bool PlayOneDay(const std::filesystem::path& folder, float dayFrameSeconds, doub
         options.embeddedServer = true;
         options.scriptFile = script.string();
         options.dayFrameSeconds = dayFrameSeconds;
-        // The day starts when the step before "days 1" reports and ends when "days 1" does.
+        // The day starts when the step before "days 1" reports and ends when "days 1" does; the
+        // script's failure (the step that gave up and what held it) or the game's error is the hold.
         double figures[2] = {-1, -1};
         double wallStart = 0;
         double cpuStart = 0;
+        std::string hold;
         GameApp app(options, [&](const std::string& line) {
+            if ((line.rfind("script: ", 0) == 0 && line != "script: done") || line.rfind("error: ", 0) == 0) {
+                hold = line;
+            }
             if (line.rfind("step ", 0) != 0) {
                 return;
             }
@@ -99,8 +107,13 @@ bool PlayOneDay(const std::filesystem::path& folder, float dayFrameSeconds, doub
         const int exitCode = app.Run();
         std::filesystem::remove_all(folder, ec);
         const bool passed = exitCode == 0 && figures[0] >= 0;
-        if (passed) {
-            (void)!::write(fds[1], figures, sizeof figures);
+        if (!passed && hold.empty()) {
+            hold = "the game ended with exit code " + std::to_string(exitCode) + " before the day passed";
+        }
+        // The figures, then (for a day that did not pass) what held it.
+        (void)!::write(fds[1], figures, sizeof figures);
+        if (!passed) {
+            (void)!::write(fds[1], hold.data(), hold.size());
         }
         ::close(fds[1]);
         ::_exit(passed ? 0 : 1);
@@ -108,12 +121,23 @@ bool PlayOneDay(const std::filesystem::path& folder, float dayFrameSeconds, doub
     ::close(fds[1]);
     double figures[2] = {-1, -1};
     const bool read = ::read(fds[0], figures, sizeof figures) == static_cast<ssize_t>(sizeof figures);
+    std::string told;
+    char buffer[4096];
+    for (ssize_t got = 0; (got = ::read(fds[0], buffer, sizeof buffer)) > 0;) {
+        told.append(buffer, static_cast<size_t>(got));
+    }
     ::close(fds[0]);
     int status = 0;
     ::waitpid(child, &status, 0);
     wall = figures[0];
     cpu = figures[1];
-    return read && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    const bool passed = read && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    if (!passed) {
+        why = !told.empty() ? told
+              : WIFSIGNALED(status) ? "the game's process died of signal " + std::to_string(WTERMSIG(status))
+                                    : "the game's process ended without its figures";
+    }
+    return passed;
 }
 
 void BM_KingdomDay(benchmark::State& state)
@@ -124,8 +148,9 @@ void BM_KingdomDay(benchmark::State& state)
     double cpu = 0;
     for (auto _ : state) {
         double wall = 0;
-        if (!PlayOneDay(folder, dayFrameSeconds, wall, cpu)) {
-            state.SkipWithError("the day did not pass");
+        std::string why;
+        if (!PlayOneDay(folder, dayFrameSeconds, wall, cpu, why)) {
+            state.SkipWithError(("the day did not pass: " + why).c_str());
             break;
         }
         state.SetIterationTime(wall);
@@ -146,11 +171,5 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "kingdom_day: the development settings could not be read\n");
         return 1;
     }
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return kingdom::bench::RunBenchmarks(argc, argv);
 }

@@ -1,16 +1,19 @@
 // kingdom_year: a kingdom of 100, 300 or 1,000 citizens in families, and a tenth as many again single in pairs
-// of old lovers, lives through 30 days of the field's frame loop, one period per frame, with every
-// day-change message and alert answered as the headless player does.
-// Reports the time per day and, as counters, the births, weddings and deaths of the run, the
-// citizens at its end and the days lived (fewer than 30 when the clock stopped early).
+// of old lovers, lives through 30 days of the field's frame loop, one period per frame (an event
+// scene's frames are the app's usual ones), with every day-change message, alert and event scene (the
+// weddings play as events) answered as the headless player does; the answers are left out of the time.
+// Reports the time per day and, as counters, the births, weddings and deaths of the days lived and
+// the citizens at their end. A run whose clock stops before the 30 days have passed fails, naming
+// what held the clock.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cstdint>
-#include <iostream>
 #include <optional>
 #include <set>
+#include <string>
 
+#include "bench/BenchRun.h"
 #include "people/citizen/HumanData.h"
 #include "people/profile/ProfileData.h"
 #include "testing/KingdomField.h"
@@ -23,8 +26,6 @@ namespace kingdom {
 namespace {
 
 constexpr int32_t Days = 30;
-constexpr int32_t PeriodsPerDay = testing::KingdomField::PeriodsPerDay;
-constexpr int32_t FrameCap = Days * PeriodsPerDay * 20;
 
 // What the kingdom's people look like at one moment.
 struct Census {
@@ -72,20 +73,14 @@ void BM_KingdomYear(benchmark::State& state)
         const Census before = Census::Take();
         const int64_t startValue = WorldData::SaveData()->Today()->Value();
         state.ResumeTiming();
-        // The clock stands still while a day change or a save runs, so frames go on until the days
-        // have passed; a run that stops advancing ends at the cap.
-        const int64_t endValue = startValue + int64_t{Days} * PeriodsPerDay;
-        for (int32_t frame = 0; frame < FrameCap && WorldData::SaveData()->Today()->Value() < endValue; ++frame) {
-            field->Frame();
-        }
+        const testing::KingdomField::Lived lived =
+            field->LiveDays(Days, {[&state] { state.PauseTiming(); }, [&state] { state.ResumeTiming(); }});
         state.PauseTiming();
-        // A run whose clock stopped early counts the days it lived; the timing stays per day lived.
-        const int64_t reached = std::min<int64_t>(WorldData::SaveData()->Today()->Value(), endValue);
-        daysLived += (reached - startValue) / PeriodsPerDay;
-        if (reached < endValue) {
-            std::cerr << "kingdom_year " << population << ": the clock stopped on day " << (reached - startValue) / PeriodsPerDay
-                      << ": " << testing::KingdomField::Holds() << "\n";
+        if (lived.Stopped()) {
+            state.SkipWithError(("kingdom of " + std::to_string(population) + ": " + lived.hold).c_str());
+            break;
         }
+        daysLived += lived.days;
         const Census after = Census::Take();
         for (const auto& [id, animal] : WorldData::DictAnimals()) {
             const HumanData* man = animal ? animal->GetHuman() : nullptr;
@@ -105,7 +100,7 @@ void BM_KingdomYear(benchmark::State& state)
         field.reset();
         state.ResumeTiming();
     }
-    const double runs = static_cast<double>(state.iterations());
+    const double runs = static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
     state.counters["births"] = static_cast<double>(births) / runs;
     state.counters["weddings"] = static_cast<double>(weddings) / runs;
     state.counters["deaths"] = static_cast<double>(deaths) / runs;
@@ -120,4 +115,7 @@ BENCHMARK(BM_KingdomYear)->Arg(100)->Arg(300)->Arg(1000)->Unit(benchmark::kMilli
 } // namespace
 } // namespace kingdom
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    return kingdom::bench::RunBenchmarks(argc, argv);
+}

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "bench/BenchRun.h"
 #include "behaviour/ThinkNPC.h"
 #include "core/resources/ResourceLoad.h"
 #include "core/storage/SaveManager.h"
@@ -66,4 +67,7 @@ BENCHMARK(BM_NpcDay)->Arg(300)->Arg(1000)->Unit(benchmark::kMillisecond);
 } // namespace
 } // namespace kingdom
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    return kingdom::bench::RunBenchmarks(argc, argv);
+}

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchRun.h"
 #include "platform/codec/Json.h"
 #include "server/user/User.h"
 #include "server/user/UserItem.h"
@@ -47,4 +48,7 @@ BENCHMARK(BM_UserItemMerge)->Arg(0)->Arg(1)->ArgName("held")->Unit(benchmark::kM
 } // namespace
 } // namespace kingdom
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    return kingdom::bench::RunBenchmarks(argc, argv);
+}

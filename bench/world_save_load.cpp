@@ -1,9 +1,12 @@
-// world_save_load: measures a full local save, a compressed server save and a load of kingdoms of 100, 300, 1,000 and 3,000 citizens with profiles and households, and the cost of the local save's file operations alone on this disk.
+// world_save_load: measures a full local save, a compressed server save and a load of kingdoms of 100, 300, 1,000 and 3,000 citizens with profiles and households, and the cost of the local save's file operations alone on this disk (its floor).
 #include <benchmark/benchmark.h>
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -11,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchRun.h"
 #include "core/resources/LanguageSettings.h"
 #include "core/storage/FileSystem.h"
 #include "core/storage/SaveManager.h"
@@ -149,11 +153,16 @@ void BM_Load(benchmark::State& state)
     state.counters["bytes"] = static_cast<double>(bytes);
 }
 
-// The file operations of one local save without the game: the committed files of a real save of
-// the population (names and sizes), written as temporary files, flushed in one round with the
-// commit marker and the preference file, renamed in and the folders flushed, in the commit's order,
-// into an emptied folder as BM_LocalSave saves into an empty slot. What the disk and the kernel cost
-// a save whatever the game does.
+// The file operations of one local save without the game, in its order, into an emptied folder as
+// BM_LocalSave saves into an empty slot: the files of a real save of the population (names, sizes
+// and bytes). The folder is listed where the save lists it; the file of its own that a save writes
+// whole (the obtained items, when the slot has none) goes in through its own flushed temporary; the
+// record files are written as temporary files and read back whole, as the check values of the slot's
+// record file are made; that record file, the commit marker and the preference file are written; all
+// of them are flushed in one round, the marker renamed in and the folder flushed, the files renamed
+// in and the folder flushed, the preferences renamed in and their folder flushed, the marker deleted
+// and the folder flushed, and the slot's record file read back once more. What the disk and the
+// kernel cost a save whatever the game does.
 bool writeWhole(const fs::path& path, const std::string& bytes)
 {
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
@@ -162,6 +171,52 @@ bool writeWhole(const fs::path& path, const std::string& bytes)
     }
     const bool ok = ::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
     return ::close(fd) == 0 && ok;
+}
+
+// A file written whole through a temporary of its own that is flushed before it is renamed in.
+bool writeFlushed(const fs::path& temporary, const fs::path& path, const std::string& bytes)
+{
+    struct stat info {};
+    (void)::stat(path.c_str(), &info);
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        return false;
+    }
+    bool ok = ::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
+    ok = ::fdatasync(fd) == 0 && ok;
+    ok = ::close(fd) == 0 && ok;
+    return ok && ::rename(temporary.c_str(), path.c_str()) == 0;
+}
+
+// Reads the file whole into buffer; false when it cannot be opened or read.
+bool readWhole(const fs::path& path, std::string& buffer)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        return false;
+    }
+    struct stat info {};
+    bool ok = ::fstat(fd, &info) == 0;
+    buffer.resize(ok ? static_cast<size_t>(info.st_size) : 0);
+    size_t got = 0;
+    while (ok && got < buffer.size()) {
+        const ssize_t read = ::read(fd, buffer.data() + got, buffer.size() - got);
+        ok = read > 0;
+        got += ok ? static_cast<size_t>(read) : 0;
+    }
+    return ::close(fd) == 0 && ok;
+}
+
+// The names in the folder, as the save lists them; false when it cannot be read.
+bool listFolder(const fs::path& path)
+{
+    DIR* dir = ::opendir(path.c_str());
+    if (!dir) {
+        return false;
+    }
+    while (::readdir(dir)) {
+    }
+    return ::closedir(dir) == 0;
 }
 
 bool syncFolder(const fs::path& path)
@@ -187,38 +242,79 @@ void BM_SaveFilesFloor(benchmark::State& state)
         fs::path committed;
         std::string bytes;
     };
-    std::vector<File> files;
-    std::string marker;
+    // The record files and the slot's record file go through the commit; the files of the store's
+    // own (sv1_sys_*) are each written whole on their own.
+    std::vector<File> records;
+    std::vector<File> own;
+    std::optional<File> slotRecord;
+    std::string marker = "sv1_\n0\n";
     std::error_code ec;
     for (const auto& entry : fs::directory_iterator(h.Data().Root(), ec)) {
         const std::string name = entry.path().filename().string();
-        if (entry.is_regular_file() && name.starts_with("sv1_ws_")) {
-            const std::string temporary = "tmp_" + name.substr(4);
-            files.push_back({folder / temporary, folder / name, std::string(entry.file_size(), 'Z')});
-            marker += temporary + "\n";
+        std::string bytes;
+        if (!entry.is_regular_file() || !name.starts_with("sv1_") || !readWhole(entry.path(), bytes)) {
+            continue;
+        }
+        if (name.starts_with("sv1_sys_")) {
+            own.push_back({folder / (".w_" + name), folder / name, std::move(bytes)});
+            continue;
+        }
+        File file{folder / ("tmp_" + name.substr(4)), folder / name, std::move(bytes)};
+        marker += file.temporary.filename().string() + "\n";
+        if (name == "sv1_slot_record") {
+            slotRecord = std::move(file);
+        } else {
+            records.push_back(std::move(file));
         }
     }
-    const std::string prefs(fs::file_size(h.Data().Root().parent_path() / "prefs.json", ec), '{');
+    std::string prefs;
+    if (!slotRecord || !readWhole(h.Data().Root().parent_path() / "prefs.json", prefs)) {
+        state.SkipWithError("the real save wrote no slot record file or no preference file");
+        return;
+    }
+    std::sort(records.begin(), records.end(), [](const File& a, const File& b) { return a.committed < b.committed; });
     fs::create_directories(folder, ec);
+    const fs::path commit = folder / "save_commit";
+    const fs::path commitWriting = folder / "save_commit_w";
+    const fs::path prefsFile = scratch / "prefs.json";
+    const fs::path prefsWriting = scratch / "prefs.json.tmp";
     std::vector<fs::path> flushed;
-    for (const File& file : files) {
+    for (const File& file : records) {
         flushed.push_back(file.temporary);
     }
-    flushed.push_back(folder / "save_commit_w");
-    flushed.push_back(scratch / "prefs.json.tmp");
+    flushed.insert(flushed.end(), {slotRecord->temporary, commitWriting, prefsWriting});
+    std::string buffer;
     bool ok = true;
     for (auto _ : state) {
         // The same state as BM_LocalSave's: the committed files gone before each round.
         state.PauseTiming();
-        for (const File& file : files) {
-            ::unlink(file.committed.c_str());
+        for (const std::vector<File>* group : {&records, &own}) {
+            for (const File& file : *group) {
+                ::unlink(file.committed.c_str());
+            }
         }
+        ::unlink(slotRecord->committed.c_str());
         state.ResumeTiming();
-        for (const File& file : files) {
+        struct stat info {};
+        ok &= ::stat(commit.c_str(), &info) != 0;
+        ok &= listFolder(folder);
+        for (const File& file : own) {
+            ok &= writeFlushed(file.temporary, file.committed, file.bytes);
+        }
+        for (const File& file : records) {
             ok &= writeWhole(file.temporary, file.bytes);
         }
-        ok &= writeWhole(folder / "save_commit_w", marker);
-        ok &= writeWhole(scratch / "prefs.json.tmp", prefs);
+        ::unlink(slotRecord->temporary.c_str());
+        ok &= listFolder(folder);
+        for (const File& file : records) {
+            ok &= ::stat(file.temporary.c_str(), &info) == 0 && readWhole(file.temporary, buffer);
+        }
+        // The slot held no record file yet, and the preferences are looked for.
+        ok &= !readWhole(slotRecord->committed, buffer);
+        (void)::stat(prefsFile.c_str(), &info);
+        ok &= writeWhole(slotRecord->temporary, slotRecord->bytes);
+        ok &= writeWhole(commitWriting, marker);
+        ok &= writeWhole(prefsWriting, prefs);
         std::vector<int> fds;
         for (const fs::path& path : flushed) {
             const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
@@ -231,23 +327,27 @@ void BM_SaveFilesFloor(benchmark::State& state)
                 ok &= ::close(fd) == 0;
             }
         }
-        ok &= ::rename((folder / "save_commit_w").c_str(), (folder / "save_commit").c_str()) == 0;
+        ok &= ::rename(commitWriting.c_str(), commit.c_str()) == 0;
         ok &= syncFolder(folder);
-        for (const File& file : files) {
+        for (const File& file : records) {
             ok &= ::rename(file.temporary.c_str(), file.committed.c_str()) == 0;
         }
+        ok &= ::rename(slotRecord->temporary.c_str(), slotRecord->committed.c_str()) == 0;
         ok &= syncFolder(folder);
-        ok &= ::rename((scratch / "prefs.json.tmp").c_str(), (scratch / "prefs.json").c_str()) == 0;
+        ok &= listFolder(folder);
+        ok &= ::rename(prefsWriting.c_str(), prefsFile.c_str()) == 0;
         ok &= syncFolder(scratch);
-        ok &= ::unlink((folder / "save_commit").c_str()) == 0;
+        ok &= ::unlink(commit.c_str()) == 0;
         ok &= syncFolder(folder);
+        ok &= listFolder(folder);
+        ok &= readWhole(slotRecord->committed, buffer);
         if (!ok) {
             state.SkipWithError("a file operation failed");
             break;
         }
     }
     fs::remove_all(scratch, ec);
-    state.counters["files"] = static_cast<double>(files.size());
+    state.counters["files"] = static_cast<double>(records.size() + own.size() + 1);
 }
 
 BENCHMARK(BM_LocalSave)->Arg(100)->Arg(300)->Arg(1000)->Arg(3000)->Unit(benchmark::kMillisecond);
@@ -258,4 +358,7 @@ BENCHMARK(BM_SaveFilesFloor)->Arg(100)->Arg(300)->Arg(3000)->Unit(benchmark::kMi
 } // namespace
 } // namespace kingdom
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    return kingdom::bench::RunBenchmarks(argc, argv);
+}

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/DayChangeAnswers.h"
+#include "app/EventAnswers.h"
 #include "core/media/AudioSystem.h"
 #include "core/resources/ResourceLoad.h"
 #include "core/storage/FileSystem.h"
@@ -21,6 +22,7 @@
 #include "core/util/EnumTable.h"
 #include "core/util/UtilityComponents.h"
 #include "events/ScheduleSystem.h"
+#include "events/scripts/EventData.h"
 #include "field/AbstractController.h"
 #include "field/AreaController.h"
 #include "field/FieldComponents.h"
@@ -73,6 +75,8 @@ class KingdomField {
 public:
     static constexpr int32_t PeriodsPerDay = 16;
     static constexpr AreaName Area = AreaName::area_castletown_1;
+    // The app's usual frame step.
+    static constexpr float EventFrameSeconds = 1.0f / 30.0f;
 
     KingdomField(int32_t population, uint32_t seed, std::string_view name)
         : folder(FreshTempFolder("kingdom-" + std::string(name) + "-"))
@@ -136,7 +140,15 @@ public:
     // shows, with beforeAnswer (when given) called before each answer.
     void Frame(const std::function<void()>& beforeAnswer = nullptr)
     {
-        runtime->Step(GameDate::KokuSec);
+        Step();
+        AnswerDayChange(beforeAnswer);
+    }
+    // One frame of the given length (a period's by default), without answers.
+    void Step(float seconds = GameDate::KokuSec) { runtime->Step(seconds); }
+    // The headless player's answers to what the day change shows, with beforeAnswer (when given)
+    // called before each answer.
+    static void AnswerDayChange(const std::function<void()>& beforeAnswer = nullptr)
+    {
         do {
             if (beforeAnswer) {
                 beforeAnswer();
@@ -144,13 +156,69 @@ public:
         } while (DayChangeAnswers::Answer());
     }
 
-    // The days since the start of the run.
-    static int64_t DayIndex() { return WorldData::SaveData()->Today()->Value() / PeriodsPerDay; }
+    // What a run of whole days came to: the days lived and, when the clock stopped before they
+    // had passed, what held it.
+    struct Lived {
+        int64_t days = 0;
+        std::string hold;
+        bool Stopped() const { return !hold.empty(); }
+    };
+    // Calls around the headless player's answers of each frame, for a benchmark that leaves the
+    // answers out of its time.
+    struct AnswerBrackets {
+        std::function<void()> before;
+        std::function<void()> after;
+    };
+    // Lives the given days on the frame loop, the headless player answering the day change, the
+    // event scenes (a wedding plays as an event) and their announcements after each frame, until
+    // the days have passed and the last day change has ended. A frame is one period long, except
+    // while an event scene plays: its script counts its waits in seconds and ends a scene that
+    // stands still for a second, so its frames are the app's usual ones. The clock stands still
+    // while a day change, an event or a save runs; a run may take twenty periods' frames a period
+    // (an event's frame costs a thirtieth of one) before it counts as stopped.
+    Lived LiveDays(int32_t days, const AnswerBrackets& brackets = {})
+    {
+        const int64_t start = Today();
+        const int64_t end = start + int64_t{days} * PeriodsPerDay;
+        const auto done = [end] {
+            const GameSystem* gs = GameSystem::Instance();
+            return Today() >= end && !engine::GameObject::FindObjectOfType<DailyAngel>() && gs && !gs->IsNowSaving();
+        };
+        double budget = static_cast<double>(days) * PeriodsPerDay * 20.0;
+        bool eventScene = false;
+        while (budget > 0 && !done()) {
+            Step(eventScene ? EventFrameSeconds : GameDate::KokuSec);
+            budget -= eventScene ? EventFrameSeconds : 1.0;
+            if (brackets.before) {
+                brackets.before();
+            }
+            AnswerDayChange([] {
+                EventAnswers::Answer();
+                EventAnswers::AnswerAnnouncement();
+            });
+            eventScene = engine::GameObject::FindObjectOfType<EventData>() != nullptr;
+            if (brackets.after) {
+                brackets.after();
+            }
+        }
+        Lived lived;
+        lived.days = (std::min(Today(), end) - start) / PeriodsPerDay;
+        if (!done()) {
+            lived.hold = (lived.days < days ? "the clock stopped after " + std::to_string(lived.days) + " of " +
+                                                  std::to_string(days) + " days: "
+                                            : std::string("the last day change did not end: ")) +
+                         Holds();
+        }
+        return lived;
+    }
 
-    // What holds the clock, for the message of a failed run: the game's pause, saving, fade or
-    // scene load, the world's pause reasons, an event holding the time, the day change and the
-    // open alert.
-    // What holds the field's clock: the pause reasons, the day change's phase, an open alert.
+    // The clock's value, in periods.
+    static int64_t Today() { return WorldData::SaveData()->Today()->Value(); }
+    // The days since the start of the run.
+    static int64_t DayIndex() { return Today() / PeriodsPerDay; }
+
+    // What holds the field's clock: the game's pause, saving, fade or scene load, the world's pause
+    // reasons, an event holding the time, the day change's phase and the open panels.
     static std::string Holds() { return ScriptPlayer::ClockHolds(); }
 
 private:
