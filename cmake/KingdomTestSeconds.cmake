@@ -13,6 +13,7 @@ set(KINGDOM_TEST_SECONDS
   kingdom_cli_start_errors=28
   WeddingRoadTest=27
   Scripts/HostileAnswersTest=25
+  ExitsRoadTest=24
   TitlePanelTest=24
   SeededRoadTest=23
   TravellerRoadTest=18

@@ -4,25 +4,18 @@
 #include <algorithm>
 #include <array>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <limits>
 #include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
-#include "core/resources/ResourceLoad.h"
-#include "core/system/CoreComponents.h"
+#include "core/resources/DevelopmentScenes_test.h"
 #include "core/util/EnumUtility.h"
-#include "core/util/UtilityComponents.h"
-#include "field/FieldComponents.h"
 #include "platform/codec/Json.h"
 #include "platform/engine/Collider.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/NavMesh.h"
-#include "platform/engine/Resources.h"
 #include "platform/engine/Runtime.h"
 #include "platform/engine/RuntimeAnimatorController.h"
 #include "platform/engine/SceneLoader.h"
@@ -35,29 +28,12 @@ namespace kingdom {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::vector<fs::path> JsonFilesUnder(const fs::path& folder)
-{
-    std::vector<fs::path> files;
-    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-        if (entry.is_regular_file() && entry.path().extension() == ".json") {
-            files.push_back(entry.path());
-        }
-    }
-    std::sort(files.begin(), files.end());
-    return files;
-}
-
-std::optional<engine::JsonValue> ReadJson(const fs::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return engine::Json::Parse(text);
-}
-
-bool EndsWith(const std::string& text, std::string_view end) { return text.size() >= end.size() && text.ends_with(end); }
-
-fs::path DevelopmentBundles() { return fs::path(engine::Resources::BuiltInRoot()).parent_path() / "devserver/data/bundles"; }
+using development_scenes::DevelopmentBundles;
+using development_scenes::EndsWith;
+using development_scenes::JsonFilesUnder;
+using development_scenes::NameOf;
+using development_scenes::ReadJson;
+using development_scenes::SceneNameOf;
 
 // Whether the box's ground rectangle and the triangle seen from above share more than an edge or a
 // corner: no axis of the two shapes separates their projections.
@@ -106,15 +82,6 @@ bool OnWalkableGround(const engine::Bounds& box)
     return false;
 }
 
-std::string NameOf(AreaName area) { return EnumUtility::ToString(area); }
-
-// "area_port1" for ".../area_port1.scene.json".
-std::string SceneNameOf(const fs::path& file)
-{
-    const std::string name = file.filename().string();
-    return name.substr(0, name.size() - std::string_view(".scene.json").size());
-}
-
 // The area behind the area's exit of that number: its neighbour at that place of the link table.
 AreaName LinkedArea(AreaName area, int number)
 {
@@ -123,14 +90,12 @@ AreaName LinkedArea(AreaName area, int number)
                                                                                  : AreaName::unknown;
 }
 
-class ShippedScenesTest : public ::testing::Test {
+class ShippedScenesTest : public development_scenes::DevelopmentScenesTest {
 protected:
     void SetUp() override
     {
-        RegisterCoreComponents();
+        DevelopmentScenesTest::SetUp();
         RegisterUiComponents();
-        RegisterUtilityComponents();
-        RegisterFieldComponents();
     }
 
     // Reads a description whole as the loader does, never building it; the failure names the file.
@@ -142,8 +107,6 @@ protected:
         EXPECT_NE(engine::SceneLoader::PrepareScene(scene, file), nullptr) << file;
         EXPECT_FALSE(log.Contains(engine::Debug::Level::Warning, "field \"")) << file;
     }
-
-    engine::Runtime runtime;
 };
 
 TEST_F(ShippedScenesTest, TheBuiltInScenesAndTemplatesHoldNoValueOfTheWrongType)
@@ -193,35 +156,14 @@ TEST_F(ShippedScenesTest, TheDevelopmentBundlesHoldNoValueOfTheWrongType)
 // to the title; an exit off the walkable ground is never reached.
 TEST_F(ShippedScenesTest, EveryExitOfADevelopmentSceneStandsOnItsGroundAndLeadsToAnAreaWithAScene)
 {
-    std::vector<fs::path> files;
-    std::set<std::string> scenes;
-    for (const fs::path& file : JsonFilesUnder(DevelopmentBundles())) {
-        if (EndsWith(file.filename().string(), ".scene.json")) {
-            files.push_back(file);
-            scenes.insert(SceneNameOf(file));
-        }
-    }
-    const auto hasScene = [&scenes](AreaName area) {
-        const std::optional<std::string> scene = AreaData::GetSceneName(area);
-        return area != AreaName::unknown && scene && scenes.count(*scene) != 0;
-    };
-    // The area and link tables as the game reads them, through the resource loader of a game-system
-    // object; they are kept once read, so the scenes loaded below may replace that object.
-    AreaData::Reset();
-    LinkAreaData::Reset();
-    engine::GameObject::Create("GameSystem")->AddComponent<ResourceLoad>();
-    LinkAreaData::Setup();
-    ASSERT_NE(LinkAreaData::GetAdjoin(AreaName::area_port1), nullptr);
-    ASSERT_TRUE(AreaData::GetSceneName(AreaName::area_port1));
+    const std::vector<fs::path> files = development_scenes::DevelopmentSceneFiles();
+    const development_scenes::SceneSet scenes;
+    const auto hasScene = [&scenes](AreaName area) { return scenes.Has(area); };
+    ASSERT_NO_FATAL_FAILURE(ReadTablesAsShipped());
     int exits = 0;
     for (const fs::path& file : files) {
         const std::string scene = SceneNameOf(file);
-        const auto description = ReadJson(file);
-        ASSERT_TRUE(description) << file;
-        engine::Runtime::RegisterScene(scene, [&](engine::Scene&) { engine::SceneLoader::BuildScene(*description, scene); });
-        const bool loaded = runtime.LoadSceneNow(scene);
-        engine::Runtime::UnregisterScene(scene);
-        ASSERT_TRUE(loaded) << file;
+        ASSERT_TRUE(development_scenes::LoadScene(runtime, file)) << file;
 
         std::vector<AreaName> shown;
         for (const EnumItem& item : EnumUtility::Items<AreaName>()) {
@@ -261,8 +203,6 @@ TEST_F(ShippedScenesTest, EveryExitOfADevelopmentSceneStandsOnItsGroundAndLeadsT
         }
     }
     EXPECT_GT(exits, 20);
-    LinkAreaData::Reset();
-    AreaData::Reset();
 }
 
 } // namespace

@@ -102,9 +102,20 @@ void DoorPlatePanel::houseMemberListPanelClosed()
 void DoorPlatePanel::ChangeArea(AreaName areaName)
 {
     pause.Release();
+    leaving = true;
     if (HumanData* player = playerData()) {
         player->ChangeCurrentArea(areaName, true);
     }
+}
+
+bool DoorPlatePanel::LeaveEntranceHall()
+{
+    const AreaName exit = AreaData::GetEntranceAreaExit(WorldData::LoadCurrentAreaName());
+    if (exit == AreaName::unknown) {
+        return false;
+    }
+    ChangeArea(exit);
+    return true;
 }
 
 DoorPlatePanel::MovingErrorCode DoorPlatePanel::checkMovingError(const HumanData* player, AreaName house)
@@ -269,6 +280,11 @@ void DoorPlatePanel::Close()
         return;
     }
     pause.Release();
+    // Nobody walks in an entrance hall: a visit there that ends without a move into another area
+    // (a single house's Back, its residents closed) leads out, or the player would stay with nothing open.
+    if (!leaving) {
+        LeaveEntranceHall();
+    }
     AbstractPanel::Close();
 }
 

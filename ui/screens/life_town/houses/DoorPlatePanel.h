@@ -34,6 +34,9 @@ public:
     void HouseInfo(int32_t index);
     // Resumes the world and walks the player into the area with a scene change.
     void ChangeArea(AreaName areaName);
+    // In an entrance hall, walks the player out to the hall's way out (its first neighbour that is
+    // not a home); false, and nothing happens, elsewhere or when the hall has none.
+    bool LeaveEntranceHall();
     void openHousingComplexListPanel();
     void Close() override;
 
@@ -72,6 +75,8 @@ private:
     AreaName movingArea = AreaName::unknown;
     int32_t movingPrice = 0;
     engine::Color savedMaskColor{1, 1, 1, 1};
+    // A move into another area was asked: the scene change ends the visit.
+    bool leaving = false;
     WorldPauseHold pause;
 };
 

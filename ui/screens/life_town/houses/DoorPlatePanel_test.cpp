@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/resources/SystemTextExt.h"
+#include "core/util/EnumUtility.h"
 #include "field/zones/ZoneDoorPlate.h"
 #include "people/family/FamilyData.h"
 #include "people/citizen/HumanData.h"
@@ -154,6 +155,70 @@ TEST_F(DoorPlatePanelTest, WithoutAnExitClosingTheListEndsTheWholeVisit)
     EXPECT_FALSE(EtcPaused());
     EXPECT_EQ(root->PanelCount(), 0);
     EXPECT_EQ(player->NowArea(), area_port1);
+}
+
+// Nobody walks in an entrance hall, so a single house's visit that ends there without walking into
+// the house leads out to the hall's way out, as the house list's close does; elsewhere the player stays.
+TEST_F(DoorPlatePanelTest, ASingleHousesVisitEndedInAnEntranceHallLeadsOut)
+{
+    enum class Who { Traveller, Child, Buyer, Resident };
+    const struct {
+        const char* what;
+        AreaName here;
+        Who who;
+        AreaName house;
+        AreaName after;
+    } cases[] = {
+        {"a traveller refused in Residence 1", area_residence1, Who::Traveller, area_residence1_1F, area_fountainpark},
+        {"a child refused in Suburb 1", area_suburb1, Who::Child, area_suburb1_2, area_suburbstreet},
+        {"a buyer who turns back in the Inn", area_tavern2, Who::Buyer, area_suburb1_2, area_marketstreet},
+        {"a resident closing his house's residents in Suburb 1", area_suburb1, Who::Resident, area_suburb1_1,
+         area_suburbstreet},
+        {"a traveller refused in the street", area_suburbstreet, Who::Traveller, area_suburb1_2, area_suburbstreet},
+    };
+    const uint32_t playerId = player->ManId();
+    const HumanData::Group group = player->Company();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        HumanData::SetPlayerId(playerId);
+        player->SetCompany(group);
+        HumanData* visitor = player;
+        std::shared_ptr<HumanData> child;
+        switch (c.who) {
+        case Who::Traveller:
+            player->SetCompany(HumanData::Group::Traveler);
+            break;
+        case Who::Child:
+            child = testing::AddKingdomCitizen("Tim", 5, ProfileData::SexCode::Male);
+            HumanData::SetPlayerId(child->ManId());
+            visitor = child.get();
+            break;
+        case Who::Buyer:
+            player->AddMoney(20000 - player->Money());
+            break;
+        case Who::Resident:
+            break;
+        }
+        visitor->ChangeCurrentArea(c.here, false);
+        WorldData::SaveCurrentAreaName(c.here);
+        DoorPlatePanel* panel = Open(Plate({c.house}));
+        ASSERT_NE(panel, nullptr);
+        if (c.who == Who::Resident) {
+            auto* members = root->FindPanel<HouseMemberListPanel>();
+            ASSERT_NE(members, nullptr);
+            engine::GameObject* close = members->GetGameObject().FindChild("CloseButton");
+            ASSERT_NE(close, nullptr);
+            ASSERT_TRUE(testing::UiHelper::TapObject(*close));
+        } else {
+            ASSERT_NE(Alert(), nullptr) << "the moving dialog";
+            EXPECT_EQ(Buttons().size(), c.who == Who::Buyer ? 2u : 1u);
+            ASSERT_TRUE(Tap(SystemText::Back));
+        }
+        EXPECT_TRUE(panel->IsClosed());
+        EXPECT_FALSE(EtcPaused());
+        EXPECT_EQ(visitor->NowArea(), c.after) << EnumUtility::GetName(visitor->NowArea());
+        EXPECT_EQ(root->PanelCount(), 0);
+    }
 }
 
 TEST_F(DoorPlatePanelTest, APlateWithoutHousesStaysInert)

@@ -12,7 +12,6 @@
 #include "ui/screens/life_town/houses/DoorPlatePanel.h"
 #include "world/areas/AreaData.h"
 #include "world/areas/LinkAreaData.h"
-#include "world/registry/WorldData.h"
 
 namespace kingdom {
 
@@ -97,10 +96,8 @@ void HouseListPanel::Close()
     }
     alreadyClosed = true;
     DoorPlatePanel* parent = parentPanel.Get();
-    const AreaName exit = AreaData::GetEntranceAreaExit(WorldData::LoadCurrentAreaName());
-    if (parent && exit != AreaName::unknown) {
+    if (parent && parent->LeaveEntranceHall()) {
         // The scene change removes the panels.
-        parent->ChangeArea(exit);
         return;
     }
     // Without a way out the list and the visit end here, so the player is not left stuck.
