@@ -2,6 +2,7 @@
 #include "world/registry/WorldData.h"
 
 #include <algorithm>
+#include <charconv>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -109,6 +110,20 @@ void logNotLastSaved(std::string_view name, const FileSystem::CommitRecord& reco
                             std::to_string(record.size) + " bytes of check value " + FileSystem::HexCheck(*record.check) + ")");
 }
 
+// The size in the preferences' record of the slot's file of that name ("<time>,<size>,<check value>");
+// 0 without one.
+uint64_t preferencesRecordSize(std::string_view name)
+{
+    const std::string kept = engine::PlayerPrefs::GetString(name);
+    const size_t first = kept.find(',');
+    const size_t second = first == std::string::npos ? std::string::npos : kept.find(',', first + 1);
+    uint64_t size = 0;
+    if (second != std::string::npos) {
+        std::from_chars(kept.data() + first + 1, kept.data() + second, size);
+    }
+    return size;
+}
+
 // The slot's record file disagrees with the file of that name, of that size and check value, where
 // the preferences' record of the same commit holds the file as it is: the record file is an older
 // one put back beside the last save's files. Logged, naming the record file; true then.
@@ -170,7 +185,12 @@ bool readableSlotFile(std::string_view name, const std::optional<FileSystem::Com
         engine::Debug::LogError("world load: the save file " + std::string(name) + " is refused as damaged: " + why);
         return false;
     }
-    const uint64_t bound = record ? static_cast<uint64_t>(record->size) : engine::BoundedFile::DataFileBytes;
+    // A file as large as the preferences' record of it says is read too: the record file may be the
+    // older one (olderRecordFile tells that once the file is read).
+    const uint64_t bound =
+        record ? std::min(engine::BoundedFile::DataFileBytes,
+                          std::max(static_cast<uint64_t>(record->size), preferencesRecordSize(name)))
+               : engine::BoundedFile::DataFileBytes;
     const std::string why = engine::BoundedFile::Refusal(path, bound);
     if (why.empty()) {
         return true;
