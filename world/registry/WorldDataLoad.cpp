@@ -77,8 +77,9 @@ FileSystem::SlotRecords loadRecords;
 // holds every being against the slot's other files.
 bool unrecordedSlot = false;
 // In such a slot: some of its world files (its version text aside, which is always plain) are plain,
-// so that its last save was a local one, which leaves every file plain; and the files read from their
-// compressed copy even so, whose plain file is lost: that copy is older than the last save.
+// so that its last save was a local one, which leaves the files it wrote plain; and the files read
+// from their compressed copy even so: a plain file lost, or one that save did not write, which
+// nothing tells apart then, so that the copy may be older than the last save.
 bool unrecordedPlainSlot = false;
 std::vector<std::string> unguardedTwins;
 // What this load said of records that start anew, for the run's output.
@@ -145,7 +146,7 @@ bool olderRecordFile(std::string_view name, size_t size, uint32_t check)
 }
 
 // Tells, as a warning and a load notice, a slot loaded without any record of its last save, with
-// the files read from their older compressed copy.
+// the files read from a compressed copy that may be older than the last save.
 void tellUnguardedSlot()
 {
     const std::string slot = FileSystem::getSaveFolder();
@@ -159,9 +160,10 @@ void tellUnguardedSlot()
         " nor the preferences hold a record of its last save (a slot of an older build, or both records lost), so "
         "nothing tells whether its files are the ones that save wrote" +
         (twins.empty() ? std::string()
-                       : "; taken from their older compressed copies, their plain files being missing: " + twins));
+                       : "; read from their compressed copies, which may be older than that save, as no plain file of "
+                         "them is there: " + twins));
     loadNotices.push_back("the slot " + slot + " is loaded without records" +
-                          (twins.empty() ? std::string() : " (from older compressed copies: " + twins + ")"));
+                          (twins.empty() ? std::string() : " (compressed copies read, which may be older: " + twins + ")"));
 }
 
 // The form of the slot's file that a load opens (the plain file when anything has its name, else the
@@ -315,7 +317,6 @@ WorldData::SlotRead WorldData::openSlotFile(std::string_view name)
             engine::Debug::LogWarning("world load: the plain file of the save file " + std::string(name) +
                                       " is missing; its older compressed copy is read");
         } else if (unrecordedPlainSlot && SaveManager::LastReadForm() == SaveManager::ReadForm::Compressed) {
-            olderTwins.insert(std::string(name));
             unguardedTwins.emplace_back(name);
         }
         // A plain file is what the last local commit of it wrote, and its record holds that size:

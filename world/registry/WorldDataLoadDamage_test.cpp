@@ -615,8 +615,9 @@ TEST_F(WorldLoadDamageTest, ARecordThatStartsAnewIsToldOnceAndKeptForTheRunsOutp
 }
 
 // A slot without either record (an older build's, or both lost) loads as before, but says so: a
-// warning names the slot as unguarded and each file read from its older compressed copy in place of
-// its lost plain file, and the run's load line says it loaded without records.
+// warning names the slot as unguarded and each file read from a compressed copy though the last save
+// was a local one (the copy of a lost plain file), and the run's load line says it loaded without
+// records.
 TEST_F(WorldLoadDamageTest, ASlotWithoutRecordsLoadsSayingSoAndNamingEachOlderCopyRead)
 {
     MakeKingdom();
@@ -636,10 +637,10 @@ TEST_F(WorldLoadDamageTest, ASlotWithoutRecordsLoadsSayingSoAndNamingEachOlderCo
         engine::Debug::Capture log;
         ASSERT_TRUE(LoadAgain());
         EXPECT_TRUE(log.Contains(engine::Debug::Level::Warning, "the slot sv1_ is unguarded: neither its record file sv1_slot_record"));
-        EXPECT_EQ(log.Contains(engine::Debug::Level::Warning, "their plain files being missing: ws_info"), plainLost);
+        EXPECT_EQ(log.Contains(engine::Debug::Level::Warning, "as no plain file of them is there: ws_info"), plainLost);
         const std::vector<std::string> notices = WorldData::TakeLoadNotices();
         ASSERT_EQ(notices.size(), 1u);
-        EXPECT_EQ(notices[0], plainLost ? "the slot sv1_ is loaded without records (from older compressed copies: ws_info)"
+        EXPECT_EQ(notices[0], plainLost ? "the slot sv1_ is loaded without records (compressed copies read, which may be older: ws_info)"
                                         : "the slot sv1_ is loaded without records");
     }
     // With the records the same slot loads without a word of them.
