@@ -1,4 +1,5 @@
 // The include step of the scripted player: an included road's steps play in its place with numbers of their own; a missing, malformed or endlessly nested include refuses the road, and an included step's failure names its file and line.
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -157,6 +158,77 @@ TEST_F(ScriptIncludeTest, AWhileStepPlaysItsFileAgainWhileTheObjectIsThere)
     EXPECT_EQ(Play(refused, 800), ScriptPlayer::Status::Failed);
     EXPECT_EQ(refused.Failure(), "line 1 (while Probe Button include parts/quick.txt): parts/quick.txt line 1 (tap "
                                  "Probe Button): timeout; the tap was not taken: the button is disabled; no panel is open");
+}
+
+// Includes that fan out: every file is small, but together they would expand to 800 million steps,
+// or read gigabytes of comments. The road is refused as it is read, naming the include that takes it
+// past the limit, at once and without the memory the steps would take.
+TEST_F(ScriptIncludeTest, ARoadWhoseIncludesExpandPastTheLimitIsRefusedNamingTheInclude)
+{
+    std::string fanA;
+    std::string fanB;
+    std::string fanC;
+    for (int i = 0; i < 200; ++i) {
+        fanA += "include fan-b.txt\n";
+        fanB += "include fan-c.txt\n";
+    }
+    for (int i = 0; i < 20000; ++i) {
+        fanC += "frames 1\n";
+    }
+    Write("fan-a.txt", fanA);
+    Write("fan-b.txt", fanB);
+    Write("fan-c.txt", fanC);
+    // A comment of almost 1 MB, included by a road as often as a line's length allows.
+    Write("comment.txt", "#" + std::string(1024 * 1024 - 2, 'x') + "\n");
+    std::vector<std::string> comments(100, "include comment.txt");
+    const struct {
+        std::vector<std::string> lines;
+        std::string error;
+    } cases[] = {
+        {*ScriptPlayer::ReadLines((folder / "fan-a.txt").string()),
+         "line 1: fan-b.txt line 50: 'fan-c.txt' takes the road past 1000000 steps with its includes"},
+        {{"frames 1", "include fan-a.txt"},
+         "line 2: fan-a.txt line 1: fan-b.txt line 50: 'fan-c.txt' takes the road past 1000000 steps with its includes"},
+        {comments, "line 64: 'comment.txt' takes the road past 64 MB of files with its includes"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lines.back());
+        const auto start = std::chrono::steady_clock::now();
+        ScriptPlayer player = Player(c.lines);
+        EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 1.0);
+        EXPECT_EQ(player.Error(), c.error);
+        EXPECT_EQ(player.StepCount(), 0u);
+    }
+    // Within the limits the fan is read: 40,003 steps.
+    Write("fan-a.txt", "include fan-b.txt\n");
+    Write("fan-b.txt", "include fan-c.txt\ninclude fan-c.txt\n");
+    const ScriptPlayer within = Player({"include fan-a.txt"});
+    EXPECT_EQ(within.Error(), "");
+    EXPECT_EQ(within.StepCount(), 1u);
+}
+
+// A NUL byte would cut a step's name where the file calls meet it (an include would play another
+// file than it names, a wait another scene): anywhere in a road or an included file, it refuses the
+// road, naming the line.
+TEST_F(ScriptIncludeTest, ANulByteAnywhereRefusesTheRoadNamingTheLine)
+{
+    Write("parts/two.txt", "frames 2\n");
+    Write("parts/nul.txt", std::string("frames 1\nwait-scene Ti\0tle 1\n", 29));
+    const struct {
+        std::vector<std::string> lines;
+        std::string error;
+    } cases[] = {
+        {{"frames 1", std::string("include parts/two.txt\0../../etc/passwd", 38)}, "line 2: the line holds a NUL byte"},
+        {{std::string("wait-scene Ti\0tle 1", 19)}, "line 1: the line holds a NUL byte"},
+        {{"frames 1", "", std::string("# a comment \0 too", 17)}, "line 3: the line holds a NUL byte"},
+        {{"include parts/nul.txt"}, "line 1: parts/nul.txt line 2: the line holds a NUL byte"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.error);
+        ScriptPlayer player = Player(c.lines);
+        EXPECT_EQ(player.Error(), c.error);
+        EXPECT_EQ(player.Step(runtime), ScriptPlayer::Status::Failed);
+    }
 }
 
 // A while step whose object never goes stops after its hundred rounds.

@@ -6,11 +6,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <limits>
 #include <set>
-
-#include <sys/stat.h>
 
 #include "core/resources/SystemText.h"
 #include "core/system/GameSystem.h"
@@ -20,6 +17,7 @@
 #include "field/Zone.h"
 #include "people/citizen/HumanData.h"
 #include "platform/device/Clipboard.h"
+#include "platform/device/BoundedFile.h"
 #include "platform/device/WebView.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
@@ -61,6 +59,23 @@ namespace {
 constexpr double DefaultLimit = 30;
 // The frames from one tap of a tap-until-gone step to the next.
 constexpr int64_t tapEveryFrames = 6;
+// The most a road may expand to with its includes, each include's file counted as often as it is
+// included: its steps and the bytes of its files. A road past either is refused as it is read,
+// before it takes the memory or the time.
+constexpr size_t MaxRoadSteps = 1000000;
+constexpr long long MaxRoadBytes = 64 * 1024 * 1024;
+// What a road and the files its include and while steps name add up to so far.
+struct RoadSize {
+    size_t steps = 0;
+    long long bytes = 0;
+};
+
+// A line that holds a step: neither blank nor a comment.
+bool IsStepLine(const std::string& raw)
+{
+    const size_t begin = raw.find_first_not_of(" \t\r");
+    return begin != std::string::npos && raw[begin] != '#';
+}
 // Game seconds of one in-game day: its 16 periods.
 constexpr double DaySeconds = 16.0 * GameDate::KokuSec;
 
@@ -281,10 +296,16 @@ ScriptPlayer::ScriptPlayer(std::vector<std::string> lines, StatusLine status, st
     }
     for (size_t i = 0; i < lines.size(); ++i) {
         const std::string& raw = lines[i];
-        const size_t begin = raw.find_first_not_of(" \t\r");
-        if (begin == std::string::npos || raw[begin] == '#') {
+        // A NUL would cut a name where the file calls meet it: the step would play another than it says.
+        if (raw.find('\0') != std::string::npos) {
+            error = "line " + std::to_string(i + 1) + ": the line holds a NUL byte";
+            steps.clear();
+            return;
+        }
+        if (!IsStepLine(raw)) {
             continue;
         }
+        const size_t begin = raw.find_first_not_of(" \t\r");
         Line line;
         line.number = static_cast<int>(i + 1);
         line.text = raw.substr(begin, raw.find_last_not_of(" \t\r") - begin + 1);
@@ -295,6 +316,59 @@ ScriptPlayer::ScriptPlayer(std::vector<std::string> lines, StatusLine status, st
             return;
         }
         steps.push_back(std::move(line));
+    }
+    if (depth == 0) {
+        // Before any include is read and kept, the files that the include and while steps name are
+        // walked as loadIncludes will read them, adding up their steps and bytes without keeping
+        // them: a road that its includes take past the limits is refused, naming the include.
+        RoadSize sum{steps.size(), 0};
+        for (const std::string& raw : lines) {
+            sum.bytes += static_cast<long long>(raw.size()) + 1;
+        }
+        // "line N: ..." of the include that passes a limit; empty when none does, or where a line or
+        // a file cannot be read (the load itself then tells why).
+        const std::function<std::string(const std::vector<std::string>&, const std::string&, int)> walk =
+            [&sum, &walk](const std::vector<std::string>& text, const std::string& from, int level) -> std::string {
+            for (size_t i = 0; i < text.size(); ++i) {
+                // Only an include or while step names a file, and each holds the word "include".
+                if (text[i].find("include") == std::string::npos || !IsStepLine(text[i])) {
+                    continue;
+                }
+                Line line;
+                line.text = text[i].substr(text[i].find_first_not_of(" \t\r"));
+                line.text.erase(line.text.find_last_not_of(" \t\r") + 1);
+                std::string why;
+                if (!parse(line, why) || (line.verb != "include" && line.verb != "while")) {
+                    continue;
+                }
+                const std::filesystem::path path = std::filesystem::path(from) / line.name;
+                std::optional<std::vector<std::string>> included;
+                if (level >= maxIncludeDepth || line.name.find('\0') != std::string::npos ||
+                    !(included = ReadLines(path.string()))) {
+                    return {};
+                }
+                for (const std::string& raw : *included) {
+                    sum.steps += IsStepLine(raw) ? 1 : 0;
+                    sum.bytes += static_cast<long long>(raw.size()) + 1;
+                }
+                const std::string head = "line " + std::to_string(i + 1) + ": ";
+                if (sum.steps > MaxRoadSteps || sum.bytes > MaxRoadBytes) {
+                    return head + "'" + line.name + "' takes the road past " +
+                           (sum.steps > MaxRoadSteps ? std::to_string(MaxRoadSteps) + " steps"
+                                                     : engine::BoundedFile::SizeText(MaxRoadBytes) + " of files") +
+                           " with its includes";
+                }
+                if (std::string inner = walk(*included, path.parent_path().string(), level + 1); !inner.empty()) {
+                    return head + line.name + " " + inner;
+                }
+            }
+            return {};
+        };
+        if (std::string why = walk(lines, this->folder, 0); !why.empty()) {
+            error = std::move(why);
+            steps.clear();
+            return;
+        }
     }
     loadIncludes();
 }
@@ -332,17 +406,7 @@ void ScriptPlayer::loadIncludes()
 
 std::string ScriptPlayer::FileRefusal(const std::string& path)
 {
-    struct stat info = {};
-    if (::stat(path.c_str(), &info) != 0) {
-        return "'" + path + "': the file does not exist";
-    }
-    if (!S_ISREG(info.st_mode)) {
-        return "'" + path + "' is not a regular file";
-    }
-    if (info.st_size > maxFileBytes) {
-        return "'" + path + "' is larger than 1 MB";
-    }
-    return {};
+    return engine::BoundedFile::Refusal(path, maxFileBytes);
 }
 
 std::string ScriptPlayer::OneLine(std::string_view text)
@@ -379,19 +443,16 @@ bool ScriptPlayer::knownWords(const Line& line, std::string& why) const
 
 std::optional<std::vector<std::string>> ScriptPlayer::ReadLines(const std::string& path)
 {
-    std::ifstream in(path);
-    if (!in) {
+    const engine::BoundedFile::Result read = engine::BoundedFile::Read(path, maxFileBytes);
+    if (read.outcome != engine::BoundedFile::Outcome::Read) {
         return std::nullopt;
     }
     std::vector<std::string> lines;
-    // A file that grew past the limit after it was looked at is not read on.
-    long long read = 0;
-    for (std::string line; std::getline(in, line);) {
-        read += static_cast<long long>(line.size()) + 1;
-        if (read > maxFileBytes + 1) {
-            return std::nullopt;
-        }
-        lines.push_back(line);
+    const std::string_view text = read.bytes;
+    for (size_t at = 0; at < text.size();) {
+        const size_t end = std::min(text.find('\n', at), text.size());
+        lines.emplace_back(text.substr(at, end - at));
+        at = end + 1;
     }
     return lines;
 }

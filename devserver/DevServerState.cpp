@@ -8,6 +8,7 @@
 #include <optional>
 #include <random>
 
+#include "platform/device/BoundedFile.h"
 #include "platform/device/DeviceFile.h"
 #include "platform/device/SecureRandom.h"
 #include "platform/engine/DeviceClock.h"
@@ -19,6 +20,10 @@ constexpr std::string_view Alnum = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefgh
 constexpr std::string_view Lower = "abcdefghijklmnopqrstuvwxyz";
 constexpr std::string_view AccountsFile = "accounts.json";
 constexpr std::string_view WorldsFolder = "worlds";
+// The most the accounts file and each account's world copy are read of; a larger file (or one that
+// is no regular file) is refused, naming it, and the server does not start.
+constexpr uint64_t MaxAccountsBytes = 64 * 1024 * 1024;
+constexpr uint64_t MaxWorldCopyBytes = 64 * 1024 * 1024;
 
 // Writes the text whole through a writing file that is flushed, closed and renamed over the file,
 // and then flushes the folder: a full disk or a crash leaves the old file or the new one.
@@ -33,18 +38,18 @@ bool WriteWhole(const std::filesystem::path& path, const std::string& text)
 }
 
 // The JSON object of a file of the data folder; none when the file is missing. A file that is there
-// but cannot be read, is empty or holds no JSON object gives the reason, naming it.
-std::optional<engine::JsonValue> ReadObject(const std::filesystem::path& path, std::string& why)
+// but cannot be read (no regular file, or larger than maxBytes), is empty or holds no JSON object
+// gives the reason, naming it.
+std::optional<engine::JsonValue> ReadObject(const std::filesystem::path& path, uint64_t maxBytes, std::string& why)
 {
-    std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) {
+    const engine::BoundedFile::Result text = engine::BoundedFile::Read(path.string(), maxBytes);
+    if (text.outcome == engine::BoundedFile::Outcome::Missing) {
         return std::nullopt;
     }
-    std::string error;
-    const std::optional<std::string> text = engine::DeviceFile::Read(path.string(), error);
-    std::optional<engine::JsonValue> root = text && !text->empty() ? engine::Json::Parse(*text) : std::nullopt;
+    const bool read = text.outcome == engine::BoundedFile::Outcome::Read;
+    std::optional<engine::JsonValue> root = read && !text.bytes.empty() ? engine::Json::Parse(text.bytes) : std::nullopt;
     if (!root || !root->is_object()) {
-        why = path.string() + (!text ? " cannot be read: " + error : text->empty() ? " is empty" : " holds no JSON object") +
+        why = (!read ? text.why : path.string() + (text.bytes.empty() ? " is empty" : " holds no JSON object")) +
               "; the development server does not start over it (move it away to start without its accounts)";
         return std::nullopt;
     }
@@ -245,7 +250,7 @@ void DevServerState::Load()
     if (dataDir.empty()) {
         return;
     }
-    const std::optional<engine::JsonValue> root = ReadObject(std::filesystem::path(dataDir) / AccountsFile, loadError);
+    const std::optional<engine::JsonValue> root = ReadObject(std::filesystem::path(dataDir) / AccountsFile, MaxAccountsBytes, loadError);
     if (!root) {
         return;
     }
@@ -285,7 +290,8 @@ void DevServerState::Load()
         accounts.insert_or_assign(id, std::move(a));
         std::string why;
         if (std::optional<engine::JsonValue> copy =
-                ReadObject(std::filesystem::path(dataDir) / WorldsFolder / (std::to_string(id) + ".json"), why)) {
+                ReadObject(std::filesystem::path(dataDir) / WorldsFolder / (std::to_string(id) + ".json"), MaxWorldCopyBytes,
+                           why)) {
             worldCopies[id] = std::move(*copy);
         } else if (!why.empty() && loadError.empty()) {
             loadError = why;

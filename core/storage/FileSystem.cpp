@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include "platform/codec/Zlib.h"
+#include "platform/device/BoundedFile.h"
 #include "platform/device/DeviceFile.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
@@ -108,45 +109,22 @@ bool FileSystem::WriteWhole(const std::string& path, std::span<const uint8_t> by
 
 namespace {
 
+// The file's bytes when it is a regular file within the data folder's bound, opened without
+// blocking; none for a missing file, and none, logged naming it, for one that is refused (a FIFO, a
+// device or a folder in its place, or a file larger than the bound, which is not read).
 std::optional<std::vector<uint8_t>> ReadWhole(const std::string& path)
 {
     if (path.empty()) {
         return std::nullopt;
     }
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
+    const engine::BoundedFile::Result read = engine::BoundedFile::Read(path, engine::BoundedFile::DataFileBytes);
+    if (read.outcome == engine::BoundedFile::Outcome::Refused) {
+        engine::Debug::LogError("file store: " + read.why + "; it is refused as damaged");
+    }
+    if (read.outcome != engine::BoundedFile::Outcome::Read) {
         return std::nullopt;
     }
-    // Only a regular file is read; its size sizes the buffer, with a byte to spare so that the
-    // read that meets the end needs no room of its own.
-    struct ::stat st{};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        return std::nullopt;
-    }
-    std::vector<uint8_t> bytes(static_cast<size_t>(st.st_size) + 1);
-    size_t got = 0;
-    bool failed = false;
-    for (;;) {
-        if (got == bytes.size()) {
-            bytes.resize(bytes.size() * 2); // the file grew meanwhile
-        }
-        const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n <= 0) {
-            failed = n < 0;
-            break;
-        }
-        got += static_cast<size_t>(n);
-    }
-    ::close(fd);
-    if (failed) {
-        return std::nullopt;
-    }
-    bytes.resize(got);
-    return bytes;
+    return std::vector<uint8_t>(read.bytes.begin(), read.bytes.end());
 }
 
 } // namespace
@@ -317,7 +295,7 @@ bool FileSystem::WriteFile(std::string_view name, std::span<const uint8_t> bytes
 
 std::optional<std::vector<uint8_t>> FileSystem::ReadFile(std::string_view name)
 {
-    return ReadWhole(FullPath(name)); // none for a missing file or one that is not a regular file
+    return ReadWhole(FullPath(name));
 }
 
 void FileSystem::DeleteFile(std::string_view name)

@@ -10,6 +10,7 @@
 
 #include "core/storage/FileSystem.h"
 #include "platform/codec/Zlib.h"
+#include "platform/device/BoundedFile.h"
 #include "platform/device/DeviceFile.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/PlayerPrefs.h"
@@ -23,6 +24,8 @@ namespace {
 // The first line of a slot's record file, and the word before the file's own check value.
 constexpr std::string_view SlotRecordHead = "slot record";
 constexpr std::string_view SlotRecordCheck = "check ";
+// The most the record file is read of (a slot's records take a few hundred bytes).
+constexpr uint64_t MaxSlotRecordBytes = 64 * 1024;
 
 // A file's last-write time as a decimal count of the file clock's ticks (no comma, fixed form) and
 // its size, both from one stat. None when it is missing or no regular file.
@@ -265,8 +268,14 @@ FileSystem::SlotRecords FileSystem::ReadSlotRecords()
 FileSystem::SlotRecords FileSystem::readSlotRecords(const std::string& prefix, bool tell)
 {
     const std::string name = prefix + std::string(slotRecordName);
-    if (const std::optional<std::vector<uint8_t>> bytes = ReadFile(name)) {
-        const std::string_view text(reinterpret_cast<const char*>(bytes->data()), bytes->size());
+    // A record file far larger than any slot's records, or no regular file, is damaged: it is not read.
+    const engine::BoundedFile::Result read = engine::BoundedFile::Read(FullPath(name), MaxSlotRecordBytes);
+    if (read.outcome == engine::BoundedFile::Outcome::Refused && tell) {
+        engine::Debug::LogWarning("file store: the slot's record file " + name + " is refused as damaged (" + read.why +
+                                  "); the records in the preferences are used");
+    }
+    if (read.outcome == engine::BoundedFile::Outcome::Read) {
+        const std::string_view text = read.bytes;
         // A load asks for the records once for every file it reads: the last record text read whole
         // and its records serve again while the file holds the same bytes.
         thread_local std::pair<std::string, std::map<std::string, CommitRecord>> lastParsed;

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <filesystem>
 
+#include "platform/device/BoundedFile.h"
 #include "platform/device/DeviceFile.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/DeviceClock.h"
@@ -11,13 +12,15 @@
 namespace engine {
 
 namespace {
+// The most the file is read of: a moment is at most 20 characters; a larger file is damaged.
+constexpr uint64_t MaxFileBytes = 1024;
 std::string FilePath(const std::string& folder) { return (std::filesystem::path(folder) / DeviceClockFile::FileName).string(); }
 } // namespace
 
 std::optional<int64_t> DeviceClockFile::Read(const std::string& folder, std::string& error)
 {
     const std::string path = FilePath(folder);
-    const std::optional<std::string> text = DeviceFile::Read(path, error);
+    const std::optional<std::string> text = BoundedFile::Read(path, MaxFileBytes, error);
     if (!text || text->empty()) {
         return std::nullopt;
     }

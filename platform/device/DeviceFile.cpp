@@ -9,34 +9,15 @@
 #include <system_error>
 #include <unistd.h>
 
+#include "platform/device/BoundedFile.h"
+
 namespace engine {
 
 namespace fs = std::filesystem;
 
 std::optional<std::string> DeviceFile::Read(const std::string& path, std::string& error)
 {
-    std::error_code ec;
-    if (!fs::exists(path, ec)) {
-        return std::string();
-    }
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (f == nullptr) {
-        error = path + ": " + std::strerror(errno);
-        return std::nullopt;
-    }
-    std::string data;
-    char chunk[8192];
-    size_t n = 0;
-    while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0) {
-        data.append(chunk, n);
-    }
-    const bool failed = std::ferror(f) != 0;
-    std::fclose(f);
-    if (failed) {
-        error = path + ": read error";
-        return std::nullopt;
-    }
-    return data;
+    return BoundedFile::Read(path, BoundedFile::DataFileBytes, error);
 }
 
 bool DeviceFile::WriteAll(int fd, std::string_view data)

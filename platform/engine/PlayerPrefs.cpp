@@ -16,6 +16,7 @@
 #include <tsl/ordered_map.h>
 
 #include "platform/codec/Json.h"
+#include "platform/device/BoundedFile.h"
 #include "platform/device/DeviceFile.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
@@ -26,6 +27,8 @@ namespace {
 namespace fs = std::filesystem;
 
 using Value = std::variant<int32_t, float, std::string>;
+
+constexpr uint64_t MaxStoreBytes = 16 * 1024 * 1024;
 
 // File form: {"<key>": {"int": 5}, "<key>": {"float": 0.5}, "<key>": {"string": "text"}, ...} in the
 // order the keys were first set. Floats that JSON cannot hold travel as the texts below.
@@ -108,23 +111,16 @@ void Load(PrefsState& s, const std::string& folder)
     s.folder = folder;
 
     const fs::path file = StorePath(folder);
-    std::error_code ec;
-    if (!fs::exists(file, ec)) {
+    // A store far larger than any the game writes, or no regular file, is damaged: it is not read.
+    const BoundedFile::Result read = BoundedFile::Read(file.string(), MaxStoreBytes);
+    if (read.outcome == BoundedFile::Outcome::Missing) {
         return; // a new install
     }
-    std::string text;
-    if (std::FILE* f = std::fopen(file.c_str(), "rb")) {
-        char chunk[8192];
-        size_t n = 0;
-        while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0) {
-            text.append(chunk, n);
-        }
-        std::fclose(f);
-    } else {
-        Debug::LogError("preferences could not be opened: " + file.string());
+    if (read.outcome == BoundedFile::Outcome::Refused) {
+        Debug::LogError("preferences file is damaged and was ignored: " + read.why);
         return;
     }
-    auto root = Json::Parse(text);
+    auto root = Json::Parse(read.bytes);
     if (!root || !root->is_object()) {
         Debug::LogError("preferences file is damaged and was ignored: " + file.string());
         return;

@@ -2,6 +2,7 @@
 #include "world/registry/WorldData.h"
 
 #include <algorithm>
+#include <charconv>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -27,7 +28,9 @@
 #include "people/kinds/MonsterData.h"
 #include "people/profile/ProfileData.h"
 #include "platform/codec/Zlib.h"
+#include "platform/device/BoundedFile.h"
 #include "platform/engine/Debug.h"
+#include "platform/engine/PlayerPrefs.h"
 #include "society/CompanyData.h"
 #include "society/CompanySchool.h"
 #include "world/AchievementData.h"
@@ -73,6 +76,12 @@ FileSystem::SlotRecords loadRecords;
 // one) and no staged copy is read: nothing tells which files the last save wrote, so the census
 // holds every being against the slot's other files.
 bool unrecordedSlot = false;
+// In such a slot: some of its world files (its version text aside, which is always plain) are plain,
+// so that its last save was a local one, which leaves the files it wrote plain; and the files read
+// from their compressed copy even so: a plain file lost, or one that save did not write, which
+// nothing tells apart then, so that the copy may be older than the last save.
+bool unrecordedPlainSlot = false;
+std::vector<std::string> unguardedTwins;
 // What this load said of records that start anew, for the run's output.
 std::vector<std::string> loadNotices;
 
@@ -100,6 +109,98 @@ void logNotLastSaved(std::string_view name, const FileSystem::CommitRecord& reco
                             " is refused: it is not the file the last save wrote (" + std::string(from) + " holds " +
                             std::to_string(size) + " bytes of check value " + FileSystem::HexCheck(check) + "; the last save wrote " +
                             std::to_string(record.size) + " bytes of check value " + FileSystem::HexCheck(*record.check) + ")");
+}
+
+// The size in the preferences' record of the slot's file of that name ("<time>,<size>,<check value>");
+// 0 without one.
+uint64_t preferencesRecordSize(std::string_view name)
+{
+    const std::string kept = engine::PlayerPrefs::GetString(name);
+    const size_t first = kept.find(',');
+    const size_t second = first == std::string::npos ? std::string::npos : kept.find(',', first + 1);
+    uint64_t size = 0;
+    if (second != std::string::npos) {
+        std::from_chars(kept.data() + first + 1, kept.data() + second, size);
+    }
+    return size;
+}
+
+// The slot's record file disagrees with the file of that name, of that size and check value, where
+// the preferences' record of the same commit holds the file as it is: the record file is an older
+// one put back beside the last save's files. Logged, naming the record file; true then.
+bool olderRecordFile(std::string_view name, size_t size, uint32_t check)
+{
+    if (loadRecords.source != FileSystem::RecordSource::SlotFile) {
+        return false;
+    }
+    // The preferences' record reads "<time>,<size>,<check value>".
+    const std::string kept = engine::PlayerPrefs::GetString(name);
+    if (!kept.ends_with("," + std::to_string(size) + "," + FileSystem::HexCheck(check))) {
+        return false;
+    }
+    const std::string recordFile = FileSystem::getSaveFolder() + std::string(FileSystem::slotRecordName);
+    engine::Debug::LogError("world load: the slot's record file " + recordFile +
+                            " is refused: it is older than the slot's last save (it does not record the save file " +
+                            std::string(name) + " that the last save wrote, as the preferences do)");
+    return true;
+}
+
+// Tells, as a warning and a load notice, a slot loaded without any record of its last save, with
+// the files read from a compressed copy that may be older than the last save.
+void tellUnguardedSlot()
+{
+    const std::string slot = FileSystem::getSaveFolder();
+    std::string twins;
+    for (const std::string& name : unguardedTwins) {
+        twins += (twins.empty() ? "" : ", ") + name;
+    }
+    engine::Debug::LogWarning(
+        "world load: the slot " + slot + " is unguarded: neither its record file " + slot +
+        std::string(FileSystem::slotRecordName) +
+        " nor the preferences hold a record of its last save (a slot of an older build, or both records lost), so "
+        "nothing tells whether its files are the ones that save wrote" +
+        (twins.empty() ? std::string()
+                       : "; read from their compressed copies, which may be older than that save, as no plain file of "
+                         "them is there: " + twins));
+    loadNotices.push_back("the slot " + slot + " is loaded without records" +
+                          (twins.empty() ? std::string() : " (compressed copies read, which may be older: " + twins + ")"));
+}
+
+// The form of the slot's file that a load opens (the plain file when anything has its name, else the
+// compressed one) is a regular file no larger than its record says the last save wrote, or than the
+// data folder's bound without a record: a FIFO in its place is not waited on, a huge file not read.
+// Refused, logged naming it, when not; a missing file is left to the load.
+bool readableSlotFile(std::string_view name, const std::optional<FileSystem::CommitRecord>& record)
+{
+    FileSystem* store = FileSystem::Current();
+    if (!store) {
+        return true;
+    }
+    std::string path = store->MakeDocumentSavePath(name, true, false);
+    if (!engine::BoundedFile::Exists(path)) {
+        path = store->MakeDocumentSavePath(name, false, false);
+    }
+    if (!engine::BoundedFile::Exists(path)) {
+        return true;
+    }
+    if (const std::string why = engine::BoundedFile::Refusal(path, ~uint64_t{0}); !why.empty()) {
+        engine::Debug::LogError("world load: the save file " + std::string(name) + " is refused as damaged: " + why);
+        return false;
+    }
+    // A file as large as the preferences' record of it says is read too: the record file may be the
+    // older one (olderRecordFile tells that once the file is read).
+    const uint64_t bound =
+        record ? std::min(engine::BoundedFile::DataFileBytes,
+                          std::max(static_cast<uint64_t>(record->size), preferencesRecordSize(name)))
+               : engine::BoundedFile::DataFileBytes;
+    const std::string why = engine::BoundedFile::Refusal(path, bound);
+    if (why.empty()) {
+        return true;
+    }
+    engine::Debug::LogError("world load: the save file " + std::string(name) +
+                            (record ? " is refused: it is not the file the last save wrote (" + why + ", the size the last save wrote)"
+                                    : " is refused as damaged: " + why));
+    return false;
 }
 
 // A missing file of the slot that its last commit wrote: logged, naming it; true then.
@@ -193,6 +294,9 @@ bool IsWorldLoading() { return loading; }
 WorldData::SlotRead WorldData::openSlotFile(std::string_view name)
 {
     const std::optional<FileSystem::CommitRecord> record = checkedRecord(name);
+    if (!readableSlotFile(name, record)) {
+        return SlotRead::Unreadable;
+    }
     if (SaveManager::LoadOpen(name, true)) {
         // Only the bytes that the last commit wrote are read; a file that is not the one (damaged, or
         // the older compressed twin of a lost plain file) is refused before a value of it is read.
@@ -203,13 +307,17 @@ WorldData::SlotRead WorldData::openSlotFile(std::string_view name)
             }
             const bool plain = SaveManager::LastReadForm() == SaveManager::ReadForm::Plain;
             SaveManager::Dispose();
-            logNotLastSaved(name, *record, stamp.size, stamp.check,
-                            plain ? "its plain file" : "its compressed file (there is no plain file)");
+            if (!olderRecordFile(name, stamp.size, stamp.check)) {
+                logNotLastSaved(name, *record, stamp.size, stamp.check,
+                                plain ? "its plain file" : "its compressed file (there is no plain file)");
+            }
             return SlotRead::Unreadable;
         }
         if (SaveManager::LastReadForm() == SaveManager::ReadForm::OlderCompressed) {
             engine::Debug::LogWarning("world load: the plain file of the save file " + std::string(name) +
                                       " is missing; its older compressed copy is read");
+        } else if (unrecordedPlainSlot && SaveManager::LastReadForm() == SaveManager::ReadForm::Compressed) {
+            unguardedTwins.emplace_back(name);
         }
         // A plain file is what the last local commit of it wrote, and its record holds that size:
         // one shorter than that was cut or emptied since, even where what is left reads whole.
@@ -298,6 +406,15 @@ bool WorldData::Load(bool initialFlag)
     }
     loadRecords = FileSystem::ReadSlotRecords();
     unrecordedSlot = store && loadRecords.source == FileSystem::RecordSource::None && !FileSystem::IsReadStaged();
+    unguardedTwins.clear();
+    unrecordedPlainSlot = false;
+    if (unrecordedSlot) {
+        const std::string prefix = FileSystem::getSaveFolder();
+        const std::string versionPlain = prefix + GetSaveFileName(SaveFileName::Version) + std::string(FileSystem::orgFileKey);
+        for (const std::string& plain : store->ListFiles(prefix + "ws*" + std::string(FileSystem::orgFileKey))) {
+            unrecordedPlainSlot = unrecordedPlainSlot || plain != versionPlain;
+        }
+    }
     const std::string versionName = GetSaveFileName(SaveFileName::Version);
     // A slot without any world file is a first start: no record of an earlier game is held to it.
     if (store && !FileSystem::IsFirstPlay() && !versionAsLastSaved()) {
@@ -344,6 +461,9 @@ bool WorldData::Load(bool initialFlag)
     if (GameSystem* gs = GameSystem::Instance(); gs && gs->ScheduleManager()) {
         gs->ScheduleManager()->ResetSchedule();
     }
+    if (unrecordedSlot) {
+        tellUnguardedSlot();
+    }
     return true;
 }
 
@@ -365,7 +485,9 @@ bool WorldData::versionAsLastSaved()
     if (static_cast<int64_t>(bytes->size()) == record->size && check == *record->check) {
         return true;
     }
-    logNotLastSaved(name, *record, bytes->size(), check, "its plain file");
+    if (!olderRecordFile(name, bytes->size(), check)) {
+        logNotLastSaved(name, *record, bytes->size(), check, "its plain file");
+    }
     return false;
 }
 

@@ -596,9 +596,10 @@ TEST_F(WorldLoadDamageTest, ARecordThatStartsAnewIsToldOnceAndKeptForTheRunsOutp
         EXPECT_EQ(told, 1u);
         EXPECT_TRUE(log.Contains(engine::Debug::Level::Warning, "the save file ws_weather is missing; what it held (the weathers) starts anew"));
         const std::vector<std::string> notices = WorldData::TakeLoadNotices();
-        ASSERT_EQ(notices.size(), 2u);
+        ASSERT_EQ(notices.size(), 3u);
         EXPECT_NE(notices[0].find("ws_telop"), std::string::npos);
         EXPECT_NE(notices[1].find("ws_weather"), std::string::npos);
+        EXPECT_EQ(notices[2], "the slot sv1_ is loaded without records");
         EXPECT_TRUE(WorldData::TakeLoadNotices().empty()) << "taken once";
     }
     // Records that do not name the weather file, as a restore from a server copy (which holds none)
@@ -611,6 +612,62 @@ TEST_F(WorldLoadDamageTest, ARecordThatStartsAnewIsToldOnceAndKeptForTheRunsOutp
     ASSERT_TRUE(LoadAgain());
     EXPECT_FALSE(log.Contains(engine::Debug::Level::Warning, "ws_weather"));
     EXPECT_TRUE(WorldData::TakeLoadNotices().empty());
+}
+
+// A slot without either record (an older build's, or both lost) loads as before, but says so: a
+// warning names the slot as unguarded and each file read from a compressed copy though the last save
+// was a local one (the copy of a lost plain file), and the run's load line says it loaded without
+// records.
+TEST_F(WorldLoadDamageTest, ASlotWithoutRecordsLoadsSayingSoAndNamingEachOlderCopyRead)
+{
+    MakeKingdom();
+    ASSERT_TRUE(ServerSave());
+    WorldData::OnChangedSaveFolder();
+    ASSERT_TRUE(WorldData::Save());
+    const Slot slot = TakeSlot();
+    ASSERT_TRUE(slot.files.contains("sv1_ws_info")) << "the older compressed twin";
+    for (const bool plainLost : {false, true}) {
+        SCOPED_TRACE(plainLost ? "the plain ws_info lost" : "every plain file there");
+        PutSlot(slot);
+        RemoveRecords();
+        if (plainLost) {
+            std::filesystem::remove(Root() / "sv1_ws_info_org");
+        }
+        WorldData::TakeLoadNotices();
+        engine::Debug::Capture log;
+        ASSERT_TRUE(LoadAgain());
+        EXPECT_TRUE(log.Contains(engine::Debug::Level::Warning, "the slot sv1_ is unguarded: neither its record file sv1_slot_record"));
+        EXPECT_EQ(log.Contains(engine::Debug::Level::Warning, "as no plain file of them is there: ws_info"), plainLost);
+        const std::vector<std::string> notices = WorldData::TakeLoadNotices();
+        ASSERT_EQ(notices.size(), 1u);
+        EXPECT_EQ(notices[0], plainLost ? "the slot sv1_ is loaded without records (compressed copies read, which may be older: ws_info)"
+                                        : "the slot sv1_ is loaded without records");
+    }
+    // With the records the same slot loads without a word of them.
+    PutSlot(slot);
+    WorldData::TakeLoadNotices();
+    engine::Debug::Capture log;
+    ASSERT_TRUE(LoadAgain());
+    EXPECT_FALSE(log.Contains(engine::Debug::Level::Warning, "unguarded"));
+    EXPECT_TRUE(WorldData::TakeLoadNotices().empty());
+}
+
+// The record file of an earlier save put back beside the last save's files, whose records in the
+// preferences still describe them: the record file is refused, named, not the save file it misstates.
+TEST_F(WorldLoadDamageTest, AnOlderRecordFilePutBackIsRefusedNamingTheRecordFile)
+{
+    MakeKingdom();
+    ASSERT_TRUE(WorldData::Save());
+    const Bytes olderRecord = ReadRootFile("sv1_slot_record");
+    testing::AddKingdomCitizen("Ines", 22, Sex::Female);
+    ASSERT_TRUE(WorldData::Save());
+    ASSERT_NE(ReadRootFile("sv1_slot_record"), olderRecord);
+    WriteRootFile("sv1_slot_record", olderRecord);
+    engine::Debug::Capture log;
+    EXPECT_FALSE(LoadAgain());
+    EXPECT_TRUE(log.Contains(engine::Debug::Level::Error,
+                             "the slot's record file sv1_slot_record is refused: it is older than the slot's last save"));
+    EXPECT_FALSE(log.Contains(engine::Debug::Level::Error, "is refused: it is not the file the last save wrote"));
 }
 
 } // namespace

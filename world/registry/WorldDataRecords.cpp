@@ -6,6 +6,7 @@
 #include "core/storage/FileSystem.h"
 #include "core/storage/SaveManager.h"
 #include "people/being/AnimalData.h"
+#include "platform/device/BoundedFile.h"
 #include "platform/engine/Debug.h"
 
 namespace kingdom {
@@ -77,8 +78,9 @@ std::optional<WorldData::AnimalList> WorldData::loadAnimals5792(std::string_view
 bool WorldData::IsSlotFile(std::string_view name)
 {
     FileSystem* store = FileSystem::Current();
-    const std::string stored = FileSystem::getSaveFolder() + std::string(name);
-    return store && (store->IsFileExists(stored + std::string(FileSystem::orgFileKey)) || store->IsFileExists(stored));
+    // Anything with the file's name counts, a FIFO or a folder too, which the load then refuses.
+    return store && (engine::BoundedFile::Exists(store->MakeDocumentSavePath(name, true, false)) ||
+                     engine::BoundedFile::Exists(store->MakeDocumentSavePath(name, false, false)));
 }
 
 bool WorldData::saveAnimals5792(std::string_view fileName, const AnimalList& list, bool isTmp)

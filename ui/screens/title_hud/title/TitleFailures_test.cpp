@@ -474,15 +474,15 @@ TEST_F(TitleFailuresTest, AForcedLoginOfAnotherAccountAsksBeforeTheDevicesKingdo
 
 // The title's login finds world files on the device that give no player (here a damaged save), and
 // the server's copy is damaged too: the copy is tried beside the slot and replaces nothing, so the
-// device's files are still there when the character creation begins; the player is told first and
-// the damaged files are kept aside.
+// device's files are still there when the character creation begins; the player is told first, that
+// the copy is damaged (the server holds one), and the damaged files are kept aside.
 TEST_F(TitleFailuresTest, AServerCopyThatDoesNotLoadLeavesTheDevicesWorldFiles)
 {
     ASSERT_NO_FATAL_FAILURE(DamagedKingdomOnTheDevice(true));
     const Files slot = SlotFiles();
 
     Title()->ScreenButtonClick();
-    ASSERT_TRUE(fixture.RunUntil([&] { return AlertShows(SystemText::LocalSaveDamagedNewGameNotice); }, 30));
+    ASSERT_TRUE(fixture.RunUntil([&] { return AlertShows(SystemText::LocalSaveDamagedServerCopyUnusableNotice); }, 30));
     EXPECT_TRUE(KeptFolders().empty()) << "nothing is done before the player has read it";
     ASSERT_TRUE(fixture.RunUntil([&] { return UiHelper::TapAlertButton(SystemText::OK); }, 10));
     const auto& loading = fixture.Game().System()->loadingSceneName();
@@ -506,6 +506,20 @@ TEST_F(TitleFailuresTest, AServerCopyThatFailsItsCheckValueIsToldAsDamagedAndANe
         return state.StoreWorldFiles(id, {{"ws_familys", engine::Base64::Encode(bytes)}});
     });
     ExpectTheUnusableCopyToldAndANewGameOffered("restore refused at \"ws_familys\": check value does not match");
+}
+
+// The device's kingdom is damaged and a byte inside a file of its server copy is flipped, its
+// trailing check value kept: the copy passes the restore's checks and stages, but does not load.
+TEST_F(TitleFailuresTest, AServerCopyDamagedInsideAFileIsToldAsDamagedNotAsMissing)
+{
+    ASSERT_NO_FATAL_FAILURE(DamagedKingdomOnTheDevice(false));
+    fixture.Server().WithState([&](devserver::DevServerState& state) {
+        const uint32_t id = state.FindByName("lena")->id;
+        std::vector<uint8_t> bytes = *engine::Base64::Decode(state.WorldCopy(id)->at("ws_familys").get<std::string>());
+        bytes[(bytes.size() - 4) / 2] = static_cast<uint8_t>(bytes[(bytes.size() - 4) / 2] ^ 0x5a);
+        return state.StoreWorldFiles(id, {{"ws_familys", engine::Base64::Encode(bytes)}});
+    });
+    ExpectTheUnusableCopyToldAndANewGameOffered("the title's server copy does not load");
 }
 
 // The device's kingdom is damaged and its server copy cannot be written beside the slot (the disk

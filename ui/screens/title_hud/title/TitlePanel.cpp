@@ -752,7 +752,8 @@ void TitlePanel::onFinishRecovRequest(HttpRequest* request)
             engine::Debug::LogError("the title's server copy does not load; the world files on this device are kept");
             UserWorldRecovRequest::AbandonStaged();
             if (localKingdomRefused) {
-                newGameOverDamagedKingdom(true);
+                // The server holds a copy; it is damaged (it staged, but does not load).
+                newGameOverDamagedKingdom(true, SystemText::LocalSaveDamagedServerCopyUnusableNotice);
                 return;
             }
         } else if (localKingdomRefused) {
